@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that are missing (apt-get update first, only when something
+# must be installed), then configures and builds everything in build/.
+# Works as root on a fresh Debian 12 machine, and as a normal user once the packages are there.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(
+    # toolchain
+    cmake ninja-build g++ ccache pkg-config git
+    # Qt 5
+    qtbase5-dev qtbase5-private-dev libqt5svg5-dev qtmultimedia5-dev qttools5-dev qttools5-dev-tools
+    libqt5sql5-sqlite
+    # image libraries
+    libraw-dev libexiv2-dev libtiff-dev libjpeg-dev zlib1g-dev libexpat1-dev liblcms2-dev
+    libopenjp2-7-dev libavahi-compat-libdnssd-dev
+    # tests and benchmarks
+    libgtest-dev libgmock-dev libbenchmark-dev xvfb
+    # outside checkers used by the tests
+    libtiff-tools exiv2 liblcms2-utils poppler-utils imagemagick sqlite3 libxml2-utils jpeginfo
+    libopenjp2-tools icc-profiles-free unzip
+)
+if [ "${QV_WITH_FUZZ:-0}" = 1 ]; then packages+=(clang libclang-rt-14-dev); fi
+
+missing=()
+for p in "${packages[@]}"; do
+    [[ "$p" == \#* ]] && continue
+    status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
+    [ "$status" = "install ok installed" ] || missing+=("$p")
+done
+
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing missing packages: ${missing[*]}"
+    if [ "$(id -u)" = 0 ]; then sudo=(); elif command -v sudo >/dev/null; then sudo=(sudo); else
+        echo "These Debian packages are missing and this user cannot install them: ${missing[*]}" >&2
+        exit 1
+    fi
+    export DEBIAN_FRONTEND=noninteractive
+    "${sudo[@]}" apt-get update -qq
+    "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+build_dir=${QV_BUILD_DIR:-build}
+if [ ! -f "$build_dir/build.ninja" ]; then
+    cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release ${QV_CMAKE_ARGS:-}
+fi
+cmake --build "$build_dir" -j "$(nproc)"

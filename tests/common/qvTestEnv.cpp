@@ -1,0 +1,72 @@
+#include "qvTestEnv.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QProcess>
+#include <QtCore/QStandardPaths>
+#include <QtCore/QTemporaryDir>
+
+#include <memory>
+
+namespace
+{
+std::unique_ptr<QTemporaryDir>& home()
+{
+    static std::unique_ptr<QTemporaryDir> dir;
+    return dir;
+}
+} // namespace
+
+void NqvTestEnv::setUpPrivateHome()
+{
+    if (home()) return;
+    home() = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/qvtest-XXXXXX");
+    const QString root = home()->path();
+    const struct
+    {
+        const char* variable;
+        const char* folder;
+    } folders[] = {{"HOME", "home"},
+                   {"XDG_DATA_HOME", "home/.local/share"},
+                   {"XDG_CONFIG_HOME", "home/.config"},
+                   {"XDG_CACHE_HOME", "home/.cache"},
+                   {"XDG_RUNTIME_DIR", "runtime"},
+                   {"TMPDIR", "tmp"},
+                   {"TEMP", "tmp"}};
+    for (const auto& f : folders) {
+        const QString path = root + "/" + f.folder;
+        QDir().mkpath(path);
+        qputenv(f.variable, QFile::encodeName(path));
+    }
+    QFile::setPermissions(root + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+QString NqvTestEnv::privateHome()
+{
+    return home() ? home()->path() : QString();
+}
+
+QString NqvTestEnv::dataFile(const QString& name)
+{
+    return QStringLiteral(QV_TEST_DATA_DIR) + "/" + name;
+}
+
+int NqvTestEnv::runTool(const QString& program, const QStringList& arguments, QString* output)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    process.start(program, arguments);
+    if (!process.waitForStarted(10000)) return -1;
+    process.closeWriteChannel();
+    if (!process.waitForFinished(120000)) {
+        process.kill();
+        process.waitForFinished();
+        return -1;
+    }
+    if (output) *output = QString::fromLocal8Bit(process.readAllStandardOutput());
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+bool NqvTestEnv::hasTool(const QString& program)
+{
+    return !QStandardPaths::findExecutable(program).isEmpty();
+}
