@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Image/qvPointT.h"
+#include "Image/qvSizeT.h"
+
+// A rectangle of left, top, right and bottom. Integer rectangles handed to bitmap operations
+// are half-open: right and bottom are excluded, so it covers (right - left) x (bottom - top)
+// pixels.
+template<class T>
+class CqvRectT
+{
+public:
+    constexpr CqvRectT() = default;
+    constexpr CqvRectT(T left, T top, T right, T bottom) : left(left), top(top), right(right), bottom(bottom)
+    { }
+
+    constexpr T width() const { return right - left; }
+    constexpr T height() const { return bottom - top; }
+    constexpr CqvSizeT<T> size() const { return CqvSizeT<T>(width(), height()); }
+    // Empty when it is less than one unit wide or high.
+    constexpr bool isEmpty() const { return bottom - top < T(1) || right - left < T(1); }
+    // (0, 0) for an empty rectangle.
+    constexpr CqvPointT<T> getLeftTop() const { return isEmpty() ? CqvPointT<T>() : CqvPointT<T>(left, top); }
+    constexpr bool contains(const CqvPointT<T>& p) const
+    {
+        return p.x >= left && p.x < right && p.y >= top && p.y < bottom;
+    }
+
+    friend constexpr bool operator==(const CqvRectT& a, const CqvRectT& b)
+    {
+        return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+    }
+    friend constexpr bool operator!=(const CqvRectT& a, const CqvRectT& b) { return !(a == b); }
+
+    T left = T(0);
+    T top = T(0);
+    T right = T(0);
+    T bottom = T(0);
+};
+
+using CqvRectD = CqvRectT<double>;
