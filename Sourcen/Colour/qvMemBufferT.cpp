@@ -1,0 +1,103 @@
+#include "Colour/qvMemBufferT.h"
+
+#include <cstring>
+#include <new>
+
+template<typename T>
+CqvMemBufferT<T>::CqvMemBufferT() = default;
+
+template<typename T>
+CqvMemBufferT<T>::CqvMemBufferT(const CqvMemBufferT& other)
+{
+    if (other.mData && other.mLength > 0) setData(other.mData, quint32(other.mLength));
+}
+
+template<typename T>
+CqvMemBufferT<T>& CqvMemBufferT<T>::operator=(const CqvMemBufferT& other)
+{
+    if (this != &other) {
+        if (other.mData && other.mLength > 0)
+            setData(other.mData, quint32(other.mLength));
+        else
+            release();
+    }
+    return *this;
+}
+
+template<typename T>
+CqvMemBufferT<T>::~CqvMemBufferT()
+{
+    release();
+}
+
+template<typename T>
+int CqvMemBufferT<T>::size() const
+{
+    return mData ? int(mLength) : 0;
+}
+
+template<typename T>
+void CqvMemBufferT<T>::release()
+{
+    if (!mOwnsData) {
+        // a borrowed block is only forgotten; the buffer owns whatever it gets next
+        mBlockSize = 1024;
+        mOwnsData = true;
+    } else {
+        delete[] reinterpret_cast<uchar*>(mData);
+    }
+    mData = nullptr;
+    mLength = 0;
+    mCapacity = 0;
+}
+
+template<typename T>
+bool CqvMemBufferT<T>::grow(qint64 count)
+{
+    if (count < 1) return false;
+    const qint64 newLength = mLength + count;
+    if (mCapacity < newLength) {
+        qint64 capacity = mCapacity;
+        while (capacity < newLength) capacity += mBlockSize;
+        uchar* block = new (std::nothrow) uchar[size_t(capacity) + 1];
+        if (!block) {
+            release();
+            return false;
+        }
+        std::memset(block, 0, size_t(capacity) + 1);
+        if (mData) std::memcpy(block, mData, size_t(mCapacity));
+        if (mOwnsData) delete[] reinterpret_cast<uchar*>(mData);
+        mData = reinterpret_cast<T*>(block);
+        mOwnsData = true;
+        mCapacity = capacity;
+    }
+    mLength = newLength;
+    return true;
+}
+
+template<typename T>
+bool CqvMemBufferT<T>::setData(const T* source, quint32 length)
+{
+    release();
+    if (!source || length == 0) return false;
+    if (!grow(qint64(length))) return false;
+    std::memcpy(mData, source, length);
+    return true;
+}
+
+template<typename T>
+void CqvMemBufferT<T>::swap(CqvMemBufferT& other)
+{
+    if (this == &other) return;
+    CqvMemBufferT copy(*this);
+    if (other.mData && other.mLength > 0)
+        setData(other.mData, quint32(other.mLength));
+    else
+        release();
+    if (copy.mData && copy.mLength > 0)
+        other.setData(copy.mData, quint32(copy.mLength));
+    else
+        other.release();
+}
+
+template class CqvMemBufferT<uchar>;

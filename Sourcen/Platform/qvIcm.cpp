@@ -1,0 +1,626 @@
+#include "Platform/qvIcm.h"
+
+#include "Base/qvLogFile.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QMutex>
+#include <QtCore/QMutexLocker>
+
+#include <lcms2.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace NqvIcm {
+struct SqvIcmProfile
+{
+    SqvIcmHeader header;
+    // raw elements in their order in the file
+    std::vector<std::pair<quint32, QByteArray>> tags;
+    bool writable = false;
+    // the profile as ICC bytes; emptied by every edit and rebuilt on demand
+    QByteArray bytes;
+    // the engine's view of `bytes`, opened on demand and dropped by every edit
+    cmsHPROFILE engine = nullptr;
+};
+
+struct SqvIcmTransform
+{
+    std::vector<cmsHPROFILE> profiles;
+    std::vector<cmsUInt32Number> intents;
+    cmsUInt32Number flags = 0;
+    cmsColorSpaceSignature inputSpace = cmsSigRgbData;
+    cmsColorSpaceSignature outputSpace = cmsSigRgbData;
+    QMutex mutex;
+    // engine transforms by (input format, output format)
+    std::map<std::pair<cmsUInt32Number, cmsUInt32Number>, cmsHTRANSFORM> engines;
+};
+} // namespace NqvIcm
+
+using namespace NqvIcm;
+
+namespace {
+constexpr quint32 kHeaderSize = 128;
+// profiles beyond this are refused rather than read into memory
+constexpr qint64 kMaxProfileSize = qint64(256) * 1024 * 1024;
+constexpr int kMaxProfilesInChain = 255;
+
+std::atomic<quint64> gEngineTransforms {0};
+
+void logEngineError(cmsContext, cmsUInt32Number code, const char* text)
+{
+    qvDebug("NqvIcm : Error: Little CMS error %u: %s", unsigned(code), text ? text : "");
+}
+
+cmsContext engineContext()
+{
+    static const cmsContext context = [] {
+        cmsContext created = cmsCreateContext(nullptr, nullptr);
+        cmsSetLogErrorHandlerTHR(created, logEngineError);
+        return created;
+    }();
+    return context;
+}
+
+quint32 readBig32(const uchar* p)
+{
+    return (quint32(p[0]) << 24) | (quint32(p[1]) << 16) | (quint32(p[2]) << 8) | quint32(p[3]);
+}
+
+void writeBig32(uchar* p, quint32 value)
+{
+    p[0] = uchar(value >> 24);
+    p[1] = uchar(value >> 16);
+    p[2] = uchar(value >> 8);
+    p[3] = uchar(value);
+}
+
+// The header's 32 big-endian words in field order; the reserved bytes follow at 84.
+void headerFromBytes(const uchar* p, SqvIcmHeader& h)
+{
+    quint32 words[21];
+    for (int i = 0; i < 21; ++i) words[i] = readBig32(p + 4 * i);
+    h.size = words[0];
+    h.cmmType = words[1];
+    h.version = words[2];
+    h.deviceClass = words[3];
+    h.colorSpace = words[4];
+    h.connectionSpace = words[5];
+    std::copy(words + 6, words + 9, h.dateTime);
+    h.signature = words[9];
+    h.platform = words[10];
+    h.flags = words[11];
+    h.manufacturer = words[12];
+    h.model = words[13];
+    std::copy(words + 14, words + 16, h.attributes);
+    h.renderingIntent = words[16];
+    for (int i = 0; i < 3; ++i) h.illuminant[i] = qint32(words[17 + i]);
+    h.creator = words[20];
+    std::memcpy(h.reserved, p + 84, sizeof h.reserved);
+}
+
+void headerToBytes(const SqvIcmHeader& h, uchar* p)
+{
+    const quint32 words[21] = {h.size, h.cmmType, h.version, h.deviceClass, h.colorSpace, h.connectionSpace,
+        h.dateTime[0], h.dateTime[1], h.dateTime[2], h.signature, h.platform, h.flags, h.manufacturer,
+        h.model, h.attributes[0], h.attributes[1], h.renderingIntent, quint32(h.illuminant[0]),
+        quint32(h.illuminant[1]), quint32(h.illuminant[2]), h.creator};
+    for (int i = 0; i < 21; ++i) writeBig32(p + 4 * i, words[i]);
+    std::memcpy(p + 84, h.reserved, sizeof h.reserved);
+}
+
+// Splits ICC bytes into header and elements; null when any length or offset does not fit.
+HqvIcmProfile parseProfile(const QByteArray& data)
+{
+    if (data.size() < qint64(kHeaderSize) + 4) return nullptr;
+    const auto* p = reinterpret_cast<const uchar*>(data.constData());
+    const quint32 declared = readBig32(p);
+    if (declared < kHeaderSize + 4 || declared > quint32(data.size())) return nullptr;
+    const quint32 tagCount = readBig32(p + kHeaderSize);
+    if (quint64(tagCount) * 12 + kHeaderSize + 4 > declared) return nullptr;
+
+    auto* profile = new SqvIcmProfile;
+    headerFromBytes(p, profile->header);
+    for (quint32 i = 0; i < tagCount; ++i) {
+        const uchar* entry = p + kHeaderSize + 4 + 12 * i;
+        const quint32 tag = readBig32(entry);
+        const quint32 offset = readBig32(entry + 4);
+        const quint32 size = readBig32(entry + 8);
+        if (offset < kHeaderSize || quint64(offset) + size > declared) {
+            delete profile;
+            return nullptr;
+        }
+        const bool known = std::any_of(profile->tags.begin(), profile->tags.end(),
+            [tag](const std::pair<quint32, QByteArray>& t) { return t.first == tag; });
+        if (!known)
+            profile->tags.emplace_back(tag, QByteArray(reinterpret_cast<const char*>(p + offset), int(size)));
+    }
+    profile->bytes = data.left(int(declared));
+    return profile;
+}
+
+QByteArray serialise(const SqvIcmProfile& profile)
+{
+    const quint32 tagCount = quint32(profile.tags.size());
+    const quint32 tableEnd = kHeaderSize + 4 + 12 * tagCount;
+    QByteArray out(int(tableEnd), '\0');
+    auto* p = reinterpret_cast<uchar*>(out.data());
+    writeBig32(p + kHeaderSize, tagCount);
+    // identical elements (A2B0 and B2A0 of a symmetric table) are stored once
+    std::vector<std::pair<const QByteArray*, quint32>> stored;
+    for (quint32 i = 0; i < tagCount; ++i) {
+        const QByteArray& element = profile.tags[i].second;
+        quint32 offset = 0;
+        for (const auto& s : stored) {
+            if (*s.first == element) {
+                offset = s.second;
+                break;
+            }
+        }
+        if (offset == 0) {
+            while (out.size() % 4) out.append('\0');
+            offset = quint32(out.size());
+            out.append(element);
+            stored.emplace_back(&element, offset);
+        }
+        p = reinterpret_cast<uchar*>(out.data());
+        uchar* entry = p + kHeaderSize + 4 + 12 * i;
+        writeBig32(entry, profile.tags[i].first);
+        writeBig32(entry + 4, offset);
+        writeBig32(entry + 8, quint32(element.size()));
+    }
+    while (out.size() % 4) out.append('\0');
+    SqvIcmHeader header = profile.header;
+    header.size = quint32(out.size());
+    uchar headerBytes[kHeaderSize];
+    headerToBytes(header, headerBytes);
+    out.replace(0, int(kHeaderSize), reinterpret_cast<const char*>(headerBytes), int(kHeaderSize));
+    return out;
+}
+
+const QByteArray& currentBytes(SqvIcmProfile& profile)
+{
+    if (profile.bytes.isEmpty()) profile.bytes = serialise(profile);
+    return profile.bytes;
+}
+
+cmsHPROFILE engineProfile(SqvIcmProfile& profile)
+{
+    if (!profile.engine) {
+        const QByteArray& bytes = currentBytes(profile);
+        profile.engine
+            = cmsOpenProfileFromMemTHR(engineContext(), bytes.constData(), cmsUInt32Number(bytes.size()));
+    }
+    return profile.engine;
+}
+
+void markEdited(SqvIcmProfile& profile)
+{
+    profile.bytes.clear();
+    if (profile.engine) {
+        cmsCloseProfile(profile.engine);
+        profile.engine = nullptr;
+    }
+}
+
+std::pair<quint32, QByteArray>* findTag(SqvIcmProfile& profile, quint32 tag)
+{
+    for (auto& t : profile.tags)
+        if (t.first == tag) return &t;
+    return nullptr;
+}
+
+bool isKnownClass(quint32 deviceClass)
+{
+    switch (deviceClass) {
+    case cmsSigInputClass:
+    case cmsSigDisplayClass:
+    case cmsSigOutputClass:
+    case cmsSigLinkClass:
+    case cmsSigAbstractClass:
+    case cmsSigColorSpaceClass:
+    case cmsSigNamedColorClass:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isKnownSpace(quint32 space)
+{
+    const auto signature = cmsColorSpaceSignature(space);
+    return _cmsLCMScolorSpace(signature) != 0 && cmsChannelsOfColorSpace(signature) > 0;
+}
+
+bool hasUsablePath(cmsHPROFILE engine, quint32 deviceClass)
+{
+    switch (deviceClass) {
+    case cmsSigNamedColorClass:
+        return cmsIsTag(engine, cmsSigNamedColor2Tag);
+    case cmsSigLinkClass:
+    case cmsSigAbstractClass:
+        return cmsIsTag(engine, cmsSigAToB0Tag) || cmsIsTag(engine, cmsSigDToB0Tag);
+    default:
+        break;
+    }
+    // the engine's own test also accepts a matrix-shaper, and for grey only with its tone curve
+    for (cmsUInt32Number intent = 0; intent <= 3; ++intent)
+        if (cmsIsIntentSupported(engine, intent, LCMS_USED_AS_INPUT)
+            || cmsIsIntentSupported(engine, intent, LCMS_USED_AS_OUTPUT))
+            return true;
+    return false;
+}
+
+// --- pixel layouts ---------------------------------------------------------------------------
+
+struct SqvLayout
+{
+    cmsUInt32Number format = 0; // 0: not possible
+    bool labScratch = false; // 16-bit Lab of the system, converted through doubles
+    bool greyQuads = false; // grey written back into bytes 0 to 2
+};
+
+SqvLayout bitmapLayout(EqvIcmBitmapFormat format, cmsColorSpaceSignature space)
+{
+    SqvLayout layout;
+    const int type = _cmsLCMScolorSpace(space);
+    const int channels = cmsChannelsOfColorSpace(space);
+    if (type == 0 || channels < 1) return layout;
+    switch (format) {
+    case EqvIcmBitmapFormat::RgbQuads8:
+    case EqvIcmBitmapFormat::CmykQuads8:
+    case EqvIcmBitmapFormat::LabQuads8:
+        if (channels > 4) return layout;
+        layout.format = COLORSPACE_SH(type) | CHANNELS_SH(channels) | BYTES_SH(1) | EXTRA_SH(4 - channels);
+        layout.greyQuads = channels == 1;
+        return layout;
+    case EqvIcmBitmapFormat::Rgb16:
+        if (channels != 3 || space == cmsSigLabData) return layout;
+        layout.format = COLORSPACE_SH(type) | CHANNELS_SH(3) | BYTES_SH(2) | DOSWAP_SH(1);
+        return layout;
+    case EqvIcmBitmapFormat::Lab16:
+        if (space != cmsSigLabData) return layout;
+        layout.format = TYPE_Lab_DBL;
+        layout.labScratch = true;
+        return layout;
+    }
+    return layout;
+}
+
+int recordChannels(EqvIcmColorType type)
+{
+    switch (type) {
+    case EqvIcmColorType::Gray:
+        return 1;
+    case EqvIcmColorType::Cmyk:
+        return 4;
+    default:
+        return 3;
+    }
+}
+
+SqvLayout recordLayout(EqvIcmColorType type, cmsColorSpaceSignature space)
+{
+    SqvLayout layout;
+    const int pixelType = _cmsLCMScolorSpace(space);
+    const int channels = cmsChannelsOfColorSpace(space);
+    if (pixelType == 0 || channels != recordChannels(type)) return layout;
+    if (space == cmsSigLabData) {
+        layout.format = TYPE_Lab_DBL;
+        layout.labScratch = true;
+    } else {
+        layout.format
+            = COLORSPACE_SH(pixelType) | CHANNELS_SH(channels) | BYTES_SH(2) | EXTRA_SH(8 - channels);
+    }
+    return layout;
+}
+
+void labToDoubles(const quint16* samples, size_t stride, quint32 count, double* out)
+{
+    for (quint32 i = 0; i < count; ++i, samples += stride, out += 3) {
+        out[0] = samples[0] * (100.0 / 65535.0);
+        out[1] = (int(samples[1]) - 32768) / 256.0;
+        out[2] = (int(samples[2]) - 32768) / 256.0;
+    }
+}
+
+quint16 clampToWord(double v)
+{
+    return quint16(std::lround(std::min(65535.0, std::max(0.0, v))));
+}
+
+void doublesToLab(const double* in, quint32 count, quint16* samples, size_t stride)
+{
+    for (quint32 i = 0; i < count; ++i, samples += stride, in += 3) {
+        samples[0] = clampToWord(in[0] * 655.35);
+        samples[1] = clampToWord(in[1] * 256.0 + 32768.0);
+        samples[2] = clampToWord(in[2] * 256.0 + 32768.0);
+    }
+}
+
+cmsHTRANSFORM engineTransform(
+    SqvIcmTransform& transform, cmsUInt32Number inputFormat, cmsUInt32Number outputFormat)
+{
+    QMutexLocker lock(&transform.mutex);
+    const auto key = std::make_pair(inputFormat, outputFormat);
+    const auto found = transform.engines.find(key);
+    if (found != transform.engines.end()) return found->second;
+    const auto count = cmsUInt32Number(transform.profiles.size());
+    std::vector<cmsBool> blackPoint(count, FALSE);
+    std::vector<cmsFloat64Number> adaptation(count, 1.0);
+    // no cache: one transform is used by several threads at once
+    cmsHTRANSFORM made = cmsCreateExtendedTransform(engineContext(), count, transform.profiles.data(),
+        blackPoint.data(), transform.intents.data(), adaptation.data(), nullptr, 0, inputFormat, outputFormat,
+        transform.flags | cmsFLAGS_NOCACHE);
+    if (made) {
+        ++gEngineTransforms;
+        transform.engines.emplace(key, made);
+    }
+    return made;
+}
+
+cmsColorSpaceSignature inputSpaceOf(cmsHPROFILE profile)
+{
+    return cmsGetColorSpace(profile);
+}
+
+cmsColorSpaceSignature outputSpaceOf(cmsHPROFILE profile, bool alone)
+{
+    // a device link ends in its second space, a lone device profile in the connection space
+    if (cmsGetDeviceClass(profile) == cmsSigLinkClass || alone) return cmsGetPCS(profile);
+    return cmsGetColorSpace(profile);
+}
+} // namespace
+
+// --- profiles ----------------------------------------------------------------------------------
+
+HqvIcmProfile NqvIcm::openProfileFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxProfileSize) return nullptr;
+    return parseProfile(file.readAll());
+}
+
+HqvIcmProfile NqvIcm::openProfileMemory(const void* data, qint64 size)
+{
+    if (!data || size <= 0 || size > kMaxProfileSize) return nullptr;
+    return parseProfile(QByteArray(static_cast<const char*>(data), int(size)));
+}
+
+HqvIcmProfile NqvIcm::createProfile()
+{
+    auto* profile = new SqvIcmProfile;
+    profile->writable = true;
+    profile->header.version = 0x02100000;
+    profile->header.signature = signature("acsp");
+    return profile;
+}
+
+void NqvIcm::closeProfile(HqvIcmProfile profile)
+{
+    if (!profile) return;
+    markEdited(*profile);
+    delete profile;
+}
+
+bool NqvIcm::isProfileValid(HqvIcmProfile profile)
+{
+    if (!profile) return false;
+    const SqvIcmHeader& h = profile->header;
+    if (h.signature != signature("acsp") || !isKnownClass(h.deviceClass) || !isKnownSpace(h.colorSpace)
+        || !isKnownSpace(h.connectionSpace))
+        return false;
+    if (h.deviceClass != cmsSigLinkClass && h.connectionSpace != cmsSigXYZData
+        && h.connectionSpace != cmsSigLabData)
+        return false;
+    cmsHPROFILE engine = engineProfile(*profile);
+    return engine && hasUsablePath(engine, h.deviceClass);
+}
+
+bool NqvIcm::getProfileHeader(HqvIcmProfile profile, SqvIcmHeader* header)
+{
+    if (!profile || !header) return false;
+    *header = profile->header;
+    header->size = quint32(currentBytes(*profile).size());
+    return true;
+}
+
+bool NqvIcm::setProfileHeader(HqvIcmProfile profile, const SqvIcmHeader& header)
+{
+    if (!profile || !profile->writable) return false;
+    profile->header = header;
+    markEdited(*profile);
+    return true;
+}
+
+bool NqvIcm::getProfileElement(
+    HqvIcmProfile profile, quint32 tag, quint32 offset, quint32* size, void* buffer)
+{
+    if (!profile || !size) return false;
+    const auto* found = findTag(*profile, tag);
+    if (!found) return false;
+    const auto length = quint32(found->second.size());
+    if (!buffer) {
+        *size = length;
+        return true;
+    }
+    if (offset > length) return false;
+    const quint32 count = std::min(*size, length - offset);
+    std::memcpy(buffer, found->second.constData() + offset, count);
+    *size = count;
+    return true;
+}
+
+bool NqvIcm::setProfileElementSize(HqvIcmProfile profile, quint32 tag, quint32 size)
+{
+    if (!profile || !profile->writable || qint64(size) > kMaxProfileSize) return false;
+    auto* found = findTag(*profile, tag);
+    if (!found) {
+        profile->tags.emplace_back(tag, QByteArray());
+        found = &profile->tags.back();
+    }
+    const int old = found->second.size();
+    found->second.resize(int(size));
+    if (int(size) > old) std::memset(found->second.data() + old, 0, size_t(int(size) - old));
+    markEdited(*profile);
+    return true;
+}
+
+bool NqvIcm::setProfileElement(
+    HqvIcmProfile profile, quint32 tag, quint32 offset, quint32* size, const void* bytes)
+{
+    if (!profile || !profile->writable || !size || !bytes) return false;
+    auto* found = findTag(*profile, tag);
+    if (!found || quint64(offset) + *size > quint64(found->second.size())) return false;
+    std::memcpy(found->second.data() + offset, bytes, *size);
+    markEdited(*profile);
+    return true;
+}
+
+bool NqvIcm::isProfileWritable(HqvIcmProfile profile)
+{
+    return profile && profile->writable;
+}
+
+QByteArray NqvIcm::profileToBytes(HqvIcmProfile profile)
+{
+    return profile ? currentBytes(*profile) : QByteArray();
+}
+
+// --- transforms --------------------------------------------------------------------------------
+
+HqvIcmTransform NqvIcm::createMultiProfileTransform(
+    const HqvIcmProfile* profiles, int count, const quint32* intents, int intentCount, EqvIcmQuality quality)
+{
+    if (!profiles || !intents || count < 1 || count > kMaxProfilesInChain || intentCount != count)
+        return nullptr;
+    for (int i = 0; i < count; ++i)
+        if (!profiles[i]) return nullptr;
+
+    auto* transform = new SqvIcmTransform;
+    for (int i = 0; i < count; ++i) {
+        // the transform keeps its own view of each profile: the caller may close the profiles
+        const QByteArray& bytes = currentBytes(*profiles[i]);
+        cmsHPROFILE engine
+            = cmsOpenProfileFromMemTHR(engineContext(), bytes.constData(), cmsUInt32Number(bytes.size()));
+        if (!engine) {
+            deleteTransform(transform);
+            return nullptr;
+        }
+        transform->profiles.push_back(engine);
+        transform->intents.push_back(intents[i]);
+    }
+    switch (quality) {
+    case EqvIcmQuality::Proof:
+        transform->flags = cmsFLAGS_LOWRESPRECALC;
+        break;
+    case EqvIcmQuality::Best:
+        transform->flags = cmsFLAGS_HIGHRESPRECALC;
+        break;
+    default:
+        transform->flags = 0;
+        break;
+    }
+    transform->inputSpace = inputSpaceOf(transform->profiles.front());
+    transform->outputSpace = outputSpaceOf(transform->profiles.back(), count == 1);
+
+    // made now for colour records, so that a chain the engine cannot join gives null here
+    const auto recordType = [](cmsColorSpaceSignature space) {
+        switch (cmsChannelsOfColorSpace(space)) {
+        case 1:
+            return EqvIcmColorType::Gray;
+        case 4:
+            return EqvIcmColorType::Cmyk;
+        default:
+            return EqvIcmColorType::Rgb;
+        }
+    };
+    const SqvLayout in = recordLayout(recordType(transform->inputSpace), transform->inputSpace);
+    const SqvLayout out = recordLayout(recordType(transform->outputSpace), transform->outputSpace);
+    if (in.format == 0 || out.format == 0 || !engineTransform(*transform, in.format, out.format)) {
+        deleteTransform(transform);
+        return nullptr;
+    }
+    return transform;
+}
+
+bool NqvIcm::translateBitmapBits(HqvIcmTransform transform, const void* source,
+    EqvIcmBitmapFormat sourceFormat, quint32 width, quint32 height, quint32 sourceStride, void* destination,
+    EqvIcmBitmapFormat destinationFormat, quint32 destinationStride)
+{
+    if (!transform || !source || !destination) return false;
+    const SqvLayout in = bitmapLayout(sourceFormat, transform->inputSpace);
+    const SqvLayout out = bitmapLayout(destinationFormat, transform->outputSpace);
+    if (in.format == 0 || out.format == 0) return false;
+    const quint32 inBytes
+        = in.labScratch ? 6 : quint32(T_BYTES(in.format) * (T_CHANNELS(in.format) + T_EXTRA(in.format)));
+    const quint32 outBytes
+        = out.labScratch ? 6 : quint32(T_BYTES(out.format) * (T_CHANNELS(out.format) + T_EXTRA(out.format)));
+    if (quint64(sourceStride) < quint64(width) * inBytes
+        || quint64(destinationStride) < quint64(width) * outBytes)
+        return false;
+    cmsHTRANSFORM engine = engineTransform(*transform, in.format, out.format);
+    if (!engine) return false;
+
+    std::vector<double> inScratch(in.labScratch ? size_t(width) * 3 : 0);
+    std::vector<double> outScratch(out.labScratch ? size_t(width) * 3 : 0);
+    const auto* sourceRow = static_cast<const uchar*>(source);
+    auto* destinationRow = static_cast<uchar*>(destination);
+    for (quint32 y = 0; y < height; ++y, sourceRow += sourceStride, destinationRow += destinationStride) {
+        const void* from = sourceRow;
+        if (in.labScratch) {
+            labToDoubles(reinterpret_cast<const quint16*>(sourceRow), 3, width, inScratch.data());
+            from = inScratch.data();
+        }
+        void* to = out.labScratch ? static_cast<void*>(outScratch.data()) : destinationRow;
+        cmsDoTransform(engine, from, to, width);
+        if (out.labScratch)
+            doublesToLab(outScratch.data(), width, reinterpret_cast<quint16*>(destinationRow), 3);
+        if (out.greyQuads)
+            for (quint32 x = 0; x < width; ++x)
+                destinationRow[4 * x + 1] = destinationRow[4 * x + 2] = destinationRow[4 * x];
+    }
+    return true;
+}
+
+bool NqvIcm::translateColors(HqvIcmTransform transform, const SqvIcmColor* input, quint32 count,
+    EqvIcmColorType inputType, SqvIcmColor* output, EqvIcmColorType outputType)
+{
+    if (!transform || !input || !output) return false;
+    const SqvLayout in = recordLayout(inputType, transform->inputSpace);
+    const SqvLayout out = recordLayout(outputType, transform->outputSpace);
+    if (in.format == 0 || out.format == 0) return false;
+    cmsHTRANSFORM engine = engineTransform(*transform, in.format, out.format);
+    if (!engine) return false;
+    if (count == 0) return true;
+    constexpr size_t kWords = sizeof(SqvIcmColor) / sizeof(quint16);
+    std::vector<double> inScratch(in.labScratch ? size_t(count) * 3 : 0);
+    std::vector<double> outScratch(out.labScratch ? size_t(count) * 3 : 0);
+    const void* from = input;
+    if (in.labScratch) {
+        labToDoubles(input->channel, kWords, count, inScratch.data());
+        from = inScratch.data();
+    }
+    void* to = out.labScratch ? static_cast<void*>(outScratch.data()) : output;
+    cmsDoTransform(engine, from, to, count);
+    if (out.labScratch) doublesToLab(outScratch.data(), count, output->channel, kWords);
+    return true;
+}
+
+void NqvIcm::deleteTransform(HqvIcmTransform transform)
+{
+    if (!transform) return;
+    for (auto& engine : transform->engines) cmsDeleteTransform(engine.second);
+    for (cmsHPROFILE profile : transform->profiles) cmsCloseProfile(profile);
+    delete transform;
+}
+
+quint64 NqvIcm::engineTransformsCreated()
+{
+    return gEngineTransforms.load();
+}

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <QtCore/QByteArray>
+#include <QtCore/QString>
+
+// Our colour-management layer: ICC profiles opened from files or memory, their header and raw
+// elements, and colour transforms through a chain of profiles. Built on Little CMS 2, which
+// stays out of this header.
+namespace NqvIcm {
+struct SqvIcmProfile;
+struct SqvIcmTransform;
+using HqvIcmProfile = SqvIcmProfile*;
+using HqvIcmTransform = SqvIcmTransform*;
+
+// A four-character ICC signature as the 32-bit number that is stored big-endian in profiles.
+constexpr quint32 signature(const char (&text)[5])
+{
+    return (quint32(uchar(text[0])) << 24) | (quint32(uchar(text[1])) << 16) | (quint32(uchar(text[2])) << 8)
+        | quint32(uchar(text[3]));
+}
+
+// The 128-byte ICC header with every 32-bit field in host byte order.
+struct SqvIcmHeader
+{
+    quint32 size = 0;
+    quint32 cmmType = 0;
+    quint32 version = 0;
+    quint32 deviceClass = 0;
+    quint32 colorSpace = 0;
+    quint32 connectionSpace = 0;
+    // year << 16 | month, day << 16 | hour, minute << 16 | second
+    quint32 dateTime[3] = {0, 0, 0};
+    quint32 signature = 0;
+    quint32 platform = 0;
+    quint32 flags = 0;
+    quint32 manufacturer = 0;
+    quint32 model = 0;
+    quint32 attributes[2] = {0, 0};
+    quint32 renderingIntent = 0;
+    // s15Fixed16
+    qint32 illuminant[3] = {0, 0, 0};
+    quint32 creator = 0;
+    uchar reserved[44] = {};
+};
+
+// Pixel layouts of translateBitmapBits. The profile at that end of the chain decides the
+// channels: quads hold its channels in its own order in the first bytes (a grey profile reads
+// byte 0 and writes bytes 0 to 2, a three-channel profile leaves the fourth byte alone).
+enum class EqvIcmBitmapFormat
+{
+    RgbQuads8,
+    CmykQuads8,
+    LabQuads8,
+    // three 16-bit samples, stored last channel first (blue, green, red)
+    Rgb16,
+    // three 16-bit samples: L with 65535 = 100, a and b with 256 per unit and 32768 = 0
+    Lab16,
+};
+
+// Types of colour records; they give the number of channels used. Records of a Lab profile
+// carry the 16-bit Lab encoding of Lab16 whatever type they are given as.
+enum class EqvIcmColorType
+{
+    Gray,
+    Rgb,
+    Lab,
+    ThreeChannel,
+    Cmyk,
+};
+
+enum class EqvIcmQuality
+{
+    Default = 0,
+    Proof = 1,
+    Normal = 2,
+    Best = 3,
+};
+
+// One colour: up to eight 16-bit channels, 16 bytes.
+struct SqvIcmColor
+{
+    quint16 channel[8] = {};
+};
+
+HqvIcmProfile openProfileFile(const QString& path);
+HqvIcmProfile openProfileMemory(const void* data, qint64 size);
+// A new, empty profile that can be written; it lives only behind its handle.
+HqvIcmProfile createProfile();
+void closeProfile(HqvIcmProfile profile);
+// Parsed, a known class and data space, and a usable path through it for some intent.
+bool isProfileValid(HqvIcmProfile profile);
+bool getProfileHeader(HqvIcmProfile profile, SqvIcmHeader* header);
+bool setProfileHeader(HqvIcmProfile profile, const SqvIcmHeader& header);
+// With a null buffer the element's size goes to `size`; with a buffer at most `size` bytes
+// from `offset` are copied and `size` becomes the count copied. False for a missing element.
+bool getProfileElement(HqvIcmProfile profile, quint32 tag, quint32 offset, quint32* size, void* buffer);
+// Creates the element (zero-filled) or changes its size.
+bool setProfileElementSize(HqvIcmProfile profile, quint32 tag, quint32 size);
+// Writes into an element made by setProfileElementSize; the bytes must fit into it.
+bool setProfileElement(HqvIcmProfile profile, quint32 tag, quint32 offset, quint32* size, const void* bytes);
+bool isProfileWritable(HqvIcmProfile profile);
+// The whole profile as ICC bytes; empty for a null handle.
+QByteArray profileToBytes(HqvIcmProfile profile);
+
+// One transform through the profiles in order, one rendering intent per profile. Null when
+// a profile is null, the counts differ, or no transform can be made.
+HqvIcmTransform createMultiProfileTransform(
+    const HqvIcmProfile* profiles, int count, const quint32* intents, int intentCount, EqvIcmQuality quality);
+bool translateBitmapBits(HqvIcmTransform transform, const void* source, EqvIcmBitmapFormat sourceFormat,
+    quint32 width, quint32 height, quint32 sourceStride, void* destination,
+    EqvIcmBitmapFormat destinationFormat, quint32 destinationStride);
+bool translateColors(HqvIcmTransform transform, const SqvIcmColor* input, quint32 count,
+    EqvIcmColorType inputType, SqvIcmColor* output, EqvIcmColorType outputType);
+void deleteTransform(HqvIcmTransform transform);
+
+// How many engine transforms were built since start: transforms are built per pixel layout
+// pair on first use and then reused.
+quint64 engineTransformsCreated();
+} // namespace NqvIcm
