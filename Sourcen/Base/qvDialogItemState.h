@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QtCore/QRect>
+#include <QtCore/QString>
+
+// The saved state of one dock dialog: which dialog, how it is shown and where it stands.
+struct SqvDialogItemState
+{
+    QString name;
+    bool canBeActivated = false;
+    bool expanded = true;
+    bool closable = false;
+    bool defaultMode = true;
+    bool floating = false;
+    QRect geometry;
+
+    SqvDialogItemState() = default;
+    SqvDialogItemState(const QString& name, bool canBeActivated, bool expanded, bool closable,
+        bool defaultMode, bool floating, const QRect& geometry)
+        : name(name),
+          canBeActivated(canBeActivated),
+          expanded(expanded),
+          closable(closable),
+          defaultMode(defaultMode),
+          floating(floating),
+          geometry(geometry)
+    { }
+
+    bool operator==(const SqvDialogItemState& other) const
+    {
+        return name == other.name && canBeActivated == other.canBeActivated && expanded == other.expanded
+            && closable == other.closable && defaultMode == other.defaultMode && floating == other.floating
+            && geometry == other.geometry;
+    }
+};

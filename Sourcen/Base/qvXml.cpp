@@ -1,0 +1,195 @@
+#include "qvXml.h"
+
+#include "qvLogFile.h"
+#include "qvVersion.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QFile>
+
+namespace {
+// Names that would not read back as the same element: the parser ends a tag at ">", takes
+// "/" as a closing or empty tag, "!" and "?" as declarations, and nothing else may stand in
+// a name without being confused with text or breaking other readers.
+bool isWritableName(const QString& name)
+{
+    if (name.startsWith(QLatin1Char('!')) || name.startsWith(QLatin1Char('?'))) return false;
+    for (const QChar c : name) {
+        if (c == QLatin1Char('<') || c == QLatin1Char('>') || c == QLatin1Char('/') || c.isSpace()
+            || c.unicode() == 0)
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+CqvXml::CqvXml()
+{
+    CqvXml::clear();
+}
+
+CqvXml::~CqvXml() = default;
+
+void CqvXml::clear()
+{
+    if (!m_clearedOnce) {
+        m_lineBreak = QStringLiteral("\r\n");
+        m_compact = false;
+        m_clearedOnce = true;
+    }
+    m_document.clear();
+    m_root.clear();
+}
+
+bool CqvXml::shouldContinue()
+{
+    return true;
+}
+
+bool CqvXml::parse(const CqvQString& textIn)
+{
+    m_document = textIn;
+    m_root.clear();
+    const QString& text = m_document.toQString();
+    const int size = text.size();
+    CqvXmlElement* current = nullptr;
+    bool rootNamed = false;
+    int depth = 0;
+    int i = 0;
+    while (i < size) {
+        if (!shouldContinue()) return true;
+        const QChar c = text.at(i++);
+        if (c.unicode() == 0) continue;
+
+        if (c == QLatin1Char('<')) {
+            const int tagStart = i - 1;
+            const int close = text.indexOf(QLatin1Char('>'), i);
+            i = close < 0 ? size : close + 1;
+            const QStringRef tag = text.midRef(tagStart, i - tagStart);
+            const bool terminated = close >= 0;
+            const QChar second = tag.size() > 1 ? tag.at(1) : QChar();
+
+            if (second == QLatin1Char('?')) continue;
+            if (second == QLatin1Char('!')) {
+                if (tag.size() > 3 && tag.at(2) == QLatin1Char('-') && tag.at(3) == QLatin1Char('-')) {
+                    // A comment ends at "-->" only; a ">" inside it does not end it.
+                    int j = i - 1;
+                    while (j < size
+                        && !(text.at(j) == QLatin1Char('>') && j >= tagStart + 2
+                            && text.at(j - 1) == QLatin1Char('-') && text.at(j - 2) == QLatin1Char('-')))
+                        ++j;
+                    i = j < size ? j + 1 : size;
+                }
+                continue;
+            }
+            if (second == QLatin1Char('/')) {
+                const QString name = tag.mid(2, tag.size() - 2 - (terminated ? 1 : 0)).toString();
+                if (!current) {
+                    qvDebug("CqvXml::parse : Error: closing tag </%s> without an open element",
+                        name.toUtf8().constData());
+                    return false;
+                }
+                if (name != current->getName().toQString()) {
+                    qvDebug("CqvXml::parse : Error: closing tag </%s> does not match <%s>",
+                        name.toUtf8().constData(), current->getName().toStdString().c_str());
+                    return false;
+                }
+                current = current->getParentElement();
+                --depth;
+                if (!current) return true; // the document element is closed
+                continue;
+            }
+            if (tag.size() >= 2 && tag.at(tag.size() - 2) == QLatin1Char('/')) continue; // <a/>
+            const QString name = tag.mid(1, tag.size() - 1 - (terminated ? 1 : 0)).toString();
+            if (!current) {
+                if (rootNamed) continue;
+                m_root.setName(CqvQString(name));
+                rootNamed = true;
+                current = &m_root;
+                depth = 1;
+            } else {
+                if (depth >= maxDepth) {
+                    qvDebug("CqvXml::parse : Error: elements nested deeper than %d levels", maxDepth);
+                    return false;
+                }
+                current = current->addChild(CqvQString(name));
+                ++depth;
+            }
+            continue;
+        }
+
+        // Blanks, line breaks and control characters between elements are not text.
+        if (c.unicode() <= 32) continue;
+        const int textStart = i - 1;
+        const int next = text.indexOf(QLatin1Char('<'), i);
+        i = next < 0 ? size : next;
+        if (!current || current->hasText()) continue;
+        int textEnd = i;
+        while (textEnd > textStart && text.at(textEnd - 1).unicode() < 0x20) --textEnd;
+        current->setText(CqvQString(text.mid(textStart, textEnd - textStart)).toUrlDecoded());
+    }
+    return true;
+}
+
+void CqvXml::writeElement(QString& out, const CqvXmlElement& element, int depth) const
+{
+    const QString& name = element.getName().toQString();
+    if (!isWritableName(name)) {
+        qvDebug("CqvXml::toString : element \"%s\" is not written: the name is not valid in XML",
+            name.toUtf8().constData());
+        return;
+    }
+    const QString indent = m_compact ? QString() : QString(depth, QLatin1Char('\t'));
+    const QString& lineBreak = m_compact ? QString() : m_lineBreak;
+    out += indent + QLatin1Char('<') + name + QLatin1Char('>') + lineBreak;
+    if (element.hasText()) {
+        if (!m_compact) out += indent + QLatin1Char('\t');
+        out += element.getTextValue().toUrlEncoded().toQString() + lineBreak;
+    }
+    for (const CqvXmlElement* child : element.getChildren()) writeElement(out, *child, depth + 1);
+    out += indent + QLatin1String("</") + name + QLatin1Char('>') + lineBreak;
+}
+
+CqvQString CqvXml::toString()
+{
+    const QString lineBreak = m_compact ? QString() : m_lineBreak;
+    const QDateTime now = QDateTime::currentDateTime();
+    QString out;
+    out += QLatin1String("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>") + lineBreak;
+    out += lineBreak;
+    out += QLatin1String("<!DOCTYPE ") + m_root.getName().toQString() + QLatin1Char('>') + lineBreak;
+    out += lineBreak;
+    out += QLatin1String("<!-- Xml Preference file, written by ") + getProductName() + QLatin1Char(' ')
+        + getVersionString(true) + QLatin1String(".-->") + lineBreak;
+    out += QString::asprintf("<!-- File created on %02d.%02d.%04d %02d:%02d:%02d-->", now.date().day(),
+               now.date().month(), now.date().year(), now.time().hour(), now.time().minute(),
+               now.time().second())
+        + lineBreak;
+    out += lineBreak;
+    writeElement(out, m_root, 0);
+    m_document = CqvQString(out);
+    return m_document;
+}
+
+bool CqvXml::loadFromFile(const QString& filePath)
+{
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        qvDebug("CqvXml::loadFromFile : cannot open \"%s\": %s", filePath.toUtf8().constData(),
+            file.errorString().toUtf8().constData());
+        return false;
+    }
+    QByteArray bytes;
+    for (;;) {
+        if (!shouldContinue()) return false;
+        const QByteArray chunk = file.read(1 << 16);
+        if (chunk.isEmpty()) break;
+        const int zero = chunk.indexOf('\0');
+        if (zero >= 0) {
+            bytes += chunk.left(zero);
+            break;
+        }
+        bytes += chunk;
+    }
+    if (bytes.isEmpty() || !shouldContinue()) return false;
+    return parse(CqvQString(QString::fromUtf8(bytes)));
+}
