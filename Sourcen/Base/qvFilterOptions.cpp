@@ -1,0 +1,726 @@
+#include "Base/qvFilterOptions.h"
+
+#include "Base/qvLogFile.h"
+#include "Base/qvScannerIdentifier.h"
+#include "Base/qvSystem.h"
+
+#include <QtCore/QCryptographicHash>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QLocale>
+#include <QtCore/QtMath>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+// Assignment of a table's reset column: QV_KEEP leaves the option alone.
+template<class T, class V>
+void assignOption(T& field, V&& value)
+{
+    field = static_cast<T>(std::forward<V>(value));
+}
+template<class T>
+void assignOption(T&, SqvOptionKeep)
+{ }
+
+QString withoutFilePrefix(const QString& path)
+{
+    return path.startsWith(QLatin1String("file:")) ? path.mid(5) : path;
+}
+
+// The memory limit of this process's cgroup (v2 "memory.max", v1 "memory.limit_in_bytes");
+// 0 when there is none or it cannot be read. A container or a systemd slice may give the
+// program far less than the machine has, and the RAM budget must fit into that.
+quint64 cgroupMemoryLimitBytes()
+{
+    QFile self(QStringLiteral("/proc/self/cgroup"));
+    if (!self.open(QIODevice::ReadOnly | QIODevice::Text)) return 0;
+    quint64 limit = 0;
+    for (QByteArray line = self.readLine(); !line.isEmpty(); line = self.readLine()) {
+        // "hierarchy-id:controllers:path"
+        const QList<QByteArray> parts = line.trimmed().split(':');
+        if (parts.size() < 3) continue;
+        const bool v2 = parts.at(0) == "0" && parts.at(1).isEmpty();
+        const bool v1 = parts.at(1).split(',').contains("memory");
+        if (!v2 && !v1) continue;
+        const QString group = QString::fromUtf8(parts.mid(2).join(':'));
+        const QString file = v2 ? QStringLiteral("/sys/fs/cgroup%1/memory.max")
+                                : QStringLiteral("/sys/fs/cgroup/memory%1/memory.limit_in_bytes");
+        QFile value(file.arg(group == QLatin1String("/") ? QString() : group));
+        if (!value.open(QIODevice::ReadOnly | QIODevice::Text)) continue;
+        bool ok = false;
+        const quint64 bytes = value.readAll().trimmed().toULongLong(&ok); // "max" is no limit
+        if (ok && bytes > 0 && (limit == 0 || bytes < limit)) limit = bytes;
+    }
+    return limit;
+}
+
+bool isOneOf(int value, std::initializer_list<int> values)
+{
+    return std::find(values.begin(), values.end(), value) != values.end();
+}
+
+// Half away from zero, as the pixel sizes of the options are rounded.
+qint64 roundHalfAway(double value)
+{
+    return static_cast<qint64>(value < 0 ? std::ceil(value - 0.5) : std::floor(value + 0.5));
+}
+} // namespace
+
+CqvFilterOptions::CqvFilterOptions() : QObject(nullptr)
+{
+    initDefaults();
+}
+
+CqvFilterOptions::~CqvFilterOptions()
+{
+    disconnect();
+}
+
+const std::vector<SqvOptionInfo>& CqvFilterOptions::optionTable()
+{
+#define QV_OPTION_INFO(Type, Name, Key, First, Reset, Range, Getter)                                         \
+    SqvOptionInfo {#Name, Key, optionTypeOf<Type>(), Range},
+    static const std::vector<SqvOptionInfo> table {QV_OPTIONS_ALL(QV_OPTION_INFO)};
+#undef QV_OPTION_INFO
+    return table;
+}
+
+void CqvFilterOptions::initDefaults()
+{
+#define QV_OPTION_FIRST(Type, Name, Key, First, Reset, Range, Getter) assignOption(mValues.Name, First);
+    QV_OPTIONS_PER_CALL(QV_OPTION_FIRST)
+    if (mInitialised) return;
+
+    QV_OPTIONS_FIRST_INIT(QV_OPTION_FIRST)
+#undef QV_OPTION_FIRST
+    mLabProfile = CqvProfileBase();
+    mStandardWorkingProfile = CqvProfileBase();
+    mInitialised = true;
+}
+
+void CqvFilterOptions::resetToDefaults()
+{
+    mScanModeAtReset = mValues.ScanMode;
+    initDefaults();
+
+#define QV_OPTION_RESET(Type, Name, Key, First, Reset, Range, Getter) assignOption(mValues.Name, Reset);
+    QV_OPTIONS_FIRST_INIT(QV_OPTION_RESET)
+#undef QV_OPTION_RESET
+    resetColourManagement();
+}
+
+void CqvFilterOptions::resetColourManagement()
+{
+    mValues.CMSMonitorMatch
+        = mStandardWorkingProfile.isValid() ? EqvCMSMonitorMatch_matched : EqvCMSMonitorMatch_none;
+    setCMSInternalProfile(mStandardWorkingProfile.getFilePath());
+}
+
+void CqvFilterOptions::setCMSInternalProfile(const QString& path)
+{
+    if (path.isEmpty()) return;
+    if (!fileExists(path)) {
+        qvDebug(QStringLiteral(
+                    "CqvFilterOptions::setCMSInternalProfile() has been called with a non-valid parameter: ")
+            + path + QLatin1Char('.'));
+        return;
+    }
+    if (path == mValues.CMSInternalProfile.getFilePath()) return;
+    CqvProfileBase profile;
+    profile.setFile(path, false);
+    mValues.CMSInternalProfile = profile;
+
+    emit signalCMSInternalProfileChanged(mValues.CMSInternalProfile);
+    if (mValues.CMSInputMatch != EqvCMSInputMatch_none) announceInputMatch();
+    if (mValues.CMSMonitorMatch != EqvCMSMonitorMatch_none)
+        emit signalCMSMonitorMatchChanged(mValues.CMSMonitorMatch, mValues.CMSInternalProfile);
+    if (mValues.CMSOutputMatch != EqvCMSOutputMatch_none)
+        emit signalCMSOutputMatchChanged(
+            mValues.CMSInternalProfile, mValues.CMSOutputProfile, mValues.CMSRenderingIntent);
+    if (mValues.CMSInputMatch != EqvCMSInputMatch_none || mValues.CMSMonitorMatch != EqvCMSMonitorMatch_none)
+        emit signalUpdateAllThumbnails();
+}
+
+// ---- helpers of the tables --------------------------------------------------------------
+
+int CqvFilterOptions::vendor() const
+{
+    return int(scannerVendor(quint32(mValues.VendorAndScannerID)));
+}
+
+bool CqvFilterOptions::isScanner(std::initializer_list<int> ids) const
+{
+    return isOneOf(mValues.VendorAndScannerID, ids);
+}
+
+int CqvFilterOptions::effectiveIQlrOffset(int stored) const
+{
+    if (stored >= 1 && stored <= 70) return stored;
+    return isScanner({0x3D1400}) ? 70 : 20;
+}
+
+QString CqvFilterOptions::picturesPath()
+{
+    return withoutFilePrefix(NqvSystem::getPicturesFolder());
+}
+
+bool CqvFilterOptions::readNoHttpFlag()
+{
+    bool ok = false;
+    return qEnvironmentVariable("QMR_NO_HTTP").toInt(&ok, 10) == 1 && ok;
+}
+
+QString CqvFilterOptions::defaultSACName()
+{
+    return tr("Archive", "default file name for single archive command");
+}
+
+QString CqvFilterOptions::defaultSACPath()
+{
+    return picturesPath() + QLatin1Char('/')
+        + tr("Archive", "default folder name underneath the pictures folder for single archive command");
+}
+
+// ---- effective values ---------------------------------------------------------------------
+
+EqvActionPosNeg CqvFilterOptions::getPosNegMode() const
+{
+    return isSACModeActive() ? mValues.SACPosNegMode : mValues.PosNegMode;
+}
+
+int CqvFilterOptions::getHiResPrescanFactor() const
+{
+    return isSACModeActive() ? mValues.SACHighresPrescanFactor : mValues.HiResPrescanFactor;
+}
+
+bool CqvFilterOptions::getJPEG2000IsLossless() const
+{
+    return isSACModeActive() ? mValues.SACJPEG2000IsLossless : mValues.JPEG2000IsLossless;
+}
+
+int CqvFilterOptions::getJPEG2000LossyOption() const
+{
+    return isSACModeActive() ? mValues.SACJPEG2000LossyOption : mValues.JPEG2000LossyOption;
+}
+
+int CqvFilterOptions::getJPEG2000LossyQuality() const
+{
+    return isSACModeActive() ? mValues.SACJPEG2000LossyQuality : mValues.JPEG2000LossyQuality;
+}
+
+int CqvFilterOptions::getJPEG2000LossyRatio() const
+{
+    return isSACModeActive() ? mValues.SACJPEG2000LossyRatio : mValues.JPEG2000LossyRatio;
+}
+
+int CqvFilterOptions::getJPEG2000LossySize() const
+{
+    return isSACModeActive() ? mValues.SACJPEG2000LossySize : mValues.JPEG2000LossySize;
+}
+
+int CqvFilterOptions::getJPEGQuality() const
+{
+    return isSACModeActive() ? mValues.SACJPEGQuality : mValues.JPEGQuality;
+}
+
+int CqvFilterOptions::getJPEGFormat() const
+{
+    return isSACModeActive() ? mValues.SACJPEGFormat : mValues.JPEGFormat;
+}
+
+// ---- predicates ---------------------------------------------------------------------------
+
+bool CqvFilterOptions::isTransparencyScanMode(int scanMode)
+{
+    return (scanMode >= EqvActionOriginal_transparency && scanMode <= EqvActionOriginal_MF69)
+        || (scanMode >= EqvActionOriginal_slide35 && scanMode <= EqvActionOriginal_MF612);
+}
+
+bool CqvFilterOptions::isFilmScanner() const
+{
+    return ::isFilmScanner(quint32(mValues.VendorAndScannerID));
+}
+
+bool CqvFilterOptions::isSACHDRColorMode() const
+{
+    return isHDRColorMode(mValues.SACActionCMode);
+}
+
+int CqvFilterOptions::getSACBitsPerChannel() const
+{
+    return bitsPerChannelOfColorMode(mValues.SACActionCMode);
+}
+
+int CqvFilterOptions::getSACChannelCount() const
+{
+    return channelCountOfColorMode(mValues.SACActionCMode);
+}
+
+bool CqvFilterOptions::isUseHolderFocusPresetSupported() const
+{
+    return isScanner({0x80668, 0x82711, 0x82AF9, 0x82AFA});
+}
+
+bool CqvFilterOptions::isIT8SpecialScanner() const
+{
+    return isScanner({0x1A1F40, 0x1A2328, 0x3D1400, 0x400B4A, 0x400B4C});
+}
+
+bool CqvFilterOptions::isFrameToolAvailable() const
+{
+    if (mValues.LauncherKind == EqvLauncherTwain) return false;
+    if (!mValues.MultiImageScanner) return true;
+    return mValues.MultiImageType == EqvMultiImageTypeNone && !isScanner({0x1A0FA0, 0x1A1F40, 0x1A2328});
+}
+
+bool CqvFilterOptions::isFrameMenuAvailable() const
+{
+    return (mValues.MultiImageType != EqvMultiImageTypeNone || !isScanner({0x1A0FA0, 0x1A1F40, 0x1A2328}))
+        && mValues.LauncherKind != EqvLauncherTwain;
+}
+
+bool CqvFilterOptions::isFullColorManagement() const
+{
+    return mValues.CMSOutputMatch == EqvCMSOutputMatch_matched
+        && mValues.CMSInputMatch == EqvCMSInputMatch_matched
+        && mValues.CMSMonitorMatch == EqvCMSMonitorMatch_matched && mValues.CMSOutputProfile.isValid()
+        && getCMSInputProfile().isValid();
+}
+
+// ---- analog gain --------------------------------------------------------------------------
+
+double CqvFilterOptions::getAGVendorDefault() const
+{
+    return vendor() == 45 ? 150.0 : 0.0;
+}
+
+double CqvFilterOptions::getAGVendorMaximum() const
+{
+    switch (vendor()) {
+    case 26:
+        return 200.0;
+    case 45:
+        return 300.0;
+    case 64:
+        return 100.0;
+    default:
+        return 20.0;
+    }
+}
+
+double CqvFilterOptions::getAGVendorMinimum() const
+{
+    switch (vendor()) {
+    case 26:
+        return -50.0;
+    case 45:
+        return 100.0;
+    case 64:
+        return -100.0;
+    default:
+        return -20.0;
+    }
+}
+
+double CqvFilterOptions::effectiveAnalogGain(double stored) const
+{
+    return isNegativeMode() ? double(int(getAGVendorDefault())) : stored;
+}
+
+double CqvFilterOptions::getAGBrightnessAmp() const
+{
+    return effectiveAnalogGain(mValues.AGBrightnessAmp);
+}
+
+double CqvFilterOptions::getAGRedAmp() const
+{
+    return effectiveAnalogGain(mValues.AGRedAmp);
+}
+
+double CqvFilterOptions::getAGGreenAmp() const
+{
+    return effectiveAnalogGain(mValues.AGGreenAmp);
+}
+
+double CqvFilterOptions::getAGBlueAmp() const
+{
+    return effectiveAnalogGain(mValues.AGBlueAmp);
+}
+
+bool CqvFilterOptions::isAnalogGainDefault() const
+{
+    const double neutral = getAGVendorDefault();
+    return mValues.AGBrightnessAmp == neutral && mValues.AGRedAmp == neutral && mValues.AGGreenAmp == neutral
+        && mValues.AGBlueAmp == neutral;
+}
+
+// ---- automatics ---------------------------------------------------------------------------
+
+double CqvFilterOptions::getAutoFrameInset() const
+{
+    if (!mValues.AutoFrameInsetIsActive) return 0.0;
+    const double inset = mValues.AutoFrameInset;
+    if (inset > getMaximumAutoFrameInset()) return getMaximumAutoFrameInset();
+    if (!(inset > 0.0)) return 0.0;
+    return inset;
+}
+
+bool CqvFilterOptions::getAutoUseAutoContrast() const
+{
+    if (mValues.ScanMode == EqvActionOriginal_reflective) return mValues.AutoUseAutoContrastRefl;
+    if (isTransparencyScanMode()) return mValues.AutoUseAutoContrastTran;
+    return mValues.AutoUseAutoContrastFile;
+}
+
+float CqvFilterOptions::getAutoMidtoneExtendToLight() const
+{
+    return mValues.AutoMidtoneExtendToLight / 10.0f - 3.0f;
+}
+
+float CqvFilterOptions::getAutoMidtoneExtendToShadow() const
+{
+    return mValues.AutoMidtoneExtendToShadow / 10.0f + 3.0f;
+}
+
+std::pair<int, int> CqvFilterOptions::getDefaultAutomatics() const
+{
+    const int type = mValues.DefaultAutomaticsType;
+    switch (type) {
+    case 1:
+        return {2, 0};
+    case 2:
+        return {1, 1};
+    case 15:
+        return {2, 14};
+    case 16:
+        return {2, 13};
+    case 18:
+        return {2, 15};
+    default:
+        break;
+    }
+    if (type >= 5 && type <= 14) return {2, type - 3};
+    return {0, 1};
+}
+
+bool CqvFilterOptions::getWantAutomaticPrescan100(quint32 filterTypeId) const
+{
+    switch (filterTypeId) {
+    case 0x64736330u:
+        return mValues.WantAutomaticPrescan100_DESCREEN; // "dsc0"
+    case 0x706c6930u:
+        return mValues.WantAutomaticPrescan100_PLIX; // "pli0"
+    case 0x69716c31u:
+        return mValues.WantAutomaticPrescan100_IQLR; // "iql1"
+    case 0x716c7231u:
+        return mValues.WantAutomaticPrescan100_QLR; // "qlr1"
+    case 0x75736d30u:
+        return mValues.WantAutomaticPrescan100_USM; // "usm0"
+    default:
+        break;
+    }
+    qvDebug("CqvFilterOptions::getWantAutomaticPrescan100: Error: got unknown filterID");
+    return false;
+}
+
+// ---- colour management --------------------------------------------------------------------
+
+const CqvProfileBase& CqvFilterOptions::getCMSInputProfile() const
+{
+    if (getPosNegMode() == EqvActionPosNeg_Kodachrome) return mValues.CMSInputKodachromeProfile;
+    return getCMSInputProfileForScanMode();
+}
+
+const CqvProfileBase& CqvFilterOptions::getCMSInputProfileForScanMode() const
+{
+    if (mValues.ScanMode == EqvActionOriginal_reflective) return mValues.CMSInputReflectiveProfile;
+    if (isTransparencyScanMode()) return mValues.CMSInputTransmissiveProfile;
+    return mValues.CMSInputFileProfile;
+}
+
+QString CqvFilterOptions::getCMSProfileToEmbedPath(
+    EqvColorMode colorMode, int bitsPerChannel, bool rir, bool useOutput) const
+{
+    const CqvProfileBase& input = getCMSInputProfile();
+    const CqvProfileBase& internal = mValues.CMSInternalProfile;
+    const CqvProfileBase& output = mValues.CMSOutputProfile;
+    if (bitsPerChannel < 8) return QString();
+
+    // The output-side rules shared by grey and colour frames; `matchedNeeds` is the profile
+    // that output matching 1 needs besides the output profile.
+    auto outputRule = [&](const CqvProfileBase& matchedNeeds, QString& result) {
+        if (mValues.CMSOutputMatch == EqvCMSOutputMatch_secondMode && internal.isValid()) {
+            result.clear();
+            return true;
+        }
+        if (mValues.CMSOutputMatch == EqvCMSOutputMatch_matched && matchedNeeds.isValid()
+            && output.isValid()) {
+            result = output.getFilePath();
+            return true;
+        }
+        if (useOutput && internal.isValid() && output.isValid()) {
+            result = output.getFilePath();
+            return true;
+        }
+        return false;
+    };
+
+    QString result;
+    switch (colorMode) {
+    case EqvColorMode_Gray:
+        if (!rir && outputRule(mValues.CMSGrayProfile, result)) return result;
+        return mValues.CMSGrayProfile.isValid() ? mValues.CMSGrayProfile.getFilePath() : QString();
+    case EqvColorMode_RGB:
+    case EqvColorMode_RGBIR:
+        if (rir) {
+            if (input.isValid()) return input.getFilePath();
+        } else {
+            if (outputRule(internal, result)) return result;
+            if (getPosNegMode() != EqvActionPosNeg_Negative) {
+                if (mValues.CMSInputMatch == EqvCMSInputMatch_matched && input.isValid()
+                    && internal.isValid())
+                    result = internal.getFilePath();
+                else if (input.isValid())
+                    result = input.getFilePath();
+                if (!result.isEmpty()) return result;
+            }
+        }
+        return internal.isValid() ? internal.getFilePath() : QString();
+    default:
+        return QString();
+    }
+}
+
+bool CqvFilterOptions::fileExists(const QString& path)
+{
+    QString plain = path;
+    plain.remove(QStringLiteral("file:"), Qt::CaseSensitive);
+    return QFileInfo::exists(plain);
+}
+
+void CqvFilterOptions::announceInputMatch()
+{
+    emit signalCMSInputMatchChanged(
+        mValues.CMSInputMatch, getCMSInputProfile(), mValues.CMSInternalProfile, mValues.CMSRenderingIntent);
+}
+
+// ---- units and memory ---------------------------------------------------------------------
+
+double CqvFilterOptions::inchToUnit(double inches, int unit, double resolution)
+{
+    switch (unit) {
+    case EqvUnitDimension_Inch:
+        return inches;
+    case EqvUnitDimension_Cm:
+        return inches * 2.54;
+    case EqvUnitDimension_Mm:
+        return inches * 25.4;
+    case EqvUnitDimension_Pica:
+        return inches * 6.0;
+    case EqvUnitDimension_Point:
+        return inches * 72.0;
+    case EqvUnitDimension_Pixel:
+        return resolution == 0.0 ? 0.0 : double(roundHalfAway(inches * resolution));
+    default:
+        return 0.0;
+    }
+}
+
+quint64 CqvFilterOptions::ramLimitFromMemory(quint64 totalMiB, double fraction)
+{
+    return static_cast<quint64>(double(totalMiB) * fraction + 0.5);
+}
+
+int CqvFilterOptions::computeRamLimit(double fraction)
+{
+    // A 32-bit process cannot address more than this, whatever the machine has.
+    if (NqvSystem::isWow64() || !NqvSystem::hasWow64SystemFolder()) return 1024;
+    quint64 bytes = NqvSystem::getPhysicalMemoryBytes();
+    const quint64 cgroupBytes = cgroupMemoryLimitBytes();
+    if (cgroupBytes > 0 && (bytes == 0 || cgroupBytes < bytes)) bytes = cgroupBytes;
+    const quint64 limit = ramLimitFromMemory(bytes / (1024 * 1024), fraction);
+    return int(std::min<quint64>(limit, quint64(INT_MAX)));
+}
+
+int CqvFilterOptions::getMaximumMMFRamLimit()
+{
+    static const int maximum = computeRamLimit(1.0);
+    return maximum;
+}
+
+// ---- maximum offsets and limits -----------------------------------------------------------
+
+int CqvFilterOptions::getMaximumIQlrOffsetGlobal() const
+{
+    return effectiveIQlrOffset(mValues.MaximumIQlrOffsetGlobal);
+}
+
+int CqvFilterOptions::getMaximumIQlrOffset() const
+{
+    return effectiveIQlrOffset(
+        std::max(mValues.MaximumIQlrOffsetGlobal, mValues.MaximumIQlrOffsetCurrentSource));
+}
+
+int CqvFilterOptions::getMaximumDeepstackOffset() const
+{
+    const int stored = mValues.MaximumDeepstackOffset;
+    if (stored >= 1 && stored <= getMaximumDeepstackOffsetLimit()) return stored;
+    return isScanner({0x2D1770, 0x2D0FA0}) ? 50 : 20;
+}
+
+int CqvFilterOptions::getMinimumFrameSize() const
+{
+    if (isScanner({0x3D1400})) return 170;
+    if (vendor() == 8) return 101;
+    return 10;
+}
+
+double CqvFilterOptions::getMaximumImageSize() const
+{
+    if (isScanner({0x80064, 0x800C8, 0x8012C, 0x8014A, 0x8015E, 0x80172, 0x801F5, 0x80226, 0x80258, 0x80686,
+            0x80A14, 0x81054, 0x8118A}))
+        return 2.0;
+    if (isScanner({0x802BC, 0x80320, 0x804B1, 0x80640, 0x80668, 0x80690, 0x80960, 0x80992, 0x81306, 0x8137E,
+            0x82648, 0x82711, 0x82AF9, 0x82AFA, 0x84E20}))
+        return 4.0;
+    return 0.0;
+}
+
+// ---- single-archive command ---------------------------------------------------------------
+
+QString CqvFilterOptions::hashSACPassword(const QString& password)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(password.toUtf8(), QCryptographicHash::Sha1).toHex());
+}
+
+bool CqvFilterOptions::checkSACPassword()
+{
+    if (mValues.SACPassWord != mValues.SACPassWordConfirmed) {
+        mValues.SACPassWord.clear();
+        mValues.SACPassWordConfirmed.clear();
+    }
+    if (mValues.SACIsActive && mValues.SACPassWord.isEmpty()) mValues.SACIsActive = false;
+    return !mValues.SACPassWord.isEmpty();
+}
+
+bool CqvFilterOptions::createSACPathIfNeeded(const QString& path) const
+{
+    if (path.isEmpty()) return false;
+    if (QFileInfo::exists(path)) return true;
+    if (QDir().mkpath(path)) return true;
+    qvDebug(QStringLiteral(
+                "CqvFilterOptions::createSACPathIfNeeded error: could not create sac-destination folder: ")
+        + path);
+    return false;
+}
+
+void CqvFilterOptions::adjustSACImageFormat()
+{
+    const int mode = mValues.SACActionCMode;
+    int& format = mValues.SACImageFormat;
+    if (((mode >= 2 && mode <= 4) || (mode >= 6 && mode <= 8)) && (format == 20 || format == 24))
+        format = 21;
+    else if (mode == EqvActionCMode_LineArt && (format == 20 || format == 6))
+        format = 21;
+}
+
+std::pair<bool, bool> CqvFilterOptions::checkSACFilterSettings(
+    EqvActionCMode cMode, const QString& frameSetting, EqvActionPosNeg posNegMode)
+{
+    bool colourFormatCompatible = true;
+    bool scanMediumCompatible = true;
+    emit signalCheckSACFilterSettings(
+        cMode, frameSetting, posNegMode, &colourFormatCompatible, &scanMediumCompatible);
+    return {colourFormatCompatible, scanMediumCompatible};
+}
+
+bool CqvFilterOptions::isSACMaxScanResolutionExceeded()
+{
+    bool exceeded = false;
+    emit signalCheckSACMaxScanResolution(&exceeded);
+    return exceeded;
+}
+
+double CqvFilterOptions::requestSACFileSizePerRun()
+{
+    double bytes = 0.0;
+    emit signalCalculateSACFileSizePerRun(&bytes);
+    return bytes;
+}
+
+std::pair<qint64, qint64> CqvFilterOptions::getSACRemainingCapacity()
+{
+    const qint64 freeKiB = NqvSystem::getFreeDiskSpaceKiB(mValues.SACPath);
+    const double perRunKiB = requestSACFileSizePerRun() / 1024.0;
+    if (!(perRunKiB > 0.0)) return {freeKiB, -1};
+    // Truncated toward zero, also for the -1 of a failed disk query.
+    return {freeKiB, static_cast<qint64>(double(freeKiB) / perRunKiB)};
+}
+
+QString CqvFilterOptions::getSACFileSizePerRunText()
+{
+    const double bytes = requestSACFileSizePerRun();
+    if (bytes > 0.0) return QLocale().formattedDataSize(qint64(bytes));
+    return tr("Not available", "Label in SingleArchivePrefs-tab, showing that the total file size in one ");
+}
+
+double CqvFilterOptions::getSACResValue()
+{
+    if (mValues.SACResValue == 0.0 && mValues.MaxScanResolution > 0) {
+        mValues.SACResValue = 600.0;
+        mValues.SACScale = mValues.MaxScanResolution / 600.0;
+    }
+    return mValues.SACResValue;
+}
+
+qint64 CqvFilterOptions::getSACSizeConstraintPixels()
+{
+    const double resolution = getSACResValue();
+    if (resolution == 0.0) return 0;
+    return roundHalfAway(mValues.SACSizeConstraintValue * resolution);
+}
+
+void CqvFilterOptions::notifySACScanModeChanged(int scanMode)
+{
+    emit signalSACScanModeChanged(scanMode);
+    if (!mValues.ScannerSupportsIR) {
+        if (mValues.SACActionCMode == EqvActionCMode_RGB16HDRIR
+            || mValues.SACActionCMode == EqvActionCMode_Grey16HDRIR)
+            mValues.SACActionCMode = EqvActionCMode_RGB16HDR;
+    }
+}
+
+bool CqvFilterOptions::checkSACSettings(QString& errorText)
+{
+    const char* context = "Error description before starting SingleArchiveMode";
+    bool ok = true;
+    auto fail = [&](const char* text) {
+        errorText += tr(text, context) + QLatin1Char('\n');
+        ok = false;
+    };
+    if (mValues.SACName.isEmpty()) fail(QT_TR_NOOP("Name not specified!"));
+    if (mValues.SACPath.isEmpty()) {
+        fail(QT_TR_NOOP("Path not specified!"));
+    } else {
+        createSACPathIfNeeded(mValues.SACPath);
+        const QFileInfo info(mValues.SACPath);
+        if (!info.exists())
+            fail(QT_TR_NOOP("Specified path does not exist and could not be created!"));
+        else if (!info.isDir())
+            fail(QT_TR_NOOP("Specified path is not a folder!"));
+    }
+    const auto [colourOk, mediumOk]
+        = checkSACFilterSettings(mValues.SACActionCMode, mValues.SACFrameSetting, mValues.SACPosNegMode);
+    if (!colourOk) fail(QT_TR_NOOP("Selected output color format and frame setting are not compatible!"));
+    if (!mediumOk) fail(QT_TR_NOOP("Selected scan medium and frame setting are not compatible!"));
+    adjustSACImageFormat();
+    if (mValues.SACSizeConstraint != 0 && mValues.SACSizeConstraintValue <= 0.0) {
+        fail(QT_TR_NOOP("The output size is not specified!"));
+        return false;
+    }
+    return ok;
+}

@@ -1,0 +1,349 @@
+#pragma once
+
+#include "Base/qvActionModes.h"
+#include "Base/qvFilterOptionsTables.h"
+#include "Base/qvFilterOptionsTypes.h"
+#include "Base/qvSingleton.h"
+#include "Colour/qvProfileBase.h"
+#include "Image/qvColorMode.h"
+
+#include <QtCore/QObject>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+struct SqvProcessParameters;
+
+// The stored value of every option, one field per table row (qvFilterOptionsTables.h),
+// zero-initialised like the one instance's storage.
+#define QV_OPTION_FIELD(Type, Name, Key, First, Reset, Range, Getter) Type Name {};
+struct SqvFilterOptionValues
+{
+    QV_OPTIONS_ALL(QV_OPTION_FIELD)
+};
+#undef QV_OPTION_FIELD
+
+// The global options of the scanning program: every user option that is not stored with a
+// frame or a preset, and the values that other subsystems share through it. One instance,
+// reached through CqvSingleton<CqvFilterOptions>::instance(), living on the main thread.
+class CqvFilterOptions : public QObject, public CqvSingleton<CqvFilterOptions>
+{
+    Q_OBJECT
+    friend class CqvSingleton<CqvFilterOptions>;
+
+public:
+    ~CqvFilterOptions() override;
+
+    // Sets the per-call options; the first call also sets every other option to its first
+    // value and marks the object initialised.
+    void initDefaults();
+    // Back to the defaults: run at the start of every full load of the options.
+    void resetToDefaults();
+    bool isInitialised() const { return mInitialised; }
+
+    // One entry per option row, in table order (persistence walks it).
+    static const std::vector<SqvOptionInfo>& optionTable();
+
+// Getters of the stored options, generated from the tables.
+#define QV_GET(Type, Name)                                                                                   \
+    QvOptionGetT<Type> get##Name() const                                                                     \
+    {                                                                                                        \
+        return mValues.Name;                                                                                 \
+    }
+#define QV_OWN(Type, Name)                                                                                   \
+    QvOptionGetT<Type> getStored##Name() const                                                               \
+    {                                                                                                        \
+        return mValues.Name;                                                                                 \
+    }
+#define QV_OPTION_GETTER(Type, Name, Key, First, Reset, Range, Getter) Getter(Type, Name)
+    QV_OPTIONS_ALL(QV_OPTION_GETTER)
+#undef QV_OPTION_GETTER
+#undef QV_OWN
+#undef QV_GET
+
+    // Members that are not plain options.
+    const CqvProfileBase& getStandardWorkingProfile() const
+    {
+        return mStandardWorkingProfile;
+    }
+    const CqvProfileBase& getLabProfile() const
+    {
+        return mLabProfile;
+    }
+    std::vector<qint32>& getIntegerList()
+    {
+        return mIntegerList;
+    }
+    const QString& getIT8LogDirectory() const
+    {
+        return mIT8LogDirectory;
+    }
+    const QString& getInputPath() const
+    {
+        return mInputPath;
+    }
+
+    // Effective values: the single-archive copy while that mode is active, else the general one.
+    bool isSACModeActive() const
+    {
+        return mValues.SACIsActive;
+    }
+    EqvActionPosNeg getPosNegMode() const;
+    int getHiResPrescanFactor() const;
+    bool getJPEG2000IsLossless() const;
+    int getJPEG2000LossyOption() const;
+    int getJPEG2000LossyQuality() const;
+    int getJPEG2000LossyRatio() const;
+    int getJPEG2000LossySize() const;
+    int getJPEGQuality() const;
+    int getJPEGFormat() const;
+
+    // Mode predicates.
+    bool isPositiveMode() const
+    {
+        return getPosNegMode() == EqvActionPosNeg_Positive;
+    }
+    bool isKodachromeMode() const
+    {
+        return getPosNegMode() == EqvActionPosNeg_Kodachrome;
+    }
+    bool isNegativeMode() const
+    {
+        return getPosNegMode() == EqvActionPosNeg_Negative;
+    }
+    bool isFileScanMode() const
+    {
+        return mValues.ScanMode == EqvActionOriginal_file;
+    }
+    bool isTransparencyScanMode() const
+    {
+        return isTransparencyScanMode(mValues.ScanMode);
+    }
+    static bool isTransparencyScanMode(int scanMode);
+    bool isAutoScanLaunch() const
+    {
+        return mValues.LauncherKind == EqvLauncherAutoScan;
+    }
+    bool isNotAutoScanLaunch() const
+    {
+        return !isAutoScanLaunch();
+    }
+    bool isHttpDisabled() const
+    {
+        return mValues.HttpDisabled;
+    }
+    bool isFilmScanner() const;
+    bool isSACHDRColorMode() const;
+    int getSACBitsPerChannel() const;
+    int getSACChannelCount() const;
+    int getEffectiveScanMode() const
+    {
+        return mValues.ScanMode;
+    }
+    bool hasCurrentPersistentDialogPreset() const
+    {
+        return !mValues.CurrentPersistentDialogPreset.isEmpty();
+    }
+    bool isUseHolderFocusPresetSupported() const;
+    bool isIT8SpecialScanner() const;
+    bool isFrameToolAvailable() const;
+    bool isFrameMenuAvailable() const;
+    bool isFullColorManagement() const;
+
+    // Analog gain: in negative mode the vendor's neutral value, else the stored value.
+    double getAGBrightnessAmp() const;
+    double getAGRedAmp() const;
+    double getAGGreenAmp() const;
+    double getAGBlueAmp() const;
+    double getAGVendorDefault() const;
+    double getAGVendorMaximum() const;
+    double getAGVendorMinimum() const;
+    bool isAnalogGainDefault() const;
+
+    // Automatics.
+    double getAutoFrameInset() const;
+    bool getAutoUseAutoContrast() const;
+    // The midtone factors as the automatics use them (-3..3 for the stored range).
+    float getAutoMidtoneExtendToLight() const;
+    float getAutoMidtoneExtendToShadow() const;
+    // (automatics kind, variant) of DefaultAutomaticsType.
+    std::pair<int, int> getDefaultAutomatics() const;
+    // By the filter's four-character type code, big-endian ("usm0" is 0x75736d30).
+    bool getWantAutomaticPrescan100(quint32 filterTypeId) const;
+
+    // Colour management.
+    const CqvProfileBase& getCMSInputProfile() const;
+    const CqvProfileBase& getCMSInputProfileForScanMode() const;
+    QString getCMSProfileToEmbedPath(
+        EqvColorMode colorMode, int bitsPerChannel, bool rir, bool useOutput) const;
+    QString getCMSProfileToEmbed() const;
+    QString getCMSEmbeddedProfileName() const;
+    bool isEmbeddedProfileCurrentInput() const;
+    static bool fileExists(const QString& path);
+    static bool isProfilePathUsable(const QString& path);
+    void announceInputMatch();
+
+    // Units and memory.
+    static double inchToUnit(double inches, int unit, double resolution);
+    static int computeRamLimit(double fraction);
+    // The RAM rule for a given physical memory, in MiB.
+    static quint64 ramLimitFromMemory(quint64 totalMiB, double fraction);
+    static int getMaximumMMFRamLimit();
+
+    // Maximum offsets of infrared defect removal and Deepstack.
+    int getMaximumIQlrOffsetGlobal() const;
+    int getMaximumIQlrOffset() const;
+    int getMaximumDeepstackOffset() const;
+
+    // Limits offered to the options dialog and the filters.
+    static int getMaximumBatchAmount()
+    {
+        return 0x7FFFFFFF;
+    }
+    static double getMaximumAutoFrameInset()
+    {
+        return 0.8;
+    }
+    static double getMinimumFilmStripGapWidth()
+    {
+        return 0.1;
+    }
+    static double getMaximumFilmStripGapWidth()
+    {
+        return 4.0;
+    }
+    static double getMinimumFilmStripImageWidth()
+    {
+        return 15.0;
+    }
+    static double getMaximumFilmStripImageWidth()
+    {
+        return 80.0;
+    }
+    static int getMinimumFFOutset()
+    {
+        return -30;
+    }
+    static int getMaximumFFOutset()
+    {
+        return 30;
+    }
+    static double getMinimumGamma()
+    {
+        return 0.2;
+    }
+    static double getMaximumGamma()
+    {
+        return 5.0;
+    }
+    // Read by the negative-conversion filter and its panel.
+    static double getNegativeConversionEpsilon()
+    {
+        return 0.001;
+    }
+    static double getMinimumMidtone()
+    {
+        return -3.0;
+    }
+    static double getMaximumMidtone()
+    {
+        return 3.0;
+    }
+    static int getMaximumIQlrOffsetLimit()
+    {
+        return 70;
+    }
+    static int getMaximumDeepstackOffsetLimit()
+    {
+        return 200;
+    }
+    int getMinimumFrameSize() const;
+    double getMaximumImageSize() const;
+
+    // Single-archive command.
+    static QString hashSACPassword(const QString& password);
+    bool checkSACPassword();
+    bool createSACPathIfNeeded(const QString& path) const;
+    void adjustSACImageFormat();
+    // (colour format compatible, scan medium compatible), as the preview window answers.
+    std::pair<bool, bool> checkSACFilterSettings(
+        EqvActionCMode cMode, const QString& frameSetting, EqvActionPosNeg posNegMode);
+    bool isSACMaxScanResolutionExceeded();
+    // (free KiB on the drive of SACPath or -1, runs that still fit or -1).
+    std::pair<qint64, qint64> getSACRemainingCapacity();
+    QString getSACFileSizePerRunText();
+    double getSACResValue();
+    qint64 getSACSizeConstraintPixels();
+    void notifySACScanModeChanged(int scanMode);
+    void notifySACPosNegModeChanged()
+    {
+        emit signalSACPosNegModeChanged();
+    }
+    void requestCurrentDialogList()
+    {
+        emit signalCurrentDialogListNeeded();
+    }
+    void reportErrorMessage(const QString& title, const QString& text, const QString& detailedText)
+    {
+        emit signalHandleErrorMessage(title, text, detailedText);
+    }
+    bool checkSACSettings(QString& errorText);
+
+    // Stores the internal working profile (a path, optionally with "file:") and runs the
+    // cascade of signals that keeps the previews and colour conversions up to date.
+    void setCMSInternalProfile(const QString& path);
+
+signals:
+    void signalCMSInputMatchChanged(EqvCMSInputMatch match, CqvProfileBase inputProfile,
+        CqvProfileBase internalProfile, EqvCMMIntent intent);
+    void signalCMSMonitorMatchChanged(EqvCMSMonitorMatch match, CqvProfileBase internalProfile);
+    void signalCMSOutputMatchChanged(
+        CqvProfileBase internalProfile, CqvProfileBase outputProfile, EqvCMMIntent intent);
+    void signalCMSInternalProfileChanged(CqvProfileBase profile);
+    void signalCMSOutputProfileChanged(CqvProfileBase profile);
+    void signalUpdateAllThumbnails();
+    void signalCurrentDialogListNeeded();
+    void signalHandleErrorMessage(QString title, QString text, QString detailedText);
+    // The three reply-pointer signals need direct connections: the answers are read right
+    // after the emit.
+    void signalCheckSACFilterSettings(
+        EqvActionCMode cMode, QString frameSettings, EqvActionPosNeg posNegMode, bool* ret1, bool* ret2);
+    void signalCalculateSACFileSizePerRun(double* fileSize);
+    void signalCheckSACMaxScanResolution(bool* maxScanResolutionExceeded);
+    void signalSACPosNegModeChanged();
+    void signalSACScanModeChanged(int scanMode);
+
+protected:
+    CqvFilterOptions();
+
+private:
+    // Helpers that the table expressions use.
+    int vendor() const;
+    bool isScanner(std::initializer_list<int> ids) const;
+    int effectiveIQlrOffset(int stored) const;
+    double analogGainDefault() const
+    {
+        return getAGVendorDefault();
+    }
+    double effectiveAnalogGain(double stored) const;
+    static QString picturesPath();
+    static bool readNoHttpFlag();
+    static QString defaultSACName();
+    static QString defaultSACPath();
+
+    void resetColourManagement();
+    double requestSACFileSizePerRun();
+
+    bool mInitialised = false;
+    SqvFilterOptionValues mValues;
+    // Scan mode as it was when the reset started; the reset itself clears ScanMode first.
+    int mScanModeAtReset = 0;
+    CqvProfileBase mLabProfile;
+    CqvProfileBase mStandardWorkingProfile;
+    std::vector<qint32> mIntegerList;
+    QString mIT8LogDirectory;
+    QString mInputPath;
+};
