@@ -1,9 +1,56 @@
 #include "qvLogFile.h"
 
+#include "Colour/qvProfileBase.h"
+#include "Dialog/qvGuiHelpers.h"
+#include "Files/qvFile.h"
+#include "Files/qvFilePathList.h"
+#include "qvSystem.h"
+#include "qvVersion.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDateTime>
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QLocale>
+#include <QtCore/QThread>
+#include <QtWidgets/QApplication>
+
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 
-// Until the log file object exists, lines go to standard error.
+namespace {
+std::atomic<bool> s_stopped {false};
+
+// A log larger than this is moved aside at the first opening of a process; exactly this size
+// is kept.
+constexpr qint64 kMaxLogSize = 1048576;
+// "PrevLogFiles" is pruned to this many files before the new copy goes in.
+constexpr int kKeptPreviousLogs = 9;
+// Lines that wait for a log that could not be opened would otherwise grow without end.
+constexpr int kMaxQueuedLines = 5000;
+
+const QString kSeparator = QString(73, QLatin1Char('-')) + QLatin1Char('\n');
+
+QString timeStamp()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss.zzz"));
+}
+
+QString stripScheme(const QString& path)
+{
+    return path.startsWith(QLatin1String("file:")) ? path.mid(5) : path;
+}
+
+// Not every Linux file system records a birth time; the status-change time comes closest.
+QDateTime creationTime(const QFileInfo& info)
+{
+    QDateTime t = info.birthTime();
+    if (!t.isValid()) t = info.metadataChangeTime();
+    return t;
+}
+} // namespace
+
 void qvDebug(const char* format, ...)
 {
     if (!format) return;
@@ -16,5 +63,292 @@ void qvDebug(const char* format, ...)
 
 void qvDebug(const QString& text)
 {
-    std::fprintf(stderr, "qvDebug: %s\n", text.toLocal8Bit().constData());
+    if (s_stopped) return;
+    CqvSingleton<CqvLogFile>::instance().writeLine(QStringLiteral("qvDebug: ") + text);
+}
+
+QString errorCodeText(int code)
+{
+    static const char* const texts[] = {"No Error", "Crash", "Bitmap is locked", "Bitmap is wrong format",
+        "Bitmap is empty", "Bitmap couldn't be created", "Pixel out of range", "Row out of range",
+        "Unsupported bitdepth", "Unsupported colormode", "Wrong size parameter", "TempLine is missing",
+        "Bitmap-ID is not in list", "File couldn't be opened", "File is empty", "File is not available",
+        "Filename not set", "Memory is full", "CMS not supported", "CMS not enough profiles",
+        "CMS create transform failed", "Translation failed", "Filter is not defined",
+        "Filter-parameters are wrong", "No Error", "Thread is running", "Connect failed", "Scan error"};
+    const char* text = code >= 0 && code < int(sizeof(texts) / sizeof(texts[0]))
+        ? texts[code]
+        : "FOUND NO CORRESPONDING ERROR-MESSAGE";
+    return QStringLiteral("Errorcode: %1 (%2)").arg(QString::fromLatin1(text)).arg(code);
+}
+
+void logProfileName(const CqvProfileBase& profile, const QString& label)
+{
+    const QString name = profile.getDisplayName();
+    qvDebug(label + (name.isEmpty() ? QStringLiteral("<empty>") : name));
+}
+
+CqvLogFile::CqvLogFile()
+    : m_logPath(NqvSystem::getUserDataFolder() + QStringLiteral("/LogFile.txt")),
+      m_isProcessLog(true),
+      m_lastPath(m_logPath)
+{ }
+
+CqvLogFile::CqvLogFile(const QString& folder)
+    : m_logPath(QStringLiteral("file:") + folder + QStringLiteral("/LogFile.txt")),
+      m_isProcessLog(false),
+      m_lastPath(m_logPath)
+{ }
+
+CqvLogFile::~CqvLogFile()
+{
+    QMutexLocker locker(&m_mutex);
+    if (m_file) m_file->close();
+    m_file.reset();
+    m_open = false;
+    if (m_isProcessLog) s_stopped = true;
+    m_lastPath.clear();
+}
+
+bool CqvLogFile::isStopped()
+{
+    return s_stopped;
+}
+
+void CqvLogFile::writeLine(const QString& text)
+{
+    if (s_stopped && m_isProcessLog) return;
+    QMutexLocker locker(&m_mutex);
+    if (m_open) {
+        writeStampedLocked(text);
+        m_file->flush();
+        return;
+    }
+    if (m_queue.size() >= kMaxQueuedLines) {
+        m_queue.removeFirst();
+        ++m_droppedLines;
+    }
+    m_queue.append(text);
+    if (m_openAttempted) return;
+    m_openAttempted = true;
+    // The opening writes the banner without the mutex; lines logged meanwhile, also by the
+    // opening itself, are queued and written with the queue.
+    locker.unlock();
+    openLogFile();
+}
+
+void CqvLogFile::writeStampedLocked(const QString& text)
+{
+    const QByteArray line = (timeStamp() + QStringLiteral("  ") + text + QLatin1Char('\n')).toUtf8();
+    if (m_file->write(line) < 0)
+        std::fprintf(stderr, "CqvLogFile: writing the log failed: %s", line.constData());
+}
+
+void CqvLogFile::writeUtf8(const QString& text)
+{
+    if (m_file->write(text.toUtf8()) < 0) std::fprintf(stderr, "CqvLogFile: writing the log banner failed\n");
+}
+
+void CqvLogFile::openLogFile()
+{
+    {
+        QMutexLocker locker(&m_mutex);
+        m_errorHistory.clear();
+        m_lastPath = m_logPath;
+    }
+    m_file.reset(CqvSingleton<CqvFilePathList>::instance().createFilePath(m_logPath, false));
+    if (!m_file || !m_file->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
+        reportOpenFailure();
+        return;
+    }
+
+    bool fresh = m_file->size() == 0;
+    if (m_file->size() > kMaxLogSize) {
+        m_file->close();
+        if (rotateLogFile() && m_file->open(QIODevice::WriteOnly | QIODevice::Text)) {
+            fresh = true;
+        } else if (!m_file->isOpen()
+            && !m_file->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
+            reportOpenFailure();
+            return;
+        }
+    }
+    if (fresh) writeSupportSection();
+    writeBanner();
+
+    QMutexLocker locker(&m_mutex);
+    if (m_droppedLines > 0)
+        writeStampedLocked(
+            QStringLiteral("qvDebug: CqvLogFile: %1 earlier lines were dropped while the log was not open")
+                .arg(m_droppedLines));
+    for (const QString& text : qAsConst(m_queue)) writeStampedLocked(text);
+    m_queue.clear();
+    m_droppedLines = 0;
+    m_file->flush();
+    m_open = true;
+}
+
+void CqvLogFile::reportOpenFailure() const
+{
+    // The box must come from the GUI thread; the opening may run on any thread, so it is
+    // queued there. Without a GUI nothing is shown.
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+    const QString path = stripScheme(m_logPath);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [path] {
+            showMessageBox(nullptr, QObject::tr("Warning"),
+                QObject::tr("Attention! The logfile could not be opened."),
+                QObject::tr("File path is %1. Please check your permissions in that folder. The "
+                            "application may not run correctly with such permission problems!")
+                    .arg(path),
+                QStringLiteral(":/QV8_items/Logos/warning.png"), false, false);
+        },
+        Qt::QueuedConnection);
+}
+
+bool CqvLogFile::rotateLogFile()
+{
+    const QString source = stripScheme(m_logPath);
+    const QString folder = getPrevLogFolder();
+    QDir dir(folder);
+    if (dir.exists()) {
+        const QDir::Filters files = QDir::Files | QDir::Hidden | QDir::System;
+        int count = dir.entryList(files).size();
+        while (count > kKeptPreviousLogs) {
+            const QDateTime now = QDateTime::currentDateTime();
+            QString oldest;
+            QDateTime oldestTime;
+            for (const QFileInfo& info : dir.entryInfoList(files)) {
+                if (info.fileName().contains(QLatin1String("DS_Store"))) continue;
+                const QDateTime created = creationTime(info);
+                if (!created.isValid() || created >= now) continue;
+                if (oldest.isEmpty() || created < oldestTime) {
+                    oldest = info.absoluteFilePath();
+                    oldestTime = created;
+                }
+            }
+            // Nothing left that may go (all newer than now or protected), or it cannot go.
+            if (oldest.isEmpty() || !QFile::remove(oldest)) break;
+            --count;
+        }
+    } else if (!QDir().mkpath(folder)) {
+        return false;
+    }
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString copy = folder
+        + QStringLiteral("LogFile_%1_%2_%3__%4_%5_%6.txt")
+              .arg(now.date().day())
+              .arg(now.date().month())
+              .arg(now.date().year())
+              .arg(now.time().hour())
+              .arg(now.time().minute())
+              .arg(now.time().second());
+    if (!QFile::copy(source, copy)) return false;
+    QMutexLocker locker(&m_mutex);
+    m_lastPath = copy;
+    return true;
+}
+
+void CqvLogFile::writeSupportSection()
+{
+    const char* context = "CqvLogFileTranslate";
+    QString text = kSeparator;
+    text += QCoreApplication::translate(context,
+        "Help for Velmora is available in the online help of the "
+        "program (menu Help).\n");
+    text += QCoreApplication::translate(context,
+        "Support team contact: use the support request in the Help menu "
+        "of the program, which sends this file along.\n");
+    text += QCoreApplication::translate(context,
+        "This file holds information for the support team. You may delete "
+        "any part of it that you do not want to share before you send it.\n");
+    writeUtf8(text);
+}
+
+void CqvLogFile::writeBanner()
+{
+    const int threads = QThread::idealThreadCount();
+    std::string cpuName, cpuSpeed, cpuVendor;
+    NqvSystem::getCPUDescription(cpuName, cpuSpeed, cpuVendor);
+
+    QString text = QLatin1Char('\n') + kSeparator;
+    text += QStringLiteral("\n*** Log of Velmora session ***\n\n");
+    text += kSeparator + QStringLiteral("  Software information\n") + kSeparator;
+    text += QStringLiteral("Maximum number of concurrent threads : %1\n").arg(threads);
+    text += QStringLiteral("Date and time : ") + QLocale::system().toString(QDateTime::currentDateTime())
+        + QStringLiteral("\n\n");
+    text += QStringLiteral("Platform      : Linux\n");
+    text += QStringLiteral("System        : ") + QString::fromStdString(NqvSystem::getSystemVersionString())
+        + QStringLiteral("\n\n");
+    text += QStringLiteral("Bitness       : ") + NqvSystem::getSystemArchitecture() + QStringLiteral("\n\n");
+    text += QStringLiteral("Version       : ") + getProductName() + QLatin1Char(' ') + getVersionString(true)
+        + QLatin1Char('\n');
+    text += kSeparator + QStringLiteral("  Hardware\n") + kSeparator;
+    if (threads > 1)
+        text += QStringLiteral("Processors    : %1x ").arg(threads) + QString::fromStdString(cpuName);
+    else
+        text += QStringLiteral("Processor     : ") + QString::fromStdString(cpuName);
+    text += QLatin1Char('\n');
+    text += QStringLiteral("Processor speed: ") + QString::fromStdString(cpuSpeed) + QLatin1Char('\n');
+    text += QStringLiteral("Vendor name   : ") + QString::fromStdString(cpuVendor) + QStringLiteral("\n\n");
+    text += kSeparator + QStringLiteral("  Runtime messages\n") + kSeparator + QLatin1Char('\n');
+    writeUtf8(text);
+}
+
+void CqvLogFile::logErrorCode(int code)
+{
+    writeLine(errorCodeText(code));
+    QMutexLocker locker(&m_mutex);
+    m_lastErrorCode = code;
+    m_errorHistory.append(code);
+}
+
+bool CqvLogFile::checkErrorCode(int code)
+{
+    if (code == 0) return true;
+    logErrorCode(code);
+    return false;
+}
+
+void CqvLogFile::logIfError(int code)
+{
+    if (code != 0) logErrorCode(code);
+}
+
+int CqvLogFile::getLastErrorCode() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_lastErrorCode;
+}
+
+QList<int> CqvLogFile::getErrorHistory() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_errorHistory;
+}
+
+QString CqvLogFile::getLogFilePath() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_lastPath;
+}
+
+QString CqvLogFile::getPrevLogFolder() const
+{
+    QString folder = stripScheme(m_logPath);
+    folder.remove(QStringLiteral("LogFile.txt"));
+    return folder + QStringLiteral("PrevLogFiles/");
+}
+
+bool CqvLogFile::isOpen() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_open;
+}
+
+int CqvLogFile::queuedLineCount() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_queue.size();
 }

@@ -1,0 +1,332 @@
+#include "qvSystem.h"
+
+#include "Platform/qvCpuInfoProc.h"
+#include "Platform/qvPlatformFolders.h"
+#include "Platform/qvPlatformShell.h"
+#include "Platform/qvPlatformSystem.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QProcess>
+
+#include <atomic>
+#include <sstream>
+
+namespace {
+std::atomic<bool> s_colourServer {false};
+
+const QString kMaker = QStringLiteral("/Quillmoor Labs");
+const QString kProductFolder = QStringLiteral("/Quillmoor Labs/Velmora 8");
+const QString kScanningProgramFolder = QStringLiteral("/Quillmoor Labs/Velmora 8 RIR");
+const QString kColourServerFolder = QStringLiteral("/Quillmoor Labs/Velmora 8 Kelvara");
+
+QString programFolder()
+{
+    return NqvPlatform::userDataFolder() + (s_colourServer ? kColourServerFolder : kScanningProgramFolder);
+}
+
+// Data that the installation brings (documents, movies, pictures, licence texts) is read from
+// the XDG data folders when it is installed there; otherwise the user's own copy is used.
+QString installedOrUserProductFolder(const QString& subFolder)
+{
+    const QString installed = NqvPlatform::findInstalledDataFolder(kProductFolder.mid(1) + subFolder);
+    return installed.isEmpty() ? NqvPlatform::userDataFolder() + kProductFolder + subFolder : installed;
+}
+
+struct SqvFolder
+{
+    QString path;
+    bool create;
+};
+
+SqvFolder folderOfKind(int kind)
+{
+    const QString userData = NqvPlatform::userDataFolder();
+    // The machine-wide product folder of the Windows layout holds data that every user of the
+    // program writes; it lives in the user's data folder so that no folder is shared.
+    const QString product = userData.isEmpty() ? QString() : userData + kProductFolder;
+    const QString program = userData.isEmpty() ? QString() : programFolder();
+    auto below = [](const QString& base, const char* sub) {
+        return base.isEmpty() ? QString() : base + QLatin1String(sub);
+    };
+    switch (kind) {
+    case 1:
+        return {NqvPlatform::desktopFolder(), false};
+    case 2:
+        return {NqvPlatform::picturesFolder(), false};
+    case 3:
+        return {below(product, "/IT8 Reference Files"), true};
+    case 4:
+        return {below(product, "/Tonaquist"), true};
+    case 5:
+        return {userData, false};
+    case 6:
+        return {below(program, "/Prefs"), true};
+    case 7:
+        return {below(program, "/Previews"), true};
+    case 8:
+        return {below(program, "/Profiles"), true};
+    case 9:
+        return {below(product, "/Prefs"), true};
+    case 10:
+        return {below(product, "/Database"), true};
+    case 11:
+        return {NqvPlatform::tempFolder() + kMaker, true};
+    case 12:
+        return {installedOrUserProductFolder(QStringLiteral("/Movies")), true};
+    case 13:
+        return {installedOrUserProductFolder(QStringLiteral("/Documentation")), true};
+    case 14:
+        return {installedOrUserProductFolder(QStringLiteral("/Examples")), true};
+    case 15:
+        return {installedOrUserProductFolder(QStringLiteral("/Images")), true};
+    case 16:
+        return {program, true};
+    case 17:
+        return {installedOrUserProductFolder(QStringLiteral("/3rdLicenses")), true};
+    case 18:
+        return {below(program, "/Prefs/Jobs"), true};
+    case 19:
+        return {below(program, "/Prefs/PersistentDialogPresets"), true};
+    case 20:
+        return {below(userData.isEmpty() ? QString() : userData + kScanningProgramFolder, "/Prefs"), true};
+    case 21:
+        return {below(userData.isEmpty() ? QString() : userData + kColourServerFolder, "/Prefs/HotFolders"),
+            true};
+    case 22:
+        return {
+            below(userData.isEmpty() ? QString() : userData + kColourServerFolder, "/Prefs/FilterSettings"),
+            true};
+    default:
+        return {NqvPlatform::documentsFolder(), false};
+    }
+}
+} // namespace
+
+void NqvSystem::setColourServerProgram(bool colourServer)
+{
+    s_colourServer = colourServer;
+}
+
+bool NqvSystem::isColourServerProgram()
+{
+    return s_colourServer;
+}
+
+QString NqvSystem::getFolderPath(int kind)
+{
+    SqvFolder folder = folderOfKind(kind);
+    if (!folder.path.isEmpty()) {
+        folder.path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+        if (folder.create && !QFileInfo(folder.path).isDir()) QDir().mkpath(folder.path);
+    }
+    return QStringLiteral("file:") + folder.path;
+}
+
+QString NqvSystem::getPicturesFolder()
+{
+    return getFolderPath(kFolderPictures);
+}
+QString NqvSystem::getIT8ReferenceFolder()
+{
+    return getFolderPath(kFolderIT8Reference);
+}
+QString NqvSystem::getTonaquistFolder()
+{
+    return getFolderPath(kFolderTonaquist);
+}
+QString NqvSystem::getPrefsFolder()
+{
+    return getFolderPath(kFolderPrefs);
+}
+QString NqvSystem::getPreviewsFolder()
+{
+    return getFolderPath(kFolderPreviews);
+}
+QString NqvSystem::getCommonPrefsFolder()
+{
+    return getFolderPath(kFolderCommonPrefs);
+}
+QString NqvSystem::getDatabaseFolder()
+{
+    return getFolderPath(kFolderDatabase);
+}
+QString NqvSystem::getTempFolder()
+{
+    return getFolderPath(kFolderTemp);
+}
+QString NqvSystem::getMoviesFolder()
+{
+    return getFolderPath(kFolderMovies);
+}
+QString NqvSystem::getDocumentationFolder()
+{
+    return getFolderPath(kFolderDocumentation);
+}
+QString NqvSystem::getExamplesFolder()
+{
+    return getFolderPath(kFolderExamples);
+}
+QString NqvSystem::getImagesFolder()
+{
+    return getFolderPath(kFolderImages);
+}
+QString NqvSystem::getUserDataFolder()
+{
+    return getFolderPath(kFolderUserData);
+}
+QString NqvSystem::getLicenseTextsFolder()
+{
+    return getFolderPath(kFolderLicenseTexts);
+}
+QString NqvSystem::getJobsFolder()
+{
+    return getFolderPath(kFolderJobs);
+}
+QString NqvSystem::getKelvaraFilterSettingsFolder()
+{
+    return getFolderPath(kFolderKelvaraFilterSettings);
+}
+
+QStringList NqvSystem::getProfileFolders()
+{
+    QStringList folders {getFolderPath(kFolderProfiles)};
+    const QString user = NqvPlatform::userColourProfileFolder();
+    if (!user.isEmpty()) folders << QStringLiteral("file:") + user;
+    for (const QString& folder : NqvPlatform::systemColourProfileFolders())
+        folders << QStringLiteral("file:") + folder;
+    return folders;
+}
+
+QString NqvSystem::getColorDirectory()
+{
+    return QStringLiteral("file:") + NqvPlatform::userColourProfileFolder();
+}
+
+QString NqvSystem::getMonitorProfilePath()
+{
+    return QStringLiteral("file:") + NqvPlatform::displayProfilePath();
+}
+
+QFileInfoList NqvSystem::getDrives()
+{
+    return QDir::drives();
+}
+
+std::list<std::pair<QString, QString>> NqvSystem::getVolumes()
+{
+    return NqvPlatform::volumes();
+}
+
+qint64 NqvSystem::getFreeDiskSpaceKiB(const QString& path)
+{
+    const qint64 bytes = NqvPlatform::freeDiskSpaceBytes(path);
+    return bytes < 0 ? -1 : bytes / 1024;
+}
+
+quint64 NqvSystem::getPhysicalMemoryBytes()
+{
+    return NqvPlatform::physicalMemoryBytes();
+}
+
+std::string NqvSystem::getSystemVersionString()
+{
+    return NqvPlatform::operatingSystemText().toStdString();
+}
+
+QString NqvSystem::getSystemArchitecture()
+{
+    return NqvPlatform::cpuArchitecture();
+}
+
+bool NqvSystem::isWow64()
+{
+    return NqvPlatform::isNarrowProcessOnWideSystem();
+}
+
+bool NqvSystem::hasWow64SystemFolder()
+{
+    return NqvPlatform::isWideSystem();
+}
+
+void NqvSystem::getCPUDescription(std::string& name, std::string& speed, std::string& vendor)
+{
+    CqvCpuInfoProc cpu;
+    if (cpu.readInfo()) {
+        name = cpu.getProcessorName();
+        speed = formatFrequency(cpu);
+        vendor = cpu.getVendorName();
+    } else {
+        name = "Unknown CPU";
+        speed = "Unknown CPU speed";
+        vendor = "Unknown vendor name";
+    }
+}
+
+QString NqvSystem::getApplicationFolder()
+{
+    return QCoreApplication::applicationDirPath();
+}
+
+qint64 NqvSystem::getProcessId()
+{
+    return QCoreApplication::applicationPid();
+}
+
+void NqvSystem::openWithDefaultApplication(const QString& path)
+{
+    NqvPlatform::openWithDefaultApplication(path);
+}
+
+void NqvSystem::openWithProgram(const QString& programPath, const QString& filePath, QProcess* process)
+{
+    if (programPath.isEmpty()) {
+        openWithDefaultApplication(filePath);
+        return;
+    }
+    const QString absolute = QFileInfo(filePath).absoluteFilePath();
+    if (process)
+        process->start(programPath, {absolute});
+    else
+        NqvPlatform::startProgramDetached(programPath, absolute);
+}
+
+void NqvSystem::showInExplorer(const QString& folder, const QString& fileName)
+{
+    if (!fileName.isEmpty()) {
+        const QFileInfo file(folder + QLatin1Char('/') + fileName);
+        if (file.exists() && NqvPlatform::showItemInFileManager(file.absoluteFilePath())) return;
+    }
+    openWithDefaultApplication(folder);
+}
+
+void NqvSystem::startKelvaraApp(QString& log)
+{
+    const QString folder = getApplicationFolder();
+    QString path = folder + QStringLiteral("/Kelvara");
+    if (!QFileInfo::exists(path)) path = folder + QStringLiteral("/Kelvara_64");
+    if (QFileInfo::exists(path) && QProcess::startDetached(path, {})) {
+        log += QStringLiteral("NqvSystem::startKelvaraApp: Kelvara executable started: ") + path;
+        return;
+    }
+    log += QStringLiteral("NqvSystem::startKelvaraApp: Kelvara executable not found: ") + path;
+}
+
+std::string formatFrequency(const ICPUInfo& cpu)
+{
+    const double hz = double(cpu.getFrequencyHz());
+    const struct
+    {
+        double divisor;
+        const char* unit;
+    } units[] = {{1e9, "GHz"}, {1e6, "MHz"}, {1e3, "KHz"}};
+    for (const auto& u : units) {
+        if (u.divisor <= hz) {
+            std::ostringstream text;
+            text << hz / u.divisor << ' ' << u.unit;
+            return text.str();
+        }
+    }
+    return std::string();
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QtCore/QPoint>
+#include <QtCore/QSize>
+#include <QtCore/QString>
+
+class QMessageBox;
+class QObject;
+class QWidget;
+
+// Modal message boxes in the program's style, titled "<application name> - <title>". Boxes
+// given no parent are placed over the document preview when there is one. GUI thread only.
+
+// A box with the icon at `iconPath` and the standard OK button; with `force` false it is not
+// shown while message boxes are switched off.
+void showMessageBox(QWidget* parent, const QString& title, const QString& text,
+    const QString& informativeText, const QString& iconPath, bool richText = false, bool force = false);
+// A question with up to three buttons; true when the first was chosen. With `thirdChosen`
+// given, a third button is shown and the flag tells whether neither the first nor the second
+// button closed the box.
+bool showQuestionBox(QWidget* parent, const QString& title, const QString& text,
+    const QString& informativeText, const QString& firstButton, const QString& secondButton,
+    const QString& thirdButton, bool* thirdChosen = nullptr);
+// A warning with two choices; true when the first was chosen.
+bool showWarningChoice(QWidget* parent, const QString& title, const QString& text,
+    const QString& informativeText, const QString& firstButton, const QString& secondButton);
+// A warning; true when the user chose "OK (don't warn again)".
+bool showWarningWithDontWarnAgain(
+    QWidget* parent, const QString& title, const QString& text, const QString& informativeText);
+// A warning with details; false when the user ticked "Do not show warnings again.".
+bool showDetailedWarning(
+    QWidget* parent, const QString& title, const QString& text, const QString& detailedText);
+// The confirmation box: "No" and "Ok" (the default) with the tick "Do not show this message
+// again."; true when "Ok" was clicked. The tick is reported in `dontShowAgain` when given.
+bool showQuestionWithDontShowAgain(QWidget* parent, const QString& title, const QString& text,
+    const QString& informativeText, bool* dontShowAgain);
+
+void placeMessageBoxOverWidget(QObject* widget, QMessageBox* box);
+QPoint popupPositionOverWidget(QWidget* widget, const QSize& popupSize);
+QPoint rightAlignedPopupPosition(QWidget* widget, const QSize& popupSize);
+// The document preview of the main window, the parent of boxes given none; null without one.
+QWidget* findDocumentPreviewWidget();
+
+QString paddedButtonStyleSheet();
+QString flatButtonStyleSheet();
+QString compactButtonStyleSheet();
+// The minimum size hint plus a margin of 30 x 2 pixels, at least 70 pixels wide.
+void setMinimumSizeFromHint(QWidget* widget);
+// "12kB", "1.5 MB", "1.50 GB" (units translated).
+QString formatByteSize(double bytes);

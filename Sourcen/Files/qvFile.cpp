@@ -1,0 +1,128 @@
+#include "qvFile.h"
+
+#include "Base/qvLogFile.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+
+#include <cstring>
+
+void CqvFile::reset()
+{
+    m_byteOrder = kByteOrderLittle;
+    m_fileName.clear();
+}
+
+template<typename T>
+T CqvFile::readOrdered(quint16 byteOrder)
+{
+    if (!isOpen()) return 0;
+    const quint16 order = byteOrder != 0 ? byteOrder : m_byteOrder;
+    unsigned char bytes[sizeof(T)];
+    if (read(reinterpret_cast<char*>(bytes), qint64(sizeof(T))) != qint64(sizeof(T))) return 0;
+    T value = 0;
+    if (order == kByteOrderLittle) {
+        for (int i = int(sizeof(T)) - 1; i >= 0; --i) value = T(value << 8) | bytes[i];
+    } else {
+        for (size_t i = 0; i < sizeof(T); ++i) value = T(value << 8) | bytes[i];
+    }
+    return value;
+}
+
+quint8 CqvFile::readUInt8()
+{
+    char byte = 0;
+    return read(&byte, 1) == 1 ? quint8(byte) : 0;
+}
+
+quint16 CqvFile::readUInt16(quint16 byteOrder)
+{
+    return readOrdered<quint16>(byteOrder);
+}
+
+quint32 CqvFile::readUInt32(quint16 byteOrder)
+{
+    return readOrdered<quint32>(byteOrder);
+}
+
+quint64 CqvFile::readUInt64(quint16 byteOrder)
+{
+    return readOrdered<quint64>(byteOrder);
+}
+
+bool CqvFile::setByteOrder(quint16 byteOrder)
+{
+    if (!isOpen()) return false;
+    if (byteOrder != kByteOrderLittle && byteOrder != kByteOrderBig) return false;
+    m_byteOrder = byteOrder;
+    return true;
+}
+
+bool CqvFile::isValidFilename(const QString& fileName)
+{
+    if (fileName.size() > 200) {
+        qvDebug("CqvFile::isValidFilename: filename bigger than 200 characters");
+        return false;
+    }
+    if (fileName.contains(QLatin1Char(':'))) {
+        qvDebug("CqvFile::isValidFilename: filename contains \":\".");
+        return false;
+    }
+    if (fileName.contains(QLatin1Char('/'))) {
+        qvDebug("CqvFile::isValidFilename: filename contains \"/\".");
+        return false;
+    }
+    if (fileName.contains(QLatin1Char('\\'))) {
+        qvDebug("CqvFile::isValidFilename: filename contains \"\\\".");
+        return false;
+    }
+    return true;
+}
+
+// Probes with an absolute path instead of changing the process's current folder, which other
+// threads may rely on.
+bool CqvFile::isFolderWritable(const QString& folder)
+{
+    if (folder.isEmpty()) return false;
+    const QFileInfo info(folder);
+    if (!info.isDir() || !info.isExecutable()) return false;
+    const QString probe = QDir(info.absoluteFilePath()).filePath(QStringLiteral("validname"));
+    if (QFileInfo::exists(probe)) return true;
+    QFile file(probe);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) return false;
+    file.close();
+    file.remove();
+    return true;
+}
+
+void CqvFile::createBackup(const QString& filePath)
+{
+    if (!QFileInfo::exists(filePath)) return;
+    const QString backup = filePath + QStringLiteral(".bak");
+    QFile::remove(backup);
+    QFile::rename(filePath, backup);
+}
+
+QString CqvFile::readTextFile(const QString& filePath)
+{
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return QString();
+    const QByteArray bytes = file.readAll();
+    file.close();
+    const int zero = bytes.indexOf('\0');
+    return QString::fromUtf8(zero < 0 ? bytes : bytes.left(zero));
+}
+
+bool CqvFile::renameFile(const QString& source, const QString& target)
+{
+    if (QFile::rename(source, target)) return true;
+    if (source.toLower() != target.toLower()) return false;
+    const QString temporary = QFileInfo(target).absolutePath() + QStringLiteral("/temprename_")
+        + QString::number(QCoreApplication::applicationPid());
+    if (!QFile::rename(source, temporary)) return false;
+    if (QFile::rename(temporary, target)) return true;
+    QFile::rename(temporary, source);
+    return false;
+}

@@ -1,0 +1,6 @@
+#include "qvFileFS.h"
+
+void CqvFileFS::flush()
+{
+    QFile::flush();
+}

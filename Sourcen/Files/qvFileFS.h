@@ -1,0 +1,12 @@
+#pragma once
+
+#include "qvFileT.h"
+
+// The file object of a path on disk. Deleting it closes the file.
+class CqvFileFS : public CqvFileT<QFile>
+{
+public:
+    CqvFileFS() = default;
+    // Hands buffered bytes to the operating system.
+    void flush() override;
+};

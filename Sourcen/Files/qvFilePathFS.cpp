@@ -1,0 +1,93 @@
+#include "qvFilePathFS.h"
+
+#include "Base/qvSystem.h"
+#include "qvFileFS.h"
+#include "qvFilePathFSThread.h"
+
+#include <QtCore/QFileInfo>
+#include <QtCore/QMutex>
+#include <QtWidgets/QFileIconProvider>
+
+namespace {
+QString localPath(const QString& path)
+{
+    return path.mid(5);
+}
+} // namespace
+
+void CqvFilePathFS::followLinks(QFileInfo& info)
+{
+    for (int step = 0; step < 64 && info.isSymLink(); ++step) info.setFile(info.symLinkTarget());
+}
+
+QString CqvFilePathFS::getDisplayName() const
+{
+    return QObject::tr("MyComputer");
+}
+
+CqvFilePathBase::PathList CqvFilePathFS::getDirectoryList(const QString& path)
+{
+    return listSynchronously(path, true);
+}
+
+CqvFilePathBase::PathList CqvFilePathFS::getFileList(const QString& path)
+{
+    return listSynchronously(path, false);
+}
+
+CqvFilePathBase::PathList CqvFilePathFS::listSynchronously(const QString& path, bool wantFolders)
+{
+    PathList list;
+    if (!isOwnPath(path)) return list;
+    if (wantFolders && path.size() == 5) return NqvSystem::getVolumes();
+    QDir dir(localPath(path));
+    dir.setFilter(wantFolders ? kFolderFilter : kFileFilter);
+    QFileInfo info;
+    for (const QString& entry : dir.entryList()) {
+        info.setFile(dir, entry);
+        const QString displayName = info.fileName();
+        followLinks(info);
+        if (wantFolders ? !info.isDir() : !info.isFile()) continue;
+        list.emplace_back(QStringLiteral("file:") + info.absoluteFilePath(), displayName);
+    }
+    return list;
+}
+
+QIcon CqvFilePathFS::getIcon(const QString& path)
+{
+    static QMutex mutex;
+    QMutexLocker locker(&mutex);
+    static QFileIconProvider provider;
+    if (path == getScheme()) return provider.icon(QFileIconProvider::Computer);
+    return provider.icon(QFileInfo(localPath(path)));
+}
+
+SqvFileInfo CqvFilePathFS::getFileInfo(const QString& path)
+{
+    return SqvFileInfo(QFileInfo(localPath(path)));
+}
+
+QUrl CqvFilePathFS::getUrl(const QString& path)
+{
+    return QUrl::fromLocalFile(localPath(path));
+}
+
+CqvFile* CqvFilePathFS::createFile(const QString& path)
+{
+    auto* file = new CqvFileFS;
+    if (path.size() > 5) {
+        file->QFile::setFileName(localPath(path));
+        file->CqvFile::setFileName(path);
+    }
+    return file;
+}
+
+CqvFilePathBase* CqvFilePathFS::createNew() const
+{
+    return new CqvFilePathFS;
+}
+
+CqvFilePathThreadBase* CqvFilePathFS::createListingThread(const QString& path, bool isFileList)
+{
+    return new CqvFilePathFSThread(path, isFileList);
+}

@@ -1,0 +1,66 @@
+#include "qvFilePathList.h"
+
+#include "qvFile.h"
+#include "qvFilePathFS.h"
+#include "qvFilePathFactoryBase.h"
+
+#include <memory>
+
+CqvFilePathList::CqvFilePathList()
+{
+    m_factories.insert(QStringLiteral("file:"), new CqvFilePathFactoryBaseT<CqvFilePathFS>);
+}
+
+CqvFilePathList::~CqvFilePathList()
+{
+    qDeleteAll(m_factories);
+    m_factories.clear();
+    m_runningListings.clear();
+}
+
+CqvFilePathBase* CqvFilePathList::getPathKind(const QString& path) const
+{
+    const QString scheme = path.left(5);
+    if (isRegisteredScheme(scheme)) return m_factories.value(scheme)->create();
+    return new CqvFilePathFS;
+}
+
+CqvFile* CqvFilePathList::createFilePath(const QString& path, bool) const
+{
+    const std::unique_ptr<CqvFilePathBase> kind(getPathKind(path));
+    return kind->createFile(path);
+}
+
+CqvFilePathBase::PathList CqvFilePathList::getDirectoryList(const QString& path) const
+{
+    const std::unique_ptr<CqvFilePathBase> kind(getPathKind(path));
+    return kind->getDirectoryList(path);
+}
+
+CqvFilePathBase::PathList CqvFilePathList::getFileList(const QString& path) const
+{
+    const std::unique_ptr<CqvFilePathBase> kind(getPathKind(path));
+    return kind->getFileList(path);
+}
+
+SqvFileInfo CqvFilePathList::getFileInfo(const QString& path) const
+{
+    const std::unique_ptr<CqvFilePathBase> kind(getPathKind(path));
+    return kind->getFileInfo(path);
+}
+
+bool CqvFilePathList::isRegisteredScheme(const QString& scheme) const
+{
+    return m_factories.contains(scheme);
+}
+
+void CqvFilePathList::slotFinished()
+{
+    QObject* from = sender();
+    if (!from) return;
+    auto it = m_runningListings.find(from);
+    if (it == m_runningListings.end()) return;
+    CqvFilePathBase* kind = it.value();
+    m_runningListings.erase(it);
+    kind->deleteLater();
+}
