@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QtCore/QByteArray>
+#include <QtCore/QCoreApplication>
+#include <QtCore/QObject>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+#include <cstdint>
+#include <map>
+
+class CqvParameterSet;
+
+// The IPTC record of an image: texts by dataset code (record number times 256 plus dataset
+// number, so 2:120 is 632) and the datasets the program does not handle by name, kept as the
+// metadata library prints them so that they survive from an opened file into a saved one.
+// Several entries may share a code or key; they keep the order in which they were added.
+// A QObject only for its translation context.
+class CqvIptc : public QObject
+{
+    Q_DECLARE_TR_FUNCTIONS(CqvIptc)
+
+public:
+    using Datasets = std::multimap<uint16_t, QString>;
+    using OtherDatasets = std::multimap<QByteArray, QByteArray>;
+
+    enum : uint16_t
+    {
+        KeywordsCode = 537
+    };
+    // Characters of one keyword in the parameter-set form.
+    static constexpr int keywordSlotLength = 64;
+
+    CqvIptc();
+    CqvIptc(const CqvIptc& other);
+    CqvIptc& operator=(const CqvIptc& other);
+    ~CqvIptc() override;
+
+    void clear();
+    bool isEmpty() const { return m_datasets.empty() && m_otherDatasets.empty() && m_keywordCount == 0; }
+    bool operator==(const CqvIptc& other) const;
+    bool operator!=(const CqvIptc& other) const { return !(*this == other); }
+
+    // The texts of a code in stored order, joined with ", ".
+    QString getText(uint16_t code) const;
+    int getKeywordCount() const { return m_keywordCount; }
+    const Datasets& datasets() const { return m_datasets; }
+    const OtherDatasets& otherDatasets() const { return m_otherDatasets; }
+
+    // Every keyword in a slot of 64 characters (cut or filled with blanks), slots joined.
+    QString getKeywordBuffer() const;
+    static QStringList getKeywordsFromBuffer(const QString& buffer, int count);
+    // The 17 settings keys of the record, each written even when empty.
+    CqvParameterSet toParameterSet() const;
+    void setFromParameterSet(const CqvParameterSet& set);
+
+private:
+    void addDataset(uint16_t code, const QString& text);
+
+    Datasets m_datasets;
+    OtherDatasets m_otherDatasets;
+    int m_keywordCount = 0;
+};
