@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Platform/qvIcm.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QList>
+#include <QtCore/QPair>
+#include <QtCore/QString>
+
+#include <functional>
+
+// Profiles made for tests from a real one: its header edited, elements replaced, added or
+// dropped. Built through the colour-management layer's writers.
+namespace NqvTestProfiles {
+QString systemProfile(const QString& name);
+QByteArray readFile(const QString& path);
+bool writeFile(const QString& path, const QByteArray& bytes);
+QList<quint32> tagsOf(const QByteArray& profile);
+QByteArray rebuild(const QByteArray& source, const std::function<void(NqvIcm::SqvIcmHeader&)>& editHeader,
+    const QList<QPair<quint32, QByteArray>>& replace = {}, const QList<quint32>& drop = {});
+} // namespace NqvTestProfiles
