@@ -121,7 +121,7 @@ void CqvLogFile::writeLine(const QString& text)
     QMutexLocker locker(&m_mutex);
     if (m_open) {
         writeStampedLocked(text);
-        m_file->flush();
+        if (!m_file->flush()) std::fprintf(stderr, "CqvLogFile: flushing the log failed\n");
         return;
     }
     if (m_queue.size() >= kMaxQueuedLines) {

@@ -1,5 +1,7 @@
 #include "qvGuiHelpers.h"
 
+#include "Base/qvFilterOptions.h"
+
 #include <QtCore/QCoreApplication>
 #include <QtGui/QIcon>
 #include <QtWidgets/QAbstractButton>

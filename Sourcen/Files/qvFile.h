@@ -37,7 +37,8 @@ public:
     virtual qint64 write(const char* data, qint64 length) = 0;
     virtual qint64 pos() const = 0;
     virtual qint64 size() const = 0;
-    virtual void flush() = 0;
+    // Hands buffered bytes to the device; false when that failed (a full disk).
+    virtual bool flush() = 0;
     virtual bool atEnd() const = 0;
 
     // Readers of multi-byte values in the given byte order ("II", "MM"; 0: the object's own).

@@ -1,6 +1,6 @@
 #include "qvFileFS.h"
 
-void CqvFileFS::flush()
+bool CqvFileFS::flush()
 {
-    QFile::flush();
+    return QFile::flush();
 }

@@ -8,5 +8,5 @@ class CqvFileFS : public CqvFileT<QFile>
 public:
     CqvFileFS() = default;
     // Hands buffered bytes to the operating system.
-    void flush() override;
+    bool flush() override;
 };

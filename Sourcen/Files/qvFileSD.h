@@ -17,6 +17,6 @@ public:
     qint64 write(const char*, qint64) override { return 0; }
     qint64 pos() const override { return 0; }
     qint64 size() const override { return 0; }
-    void flush() override { }
+    bool flush() override { return true; }
     bool atEnd() const override { return false; }
 };

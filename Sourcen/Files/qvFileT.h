@@ -25,7 +25,7 @@ public:
     qint64 write(const char* data, qint64 length) override;
     qint64 pos() const override { return D::pos(); }
     qint64 size() const override { return D::size(); }
-    void flush() override { }
+    bool flush() override { return true; }
     bool atEnd() const override { return D::atEnd(); }
 
     // The device's own seek stays reachable for Qt code working on the device.

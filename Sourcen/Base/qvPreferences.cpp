@@ -1,0 +1,309 @@
+#include "qvPreferences.h"
+
+#include "qvException.h"
+#include "qvLogFile.h"
+#include "qvSystem.h"
+
+#include <QtCore/QFileInfo>
+#include <QtCore/QThread>
+#include <QtSql/QSqlDatabase>
+#include <QtSql/QSqlDriver>
+#include <QtSql/QSqlError>
+#include <QtSql/QSqlQuery>
+#include <QtSql/QSqlRecord>
+
+#include <vector>
+
+namespace {
+// The id of the current row; history rows follow it.
+constexpr int kCurrentRowId = 101;
+constexpr int kHistoryRows = 4;
+
+// Quotes a table or column name. The driver's quoting passes names with brackets or with a
+// leading or trailing double quote through unchanged and splits table names at dots; such
+// names are quoted here in full instead, so no settings key can change what a statement does.
+QString quoteIdentifier(const QSqlDatabase& db, const QString& name, QSqlDriver::IdentifierType type)
+{
+    const QString strict = QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QLatin1String("\"\""))
+        + QLatin1Char('"');
+    const QString escaped = db.driver()->escapeIdentifier(name, type);
+    return escaped == strict ? escaped : strict;
+}
+
+bool exec(QSqlQuery& query, const QString& statement)
+{
+    if (query.exec(statement)) return true;
+    qvDebug(
+        QStringLiteral("CqvPreferences: statement failed: %1 : %2").arg(statement, query.lastError().text()));
+    return false;
+}
+
+bool execPrepared(QSqlQuery& query)
+{
+    if (query.exec()) return true;
+    qvDebug(QStringLiteral("CqvPreferences: statement failed: %1 : %2")
+                .arg(query.lastQuery(), query.lastError().text()));
+    return false;
+}
+
+bool hasTable(const QSqlDatabase& db, const QString& table)
+{
+    return db.tables(QSql::Tables).contains(table);
+}
+
+// One row of a group as (column name, value); a null value stays null.
+using Row = std::vector<std::pair<QString, QVariant>>;
+
+bool insertRow(QSqlDatabase& db, const QString& table, const Row& row)
+{
+    QStringList columns, marks;
+    for (const auto& cell : row) {
+        columns << quoteIdentifier(db, cell.first, QSqlDriver::FieldName);
+        marks << QStringLiteral("?");
+    }
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("INSERT OR REPLACE INTO %1 (%2) VALUES (%3)")
+                      .arg(quoteIdentifier(db, table, QSqlDriver::TableName), columns.join(QLatin1Char(',')),
+                          marks.join(QLatin1Char(','))));
+    for (const auto& cell : row) query.addBindValue(cell.second);
+    return execPrepared(query);
+}
+} // namespace
+
+// Closes and forgets a thread's connection when the thread ends.
+struct CqvPreferences::SqvThreadConnection
+{
+    CqvPreferences* store;
+    QString name;
+    ~SqvThreadConnection() { store->forgetConnection(name); }
+};
+
+CqvPreferences::CqvPreferences()
+    : CqvPreferences(
+        NqvSystem::getPrefsFolder().mid(5) + QStringLiteral("/Prefs.db"), QStringLiteral("qvpreferences"))
+{ }
+
+CqvPreferences::CqvPreferences(const QString& databaseFile, const QString& connectionName)
+    : m_databaseFile(databaseFile), m_connectionName(connectionName)
+{
+    init();
+}
+
+CqvPreferences::~CqvPreferences()
+{
+    QMutexLocker locker(&m_mutex);
+    for (const QString& name : qAsConst(m_openConnections)) {
+        {
+            QSqlDatabase db = QSqlDatabase::database(name, false);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+    m_openConnections.clear();
+}
+
+void CqvPreferences::forgetConnection(const QString& name)
+{
+    QMutexLocker locker(&m_mutex);
+    if (!m_openConnections.removeOne(name)) return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(name, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+bool CqvPreferences::openConnection(QSqlDatabase& db) const
+{
+    db.setDatabaseName(m_databaseFile);
+    // Other threads hold their own connections to the same file; wait for their writes.
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+    if (!db.open()) return false;
+    QSqlQuery pragma(db);
+    pragma.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+    return true;
+}
+
+void CqvPreferences::init()
+{
+    QMutexLocker locker(&m_mutex);
+    if (m_initialised) return;
+    const QString name
+        = m_threadConnections.hasLocalData() ? m_threadConnections.localData()->name : m_connectionName;
+    QSqlDatabase db = QSqlDatabase::contains(name)
+        ? QSqlDatabase::database(name, false)
+        : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    if (!openConnection(db)) {
+        QString message
+            = QStringLiteral("CqvPreferences::init: The SQLite database for preferences couldn't be "
+                             "opened. The file ")
+            + m_databaseFile;
+        const QFileInfo file(m_databaseFile);
+        if (file.exists())
+            message += QStringLiteral(". The file exists with permissions ")
+                + QString::number(uint(file.permissions()), 16);
+        else
+            message += QStringLiteral(
+                ". The file did not exist and could not be created. Check folder permissions");
+        const QSqlError error = db.lastError();
+        if (error.isValid())
+            message += QStringLiteral(". Database error: ") + error.databaseText()
+                + QStringLiteral(". Driver error: ") + error.driverText();
+        else
+            message += QStringLiteral(". No sqlError was set.");
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name);
+        throw CqvExceptionT<3>(message);
+    }
+    if (!m_threadConnections.hasLocalData()) {
+        m_threadConnections.setLocalData(new SqvThreadConnection {this, name});
+        m_openConnections << name;
+    }
+    m_initialised = true;
+    qvDebug("CqvPreferences::init(): Preferences started");
+}
+
+QSqlDatabase CqvPreferences::connection()
+{
+    if (m_threadConnections.hasLocalData())
+        return QSqlDatabase::database(m_threadConnections.localData()->name, false);
+    const QString name = QStringLiteral("%1_thread%2").arg(m_connectionName).arg(++m_connectionCounter);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    if (!openConnection(db)) {
+        qvDebug(QStringLiteral("CqvPreferences: the database %1 could not be opened on this thread: %2")
+                    .arg(m_databaseFile, db.lastError().text()));
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name);
+        return QSqlDatabase();
+    }
+    m_threadConnections.setLocalData(new SqvThreadConnection {this, name});
+    m_openConnections << name;
+    return db;
+}
+
+CqvParameterSet CqvPreferences::readGroup(const std::string& group)
+{
+    QMutexLocker locker(&m_mutex);
+    CqvParameterSet set;
+    QSqlDatabase db = connection();
+    const QString table = QString::fromStdString(group);
+    if (!db.isOpen() || !hasTable(db, table)) return set;
+    QSqlQuery query(db);
+    if (!exec(query, QStringLiteral("SELECT * FROM ") + quoteIdentifier(db, table, QSqlDriver::TableName)))
+        return set;
+    if (!query.next()) return set;
+    const QSqlRecord record = query.record();
+    for (int i = 0; i < record.count(); ++i) {
+        const QString column = record.fieldName(i);
+        const QString value = query.value(i).toString();
+        if (!column.isEmpty() && !value.isEmpty()) set.setValue(column.toStdString(), value);
+    }
+    return set;
+}
+
+void CqvPreferences::writeGroup(
+    const std::string& group, const CqvParameterSet& set, bool keepHistory, int rowIndex)
+{
+    QMutexLocker locker(&m_mutex);
+    QSqlDatabase db = connection();
+    if (!db.isOpen()) return;
+    const QString table = QString::fromStdString(group);
+    const QString quotedTable = quoteIdentifier(db, table, QSqlDriver::TableName);
+    QSqlQuery query(db);
+    if (!hasTable(db, table)
+        && !exec(query, QStringLiteral("CREATE TABLE %1 (\"id\" INTEGER PRIMARY KEY)").arg(quotedTable)))
+        return;
+
+    // Column names compare without letter case in SQLite.
+    QStringList columns;
+    {
+        const QSqlRecord record = db.record(table);
+        for (int i = 0; i < record.count(); ++i) columns << record.fieldName(i).toLower();
+    }
+    for (const auto& entry : set) {
+        const QString key = entry.first.toQString();
+        if (columns.contains(key.toLower())) continue;
+        if (exec(query,
+                QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 TEXT")
+                    .arg(quotedTable, quoteIdentifier(db, key, QSqlDriver::FieldName))))
+            columns << key.toLower();
+    }
+
+    Row newRow {{QStringLiteral("id"), kCurrentRowId + rowIndex}};
+    for (const auto& entry : set) {
+        const QString key = entry.first.toQString();
+        if (key.compare(QLatin1String("id"), Qt::CaseInsensitive) == 0)
+            newRow.front().second = entry.second.toQString();
+        else if (columns.contains(key.toLower()))
+            newRow.emplace_back(key, entry.second.toQString());
+    }
+
+    if (!keepHistory) {
+        insertRow(db, table, newRow);
+        return;
+    }
+
+    // The table's rows in their natural order, the current row first.
+    std::vector<Row> oldRows;
+    if (!exec(query, QStringLiteral("SELECT * FROM %1 LIMIT %2").arg(quotedTable).arg(kHistoryRows + 1)))
+        return;
+    while (query.next()) {
+        const QSqlRecord record = query.record();
+        Row row;
+        for (int i = 0; i < record.count(); ++i) row.emplace_back(record.fieldName(i), query.value(i));
+        oldRows.push_back(std::move(row));
+    }
+    bool changed = false;
+    for (const auto& entry : set) {
+        QString stored;
+        if (!oldRows.empty())
+            for (const auto& cell : oldRows.front())
+                if (cell.first.compare(entry.first.toQString(), Qt::CaseInsensitive) == 0)
+                    stored = cell.second.toString();
+        if (stored != entry.second.toQString()) {
+            changed = true;
+            break;
+        }
+    }
+    if (!changed) return;
+
+    if (!db.transaction()) {
+        qvDebug(
+            QStringLiteral("CqvPreferences: no transaction for %1: %2").arg(table, db.lastError().text()));
+        return;
+    }
+    bool ok = exec(query, QStringLiteral("DELETE FROM ") + quotedTable) && insertRow(db, table, newRow);
+    for (int i = 0; ok && i < kHistoryRows; ++i) {
+        Row row = i < int(oldRows.size()) ? oldRows[size_t(i)] : Row {{QStringLiteral("id"), QVariant()}};
+        for (auto& cell : row)
+            if (cell.first.compare(QLatin1String("id"), Qt::CaseInsensitive) == 0)
+                cell.second = kCurrentRowId + 1 + i;
+        ok = insertRow(db, table, row);
+    }
+    if (!ok) {
+        db.rollback();
+        return;
+    }
+    if (!db.commit()) {
+        qvDebug(QStringLiteral("CqvPreferences: commit failed for %1: %2").arg(table, db.lastError().text()));
+        db.rollback();
+    }
+}
+
+void CqvPreferences::removeGroup(const std::string& group)
+{
+    QMutexLocker locker(&m_mutex);
+    QSqlDatabase db = connection();
+    if (!db.isOpen()) return;
+    QSqlQuery query(db);
+    exec(query,
+        QStringLiteral("DROP TABLE IF EXISTS ")
+            + quoteIdentifier(db, QString::fromStdString(group), QSqlDriver::TableName));
+}
+
+QStringList CqvPreferences::getTableNames()
+{
+    QMutexLocker locker(&m_mutex);
+    QSqlDatabase db = connection();
+    return db.isOpen() ? db.tables(QSql::Tables) : QStringList();
+}
