@@ -1,0 +1,154 @@
+#include "Image/qvBitmapMemory.h"
+
+#include "Base/qvFilterOptions.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+
+#include <cerrno>
+#include <memory>
+#include <mutex>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+// The budget mutex and the used bytes it guards. Never freed: a bitmap released during exit,
+// after static destruction has begun, still finds them.
+std::mutex& budgetMutex()
+{
+    static std::mutex* mutex = new std::mutex;
+    return *mutex;
+}
+quint64 g_usedBytes = 0;
+
+std::mutex& patternMutex()
+{
+    static std::mutex* mutex = new std::mutex;
+    return *mutex;
+}
+QString& patternStorage()
+{
+    static QString* pattern = new QString(QStringLiteral("/qvt8_XXXXXX.tmp"));
+    return *pattern;
+}
+
+// The RAM budget in bytes; negative when the option holds no usable limit.
+qint64 budgetBytes()
+{
+    const int limitMiB = CqvSingleton<CqvFilterOptions>::instance().getMMFRamLimit();
+    return limitMiB < 0 ? -1 : qint64(limitMiB) << 20;
+}
+
+bool isFixedInMemorySize(const CqvSizeT<int>& size)
+{
+    return (size.width == 47 && size.height == 47) || (size.width == 302 && size.height == 302);
+}
+
+// A folder that only this user can enter: made with mode 0700, or an existing one that is a
+// real directory (not a link) owned by this user, its mode narrowed to 0700.
+bool makePrivateFolder(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST) return false;
+    struct stat info;
+    if (::lstat(native.constData(), &info) != 0) return false;
+    if (!S_ISDIR(info.st_mode) || info.st_uid != ::geteuid()) return false;
+    if ((info.st_mode & 0077) != 0 && ::chmod(native.constData(), 0700) != 0) return false;
+    return true;
+}
+
+template<class P>
+QSharedPointer<CqvBitmapMM_Base<P>> makeFileStore(const CqvSizeT<int>& storedSize)
+{
+    return QSharedPointer<CqvBitmapMM_Base<P>>(new CqvBitmapMM_MMF<P>(storedSize));
+}
+} // namespace
+
+template<class P>
+QSharedPointer<CqvBitmapMM_Base<P>> selectBitmapMemory(const CqvSizeT<int>& storedSize)
+{
+    const qint64 budget = budgetBytes();
+    qint64 bytes = 0;
+    if (storedSize.width <= 0 || storedSize.height <= 0
+        || __builtin_mul_overflow(
+            qint64(storedSize.width) * qint64(sizeof(P)), qint64(storedSize.height), &bytes))
+        return makeFileStore<P>(storedSize); // which refuses the size with its message
+
+    // The store is charged before it is wrapped, and wrapped outside the mutex: should the
+    // wrapping itself fail, its deleter gives the bytes back without meeting the held mutex.
+    std::unique_ptr<CqvBitmapMM_InMem<P>> memory;
+    if (isFixedInMemorySize(storedSize)) {
+        try {
+            memory.reset(new CqvBitmapMM_InMem<P>(storedSize));
+        } catch (...) {
+            return makeFileStore<P>(storedSize);
+        }
+        std::lock_guard<std::mutex> lock(budgetMutex());
+        g_usedBytes += quint64(bytes);
+    } else {
+        std::lock_guard<std::mutex> lock(budgetMutex());
+        if (budget >= 0 && quint64(bytes) <= quint64(budget)
+            && g_usedBytes <= quint64(budget) - quint64(bytes)) {
+            try {
+                memory.reset(new CqvBitmapMM_InMem<P>(storedSize));
+                g_usedBytes += quint64(bytes);
+            } catch (...) {
+                memory.reset();
+            }
+        }
+    }
+    // File stores never touch the budget, so they are made outside its mutex.
+    if (!memory) return makeFileStore<P>(storedSize);
+    return QSharedPointer<CqvBitmapMM_Base<P>>(memory.release(), &releaseBitmapMemory<P>);
+}
+
+template<class P>
+void releaseBitmapMemory(CqvBitmapMM_InMem<P>* memory)
+{
+    if (!memory) return;
+    std::lock_guard<std::mutex> lock(budgetMutex());
+    g_usedBytes -= quint64(memory->getStoredBytes());
+    delete memory;
+}
+
+namespace NqvBitmapMemory {
+quint64 usedBytes()
+{
+    std::lock_guard<std::mutex> lock(budgetMutex());
+    return g_usedBytes;
+}
+
+QString tempFilePattern()
+{
+    std::lock_guard<std::mutex> lock(patternMutex());
+    return patternStorage();
+}
+
+void setTempFilePattern(const QString& pattern)
+{
+    std::lock_guard<std::mutex> lock(patternMutex());
+    patternStorage() = pattern;
+}
+
+QString temporaryFolder()
+{
+    const QString userFolder = QStringLiteral("qvtemp-%1").arg(qulonglong(::geteuid()));
+    QStringList bases;
+    const QString selected = CqvSingleton<CqvFilterOptions>::instance().getSelectedTempPath();
+    if (!selected.isEmpty() && QFileInfo(selected).isDir()) bases << selected;
+    bases << QDir::tempPath();
+    for (const QString& base : bases) {
+        const QString folder = QDir::cleanPath(QDir(base).absolutePath() + QLatin1Char('/') + userFolder);
+        if (makePrivateFolder(folder)) return folder;
+    }
+    return QString();
+}
+} // namespace NqvBitmapMemory
+
+#define QV_BITMAP_MEMORY_INSTANCE(T, N, M)                                                                   \
+    template QSharedPointer<CqvBitmapMM_Base<CqvPixelT<T, N, M>>> selectBitmapMemory<CqvPixelT<T, N, M>>(    \
+        const CqvSizeT<int>&);                                                                               \
+    template void releaseBitmapMemory<CqvPixelT<T, N, M>>(CqvBitmapMM_InMem<CqvPixelT<T, N, M>>*);
+QV_FOR_EACH_PIXEL_TYPE(QV_BITMAP_MEMORY_INSTANCE)
+#undef QV_BITMAP_MEMORY_INSTANCE

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Image/qvMemoryManager.h"
+
+#include <QtCore/QSharedPointer>
+#include <QtCore/QString>
+
+// Where a new bitmap's rows live. Every bitmap that receives storage asks selectBitmapMemory
+// for a manager of its stored size (width + 46, height + 46): rows in RAM while the bytes held
+// by all RAM stores of the process (every pixel type together) stay within the budget of the
+// global options (CqvFilterOptions::getMMFRamLimit, MiB, read at every request), else rows in a
+// memory-mapped temporary file. Stored sizes 47 x 47 and 302 x 302 (bitmaps of 1 x 1 and
+// 256 x 256 pixels) always go to RAM and are counted all the same. A RAM store that cannot be
+// allocated silently becomes a file store.
+//
+// The result is never null. It throws (the int 4711, after a log line) only when a file store
+// cannot be made: a size that cannot be addressed, no usable temporary folder, or a disk or
+// file-size limit too small for it; the caller reports that as an allocation failure. A RAM
+// store's shared pointer has releaseBitmapMemory as its deleter, which gives its bytes back
+// when the last bitmap holding it lets go; a file store's pointer simply deletes it.
+//
+// One process-wide, non-recursive mutex serialises every budget decision together with the
+// allocation that follows it, so two threads cannot both take the last part of the budget.
+template<class P>
+QSharedPointer<CqvBitmapMM_Base<P>> selectBitmapMemory(const CqvSizeT<int>& storedSize);
+
+// The deleter of RAM stores: subtracts the store's bytes from the used bytes and deletes it,
+// both under the budget mutex.
+template<class P>
+void releaseBitmapMemory(CqvBitmapMM_InMem<P>* memory);
+
+namespace NqvBitmapMemory {
+// Bytes held at this moment by all RAM stores handed out by selectBitmapMemory.
+quint64 usedBytes();
+
+// The name pattern of temporary bitmap files, appended to the folder: "/qvt8_XXXXXX.tmp" unless
+// a program sets its own at start-up (the colour server uses "/qv8_XXXXXX.tmp"), so that stale
+// files of one program are never taken for another's.
+QString tempFilePattern();
+void setTempFilePattern(const QString& pattern);
+
+// The folder of temporary bitmap files: a private per-user folder (mode 0700, owned by this
+// user, never a link) below the options' temporary folder when that is a directory, else below
+// QDir::tempPath(). Created on demand; empty when neither place gives a usable folder. The
+// clean-up of stale files at start-up looks only here.
+QString temporaryFolder();
+} // namespace NqvBitmapMemory
+
+#define QV_BITMAP_MEMORY_EXTERN(T, N, M)                                                                     \
+    extern template QSharedPointer<CqvBitmapMM_Base<CqvPixelT<T, N, M>>>                                     \
+    selectBitmapMemory<CqvPixelT<T, N, M>>(const CqvSizeT<int>&);                                            \
+    extern template void releaseBitmapMemory<CqvPixelT<T, N, M>>(CqvBitmapMM_InMem<CqvPixelT<T, N, M>>*);
+QV_FOR_EACH_PIXEL_TYPE(QV_BITMAP_MEMORY_EXTERN)
+#undef QV_BITMAP_MEMORY_EXTERN

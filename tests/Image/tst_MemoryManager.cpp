@@ -1,0 +1,381 @@
+#include "Image/qvBitmapMemory.h"
+#include "Image/qvMemoryManager.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <climits>
+#include <csignal>
+#include <memory>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <thread>
+#include <vector>
+
+namespace {
+using Gray8 = CqvPixelT<unsigned char, 1, 255>;
+using Gray16 = CqvPixelT<unsigned short, 1, 65535>;
+using RGB16 = CqvPixelT<unsigned short, 3, 65535>;
+using RGBA16 = CqvPixelT<unsigned short, 4, 65535>;
+using GrayInt = CqvPixelT<int, 1, 1>;
+using GrayIRFloat = CqvPixelT<float, 2, 1>;
+using RGBAFloat = CqvPixelT<float, 4, 65535>;
+using Complex1 = CqvPixelT<CqvComplexT<double>, 1, 1>;
+using Complex4 = CqvPixelT<CqvComplexT<double>, 4, 1>;
+
+// Mappings of the file `fileName` in this process, as the kernel lists them. Matched by inode:
+// the kernel may list a file that was created unnamed under another name.
+int mappingsOf(const QString& fileName)
+{
+    struct stat info;
+    if (::stat(QFile::encodeName(fileName).constData(), &info) != 0) return 0;
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly)) return -1;
+    int count = 0;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        // address perms offset device inode path
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() >= 5 && fields[4].toULongLong() == quint64(info.st_ino)) ++count;
+    }
+    return count;
+}
+
+// The temporary bitmap files present now.
+QStringList tempFiles()
+{
+    return QDir(NqvBitmapMemory::temporaryFolder()).entryList({QStringLiteral("qv*.tmp")}, QDir::Files);
+}
+
+quint16 patternSample(int row, int column, int channel)
+{
+    return quint16(row * 7919 + column * 31 + channel * 101);
+}
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Rows in RAM
+
+TEST(MemoryManagerInMem, RowsAreZeroContiguousWithinChunksAndIndependent)
+{
+    // Heights around the chunk length of 128 rows; 47 is the store of a 1 x 1 bitmap.
+    for (const int height : {1, 47, 127, 128, 129, 300}) {
+        const int width = 5;
+        CqvBitmapMM_InMem<RGB16> memory(CqvSizeT<int>(width, height));
+        std::vector<RGB16*> rows;
+        for (int r = 0; r < height; ++r) {
+            const CqvSmartPixelPointer<RGB16> line = memory.getLine(r);
+            ASSERT_FALSE(line.isNull());
+            EXPECT_EQ(line.getIndex(), 0);
+            EXPECT_EQ(line.getLength(), width);
+            EXPECT_TRUE(line.getWindow().isNull());
+            rows.push_back(line.get());
+            for (int x = 0; x < width; ++x)
+                for (int c = 0; c < 3; ++c) ASSERT_EQ(line[x][c], 0) << "height " << height << " row " << r;
+            // Rows of one chunk follow each other without gaps.
+            if (r % CqvBitmapMM_RowTable::chunkRows != 0) {
+                EXPECT_EQ(rows[r], rows[r - 1] + width) << r;
+            }
+        }
+        // Every row holds its own pixels: write all, then read all back.
+        for (int r = 0; r < height; ++r)
+            for (int x = 0; x < width; ++x)
+                for (int c = 0; c < 3; ++c) rows[r][x][c] = patternSample(r, x, c);
+        for (int r = 0; r < height; ++r)
+            for (int x = 0; x < width; ++x)
+                for (int c = 0; c < 3; ++c) ASSERT_EQ(memory.getLine(r)[x][c], patternSample(r, x, c));
+        EXPECT_EQ(memory.getStoredBytes(), qint64(width) * height * 6);
+    }
+}
+
+TEST(MemoryManagerInMem, RefusesWhatCannotBeAllocated)
+{
+    struct Case
+    {
+        int width, height;
+        int code;
+    };
+    // A negative or empty size never allocates; a chunk of 128 rows of 2^31 - 1 pixels of 64
+    // bytes (16 TiB) cannot be had.
+    const Case cases[] = {{10, -1, 4710}, {0, 10, 4710}, {INT_MAX, 200, 4711}};
+    for (const Case& c : cases) {
+        try {
+            CqvBitmapMM_InMem<Complex4> memory(CqvSizeT<int>(c.width, c.height));
+            ADD_FAILURE() << c.width << " x " << c.height << " was allocated";
+        } catch (int code) {
+            EXPECT_EQ(code, c.code) << c.width << " x " << c.height;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Rows in a memory-mapped file
+
+TEST(MemoryManagerMMF, TemporaryFileLivesExactlyAsLongAsTheStore)
+{
+    QString fileName;
+    {
+        CqvBitmapMM_MMF<RGB16> memory(CqvSizeT<int>(146, 96));
+        fileName = memory.getFileName();
+        const QFileInfo info(fileName);
+        EXPECT_TRUE(info.exists());
+        EXPECT_EQ(info.size(), 146 * 96 * 6);
+        EXPECT_TRUE(info.fileName().startsWith(QLatin1String("qvt8_"))) << info.fileName().toStdString();
+        EXPECT_TRUE(info.fileName().endsWith(QLatin1String(".tmp")));
+        EXPECT_EQ(info.fileName().size(), int(strlen("qvt8_XXXXXX.tmp")));
+        EXPECT_EQ(info.absolutePath(), NqvBitmapMemory::temporaryFolder());
+        // The reservation is real: the blocks are allocated, not a sparse hole.
+        struct stat st;
+        ASSERT_EQ(::stat(QFile::encodeName(fileName).constData(), &st), 0);
+        EXPECT_GE(qint64(st.st_blocks) * 512, qint64(146) * 96 * 6);
+        // The new store reads as zero everywhere.
+        for (int r = 0; r < 96; ++r) {
+            const CqvSmartPixelPointer<RGB16> line = memory.getLine(r);
+            ASSERT_FALSE(line.isNull());
+            for (int x = 0; x < 146; ++x)
+                for (int c = 0; c < 3; ++c) ASSERT_EQ(line[x][c], 0);
+        }
+    }
+    EXPECT_FALSE(QFileInfo::exists(fileName));
+    EXPECT_EQ(mappingsOf(fileName), 0);
+}
+
+TEST(MemoryManagerMMF, TemporaryFolderIsPrivateToTheUser)
+{
+    const QString folder = NqvBitmapMemory::temporaryFolder();
+    ASSERT_FALSE(folder.isEmpty());
+    struct stat st;
+    ASSERT_EQ(::lstat(QFile::encodeName(folder).constData(), &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    EXPECT_EQ(st.st_uid, ::geteuid());
+
+    // A folder of that name opened up to others is closed again before use.
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
+    EXPECT_EQ(NqvBitmapMemory::temporaryFolder(), folder);
+    ASSERT_EQ(::lstat(QFile::encodeName(folder).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+}
+
+TEST(MemoryManagerMMF, TemporaryFolderIsNeverALink)
+{
+    // A link planted in place of the per-user folder is refused, and with it every file store.
+    const QString folder = NqvBitmapMemory::temporaryFolder();
+    const QString moved = folder + QStringLiteral(".away");
+    const QString target = QDir::tempPath() + QStringLiteral("/elsewhere");
+    ASSERT_TRUE(QDir().mkpath(target));
+    ASSERT_TRUE(QDir().rename(folder, moved));
+    ASSERT_TRUE(QFile::link(target, folder));
+    EXPECT_TRUE(NqvBitmapMemory::temporaryFolder().isEmpty());
+    EXPECT_THROW(CqvBitmapMM_MMF<Gray8>(CqvSizeT<int>(100, 100)), int);
+    EXPECT_TRUE(QDir(target).entryList(QDir::Files).isEmpty());
+    ASSERT_TRUE(QFile::remove(folder));
+    ASSERT_TRUE(QDir().rename(moved, folder));
+    EXPECT_EQ(NqvBitmapMemory::temporaryFolder(), folder);
+}
+
+TEST(MemoryManagerMMF, FilePatternIsAProcessWideSetting)
+{
+    const QString before = NqvBitmapMemory::tempFilePattern();
+    EXPECT_EQ(before, QStringLiteral("/qvt8_XXXXXX.tmp"));
+    NqvBitmapMemory::setTempFilePattern(QStringLiteral("/qv8_XXXXXX.tmp"));
+    {
+        CqvBitmapMM_MMF<Gray8> memory(CqvSizeT<int>(50, 50));
+        EXPECT_TRUE(QFileInfo(memory.getFileName()).fileName().startsWith(QLatin1String("qv8_")));
+    }
+    NqvBitmapMemory::setTempFilePattern(before);
+}
+
+TEST(MemoryManagerMMF, WindowGeometry)
+{
+    // 4,096-pixel 16-bit RGB row: 8,388,608 / 24,852 + 1.
+    EXPECT_EQ(CqvBitmapMM_MMF<RGB16>(CqvSizeT<int>(4142, 2)).getRowsPerWindow(), 338);
+    // A 1000-pixel-wide bitmap of the integer and the two-channel float type.
+    EXPECT_EQ(CqvBitmapMM_MMF<GrayInt>(CqvSizeT<int>(1046, 2)).getRowsPerWindow(), 2005);
+    EXPECT_EQ(CqvBitmapMM_MMF<GrayIRFloat>(CqvSizeT<int>(1046, 2)).getRowsPerWindow(), 1003);
+    // The complex types: 16 bytes a sample.
+    EXPECT_EQ(CqvBitmapMM_MMF<Complex1>(CqvSizeT<int>(1046, 2)).getRowsPerWindow(), 502);
+    EXPECT_EQ(CqvBitmapMM_MMF<Complex4>(CqvSizeT<int>(1046, 2)).getRowsPerWindow(), 126);
+    {
+        // Stored width 1000 of 16-byte pixels: 525 rows a window, a short last window.
+        CqvBitmapMM_MMF<RGBAFloat> memory(CqvSizeT<int>(1000, 1046));
+        EXPECT_EQ(memory.getRowsPerWindow(), 525);
+        EXPECT_EQ(memory.getWindowBytes(), 8400000);
+        EXPECT_EQ(memory.getFileBytes(), 16736000);
+        const CqvSmartPixelPointer<RGBAFloat> first = memory.getLine(524);
+        const CqvSmartPixelPointer<RGBAFloat> last = memory.getLine(525);
+        EXPECT_EQ(first.getWindow()->getStart(), 0);
+        EXPECT_EQ(first.getWindow()->getLength(), 8400000);
+        EXPECT_EQ(last.getWindow()->getStart(), 8400000);
+        EXPECT_EQ(last.getWindow()->getLength(), 8336000);
+        // The last row of the short window is reachable and writable.
+        CqvSmartPixelPointer<RGBAFloat> end = memory.getLine(1045);
+        EXPECT_EQ(end.getWindow().data(), last.getWindow().data());
+        end[999][3] = 7.5f;
+        EXPECT_EQ(memory.getLine(1045)[999][3], 7.5f);
+    }
+    {
+        // A row longer than 8 MiB gets a window of its own.
+        CqvBitmapMM_MMF<Complex1> memory(CqvSizeT<int>(600000, 3));
+        EXPECT_EQ(memory.getRowsPerWindow(), 1);
+        const CqvSmartPixelPointer<Complex1> row = memory.getLine(2);
+        EXPECT_EQ(row.getWindow()->getStart(), 2 * 9600000LL);
+        EXPECT_EQ(row.getWindow()->getLength(), 9600000);
+    }
+}
+
+TEST(MemoryManagerMMF, WindowsAreSharedThenCachedThenEvicted)
+{
+    // One row a window (a row of 9.6 MB) makes every stored row its own window.
+    CqvBitmapMM_MMF<Complex1> memory(CqvSizeT<int>(600000, 5));
+    const QString file = memory.getFileName();
+    Complex1* addressOfRow1 = nullptr;
+    {
+        const CqvSmartPixelPointer<Complex1> a = memory.getLine(1);
+        const CqvSmartPixelPointer<Complex1> b = memory.getLine(1);
+        EXPECT_EQ(a.getWindow().data(), b.getWindow().data());
+        EXPECT_EQ(a.get(), b.get());
+        EXPECT_EQ(memory.getMappedWindowCount(), 1);
+        addressOfRow1 = a.get();
+        a[5][0] = CqvComplexT<double>(1.5, -2.0);
+    }
+    // Released but still mapped; taken back without a new mapping.
+    EXPECT_EQ(memory.getReleasedWindowCount(), 1);
+    EXPECT_EQ(memory.getMappedWindowCount(), 1);
+    EXPECT_EQ(mappingsOf(file), 1);
+    EXPECT_EQ(memory.getLine(1).get(), addressOfRow1);
+    EXPECT_EQ(memory.getReleasedWindowCount(), 1);
+
+    // Rows 2 and 3 released after row 1: the cache keeps the last two and unmaps row 1's.
+    Complex1* addressOfRow2 = memory.getLine(2).get();
+    memory.getLine(3);
+    EXPECT_EQ(memory.getReleasedWindowCount(), 2);
+    EXPECT_EQ(memory.getMappedWindowCount(), 2);
+    EXPECT_EQ(mappingsOf(file), 2);
+    EXPECT_EQ(memory.getLine(2).get(), addressOfRow2);
+    // Row 1 is mapped anew, and its pixels were kept in the file.
+    const CqvSmartPixelPointer<Complex1> again = memory.getLine(1);
+    EXPECT_EQ(again[5][0].real(), 1.5);
+    EXPECT_EQ(again[5][0].imag(), -2.0);
+    EXPECT_EQ(memory.getMappedWindowCount(), 3); // row 1 in use, rows 2 and 3 released
+    EXPECT_EQ(memory.getReleasedWindowCount(), 2);
+}
+
+TEST(MemoryManagerMMF, PixelPointerKeepsItsWindowMapped)
+{
+    CqvBitmapMM_MMF<Complex1> memory(CqvSizeT<int>(600000, 5));
+    // A pointer made from a row handle pins the window even after the handle is gone.
+    CqvSmartPixelPointer<Complex1> pixel = memory.getLine(0) + 23;
+    for (int r = 1; r < 5; ++r) memory.getLine(r);
+    EXPECT_EQ(memory.getMappedWindowCount(), 3); // row 0 held, the two latest released
+    pixel[0][0] = CqvComplexT<double>(3.0, 4.0);
+    EXPECT_EQ(memory.getLine(0)[23][0].imag(), 4.0);
+}
+
+TEST(MemoryManagerMMF, ReservationFailureRefusesTheStoreAndLeavesNoFile)
+{
+    const QStringList before = tempFiles();
+    // A file-size limit of the process below the file: SIGXFSZ must not be raised either.
+    struct rlimit saved;
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    struct rlimit small = saved;
+    small.rlim_cur = 1 << 20;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    EXPECT_THROW(CqvBitmapMM_MMF<RGB16>(CqvSizeT<int>(2046, 2046)), int);
+    // Within the limit the store is made.
+    EXPECT_NO_THROW(CqvBitmapMM_MMF<Gray8>(CqvSizeT<int>(100, 100)));
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &saved), 0);
+
+    struct Case
+    {
+        int width, height;
+    };
+    // A disk far too small (6 TB), and a size past what 64-bit offsets reach.
+    const Case cases[] = {{1000000, 1000000}, {INT_MAX, INT_MAX}};
+    for (const Case& c : cases) {
+        try {
+            CqvBitmapMM_MMF<RGBA16> memory(CqvSizeT<int>(c.width, c.height));
+            ADD_FAILURE() << c.width << " x " << c.height << " was made";
+        } catch (int code) {
+            EXPECT_EQ(code, 4711);
+        }
+    }
+    EXPECT_EQ(tempFiles(), before);
+}
+
+TEST(MemoryManagerMMF, SixteenThreadsWriteAndReadBackA10000x2000RGB16Store)
+{
+    // The store of a 10,000 x 2,000 bitmap: 123 MB in 15 windows of 140 rows.
+    const int width = 10046, height = 2046, threads = 16;
+    CqvBitmapMM_MMF<RGB16> memory(CqvSizeT<int>(width, height));
+    ASSERT_EQ(memory.getRowsPerWindow(), 140);
+    std::atomic<int> mostMapped {0};
+    // Rows are dealt round-robin, so all threads crowd the same windows at once.
+    const auto write = [&](int t) {
+        for (int r = t; r < height; r += threads) {
+            {
+                const CqvSmartPixelPointer<RGB16> line = memory.getLine(r);
+                ASSERT_FALSE(line.isNull());
+                RGB16* p = line.get();
+                for (int x = 0; x < width; ++x)
+                    for (int c = 0; c < 3; ++c) p[x][c] = patternSample(r, x, c);
+                int seen = memory.getMappedWindowCount();
+                int most = mostMapped.load();
+                while (seen > most && !mostMapped.compare_exchange_weak(most, seen)) { }
+            }
+        }
+    };
+    std::vector<std::thread> workers;
+    for (int t = 0; t < threads; ++t) workers.emplace_back(write, t);
+    for (std::thread& w : workers) w.join();
+    // Each thread holds at most one window at a time; the cache adds two released ones.
+    EXPECT_LE(mostMapped.load(), threads + CqvBitmapMM_MappedFile::releasedWindowLimit);
+    EXPECT_LE(memory.getMappedWindowCount(), CqvBitmapMM_MappedFile::releasedWindowLimit);
+    EXPECT_LE(mappingsOf(memory.getFileName()), CqvBitmapMM_MappedFile::releasedWindowLimit);
+
+    // Read back by other threads in bands, then check nothing was lost.
+    std::atomic<long long> wrong {0};
+    const auto read = [&](int t) {
+        const int band = (height + threads - 1) / threads;
+        for (int r = t * band; r < qMin(height, (t + 1) * band); ++r) {
+            const CqvSmartPixelPointer<RGB16> line = memory.getLine(r);
+            for (int x = 0; x < width; ++x)
+                for (int c = 0; c < 3; ++c)
+                    if (line[x][c] != patternSample(r, x, c)) ++wrong;
+        }
+    };
+    workers.clear();
+    for (int t = 0; t < threads; ++t) workers.emplace_back(read, t);
+    for (std::thread& w : workers) w.join();
+    EXPECT_EQ(wrong.load(), 0);
+}
+
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+TEST(MemoryManagerMMF, WindowThatCannotBeMappedGivesTheNullRow)
+{
+    // Address space for one more window is taken away: the row comes back null, nothing is
+    // recorded, and the next access after the limit is lifted maps it.
+    CqvBitmapMM_MMF<Complex1> memory(CqvSizeT<int>(600000, 3));
+    QFile status(QStringLiteral("/proc/self/status"));
+    ASSERT_TRUE(status.open(QIODevice::ReadOnly));
+    qint64 vmKiB = 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmSize:")) vmKiB = line.mid(7).trimmed().split(' ').value(0).toLongLong();
+    ASSERT_GT(vmKiB, 0);
+    struct rlimit saved;
+    ASSERT_EQ(::getrlimit(RLIMIT_AS, &saved), 0);
+    struct rlimit tight = saved;
+    tight.rlim_cur = rlim_t(vmKiB + 2048) * 1024; // 2 MiB of room, the window needs 9.6 MB
+    ASSERT_EQ(::setrlimit(RLIMIT_AS, &tight), 0);
+    const CqvSmartPixelPointer<Complex1> failed = memory.getLine(1);
+    ASSERT_EQ(::setrlimit(RLIMIT_AS, &saved), 0);
+    EXPECT_TRUE(failed.isNull());
+    EXPECT_TRUE(failed.getWindow().isNull());
+    EXPECT_EQ(failed.get(), nullptr);
+    EXPECT_EQ(memory.getMappedWindowCount(), 0);
+    EXPECT_EQ(memory.getReleasedWindowCount(), 0);
+    EXPECT_FALSE(memory.getLine(1).isNull());
+}
+#endif
