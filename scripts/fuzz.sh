@@ -1,17 +1,41 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer harnesses with clang (in build-fuzz/) and runs one of them.
+# Builds one libFuzzer harness with clang (in build-fuzz/) and runs it on its seed corpus.
 # Usage: scripts/fuzz.sh <harness> <seconds>     e.g. scripts/fuzz.sh fuzz_xml 600
+# QV_FUZZ_JOBS sets the build's parallel jobs (default 4).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 harness=${1:?usage: scripts/fuzz.sh <harness> <seconds>}
 seconds=${2:-60}
-QV_WITH_FUZZ=1 QV_BUILD_DIR=build-fuzz \
-    QV_CMAKE_ARGS="-DQV_FUZZ=ON -DQV_TESTS=OFF -DQV_BENCH=OFF -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++" \
-    bash scripts/setup.sh
+jobs=${QV_FUZZ_JOBS:-4}
+
+if ! command -v clang++ >/dev/null || ! dpkg-query -W -f='${Status}' libclang-rt-14-dev 2>/dev/null | grep -q 'install ok installed'; then
+    echo "Installing clang and libclang-rt-14-dev for the fuzzing build"
+    if [ "$(id -u)" = 0 ]; then sudo=(); elif command -v sudo >/dev/null; then sudo=(sudo); else
+        echo "clang and libclang-rt-14-dev are missing and this user cannot install them" >&2
+        exit 1
+    fi
+    export DEBIAN_FRONTEND=noninteractive
+    "${sudo[@]}" apt-get update -qq
+    "${sudo[@]}" apt-get install -y -qq --no-install-recommends clang libclang-rt-14-dev
+fi
+
+if [ ! -f build-fuzz/build.ninja ]; then
+    cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_FUZZ=ON -DQV_TESTS=OFF -DQV_BENCH=OFF \
+        -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+fi
+# Only the harness and what it links, not every program of the project.
+cmake --build build-fuzz -j "$jobs" --target "$harness"
+
 corpus=fuzz/corpus/$harness
 work=build-fuzz/corpus-$harness
 mkdir -p "$work"
 export QT_QPA_PLATFORM=offscreen
-# New inputs go to the scratch folder; the committed corpus stays as it is.
-build-fuzz/fuzz/"$harness" -max_total_time="$seconds" -print_final_stats=1 \
+# The harnesses may log; keep that out of the real user's folders.
+export HOME=$PWD/build-fuzz/home XDG_CONFIG_HOME=$PWD/build-fuzz/home/.config \
+    XDG_DATA_HOME=$PWD/build-fuzz/home/.local/share XDG_CACHE_HOME=$PWD/build-fuzz/home/.cache \
+    TMPDIR=$PWD/build-fuzz/home/tmp
+mkdir -p "$TMPDIR" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
+# New inputs go to the scratch folder; the committed corpus stays as it is. Crashing inputs
+# land in build-fuzz/<harness>-crash-*; keep them in the corpus once fixed.
+build-fuzz/fuzz/"$harness" -max_total_time="$seconds" -print_final_stats=1 -close_fd_mask=3 \
     -artifact_prefix="build-fuzz/$harness-" "$work" "$corpus"

@@ -232,6 +232,9 @@ CqvQString CqvQString::toUrlEncoded() const
         case '{':
         case '}':
         case ' ':
+        // A raw byte 0 would end the stored set early in a stream and cut the file when read
+        // back; written as an escape it reads back as the same character.
+        case 0:
             out += QString::asprintf("%%%02x", unsigned(c.unicode()));
             break;
         default:
@@ -284,7 +287,8 @@ void splitFilePath(const CqvQString& path, CqvQString* folder, CqvQString* baseN
     const bool hadPrefix = plain.startsWith(prefix);
     if (hadPrefix) plain = plain.mid(prefix.size());
     const QFileInfo info(plain);
-    if (folder) *folder = CqvQString((hadPrefix ? prefix : QString()) + info.canonicalPath());
+    const QString canonicalFolder = info.exists() ? info.canonicalPath() : QString();
+    if (folder) *folder = CqvQString((hadPrefix ? prefix : QString()) + canonicalFolder);
     const QString ext = info.suffix();
     if (baseName) *baseName = CqvQString(ext.isEmpty() ? info.fileName() : info.completeBaseName());
     if (suffix && !ext.isEmpty()) *suffix = CqvQString(QLatin1Char('.') + ext);
