@@ -1,6 +1,7 @@
 #include "Colour/qvProfileICM2.h"
 
 #include "Base/qvLogFile.h"
+#include "Image/qvColorMode.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDateTime>
@@ -43,17 +44,17 @@ int colorModeOfSpace(quint32 space)
 {
     switch (space) {
     case signature("GRAY"):
-        return 1;
+        return EqvColorMode_Gray;
     case signature("RGB "):
-        return 3;
+        return EqvColorMode_RGB;
     case signature("CMY "):
-        return 4;
+        return EqvColorMode_CMY;
     case signature("Lab "):
-        return 5;
+        return EqvColorMode_Lab;
     case signature("CMYK"):
-        return 6;
+        return EqvColorMode_CMYK;
     default:
-        return 0;
+        return EqvColorMode_None;
     }
 }
 
