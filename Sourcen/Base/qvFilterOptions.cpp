@@ -187,49 +187,9 @@ QString CqvFilterOptions::defaultSACPath()
 
 // ---- effective values ---------------------------------------------------------------------
 
-EqvActionPosNeg CqvFilterOptions::getPosNegMode() const
-{
-    return isSACModeActive() ? mValues.SACPosNegMode : mValues.PosNegMode;
-}
-
 int CqvFilterOptions::getHiResPrescanFactor() const
 {
     return isSACModeActive() ? mValues.SACHighresPrescanFactor : mValues.HiResPrescanFactor;
-}
-
-bool CqvFilterOptions::getJPEG2000IsLossless() const
-{
-    return isSACModeActive() ? mValues.SACJPEG2000IsLossless : mValues.JPEG2000IsLossless;
-}
-
-int CqvFilterOptions::getJPEG2000LossyOption() const
-{
-    return isSACModeActive() ? mValues.SACJPEG2000LossyOption : mValues.JPEG2000LossyOption;
-}
-
-int CqvFilterOptions::getJPEG2000LossyQuality() const
-{
-    return isSACModeActive() ? mValues.SACJPEG2000LossyQuality : mValues.JPEG2000LossyQuality;
-}
-
-int CqvFilterOptions::getJPEG2000LossyRatio() const
-{
-    return isSACModeActive() ? mValues.SACJPEG2000LossyRatio : mValues.JPEG2000LossyRatio;
-}
-
-int CqvFilterOptions::getJPEG2000LossySize() const
-{
-    return isSACModeActive() ? mValues.SACJPEG2000LossySize : mValues.JPEG2000LossySize;
-}
-
-int CqvFilterOptions::getJPEGQuality() const
-{
-    return isSACModeActive() ? mValues.SACJPEGQuality : mValues.JPEGQuality;
-}
-
-int CqvFilterOptions::getJPEGFormat() const
-{
-    return isSACModeActive() ? mValues.SACJPEGFormat : mValues.JPEGFormat;
 }
 
 // ---- predicates ---------------------------------------------------------------------------

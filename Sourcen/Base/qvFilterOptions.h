@@ -48,21 +48,18 @@ public:
     static const std::vector<SqvOptionInfo>& optionTable();
 
 // Getters of the stored options, generated from the tables.
-#define QV_GET(Type, Name)                                                                                   \
-    QvOptionGetT<Type> get##Name() const                                                                     \
-    {                                                                                                        \
-        return mValues.Name;                                                                                 \
-    }
-#define QV_OWN(Type, Name)                                                                                   \
-    QvOptionGetT<Type> getStored##Name() const                                                               \
-    {                                                                                                        \
-        return mValues.Name;                                                                                 \
-    }
+// clang-format off
+#define QV_GET(Type, Name) QvOptionGetT<Type> get##Name() const { return mValues.Name; }
+#define QV_OWN(Type, Name) QvOptionGetT<Type> getStored##Name() const { return mValues.Name; }
+#define QV_SAC(Type, Name) QV_OWN(Type, Name) \
+    Type get##Name() const { return isSACModeActive() ? mValues.SAC##Name : mValues.Name; }
 #define QV_OPTION_GETTER(Type, Name, Key, First, Reset, Range, Getter) Getter(Type, Name)
     QV_OPTIONS_ALL(QV_OPTION_GETTER)
 #undef QV_OPTION_GETTER
+#undef QV_SAC
 #undef QV_OWN
 #undef QV_GET
+    // clang-format on
 
     // Members that are not plain options.
     const CqvProfileBase& getStandardWorkingProfile() const
@@ -86,20 +83,12 @@ public:
         return mInputPath;
     }
 
-    // Effective values: the single-archive copy while that mode is active, else the general one.
     bool isSACModeActive() const
     {
         return mValues.SACIsActive;
     }
-    EqvActionPosNeg getPosNegMode() const;
+    // The general factor, or the single-archive one while that mode is active.
     int getHiResPrescanFactor() const;
-    bool getJPEG2000IsLossless() const;
-    int getJPEG2000LossyOption() const;
-    int getJPEG2000LossyQuality() const;
-    int getJPEG2000LossyRatio() const;
-    int getJPEG2000LossySize() const;
-    int getJPEGQuality() const;
-    int getJPEGFormat() const;
 
     // Mode predicates.
     bool isPositiveMode() const
@@ -318,6 +307,11 @@ signals:
 
 protected:
     CqvFilterOptions();
+    // The stored fields, for classes that stand in for the one instance (tests).
+    SqvFilterOptionValues& values()
+    {
+        return mValues;
+    }
 
 private:
     // Helpers that the table expressions use.

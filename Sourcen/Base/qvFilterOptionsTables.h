@@ -13,7 +13,9 @@
 //   ask the current scanner), QV_KEEP where the reset leaves the option alone;
 // - accepted range: what the validating setter accepts, QV_ANY where there is no fixed range;
 // - getter: QV_GET generates get<Name>(); QV_OWN means the public getter computes an
-//   effective value and is written by hand, the stored value being getStored<Name>().
+//   effective value and is written by hand, the stored value being getStored<Name>();
+//   QV_SAC generates get<Name>() answering the single-archive copy SAC<Name> while that mode
+//   is active, and getStored<Name>().
 //
 // Only CqvFilterOptions includes this file.
 
@@ -32,7 +34,7 @@
     X(EqvColorMode, FrontFrameColorMode, QV_NOKEY, EqvColorMode(0), QV_KEEP, QV_ANY, QV_GET) \
     X(int, FrontFrameBitsPerChannel, QV_NOKEY, 0, QV_KEEP, QV_ANY, QV_GET) \
     X(bool, FrontFrameRIR, QV_NOKEY, false, QV_KEEP, QV_ANY, QV_GET) \
-    X(EqvActionPosNeg, PosNegMode, QV_NOKEY, EqvActionPosNeg_Positive, QV_KEEP, QV_RANGE(0, 3), QV_OWN) \
+    X(EqvActionPosNeg, PosNegMode, QV_NOKEY, EqvActionPosNeg_Positive, QV_KEEP, QV_RANGE(0, 3), QV_SAC) \
     X(int, ScanMode, "ScanMode", EqvActionOriginal_none, QV_KEEP, QV_RANGE(0, 12), QV_GET) \
     X(int, OriginalScanMode, QV_NOKEY, EqvActionOriginal_reflective, QV_KEEP, QV_RANGE(0, 12), QV_GET) \
     X(int, HandOffHeaderValue, QV_NOKEY, 0, QV_KEEP, QV_ANY, QV_GET) \
@@ -187,16 +189,19 @@
     X(bool, CMSWantEmbedProfile, "CMSWantEmbedProfile", true, true, QV_ANY, QV_GET) \
     X(bool, CMSAuxiliaryFlag, QV_NOKEY, false, QV_KEEP, QV_ANY, QV_GET)
 
-// The general JPEG and JPEG 2000 save options; their getters answer the single-archive copies
-// while that mode is active.
-#define QV_OPTIONS_JPEG(X) \
-    X(bool, JPEG2000IsLossless, "JPEG2000IsLossless", true, QV_KEEP, QV_ANY, QV_OWN) \
-    X(int, JPEG2000LossyOption, "JPEG2000LossyOption", 0, QV_KEEP, QV_RANGE(0, 2), QV_OWN) \
-    X(int, JPEG2000LossyQuality, "JPEG2000LossyQuality", 80, QV_KEEP, QV_RANGE(5, 100), QV_OWN) \
-    X(int, JPEG2000LossyRatio, "JPEG2000LossyRatio", 10, QV_KEEP, QV_RANGE(1, 1000), QV_OWN) \
-    X(int, JPEG2000LossySize, "JPEG2000LossySize", 3000, QV_KEEP, QV_RANGE(50, 100000), QV_OWN) \
-    X(int, JPEGQuality, "JPEGQuality", 80, QV_KEEP, QV_RANGE(0, 100), QV_OWN) \
-    X(int, JPEGFormat, "JPEGFormat", 0, QV_KEEP, QV_RANGE(0, 2), QV_OWN)
+// The JPEG and JPEG 2000 save options, once as the general options (prefix empty) and once
+// as the single-archive copies (prefix SAC, keys "SAC..."); the reset keeps both.
+#define QV_OPTIONS_JPEG_ROWS(X, Prefix, KeyPrefix, Getter) \
+    X(bool, Prefix##JPEG2000IsLossless, KeyPrefix "JPEG2000IsLossless", true, QV_KEEP, QV_ANY, Getter) \
+    X(int, Prefix##JPEG2000LossyOption, KeyPrefix "JPEG2000LossyOption", 0, QV_KEEP, QV_RANGE(0, 2), Getter) \
+    X(int, Prefix##JPEG2000LossyQuality, KeyPrefix "JPEG2000LossyQuality", 80, QV_KEEP, QV_RANGE(5, 100), Getter) \
+    X(int, Prefix##JPEG2000LossyRatio, KeyPrefix "JPEG2000LossyRatio", 10, QV_KEEP, QV_RANGE(1, 1000), Getter) \
+    X(int, Prefix##JPEG2000LossySize, KeyPrefix "JPEG2000LossySize", 3000, QV_KEEP, QV_RANGE(50, 100000), Getter) \
+    X(int, Prefix##JPEGQuality, KeyPrefix "JPEGQuality", 80, QV_KEEP, QV_RANGE(0, 100), Getter) \
+    X(int, Prefix##JPEGFormat, KeyPrefix "JPEGFormat", 0, QV_KEEP, QV_RANGE(0, 2), Getter)
+
+// The general getters answer the single-archive copies while that mode is active.
+#define QV_OPTIONS_JPEG(X) QV_OPTIONS_JPEG_ROWS(X, , "", QV_SAC)
 
 // The single-archive command; the reset leaves all of it alone.
 #define QV_OPTIONS_SAC(X) \
@@ -210,13 +215,7 @@
     X(int, SACSizeConstraint, "SACOutputSizeConstraint", 0, QV_KEEP, QV_RANGE(0, 2), QV_GET) \
     X(double, SACSizeConstraintValue, "SACOutputSizeConstraintValue", 0.0, QV_KEEP, QV_ANY, QV_GET) \
     X(EqvUnitDimension, SACOutputSizeUnitDimension, "SACOutputSizeUnitDimension", EqvUnitDimension_Inch, QV_KEEP, QV_RANGE(0, 5), QV_GET) \
-    X(bool, SACJPEG2000IsLossless, "SACJPEG2000IsLossless", true, QV_KEEP, QV_ANY, QV_GET) \
-    X(int, SACJPEG2000LossyOption, "SACJPEG2000LossyOption", 0, QV_KEEP, QV_RANGE(0, 2), QV_GET) \
-    X(int, SACJPEG2000LossyQuality, "SACJPEG2000LossyQuality", 80, QV_KEEP, QV_RANGE(5, 100), QV_GET) \
-    X(int, SACJPEG2000LossyRatio, "SACJPEG2000LossyRatio", 10, QV_KEEP, QV_RANGE(1, 1000), QV_GET) \
-    X(int, SACJPEG2000LossySize, "SACJPEG2000LossySize", 3000, QV_KEEP, QV_RANGE(50, 100000), QV_GET) \
-    X(int, SACJPEGQuality, "SACJPEGQuality", 80, QV_KEEP, QV_RANGE(0, 100), QV_GET) \
-    X(int, SACJPEGFormat, "SACJPEGFormat", 0, QV_KEEP, QV_RANGE(0, 2), QV_GET) \
+    QV_OPTIONS_JPEG_ROWS(X, SAC, "SAC", QV_GET) \
     X(EqvActionPosNeg, SACPosNegMode, "SACPosNegMode", EqvActionPosNeg_Positive, QV_KEEP, QV_RANGE(1, 3), QV_GET) \
     X(EqvActionCMode, SACActionCMode, "SACCMode", EqvActionCMode_RGB16HDR, QV_KEEP, QV_RANGE(1, 9), QV_GET) \
     X(bool, SACDeepstack, "SACDeepstack", false, QV_KEEP, QV_ANY, QV_GET) \
