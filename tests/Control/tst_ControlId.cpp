@@ -1,5 +1,6 @@
 #include "Control/qvControlId.h"
 #include "Control/qvFilterTypeId.h"
+#include "qvLogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -78,7 +79,14 @@ TEST(ControlId, FilterClassOfEveryKnownId)
         {"qvqlr_1", 0},
         {"", 0},
     };
-    for (const Case& c : cases) EXPECT_EQ(getFilterClass(c.id), c.typeId) << c.id.toStdString();
+    for (const Case& c : cases) {
+        const CqvLogCapture log;
+        EXPECT_EQ(getFilterClass(c.id), c.typeId) << c.id.toStdString();
+        const QStringList expectedLines = c.typeId
+            ? QStringList()
+            : QStringList {"qvDebug: getFilterClass : Error: Filter name is unknown!"};
+        EXPECT_EQ(log.lines(), expectedLines) << c.id.toStdString();
+    }
 }
 
 TEST(ControlId, BaseIndexAndMake)

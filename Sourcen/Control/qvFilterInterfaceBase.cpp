@@ -1,0 +1,5 @@
+#include "qvFilterInterfaceBase.h"
+
+CqvFilterInterfaceBase::CqvFilterInterfaceBase(CqvFilterBase* filter) : QObject(nullptr), m_filter(filter) { }
+
+CqvFilterInterfaceBase::~CqvFilterInterfaceBase() = default;

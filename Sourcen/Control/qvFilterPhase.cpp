@@ -1,0 +1,74 @@
+#include "qvFilterPhase.h"
+
+#include "Base/qvLogFile.h"
+#include "Control/qvFilterBase.h"
+
+#include <exception>
+
+namespace {
+void reportException(CqvFilterBase& filter, const char* phase, const QString& what)
+{
+    filter.setCancelled();
+    qvDebug(QStringLiteral("CqvFilterBase::%1 : Error: Exception in filter \"%2\" with ID \"%3\": %4")
+                .arg(QLatin1String(phase), filter.typeIdToText(), filter.getControlId(), what));
+}
+
+template<class Call>
+bool runGuarded(CqvFilterBase& filter, const char* phase, Call&& call)
+{
+    try {
+        return call();
+    } catch (const std::exception& e) {
+        reportException(filter, phase, QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        // The system's own exception types log their message when they are built.
+        reportException(filter, phase, QStringLiteral("unknown exception"));
+    }
+    return false;
+}
+} // namespace
+
+bool NqvFilterPhase::setParameter(CqvFilterBase& filter, const CqvParameterSet& parameters)
+{
+    return runGuarded(filter, "setParameter", [&] {
+        filter.setParameter(parameters);
+        return true;
+    });
+}
+
+bool NqvFilterPhase::setupForRun(CqvFilterBase& filter, const std::vector<CqvBitmapBase*>& inputs)
+{
+    return runGuarded(filter, "setupForRun", [&] { return filter.setupForRun(inputs); });
+}
+
+bool NqvFilterPhase::executePre(
+    CqvFilterBase& filter, const std::vector<CqvBitmapBase*>& inputs, std::vector<CqvBitmapBase*>& outputs)
+{
+    return runGuarded(filter, "executePre", [&] { return filter.executePre(inputs, outputs); });
+}
+
+bool NqvFilterPhase::executeMain(
+    CqvFilterBase& filter, const std::vector<CqvBitmapBase*>& inputs, std::vector<CqvBitmapBase*>& outputs)
+{
+    return runGuarded(filter, "executeMain", [&] { return filter.executeMain(inputs, outputs); });
+}
+
+bool NqvFilterPhase::executePost(
+    CqvFilterBase& filter, const std::vector<CqvBitmapBase*>& inputs, std::vector<CqvBitmapBase*>& outputs)
+{
+    return runGuarded(filter, "executePost", [&] { return filter.executePost(inputs, outputs); });
+}
+
+bool NqvFilterPhase::executePostFull(
+    CqvFilterBase& filter, const std::vector<CqvBitmapBase*>& inputs, std::vector<CqvBitmapBase*>& outputs)
+{
+    return runGuarded(filter, "executePostFull", [&] { return filter.executePostFull(inputs, outputs); });
+}
+
+bool NqvFilterPhase::afterRun(CqvFilterBase& filter)
+{
+    return runGuarded(filter, "afterRun", [&] {
+        filter.afterRun();
+        return true;
+    });
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+class CqvBitmapBase;
+class CqvFilterBase;
+class CqvParameterSet;
+
+// The one way into a filter's phases for the code that runs filters (controls, filter threads,
+// temporary filters). An exception thrown by a filter never leaves a phase, because one that
+// escapes a thread ends the program: it is caught, logged in one line, the filter's cancel
+// flag is set and the phase counts as failed (false).
+namespace NqvFilterPhase {
+bool setParameter(CqvFilterBase& filter, const CqvParameterSet& parameters);
+bool setupForRun(CqvFilterBase& filter, const std::vector<CqvBitmapBase*>& inputs);
+bool executePre(
+    CqvFilterBase& filter, const std::vector<CqvBitmapBase*>& inputs, std::vector<CqvBitmapBase*>& outputs);
+bool executeMain(
+    CqvFilterBase& filter, const std::vector<CqvBitmapBase*>& inputs, std::vector<CqvBitmapBase*>& outputs);
+bool executePost(
+    CqvFilterBase& filter, const std::vector<CqvBitmapBase*>& inputs, std::vector<CqvBitmapBase*>& outputs);
+bool executePostFull(
+    CqvFilterBase& filter, const std::vector<CqvBitmapBase*>& inputs, std::vector<CqvBitmapBase*>& outputs);
+bool afterRun(CqvFilterBase& filter);
+} // namespace NqvFilterPhase

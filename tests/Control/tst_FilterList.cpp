@@ -1,0 +1,57 @@
+#include "Control/qvControlId.h"
+#include "Control/qvFilterList.h"
+#include "qvTestFilter.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+class CqvOtherTestFilter : public CqvTestFilter
+{
+public:
+    using CqvTestFilter::CqvTestFilter;
+};
+
+constexpr quint32 unusedTypeId = NqvFilterTypeId::fromText("zzz9");
+} // namespace
+
+TEST(FilterList, CreatesRegisteredFiltersByTypeId)
+{
+    CqvFilterList& list = CqvSingleton<CqvFilterList>::instance();
+    list.registerFilter<CqvTestFilter>(CqvTestFilter::typeId);
+    ASSERT_TRUE(list.hasFactory(CqvTestFilter::typeId));
+
+    std::atomic<bool> cancel {false};
+    std::unique_ptr<CqvFilterBase> filter(list.createFilter(CqvTestFilter::typeId, "qvQLR_3", &cancel));
+    ASSERT_NE(filter, nullptr);
+    EXPECT_NE(dynamic_cast<CqvTestFilter*>(filter.get()), nullptr);
+    EXPECT_EQ(filter->getControlId(), QStringLiteral("qvQLR_3"));
+    EXPECT_EQ(filter->getCancelFlagPointer(), &cancel);
+    EXPECT_EQ(filter->getTypeId(), CqvTestFilter::typeId);
+
+    // Each call makes a new filter, and a temporary one may have no cancel flag.
+    std::unique_ptr<CqvFilterBase> second(list.createFilter(CqvTestFilter::typeId, "qvTest", nullptr));
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second.get(), filter.get());
+    EXPECT_EQ(second->getCancelFlagPointer(), nullptr);
+
+    // No class under the id: null, and no filter from a control ID that names no filter.
+    EXPECT_EQ(list.createFilter(unusedTypeId, "qvTest", nullptr), nullptr);
+    EXPECT_EQ(list.createFilter(0, "qvTest", nullptr), nullptr);
+    EXPECT_EQ(
+        list.createFilter(NqvControlId::getFilterClass(NqvControlId::qvNavigator), "qvNavigator", nullptr),
+        nullptr);
+}
+
+TEST(FilterList, LaterRegistrationReplacesEarlier)
+{
+    CqvFilterList& list = CqvSingleton<CqvFilterList>::instance();
+    const quint32 id = NqvFilterTypeId::fromText("tst1");
+    list.registerFilter<CqvTestFilter>(id);
+    list.registerFilter<CqvOtherTestFilter>(id);
+    std::unique_ptr<CqvFilterBase> filter(list.createFilter(id, "qvTest", nullptr));
+    EXPECT_NE(dynamic_cast<CqvOtherTestFilter*>(filter.get()), nullptr);
+
+    // A null factory does not wipe out the registered one.
+    list.registerFactory(id, nullptr);
+    EXPECT_TRUE(list.hasFactory(id));
+}
