@@ -66,23 +66,24 @@ TEST(FilterBase, ChangedFlagFollowsParametersAndRuns)
     EXPECT_TRUE(filter.isDefaultsApplied());
     EXPECT_FALSE(filter.isChanged());
 
-    CqvParameterSet unrelated;
-    unrelated.setValue("SomethingElse", 5);
-    filter.setParameter(unrelated);
-    EXPECT_FALSE(filter.isChanged());
-    EXPECT_EQ(filter.strength, 0);
-
-    CqvParameterSet same;
-    same.setValue("TestStrength", 0);
-    filter.setParameter(same);
-    EXPECT_FALSE(filter.isChanged());
-
-    // A change runs checkParameters: 40 is brought back into range.
-    CqvParameterSet big;
-    big.setValue("TestStrength", 40);
-    filter.setParameter(big);
-    EXPECT_TRUE(filter.isChanged());
-    EXPECT_EQ(filter.strength, 23);
+    // Applied in order: keys the filter does not know and values it already has change nothing;
+    // a change runs checkParameters, which brings 40 back into range.
+    struct Step
+    {
+        const char* key;
+        int value;
+        bool changed;
+        int strength;
+    };
+    const Step steps[]
+        = {{"SomethingElse", 5, false, 0}, {"TestStrength", 0, false, 0}, {"TestStrength", 40, true, 23}};
+    for (const Step& step : steps) {
+        CqvParameterSet parameters;
+        parameters.setValue(step.key, step.value);
+        filter.setParameter(parameters);
+        EXPECT_EQ(filter.isChanged(), step.changed) << step.key << " " << step.value;
+        EXPECT_EQ(filter.strength, step.strength) << step.key << " " << step.value;
+    }
 
     std::vector<CqvBitmapBase*> in, out;
     cancel = true;
