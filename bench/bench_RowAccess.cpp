@@ -17,10 +17,17 @@ const CqvSizeT<int> storedSize(4096 + 46, 2000 + 46);
 const std::size_t rowBytes = std::size_t(storedSize.width) * sizeof(RGB16);
 const std::size_t totalBytes = rowBytes * std::size_t(storedSize.height);
 
+// A store whose every row has been written once, so that reads see real pages rather than the
+// kernel's shared zero page.
 std::unique_ptr<CqvBitmapMM_Base<RGB16>> makeStore(bool inFile)
 {
-    if (inFile) return std::make_unique<CqvBitmapMM_MMF<RGB16>>(storedSize);
-    return std::make_unique<CqvBitmapMM_InMem<RGB16>>(storedSize);
+    std::unique_ptr<CqvBitmapMM_Base<RGB16>> store;
+    if (inFile)
+        store = std::make_unique<CqvBitmapMM_MMF<RGB16>>(storedSize);
+    else
+        store = std::make_unique<CqvBitmapMM_InMem<RGB16>>(storedSize);
+    for (int r = 0; r < storedSize.height; ++r) std::memset(store->getLine(r).get(), 0x5a, rowBytes);
+    return store;
 }
 
 void readRows(benchmark::State& state, bool inFile)

@@ -98,8 +98,15 @@ TEST(MemoryManagerInMem, RefusesWhatCannotBeAllocated)
         int code;
     };
     // A negative or empty size never allocates; a chunk of 128 rows of 2^31 - 1 pixels of 64
-    // bytes (16 TiB) cannot be had.
-    const Case cases[] = {{10, -1, 4710}, {0, 10, 4710}, {INT_MAX, 200, 4711}};
+    // bytes (16 TiB) cannot be had (the sanitizers' allocators abort on such a request instead
+    // of failing it).
+    const Case cases[]
+        = { {10, -1, 4710},
+              {0, 10, 4710},
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+              {INT_MAX, 200, 4711}
+#endif
+          };
     for (const Case& c : cases) {
         try {
             CqvBitmapMM_InMem<Complex4> memory(CqvSizeT<int>(c.width, c.height));
