@@ -5,6 +5,7 @@
 #include "Control/qvFilterTypeId.h"
 
 #include <QtCore/QMutexLocker>
+#include <QtCore/QSharedPointer>
 
 CqvFilterBase::CqvFilterBase(const QString& controlId, std::atomic<bool>* cancelFlag)
     : QObject(nullptr), m_controlId(controlId), m_cancelFlag(cancelFlag)
@@ -113,7 +114,7 @@ QString CqvFilterBase::getDisplayName() const
     return typeIdToText();
 }
 
-std::shared_ptr<CqvBitmapBase> CqvFilterBase::getResultBitmap() const
+QSharedPointer<CqvBitmapBase> CqvFilterBase::getResultBitmap() const
 {
     return {};
 }

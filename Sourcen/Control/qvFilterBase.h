@@ -5,11 +5,12 @@
 #include <QtCore/QString>
 
 #include <atomic>
-#include <memory>
 #include <vector>
 
 class CqvBitmapBase;
 class CqvFilterInterfaceBase;
+template<class T>
+class QSharedPointer;
 class CqvParameterSet;
 
 // One parameterised image operation from input bitmaps to output bitmaps, run by a control in
@@ -96,8 +97,9 @@ public:
     // image is changed afterwards; returns whether the state changed.
     virtual bool setFilterActive(bool active, int level, bool& changesImage);
     virtual QString getDisplayName() const;
-    // A bitmap the filter produces besides its outputs (defect maps); empty by default.
-    virtual std::shared_ptr<CqvBitmapBase> getResultBitmap() const;
+    // A bitmap the filter produces besides its outputs (defect maps); empty by default. The
+    // type is CqvBitmapBaseSPtr.
+    virtual QSharedPointer<CqvBitmapBase> getResultBitmap() const;
 
     // The type id as its four characters.
     QString typeIdToText() const;

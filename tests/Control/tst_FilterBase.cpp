@@ -2,6 +2,7 @@
 #include "qvLogCapture.h"
 #include "qvTestFilter.h"
 
+#include <QtCore/QSharedPointer>
 #include <QtCore/QThread>
 
 #include <gtest/gtest.h>
@@ -124,7 +125,7 @@ TEST(FilterBase, DefaultsOfTheBase)
     EXPECT_EQ(filter.typeIdToText(), QStringLiteral("scl0"));
     EXPECT_EQ(filter.getMaxFilterRadius(), -1);
     EXPECT_EQ(filter.getInterface(), nullptr);
-    EXPECT_EQ(filter.getResultBitmap(), nullptr);
+    EXPECT_TRUE(filter.getResultBitmap().isNull());
     EXPECT_FALSE(filter.runsInOwnThread());
     EXPECT_FALSE(filter.worksInPlace(true));
     EXPECT_TRUE(filter.supportsStripProcessing());
