@@ -16,24 +16,10 @@ namespace {
 const char kCopyrightNotice[] = "Copyright (c) Velmora imaging sys";
 static_assert(sizeof kCopyrightNotice == 34, "the notice has 33 characters");
 
-void put32(uchar* p, quint32 v)
-{
-    p[0] = uchar(v >> 24);
-    p[1] = uchar(v >> 16);
-    p[2] = uchar(v >> 8);
-    p[3] = uchar(v);
-}
-
-void put16(uchar* p, quint16 v)
-{
-    p[0] = uchar(v >> 8);
-    p[1] = uchar(v);
-}
-
 QByteArray textEntry(const QByteArray& text)
 {
     QByteArray data(text.size() + 9, '\0');
-    put32(reinterpret_cast<uchar*>(data.data()), signature("text"));
+    NqvIcm::writeBig32(reinterpret_cast<uchar*>(data.data()), signature("text"));
     std::memcpy(data.data() + 8, text.constData(), size_t(text.size()));
     return data;
 }
@@ -44,11 +30,11 @@ QByteArray descriptionEntry(const QByteArray& text)
     const int a = text.size() + 1;
     QByteArray data(3 * text.size() + 93, '\0');
     auto* p = reinterpret_cast<uchar*>(data.data());
-    put32(p, signature("desc"));
-    put32(p + 8, quint32(a));
+    NqvIcm::writeBig32(p, signature("desc"));
+    NqvIcm::writeBig32(p + 8, quint32(a));
     std::memcpy(p + 12, text.constData(), size_t(text.size()));
-    put32(p + 16 + a, quint32(a));
-    for (int i = 0; i < text.size(); ++i) put16(p + 20 + a + 2 * i, uchar(text[i]));
+    NqvIcm::writeBig32(p + 16 + a, quint32(a));
+    for (int i = 0; i < text.size(); ++i) NqvIcm::writeBig16(p + 20 + a + 2 * i, uchar(text[i]));
     p[22 + 3 * a] = uchar(qMin(a, 67));
     std::memcpy(p + 23 + 3 * a, text.constData(), size_t(qMin(text.size(), 67)));
     return data;
@@ -58,10 +44,10 @@ QByteArray xyzEntry(double x, double y, double z)
 {
     QByteArray data(20, '\0');
     auto* p = reinterpret_cast<uchar*>(data.data());
-    put32(p, signature("XYZ "));
-    put32(p + 8, quint32(qint32(x * 65536.0 + 0.5)));
-    put32(p + 12, quint32(qint32(y * 65536.0 + 0.5)));
-    put32(p + 16, quint32(qint32(z * 65536.0 + 0.5)));
+    NqvIcm::writeBig32(p, signature("XYZ "));
+    NqvIcm::writeBig32(p + 8, quint32(qint32(x * 65536.0 + 0.5)));
+    NqvIcm::writeBig32(p + 12, quint32(qint32(y * 65536.0 + 0.5)));
+    NqvIcm::writeBig32(p + 16, quint32(qint32(z * 65536.0 + 0.5)));
     return data;
 }
 
@@ -73,25 +59,26 @@ QByteArray identityLut16()
     const int entries = 2;
     QByteArray data(52 + 2 * (entries * channels + channels * grid * grid * grid + entries * channels), '\0');
     auto* p = reinterpret_cast<uchar*>(data.data());
-    put32(p, signature("mft2"));
+    NqvIcm::writeBig32(p, signature("mft2"));
     p[8] = channels;
     p[9] = channels;
     p[10] = grid;
-    for (int d = 0; d < 3; ++d) put32(p + 12 + 16 * d, 65536);
-    put16(p + 48, entries);
-    put16(p + 50, entries);
+    for (int d = 0; d < 3; ++d) NqvIcm::writeBig32(p + 12 + 16 * d, 65536);
+    NqvIcm::writeBig16(p + 48, entries);
+    NqvIcm::writeBig16(p + 50, entries);
     uchar* q = p + 52;
     auto ramp = [](int k, int count) { return quint16(65535.0 * k / (count - 1) + 0.5); };
     for (int c = 0; c < channels; ++c)
-        for (int k = 0; k < entries; ++k, q += 2) put16(q, ramp(k, entries));
+        for (int k = 0; k < entries; ++k, q += 2) NqvIcm::writeBig16(q, ramp(k, entries));
     for (int k0 = 0; k0 < grid; ++k0)
         for (int k1 = 0; k1 < grid; ++k1)
             for (int k2 = 0; k2 < grid; ++k2) {
                 const int index[3] = {k0, k1, k2};
-                for (int c = 0; c < channels; ++c, q += 2) put16(q, quint16(65535 * index[c] / (grid - 1)));
+                for (int c = 0; c < channels; ++c, q += 2)
+                    NqvIcm::writeBig16(q, quint16(65535 * index[c] / (grid - 1)));
             }
     for (int c = 0; c < channels; ++c)
-        for (int k = 0; k < entries; ++k, q += 2) put16(q, ramp(k, entries));
+        for (int k = 0; k < entries; ++k, q += 2) NqvIcm::writeBig16(q, ramp(k, entries));
     return data;
 }
 } // namespace
@@ -198,19 +185,19 @@ bool CqvICCProfile::toMemory(uchar* destination, quint32 length, quint32* writte
     if (!destination || length < size) return false;
     std::memset(destination, 0, length);
     const quint32 words[6] = {mSize, mCmmType, mVersion, mDeviceClass, mColorSpace, mConnectionSpace};
-    for (int i = 0; i < 6; ++i) put32(destination + 4 * i, words[i]);
-    for (int i = 0; i < 6; ++i) put16(destination + 24 + 2 * i, mDate[i]);
-    put32(destination + 36, mSignature);
-    put32(destination + 40, mPlatform);
-    for (int i = 0; i < 3; ++i) put32(destination + 68 + 4 * i, mIlluminant[i]);
-    put32(destination + 128, quint32(mTags.size()));
+    for (int i = 0; i < 6; ++i) NqvIcm::writeBig32(destination + 4 * i, words[i]);
+    for (int i = 0; i < 6; ++i) NqvIcm::writeBig16(destination + 24 + 2 * i, mDate[i]);
+    NqvIcm::writeBig32(destination + 36, mSignature);
+    NqvIcm::writeBig32(destination + 40, mPlatform);
+    for (int i = 0; i < 3; ++i) NqvIcm::writeBig32(destination + 68 + 4 * i, mIlluminant[i]);
+    NqvIcm::writeBig32(destination + 128, quint32(mTags.size()));
     quint32 end = 128 + 4 + 12 * quint32(mTags.size());
     for (size_t i = 0; i < mTags.size(); ++i) {
         const SqvTag& tag = mTags[i];
         uchar* record = destination + 132 + 12 * i;
-        put32(record, tag.signature);
-        put32(record + 4, tag.offset);
-        put32(record + 8, tag.size);
+        NqvIcm::writeBig32(record, tag.signature);
+        NqvIcm::writeBig32(record + 4, tag.offset);
+        NqvIcm::writeBig32(record + 8, tag.size);
         if (tag.linkedTo < 0) {
             std::memcpy(destination + tag.offset, tag.data.constData(), tag.size);
             end = tag.offset + ((tag.size + 3) & ~3u);

@@ -14,16 +14,12 @@ using NqvIcm::signature;
 namespace {
 void putBig32(QByteArray& bytes, int offset, quint32 value)
 {
-    bytes[offset] = char(value >> 24);
-    bytes[offset + 1] = char(value >> 16);
-    bytes[offset + 2] = char(value >> 8);
-    bytes[offset + 3] = char(value);
+    NqvIcm::writeBig32(reinterpret_cast<uchar*>(bytes.data()) + offset, value);
 }
 
 void putBig16(QByteArray& bytes, int offset, quint16 value)
 {
-    bytes[offset] = char(value >> 8);
-    bytes[offset + 1] = char(value);
+    NqvIcm::writeBig16(reinterpret_cast<uchar*>(bytes.data()) + offset, value);
 }
 
 qint32 toS15Fixed16(double value)

@@ -67,19 +67,6 @@ cmsContext engineContext()
     return context;
 }
 
-quint32 readBig32(const uchar* p)
-{
-    return (quint32(p[0]) << 24) | (quint32(p[1]) << 16) | (quint32(p[2]) << 8) | quint32(p[3]);
-}
-
-void writeBig32(uchar* p, quint32 value)
-{
-    p[0] = uchar(value >> 24);
-    p[1] = uchar(value >> 16);
-    p[2] = uchar(value >> 8);
-    p[3] = uchar(value);
-}
-
 // The header's 32 big-endian words in field order; the reserved bytes follow at 84.
 void headerFromBytes(const uchar* p, SqvIcmHeader& h)
 {

@@ -13,8 +13,7 @@ using NqvIcm::signature;
 namespace {
 quint32 big32(const QByteArray& bytes, int at)
 {
-    const auto* p = reinterpret_cast<const uchar*>(bytes.constData()) + at;
-    return (quint32(p[0]) << 24) | (quint32(p[1]) << 16) | (quint32(p[2]) << 8) | quint32(p[3]);
+    return NqvIcm::readBig32(reinterpret_cast<const uchar*>(bytes.constData()) + at);
 }
 } // namespace
 

@@ -24,14 +24,12 @@ QByteArray element(const CqvProfileICM2& profile, quint32 tag)
 
 quint32 tagOf(const char* text)
 {
-    const auto* p = reinterpret_cast<const uchar*>(text);
-    return (quint32(p[0]) << 24) | (quint32(p[1]) << 16) | (quint32(p[2]) << 8) | quint32(p[3]);
+    return NqvIcm::readBig32(reinterpret_cast<const uchar*>(text));
 }
 
 quint32 big32(const QByteArray& bytes, int at)
 {
-    const auto* p = reinterpret_cast<const uchar*>(bytes.constData()) + at;
-    return (quint32(p[0]) << 24) | (quint32(p[1]) << 16) | (quint32(p[2]) << 8) | quint32(p[3]);
+    return NqvIcm::readBig32(reinterpret_cast<const uchar*>(bytes.constData()) + at);
 }
 
 quint16 big16(const QByteArray& bytes, int at)
