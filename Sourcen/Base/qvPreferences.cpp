@@ -12,6 +12,8 @@
 #include <QtSql/QSqlQuery>
 #include <QtSql/QSqlRecord>
 
+#include <atomic>
+#include <map>
 #include <vector>
 
 namespace {
@@ -51,6 +53,19 @@ bool hasTable(const QSqlDatabase& db, const QString& table)
     return db.tables(QSql::Tables).contains(table);
 }
 
+// The table's column names in their order. Qt's SQLite driver drops double quotes from the
+// names of result columns, so they are read as values instead.
+QStringList columnNames(QSqlDatabase& db, const QString& table)
+{
+    QStringList names;
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?) ORDER BY cid"));
+    query.addBindValue(table);
+    if (!execPrepared(query)) return names;
+    while (query.next()) names << query.value(0).toString();
+    return names;
+}
+
 // One row of a group as (column name, value); a null value stays null.
 using Row = std::vector<std::pair<QString, QVariant>>;
 
@@ -70,13 +85,28 @@ bool insertRow(QSqlDatabase& db, const QString& table, const Row& row)
 }
 } // namespace
 
-// Closes and forgets a thread's connection when the thread ends.
-struct CqvPreferences::SqvThreadConnection
+namespace {
+// The stores alive, by their serial number; a thread that ends closes its connections only
+// of stores that still exist.
+QMutex s_storesMutex;
+std::map<quint64, CqvPreferences*> s_stores;
+std::atomic<quint64> s_nextStoreId {1};
+
+// The calling thread's connection name per store; destroyed when the thread ends.
+struct SqvThreadConnections
 {
-    CqvPreferences* store;
-    QString name;
-    ~SqvThreadConnection() { store->forgetConnection(name); }
+    std::map<quint64, QString> names;
+    ~SqvThreadConnections()
+    {
+        QMutexLocker locker(&s_storesMutex);
+        for (const auto& entry : names) {
+            const auto store = s_stores.find(entry.first);
+            if (store != s_stores.end()) store->second->forgetConnection(entry.second);
+        }
+    }
 };
+thread_local SqvThreadConnections t_connections;
+} // namespace
 
 CqvPreferences::CqvPreferences()
     : CqvPreferences(
@@ -84,13 +114,27 @@ CqvPreferences::CqvPreferences()
 { }
 
 CqvPreferences::CqvPreferences(const QString& databaseFile, const QString& connectionName)
-    : m_databaseFile(databaseFile), m_connectionName(connectionName)
+    : m_storeId(s_nextStoreId++), m_databaseFile(databaseFile), m_connectionName(connectionName)
 {
-    init();
+    {
+        QMutexLocker locker(&s_storesMutex);
+        s_stores[m_storeId] = this;
+    }
+    try {
+        init();
+    } catch (...) {
+        QMutexLocker locker(&s_storesMutex);
+        s_stores.erase(m_storeId);
+        throw;
+    }
 }
 
 CqvPreferences::~CqvPreferences()
 {
+    {
+        QMutexLocker locker(&s_storesMutex);
+        s_stores.erase(m_storeId);
+    }
     QMutexLocker locker(&m_mutex);
     for (const QString& name : qAsConst(m_openConnections)) {
         {
@@ -100,6 +144,12 @@ CqvPreferences::~CqvPreferences()
         QSqlDatabase::removeDatabase(name);
     }
     m_openConnections.clear();
+}
+
+void CqvPreferences::rememberConnection(const QString& name)
+{
+    t_connections.names[m_storeId] = name;
+    m_openConnections << name;
 }
 
 void CqvPreferences::forgetConnection(const QString& name)
@@ -128,8 +178,8 @@ void CqvPreferences::init()
 {
     QMutexLocker locker(&m_mutex);
     if (m_initialised) return;
-    const QString name
-        = m_threadConnections.hasLocalData() ? m_threadConnections.localData()->name : m_connectionName;
+    const auto own = t_connections.names.find(m_storeId);
+    const QString name = own != t_connections.names.end() ? own->second : m_connectionName;
     QSqlDatabase db = QSqlDatabase::contains(name)
         ? QSqlDatabase::database(name, false)
         : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
@@ -155,18 +205,15 @@ void CqvPreferences::init()
         QSqlDatabase::removeDatabase(name);
         throw CqvExceptionT<3>(message);
     }
-    if (!m_threadConnections.hasLocalData()) {
-        m_threadConnections.setLocalData(new SqvThreadConnection {this, name});
-        m_openConnections << name;
-    }
+    if (own == t_connections.names.end()) rememberConnection(name);
     m_initialised = true;
     qvDebug("CqvPreferences::init(): Preferences started");
 }
 
 QSqlDatabase CqvPreferences::connection()
 {
-    if (m_threadConnections.hasLocalData())
-        return QSqlDatabase::database(m_threadConnections.localData()->name, false);
+    const auto own = t_connections.names.find(m_storeId);
+    if (own != t_connections.names.end()) return QSqlDatabase::database(own->second, false);
     const QString name = QStringLiteral("%1_thread%2").arg(m_connectionName).arg(++m_connectionCounter);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     if (!openConnection(db)) {
@@ -176,8 +223,7 @@ QSqlDatabase CqvPreferences::connection()
         QSqlDatabase::removeDatabase(name);
         return QSqlDatabase();
     }
-    m_threadConnections.setLocalData(new SqvThreadConnection {this, name});
-    m_openConnections << name;
+    rememberConnection(name);
     return db;
 }
 
@@ -192,9 +238,10 @@ CqvParameterSet CqvPreferences::readGroup(const std::string& group)
     if (!exec(query, QStringLiteral("SELECT * FROM ") + quoteIdentifier(db, table, QSqlDriver::TableName)))
         return set;
     if (!query.next()) return set;
-    const QSqlRecord record = query.record();
-    for (int i = 0; i < record.count(); ++i) {
-        const QString column = record.fieldName(i);
+    const QStringList names = columnNames(db, table);
+    const int count = qMin(names.size(), query.record().count());
+    for (int i = 0; i < count; ++i) {
+        const QString& column = names[i];
         const QString value = query.value(i).toString();
         if (!column.isEmpty() && !value.isEmpty()) set.setValue(column.toStdString(), value);
     }
@@ -215,11 +262,9 @@ void CqvPreferences::writeGroup(
         return;
 
     // Column names compare without letter case in SQLite.
+    const QStringList names = columnNames(db, table);
     QStringList columns;
-    {
-        const QSqlRecord record = db.record(table);
-        for (int i = 0; i < record.count(); ++i) columns << record.fieldName(i).toLower();
-    }
+    for (const QString& name : names) columns << name.toLower();
     for (const auto& entry : set) {
         const QString key = entry.first.toQString();
         if (columns.contains(key.toLower())) continue;
@@ -247,10 +292,11 @@ void CqvPreferences::writeGroup(
     std::vector<Row> oldRows;
     if (!exec(query, QStringLiteral("SELECT * FROM %1 LIMIT %2").arg(quotedTable).arg(kHistoryRows + 1)))
         return;
+    const QStringList oldNames = columnNames(db, table);
     while (query.next()) {
-        const QSqlRecord record = query.record();
         Row row;
-        for (int i = 0; i < record.count(); ++i) row.emplace_back(record.fieldName(i), query.value(i));
+        for (int i = 0; i < oldNames.size() && i < query.record().count(); ++i)
+            row.emplace_back(oldNames[i], query.value(i));
         oldRows.push_back(std::move(row));
     }
     bool changed = false;

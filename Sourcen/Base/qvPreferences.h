@@ -7,7 +7,6 @@
 #include <QtCore/QRecursiveMutex>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
-#include <QtCore/QThreadStorage>
 
 #include <string>
 
@@ -46,15 +45,18 @@ private:
     // The calling thread's connection, opened on first use; invalid when it cannot be opened.
     QSqlDatabase connection();
     bool openConnection(QSqlDatabase& db) const;
+    void rememberConnection(const QString& name);
+
+public:
+    // Closes a connection of this store; called when the thread that opened it ends.
     void forgetConnection(const QString& name);
 
-    struct SqvThreadConnection;
-
+private:
+    const quint64 m_storeId;
     const QString m_databaseFile;
     const QString m_connectionName;
     bool m_initialised = false;
     QRecursiveMutex m_mutex;
-    QThreadStorage<SqvThreadConnection*> m_threadConnections;
     QStringList m_openConnections;
     int m_connectionCounter = 0;
 };

@@ -1,0 +1,249 @@
+#include "Base/qvException.h"
+#include "Base/qvLogFile.h"
+#include "Base/qvSystem.h"
+#include "qvTestEnv.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QSet>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QThread>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMessageBox>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+namespace {
+const QString kSeparator = QString(73, '-');
+const QRegularExpression kStamped(R"(^\d\d\.\d\d\.\d{4} \d\d:\d\d:\d\d\.\d{3}  (.*)$)");
+
+QString readAll(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+void writeBytes(const QString& path, qint64 size)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(QByteArray(int(size), 'x')), size);
+}
+
+// The stamped texts that follow the banner.
+QStringList runtimeLines(const QString& log)
+{
+    const int banner = log.lastIndexOf("  Runtime messages\n");
+    EXPECT_GE(banner, 0);
+    QStringList texts;
+    for (const QString& line : log.mid(banner).split('\n').mid(3)) {
+        if (line.isEmpty()) continue;
+        const auto match = kStamped.match(line);
+        EXPECT_TRUE(match.hasMatch()) << line.toStdString();
+        texts << match.captured(1);
+    }
+    return texts;
+}
+} // namespace
+
+TEST(LogFile, RotatesOnlyAboveOneMebibyte)
+{
+    const struct
+    {
+        qint64 size;
+        bool rotates;
+    } cases[] = {{1048576, false}, {1048577, true}, {0, false}};
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        const QString logPath = dir.path() + "/LogFile.txt";
+        writeBytes(logPath, c.size);
+        {
+            CqvLogFile log(dir.path());
+            log.writeLine("first line");
+            ASSERT_TRUE(log.isOpen());
+            EXPECT_EQ(log.getPrevLogFolder(), dir.path() + "/PrevLogFiles/");
+            const QStringList copies = QDir(log.getPrevLogFolder()).entryList(QDir::Files);
+            if (c.rotates) {
+                ASSERT_EQ(copies.size(), 1) << c.size;
+                EXPECT_TRUE(QRegularExpression(R"(^LogFile_\d+_\d+_\d{4}__\d+_\d+_\d+\.txt$)")
+                                .match(copies[0])
+                                .hasMatch());
+                EXPECT_EQ(QFileInfo(log.getPrevLogFolder() + copies[0]).size(), c.size);
+                EXPECT_EQ(log.getLogFilePath(), log.getPrevLogFolder() + copies[0]);
+            } else {
+                EXPECT_TRUE(copies.isEmpty()) << c.size;
+                EXPECT_EQ(log.getLogFilePath(), "file:" + logPath);
+            }
+        }
+        const QString text = readAll(logPath);
+        const bool fresh = c.rotates || c.size == 0;
+        // A fresh log begins with the support section; an appended one keeps its old bytes.
+        EXPECT_EQ(text.startsWith(kSeparator + "\n"), fresh) << c.size;
+        if (!c.rotates) EXPECT_GT(text.size(), c.size);
+        if (!fresh) EXPECT_TRUE(text.startsWith(QString(int(c.size), 'x')));
+        EXPECT_TRUE(text.contains("\n*** Log of Velmora session ***\n"));
+        EXPECT_EQ(runtimeLines(text), QStringList {"first line"});
+    }
+}
+
+TEST(LogFile, PruningKeepsNinePreviousLogsAndSparesDsStore)
+{
+    QTemporaryDir dir;
+    const QString prev = dir.path() + "/PrevLogFiles/";
+    QDir().mkpath(prev);
+    QStringList names {".DS_Store"};
+    for (int i = 0; i < 11; ++i) names << QString("LogFile_old_%1.txt").arg(i, 2, 10, QChar('0'));
+    // Created one after the other, so the DS_Store file is the oldest of all.
+    for (const QString& name : names) {
+        writeBytes(prev + name, 10);
+        QThread::msleep(20);
+    }
+    writeBytes(dir.path() + "/LogFile.txt", 1048577);
+    CqvLogFile log(dir.path());
+    log.writeLine("after rotation");
+    QStringList left = QDir(prev).entryList(QDir::Files | QDir::Hidden);
+    EXPECT_EQ(left.size(), 10);
+    EXPECT_TRUE(left.contains(".DS_Store"));
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(left.contains(names[1 + i])) << names[1 + i].toStdString();
+    for (int i = 3; i < 11; ++i) EXPECT_TRUE(left.contains(names[1 + i])) << names[1 + i].toStdString();
+}
+
+TEST(LogFile, PruningEndsWhenOnlyProtectedFilesRemain)
+{
+    QTemporaryDir dir;
+    const QString prev = dir.path() + "/PrevLogFiles/";
+    QDir().mkpath(prev);
+    for (int i = 0; i < 12; ++i) writeBytes(prev + QString("x%1.DS_Store").arg(i), 1);
+    writeBytes(dir.path() + "/LogFile.txt", 1048577);
+    CqvLogFile log(dir.path());
+    log.writeLine("still opens");
+    EXPECT_TRUE(log.isOpen());
+    EXPECT_EQ(QDir(prev).entryList(QDir::Files).size(), 13);
+}
+
+TEST(LogFile, LinesFromEightThreadsBeforeOpeningFollowTheBannerOnceEach)
+{
+    QTemporaryDir dir;
+    constexpr int kThreads = 8;
+    constexpr int kLines = 300;
+    {
+        CqvLogFile log(dir.path());
+        std::atomic<int> ready {0};
+        std::vector<std::thread> threads;
+        for (int t = 0; t < kThreads; ++t) {
+            threads.emplace_back([&, t] {
+                ++ready;
+                while (ready < kThreads) std::this_thread::yield();
+                for (int i = 0; i < kLines; ++i)
+                    log.writeLine(QString("T%1-%2 %3").arg(t).arg(i).arg(QString(40, 'a' + t)));
+            });
+        }
+        for (auto& thread : threads) thread.join();
+        EXPECT_TRUE(log.isOpen());
+    }
+    const QString text = readAll(dir.path() + "/LogFile.txt");
+    EXPECT_EQ(text.count("*** Log of Velmora session ***"), 1);
+    const QStringList lines = runtimeLines(text);
+    ASSERT_EQ(lines.size(), kThreads * kLines);
+    QSet<QString> seen;
+    std::vector<int> next(kThreads, 0);
+    for (const QString& line : lines) {
+        EXPECT_FALSE(seen.contains(line));
+        seen.insert(line);
+        const auto m = QRegularExpression(R"(^T(\d)-(\d+) ([a-h]{40})$)").match(line);
+        ASSERT_TRUE(m.hasMatch()) << line.toStdString();
+        const int t = m.captured(1).toInt();
+        // Lines of one thread keep their order.
+        EXPECT_EQ(m.captured(2).toInt(), next[size_t(t)]++);
+        EXPECT_EQ(m.captured(3), QString(40, 'a' + t));
+    }
+}
+
+TEST(LogFile, ErrorCodes)
+{
+    const struct
+    {
+        int code;
+        const char* text;
+    } cases[] = {{0, "Errorcode: No Error (0)"}, {2, "Errorcode: Bitmap is locked (2)"},
+        {13, "Errorcode: File couldn't be opened (13)"}, {24, "Errorcode: No Error (24)"},
+        {27, "Errorcode: Scan error (27)"}, {28, "Errorcode: FOUND NO CORRESPONDING ERROR-MESSAGE (28)"},
+        {99, "Errorcode: FOUND NO CORRESPONDING ERROR-MESSAGE (99)"},
+        {-1, "Errorcode: FOUND NO CORRESPONDING ERROR-MESSAGE (-1)"}};
+    for (const auto& c : cases) EXPECT_EQ(errorCodeText(c.code), c.text);
+
+    QTemporaryDir dir;
+    {
+        CqvLogFile log(dir.path());
+        log.writeLine("opened");
+        EXPECT_TRUE(log.checkErrorCode(0));
+        log.logIfError(0);
+        EXPECT_EQ(log.getLastErrorCode(), 0);
+        EXPECT_FALSE(log.checkErrorCode(5));
+        log.logIfError(9);
+        EXPECT_EQ(log.getLastErrorCode(), 9);
+        EXPECT_EQ(log.getErrorHistory(), (QList<int> {5, 9}));
+    }
+    EXPECT_EQ(runtimeLines(readAll(dir.path() + "/LogFile.txt")),
+        (QStringList {
+            "opened", "Errorcode: Bitmap couldn't be created (5)", "Errorcode: Unsupported colormode (9)"}));
+}
+
+TEST(LogFile, ProcessLogTakesQvDebugAndExceptions)
+{
+    const QString logPath = NqvSystem::getUserDataFolder().mid(5) + "/LogFile.txt";
+    EXPECT_EQ(CqvSingleton<CqvLogFile>::instance().getPrevLogFolder(),
+        NqvSystem::getUserDataFolder().mid(5) + "/PrevLogFiles/");
+    qvDebug("value %d of %s", 42, "answer");
+    qvDebug(QString("100% sure, %s stays text"));
+    qvDebug(static_cast<const char*>(nullptr));
+    try {
+        throw CqvExceptionT<3>(QString("x"));
+    } catch (const CqvExceptionBase& e) {
+        EXPECT_EQ(e.getKind(), 3);
+        EXPECT_EQ(e.getMessage(), "x");
+    }
+    const QStringList lines = runtimeLines(readAll(logPath));
+    EXPECT_TRUE(lines.contains("qvDebug: value 42 of answer"));
+    EXPECT_TRUE(lines.contains("qvDebug: 100% sure, %s stays text"));
+    EXPECT_TRUE(lines.contains("A error in Database is occured : x"));
+    EXPECT_TRUE(logPath.startsWith(NqvTestEnv::privateHome()));
+}
+
+TEST(LogFile, UnopenableLogQueuesBoundedAndWarnsOnTheGuiThread)
+{
+    QTemporaryDir dir;
+    // A folder that is a file: the log cannot be created below it.
+    const QString blocked = dir.path() + "/blocked";
+    writeBytes(blocked, 1);
+    QString shownText, shownInfo;
+    CqvLogFile log(blocked);
+    std::thread worker([&] {
+        for (int i = 0; i < 6000; ++i) log.writeLine(QString("line %1").arg(i));
+    });
+    worker.join();
+    EXPECT_FALSE(log.isOpen());
+    EXPECT_EQ(log.queuedLineCount(), 5000);
+
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shownText = box->text();
+            shownInfo = box->informativeText();
+            box->accept();
+        }
+    });
+    closer.start(20);
+    for (int i = 0; i < 50 && shownText.isEmpty(); ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(10);
+    }
+    EXPECT_EQ(shownText, "Attention! The logfile could not be opened.");
+    EXPECT_TRUE(shownInfo.startsWith("File path is " + blocked + "/LogFile.txt. Please check"));
+}

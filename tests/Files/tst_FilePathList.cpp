@@ -1,0 +1,129 @@
+#include "Files/qvFileFS.h"
+#include "Files/qvFilePathFS.h"
+#include "Files/qvFilePathList.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QSignalSpy>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+CqvFilePathList& registry()
+{
+    return CqvSingleton<CqvFilePathList>::instance();
+}
+
+void touch(const QString& path)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("1234");
+}
+
+// b.TIF, a.jpg, .hidden, sub/, link.tif -> target/x.tif
+class FilePathFolder : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        root = dir.path() + "/folder";
+        QDir().mkpath(root + "/sub");
+        QDir().mkpath(dir.path() + "/target");
+        touch(root + "/b.TIF");
+        touch(root + "/a.jpg");
+        touch(root + "/.hidden");
+        touch(dir.path() + "/target/x.tif");
+        ASSERT_TRUE(QFile::link(dir.path() + "/target/x.tif", root + "/link.tif"));
+    }
+    QTemporaryDir dir;
+    QString root;
+};
+} // namespace
+
+TEST(FilePathList, FileObjectsByScheme)
+{
+    std::unique_ptr<CqvFile> file(registry().createFilePath("file:/some/where/a.tif", false));
+    auto* fs = dynamic_cast<CqvFileFS*>(file.get());
+    ASSERT_NE(fs, nullptr);
+    EXPECT_EQ(fs->CqvFile::fileName(), "file:/some/where/a.tif");
+    EXPECT_EQ(fs->QFile::fileName(), "/some/where/a.tif");
+    EXPECT_EQ(file->getDevice(), static_cast<QIODevice*>(fs));
+
+    // The bare scheme gives an object without a name that cannot be opened.
+    file.reset(registry().createFilePath("file:"));
+    EXPECT_TRUE(file->fileName().isEmpty());
+    EXPECT_FALSE(file->open(QIODevice::ReadOnly));
+
+    // Schemes compare with letter case; unknown ones are served by the file system.
+    EXPECT_TRUE(registry().isRegisteredScheme("file:"));
+    EXPECT_FALSE(registry().isRegisteredScheme("FILE:"));
+    std::unique_ptr<CqvFilePathBase> kind(registry().getPathKind("FILE:x"));
+    EXPECT_NE(dynamic_cast<CqvFilePathFS*>(kind.get()), nullptr);
+    EXPECT_EQ(kind->getScheme(), "file:");
+    EXPECT_FALSE(kind->isOwnPath("FILE:x"));
+    EXPECT_TRUE(kind->isOwnPath("file:/x"));
+    std::unique_ptr<CqvFilePathBase> copy(kind->createNew());
+    EXPECT_NE(dynamic_cast<CqvFilePathFS*>(copy.get()), nullptr);
+    EXPECT_EQ(kind->getUrl("file:/a b.tif"), QUrl::fromLocalFile("/a b.tif"));
+}
+
+TEST_F(FilePathFolder, SynchronousListings)
+{
+    const auto files = registry().getFileList("file:" + root);
+    ASSERT_EQ(files.size(), 3u);
+    auto it = files.begin();
+    EXPECT_EQ(it->first, "file:" + root + "/a.jpg");
+    EXPECT_EQ((++it)->first, "file:" + root + "/b.TIF");
+    ++it;
+    EXPECT_EQ(it->first, "file:" + QFileInfo(dir.path() + "/target/x.tif").absoluteFilePath());
+    EXPECT_EQ(it->second, "link.tif");
+
+    const auto folders = registry().getDirectoryList("file:" + root);
+    ASSERT_EQ(folders.size(), 1u);
+    EXPECT_EQ(folders.front(), std::make_pair("file:" + root + "/sub", QString("sub")));
+
+    EXPECT_TRUE(registry().getFileList("file:" + root + "/missing").empty());
+    const auto drives = registry().getDirectoryList("file:");
+    ASSERT_FALSE(drives.empty());
+    EXPECT_TRUE(drives.front().first.startsWith("file:/"));
+
+    const SqvFileInfo info = registry().getFileInfo("file:" + root + "/a.jpg");
+    EXPECT_EQ(info.name, "a.jpg");
+    EXPECT_EQ(info.size, 4);
+    EXPECT_TRUE(info.exists);
+}
+
+TEST_F(FilePathFolder, AsynchronousListingsArriveInRequestOrder)
+{
+    CqvFilePathFS kind;
+    QSignalSpy files(&kind, &CqvFilePathBase::signalFileList);
+    QSignalSpy folders(&kind, &CqvFilePathBase::signalDirectoryList);
+    QSignalSpy finished(&kind, &CqvFilePathBase::signalFinished);
+    QStringList order;
+    QObject::connect(&kind, &CqvFilePathBase::signalFileList,
+        [&](const qvFileInfoList& list) { order << QString("files %1").arg(list.size()); });
+    QObject::connect(&kind, &CqvFilePathBase::signalDirectoryList,
+        [&](const qvFileInfoList& list) { order << QString("folders %1").arg(list.size()); });
+    kind.startFileListing("file:" + root);
+    kind.startDirectoryListing("file:" + root);
+    kind.startFileListing("file:" + root + "/sub");
+    kind.startFileListing("dtbs:other");
+    for (int i = 0; i < 200 && finished.isEmpty(); ++i) finished.wait(50);
+    EXPECT_EQ(order, (QStringList {"files 3", "folders 1", "files 0", "files 0"}));
+    EXPECT_EQ(finished.size(), 1);
+
+    const qvFileInfoList list = files.at(0).at(0).value<qvFileInfoList>();
+    ASSERT_EQ(list.size(), 3u);
+    // The asynchronous listing names a link after its target.
+    EXPECT_EQ(list.back().second.name, "x.tif");
+    EXPECT_EQ(list.back().second.size, 4);
+    EXPECT_FALSE(list.back().second.exists);
+}
+
+TEST(FilePathList, FinishedSlotWithoutSenderDoesNothing)
+{
+    registry().slotFinished();
+    EXPECT_TRUE(registry().isRegisteredScheme("file:"));
+}
