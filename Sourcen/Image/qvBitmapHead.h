@@ -61,6 +61,12 @@ public:
     double getResolutionY() const { return m_resolutionY; }
     // A value below 1 on either axis makes both 72 dpi.
     void setResolution(double x, double y);
+    // Both values as they are, for copies that must not apply the 72-dpi rule.
+    void setResolutionUnchecked(double x, double y)
+    {
+        m_resolutionX = x;
+        m_resolutionY = y;
+    }
     double getPreviewResolutionX() const { return m_previewResolutionX; }
     double getPreviewResolutionY() const { return m_previewResolutionY; }
     void setPreviewResolution(double x, double y)

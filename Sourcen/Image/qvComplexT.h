@@ -11,7 +11,8 @@ template<class T>
 class CqvComplexT
 {
 public:
-    constexpr CqvComplexT() = default;
+    // Trivial, so that rows of complex pixels are plain memory: `CqvComplexT z{}` is zero.
+    CqvComplexT() = default;
     constexpr CqvComplexT(T re, T im = T(0)) : m_re(re), m_im(im) { }
 
     constexpr T real() const { return m_re; }
@@ -93,8 +94,8 @@ public:
     }
 
 private:
-    T m_re = T(0);
-    T m_im = T(0);
+    T m_re;
+    T m_im;
 };
 
 // The smaller of two complex values by magnitude; the first wins ties.

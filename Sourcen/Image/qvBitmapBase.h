@@ -1,0 +1,162 @@
+#pragma once
+
+#include "Image/qvBitmapHead.h"
+#include "Image/qvColorMode.h"
+#include "Image/qvPointT.h"
+#include "Image/qvSizeT.h"
+
+#include <QtCore/QSharedPointer>
+
+#include <memory>
+
+class QObject;
+
+// Every stored row carries this many extra pixels on each side and there are this many extra
+// rows above and below the image, whatever the filter radius: a bitmap of w x h pixels stores
+// (w + 46) x (h + 46), its columns run from -23 to w + 22 and its rows from -23 to h + 22.
+constexpr int qvBitmapBorder = 23;
+// The largest filter radius: how many border pixels may hold valid (mirrored) data.
+constexpr int qvMaxFilterRadius = qvBitmapBorder;
+
+// The abstract bitmap through which every subsystem holds images. It carries the header, the
+// filter radius, the optional link to the bitmap whose rows it shows and an owned auxiliary
+// object; the pixels belong to the typed CqvBitmapT of one pixel type.
+//
+// A bitmap takes no lock: one thread creates, resets or assigns it at a time, and shared
+// bitmaps are only read concurrently. The legal-rect bottom is the exception; it lives under
+// the header's lock.
+class CqvBitmapBase
+{
+public:
+    virtual ~CqvBitmapBase();
+
+    CqvBitmapBase(const CqvBitmapBase&) = delete;
+    // Runs the typed assignment when both bitmaps have the same pixel type; between different
+    // pixel types nothing happens.
+    CqvBitmapBase& operator=(const CqvBitmapBase& other);
+
+    // ---- links (a linked view shows a band of rows of another bitmap) ----
+    // The row at which this bitmap's rows begin in the bitmap it is linked to; 0 when not linked.
+    virtual int getLinkOffset() const;
+    // Stores the offset when linked, else 0; returns isLinked().
+    virtual bool setLinkOffset(int offset);
+    // The first row of this bitmap in its root bitmap: the link offsets along the chain.
+    virtual int getTotalLinkOffset() const;
+
+    // Drops the storage and clears the bitmap; keepMetadata keeps resolution, origin, profile,
+    // Exif, IPTC, gamma, head code and parameter set.
+    virtual void reset(bool keepMetadata);
+    virtual bool isLinked() const;
+    // Relabels the colour mode when the pixel type has enough channels; pixels stay as they are.
+    virtual void setColorMode(EqvColorMode mode) = 0;
+    // The small integer that names the pixel type for dispatch (0 to 9, 10 for the others).
+    virtual int getPixelTypeId() const { return m_pixelTypeId; }
+    // Inside the stored area, border included, of a bitmap with storage.
+    virtual bool isInsideWithBorder(const CqvPointT<int>& point) const;
+    // The bitmap has pixel storage.
+    virtual bool isLegal() const = 0;
+    // Storage of (width + 46) x (height + 46) zero pixels; false for an invalid size or radius
+    // (no message) and when no storage can be had (logged).
+    virtual bool createBitmap(const CqvSizeT<int>& size, EqvColorMode mode, int filterRadius) = 0;
+    // A new empty bitmap of the same pixel type with this one's profile, metadata, gamma,
+    // resolution, origin and parameter set; owned by the caller.
+    virtual CqvBitmapBase* createEmptyCopy() const = 0;
+    // A new full copy owned by the caller; null when the copy could not get storage.
+    virtual CqvBitmapBase* clone() const = 0;
+    // Exchanges contents (storage, header, radius, links, auxiliary object) with a bitmap of the
+    // same pixel type; nothing happens for another pixel type.
+    virtual void swapData(CqvBitmapBase* other) = 0;
+
+    // ---- header ----
+    CqvBitmapHead getHead() const { return m_head; }
+    const CqvBitmapHead& headRef() const { return m_head; }
+    CqvSizeT<int> getSize() const { return m_head.getSize(); }
+    int getWidth() const { return m_head.getWidth(); }
+    int getHeight() const { return m_head.getHeight(); }
+    EqvColorMode getColorMode() const { return m_head.getColorMode(); }
+    int getChannelCount() const { return m_head.getChannelCount(); }
+    int getBitsPerChannel() const { return m_head.getBitsPerChannel(); }
+
+    CqvExif getExif() const { return m_head.getExif(); }
+    void setExif(const CqvExif& exif) { m_head.setExif(exif); }
+    CqvExif& exifRef() { return m_head.exif(); }
+    CqvIptc getIptc() const { return m_head.getIptc(); }
+    void setIptc(const CqvIptc& iptc) { m_head.setIptc(iptc); }
+    CqvIptc& iptcRef() { return m_head.iptc(); }
+    CqvParameterSet getParameterSet() const { return m_head.getParameterSet(); }
+    void setParameterSet(const CqvParameterSet& set) { m_head.setParameterSet(set); }
+    CqvProfileBase getProfile() const { return m_head.getProfile(); }
+    // Keeps a valid profile; an invalid one leaves an empty profile.
+    void setProfile(const CqvProfileBase& profile);
+
+    float getGamma() const { return m_head.getGamma(); }
+    // A gamma of 0 or more; anything else (negative, NaN) is logged and stored as 0.
+    void setGamma(float gamma);
+    int getFilterRadius() const { return m_filterRadius; }
+    // 0 to 23; anything else is logged and the old radius kept.
+    void setFilterRadius(int radius);
+    int getLegalRectBottom() const { return m_head.getLegalRectBottom(); }
+    void setLegalRectBottom(const int& bottom) { m_head.setLegalRectBottom(bottom); }
+
+    double getResolutionX() const { return m_head.getResolutionX(); }
+    double getResolutionY() const { return m_head.getResolutionY(); }
+    // Both values; either below 1 makes both 72.
+    void setResolution(const QPair<double, double>& resolution);
+    void setResolutionUnchecked(const QPair<double, double>& resolution);
+    void setResolutionX(double x);
+    void setResolutionY(double y);
+    // Inches: (width / horizontal resolution, height / vertical resolution), (0, 0) without a
+    // resolution.
+    QPair<double, double> getPhysicalSize() const;
+    QPair<double, double> getOrigin() const;
+    void setOrigin(const QPair<double, double>& origin) { m_head.setOrigin(origin.first, origin.second); }
+    QPair<int, int> getWantedSize() const;
+    void setWantedSize(const QPair<int, int>& size) { m_head.setWantedSize(size.first, size.second); }
+    // The kind of original the pixels come from; 9 after loading a file.
+    int getHeadCode() const { return m_head.getOriginalScanMode(); }
+    void setHeadCode(int code) { m_head.setOriginalScanMode(code); }
+    bool getHeadMarker() const { return m_head.isThumbnail(); }
+    void setHeadMarker(bool marker) { m_head.setThumbnail(marker); }
+    qint64 getModificationTime() const { return m_head.getTimeStamp(); }
+    void setModificationTime(qint64 msecs) { m_head.setTimeStamp(msecs); }
+
+    // ---- links ----
+    CqvBitmapBase* getLinkedBitmap() const;
+    // Stores the bitmap when linked, else null; returns isLinked().
+    bool setLinkedBitmap(CqvBitmapBase* bitmap);
+    // The bitmap that owns the rows: this one when it is not linked, else the first bitmap of
+    // the link chain that is not linked (or the last one reached when a link is missing).
+    const CqvBitmapBase* getRootBitmap() const;
+    CqvBitmapBase* getRootBitmap();
+
+    // ---- auxiliary object (the loading thread that still fills the bitmap) ----
+    // Deletes the current object, then owns the new one.
+    void setAuxObject(QObject* object);
+    // Hands the object to the caller.
+    QObject* takeAuxObject();
+    QObject* auxObject() const { return m_auxObject.get(); }
+
+protected:
+    CqvBitmapBase();
+    friend void assignPixelTypeId(CqvBitmapBase* bitmap);
+
+    CqvBitmapHead m_head;
+    int m_filterRadius = 0;
+    std::unique_ptr<QObject> m_auxObject;
+    int m_linkOffset = 0;
+    CqvBitmapBase* m_linkedBitmap = nullptr;
+    int m_pixelTypeId = 10;
+};
+
+// Sets the pixel-type id of a bitmap from its run-time type: the id of the one of the ten typed
+// bitmap classes it is, else 10. Every CqvBitmapT constructor calls it while the object is a
+// CqvBitmapT, so a linked view gets the id of its pixel type.
+void assignPixelTypeId(CqvBitmapBase* bitmap);
+
+using CqvBitmapBaseSPtr = QSharedPointer<CqvBitmapBase>;
+Q_DECLARE_METATYPE(CqvBitmapBaseSPtr)
+
+// A new empty bitmap of a pixel type with an id of its own (0 to 9), given storage when the
+// size is not empty; null for mode 0, a radius above 23, another id or a failed allocation.
+CqvBitmapBase* createBitmapByPixelType(
+    int pixelTypeId, EqvColorMode mode, const CqvSizeT<int>& size, int filterRadius);

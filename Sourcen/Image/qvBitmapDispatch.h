@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Image/qvBitmapT.h"
+
+#include <type_traits>
+
+// The one place where a pixel-type id becomes a pixel type. Callers check their inputs once,
+// then hand a generic lambda that does the work for one pixel type:
+//
+//     return NqvBitmapDispatch::withTypedBitmap(bitmap, false, [&](auto* typed) { return workT(*typed); });
+namespace NqvBitmapDispatch {
+// fn(P{}) for the pixel type P of an id 0 to 9; `fallback` for any other id.
+template<class R, class Fn>
+R byPixelTypeId(int pixelTypeId, R fallback, Fn&& fn)
+{
+    switch (pixelTypeId) {
+#define QV_DISPATCH_CASE(Id, T, N, M)                                                                        \
+    case Id:                                                                                                 \
+        return fn(CqvPixelT<T, N, M> {});
+        QV_FOR_EACH_DISPATCHED_PIXEL_TYPE(QV_DISPATCH_CASE)
+#undef QV_DISPATCH_CASE
+    default:
+        return fallback;
+    }
+}
+
+// fn(CqvBitmapT<P>*) with the bitmap cast to its typed class. Ids 0 to 9 cast directly; a
+// bitmap of id 10 is tried against the pixel types without an id of their own, one by one.
+// `fallback` for a null bitmap or a type that matches none.
+template<class Bitmap, class R, class Fn>
+R withTypedBitmap(Bitmap* bitmap, R fallback, Fn&& fn)
+{
+    static_assert(std::is_same<std::remove_const_t<Bitmap>, CqvBitmapBase>::value, "a CqvBitmapBase pointer");
+    if (!bitmap) return fallback;
+    const int id = bitmap->getPixelTypeId();
+    if (id != qvPixelTypeIdOther) {
+        return byPixelTypeId(id, fallback, [&](auto pixel) {
+            using Typed = CqvBitmapT<decltype(pixel)>;
+            auto* typed = Typed::castFrom(bitmap);
+            return typed ? fn(typed) : fallback;
+        });
+    }
+#define QV_DISPATCH_TRY(T, N, M)                                                                             \
+    if constexpr (CqvPixelT<T, N, M>::pixelTypeId == qvPixelTypeIdOther) {                                   \
+        if (auto* typed = CqvBitmapT<CqvPixelT<T, N, M>>::castFrom(bitmap)) return fn(typed);                \
+    }
+    QV_FOR_EACH_PIXEL_TYPE(QV_DISPATCH_TRY)
+#undef QV_DISPATCH_TRY
+    return fallback;
+}
+} // namespace NqvBitmapDispatch

@@ -1,0 +1,33 @@
+#include "Image/qvBitmapRows.h"
+
+#include <QtCore/QThread>
+
+#include <algorithm>
+
+int rowsPerStrip(int rowCount, int threadCount)
+{
+    if (rowCount <= 0) return 0;
+    threadCount = std::max(threadCount, 1);
+    return rowCount / threadCount + (rowCount % threadCount != 0 ? 1 : 0);
+}
+
+int rowsPerStrip(int rowCount)
+{
+    return rowsPerStrip(rowCount, QThread::idealThreadCount());
+}
+
+QList<QPair<int, int>> rowStrips(int first, int end, int threadCount)
+{
+    QList<QPair<int, int>> strips;
+    const int step = rowsPerStrip(end - first, threadCount);
+    if (step <= 0) return strips;
+    // 64-bit steps: first + step may pass INT_MAX for the last strip of a very tall range.
+    for (qint64 row = first; row < end; row += step)
+        strips.append(qMakePair(int(row), int(std::min<qint64>(row + step, end))));
+    return strips;
+}
+
+QList<QPair<int, int>> rowStrips(int first, int end)
+{
+    return rowStrips(first, end, QThread::idealThreadCount());
+}

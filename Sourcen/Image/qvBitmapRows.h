@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QtConcurrent/QtConcurrentMap>
+#include <QtCore/QList>
+#include <QtCore/QPair>
+
+// The strip rule of every whole-bitmap pixel loop: the rows are cut into consecutive strips of
+// rowsPerStrip rows, held as (first row, end row) pairs with the end excluded, and run on the
+// global thread pool with a blocking map; the calling thread waits for all of them. Strips
+// never share a row, so the workers need no lock.
+
+// Rows of one strip: the row count divided by the ideal thread count, rounded up.
+int rowsPerStrip(int rowCount);
+int rowsPerStrip(int rowCount, int threadCount);
+
+// The strips of rows first to end - 1; empty when there is no row.
+QList<QPair<int, int>> rowStrips(int first, int end, int threadCount);
+QList<QPair<int, int>> rowStrips(int first, int end);
+
+// Runs worker(first, end) for every strip of rows first to end - 1 and returns when all are done.
+template<class Worker>
+void forEachRowStrip(int first, int end, const Worker& worker)
+{
+    QList<QPair<int, int>> strips = rowStrips(first, end);
+    if (strips.size() == 1) {
+        worker(strips.front().first, strips.front().second);
+        return;
+    }
+    QtConcurrent::blockingMap(
+        strips, [&worker](QPair<int, int>& strip) { worker(strip.first, strip.second); });
+}

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "Image/qvBitmapBase.h"
+#include "Image/qvMemoryManager.h"
+#include "Image/qvPixelT.h"
+#include "Image/qvRectT.h"
+#include "Image/qvSmartPixelPointer.h"
+
+#include <QtCore/QSharedPointer>
+
+// The bitmap of one pixel type P (CqvPixelT). Its rows live in a memory manager that it holds
+// through a shared pointer (a linked view holds the same manager); the bitmap is legal while
+// it holds one. Image row y is stored row y + 23 of the manager, and every row reaches from
+// column -23 to width + 22.
+//
+// Written once for every pixel type; the instances are made in qvBitmapT.cpp.
+template<class P>
+class CqvBitmapT : public CqvBitmapBase
+{
+public:
+    using Pixel = P;
+    using SampleType = typename P::SampleType;
+    using MemoryManager = CqvBitmapMM_Base<P>;
+
+    // An empty bitmap without storage.
+    CqvBitmapT();
+    // Own storage with the other's size, colour mode, filter radius, image pixels and
+    // description; the border stays zero. An empty bitmap when the other has no storage or
+    // none can be had. Never linked, also when the other is a view.
+    CqvBitmapT(const CqvBitmapT& other);
+    // Pixels and description of a bitmap of the same pixel type; see the .cpp for the paths of
+    // linked views. Failures are logged.
+    CqvBitmapT& operator=(const CqvBitmapT& other);
+    ~CqvBitmapT() override;
+
+    // The same object as a bitmap of this pixel type (a linked view of it included); null for
+    // another pixel type or a null pointer.
+    static CqvBitmapT* castFrom(CqvBitmapBase* bitmap) { return dynamic_cast<CqvBitmapT*>(bitmap); }
+    static const CqvBitmapT* castFrom(const CqvBitmapBase* bitmap)
+    {
+        return dynamic_cast<const CqvBitmapT*>(bitmap);
+    }
+
+    void reset(bool keepMetadata) override;
+    void setColorMode(EqvColorMode mode) override;
+    bool isLegal() const override { return !m_memory.isNull(); }
+    bool createBitmap(const CqvSizeT<int>& size, EqvColorMode mode, int filterRadius) override;
+    CqvBitmapBase* createEmptyCopy() const override;
+    CqvBitmapBase* clone() const override;
+    void swapData(CqvBitmapBase* other) override;
+    // A linked view of the full-width band of rows rect.top to rect.bottom - 1, sharing this
+    // bitmap's storage; owned by the caller, who keeps this bitmap alive longer. Null unless the
+    // bitmap has storage and the band spans the width inside the image.
+    virtual CqvBitmapBase* getLinkedBlock(const CqvRectT<int>& rect);
+
+    // The handle of row y (-23 to height + 22) at its first stored pixel (column -23); the
+    // null handle for another row or a bitmap without storage.
+    virtual CqvSmartPixelPointer<P> getLine(int y) const;
+    // The same handle at column 0.
+    CqvSmartPixelPointer<P> getLineRef(int y) const;
+    // Writes the pixel into every stored pixel, border included. The bitmap must have storage.
+    void fill(const P& value);
+
+    const QSharedPointer<MemoryManager>& getMemoryManager() const { return m_memory; }
+    // Both bitmaps hold the same memory manager.
+    bool sharesMemoryManagerWith(const CqvBitmapT& other) const
+    {
+        return !m_memory.isNull() && m_memory == other.m_memory;
+    }
+
+protected:
+    // Image rows 0 to height - 1 of `source`, width pixels each, in parallel strips.
+    void copyImageRowsFrom(const CqvBitmapT& source);
+    // Profile (a valid one), Exif, IPTC, gamma (checked) and head code: what every copy and
+    // assignment takes over.
+    void copyDescriptionFrom(const CqvBitmapT& source);
+
+    QSharedPointer<MemoryManager> m_memory;
+};
+
+// A view of a full-width band of another bitmap's rows. It shares that bitmap's storage, its
+// rows are rows of that bitmap (so its border rows are the real neighbouring image rows), and
+// writing through it writes that bitmap. The bitmap it shows must outlive it.
+template<class P>
+class CqvBitmapBlinkT : public CqvBitmapT<P>
+{
+public:
+    CqvBitmapBlinkT();
+    ~CqvBitmapBlinkT() override;
+
+    void reset(bool keepMetadata) override;
+    bool isLinked() const override { return true; }
+    // A view gets no storage of its own.
+    bool createBitmap(const CqvSizeT<int>& size, EqvColorMode mode, int filterRadius) override;
+    CqvSmartPixelPointer<P> getLine(int y) const override;
+
+    const CqvRectT<int>& getBlockRect() const { return m_blockRect; }
+
+private:
+    friend class CqvBitmapT<P>;
+    CqvRectT<int> m_blockRect;
+};
+
+#define QV_BITMAP_EXTERN(T, N, M)                                                                            \
+    extern template class CqvBitmapT<CqvPixelT<T, N, M>>;                                                    \
+    extern template class CqvBitmapBlinkT<CqvPixelT<T, N, M>>;
+QV_FOR_EACH_PIXEL_TYPE(QV_BITMAP_EXTERN)
+#undef QV_BITMAP_EXTERN
