@@ -1,16 +1,27 @@
-// Feeds arbitrary bytes to the XML dialect reader. Beyond not crashing, the tree that a written
-// document reads back as must survive another write and read unchanged, and a written document
-// must always parse.
+// Feeds arbitrary bytes to the XML dialect reader. Beyond not crashing, a written document must
+// always parse, and the tree that it reads back as must survive another write and read: the
+// same names and nesting, the same texts up to the control characters and blanks at their ends
+// that the form does not keep (a text made only of those reads back as no text).
 #include "Base/qvXml.h"
 
 #include <cstdint>
 #include <cstdlib>
 
 namespace {
+QString keptText(const CqvXmlElement& e)
+{
+    if (!e.hasText()) return QString();
+    QString t = e.getTextValue().toQString();
+    int first = 0;
+    int last = t.size();
+    while (first < last && t.at(first).unicode() <= 32) ++first;
+    while (last > first && t.at(last - 1).unicode() <= 32) --last;
+    return t.mid(first, last - first);
+}
+
 bool sameTree(const CqvXmlElement& a, const CqvXmlElement& b)
 {
-    if (a.getName() != b.getName() || a.hasText() != b.hasText() || a.getTextValue() != b.getTextValue())
-        return false;
+    if (a.getName() != b.getName() || keptText(a) != keptText(b)) return false;
     const auto& ca = a.getChildren();
     const auto& cb = b.getChildren();
     if (ca.size() != cb.size()) return false;

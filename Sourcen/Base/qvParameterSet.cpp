@@ -3,8 +3,6 @@
 #include "qvDialogItemState.h"
 #include "qvSCCPreset.h"
 
-#include "Colour/qvProfileICM2.h"
-
 #include <QtCore/QRect>
 #include <QtCore/QStringList>
 #include <QtGui/QColor>
@@ -402,20 +400,6 @@ void CqvParameterSet::getValue(const std::string& key, QRect& rect) const
     if (!v) return;
     rect = QRect(int(valueTokenToInt(*v, 0)), int(valueTokenToInt(*v, 1)), int(valueTokenToInt(*v, 2)),
         int(valueTokenToInt(*v, 3)));
-}
-
-void CqvParameterSet::setValue(const std::string& key, const CqvProfileBase& profile)
-{
-    setRaw(key, profile.isFileProfile() ? CqvQString(profile.getFilePath()) : CqvQString());
-}
-
-void CqvParameterSet::getProfile(const std::string& key, CqvProfileBase& profile) const
-{
-    const CqvQString* v = find(key);
-    if (!v) return;
-    CqvProfileICM2 stored;
-    stored.setFile(v->toQString(), false);
-    profile = stored;
 }
 
 void CqvParameterSet::setValue(const std::string& key, const QList<SqvSCCPreset>& presets)
