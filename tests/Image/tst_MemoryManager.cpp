@@ -1,3 +1,4 @@
+#include "Base/qvLogFile.h"
 #include "Image/qvBitmapMemory.h"
 #include "Image/qvMemoryManager.h"
 
@@ -47,6 +48,15 @@ int mappingsOf(const QString& fileName)
 QStringList tempFiles()
 {
     return QDir(NqvBitmapMemory::temporaryFolder()).entryList({QStringLiteral("qv*.tmp")}, QDir::Files);
+}
+
+// Everything the process log holds so far.
+QString logText()
+{
+    QString path = CqvSingleton<CqvLogFile>::instance().getLogFilePath();
+    if (path.startsWith(QLatin1String("file:"))) path = path.mid(5);
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
 quint16 patternSample(int row, int column, int channel)
@@ -379,6 +389,10 @@ TEST(MemoryManagerMMF, WindowThatCannotBeMappedGivesTheNullRow)
     const CqvSmartPixelPointer<Complex1> failed = memory.getLine(1);
     ASSERT_EQ(::setrlimit(RLIMIT_AS, &saved), 0);
     EXPECT_TRUE(failed.isNull());
+    EXPECT_TRUE(logText().contains(
+        QStringLiteral("qvDebug: CqvBitmapMM_MMF_Mapping: Failed to allocate mapping for %1 "
+                       "at offset 9600000 with size 9600000.")
+            .arg(memory.getFileName())));
     EXPECT_TRUE(failed.getWindow().isNull());
     EXPECT_EQ(failed.get(), nullptr);
     EXPECT_EQ(memory.getMappedWindowCount(), 0);
