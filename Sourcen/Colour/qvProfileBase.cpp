@@ -9,9 +9,14 @@
 namespace {
 const QString kFilePrefix = QStringLiteral("file:");
 
+// the log's error codes of failed profile reads
+constexpr int kErrorFileNotOpened = 13;
+constexpr int kErrorFileEmpty = 14;
+constexpr int kErrorMemoryFull = 17;
+
 QString withoutFilePrefix(const QString& path)
 {
-    return path.startsWith(kFilePrefix) ? path.mid(kFilePrefix.size()) : path;
+    return CqvProfileBase::plainPath(path);
 }
 
 // Reads a whole file; an empty result when it cannot be opened, is empty or is too large.
@@ -19,20 +24,17 @@ QByteArray readWholeFile(const QString& path, bool logErrors)
 {
     QFile file(withoutFilePrefix(path));
     if (!file.open(QIODevice::ReadOnly)) {
-        if (logErrors)
-            qvDebug(QStringLiteral("CqvProfileBase::setFile : Error: File couldn't be opened: %1").arg(path));
+        if (logErrors) CqvLogFile::instance().logIfError(kErrorFileNotOpened);
         return {};
     }
     const qint64 size = file.size();
     if (size <= 0) {
-        if (logErrors)
-            qvDebug(QStringLiteral("CqvProfileBase::setFile : Error: File is empty: %1").arg(path));
+        if (logErrors) CqvLogFile::instance().logIfError(kErrorFileEmpty);
         return {};
     }
     // the profile keeps its length as a 32-bit number
     if (size > 0x7fffffff) {
-        if (logErrors)
-            qvDebug(QStringLiteral("CqvProfileBase::setFile : Error: Memory is full: %1").arg(path));
+        if (logErrors) CqvLogFile::instance().logIfError(kErrorMemoryFull);
         return {};
     }
     return file.readAll();
@@ -84,6 +86,12 @@ void CqvProfileBase::swap(CqvProfileBase& other)
     std::swap(mIsOutput, other.mIsOutput);
     std::swap(mDescription, other.mDescription);
     std::swap(mValid, other.mValid);
+}
+
+QString CqvProfileBase::plainPath(const QString& path)
+{
+    // a path without the prefix is taken as it is rather than losing its first characters
+    return path.startsWith(kFilePrefix) ? path.mid(kFilePrefix.size()) : path;
 }
 
 QString CqvProfileBase::getDisplayName() const

@@ -12,6 +12,9 @@
 using NqvIcm::signature;
 
 namespace {
+// the log's error code of a profile that cannot be opened
+constexpr int kErrorFileNotAvailable = 15;
+
 void putBig32(QByteArray& bytes, int offset, quint32 value)
 {
     NqvIcm::writeBig32(reinterpret_cast<uchar*>(bytes.data()) + offset, value);
@@ -131,8 +134,7 @@ void CqvProfileICM2::getDescription(QString& description) const
     }
     if (opened) closeHandle();
     if (description.isEmpty() && !mFilePath.isEmpty()) {
-        const QString path = mFilePath.startsWith(QLatin1String("file:")) ? mFilePath.mid(5) : mFilePath;
-        description = QFileInfo(path).completeBaseName();
+        description = QFileInfo(plainPath(mFilePath)).completeBaseName();
     }
     if (description.isEmpty()) description = unnamedText();
 }
@@ -170,16 +172,15 @@ int CqvProfileICM2::getColorSpace() const
 void CqvProfileICM2::openHandle() const
 {
     if (!mValid) {
-        qvDebug("CqvProfileICM2::openHandle : Error: File is not available");
+        CqvLogFile::instance().logIfError(kErrorFileNotAvailable);
         return;
     }
     NqvIcm::HqvIcmProfile handle = nullptr;
     if (!mInMemory) {
-        const QString path = mFilePath.startsWith(QLatin1String("file:")) ? mFilePath.mid(5) : mFilePath;
-        handle = NqvIcm::openProfileFile(path);
+        handle = NqvIcm::openProfileFile(plainPath(mFilePath));
     } else {
         if (mBuffer.size() <= 0) {
-            qvDebug("CqvProfileICM2::openHandle : Error: File is not available");
+            CqvLogFile::instance().logIfError(kErrorFileNotAvailable);
             return;
         }
         handle = NqvIcm::openProfileMemory(mBuffer.data(), mBuffer.size());
