@@ -72,3 +72,13 @@ bool NqvFilterPhase::afterRun(CqvFilterBase& filter)
         return true;
     });
 }
+
+CqvFilterBase* NqvFilterPhase::clone(CqvFilterBase& filter)
+{
+    CqvFilterBase* copy = nullptr;
+    runGuarded(filter, "clone", [&] {
+        copy = filter.clone();
+        return copy != nullptr;
+    });
+    return copy;
+}

@@ -22,4 +22,6 @@ bool executePost(
 bool executePostFull(
     CqvFilterBase& filter, const std::vector<CqvBitmapBase*>& inputs, std::vector<CqvBitmapBase*>& outputs);
 bool afterRun(CqvFilterBase& filter);
+// The clones that run a parallel main phase; null when cloning failed.
+CqvFilterBase* clone(CqvFilterBase& filter);
 } // namespace NqvFilterPhase

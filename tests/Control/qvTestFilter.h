@@ -6,6 +6,7 @@
 
 #include <QtCore/QStringList>
 
+#include <new>
 #include <stdexcept>
 
 // A filter with one parameter, "TestStrength" (0 to 23, also its border), that records the
@@ -47,7 +48,11 @@ public:
         ++resetCount;
         setDefaultsApplied();
     }
-    CqvFilterBase* clone() const override { return cloneWithParameters<CqvTestFilter>(); }
+    CqvFilterBase* clone() const override
+    {
+        if (failingPhase == QLatin1String("clone")) throw std::bad_alloc();
+        return cloneWithParameters<CqvTestFilter>();
+    }
     void setParameter(const CqvParameterSet& parameters) override { setParameterCommon(parameters); }
     void getParameter(CqvParameterSet& parameters) const override
     {

@@ -244,6 +244,16 @@ TEST(FilterPhase, ExceptionOnWorkerThreadStaysThere)
     EXPECT_FALSE(ok);
     EXPECT_TRUE(cancel.load());
 
+    // A clone that cannot be made is no clone, and the run is cancelled.
+    std::atomic<bool> cloneCancel {false};
+    CqvTestFilter original("qvTest", &cloneCancel);
+    std::unique_ptr<CqvFilterBase> copy(NqvFilterPhase::clone(original));
+    EXPECT_NE(copy, nullptr);
+    EXPECT_FALSE(cloneCancel.load());
+    original.failingPhase = "clone";
+    EXPECT_EQ(NqvFilterPhase::clone(original), nullptr);
+    EXPECT_TRUE(cloneCancel.load());
+
     // A temporary filter has no flag to set; the failure is still contained.
     CqvTestFilter temporary("qvTest", nullptr);
     temporary.failingPhase = "setupForRun";
