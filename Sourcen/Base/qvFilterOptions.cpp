@@ -3,12 +3,12 @@
 #include "Base/qvLogFile.h"
 #include "Base/qvScannerIdentifier.h"
 #include "Base/qvSystem.h"
+#include "Dialog/qvGuiHelpers.h"
 
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QLocale>
 #include <QtCore/QtMath>
 
 #include <algorithm>
@@ -97,7 +97,7 @@ void CqvFilterOptions::initDefaults()
 
     QV_OPTIONS_FIRST_INIT(QV_OPTION_FIRST)
 #undef QV_OPTION_FIRST
-    mLabProfile = CqvProfileBase();
+    mLabProfile = CqvProfileICM2();
     mStandardWorkingProfile = CqvProfileBase();
     mInitialised = true;
 }
@@ -455,6 +455,32 @@ QString CqvFilterOptions::getCMSProfileToEmbedPath(
     }
 }
 
+QString CqvFilterOptions::getCMSProfileToEmbed() const
+{
+    const QString path = getCMSProfileToEmbedPath(
+        mValues.FrontFrameColorMode, mValues.FrontFrameBitsPerChannel, mValues.FrontFrameRIR, false);
+    if (path.isEmpty()) return tr("<None>");
+    return profileFileDescription(path);
+}
+
+QString CqvFilterOptions::getCMSEmbeddedProfileName() const
+{
+    return profileFileDescription(mValues.CMSEmbeddedProfile.getFilePath());
+}
+
+bool CqvFilterOptions::isEmbeddedProfileCurrentInput() const
+{
+    return getCMSEmbeddedProfileName() == profileFileDescription(getCMSInputProfile().getFilePath());
+}
+
+QString CqvFilterOptions::profileFileDescription(const QString& path)
+{
+    // The stored profiles only keep their path; the description is read from the file.
+    CqvProfileICM2 profile;
+    profile.setFile(path, false);
+    return profile.getDescription();
+}
+
 bool CqvFilterOptions::fileExists(const QString& path)
 {
     QString plain = path;
@@ -624,7 +650,7 @@ std::pair<qint64, qint64> CqvFilterOptions::getSACRemainingCapacity()
 QString CqvFilterOptions::getSACFileSizePerRunText()
 {
     const double bytes = requestSACFileSizePerRun();
-    if (bytes > 0.0) return QLocale().formattedDataSize(qint64(bytes));
+    if (bytes > 0.0) return formatByteSize(bytes);
     return tr("Not available", "Label in SingleArchivePrefs-tab, showing that the total file size in one ");
 }
 

@@ -3,14 +3,19 @@
 #include "Base/qvActionModes.h"
 #include "Base/qvFilterOptionsTables.h"
 #include "Base/qvFilterOptionsTypes.h"
+#include "Base/qvParameterSet.h"
+#include "Base/qvSCCPreset.h"
 #include "Base/qvSingleton.h"
 #include "Colour/qvProfileBase.h"
+#include "Colour/qvProfileICM2.h"
 #include "Image/qvColorMode.h"
 
+#include <QtCore/QList>
 #include <QtCore/QObject>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include <array>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -66,9 +71,21 @@ public:
     {
         return mStandardWorkingProfile;
     }
-    const CqvProfileBase& getLabProfile() const
+    const CqvProfileICM2& getLabProfile() const
     {
         return mLabProfile;
+    }
+    CqvParameterSet& getPresetSet(EqvOptionsPresetSet which)
+    {
+        return mPresetSets[which];
+    }
+    const CqvParameterSet& getPresetSet(EqvOptionsPresetSet which) const
+    {
+        return mPresetSets[which];
+    }
+    QList<SqvSCCPreset>& getSCCPresets()
+    {
+        return mSCCPresets;
     }
     std::vector<qint32>& getIntegerList()
     {
@@ -168,11 +185,12 @@ public:
     const CqvProfileBase& getCMSInputProfileForScanMode() const;
     QString getCMSProfileToEmbedPath(
         EqvColorMode colorMode, int bitsPerChannel, bool rir, bool useOutput) const;
+    // The description of the profile to embed for the front frame, or the translated "<None>".
     QString getCMSProfileToEmbed() const;
+    // The description of the embedded profile of the current image file.
     QString getCMSEmbeddedProfileName() const;
     bool isEmbeddedProfileCurrentInput() const;
     static bool fileExists(const QString& path);
-    static bool isProfilePathUsable(const QString& path);
     void announceInputMatch();
 
     // Units and memory.
@@ -324,6 +342,7 @@ private:
     }
     double effectiveAnalogGain(double stored) const;
     static QString picturesPath();
+    static QString profileFileDescription(const QString& path);
     static bool readNoHttpFlag();
     static QString defaultSACName();
     static QString defaultSACPath();
@@ -335,9 +354,11 @@ private:
     SqvFilterOptionValues mValues;
     // Scan mode as it was when the reset started; the reset itself clears ScanMode first.
     int mScanModeAtReset = 0;
-    CqvProfileBase mLabProfile;
+    CqvProfileICM2 mLabProfile;
     CqvProfileBase mStandardWorkingProfile;
+    QList<SqvSCCPreset> mSCCPresets;
     std::vector<qint32> mIntegerList;
+    std::array<CqvParameterSet, EqvPresetSet_Count> mPresetSets;
     QString mIT8LogDirectory;
     QString mInputPath;
 };

@@ -100,6 +100,27 @@ enum EqvActionGradAuto : int
     EqvActionGradAuto_last = 18
 };
 
+// The stored filter presets that the options keep, one parameter set each, in the order of
+// their files.
+enum EqvOptionsPresetSet : int
+{
+    EqvPresetSet_SCC = 0,
+    EqvPresetSet_MZWR,
+    EqvPresetSet_USM,
+    EqvPresetSet_Gradation,
+    EqvPresetSet_Histogram,
+    EqvPresetSet_GCC,
+    EqvPresetSet_TORM,
+    EqvPresetSet_Descreening,
+    EqvPresetSet_PLIX,
+    EqvPresetSet_QLRX,
+    EqvPresetSet_IQLR,
+    EqvPresetSet_Tonaquist,
+    EqvPresetSet_ScanDimensions,
+    EqvPresetSet_IPTC,
+    EqvPresetSet_Count
+};
+
 // Building blocks of the option tables (qvFilterOptionsTables.h).
 
 // The range that a validating setter accepts; `bounded` false for options without a fixed one.

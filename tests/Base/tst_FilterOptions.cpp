@@ -1053,14 +1053,29 @@ TEST(FilterOptions, SingleArchiveCapacity)
         &options, &CqvFilterOptions::signalCalculateSACFileSizePerRun, &options,
         [&](double* size) { *size = perRun; }, Qt::DirectConnection);
 
+    // Other programs write to the same disk meanwhile: the runs follow the free space that
+    // was read, and that lies near what the disk reports.
     const qint64 freeKiB = NqvSystem::getFreeDiskSpaceKiB(dir.path());
     ASSERT_GT(freeKiB, 0);
-    EXPECT_EQ(options.getSACRemainingCapacity(), std::make_pair(freeKiB, qint64(-1)));
+    auto capacity = options.getSACRemainingCapacity();
+    EXPECT_NEAR(double(capacity.first), double(freeKiB), 1024.0 * 1024.0);
+    EXPECT_EQ(capacity.second, -1); // no size per run yet
     EXPECT_EQ(options.getSACFileSizePerRunText(), QString("Not available"));
     perRun = 1024.0 * 1024.0;
-    EXPECT_EQ(options.getSACRemainingCapacity(), std::make_pair(freeKiB, freeKiB / 1024));
+    capacity = options.getSACRemainingCapacity();
+    EXPECT_EQ(capacity.second, capacity.first / 1024);
+    perRun = 1536.0 * 1024.0; // truncated
+    capacity = options.getSACRemainingCapacity();
+    EXPECT_EQ(capacity.second, qint64(double(capacity.first) / 1536.0));
     EXPECT_FALSE(options.getSACFileSizePerRunText().isEmpty());
     EXPECT_NE(options.getSACFileSizePerRunText(), QString("Not available"));
+
+    // A drive that cannot be asked gives -1 KiB, and the division goes on from there.
+    options.values().SACPath = QString();
+    perRun = 512.0;
+    EXPECT_EQ(options.getSACRemainingCapacity(), std::make_pair(qint64(-1), qint64(-2)));
+    perRun = 4096.0;
+    EXPECT_EQ(options.getSACRemainingCapacity(), std::make_pair(qint64(-1), qint64(0)));
 
     bool exceeded = true;
     EXPECT_FALSE(options.isSACMaxScanResolutionExceeded()); // nobody answers: preset false
@@ -1117,4 +1132,107 @@ TEST(FilterOptions, TheOneInstance)
     EXPECT_TRUE(options.isInitialised());
     EXPECT_EQ(options.getSelectedTempPath(), QDir::tempPath());
     EXPECT_GT(options.getMMFRamLimit(), 0);
+}
+
+TEST(FilterOptions, DescriptionsOfTheProfileToEmbedAndTheEmbeddedProfile)
+{
+    const QString srgb = "file:/usr/share/color/icc/sRGB.icc";
+    const QString grey = "file:/usr/share/color/icc/Gray.icc";
+    ASSERT_TRUE(CqvFilterOptions::fileExists(srgb) && CqvFilterOptions::fileExists(grey));
+
+    CqvTestOptions options;
+    auto& v = options.values();
+    v.ScanMode = EqvActionOriginal_reflective;
+    v.CMSInputReflectiveProfile.setFile(srgb);
+    v.CMSGrayProfile.setFile(grey);
+    v.FrontFrameColorMode = EqvColorMode_RGB;
+    v.FrontFrameBitsPerChannel = 16;
+    EXPECT_EQ(options.getCMSProfileToEmbed(), QString("sRGB"));
+    v.FrontFrameColorMode = EqvColorMode_Gray;
+    EXPECT_EQ(options.getCMSProfileToEmbed(), QString("Gray"));
+    v.FrontFrameBitsPerChannel = 1;
+    EXPECT_EQ(options.getCMSProfileToEmbed(), QString("<None>"));
+
+    EXPECT_TRUE(options.getCMSEmbeddedProfileName().isEmpty());
+    EXPECT_FALSE(options.isEmbeddedProfileCurrentInput());
+    v.CMSEmbeddedProfile.setFile(srgb);
+    EXPECT_EQ(options.getCMSEmbeddedProfileName(), QString("sRGB"));
+    EXPECT_TRUE(options.isEmbeddedProfileCurrentInput());
+    v.ScanMode = EqvActionOriginal_file; // the file input profile is empty
+    EXPECT_FALSE(options.isEmbeddedProfileCurrentInput());
+}
+
+TEST(FilterOptions, FileExistsIgnoresEveryFilePrefix)
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath("p.icc"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    EXPECT_TRUE(CqvFilterOptions::fileExists(file.fileName()));
+    EXPECT_TRUE(CqvFilterOptions::fileExists("file:" + file.fileName()));
+    EXPECT_TRUE(CqvFilterOptions::fileExists("file:file:" + file.fileName()));
+    EXPECT_FALSE(CqvFilterOptions::fileExists("file:" + dir.filePath("missing.icc")));
+    EXPECT_FALSE(CqvFilterOptions::fileExists("FILE:" + file.fileName())); // the prefix is case-sensitive
+    EXPECT_FALSE(CqvFilterOptions::fileExists(QString()));
+}
+
+TEST(FilterOptions, InternalProfileCascade)
+{
+    const QString srgb = "file:/usr/share/color/icc/sRGB.icc";
+    const QString adobe = "/usr/share/color/icc/compatibleWithAdobeRGB1998.icc";
+    struct Case
+    {
+        int input, monitor, output;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {0, 0, 0, {"internal"}},
+        {1, 0, 0, {"internal", "inputMatch", "thumbnails"}},
+        {0, 1, 0, {"internal", "monitorMatch", "thumbnails"}},
+        {0, 0, 2, {"internal", "outputMatch"}},
+        {2, 1, 1, {"internal", "inputMatch", "monitorMatch", "outputMatch", "thumbnails"}},
+    };
+    for (const auto& c : cases) {
+        CqvTestOptions options;
+        auto& v = options.values();
+        v.CMSInputMatch = EqvCMSInputMatch(c.input);
+        v.CMSMonitorMatch = EqvCMSMonitorMatch(c.monitor);
+        v.CMSOutputMatch = EqvCMSOutputMatch(c.output);
+        QStringList seen;
+        QObject::connect(&options, &CqvFilterOptions::signalCMSInternalProfileChanged, [&](CqvProfileBase p) {
+            seen << "internal";
+            EXPECT_EQ(p.getFilePath(), srgb);
+        });
+        QObject::connect(&options,
+            qOverload<EqvCMSInputMatch, CqvProfileBase, CqvProfileBase, EqvCMMIntent>(
+                &CqvFilterOptions::signalCMSInputMatchChanged),
+            [&](EqvCMSInputMatch, CqvProfileBase, CqvProfileBase internal, EqvCMMIntent) {
+                seen << "inputMatch";
+                EXPECT_EQ(internal.getFilePath(), srgb);
+            });
+        QObject::connect(&options,
+            qOverload<EqvCMSMonitorMatch, CqvProfileBase>(&CqvFilterOptions::signalCMSMonitorMatchChanged),
+            [&](EqvCMSMonitorMatch, CqvProfileBase) { seen << "monitorMatch"; });
+        QObject::connect(&options, &CqvFilterOptions::signalCMSOutputMatchChanged,
+            [&](CqvProfileBase, CqvProfileBase, EqvCMMIntent) { seen << "outputMatch"; });
+        QObject::connect(
+            &options, &CqvFilterOptions::signalUpdateAllThumbnails, [&] { seen << "thumbnails"; });
+
+        options.setCMSInternalProfile(srgb);
+        EXPECT_EQ(seen, c.expected) << seen.join(",").toStdString();
+        EXPECT_EQ(options.getCMSInternalProfile().getFilePath(), srgb);
+
+        // the same path again, an empty one and a missing file change nothing and say nothing
+        seen.clear();
+        options.setCMSInternalProfile(srgb);
+        options.setCMSInternalProfile(QString());
+        options.setCMSInternalProfile("file:/nonexistent/x.icc");
+        EXPECT_TRUE(seen.isEmpty());
+        EXPECT_EQ(options.getCMSInternalProfile().getFilePath(), srgb);
+
+        // a path without the prefix is kept as given
+        QObject::disconnect(&options, nullptr, nullptr, nullptr);
+        options.setCMSInternalProfile(adobe);
+        EXPECT_EQ(options.getCMSInternalProfile().getFilePath(), adobe);
+    }
 }
