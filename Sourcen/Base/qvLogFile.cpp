@@ -102,7 +102,7 @@ CqvLogFile::CqvLogFile(const QString& folder)
 
 CqvLogFile::~CqvLogFile()
 {
-    QMutexLocker locker(&m_mutex);
+    std::unique_lock<std::mutex> locker(m_mutex);
     if (m_file) m_file->close();
     m_file.reset();
     m_open = false;
@@ -118,7 +118,7 @@ bool CqvLogFile::isStopped()
 void CqvLogFile::writeLine(const QString& text)
 {
     if (s_stopped && m_isProcessLog) return;
-    QMutexLocker locker(&m_mutex);
+    std::unique_lock<std::mutex> locker(m_mutex);
     if (m_open) {
         writeStampedLocked(text);
         if (!m_file->flush()) std::fprintf(stderr, "CqvLogFile: flushing the log failed\n");
@@ -152,7 +152,7 @@ void CqvLogFile::writeUtf8(const QString& text)
 void CqvLogFile::openLogFile()
 {
     {
-        QMutexLocker locker(&m_mutex);
+        std::unique_lock<std::mutex> locker(m_mutex);
         m_errorHistory.clear();
         m_lastPath = m_logPath;
     }
@@ -176,7 +176,7 @@ void CqvLogFile::openLogFile()
     if (fresh) writeSupportSection();
     writeBanner();
 
-    QMutexLocker locker(&m_mutex);
+    std::unique_lock<std::mutex> locker(m_mutex);
     if (m_droppedLines > 0)
         writeStampedLocked(
             QStringLiteral("qvDebug: CqvLogFile: %1 earlier lines were dropped while the log was not open")
@@ -245,7 +245,7 @@ bool CqvLogFile::rotateLogFile()
               .arg(now.time().minute())
               .arg(now.time().second());
     if (!QFile::copy(source, copy)) return false;
-    QMutexLocker locker(&m_mutex);
+    std::unique_lock<std::mutex> locker(m_mutex);
     m_lastPath = copy;
     return true;
 }
@@ -299,7 +299,7 @@ void CqvLogFile::writeBanner()
 void CqvLogFile::logErrorCode(int code)
 {
     writeLine(errorCodeText(code));
-    QMutexLocker locker(&m_mutex);
+    std::unique_lock<std::mutex> locker(m_mutex);
     m_lastErrorCode = code;
     m_errorHistory.append(code);
 }
@@ -318,19 +318,19 @@ void CqvLogFile::logIfError(int code)
 
 int CqvLogFile::getLastErrorCode() const
 {
-    QMutexLocker locker(&m_mutex);
+    std::unique_lock<std::mutex> locker(m_mutex);
     return m_lastErrorCode;
 }
 
 QList<int> CqvLogFile::getErrorHistory() const
 {
-    QMutexLocker locker(&m_mutex);
+    std::unique_lock<std::mutex> locker(m_mutex);
     return m_errorHistory;
 }
 
 QString CqvLogFile::getLogFilePath() const
 {
-    QMutexLocker locker(&m_mutex);
+    std::unique_lock<std::mutex> locker(m_mutex);
     return m_lastPath;
 }
 
@@ -343,12 +343,12 @@ QString CqvLogFile::getPrevLogFolder() const
 
 bool CqvLogFile::isOpen() const
 {
-    QMutexLocker locker(&m_mutex);
+    std::unique_lock<std::mutex> locker(m_mutex);
     return m_open;
 }
 
 int CqvLogFile::queuedLineCount() const
 {
-    QMutexLocker locker(&m_mutex);
+    std::unique_lock<std::mutex> locker(m_mutex);
     return m_queue.size();
 }

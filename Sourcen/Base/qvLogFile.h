@@ -3,11 +3,11 @@
 #include "qvSingleton.h"
 
 #include <QtCore/QList>
-#include <QtCore/QMutex>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
 #include <memory>
+#include <mutex>
 
 class CqvFile;
 class CqvProfileBase;
@@ -76,5 +76,6 @@ private:
     int m_droppedLines = 0;
     int m_lastErrorCode = 0;
     QList<int> m_errorHistory;
-    mutable QMutex m_mutex;
+    // std::mutex rather than QMutex so that thread checkers see the locking.
+    mutable std::mutex m_mutex;
 };

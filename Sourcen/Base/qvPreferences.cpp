@@ -88,7 +88,7 @@ bool insertRow(QSqlDatabase& db, const QString& table, const Row& row)
 namespace {
 // The stores alive, by their serial number; a thread that ends closes its connections only
 // of stores that still exist.
-QMutex s_storesMutex;
+std::mutex s_storesMutex;
 std::map<quint64, CqvPreferences*> s_stores;
 std::atomic<quint64> s_nextStoreId {1};
 
@@ -98,7 +98,7 @@ struct SqvThreadConnections
     std::map<quint64, QString> names;
     ~SqvThreadConnections()
     {
-        QMutexLocker locker(&s_storesMutex);
+        std::lock_guard<std::mutex> locker(s_storesMutex);
         for (const auto& entry : names) {
             const auto store = s_stores.find(entry.first);
             if (store != s_stores.end()) store->second->forgetConnection(entry.second);
@@ -117,13 +117,13 @@ CqvPreferences::CqvPreferences(const QString& databaseFile, const QString& conne
     : m_storeId(s_nextStoreId++), m_databaseFile(databaseFile), m_connectionName(connectionName)
 {
     {
-        QMutexLocker locker(&s_storesMutex);
+        std::lock_guard<std::mutex> locker(s_storesMutex);
         s_stores[m_storeId] = this;
     }
     try {
         init();
     } catch (...) {
-        QMutexLocker locker(&s_storesMutex);
+        std::lock_guard<std::mutex> locker(s_storesMutex);
         s_stores.erase(m_storeId);
         throw;
     }
@@ -132,10 +132,10 @@ CqvPreferences::CqvPreferences(const QString& databaseFile, const QString& conne
 CqvPreferences::~CqvPreferences()
 {
     {
-        QMutexLocker locker(&s_storesMutex);
+        std::lock_guard<std::mutex> locker(s_storesMutex);
         s_stores.erase(m_storeId);
     }
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::recursive_mutex> locker(m_mutex);
     for (const QString& name : qAsConst(m_openConnections)) {
         {
             QSqlDatabase db = QSqlDatabase::database(name, false);
@@ -154,7 +154,7 @@ void CqvPreferences::rememberConnection(const QString& name)
 
 void CqvPreferences::forgetConnection(const QString& name)
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::recursive_mutex> locker(m_mutex);
     if (!m_openConnections.removeOne(name)) return;
     {
         QSqlDatabase db = QSqlDatabase::database(name, false);
@@ -176,7 +176,7 @@ bool CqvPreferences::openConnection(QSqlDatabase& db) const
 
 void CqvPreferences::init()
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::recursive_mutex> locker(m_mutex);
     if (m_initialised) return;
     const auto own = t_connections.names.find(m_storeId);
     const QString name = own != t_connections.names.end() ? own->second : m_connectionName;
@@ -229,7 +229,7 @@ QSqlDatabase CqvPreferences::connection()
 
 CqvParameterSet CqvPreferences::readGroup(const std::string& group)
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::recursive_mutex> locker(m_mutex);
     CqvParameterSet set;
     QSqlDatabase db = connection();
     const QString table = QString::fromStdString(group);
@@ -251,7 +251,7 @@ CqvParameterSet CqvPreferences::readGroup(const std::string& group)
 void CqvPreferences::writeGroup(
     const std::string& group, const CqvParameterSet& set, bool keepHistory, int rowIndex)
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::recursive_mutex> locker(m_mutex);
     QSqlDatabase db = connection();
     if (!db.isOpen()) return;
     const QString table = QString::fromStdString(group);
@@ -338,7 +338,7 @@ void CqvPreferences::writeGroup(
 
 void CqvPreferences::removeGroup(const std::string& group)
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::recursive_mutex> locker(m_mutex);
     QSqlDatabase db = connection();
     if (!db.isOpen()) return;
     QSqlQuery query(db);
@@ -349,7 +349,7 @@ void CqvPreferences::removeGroup(const std::string& group)
 
 QStringList CqvPreferences::getTableNames()
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::recursive_mutex> locker(m_mutex);
     QSqlDatabase db = connection();
     return db.isOpen() ? db.tables(QSql::Tables) : QStringList();
 }

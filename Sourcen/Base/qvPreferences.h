@@ -4,10 +4,10 @@
 #include "qvSingleton.h"
 
 #include <QtCore/QMap>
-#include <QtCore/QRecursiveMutex>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include <mutex>
 #include <string>
 
 class QSqlDatabase;
@@ -56,7 +56,8 @@ private:
     const QString m_databaseFile;
     const QString m_connectionName;
     bool m_initialised = false;
-    QRecursiveMutex m_mutex;
+    // Recursive: the thread that shows the database viewer keeps using the store meanwhile.
+    std::recursive_mutex m_mutex;
     QStringList m_openConnections;
     int m_connectionCounter = 0;
 };

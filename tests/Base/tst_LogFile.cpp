@@ -1,6 +1,7 @@
 #include "Base/qvException.h"
 #include "Base/qvLogFile.h"
 #include "Base/qvSystem.h"
+#include "Base/qvVersion.h"
 #include "qvTestEnv.h"
 
 #include <QtCore/QDir>
@@ -90,6 +91,25 @@ TEST(LogFile, RotatesOnlyAboveOneMebibyte)
         EXPECT_TRUE(text.contains("\n*** Log of Velmora session ***\n"));
         EXPECT_EQ(runtimeLines(text), QStringList {"first line"});
     }
+}
+
+TEST(LogFile, BannerNamesSoftwareAndMachine)
+{
+    QTemporaryDir dir;
+    {
+        CqvLogFile log(dir.path());
+        log.writeLine("x");
+    }
+    const QString text = readAll(dir.path() + "/LogFile.txt");
+    const QString expectedLines[]
+        = {QString("Maximum number of concurrent threads : %1\n").arg(QThread::idealThreadCount()),
+            "\nPlatform      : Linux\n", "\nBitness       : " + QSysInfo::currentCpuArchitecture() + "\n\n",
+            "\nVersion       : " + getProductName() + " " + getVersionString(true) + "\n",
+            "\n" + kSeparator + "\n  Hardware\n" + kSeparator + "\n",
+            "\nProcessor speed: ", "\nVendor name   : "};
+    for (const QString& line : expectedLines) EXPECT_TRUE(text.contains(line)) << line.toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression("\nSystem        : .*Linux.*\n\n")));
+    EXPECT_TRUE(text.contains(QRegularExpression("\nProcessors? +: ")));
 }
 
 TEST(LogFile, PruningKeepsNinePreviousLogsAndSparesDsStore)
