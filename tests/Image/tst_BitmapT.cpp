@@ -182,7 +182,9 @@ TEST(BitmapRows, StripsCoverTheRowsOnce)
 TEST(BitmapT, CreateBitmapRefusals)
 {
     Bitmap8 bitmap;
-    bitmap.setProfile(CqvProfileBase());
+    CqvProfileBase profile;
+    profile.setFile("file:/tmp/scanner.icc");
+    bitmap.setProfile(profile);
     bitmap.setGamma(2.2f);
     bitmap.setResolution(qMakePair(300.0, 300.0));
     CqvExif exif;
@@ -193,6 +195,7 @@ TEST(BitmapT, CreateBitmapRefusals)
         ASSERT_TRUE(bitmap.createBitmap({4, 4}, EqvColorMode_Gray, 0));
         EXPECT_FALSE(bitmap.createBitmap({4, 4}, EqvColorMode_Gray, radius)) << radius;
         EXPECT_FALSE(bitmap.isLegal());
+        EXPECT_EQ(bitmap.getProfile().getFilePath(), "file:/tmp/scanner.icc");
         EXPECT_EQ(bitmap.getGamma(), 2.2f);
         EXPECT_EQ(bitmap.getResolutionX(), 300.0);
         EXPECT_TRUE(bitmap.headRef().getExif().hasTag(282));
