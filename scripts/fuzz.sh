@@ -30,6 +30,8 @@ corpus=fuzz/corpus/$harness
 work=build-fuzz/corpus-$harness
 mkdir -p "$work"
 export QT_QPA_PLATFORM=offscreen
+# Undefined behaviour counts as a finding, not as a line in the log.
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 # The harnesses may log; keep that out of the real user's folders.
 export HOME=$PWD/build-fuzz/home XDG_CONFIG_HOME=$PWD/build-fuzz/home/.config \
     XDG_DATA_HOME=$PWD/build-fuzz/home/.local/share XDG_CACHE_HOME=$PWD/build-fuzz/home/.cache \

@@ -111,7 +111,8 @@ void valueStringToDialogStates(const CqvQString& value, QList<SqvDialogItemState
     QStringList parts = value.toQString().split(QLatin1Char('\t'), Qt::SkipEmptyParts);
     if (parts.isEmpty()) return;
     const qint64 count = parts.takeFirst().toLongLong();
-    if (count < 0 || qint64(parts.size()) != count * 10) return;
+    // Compared by division: a damaged count times ten would overflow.
+    if (count < 0 || parts.size() % 10 != 0 || parts.size() / 10 != count) return;
     for (int i = 0; i < parts.size(); i += 10) {
         auto flag = [&](int k) { return parts[i + k].toInt() != 0; };
         SqvDialogItemState s;

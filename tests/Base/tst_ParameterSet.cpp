@@ -293,11 +293,14 @@ TEST(ParameterSet, SCCPresetAndDialogStateLists)
     set.getValue("PersistentDialogsList", states);
     EXPECT_EQ(states, (QList<SqvDialogItemState> {picture, gradation}));
 
-    // A field count that does not match the record count is ignored as a whole.
-    set.setValue("PersistentDialogsList", QString("2\tA\t1\t1\t0\t1\t2\t99\t49\t0\t0\t"));
-    states.clear();
-    set.getValue("PersistentDialogsList", states);
-    EXPECT_TRUE(states.isEmpty());
+    // A field count that does not match the record count is ignored as a whole, also when the
+    // count is so large that ten times it does not fit in 64 bits.
+    for (const char* count : {"2", "-1", "1844674073709556184", "922337203685477581"}) {
+        set.setValue("PersistentDialogsList", QString(count) + "\tA\t1\t1\t0\t1\t2\t99\t49\t0\t0\t");
+        states.clear();
+        set.getValue("PersistentDialogsList", states);
+        EXPECT_TRUE(states.isEmpty()) << count;
+    }
 }
 
 TEST(ParameterSet, ProfileIsStoredByItsPath)
