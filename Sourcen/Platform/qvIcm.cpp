@@ -268,7 +268,7 @@ SqvLayout bitmapLayout(EqvIcmBitmapFormat format, cmsColorSpaceSignature space)
         return layout;
     case EqvIcmBitmapFormat::Rgb16:
         if (channels != 3 || space == cmsSigLabData) return layout;
-        layout.format = COLORSPACE_SH(type) | CHANNELS_SH(3) | BYTES_SH(2) | DOSWAP_SH(1);
+        layout.format = COLORSPACE_SH(type) | CHANNELS_SH(3) | BYTES_SH(2);
         return layout;
     case EqvIcmBitmapFormat::Lab16:
         if (space != cmsSigLabData) return layout;
@@ -477,6 +477,63 @@ bool NqvIcm::isProfileWritable(HqvIcmProfile profile)
 QByteArray NqvIcm::profileToBytes(HqvIcmProfile profile)
 {
     return profile ? currentBytes(*profile) : QByteArray();
+}
+
+QByteArray NqvIcm::createRgbProfile(const QString& description, const QString& copyright,
+    const double white[2], const double primaries[6], EqvIcmToneCurve curve, double gamma)
+{
+    cmsContext context = engineContext();
+    cmsToneCurve* tone = nullptr;
+    switch (curve) {
+    case EqvIcmToneCurve::Gamma:
+        tone = cmsBuildGamma(context, gamma);
+        break;
+    case EqvIcmToneCurve::Srgb: {
+        const cmsFloat64Number parameters[5] = {2.4, 1.0 / 1.055, 0.055 / 1.055, 1.0 / 12.92, 0.04045};
+        tone = cmsBuildParametricToneCurve(context, 4, parameters);
+        break;
+    }
+    case EqvIcmToneCurve::LStar: {
+        // Y from L*: the cube above the linear segment of the CIE definition
+        std::vector<cmsFloat32Number> table(4096);
+        for (size_t i = 0; i < table.size(); ++i) {
+            const double lightness = 100.0 * double(i) / double(table.size() - 1);
+            const double f = (lightness + 16.0) / 116.0;
+            table[i] = cmsFloat32Number(lightness > 8.0 ? f * f * f : lightness / 903.2962962);
+        }
+        tone = cmsBuildTabulatedToneCurveFloat(context, cmsUInt32Number(table.size()), table.data());
+        break;
+    }
+    }
+    if (!tone) return {};
+    const cmsCIExyY whitePoint = {white[0], white[1], 1.0};
+    const cmsCIExyYTRIPLE colorants = {{primaries[0], primaries[1], 1.0}, {primaries[2], primaries[3], 1.0},
+        {primaries[4], primaries[5], 1.0}};
+    cmsToneCurve* curves[3] = {tone, tone, tone};
+    cmsHPROFILE profile = cmsCreateRGBProfileTHR(context, &whitePoint, &colorants, curves);
+    cmsFreeToneCurve(tone);
+    if (!profile) return {};
+    // version 2 keeps every curve a plain 'curv' table that every reader understands
+    cmsSetProfileVersion(profile, 2.1);
+    cmsMLU* descriptionText = cmsMLUalloc(context, 1);
+    cmsMLU* copyrightText = cmsMLUalloc(context, 1);
+    const QByteArray descriptionBytes = description.toLatin1();
+    const QByteArray copyrightBytes = copyright.toLatin1();
+    cmsMLUsetASCII(descriptionText, "en", "US", descriptionBytes.constData());
+    cmsMLUsetASCII(copyrightText, "en", "US", copyrightBytes.constData());
+    bool ok = cmsWriteTag(profile, cmsSigProfileDescriptionTag, descriptionText)
+        && cmsWriteTag(profile, cmsSigCopyrightTag, copyrightText);
+    cmsMLUfree(descriptionText);
+    cmsMLUfree(copyrightText);
+    QByteArray bytes;
+    cmsUInt32Number size = 0;
+    ok = ok && cmsSaveProfileToMem(profile, nullptr, &size) && size > 0;
+    if (ok) {
+        bytes.resize(int(size));
+        ok = cmsSaveProfileToMem(profile, bytes.data(), &size);
+    }
+    cmsCloseProfile(profile);
+    return ok ? bytes : QByteArray();
 }
 
 // --- transforms --------------------------------------------------------------------------------

@@ -71,7 +71,7 @@ enum class EqvIcmBitmapFormat
     RgbQuads8,
     CmykQuads8,
     LabQuads8,
-    // three 16-bit samples, stored last channel first (blue, green, red)
+    // three 16-bit samples in the profile's channel order
     Rgb16,
     // three 16-bit samples: L with 65535 = 100, a and b with 256 per unit and 32768 = 0
     Lab16,
@@ -121,6 +121,20 @@ bool setProfileElement(HqvIcmProfile profile, quint32 tag, quint32 offset, quint
 bool isProfileWritable(HqvIcmProfile profile);
 // The whole profile as ICC bytes; empty for a null handle.
 QByteArray profileToBytes(HqvIcmProfile profile);
+
+enum class EqvIcmToneCurve
+{
+    Gamma,
+    // the piecewise curve of sRGB: a linear toe, then gamma 2.4
+    Srgb,
+    // lightness L* as a fraction of 100
+    LStar,
+};
+
+// A version 2 matrix-shaper display profile from the chromaticities of its white point and its
+// red, green and blue primaries (x, y each); empty on failure.
+QByteArray createRgbProfile(const QString& description, const QString& copyright, const double white[2],
+    const double primaries[6], EqvIcmToneCurve curve, double gamma = 1.0);
 
 // One transform through the profiles in order, one rendering intent per profile. Null when
 // a profile is null, the counts differ, or no transform can be made.

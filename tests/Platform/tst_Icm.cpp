@@ -89,24 +89,24 @@ TEST(Icm, RowsOfBothLayoutsReuseOneEngineTransform)
     }
     EXPECT_EQ(engineTransformsCreated(), before + 1);
 
-    // 16-bit samples are stored blue first: red is the third word
-    std::vector<quint16> rgb16 = {0, 0, 65535, 65535, 65535, 65535};
+    // red, then white
+    std::vector<quint16> rgb16 = {65535, 0, 0, 65535, 65535, 65535};
     std::vector<quint16> out16(6);
     for (int round = 0; round < 3; ++round) {
         ASSERT_TRUE(translateBitmapBits(t, rgb16.data(), EqvIcmBitmapFormat::Rgb16, 2, 1, 12, out16.data(),
             EqvIcmBitmapFormat::Rgb16, 12));
-        EXPECT_TRUE(near(out16[2], 219 * 257, 800)) << out16[2];
-        EXPECT_LE(out16[0], 600);
+        EXPECT_TRUE(near(out16[0], 219 * 257, 800)) << out16[0];
+        EXPECT_LE(out16[2], 600);
         EXPECT_TRUE(near(out16[3], 65535, 64));
     }
     // several rows with their own strides in one call
     std::vector<quint16> two(2 * 5, 0);
-    two[2] = 65535;
-    two[5 + 2] = 65535;
+    two[0] = 65535;
+    two[5] = 65535;
     std::vector<quint16> twoOut(2 * 5, 7);
     ASSERT_TRUE(translateBitmapBits(
         t, two.data(), EqvIcmBitmapFormat::Rgb16, 1, 2, 10, twoOut.data(), EqvIcmBitmapFormat::Rgb16, 10));
-    EXPECT_EQ(twoOut[2], twoOut[5 + 2]);
+    EXPECT_EQ(twoOut[0], twoOut[5]);
     EXPECT_EQ(twoOut[3], 7); // padding past the row stays
     EXPECT_EQ(engineTransformsCreated(), before + 2);
 

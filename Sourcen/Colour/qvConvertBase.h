@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Colour/qvMemBufferT.h"
+
+#include <QtCore/QList>
+#include <QtCore/QMutex>
+#include <QtGui/QImage>
+#include <QtGui/QVector4D>
+
+class CqvBitmapBase;
+class CqvProfileBase;
+
+// A colour converter through an ordered chain of profiles: the first is the source space, the
+// last the destination space. Engines derive from it; the caller owns a converter and deletes
+// it. Calling order: add the profiles source first, createTransform, then any conversions.
+class CqvConvertBase
+{
+public:
+    // At most this many profiles take part in a transform.
+    static constexpr int kMaxProfiles = 255;
+
+    CqvConvertBase();
+    CqvConvertBase(const CqvConvertBase&) = delete;
+    CqvConvertBase& operator=(const CqvConvertBase&) = delete;
+    virtual ~CqvConvertBase();
+
+    // Deletes the chain's profiles and returns the parameters to quality 1, flag false, 400.
+    virtual void reset();
+    // Quality: 0 proof, 1 normal, 2 and 3 best.
+    virtual void setParameters(int quality, bool flag, int value);
+    virtual void addProfile(const CqvProfileBase& profile);
+    virtual void addProfile(const CqvMemBufferT<uchar>& buffer);
+    virtual void addProfileFromMemory(const void* data, qint64 size);
+    virtual void addProfileFromFile(const QString& path);
+    virtual void createTransform(int intent) = 0;
+    virtual bool matchBitmap(const CqvBitmapBase* source, CqvBitmapBase* destination) = 0;
+    // Three values in 0..1 through the transform, into `result` or back into `colour`; 0 on
+    // success, 21 on failure.
+    virtual int matchColor(double* colour, double* result);
+    // Elements hold three channel values in 0..1 and a fourth that is 0. 0 on success, 20
+    // without a transform, 21 when the engine fails.
+    virtual int matchColors(const QList<QVector4D>& in, QList<QVector4D>& out) = 0;
+    virtual QImage toQImage(const CqvBitmapBase* bitmap) = 0;
+    virtual CqvProfileBase* newProfile() const = 0;
+
+    // The colour space of the chain's last profile; RGB (3) for an empty chain.
+    int getOutputColorMode() const;
+
+protected:
+    QList<CqvProfileBase*> mProfiles;
+    int mQuality = 1;
+    bool mFlag = false;
+    int mValue = 400;
+    // the last profile of the chain that could be opened for the transform; not owned
+    CqvProfileBase* mOutputProfile = nullptr;
+    mutable QMutex mMutex;
+};

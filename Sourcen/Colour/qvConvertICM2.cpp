@@ -1,0 +1,451 @@
+#include "Colour/qvConvertICM2.h"
+
+#include "Base/qvLogFile.h"
+#include "Colour/qvProfileICM2.h"
+#include "Image/qvBitmapT.h"
+
+#include <QtConcurrent/QtConcurrent>
+#include <QtCore/QMutexLocker>
+#include <QtCore/QThread>
+
+#include <algorithm>
+#include <new>
+
+using namespace NqvIcm;
+
+namespace {
+// the log's error codes of the colour engine
+constexpr int kErrorNotEnoughProfiles = 19;
+constexpr int kErrorCreateTransform = 20;
+constexpr int kErrorTranslation = 21;
+
+using CqvBitmapRGBA8 = CqvBitmapT<CqvPixelT<unsigned char, 4, 255>>;
+using CqvBitmapRGB16 = CqvBitmapT<CqvPixelT<unsigned short, 3, 65535>>;
+using CqvBitmapRGBA16 = CqvBitmapT<CqvPixelT<unsigned short, 4, 65535>>;
+
+bool quadFormatOf(int mode, EqvIcmBitmapFormat& format)
+{
+    switch (mode) {
+    case EqvColorMode_Gray:
+    case EqvColorMode_RGB:
+    case EqvColorMode_RGBIR:
+        format = EqvIcmBitmapFormat::RgbQuads8;
+        return true;
+    case EqvColorMode_CMY:
+    case EqvColorMode_CMYK:
+        format = EqvIcmBitmapFormat::CmykQuads8;
+        return true;
+    case EqvColorMode_Lab:
+        format = EqvIcmBitmapFormat::LabQuads8;
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool wordFormatOf(int mode, EqvIcmBitmapFormat& format)
+{
+    if (mode == EqvColorMode_RGB)
+        format = EqvIcmBitmapFormat::Rgb16;
+    else if (mode == EqvColorMode_Lab)
+        format = EqvIcmBitmapFormat::Lab16;
+    else
+        return false;
+    return true;
+}
+
+bool recordTypeOf(int mode, EqvIcmColorType& type)
+{
+    switch (mode) {
+    case EqvColorMode_Gray:
+        type = EqvIcmColorType::Gray;
+        return true;
+    case EqvColorMode_RGB:
+    case EqvColorMode_RGBIR:
+        type = EqvIcmColorType::Rgb;
+        return true;
+    case EqvColorMode_CMY:
+        type = EqvIcmColorType::ThreeChannel;
+        return true;
+    case EqvColorMode_Lab:
+        type = EqvIcmColorType::Lab;
+        return true;
+    case EqvColorMode_CMYK:
+        type = EqvIcmColorType::Cmyk;
+        return true;
+    default:
+        return false;
+    }
+}
+
+EqvIcmQuality engineQuality(int quality)
+{
+    switch (quality) {
+    case 0:
+        return EqvIcmQuality::Proof;
+    case 1:
+        return EqvIcmQuality::Normal;
+    case 2:
+    case 3:
+        return EqvIcmQuality::Best;
+    default:
+        return EqvIcmQuality::Default;
+    }
+}
+
+// CMY and CMYK samples hold the light that passes; the engine wants ink
+void invertBytes(uchar* bytes, size_t count)
+{
+    for (size_t i = 0; i < count; ++i) bytes[i] = uchar(255 - bytes[i]);
+}
+} // namespace
+
+CqvConvertICM2::CqvConvertICM2() = default;
+
+CqvConvertICM2::~CqvConvertICM2()
+{
+    releaseTransforms();
+}
+
+void CqvConvertICM2::releaseTransforms()
+{
+    QMutexLocker lock(&mMutex);
+    deleteTransform(mDisplayTransform);
+    mDisplayTransform = nullptr;
+    deleteTransform(mTransform);
+    mTransform = nullptr;
+    mHandles.clear();
+}
+
+void CqvConvertICM2::reset()
+{
+    releaseTransforms();
+    CqvConvertBase::reset();
+}
+
+CqvProfileBase* CqvConvertICM2::newProfile() const
+{
+    return new CqvProfileICM2;
+}
+
+void CqvConvertICM2::createTransform(int intent)
+{
+    QList<CqvProfileBase*> chain;
+    int quality = 1;
+    {
+        QMutexLocker lock(&mMutex);
+        chain = mProfiles;
+        quality = mQuality;
+    }
+    if (chain.size() < 2) {
+        CqvLogFile::instance().logIfError(kErrorNotEnoughProfiles);
+        return;
+    }
+    std::vector<HqvIcmProfile> handles;
+    std::vector<quint32> intents;
+    CqvProfileBase* output = nullptr;
+    for (int i = 0; i < chain.size() && i < kMaxProfiles; ++i) {
+        const auto* profile = dynamic_cast<const CqvProfileICM2*>(chain[i]);
+        // a profile that cannot be opened still takes its place: the chain then has no transform
+        HqvIcmProfile handle = profile ? profile->getHandle() : nullptr;
+        handles.push_back(handle);
+        intents.push_back(quint32(intent));
+        if (handle) output = chain[i];
+    }
+    const EqvIcmQuality flags = engineQuality(quality);
+    HqvIcmTransform made = createMultiProfileTransform(
+        handles.data(), int(handles.size()), intents.data(), int(intents.size()), flags);
+
+    QMutexLocker lock(&mMutex);
+    deleteTransform(mTransform);
+    mTransform = made;
+    mHandles = handles;
+    mEngineQuality = flags;
+    mOutputProfile = output;
+}
+
+HqvIcmTransform CqvConvertICM2::mainTransform()
+{
+    {
+        QMutexLocker lock(&mMutex);
+        if (mTransform) return mTransform;
+    }
+    createTransform(0);
+    QMutexLocker lock(&mMutex);
+    return mTransform;
+}
+
+HqvIcmTransform CqvConvertICM2::displayTransform()
+{
+    mainTransform();
+    QMutexLocker lock(&mMutex);
+    if (!mDisplayTransform && !mHandles.empty()) {
+        // display images are always perceptual, whatever the intent of the main transform
+        const std::vector<quint32> intents(mHandles.size(), 0);
+        mDisplayTransform = createMultiProfileTransform(
+            mHandles.data(), int(mHandles.size()), intents.data(), int(intents.size()), mEngineQuality);
+    }
+    return mDisplayTransform;
+}
+
+bool CqvConvertICM2::outputProfileValid() const
+{
+    QMutexLocker lock(&mMutex);
+    return mOutputProfile && mOutputProfile->isValid();
+}
+
+void CqvConvertICM2::finishDestination(const CqvBitmapBase* source, CqvBitmapBase* destination)
+{
+    const int space = mOutputProfile->getColorSpace();
+    destination->setProfile(*mOutputProfile);
+    const bool keepInfrared = source->getColorMode() == EqvColorMode_RGBIR && space == EqvColorMode_RGB;
+    destination->setColorMode(keepInfrared ? EqvColorMode_RGBIR : EqvColorMode(space));
+}
+
+bool CqvConvertICM2::matchBitmap(const CqvBitmapBase* source, CqvBitmapBase* destination)
+{
+    if (!source || !destination) return false;
+    const int from = source->getPixelTypeId();
+    const int to = destination->getPixelTypeId();
+    using P16x3 = CqvPixelT<unsigned short, 3, 65535>;
+    using P16x4 = CqvPixelT<unsigned short, 4, 65535>;
+    if (from == qvPixelTypeIdRGBA8 && to == qvPixelTypeIdRGBA8) return matchRows8(source, destination);
+    if (from == qvPixelTypeIdRGBA16 && to == qvPixelTypeIdRGB16)
+        return matchBitmapQuadT<P16x4, P16x3>(source, destination);
+    if (from == qvPixelTypeIdRGBA16 && to == qvPixelTypeIdRGBA16)
+        return matchBitmapQuadT<P16x4, P16x4>(source, destination);
+    if (from == qvPixelTypeIdRGB16 && to == qvPixelTypeIdRGBA16)
+        return matchBitmapQuadT<P16x3, P16x4>(source, destination);
+    if (from == qvPixelTypeIdRGB16 && to == qvPixelTypeIdRGB16) return matchRows16(source, destination);
+    return false;
+}
+
+bool CqvConvertICM2::matchRows8(const CqvBitmapBase* sourceBase, CqvBitmapBase* destinationBase)
+{
+    const auto* source = CqvBitmapRGBA8::castFrom(sourceBase);
+    auto* destination = CqvBitmapRGBA8::castFrom(destinationBase);
+    if (!source || !destination) return false;
+    HqvIcmTransform transform = mainTransform();
+    if (!transform || !outputProfileValid()) return false;
+    EqvIcmBitmapFormat sourceFormat;
+    EqvIcmBitmapFormat destinationFormat;
+    if (!quadFormatOf(source->getColorMode(), sourceFormat)
+        || !quadFormatOf(mOutputProfile->getColorSpace(), destinationFormat))
+        return false;
+
+    const quint32 pixels = quint32(source->getWidth() + 2 * qvBitmapBorder);
+    const quint32 destinationStride = quint32(destination->getWidth() + 2 * qvBitmapBorder) * 4;
+    const bool inkSource = sourceFormat == EqvIcmBitmapFormat::CmykQuads8;
+    const bool inkDestination = destinationFormat == EqvIcmBitmapFormat::CmykQuads8;
+    // the source stays untouched: ink values are made in a row of their own
+    std::vector<uchar> inkRow(inkSource ? size_t(pixels) * 4 : 0);
+    for (int y = -qvBitmapBorder; y < source->getHeight() + qvBitmapBorder; ++y) {
+        const auto sourceRow = source->getLine(y);
+        const auto destinationRow = destination->getLine(y);
+        if (sourceRow.isNull() || destinationRow.isNull()) break;
+        const uchar* from = sourceRow.get()->data();
+        if (inkSource) {
+            std::copy(from, from + inkRow.size(), inkRow.begin());
+            invertBytes(inkRow.data(), inkRow.size());
+            from = inkRow.data();
+        }
+        uchar* to = destinationRow.get()->data();
+        // a row the engine refuses ends the loop; the rows done so far stay converted
+        if (!translateBitmapBits(transform, from, sourceFormat, pixels, 1, pixels * 4, to, destinationFormat,
+                destinationStride))
+            break;
+        if (inkDestination) invertBytes(to, destinationStride);
+    }
+    finishDestination(source, destination);
+    return true;
+}
+
+bool CqvConvertICM2::matchRows16(const CqvBitmapBase* sourceBase, CqvBitmapBase* destinationBase)
+{
+    const auto* source = CqvBitmapRGB16::castFrom(sourceBase);
+    auto* destination = CqvBitmapRGB16::castFrom(destinationBase);
+    if (!source || !destination || !source->isLegal() || !destination->isLegal()) return false;
+    HqvIcmTransform transform = mainTransform();
+    if (!transform || !outputProfileValid()) return false;
+    EqvIcmBitmapFormat sourceFormat;
+    EqvIcmBitmapFormat destinationFormat;
+    if (!wordFormatOf(source->getColorMode(), sourceFormat)
+        || !wordFormatOf(mOutputProfile->getColorSpace(), destinationFormat))
+        return false;
+
+    const quint32 pixels = quint32(source->getWidth() + 2 * qvBitmapBorder);
+    const quint32 destinationStride = quint32(destination->getWidth() + 2 * qvBitmapBorder) * 6;
+    for (int y = -qvBitmapBorder; y < source->getHeight() + qvBitmapBorder; ++y) {
+        const auto sourceRow = source->getLine(y);
+        const auto destinationRow = destination->getLine(y);
+        if (sourceRow.isNull() || destinationRow.isNull()) break;
+        if (!translateBitmapBits(transform, sourceRow.get()->data(), sourceFormat, pixels, 1, pixels * 6,
+                destinationRow.get()->data(), destinationFormat, destinationStride))
+            break;
+    }
+    finishDestination(source, destination);
+    return true;
+}
+
+template<class PSource, class PDestination>
+bool CqvConvertICM2::matchBitmapQuadT(const CqvBitmapBase* sourceBase, CqvBitmapBase* destinationBase)
+{
+    const auto* source = CqvBitmapT<PSource>::castFrom(sourceBase);
+    auto* destination = CqvBitmapT<PDestination>::castFrom(destinationBase);
+    if (!source || !destination) return false;
+    HqvIcmTransform transform = mainTransform();
+    if (!transform || !outputProfileValid()) return false;
+    EqvIcmColorType sourceType;
+    EqvIcmColorType destinationType;
+    const int space = mOutputProfile->getColorSpace();
+    if (!recordTypeOf(source->getColorMode(), sourceType) || !recordTypeOf(space, destinationType))
+        return false;
+    if (sourceType == EqvIcmColorType::ThreeChannel || destinationType == EqvIcmColorType::ThreeChannel)
+        return false;
+
+    const int width = source->getWidth();
+    const int height = source->getHeight();
+    const size_t count = size_t(width) * size_t(height);
+    std::vector<SqvIcmColor> in;
+    std::vector<SqvIcmColor> out;
+    try {
+        in.resize(count);
+        out.resize(count);
+    } catch (const std::bad_alloc&) {
+        qvDebug("CqvConvertICM2::MatchBitmapQuadT : Error: Could not allocate memory for temporary bitmaps!");
+        return false;
+    }
+
+    size_t k = 0;
+    for (int y = 0; y < height; ++y) {
+        const auto row = source->getLineRef(y);
+        if (row.isNull()) return false;
+        const PSource* pixel = row.get();
+        for (int x = 0; x < width; ++x, ++k) {
+            quint16* c = in[k].channel;
+            switch (sourceType) {
+            case EqvIcmColorType::Gray:
+                c[0] = pixel[x][0];
+                break;
+            case EqvIcmColorType::Cmyk:
+                for (int i = 0; i < 4 && i < PSource::channels; ++i) c[i] = quint16(65535 - pixel[x][i]);
+                break;
+            default:
+                for (int i = 0; i < 3; ++i) c[i] = pixel[x][i];
+                break;
+            }
+        }
+    }
+    if (!translateColors(transform, in.data(), quint32(count), sourceType, out.data(), destinationType))
+        return false;
+
+    k = 0;
+    for (int y = 0; y < height; ++y) {
+        const auto row = destination->getLineRef(y);
+        if (row.isNull()) return false;
+        PDestination* pixel = row.get();
+        for (int x = 0; x < width; ++x, ++k) {
+            const quint16* c = out[k].channel;
+            switch (destinationType) {
+            case EqvIcmColorType::Gray:
+                pixel[x][0] = c[0];
+                break;
+            case EqvIcmColorType::Cmyk:
+                for (int i = 0; i < 4 && i < PDestination::channels; ++i) pixel[x][i] = quint16(65535 - c[i]);
+                break;
+            default:
+                for (int i = 0; i < 3; ++i) pixel[x][i] = c[i];
+                break;
+            }
+        }
+    }
+    finishDestination(source, destination);
+    return true;
+}
+
+int CqvConvertICM2::matchColors(const QList<QVector4D>& in, QList<QVector4D>& out)
+{
+    HqvIcmTransform transform = mainTransform();
+    if (!transform || !outputProfileValid()) return kErrorCreateTransform;
+    std::vector<SqvIcmColor> records(size_t(in.size()));
+    std::vector<SqvIcmColor> results(size_t(in.size()));
+    for (int i = 0; i < in.size(); ++i) {
+        const float values[3] = {in[i].x(), in[i].y(), in[i].z()};
+        for (int c = 0; c < 3; ++c) {
+            // the product in single precision, as the values have always been sent
+            const double scaled = double(values[c] * 65535.0f) + 0.5;
+            records[size_t(i)].channel[c] = quint16(std::min(65535.0, std::max(0.0, scaled)));
+        }
+    }
+    if (!translateColors(transform, records.data(), quint32(records.size()), EqvIcmColorType::Rgb,
+            results.data(), EqvIcmColorType::Rgb))
+        return kErrorTranslation;
+    out.clear();
+    for (const SqvIcmColor& r : results)
+        out.append(QVector4D(float(r.channel[0] / 65535.0), float(r.channel[1] / 65535.0),
+            float(r.channel[2] / 65535.0), 0.0f));
+    return 0;
+}
+
+QImage CqvConvertICM2::toQImage(const CqvBitmapBase* bitmap)
+{
+    if (!bitmap) return QImage();
+    const int width = bitmap->getWidth();
+    const int height = bitmap->getHeight();
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) return image;
+    image.fill(0);
+    mainTransform();
+    const int threads = qMax(1, QThread::idealThreadCount());
+    const int strip = (height + threads - 1) / threads;
+    QList<QPair<int, int>> ranges;
+    for (int first = 0; first < height; first += strip)
+        ranges.append(qMakePair(first, qMin(first + strip, height)));
+    displayTransform();
+    // every task writes its own rows; bits() is taken here so that no task detaches the image
+    image.bits();
+    QtConcurrent::blockingMap(ranges,
+        [this, bitmap, &image](const QPair<int, int>& range) { toQImageThreaded(range, bitmap, &image); });
+    return image;
+}
+
+void CqvConvertICM2::toQImageThreaded(QPair<int, int> rows, const CqvBitmapBase* bitmap, QImage* image)
+{
+    if (!bitmap || !image) return;
+    if (bitmap->getPixelTypeId() != qvPixelTypeIdRGB16) {
+        qvDebug(QStringLiteral("CqvConvertICM2::toQImageThreaded error: unsopported bitmap type %1")
+                    .arg(bitmap->getPixelTypeId()));
+        return;
+    }
+    const auto* source = CqvBitmapRGB16::castFrom(bitmap);
+    HqvIcmTransform transform;
+    {
+        QMutexLocker lock(&mMutex);
+        transform = mDisplayTransform;
+    }
+    if (!source || !source->isLegal() || !transform || !outputProfileValid()) return;
+    EqvIcmBitmapFormat sourceFormat;
+    EqvIcmBitmapFormat destinationFormat;
+    if (!wordFormatOf(source->getColorMode(), sourceFormat)
+        || !wordFormatOf(mOutputProfile->getColorSpace(), destinationFormat))
+        return;
+
+    const int width = source->getWidth();
+    std::vector<quint16> converted(size_t(width) * 3);
+    uchar* bits = image->bits();
+    const qsizetype bytesPerLine = image->bytesPerLine();
+    for (int y = rows.first; y < rows.second; ++y) {
+        const auto row = source->getLineRef(y);
+        if (row.isNull()
+            || !translateBitmapBits(transform, row.get()->data(), sourceFormat, quint32(width), 1,
+                quint32(width) * 6, converted.data(), destinationFormat, quint32(width) * 6))
+            break;
+        auto* target = reinterpret_cast<QRgb*>(bits + y * bytesPerLine);
+        for (int x = 0; x < width; ++x) {
+            // high bytes, not rounded; a Lab output shows L, a and b as red, green and blue
+            const quint16* c = &converted[size_t(x) * 3];
+            target[x]
+                = 0xFF000000u | (quint32(c[0] >> 8) << 16) | (quint32(c[1] >> 8) << 8) | quint32(c[2] >> 8);
+        }
+    }
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QtCore/QString>
+
+// The working-space profiles that the system expects by description ("sRGB IEC61966-2.1",
+// "Adobe RGB (1998)", "eciRGB v2"), built from their published white points, primaries and
+// tone curves.
+namespace NqvStandardProfiles {
+// Writes each profile whose file is missing into `folder` (created when needed); a file
+// already there is left alone. Returns how many profiles were written.
+int installMissing(const QString& folder);
+// The profile bytes of one description above; empty for any other description.
+QByteArray build(const QString& description);
+} // namespace NqvStandardProfiles
