@@ -1,0 +1,211 @@
+#include "Colour/qvConvertICM2.h"
+
+#include "Colour/qvICCProfile.h"
+#include "Colour/qvProfileICM2.h"
+#include "Image/qvBitmapT.h"
+
+#include "qvTestProfiles.h"
+
+#include <QtCore/QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using NqvTestProfiles::systemProfile;
+
+namespace {
+using Pixel8 = CqvPixelT<unsigned char, 4, 255>;
+using Pixel16 = CqvPixelT<unsigned short, 3, 65535>;
+using Pixel16x4 = CqvPixelT<unsigned short, 4, 65535>;
+
+CqvProfileBase fileProfile(const char* name)
+{
+    CqvProfileBase profile;
+    profile.setFile("file:" + systemProfile(name));
+    return profile;
+}
+
+CqvProfileBase labProfile()
+{
+    std::unique_ptr<CqvICCProfile> lab(CqvICCProfile::generateLabProfile());
+    QByteArray bytes(int(lab->getSize()), '\0');
+    quint32 written = 0;
+    lab->toMemory(reinterpret_cast<uchar*>(bytes.data()), quint32(bytes.size()), &written);
+    CqvProfileBase profile;
+    profile.setFromMemory(bytes.constData(), quint32(bytes.size()));
+    return profile;
+}
+
+std::unique_ptr<CqvConvertICM2> converter(std::initializer_list<CqvProfileBase> chain, int intent = 1)
+{
+    auto c = std::make_unique<CqvConvertICM2>();
+    for (const CqvProfileBase& p : chain) c->addProfile(p);
+    c->createTransform(intent);
+    return c;
+}
+
+// A bitmap whose every stored pixel (border included) holds `value`.
+template<class P>
+std::unique_ptr<CqvBitmapT<P>> filled(int width, int height, EqvColorMode mode, const P& value)
+{
+    auto bitmap = std::make_unique<CqvBitmapT<P>>();
+    EXPECT_TRUE(bitmap->createBitmap(CqvSizeT<int>(width, height), mode, 0));
+    bitmap->fill(value);
+    return bitmap;
+}
+
+template<class P>
+P pixel(std::initializer_list<int> samples)
+{
+    P p {};
+    int c = 0;
+    for (int s : samples) p[c++] = typename P::SampleType(s);
+    return p;
+}
+} // namespace
+
+TEST(ConvertICM2, ChainOfOneProfileConvertsNothing)
+{
+    auto c = converter({fileProfile("sRGB.icc")});
+    double colour[3] = {0.5, 0.5, 0.5};
+    EXPECT_EQ(c->matchColor(colour, nullptr), 21);
+    EXPECT_EQ(colour[0], 0.5);
+    auto source = filled(4, 3, EqvColorMode_RGB, pixel<Pixel16>({1, 2, 3}));
+    auto destination = filled(4, 3, EqvColorMode_RGB, Pixel16 {});
+    EXPECT_FALSE(c->matchBitmap(source.get(), destination.get()));
+    const QImage image = c->toQImage(source.get());
+    ASSERT_EQ(image.size(), QSize(4, 3));
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 4; ++x) EXPECT_EQ(image.pixel(x, y), 0u);
+    EXPECT_EQ(c->getOutputColorMode(), 3);
+}
+
+TEST(ConvertICM2, ColoursTravelAsSixteenBitValues)
+{
+    auto c = converter({fileProfile("sRGB.icc"), fileProfile("compatibleWithAdobeRGB1998.icc")});
+    QList<QVector4D> out;
+    ASSERT_EQ(c->matchColors({QVector4D(1, 0, 0, 0), QVector4D(1, 1, 1, 0)}, out), 0);
+    ASSERT_EQ(out.size(), 2);
+    EXPECT_NEAR(out[0].x(), 219.0 / 255.0, 0.012);
+    EXPECT_LT(out[0].y(), 0.01f);
+    EXPECT_NEAR(out[1].x(), 1.0, 0.002);
+    EXPECT_EQ(out[1].w(), 0.0f);
+
+    double colour[3] = {1.0, 0.0, 0.0};
+    double result[3] = {};
+    ASSERT_EQ(c->matchColor(colour, result), 0);
+    EXPECT_NEAR(result[0], out[0].x(), 1e-6);
+    EXPECT_EQ(colour[0], 1.0);
+    ASSERT_EQ(c->matchColor(colour, nullptr), 0);
+    EXPECT_NEAR(colour[0], out[0].x(), 1e-6);
+}
+
+TEST(ConvertICM2, SixteenBitRowsConvertSeparateAndSharedBitmaps)
+{
+    auto c = converter({fileProfile("sRGB.icc"), fileProfile("compatibleWithAdobeRGB1998.icc")});
+    const Pixel16 red = pixel<Pixel16>({65535, 0, 0});
+    auto source = filled(5, 2, EqvColorMode_RGB, red);
+    auto destination = filled(5, 2, EqvColorMode_None, Pixel16 {});
+    ASSERT_TRUE(c->matchBitmap(source.get(), destination.get()));
+    EXPECT_EQ(source->getLineRef(1).get()[4], red); // the source is left as it was
+    const Pixel16 converted = destination->getLineRef(1).get()[4];
+    EXPECT_NEAR(converted[0], 219 * 257, 800);
+    EXPECT_LT(converted[2], 600);
+    // border pixels are converted too
+    EXPECT_EQ(destination->getLine(-qvBitmapBorder).get()[0], converted);
+    EXPECT_EQ(destination->getColorMode(), EqvColorMode_RGB);
+    EXPECT_EQ(destination->getProfile().getDescription(), QStringLiteral("Compatible with Adobe RGB (1998)"));
+
+    ASSERT_TRUE(c->matchBitmap(source.get(), source.get()));
+    EXPECT_EQ(source->getLineRef(0).get()[0], converted);
+
+    // four channels in, three out: the whole image in one call, the same colours
+    auto quads = filled(5, 2, EqvColorMode_RGB, pixel<Pixel16x4>({65535, 0, 0, 1234}));
+    auto three = filled(5, 2, EqvColorMode_None, Pixel16 {});
+    ASSERT_TRUE(c->matchBitmap(quads.get(), three.get()));
+    EXPECT_EQ(three->getLineRef(1).get()[3], converted);
+    EXPECT_EQ(quads->getLineRef(1).get()[3][3], 1234);
+}
+
+TEST(ConvertICM2, LabOutputUsesTheSystemsLabEncoding)
+{
+    auto c = converter({fileProfile("sRGB.icc"), labProfile()});
+    auto source = filled(2, 2, EqvColorMode_RGB, pixel<Pixel16>({65535, 65535, 65535}));
+    auto destination = filled(2, 2, EqvColorMode_None, Pixel16 {});
+    ASSERT_TRUE(c->matchBitmap(source.get(), destination.get()));
+    const Pixel16 lab = destination->getLineRef(0).get()[1];
+    EXPECT_NEAR(lab[0], 65535, 100);
+    EXPECT_NEAR(lab[1], 32768, 100);
+    EXPECT_NEAR(lab[2], 32768, 100);
+    EXPECT_EQ(destination->getColorMode(), EqvColorMode_Lab);
+    EXPECT_EQ(c->getOutputColorMode(), 5);
+}
+
+TEST(ConvertICM2, EightBitQuadsKeepTheirModes)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<CqvProfileBase> chain;
+        EqvColorMode sourceMode;
+        Pixel8 value;
+        EqvColorMode expectedMode;
+    };
+    const Case cases[] = {
+        {"infrared stays", {fileProfile("sRGB.icc"), fileProfile("compatibleWithAdobeRGB1998.icc")},
+            EqvColorMode_RGBIR, pixel<Pixel8>({255, 0, 0, 77}), EqvColorMode_RGBIR},
+        {"to Lab", {fileProfile("sRGB.icc"), labProfile()}, EqvColorMode_RGBIR,
+            pixel<Pixel8>({255, 255, 255, 0}), EqvColorMode_Lab},
+        {"grey to RGB", {fileProfile("Gray.icc"), fileProfile("sRGB.icc")}, EqvColorMode_Gray,
+            pixel<Pixel8>({128, 0, 0, 0}), EqvColorMode_RGB},
+    };
+    for (const auto& k : cases) {
+        auto c = std::make_unique<CqvConvertICM2>();
+        for (const CqvProfileBase& p : k.chain) c->addProfile(p);
+        c->createTransform(0);
+        auto source = filled(3, 2, k.sourceMode, k.value);
+        auto destination = filled(3, 2, EqvColorMode_None, Pixel8 {});
+        ASSERT_TRUE(c->matchBitmap(source.get(), destination.get())) << k.name;
+        EXPECT_EQ(destination->getColorMode(), k.expectedMode) << k.name;
+        const Pixel8 out = destination->getLineRef(1).get()[2];
+        if (k.expectedMode == EqvColorMode_RGB) {
+            EXPECT_NEAR(out[0], out[1], 1) << k.name;
+            EXPECT_NEAR(out[1], out[2], 1) << k.name;
+        } else if (k.expectedMode == EqvColorMode_Lab) {
+            EXPECT_GE(out[0], 254) << k.name;
+        } else {
+            EXPECT_NEAR(out[0], 219, 3) << k.name;
+        }
+        EXPECT_EQ(source->getLineRef(1).get()[2], k.value) << k.name;
+    }
+
+    auto c = converter({fileProfile("sRGB.icc"), fileProfile("Gray.icc")});
+    CqvBitmapT<CqvPixelT<unsigned char, 1, 255>> single;
+    ASSERT_TRUE(single.createBitmap(CqvSizeT<int>(2, 2), EqvColorMode_Gray, 0));
+    CqvBitmapT<CqvPixelT<unsigned char, 1, 255>> singleOut;
+    ASSERT_TRUE(singleOut.createBitmap(CqvSizeT<int>(2, 2), EqvColorMode_Gray, 0));
+    EXPECT_FALSE(c->matchBitmap(&single, &singleOut));
+}
+
+TEST(ConvertICM2, DisplayImagesOfSixteenBitBitmaps)
+{
+    auto c = converter({fileProfile("sRGB.icc"), fileProfile("sRGB.icc")});
+    auto bitmap = filled(7, 33, EqvColorMode_RGB, pixel<Pixel16>({65535, 32768, 0}));
+    const QImage image = c->toQImage(bitmap.get());
+    ASSERT_EQ(image.size(), QSize(7, 33));
+    for (int y : {0, 16, 32}) {
+        const QRgb p = image.pixel(6, y);
+        EXPECT_EQ(qAlpha(p), 255);
+        EXPECT_GE(qRed(p), 254);
+        EXPECT_NEAR(qGreen(p), 128, 1);
+        EXPECT_LE(qBlue(p), 1);
+    }
+
+    auto eightBit = filled(3, 3, EqvColorMode_RGB, pixel<Pixel8>({255, 255, 255, 0}));
+    const QImage empty = c->toQImage(eightBit.get());
+    ASSERT_EQ(empty.size(), QSize(3, 3));
+    EXPECT_EQ(empty.pixel(1, 1), 0u);
+
+    auto none = std::make_unique<CqvBitmapT<Pixel16>>();
+    EXPECT_TRUE(c->toQImage(none.get()).isNull());
+}
