@@ -3,6 +3,7 @@
 #include "Base/qvLogFile.h"
 #include "Base/qvScannerIdentifier.h"
 #include "Base/qvSystem.h"
+#include "Colour/qvEngineList.h"
 #include "Dialog/qvGuiHelpers.h"
 
 #include <QtCore/QCryptographicHash>
@@ -106,6 +107,12 @@ void CqvFilterOptions::resetToDefaults()
 {
     mScanModeAtReset = mValues.ScanMode;
     initDefaults();
+
+    const CqvEngineList& engines = CqvSingleton<CqvEngineList>::instance();
+    // A TWAIN host brings its own working space expectations: keep what we have, or sRGB.
+    if (mValues.LauncherKind != EqvLauncherTwain)
+        mStandardWorkingProfile = engines.getStandardProfile("Adobe1998");
+    if (!mStandardWorkingProfile.isValid()) mStandardWorkingProfile = engines.getStandardProfile("sRGB");
 
 #define QV_OPTION_RESET(Type, Name, Key, First, Reset, Range, Getter) assignOption(mValues.Name, Reset);
     QV_OPTIONS_FIRST_INIT(QV_OPTION_RESET)

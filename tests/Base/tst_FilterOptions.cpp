@@ -1,5 +1,6 @@
 #include "Base/qvFilterOptions.h"
 #include "Base/qvSystem.h"
+#include "Colour/qvEngineList.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -1235,4 +1236,51 @@ TEST(FilterOptions, InternalProfileCascade)
         options.setCMSInternalProfile(adobe);
         EXPECT_EQ(options.getCMSInternalProfile().getFilePath(), adobe);
     }
+}
+
+TEST(FilterOptions, ResetTakesTheWorkingSpaceFromTheStandardProfiles)
+{
+    const CqvEngineList& engines = CqvSingleton<CqvEngineList>::instance();
+    const CqvProfileBase adobe = engines.getStandardProfile("Adobe1998");
+    const CqvProfileBase srgb = engines.getStandardProfile("sRGB");
+    const CqvProfileBase grey = engines.getStandardProfile("StdOutputGrey");
+    ASSERT_TRUE(adobe.isValid() && srgb.isValid());
+    ASSERT_NE(adobe.getFilePath(), srgb.getFilePath());
+
+    CqvTestOptions options;
+    EXPECT_FALSE(options.getStandardWorkingProfile().isValid()); // nothing before the first reset
+    QStringList seen;
+    QObject::connect(&options, &CqvFilterOptions::signalCMSInternalProfileChanged,
+        [&](CqvProfileBase p) { seen << "internal " + p.getFilePath(); });
+    QObject::connect(&options,
+        qOverload<EqvCMSMonitorMatch, CqvProfileBase>(&CqvFilterOptions::signalCMSMonitorMatchChanged),
+        [&](EqvCMSMonitorMatch m, CqvProfileBase) { seen << "monitor " + QString::number(m); });
+    options.resetToDefaults();
+    EXPECT_EQ(options.getStandardWorkingProfile().getFilePath(), adobe.getFilePath());
+    EXPECT_EQ(options.getCMSMonitorMatch(), EqvCMSMonitorMatch_matched);
+    EXPECT_EQ(options.getCMSInternalProfile().getFilePath(), adobe.getFilePath());
+    EXPECT_EQ(options.getCMSGrayProfile().getFilePath(), grey.getFilePath());
+    EXPECT_EQ(seen, QStringList({"internal " + adobe.getFilePath(), "monitor 1"}));
+
+    // A TWAIN launch keeps a valid working space from before ...
+    options.values().LauncherKind = EqvLauncherTwain;
+    options.resetToDefaults();
+    EXPECT_EQ(options.getStandardWorkingProfile().getFilePath(), adobe.getFilePath());
+
+    // ... and starts from sRGB when there is none yet.
+    CqvTestOptions twain;
+    twain.values().LauncherKind = EqvLauncherTwain;
+    twain.resetToDefaults();
+    EXPECT_EQ(twain.getStandardWorkingProfile().getFilePath(), srgb.getFilePath());
+    EXPECT_EQ(twain.getCMSInternalProfile().getFilePath(), srgb.getFilePath());
+
+    // The reset puts back the working space that the user had changed.
+    options.values().LauncherKind = EqvLauncherNone;
+    options.setCMSInternalProfile(srgb.getFilePath());
+    options.values().CMSGrayProfile = CqvProfileBase();
+    options.values().CMSMonitorMatch = EqvCMSMonitorMatch_none;
+    options.resetToDefaults();
+    EXPECT_EQ(options.getCMSInternalProfile().getFilePath(), adobe.getFilePath());
+    EXPECT_EQ(options.getCMSGrayProfile().getFilePath(), grey.getFilePath());
+    EXPECT_EQ(options.getCMSMonitorMatch(), EqvCMSMonitorMatch_matched);
 }
