@@ -304,3 +304,26 @@ TEST(ProfileICM2, AssignmentReadsTheProfileAfresh)
     EXPECT_FALSE(engine.isValid());
     EXPECT_TRUE(engine.getDescription().isEmpty());
 }
+
+TEST(ProfileICM2, DamagedBytesNeverCrashTheReader)
+{
+    // every truncation and a sweep of single damaged bytes over the header and the tag table
+    const QByteArray good = readFile(systemProfile("Gray-CIE_L.icc"));
+    ASSERT_FALSE(good.isEmpty());
+    int validCount = 0;
+    for (int length = 0; length <= good.size(); ++length) {
+        CqvProfileICM2 profile;
+        profile.setFromMemory(good.constData(), quint32(length));
+        validCount += profile.isValid() ? 1 : 0;
+    }
+    EXPECT_EQ(validCount, 1); // only the whole profile
+    for (int at = 0; at < qMin(good.size(), 200); ++at) {
+        for (char value : {'\0', '\x7f', '\xff'}) {
+            QByteArray damaged = good;
+            damaged[at] = value;
+            CqvProfileICM2 profile;
+            profile.setFromMemory(damaged.constData(), quint32(damaged.size()));
+            if (profile.isValid()) EXPECT_GE(profile.getColorSpace(), 0);
+        }
+    }
+}
