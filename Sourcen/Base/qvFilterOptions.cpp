@@ -4,6 +4,7 @@
 #include "Base/qvScannerIdentifier.h"
 #include "Base/qvSystem.h"
 #include "Colour/qvEngineList.h"
+#include "Colour/qvICCProfile.h"
 #include "Dialog/qvGuiHelpers.h"
 
 #include <QtCore/QCryptographicHash>
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 // Assignment of a table's reset column: QV_KEEP leaves the option alone.
@@ -107,6 +109,7 @@ void CqvFilterOptions::resetToDefaults()
 {
     mScanModeAtReset = mValues.ScanMode;
     initDefaults();
+    writeLabProfile();
 
     const CqvEngineList& engines = CqvSingleton<CqvEngineList>::instance();
     // A TWAIN host brings its own working space expectations: keep what we have, or sRGB.
@@ -118,6 +121,27 @@ void CqvFilterOptions::resetToDefaults()
     QV_OPTIONS_FIRST_INIT(QV_OPTION_RESET)
 #undef QV_OPTION_RESET
     resetColourManagement();
+}
+
+void CqvFilterOptions::writeLabProfile()
+{
+    const std::unique_ptr<CqvICCProfile> lab(CqvICCProfile::generateLabProfile());
+    if (!lab) {
+        mLabProfile.setFile(QString(), false);
+        return;
+    }
+    // The file is named after the profile's description, read back from its bytes.
+    QByteArray bytes(int(lab->getSize()), '\0');
+    quint32 written = 0;
+    CqvProfileICM2 inMemory;
+    if (lab->toMemory(reinterpret_cast<uchar*>(bytes.data()), quint32(bytes.size()), &written))
+        inMemory.setFromMemory(bytes.constData(), written);
+    const QString path = withoutFilePrefix(NqvSystem::getColorDirectory()) + QLatin1Char('/')
+        + inMemory.getDescription() + QStringLiteral(".icc");
+    if (QFileInfo::exists(path) || lab->toDisk(path))
+        mLabProfile.setFile(QStringLiteral("file:") + path, false);
+    else
+        mLabProfile.setFile(QString(), false);
 }
 
 void CqvFilterOptions::resetColourManagement()

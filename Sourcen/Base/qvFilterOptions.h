@@ -348,6 +348,7 @@ private:
     static QString defaultSACPath();
 
     void resetColourManagement();
+    void writeLabProfile();
     double requestSACFileSizePerRun();
 
     bool mInitialised = false;

@@ -1284,3 +1284,32 @@ TEST(FilterOptions, ResetTakesTheWorkingSpaceFromTheStandardProfiles)
     EXPECT_EQ(options.getCMSGrayProfile().getFilePath(), grey.getFilePath());
     EXPECT_EQ(options.getCMSMonitorMatch(), EqvCMSMonitorMatch_matched);
 }
+
+TEST(FilterOptions, ResetWritesTheLabProfileOnce)
+{
+    const QString folder = NqvSystem::getColorDirectory().mid(5);
+    QFile::remove(folder + "/qvLabProfile.icc");
+
+    CqvTestOptions options;
+    EXPECT_FALSE(options.getLabProfile().isValid());
+    options.resetToDefaults();
+    const CqvProfileICM2& lab = options.getLabProfile();
+    EXPECT_EQ(lab.getFilePath(), "file:" + folder + "/qvLabProfile.icc");
+    ASSERT_TRUE(lab.isValid());
+    EXPECT_EQ(lab.getColorSpace(), 5);
+    EXPECT_EQ(lab.getDescription(), QString("qvLabProfile"));
+
+    // An existing file is referred to as it is, not written again.
+    QFile file(folder + "/qvLabProfile.icc");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray original = file.readAll();
+    file.close();
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Append));
+    file.write("kept");
+    file.close();
+    CqvTestOptions again;
+    again.resetToDefaults();
+    EXPECT_EQ(again.getLabProfile().getFilePath(), lab.getFilePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), original + "kept");
+}
