@@ -6,6 +6,19 @@
 #include <QtCore/QReadLocker>
 #include <QtCore/QWriteLocker>
 
+#if defined(__SANITIZE_THREAD__)
+// The distribution's Qt is not built for ThreadSanitizer, so it cannot see QReadWriteLock take
+// and give up the lock; these calls tell it, so that a thread-sanitizer build checks the
+// header's locking instead of reporting every guarded access as a race.
+extern "C" void __tsan_acquire(void* address);
+extern "C" void __tsan_release(void* address);
+#define QV_TSAN_ACQUIRE(lock) __tsan_acquire(lock)
+#define QV_TSAN_RELEASE(lock) __tsan_release(lock)
+#else
+#define QV_TSAN_ACQUIRE(lock)
+#define QV_TSAN_RELEASE(lock)
+#endif
+
 #include <climits>
 #include <utility>
 
@@ -180,13 +193,18 @@ CqvPointD CqvBitmapHead::pixelToPhysical(const CqvPointT<int>& pixel) const
 int CqvBitmapHead::getLegalRectBottom() const
 {
     QReadLocker locker(&m_lock);
-    return m_legalRectBottom;
+    QV_TSAN_ACQUIRE(&m_lock);
+    const int bottom = m_legalRectBottom;
+    QV_TSAN_RELEASE(&m_lock);
+    return bottom;
 }
 
 void CqvBitmapHead::setLegalRectBottom(int bottom)
 {
     QWriteLocker locker(&m_lock);
+    QV_TSAN_ACQUIRE(&m_lock);
     m_legalRectBottom = bottom;
+    QV_TSAN_RELEASE(&m_lock);
 }
 
 QString CqvBitmapHead::getCreatorVersion() const
