@@ -62,11 +62,6 @@ public:
     void fill(const P& value);
 
     const QSharedPointer<MemoryManager>& getMemoryManager() const { return m_memory; }
-    // Both bitmaps hold the same memory manager.
-    bool sharesMemoryManagerWith(const CqvBitmapT& other) const
-    {
-        return !m_memory.isNull() && m_memory == other.m_memory;
-    }
 
 protected:
     // Image rows 0 to height - 1 of `source`, width pixels each, in parallel strips.
