@@ -1,6 +1,7 @@
 #include "qvFileT.h"
 
 #include <algorithm>
+#include <limits>
 
 template<class D>
 CqvFileT<D>::~CqvFileT()
