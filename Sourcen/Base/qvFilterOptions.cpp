@@ -7,6 +7,7 @@
 #include "Colour/qvICCProfile.h"
 #include "Dialog/qvGuiHelpers.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -75,6 +76,10 @@ qint64 roundHalfAway(double value)
 
 CqvFilterOptions::CqvFilterOptions() : QObject(nullptr)
 {
+    // The first use may come from a worker (a bitmap asking for its RAM budget); the object
+    // still belongs to the main thread, where its signals are emitted and its slots run.
+    if (QCoreApplication* app = QCoreApplication::instance(); app && thread() != app->thread())
+        moveToThread(app->thread());
     initDefaults();
 }
 

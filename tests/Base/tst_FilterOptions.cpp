@@ -2,6 +2,7 @@
 #include "Base/qvSystem.h"
 #include "Colour/qvEngineList.h"
 
+#include <QtConcurrent/QtConcurrent>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
@@ -1312,4 +1313,17 @@ TEST(FilterOptions, ResetWritesTheLabProfileOnce)
     EXPECT_EQ(again.getLabProfile().getFilePath(), lab.getFilePath());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), original + "kept");
+}
+
+TEST(FilterOptions, BelongsToTheMainThreadWhenFirstUsedByAWorker)
+{
+    std::unique_ptr<CqvTestOptions> options;
+    QThread* created = nullptr;
+    QtConcurrent::run([&] {
+        options = std::make_unique<CqvTestOptions>();
+        created = QThread::currentThread();
+    }).waitForFinished();
+    ASSERT_TRUE(options);
+    EXPECT_NE(created, QCoreApplication::instance()->thread());
+    EXPECT_EQ(options->thread(), QCoreApplication::instance()->thread());
 }
