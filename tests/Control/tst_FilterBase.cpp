@@ -1,4 +1,5 @@
 #include "Control/qvFilterPhase.h"
+#include "Image/qvBitmapBase.h"
 #include "qvLogCapture.h"
 #include "qvTestFilter.h"
 
@@ -259,4 +260,42 @@ TEST(FilterPhase, ExceptionOnWorkerThreadStaysThere)
     temporary.failingPhase = "setupForRun";
     temporary.failure = CqvTestFilter::ThrowOther;
     EXPECT_FALSE(NqvFilterPhase::setupForRun(temporary, {}));
+}
+
+namespace {
+// A filter that leaves a map beside its output, as the dust-removal filters leave their defects.
+class CqvMapFilter : public CqvBareFilter
+{
+public:
+    using CqvBareFilter::CqvBareFilter;
+    bool executeMain(const std::vector<CqvBitmapBase*>& inputs, std::vector<CqvBitmapBase*>&) override
+    {
+        m_map = CqvBitmapBaseSPtr(inputs.at(0)->clone());
+        return !m_map.isNull();
+    }
+    CqvBitmapBaseSPtr getResultBitmap() const override { return m_map; }
+
+private:
+    CqvBitmapBaseSPtr m_map;
+};
+} // namespace
+
+TEST(FilterBase, ResultBitmapOutlivesTheFilter)
+{
+    static_assert(
+        std::is_same_v<decltype(std::declval<CqvFilterBase>().getResultBitmap()), CqvBitmapBaseSPtr>);
+    std::unique_ptr<CqvBitmapBase> input(
+        createBitmapByPixelType(5, EqvColorMode_Gray, CqvSizeT<int>(16, 8), 0));
+    ASSERT_NE(input, nullptr);
+    std::vector<CqvBitmapBase*> outputs;
+    CqvBitmapBaseSPtr map;
+    {
+        std::atomic<bool> cancel {false};
+        CqvMapFilter filter("qvQLR_1", &cancel);
+        ASSERT_TRUE(NqvFilterPhase::executeMain(filter, {input.get()}, outputs));
+        map = filter.getResultBitmap();
+    }
+    ASSERT_FALSE(map.isNull());
+    EXPECT_EQ(map->getSize(), CqvSizeT<int>(16, 8));
+    EXPECT_NE(map.data(), input.get());
 }
