@@ -5,6 +5,7 @@
 #include "qvTestEnv.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QSet>
@@ -16,7 +17,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -183,6 +187,42 @@ TEST(LogFile, LinesFromEightThreadsBeforeOpeningFollowTheBannerOnceEach)
         EXPECT_EQ(m.captured(2).toInt(), next[size_t(t)]++);
         EXPECT_EQ(m.captured(3), QString(40, 'a' + t));
     }
+}
+
+// The log file is a pipe: the opening blocks until the test reads, so lines pile up in the
+// queue meanwhile and the oldest are dropped.
+TEST(LogFile, OverfullQueueDropsTheOldestAndSaysHowMany)
+{
+    QTemporaryDir dir;
+    const QString pipePath = dir.path() + "/LogFile.txt";
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipePath).constData(), 0600), 0);
+    CqvLogFile log(dir.path());
+    std::thread opener([&] { log.writeLine("first"); });
+    // Once "first" is queued the opener owns the opening and the lines below only queue.
+    for (int i = 0; i < 1000 && log.queuedLineCount() == 0; ++i) QThread::msleep(2);
+    for (int i = 0; i < 6000; ++i) log.writeLine(QString("line %1").arg(i));
+    EXPECT_EQ(log.queuedLineCount(), 5000);
+
+    const int fd = ::open(QFile::encodeName(pipePath).constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(fd, 0);
+    QByteArray text;
+    QElapsedTimer timer;
+    timer.start();
+    while (!text.contains("line 5999\n") && timer.elapsed() < 30000) {
+        char buffer[65536];
+        const ssize_t n = ::read(fd, buffer, sizeof(buffer));
+        if (n > 0)
+            text.append(buffer, int(n));
+        else
+            QThread::msleep(5);
+    }
+    opener.join();
+    const QStringList lines = runtimeLines(QString::fromUtf8(text));
+    ::close(fd);
+    ASSERT_EQ(lines.size(), 5001);
+    EXPECT_EQ(lines[0], "qvDebug: CqvLogFile: 1001 earlier lines were dropped while the log was not open");
+    EXPECT_EQ(lines[1], "line 1000");
+    EXPECT_EQ(lines.last(), "line 5999");
 }
 
 TEST(LogFile, ErrorCodes)
