@@ -273,8 +273,10 @@ bool operator<(const SqvScannerKeyName& entry, quint32 id)
 const char* const scanModeCodes[]
     = {"R", "T", "W", "T6x45", "T6x6", "T6x7", "T6x8", "T6x9", "F", "T35mmSlide", "T35mmFilm", "T6x12"};
 
-QString bracketed(const QString& namePart)
+// The name part stands inside a file name: a "/" in it would make the name a path.
+QString bracketed(QString namePart)
 {
+    namePart.replace(QLatin1Char('/'), QLatin1Char('_'));
     return namePart.isEmpty() ? QString() : QLatin1Char('(') + namePart + QLatin1Char(')');
 }
 

@@ -62,6 +62,9 @@ TEST(ScannerKeyNames, FileNames)
     EXPECT_EQ(optionsFileName(part), "Options(Vendor Scan A_B).xml");
     EXPECT_EQ(optionsFileName(scannerNamePart("Vendor", "")), "Options.xml");
     EXPECT_EQ(masksFileName(part), "Masks(Vendor Scan A_B).xml");
+    // A name part that still holds a separator cannot turn a file name into a path.
+    EXPECT_EQ(optionsFileName("../../etc/x"), "Options(.._.._etc_x).xml");
+    EXPECT_EQ(previewFileName(false, 1, "a/b"), "PrevR(a_b)");
     EXPECT_EQ(scannerDisplayName("", "Model"), "");
     EXPECT_EQ(scannerVendorAndModel("", "Model"), " Model");
 
