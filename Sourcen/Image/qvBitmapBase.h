@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Image/qvBitmapConvert.h"
 #include "Image/qvBitmapHead.h"
 #include "Image/qvColorMode.h"
 #include "Image/qvPointT.h"
@@ -66,6 +67,17 @@ public:
     // Exchanges contents (storage, header, radius, links, auxiliary object) with a bitmap of the
     // same pixel type; nothing happens for another pixel type.
     virtual void swapData(CqvBitmapBase* other) = 0;
+
+    // ---- pixel reads in another pixel type (qvBitmapConvertRead.cpp) ----
+    // getPixel: the pixel at the point (border included) converted into the caller's type by
+    // the read rule; the pixel is left alone when the row does not exist (logged).
+    // getMeanPixel: the per-channel mean over the rectangle (right and bottom excluded) in the
+    // caller's type; the caller keeps the rectangle inside the stored area.
+#define QV_DECLARE_PIXEL_READS(T, N, M)                                                                      \
+    virtual void getPixel(const CqvPointT<int>& point, CqvPixelT<T, N, M>& pixel) const = 0;                 \
+    virtual void getMeanPixel(const CqvRectT<int>& rect, CqvPixelT<T, N, M>& pixel) const = 0;
+    QV_FOR_EACH_READ_PIXEL_TYPE(QV_DECLARE_PIXEL_READS)
+#undef QV_DECLARE_PIXEL_READS
 
     // ---- header ----
     CqvBitmapHead getHead() const { return m_head; }

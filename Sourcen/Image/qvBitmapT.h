@@ -61,6 +61,23 @@ public:
     // Writes the pixel into every stored pixel, border included. The bitmap must have storage.
     void fill(const P& value);
 
+    // ---- pixel reads and conversions between pixel types (qvBitmapConvert*.cpp) ----
+    // The pointer at pixel (x, y); the null pointer, logged, when row y does not exist. The
+    // column is not tested.
+    CqvSmartPixelPointer<P> getPixelRef(int x, int y) const;
+    CqvSmartPixelPointer<P> getPixelRef(const CqvPointT<int>& point) const { return getPixelRef(point.x, point.y); }
+#define QV_BITMAP_PIXEL_READS(T, N, M)                                                                       \
+    void getPixel(const CqvPointT<int>& point, CqvPixelT<T, N, M>& pixel) const override                     \
+    {                                                                                                        \
+        NqvBitmapConvert::readPixel(*this, point, pixel);                                                    \
+    }                                                                                                        \
+    void getMeanPixel(const CqvRectT<int>& rect, CqvPixelT<T, N, M>& pixel) const override                   \
+    {                                                                                                        \
+        NqvBitmapConvert::meanPixel(*this, rect, pixel);                                                     \
+    }
+    QV_FOR_EACH_READ_PIXEL_TYPE(QV_BITMAP_PIXEL_READS)
+#undef QV_BITMAP_PIXEL_READS
+
     const QSharedPointer<MemoryManager>& getMemoryManager() const { return m_memory; }
 
 protected:

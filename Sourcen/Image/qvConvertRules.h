@@ -1,0 +1,222 @@
+#pragma once
+
+#include "Image/qvColorMode.h"
+#include "Image/qvPixelT.h"
+#include "Image/qvSampleCast.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <type_traits>
+
+// The value rules by which a pixel of one pixel type becomes a pixel of another. Every road
+// between pixel types goes through this one table over (destination P, source Q):
+//
+// - the block rule (convertPixelType, expandGreyPixel): double precision; a one-channel source
+//   adds 0.5 before an integer result is truncated (rounding half up), sources of two to four
+//   channels truncate. Used by block conversions and converted copies.
+// - the read rule (scaleSample): single precision and always truncated. Used by getPixel.
+// - the mean mapping (meanToPixel): per-channel means as fractions of the maximum, rounded for
+//   one-channel sources, truncated for the others. Used by getMeanPixel.
+//
+// Destination channel c always takes source channel min(c, N_Q - 1): nothing is weighted, a
+// short source repeats its last channel. Integer results saturate to 0..maximum (NaN gives 0)
+// instead of keeping the low bits of an out-of-range value; 32-bit label samples take the whole
+// int range. A complex sample enters every rule as its magnitude in single precision (maximum
+// 1), and a value enters a complex channel as x + x·i with x the fraction of its maximum.
+//
+// Only the .cpp files that hold conversion kernels include this header; the rules are inline
+// so that each (P, Q) instance compiles into a branch-free pixel loop.
+namespace NqvConvert {
+
+template<class T>
+constexpr bool isComplexSample = std::is_same<T, CqvComplexT<double>>::value;
+
+// The magnitude of a complex sample as the rules see it: single precision.
+inline float magnitude(const CqvComplexT<double>& z)
+{
+    return static_cast<float>(z.abs());
+}
+
+// An integer sample from a non-negative integer result: label samples keep up to INT_MAX,
+// the unsigned samples saturate at the pixel type's maximum.
+template<class T, int Max>
+T saturatedFromUnsigned(uint64_t value)
+{
+    if (std::is_signed<T>::value) return static_cast<T>(std::min<uint64_t>(value, uint64_t(INT_MAX)));
+    return static_cast<T>(std::min<uint64_t>(value, uint64_t(Max)));
+}
+
+// ---- block rule ----
+
+// One sample of a Q pixel as a sample of a P pixel.
+template<class P, class Q>
+typename P::SampleType convertSample(typename Q::SampleType v)
+{
+    using TP = typename P::SampleType;
+    using TQ = typename Q::SampleType;
+    constexpr int MP = P::maxValue;
+    constexpr int MQ = Q::maxValue;
+    constexpr bool rounds = Q::channels == 1;
+
+    if constexpr (isComplexSample<TQ>) {
+        // A complex source is its magnitude as a float sample of maximum 1.
+        using AsFloat = CqvPixelT<float, Q::channels, 1>;
+        return convertSample<P, AsFloat>(magnitude(v));
+    } else if constexpr (isComplexSample<TP>) {
+        // The fraction of the maximum goes into both parts.
+        const double x = MQ == 1 ? double(v) : double(v) / MQ;
+        return TP(x, x);
+    } else if constexpr (std::is_integral<TQ>::value) {
+        if constexpr (std::is_integral<TP>::value) {
+            // Integer to integer: the exact product, then an integer division that equals the
+            // double-precision quotient truncated (and, with + 0.5, rounded half up) for every
+            // product below 2^33, which 65535 × 65535 is.
+            if (std::is_signed<TQ>::value && v < 0) return TP(0);
+            const uint64_t p = uint64_t(v) * uint64_t(MP);
+            const uint64_t q = MQ == 1 ? p : (rounds ? (2 * p + MQ) / (2 * uint64_t(MQ)) : p / uint64_t(MQ));
+            return saturatedFromUnsigned<TP, MP>(q);
+        } else {
+            // Integer to float: the exact product in double, divided in double, nearest float.
+            const double p = double(v) * double(MP);
+            double q = MQ == 1 ? p : p / MQ;
+            if (rounds) q += 0.0;
+            return static_cast<TP>(q);
+        }
+    } else {
+        // Float source: the product with the destination maximum in single precision, the
+        // division and the rounding term in double.
+        const float p = MP == 1 ? float(v) : float(v) * float(MP);
+        double q = MQ == 1 ? double(p) : double(p) / MQ;
+        if constexpr (std::is_integral<TP>::value) {
+            if (rounds) q += 0.5;
+            return NqvSample::fromReal<TP>(q, MP);
+        } else {
+            // + 0.0 turns a negative zero positive, as the one-channel sources always did.
+            if (rounds) q += 0.0;
+            return static_cast<TP>(q);
+        }
+    }
+}
+
+// The whole pixel: equal pixel types copy every bit, other pairs map channel by channel.
+template<class P, class Q>
+P convertPixelType(const Q& source)
+{
+    if constexpr (std::is_same<P, Q>::value) {
+        return source;
+    } else {
+        P result;
+        for (int c = 0; c < P::channels; ++c)
+            result[c] = convertSample<P, Q>(source[std::min(c, Q::channels - 1)]);
+        return result;
+    }
+}
+
+// Grey (mode 1) spread into colour mode `destinationMode` (3, 4, 6 or 7): the converted grey
+// value in channels 0 to 2; modes 6 and 7 set channel 3 to 0, modes 3 and 4 keep it. A
+// destination of fewer channels gets the grey value in the channels it has.
+template<class P, class Q>
+void expandGreyPixel(const Q& source, int destinationMode, P& destination)
+{
+    const P converted = convertPixelType<P, Q>(source);
+    for (int c = 0; c < std::min(3, P::channels); ++c) destination[c] = converted[0];
+    if constexpr (P::channels >= 4) {
+        if (destinationMode == EqvColorMode_CMYK || destinationMode == EqvColorMode_RGBIR)
+            destination[3] = typename P::SampleType(0);
+    }
+}
+
+// Equal modes, or grey into RGB, CMY, CMYK or RGB with a fourth channel.
+constexpr bool areColorModesCompatible(int sourceMode, int destinationMode)
+{
+    return sourceMode == destinationMode
+        || (sourceMode == EqvColorMode_Gray
+            && (destinationMode == EqvColorMode_RGB || destinationMode == EqvColorMode_CMY
+                || destinationMode == EqvColorMode_CMYK || destinationMode == EqvColorMode_RGBIR));
+}
+
+// ---- read rule ----
+
+// One sample of a Q pixel read as a sample of a P pixel, in single precision, truncated.
+template<class P, class Q>
+typename P::SampleType scaleSample(typename Q::SampleType v)
+{
+    using TP = typename P::SampleType;
+    using TQ = typename Q::SampleType;
+    constexpr int MP = P::maxValue;
+    constexpr int MQ = Q::maxValue;
+
+    if constexpr (isComplexSample<TQ>) {
+        using AsFloat = CqvPixelT<float, Q::channels, 1>;
+        return scaleSample<P, AsFloat>(magnitude(v));
+    } else if constexpr (MP == MQ) {
+        if constexpr (std::is_same<TP, TQ>::value)
+            return v;
+        else if constexpr (std::is_integral<TP>::value)
+            return NqvSample::fromReal<TP>(double(v), MP);
+        else
+            return static_cast<TP>(v);
+    } else {
+        float s = static_cast<float>(v);
+        if (MP != 1) s = s * float(MP);
+        if (MQ != 1) s = s / float(MQ);
+        if constexpr (std::is_integral<TP>::value)
+            return NqvSample::fromReal<TP>(double(s), MP);
+        else
+            return static_cast<TP>(s);
+    }
+}
+
+template<class P, class Q>
+P readPixelAs(const Q& source)
+{
+    P result;
+    for (int c = 0; c < P::channels; ++c) result[c] = scaleSample<P, Q>(source[std::min(c, Q::channels - 1)]);
+    return result;
+}
+
+// ---- mean mapping ----
+
+// What one sample adds to the mean: its fraction of the maximum in double precision. Label
+// samples enter as their 32 bits read unsigned, complex samples as their float magnitude.
+template<class Q>
+double meanContribution(const typename Q::SampleType& v)
+{
+    using TQ = typename Q::SampleType;
+    if constexpr (isComplexSample<TQ>)
+        return double(magnitude(v));
+    else if constexpr (std::is_same<TQ, int>::value)
+        return double(uint32_t(v));
+    else if constexpr (Q::maxValue == 1)
+        return double(v);
+    else
+        return double(v) / Q::maxValue;
+}
+
+// The P pixel of per-channel means (one per channel of Q, fractions of the maximum).
+template<class P, class Q>
+P meanToPixel(const double* means)
+{
+    using TP = typename P::SampleType;
+    constexpr int MP = P::maxValue;
+    P result;
+    for (int c = 0; c < P::channels; ++c) {
+        const double m = means[std::min(c, Q::channels - 1)];
+        if constexpr (std::is_integral<TP>::value) {
+            const double scaled = MP == 1 ? m : m * MP;
+            result[c] = NqvSample::fromReal<TP>(Q::channels == 1 ? scaled + 0.5 : scaled, MP);
+        } else {
+            result[c] = static_cast<TP>(MP == 1 ? m : m * MP);
+        }
+    }
+    return result;
+}
+
+} // namespace NqvConvert
+
+// The names under which the rest of the system reaches the per-pixel rules.
+using NqvConvert::areColorModesCompatible;
+using NqvConvert::convertPixelType;
+using NqvConvert::expandGreyPixel;
+using NqvConvert::scaleSample;

@@ -1,0 +1,536 @@
+#include "Image/qvBitmapT.h"
+#include "Image/qvConvertRules.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <string>
+
+namespace {
+using Bi = CqvPixelT<unsigned char, 1, 1>;
+using G8 = CqvPixelT<unsigned char, 1, 255>;
+using GI8 = CqvPixelT<unsigned char, 2, 255>;
+using RGBA8 = CqvPixelT<unsigned char, 4, 255>;
+using G16 = CqvPixelT<unsigned short, 1, 65535>;
+using GI16 = CqvPixelT<unsigned short, 2, 65535>;
+using RGB16 = CqvPixelT<unsigned short, 3, 65535>;
+using RGBA16 = CqvPixelT<unsigned short, 4, 65535>;
+using I32 = CqvPixelT<int, 1, 1>;
+using F1 = CqvPixelT<float, 1, 1>;
+using F2 = CqvPixelT<float, 2, 1>;
+using F4 = CqvPixelT<float, 4, 1>;
+using F1x255 = CqvPixelT<float, 1, 255>;
+using F1x65535 = CqvPixelT<float, 1, 65535>;
+using F2x255 = CqvPixelT<float, 2, 255>;
+using F3x65535 = CqvPixelT<float, 3, 65535>;
+using F4x255 = CqvPixelT<float, 4, 255>;
+using C1 = CqvPixelT<CqvComplexT<double>, 1, 1>;
+using C2 = CqvPixelT<CqvComplexT<double>, 2, 1>;
+
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+const double kInf = std::numeric_limits<double>::infinity();
+
+template<class Q>
+Q uniformPixel(double value)
+{
+    Q q {};
+    for (int c = 0; c < Q::channels; ++c) q[c] = typename Q::SampleType(value);
+    return q;
+}
+
+// Channel 0 of a Q pixel holding `value` in every channel, converted to P by each rule.
+template<class P, class Q>
+double blockRule(double value)
+{
+    return double(convertPixelType<P>(uniformPixel<Q>(value))[0]);
+}
+template<class P, class Q>
+double readRule(double value)
+{
+    return double(NqvConvert::readPixelAs<P>(uniformPixel<Q>(value))[0]);
+}
+
+struct RuleCase
+{
+    const char* name;
+    double (*rule)(double);
+    double input;
+    double expected;
+};
+#define RULE(R, P, Q) #R " " #Q " -> " #P, &R < P, Q>
+
+void checkRules(const RuleCase* begin, const RuleCase* end)
+{
+    for (const RuleCase* c = begin; c != end; ++c) {
+        const double got = c->rule(c->input);
+        if (std::isnan(c->expected))
+            EXPECT_TRUE(std::isnan(got)) << c->name << " of " << c->input;
+        else
+            EXPECT_EQ(got, c->expected) << c->name << " of " << c->input;
+    }
+}
+} // namespace
+
+// The edge values of both rules: one-channel sources round, multi-channel sources truncate,
+// products in single precision where the source is float, and out-of-range values saturate.
+TEST(ConvertRules, EdgeValuesOfBlockAndReadRules)
+{
+    const RuleCase cases[] = {
+        // 8-bit and 16-bit into bi-level: the threshold moves with the source's channel count.
+        {RULE(blockRule, Bi, G8), 127, 0},
+        {RULE(blockRule, Bi, G8), 128, 1},
+        {RULE(blockRule, Bi, RGBA8), 254, 0},
+        {RULE(blockRule, Bi, RGBA8), 255, 1},
+        {RULE(blockRule, Bi, G16), 32767, 0},
+        {RULE(blockRule, Bi, G16), 32768, 1},
+        {RULE(blockRule, Bi, GI16), 65534, 0},
+        {RULE(blockRule, Bi, GI16), 65535, 1},
+        // 16-bit into 8-bit: rounded from grey, floored from colour.
+        {RULE(blockRule, G8, G16), 128, 0},
+        {RULE(blockRule, G8, G16), 129, 1},
+        {RULE(blockRule, G8, G16), 385, 1},
+        {RULE(blockRule, G8, G16), 386, 2},
+        {RULE(blockRule, G8, G16), 65407, 255},
+        {RULE(blockRule, RGBA8, RGB16), 256, 0},
+        {RULE(blockRule, RGBA8, RGB16), 257, 1},
+        {RULE(blockRule, RGBA8, RGB16), 65534, 254},
+        {RULE(blockRule, RGBA8, RGB16), 65535, 255},
+        // 8-bit into 16-bit is v × 257 with either rounding.
+        {RULE(blockRule, G16, G8), 1, 257},
+        {RULE(blockRule, RGB16, GI8), 128, 32896},
+        {RULE(blockRule, RGBA16, RGBA8), 255, 65535},
+        {RULE(blockRule, G16, Bi), 1, 65535},
+        // Float sources: F·1 adds 0.5, F·4 truncates; the product is single precision.
+        {RULE(blockRule, Bi, F1), 0.5, 1},
+        {RULE(blockRule, G8, F1), 0.5, 128},
+        {RULE(blockRule, G16, F1), 0.5, 32768},
+        {RULE(blockRule, Bi, F4), 0.5, 0},
+        {RULE(blockRule, RGBA8, F4), 0.5, 127},
+        {RULE(blockRule, RGBA16, F4), 0.5, 32767},
+        {RULE(blockRule, G8, F1), 0.999, 255},
+        {RULE(blockRule, RGBA8, F4), 0.999, 254},
+        {RULE(blockRule, Bi, F4), 1.5, 1},
+        // 0.125040054f × 65535 is 8194.5 in single precision but 8194.49996 in double.
+        {RULE(blockRule, G16, F1), 0.125040054, 8195},
+        // 0.12509346f × 65535 is 8198 in single precision but 8197.9999 in double.
+        {RULE(blockRule, RGBA16, F4), 0.12509346, 8198},
+        // Integer into float: double division, nearest float.
+        {RULE(blockRule, F1, G8), 255, 1.0},
+        {RULE(blockRule, F4, RGBA16), 65535, 1.0},
+        {RULE(blockRule, F1, G16), 1, double(float(1.0 / 65535.0))},
+        {RULE(blockRule, F4, Bi), 1, 1.0},
+        // Out-of-range inputs saturate (NaN gives 0) instead of keeping the low bits.
+        {RULE(blockRule, G8, F1), 1.2, 255},
+        {RULE(blockRule, RGBA8, F4), 2.0, 255},
+        {RULE(blockRule, G8, Bi), 2, 255},
+        {RULE(blockRule, Bi, F1), 1.5, 1},
+        {RULE(blockRule, G8, F1), -0.004, 0},
+        {RULE(blockRule, RGBA8, F4), -0.004, 0},
+        {RULE(blockRule, RGBA8, F4), kNaN, 0},
+        {RULE(blockRule, G16, F1), kInf, 65535},
+        {RULE(blockRule, G16, F4), -kInf, 0},
+        {RULE(blockRule, G8, F1), 1e30, 255},
+        {RULE(blockRule, G16, F4), -1e30, 0},
+        {RULE(blockRule, I32, F1), 1e30, double(std::numeric_limits<int>::max())},
+        {RULE(blockRule, I32, F4), -1e30, double(std::numeric_limits<int>::lowest())},
+        {RULE(blockRule, F4, F1), kNaN, kNaN},
+
+        // Read rule: single precision, always truncated, whatever the source's channels.
+        {RULE(readRule, G8, Bi), 1, 255},
+        {RULE(readRule, G16, G8), 128, 32896},
+        {RULE(readRule, G16, G8), 1, 257},
+        {RULE(readRule, G8, F1), 0.999, 254},
+        {RULE(readRule, G8, F1), 0.5, 127},
+        {RULE(readRule, G8, G16), 129, 0},
+        {RULE(readRule, G8, G16), 257, 1},
+        {RULE(readRule, G8, G16), 256, 0},
+        {RULE(readRule, G8, G16), 32768, 127},
+        {RULE(readRule, F1, GI16), 65535, 1.0},
+        {RULE(readRule, F1, Bi), 1, 1.0},
+        {RULE(readRule, F1, I32), 1, 1.0},
+        {RULE(readRule, G16, I32), 1, 65535},
+        // Floating-point types of a larger maximum: equal maxima only truncate.
+        {RULE(readRule, G8, F1x255), 127.9, 127},
+        {RULE(readRule, G16, F1x255), 127.9, 32870},
+        {RULE(readRule, G16, F1x255), 128.0, 32896},
+        {RULE(readRule, G8, F1x65535), 65535, 255},
+        {RULE(readRule, G8, F1x65535), 65534, 254},
+        {RULE(readRule, G8, F1x65535), 257, 1},
+        {RULE(readRule, G8, F1x65535), 200, 0},
+        {RULE(readRule, F1, F1x65535), 65535, 1.0},
+        // Out of range: saturated, never wrapped.
+        {RULE(readRule, G8, I32), 3, 255},
+        {RULE(readRule, G8, I32), 2, 255},
+        {RULE(readRule, G8, I32), -5, 0},
+        {RULE(readRule, G8, F1), 1.5, 255},
+        {RULE(readRule, G8, F1), -0.1, 0},
+        {RULE(readRule, G8, F4), kNaN, 0},
+        {RULE(readRule, G16, F4), kInf, 65535},
+        {RULE(readRule, G16, F1), -kInf, 0},
+        {RULE(readRule, G8, F1x255), 256.0, 255},
+        {RULE(readRule, G8, F1x255), -1.0, 0},
+        {RULE(readRule, G8, F1x255), -0.7, 0},
+        {RULE(readRule, G16, F2), 1e30, 65535},
+    };
+    checkRules(std::begin(cases), std::end(cases));
+}
+
+// A complex sample enters both rules as its magnitude in single precision.
+TEST(ConvertRules, ComplexSamplesAreReadAsTheirMagnitude)
+{
+    struct Case
+    {
+        double re, im;
+        double asG8, asG16, asF1;
+    };
+    const Case cases[] = {
+        {0, 1, 255, 65535, 1.0},
+        {0.5, 0, 127, 32767, 0.5},
+        {3, 4, 255, 65535, 5.0},
+        {1.5, 0, 255, 65535, 1.5},
+        {0.99999999, 0, 255, 65535, 1.0},
+        {kNaN, 0, 0, 0, kNaN},
+        {kInf, 0, 255, 65535, kInf},
+    };
+    for (const Case& c : cases) {
+        C2 pixel;
+        pixel[0] = CqvComplexT<double>(c.re, c.im);
+        pixel[1] = CqvComplexT<double>(0.25, 0);
+        const std::string name = std::to_string(c.re) + "+" + std::to_string(c.im) + "i";
+        EXPECT_EQ(NqvConvert::readPixelAs<G8>(pixel)[0], c.asG8) << name;
+        EXPECT_EQ(NqvConvert::readPixelAs<G16>(pixel)[0], c.asG16) << name;
+        const float f = NqvConvert::readPixelAs<F1>(pixel)[0];
+        if (std::isnan(c.asF1))
+            EXPECT_TRUE(std::isnan(f)) << name;
+        else
+            EXPECT_EQ(f, float(c.asF1)) << name;
+        // The second channel fills the rest of a wider result.
+        const RGBA8 wide = NqvConvert::readPixelAs<RGBA8>(pixel);
+        EXPECT_EQ(wide[1], 63);
+        EXPECT_EQ(wide[3], 63);
+    }
+}
+
+TEST(ConvertRules, ChannelMappingRepeatsTheLastSourceChannel)
+{
+    GI8 gi;
+    gi[0] = 10;
+    gi[1] = 20;
+    const RGBA16 wide = convertPixelType<RGBA16>(gi);
+    EXPECT_EQ(wide[0], 2570);
+    EXPECT_EQ(wide[1], 5140);
+    EXPECT_EQ(wide[2], 5140);
+    EXPECT_EQ(wide[3], 5140);
+
+    RGB16 rgb;
+    rgb[0] = 257;
+    rgb[1] = 514;
+    rgb[2] = 771;
+    const RGBA8 rgba = convertPixelType<RGBA8>(rgb);
+    EXPECT_EQ(rgba[2], 3);
+    EXPECT_EQ(rgba[3], 3);
+    // Reducing keeps the first channels, never a weighted sum.
+    EXPECT_EQ(convertPixelType<G8>(rgb)[0], 1);
+    EXPECT_EQ(NqvConvert::readPixelAs<G8>(rgb)[0], 1);
+}
+
+TEST(ConvertRules, EqualTypesAndFloatPairsKeepTheirBits)
+{
+    F4 source;
+    source[0] = -0.0f;
+    source[1] = std::numeric_limits<float>::quiet_NaN();
+    source[2] = 1e30f;
+    source[3] = -2.0f;
+    const F4 copy = convertPixelType<F4>(source);
+    EXPECT_EQ(std::memcmp(&copy, &source, sizeof(F4)), 0);
+    // F·4 to F·1 keeps channel 0 bit for bit; F·1 to F·4 adds 0.0, so -0 arrives as +0.
+    EXPECT_TRUE(std::signbit(convertPixelType<F1>(source)[0]));
+    F1 grey;
+    grey[0] = -0.0f;
+    const F4 spread = convertPixelType<F4>(grey);
+    for (int c = 0; c < 4; ++c) EXPECT_FALSE(std::signbit(spread[c])) << c;
+}
+
+TEST(ConvertRules, GreyExpansionAndColourModePairs)
+{
+    G16 white;
+    white[0] = 65535;
+    RGBA8 rgba;
+    for (int c = 0; c < 4; ++c) rgba[c] = 77;
+    expandGreyPixel(white, EqvColorMode_RGBIR, rgba);
+    EXPECT_EQ(rgba[0], 255);
+    EXPECT_EQ(rgba[2], 255);
+    EXPECT_EQ(rgba[3], 0);
+
+    for (int c = 0; c < 4; ++c) rgba[c] = 77;
+    expandGreyPixel(white, EqvColorMode_RGB, rgba);
+    EXPECT_EQ(rgba[1], 255);
+    EXPECT_EQ(rgba[3], 77);
+
+    F4 cmyk = uniformPixel<F4>(0.3);
+    expandGreyPixel(white, EqvColorMode_CMYK, cmyk);
+    EXPECT_EQ(cmyk[0], 1.0f);
+    EXPECT_EQ(cmyk[2], 1.0f);
+    EXPECT_EQ(cmyk[3], 0.0f);
+
+    // A destination too narrow for the mode gets grey in the channels it has, and no more.
+    struct
+    {
+        GI8 pixel;
+        unsigned char guard;
+    } narrow {};
+    narrow.guard = 99;
+    expandGreyPixel(white, EqvColorMode_RGBIR, narrow.pixel);
+    EXPECT_EQ(narrow.pixel[0], 255);
+    EXPECT_EQ(narrow.pixel[1], 255);
+    EXPECT_EQ(narrow.guard, 99);
+
+    struct ModeCase
+    {
+        int source, destination;
+        bool allowed;
+    };
+    const ModeCase modes[]
+        = {{1, 1, true}, {3, 3, true}, {0, 0, true}, {1, 3, true}, {1, 4, true}, {1, 6, true}, {1, 7, true},
+            {3, 1, false}, {1, 5, false}, {1, 2, false}, {3, 4, false}, {6, 3, false}, {2, 1, false}};
+    for (const ModeCase& m : modes)
+        EXPECT_EQ(areColorModesCompatible(m.source, m.destination), m.allowed)
+            << m.source << "->" << m.destination;
+}
+
+// ---- reads and means through bitmaps ----
+
+namespace {
+template<class P>
+void makeBitmap(CqvBitmapT<P>& bitmap, int width, int height, EqvColorMode mode)
+{
+    ASSERT_TRUE(bitmap.createBitmap(CqvSizeT<int>(width, height), mode, 0));
+}
+
+template<class T>
+T fullScale(int max)
+{
+    if constexpr (NqvConvert::isComplexSample<T>)
+        return T(0.0, 1.0);
+    else
+        return T(max);
+}
+
+// Channel c of the source holds full scale when c is even and 0 when odd, so both the channel
+// picked for every result channel and the scaling of the extremes show in the result.
+template<class P, class Q>
+void checkReadAs(const CqvBitmapT<P>& bitmap, const char* sourceName)
+{
+    Q pixel {};
+    bitmap.getPixel(CqvPointT<int>(1, 2), pixel);
+    for (int k = 0; k < Q::channels; ++k) {
+        const int source = std::min(k, P::channels - 1);
+        const double expected = source % 2 ? 0.0 : double(Q::maxValue);
+        EXPECT_EQ(double(pixel[k]), expected)
+            << sourceName << " as " << Q::channels << "x" << Q::maxValue << " channel " << k;
+    }
+}
+
+template<class P>
+void checkReadsOf(const char* name)
+{
+    CqvBitmapT<P> bitmap;
+    makeBitmap(bitmap, 4, 3, EqvColorMode_Gray);
+    P value {};
+    for (int c = 0; c < P::channels; ++c)
+        value[c] = c % 2 ? typename P::SampleType(0) : fullScale<typename P::SampleType>(P::maxValue);
+    bitmap.getLineRef(2)[1] = value;
+#define QV_CHECK_READ(T, N, M) checkReadAs<P, CqvPixelT<T, N, M>>(bitmap, name);
+    QV_FOR_EACH_READ_PIXEL_TYPE(QV_CHECK_READ)
+#undef QV_CHECK_READ
+}
+} // namespace
+
+TEST(BitmapPixelReads, EveryPixelTypeReadsAsEveryReadType)
+{
+#define QV_CHECK_READS(T, N, M) checkReadsOf<CqvPixelT<T, N, M>>(#T " " #N " " #M);
+    QV_FOR_EACH_PIXEL_TYPE(QV_CHECK_READS)
+#undef QV_CHECK_READS
+}
+
+TEST(BitmapPixelReads, MidValuesBorderAndMissingRows)
+{
+    CqvBitmapT<GI8> gi;
+    makeBitmap(gi, 3, 3, EqvColorMode_GrayIR);
+    GI8 v;
+    v[0] = 10;
+    v[1] = 200;
+    gi.getLineRef(-23)[-23] = v;
+    RGB16 rgb {};
+    gi.getPixel(CqvPointT<int>(-23, -23), rgb);
+    EXPECT_EQ(rgb[0], 2570);
+    EXPECT_EQ(rgb[1], 51400);
+    EXPECT_EQ(rgb[2], 51400);
+
+    CqvBitmapT<F2> f2;
+    makeBitmap(f2, 2, 2, EqvColorMode_GrayIR);
+    F2 half;
+    half[0] = 0.5f;
+    half[1] = 1.0f;
+    f2.getLineRef(0)[0] = half;
+    RGBA8 rgba {};
+    f2.getPixel(CqvPointT<int>(0, 0), rgba);
+    EXPECT_EQ(rgba[0], 127);
+    EXPECT_EQ(rgba[1], 255);
+    EXPECT_EQ(rgba[3], 255);
+
+    // A row that does not exist leaves the caller's pixel alone.
+    G16 untouched;
+    untouched[0] = 4242;
+    f2.getPixel(CqvPointT<int>(0, 2 + 23), untouched);
+    EXPECT_EQ(untouched[0], 4242);
+    EXPECT_TRUE(f2.getPixelRef(0, -24).isNull());
+    CqvBitmapT<G8> empty;
+    empty.getPixel(CqvPointT<int>(0, 0), untouched);
+    EXPECT_EQ(untouched[0], 4242);
+}
+
+namespace {
+template<class P>
+void fillRect(CqvBitmapT<P>& bitmap, const CqvRectT<int>& rect, const P& value)
+{
+    for (int y = rect.top; y < rect.bottom; ++y)
+        for (int x = rect.left; x < rect.right; ++x) bitmap.getLineRef(y)[x] = value;
+}
+} // namespace
+
+TEST(BitmapMeanPixel, MeansOfSmallPatches)
+{
+    // Bi-level, half set: one-channel sources round.
+    CqvBitmapT<Bi> bi;
+    makeBitmap(bi, 4, 4, EqvColorMode_Gray);
+    fillRect(bi, CqvRectT<int>(0, 0, 2, 2), uniformPixel<Bi>(1));
+    const CqvRectT<int> square(0, 0, 4, 1);
+    G8 g8;
+    G16 g16;
+    F4 f4;
+    bi.getMeanPixel(square, g8);
+    bi.getMeanPixel(square, g16);
+    bi.getMeanPixel(square, f4);
+    EXPECT_EQ(g8[0], 128);
+    EXPECT_EQ(g16[0], 32768);
+    for (int c = 0; c < 4; ++c) EXPECT_EQ(f4[c], 0.5f);
+
+    // A 3 × 3 patch of 11: the grey bitmap gives 11, the colour bitmap 10 (truncated 10.999…).
+    CqvBitmapT<RGBA8> rgba;
+    makeBitmap(rgba, 5, 5, EqvColorMode_RGB);
+    fillRect(rgba, CqvRectT<int>(0, 0, 3, 3), uniformPixel<RGBA8>(11));
+    CqvBitmapT<G8> grey;
+    makeBitmap(grey, 5, 5, EqvColorMode_Gray);
+    fillRect(grey, CqvRectT<int>(0, 0, 3, 3), uniformPixel<G8>(11));
+    rgba.getMeanPixel(CqvRectT<int>(0, 0, 3, 3), g8);
+    EXPECT_EQ(g8[0], 10);
+    grey.getMeanPixel(CqvRectT<int>(0, 0, 3, 3), g8);
+    EXPECT_EQ(g8[0], 11);
+    CqvBitmapT<RGB16> rgb16;
+    makeBitmap(rgb16, 3, 3, EqvColorMode_RGB);
+    fillRect(rgb16, CqvRectT<int>(0, 0, 3, 3), uniformPixel<RGB16>(11));
+    rgb16.getMeanPixel(CqvRectT<int>(0, 0, 3, 3), g16);
+    EXPECT_EQ(g16[0], 10);
+    RGB16 one;
+    one[0] = 1000;
+    one[1] = 2000;
+    one[2] = 3000;
+    rgb16.getLineRef(1)[1] = one;
+    RGBA8 r8;
+    rgb16.getMeanPixel(CqvRectT<int>(1, 1, 2, 2), r8);
+    EXPECT_EQ(r8, (RGBA8 {{3, 7, 11, 11}}));
+
+    // Floating-point types of a larger maximum: 10 and 11 round up from grey, truncate from colour.
+    CqvBitmapT<F1x255> f255;
+    makeBitmap(f255, 2, 1, EqvColorMode_Gray);
+    fillRect(f255, CqvRectT<int>(0, 0, 1, 1), uniformPixel<F1x255>(10));
+    fillRect(f255, CqvRectT<int>(1, 0, 2, 1), uniformPixel<F1x255>(11));
+    f255.getMeanPixel(CqvRectT<int>(0, 0, 2, 1), g8);
+    EXPECT_EQ(g8[0], 11);
+    CqvBitmapT<F4x255> f4x255;
+    makeBitmap(f4x255, 2, 1, EqvColorMode_RGB);
+    fillRect(f4x255, CqvRectT<int>(0, 0, 1, 1), uniformPixel<F4x255>(10));
+    fillRect(f4x255, CqvRectT<int>(1, 0, 2, 1), uniformPixel<F4x255>(11));
+    f4x255.getMeanPixel(CqvRectT<int>(0, 0, 2, 1), g8);
+    EXPECT_EQ(g8[0], 10);
+    CqvBitmapT<F3x65535> f3;
+    makeBitmap(f3, 2, 1, EqvColorMode_RGB);
+    fillRect(f3, CqvRectT<int>(0, 0, 1, 1), uniformPixel<F3x65535>(1000));
+    fillRect(f3, CqvRectT<int>(1, 0, 2, 1), uniformPixel<F3x65535>(1001));
+    f3.getMeanPixel(CqvRectT<int>(0, 0, 2, 1), g16);
+    EXPECT_EQ(g16[0], 1000);
+    CqvBitmapT<F1x65535> f1x65535;
+    makeBitmap(f1x65535, 2, 1, EqvColorMode_Gray);
+    fillRect(f1x65535, CqvRectT<int>(0, 0, 1, 1), uniformPixel<F1x65535>(1000));
+    fillRect(f1x65535, CqvRectT<int>(1, 0, 2, 1), uniformPixel<F1x65535>(1001));
+    f1x65535.getMeanPixel(CqvRectT<int>(0, 0, 2, 1), g16);
+    EXPECT_EQ(g16[0], 1001);
+
+    // Label maps and two-channel floats.
+    CqvBitmapT<I32> labels;
+    makeBitmap(labels, 2, 1, EqvColorMode_Gray);
+    fillRect(labels, CqvRectT<int>(1, 0, 2, 1), uniformPixel<I32>(1));
+    labels.getMeanPixel(CqvRectT<int>(0, 0, 2, 1), g8);
+    EXPECT_EQ(g8[0], 128);
+    CqvBitmapT<F2> f2;
+    makeBitmap(f2, 2, 2, EqvColorMode_GrayIR);
+    F2 quarter;
+    quarter[0] = 0.5f;
+    quarter[1] = 0.25f;
+    fillRect(f2, CqvRectT<int>(0, 0, 2, 2), quarter);
+    GI8 gi8;
+    f2.getMeanPixel(CqvRectT<int>(0, 0, 2, 2), gi8);
+    EXPECT_EQ(gi8[0], 127);
+    EXPECT_EQ(gi8[1], 63);
+
+    // Complex bitmaps average magnitudes.
+    CqvBitmapT<C1> c1;
+    makeBitmap(c1, 2, 2, EqvColorMode_Gray);
+    C1 halfMagnitude;
+    halfMagnitude[0] = CqvComplexT<double>(0.3, 0.4);
+    fillRect(c1, CqvRectT<int>(0, 0, 2, 2), halfMagnitude);
+    c1.getMeanPixel(CqvRectT<int>(0, 0, 2, 2), g8);
+    EXPECT_EQ(g8[0], 128);
+    c1.getMeanPixel(CqvRectT<int>(0, 0, 2, 2), g16);
+    EXPECT_EQ(g16[0], 32768);
+    CqvBitmapT<C2> c2;
+    makeBitmap(c2, 1, 1, EqvColorMode_GrayIR);
+    C2 two;
+    two[0] = CqvComplexT<double>(0.5, 0);
+    two[1] = CqvComplexT<double>(0, 0.25);
+    c2.getLineRef(0)[0] = two;
+    c2.getMeanPixel(CqvRectT<int>(0, 0, 1, 1), r8);
+    EXPECT_EQ(r8, (RGBA8 {{127, 63, 63, 63}}));
+}
+
+TEST(BitmapMeanPixel, EmptyAndOutOfRangeMeans)
+{
+    CqvBitmapT<F1x255> f;
+    makeBitmap(f, 2, 2, EqvColorMode_Gray);
+    G8 g8;
+    F4 f4;
+    f.getMeanPixel(CqvRectT<int>(1, 0, 1, 2), g8);
+    f.getMeanPixel(CqvRectT<int>(1, 0, 1, 2), f4);
+    EXPECT_EQ(g8[0], 0);
+    EXPECT_TRUE(std::isnan(f4[0]));
+    f.getMeanPixel(CqvRectT<int>(2, 2, 0, 0), g8);
+    EXPECT_EQ(g8[0], 0);
+
+    // Means beyond the range saturate instead of wrapping.
+    f.getLineRef(0)[0] = uniformPixel<F1x255>(300);
+    f.getLineRef(1)[1] = uniformPixel<F1x255>(-2);
+    f.getMeanPixel(CqvRectT<int>(0, 0, 1, 1), g8);
+    EXPECT_EQ(g8[0], 255);
+    f.getMeanPixel(CqvRectT<int>(1, 1, 2, 2), g8);
+    EXPECT_EQ(g8[0], 0);
+    CqvBitmapT<C1> c;
+    makeBitmap(c, 1, 1, EqvColorMode_Gray);
+    C1 one;
+    one[0] = CqvComplexT<double>(1, 1);
+    c.getLineRef(0)[0] = one;
+    c.getMeanPixel(CqvRectT<int>(0, 0, 1, 1), g8);
+    EXPECT_EQ(g8[0], 255);
+}
