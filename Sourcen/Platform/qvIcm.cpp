@@ -248,7 +248,7 @@ bool hasUsablePath(cmsHPROFILE engine, quint32 deviceClass)
 struct SqvLayout
 {
     cmsUInt32Number format = 0; // 0: not possible
-    bool labScratch = false; // 16-bit Lab of the system, converted through doubles
+    bool labScratch = false; // 16-bit Lab of the system, rescaled per row for the engine
     bool greyQuads = false; // grey written back into bytes 0 to 2
 };
 
@@ -272,7 +272,7 @@ SqvLayout bitmapLayout(EqvIcmBitmapFormat format, cmsColorSpaceSignature space)
         return layout;
     case EqvIcmBitmapFormat::Lab16:
         if (space != cmsSigLabData) return layout;
-        layout.format = TYPE_Lab_DBL;
+        layout.format = TYPE_Lab_FLT;
         layout.labScratch = true;
         return layout;
     }
@@ -298,7 +298,7 @@ SqvLayout recordLayout(EqvIcmColorType type, cmsColorSpaceSignature space)
     const int channels = cmsChannelsOfColorSpace(space);
     if (pixelType == 0 || channels != recordChannels(type)) return layout;
     if (space == cmsSigLabData) {
-        layout.format = TYPE_Lab_DBL;
+        layout.format = TYPE_Lab_FLT;
         layout.labScratch = true;
     } else {
         layout.format
@@ -307,26 +307,29 @@ SqvLayout recordLayout(EqvIcmColorType type, cmsColorSpaceSignature space)
     return layout;
 }
 
-void labToDoubles(const quint16* samples, size_t stride, quint32 count, double* out)
+// The system's 16-bit Lab keeps L with 65535 = 100 and a, b with 256 per unit around 32768. The
+// engine takes it as floating-point Lab: its 16-bit Lab path interpolates a coarse table and
+// misses white by half a percent.
+void systemToEngineLab(const quint16* samples, size_t stride, quint32 count, float* out)
 {
     for (quint32 i = 0; i < count; ++i, samples += stride, out += 3) {
-        out[0] = samples[0] * (100.0 / 65535.0);
-        out[1] = (int(samples[1]) - 32768) / 256.0;
-        out[2] = (int(samples[2]) - 32768) / 256.0;
+        out[0] = float(samples[0]) * (100.0f / 65535.0f);
+        out[1] = float(int(samples[1]) - 32768) * (1.0f / 256.0f);
+        out[2] = float(int(samples[2]) - 32768) * (1.0f / 256.0f);
     }
 }
 
-quint16 clampToWord(double v)
+quint16 clampToWord(float v)
 {
-    return quint16(std::lround(std::min(65535.0, std::max(0.0, v))));
+    return quint16(std::min(65535.0f, std::max(0.0f, v)) + 0.5f);
 }
 
-void doublesToLab(const double* in, quint32 count, quint16* samples, size_t stride)
+void engineToSystemLab(const float* in, quint32 count, quint16* samples, size_t stride)
 {
     for (quint32 i = 0; i < count; ++i, samples += stride, in += 3) {
-        samples[0] = clampToWord(in[0] * 655.35);
-        samples[1] = clampToWord(in[1] * 256.0 + 32768.0);
-        samples[2] = clampToWord(in[2] * 256.0 + 32768.0);
+        samples[0] = clampToWord(in[0] * 655.35f);
+        samples[1] = clampToWord(in[1] * 256.0f + 32768.0f);
+        samples[2] = clampToWord(in[2] * 256.0f + 32768.0f);
     }
 }
 
@@ -611,20 +614,20 @@ bool NqvIcm::translateBitmapBits(HqvIcmTransform transform, const void* source,
     cmsHTRANSFORM engine = engineTransform(*transform, in.format, out.format);
     if (!engine) return false;
 
-    std::vector<double> inScratch(in.labScratch ? size_t(width) * 3 : 0);
-    std::vector<double> outScratch(out.labScratch ? size_t(width) * 3 : 0);
+    std::vector<float> inScratch(in.labScratch ? size_t(width) * 3 : 0);
+    std::vector<float> outScratch(out.labScratch ? size_t(width) * 3 : 0);
     const auto* sourceRow = static_cast<const uchar*>(source);
     auto* destinationRow = static_cast<uchar*>(destination);
     for (quint32 y = 0; y < height; ++y, sourceRow += sourceStride, destinationRow += destinationStride) {
         const void* from = sourceRow;
         if (in.labScratch) {
-            labToDoubles(reinterpret_cast<const quint16*>(sourceRow), 3, width, inScratch.data());
+            systemToEngineLab(reinterpret_cast<const quint16*>(sourceRow), 3, width, inScratch.data());
             from = inScratch.data();
         }
         void* to = out.labScratch ? static_cast<void*>(outScratch.data()) : destinationRow;
         cmsDoTransform(engine, from, to, width);
         if (out.labScratch)
-            doublesToLab(outScratch.data(), width, reinterpret_cast<quint16*>(destinationRow), 3);
+            engineToSystemLab(outScratch.data(), width, reinterpret_cast<quint16*>(destinationRow), 3);
         if (out.greyQuads)
             for (quint32 x = 0; x < width; ++x)
                 destinationRow[4 * x + 1] = destinationRow[4 * x + 2] = destinationRow[4 * x];
@@ -643,16 +646,16 @@ bool NqvIcm::translateColors(HqvIcmTransform transform, const SqvIcmColor* input
     if (!engine) return false;
     if (count == 0) return true;
     constexpr size_t kWords = sizeof(SqvIcmColor) / sizeof(quint16);
-    std::vector<double> inScratch(in.labScratch ? size_t(count) * 3 : 0);
-    std::vector<double> outScratch(out.labScratch ? size_t(count) * 3 : 0);
+    std::vector<float> inScratch(in.labScratch ? size_t(count) * 3 : 0);
+    std::vector<float> outScratch(out.labScratch ? size_t(count) * 3 : 0);
     const void* from = input;
     if (in.labScratch) {
-        labToDoubles(input->channel, kWords, count, inScratch.data());
+        systemToEngineLab(input->channel, kWords, count, inScratch.data());
         from = inScratch.data();
     }
     void* to = out.labScratch ? static_cast<void*>(outScratch.data()) : output;
     cmsDoTransform(engine, from, to, count);
-    if (out.labScratch) doublesToLab(outScratch.data(), count, output->channel, kWords);
+    if (out.labScratch) engineToSystemLab(outScratch.data(), count, output->channel, kWords);
     return true;
 }
 
