@@ -30,6 +30,11 @@ public:
 
     // The device's own seek stays reachable for Qt code working on the device.
     using D::seek;
+    // Unqualified, these mean the file object's own (the path with its scheme); the device's
+    // are reached as QFile::fileName and so on.
+    using CqvFile::fileName;
+    using CqvFile::reset;
+    using CqvFile::setFileName;
 };
 
 extern template class CqvFileT<QFile>;

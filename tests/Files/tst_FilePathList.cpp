@@ -47,7 +47,7 @@ TEST(FilePathList, FileObjectsByScheme)
     std::unique_ptr<CqvFile> file(registry().createFilePath("file:/some/where/a.tif", false));
     auto* fs = dynamic_cast<CqvFileFS*>(file.get());
     ASSERT_NE(fs, nullptr);
-    EXPECT_EQ(fs->CqvFile::fileName(), "file:/some/where/a.tif");
+    EXPECT_EQ(fs->fileName(), "file:/some/where/a.tif");
     EXPECT_EQ(fs->QFile::fileName(), "/some/where/a.tif");
     EXPECT_EQ(file->getDevice(), static_cast<QIODevice*>(fs));
 
