@@ -68,6 +68,18 @@ public:
     // same pixel type; nothing happens for another pixel type.
     virtual void swapData(CqvBitmapBase* other) = 0;
 
+    // ---- blocks, borders, shared storage (qvBitmapBlock.cpp) ----
+    // A new bitmap (owned by the caller) holding the rectangle, with a border of filterRadius
+    // pixels taken from the surrounding image and mirrored at the image edges; null for a bitmap
+    // without storage, an empty rectangle or one that misses the stored area; a bitmap without
+    // storage when its storage cannot be had (a radius outside 0 to 23 included).
+    virtual CqvBitmapBase* getBlock(const CqvRectT<int>& rect, int filterRadius) const = 0;
+    // Mirrors the image into a border of `radius` pixels and makes that the filter radius;
+    // false, nothing changed, for a radius outside 0 to 23 or, above 0, a bitmap without storage.
+    virtual bool changeFilterRadius(int radius) = 0;
+    // Both bitmaps draw their rows from the same storage (views followed to their roots).
+    virtual bool sharesDataWith(const CqvBitmapBase* other) const = 0;
+
     // ---- pixel reads in another pixel type (qvBitmapConvertRead.cpp) ----
     // getPixel: the pixel at the point (border included) converted into the caller's type by
     // the read rule; the pixel is left alone when the row does not exist (logged).

@@ -269,6 +269,13 @@ CqvBitmapBase* CqvBitmapT<P>::getLinkedBlock(const CqvRectT<int>& rect)
     if (!isLegal() || rect.left != 0 || rect.right != width || rect.top < 0 || rect.top >= height
         || rect.bottom < rect.top || rect.bottom > height)
         return nullptr;
+    // A view whose border rows cannot be reached (a window that fails to map, a view whose own
+    // link is gone) would hand filter threads rows that are not there.
+    if (getLine(rect.top - qvBitmapBorder).isNull() || getLine(rect.bottom + qvBitmapBorder - 1).isNull()) {
+        qvDebug("CqvBitmapT::getLinkedBlock : Error: Border rows of the band %i to %i cannot be reached!",
+            rect.top, rect.bottom);
+        return nullptr;
+    }
     auto* view = new CqvBitmapBlinkT<P>();
     view->m_blockRect = rect;
     view->m_memory = m_memory;

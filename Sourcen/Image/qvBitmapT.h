@@ -53,6 +53,11 @@ public:
     // bitmap has storage and the band spans the width inside the image.
     virtual CqvBitmapBase* getLinkedBlock(const CqvRectT<int>& rect);
 
+    // ---- blocks, borders, shared storage (qvBitmapBlock.cpp) ----
+    CqvBitmapBase* getBlock(const CqvRectT<int>& rect, int filterRadius) const override;
+    bool changeFilterRadius(int radius) override;
+    bool sharesDataWith(const CqvBitmapBase* other) const override;
+
     // The handle of row y (-23 to height + 22) at its first stored pixel (column -23); the
     // null handle for another row or a bitmap without storage.
     virtual CqvSmartPixelPointer<P> getLine(int y) const;

@@ -1,0 +1,344 @@
+#include "Base/qvLogFile.h"
+#include "Image/qvBitmapT.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QFile>
+
+#include <memory>
+#include <vector>
+
+namespace {
+using Gray8 = CqvPixelT<unsigned char, 1, 255>;
+using Bitmap8 = CqvBitmapT<Gray8>;
+using Rgb16 = CqvPixelT<unsigned short, 3, 65535>;
+using Bitmap16 = CqvBitmapT<Rgb16>;
+using Label = CqvPixelT<int, 1, 1>;
+using Float2 = CqvPixelT<float, 2, 1>;
+
+// The log so far; tests look for the lines that an operation adds after a given length.
+QString processLog()
+{
+    QString path = CqvSingleton<CqvLogFile>::instance().getLogFilePath();
+    if (path.startsWith(QLatin1String("file:"))) path = path.mid(5);
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// A pixel value that names its image position, so that a pixel from the wrong place shows.
+template<class P>
+P positionPixel(int x, int y)
+{
+    P p {};
+    for (int c = 0; c < P::channels; ++c) p[c] = typename P::SampleType(1 + x + 100 * y + 10000 * c);
+    return p;
+}
+
+template<class P>
+std::unique_ptr<CqvBitmapT<P>> positionBitmap(int width, int height, EqvColorMode mode)
+{
+    auto bitmap = std::make_unique<CqvBitmapT<P>>();
+    EXPECT_TRUE(bitmap->createBitmap({width, height}, mode, 0));
+    for (int y = -qvBitmapBorder; y < height + qvBitmapBorder; ++y)
+        for (int x = -qvBitmapBorder; x < width + qvBitmapBorder; ++x)
+            bitmap->getLineRef(y)[x] = positionPixel<P>(x, y);
+    return bitmap;
+}
+
+template<class P>
+P at(const CqvBitmapT<P>& bitmap, int x, int y)
+{
+    return bitmap.getLineRef(y)[x];
+}
+
+// The reflection the tests expect, written as the plain repeated rule.
+int reflect(int v, int n)
+{
+    while (v < 0 || v >= n) v = v < 0 ? -1 - v : 2 * n - 1 - v;
+    return v;
+}
+
+std::unique_ptr<Bitmap8> grayRow(const std::vector<int>& values)
+{
+    auto bitmap = std::make_unique<Bitmap8>();
+    EXPECT_TRUE(bitmap->createBitmap({int(values.size()), 1}, EqvColorMode_Gray, 0));
+    for (size_t x = 0; x < values.size(); ++x) bitmap->getLineRef(0)[qint64(x)][0] = (unsigned char)values[x];
+    return bitmap;
+}
+
+std::vector<int> grayRowOf(const Bitmap8& bitmap, int y, int from, int to)
+{
+    std::vector<int> values;
+    for (int x = from; x < to; ++x) values.push_back(at(bitmap, x, y)[0]);
+    return values;
+}
+} // namespace
+
+// ---- getBlock ----
+
+TEST(BitmapBlock, BorderTakesRealNeighboursAndMirrorsAtTheEdges)
+{
+    auto source = grayRow({10, 20, 30, 40});
+    std::unique_ptr<CqvBitmapBase> whole(source->getBlock({0, 0, 4, 1}, 2));
+    ASSERT_TRUE(whole && whole->isLegal());
+    const Bitmap8& block = *Bitmap8::castFrom(whole.get());
+    EXPECT_EQ(block.getFilterRadius(), 2);
+    EXPECT_EQ(grayRowOf(block, 0, -2, 6), (std::vector<int> {20, 10, 10, 20, 30, 40, 40, 30}));
+    for (int y : {-2, -1, 1, 2}) EXPECT_EQ(grayRowOf(block, y, -2, 6), grayRowOf(block, 0, -2, 6)) << y;
+    // Beyond the radius the block's border stays zero.
+    EXPECT_EQ(at(block, -3, 0)[0], 0);
+    EXPECT_EQ(grayRowOf(block, -3, -2, 6), std::vector<int>(8, 0));
+
+    std::unique_ptr<CqvBitmapBase> inner(source->getBlock({1, 0, 3, 1}, 1));
+    EXPECT_EQ(grayRowOf(*Bitmap8::castFrom(inner.get()), 0, -1, 3), (std::vector<int> {10, 20, 30, 40}));
+
+    // Left of the image, radius 0: the columns -2 and -1 come from 1 and 0.
+    std::unique_ptr<CqvBitmapBase> left(source->getBlock({-2, 0, 1, 1}, 0));
+    EXPECT_EQ(grayRowOf(*Bitmap8::castFrom(left.get()), 0, 0, 3), (std::vector<int> {20, 10, 10}));
+}
+
+TEST(BitmapBlock, LargeBlockAcrossEveryEdgeMatchesTheReflection)
+{
+    // Enough rows for several strips; the rectangle hangs over the right and bottom edge and
+    // the source's stored border is painted, so reading it instead of mirroring shows.
+    auto source = positionBitmap<Rgb16>(40, 30, EqvColorMode_RGB);
+    source->setResolution(qMakePair(200.0, 100.0));
+    source->setOrigin(qMakePair(1.0, 2.0));
+    const CqvRectT<int> rect(33, -4, 47, 36);
+    const int radius = 5;
+    std::unique_ptr<CqvBitmapBase> copy(source->getBlock(rect, radius));
+    ASSERT_TRUE(copy && copy->isLegal());
+    const Bitmap16& block = *Bitmap16::castFrom(copy.get());
+    EXPECT_EQ(block.getSize(), CqvSizeT<int>(14, 40));
+    EXPECT_EQ(block.getColorMode(), EqvColorMode_RGB);
+    EXPECT_EQ(block.getResolutionX(), 200.0);
+    EXPECT_DOUBLE_EQ(block.getOrigin().first, 1.0 + 33 / 200.0);
+    EXPECT_DOUBLE_EQ(block.getOrigin().second, 2.0 - 4 / 100.0);
+    int wrong = 0;
+    for (int y = -radius; y < 40 + radius; ++y)
+        for (int x = -radius; x < 14 + radius; ++x)
+            if (at(block, x, y) != positionPixel<Rgb16>(reflect(33 + x, 40), reflect(-4 + y, 30))) ++wrong;
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(at(block, -radius - 1, 0), Rgb16 {});
+    EXPECT_EQ(at(block, 0, 40 + radius), Rgb16 {});
+}
+
+TEST(BitmapBlock, RectanglesAtTheLimits)
+{
+    auto source = positionBitmap<Gray8>(10, 6, EqvColorMode_Gray);
+    struct Case
+    {
+        CqvRectT<int> rect;
+        int radius;
+        bool block;
+        bool storage;
+    };
+    const Case cases[] = {
+        {{0, 0, 0, 5}, 0, false, false}, // empty
+        {{3, 3, 3, 3}, 0, false, false}, // empty
+        {{-30, 0, -23, 5}, 0, false, false}, // ends where the stored area begins
+        {{33, 0, 40, 5}, 0, false, false}, // begins where it ends (10 + 23)
+        {{0, 29, 4, 31}, 0, false, false},
+        {{0, -40, 4, -23}, 0, false, false},
+        {{-30, 0, -22, 5}, 0, true, true}, // one column of overlap is enough
+        {{32, 28, 40, 35}, 1, true, true},
+        {{0, 0, 4, 4}, 24, true, false}, // refused radius: a block without storage
+        {{0, 0, 4, 4}, -1, true, false},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<CqvBitmapBase> block(source->getBlock(c.rect, c.radius));
+        EXPECT_EQ(block != nullptr, c.block) << c.rect.left << "," << c.rect.top << " r" << c.radius;
+        if (block) EXPECT_EQ(block->isLegal(), c.storage) << c.rect.left << "," << c.rect.top;
+    }
+
+    // Wholly in the left border: every pixel is mirrored from the image.
+    std::unique_ptr<CqvBitmapBase> border(source->getBlock({-20, 0, -10, 2}, 0));
+    const Bitmap8& mirrored = *Bitmap8::castFrom(border.get());
+    for (int x = 0; x < 10; ++x)
+        EXPECT_EQ(at(mirrored, x, 1), positionPixel<Gray8>(reflect(x - 20, 10), 1)) << x;
+
+    Bitmap8 noStorage;
+    EXPECT_EQ(noStorage.getBlock({0, 0, 1, 1}, 0), nullptr);
+}
+
+template<class P>
+class BitmapBlockTypes : public ::testing::Test
+{ };
+using BlockTypes = ::testing::Types<Gray8, CqvPixelT<unsigned char, 1, 1>, Rgb16, Label, Float2,
+    CqvPixelT<float, 4, 65535>, CqvPixelT<CqvComplexT<double>, 3, 1>>;
+TYPED_TEST_SUITE(BitmapBlockTypes, BlockTypes);
+
+TYPED_TEST(BitmapBlockTypes, EveryFamilyCopiesAndMirrorsWholePixels)
+{
+    using P = TypeParam;
+    CqvBitmapT<P> source;
+    ASSERT_TRUE(source.createBitmap({3, 3}, EqvColorMode_Gray, 0));
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 3; ++x) source.getLineRef(y)[x] = positionPixel<P>(x, y);
+    std::unique_ptr<CqvBitmapBase> copy(source.getBlock({-2, 0, 1, 3}, 1));
+    ASSERT_TRUE(copy && copy->isLegal());
+    ASSERT_EQ(copy->getPixelTypeId(), P::pixelTypeId);
+    const CqvBitmapT<P>* block = CqvBitmapT<P>::castFrom(copy.get());
+    ASSERT_TRUE(block);
+    for (int y = -1; y < 4; ++y)
+        for (int x = -1; x < 4; ++x)
+            EXPECT_EQ(at(*block, x, y), positionPixel<P>(reflect(x - 2, 3), reflect(y, 3))) << x << "," << y;
+}
+
+// ---- changeFilterRadius ----
+
+TEST(BitmapBorder, FourByThreeMirrorsRowsColumnsAndCorners)
+{
+    auto bitmap = positionBitmap<Rgb16>(4, 3, EqvColorMode_RGB);
+    ASSERT_TRUE(bitmap->changeFilterRadius(2));
+    EXPECT_EQ(bitmap->getFilterRadius(), 2);
+    const Bitmap16& b = *bitmap;
+    // (border position, image position it must equal) for rows and columns.
+    const int rowPairs[][2] = {{-1, 0}, {-2, 1}, {3, 2}, {4, 1}};
+    const int columnPairs[][2] = {{-1, 0}, {-2, 1}, {4, 3}, {5, 2}};
+    for (const auto& r : rowPairs)
+        for (int x = 0; x < 4; ++x)
+            EXPECT_EQ(at(b, x, r[0]), positionPixel<Rgb16>(x, r[1])) << x << "," << r[0];
+    for (int y = -2; y < 5; ++y)
+        for (const auto& c : columnPairs)
+            EXPECT_EQ(at(b, c[0], y), positionPixel<Rgb16>(c[1], reflect(y, 3))) << c[0] << "," << y;
+    // The border beyond the radius is left alone.
+    EXPECT_EQ(at(b, -3, 0), positionPixel<Rgb16>(-3, 0));
+    EXPECT_EQ(at(b, 0, -3), positionPixel<Rgb16>(0, -3));
+    EXPECT_EQ(at(b, 6, 5), positionPixel<Rgb16>(6, 5));
+}
+
+TEST(BitmapBorder, ImagesSmallerThanTheRadiusMirrorWithinThemselves)
+{
+    // One row, radius 2: every border row is that row; the rows beyond keep their pixels.
+    auto row = grayRow({1, 2, 3});
+    row->getLineRef(3)[0][0] = 99;
+    ASSERT_TRUE(row->changeFilterRadius(2));
+    for (int y : {-2, -1, 1, 2})
+        EXPECT_EQ(grayRowOf(*row, y, -2, 5), (std::vector<int> {2, 1, 1, 2, 3, 3, 2})) << y;
+    EXPECT_EQ(at(*row, 0, 3)[0], 99);
+
+    // 1 x 1 with the full radius: the whole stored area shows the one pixel.
+    auto one = grayRow({7});
+    ASSERT_TRUE(one->changeFilterRadius(23));
+    int other = 0;
+    for (int y = -23; y <= 23; ++y)
+        for (int x = -23; x <= 23; ++x) other += at(*one, x, y)[0] != 7;
+    EXPECT_EQ(other, 0);
+}
+
+TEST(BitmapBorder, RefusedAndZeroRadius)
+{
+    auto bitmap = positionBitmap<Gray8>(4, 3, EqvColorMode_Gray);
+    bitmap->setFilterRadius(5);
+    for (int radius : {24, -1, 1000}) {
+        EXPECT_FALSE(bitmap->changeFilterRadius(radius)) << radius;
+        EXPECT_EQ(bitmap->getFilterRadius(), 5);
+    }
+    EXPECT_TRUE(bitmap->changeFilterRadius(0));
+    EXPECT_EQ(bitmap->getFilterRadius(), 0);
+    EXPECT_EQ(at(*bitmap, -1, -1), positionPixel<Gray8>(-1, -1));
+
+    Bitmap8 noStorage;
+    EXPECT_TRUE(noStorage.changeFilterRadius(0));
+    EXPECT_FALSE(noStorage.changeFilterRadius(2));
+    EXPECT_EQ(noStorage.getFilterRadius(), 0);
+}
+
+TEST(BitmapBorder, BandsMirrorOnlyWhereTheyMeetTheRootsEdge)
+{
+    auto root = positionBitmap<Gray8>(5, 30, EqvColorMode_Gray);
+    std::unique_ptr<CqvBitmapBase> innerBand(root->getLinkedBlock({0, 10, 5, 20}));
+    ASSERT_TRUE(innerBand);
+    ASSERT_TRUE(innerBand->changeFilterRadius(2));
+    EXPECT_EQ(innerBand->getFilterRadius(), 2);
+    EXPECT_EQ(root->getFilterRadius(), 0);
+    // The root's image rows around the band keep their pixels; their side borders are mirrored.
+    for (int y : {8, 9, 20, 21}) {
+        for (int x = 0; x < 5; ++x) EXPECT_EQ(at(*root, x, y), positionPixel<Gray8>(x, y)) << x << "," << y;
+        EXPECT_EQ(at(*root, -1, y), positionPixel<Gray8>(0, y)) << y;
+        EXPECT_EQ(at(*root, 6, y), positionPixel<Gray8>(3, y)) << y;
+    }
+    EXPECT_EQ(at(*root, -1, 7), positionPixel<Gray8>(-1, 7));
+
+    // A band down to the root's last row mirrors below itself, not above.
+    std::unique_ptr<CqvBitmapBase> bottomBand(root->getLinkedBlock({0, 25, 5, 30}));
+    ASSERT_TRUE(bottomBand->changeFilterRadius(2));
+    EXPECT_EQ(at(*root, 2, 30), positionPixel<Gray8>(2, 29));
+    EXPECT_EQ(at(*root, 2, 31), positionPixel<Gray8>(2, 28));
+    EXPECT_EQ(at(*root, 2, 24), positionPixel<Gray8>(2, 24));
+
+    // A band of a band at the root's top: offsets add up to 0, so the top is an edge.
+    std::unique_ptr<CqvBitmapBase> topBand(root->getLinkedBlock({0, 0, 5, 12}));
+    std::unique_ptr<CqvBitmapBase> topOfTop(Bitmap8::castFrom(topBand.get())->getLinkedBlock({0, 0, 5, 4}));
+    ASSERT_TRUE(topOfTop->changeFilterRadius(1));
+    EXPECT_EQ(at(*root, 3, -1), positionPixel<Gray8>(3, 0));
+    EXPECT_EQ(at(*root, 3, 4), positionPixel<Gray8>(3, 4));
+}
+
+// ---- linked bands ----
+
+TEST(BitmapBand, SharesRowsAndTranslatesPlace)
+{
+    auto root = positionBitmap<Gray8>(6, 40, EqvColorMode_Gray);
+    root->setResolution(qMakePair(100.0, 50.0));
+    root->setOrigin(qMakePair(0.5, 1.0));
+    std::unique_ptr<CqvBitmapBase> band(root->getLinkedBlock({0, 10, 6, 30}));
+    ASSERT_TRUE(band);
+    Bitmap8& view = *Bitmap8::castFrom(band.get());
+    EXPECT_EQ(view.getSize(), CqvSizeT<int>(6, 20));
+    EXPECT_DOUBLE_EQ(view.getOrigin().first, 0.5);
+    EXPECT_DOUBLE_EQ(view.getOrigin().second, 1.0 + 10 / 50.0);
+    // Its border rows are the root's neighbouring image rows.
+    EXPECT_EQ(at(view, 2, -1), positionPixel<Gray8>(2, 9));
+    EXPECT_EQ(at(view, 2, 20), positionPixel<Gray8>(2, 30));
+    view.getLineRef(0)[3][0] = 222;
+    EXPECT_EQ(at(*root, 3, 10)[0], 222);
+}
+
+TEST(BitmapBand, UnreachableBorderRowsGiveNullAndALogLine)
+{
+    auto root = positionBitmap<Gray8>(6, 40, EqvColorMode_Gray);
+    std::unique_ptr<CqvBitmapBase> band(root->getLinkedBlock({0, 10, 6, 30}));
+    Bitmap8& view = *Bitmap8::castFrom(band.get());
+    // A view that has lost its link still holds the storage but can reach no row.
+    view.setLinkedBitmap(nullptr);
+    const int logLength = processLog().size();
+    EXPECT_EQ(view.getLinkedBlock({0, 0, 6, 5}), nullptr);
+    EXPECT_TRUE(processLog().mid(logLength).contains("CqvBitmapT::getLinkedBlock : Error: Border rows"));
+}
+
+// ---- shared storage ----
+
+TEST(BitmapShares, ViewsShareWithTheirRootAndEachOther)
+{
+    auto root = positionBitmap<Gray8>(6, 40, EqvColorMode_Gray);
+    std::unique_ptr<CqvBitmapBase> a(root->getLinkedBlock({0, 0, 6, 10}));
+    std::unique_ptr<CqvBitmapBase> b(root->getLinkedBlock({0, 20, 6, 30}));
+    std::unique_ptr<CqvBitmapBase> ab(Bitmap8::castFrom(a.get())->getLinkedBlock({0, 2, 6, 4}));
+    std::unique_ptr<CqvBitmapBase> copy(root->getBlock({0, 0, 6, 40}, 0));
+    auto equalContent = positionBitmap<Gray8>(6, 40, EqvColorMode_Gray);
+    auto otherType = positionBitmap<Rgb16>(6, 40, EqvColorMode_RGB);
+    Bitmap8 empty1, empty2;
+
+    EXPECT_TRUE(root->sharesDataWith(a.get()));
+    EXPECT_TRUE(a->sharesDataWith(root.get()));
+    EXPECT_TRUE(a->sharesDataWith(b.get()));
+    EXPECT_TRUE(ab->sharesDataWith(b.get()));
+    EXPECT_TRUE(root->sharesDataWith(root.get()));
+    EXPECT_FALSE(root->sharesDataWith(copy.get()));
+    EXPECT_FALSE(root->sharesDataWith(equalContent.get()));
+    EXPECT_FALSE(root->sharesDataWith(otherType.get()));
+    EXPECT_FALSE(root->sharesDataWith(nullptr));
+    EXPECT_FALSE(empty1.sharesDataWith(&empty2));
+    EXPECT_FALSE(empty1.sharesDataWith(&empty1));
+
+    // Two pixel types of the shared id 10 never share, even when asked about each other.
+    CqvBitmapT<Label> labels;
+    CqvBitmapT<Float2> floats;
+    ASSERT_TRUE(labels.createBitmap({2, 2}, EqvColorMode_Gray, 0));
+    ASSERT_TRUE(floats.createBitmap({2, 2}, EqvColorMode_Gray, 0));
+    EXPECT_EQ(labels.getPixelTypeId(), floats.getPixelTypeId());
+    EXPECT_FALSE(labels.sharesDataWith(&floats));
+    EXPECT_FALSE(floats.sharesDataWith(&labels));
+}
