@@ -100,4 +100,41 @@ void CqvMemBufferT<T>::swap(CqvMemBufferT& other)
         other.release();
 }
 
+template<typename T>
+bool CqvMemBufferT<T>::insert(const T* bytes, quint32 length, qint64 position)
+{
+    if (!bytes || length == 0) return false;
+    if (!mData) return setData(bytes, length);
+    position = qBound<qint64>(0, position, mLength);
+    const qint64 newLength = mLength + length;
+    if (newLength > mCapacity) {
+        // grow into a new block of our own so that a failure leaves this buffer as it was
+        CqvMemBufferT larger;
+        larger.mBlockSize = mBlockSize;
+        if (!larger.grow(newLength)) return false;
+        std::memcpy(larger.mData, mData, size_t(position));
+        std::memcpy(larger.mData + position, bytes, length);
+        std::memcpy(larger.mData + position + length, mData + position, size_t(mLength - position));
+        std::swap(mData, larger.mData);
+        std::swap(mCapacity, larger.mCapacity);
+        std::swap(mOwnsData, larger.mOwnsData);
+        mLength = newLength;
+        return true;
+    }
+    std::memmove(mData + position + length, mData + position, size_t(mLength - position));
+    std::memcpy(mData + position, bytes, length);
+    mLength = newLength;
+    return true;
+}
+
+template<typename T>
+bool CqvMemBufferT<T>::removeRange(qint64 first, qint64 last)
+{
+    if (last < first || !mData || first < 0 || first >= mLength) return false;
+    last = qMin(last, mLength - 1);
+    std::memmove(mData + first, mData + last + 1, size_t(mLength - last - 1));
+    mLength -= last - first + 1;
+    return true;
+}
+
 template class CqvMemBufferT<uchar>;

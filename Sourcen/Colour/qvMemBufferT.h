@@ -20,6 +20,11 @@ public:
     bool grow(qint64 count);
     bool setData(const T* source, quint32 length);
     void swap(CqvMemBufferT& other);
+    // Inserts `length` bytes before `position` (limited to the end); a failed allocation leaves
+    // the contents as they were.
+    bool insert(const T* bytes, quint32 length, qint64 position);
+    // Removes the bytes first to last (last limited to the end).
+    bool removeRange(qint64 first, qint64 last);
 
     T* data() const { return mData; }
     qint64 length() const { return mLength; }

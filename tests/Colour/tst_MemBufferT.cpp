@@ -77,3 +77,35 @@ TEST(MemBufferT, CopiesAndSwapsAreIndependent)
     copy = empty;
     EXPECT_EQ(copy.size(), 0);
 }
+
+TEST(MemBufferT, InsertAndRemoveRanges)
+{
+    auto text = [](const CqvMemBufferT<uchar>& b) {
+        return QByteArray(reinterpret_cast<const char*>(b.data()), int(b.length()));
+    };
+    auto bytes = [](const char* s) { return reinterpret_cast<const uchar*>(s); };
+    CqvMemBufferT<uchar> buffer;
+    EXPECT_FALSE(buffer.insert(bytes("x"), 0, 0));
+    EXPECT_FALSE(buffer.insert(nullptr, 1, 0));
+    ASSERT_TRUE(buffer.insert(bytes("ace"), 3, 7)); // an empty buffer just takes the bytes
+    ASSERT_TRUE(buffer.insert(bytes("b"), 1, 1));
+    ASSERT_TRUE(buffer.insert(bytes("d"), 1, 3));
+    ASSERT_TRUE(buffer.insert(bytes("fg"), 2, 99)); // beyond the end: appended
+    EXPECT_EQ(text(buffer), QByteArray("abcdefg"));
+
+    // inserting across the block boundary keeps everything in order
+    const QByteArray big(1500, 'z');
+    ASSERT_TRUE(buffer.insert(bytes(big.constData()), quint32(big.size()), 2));
+    EXPECT_EQ(buffer.capacity(), 2048);
+    EXPECT_EQ(text(buffer), QByteArray("ab") + big + "cdefg");
+    ASSERT_TRUE(buffer.removeRange(2, 1501));
+    EXPECT_EQ(text(buffer), QByteArray("abcdefg"));
+
+    EXPECT_FALSE(buffer.removeRange(3, 2));
+    EXPECT_FALSE(buffer.removeRange(7, 9));
+    ASSERT_TRUE(buffer.removeRange(5, 100)); // the last index is limited to the end
+    EXPECT_EQ(text(buffer), QByteArray("abcde"));
+    ASSERT_TRUE(buffer.removeRange(0, 0));
+    EXPECT_EQ(text(buffer), QByteArray("bcde"));
+    EXPECT_FALSE(CqvMemBufferT<uchar>().removeRange(0, 0));
+}
