@@ -4,6 +4,7 @@
 #include "Dialog/qvGuiHelpers.h"
 #include "Files/qvFile.h"
 #include "Files/qvFilePathList.h"
+#include "qvFilterOptions.h"
 #include "qvSystem.h"
 #include "qvVersion.h"
 
@@ -80,6 +81,28 @@ QString errorCodeText(int code)
         ? texts[code]
         : "FOUND NO CORRESPONDING ERROR-MESSAGE";
     return QStringLiteral("Errorcode: %1 (%2)").arg(QString::fromLatin1(text)).arg(code);
+}
+
+void logPreferences()
+{
+    const CqvFilterOptions& options = CqvSingleton<CqvFilterOptions>::instance();
+    const QString separator(73, QLatin1Char('-'));
+    qvDebug(separator);
+    qvDebug("*** Preferences ***");
+    qvDebug(QStringLiteral("Path for temporary files: ") + options.getSelectedTempPath());
+    qvDebug(QStringLiteral("Maximum available RAM for Velmora: %1 MB").arg(options.getMMFRamLimit()));
+    logProfileName(options.getCMSInputProfile(), QStringLiteral("CMS Input Profile: "));
+    logProfileName(options.getCMSInternalProfile(), QStringLiteral("CMS Internal Profile: "));
+    logProfileName(options.getCMSOutputProfile(), QStringLiteral("CMS Output Profile: "));
+    logProfileName(options.getCMSGrayProfile(), QStringLiteral("CMS Gray Profile: "));
+    logProfileName(options.getCMSEmbeddedProfile(), QStringLiteral("CMS Embedded Profile: "));
+    qvDebug(QStringLiteral("CMS profile to embed: ") + options.getCMSProfileToEmbed());
+    static const char* const intents[]
+        = {"CMMIntent_Perceptual", "CMMIntent_relColorm", "CMMIntent_Saturated", "CMMIntent_AbsColorml"};
+    const int intent = int(options.getCMSRenderingIntent());
+    qvDebug(QStringLiteral("CMS Rendering Intent: ")
+        + QLatin1String(intent >= 0 && intent < 4 ? intents[intent] : "not identified"));
+    qvDebug(separator);
 }
 
 void logProfileName(const CqvProfileBase& profile, const QString& label)

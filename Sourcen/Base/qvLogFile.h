@@ -20,6 +20,8 @@ void qvDebug(const QString& text);
 
 // "Errorcode: <text> (<code>)" for the system's numbered error codes.
 QString errorCodeText(int code);
+// Writes the global options' temporary path, RAM limit and colour-management settings.
+void logPreferences();
 // Writes "qvDebug: " + label + the profile's display name, "<empty>" for a profile without one.
 void logProfileName(const CqvProfileBase& profile, const QString& label);
 

@@ -1,4 +1,5 @@
 #include "Base/qvException.h"
+#include "Base/qvFilterOptions.h"
 #include "Base/qvLogFile.h"
 #include "Base/qvSystem.h"
 #include "Base/qvVersion.h"
@@ -274,6 +275,28 @@ TEST(LogFile, ProcessLogTakesQvDebugAndExceptions)
     EXPECT_TRUE(lines.contains("qvDebug: 100% sure, %s stays text"));
     EXPECT_TRUE(lines.contains("A error in Database is occured : x"));
     EXPECT_TRUE(logPath.startsWith(NqvTestEnv::privateHome()));
+}
+
+TEST(LogFile, PreferencesBlockFollowsTheOptions)
+{
+    const CqvFilterOptions& options = CqvSingleton<CqvFilterOptions>::instance();
+    logPreferences();
+    const QStringList lines = runtimeLines(readAll(NqvSystem::getUserDataFolder().mid(5) + "/LogFile.txt"));
+    const int start = lines.lastIndexOf("qvDebug: *** Preferences ***");
+    ASSERT_GE(start, 1);
+    const QStringList block = lines.mid(start - 1, 12);
+    ASSERT_EQ(block.size(), 12);
+    EXPECT_EQ(block[0], "qvDebug: " + kSeparator);
+    EXPECT_EQ(block[2], "qvDebug: Path for temporary files: " + options.getSelectedTempPath());
+    EXPECT_EQ(
+        block[3], QString("qvDebug: Maximum available RAM for Velmora: %1 MB").arg(options.getMMFRamLimit()));
+    const char* labels[] = {"CMS Input Profile: ", "CMS Internal Profile: ", "CMS Output Profile: ",
+        "CMS Gray Profile: ", "CMS Embedded Profile: "};
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(block[4 + i].startsWith(QString("qvDebug: ") + labels[i])) << i;
+    EXPECT_EQ(block[8], "qvDebug: CMS Embedded Profile: <empty>");
+    EXPECT_EQ(block[9], "qvDebug: CMS profile to embed: " + options.getCMSProfileToEmbed());
+    EXPECT_EQ(block[10], "qvDebug: CMS Rendering Intent: CMMIntent_Perceptual");
+    EXPECT_EQ(block[11], "qvDebug: " + kSeparator);
 }
 
 TEST(LogFile, UnopenableLogQueuesBoundedAndWarnsOnTheGuiThread)
