@@ -248,8 +248,10 @@ bool hasUsablePath(cmsHPROFILE engine, quint32 deviceClass)
 struct SqvLayout
 {
     cmsUInt32Number format = 0; // 0: not possible
-    bool labScratch = false; // 16-bit Lab of the system, rescaled per row for the engine
+    // Lab of the system, handed to the engine as floats per row: 1 for 8-bit quads, 2 for words
+    int labSampleBytes = 0;
     bool greyQuads = false; // grey written back into bytes 0 to 2
+    quint32 pixelBytes = 0;
 };
 
 SqvLayout bitmapLayout(EqvIcmBitmapFormat format, cmsColorSpaceSignature space)
@@ -263,17 +265,25 @@ SqvLayout bitmapLayout(EqvIcmBitmapFormat format, cmsColorSpaceSignature space)
     case EqvIcmBitmapFormat::CmykQuads8:
     case EqvIcmBitmapFormat::LabQuads8:
         if (channels > 4) return layout;
+        layout.pixelBytes = 4;
+        if (space == cmsSigLabData) {
+            layout.format = TYPE_Lab_FLT;
+            layout.labSampleBytes = 1;
+            return layout;
+        }
         layout.format = COLORSPACE_SH(type) | CHANNELS_SH(channels) | BYTES_SH(1) | EXTRA_SH(4 - channels);
         layout.greyQuads = channels == 1;
         return layout;
     case EqvIcmBitmapFormat::Rgb16:
         if (channels != 3 || space == cmsSigLabData) return layout;
         layout.format = COLORSPACE_SH(type) | CHANNELS_SH(3) | BYTES_SH(2);
+        layout.pixelBytes = 6;
         return layout;
     case EqvIcmBitmapFormat::Lab16:
         if (space != cmsSigLabData) return layout;
         layout.format = TYPE_Lab_FLT;
-        layout.labScratch = true;
+        layout.labSampleBytes = 2;
+        layout.pixelBytes = 6;
         return layout;
     }
     return layout;
@@ -299,7 +309,7 @@ SqvLayout recordLayout(EqvIcmColorType type, cmsColorSpaceSignature space)
     if (pixelType == 0 || channels != recordChannels(type)) return layout;
     if (space == cmsSigLabData) {
         layout.format = TYPE_Lab_FLT;
-        layout.labScratch = true;
+        layout.labSampleBytes = 2;
     } else {
         layout.format
             = COLORSPACE_SH(pixelType) | CHANNELS_SH(channels) | BYTES_SH(2) | EXTRA_SH(8 - channels);
@@ -319,9 +329,33 @@ void systemToEngineLab(const quint16* samples, size_t stride, quint32 count, flo
     }
 }
 
+// 8-bit Lab holds L/100 and a/256 + 0.5, b/256 + 0.5 as fractions of 255.
+void systemToEngineLab(const uchar* samples, size_t stride, quint32 count, float* out)
+{
+    for (quint32 i = 0; i < count; ++i, samples += stride, out += 3) {
+        out[0] = float(samples[0]) * (100.0f / 255.0f);
+        out[1] = float(samples[1]) * (256.0f / 255.0f) - 128.0f;
+        out[2] = float(samples[2]) * (256.0f / 255.0f) - 128.0f;
+    }
+}
+
 quint16 clampToWord(float v)
 {
     return quint16(std::min(65535.0f, std::max(0.0f, v)) + 0.5f);
+}
+
+uchar clampToByte(float v)
+{
+    return uchar(std::min(255.0f, std::max(0.0f, v)) + 0.5f);
+}
+
+void engineToSystemLab(const float* in, quint32 count, uchar* samples, size_t stride)
+{
+    for (quint32 i = 0; i < count; ++i, samples += stride, in += 3) {
+        samples[0] = clampToByte(in[0] * 2.55f);
+        samples[1] = clampToByte((in[1] + 128.0f) * (255.0f / 256.0f));
+        samples[2] = clampToByte((in[2] + 128.0f) * (255.0f / 256.0f));
+    }
 }
 
 void engineToSystemLab(const float* in, quint32 count, quint16* samples, size_t stride)
@@ -604,29 +638,28 @@ bool NqvIcm::translateBitmapBits(HqvIcmTransform transform, const void* source,
     const SqvLayout in = bitmapLayout(sourceFormat, transform->inputSpace);
     const SqvLayout out = bitmapLayout(destinationFormat, transform->outputSpace);
     if (in.format == 0 || out.format == 0) return false;
-    const quint32 inBytes
-        = in.labScratch ? 6 : quint32(T_BYTES(in.format) * (T_CHANNELS(in.format) + T_EXTRA(in.format)));
-    const quint32 outBytes
-        = out.labScratch ? 6 : quint32(T_BYTES(out.format) * (T_CHANNELS(out.format) + T_EXTRA(out.format)));
-    if (quint64(sourceStride) < quint64(width) * inBytes
-        || quint64(destinationStride) < quint64(width) * outBytes)
+    if (quint64(sourceStride) < quint64(width) * in.pixelBytes
+        || quint64(destinationStride) < quint64(width) * out.pixelBytes)
         return false;
     cmsHTRANSFORM engine = engineTransform(*transform, in.format, out.format);
     if (!engine) return false;
 
-    std::vector<float> inScratch(in.labScratch ? size_t(width) * 3 : 0);
-    std::vector<float> outScratch(out.labScratch ? size_t(width) * 3 : 0);
+    std::vector<float> inScratch(in.labSampleBytes ? size_t(width) * 3 : 0);
+    std::vector<float> outScratch(out.labSampleBytes ? size_t(width) * 3 : 0);
     const auto* sourceRow = static_cast<const uchar*>(source);
     auto* destinationRow = static_cast<uchar*>(destination);
     for (quint32 y = 0; y < height; ++y, sourceRow += sourceStride, destinationRow += destinationStride) {
         const void* from = sourceRow;
-        if (in.labScratch) {
+        if (in.labSampleBytes == 1)
+            systemToEngineLab(sourceRow, 4, width, inScratch.data());
+        else if (in.labSampleBytes == 2)
             systemToEngineLab(reinterpret_cast<const quint16*>(sourceRow), 3, width, inScratch.data());
-            from = inScratch.data();
-        }
-        void* to = out.labScratch ? static_cast<void*>(outScratch.data()) : destinationRow;
+        if (in.labSampleBytes) from = inScratch.data();
+        void* to = out.labSampleBytes ? static_cast<void*>(outScratch.data()) : destinationRow;
         cmsDoTransform(engine, from, to, width);
-        if (out.labScratch)
+        if (out.labSampleBytes == 1)
+            engineToSystemLab(outScratch.data(), width, destinationRow, 4);
+        else if (out.labSampleBytes == 2)
             engineToSystemLab(outScratch.data(), width, reinterpret_cast<quint16*>(destinationRow), 3);
         if (out.greyQuads)
             for (quint32 x = 0; x < width; ++x)
@@ -646,16 +679,16 @@ bool NqvIcm::translateColors(HqvIcmTransform transform, const SqvIcmColor* input
     if (!engine) return false;
     if (count == 0) return true;
     constexpr size_t kWords = sizeof(SqvIcmColor) / sizeof(quint16);
-    std::vector<float> inScratch(in.labScratch ? size_t(count) * 3 : 0);
-    std::vector<float> outScratch(out.labScratch ? size_t(count) * 3 : 0);
+    std::vector<float> inScratch(in.labSampleBytes ? size_t(count) * 3 : 0);
+    std::vector<float> outScratch(out.labSampleBytes ? size_t(count) * 3 : 0);
     const void* from = input;
-    if (in.labScratch) {
+    if (in.labSampleBytes) {
         systemToEngineLab(input->channel, kWords, count, inScratch.data());
         from = inScratch.data();
     }
-    void* to = out.labScratch ? static_cast<void*>(outScratch.data()) : output;
+    void* to = out.labSampleBytes ? static_cast<void*>(outScratch.data()) : output;
     cmsDoTransform(engine, from, to, count);
-    if (out.labScratch) engineToSystemLab(outScratch.data(), count, output->channel, kWords);
+    if (out.labSampleBytes) engineToSystemLab(outScratch.data(), count, output->channel, kWords);
     return true;
 }
 

@@ -70,6 +70,7 @@ enum class EqvIcmBitmapFormat
 {
     RgbQuads8,
     CmykQuads8,
+    // L/100, a/256 + 0.5 and b/256 + 0.5 as fractions of 255
     LabQuads8,
     // three 16-bit samples in the profile's channel order
     Rgb16,

@@ -147,6 +147,21 @@ TEST(Icm, LabSamplesUseTheSystemsEncoding)
     EXPECT_TRUE(near(rgbOut[1], rgbOut[0], 100));
     EXPECT_TRUE(near(rgbOut[2], rgbOut[0], 100));
 
+    // 8-bit Lab quads: L and a, b as fractions of 255; the fourth byte stays the caller's
+    const uchar whiteQuad[4] = {255, 255, 255, 255};
+    uchar labQuad[4] = {0, 0, 0, 0x42};
+    ASSERT_TRUE(translateBitmapBits(
+        toLab, whiteQuad, EqvIcmBitmapFormat::RgbQuads8, 1, 1, 4, labQuad, EqvIcmBitmapFormat::LabQuads8, 4));
+    EXPECT_GE(labQuad[0], 254);
+    EXPECT_TRUE(near(labQuad[1], 128, 1) && near(labQuad[2], 128, 1));
+    EXPECT_EQ(labQuad[3], 0x42);
+    const uchar labGrey[4] = {128, 128, 128, 0};
+    uchar greyQuad[4] = {};
+    ASSERT_TRUE(translateBitmapBits(fromLab, labGrey, EqvIcmBitmapFormat::LabQuads8, 1, 1, 4, greyQuad,
+        EqvIcmBitmapFormat::RgbQuads8, 4));
+    // 128 is a hair above L 50 and a, b 0 in this encoding
+    EXPECT_TRUE(near(greyQuad[0], 120, 2) && near(greyQuad[1], greyQuad[0], 2)) << int(greyQuad[0]);
+
     // colour records of a Lab profile carry the same encoding
     SqvIcmColor in[2];
     in[0].channel[0] = 65535;
