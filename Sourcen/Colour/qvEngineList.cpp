@@ -177,9 +177,10 @@ void CqvEngineList::createListOfProfilesFolder(
         try {
             reader.setFile(path);
             if (!reader.isValid()) continue;
-            const int space = reader.getColorSpace();
-            QString description;
-            reader.getDescription(description);
+            // validation has just read both from the open profile; they are taken from there
+            // rather than opening the file twice more
+            const int space = reader.CqvProfileBase::getColorSpace();
+            const QString description = reader.CqvProfileBase::getDescription();
             if (descriptions.contains(description)) continue;
             descriptions.append(description);
             const CqvProfileBase copy(reader);
