@@ -99,6 +99,22 @@ TEST_F(Preferences, OddKeysStayColumnNames)
     EXPECT_EQ(sqlite(file, "SELECT \"say\"\"hello\"\"\" FROM G WHERE id = 101"), "v:say\"hello\"");
 }
 
+TEST_F(Preferences, FailedWritesAreLoggedAndLoseNothing)
+{
+    store->writeGroup("G", makeSet({{"A", "1"}}), true);
+    const QString before = sqlite(file, "SELECT id || ':' || ifnull(A, '-') FROM G ORDER BY id");
+    // An id that is no integer cannot be stored: the whole rewrite is rolled back.
+    store->writeGroup("G", makeSet({{"A", "2"}, {"id", "not a number"}}), true);
+    EXPECT_EQ(sqlite(file, "SELECT id || ':' || ifnull(A, '-') FROM G ORDER BY id"), before);
+    store->writeGroup("G", makeSet({{"A", "3"}, {"id", "not a number"}}), false);
+    EXPECT_EQ(sqlite(file, "SELECT id || ':' || ifnull(A, '-') FROM G ORDER BY id"), before);
+    QFile log(NqvSystem::getUserDataFolder().mid(5) + "/LogFile.txt");
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_GE(QString::fromUtf8(log.readAll())
+                  .count("qvDebug: CqvPreferences: statement failed: INSERT OR REPLACE INTO \"G\""),
+        2);
+}
+
 TEST_F(Preferences, RemovedAndUnknownGroupsReadEmpty)
 {
     EXPECT_TRUE(store->readGroup("Never").isEmpty());
