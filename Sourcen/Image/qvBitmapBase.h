@@ -6,6 +6,7 @@
 #include "Image/qvPointT.h"
 #include "Image/qvSizeT.h"
 
+#include <QtCore/QPair>
 #include <QtCore/QSharedPointer>
 
 #include <memory>
@@ -90,6 +91,15 @@ public:
     virtual void getMeanPixel(const CqvRectT<int>& rect, CqvPixelT<T, N, M>& pixel) const = 0;
     QV_FOR_EACH_READ_PIXEL_TYPE(QV_DECLARE_PIXEL_READS)
 #undef QV_DECLARE_PIXEL_READS
+    // ---- block conversion from another pixel type (qvBitmapConvertDispatch.cpp) ----
+    // One range of source rows through the typed kernel, chosen by both bitmaps' types (the
+    // source's id 0 to 9; false for a source of id 10).
+    bool setThreadedBlockFromOtherTypeBmp(
+        const QPair<int, int>& range, const CqvPointT<int>& position, const CqvBitmapBase* source);
+    // The threaded strip driver: the source converted into this bitmap at the position in
+    // parallel strips of rows. False for a bitmap without storage, a colour mode 0 (logged) and a
+    // refused pair of colour modes, nothing written then.
+    bool setBlockFromOtherTypeThreaded(const CqvPointT<int>& position, const CqvBitmapBase* source);
 
     // ---- header ----
     CqvBitmapHead getHead() const { return m_head; }

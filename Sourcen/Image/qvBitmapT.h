@@ -3,6 +3,7 @@
 #include "Image/qvBitmapBase.h"
 #include "Image/qvMemoryManager.h"
 #include "Image/qvPixelT.h"
+#include "Image/qvPolygonT.h"
 #include "Image/qvRectT.h"
 #include "Image/qvSmartPixelPointer.h"
 
@@ -82,6 +83,23 @@ public:
     }
     QV_FOR_EACH_READ_PIXEL_TYPE(QV_BITMAP_PIXEL_READS)
 #undef QV_BITMAP_PIXEL_READS
+    // Rows range.first to range.second - 1 of a source of pixel type Q converted into this bitmap
+    // with source pixel (0, 0) at the position; only this bitmap's columns 0 to width - 1 of
+    // rows that exist are written. Equal colour modes convert channel by channel, grey spreads
+    // into modes 3, 4, 6 and 7; any other pair is refused (logged, false, nothing written). One
+    // range of the threaded conversion: the driver is CqvBitmapBase::setBlockFromOtherTypeThreaded.
+    template<class Q>
+    bool setThreadedBlockFromOtherTypeBmpT(
+        const QPair<int, int>& range, const CqvPointT<int>& position, const CqvBitmapT<Q>& source);
+    // The whole source converted on the calling thread, clipped like the threaded form. False
+    // for a colour mode 0 (logged) or a refused pair of modes (silent), nothing written then.
+    template<class Q>
+    bool setBlockFromOtherTypeBmp(const CqvPointT<int>& position, const CqvBitmapT<Q>& source);
+    // The same; in the grey-spreading paths only the columns of each source row's polygon span
+    // (source coordinates, the row's centre line) are converted.
+    template<class Q, class PointT>
+    bool setBlockFromOtherTypeBmp(
+        const CqvPointT<int>& position, const CqvBitmapT<Q>& source, const CqvPolygonT<PointT>& polygon);
 
     const QSharedPointer<MemoryManager>& getMemoryManager() const { return m_memory; }
 

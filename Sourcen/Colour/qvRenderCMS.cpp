@@ -1,0 +1,112 @@
+#include "Colour/qvRenderCMS.h"
+
+#include "Base/qvLogFile.h"
+#include "Colour/qvConvertBase.h"
+#include "Colour/qvEngineList.h"
+#include "Image/qvBitmapT.h"
+
+#include <cstring>
+
+namespace {
+// Profiles are the same profile when their descriptions are equal, but two profiles held by
+// path alone carry no description yet: their paths and bytes tell them apart.
+bool sameProfile(const CqvProfileBase& a, const CqvProfileBase& b)
+{
+    return a == b && a.getFilePath() == b.getFilePath() && a.getDataSize() == b.getDataSize()
+        && (a.getDataSize() == 0 || std::memcmp(a.getData(), b.getData(), size_t(a.getDataSize())) == 0);
+}
+} // namespace
+
+CqvRenderCMS::CqvRenderCMS() = default;
+
+CqvRenderCMS::~CqvRenderCMS()
+{
+    CqvRenderCMS::reset();
+}
+
+void CqvRenderCMS::reset()
+{
+    delete mConverter;
+    mConverter = nullptr;
+    mInputProfile.clear();
+    mOutputProfile.clear();
+    mIntent = 0;
+    mEngineId = CqvEngineList::kEngineICM20;
+    mPrepared = false;
+}
+
+bool CqvRenderCMS::setProfiles(
+    const CqvProfileBase& input, const CqvProfileBase& output, int intent, bool flag)
+{
+    if (!sameProfile(input, mInputProfile)) {
+        mInputProfile = input;
+        mPrepared = false;
+    }
+    if (!sameProfile(output, mOutputProfile)) {
+        mOutputProfile = output;
+        mPrepared = false;
+    }
+    if (intent != mIntent) {
+        mIntent = intent;
+        mPrepared = false;
+    }
+    if (uchar(flag) != mFlag) {
+        mFlag = uchar(flag);
+        mPrepared = false;
+    }
+    return flag;
+}
+
+bool CqvRenderCMS::prepareTransform()
+{
+    if (mPrepared && mConverter) return true;
+    delete mConverter;
+    mConverter = CqvEngineList::instance().newConverter(mEngineId);
+    if (!mConverter) return false;
+    mConverter->addProfile(mInputProfile);
+    mConverter->addProfile(mOutputProfile);
+    mConverter->setParameters(2, mFlag != 0, 400);
+    mConverter->createTransform(mIntent);
+    mPrepared = true;
+    return true;
+}
+
+bool CqvRenderCMS::renderBitmap(const std::vector<CqvBitmapBase*>& inputs, CqvBitmapBase* output)
+{
+    if (!output || inputs.empty() || !inputs.front()) return false;
+    if (!prepareTransform()) return false;
+    const CqvBitmapBase* input = inputs.front();
+    if (!isColorSpaceCompatible(input->getColorMode(), mInputProfile.getColorSpace())) {
+        qvDebug(
+            "CqvRenderCMS::renderBitmap : Error: Input bitmap color mode and input profile color mode are "
+            "not compatible!");
+        return false;
+    }
+    return mConverter->matchBitmap(input, output);
+}
+
+bool CqvRenderCMS::convertPixel(const Pixel16x4* pixel, Pixel16x4* result)
+{
+    if (!pixel || !result) return false;
+    CqvBitmapT<Pixel16x4> source;
+    if (!source.createBitmap(CqvSizeT<int>(1, 1), EqvColorMode(mInputProfile.getColorSpace()), 0))
+        return false;
+    *source.getLineRef(0).get() = *pixel;
+    CqvBitmapT<Pixel16x4> destination;
+    if (!destination.createBitmap(CqvSizeT<int>(1, 1), EqvColorMode(mOutputProfile.getColorSpace()), 0))
+        return false;
+    if (!renderBitmap({&source}, &destination)) return false;
+    *result = *destination.getLineRef(0).get();
+    return true;
+}
+
+QImage CqvRenderCMS::toRGBMonitorQImage(const CqvBitmapBase* bitmap)
+{
+    if (!bitmap) return QImage();
+    if (!prepareTransform()) {
+        qvDebug("CqvRenderCMS::toRGBMonitorQImage : Error: could not prepare filter!");
+        return QImage();
+    }
+    if (!isColorSpaceCompatible(bitmap->getColorMode(), mInputProfile.getColorSpace())) return QImage();
+    return mConverter->toQImage(bitmap);
+}

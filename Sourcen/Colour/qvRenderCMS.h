@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Colour/qvProfileBase.h"
+#include "Image/qvPixelT.h"
+
+#include <QtCore/QObject>
+#include <QtGui/QImage>
+
+#include <vector>
+
+class CqvBitmapBase;
+class CqvConvertBase;
+
+// Converts bitmaps, single 16-bit pixels and monitor images between an input and an output
+// profile. The converter is made lazily from the engine list and made again after any change
+// of profiles, intent or flag. One thread at a time uses a renderer.
+class CqvRenderCMS : public QObject
+{
+public:
+    using Pixel16x4 = CqvPixelT<unsigned short, 4, 65535>;
+
+    CqvRenderCMS();
+    ~CqvRenderCMS() override;
+
+    // Deletes the converter, clears both profiles, intent 0, engine 1; the flag stays.
+    virtual void reset();
+    // Converts the first input into the output.
+    virtual bool renderBitmap(const std::vector<CqvBitmapBase*>& inputs, CqvBitmapBase* output);
+
+    // Stores what differs and then needs a new converter; returns the flag.
+    bool setProfiles(const CqvProfileBase& input, const CqvProfileBase& output, int intent, bool flag);
+    bool prepareTransform();
+    bool convertPixel(const Pixel16x4* pixel, Pixel16x4* result);
+    // The bitmap in its working space (the input profile) shown through the output profile.
+    QImage toRGBMonitorQImage(const CqvBitmapBase* bitmap);
+
+    const CqvProfileBase& getInputProfile() const { return mInputProfile; }
+    const CqvProfileBase& getOutputProfile() const { return mOutputProfile; }
+
+private:
+    int mEngineId = 1;
+    CqvProfileBase mInputProfile;
+    CqvProfileBase mOutputProfile;
+    int mIntent = 0;
+    uchar mFlag = 0;
+    CqvConvertBase* mConverter = nullptr;
+    bool mPrepared = false;
+};

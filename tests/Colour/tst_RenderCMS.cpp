@@ -1,0 +1,128 @@
+#include "Colour/qvRenderCMS.h"
+
+#include "Colour/qvProfileICM2.h"
+#include "Image/qvBitmapT.h"
+#include "Platform/qvIcm.h"
+
+#include "qvTestProfiles.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using NqvTestProfiles::systemProfile;
+
+namespace {
+using Pixel16 = CqvPixelT<unsigned short, 3, 65535>;
+
+CqvProfileBase engineProfile(const char* name)
+{
+    CqvProfileICM2 profile;
+    profile.setFile("file:" + systemProfile(name));
+    return CqvProfileBase(profile);
+}
+
+std::unique_ptr<CqvBitmapT<Pixel16>> bitmap16(EqvColorMode mode, const Pixel16& value)
+{
+    auto b = std::make_unique<CqvBitmapT<Pixel16>>();
+    EXPECT_TRUE(b->createBitmap(CqvSizeT<int>(3, 2), mode, 0));
+    b->fill(value);
+    return b;
+}
+
+Pixel16 red()
+{
+    Pixel16 p {};
+    p[0] = 65535;
+    return p;
+}
+} // namespace
+
+TEST(RenderCMS, ConvertsTheFirstInputWhenItsModeFitsTheInputProfile)
+{
+    CqvRenderCMS renderer;
+    renderer.setProfiles(
+        engineProfile("sRGB.icc"), engineProfile("compatibleWithAdobeRGB1998.icc"), 1, false);
+    using Quad = CqvRenderCMS::Pixel16x4;
+    auto quads = [](EqvColorMode mode, int first) {
+        auto b = std::make_unique<CqvBitmapT<Quad>>();
+        EXPECT_TRUE(b->createBitmap(CqvSizeT<int>(3, 2), mode, 0));
+        Quad p {};
+        p[0] = quint16(first);
+        p[3] = 999;
+        b->fill(p);
+        return b;
+    };
+    struct Case
+    {
+        EqvColorMode mode;
+        bool converts;
+    };
+    const Case cases[] = {{EqvColorMode_RGB, true}, {EqvColorMode_RGBIR, true}, {EqvColorMode_Gray, false}};
+    for (const auto& c : cases) {
+        auto first = quads(c.mode, 65535);
+        auto second = quads(c.mode, 0);
+        auto output = quads(EqvColorMode_None, 0);
+        EXPECT_EQ(renderer.renderBitmap({first.get(), second.get()}, output.get()), c.converts) << c.mode;
+        if (c.converts) {
+            // the first input is converted; the infrared sample is not the engine's
+            EXPECT_NEAR(output->getLineRef(1).get()[2][0], 219 * 257, 800) << c.mode;
+            EXPECT_EQ(output->getColorMode(), c.mode);
+        }
+    }
+    auto any = bitmap16(EqvColorMode_RGB, red());
+    EXPECT_FALSE(renderer.renderBitmap({}, any.get()));
+    EXPECT_FALSE(renderer.renderBitmap({any.get()}, nullptr));
+}
+
+TEST(RenderCMS, ConvertPixelGoesThroughOnePixelBitmaps)
+{
+    CqvRenderCMS renderer;
+    renderer.setProfiles(engineProfile("sRGB.icc"), engineProfile("Gray.icc"), 0, false);
+    CqvRenderCMS::Pixel16x4 white {};
+    white[0] = white[1] = white[2] = 65535;
+    CqvRenderCMS::Pixel16x4 result {};
+    ASSERT_TRUE(renderer.convertPixel(&white, &result));
+    EXPECT_NEAR(result[0], 65535, 100);
+    EXPECT_FALSE(renderer.convertPixel(nullptr, &result));
+}
+
+TEST(RenderCMS, OnlyChangesMakeANewConverter)
+{
+    CqvRenderCMS renderer;
+    const CqvProfileBase srgb = engineProfile("sRGB.icc");
+    const CqvProfileBase adobe = engineProfile("compatibleWithAdobeRGB1998.icc");
+    renderer.setProfiles(srgb, adobe, 0, false);
+    ASSERT_TRUE(renderer.prepareTransform());
+    const quint64 made = NqvIcm::engineTransformsCreated();
+    renderer.setProfiles(srgb, adobe, 0, false);
+    ASSERT_TRUE(renderer.prepareTransform());
+    EXPECT_EQ(NqvIcm::engineTransformsCreated(), made);
+    renderer.setProfiles(srgb, adobe, 1, false);
+    ASSERT_TRUE(renderer.prepareTransform());
+    EXPECT_GT(NqvIcm::engineTransformsCreated(), made);
+
+    // two profiles known only by their paths are told apart
+    CqvProfileBase byPathA;
+    byPathA.setFile("file:" + systemProfile("sRGB.icc"));
+    CqvProfileBase byPathB;
+    byPathB.setFile("file:" + systemProfile("Gray.icc"));
+    renderer.setProfiles(srgb, byPathA, 1, false);
+    renderer.setProfiles(srgb, byPathB, 1, false);
+    EXPECT_EQ(renderer.getOutputProfile().getFilePath(), "file:" + systemProfile("Gray.icc"));
+}
+
+TEST(RenderCMS, MonitorImagesOfTheWorkingSpace)
+{
+    CqvRenderCMS renderer;
+    renderer.setProfiles(
+        engineProfile("compatibleWithAdobeRGB1998.icc"), engineProfile("sRGB.icc"), 0, false);
+    auto working = bitmap16(EqvColorMode_RGB, red());
+    const QImage image = renderer.toRGBMonitorQImage(working.get());
+    ASSERT_EQ(image.size(), QSize(3, 2));
+    EXPECT_GE(qRed(image.pixel(2, 1)), 250);
+    EXPECT_EQ(qAlpha(image.pixel(2, 1)), 255);
+    // a bitmap that does not fit the working space gets no monitor image
+    auto grey = bitmap16(EqvColorMode_Gray, red());
+    EXPECT_TRUE(renderer.toRGBMonitorQImage(grey.get()).isNull());
+}
