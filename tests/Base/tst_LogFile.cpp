@@ -1,6 +1,7 @@
 #include "Base/qvException.h"
 #include "Base/qvFilterOptions.h"
 #include "Base/qvLogFile.h"
+#include "Base/qvQString.h"
 #include "Base/qvSystem.h"
 #include "Base/qvVersion.h"
 #include "qvTestEnv.h"
@@ -226,6 +227,16 @@ TEST(LogFile, OverfullQueueDropsTheOldestAndSaysHowMany)
     EXPECT_EQ(lines.last(), "line 5999");
 }
 
+TEST(LogFile, ExceptionKindTexts)
+{
+    const char* texts[] = {"Unknown exception", "Division by zero", "Bitmap could not be used correctly",
+        "A error in Database is occured", "Parameter is set / used wrong",
+        "The web server indicates an error", "An error in internal system occured"};
+    for (int kind = 0; kind < 7; ++kind) EXPECT_EQ(exceptionKindText(kind), texts[kind]);
+    EXPECT_EQ(exceptionKindText(7), "Unknown exception");
+    EXPECT_EQ(exceptionKindText(-1), "Unknown exception");
+}
+
 TEST(LogFile, ErrorCodes)
 {
     const struct
@@ -270,7 +281,12 @@ TEST(LogFile, ProcessLogTakesQvDebugAndExceptions)
         EXPECT_EQ(e.getKind(), 3);
         EXPECT_EQ(e.getMessage(), "x");
     }
+    // Built from the settings string type the exception stays out of the log.
+    const CqvExceptionT<4> quiet(CqvQString("quiet"));
+    EXPECT_EQ(quiet.getMessage(), "quiet");
+    EXPECT_EQ(quiet.getKind(), 4);
     const QStringList lines = runtimeLines(readAll(logPath));
+    EXPECT_FALSE(lines.contains("Parameter is set / used wrong : quiet"));
     EXPECT_TRUE(lines.contains("qvDebug: value 42 of answer"));
     EXPECT_TRUE(lines.contains("qvDebug: 100% sure, %s stays text"));
     EXPECT_TRUE(lines.contains("A error in Database is occured : x"));
