@@ -1,7 +1,10 @@
 #pragma once
 
 #include "Image/qvPointT.h"
+#include "Image/qvRectT.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 // A polygon over a point type (integer, float or double points), closed from its last vertex
@@ -23,6 +26,75 @@ public:
     void append(const PointT& p) { m_points.push_back(p); }
     void clear() { m_points.clear(); }
     const std::vector<PointT>& points() const { return m_points; }
+
+    // ---- row spans of polygon-limited block operations ----
+    // The leftmost and rightmost crossing of the outline (the last point joined to the first)
+    // with the horizontal line at y: horizontal edges are skipped, an edge counts when y lies
+    // between its end heights (ends included), its x found by linear interpolation. Either
+    // output may be null; false, outputs untouched, when no edge crosses.
+    bool getRowSpan(double y, double* xmin, double* xmax) const
+    {
+        bool found = false;
+        double low = 0.0, high = 0.0;
+        const int n = size();
+        for (int i = 0; i < n; ++i) {
+            const double x0 = double(at(i).x), y0 = double(at(i).y);
+            const double x1 = double(at((i + 1) % n).x), y1 = double(at((i + 1) % n).y);
+            if (y0 == y1 || y < std::min(y0, y1) || y > std::max(y0, y1)) continue;
+            const double x = x0 + (y - y0) * (x1 - x0) / (y1 - y0);
+            low = found ? std::min(low, x) : x;
+            high = found ? std::max(high, x) : x;
+            found = true;
+        }
+        if (!found) return false;
+        if (xmin) *xmin = low;
+        if (xmax) *xmax = high;
+        return true;
+    }
+    // Every edge, the closing one included, is horizontal or vertical once the coordinates
+    // are rounded to whole numbers (halves away from zero); true for fewer than two points.
+    bool isAxisAligned() const
+    {
+        const int n = size();
+        for (int i = 0; i < n; ++i) {
+            const PointT& a = at(i);
+            const PointT& b = at((i + 1) % n);
+            if (std::round(double(a.x)) != std::round(double(b.x))
+                && std::round(double(a.y)) != std::round(double(b.y)))
+                return false;
+        }
+        return true;
+    }
+    // The integer rectangle around the points: smallest x and y truncated toward zero, largest
+    // rounded up, each pair ordered. The polygon must have a point.
+    CqvRectT<int> getEnclosingRect() const
+    {
+        double left = double(at(0).x), right = left, top = double(at(0).y), bottom = top;
+        for (const PointT& p : m_points) {
+            left = std::min(left, double(p.x));
+            right = std::max(right, double(p.x));
+            top = std::min(top, double(p.y));
+            bottom = std::max(bottom, double(p.y));
+        }
+        CqvRectT<int> rect(
+            int(std::trunc(left)), int(std::trunc(top)), int(std::ceil(right)), int(std::ceil(bottom)));
+        if (rect.left > rect.right) std::swap(rect.left, rect.right);
+        if (rect.top > rect.bottom) std::swap(rect.top, rect.bottom);
+        return rect;
+    }
+    // The columns first to end - 1 of source row `row` (width `width`) that lie in the polygon:
+    // its span on the row's centre line, both ends rounded to the nearest column boundary, a
+    // negative left taken as 0 and a right beyond the width as the width. The left column is
+    // part of the span. An empty span (first = end = 0) when the line misses the polygon.
+    void getRowColumns(int row, int width, int* first, int* end) const
+    {
+        double xmin = 0.0, xmax = 0.0;
+        *first = *end = 0;
+        if (!getRowSpan(row + 0.5, &xmin, &xmax)) return;
+        // Written so that a NaN crossing can never reach an int conversion.
+        *first = xmin >= 0.0 ? int(std::min(xmin + 0.5, double(width))) : 0;
+        *end = xmax <= double(width) ? int(std::max(xmax + 0.5, 0.0)) : width;
+    }
 
     friend bool operator==(const CqvPolygonT& a, const CqvPolygonT& b) { return a.m_points == b.m_points; }
     friend bool operator!=(const CqvPolygonT& a, const CqvPolygonT& b) { return !(a == b); }

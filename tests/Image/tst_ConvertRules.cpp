@@ -1,6 +1,8 @@
 #include "Image/qvBitmapT.h"
 #include "Image/qvConvertRules.h"
 
+#include "qvTestPixels.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,47 +11,21 @@
 #include <string>
 
 namespace {
-using Bi = CqvPixelT<unsigned char, 1, 1>;
-using G8 = CqvPixelT<unsigned char, 1, 255>;
-using GI8 = CqvPixelT<unsigned char, 2, 255>;
-using RGBA8 = CqvPixelT<unsigned char, 4, 255>;
-using G16 = CqvPixelT<unsigned short, 1, 65535>;
-using GI16 = CqvPixelT<unsigned short, 2, 65535>;
-using RGB16 = CqvPixelT<unsigned short, 3, 65535>;
-using RGBA16 = CqvPixelT<unsigned short, 4, 65535>;
-using I32 = CqvPixelT<int, 1, 1>;
-using F1 = CqvPixelT<float, 1, 1>;
-using F2 = CqvPixelT<float, 2, 1>;
-using F4 = CqvPixelT<float, 4, 1>;
-using F1x255 = CqvPixelT<float, 1, 255>;
-using F1x65535 = CqvPixelT<float, 1, 65535>;
-using F2x255 = CqvPixelT<float, 2, 255>;
-using F3x65535 = CqvPixelT<float, 3, 65535>;
-using F4x255 = CqvPixelT<float, 4, 255>;
-using C1 = CqvPixelT<CqvComplexT<double>, 1, 1>;
-using C2 = CqvPixelT<CqvComplexT<double>, 2, 1>;
+using namespace NqvTestPixels;
 
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 const double kInf = std::numeric_limits<double>::infinity();
-
-template<class Q>
-Q uniformPixel(double value)
-{
-    Q q {};
-    for (int c = 0; c < Q::channels; ++c) q[c] = typename Q::SampleType(value);
-    return q;
-}
 
 // Channel 0 of a Q pixel holding `value` in every channel, converted to P by each rule.
 template<class P, class Q>
 double blockRule(double value)
 {
-    return double(convertPixelType<P>(uniformPixel<Q>(value))[0]);
+    return double(convertPixelType<P>(uniform<Q>(value))[0]);
 }
 template<class P, class Q>
 double readRule(double value)
 {
-    return double(NqvConvert::readPixelAs<P>(uniformPixel<Q>(value))[0]);
+    return double(NqvConvert::readPixelAs<P>(uniform<Q>(value))[0]);
 }
 
 struct RuleCase
@@ -269,7 +245,7 @@ TEST(ConvertRules, GreyExpansionAndColourModePairs)
     EXPECT_EQ(rgba[1], 255);
     EXPECT_EQ(rgba[3], 77);
 
-    F4 cmyk = uniformPixel<F4>(0.3);
+    F4 cmyk = uniform<F4>(0.3);
     expandGreyPixel(white, EqvColorMode_CMYK, cmyk);
     EXPECT_EQ(cmyk[0], 1.0f);
     EXPECT_EQ(cmyk[2], 1.0f);
@@ -406,7 +382,7 @@ TEST(BitmapMeanPixel, MeansOfSmallPatches)
     // Bi-level, half set: one-channel sources round.
     CqvBitmapT<Bi> bi;
     makeBitmap(bi, 4, 4, EqvColorMode_Gray);
-    fillRect(bi, CqvRectT<int>(0, 0, 2, 2), uniformPixel<Bi>(1));
+    fillRect(bi, CqvRectT<int>(0, 0, 2, 2), uniform<Bi>(1));
     const CqvRectT<int> square(0, 0, 4, 1);
     G8 g8;
     G16 g16;
@@ -421,17 +397,17 @@ TEST(BitmapMeanPixel, MeansOfSmallPatches)
     // A 3 × 3 patch of 11: the grey bitmap gives 11, the colour bitmap 10 (truncated 10.999…).
     CqvBitmapT<RGBA8> rgba;
     makeBitmap(rgba, 5, 5, EqvColorMode_RGB);
-    fillRect(rgba, CqvRectT<int>(0, 0, 3, 3), uniformPixel<RGBA8>(11));
+    fillRect(rgba, CqvRectT<int>(0, 0, 3, 3), uniform<RGBA8>(11));
     CqvBitmapT<G8> grey;
     makeBitmap(grey, 5, 5, EqvColorMode_Gray);
-    fillRect(grey, CqvRectT<int>(0, 0, 3, 3), uniformPixel<G8>(11));
+    fillRect(grey, CqvRectT<int>(0, 0, 3, 3), uniform<G8>(11));
     rgba.getMeanPixel(CqvRectT<int>(0, 0, 3, 3), g8);
     EXPECT_EQ(g8[0], 10);
     grey.getMeanPixel(CqvRectT<int>(0, 0, 3, 3), g8);
     EXPECT_EQ(g8[0], 11);
     CqvBitmapT<RGB16> rgb16;
     makeBitmap(rgb16, 3, 3, EqvColorMode_RGB);
-    fillRect(rgb16, CqvRectT<int>(0, 0, 3, 3), uniformPixel<RGB16>(11));
+    fillRect(rgb16, CqvRectT<int>(0, 0, 3, 3), uniform<RGB16>(11));
     rgb16.getMeanPixel(CqvRectT<int>(0, 0, 3, 3), g16);
     EXPECT_EQ(g16[0], 10);
     RGB16 one;
@@ -446,33 +422,33 @@ TEST(BitmapMeanPixel, MeansOfSmallPatches)
     // Floating-point types of a larger maximum: 10 and 11 round up from grey, truncate from colour.
     CqvBitmapT<F1x255> f255;
     makeBitmap(f255, 2, 1, EqvColorMode_Gray);
-    fillRect(f255, CqvRectT<int>(0, 0, 1, 1), uniformPixel<F1x255>(10));
-    fillRect(f255, CqvRectT<int>(1, 0, 2, 1), uniformPixel<F1x255>(11));
+    fillRect(f255, CqvRectT<int>(0, 0, 1, 1), uniform<F1x255>(10));
+    fillRect(f255, CqvRectT<int>(1, 0, 2, 1), uniform<F1x255>(11));
     f255.getMeanPixel(CqvRectT<int>(0, 0, 2, 1), g8);
     EXPECT_EQ(g8[0], 11);
     CqvBitmapT<F4x255> f4x255;
     makeBitmap(f4x255, 2, 1, EqvColorMode_RGB);
-    fillRect(f4x255, CqvRectT<int>(0, 0, 1, 1), uniformPixel<F4x255>(10));
-    fillRect(f4x255, CqvRectT<int>(1, 0, 2, 1), uniformPixel<F4x255>(11));
+    fillRect(f4x255, CqvRectT<int>(0, 0, 1, 1), uniform<F4x255>(10));
+    fillRect(f4x255, CqvRectT<int>(1, 0, 2, 1), uniform<F4x255>(11));
     f4x255.getMeanPixel(CqvRectT<int>(0, 0, 2, 1), g8);
     EXPECT_EQ(g8[0], 10);
     CqvBitmapT<F3x65535> f3;
     makeBitmap(f3, 2, 1, EqvColorMode_RGB);
-    fillRect(f3, CqvRectT<int>(0, 0, 1, 1), uniformPixel<F3x65535>(1000));
-    fillRect(f3, CqvRectT<int>(1, 0, 2, 1), uniformPixel<F3x65535>(1001));
+    fillRect(f3, CqvRectT<int>(0, 0, 1, 1), uniform<F3x65535>(1000));
+    fillRect(f3, CqvRectT<int>(1, 0, 2, 1), uniform<F3x65535>(1001));
     f3.getMeanPixel(CqvRectT<int>(0, 0, 2, 1), g16);
     EXPECT_EQ(g16[0], 1000);
     CqvBitmapT<F1x65535> f1x65535;
     makeBitmap(f1x65535, 2, 1, EqvColorMode_Gray);
-    fillRect(f1x65535, CqvRectT<int>(0, 0, 1, 1), uniformPixel<F1x65535>(1000));
-    fillRect(f1x65535, CqvRectT<int>(1, 0, 2, 1), uniformPixel<F1x65535>(1001));
+    fillRect(f1x65535, CqvRectT<int>(0, 0, 1, 1), uniform<F1x65535>(1000));
+    fillRect(f1x65535, CqvRectT<int>(1, 0, 2, 1), uniform<F1x65535>(1001));
     f1x65535.getMeanPixel(CqvRectT<int>(0, 0, 2, 1), g16);
     EXPECT_EQ(g16[0], 1001);
 
     // Label maps and two-channel floats.
     CqvBitmapT<I32> labels;
     makeBitmap(labels, 2, 1, EqvColorMode_Gray);
-    fillRect(labels, CqvRectT<int>(1, 0, 2, 1), uniformPixel<I32>(1));
+    fillRect(labels, CqvRectT<int>(1, 0, 2, 1), uniform<I32>(1));
     labels.getMeanPixel(CqvRectT<int>(0, 0, 2, 1), g8);
     EXPECT_EQ(g8[0], 128);
     CqvBitmapT<F2> f2;
@@ -520,8 +496,8 @@ TEST(BitmapMeanPixel, EmptyAndOutOfRangeMeans)
     EXPECT_EQ(g8[0], 0);
 
     // Means beyond the range saturate instead of wrapping.
-    f.getLineRef(0)[0] = uniformPixel<F1x255>(300);
-    f.getLineRef(1)[1] = uniformPixel<F1x255>(-2);
+    f.getLineRef(0)[0] = uniform<F1x255>(300);
+    f.getLineRef(1)[1] = uniform<F1x255>(-2);
     f.getMeanPixel(CqvRectT<int>(0, 0, 1, 1), g8);
     EXPECT_EQ(g8[0], 255);
     f.getMeanPixel(CqvRectT<int>(1, 1, 2, 2), g8);

@@ -1,0 +1,326 @@
+#include "Image/qvBitmapRows.h"
+#include "Image/qvBitmapT.h"
+#include "Image/qvPolygonT.h"
+
+#include "qvTestPixels.h"
+
+#include <gtest/gtest.h>
+
+#include <QtConcurrent/QtConcurrentMap>
+
+#include <cstring>
+#include <random>
+
+namespace {
+using namespace NqvTestPixels;
+
+CqvPolygonD polygon(std::initializer_list<CqvPointD> points)
+{
+    return CqvPolygonD(std::vector<CqvPointD>(points));
+}
+
+template<class P>
+void create(CqvBitmapT<P>& bitmap, int width, int height, EqvColorMode mode)
+{
+    ASSERT_TRUE(bitmap.createBitmap(CqvSizeT<int>(width, height), mode, 0));
+}
+
+// Source pixel (x, y) of a grey ramp: 10 × x + y + 1, never 0, so that any pixel written shows.
+template<class P>
+void fillRamp(CqvBitmapT<P>& bitmap)
+{
+    for (int y = 0; y < bitmap.getHeight(); ++y)
+        for (int x = 0; x < bitmap.getWidth(); ++x) bitmap.getLineRef(y)[x] = uniform<P>(10 * x + y + 1);
+}
+
+// Every stored pixel of the bitmap, border included, in one byte string.
+template<class P>
+std::string storedBytes(const CqvBitmapT<P>& bitmap)
+{
+    std::string bytes;
+    const size_t rowBytes = size_t(bitmap.getWidth() + 2 * qvBitmapBorder) * sizeof(P);
+    for (int y = -qvBitmapBorder; y < bitmap.getHeight() + qvBitmapBorder; ++y)
+        bytes.append(reinterpret_cast<const char*>(bitmap.getLine(y).get()), rowBytes);
+    return bytes;
+}
+} // namespace
+
+// ---- polygon helpers ----
+
+TEST(PolygonRowSpan, CrossingsOfSquaresTrianglesAndRowCentres)
+{
+    const CqvPolygonD square = polygon({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+    const CqvPolygonD triangle = polygon({{5, 0}, {10, 10}, {0, 10}});
+    struct Case
+    {
+        const char* name;
+        const CqvPolygonD* shape;
+        double y;
+        bool crosses;
+        double xmin, xmax;
+    };
+    const Case cases[] = {
+        {"square, first row centre", &square, 0.5, true, 0, 10},
+        // Horizontal edges are skipped; the vertical ones still count at their ends.
+        {"square, top edge", &square, 0, true, 0, 10},
+        {"square, below", &square, 10.5, false, -1, -1},
+        {"triangle apex", &triangle, 0, true, 5, 5},
+        {"triangle, half height", &triangle, 5, true, 2.5, 7.5},
+        {"triangle, row centre", &triangle, 2.5, true, 3.75, 6.25},
+        {"triangle base", &triangle, 10, true, 0, 10},
+        {"triangle, above", &triangle, -0.5, false, -1, -1},
+    };
+    for (const Case& c : cases) {
+        double xmin = -1, xmax = -1;
+        EXPECT_EQ(c.shape->getRowSpan(c.y, &xmin, &xmax), c.crosses) << c.name;
+        EXPECT_EQ(xmin, c.xmin) << c.name;
+        EXPECT_EQ(xmax, c.xmax) << c.name;
+    }
+    double only = 0;
+    EXPECT_TRUE(triangle.getRowSpan(5, nullptr, &only));
+    EXPECT_EQ(only, 7.5);
+    EXPECT_FALSE(CqvPolygonD().getRowSpan(0.5, &only, &only));
+}
+
+TEST(PolygonRowSpan, ColumnsOfARowIncludeTheLeftColumn)
+{
+    struct Case
+    {
+        double left, right;
+        int first, end;
+    };
+    // Crossings at the given x on the centre line of row 0 of a row 100 pixels wide.
+    const Case cases[] = {{-5.2, 10.4, 0, 10}, {2.5, 3.9, 3, 4}, {2.4, 250, 2, 100}, {0, 100, 0, 100},
+        {2.0, 6.0, 2, 6}, {3.4, 3.4, 3, 3}};
+    for (const Case& c : cases) {
+        const CqvPolygonD band = polygon({{c.left, -1}, {c.right, -1}, {c.right, 2}, {c.left, 2}});
+        int first = -1, end = -1;
+        band.getRowColumns(0, 100, &first, &end);
+        EXPECT_EQ(first, c.first) << c.left << ".." << c.right;
+        EXPECT_EQ(end, c.end) << c.left << ".." << c.right;
+    }
+    int first = -1, end = -1;
+    polygon({{0, 5}, {4, 5}, {4, 9}}).getRowColumns(0, 100, &first, &end);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(end, 0);
+}
+
+TEST(PolygonRowSpan, AxisAlignmentAndEnclosingRectangle)
+{
+    EXPECT_TRUE(polygon({{0, 0}, {10, 0}, {10, 10}, {0, 10}}).isAxisAligned());
+    EXPECT_TRUE(polygon({{0, 0}, {10, 0.49}, {10, 10}, {0, 10}}).isAxisAligned());
+    // 0.5 rounds away from zero, to 1: the top edge is no longer horizontal.
+    EXPECT_FALSE(polygon({{0, 0}, {10, 0.5}, {10, 10}, {0, 10}}).isAxisAligned());
+    EXPECT_FALSE(polygon({{5, 0}, {10, 10}, {0, 10}}).isAxisAligned());
+    EXPECT_TRUE(CqvPolygonD().isAxisAligned());
+    EXPECT_TRUE(polygon({{3.3, 4.4}}).isAxisAligned());
+
+    EXPECT_EQ(polygon({{-0.5, -0.5}, {2.2, 3.0}}).getEnclosingRect(), CqvRectT<int>(0, 0, 3, 3));
+    CqvPolygonT<CqvPointT<float>> floats;
+    floats.append(CqvPointT<float>(0.5f, 0.5f));
+    floats.append(CqvPointT<float>(2.2f, 3.0f));
+    EXPECT_EQ(floats.getEnclosingRect(), CqvRectT<int>(0, 0, 3, 3));
+    CqvPolygonT<CqvPointT<int>> ints;
+    ints.append(CqvPointT<int>(7, -2));
+    ints.append(CqvPointT<int>(-3, 4));
+    EXPECT_EQ(ints.getEnclosingRect(), CqvRectT<int>(-3, -2, 7, 4));
+}
+
+// ---- block conversion ----
+
+TEST(BlockConversion, GreySpreadSetsOrKeepsTheFourthChannel)
+{
+    CqvBitmapT<G8> grey;
+    create(grey, 2, 2, EqvColorMode_Gray);
+    grey.fill(uniform<G8>(200));
+
+    for (const EqvColorMode mode :
+        {EqvColorMode_RGBIR, EqvColorMode_CMYK, EqvColorMode_RGB, EqvColorMode_CMY}) {
+        CqvBitmapT<RGBA16> colour;
+        create(colour, 2, 2, mode);
+        colour.fill(uniform<RGBA16>(1234));
+        ASSERT_TRUE(colour.setBlockFromOtherTypeBmp(CqvPointT<int>(0, 0), grey)) << mode;
+        const RGBA16 p = colour.getLineRef(1)[1];
+        EXPECT_EQ(p[0], 51400) << mode;
+        EXPECT_EQ(p[2], 51400) << mode;
+        const bool clears = mode == EqvColorMode_RGBIR || mode == EqvColorMode_CMYK;
+        EXPECT_EQ(p[3], clears ? 0 : 1234) << mode;
+    }
+
+    // Equal modes fill every channel of a wider destination from the one grey channel.
+    CqvBitmapT<F4> grey4;
+    create(grey4, 2, 2, EqvColorMode_Gray);
+    ASSERT_TRUE(grey4.setBlockFromOtherTypeBmp(CqvPointT<int>(0, 0), grey));
+    EXPECT_EQ(F4(grey4.getLineRef(0)[0]), uniform<F4>(float(200.0 / 255.0)));
+
+    // A two-channel source repeats channel 1.
+    CqvBitmapT<GI8> twoChannels;
+    create(twoChannels, 1, 1, EqvColorMode_Gray);
+    GI8 gi;
+    gi[0] = 10;
+    gi[1] = 20;
+    twoChannels.getLineRef(0)[0] = gi;
+    ASSERT_TRUE(grey4.setBlockFromOtherTypeBmp(CqvPointT<int>(0, 0), twoChannels));
+    const F4 spread = grey4.getLineRef(0)[0];
+    EXPECT_EQ(spread[0], float(10.0 / 255.0));
+    EXPECT_EQ(spread[3], float(20.0 / 255.0));
+}
+
+TEST(BlockConversion, RefusedModesWriteNothing)
+{
+    CqvBitmapT<G8> grey;
+    create(grey, 3, 3, EqvColorMode_Gray);
+    grey.fill(uniform<G8>(9));
+    CqvBitmapT<RGBA8> rgb;
+    create(rgb, 3, 3, EqvColorMode_RGB);
+    rgb.fill(uniform<RGBA8>(5));
+    CqvBitmapT<F4> lab;
+    create(lab, 3, 3, EqvColorMode_Lab);
+    CqvBitmapT<F1> unknown;
+    create(unknown, 3, 3, EqvColorMode_Gray);
+    unknown.setColorMode(EqvColorMode_None);
+
+    CqvBitmapT<G16> greyOut;
+    create(greyOut, 3, 3, EqvColorMode_Gray);
+    const std::string before = storedBytes(greyOut);
+    EXPECT_FALSE(greyOut.setBlockFromOtherTypeBmp(CqvPointT<int>(0, 0), rgb));
+    EXPECT_FALSE(greyOut.setBlockFromOtherTypeBmp(CqvPointT<int>(0, 0), unknown));
+    EXPECT_FALSE(greyOut.setThreadedBlockFromOtherTypeBmpT(qMakePair(0, 3), CqvPointT<int>(0, 0), rgb));
+    EXPECT_FALSE(greyOut.setBlockFromOtherTypeThreaded(CqvPointT<int>(0, 0), &rgb));
+    EXPECT_EQ(storedBytes(greyOut), before);
+
+    const std::string labBefore = storedBytes(lab);
+    EXPECT_FALSE(lab.setBlockFromOtherTypeBmp(CqvPointT<int>(0, 0), grey));
+    EXPECT_FALSE(lab.setBlockFromOtherTypeThreaded(CqvPointT<int>(0, 0), &grey));
+    EXPECT_EQ(storedBytes(lab), labBefore);
+
+    // A destination without storage, or a source of id 10, converts nothing.
+    CqvBitmapT<RGBA8> empty;
+    EXPECT_FALSE(empty.setBlockFromOtherTypeThreaded(CqvPointT<int>(0, 0), &grey));
+    CqvBitmapT<F1x65535> idTen;
+    create(idTen, 3, 3, EqvColorMode_Gray);
+    EXPECT_FALSE(greyOut.setBlockFromOtherTypeThreaded(CqvPointT<int>(0, 0), &idTen));
+
+    // A source without pixels converts nothing and succeeds.
+    CqvBitmapT<G8> none;
+    none.setColorMode(EqvColorMode_Gray);
+    EXPECT_TRUE(greyOut.setBlockFromOtherTypeBmp(CqvPointT<int>(0, 0), none));
+    EXPECT_EQ(storedBytes(greyOut), before);
+}
+
+// Decision of the whole bitmap family: source column c lands at x + c and nothing is written
+// outside the destination's columns, whatever the position.
+TEST(BlockConversion, OverhangingBlocksAreClippedToTheDestination)
+{
+    CqvBitmapT<G8> source;
+    create(source, 12, 4, EqvColorMode_Gray);
+    fillRamp(source);
+
+    struct Case
+    {
+        int x, y;
+    };
+    const Case cases[] = {{-3, 0}, {-3, 2}, {2, -1}, {-20, 0}, {4, 30}, {-40, 0}, {40, 0}};
+    for (const Case& c : cases) {
+        for (const bool threaded : {false, true}) {
+            CqvBitmapT<RGBA16> destination;
+            create(destination, 5, 3, EqvColorMode_Gray);
+            if (threaded)
+                ASSERT_TRUE(destination.setBlockFromOtherTypeThreaded(CqvPointT<int>(c.x, c.y), &source));
+            else
+                ASSERT_TRUE(destination.setBlockFromOtherTypeBmp(CqvPointT<int>(c.x, c.y), source));
+            for (int y = -qvBitmapBorder; y < 3 + qvBitmapBorder; ++y) {
+                for (int x = -qvBitmapBorder; x < 5 + qvBitmapBorder; ++x) {
+                    const int sx = x - c.x, sy = y - c.y;
+                    const bool inSource = sx >= 0 && sx < 12 && sy >= 0 && sy < 4;
+                    // Rows are written where they exist, the destination's border rows included
+                    // (the threaded form stops at the smaller height); columns only in the image.
+                    const bool rowReached = threaded ? sy < 3 : true;
+                    const bool written = inSource && rowReached && x >= 0 && x < 5;
+                    const RGBA16 expected
+                        = written ? uniform<RGBA16>((10 * sx + sy + 1) * 257) : uniform<RGBA16>(0);
+                    ASSERT_EQ(RGBA16(destination.getLineRef(y)[x]), expected)
+                        << (threaded ? "threaded " : "") << "at " << c.x << "," << c.y << " pixel " << x
+                        << "," << y;
+                }
+            }
+        }
+    }
+}
+
+TEST(BlockConversion, PolygonLimitsOnlyTheGreySpread)
+{
+    CqvBitmapT<G8> source;
+    create(source, 10, 4, EqvColorMode_Gray);
+    fillRamp(source);
+    const CqvPolygonD band = polygon({{2, -1}, {6, -1}, {6, 2}, {2, 2}});
+
+    CqvBitmapT<RGBA8> spread;
+    create(spread, 12, 6, EqvColorMode_RGB);
+    ASSERT_TRUE(spread.setBlockFromOtherTypeBmp(CqvPointT<int>(1, 1), source, band));
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 12; ++x) {
+            const int sx = x - 1, sy = y - 1;
+            const bool inSpan = sy >= 0 && sy < 2 && sx >= 2 && sx < 6;
+            EXPECT_EQ(RGBA8(spread.getLineRef(y)[x])[1], inSpan ? 10 * sx + sy + 1 : 0) << x << "," << y;
+        }
+
+    // Integer and float polygons limit the same columns.
+    CqvPolygonT<CqvPointT<int>> ints;
+    for (const CqvPointD& p : band.points()) ints.append(CqvPointT<int>(int(p.x), int(p.y)));
+    CqvBitmapT<RGBA8> viaInts;
+    create(viaInts, 12, 6, EqvColorMode_RGB);
+    ASSERT_TRUE(viaInts.setBlockFromOtherTypeBmp(CqvPointT<int>(1, 1), source, ints));
+    EXPECT_EQ(storedBytes(viaInts), storedBytes(spread));
+
+    // No points: nothing spread. Equal modes: the whole block, whatever the polygon.
+    CqvBitmapT<RGBA8> untouched;
+    create(untouched, 12, 6, EqvColorMode_RGB);
+    ASSERT_TRUE(untouched.setBlockFromOtherTypeBmp(CqvPointT<int>(0, 0), source, CqvPolygonD()));
+    EXPECT_EQ(storedBytes(untouched), std::string(storedBytes(untouched).size(), '\0'));
+    CqvBitmapT<RGBA8> whole;
+    create(whole, 12, 6, EqvColorMode_Gray);
+    ASSERT_TRUE(whole.setBlockFromOtherTypeBmp(CqvPointT<int>(0, 0), source, CqvPolygonD()));
+    EXPECT_EQ(RGBA8(whole.getLineRef(3)[9]), uniform<RGBA8>(94));
+}
+
+TEST(BlockConversion, ThreadedRangesGiveTheSameBytesAsOneRange)
+{
+    const int width = 700, height = 333;
+    CqvBitmapT<RGB16> source;
+    create(source, width, height, EqvColorMode_RGB);
+    std::mt19937 random(7);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            RGB16 p;
+            for (int c = 0; c < 3; ++c) p[c] = (unsigned short)(random() & 0xffff);
+            source.getLineRef(y)[x] = p;
+        }
+
+    auto convert = [&](int threads) {
+        CqvBitmapT<RGBA8> destination;
+        destination.createBitmap(CqvSizeT<int>(width, height), EqvColorMode_RGB, 0);
+        QList<QPair<int, int>> strips = rowStrips(0, height, threads);
+        QtConcurrent::blockingMap(strips, [&](QPair<int, int>& strip) {
+            destination.setThreadedBlockFromOtherTypeBmp(strip, CqvPointT<int>(0, 0), &source);
+        });
+        return storedBytes(destination);
+    };
+    const std::string one = convert(1);
+    EXPECT_EQ(convert(16), one);
+
+    CqvBitmapT<RGBA8> driven;
+    create(driven, width, height, EqvColorMode_RGB);
+    ASSERT_TRUE(driven.setBlockFromOtherTypeThreaded(CqvPointT<int>(0, 0), &source));
+    EXPECT_EQ(storedBytes(driven), one);
+    CqvBitmapT<RGBA8> serial;
+    create(serial, width, height, EqvColorMode_RGB);
+    ASSERT_TRUE(serial.setBlockFromOtherTypeBmp(CqvPointT<int>(0, 0), source));
+    EXPECT_EQ(storedBytes(serial), one);
+
+    // Spot check against the rule: floor(v / 257), channel 3 from channel 2.
+    const RGB16 in = source.getLineRef(100)[200];
+    const RGBA8 out = driven.getLineRef(100)[200];
+    EXPECT_EQ(out[0], in[0] / 257);
+    EXPECT_EQ(out[3], in[2] / 257);
+}
