@@ -9,6 +9,9 @@
 namespace {
 const QString kFilePrefix = QStringLiteral("file:");
 
+// profiles travel by value through queued signals between threads
+const int kMetaTypeId = qRegisterMetaType<CqvProfileBase>("CqvProfileBase");
+
 // the log's error codes of failed profile reads
 constexpr int kErrorFileNotOpened = 13;
 constexpr int kErrorFileEmpty = 14;

@@ -212,3 +212,13 @@ TEST(ProfileBase, BufferToFileTakesOverOnlyAnEqualExistingFile)
     unwritable.setFromMemory(bytes.constData(), quint32(bytes.size()));
     EXPECT_FALSE(unwritable.bufferToFile(dir.filePath("no/such/folder/x.icc")));
 }
+
+TEST(ProfileBase, TravelsThroughQueuedSignals)
+{
+    // a queued connection copies the argument through the meta-type system
+    EXPECT_TRUE(QMetaType::isRegistered(QMetaType::type("CqvProfileBase")));
+    CqvDescribedProfile described(QStringLiteral("Working space"));
+    const QVariant value = QVariant::fromValue(static_cast<const CqvProfileBase&>(described));
+    const CqvProfileBase back = value.value<CqvProfileBase>();
+    EXPECT_EQ(back.getDescription(), QStringLiteral("Working space"));
+}
