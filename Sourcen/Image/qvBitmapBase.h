@@ -80,6 +80,22 @@ public:
     virtual bool changeFilterRadius(int radius) = 0;
     // Both bitmaps draw their rows from the same storage (views followed to their roots).
     virtual bool sharesDataWith(const CqvBitmapBase* other) const = 0;
+    // ---- thumbnails, checksums, content tests (qvBitmapThumbnail.cpp), dumps (qvBitmapPsd.cpp) ----
+    // A reduced copy whose longer side is `size`, taking the top-left pixel of every step; the
+    // clone when size equals width and height; null (logged) for a zero size, a thumbnail larger
+    // than the bitmap or no storage for it.
+    virtual CqvBitmapBase* getThumbnail(int size) const = 0;
+    // The MD5 digest (32 lower-case hex digits) of the image samples of the colour mode's
+    // channels, each in a slot of the sample's size holding its integer part's low 16 bits, low
+    // byte first. Equal samples give equal digests whatever the border holds.
+    virtual QString getMD5Hash() const = 0;
+    // Every tested sample is 0, or every one is the maximum (CMYK: the fourth channel untested).
+    virtual bool isBlackOrWhite() const = 0;
+    // The image area, or the whole stored area with the border at half value, as a raw PSD file
+    // of one plane per channel; ".psd" is appended unless the name ends in it. The file is
+    // replaced only by a complete one. False (logged) when it could not be written.
+    virtual bool saveAsPsd(const QString& fileName) const = 0;
+    virtual bool saveAsPsdWithBorder(const QString& fileName) const = 0;
 
     // ---- pixel reads in another pixel type (qvBitmapConvertRead.cpp) ----
     // getPixel: the pixel at the point (border included) converted into the caller's type by

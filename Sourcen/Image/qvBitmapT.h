@@ -58,6 +58,11 @@ public:
     CqvBitmapBase* getBlock(const CqvRectT<int>& rect, int filterRadius) const override;
     bool changeFilterRadius(int radius) override;
     bool sharesDataWith(const CqvBitmapBase* other) const override;
+    CqvBitmapBase* getThumbnail(int size) const override;
+    QString getMD5Hash() const override;
+    bool isBlackOrWhite() const override;
+    bool saveAsPsd(const QString& fileName) const override;
+    bool saveAsPsdWithBorder(const QString& fileName) const override;
 
     // The handle of row y (-23 to height + 22) at its first stored pixel (column -23); the
     // null handle for another row or a bitmap without storage.

@@ -1,5 +1,5 @@
-#include "Base/qvLogFile.h"
 #include "Image/qvBitmapT.h"
+#include "qvTestLog.h"
 
 #include <gtest/gtest.h>
 
@@ -15,15 +15,6 @@ using Rgb16 = CqvPixelT<unsigned short, 3, 65535>;
 using Bitmap16 = CqvBitmapT<Rgb16>;
 using Label = CqvPixelT<int, 1, 1>;
 using Float2 = CqvPixelT<float, 2, 1>;
-
-// The log so far; tests look for the lines that an operation adds after a given length.
-QString processLog()
-{
-    QString path = CqvSingleton<CqvLogFile>::instance().getLogFilePath();
-    if (path.startsWith(QLatin1String("file:"))) path = path.mid(5);
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
 
 // A pixel value that names its image position, so that a pixel from the wrong place shows.
 template<class P>
@@ -303,9 +294,9 @@ TEST(BitmapBand, UnreachableBorderRowsGiveNullAndALogLine)
     Bitmap8& view = *Bitmap8::castFrom(band.get());
     // A view that has lost its link still holds the storage but can reach no row.
     view.setLinkedBitmap(nullptr);
-    const int logLength = processLog().size();
+    const int logLength = processLogText().size();
     EXPECT_EQ(view.getLinkedBlock({0, 0, 6, 5}), nullptr);
-    EXPECT_TRUE(processLog().mid(logLength).contains("CqvBitmapT::getLinkedBlock : Error: Border rows"));
+    EXPECT_TRUE(processLogText().mid(logLength).contains("CqvBitmapT::getLinkedBlock : Error: Border rows"));
 }
 
 // ---- shared storage ----

@@ -1,0 +1,261 @@
+#include "Image/qvBitmapT.h"
+#include "qvTestEnv.h"
+#include "qvTestLog.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QtEndian>
+
+#include <csignal>
+#include <cstring>
+#include <memory>
+#include <sys/resource.h>
+
+namespace {
+using Gray8 = CqvPixelT<unsigned char, 1, 255>;
+using Rgba8 = CqvPixelT<unsigned char, 4, 255>;
+using Gray16 = CqvPixelT<unsigned short, 1, 65535>;
+using Rgb16 = CqvPixelT<unsigned short, 3, 65535>;
+using GrayF = CqvPixelT<float, 1, 1>;
+using RgbaF = CqvPixelT<float, 4, 65535>;
+using Complex2 = CqvPixelT<CqvComplexT<double>, 2, 1>;
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+struct PsdHeader
+{
+    QByteArray signature;
+    int version, channels, height, width, depth, mode;
+    QByteArray zeros; // reserved bytes and the three section lengths and compression
+};
+
+PsdHeader headerOf(const QByteArray& file)
+{
+    const auto* b = reinterpret_cast<const uchar*>(file.constData());
+    PsdHeader h {};
+    if (file.size() < 40) return h;
+    h.signature = file.left(4);
+    h.version = qFromBigEndian<quint16>(b + 4);
+    h.channels = qFromBigEndian<quint16>(b + 12);
+    h.height = int(qFromBigEndian<quint32>(b + 14));
+    h.width = int(qFromBigEndian<quint32>(b + 18));
+    h.depth = qFromBigEndian<quint16>(b + 22);
+    h.mode = qFromBigEndian<quint16>(b + 24);
+    h.zeros = file.mid(6, 6) + file.mid(26, 14);
+    return h;
+}
+
+// What identify makes of a file: "width height depth value", value the fx expression.
+QString identify(const QString& path, const QString& fx)
+{
+    QString output;
+    const int code = NqvTestEnv::runTool(QStringLiteral("identify"),
+        {QStringLiteral("-format"), QStringLiteral("%w %h %z %[fx:%1]").arg(fx), path}, &output);
+    return code == 0 ? output.trimmed() : QStringLiteral("exit %1").arg(code);
+}
+} // namespace
+
+TEST(BitmapPsd, ReadByAnOutsideToolForEightSixteenAndThirtyTwoBits)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+
+    CqvBitmapT<Rgba8> rgba;
+    ASSERT_TRUE(rgba.createBitmap({3, 2}, EqvColorMode_RGBIR, 0));
+    rgba.getLineRef(1)[2] = Rgba8 {{10, 20, 30, 40}};
+    ASSERT_TRUE(rgba.saveAsPsd(dir.filePath("rgba")));
+    const QByteArray rgbaFile = readFile(dir.filePath("rgba.psd"));
+    EXPECT_EQ(headerOf(rgbaFile).channels, 4);
+    EXPECT_EQ(headerOf(rgbaFile).mode, 4);
+    EXPECT_EQ(rgbaFile.size(), 40 + 4 * 6);
+    // As RGB with the fourth plane, the file reads as RGB with its samples in their planes.
+    rgba.setColorMode(EqvColorMode_RGB);
+    ASSERT_TRUE(rgba.saveAsPsd(dir.filePath("rgb8.psd")));
+    EXPECT_EQ(identify(dir.filePath("rgb8.psd"), "int(p{2,1}.b*255+0.5)"), "3 2 8 30");
+
+    CqvBitmapT<Rgb16> rgb16;
+    ASSERT_TRUE(rgb16.createBitmap({5, 4}, EqvColorMode_RGB, 0));
+    rgb16.getLineRef(3)[4] = Rgb16 {{1000, 0xABCD, 65535}};
+    ASSERT_TRUE(rgb16.saveAsPsd(dir.filePath("rgb16.psd")));
+    EXPECT_EQ(identify(dir.filePath("rgb16.psd"), "int(p{4,3}.g*65535+0.5)"), "5 4 16 43981");
+    EXPECT_EQ(identify(dir.filePath("rgb16.psd"), "int(p{4,3}.r*65535+0.5)"), "5 4 16 1000");
+
+    CqvBitmapT<GrayF> grey;
+    ASSERT_TRUE(grey.createBitmap({2, 3}, EqvColorMode_Gray, 0));
+    grey.getLineRef(2)[1][0] = 0.25f;
+    ASSERT_TRUE(grey.saveAsPsd(dir.filePath("grey32.psd")));
+    EXPECT_EQ(identify(dir.filePath("grey32.psd"), "round(p{1,2}.r*1000)"), "2 3 32 250");
+    EXPECT_EQ(readFile(dir.filePath("grey32.psd")).size(), 40 + 4 * 6);
+}
+
+TEST(BitmapPsd, ExactBytesOfSmallDumps)
+{
+    QTemporaryDir dir;
+    CqvBitmapT<Gray16> grey;
+    ASSERT_TRUE(grey.createBitmap({2, 1}, EqvColorMode_Gray, 0));
+    grey.getLineRef(0)[0][0] = 0x1234;
+    grey.getLineRef(0)[1][0] = 0xABCD;
+    ASSERT_TRUE(grey.saveAsPsd(dir.filePath("g16.PSD")));
+    const QByteArray file = readFile(dir.filePath("g16.PSD"));
+    ASSERT_EQ(file.size(), 44);
+    const PsdHeader h = headerOf(file);
+    EXPECT_EQ(h.signature, "8BPS");
+    EXPECT_EQ(h.version, 1);
+    EXPECT_EQ(h.channels, 1);
+    EXPECT_EQ(h.height, 1);
+    EXPECT_EQ(h.width, 2);
+    EXPECT_EQ(h.depth, 16);
+    EXPECT_EQ(h.mode, 1);
+    EXPECT_EQ(h.zeros, QByteArray(20, '\0'));
+    EXPECT_EQ(file.mid(40), QByteArray::fromHex("1234abcd"));
+
+    // Planes in channel order, each sample big-endian.
+    CqvBitmapT<Rgb16> rgb;
+    ASSERT_TRUE(rgb.createBitmap({2, 1}, EqvColorMode_RGB, 0));
+    rgb.getLineRef(0)[0] = Rgb16 {{1, 2, 3}};
+    rgb.getLineRef(0)[1] = Rgb16 {{4, 5, 6}};
+    ASSERT_TRUE(rgb.saveAsPsd(dir.filePath("rgb")));
+    EXPECT_EQ(readFile(dir.filePath("rgb.psd")).mid(40), QByteArray::fromHex("000100040002000500030006"));
+
+    // Three channels of a four-float pixel, as stored (not scaled).
+    CqvBitmapT<RgbaF> floats;
+    ASSERT_TRUE(floats.createBitmap({1, 1}, EqvColorMode_RGB, 0));
+    floats.getLineRef(0)[0] = RgbaF {{65535.0f, -0.5f, 2.0f, 9.0f}};
+    ASSERT_TRUE(floats.saveAsPsd(dir.filePath("f")));
+    EXPECT_EQ(readFile(dir.filePath("f.psd")).mid(40), QByteArray::fromHex("477fff00bf00000040000000"));
+
+    // A complex sample: its imaginary part, then its real part, each big-endian.
+    CqvBitmapT<Complex2> complex;
+    ASSERT_TRUE(complex.createBitmap({1, 1}, EqvColorMode_GrayIR, 0));
+    complex.getLineRef(0)[0] = Complex2 {{CqvComplexT<double>(1.0, 2.0), CqvComplexT<double>(-2.0, 0.5)}};
+    ASSERT_TRUE(complex.saveAsPsd(dir.filePath("c")));
+    const QByteArray complexFile = readFile(dir.filePath("c.psd"));
+    EXPECT_EQ(headerOf(complexFile).depth, 128);
+    EXPECT_EQ(headerOf(complexFile).mode, 1);
+    EXPECT_EQ(complexFile.mid(40),
+        QByteArray::fromHex("40000000000000003ff0000000000000"
+                            "3fe0000000000000c000000000000000"));
+
+    // No colour mode: the header alone.
+    grey.setColorMode(EqvColorMode_None);
+    ASSERT_TRUE(grey.saveAsPsd(dir.filePath("none")));
+    EXPECT_EQ(readFile(dir.filePath("none.psd")).size(), 40);
+    EXPECT_EQ(headerOf(readFile(dir.filePath("none.psd"))).mode, 3);
+}
+
+TEST(BitmapPsd, BorderedDumpHalvesTheBorder)
+{
+    QTemporaryDir dir;
+    CqvBitmapT<Gray8> one;
+    ASSERT_TRUE(one.createBitmap({1, 1}, EqvColorMode_Gray, 0));
+    one.fill(Gray8 {{200}});
+    ASSERT_TRUE(one.saveAsPsdWithBorder(dir.filePath("one")));
+    const QByteArray file = readFile(dir.filePath("one.psd"));
+    ASSERT_EQ(file.size(), 40 + 47 * 47);
+    EXPECT_EQ(headerOf(file).width, 47);
+    EXPECT_EQ(headerOf(file).height, 47);
+    int wrong = 0;
+    for (int j = 0; j < 47; ++j)
+        for (int k = 0; k < 47; ++k)
+            wrong += uchar(file[40 + j * 47 + k]) != (j == 23 && k == 23 ? 200 : 100);
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(identify(dir.filePath("one.psd"), "int(p{23,23}.r*255+0.5)"), "47 47 8 200");
+    EXPECT_EQ(identify(dir.filePath("one.psd"), "int(p{0,46}.r*255+0.5)"), "47 47 8 100");
+
+    // 2 x 1 sixteen-bit RGB: 48 x 47 with the image at row 23, columns 23 and 24.
+    CqvBitmapT<Rgb16> rgb;
+    ASSERT_TRUE(rgb.createBitmap({2, 1}, EqvColorMode_RGB, 0));
+    rgb.fill(Rgb16 {{1000, 1000, 1000}});
+    rgb.getLineRef(0)[1] = Rgb16 {{7, 8, 9}};
+    ASSERT_TRUE(rgb.saveAsPsdWithBorder(dir.filePath("rgb")));
+    const QByteArray rgbFile = readFile(dir.filePath("rgb.psd"));
+    ASSERT_EQ(rgbFile.size(), 40 + 3 * 48 * 47 * 2);
+    const auto sample = [&](int plane, int row, int column) {
+        return qFromBigEndian<quint16>(reinterpret_cast<const uchar*>(rgbFile.constData()) + 40
+            + 2 * (plane * 48 * 47 + row * 48 + column));
+    };
+    EXPECT_EQ(sample(0, 23, 23), 1000);
+    EXPECT_EQ(sample(2, 23, 24), 9);
+    EXPECT_EQ(sample(1, 22, 23), 500);
+    EXPECT_EQ(sample(0, 23, 25), 500);
+
+    CqvBitmapT<GrayF> real;
+    ASSERT_TRUE(real.createBitmap({1, 1}, EqvColorMode_Gray, 0));
+    real.fill(GrayF {{-3.0f}});
+    ASSERT_TRUE(real.saveAsPsdWithBorder(dir.filePath("real")));
+    const QByteArray realFile = readFile(dir.filePath("real.psd"));
+    EXPECT_EQ(realFile.mid(40, 4), QByteArray::fromHex("bfc00000")); // -1.5
+    EXPECT_EQ(realFile.mid(40 + 4 * (23 * 47 + 23), 4), QByteArray::fromHex("c0400000")); // -3
+}
+
+TEST(BitmapPsd, NamesAndFailures)
+{
+    QTemporaryDir dir;
+    CqvBitmapT<Gray8> bitmap;
+    ASSERT_TRUE(bitmap.createBitmap({2, 2}, EqvColorMode_Gray, 0));
+    struct Name
+    {
+        const char* given;
+        const char* written;
+    };
+    const Name names[] = {{"plain", "plain.psd"}, {"upper.PSD", "upper.PSD"}, {"mixed.Psd", "mixed.Psd"},
+        {"picture.tif", "picture.tif.psd"}, {"longer.psdx", "longer.psdx.psd"}};
+    for (const Name& n : names) {
+        ASSERT_TRUE(bitmap.saveAsPsd(dir.filePath(n.given))) << n.given;
+        EXPECT_TRUE(QFile::exists(dir.filePath(n.written))) << n.given;
+    }
+
+    int logLength = processLogText().size();
+    EXPECT_FALSE(bitmap.saveAsPsd(QString()));
+    EXPECT_TRUE(processLogText().mid(logLength).contains("Errorcode: Filename not set (16)"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 5);
+
+    logLength = processLogText().size();
+    EXPECT_FALSE(bitmap.saveAsPsd(dir.filePath("missing/folder/x.psd")));
+    EXPECT_TRUE(processLogText().mid(logLength).contains("Errorcode: File couldn't be opened (13)"));
+
+    // An existing, longer file is replaced as a whole.
+    QFile old(dir.filePath("old.psd"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write(QByteArray(5000, 'x'));
+    old.close();
+    ASSERT_TRUE(bitmap.saveAsPsd(dir.filePath("old.psd")));
+    EXPECT_EQ(QFileInfo(dir.filePath("old.psd")).size(), 40 + 4);
+}
+
+TEST(BitmapPsd, AFailedWriteLeavesTheOldFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("kept.psd");
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old contents");
+    old.close();
+
+    // A file-size limit below the dump (but above the log) makes its writes fail half-way.
+    CqvBitmapT<Rgb16> big;
+    ASSERT_TRUE(big.createBitmap({1000, 1000}, EqvColorMode_RGB, 0));
+    const rlim_t limit = rlim_t(processLogText().toUtf8().size()) + (1u << 20);
+    rlimit saved {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit lowered = saved;
+    lowered.rlim_cur = limit;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &lowered), 0);
+    const int logLength = processLogText().size();
+    const bool saved_ok = big.saveAsPsd(path);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(saved_ok);
+    EXPECT_TRUE(processLogText().mid(logLength).contains("CqvBitmapT::saveAsPsd : Error: Could not write"));
+    EXPECT_EQ(readFile(path), "old contents");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList {"kept.psd"});
+}
