@@ -1,6 +1,9 @@
 #include "qvTestProfiles.h"
 
+#include "qvTestEnv.h"
+
 #include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
 
 QString NqvTestProfiles::systemProfile(const QString& name)
 {
@@ -74,4 +77,16 @@ QByteArray NqvTestProfiles::rebuild(const QByteArray& source,
     NqvIcm::closeProfile(in);
     NqvIcm::closeProfile(out);
     return result;
+}
+
+QList<double> NqvTestProfiles::transiccValues(const QString& input, const QString& options)
+{
+    QString output;
+    const QString command = QStringLiteral("printf '%1\\n' | transicc %2").arg(input, options);
+    if (NqvTestEnv::runTool("bash", {"-c", command}, &output) != 0) return {};
+    // "L*=50.0000 a*=10.0000 b*=-20.0000"
+    QList<double> values;
+    auto match = QRegularExpression("=\\s*(-?[0-9.]+)").globalMatch(output);
+    while (match.hasNext()) values << match.next().captured(1).toDouble();
+    return values;
 }

@@ -16,6 +16,9 @@ QString systemProfile(const QString& name);
 QByteArray readFile(const QString& path);
 bool writeFile(const QString& path, const QByteArray& bytes);
 QList<quint32> tagsOf(const QByteArray& profile);
+// The values that Little CMS's own calculator prints for one input line ("255 255 255")
+// converted with the given options ("-t 1 -i in.icc -o '*Lab'"); empty when it fails.
+QList<double> transiccValues(const QString& input, const QString& options);
 QByteArray rebuild(const QByteArray& source, const std::function<void(NqvIcm::SqvIcmHeader&)>& editHeader,
     const QList<QPair<quint32, QByteArray>>& replace = {}, const QList<quint32>& drop = {});
 } // namespace NqvTestProfiles

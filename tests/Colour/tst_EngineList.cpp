@@ -92,6 +92,16 @@ TEST_F(EngineListTest, WithoutSettingsTheStandardRgbProfilesAreGeneratedSRGB)
 
     // a file that is already there is left alone
     EXPECT_EQ(NqvStandardProfiles::installMissing("file:" + installed()), 0);
+
+    // an outside reader takes every written profile, and its white is the connection white
+    for (const QString& name : QDir(installed()).entryList(QDir::Files)) {
+        const QList<double> values = NqvTestProfiles::transiccValues(
+            "255 255 255", QStringLiteral("-t 1 -i '%1' -o '*Lab'").arg(QDir(installed()).filePath(name)));
+        ASSERT_EQ(values.size(), 3) << name.toStdString();
+        EXPECT_NEAR(values[0], 100.0, 0.1) << name.toStdString();
+        EXPECT_NEAR(values[1], 0.0, 0.1) << name.toStdString();
+        EXPECT_NEAR(values[2], 0.0, 0.1) << name.toStdString();
+    }
 }
 
 TEST(StandardProfiles, GeneratedSpacesAgreeWithPublishedProfiles)

@@ -63,6 +63,21 @@ TEST(ICCProfile, LabProfileFileSharesItsTables)
     EXPECT_TRUE(profile.isInputProfile() && profile.isOutputProfile());
 }
 
+TEST(ICCProfile, LabProfileIsAnIdentityForAnOutsideReader)
+{
+    std::unique_ptr<CqvICCProfile> lab(CqvICCProfile::generateLabProfile());
+    ASSERT_TRUE(lab);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("qvLabProfile.icc");
+    ASSERT_TRUE(lab->toDisk(path));
+    const QList<double> values
+        = NqvTestProfiles::transiccValues("50 10 -20", QStringLiteral("-t 1 -i '%1' -o '%1'").arg(path));
+    ASSERT_EQ(values.size(), 3);
+    EXPECT_NEAR(values[0], 50.0, 0.2);
+    EXPECT_NEAR(values[1], 10.0, 0.2);
+    EXPECT_NEAR(values[2], -20.0, 0.2);
+}
+
 TEST(ICCProfile, ToDiskReportsBadPaths)
 {
     std::unique_ptr<CqvICCProfile> lab(CqvICCProfile::generateLabProfile());
