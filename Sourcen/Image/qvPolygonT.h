@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 #include <vector>
 
 // A polygon over a point type (integer, float or double points), closed from its last vertex
@@ -38,10 +39,21 @@ public:
         double low = 0.0, high = 0.0;
         const int n = size();
         for (int i = 0; i < n; ++i) {
-            const double x0 = double(at(i).x), y0 = double(at(i).y);
-            const double x1 = double(at((i + 1) % n).x), y1 = double(at((i + 1) % n).y);
-            if (y0 == y1 || y < std::min(y0, y1) || y > std::max(y0, y1)) continue;
-            const double x = x0 + (y - y0) * (x1 - x0) / (y1 - y0);
+            const PointT& a = at(i);
+            const PointT& b = at((i + 1) % n);
+            if (a.y == b.y) continue;
+            const double da = y - double(a.y), db = y - double(b.y);
+            if (!((da >= 0 && db <= 0) || (da <= 0 && db >= 0))) continue;
+            // Interpolated from the end nearer to the line, so that a line through a vertex
+            // gives that vertex's x exactly. The height difference is formed in the point type
+            // (single precision for float points); integer heights are exact in double.
+            const double dy
+                = std::is_integral<decltype(a.y)>::value ? double(b.y) - double(a.y) : double(b.y - a.y);
+            const bool nearB = std::fabs(db) <= std::fabs(da);
+            const double t = nearB ? da / dy : -(db / dy);
+            const PointT& nearEnd = nearB ? b : a;
+            const PointT& farEnd = nearB ? a : b;
+            const double x = (1.0 - t) * double(farEnd.x) + t * double(nearEnd.x);
             low = found ? std::min(low, x) : x;
             high = found ? std::max(high, x) : x;
             found = true;

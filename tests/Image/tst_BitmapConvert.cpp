@@ -51,6 +51,7 @@ TEST(PolygonRowSpan, CrossingsOfSquaresTrianglesAndRowCentres)
 {
     const CqvPolygonD square = polygon({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
     const CqvPolygonD triangle = polygon({{5, 0}, {10, 10}, {0, 10}});
+    const CqvPolygonD pointingDown = polygon({{0, 0}, {10, 0}, {5, 10}});
     struct Case
     {
         const char* name;
@@ -69,6 +70,8 @@ TEST(PolygonRowSpan, CrossingsOfSquaresTrianglesAndRowCentres)
         {"triangle, row centre", &triangle, 2.5, true, 3.75, 6.25},
         {"triangle base", &triangle, 10, true, 0, 10},
         {"triangle, above", &triangle, -0.5, false, -1, -1},
+        {"square, middle row centre", &square, 5.5, true, 0, 10},
+        {"downward apex", &pointingDown, 10, true, 5, 5},
     };
     for (const Case& c : cases) {
         double xmin = -1, xmax = -1;
@@ -323,4 +326,70 @@ TEST(BlockConversion, ThreadedRangesGiveTheSameBytesAsOneRange)
     const RGBA8 out = driven.getLineRef(100)[200];
     EXPECT_EQ(out[0], in[0] / 257);
     EXPECT_EQ(out[3], in[2] / 257);
+}
+
+TEST(BlockConversion, GoldenPixelsThroughTheKernel)
+{
+    // 33025 is 128.5 × 257: truncated from a colour source.
+    CqvBitmapT<RGB16> rgb;
+    create(rgb, 1, 1, EqvColorMode_RGB);
+    RGB16 in;
+    in[0] = 33025;
+    in[1] = 200;
+    in[2] = 65535;
+    rgb.getLineRef(0)[0] = in;
+    CqvBitmapT<RGBA8> rgba;
+    create(rgba, 1, 1, EqvColorMode_RGB);
+    ASSERT_TRUE(rgba.setBlockFromOtherTypeBmp(CqvPointT<int>(0, 0), rgb));
+    EXPECT_EQ(RGBA8(rgba.getLineRef(0)[0]), (RGBA8 {{128, 0, 255, 255}}));
+
+    // A four-channel source in grey mode spreads channel 0 only.
+    CqvBitmapT<RGBA16> greyIn4;
+    create(greyIn4, 1, 1, EqvColorMode_Gray);
+    greyIn4.getLineRef(0)[0] = RGBA16 {{514, 1028, 1542, 2056}};
+    CqvBitmapT<RGBA8> cmyk;
+    create(cmyk, 1, 1, EqvColorMode_CMYK);
+    cmyk.fill(uniform<RGBA8>(9));
+    ASSERT_TRUE(cmyk.setBlockFromOtherTypeBmp(CqvPointT<int>(0, 0), greyIn4));
+    EXPECT_EQ(RGBA8(cmyk.getLineRef(0)[0]), (RGBA8 {{2, 2, 2, 0}}));
+
+    // Into complex pixels: channel 3 repeats source channel 2, each as x + x·i.
+    CqvBitmapT<C4> complex;
+    create(complex, 1, 1, EqvColorMode_RGB);
+    ASSERT_TRUE(complex.setBlockFromOtherTypeBmp(CqvPointT<int>(0, 0), rgb));
+    const C4 z = complex.getLineRef(0)[0];
+    EXPECT_EQ(z[0], CqvComplexT<double>(33025.0 / 65535.0, 33025.0 / 65535.0));
+    EXPECT_EQ(z[3], CqvComplexT<double>(1.0, 1.0));
+
+    // Into a float type of maximum 255 through the threaded driver.
+    CqvBitmapT<G16> grey16;
+    create(grey16, 1, 1, EqvColorMode_Gray);
+    grey16.getLineRef(0)[0] = uniform<G16>(32768);
+    CqvBitmapT<F1x255> f255;
+    create(f255, 1, 1, EqvColorMode_Gray);
+    ASSERT_TRUE(f255.setBlockFromOtherTypeThreaded(CqvPointT<int>(0, 0), &grey16));
+    EXPECT_EQ(F1x255(f255.getLineRef(0)[0])[0], float(32768.0 * 255.0 / 65535.0));
+}
+
+// A destination created with a colour mode its pixel type cannot hold gets the grey value in
+// the channels it has, and nothing beyond the block.
+TEST(BlockConversion, GreyIntoNarrowDestinationsWritesOnlyItsChannels)
+{
+    CqvBitmapT<G16> grey;
+    create(grey, 2, 1, EqvColorMode_Gray);
+    grey.fill(uniform<G16>(386));
+    CqvBitmapT<G8> narrow;
+    create(narrow, 4, 1, EqvColorMode_CMY);
+    narrow.fill(uniform<G8>(77));
+    ASSERT_TRUE(narrow.setBlockFromOtherTypeBmp(CqvPointT<int>(1, 0), grey));
+    EXPECT_EQ(narrow.getLineRef(0)[0][0], 77);
+    EXPECT_EQ(narrow.getLineRef(0)[1][0], 2);
+    EXPECT_EQ(narrow.getLineRef(0)[2][0], 2);
+    EXPECT_EQ(narrow.getLineRef(0)[3][0], 77);
+
+    CqvBitmapT<GI8> two;
+    create(two, 1, 1, EqvColorMode_RGBIR);
+    ASSERT_TRUE(two.setBlockFromOtherTypeBmp(CqvPointT<int>(0, 0), grey));
+    EXPECT_EQ(GI8(two.getLineRef(0)[0]), (GI8 {{2, 2}}));
+    EXPECT_EQ(GI8(two.getLineRef(0)[1]), (GI8 {{0, 0}}));
 }

@@ -153,6 +153,103 @@ TEST(ConvertRules, EdgeValuesOfBlockAndReadRules)
     checkRules(std::begin(cases), std::end(cases));
 }
 
+// Golden values of the block rule per destination type, from the tables of each destination.
+TEST(ConvertRules, GoldenValuesPerDestination)
+{
+    const double g16to255 = double(float(32768.0 * 255.0 / 65535.0));
+    const RuleCase cases[] = {
+        // 8-bit grey.
+        {RULE(blockRule, G8, Bi), 1, 255},
+        {RULE(blockRule, G8, G16), 32768, 128},
+        {RULE(blockRule, G8, G16), 65406, 254},
+        {RULE(blockRule, G8, RGBA16), 128, 0},
+        {RULE(blockRule, G8, RGBA16), 32768, 127},
+        {RULE(blockRule, G8, RGBA16), 65406, 254},
+        {RULE(blockRule, G8, F1), 0.25, 64},
+        {RULE(blockRule, G8, F4), 0.25, 63},
+        {RULE(blockRule, G8, F1), 0.002, 1},
+        {RULE(blockRule, G8, F4), 0.002, 0},
+        // 8-bit four-channel: 33025 is 128.5 × 257, rounded from grey, truncated from colour.
+        {RULE(blockRule, RGBA8, G16), 33025, 129},
+        {RULE(blockRule, RGBA8, RGB16), 33025, 128},
+        {RULE(blockRule, RGBA8, GI16), 514, 2},
+        {RULE(blockRule, RGBA8, F1), 1.0, 255},
+        // 16-bit grey, three and four channels.
+        {RULE(blockRule, G16, G8), 128, 32896},
+        {RULE(blockRule, G16, RGBA8), 10, 2570},
+        {RULE(blockRule, G16, F1), 0.00001, 1},
+        {RULE(blockRule, G16, F4), 0.00001, 0},
+        {RULE(blockRule, RGB16, F1), 0.5, 32768},
+        {RULE(blockRule, RGB16, F4), 0.5, 32767},
+        {RULE(blockRule, RGBA16, F1), 1.0, 65535},
+        {RULE(blockRule, RGB16, Bi), 1, 65535},
+        // 32-bit labels: rounded from grey and F·1, truncated toward zero from colour and F·4.
+        {RULE(blockRule, I32, G8), 127, 0},
+        {RULE(blockRule, I32, G8), 128, 1},
+        {RULE(blockRule, I32, G16), 32767, 0},
+        {RULE(blockRule, I32, G16), 32768, 1},
+        {RULE(blockRule, I32, RGBA8), 254, 0},
+        {RULE(blockRule, I32, RGB16), 65535, 1},
+        {RULE(blockRule, I32, F1), 0.49, 0},
+        {RULE(blockRule, I32, F1), 0.5, 1},
+        {RULE(blockRule, I32, F1), 2.6, 3},
+        {RULE(blockRule, I32, F1), -0.7, 0},
+        {RULE(blockRule, I32, F1), -1.6, -1},
+        {RULE(blockRule, I32, F4), 0.99, 0},
+        {RULE(blockRule, I32, F4), -0.99, 0},
+        {RULE(blockRule, I32, F4), 2.7, 2},
+        {RULE(blockRule, I32, Bi), 2, 2},
+        // Two-channel float of maximum 1.
+        {RULE(blockRule, F2, G16), 65535, 1.0},
+        {RULE(blockRule, F2, GI8), 51, double(float(51.0 / 255.0))},
+        {RULE(blockRule, F2, Bi), 2, 2.0},
+        // Floating-point types of maximum 255 and 65535: the fraction is kept, nothing clamped.
+        {RULE(blockRule, F1x255, G16), 32768, g16to255},
+        {RULE(blockRule, F1x255, G16), 257, 1.0},
+        {RULE(blockRule, F1x65535, G16), 32768, 32768.0},
+        {RULE(blockRule, F1x65535, G8), 2, 514.0},
+        {RULE(blockRule, F1x255, G8), 2, 2.0},
+        {RULE(blockRule, F4x255, Bi), 2, 510.0},
+        {RULE(blockRule, F4x65535, Bi), 1, 65535.0},
+        {RULE(blockRule, F1x255, F1), 1.5, 382.5},
+        {RULE(blockRule, F1x255, F1), -0.5, -127.5},
+        {RULE(blockRule, F3x65535, F4), 0.5, 32767.5},
+        {RULE(blockRule, F2x65535, RGB16), 1000, 1000.0},
+        // Out-of-range values into the integer destinations saturate instead of wrapping.
+        {RULE(blockRule, G8, F1), 1.5, 255},
+        {RULE(blockRule, G8, F1), -0.01, 0},
+        {RULE(blockRule, G8, F1), -0.1, 0},
+        {RULE(blockRule, RGBA8, F4), 1.5, 255},
+        {RULE(blockRule, G16, F1), -0.1, 0},
+        {RULE(blockRule, G16, F1), -0.0001, 0},
+        {RULE(blockRule, RGB16, F4), 1.5, 65535},
+        {RULE(blockRule, RGBA16, Bi), 2, 65535},
+        {RULE(blockRule, RGBA16, F1), kNaN, 0},
+        {RULE(blockRule, RGB16, F4), kInf, 65535},
+        {RULE(blockRule, G8, F4), 1e30, 255},
+        {RULE(blockRule, I32, F4), kNaN, 0},
+    };
+    checkRules(std::begin(cases), std::end(cases));
+
+    // Complex destinations get the fraction of the maximum in both parts, unclamped.
+    struct ComplexCase
+    {
+        const char* name;
+        CqvComplexT<double> (*rule)(double);
+        double input, part;
+    };
+    const auto g8 = [](double v) { return convertPixelType<C1>(uniform<G8>(v))[0]; };
+    const auto bi = [](double v) { return convertPixelType<C2>(uniform<Bi>(v))[1]; };
+    const auto g16 = [](double v) { return convertPixelType<C1>(uniform<G16>(v))[0]; };
+    const auto f1 = [](double v) { return convertPixelType<C4>(uniform<F1>(v))[3]; };
+    const ComplexCase complexCases[] = {{"G8", g8, 255, 1.0}, {"G8", g8, 0, 0.0}, {"G8", g8, 51, 0.2},
+        {"Bi", bi, 1, 1.0}, {"G16", g16, 65535, 1.0}, {"F1", f1, -0.5, -0.5}, {"F1", f1, 3.0, 3.0}};
+    for (const ComplexCase& c : complexCases) {
+        const CqvComplexT<double> z = c.rule(c.input);
+        EXPECT_EQ(z, CqvComplexT<double>(c.part, c.part)) << c.name << " " << c.input;
+    }
+}
+
 // A complex sample enters both rules as its magnitude in single precision.
 TEST(ConvertRules, ComplexSamplesAreReadAsTheirMagnitude)
 {
