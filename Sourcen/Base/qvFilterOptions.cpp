@@ -5,6 +5,7 @@
 #include "Base/qvSystem.h"
 #include "Colour/qvEngineList.h"
 #include "Colour/qvICCProfile.h"
+#include "Colour/qvRenderCMS.h"
 #include "Dialog/qvGuiHelpers.h"
 
 #include <QtCore/QCoreApplication>
@@ -74,18 +75,29 @@ qint64 roundHalfAway(double value)
 }
 } // namespace
 
-CqvFilterOptions::CqvFilterOptions() : QObject(nullptr)
+CqvFilterOptions::CqvFilterOptions()
+    : QObject(nullptr),
+      mOutputRenderer(std::make_unique<CqvRenderCMS>()),
+      mLabRenderer(std::make_unique<CqvRenderCMS>()),
+      mMonitorRenderer(std::make_unique<CqvRenderCMS>())
 {
     // The first use may come from a worker (a bitmap asking for its RAM budget); the object
     // still belongs to the main thread, where its signals are emitted and its slots run.
     if (QCoreApplication* app = QCoreApplication::instance(); app && thread() != app->thread())
         moveToThread(app->thread());
     initDefaults();
+    connect(this, &CqvFilterOptions::signalCMSInternalProfileChanged, this,
+        &CqvFilterOptions::slotSetChangedInternalProfile);
+    connect(this, &CqvFilterOptions::signalCMSOutputProfileChanged, this,
+        &CqvFilterOptions::slotSetChangedOutputProfile);
 }
 
 CqvFilterOptions::~CqvFilterOptions()
 {
     disconnect();
+    mOutputRenderer.reset();
+    mLabRenderer.reset();
+    mMonitorRenderer.reset();
 }
 
 const std::vector<SqvOptionInfo>& CqvFilterOptions::optionTable()
@@ -166,7 +178,7 @@ void CqvFilterOptions::setCMSInternalProfile(const QString& path)
         return;
     }
     if (path == mValues.CMSInternalProfile.getFilePath()) return;
-    CqvProfileBase profile;
+    CqvProfileICM2 profile;
     profile.setFile(path, false);
     mValues.CMSInternalProfile = profile;
 
@@ -179,6 +191,29 @@ void CqvFilterOptions::setCMSInternalProfile(const QString& path)
             mValues.CMSInternalProfile, mValues.CMSOutputProfile, mValues.CMSRenderingIntent);
     if (mValues.CMSInputMatch != EqvCMSInputMatch_none || mValues.CMSMonitorMatch != EqvCMSMonitorMatch_none)
         emit signalUpdateAllThumbnails();
+}
+
+void CqvFilterOptions::slotSetChangedInternalProfile(CqvProfileBase)
+{
+    const CqvProfileBase& internal = mValues.CMSInternalProfile;
+    if (!internal.isValid() || internal.getColorSpace() != EqvColorMode_RGB) return;
+    const CqvProfileBase& output = mValues.CMSOutputProfile;
+    if (output.isValid() && output.getColorSpace() == EqvColorMode_CMYK)
+        mOutputRenderer->setProfiles(internal, output, qvCMMIntent_Perceptual, false);
+    const CqvProfileBase monitor = CqvSingleton<CqvEngineList>::instance().getMonitorProfile();
+    if (monitor.isValid() && monitor.getColorSpace() == EqvColorMode_RGB)
+        mMonitorRenderer->setProfiles(internal, monitor, qvCMMIntent_Perceptual, false);
+    if (mLabProfile.isValid() && mLabProfile.getColorSpace() == EqvColorMode_Lab)
+        mLabRenderer->setProfiles(internal, mLabProfile, qvCMMIntent_Perceptual, false);
+}
+
+void CqvFilterOptions::slotSetChangedOutputProfile(CqvProfileBase)
+{
+    const CqvProfileBase& internal = mValues.CMSInternalProfile;
+    const CqvProfileBase& output = mValues.CMSOutputProfile;
+    if (internal.isValid() && internal.getColorSpace() == EqvColorMode_RGB && output.isValid()
+        && output.getColorSpace() == EqvColorMode_CMYK)
+        mOutputRenderer->setProfiles(internal, output, qvCMMIntent_Perceptual, false);
 }
 
 // ---- helpers of the tables --------------------------------------------------------------
@@ -528,6 +563,29 @@ void CqvFilterOptions::announceInputMatch()
 {
     emit signalCMSInputMatchChanged(
         mValues.CMSInputMatch, getCMSInputProfile(), mValues.CMSInternalProfile, mValues.CMSRenderingIntent);
+}
+
+bool CqvFilterOptions::convertToMonitorColor(
+    const CqvRenderCMS::Pixel16x4* pixel, CqvRenderCMS::Pixel16x4* result)
+{
+    const CqvProfileBase& internal = mValues.CMSInternalProfile;
+    if (mValues.CMSMonitorMatch == EqvCMSMonitorMatch_none || !internal.isValid()
+        || internal.getColorSpace() != EqvColorMode_RGB)
+        return false;
+    const CqvProfileBase monitor = CqvSingleton<CqvEngineList>::instance().getMonitorProfile();
+    if (!monitor.isValid() || monitor.getColorSpace() != EqvColorMode_RGB) return false;
+    return mMonitorRenderer->convertPixel(pixel, result);
+}
+
+bool CqvFilterOptions::convertToOutputColor(
+    const CqvRenderCMS::Pixel16x4* pixel, CqvRenderCMS::Pixel16x4* result)
+{
+    const CqvProfileBase& internal = mValues.CMSInternalProfile;
+    const CqvProfileBase& output = mValues.CMSOutputProfile;
+    if (!internal.isValid() || !output.isValid() || internal.getColorSpace() != EqvColorMode_RGB
+        || output.getColorSpace() != EqvColorMode_CMYK)
+        return false;
+    return mOutputRenderer->convertPixel(pixel, result);
 }
 
 // ---- units and memory ---------------------------------------------------------------------

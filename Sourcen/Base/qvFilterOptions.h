@@ -17,10 +17,13 @@
 
 #include <array>
 #include <initializer_list>
+#include <memory>
 #include <utility>
 #include <vector>
 
-struct SqvProcessParameters;
+class CqvRenderCMS;
+template<class T, int N, int Max>
+class CqvPixelT;
 
 // The stored value of every option, one field per table row (qvFilterOptionsTables.h),
 // zero-initialised like the one instance's storage.
@@ -192,6 +195,14 @@ public:
     bool isEmbeddedProfileCurrentInput() const;
     static bool fileExists(const QString& path);
     void announceInputMatch();
+    // One 16-bit pixel through the monitor transform (internal to monitor profile, both RGB)
+    // while monitor matching is on; false and nothing written otherwise.
+    bool convertToMonitorColor(
+        const CqvPixelT<unsigned short, 4, 65535>* pixel, CqvPixelT<unsigned short, 4, 65535>* result);
+    // One 16-bit pixel through the output transform (internal RGB to output CMYK); false and
+    // nothing written otherwise.
+    bool convertToOutputColor(
+        const CqvPixelT<unsigned short, 4, 65535>* pixel, CqvPixelT<unsigned short, 4, 65535>* result);
 
     // Units and memory.
     static double inchToUnit(double inches, int unit, double resolution);
@@ -323,6 +334,12 @@ signals:
     void signalSACPosNegModeChanged();
     void signalSACScanModeChanged(int scanMode);
 
+private slots:
+    // Keep the colour transforms in step with the profiles; both read the profiles from the
+    // options and ignore their argument.
+    void slotSetChangedInternalProfile(CqvProfileBase profile);
+    void slotSetChangedOutputProfile(CqvProfileBase profile);
+
 protected:
     CqvFilterOptions();
     // The stored fields, for classes that stand in for the one instance (tests).
@@ -360,6 +377,10 @@ private:
     QList<SqvSCCPreset> mSCCPresets;
     std::vector<qint32> mIntegerList;
     std::array<CqvParameterSet, EqvPresetSet_Count> mPresetSets;
+    // internal to output, internal to Lab, internal to monitor profile
+    std::unique_ptr<CqvRenderCMS> mOutputRenderer;
+    std::unique_ptr<CqvRenderCMS> mLabRenderer;
+    std::unique_ptr<CqvRenderCMS> mMonitorRenderer;
     QString mIT8LogDirectory;
     QString mInputPath;
 };

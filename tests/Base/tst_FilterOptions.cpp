@@ -1,6 +1,7 @@
 #include "Base/qvFilterOptions.h"
 #include "Base/qvSystem.h"
 #include "Colour/qvEngineList.h"
+#include "Colour/qvRenderCMS.h"
 
 #include <QtConcurrent/QtConcurrent>
 #include <QtCore/QDir>
@@ -1326,4 +1327,54 @@ TEST(FilterOptions, BelongsToTheMainThreadWhenFirstUsedByAWorker)
     ASSERT_TRUE(options);
     EXPECT_NE(created, QCoreApplication::instance()->thread());
     EXPECT_EQ(options->thread(), QCoreApplication::instance()->thread());
+}
+
+TEST(FilterOptions, PixelsThroughTheMonitorAndOutputTransforms)
+{
+    using Pixel = CqvRenderCMS::Pixel16x4;
+    const CqvEngineList& engines = CqvSingleton<CqvEngineList>::instance();
+    const CqvProfileBase monitor = engines.getMonitorProfile();
+    ASSERT_TRUE(monitor.isValid());
+
+    // After the reset the working space is the wide-gamut standard profile and monitor
+    // matching is on; a colour must come out as the monitor renderer of that pair computes it,
+    // which differs from the input.
+    CqvTestOptions options;
+    options.resetToDefaults();
+    ASSERT_EQ(options.getCMSMonitorMatch(), EqvCMSMonitorMatch_matched);
+    CqvRenderCMS reference;
+    reference.setProfiles(options.getCMSInternalProfile(), monitor, 0, false);
+    Pixel green;
+    green[0] = 20000;
+    green[1] = 40000;
+    green[2] = 10000;
+    green[3] = 0;
+    Pixel expected;
+    ASSERT_TRUE(reference.convertPixel(&green, &expected));
+    Pixel converted = green;
+    ASSERT_TRUE(options.convertToMonitorColor(&green, &converted));
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(converted[c], expected[c]) << c;
+    EXPECT_FALSE(converted[0] == green[0] && converted[1] == green[1] && converted[2] == green[2]);
+
+    // A new working space reaches the monitor transform through the profile-changed signal.
+    options.setCMSInternalProfile(engines.getStandardProfile("sRGB").getFilePath());
+    reference.setProfiles(options.getCMSInternalProfile(), monitor, 0, false);
+    ASSERT_TRUE(reference.convertPixel(&green, &expected));
+    ASSERT_TRUE(options.convertToMonitorColor(&green, &converted));
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(converted[c], expected[c]) << c;
+
+    // Monitor matching off: nothing converted, nothing written.
+    options.values().CMSMonitorMatch = EqvCMSMonitorMatch_none;
+    Pixel untouched;
+    untouched[0] = untouched[1] = untouched[2] = untouched[3] = 7;
+    EXPECT_FALSE(options.convertToMonitorColor(&green, &untouched));
+    EXPECT_EQ(untouched[0], 7);
+
+    // The output transform needs a CMYK output profile; an RGB one is refused.
+    EXPECT_FALSE(options.convertToOutputColor(&green, &untouched));
+    CqvProfileICM2 rgbOutput;
+    rgbOutput.setFile("file:/usr/share/color/icc/sRGB.icc");
+    options.values().CMSOutputProfile = rgbOutput;
+    EXPECT_FALSE(options.convertToOutputColor(&green, &untouched));
+    EXPECT_EQ(untouched[0], 7);
 }
