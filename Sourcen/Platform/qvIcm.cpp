@@ -3,8 +3,6 @@
 #include "Base/qvLogFile.h"
 
 #include <QtCore/QFile>
-#include <QtCore/QMutex>
-#include <QtCore/QMutexLocker>
 
 #include <lcms2.h>
 
@@ -13,6 +11,7 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -36,7 +35,7 @@ struct SqvIcmTransform
     cmsUInt32Number flags = 0;
     cmsColorSpaceSignature inputSpace = cmsSigRgbData;
     cmsColorSpaceSignature outputSpace = cmsSigRgbData;
-    QMutex mutex;
+    std::mutex mutex;
     // engine transforms by (input format, output format)
     std::map<std::pair<cmsUInt32Number, cmsUInt32Number>, cmsHTRANSFORM> engines;
 };
@@ -370,7 +369,7 @@ void engineToSystemLab(const float* in, quint32 count, quint16* samples, size_t 
 cmsHTRANSFORM engineTransform(
     SqvIcmTransform& transform, cmsUInt32Number inputFormat, cmsUInt32Number outputFormat)
 {
-    QMutexLocker lock(&transform.mutex);
+    std::lock_guard<std::mutex> lock(transform.mutex);
     const auto key = std::make_pair(inputFormat, outputFormat);
     const auto found = transform.engines.find(key);
     if (found != transform.engines.end()) return found->second;
