@@ -196,24 +196,31 @@ void CqvFilterOptions::setCMSInternalProfile(const QString& path)
 void CqvFilterOptions::slotSetChangedInternalProfile(CqvProfileBase)
 {
     const CqvProfileBase& internal = mValues.CMSInternalProfile;
-    if (!internal.isValid() || internal.getColorSpace() != EqvColorMode_RGB) return;
-    const CqvProfileBase& output = mValues.CMSOutputProfile;
-    if (output.isValid() && output.getColorSpace() == EqvColorMode_CMYK)
-        mOutputRenderer->setProfiles(internal, output, qvCMMIntent_Perceptual, false);
+    if (!hasColorSpace(internal, EqvColorMode_RGB)) return;
+    slotSetChangedOutputProfile(internal);
     const CqvProfileBase monitor = CqvSingleton<CqvEngineList>::instance().getMonitorProfile();
-    if (monitor.isValid() && monitor.getColorSpace() == EqvColorMode_RGB)
+    if (hasColorSpace(monitor, EqvColorMode_RGB))
         mMonitorRenderer->setProfiles(internal, monitor, qvCMMIntent_Perceptual, false);
-    if (mLabProfile.isValid() && mLabProfile.getColorSpace() == EqvColorMode_Lab)
+    if (hasColorSpace(mLabProfile, EqvColorMode_Lab))
         mLabRenderer->setProfiles(internal, mLabProfile, qvCMMIntent_Perceptual, false);
 }
 
 void CqvFilterOptions::slotSetChangedOutputProfile(CqvProfileBase)
 {
-    const CqvProfileBase& internal = mValues.CMSInternalProfile;
-    const CqvProfileBase& output = mValues.CMSOutputProfile;
-    if (internal.isValid() && internal.getColorSpace() == EqvColorMode_RGB && output.isValid()
-        && output.getColorSpace() == EqvColorMode_CMYK)
-        mOutputRenderer->setProfiles(internal, output, qvCMMIntent_Perceptual, false);
+    if (isOutputTransformUsable())
+        mOutputRenderer->setProfiles(
+            mValues.CMSInternalProfile, mValues.CMSOutputProfile, qvCMMIntent_Perceptual, false);
+}
+
+bool CqvFilterOptions::hasColorSpace(const CqvProfileBase& profile, int colorSpace)
+{
+    return profile.isValid() && profile.getColorSpace() == colorSpace;
+}
+
+bool CqvFilterOptions::isOutputTransformUsable() const
+{
+    return hasColorSpace(mValues.CMSInternalProfile, EqvColorMode_RGB)
+        && hasColorSpace(mValues.CMSOutputProfile, EqvColorMode_CMYK);
 }
 
 // ---- helpers of the tables --------------------------------------------------------------
@@ -568,24 +575,17 @@ void CqvFilterOptions::announceInputMatch()
 bool CqvFilterOptions::convertToMonitorColor(
     const CqvRenderCMS::Pixel16x4* pixel, CqvRenderCMS::Pixel16x4* result)
 {
-    const CqvProfileBase& internal = mValues.CMSInternalProfile;
-    if (mValues.CMSMonitorMatch == EqvCMSMonitorMatch_none || !internal.isValid()
-        || internal.getColorSpace() != EqvColorMode_RGB)
+    if (mValues.CMSMonitorMatch == EqvCMSMonitorMatch_none
+        || !hasColorSpace(mValues.CMSInternalProfile, EqvColorMode_RGB)
+        || !hasColorSpace(CqvSingleton<CqvEngineList>::instance().getMonitorProfile(), EqvColorMode_RGB))
         return false;
-    const CqvProfileBase monitor = CqvSingleton<CqvEngineList>::instance().getMonitorProfile();
-    if (!monitor.isValid() || monitor.getColorSpace() != EqvColorMode_RGB) return false;
     return mMonitorRenderer->convertPixel(pixel, result);
 }
 
 bool CqvFilterOptions::convertToOutputColor(
     const CqvRenderCMS::Pixel16x4* pixel, CqvRenderCMS::Pixel16x4* result)
 {
-    const CqvProfileBase& internal = mValues.CMSInternalProfile;
-    const CqvProfileBase& output = mValues.CMSOutputProfile;
-    if (!internal.isValid() || !output.isValid() || internal.getColorSpace() != EqvColorMode_RGB
-        || output.getColorSpace() != EqvColorMode_CMYK)
-        return false;
-    return mOutputRenderer->convertPixel(pixel, result);
+    return isOutputTransformUsable() && mOutputRenderer->convertPixel(pixel, result);
 }
 
 // ---- units and memory ---------------------------------------------------------------------

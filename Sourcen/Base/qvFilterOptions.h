@@ -365,6 +365,8 @@ private:
     static QString defaultSACPath();
 
     void resetColourManagement();
+    static bool hasColorSpace(const CqvProfileBase& profile, int colorSpace);
+    bool isOutputTransformUsable() const;
     void writeLabProfile();
     double requestSACFileSizePerRun();
 
