@@ -2,6 +2,7 @@
 
 #include "Base/qvLogFile.h"
 #include "Control/qvFilterBase.h"
+#include "Image/qvBitmapBase.h"
 
 #include <exception>
 
@@ -81,4 +82,27 @@ CqvFilterBase* NqvFilterPhase::clone(CqvFilterBase& filter)
         return copy != nullptr;
     });
     return copy;
+}
+
+bool NqvFilterPhase::applyFilterRadius(CqvFilterBase& filter, const std::vector<CqvBitmapBase*>& inputs,
+    const std::vector<CqvBitmapBase*>& inputViews)
+{
+    int radius = 0;
+    if (!runGuarded(filter, "getFilterRadius", [&] {
+            radius = filter.getFilterRadius();
+            return true;
+        }))
+        return false;
+    if (radius <= 0 || inputs.empty() || !inputs[0]) return true;
+
+    const CqvSizeT<int> size = inputs[0]->getSize();
+    for (size_t i = 0; i < inputs.size() && inputs[i] && inputs[i]->getSize() == size; ++i) {
+        if (!inputs[i]->changeFilterRadius(radius)) {
+            qvDebug("CqvControl::execute : Error: Setting and filling filter radius failed (3)!");
+            filter.setCancelled();
+            return false;
+        }
+        if (i < inputViews.size() && inputViews[i]) inputViews[i]->setFilterRadius(radius);
+    }
+    return true;
 }

@@ -24,4 +24,12 @@ bool executePostFull(
 bool afterRun(CqvFilterBase& filter);
 // The clones that run a parallel main phase; null when cloning failed.
 CqvFilterBase* clone(CqvFilterBase& filter);
+
+// Before a pass: gives the inputs a border as wide as the filter's radius, mirrored from the
+// image, so that the filter may read that far beyond every edge. The first input and the ones
+// after it that have its size get the border (the loop stops at the first input of another
+// size); the pass's view of each gets the radius. False, logged and cancelled, when a border
+// cannot be made.
+bool applyFilterRadius(CqvFilterBase& filter, const std::vector<CqvBitmapBase*>& inputs,
+    const std::vector<CqvBitmapBase*>& inputViews);
 } // namespace NqvFilterPhase

@@ -299,3 +299,47 @@ TEST(FilterBase, ResultBitmapOutlivesTheFilter)
     EXPECT_EQ(map->getSize(), CqvSizeT<int>(16, 8));
     EXPECT_NE(map.data(), input.get());
 }
+
+TEST(FilterPhase, InputsOfTheMainSizeGetTheFilterBorder)
+{
+    auto make = [](int width, int height) {
+        return std::unique_ptr<CqvBitmapBase>(
+            createBitmapByPixelType(4, EqvColorMode_RGB, CqvSizeT<int>(width, height), 0));
+    };
+    // The third input has another size, so the fourth gets no border either.
+    std::vector<std::unique_ptr<CqvBitmapBase>> owned;
+    for (auto size : {std::make_pair(16, 8), {16, 8}, {8, 8}, {16, 8}})
+        owned.push_back(make(size.first, size.second));
+    std::vector<std::unique_ptr<CqvBitmapBase>> ownedViews;
+    for (int i = 0; i < 2; ++i) ownedViews.push_back(make(16, 8));
+    std::vector<CqvBitmapBase*> inputs, views;
+    for (auto& bitmap : owned) inputs.push_back(bitmap.get());
+    for (auto& bitmap : ownedViews) views.push_back(bitmap.get());
+    ASSERT_TRUE(std::all_of(inputs.begin(), inputs.end(), [](CqvBitmapBase* b) { return b != nullptr; }));
+
+    std::atomic<bool> cancel {false};
+    CqvTestFilter filter("qvUSM", &cancel);
+    filter.strength = 3;
+    ASSERT_TRUE(NqvFilterPhase::applyFilterRadius(filter, inputs, views));
+    std::vector<int> radii;
+    for (CqvBitmapBase* bitmap : inputs) radii.push_back(bitmap->getFilterRadius());
+    EXPECT_EQ(radii, (std::vector<int> {3, 3, 0, 0}));
+    EXPECT_EQ(views[0]->getFilterRadius(), 3);
+    EXPECT_EQ(views[1]->getFilterRadius(), 3);
+    EXPECT_FALSE(cancel.load());
+
+    // Radius 0 leaves every border as it is.
+    filter.strength = 0;
+    auto fresh = make(16, 8);
+    ASSERT_TRUE(NqvFilterPhase::applyFilterRadius(filter, {fresh.get()}, {}));
+    EXPECT_EQ(fresh->getFilterRadius(), 0);
+
+    // A border wider than bitmaps have cannot be made: the run ends with one line.
+    filter.strength = 24;
+    const CqvLogCapture log;
+    EXPECT_FALSE(NqvFilterPhase::applyFilterRadius(filter, {fresh.get()}, {}));
+    EXPECT_TRUE(cancel.load());
+    EXPECT_EQ(fresh->getFilterRadius(), 0);
+    EXPECT_EQ(log.lines(),
+        QStringList {"qvDebug: CqvControl::execute : Error: Setting and filling filter radius failed (3)!"});
+}
