@@ -235,7 +235,9 @@ CqvQString CqvQString::toUrlEncoded() const
         // A raw byte 0 would end the stored set early in a stream and cut the file when read
         // back; written as an escape it reads back as the same character.
         case 0:
-            out += QString::asprintf("%%%02x", unsigned(c.unicode()));
+            out += QLatin1Char('%');
+            out += QLatin1Char("0123456789abcdef"[(c.unicode() >> 4) & 0xF]);
+            out += QLatin1Char("0123456789abcdef"[c.unicode() & 0xF]);
             break;
         default:
             out += c;
