@@ -115,6 +115,7 @@ void CqvConvertICM2::releaseTransforms()
     deleteTransform(mTransform);
     mTransform = nullptr;
     mHandles.clear();
+    mOutputSpace = 0;
 }
 
 void CqvConvertICM2::reset()
@@ -153,6 +154,9 @@ void CqvConvertICM2::createTransform(int intent)
         if (handle) output = chain[i];
     }
     const EqvIcmQuality flags = engineQuality(quality);
+    // read once here: the engine profile reads its header afresh on every call, and the display
+    // tasks ask for the space from several threads
+    const int outputSpace = output ? output->getColorSpace() : 0;
     HqvIcmTransform made = createMultiProfileTransform(
         handles.data(), int(handles.size()), intents.data(), int(intents.size()), flags);
 
@@ -162,6 +166,7 @@ void CqvConvertICM2::createTransform(int intent)
     mHandles = handles;
     mEngineQuality = flags;
     mOutputProfile = output;
+    mOutputSpace = outputSpace;
 }
 
 HqvIcmTransform CqvConvertICM2::mainTransform()
@@ -196,7 +201,7 @@ bool CqvConvertICM2::outputProfileValid() const
 
 void CqvConvertICM2::finishDestination(const CqvBitmapBase* source, CqvBitmapBase* destination)
 {
-    const int space = mOutputProfile->getColorSpace();
+    const int space = mOutputSpace;
     destination->setProfile(*mOutputProfile);
     const bool keepInfrared = source->getColorMode() == EqvColorMode_RGBIR && space == EqvColorMode_RGB;
     destination->setColorMode(keepInfrared ? EqvColorMode_RGBIR : EqvColorMode(space));
@@ -229,8 +234,7 @@ bool CqvConvertICM2::matchRows8(const CqvBitmapBase* sourceBase, CqvBitmapBase* 
     if (!transform || !outputProfileValid()) return false;
     EqvIcmBitmapFormat sourceFormat;
     EqvIcmBitmapFormat destinationFormat;
-    if (!quadFormatOf(source->getColorMode(), sourceFormat)
-        || !quadFormatOf(mOutputProfile->getColorSpace(), destinationFormat))
+    if (!quadFormatOf(source->getColorMode(), sourceFormat) || !quadFormatOf(mOutputSpace, destinationFormat))
         return false;
 
     const quint32 pixels = quint32(source->getWidth() + 2 * qvBitmapBorder);
@@ -269,8 +273,7 @@ bool CqvConvertICM2::matchRows16(const CqvBitmapBase* sourceBase, CqvBitmapBase*
     if (!transform || !outputProfileValid()) return false;
     EqvIcmBitmapFormat sourceFormat;
     EqvIcmBitmapFormat destinationFormat;
-    if (!wordFormatOf(source->getColorMode(), sourceFormat)
-        || !wordFormatOf(mOutputProfile->getColorSpace(), destinationFormat))
+    if (!wordFormatOf(source->getColorMode(), sourceFormat) || !wordFormatOf(mOutputSpace, destinationFormat))
         return false;
 
     const quint32 pixels = quint32(source->getWidth() + 2 * qvBitmapBorder);
@@ -297,7 +300,7 @@ bool CqvConvertICM2::matchBitmapQuadT(const CqvBitmapBase* sourceBase, CqvBitmap
     if (!transform || !outputProfileValid()) return false;
     EqvIcmColorType sourceType;
     EqvIcmColorType destinationType;
-    const int space = mOutputProfile->getColorSpace();
+    const int space = mOutputSpace;
     if (!recordTypeOf(source->getColorMode(), sourceType) || !recordTypeOf(space, destinationType))
         return false;
     if (sourceType == EqvIcmColorType::ThreeChannel || destinationType == EqvIcmColorType::ThreeChannel)
@@ -426,8 +429,7 @@ void CqvConvertICM2::toQImageThreaded(QPair<int, int> rows, const CqvBitmapBase*
     if (!source || !source->isLegal() || !transform || !outputProfileValid()) return;
     EqvIcmBitmapFormat sourceFormat;
     EqvIcmBitmapFormat destinationFormat;
-    if (!wordFormatOf(source->getColorMode(), sourceFormat)
-        || !wordFormatOf(mOutputProfile->getColorSpace(), destinationFormat))
+    if (!wordFormatOf(source->getColorMode(), sourceFormat) || !wordFormatOf(mOutputSpace, destinationFormat))
         return;
 
     const int width = source->getWidth();

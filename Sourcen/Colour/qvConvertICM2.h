@@ -45,4 +45,6 @@ private:
     NqvIcm::HqvIcmTransform mDisplayTransform = nullptr;
     std::vector<NqvIcm::HqvIcmProfile> mHandles;
     NqvIcm::EqvIcmQuality mEngineQuality = NqvIcm::EqvIcmQuality::Normal;
+    // colour space of the output profile when the transform was made
+    int mOutputSpace = 0;
 };
