@@ -116,6 +116,13 @@ public:
     // parallel strips of rows. False for a bitmap without storage, a colour mode 0 (logged) and a
     // refused pair of colour modes, nothing written then.
     bool setBlockFromOtherTypeThreaded(const CqvPointT<int>& position, const CqvBitmapBase* source);
+    // ---- converted copies (qvBitmapConvertCopy.cpp) ----
+    // Makes this bitmap a copy of the source converted to its own pixel type: the source's size,
+    // pixels, gamma and scan mode; grey for one-channel types, the source's colour mode for
+    // three and four channels; never for two-channel types. A source of the same pixel type is
+    // copied whole, or with reuseMemory taken over and left empty. False without a message for a
+    // source of id 10 (this bitmap untouched); every other failure resets this bitmap first.
+    virtual bool createBitmapFrom(CqvBitmapBase* source, bool reuseMemory) = 0;
 
     // ---- header ----
     CqvBitmapHead getHead() const { return m_head; }

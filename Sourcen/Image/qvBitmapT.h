@@ -105,6 +105,10 @@ public:
     template<class Q, class PointT>
     bool setBlockFromOtherTypeBmp(
         const CqvPointT<int>& position, const CqvBitmapT<Q>& source, const CqvPolygonT<PointT>& polygon);
+    bool createBitmapFrom(CqvBitmapBase* source, bool reuseMemory) override;
+    // The body of createBitmapFrom for a source of pixel type Q.
+    template<class Q>
+    bool createBitmapFromT(CqvBitmapT<Q>* source, bool reuseMemory);
 
     const QSharedPointer<MemoryManager>& getMemoryManager() const { return m_memory; }
 
