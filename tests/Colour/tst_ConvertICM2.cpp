@@ -11,6 +11,7 @@
 
 #include <memory>
 
+using NqvIcm::signature;
 using NqvTestProfiles::systemProfile;
 
 namespace {
@@ -31,6 +32,23 @@ CqvProfileBase labProfile()
     QByteArray bytes(int(lab->getSize()), '\0');
     quint32 written = 0;
     lab->toMemory(reinterpret_cast<uchar*>(bytes.data()), quint32(bytes.size()), &written);
+    CqvProfileBase profile;
+    profile.setFromMemory(bytes.constData(), quint32(bytes.size()));
+    return profile;
+}
+
+// A CMY printer profile whose tables pass the connection space's Lab through unchanged.
+CqvProfileBase cmyProfile()
+{
+    const QByteArray table = CqvProfileICM2::labTableElement(3, 2, 256, 256);
+    const QByteArray bytes
+        = NqvTestProfiles::rebuild(NqvTestProfiles::readFile(systemProfile("CineLogCurve.icc")),
+            [](NqvIcm::SqvIcmHeader& h) {
+                h.deviceClass = signature("prtr");
+                h.colorSpace = signature("CMY ");
+                h.connectionSpace = signature("Lab ");
+            },
+            {{signature("A2B0"), table}, {signature("B2A0"), table}});
     CqvProfileBase profile;
     profile.setFromMemory(bytes.constData(), quint32(bytes.size()));
     return profile;
@@ -185,6 +203,35 @@ TEST(ConvertICM2, EightBitQuadsKeepTheirModes)
     CqvBitmapT<CqvPixelT<unsigned char, 1, 255>> singleOut;
     ASSERT_TRUE(singleOut.createBitmap(CqvSizeT<int>(2, 2), EqvColorMode_Gray, 0));
     EXPECT_FALSE(c->matchBitmap(&single, &singleOut));
+}
+
+TEST(ConvertICM2, InkQuadsAreInvertedAroundTheEngine)
+{
+    // white is Lab 100/0/0, which the pass-through table hands out as ink 255/128/128; the
+    // bitmap keeps light, not ink
+    auto toInk = converter({fileProfile("sRGB.icc"), cmyProfile()});
+    auto white = filled(2, 2, EqvColorMode_RGB, pixel<Pixel8>({255, 255, 255, 0}));
+    auto ink = filled(2, 2, EqvColorMode_None, Pixel8 {});
+    ASSERT_TRUE(toInk->matchBitmap(white.get(), ink.get()));
+    EXPECT_EQ(ink->getColorMode(), EqvColorMode_CMY);
+    const Pixel8 light = ink->getLineRef(1).get()[1];
+    EXPECT_LE(light[0], 2);
+    EXPECT_NEAR(light[1], 127, 2);
+    EXPECT_NEAR(light[2], 127, 2);
+
+    // a separate CMY source keeps its bytes; a shared one holds the result
+    auto fromInk = converter({cmyProfile(), fileProfile("sRGB.icc")});
+    const Pixel8 value = pixel<Pixel8>({1, 127, 127, 55});
+    auto source = filled(2, 2, EqvColorMode_CMY, value);
+    auto rgb = filled(2, 2, EqvColorMode_None, Pixel8 {});
+    ASSERT_TRUE(fromInk->matchBitmap(source.get(), rgb.get()));
+    EXPECT_EQ(source->getLineRef(0).get()[0], value);
+    const Pixel8 back = rgb->getLineRef(0).get()[0];
+    EXPECT_GE(back[0], 250);
+    EXPECT_GE(back[1], 250);
+    EXPECT_GE(back[2], 250);
+    ASSERT_TRUE(fromInk->matchBitmap(source.get(), source.get()));
+    EXPECT_EQ(source->getLineRef(0).get()[0][0], back[0]);
 }
 
 TEST(ConvertICM2, DisplayImagesOfSixteenBitBitmaps)
