@@ -14,3 +14,15 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
+
+// Sanitizer builds: Qt's offscreen platform plugin and fontconfig keep process-lifetime
+// allocations that LeakSanitizer reports at exit; they are not ours.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libqoffscreen.so\nleak:libfontconfig.so\nleak:libQt5Gui.so\nleak:libQt5Core.so\n";
+}
+
+extern "C" const char* __lsan_default_options()
+{
+    return "print_suppressions=0";
+}
