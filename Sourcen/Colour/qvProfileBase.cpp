@@ -26,7 +26,7 @@ QString withoutFilePrefix(const QString& path)
 QByteArray readWholeFile(const QString& path, bool logErrors)
 {
     QFile file(withoutFilePrefix(path));
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly)) {
         if (logErrors) CqvLogFile::instance().logIfError(kErrorFileNotOpened);
         return {};
     }

@@ -404,6 +404,7 @@ cmsColorSpaceSignature outputSpaceOf(cmsHPROFILE profile, bool alone)
 
 HqvIcmProfile NqvIcm::openProfileFile(const QString& path)
 {
+    if (path.isEmpty()) return nullptr;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxProfileSize) return nullptr;
     return parseProfile(file.readAll());
