@@ -166,6 +166,7 @@ void CqvFilterOptions::resetColourManagement()
     mValues.CMSMonitorMatch
         = mStandardWorkingProfile.isValid() ? EqvCMSMonitorMatch_matched : EqvCMSMonitorMatch_none;
     setCMSInternalProfile(mStandardWorkingProfile.getFilePath());
+    mValues.CMSGrayProfile = CqvSingleton<CqvEngineList>::instance().getStandardProfile("StdOutputGrey");
 }
 
 void CqvFilterOptions::setCMSInternalProfile(const QString& path)

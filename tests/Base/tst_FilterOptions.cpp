@@ -1279,7 +1279,8 @@ TEST(FilterOptions, ResetTakesTheWorkingSpaceFromTheStandardProfiles)
     // The reset puts back the working space that the user had changed.
     options.values().LauncherKind = EqvLauncherNone;
     options.setCMSInternalProfile(srgb.getFilePath());
-    options.values().CMSGrayProfile = CqvProfileBase();
+    // (the grey standard profile is whatever the engine list is configured with, none here)
+    options.values().CMSGrayProfile.setFile("file:/usr/share/color/icc/Gray.icc");
     options.values().CMSMonitorMatch = EqvCMSMonitorMatch_none;
     options.resetToDefaults();
     EXPECT_EQ(options.getCMSInternalProfile().getFilePath(), adobe.getFilePath());
