@@ -1379,3 +1379,34 @@ TEST(FilterOptions, PixelsThroughTheMonitorAndOutputTransforms)
     EXPECT_FALSE(options.convertToOutputColor(&green, &untouched));
     EXPECT_EQ(untouched[0], 7);
 }
+
+TEST(FilterOptions, FullColourManagementNeedsAllThreeMatchesAndBothProfiles)
+{
+    struct Case
+    {
+        int input, monitor, output;
+        bool inputProfile, outputProfile;
+        bool expected;
+    };
+    const Case cases[] = {
+        {1, 1, 1, true, true, true},
+        {2, 1, 1, true, true, false},
+        {1, 0, 1, true, true, false},
+        {1, 1, 2, true, true, false},
+        {1, 1, 1, false, true, false},
+        {1, 1, 1, true, false, false},
+    };
+    for (const auto& c : cases) {
+        CqvTestOptions options;
+        auto& v = options.values();
+        v.ScanMode = EqvActionOriginal_slide35; // the transparency input profile counts
+        v.CMSInputMatch = EqvCMSInputMatch(c.input);
+        v.CMSMonitorMatch = EqvCMSMonitorMatch(c.monitor);
+        v.CMSOutputMatch = EqvCMSOutputMatch(c.output);
+        v.CMSInputReflectiveProfile.setFile("file:/p/reflective.icc");
+        if (c.inputProfile) v.CMSInputTransmissiveProfile.setFile("file:/p/transmissive.icc");
+        if (c.outputProfile) v.CMSOutputProfile.setFile("file:/p/output.icc");
+        EXPECT_EQ(options.isFullColorManagement(), c.expected)
+            << c.input << c.monitor << c.output << c.inputProfile << c.outputProfile;
+    }
+}
