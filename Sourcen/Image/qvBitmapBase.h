@@ -12,6 +12,8 @@
 #include <memory>
 
 class QObject;
+template<class PointT>
+class CqvPolygonT;
 
 // Every stored row carries this many extra pixels on each side and there are this many extra
 // rows above and below the image, whatever the filter radius: a bitmap of w x h pixels stores
@@ -96,6 +98,26 @@ public:
     // replaced only by a complete one. False (logged) when it could not be written.
     virtual bool saveAsPsd(const QString& fileName) const = 0;
     virtual bool saveAsPsdWithBorder(const QString& fileName) const = 0;
+    // ---- block writes (qvBitmapBlockWrite.cpp) ----
+    // The source with its pixel (0, 0) at the position: a source wider or taller than this
+    // bitmap is cut to its size (logged as a hint), columns are clipped to this bitmap (source
+    // column c lands at x + c), rows outside the stored rows are skipped (logged). The same pixel
+    // type copies rows, grey widening into modes 3, 4, 6 and 7; another type converts. False for
+    // a missing storage, nothing inside horizontally, refused colour modes or two pixel types
+    // that share the id 10.
+    virtual bool setBlock(CqvPointT<int> position, const CqvBitmapBase* source) = 0;
+    // The same limited to the polygon (source coordinates) row by row, without the size cut and
+    // colour-mode tests of the same-type copy; a conversion's result is the result. The three
+    // point types select identical pixels for identical corners.
+    virtual bool setBlockInPolygon(
+        CqvPointT<int> position, const CqvBitmapBase* source, const CqvPolygonT<CqvPointD>& polygon)
+        = 0;
+    virtual bool setBlockInPolygon(
+        CqvPointT<int> position, const CqvBitmapBase* source, const CqvPolygonT<CqvPointT<float>>& polygon)
+        = 0;
+    virtual bool setBlockInPolygon(
+        CqvPointT<int> position, const CqvBitmapBase* source, const CqvPolygonT<CqvPointT<int>>& polygon)
+        = 0;
 
     // ---- pixel reads in another pixel type (qvBitmapConvertRead.cpp) ----
     // getPixel: the pixel at the point (border included) converted into the caller's type by

@@ -63,6 +63,13 @@ public:
     bool isBlackOrWhite() const override;
     bool saveAsPsd(const QString& fileName) const override;
     bool saveAsPsdWithBorder(const QString& fileName) const override;
+    bool setBlock(CqvPointT<int> position, const CqvBitmapBase* source) override;
+    bool setBlockInPolygon(
+        CqvPointT<int> position, const CqvBitmapBase* source, const CqvPolygonT<CqvPointD>& polygon) override;
+    bool setBlockInPolygon(CqvPointT<int> position, const CqvBitmapBase* source,
+        const CqvPolygonT<CqvPointT<float>>& polygon) override;
+    bool setBlockInPolygon(
+        CqvPointT<int> position, const CqvBitmapBase* source, const CqvPolygonT<CqvPointT<int>>& polygon) override;
 
     // The handle of row y (-23 to height + 22) at its first stored pixel (column -23); the
     // null handle for another row or a bitmap without storage.

@@ -1,5 +1,6 @@
 #include "Image/qvBitmapT.h"
 #include "qvTestLog.h"
+#include "qvTestPixels.h"
 
 #include <gtest/gtest.h>
 
@@ -11,16 +12,9 @@
 #include <limits>
 #include <memory>
 
+using namespace NqvTestPixels;
+
 namespace {
-using Gray8 = CqvPixelT<unsigned char, 1, 255>;
-using Rgba8 = CqvPixelT<unsigned char, 4, 255>;
-using Gray16 = CqvPixelT<unsigned short, 1, 65535>;
-using Rgb16 = CqvPixelT<unsigned short, 3, 65535>;
-using Rgba16 = CqvPixelT<unsigned short, 4, 65535>;
-using Label = CqvPixelT<int, 1, 1>;
-using GrayF255 = CqvPixelT<float, 1, 255>;
-using RgbaF255 = CqvPixelT<float, 4, 255>;
-using Complex1 = CqvPixelT<CqvComplexT<double>, 1, 1>;
 using Complex3 = CqvPixelT<CqvComplexT<double>, 3, 1>;
 
 QString md5Of(const QByteArray& bytes)
@@ -72,7 +66,7 @@ TEST(BitmapThumbnail, SizesAndStepsOfEveryShape)
         {500, 300, 500, 500, 300, 1, 1},
     };
     for (const Case& c : cases) {
-        CqvBitmapT<Gray16> source;
+        CqvBitmapT<G16> source;
         ASSERT_TRUE(source.createBitmap({c.width, c.height}, EqvColorMode_Gray, 0));
         for (int y = 0; y < c.height; ++y)
             for (int x = 0; x < c.width; ++x)
@@ -80,7 +74,7 @@ TEST(BitmapThumbnail, SizesAndStepsOfEveryShape)
         const int logLength = processLogText().size();
         std::unique_ptr<CqvBitmapBase> made(source.getThumbnail(c.size));
         ASSERT_TRUE(made) << c.width << "x" << c.height;
-        const auto* thumb = CqvBitmapT<Gray16>::castFrom(made.get());
+        const auto* thumb = CqvBitmapT<G16>::castFrom(made.get());
         ASSERT_TRUE(thumb);
         EXPECT_EQ(thumb->getSize(), CqvSizeT<int>(c.thumbWidth, c.thumbHeight)) << c.width << "x" << c.height;
         EXPECT_EQ(thumb->getFilterRadius(), 0);
@@ -109,7 +103,7 @@ TEST(BitmapThumbnail, RefusalsWarningsAndTheClone)
         {10, 10, -5, "Error: Zero-sized output image!"},
     };
     for (const Refusal& r : refusals) {
-        CqvBitmapT<Rgb16> source;
+        CqvBitmapT<RGB16> source;
         ASSERT_TRUE(source.createBitmap({r.width, r.height}, EqvColorMode_RGB, 0));
         const int logLength = processLogText().size();
         EXPECT_EQ(source.getThumbnail(r.size), nullptr) << r.width << "x" << r.height << " " << r.size;
@@ -117,7 +111,7 @@ TEST(BitmapThumbnail, RefusalsWarningsAndTheClone)
     }
 
     // Other pixel types warn and still get their thumbnail.
-    auto rgba = uniform<Rgba8>(40, 20, EqvColorMode_RGB, 9);
+    auto rgba = uniform<RGBA8>(40, 20, EqvColorMode_RGB, 9);
     int logLength = processLogText().size();
     std::unique_ptr<CqvBitmapBase> warned(rgba->getThumbnail(10));
     ASSERT_TRUE(warned);
@@ -126,12 +120,12 @@ TEST(BitmapThumbnail, RefusalsWarningsAndTheClone)
         "Error: Querying thumbnail on Bitmap with Pixelformat other than RGB16 or Grey16!"));
 
     // The size of a square bitmap gives its clone, border and radius included.
-    auto square = uniform<Gray8>(16, 16, EqvColorMode_Gray, 3);
+    auto square = uniform<G8>(16, 16, EqvColorMode_Gray, 3);
     square->setFilterRadius(4);
     std::unique_ptr<CqvBitmapBase> clone(square->getThumbnail(16));
     ASSERT_TRUE(clone && clone->isLegal());
     EXPECT_EQ(clone->getFilterRadius(), 4);
-    EXPECT_EQ(CqvBitmapT<Gray8>::castFrom(clone.get())->getLineRef(15)[15][0], 3);
+    EXPECT_EQ(CqvBitmapT<G8>::castFrom(clone.get())->getLineRef(15)[15][0], 3);
 }
 
 // ---- MD5 ----
@@ -143,23 +137,23 @@ TEST(BitmapDigest, SlotsPerSampleOnEveryFamily)
         for (int v : values) b.append(char(v));
         return b;
     };
-    EXPECT_EQ(bitmapOf<Gray16>(2, 1, EqvColorMode_Gray, {0x1234, 0xABCD})->getMD5Hash(),
+    EXPECT_EQ(bitmapOf<G16>(2, 1, EqvColorMode_Gray, {0x1234, 0xABCD})->getMD5Hash(),
         md5Of(bytes({0x34, 0x12, 0xCD, 0xAB})));
-    EXPECT_EQ(bitmapOf<Gray8>(2, 1, EqvColorMode_Gray, {7, 9})->getMD5Hash(), md5Of(bytes({7, 9})));
+    EXPECT_EQ(bitmapOf<G8>(2, 1, EqvColorMode_Gray, {7, 9})->getMD5Hash(), md5Of(bytes({7, 9})));
     // Only the colour mode's channels: RGB of a four-channel pixel hashes three samples.
-    EXPECT_EQ(bitmapOf<Rgba16>(1, 1, EqvColorMode_RGB, {1, 2, 3, 4})->getMD5Hash(),
+    EXPECT_EQ(bitmapOf<RGBA16>(1, 1, EqvColorMode_RGB, {1, 2, 3, 4})->getMD5Hash(),
         md5Of(bytes({1, 0, 2, 0, 3, 0})));
     // Real samples: the integer part's low 16 bits in a four-byte slot; NaN counts as 0.
-    EXPECT_EQ(bitmapOf<GrayF255>(
+    EXPECT_EQ(bitmapOf<F1x255>(
                   4, 1, EqvColorMode_Gray, {3.7f, 65541.9f, -1.5f, std::numeric_limits<float>::quiet_NaN()})
                   ->getMD5Hash(),
         md5Of(bytes({3, 0, 0, 0, 5, 0, 0, 0, 0xFF, 0xFF, 0, 0, 0, 0, 0, 0})));
-    EXPECT_EQ(bitmapOf<Label>(2, 1, EqvColorMode_Gray, {70000, -1})->getMD5Hash(),
+    EXPECT_EQ(bitmapOf<I32>(2, 1, EqvColorMode_Gray, {70000, -1})->getMD5Hash(),
         md5Of(bytes({0x70, 0x11, 0, 0, 0xFF, 0xFF, 0, 0})));
     // Complex samples by their modulus, in a slot of sixteen bytes.
     QByteArray complexSlot(16, '\0');
     complexSlot[0] = 5;
-    EXPECT_EQ(bitmapOf<Complex1>(1, 1, EqvColorMode_Gray, {CqvComplexT<double>(3.0, 4.0)})->getMD5Hash(),
+    EXPECT_EQ(bitmapOf<C1>(1, 1, EqvColorMode_Gray, {CqvComplexT<double>(3.0, 4.0)})->getMD5Hash(),
         md5Of(complexSlot));
 
     // Several rows: the rows follow each other in order.
@@ -169,12 +163,12 @@ TEST(BitmapDigest, SlotsPerSampleOnEveryFamily)
         samples.push_back((unsigned short)(i * 977));
         expected.append(char((i * 977) & 0xFF)).append(char(((i * 977) >> 8) & 0xFF));
     }
-    EXPECT_EQ(bitmapOf<Rgb16>(7, 5, EqvColorMode_RGB, samples)->getMD5Hash(), md5Of(expected));
+    EXPECT_EQ(bitmapOf<RGB16>(7, 5, EqvColorMode_RGB, samples)->getMD5Hash(), md5Of(expected));
 }
 
 TEST(BitmapDigest, BorderFractionsAndEmptyBitmaps)
 {
-    auto a = bitmapOf<Gray8>(30, 4, EqvColorMode_Gray, std::vector<unsigned char>(120, 17));
+    auto a = bitmapOf<G8>(30, 4, EqvColorMode_Gray, std::vector<unsigned char>(120, 17));
     const QString digest = a->getMD5Hash();
     EXPECT_EQ(digest.size(), 32);
     a->getLineRef(-1)[3][0] = 99;
@@ -184,37 +178,37 @@ TEST(BitmapDigest, BorderFractionsAndEmptyBitmaps)
     EXPECT_NE(a->getMD5Hash(), digest);
 
     // Fractions below 1 never reach the digest.
-    EXPECT_EQ(uniform<RgbaF255>(3, 3, EqvColorMode_RGB, 0.75f)->getMD5Hash(),
-        uniform<RgbaF255>(3, 3, EqvColorMode_RGB, 0.0f)->getMD5Hash());
+    EXPECT_EQ(uniform<F4x255>(3, 3, EqvColorMode_RGB, 0.75f)->getMD5Hash(),
+        uniform<F4x255>(3, 3, EqvColorMode_RGB, 0.0f)->getMD5Hash());
 
     const QString empty = md5Of(QByteArray());
-    auto none = uniform<Gray8>(4, 4, EqvColorMode_Gray, 5);
+    auto none = uniform<G8>(4, 4, EqvColorMode_Gray, 5);
     none->setColorMode(EqvColorMode_None);
     EXPECT_EQ(none->getMD5Hash(), empty);
-    EXPECT_EQ(CqvBitmapT<Rgb16>().getMD5Hash(), empty);
+    EXPECT_EQ(CqvBitmapT<RGB16>().getMD5Hash(), empty);
 }
 
 // ---- black or white ----
 
 TEST(BitmapContent, BlackOrWhite)
 {
-    EXPECT_TRUE(uniform<Gray8>(5, 5, EqvColorMode_Gray, 0)->isBlackOrWhite());
-    EXPECT_TRUE(uniform<Gray8>(5, 5, EqvColorMode_Gray, 255)->isBlackOrWhite());
-    EXPECT_TRUE(uniform<Rgb16>(5, 5, EqvColorMode_RGB, 65535)->isBlackOrWhite());
-    EXPECT_TRUE(CqvBitmapT<Gray8>().isBlackOrWhite());
+    EXPECT_TRUE(uniform<G8>(5, 5, EqvColorMode_Gray, 0)->isBlackOrWhite());
+    EXPECT_TRUE(uniform<G8>(5, 5, EqvColorMode_Gray, 255)->isBlackOrWhite());
+    EXPECT_TRUE(uniform<RGB16>(5, 5, EqvColorMode_RGB, 65535)->isBlackOrWhite());
+    EXPECT_TRUE(CqvBitmapT<G8>().isBlackOrWhite());
 
-    auto oneGrey = uniform<Gray8>(5, 5, EqvColorMode_Gray, 0);
+    auto oneGrey = uniform<G8>(5, 5, EqvColorMode_Gray, 0);
     oneGrey->getLineRef(4)[4][0] = 1;
     EXPECT_FALSE(oneGrey->isBlackOrWhite());
-    auto almostWhite = uniform<Rgb16>(5, 5, EqvColorMode_RGB, 65535);
+    auto almostWhite = uniform<RGB16>(5, 5, EqvColorMode_RGB, 65535);
     almostWhite->getLineRef(2)[3][1] = 65534;
     EXPECT_FALSE(almostWhite->isBlackOrWhite());
     // The border does not count.
-    auto bordered = uniform<Gray8>(5, 5, EqvColorMode_Gray, 0);
+    auto bordered = uniform<G8>(5, 5, EqvColorMode_Gray, 0);
     EXPECT_TRUE(bordered->isBlackOrWhite()); // its border holds 0x55 bytes
 
     // CMYK: the black ink is not tested; RGB with a fourth channel tests all four.
-    auto cmyk = bitmapOf<Rgba8>(2, 1, EqvColorMode_CMYK, {0, 0, 0, 77, 0, 0, 0, 200});
+    auto cmyk = bitmapOf<RGBA8>(2, 1, EqvColorMode_CMYK, {0, 0, 0, 77, 0, 0, 0, 200});
     EXPECT_TRUE(cmyk->isBlackOrWhite());
     cmyk->setColorMode(EqvColorMode_RGBIR);
     EXPECT_FALSE(cmyk->isBlackOrWhite());
@@ -223,12 +217,12 @@ TEST(BitmapContent, BlackOrWhite)
     EXPECT_TRUE(cmyk->isBlackOrWhite());
 
     // Real samples against their type's maximum, exactly; NaN is neither.
-    EXPECT_TRUE(uniform<RgbaF255>(3, 3, EqvColorMode_RGB, 255.0f)->isBlackOrWhite());
-    EXPECT_FALSE(uniform<RgbaF255>(3, 3, EqvColorMode_RGB, 1.0f)->isBlackOrWhite());
-    EXPECT_FALSE(uniform<GrayF255>(3, 3, EqvColorMode_Gray, std::numeric_limits<float>::quiet_NaN())
-                     ->isBlackOrWhite());
-    EXPECT_TRUE(uniform<Label>(3, 3, EqvColorMode_Gray, 1)->isBlackOrWhite());
-    EXPECT_FALSE(bitmapOf<Label>(2, 1, EqvColorMode_Gray, {0, 1})->isBlackOrWhite());
+    EXPECT_TRUE(uniform<F4x255>(3, 3, EqvColorMode_RGB, 255.0f)->isBlackOrWhite());
+    EXPECT_FALSE(uniform<F4x255>(3, 3, EqvColorMode_RGB, 1.0f)->isBlackOrWhite());
+    EXPECT_FALSE(
+        uniform<F1x255>(3, 3, EqvColorMode_Gray, std::numeric_limits<float>::quiet_NaN())->isBlackOrWhite());
+    EXPECT_TRUE(uniform<I32>(3, 3, EqvColorMode_Gray, 1)->isBlackOrWhite());
+    EXPECT_FALSE(bitmapOf<I32>(2, 1, EqvColorMode_Gray, {0, 1})->isBlackOrWhite());
 
     // Complex samples by modulus, except Lab and CMYK, which need exactly 1 + 0i.
     auto unitImaginary = uniform<Complex3>(2, 2, EqvColorMode_RGB, CqvComplexT<double>(0.0, 1.0));
