@@ -2,6 +2,7 @@
 #include "Base/qvLogFile.h"
 #include "Image/qvBitmapMemory.h"
 #include "Image/qvBitmapT.h"
+#include "qvStorageTestSupport.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -12,6 +13,8 @@
 #include <sys/resource.h>
 #include <thread>
 #include <vector>
+
+using namespace NqvStorageTest;
 
 namespace {
 using Gray8 = CqvPixelT<unsigned char, 1, 255>;
@@ -55,11 +58,6 @@ template<class P>
 bool isInRam(const QSharedPointer<CqvBitmapMM_Base<P>>& memory)
 {
     return dynamic_cast<const CqvBitmapMM_InMem<P>*>(memory.data()) != nullptr;
-}
-
-QStringList tempFiles()
-{
-    return QDir(NqvBitmapMemory::temporaryFolder()).entryList({QStringLiteral("qv*.tmp")}, QDir::Files);
 }
 
 // Every test starts and ends with nothing held in RAM and restores the options it changes.
@@ -227,18 +225,16 @@ TEST_F(BitmapMemory, FileStoreThatCannotBeMadeIsRefusedAndCountsNothing)
 {
     options().setMMFRamLimit(0);
     const QStringList before = tempFiles();
-    struct rlimit saved;
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    struct rlimit small = saved;
-    small.rlim_cur = 1 << 20;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     int code = 0;
-    try {
-        selectBitmapMemory<RGB16>(CqvSizeT<int>(10046, 2046));
-    } catch (int c) {
-        code = c;
+    {
+        const CqvSoftLimit small(RLIMIT_FSIZE, 1 << 20);
+        ASSERT_TRUE(small.isSet());
+        try {
+            selectBitmapMemory<RGB16>(CqvSizeT<int>(10046, 2046));
+        } catch (int c) {
+            code = c;
+        }
     }
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &saved), 0);
     EXPECT_EQ(code, 4711);
     EXPECT_EQ(tempFiles(), before);
     EXPECT_EQ(NqvBitmapMemory::usedBytes(), 0u);
@@ -248,19 +244,14 @@ TEST_F(BitmapMemory, FileStoreThatCannotBeMadeIsRefusedAndCountsNothing)
 TEST_F(BitmapMemory, RamThatCannotBeAllocatedBecomesAFileStoreUncounted)
 {
     options().setMMFRamLimit(1024);
-    QFile status(QStringLiteral("/proc/self/status"));
-    ASSERT_TRUE(status.open(QIODevice::ReadOnly));
-    qint64 vmKiB = 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmSize:")) vmKiB = line.mid(7).trimmed().split(' ').value(0).toLongLong();
-    ASSERT_GT(vmKiB, 0);
-    struct rlimit saved;
-    ASSERT_EQ(::getrlimit(RLIMIT_AS, &saved), 0);
-    struct rlimit tight = saved;
-    tight.rlim_cur = rlim_t(vmKiB + 65536) * 1024; // 64 MiB of room for a 200 MB request
-    ASSERT_EQ(::setrlimit(RLIMIT_AS, &tight), 0);
-    QSharedPointer<CqvBitmapMM_Base<Gray16>> memory = selectBitmapMemory<Gray16>(CqvSizeT<int>(10000, 10000));
-    ASSERT_EQ(::setrlimit(RLIMIT_AS, &saved), 0);
+    const qint64 taken = addressSpaceBytes();
+    ASSERT_GT(taken, 0);
+    QSharedPointer<CqvBitmapMM_Base<Gray16>> memory;
+    {
+        const CqvSoftLimit tight(RLIMIT_AS, taken + (64 << 20)); // 64 MiB of room for a 200 MB request
+        ASSERT_TRUE(tight.isSet());
+        memory = selectBitmapMemory<Gray16>(CqvSizeT<int>(10000, 10000));
+    }
     EXPECT_TRUE(isInFile(memory));
     EXPECT_EQ(NqvBitmapMemory::usedBytes(), 0u);
 }
@@ -301,16 +292,6 @@ TEST_F(BitmapMemory, EightThreadsCreatingAndDroppingStoresLeaveTheCountAsItWas)
 // ---------------------------------------------------------------------------------------------
 // Bitmaps on the chosen storage
 
-namespace {
-QString logText()
-{
-    QString path = CqvSingleton<CqvLogFile>::instance().getLogFilePath();
-    if (path.startsWith(QLatin1String("file:"))) path = path.mid(5);
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-} // namespace
-
 TEST_F(BitmapMemory, BitmapsTakeAndGiveBackTheirStorage)
 {
     options().setMMFRamLimit(0);
@@ -334,14 +315,13 @@ TEST_F(BitmapMemory, BitmapsTakeAndGiveBackTheirStorage)
 TEST_F(BitmapMemory, BitmapWhoseFileCannotBeReservedIsRefusedWithTheAllocationMessage)
 {
     options().setMMFRamLimit(0);
-    struct rlimit saved;
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    struct rlimit small = saved;
-    small.rlim_cur = 1 << 20;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    bool created = true;
     CqvBitmapT<RGB16> bitmap;
-    const bool created = bitmap.createBitmap(CqvSizeT<int>(10000, 2000), EqvColorMode_RGB, 0);
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &saved), 0);
+    {
+        const CqvSoftLimit small(RLIMIT_FSIZE, 1 << 20);
+        ASSERT_TRUE(small.isSet());
+        created = bitmap.createBitmap(CqvSizeT<int>(10000, 2000), EqvColorMode_RGB, 0);
+    }
     EXPECT_FALSE(created);
     EXPECT_FALSE(bitmap.isLegal());
     // (10,046 x 2,046 x 6 bytes) >> 20

@@ -1,6 +1,6 @@
-#include "Base/qvLogFile.h"
 #include "Image/qvBitmapMemory.h"
 #include "Image/qvMemoryManager.h"
+#include "qvStorageTestSupport.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -15,6 +15,8 @@
 #include <sys/stat.h>
 #include <thread>
 #include <vector>
+
+using namespace NqvStorageTest;
 
 namespace {
 using Gray8 = CqvPixelT<unsigned char, 1, 255>;
@@ -42,21 +44,6 @@ int mappingsOf(const QString& fileName)
         if (fields.size() >= 5 && fields[4].toULongLong() == quint64(info.st_ino)) ++count;
     }
     return count;
-}
-
-// The temporary bitmap files present now.
-QStringList tempFiles()
-{
-    return QDir(NqvBitmapMemory::temporaryFolder()).entryList({QStringLiteral("qv*.tmp")}, QDir::Files);
-}
-
-// Everything the process log holds so far.
-QString logText()
-{
-    QString path = CqvSingleton<CqvLogFile>::instance().getLogFilePath();
-    if (path.startsWith(QLatin1String("file:"))) path = path.mid(5);
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
 quint16 patternSample(int row, int column, int channel)
@@ -294,16 +281,14 @@ TEST(MemoryManagerMMF, PixelPointerKeepsItsWindowMapped)
 TEST(MemoryManagerMMF, ReservationFailureRefusesTheStoreAndLeavesNoFile)
 {
     const QStringList before = tempFiles();
-    // A file-size limit of the process below the file: SIGXFSZ must not be raised either.
-    struct rlimit saved;
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    struct rlimit small = saved;
-    small.rlim_cur = 1 << 20;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    EXPECT_THROW(CqvBitmapMM_MMF<RGB16>(CqvSizeT<int>(2046, 2046)), int);
-    // Within the limit the store is made.
-    EXPECT_NO_THROW(CqvBitmapMM_MMF<Gray8>(CqvSizeT<int>(100, 100)));
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &saved), 0);
+    {
+        // A file-size limit of the process below the file: SIGXFSZ must not be raised either.
+        const CqvSoftLimit small(RLIMIT_FSIZE, 1 << 20);
+        ASSERT_TRUE(small.isSet());
+        EXPECT_THROW(CqvBitmapMM_MMF<RGB16>(CqvSizeT<int>(2046, 2046)), int);
+        // Within the limit the store is made.
+        EXPECT_NO_THROW(CqvBitmapMM_MMF<Gray8>(CqvSizeT<int>(100, 100)));
+    }
 
     struct Case
     {
@@ -375,19 +360,14 @@ TEST(MemoryManagerMMF, WindowThatCannotBeMappedGivesTheNullRow)
     // Address space for one more window is taken away: the row comes back null, nothing is
     // recorded, and the next access after the limit is lifted maps it.
     CqvBitmapMM_MMF<Complex1> memory(CqvSizeT<int>(600000, 3));
-    QFile status(QStringLiteral("/proc/self/status"));
-    ASSERT_TRUE(status.open(QIODevice::ReadOnly));
-    qint64 vmKiB = 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmSize:")) vmKiB = line.mid(7).trimmed().split(' ').value(0).toLongLong();
-    ASSERT_GT(vmKiB, 0);
-    struct rlimit saved;
-    ASSERT_EQ(::getrlimit(RLIMIT_AS, &saved), 0);
-    struct rlimit tight = saved;
-    tight.rlim_cur = rlim_t(vmKiB + 2048) * 1024; // 2 MiB of room, the window needs 9.6 MB
-    ASSERT_EQ(::setrlimit(RLIMIT_AS, &tight), 0);
-    const CqvSmartPixelPointer<Complex1> failed = memory.getLine(1);
-    ASSERT_EQ(::setrlimit(RLIMIT_AS, &saved), 0);
+    const qint64 taken = addressSpaceBytes();
+    ASSERT_GT(taken, 0);
+    CqvSmartPixelPointer<Complex1> failed;
+    {
+        const CqvSoftLimit tight(RLIMIT_AS, taken + (2 << 20)); // 2 MiB of room, the window needs 9.6 MB
+        ASSERT_TRUE(tight.isSet());
+        failed = memory.getLine(1);
+    }
     EXPECT_TRUE(failed.isNull());
     EXPECT_TRUE(logText().contains(
         QStringLiteral("qvDebug: CqvBitmapMM_MMF_Mapping: Failed to allocate mapping for %1 "
