@@ -3,6 +3,8 @@
 #include "Image/qvBitmapT.h"
 #include "Image/qvConvertRules.h"
 
+#include <algorithm>
+
 template<class P>
 CqvSmartPixelPointer<P> CqvBitmapT<P>::getPixelRef(int x, int y) const
 {
@@ -21,7 +23,8 @@ template<class P, class Q>
 void readPixel(const CqvBitmapT<P>& bitmap, const CqvPointT<int>& point, Q& pixel)
 {
     const CqvSmartPixelPointer<P> source = bitmap.getPixelRef(point);
-    if (source.isNull()) return;
+    // A column beyond the stored row would read another row's pixel or past the storage.
+    if (source.isNull() || point.x < -qvBitmapBorder || point.x >= bitmap.getWidth() + qvBitmapBorder) return;
     pixel = NqvConvert::readPixelAs<Q, P>(*source);
 }
 
@@ -29,12 +32,15 @@ template<class P, class Q>
 void meanPixel(const CqvBitmapT<P>& bitmap, const CqvRectT<int>& rect, Q& pixel)
 {
     double total[P::channels] = {};
+    // Columns outside the stored row are not read; they still count in the pixel count.
+    const int left = std::max(rect.left, -qvBitmapBorder);
+    const int right = std::min(rect.right, bitmap.getWidth() + qvBitmapBorder);
     for (int y = rect.top; y < rect.bottom; ++y) {
         const CqvSmartPixelPointer<P> row = bitmap.getLineRef(y);
         if (row.isNull()) continue;
         const P* line = row.get();
         double rowSum[P::channels] = {};
-        for (int x = rect.left; x < rect.right; ++x)
+        for (int x = left; x < right; ++x)
             for (int c = 0; c < P::channels; ++c) rowSum[c] += NqvConvert::meanContribution<P>(line[x][c]);
         for (int c = 0; c < P::channels; ++c) total[c] += rowSum[c];
     }

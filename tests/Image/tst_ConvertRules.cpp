@@ -463,6 +463,21 @@ TEST(BitmapPixelReads, MidValuesBorderAndMissingRows)
     CqvBitmapT<G8> empty;
     empty.getPixel(CqvPointT<int>(0, 0), untouched);
     EXPECT_EQ(untouched[0], 4242);
+    // A column beyond the stored row is not read either.
+    f2.getPixel(CqvPointT<int>(2 + 23, 0), untouched);
+    f2.getPixel(CqvPointT<int>(-24, 0), untouched);
+    EXPECT_EQ(untouched[0], 4242);
+}
+
+TEST(BitmapMeanPixel, ColumnsBeyondTheStoredRowAreNotRead)
+{
+    // 48 stored pixels of 255 in a row, averaged over a 200-pixel rectangle: 61.2 rounds to 61.
+    CqvBitmapT<G8> grey;
+    makeBitmap(grey, 2, 1, EqvColorMode_Gray);
+    grey.fill(uniform<G8>(255));
+    G8 mean;
+    grey.getMeanPixel(CqvRectT<int>(-100, 0, 100, 1), mean);
+    EXPECT_EQ(mean[0], 61);
 }
 
 namespace {
