@@ -11,7 +11,9 @@
 
 #include <memory>
 
+class QImage;
 class QObject;
+class QPixmap;
 template<class PointT>
 class CqvPolygonT;
 
@@ -146,6 +148,36 @@ public:
     // source of id 10 (this bitmap untouched); every other failure resets this bitmap first.
     virtual bool createBitmapFrom(CqvBitmapBase* source, bool reuseMemory) = 0;
 
+    // ---- colour modes, colour planes (qvBitmapColorMode.cpp), display, flips (qvBitmapDisplay.cpp) ----
+    // Rewrites every stored pixel, border included, from the current colour mode into `mode`,
+    // then relabels. True without change for the current mode or one with more channels than
+    // the pixel type; false for a bitmap without storage, an invalid mode or a linked view
+    // (its border rows are its root's rows, which keep the root's mode).
+    virtual bool changeColorMode(EqvColorMode mode) = 0;
+    // Becomes an RGB bitmap of (256 * scale - 1) pixels square showing the saturation (left to
+    // right) and lightness (top to bottom) plane of the hue (0 to 1), gamma 0. False for a
+    // scale below 1, no storage or a linked view.
+    virtual bool createColorPlane(float hue, int scale) = 0;
+    // Writes a grey level (0 to 1) into every stored pixel of the pixel types with ids 0 to 6;
+    // the others, and bitmaps without storage, are left alone.
+    void fill(float gray);
+    // The image area as a QImage in ARGB32 for the screen, turned by the angle in degrees when
+    // it lies strictly between -360 and 360. Null without storage; transparent, with one log
+    // line, for the colour modes that cannot be shown (0 and 2). Rows from the legal-rect
+    // bottom down stay transparent.
+    virtual QPixmap toQPixmap() const = 0;
+    virtual QImage toQImage(double angle = 0.0) const = 0;
+    // Only the rows above the legal-rect bottom hold valid data.
+    bool hasLegalRect() const { return getLegalRectBottom() >= 0; }
+    // Mirrors left to right and/or top to bottom, then turns a quarter clockwise, into new
+    // storage that replaces this bitmap's (filter radius 0, no legal-rect bottom, metadata
+    // kept). True without change when no flag is set; false, unchanged, without storage, for
+    // a linked view or when the new storage cannot be had.
+    virtual bool createFlippedRotated(bool mirrorHorizontally, bool mirrorVertically, bool quarterTurn) = 0;
+    // Mirror in place the image and the border band of the filter radius.
+    virtual void flipHorizontal() = 0;
+    virtual void flipVertical() = 0;
+
     // ---- header ----
     CqvBitmapHead getHead() const { return m_head; }
     const CqvBitmapHead& headRef() const { return m_head; }
@@ -239,3 +271,10 @@ Q_DECLARE_METATYPE(CqvBitmapBaseSPtr)
 // size is not empty; null for mode 0, a radius above 23, another id or a failed allocation.
 CqvBitmapBase* createBitmapByPixelType(
     int pixelTypeId, EqvColorMode mode, const CqvSizeT<int>& size, int filterRadius);
+
+// A new 8-bit RGB bitmap (pixel type id 0, colour mode 3, channel 3 holding alpha) of the
+// image, owned by the caller; null for an empty image or when no storage can be had. An
+// 8-bit indexed image gives its palette colours with channel 3 at 0; formats other than the
+// 32-bit ones are converted to 32-bit ARGB first.
+CqvBitmapBase* createBitmapFromQImage(const QImage& image);
+CqvBitmapBase* createBitmapFromQPixmap(const QPixmap& pixmap);

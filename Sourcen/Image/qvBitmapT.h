@@ -78,6 +78,16 @@ public:
     CqvSmartPixelPointer<P> getLineRef(int y) const;
     // Writes the pixel into every stored pixel, border included. The bitmap must have storage.
     void fill(const P& value);
+    using CqvBitmapBase::fill;
+
+    // ---- colour modes, colour planes (qvBitmapColorMode.cpp), display, flips (qvBitmapDisplay.cpp) ----
+    bool changeColorMode(EqvColorMode mode) override;
+    bool createColorPlane(float hue, int scale) override;
+    QPixmap toQPixmap() const override;
+    QImage toQImage(double angle = 0.0) const override;
+    bool createFlippedRotated(bool mirrorHorizontally, bool mirrorVertically, bool quarterTurn) override;
+    void flipHorizontal() override;
+    void flipVertical() override;
 
     // ---- pixel reads and conversions between pixel types (qvBitmapConvert*.cpp) ----
     // The pointer at pixel (x, y); the null pointer, logged, when row y does not exist. The

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <type_traits>
 
 namespace {
@@ -50,44 +51,61 @@ inline float labForward(float t)
 template<class T, int Max>
 void convertCmykPixel(T* pixel)
 {
-    const float k = 1.0f - toUnit<T, Max>(pixel[3]);
-    for (int i = 0; i < 3; ++i) {
-        const float s = toUnit<T, Max>(pixel[i]);
-        pixel[i] = fromUnit<T, Max>(1.0f - ((1.0f - s) * (1.0f - k) + k));
+    // Light through ink i and black: s_i × s3.
+    if constexpr (std::is_integral<T>::value) {
+        const uint64_t black = uint64_t(pixel[3]);
+        for (int i = 0; i < 3; ++i) pixel[i] = static_cast<T>(uint64_t(pixel[i]) * black / uint64_t(Max));
+    } else {
+        const float black = toUnit<T, Max>(pixel[3]);
+        for (int i = 0; i < 3; ++i) pixel[i] = fromUnit<T, Max>(toUnit<T, Max>(pixel[i]) * black);
     }
     pixel[3] = static_cast<T>(Max);
+}
+
+template<class T, int Max>
+void convertRgbToGrayPixel(T* pixel, bool singlePrecision)
+{
+    if constexpr (std::is_integral<T>::value) {
+        // The weights are whole thousandths, so the exact sum is an integer over 1000.
+        const uint64_t sum = 299u * uint64_t(pixel[0]) + 587u * uint64_t(pixel[1]) + 114u * uint64_t(pixel[2]);
+        pixel[0] = static_cast<T>(sum / 1000u);
+    } else if (singlePrecision) {
+        pixel[0] = float(pixel[0]) * float(NqvColorMode::lumaWeights[0])
+            + float(pixel[1]) * float(NqvColorMode::lumaWeights[1])
+            + float(pixel[2]) * float(NqvColorMode::lumaWeights[2]);
+    } else {
+        pixel[0] = static_cast<T>(double(pixel[0]) * NqvColorMode::lumaWeights[0]
+            + double(pixel[1]) * NqvColorMode::lumaWeights[1] + double(pixel[2]) * NqvColorMode::lumaWeights[2]);
+    }
+    pixel[1] = T(0);
+    pixel[2] = T(0);
 }
 
 template<class T, int Max>
 void convertCmykToGrayPixel(T* pixel)
 {
     convertCmykPixel<T, Max>(pixel);
-    const double g = double(pixel[0]) * NqvColorMode::lumaWeights[0]
-        + double(pixel[1]) * NqvColorMode::lumaWeights[1] + double(pixel[2]) * NqvColorMode::lumaWeights[2];
-    // g is a weighted mean of samples within 0..Max, so the truncation is defined; float
-    // samples keep the fraction, which truncation would throw away for a maximum of 1.
-    pixel[0] = static_cast<T>(std::is_floating_point<T>::value ? g : std::trunc(g));
-    pixel[1] = T(0);
-    pixel[2] = T(0);
+    convertRgbToGrayPixel<T, Max>(pixel);
 }
 
 template<class T, int Max>
 void convertRgbToCmykPixel(T* pixel)
 {
-    const float c = 1.0f - toUnit<T, Max>(pixel[0]);
-    const float m = 1.0f - toUnit<T, Max>(pixel[1]);
-    const float y = 1.0f - toUnit<T, Max>(pixel[2]);
-    const float k = std::min(c, std::min(m, y));
-    float inkC = 0.0f, inkM = 0.0f, inkY = 0.0f;
-    if (!(k >= 1.0f)) {
-        inkC = (c - k) / (1.0f - k);
-        inkM = (m - k) / (1.0f - k);
-        inkY = (y - k) / (1.0f - k);
+    // Black takes what the brightest channel lacks (k = 1 - top); each colour ink is what its
+    // channel lacks beyond that, so the light of channel i is s_i / top.
+    if constexpr (std::is_integral<T>::value) {
+        const uint64_t top = std::max(uint64_t(pixel[0]), std::max(uint64_t(pixel[1]), uint64_t(pixel[2])));
+        for (int i = 0; i < 3; ++i)
+            pixel[i] = static_cast<T>(top == 0 ? uint64_t(Max) : uint64_t(pixel[i]) * uint64_t(Max) / top);
+        pixel[3] = static_cast<T>(top);
+    } else {
+        const float s[3] = {toUnit<T, Max>(pixel[0]), toUnit<T, Max>(pixel[1]), toUnit<T, Max>(pixel[2])};
+        const float top = std::max(s[0], std::max(s[1], s[2]));
+        // Not above 0 (NaN included): full black, no colour ink.
+        const bool black = !(top > 0.0f);
+        for (int i = 0; i < 3; ++i) pixel[i] = fromUnit<T, Max>(black ? 1.0f : s[i] / top);
+        pixel[3] = fromUnit<T, Max>(black ? 0.0f : top);
     }
-    pixel[0] = fromUnit<T, Max>(1.0f - inkC);
-    pixel[1] = fromUnit<T, Max>(1.0f - inkM);
-    pixel[2] = fromUnit<T, Max>(1.0f - inkY);
-    pixel[3] = fromUnit<T, Max>(1.0f - k);
 }
 
 template<class T, int Max>
@@ -128,6 +146,7 @@ void convertRgbToLabPixel(T* pixel)
     template void convertCmykPixel<T, Max>(T*);                                                              \
     template void convertCmykToGrayPixel<T, Max>(T*);                                                        \
     template void convertRgbToCmykPixel<T, Max>(T*);                                                         \
+    template void convertRgbToGrayPixel<T, Max>(T*, bool);                                                   \
     template void convertLabPixel<T, Max>(T*);                                                               \
     template void convertRgbToLabPixel<T, Max>(T*);
 QV_PIXEL_COLOR_INSTANCES(QV_INSTANTIATE_PIXEL_COLOR)

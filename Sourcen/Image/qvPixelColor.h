@@ -5,6 +5,13 @@
 // of its pixel type; the pixel must have the samples its modes need (three, or four for the
 // CMYK ones). Arithmetic is single precision on fractions of the maximum; results are clamped
 // to 0..1 (NaN gives 0), scaled by the maximum and truncated for integer samples.
+//
+// The CMYK conversions and the grey weighting of integer samples are exact: the true value
+// truncated, computed in integers. Evaluated in floating point, a result that is exactly a
+// whole sample value often lands a hair below it and truncates one step lower (a third of the
+// 8-bit values lost a step on every CMYK to RGB pass), so grey taken to CMYK and back would
+// not come back. Float samples use the algebraic forms (light times light, light over the
+// brightest light) for the same reason.
 
 // CMYK to RGB; the fourth sample becomes the maximum.
 template<class T, int Max>
@@ -15,6 +22,11 @@ void convertCmykToGrayPixel(T* pixel);
 // RGB to CMYK, black in the fourth sample.
 template<class T, int Max>
 void convertRgbToCmykPixel(T* pixel);
+// RGB to grey in sample 0 (weights 0.299, 0.587, 0.114); samples 1 and 2 become 0, the fourth
+// is not touched. Float samples sum in double precision, or in single precision when asked
+// (the grey of RGB with a fourth channel); integer samples get the exact sum truncated.
+template<class T, int Max>
+void convertRgbToGrayPixel(T* pixel, bool singlePrecision = false);
 // CIE Lab (D65) to sRGB; the fourth sample is not touched.
 template<class T, int Max>
 void convertLabPixel(T* pixel);
@@ -34,6 +46,7 @@ void convertRgbToLabPixel(T* pixel);
     extern template void convertCmykPixel<T, Max>(T*);                                                       \
     extern template void convertCmykToGrayPixel<T, Max>(T*);                                                 \
     extern template void convertRgbToCmykPixel<T, Max>(T*);                                                  \
+    extern template void convertRgbToGrayPixel<T, Max>(T*, bool);                                            \
     extern template void convertLabPixel<T, Max>(T*);                                                        \
     extern template void convertRgbToLabPixel<T, Max>(T*);
 QV_PIXEL_COLOR_INSTANCES(QV_DECLARE_PIXEL_COLOR)

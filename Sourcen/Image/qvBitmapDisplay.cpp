@@ -1,0 +1,314 @@
+#include "Image/qvBitmapT.h"
+
+#include "Base/qvLogFile.h"
+#include "Image/qvBitmapRows.h"
+#include "Image/qvConvertRules.h"
+#include "Image/qvPixelColor.h"
+#include "Image/qvSampleCast.h"
+
+#include <QtGui/QImage>
+#include <QtGui/QPixmap>
+#include <QtGui/QTransform>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <type_traits>
+
+namespace {
+using CqvDisplay8 = CqvPixelT<unsigned char, 4, 255>;
+using CqvDisplay16 = CqvPixelT<unsigned short, 3, 65535>;
+
+// The display values of one sample, by the read rule: d8 into 8 bits, d16 into 16 bits.
+// Samples outside their range saturate.
+template<class P>
+unsigned d8(const typename P::SampleType& s)
+{
+    return scaleSample<CqvDisplay8, P>(s);
+}
+template<class P>
+unsigned d16(const typename P::SampleType& s)
+{
+    return scaleSample<CqvDisplay16, P>(s);
+}
+
+// A sample of a bitmap whose header says 8 bits per channel, taken as an 8-bit value: 8-bit
+// samples as they are, 16-bit samples (which then hold 257 times an 8-bit value) reduced, and
+// every other sample truncated to 0..255.
+template<class P>
+unsigned raw8(const typename P::SampleType& s)
+{
+    using T = typename P::SampleType;
+    if constexpr (std::is_same<T, unsigned char>::value)
+        return s;
+    else if constexpr (std::is_same<T, unsigned short>::value)
+        return d8<P>(s);
+    else if constexpr (P::isComplex)
+        return NqvSample::fromReal<unsigned char>(double(NqvConvert::magnitude(s)), 255);
+    else
+        return NqvSample::fromReal<unsigned char>(double(s), 255);
+}
+
+// Channel c of a pixel; a pixel of fewer channels repeats its last one.
+template<class P, int C>
+const typename P::SampleType& channel(const P& pixel)
+{
+    return pixel[std::min(C, P::channels - 1)];
+}
+
+// The working pixel of modes 5 and 6: four 8-bit samples converted to RGB.
+template<class P>
+QRgb convertedRgb(const P& pixel, void (*convert)(unsigned char*))
+{
+    unsigned char w[4] = {static_cast<unsigned char>(d8<P>(channel<P, 0>(pixel))),
+        static_cast<unsigned char>(d8<P>(channel<P, 1>(pixel))),
+        static_cast<unsigned char>(d8<P>(channel<P, 2>(pixel))),
+        static_cast<unsigned char>(d8<P>(channel<P, 3>(pixel)))};
+    convert(w);
+    return qRgba(w[0], w[1], w[2], 255);
+}
+
+// Writes toArgb(pixel) for rows 0 to rows - 1 of the bitmap into the image, in parallel strips.
+template<class P, class ToArgb>
+void renderRows(const CqvBitmapT<P>& bitmap, QImage& image, int rows, const ToArgb& toArgb)
+{
+    // bits() once: it may detach, which the workers must not race on.
+    uchar* const bits = image.bits();
+    const qsizetype bytesPerLine = image.bytesPerLine();
+    const int width = bitmap.getWidth();
+    forEachRowStrip(0, rows, [&](int first, int end) {
+        for (int y = first; y < end; ++y) {
+            const CqvSmartPixelPointer<P> row = bitmap.getLineRef(y);
+            if (row.isNull()) continue;
+            const P* const pixels = row.get();
+            QRgb* const line = reinterpret_cast<QRgb*>(bits + bytesPerLine * y);
+            for (int x = 0; x < width; ++x) line[x] = toArgb(pixels[x]);
+        }
+    });
+}
+
+// False for a colour mode that cannot be shown.
+template<class P>
+bool renderImage(const CqvBitmapT<P>& b, QImage& image, int rows)
+{
+    const bool eightBit = b.getBitsPerChannel() == 8;
+    switch (b.getColorMode()) {
+    case EqvColorMode_Gray:
+        renderRows(b, image, rows, [](const P& p) {
+            const unsigned g = d8<P>(channel<P, 0>(p));
+            return qRgba(g, g, g, 255);
+        });
+        return true;
+    case EqvColorMode_RGB:
+    case EqvColorMode_CMY:
+        // CMY is stored as light, so it shows like RGB.
+        if (eightBit)
+            renderRows(b, image, rows, [](const P& p) {
+                return qRgba(raw8<P>(channel<P, 0>(p)), raw8<P>(channel<P, 1>(p)), raw8<P>(channel<P, 2>(p)), 255);
+            });
+        else
+            renderRows(b, image, rows, [](const P& p) {
+                return qRgba(d16<P>(channel<P, 0>(p)) >> 8, d16<P>(channel<P, 1>(p)) >> 8,
+                    d16<P>(channel<P, 2>(p)) >> 8, 255);
+            });
+        return true;
+    case EqvColorMode_Lab:
+        renderRows(b, image, rows, [](const P& p) { return convertedRgb(p, &convertLabPixel<unsigned char, 255>); });
+        return true;
+    case EqvColorMode_CMYK:
+        renderRows(b, image, rows, [](const P& p) { return convertedRgb(p, &convertCmykPixel<unsigned char, 255>); });
+        return true;
+    case EqvColorMode_RGBIR:
+        // The fourth channel is the alpha.
+        if (eightBit)
+            renderRows(b, image, rows, [](const P& p) {
+                return qRgba(raw8<P>(channel<P, 0>(p)), raw8<P>(channel<P, 1>(p)), raw8<P>(channel<P, 2>(p)),
+                    raw8<P>(channel<P, 3>(p)));
+            });
+        else
+            renderRows(b, image, rows, [](const P& p) {
+                return qRgba(d8<P>(channel<P, 0>(p)), d8<P>(channel<P, 1>(p)), d8<P>(channel<P, 2>(p)),
+                    d8<P>(channel<P, 3>(p)));
+            });
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
+
+template<class P>
+QImage CqvBitmapT<P>::toQImage(double angle) const
+{
+    if (!isLegal()) return QImage();
+    const int height = getHeight();
+    const int rows = hasLegalRect() ? std::min(getLegalRectBottom(), height) : height;
+    QImage image(getWidth(), height, QImage::Format_ARGB32);
+    if (image.isNull()) return image;
+    image.fill(0);
+    if (!renderImage(*this, image, rows)) {
+        if (getBitsPerChannel() == 8)
+            qvDebug("CqvBitmapT::toQImage : Error: Unsupported bitmap format (8 bits per channel)!");
+        else
+            qvDebug("CqvBitmapT::toQImage : Error: Unsupported bitmap format (16 bits per channel)!");
+    }
+    // A NaN angle fails both tests and leaves the image unturned.
+    if (angle > -360.0 && angle < 360.0 && angle != 0.0)
+        image = image.transformed(QTransform().rotate(angle, Qt::ZAxis), Qt::SmoothTransformation);
+    return image;
+}
+
+template<class P>
+QPixmap CqvBitmapT<P>::toQPixmap() const
+{
+    return QPixmap::fromImage(toQImage(0.0));
+}
+
+template<class P>
+bool CqvBitmapT<P>::createFlippedRotated(bool mirrorHorizontally, bool mirrorVertically, bool quarterTurn)
+{
+    if (!isLegal()) return false;
+    if (!mirrorHorizontally && !mirrorVertically && !quarterTurn) return true;
+    // A view cannot take other storage: its rows are its root's.
+    if (isLinked()) {
+        qvDebug("CqvBitmapT::createFlippedRotated : Error: A linked bitmap cannot be flipped or rotated!");
+        return false;
+    }
+    const int width = getWidth(), height = getHeight();
+    std::unique_ptr<CqvBitmapT> copy(static_cast<CqvBitmapT*>(createEmptyCopy()));
+    const CqvSizeT<int> size = quarterTurn ? CqvSizeT<int>(height, width) : CqvSizeT<int>(width, height);
+    if (!copy->createBitmap(size, getColorMode(), 0)) return false;
+
+    if (!quarterTurn) {
+        // Destination row y takes source row y (or its mirror), each pixel in order or reversed.
+        forEachRowStrip(0, height, [&](int first, int end) {
+            for (int y = first; y < end; ++y) {
+                const CqvSmartPixelPointer<P> from = getLineRef(mirrorVertically ? height - 1 - y : y);
+                const CqvSmartPixelPointer<P> to = copy->getLineRef(y);
+                if (from.isNull() || to.isNull()) continue;
+                if (mirrorHorizontally)
+                    std::reverse_copy(from.get(), from.get() + width, to.get());
+                else
+                    std::memcpy(to.get(), from.get(), size_t(width) * sizeof(P));
+            }
+        });
+    } else {
+        // Destination (x', y') takes source (y', height - 1 - x') before the mirrors, so source
+        // row sy fills destination column x' = height - 1 - sy (sy with the vertical mirror) and
+        // source column sx lands in destination row sx (width - 1 - sx with the horizontal
+        // mirror). Source rows are taken a band at a time so that each destination row is
+        // fetched once per band, not once per pixel.
+        constexpr int band = 64;
+        forEachRowStrip(0, height, [&](int first, int end) {
+            CqvSmartPixelPointer<P> sources[band];
+            for (int bandFirst = first; bandFirst < end; bandFirst += band) {
+                const int count = std::min(band, end - bandFirst);
+                for (int i = 0; i < count; ++i) sources[i] = getLineRef(bandFirst + i);
+                for (int destY = 0; destY < width; ++destY) {
+                    const CqvSmartPixelPointer<P> to = copy->getLineRef(destY);
+                    if (to.isNull()) continue;
+                    const int sx = mirrorHorizontally ? width - 1 - destY : destY;
+                    for (int i = 0; i < count; ++i) {
+                        if (sources[i].isNull()) continue;
+                        const int sy = bandFirst + i;
+                        to.get()[mirrorVertically ? sy : height - 1 - sy] = sources[i].get()[sx];
+                    }
+                }
+            }
+        });
+    }
+    swapData(copy.get());
+    return true;
+}
+
+template<class P>
+void CqvBitmapT<P>::flipHorizontal()
+{
+    if (!isLegal()) return;
+    const int width = getWidth(), radius = getFilterRadius();
+    forEachRowStrip(-radius, getHeight() + radius, [&](int first, int end) {
+        for (int y = first; y < end; ++y) {
+            const CqvSmartPixelPointer<P> row = getLineRef(y);
+            if (row.isNull()) continue;
+            P* const pixels = row.get();
+            for (int x = -radius; x < width / 2; ++x) std::swap(pixels[x], pixels[width - 1 - x]);
+        }
+    });
+}
+
+template<class P>
+void CqvBitmapT<P>::flipVertical()
+{
+    if (!isLegal()) return;
+    const int height = getHeight(), radius = getFilterRadius();
+    const int span = getWidth() + 2 * radius;
+    forEachRowStrip(-radius, height / 2, [&](int first, int end) {
+        for (int i = first; i < end; ++i) {
+            const CqvSmartPixelPointer<P> upper = getLineRef(i);
+            const CqvSmartPixelPointer<P> lower = getLineRef(height - 1 - i);
+            if (upper.isNull() || lower.isNull()) continue;
+            std::swap_ranges(upper.get() - radius, upper.get() - radius + span, lower.get() - radius);
+        }
+    });
+}
+
+CqvBitmapBase* createBitmapFromQImage(const QImage& image)
+{
+    if (image.width() <= 0 || image.height() <= 0) return nullptr;
+    using Rgba8 = CqvBitmapT<CqvPixelT<unsigned char, 4, 255>>;
+    auto bitmap = std::make_unique<Rgba8>();
+    if (!bitmap->createBitmap(CqvSizeT<int>(image.width(), image.height()), EqvColorMode_RGB, 0))
+        return nullptr;
+
+    const QImage::Format format = image.format();
+    const bool indexed = format == QImage::Format_Indexed8;
+    const bool direct = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32
+        || format == QImage::Format_ARGB32_Premultiplied;
+    const QImage source = indexed || direct ? image : image.convertToFormat(QImage::Format_ARGB32);
+    if (source.isNull()) return nullptr;
+    const QVector<QRgb> palette = indexed ? source.colorTable() : QVector<QRgb>();
+    const int width = source.width();
+
+    forEachRowStrip(0, source.height(), [&](int first, int end) {
+        for (int y = first; y < end; ++y) {
+            const CqvSmartPixelPointer<Rgba8::Pixel> row = bitmap->getLineRef(y);
+            if (row.isNull()) continue;
+            Rgba8::Pixel* const to = row.get();
+            const uchar* const line = source.constScanLine(y);
+            if (indexed) {
+                // An index beyond the colour table reads as the grey of its value; channel 3
+                // keeps the zero of the new storage.
+                for (int x = 0; x < width; ++x) {
+                    const int index = line[x];
+                    const QRgb colour = index < palette.size() ? palette[index] : qRgb(index, index, index);
+                    to[x][0] = uchar(qRed(colour));
+                    to[x][1] = uchar(qGreen(colour));
+                    to[x][2] = uchar(qBlue(colour));
+                }
+            } else {
+                const QRgb* const pixels = reinterpret_cast<const QRgb*>(line);
+                for (int x = 0; x < width; ++x) {
+                    to[x][0] = uchar(qRed(pixels[x]));
+                    to[x][1] = uchar(qGreen(pixels[x]));
+                    to[x][2] = uchar(qBlue(pixels[x]));
+                    to[x][3] = uchar(qAlpha(pixels[x]));
+                }
+            }
+        }
+    });
+    return bitmap.release();
+}
+
+CqvBitmapBase* createBitmapFromQPixmap(const QPixmap& pixmap)
+{
+    return createBitmapFromQImage(pixmap.toImage());
+}
+
+#define QV_BITMAP_DISPLAY_INSTANTIATE(T, N, M)                                                               \
+    template QImage CqvBitmapT<CqvPixelT<T, N, M>>::toQImage(double) const;                                  \
+    template QPixmap CqvBitmapT<CqvPixelT<T, N, M>>::toQPixmap() const;                                      \
+    template bool CqvBitmapT<CqvPixelT<T, N, M>>::createFlippedRotated(bool, bool, bool);                    \
+    template void CqvBitmapT<CqvPixelT<T, N, M>>::flipHorizontal();                                          \
+    template void CqvBitmapT<CqvPixelT<T, N, M>>::flipVertical();
+QV_FOR_EACH_PIXEL_TYPE(QV_BITMAP_DISPLAY_INSTANTIATE)
+#undef QV_BITMAP_DISPLAY_INSTANTIATE
