@@ -42,6 +42,9 @@ public:
     virtual int matchColors(const QList<QVector4D>& in, QList<QVector4D>& out) = 0;
     virtual QImage toQImage(const CqvBitmapBase* bitmap) = 0;
     virtual CqvProfileBase* newProfile() const = 0;
+    // A new converter of the same engine (owned by the caller) with copies of the chain and the
+    // parameters, and a transform of its own when this one has one.
+    virtual CqvConvertBase* clone() const = 0;
 
     // The colour space of the chain's last profile; RGB (3) for an empty chain.
     int getOutputColorMode() const;

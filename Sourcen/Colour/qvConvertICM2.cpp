@@ -93,6 +93,11 @@ EqvIcmQuality engineQuality(int quality)
     }
 }
 
+bool sameSize(const CqvBitmapBase* a, const CqvBitmapBase* b)
+{
+    return a->getWidth() == b->getWidth() && a->getHeight() == b->getHeight();
+}
+
 // CMY and CMYK samples hold the light that passes; the engine wants ink
 void invertBytes(uchar* bytes, size_t count)
 {
@@ -116,6 +121,7 @@ void CqvConvertICM2::releaseTransforms()
     mTransform = nullptr;
     mHandles.clear();
     mOutputSpace = 0;
+    mIntent = 0;
 }
 
 void CqvConvertICM2::reset()
@@ -127,6 +133,24 @@ void CqvConvertICM2::reset()
 CqvProfileBase* CqvConvertICM2::newProfile() const
 {
     return new CqvProfileICM2;
+}
+
+CqvConvertBase* CqvConvertICM2::clone() const
+{
+    auto* copy = new CqvConvertICM2;
+    bool hadTransform = false;
+    int intent = 0;
+    {
+        QMutexLocker lock(&mMutex);
+        for (const CqvProfileBase* profile : mProfiles) copy->mProfiles.append(new CqvProfileICM2(*profile));
+        copy->mQuality = mQuality;
+        copy->mFlag = mFlag;
+        copy->mValue = mValue;
+        hadTransform = mTransform != nullptr;
+        intent = mIntent;
+    }
+    if (hadTransform) copy->createTransform(intent);
+    return copy;
 }
 
 void CqvConvertICM2::createTransform(int intent)
@@ -167,6 +191,7 @@ void CqvConvertICM2::createTransform(int intent)
     mEngineQuality = flags;
     mOutputProfile = output;
     mOutputSpace = outputSpace;
+    mIntent = intent;
 }
 
 HqvIcmTransform CqvConvertICM2::mainTransform()
@@ -216,11 +241,11 @@ bool CqvConvertICM2::matchBitmap(const CqvBitmapBase* source, CqvBitmapBase* des
     using P16x4 = CqvPixelT<unsigned short, 4, 65535>;
     if (from == qvPixelTypeIdRGBA8 && to == qvPixelTypeIdRGBA8) return matchRows8(source, destination);
     if (from == qvPixelTypeIdRGBA16 && to == qvPixelTypeIdRGB16)
-        return matchBitmapQuadT<P16x4, P16x3>(source, destination);
+        return MatchBitmapQuadT<P16x4, P16x3>(source, destination);
     if (from == qvPixelTypeIdRGBA16 && to == qvPixelTypeIdRGBA16)
-        return matchBitmapQuadT<P16x4, P16x4>(source, destination);
+        return MatchBitmapQuadT<P16x4, P16x4>(source, destination);
     if (from == qvPixelTypeIdRGB16 && to == qvPixelTypeIdRGBA16)
-        return matchBitmapQuadT<P16x3, P16x4>(source, destination);
+        return MatchBitmapQuadT<P16x3, P16x4>(source, destination);
     if (from == qvPixelTypeIdRGB16 && to == qvPixelTypeIdRGB16) return matchRows16(source, destination);
     return false;
 }
@@ -229,7 +254,7 @@ bool CqvConvertICM2::matchRows8(const CqvBitmapBase* sourceBase, CqvBitmapBase* 
 {
     const auto* source = CqvBitmapRGBA8::castFrom(sourceBase);
     auto* destination = CqvBitmapRGBA8::castFrom(destinationBase);
-    if (!source || !destination) return false;
+    if (!source || !destination || !sameSize(source, destination)) return false;
     HqvIcmTransform transform = mainTransform();
     if (!transform || !outputProfileValid()) return false;
     EqvIcmBitmapFormat sourceFormat;
@@ -238,27 +263,31 @@ bool CqvConvertICM2::matchRows8(const CqvBitmapBase* sourceBase, CqvBitmapBase* 
         return false;
 
     const quint32 pixels = quint32(source->getWidth() + 2 * qvBitmapBorder);
-    const quint32 destinationStride = quint32(destination->getWidth() + 2 * qvBitmapBorder) * 4;
+    const quint32 stride = pixels * 4;
+    const bool greySource = source->getColorMode() == EqvColorMode_Gray;
     const bool inkSource = sourceFormat == EqvIcmBitmapFormat::CmykQuads8;
     const bool inkDestination = destinationFormat == EqvIcmBitmapFormat::CmykQuads8;
-    // the source stays untouched: ink values are made in a row of their own
-    std::vector<uchar> inkRow(inkSource ? size_t(pixels) * 4 : 0);
+    // the source stays untouched: grey spread into three bytes and ink values are made in a row
+    // of their own
+    std::vector<uchar> scratch(greySource || inkSource ? size_t(stride) : 0);
     for (int y = -qvBitmapBorder; y < source->getHeight() + qvBitmapBorder; ++y) {
         const auto sourceRow = source->getLine(y);
         const auto destinationRow = destination->getLine(y);
-        if (sourceRow.isNull() || destinationRow.isNull()) break;
+        if (sourceRow.isNull() || destinationRow.isNull()) return false;
         const uchar* from = sourceRow.get()->data();
-        if (inkSource) {
-            std::copy(from, from + inkRow.size(), inkRow.begin());
-            invertBytes(inkRow.data(), inkRow.size());
-            from = inkRow.data();
+        if (!scratch.empty()) {
+            std::copy(from, from + scratch.size(), scratch.begin());
+            if (greySource)
+                for (size_t i = 0; i < scratch.size(); i += 4) scratch[i + 1] = scratch[i + 2] = scratch[i];
+            if (inkSource) invertBytes(scratch.data(), scratch.size());
+            from = scratch.data();
         }
         uchar* to = destinationRow.get()->data();
-        // a row the engine refuses ends the loop; the rows done so far stay converted
-        if (!translateBitmapBits(transform, from, sourceFormat, pixels, 1, pixels * 4, to, destinationFormat,
-                destinationStride))
-            break;
-        if (inkDestination) invertBytes(to, destinationStride);
+        // a row the engine refuses fails the conversion; the rows before it stay converted
+        if (!translateBitmapBits(
+                transform, from, sourceFormat, pixels, 1, stride, to, destinationFormat, stride))
+            return false;
+        if (inkDestination) invertBytes(to, stride);
     }
     finishDestination(source, destination);
     return true;
@@ -268,7 +297,9 @@ bool CqvConvertICM2::matchRows16(const CqvBitmapBase* sourceBase, CqvBitmapBase*
 {
     const auto* source = CqvBitmapRGB16::castFrom(sourceBase);
     auto* destination = CqvBitmapRGB16::castFrom(destinationBase);
-    if (!source || !destination || !source->isLegal() || !destination->isLegal()) return false;
+    if (!source || !destination || !source->isLegal() || !destination->isLegal()
+        || !sameSize(source, destination))
+        return false;
     HqvIcmTransform transform = mainTransform();
     if (!transform || !outputProfileValid()) return false;
     EqvIcmBitmapFormat sourceFormat;
@@ -276,26 +307,28 @@ bool CqvConvertICM2::matchRows16(const CqvBitmapBase* sourceBase, CqvBitmapBase*
     if (!wordFormatOf(source->getColorMode(), sourceFormat) || !wordFormatOf(mOutputSpace, destinationFormat))
         return false;
 
+    // samples go to the layer in R, G, B order: no exchange in place, so a shared or read-only
+    // source is never seen half swapped
     const quint32 pixels = quint32(source->getWidth() + 2 * qvBitmapBorder);
-    const quint32 destinationStride = quint32(destination->getWidth() + 2 * qvBitmapBorder) * 6;
+    const quint32 stride = pixels * 6;
     for (int y = -qvBitmapBorder; y < source->getHeight() + qvBitmapBorder; ++y) {
         const auto sourceRow = source->getLine(y);
         const auto destinationRow = destination->getLine(y);
-        if (sourceRow.isNull() || destinationRow.isNull()) break;
-        if (!translateBitmapBits(transform, sourceRow.get()->data(), sourceFormat, pixels, 1, pixels * 6,
-                destinationRow.get()->data(), destinationFormat, destinationStride))
-            break;
+        if (sourceRow.isNull() || destinationRow.isNull()) return false;
+        if (!translateBitmapBits(transform, sourceRow.get()->data(), sourceFormat, pixels, 1, stride,
+                destinationRow.get()->data(), destinationFormat, stride))
+            return false;
     }
     finishDestination(source, destination);
     return true;
 }
 
 template<class PSource, class PDestination>
-bool CqvConvertICM2::matchBitmapQuadT(const CqvBitmapBase* sourceBase, CqvBitmapBase* destinationBase)
+bool CqvConvertICM2::MatchBitmapQuadT(const CqvBitmapBase* sourceBase, CqvBitmapBase* destinationBase)
 {
     const auto* source = CqvBitmapT<PSource>::castFrom(sourceBase);
     auto* destination = CqvBitmapT<PDestination>::castFrom(destinationBase);
-    if (!source || !destination) return false;
+    if (!source || !destination || !sameSize(source, destination)) return false;
     HqvIcmTransform transform = mainTransform();
     if (!transform || !outputProfileValid()) return false;
     EqvIcmColorType sourceType;
@@ -308,57 +341,64 @@ bool CqvConvertICM2::matchBitmapQuadT(const CqvBitmapBase* sourceBase, CqvBitmap
 
     const int width = source->getWidth();
     const int height = source->getHeight();
-    const size_t count = size_t(width) * size_t(height);
+    // whole rows of at most this many records per engine call, so that the records of a large
+    // image never sit in memory at once
+    constexpr int kChunkRecords = 1 << 16;
+    const int chunkRows = qBound(1, kChunkRecords / qMax(1, width), qMax(1, height));
     std::vector<SqvIcmColor> in;
     std::vector<SqvIcmColor> out;
     try {
-        in.resize(count);
-        out.resize(count);
+        in.resize(size_t(chunkRows) * size_t(width));
+        out.resize(in.size());
     } catch (const std::bad_alloc&) {
         qvDebug("CqvConvertICM2::MatchBitmapQuadT : Error: Could not allocate memory for temporary bitmaps!");
         return false;
     }
 
-    size_t k = 0;
-    for (int y = 0; y < height; ++y) {
-        const auto row = source->getLineRef(y);
-        if (row.isNull()) return false;
-        const PSource* pixel = row.get();
-        for (int x = 0; x < width; ++x, ++k) {
-            quint16* c = in[k].channel;
-            switch (sourceType) {
-            case EqvIcmColorType::Gray:
-                c[0] = pixel[x][0];
-                break;
-            case EqvIcmColorType::Cmyk:
-                for (int i = 0; i < 4 && i < PSource::channels; ++i) c[i] = quint16(65535 - pixel[x][i]);
-                break;
-            default:
-                for (int i = 0; i < 3; ++i) c[i] = pixel[x][i];
-                break;
+    for (int first = 0; first < height; first += chunkRows) {
+        const int end = qMin(height, first + chunkRows);
+        size_t k = 0;
+        for (int y = first; y < end; ++y) {
+            const auto row = source->getLineRef(y);
+            if (row.isNull()) return false;
+            const PSource* pixel = row.get();
+            for (int x = 0; x < width; ++x, ++k) {
+                quint16* c = in[k].channel;
+                switch (sourceType) {
+                case EqvIcmColorType::Gray:
+                    c[0] = pixel[x][0];
+                    break;
+                case EqvIcmColorType::Cmyk:
+                    for (int i = 0; i < 4 && i < PSource::channels; ++i) c[i] = quint16(65535 - pixel[x][i]);
+                    break;
+                default:
+                    for (int i = 0; i < 3; ++i) c[i] = pixel[x][i];
+                    break;
+                }
             }
         }
-    }
-    if (!translateColors(transform, in.data(), quint32(count), sourceType, out.data(), destinationType))
-        return false;
+        if (!translateColors(transform, in.data(), quint32(k), sourceType, out.data(), destinationType))
+            return false;
 
-    k = 0;
-    for (int y = 0; y < height; ++y) {
-        const auto row = destination->getLineRef(y);
-        if (row.isNull()) return false;
-        PDestination* pixel = row.get();
-        for (int x = 0; x < width; ++x, ++k) {
-            const quint16* c = out[k].channel;
-            switch (destinationType) {
-            case EqvIcmColorType::Gray:
-                pixel[x][0] = c[0];
-                break;
-            case EqvIcmColorType::Cmyk:
-                for (int i = 0; i < 4 && i < PDestination::channels; ++i) pixel[x][i] = quint16(65535 - c[i]);
-                break;
-            default:
-                for (int i = 0; i < 3; ++i) pixel[x][i] = c[i];
-                break;
+        k = 0;
+        for (int y = first; y < end; ++y) {
+            const auto row = destination->getLineRef(y);
+            if (row.isNull()) return false;
+            PDestination* pixel = row.get();
+            for (int x = 0; x < width; ++x, ++k) {
+                const quint16* c = out[k].channel;
+                switch (destinationType) {
+                case EqvIcmColorType::Gray:
+                    pixel[x][0] = c[0];
+                    break;
+                case EqvIcmColorType::Cmyk:
+                    for (int i = 0; i < 4 && i < PDestination::channels; ++i)
+                        pixel[x][i] = quint16(65535 - c[i]);
+                    break;
+                default:
+                    for (int i = 0; i < 3; ++i) pixel[x][i] = c[i];
+                    break;
+                }
             }
         }
     }

@@ -25,6 +25,7 @@ public:
     // parallel strips; rows that cannot be converted stay transparent.
     QImage toQImage(const CqvBitmapBase* bitmap) override;
     CqvProfileBase* newProfile() const override;
+    CqvConvertBase* clone() const override;
 
     void toQImageThreaded(QPair<int, int> rows, const CqvBitmapBase* bitmap, QImage* image);
 
@@ -37,7 +38,7 @@ private:
     bool matchRows8(const CqvBitmapBase* source, CqvBitmapBase* destination);
     bool matchRows16(const CqvBitmapBase* source, CqvBitmapBase* destination);
     template<class PSource, class PDestination>
-    bool matchBitmapQuadT(const CqvBitmapBase* source, CqvBitmapBase* destination);
+    bool MatchBitmapQuadT(const CqvBitmapBase* source, CqvBitmapBase* destination);
     void finishDestination(const CqvBitmapBase* source, CqvBitmapBase* destination);
 
     NqvIcm::HqvIcmTransform mTransform = nullptr;
@@ -47,4 +48,6 @@ private:
     NqvIcm::EqvIcmQuality mEngineQuality = NqvIcm::EqvIcmQuality::Normal;
     // colour space of the output profile when the transform was made
     int mOutputSpace = 0;
+    // intent of the main transform
+    int mIntent = 0;
 };

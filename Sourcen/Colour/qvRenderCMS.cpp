@@ -24,6 +24,20 @@ CqvRenderCMS::~CqvRenderCMS()
     CqvRenderCMS::reset();
 }
 
+CqvRenderCMS& CqvRenderCMS::operator=(const CqvRenderCMS& other)
+{
+    if (this == &other) return *this;
+    mEngineId = other.mEngineId;
+    mInputProfile = other.mInputProfile;
+    mOutputProfile = other.mOutputProfile;
+    mIntent = other.mIntent;
+    mFlag = other.mFlag;
+    delete mConverter;
+    mConverter = other.mConverter ? other.mConverter->clone() : nullptr;
+    mPrepared = other.mPrepared;
+    return *this;
+}
+
 void CqvRenderCMS::reset()
 {
     delete mConverter;
@@ -57,10 +71,18 @@ bool CqvRenderCMS::setProfiles(
     return flag;
 }
 
+void CqvRenderCMS::setEngine(int engineId)
+{
+    if (engineId == mEngineId) return;
+    mEngineId = engineId;
+    mPrepared = false;
+}
+
 bool CqvRenderCMS::prepareTransform()
 {
     if (mPrepared && mConverter) return true;
     delete mConverter;
+    mPrepared = false;
     mConverter = CqvEngineList::instance().newConverter(mEngineId);
     if (!mConverter) return false;
     mConverter->addProfile(mInputProfile);

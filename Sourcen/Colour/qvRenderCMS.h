@@ -21,6 +21,9 @@ public:
 
     CqvRenderCMS();
     ~CqvRenderCMS() override;
+    // Takes the other renderer's settings and a clone of its converter: the copy is prepared
+    // exactly when the other one is.
+    CqvRenderCMS& operator=(const CqvRenderCMS& other);
 
     // Deletes the converter, clears both profiles, intent 0, engine 1; the flag stays.
     virtual void reset();
@@ -29,13 +32,20 @@ public:
 
     // Stores what differs and then needs a new converter; returns the flag.
     bool setProfiles(const CqvProfileBase& input, const CqvProfileBase& output, int intent, bool flag);
+    // A different engine id needs a new converter.
+    void setEngine(int engineId);
+    // True when a converter for the current settings is ready; false when the engine list has
+    // no engine of the id.
     bool prepareTransform();
+    // A converter is held, prepared or not.
+    bool hasTransform() const { return mConverter != nullptr; }
     bool convertPixel(const Pixel16x4* pixel, Pixel16x4* result);
     // The bitmap in its working space (the input profile) shown through the output profile.
     QImage toRGBMonitorQImage(const CqvBitmapBase* bitmap);
 
     const CqvProfileBase& getInputProfile() const { return mInputProfile; }
     const CqvProfileBase& getOutputProfile() const { return mOutputProfile; }
+    int getEngine() const { return mEngineId; }
 
 private:
     int mEngineId = 1;
