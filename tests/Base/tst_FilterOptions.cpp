@@ -1410,3 +1410,14 @@ TEST(FilterOptions, FullColourManagementNeedsAllThreeMatchesAndBothProfiles)
             << c.input << c.monitor << c.output << c.inputProfile << c.outputProfile;
     }
 }
+
+TEST(FilterOptions, CastByClassName)
+{
+    CqvTestOptions options;
+    CqvFilterOptions& base = options;
+    EXPECT_EQ(base.qt_metacast("CqvFilterOptions"), static_cast<void*>(&base));
+    EXPECT_EQ(base.qt_metacast("CqvSingleton<CqvFilterOptions>"),
+        static_cast<void*>(static_cast<CqvSingleton<CqvFilterOptions>*>(&base)));
+    EXPECT_EQ(base.qt_metacast("QObject"), static_cast<void*>(static_cast<QObject*>(&base)));
+    EXPECT_EQ(base.qt_metacast("Unrelated"), nullptr);
+}
