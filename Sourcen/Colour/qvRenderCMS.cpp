@@ -125,10 +125,12 @@ bool CqvRenderCMS::convertPixel(const Pixel16x4* pixel, Pixel16x4* result)
 QImage CqvRenderCMS::toRGBMonitorQImage(const CqvBitmapBase* bitmap)
 {
     if (!bitmap) return QImage();
+    // without a monitor-matched image the bitmap is shown as it is
     if (!prepareTransform()) {
         qvDebug("CqvRenderCMS::toRGBMonitorQImage : Error: could not prepare filter!");
-        return QImage();
+        return bitmap->toQImage(0);
     }
-    if (!isColorSpaceCompatible(bitmap->getColorMode(), mInputProfile.getColorSpace())) return QImage();
+    if (!isColorSpaceCompatible(bitmap->getColorMode(), mInputProfile.getColorSpace()))
+        return bitmap->toQImage(0);
     return mConverter->toQImage(bitmap);
 }

@@ -4,10 +4,13 @@
 #include "Colour/qvProfileICM2.h"
 #include "Image/qvBitmapT.h"
 
+#include "../Image/qvTestLog.h"
+#include "qvTestEnv.h"
 #include "qvTestProfiles.h"
 
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
+#include <tiffio.h>
 
 #include <memory>
 
@@ -84,7 +87,10 @@ P pixel(std::initializer_list<int> samples)
 
 TEST(ConvertICM2, ChainOfOneProfileConvertsNothing)
 {
+    const QString before = processLogText();
     auto c = converter({fileProfile("sRGB.icc")});
+    EXPECT_EQ(CqvLogFile::instance().getLastErrorCode(), 19);
+    EXPECT_TRUE(processLogText().mid(before.size()).contains("CMS not enough profiles"));
     double colour[3] = {0.5, 0.5, 0.5};
     EXPECT_EQ(c->matchColor(colour, nullptr), 21);
     EXPECT_EQ(colour[0], 0.5);
@@ -176,6 +182,9 @@ TEST(ConvertICM2, EightBitQuadsKeepTheirModes)
             pixel<Pixel8>({255, 255, 255, 0}), EqvColorMode_Lab},
         {"grey to RGB", {fileProfile("Gray.icc"), fileProfile("sRGB.icc")}, EqvColorMode_Gray,
             pixel<Pixel8>({128, 0, 0, 0}), EqvColorMode_RGB},
+        // a grey bitmap under an RGB profile is read as grey, not as dark red
+        {"grey under RGB", {fileProfile("sRGB.icc"), fileProfile("compatibleWithAdobeRGB1998.icc")},
+            EqvColorMode_Gray, pixel<Pixel8>({128, 0, 0, 0}), EqvColorMode_RGB},
     };
     for (const auto& k : cases) {
         auto c = std::make_unique<CqvConvertICM2>();
@@ -255,4 +264,174 @@ TEST(ConvertICM2, DisplayImagesOfSixteenBitBitmaps)
 
     auto none = std::make_unique<CqvBitmapT<Pixel16>>();
     EXPECT_TRUE(c->toQImage(none.get()).isNull());
+}
+
+namespace {
+// Samples that cover the range unevenly, the same for every run.
+template<class P>
+void fillPattern(CqvBitmapT<P>& bitmap)
+{
+    quint32 state = 12345;
+    for (int y = 0; y < bitmap.getHeight(); ++y) {
+        P* row = bitmap.getLineRef(y).get();
+        for (int x = 0; x < bitmap.getWidth(); ++x)
+            for (int c = 0; c < P::channels; ++c) {
+                state = state * 1664525u + 1013904223u;
+                row[x][c] = typename P::SampleType((state >> 8) % (quint32(P::maxValue) + 1));
+            }
+    }
+}
+
+// The bitmap's visible samples as a contiguous TIFF (RGB, RGBA with unassociated alpha).
+template<class P>
+bool writeTiff(const QString& path, const CqvBitmapT<P>& bitmap)
+{
+    TIFF* tiff = TIFFOpen(path.toLocal8Bit().constData(), "w");
+    if (!tiff) return false;
+    const int width = bitmap.getWidth();
+    TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, quint32(width));
+    TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, quint32(bitmap.getHeight()));
+    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, quint16(P::channels));
+    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, quint16(8 * sizeof(typename P::SampleType)));
+    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+    TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    TIFFSetField(tiff, TIFFTAG_COMPRESSION, COMPRESSION_NONE);
+    TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, quint32(16));
+    if (P::channels == 4) {
+        const quint16 extra[1] = {EXTRASAMPLE_UNASSALPHA};
+        TIFFSetField(tiff, TIFFTAG_EXTRASAMPLES, quint16(1), extra);
+    }
+    bool ok = true;
+    std::vector<typename P::SampleType> row(size_t(width) * P::channels);
+    for (int y = 0; y < bitmap.getHeight() && ok; ++y) {
+        const P* pixels = bitmap.getLineRef(y).get();
+        for (int x = 0; x < width; ++x)
+            for (int c = 0; c < P::channels; ++c) row[size_t(x) * P::channels + c] = pixels[x][c];
+        ok = TIFFWriteScanline(tiff, row.data(), quint32(y), 0) == 1;
+    }
+    TIFFClose(tiff);
+    return ok;
+}
+
+// Every sample of a contiguous TIFF of the given sample type; empty when it does not match.
+template<class T>
+std::vector<T> readTiff(const QString& path, int width, int height, int channels)
+{
+    std::vector<T> samples;
+    TIFF* tiff = TIFFOpen(path.toLocal8Bit().constData(), "r");
+    if (!tiff) return samples;
+    quint32 w = 0;
+    quint32 h = 0;
+    quint16 spp = 0;
+    quint16 bps = 0;
+    TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &w);
+    TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &h);
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_SAMPLESPERPIXEL, &spp);
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_BITSPERSAMPLE, &bps);
+    if (int(w) == width && int(h) == height && spp == channels && bps == 8 * sizeof(T)
+        && TIFFScanlineSize(tiff) == tmsize_t(width) * channels * tmsize_t(sizeof(T))) {
+        samples.resize(size_t(width) * size_t(height) * size_t(channels));
+        for (int y = 0; y < height; ++y)
+            if (TIFFReadScanline(tiff, &samples[size_t(y) * size_t(width) * size_t(channels)], quint32(y), 0)
+                != 1) {
+                samples.clear();
+                break;
+            }
+    }
+    TIFFClose(tiff);
+    return samples;
+}
+
+// Our conversion of a bitmap against Little CMS's TIFF tool on the same samples and profiles:
+// the largest difference of a colour sample.
+template<class P>
+int differenceFromTificc(const char* from, const char* to, int width, int height)
+{
+    CqvBitmapT<P> source;
+    EXPECT_TRUE(source.createBitmap(CqvSizeT<int>(width, height), EqvColorMode_RGB, 0));
+    fillPattern(source);
+    CqvBitmapT<P> destination;
+    EXPECT_TRUE(destination.createBitmap(CqvSizeT<int>(width, height), EqvColorMode_None, 0));
+    auto c = converter({fileProfile(from), fileProfile(to)}, 1);
+    EXPECT_TRUE(c->matchBitmap(&source, &destination));
+
+    QTemporaryDir dir;
+    const QString in = dir.filePath("in.tif");
+    const QString out = dir.filePath("out.tif");
+    EXPECT_TRUE(writeTiff(in, source));
+    // the tool writes 8-bit samples unless told otherwise
+    const QString depth = QStringLiteral("-w%1").arg(8 * sizeof(typename P::SampleType));
+    const int exitCode = NqvTestEnv::runTool(
+        "tificc", {"-n", "-t1", "-c1", depth, "-i" + systemProfile(from), "-o" + systemProfile(to), in, out});
+    EXPECT_EQ(exitCode, 0);
+    using T = typename P::SampleType;
+    const std::vector<T> theirs = readTiff<T>(out, width, height, P::channels);
+    EXPECT_FALSE(theirs.empty());
+    if (theirs.empty()) return 65536;
+    int worst = 0;
+    for (int y = 0; y < height; ++y) {
+        const P* ours = destination.getLineRef(y).get();
+        for (int x = 0; x < width; ++x)
+            for (int ch = 0; ch < 3; ++ch)
+                worst = qMax(worst,
+                    qAbs(int(ours[x][ch])
+                        - int(theirs[(size_t(y) * size_t(width) + size_t(x)) * P::channels + ch])));
+    }
+    return worst;
+}
+} // namespace
+
+TEST(ConvertICM2, BitmapsAgreeWithLittleCmsTiffTool)
+{
+    EXPECT_LE((differenceFromTificc<Pixel16>("sRGB.icc", "compatibleWithAdobeRGB1998.icc", 97, 61)), 1);
+    EXPECT_LE((differenceFromTificc<Pixel8>("compatibleWithAdobeRGB1998.icc", "sRGB.icc", 97, 61)), 1);
+}
+
+TEST(ConvertICM2, FailedOrMismatchedConversionsReportFalse)
+{
+    // an RGB bitmap under a Lab input profile: the engine refuses the first row
+    auto fromLab = converter({labProfile(), fileProfile("sRGB.icc")});
+    auto source = filled(4, 3, EqvColorMode_RGB, pixel<Pixel16>({1, 2, 3}));
+    auto destination = filled(4, 3, EqvColorMode_None, Pixel16 {});
+    EXPECT_FALSE(fromLab->matchBitmap(source.get(), destination.get()));
+    EXPECT_EQ(destination->getColorMode(), EqvColorMode_None);
+
+    // a destination of another size is not written past its rows
+    auto c = converter({fileProfile("sRGB.icc"), fileProfile("compatibleWithAdobeRGB1998.icc")});
+    auto narrow = filled(3, 3, EqvColorMode_None, Pixel16 {});
+    auto shorter = filled(4, 2, EqvColorMode_None, pixel<Pixel16x4>({0, 0, 0, 0}));
+    auto quads8 = filled(4, 3, EqvColorMode_RGB, pixel<Pixel8>({1, 2, 3, 4}));
+    auto narrow8 = filled(2, 3, EqvColorMode_None, Pixel8 {});
+    EXPECT_FALSE(c->matchBitmap(source.get(), narrow.get()));
+    EXPECT_FALSE(c->matchBitmap(source.get(), shorter.get()));
+    EXPECT_FALSE(c->matchBitmap(quads8.get(), narrow8.get()));
+    EXPECT_FALSE(c->matchBitmap(source.get(), nullptr));
+    EXPECT_TRUE(c->matchBitmap(source.get(), destination.get()));
+}
+
+TEST(ConvertICM2, LargeRecordConversionsMatchTheRowPathChunkByChunk)
+{
+    // more rows than one chunk of records holds, so the image goes through in several pieces
+    auto c = converter({fileProfile("sRGB.icc"), fileProfile("compatibleWithAdobeRGB1998.icc")});
+    CqvBitmapT<Pixel16> source;
+    ASSERT_TRUE(source.createBitmap(CqvSizeT<int>(301, 700), EqvColorMode_RGB, 0));
+    fillPattern(source);
+    CqvBitmapT<Pixel16> byRows;
+    ASSERT_TRUE(byRows.createBitmap(CqvSizeT<int>(301, 700), EqvColorMode_None, 0));
+    CqvBitmapT<Pixel16x4> byRecords;
+    ASSERT_TRUE(byRecords.createBitmap(CqvSizeT<int>(301, 700), EqvColorMode_None, 0));
+    byRecords.fill(pixel<Pixel16x4>({0, 0, 0, 4321}));
+    ASSERT_TRUE(c->matchBitmap(&source, &byRows));
+    ASSERT_TRUE(c->matchBitmap(&source, &byRecords));
+    EXPECT_EQ(byRecords.getColorMode(), EqvColorMode_RGB);
+    int worst = 0;
+    for (int y = 0; y < 700; ++y) {
+        const Pixel16* a = byRows.getLineRef(y).get();
+        const Pixel16x4* b = byRecords.getLineRef(y).get();
+        for (int x = 0; x < 301; ++x) {
+            for (int ch = 0; ch < 3; ++ch) worst = qMax(worst, qAbs(int(a[x][ch]) - int(b[x][ch])));
+            ASSERT_EQ(b[x][3], 4321) << x << "," << y;
+        }
+    }
+    EXPECT_LE(worst, 1);
 }

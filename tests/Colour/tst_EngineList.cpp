@@ -213,6 +213,8 @@ TEST_F(EngineListTest, SaveSettingsWritesStandardsAndSwitchedOffStates)
     // the same description twice: the subfolder is read first and wins
     ASSERT_TRUE(put("z.icc", variant("Gray.icc", "Printer B", signature("prtr"))));
     ASSERT_TRUE(put("sub/b.icc", variant("sRGB.icc", "Printer B", signature("prtr"))));
+    // in one folder the name first in case-blind order is read first
+    ASSERT_TRUE(put("sub/C.icc", variant("Gray.icc", "Printer B", signature("prtr"))));
     auto list = makeList();
     const std::list<CqvProfileBase> outputs = list->getOutputProfiles(0, true);
     ASSERT_EQ(descriptionsOf(outputs), (QStringList {"Printer B", "Printer A"}));
@@ -273,6 +275,8 @@ TEST_F(EngineListTest, FoldersReachedTwiceAreReadOnce)
 {
     ASSERT_TRUE(put("real/p.icc", variant("sRGB.icc", "Linked", signature("prtr"))));
     ASSERT_TRUE(QFile::link(QDir(folder()).filePath("real"), QDir(folder()).filePath("again")));
+    // a link back to the top folder makes a loop that must end
+    ASSERT_TRUE(QFile::link(folder(), QDir(folder()).filePath("real/up")));
     CqvEngineList list(
         QStringList {"file:" + folder(), "file:" + QDir(folder()).filePath("real")}, QString());
     const std::list<CqvProfileBase> outputs = list.getOutputProfiles(0, true);

@@ -4,6 +4,7 @@
 #include "Image/qvBitmapT.h"
 #include "Platform/qvIcm.h"
 
+#include "../Image/qvTestLog.h"
 #include "qvTestProfiles.h"
 
 #include <gtest/gtest.h>
@@ -122,7 +123,85 @@ TEST(RenderCMS, MonitorImagesOfTheWorkingSpace)
     ASSERT_EQ(image.size(), QSize(3, 2));
     EXPECT_GE(qRed(image.pixel(2, 1)), 250);
     EXPECT_EQ(qAlpha(image.pixel(2, 1)), 255);
-    // a bitmap that does not fit the working space gets no monitor image
+    // a bitmap that does not fit the working space, or a renderer without engine, shows the
+    // bitmap's own display image
     auto grey = bitmap16(EqvColorMode_Gray, red());
-    EXPECT_TRUE(renderer.toRGBMonitorQImage(grey.get()).isNull());
+    EXPECT_EQ(renderer.toRGBMonitorQImage(grey.get()), grey->toQImage(0));
+    const QString before = processLogText();
+    renderer.setEngine(7);
+    EXPECT_EQ(renderer.toRGBMonitorQImage(working.get()), working->toQImage(0));
+    EXPECT_TRUE(processLogText()
+                    .mid(before.size())
+                    .contains("CqvRenderCMS::toRGBMonitorQImage : Error: could not prepare filter!"));
+
+    // an input profile that is not there leaves a chain of one: the monitor image is transparent
+    CqvRenderCMS oneProfile;
+    oneProfile.setProfiles(CqvProfileBase(), engineProfile("sRGB.icc"), 0, false);
+    const QImage transparent = oneProfile.toRGBMonitorQImage(working.get());
+    ASSERT_EQ(transparent.size(), QSize(3, 2));
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x) EXPECT_EQ(transparent.pixel(x, y), 0u);
+    EXPECT_EQ(CqvLogFile::instance().getLastErrorCode(), 19);
+}
+
+TEST(RenderCMS, EngineChangesAndConverterQueries)
+{
+    CqvRenderCMS renderer;
+    EXPECT_FALSE(renderer.hasTransform());
+    const CqvProfileBase srgb = engineProfile("sRGB.icc");
+    const CqvProfileBase adobe = engineProfile("compatibleWithAdobeRGB1998.icc");
+    renderer.setProfiles(srgb, adobe, 0, false);
+    ASSERT_TRUE(renderer.prepareTransform());
+    EXPECT_TRUE(renderer.hasTransform());
+
+    // another output profile: the old converter stays until the next preparation
+    const quint64 made = NqvIcm::engineTransformsCreated();
+    renderer.setProfiles(srgb, srgb, 0, false);
+    EXPECT_TRUE(renderer.hasTransform());
+    ASSERT_TRUE(renderer.prepareTransform());
+    EXPECT_GT(NqvIcm::engineTransformsCreated(), made);
+
+    // the same engine changes nothing; an engine without factory leaves no converter
+    const quint64 settled = NqvIcm::engineTransformsCreated();
+    renderer.setEngine(1);
+    ASSERT_TRUE(renderer.prepareTransform());
+    EXPECT_EQ(NqvIcm::engineTransformsCreated(), settled);
+    renderer.setEngine(7);
+    EXPECT_FALSE(renderer.prepareTransform());
+    EXPECT_FALSE(renderer.hasTransform());
+    auto working = bitmap16(EqvColorMode_RGB, red());
+    auto output = bitmap16(EqvColorMode_None, Pixel16 {});
+    EXPECT_FALSE(renderer.renderBitmap({working.get()}, output.get()));
+
+    renderer.reset();
+    EXPECT_EQ(renderer.getEngine(), 1);
+    EXPECT_FALSE(renderer.hasTransform());
+    EXPECT_FALSE(renderer.getInputProfile().isValid());
+}
+
+TEST(RenderCMS, CopiesHoldTheirOwnConverter)
+{
+    auto original = std::make_unique<CqvRenderCMS>();
+    original->setProfiles(
+        engineProfile("sRGB.icc"), engineProfile("compatibleWithAdobeRGB1998.icc"), 1, false);
+    ASSERT_TRUE(original->prepareTransform());
+    CqvRenderCMS copy;
+    copy = *original;
+    EXPECT_TRUE(copy.hasTransform());
+    EXPECT_EQ(copy.getOutputProfile(), original->getOutputProfile());
+    original.reset();
+
+    // prepared already: no new converter, and it converts without the original
+    const quint64 made = NqvIcm::engineTransformsCreated();
+    ASSERT_TRUE(copy.prepareTransform());
+    EXPECT_EQ(NqvIcm::engineTransformsCreated(), made);
+    auto working = bitmap16(EqvColorMode_RGB, red());
+    auto output = bitmap16(EqvColorMode_None, Pixel16 {});
+    ASSERT_TRUE(copy.renderBitmap({working.get()}, output.get()));
+    EXPECT_NEAR(output->getLineRef(1).get()[2][0], 219 * 257, 800);
+
+    CqvRenderCMS fresh;
+    copy = fresh;
+    EXPECT_FALSE(copy.hasTransform());
+    EXPECT_FALSE(copy.getInputProfile().isValid());
 }
