@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 using NqvTestProfiles::systemProfile;
 
@@ -29,6 +31,69 @@ std::unique_ptr<CqvBitmapT<Pixel16>> bitmap16(EqvColorMode mode, const Pixel16& 
     EXPECT_TRUE(b->createBitmap(CqvSizeT<int>(3, 2), mode, 0));
     b->fill(value);
     return b;
+}
+
+void putBig16(QByteArray& b, int at, quint32 v)
+{
+    b[at] = char((v >> 8) & 0xff);
+    b[at + 1] = char(v & 0xff);
+}
+
+// A lookup-table element of two grid points per input, linear curves, filled from the
+// corner function (inputs 0 or 1, outputs 16-bit).
+QByteArray cornerTable(
+    int in, int out, const std::function<std::vector<quint32>(const std::vector<int>&)>& corner)
+{
+    const int corners = 1 << in;
+    QByteArray e(52 + 4 * in + 2 * corners * out + 4 * out, '\0');
+    e[0] = 'm';
+    e[1] = 'f';
+    e[2] = 't';
+    e[3] = '2';
+    e[8] = char(in);
+    e[9] = char(out);
+    e[10] = 2;
+    for (int at : {12, 28, 44}) e[at + 1] = 1; // identity matrix, 1.0 in s15Fixed16
+    putBig16(e, 48, 2);
+    putBig16(e, 50, 2);
+    int at = 52;
+    for (int c = 0; c < in; ++c, at += 4) putBig16(e, at + 2, 0xffff);
+    for (int k = 0; k < corners; ++k) {
+        std::vector<int> inputs(size_t(in), 0);
+        // the first input varies slowest
+        for (int c = 0; c < in; ++c) inputs[size_t(c)] = (k >> (in - 1 - c)) & 1;
+        for (quint32 v : corner(inputs)) {
+            putBig16(e, at, v);
+            at += 2;
+        }
+    }
+    for (int c = 0; c < out; ++c, at += 4) putBig16(e, at + 2, 0xffff);
+    return e;
+}
+
+// A CMYK printer profile whose lightness is the light that all four inks let pass, and whose
+// separation puts 1 - L into cyan, magenta and yellow and nothing into black.
+CqvProfileBase cmykProfile()
+{
+    const QByteArray toLab = cornerTable(4, 3, [](const std::vector<int>& ink) {
+        const bool noInk = ink[0] + ink[1] + ink[2] + ink[3] == 0;
+        return std::vector<quint32> {noInk ? 0xff00u : 0u, 0x8000u, 0x8000u};
+    });
+    const QByteArray toInk = cornerTable(3, 4, [](const std::vector<int>& lab) {
+        const quint32 ink = lab[0] ? 0u : 0xffffu;
+        return std::vector<quint32> {ink, ink, ink, 0u};
+    });
+    const QByteArray bytes
+        = NqvTestProfiles::rebuild(NqvTestProfiles::readFile(systemProfile("CineLogCurve.icc")),
+            [](NqvIcm::SqvIcmHeader& h) {
+                h.deviceClass = NqvIcm::signature("prtr");
+                h.colorSpace = NqvIcm::signature("CMYK");
+                h.connectionSpace = NqvIcm::signature("Lab ");
+            },
+            {{NqvIcm::signature("A2B0"), toLab}, {NqvIcm::signature("B2A0"), toInk}});
+    CqvProfileICM2 profile;
+    profile.setFromMemory(bytes.constData(), quint32(bytes.size()));
+    return CqvProfileBase(profile);
 }
 
 Pixel16 red()
@@ -86,6 +151,35 @@ TEST(RenderCMS, ConvertPixelGoesThroughOnePixelBitmaps)
     ASSERT_TRUE(renderer.convertPixel(&white, &result));
     EXPECT_NEAR(result[0], 65535, 100);
     EXPECT_FALSE(renderer.convertPixel(nullptr, &result));
+}
+
+TEST(RenderCMS, ConvertPixelCarriesFourInkSamples)
+{
+    using Quad = CqvRenderCMS::Pixel16x4;
+    const CqvProfileBase cmyk = cmykProfile();
+    ASSERT_TRUE(cmyk.isValid());
+    ASSERT_EQ(cmyk.getColorSpace(), 6);
+    struct Case
+    {
+        quint16 rgb;
+        int light; // cyan, magenta and yellow as stored (65535 - ink)
+    };
+    const Case cases[] = {{65535, 65535}, {0, 0}};
+    CqvRenderCMS toInk;
+    toInk.setProfiles(engineProfile("sRGB.icc"), cmyk, 1, false);
+    CqvRenderCMS fromInk;
+    fromInk.setProfiles(cmyk, engineProfile("sRGB.icc"), 1, false);
+    for (const auto& c : cases) {
+        Quad in {};
+        in[0] = in[1] = in[2] = c.rgb;
+        Quad out {};
+        ASSERT_TRUE(toInk.convertPixel(&in, &out)) << c.rgb;
+        for (int ch = 0; ch < 3; ++ch) EXPECT_NEAR(out[ch], c.light, 400) << c.rgb << " channel " << ch;
+        EXPECT_NEAR(out[3], 65535, 400) << c.rgb; // no black ink
+        Quad back {};
+        ASSERT_TRUE(fromInk.convertPixel(&out, &back)) << c.rgb;
+        for (int ch = 0; ch < 3; ++ch) EXPECT_NEAR(back[ch], c.rgb, 600) << c.rgb << " channel " << ch;
+    }
 }
 
 TEST(RenderCMS, OnlyChangesMakeANewConverter)
