@@ -103,8 +103,22 @@ void CqvEngineList::clear()
     if (mInitialised) return;
     mInitialised = true;
     loadSettings();
-    if (!mInstallFolder.isEmpty()) NqvStandardProfiles::installMissing(mInstallFolder);
     readProfileFolders();
+    installMissingStandards();
+}
+
+void CqvEngineList::installMissingStandards()
+{
+    if (mInstallFolder.isEmpty()) return;
+    // only working spaces that no folder holds are made: a generated profile would hide an
+    // installed one of the same description in a folder read later
+    static const char* const kWorkingSpaces[][2]
+        = {{"sRGB", "sRGB IEC61966-2.1"}, {"Adobe1998", "Adobe RGB (1998)"}, {"eciRGBv2", "eciRGB v2"}};
+    QStringList missing;
+    for (const auto& space : kWorkingSpaces)
+        if (mStandardProfiles.count(space[0]) == 0) missing << QString::fromLatin1(space[1]);
+    if (!missing.isEmpty() && NqvStandardProfiles::installMissing(mInstallFolder, missing) > 0)
+        reloadProfiles();
 }
 
 void CqvEngineList::loadSettings()

@@ -83,6 +83,9 @@ private:
     CqvEngineList();
     void registerEngines();
     void loadSettings();
+    // Writes the standard working spaces that no profile folder holds into the install folder
+    // and reads the folders again.
+    void installMissingStandards();
     bool isAllowed(const QString& description) const;
     template<class Select>
     std::list<CqvProfileBase> selectProfiles(

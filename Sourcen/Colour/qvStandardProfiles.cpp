@@ -48,12 +48,13 @@ QByteArray NqvStandardProfiles::build(const QString& description)
     return {};
 }
 
-int NqvStandardProfiles::installMissing(const QString& folder)
+int NqvStandardProfiles::installMissing(const QString& folder, const QStringList& descriptions)
 {
     const QString plain = CqvProfileBase::plainPath(folder);
     if (plain.isEmpty() || !QDir().mkpath(plain)) return 0;
     int written = 0;
     for (const auto& p : kProfiles) {
+        if (!descriptions.isEmpty() && !descriptions.contains(QLatin1String(p.description))) continue;
         const QString path = QDir(plain).filePath(QString::fromLatin1(p.fileName));
         if (QFileInfo::exists(path)) continue;
         const QByteArray bytes = buildProfile(p);

@@ -104,6 +104,21 @@ TEST_F(EngineListTest, WithoutSettingsTheStandardRgbProfilesAreGeneratedSRGB)
     }
 }
 
+TEST_F(EngineListTest, OnlyWorkingSpacesThatNoFolderHoldsAreGenerated)
+{
+    ASSERT_TRUE(put("eci.icc", variant("sRGB.icc", "eciRGB v2")));
+    auto list = makeList(true);
+    const QString installedEci = QDir(installed()).filePath("eciRGB_v2.icc");
+    EXPECT_FALSE(QFile::exists(installedEci));
+    EXPECT_EQ(
+        list->getStandardProfile("eciRGBv2").getFilePath(), "file:" + QDir(folder()).filePath("eci.icc"));
+    // the generated ones are listed once the list is made
+    EXPECT_EQ(list->getStandardProfile("Adobe1998").getFilePath(),
+        "file:" + QDir(installed()).filePath("AdobeRGB1998.icc"));
+    EXPECT_EQ(list->getStandardInputProfile().getDescription(), QStringLiteral("sRGB IEC61966-2.1"));
+    EXPECT_EQ(descriptionsOf(list->getBidirectionalProfiles(3, true)).count("eciRGB v2"), 1);
+}
+
 TEST(StandardProfiles, GeneratedSpacesAgreeWithPublishedProfiles)
 {
     // the same colours through our generated space and through a published profile of that space
