@@ -160,14 +160,16 @@ void convertStoredPixels(const CqvBitmapT<P>& bitmap, int from, int to)
             if (to == EqvColorMode_Lab) run([](P& p) { S::neutralChroma(p); });
             if constexpr (P::channels >= 4) {
                 // The RGB-to-CMYK conversion of (g, g, g): no colour ink, black light g.
-                if (to == EqvColorMode_CMYK) run([](P& p) {
-                    S::spreadGrey(p);
-                    S::rgbToCmyk(p);
-                });
-                if (to == EqvColorMode_RGBIR) run([](P& p) {
-                    S::spreadGrey(p);
-                    S::fourthToMaximum(p);
-                });
+                if (to == EqvColorMode_CMYK)
+                    run([](P& p) {
+                        S::spreadGrey(p);
+                        S::rgbToCmyk(p);
+                    });
+                if (to == EqvColorMode_RGBIR)
+                    run([](P& p) {
+                        S::spreadGrey(p);
+                        S::fourthToMaximum(p);
+                    });
             }
             break;
         case EqvColorMode_RGB:
@@ -183,28 +185,32 @@ void convertStoredPixels(const CqvBitmapT<P>& bitmap, int from, int to)
             if (to == EqvColorMode_Gray) run([](P& p) { S::clearChroma(p); });
             if (toRgb) run([](P& p) { S::labToRgb(p); });
             if constexpr (P::channels >= 4) {
-                if (to == EqvColorMode_CMYK) run([](P& p) {
-                    S::labToRgb(p);
-                    S::rgbToCmyk(p);
-                });
-                if (to == EqvColorMode_RGBIR) run([](P& p) {
-                    S::labToRgb(p);
-                    S::fourthToMaximum(p);
-                });
+                if (to == EqvColorMode_CMYK)
+                    run([](P& p) {
+                        S::labToRgb(p);
+                        S::rgbToCmyk(p);
+                    });
+                if (to == EqvColorMode_RGBIR)
+                    run([](P& p) {
+                        S::labToRgb(p);
+                        S::fourthToMaximum(p);
+                    });
             }
             break;
         case EqvColorMode_CMYK:
             if constexpr (P::channels >= 4) {
                 // CMYK to RGB leaves the maximum in channel 3, which mode 7 wants as well.
-                if (to == EqvColorMode_Gray) run([](P& p) {
-                    S::cmykToRgb(p);
-                    S::grey(p);
-                });
+                if (to == EqvColorMode_Gray)
+                    run([](P& p) {
+                        S::cmykToRgb(p);
+                        S::grey(p);
+                    });
                 if (toRgb || to == EqvColorMode_RGBIR) run([](P& p) { S::cmykToRgb(p); });
-                if (to == EqvColorMode_Lab) run([](P& p) {
-                    S::cmykToRgb(p);
-                    S::rgbToLab(p);
-                });
+                if (to == EqvColorMode_Lab)
+                    run([](P& p) {
+                        S::cmykToRgb(p);
+                        S::rgbToLab(p);
+                    });
             }
             break;
         case EqvColorMode_RGBIR:
@@ -279,9 +285,11 @@ bool CqvBitmapT<P>::createColorPlane(float hue, int scale)
                 const float saturation = float(x) / last;
                 float rgb[3] = {lightness, lightness, lightness};
                 if (saturation != 0.0f) {
-                    const float q = lightness < 0.5f ? lightness * (1.0f + saturation)
-                                                     : lightness + saturation - lightness * saturation;
-                    const float p = 2.0f * lightness - q;
+                    // In double: in single precision L + S - L * S at L = 1 lands a hair below 1
+                    // for some S, and the top row, which is white, would show 254.
+                    const double l = lightness, s = saturation;
+                    const float q = float(l < 0.5 ? l * (1.0 + s) : l + s - l * s);
+                    const float p = float(2.0 * l - double(q));
                     rgb[0] = hueToRgb(p, q, hue + third);
                     rgb[1] = hueToRgb(p, q, hue);
                     rgb[2] = hueToRgb(p, q, hue - third);

@@ -104,7 +104,8 @@ bool renderImage(const CqvBitmapT<P>& b, QImage& image, int rows)
         // CMY is stored as light, so it shows like RGB.
         if (eightBit)
             renderRows(b, image, rows, [](const P& p) {
-                return qRgba(raw8<P>(channel<P, 0>(p)), raw8<P>(channel<P, 1>(p)), raw8<P>(channel<P, 2>(p)), 255);
+                return qRgba(
+                    raw8<P>(channel<P, 0>(p)), raw8<P>(channel<P, 1>(p)), raw8<P>(channel<P, 2>(p)), 255);
             });
         else
             renderRows(b, image, rows, [](const P& p) {
@@ -113,10 +114,12 @@ bool renderImage(const CqvBitmapT<P>& b, QImage& image, int rows)
             });
         return true;
     case EqvColorMode_Lab:
-        renderRows(b, image, rows, [](const P& p) { return convertedRgb(p, &convertLabPixel<unsigned char, 255>); });
+        renderRows(
+            b, image, rows, [](const P& p) { return convertedRgb(p, &convertLabPixel<unsigned char, 255>); });
         return true;
     case EqvColorMode_CMYK:
-        renderRows(b, image, rows, [](const P& p) { return convertedRgb(p, &convertCmykPixel<unsigned char, 255>); });
+        renderRows(b, image, rows,
+            [](const P& p) { return convertedRgb(p, &convertCmykPixel<unsigned char, 255>); });
         return true;
     case EqvColorMode_RGBIR:
         // The fourth channel is the alpha.

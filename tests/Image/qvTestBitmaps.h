@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Image/qvBitmapT.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <memory>
+
+// Small helpers of the bitmap tests: a pixel from a list of channel values, a bitmap with
+// storage, and the pixel at (x, y) (border included) to read or write.
+namespace NqvTestBitmaps {
+template<class P>
+P pixelOf(std::initializer_list<double> values)
+{
+    P p {};
+    int c = 0;
+    for (double v : values) p[c++] = typename P::SampleType(v);
+    return p;
+}
+
+template<class P>
+std::unique_ptr<CqvBitmapT<P>> makeBitmap(int width, int height, EqvColorMode mode)
+{
+    auto bitmap = std::make_unique<CqvBitmapT<P>>();
+    EXPECT_TRUE(bitmap->createBitmap(CqvSizeT<int>(width, height), mode, 0));
+    return bitmap;
+}
+
+template<class P>
+P& pixel(const CqvBitmapT<P>& bitmap, int x, int y)
+{
+    return bitmap.getLineRef(y)[x];
+}
+} // namespace NqvTestBitmaps
