@@ -115,6 +115,7 @@ void CqvFilterOptions::initDefaults()
     QV_OPTIONS_PER_CALL(QV_OPTION_FIRST)
     if (mInitialised) return;
 
+    QMutexLocker lock(&mSharedMutex);
     QV_OPTIONS_FIRST_INIT(QV_OPTION_FIRST)
 #undef QV_OPTION_FIRST
     mLabProfile = CqvProfileICM2();
@@ -134,9 +135,13 @@ void CqvFilterOptions::resetToDefaults()
         mStandardWorkingProfile = engines.getStandardProfile("Adobe1998");
     if (!mStandardWorkingProfile.isValid()) mStandardWorkingProfile = engines.getStandardProfile("sRGB");
 
+    {
+        // Plain stores only: no signal is emitted while the mutex is held.
+        QMutexLocker lock(&mSharedMutex);
 #define QV_OPTION_RESET(Type, Name, Key, First, Reset, Range, Getter) assignOption(mValues.Name, Reset);
-    QV_OPTIONS_FIRST_INIT(QV_OPTION_RESET)
+        QV_OPTIONS_FIRST_INIT(QV_OPTION_RESET)
 #undef QV_OPTION_RESET
+    }
     resetColourManagement();
 }
 

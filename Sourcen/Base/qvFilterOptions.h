@@ -11,6 +11,7 @@
 #include "Image/qvColorMode.h"
 
 #include <QtCore/QList>
+#include <QtCore/QMutex>
 #include <QtCore/QObject>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -61,9 +62,12 @@ public:
 #define QV_OWN(Type, Name) QvOptionGetT<Type> getStored##Name() const { return mValues.Name; }
 #define QV_SAC(Type, Name) QV_OWN(Type, Name) \
     Type get##Name() const { return isSACModeActive() ? mValues.SAC##Name : mValues.Name; }
+#define QV_SHARED(Type, Name) \
+    QvOptionGetT<Type> get##Name() const { QMutexLocker lock(&mSharedMutex); return mValues.Name; }
 #define QV_OPTION_GETTER(Type, Name, Key, First, Reset, Range, Getter) Getter(Type, Name)
     QV_OPTIONS_ALL(QV_OPTION_GETTER)
 #undef QV_OPTION_GETTER
+#undef QV_SHARED
 #undef QV_SAC
 #undef QV_OWN
 #undef QV_GET
@@ -371,6 +375,9 @@ private:
     double requestSACFileSizePerRun();
 
     bool mInitialised = false;
+    // Guards the QV_SHARED options (the RAM budget and the temporary folder), which bitmaps on
+    // worker threads read while the main thread may change them.
+    mutable QMutex mSharedMutex;
     SqvFilterOptionValues mValues;
     // Scan mode as it was when the reset started; the reset itself clears ScanMode first.
     int mScanModeAtReset = 0;

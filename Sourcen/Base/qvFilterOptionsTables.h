@@ -15,7 +15,9 @@
 // - getter: QV_GET generates get<Name>(); QV_OWN means the public getter computes an
 //   effective value and is written by hand, the stored value being getStored<Name>();
 //   QV_SAC generates get<Name>() answering the single-archive copy SAC<Name> while that mode
-//   is active, and getStored<Name>().
+//   is active, and getStored<Name>(); QV_SHARED generates get<Name>() for options that the
+//   bitmap memory managers read from any thread: it reads under mSharedMutex, and whatever
+//   writes such an option holds that mutex too.
 //
 // Only CqvFilterOptions includes this file.
 
@@ -54,12 +56,12 @@
     X(int, LauncherKind, QV_NOKEY, EqvLauncherNone, QV_KEEP, QV_RANGE(0, 5), QV_GET) \
     X(QString, AppDirectory, "AppDirectory", QDir::rootPath(), QDir::rootPath(), QV_ANY, QV_GET) \
     X(QString, AppName, "AppName", QString(""), QString(""), QV_ANY, QV_GET) \
-    X(QString, SelectedTempPath, "SelectedTempPath", QDir::tempPath(), QDir::tempPath(), QV_ANY, QV_GET) \
+    X(QString, SelectedTempPath, "SelectedTempPath", QDir::tempPath(), QDir::tempPath(), QV_ANY, QV_SHARED) \
     X(QString, LastOpenDirectory, "LastOpenDirectory", picturesPath(), QV_KEEP, QV_ANY, QV_GET) \
     X(QString, InputFilename, "InputFilename", QString(), QV_KEEP, QV_ANY, QV_GET) \
     X(bool, IsValidFileName, "IsValidFileName", true, QV_KEEP, QV_ANY, QV_GET) \
     X(QString, DefaultSetting, "DefaultSetting", QString("Factory Default"), QString("Factory Default"), QV_ANY, QV_GET) \
-    X(int, MMFRamLimit, "MMFRamLimit", computeRamLimit(0.8), computeRamLimit(0.8), QV_ANY, QV_GET) \
+    X(int, MMFRamLimit, "MMFRamLimit", computeRamLimit(0.8), computeRamLimit(0.8), QV_ANY, QV_SHARED) \
     X(bool, HttpDisabled, QV_NOKEY, readNoHttpFlag(), QV_KEEP, QV_ANY, QV_OWN) \
     X(int, NumberBatchScans, "NumberBatchScans", 1, QV_KEEP, QV_RANGE(1, INT_MAX), QV_GET)
 

@@ -1421,3 +1421,25 @@ TEST(FilterOptions, CastByClassName)
     EXPECT_EQ(base.qt_metacast("QObject"), static_cast<void*>(static_cast<QObject*>(&base)));
     EXPECT_EQ(base.qt_metacast("Unrelated"), nullptr);
 }
+
+TEST(FilterOptions, MemoryOptionsReadFromWorkersDuringAReset)
+{
+    // The bitmap memory managers ask for the RAM budget and the temporary folder on worker
+    // threads while the main thread may reset the options.
+    CqvTestOptions options;
+    std::atomic<bool> stop {false};
+    std::atomic<int> reads {0};
+    QFuture<void> reader = QtConcurrent::run([&] {
+        while (!stop) {
+            const QString folder = options.getSelectedTempPath();
+            const int limit = options.getMMFRamLimit();
+            if (folder.isEmpty() || limit <= 0) ADD_FAILURE() << "torn value";
+            ++reads;
+        }
+    });
+    for (int i = 0; i < 20; ++i) options.resetToDefaults();
+    while (reads < 100) QThread::yieldCurrentThread();
+    stop = true;
+    reader.waitForFinished();
+    EXPECT_EQ(options.getSelectedTempPath(), QDir::tempPath());
+}
