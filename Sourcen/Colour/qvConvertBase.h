@@ -41,6 +41,9 @@ public:
     // without a transform, 21 when the engine fails.
     virtual int matchColors(const QList<QVector4D>& in, QList<QVector4D>& out) = 0;
     virtual QImage toQImage(const CqvBitmapBase* bitmap) = 0;
+    // toQImage can convert this bitmap: there is a transform (made with intent 0 when missing)
+    // and the engine takes the bitmap's pixel type, its colour mode and the output space.
+    virtual bool canMakeQImage(const CqvBitmapBase* bitmap) = 0;
     virtual CqvProfileBase* newProfile() const = 0;
     // A new converter of the same engine (owned by the caller) with copies of the chain and the
     // parameters, and a transform of its own when this one has one.

@@ -452,6 +452,14 @@ QImage CqvConvertICM2::toQImage(const CqvBitmapBase* bitmap)
     return image;
 }
 
+bool CqvConvertICM2::canMakeQImage(const CqvBitmapBase* bitmap)
+{
+    const auto* source = CqvBitmapRGB16::castFrom(bitmap);
+    EqvIcmBitmapFormat format;
+    return source && source->isLegal() && displayTransform() && outputProfileValid()
+        && wordFormatOf(source->getColorMode(), format) && wordFormatOf(mOutputSpace, format);
+}
+
 void CqvConvertICM2::toQImageThreaded(QPair<int, int> rows, const CqvBitmapBase* bitmap, QImage* image)
 {
     if (!bitmap || !image) return;

@@ -24,6 +24,7 @@ public:
     // A display image of a 16-bit RGB or Lab bitmap through the chain (perceptual), made in
     // parallel strips; rows that cannot be converted stay transparent.
     QImage toQImage(const CqvBitmapBase* bitmap) override;
+    bool canMakeQImage(const CqvBitmapBase* bitmap) override;
     CqvProfileBase* newProfile() const override;
     CqvConvertBase* clone() const override;
 

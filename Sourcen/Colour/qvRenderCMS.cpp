@@ -130,7 +130,8 @@ QImage CqvRenderCMS::toRGBMonitorQImage(const CqvBitmapBase* bitmap)
         qvDebug("CqvRenderCMS::toRGBMonitorQImage : Error: could not prepare filter!");
         return bitmap->toQImage(0);
     }
-    if (!isColorSpaceCompatible(bitmap->getColorMode(), mInputProfile.getColorSpace()))
+    if (!isColorSpaceCompatible(bitmap->getColorMode(), mInputProfile.getColorSpace())
+        || !mConverter->canMakeQImage(bitmap))
         return bitmap->toQImage(0);
     return mConverter->toQImage(bitmap);
 }

@@ -97,6 +97,7 @@ TEST(ConvertICM2, ChainOfOneProfileConvertsNothing)
     auto source = filled(4, 3, EqvColorMode_RGB, pixel<Pixel16>({1, 2, 3}));
     auto destination = filled(4, 3, EqvColorMode_RGB, Pixel16 {});
     EXPECT_FALSE(c->matchBitmap(source.get(), destination.get()));
+    EXPECT_FALSE(c->canMakeQImage(source.get()));
     const QImage image = c->toQImage(source.get());
     ASSERT_EQ(image.size(), QSize(4, 3));
     for (int y = 0; y < 3; ++y)
@@ -257,7 +258,9 @@ TEST(ConvertICM2, DisplayImagesOfSixteenBitBitmaps)
         EXPECT_LE(qBlue(p), 1);
     }
 
+    EXPECT_TRUE(c->canMakeQImage(bitmap.get()));
     auto eightBit = filled(3, 3, EqvColorMode_RGB, pixel<Pixel8>({255, 255, 255, 0}));
+    EXPECT_FALSE(c->canMakeQImage(eightBit.get()));
     const QImage empty = c->toQImage(eightBit.get());
     ASSERT_EQ(empty.size(), QSize(3, 3));
     EXPECT_EQ(empty.pixel(1, 1), 0u);

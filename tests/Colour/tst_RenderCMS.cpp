@@ -228,14 +228,22 @@ TEST(RenderCMS, MonitorImagesOfTheWorkingSpace)
                     .mid(before.size())
                     .contains("CqvRenderCMS::toRGBMonitorQImage : Error: could not prepare filter!"));
 
-    // an input profile that is not there leaves a chain of one: the monitor image is transparent
+    // an input profile that is not there leaves a chain of one, and the engine shows no 8-bit
+    // bitmaps: both are shown as they are
     CqvRenderCMS oneProfile;
     oneProfile.setProfiles(CqvProfileBase(), engineProfile("sRGB.icc"), 0, false);
-    const QImage transparent = oneProfile.toRGBMonitorQImage(working.get());
-    ASSERT_EQ(transparent.size(), QSize(3, 2));
-    for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 3; ++x) EXPECT_EQ(transparent.pixel(x, y), 0u);
+    EXPECT_EQ(oneProfile.toRGBMonitorQImage(working.get()), working->toQImage(0));
     EXPECT_EQ(CqvLogFile::instance().getLastErrorCode(), 19);
+    renderer.setEngine(1);
+    CqvBitmapT<CqvRenderCMS::Pixel16x4> quads;
+    ASSERT_TRUE(quads.createBitmap(CqvSizeT<int>(3, 2), EqvColorMode_RGB, 0));
+    quads.fill(0.25f);
+    CqvBitmapT<CqvPixelT<unsigned char, 4, 255>> eightBit;
+    ASSERT_TRUE(eightBit.createBitmap(CqvSizeT<int>(3, 2), EqvColorMode_RGB, 0));
+    eightBit.fill(0.75f);
+    EXPECT_EQ(renderer.toRGBMonitorQImage(&quads), quads.toQImage(0));
+    EXPECT_EQ(renderer.toRGBMonitorQImage(&eightBit), eightBit.toQImage(0));
+    EXPECT_EQ(qAlpha(renderer.toRGBMonitorQImage(&eightBit).pixel(1, 1)), 255);
 }
 
 TEST(RenderCMS, EngineChangesAndConverterQueries)
