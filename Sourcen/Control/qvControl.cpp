@@ -1,0 +1,562 @@
+#include "qvControl.h"
+
+#include "Base/qvLogFile.h"
+#include "Control/qvControlId.h"
+#include "Control/qvFilterBase.h"
+#include "Control/qvFilterPhase.h"
+#include "Control/qvFilterThread.h"
+#include "Image/qvBitmapBase.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QMutexLocker>
+
+#include <iterator>
+
+namespace {
+QString idOf(const CqvProcessItem& item)
+{
+    return item.getControlId().toQString();
+}
+
+const char* latin1(const QString& text, QByteArray& keep)
+{
+    keep = text.toLatin1();
+    return keep.constData();
+}
+
+// A try-lock that releases what it got; false when another thread holds the mutex.
+class CqvTryLocker
+{
+public:
+    explicit CqvTryLocker(QRecursiveMutex& mutex) : m_mutex(mutex), m_locked(mutex.try_lock()) { }
+    ~CqvTryLocker()
+    {
+        if (m_locked) m_mutex.unlock();
+    }
+    bool locked() const { return m_locked; }
+
+private:
+    QRecursiveMutex& m_mutex;
+    bool m_locked;
+};
+} // namespace
+
+bool CqvControl::isStandardName(const QString& name)
+{
+    return name == QLatin1String(inputName) || name == QLatin1String(outputName)
+        || name == QLatin1String(inputIRName) || name == QLatin1String(inputDeepstackName);
+}
+
+CqvControl::CqvControl(const QString& name, QObject* parent) : QObject(parent), m_name(name)
+{
+    const int count = filterThreadCount(QThread::idealThreadCount());
+    for (int i = 0; i < count; ++i) {
+        m_filterThreads.push_back(std::make_unique<CqvFilterThread>(&m_cancelled));
+        m_filterThreads.back()->setObjectName(QStringLiteral("%1_Filter%2").arg(name).arg(i));
+    }
+    reset();
+}
+
+CqvControl::~CqvControl()
+{
+    m_cancelled.store(true);
+    m_filterThreads.clear();
+    reset();
+}
+
+int CqvControl::filterThreadCount(int idealThreadCount)
+{
+    return qMax(1, idealThreadCount > 7 ? idealThreadCount - 1 : idealThreadCount);
+}
+
+void CqvControl::reset()
+{
+    QMutexLocker bitmapLock(&m_bitmapLock);
+    QMutexLocker filterLock(&m_filterLock);
+    QMutexLocker blackListLock(&m_blackListLock);
+    m_lastRunOk = false;
+    m_inputChanged = true;
+    m_upToDateSoFar = false;
+    m_legalRectAllowed = true;
+    m_progress = 0;
+    m_postProcessingMode = false;
+    m_incremental = false;
+    m_bitmaps.clear();
+    m_filters.clear();
+    m_nextRows.clear();
+    m_processList.clear();
+    m_blackList.clear();
+    m_startTime = 0;
+}
+
+// ---- inputs and outputs ----
+
+void CqvControl::setInputBitmap(CqvBitmapBase* bitmap)
+{
+    if (!bitmap) {
+        qvDebug("CqvControl::setInputBitmap : Warning: Given bitmap pointer is zero.");
+        return;
+    }
+    QMutexLocker lock(&m_bitmapLock);
+    m_bitmaps.clear();
+    m_nextRows.clear();
+    m_bitmaps.set(CqvQString(inputName), bitmap, true);
+    m_lastRunOk = false;
+    m_inputChanged = true;
+}
+
+void CqvControl::setInputBitmapIR(CqvBitmapBase* bitmap)
+{
+    setOptionalInput(
+        inputIRName, bitmap, "CqvControl::setInputBitmapIR : Warning: Given bitmap pointer is zero.");
+}
+
+void CqvControl::setInputBitmapDeepstack(CqvBitmapBase* bitmap)
+{
+    setOptionalInput(inputDeepstackName, bitmap,
+        "CqvControl::setInputBitmapDeepstack : Warning: Given bitmap pointer is zero.");
+}
+
+void CqvControl::setOptionalInput(const char* name, CqvBitmapBase* bitmap, const char* nullWarning)
+{
+    if (!bitmap) {
+        qvDebug(nullWarning);
+        return;
+    }
+    QMutexLocker lock(&m_bitmapLock);
+    m_nextRows.clear();
+    m_bitmaps.set(CqvQString(name), bitmap, true);
+    m_lastRunOk = false;
+    m_inputChanged = true;
+}
+
+CqvBitmapBase* CqvControl::getNamedBitmap(const QString& name, bool release)
+{
+    // Images registered by file path are loaded by the file layer; without a registered
+    // bitmap there is nothing to hand out.
+    CqvBitmapBase* bitmap = m_bitmaps.get(name);
+    if (bitmap && release) m_bitmaps.removeObject(bitmap, false);
+    return bitmap;
+}
+
+CqvBitmapBase* CqvControl::getInputBitmap(bool release)
+{
+    QMutexLocker lock(&m_bitmapLock);
+    return getNamedBitmap(QLatin1String(inputName), release);
+}
+
+CqvBitmapBase* CqvControl::getOutputBitmap(bool release)
+{
+    QMutexLocker lock(&m_bitmapLock);
+    return getNamedBitmap(QLatin1String(outputName), release);
+}
+
+CqvBitmapBase* CqvControl::getInputBitmapIR(bool release)
+{
+    QMutexLocker lock(&m_bitmapLock);
+    return getNamedBitmap(QLatin1String(inputIRName), release);
+}
+
+CqvBitmapBase* CqvControl::getWorkingSpaceBitmap()
+{
+    for (const char* id : {NqvControlId::qvMzwr, NqvControlId::qvCMSInToWork, NqvControlId::qvGamma,
+             NqvControlId::qvTonaquist}) {
+        QMutexLocker bitmapLock(&m_bitmapLock);
+        QMutexLocker filterLock(&m_filterLock);
+        for (const CqvProcessItem& item : m_processList) {
+            if (idOf(item) != QLatin1String(id) || item.getOutputImages().empty()) continue;
+            if (CqvBitmapBase* bitmap = m_bitmaps.get(item.getOutputImages().front())) return bitmap;
+            break;
+        }
+    }
+    return getInputBitmap(false);
+}
+
+void CqvControl::forgetBitmap(CqvBitmapBase* bitmap)
+{
+    QMutexLocker lock(&m_bitmapLock);
+    m_bitmaps.removeObject(bitmap, false);
+}
+
+void CqvControl::releaseBitmaps()
+{
+    QMutexLocker lock(&m_bitmapLock);
+    m_bitmaps.clear();
+    m_nextRows.clear();
+}
+
+// ---- runs ----
+
+bool CqvControl::hasWorkToDo()
+{
+    if (!m_lastRunOk) return true;
+    if (m_inputChanged) {
+        m_lastRunOk = false;
+        return true;
+    }
+    CqvTryLocker bitmapLock(m_bitmapLock);
+    if (!bitmapLock.locked()) return true;
+    if (!m_bitmaps.get(CqvQString(outputName))) {
+        m_lastRunOk = false;
+        return true;
+    }
+    CqvTryLocker filterLock(m_filterLock);
+    if (!filterLock.locked()) return true;
+    for (const CqvProcessItem& item : m_processList) {
+        const QString id = idOf(item);
+        CqvFilterBase* filter = m_filters.get(id);
+        if (!filter || isOnBlackList(id)) continue;
+        if (filter->isChanged()) {
+            m_lastRunOk = false;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CqvControl::executeNewRun()
+{
+    clearCancelFlag();
+    return execute();
+}
+
+bool CqvControl::execute()
+{
+    CqvBitmapBase* in = nullptr;
+    CqvBitmapBase* out = nullptr;
+    {
+        QMutexLocker lock(&m_bitmapLock);
+        in = getNamedBitmap(QLatin1String(inputName), false);
+        out = getNamedBitmap(QLatin1String(outputName), false);
+    }
+    m_startTime = QDateTime::currentMSecsSinceEpoch();
+
+    bool result = false;
+    if (!in) {
+        qvDebug("CqvControl::execute : Warning: No input image available.");
+    } else if (!m_legalRectAllowed && in->hasLegalRect() && in->getLegalRectBottom() != in->getHeight()) {
+        qvDebug("CqvControl::execute : Error: Invalid input bitmap, legal rect' mechanism is forbidden!");
+        qvDebug("CqvControl::execute : Warning: No input image available.");
+    } else {
+        QMutexLocker bitmapLock(&m_bitmapLock);
+        QMutexLocker filterLock(&m_filterLock);
+        QMutexLocker blackListLock(&m_blackListLock);
+        if (!hasWorkToDo()) {
+            result = true;
+        } else {
+            const int before = in->getLegalRectBottom();
+            setProcessingState(true);
+            if (!m_processList.empty()) {
+                if (in == out) m_bitmaps.remove(CqvQString(outputName));
+                runProcessList();
+            } else {
+                copyInputToOutput(in, out);
+            }
+            result = !m_cancelled.load();
+            // After a failed or cancelled run the outputs of the item that stopped exist but are
+            // not valid, so the next run starts from the input instead of skipping items.
+            m_inputChanged = !result || (in->hasLegalRect() && in->getLegalRectBottom() != before);
+            m_lastRunOk = result;
+            if (CqvBitmapBase* output = getNamedBitmap(QLatin1String(outputName), false))
+                output->setModificationTime(m_startTime);
+            setProcessingState(false);
+        }
+    }
+    emit signalFinished(result);
+    return result;
+}
+
+void CqvControl::fail(const QString& message)
+{
+    m_cancelled.store(true);
+    if (!message.isEmpty()) qvDebug(message);
+}
+
+void CqvControl::setProcessingState(bool start)
+{
+    if (m_preview100FullArea) {
+        m_progress = 100;
+        emit signalPreview100FullAreaProcessingStateChanged(start);
+        emit signalClearStatusWidget(true);
+    }
+    if (m_processList.size() == 1 && idOf(m_processList.front()) == QLatin1String(NqvControlId::qvScaling))
+        return;
+    emit signalProcessingStateChanged(start);
+    if (start) emit signalProcessBegin(int(m_processList.size()));
+}
+
+void CqvControl::runProcessList()
+{
+    m_incremental = m_legalRectAllowed;
+    m_upToDateSoFar = !m_inputChanged;
+    for (auto it = m_processList.begin(); it != m_processList.end() && !m_cancelled.load(); ++it) {
+        if (m_preview100FullArea) emit signalClearStatusWidget(true);
+        if (isOnBlackList(idOf(*it))) {
+            passThroughItem(*it);
+        } else {
+            checkNextFilter(it);
+            runProcessItem(*it);
+        }
+        if (m_postProcessingMode) releaseUnusedBitmaps(it);
+    }
+}
+
+void CqvControl::checkNextFilter(CqvProcessList::iterator item)
+{
+    const auto next = std::next(item);
+    if (next == m_processList.end()) return;
+    CqvFilterBase* filter = m_filters.get(next->getControlId());
+    if (!filter) {
+        fail(QStringLiteral("CqvControl::execute : Error: Missing next filter with ID: \"%1\"!")
+                 .arg(idOf(*next)));
+        return;
+    }
+    if (!filter->supportsIncrementalInPlace() && !next->getOutputImages().empty()
+        && !item->getOutputImages().empty()
+        && next->getOutputImages().front() == item->getOutputImages().front())
+        m_incremental = false;
+}
+
+void CqvControl::runProcessItem(const CqvProcessItem& item)
+{
+    CqvFilterBase* filter = prepareFilterForItem(item);
+    if (!filter) return;
+    if (!itemMustRun(*filter, item)) return;
+
+    const QString name = filter->getDisplayName();
+    if (m_preview100FullArea) emit signalPreview100FullAreaProcessingFilterChanged(name);
+    emit signalNextFilterProcessing(name);
+
+    if (m_cancelled.load()) return;
+    SqvItemBitmaps bitmaps;
+    prepareItemBitmaps(item, *filter, bitmaps);
+    if (!m_cancelled.load()) runFilterPhases(*filter, bitmaps);
+    bitmaps.ownedViews.clear();
+    NqvFilterPhase::afterRun(*filter);
+}
+
+CqvFilterBase* CqvControl::prepareFilterForItem(const CqvProcessItem& item)
+{
+    CqvFilterBase* filter = m_filters.get(item.getControlId());
+    if (!filter) {
+        fail(QStringLiteral("CqvControl::execute : Error: Missing filter with ID: \"%1\"!").arg(idOf(item)));
+        return nullptr;
+    }
+    if (filter->getCancelFlagPointer() != &m_cancelled) {
+        filter->setCancelFlagPointer(&m_cancelled);
+        qvDebug(QStringLiteral(
+            "CqvControl::execute : Warning: Filter with ID \"%1\" had wrong break-rendering address!")
+                    .arg(idOf(item)));
+    }
+    CqvParameterSet modes;
+    modes.setValue("LowMemoryMode", !m_legalRectAllowed.load());
+    modes.setValue("PostProcessingMode", m_postProcessingMode.load());
+    NqvFilterPhase::setParameter(*filter, modes);
+    return filter;
+}
+
+bool CqvControl::itemMustRun(CqvFilterBase& filter, const CqvProcessItem& item)
+{
+    if (m_upToDateSoFar) m_upToDateSoFar = !filter.isChanged();
+    if (m_upToDateSoFar) {
+        for (const CqvQString& name : item.getOutputImages()) {
+            if (!m_bitmaps.get(name)) {
+                m_upToDateSoFar = false;
+                break;
+            }
+        }
+    }
+    return !m_upToDateSoFar;
+}
+
+void CqvControl::prepareItemBitmaps(
+    const CqvProcessItem& item, CqvFilterBase& filter, SqvItemBitmaps& bitmaps)
+{
+    QByteArray keep;
+    bitmaps.inputs = getItemInputBitmaps(item);
+    if (bitmaps.inputs.empty()) {
+        qvDebug(
+            "CqvControl::execute : Error: could not prepare input bitmaps for filter with control ID \"%s\"",
+            latin1(idOf(item), keep));
+        m_cancelled.store(true);
+        return;
+    }
+    CqvBitmapBase* reference = bitmaps.inputs[0];
+    const bool complete
+        = !reference->hasLegalRect() || reference->getLegalRectBottom() == reference->getHeight();
+    const bool stripCapable = m_legalRectAllowed && filter.supportsStripProcessing();
+    if (!complete && !stripCapable) {
+        m_cancelled.store(true);
+        return;
+    }
+    if (!NqvFilterPhase::setupForRun(filter, bitmaps.inputs)) {
+        qvDebug("CqvControl::execute : Error: 'setupForRun' of filter with control ID \"%s\" failed!",
+            latin1(idOf(item), keep));
+        m_cancelled.store(true);
+        return;
+    }
+    CqvParameterSet parameters;
+    filter.getParameter(parameters);
+    bitmaps.outputs = prepareOutputBitmaps(item, reference, parameters);
+    if (bitmaps.outputs.empty() || !setUpProcessingRegion(filter, item, bitmaps)) {
+        m_cancelled.store(true);
+        return;
+    }
+    NqvFilterPhase::applyFilterRadius(filter, bitmaps.inputs, bitmaps.inputViews);
+}
+
+std::vector<CqvBitmapBase*> CqvControl::getItemInputBitmaps(const CqvProcessItem& item)
+{
+    std::vector<CqvBitmapBase*> inputs;
+    for (const CqvQString& name : item.getInputImages()) {
+        CqvBitmapBase* bitmap = m_bitmaps.get(name);
+        if (!bitmap) {
+            if (isSkippableMissingInput(name.toQString(), item)) continue;
+            removeNextRow(idOf(item));
+            if (!isStandardName(name.toQString())) m_incremental = false;
+            // No file source is registered for a missing bitmap, so the run cannot go on.
+            fail(QStringLiteral("CqvControl::execute : Error: No such input image name: %1")
+                     .arg(name.toQString()));
+            break;
+        }
+        inputs.push_back(bitmap);
+    }
+    if (m_cancelled.load()) inputs.clear();
+    return inputs;
+}
+
+bool CqvControl::isSkippableMissingInput(const QString& name, const CqvProcessItem& item) const
+{
+    const auto& names = item.getInputImages();
+    if (names.empty() || names.front().toQString() == name) return false;
+    const bool skip = isOnBlackList(idOf(item)) && NqvProcessList::isMultiInputFilter(idOf(item));
+    if (name.endsWith(QLatin1String("OptionalLastIn"))) return skip || names.back().toQString() == name;
+    return skip;
+}
+
+void CqvControl::runFilterPhases(CqvFilterBase& filter, SqvItemBitmaps& bitmaps)
+{
+    QByteArray keep;
+    const char* typeText = latin1(filter.typeIdToText(), keep);
+    if (!NqvFilterPhase::executePre(filter, bitmaps.inputViews, bitmaps.outputViews) && !m_cancelled.load()) {
+        fail(QStringLiteral("CqvControl::execute : Error: 'executePre' of filter \"%1\" failed!")
+                 .arg(typeText));
+        return;
+    }
+    const QString mainFailed = QStringLiteral(
+        "CqvControl::execute : Error: 'executeMain' of current filter failed (filter ID: \"%1\")!")
+                                   .arg(typeText);
+    if (!executeMainInParallel(filter, bitmaps)) {
+        if (m_cancelled.load()) return;
+        if (filter.runsInOwnThread()) {
+            CqvFilterThread& thread = *m_filterThreads.front();
+            if (!thread.set(bitmaps.inputViews, bitmaps.outputViews, &filter)) {
+                fail(mainFailed);
+                return;
+            }
+            const auto connection = connect(&filter, &CqvFilterBase::signalFilterProgressUpdate, this,
+                &CqvControl::slotFilterProgressUpdate, Qt::QueuedConnection);
+            thread.start(QThread::InheritPriority);
+            thread.wait();
+            disconnect(connection);
+        } else if (!NqvFilterPhase::executeMain(filter, bitmaps.inputViews, bitmaps.outputViews)
+            && !m_cancelled.load()) {
+            fail(mainFailed);
+            return;
+        }
+    }
+    if (!NqvFilterPhase::executePost(filter, bitmaps.inputViews, bitmaps.outputViews)
+        && !m_cancelled.load()) {
+        fail(QStringLiteral(
+            "CqvControl::execute : Error: 'executePost' of current filter failed (filter ID: \"%1\")!")
+                 .arg(typeText));
+        return;
+    }
+    if (!NqvFilterPhase::executePostFull(filter, bitmaps.inputs, bitmaps.outputs) && !m_cancelled.load())
+        fail(QStringLiteral(
+            "CqvControl::execute : Error: 'executePostFull' of current filter failed (filter ID: \"%1\")!")
+                 .arg(typeText));
+}
+
+void CqvControl::passThroughItem(const CqvProcessItem& item)
+{
+    if (item.getInputImages().size() == item.getOutputImages().size()
+        || NqvProcessList::isMultiInputFilter(idOf(item))) {
+        getItemInputBitmaps(item);
+        relinkBlackListedOutputs(item);
+        return;
+    }
+    fail(QStringLiteral("CqvControl::execute : Error: Filter with ID \"%1\" is on blacklist, but its in-/out "
+                        "bmp. counts are not equal!")
+             .arg(idOf(item)));
+}
+
+bool CqvControl::relinkBlackListedOutputs(const CqvProcessItem& item)
+{
+    const QString id = idOf(item);
+    const std::vector<CqvQString> inputs(item.getInputImages().begin(), item.getInputImages().end());
+    const std::vector<CqvQString> outputs(item.getOutputImages().begin(), item.getOutputImages().end());
+    bool changed = false;
+    auto link = [&](const CqvQString& input, const CqvQString& output) {
+        CqvBitmapBase* bitmap = m_bitmaps.get(input);
+        if (bitmap == m_bitmaps.get(output)) return;
+        m_bitmaps.set(output, bitmap, true);
+        changed = true;
+    };
+    if (!NqvProcessList::isMultiInputFilter(id)) {
+        for (size_t i = 0; i < inputs.size() && i < outputs.size(); ++i) link(inputs[i], outputs[i]);
+        return changed;
+    }
+    if (id.startsWith(QLatin1String(NqvControlId::qvIQLRFilter1_))
+        || id.startsWith(QLatin1String(NqvControlId::qvIQLRFilter3_))) {
+        for (const CqvQString& output : outputs) m_bitmaps.remove(output);
+        return false;
+    }
+    if (!inputs.empty() && !outputs.empty()) link(inputs[0], outputs[0]);
+    if (!id.startsWith(QLatin1String(NqvControlId::qvMarkErrorsQLR_))) {
+        for (size_t i = 1; i < outputs.size(); ++i) {
+            if (m_bitmaps.get(outputs[i])) changed = true;
+            m_bitmaps.remove(outputs[i]);
+        }
+    }
+    return changed;
+}
+
+void CqvControl::releaseUnusedBitmaps(CqvProcessList::const_iterator item)
+{
+    for (const CqvQString& name : m_bitmaps.getNames()) {
+        if (isStandardName(name.toQString())) continue;
+        bool used = false;
+        for (auto later = std::next(item); later != m_processList.cend() && !used; ++later) {
+            for (const CqvQString& input : later->getInputImages()) used = used || input == name;
+        }
+        if (!used) m_bitmaps.remove(name);
+    }
+}
+
+void CqvControl::copyInputToOutput(CqvBitmapBase* input, CqvBitmapBase* output)
+{
+    if (output) return;
+    m_bitmaps.set(CqvQString(outputName), input, true);
+}
+
+// ---- slots ----
+
+void CqvControl::slotNewImageData(int code, QString text)
+{
+    m_lastRunOk = false;
+    emit signalUpdate(code, text);
+}
+
+void CqvControl::slotFilterUpdate()
+{
+    m_lastRunOk = false;
+    emit signalUpdate(102, QString());
+}
+
+void CqvControl::slotFilterProgressUpdate(int percentage)
+{
+    if (!m_preview100FullArea || percentage == m_progress) return;
+    m_progress = percentage;
+    emit signalUpdateProgressPercentage(percentage);
+}

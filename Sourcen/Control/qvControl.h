@@ -1,0 +1,219 @@
+#pragma once
+
+#include "Base/qvParameterSet.h"
+#include "Control/qvObjectControl.h"
+#include "Control/qvProcessItem.h"
+#include "Control/qvProcessList.h"
+#include "Image/qvRectT.h"
+
+#include <QtCore/QObject>
+#include <QtCore/QRecursiveMutex>
+#include <QtCore/QString>
+
+#include <atomic>
+#include <list>
+#include <memory>
+#include <vector>
+
+class CqvBitmapBase;
+class CqvFilterBase;
+class CqvFilterThread;
+
+// One image-processing pipeline: a process list, the filters it names and the bitmaps that
+// flow between them, all registered by name. execute runs the list over "InputBitmap00" and
+// leaves the result under "OutputBitmap00"; items whose filter has not changed and whose
+// outputs still exist are skipped.
+//
+// Parameter edits reach a running pipeline only through the control: setFilterParameter and
+// the list operations take the control's locks, which execute holds for a whole run, so a
+// filter's parameters never change under a running phase.
+//
+// The cancel flag is cleared only by the owner that starts a new run (clearCancelFlag, or
+// executeNewRun), never by execute itself: a cancel that arrives after the owner started the
+// run but before execute began is kept and ends that run.
+//
+// Locks, always taken in this order: bitmap lock, filter lock, black-list lock.
+class CqvControl : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char inputName[] = "InputBitmap00";
+    static constexpr const char outputName[] = "OutputBitmap00";
+    static constexpr const char inputIRName[] = "InputBitmapIR00OptionalLastIn";
+    static constexpr const char inputDeepstackName[] = "InputBitmapDeepstack00OptionalLastIn";
+
+    CqvControl(const QString& name, QObject* parent = nullptr);
+    ~CqvControl() override;
+
+    // The worker threads a control keeps for `idealThreadCount` cores: one fewer above 7, at
+    // least one.
+    static int filterThreadCount(int idealThreadCount);
+    int getFilterThreadCount() const { return int(m_filterThreads.size()); }
+    const QString& getName() const { return m_name; }
+
+    // Back to the empty state: no list, filters, bitmaps or black list; the next run runs all.
+    void reset();
+
+    // ---- inputs and outputs ----
+    // The control takes the bitmap over. A new main input drops every bitmap held.
+    void setInputBitmap(CqvBitmapBase* bitmap);
+    void setInputBitmapIR(CqvBitmapBase* bitmap);
+    void setInputBitmapDeepstack(CqvBitmapBase* bitmap);
+    // The bitmap under the name or null; with `release` the control forgets it and the caller
+    // owns it. The caller holds the bitmap lock (lockBitmaps).
+    CqvBitmapBase* getNamedBitmap(const QString& name, bool release);
+    CqvBitmapBase* getInputBitmap(bool release);
+    CqvBitmapBase* getOutputBitmap(bool release);
+    CqvBitmapBase* getInputBitmapIR(bool release);
+    // The output of the first colour step of the list, else the input.
+    CqvBitmapBase* getWorkingSpaceBitmap();
+    // Every name of the bitmap goes; the caller takes it over.
+    void forgetBitmap(CqvBitmapBase* bitmap);
+    void releaseBitmaps();
+    // The bitmap lock, for callers that read several bitmaps at once.
+    QRecursiveMutex& bitmapLock() { return m_bitmapLock; }
+
+    void markInputChanged() { m_inputChanged = true; }
+    void setLowMemoryMode(bool lowMemory) { m_legalRectAllowed = !lowMemory; }
+    bool isLegalRectAllowed() const { return m_legalRectAllowed; }
+    void setPostProcessingMode(bool on) { m_postProcessingMode = on; }
+    void setPreview100FullArea(bool on) { m_preview100FullArea = on; }
+    qint64 getStartTime() const { return m_startTime; }
+
+    // ---- runs ----
+    // Whether a run would compute anything: the last run failed or was cancelled, the input
+    // changed, the output is gone or a filter changed. A control busy with a run answers true
+    // at once instead of waiting for the run's locks.
+    bool hasWorkToDo();
+    // Runs the process list; emits signalFinished with the result.
+    bool execute();
+    // clearCancelFlag, then execute: for owners that run the control on their own thread.
+    bool executeNewRun();
+    void cancel() { m_cancelled.store(true); }
+    void clearCancelFlag() { m_cancelled.store(false); }
+    bool isCancelled() const { return m_cancelled.load(); }
+    std::atomic<bool>* getCancelFlagPointer() { return &m_cancelled; }
+
+    // ---- the process list and its filters ----
+    // Installs a pipeline: filters are created from the filter list (named by their settings'
+    // "FilterName", else "Filter%02d") and get their settings. Nothing is relinked.
+    void setProcessListAndFilters(const CqvProcessList& list, const CqvFilterSettingsList& filters);
+    // The pipeline back; the filter list in ID order. `leaveOut` drops black-listed and
+    // error-marking filters (with their groups), except the monitor step with `keepMonitorStep`.
+    void getProcessListAndFilters(CqvProcessList& list, CqvFilterSettingsList& filters, bool leaveOut,
+        bool notAllowProcessing, bool keepMonitorStep);
+    // A new item and filter before `beforeId`; only the settings change when the ID exists.
+    void insertFilter(
+        const CqvProcessItem& item, quint32 typeId, const QString& beforeId, const CqvParameterSet& settings);
+    // Removes the filter with its group; the next item runs again.
+    void removeFilter(const QString& controlId);
+    void setFilterParameter(const QString& controlId, const CqvParameterSet& settings);
+    bool setFilterActive(bool active, const QString& controlId, int level, bool& changesImage);
+    void relinkProcessList();
+    // The first item whose ID starts with the item's ID gets the item's inputs.
+    void setItemInputs(const CqvProcessItem& item);
+    QStringList getFilterIDs() const;
+    CqvProcessList getProcessList() const;
+    CqvFilterBase* getFilter(const QString& controlId) const;
+    bool hasFilter(const QString& controlId) const { return getFilter(controlId) != nullptr; }
+
+    // Drops every filter that would not change the image, with its group.
+    static void shrinkProcessListAndFilters(
+        CqvProcessList& list, CqvFilterSettingsList& filters, bool postProcessing);
+    // Lets filters that can write over their input share one bitmap name, so that a chain
+    // needs fewer bitmaps; refused (logged, unchanged) unless the list is one chain with
+    // unique names.
+    static void prepareForInPlaceFiltering(
+        CqvProcessList& list, const CqvFilterSettingsList& filters, bool legalRectAllowed);
+    // Reads the pipeline back without black-listed steps, shrinks it, rewrites it for in-place
+    // work and installs it again.
+    void compactProcessList();
+    QString dumpProcessList() const;
+    void logProcessList() const;
+
+    // ---- black list ----
+    bool isOnBlackList(const QString& controlId) const;
+    bool addToBlackList(const QString& controlId, bool& changed);
+    bool addListToBlackList(const QStringList& controlIds);
+    void removeFromBlackList(const QString& controlId, bool& changed);
+    void clearBlackList();
+    QStringList getBlackList() const;
+
+signals:
+    void signalFinished(bool ok);
+    void signalUpdate(int code, QString text);
+    void signalPreview100FullAreaProcessingStateChanged(bool start);
+    void signalPreview100FullAreaProcessingFilterChanged(QString filterName);
+    void signalClearStatusWidget(bool forceClear);
+    void signalUpdateProgressPercentage(int percentage);
+    void signalProcessBegin(int itemCount);
+    void signalProcessingStateChanged(bool start);
+    void signalNextFilterProcessing(QString filterName);
+
+public slots:
+    void slotNewImageData(int code, QString text);
+    void slotFilterUpdate();
+    void slotFilterProgressUpdate(int percentage);
+
+private:
+    // The bitmaps of one item's pass: the full bitmaps and the views the phases get (the
+    // bitmaps themselves, or bands of them that the control made and deletes after the pass).
+    struct SqvItemBitmaps
+    {
+        std::vector<CqvBitmapBase*> inputs;
+        std::vector<CqvBitmapBase*> outputs;
+        std::vector<CqvBitmapBase*> inputViews;
+        std::vector<CqvBitmapBase*> outputViews;
+        std::vector<std::unique_ptr<CqvBitmapBase>> ownedViews;
+    };
+
+    void runProcessList();
+    void checkNextFilter(CqvProcessList::iterator item);
+    void runProcessItem(const CqvProcessItem& item);
+    CqvFilterBase* prepareFilterForItem(const CqvProcessItem& item);
+    bool itemMustRun(CqvFilterBase& filter, const CqvProcessItem& item);
+    void prepareItemBitmaps(const CqvProcessItem& item, CqvFilterBase& filter, SqvItemBitmaps& bitmaps);
+    std::vector<CqvBitmapBase*> getItemInputBitmaps(const CqvProcessItem& item);
+    bool isSkippableMissingInput(const QString& name, const CqvProcessItem& item) const;
+    std::vector<CqvBitmapBase*> prepareOutputBitmaps(
+        const CqvProcessItem& item, CqvBitmapBase* reference, const CqvParameterSet& parameters);
+    bool setUpProcessingRegion(CqvFilterBase& filter, const CqvProcessItem& item, SqvItemBitmaps& bitmaps);
+    CqvRectT<int> getInputRegion(
+        const CqvProcessItem& item, const std::vector<CqvBitmapBase*>& inputs, int radius);
+    void runFilterPhases(CqvFilterBase& filter, SqvItemBitmaps& bitmaps);
+    bool executeMainInParallel(CqvFilterBase& filter, SqvItemBitmaps& bitmaps);
+    void passThroughItem(const CqvProcessItem& item);
+    bool relinkBlackListedOutputs(const CqvProcessItem& item);
+    void releaseUnusedBitmaps(CqvProcessList::const_iterator item);
+    void copyInputToOutput(CqvBitmapBase* input, CqvBitmapBase* output);
+    void setProcessingState(bool start);
+    void setOptionalInput(const char* name, CqvBitmapBase* bitmap, const char* nullWarning);
+    // One of the four names the pipeline itself defines.
+    static bool isStandardName(const QString& name);
+    void removeNextRow(const QString& controlId) { m_nextRows.remove(controlId); }
+    void takeOffBlackList(const QString& controlId);
+    void markEarlierFilterChanged(const QString& controlId);
+    void fail(const QString& message);
+
+    QString m_name;
+    std::vector<std::unique_ptr<CqvFilterThread>> m_filterThreads;
+    std::atomic<bool> m_cancelled {false};
+    std::atomic<bool> m_lastRunOk {false};
+    std::atomic<bool> m_inputChanged {true};
+    bool m_upToDateSoFar = false;
+    std::atomic<bool> m_legalRectAllowed {true};
+    bool m_incremental = false;
+    std::atomic<bool> m_postProcessingMode {false};
+    std::atomic<bool> m_preview100FullArea {false};
+    std::atomic<int> m_progress {0};
+    mutable QRecursiveMutex m_filterLock;
+    CqvObjectControl<CqvFilterBase*> m_filters;
+    CqvProcessList m_processList;
+    mutable QRecursiveMutex m_bitmapLock;
+    CqvObjectControl<CqvBitmapBase*> m_bitmaps;
+    CqvObjectControl<int*> m_nextRows;
+    mutable QRecursiveMutex m_blackListLock;
+    std::list<QString> m_blackList;
+    std::atomic<qint64> m_startTime {0};
+};

@@ -1,0 +1,555 @@
+#include "Control/qvControl.h"
+#include "Control/qvFilterList.h"
+#include "Image/qvBitmapT.h"
+#include "qvLogCapture.h"
+#include "qvPixelTestFilters.h"
+#include "qvTestFilter.h"
+
+#include <QtCore/QSet>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace NqvProcessList;
+
+namespace {
+class ControlTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        registerPixelTestFilters();
+        auto& list = CqvSingleton<CqvFilterList>::instance();
+        if (!list.hasFactory(CqvTestFilter::typeId))
+            list.registerFilter<CqvTestFilter>(CqvTestFilter::typeId);
+    }
+
+    // A chain of the filters in order, each (id, type id, settings).
+    struct Step
+    {
+        QString id;
+        quint32 typeId;
+        CqvParameterSet settings;
+    };
+    static void install(CqvControl& control, const std::vector<Step>& steps)
+    {
+        CqvProcessList list;
+        CqvFilterSettingsList filters;
+        for (const Step& step : steps) {
+            insertProcessItem(makeDefaultProcessItem(step.id), QLatin1String(endMarker), list);
+            CqvParameterSet settings = step.settings;
+            settings.setValue(filterNameKey, step.id);
+            filters.emplace_back(int(step.typeId), settings);
+        }
+        control.setProcessListAndFilters(list, filters);
+    }
+    static CqvParameterSet offset(int value)
+    {
+        CqvParameterSet set;
+        set.setValue("TestOffset", value);
+        return set;
+    }
+    template<class F>
+    static F* filterOf(CqvControl& control, const QString& id)
+    {
+        return dynamic_cast<F*>(control.getFilter(id));
+    }
+
+    struct Signals
+    {
+        QList<bool> finished;
+        QList<bool> processing;
+        QList<int> begins;
+        QStringList filters;
+    };
+    static void record(CqvControl& control, Signals& s)
+    {
+        QObject::connect(&control, &CqvControl::signalFinished, [&s](bool ok) { s.finished << ok; });
+        QObject::connect(
+            &control, &CqvControl::signalProcessingStateChanged, [&s](bool on) { s.processing << on; });
+        QObject::connect(&control, &CqvControl::signalProcessBegin, [&s](int n) { s.begins << n; });
+        QObject::connect(
+            &control, &CqvControl::signalNextFilterProcessing, [&s](QString name) { s.filters << name; });
+    }
+};
+} // namespace
+
+TEST_F(ControlTest, FilterThreadCountLeavesOneCoreAboveSeven)
+{
+    const std::pair<int, int> cases[] = {{16, 15}, {8, 7}, {7, 7}, {4, 4}, {1, 1}, {0, 1}, {-1, 1}};
+    for (const auto& [ideal, expected] : cases)
+        EXPECT_EQ(CqvControl::filterThreadCount(ideal), expected) << ideal;
+    CqvControl control("qvControlThread0000");
+    EXPECT_EQ(control.getFilterThreadCount(), CqvControl::filterThreadCount(QThread::idealThreadCount()));
+}
+
+TEST_F(ControlTest, TwoFiltersRunOverRgb16AndUnchangedRunsAreSkipped)
+{
+    CqvControl control("qvControlThread0000");
+    Signals s;
+    record(control, s);
+    install(control,
+        {{"qvGradation", CqvInvertTestFilter::typeId, {}},
+            {"qvUSM", CqvOffsetTestFilter::typeId, offset(100)}});
+    SqvPixelFilterStats invertStats;
+    SqvPixelFilterStats offsetStats;
+    filterOf<CqvPixelTestFilter>(control, "qvGradation")->stats = &invertStats;
+    filterOf<CqvPixelTestFilter>(control, "qvUSM")->stats = &offsetStats;
+    CqvBitmapBase* input = makeRgb16Bitmap(5, 4);
+    control.setInputBitmap(input);
+
+    ASSERT_TRUE(control.executeNewRun());
+    CqvBitmapBase* output = control.getOutputBitmap(false);
+    ASSERT_NE(output, nullptr);
+    EXPECT_NE(output, input);
+    EXPECT_EQ(output->getSize(), input->getSize());
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 5; ++x) {
+            const CqvRgb16 in = rgb16At(input, x, y);
+            const CqvRgb16 out = rgb16At(output, x, y);
+            for (int c = 0; c < 3; ++c)
+                ASSERT_EQ(out[c], std::min(65535, 65535 - in[c] + 100)) << x << "," << y;
+        }
+    }
+    // The input is read, not written.
+    EXPECT_EQ(rgb16At(input, 2, 3)[0], 2003);
+    EXPECT_EQ(invertStats.mains, 1);
+    EXPECT_EQ(offsetStats.mains, 1);
+    EXPECT_EQ(s.processing, (QList<bool> {true, false}));
+    EXPECT_EQ(s.begins, QList<int> {2});
+    EXPECT_EQ(s.filters, (QStringList {"tinv", "toff"}));
+    EXPECT_GT(output->getModificationTime(), 0);
+
+    // Nothing changed: no phase, no processing state, but a finished signal.
+    EXPECT_FALSE(control.hasWorkToDo());
+    ASSERT_TRUE(control.executeNewRun());
+    EXPECT_EQ(invertStats.setups, 1);
+    EXPECT_EQ(offsetStats.setups, 1);
+    EXPECT_EQ(s.processing.size(), 2);
+    EXPECT_EQ(s.finished, (QList<bool> {true, true}));
+    EXPECT_EQ(control.getOutputBitmap(false), output);
+
+    // A changed second filter runs alone, into the bitmap it wrote before.
+    control.setFilterParameter("qvUSM", offset(-5));
+    EXPECT_TRUE(control.hasWorkToDo());
+    ASSERT_TRUE(control.executeNewRun());
+    EXPECT_EQ(invertStats.mains, 1);
+    EXPECT_EQ(offsetStats.mains, 2);
+    EXPECT_EQ(control.getOutputBitmap(false), output);
+    EXPECT_EQ(rgb16At(output, 1, 1)[0], 65535 - 1001 - 5);
+
+    // A changed first filter runs every later one too.
+    control.setFilterParameter("qvGradation", [] {
+        CqvParameterSet set;
+        set.setValue("TestOwnThread", true);
+        return set;
+    }());
+    ASSERT_TRUE(control.executeNewRun());
+    EXPECT_EQ(invertStats.mains, 2);
+    EXPECT_EQ(offsetStats.mains, 3);
+    // Asked for its own thread, the main phase ran on the first worker thread.
+    EXPECT_TRUE(invertStats.mainOffControlThread);
+    EXPECT_FALSE(offsetStats.mainOffControlThread);
+
+    // A new input runs everything again.
+    control.setInputBitmap(makeRgb16Bitmap(5, 4));
+    ASSERT_TRUE(control.executeNewRun());
+    EXPECT_EQ(invertStats.mains, 3);
+    EXPECT_EQ(offsetStats.mains, 4);
+}
+
+TEST_F(ControlTest, ParallelMainPhaseCoversEveryRowOnce)
+{
+    CqvControl control("qvControlThread0001");
+    CqvParameterSet parallel = offset(7);
+    parallel.setValue("TestParallel", true);
+    install(control, {{"qvUSM", CqvOffsetTestFilter::typeId, parallel}});
+    SqvPixelFilterStats stats;
+    filterOf<CqvPixelTestFilter>(control, "qvUSM")->stats = &stats;
+    const int height = 64 * 9 + 5;
+    CqvBitmapBase* input = makeRgb16Bitmap(3, height);
+    control.setInputBitmap(input);
+    ASSERT_TRUE(control.executeNewRun());
+
+    const CqvBitmapBase* output = control.getOutputBitmap(false);
+    for (int y = 0; y < height; ++y) ASSERT_EQ(rgb16At(output, 2, y)[1], 2000 + y + 7) << y;
+    EXPECT_EQ(stats.mainRows, height);
+    if (control.getFilterThreadCount() >= 2) {
+        EXPECT_GE(stats.mains, 2);
+        EXPECT_TRUE(stats.mainOffControlThread);
+    } else {
+        EXPECT_EQ(stats.mains, 1);
+    }
+}
+
+TEST_F(ControlTest, EmptyListAndMissingInput)
+{
+    CqvControl control("qvControlThread0000");
+    Signals s;
+    record(control, s);
+    {
+        CqvLogCapture log;
+        EXPECT_FALSE(control.executeNewRun());
+        EXPECT_TRUE(
+            log.lines().contains("qvDebug: CqvControl::execute : Warning: No input image available."));
+    }
+    CqvBitmapBase* input = makeRgb16Bitmap(2, 2);
+    control.setInputBitmap(input);
+    ASSERT_TRUE(control.executeNewRun());
+    EXPECT_EQ(control.getOutputBitmap(false), input);
+    EXPECT_EQ(control.getInputBitmap(false), input);
+    EXPECT_EQ(s.finished, (QList<bool> {false, true}));
+
+    // Handing the output over leaves the input under its own name.
+    EXPECT_EQ(control.getOutputBitmap(true), input);
+    EXPECT_EQ(control.getInputBitmap(false), nullptr);
+    delete input;
+}
+
+TEST_F(ControlTest, FailuresEndTheRunAndCancelIsKeptUntilANewRun)
+{
+    CqvControl control("qvControlThread0000");
+    install(control,
+        {{"qvGradation", CqvTestFilter::typeId, {}}, {"qvUSM", CqvOffsetTestFilter::typeId, offset(1)}});
+    control.setInputBitmap(makeRgb16Bitmap(4, 4));
+    auto* test = filterOf<CqvTestFilter>(control, "qvGradation");
+    SqvPixelFilterStats stats;
+    filterOf<CqvPixelTestFilter>(control, "qvUSM")->stats = &stats;
+
+    struct Case
+    {
+        const char* phase;
+        CqvTestFilter::Failure failure;
+        const char* line; // empty: no line of the control
+    };
+    const Case cases[] = {
+        {"executePre", CqvTestFilter::ReturnFalse,
+            "CqvControl::execute : Error: 'executePre' of filter \"tst0\" failed!"},
+        {"executeMain", CqvTestFilter::ReturnFalse,
+            "CqvControl::execute : Error: 'executeMain' of current filter failed (filter ID: \"tst0\")!"},
+        {"executePost", CqvTestFilter::ThrowStd, ""},
+        {"executePostFull", CqvTestFilter::ReturnFalse,
+            "CqvControl::execute : Error: 'executePostFull' of current filter failed (filter ID: \"tst0\")!"},
+        {"setupForRun", CqvTestFilter::ReturnFalse,
+            "CqvControl::execute : Error: 'setupForRun' of filter with control ID \"qvGradation\" failed!"},
+    };
+    for (const Case& c : cases) {
+        test->failingPhase = c.phase;
+        test->failure = c.failure;
+        test->phases.clear();
+        CqvLogCapture log;
+        EXPECT_FALSE(control.executeNewRun()) << c.phase;
+        EXPECT_EQ(stats.mains, 0) << c.phase;
+        const QStringList lines = log.lines();
+        if (*c.line) {
+            EXPECT_TRUE(lines.contains(QStringLiteral("qvDebug: ") + c.line))
+                << lines.join('\n').toStdString();
+        } else {
+            // A thrown exception is logged once, by the guarded phase call.
+            EXPECT_EQ(lines.filter("CqvControl::execute").size(), 0) << lines.join('\n').toStdString();
+            EXPECT_EQ(lines.filter("Exception in filter").size(), 1) << lines.join('\n').toStdString();
+        }
+    }
+
+    test->failure = CqvTestFilter::None;
+    // A cancel that arrives before execute starts ends that run; the owner's next run clears it.
+    control.cancel();
+    EXPECT_FALSE(control.execute());
+    EXPECT_EQ(stats.mains, 0);
+    EXPECT_TRUE(control.executeNewRun());
+    EXPECT_EQ(stats.mains, 1);
+
+    // A filter that is missing from the registry.
+    CqvProcessList list;
+    CqvFilterSettingsList filters;
+    control.getProcessListAndFilters(list, filters, false, false, false);
+    list.push_back(makeDefaultProcessItem("qvGhost"));
+    relinkProcessList(list);
+    control.setProcessListAndFilters(list, filters);
+    CqvLogCapture log;
+    EXPECT_FALSE(control.executeNewRun());
+    // The item before it finds it missing first.
+    EXPECT_TRUE(log.lines().contains(
+        "qvDebug: CqvControl::execute : Error: Missing next filter with ID: \"qvGhost\"!"))
+        << log.lines().join('\n').toStdString();
+}
+
+TEST_F(ControlTest, OutputBitmapsFollowTheFilterAndAreReused)
+{
+    CqvControl control("qvControlThread0000");
+    CqvParameterSet larger = offset(1);
+    larger.setValue("TestNewWidth", 7);
+    larger.setValue("TestNewHeight", 3);
+    install(control, {{"qvScaling", CqvOffsetTestFilter::typeId, larger}});
+    CqvBitmapBase* input = makeRgb16Bitmap(4, 5);
+    input->setResolution({300.0, 300.0});
+    CqvParameterSet header;
+    header.setValue("ExifMake", "Test");
+    input->setParameterSet(header);
+    control.setInputBitmap(input);
+    ASSERT_TRUE(control.executeNewRun());
+    CqvBitmapBase* output = control.getOutputBitmap(false);
+    ASSERT_NE(output, nullptr);
+    EXPECT_EQ(output->getSize(), CqvSizeT<int>(7, 3));
+    EXPECT_EQ(output->getPixelTypeId(), input->getPixelTypeId());
+
+    // Same wishes: the same bitmap; a size entry of 0 x 0 means the input's size.
+    control.markInputChanged();
+    ASSERT_TRUE(control.executeNewRun());
+    EXPECT_EQ(control.getOutputBitmap(false), output);
+    CqvParameterSet sameSize;
+    sameSize.setValue("TestNewWidth", 0);
+    sameSize.setValue("TestNewHeight", 0);
+    sameSize.setValue("FilterNewSizeFull", QVector<QPoint> {QPoint(0, 0)});
+    control.setFilterParameter("qvScaling", sameSize);
+    ASSERT_TRUE(control.executeNewRun());
+    EXPECT_EQ(control.getOutputBitmap(false)->getSize(), input->getSize());
+    EXPECT_EQ(control.getOutputBitmap(false)->getResolutionX(), 300.0);
+    // A one-to-one filter without wishes passes the input's header entries on.
+    EXPECT_TRUE(control.getOutputBitmap(false)->getParameterSet().contains("ExifMake"));
+}
+
+namespace {
+// Reports "FilterNewPixelType" and "FilterNewColorMode" from its "TestWish..." parameters.
+class CqvWishFilter : public CqvOffsetTestFilter
+{
+public:
+    static constexpr quint32 typeId = NqvFilterTypeId::fromText("twsh");
+    using CqvOffsetTestFilter::CqvOffsetTestFilter;
+    QString pixelTypes;
+    QString colourModes;
+    bool setParameterHelper(const CqvParameterSet& parameters, bool full) override
+    {
+        const QString before = pixelTypes + '|' + colourModes;
+        const bool changed = CqvOffsetTestFilter::setParameterHelper(parameters, full);
+        parameters.getString("TestWishTypes", pixelTypes);
+        parameters.getString("TestWishModes", colourModes);
+        return changed || before != pixelTypes + '|' + colourModes;
+    }
+    void getParameter(CqvParameterSet& parameters) const override
+    {
+        CqvOffsetTestFilter::getParameter(parameters);
+        parameters.setValue("TestWishTypes", pixelTypes);
+        parameters.setValue("TestWishModes", colourModes);
+        if (!pixelTypes.isEmpty()) parameters.setValue("FilterNewPixelType", pixelTypes);
+        if (!colourModes.isEmpty()) parameters.setValue("FilterNewColorMode", colourModes);
+    }
+    bool executeMain(const std::vector<CqvBitmapBase*>&, std::vector<CqvBitmapBase*>&) override
+    {
+        return true;
+    }
+    CqvFilterBase* clone() const override { return cloneWithParameters<CqvWishFilter>(); }
+    quint32 getTypeId() const override { return typeId; }
+};
+} // namespace
+
+TEST_F(ControlTest, PixelTypeAndColourModeWishes)
+{
+    auto& list = CqvSingleton<CqvFilterList>::instance();
+    if (!list.hasFactory(CqvWishFilter::typeId)) list.registerFilter<CqvWishFilter>(CqvWishFilter::typeId);
+    struct Case
+    {
+        const char* types;
+        const char* modes;
+        int pixelType;
+        EqvColorMode mode;
+        bool keepsHeader;
+    };
+    // 4 is 16-bit RGB, 5 16-bit grey; 10 and 0 mean "as the input"; short lists are ignored.
+    const Case cases[] = {
+        {"1 5 ", "1 1 ", 5, EqvColorMode_Gray, false},
+        {"1 10 ", "1 0 ", 4, EqvColorMode_RGB, true},
+        {"0 ", "0 ", 4, EqvColorMode_RGB, true},
+        {"", "1 4 ", 4, EqvColorMode_CMY, true},
+    };
+    for (const Case& c : cases) {
+        CqvControl control("qvControlThread0000");
+        CqvParameterSet wish;
+        wish.setValue("TestWishTypes", c.types);
+        wish.setValue("TestWishModes", c.modes);
+        install(control, {{"qvGamma", CqvWishFilter::typeId, wish}});
+        CqvBitmapBase* input = makeRgb16Bitmap(3, 3);
+        CqvParameterSet header;
+        header.setValue("ExifMake", "Test");
+        input->setParameterSet(header);
+        control.setInputBitmap(input);
+        ASSERT_TRUE(control.executeNewRun()) << c.types << "|" << c.modes;
+        const CqvBitmapBase* output = control.getOutputBitmap(false);
+        EXPECT_EQ(output->getPixelTypeId(), c.pixelType) << c.types << "|" << c.modes;
+        EXPECT_EQ(output->getColorMode(), c.mode) << c.types << "|" << c.modes;
+        // A new pixel type gets a bare bitmap; outputs like the input carry its header entries.
+        EXPECT_EQ(output->getParameterSet().contains("ExifMake"), c.keepsHeader) << c.types << "|" << c.modes;
+    }
+}
+
+TEST_F(ControlTest, InPlaceRewriteNeedsTwoBitmapsForThreeNames)
+{
+    CqvParameterSet inPlace;
+    inPlace.setValue("TestInPlace", true);
+    CqvParameterSet inPlaceOffset = offset(10);
+    inPlaceOffset.setValue("TestInPlace", true);
+    auto filtersFor = [](const CqvParameterSet& first, const CqvParameterSet& second) {
+        CqvFilterSettingsList filters;
+        CqvParameterSet a = first;
+        a.setValue(filterNameKey, "qvGradation");
+        CqvParameterSet b = second;
+        b.setValue(filterNameKey, "qvUSM");
+        filters.emplace_back(int(CqvInvertTestFilter::typeId), a);
+        filters.emplace_back(int(CqvOffsetTestFilter::typeId), b);
+        return filters;
+    };
+    CqvProcessList chain;
+    insertProcessItem(makeDefaultProcessItem("qvGradation"), "+++end+++", chain);
+    insertProcessItem(makeDefaultProcessItem("qvUSM"), "+++end+++", chain);
+    const QString expected = "* * * Process list dump * * * START\n"
+                             "Filter: qvGradation\nInput : InputBitmap00\nOutput: OutputBitmap00\n"
+                             "Filter: qvUSM\nInput : OutputBitmap00\nOutput: OutputBitmap00\n"
+                             "* * * Process list dump * * * END\n";
+
+    // Both in place, and only the second in place, end in the same list.
+    for (const auto& [first, second] :
+        {std::make_pair(inPlace, inPlaceOffset), std::make_pair(CqvParameterSet(), inPlaceOffset)}) {
+        CqvProcessList list = chain;
+        const CqvFilterSettingsList filters = filtersFor(first, second);
+        CqvControl::prepareForInPlaceFiltering(list, filters, false);
+        CqvControl control("qvControlThread0000");
+        control.setProcessListAndFilters(list, filters);
+        EXPECT_EQ(control.dumpProcessList(), expected);
+
+        CqvBitmapBase* input = makeRgb16Bitmap(3, 2);
+        control.setInputBitmap(input);
+        ASSERT_TRUE(control.executeNewRun());
+        const CqvBitmapBase* output = control.getOutputBitmap(false);
+        EXPECT_NE(output, input);
+        EXPECT_EQ(rgb16At(output, 2, 1)[0], 65535 - 2001 + 10);
+        // Only the input and the output exist.
+        QSet<const CqvBitmapBase*> bitmaps {control.getInputBitmap(false), output};
+        EXPECT_EQ(bitmaps.size(), 2);
+    }
+
+    // Not unique names: refused and logged, the list stays.
+    CqvProcessList twice = chain;
+    twice.back().setOutputImages({"qvGradation_OutputBitmap00"}, false);
+    const CqvProcessList before = twice;
+    CqvLogCapture log;
+    CqvControl::prepareForInPlaceFiltering(twice, filtersFor(inPlace, inPlace), false);
+    EXPECT_EQ(twice, before);
+    EXPECT_TRUE(
+        log.lines().contains("qvDebug: CqvControl::prepareForInPlaceFiltering : Warning: Cannot change list, "
+                             "some in- and/or output bitmap names are not unique."));
+}
+
+TEST_F(ControlTest, InstallReadBackInsertRemoveAndCompact)
+{
+    CqvControl control("qvControlThread0000");
+    CqvProcessList list;
+    insertProcessItem(makeDefaultProcessItem("qvGamma"), "+++end+++", list);
+    CqvFilterSettingsList filters;
+    filters.emplace_back(int(CqvOffsetTestFilter::typeId), offset(3)); // no "FilterName"
+    filters.emplace_back(0x7a7a7a7a, CqvParameterSet()); // no such class
+    {
+        CqvLogCapture log;
+        control.setProcessListAndFilters(list, filters);
+        EXPECT_TRUE(log.lines().contains(
+            "qvDebug: CqvControl::setProcessListAndFilters : Error: Could not create filter!"));
+    }
+    EXPECT_EQ(control.getFilterIDs(), QStringList {"Filter00"});
+
+    control.reset();
+    CqvParameterSet noOffset;
+    control.insertFilter(
+        makeDefaultProcessItem("qvUSM"), CqvOffsetTestFilter::typeId, "+++end+++", offset(2));
+    control.insertFilter(makeDefaultProcessItem("qvGamma"), CqvInvertTestFilter::typeId, "qvUSM", noOffset);
+    control.insertFilter(
+        makeDefaultProcessItem("qvSaturation"), CqvOffsetTestFilter::typeId, "qvUSM", noOffset);
+    control.insertFilter(
+        makeDefaultProcessItem("qvMarkErrorsQLR_1"), CqvOffsetTestFilter::typeId, "+++end+++", offset(1));
+    // An existing ID only gets the settings.
+    control.insertFilter(
+        makeDefaultProcessItem("qvUSM"), CqvOffsetTestFilter::typeId, "---begin---", offset(4));
+    EXPECT_EQ(filterOf<CqvOffsetTestFilter>(control, "qvUSM")->offset, 4);
+    EXPECT_EQ(control.getProcessList().size(), 4u);
+
+    control.setInputBitmap(makeRgb16Bitmap(2, 2));
+    ASSERT_TRUE(control.executeNewRun());
+
+    CqvProcessList back;
+    CqvFilterSettingsList backFilters;
+    control.getProcessListAndFilters(back, backFilters, true, false, false);
+    QStringList ids;
+    for (const auto& entry : backFilters) {
+        QString id;
+        entry.second.getString(filterNameKey, id);
+        ids << id;
+    }
+    // In ID order, error marking left out.
+    EXPECT_EQ(ids, (QStringList {"qvGamma", "qvSaturation", "qvUSM"}));
+    EXPECT_FALSE(hasProcessItem("qvMarkErrorsQLR_1", back));
+
+    // Compacting drops the inactive saturation and the error marking, and shares names in place.
+    control.compactProcessList();
+    EXPECT_EQ(control.getFilterIDs(), (QStringList {"qvGamma", "qvUSM"}));
+    EXPECT_EQ(control.dumpProcessList(),
+        "* * * Process list dump * * * START\n"
+        "Filter: qvGamma\nInput : InputBitmap00\nOutput: qvGamma_OutputBitmap00\n"
+        "Filter: qvUSM\nInput : qvGamma_OutputBitmap00\nOutput: OutputBitmap00\n"
+        "* * * Process list dump * * * END\n");
+    control.setInputBitmap(makeRgb16Bitmap(2, 2));
+    ASSERT_TRUE(control.executeNewRun());
+    EXPECT_EQ(rgb16At(control.getOutputBitmap(false), 1, 0)[2], 65535 - 30001 + 4);
+
+    // Removing the first filter makes the next read the input and run again.
+    control.removeFilter("qvGamma");
+    EXPECT_EQ(control.dumpProcessList(),
+        "* * * Process list dump * * * START\n"
+        "Filter: qvUSM\nInput : InputBitmap00\nOutput: OutputBitmap00\n"
+        "* * * Process list dump * * * END\n");
+    EXPECT_TRUE(control.hasWorkToDo());
+    ASSERT_TRUE(control.executeNewRun());
+    EXPECT_EQ(rgb16At(control.getOutputBitmap(false), 1, 0)[2], 30001 + 4);
+
+    control.reset();
+    EXPECT_EQ(control.dumpProcessList(),
+        "* * * Process list dump * * * START\n* * * Process list dump * * * END\n");
+}
+
+TEST_F(ControlTest, ShrinkDropsInactiveFiltersAndKeepsTheChain)
+{
+    CqvProcessList list;
+    CqvFilterSettingsList filters;
+    for (const auto& [id, value] :
+        {std::make_pair("qvGamma", 5), std::make_pair("qvGradation", 0), std::make_pair("qvUSM", 2)}) {
+        insertProcessItem(makeDefaultProcessItem(id), "+++end+++", list);
+        CqvParameterSet settings = offset(value);
+        settings.setValue(filterNameKey, id);
+        filters.emplace_back(int(CqvOffsetTestFilter::typeId), settings);
+    }
+    CqvControl::shrinkProcessListAndFilters(list, filters, false);
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list.back().getInputImages().front(), "qvGamma_OutputBitmap00");
+    EXPECT_EQ(filters.size(), 2u);
+    EXPECT_TRUE(isSingleChain(list));
+}
+
+TEST_F(ControlTest, BlackListedItemPassesItsInputThrough)
+{
+    CqvControl control("qvControlThread0000");
+    install(control,
+        {{"qvGradation", CqvInvertTestFilter::typeId, {}},
+            {"qvUSM", CqvOffsetTestFilter::typeId, offset(9)}});
+    CqvBitmapBase* input = makeRgb16Bitmap(2, 2);
+    control.setInputBitmap(input);
+    ASSERT_TRUE(control.executeNewRun());
+    bool changed = false;
+    ASSERT_TRUE(control.addToBlackList("qvGradation", changed));
+    EXPECT_TRUE(changed);
+    EXPECT_TRUE(control.hasWorkToDo());
+    ASSERT_TRUE(control.executeNewRun());
+    EXPECT_EQ(rgb16At(control.getOutputBitmap(false), 1, 1)[0], 1001 + 9);
+    // The switched-off item's output name refers to the input bitmap itself.
+    control.removeFromBlackList("qvGradation", changed);
+    EXPECT_TRUE(changed);
+    ASSERT_TRUE(control.executeNewRun());
+    EXPECT_EQ(rgb16At(control.getOutputBitmap(false), 1, 1)[0], 65535 - 1001 + 9);
+}
