@@ -115,7 +115,7 @@ void CqvFilterOptions::initDefaults()
     QV_OPTIONS_PER_CALL(QV_OPTION_FIRST)
     if (mInitialised) return;
 
-    QMutexLocker lock(&mSharedMutex);
+    std::lock_guard<std::mutex> lock(mSharedMutex);
     QV_OPTIONS_FIRST_INIT(QV_OPTION_FIRST)
 #undef QV_OPTION_FIRST
     mLabProfile = CqvProfileICM2();
@@ -137,7 +137,7 @@ void CqvFilterOptions::resetToDefaults()
 
     {
         // Plain stores only: no signal is emitted while the mutex is held.
-        QMutexLocker lock(&mSharedMutex);
+        std::lock_guard<std::mutex> lock(mSharedMutex);
 #define QV_OPTION_RESET(Type, Name, Key, First, Reset, Range, Getter) assignOption(mValues.Name, Reset);
         QV_OPTIONS_FIRST_INIT(QV_OPTION_RESET)
 #undef QV_OPTION_RESET

@@ -11,7 +11,6 @@
 #include "Image/qvColorMode.h"
 
 #include <QtCore/QList>
-#include <QtCore/QMutex>
 #include <QtCore/QObject>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -19,6 +18,7 @@
 #include <array>
 #include <initializer_list>
 #include <memory>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -63,7 +63,7 @@ public:
 #define QV_SAC(Type, Name) QV_OWN(Type, Name) \
     Type get##Name() const { return isSACModeActive() ? mValues.SAC##Name : mValues.Name; }
 #define QV_SHARED(Type, Name) \
-    QvOptionGetT<Type> get##Name() const { QMutexLocker lock(&mSharedMutex); return mValues.Name; }
+    QvOptionGetT<Type> get##Name() const { std::lock_guard<std::mutex> lock(mSharedMutex); return mValues.Name; }
 #define QV_OPTION_GETTER(Type, Name, Key, First, Reset, Range, Getter) Getter(Type, Name)
     QV_OPTIONS_ALL(QV_OPTION_GETTER)
 #undef QV_OPTION_GETTER
@@ -376,8 +376,9 @@ private:
 
     bool mInitialised = false;
     // Guards the QV_SHARED options (the RAM budget and the temporary folder), which bitmaps on
-    // worker threads read while the main thread may change them.
-    mutable QMutex mSharedMutex;
+    // worker threads read while the main thread may change them. A standard mutex, so that
+    // thread checkers see it.
+    mutable std::mutex mSharedMutex;
     SqvFilterOptionValues mValues;
     // Scan mode as it was when the reset started; the reset itself clears ScanMode first.
     int mScanModeAtReset = 0;
