@@ -287,6 +287,23 @@ TEST(BitmapBand, SharesRowsAndTranslatesPlace)
     EXPECT_EQ(at(*root, 3, 10)[0], 222);
 }
 
+TEST(BitmapBand, LegalRectBottomInBandRows)
+{
+    auto root = positionBitmap<Gray8>(6, 40, EqvColorMode_Gray);
+    // (root's legal-rect bottom, the band's for rows 10 to 29)
+    const int cases[][2] = {{25, 15}, {8, 0}, {10, 0}, {11, 1}, {100, 20}, {-1, -1}};
+    for (const auto& c : cases) {
+        root->setLegalRectBottom(c[0]);
+        std::unique_ptr<CqvBitmapBase> band(root->getLinkedBlock({0, 10, 6, 30}));
+        ASSERT_TRUE(band);
+        EXPECT_EQ(band->getLegalRectBottom(), c[1]) << c[0];
+        // A band of the band translates again, from the band's own rows.
+        std::unique_ptr<CqvBitmapBase> inner(Bitmap8::castFrom(band.get())->getLinkedBlock({0, 5, 6, 15}));
+        EXPECT_EQ(inner->getLegalRectBottom(), c[1] < 0 ? -1 : std::max(0, std::min(c[1] - 5, 10))) << c[0];
+        EXPECT_EQ(inner->getTotalLinkOffset(), 15);
+    }
+}
+
 TEST(BitmapBand, UnreachableBorderRowsGiveNullAndALogLine)
 {
     auto root = positionBitmap<Gray8>(6, 40, EqvColorMode_Gray);
