@@ -2,8 +2,86 @@
 
 #include "qvTestEnv.h"
 
+#include "Colour/qvProfileICM2.h"
+
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
+
+#include <vector>
+
+namespace {
+void putBig16(QByteArray& b, int at, quint32 v)
+{
+    b[at] = char((v >> 8) & 0xff);
+    b[at + 1] = char(v & 0xff);
+}
+
+// A lookup-table element of two grid points per input, linear curves, filled from the
+// corner function (inputs 0 or 1, outputs 16-bit).
+QByteArray cornerTable(
+    int in, int out, const std::function<std::vector<quint32>(const std::vector<int>&)>& corner)
+{
+    const int corners = 1 << in;
+    QByteArray e(52 + 4 * in + 2 * corners * out + 4 * out, '\0');
+    e[0] = 'm';
+    e[1] = 'f';
+    e[2] = 't';
+    e[3] = '2';
+    e[8] = char(in);
+    e[9] = char(out);
+    e[10] = 2;
+    for (int at : {12, 28, 44}) e[at + 1] = 1; // identity matrix, 1.0 in s15Fixed16
+    putBig16(e, 48, 2);
+    putBig16(e, 50, 2);
+    int at = 52;
+    for (int c = 0; c < in; ++c, at += 4) putBig16(e, at + 2, 0xffff);
+    for (int k = 0; k < corners; ++k) {
+        std::vector<int> inputs(size_t(in), 0);
+        // the first input varies slowest
+        for (int c = 0; c < in; ++c) inputs[size_t(c)] = (k >> (in - 1 - c)) & 1;
+        for (quint32 v : corner(inputs)) {
+            putBig16(e, at, v);
+            at += 2;
+        }
+    }
+    for (int c = 0; c < out; ++c, at += 4) putBig16(e, at + 2, 0xffff);
+    return e;
+}
+
+QByteArray printerProfile(
+    const char* space, const QString& description, const QByteArray& toLab, const QByteArray& fromLab)
+{
+    using NqvIcm::signature;
+    return NqvTestProfiles::rebuild(
+        NqvTestProfiles::readFile(NqvTestProfiles::systemProfile("CineLogCurve.icc")),
+        [space](NqvIcm::SqvIcmHeader& h) {
+            h.deviceClass = signature("prtr");
+            h.colorSpace = NqvIcm::readBig32(reinterpret_cast<const uchar*>(space));
+            h.connectionSpace = signature("Lab ");
+        },
+        {{signature("A2B0"), toLab}, {signature("B2A0"), fromLab},
+            {signature("desc"), CqvProfileICM2::descElement(description)}});
+}
+} // namespace
+
+QByteArray NqvTestProfiles::cmyPrinterProfile(const QString& description)
+{
+    const QByteArray table = CqvProfileICM2::labTableElement(3, 2, 256, 256);
+    return printerProfile("CMY ", description, table, table);
+}
+
+QByteArray NqvTestProfiles::cmykPrinterProfile(const QString& description)
+{
+    const QByteArray toLab = cornerTable(4, 3, [](const std::vector<int>& ink) {
+        const bool noInk = ink[0] + ink[1] + ink[2] + ink[3] == 0;
+        return std::vector<quint32> {noInk ? 0xff00u : 0u, 0x8000u, 0x8000u};
+    });
+    const QByteArray toInk = cornerTable(3, 4, [](const std::vector<int>& lab) {
+        const quint32 ink = lab[0] ? 0u : 0xffffu;
+        return std::vector<quint32> {ink, ink, ink, 0u};
+    });
+    return printerProfile("CMYK", description, toLab, toInk);
+}
 
 QString NqvTestProfiles::systemProfile(const QString& name)
 {

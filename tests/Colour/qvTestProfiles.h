@@ -19,6 +19,11 @@ QList<quint32> tagsOf(const QByteArray& profile);
 // The values that Little CMS's own calculator prints for one input line ("255 255 255")
 // converted with the given options ("-t 1 -i in.icc -o '*Lab'"); empty when it fails.
 QList<double> transiccValues(const QString& input, const QString& options);
+// Printer profiles whose tables are corner grids. CMY: the connection space's Lab passes
+// through unchanged. CMYK: lightness is the light that all four inks let pass, and the
+// separation puts 1 - L into cyan, magenta and yellow and nothing into black.
+QByteArray cmyPrinterProfile(const QString& description);
+QByteArray cmykPrinterProfile(const QString& description);
 QByteArray rebuild(const QByteArray& source, const std::function<void(NqvIcm::SqvIcmHeader&)>& editHeader,
     const QList<QPair<quint32, QByteArray>>& replace = {}, const QList<quint32>& drop = {});
 } // namespace NqvTestProfiles

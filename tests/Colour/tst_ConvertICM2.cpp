@@ -40,18 +40,9 @@ CqvProfileBase labProfile()
     return profile;
 }
 
-// A CMY printer profile whose tables pass the connection space's Lab through unchanged.
 CqvProfileBase cmyProfile()
 {
-    const QByteArray table = CqvProfileICM2::labTableElement(3, 2, 256, 256);
-    const QByteArray bytes
-        = NqvTestProfiles::rebuild(NqvTestProfiles::readFile(systemProfile("CineLogCurve.icc")),
-            [](NqvIcm::SqvIcmHeader& h) {
-                h.deviceClass = signature("prtr");
-                h.colorSpace = signature("CMY ");
-                h.connectionSpace = signature("Lab ");
-            },
-            {{signature("A2B0"), table}, {signature("B2A0"), table}});
+    const QByteArray bytes = NqvTestProfiles::cmyPrinterProfile(QStringLiteral("Three inks"));
     CqvProfileBase profile;
     profile.setFromMemory(bytes.constData(), quint32(bytes.size()));
     return profile;

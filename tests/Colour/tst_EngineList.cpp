@@ -258,10 +258,14 @@ TEST_F(EngineListTest, QueriesSelectByCapabilityAndSpace)
     ASSERT_TRUE(put("display.icc", variant("sRGB.icc", "Display")));
     ASSERT_TRUE(put("grey.icc", variant("Gray.icc", "Grey")));
     ASSERT_TRUE(put("broken.icc", QByteArray("not a profile")));
+    ASSERT_TRUE(put("inks3.icc", NqvTestProfiles::cmyPrinterProfile("Three inks")));
+    ASSERT_TRUE(put("inks4.icc", NqvTestProfiles::cmykPrinterProfile("Four inks")));
     auto list = makeList();
     EXPECT_EQ(descriptionsOf(list->getInputProfiles(0, false)), QStringList {"Scanner"});
     EXPECT_EQ(descriptionsOf(list->getOutputProfiles(3, false)), QStringList {"Printer"});
-    EXPECT_TRUE(list->getOutputProfiles(6, false).empty());
+    // the space is matched exactly, although CMY and CMYK bitmaps go together
+    EXPECT_EQ(descriptionsOf(list->getOutputProfiles(6, false)), QStringList {"Four inks"});
+    EXPECT_EQ(descriptionsOf(list->getOutputProfiles(4, false)), QStringList {"Three inks"});
     EXPECT_EQ(descriptionsOf(list->getBidirectionalProfiles(0, false)), (QStringList {"Display", "Grey"}));
     EXPECT_EQ(descriptionsOf(list->getBidirectionalProfiles(1, false)), QStringList {"Grey"});
 
@@ -277,13 +281,13 @@ TEST_F(EngineListTest, QueriesSelectByCapabilityAndSpace)
     ASSERT_EQ(box.count(), 3);
     EXPECT_EQ(box.itemData(0, Qt::ToolTipRole).toString(), QStringLiteral("old"));
     EXPECT_EQ(box.itemText(2), QStringLiteral("Grey"));
-    EXPECT_EQ(list->fillProfileComboBox(&box, list->getOutputProfiles(0, false), printer.toUpper()), 3);
+    EXPECT_EQ(list->fillProfileComboBox(&box, list->getOutputProfiles(3, false), printer.toUpper()), 3);
     EXPECT_EQ(box.itemData(3).toString(), printer);
 
     list->removeProfile(printer.toUpper());
-    EXPECT_TRUE(list->getOutputProfiles(0, true).empty());
+    EXPECT_TRUE(list->getOutputProfiles(3, true).empty());
     list->reloadProfiles();
-    EXPECT_EQ(list->getOutputProfiles(0, true).size(), 1u);
+    EXPECT_EQ(list->getOutputProfiles(3, true).size(), 1u);
 }
 
 TEST_F(EngineListTest, FoldersReachedTwiceAreReadOnce)

@@ -9,9 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
-#include <vector>
 
 using NqvTestProfiles::systemProfile;
 
@@ -33,64 +31,9 @@ std::unique_ptr<CqvBitmapT<Pixel16>> bitmap16(EqvColorMode mode, const Pixel16& 
     return b;
 }
 
-void putBig16(QByteArray& b, int at, quint32 v)
-{
-    b[at] = char((v >> 8) & 0xff);
-    b[at + 1] = char(v & 0xff);
-}
-
-// A lookup-table element of two grid points per input, linear curves, filled from the
-// corner function (inputs 0 or 1, outputs 16-bit).
-QByteArray cornerTable(
-    int in, int out, const std::function<std::vector<quint32>(const std::vector<int>&)>& corner)
-{
-    const int corners = 1 << in;
-    QByteArray e(52 + 4 * in + 2 * corners * out + 4 * out, '\0');
-    e[0] = 'm';
-    e[1] = 'f';
-    e[2] = 't';
-    e[3] = '2';
-    e[8] = char(in);
-    e[9] = char(out);
-    e[10] = 2;
-    for (int at : {12, 28, 44}) e[at + 1] = 1; // identity matrix, 1.0 in s15Fixed16
-    putBig16(e, 48, 2);
-    putBig16(e, 50, 2);
-    int at = 52;
-    for (int c = 0; c < in; ++c, at += 4) putBig16(e, at + 2, 0xffff);
-    for (int k = 0; k < corners; ++k) {
-        std::vector<int> inputs(size_t(in), 0);
-        // the first input varies slowest
-        for (int c = 0; c < in; ++c) inputs[size_t(c)] = (k >> (in - 1 - c)) & 1;
-        for (quint32 v : corner(inputs)) {
-            putBig16(e, at, v);
-            at += 2;
-        }
-    }
-    for (int c = 0; c < out; ++c, at += 4) putBig16(e, at + 2, 0xffff);
-    return e;
-}
-
-// A CMYK printer profile whose lightness is the light that all four inks let pass, and whose
-// separation puts 1 - L into cyan, magenta and yellow and nothing into black.
 CqvProfileBase cmykProfile()
 {
-    const QByteArray toLab = cornerTable(4, 3, [](const std::vector<int>& ink) {
-        const bool noInk = ink[0] + ink[1] + ink[2] + ink[3] == 0;
-        return std::vector<quint32> {noInk ? 0xff00u : 0u, 0x8000u, 0x8000u};
-    });
-    const QByteArray toInk = cornerTable(3, 4, [](const std::vector<int>& lab) {
-        const quint32 ink = lab[0] ? 0u : 0xffffu;
-        return std::vector<quint32> {ink, ink, ink, 0u};
-    });
-    const QByteArray bytes
-        = NqvTestProfiles::rebuild(NqvTestProfiles::readFile(systemProfile("CineLogCurve.icc")),
-            [](NqvIcm::SqvIcmHeader& h) {
-                h.deviceClass = NqvIcm::signature("prtr");
-                h.colorSpace = NqvIcm::signature("CMYK");
-                h.connectionSpace = NqvIcm::signature("Lab ");
-            },
-            {{NqvIcm::signature("A2B0"), toLab}, {NqvIcm::signature("B2A0"), toInk}});
+    const QByteArray bytes = NqvTestProfiles::cmykPrinterProfile(QStringLiteral("Four inks"));
     CqvProfileICM2 profile;
     profile.setFromMemory(bytes.constData(), quint32(bytes.size()));
     return CqvProfileBase(profile);
