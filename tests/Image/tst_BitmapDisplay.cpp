@@ -1,3 +1,5 @@
+#include "Base/qvFilterOptions.h"
+#include "Image/qvBitmapMemory.h"
 #include "Image/qvBitmapT.h"
 #include "qvTestBitmaps.h"
 #include "qvTestEnv.h"
@@ -308,6 +310,59 @@ TYPED_TEST(BitmapFlipRotateTypes, OrientationThenItsInverseRestores)
             EXPECT_EQ(wrong, 0) << "orientation " << o << " at " << size.width << " x " << size.height;
         }
     }
+}
+
+namespace {
+// The stored fields of the global options, reached the way the options' stand-ins do; never
+// instantiated.
+class CqvOptionFields : public CqvFilterOptions
+{
+public:
+    static SqvFilterOptionValues& of(CqvFilterOptions& options)
+    {
+        return (options.*(&CqvOptionFields::values))();
+    }
+};
+
+// The RAM limit of the global options, set for the life of the object.
+class CqvRamLimit
+{
+public:
+    explicit CqvRamLimit(int mebibytes)
+        : m_limit(CqvOptionFields::of(CqvSingleton<CqvFilterOptions>::instance()).MMFRamLimit),
+          m_saved(m_limit)
+    {
+        m_limit = mebibytes;
+    }
+    ~CqvRamLimit() { m_limit = m_saved; }
+
+private:
+    int& m_limit;
+    const int m_saved;
+};
+} // namespace
+
+// With no RAM budget the rows live in a temporary file, mapped a window at a time: a quarter
+// turn holds a band of source rows at once, across window boundaries, on several threads.
+TEST(BitmapFlipRotate, QuarterTurnOfFileBackedRows)
+{
+    const CqvRamLimit noRam(0);
+    const int width = 1000, height = 2100; // 17 MB of 8-byte pixels: several 8 MiB windows
+    auto b = makeBitmap<RGBA16>(width, height, EqvColorMode_RGB);
+    ASSERT_TRUE(dynamic_cast<const CqvBitmapMM_MMF<RGBA16>*>(b->getMemoryManager().data()));
+    const auto value = [](int x, int y) {
+        return pixelOf<RGBA16>({double(x), double(y), double((x + y) & 0xffff), 7});
+    };
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) pixel(*b, x, y) = value(x, y);
+    ASSERT_TRUE(b->createFlippedRotated(true, false, true));
+    ASSERT_EQ(b->getSize(), CqvSizeT<int>(height, width));
+    // Orientation 7: destination (x', y') takes source (W - 1 - y', H - 1 - x').
+    int wrong = 0;
+    for (int y = 0; y < width; y += 7)
+        for (int x = 0; x < height; x += 3)
+            wrong += pixel(*b, x, y) == value(width - 1 - y, height - 1 - x) ? 0 : 1;
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST(BitmapFlipRotate, QuarterTurnReplacesStorageAndKeepsTheDescription)
