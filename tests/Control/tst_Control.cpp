@@ -553,3 +553,108 @@ TEST_F(ControlTest, BlackListedItemPassesItsInputThrough)
     ASSERT_TRUE(control.executeNewRun());
     EXPECT_EQ(rgb16At(control.getOutputBitmap(false), 1, 1)[0], 65535 - 1001 + 9);
 }
+
+namespace {
+// Radius 2; each output row needs the input rows two above and two below it (within the
+// image). Adds 1 to the red sample of the matching input row and records the output rows of
+// every main phase as (first row in the bitmap, row count).
+class CqvStripTestFilter : public CqvOffsetTestFilter
+{
+public:
+    static constexpr quint32 typeId = NqvFilterTypeId::fromText("tstr");
+    using CqvOffsetTestFilter::CqvOffsetTestFilter;
+    int inputHeight = 0;
+    bool strips = true;
+    QList<QPair<int, int>> passes;
+
+    bool setupForRun(const std::vector<CqvBitmapBase*>& inputs) override
+    {
+        inputHeight = inputs.at(0)->getHeight();
+        return true;
+    }
+    void getInputRowRange(
+        int outputFirstRow, int outputLastRow, int& inputFirstRow, int& inputLastRow) const override
+    {
+        inputFirstRow = qMax(0, outputFirstRow - 2);
+        inputLastRow = qMin(inputHeight, outputLastRow + 2);
+    }
+    bool executeMain(const std::vector<CqvBitmapBase*>& inputs, std::vector<CqvBitmapBase*>& outputs) override
+    {
+        auto* in = CqvRgb16Bitmap::castFrom(inputs.at(0));
+        auto* out = CqvRgb16Bitmap::castFrom(outputs.at(0));
+        const int outOffset = out->getTotalLinkOffset();
+        const int inOffset = in->getTotalLinkOffset();
+        for (int y = 0; y < out->getHeight(); ++y) {
+            const int row = outOffset + y - inOffset;
+            if (row < 0 || row >= in->getHeight()) return false;
+            for (int x = 0; x < out->getWidth(); ++x) {
+                CqvRgb16 p = *in->getPixelRef(x, row);
+                p[0] = static_cast<unsigned short>(p[0] + 1);
+                *out->getPixelRef(x, y) = p;
+            }
+        }
+        passes << qMakePair(outOffset, out->getHeight());
+        return true;
+    }
+    bool supportsStripProcessing() const override { return strips; }
+    int getFilterRadius() const override { return 2; }
+    CqvFilterBase* clone() const override { return cloneWithParameters<CqvStripTestFilter>(); }
+    quint32 getTypeId() const override { return typeId; }
+};
+} // namespace
+
+TEST_F(ControlTest, GrowingInputIsProcessedWhereThePreviousPassStopped)
+{
+    auto& list = CqvSingleton<CqvFilterList>::instance();
+    if (!list.hasFactory(CqvStripTestFilter::typeId))
+        list.registerFilter<CqvStripTestFilter>(CqvStripTestFilter::typeId);
+    CqvControl control("qvControlThread0000");
+    install(control, {{"qvUSM", CqvStripTestFilter::typeId, {}}});
+    auto* filter = filterOf<CqvStripTestFilter>(control, "qvUSM");
+    CqvBitmapBase* input = makeRgb16Bitmap(4, 1000);
+    input->setLegalRectBottom(500);
+    control.setInputBitmap(input);
+
+    // Rows within the radius of the frontier wait; so do the output rows that need them.
+    ASSERT_TRUE(control.executeNewRun());
+    CqvBitmapBase* output = control.getOutputBitmap(false);
+    ASSERT_NE(output, nullptr);
+    EXPECT_EQ(output->getLegalRectBottom(), 496);
+    EXPECT_EQ(filter->passes, (QList<QPair<int, int>> {{0, 496}}));
+
+    // The last rows arrive: the next pass starts at the stored row and reaches the end.
+    input->setLegalRectBottom(1000);
+    control.markInputChanged();
+    ASSERT_TRUE(control.executeNewRun());
+    EXPECT_EQ(filter->passes, (QList<QPair<int, int>> {{0, 496}, {498, 502}}));
+    EXPECT_EQ(rgb16At(output, 3, 999)[0], 3000 + 999 + 1);
+    EXPECT_EQ(rgb16At(output, 3, 498)[0], 3000 + 498 + 1);
+    EXPECT_EQ(output->getLegalRectBottom(), 1000);
+
+    // A new input starts at row 0 again.
+    CqvBitmapBase* next = makeRgb16Bitmap(4, 1000);
+    next->setLegalRectBottom(100);
+    control.setInputBitmap(next);
+    ASSERT_TRUE(control.executeNewRun());
+    EXPECT_EQ(filter->passes.last(), qMakePair(0, 96));
+
+    // Low memory forbids partial inputs; a filter without strips cancels without a line.
+    control.setLowMemoryMode(true);
+    control.markInputChanged();
+    {
+        CqvLogCapture log;
+        EXPECT_FALSE(control.executeNewRun());
+        const QStringList lines = log.lines();
+        EXPECT_TRUE(lines.contains("qvDebug: CqvControl::execute : Error: Invalid input bitmap, legal rect' "
+                                   "mechanism is forbidden!"));
+        EXPECT_TRUE(lines.contains("qvDebug: CqvControl::execute : Warning: No input image available."));
+    }
+    control.setLowMemoryMode(false);
+    filter->strips = false;
+    {
+        CqvLogCapture log;
+        EXPECT_FALSE(control.executeNewRun());
+        EXPECT_TRUE(log.lines().filter("CqvControl::execute").isEmpty())
+            << log.lines().join('\n').toStdString();
+    }
+}
