@@ -127,6 +127,43 @@ TEST(BitmapDisplay, OtherSampleTypes)
     EXPECT_EQ(c->toQImage().pixel(0, 0), qRgba(255, 255, 255, 255));
 }
 
+namespace {
+// A bitmap whose header claims another sample width, as image-file readers leave it.
+template<class P>
+class CqvRelabelledBitmap : public CqvBitmapT<P>
+{
+public:
+    void setHeaderBits(int bits) { this->m_head.setBitsPerChannel(uint8_t(bits)); }
+};
+} // namespace
+
+TEST(BitmapDisplay, HeaderBitsChooseThePath)
+{
+    // 16-bit samples holding 257 times an 8-bit value show that value under an 8-bit header.
+    CqvRelabelledBitmap<RGB16> wide;
+    ASSERT_TRUE(wide.createBitmap(CqvSizeT<int>(1, 1), EqvColorMode_RGB, 0));
+    pixel(wide, 0, 0) = pixelOf<RGB16>({257 * 12, 257 * 200, 257 * 255});
+    wide.setHeaderBits(8);
+    EXPECT_EQ(wide.toQImage().pixel(0, 0), qRgba(12, 200, 255, 255));
+
+    // Float samples under an 8-bit header are taken as 8-bit values: fractions are cut, values
+    // beyond 255 saturate.
+    CqvRelabelledBitmap<F4> floats;
+    ASSERT_TRUE(floats.createBitmap(CqvSizeT<int>(1, 1), EqvColorMode_RGBIR, 0));
+    pixel(floats, 0, 0) = pixelOf<F4>({0.99, 200.7, 300, 128});
+    floats.setHeaderBits(8);
+    EXPECT_EQ(floats.toQImage().pixel(0, 0), qRgba(0, 200, 255, 128));
+
+    // 8-bit RGB shows the same through both paths.
+    CqvRelabelledBitmap<RGBA8> narrow;
+    ASSERT_TRUE(narrow.createBitmap(CqvSizeT<int>(256, 1), EqvColorMode_RGB, 0));
+    for (int x = 0; x < 256; ++x)
+        pixel(narrow, x, 0) = pixelOf<RGBA8>({double(x), double(255 - x), double(x / 2), 0});
+    const QImage eightBit = narrow.toQImage();
+    narrow.setHeaderBits(16);
+    EXPECT_EQ(narrow.toQImage(), eightBit);
+}
+
 TEST(BitmapDisplay, UnsupportedModesGiveOneMessageAndATransparentImage)
 {
     struct Case
