@@ -182,6 +182,8 @@ private:
     CqvRectT<int> getInputRegion(
         const CqvProcessItem& item, const std::vector<CqvBitmapBase*>& inputs, int radius);
     void runFilterPhases(CqvFilterBase& filter, SqvItemBitmaps& bitmaps);
+    // True when the main phase ran in strips on the worker threads; false when it is not split
+    // (or could not be, with the cancel flag set).
     bool executeMainInParallel(CqvFilterBase& filter, SqvItemBitmaps& bitmaps);
     void passThroughItem(const CqvProcessItem& item);
     bool relinkBlackListedOutputs(const CqvProcessItem& item);

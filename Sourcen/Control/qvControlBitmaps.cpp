@@ -199,8 +199,13 @@ bool CqvControl::executeMainInParallel(CqvFilterBase& filter, SqvItemBitmaps& bi
     for (int j = 0; j < n; ++j) {
         CqvFilterBase* clone = NqvFilterPhase::clone(filter);
         if (!clone) {
-            // The failed clone set the cancel flag; the run ends after this item.
-            return true;
+            // A clone that threw has set the cancel flag already; one that came back empty
+            // ends the run here. The caller then skips the main phase.
+            if (!m_cancelled.load())
+                fail(QStringLiteral(
+                    "CqvControl::execute : Error: Could not clone filter \"%1\" for a parallel pass!")
+                         .arg(filter.typeIdToText()));
+            return false;
         }
         clones.emplace_back(clone);
     }

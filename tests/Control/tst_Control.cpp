@@ -658,3 +658,18 @@ TEST_F(ControlTest, GrowingInputIsProcessedWhereThePreviousPassStopped)
             << log.lines().join('\n').toStdString();
     }
 }
+
+TEST_F(ControlTest, RunsOnAnyThreadOfItsOwner)
+{
+    // The colour server runs controls on its own threads, without the task control.
+    CqvControl control("hotFolderControl");
+    install(control, {{"qvUSM", CqvOffsetTestFilter::typeId, offset(2)}});
+    control.setInputBitmap(makeRgb16Bitmap(3, 3));
+    bool ok = false;
+    QThread* owner = QThread::create([&] { ok = control.executeNewRun(); });
+    owner->start();
+    ASSERT_TRUE(owner->wait(20000));
+    delete owner;
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(rgb16At(control.getOutputBitmap(false), 2, 2)[2], 30002 + 2);
+}

@@ -1,5 +1,6 @@
 #include "Control/qvControl.h"
 #include "Control/qvFilterList.h"
+#include "Control/qvFilterThread.h"
 #include "Control/qvTaskControl.h"
 #include "qvLogCapture.h"
 #include "qvPixelTestFilters.h"
@@ -240,4 +241,47 @@ TEST(MainThread, NamingEnablesTheTaskControl)
     EXPECT_EQ(QThread::currentThread()->objectName(), "qvMainThread");
     EXPECT_TRUE(log.lines().contains(
         "qvDebug: main: Warning: Main thread already had the Qt object name \"earlier\"."));
+}
+
+TEST_F(TaskControlTest, DeactivatedRunFailsAndTheNextStartClearsTheCancel)
+{
+    const std::string name = makeControl(CqvBlockingTestFilter::typeId);
+    CqvControl* control = tasks.getControlByID(name);
+    QList<bool> results;
+    QObject::connect(control, &CqvControl::signalFinished, [&results](bool ok) { results << ok; });
+    ASSERT_TRUE(tasks.execute(name));
+    ASSERT_TRUE(waitUntil([] { return blockEntered == 1; }));
+    tasks.deactivate(name);
+    blockGate.release(1);
+    ASSERT_TRUE(waitUntil([&] { return !tasks.isRunning(name); }));
+    EXPECT_EQ(results, QList<bool> {false});
+    EXPECT_TRUE(control->isCancelled());
+    EXPECT_TRUE(control->hasWorkToDo());
+
+    blockGate.release(1);
+    ASSERT_TRUE(tasks.execute(name, true));
+    EXPECT_EQ(results, (QList<bool> {false, true}));
+    EXPECT_EQ(blockEntered, 2);
+}
+
+TEST(ThreadWait, BoundReachedIsLoggedAndTheWaitGoesOn)
+{
+    QSemaphore release;
+    QThread* thread = QThread::create([&release] { release.acquire(); });
+    thread->setObjectName("qvSlowThread");
+    thread->start();
+    QThread* releaser = QThread::create([&release] {
+        QThread::msleep(150);
+        release.release();
+    });
+    releaser->start();
+    CqvLogCapture log;
+    EXPECT_FALSE(NqvThreadWait::waitForEnd(*thread, "Test::wait", 20));
+    EXPECT_TRUE(thread->isFinished());
+    EXPECT_TRUE(log.lines().contains(
+        "qvDebug: Test::wait : Warning: Thread \"qvSlowThread\" still runs after 20 ms; waiting on."))
+        << log.lines().join('\n').toStdString();
+    EXPECT_TRUE(NqvThreadWait::waitForEnd(*releaser, "Test::wait", 20000));
+    delete thread;
+    delete releaser;
 }
