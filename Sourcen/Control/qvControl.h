@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/qvActionModes.h"
 #include "Base/qvParameterSet.h"
 #include "Control/qvObjectControl.h"
 #include "Control/qvProcessItem.h"
@@ -139,6 +140,20 @@ public:
     void removeFromBlackList(const QString& controlId, bool& changed);
     void clearBlackList();
     QStringList getBlackList() const;
+
+    // ---- questions about the filters; asked while the control is idle, without locks ----
+    // The filter's parameters; for a level other than -1 the filter sees "settingLevelAware".
+    CqvParameterSet getFilterParameter(const QString& controlId, int level) const;
+    bool hasFilterDefaults(const QString& controlId, int level) const;
+    // False for a missing or black-listed filter; a level-aware filter answers for the level.
+    bool isFilterChangeImage(const QString& controlId, int level) const;
+    bool isFilterActiveForLevel(const QString& controlId, int level) const;
+    bool isFilterLevelActive(const QString& controlId, int level) const;
+    // The largest border any filter that is not black-listed may need; -1 when one cannot tell.
+    qint32 getActiveMaxFilterRadiusMax() const;
+    // Whether the filters allow switching a stored frame to the scan colour mode or film type.
+    bool filtersAllowColorModeAction(EqvActionCMode mode) const;
+    bool filtersAllowPosNegAction(EqvActionPosNeg posNeg) const;
 
 signals:
     void signalFinished(bool ok);
