@@ -24,6 +24,7 @@ struct SqvPixelFilterStats
     std::atomic<int> mains {0};
     std::atomic<int> mainRows {0};
     std::atomic<bool> mainOffControlThread {false};
+    std::atomic<int> lastInputCount {0};
 };
 
 // A 16-bit RGB filter that maps every pixel on its own. Its switches are parameters, so that
@@ -91,6 +92,7 @@ public:
             }
         }
         if (stats) {
+            stats->lastInputCount = int(inputs.size());
             ++stats->mains;
             stats->mainRows += out->getHeight();
             if (QThread::currentThread()->objectName().contains(QLatin1String("_Filter")))

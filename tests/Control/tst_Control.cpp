@@ -5,6 +5,7 @@
 #include "qvPixelTestFilters.h"
 #include "qvTestFilter.h"
 
+#include <QtCore/QMutexLocker>
 #include <QtCore/QSet>
 
 #include <gtest/gtest.h>
@@ -282,6 +283,8 @@ TEST_F(ControlTest, OutputBitmapsFollowTheFilterAndAreReused)
     larger.setValue("TestNewWidth", 7);
     larger.setValue("TestNewHeight", 3);
     install(control, {{"qvScaling", CqvOffsetTestFilter::typeId, larger}});
+    Signals s;
+    record(control, s);
     CqvBitmapBase* input = makeRgb16Bitmap(4, 5);
     input->setResolution({300.0, 300.0});
     CqvParameterSet header;
@@ -292,6 +295,10 @@ TEST_F(ControlTest, OutputBitmapsFollowTheFilterAndAreReused)
     CqvBitmapBase* output = control.getOutputBitmap(false);
     ASSERT_NE(output, nullptr);
     EXPECT_EQ(output->getSize(), CqvSizeT<int>(7, 3));
+    // A list of the scaling step alone runs without processing-state signals.
+    EXPECT_TRUE(s.processing.isEmpty());
+    EXPECT_TRUE(s.begins.isEmpty());
+    EXPECT_EQ(s.filters, QStringList {"toff"});
     EXPECT_EQ(output->getPixelTypeId(), input->getPixelTypeId());
 
     // Same wishes: the same bitmap; a size entry of 0 x 0 means the input's size.
@@ -672,4 +679,48 @@ TEST_F(ControlTest, RunsOnAnyThreadOfItsOwner)
     delete owner;
     EXPECT_TRUE(ok);
     EXPECT_EQ(rgb16At(control.getOutputBitmap(false), 2, 2)[2], 30002 + 2);
+}
+
+TEST_F(ControlTest, OptionalLastInputsAndPostProcessingMode)
+{
+    CqvControl control("qvControlThread0000");
+    install(control,
+        {{"qvGamma", CqvInvertTestFilter::typeId, {}}, {"qvUSM", CqvOffsetTestFilter::typeId, offset(1)}});
+    SqvPixelFilterStats stats;
+    filterOf<CqvPixelTestFilter>(control, "qvGamma")->stats = &stats;
+    CqvProcessItem item = makeDefaultProcessItem("qvGamma");
+    item.setInputImages({"InputBitmap00", CqvControl::inputIRName}, false);
+    control.setItemInputs(item);
+    control.setInputBitmap(makeRgb16Bitmap(2, 2));
+
+    // The missing infrared input is the item's last one: the filter gets one input fewer.
+    ASSERT_TRUE(control.executeNewRun());
+    EXPECT_EQ(stats.lastInputCount, 1);
+    control.setInputBitmapIR(makeRgb16Bitmap(2, 2));
+    ASSERT_TRUE(control.executeNewRun());
+    EXPECT_EQ(stats.lastInputCount, 2);
+
+    // In post-processing mode the intermediate bitmap goes once its reader has run.
+    control.setPostProcessingMode(true);
+    control.markInputChanged();
+    ASSERT_TRUE(control.executeNewRun());
+    QMutexLocker lock(&control.bitmapLock());
+    EXPECT_EQ(control.getNamedBitmap("qvGamma_OutputBitmap00", false), nullptr);
+    EXPECT_NE(control.getNamedBitmap("OutputBitmap00", false), nullptr);
+    EXPECT_NE(control.getNamedBitmap(CqvControl::inputIRName, false), nullptr);
+}
+
+TEST_F(ControlTest, MissingFirstInputEndsTheRun)
+{
+    CqvControl control("qvControlThread0000");
+    install(control, {{"qvGamma", CqvInvertTestFilter::typeId, {}}});
+    CqvProcessItem item = makeDefaultProcessItem("qvGamma");
+    item.setInputImages({CqvControl::inputIRName, "InputBitmap00"}, false);
+    control.setItemInputs(item);
+    control.setInputBitmap(makeRgb16Bitmap(2, 2));
+    CqvLogCapture log;
+    EXPECT_FALSE(control.executeNewRun());
+    EXPECT_TRUE(log.lines().contains(
+        "qvDebug: CqvControl::execute : Error: No such input image name: InputBitmapIR00OptionalLastIn"))
+        << log.lines().join('\n').toStdString();
 }
