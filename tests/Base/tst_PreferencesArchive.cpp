@@ -1,0 +1,291 @@
+#include "../Image/qvTestLog.h"
+#include "Base/qvFilterOptions.h"
+#include "Base/qvPreferencesLoader.h"
+#include "Base/qvPreferencesSaver.h"
+#include "Base/qvSystem.h"
+#include "Base/qvXmlParameterSet.h"
+#include "qvTestEnv.h"
+
+#include <QtCore/QBuffer>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/private/qzipwriter_p.h>
+#include <gtest/gtest.h>
+
+namespace {
+// Reaches the stored scanner names of the one options instance, as the other tests do.
+class CqvOptionValues : public CqvFilterOptions
+{
+public:
+    static SqvFilterOptionValues& of(CqvFilterOptions& options)
+    {
+        return (options.*(&CqvOptionValues::values))();
+    }
+};
+
+void setScanner(const QString& vendor, const QString& model)
+{
+    SqvFilterOptionValues& values = CqvOptionValues::of(CqvSingleton<CqvFilterOptions>::instance());
+    values.ScannerVendorName = vendor;
+    values.ScannerModelName = model;
+}
+
+QString prefsFolder()
+{
+    return NqvSystem::getFolderPath(NqvSystem::kFolderPrefs).mid(5);
+}
+
+void writeFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(content);
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+QByteArray informationFile(int scannerId)
+{
+    CqvParameterSet set;
+    set.setValue("ScannerID", scannerId);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    writeParameterSet(buffer, set);
+    return buffer.data();
+}
+
+// A loader that answers for the user and records what it was told.
+class CqvTestLoader : public CqvPreferencesLoader
+{
+public:
+    CqvTestLoader(const QString& archive, int scannerId, bool confirm)
+        : CqvPreferencesLoader(archive, scannerId), mConfirm(confirm)
+    { }
+    QStringList messages;
+    int confirmations = 0;
+
+protected:
+    bool confirmOverwrite() override
+    {
+        ++confirmations;
+        return mConfirm;
+    }
+    void showInformation(const QString& text) override { messages << text; }
+
+private:
+    bool mConfirm;
+};
+
+const int kScanner = 0x80258;
+const QString kNotSupported = "This preferences are not supported for this version.";
+const QString kLoaded = "Preferences loaded successfully.";
+const QString kFailed = "Preferences could not be loaded.";
+
+// Each test starts with an empty preferences folder of scanner "Vendor Model".
+class PreferencesArchive : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QDir(prefsFolder()).removeRecursively();
+        QDir().mkpath(prefsFolder());
+        setScanner("Vendor", "Model");
+        ASSERT_TRUE(work.isValid());
+    }
+    void TearDown() override { setScanner("", ""); }
+
+    QString prefs(const QString& name) const { return prefsFolder() + "/" + name; }
+    QStringList prefsEntries() const
+    {
+        return QDir(prefsFolder())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    }
+    QTemporaryDir work;
+};
+
+TEST_F(PreferencesArchive, ExportListsInformationFileAndTheScannersFilesOnly)
+{
+    writeFile(prefs("Options(Vendor Model).xml"), "options");
+    writeFile(prefs("FrameSettingsR(Vendor Model).xml"), "frames");
+    writeFile(prefs("Prefs.db"), "database");
+    writeFile(prefs("Vendor Model Prefs.xml"), "prefs in the name");
+    writeFile(prefs("Options(Other Scanner).xml"), "another scanner");
+    QDir().mkpath(prefs("Vendor Model folder"));
+    const qint64 logStart = processLogText().size();
+
+    const QString archive = work.filePath("export.zip");
+    ASSERT_TRUE(CqvPreferencesSaver(archive, kScanner).savePreferences());
+
+    QString listing;
+    ASSERT_EQ(NqvTestEnv::runTool("unzip", {"-Z1", archive}, &listing), 0);
+    EXPECT_EQ(listing.split('\n', Qt::SkipEmptyParts),
+        QStringList({"Velmora Prefs Information.xml", "FrameSettingsR(Vendor Model).xml",
+            "Options(Vendor Model).xml"}));
+    QString information;
+    ASSERT_EQ(
+        NqvTestEnv::runTool("unzip", {"-p", archive, "Velmora Prefs Information.xml"}, &information), 0);
+    EXPECT_TRUE(information.contains("524888%20")) << information.toStdString();
+    QString frames;
+    NqvTestEnv::runTool("unzip", {"-p", archive, "FrameSettingsR(Vendor Model).xml"}, &frames);
+    EXPECT_EQ(frames, "frames");
+    // The folder is logged and left out; nothing is left behind in the preferences folder.
+    EXPECT_TRUE(processLogText().mid(logStart).contains("qvDebug: qvPreferencesSaver: zipPrefs: "));
+    EXPECT_FALSE(QFile::exists(prefs("Velmora Prefs Information.xml")));
+}
+
+TEST_F(PreferencesArchive, ExportIntoAMissingFolderFailsAndWritesNothing)
+{
+    writeFile(prefs("Options(Vendor Model).xml"), "options");
+    const QString archive = work.filePath("no such folder/export.zip");
+    EXPECT_FALSE(CqvPreferencesSaver(archive, kScanner).savePreferences());
+    EXPECT_FALSE(QFile::exists(archive));
+}
+
+TEST_F(PreferencesArchive, ImportRestoresTheExportedFiles)
+{
+    writeFile(prefs("Options(Vendor Model).xml"), "exported options");
+    writeFile(prefs("Masks(Vendor Model).xml"), "exported masks");
+    const QString archive = work.filePath("export.zip");
+    ASSERT_TRUE(CqvPreferencesSaver(archive, kScanner).savePreferences());
+
+    // A fresh profile: the options changed, the masks gone.
+    writeFile(prefs("Options(Vendor Model).xml"), "changed options");
+    QFile::remove(prefs("Masks(Vendor Model).xml"));
+
+    CqvTestLoader loader(archive, kScanner, true);
+    EXPECT_TRUE(loader.loadPreferences());
+    EXPECT_EQ(loader.messages, QStringList({kLoaded}));
+    EXPECT_EQ(readFile(prefs("Options(Vendor Model).xml")), "exported options");
+    EXPECT_EQ(readFile(prefs("Masks(Vendor Model).xml")), "exported masks");
+    EXPECT_EQ(prefsEntries(), QStringList({"Masks(Vendor Model).xml", "Options(Vendor Model).xml"}));
+}
+
+TEST_F(PreferencesArchive, RefusedOrDeclinedImportChangesNothing)
+{
+    writeFile(prefs("Options(Vendor Model).xml"), "exported");
+    const QString archive = work.filePath("export.zip");
+    ASSERT_TRUE(CqvPreferencesSaver(archive, kScanner).savePreferences());
+    writeFile(prefs("Options(Vendor Model).xml"), "current");
+    writeFile(work.filePath("garbage.zip"), "this is no zip archive");
+    QZipWriter withoutInformation(work.filePath("noinfo.zip"));
+    withoutInformation.addFile("Options(Vendor Model).xml", "from an archive without information");
+    withoutInformation.close();
+
+    struct Case
+    {
+        const char* what;
+        QString archive;
+        int scannerId;
+        bool confirm;
+        QStringList messages;
+        int confirmations;
+    };
+    const Case cases[] = {
+        {"another scanner", archive, kScanner + 1, true, {kNotSupported}, 0},
+        {"declined", archive, kScanner, false, {}, 1},
+        {"not a zip", work.filePath("garbage.zip"), kScanner, true, {kNotSupported}, 0},
+        {"missing archive", work.filePath("missing.zip"), kScanner, true, {kNotSupported}, 0},
+        {"no information file", work.filePath("noinfo.zip"), kScanner, true, {kNotSupported}, 0},
+    };
+    for (const Case& c : cases) {
+        CqvTestLoader loader(c.archive, c.scannerId, c.confirm);
+        EXPECT_FALSE(loader.loadPreferences()) << c.what;
+        EXPECT_EQ(loader.messages, c.messages) << c.what;
+        EXPECT_EQ(loader.confirmations, c.confirmations) << c.what;
+        EXPECT_EQ(readFile(prefs("Options(Vendor Model).xml")), "current") << c.what;
+        EXPECT_EQ(prefsEntries(), QStringList({"Options(Vendor Model).xml"})) << c.what;
+    }
+}
+
+// An archive is outside input: entries that would land outside the preferences folder, links,
+// the preferences database and files that no export of this scanner writes are not taken.
+TEST_F(PreferencesArchive, HostileEntriesNeverLeaveOrReplaceBeyondTheExport)
+{
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    writeFile(prefs("Prefs.db"), "the real database");
+    writeFile(prefs("Options(Other Scanner).xml"), "another scanner's options");
+
+    const QString archive = work.filePath("hostile.zip");
+    {
+        QZipWriter zip(archive);
+        zip.addFile("Velmora Prefs Information.xml", informationFile(kScanner));
+        zip.addFile("../Options(Vendor Model).xml", "escape upwards");
+        zip.addFile("../../Options(Vendor Model).xml", "escape further");
+        zip.addFile(outside.filePath("Options(Vendor Model).xml"), "absolute path");
+        zip.addFile("sub/Masks(Vendor Model).xml", "in a folder");
+        zip.addFile("..\\Masks(Vendor Model).xml", "backslash escape");
+        zip.addFile(".Options(Vendor Model).xml", "hidden");
+        zip.addFile("Prefs.db", "replaced database");
+        zip.addFile("Options(Other Scanner).xml", "replaced other scanner");
+        zip.addSymLink("Options(Vendor Model).xml", outside.filePath("target.xml"));
+        zip.addFile("FrameSettingsR(Vendor Model).xml", "the one good file");
+        zip.close();
+        ASSERT_EQ(zip.status(), QZipWriter::NoError);
+    }
+
+    CqvTestLoader loader(archive, kScanner, true);
+    EXPECT_TRUE(loader.loadPreferences());
+    EXPECT_EQ(loader.messages, QStringList({kLoaded}));
+    EXPECT_EQ(prefsEntries(),
+        QStringList({"FrameSettingsR(Vendor Model).xml", "Options(Other Scanner).xml", "Prefs.db"}));
+    EXPECT_EQ(readFile(prefs("FrameSettingsR(Vendor Model).xml")), "the one good file");
+    EXPECT_EQ(readFile(prefs("Prefs.db")), "the real database");
+    EXPECT_EQ(readFile(prefs("Options(Other Scanner).xml")), "another scanner's options");
+    EXPECT_TRUE(
+        QDir(outside.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+    const QDir parent(prefsFolder() + "/..");
+    EXPECT_FALSE(parent.exists("Options(Vendor Model).xml"));
+    EXPECT_FALSE(parent.exists("Masks(Vendor Model).xml"));
+    EXPECT_FALSE(QDir(prefsFolder() + "/../..").exists("Options(Vendor Model).xml"));
+}
+
+TEST_F(PreferencesArchive, FailedCopyIsReportedAndReplacesNothing)
+{
+    writeFile(prefs("Options(Vendor Model).xml"), "exported options");
+    writeFile(prefs("Masks(Vendor Model).xml"), "exported masks");
+    const QString archive = work.filePath("export.zip");
+    ASSERT_TRUE(CqvPreferencesSaver(archive, kScanner).savePreferences());
+    writeFile(prefs("Options(Vendor Model).xml"), "current options");
+    // A folder where the masks file should go cannot be replaced (not even by root).
+    QFile::remove(prefs("Masks(Vendor Model).xml"));
+    ASSERT_TRUE(QDir().mkpath(prefs("Masks(Vendor Model).xml")));
+
+    CqvTestLoader loader(archive, kScanner, true);
+    EXPECT_FALSE(loader.loadPreferences());
+    EXPECT_EQ(loader.messages, QStringList({kFailed}));
+    EXPECT_EQ(readFile(prefs("Options(Vendor Model).xml")), "current options");
+}
+
+TEST(PreferencesArchiveFilter, ScannerFilterByIdentifierAndVendor)
+{
+    struct Case
+    {
+        int scannerId;
+        const char* vendor;
+        const char* model;
+        const char* filter;
+    };
+    const Case cases[] = {
+        {0x2D1388, "Braun", "FS120", "Braun FS120"},
+        {0x2D1388, "Reflecta", "MF5000", "Reflecta MF 5000"},
+        {0x2D1388, "PIE", "PF120", "PIE PF120"},
+        {0x2D1388, "Other", "Name", "Other Name"},
+        {0x2D1C55, "Any", "Thing", "Multiple Frame Scanner"},
+        {0x1A0032, "Nikon", "LS-50 ED", "Nikon LS-50"},
+        {0x1A2328, "Nikon", "LS-9000 ED", "Nikon LS-9000"},
+        {0x80258, "Vendor", "", "Vendor "},
+    };
+    for (const Case& c : cases) {
+        setScanner(c.vendor, c.model);
+        EXPECT_EQ(CqvPreferencesSaver(QString(), c.scannerId).getScannerFilter(), QString(c.filter))
+            << c.filter;
+    }
+    setScanner("", "");
+}
+} // namespace
