@@ -536,7 +536,9 @@ void CqvControl::releaseUnusedBitmaps(CqvProcessList::const_iterator item)
 
 void CqvControl::copyInputToOutput(CqvBitmapBase* input, CqvBitmapBase* output)
 {
-    if (output) return;
+    // An output left from an earlier, longer list is not the result of an empty one: the
+    // input takes its name (the old bitmap goes with its last name).
+    if (output == input) return;
     m_bitmaps.set(CqvQString(outputName), input, true);
 }
 

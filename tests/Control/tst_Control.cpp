@@ -202,6 +202,14 @@ TEST_F(ControlTest, EmptyListAndMissingInput)
     EXPECT_EQ(control.getInputBitmap(false), input);
     EXPECT_EQ(s.finished, (QList<bool> {false, true}));
 
+    // Emptied after a run, a list gives the input again, not the old result.
+    install(control, {{"qvGamma", CqvInvertTestFilter::typeId, {}}});
+    ASSERT_TRUE(control.executeNewRun());
+    EXPECT_NE(control.getOutputBitmap(false), input);
+    control.setProcessListAndFilters({}, {});
+    ASSERT_TRUE(control.executeNewRun());
+    EXPECT_EQ(control.getOutputBitmap(false), input);
+
     // Handing the output over leaves the input under its own name.
     EXPECT_EQ(control.getOutputBitmap(true), input);
     EXPECT_EQ(control.getInputBitmap(false), nullptr);
