@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Base/qvActionModes.h"
+#include "Base/qvDockWidgetStates.h"
 #include "Base/qvFilterOptionsTables.h"
 #include "Base/qvFilterOptionsTypes.h"
 #include "Base/qvParameterSet.h"
@@ -314,9 +315,98 @@ public:
     }
     bool checkSACSettings(QString& errorText);
 
+    // ---- Single-archive-command setters (qvFilterOptionsSingleArchive.cpp) ----------------
+    // Each validates its argument, falls back and logs one line as the general setters do.
+    bool setSACName(const QString& name);
+    bool setSACPath(const QString& path);
+    bool setSACResValue(double resolution);
+    void setSACSizeConstraint(int constraint);
+    void setSACSizeConstraintValue(double value);
+    void setSACOutputSizeUnitDimension(int unit);
+    void setSACOutputSizeUnitFromLanguage(int language);
+    void setSACPosNegMode(int mode);
+    void setSACActionCMode(int mode);
+    void setSACHighresPrescanFactor(int factor);
+    void setSACJPEGQuality(int quality);
+    void setSACJPEGFormatWithChecks(int format);
+    void setSACJPEG2000LossyOptionWithChecks(int option);
+    void setSACJPEG2000LossyQualityWithChecks(int quality);
+    void setSACJPEG2000LossyRatioWithChecks(int ratio);
+    void setSACJPEG2000LossySizeWithChecks(int size);
+    void setSACFrameSetting(const QString& frameSetting);
+    void setSACDataBaseDeleteDuration(int days);
+    void setSACTask(const QString& name, const QString& path, int imageFormat, int posNegMode, int cMode,
+        double resolution, double scale, bool deepstack);
+    // The JPEG and JPEG 2000 rules shared by the general setters and their single-archive
+    // copies: the value when it is in range, else the fallback with the rule's log line.
+    enum EqvJpegRule
+    {
+        EqvJpegRule_Format,
+        EqvJpegRule_J2kLossyOption,
+        EqvJpegRule_J2kLossyQuality,
+        EqvJpegRule_J2kLossyRatio,
+        EqvJpegRule_J2kLossySize
+    };
+    static int validatedJpegValue(EqvJpegRule rule, int value);
+    // The password of the mode. Only these two touch the stored form: setSACPassword stores a
+    // new salted form (an empty password removes it) and verifySACPassword checks a password,
+    // replacing an outdated stored form after a successful check.
+    void setSACPassword(const QString& password);
+    bool verifySACPassword(const QString& password);
+    // Refusals append their reason to errorText; nothing is stored then.
+    bool changeSACPassword(
+        const QString& newPassword, const QString& confirmation, const QString& oldPassword, QString& errorText);
+
     // Stores the internal working profile (a path, optionally with "file:") and runs the
     // cascade of signals that keeps the previews and colour conversions up to date.
     void setCMSInternalProfile(const QString& path);
+
+    // ---- Per-scanner names and persistence (qvFilterOptionsPersistence.cpp) ---------------
+    QString getCurrentScannerKeyName() const;
+    QString getImportScannerKeyName() const;
+    QString getScannerDisplayName() const;
+    QString getScannerVendorAndModel() const;
+    QString getScannerNamePart() const;
+    QString getFrameSettingsFileNameXML() const;
+    QString getFrameSettingsFilePath() const;
+    QString getPreviewFileName(bool zoom) const;
+    QString getPreviewFilePath(bool zoom) const;
+    QString getMasksFileName() const;
+    QString getOptionsFileName() const;
+    QString getScanDimensionsFileName() const;
+    QStringList getFrameSettingsNames() const;
+    QString getStandardInputProfileName(bool transparency, bool kodachrome) const;
+    // Only while LogIT8 is set; false when no folder was made.
+    bool createIT8LogDirectory();
+
+    // Writes the options file, the selective-colour presets and the user's preset files, each
+    // atomically; false when any of them could not be written (each failure is logged).
+    bool saveOptions();
+    // Defaults, then factory presets, the options file and the user presets merged over them.
+    void loadOptions();
+    void writeOptionsToParameterSet(CqvParameterSet& set);
+    // The preset set that a filter's control identifier selects; none (logged) for others.
+    CqvParameterSet* getFilterParameterSet(const QString& controlId);
+    // A preset name is a plain file name in the jobs folder; other names are logged and refused.
+    bool loadPersistentDialogPreset(const QString& presetName);
+    bool savePersistentDialogPreset(const QString& presetName);
+    bool loadPreferencesArchive(const QString& zipFilePath, int scannerId);
+    CqvDockWidgetStates& getDockWidgetStates()
+    {
+        return mDockWidgetStates;
+    }
+    // The folders of the option files, without "file:".
+    static QString userPrefsFolder();
+    static QString factoryPrefsFolder();
+    static QString dialogPresetsFolder();
+    static const char* presetFileName(EqvOptionsPresetSet which);
+
+private:
+    // Carries a stored options set into the options, row by row over the option tables.
+    void applyStoredOptions(const CqvParameterSet& set);
+    QString presetFilePath(const QString& folder, EqvOptionsPresetSet which) const;
+
+    CqvDockWidgetStates mDockWidgetStates;
 
 signals:
     void signalCMSInputMatchChanged(EqvCMSInputMatch match, CqvProfileBase inputProfile,

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Base/qvDialogItemState.h"
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+// The saved layout of the dock dialogs: one state record per dialog, in insertion order (names
+// need not be unique; lookups take the first match), and the names of the open dialogs in the
+// order they were opened. The global options keep the layout of the current persistent dialog
+// preset in one; the dock containers of the scanning module derive from it.
+class CqvDockWidgetStates
+{
+public:
+    CqvDockWidgetStates() = default;
+    CqvDockWidgetStates(const CqvDockWidgetStates&) = default;
+    CqvDockWidgetStates& operator=(const CqvDockWidgetStates&) = default;
+    // Empties the open-dialog list, then the state list.
+    virtual void clear();
+    virtual ~CqvDockWidgetStates();
+
+    const QList<SqvDialogItemState>& getStates() const { return mStates; }
+    void setStates(const QList<SqvDialogItemState>& states);
+    const QStringList& getOpenDialogNames() const { return mOpenDialogNames; }
+    void setOpenDialogNames(const QStringList& names);
+    // The first record of that name (case-sensitive), or the end of the state list.
+    QList<SqvDialogItemState>::const_iterator findState(const QString& name) const;
+
+private:
+    QList<SqvDialogItemState> mStates;
+    QStringList mOpenDialogNames;
+};

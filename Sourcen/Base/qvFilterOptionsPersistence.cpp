@@ -1,0 +1,461 @@
+// The per-scanner names of CqvFilterOptions and the option and preset files.
+
+#include "Base/qvFilterOptions.h"
+
+#include "Base/qvLogFile.h"
+#include "Base/qvPreferencesLoader.h"
+#include "Base/qvQString.h"
+#include "Base/qvScannerKeyNames.h"
+#include "Base/qvSystem.h"
+#include "Base/qvXmlParameterSet.h"
+
+#include <QtCore/QBuffer>
+#include <QtCore/QFile>
+#include <QtCore/QSaveFile>
+
+#include <cmath>
+#include <type_traits>
+
+namespace {
+const char* const kSCCPresetsFile = "SCCPresets.xml";
+const char* const kSCCPresetsKey = "SCCPresets";
+const char* const kDialogsListKey = "PersistentDialogsList";
+
+// The preset files in the order of EqvOptionsPresetSet, with the control identifiers of the
+// filters whose presets they hold (compared case-sensitively, in this order).
+struct SqvPresetFile
+{
+    const char* fileName; // nullptr: the scanner's scan-dimension file
+    const char* controlId; // nullptr: no filter asks for it
+    bool byPrefix;
+};
+const SqvPresetFile kPresetFiles[EqvPresetSet_Count] = {
+    {"SCCSettings.xml", "qvScc_", true},
+    {"MZWRSettings.xml", "qvMzwr", false},
+    {"USMSettings.xml", "qvUSM", false},
+    {"GradSettings.xml", "qvGradation0", false},
+    {"HistSettings.xml", "qvGradation1", false},
+    {"GCCSettings.xml", "qvGradation2", false},
+    {"TORMSettings.xml", "qvTORM", false},
+    {"DescreeningSettings.xml", "qvDescreening", false},
+    {"PLIXSettings.xml", "qvPLIX", false},
+    {"QLRXSettings.xml", "qvQLR_", true},
+    {"IQLRSettings.xml", "qvIQLRFilter1_", true},
+    {"TonaquistSettings.xml", "qvTonaquist0", false},
+    {nullptr, "qvScanDimensions", false},
+    {"IPTCSettings.xml", nullptr, false},
+};
+
+// Names that become file names may come from an imported archive: only a bare name in the
+// folder it is meant for is taken.
+bool isPlainFileName(const QString& name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+        && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
+}
+
+// The file of a persistent dialog preset; empty (and logged) for a name that is not plain.
+QString dialogPresetPath(const QString& presetName, const char* caller)
+{
+    if (isPlainFileName(presetName))
+        return CqvFilterOptions::dialogPresetsFolder() + QLatin1Char('/') + presetName
+            + QStringLiteral(".xml");
+    qvDebug(QStringLiteral("CqvFilterOptions::%1 : Error: \"%2\" is not a valid preset name")
+                .arg(QLatin1String(caller), presetName));
+    return QString();
+}
+
+// Reads one stored set. False when the file is not there or cannot be opened (the latter is
+// logged); a damaged file is logged and gives the entries read before the damage.
+bool readSetFile(const QString& path, CqvParameterSet& set)
+{
+    QFile file(path);
+    if (!file.exists()) return false;
+    if (!file.open(QIODevice::ReadOnly)) {
+        qvDebug(QStringLiteral("CqvFilterOptions::loadOptions : Error: cannot read <%1>: %2")
+                    .arg(path, file.errorString()));
+        return false;
+    }
+    QByteArray bytes = file.readAll();
+    const int zero = bytes.indexOf('\0');
+    if (zero >= 0) bytes.truncate(zero);
+    CqvXmlParameterSet xml;
+    const bool parsed = xml.parse(CqvQString(QString::fromUtf8(bytes)));
+    if (!parsed || xml.getRoot().getName() != "ParameterSet")
+        qvDebug(QStringLiteral("CqvFilterOptions::loadOptions : Error: <%1> is damaged; only what could be "
+                               "read is used")
+                    .arg(path));
+    set = xml.toParameterSet();
+    return true;
+}
+
+// Writes one set so that a failed or interrupted save leaves the previous file whole.
+bool writeSetFile(const QString& path, const CqvParameterSet& set)
+{
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        writeParameterSet(buffer, set);
+    }
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) return true;
+    qvDebug(QStringLiteral("CqvFilterOptions::saveOptions : Error: cannot write <%1>: %2")
+                .arg(path, file.errorString()));
+    file.cancelWriting();
+    return false;
+}
+
+// User presets over the factory ones. With keepRelative (the histogram presets) a factory
+// preset whose parameters hold "useRelative" is kept and only new names are added.
+void mergePresets(CqvParameterSet& presets, const CqvParameterSet& user, bool keepRelative)
+{
+    for (const auto& entry : user) {
+        const std::string name = entry.first.toStdString();
+        if (keepRelative && presets.contains(name)) {
+            CqvParameterSet existing;
+            presets.getValue(name, existing);
+            if (existing.contains("useRelative")) continue;
+        }
+        presets.setValue(name, entry.second);
+    }
+}
+
+template<class T>
+void writeOption(CqvParameterSet& set, const char* key, const T& value)
+{
+    if constexpr (std::is_same_v<T, QStringList>)
+        set.setValue(key, value.join(QLatin1Char(':')));
+    else
+        set.setValue(key, value);
+}
+
+// The stored value of a key into `value`; false when the key is absent.
+template<class T>
+bool readOption(const CqvParameterSet& set, const char* key, T& value)
+{
+    if (!set.contains(key)) return false;
+    if constexpr (std::is_same_v<T, QStringList>) {
+        QString joined;
+        set.getString(key, joined);
+        value = joined.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    } else if constexpr (std::is_same_v<T, QString>) {
+        set.getString(key, value);
+    } else if constexpr (std::is_same_v<T, CqvProfileBase>) {
+        set.getProfile(key, value);
+    } else {
+        set.getValue(key, value);
+    }
+    return true;
+}
+
+// A stored number outside its option's range (or not a number) keeps the current value, so
+// that no file can leave an option invalid.
+template<class T>
+bool isAcceptable(const T& value, const SqvOptionRange& range)
+{
+    if constexpr (std::is_floating_point_v<T>)
+        return !std::isnan(value) && range.contains(double(value));
+    else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>)
+        return range.contains(double(value));
+    else
+        return true;
+}
+
+template<class T>
+void applyRow(const CqvParameterSet& set, const char* key, T& field, const SqvOptionRange& range)
+{
+    T value = field;
+    if (!readOption(set, key, value)) return;
+    if (!isAcceptable(value, range)) {
+        qvDebug("CqvFilterOptions::loadOptions : the stored value of %s is not valid; the option is left "
+                "unchanged",
+            key);
+        return;
+    }
+    field = value;
+}
+
+bool isKey(const char* key, const char* name)
+{
+    return key && qstrcmp(key, name) == 0;
+}
+} // namespace
+
+// ---- per-scanner names ----------------------------------------------------------------------
+
+QString CqvFilterOptions::getCurrentScannerKeyName() const
+{
+    return scannerKeyName(quint32(mValues.VendorAndScannerID));
+}
+
+QString CqvFilterOptions::getImportScannerKeyName() const
+{
+    return scannerKeyName(quint32(mValues.VendorAndScannerID_Import));
+}
+
+QString CqvFilterOptions::getScannerDisplayName() const
+{
+    return scannerDisplayName(mValues.ScannerVendorName, mValues.ScannerModelName);
+}
+
+QString CqvFilterOptions::getScannerVendorAndModel() const
+{
+    return scannerVendorAndModel(mValues.ScannerVendorName, mValues.ScannerModelName);
+}
+
+QString CqvFilterOptions::getScannerNamePart() const
+{
+    return scannerNamePart(mValues.ScannerVendorName, mValues.ScannerModelName);
+}
+
+QString CqvFilterOptions::getFrameSettingsFileNameXML() const
+{
+    return frameSettingsFileNameXML(mValues.ScanMode, getScannerNamePart());
+}
+
+QString CqvFilterOptions::getFrameSettingsFilePath() const
+{
+    // The frame-settings list puts the user preferences folder in front of it.
+    return getFrameSettingsFileNameXML();
+}
+
+QString CqvFilterOptions::getPreviewFileName(bool zoom) const
+{
+    return previewFileName(zoom, mValues.ScanMode, getScannerNamePart());
+}
+
+QString CqvFilterOptions::getPreviewFilePath(bool zoom) const
+{
+    return previewFilePath(NqvSystem::getPreviewsFolder(), getPreviewFileName(zoom));
+}
+
+QString CqvFilterOptions::getMasksFileName() const
+{
+    return masksFileName(getScannerNamePart());
+}
+
+QString CqvFilterOptions::getOptionsFileName() const
+{
+    return optionsFileName(getScannerNamePart());
+}
+
+QString CqvFilterOptions::getScanDimensionsFileName() const
+{
+    return scanDimensionsFileName(quint32(mValues.VendorAndScannerID));
+}
+
+QStringList CqvFilterOptions::getFrameSettingsNames() const
+{
+    return frameSettingsNames(NqvSystem::getPrefsFolder(), getFrameSettingsFileNameXML());
+}
+
+QString CqvFilterOptions::getStandardInputProfileName(bool transparency, bool kodachrome) const
+{
+    return standardInputProfileName(
+        quint32(mValues.VendorAndScannerID), mValues.ScannerModelName, transparency, kodachrome);
+}
+
+bool CqvFilterOptions::createIT8LogDirectory()
+{
+    return mValues.LogIT8 && createIT8LogFolder(mIT8LogDirectory);
+}
+
+// ---- folders and preset files ---------------------------------------------------------------
+
+QString CqvFilterOptions::userPrefsFolder()
+{
+    return stripFilePrefix(NqvSystem::getPrefsFolder());
+}
+
+QString CqvFilterOptions::factoryPrefsFolder()
+{
+    return stripFilePrefix(NqvSystem::getCommonPrefsFolder());
+}
+
+QString CqvFilterOptions::dialogPresetsFolder()
+{
+    return stripFilePrefix(NqvSystem::getJobsFolder());
+}
+
+const char* CqvFilterOptions::presetFileName(EqvOptionsPresetSet which)
+{
+    return which >= 0 && which < EqvPresetSet_Count ? kPresetFiles[which].fileName : nullptr;
+}
+
+QString CqvFilterOptions::presetFilePath(const QString& folder, EqvOptionsPresetSet which) const
+{
+    const char* name = presetFileName(which);
+    return folder + QLatin1Char('/') + (name ? QString::fromLatin1(name) : getScanDimensionsFileName());
+}
+
+CqvParameterSet* CqvFilterOptions::getFilterParameterSet(const QString& controlId)
+{
+    for (int i = 0; i < EqvPresetSet_Count; ++i) {
+        const SqvPresetFile& file = kPresetFiles[i];
+        if (!file.controlId) continue;
+        const QLatin1String id(file.controlId);
+        if (file.byPrefix ? controlId.startsWith(id) : controlId == id) return &mPresetSets[i];
+    }
+    qvDebug(QStringLiteral(
+                "CqvFilterOptions::getFilterParameterSet : Error: cannot get Setting for this FilterID: ")
+        + controlId);
+    return nullptr;
+}
+
+// ---- options file -----------------------------------------------------------------------------
+
+void CqvFilterOptions::writeOptionsToParameterSet(CqvParameterSet& set)
+{
+    // The single-archive resolution takes its default from the scanner before it is written.
+    getSACResValue();
+#define QV_WRITE_ROW(Type, Name, Key, First, Reset, Range, Getter)                                           \
+    if (Key) writeOption(set, Key, mValues.Name);
+    {
+        std::lock_guard<std::mutex> lock(mSharedMutex);
+        QV_OPTIONS_ALL(QV_WRITE_ROW)
+    }
+#undef QV_WRITE_ROW
+
+    // Keys whose stored form is not the field itself.
+    set.setValue("isKodachromeMode", mValues.PosNegMode == EqvActionPosNeg_Kodachrome);
+    set.setValue("isNegativeMode", mValues.PosNegMode == EqvActionPosNeg_Negative);
+    set.setValue("LastOpenDirectory",
+        fileExists(mValues.LastOpenDirectory) ? mValues.LastOpenDirectory : picturesPath());
+    set.setValue("AutoFrameInset", getAutoFrameInset());
+    set.setValue("AGBrightnessAmp", getAGBrightnessAmp());
+    set.setValue("AGRedAmp", getAGRedAmp());
+    set.setValue("AGGreenAmp", getAGGreenAmp());
+    set.setValue("AGBlueAmp", getAGBlueAmp());
+    if (!isUseHolderFocusPresetSupported()) set.remove("UseHolderFocusPreset");
+    set.setValue("iQLR_MaximumOffset", getMaximumIQlrOffsetGlobal());
+    set.setValue("Deepstack_MaximumOffset", getMaximumDeepstackOffset());
+    // The mode is switched on by the user in each session, never by a stored file.
+    set.setValue("SACIsActive", false);
+}
+
+void CqvFilterOptions::applyStoredOptions(const CqvParameterSet& set)
+{
+    // Keys that are not taken over as stored, or that go through a setter of their own.
+    auto handledApart = [](const char* key) {
+        return isKey(key, "SACIsActive") || isKey(key, "LogIT8") || isKey(key, "CMSInternalProfile");
+    };
+#define QV_APPLY_ROW(Type, Name, Key, First, Reset, Range, Getter)                                           \
+    if (Key && !handledApart(Key)) applyRow(set, Key, mValues.Name, Range);
+    {
+        std::lock_guard<std::mutex> lock(mSharedMutex);
+        QV_OPTIONS_ALL(QV_APPLY_ROW)
+    }
+#undef QV_APPLY_ROW
+
+    bool kodachrome = false;
+    bool negative = false;
+    set.getValue("isKodachromeMode", kodachrome);
+    set.getValue("isNegativeMode", negative);
+    mValues.PosNegMode = kodachrome ? EqvActionPosNeg_Kodachrome
+        : negative                  ? EqvActionPosNeg_Negative
+                                    : EqvActionPosNeg_Positive;
+    mValues.LogIT8 = false;
+
+    QString internalProfile;
+    set.getString("CMSInternalProfile", internalProfile);
+    setCMSInternalProfile(internalProfile);
+
+    const QString dialogPreset = mValues.CurrentPersistentDialogPreset;
+    if (!dialogPreset.isEmpty() && !isPlainFileName(dialogPreset)) {
+        qvDebug(
+            QStringLiteral("CqvFilterOptions::loadOptions : Error: the dialog preset name \"%1\" is not a "
+                           "plain file name and is ignored")
+                .arg(dialogPreset));
+        mValues.CurrentPersistentDialogPreset.clear();
+    } else if (!dialogPreset.isEmpty()) {
+        loadPersistentDialogPreset(dialogPreset);
+    }
+}
+
+bool CqvFilterOptions::saveOptions()
+{
+    const QString folder = userPrefsFolder();
+    bool ok = true;
+
+    CqvParameterSet options;
+    writeOptionsToParameterSet(options);
+    const QString optionsName = getOptionsFileName();
+    options.setValue("OptionsID", mValues.VendorAndScannerID);
+    options.setValue("OptionsName", optionsName);
+    ok = writeSetFile(folder + QLatin1Char('/') + optionsName, options) && ok;
+
+    // An empty list writes nothing, so that the factory list comes back at the next start.
+    if (!mSCCPresets.isEmpty()) {
+        CqvParameterSet scc;
+        scc.setValue(kSCCPresetsKey, mSCCPresets);
+        ok = writeSetFile(folder + QLatin1Char('/') + QLatin1String(kSCCPresetsFile), scc) && ok;
+    }
+    for (int i = 0; i < EqvPresetSet_Count; ++i)
+        ok = writeSetFile(presetFilePath(folder, EqvOptionsPresetSet(i)), mPresetSets[i]) && ok;
+    return ok;
+}
+
+void CqvFilterOptions::loadOptions()
+{
+    resetToDefaults();
+    mDockWidgetStates.clear();
+
+    const QString factory = factoryPrefsFolder();
+    CqvParameterSet scc;
+    if (readSetFile(factory + QLatin1Char('/') + QLatin1String(kSCCPresetsFile), scc)) {
+        mSCCPresets.clear();
+        scc.getValue(kSCCPresetsKey, mSCCPresets);
+    }
+    for (int i = 0; i < EqvPresetSet_Count; ++i) {
+        mPresetSets[i].clear();
+        readSetFile(presetFilePath(factory, EqvOptionsPresetSet(i)), mPresetSets[i]);
+    }
+
+    const QString user = userPrefsFolder();
+    CqvParameterSet options;
+    if (readSetFile(user + QLatin1Char('/') + getOptionsFileName(), options)) applyStoredOptions(options);
+
+    scc.clear();
+    if (readSetFile(user + QLatin1Char('/') + QLatin1String(kSCCPresetsFile), scc)) {
+        mSCCPresets.clear();
+        scc.getValue(kSCCPresetsKey, mSCCPresets);
+    }
+    for (int i = 0; i < EqvPresetSet_Count; ++i) {
+        CqvParameterSet userPresets;
+        if (readSetFile(presetFilePath(user, EqvOptionsPresetSet(i)), userPresets))
+            mergePresets(mPresetSets[i], userPresets, i == EqvPresetSet_Histogram);
+    }
+}
+
+// ---- persistent dialog presets --------------------------------------------------------------
+
+bool CqvFilterOptions::loadPersistentDialogPreset(const QString& presetName)
+{
+    const QString path = dialogPresetPath(presetName, "loadPersistentDialogPreset");
+    CqvParameterSet set;
+    if (path.isEmpty() || !readSetFile(path, set)) return false;
+    QList<SqvDialogItemState> items;
+    set.getValue(kDialogsListKey, items);
+    if (items.isEmpty()) return false;
+    QStringList names;
+    for (const SqvDialogItemState& item : items) names << item.name;
+    mDockWidgetStates.setStates(items);
+    mDockWidgetStates.setOpenDialogNames(names);
+    return true;
+}
+
+bool CqvFilterOptions::savePersistentDialogPreset(const QString& presetName)
+{
+    const QString path = dialogPresetPath(presetName, "savePersistentDialogPreset");
+    if (path.isEmpty()) return false;
+    CqvParameterSet set;
+    set.setValue(kDialogsListKey, mDockWidgetStates.getStates());
+    return writeSetFile(path, set);
+}
+
+bool CqvFilterOptions::loadPreferencesArchive(const QString& zipFilePath, int scannerId)
+{
+    CqvPreferencesLoader loader(zipFilePath, scannerId);
+    return loader.loadPreferences();
+}
