@@ -206,7 +206,10 @@ QString NqvSystem::getColorDirectory()
 
 QString NqvSystem::getMonitorProfilePath()
 {
-    return QStringLiteral("file:") + NqvPlatform::displayProfilePath();
+    // No display profile configured: an empty path, not a bare "file:" that callers would try
+    // to open.
+    const QString path = NqvPlatform::displayProfilePath();
+    return path.isEmpty() ? QString() : QStringLiteral("file:") + path;
 }
 
 QFileInfoList NqvSystem::getDrives()

@@ -108,7 +108,7 @@ TEST(System, ColourFoldersAndDisplayProfile)
     EXPECT_EQ(NqvSystem::getColorDirectory(), folders[1]);
     EXPECT_TRUE(QFileInfo(dataHome() + "/icc").isDir());
 
-    EXPECT_EQ(NqvSystem::getMonitorProfilePath(), "file:");
+    EXPECT_TRUE(NqvSystem::getMonitorProfilePath().isEmpty()) << "no display profile configured";
     QSettings().setValue("Colour/DisplayProfile", "/profiles/display.icc");
     EXPECT_EQ(NqvSystem::getMonitorProfilePath(), "file:/profiles/display.icc");
     QSettings().remove("Colour/DisplayProfile");
