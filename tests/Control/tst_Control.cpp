@@ -732,3 +732,26 @@ TEST_F(ControlTest, MissingFirstInputEndsTheRun)
         "qvDebug: CqvControl::execute : Error: No such input image name: InputBitmapIR00OptionalLastIn"))
         << log.lines().join('\n').toStdString();
 }
+
+TEST_F(ControlTest, WorkingSpaceBitmapAndLoggedDump)
+{
+    CqvControl control("qvControlThread0000");
+    install(control,
+        {{"qvGamma", CqvInvertTestFilter::typeId, {}}, {"qvUSM", CqvOffsetTestFilter::typeId, offset(1)}});
+    CqvBitmapBase* input = makeRgb16Bitmap(2, 2);
+    control.setInputBitmap(input);
+    // Before the run the colour step has no output yet: the input stands in.
+    EXPECT_EQ(control.getWorkingSpaceBitmap(), input);
+    ASSERT_TRUE(control.executeNewRun());
+    const CqvBitmapBase* working = control.getWorkingSpaceBitmap();
+    EXPECT_NE(working, input);
+    EXPECT_EQ(rgb16At(working, 1, 1)[1], 65535 - 2001);
+
+    CqvLogCapture log;
+    control.logProcessList();
+    const QStringList lines = log.lines();
+    EXPECT_TRUE(lines.contains("qvDebug: * * * Process list dump * * * START"))
+        << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.contains("Filter: qvUSM"));
+    EXPECT_TRUE(lines.contains("Input : qvGamma_OutputBitmap00"));
+}
