@@ -2,6 +2,7 @@
 
 #include "Base/qvActionModes.h"
 #include "Base/qvDockWidgetStates.h"
+#include "Base/qvFilterOptionsSetterTable.h"
 #include "Base/qvFilterOptionsTables.h"
 #include "Base/qvFilterOptionsTypes.h"
 #include "Base/qvParameterSet.h"
@@ -12,6 +13,7 @@
 #include "Image/qvColorMode.h"
 
 #include <QtCore/QList>
+#include <QtCore/QMetaType>
 #include <QtCore/QObject>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -24,6 +26,9 @@
 #include <vector>
 
 class CqvRenderCMS;
+// The options only pass the parameters of a processing run on (signalProcessParamsReady).
+struct SqvProcessParameters;
+Q_DECLARE_OPAQUE_POINTER(SqvProcessParameters*)
 template<class T, int N, int Max>
 class CqvPixelT;
 
@@ -361,6 +366,71 @@ public:
     // cascade of signals that keeps the previews and colour conversions up to date.
     void setCMSInternalProfile(const QString& path);
 
+    // ---- Setters (qvFilterOptionsSetters.cpp) ---------------------------------------------
+    // The validating setters keep every option valid whatever the caller hands in: an invalid
+    // value is replaced by a fixed fallback and logged. None of them saves the options.
+#define QV_DECLARE_CHECKED(Setter, Arg, Name, Fallback, Store, Notify, Message) void Setter(Arg value);
+#define QV_DECLARE_PLAIN(Name, Arg, Store, Notify) void set##Name(Arg value);
+    QV_CHECKED_SETTERS(QV_DECLARE_CHECKED)
+    QV_PLAIN_SETTERS(QV_DECLARE_PLAIN)
+#undef QV_DECLARE_PLAIN
+#undef QV_DECLARE_CHECKED
+    // Setters with rules of their own.
+    void setFilterToolbarGraphicsItemSize(int size);
+    void setMMFRamLimit(int mebibytes);
+    void resetMMFRamLimit();
+    void setZRXScrollSpeed(int speed);
+    void setAutoToleranceHighlight(double tolerance);
+    void setFilmStripImageWidth(double width);
+    void setFilmStripGapWidth(double width);
+    void setHiResPrescanFactor(int factor);
+    void setMaximumIQlrOffsetGlobal(int offset);
+    void setMaximumIQlrOffsetCurrentSource(int offset);
+    void setMaximumDeepstackOffset(int offset);
+    void setIT8MinimumCalibrationZoomScanResolution(double resolution);
+    void setAGBrightnessAmp(double gain);
+    void setAGRedAmp(double gain);
+    void setAGGreenAmp(double gain);
+    void setAGBlueAmp(double gain);
+    void setJPEGFormatWithChecks(int format);
+    void setJPEG2000LossyOptionWithChecks(int option);
+    void setJPEG2000LossyQualityWithChecks(int quality);
+    void setJPEG2000LossyRatioWithChecks(int ratio);
+    void setJPEG2000LossySizeWithChecks(int size);
+    // Paths may carry the prefix "file:".
+    void setSelectedTempPath(const QString& path);
+    void setImageViewerAppDirectory(const QString& path);
+    void setInputFilename(const QString& name);
+    void setInputPath(const QString& folder);
+    // By the filter's four-character type code, big-endian ("usm0" is 0x75736d30).
+    void setWantAutomaticPrescan100(bool want, quint32 filterTypeId);
+    // The flag of the current scan mode: reflective, transparency or image file.
+    void setAutoUseAutoContrast(bool use);
+    // The sessions as one text joined by ":"; empty parts are dropped.
+    void setOrderedSessions(const QString& joined);
+    void setScannerNames(const QString& vendor, const QString& model);
+    void setUnitDimensionFromLanguage(int language);
+    // The value 4 is ignored.
+    void setIT8CalibrationMode(int mode);
+    // IT8UseFindFrame kept aside while a calibration run changes it.
+    void saveIT8UseFindFrame();
+    void restoreIT8UseFindFrame();
+    void setAvailableScanModes(const QList<int>& scanModes);
+    const QList<int>& getAvailableScanModes() const
+    {
+        return mAvailableScanModes;
+    }
+    void setCurrentDialogPreset(const QString& presetName);
+    void setDockWidgetStates(const CqvDockWidgetStates& states);
+    bool useHiResHistograms() const;
+    bool hasDefaultAutomatics() const;
+    bool isKodachromeCapableScanner() const;
+    // Saves the options and exports the current scanner's preference files into the archive;
+    // false, with a message box, when either failed.
+    bool exportPreferences(const QString& archivePath);
+    // Connects the options dialog's relayed signals to the options' own.
+    static void forwardDialogSignals(CqvFilterOptions* options, QObject* dialog);
+
     // ---- Per-scanner names and persistence (qvFilterOptionsPersistence.cpp) ---------------
     QString getCurrentScannerKeyName() const;
     QString getImportScannerKeyName() const;
@@ -409,15 +479,52 @@ private:
     CqvDockWidgetStates mDockWidgetStates;
 
 signals:
+    void movieRequested(QString movieName);
+    void signalUnitDimensionChanged(EqvUnitDimension unit);
+    void signalGammaChanged(double gamma);
+    void signalMaximumIQLROffsetChanged(int offset);
+    void signalDefaultGammaInChanged(double gamma);
+    void signalDensitometerRadiusChanged(int radius);
+    void signalDisplayPrecisionChanged(EqvDisplayPrecision precision);
+    void signalCMSInputMatchChanged(EqvCMSInputMatch match);
     void signalCMSInputMatchChanged(EqvCMSInputMatch match, CqvProfileBase inputProfile,
         CqvProfileBase internalProfile, EqvCMMIntent intent);
+    void signalCMSMonitorMatchChanged(EqvCMSMonitorMatch match);
     void signalCMSMonitorMatchChanged(EqvCMSMonitorMatch match, CqvProfileBase internalProfile);
     void signalCMSOutputMatchChanged(
         CqvProfileBase internalProfile, CqvProfileBase outputProfile, EqvCMMIntent intent);
+    void signalCMSInputReflectiveProfileChanged(CqvProfileBase profile);
+    void signalCMSInputTransmissiveProfileChanged(CqvProfileBase profile);
+    void signalCMSInputKodachromeProfileChanged(CqvProfileBase profile);
+    void signalCMSInputFileProfileChanged(CqvProfileBase profile);
     void signalCMSInternalProfileChanged(CqvProfileBase profile);
+    void signalCMSGrayProfileChanged(CqvProfileBase profile);
     void signalCMSOutputProfileChanged(CqvProfileBase profile);
-    void signalUpdateAllThumbnails();
+    void signalCMSRenderingIntentChanged(EqvCMMIntent intent);
+    void signalCMSInputProfileChanged(QString displayName);
+    void signalAutoFrameInsetChanged();
+    void signalAutoFrameInsetIsActiveChanged();
+    void signalAutoMidtoneFactorChanged();
+    void signalMidPipUseFixedDestinationChanged(bool useFixedDestination);
+    void signalIsPrescanDraftChanged(bool draft);
+    void signalIsScanDraftChanged(bool draft);
+    void signalFrontFrameIsHDRModeChanged(bool rir);
+    // Relays: other objects connect their signals of the same signature to these.
+    void signalAnalogGainParamsChanged();
     void signalCurrentDialogListNeeded();
+    void signalCurrentDialogPresetChanged();
+    void signalRequestProcessParams(size_t adress);
+    void signalProcessParamsReady(SqvProcessParameters* parameters, size_t address);
+    void signalResetOrigHistoPBN();
+    void signalUpdateAllThumbnails();
+    void signalZRXScrollSpeedChanged(int speed);
+    void signalZRXWatchNewDeletedFilesChanged(bool watch);
+    void signalZRXWatchThirdPartyFilesChanged(bool watch);
+    void signalJobManagerQuadraticThumbnailsChanged(bool quadratic);
+    void signalQuorraRAWAllowedChanged();
+    void signalOstrelModeUIChanged();
+    void signalPrefsOnSoftProofToggleClosed();
+    void signalUpdateSACScanFrameParameter();
     void signalHandleErrorMessage(QString title, QString text, QString detailedText);
     // The three reply-pointer signals need direct connections: the answers are read right
     // after the emit.
@@ -433,6 +540,32 @@ private slots:
     // options and ignore their argument.
     void slotSetChangedInternalProfile(CqvProfileBase profile);
     void slotSetChangedOutputProfile(CqvProfileBase profile);
+
+public slots:
+    // The options dialog's page, 0 to 6; anything else is page 0.
+    void slotSetLastSelectedLevel(int level);
+    void slotOptGenMovieButtonClicked();
+    void slotOptAutMovieButtonClicked();
+    void slotOptCMSMovieButtonClicked();
+    void slotOptSpecMovieButtonClicked();
+    void slotOptRWSMovieButtonClicked();
+    void slotOptZRXMovieButtonClicked();
+    void slotOptSACMovieButtonClicked();
+    // The front frame's scan type; the last flag is not used.
+    void slotSetFrontFrameScanType(EqvColorMode colorMode, int bitsPerChannel, bool rir, bool unused);
+    void slotSetIncludeRoDiru(bool input);
+    void slotSetJobManagerQuadraticThumbnails(bool quadratic);
+    void slotSetQuorraRAWAllowed(bool saveInsideFile);
+    void slotSetOstrelModeUI(bool enableOstrelMode);
+    void slotSetCutNumberAllowed(bool cut);
+    void slotSetPrinterCalibration_Printer(QString input);
+    void slotSetPrinterCalibration_Ink(QString input);
+    void slotSetPrinterCalibration_Paper(QString input);
+    void slotSetPrinterCalibration_Settings(QString input);
+    void slotSetPrinterCalibration_PrintStatusSheet(bool input);
+    void slotSetPrinterCalibration_ShowCMSExplanation(bool input);
+    // Asks for a file and exports the preferences of the current scanner into it.
+    void slotSavePrefs();
 
 protected:
     CqvFilterOptions();
@@ -483,4 +616,9 @@ private:
     std::unique_ptr<CqvRenderCMS> mMonitorRenderer;
     QString mIT8LogDirectory;
     QString mInputPath;
+    QList<int> mAvailableScanModes;
 };
+
+// The image-automatics type (the values of DefaultAutomaticsType) of a frame's stored
+// automatics state: its PerformedAutoPip value and its Motive.
+int imageAutomaticsTypeFromMotive(int performedAutoPip, int motive);

@@ -97,7 +97,11 @@ protected:
         setScanner("Vendor", "Model");
         ASSERT_TRUE(work.isValid());
     }
-    void TearDown() override { setScanner("", ""); }
+    void TearDown() override
+    {
+        setScanner("", "");
+        QDir(prefsFolder()).removeRecursively();
+    }
 
     QString prefs(const QString& name) const { return prefsFolder() + "/" + name; }
     QStringList prefsEntries() const

@@ -37,6 +37,24 @@ public:
     quint32 getTypeId() const override { return typeId; }
 };
 
+// Its main phase asks the task control to execute its own control again, as a process's
+// result handling on the control thread does.
+std::atomic<bool> selfExecuted {false};
+class CqvSelfExecutingTestFilter : public CqvOffsetTestFilter
+{
+public:
+    static constexpr quint32 typeId = NqvFilterTypeId::fromText("tslf");
+    using CqvOffsetTestFilter::CqvOffsetTestFilter;
+    bool executeMain(const std::vector<CqvBitmapBase*>& inputs, std::vector<CqvBitmapBase*>& outputs) override
+    {
+        selfExecuted = CqvSingleton<CqvTaskControl>::instance().execute(
+            QThread::currentThread()->objectName().toStdString());
+        return CqvOffsetTestFilter::executeMain(inputs, outputs);
+    }
+    CqvFilterBase* clone() const override { return cloneWithParameters<CqvSelfExecutingTestFilter>(); }
+    quint32 getTypeId() const override { return typeId; }
+};
+
 class TaskControlTest : public ::testing::Test
 {
 protected:
@@ -49,6 +67,8 @@ protected:
         auto& list = CqvSingleton<CqvFilterList>::instance();
         if (!list.hasFactory(CqvBlockingTestFilter::typeId))
             list.registerFilter<CqvBlockingTestFilter>(CqvBlockingTestFilter::typeId);
+        if (!list.hasFactory(CqvSelfExecutingTestFilter::typeId))
+            list.registerFilter<CqvSelfExecutingTestFilter>(CqvSelfExecutingTestFilter::typeId);
         blockEntered = 0;
         tasks.setStartEnabled(true);
     }
@@ -284,4 +304,18 @@ TEST(ThreadWait, BoundReachedIsLoggedAndTheWaitGoesOn)
     EXPECT_TRUE(NqvThreadWait::waitForEnd(*releaser, "Test::wait", 20000));
     delete thread;
     delete releaser;
+}
+
+TEST_F(TaskControlTest, ControlThreadExecutingItselfIsQueuedAndRunsAgain)
+{
+    const std::string name = makeControl(CqvSelfExecutingTestFilter::typeId);
+    int finished = 0;
+    QObject::connect(tasks.getControlByID(name), &CqvControl::signalFinished, [&finished] { ++finished; });
+    selfExecuted = false;
+    ASSERT_TRUE(tasks.execute(name));
+    ASSERT_TRUE(waitUntil([&] { return finished == 2 && !tasks.isRunning(name); }));
+    EXPECT_TRUE(selfExecuted);
+    // The second run found nothing to do.
+    waitUntil([] { return false; }, 100);
+    EXPECT_EQ(finished, 2);
 }

@@ -1,0 +1,148 @@
+// The slots of the global options: what the options dialog, the front frame and the light
+// table set through connections, the help movies and the export of the preferences.
+
+#include "Base/qvFilterOptions.h"
+#include "Base/qvLogFile.h"
+#include "Base/qvPreferencesSaver.h"
+#include "Dialog/qvGuiHelpers.h"
+
+#include <QtCore/QDir>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QWidget>
+
+void CqvFilterOptions::slotSetLastSelectedLevel(int level)
+{
+    // The dialog has seven pages.
+    mValues.LastSelectedLevel = level >= 0 && level <= 6 ? level : 0;
+}
+
+void CqvFilterOptions::slotOptGenMovieButtonClicked()
+{
+    emit movieRequested(QStringLiteral("MovieOptionGeneral"));
+}
+
+void CqvFilterOptions::slotOptAutMovieButtonClicked()
+{
+    emit movieRequested(QStringLiteral("MovieOptionAuto"));
+}
+
+void CqvFilterOptions::slotOptCMSMovieButtonClicked()
+{
+    emit movieRequested(QStringLiteral("MovieOptionCMS"));
+}
+
+void CqvFilterOptions::slotOptSpecMovieButtonClicked()
+{
+    emit movieRequested(QStringLiteral("MovieOptionRWSSpecial"));
+}
+
+void CqvFilterOptions::slotOptRWSMovieButtonClicked()
+{
+    emit movieRequested(QStringLiteral("MovieOptionRWSPrefs"));
+}
+
+void CqvFilterOptions::slotOptZRXMovieButtonClicked()
+{
+    emit movieRequested(QStringLiteral("MovieOptionZRX"));
+}
+
+void CqvFilterOptions::slotOptSACMovieButtonClicked()
+{
+    emit movieRequested(QStringLiteral("MovieOptionSAC"));
+}
+
+void CqvFilterOptions::slotSetFrontFrameScanType(EqvColorMode colorMode, int bitsPerChannel, bool rir, bool)
+{
+    mValues.FrontFrameColorMode = colorMode;
+    mValues.FrontFrameBitsPerChannel = bitsPerChannel;
+    if (mValues.FrontFrameRIR == rir) return;
+    mValues.FrontFrameRIR = rir;
+    emit signalFrontFrameIsHDRModeChanged(rir);
+}
+
+void CqvFilterOptions::slotSetIncludeRoDiru(bool input)
+{
+    mValues.IncludeRoDiRU = input;
+}
+
+void CqvFilterOptions::slotSetJobManagerQuadraticThumbnails(bool quadratic)
+{
+    mValues.JobManagerQuadraticThumbnails = quadratic;
+    emit signalJobManagerQuadraticThumbnailsChanged(quadratic);
+}
+
+void CqvFilterOptions::slotSetQuorraRAWAllowed(bool saveInsideFile)
+{
+    if (mValues.QuorraRAWAllowed == saveInsideFile) return;
+    mValues.QuorraRAWAllowed = saveInsideFile;
+    emit signalQuorraRAWAllowedChanged();
+}
+
+void CqvFilterOptions::slotSetOstrelModeUI(bool enableOstrelMode)
+{
+    mValues.OstrelModeUI = enableOstrelMode;
+    emit signalOstrelModeUIChanged();
+}
+
+void CqvFilterOptions::slotSetCutNumberAllowed(bool cut)
+{
+    mValues.CutNumberAllowed = cut;
+}
+
+void CqvFilterOptions::slotSetPrinterCalibration_Printer(QString input)
+{
+    mValues.PrinterCalibration_Printer = input;
+}
+
+void CqvFilterOptions::slotSetPrinterCalibration_Ink(QString input)
+{
+    mValues.PrinterCalibration_Ink = input;
+}
+
+void CqvFilterOptions::slotSetPrinterCalibration_Paper(QString input)
+{
+    mValues.PrinterCalibration_Paper = input;
+}
+
+void CqvFilterOptions::slotSetPrinterCalibration_Settings(QString input)
+{
+    mValues.PrinterCalibration_Settings = input;
+}
+
+void CqvFilterOptions::slotSetPrinterCalibration_PrintStatusSheet(bool input)
+{
+    mValues.PrinterCalibration_PrintStatusSheet = input;
+}
+
+void CqvFilterOptions::slotSetPrinterCalibration_ShowCMSExplanation(bool input)
+{
+    mValues.PrinterCalibration_ShowCMSExplanation = input;
+}
+
+void CqvFilterOptions::slotSavePrefs()
+{
+    QWidget parent;
+    const QString fileName = QFileDialog::getSaveFileName(
+        &parent, tr("Save Preferences"), QDir::homePath(), tr("QV Preferences (*.zip)"), nullptr, {});
+    if (fileName.isEmpty()) return;
+    exportPreferences(fileName);
+}
+
+bool CqvFilterOptions::exportPreferences(const QString& archivePath)
+{
+    // The archive takes the files as they are on disk: the current options go there first.
+    const bool saved = saveOptions();
+    if (saved && CqvPreferencesSaver(archivePath, mValues.VendorAndScannerID).savePreferences()) return true;
+    showMessageBox(nullptr, tr("Save Preferences"), tr("Preferences could not be saved."), QString(),
+        QStringLiteral(":/QV8_items/Logos/warning.png"));
+    return false;
+}
+
+void CqvFilterOptions::forwardDialogSignals(CqvFilterOptions* options, QObject* dialog)
+{
+    if (!options || !dialog) return;
+    connect(
+        dialog, SIGNAL(signalAnalogGainParamsChanged()), options, SIGNAL(signalAnalogGainParamsChanged()));
+    connect(dialog, SIGNAL(signalUpdateSACScanFrameParameter()), options,
+        SIGNAL(signalUpdateSACScanFrameParameter()));
+}
