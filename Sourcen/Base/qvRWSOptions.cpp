@@ -319,6 +319,23 @@ bool CqvRWSOptions::isParameterNameUsed(const QString& filterKey, int instance, 
     return false;
 }
 
+std::unique_ptr<CqvParameterSet> CqvRWSOptions::createFilterPreset(
+    int source, int task, const QString& filterKey, int instance) const
+{
+    const int p = filterPositionOfKey(filterKey, instance);
+    const QString name = p == 0 ? QString() : getFilterParameterName(source, task, p);
+    if (name.isEmpty()) return nullptr;
+    QString group = filterKey;
+    if (filterKey == QLatin1String("qvGradation") || filterKey == QLatin1String("qvTonaquist"))
+        group += QString::number(instance);
+    const CqvParameterSet* presets = CqvSingleton<CqvFilterOptions>::instance().getFilterParameterSet(group);
+    const std::string key = name.toStdString();
+    if (!presets || !presets->contains(key)) return nullptr;
+    auto preset = std::make_unique<CqvParameterSet>();
+    presets->getValue(key, *preset);
+    return preset;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Automatics and names
 

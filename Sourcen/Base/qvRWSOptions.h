@@ -12,6 +12,7 @@
 
 #include <array>
 #include <map>
+#include <memory>
 
 // A destination task of the workflow wizard: a name and a destination mode (0 none, 1 raw scan,
 // 2 web, 3 print, 4 presentation, 5 edit). Ordered by name, then mode.
@@ -81,6 +82,10 @@ public:
     // The step position of a filter, 0 for filters that are not wizard steps.
     static int filterPositionOfKey(const QString& filterKey, int instance);
     bool isParameterNameUsed(const QString& filterKey, int instance, const QString& name) const;
+    // The parameters of the preset that the step of the filter starts with in (source, task),
+    // taken from the global options' presets of that filter; none when there is no such preset.
+    std::unique_ptr<CqvParameterSet> createFilterPreset(
+        int source, int task, const QString& filterKey, int instance) const;
     QVector<QPair<int, int>> getForbiddenCombinations() const { return m_forbidden; }
 
     static QMap<QString, int> getAutomaticNames();
