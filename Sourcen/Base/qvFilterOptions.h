@@ -595,6 +595,8 @@ private:
     static bool hasColorSpace(const CqvProfileBase& profile, int colorSpace);
     bool isOutputTransformUsable() const;
     void writeLabProfile();
+    // Both maximum infrared offsets: the value or the scanner's fallback, then the signal.
+    void storeIQlrOffset(int& field, int offset, const char* message);
     double requestSACFileSizePerRun();
 
     bool mInitialised = false;

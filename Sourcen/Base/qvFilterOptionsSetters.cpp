@@ -164,26 +164,26 @@ void CqvFilterOptions::setHiResPrescanFactor(int factor)
 
 void CqvFilterOptions::setMaximumIQlrOffsetGlobal(int offset)
 {
-    if (!NqvRange::MaximumIQlrOffsetGlobal.contains(offset)) {
-        offset = effectiveIQlrOffset(0);
-        qvDebug(
-            QStringLiteral("CqvFilterOptions::setMaximumIQlrOffsetGlobal() has been called with a non-valid "
-                           "parameter. MaximumIQlrOffset will be reset to ")
-            + QString::number(offset) + QLatin1Char('.'));
-    }
-    mValues.MaximumIQlrOffsetGlobal = offset;
-    emit signalMaximumIQLROffsetChanged(getMaximumIQlrOffset());
+    storeIQlrOffset(mValues.MaximumIQlrOffsetGlobal, offset,
+        "CqvFilterOptions::setMaximumIQlrOffsetGlobal() has been called with a non-valid parameter. "
+        "MaximumIQlrOffset will be reset to ");
 }
 
 void CqvFilterOptions::setMaximumIQlrOffsetCurrentSource(int offset)
 {
-    if (!NqvRange::MaximumIQlrOffsetCurrentSource.contains(offset)) {
+    storeIQlrOffset(mValues.MaximumIQlrOffsetCurrentSource, offset,
+        "CqvFilterOptions::setMaximumIQlrOffsetCurrentSource() has been called with a non-valid parameter. "
+        "mMaximumIQlrOffsetCurrentSource will be reset to ");
+}
+
+void CqvFilterOptions::storeIQlrOffset(int& field, int offset, const char* message)
+{
+    if (offset < 1 || offset > getMaximumIQlrOffsetLimit()) {
         offset = effectiveIQlrOffset(0);
-        qvDebug(QStringLiteral("CqvFilterOptions::setMaximumIQlrOffsetCurrentSource() has been called with a "
-                               "non-valid parameter. mMaximumIQlrOffsetCurrentSource will be reset to ")
-            + QString::number(offset) + QLatin1Char('.'));
+        qvDebug(QString::fromLatin1(message) + QString::number(offset) + QLatin1Char('.'));
     }
-    mValues.MaximumIQlrOffsetCurrentSource = offset;
+    field = offset;
+    // Listeners want the offset in effect, the larger of the global and the source's.
     emit signalMaximumIQLROffsetChanged(getMaximumIQlrOffset());
 }
 

@@ -16,40 +16,20 @@ void CqvFilterOptions::slotSetLastSelectedLevel(int level)
     mValues.LastSelectedLevel = level >= 0 && level <= 6 ? level : 0;
 }
 
-void CqvFilterOptions::slotOptGenMovieButtonClicked()
-{
-    emit movieRequested(QStringLiteral("MovieOptionGeneral"));
-}
-
-void CqvFilterOptions::slotOptAutMovieButtonClicked()
-{
-    emit movieRequested(QStringLiteral("MovieOptionAuto"));
-}
-
-void CqvFilterOptions::slotOptCMSMovieButtonClicked()
-{
-    emit movieRequested(QStringLiteral("MovieOptionCMS"));
-}
-
-void CqvFilterOptions::slotOptSpecMovieButtonClicked()
-{
-    emit movieRequested(QStringLiteral("MovieOptionRWSSpecial"));
-}
-
-void CqvFilterOptions::slotOptRWSMovieButtonClicked()
-{
-    emit movieRequested(QStringLiteral("MovieOptionRWSPrefs"));
-}
-
-void CqvFilterOptions::slotOptZRXMovieButtonClicked()
-{
-    emit movieRequested(QStringLiteral("MovieOptionZRX"));
-}
-
-void CqvFilterOptions::slotOptSACMovieButtonClicked()
-{
-    emit movieRequested(QStringLiteral("MovieOptionSAC"));
-}
+// The help movies of the options dialog's pages.
+#define QV_MOVIE_SLOT(Slot, Movie)                                                                           \
+    void CqvFilterOptions::Slot()                                                                            \
+    {                                                                                                        \
+        emit movieRequested(QStringLiteral(Movie));                                                          \
+    }
+QV_MOVIE_SLOT(slotOptGenMovieButtonClicked, "MovieOptionGeneral")
+QV_MOVIE_SLOT(slotOptAutMovieButtonClicked, "MovieOptionAuto")
+QV_MOVIE_SLOT(slotOptCMSMovieButtonClicked, "MovieOptionCMS")
+QV_MOVIE_SLOT(slotOptSpecMovieButtonClicked, "MovieOptionRWSSpecial")
+QV_MOVIE_SLOT(slotOptRWSMovieButtonClicked, "MovieOptionRWSPrefs")
+QV_MOVIE_SLOT(slotOptZRXMovieButtonClicked, "MovieOptionZRX")
+QV_MOVIE_SLOT(slotOptSACMovieButtonClicked, "MovieOptionSAC")
+#undef QV_MOVIE_SLOT
 
 void CqvFilterOptions::slotSetFrontFrameScanType(EqvColorMode colorMode, int bitsPerChannel, bool rir, bool)
 {
