@@ -25,7 +25,9 @@
 #include <utility>
 #include <vector>
 
+class CqvBitmapBase;
 class CqvRenderCMS;
+class QImage;
 // The options only pass the parameters of a processing run on (signalProcessParamsReady).
 struct SqvProcessParameters;
 Q_DECLARE_OPAQUE_POINTER(SqvProcessParameters*)
@@ -361,6 +363,37 @@ public:
     // Refusals append their reason to errorText; nothing is stored then.
     bool changeSACPassword(
         const QString& newPassword, const QString& confirmation, const QString& oldPassword, QString& errorText);
+
+    // ---- Colour-management setters (qvFilterOptionsColour.cpp) ----------------------------
+    // Profile setters take a path, optionally with "file:": an empty path is ignored, a missing
+    // file is logged and ignored, the same path changes nothing.
+    void setCMSInputReflectiveProfile(const QString& path);
+    void setCMSInputTransmissiveProfile(const QString& path);
+    void setCMSInputKodachromeProfile(const QString& path);
+    void setCMSInputFileProfile(const QString& path);
+    // The input profile of the current material (by positive/negative and scan mode).
+    void setCMSInputProfile(const QString& path);
+    void setCMSGrayProfile(const QString& path);
+    void setCMSOutputProfile(const QString& path);
+    void setCMSInputMatch(int match);
+    void setCMSMonitorMatch(int match);
+    void setCMSOutputMatch(int match);
+    void setCMSRenderingIntent(int intent);
+    // The input profile actually used: the standard "Adobe1998" working space in negative mode.
+    CqvProfileBase getCMSInputProfileInUse() const;
+    // Writes the profile embedded in an image file into the preferences folder and keeps it as
+    // the embedded profile; false when it could not be written.
+    bool storeEmbeddedProfile(const CqvProfileBase& profile);
+    // The file name (with ".icc") under which an embedded profile of that description is kept.
+    static QString embeddedProfileFileName(const QString& description, const QByteArray& bytes);
+    // The bitmap monitor-matched when monitor matching is usable, else its own display image.
+    QImage toRGBMonitorQImage(const CqvBitmapBase* bitmap);
+
+private:
+    bool takeProfilePath(CqvProfileBase& profile, const QString& path, const char* setter);
+    void emitOutputMatchChanged();
+
+public:
 
     // Stores the internal working profile (a path, optionally with "file:") and runs the
     // cascade of signals that keeps the previews and colour conversions up to date.
