@@ -5,6 +5,7 @@
 #include "Control/qvObjectControl.h"
 #include "Control/qvProcessItem.h"
 #include "Control/qvProcessList.h"
+#include "Image/qvColorMode.h"
 #include "Image/qvRectT.h"
 
 #include <QtCore/QObject>
@@ -19,6 +20,7 @@
 class CqvBitmapBase;
 class CqvFilterBase;
 class CqvFilterThread;
+class QUndoStack;
 
 // One image-processing pipeline: a process list, the filters it names and the bitmaps that
 // flow between them, all registered by name. execute runs the list over "InputBitmap00" and
@@ -155,8 +157,32 @@ public:
     bool filtersAllowColorModeAction(EqvActionCMode mode) const;
     bool filtersAllowPosNegAction(EqvActionPosNeg posNeg) const;
 
+    // Connects the panels of all filters with the control: the control's broadcasts reach
+    // every panel, the panels' requests leave through the control's signals of the same name.
+    // Only the signals and slots a panel has are connected, each once.
+    void connectInterfaces();
+
 signals:
     void signalFinished(bool ok);
+    // Relayed from or sent to the filter panels (connectInterfaces); some are only carried
+    // for other parts and never emitted by the control.
+    void signalStopBitmapLoadingThreads();
+    void signalAllowUserInteraction(bool allow);
+    void signalRegisterFilterAction(QString controlId, int action);
+    void signalColorModeChanged(EqvColorMode mode, int bitsPerChannel, bool prescan);
+    void signalFilterParameterChanged(QString controlId, CqvParameterSet parameters);
+    void signalSetFilterParams(QString controlId, CqvParameterSet parameters);
+    void signalCancelledMaskCreation(QString controlId);
+    void signalParamsToMaskAndLayerWidget(QString controlId, CqvParameterSet parameters);
+    void signalPrescanStateToFilterInterface(bool prescanDone);
+    void signalPrepareUndoFilter(QString controlId, CqvParameterSet before, CqvParameterSet after);
+    void signalPrepareUndoCloneProtocol(int pathIndex, bool activeState);
+    void signalSendParamForUndoFilter(CqvParameterSet parameters);
+    void signalHistThumbNotNeededAnymore();
+    void signalGradManPipChanged(bool on);
+    void signalTonaquistCurveEditHasStarted(QUndoStack* const stack);
+    void signalTonaquistCurveEditHasEnded(QUndoStack* const stack);
+    void signalUpdateProgressLabel(QString text);
     void signalUpdate(int code, QString text);
     void signalPreview100FullAreaProcessingStateChanged(bool start);
     void signalPreview100FullAreaProcessingFilterChanged(QString filterName);
