@@ -21,31 +21,9 @@ using Gray8 = CqvPixelT<unsigned char, 1, 255>;
 using Gray16 = CqvPixelT<unsigned short, 1, 65535>;
 using RGB16 = CqvPixelT<unsigned short, 3, 65535>;
 
-// The global options' stored RAM limit and temporary folder, written the way the options' own
-// tests reach their fields: through the accessor they keep for stand-ins.
-class CqvOptionValues : public CqvFilterOptions
+CqvFilterOptions& options()
 {
-public:
-    static SqvFilterOptionValues& of(CqvFilterOptions& options)
-    {
-        return (options.*(&CqvOptionValues::values))();
-    }
-};
-
-class CqvOptionsUnderTest
-{
-public:
-    CqvFilterOptions& options() { return CqvSingleton<CqvFilterOptions>::instance(); }
-    int getMMFRamLimit() { return options().getMMFRamLimit(); }
-    QString getSelectedTempPath() { return options().getSelectedTempPath(); }
-    void setMMFRamLimit(int mebibytes) { CqvOptionValues::of(options()).MMFRamLimit = mebibytes; }
-    void setSelectedTempPath(const QString& path) { CqvOptionValues::of(options()).SelectedTempPath = path; }
-};
-
-CqvOptionsUnderTest& options()
-{
-    static CqvOptionsUnderTest access;
-    return access;
+    return CqvSingleton<CqvFilterOptions>::instance();
 }
 
 template<class P>
@@ -243,6 +221,7 @@ TEST_F(BitmapMemory, FileStoreThatCannotBeMadeIsRefusedAndCountsNothing)
 #if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
 TEST_F(BitmapMemory, RamThatCannotBeAllocatedBecomesAFileStoreUncounted)
 {
+    if (CqvFilterOptions::getMaximumMMFRamLimit() < 1024) GTEST_SKIP() << "less than 1 GiB of RAM";
     options().setMMFRamLimit(1024);
     const qint64 taken = addressSpaceBytes();
     ASSERT_GT(taken, 0);
