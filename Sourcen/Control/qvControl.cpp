@@ -222,26 +222,23 @@ bool CqvControl::executeNewRun()
 
 bool CqvControl::execute()
 {
-    CqvBitmapBase* in = nullptr;
-    CqvBitmapBase* out = nullptr;
-    {
-        QMutexLocker lock(&m_bitmapLock);
-        in = getNamedBitmap(QLatin1String(inputName), false);
-        out = getNamedBitmap(QLatin1String(outputName), false);
-    }
-    m_startTime = QDateTime::currentMSecsSinceEpoch();
-
     bool result = false;
-    if (!in) {
-        qvDebug("CqvControl::execute : Warning: No input image available.");
-    } else if (!m_legalRectAllowed && in->hasLegalRect() && in->getLegalRectBottom() != in->getHeight()) {
-        qvDebug("CqvControl::execute : Error: Invalid input bitmap, legal rect' mechanism is forbidden!");
-        qvDebug("CqvControl::execute : Warning: No input image available.");
-    } else {
+    {
+        // The locks are taken before the input is looked up, so that no other thread can
+        // replace (and delete) the input between the test and the run.
         QMutexLocker bitmapLock(&m_bitmapLock);
         QMutexLocker filterLock(&m_filterLock);
         QMutexLocker blackListLock(&m_blackListLock);
-        if (!hasWorkToDo()) {
+        CqvBitmapBase* in = getNamedBitmap(QLatin1String(inputName), false);
+        CqvBitmapBase* out = getNamedBitmap(QLatin1String(outputName), false);
+        m_startTime = QDateTime::currentMSecsSinceEpoch();
+
+        if (!in) {
+            qvDebug("CqvControl::execute : Warning: No input image available.");
+        } else if (!m_legalRectAllowed && in->hasLegalRect() && in->getLegalRectBottom() != in->getHeight()) {
+            qvDebug("CqvControl::execute : Error: Invalid input bitmap, legal rect' mechanism is forbidden!");
+            qvDebug("CqvControl::execute : Warning: No input image available.");
+        } else if (!hasWorkToDo()) {
             result = true;
         } else {
             const int before = in->getLegalRectBottom();
@@ -262,6 +259,7 @@ bool CqvControl::execute()
             setProcessingState(false);
         }
     }
+    // Emitted without the locks: a receiver may hand work to a thread that needs them.
     emit signalFinished(result);
     return result;
 }
