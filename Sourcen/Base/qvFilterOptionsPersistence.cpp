@@ -14,6 +14,7 @@
 #include <QtCore/QSaveFile>
 
 #include <cmath>
+#include <map>
 #include <type_traits>
 
 namespace {
@@ -336,41 +337,110 @@ void CqvFilterOptions::writeOptionsToParameterSet(CqvParameterSet& set)
 
 void CqvFilterOptions::applyStoredOptions(const CqvParameterSet& set)
 {
-    // Keys that are not taken over as stored, or that go through a setter of their own.
-    auto handledApart = [](const char* key) {
-        return isKey(key, "SACIsActive") || isKey(key, "LogIT8") || isKey(key, "CMSInternalProfile");
-    };
-#define QV_APPLY_ROW(Type, Name, Key, First, Reset, Range, Getter)                                           \
-    if (Key && !handledApart(Key)) applyRow(set, Key, mValues.Name, Range);
-    {
-        std::lock_guard<std::mutex> lock(mSharedMutex);
-        QV_OPTIONS_ALL(QV_APPLY_ROW)
-    }
-#undef QV_APPLY_ROW
+    // The validating setter of each option by its name, so that a stored value is checked as
+    // if the user had entered it: the setter tables first, then the setters with rules of
+    // their own. Options without a setter are range-checked against their table row.
+    using Applier = void (*)(CqvFilterOptions&, const CqvParameterSet&, const char*);
+#define QV_VIA(Name, Setter, Arg)                                                                            \
+    {#Name, [](CqvFilterOptions& o, const CqvParameterSet& s, const char* key) {                             \
+         auto value = static_cast<std::decay_t<Arg>>(o.mValues.Name);                                        \
+         if (readOption(s, key, value)) o.Setter(value);                                                     \
+     }},
+#define QV_VIA_CHECKED(Setter, Arg, Name, Fallback, Store, Notify, Message) QV_VIA(Name, Setter, Arg)
+#define QV_VIA_PLAIN(Name, Arg, Store, Notify) QV_VIA(Name, set##Name, Arg)
+    static const std::map<std::string, Applier> setters {QV_CHECKED_SETTERS(QV_VIA_CHECKED) QV_PLAIN_SETTERS(
+        QV_VIA_PLAIN) QV_VIA(FilterToolbarGraphicsItemSize, setFilterToolbarGraphicsItemSize,
+        int) QV_VIA(MMFRamLimit, setMMFRamLimit, int) QV_VIA(ZRXScrollSpeed, setZRXScrollSpeed,
+        int) QV_VIA(AutoToleranceHighlight, setAutoToleranceHighlight, double) QV_VIA(FilmStripImageWidth,
+        setFilmStripImageWidth, double) QV_VIA(FilmStripGapWidth, setFilmStripGapWidth,
+        double) QV_VIA(HiResPrescanFactor, setHiResPrescanFactor, int) QV_VIA(MaximumIQlrOffsetGlobal,
+        setMaximumIQlrOffsetGlobal, int) QV_VIA(MaximumDeepstackOffset, setMaximumDeepstackOffset,
+        int) QV_VIA(AGBrightnessAmp, setAGBrightnessAmp, double) QV_VIA(AGRedAmp, setAGRedAmp,
+        double) QV_VIA(AGGreenAmp, setAGGreenAmp, double) QV_VIA(AGBlueAmp, setAGBlueAmp,
+        double) QV_VIA(JPEGFormat, setJPEGFormatWithChecks, int) QV_VIA(JPEG2000LossyOption,
+        setJPEG2000LossyOptionWithChecks, int) QV_VIA(JPEG2000LossyQuality, setJPEG2000LossyQualityWithChecks,
+        int) QV_VIA(JPEG2000LossyRatio, setJPEG2000LossyRatioWithChecks, int) QV_VIA(JPEG2000LossySize,
+        setJPEG2000LossySizeWithChecks, int) QV_VIA(SelectedTempPath, setSelectedTempPath,
+        const QString&) QV_VIA(AppDirectory, setImageViewerAppDirectory, const QString&) QV_VIA(InputFilename,
+        setInputFilename, const QString&) QV_VIA(SACResValue, setSACResValue,
+        double) QV_VIA(SACSizeConstraint, setSACSizeConstraint, int) QV_VIA(SACSizeConstraintValue,
+        setSACSizeConstraintValue, double) QV_VIA(SACOutputSizeUnitDimension, setSACOutputSizeUnitDimension,
+        int) QV_VIA(SACPosNegMode, setSACPosNegMode, int) QV_VIA(SACActionCMode, setSACActionCMode, int)
+            QV_VIA(SACHighresPrescanFactor, setSACHighresPrescanFactor, int) QV_VIA(
+                SACJPEGQuality, setSACJPEGQuality, int) QV_VIA(SACJPEGFormat, setSACJPEGFormatWithChecks, int)
+                QV_VIA(SACJPEG2000LossyOption, setSACJPEG2000LossyOptionWithChecks, int)
+                    QV_VIA(SACJPEG2000LossyQuality, setSACJPEG2000LossyQualityWithChecks, int)
+                        QV_VIA(SACJPEG2000LossyRatio, setSACJPEG2000LossyRatioWithChecks, int)
+                            QV_VIA(SACJPEG2000LossySize, setSACJPEG2000LossySizeWithChecks, int)
+                                QV_VIA(SACFrameSetting, setSACFrameSetting, const QString&)
+                                    QV_VIA(SACDataBaseDeleteDuration, setSACDataBaseDeleteDuration, int)};
+#undef QV_VIA_PLAIN
+#undef QV_VIA_CHECKED
+#undef QV_VIA
 
+    // Keys that are never taken over as stored, or that are handled after the rows.
+    auto handledApart = [](const char* key) {
+        for (const char* apart : {"SACIsActive", "LogIT8", "CMSInternalProfile", "SACName", "SACPath",
+                 "SACPassWord", "DefaultSetting", "General_CurrentPersistentDialogPreset"})
+            if (isKey(key, apart)) return true;
+        return false;
+    };
+
+    // The mode first: the analog gains are read in its light.
     bool kodachrome = false;
     bool negative = false;
     set.getValue("isKodachromeMode", kodachrome);
     set.getValue("isNegativeMode", negative);
-    mValues.PosNegMode = kodachrome ? EqvActionPosNeg_Kodachrome
-        : negative                  ? EqvActionPosNeg_Negative
-                                    : EqvActionPosNeg_Positive;
-    mValues.LogIT8 = false;
+    setPosNegMode(kodachrome ? EqvActionPosNeg_Kodachrome
+            : negative       ? EqvActionPosNeg_Negative
+                             : EqvActionPosNeg_Positive);
 
-    QString internalProfile;
-    set.getString("CMSInternalProfile", internalProfile);
-    setCMSInternalProfile(internalProfile);
+#define QV_APPLY_ROW(Type, Name, Key, First, Reset, Range, Getter)                                           \
+    if (Key && !handledApart(Key)) {                                                                         \
+        const auto setter = setters.find(#Name);                                                             \
+        if (setter != setters.end())                                                                         \
+            setter->second(*this, set, Key);                                                                 \
+        else                                                                                                 \
+            applyRow(set, Key, mValues.Name, Range);                                                         \
+    }
+    QV_OPTIONS_ALL(QV_APPLY_ROW)
+#undef QV_APPLY_ROW
 
-    const QString dialogPreset = mValues.CurrentPersistentDialogPreset;
-    if (!dialogPreset.isEmpty() && !isPlainFileName(dialogPreset)) {
+    // A stored calibration log request is not renewed: the user asks for it in each session.
+    setLogIT8(false);
+    QString text;
+    set.getString("CMSInternalProfile", text);
+    setCMSInternalProfile(text);
+    // Empty names keep the current ones.
+    text.clear();
+    set.getString("SACName", text);
+    if (!text.isEmpty()) setSACName(text);
+    text.clear();
+    set.getString("SACPath", text);
+    if (!text.isEmpty()) setSACPath(text);
+    text.clear();
+    set.getString("SACPassWord", text);
+    if (!text.isEmpty()) {
+        mValues.SACPassWord = text;
+        mValues.SACPassWordConfirmed = text;
+    }
+    // A default frame setting that no longer exists falls back to the factory one.
+    text = mValues.DefaultSetting;
+    set.getString("DefaultSetting", text);
+    if (text != QLatin1String("Factory Default") && !getFrameSettingsNames().contains(text))
+        text = QStringLiteral("Factory Default");
+    setDefaultSetting(text);
+
+    text = mValues.CurrentPersistentDialogPreset;
+    set.getString("General_CurrentPersistentDialogPreset", text);
+    if (!text.isEmpty() && !isPlainFileName(text)) {
         qvDebug(
             QStringLiteral("CqvFilterOptions::loadOptions : Error: the dialog preset name \"%1\" is not a "
                            "plain file name and is ignored")
-                .arg(dialogPreset));
-        mValues.CurrentPersistentDialogPreset.clear();
-    } else if (!dialogPreset.isEmpty()) {
-        loadPersistentDialogPreset(dialogPreset);
+                .arg(text));
+        text.clear();
     }
+    setCurrentDialogPreset(text);
 }
 
 bool CqvFilterOptions::saveOptions()

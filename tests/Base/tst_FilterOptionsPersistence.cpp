@@ -237,6 +237,15 @@ TEST_F(FilterOptionsPersistence, SaveThenLoadRoundTripsEverySavedOption)
     v.AutoFrameInsetIsActive = true;
     v.LastOpenDirectory = NqvTestEnv::privateHome();
     v.SelectedTempPath = NqvTestEnv::privateHome();
+    v.AppDirectory = NqvTestEnv::privateHome();
+    v.FilmStripImageWidth = 36.0;
+    v.FilmStripGapWidth = 2.0;
+    // A default frame setting is kept only while the scanner's frame settings hold it.
+    QFile frameSettings(userFile(QStringLiteral("FrameSettings") + saved.getFrameSettingsFileNameXML()));
+    ASSERT_TRUE(frameSettings.open(QIODevice::WriteOnly));
+    frameSettings.write("<FrameSettings><Mine></Mine></FrameSettings>");
+    frameSettings.close();
+    v.DefaultSetting = QStringLiteral("Mine");
     v.SACIsActive = false;
     v.LogIT8 = false;
     ASSERT_TRUE(saved.saveOptions());
@@ -329,6 +338,9 @@ TEST_F(FilterOptionsPersistence, StoredValuesThatAreNotValidLeaveTheOptionsValid
     stored.setValue("isNegativeMode", true);
     stored.setValue("OrderedSessions", QStringLiteral("a::b:"));
     stored.setValue("General_CurrentPersistentDialogPreset", QStringLiteral("../escape"));
+    stored.setValue("DefaultSetting", QStringLiteral("Gone"));
+    stored.setValue("SACName", QString());
+    stored.setValue("AppDirectory", QStringLiteral("/no/such/viewer"));
     writeSet(userFile("Options(Vendor Scan A_B).xml"), stored);
 
     const CqvLogWatch log;
@@ -342,6 +354,14 @@ TEST_F(FilterOptionsPersistence, StoredValuesThatAreNotValidLeaveTheOptionsValid
     EXPECT_EQ(options.getPosNegMode(), EqvActionPosNeg_Kodachrome);
     EXPECT_EQ(options.getOrderedSessions(), (QStringList {"a", "b"}));
     EXPECT_TRUE(options.getCurrentPersistentDialogPreset().isEmpty());
+    EXPECT_EQ(options.getDefaultSetting(), "Factory Default");
+    EXPECT_FALSE(options.getSACName().isEmpty());
+    EXPECT_TRUE(options.getAppDirectory().isEmpty());
+    // The values went through the validating setters, with their messages.
+    EXPECT_TRUE(
+        log.text().contains("CqvFilterOptions::setGamma() has been called with a non-valid parameter"));
+    EXPECT_TRUE(
+        log.text().contains("CqvFilterOptions::setJPEGQualityWithChecks() was called with a non-valid"));
     EXPECT_TRUE(log.text().contains("LastSelectedLevel is not valid"));
     EXPECT_TRUE(log.text().contains("\"../escape\" is not a plain file name"));
 }
