@@ -309,7 +309,7 @@ TEST(ThreadWait, BoundReachedIsLoggedAndTheWaitGoesOn)
 TEST_F(TaskControlTest, ControlThreadExecutingItselfIsQueuedAndRunsAgain)
 {
     const std::string name = makeControl(CqvSelfExecutingTestFilter::typeId);
-    int finished = 0;
+    std::atomic<int> finished {0};
     QObject::connect(tasks.getControlByID(name), &CqvControl::signalFinished, [&finished] { ++finished; });
     selfExecuted = false;
     ASSERT_TRUE(tasks.execute(name));
