@@ -389,9 +389,17 @@ public:
     // The bitmap monitor-matched when monitor matching is usable, else its own display image.
     QImage toRGBMonitorQImage(const CqvBitmapBase* bitmap);
 
+    // ---- Stored preferences (qvFilterOptionsApplyPreferences.cpp) --------------------------
+    // Carries a stored options set into the options in a fixed order, only through the
+    // validating setters; a missing key re-validates the current value.
+    void applyPreferences(const CqvParameterSet& set);
+    // Clears, with its change signal, each stored profile whose file is missing or unreadable.
+    void validateStoredProfiles();
+
 private:
     bool takeProfilePath(CqvProfileBase& profile, const QString& path, const char* setter);
     void emitOutputMatchChanged();
+    void applySingleArchivePreferences(const CqvParameterSet& set);
 
 public:
 
