@@ -68,7 +68,8 @@ QRgb convertedRgb(const P& pixel, void (*convert)(unsigned char*))
     return qRgba(w[0], w[1], w[2], 255);
 }
 
-// Writes toArgb(pixel) for rows 0 to rows - 1 of the bitmap into the image, in parallel strips.
+// Writes toArgb(pixel) for rows 0 to rows - 1 of the bitmap into the image, in parallel strips;
+// the image's other rows, and rows that cannot be read, become transparent black.
 template<class P, class ToArgb>
 void renderRows(const CqvBitmapT<P>& bitmap, QImage& image, int rows, const ToArgb& toArgb)
 {
@@ -76,18 +77,21 @@ void renderRows(const CqvBitmapT<P>& bitmap, QImage& image, int rows, const ToAr
     uchar* const bits = image.bits();
     const qsizetype bytesPerLine = image.bytesPerLine();
     const int width = bitmap.getWidth();
-    forEachRowStrip(0, rows, [&](int first, int end) {
+    forEachRowStrip(0, image.height(), [&](int first, int end) {
         for (int y = first; y < end; ++y) {
-            const CqvSmartPixelPointer<P> row = bitmap.getLineRef(y);
-            if (row.isNull()) continue;
-            const P* const pixels = row.get();
             QRgb* const line = reinterpret_cast<QRgb*>(bits + bytesPerLine * y);
+            const CqvSmartPixelPointer<P> row = y < rows ? bitmap.getLineRef(y) : CqvSmartPixelPointer<P>();
+            if (row.isNull()) {
+                std::fill(line, line + width, QRgb(0));
+                continue;
+            }
+            const P* const pixels = row.get();
             for (int x = 0; x < width; ++x) line[x] = toArgb(pixels[x]);
         }
     });
 }
 
-// False for a colour mode that cannot be shown.
+// False, nothing written, for a colour mode that cannot be shown.
 template<class P>
 bool renderImage(const CqvBitmapT<P>& b, QImage& image, int rows)
 {
@@ -148,8 +152,8 @@ QImage CqvBitmapT<P>::toQImage(double angle) const
     const int rows = hasLegalRect() ? std::min(getLegalRectBottom(), height) : height;
     QImage image(getWidth(), height, QImage::Format_ARGB32);
     if (image.isNull()) return image;
-    image.fill(0);
     if (!renderImage(*this, image, rows)) {
+        image.fill(0);
         if (getBitsPerChannel() == 8)
             qvDebug("CqvBitmapT::toQImage : Error: Unsupported bitmap format (8 bits per channel)!");
         else
