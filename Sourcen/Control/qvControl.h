@@ -64,7 +64,7 @@ public:
     void setInputBitmapIR(CqvBitmapBase* bitmap);
     void setInputBitmapDeepstack(CqvBitmapBase* bitmap);
     // The bitmap under the name or null; with `release` the control forgets it and the caller
-    // owns it. The caller holds the bitmap lock (lockBitmaps).
+    // owns it. The caller holds the bitmap lock (bitmapLock).
     CqvBitmapBase* getNamedBitmap(const QString& name, bool release);
     CqvBitmapBase* getInputBitmap(bool release);
     CqvBitmapBase* getOutputBitmap(bool release);
