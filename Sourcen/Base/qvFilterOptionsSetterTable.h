@@ -140,6 +140,18 @@
     X(DefaultSetting, const QString&, QV_STORE_ON_CHANGE, ) \
     X(QLR_MarkColor, const quint32&, QV_STORE_ALWAYS, ) \
     X(OrderedSessions, const QStringList&, QV_STORE_ALWAYS, ) \
+    X(IncludeRoDiRU, bool, QV_STORE_ALWAYS, ) \
+    X(CutNumberAllowed, bool, QV_STORE_ON_CHANGE, ) \
+    X(JobManagerQuadraticThumbnails, bool, QV_STORE_ALWAYS, \
+      emit signalJobManagerQuadraticThumbnailsChanged(mValues.JobManagerQuadraticThumbnails);) \
+    X(QuorraRAWAllowed, bool, QV_STORE_ON_CHANGE, emit signalQuorraRAWAllowedChanged();) \
+    X(OstrelModeUI, bool, QV_STORE_ALWAYS, emit signalOstrelModeUIChanged();) \
+    X(PrinterCalibration_Printer, const QString&, QV_STORE_ALWAYS, ) \
+    X(PrinterCalibration_Ink, const QString&, QV_STORE_ALWAYS, ) \
+    X(PrinterCalibration_Paper, const QString&, QV_STORE_ALWAYS, ) \
+    X(PrinterCalibration_Settings, const QString&, QV_STORE_ALWAYS, ) \
+    X(PrinterCalibration_PrintStatusSheet, bool, QV_STORE_ALWAYS, ) \
+    X(PrinterCalibration_ShowCMSExplanation, bool, QV_STORE_ALWAYS, ) \
     X(HasSpeedSelect, bool, QV_STORE_ALWAYS, ) \
     X(ScanModeSupportsIR, bool, QV_STORE_ALWAYS, ) \
     X(MultiImageScanner, bool, QV_STORE_ALWAYS, ) \

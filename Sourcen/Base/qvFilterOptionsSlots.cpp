@@ -40,63 +40,60 @@ void CqvFilterOptions::slotSetFrontFrameScanType(EqvColorMode colorMode, int bit
     emit signalFrontFrameIsHDRModeChanged(rir);
 }
 
+// The slots of the options dialog and the light table store through the setters.
 void CqvFilterOptions::slotSetIncludeRoDiru(bool input)
 {
-    mValues.IncludeRoDiRU = input;
+    setIncludeRoDiRU(input);
 }
 
 void CqvFilterOptions::slotSetJobManagerQuadraticThumbnails(bool quadratic)
 {
-    mValues.JobManagerQuadraticThumbnails = quadratic;
-    emit signalJobManagerQuadraticThumbnailsChanged(quadratic);
+    setJobManagerQuadraticThumbnails(quadratic);
 }
 
 void CqvFilterOptions::slotSetQuorraRAWAllowed(bool saveInsideFile)
 {
-    if (mValues.QuorraRAWAllowed == saveInsideFile) return;
-    mValues.QuorraRAWAllowed = saveInsideFile;
-    emit signalQuorraRAWAllowedChanged();
+    setQuorraRAWAllowed(saveInsideFile);
 }
 
 void CqvFilterOptions::slotSetOstrelModeUI(bool enableOstrelMode)
 {
-    mValues.OstrelModeUI = enableOstrelMode;
-    emit signalOstrelModeUIChanged();
+    setOstrelModeUI(enableOstrelMode);
 }
 
 void CqvFilterOptions::slotSetCutNumberAllowed(bool cut)
 {
-    mValues.CutNumberAllowed = cut;
+    setCutNumberAllowed(cut);
 }
 
 void CqvFilterOptions::slotSetPrinterCalibration_Printer(QString input)
 {
-    mValues.PrinterCalibration_Printer = input;
+    setPrinterCalibration_Printer(input);
 }
 
 void CqvFilterOptions::slotSetPrinterCalibration_Ink(QString input)
 {
-    mValues.PrinterCalibration_Ink = input;
+    setPrinterCalibration_Ink(input);
 }
 
 void CqvFilterOptions::slotSetPrinterCalibration_Paper(QString input)
 {
-    mValues.PrinterCalibration_Paper = input;
+    setPrinterCalibration_Paper(input);
 }
 
 void CqvFilterOptions::slotSetPrinterCalibration_Settings(QString input)
 {
-    mValues.PrinterCalibration_Settings = input;
+    setPrinterCalibration_Settings(input);
 }
 
 void CqvFilterOptions::slotSetPrinterCalibration_PrintStatusSheet(bool input)
 {
-    mValues.PrinterCalibration_PrintStatusSheet = input;
+    setPrinterCalibration_PrintStatusSheet(input);
 }
 
 void CqvFilterOptions::slotSetPrinterCalibration_ShowCMSExplanation(bool input)
 {
-    mValues.PrinterCalibration_ShowCMSExplanation = input;
+    setPrinterCalibration_ShowCMSExplanation(input);
 }
 
 void CqvFilterOptions::slotSavePrefs()
