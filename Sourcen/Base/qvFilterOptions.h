@@ -489,6 +489,9 @@ public:
     QString getStandardInputProfileName(bool transparency, bool kodachrome) const;
     // Only while LogIT8 is set; false when no folder was made.
     bool createIT8LogDirectory();
+    // After a scanner is connected: each input profile that is not valid is taken from the
+    // scanner's standard profile when one is installed.
+    void repairInputProfiles();
 
     // Writes the options file, the selective-colour presets and the user's preset files, each
     // atomically; false when any of them could not be written (each failure is logged).

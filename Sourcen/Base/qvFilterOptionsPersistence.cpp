@@ -8,6 +8,7 @@
 #include "Base/qvScannerKeyNames.h"
 #include "Base/qvSystem.h"
 #include "Base/qvXmlParameterSet.h"
+#include "Colour/qvEngineList.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QFile>
@@ -262,6 +263,36 @@ bool CqvFilterOptions::createIT8LogDirectory()
     return mValues.LogIT8 && createIT8LogFolder(mIT8LogDirectory);
 }
 
+void CqvFilterOptions::repairInputProfiles()
+{
+    if (mValues.ScannerVendorName.isEmpty() || mValues.ScannerModelName.isEmpty()) return;
+    const CqvEngineList& engines = CqvSingleton<CqvEngineList>::instance();
+    struct SqvInput
+    {
+        const CqvProfileBase& profile;
+        bool transparency;
+        bool kodachrome;
+        void (CqvFilterOptions::*setter)(const QString&);
+    };
+    const SqvInput inputs[] = {
+        {mValues.CMSInputReflectiveProfile, false, false, &CqvFilterOptions::setCMSInputReflectiveProfile},
+        {mValues.CMSInputTransmissiveProfile, true, false, &CqvFilterOptions::setCMSInputTransmissiveProfile},
+        {mValues.CMSInputKodachromeProfile, true, true, &CqvFilterOptions::setCMSInputKodachromeProfile},
+    };
+    bool repaired = false;
+    for (const SqvInput& input : inputs) {
+        if (input.profile.isValid()) continue;
+        const QString path
+            = engines.findProfilePath(getStandardInputProfileName(input.transparency, input.kodachrome));
+        if (path.isEmpty()) continue;
+        (this->*input.setter)(path);
+        repaired = true;
+    }
+    if (repaired) setCMSInputMatch(EqvCMSInputMatch_matched);
+    if (!mValues.CMSInternalProfile.isValid() && mStandardWorkingProfile.isValid())
+        setCMSInternalProfile(mStandardWorkingProfile.getFilePath());
+}
+
 // ---- folders and preset files ---------------------------------------------------------------
 
 QString CqvFilterOptions::userPrefsFolder()
@@ -346,42 +377,76 @@ void CqvFilterOptions::applyStoredOptions(const CqvParameterSet& set)
          auto value = static_cast<std::decay_t<Arg>>(o.mValues.Name);                                        \
          if (readOption(s, key, value)) o.Setter(value);                                                     \
      }},
+// Profiles are stored by their file path and set from it.
+#define QV_PROFILE_VIA(Name)                                                                                 \
+    {#Name, [](CqvFilterOptions& o, const CqvParameterSet& s, const char* key) {                             \
+         QString path;                                                                                       \
+         if (readOption(s, key, path)) o.set##Name(path);                                                    \
+     }},
 #define QV_VIA_CHECKED(Setter, Arg, Name, Fallback, Store, Notify, Message) QV_VIA(Name, Setter, Arg)
 #define QV_VIA_PLAIN(Name, Arg, Store, Notify) QV_VIA(Name, set##Name, Arg)
-    static const std::map<std::string, Applier> setters {QV_CHECKED_SETTERS(QV_VIA_CHECKED) QV_PLAIN_SETTERS(
-        QV_VIA_PLAIN) QV_VIA(FilterToolbarGraphicsItemSize, setFilterToolbarGraphicsItemSize,
-        int) QV_VIA(MMFRamLimit, setMMFRamLimit, int) QV_VIA(ZRXScrollSpeed, setZRXScrollSpeed,
-        int) QV_VIA(AutoToleranceHighlight, setAutoToleranceHighlight, double) QV_VIA(FilmStripImageWidth,
-        setFilmStripImageWidth, double) QV_VIA(FilmStripGapWidth, setFilmStripGapWidth,
-        double) QV_VIA(HiResPrescanFactor, setHiResPrescanFactor, int) QV_VIA(MaximumIQlrOffsetGlobal,
-        setMaximumIQlrOffsetGlobal, int) QV_VIA(MaximumDeepstackOffset, setMaximumDeepstackOffset,
-        int) QV_VIA(AGBrightnessAmp, setAGBrightnessAmp, double) QV_VIA(AGRedAmp, setAGRedAmp,
-        double) QV_VIA(AGGreenAmp, setAGGreenAmp, double) QV_VIA(AGBlueAmp, setAGBlueAmp,
-        double) QV_VIA(JPEGFormat, setJPEGFormatWithChecks, int) QV_VIA(JPEG2000LossyOption,
-        setJPEG2000LossyOptionWithChecks, int) QV_VIA(JPEG2000LossyQuality, setJPEG2000LossyQualityWithChecks,
-        int) QV_VIA(JPEG2000LossyRatio, setJPEG2000LossyRatioWithChecks, int) QV_VIA(JPEG2000LossySize,
-        setJPEG2000LossySizeWithChecks, int) QV_VIA(SelectedTempPath, setSelectedTempPath,
-        const QString&) QV_VIA(AppDirectory, setImageViewerAppDirectory, const QString&) QV_VIA(InputFilename,
-        setInputFilename, const QString&) QV_VIA(SACResValue, setSACResValue,
-        double) QV_VIA(SACSizeConstraint, setSACSizeConstraint, int) QV_VIA(SACSizeConstraintValue,
-        setSACSizeConstraintValue, double) QV_VIA(SACOutputSizeUnitDimension, setSACOutputSizeUnitDimension,
-        int) QV_VIA(SACPosNegMode, setSACPosNegMode, int) QV_VIA(SACActionCMode, setSACActionCMode, int)
-            QV_VIA(SACHighresPrescanFactor, setSACHighresPrescanFactor, int) QV_VIA(
-                SACJPEGQuality, setSACJPEGQuality, int) QV_VIA(SACJPEGFormat, setSACJPEGFormatWithChecks, int)
-                QV_VIA(SACJPEG2000LossyOption, setSACJPEG2000LossyOptionWithChecks, int)
-                    QV_VIA(SACJPEG2000LossyQuality, setSACJPEG2000LossyQualityWithChecks, int)
-                        QV_VIA(SACJPEG2000LossyRatio, setSACJPEG2000LossyRatioWithChecks, int)
-                            QV_VIA(SACJPEG2000LossySize, setSACJPEG2000LossySizeWithChecks, int)
-                                QV_VIA(SACFrameSetting, setSACFrameSetting, const QString&)
-                                    QV_VIA(SACDataBaseDeleteDuration, setSACDataBaseDeleteDuration, int)};
+    // clang-format off
+    static const std::map<std::string, Applier> setters {
+        QV_CHECKED_SETTERS(QV_VIA_CHECKED)
+        QV_PLAIN_SETTERS(QV_VIA_PLAIN)
+        QV_VIA(FilterToolbarGraphicsItemSize, setFilterToolbarGraphicsItemSize, int)
+        QV_VIA(MMFRamLimit, setMMFRamLimit, int)
+        QV_VIA(ZRXScrollSpeed, setZRXScrollSpeed, int)
+        QV_VIA(AutoToleranceHighlight, setAutoToleranceHighlight, double)
+        QV_VIA(FilmStripImageWidth, setFilmStripImageWidth, double)
+        QV_VIA(FilmStripGapWidth, setFilmStripGapWidth, double)
+        QV_VIA(HiResPrescanFactor, setHiResPrescanFactor, int)
+        QV_VIA(MaximumIQlrOffsetGlobal, setMaximumIQlrOffsetGlobal, int)
+        QV_VIA(MaximumDeepstackOffset, setMaximumDeepstackOffset, int)
+        QV_VIA(AGBrightnessAmp, setAGBrightnessAmp, double)
+        QV_VIA(AGRedAmp, setAGRedAmp, double)
+        QV_VIA(AGGreenAmp, setAGGreenAmp, double)
+        QV_VIA(AGBlueAmp, setAGBlueAmp, double)
+        QV_VIA(JPEGFormat, setJPEGFormatWithChecks, int)
+        QV_VIA(JPEG2000LossyOption, setJPEG2000LossyOptionWithChecks, int)
+        QV_VIA(JPEG2000LossyQuality, setJPEG2000LossyQualityWithChecks, int)
+        QV_VIA(JPEG2000LossyRatio, setJPEG2000LossyRatioWithChecks, int)
+        QV_VIA(JPEG2000LossySize, setJPEG2000LossySizeWithChecks, int)
+        QV_VIA(SelectedTempPath, setSelectedTempPath, const QString&)
+        QV_VIA(AppDirectory, setImageViewerAppDirectory, const QString&)
+        QV_VIA(InputFilename, setInputFilename, const QString&)
+        QV_VIA(CMSInputMatch, setCMSInputMatch, int)
+        QV_VIA(CMSMonitorMatch, setCMSMonitorMatch, int)
+        QV_VIA(CMSOutputMatch, setCMSOutputMatch, int)
+        QV_VIA(CMSRenderingIntent, setCMSRenderingIntent, int)
+        QV_PROFILE_VIA(CMSInputReflectiveProfile)
+        QV_PROFILE_VIA(CMSInputTransmissiveProfile)
+        QV_PROFILE_VIA(CMSInputKodachromeProfile)
+        QV_PROFILE_VIA(CMSInputFileProfile)
+        QV_PROFILE_VIA(CMSInternalProfile)
+        QV_PROFILE_VIA(CMSGrayProfile)
+        QV_PROFILE_VIA(CMSOutputProfile)
+        QV_VIA(SACResValue, setSACResValue, double)
+        QV_VIA(SACSizeConstraint, setSACSizeConstraint, int)
+        QV_VIA(SACSizeConstraintValue, setSACSizeConstraintValue, double)
+        QV_VIA(SACOutputSizeUnitDimension, setSACOutputSizeUnitDimension, int)
+        QV_VIA(SACPosNegMode, setSACPosNegMode, int)
+        QV_VIA(SACActionCMode, setSACActionCMode, int)
+        QV_VIA(SACHighresPrescanFactor, setSACHighresPrescanFactor, int)
+        QV_VIA(SACJPEGQuality, setSACJPEGQuality, int)
+        QV_VIA(SACJPEGFormat, setSACJPEGFormatWithChecks, int)
+        QV_VIA(SACJPEG2000LossyOption, setSACJPEG2000LossyOptionWithChecks, int)
+        QV_VIA(SACJPEG2000LossyQuality, setSACJPEG2000LossyQualityWithChecks, int)
+        QV_VIA(SACJPEG2000LossyRatio, setSACJPEG2000LossyRatioWithChecks, int)
+        QV_VIA(SACJPEG2000LossySize, setSACJPEG2000LossySizeWithChecks, int)
+        QV_VIA(SACFrameSetting, setSACFrameSetting, const QString&)
+        QV_VIA(SACDataBaseDeleteDuration, setSACDataBaseDeleteDuration, int)
+    };
+    // clang-format on
+#undef QV_PROFILE_VIA
 #undef QV_VIA_PLAIN
 #undef QV_VIA_CHECKED
 #undef QV_VIA
 
     // Keys that are never taken over as stored, or that are handled after the rows.
     auto handledApart = [](const char* key) {
-        for (const char* apart : {"SACIsActive", "LogIT8", "CMSInternalProfile", "SACName", "SACPath",
-                 "SACPassWord", "DefaultSetting", "General_CurrentPersistentDialogPreset"})
+        for (const char* apart : {"SACIsActive", "LogIT8", "SACName", "SACPath", "SACPassWord",
+                 "DefaultSetting", "General_CurrentPersistentDialogPreset"})
             if (isKey(key, apart)) return true;
         return false;
     };
@@ -408,11 +473,8 @@ void CqvFilterOptions::applyStoredOptions(const CqvParameterSet& set)
 
     // A stored calibration log request is not renewed: the user asks for it in each session.
     setLogIT8(false);
-    QString text;
-    set.getString("CMSInternalProfile", text);
-    setCMSInternalProfile(text);
     // Empty names keep the current ones.
-    text.clear();
+    QString text;
     set.getString("SACName", text);
     if (!text.isEmpty()) setSACName(text);
     text.clear();

@@ -623,3 +623,35 @@ TEST(RWSOptionsPresets, StepPresetComesFromTheFilterPresetsOfTheOptions)
     options.getPresetSet(EqvPresetSet_GCC).remove("Saturated");
     options.getPresetSet(EqvPresetSet_USM).remove("Crisp");
 }
+
+TEST_F(FilterOptionsPersistence, MissingInputProfilesComeFromTheScannersStandardProfiles)
+{
+    const QString source = QStringLiteral("/usr/share/color/icc/LStar-RGB.icc");
+    if (!QFileInfo::exists(source))
+        GTEST_SKIP() << "no installed RGB profile to stand in for a scanner profile";
+    const QString installed = NqvSystem::getFolderPath(NqvSystem::kFolderProfiles).mid(5)
+        + QStringLiteral("/QVprofR (Scanner X).icc");
+    QFile::remove(installed);
+    ASSERT_TRUE(QFile::copy(source, installed));
+    CqvEngineList& engines = CqvSingleton<CqvEngineList>::instance();
+    engines.reloadProfiles();
+
+    CqvTestOptions options;
+    options.values().ScannerVendorName = QStringLiteral("Vendor");
+    options.values().CMSInputMatch = EqvCMSInputMatch_none;
+    // Without a model name no standard profile is looked for.
+    options.repairInputProfiles();
+    EXPECT_FALSE(options.getCMSInputReflectiveProfile().isValid());
+    EXPECT_EQ(options.getCMSInputMatch(), EqvCMSInputMatch_none);
+
+    options.values().ScannerModelName = QStringLiteral("Scanner X");
+    options.repairInputProfiles();
+    EXPECT_TRUE(options.getCMSInputReflectiveProfile().getFilePath().endsWith("/QVprofR (Scanner X).icc"));
+    EXPECT_FALSE(options.getCMSInputTransmissiveProfile().isValid())
+        << "no transparency profile is installed";
+    EXPECT_FALSE(options.getCMSInputKodachromeProfile().isValid());
+    EXPECT_EQ(options.getCMSInputMatch(), EqvCMSInputMatch_matched);
+
+    QFile::remove(installed);
+    engines.reloadProfiles();
+}
