@@ -344,6 +344,13 @@ public:
     void setSACDataBaseDeleteDuration(int days);
     void setSACTask(const QString& name, const QString& path, int imageFormat, int posNegMode, int cMode,
         double resolution, double scale, bool deepstack);
+    // Plain setters of the task's values that have no range.
+    void setSACImageFormat(int format);
+    void setSACUnitResolution(int unit);
+    void setSACScale(double scale);
+    void setSACJPEG2000IsLossless(bool lossless);
+    void setSACDeepstack(bool deepstack);
+    void setSACFFMode(int mode);
     // The JPEG and JPEG 2000 rules shared by the general setters and their single-archive
     // copies: the value when it is in range, else the fallback with the rule's log line.
     enum EqvJpegRule

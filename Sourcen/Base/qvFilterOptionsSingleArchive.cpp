@@ -249,6 +249,36 @@ void CqvFilterOptions::setSACTask(const QString& name, const QString& path, int 
     mValues.SACJPEGFormat = mValues.JPEGFormat;
 }
 
+void CqvFilterOptions::setSACImageFormat(int format)
+{
+    mValues.SACImageFormat = format;
+}
+
+void CqvFilterOptions::setSACUnitResolution(int unit)
+{
+    mValues.SACUnitResolution = unit;
+}
+
+void CqvFilterOptions::setSACScale(double scale)
+{
+    mValues.SACScale = scale;
+}
+
+void CqvFilterOptions::setSACJPEG2000IsLossless(bool lossless)
+{
+    mValues.SACJPEG2000IsLossless = lossless;
+}
+
+void CqvFilterOptions::setSACDeepstack(bool deepstack)
+{
+    mValues.SACDeepstack = deepstack;
+}
+
+void CqvFilterOptions::setSACFFMode(int mode)
+{
+    mValues.SACFFMode = mode;
+}
+
 // ---- password -----------------------------------------------------------------------------
 
 void CqvFilterOptions::setSACPassword(const QString& password)
