@@ -41,9 +41,9 @@ bool isBareFileName(const QString& name)
     return true;
 }
 
-// The archive's plain files that pass the checks, written into `folder`; false when the
-// archive cannot be read at all.
-bool unpackArchive(const QString& archivePath, const QString& folder, QStringList& unpacked)
+// The archive's plain files that pass the checks, written into `folder`, with the number of
+// entries that did not; false when the archive cannot be read at all.
+bool unpackArchive(const QString& archivePath, const QString& folder, QStringList& unpacked, int& refused)
 {
     QFile file(archivePath);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -72,20 +72,24 @@ bool unpackArchive(const QString& archivePath, const QString& folder, QStringLis
         const QString& name = entry.filePath;
         if (!entry.isFile || entry.isSymLink || entry.isDir) {
             logImport(QStringLiteral("skipped an entry that is not a plain file: ") + name);
+            ++refused;
             continue;
         }
         if (!isBareFileName(name)) {
             logImport(QStringLiteral("skipped an entry outside the archive's root: ") + name);
+            ++refused;
             continue;
         }
         if (entry.size < 0 || entry.size > CqvPreferencesLoader::kMaximumEntryBytes) {
             logImport(QStringLiteral("skipped an oversized entry: ") + name);
+            ++refused;
             continue;
         }
         // The reader finds entries by name; a second entry of the same name could not be
         // told apart from the first.
         if (seen.contains(name)) {
             logImport(QStringLiteral("skipped a repeated entry: ") + name);
+            ++refused;
             continue;
         }
         seen.insert(name);
@@ -94,11 +98,13 @@ bool unpackArchive(const QString& archivePath, const QString& folder, QStringLis
             = quint32(crc32(0L, reinterpret_cast<const Bytef*>(data.constData()), uInt(data.size())));
         if (data.size() != entry.size || crc != entry.crc) {
             logImport(QStringLiteral("skipped a damaged entry: ") + name);
+            ++refused;
             continue;
         }
         QFile out(folder + QLatin1Char('/') + name);
         if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly) || out.write(data) != data.size()) {
             logImport(QStringLiteral("cannot unpack ") + name + QStringLiteral(": ") + out.errorString());
+            ++refused;
             continue;
         }
         unpacked << name;
@@ -150,8 +156,9 @@ bool CqvPreferencesLoader::loadPreferences()
     // the user owns until it has passed every check, and goes away with this object.
     QTemporaryDir unpackFolder;
     QStringList unpacked;
+    int refused = 0;
     int archivedScannerId = 0;
-    if (!unpackFolder.isValid() || !unpackArchive(mArchivePath, unpackFolder.path(), unpacked)
+    if (!unpackFolder.isValid() || !unpackArchive(mArchivePath, unpackFolder.path(), unpacked, refused)
         || !unpacked.contains(CqvPreferencesSaver::informationFileName())
         || !readScannerId(
             unpackFolder.filePath(CqvPreferencesSaver::informationFileName()), archivedScannerId)
@@ -160,12 +167,18 @@ bool CqvPreferencesLoader::loadPreferences()
         return false;
     }
 
-    if (!confirmOverwrite()) return false;
-
     // Only what an export for this scanner writes may come back: never the preferences
-    // database, another scanner's files or the information file.
+    // database, another scanner's files or anything outside the preferences folder. An
+    // archive with anything else in it is not one of ours, and is refused whole.
     const QStringList accepted = CqvPreferencesSaver::scannerFileNames(
         unpackFolder.path(), CqvPreferencesSaver::scannerFilter(mScannerId));
+    if (refused > 0 || accepted.size() != unpacked.size() - 1) {
+        logImport(QStringLiteral("refused an archive with entries that no export writes: ") + mArchivePath);
+        showInformation(tr("Preferences could not be loaded."));
+        return false;
+    }
+
+    if (!confirmOverwrite()) return false;
 
     // Every file is written out before the first one replaces its original, so that a full
     // disk does not leave half the preferences replaced.

@@ -234,11 +234,10 @@ TEST_F(PreferencesArchive, HostileEntriesNeverLeaveOrReplaceBeyondTheExport)
     }
 
     CqvTestLoader loader(archive, kScanner, true);
-    EXPECT_TRUE(loader.loadPreferences());
-    EXPECT_EQ(loader.messages, QStringList({kLoaded}));
-    EXPECT_EQ(prefsEntries(),
-        QStringList({"FrameSettingsR(Vendor Model).xml", "Options(Other Scanner).xml", "Prefs.db"}));
-    EXPECT_EQ(readFile(prefs("FrameSettingsR(Vendor Model).xml")), "the one good file");
+    EXPECT_FALSE(loader.loadPreferences());
+    EXPECT_EQ(loader.messages, QStringList({kFailed}));
+    EXPECT_EQ(loader.confirmations, 0);
+    EXPECT_EQ(prefsEntries(), QStringList({"Options(Other Scanner).xml", "Prefs.db"}));
     EXPECT_EQ(readFile(prefs("Prefs.db")), "the real database");
     EXPECT_EQ(readFile(prefs("Options(Other Scanner).xml")), "another scanner's options");
     EXPECT_TRUE(
@@ -264,6 +263,47 @@ TEST_F(PreferencesArchive, FailedCopyIsReportedAndReplacesNothing)
     EXPECT_FALSE(loader.loadPreferences());
     EXPECT_EQ(loader.messages, QStringList({kFailed}));
     EXPECT_EQ(readFile(prefs("Options(Vendor Model).xml")), "current options");
+}
+
+// The recorded uncompressed size of an entry, in its local header and in the central
+// directory, set to a lie.
+void setRecordedSize(QByteArray& zip, const QByteArray& name, quint32 size)
+{
+    auto put32 = [&](int at) {
+        for (int i = 0; i < 4; ++i) zip[at + i] = char((size >> (8 * i)) & 0xFF);
+    };
+    for (int at = zip.indexOf("PK\x03\x04"); at >= 0; at = zip.indexOf("PK\x03\x04", at + 4))
+        if (zip.mid(at + 30, name.size()) == name) put32(at + 22);
+    for (int at = zip.indexOf("PK\x01\x02"); at >= 0; at = zip.indexOf("PK\x01\x02", at + 4))
+        if (zip.mid(at + 46, name.size()) == name) put32(at + 24);
+}
+
+TEST_F(PreferencesArchive, EntriesThatLieAboutTheirSizeAndOversizedArchivesAreRefused)
+{
+    writeFile(prefs("Options(Vendor Model).xml"), "current");
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    {
+        QZipWriter zip(&bytes);
+        zip.addFile("Velmora Prefs Information.xml", informationFile(kScanner));
+        zip.addFile("Options(Vendor Model).xml", QByteArray(8 * 1024 * 1024, '\0'));
+        zip.close();
+    }
+    QByteArray lying = bytes.data();
+    ASSERT_LT(lying.size(), CqvPreferencesLoader::kMaximumArchiveBytes);
+    setRecordedSize(lying, "Options(Vendor Model).xml", 10);
+    writeFile(work.filePath("lying.zip"), lying);
+
+    QByteArray big(int(CqvPreferencesLoader::kMaximumArchiveBytes) + 1, 'x');
+    writeFile(work.filePath("big.zip"), big);
+
+    const std::pair<const char*, QString> cases[] = {{"lying.zip", kFailed}, {"big.zip", kNotSupported}};
+    for (const auto& [name, message] : cases) {
+        CqvTestLoader loader(work.filePath(name), kScanner, true);
+        EXPECT_FALSE(loader.loadPreferences()) << name;
+        EXPECT_EQ(loader.messages, QStringList({message})) << name;
+        EXPECT_EQ(readFile(prefs("Options(Vendor Model).xml")), "current") << name;
+    }
 }
 
 TEST(PreferencesArchiveFilter, ScannerFilterByIdentifierAndVendor)
