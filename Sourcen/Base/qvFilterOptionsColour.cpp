@@ -18,9 +18,11 @@
 #include <QtGui/QImage>
 
 namespace {
-// Longest file name (without ".icc") made from a profile description; descriptions can be
-// long sentences and file systems limit a name to 255 bytes.
-constexpr int kMaximumProfileNameLength = 80;
+// Longest file name (without ".icc") made from a profile description, in characters.
+// Descriptions can be long sentences and file systems limit a name to 255 bytes: the kept
+// characters take at most 3 bytes in UTF-8 (characters outside the basic plane are replaced),
+// and a hash suffix may follow.
+constexpr int kMaximumProfileNameLength = 64;
 
 // The mode setters' common rule: a value in lo..hi is stored when it differs; any other value
 // is logged and 0 is stored, and announced, whatever was stored before. True when the setter is

@@ -306,7 +306,9 @@ TEST(FilterOptionsColour, EmbeddedProfileFileNames)
         {"a:b*c?\"<>|\n", "a_b_c______.icc"},
         {QString::fromUtf8("Fuji Velvia \xc3\xa9t\xc3\xa9"),
             QString::fromUtf8("Fuji Velvia \xc3\xa9t\xc3\xa9.icc")},
-        {QString(300, QLatin1Char('L')), QString(80, QLatin1Char('L')) + ".icc"},
+        {QString(300, QLatin1Char('L')), QString(64, QLatin1Char('L')) + ".icc"},
+        // outside the basic plane: no half characters
+        {QString::fromUtf8("Film \xf0\x9f\x8e\x9e"), "Film __.icc"},
         {".hidden. ", "hidden.icc"},
     };
     for (const auto& c : cases)
