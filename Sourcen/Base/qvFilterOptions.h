@@ -523,8 +523,6 @@ public:
     static const char* presetFileName(EqvOptionsPresetSet which);
 
 private:
-    // Carries a stored options set into the options, row by row over the option tables.
-    void applyStoredOptions(const CqvParameterSet& set);
     QString presetFilePath(const QString& folder, EqvOptionsPresetSet which) const;
 
     CqvDockWidgetStates mDockWidgetStates;

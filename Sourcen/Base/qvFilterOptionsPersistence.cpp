@@ -131,57 +131,6 @@ void writeOption(CqvParameterSet& set, const char* key, const T& value)
     else
         set.setValue(key, value);
 }
-
-// The stored value of a key into `value`; false when the key is absent.
-template<class T>
-bool readOption(const CqvParameterSet& set, const char* key, T& value)
-{
-    if (!set.contains(key)) return false;
-    if constexpr (std::is_same_v<T, QStringList>) {
-        QString joined;
-        set.getString(key, joined);
-        value = joined.split(QLatin1Char(':'), Qt::SkipEmptyParts);
-    } else if constexpr (std::is_same_v<T, QString>) {
-        set.getString(key, value);
-    } else if constexpr (std::is_same_v<T, CqvProfileBase>) {
-        set.getProfile(key, value);
-    } else {
-        set.getValue(key, value);
-    }
-    return true;
-}
-
-// A stored number outside its option's range (or not a number) keeps the current value, so
-// that no file can leave an option invalid.
-template<class T>
-bool isAcceptable(const T& value, const SqvOptionRange& range)
-{
-    if constexpr (std::is_floating_point_v<T>)
-        return !std::isnan(value) && range.contains(double(value));
-    else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>)
-        return range.contains(double(value));
-    else
-        return true;
-}
-
-template<class T>
-void applyRow(const CqvParameterSet& set, const char* key, T& field, const SqvOptionRange& range)
-{
-    T value = field;
-    if (!readOption(set, key, value)) return;
-    if (!isAcceptable(value, range)) {
-        qvDebug("CqvFilterOptions::loadOptions : the stored value of %s is not valid; the option is left "
-                "unchanged",
-            key);
-        return;
-    }
-    field = value;
-}
-
-bool isKey(const char* key, const char* name)
-{
-    return key && qstrcmp(key, name) == 0;
-}
 } // namespace
 
 // ---- per-scanner names ----------------------------------------------------------------------
@@ -366,145 +315,6 @@ void CqvFilterOptions::writeOptionsToParameterSet(CqvParameterSet& set)
     set.setValue("SACIsActive", false);
 }
 
-void CqvFilterOptions::applyStoredOptions(const CqvParameterSet& set)
-{
-    // The validating setter of each option by its name, so that a stored value is checked as
-    // if the user had entered it: the setter tables first, then the setters with rules of
-    // their own. Options without a setter are range-checked against their table row.
-    using Applier = void (*)(CqvFilterOptions&, const CqvParameterSet&, const char*);
-#define QV_VIA(Name, Setter, Arg)                                                                            \
-    {#Name, [](CqvFilterOptions& o, const CqvParameterSet& s, const char* key) {                             \
-         auto value = static_cast<std::decay_t<Arg>>(o.mValues.Name);                                        \
-         if (readOption(s, key, value)) o.Setter(value);                                                     \
-     }},
-// Profiles are stored by their file path and set from it.
-#define QV_PROFILE_VIA(Name)                                                                                 \
-    {#Name, [](CqvFilterOptions& o, const CqvParameterSet& s, const char* key) {                             \
-         QString path;                                                                                       \
-         if (readOption(s, key, path)) o.set##Name(path);                                                    \
-     }},
-#define QV_VIA_CHECKED(Setter, Arg, Name, Fallback, Store, Notify, Message) QV_VIA(Name, Setter, Arg)
-#define QV_VIA_PLAIN(Name, Arg, Store, Notify) QV_VIA(Name, set##Name, Arg)
-    // clang-format off
-    static const std::map<std::string, Applier> setters {
-        QV_CHECKED_SETTERS(QV_VIA_CHECKED)
-        QV_PLAIN_SETTERS(QV_VIA_PLAIN)
-        QV_VIA(FilterToolbarGraphicsItemSize, setFilterToolbarGraphicsItemSize, int)
-        QV_VIA(MMFRamLimit, setMMFRamLimit, int)
-        QV_VIA(ZRXScrollSpeed, setZRXScrollSpeed, int)
-        QV_VIA(AutoToleranceHighlight, setAutoToleranceHighlight, double)
-        QV_VIA(FilmStripImageWidth, setFilmStripImageWidth, double)
-        QV_VIA(FilmStripGapWidth, setFilmStripGapWidth, double)
-        QV_VIA(HiResPrescanFactor, setHiResPrescanFactor, int)
-        QV_VIA(MaximumIQlrOffsetGlobal, setMaximumIQlrOffsetGlobal, int)
-        QV_VIA(MaximumDeepstackOffset, setMaximumDeepstackOffset, int)
-        QV_VIA(AGBrightnessAmp, setAGBrightnessAmp, double)
-        QV_VIA(AGRedAmp, setAGRedAmp, double)
-        QV_VIA(AGGreenAmp, setAGGreenAmp, double)
-        QV_VIA(AGBlueAmp, setAGBlueAmp, double)
-        QV_VIA(JPEGFormat, setJPEGFormatWithChecks, int)
-        QV_VIA(JPEG2000LossyOption, setJPEG2000LossyOptionWithChecks, int)
-        QV_VIA(JPEG2000LossyQuality, setJPEG2000LossyQualityWithChecks, int)
-        QV_VIA(JPEG2000LossyRatio, setJPEG2000LossyRatioWithChecks, int)
-        QV_VIA(JPEG2000LossySize, setJPEG2000LossySizeWithChecks, int)
-        QV_VIA(SelectedTempPath, setSelectedTempPath, const QString&)
-        QV_VIA(AppDirectory, setImageViewerAppDirectory, const QString&)
-        QV_VIA(InputFilename, setInputFilename, const QString&)
-        QV_VIA(CMSInputMatch, setCMSInputMatch, int)
-        QV_VIA(CMSMonitorMatch, setCMSMonitorMatch, int)
-        QV_VIA(CMSOutputMatch, setCMSOutputMatch, int)
-        QV_VIA(CMSRenderingIntent, setCMSRenderingIntent, int)
-        QV_PROFILE_VIA(CMSInputReflectiveProfile)
-        QV_PROFILE_VIA(CMSInputTransmissiveProfile)
-        QV_PROFILE_VIA(CMSInputKodachromeProfile)
-        QV_PROFILE_VIA(CMSInputFileProfile)
-        QV_PROFILE_VIA(CMSInternalProfile)
-        QV_PROFILE_VIA(CMSGrayProfile)
-        QV_PROFILE_VIA(CMSOutputProfile)
-        QV_VIA(SACResValue, setSACResValue, double)
-        QV_VIA(SACSizeConstraint, setSACSizeConstraint, int)
-        QV_VIA(SACSizeConstraintValue, setSACSizeConstraintValue, double)
-        QV_VIA(SACOutputSizeUnitDimension, setSACOutputSizeUnitDimension, int)
-        QV_VIA(SACPosNegMode, setSACPosNegMode, int)
-        QV_VIA(SACActionCMode, setSACActionCMode, int)
-        QV_VIA(SACHighresPrescanFactor, setSACHighresPrescanFactor, int)
-        QV_VIA(SACJPEGQuality, setSACJPEGQuality, int)
-        QV_VIA(SACJPEGFormat, setSACJPEGFormatWithChecks, int)
-        QV_VIA(SACJPEG2000LossyOption, setSACJPEG2000LossyOptionWithChecks, int)
-        QV_VIA(SACJPEG2000LossyQuality, setSACJPEG2000LossyQualityWithChecks, int)
-        QV_VIA(SACJPEG2000LossyRatio, setSACJPEG2000LossyRatioWithChecks, int)
-        QV_VIA(SACJPEG2000LossySize, setSACJPEG2000LossySizeWithChecks, int)
-        QV_VIA(SACFrameSetting, setSACFrameSetting, const QString&)
-        QV_VIA(SACDataBaseDeleteDuration, setSACDataBaseDeleteDuration, int)
-    };
-    // clang-format on
-#undef QV_PROFILE_VIA
-#undef QV_VIA_PLAIN
-#undef QV_VIA_CHECKED
-#undef QV_VIA
-
-    // Keys that are never taken over as stored, or that are handled after the rows.
-    auto handledApart = [](const char* key) {
-        for (const char* apart : {"SACIsActive", "LogIT8", "SACName", "SACPath", "SACPassWord",
-                 "DefaultSetting", "General_CurrentPersistentDialogPreset"})
-            if (isKey(key, apart)) return true;
-        return false;
-    };
-
-    // The mode first: the analog gains are read in its light.
-    bool kodachrome = false;
-    bool negative = false;
-    set.getValue("isKodachromeMode", kodachrome);
-    set.getValue("isNegativeMode", negative);
-    setPosNegMode(kodachrome ? EqvActionPosNeg_Kodachrome
-            : negative       ? EqvActionPosNeg_Negative
-                             : EqvActionPosNeg_Positive);
-
-#define QV_APPLY_ROW(Type, Name, Key, First, Reset, Range, Getter)                                           \
-    if (Key && !handledApart(Key)) {                                                                         \
-        const auto setter = setters.find(#Name);                                                             \
-        if (setter != setters.end())                                                                         \
-            setter->second(*this, set, Key);                                                                 \
-        else                                                                                                 \
-            applyRow(set, Key, mValues.Name, Range);                                                         \
-    }
-    QV_OPTIONS_ALL(QV_APPLY_ROW)
-#undef QV_APPLY_ROW
-
-    // A stored calibration log request is not renewed: the user asks for it in each session.
-    setLogIT8(false);
-    // Empty names keep the current ones.
-    QString text;
-    set.getString("SACName", text);
-    if (!text.isEmpty()) setSACName(text);
-    text.clear();
-    set.getString("SACPath", text);
-    if (!text.isEmpty()) setSACPath(text);
-    text.clear();
-    set.getString("SACPassWord", text);
-    if (!text.isEmpty()) {
-        mValues.SACPassWord = text;
-        mValues.SACPassWordConfirmed = text;
-    }
-    // A default frame setting that no longer exists falls back to the factory one.
-    text = mValues.DefaultSetting;
-    set.getString("DefaultSetting", text);
-    if (text != QLatin1String("Factory Default") && !getFrameSettingsNames().contains(text))
-        text = QStringLiteral("Factory Default");
-    setDefaultSetting(text);
-
-    text = mValues.CurrentPersistentDialogPreset;
-    set.getString("General_CurrentPersistentDialogPreset", text);
-    if (!text.isEmpty() && !isPlainFileName(text)) {
-        qvDebug(
-            QStringLiteral("CqvFilterOptions::loadOptions : Error: the dialog preset name \"%1\" is not a "
-                           "plain file name and is ignored")
-                .arg(text));
-        text.clear();
-    }
-    setCurrentDialogPreset(text);
-}
-
 bool CqvFilterOptions::saveOptions()
 {
     const QString folder = userPrefsFolder();
@@ -546,7 +356,13 @@ void CqvFilterOptions::loadOptions()
 
     const QString user = userPrefsFolder();
     CqvParameterSet options;
-    if (readSetFile(user + QLatin1Char('/') + getOptionsFileName(), options)) applyStoredOptions(options);
+    if (readSetFile(user + QLatin1Char('/') + getOptionsFileName(), options)) {
+        applyPreferences(options);
+        // Saved with the options but left out of the stored preferences' order; without this the
+        // user's choice would not survive a restart.
+        options.getValue("OstrelModeUI", mValues.OstrelModeUI);
+        validateStoredProfiles();
+    }
 
     scc.clear();
     if (readSetFile(user + QLatin1Char('/') + QLatin1String(kSCCPresetsFile), scc)) {

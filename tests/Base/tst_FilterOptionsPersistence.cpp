@@ -353,7 +353,7 @@ TEST_F(FilterOptionsPersistence, StoredValuesThatAreNotValidLeaveTheOptionsValid
     EXPECT_FALSE(options.isSACModeActive());
     EXPECT_EQ(options.getPosNegMode(), EqvActionPosNeg_Kodachrome);
     EXPECT_EQ(options.getOrderedSessions(), (QStringList {"a", "b"}));
-    EXPECT_TRUE(options.getCurrentPersistentDialogPreset().isEmpty());
+    EXPECT_TRUE(options.getDockWidgetStates().getStates().isEmpty());
     EXPECT_EQ(options.getDefaultSetting(), "Factory Default");
     EXPECT_FALSE(options.getSACName().isEmpty());
     EXPECT_TRUE(options.getAppDirectory().isEmpty());
@@ -362,8 +362,7 @@ TEST_F(FilterOptionsPersistence, StoredValuesThatAreNotValidLeaveTheOptionsValid
         log.text().contains("CqvFilterOptions::setGamma() has been called with a non-valid parameter"));
     EXPECT_TRUE(
         log.text().contains("CqvFilterOptions::setJPEGQualityWithChecks() was called with a non-valid"));
-    EXPECT_TRUE(log.text().contains("LastSelectedLevel is not valid"));
-    EXPECT_TRUE(log.text().contains("\"../escape\" is not a plain file name"));
+    EXPECT_TRUE(log.text().contains("\"../escape\" is not a valid preset name"));
 }
 
 TEST_F(FilterOptionsPersistence, UnreadableAndDamagedFilesAreLogged)
