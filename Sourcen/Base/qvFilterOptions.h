@@ -457,6 +457,8 @@ public:
     // The sessions as one text joined by ":"; empty parts are dropped.
     void setOrderedSessions(const QString& joined);
     void setScannerNames(const QString& vendor, const QString& model);
+    // The default frame setting, stored when it differs (the name the options dialog uses).
+    void setDefaultSettingName(const QString& name);
     void setUnitDimensionFromLanguage(int language);
     // The value 4 is ignored.
     void setIT8CalibrationMode(int mode);

@@ -417,3 +417,8 @@ int imageAutomaticsTypeFromMotive(int performedAutoPip, int motive)
         return motive >= 2 && motive <= 11 ? motive + 3 : 0;
     }
 }
+
+void CqvFilterOptions::setDefaultSettingName(const QString& name)
+{
+    setDefaultSetting(name);
+}
