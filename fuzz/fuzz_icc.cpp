@@ -1,0 +1,183 @@
+// Feeds arbitrary bytes to the reading of ICC profiles from memory: the colour-management layer
+// (validity, header, every element named in the tag table, the bytes written back) and the
+// profile class over it (description, colour space, capabilities). A profile that the layer
+// takes as valid is joined to sRGB both ways and translates a few rows of pixels and colours.
+#include "Colour/qvProfileICM2.h"
+#include "Colour/qvStandardProfiles.h"
+#include "Platform/qvIcm.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QString>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+using namespace NqvIcm;
+
+namespace {
+constexpr quint32 kWidth = 7;
+constexpr quint32 kHeight = 2;
+
+// Elements that every reader asks for, whether or not the table names them.
+const quint32 kKnownTags[] = {signature("desc"), signature("cprt"), signature("wtpt"), signature("rXYZ"),
+    signature("rTRC"), signature("kTRC"), signature("A2B0"), signature("B2A0"), signature("ncl2")};
+
+HqvIcmProfile srgbProfile()
+{
+    static const QByteArray bytes = NqvStandardProfiles::build(QStringLiteral("sRGB IEC61966-2.1"));
+    return openProfileMemory(bytes.constData(), bytes.size());
+}
+
+quint32 big32(const uint8_t* p)
+{
+    return (quint32(p[0]) << 24) | (quint32(p[1]) << 16) | (quint32(p[2]) << 8) | quint32(p[3]);
+}
+
+// The signatures of the tag table as the bytes have it, as far as the bytes reach.
+std::vector<quint32> tableTags(const uint8_t* data, size_t size)
+{
+    std::vector<quint32> tags;
+    if (size < 132) return tags;
+    const quint32 count = std::min<quint32>(big32(data + 128), quint32((size - 132) / 12));
+    for (quint32 i = 0; i < count && i < 64; ++i) tags.push_back(big32(data + 132 + 12 * i));
+    return tags;
+}
+
+void readElement(HqvIcmProfile profile, quint32 tag)
+{
+    quint32 size = 0;
+    if (!getProfileElement(profile, tag, 0, &size, nullptr)) return;
+    std::vector<char> whole(size + 1);
+    quint32 copied = size;
+    if (!getProfileElement(profile, tag, 0, &copied, whole.data()) || copied != size) std::abort();
+    // a window in the middle, one at the end and one beyond it
+    char window[8];
+    for (const quint32 offset : {size / 2, size, size + 1}) {
+        quint32 wanted = sizeof window;
+        const bool read = getProfileElement(profile, tag, offset, &wanted, window);
+        if (read != (offset <= size) || (read && wanted != std::min<quint32>(8, size - offset))) std::abort();
+        if (read && std::memcmp(window, whole.data() + offset, wanted) != 0) std::abort();
+    }
+}
+
+int channelsOf(quint32 space)
+{
+    switch (space) {
+    case signature("GRAY"):
+        return 1;
+    case signature("CMYK"):
+        return 4;
+    default:
+        return 3;
+    }
+}
+
+// Rows of 8-bit quads and, for three channels, of 16-bit samples, then a few colour records.
+void translate(HqvIcmTransform transform, quint32 inSpace, quint32 outSpace, const uint8_t* data, size_t size)
+{
+    uchar quads[kHeight][kWidth * 4];
+    quint16 words[kHeight][kWidth * 3];
+    for (size_t i = 0; i < sizeof quads; ++i) reinterpret_cast<uchar*>(quads)[i] = data[(i * 7) % size];
+    for (size_t i = 0; i < kHeight * kWidth * 3; ++i)
+        reinterpret_cast<quint16*>(words)[i] = quint16(data[(i * 5) % size] * 257u);
+    const auto quadFormat = [](quint32 space) {
+        if (space == signature("Lab ")) return EqvIcmBitmapFormat::LabQuads8;
+        return space == signature("CMYK") ? EqvIcmBitmapFormat::CmykQuads8 : EqvIcmBitmapFormat::RgbQuads8;
+    };
+    const auto wordFormat = [](quint32 space) {
+        return space == signature("Lab ") ? EqvIcmBitmapFormat::Lab16 : EqvIcmBitmapFormat::Rgb16;
+    };
+    uchar quadsOut[kHeight][kWidth * 4];
+    translateBitmapBits(transform, quads, quadFormat(inSpace), kWidth, kHeight, sizeof quads[0], quadsOut,
+        quadFormat(outSpace), sizeof quadsOut[0]);
+    if (channelsOf(inSpace) == 3 && channelsOf(outSpace) == 3) {
+        quint16 wordsOut[kHeight][kWidth * 3];
+        translateBitmapBits(transform, words, wordFormat(inSpace), kWidth, kHeight, sizeof words[0], wordsOut,
+            wordFormat(outSpace), sizeof wordsOut[0]);
+    }
+    const auto colorType = [](quint32 space) {
+        switch (channelsOf(space)) {
+        case 1:
+            return EqvIcmColorType::Gray;
+        case 4:
+            return EqvIcmColorType::Cmyk;
+        default:
+            return space == signature("Lab ") ? EqvIcmColorType::Lab : EqvIcmColorType::Rgb;
+        }
+    };
+    SqvIcmColor colors[3];
+    for (int c = 0; c < 3; ++c)
+        for (int k = 0; k < 8; ++k) colors[c].channel[k] = words[0][(3 * c + k) % (kWidth * 3)];
+    SqvIcmColor colorsOut[3];
+    translateColors(transform, colors, 3, colorType(inSpace), colorsOut, colorType(outSpace));
+}
+
+void joinWithSrgb(HqvIcmProfile profile, const SqvIcmHeader& header, const uint8_t* data, size_t size)
+{
+    HqvIcmProfile srgb = srgbProfile();
+    const quint32 intent = header.renderingIntent & 3;
+    const quint32 intents[2] = {intent, intent};
+    const HqvIcmProfile toSrgb[2] = {profile, srgb};
+    // a device link ends in the space of its connection field
+    const quint32 outOfProfile
+        = header.deviceClass == signature("link") ? header.connectionSpace : header.colorSpace;
+    if (HqvIcmTransform t = createMultiProfileTransform(toSrgb, 2, intents, 2, EqvIcmQuality::Normal)) {
+        translate(t, header.colorSpace, signature("RGB "), data, size);
+        deleteTransform(t);
+    }
+    // the other way only for profiles that can be a destination of RGB
+    if (header.deviceClass != signature("link") && header.deviceClass != signature("scnr")) {
+        const HqvIcmProfile fromSrgb[2] = {srgb, profile};
+        if (HqvIcmTransform t = createMultiProfileTransform(fromSrgb, 2, intents, 2, EqvIcmQuality::Proof)) {
+            translate(t, signature("RGB "), outOfProfile, data, size);
+            deleteTransform(t);
+        }
+    }
+    closeProfile(srgb);
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size == 0) return 0;
+    HqvIcmProfile profile = openProfileMemory(data, qint64(size));
+    if (profile) {
+        const bool valid = isProfileValid(profile);
+        SqvIcmHeader header;
+        if (!getProfileHeader(profile, &header)) std::abort();
+        std::vector<quint32> tags = tableTags(data, size);
+        tags.insert(tags.end(), std::begin(kKnownTags), std::end(kKnownTags));
+        for (const quint32 tag : tags) readElement(profile, tag);
+
+        // the bytes written back open as the same profile
+        const QByteArray bytes = profileToBytes(profile);
+        if (bytes.size() != int(header.size)) std::abort();
+        HqvIcmProfile again = openProfileMemory(bytes.constData(), bytes.size());
+        SqvIcmHeader againHeader;
+        if (!again || !getProfileHeader(again, &againHeader)
+            || std::memcmp(&againHeader, &header, sizeof header) != 0)
+            std::abort();
+        closeProfile(again);
+
+        if (valid) joinWithSrgb(profile, header, data, size);
+        closeProfile(profile);
+    }
+
+    CqvProfileICM2 icm;
+    icm.setFromMemory(data, quint32(size));
+    if (icm.isValid()) {
+        QString description;
+        icm.getDescription(description);
+        icm.getColorSpace();
+        icm.isInputProfile();
+        icm.isOutputProfile();
+        icm.getDisplayName();
+        // a copy reads everything afresh from the same bytes
+        CqvProfileICM2 copy(static_cast<const CqvProfileBase&>(icm));
+        if (copy.isValid() != icm.isValid() || copy.getDescription() != icm.getDescription()) std::abort();
+    }
+    return 0;
+}
