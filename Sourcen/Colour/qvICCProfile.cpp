@@ -6,6 +6,7 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QFile>
 #include <QtCore/QSaveFile>
+#include <QtCore/QtEndian>
 
 #include <cstring>
 
@@ -19,7 +20,7 @@ static_assert(sizeof kCopyrightNotice == 34, "the notice has 33 characters");
 QByteArray textEntry(const QByteArray& text)
 {
     QByteArray data(text.size() + 9, '\0');
-    NqvIcm::writeBig32(reinterpret_cast<uchar*>(data.data()), signature("text"));
+    qToBigEndian<quint32>(signature("text"), reinterpret_cast<uchar*>(data.data()));
     std::memcpy(data.data() + 8, text.constData(), size_t(text.size()));
     return data;
 }
@@ -30,11 +31,11 @@ QByteArray descriptionEntry(const QByteArray& text)
     const int a = text.size() + 1;
     QByteArray data(3 * text.size() + 93, '\0');
     auto* p = reinterpret_cast<uchar*>(data.data());
-    NqvIcm::writeBig32(p, signature("desc"));
-    NqvIcm::writeBig32(p + 8, quint32(a));
+    qToBigEndian<quint32>(signature("desc"), p);
+    qToBigEndian<quint32>(quint32(a), p + 8);
     std::memcpy(p + 12, text.constData(), size_t(text.size()));
-    NqvIcm::writeBig32(p + 16 + a, quint32(a));
-    for (int i = 0; i < text.size(); ++i) NqvIcm::writeBig16(p + 20 + a + 2 * i, uchar(text[i]));
+    qToBigEndian<quint32>(quint32(a), p + 16 + a);
+    for (int i = 0; i < text.size(); ++i) qToBigEndian<quint16>(uchar(text[i]), p + 20 + a + 2 * i);
     p[22 + 3 * a] = uchar(qMin(a, 67));
     std::memcpy(p + 23 + 3 * a, text.constData(), size_t(qMin(text.size(), 67)));
     return data;
@@ -44,10 +45,10 @@ QByteArray xyzEntry(double x, double y, double z)
 {
     QByteArray data(20, '\0');
     auto* p = reinterpret_cast<uchar*>(data.data());
-    NqvIcm::writeBig32(p, signature("XYZ "));
-    NqvIcm::writeBig32(p + 8, quint32(qint32(x * 65536.0 + 0.5)));
-    NqvIcm::writeBig32(p + 12, quint32(qint32(y * 65536.0 + 0.5)));
-    NqvIcm::writeBig32(p + 16, quint32(qint32(z * 65536.0 + 0.5)));
+    qToBigEndian<quint32>(signature("XYZ "), p);
+    qToBigEndian<quint32>(quint32(qint32(x * 65536.0 + 0.5)), p + 8);
+    qToBigEndian<quint32>(quint32(qint32(y * 65536.0 + 0.5)), p + 12);
+    qToBigEndian<quint32>(quint32(qint32(z * 65536.0 + 0.5)), p + 16);
     return data;
 }
 
@@ -59,26 +60,26 @@ QByteArray identityLut16()
     const int entries = 2;
     QByteArray data(52 + 2 * (entries * channels + channels * grid * grid * grid + entries * channels), '\0');
     auto* p = reinterpret_cast<uchar*>(data.data());
-    NqvIcm::writeBig32(p, signature("mft2"));
+    qToBigEndian<quint32>(signature("mft2"), p);
     p[8] = channels;
     p[9] = channels;
     p[10] = grid;
-    for (int d = 0; d < 3; ++d) NqvIcm::writeBig32(p + 12 + 16 * d, 65536);
-    NqvIcm::writeBig16(p + 48, entries);
-    NqvIcm::writeBig16(p + 50, entries);
+    for (int d = 0; d < 3; ++d) qToBigEndian<quint32>(65536, p + 12 + 16 * d);
+    qToBigEndian<quint16>(entries, p + 48);
+    qToBigEndian<quint16>(entries, p + 50);
     uchar* q = p + 52;
     auto ramp = [](int k, int count) { return quint16(65535.0 * k / (count - 1) + 0.5); };
     for (int c = 0; c < channels; ++c)
-        for (int k = 0; k < entries; ++k, q += 2) NqvIcm::writeBig16(q, ramp(k, entries));
+        for (int k = 0; k < entries; ++k, q += 2) qToBigEndian<quint16>(ramp(k, entries), q);
     for (int k0 = 0; k0 < grid; ++k0)
         for (int k1 = 0; k1 < grid; ++k1)
             for (int k2 = 0; k2 < grid; ++k2) {
                 const int index[3] = {k0, k1, k2};
                 for (int c = 0; c < channels; ++c, q += 2)
-                    NqvIcm::writeBig16(q, quint16(65535 * index[c] / (grid - 1)));
+                    qToBigEndian<quint16>(quint16(65535 * index[c] / (grid - 1)), q);
             }
     for (int c = 0; c < channels; ++c)
-        for (int k = 0; k < entries; ++k, q += 2) NqvIcm::writeBig16(q, ramp(k, entries));
+        for (int k = 0; k < entries; ++k, q += 2) qToBigEndian<quint16>(ramp(k, entries), q);
     return data;
 }
 } // namespace
@@ -185,19 +186,19 @@ bool CqvICCProfile::toMemory(uchar* destination, quint32 length, quint32* writte
     if (!destination || length < size) return false;
     std::memset(destination, 0, length);
     const quint32 words[6] = {mSize, mCmmType, mVersion, mDeviceClass, mColorSpace, mConnectionSpace};
-    for (int i = 0; i < 6; ++i) NqvIcm::writeBig32(destination + 4 * i, words[i]);
-    for (int i = 0; i < 6; ++i) NqvIcm::writeBig16(destination + 24 + 2 * i, mDate[i]);
-    NqvIcm::writeBig32(destination + 36, mSignature);
-    NqvIcm::writeBig32(destination + 40, mPlatform);
-    for (int i = 0; i < 3; ++i) NqvIcm::writeBig32(destination + 68 + 4 * i, mIlluminant[i]);
-    NqvIcm::writeBig32(destination + 128, quint32(mTags.size()));
+    for (int i = 0; i < 6; ++i) qToBigEndian<quint32>(words[i], destination + 4 * i);
+    for (int i = 0; i < 6; ++i) qToBigEndian<quint16>(mDate[i], destination + 24 + 2 * i);
+    qToBigEndian<quint32>(mSignature, destination + 36);
+    qToBigEndian<quint32>(mPlatform, destination + 40);
+    for (int i = 0; i < 3; ++i) qToBigEndian<quint32>(mIlluminant[i], destination + 68 + 4 * i);
+    qToBigEndian<quint32>(quint32(mTags.size()), destination + 128);
     quint32 end = 128 + 4 + 12 * quint32(mTags.size());
     for (size_t i = 0; i < mTags.size(); ++i) {
         const SqvTag& tag = mTags[i];
         uchar* record = destination + 132 + 12 * i;
-        NqvIcm::writeBig32(record, tag.signature);
-        NqvIcm::writeBig32(record + 4, tag.offset);
-        NqvIcm::writeBig32(record + 8, tag.size);
+        qToBigEndian<quint32>(tag.signature, record);
+        qToBigEndian<quint32>(tag.offset, record + 4);
+        qToBigEndian<quint32>(tag.size, record + 8);
         if (tag.linkedTo < 0) {
             std::memcpy(destination + tag.offset, tag.data.constData(), tag.size);
             end = tag.offset + ((tag.size + 3) & ~3u);

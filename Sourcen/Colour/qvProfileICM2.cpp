@@ -6,6 +6,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDateTime>
 #include <QtCore/QFileInfo>
+#include <QtCore/QtEndian>
 
 #include <cstring>
 
@@ -17,12 +18,12 @@ constexpr int kErrorFileNotAvailable = 15;
 
 void putBig32(QByteArray& bytes, int offset, quint32 value)
 {
-    NqvIcm::writeBig32(reinterpret_cast<uchar*>(bytes.data()) + offset, value);
+    qToBigEndian<quint32>(value, bytes.data() + offset);
 }
 
 void putBig16(QByteArray& bytes, int offset, quint16 value)
 {
-    NqvIcm::writeBig16(reinterpret_cast<uchar*>(bytes.data()) + offset, value);
+    qToBigEndian<quint16>(value, bytes.data() + offset);
 }
 
 qint32 toS15Fixed16(double value)

@@ -2,20 +2,12 @@
 
 #include "Base/qvLogFile.h"
 
+#include <QtCore/QtEndian>
+
 #include <cstring>
 
 namespace {
 const char ownMakerNoteSignature[4] = {'Q', 'M', 'R', '1'};
-
-int32_t readBigEndian32(const uint8_t* p)
-{
-    return int32_t(uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]));
-}
-
-uint16_t readBigEndian16(const uint8_t* p)
-{
-    return uint16_t(p[0] << 8 | p[1]);
-}
 } // namespace
 
 SqvExifEntry::SqvExifEntry(int type, uint32_t count, const void* source)
@@ -96,15 +88,15 @@ bool CqvExif::readQVMakerNotEntry(
     if (it == m_tags.end() || index < 0) return false;
     const std::vector<uint8_t>& note = it->second.bytes;
     if (note.size() < 6 || std::memcmp(note.data(), ownMakerNoteSignature, 4) != 0) return false;
-    const int entryCount = readBigEndian16(note.data() + 4);
+    const int entryCount = qFromBigEndian<uint16_t>(note.data() + 4);
     // The last byte of entry i lies at 8i + 13; 64-bit so that no index can wrap.
     const uint64_t last = 8 * uint64_t(index) + 13;
     if (index > entryCount || last >= note.size()) return false;
     const uint8_t* entry = note.data() + 6 + 8 * size_t(index);
-    tag = readBigEndian16(entry);
+    tag = qFromBigEndian<uint16_t>(entry);
     kind = entry[2];
     count = entry[3];
-    value = readBigEndian32(entry + 4);
+    value = qFromBigEndian<int32_t>(entry + 4);
     return true;
 }
 
@@ -119,7 +111,7 @@ float CqvExif::getQVMakerNotValueByTag(uint16_t tag, bool* found) const
         return 0.0f;
     }
     if (note.size() < 6 || std::memcmp(note.data(), ownMakerNoteSignature, 4) != 0) return 0.0f;
-    const int entryCount = readBigEndian16(note.data() + 4);
+    const int entryCount = qFromBigEndian<uint16_t>(note.data() + 4);
     for (int i = 0; i < entryCount; ++i) {
         uint16_t entryTag = 0;
         uint8_t kind = 0, count = 0;

@@ -3,6 +3,7 @@
 #include "Base/qvLogFile.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QtEndian>
 
 #include <lcms2.h>
 
@@ -70,7 +71,7 @@ cmsContext engineContext()
 void headerFromBytes(const uchar* p, SqvIcmHeader& h)
 {
     quint32 words[21];
-    for (int i = 0; i < 21; ++i) words[i] = readBig32(p + 4 * i);
+    for (int i = 0; i < 21; ++i) words[i] = qFromBigEndian<quint32>(p + 4 * i);
     h.size = words[0];
     h.cmmType = words[1];
     h.version = words[2];
@@ -96,7 +97,7 @@ void headerToBytes(const SqvIcmHeader& h, uchar* p)
         h.dateTime[0], h.dateTime[1], h.dateTime[2], h.signature, h.platform, h.flags, h.manufacturer,
         h.model, h.attributes[0], h.attributes[1], h.renderingIntent, quint32(h.illuminant[0]),
         quint32(h.illuminant[1]), quint32(h.illuminant[2]), h.creator};
-    for (int i = 0; i < 21; ++i) writeBig32(p + 4 * i, words[i]);
+    for (int i = 0; i < 21; ++i) qToBigEndian<quint32>(words[i], p + 4 * i);
     std::memcpy(p + 84, h.reserved, sizeof h.reserved);
 }
 
@@ -105,18 +106,18 @@ HqvIcmProfile parseProfile(const QByteArray& data)
 {
     if (data.size() < qint64(kHeaderSize) + 4) return nullptr;
     const auto* p = reinterpret_cast<const uchar*>(data.constData());
-    const quint32 declared = readBig32(p);
+    const quint32 declared = qFromBigEndian<quint32>(p);
     if (declared < kHeaderSize + 4 || declared > quint32(data.size())) return nullptr;
-    const quint32 tagCount = readBig32(p + kHeaderSize);
+    const quint32 tagCount = qFromBigEndian<quint32>(p + kHeaderSize);
     if (quint64(tagCount) * 12 + kHeaderSize + 4 > declared) return nullptr;
 
     auto* profile = new SqvIcmProfile;
     headerFromBytes(p, profile->header);
     for (quint32 i = 0; i < tagCount; ++i) {
         const uchar* entry = p + kHeaderSize + 4 + 12 * i;
-        const quint32 tag = readBig32(entry);
-        const quint32 offset = readBig32(entry + 4);
-        const quint32 size = readBig32(entry + 8);
+        const quint32 tag = qFromBigEndian<quint32>(entry);
+        const quint32 offset = qFromBigEndian<quint32>(entry + 4);
+        const quint32 size = qFromBigEndian<quint32>(entry + 8);
         if (offset < kHeaderSize || quint64(offset) + size > declared) {
             delete profile;
             return nullptr;
@@ -136,7 +137,7 @@ QByteArray serialise(const SqvIcmProfile& profile)
     const quint32 tableEnd = kHeaderSize + 4 + 12 * tagCount;
     QByteArray out(int(tableEnd), '\0');
     auto* p = reinterpret_cast<uchar*>(out.data());
-    writeBig32(p + kHeaderSize, tagCount);
+    qToBigEndian<quint32>(tagCount, p + kHeaderSize);
     // identical elements (A2B0 and B2A0 of a symmetric table) are stored once
     std::vector<std::pair<const QByteArray*, quint32>> stored;
     for (quint32 i = 0; i < tagCount; ++i) {
@@ -156,9 +157,9 @@ QByteArray serialise(const SqvIcmProfile& profile)
         }
         p = reinterpret_cast<uchar*>(out.data());
         uchar* entry = p + kHeaderSize + 4 + 12 * i;
-        writeBig32(entry, profile.tags[i].first);
-        writeBig32(entry + 4, offset);
-        writeBig32(entry + 8, quint32(element.size()));
+        qToBigEndian<quint32>(profile.tags[i].first, entry);
+        qToBigEndian<quint32>(offset, entry + 4);
+        qToBigEndian<quint32>(quint32(element.size()), entry + 8);
     }
     while (out.size() % 4) out.append('\0');
     SqvIcmHeader header = profile.header;

@@ -19,26 +19,6 @@ constexpr quint32 signature(const char (&text)[5])
         | quint32(uchar(text[3]));
 }
 
-// Profile data is big-endian throughout.
-inline void writeBig32(uchar* p, quint32 value)
-{
-    p[0] = uchar(value >> 24);
-    p[1] = uchar(value >> 16);
-    p[2] = uchar(value >> 8);
-    p[3] = uchar(value);
-}
-
-inline void writeBig16(uchar* p, quint16 value)
-{
-    p[0] = uchar(value >> 8);
-    p[1] = uchar(value);
-}
-
-inline quint32 readBig32(const uchar* p)
-{
-    return (quint32(p[0]) << 24) | (quint32(p[1]) << 16) | (quint32(p[2]) << 8) | quint32(p[3]);
-}
-
 // The 128-byte ICC header with every 32-bit field in host byte order.
 struct SqvIcmHeader
 {

@@ -6,14 +6,14 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QtEndian>
 
 #include <vector>
 
 namespace {
 void putBig16(QByteArray& b, int at, quint32 v)
 {
-    b[at] = char((v >> 8) & 0xff);
-    b[at + 1] = char(v & 0xff);
+    qToBigEndian<quint16>(quint16(v), b.data() + at);
 }
 
 // A lookup-table element of two grid points per input, linear curves, filled from the
@@ -56,7 +56,7 @@ QByteArray printerProfile(
         NqvTestProfiles::readFile(NqvTestProfiles::systemProfile("CineLogCurve.icc")),
         [space](NqvIcm::SqvIcmHeader& h) {
             h.deviceClass = signature("prtr");
-            h.colorSpace = NqvIcm::readBig32(reinterpret_cast<const uchar*>(space));
+            h.colorSpace = qFromBigEndian<quint32>(space);
             h.connectionSpace = signature("Lab ");
         },
         {{signature("A2B0"), toLab}, {signature("B2A0"), fromLab},
@@ -100,18 +100,23 @@ bool NqvTestProfiles::writeFile(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+quint32 NqvTestProfiles::big32(const QByteArray& bytes, int at)
+{
+    return qFromBigEndian<quint32>(bytes.constData() + at);
+}
+
+quint16 NqvTestProfiles::big16(const QByteArray& bytes, int at)
+{
+    return qFromBigEndian<quint16>(bytes.constData() + at);
+}
+
 QList<quint32> NqvTestProfiles::tagsOf(const QByteArray& profile)
 {
     QList<quint32> tags;
-    const auto* p = reinterpret_cast<const uchar*>(profile.constData());
-    auto big32 = [p](int at) {
-        return (quint32(p[at]) << 24) | (quint32(p[at + 1]) << 16) | (quint32(p[at + 2]) << 8)
-            | quint32(p[at + 3]);
-    };
     if (profile.size() < 132) return tags;
-    const quint32 count = big32(128);
+    const quint32 count = big32(profile, 128);
     for (quint32 i = 0; i < count && 132 + 12 * (i + 1) <= quint32(profile.size()); ++i)
-        tags.append(big32(int(132 + 12 * i)));
+        tags.append(big32(profile, int(132 + 12 * i)));
     return tags;
 }
 

@@ -16,6 +16,9 @@ QString systemProfile(const QString& name);
 QByteArray readFile(const QString& path);
 bool writeFile(const QString& path, const QByteArray& bytes);
 QList<quint32> tagsOf(const QByteArray& profile);
+// Big-endian fields of profile bytes, read back at a byte offset.
+quint32 big32(const QByteArray& bytes, int at);
+quint16 big16(const QByteArray& bytes, int at);
 // The values that Little CMS's own calculator prints for one input line ("255 255 255")
 // converted with the given options ("-t 1 -i in.icc -o '*Lab'"); empty when it fails.
 QList<double> transiccValues(const QString& input, const QString& options);

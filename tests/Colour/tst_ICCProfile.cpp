@@ -9,13 +9,7 @@
 #include <memory>
 
 using NqvIcm::signature;
-
-namespace {
-quint32 big32(const QByteArray& bytes, int at)
-{
-    return NqvIcm::readBig32(reinterpret_cast<const uchar*>(bytes.constData()) + at);
-}
-} // namespace
+using NqvTestProfiles::big32;
 
 TEST(ICCProfile, LabProfileFileSharesItsTables)
 {

@@ -3,9 +3,12 @@
 #include "qvTestProfiles.h"
 
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QtEndian>
 #include <gtest/gtest.h>
 
 using NqvIcm::signature;
+using NqvTestProfiles::big16;
+using NqvTestProfiles::big32;
 using NqvTestProfiles::readFile;
 using NqvTestProfiles::rebuild;
 using NqvTestProfiles::systemProfile;
@@ -24,18 +27,7 @@ QByteArray element(const CqvProfileICM2& profile, quint32 tag)
 
 quint32 tagOf(const char* text)
 {
-    return NqvIcm::readBig32(reinterpret_cast<const uchar*>(text));
-}
-
-quint32 big32(const QByteArray& bytes, int at)
-{
-    return NqvIcm::readBig32(reinterpret_cast<const uchar*>(bytes.constData()) + at);
-}
-
-quint16 big16(const QByteArray& bytes, int at)
-{
-    const auto* p = reinterpret_cast<const uchar*>(bytes.constData()) + at;
-    return quint16((p[0] << 8) | p[1]);
+    return qFromBigEndian<quint32>(text);
 }
 
 QByteArray withoutDescription(const QString& file)
