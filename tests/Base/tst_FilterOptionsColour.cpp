@@ -3,6 +3,7 @@
 #include "Base/qvSystem.h"
 #include "Colour/qvEngineList.h"
 #include "Colour/qvProfileICM2.h"
+#include "Colour/qvRenderCMS.h"
 #include "Image/qvBitmapT.h"
 #include "Platform/qvIcm.h"
 
@@ -393,4 +394,39 @@ TEST(FilterOptionsColour, MonitorImageFollowsMonitorMatching)
     const QImage unmatched = options.toRGBMonitorQImage(&bitmap);
     EXPECT_EQ(unmatched.convertToFormat(QImage::Format_RGB32), plain.convertToFormat(QImage::Format_RGB32));
     EXPECT_TRUE(lines.lines().isEmpty());
+}
+
+TEST(FilterOptionsColour, CascadeListenersFindTheTransformsUpdated)
+{
+    // The transforms follow the internal profile on the cascade's first signal, so a listener
+    // of the later ones (the preview redrawing on the monitor-match signal) converts with the
+    // new working space.
+    CqvTestOptions options;
+    auto& v = options.values();
+    v.CMSMonitorMatch = EqvCMSMonitorMatch_matched;
+    v.CMSInputMatch = EqvCMSInputMatch_matched;
+    QSignalSpy internal(&options, &CqvFilterOptions::signalCMSInternalProfileChanged);
+    QSignalSpy thumbnails(&options, &CqvFilterOptions::signalUpdateAllThumbnails);
+    CqvRenderCMS::Pixel16x4 in {};
+    in[0] = 30000;
+    in[1] = 20000;
+    in[2] = 10000;
+    QList<int> redShift;
+    QObject::connect(&options,
+        qOverload<EqvCMSMonitorMatch, CqvProfileBase>(&CqvFilterOptions::signalCMSMonitorMatchChanged),
+        [&](EqvCMSMonitorMatch, CqvProfileBase profile) {
+            EXPECT_EQ(internal.count(), redShift.size() + 1);
+            EXPECT_EQ(profile.getFilePath(), options.getCMSInternalProfile().getFilePath());
+            CqvRenderCMS::Pixel16x4 out {};
+            EXPECT_TRUE(options.convertToMonitorColor(&in, &out));
+            redShift << std::abs(int(out[0]) - int(in[0]));
+        });
+
+    options.setCMSInternalProfile(kAdobe);
+    options.setCMSInternalProfile(kSrgb);
+    ASSERT_EQ(redShift.size(), 2);
+    EXPECT_GT(redShift.at(0), 1000); // a wider space shown on an sRGB monitor
+    EXPECT_LT(redShift.at(1), 300); // sRGB on sRGB
+    EXPECT_EQ(internal.count(), 2);
+    EXPECT_EQ(thumbnails.count(), 2); // after the monitor signal, once per change
 }
