@@ -14,8 +14,6 @@
 #include <QtCore/QFile>
 #include <QtCore/QSaveFile>
 
-#include <cmath>
-#include <map>
 #include <type_traits>
 
 namespace {

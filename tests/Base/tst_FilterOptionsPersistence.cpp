@@ -213,6 +213,11 @@ TEST_F(FilterOptionsPersistence, PerScannerNamesFollowTheScannerAndScanMode)
     // No log folder is made unless the calibration log is wanted.
     EXPECT_FALSE(options.createIT8LogDirectory());
     EXPECT_TRUE(options.getIT8LogDirectory().isEmpty());
+    options.values().LogIT8 = true;
+    ASSERT_TRUE(options.createIT8LogDirectory());
+    EXPECT_TRUE(QFileInfo(options.getIT8LogDirectory()).isDir());
+    EXPECT_TRUE(QFileInfo(options.getIT8LogDirectory()).fileName().startsWith("IT8Calibration_"));
+    QDir(options.getIT8LogDirectory()).removeRecursively();
 }
 
 TEST_F(FilterOptionsPersistence, SaveThenLoadRoundTripsEverySavedOption)
