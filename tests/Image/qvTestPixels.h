@@ -2,7 +2,7 @@
 
 #include "Image/qvPixelT.h"
 
-// Short names of the pixel types that the conversion tests use, and a pixel with one value in
+// Short names of the pixel types that the bitmap tests use, and a pixel with one value in
 // every channel.
 namespace NqvTestPixels {
 using Bi = CqvPixelT<unsigned char, 1, 1>;
@@ -26,6 +26,7 @@ using F4x255 = CqvPixelT<float, 4, 255>;
 using F4x65535 = CqvPixelT<float, 4, 65535>;
 using C1 = CqvPixelT<CqvComplexT<double>, 1, 1>;
 using C2 = CqvPixelT<CqvComplexT<double>, 2, 1>;
+using C3 = CqvPixelT<CqvComplexT<double>, 3, 1>;
 using C4 = CqvPixelT<CqvComplexT<double>, 4, 1>;
 
 template<class P>

@@ -1,5 +1,6 @@
 #include "Image/qvBitmapT.h"
 #include "qvTestLog.h"
+#include "qvTestPixels.h"
 
 #include <gtest/gtest.h>
 
@@ -8,13 +9,11 @@
 #include <memory>
 #include <vector>
 
+using namespace NqvTestPixels;
+
 namespace {
-using Gray8 = CqvPixelT<unsigned char, 1, 255>;
-using Bitmap8 = CqvBitmapT<Gray8>;
-using Rgb16 = CqvPixelT<unsigned short, 3, 65535>;
-using Bitmap16 = CqvBitmapT<Rgb16>;
-using Label = CqvPixelT<int, 1, 1>;
-using Float2 = CqvPixelT<float, 2, 1>;
+using Bitmap8 = CqvBitmapT<G8>;
+using Bitmap16 = CqvBitmapT<RGB16>;
 
 // A pixel value that names its image position, so that a pixel from the wrong place shows.
 template<class P>
@@ -92,7 +91,7 @@ TEST(BitmapBlock, LargeBlockAcrossEveryEdgeMatchesTheReflection)
 {
     // Enough rows for several strips; the rectangle hangs over the right and bottom edge and
     // the source's stored border is painted, so reading it instead of mirroring shows.
-    auto source = positionBitmap<Rgb16>(40, 30, EqvColorMode_RGB);
+    auto source = positionBitmap<RGB16>(40, 30, EqvColorMode_RGB);
     source->setResolution(qMakePair(200.0, 100.0));
     source->setOrigin(qMakePair(1.0, 2.0));
     const CqvRectT<int> rect(33, -4, 47, 36);
@@ -108,15 +107,15 @@ TEST(BitmapBlock, LargeBlockAcrossEveryEdgeMatchesTheReflection)
     int wrong = 0;
     for (int y = -radius; y < 40 + radius; ++y)
         for (int x = -radius; x < 14 + radius; ++x)
-            if (at(block, x, y) != positionPixel<Rgb16>(reflect(33 + x, 40), reflect(-4 + y, 30))) ++wrong;
+            if (at(block, x, y) != positionPixel<RGB16>(reflect(33 + x, 40), reflect(-4 + y, 30))) ++wrong;
     EXPECT_EQ(wrong, 0);
-    EXPECT_EQ(at(block, -radius - 1, 0), Rgb16 {});
-    EXPECT_EQ(at(block, 0, 40 + radius), Rgb16 {});
+    EXPECT_EQ(at(block, -radius - 1, 0), RGB16 {});
+    EXPECT_EQ(at(block, 0, 40 + radius), RGB16 {});
 }
 
 TEST(BitmapBlock, RectanglesAtTheLimits)
 {
-    auto source = positionBitmap<Gray8>(10, 6, EqvColorMode_Gray);
+    auto source = positionBitmap<G8>(10, 6, EqvColorMode_Gray);
     struct Case
     {
         CqvRectT<int> rect;
@@ -146,7 +145,7 @@ TEST(BitmapBlock, RectanglesAtTheLimits)
     std::unique_ptr<CqvBitmapBase> border(source->getBlock({-20, 0, -10, 2}, 0));
     const Bitmap8& mirrored = *Bitmap8::castFrom(border.get());
     for (int x = 0; x < 10; ++x)
-        EXPECT_EQ(at(mirrored, x, 1), positionPixel<Gray8>(reflect(x - 20, 10), 1)) << x;
+        EXPECT_EQ(at(mirrored, x, 1), positionPixel<G8>(reflect(x - 20, 10), 1)) << x;
 
     Bitmap8 noStorage;
     EXPECT_EQ(noStorage.getBlock({0, 0, 1, 1}, 0), nullptr);
@@ -155,8 +154,7 @@ TEST(BitmapBlock, RectanglesAtTheLimits)
 template<class P>
 class BitmapBlockTypes : public ::testing::Test
 { };
-using BlockTypes = ::testing::Types<Gray8, CqvPixelT<unsigned char, 1, 1>, Rgb16, Label, Float2,
-    CqvPixelT<float, 4, 65535>, CqvPixelT<CqvComplexT<double>, 3, 1>>;
+using BlockTypes = ::testing::Types<G8, Bi, RGB16, I32, F2, F4x65535, C3>;
 TYPED_TEST_SUITE(BitmapBlockTypes, BlockTypes);
 
 TYPED_TEST(BitmapBlockTypes, EveryFamilyCopiesAndMirrorsWholePixels)
@@ -180,7 +178,7 @@ TYPED_TEST(BitmapBlockTypes, EveryFamilyCopiesAndMirrorsWholePixels)
 
 TEST(BitmapBorder, FourByThreeMirrorsRowsColumnsAndCorners)
 {
-    auto bitmap = positionBitmap<Rgb16>(4, 3, EqvColorMode_RGB);
+    auto bitmap = positionBitmap<RGB16>(4, 3, EqvColorMode_RGB);
     ASSERT_TRUE(bitmap->changeFilterRadius(2));
     EXPECT_EQ(bitmap->getFilterRadius(), 2);
     const Bitmap16& b = *bitmap;
@@ -189,14 +187,14 @@ TEST(BitmapBorder, FourByThreeMirrorsRowsColumnsAndCorners)
     const int columnPairs[][2] = {{-1, 0}, {-2, 1}, {4, 3}, {5, 2}};
     for (const auto& r : rowPairs)
         for (int x = 0; x < 4; ++x)
-            EXPECT_EQ(at(b, x, r[0]), positionPixel<Rgb16>(x, r[1])) << x << "," << r[0];
+            EXPECT_EQ(at(b, x, r[0]), positionPixel<RGB16>(x, r[1])) << x << "," << r[0];
     for (int y = -2; y < 5; ++y)
         for (const auto& c : columnPairs)
-            EXPECT_EQ(at(b, c[0], y), positionPixel<Rgb16>(c[1], reflect(y, 3))) << c[0] << "," << y;
+            EXPECT_EQ(at(b, c[0], y), positionPixel<RGB16>(c[1], reflect(y, 3))) << c[0] << "," << y;
     // The border beyond the radius is left alone.
-    EXPECT_EQ(at(b, -3, 0), positionPixel<Rgb16>(-3, 0));
-    EXPECT_EQ(at(b, 0, -3), positionPixel<Rgb16>(0, -3));
-    EXPECT_EQ(at(b, 6, 5), positionPixel<Rgb16>(6, 5));
+    EXPECT_EQ(at(b, -3, 0), positionPixel<RGB16>(-3, 0));
+    EXPECT_EQ(at(b, 0, -3), positionPixel<RGB16>(0, -3));
+    EXPECT_EQ(at(b, 6, 5), positionPixel<RGB16>(6, 5));
 }
 
 TEST(BitmapBorder, ImagesSmallerThanTheRadiusMirrorWithinThemselves)
@@ -220,7 +218,7 @@ TEST(BitmapBorder, ImagesSmallerThanTheRadiusMirrorWithinThemselves)
 
 TEST(BitmapBorder, RefusedAndZeroRadius)
 {
-    auto bitmap = positionBitmap<Gray8>(4, 3, EqvColorMode_Gray);
+    auto bitmap = positionBitmap<G8>(4, 3, EqvColorMode_Gray);
     bitmap->setFilterRadius(5);
     for (int radius : {24, -1, 1000}) {
         EXPECT_FALSE(bitmap->changeFilterRadius(radius)) << radius;
@@ -228,7 +226,7 @@ TEST(BitmapBorder, RefusedAndZeroRadius)
     }
     EXPECT_TRUE(bitmap->changeFilterRadius(0));
     EXPECT_EQ(bitmap->getFilterRadius(), 0);
-    EXPECT_EQ(at(*bitmap, -1, -1), positionPixel<Gray8>(-1, -1));
+    EXPECT_EQ(at(*bitmap, -1, -1), positionPixel<G8>(-1, -1));
 
     Bitmap8 noStorage;
     EXPECT_TRUE(noStorage.changeFilterRadius(0));
@@ -238,7 +236,7 @@ TEST(BitmapBorder, RefusedAndZeroRadius)
 
 TEST(BitmapBorder, BandsMirrorOnlyWhereTheyMeetTheRootsEdge)
 {
-    auto root = positionBitmap<Gray8>(5, 30, EqvColorMode_Gray);
+    auto root = positionBitmap<G8>(5, 30, EqvColorMode_Gray);
     std::unique_ptr<CqvBitmapBase> innerBand(root->getLinkedBlock({0, 10, 5, 20}));
     ASSERT_TRUE(innerBand);
     ASSERT_TRUE(innerBand->changeFilterRadius(2));
@@ -246,32 +244,32 @@ TEST(BitmapBorder, BandsMirrorOnlyWhereTheyMeetTheRootsEdge)
     EXPECT_EQ(root->getFilterRadius(), 0);
     // The root's image rows around the band keep their pixels; their side borders are mirrored.
     for (int y : {8, 9, 20, 21}) {
-        for (int x = 0; x < 5; ++x) EXPECT_EQ(at(*root, x, y), positionPixel<Gray8>(x, y)) << x << "," << y;
-        EXPECT_EQ(at(*root, -1, y), positionPixel<Gray8>(0, y)) << y;
-        EXPECT_EQ(at(*root, 6, y), positionPixel<Gray8>(3, y)) << y;
+        for (int x = 0; x < 5; ++x) EXPECT_EQ(at(*root, x, y), positionPixel<G8>(x, y)) << x << "," << y;
+        EXPECT_EQ(at(*root, -1, y), positionPixel<G8>(0, y)) << y;
+        EXPECT_EQ(at(*root, 6, y), positionPixel<G8>(3, y)) << y;
     }
-    EXPECT_EQ(at(*root, -1, 7), positionPixel<Gray8>(-1, 7));
+    EXPECT_EQ(at(*root, -1, 7), positionPixel<G8>(-1, 7));
 
     // A band down to the root's last row mirrors below itself, not above.
     std::unique_ptr<CqvBitmapBase> bottomBand(root->getLinkedBlock({0, 25, 5, 30}));
     ASSERT_TRUE(bottomBand->changeFilterRadius(2));
-    EXPECT_EQ(at(*root, 2, 30), positionPixel<Gray8>(2, 29));
-    EXPECT_EQ(at(*root, 2, 31), positionPixel<Gray8>(2, 28));
-    EXPECT_EQ(at(*root, 2, 24), positionPixel<Gray8>(2, 24));
+    EXPECT_EQ(at(*root, 2, 30), positionPixel<G8>(2, 29));
+    EXPECT_EQ(at(*root, 2, 31), positionPixel<G8>(2, 28));
+    EXPECT_EQ(at(*root, 2, 24), positionPixel<G8>(2, 24));
 
     // A band of a band at the root's top: offsets add up to 0, so the top is an edge.
     std::unique_ptr<CqvBitmapBase> topBand(root->getLinkedBlock({0, 0, 5, 12}));
     std::unique_ptr<CqvBitmapBase> topOfTop(Bitmap8::castFrom(topBand.get())->getLinkedBlock({0, 0, 5, 4}));
     ASSERT_TRUE(topOfTop->changeFilterRadius(1));
-    EXPECT_EQ(at(*root, 3, -1), positionPixel<Gray8>(3, 0));
-    EXPECT_EQ(at(*root, 3, 4), positionPixel<Gray8>(3, 4));
+    EXPECT_EQ(at(*root, 3, -1), positionPixel<G8>(3, 0));
+    EXPECT_EQ(at(*root, 3, 4), positionPixel<G8>(3, 4));
 }
 
 // ---- linked bands ----
 
 TEST(BitmapBand, SharesRowsAndTranslatesPlace)
 {
-    auto root = positionBitmap<Gray8>(6, 40, EqvColorMode_Gray);
+    auto root = positionBitmap<G8>(6, 40, EqvColorMode_Gray);
     root->setResolution(qMakePair(100.0, 50.0));
     root->setOrigin(qMakePair(0.5, 1.0));
     std::unique_ptr<CqvBitmapBase> band(root->getLinkedBlock({0, 10, 6, 30}));
@@ -281,15 +279,15 @@ TEST(BitmapBand, SharesRowsAndTranslatesPlace)
     EXPECT_DOUBLE_EQ(view.getOrigin().first, 0.5);
     EXPECT_DOUBLE_EQ(view.getOrigin().second, 1.0 + 10 / 50.0);
     // Its border rows are the root's neighbouring image rows.
-    EXPECT_EQ(at(view, 2, -1), positionPixel<Gray8>(2, 9));
-    EXPECT_EQ(at(view, 2, 20), positionPixel<Gray8>(2, 30));
+    EXPECT_EQ(at(view, 2, -1), positionPixel<G8>(2, 9));
+    EXPECT_EQ(at(view, 2, 20), positionPixel<G8>(2, 30));
     view.getLineRef(0)[3][0] = 222;
     EXPECT_EQ(at(*root, 3, 10)[0], 222);
 }
 
 TEST(BitmapBand, LegalRectBottomInBandRows)
 {
-    auto root = positionBitmap<Gray8>(6, 40, EqvColorMode_Gray);
+    auto root = positionBitmap<G8>(6, 40, EqvColorMode_Gray);
     // (root's legal-rect bottom, the band's for rows 10 to 29)
     const int cases[][2] = {{25, 15}, {8, 0}, {10, 0}, {11, 1}, {100, 20}, {-1, -1}};
     for (const auto& c : cases) {
@@ -306,7 +304,7 @@ TEST(BitmapBand, LegalRectBottomInBandRows)
 
 TEST(BitmapBand, UnreachableBorderRowsGiveNullAndALogLine)
 {
-    auto root = positionBitmap<Gray8>(6, 40, EqvColorMode_Gray);
+    auto root = positionBitmap<G8>(6, 40, EqvColorMode_Gray);
     std::unique_ptr<CqvBitmapBase> band(root->getLinkedBlock({0, 10, 6, 30}));
     Bitmap8& view = *Bitmap8::castFrom(band.get());
     // A view that has lost its link still holds the storage but can reach no row.
@@ -320,13 +318,13 @@ TEST(BitmapBand, UnreachableBorderRowsGiveNullAndALogLine)
 
 TEST(BitmapShares, ViewsShareWithTheirRootAndEachOther)
 {
-    auto root = positionBitmap<Gray8>(6, 40, EqvColorMode_Gray);
+    auto root = positionBitmap<G8>(6, 40, EqvColorMode_Gray);
     std::unique_ptr<CqvBitmapBase> a(root->getLinkedBlock({0, 0, 6, 10}));
     std::unique_ptr<CqvBitmapBase> b(root->getLinkedBlock({0, 20, 6, 30}));
     std::unique_ptr<CqvBitmapBase> ab(Bitmap8::castFrom(a.get())->getLinkedBlock({0, 2, 6, 4}));
     std::unique_ptr<CqvBitmapBase> copy(root->getBlock({0, 0, 6, 40}, 0));
-    auto equalContent = positionBitmap<Gray8>(6, 40, EqvColorMode_Gray);
-    auto otherType = positionBitmap<Rgb16>(6, 40, EqvColorMode_RGB);
+    auto equalContent = positionBitmap<G8>(6, 40, EqvColorMode_Gray);
+    auto otherType = positionBitmap<RGB16>(6, 40, EqvColorMode_RGB);
     Bitmap8 empty1, empty2;
 
     EXPECT_TRUE(root->sharesDataWith(a.get()));
@@ -342,8 +340,8 @@ TEST(BitmapShares, ViewsShareWithTheirRootAndEachOther)
     EXPECT_FALSE(empty1.sharesDataWith(&empty1));
 
     // Two pixel types of the shared id 10 never share, even when asked about each other.
-    CqvBitmapT<Label> labels;
-    CqvBitmapT<Float2> floats;
+    CqvBitmapT<I32> labels;
+    CqvBitmapT<F2> floats;
     ASSERT_TRUE(labels.createBitmap({2, 2}, EqvColorMode_Gray, 0));
     ASSERT_TRUE(floats.createBitmap({2, 2}, EqvColorMode_Gray, 0));
     EXPECT_EQ(labels.getPixelTypeId(), floats.getPixelTypeId());

@@ -135,7 +135,7 @@ TEST(ConvertedCopy, TwoChannelDestinationsNeverCopy)
     const LogWatch lines(twoChannels);
     CqvBitmapT<GI8> gi8;
     EXPECT_FALSE(gi8.createBitmapFrom(source.get(), true));
-    CqvBitmapT<CqvPixelT<unsigned short, 2, 65535>> gi16;
+    CqvBitmapT<GI16> gi16;
     EXPECT_FALSE(gi16.createBitmapFrom(grey.get(), false));
     CqvBitmapT<F2> f2;
     EXPECT_FALSE(f2.createBitmapFrom(grey.get(), false));
@@ -190,7 +190,7 @@ TEST(ConvertedCopy, ReuseAcrossTypesKeepsTheSourceAndSaysSoForSmallerPixels)
     };
     const Case cases[] = {
         {"G8 into F1", &reuseKeepsSource<G8, F1>, 1},
-        {"GI16 into F1", &reuseKeepsSource<CqvPixelT<unsigned short, 2, 65535>, F1>, 0},
+        {"GI16 into F1", &reuseKeepsSource<GI16, F1>, 0},
         {"RGBA8 into Bi", &reuseKeepsSource<RGBA8, Bi>, 0},
         {"F4 into C1", &reuseKeepsSource<F4, C1>, 0},
         {"G8 into RGBA16", &reuseKeepsSource<G8, RGBA16>, 1},

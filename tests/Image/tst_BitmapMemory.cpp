@@ -3,6 +3,7 @@
 #include "Image/qvBitmapMemory.h"
 #include "Image/qvBitmapT.h"
 #include "qvStorageTestSupport.h"
+#include "qvTestPixels.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -15,11 +16,9 @@
 #include <vector>
 
 using namespace NqvStorageTest;
+using namespace NqvTestPixels;
 
 namespace {
-using Gray8 = CqvPixelT<unsigned char, 1, 255>;
-using Gray16 = CqvPixelT<unsigned short, 1, 65535>;
-using RGB16 = CqvPixelT<unsigned short, 3, 65535>;
 
 CqvFilterOptions& options()
 {
@@ -72,9 +71,9 @@ TEST_F(BitmapMemory, ZeroLimitKeepsOnlyTheTwoFixedSizesInRam)
     const Case cases[]
         = {{47, 47, true}, {302, 302, true}, {302, 301, false}, {301, 302, false}, {48, 48, false}};
     quint64 expected = 0;
-    std::vector<QSharedPointer<CqvBitmapMM_Base<Gray16>>> held;
+    std::vector<QSharedPointer<CqvBitmapMM_Base<G16>>> held;
     for (const Case& c : cases) {
-        held.push_back(selectBitmapMemory<Gray16>(CqvSizeT<int>(c.width, c.height)));
+        held.push_back(selectBitmapMemory<G16>(CqvSizeT<int>(c.width, c.height)));
         EXPECT_EQ(isInRam(held.back()), c.inRam) << c.width << " x " << c.height;
         EXPECT_EQ(isInFile(held.back()), !c.inRam) << c.width << " x " << c.height;
         if (c.inRam) expected += quint64(c.width) * c.height * 2;
@@ -89,13 +88,13 @@ TEST_F(BitmapMemory, BudgetIsFilledExactlyAndNeverPassed)
 {
     options().setMMFRamLimit(1);
     // 1024 x 1024 one-byte pixels are exactly the budget of 1 MiB.
-    QSharedPointer<CqvBitmapMM_Base<Gray8>> full = selectBitmapMemory<Gray8>(CqvSizeT<int>(1024, 1024));
+    QSharedPointer<CqvBitmapMM_Base<G8>> full = selectBitmapMemory<G8>(CqvSizeT<int>(1024, 1024));
     EXPECT_TRUE(isInRam(full));
     EXPECT_EQ(NqvBitmapMemory::usedBytes(), 1048576u);
     // One byte more goes to a file.
-    EXPECT_TRUE(isInFile(selectBitmapMemory<Gray8>(CqvSizeT<int>(1, 1))));
+    EXPECT_TRUE(isInFile(selectBitmapMemory<G8>(CqvSizeT<int>(1, 1))));
     // A fixed size is held in RAM all the same, and counts.
-    QSharedPointer<CqvBitmapMM_Base<Gray8>> fixed = selectBitmapMemory<Gray8>(CqvSizeT<int>(302, 302));
+    QSharedPointer<CqvBitmapMM_Base<G8>> fixed = selectBitmapMemory<G8>(CqvSizeT<int>(302, 302));
     EXPECT_TRUE(isInRam(fixed));
     EXPECT_EQ(NqvBitmapMemory::usedBytes(), 1048576u + 302 * 302);
     // The budget is shared by all pixel types.
@@ -109,15 +108,15 @@ TEST_F(BitmapMemory, BudgetIsFilledExactlyAndNeverPassed)
 TEST_F(BitmapMemory, ChangedLimitAppliesToTheNextRequestOnly)
 {
     options().setMMFRamLimit(2);
-    QSharedPointer<CqvBitmapMM_Base<Gray8>> held = selectBitmapMemory<Gray8>(CqvSizeT<int>(1024, 1024));
+    QSharedPointer<CqvBitmapMM_Base<G8>> held = selectBitmapMemory<G8>(CqvSizeT<int>(1024, 1024));
     ASSERT_TRUE(isInRam(held));
     options().setMMFRamLimit(0);
     // The RAM store stays where it is; new requests go to files.
     EXPECT_TRUE(isInRam(held));
     EXPECT_EQ(NqvBitmapMemory::usedBytes(), 1048576u);
-    EXPECT_TRUE(isInFile(selectBitmapMemory<Gray8>(CqvSizeT<int>(100, 100))));
+    EXPECT_TRUE(isInFile(selectBitmapMemory<G8>(CqvSizeT<int>(100, 100))));
     options().setMMFRamLimit(2);
-    EXPECT_TRUE(isInRam(selectBitmapMemory<Gray8>(CqvSizeT<int>(1024, 1024))));
+    EXPECT_TRUE(isInRam(selectBitmapMemory<G8>(CqvSizeT<int>(1024, 1024))));
 }
 
 namespace {
@@ -178,8 +177,8 @@ TEST_F(BitmapMemory, TemporaryFolderFollowsTheOptionsAndFallsBackToTheSystemFold
     const QString userFolder = QFileInfo(NqvBitmapMemory::temporaryFolder()).fileName();
     EXPECT_TRUE(userFolder.startsWith(QLatin1String("qvtemp-")));
     {
-        const auto memory = selectBitmapMemory<Gray8>(CqvSizeT<int>(100, 100));
-        const auto* file = dynamic_cast<const CqvBitmapMM_MMF<Gray8>*>(memory.data());
+        const auto memory = selectBitmapMemory<G8>(CqvSizeT<int>(100, 100));
+        const auto* file = dynamic_cast<const CqvBitmapMM_MMF<G8>*>(memory.data());
         ASSERT_NE(file, nullptr);
         EXPECT_EQ(QFileInfo(file->getFileName()).absolutePath(), chosen + QLatin1Char('/') + userFolder);
     }
@@ -190,8 +189,8 @@ TEST_F(BitmapMemory, TemporaryFolderFollowsTheOptionsAndFallsBackToTheSystemFold
     for (const QString& path : {plainFile, chosen, QString()}) {
         options().setSelectedTempPath(path);
         if (path == chosen) ASSERT_TRUE(QDir(chosen).removeRecursively());
-        const auto memory = selectBitmapMemory<Gray8>(CqvSizeT<int>(100, 100));
-        const auto* file = dynamic_cast<const CqvBitmapMM_MMF<Gray8>*>(memory.data());
+        const auto memory = selectBitmapMemory<G8>(CqvSizeT<int>(100, 100));
+        const auto* file = dynamic_cast<const CqvBitmapMM_MMF<G8>*>(memory.data());
         ASSERT_NE(file, nullptr);
         EXPECT_EQ(QFileInfo(file->getFileName()).absolutePath(),
             QDir(QDir::tempPath()).absolutePath() + QLatin1Char('/') + userFolder)
@@ -225,11 +224,11 @@ TEST_F(BitmapMemory, RamThatCannotBeAllocatedBecomesAFileStoreUncounted)
     options().setMMFRamLimit(1024);
     const qint64 taken = addressSpaceBytes();
     ASSERT_GT(taken, 0);
-    QSharedPointer<CqvBitmapMM_Base<Gray16>> memory;
+    QSharedPointer<CqvBitmapMM_Base<G16>> memory;
     {
         const CqvSoftLimit tight(RLIMIT_AS, taken + (64 << 20)); // 64 MiB of room for a 200 MB request
         ASSERT_TRUE(tight.isSet());
-        memory = selectBitmapMemory<Gray16>(CqvSizeT<int>(10000, 10000));
+        memory = selectBitmapMemory<G16>(CqvSizeT<int>(10000, 10000));
     }
     EXPECT_TRUE(isInFile(memory));
     EXPECT_EQ(NqvBitmapMemory::usedBytes(), 0u);
@@ -246,11 +245,11 @@ TEST_F(BitmapMemory, EightThreadsCreatingAndDroppingStoresLeaveTheCountAsItWas)
             = {{47, 47}, {302, 302}, {100, 100}, {302, 301}, {1024, 1024}, {600, 300}};
         std::atomic<int> nullRows {0};
         const auto work = [&](int t) {
-            std::vector<QSharedPointer<CqvBitmapMM_Base<Gray16>>> held;
+            std::vector<QSharedPointer<CqvBitmapMM_Base<G16>>> held;
             for (int i = 0; i < 150; ++i) {
                 const CqvSizeT<int>& size = sizes[(t + i) % 6];
-                held.push_back(selectBitmapMemory<Gray16>(size));
-                const CqvSmartPixelPointer<Gray16> line = held.back()->getLine(size.height - 1);
+                held.push_back(selectBitmapMemory<G16>(size));
+                const CqvSmartPixelPointer<G16> line = held.back()->getLine(size.height - 1);
                 if (line.isNull())
                     ++nullRows;
                 else
@@ -313,22 +312,22 @@ TEST_F(BitmapMemory, BandOfAFileBackedBitmapReachesAcrossWindows)
     options().setMMFRamLimit(0);
     // Rows of about 1 MB: 9 rows a window, so the band and its border rows span several windows.
     const int width = 1000000, height = 30;
-    CqvBitmapT<Gray8> bitmap;
+    CqvBitmapT<G8> bitmap;
     ASSERT_TRUE(bitmap.createBitmap(CqvSizeT<int>(width, height), EqvColorMode_Gray, 0));
     ASSERT_TRUE(isInFile(bitmap.getMemoryManager()));
     for (int y = -23; y < height + 23; ++y) {
-        const CqvSmartPixelPointer<Gray8> row = bitmap.getLineRef(y);
+        const CqvSmartPixelPointer<G8> row = bitmap.getLineRef(y);
         ASSERT_FALSE(row.isNull()) << y;
         row[-23][0] = quint8(y + 23);
         row[width + 22][0] = quint8(100 + y);
     }
     std::unique_ptr<CqvBitmapBase> band(bitmap.getLinkedBlock(CqvRectT<int>(0, 10, width, 20)));
-    auto* view = CqvBitmapT<Gray8>::castFrom(band.get());
+    auto* view = CqvBitmapT<G8>::castFrom(band.get());
     ASSERT_NE(view, nullptr);
     // The band's row y is the bitmap's row y + 10, border rows included, as far as the bitmap
     // has rows (its row height + 22 is the band's row 42).
     for (int y = -33; y < 43; ++y) {
-        const CqvSmartPixelPointer<Gray8> row = view->getLine(y);
+        const CqvSmartPixelPointer<G8> row = view->getLine(y);
         ASSERT_FALSE(row.isNull()) << y;
         EXPECT_EQ(row[0][0], quint8(y + 10 + 23)) << y;
         EXPECT_EQ(row[width + 45][0], quint8(100 + y + 10)) << y;

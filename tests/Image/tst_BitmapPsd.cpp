@@ -1,6 +1,7 @@
 #include "Image/qvBitmapT.h"
 #include "qvTestEnv.h"
 #include "qvTestLog.h"
+#include "qvTestPixels.h"
 
 #include <gtest/gtest.h>
 
@@ -14,14 +15,9 @@
 #include <memory>
 #include <sys/resource.h>
 
+using namespace NqvTestPixels;
+
 namespace {
-using Gray8 = CqvPixelT<unsigned char, 1, 255>;
-using Rgba8 = CqvPixelT<unsigned char, 4, 255>;
-using Gray16 = CqvPixelT<unsigned short, 1, 65535>;
-using Rgb16 = CqvPixelT<unsigned short, 3, 65535>;
-using GrayF = CqvPixelT<float, 1, 1>;
-using RgbaF = CqvPixelT<float, 4, 65535>;
-using Complex2 = CqvPixelT<CqvComplexT<double>, 2, 1>;
 
 QByteArray readFile(const QString& path)
 {
@@ -67,9 +63,9 @@ TEST(BitmapPsd, ReadByAnOutsideToolForEightSixteenAndThirtyTwoBits)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
 
-    CqvBitmapT<Rgba8> rgba;
+    CqvBitmapT<RGBA8> rgba;
     ASSERT_TRUE(rgba.createBitmap({3, 2}, EqvColorMode_RGBIR, 0));
-    rgba.getLineRef(1)[2] = Rgba8 {{10, 20, 30, 40}};
+    rgba.getLineRef(1)[2] = RGBA8 {{10, 20, 30, 40}};
     ASSERT_TRUE(rgba.saveAsPsd(dir.filePath("rgba")));
     const QByteArray rgbaFile = readFile(dir.filePath("rgba.psd"));
     EXPECT_EQ(headerOf(rgbaFile).channels, 4);
@@ -80,14 +76,14 @@ TEST(BitmapPsd, ReadByAnOutsideToolForEightSixteenAndThirtyTwoBits)
     ASSERT_TRUE(rgba.saveAsPsd(dir.filePath("rgb8.psd")));
     EXPECT_EQ(identify(dir.filePath("rgb8.psd"), "int(p{2,1}.b*255+0.5)"), "3 2 8 30");
 
-    CqvBitmapT<Rgb16> rgb16;
+    CqvBitmapT<RGB16> rgb16;
     ASSERT_TRUE(rgb16.createBitmap({5, 4}, EqvColorMode_RGB, 0));
-    rgb16.getLineRef(3)[4] = Rgb16 {{1000, 0xABCD, 65535}};
+    rgb16.getLineRef(3)[4] = RGB16 {{1000, 0xABCD, 65535}};
     ASSERT_TRUE(rgb16.saveAsPsd(dir.filePath("rgb16.psd")));
     EXPECT_EQ(identify(dir.filePath("rgb16.psd"), "int(p{4,3}.g*65535+0.5)"), "5 4 16 43981");
     EXPECT_EQ(identify(dir.filePath("rgb16.psd"), "int(p{4,3}.r*65535+0.5)"), "5 4 16 1000");
 
-    CqvBitmapT<GrayF> grey;
+    CqvBitmapT<F1> grey;
     ASSERT_TRUE(grey.createBitmap({2, 3}, EqvColorMode_Gray, 0));
     grey.getLineRef(2)[1][0] = 0.25f;
     ASSERT_TRUE(grey.saveAsPsd(dir.filePath("grey32.psd")));
@@ -98,7 +94,7 @@ TEST(BitmapPsd, ReadByAnOutsideToolForEightSixteenAndThirtyTwoBits)
 TEST(BitmapPsd, ExactBytesOfSmallDumps)
 {
     QTemporaryDir dir;
-    CqvBitmapT<Gray16> grey;
+    CqvBitmapT<G16> grey;
     ASSERT_TRUE(grey.createBitmap({2, 1}, EqvColorMode_Gray, 0));
     grey.getLineRef(0)[0][0] = 0x1234;
     grey.getLineRef(0)[1][0] = 0xABCD;
@@ -117,24 +113,24 @@ TEST(BitmapPsd, ExactBytesOfSmallDumps)
     EXPECT_EQ(file.mid(40), QByteArray::fromHex("1234abcd"));
 
     // Planes in channel order, each sample big-endian.
-    CqvBitmapT<Rgb16> rgb;
+    CqvBitmapT<RGB16> rgb;
     ASSERT_TRUE(rgb.createBitmap({2, 1}, EqvColorMode_RGB, 0));
-    rgb.getLineRef(0)[0] = Rgb16 {{1, 2, 3}};
-    rgb.getLineRef(0)[1] = Rgb16 {{4, 5, 6}};
+    rgb.getLineRef(0)[0] = RGB16 {{1, 2, 3}};
+    rgb.getLineRef(0)[1] = RGB16 {{4, 5, 6}};
     ASSERT_TRUE(rgb.saveAsPsd(dir.filePath("rgb")));
     EXPECT_EQ(readFile(dir.filePath("rgb.psd")).mid(40), QByteArray::fromHex("000100040002000500030006"));
 
     // Three channels of a four-float pixel, as stored (not scaled).
-    CqvBitmapT<RgbaF> floats;
+    CqvBitmapT<F4x65535> floats;
     ASSERT_TRUE(floats.createBitmap({1, 1}, EqvColorMode_RGB, 0));
-    floats.getLineRef(0)[0] = RgbaF {{65535.0f, -0.5f, 2.0f, 9.0f}};
+    floats.getLineRef(0)[0] = F4x65535 {{65535.0f, -0.5f, 2.0f, 9.0f}};
     ASSERT_TRUE(floats.saveAsPsd(dir.filePath("f")));
     EXPECT_EQ(readFile(dir.filePath("f.psd")).mid(40), QByteArray::fromHex("477fff00bf00000040000000"));
 
     // A complex sample: its imaginary part, then its real part, each big-endian.
-    CqvBitmapT<Complex2> complex;
+    CqvBitmapT<C2> complex;
     ASSERT_TRUE(complex.createBitmap({1, 1}, EqvColorMode_GrayIR, 0));
-    complex.getLineRef(0)[0] = Complex2 {{CqvComplexT<double>(1.0, 2.0), CqvComplexT<double>(-2.0, 0.5)}};
+    complex.getLineRef(0)[0] = C2 {{CqvComplexT<double>(1.0, 2.0), CqvComplexT<double>(-2.0, 0.5)}};
     ASSERT_TRUE(complex.saveAsPsd(dir.filePath("c")));
     const QByteArray complexFile = readFile(dir.filePath("c.psd"));
     EXPECT_EQ(headerOf(complexFile).depth, 128);
@@ -153,9 +149,9 @@ TEST(BitmapPsd, ExactBytesOfSmallDumps)
 TEST(BitmapPsd, BorderedDumpHalvesTheBorder)
 {
     QTemporaryDir dir;
-    CqvBitmapT<Gray8> one;
+    CqvBitmapT<G8> one;
     ASSERT_TRUE(one.createBitmap({1, 1}, EqvColorMode_Gray, 0));
-    one.fill(Gray8 {{200}});
+    one.fill(G8 {{200}});
     ASSERT_TRUE(one.saveAsPsdWithBorder(dir.filePath("one")));
     const QByteArray file = readFile(dir.filePath("one.psd"));
     ASSERT_EQ(file.size(), 40 + 47 * 47);
@@ -170,10 +166,10 @@ TEST(BitmapPsd, BorderedDumpHalvesTheBorder)
     EXPECT_EQ(identify(dir.filePath("one.psd"), "int(p{0,46}.r*255+0.5)"), "47 47 8 100");
 
     // 2 x 1 sixteen-bit RGB: 48 x 47 with the image at row 23, columns 23 and 24.
-    CqvBitmapT<Rgb16> rgb;
+    CqvBitmapT<RGB16> rgb;
     ASSERT_TRUE(rgb.createBitmap({2, 1}, EqvColorMode_RGB, 0));
-    rgb.fill(Rgb16 {{1000, 1000, 1000}});
-    rgb.getLineRef(0)[1] = Rgb16 {{7, 8, 9}};
+    rgb.fill(RGB16 {{1000, 1000, 1000}});
+    rgb.getLineRef(0)[1] = RGB16 {{7, 8, 9}};
     ASSERT_TRUE(rgb.saveAsPsdWithBorder(dir.filePath("rgb")));
     const QByteArray rgbFile = readFile(dir.filePath("rgb.psd"));
     ASSERT_EQ(rgbFile.size(), 40 + 3 * 48 * 47 * 2);
@@ -186,9 +182,9 @@ TEST(BitmapPsd, BorderedDumpHalvesTheBorder)
     EXPECT_EQ(sample(1, 22, 23), 500);
     EXPECT_EQ(sample(0, 23, 25), 500);
 
-    CqvBitmapT<GrayF> real;
+    CqvBitmapT<F1> real;
     ASSERT_TRUE(real.createBitmap({1, 1}, EqvColorMode_Gray, 0));
-    real.fill(GrayF {{-3.0f}});
+    real.fill(F1 {{-3.0f}});
     ASSERT_TRUE(real.saveAsPsdWithBorder(dir.filePath("real")));
     const QByteArray realFile = readFile(dir.filePath("real.psd"));
     EXPECT_EQ(realFile.mid(40, 4), QByteArray::fromHex("bfc00000")); // -1.5
@@ -198,7 +194,7 @@ TEST(BitmapPsd, BorderedDumpHalvesTheBorder)
 TEST(BitmapPsd, NamesAndFailures)
 {
     QTemporaryDir dir;
-    CqvBitmapT<Gray8> bitmap;
+    CqvBitmapT<G8> bitmap;
     ASSERT_TRUE(bitmap.createBitmap({2, 2}, EqvColorMode_Gray, 0));
     struct Name
     {
@@ -240,7 +236,7 @@ TEST(BitmapPsd, AFailedWriteLeavesTheOldFile)
     old.close();
 
     // A file-size limit below the dump (but above the log) makes its writes fail half-way.
-    CqvBitmapT<Rgb16> big;
+    CqvBitmapT<RGB16> big;
     ASSERT_TRUE(big.createBitmap({1000, 1000}, EqvColorMode_RGB, 0));
     const rlim_t limit = rlim_t(processLogText().toUtf8().size()) + (1u << 20);
     rlimit saved {};

@@ -15,7 +15,6 @@
 using namespace NqvTestPixels;
 
 namespace {
-using Complex3 = CqvPixelT<CqvComplexT<double>, 3, 1>;
 
 QString md5Of(const QByteArray& bytes)
 {
@@ -225,9 +224,9 @@ TEST(BitmapContent, BlackOrWhite)
     EXPECT_FALSE(bitmapOf<I32>(2, 1, EqvColorMode_Gray, {0, 1})->isBlackOrWhite());
 
     // Complex samples by modulus, except Lab and CMYK, which need exactly 1 + 0i.
-    auto unitImaginary = uniform<Complex3>(2, 2, EqvColorMode_RGB, CqvComplexT<double>(0.0, 1.0));
+    auto unitImaginary = uniform<C3>(2, 2, EqvColorMode_RGB, CqvComplexT<double>(0.0, 1.0));
     EXPECT_TRUE(unitImaginary->isBlackOrWhite());
     unitImaginary->setColorMode(EqvColorMode_Lab);
     EXPECT_FALSE(unitImaginary->isBlackOrWhite());
-    EXPECT_TRUE(uniform<Complex3>(2, 2, EqvColorMode_Lab, CqvComplexT<double>(1.0, 0.0))->isBlackOrWhite());
+    EXPECT_TRUE(uniform<C3>(2, 2, EqvColorMode_Lab, CqvComplexT<double>(1.0, 0.0))->isBlackOrWhite());
 }

@@ -1,12 +1,15 @@
 #include "Image/qvBitmapDispatch.h"
 #include "Image/qvBitmapRows.h"
 #include "Image/qvBitmapT.h"
+#include "qvTestPixels.h"
 
 #include <gtest/gtest.h>
 
 #include <QtCore/QObject>
 
 #include <memory>
+
+using namespace NqvTestPixels;
 
 namespace {
 template<class P>
@@ -50,10 +53,8 @@ bool rowIsZero(const CqvBitmapT<P>& a, int y)
     return true;
 }
 
-using Gray8 = CqvPixelT<unsigned char, 1, 255>;
-using Bitmap8 = CqvBitmapT<Gray8>;
-using Rgb16 = CqvPixelT<unsigned short, 3, 65535>;
-using Bitmap16 = CqvBitmapT<Rgb16>;
+using Bitmap8 = CqvBitmapT<G8>;
+using Bitmap16 = CqvBitmapT<RGB16>;
 
 std::unique_ptr<Bitmap8> paintedGray8(int width, int height)
 {
@@ -312,7 +313,7 @@ TEST(BitmapT, AssignmentBetweenPlainBitmaps)
     // The same size: storage kept, border untouched, the source's colour mode taken.
     auto target = paintedGray8(6, 5);
     target->setColorMode(EqvColorMode_None);
-    const Gray8 border = storedPixel(*target, -1, -1);
+    const G8 border = storedPixel(*target, -1, -1);
     const auto* manager = target->getMemoryManager().data();
     *target = *source;
     EXPECT_EQ(target->getMemoryManager().data(), manager);
@@ -374,7 +375,7 @@ TEST(BitmapT, AssigningABandFromTheMiddleZeroesTheBorderRows)
     root->setFilterRadius(7);
     std::unique_ptr<CqvBitmapBase> narrow(root->getLinkedBlock({0, 10, 8, 15}));
     auto wrongSize = paintedGray8(8, 20);
-    const Gray8 kept = storedPixel(*wrongSize, 3, 3);
+    const G8 kept = storedPixel(*wrongSize, 3, 3);
     *wrongSize = *Bitmap8::castFrom(narrow.get());
     EXPECT_EQ(storedPixel(*wrongSize, 3, 3), kept);
     EXPECT_EQ(wrongSize->getFilterRadius(), 7);
@@ -496,11 +497,11 @@ TEST(BitmapT, CreateByPixelTypeAndDispatch)
         EXPECT_GT(channels, 0) << id;
     }
     // Types without an id are found by trying the casts.
-    CqvBitmapT<CqvPixelT<float, 3, 65535>> float3;
+    CqvBitmapT<F3x65535> float3;
     const int bytes = NqvBitmapDispatch::withTypedBitmap(static_cast<CqvBitmapBase*>(&float3), -1,
         [](auto* typed) { return std::remove_pointer_t<decltype(typed)>::Pixel::bytesPerPixel; });
     EXPECT_EQ(bytes, 12);
-    using Float4 = CqvBitmapT<CqvPixelT<float, 4, 65535>>;
+    using Float4 = CqvBitmapT<F4x65535>;
     EXPECT_EQ(Float4::castFrom(static_cast<CqvBitmapBase*>(&float3)), nullptr);
 }
 
@@ -519,12 +520,12 @@ TEST(BitmapT, BaseAssignmentNeedsTheSamePixelType)
     EXPECT_TRUE(rowEquals(target, 3, *gray, 3, 0, 4));
 
     // Two pixel types that share the id 10: nothing is copied.
-    CqvBitmapT<CqvPixelT<float, 1, 255>> f255;
-    CqvBitmapT<CqvPixelT<float, 1, 65535>> f65535;
+    CqvBitmapT<F1x255> f255;
+    CqvBitmapT<F1x65535> f65535;
     ASSERT_TRUE(f65535.createBitmap({3, 3}, EqvColorMode_Gray, 0));
     static_cast<CqvBitmapBase&>(f255) = static_cast<const CqvBitmapBase&>(f65535);
     EXPECT_FALSE(f255.isLegal());
-    CqvBitmapT<CqvPixelT<float, 1, 255>> f255b;
+    CqvBitmapT<F1x255> f255b;
     ASSERT_TRUE(f255b.createBitmap({3, 3}, EqvColorMode_Gray, 0));
     static_cast<CqvBitmapBase&>(f255) = static_cast<const CqvBitmapBase&>(f255b);
     EXPECT_TRUE(f255.isLegal());

@@ -1,6 +1,7 @@
 #include "Image/qvBitmapMemory.h"
 #include "Image/qvMemoryManager.h"
 #include "qvStorageTestSupport.h"
+#include "qvTestPixels.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -17,17 +18,9 @@
 #include <vector>
 
 using namespace NqvStorageTest;
+using namespace NqvTestPixels;
 
 namespace {
-using Gray8 = CqvPixelT<unsigned char, 1, 255>;
-using Gray16 = CqvPixelT<unsigned short, 1, 65535>;
-using RGB16 = CqvPixelT<unsigned short, 3, 65535>;
-using RGBA16 = CqvPixelT<unsigned short, 4, 65535>;
-using GrayInt = CqvPixelT<int, 1, 1>;
-using GrayIRFloat = CqvPixelT<float, 2, 1>;
-using RGBAFloat = CqvPixelT<float, 4, 65535>;
-using Complex1 = CqvPixelT<CqvComplexT<double>, 1, 1>;
-using Complex4 = CqvPixelT<CqvComplexT<double>, 4, 1>;
 
 // Mappings of the file `fileName` in this process, as the kernel lists them. Matched by inode:
 // the kernel may list a file that was created unnamed under another name.
@@ -106,7 +99,7 @@ TEST(MemoryManagerInMem, RefusesWhatCannotBeAllocated)
           };
     for (const Case& c : cases) {
         try {
-            CqvBitmapMM_InMem<Complex4> memory(CqvSizeT<int>(c.width, c.height));
+            CqvBitmapMM_InMem<C4> memory(CqvSizeT<int>(c.width, c.height));
             ADD_FAILURE() << c.width << " x " << c.height << " was allocated";
         } catch (int code) {
             EXPECT_EQ(code, c.code) << c.width << " x " << c.height;
@@ -173,7 +166,7 @@ TEST(MemoryManagerMMF, TemporaryFolderIsNeverALink)
     ASSERT_TRUE(QDir().rename(folder, moved));
     ASSERT_TRUE(QFile::link(target, folder));
     EXPECT_TRUE(NqvBitmapMemory::temporaryFolder().isEmpty());
-    EXPECT_THROW(CqvBitmapMM_MMF<Gray8>(CqvSizeT<int>(100, 100)), int);
+    EXPECT_THROW(CqvBitmapMM_MMF<G8>(CqvSizeT<int>(100, 100)), int);
     EXPECT_TRUE(QDir(target).entryList(QDir::Files).isEmpty());
     ASSERT_TRUE(QFile::remove(folder));
     ASSERT_TRUE(QDir().rename(moved, folder));
@@ -186,7 +179,7 @@ TEST(MemoryManagerMMF, FilePatternIsAProcessWideSetting)
     EXPECT_EQ(before, QStringLiteral("/qvt8_XXXXXX.tmp"));
     NqvBitmapMemory::setTempFilePattern(QStringLiteral("/qv8_XXXXXX.tmp"));
     {
-        CqvBitmapMM_MMF<Gray8> memory(CqvSizeT<int>(50, 50));
+        CqvBitmapMM_MMF<G8> memory(CqvSizeT<int>(50, 50));
         EXPECT_TRUE(QFileInfo(memory.getFileName()).fileName().startsWith(QLatin1String("qv8_")));
     }
     NqvBitmapMemory::setTempFilePattern(before);
@@ -197,34 +190,34 @@ TEST(MemoryManagerMMF, WindowGeometry)
     // 4,096-pixel 16-bit RGB row: 8,388,608 / 24,852 + 1.
     EXPECT_EQ(CqvBitmapMM_MMF<RGB16>(CqvSizeT<int>(4142, 2)).getRowsPerWindow(), 338);
     // A 1000-pixel-wide bitmap of the integer and the two-channel float type.
-    EXPECT_EQ(CqvBitmapMM_MMF<GrayInt>(CqvSizeT<int>(1046, 2)).getRowsPerWindow(), 2005);
-    EXPECT_EQ(CqvBitmapMM_MMF<GrayIRFloat>(CqvSizeT<int>(1046, 2)).getRowsPerWindow(), 1003);
+    EXPECT_EQ(CqvBitmapMM_MMF<I32>(CqvSizeT<int>(1046, 2)).getRowsPerWindow(), 2005);
+    EXPECT_EQ(CqvBitmapMM_MMF<F2>(CqvSizeT<int>(1046, 2)).getRowsPerWindow(), 1003);
     // The complex types: 16 bytes a sample.
-    EXPECT_EQ(CqvBitmapMM_MMF<Complex1>(CqvSizeT<int>(1046, 2)).getRowsPerWindow(), 502);
-    EXPECT_EQ(CqvBitmapMM_MMF<Complex4>(CqvSizeT<int>(1046, 2)).getRowsPerWindow(), 126);
+    EXPECT_EQ(CqvBitmapMM_MMF<C1>(CqvSizeT<int>(1046, 2)).getRowsPerWindow(), 502);
+    EXPECT_EQ(CqvBitmapMM_MMF<C4>(CqvSizeT<int>(1046, 2)).getRowsPerWindow(), 126);
     {
         // Stored width 1000 of 16-byte pixels: 525 rows a window, a short last window.
-        CqvBitmapMM_MMF<RGBAFloat> memory(CqvSizeT<int>(1000, 1046));
+        CqvBitmapMM_MMF<F4x65535> memory(CqvSizeT<int>(1000, 1046));
         EXPECT_EQ(memory.getRowsPerWindow(), 525);
         EXPECT_EQ(memory.getWindowBytes(), 8400000);
         EXPECT_EQ(memory.getFileBytes(), 16736000);
-        const CqvSmartPixelPointer<RGBAFloat> first = memory.getLine(524);
-        const CqvSmartPixelPointer<RGBAFloat> last = memory.getLine(525);
+        const CqvSmartPixelPointer<F4x65535> first = memory.getLine(524);
+        const CqvSmartPixelPointer<F4x65535> last = memory.getLine(525);
         EXPECT_EQ(first.getWindow()->getStart(), 0);
         EXPECT_EQ(first.getWindow()->getLength(), 8400000);
         EXPECT_EQ(last.getWindow()->getStart(), 8400000);
         EXPECT_EQ(last.getWindow()->getLength(), 8336000);
         // The last row of the short window is reachable and writable.
-        CqvSmartPixelPointer<RGBAFloat> end = memory.getLine(1045);
+        CqvSmartPixelPointer<F4x65535> end = memory.getLine(1045);
         EXPECT_EQ(end.getWindow().data(), last.getWindow().data());
         end[999][3] = 7.5f;
         EXPECT_EQ(memory.getLine(1045)[999][3], 7.5f);
     }
     {
         // A row longer than 8 MiB gets a window of its own.
-        CqvBitmapMM_MMF<Complex1> memory(CqvSizeT<int>(600000, 3));
+        CqvBitmapMM_MMF<C1> memory(CqvSizeT<int>(600000, 3));
         EXPECT_EQ(memory.getRowsPerWindow(), 1);
-        const CqvSmartPixelPointer<Complex1> row = memory.getLine(2);
+        const CqvSmartPixelPointer<C1> row = memory.getLine(2);
         EXPECT_EQ(row.getWindow()->getStart(), 2 * 9600000LL);
         EXPECT_EQ(row.getWindow()->getLength(), 9600000);
     }
@@ -233,12 +226,12 @@ TEST(MemoryManagerMMF, WindowGeometry)
 TEST(MemoryManagerMMF, WindowsAreSharedThenCachedThenEvicted)
 {
     // One row a window (a row of 9.6 MB) makes every stored row its own window.
-    CqvBitmapMM_MMF<Complex1> memory(CqvSizeT<int>(600000, 5));
+    CqvBitmapMM_MMF<C1> memory(CqvSizeT<int>(600000, 5));
     const QString file = memory.getFileName();
-    Complex1* addressOfRow1 = nullptr;
+    C1* addressOfRow1 = nullptr;
     {
-        const CqvSmartPixelPointer<Complex1> a = memory.getLine(1);
-        const CqvSmartPixelPointer<Complex1> b = memory.getLine(1);
+        const CqvSmartPixelPointer<C1> a = memory.getLine(1);
+        const CqvSmartPixelPointer<C1> b = memory.getLine(1);
         EXPECT_EQ(a.getWindow().data(), b.getWindow().data());
         EXPECT_EQ(a.get(), b.get());
         EXPECT_EQ(memory.getMappedWindowCount(), 1);
@@ -253,14 +246,14 @@ TEST(MemoryManagerMMF, WindowsAreSharedThenCachedThenEvicted)
     EXPECT_EQ(memory.getReleasedWindowCount(), 1);
 
     // Rows 2 and 3 released after row 1: the cache keeps the last two and unmaps row 1's.
-    Complex1* addressOfRow2 = memory.getLine(2).get();
+    C1* addressOfRow2 = memory.getLine(2).get();
     memory.getLine(3);
     EXPECT_EQ(memory.getReleasedWindowCount(), 2);
     EXPECT_EQ(memory.getMappedWindowCount(), 2);
     EXPECT_EQ(mappingsOf(file), 2);
     EXPECT_EQ(memory.getLine(2).get(), addressOfRow2);
     // Row 1 is mapped anew, and its pixels were kept in the file.
-    const CqvSmartPixelPointer<Complex1> again = memory.getLine(1);
+    const CqvSmartPixelPointer<C1> again = memory.getLine(1);
     EXPECT_EQ(again[5][0].real(), 1.5);
     EXPECT_EQ(again[5][0].imag(), -2.0);
     EXPECT_EQ(memory.getMappedWindowCount(), 3); // row 1 in use, rows 2 and 3 released
@@ -269,9 +262,9 @@ TEST(MemoryManagerMMF, WindowsAreSharedThenCachedThenEvicted)
 
 TEST(MemoryManagerMMF, PixelPointerKeepsItsWindowMapped)
 {
-    CqvBitmapMM_MMF<Complex1> memory(CqvSizeT<int>(600000, 5));
+    CqvBitmapMM_MMF<C1> memory(CqvSizeT<int>(600000, 5));
     // A pointer made from a row handle pins the window even after the handle is gone.
-    CqvSmartPixelPointer<Complex1> pixel = memory.getLine(0) + 23;
+    CqvSmartPixelPointer<C1> pixel = memory.getLine(0) + 23;
     for (int r = 1; r < 5; ++r) memory.getLine(r);
     EXPECT_EQ(memory.getMappedWindowCount(), 3); // row 0 held, the two latest released
     pixel[0][0] = CqvComplexT<double>(3.0, 4.0);
@@ -287,7 +280,7 @@ TEST(MemoryManagerMMF, ReservationFailureRefusesTheStoreAndLeavesNoFile)
         ASSERT_TRUE(small.isSet());
         EXPECT_THROW(CqvBitmapMM_MMF<RGB16>(CqvSizeT<int>(2046, 2046)), int);
         // Within the limit the store is made.
-        EXPECT_NO_THROW(CqvBitmapMM_MMF<Gray8>(CqvSizeT<int>(100, 100)));
+        EXPECT_NO_THROW(CqvBitmapMM_MMF<G8>(CqvSizeT<int>(100, 100)));
     }
 
     struct Case
@@ -359,10 +352,10 @@ TEST(MemoryManagerMMF, WindowThatCannotBeMappedGivesTheNullRow)
 {
     // Address space for one more window is taken away: the row comes back null, nothing is
     // recorded, and the next access after the limit is lifted maps it.
-    CqvBitmapMM_MMF<Complex1> memory(CqvSizeT<int>(600000, 3));
+    CqvBitmapMM_MMF<C1> memory(CqvSizeT<int>(600000, 3));
     const qint64 taken = addressSpaceBytes();
     ASSERT_GT(taken, 0);
-    CqvSmartPixelPointer<Complex1> failed;
+    CqvSmartPixelPointer<C1> failed;
     {
         const CqvSoftLimit tight(RLIMIT_AS, taken + (2 << 20)); // 2 MiB of room, the window needs 9.6 MB
         ASSERT_TRUE(tight.isSet());

@@ -1,10 +1,9 @@
 #include "Image/qvMemoryManager.h"
+#include "qvTestPixels.h"
 
 #include <gtest/gtest.h>
 
-namespace {
-using RGB16 = CqvPixelT<unsigned short, 3, 65535>;
-}
+using namespace NqvTestPixels;
 
 TEST(SmartPixelPointer, StepsKeepRowLengthAndWindowAndMoveByWholePixels)
 {
