@@ -1,6 +1,7 @@
 #include "Colour/qvICCProfile.h"
 
 #include "Base/qvLogFile.h"
+#include "Colour/qvProfileICM2.h"
 #include "Platform/qvIcm.h"
 
 #include <QtCore/QDateTime>
@@ -17,14 +18,6 @@ namespace {
 const char kCopyrightNotice[] = "Copyright (c) Velmora imaging sys";
 static_assert(sizeof kCopyrightNotice == 34, "the notice has 33 characters");
 
-QByteArray textEntry(const QByteArray& text)
-{
-    QByteArray data(text.size() + 9, '\0');
-    qToBigEndian<quint32>(signature("text"), reinterpret_cast<uchar*>(data.data()));
-    std::memcpy(data.data() + 8, text.constData(), size_t(text.size()));
-    return data;
-}
-
 // ASCII part, the same text as 16-bit code units, and a 67-byte ScriptCode part
 QByteArray descriptionEntry(const QByteArray& text)
 {
@@ -38,48 +31,6 @@ QByteArray descriptionEntry(const QByteArray& text)
     for (int i = 0; i < text.size(); ++i) qToBigEndian<quint16>(uchar(text[i]), p + 20 + a + 2 * i);
     p[22 + 3 * a] = uchar(qMin(a, 67));
     std::memcpy(p + 23 + 3 * a, text.constData(), size_t(qMin(text.size(), 67)));
-    return data;
-}
-
-QByteArray xyzEntry(double x, double y, double z)
-{
-    QByteArray data(20, '\0');
-    auto* p = reinterpret_cast<uchar*>(data.data());
-    qToBigEndian<quint32>(signature("XYZ "), p);
-    qToBigEndian<quint32>(quint32(qint32(x * 65536.0 + 0.5)), p + 8);
-    qToBigEndian<quint32>(quint32(qint32(y * 65536.0 + 0.5)), p + 12);
-    qToBigEndian<quint32>(quint32(qint32(z * 65536.0 + 0.5)), p + 16);
-    return data;
-}
-
-// A three-channel 'mft2' identity: ramps of two entries and a grid of two points per input.
-QByteArray identityLut16()
-{
-    const int channels = 3;
-    const int grid = 2;
-    const int entries = 2;
-    QByteArray data(52 + 2 * (entries * channels + channels * grid * grid * grid + entries * channels), '\0');
-    auto* p = reinterpret_cast<uchar*>(data.data());
-    qToBigEndian<quint32>(signature("mft2"), p);
-    p[8] = channels;
-    p[9] = channels;
-    p[10] = grid;
-    for (int d = 0; d < 3; ++d) qToBigEndian<quint32>(65536, p + 12 + 16 * d);
-    qToBigEndian<quint16>(entries, p + 48);
-    qToBigEndian<quint16>(entries, p + 50);
-    uchar* q = p + 52;
-    auto ramp = [](int k, int count) { return quint16(65535.0 * k / (count - 1) + 0.5); };
-    for (int c = 0; c < channels; ++c)
-        for (int k = 0; k < entries; ++k, q += 2) qToBigEndian<quint16>(ramp(k, entries), q);
-    for (int k0 = 0; k0 < grid; ++k0)
-        for (int k1 = 0; k1 < grid; ++k1)
-            for (int k2 = 0; k2 < grid; ++k2) {
-                const int index[3] = {k0, k1, k2};
-                for (int c = 0; c < channels; ++c, q += 2)
-                    qToBigEndian<quint16>(quint16(65535 * index[c] / (grid - 1)), q);
-            }
-    for (int c = 0; c < channels; ++c)
-        for (int k = 0; k < entries; ++k, q += 2) qToBigEndian<quint16>(ramp(k, entries), q);
     return data;
 }
 } // namespace
@@ -108,10 +59,12 @@ CqvICCProfile::CqvICCProfile(quint32 deviceClass, quint32 colorSpace, quint32 co
 CqvICCProfile* CqvICCProfile::generateLabProfile()
 {
     auto* profile = new CqvICCProfile(signature("spac"), signature("Lab "), signature("Lab "));
-    const QByteArray table = identityLut16();
-    const bool ok = profile->addTag(signature("cprt"), textEntry(kCopyrightNotice))
+    // a three-channel 'mft2' identity: ramps of two entries and a grid of two points per input
+    const QByteArray table = CqvProfileICM2::labTableElement(3, 2, 2, 2);
+    const bool ok
+        = profile->addTag(signature("cprt"), CqvProfileICM2::textElement(QLatin1String(kCopyrightNotice)))
         && profile->addTag(signature("desc"), descriptionEntry("qvLabProfile"))
-        && profile->addTag(signature("wtpt"), xyzEntry(0.9642, 1.0, 0.8249))
+        && profile->addTag(signature("wtpt"), CqvProfileICM2::xyzElement(0.9642, 1.0, 0.8249))
         && profile->addTag(signature("A2B0"), table)
         && profile->addLinkedTag(signature("A2B1"), signature("A2B0"))
         && profile->addLinkedTag(signature("A2B2"), signature("A2B0"))
