@@ -162,14 +162,6 @@ const CqvBitmapT<P>* unsharedSource(
     return holder->get()->isLegal() ? holder->get() : nullptr;
 }
 
-template<class PointT>
-CqvPolygonD asDoublePolygon(const CqvPolygonT<PointT>& polygon)
-{
-    CqvPolygonD points;
-    for (const PointT& p : polygon.points()) points.append(CqvPointD(double(p.x), double(p.y)));
-    return points;
-}
-
 // The one body of the three polygon forms; the double form runs its rows in parallel strips,
 // the others on the calling thread.
 template<class P>
@@ -267,14 +259,14 @@ template<class P>
 bool CqvBitmapT<P>::setBlockInPolygon(
     CqvPointT<int> position, const CqvBitmapBase* source, const CqvPolygonT<CqvPointT<float>>& polygon)
 {
-    return setBlockInPolygonT(*this, position, source, asDoublePolygon(polygon), false);
+    return setBlockInPolygonT(*this, position, source, toDoublePolygon(polygon), false);
 }
 
 template<class P>
 bool CqvBitmapT<P>::setBlockInPolygon(
     CqvPointT<int> position, const CqvBitmapBase* source, const CqvPolygonT<CqvPointT<int>>& polygon)
 {
-    return setBlockInPolygonT(*this, position, source, asDoublePolygon(polygon), false);
+    return setBlockInPolygonT(*this, position, source, toDoublePolygon(polygon), false);
 }
 
 #define QV_BITMAP_BLOCK_WRITE_INSTANTIATE(T, N, M)                                                           \

@@ -85,14 +85,6 @@ bool convertBlock(const CqvBitmapT<P>& destination, const CqvPointT<int>& positi
     return true;
 }
 
-template<class PointT>
-CqvPolygonD toDoublePolygon(const CqvPolygonT<PointT>& polygon)
-{
-    CqvPolygonD points;
-    for (const PointT& p : polygon.points()) points.append(CqvPointD(double(p.x), double(p.y)));
-    return points;
-}
-
 } // namespace NqvBitmapConvert
 
 template<class P>
@@ -124,7 +116,7 @@ bool CqvBitmapT<P>::setBlockFromOtherTypeBmp(
     if constexpr (std::is_same<PointT, CqvPointD>::value) {
         return NqvBitmapConvert::convertBlock(*this, position, source, &polygon);
     } else {
-        const CqvPolygonD points = NqvBitmapConvert::toDoublePolygon(polygon);
+        const CqvPolygonD points = toDoublePolygon(polygon);
         return NqvBitmapConvert::convertBlock(*this, position, source, &points);
     }
 }

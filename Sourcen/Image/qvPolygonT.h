@@ -116,3 +116,12 @@ private:
 };
 
 using CqvPolygonD = CqvPolygonT<CqvPointD>;
+
+// The same outline in double points, the form the block operations take their row spans from.
+template<class PointT>
+CqvPolygonD toDoublePolygon(const CqvPolygonT<PointT>& polygon)
+{
+    CqvPolygonD points;
+    for (const PointT& p : polygon.points()) points.append(CqvPointD(double(p.x), double(p.y)));
+    return points;
+}
