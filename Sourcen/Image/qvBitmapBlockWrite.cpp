@@ -44,20 +44,6 @@ bool destinationRow(int i, int y, int* row)
     return true;
 }
 
-// Grey into a colour mode of the same pixel type: the grey sample in channels 0 to 2, and for
-// CMYK and RGB with a fourth channel 0 in channel 3 (the other modes keep it).
-template<class P>
-void spreadGrey(const P* in, P* out, int width, EqvColorMode mode)
-{
-    const bool clearFourth = mode == EqvColorMode_CMYK || mode == EqvColorMode_RGBIR;
-    for (int j = 0; j < width; ++j) {
-        for (int c = 0; c < std::min(3, P::channels); ++c) out[j][c] = in[j][0];
-        if constexpr (P::channels >= 4) {
-            if (clearFourth) out[j][3] = typename P::SampleType(0);
-        }
-    }
-}
-
 // Source rows first to end - 1 of the same pixel type into the destination at row offset y.
 template<class P>
 void copyBlockRows(const CqvBitmapT<P>& destination, const CqvBitmapT<P>& source, int first, int end, int y,
@@ -76,7 +62,7 @@ void copyBlockRows(const CqvBitmapT<P>& destination, const CqvBitmapT<P>& source
         P* const out = to.get() + columns.destinationStart;
         const P* const in = from.get() + columns.sourceStart;
         if (spread)
-            spreadGrey(in, out, columns.width, mode);
+            for (int j = 0; j < columns.width; ++j) expandGreyPixel(in[j], mode, out[j]);
         else
             std::memmove(out, in, size_t(columns.width) * sizeof(P));
     }
