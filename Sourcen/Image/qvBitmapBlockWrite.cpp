@@ -160,10 +160,8 @@ bool setBlockInPolygonT(CqvBitmapT<P>& destination, CqvPointT<int> position, con
 
     if (source->getPixelTypeId() != destination.getPixelTypeId()) {
         // The conversion clips the block itself; only grey sources are limited to the polygon.
-        return NqvBitmapDispatch::byPixelTypeId(source->getPixelTypeId(), false, [&](auto pixel) {
-            using Q = decltype(pixel);
-            const CqvBitmapT<Q>* typed = CqvBitmapT<Q>::castFrom(source);
-            if (!typed) return false;
+        return NqvBitmapDispatch::withIdTypedBitmap(source, false, [&](const auto* typed) {
+            using Q = typename std::remove_pointer_t<decltype(typed)>::Pixel;
             if constexpr (Q::channels == 1 && Q::isInteger)
                 return destination.setBlockFromOtherTypeBmp(position, *typed, polygon);
             else

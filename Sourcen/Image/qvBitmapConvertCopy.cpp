@@ -4,12 +4,8 @@
 template<class P>
 bool CqvBitmapT<P>::createBitmapFrom(CqvBitmapBase* source, bool reuseMemory)
 {
-    if (!source) return false;
-    return NqvBitmapDispatch::byPixelTypeId(source->getPixelTypeId(), false, [&](auto pixel) {
-        using Q = decltype(pixel);
-        CqvBitmapT<Q>* typed = CqvBitmapT<Q>::castFrom(source);
-        return typed ? createBitmapFromT(typed, reuseMemory) : false;
-    });
+    return NqvBitmapDispatch::withIdTypedBitmap(
+        source, false, [&](auto* typed) { return createBitmapFromT(typed, reuseMemory); });
 }
 
 template<class P>

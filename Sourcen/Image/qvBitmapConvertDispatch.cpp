@@ -8,11 +8,9 @@
 bool CqvBitmapBase::setThreadedBlockFromOtherTypeBmp(
     const QPair<int, int>& range, const CqvPointT<int>& position, const CqvBitmapBase* source)
 {
-    if (!source) return false;
     return NqvBitmapDispatch::withTypedBitmap(this, false, [&](auto* destination) {
-        return NqvBitmapDispatch::byPixelTypeId(source->getPixelTypeId(), false, [&](auto pixel) {
-            const auto* typed = CqvBitmapT<decltype(pixel)>::castFrom(source);
-            return typed ? destination->setThreadedBlockFromOtherTypeBmpT(range, position, *typed) : false;
+        return NqvBitmapDispatch::withIdTypedBitmap(source, false, [&](const auto* typed) {
+            return destination->setThreadedBlockFromOtherTypeBmpT(range, position, *typed);
         });
     });
 }

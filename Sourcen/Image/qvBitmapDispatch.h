@@ -24,6 +24,19 @@ R byPixelTypeId(int pixelTypeId, R fallback, Fn&& fn)
     }
 }
 
+// fn(CqvBitmapT<P>*) with a bitmap of an id 0 to 9 cast to the typed class of its id;
+// `fallback` for a null bitmap and for id 10, whose pixel types operations refuse.
+template<class Bitmap, class R, class Fn>
+R withIdTypedBitmap(Bitmap* bitmap, R fallback, Fn&& fn)
+{
+    static_assert(std::is_same<std::remove_const_t<Bitmap>, CqvBitmapBase>::value, "a CqvBitmapBase pointer");
+    if (!bitmap) return fallback;
+    return byPixelTypeId(bitmap->getPixelTypeId(), fallback, [&](auto pixel) {
+        auto* typed = CqvBitmapT<decltype(pixel)>::castFrom(bitmap);
+        return typed ? fn(typed) : fallback;
+    });
+}
+
 // fn(CqvBitmapT<P>*) with the bitmap cast to its typed class. Ids 0 to 9 cast directly; a
 // bitmap of id 10 is tried against the pixel types without an id of their own, one by one.
 // `fallback` for a null bitmap or a type that matches none.
@@ -32,14 +45,7 @@ R withTypedBitmap(Bitmap* bitmap, R fallback, Fn&& fn)
 {
     static_assert(std::is_same<std::remove_const_t<Bitmap>, CqvBitmapBase>::value, "a CqvBitmapBase pointer");
     if (!bitmap) return fallback;
-    const int id = bitmap->getPixelTypeId();
-    if (id != qvPixelTypeIdOther) {
-        return byPixelTypeId(id, fallback, [&](auto pixel) {
-            using Typed = CqvBitmapT<decltype(pixel)>;
-            auto* typed = Typed::castFrom(bitmap);
-            return typed ? fn(typed) : fallback;
-        });
-    }
+    if (bitmap->getPixelTypeId() != qvPixelTypeIdOther) return withIdTypedBitmap(bitmap, fallback, fn);
 #define QV_DISPATCH_TRY(T, N, M)                                                                             \
     if constexpr (CqvPixelT<T, N, M>::pixelTypeId == qvPixelTypeIdOther) {                                   \
         if (auto* typed = CqvBitmapT<CqvPixelT<T, N, M>>::castFrom(bitmap)) return fn(typed);                \
