@@ -33,4 +33,7 @@ void readPixel(const CqvBitmapT<P>& bitmap, const CqvPointT<int>& point, Q& pixe
 // caller's to keep inside the stored area; rows that do not exist add nothing.
 template<class P, class Q>
 void meanPixel(const CqvBitmapT<P>& bitmap, const CqvRectT<int>& rect, Q& pixel);
+// The colour-mode checks of every block conversion, threaded or not: false for an unknown
+// source or destination mode (logged) and for a pair that is not converted (silent).
+bool acceptsColorModes(int sourceMode, int destinationMode);
 } // namespace NqvBitmapConvert

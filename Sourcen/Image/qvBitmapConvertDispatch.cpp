@@ -5,6 +5,19 @@
 
 #include <algorithm>
 
+bool NqvBitmapConvert::acceptsColorModes(int sourceMode, int destinationMode)
+{
+    if (sourceMode == EqvColorMode_None) {
+        qvDebug("CqvBitmapT::setBlockFromOtherTypeBmp : Error: Input color mode unknown!");
+        return false;
+    }
+    if (destinationMode == EqvColorMode_None) {
+        qvDebug("CqvBitmapT::setBlockFromOtherTypeBmp : Error: Output color mode unknown!");
+        return false;
+    }
+    return areColorModesCompatible(sourceMode, destinationMode);
+}
+
 bool CqvBitmapBase::setThreadedBlockFromOtherTypeBmp(
     const QPair<int, int>& range, const CqvPointT<int>& position, const CqvBitmapBase* source)
 {
@@ -18,16 +31,8 @@ bool CqvBitmapBase::setThreadedBlockFromOtherTypeBmp(
 bool CqvBitmapBase::setBlockFromOtherTypeThreaded(const CqvPointT<int>& position, const CqvBitmapBase* source)
 {
     if (!source || !isLegal() || !source->isLegal()) return false;
-    if (source->getColorMode() == EqvColorMode_None) {
-        qvDebug("CqvBitmapT::setBlockFromOtherTypeBmp : Error: Input color mode unknown!");
-        return false;
-    }
-    if (getColorMode() == EqvColorMode_None) {
-        qvDebug("CqvBitmapT::setBlockFromOtherTypeBmp : Error: Output color mode unknown!");
-        return false;
-    }
     // A refused pair is found here, before any strip starts, and reported as such.
-    if (!areColorModesCompatible(source->getColorMode(), getColorMode())) return false;
+    if (!NqvBitmapConvert::acceptsColorModes(source->getColorMode(), getColorMode())) return false;
     if (source->getPixelTypeId() == qvPixelTypeIdOther) return false;
     forEachRowStrip(0, std::min(getHeight(), source->getHeight()), [&](int first, int end) {
         setThreadedBlockFromOtherTypeBmp(qMakePair(first, end), position, source);

@@ -70,17 +70,9 @@ bool convertBlock(const CqvBitmapT<P>& destination, const CqvPointT<int>& positi
     const CqvBitmapT<Q>& source, const CqvPolygonD* polygon)
 {
     const int sourceMode = source.getColorMode();
-    const int destinationMode = destination.getColorMode();
-    if (sourceMode == EqvColorMode_None) {
-        qvDebug("CqvBitmapT::setBlockFromOtherTypeBmp : Error: Input color mode unknown!");
-        return false;
-    }
-    if (destinationMode == EqvColorMode_None) {
-        qvDebug("CqvBitmapT::setBlockFromOtherTypeBmp : Error: Output color mode unknown!");
-        return false;
-    }
-    EqvConvertPath path;
-    if (!choosePath(sourceMode, destinationMode, &path)) return false;
+    if (!acceptsColorModes(sourceMode, destination.getColorMode())) return false;
+    const EqvConvertPath path
+        = sourceMode == destination.getColorMode() ? EqvConvertPath::SameMode : EqvConvertPath::GreySpread;
     convertRows(destination, 0, source.getHeight(), position, source, path, polygon);
     return true;
 }
