@@ -79,9 +79,7 @@ typename P::SampleType convertSample(typename Q::SampleType v)
         } else {
             // Integer to float: the exact product in double, divided in double, nearest float.
             const double p = double(v) * double(MP);
-            double q = MQ == 1 ? p : p / MQ;
-            if (rounds) q += 0.0;
-            return static_cast<TP>(q);
+            return static_cast<TP>(MQ == 1 ? p : p / MQ);
         }
     } else {
         // Float source: the product with the destination maximum in single precision, the
