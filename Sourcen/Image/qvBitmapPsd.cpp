@@ -7,7 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
-#include <new>
+#include <stdexcept>
 #include <type_traits>
 #include <vector>
 
@@ -100,11 +100,7 @@ bool writePsd(const CqvBitmapT<P>& bitmap, QString fileName, bool withBorder)
     if (channels > 0 && planeBytes > 0) {
         try {
             plane.resize(size_t(planeBytes));
-        } catch (const std::bad_alloc&) {
-            CqvSingleton<CqvLogFile>::instance().checkErrorCode(qvErrorMemoryFull);
-            file.cancelWriting();
-            return false;
-        } catch (const std::length_error&) {
+        } catch (const std::exception&) { // bad_alloc, or length_error beyond what a vector holds
             CqvSingleton<CqvLogFile>::instance().checkErrorCode(qvErrorMemoryFull);
             file.cancelWriting();
             return false;
