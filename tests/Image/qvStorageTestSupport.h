@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Base/qvLogFile.h"
 #include "Image/qvBitmapMemory.h"
+#include "qvTestLog.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -15,15 +15,6 @@ namespace NqvStorageTest {
 inline QStringList tempFiles()
 {
     return QDir(NqvBitmapMemory::temporaryFolder()).entryList({QStringLiteral("qv*.tmp")}, QDir::Files);
-}
-
-// Everything the process log holds so far.
-inline QString logText()
-{
-    QString path = CqvSingleton<CqvLogFile>::instance().getLogFilePath();
-    if (path.startsWith(QLatin1String("file:"))) path = path.mid(5);
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
 // The address space this process takes now, in bytes (0 when unknown).

@@ -1,12 +1,10 @@
-#include "Base/qvLogFile.h"
 #include "Image/qvBitmapMemory.h"
 #include "Image/qvBitmapT.h"
 
+#include "qvTestLog.h"
 #include "qvTestPixels.h"
 
 #include <gtest/gtest.h>
-
-#include <QtCore/QFile>
 
 #include <memory>
 
@@ -22,11 +20,7 @@ const char* const noReuse = "CqvBitmapT<>::createBitmapFrom : Info': Could not r
 // How often the process log holds the line so far.
 int logCount(const char* line)
 {
-    QString path = CqvSingleton<CqvLogFile>::instance().getLogFilePath();
-    if (path.startsWith(QLatin1String("file:"))) path = path.mid(5);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return 0;
-    return QString::fromUtf8(file.readAll()).count(QString::fromUtf8(line));
+    return processLogText().count(QString::fromUtf8(line));
 }
 
 // Lines that a call adds to the log.

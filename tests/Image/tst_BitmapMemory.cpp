@@ -303,7 +303,7 @@ TEST_F(BitmapMemory, BitmapWhoseFileCannotBeReservedIsRefusedWithTheAllocationMe
     EXPECT_FALSE(created);
     EXPECT_FALSE(bitmap.isLegal());
     // (10,046 x 2,046 x 6 bytes) >> 20
-    EXPECT_TRUE(logText().contains(QLatin1String(
+    EXPECT_TRUE(processLogText().contains(QLatin1String(
         "qvDebug: CqvBitmapT<>::createBitmap : Error: Could not allocate enough memory (117 MB)!")));
 }
 

@@ -362,7 +362,7 @@ TEST(MemoryManagerMMF, WindowThatCannotBeMappedGivesTheNullRow)
         failed = memory.getLine(1);
     }
     EXPECT_TRUE(failed.isNull());
-    EXPECT_TRUE(logText().contains(
+    EXPECT_TRUE(processLogText().contains(
         QStringLiteral("qvDebug: CqvBitmapMM_MMF_Mapping: Failed to allocate mapping for %1 "
                        "at offset 9600000 with size 9600000.")
             .arg(memory.getFileName())));
