@@ -1,4 +1,5 @@
 #include "Image/qvBitmapT.h"
+#include "qvStorageTestSupport.h"
 #include "qvTestEnv.h"
 #include "qvTestLog.h"
 #include "qvTestPixels.h"
@@ -13,7 +14,6 @@
 #include <csignal>
 #include <cstring>
 #include <memory>
-#include <sys/resource.h>
 
 using namespace NqvTestPixels;
 
@@ -238,17 +238,16 @@ TEST(BitmapPsd, AFailedWriteLeavesTheOldFile)
     // A file-size limit below the dump (but above the log) makes its writes fail half-way.
     CqvBitmapT<RGB16> big;
     ASSERT_TRUE(big.createBitmap({1000, 1000}, EqvColorMode_RGB, 0));
-    const rlim_t limit = rlim_t(processLogText().toUtf8().size()) + (1u << 20);
-    rlimit saved {};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit lowered = saved;
-    lowered.rlim_cur = limit;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &lowered), 0);
     const int logLength = processLogText().size();
-    const bool saved_ok = big.saveAsPsd(path);
-    setrlimit(RLIMIT_FSIZE, &saved);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    bool saved_ok = true, limited = false;
+    {
+        const NqvStorageTest::CqvSoftLimit limit(RLIMIT_FSIZE, processLogText().toUtf8().size() + (1 << 20));
+        limited = limit.isSet();
+        if (limited) saved_ok = big.saveAsPsd(path);
+    }
     std::signal(SIGXFSZ, previousHandler);
+    ASSERT_TRUE(limited);
 
     EXPECT_FALSE(saved_ok);
     EXPECT_TRUE(processLogText().mid(logLength).contains("CqvBitmapT::saveAsPsd : Error: Could not write"));
