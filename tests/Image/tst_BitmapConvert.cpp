@@ -211,7 +211,7 @@ TEST(BlockConversion, RefusedModesWriteNothing)
     EXPECT_EQ(storedBytes(greyOut), before);
 }
 
-// Decision of the whole bitmap family: source column c lands at x + c and nothing is written
+// Every block road clips alike: source column c lands at x + c and nothing is written
 // outside the destination's columns, whatever the position.
 TEST(BlockConversion, OverhangingBlocksAreClippedToTheDestination)
 {
