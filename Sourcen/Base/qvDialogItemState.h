@@ -25,6 +25,11 @@ struct SqvDialogItemState
           floating(floating),
           geometry(geometry)
     { }
+    // A dialog seen for the first time: activatable, expanded, default mode, docked. The
+    // negative-film conversion dialog is the one that cannot be closed.
+    explicit SqvDialogItemState(const QString& name)
+        : name(name), canBeActivated(true), expanded(true), closable(name != QLatin1String("Tonaquist"))
+    { }
 
     bool operator==(const SqvDialogItemState& other) const
     {

@@ -142,6 +142,8 @@ void CqvFilterOptions::resetToDefaults()
         QV_OPTIONS_FIRST_INIT(QV_OPTION_RESET)
 #undef QV_OPTION_RESET
     }
+    // The dialog layout belongs to the persistent dialog preset, whose name the reset empties.
+    mDockWidgetStates.clear();
     resetColourManagement();
 }
 
