@@ -10,7 +10,11 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
 #include <QtGui/private/qzipwriter_p.h>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMessageBox>
 #include <gtest/gtest.h>
 
 namespace {
@@ -246,6 +250,32 @@ TEST_F(PreferencesArchive, HostileEntriesNeverLeaveOrReplaceBeyondTheExport)
     EXPECT_FALSE(parent.exists("Options(Vendor Model).xml"));
     EXPECT_FALSE(parent.exists("Masks(Vendor Model).xml"));
     EXPECT_FALSE(QDir(prefsFolder() + "/../..").exists("Options(Vendor Model).xml"));
+}
+
+// The user's side: the question and the answer in the program's own boxes.
+TEST_F(PreferencesArchive, ImportAsksAndTellsInMessageBoxes)
+{
+    writeFile(prefs("Options(Vendor Model).xml"), "exported");
+    const QString archive = work.filePath("export.zip");
+    ASSERT_TRUE(CqvPreferencesSaver(archive, kScanner).savePreferences());
+    writeFile(prefs("Options(Vendor Model).xml"), "current");
+
+    QStringList seen;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        seen << box->text();
+        for (QAbstractButton* button : box->buttons())
+            if (button->text() == "Ok") return button->click();
+        box->accept();
+    });
+    answer.start(20);
+    CqvPreferencesLoader loader(archive, kScanner);
+    EXPECT_TRUE(loader.loadPreferences());
+    answer.stop();
+    EXPECT_EQ(seen, QStringList({"Your current preferences will be overwritten.\nAre you sure?", kLoaded}));
+    EXPECT_EQ(readFile(prefs("Options(Vendor Model).xml")), "exported");
 }
 
 TEST_F(PreferencesArchive, FailedCopyIsReportedAndReplacesNothing)
