@@ -426,6 +426,32 @@ TEST(FilterOptionsSetters, PlainSettersStoreAndSignalAsTheirRowSays)
     EXPECT_TRUE(log.take().isEmpty());
 }
 
+TEST(FilterOptionsSetters, DialogPresetAndDockStates)
+{
+    CqvTestOptions options;
+    CqvDockWidgetStates states;
+    SqvDialogItemState item;
+    item.name = "Histogram";
+    states.setStates({item});
+    states.setOpenDialogNames({"Histogram"});
+    options.setDockWidgetStates(states);
+    EXPECT_EQ(options.getDockWidgetStates().getOpenDialogNames(), QStringList({"Histogram"}));
+    ASSERT_EQ(options.getDockWidgetStates().getStates().size(), 1);
+    EXPECT_EQ(options.getDockWidgetStates().getStates().front().name, "Histogram");
+
+    // A preset that does not exist leaves the layout alone; the empty name clears it; both
+    // announce the change.
+    CqvSignalLog signalLog(&options);
+    options.setCurrentDialogPreset("NoSuchPreset");
+    EXPECT_EQ(options.getCurrentPersistentDialogPreset(), "NoSuchPreset");
+    EXPECT_EQ(options.getDockWidgetStates().getOpenDialogNames(), QStringList({"Histogram"}));
+    options.setCurrentDialogPreset("");
+    EXPECT_TRUE(options.getDockWidgetStates().getStates().isEmpty());
+    EXPECT_TRUE(options.getDockWidgetStates().getOpenDialogNames().isEmpty());
+    EXPECT_EQ(signalLog.take(),
+        QStringList({"signalCurrentDialogPresetChanged()", "signalCurrentDialogPresetChanged()"}));
+}
+
 TEST(FilterOptionsSetters, SpecialRangesAndFallbacks)
 {
     struct Case
