@@ -12,17 +12,19 @@ template<class P>
 class CqvBitmapT;
 
 // The nine pixel types in which any bitmap hands out single pixels and mean pixels, in the
-// order of the bitmap's overloads.
-#define QV_FOR_EACH_READ_PIXEL_TYPE(X)                                                                       \
-    X(unsigned short, 2, 65535)                                                                              \
-    X(unsigned char, 2, 255)                                                                                 \
-    X(float, 1, 1)                                                                                           \
-    X(float, 4, 1)                                                                                           \
-    X(unsigned short, 1, 65535)                                                                              \
-    X(unsigned short, 3, 65535)                                                                              \
-    X(unsigned short, 4, 65535)                                                                              \
-    X(unsigned char, 1, 255)                                                                                 \
-    X(unsigned char, 4, 255)
+// order of the bitmap's overloads, as X(sample type, channels, maximum).
+#define QV_FOR_EACH_READ_PIXEL_TYPE(X) QV_FOR_EACH_READ_PIXEL_TYPE_AFTER(QV_PIXEL_TYPE_APPLY, X)
+// The same list with the caller's arguments first: X(..., sample type, channels, maximum).
+#define QV_FOR_EACH_READ_PIXEL_TYPE_AFTER(X, ...)                                                            \
+    X(__VA_ARGS__, unsigned short, 2, 65535)                                                                 \
+    X(__VA_ARGS__, unsigned char, 2, 255)                                                                    \
+    X(__VA_ARGS__, float, 1, 1)                                                                              \
+    X(__VA_ARGS__, float, 4, 1)                                                                              \
+    X(__VA_ARGS__, unsigned short, 1, 65535)                                                                 \
+    X(__VA_ARGS__, unsigned short, 3, 65535)                                                                 \
+    X(__VA_ARGS__, unsigned short, 4, 65535)                                                                 \
+    X(__VA_ARGS__, unsigned char, 1, 255)                                                                    \
+    X(__VA_ARGS__, unsigned char, 4, 255)
 
 namespace NqvBitmapConvert {
 // The pixel at the point converted by the read rule; `pixel` is left alone when the row

@@ -113,20 +113,6 @@ bool CqvBitmapT<P>::setBlockFromOtherTypeBmp(
     }
 }
 
-// The ten source types of block conversions (the pixel types with an id of their own), each
-// handed to X after the caller's arguments: X(..., T, N, M).
-#define QV_FOR_EACH_CONVERSION_SOURCE(X, ...)                                                                \
-    X(__VA_ARGS__, unsigned char, 4, 255)                                                                    \
-    X(__VA_ARGS__, unsigned char, 1, 255)                                                                    \
-    X(__VA_ARGS__, unsigned char, 1, 1)                                                                      \
-    X(__VA_ARGS__, unsigned short, 4, 65535)                                                                 \
-    X(__VA_ARGS__, unsigned short, 3, 65535)                                                                 \
-    X(__VA_ARGS__, unsigned short, 1, 65535)                                                                 \
-    X(__VA_ARGS__, float, 4, 1)                                                                              \
-    X(__VA_ARGS__, float, 1, 1)                                                                              \
-    X(__VA_ARGS__, unsigned char, 2, 255)                                                                    \
-    X(__VA_ARGS__, unsigned short, 2, 65535)
-
 #define QV_CONVERSION_PAIR_INSTANCE(PT, PN, PM, QT, QN, QM)                                                  \
     template bool CqvBitmapT<CqvPixelT<PT, PN, PM>>::setThreadedBlockFromOtherTypeBmpT(                      \
         const QPair<int, int>&, const CqvPointT<int>&, const CqvBitmapT<CqvPixelT<QT, QN, QM>>&);            \
@@ -139,6 +125,9 @@ bool CqvBitmapT<P>::setBlockFromOtherTypeBmp(
     template bool CqvBitmapT<CqvPixelT<PT, PN, PM>>::setBlockFromOtherTypeBmp(                               \
         const CqvPointT<int>&, const CqvBitmapT<CqvPixelT<QT, QN, QM>>&, const CqvPolygonD&);
 
-// Every conversion from the ten source types into one destination type.
+// Every conversion into one destination type from the ten source types, the pixel types with
+// an id of their own.
+#define QV_CONVERSION_INSTANCE_FROM_ID(PT, PN, PM, Id, QT, QN, QM)                                           \
+    QV_CONVERSION_PAIR_INSTANCE(PT, PN, PM, QT, QN, QM)
 #define QV_CONVERSION_INSTANCES_INTO(T, N, M)                                                                \
-    QV_FOR_EACH_CONVERSION_SOURCE(QV_CONVERSION_PAIR_INSTANCE, T, N, M)
+    QV_FOR_EACH_DISPATCHED_PIXEL_TYPE_AFTER(QV_CONVERSION_INSTANCE_FROM_ID, T, N, M)

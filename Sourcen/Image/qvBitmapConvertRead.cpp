@@ -53,8 +53,7 @@ void meanPixel(const CqvBitmapT<P>& bitmap, const CqvRectT<int>& rect, Q& pixel)
 
 } // namespace NqvBitmapConvert
 
-// Every pixel type reads into the nine read types. The pairs are listed per source so that
-// each expansion names one source and one read type.
+// Every pixel type reads into the nine read types.
 #define QV_READ_INSTANCE(PT, PN, PM, QT, QN, QM)                                                             \
     template void NqvBitmapConvert::readPixel(                                                               \
         const CqvBitmapT<CqvPixelT<PT, PN, PM>>&, const CqvPointT<int>&, CqvPixelT<QT, QN, QM>&);            \
@@ -64,14 +63,6 @@ void meanPixel(const CqvBitmapT<P>& bitmap, const CqvRectT<int>& rect, Q& pixel)
 #define QV_READ_INSTANCES_FOR(PT, PN, PM)                                                                    \
     template CqvSmartPixelPointer<CqvPixelT<PT, PN, PM>> CqvBitmapT<CqvPixelT<PT, PN, PM>>::getPixelRef(     \
         int, int) const;                                                                                     \
-    QV_READ_INSTANCE(PT, PN, PM, unsigned short, 2, 65535)                                                   \
-    QV_READ_INSTANCE(PT, PN, PM, unsigned char, 2, 255)                                                      \
-    QV_READ_INSTANCE(PT, PN, PM, float, 1, 1)                                                                \
-    QV_READ_INSTANCE(PT, PN, PM, float, 4, 1)                                                                \
-    QV_READ_INSTANCE(PT, PN, PM, unsigned short, 1, 65535)                                                   \
-    QV_READ_INSTANCE(PT, PN, PM, unsigned short, 3, 65535)                                                   \
-    QV_READ_INSTANCE(PT, PN, PM, unsigned short, 4, 65535)                                                   \
-    QV_READ_INSTANCE(PT, PN, PM, unsigned char, 1, 255)                                                      \
-    QV_READ_INSTANCE(PT, PN, PM, unsigned char, 4, 255)
+    QV_FOR_EACH_READ_PIXEL_TYPE_AFTER(QV_READ_INSTANCE, PT, PN, PM)
 
 QV_FOR_EACH_PIXEL_TYPE(QV_READ_INSTANCES_FOR)

@@ -114,14 +114,18 @@ public:
     X(CqvComplexT<double>, 4, 1)
 
 // The ten pixel types with an id of their own, in id order, as X(id, sample type, channels, maximum).
-#define QV_FOR_EACH_DISPATCHED_PIXEL_TYPE(X)                                                                 \
-    X(0, unsigned char, 4, 255)                                                                              \
-    X(1, unsigned char, 1, 255)                                                                              \
-    X(2, unsigned char, 1, 1)                                                                                \
-    X(3, unsigned short, 4, 65535)                                                                           \
-    X(4, unsigned short, 3, 65535)                                                                           \
-    X(5, unsigned short, 1, 65535)                                                                           \
-    X(6, float, 4, 1)                                                                                        \
-    X(7, float, 1, 1)                                                                                        \
-    X(8, unsigned char, 2, 255)                                                                              \
-    X(9, unsigned short, 2, 65535)
+#define QV_FOR_EACH_DISPATCHED_PIXEL_TYPE(X) QV_FOR_EACH_DISPATCHED_PIXEL_TYPE_AFTER(QV_PIXEL_TYPE_APPLY, X)
+// The same list with the caller's arguments first, X(..., id, sample type, channels, maximum),
+// for the instances over pairs of pixel types.
+#define QV_FOR_EACH_DISPATCHED_PIXEL_TYPE_AFTER(X, ...)                                                      \
+    X(__VA_ARGS__, 0, unsigned char, 4, 255)                                                                 \
+    X(__VA_ARGS__, 1, unsigned char, 1, 255)                                                                 \
+    X(__VA_ARGS__, 2, unsigned char, 1, 1)                                                                   \
+    X(__VA_ARGS__, 3, unsigned short, 4, 65535)                                                              \
+    X(__VA_ARGS__, 4, unsigned short, 3, 65535)                                                              \
+    X(__VA_ARGS__, 5, unsigned short, 1, 65535)                                                              \
+    X(__VA_ARGS__, 6, float, 4, 1)                                                                           \
+    X(__VA_ARGS__, 7, float, 1, 1)                                                                           \
+    X(__VA_ARGS__, 8, unsigned char, 2, 255)                                                                 \
+    X(__VA_ARGS__, 9, unsigned short, 2, 65535)
+#define QV_PIXEL_TYPE_APPLY(X, ...) X(__VA_ARGS__)
