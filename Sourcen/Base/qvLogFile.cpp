@@ -5,6 +5,7 @@
 #include "Files/qvFile.h"
 #include "Files/qvFilePathList.h"
 #include "qvFilterOptions.h"
+#include "qvQString.h"
 #include "qvSystem.h"
 #include "qvVersion.h"
 
@@ -36,11 +37,6 @@ const QString kSeparator = QString(73, QLatin1Char('-')) + QLatin1Char('\n');
 QString timeStamp()
 {
     return QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss.zzz"));
-}
-
-QString stripScheme(const QString& path)
-{
-    return path.startsWith(QLatin1String("file:")) ? path.mid(5) : path;
 }
 
 // Not every Linux file system records a birth time; the status-change time comes closest.
@@ -216,7 +212,7 @@ void CqvLogFile::reportOpenFailure() const
     // The box must come from the GUI thread; the opening may run on any thread, so it is
     // queued there. Without a GUI nothing is shown.
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
-    const QString path = stripScheme(m_logPath);
+    const QString path = plainFilePath(m_logPath);
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
         [path] {
@@ -232,7 +228,7 @@ void CqvLogFile::reportOpenFailure() const
 
 bool CqvLogFile::rotateLogFile()
 {
-    const QString source = stripScheme(m_logPath);
+    const QString source = plainFilePath(m_logPath);
     const QString folder = getPrevLogFolder();
     QDir dir(folder);
     if (dir.exists()) {
@@ -359,7 +355,7 @@ QString CqvLogFile::getLogFilePath() const
 
 QString CqvLogFile::getPrevLogFolder() const
 {
-    QString folder = stripScheme(m_logPath);
+    QString folder = plainFilePath(m_logPath);
     folder.remove(QStringLiteral("LogFile.txt"));
     return folder + QStringLiteral("PrevLogFiles/");
 }

@@ -2,6 +2,7 @@
 
 #include "qvException.h"
 #include "qvLogFile.h"
+#include "qvQString.h"
 #include "qvSystem.h"
 
 #include <QtCore/QFileInfo>
@@ -109,8 +110,8 @@ thread_local SqvThreadConnections t_connections;
 } // namespace
 
 CqvPreferences::CqvPreferences()
-    : CqvPreferences(
-        NqvSystem::getPrefsFolder().mid(5) + QStringLiteral("/Prefs.db"), QStringLiteral("qvpreferences"))
+    : CqvPreferences(stripFilePrefix(NqvSystem::getPrefsFolder()) + QStringLiteral("/Prefs.db"),
+        QStringLiteral("qvpreferences"))
 { }
 
 CqvPreferences::CqvPreferences(const QString& databaseFile, const QString& connectionName)

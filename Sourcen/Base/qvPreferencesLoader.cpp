@@ -3,6 +3,7 @@
 #include "Base/qvLogFile.h"
 #include "Base/qvParameterSet.h"
 #include "Base/qvPreferencesSaver.h"
+#include "Base/qvQString.h"
 #include "Base/qvSystem.h"
 #include "Base/qvXmlParameterSet.h"
 #include "Dialog/qvGuiHelpers.h"
@@ -130,7 +131,7 @@ bool readScannerId(const QString& path, int& scannerId)
 
 CqvPreferencesLoader::CqvPreferencesLoader(const QString& archivePath, int scannerId)
     : mInitialised(true),
-      mPrefsFolder(NqvSystem::getFolderPath(NqvSystem::kFolderPrefs).mid(5)),
+      mPrefsFolder(stripFilePrefix(NqvSystem::getFolderPath(NqvSystem::kFolderPrefs))),
       mArchivePath(archivePath),
       mScannerId(scannerId)
 { }

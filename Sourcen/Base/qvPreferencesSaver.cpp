@@ -3,6 +3,7 @@
 #include "Base/qvFilterOptions.h"
 #include "Base/qvLogFile.h"
 #include "Base/qvParameterSet.h"
+#include "Base/qvQString.h"
 #include "Base/qvScannerKeyNames.h"
 #include "Base/qvSystem.h"
 #include "Base/qvXmlParameterSet.h"
@@ -16,7 +17,7 @@
 
 CqvPreferencesSaver::CqvPreferencesSaver(const QString& archivePath, int scannerId)
     : mInitialised(true),
-      mPrefsFolder(NqvSystem::getFolderPath(NqvSystem::kFolderPrefs).mid(5) + QLatin1Char('/')),
+      mPrefsFolder(stripFilePrefix(NqvSystem::getFolderPath(NqvSystem::kFolderPrefs)) + QLatin1Char('/')),
       mArchivePath(archivePath),
       mScannerId(scannerId)
 { }

@@ -300,3 +300,8 @@ QString stripFilePrefix(const QString& path)
 {
     return path.mid(5);
 }
+
+QString plainFilePath(const QString& path)
+{
+    return path.startsWith(QLatin1String("file:")) ? path.mid(5) : path;
+}

@@ -105,3 +105,6 @@ private:
 void splitFilePath(const CqvQString& path, CqvQString* folder, CqvQString* baseName, CqvQString* suffix);
 // Drops the first five characters ("file:"); only for texts that carry the prefix.
 QString stripFilePrefix(const QString& path);
+// Drops "file:" when the text carries it; any other text is taken as a plain path already,
+// rather than losing its first characters.
+QString plainFilePath(const QString& path);

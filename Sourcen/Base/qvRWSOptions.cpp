@@ -2,6 +2,7 @@
 
 #include "qvFilterOptions.h"
 #include "qvLogFile.h"
+#include "qvQString.h"
 #include "qvScannerIdentifier.h"
 #include "qvSystem.h"
 #include "qvXmlParameterSet.h"
@@ -411,9 +412,8 @@ QString CqvRWSOptions::getXmlFileName(int kind) const
 
 QString CqvRWSOptions::xmlFilePath(int kind) const
 {
-    QString folder
-        = NqvSystem::getFolderPath(kind >= 2 ? NqvSystem::kFolderPrefs : NqvSystem::kFolderCommonPrefs);
-    if (folder.startsWith(QLatin1String("file:"))) folder = folder.mid(5);
+    const QString folder = plainFilePath(
+        NqvSystem::getFolderPath(kind >= 2 ? NqvSystem::kFolderPrefs : NqvSystem::kFolderCommonPrefs));
     return folder + QLatin1Char('/') + getXmlFileName(kind);
 }
 

@@ -1,6 +1,7 @@
 #include "qvScannerKeyNames.h"
 
 #include "qvLogFile.h"
+#include "qvQString.h"
 #include "qvScannerIdentifier.h"
 #include "qvXml.h"
 
@@ -279,11 +280,6 @@ QString bracketed(QString namePart)
     namePart.replace(QLatin1Char('/'), QLatin1Char('_'));
     return namePart.isEmpty() ? QString() : QLatin1Char('(') + namePart + QLatin1Char(')');
 }
-
-QString withoutFilePrefix(const QString& folder)
-{
-    return folder.startsWith(QLatin1String("file:")) ? folder.mid(5) : folder;
-}
 } // namespace
 
 QString scannerKeyName(quint32 scannerId)
@@ -340,7 +336,7 @@ QString previewFileName(bool zoom, int scanMode, const QString& namePart)
 
 QString previewFilePath(const QString& previewsFolder, const QString& fileName)
 {
-    const QString folder = withoutFilePrefix(previewsFolder);
+    const QString folder = plainFilePath(previewsFolder);
     if (folder.isEmpty() || fileName.isEmpty()) return QString();
     return folder + QLatin1Char('/') + fileName;
 }
@@ -363,7 +359,7 @@ QString scanDimensionsFileName(quint32 scannerId)
 QStringList frameSettingsNames(const QString& prefsFolder, const QString& frameSettingsFileName)
 {
     const QString path
-        = withoutFilePrefix(prefsFolder) + QStringLiteral("/FrameSettings") + frameSettingsFileName;
+        = plainFilePath(prefsFolder) + QStringLiteral("/FrameSettings") + frameSettingsFileName;
     QStringList names;
     if (!QFileInfo(path).isFile()) return names;
     CqvXml xml;

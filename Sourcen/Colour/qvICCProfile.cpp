@@ -1,6 +1,7 @@
 #include "Colour/qvICCProfile.h"
 
 #include "Base/qvLogFile.h"
+#include "Base/qvQString.h"
 #include "Colour/qvProfileICM2.h"
 #include "Platform/qvIcm.h"
 
@@ -178,8 +179,7 @@ bool CqvICCProfile::toDisk(const QString& path)
         qvDebug("CqvICCProfile::toDisk: converted size and original size don't match. ERROR!");
         return false;
     }
-    const QString plain = path.startsWith(QLatin1String("file:")) ? path.mid(5) : path;
-    QSaveFile file(plain);
+    QSaveFile file(plainFilePath(path));
     if (!file.open(QIODevice::WriteOnly)) {
         qvDebug(
             QStringLiteral("CqvICCProfile::toDisk: opening the file named '%1' for writing failed. ERROR!")

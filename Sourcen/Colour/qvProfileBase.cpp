@@ -1,14 +1,13 @@
 #include "Colour/qvProfileBase.h"
 
 #include "Base/qvLogFile.h"
+#include "Base/qvQString.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSaveFile>
 
 namespace {
-const QString kFilePrefix = QStringLiteral("file:");
-
 // profiles travel by value through queued signals between threads
 const int kMetaTypeId = qRegisterMetaType<CqvProfileBase>("CqvProfileBase");
 
@@ -17,15 +16,10 @@ constexpr int kErrorFileNotOpened = 13;
 constexpr int kErrorFileEmpty = 14;
 constexpr int kErrorMemoryFull = 17;
 
-QString withoutFilePrefix(const QString& path)
-{
-    return CqvProfileBase::plainPath(path);
-}
-
 // Reads a whole file; an empty result when it cannot be opened, is empty or is too large.
 QByteArray readWholeFile(const QString& path, bool logErrors)
 {
-    QFile file(withoutFilePrefix(path));
+    QFile file(plainFilePath(path));
     if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly)) {
         if (logErrors) CqvLogFile::instance().logIfError(kErrorFileNotOpened);
         return {};
@@ -93,8 +87,7 @@ void CqvProfileBase::swap(CqvProfileBase& other)
 
 QString CqvProfileBase::plainPath(const QString& path)
 {
-    // a path without the prefix is taken as it is rather than losing its first characters
-    return path.startsWith(kFilePrefix) ? path.mid(kFilePrefix.size()) : path;
+    return plainFilePath(path);
 }
 
 QString CqvProfileBase::getDisplayName() const
@@ -102,7 +95,7 @@ QString CqvProfileBase::getDisplayName() const
     QString description;
     getDescription(description);
     if (!description.isEmpty()) return description;
-    return QFileInfo(withoutFilePrefix(getFilePath())).completeBaseName();
+    return QFileInfo(plainPath(getFilePath())).completeBaseName();
 }
 
 void CqvProfileBase::clear()
@@ -270,7 +263,7 @@ int CqvProfileBase::getDataSize() const
 
 bool CqvProfileBase::bufferToFile(const QString& givenPath)
 {
-    const QString path = withoutFilePrefix(givenPath);
+    const QString path = plainPath(givenPath);
     if (isFileProfile()) loadIntoMemory();
     if (!isMemoryProfile()) return false;
 
@@ -292,7 +285,7 @@ bool CqvProfileBase::bufferToFile(const QString& givenPath)
         }
     }
     updateValidity();
-    setFile(kFilePrefix + path, false);
+    setFile(QStringLiteral("file:") + path, false);
     return isFileProfile();
 }
 

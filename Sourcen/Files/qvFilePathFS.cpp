@@ -1,5 +1,6 @@
 #include "qvFilePathFS.h"
 
+#include "Base/qvQString.h"
 #include "Base/qvSystem.h"
 #include "qvFileFS.h"
 #include "qvFilePathFSThread.h"
@@ -7,13 +8,6 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QMutex>
 #include <QtWidgets/QFileIconProvider>
-
-namespace {
-QString localPath(const QString& path)
-{
-    return path.mid(5);
-}
-} // namespace
 
 void CqvFilePathFS::followLinks(QFileInfo& info)
 {
@@ -40,7 +34,7 @@ CqvFilePathBase::PathList CqvFilePathFS::listSynchronously(const QString& path, 
     PathList list;
     if (!isOwnPath(path)) return list;
     if (wantFolders && path.size() == 5) return NqvSystem::getVolumes();
-    QDir dir(localPath(path));
+    QDir dir(stripFilePrefix(path));
     dir.setFilter(wantFolders ? kFolderFilter : kFileFilter);
     QFileInfo info;
     for (const QString& entry : dir.entryList()) {
@@ -59,24 +53,24 @@ QIcon CqvFilePathFS::getIcon(const QString& path)
     QMutexLocker locker(&mutex);
     static QFileIconProvider provider;
     if (path == getScheme()) return provider.icon(QFileIconProvider::Computer);
-    return provider.icon(QFileInfo(localPath(path)));
+    return provider.icon(QFileInfo(stripFilePrefix(path)));
 }
 
 SqvFileInfo CqvFilePathFS::getFileInfo(const QString& path)
 {
-    return SqvFileInfo(QFileInfo(localPath(path)));
+    return SqvFileInfo(QFileInfo(stripFilePrefix(path)));
 }
 
 QUrl CqvFilePathFS::getUrl(const QString& path)
 {
-    return QUrl::fromLocalFile(localPath(path));
+    return QUrl::fromLocalFile(stripFilePrefix(path));
 }
 
 CqvFile* CqvFilePathFS::createFile(const QString& path)
 {
     auto* file = new CqvFileFS;
     if (path.size() > 5) {
-        file->QFile::setFileName(localPath(path));
+        file->QFile::setFileName(stripFilePrefix(path));
         file->CqvFile::setFileName(path);
     }
     return file;

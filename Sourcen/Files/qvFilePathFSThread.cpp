@@ -1,5 +1,6 @@
 #include "qvFilePathFSThread.h"
 
+#include "Base/qvQString.h"
 #include "Base/qvSystem.h"
 #include "qvFilePathFS.h"
 
@@ -18,7 +19,7 @@ void CqvFilePathFSThread::run()
                 list.emplace_back(drive.first, record);
             }
         } else {
-            QDir dir(m_path.mid(5));
+            QDir dir(stripFilePrefix(m_path));
             dir.setFilter(m_isFileList ? CqvFilePathFS::kFileFilter : CqvFilePathFS::kFolderFilter);
             QFileInfo info;
             for (const QString& entry : dir.entryList()) {

@@ -151,6 +151,10 @@ TEST(QString, TrimRightLatin1AndEditing)
     EXPECT_EQ(CqvQString(CqvQString("ab"), "cd").toQString(), "abcd");
     EXPECT_EQ(CqvQString::fromFilePath("file:/tmp/x").toQString(), "/tmp/x");
     EXPECT_EQ(stripFilePrefix("file:C"), "C");
+    // only the conditional form keeps a text without the prefix whole
+    EXPECT_EQ(plainFilePath("file:/tmp/x"), "/tmp/x");
+    EXPECT_EQ(plainFilePath("/tmp/x"), "/tmp/x");
+    EXPECT_EQ(plainFilePath("file:"), "");
     EXPECT_TRUE(CqvQString("b") < CqvQString("ba"));
     EXPECT_TRUE(CqvQString("B") < CqvQString("a"));
 }
