@@ -3,11 +3,12 @@
 // profile class over it (description, colour space, capabilities). A profile that the layer
 // takes as valid is joined to sRGB both ways and translates a few rows of pixels and colours.
 #include "Colour/qvProfileICM2.h"
-#include "Colour/qvStandardProfiles.h"
 #include "Platform/qvIcm.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
+
+#include <lcms2.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -25,9 +26,22 @@ constexpr quint32 kHeight = 2;
 const quint32 kKnownTags[] = {signature("desc"), signature("cprt"), signature("wtpt"), signature("rXYZ"),
     signature("rTRC"), signature("kTRC"), signature("A2B0"), signature("B2A0"), signature("ncl2")};
 
+// The engine's own sRGB keeps its tone curves parametric: the system's sRGB stores them as
+// tables, whose inversion for every transform would take nine tenths of each run.
 HqvIcmProfile srgbProfile()
 {
-    static const QByteArray bytes = NqvStandardProfiles::build(QStringLiteral("sRGB IEC61966-2.1"));
+    static const QByteArray bytes = [] {
+        QByteArray out;
+        cmsHPROFILE srgb = cmsCreate_sRGBProfile();
+        cmsUInt32Number size = 0;
+        if (srgb && cmsSaveProfileToMem(srgb, nullptr, &size)) {
+            out.resize(int(size));
+            if (!cmsSaveProfileToMem(srgb, out.data(), &size)) out.clear();
+        }
+        if (srgb) cmsCloseProfile(srgb);
+        if (out.isEmpty()) std::abort();
+        return out;
+    }();
     return openProfileMemory(bytes.constData(), bytes.size());
 }
 

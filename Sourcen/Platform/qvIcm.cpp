@@ -220,6 +220,9 @@ bool isKnownClass(quint32 deviceClass)
 
 bool isKnownSpace(quint32 space)
 {
+    // Every colour-space signature of the engine is below 2^31; a larger number from a file is
+    // none of them and lies outside the range of the engine's enum, so it never becomes one.
+    if (space > 0x7fffffffu) return false;
     const auto signature = cmsColorSpaceSignature(space);
     return _cmsLCMScolorSpace(signature) != 0 && cmsChannelsOfColorSpace(signature) > 0;
 }
@@ -581,8 +584,12 @@ HqvIcmTransform NqvIcm::createMultiProfileTransform(
 {
     if (!profiles || !intents || count < 1 || count > kMaxProfilesInChain || intentCount != count)
         return nullptr;
+    // The engine takes any number in the space fields and hands it back as its enum; a number
+    // that names no space must not get that far.
     for (int i = 0; i < count; ++i)
-        if (!profiles[i]) return nullptr;
+        if (!profiles[i] || !isKnownSpace(profiles[i]->header.colorSpace)
+            || !isKnownSpace(profiles[i]->header.connectionSpace))
+            return nullptr;
 
     auto* transform = new SqvIcmTransform;
     for (int i = 0; i < count; ++i) {
