@@ -55,9 +55,7 @@ CqvBitmapT<P>::CqvBitmapT(const CqvBitmapT& other) : CqvBitmapBase()
     setOrigin(other.getOrigin());
     setParameterSet(other.headRef().getParameterSet());
     setHeadMarker(other.getHeadMarker());
-    // Both setters store only on a linked bitmap: a plain copy is never linked.
-    setLinkOffset(other.getLinkOffset());
-    setLinkedBitmap(isLinked() && other.isLinked() ? other.getLinkedBitmap() : nullptr);
+    // No link is taken over: a copy has rows of its own, also when the other is a view.
 }
 
 template<class P>
@@ -198,13 +196,14 @@ bool CqvBitmapT<P>::createBitmap(const CqvSizeT<int>& size, EqvColorMode mode, i
     const qint64 storedHeight = qint64(size.height) + 2 * qvBitmapBorder;
     const qint64 megabytes = (storedWidth * storedHeight * qint64(sizeof(P))) >> 20;
     m_head.setSize(size.width, size.height);
-    try {
-        // The managers count stored rows and columns in int: a size whose border does not fit
-        // is refused like any storage that cannot be had.
-        if (storedWidth > INT_MAX || storedHeight > INT_MAX) throw 4711;
-        m_memory = selectBitmapMemory<P>(CqvSizeT<int>(int(storedWidth), int(storedHeight)));
-    } catch (...) {
-        m_memory.reset();
+    // The managers count stored rows and columns in int: a size whose border does not fit is
+    // refused like any storage that cannot be had.
+    if (storedWidth <= INT_MAX && storedHeight <= INT_MAX) {
+        try {
+            m_memory = selectBitmapMemory<P>(CqvSizeT<int>(int(storedWidth), int(storedHeight)));
+        } catch (...) {
+            m_memory.reset();
+        }
     }
     if (m_memory.isNull()) {
         qvDebug("CqvBitmapT<>::createBitmap : Error: Could not allocate enough memory (%i MB)!",
