@@ -31,16 +31,12 @@ const QRegularExpression kStamped(R"(^\d\d\.\d\d\.\d{4} \d\d:\d\d:\d\d\.\d{3}  (
 
 QString readAll(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return QString();
-    return QString::fromUtf8(file.readAll());
+    return QString::fromUtf8(NqvTestEnv::readFile(path));
 }
 
 void writeBytes(const QString& path, qint64 size)
 {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(QByteArray(int(size), 'x')), size);
+    ASSERT_TRUE(NqvTestEnv::writeFile(path, QByteArray(int(size), 'x')));
 }
 
 // The stamped texts that follow the banner.

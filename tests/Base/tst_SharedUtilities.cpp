@@ -1,6 +1,7 @@
 #include "Base/qvLogFile.h"
 #include "Base/qvSharedUtilities.h"
 #include "Base/qvSystem.h"
+#include "qvTestEnv.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -47,13 +48,6 @@ QString temporaryName(const QString& target)
 {
     return target + QString::number(QCoreApplication::applicationPid());
 }
-
-void writeText(const QString& path, const QByteArray& text)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text);
-}
 } // namespace
 
 TEST(SharedUtilities, RenameWithRetryReplacesTheTarget)
@@ -61,8 +55,8 @@ TEST(SharedUtilities, RenameWithRetryReplacesTheTarget)
     QTemporaryDir dir;
     const QString target = dir.path() + "/image.tif";
     EXPECT_FALSE(renameWithRetry(target));
-    writeText(target, "old");
-    writeText(temporaryName(target), "new");
+    ASSERT_TRUE(NqvTestEnv::writeFile(target, "old"));
+    ASSERT_TRUE(NqvTestEnv::writeFile(temporaryName(target), "new"));
     QElapsedTimer timer;
     timer.start();
     ASSERT_TRUE(renameWithRetry(target));
@@ -79,7 +73,7 @@ TEST(SharedUtilities, RenameWithRetryGivesUpAfterElevenAttempts)
     // A folder that is not empty can never be replaced by a file.
     const QString target = dir.path() + "/busy";
     QDir().mkpath(target + "/inside");
-    writeText(temporaryName(target), "new");
+    ASSERT_TRUE(NqvTestEnv::writeFile(temporaryName(target), "new"));
     QElapsedTimer timer;
     timer.start();
     EXPECT_FALSE(renameWithRetry(target));

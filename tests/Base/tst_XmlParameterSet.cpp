@@ -6,7 +6,6 @@
 
 #include <QtCore/QBuffer>
 #include <QtCore/QDateTime>
-#include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
@@ -55,10 +54,7 @@ int xmllint(const QByteArray& bytes)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("set.xml");
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(bytes);
-    file.close();
+    EXPECT_TRUE(NqvTestEnv::writeFile(path, bytes));
     QString output;
     return NqvTestEnv::runTool("xmllint", {"--noout", path}, &output);
 }
@@ -237,10 +233,8 @@ TEST(XmlParameterSet, ElementChildrenAndFiles)
 
     // A document read from a file with another root gives no entries.
     QTemporaryDir dir;
-    QFile file(dir.filePath("other.xml"));
-    file.open(QIODevice::WriteOnly);
-    file.write("<Other>\n\t<A>\n\t\t1\n\t</A>\n</Other>\n");
-    file.close();
-    ASSERT_TRUE(xml.loadFromFile(file.fileName()));
+    const QString path = dir.filePath("other.xml");
+    ASSERT_TRUE(NqvTestEnv::writeFile(path, "<Other>\n\t<A>\n\t\t1\n\t</A>\n</Other>\n"));
+    ASSERT_TRUE(xml.loadFromFile(path));
     EXPECT_TRUE(xml.toParameterSet().isEmpty());
 }

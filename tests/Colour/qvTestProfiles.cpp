@@ -4,7 +4,6 @@
 
 #include "Colour/qvProfileICM2.h"
 
-#include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QtEndian>
 
@@ -52,8 +51,7 @@ QByteArray printerProfile(
     const char* space, const QString& description, const QByteArray& toLab, const QByteArray& fromLab)
 {
     using NqvIcm::signature;
-    return NqvTestProfiles::rebuild(
-        NqvTestProfiles::readFile(NqvTestProfiles::systemProfile("CineLogCurve.icc")),
+    return NqvTestProfiles::rebuild(NqvTestEnv::readFile(NqvTestProfiles::systemProfile("CineLogCurve.icc")),
         [space](NqvIcm::SqvIcmHeader& h) {
             h.deviceClass = signature("prtr");
             h.colorSpace = qFromBigEndian<quint32>(space);
@@ -86,18 +84,6 @@ QByteArray NqvTestProfiles::cmykPrinterProfile(const QString& description)
 QString NqvTestProfiles::systemProfile(const QString& name)
 {
     return QStringLiteral("/usr/share/color/icc/") + name;
-}
-
-QByteArray NqvTestProfiles::readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool NqvTestProfiles::writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 quint32 NqvTestProfiles::big32(const QByteArray& bytes, int at)

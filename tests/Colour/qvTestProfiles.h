@@ -13,8 +13,6 @@
 // dropped. Built through the colour-management layer's writers.
 namespace NqvTestProfiles {
 QString systemProfile(const QString& name);
-QByteArray readFile(const QString& path);
-bool writeFile(const QString& path, const QByteArray& bytes);
 QList<quint32> tagsOf(const QByteArray& profile);
 // Big-endian fields of profile bytes, read back at a byte offset.
 quint32 big32(const QByteArray& bytes, int at);

@@ -6,6 +6,7 @@
 #include "Colour/qvProfileICM2.h"
 #include "Colour/qvStandardProfiles.h"
 
+#include "qvTestEnv.h"
 #include "qvTestProfiles.h"
 
 #include <QtCore/QDir>
@@ -18,10 +19,10 @@
 #include <memory>
 
 using NqvIcm::signature;
-using NqvTestProfiles::readFile;
+using NqvTestEnv::readFile;
+using NqvTestEnv::writeFile;
 using NqvTestProfiles::rebuild;
 using NqvTestProfiles::systemProfile;
-using NqvTestProfiles::writeFile;
 
 namespace {
 // A copy of a system profile with another description and, when given, another class.

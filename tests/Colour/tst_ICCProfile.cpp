@@ -1,6 +1,7 @@
 #include "Colour/qvICCProfile.h"
 #include "Colour/qvProfileICM2.h"
 
+#include "qvTestEnv.h"
 #include "qvTestProfiles.h"
 
 #include <QtCore/QTemporaryDir>
@@ -19,7 +20,7 @@ TEST(ICCProfile, LabProfileFileSharesItsTables)
     QTemporaryDir dir;
     const QString path = dir.filePath("qvLabProfile.icc");
     ASSERT_TRUE(lab->toDisk(path));
-    const QByteArray bytes = NqvTestProfiles::readFile(path);
+    const QByteArray bytes = NqvTestEnv::readFile(path);
     ASSERT_EQ(quint32(bytes.size()), lab->getSize());
     EXPECT_EQ(big32(bytes, 0), quint32(bytes.size()));
     EXPECT_EQ(big32(bytes, 128), 9u);

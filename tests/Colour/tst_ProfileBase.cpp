@@ -1,5 +1,6 @@
 #include "Colour/qvProfileBase.h"
 
+#include "qvTestEnv.h"
 #include "qvTestProfiles.h"
 
 #include <QtCore/QDir>
@@ -7,8 +8,8 @@
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
 
-using NqvTestProfiles::readFile;
-using NqvTestProfiles::writeFile;
+using NqvTestEnv::readFile;
+using NqvTestEnv::writeFile;
 
 namespace {
 // A byte block whose first four bytes give `declared` as the ICC size field.

@@ -1,5 +1,6 @@
 #include "Colour/qvProfileICM2.h"
 
+#include "qvTestEnv.h"
 #include "qvTestProfiles.h"
 
 #include <QtCore/QTemporaryDir>
@@ -7,12 +8,12 @@
 #include <gtest/gtest.h>
 
 using NqvIcm::signature;
+using NqvTestEnv::readFile;
+using NqvTestEnv::writeFile;
 using NqvTestProfiles::big16;
 using NqvTestProfiles::big32;
-using NqvTestProfiles::readFile;
 using NqvTestProfiles::rebuild;
 using NqvTestProfiles::systemProfile;
-using NqvTestProfiles::writeFile;
 
 namespace {
 QByteArray element(const CqvProfileICM2& profile, quint32 tag)

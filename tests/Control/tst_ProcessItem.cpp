@@ -5,7 +5,6 @@
 #include "qvTestFilter.h"
 
 #include <QtCore/QDir>
-#include <QtCore/QFile>
 
 #include <gtest/gtest.h>
 
@@ -158,10 +157,7 @@ TEST(ProcessItem, WrittenDocumentIsWellFormedXml)
         *document.getRoot().addChild("FilterList"), {{int(EqvFilterTypeId_SCC), settings}});
 
     const QString path = QDir(NqvTestEnv::privateHome()).filePath("process_list.xml");
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(document.toString().toQString().toUtf8());
-    file.close();
+    ASSERT_TRUE(NqvTestEnv::writeFile(path, document.toString().toQString().toUtf8()));
     QString output;
     EXPECT_EQ(NqvTestEnv::runTool("xmllint", {"--noout", path}, &output), 0) << output.toStdString();
 }

@@ -2,6 +2,7 @@
 #include "Files/qvFileFS.h"
 #include "Files/qvFilePathList.h"
 #include "Files/qvFileSD.h"
+#include "qvTestEnv.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
@@ -11,13 +12,6 @@
 #include <unistd.h>
 
 namespace {
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
 std::unique_ptr<CqvFile> fileObject(const QString& path)
 {
     return std::unique_ptr<CqvFile>(CqvSingleton<CqvFilePathList>::instance().createFilePath("file:" + path));
@@ -27,7 +21,7 @@ std::unique_ptr<CqvFile> fileObject(const QString& path)
 TEST(File, SeekIsClampedIntoTheFile)
 {
     QTemporaryDir dir;
-    writeBytes(dir.path() + "/f", QByteArray(100, 'a'));
+    ASSERT_TRUE(NqvTestEnv::writeFile(dir.path() + "/f", QByteArray(100, 'a')));
     auto file = fileObject(dir.path() + "/f");
     ASSERT_TRUE(file->open(QIODevice::ReadOnly));
     const struct
@@ -48,7 +42,8 @@ TEST(File, SeekIsClampedIntoTheFile)
 TEST(File, MultiByteReadersFollowTheByteOrder)
 {
     QTemporaryDir dir;
-    writeBytes(dir.path() + "/f", QByteArray::fromHex("1234567890abcdef0102030405060708"));
+    ASSERT_TRUE(
+        NqvTestEnv::writeFile(dir.path() + "/f", QByteArray::fromHex("1234567890abcdef0102030405060708")));
     auto file = fileObject(dir.path() + "/f");
     EXPECT_FALSE(file->setByteOrder(CqvFile::kByteOrderBig));
     EXPECT_EQ(file->getByteOrder(), CqvFile::kByteOrderLittle);
@@ -100,7 +95,7 @@ TEST(File, AppendKeepsEarlierBytes)
 {
     QTemporaryDir dir;
     const QString path = dir.path() + "/f";
-    writeBytes(path, "first\n");
+    ASSERT_TRUE(NqvTestEnv::writeFile(path, "first\n"));
     auto file = fileObject(path);
     ASSERT_TRUE(file->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text));
     EXPECT_EQ(file->write(QByteArray("second\n")), 7);
@@ -157,7 +152,7 @@ TEST(File, FolderWritabilityProbe)
     EXPECT_FALSE(QFile::exists(dir.path() + "/validname"));
     EXPECT_FALSE(CqvFile::isFolderWritable(""));
     EXPECT_FALSE(CqvFile::isFolderWritable(dir.path() + "/missing"));
-    writeBytes(dir.path() + "/validname", "keep");
+    ASSERT_TRUE(NqvTestEnv::writeFile(dir.path() + "/validname", "keep"));
     EXPECT_TRUE(CqvFile::isFolderWritable(dir.path()));
     EXPECT_EQ(QFileInfo(dir.path() + "/validname").size(), 4);
     EXPECT_EQ(QDir::currentPath(), cwd);
@@ -174,21 +169,21 @@ TEST(File, TextBackupAndRename)
 {
     QTemporaryDir dir;
     const QString path = dir.path() + "/t.xml";
-    writeBytes(path, QByteArray("abc\0def", 7));
+    ASSERT_TRUE(NqvTestEnv::writeFile(path, QByteArray("abc\0def", 7)));
     EXPECT_EQ(CqvFile::readTextFile(path), "abc");
     EXPECT_TRUE(CqvFile::readTextFile(dir.path() + "/missing").isNull());
 
-    writeBytes(path + ".bak", "older");
+    ASSERT_TRUE(NqvTestEnv::writeFile(path + ".bak", "older"));
     CqvFile::createBackup(path);
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_EQ(QFileInfo(path + ".bak").size(), 7);
     CqvFile::createBackup(path); // nothing to keep: the backup stays
     EXPECT_EQ(QFileInfo(path + ".bak").size(), 7);
 
-    writeBytes(dir.path() + "/a.TIF", "img");
+    ASSERT_TRUE(NqvTestEnv::writeFile(dir.path() + "/a.TIF", "img"));
     EXPECT_TRUE(CqvFile::renameFile(dir.path() + "/a.TIF", dir.path() + "/a.tif"));
     EXPECT_TRUE(QFile::exists(dir.path() + "/a.tif"));
-    writeBytes(dir.path() + "/b.tif", "other");
+    ASSERT_TRUE(NqvTestEnv::writeFile(dir.path() + "/b.tif", "other"));
     EXPECT_FALSE(CqvFile::renameFile(dir.path() + "/a.tif", dir.path() + "/b.tif"));
     EXPECT_TRUE(QFile::exists(dir.path() + "/a.tif"));
 }

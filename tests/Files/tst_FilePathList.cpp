@@ -1,6 +1,7 @@
 #include "Files/qvFileFS.h"
 #include "Files/qvFilePathFS.h"
 #include "Files/qvFilePathList.h"
+#include "qvTestEnv.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
@@ -15,13 +16,6 @@ CqvFilePathList& registry()
     return CqvSingleton<CqvFilePathList>::instance();
 }
 
-void touch(const QString& path)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("1234");
-}
-
 // b.TIF, a.jpg, .hidden, sub/, link.tif -> target/x.tif
 class FilePathFolder : public ::testing::Test
 {
@@ -31,10 +25,10 @@ protected:
         root = dir.path() + "/folder";
         QDir().mkpath(root + "/sub");
         QDir().mkpath(dir.path() + "/target");
-        touch(root + "/b.TIF");
-        touch(root + "/a.jpg");
-        touch(root + "/.hidden");
-        touch(dir.path() + "/target/x.tif");
+        ASSERT_TRUE(NqvTestEnv::writeFile(root + "/b.TIF", "1234"));
+        ASSERT_TRUE(NqvTestEnv::writeFile(root + "/a.jpg", "1234"));
+        ASSERT_TRUE(NqvTestEnv::writeFile(root + "/.hidden", "1234"));
+        ASSERT_TRUE(NqvTestEnv::writeFile(dir.path() + "/target/x.tif", "1234"));
         ASSERT_TRUE(QFile::link(dir.path() + "/target/x.tif", root + "/link.tif"));
     }
     QTemporaryDir dir;

@@ -7,8 +7,7 @@
 
 #include <memory>
 
-namespace
-{
+namespace {
 std::unique_ptr<QTemporaryDir>& home()
 {
     static std::unique_ptr<QTemporaryDir> dir;
@@ -25,13 +24,9 @@ void NqvTestEnv::setUpPrivateHome()
     {
         const char* variable;
         const char* folder;
-    } folders[] = {{"HOME", "home"},
-                   {"XDG_DATA_HOME", "home/.local/share"},
-                   {"XDG_CONFIG_HOME", "home/.config"},
-                   {"XDG_CACHE_HOME", "home/.cache"},
-                   {"XDG_RUNTIME_DIR", "runtime"},
-                   {"TMPDIR", "tmp"},
-                   {"TEMP", "tmp"}};
+    } folders[] = {{"HOME", "home"}, {"XDG_DATA_HOME", "home/.local/share"},
+        {"XDG_CONFIG_HOME", "home/.config"}, {"XDG_CACHE_HOME", "home/.cache"},
+        {"XDG_RUNTIME_DIR", "runtime"}, {"TMPDIR", "tmp"}, {"TEMP", "tmp"}};
     for (const auto& f : folders) {
         const QString path = root + "/" + f.folder;
         QDir().mkpath(path);
@@ -48,6 +43,18 @@ QString NqvTestEnv::privateHome()
 QString NqvTestEnv::dataFile(const QString& name)
 {
     return QStringLiteral(QV_TEST_DATA_DIR) + "/" + name;
+}
+
+QByteArray NqvTestEnv::readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool NqvTestEnv::writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 int NqvTestEnv::runTool(const QString& program, const QStringList& arguments, QString* output)

@@ -4,12 +4,15 @@
 
 // The test process's private home: every XDG folder, HOME, TMPDIR and TEMP point below it,
 // so no test touches the real user's files. Set up once by the shared test main.
-namespace NqvTestEnv
-{
+namespace NqvTestEnv {
 void setUpPrivateHome();
 QString privateHome();
 // A file below tests/data.
 QString dataFile(const QString& name);
+// The whole file; empty when it cannot be read.
+QByteArray readFile(const QString& path);
+// Replaces the file with the bytes; false unless all of them were written.
+bool writeFile(const QString& path, const QByteArray& bytes);
 // Runs a program to completion; returns its exit code (-1 when it could not start) and its
 // standard output in `output` when given.
 int runTool(const QString& program, const QStringList& arguments, QString* output = nullptr);
