@@ -314,12 +314,8 @@ bool CqvFilterOptions::changeSACPassword(
         errorText += tr("Old password is not correct!", context);
         return false;
     }
-    // An empty new password keeps the stored one; the same password keeps its stored form.
-    if (!newPassword.isEmpty()
-        && NqvSingleArchivePassword::verify(newPassword, mValues.SACPassWord)
-            != NqvSingleArchivePassword::EqvPasswordCheck_Match)
-        setSACPassword(newPassword);
-    else if (!newPassword.isEmpty())
-        mValues.SACPassWordConfirmed = mValues.SACPassWord;
+    // An empty new password keeps the stored one. The same password again gets a fresh salt:
+    // its stored text changes, the password it stands for does not.
+    if (!newPassword.isEmpty()) setSACPassword(newPassword);
     return true;
 }

@@ -132,10 +132,8 @@ TEST(SingleArchivePassword, OptionsSetVerifyAndChange)
     EXPECT_EQ(v.SACPassWord, firstStored);
     EXPECT_EQ(v.SACPassWordConfirmed, firstStored);
 
-    // the same password again keeps its stored form; an empty new password keeps the old one
+    // an empty new password keeps the old one
     error.clear();
-    EXPECT_TRUE(options.changeSACPassword("first", "first", "first", error));
-    EXPECT_EQ(v.SACPassWord, firstStored);
     EXPECT_TRUE(options.changeSACPassword(QString(), QString(), "first", error));
     EXPECT_EQ(v.SACPassWord, firstStored);
     EXPECT_TRUE(error.isEmpty());
