@@ -19,12 +19,6 @@ using namespace NqvTestPixels;
 
 namespace {
 
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 struct PsdHeader
 {
     QByteArray signature;
@@ -67,7 +61,7 @@ TEST(BitmapPsd, ReadByAnOutsideToolForEightSixteenAndThirtyTwoBits)
     ASSERT_TRUE(rgba.createBitmap({3, 2}, EqvColorMode_RGBIR, 0));
     rgba.getLineRef(1)[2] = RGBA8 {{10, 20, 30, 40}};
     ASSERT_TRUE(rgba.saveAsPsd(dir.filePath("rgba")));
-    const QByteArray rgbaFile = readFile(dir.filePath("rgba.psd"));
+    const QByteArray rgbaFile = NqvTestEnv::readFile(dir.filePath("rgba.psd"));
     EXPECT_EQ(headerOf(rgbaFile).channels, 4);
     EXPECT_EQ(headerOf(rgbaFile).mode, 4);
     EXPECT_EQ(rgbaFile.size(), 40 + 4 * 6);
@@ -88,7 +82,7 @@ TEST(BitmapPsd, ReadByAnOutsideToolForEightSixteenAndThirtyTwoBits)
     grey.getLineRef(2)[1][0] = 0.25f;
     ASSERT_TRUE(grey.saveAsPsd(dir.filePath("grey32.psd")));
     EXPECT_EQ(identify(dir.filePath("grey32.psd"), "round(p{1,2}.r*1000)"), "2 3 32 250");
-    EXPECT_EQ(readFile(dir.filePath("grey32.psd")).size(), 40 + 4 * 6);
+    EXPECT_EQ(NqvTestEnv::readFile(dir.filePath("grey32.psd")).size(), 40 + 4 * 6);
 }
 
 TEST(BitmapPsd, ExactBytesOfSmallDumps)
@@ -99,7 +93,7 @@ TEST(BitmapPsd, ExactBytesOfSmallDumps)
     grey.getLineRef(0)[0][0] = 0x1234;
     grey.getLineRef(0)[1][0] = 0xABCD;
     ASSERT_TRUE(grey.saveAsPsd(dir.filePath("g16.PSD")));
-    const QByteArray file = readFile(dir.filePath("g16.PSD"));
+    const QByteArray file = NqvTestEnv::readFile(dir.filePath("g16.PSD"));
     ASSERT_EQ(file.size(), 44);
     const PsdHeader h = headerOf(file);
     EXPECT_EQ(h.signature, "8BPS");
@@ -118,21 +112,23 @@ TEST(BitmapPsd, ExactBytesOfSmallDumps)
     rgb.getLineRef(0)[0] = RGB16 {{1, 2, 3}};
     rgb.getLineRef(0)[1] = RGB16 {{4, 5, 6}};
     ASSERT_TRUE(rgb.saveAsPsd(dir.filePath("rgb")));
-    EXPECT_EQ(readFile(dir.filePath("rgb.psd")).mid(40), QByteArray::fromHex("000100040002000500030006"));
+    EXPECT_EQ(NqvTestEnv::readFile(dir.filePath("rgb.psd")).mid(40),
+        QByteArray::fromHex("000100040002000500030006"));
 
     // Three channels of a four-float pixel, as stored (not scaled).
     CqvBitmapT<F4x65535> floats;
     ASSERT_TRUE(floats.createBitmap({1, 1}, EqvColorMode_RGB, 0));
     floats.getLineRef(0)[0] = F4x65535 {{65535.0f, -0.5f, 2.0f, 9.0f}};
     ASSERT_TRUE(floats.saveAsPsd(dir.filePath("f")));
-    EXPECT_EQ(readFile(dir.filePath("f.psd")).mid(40), QByteArray::fromHex("477fff00bf00000040000000"));
+    EXPECT_EQ(
+        NqvTestEnv::readFile(dir.filePath("f.psd")).mid(40), QByteArray::fromHex("477fff00bf00000040000000"));
 
     // A complex sample: its imaginary part, then its real part, each big-endian.
     CqvBitmapT<C2> complex;
     ASSERT_TRUE(complex.createBitmap({1, 1}, EqvColorMode_GrayIR, 0));
     complex.getLineRef(0)[0] = C2 {{CqvComplexT<double>(1.0, 2.0), CqvComplexT<double>(-2.0, 0.5)}};
     ASSERT_TRUE(complex.saveAsPsd(dir.filePath("c")));
-    const QByteArray complexFile = readFile(dir.filePath("c.psd"));
+    const QByteArray complexFile = NqvTestEnv::readFile(dir.filePath("c.psd"));
     EXPECT_EQ(headerOf(complexFile).depth, 128);
     EXPECT_EQ(headerOf(complexFile).mode, 1);
     EXPECT_EQ(complexFile.mid(40),
@@ -142,8 +138,8 @@ TEST(BitmapPsd, ExactBytesOfSmallDumps)
     // No colour mode: the header alone.
     grey.setColorMode(EqvColorMode_None);
     ASSERT_TRUE(grey.saveAsPsd(dir.filePath("none")));
-    EXPECT_EQ(readFile(dir.filePath("none.psd")).size(), 40);
-    EXPECT_EQ(headerOf(readFile(dir.filePath("none.psd"))).mode, 3);
+    EXPECT_EQ(NqvTestEnv::readFile(dir.filePath("none.psd")).size(), 40);
+    EXPECT_EQ(headerOf(NqvTestEnv::readFile(dir.filePath("none.psd"))).mode, 3);
 }
 
 TEST(BitmapPsd, BorderedDumpHalvesTheBorder)
@@ -153,7 +149,7 @@ TEST(BitmapPsd, BorderedDumpHalvesTheBorder)
     ASSERT_TRUE(one.createBitmap({1, 1}, EqvColorMode_Gray, 0));
     one.fill(G8 {{200}});
     ASSERT_TRUE(one.saveAsPsdWithBorder(dir.filePath("one")));
-    const QByteArray file = readFile(dir.filePath("one.psd"));
+    const QByteArray file = NqvTestEnv::readFile(dir.filePath("one.psd"));
     ASSERT_EQ(file.size(), 40 + 47 * 47);
     EXPECT_EQ(headerOf(file).width, 47);
     EXPECT_EQ(headerOf(file).height, 47);
@@ -171,7 +167,7 @@ TEST(BitmapPsd, BorderedDumpHalvesTheBorder)
     rgb.fill(RGB16 {{1000, 1000, 1000}});
     rgb.getLineRef(0)[1] = RGB16 {{7, 8, 9}};
     ASSERT_TRUE(rgb.saveAsPsdWithBorder(dir.filePath("rgb")));
-    const QByteArray rgbFile = readFile(dir.filePath("rgb.psd"));
+    const QByteArray rgbFile = NqvTestEnv::readFile(dir.filePath("rgb.psd"));
     ASSERT_EQ(rgbFile.size(), 40 + 3 * 48 * 47 * 2);
     const auto sample = [&](int plane, int row, int column) {
         return qFromBigEndian<quint16>(reinterpret_cast<const uchar*>(rgbFile.constData()) + 40
@@ -186,7 +182,7 @@ TEST(BitmapPsd, BorderedDumpHalvesTheBorder)
     ASSERT_TRUE(real.createBitmap({1, 1}, EqvColorMode_Gray, 0));
     real.fill(F1 {{-3.0f}});
     ASSERT_TRUE(real.saveAsPsdWithBorder(dir.filePath("real")));
-    const QByteArray realFile = readFile(dir.filePath("real.psd"));
+    const QByteArray realFile = NqvTestEnv::readFile(dir.filePath("real.psd"));
     EXPECT_EQ(realFile.mid(40, 4), QByteArray::fromHex("bfc00000")); // -1.5
     EXPECT_EQ(realFile.mid(40 + 4 * (23 * 47 + 23), 4), QByteArray::fromHex("c0400000")); // -3
 }
@@ -218,10 +214,7 @@ TEST(BitmapPsd, NamesAndFailures)
     EXPECT_TRUE(processLogText().mid(logLength).contains("Errorcode: File couldn't be opened (13)"));
 
     // An existing, longer file is replaced as a whole.
-    QFile old(dir.filePath("old.psd"));
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write(QByteArray(5000, 'x'));
-    old.close();
+    ASSERT_TRUE(NqvTestEnv::writeFile(dir.filePath("old.psd"), QByteArray(5000, 'x')));
     ASSERT_TRUE(bitmap.saveAsPsd(dir.filePath("old.psd")));
     EXPECT_EQ(QFileInfo(dir.filePath("old.psd")).size(), 40 + 4);
 }
@@ -230,10 +223,7 @@ TEST(BitmapPsd, AFailedWriteLeavesTheOldFile)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("kept.psd");
-    QFile old(path);
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("old contents");
-    old.close();
+    ASSERT_TRUE(NqvTestEnv::writeFile(path, "old contents"));
 
     // A file-size limit below the dump (but above the log) makes its writes fail half-way.
     CqvBitmapT<RGB16> big;
@@ -251,6 +241,6 @@ TEST(BitmapPsd, AFailedWriteLeavesTheOldFile)
 
     EXPECT_FALSE(saved_ok);
     EXPECT_TRUE(processLogText().mid(logLength).contains("CqvBitmapT::saveAsPsd : Error: Could not write"));
-    EXPECT_EQ(readFile(path), "old contents");
+    EXPECT_EQ(NqvTestEnv::readFile(path), "old contents");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList {"kept.psd"});
 }
