@@ -4,7 +4,6 @@
 #include "qvTestLog.h"
 
 #include <QtCore/QDir>
-#include <QtCore/QFile>
 #include <QtCore/QStringList>
 
 #include <sys/resource.h>
@@ -20,9 +19,7 @@ inline QStringList tempFiles()
 // The address space this process takes now, in bytes (0 when unknown).
 inline qint64 addressSpaceBytes()
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
+    for (const QByteArray& line : NqvTestEnv::readFile(QStringLiteral("/proc/self/status")).split('\n'))
         if (line.startsWith("VmSize:")) return line.mid(7).trimmed().split(' ').value(0).toLongLong() * 1024;
     return 0;
 }
