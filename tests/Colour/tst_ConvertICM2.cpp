@@ -4,6 +4,7 @@
 #include "Colour/qvProfileICM2.h"
 #include "Image/qvBitmapT.h"
 
+#include "../Image/qvTestBitmaps.h"
 #include "../Image/qvTestLog.h"
 #include "qvTestEnv.h"
 #include "qvTestProfiles.h"
@@ -15,6 +16,7 @@
 #include <memory>
 
 using NqvIcm::signature;
+using NqvTestBitmaps::pixelOf;
 using NqvTestProfiles::systemProfile;
 
 namespace {
@@ -60,19 +62,9 @@ std::unique_ptr<CqvConvertICM2> converter(std::initializer_list<CqvProfileBase> 
 template<class P>
 std::unique_ptr<CqvBitmapT<P>> filled(int width, int height, EqvColorMode mode, const P& value)
 {
-    auto bitmap = std::make_unique<CqvBitmapT<P>>();
-    EXPECT_TRUE(bitmap->createBitmap(CqvSizeT<int>(width, height), mode, 0));
+    auto bitmap = NqvTestBitmaps::makeBitmap<P>(width, height, mode);
     bitmap->fill(value);
     return bitmap;
-}
-
-template<class P>
-P pixel(std::initializer_list<int> samples)
-{
-    P p {};
-    int c = 0;
-    for (int s : samples) p[c++] = typename P::SampleType(s);
-    return p;
 }
 } // namespace
 
@@ -85,7 +77,7 @@ TEST(ConvertICM2, ChainOfOneProfileConvertsNothing)
     double colour[3] = {0.5, 0.5, 0.5};
     EXPECT_EQ(c->matchColor(colour, nullptr), 21);
     EXPECT_EQ(colour[0], 0.5);
-    auto source = filled(4, 3, EqvColorMode_RGB, pixel<Pixel16>({1, 2, 3}));
+    auto source = filled(4, 3, EqvColorMode_RGB, pixelOf<Pixel16>({1, 2, 3}));
     auto destination = filled(4, 3, EqvColorMode_RGB, Pixel16 {});
     EXPECT_FALSE(c->matchBitmap(source.get(), destination.get()));
     EXPECT_FALSE(c->canMakeQImage(source.get()));
@@ -119,7 +111,7 @@ TEST(ConvertICM2, ColoursTravelAsSixteenBitValues)
 TEST(ConvertICM2, SixteenBitRowsConvertSeparateAndSharedBitmaps)
 {
     auto c = converter({fileProfile("sRGB.icc"), fileProfile("compatibleWithAdobeRGB1998.icc")});
-    const Pixel16 red = pixel<Pixel16>({65535, 0, 0});
+    const Pixel16 red = pixelOf<Pixel16>({65535, 0, 0});
     auto source = filled(5, 2, EqvColorMode_RGB, red);
     auto destination = filled(5, 2, EqvColorMode_None, Pixel16 {});
     ASSERT_TRUE(c->matchBitmap(source.get(), destination.get()));
@@ -136,7 +128,7 @@ TEST(ConvertICM2, SixteenBitRowsConvertSeparateAndSharedBitmaps)
     EXPECT_EQ(source->getLineRef(0).get()[0], converted);
 
     // four channels in, three out: the whole image in one call, the same colours
-    auto quads = filled(5, 2, EqvColorMode_RGB, pixel<Pixel16x4>({65535, 0, 0, 1234}));
+    auto quads = filled(5, 2, EqvColorMode_RGB, pixelOf<Pixel16x4>({65535, 0, 0, 1234}));
     auto three = filled(5, 2, EqvColorMode_None, Pixel16 {});
     ASSERT_TRUE(c->matchBitmap(quads.get(), three.get()));
     EXPECT_EQ(three->getLineRef(1).get()[3], converted);
@@ -146,7 +138,7 @@ TEST(ConvertICM2, SixteenBitRowsConvertSeparateAndSharedBitmaps)
 TEST(ConvertICM2, LabOutputUsesTheSystemsLabEncoding)
 {
     auto c = converter({fileProfile("sRGB.icc"), labProfile()});
-    auto source = filled(2, 2, EqvColorMode_RGB, pixel<Pixel16>({65535, 65535, 65535}));
+    auto source = filled(2, 2, EqvColorMode_RGB, pixelOf<Pixel16>({65535, 65535, 65535}));
     auto destination = filled(2, 2, EqvColorMode_None, Pixel16 {});
     ASSERT_TRUE(c->matchBitmap(source.get(), destination.get()));
     const Pixel16 lab = destination->getLineRef(0).get()[1];
@@ -169,14 +161,14 @@ TEST(ConvertICM2, EightBitQuadsKeepTheirModes)
     };
     const Case cases[] = {
         {"infrared stays", {fileProfile("sRGB.icc"), fileProfile("compatibleWithAdobeRGB1998.icc")},
-            EqvColorMode_RGBIR, pixel<Pixel8>({255, 0, 0, 77}), EqvColorMode_RGBIR},
+            EqvColorMode_RGBIR, pixelOf<Pixel8>({255, 0, 0, 77}), EqvColorMode_RGBIR},
         {"to Lab", {fileProfile("sRGB.icc"), labProfile()}, EqvColorMode_RGBIR,
-            pixel<Pixel8>({255, 255, 255, 0}), EqvColorMode_Lab},
+            pixelOf<Pixel8>({255, 255, 255, 0}), EqvColorMode_Lab},
         {"grey to RGB", {fileProfile("Gray.icc"), fileProfile("sRGB.icc")}, EqvColorMode_Gray,
-            pixel<Pixel8>({128, 0, 0, 0}), EqvColorMode_RGB},
+            pixelOf<Pixel8>({128, 0, 0, 0}), EqvColorMode_RGB},
         // a grey bitmap under an RGB profile is read as grey, not as dark red
         {"grey under RGB", {fileProfile("sRGB.icc"), fileProfile("compatibleWithAdobeRGB1998.icc")},
-            EqvColorMode_Gray, pixel<Pixel8>({128, 0, 0, 0}), EqvColorMode_RGB},
+            EqvColorMode_Gray, pixelOf<Pixel8>({128, 0, 0, 0}), EqvColorMode_RGB},
     };
     for (const auto& k : cases) {
         auto c = std::make_unique<CqvConvertICM2>();
@@ -211,7 +203,7 @@ TEST(ConvertICM2, InkQuadsAreInvertedAroundTheEngine)
     // white is Lab 100/0/0, which the pass-through table hands out as ink 255/128/128; the
     // bitmap keeps light, not ink
     auto toInk = converter({fileProfile("sRGB.icc"), cmyProfile()});
-    auto white = filled(2, 2, EqvColorMode_RGB, pixel<Pixel8>({255, 255, 255, 0}));
+    auto white = filled(2, 2, EqvColorMode_RGB, pixelOf<Pixel8>({255, 255, 255, 0}));
     auto ink = filled(2, 2, EqvColorMode_None, Pixel8 {});
     ASSERT_TRUE(toInk->matchBitmap(white.get(), ink.get()));
     EXPECT_EQ(ink->getColorMode(), EqvColorMode_CMY);
@@ -222,7 +214,7 @@ TEST(ConvertICM2, InkQuadsAreInvertedAroundTheEngine)
 
     // a separate CMY source keeps its bytes; a shared one holds the result
     auto fromInk = converter({cmyProfile(), fileProfile("sRGB.icc")});
-    const Pixel8 value = pixel<Pixel8>({1, 127, 127, 55});
+    const Pixel8 value = pixelOf<Pixel8>({1, 127, 127, 55});
     auto source = filled(2, 2, EqvColorMode_CMY, value);
     auto rgb = filled(2, 2, EqvColorMode_None, Pixel8 {});
     ASSERT_TRUE(fromInk->matchBitmap(source.get(), rgb.get()));
@@ -238,7 +230,7 @@ TEST(ConvertICM2, InkQuadsAreInvertedAroundTheEngine)
 TEST(ConvertICM2, DisplayImagesOfSixteenBitBitmaps)
 {
     auto c = converter({fileProfile("sRGB.icc"), fileProfile("sRGB.icc")});
-    auto bitmap = filled(7, 33, EqvColorMode_RGB, pixel<Pixel16>({65535, 32768, 0}));
+    auto bitmap = filled(7, 33, EqvColorMode_RGB, pixelOf<Pixel16>({65535, 32768, 0}));
     const QImage image = c->toQImage(bitmap.get());
     ASSERT_EQ(image.size(), QSize(7, 33));
     for (int y : {0, 16, 32}) {
@@ -250,7 +242,7 @@ TEST(ConvertICM2, DisplayImagesOfSixteenBitBitmaps)
     }
 
     EXPECT_TRUE(c->canMakeQImage(bitmap.get()));
-    auto eightBit = filled(3, 3, EqvColorMode_RGB, pixel<Pixel8>({255, 255, 255, 0}));
+    auto eightBit = filled(3, 3, EqvColorMode_RGB, pixelOf<Pixel8>({255, 255, 255, 0}));
     EXPECT_FALSE(c->canMakeQImage(eightBit.get()));
     const QImage empty = c->toQImage(eightBit.get());
     ASSERT_EQ(empty.size(), QSize(3, 3));
@@ -385,7 +377,7 @@ TEST(ConvertICM2, FailedOrMismatchedConversionsReportFalse)
 {
     // an RGB bitmap under a Lab input profile: the engine refuses the first row
     auto fromLab = converter({labProfile(), fileProfile("sRGB.icc")});
-    auto source = filled(4, 3, EqvColorMode_RGB, pixel<Pixel16>({1, 2, 3}));
+    auto source = filled(4, 3, EqvColorMode_RGB, pixelOf<Pixel16>({1, 2, 3}));
     auto destination = filled(4, 3, EqvColorMode_None, Pixel16 {});
     EXPECT_FALSE(fromLab->matchBitmap(source.get(), destination.get()));
     EXPECT_EQ(destination->getColorMode(), EqvColorMode_None);
@@ -393,8 +385,8 @@ TEST(ConvertICM2, FailedOrMismatchedConversionsReportFalse)
     // a destination of another size is not written past its rows
     auto c = converter({fileProfile("sRGB.icc"), fileProfile("compatibleWithAdobeRGB1998.icc")});
     auto narrow = filled(3, 3, EqvColorMode_None, Pixel16 {});
-    auto shorter = filled(4, 2, EqvColorMode_None, pixel<Pixel16x4>({0, 0, 0, 0}));
-    auto quads8 = filled(4, 3, EqvColorMode_RGB, pixel<Pixel8>({1, 2, 3, 4}));
+    auto shorter = filled(4, 2, EqvColorMode_None, pixelOf<Pixel16x4>({0, 0, 0, 0}));
+    auto quads8 = filled(4, 3, EqvColorMode_RGB, pixelOf<Pixel8>({1, 2, 3, 4}));
     auto narrow8 = filled(2, 3, EqvColorMode_None, Pixel8 {});
     EXPECT_FALSE(c->matchBitmap(source.get(), narrow.get()));
     EXPECT_FALSE(c->matchBitmap(source.get(), shorter.get()));
@@ -414,7 +406,7 @@ TEST(ConvertICM2, LargeRecordConversionsMatchTheRowPathChunkByChunk)
     ASSERT_TRUE(byRows.createBitmap(CqvSizeT<int>(301, 700), EqvColorMode_None, 0));
     CqvBitmapT<Pixel16x4> byRecords;
     ASSERT_TRUE(byRecords.createBitmap(CqvSizeT<int>(301, 700), EqvColorMode_None, 0));
-    byRecords.fill(pixel<Pixel16x4>({0, 0, 0, 4321}));
+    byRecords.fill(pixelOf<Pixel16x4>({0, 0, 0, 4321}));
     ASSERT_TRUE(c->matchBitmap(&source, &byRows));
     ASSERT_TRUE(c->matchBitmap(&source, &byRecords));
     EXPECT_EQ(byRecords.getColorMode(), EqvColorMode_RGB);

@@ -4,6 +4,7 @@
 #include "Image/qvBitmapT.h"
 #include "Platform/qvIcm.h"
 
+#include "../Image/qvTestBitmaps.h"
 #include "../Image/qvTestLog.h"
 #include "qvTestProfiles.h"
 
@@ -25,8 +26,7 @@ CqvProfileBase engineProfile(const char* name)
 
 std::unique_ptr<CqvBitmapT<Pixel16>> bitmap16(EqvColorMode mode, const Pixel16& value)
 {
-    auto b = std::make_unique<CqvBitmapT<Pixel16>>();
-    EXPECT_TRUE(b->createBitmap(CqvSizeT<int>(3, 2), mode, 0));
+    auto b = NqvTestBitmaps::makeBitmap<Pixel16>(3, 2, mode);
     b->fill(value);
     return b;
 }
