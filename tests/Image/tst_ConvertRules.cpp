@@ -487,6 +487,19 @@ void fillRect(CqvBitmapT<P>& bitmap, const CqvRectT<int>& rect, const P& value)
     for (int y = rect.top; y < rect.bottom; ++y)
         for (int x = rect.left; x < rect.right; ++x) bitmap.getLineRef(y)[x] = value;
 }
+
+// Channel 0 of the mean of a 2 x 1 bitmap of the pixels a and b, read as a Q pixel.
+template<class P, class Q>
+int meanOfPair(EqvColorMode mode, double a, double b)
+{
+    CqvBitmapT<P> bitmap;
+    makeBitmap(bitmap, 2, 1, mode);
+    bitmap.getLineRef(0)[0] = uniform<P>(a);
+    bitmap.getLineRef(0)[1] = uniform<P>(b);
+    Q mean;
+    bitmap.getMeanPixel(CqvRectT<int>(0, 0, 2, 1), mean);
+    return int(mean[0]);
+}
 } // namespace
 
 TEST(BitmapMeanPixel, MeansOfSmallPatches)
@@ -531,38 +544,24 @@ TEST(BitmapMeanPixel, MeansOfSmallPatches)
     rgb16.getMeanPixel(CqvRectT<int>(1, 1, 2, 2), r8);
     EXPECT_EQ(r8, (RGBA8 {{3, 7, 11, 11}}));
 
-    // Floating-point types of a larger maximum: 10 and 11 round up from grey, truncate from colour.
-    CqvBitmapT<F1x255> f255;
-    makeBitmap(f255, 2, 1, EqvColorMode_Gray);
-    fillRect(f255, CqvRectT<int>(0, 0, 1, 1), uniform<F1x255>(10));
-    fillRect(f255, CqvRectT<int>(1, 0, 2, 1), uniform<F1x255>(11));
-    f255.getMeanPixel(CqvRectT<int>(0, 0, 2, 1), g8);
-    EXPECT_EQ(g8[0], 11);
-    CqvBitmapT<F4x255> f4x255;
-    makeBitmap(f4x255, 2, 1, EqvColorMode_RGB);
-    fillRect(f4x255, CqvRectT<int>(0, 0, 1, 1), uniform<F4x255>(10));
-    fillRect(f4x255, CqvRectT<int>(1, 0, 2, 1), uniform<F4x255>(11));
-    f4x255.getMeanPixel(CqvRectT<int>(0, 0, 2, 1), g8);
-    EXPECT_EQ(g8[0], 10);
-    CqvBitmapT<F3x65535> f3;
-    makeBitmap(f3, 2, 1, EqvColorMode_RGB);
-    fillRect(f3, CqvRectT<int>(0, 0, 1, 1), uniform<F3x65535>(1000));
-    fillRect(f3, CqvRectT<int>(1, 0, 2, 1), uniform<F3x65535>(1001));
-    f3.getMeanPixel(CqvRectT<int>(0, 0, 2, 1), g16);
-    EXPECT_EQ(g16[0], 1000);
-    CqvBitmapT<F1x65535> f1x65535;
-    makeBitmap(f1x65535, 2, 1, EqvColorMode_Gray);
-    fillRect(f1x65535, CqvRectT<int>(0, 0, 1, 1), uniform<F1x65535>(1000));
-    fillRect(f1x65535, CqvRectT<int>(1, 0, 2, 1), uniform<F1x65535>(1001));
-    f1x65535.getMeanPixel(CqvRectT<int>(0, 0, 2, 1), g16);
-    EXPECT_EQ(g16[0], 1001);
+    // Floating-point types of a larger maximum: 10 and 11 round up from grey, truncate from
+    // colour; a label map of 0 and 1 gives half.
+    struct PairCase
+    {
+        const char* name;
+        int mean;
+        int expected;
+    };
+    const PairCase pairs[] = {
+        {"F1x255", meanOfPair<F1x255, G8>(EqvColorMode_Gray, 10, 11), 11},
+        {"F4x255", meanOfPair<F4x255, G8>(EqvColorMode_RGB, 10, 11), 10},
+        {"F3x65535", meanOfPair<F3x65535, G16>(EqvColorMode_RGB, 1000, 1001), 1000},
+        {"F1x65535", meanOfPair<F1x65535, G16>(EqvColorMode_Gray, 1000, 1001), 1001},
+        {"I32", meanOfPair<I32, G8>(EqvColorMode_Gray, 0, 1), 128},
+    };
+    for (const PairCase& c : pairs) EXPECT_EQ(c.mean, c.expected) << c.name;
 
-    // Label maps and two-channel floats.
-    CqvBitmapT<I32> labels;
-    makeBitmap(labels, 2, 1, EqvColorMode_Gray);
-    fillRect(labels, CqvRectT<int>(1, 0, 2, 1), uniform<I32>(1));
-    labels.getMeanPixel(CqvRectT<int>(0, 0, 2, 1), g8);
-    EXPECT_EQ(g8[0], 128);
+    // Two-channel floats.
     CqvBitmapT<F2> f2;
     makeBitmap(f2, 2, 2, EqvColorMode_GrayIR);
     F2 quarter;
