@@ -8,16 +8,7 @@ harness=${1:?usage: scripts/fuzz.sh <harness> <seconds>}
 seconds=${2:-60}
 jobs=${QV_FUZZ_JOBS:-4}
 
-if ! command -v clang++ >/dev/null || ! dpkg-query -W -f='${Status}' libclang-rt-14-dev 2>/dev/null | grep -q 'install ok installed'; then
-    echo "Installing clang and libclang-rt-14-dev for the fuzzing build"
-    if [ "$(id -u)" = 0 ]; then sudo=(); elif command -v sudo >/dev/null; then sudo=(sudo); else
-        echo "clang and libclang-rt-14-dev are missing and this user cannot install them" >&2
-        exit 1
-    fi
-    export DEBIAN_FRONTEND=noninteractive
-    "${sudo[@]}" apt-get update -qq
-    "${sudo[@]}" apt-get install -y -qq --no-install-recommends clang libclang-rt-14-dev
-fi
+bash scripts/install.sh clang libclang-rt-14-dev
 
 if [ ! -f build-fuzz/build.ninja ]; then
     cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_FUZZ=ON -DQV_TESTS=OFF -DQV_BENCH=OFF \

@@ -22,23 +22,7 @@ packages=(
 )
 if [ "${QV_WITH_FUZZ:-0}" = 1 ]; then packages+=(clang libclang-rt-14-dev); fi
 
-missing=()
-for p in "${packages[@]}"; do
-    [[ "$p" == \#* ]] && continue
-    status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
-    [ "$status" = "install ok installed" ] || missing+=("$p")
-done
-
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing missing packages: ${missing[*]}"
-    if [ "$(id -u)" = 0 ]; then sudo=(); elif command -v sudo >/dev/null; then sudo=(sudo); else
-        echo "These Debian packages are missing and this user cannot install them: ${missing[*]}" >&2
-        exit 1
-    fi
-    export DEBIAN_FRONTEND=noninteractive
-    "${sudo[@]}" apt-get update -qq
-    "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+bash scripts/install.sh "${packages[@]}"
 
 build_dir=${QV_BUILD_DIR:-build}
 if [ ! -f "$build_dir/build.ninja" ]; then
