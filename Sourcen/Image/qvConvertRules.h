@@ -14,7 +14,8 @@
 //
 // - the block rule (convertPixelType, expandGreyPixel): double precision; a one-channel source
 //   adds 0.5 before an integer result is truncated (rounding half up), sources of two to four
-//   channels truncate. Used by block conversions and converted copies.
+//   channels truncate. Used by block conversions, converted copies and same-type block copies
+//   that spread grey.
 // - the read rule (scaleSample): single precision and always truncated. Used by getPixel.
 // - the mean mapping (meanToPixel): per-channel means as fractions of the maximum, rounded for
 //   one-channel sources, truncated for the others. Used by getMeanPixel.
@@ -25,7 +26,7 @@
 // int range. A complex sample enters every rule as its magnitude in single precision (maximum
 // 1), and a value enters a complex channel as x + x·i with x the fraction of its maximum.
 //
-// Only the .cpp files that hold conversion kernels include this header; the rules are inline
+// Only the .cpp files that hold pixel loops include this header; the rules are inline
 // so that each (P, Q) instance compiles into a branch-free pixel loop.
 namespace NqvConvert {
 
