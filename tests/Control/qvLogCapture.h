@@ -1,10 +1,7 @@
 #pragma once
 
-#include "Base/qvLogFile.h"
-#include "Base/qvQString.h"
+#include "../Image/qvTestLog.h"
 
-#include <QtCore/QFile>
-#include <QtCore/QFileInfo>
 #include <QtCore/QStringList>
 
 // The lines that the process log gained since construction, without their time stamps.
@@ -13,18 +10,16 @@ class CqvLogCapture
 public:
     CqvLogCapture()
     {
+        // The first line opens the log, so that it has a length to start from.
         qvDebug("CqvLogCapture : start");
-        m_path = stripFilePrefix(CqvSingleton<CqvLogFile>::instance().getLogFilePath());
-        m_start = QFileInfo(m_path).size();
+        m_start = processLogText().size();
     }
 
     QStringList lines() const
     {
-        QFile file(m_path);
-        if (!file.open(QIODevice::ReadOnly) || !file.seek(m_start)) return {};
         QStringList result;
         for (const QString& line :
-            QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            processLogText().mid(m_start).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
             // "dd.MM.yyyy hh:mm:ss.zzz" and two blanks come first.
             const int text = line.indexOf(QLatin1String("  "));
             result << (text < 0 ? line : line.mid(text + 2)).trimmed();
@@ -33,6 +28,5 @@ public:
     }
 
 private:
-    QString m_path;
-    qint64 m_start = 0;
+    int m_start = 0;
 };
