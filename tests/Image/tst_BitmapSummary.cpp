@@ -40,7 +40,8 @@ std::unique_ptr<CqvBitmapT<P>> bitmapOf(
 }
 
 template<class P>
-std::unique_ptr<CqvBitmapT<P>> uniform(int width, int height, EqvColorMode mode, typename P::SampleType value)
+std::unique_ptr<CqvBitmapT<P>> uniformBitmap(
+    int width, int height, EqvColorMode mode, typename P::SampleType value)
 {
     return bitmapOf<P>(width, height, mode,
         std::vector<typename P::SampleType>(size_t(width * height * P::channels), value));
@@ -110,7 +111,7 @@ TEST(BitmapThumbnail, RefusalsWarningsAndTheClone)
     }
 
     // Other pixel types warn and still get their thumbnail.
-    auto rgba = uniform<RGBA8>(40, 20, EqvColorMode_RGB, 9);
+    auto rgba = uniformBitmap<RGBA8>(40, 20, EqvColorMode_RGB, 9);
     int logLength = processLogText().size();
     std::unique_ptr<CqvBitmapBase> warned(rgba->getThumbnail(10));
     ASSERT_TRUE(warned);
@@ -119,7 +120,7 @@ TEST(BitmapThumbnail, RefusalsWarningsAndTheClone)
         "Error: Querying thumbnail on Bitmap with Pixelformat other than RGB16 or Grey16!"));
 
     // The size of a square bitmap gives its clone, border and radius included.
-    auto square = uniform<G8>(16, 16, EqvColorMode_Gray, 3);
+    auto square = uniformBitmap<G8>(16, 16, EqvColorMode_Gray, 3);
     square->setFilterRadius(4);
     std::unique_ptr<CqvBitmapBase> clone(square->getThumbnail(16));
     ASSERT_TRUE(clone && clone->isLegal());
@@ -177,11 +178,11 @@ TEST(BitmapDigest, BorderFractionsAndEmptyBitmaps)
     EXPECT_NE(a->getMD5Hash(), digest);
 
     // Fractions below 1 never reach the digest.
-    EXPECT_EQ(uniform<F4x255>(3, 3, EqvColorMode_RGB, 0.75f)->getMD5Hash(),
-        uniform<F4x255>(3, 3, EqvColorMode_RGB, 0.0f)->getMD5Hash());
+    EXPECT_EQ(uniformBitmap<F4x255>(3, 3, EqvColorMode_RGB, 0.75f)->getMD5Hash(),
+        uniformBitmap<F4x255>(3, 3, EqvColorMode_RGB, 0.0f)->getMD5Hash());
 
     const QString empty = md5Of(QByteArray());
-    auto none = uniform<G8>(4, 4, EqvColorMode_Gray, 5);
+    auto none = uniformBitmap<G8>(4, 4, EqvColorMode_Gray, 5);
     none->setColorMode(EqvColorMode_None);
     EXPECT_EQ(none->getMD5Hash(), empty);
     EXPECT_EQ(CqvBitmapT<RGB16>().getMD5Hash(), empty);
@@ -191,19 +192,19 @@ TEST(BitmapDigest, BorderFractionsAndEmptyBitmaps)
 
 TEST(BitmapContent, BlackOrWhite)
 {
-    EXPECT_TRUE(uniform<G8>(5, 5, EqvColorMode_Gray, 0)->isBlackOrWhite());
-    EXPECT_TRUE(uniform<G8>(5, 5, EqvColorMode_Gray, 255)->isBlackOrWhite());
-    EXPECT_TRUE(uniform<RGB16>(5, 5, EqvColorMode_RGB, 65535)->isBlackOrWhite());
+    EXPECT_TRUE(uniformBitmap<G8>(5, 5, EqvColorMode_Gray, 0)->isBlackOrWhite());
+    EXPECT_TRUE(uniformBitmap<G8>(5, 5, EqvColorMode_Gray, 255)->isBlackOrWhite());
+    EXPECT_TRUE(uniformBitmap<RGB16>(5, 5, EqvColorMode_RGB, 65535)->isBlackOrWhite());
     EXPECT_TRUE(CqvBitmapT<G8>().isBlackOrWhite());
 
-    auto oneGrey = uniform<G8>(5, 5, EqvColorMode_Gray, 0);
+    auto oneGrey = uniformBitmap<G8>(5, 5, EqvColorMode_Gray, 0);
     oneGrey->getLineRef(4)[4][0] = 1;
     EXPECT_FALSE(oneGrey->isBlackOrWhite());
-    auto almostWhite = uniform<RGB16>(5, 5, EqvColorMode_RGB, 65535);
+    auto almostWhite = uniformBitmap<RGB16>(5, 5, EqvColorMode_RGB, 65535);
     almostWhite->getLineRef(2)[3][1] = 65534;
     EXPECT_FALSE(almostWhite->isBlackOrWhite());
     // The border does not count.
-    auto bordered = uniform<G8>(5, 5, EqvColorMode_Gray, 0);
+    auto bordered = uniformBitmap<G8>(5, 5, EqvColorMode_Gray, 0);
     EXPECT_TRUE(bordered->isBlackOrWhite()); // its border holds 0x55 bytes
 
     // CMYK: the black ink is not tested; RGB with a fourth channel tests all four.
@@ -216,17 +217,17 @@ TEST(BitmapContent, BlackOrWhite)
     EXPECT_TRUE(cmyk->isBlackOrWhite());
 
     // Real samples against their type's maximum, exactly; NaN is neither.
-    EXPECT_TRUE(uniform<F4x255>(3, 3, EqvColorMode_RGB, 255.0f)->isBlackOrWhite());
-    EXPECT_FALSE(uniform<F4x255>(3, 3, EqvColorMode_RGB, 1.0f)->isBlackOrWhite());
-    EXPECT_FALSE(
-        uniform<F1x255>(3, 3, EqvColorMode_Gray, std::numeric_limits<float>::quiet_NaN())->isBlackOrWhite());
-    EXPECT_TRUE(uniform<I32>(3, 3, EqvColorMode_Gray, 1)->isBlackOrWhite());
+    EXPECT_TRUE(uniformBitmap<F4x255>(3, 3, EqvColorMode_RGB, 255.0f)->isBlackOrWhite());
+    EXPECT_FALSE(uniformBitmap<F4x255>(3, 3, EqvColorMode_RGB, 1.0f)->isBlackOrWhite());
+    EXPECT_FALSE(uniformBitmap<F1x255>(3, 3, EqvColorMode_Gray, std::numeric_limits<float>::quiet_NaN())
+                     ->isBlackOrWhite());
+    EXPECT_TRUE(uniformBitmap<I32>(3, 3, EqvColorMode_Gray, 1)->isBlackOrWhite());
     EXPECT_FALSE(bitmapOf<I32>(2, 1, EqvColorMode_Gray, {0, 1})->isBlackOrWhite());
 
     // Complex samples by modulus, except Lab and CMYK, which need exactly 1 + 0i.
-    auto unitImaginary = uniform<C3>(2, 2, EqvColorMode_RGB, CqvComplexT<double>(0.0, 1.0));
+    auto unitImaginary = uniformBitmap<C3>(2, 2, EqvColorMode_RGB, CqvComplexT<double>(0.0, 1.0));
     EXPECT_TRUE(unitImaginary->isBlackOrWhite());
     unitImaginary->setColorMode(EqvColorMode_Lab);
     EXPECT_FALSE(unitImaginary->isBlackOrWhite());
-    EXPECT_TRUE(uniform<C3>(2, 2, EqvColorMode_Lab, CqvComplexT<double>(1.0, 0.0))->isBlackOrWhite());
+    EXPECT_TRUE(uniformBitmap<C3>(2, 2, EqvColorMode_Lab, CqvComplexT<double>(1.0, 0.0))->isBlackOrWhite());
 }
