@@ -51,50 +51,50 @@ SqvFolder folderOfKind(int kind)
         return base.isEmpty() ? QString() : base + QLatin1String(sub);
     };
     switch (kind) {
-    case 1:
+    case NqvSystem::kFolderDesktop:
         return {NqvPlatform::desktopFolder(), false};
-    case 2:
+    case NqvSystem::kFolderPictures:
         return {NqvPlatform::picturesFolder(), false};
-    case 3:
+    case NqvSystem::kFolderIT8Reference:
         return {below(product, "/IT8 Reference Files"), true};
-    case 4:
+    case NqvSystem::kFolderTonaquist:
         return {below(product, "/Tonaquist"), true};
-    case 5:
+    case NqvSystem::kFolderCommonData:
         return {userData, false};
-    case 6:
+    case NqvSystem::kFolderPrefs:
         return {below(program, "/Prefs"), true};
-    case 7:
+    case NqvSystem::kFolderPreviews:
         return {below(program, "/Previews"), true};
-    case 8:
+    case NqvSystem::kFolderProfiles:
         return {below(program, "/Profiles"), true};
-    case 9:
+    case NqvSystem::kFolderCommonPrefs:
         return {below(product, "/Prefs"), true};
-    case 10:
+    case NqvSystem::kFolderDatabase:
         return {below(product, "/Database"), true};
-    case 11:
+    case NqvSystem::kFolderTemp:
         return {NqvPlatform::tempFolder() + kMaker, true};
-    case 12:
+    case NqvSystem::kFolderMovies:
         return {installedOrUserProductFolder(QStringLiteral("/Movies")), true};
-    case 13:
+    case NqvSystem::kFolderDocumentation:
         return {installedOrUserProductFolder(QStringLiteral("/Documentation")), true};
-    case 14:
+    case NqvSystem::kFolderExamples:
         return {installedOrUserProductFolder(QStringLiteral("/Examples")), true};
-    case 15:
+    case NqvSystem::kFolderImages:
         return {installedOrUserProductFolder(QStringLiteral("/Images")), true};
-    case 16:
+    case NqvSystem::kFolderUserData:
         return {program, true};
-    case 17:
+    case NqvSystem::kFolderLicenseTexts:
         return {installedOrUserProductFolder(QStringLiteral("/3rdLicenses")), true};
-    case 18:
+    case NqvSystem::kFolderJobs:
         return {below(program, "/Prefs/Jobs"), true};
-    case 19:
+    case NqvSystem::kFolderPersistentDialogPresets:
         return {below(program, "/Prefs/PersistentDialogPresets"), true};
-    case 20:
+    case NqvSystem::kFolderScanningProgramPrefs:
         return {below(userData.isEmpty() ? QString() : userData + kScanningProgramFolder, "/Prefs"), true};
-    case 21:
+    case NqvSystem::kFolderKelvaraHotFolders:
         return {below(userData.isEmpty() ? QString() : userData + kColourServerFolder, "/Prefs/HotFolders"),
             true};
-    case 22:
+    case NqvSystem::kFolderKelvaraFilterSettings:
         return {
             below(userData.isEmpty() ? QString() : userData + kColourServerFolder, "/Prefs/FilterSettings"),
             true};
