@@ -42,6 +42,72 @@ bool isBareFileName(const QString& name)
     return true;
 }
 
+// Little-endian fields of the zip records; the caller has checked that they lie inside.
+quint32 read16(const QByteArray& data, qint64 at)
+{
+    const auto* p = reinterpret_cast<const uchar*>(data.constData()) + at;
+    return quint32(p[0]) | quint32(p[1]) << 8;
+}
+
+quint32 read32(const QByteArray& data, qint64 at)
+{
+    return read16(data, at) | read16(data, at + 2) << 16;
+}
+
+// Whether every entry of the central directory inflates to no more than its recorded size.
+// The zip reader trusts the recorded size and grows its buffer until a lying entry fits, so a
+// few kilobytes could ask for gigabytes; this walk inflates in small steps and stops at the
+// recorded size.
+bool entriesKeepTheirRecordedSizes(const QByteArray& zip)
+{
+    const qint64 size = zip.size();
+    // The end record: 22 bytes and a comment of up to 65535.
+    qint64 end = -1;
+    for (qint64 at = size - 22; at >= 0 && at >= size - 22 - 65535; --at)
+        if (read32(zip, at) == 0x06054b50u) {
+            end = at;
+            break;
+        }
+    if (end < 0) return false;
+    const qint64 count = read16(zip, end + 10);
+    qint64 entry = read32(zip, end + 16);
+    for (qint64 i = 0; i < count; ++i) {
+        if (entry < 0 || entry + 46 > size || read32(zip, entry) != 0x02014b50u) return false;
+        const quint32 method = read16(zip, entry + 10);
+        const qint64 packed = read32(zip, entry + 20);
+        const qint64 unpacked = read32(zip, entry + 24);
+        const qint64 local = read32(zip, entry + 42);
+        entry += 46 + qint64(read16(zip, entry + 28)) + read16(zip, entry + 30) + read16(zip, entry + 32);
+        if (unpacked > CqvPreferencesLoader::kMaximumEntryBytes) continue; // refused by size anyway
+        if (local + 30 > size || read32(zip, local) != 0x04034b50u) return false;
+        const qint64 data = local + 30 + read16(zip, local + 26) + read16(zip, local + 28);
+        if (data + packed > size) return false;
+        if (method == 0) {
+            if (packed != unpacked) return false;
+            continue;
+        }
+        if (method != 8) return false;
+        z_stream stream {};
+        if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) return false;
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zip.constData() + data));
+        stream.avail_in = uInt(packed);
+        QByteArray chunk(64 * 1024, Qt::Uninitialized);
+        qint64 produced = 0;
+        int result = Z_OK;
+        while (result == Z_OK && produced <= unpacked) {
+            stream.next_out = reinterpret_cast<Bytef*>(chunk.data());
+            stream.avail_out = uInt(chunk.size());
+            result = inflate(&stream, Z_NO_FLUSH);
+            produced += chunk.size() - qint64(stream.avail_out);
+            if (result == Z_BUF_ERROR || (result == Z_OK && stream.avail_in == 0 && stream.avail_out != 0))
+                break;
+        }
+        inflateEnd(&stream);
+        if (result != Z_STREAM_END || produced != unpacked) return false;
+    }
+    return true;
+}
+
 // The archive's plain files that pass the checks, written into `folder`, with the number of
 // entries that did not; false when the archive cannot be read at all.
 bool unpackArchive(const QString& archivePath, const QString& folder, QStringList& unpacked, int& refused)
@@ -67,6 +133,13 @@ bool unpackArchive(const QString& archivePath, const QString& folder, QStringLis
     if (entries.size() > CqvPreferencesLoader::kMaximumEntries) {
         logImport(QStringLiteral("too many entries: ") + archivePath);
         return false;
+    }
+    // Without entries the reader found no directory: nothing to check, nothing to take.
+    if (!entries.isEmpty() && !entriesKeepTheirRecordedSizes(bytes)) {
+        logImport(QStringLiteral("refused an archive whose entries do not match their recorded sizes: ")
+            + archivePath);
+        ++refused;
+        return true;
     }
     QSet<QString> seen;
     for (const QZipReader::FileInfo& entry : entries) {
@@ -159,8 +232,14 @@ bool CqvPreferencesLoader::loadPreferences()
     QStringList unpacked;
     int refused = 0;
     int archivedScannerId = 0;
-    if (!unpackFolder.isValid() || !unpackArchive(mArchivePath, unpackFolder.path(), unpacked, refused)
-        || !unpacked.contains(CqvPreferencesSaver::informationFileName())
+    const bool readable
+        = unpackFolder.isValid() && unpackArchive(mArchivePath, unpackFolder.path(), unpacked, refused);
+    if (readable && refused > 0) {
+        logImport(QStringLiteral("refused an archive with entries that no export writes: ") + mArchivePath);
+        showInformation(tr("Preferences could not be loaded."));
+        return false;
+    }
+    if (!readable || !unpacked.contains(CqvPreferencesSaver::informationFileName())
         || !readScannerId(
             unpackFolder.filePath(CqvPreferencesSaver::informationFileName()), archivedScannerId)
         || archivedScannerId != mScannerId) {
@@ -173,7 +252,7 @@ bool CqvPreferencesLoader::loadPreferences()
     // archive with anything else in it is not one of ours, and is refused whole.
     const QStringList accepted = CqvPreferencesSaver::scannerFileNames(
         unpackFolder.path(), CqvPreferencesSaver::scannerFilter(mScannerId));
-    if (refused > 0 || accepted.size() != unpacked.size() - 1) {
+    if (accepted.size() != unpacked.size() - 1) {
         logImport(QStringLiteral("refused an archive with entries that no export writes: ") + mArchivePath);
         showInformation(tr("Preferences could not be loaded."));
         return false;

@@ -20,10 +20,8 @@ public:
     // was refused, declined or could not be copied (the user has been told).
     bool loadPreferences();
 
-    // Limits on what an archive may bring: preference files are small XML files. The reader
-    // inflates an entry whole, also one whose recorded size lies; deflate expands at most about
-    // 1000-fold, so the archive limit keeps that under a gigabyte.
-    static constexpr qint64 kMaximumArchiveBytes = 512 * 1024;
+    // Limits on what an archive may bring: preference files are small XML files.
+    static constexpr qint64 kMaximumArchiveBytes = 8 * 1024 * 1024;
     static constexpr qint64 kMaximumEntryBytes = 16 * 1024 * 1024;
     static constexpr int kMaximumEntries = 1000;
 

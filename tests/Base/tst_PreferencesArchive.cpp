@@ -329,10 +329,15 @@ TEST_F(PreferencesArchive, EntriesThatLieAboutTheirSizeAndOversizedArchivesAreRe
 
     const std::pair<const char*, QString> cases[] = {{"lying.zip", kFailed}, {"big.zip", kNotSupported}};
     for (const auto& [name, message] : cases) {
+        const int logStart = processLogText().size();
         CqvTestLoader loader(work.filePath(name), kScanner, true);
         EXPECT_FALSE(loader.loadPreferences()) << name;
         EXPECT_EQ(loader.messages, QStringList({message})) << name;
         EXPECT_EQ(readFile(prefs("Options(Vendor Model).xml")), "current") << name;
+        // The lie is found before the reader would inflate the entry.
+        EXPECT_EQ(processLogText().mid(logStart).contains("do not match their recorded sizes"),
+            name == QLatin1String("lying.zip"))
+            << name;
     }
 }
 
