@@ -1,4 +1,5 @@
 #include "Image/qvBitmapT.h"
+#include "qvTestBitmaps.h"
 #include "qvTestLog.h"
 #include "qvTestPixels.h"
 
@@ -10,6 +11,7 @@
 #include <vector>
 
 using namespace NqvTestPixels;
+using NqvTestBitmaps::pixel;
 
 namespace {
 using Bitmap8 = CqvBitmapT<G8>;
@@ -35,12 +37,6 @@ std::unique_ptr<CqvBitmapT<P>> positionBitmap(int width, int height, EqvColorMod
     return bitmap;
 }
 
-template<class P>
-P at(const CqvBitmapT<P>& bitmap, int x, int y)
-{
-    return bitmap.getLineRef(y)[x];
-}
-
 // The reflection the tests expect, written as the plain repeated rule.
 int reflect(int v, int n)
 {
@@ -59,7 +55,7 @@ std::unique_ptr<Bitmap8> grayRow(const std::vector<int>& values)
 std::vector<int> grayRowOf(const Bitmap8& bitmap, int y, int from, int to)
 {
     std::vector<int> values;
-    for (int x = from; x < to; ++x) values.push_back(at(bitmap, x, y)[0]);
+    for (int x = from; x < to; ++x) values.push_back(pixel(bitmap, x, y)[0]);
     return values;
 }
 } // namespace
@@ -76,7 +72,7 @@ TEST(BitmapBlock, BorderTakesRealNeighboursAndMirrorsAtTheEdges)
     EXPECT_EQ(grayRowOf(block, 0, -2, 6), (std::vector<int> {20, 10, 10, 20, 30, 40, 40, 30}));
     for (int y : {-2, -1, 1, 2}) EXPECT_EQ(grayRowOf(block, y, -2, 6), grayRowOf(block, 0, -2, 6)) << y;
     // Beyond the radius the block's border stays zero.
-    EXPECT_EQ(at(block, -3, 0)[0], 0);
+    EXPECT_EQ(pixel(block, -3, 0)[0], 0);
     EXPECT_EQ(grayRowOf(block, -3, -2, 6), std::vector<int>(8, 0));
 
     std::unique_ptr<CqvBitmapBase> inner(source->getBlock({1, 0, 3, 1}, 1));
@@ -107,10 +103,10 @@ TEST(BitmapBlock, LargeBlockAcrossEveryEdgeMatchesTheReflection)
     int wrong = 0;
     for (int y = -radius; y < 40 + radius; ++y)
         for (int x = -radius; x < 14 + radius; ++x)
-            if (at(block, x, y) != positionPixel<RGB16>(reflect(33 + x, 40), reflect(-4 + y, 30))) ++wrong;
+            if (pixel(block, x, y) != positionPixel<RGB16>(reflect(33 + x, 40), reflect(-4 + y, 30))) ++wrong;
     EXPECT_EQ(wrong, 0);
-    EXPECT_EQ(at(block, -radius - 1, 0), RGB16 {});
-    EXPECT_EQ(at(block, 0, 40 + radius), RGB16 {});
+    EXPECT_EQ(pixel(block, -radius - 1, 0), RGB16 {});
+    EXPECT_EQ(pixel(block, 0, 40 + radius), RGB16 {});
 }
 
 TEST(BitmapBlock, RectanglesAtTheLimits)
@@ -145,7 +141,7 @@ TEST(BitmapBlock, RectanglesAtTheLimits)
     std::unique_ptr<CqvBitmapBase> border(source->getBlock({-20, 0, -10, 2}, 0));
     const Bitmap8& mirrored = *Bitmap8::castFrom(border.get());
     for (int x = 0; x < 10; ++x)
-        EXPECT_EQ(at(mirrored, x, 1), positionPixel<G8>(reflect(x - 20, 10), 1)) << x;
+        EXPECT_EQ(pixel(mirrored, x, 1), positionPixel<G8>(reflect(x - 20, 10), 1)) << x;
 
     Bitmap8 noStorage;
     EXPECT_EQ(noStorage.getBlock({0, 0, 1, 1}, 0), nullptr);
@@ -171,7 +167,8 @@ TYPED_TEST(BitmapBlockTypes, EveryFamilyCopiesAndMirrorsWholePixels)
     ASSERT_TRUE(block);
     for (int y = -1; y < 4; ++y)
         for (int x = -1; x < 4; ++x)
-            EXPECT_EQ(at(*block, x, y), positionPixel<P>(reflect(x - 2, 3), reflect(y, 3))) << x << "," << y;
+            EXPECT_EQ(pixel(*block, x, y), positionPixel<P>(reflect(x - 2, 3), reflect(y, 3)))
+                << x << "," << y;
 }
 
 // ---- changeFilterRadius ----
@@ -187,14 +184,14 @@ TEST(BitmapBorder, FourByThreeMirrorsRowsColumnsAndCorners)
     const int columnPairs[][2] = {{-1, 0}, {-2, 1}, {4, 3}, {5, 2}};
     for (const auto& r : rowPairs)
         for (int x = 0; x < 4; ++x)
-            EXPECT_EQ(at(b, x, r[0]), positionPixel<RGB16>(x, r[1])) << x << "," << r[0];
+            EXPECT_EQ(pixel(b, x, r[0]), positionPixel<RGB16>(x, r[1])) << x << "," << r[0];
     for (int y = -2; y < 5; ++y)
         for (const auto& c : columnPairs)
-            EXPECT_EQ(at(b, c[0], y), positionPixel<RGB16>(c[1], reflect(y, 3))) << c[0] << "," << y;
+            EXPECT_EQ(pixel(b, c[0], y), positionPixel<RGB16>(c[1], reflect(y, 3))) << c[0] << "," << y;
     // The border beyond the radius is left alone.
-    EXPECT_EQ(at(b, -3, 0), positionPixel<RGB16>(-3, 0));
-    EXPECT_EQ(at(b, 0, -3), positionPixel<RGB16>(0, -3));
-    EXPECT_EQ(at(b, 6, 5), positionPixel<RGB16>(6, 5));
+    EXPECT_EQ(pixel(b, -3, 0), positionPixel<RGB16>(-3, 0));
+    EXPECT_EQ(pixel(b, 0, -3), positionPixel<RGB16>(0, -3));
+    EXPECT_EQ(pixel(b, 6, 5), positionPixel<RGB16>(6, 5));
 }
 
 TEST(BitmapBorder, ImagesSmallerThanTheRadiusMirrorWithinThemselves)
@@ -205,14 +202,14 @@ TEST(BitmapBorder, ImagesSmallerThanTheRadiusMirrorWithinThemselves)
     ASSERT_TRUE(row->changeFilterRadius(2));
     for (int y : {-2, -1, 1, 2})
         EXPECT_EQ(grayRowOf(*row, y, -2, 5), (std::vector<int> {2, 1, 1, 2, 3, 3, 2})) << y;
-    EXPECT_EQ(at(*row, 0, 3)[0], 99);
+    EXPECT_EQ(pixel(*row, 0, 3)[0], 99);
 
     // 1 x 1 with the full radius: the whole stored area shows the one pixel.
     auto one = grayRow({7});
     ASSERT_TRUE(one->changeFilterRadius(23));
     int other = 0;
     for (int y = -23; y <= 23; ++y)
-        for (int x = -23; x <= 23; ++x) other += at(*one, x, y)[0] != 7;
+        for (int x = -23; x <= 23; ++x) other += pixel(*one, x, y)[0] != 7;
     EXPECT_EQ(other, 0);
 }
 
@@ -226,7 +223,7 @@ TEST(BitmapBorder, RefusedAndZeroRadius)
     }
     EXPECT_TRUE(bitmap->changeFilterRadius(0));
     EXPECT_EQ(bitmap->getFilterRadius(), 0);
-    EXPECT_EQ(at(*bitmap, -1, -1), positionPixel<G8>(-1, -1));
+    EXPECT_EQ(pixel(*bitmap, -1, -1), positionPixel<G8>(-1, -1));
 
     Bitmap8 noStorage;
     EXPECT_TRUE(noStorage.changeFilterRadius(0));
@@ -244,25 +241,25 @@ TEST(BitmapBorder, BandsMirrorOnlyWhereTheyMeetTheRootsEdge)
     EXPECT_EQ(root->getFilterRadius(), 0);
     // The root's image rows around the band keep their pixels; their side borders are mirrored.
     for (int y : {8, 9, 20, 21}) {
-        for (int x = 0; x < 5; ++x) EXPECT_EQ(at(*root, x, y), positionPixel<G8>(x, y)) << x << "," << y;
-        EXPECT_EQ(at(*root, -1, y), positionPixel<G8>(0, y)) << y;
-        EXPECT_EQ(at(*root, 6, y), positionPixel<G8>(3, y)) << y;
+        for (int x = 0; x < 5; ++x) EXPECT_EQ(pixel(*root, x, y), positionPixel<G8>(x, y)) << x << "," << y;
+        EXPECT_EQ(pixel(*root, -1, y), positionPixel<G8>(0, y)) << y;
+        EXPECT_EQ(pixel(*root, 6, y), positionPixel<G8>(3, y)) << y;
     }
-    EXPECT_EQ(at(*root, -1, 7), positionPixel<G8>(-1, 7));
+    EXPECT_EQ(pixel(*root, -1, 7), positionPixel<G8>(-1, 7));
 
     // A band down to the root's last row mirrors below itself, not above.
     std::unique_ptr<CqvBitmapBase> bottomBand(root->getLinkedBlock({0, 25, 5, 30}));
     ASSERT_TRUE(bottomBand->changeFilterRadius(2));
-    EXPECT_EQ(at(*root, 2, 30), positionPixel<G8>(2, 29));
-    EXPECT_EQ(at(*root, 2, 31), positionPixel<G8>(2, 28));
-    EXPECT_EQ(at(*root, 2, 24), positionPixel<G8>(2, 24));
+    EXPECT_EQ(pixel(*root, 2, 30), positionPixel<G8>(2, 29));
+    EXPECT_EQ(pixel(*root, 2, 31), positionPixel<G8>(2, 28));
+    EXPECT_EQ(pixel(*root, 2, 24), positionPixel<G8>(2, 24));
 
     // A band of a band at the root's top: offsets add up to 0, so the top is an edge.
     std::unique_ptr<CqvBitmapBase> topBand(root->getLinkedBlock({0, 0, 5, 12}));
     std::unique_ptr<CqvBitmapBase> topOfTop(Bitmap8::castFrom(topBand.get())->getLinkedBlock({0, 0, 5, 4}));
     ASSERT_TRUE(topOfTop->changeFilterRadius(1));
-    EXPECT_EQ(at(*root, 3, -1), positionPixel<G8>(3, 0));
-    EXPECT_EQ(at(*root, 3, 4), positionPixel<G8>(3, 4));
+    EXPECT_EQ(pixel(*root, 3, -1), positionPixel<G8>(3, 0));
+    EXPECT_EQ(pixel(*root, 3, 4), positionPixel<G8>(3, 4));
 }
 
 // ---- linked bands ----
@@ -279,10 +276,10 @@ TEST(BitmapBand, SharesRowsAndTranslatesPlace)
     EXPECT_DOUBLE_EQ(view.getOrigin().first, 0.5);
     EXPECT_DOUBLE_EQ(view.getOrigin().second, 1.0 + 10 / 50.0);
     // Its border rows are the root's neighbouring image rows.
-    EXPECT_EQ(at(view, 2, -1), positionPixel<G8>(2, 9));
-    EXPECT_EQ(at(view, 2, 20), positionPixel<G8>(2, 30));
+    EXPECT_EQ(pixel(view, 2, -1), positionPixel<G8>(2, 9));
+    EXPECT_EQ(pixel(view, 2, 20), positionPixel<G8>(2, 30));
     view.getLineRef(0)[3][0] = 222;
-    EXPECT_EQ(at(*root, 3, 10)[0], 222);
+    EXPECT_EQ(pixel(*root, 3, 10)[0], 222);
 }
 
 TEST(BitmapBand, LegalRectBottomInBandRows)

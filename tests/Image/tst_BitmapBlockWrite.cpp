@@ -1,4 +1,5 @@
 #include "Image/qvBitmapT.h"
+#include "qvTestBitmaps.h"
 #include "qvTestLog.h"
 #include "qvTestPixels.h"
 
@@ -7,6 +8,7 @@
 #include <memory>
 
 using namespace NqvTestPixels;
+using NqvTestBitmaps::pixel;
 
 namespace {
 
@@ -33,12 +35,6 @@ std::unique_ptr<CqvBitmapT<P>> taggedBitmap(int width, int height, EqvColorMode 
     return bitmap;
 }
 
-template<class P>
-P at(const CqvBitmapT<P>& bitmap, int x, int y)
-{
-    return bitmap.getLineRef(y)[x];
-}
-
 // How many stored pixels of `bitmap` differ from what `expected(x, y)` says.
 template<class P, class Expected>
 int countWrong(const CqvBitmapT<P>& bitmap, const Expected& expected)
@@ -46,7 +42,7 @@ int countWrong(const CqvBitmapT<P>& bitmap, const Expected& expected)
     int wrong = 0;
     for (int y = -qvBitmapBorder; y < bitmap.getHeight() + qvBitmapBorder; ++y)
         for (int x = -qvBitmapBorder; x < bitmap.getWidth() + qvBitmapBorder; ++x)
-            wrong += at(bitmap, x, y) != expected(x, y);
+            wrong += pixel(bitmap, x, y) != expected(x, y);
     return wrong;
 }
 
@@ -108,7 +104,7 @@ TEST(BitmapSetBlock, NegativePositionsAndRowsOutsideTheStorage)
     ASSERT_TRUE(below->setBlock({0, 30}, source.get()));
     EXPECT_EQ(
         occurrences(processLogText().mid(logLength), "CqvBitmapT::setBlock() Target-data not available"), 7);
-    EXPECT_EQ(at(*below, 4, 52), tagged<G16>(4, 22, 1));
+    EXPECT_EQ(pixel(*below, 4, 52), tagged<G16>(4, 22, 1));
 
     // Nothing inside horizontally: false, without a message.
     logLength = processLogText().size();
@@ -129,11 +125,11 @@ TEST(BitmapSetBlock, WideSourceAtNegativeXFillsUpToTheRightEdgeOnBothRoads)
     auto converted = taggedBitmap<G16>(50, 4, EqvColorMode_Gray, 2);
     ASSERT_TRUE(converted->setBlock({-10, 0}, source8.get()));
     for (int x = 0; x < 50; ++x) {
-        EXPECT_EQ(at(*same, x, 1), tagged<G16>(x + 10, 1, 1)) << x;
-        EXPECT_EQ(at(*converted, x, 1)[0], (x + 10) * 257) << x;
+        EXPECT_EQ(pixel(*same, x, 1), tagged<G16>(x + 10, 1, 1)) << x;
+        EXPECT_EQ(pixel(*converted, x, 1)[0], (x + 10) * 257) << x;
     }
-    EXPECT_EQ(at(*same, 50, 1), tagged<G16>(50, 1, 2));
-    EXPECT_EQ(at(*converted, 50, 1), tagged<G16>(50, 1, 2));
+    EXPECT_EQ(pixel(*same, 50, 1), tagged<G16>(50, 1, 2));
+    EXPECT_EQ(pixel(*converted, 50, 1), tagged<G16>(50, 1, 2));
 }
 
 TEST(BitmapSetBlock, ColourModesOfTheSamePixelType)
@@ -155,7 +151,7 @@ TEST(BitmapSetBlock, ColourModesOfTheSamePixelType)
         const RGBA16 expected = c.accepted
             ? RGBA16 {{g[0], g[0], g[0], c.fourthCleared ? (unsigned short)0 : before[3]}}
             : before;
-        EXPECT_EQ(at(*target, 2, 1), expected) << c.target;
+        EXPECT_EQ(pixel(*target, 2, 1), expected) << c.target;
         EXPECT_EQ(processLogText().mid(logLength).contains(
                       "CqvBitmapT::setBlock : Error: Incompatible color modes!"),
             !c.accepted);
@@ -186,8 +182,8 @@ TEST(BitmapSetBlock, OtherPixelTypesConvertOrReport)
     grey8->getLineRef(1)[1][0] = 200;
     auto rgb = taggedBitmap<RGB16>(4, 4, EqvColorMode_RGB, 1);
     ASSERT_TRUE(rgb->setBlock({1, 1}, grey8.get()));
-    EXPECT_EQ(at(*rgb, 2, 2), (RGB16 {{200 * 257, 200 * 257, 200 * 257}}));
-    EXPECT_EQ(at(*rgb, 3, 3), tagged<RGB16>(3, 3, 1));
+    EXPECT_EQ(pixel(*rgb, 2, 2), (RGB16 {{200 * 257, 200 * 257, 200 * 257}}));
+    EXPECT_EQ(pixel(*rgb, 3, 3), tagged<RGB16>(3, 3, 1));
 
     // Refused modes across pixel types: nothing copied, and that is reported.
     auto colour8 = taggedBitmap<RGBA8>(2, 2, EqvColorMode_RGB, 2);
@@ -212,7 +208,7 @@ TEST(BitmapSetBlock, TypesSharingTheOtherIdNeverCopyBytes)
     // The same type of that id copies like any other.
     auto moreLabels = taggedBitmap<I32>(4, 4, EqvColorMode_Gray, 3);
     ASSERT_TRUE(moreLabels->setBlock({1, 0}, labels.get()));
-    EXPECT_EQ(at(*moreLabels, 3, 2), tagged<I32>(2, 2, 1));
+    EXPECT_EQ(pixel(*moreLabels, 3, 2), tagged<I32>(2, 2, 1));
 }
 
 TEST(BitmapSetBlock, ASourceSharingTheRowsIsReadBeforeItIsOverwritten)
@@ -220,9 +216,9 @@ TEST(BitmapSetBlock, ASourceSharingTheRowsIsReadBeforeItIsOverwritten)
     auto root = taggedBitmap<G16>(10, 60, EqvColorMode_Gray, 1);
     std::unique_ptr<CqvBitmapBase> band(root->getLinkedBlock({0, 0, 10, 30}));
     ASSERT_TRUE(root->setBlock({0, 5}, band.get()));
-    for (int y = 5; y < 35; ++y) EXPECT_EQ(at(*root, 3, y), tagged<G16>(3, y - 5, 1)) << y;
+    for (int y = 5; y < 35; ++y) EXPECT_EQ(pixel(*root, 3, y), tagged<G16>(3, y - 5, 1)) << y;
     ASSERT_TRUE(root->setBlockInPolygon({2, 0}, root.get(), CqvPolygonD()));
-    EXPECT_EQ(at(*root, 9, 40), tagged<G16>(7, 40, 1));
+    EXPECT_EQ(pixel(*root, 9, 40), tagged<G16>(7, 40, 1));
 }
 
 // ---- setBlockInPolygon ----
@@ -233,7 +229,7 @@ TEST(BitmapPolygonBlock, RowSpansOfTheOutlines)
     const auto copied = [&](const CqvPolygonD& polygon, CqvPointT<int> position, int x, int y) {
         auto target = taggedBitmap<RGBA8>(30, 30, EqvColorMode_RGB, 2);
         EXPECT_TRUE(target->setBlockInPolygon(position, source.get(), polygon));
-        return at(*target, x, y) == tagged<RGBA8>(x - position.x, y - position.y, 1);
+        return pixel(*target, x, y) == tagged<RGBA8>(x - position.x, y - position.y, 1);
     };
     const CqvPolygonD square({{10, 10}, {20, 10}, {20, 20}, {10, 20}});
     // The rectilinear square: rows 10 to 20, columns 10 to 19.
@@ -280,14 +276,14 @@ TEST(BitmapPolygonBlock, TheThreePointTypesSelectTheSamePixels)
     ASSERT_TRUE(a->setBlockInPolygon({-3, 2}, source.get(), doubles));
     ASSERT_TRUE(b->setBlockInPolygon({-3, 2}, source.get(), floats));
     ASSERT_TRUE(c->setBlockInPolygon({-3, 2}, source.get(), ints));
-    EXPECT_EQ(countWrong(*b, [&](int x, int y) { return at(*a, x, y); }), 0);
-    EXPECT_EQ(countWrong(*c, [&](int x, int y) { return at(*a, x, y); }), 0);
+    EXPECT_EQ(countWrong(*b, [&](int x, int y) { return pixel(*a, x, y); }), 0);
+    EXPECT_EQ(countWrong(*c, [&](int x, int y) { return pixel(*a, x, y); }), 0);
     // And the outline did limit the copy: some pixels written, some not.
     const int written = countWrong(*a, [](int x, int y) { return tagged<G16>(x, y, 2); });
     EXPECT_GT(written, 200);
     EXPECT_LT(written, 40 * 40);
-    EXPECT_EQ(at(*a, 10, 12), tagged<G16>(13, 10, 1));
-    EXPECT_EQ(at(*a, 0, 2), tagged<G16>(0, 2, 2));
+    EXPECT_EQ(pixel(*a, 10, 12), tagged<G16>(13, 10, 1));
+    EXPECT_EQ(pixel(*a, 0, 2), tagged<G16>(0, 2, 2));
 }
 
 TEST(BitmapPolygonBlock, ConversionsReportTheirResult)
@@ -299,8 +295,8 @@ TEST(BitmapPolygonBlock, ConversionsReportTheirResult)
     auto rgb = taggedBitmap<RGBA8>(10, 10, EqvColorMode_RGB, 1);
     const CqvPolygonD triangle({{0, 0}, {8, 0}, {0, 8}});
     EXPECT_TRUE(rgb->setBlockInPolygon({0, 0}, grey.get(), triangle));
-    EXPECT_EQ(at(*rgb, 4, 3)[0], 255);
-    EXPECT_EQ(at(*rgb, 5, 3), tagged<RGBA8>(5, 3, 1));
+    EXPECT_EQ(pixel(*rgb, 4, 3)[0], 255);
+    EXPECT_EQ(pixel(*rgb, 5, 3), tagged<RGBA8>(5, 3, 1));
 
     // Refused modes: false, nothing written.
     auto lab = taggedBitmap<RGB16>(10, 10, EqvColorMode_Lab, 2);
@@ -323,6 +319,6 @@ TEST(BitmapPolygonBlock, EmptyOutlineCopiesTheWholeUncutSource)
     const int logLength = processLogText().size();
     ASSERT_TRUE(target->setBlockInPolygon({0, 0}, source.get(), CqvPolygonD()));
     EXPECT_FALSE(processLogText().mid(logLength).contains("hint for"));
-    EXPECT_EQ(at(*target, 5, 11), tagged<G8>(5, 11, 1));
-    EXPECT_EQ(at(*target, 5, 12), tagged<G8>(5, 12, 2));
+    EXPECT_EQ(pixel(*target, 5, 11), tagged<G8>(5, 11, 1));
+    EXPECT_EQ(pixel(*target, 5, 12), tagged<G8>(5, 12, 2));
 }

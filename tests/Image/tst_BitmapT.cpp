@@ -1,6 +1,7 @@
 #include "Image/qvBitmapDispatch.h"
 #include "Image/qvBitmapRows.h"
 #include "Image/qvBitmapT.h"
+#include "qvTestBitmaps.h"
 #include "qvTestPixels.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <memory>
 
 using namespace NqvTestPixels;
+using NqvTestBitmaps::pixel;
 
 namespace {
 template<class P>
@@ -32,16 +34,10 @@ void paintStoredArea(CqvBitmapT<P>& bitmap)
 }
 
 template<class P>
-P storedPixel(const CqvBitmapT<P>& bitmap, int x, int y)
-{
-    return bitmap.getLineRef(y)[x];
-}
-
-template<class P>
 bool rowEquals(const CqvBitmapT<P>& a, int ya, const CqvBitmapT<P>& b, int yb, int fromX, int toX)
 {
     for (int x = fromX; x < toX; ++x)
-        if (storedPixel(a, x, ya) != storedPixel(b, x, yb)) return false;
+        if (pixel(a, x, ya) != pixel(b, x, yb)) return false;
     return true;
 }
 
@@ -49,7 +45,7 @@ template<class P>
 bool rowIsZero(const CqvBitmapT<P>& a, int y)
 {
     for (int x = -qvBitmapBorder; x < a.getWidth() + qvBitmapBorder; ++x)
-        if (storedPixel(a, x, y) != P {}) return false;
+        if (pixel(a, x, y) != P {}) return false;
     return true;
 }
 
@@ -107,8 +103,8 @@ TYPED_TEST(BitmapTypedTest, LifecycleOfEveryPixelType)
     one.setGamma(1.8f);
     const CqvBitmapT<P> copy(one);
     ASSERT_TRUE(copy.isLegal());
-    EXPECT_EQ(storedPixel(copy, 0, 0), storedPixel(one, 0, 0));
-    EXPECT_EQ(storedPixel(copy, -1, 0), P {});
+    EXPECT_EQ(pixel(copy, 0, 0), pixel(one, 0, 0));
+    EXPECT_EQ(pixel(copy, -1, 0), P {});
     EXPECT_TRUE(rowIsZero(copy, -1));
     EXPECT_EQ(copy.getFilterRadius(), 3);
     EXPECT_EQ(copy.getResolutionX(), 0.5); // copies keep a resolution below 1 as it is
@@ -118,7 +114,7 @@ TYPED_TEST(BitmapTypedTest, LifecycleOfEveryPixelType)
     std::unique_ptr<CqvBitmapBase> cloned(one.clone());
     ASSERT_TRUE(cloned);
     EXPECT_EQ(cloned->getPixelTypeId(), P::pixelTypeId);
-    EXPECT_EQ(storedPixel(*CqvBitmapT<P>::castFrom(cloned.get()), 0, 0), storedPixel(one, 0, 0));
+    EXPECT_EQ(pixel(*CqvBitmapT<P>::castFrom(cloned.get()), 0, 0), pixel(one, 0, 0));
     std::unique_ptr<CqvBitmapBase> emptyClone(empty.clone());
     ASSERT_TRUE(emptyClone);
     EXPECT_FALSE(emptyClone->isLegal());
@@ -313,11 +309,11 @@ TEST(BitmapT, AssignmentBetweenPlainBitmaps)
     // The same size: storage kept, border untouched, the source's colour mode taken.
     auto target = paintedGray8(6, 5);
     target->setColorMode(EqvColorMode_None);
-    const G8 border = storedPixel(*target, -1, -1);
+    const G8 border = pixel(*target, -1, -1);
     const auto* manager = target->getMemoryManager().data();
     *target = *source;
     EXPECT_EQ(target->getMemoryManager().data(), manager);
-    EXPECT_EQ(storedPixel(*target, -1, -1), border);
+    EXPECT_EQ(pixel(*target, -1, -1), border);
     EXPECT_EQ(target->getColorMode(), EqvColorMode_Gray);
     for (int y = 0; y < 5; ++y) EXPECT_TRUE(rowEquals(*target, y, *source, y, 0, 6));
 
@@ -342,7 +338,7 @@ TEST(BitmapT, AssignmentBetweenPlainBitmaps)
 
     // Self-assignment changes nothing.
     *source = *source;
-    EXPECT_EQ(storedPixel(*source, 2, 2), storedPixel(*paintedGray8(6, 5), 2, 2));
+    EXPECT_EQ(pixel(*source, 2, 2), pixel(*paintedGray8(6, 5), 2, 2));
     EXPECT_EQ(source->getFilterRadius(), 4);
 }
 
@@ -375,9 +371,9 @@ TEST(BitmapT, AssigningABandFromTheMiddleZeroesTheBorderRows)
     root->setFilterRadius(7);
     std::unique_ptr<CqvBitmapBase> narrow(root->getLinkedBlock({0, 10, 8, 15}));
     auto wrongSize = paintedGray8(8, 20);
-    const G8 kept = storedPixel(*wrongSize, 3, 3);
+    const G8 kept = pixel(*wrongSize, 3, 3);
     *wrongSize = *Bitmap8::castFrom(narrow.get());
-    EXPECT_EQ(storedPixel(*wrongSize, 3, 3), kept);
+    EXPECT_EQ(pixel(*wrongSize, 3, 3), kept);
     EXPECT_EQ(wrongSize->getFilterRadius(), 7);
 
     // A view of a view adds the offsets and finds the root.
