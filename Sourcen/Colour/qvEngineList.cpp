@@ -35,11 +35,6 @@ bool fitsStandard(const char* profileKey, int space)
     if (key.endsWith(QLatin1String("Grey"))) return space == 1;
     return space == 6 || space == 4; // CMYK
 }
-
-QString plainFolder(const QString& folder)
-{
-    return CqvProfileBase::plainPath(folder);
-}
 } // namespace
 
 const CqvEngineList::SqvStandardName CqvEngineList::kStandardNames[8] = {
@@ -172,7 +167,7 @@ void CqvEngineList::readProfileFolders()
 void CqvEngineList::createListOfProfilesFolder(
     const QString& folder, QStringList& descriptions, QStringList& visited)
 {
-    const QString plain = plainFolder(folder);
+    const QString plain = plainFilePath(folder);
     const QFileInfo info(plain);
     if (plain.isEmpty() || !info.isDir()) return;
     // a folder reached again through a link is read once

@@ -1,7 +1,7 @@
 #include "Colour/qvStandardProfiles.h"
 
 #include "Base/qvLogFile.h"
-#include "Colour/qvProfileBase.h"
+#include "Base/qvQString.h"
 #include "Platform/qvIcm.h"
 
 #include <QtCore/QDir>
@@ -50,7 +50,7 @@ QByteArray NqvStandardProfiles::build(const QString& description)
 
 int NqvStandardProfiles::installMissing(const QString& folder, const QStringList& descriptions)
 {
-    const QString plain = CqvProfileBase::plainPath(folder);
+    const QString plain = plainFilePath(folder);
     if (plain.isEmpty() || !QDir().mkpath(plain)) return 0;
     int written = 0;
     for (const auto& p : kProfiles) {
