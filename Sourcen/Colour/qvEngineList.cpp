@@ -9,6 +9,7 @@
 #include "Colour/qvEngineFactoryBaseT.h"
 #include "Colour/qvProfileICM2.h"
 #include "Colour/qvStandardProfiles.h"
+#include "Image/qvColorMode.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -29,11 +30,11 @@ QString notAllowedKey(int n)
 bool fitsStandard(const char* profileKey, int space)
 {
     const QString key = QString::fromLatin1(profileKey);
-    if (space == 0) return true;
-    if (key.endsWith(QLatin1String("RGB"))) return space == 3 || space == 7;
-    if (key.endsWith(QLatin1String("Lab"))) return space == 5;
-    if (key.endsWith(QLatin1String("Grey"))) return space == 1;
-    return space == 6 || space == 4; // CMYK
+    if (space == EqvColorMode_None) return true;
+    if (key.endsWith(QLatin1String("RGB"))) return space == EqvColorMode_RGB || space == EqvColorMode_RGBIR;
+    if (key.endsWith(QLatin1String("Lab"))) return space == EqvColorMode_Lab;
+    if (key.endsWith(QLatin1String("Grey"))) return space == EqvColorMode_Gray;
+    return space == EqvColorMode_CMYK || space == EqvColorMode_CMY;
 }
 } // namespace
 
@@ -52,7 +53,7 @@ bool isColorSpaceCompatible(int a, int b)
 {
     if (a == b || a == 0 || b == 0) return true;
     const auto pair = [a, b](int x, int y) { return (a == x && b == y) || (a == y && b == x); };
-    return pair(3, 7) || pair(4, 6);
+    return pair(EqvColorMode_RGB, EqvColorMode_RGBIR) || pair(EqvColorMode_CMY, EqvColorMode_CMYK);
 }
 
 CqvEngineList::CqvEngineList() : CqvEngineList(NqvSystem::getProfileFolders(), NqvSystem::getColorDirectory())
