@@ -66,17 +66,11 @@ bool CqvFile::isValidFilename(const QString& fileName)
         qvDebug("CqvFile::isValidFilename: filename bigger than 200 characters");
         return false;
     }
-    if (fileName.contains(QLatin1Char(':'))) {
-        qvDebug("CqvFile::isValidFilename: filename contains \":\".");
-        return false;
-    }
-    if (fileName.contains(QLatin1Char('/'))) {
-        qvDebug("CqvFile::isValidFilename: filename contains \"/\".");
-        return false;
-    }
-    if (fileName.contains(QLatin1Char('\\'))) {
-        qvDebug("CqvFile::isValidFilename: filename contains \"\\\".");
-        return false;
+    for (const char separator : {':', '/', '\\'}) {
+        if (fileName.contains(QLatin1Char(separator))) {
+            qvDebug("CqvFile::isValidFilename: filename contains \"%c\".", separator);
+            return false;
+        }
     }
     return true;
 }
