@@ -14,7 +14,6 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
 #include <QtGui/QImage>
 
 namespace {
@@ -251,20 +250,9 @@ bool CqvFilterOptions::storeEmbeddedProfile(const CqvProfileBase& profile)
     if (QFileInfo::exists(path) && !fileHolds(path, bytes))
         path = QDir(folder).filePath(
             fileName.chopped(4) + QLatin1Char('_') + profileHashName(bytes).mid(8) + QStringLiteral(".icc"));
-    if (QFileInfo::exists(path)) {
-        if (!fileHolds(path, bytes)) {
-            qvDebug(
-                QStringLiteral("CqvFilterOptions::storeEmbeddedProfile error: a different profile exists at ")
-                + path);
-            return false;
-        }
-    } else {
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-            qvDebug(QStringLiteral("CqvFilterOptions::storeEmbeddedProfile error: could not write ") + path);
-            return false;
-        }
-    }
+    // Written whole or not at all; an existing file is only taken over when it holds these
+    // very bytes.
+    if (!copy.bufferToFile(path)) return false;
     CqvProfileICM2 stored;
     stored.setFile(QStringLiteral("file:") + path, false);
     mValues.CMSEmbeddedProfile = stored;

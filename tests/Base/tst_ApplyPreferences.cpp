@@ -1,21 +1,15 @@
 #include "../Control/qvLogCapture.h"
 #include "Base/qvFilterOptions.h"
+#include "qvTestOptions.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QSignalSpy>
 #include <gtest/gtest.h>
 
+using namespace NqvTestOptionProfiles;
+
 namespace {
-class CqvTestOptions : public CqvFilterOptions
-{
-public:
-    using CqvFilterOptions::values;
-};
-
-const QString kSrgb = QStringLiteral("file:/usr/share/color/icc/sRGB.icc");
-const QString kGrey = QStringLiteral("file:/usr/share/color/icc/Gray.icc");
-
 bool hasLine(const CqvLogCapture& log, const QString& text)
 {
     return log.lines().contains(QStringLiteral("qvDebug: ") + text);

@@ -6,6 +6,7 @@
 #include "Colour/qvRenderCMS.h"
 #include "Image/qvBitmapT.h"
 #include "Platform/qvIcm.h"
+#include "qvTestOptions.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -17,17 +18,9 @@
 
 #include <functional>
 
+using namespace NqvTestOptionProfiles;
+
 namespace {
-class CqvTestOptions : public CqvFilterOptions
-{
-public:
-    using CqvFilterOptions::values;
-};
-
-const QString kSrgb = QStringLiteral("file:/usr/share/color/icc/sRGB.icc");
-const QString kAdobe = QStringLiteral("/usr/share/color/icc/compatibleWithAdobeRGB1998.icc");
-const QString kGrey = QStringLiteral("file:/usr/share/color/icc/Gray.icc");
-
 // The colour-management signals in the order they arrive, each by a short name; profile
 // signals carry the profile's file path, the name signal its text.
 class CqvSignalLog

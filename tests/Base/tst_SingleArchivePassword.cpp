@@ -1,5 +1,6 @@
 #include "Base/qvFilterOptions.h"
 #include "Base/qvSingleArchivePassword.h"
+#include "qvTestOptions.h"
 
 #include <QtCore/QStringList>
 #include <gtest/gtest.h>
@@ -7,12 +8,6 @@
 using namespace NqvSingleArchivePassword;
 
 namespace {
-class CqvTestOptions : public CqvFilterOptions
-{
-public:
-    using CqvFilterOptions::values;
-};
-
 // SHA-1 of "abc", as older options files stored the password "abc".
 const QString kLegacyAbc = QStringLiteral("a9993e364706816aba3e25717850c26c9cd0d89d");
 } // namespace

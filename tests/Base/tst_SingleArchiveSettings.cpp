@@ -1,5 +1,6 @@
 #include "../Control/qvLogCapture.h"
 #include "Base/qvFilterOptions.h"
+#include "qvTestOptions.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -11,12 +12,6 @@
 #include <limits>
 
 namespace {
-class CqvTestOptions : public CqvFilterOptions
-{
-public:
-    using CqvFilterOptions::values;
-};
-
 QString logged(const char* text)
 {
     return QStringLiteral("qvDebug: ") + QString::fromUtf8(text);
