@@ -3,6 +3,7 @@
 #include "Base/qvLogFile.h"
 #include "Image/qvBitmapDispatch.h"
 #include "Image/qvBitmapRows.h"
+#include "Image/qvBlockColumns.h"
 #include "Image/qvConvertRules.h"
 
 #include <algorithm>
@@ -11,30 +12,6 @@
 #include <memory>
 
 namespace {
-// The columns of a block that land inside the destination: source columns sourceStart to
-// sourceStart + width - 1 go to destination columns destinationStart on, so that source column
-// c lands at x + c.
-struct SqvBlockColumns
-{
-    int sourceStart = 0;
-    int destinationStart = 0;
-    int width = 0;
-};
-
-// False when no column of the block lies inside the destination. In 64 bits: a position near
-// the int limits must not wrap into the image.
-bool clipColumns(int x, int sourceWidth, int destinationWidth, SqvBlockColumns* columns)
-{
-    const qint64 sourceStart = x < 0 ? -qint64(x) : 0;
-    const qint64 destinationStart = std::max<qint64>(x, 0);
-    const qint64 width = std::min<qint64>(sourceWidth - sourceStart, destinationWidth - destinationStart);
-    if (width <= 0) return false;
-    columns->sourceStart = int(sourceStart);
-    columns->destinationStart = int(destinationStart);
-    columns->width = int(width);
-    return true;
-}
-
 // The destination row of source row i, or false when it lies beyond the int rows.
 bool destinationRow(int i, int y, int* row)
 {
@@ -156,7 +133,8 @@ bool setBlockInPolygonT(CqvBitmapT<P>& destination, CqvPointT<int> position, con
 {
     if (!source || !destination.isLegal() || !source->isLegal()) return false;
     SqvBlockColumns columns;
-    if (!clipColumns(position.x, source->getWidth(), destination.getWidth(), &columns)) return false;
+    if (!SqvBlockColumns::clip(position.x, source->getWidth(), destination.getWidth(), &columns))
+        return false;
 
     if (source->getPixelTypeId() != destination.getPixelTypeId()) {
         // The conversion clips the block itself; only grey sources are limited to the polygon.
@@ -204,7 +182,7 @@ bool CqvBitmapT<P>::setBlock(CqvPointT<int> position, const CqvBitmapBase* sourc
     // Clipped from the whole source width, as the conversion road does: a wide source at a
     // negative x still fills the destination up to its right edge.
     SqvBlockColumns columns;
-    if (!clipColumns(position.x, source->getWidth(), width, &columns)) return false;
+    if (!SqvBlockColumns::clip(position.x, source->getWidth(), width, &columns)) return false;
 
     if (source->getPixelTypeId() != getPixelTypeId()) return setBlockFromOtherTypeThreaded(position, source);
 

@@ -5,6 +5,7 @@
 
 #include "Base/qvLogFile.h"
 #include "Image/qvBitmapT.h"
+#include "Image/qvBlockColumns.h"
 #include "Image/qvConvertRules.h"
 
 #include <algorithm>
@@ -36,11 +37,11 @@ void convertRows(const CqvBitmapT<P>& destination, int first, int end, const Cqv
 {
     const int sourceWidth = source.getWidth();
     const int mode = destination.getColorMode();
-    // In 64 bits: a position near the int limits must not overflow into the image.
+    SqvBlockColumns columns;
+    if (!SqvBlockColumns::clip(position.x, sourceWidth, destination.getWidth(), &columns)) return;
+    const int columnBegin = columns.sourceStart;
+    const int columnEnd = columns.sourceStart + columns.width;
     const qint64 x = position.x;
-    const int columnBegin = int(std::max<qint64>(0, -x));
-    const int columnEnd = int(std::max<qint64>(0, std::min<qint64>(sourceWidth, destination.getWidth() - x)));
-    if (columnBegin >= columnEnd) return;
     for (int r = first; r < end; ++r) {
         const qint64 destinationRow = qint64(r) + position.y;
         if (destinationRow < INT_MIN || destinationRow > INT_MAX) continue;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <cstring>
@@ -223,7 +225,9 @@ TEST(BlockConversion, OverhangingBlocksAreClippedToTheDestination)
     {
         int x, y;
     };
-    const Case cases[] = {{-3, 0}, {-3, 2}, {2, -1}, {-20, 0}, {4, 30}, {-40, 0}, {40, 0}};
+    // The int limits must neither wrap into the image nor reach outside the rows.
+    const Case cases[] = {{-3, 0}, {-3, 2}, {2, -1}, {-20, 0}, {4, 30}, {-40, 0}, {40, 0}, {INT_MIN, 0},
+        {INT_MAX, 0}, {0, INT_MIN}, {0, INT_MAX}};
     for (const Case& c : cases) {
         for (const bool threaded : {false, true}) {
             CqvBitmapT<RGBA16> destination;
@@ -234,14 +238,14 @@ TEST(BlockConversion, OverhangingBlocksAreClippedToTheDestination)
                 ASSERT_TRUE(destination.setBlockFromOtherTypeBmp(CqvPointT<int>(c.x, c.y), source));
             for (int y = -qvBitmapBorder; y < 3 + qvBitmapBorder; ++y) {
                 for (int x = -qvBitmapBorder; x < 5 + qvBitmapBorder; ++x) {
-                    const int sx = x - c.x, sy = y - c.y;
+                    const qint64 sx = qint64(x) - c.x, sy = qint64(y) - c.y;
                     const bool inSource = sx >= 0 && sx < 12 && sy >= 0 && sy < 4;
                     // Rows are written where they exist, the destination's border rows included
                     // (the threaded form stops at the smaller height); columns only in the image.
                     const bool rowReached = threaded ? sy < 3 : true;
                     const bool written = inSource && rowReached && x >= 0 && x < 5;
                     const RGBA16 expected
-                        = written ? uniform<RGBA16>((10 * sx + sy + 1) * 257) : uniform<RGBA16>(0);
+                        = written ? uniform<RGBA16>(double(10 * sx + sy + 1) * 257) : uniform<RGBA16>(0);
                     ASSERT_EQ(RGBA16(destination.getLineRef(y)[x]), expected)
                         << (threaded ? "threaded " : "") << "at " << c.x << "," << c.y << " pixel " << x
                         << "," << y;
