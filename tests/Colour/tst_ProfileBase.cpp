@@ -6,6 +6,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QtEndian>
 #include <gtest/gtest.h>
 
 using NqvTestEnv::readFile;
@@ -16,10 +17,7 @@ namespace {
 QByteArray sizedBytes(quint32 declared, int length)
 {
     QByteArray bytes(length, '\x5a');
-    bytes[0] = char(declared >> 24);
-    bytes[1] = char(declared >> 16);
-    bytes[2] = char(declared >> 8);
-    bytes[3] = char(declared);
+    qToBigEndian<quint32>(declared, bytes.data());
     return bytes;
 }
 
