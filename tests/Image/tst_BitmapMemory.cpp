@@ -185,7 +185,7 @@ TEST_F(BitmapMemory, TemporaryFolderFollowsTheOptionsAndFallsBackToTheSystemFold
     // A chosen path that names a file, a folder removed since, or none at all gives the
     // system's folder, never the root of the file system.
     const QString plainFile = QDir::tempPath() + QStringLiteral("/not-a-folder");
-    QFile(plainFile).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(NqvTestEnv::writeFile(plainFile, QByteArray()));
     for (const QString& path : {plainFile, chosen, QString()}) {
         options().setSelectedTempPath(path);
         if (path == chosen) ASSERT_TRUE(QDir(chosen).removeRecursively());
