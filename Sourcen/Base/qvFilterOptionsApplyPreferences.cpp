@@ -117,6 +117,7 @@ void CqvFilterOptions::applyPreferences(const CqvParameterSet& set)
     setAutoThresholdWhite(in.toFloat("AutoThresholdWhite", v.AutoThresholdWhite));
     setAutoThresholdBlackUseLevels(in.toBool("AutoThresholdBlackUseLevels", v.AutoThresholdBlackUseLevels));
     setAutoThresholdWhiteUseLevels(in.toBool("AutoThresholdWhiteUseLevels", v.AutoThresholdWhiteUseLevels));
+    // No setter of its own: setAutoUseAutoContrast sets the flag of the current scan mode only.
     v.AutoUseAutoContrastRefl = in.toBool("AutoUseAutoContrastRefl", v.AutoUseAutoContrastRefl);
     v.AutoUseAutoContrastTran = in.toBool("AutoUseAutoContrastTran", v.AutoUseAutoContrastTran);
     v.AutoUseAutoContrastFile = in.toBool("AutoUseAutoContrastFile", v.AutoUseAutoContrastFile);
@@ -153,14 +154,17 @@ void CqvFilterOptions::applyPreferences(const CqvParameterSet& set)
 
     // Automatic 100 % prescan.
     setWantIRWithPrescan100(in.toBool("WantIRWithPrescan100", v.WantIRWithPrescan100));
-    v.WantAutomaticPrescan100_PLIX
-        = in.toBool("WantAutomaticPrescan100_PLIX", v.WantAutomaticPrescan100_PLIX);
-    v.WantAutomaticPrescan100_USM = in.toBool("WantAutomaticPrescan100_USM", v.WantAutomaticPrescan100_USM);
-    v.WantAutomaticPrescan100_DESCREEN
-        = in.toBool("WantAutomaticPrescan100_DESCREEN", v.WantAutomaticPrescan100_DESCREEN);
-    v.WantAutomaticPrescan100_IQLR
-        = in.toBool("WantAutomaticPrescan100_IQLR", v.WantAutomaticPrescan100_IQLR);
-    v.WantAutomaticPrescan100_QLR = in.toBool("WantAutomaticPrescan100_QLR", v.WantAutomaticPrescan100_QLR);
+    // By the filters' four-character type codes "pli0", "usm0", "dsc0", "iql1" and "qlr1".
+    setWantAutomaticPrescan100(
+        in.toBool("WantAutomaticPrescan100_PLIX", v.WantAutomaticPrescan100_PLIX), 0x706c6930u);
+    setWantAutomaticPrescan100(
+        in.toBool("WantAutomaticPrescan100_USM", v.WantAutomaticPrescan100_USM), 0x75736d30u);
+    setWantAutomaticPrescan100(
+        in.toBool("WantAutomaticPrescan100_DESCREEN", v.WantAutomaticPrescan100_DESCREEN), 0x64736330u);
+    setWantAutomaticPrescan100(
+        in.toBool("WantAutomaticPrescan100_IQLR", v.WantAutomaticPrescan100_IQLR), 0x69716c31u);
+    setWantAutomaticPrescan100(
+        in.toBool("WantAutomaticPrescan100_QLR", v.WantAutomaticPrescan100_QLR), 0x716c7231u);
     setWantFilterGradMZWR(in.toBool("WantFilterGradMZWR", v.WantFilterGradMZWR));
     setQLR_MarkColor(in.toUInt("QLR_MarkColor", v.QLR_MarkColor));
 
@@ -251,13 +255,13 @@ void CqvFilterOptions::applySingleArchivePreferences(const CqvParameterSet& set)
     // Options files from before the resolution was stored: the scale stands for it.
     if (v.SACResValue == 0.0 && v.MaxScanResolution > 0) v.SACScale = v.MaxScanResolution / 600.0;
     setSACResValue(in.toDouble("SACResValue", v.SACResValue));
-    v.SACScale = in.toDouble("SACScale", v.SACScale);
+    setSACScale(in.toDouble("SACScale", v.SACScale));
     setSACSizeConstraintValue(in.toDouble("SACOutputSizeConstraintValue", v.SACSizeConstraintValue));
     setSACSizeConstraint(in.toInt("SACOutputSizeConstraint", v.SACSizeConstraint));
     setSACOutputSizeUnitDimension(in.toInt("SACOutputSizeUnitDimension", v.SACOutputSizeUnitDimension));
-    v.SACImageFormat = in.toInt("SACImageFormat", v.SACImageFormat);
-    v.SACUnitResolution = in.toInt("SACUnitResolution", v.SACUnitResolution);
-    v.SACJPEG2000IsLossless = in.toBool("SACJPEG2000IsLossless", v.SACJPEG2000IsLossless);
+    setSACImageFormat(in.toInt("SACImageFormat", v.SACImageFormat));
+    setSACUnitResolution(in.toInt("SACUnitResolution", v.SACUnitResolution));
+    setSACJPEG2000IsLossless(in.toBool("SACJPEG2000IsLossless", v.SACJPEG2000IsLossless));
     setSACJPEG2000LossyOptionWithChecks(in.toInt("SACJPEG2000LossyOption", v.SACJPEG2000LossyOption));
     setSACJPEG2000LossyQualityWithChecks(in.toInt("SACJPEG2000LossyQuality", v.SACJPEG2000LossyQuality));
     setSACJPEG2000LossyRatioWithChecks(in.toInt("SACJPEG2000LossyRatio", v.JPEG2000LossyRatio));
@@ -266,8 +270,8 @@ void CqvFilterOptions::applySingleArchivePreferences(const CqvParameterSet& set)
     setSACJPEGFormatWithChecks(in.toInt("SACJPEGFormat", v.SACJPEGFormat));
     setSACPosNegMode(in.toInt("SACPosNegMode", v.SACPosNegMode));
     setSACActionCMode(in.toInt("SACCMode", v.SACActionCMode));
-    v.SACDeepstack = in.toBool("SACDeepstack", v.SACDeepstack);
-    v.SACFFMode = in.toInt("SACFFMode", v.SACFFMode);
+    setSACDeepstack(in.toBool("SACDeepstack", v.SACDeepstack));
+    setSACFFMode(in.toInt("SACFFMode", v.SACFFMode));
     const QString frameSetting = in.toText("SACFrameSetting");
     if (!frameSetting.isEmpty()) setSACFrameSetting(frameSetting);
     setSACHighresPrescanFactor(in.toInt("SACHiResPrescanFactor", v.SACHighresPrescanFactor));
