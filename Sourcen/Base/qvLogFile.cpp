@@ -221,7 +221,7 @@ void CqvLogFile::reportOpenFailure() const
                 QObject::tr("File path is %1. Please check your permissions in that folder. The "
                             "application may not run correctly with such permission problems!")
                     .arg(path),
-                QStringLiteral(":/QV8_items/Logos/warning.png"), false, false);
+                QString::fromLatin1(kWarningIconPath), false, false);
         },
         Qt::QueuedConnection);
 }

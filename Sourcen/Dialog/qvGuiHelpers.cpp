@@ -13,8 +13,8 @@
 #include <cmath>
 
 namespace {
-const QString kQuestionIcon = QStringLiteral(":/QV8_items/Logos/question.png");
-const QString kWarningIcon = QStringLiteral(":/QV8_items/Logos/warning.png");
+const QString kQuestionIcon = QString::fromLatin1(kQuestionIconPath);
+const QString kWarningIcon = QString::fromLatin1(kWarningIconPath);
 
 QString boxTitle(const QString& title)
 {

@@ -8,6 +8,10 @@ class QMessageBox;
 class QObject;
 class QWidget;
 
+// The icons of the program's message boxes, as resource paths.
+inline constexpr char kQuestionIconPath[] = ":/QV8_items/Logos/question.png";
+inline constexpr char kWarningIconPath[] = ":/QV8_items/Logos/warning.png";
+
 // Modal message boxes in the program's style, titled "<application name> - <title>". Boxes
 // given no parent are placed over the document preview when there is one. GUI thread only.
 
