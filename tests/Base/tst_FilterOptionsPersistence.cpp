@@ -275,6 +275,28 @@ TEST_F(FilterOptionsPersistence, SaveThenLoadRoundTripsEverySavedOption)
     EXPECT_EQ(compared, keyed);
 }
 
+TEST_F(FilterOptionsPersistence, LoadingWithoutFilesGivesTheResetValues)
+{
+    CqvTestOptions loaded;
+    useScanner(loaded, 0x80668);
+    loaded.values().Gamma = 3.0;
+    loaded.getPresetSet(EqvPresetSet_USM).setValue("Stale", preset("Amount", 1));
+    loaded.loadOptions();
+    CqvTestOptions reset;
+    useScanner(reset, 0x80668);
+    reset.resetToDefaults();
+
+    const SqvFilterOptionValues& v = reset.values();
+    const SqvFilterOptionValues& w = loaded.values();
+#define QV_COMPARE(Type, Name, Key, First, Reset, Range, Getter)                                             \
+    EXPECT_TRUE(sameValue(v.Name, w.Name))                                                                   \
+        << #Name << ": reset " << valueText(v.Name) << ", loaded " << valueText(w.Name);
+    QV_OPTIONS_ALL(QV_COMPARE)
+#undef QV_COMPARE
+    for (int i = 0; i < EqvPresetSet_Count; ++i)
+        EXPECT_TRUE(loaded.getPresetSet(EqvOptionsPresetSet(i)).isEmpty()) << i;
+}
+
 TEST_F(FilterOptionsPersistence, SavedFormsOfDerivedAndEffectiveValues)
 {
     CqvTestOptions options;
