@@ -491,7 +491,9 @@ TEST_F(FilterOptionsPersistence, PresetFilesRoundTripAndABadNameLosesNothingAfte
     usm.setValue("B</USMSettings>", preset("Amount", 2));
     usm.setValue("Last", preset("Amount", 3));
 
+    const CqvLogWatch log;
     ASSERT_TRUE(options.saveOptions());
+    EXPECT_TRUE(log.text().contains("element \"B</USMSettings>\" is not written"));
     for (int i = 0; i < EqvPresetSet_Count; ++i) {
         const char* name = CqvFilterOptions::presetFileName(EqvOptionsPresetSet(i));
         const QString file = name ? QString::fromLatin1(name) : options.getScanDimensionsFileName();
