@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the reading of ICC profiles from memory: the colour-management layer
 // (validity, header, every element named in the tag table, the bytes written back) and the
 // profile class over it (description, colour space, capabilities). A profile that the layer
-// takes as valid is joined to sRGB both ways and translates a few rows of pixels and colours.
+// takes as valid is joined to sRGB both ways and translates a few rows of pixels and colours;
+// any other profile that opens is offered to a transform of its own.
 #include "Colour/qvProfileICM2.h"
 #include "Platform/qvIcm.h"
 
@@ -176,7 +177,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             std::abort();
         closeProfile(again);
 
-        if (valid) joinWithSrgb(profile, header, data, size);
+        if (valid) {
+            joinWithSrgb(profile, header, data, size);
+        } else {
+            // a transform may be asked of any profile that opened, valid or not
+            const quint32 intent = 0;
+            deleteTransform(createMultiProfileTransform(&profile, 1, &intent, 1, EqvIcmQuality::Proof));
+        }
         closeProfile(profile);
     }
 
