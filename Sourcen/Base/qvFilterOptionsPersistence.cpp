@@ -67,13 +67,13 @@ QString dialogPresetPath(const QString& presetName, const char* caller)
 
 // Reads one stored set. False when the file is not there or cannot be opened (the latter is
 // logged); a damaged file is logged and gives the entries read before the damage.
-bool readSetFile(const QString& path, CqvParameterSet& set)
+bool readSetFile(const QString& path, CqvParameterSet& set, const char* caller = "loadOptions")
 {
     QFile file(path);
     if (!file.exists()) return false;
     if (!file.open(QIODevice::ReadOnly)) {
-        qvDebug(QStringLiteral("CqvFilterOptions::loadOptions : Error: cannot read <%1>: %2")
-                    .arg(path, file.errorString()));
+        qvDebug(QStringLiteral("CqvFilterOptions::%1 : Error: cannot read <%2>: %3")
+                    .arg(QLatin1String(caller), path, file.errorString()));
         return false;
     }
     QByteArray bytes = file.readAll();
@@ -82,15 +82,15 @@ bool readSetFile(const QString& path, CqvParameterSet& set)
     CqvXmlParameterSet xml;
     const bool parsed = xml.parse(CqvQString(QString::fromUtf8(bytes)));
     if (!parsed || xml.getRoot().getName() != "ParameterSet")
-        qvDebug(QStringLiteral("CqvFilterOptions::loadOptions : Error: <%1> is damaged; only what could be "
-                               "read is used")
-                    .arg(path));
+        qvDebug(
+            QStringLiteral("CqvFilterOptions::%1 : Error: <%2> is damaged; only what could be read is used")
+                .arg(QLatin1String(caller), path));
     set = xml.toParameterSet();
     return true;
 }
 
 // Writes one set so that a failed or interrupted save leaves the previous file whole.
-bool writeSetFile(const QString& path, const CqvParameterSet& set)
+bool writeSetFile(const QString& path, const CqvParameterSet& set, const char* caller = "saveOptions")
 {
     QByteArray bytes;
     {
@@ -100,8 +100,8 @@ bool writeSetFile(const QString& path, const CqvParameterSet& set)
     }
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) return true;
-    qvDebug(QStringLiteral("CqvFilterOptions::saveOptions : Error: cannot write <%1>: %2")
-                .arg(path, file.errorString()));
+    qvDebug(QStringLiteral("CqvFilterOptions::%1 : Error: cannot write <%2>: %3")
+                .arg(QLatin1String(caller), path, file.errorString()));
     file.cancelWriting();
     return false;
 }
@@ -380,7 +380,7 @@ bool CqvFilterOptions::loadPersistentDialogPreset(const QString& presetName)
 {
     const QString path = dialogPresetPath(presetName, "loadPersistentDialogPreset");
     CqvParameterSet set;
-    if (path.isEmpty() || !readSetFile(path, set)) return false;
+    if (path.isEmpty() || !readSetFile(path, set, "loadPersistentDialogPreset")) return false;
     QList<SqvDialogItemState> items;
     set.getValue(kDialogsListKey, items);
     if (items.isEmpty()) return false;
@@ -397,7 +397,7 @@ bool CqvFilterOptions::savePersistentDialogPreset(const QString& presetName)
     if (path.isEmpty()) return false;
     CqvParameterSet set;
     set.setValue(kDialogsListKey, mDockWidgetStates.getStates());
-    return writeSetFile(path, set);
+    return writeSetFile(path, set, "savePersistentDialogPreset");
 }
 
 bool CqvFilterOptions::loadPreferencesArchive(const QString& zipFilePath, int scannerId)
