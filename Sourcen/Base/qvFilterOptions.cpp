@@ -1,4 +1,5 @@
 #include "Base/qvFilterOptions.h"
+#include "Base/qvQString.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvScannerIdentifier.h"
@@ -9,7 +10,6 @@
 #include "Dialog/qvGuiHelpers.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QCryptographicHash>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -30,11 +30,6 @@ void assignOption(T& field, V&& value)
 template<class T>
 void assignOption(T&, SqvOptionKeep)
 { }
-
-QString withoutFilePrefix(const QString& path)
-{
-    return path.startsWith(QLatin1String("file:")) ? path.mid(5) : path;
-}
 
 // The memory limit of this process's cgroup (v2 "memory.max", v1 "memory.limit_in_bytes");
 // 0 when there is none or it cannot be read. A container or a systemd slice may give the
@@ -160,7 +155,7 @@ void CqvFilterOptions::writeLabProfile()
     CqvProfileICM2 inMemory;
     if (lab->toMemory(reinterpret_cast<uchar*>(bytes.data()), quint32(bytes.size()), &written))
         inMemory.setFromMemory(bytes.constData(), written);
-    const QString path = withoutFilePrefix(NqvSystem::getColorDirectory()) + QLatin1Char('/')
+    const QString path = plainFilePath(NqvSystem::getColorDirectory()) + QLatin1Char('/')
         + inMemory.getDescription() + QStringLiteral(".icc");
     if (QFileInfo::exists(path) || lab->toDisk(path))
         mLabProfile.setFile(QStringLiteral("file:") + path, false);
@@ -251,7 +246,7 @@ int CqvFilterOptions::effectiveIQlrOffset(int stored) const
 
 QString CqvFilterOptions::picturesPath()
 {
-    return withoutFilePrefix(NqvSystem::getPicturesFolder());
+    return plainFilePath(NqvSystem::getPicturesFolder());
 }
 
 bool CqvFilterOptions::readNoHttpFlag()
@@ -679,11 +674,6 @@ double CqvFilterOptions::getMaximumImageSize() const
 }
 
 // ---- single-archive command ---------------------------------------------------------------
-
-QString CqvFilterOptions::hashSACPassword(const QString& password)
-{
-    return QString::fromLatin1(QCryptographicHash::hash(password.toUtf8(), QCryptographicHash::Sha1).toHex());
-}
 
 bool CqvFilterOptions::checkSACPassword()
 {

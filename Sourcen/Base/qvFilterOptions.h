@@ -294,7 +294,6 @@ public:
     double getMaximumImageSize() const;
 
     // Single-archive command.
-    static QString hashSACPassword(const QString& password);
     bool checkSACPassword();
     bool createSACPathIfNeeded(const QString& path) const;
     void adjustSACImageFormat();

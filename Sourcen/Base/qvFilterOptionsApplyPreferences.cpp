@@ -3,6 +3,7 @@
 // the user had entered it and the usual change signals tell the program what changed.
 
 #include "Base/qvFilterOptions.h"
+#include "Base/qvQString.h"
 #include "Base/qvLogFile.h"
 #include "Colour/qvProfileICM2.h"
 
@@ -308,7 +309,7 @@ void CqvFilterOptions::validateStoredProfiles()
     for (const SqvStoredProfile& p : profiles) {
         CqvProfileBase& profile = mValues.*p.field;
         const QString path = profile.getFilePath();
-        if (CqvProfileBase::plainPath(path).isEmpty()) continue;
+        if (plainFilePath(path).isEmpty()) continue;
         // A profile file that was deleted, or that no longer reads as a profile, would otherwise
         // stay configured and make every conversion through it fail.
         bool broken = !fileExists(path);

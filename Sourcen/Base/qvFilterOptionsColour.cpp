@@ -3,6 +3,7 @@
 // the store of an image file's embedded profile and the monitor image of a bitmap.
 
 #include "Base/qvFilterOptions.h"
+#include "Base/qvQString.h"
 #include "Base/qvLogFile.h"
 #include "Base/qvSystem.h"
 #include "Colour/qvEngineList.h"
@@ -37,11 +38,6 @@ bool storeMode(E& field, int value, int hi, const char* message)
     if (field == E(value)) return false;
     field = E(value);
     return true;
-}
-
-QString withoutFilePrefix(const QString& path)
-{
-    return path.startsWith(QLatin1String("file:")) ? path.mid(5) : path;
 }
 
 QString profileHashName(const QByteArray& bytes)
@@ -243,7 +239,7 @@ bool CqvFilterOptions::storeEmbeddedProfile(const CqvProfileBase& profile)
         description = reader.getDescription();
     }
 
-    const QString folder = withoutFilePrefix(NqvSystem::getPrefsFolder());
+    const QString folder = plainFilePath(NqvSystem::getPrefsFolder());
     const QString fileName = embeddedProfileFileName(description, bytes);
     QString path = QDir(folder).filePath(fileName);
     // Two different profiles may share a description; the one already there stays.

@@ -111,7 +111,7 @@ bool CqvFilterOptions::exportPreferences(const QString& archivePath)
     const bool saved = saveOptions();
     if (saved && CqvPreferencesSaver(archivePath, mValues.VendorAndScannerID).savePreferences()) return true;
     showMessageBox(nullptr, tr("Save Preferences"), tr("Preferences could not be saved."), QString(),
-        QStringLiteral(":/QV8_items/Logos/warning.png"));
+        QString::fromLatin1(kWarningIconPath));
     return false;
 }
 

@@ -22,7 +22,6 @@
 #include <zlib.h>
 
 namespace {
-const char* const kWarningIcon = ":/QV8_items/Logos/warning.png";
 
 void logImport(const QString& text)
 {
@@ -219,7 +218,7 @@ bool CqvPreferencesLoader::confirmOverwrite()
 
 void CqvPreferencesLoader::showInformation(const QString& text)
 {
-    showMessageBox(nullptr, tr("Load Preferences"), text, QString(), QString::fromLatin1(kWarningIcon));
+    showMessageBox(nullptr, tr("Load Preferences"), text, QString(), QString::fromLatin1(kWarningIconPath));
 }
 
 bool CqvPreferencesLoader::loadPreferences()

@@ -85,17 +85,12 @@ void CqvProfileBase::swap(CqvProfileBase& other)
     std::swap(mValid, other.mValid);
 }
 
-QString CqvProfileBase::plainPath(const QString& path)
-{
-    return plainFilePath(path);
-}
-
 QString CqvProfileBase::getDisplayName() const
 {
     QString description;
     getDescription(description);
     if (!description.isEmpty()) return description;
-    return QFileInfo(plainPath(getFilePath())).completeBaseName();
+    return QFileInfo(plainFilePath(getFilePath())).completeBaseName();
 }
 
 void CqvProfileBase::clear()
@@ -263,7 +258,7 @@ int CqvProfileBase::getDataSize() const
 
 bool CqvProfileBase::bufferToFile(const QString& givenPath)
 {
-    const QString path = plainPath(givenPath);
+    const QString path = plainFilePath(givenPath);
     if (isFileProfile()) loadIntoMemory();
     if (!isMemoryProfile()) return false;
 

@@ -23,8 +23,6 @@ public:
 
     // The description, or the file's base name without suffix when there is none.
     QString getDisplayName() const;
-    // The path as the file system takes it: without the "file:" prefix when it has one.
-    static QString plainPath(const QString& path);
 
     virtual void clear();
     virtual bool isValid() const;

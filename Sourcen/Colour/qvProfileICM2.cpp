@@ -1,5 +1,7 @@
 #include "Colour/qvProfileICM2.h"
 
+#include "Base/qvQString.h"
+
 #include "Base/qvLogFile.h"
 #include "Image/qvColorMode.h"
 
@@ -135,7 +137,7 @@ void CqvProfileICM2::getDescription(QString& description) const
     }
     if (opened) closeHandle();
     if (description.isEmpty() && !mFilePath.isEmpty()) {
-        description = QFileInfo(plainPath(mFilePath)).completeBaseName();
+        description = QFileInfo(plainFilePath(mFilePath)).completeBaseName();
     }
     if (description.isEmpty()) description = unnamedText();
 }
@@ -178,7 +180,7 @@ void CqvProfileICM2::openHandle() const
     }
     NqvIcm::HqvIcmProfile handle = nullptr;
     if (!mInMemory) {
-        handle = NqvIcm::openProfileFile(plainPath(mFilePath));
+        handle = NqvIcm::openProfileFile(plainFilePath(mFilePath));
     } else {
         if (mBuffer.size() <= 0) {
             CqvLogFile::instance().logIfError(kErrorFileNotAvailable);

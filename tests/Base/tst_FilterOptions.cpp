@@ -1,4 +1,5 @@
 #include "Base/qvFilterOptions.h"
+#include "Base/qvSingleArchivePassword.h"
 #include "Base/qvSystem.h"
 #include "Colour/qvEngineList.h"
 #include "Colour/qvRenderCMS.h"
@@ -1090,24 +1091,19 @@ TEST(FilterOptions, SingleArchiveCapacity)
 
 TEST(FilterOptions, SingleArchivePassword)
 {
-    EXPECT_EQ(CqvFilterOptions::hashSACPassword("abc"), QString("a9993e364706816aba3e25717850c26c9cd0d89d"));
-    // UTF-8 bytes, not Latin-1
-    EXPECT_EQ(CqvFilterOptions::hashSACPassword(QString::fromUtf8("\xc3\xa4")),
-        QString("961fa22f61a56e19f3f5f8867901ac8cf5e6d11f"));
-
     CqvTestOptions options;
     auto& v = options.values();
     v.SACIsActive = true;
     EXPECT_FALSE(options.checkSACPassword()); // no password: the mode is switched off
     EXPECT_FALSE(options.isSACModeActive());
 
-    v.SACPassWord = CqvFilterOptions::hashSACPassword("secret");
+    v.SACPassWord = NqvSingleArchivePassword::makeStoredForm("secret");
     v.SACPassWordConfirmed = v.SACPassWord;
     v.SACIsActive = true;
     EXPECT_TRUE(options.checkSACPassword());
     EXPECT_TRUE(options.isSACModeActive());
 
-    v.SACPassWordConfirmed = CqvFilterOptions::hashSACPassword("other");
+    v.SACPassWordConfirmed = NqvSingleArchivePassword::makeStoredForm("other");
     EXPECT_FALSE(options.checkSACPassword());
     EXPECT_TRUE(options.getSACPassWord().isEmpty());
     EXPECT_TRUE(options.getSACPassWordConfirmed().isEmpty());
