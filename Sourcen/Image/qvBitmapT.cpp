@@ -327,19 +327,6 @@ template<class P>
 CqvBitmapBlinkT<P>::CqvBitmapBlinkT() = default;
 
 template<class P>
-CqvBitmapBlinkT<P>::~CqvBitmapBlinkT()
-{
-    reset(false);
-}
-
-template<class P>
-void CqvBitmapBlinkT<P>::reset(bool keepMetadata)
-{
-    this->m_memory.reset();
-    CqvBitmapT<P>::reset(keepMetadata);
-}
-
-template<class P>
 bool CqvBitmapBlinkT<P>::createBitmap(const CqvSizeT<int>&, EqvColorMode, int)
 {
     return false;

@@ -147,9 +147,7 @@ class CqvBitmapBlinkT : public CqvBitmapT<P>
 {
 public:
     CqvBitmapBlinkT();
-    ~CqvBitmapBlinkT() override;
 
-    void reset(bool keepMetadata) override;
     bool isLinked() const override { return true; }
     // A view gets no storage of its own.
     bool createBitmap(const CqvSizeT<int>& size, EqvColorMode mode, int filterRadius) override;
