@@ -1,4 +1,4 @@
-#include "../Control/qvLogCapture.h"
+#include "qvTestLog.h"
 #include "Base/qvFilterOptions.h"
 #include "qvTestOptions.h"
 

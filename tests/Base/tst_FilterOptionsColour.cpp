@@ -1,4 +1,4 @@
-#include "../Control/qvLogCapture.h"
+#include "qvTestLog.h"
 #include "Base/qvFilterOptions.h"
 #include "Base/qvSystem.h"
 #include "Colour/qvEngineList.h"

@@ -1,5 +1,6 @@
 #include "Base/qvFilterOptions.h"
 #include "Base/qvLogFile.h"
+#include "qvTestLog.h"
 #include "Base/qvRWSOptions.h"
 #include "Base/qvSystem.h"
 #include "Base/qvXmlParameterSet.h"
@@ -31,29 +32,6 @@ class CqvTestOptions : public CqvFilterOptions
 public:
     using CqvFilterOptions::values;
 };
-
-QString logText()
-{
-    QFile file(CqvSingleton<CqvLogFile>::instance().getLogFilePath().mid(5));
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
-// What the log got since the object was made.
-class CqvLogWatch
-{
-public:
-    CqvLogWatch() : mStart(logText().size()) { }
-    QString text() const { return logText().mid(mStart); }
-
-private:
-    int mStart;
-};
-
-QByteArray readBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 CqvParameterSet readSet(const QString& path)
 {
@@ -370,7 +348,7 @@ TEST_F(FilterOptionsPersistence, StoredValuesThatAreNotValidLeaveTheOptionsValid
     stored.setValue("AppDirectory", QStringLiteral("/no/such/viewer"));
     writeSet(userFile("Options(Vendor Scan A_B).xml"), stored);
 
-    const CqvLogWatch log;
+    const CqvLogCapture log;
     options.loadOptions();
     EXPECT_EQ(options.getLastSelectedLevel(), 0);
     EXPECT_EQ(options.getGamma(), 2.2);
@@ -402,7 +380,7 @@ TEST_F(FilterOptionsPersistence, UnreadableAndDamagedFilesAreLogged)
     damaged.write("<ParameterSet><Soft>\n\t3%20\n</Soft><Hard>\n\t9%20\n</Wrong></ParameterSet>");
     damaged.close();
 
-    const CqvLogWatch log;
+    const CqvLogCapture log;
     options.loadOptions();
     EXPECT_TRUE(log.text().contains("cannot read <" + userFile("Options(Vendor Scan A_B).xml")));
     EXPECT_TRUE(log.text().contains("<" + factoryFile("USMSettings.xml") + "> is damaged"));
@@ -491,7 +469,7 @@ TEST_F(FilterOptionsPersistence, PresetFilesRoundTripAndABadNameLosesNothingAfte
     usm.setValue("B</USMSettings>", preset("Amount", 2));
     usm.setValue("Last", preset("Amount", 3));
 
-    const CqvLogWatch log;
+    const CqvLogCapture log;
     ASSERT_TRUE(options.saveOptions());
     EXPECT_TRUE(log.text().contains("element \"B</USMSettings>\" is not written"));
     for (int i = 0; i < EqvPresetSet_Count; ++i) {
@@ -529,7 +507,7 @@ TEST_F(FilterOptionsPersistence, FilterPresetsByControlIdentifier)
         {"qvTonaquist0", EqvPresetSet_Tonaquist}, {"qvScanDimensions", EqvPresetSet_ScanDimensions},
         {"qvGradation3", -1}, {"qvUSM2", -1}, {"qvscc_2", -1}, {"qvTonaquist1", -1}, {"", -1}};
     for (const Case& c : cases) {
-        const CqvLogWatch log;
+        const CqvLogCapture log;
         CqvParameterSet* set = options.getFilterParameterSet(QString::fromLatin1(c.id));
         if (c.set < 0) {
             EXPECT_EQ(set, nullptr) << c.id;
@@ -565,7 +543,7 @@ TEST_F(FilterOptionsPersistence, PersistentDialogPresets)
 
     // Names that are not plain file names never reach the file system.
     for (const char* name : {"", ".", "..", "../Options", "a/b", "a\\b"}) {
-        const CqvLogWatch log;
+        const CqvLogCapture log;
         EXPECT_FALSE(options.savePersistentDialogPreset(QString::fromLatin1(name))) << name;
         EXPECT_FALSE(loaded.loadPersistentDialogPreset(QString::fromLatin1(name))) << name;
         EXPECT_TRUE(log.text().contains("is not a valid preset name")) << name;
@@ -598,11 +576,11 @@ TEST_F(FilterOptionsPersistence, FailedSaveKeepsThePreviousFileWhole)
     options.getPresetSet(EqvPresetSet_USM).setValue("Old", preset("Amount", 1));
     ASSERT_TRUE(options.saveOptions());
     const QString usmFile = userFile("USMSettings.xml");
-    const QByteArray before = readBytes(usmFile);
+    const QByteArray before = NqvTestEnv::readFile(usmFile);
     ASSERT_FALSE(before.isEmpty());
 
     // Far more than the file-size limit below lets the process write, while the log still fits.
-    const qint64 limit = logText().toUtf8().size() + 256 * 1024;
+    const qint64 limit = processLogText().toUtf8().size() + 256 * 1024;
     CqvParameterSet& usm = options.getPresetSet(EqvPresetSet_USM);
     const QString filler(1000, QLatin1Char('x'));
     for (int i = 0; i < 2 * limit / 1000; ++i) usm.setValue("P" + std::to_string(i), filler);
@@ -613,13 +591,13 @@ TEST_F(FilterOptionsPersistence, FailedSaveKeepsThePreviousFileWhole)
     rlimit lowered = saved;
     lowered.rlim_cur = rlim_t(limit);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &lowered), 0);
-    const CqvLogWatch log;
+    const CqvLogCapture log;
     const bool ok = options.saveOptions();
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previousHandler);
 
     EXPECT_FALSE(ok);
-    EXPECT_EQ(readBytes(usmFile), before);
+    EXPECT_EQ(NqvTestEnv::readFile(usmFile), before);
     EXPECT_EQ(log.text().count("cannot write <" + usmFile + ">"), 1);
     EXPECT_TRUE(QFileInfo::exists(userFile("GradSettings.xml"))) << "the other files are still written";
     const QStringList leftOver

@@ -1,4 +1,4 @@
-#include "../Image/qvTestLog.h"
+#include "qvTestLog.h"
 #include "Base/qvFilterOptions.h"
 #include "Base/qvRWSOptions.h"
 #include "Base/qvSystem.h"
@@ -84,31 +84,6 @@ private:
     std::vector<std::pair<QByteArray, std::unique_ptr<QSignalSpy>>> mSpies;
 };
 
-// The messages that the log received since the mark, without their time stamps.
-class CqvLogMark
-{
-public:
-    CqvLogMark()
-    {
-        // The first line of the process opens the log behind a banner: get that out of the way.
-        if (!CqvSingleton<CqvLogFile>::instance().isOpen()) qvDebug("setter tests start");
-        mStart = processLogText().size();
-    }
-    QStringList take()
-    {
-        const QString text = processLogText();
-        QStringList lines;
-        for (const QString& line : text.mid(mStart).split('\n', Qt::SkipEmptyParts)) {
-            const int cut = line.indexOf("  ");
-            lines << (cut < 0 ? line : line.mid(cut + 2));
-        }
-        mStart = text.size();
-        return lines;
-    }
-
-private:
-    int mStart = 0;
-};
 
 QString num(double value)
 {
@@ -322,7 +297,7 @@ TEST(FilterOptionsSetters, EveryRangeCheckedSetterAtItsBoundsAndBeyond)
             if (row.prepare) row.prepare(options);
             const double before = row.get(options);
             CqvSignalLog signalLog(&options);
-            CqvLogMark log;
+            CqvLogCapture log;
             row.set(options, value.argument);
 
             const bool valid = value.kind == kValid;
@@ -383,7 +358,7 @@ TEST(FilterOptionsSetters, PlainSettersStoreAndSignalAsTheirRowSays)
 {
     CqvTestOptions options;
     CqvSignalLog signalLog(&options);
-    CqvLogMark log;
+    CqvLogCapture log;
     // always stored and signalled, also without a change
     options.setVisualiseAutoFrameInset(false);
     options.setZRXWatchNewDeletedFiles(true);
@@ -542,7 +517,7 @@ TEST(FilterOptionsSetters, SpecialRangesAndFallbacks)
     };
     for (const Case& c : cases) {
         CqvTestOptions options;
-        CqvLogMark log;
+        CqvLogCapture log;
         c.call(options);
         EXPECT_EQ(c.get(options), c.stored) << c.what;
         EXPECT_EQ(log.take(), c.message.isEmpty() ? QStringList() : QStringList({"qvDebug: " + c.message}))
@@ -588,7 +563,7 @@ TEST(FilterOptionsSetters, AnalogGainRangeAndFallbackFollowTheVendor)
         for (const auto& [name, set] : setters) {
             CqvTestOptions options;
             options.setVendorAndScannerID((c.vendor << 16) | 1000);
-            CqvLogMark log;
+            CqvLogCapture log;
             set(options, c.gain);
             SqvFilterOptionValues& v = options.values();
             const double stored = name == "AGBrightnessAmp" ? v.AGBrightnessAmp
@@ -613,7 +588,7 @@ TEST(FilterOptionsSetters, AnalogGainRangeAndFallbackFollowTheVendor)
 TEST(FilterOptionsSetters, MemoryLimitAndPaths)
 {
     CqvTestOptions options;
-    CqvLogMark log;
+    CqvLogCapture log;
     options.setMMFRamLimit(0);
     EXPECT_EQ(options.getMMFRamLimit(), 0);
     options.setMMFRamLimit(CqvFilterOptions::getMaximumMMFRamLimit());
@@ -664,7 +639,7 @@ TEST(FilterOptionsSetters, MemoryLimitAndPaths)
 TEST(FilterOptionsSetters, PrescanFlagsByFilterAndAutoContrastByScanMode)
 {
     CqvTestOptions options;
-    CqvLogMark log;
+    CqvLogCapture log;
     options.setWantAutomaticPrescan100(true, 0x75736d30u); // "usm0"
     EXPECT_TRUE(options.getWantAutomaticPrescan100_USM());
     EXPECT_FALSE(options.getWantAutomaticPrescan100_PLIX() || options.getWantAutomaticPrescan100_DESCREEN()

@@ -1,4 +1,4 @@
-#include "../Image/qvTestLog.h"
+#include "qvTestLog.h"
 #include "Base/qvFilterOptions.h"
 #include "Base/qvPreferencesLoader.h"
 #include "Base/qvPreferencesSaver.h"

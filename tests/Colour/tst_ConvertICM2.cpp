@@ -4,8 +4,8 @@
 #include "Colour/qvProfileICM2.h"
 #include "Image/qvBitmapT.h"
 
-#include "../Image/qvTestBitmaps.h"
-#include "../Image/qvTestLog.h"
+#include "qvTestBitmaps.h"
+#include "qvTestLog.h"
 #include "qvTestEnv.h"
 #include "qvTestProfiles.h"
 

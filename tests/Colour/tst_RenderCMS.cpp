@@ -4,8 +4,8 @@
 #include "Image/qvBitmapT.h"
 #include "Platform/qvIcm.h"
 
-#include "../Image/qvTestBitmaps.h"
-#include "../Image/qvTestLog.h"
+#include "qvTestBitmaps.h"
+#include "qvTestLog.h"
 #include "qvTestProfiles.h"
 
 #include <gtest/gtest.h>

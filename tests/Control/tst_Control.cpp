@@ -1,7 +1,7 @@
 #include "Control/qvControl.h"
 #include "Control/qvFilterList.h"
 #include "Image/qvBitmapT.h"
-#include "qvLogCapture.h"
+#include "qvTestLog.h"
 #include "qvPixelTestFilters.h"
 #include "qvTestFilter.h"
 

@@ -1,6 +1,6 @@
 #include "Control/qvControl.h"
 #include "Control/qvFilterList.h"
-#include "qvLogCapture.h"
+#include "qvTestLog.h"
 #include "qvPixelTestFilters.h"
 #include "qvTestFilter.h"
 

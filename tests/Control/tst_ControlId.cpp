@@ -1,6 +1,6 @@
 #include "Control/qvControlId.h"
 #include "Control/qvFilterTypeId.h"
-#include "qvLogCapture.h"
+#include "qvTestLog.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "Control/qvFilterPhase.h"
 #include "Image/qvBitmapBase.h"
-#include "qvLogCapture.h"
+#include "qvTestLog.h"
 #include "qvTestFilter.h"
 
 #include <QtCore/QSharedPointer>

@@ -2,7 +2,7 @@
 #include "Control/qvFilterList.h"
 #include "Control/qvFilterThread.h"
 #include "Control/qvTaskControl.h"
-#include "qvLogCapture.h"
+#include "qvTestLog.h"
 #include "qvPixelTestFilters.h"
 
 #include <QtCore/QCoreApplication>

@@ -1,8 +1,19 @@
 #pragma once
 
-#include "../Image/qvTestLog.h"
+#include "Base/qvLogFile.h"
+#include "Base/qvQString.h"
+#include "qvTestEnv.h"
 
+#include <QtCore/QString>
 #include <QtCore/QStringList>
+
+// Everything the process log holds so far; tests look at what an operation added after the
+// length they noted before it.
+inline QString processLogText()
+{
+    return QString::fromUtf8(
+        NqvTestEnv::readFile(plainFilePath(CqvSingleton<CqvLogFile>::instance().getLogFilePath())));
+}
 
 // The lines that the process log gained since construction, without their time stamps.
 class CqvLogCapture
@@ -13,6 +24,17 @@ public:
         // The first line opens the log, so that it has a length to start from.
         qvDebug("CqvLogCapture : start");
         m_start = processLogText().size();
+    }
+
+    // Everything the log got since construction or the last take, as it stands in the file.
+    QString text() const { return processLogText().mid(m_start); }
+
+    // The lines since construction or the last take, and the mark moved past them.
+    QStringList take()
+    {
+        QStringList result = lines();
+        m_start = processLogText().size();
+        return result;
     }
 
     QStringList lines() const
