@@ -367,8 +367,8 @@ public:
     void setSACPassword(const QString& password);
     bool verifySACPassword(const QString& password);
     // Refusals append their reason to errorText; nothing is stored then.
-    bool changeSACPassword(
-        const QString& newPassword, const QString& confirmation, const QString& oldPassword, QString& errorText);
+    bool changeSACPassword(const QString& newPassword, const QString& confirmation,
+        const QString& oldPassword, QString& errorText);
 
     // ---- Colour-management setters (qvFilterOptionsColour.cpp) ----------------------------
     // Profile setters take a path, optionally with "file:": an empty path is ignored, a missing
@@ -408,7 +408,6 @@ private:
     void applySingleArchivePreferences(const CqvParameterSet& set);
 
 public:
-
     // Stores the internal working profile (a path, optionally with "file:") and runs the
     // cascade of signals that keeps the previews and colour conversions up to date.
     void setCMSInternalProfile(const QString& path);

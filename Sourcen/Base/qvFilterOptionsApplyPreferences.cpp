@@ -3,8 +3,8 @@
 // the user had entered it and the usual change signals tell the program what changed.
 
 #include "Base/qvFilterOptions.h"
-#include "Base/qvQString.h"
 #include "Base/qvLogFile.h"
+#include "Base/qvQString.h"
 #include "Colour/qvProfileICM2.h"
 
 #include <QtCore/QFileInfo>

@@ -3,8 +3,8 @@
 // the store of an image file's embedded profile and the monitor image of a bitmap.
 
 #include "Base/qvFilterOptions.h"
-#include "Base/qvQString.h"
 #include "Base/qvLogFile.h"
+#include "Base/qvQString.h"
 #include "Base/qvSystem.h"
 #include "Colour/qvEngineList.h"
 #include "Colour/qvProfileICM2.h"

@@ -24,9 +24,15 @@
 #include <climits>
 
 #define QV_NOKEY nullptr
-#define QV_KEEP SqvOptionKeep{}
-#define QV_ANY SqvOptionRange{}
-#define QV_RANGE(lo, hi) SqvOptionRange{true, double(lo), double(hi)}
+#define QV_KEEP                                                                                              \
+    SqvOptionKeep { }
+#define QV_ANY                                                                                               \
+    SqvOptionRange { }
+#define QV_RANGE(lo, hi)                                                                                     \
+    SqvOptionRange                                                                                           \
+    {                                                                                                        \
+        true, double(lo), double(hi)                                                                         \
+    }
 
 // clang-format off
 

@@ -168,7 +168,10 @@ public:
     virtual QPixmap toQPixmap() const = 0;
     virtual QImage toQImage(double angle = 0.0) const = 0;
     // Only the rows above the legal-rect bottom hold valid data.
-    bool hasLegalRect() const { return getLegalRectBottom() >= 0; }
+    bool hasLegalRect() const
+    {
+        return getLegalRectBottom() >= 0;
+    }
     // Mirrors left to right and/or top to bottom, then turns a quarter clockwise, into new
     // storage that replaces this bitmap's (filter radius 0, no legal-rect bottom, metadata
     // kept). True without change when no flag is set; false, unchanged, without storage, for
@@ -179,38 +182,107 @@ public:
     virtual void flipVertical() = 0;
 
     // ---- header ----
-    CqvBitmapHead getHead() const { return m_head; }
-    const CqvBitmapHead& headRef() const { return m_head; }
-    CqvSizeT<int> getSize() const { return m_head.getSize(); }
-    int getWidth() const { return m_head.getWidth(); }
-    int getHeight() const { return m_head.getHeight(); }
-    EqvColorMode getColorMode() const { return m_head.getColorMode(); }
-    int getChannelCount() const { return m_head.getChannelCount(); }
-    int getBitsPerChannel() const { return m_head.getBitsPerChannel(); }
+    CqvBitmapHead getHead() const
+    {
+        return m_head;
+    }
+    const CqvBitmapHead& headRef() const
+    {
+        return m_head;
+    }
+    CqvSizeT<int> getSize() const
+    {
+        return m_head.getSize();
+    }
+    int getWidth() const
+    {
+        return m_head.getWidth();
+    }
+    int getHeight() const
+    {
+        return m_head.getHeight();
+    }
+    EqvColorMode getColorMode() const
+    {
+        return m_head.getColorMode();
+    }
+    int getChannelCount() const
+    {
+        return m_head.getChannelCount();
+    }
+    int getBitsPerChannel() const
+    {
+        return m_head.getBitsPerChannel();
+    }
 
-    CqvExif getExif() const { return m_head.getExif(); }
-    void setExif(const CqvExif& exif) { m_head.setExif(exif); }
-    CqvExif& exifRef() { return m_head.exif(); }
-    CqvIptc getIptc() const { return m_head.getIptc(); }
-    void setIptc(const CqvIptc& iptc) { m_head.setIptc(iptc); }
-    CqvIptc& iptcRef() { return m_head.iptc(); }
-    CqvParameterSet getParameterSet() const { return m_head.getParameterSet(); }
-    void setParameterSet(const CqvParameterSet& set) { m_head.setParameterSet(set); }
-    CqvProfileBase getProfile() const { return m_head.getProfile(); }
+    CqvExif getExif() const
+    {
+        return m_head.getExif();
+    }
+    void setExif(const CqvExif& exif)
+    {
+        m_head.setExif(exif);
+    }
+    CqvExif& exifRef()
+    {
+        return m_head.exif();
+    }
+    CqvIptc getIptc() const
+    {
+        return m_head.getIptc();
+    }
+    void setIptc(const CqvIptc& iptc)
+    {
+        m_head.setIptc(iptc);
+    }
+    CqvIptc& iptcRef()
+    {
+        return m_head.iptc();
+    }
+    CqvParameterSet getParameterSet() const
+    {
+        return m_head.getParameterSet();
+    }
+    void setParameterSet(const CqvParameterSet& set)
+    {
+        m_head.setParameterSet(set);
+    }
+    CqvProfileBase getProfile() const
+    {
+        return m_head.getProfile();
+    }
     // Keeps a valid profile; an invalid one leaves an empty profile.
     void setProfile(const CqvProfileBase& profile);
 
-    float getGamma() const { return m_head.getGamma(); }
+    float getGamma() const
+    {
+        return m_head.getGamma();
+    }
     // A gamma of 0 or more; anything else (negative, NaN) is logged and stored as 0.
     void setGamma(float gamma);
-    int getFilterRadius() const { return m_filterRadius; }
+    int getFilterRadius() const
+    {
+        return m_filterRadius;
+    }
     // 0 to 23; anything else is logged and the old radius kept.
     void setFilterRadius(int radius);
-    int getLegalRectBottom() const { return m_head.getLegalRectBottom(); }
-    void setLegalRectBottom(const int& bottom) { m_head.setLegalRectBottom(bottom); }
+    int getLegalRectBottom() const
+    {
+        return m_head.getLegalRectBottom();
+    }
+    void setLegalRectBottom(const int& bottom)
+    {
+        m_head.setLegalRectBottom(bottom);
+    }
 
-    double getResolutionX() const { return m_head.getResolutionX(); }
-    double getResolutionY() const { return m_head.getResolutionY(); }
+    double getResolutionX() const
+    {
+        return m_head.getResolutionX();
+    }
+    double getResolutionY() const
+    {
+        return m_head.getResolutionY();
+    }
     // Both values; either below 1 makes both 72.
     void setResolution(const QPair<double, double>& resolution);
     void setResolutionUnchecked(const QPair<double, double>& resolution);
@@ -220,16 +292,40 @@ public:
     // resolution.
     QPair<double, double> getPhysicalSize() const;
     QPair<double, double> getOrigin() const;
-    void setOrigin(const QPair<double, double>& origin) { m_head.setOrigin(origin.first, origin.second); }
+    void setOrigin(const QPair<double, double>& origin)
+    {
+        m_head.setOrigin(origin.first, origin.second);
+    }
     QPair<int, int> getWantedSize() const;
-    void setWantedSize(const QPair<int, int>& size) { m_head.setWantedSize(size.first, size.second); }
+    void setWantedSize(const QPair<int, int>& size)
+    {
+        m_head.setWantedSize(size.first, size.second);
+    }
     // The kind of original the pixels come from; 9 after loading a file.
-    int getHeadCode() const { return m_head.getOriginalScanMode(); }
-    void setHeadCode(int code) { m_head.setOriginalScanMode(code); }
-    bool getHeadMarker() const { return m_head.isThumbnail(); }
-    void setHeadMarker(bool marker) { m_head.setThumbnail(marker); }
-    qint64 getModificationTime() const { return m_head.getTimeStamp(); }
-    void setModificationTime(qint64 msecs) { m_head.setTimeStamp(msecs); }
+    int getHeadCode() const
+    {
+        return m_head.getOriginalScanMode();
+    }
+    void setHeadCode(int code)
+    {
+        m_head.setOriginalScanMode(code);
+    }
+    bool getHeadMarker() const
+    {
+        return m_head.isThumbnail();
+    }
+    void setHeadMarker(bool marker)
+    {
+        m_head.setThumbnail(marker);
+    }
+    qint64 getModificationTime() const
+    {
+        return m_head.getTimeStamp();
+    }
+    void setModificationTime(qint64 msecs)
+    {
+        m_head.setTimeStamp(msecs);
+    }
 
     // ---- links ----
     CqvBitmapBase* getLinkedBitmap() const;
@@ -245,7 +341,10 @@ public:
     void setAuxObject(QObject* object);
     // Hands the object to the caller.
     QObject* takeAuxObject();
-    QObject* auxObject() const { return m_auxObject.get(); }
+    QObject* auxObject() const
+    {
+        return m_auxObject.get();
+    }
 
 protected:
     CqvBitmapBase();

@@ -68,8 +68,8 @@ public:
         CqvPointT<int> position, const CqvBitmapBase* source, const CqvPolygonT<CqvPointD>& polygon) override;
     bool setBlockInPolygon(CqvPointT<int> position, const CqvBitmapBase* source,
         const CqvPolygonT<CqvPointT<float>>& polygon) override;
-    bool setBlockInPolygon(
-        CqvPointT<int> position, const CqvBitmapBase* source, const CqvPolygonT<CqvPointT<int>>& polygon) override;
+    bool setBlockInPolygon(CqvPointT<int> position, const CqvBitmapBase* source,
+        const CqvPolygonT<CqvPointT<int>>& polygon) override;
 
     // The handle of row y (-23 to height + 22) at its first stored pixel (column -23); the
     // null handle for another row or a bitmap without storage.
@@ -93,7 +93,10 @@ public:
     // The pointer at pixel (x, y); the null pointer, logged, when row y does not exist. The
     // column is not tested.
     CqvSmartPixelPointer<P> getPixelRef(int x, int y) const;
-    CqvSmartPixelPointer<P> getPixelRef(const CqvPointT<int>& point) const { return getPixelRef(point.x, point.y); }
+    CqvSmartPixelPointer<P> getPixelRef(const CqvPointT<int>& point) const
+    {
+        return getPixelRef(point.x, point.y);
+    }
 #define QV_BITMAP_PIXEL_READS(T, N, M)                                                                       \
     void getPixel(const CqvPointT<int>& point, CqvPixelT<T, N, M>& pixel) const override                     \
     {                                                                                                        \
@@ -127,7 +130,10 @@ public:
     template<class Q>
     bool createBitmapFromT(CqvBitmapT<Q>* source, bool reuseMemory);
 
-    const QSharedPointer<MemoryManager>& getMemoryManager() const { return m_memory; }
+    const QSharedPointer<MemoryManager>& getMemoryManager() const
+    {
+        return m_memory;
+    }
 
 protected:
     // Image rows 0 to height - 1 of `source`, width pixels each, in parallel strips.

@@ -67,7 +67,8 @@ void convertRgbToGrayPixel(T* pixel, bool singlePrecision)
 {
     if constexpr (std::is_integral<T>::value) {
         // The weights are whole thousandths, so the exact sum is an integer over 1000.
-        const uint64_t sum = 299u * uint64_t(pixel[0]) + 587u * uint64_t(pixel[1]) + 114u * uint64_t(pixel[2]);
+        const uint64_t sum
+            = 299u * uint64_t(pixel[0]) + 587u * uint64_t(pixel[1]) + 114u * uint64_t(pixel[2]);
         pixel[0] = static_cast<T>(sum / 1000u);
     } else if (singlePrecision) {
         pixel[0] = float(pixel[0]) * float(NqvColorMode::lumaWeights[0])
@@ -75,7 +76,8 @@ void convertRgbToGrayPixel(T* pixel, bool singlePrecision)
             + float(pixel[2]) * float(NqvColorMode::lumaWeights[2]);
     } else {
         pixel[0] = static_cast<T>(double(pixel[0]) * NqvColorMode::lumaWeights[0]
-            + double(pixel[1]) * NqvColorMode::lumaWeights[1] + double(pixel[2]) * NqvColorMode::lumaWeights[2]);
+            + double(pixel[1]) * NqvColorMode::lumaWeights[1]
+            + double(pixel[2]) * NqvColorMode::lumaWeights[2]);
     }
     pixel[1] = T(0);
     pixel[2] = T(0);

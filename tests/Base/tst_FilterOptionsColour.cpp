@@ -1,4 +1,3 @@
-#include "qvTestLog.h"
 #include "Base/qvFilterOptions.h"
 #include "Base/qvSystem.h"
 #include "Colour/qvEngineList.h"
@@ -6,6 +5,7 @@
 #include "Colour/qvRenderCMS.h"
 #include "Image/qvBitmapT.h"
 #include "Platform/qvIcm.h"
+#include "qvTestLog.h"
 #include "qvTestOptions.h"
 
 #include <QtCore/QDir>

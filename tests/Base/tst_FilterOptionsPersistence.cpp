@@ -1,11 +1,11 @@
 #include "Base/qvFilterOptions.h"
 #include "Base/qvLogFile.h"
-#include "qvTestLog.h"
 #include "Base/qvRWSOptions.h"
 #include "Base/qvSystem.h"
 #include "Base/qvXmlParameterSet.h"
 #include "Colour/qvEngineList.h"
 #include "qvTestEnv.h"
+#include "qvTestLog.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>

@@ -1,8 +1,8 @@
-#include "qvTestLog.h"
 #include "Base/qvFilterOptions.h"
 #include "Base/qvRWSOptions.h"
 #include "Base/qvSystem.h"
 #include "qvTestEnv.h"
+#include "qvTestLog.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QMetaMethod>
@@ -83,7 +83,6 @@ private:
     }
     std::vector<std::pair<QByteArray, std::unique_ptr<QSignalSpy>>> mSpies;
 };
-
 
 QString num(double value)
 {

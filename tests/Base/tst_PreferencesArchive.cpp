@@ -1,10 +1,10 @@
-#include "qvTestLog.h"
 #include "Base/qvFilterOptions.h"
 #include "Base/qvPreferencesLoader.h"
 #include "Base/qvPreferencesSaver.h"
 #include "Base/qvSystem.h"
 #include "Base/qvXmlParameterSet.h"
 #include "qvTestEnv.h"
+#include "qvTestLog.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QDir>

@@ -58,7 +58,8 @@ TEST(SingleArchivePassword, OldUnsaltedDigestVerifiesAsOutdated)
     EXPECT_EQ(verify(QStringLiteral("abd"), kLegacyAbc), EqvPasswordCheck_Mismatch);
     EXPECT_EQ(legacyDigest(QStringLiteral("abc")), kLegacyAbc);
     // UTF-8 bytes, not Latin-1
-    EXPECT_EQ(legacyDigest(QString::fromUtf8("\xc3\xa4")), QString("961fa22f61a56e19f3f5f8867901ac8cf5e6d11f"));
+    EXPECT_EQ(
+        legacyDigest(QString::fromUtf8("\xc3\xa4")), QString("961fa22f61a56e19f3f5f8867901ac8cf5e6d11f"));
 }
 
 TEST(SingleArchivePassword, MalformedStoredTextsNeverMatch)

@@ -1,5 +1,5 @@
-#include "qvTestLog.h"
 #include "Base/qvFilterOptions.h"
+#include "qvTestLog.h"
 #include "qvTestOptions.h"
 
 #include <QtCore/QDir>

@@ -5,9 +5,8 @@
 
 #include <atomic>
 
-namespace
-{
-std::atomic<int> constructed{0};
+namespace {
+std::atomic<int> constructed {0};
 
 class CqvCountedGlobal : public CqvSingleton<CqvCountedGlobal>
 {
@@ -20,7 +19,7 @@ class CqvCountedGlobal : public CqvSingleton<CqvCountedGlobal>
     }
 };
 
-std::atomic<int> throwingAttempts{0};
+std::atomic<int> throwingAttempts {0};
 class CqvFlakyGlobal : public CqvSingleton<CqvFlakyGlobal>
 {
     friend class CqvSingleton<CqvFlakyGlobal>;
@@ -35,7 +34,8 @@ TEST(Singleton, ConcurrentFirstCallsConstructOneObject)
 {
     QVector<int> calls(16);
     QVector<CqvCountedGlobal*> seen(16);
-    QtConcurrent::blockingMap(calls, [&](int& c) { seen[&c - calls.data()] = &CqvCountedGlobal::instance(); });
+    QtConcurrent::blockingMap(
+        calls, [&](int& c) { seen[&c - calls.data()] = &CqvCountedGlobal::instance(); });
     EXPECT_EQ(constructed.load(), 1);
     for (auto* p : seen) EXPECT_EQ(p, seen.front());
 }

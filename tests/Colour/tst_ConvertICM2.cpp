@@ -5,8 +5,8 @@
 #include "Image/qvBitmapT.h"
 
 #include "qvTestBitmaps.h"
-#include "qvTestLog.h"
 #include "qvTestEnv.h"
+#include "qvTestLog.h"
 #include "qvTestProfiles.h"
 
 #include <QtCore/QTemporaryDir>

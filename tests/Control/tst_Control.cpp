@@ -1,9 +1,9 @@
 #include "Control/qvControl.h"
 #include "Control/qvFilterList.h"
 #include "Image/qvBitmapT.h"
-#include "qvTestLog.h"
 #include "qvPixelTestFilters.h"
 #include "qvTestFilter.h"
+#include "qvTestLog.h"
 
 #include <QtCore/QMutexLocker>
 #include <QtCore/QSet>

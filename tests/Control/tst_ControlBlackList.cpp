@@ -1,8 +1,8 @@
 #include "Control/qvControl.h"
 #include "Control/qvFilterList.h"
-#include "qvTestLog.h"
 #include "qvPixelTestFilters.h"
 #include "qvTestFilter.h"
+#include "qvTestLog.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "Control/qvFilterPhase.h"
 #include "Image/qvBitmapBase.h"
-#include "qvTestLog.h"
 #include "qvTestFilter.h"
+#include "qvTestLog.h"
 
 #include <QtCore/QSharedPointer>
 #include <QtCore/QThread>

@@ -2,8 +2,8 @@
 #include "Control/qvFilterList.h"
 #include "Control/qvFilterThread.h"
 #include "Control/qvTaskControl.h"
-#include "qvTestLog.h"
 #include "qvPixelTestFilters.h"
+#include "qvTestLog.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
