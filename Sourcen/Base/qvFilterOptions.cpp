@@ -7,6 +7,7 @@
 #include "Colour/qvEngineList.h"
 #include "Colour/qvICCProfile.h"
 #include "Colour/qvRenderCMS.h"
+#include "Control/qvFilterTypeId.h"
 #include "Dialog/qvGuiHelpers.h"
 
 #include <QtCore/QCoreApplication>
@@ -448,24 +449,41 @@ std::pair<int, int> CqvFilterOptions::getDefaultAutomatics() const
     return {0, 1};
 }
 
-bool CqvFilterOptions::getWantAutomaticPrescan100(quint32 filterTypeId) const
+namespace {
+// The automatic 100 % prescan flag of a filter class; null for a class that has none.
+template<class Values>
+auto prescan100Flag(Values& v, quint32 filterTypeId) -> decltype(&v.WantAutomaticPrescan100_USM)
 {
     switch (filterTypeId) {
-    case 0x64736330u:
-        return mValues.WantAutomaticPrescan100_DESCREEN; // "dsc0"
-    case 0x706c6930u:
-        return mValues.WantAutomaticPrescan100_PLIX; // "pli0"
-    case 0x69716c31u:
-        return mValues.WantAutomaticPrescan100_IQLR; // "iql1"
-    case 0x716c7231u:
-        return mValues.WantAutomaticPrescan100_QLR; // "qlr1"
-    case 0x75736d30u:
-        return mValues.WantAutomaticPrescan100_USM; // "usm0"
+    case EqvFilterTypeId_Descreening:
+        return &v.WantAutomaticPrescan100_DESCREEN;
+    case EqvFilterTypeId_PLIX:
+        return &v.WantAutomaticPrescan100_PLIX;
+    case EqvFilterTypeId_IQLR1:
+        return &v.WantAutomaticPrescan100_IQLR;
+    case EqvFilterTypeId_QLR:
+        return &v.WantAutomaticPrescan100_QLR;
+    case EqvFilterTypeId_USM:
+        return &v.WantAutomaticPrescan100_USM;
     default:
-        break;
+        return nullptr;
     }
+}
+} // namespace
+
+bool CqvFilterOptions::getWantAutomaticPrescan100(quint32 filterTypeId) const
+{
+    if (const bool* flag = prescan100Flag(mValues, filterTypeId)) return *flag;
     qvDebug("CqvFilterOptions::getWantAutomaticPrescan100: Error: got unknown filterID");
     return false;
+}
+
+void CqvFilterOptions::setWantAutomaticPrescan100(bool want, quint32 filterTypeId)
+{
+    if (bool* flag = prescan100Flag(mValues, filterTypeId))
+        *flag = want;
+    else
+        qvDebug("CqvFilterOptions::setWantAutomaticPrescan100: Error: got unknown filterID");
 }
 
 // ---- colour management --------------------------------------------------------------------

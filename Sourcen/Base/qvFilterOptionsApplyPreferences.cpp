@@ -6,6 +6,7 @@
 #include "Base/qvLogFile.h"
 #include "Base/qvQString.h"
 #include "Colour/qvProfileICM2.h"
+#include "Control/qvFilterTypeId.h"
 
 #include <QtCore/QFileInfo>
 
@@ -155,17 +156,17 @@ void CqvFilterOptions::applyPreferences(const CqvParameterSet& set)
 
     // Automatic 100 % prescan.
     setWantIRWithPrescan100(in.toBool("WantIRWithPrescan100", v.WantIRWithPrescan100));
-    // By the filters' four-character type codes "pli0", "usm0", "dsc0", "iql1" and "qlr1".
     setWantAutomaticPrescan100(
-        in.toBool("WantAutomaticPrescan100_PLIX", v.WantAutomaticPrescan100_PLIX), 0x706c6930u);
+        in.toBool("WantAutomaticPrescan100_PLIX", v.WantAutomaticPrescan100_PLIX), EqvFilterTypeId_PLIX);
     setWantAutomaticPrescan100(
-        in.toBool("WantAutomaticPrescan100_USM", v.WantAutomaticPrescan100_USM), 0x75736d30u);
+        in.toBool("WantAutomaticPrescan100_USM", v.WantAutomaticPrescan100_USM), EqvFilterTypeId_USM);
     setWantAutomaticPrescan100(
-        in.toBool("WantAutomaticPrescan100_DESCREEN", v.WantAutomaticPrescan100_DESCREEN), 0x64736330u);
+        in.toBool("WantAutomaticPrescan100_DESCREEN", v.WantAutomaticPrescan100_DESCREEN),
+        EqvFilterTypeId_Descreening);
     setWantAutomaticPrescan100(
-        in.toBool("WantAutomaticPrescan100_IQLR", v.WantAutomaticPrescan100_IQLR), 0x69716c31u);
+        in.toBool("WantAutomaticPrescan100_IQLR", v.WantAutomaticPrescan100_IQLR), EqvFilterTypeId_IQLR1);
     setWantAutomaticPrescan100(
-        in.toBool("WantAutomaticPrescan100_QLR", v.WantAutomaticPrescan100_QLR), 0x716c7231u);
+        in.toBool("WantAutomaticPrescan100_QLR", v.WantAutomaticPrescan100_QLR), EqvFilterTypeId_QLR);
     setWantFilterGradMZWR(in.toBool("WantFilterGradMZWR", v.WantFilterGradMZWR));
     setQLR_MarkColor(in.toUInt("QLR_MarkColor", v.QLR_MarkColor));
 

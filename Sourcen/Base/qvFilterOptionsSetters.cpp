@@ -320,29 +320,6 @@ void CqvFilterOptions::setDockWidgetStates(const CqvDockWidgetStates& states)
 
 // ---- scanning ---------------------------------------------------------------------------------
 
-void CqvFilterOptions::setWantAutomaticPrescan100(bool want, quint32 filterTypeId)
-{
-    switch (filterTypeId) {
-    case 0x64736330u: // "dsc0"
-        mValues.WantAutomaticPrescan100_DESCREEN = want;
-        return;
-    case 0x706c6930u: // "pli0"
-        mValues.WantAutomaticPrescan100_PLIX = want;
-        return;
-    case 0x69716c31u: // "iql1"
-        mValues.WantAutomaticPrescan100_IQLR = want;
-        return;
-    case 0x716c7231u: // "qlr1"
-        mValues.WantAutomaticPrescan100_QLR = want;
-        return;
-    case 0x75736d30u: // "usm0"
-        mValues.WantAutomaticPrescan100_USM = want;
-        return;
-    default:
-        qvDebug("CqvFilterOptions::setWantAutomaticPrescan100: Error: got unknown filterID");
-    }
-}
-
 void CqvFilterOptions::setAutoUseAutoContrast(bool use)
 {
     bool& flag = mValues.ScanMode == EqvActionOriginal_reflective ? mValues.AutoUseAutoContrastRefl
