@@ -1,4 +1,4 @@
-#include "qvActionModes.h"
+#include "Base/qvActionModes.h"
 
 int bitsPerChannelOfColorMode(EqvActionCMode mode)
 {

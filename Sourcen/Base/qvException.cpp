@@ -1,7 +1,7 @@
-#include "qvException.h"
+#include "Base/qvException.h"
 
-#include "qvLogFile.h"
-#include "qvQString.h"
+#include "Base/qvLogFile.h"
+#include "Base/qvQString.h"
 
 QString exceptionKindText(int kind)
 {

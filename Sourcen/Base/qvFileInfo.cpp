@@ -1,4 +1,4 @@
-#include "qvFileInfo.h"
+#include "Base/qvFileInfo.h"
 
 #include <QtCore/QFileInfo>
 

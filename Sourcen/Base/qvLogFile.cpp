@@ -1,17 +1,13 @@
-#include "qvLogFile.h"
+#include "Base/qvLogFile.h"
 
-#include "Colour/qvProfileBase.h"
-#include "Dialog/qvGuiHelpers.h"
-#include "Files/qvFile.h"
-#include "Files/qvFilePathList.h"
-#include "qvFilterOptions.h"
-#include "qvQString.h"
-#include "qvSystem.h"
-#include "qvVersion.h"
+#include "Base/qvQString.h"
+#include "Base/qvSystem.h"
+#include "Base/qvVersion.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QLocale>
 #include <QtCore/QThread>
@@ -23,6 +19,8 @@
 
 namespace {
 std::atomic<bool> s_stopped {false};
+std::atomic<NqvLogHooks::PreferencesWriter> s_preferencesWriter {nullptr};
+std::atomic<NqvLogHooks::OpenFailureReporter> s_openFailureReporter {nullptr};
 
 // A log larger than this is moved aside at the first opening of a process; exactly this size
 // is kept.
@@ -81,30 +79,24 @@ QString errorCodeText(int code)
 
 void logPreferences()
 {
-    const CqvFilterOptions& options = CqvSingleton<CqvFilterOptions>::instance();
+    if (const NqvLogHooks::PreferencesWriter writer = s_preferencesWriter.load()) {
+        writer();
+        return;
+    }
     const QString separator(73, QLatin1Char('-'));
     qvDebug(separator);
     qvDebug("*** Preferences ***");
-    qvDebug(QStringLiteral("Path for temporary files: ") + options.getSelectedTempPath());
-    qvDebug(QStringLiteral("Maximum available RAM for Velmora: %1 MB").arg(options.getMMFRamLimit()));
-    logProfileName(options.getCMSInputProfile(), QStringLiteral("CMS Input Profile: "));
-    logProfileName(options.getCMSInternalProfile(), QStringLiteral("CMS Internal Profile: "));
-    logProfileName(options.getCMSOutputProfile(), QStringLiteral("CMS Output Profile: "));
-    logProfileName(options.getCMSGrayProfile(), QStringLiteral("CMS Gray Profile: "));
-    logProfileName(options.getCMSEmbeddedProfile(), QStringLiteral("CMS Embedded Profile: "));
-    qvDebug(QStringLiteral("CMS profile to embed: ") + options.getCMSProfileToEmbed());
-    static const char* const intents[]
-        = {"CMMIntent_Perceptual", "CMMIntent_relColorm", "CMMIntent_Saturated", "CMMIntent_AbsColorml"};
-    const int intent = int(options.getCMSRenderingIntent());
-    qvDebug(QStringLiteral("CMS Rendering Intent: ")
-        + QLatin1String(intent >= 0 && intent < 4 ? intents[intent] : "not identified"));
     qvDebug(separator);
 }
 
-void logProfileName(const CqvProfileBase& profile, const QString& label)
+void NqvLogHooks::setPreferencesWriter(PreferencesWriter writer)
 {
-    const QString name = profile.getDisplayName();
-    qvDebug(label + (name.isEmpty() ? QStringLiteral("<empty>") : name));
+    s_preferencesWriter.store(writer);
+}
+
+void NqvLogHooks::setOpenFailureReporter(OpenFailureReporter reporter)
+{
+    s_openFailureReporter.store(reporter);
 }
 
 CqvLogFile::CqvLogFile()
@@ -175,8 +167,8 @@ void CqvLogFile::openLogFile()
         m_errorHistory.clear();
         m_lastPath = m_logPath;
     }
-    m_file.reset(CqvSingleton<CqvFilePathList>::instance().createFilePath(m_logPath, false));
-    if (!m_file || !m_file->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
+    m_file = std::make_unique<QFile>(plainFilePath(m_logPath));
+    if (!m_file->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
         reportOpenFailure();
         return;
     }
@@ -211,19 +203,11 @@ void CqvLogFile::reportOpenFailure() const
 {
     // The box must come from the GUI thread; the opening may run on any thread, so it is
     // queued there. Without a GUI nothing is shown.
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+    const NqvLogHooks::OpenFailureReporter reporter = s_openFailureReporter.load();
+    if (!reporter || !qobject_cast<QApplication*>(QCoreApplication::instance())) return;
     const QString path = plainFilePath(m_logPath);
     QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [path] {
-            showMessageBox(nullptr, QObject::tr("Warning"),
-                QObject::tr("Attention! The logfile could not be opened."),
-                QObject::tr("File path is %1. Please check your permissions in that folder. The "
-                            "application may not run correctly with such permission problems!")
-                    .arg(path),
-                QString::fromLatin1(kWarningIconPath), false, false);
-        },
-        Qt::QueuedConnection);
+        QCoreApplication::instance(), [reporter, path] { reporter(path); }, Qt::QueuedConnection);
 }
 
 bool CqvLogFile::rotateLogFile()

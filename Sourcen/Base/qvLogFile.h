@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qvSingleton.h"
+#include "Base/qvSingleton.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -9,8 +9,7 @@
 #include <memory>
 #include <mutex>
 
-class CqvFile;
-class CqvProfileBase;
+class QFile;
 
 // The two global entry points of the log. Both write "qvDebug: " + the text as one line of
 // the log file, never throw and return nothing. Outside text (a path, a name from a file)
@@ -20,10 +19,21 @@ void qvDebug(const QString& text);
 
 // "Errorcode: <text> (<code>)" for the system's numbered error codes.
 QString errorCodeText(int code);
-// Writes the global options' temporary path, RAM limit and colour-management settings.
+// Writes the preferences block: what the registered writer logs (the global options' temporary
+// path, RAM limit and colour-management settings), or an empty block when none is registered.
 void logPreferences();
-// Writes "qvDebug: " + label + the profile's display name, "<empty>" for a profile without one.
-void logProfileName(const CqvProfileBase& profile, const QString& label);
+
+// What the log needs from the layers above it, registered by them at start. Unregistered, the
+// log still works: a plain preferences block, and no box when the log cannot be opened.
+namespace NqvLogHooks {
+// Writes the preferences block through qvDebug.
+using PreferencesWriter = void (*)();
+// Tells the user that the log at `path` (a plain path) could not be opened; called on the GUI
+// thread.
+using OpenFailureReporter = void (*)(const QString& path);
+void setPreferencesWriter(PreferencesWriter writer);
+void setOpenFailureReporter(OpenFailureReporter reporter);
+} // namespace NqvLogHooks
 
 // The log file "LogFile.txt" in the user data folder. It opens itself on the first line of the
 // process: an oversized log (over 1 MiB) is first copied into "PrevLogFiles", a fresh log
@@ -71,7 +81,7 @@ private:
     const QString m_logPath;
     const bool m_isProcessLog;
     QString m_lastPath;
-    std::unique_ptr<CqvFile> m_file;
+    std::unique_ptr<QFile> m_file;
     bool m_open = false;
     bool m_openAttempted = false;
     QStringList m_queue;

@@ -1,7 +1,7 @@
-#include "qvParameterSet.h"
+#include "Base/qvParameterSet.h"
 
-#include "qvDialogItemState.h"
-#include "qvSCCPreset.h"
+#include "Base/qvDialogItemState.h"
+#include "Base/qvSCCPreset.h"
 
 #include <QtCore/QRect>
 #include <QtCore/QStringList>

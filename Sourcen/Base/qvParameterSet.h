@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qvQString.h"
+#include "Base/qvQString.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QList>

@@ -1,9 +1,9 @@
-#include "qvPreferences.h"
+#include "Base/qvPreferences.h"
 
-#include "qvException.h"
-#include "qvLogFile.h"
-#include "qvQString.h"
-#include "qvSystem.h"
+#include "Base/qvException.h"
+#include "Base/qvLogFile.h"
+#include "Base/qvQString.h"
+#include "Base/qvSystem.h"
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QThread>

@@ -1,4 +1,4 @@
-#include "qvQString.h"
+#include "Base/qvQString.h"
 
 #include <QtCore/QFileInfo>
 
@@ -105,7 +105,7 @@ CqvQString& CqvQString::operator+=(QChar c)
 
 bool CqvQString::insertIfLength(const CqvQString& text, int expectedLength, int position)
 {
-    if (m_text.length() != expectedLength) return false;
+    if (text.m_text.length() != expectedLength) return false;
     m_text.insert(position, text.m_text);
     return true;
 }

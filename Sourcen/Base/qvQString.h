@@ -58,7 +58,7 @@ public:
     void resize(int n) { m_text.resize(n); }
     void replace(QChar from, QChar to) { m_text.replace(from, to, Qt::CaseSensitive); }
     void makeUpper() { m_text = m_text.toUpper(); }
-    // Inserts `text` at `position` only when this text is exactly `expectedLength` long.
+    // Inserts `text` at `position` only when `text` is exactly `expectedLength` long.
     bool insertIfLength(const CqvQString& text, int expectedLength, int position);
     bool startsWith(const CqvQString& prefix, Qt::CaseSensitivity cs = Qt::CaseSensitive) const;
 

@@ -1,6 +1,6 @@
-#include "qvScannerIdentifier.h"
+#include "Base/qvScannerIdentifier.h"
 
-#include "qvVersion.h"
+#include "Base/qvVersion.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,6 +1,6 @@
-#include "qvSharedUtilities.h"
+#include "Base/qvSharedUtilities.h"
 
-#include "qvLogFile.h"
+#include "Base/qvLogFile.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>

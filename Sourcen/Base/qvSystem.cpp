@@ -1,4 +1,4 @@
-#include "qvSystem.h"
+#include "Base/qvSystem.h"
 
 #include "Platform/qvCpuInfoProc.h"
 #include "Platform/qvPlatformFolders.h"
@@ -7,10 +7,13 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
 
+#include <algorithm>
 #include <atomic>
+#include <climits>
 #include <sstream>
 
 namespace {
@@ -228,9 +231,54 @@ qint64 NqvSystem::getFreeDiskSpaceKiB(const QString& path)
     return bytes < 0 ? -1 : bytes / 1024;
 }
 
+namespace {
+// The memory limit of this process's cgroup (v2 "memory.max", v1 "memory.limit_in_bytes");
+// 0 when there is none or it cannot be read. A container or a systemd slice may give the
+// program far less than the machine has, and the RAM budget must fit into that.
+quint64 cgroupMemoryLimitBytes()
+{
+    QFile self(QStringLiteral("/proc/self/cgroup"));
+    if (!self.open(QIODevice::ReadOnly | QIODevice::Text)) return 0;
+    quint64 limit = 0;
+    for (QByteArray line = self.readLine(); !line.isEmpty(); line = self.readLine()) {
+        // "hierarchy-id:controllers:path"
+        const QList<QByteArray> parts = line.trimmed().split(':');
+        if (parts.size() < 3) continue;
+        const bool v2 = parts.at(0) == "0" && parts.at(1).isEmpty();
+        const bool v1 = parts.at(1).split(',').contains("memory");
+        if (!v2 && !v1) continue;
+        const QString group = QString::fromUtf8(parts.mid(2).join(':'));
+        const QString file = v2 ? QStringLiteral("/sys/fs/cgroup%1/memory.max")
+                                : QStringLiteral("/sys/fs/cgroup/memory%1/memory.limit_in_bytes");
+        QFile value(file.arg(group == QLatin1String("/") ? QString() : group));
+        if (!value.open(QIODevice::ReadOnly | QIODevice::Text)) continue;
+        bool ok = false;
+        const quint64 bytes = value.readAll().trimmed().toULongLong(&ok); // "max" is no limit
+        if (ok && bytes > 0 && (limit == 0 || bytes < limit)) limit = bytes;
+    }
+    return limit;
+}
+} // namespace
+
 quint64 NqvSystem::getPhysicalMemoryBytes()
 {
     return NqvPlatform::physicalMemoryBytes();
+}
+
+quint64 NqvSystem::ramLimitFromMemory(quint64 totalMiB, double fraction)
+{
+    return static_cast<quint64>(double(totalMiB) * fraction + 0.5);
+}
+
+int NqvSystem::computeRamLimit(double fraction)
+{
+    // A 32-bit process cannot address more than this, whatever the machine has.
+    if (isWow64() || !hasWow64SystemFolder()) return 1024;
+    quint64 bytes = getPhysicalMemoryBytes();
+    const quint64 cgroupBytes = cgroupMemoryLimitBytes();
+    if (cgroupBytes > 0 && (bytes == 0 || cgroupBytes < bytes)) bytes = cgroupBytes;
+    const quint64 limit = ramLimitFromMemory(bytes / (1024 * 1024), fraction);
+    return int(std::min<quint64>(limit, quint64(INT_MAX)));
 }
 
 std::string NqvSystem::getSystemVersionString()

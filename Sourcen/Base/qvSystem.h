@@ -77,6 +77,11 @@ std::list<std::pair<QString, QString>> getVolumes();
 // KiB that the caller may still write on the volume of `path`; -1 when that cannot be asked.
 qint64 getFreeDiskSpaceKiB(const QString& path);
 quint64 getPhysicalMemoryBytes();
+// The RAM rule: `fraction` of the memory this process may use (the machine's, or its cgroup's
+// limit when lower), in MiB; 1024 for a 32-bit process.
+int computeRamLimit(double fraction);
+// The RAM rule for a given physical memory, in MiB.
+quint64 ramLimitFromMemory(quint64 totalMiB, double fraction);
 
 // The operating system for the log banner: distribution and kernel.
 std::string getSystemVersionString();

@@ -1,4 +1,4 @@
-#include "qvVersion.h"
+#include "Base/qvVersion.h"
 
 #include "qvBuildInfo.h"
 

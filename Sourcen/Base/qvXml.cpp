@@ -1,7 +1,7 @@
-#include "qvXml.h"
+#include "Base/qvXml.h"
 
-#include "qvLogFile.h"
-#include "qvVersion.h"
+#include "Base/qvLogFile.h"
+#include "Base/qvVersion.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QFile>

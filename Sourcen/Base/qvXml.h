@@ -1,7 +1,7 @@
 #pragma once
 
-#include "qvQString.h"
-#include "qvXmlElement.h"
+#include "Base/qvQString.h"
+#include "Base/qvXmlElement.h"
 
 class QString;
 

@@ -1,6 +1,6 @@
-#include "qvXmlElement.h"
+#include "Base/qvXmlElement.h"
 
-#include "qvParameterSet.h"
+#include "Base/qvParameterSet.h"
 
 CqvXmlElement::CqvXmlElement() = default;
 

@@ -1,7 +1,7 @@
-#include "qvXmlParameterSet.h"
+#include "Base/qvXmlParameterSet.h"
 
-#include "qvLogFile.h"
-#include "qvParameterSet.h"
+#include "Base/qvLogFile.h"
+#include "Base/qvParameterSet.h"
 
 #include <QtCore/QIODevice>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qvXml.h"
+#include "Base/qvXml.h"
 
 class CqvParameterSet;
 class QIODevice;

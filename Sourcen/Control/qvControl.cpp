@@ -1,4 +1,4 @@
-#include "qvControl.h"
+#include "Control/qvControl.h"
 
 #include "Base/qvLogFile.h"
 #include "Control/qvControlId.h"

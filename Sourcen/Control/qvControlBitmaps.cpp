@@ -1,5 +1,5 @@
 // Output bitmaps of an item, the processing region of a pass and the parallel main phase.
-#include "qvControl.h"
+#include "Control/qvControl.h"
 
 #include "Base/qvLogFile.h"
 #include "Control/qvControlId.h"

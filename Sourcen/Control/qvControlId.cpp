@@ -1,4 +1,4 @@
-#include "qvControlId.h"
+#include "Control/qvControlId.h"
 
 #include "Base/qvLogFile.h"
 #include "Control/qvFilterTypeId.h"

@@ -1,5 +1,5 @@
 // The connections between a control and the panels of its filters.
-#include "qvControl.h"
+#include "Control/qvControl.h"
 
 #include "Control/qvFilterBase.h"
 #include "Control/qvFilterInterfaceBase.h"

@@ -1,5 +1,5 @@
 // The control's own process list, its filters and its black list.
-#include "qvControl.h"
+#include "Control/qvControl.h"
 
 #include "Base/qvLogFile.h"
 #include "Control/qvControlId.h"

@@ -1,5 +1,5 @@
 // Read-only questions about a control's filters, for the user interface and the processes.
-#include "qvControl.h"
+#include "Control/qvControl.h"
 
 #include "Base/qvLogFile.h"
 #include "Control/qvControlId.h"

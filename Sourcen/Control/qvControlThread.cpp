@@ -1,4 +1,4 @@
-#include "qvControlThread.h"
+#include "Control/qvControlThread.h"
 
 #include "Control/qvControl.h"
 #include "Control/qvFilterThread.h"

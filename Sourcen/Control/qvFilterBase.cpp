@@ -1,4 +1,4 @@
-#include "qvFilterBase.h"
+#include "Control/qvFilterBase.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvParameterSet.h"

@@ -1,4 +1,4 @@
-#include "qvFilterInterfaceBase.h"
+#include "Control/qvFilterInterfaceBase.h"
 
 CqvFilterInterfaceBase::CqvFilterInterfaceBase(CqvFilterBase* filter) : QObject(nullptr), m_filter(filter) { }
 

@@ -1,4 +1,4 @@
-#include "qvFilterList.h"
+#include "Control/qvFilterList.h"
 
 // Every filter class registers here with its type id, in the order of EqvFilterTypeId, as
 // registerFilter<CqvFilterCMS>(EqvFilterTypeId_CMS). A filter subsystem adds its line when its

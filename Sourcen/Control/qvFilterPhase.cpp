@@ -1,4 +1,4 @@
-#include "qvFilterPhase.h"
+#include "Control/qvFilterPhase.h"
 
 #include "Base/qvLogFile.h"
 #include "Control/qvFilterBase.h"

@@ -1,4 +1,4 @@
-#include "qvFilterThread.h"
+#include "Control/qvFilterThread.h"
 
 #include "Base/qvLogFile.h"
 #include "Control/qvFilterBase.h"

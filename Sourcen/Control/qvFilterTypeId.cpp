@@ -1,4 +1,4 @@
-#include "qvFilterTypeId.h"
+#include "Control/qvFilterTypeId.h"
 
 QString NqvFilterTypeId::toText(quint32 typeId)
 {

@@ -1,4 +1,4 @@
-#include "qvProcessItem.h"
+#include "Control/qvProcessItem.h"
 
 #include "Base/qvParameterSet.h"
 #include "Base/qvXmlElement.h"

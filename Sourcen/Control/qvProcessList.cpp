@@ -1,4 +1,4 @@
-#include "qvProcessList.h"
+#include "Control/qvProcessList.h"
 
 #include "Base/qvLogFile.h"
 #include "Control/qvControlId.h"

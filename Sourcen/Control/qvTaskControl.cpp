@@ -1,4 +1,4 @@
-#include "qvTaskControl.h"
+#include "Control/qvTaskControl.h"
 
 #include "Base/qvLogFile.h"
 #include "Control/qvControl.h"

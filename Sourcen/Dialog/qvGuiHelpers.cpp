@@ -1,6 +1,8 @@
-#include "qvGuiHelpers.h"
+#include "Dialog/qvGuiHelpers.h"
 
-#include "Base/qvFilterOptions.h"
+#include "Base/qvLogFile.h"
+
+#include "Options/qvFilterOptions.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QIcon>
@@ -233,4 +235,16 @@ QString formatByteSize(double bytes)
             + QCoreApplication::translate("CqvFrameEditorUI", "MB");
     return QString::number(bytes / 1073741824.0, 'f', 2) + QLatin1Char(' ')
         + QCoreApplication::translate("CqvFrameEditorUI", "GB");
+}
+
+void registerLogOpenFailureBox()
+{
+    NqvLogHooks::setOpenFailureReporter([](const QString& path) {
+        showMessageBox(nullptr, QObject::tr("Warning"),
+            QObject::tr("Attention! The logfile could not be opened."),
+            QObject::tr("File path is %1. Please check your permissions in that folder. The "
+                        "application may not run correctly with such permission problems!")
+                .arg(path),
+            QString::fromLatin1(kWarningIconPath), false, false);
+    });
 }

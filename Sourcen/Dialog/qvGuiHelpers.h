@@ -39,6 +39,10 @@ bool showDetailedWarning(
 bool showQuestionWithDontShowAgain(QWidget* parent, const QString& title, const QString& text,
     const QString& informativeText, bool* dontShowAgain);
 
+// Hands the log its failed-opening warning box; each program calls it at start, after the
+// application object exists.
+void registerLogOpenFailureBox();
+
 void placeMessageBoxOverWidget(QObject* widget, QMessageBox* box);
 QPoint popupPositionOverWidget(QWidget* widget, const QSize& popupSize);
 QPoint rightAlignedPopupPosition(QWidget* widget, const QSize& popupSize);

@@ -1,4 +1,4 @@
-#include "qvFile.h"
+#include "Files/qvFile.h"
 
 #include "Base/qvLogFile.h"
 

@@ -1,4 +1,4 @@
-#include "qvFileFS.h"
+#include "Files/qvFileFS.h"
 
 bool CqvFileFS::flush()
 {

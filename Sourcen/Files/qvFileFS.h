@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qvFileT.h"
+#include "Files/qvFileT.h"
 
 // The file object of a path on disk. Deleting it closes the file.
 class CqvFileFS : public CqvFileT<QFile>

@@ -1,4 +1,4 @@
-#include "qvFilePathBase.h"
+#include "Files/qvFilePathBase.h"
 
 CqvFilePathBase::CqvFilePathBase()
 {

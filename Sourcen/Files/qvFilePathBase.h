@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qvFilePathThreadBase.h"
+#include "Files/qvFilePathThreadBase.h"
 
 #include <QtCore/QMutex>
 #include <QtCore/QObject>

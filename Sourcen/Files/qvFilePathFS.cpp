@@ -1,9 +1,9 @@
-#include "qvFilePathFS.h"
+#include "Files/qvFilePathFS.h"
 
 #include "Base/qvQString.h"
 #include "Base/qvSystem.h"
-#include "qvFileFS.h"
-#include "qvFilePathFSThread.h"
+#include "Files/qvFileFS.h"
+#include "Files/qvFilePathFSThread.h"
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QMutex>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qvFilePathBase.h"
+#include "Files/qvFilePathBase.h"
 
 #include <QtCore/QDir>
 

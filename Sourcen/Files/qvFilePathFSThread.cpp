@@ -1,8 +1,8 @@
-#include "qvFilePathFSThread.h"
+#include "Files/qvFilePathFSThread.h"
 
 #include "Base/qvQString.h"
 #include "Base/qvSystem.h"
-#include "qvFilePathFS.h"
+#include "Files/qvFilePathFS.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>

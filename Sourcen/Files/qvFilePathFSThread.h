@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qvFilePathThreadBase.h"
+#include "Files/qvFilePathThreadBase.h"
 
 // Lists drives, folders or files of a "file:" path on its own thread.
 class CqvFilePathFSThread : public CqvFilePathThreadBase

@@ -1,8 +1,8 @@
-#include "qvFilePathList.h"
+#include "Files/qvFilePathList.h"
 
-#include "qvFile.h"
-#include "qvFilePathFS.h"
-#include "qvFilePathFactoryBase.h"
+#include "Files/qvFile.h"
+#include "Files/qvFilePathFS.h"
+#include "Files/qvFilePathFactoryBase.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Base/qvSingleton.h"
-#include "qvFilePathBase.h"
+#include "Files/qvFilePathBase.h"
 
 #include <QtCore/QMap>
 #include <QtCore/QObject>

@@ -1,4 +1,4 @@
-#include "qvFilePathThreadBase.h"
+#include "Files/qvFilePathThreadBase.h"
 
 #include <mutex>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qvFile.h"
+#include "Files/qvFile.h"
 
 // The file object of a scanner path ("scnr:"): it names the scanner and yields no bytes.
 class CqvFileSD : public CqvFile

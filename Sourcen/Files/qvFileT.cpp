@@ -1,4 +1,4 @@
-#include "qvFileT.h"
+#include "Files/qvFileT.h"
 
 #include <algorithm>
 #include <limits>

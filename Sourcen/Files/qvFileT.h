@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qvFile.h"
+#include "Files/qvFile.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QFile>

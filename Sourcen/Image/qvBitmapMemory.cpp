@@ -1,6 +1,6 @@
 #include "Image/qvBitmapMemory.h"
 
-#include "Base/qvFilterOptions.h"
+#include "Base/qvSystem.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,10 +34,26 @@ QString& patternStorage()
     return *pattern;
 }
 
-// The RAM budget in bytes; negative when the option holds no usable limit.
+// What the options pushed down; a bitmap made before the options exist gets the system default.
+struct SqvPushedSettings
+{
+    std::mutex mutex;
+    std::optional<int> budgetMiB;
+    QString tempFolder;
+};
+SqvPushedSettings& pushedSettings()
+{
+    static SqvPushedSettings* settings = new SqvPushedSettings;
+    return *settings;
+}
+
+// The RAM budget in bytes; negative when no usable limit was given.
 qint64 budgetBytes()
 {
-    const int limitMiB = CqvSingleton<CqvFilterOptions>::instance().getMMFRamLimit();
+    SqvPushedSettings& settings = pushedSettings();
+    std::lock_guard<std::mutex> lock(settings.mutex);
+    if (!settings.budgetMiB) settings.budgetMiB = NqvSystem::computeRamLimit(0.8);
+    const int limitMiB = *settings.budgetMiB;
     return limitMiB < 0 ? -1 : qint64(limitMiB) << 20;
 }
 
@@ -131,11 +148,30 @@ void setTempFilePattern(const QString& pattern)
     patternStorage() = pattern;
 }
 
+void setRamBudgetMiB(int mebibytes)
+{
+    SqvPushedSettings& settings = pushedSettings();
+    std::lock_guard<std::mutex> lock(settings.mutex);
+    settings.budgetMiB = mebibytes;
+}
+
+void setPreferredTempFolder(const QString& folder)
+{
+    SqvPushedSettings& settings = pushedSettings();
+    std::lock_guard<std::mutex> lock(settings.mutex);
+    settings.tempFolder = folder;
+}
+
 QString temporaryFolder()
 {
     const QString userFolder = QStringLiteral("qvtemp-%1").arg(qulonglong(::geteuid()));
     QStringList bases;
-    const QString selected = CqvSingleton<CqvFilterOptions>::instance().getSelectedTempPath();
+    QString selected;
+    {
+        SqvPushedSettings& settings = pushedSettings();
+        std::lock_guard<std::mutex> lock(settings.mutex);
+        selected = settings.tempFolder;
+    }
     if (!selected.isEmpty() && QFileInfo(selected).isDir()) bases << selected;
     bases << QDir::tempPath();
     for (const QString& base : bases) {

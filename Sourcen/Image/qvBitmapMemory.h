@@ -7,8 +7,8 @@
 
 // Where a new bitmap's rows live. Every bitmap that receives storage asks selectBitmapMemory
 // for a manager of its stored size (width + 46, height + 46): rows in RAM while the bytes held
-// by all RAM stores of the process (every pixel type together) stay within the budget of the
-// global options (CqvFilterOptions::getMMFRamLimit, MiB, read at every request), else rows in a
+// by all RAM stores of the process (every pixel type together) stay within the RAM budget
+// (NqvBitmapMemory::setRamBudgetMiB, read at every request), else rows in a
 // memory-mapped temporary file. Stored sizes 47 x 47 and 302 x 302 (bitmaps of 1 x 1 and
 // 256 x 256 pixels) always go to RAM and are counted all the same. A RAM store that cannot be
 // allocated silently becomes a file store.
@@ -39,8 +39,15 @@ quint64 usedBytes();
 QString tempFilePattern();
 void setTempFilePattern(const QString& pattern);
 
+// The RAM budget in MiB (negative: no usable budget, every store goes to a file) and the folder
+// the user chose for temporary files. The global options push both whenever they change, and
+// once when they are made; until then the budget is the system's default share of RAM
+// (NqvSystem::computeRamLimit(0.8)) and no folder is chosen.
+void setRamBudgetMiB(int mebibytes);
+void setPreferredTempFolder(const QString& folder);
+
 // The folder of temporary bitmap files: a private per-user folder (mode 0700, owned by this
-// user, never a link) below the options' temporary folder when that is a directory, else below
+// user, never a link) below the chosen temporary folder when that is a directory, else below
 // QDir::tempPath(). Created on demand; empty when neither place gives a usable folder. The
 // clean-up of stale files at start-up looks only here.
 QString temporaryFolder();

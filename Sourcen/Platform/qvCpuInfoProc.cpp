@@ -1,4 +1,4 @@
-#include "qvCpuInfoProc.h"
+#include "Platform/qvCpuInfoProc.h"
 
 #include <QtCore/QFile>
 

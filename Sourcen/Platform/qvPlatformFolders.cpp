@@ -1,4 +1,4 @@
-#include "qvPlatformFolders.h"
+#include "Platform/qvPlatformFolders.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QSettings>

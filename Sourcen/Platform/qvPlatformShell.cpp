@@ -1,4 +1,4 @@
-#include "qvPlatformShell.h"
+#include "Platform/qvPlatformShell.h"
 
 #include <QtCore/QProcess>
 #include <QtCore/QUrl>

@@ -1,4 +1,4 @@
-#include "qvPlatformSystem.h"
+#include "Platform/qvPlatformSystem.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QStorageInfo>

@@ -1,9 +1,10 @@
 #include "Base/qvException.h"
-#include "Base/qvFilterOptions.h"
 #include "Base/qvLogFile.h"
 #include "Base/qvQString.h"
 #include "Base/qvSystem.h"
 #include "Base/qvVersion.h"
+#include "Dialog/qvGuiHelpers.h"
+#include "Options/qvFilterOptions.h"
 #include "qvTestEnv.h"
 
 #include <QtCore/QDir>
@@ -311,6 +312,17 @@ TEST(LogFile, PreferencesBlockFollowsTheOptions)
     EXPECT_EQ(block[11], "qvDebug: " + kSeparator);
 }
 
+TEST(LogFile, PreferencesBlockIsPlainWithoutTheOptions)
+{
+    logPreferences();
+    const QStringList lines = runtimeLines(readAll(NqvSystem::getUserDataFolder().mid(5) + "/LogFile.txt"));
+    const int start = lines.lastIndexOf("qvDebug: *** Preferences ***");
+    ASSERT_GE(start, 1);
+    EXPECT_EQ(lines.mid(start - 1),
+        QStringList({"qvDebug: " + kSeparator, "qvDebug: *** Preferences ***", "qvDebug: " + kSeparator}));
+    EXPECT_FALSE(CqvFilterOptions::isCreated());
+}
+
 TEST(LogFile, UnopenableLogQueuesBoundedAndWarnsOnTheGuiThread)
 {
     QTemporaryDir dir;
@@ -318,6 +330,7 @@ TEST(LogFile, UnopenableLogQueuesBoundedAndWarnsOnTheGuiThread)
     const QString blocked = dir.path() + "/blocked";
     writeBytes(blocked, 1);
     QString shownText, shownInfo;
+    registerLogOpenFailureBox();
     CqvLogFile log(blocked);
     std::thread worker([&] {
         for (int i = 0; i < 6000; ++i) log.writeLine(QString("line %1").arg(i));

@@ -131,8 +131,11 @@ TEST(QString, TrimRightLatin1AndEditing)
     EXPECT_EQ(s.mid(2, 0).toQString(), "cdef");
     EXPECT_EQ(s.left(2).toQString(), "ab");
     EXPECT_EQ(s.right(2).toQString(), "ef");
-    EXPECT_FALSE(s.insertIfLength("-", 5, 2));
-    EXPECT_TRUE(s.insertIfLength("-", 6, 2));
+    // The inserted text's own length decides, not this string's.
+    EXPECT_FALSE(s.insertIfLength("-", 6, 2));
+    EXPECT_FALSE(s.insertIfLength("--", 1, 2));
+    EXPECT_EQ(s.toQString(), "abcdef");
+    EXPECT_TRUE(s.insertIfLength("-", 1, 2));
     EXPECT_EQ(s.toQString(), "ab-cdef");
     s.replace('c', 'C');
     s.makeUpper();

@@ -1,4 +1,4 @@
-#include "Base/qvFilterOptions.h"
+#include "Base/qvSystem.h"
 #include "Image/qvBitmapMemory.h"
 #include "Image/qvBitmapT.h"
 #include "qvTestBitmaps.h"
@@ -350,32 +350,12 @@ TYPED_TEST(BitmapFlipRotateTypes, OrientationThenItsInverseRestores)
 }
 
 namespace {
-// The stored fields of the global options, reached the way the options' stand-ins do; never
-// instantiated.
-class CqvOptionFields : public CqvFilterOptions
-{
-public:
-    static SqvFilterOptionValues& of(CqvFilterOptions& options)
-    {
-        return (options.*(&CqvOptionFields::values))();
-    }
-};
-
-// The RAM limit of the global options, set for the life of the object.
+// The RAM budget of the bitmap memory, set for the life of the object.
 class CqvRamLimit
 {
 public:
-    explicit CqvRamLimit(int mebibytes)
-        : m_limit(CqvOptionFields::of(CqvSingleton<CqvFilterOptions>::instance()).MMFRamLimit),
-          m_saved(m_limit)
-    {
-        m_limit = mebibytes;
-    }
-    ~CqvRamLimit() { m_limit = m_saved; }
-
-private:
-    int& m_limit;
-    const int m_saved;
+    explicit CqvRamLimit(int mebibytes) { NqvBitmapMemory::setRamBudgetMiB(mebibytes); }
+    ~CqvRamLimit() { NqvBitmapMemory::setRamBudgetMiB(NqvSystem::computeRamLimit(0.8)); }
 };
 } // namespace
 

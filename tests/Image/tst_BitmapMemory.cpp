@@ -1,7 +1,7 @@
-#include "Base/qvFilterOptions.h"
 #include "Base/qvLogFile.h"
 #include "Image/qvBitmapMemory.h"
 #include "Image/qvBitmapT.h"
+#include "Options/qvFilterOptions.h"
 #include "qvStorageTestSupport.h"
 #include "qvTestPixels.h"
 
@@ -337,4 +337,19 @@ TEST_F(BitmapMemory, BandOfAFileBackedBitmapReachesAcrossWindows)
     // Writing through the band writes the bitmap.
     view->getLineRef(5)[width / 2][0] = 77;
     EXPECT_EQ(bitmap.getLineRef(15)[width / 2][0], 77);
+}
+
+// The budget is handed down by the options; a bitmap made first on a worker thread must not
+// make the options object there, nor wait for it.
+TEST(BitmapMemoryLayers, FirstBitmapOnAWorkerLeavesTheOptionsUnmade)
+{
+    bool valid = false;
+    std::thread worker([&] {
+        CqvBitmapT<RGB16> bitmap;
+        valid = bitmap.createBitmap(CqvSizeT<int>(64, 32), EqvColorMode_RGB, 0);
+    });
+    worker.join();
+    EXPECT_TRUE(valid);
+    EXPECT_FALSE(CqvFilterOptions::isCreated());
+    EXPECT_EQ(NqvBitmapMemory::usedBytes(), 0u);
 }

@@ -1,6 +1,6 @@
-#include "Base/qvFilterOptions.h"
-#include "Base/qvRWSOptions.h"
 #include "Base/qvSystem.h"
+#include "Options/qvFilterOptions.h"
+#include "Options/qvRWSOptions.h"
 #include "qvTestEnv.h"
 #include "qvTestLog.h"
 

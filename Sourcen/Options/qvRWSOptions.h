@@ -1,7 +1,7 @@
 #pragma once
 
-#include "qvParameterSet.h"
-#include "qvSingleton.h"
+#include "Base/qvParameterSet.h"
+#include "Base/qvSingleton.h"
 
 #include <QtCore/QMap>
 #include <QtCore/QObject>

@@ -1,16 +1,17 @@
 #pragma once
 
 #include "Base/qvActionModes.h"
-#include "Base/qvDockWidgetStates.h"
-#include "Base/qvFilterOptionsSetterTable.h"
-#include "Base/qvFilterOptionsTables.h"
-#include "Base/qvFilterOptionsTypes.h"
 #include "Base/qvParameterSet.h"
 #include "Base/qvSCCPreset.h"
 #include "Base/qvSingleton.h"
+#include "Base/qvSystem.h"
 #include "Colour/qvProfileBase.h"
 #include "Colour/qvProfileICM2.h"
 #include "Image/qvColorMode.h"
+#include "Options/qvDockWidgetStates.h"
+#include "Options/qvFilterOptionsSetterTable.h"
+#include "Options/qvFilterOptionsTables.h"
+#include "Options/qvFilterOptionsTypes.h"
 
 #include <QtCore/QList>
 #include <QtCore/QMetaType>
@@ -19,6 +20,7 @@
 #include <QtCore/QStringList>
 
 #include <array>
+#include <atomic>
 #include <initializer_list>
 #include <memory>
 #include <mutex>
@@ -218,10 +220,17 @@ public:
 
     // Units and memory.
     static double inchToUnit(double inches, int unit, double resolution);
-    static int computeRamLimit(double fraction);
-    // The RAM rule for a given physical memory, in MiB.
-    static quint64 ramLimitFromMemory(quint64 totalMiB, double fraction);
+    static int computeRamLimit(double fraction)
+    {
+        return NqvSystem::computeRamLimit(fraction);
+    }
+    static quint64 ramLimitFromMemory(quint64 totalMiB, double fraction)
+    {
+        return NqvSystem::ramLimitFromMemory(totalMiB, fraction);
+    }
     static int getMaximumMMFRamLimit();
+    // True once the process's options object has been made (bitmaps must not make it).
+    static bool isCreated();
 
     // Maximum offsets of infrared defect removal and Deepstack.
     int getMaximumIQlrOffsetGlobal() const;
@@ -648,6 +657,13 @@ private:
     void storeIQlrOffset(int& field, int offset, const char* message);
     double requestSACFileSizePerRun();
 
+    // The RAM budget and the temporary folder go down to the bitmap memory, which may not ask
+    // the options for them.
+    void pushBitmapMemorySettings();
+    // The log's preferences block, registered with the log while the options exist.
+    static void writePreferencesBlock();
+
+    static std::atomic<bool> sCreated;
     bool mInitialised = false;
     // Guards the QV_SHARED options (the RAM budget and the temporary folder), which bitmaps on
     // worker threads read while the main thread may change them. A standard mutex, so that

@@ -1,8 +1,8 @@
-#include "Base/qvFilterOptions.h"
-#include "Base/qvPreferencesLoader.h"
-#include "Base/qvPreferencesSaver.h"
 #include "Base/qvSystem.h"
 #include "Base/qvXmlParameterSet.h"
+#include "Options/qvFilterOptions.h"
+#include "Options/qvPreferencesLoader.h"
+#include "Options/qvPreferencesSaver.h"
 #include "qvTestEnv.h"
 #include "qvTestLog.h"
 

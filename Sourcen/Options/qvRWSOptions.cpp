@@ -1,11 +1,11 @@
-#include "qvRWSOptions.h"
+#include "Options/qvRWSOptions.h"
 
-#include "qvFilterOptions.h"
-#include "qvLogFile.h"
-#include "qvQString.h"
-#include "qvScannerIdentifier.h"
-#include "qvSystem.h"
-#include "qvXmlParameterSet.h"
+#include "Base/qvLogFile.h"
+#include "Base/qvQString.h"
+#include "Base/qvScannerIdentifier.h"
+#include "Base/qvSystem.h"
+#include "Base/qvXmlParameterSet.h"
+#include "Options/qvFilterOptions.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>

@@ -1,4 +1,4 @@
-#include "Base/qvFilterOptions.h"
+#include "Options/qvFilterOptions.h"
 #include "qvTestLog.h"
 #include "qvTestOptions.h"
 

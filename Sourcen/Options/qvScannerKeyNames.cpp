@@ -1,9 +1,9 @@
-#include "qvScannerKeyNames.h"
+#include "Options/qvScannerKeyNames.h"
 
-#include "qvLogFile.h"
-#include "qvQString.h"
-#include "qvScannerIdentifier.h"
-#include "qvXml.h"
+#include "Base/qvLogFile.h"
+#include "Base/qvQString.h"
+#include "Base/qvScannerIdentifier.h"
+#include "Base/qvXml.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>

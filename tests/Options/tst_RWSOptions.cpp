@@ -1,6 +1,6 @@
 #include "Base/qvParameterSet.h"
-#include "Base/qvRWSOptions.h"
 #include "Base/qvXmlParameterSet.h"
+#include "Options/qvRWSOptions.h"
 
 #include "qvTestEnv.h"
 

@@ -2,7 +2,6 @@
 // followed by the signals through which the previews and the colour transforms follow them;
 // the store of an image file's embedded profile and the monitor image of a bitmap.
 
-#include "Base/qvFilterOptions.h"
 #include "Base/qvLogFile.h"
 #include "Base/qvQString.h"
 #include "Base/qvSystem.h"
@@ -10,6 +9,7 @@
 #include "Colour/qvProfileICM2.h"
 #include "Colour/qvRenderCMS.h"
 #include "Image/qvBitmapBase.h"
+#include "Options/qvFilterOptions.h"
 
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QDir>

@@ -1,11 +1,11 @@
 // The setters of the global options: the table-driven ones of qvFilterOptionsSetterTable.h and
 // those whose rule is their own.
 
-#include "Base/qvFilterOptions.h"
 #include "Base/qvLogFile.h"
-#include "Base/qvRWSOptions.h"
 #include "Base/qvScannerIdentifier.h"
-#include "Base/qvScannerKeyNames.h"
+#include "Options/qvFilterOptions.h"
+#include "Options/qvRWSOptions.h"
+#include "Options/qvScannerKeyNames.h"
 
 #include <QtCore/QDir>
 
@@ -90,15 +90,21 @@ void CqvFilterOptions::setMMFRamLimit(int mebibytes)
                            "MMF-RAM-limit will be reset to OS-based limit of ")
             + QString::number(mebibytes) + QStringLiteral("MebiBytes."));
     }
-    std::lock_guard<std::mutex> lock(mSharedMutex);
-    mValues.MMFRamLimit = mebibytes;
+    {
+        std::lock_guard<std::mutex> lock(mSharedMutex);
+        mValues.MMFRamLimit = mebibytes;
+    }
+    pushBitmapMemorySettings();
 }
 
 void CqvFilterOptions::resetMMFRamLimit()
 {
     const int limit = computeRamLimit(0.8);
-    std::lock_guard<std::mutex> lock(mSharedMutex);
-    mValues.MMFRamLimit = limit;
+    {
+        std::lock_guard<std::mutex> lock(mSharedMutex);
+        mValues.MMFRamLimit = limit;
+    }
+    pushBitmapMemorySettings();
 }
 
 void CqvFilterOptions::setZRXScrollSpeed(int speed)
@@ -265,8 +271,11 @@ void CqvFilterOptions::setSelectedTempPath(const QString& path)
                                "parameter. AppDirectory will be reset to ")
             + stored + QLatin1Char('.'));
     }
-    std::lock_guard<std::mutex> lock(mSharedMutex);
-    mValues.SelectedTempPath = stored;
+    {
+        std::lock_guard<std::mutex> lock(mSharedMutex);
+        mValues.SelectedTempPath = stored;
+    }
+    pushBitmapMemorySettings();
 }
 
 void CqvFilterOptions::setImageViewerAppDirectory(const QString& path)

@@ -1,14 +1,14 @@
 // The per-scanner names of CqvFilterOptions and the option and preset files.
 
-#include "Base/qvFilterOptions.h"
+#include "Options/qvFilterOptions.h"
 
 #include "Base/qvLogFile.h"
-#include "Base/qvPreferencesLoader.h"
 #include "Base/qvQString.h"
-#include "Base/qvScannerKeyNames.h"
 #include "Base/qvSystem.h"
 #include "Base/qvXmlParameterSet.h"
 #include "Colour/qvEngineList.h"
+#include "Options/qvPreferencesLoader.h"
+#include "Options/qvScannerKeyNames.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QFile>

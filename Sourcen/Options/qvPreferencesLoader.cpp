@@ -1,12 +1,12 @@
-#include "Base/qvPreferencesLoader.h"
+#include "Options/qvPreferencesLoader.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvParameterSet.h"
-#include "Base/qvPreferencesSaver.h"
 #include "Base/qvQString.h"
 #include "Base/qvSystem.h"
 #include "Base/qvXmlParameterSet.h"
 #include "Dialog/qvGuiHelpers.h"
+#include "Options/qvPreferencesSaver.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QDir>

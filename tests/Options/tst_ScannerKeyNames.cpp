@@ -1,4 +1,4 @@
-#include "Base/qvScannerKeyNames.h"
+#include "Options/qvScannerKeyNames.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>

@@ -1,6 +1,6 @@
-// The colour-profile entries of a parameter set, apart from the rest so that code which only
-// handles settings text does not pull in the colour-management layer.
-#include "qvParameterSet.h"
+// The colour-profile entries of a parameter set live with the profile classes they read and
+// write: the parameter set itself sits below the colour layer and cannot know them.
+#include "Base/qvParameterSet.h"
 
 #include "Colour/qvProfileICM2.h"
 

@@ -1,12 +1,12 @@
-#include "Base/qvPreferencesSaver.h"
+#include "Options/qvPreferencesSaver.h"
 
-#include "Base/qvFilterOptions.h"
 #include "Base/qvLogFile.h"
 #include "Base/qvParameterSet.h"
 #include "Base/qvQString.h"
-#include "Base/qvScannerKeyNames.h"
 #include "Base/qvSystem.h"
 #include "Base/qvXmlParameterSet.h"
+#include "Options/qvFilterOptions.h"
+#include "Options/qvScannerKeyNames.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QDir>

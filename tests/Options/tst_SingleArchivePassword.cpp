@@ -1,5 +1,5 @@
-#include "Base/qvFilterOptions.h"
-#include "Base/qvSingleArchivePassword.h"
+#include "Options/qvFilterOptions.h"
+#include "Options/qvSingleArchivePassword.h"
 #include "qvTestOptions.h"
 
 #include <QtCore/QStringList>

@@ -2,11 +2,11 @@
 // fixed order, through the validating setters, so that a stored value is checked exactly as if
 // the user had entered it and the usual change signals tell the program what changed.
 
-#include "Base/qvFilterOptions.h"
 #include "Base/qvLogFile.h"
 #include "Base/qvQString.h"
 #include "Colour/qvProfileICM2.h"
 #include "Control/qvFilterTypeId.h"
+#include "Options/qvFilterOptions.h"
 
 #include <QtCore/QFileInfo>
 

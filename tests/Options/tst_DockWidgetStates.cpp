@@ -1,6 +1,6 @@
-#include "Base/qvDockWidgetStates.h"
-#include "Base/qvFilterOptions.h"
 #include "Base/qvXml.h"
+#include "Options/qvDockWidgetStates.h"
+#include "Options/qvFilterOptions.h"
 
 #include "qvTestEnv.h"
 

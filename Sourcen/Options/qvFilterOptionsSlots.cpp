@@ -1,10 +1,10 @@
 // The slots of the global options: what the options dialog, the front frame and the light
 // table set through connections, the help movies and the export of the preferences.
 
-#include "Base/qvFilterOptions.h"
 #include "Base/qvLogFile.h"
-#include "Base/qvPreferencesSaver.h"
 #include "Dialog/qvGuiHelpers.h"
+#include "Options/qvFilterOptions.h"
+#include "Options/qvPreferencesSaver.h"
 
 #include <QtCore/QDir>
 #include <QtWidgets/QFileDialog>

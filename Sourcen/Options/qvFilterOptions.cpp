@@ -1,4 +1,4 @@
-#include "Base/qvFilterOptions.h"
+#include "Options/qvFilterOptions.h"
 #include "Base/qvQString.h"
 
 #include "Base/qvLogFile.h"
@@ -9,6 +9,7 @@
 #include "Colour/qvRenderCMS.h"
 #include "Control/qvFilterTypeId.h"
 #include "Dialog/qvGuiHelpers.h"
+#include "Image/qvBitmapMemory.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -31,33 +32,6 @@ void assignOption(T& field, V&& value)
 template<class T>
 void assignOption(T&, SqvOptionKeep)
 { }
-
-// The memory limit of this process's cgroup (v2 "memory.max", v1 "memory.limit_in_bytes");
-// 0 when there is none or it cannot be read. A container or a systemd slice may give the
-// program far less than the machine has, and the RAM budget must fit into that.
-quint64 cgroupMemoryLimitBytes()
-{
-    QFile self(QStringLiteral("/proc/self/cgroup"));
-    if (!self.open(QIODevice::ReadOnly | QIODevice::Text)) return 0;
-    quint64 limit = 0;
-    for (QByteArray line = self.readLine(); !line.isEmpty(); line = self.readLine()) {
-        // "hierarchy-id:controllers:path"
-        const QList<QByteArray> parts = line.trimmed().split(':');
-        if (parts.size() < 3) continue;
-        const bool v2 = parts.at(0) == "0" && parts.at(1).isEmpty();
-        const bool v1 = parts.at(1).split(',').contains("memory");
-        if (!v2 && !v1) continue;
-        const QString group = QString::fromUtf8(parts.mid(2).join(':'));
-        const QString file = v2 ? QStringLiteral("/sys/fs/cgroup%1/memory.max")
-                                : QStringLiteral("/sys/fs/cgroup/memory%1/memory.limit_in_bytes");
-        QFile value(file.arg(group == QLatin1String("/") ? QString() : group));
-        if (!value.open(QIODevice::ReadOnly | QIODevice::Text)) continue;
-        bool ok = false;
-        const quint64 bytes = value.readAll().trimmed().toULongLong(&ok); // "max" is no limit
-        if (ok && bytes > 0 && (limit == 0 || bytes < limit)) limit = bytes;
-    }
-    return limit;
-}
 
 bool isOneOf(int value, std::initializer_list<int> values)
 {
@@ -82,6 +56,9 @@ CqvFilterOptions::CqvFilterOptions()
     if (QCoreApplication* app = QCoreApplication::instance(); app && thread() != app->thread())
         moveToThread(app->thread());
     initDefaults();
+    pushBitmapMemorySettings();
+    NqvLogHooks::setPreferencesWriter(&writePreferencesBlock);
+    sCreated.store(true);
     connect(this, &CqvFilterOptions::signalCMSInternalProfileChanged, this,
         &CqvFilterOptions::slotSetChangedInternalProfile);
     connect(this, &CqvFilterOptions::signalCMSOutputProfileChanged, this,
@@ -90,6 +67,7 @@ CqvFilterOptions::CqvFilterOptions()
 
 CqvFilterOptions::~CqvFilterOptions()
 {
+    NqvLogHooks::setPreferencesWriter(nullptr);
     disconnect();
     mOutputRenderer.reset();
     mLabRenderer.reset();
@@ -119,6 +97,52 @@ void CqvFilterOptions::initDefaults()
     mInitialised = true;
 }
 
+std::atomic<bool> CqvFilterOptions::sCreated {false};
+
+bool CqvFilterOptions::isCreated()
+{
+    return sCreated.load();
+}
+
+void CqvFilterOptions::pushBitmapMemorySettings()
+{
+    int budget = 0;
+    QString folder;
+    {
+        std::lock_guard<std::mutex> lock(mSharedMutex);
+        budget = mValues.MMFRamLimit;
+        folder = mValues.SelectedTempPath;
+    }
+    NqvBitmapMemory::setRamBudgetMiB(budget);
+    NqvBitmapMemory::setPreferredTempFolder(folder);
+}
+
+void CqvFilterOptions::writePreferencesBlock()
+{
+    const CqvFilterOptions& options = CqvSingleton<CqvFilterOptions>::instance();
+    const QString separator(73, QLatin1Char('-'));
+    qvDebug(separator);
+    qvDebug("*** Preferences ***");
+    qvDebug(QStringLiteral("Path for temporary files: ") + options.getSelectedTempPath());
+    qvDebug(QStringLiteral("Maximum available RAM for Velmora: %1 MB").arg(options.getMMFRamLimit()));
+    const auto logProfileName = [](const CqvProfileBase& profile, const QString& label) {
+        const QString name = profile.getDisplayName();
+        qvDebug(label + (name.isEmpty() ? QStringLiteral("<empty>") : name));
+    };
+    logProfileName(options.getCMSInputProfile(), QStringLiteral("CMS Input Profile: "));
+    logProfileName(options.getCMSInternalProfile(), QStringLiteral("CMS Internal Profile: "));
+    logProfileName(options.getCMSOutputProfile(), QStringLiteral("CMS Output Profile: "));
+    logProfileName(options.getCMSGrayProfile(), QStringLiteral("CMS Gray Profile: "));
+    logProfileName(options.getCMSEmbeddedProfile(), QStringLiteral("CMS Embedded Profile: "));
+    qvDebug(QStringLiteral("CMS profile to embed: ") + options.getCMSProfileToEmbed());
+    static const char* const intents[]
+        = {"CMMIntent_Perceptual", "CMMIntent_relColorm", "CMMIntent_Saturated", "CMMIntent_AbsColorml"};
+    const int intent = int(options.getCMSRenderingIntent());
+    qvDebug(QStringLiteral("CMS Rendering Intent: ")
+        + QLatin1String(intent >= 0 && intent < 4 ? intents[intent] : "not identified"));
+    qvDebug(separator);
+}
+
 void CqvFilterOptions::resetToDefaults()
 {
     mScanModeAtReset = mValues.ScanMode;
@@ -138,6 +162,7 @@ void CqvFilterOptions::resetToDefaults()
         QV_OPTIONS_FIRST_INIT(QV_OPTION_RESET)
 #undef QV_OPTION_RESET
     }
+    pushBitmapMemorySettings();
     // The dialog layout belongs to the persistent dialog preset, whose name the reset empties.
     mDockWidgetStates.clear();
     resetColourManagement();
@@ -629,22 +654,6 @@ double CqvFilterOptions::inchToUnit(double inches, int unit, double resolution)
     default:
         return 0.0;
     }
-}
-
-quint64 CqvFilterOptions::ramLimitFromMemory(quint64 totalMiB, double fraction)
-{
-    return static_cast<quint64>(double(totalMiB) * fraction + 0.5);
-}
-
-int CqvFilterOptions::computeRamLimit(double fraction)
-{
-    // A 32-bit process cannot address more than this, whatever the machine has.
-    if (NqvSystem::isWow64() || !NqvSystem::hasWow64SystemFolder()) return 1024;
-    quint64 bytes = NqvSystem::getPhysicalMemoryBytes();
-    const quint64 cgroupBytes = cgroupMemoryLimitBytes();
-    if (cgroupBytes > 0 && (bytes == 0 || cgroupBytes < bytes)) bytes = cgroupBytes;
-    const quint64 limit = ramLimitFromMemory(bytes / (1024 * 1024), fraction);
-    return int(std::min<quint64>(limit, quint64(INT_MAX)));
 }
 
 int CqvFilterOptions::getMaximumMMFRamLimit()

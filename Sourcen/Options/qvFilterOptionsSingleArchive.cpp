@@ -1,9 +1,9 @@
 // The setters of the single-archive command: its task, its JPEG and JPEG 2000 copies and the
 // password that locks the mode.
 
-#include "Base/qvFilterOptions.h"
 #include "Base/qvLogFile.h"
-#include "Base/qvSingleArchivePassword.h"
+#include "Options/qvFilterOptions.h"
+#include "Options/qvSingleArchivePassword.h"
 
 #include <QtCore/QFileInfo>
 

@@ -1,4 +1,4 @@
-#include "Base/qvDockWidgetStates.h"
+#include "Options/qvDockWidgetStates.h"
 
 #include "Base/qvXmlElement.h"
 

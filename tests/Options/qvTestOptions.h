@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Base/qvFilterOptions.h"
+#include "Options/qvFilterOptions.h"
 
 #include <QtCore/QString>
 

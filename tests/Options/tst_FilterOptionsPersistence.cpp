@@ -1,9 +1,9 @@
-#include "Base/qvFilterOptions.h"
 #include "Base/qvLogFile.h"
-#include "Base/qvRWSOptions.h"
 #include "Base/qvSystem.h"
 #include "Base/qvXmlParameterSet.h"
 #include "Colour/qvEngineList.h"
+#include "Options/qvFilterOptions.h"
+#include "Options/qvRWSOptions.h"
 #include "qvTestEnv.h"
 #include "qvTestLog.h"
 

@@ -1,8 +1,8 @@
-#include "Base/qvFilterOptions.h"
-#include "Base/qvSingleArchivePassword.h"
 #include "Base/qvSystem.h"
 #include "Colour/qvEngineList.h"
 #include "Colour/qvRenderCMS.h"
+#include "Options/qvFilterOptions.h"
+#include "Options/qvSingleArchivePassword.h"
 
 #include <QtConcurrent/QtConcurrent>
 #include <QtCore/QDir>

@@ -1,4 +1,4 @@
-#include "Base/qvSingleArchivePassword.h"
+#include "Options/qvSingleArchivePassword.h"
 
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QRandomGenerator>
