@@ -53,6 +53,22 @@ public:
     // least one.
     static int filterThreadCount(int idealThreadCount);
     int getFilterThreadCount() const { return int(m_filterThreads.size()); }
+
+    // How a parallel main phase over `height` output rows is cut for `threadCount` worker
+    // threads: `clones` clones of the filter (below 2: the phase is not split) run `strips`
+    // strips of at least 64 rows, `clones` at a time, in at most 20 batches.
+    struct SqvStripPlan
+    {
+        int clones = 0;
+        int strips = 0;
+    };
+    static SqvStripPlan planStrips(int height, int threadCount);
+    // The input and output regions of `strips` strips of the output view `out`: whole rows, the
+    // first (height mod strips) strips one row taller; the input rows are what the filter needs
+    // for each output strip (the same rows when the views have one size).
+    static void splitIntoStrips(const CqvFilterBase& filter, int strips, const CqvBitmapBase& in,
+        const CqvBitmapBase& out, std::vector<CqvRectT<int>>& inRegions,
+        std::vector<CqvRectT<int>>& outRegions);
     const QString& getName() const { return m_name; }
 
     // Back to the empty state: no list, filters, bitmaps or black list; the next run runs all.
@@ -220,12 +236,15 @@ private:
     std::vector<CqvBitmapBase*> prepareOutputBitmaps(
         const CqvProcessItem& item, CqvBitmapBase* reference, const CqvParameterSet& parameters);
     bool setUpProcessingRegion(CqvFilterBase& filter, const CqvProcessItem& item, SqvItemBitmaps& bitmaps);
-    CqvRectT<int> getInputRegion(
-        const CqvProcessItem& item, const std::vector<CqvBitmapBase*>& inputs, int radius);
+    CqvRectT<int> getInputRegion(const std::vector<CqvBitmapBase*>& inputs, int radius) const;
+    CqvRectT<int> getOutputRegion(const std::vector<CqvBitmapBase*>& inputs,
+        const std::vector<CqvBitmapBase*>& outputs, const CqvRectT<int>& inRegion, int firstRow) const;
     void runFilterPhases(CqvFilterBase& filter, SqvItemBitmaps& bitmaps);
     // True when the main phase ran in strips on the worker threads; false when it is not split
     // (or could not be, with the cancel flag set).
     bool executeMainInParallel(CqvFilterBase& filter, SqvItemBitmaps& bitmaps);
+    void runStripBatches(std::vector<std::unique_ptr<CqvFilterBase>>& clones, SqvItemBitmaps& bitmaps,
+        const std::vector<CqvRectT<int>>& inRegions, const std::vector<CqvRectT<int>>& outRegions);
     void passThroughItem(const CqvProcessItem& item);
     bool relinkBlackListedOutputs(const CqvProcessItem& item);
     void releaseUnusedBitmaps(CqvProcessList::const_iterator item);
@@ -255,6 +274,8 @@ private:
     CqvProcessList m_processList;
     mutable QRecursiveMutex m_bitmapLock;
     CqvObjectControl<CqvBitmapBase*> m_bitmaps;
+    // Per control ID the first output row that the item's next strip-wise pass writes: what
+    // the previous pass left unwritten (-1 after a whole-bitmap pass).
     CqvObjectControl<int*> m_nextRows;
     mutable QRecursiveMutex m_blackListLock;
     std::list<QString> m_blackList;

@@ -133,18 +133,25 @@ std::vector<CqvBitmapBase*> CqvControl::prepareOutputBitmaps(
     return outputs;
 }
 
-CqvRectT<int> CqvControl::getInputRegion(
-    const CqvProcessItem& item, const std::vector<CqvBitmapBase*>& inputs, int radius)
+CqvRectT<int> CqvControl::getInputRegion(const std::vector<CqvBitmapBase*>& inputs, int radius) const
 {
     const int width = inputs[0]->getWidth();
     const int height = inputs[0]->getHeight();
     int bottom = inputs[0]->getLegalRectBottom();
+    // Rows within the filter radius of the frontier wait for the next pass.
     if (bottom != height) bottom = qMax(0, bottom - radius);
-    CqvRectT<int> region(0, 0, qMax(0, width), qMax(0, bottom));
-    if (m_incremental) {
-        if (const int* next = m_nextRows.get(item.getControlId()); next && *next > 0) region.top = *next;
-    }
-    return region;
+    return CqvRectT<int>(0, 0, qMax(0, width), qMax(0, bottom));
+}
+
+CqvRectT<int> CqvControl::getOutputRegion(const std::vector<CqvBitmapBase*>& inputs,
+    const std::vector<CqvBitmapBase*>& outputs, const CqvRectT<int>& inRegion, int firstRow) const
+{
+    const CqvBitmapBase* input = inputs[0];
+    const CqvBitmapBase* output = outputs[0];
+    if (output->getSize() == input->getSize())
+        return CqvRectT<int>(inRegion.left, firstRow, inRegion.right, inRegion.bottom);
+    const int bottom = int(std::floor(double(inRegion.bottom) * output->getHeight() / input->getHeight()));
+    return CqvRectT<int>(0, firstRow, output->getWidth(), bottom);
 }
 
 bool CqvControl::setUpProcessingRegion(
@@ -155,14 +162,15 @@ bool CqvControl::setUpProcessingRegion(
     CqvBitmapBase* input = bitmaps.inputs[0];
     CqvBitmapBase* output = bitmaps.outputs[0];
     if (m_legalRectAllowed && filter.supportsStripProcessing() && input->hasLegalRect()) {
-        CqvRectT<int> in = getInputRegion(item, bitmaps.inputs, filter.getFilterRadius());
-        CqvRectT<int> out = in;
-        if (output->getSize() != input->getSize()) {
-            out.top = in.top == 0 ? 0 : qMax(0, output->getLegalRectBottom());
-            out.left = 0;
-            out.right = output->getWidth();
-            out.bottom = int(std::floor(double(in.bottom) * output->getHeight() / input->getHeight()));
+        // A pass continues at the first output row the previous one left unwritten and asks the
+        // filter which input rows that needs; continuing at an input row instead would skip the
+        // output rows between the two.
+        int firstRow = 0;
+        if (m_incremental) {
+            if (const int* next = m_nextRows.get(item.getControlId()); next && *next > 0) firstRow = *next;
         }
+        CqvRectT<int> in = getInputRegion(bitmaps.inputs, filter.getFilterRadius());
+        CqvRectT<int> out = getOutputRegion(bitmaps.inputs, bitmaps.outputs, in, firstRow);
         if (in.isEmpty() || out.isEmpty()) return false;
         const int limit = in.bottom;
         filter.getInputRowRange(out.top, out.bottom, in.top, in.bottom);
@@ -175,7 +183,7 @@ bool CqvControl::setUpProcessingRegion(
             || !makeRegionViews(bitmaps.outputs, out, bitmaps.outputViews, bitmaps.ownedViews))
             return false;
         legalBottom = out.bottom;
-        nextRow = out.bottom == output->getHeight() ? input->getHeight() : in.bottom;
+        nextRow = out.bottom;
     } else {
         bitmaps.inputViews = bitmaps.inputs;
         bitmaps.outputViews = bitmaps.outputs;
@@ -185,18 +193,54 @@ bool CqvControl::setUpProcessingRegion(
     return true;
 }
 
+CqvControl::SqvStripPlan CqvControl::planStrips(int height, int threadCount)
+{
+    SqvStripPlan plan;
+    if (threadCount < 2 || height < 128) return plan;
+    const int wholeStrips = height / 64;
+    plan.clones = qMin(threadCount, wholeStrips);
+    // A multiple of the clone count, so that every batch keeps every thread busy.
+    plan.strips = wholeStrips <= plan.clones
+        ? plan.clones
+        : plan.clones * (qMin(wholeStrips, 20 * plan.clones) / plan.clones);
+    return plan;
+}
+
+void CqvControl::splitIntoStrips(const CqvFilterBase& filter, int strips, const CqvBitmapBase& in,
+    const CqvBitmapBase& out, std::vector<CqvRectT<int>>& inRegions, std::vector<CqvRectT<int>>& outRegions)
+{
+    const int height = out.getHeight();
+    const int inOffset = in.getTotalLinkOffset();
+    const int outOffset = out.getTotalLinkOffset();
+    const bool sameSize = in.getSize() == out.getSize();
+    inRegions.clear();
+    outRegions.clear();
+    int top = 0;
+    for (int k = 0; k < strips; ++k) {
+        const int rows = height / strips + (k < height % strips ? 1 : 0);
+        const CqvRectT<int> outRegion(0, top, out.getWidth(), top + rows);
+        CqvRectT<int> inRegion = outRegion;
+        if (!sameSize) {
+            // The filter speaks in rows of the root bitmaps; the views start further down.
+            int inTop = outRegion.top + outOffset;
+            int inBottom = outRegion.bottom + outOffset;
+            filter.getInputRowRange(outRegion.top + outOffset, outRegion.bottom + outOffset, inTop, inBottom);
+            inRegion = CqvRectT<int>(0, inTop - inOffset, in.getWidth(), inBottom - inOffset);
+        }
+        inRegions.push_back(inRegion);
+        outRegions.push_back(outRegion);
+        top += rows;
+    }
+}
+
 bool CqvControl::executeMainInParallel(CqvFilterBase& filter, SqvItemBitmaps& bitmaps)
 {
-    const int threads = int(m_filterThreads.size());
-    if (!filter.supportsParallelMain() || threads < 2 || bitmaps.outputViews.empty()) return false;
-    CqvBitmapBase* inView = bitmaps.inputViews[0];
-    CqvBitmapBase* outView = bitmaps.outputViews[0];
-    const int height = outView->getHeight();
-    const int n = qMin(threads, qMax(1, height / 64));
-    if (n < 2) return false;
+    if (!filter.supportsParallelMain() || bitmaps.outputViews.empty()) return false;
+    const SqvStripPlan plan = planStrips(bitmaps.outputViews[0]->getHeight(), int(m_filterThreads.size()));
+    if (plan.clones < 2) return false;
 
     std::vector<std::unique_ptr<CqvFilterBase>> clones;
-    for (int j = 0; j < n; ++j) {
+    for (int j = 0; j < plan.clones; ++j) {
         CqvFilterBase* clone = NqvFilterPhase::clone(filter);
         if (!clone) {
             // A clone that threw has set the cancel flag already; one that came back empty
@@ -209,31 +253,24 @@ bool CqvControl::executeMainInParallel(CqvFilterBase& filter, SqvItemBitmaps& bi
         }
         clones.emplace_back(clone);
     }
-    const int strips = height / 64 <= n ? n : n * (qMin(height / 64, 20 * n) / n);
-
-    // Output rows per strip; the first (height mod strips) strips get one row more.
-    const int inOffset = inView->getTotalLinkOffset();
-    const int outOffset = outView->getTotalLinkOffset();
-    const bool sameSize = inView->getSize() == outView->getSize();
     std::vector<CqvRectT<int>> inRegions;
     std::vector<CqvRectT<int>> outRegions;
-    int top = 0;
-    for (int k = 0; k < strips; ++k) {
-        const int rows = height / strips + (k < height % strips ? 1 : 0);
-        const CqvRectT<int> out(0, top, outView->getWidth(), top + rows);
-        CqvRectT<int> in = out;
-        if (!sameSize) {
-            int inTop = out.top + outOffset;
-            int inBottom = out.bottom + outOffset;
-            filter.getInputRowRange(out.top + outOffset, out.bottom + outOffset, inTop, inBottom);
-            in = CqvRectT<int>(0, inTop - inOffset, inView->getWidth(), inBottom - inOffset);
-        }
-        inRegions.push_back(in);
-        outRegions.push_back(out);
-        top += rows;
+    splitIntoStrips(
+        filter, plan.strips, *bitmaps.inputViews[0], *bitmaps.outputViews[0], inRegions, outRegions);
+    runStripBatches(clones, bitmaps, inRegions, outRegions);
+    clones.clear();
+    if (m_preview100FullArea && m_progress != 100) {
+        m_progress = 100;
+        emit signalUpdateProgressPercentage(100);
     }
+    return true;
+}
 
-    const int batches = strips / n;
+void CqvControl::runStripBatches(std::vector<std::unique_ptr<CqvFilterBase>>& clones, SqvItemBitmaps& bitmaps,
+    const std::vector<CqvRectT<int>>& inRegions, const std::vector<CqvRectT<int>>& outRegions)
+{
+    const int n = int(clones.size());
+    const int batches = int(outRegions.size()) / n;
     for (int i = 0; i < batches; ++i) {
         if (m_preview100FullArea) {
             const int percentage = int(double(i) * 100.0 / batches);
@@ -245,11 +282,11 @@ bool CqvControl::executeMainInParallel(CqvFilterBase& filter, SqvItemBitmaps& bi
         std::vector<std::unique_ptr<CqvBitmapBase>> blocks;
         std::vector<bool> started(size_t(n), false);
         for (int j = 0; j < n; ++j) {
-            const int k = i * n + j;
+            const size_t k = size_t(i * n + j);
             std::vector<CqvBitmapBase*> inBlocks;
             std::vector<CqvBitmapBase*> outBlocks;
-            if (!makeRegionViews(bitmaps.inputViews, inRegions[size_t(k)], inBlocks, blocks)
-                || !makeRegionViews(bitmaps.outputViews, outRegions[size_t(k)], outBlocks, blocks)) {
+            if (!makeRegionViews(bitmaps.inputViews, inRegions[k], inBlocks, blocks)
+                || !makeRegionViews(bitmaps.outputViews, outRegions[k], outBlocks, blocks)) {
                 fail(QStringLiteral(
                     "CqvControl::execute : Error: Could not make the strip views of a parallel pass!"));
                 continue;
@@ -263,12 +300,6 @@ bool CqvControl::executeMainInParallel(CqvFilterBase& filter, SqvItemBitmaps& bi
             if (started[size_t(j)]) m_filterThreads[size_t(j)]->wait();
         }
     }
-    clones.clear();
-    if (m_preview100FullArea && m_progress != 100) {
-        m_progress = 100;
-        emit signalUpdateProgressPercentage(100);
-    }
-    return true;
 }
 
 void CqvControl::prepareForInPlaceFiltering(

@@ -244,6 +244,25 @@ void CqvControl::logProcessList() const
 
 // ---- black list ----
 
+namespace {
+// Black-list changes touch bitmaps (outputs of items that leave the list, next rows) and
+// filters, so they take the control's three locks in the order a run takes them: bitmap,
+// filter, black list. Taking the bitmap lock under the black-list lock could deadlock with the
+// start of a run.
+class CqvBlackListLocks
+{
+public:
+    CqvBlackListLocks(QRecursiveMutex& bitmaps, QRecursiveMutex& filters, QRecursiveMutex& blackList)
+        : m_bitmaps(&bitmaps), m_filters(&filters), m_blackList(&blackList)
+    { }
+
+private:
+    QMutexLocker m_bitmaps;
+    QMutexLocker m_filters;
+    QMutexLocker m_blackList;
+};
+} // namespace
+
 bool CqvControl::isOnBlackList(const QString& controlId) const
 {
     if (!m_filters.get(controlId)) {
@@ -274,7 +293,7 @@ void CqvControl::markEarlierFilterChanged(const QString& controlId)
 bool CqvControl::addToBlackList(const QString& controlId, bool& changed)
 {
     using namespace NqvControlId;
-    QMutexLocker lock(&m_blackListLock);
+    CqvBlackListLocks locks(m_bitmapLock, m_filterLock, m_blackListLock);
     changed = false;
     auto listed = [this](const QString& id) {
         return std::find(m_blackList.begin(), m_blackList.end(), id) != m_blackList.end();
@@ -328,7 +347,7 @@ bool CqvControl::addToBlackList(const QString& controlId, bool& changed)
 
 bool CqvControl::addListToBlackList(const QStringList& controlIds)
 {
-    QMutexLocker lock(&m_blackListLock);
+    CqvBlackListLocks locks(m_bitmapLock, m_filterLock, m_blackListLock);
     clearBlackList();
     bool changed = false;
     for (const QString& id : controlIds) {
@@ -341,7 +360,6 @@ void CqvControl::takeOffBlackList(const QString& controlId)
 {
     const auto it = std::find(m_blackList.begin(), m_blackList.end(), controlId);
     if (it == m_blackList.end()) return;
-    QMutexLocker bitmapLock(&m_bitmapLock);
     removeNextRow(QLatin1String(NqvControlId::qvAlignmentIQLR));
     for (const CqvProcessItem& item : m_processList) {
         if (idOf(item) != controlId) continue;
@@ -353,7 +371,7 @@ void CqvControl::takeOffBlackList(const QString& controlId)
 void CqvControl::removeFromBlackList(const QString& controlId, bool& changed)
 {
     using namespace NqvControlId;
-    QMutexLocker lock(&m_blackListLock);
+    CqvBlackListLocks locks(m_bitmapLock, m_filterLock, m_blackListLock);
     changed = false;
     if (controlId.startsWith(QLatin1String(qvIQLRFilter1_))) {
         const int instance = getControlIdIndex(controlId);
@@ -369,7 +387,7 @@ void CqvControl::removeFromBlackList(const QString& controlId, bool& changed)
 
 void CqvControl::clearBlackList()
 {
-    QMutexLocker lock(&m_blackListLock);
+    CqvBlackListLocks locks(m_bitmapLock, m_filterLock, m_blackListLock);
     bool changed = false;
     while (!m_blackList.empty()) {
         const QString first = m_blackList.front();

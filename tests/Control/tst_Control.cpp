@@ -637,13 +637,15 @@ TEST_F(ControlTest, GrowingInputIsProcessedWhereThePreviousPassStopped)
     EXPECT_EQ(output->getLegalRectBottom(), 496);
     EXPECT_EQ(filter->passes, (QList<QPair<int, int>> {{0, 496}}));
 
-    // The last rows arrive: the next pass starts at the stored row and reaches the end.
+    // The last rows arrive: the next pass starts at the first output row not yet written and
+    // reaches the end.
     input->setLegalRectBottom(1000);
     control.markInputChanged();
     ASSERT_TRUE(control.executeNewRun());
-    EXPECT_EQ(filter->passes, (QList<QPair<int, int>> {{0, 496}, {498, 502}}));
+    EXPECT_EQ(filter->passes, (QList<QPair<int, int>> {{0, 496}, {496, 504}}));
     EXPECT_EQ(rgb16At(output, 3, 999)[0], 3000 + 999 + 1);
-    EXPECT_EQ(rgb16At(output, 3, 498)[0], 3000 + 498 + 1);
+    EXPECT_EQ(rgb16At(output, 3, 496)[0], 3000 + 496 + 1);
+    EXPECT_EQ(rgb16At(output, 3, 497)[0], 3000 + 497 + 1);
     EXPECT_EQ(output->getLegalRectBottom(), 1000);
 
     // A new input starts at row 0 again.

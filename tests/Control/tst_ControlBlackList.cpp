@@ -4,7 +4,10 @@
 #include "qvTestFilter.h"
 #include "qvTestLog.h"
 
+#include <QtCore/QThread>
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 using namespace NqvProcessList;
 
@@ -157,4 +160,34 @@ TEST(ControlBlackList, QuestionsAboutFilters)
     control.removeFromBlackList("qvTonaquist", changed);
     EXPECT_TRUE(control.filtersAllowPosNegAction(EqvActionPosNeg_Negative));
     EXPECT_FALSE(control.filtersAllowPosNegAction(EqvActionPosNeg_Kodachrome));
+}
+
+// Black-list changes from the main thread meet runs on the control's own thread: both take the
+// control's locks in one order, so neither waits for the other forever.
+TEST(ControlBlackList, TogglingWhileTheControlRunsNeverHangs)
+{
+    CqvControl control("qvControlThread0000");
+    fill(control, {"qvGradation", "qvUSM", "qvQLR_1", "qvMarkErrorsQLR_1"});
+    control.setInputBitmap(makeRgb16Bitmap(64, 64));
+    std::atomic<bool> stop {false};
+    std::atomic<int> runs {0};
+    QThread* runner = QThread::create([&] {
+        while (!stop.load()) {
+            control.markInputChanged();
+            control.executeNewRun();
+            ++runs;
+        }
+    });
+    runner->start();
+    bool changed = false;
+    for (int round = 0; round < 500; ++round) {
+        control.addToBlackList(round % 2 ? "qvUSM" : "qvQLR_1", changed);
+        control.removeFromBlackList(round % 2 ? "qvQLR_1" : "qvUSM", changed);
+        if (round % 50 == 0) control.addListToBlackList({"qvGradation"});
+        if (round % 50 == 25) control.clearBlackList();
+    }
+    stop = true;
+    ASSERT_TRUE(runner->wait(60000));
+    delete runner;
+    EXPECT_GT(runs.load(), 0);
 }

@@ -1,0 +1,245 @@
+// Strip-wise passes over a growing input and the strip plan of the parallel main phase.
+#include "Control/qvControl.h"
+#include "Control/qvFilterList.h"
+#include "Control/qvProcessList.h"
+#include "Image/qvBitmapT.h"
+#include "qvPixelTestFilters.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace NqvProcessList;
+
+namespace {
+// A filter whose every output row depends on its neighbours, so that a row computed twice, too
+// early or never shows in the result. Same size: output row r sums input rows r-2 … r+2 (edges
+// clamped). With "TestNewHeight" twice the input height: output row r reads input rows
+// r/2 - 1 … r/2 + 1. Rows are root rows; the views the control hands in start further down.
+class CqvNeighbourTestFilter : public CqvPixelTestFilter
+{
+public:
+    static constexpr quint32 typeId = NqvFilterTypeId::fromText("tnbr");
+    using CqvPixelTestFilter::CqvPixelTestFilter;
+    int inputHeight = 0;
+
+    unsigned short map(unsigned short value) const override { return value; }
+    void resetToDefaults() override { }
+    bool isActive() const override { return true; }
+    quint32 getTypeId() const override { return typeId; }
+    bool supportsStripProcessing() const override { return true; }
+    int getFilterRadius() const override { return 2; }
+    CqvFilterBase* clone() const override
+    {
+        auto* copy = cloneWithParameters<CqvNeighbourTestFilter>();
+        copy->inputHeight = inputHeight;
+        return copy;
+    }
+    bool setupForRun(const std::vector<CqvBitmapBase*>& inputs) override
+    {
+        inputHeight = inputs.at(0)->getHeight();
+        return true;
+    }
+    void getInputRowRange(int first, int last, int& inputFirst, int& inputLast) const override
+    {
+        if (newHeight > 0) {
+            inputFirst = qMax(0, first / 2 - 1);
+            inputLast = qMin(inputHeight, (last - 1) / 2 + 2);
+        } else {
+            inputFirst = qMax(0, first - 2);
+            inputLast = qMin(inputHeight, last + 2);
+        }
+    }
+    bool executeMain(const std::vector<CqvBitmapBase*>& inputs, std::vector<CqvBitmapBase*>& outputs) override
+    {
+        auto* in = CqvRgb16Bitmap::castFrom(inputs.at(0));
+        auto* out = CqvRgb16Bitmap::castFrom(outputs.at(0));
+        if (!in || !out) return false;
+        const int inOffset = in->getTotalLinkOffset();
+        const int outOffset = out->getTotalLinkOffset();
+        const int reach = newHeight > 0 ? 1 : 2;
+        for (int y = 0; y < out->getHeight(); ++y) {
+            const int centre = newHeight > 0 ? (outOffset + y) / 2 : outOffset + y;
+            for (int x = 0; x < out->getWidth(); ++x) {
+                unsigned sum = 0;
+                for (int k = -reach; k <= reach; ++k) {
+                    const int row = qBound(0, centre + k, inputHeight - 1) - inOffset;
+                    // A view reaches the filter radius beyond its rows, into its root's rows.
+                    if (row < -2 || row >= in->getHeight() + 2) return false;
+                    sum += unsigned(k + 3) * in->getPixelRef(x, row)->operator[](0);
+                }
+                CqvRgb16& target = *out->getPixelRef(x, y);
+                target[0] = static_cast<unsigned short>(sum);
+                target[1] = static_cast<unsigned short>(outOffset + y);
+                target[2] = 7;
+            }
+        }
+        return true;
+    }
+};
+
+// No legal rect, or one that reaches the last row.
+bool isComplete(const CqvBitmapBase& bitmap)
+{
+    return bitmap.getLegalRectBottom() == -1 || bitmap.getLegalRectBottom() == bitmap.getHeight();
+}
+
+class ControlStripsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        auto& list = CqvSingleton<CqvFilterList>::instance();
+        if (!list.hasFactory(CqvNeighbourTestFilter::typeId))
+            list.registerFilter<CqvNeighbourTestFilter>(CqvNeighbourTestFilter::typeId);
+    }
+
+    static void install(CqvControl& control, bool parallel, int newHeight)
+    {
+        CqvProcessList list;
+        CqvFilterSettingsList filters;
+        insertProcessItem(makeDefaultProcessItem(QStringLiteral("qvUSM")), QLatin1String(endMarker), list);
+        CqvParameterSet settings;
+        settings.setValue(filterNameKey, QStringLiteral("qvUSM"));
+        settings.setValue("TestParallel", parallel);
+        if (newHeight > 0) {
+            settings.setValue("TestNewWidth", 8);
+            settings.setValue("TestNewHeight", newHeight);
+        }
+        filters.emplace_back(int(CqvNeighbourTestFilter::typeId), settings);
+        control.setProcessListAndFilters(list, filters);
+    }
+
+    // Channel 0 and 1 of every output pixel, row by row.
+    static std::vector<unsigned> outputSamples(CqvControl& control)
+    {
+        std::vector<unsigned> samples;
+        const CqvBitmapBase* output = control.getOutputBitmap(false);
+        if (!output) return samples;
+        for (int y = 0; y < output->getHeight(); ++y)
+            for (int x = 0; x < output->getWidth(); ++x) {
+                const CqvRgb16 p = rgb16At(output, x, y);
+                samples.push_back(unsigned(p[0]) << 16 | p[1]);
+            }
+        return samples;
+    }
+};
+} // namespace
+
+TEST(ControlStripPlan, StripsOfAtLeast64RowsInAtMost20Batches)
+{
+    struct Case
+    {
+        int height;
+        int threads;
+        int clones;
+        int strips;
+    };
+    const Case cases[] = {
+        {6400, 1, 0, 0}, // one worker thread never splits
+        {127, 8, 1, 1}, // too short for two strips of 64 rows
+        {6400, 7, 7, 98}, // 7 x floor(min(100, 140) / 7): 14 batches
+        {1000, 7, 7, 14}, // 15 whole strips of 64 rows, cut to a multiple of 7: 2 batches
+        {128, 16, 2, 2},
+        {100000, 15, 15, 300}, // capped at 20 batches
+        {0, 8, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const CqvControl::SqvStripPlan plan = CqvControl::planStrips(c.height, c.threads);
+        const bool split = c.clones >= 2;
+        EXPECT_EQ(plan.clones >= 2, split) << c.height << " rows, " << c.threads << " threads";
+        if (!split) continue;
+        EXPECT_EQ(plan.clones, c.clones) << c.height << " rows, " << c.threads << " threads";
+        EXPECT_EQ(plan.strips, c.strips) << c.height << " rows, " << c.threads << " threads";
+        EXPECT_LE(plan.strips / plan.clones, 20);
+    }
+}
+
+TEST(ControlStripPlan, StripsCoverTheOutputTallestFirst)
+{
+    std::unique_ptr<CqvRgb16Bitmap> bitmap(makeRgb16Bitmap(3, 1000));
+    CqvNeighbourTestFilter filter(QStringLiteral("qvUSM"), nullptr);
+    std::vector<CqvRectT<int>> in;
+    std::vector<CqvRectT<int>> out;
+    CqvControl::splitIntoStrips(filter, 14, *bitmap, *bitmap, in, out);
+    ASSERT_EQ(out.size(), 14u);
+    int top = 0;
+    for (size_t k = 0; k < out.size(); ++k) {
+        EXPECT_EQ(out[k].top, top);
+        EXPECT_EQ(out[k].height(), k < 6 ? 72 : 71) << k;
+        EXPECT_EQ(out[k].width(), 3);
+        EXPECT_EQ(in[k], out[k]); // one size: the same rows
+        top = out[k].bottom;
+    }
+    EXPECT_EQ(top, 1000);
+
+    // A resized output asks the filter for the input rows of each strip.
+    std::unique_ptr<CqvRgb16Bitmap> tall(makeRgb16Bitmap(3, 2000));
+    filter.newHeight = 2000;
+    filter.inputHeight = 1000;
+    CqvControl::splitIntoStrips(filter, 4, *bitmap, *tall, in, out);
+    ASSERT_EQ(in.size(), 4u);
+    EXPECT_EQ(in[0], CqvRectT<int>(0, 0, 3, 251));
+    EXPECT_EQ(in[1], CqvRectT<int>(0, 249, 3, 501));
+    EXPECT_EQ(in[3], CqvRectT<int>(0, 749, 3, 1000));
+}
+
+TEST_F(ControlStripsTest, RadiusTwoFilterContinuesAtTheFirstUnwrittenRow)
+{
+    CqvControl control("qvControlThread0000");
+    install(control, false, 0);
+    CqvBitmapBase* input = makeRgb16Bitmap(4, 1000);
+    input->setLegalRectBottom(500);
+    control.setInputBitmap(input);
+    ASSERT_TRUE(control.executeNewRun());
+    CqvBitmapBase* output = control.getOutputBitmap(false);
+    ASSERT_NE(output, nullptr);
+    // Rows 498 and 499 wait (radius); output rows 496 and 497 need them.
+    EXPECT_EQ(output->getLegalRectBottom(), 496);
+
+    input->setLegalRectBottom(1000);
+    control.markInputChanged();
+    ASSERT_TRUE(control.executeNewRun());
+    EXPECT_TRUE(isComplete(*output));
+    // Rows 496 and 497 were written by the second pass, not skipped between the two.
+    for (int y : {495, 496, 497, 498}) EXPECT_EQ(rgb16At(output, 0, y)[1], y) << y;
+}
+
+// A growing input gives exactly what one pass over the complete input gives, whatever the
+// growth step, with and without the parallel main phase, for same-size and resized outputs.
+TEST_F(ControlStripsTest, IncrementalPassesEqualOneWholePass)
+{
+    constexpr int kHeight = 640;
+    for (const int newHeight : {0, 2 * kHeight}) {
+        for (const bool parallel : {false, true}) {
+            CqvControl whole("qvControlThread0000");
+            install(whole, parallel, newHeight);
+            whole.setInputBitmap(makeRgb16Bitmap(8, kHeight));
+            ASSERT_TRUE(whole.executeNewRun());
+            const std::vector<unsigned> expected = outputSamples(whole);
+            ASSERT_FALSE(expected.empty());
+
+            for (const int step : {1, 63, 64, 100, 300}) {
+                const std::string label = "step " + std::to_string(step) + (parallel ? ", parallel" : "")
+                    + (newHeight ? ", 2x" : "");
+                CqvControl control("qvControlThread0001");
+                install(control, parallel, newHeight);
+                CqvBitmapBase* input = makeRgb16Bitmap(8, kHeight);
+                int legal = step;
+                input->setLegalRectBottom(legal);
+                control.setInputBitmap(input);
+                control.executeNewRun();
+                while (legal < kHeight) {
+                    legal = qMin(kHeight, legal + step);
+                    input->setLegalRectBottom(legal);
+                    control.markInputChanged();
+                    control.executeNewRun(); // a pass may have nothing to do yet
+                }
+                const CqvBitmapBase* output = control.getOutputBitmap(false);
+                ASSERT_NE(output, nullptr) << label;
+                EXPECT_TRUE(isComplete(*output)) << label;
+                EXPECT_EQ(outputSamples(control), expected) << label;
+            }
+        }
+    }
+}
