@@ -179,6 +179,7 @@ TEST(ControlBlackList, TogglingWhileTheControlRunsNeverHangs)
         }
     });
     runner->start();
+    while (runs.load() == 0) QThread::yieldCurrentThread();
     bool changed = false;
     for (int round = 0; round < 500; ++round) {
         control.addToBlackList(round % 2 ? "qvUSM" : "qvQLR_1", changed);
@@ -189,5 +190,5 @@ TEST(ControlBlackList, TogglingWhileTheControlRunsNeverHangs)
     stop = true;
     ASSERT_TRUE(runner->wait(60000));
     delete runner;
-    EXPECT_GT(runs.load(), 0);
+    EXPECT_GT(runs.load(), 1);
 }
