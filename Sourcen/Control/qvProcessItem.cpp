@@ -127,3 +127,10 @@ void CqvProcessItem::readProcessList(const CqvXmlElement& parent, std::list<CqvP
         items.push_back(item);
     }
 }
+
+QStringList CqvProcessItem::readNameList(const CqvXmlElement& list)
+{
+    QStringList names;
+    for (const CqvQString& name : readNames(list)) names << name.toQString();
+    return names;
+}

@@ -2,6 +2,8 @@
 
 #include "Base/qvQString.h"
 
+#include <QtCore/QStringList>
+
 #include <list>
 #include <utility>
 
@@ -45,6 +47,8 @@ public:
         const CqvXmlElement& parent, std::list<std::pair<int, CqvParameterSet>>& filters);
     static void writeProcessList(CqvXmlElement& parent, const std::list<CqvProcessItem>& items);
     static void readProcessList(const CqvXmlElement& parent, std::list<CqvProcessItem>& items);
+    // The texts of a list element's "ListItem" children, in order (a stored black list).
+    static QStringList readNameList(const CqvXmlElement& list);
 
 private:
     CqvQString m_controlId;

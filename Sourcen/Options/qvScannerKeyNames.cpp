@@ -356,10 +356,14 @@ QString scanDimensionsFileName(quint32 scannerId)
     return QStringLiteral("ScanDimensionsSettings(") + scannerKindText(scannerId) + QStringLiteral(").xml");
 }
 
+QString frameSettingsFilePath(const QString& prefsFolder, const QString& frameSettingsFileName)
+{
+    return plainFilePath(prefsFolder) + QStringLiteral("/FrameSettings") + frameSettingsFileName;
+}
+
 QStringList frameSettingsNames(const QString& prefsFolder, const QString& frameSettingsFileName)
 {
-    const QString path
-        = plainFilePath(prefsFolder) + QStringLiteral("/FrameSettings") + frameSettingsFileName;
+    const QString path = frameSettingsFilePath(prefsFolder, frameSettingsFileName);
     QStringList names;
     if (!QFileInfo(path).isFile()) return names;
     CqvXml xml;

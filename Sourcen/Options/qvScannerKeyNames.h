@@ -29,6 +29,8 @@ QString previewFilePath(const QString& previewsFolder, const QString& previewFil
 QString masksFileName(const QString& namePart);
 QString optionsFileName(const QString& namePart);
 QString scanDimensionsFileName(quint32 scannerId);
+// The frame-settings file of a preferences folder (plain path or "file:" folder), as a plain path.
+QString frameSettingsFilePath(const QString& prefsFolder, const QString& frameSettingsFileName);
 // The names of the root's children of "FrameSettings" + frameSettingsFileName in the folder;
 // empty when the file cannot be read or its root is not "FrameSettings".
 QStringList frameSettingsNames(const QString& prefsFolder, const QString& frameSettingsFileName);
