@@ -93,7 +93,7 @@ bool CqvRenderCMS::prepareTransform()
     return true;
 }
 
-bool CqvRenderCMS::renderBitmap(const std::vector<CqvBitmapBase*>& inputs, CqvBitmapBase* output)
+bool CqvRenderCMS::renderBitmap(const std::vector<const CqvBitmapBase*>& inputs, CqvBitmapBase* output)
 {
     if (!output || inputs.empty() || !inputs.front()) return false;
     if (!prepareTransform()) return false;

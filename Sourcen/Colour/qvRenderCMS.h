@@ -2,8 +2,8 @@
 
 #include "Colour/qvProfileBase.h"
 #include "Image/qvPixelT.h"
+#include "Render/qvRenderBase.h"
 
-#include <QtCore/QObject>
 #include <QtGui/QImage>
 
 #include <vector>
@@ -14,7 +14,7 @@ class CqvConvertBase;
 // Converts bitmaps, single 16-bit pixels and monitor images between an input and an output
 // profile. The converter is made lazily from the engine list and made again after any change
 // of profiles, intent or flag. One thread at a time uses a renderer.
-class CqvRenderCMS : public QObject
+class CqvRenderCMS : public CqvRenderBase
 {
 public:
     using Pixel16x4 = CqvPixelT<unsigned short, 4, 65535>;
@@ -26,9 +26,9 @@ public:
     CqvRenderCMS& operator=(const CqvRenderCMS& other);
 
     // Deletes the converter, clears both profiles, intent 0, engine 1; the flag stays.
-    virtual void reset();
+    void reset() override;
     // Converts the first input into the output.
-    virtual bool renderBitmap(const std::vector<CqvBitmapBase*>& inputs, CqvBitmapBase* output);
+    bool renderBitmap(const std::vector<const CqvBitmapBase*>& inputs, CqvBitmapBase* output) override;
 
     // Stores what differs and then needs a new converter; returns the flag.
     bool setProfiles(const CqvProfileBase& input, const CqvProfileBase& output, int intent, bool flag);

@@ -250,3 +250,20 @@ TEST(RenderCMS, CopiesHoldTheirOwnConverter)
     EXPECT_FALSE(copy.hasTransform());
     EXPECT_FALSE(copy.getInputProfile().isValid());
 }
+
+TEST(RenderCMS, WorksThroughTheRendererBase)
+{
+    CqvRenderCMS cms;
+    cms.setProfiles(engineProfile("sRGB.icc"), engineProfile("compatibleWithAdobeRGB1998.icc"), 1, false);
+    CqvRenderBase* renderer = &cms;
+    EXPECT_EQ(renderer->parent(), nullptr);
+    EXPECT_EQ(renderer->metaObject(), &CqvRenderBase::staticMetaObject);
+    const auto working = bitmap16(EqvColorMode_RGB, red());
+    auto output = bitmap16(EqvColorMode_None, Pixel16 {});
+    const std::vector<const CqvBitmapBase*> inputs {working.get()};
+    ASSERT_TRUE(renderer->renderBitmap(inputs, output.get()));
+    EXPECT_NEAR(output->getLineRef(1).get()[2][0], 219 * 257, 800);
+    renderer->reset();
+    EXPECT_FALSE(cms.getInputProfile().isValid());
+    EXPECT_FALSE(cms.hasTransform());
+}
