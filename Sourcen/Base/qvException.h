@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 class CqvQString;
 
@@ -16,9 +17,14 @@ public:
     virtual ~CqvExceptionBase() = default;
     virtual int getKind() const { return 0; }
     const QString& getMessage() const { return m_message; }
+    // The functions an exception passed on its way up, innermost first, for the report of
+    // whoever catches it last.
+    void addToCallTrace(const QString& function) { m_callTrace << function; }
+    const QStringList& getCallTrace() const { return m_callTrace; }
 
 protected:
     QString m_message;
+    QStringList m_callTrace;
 };
 
 // An exception of one kind: 0 unknown, 1 division by zero, 2 bitmap, 3 database, 4 parameter,

@@ -1,5 +1,6 @@
 #include "Control/qvFilterPhase.h"
 
+#include "Base/qvException.h"
 #include "Base/qvLogFile.h"
 #include "Control/qvFilterBase.h"
 #include "Image/qvBitmapBase.h"
@@ -21,8 +22,13 @@ bool runGuarded(CqvFilterBase& filter, const char* phase, Call&& call)
         return call();
     } catch (const std::exception& e) {
         reportException(filter, phase, QString::fromLocal8Bit(e.what()));
+    } catch (const CqvExceptionBase& e) {
+        // The message names the failure; the call trace says where it passed on its way up.
+        QString what = e.getMessage();
+        if (!e.getCallTrace().isEmpty())
+            what += QStringLiteral(" (via %1)").arg(e.getCallTrace().join(QStringLiteral(", ")));
+        reportException(filter, phase, what);
     } catch (...) {
-        // The system's own exception types log their message when they are built.
         reportException(filter, phase, QStringLiteral("unknown exception"));
     }
     return false;
