@@ -587,8 +587,9 @@ bool CqvExif::readDirectoryGuarded(CqvFile& file, bool makerNoteDirectory, SqvEx
     int64_t directory = file.pos();
     for (;;) {
         if (depth > maxDirectoryDepth || *guard.budget <= 0) return false;
-        // A directory read before on this call: the offsets form a cycle.
-        if (!guard.visited.insert({m_baseOffset, directory}).second) return false;
+        // A directory read before on this call: the offsets form a cycle. A chain that leads
+        // back ends there with everything read; a sub-directory pointer is not followed.
+        if (!guard.visited.insert({m_baseOffset, directory}).second) return true;
         --*guard.budget;
         const int64_t remaining = size - directory;
         const uint16_t entries = file.readUInt16();
