@@ -675,7 +675,10 @@ void CqvExif::readDirectoryTreeGuarded(
         block.readDirectoryGuarded(file, false, guard, 0);
         list.append(block);
         const SqvExifEntry subIfds = block.getTagEntry(subIfdsTag);
-        for (uint32_t i = 0; i < subIfds.count && *tree.budget > 0; ++i) {
+        // Only the elements that are there: a count without bytes (type 0) would loop for nothing.
+        const int elementSize = SqvExifEntry::elementSize(subIfds.type);
+        const size_t present = elementSize ? std::min<size_t>(subIfds.count, subIfds.bytes.size() / size_t(elementSize)) : 0;
+        for (uint32_t i = 0; i < present && *tree.budget > 0; ++i) {
             file.seek(baseOffset + subIfds.toInt64(i), 0);
             readDirectoryTreeGuarded(file, list, baseOffset, tree, depth + 1);
         }

@@ -103,6 +103,7 @@ QString unitWord(const SqvNamedValue (&table)[N], int value)
 // The bytes of a text up to the first zero byte, as UTF-8.
 QString storedText(const SqvExifEntry& entry)
 {
+    if (entry.bytes.empty()) return QString();
     const auto* first = reinterpret_cast<const char*>(entry.bytes.data());
     const auto* zero = static_cast<const char*>(std::memchr(first, 0, entry.bytes.size()));
     return QString::fromUtf8(first, int(zero ? zero - first : ptrdiff_t(entry.bytes.size())));
