@@ -594,47 +594,55 @@ bool CqvExif::readDirectoryGuarded(CqvFile& file, bool makerNoteDirectory, SqvEx
         const int64_t remaining = size - directory;
         const uint16_t entries = file.readUInt16();
         if (12 * int64_t(entries) + 6 > remaining) return false;
+        // The whole table and the next offset in one read: seeking a file per field would cost
+        // a system call each.
+        std::vector<uint8_t> table(12 * size_t(entries) + 4);
+        if (file.read(reinterpret_cast<char*>(table.data()), qint64(table.size())) != qint64(table.size())) return false;
+        const auto number16 = [bigEndian](const uint8_t* p) {
+            return bigEndian ? qFromBigEndian<uint16_t>(p) : qFromLittleEndian<uint16_t>(p);
+        };
+        const auto number32 = [bigEndian](const uint8_t* p) {
+            return bigEndian ? qFromBigEndian<uint32_t>(p) : qFromLittleEndian<uint32_t>(p);
+        };
         for (int i = 0; i < entries; ++i) {
-            const int64_t entryStart = directory + 2 + 12 * int64_t(i);
-            file.seek(entryStart, 0);
-            uint16_t tag = file.readUInt16();
-            const uint16_t type = file.readUInt16();
-            const uint32_t count = file.readUInt32();
+            const uint8_t* field = table.data() + 12 * size_t(i);
+            uint16_t tag = number16(field);
+            const uint16_t type = number16(field + 2);
+            const uint32_t count = number32(field + 4);
+            const uint8_t* value = field + 8;
             if (type > 13) return false;
             const uint64_t length = uint64_t(count) * uint64_t(SqvExifEntry::elementSize(type));
             if (length > uint64_t(remaining) || length > maxValueBytes) continue;
             if (makerNoteDirectory) tag |= 0xF000;
             if (tag == exifPointerTag || tag == gpsPointerTag) {
-                const int64_t offset = file.readUInt32();
+                const int64_t offset = number32(value);
                 if (m_baseOffset + offset + 2 > size) return false;
                 file.seek(m_baseOffset + offset, 0);
                 readDirectoryGuarded(file, false, guard, depth + 1);
                 continue;
             }
             if (tag == 400 || tag == 40965) continue;
-            if ((tag == MakerNoteTag || tag == makerNoteSubTag) && length > 4) {
-                const int64_t offset = file.readUInt32();
-                if (m_baseOffset + offset + int64_t(length) > size) return false;
-                file.seek(entryStart + 8, 0);
-            }
+            if ((tag == MakerNoteTag || tag == makerNoteSubTag) && length > 4
+                && m_baseOffset + int64_t(number32(value)) + int64_t(length) > size)
+                return false;
             if (tag == 256 && type == 7) tag = 65287;
             if (hasTag(tag)) continue;
+            std::vector<uint8_t> bytes(static_cast<size_t>(length));
             if (length > 4) {
-                const int64_t offset = file.readUInt32();
+                const int64_t offset = number32(value);
                 if (m_baseOffset + offset + int64_t(length) > size) continue;
                 file.seek(m_baseOffset + offset, 0);
+                if (file.read(reinterpret_cast<char*>(bytes.data()), qint64(length)) != qint64(length)) continue;
+            } else {
+                std::copy(value, value + length, bytes.begin());
             }
-            std::vector<uint8_t> bytes(static_cast<size_t>(length));
-            if (length > 0 && file.read(reinterpret_cast<char*>(bytes.data()), qint64(length)) != qint64(length))
-                continue;
             toHostOrder(bytes, type, bigEndian);
             SqvExifEntry& entry = m_tags[tag];
             entry.type = type;
             entry.count = count;
             entry.bytes = std::move(bytes);
         }
-        file.seek(directory + 2 + 12 * int64_t(entries), 0);
-        const int64_t next = file.readUInt32();
+        const int64_t next = number32(table.data() + 12 * size_t(entries));
         if (next == 0 || m_baseOffset + next >= size) return true;
         directory = m_baseOffset + next;
         file.seek(directory, 0);
