@@ -223,7 +223,9 @@ SqvExifEntry CqvExif::getTagEntry(uint16_t tag) const
 
 void CqvExif::setTagEntry(uint16_t tag, const SqvExifEntry& entry)
 {
-    m_tags[tag] = SqvExifEntry(entry.type, entry.count, entry.bytes.empty() ? nullptr : entry.bytes.data());
+    // A copy of the bytes the entry has: reading count times the element size from them could
+    // run past an entry built by hand.
+    m_tags[tag] = entry;
 }
 
 namespace {

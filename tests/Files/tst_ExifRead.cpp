@@ -242,21 +242,32 @@ TEST(ExifRead, AllDirectoriesInTreeOrder)
 TEST(ExifRead, LocatesTheOwnMakerNoteOfADamagedFile)
 {
     const QByteArray note("QMR1\x00\x01\xC0\x05\x00\x01\x00\x00\x00\x07ZOLK", 18);
-    QByteArray s = header(false, 8) + directory(false, 8, {{34665, 4, 1, longs(false, {26})}}, 0);
-    // The maker-note entry's offset and count are wrong; the note stands a few bytes behind it.
-    place(s, 26, directory(false, 26, {{37500, 7, 3, QByteArray(), 9999}}, 0));
-    place(s, 48, note + QByteArray(2, 0));
-    SqvMemoryFile memory(s, 5);
-    CqvExif exif;
+    // A header that points at nothing makes the search start again at offset 8.
+    for (const uint32_t first : {8u, 70u}) {
+        SCOPED_TRACE(first);
+        QByteArray s = header(false, first);
+        place(s, 8, directory(false, 8, {{34665, 4, 1, longs(false, {26})}}, 0));
+        // The maker-note entry's offset and count are wrong; the note stands a few bytes behind it.
+        place(s, 26, directory(false, 26, {{37500, 7, 3, QByteArray(), 9999}}, 0));
+        place(s, 48, note + QByteArray(2, 0));
+        SqvMemoryFile memory(s, 5);
+        CqvExif exif;
+        int64_t countField = 0, start = 0;
+        uint32_t length = 0;
+        ASSERT_TRUE(exif.locateQVMakerNotInFile(memory.file, countField, length, start));
+        EXPECT_EQ(countField, 26 + 2 + 4);
+        EXPECT_EQ(start, 48);
+        EXPECT_EQ(length, 18u);
+        EXPECT_EQ(exif.getQVMakerNotValueByTag(49157), 7.0f);
+        EXPECT_TRUE(exif.hasOwnMakerNoteFlag());
+        EXPECT_EQ(memory.file.pos(), 5);
+    }
+    CqvExif none;
+    SqvMemoryFile plain(header(false, 8) + directory(false, 8, {{256, 3, 1, shorts(false, {1})}}, 0));
     int64_t countField = 0, start = 0;
     uint32_t length = 0;
-    ASSERT_TRUE(exif.locateQVMakerNotInFile(memory.file, countField, length, start));
-    EXPECT_EQ(countField, 26 + 2 + 4);
-    EXPECT_EQ(start, 48);
-    EXPECT_EQ(length, 18u);
-    EXPECT_EQ(exif.getQVMakerNotValueByTag(49157), 7.0f);
-    EXPECT_TRUE(exif.hasOwnMakerNoteFlag());
-    EXPECT_EQ(memory.file.pos(), 5);
+    EXPECT_FALSE(none.locateQVMakerNotInFile(plain.file, countField, length, start));
+    EXPECT_EQ(none.getTagEntry(37500).count, 10u) << "an empty own maker note stays";
 }
 
 TEST(ExifValues, ConversionsOfOneElement)
