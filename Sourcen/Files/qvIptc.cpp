@@ -2,6 +2,11 @@
 
 #include "Base/qvLogFile.h"
 #include "Base/qvParameterSet.h"
+#include "Base/qvSharedUtilities.h"
+#include "Files/qvExiv2.h"
+#include "Files/qvMetadataTagTables.h"
+
+#include <exiv2/exiv2.hpp>
 
 namespace {
 struct SqvIptcField
@@ -34,14 +39,20 @@ const char keywordCountKey[] = "IPTCKeywordCount";
 const char keywordsKey[] = "IPTCKeywords";
 } // namespace
 
-CqvIptc::CqvIptc() = default;
+CqvIptc::CqvIptc()
+{
+    iptcTagTable();
+}
 
+// Copies never take a Qt parent: bitmap headers carry them to other threads.
 CqvIptc::CqvIptc(const CqvIptc& other)
-    : QObject(other.parent()),
+    : QObject(nullptr),
       m_datasets(other.m_datasets),
       m_otherDatasets(other.m_otherDatasets),
       m_keywordCount(other.m_keywordCount)
-{ }
+{
+    iptcTagTable();
+}
 
 CqvIptc& CqvIptc::operator=(const CqvIptc& other)
 {
@@ -57,6 +68,7 @@ CqvIptc::~CqvIptc() = default;
 
 void CqvIptc::clear()
 {
+    iptcTagTable();
     m_datasets.clear();
     m_otherDatasets.clear();
     m_keywordCount = 0;
@@ -149,4 +161,176 @@ void CqvIptc::setFromParameterSet(const CqvParameterSet& set)
         for (const QString& keyword : getKeywordsFromBuffer(buffer, m_keywordCount))
             addDataset(KeywordsCode, keyword);
     }
+}
+
+namespace {
+const char filePrefix[] = "file:";
+constexpr uint16_t dateCreatedCode = 567;
+const char keywordsKey8[] = "Iptc.Application2.Keywords";
+
+QString withoutFilePrefix(const QString& path)
+{
+    return path.startsWith(QLatin1String(filePrefix)) ? path.mid(5) : path;
+}
+
+int kindOf(uint16_t code)
+{
+    const auto& kinds = iptcKindTable();
+    const auto it = kinds.find(code);
+    return it == kinds.end() ? 0 : it->second;
+}
+} // namespace
+
+void CqvIptc::setFromIIMBuffer(const unsigned char* data, qint64 length)
+{
+    clear();
+    if (!data) return;
+    int keywords = 0;
+    qint64 p = 0;
+    // Every dataset: the tag marker 0x1C, record and dataset number, a 16-bit big-endian size.
+    while (p + 5 <= length && data[p] == 0x1C) {
+        const uint16_t code = uint16_t(data[p + 1] << 8 | data[p + 2]);
+        const qint64 size = qint64(data[p + 3]) << 8 | data[p + 4];
+        p += 5;
+        if (p + size > length) break;
+        const int kind = kindOf(code);
+        if (kind != 0 && kind != 2) {
+            addDataset(code, QString::fromUtf8(reinterpret_cast<const char*>(data + p), int(size)));
+            if (code == KeywordsCode) ++keywords;
+        }
+        p += size;
+    }
+    m_keywordCount = keywords;
+}
+
+bool CqvIptc::codeFromKey(const QByteArray& key, uint16_t& code)
+{
+    for (const SqvIptcField& field : iptcFields) {
+        if (key != field.exivKey) continue;
+        code = field.code;
+        return true;
+    }
+    return false;
+}
+
+bool CqvIptc::valueForKey(const QByteArray& key, QByteArray& value) const
+{
+    uint16_t code = 0;
+    if (!codeFromKey(key, code)) return false;
+    QString text = getText(code);
+    if (text.isEmpty()) return false;
+    if (code == dateCreatedCode) text.insert(6, QLatin1Char('-')).insert(4, QLatin1Char('-'));
+    value = text.toUtf8();
+    return true;
+}
+
+QList<QPair<QByteArray, QByteArray>> CqvIptc::getOtherDatasets() const
+{
+    QList<QPair<QByteArray, QByteArray>> list;
+    for (const auto& entry : m_otherDatasets) list.append(qMakePair(entry.first, entry.second));
+    return list;
+}
+
+void CqvIptc::addOtherDataset(const QByteArray& key, const QByteArray& value)
+{
+    m_otherDatasets.emplace(key, value);
+}
+
+bool CqvIptc::readIPTC(const QString& path)
+{
+    const QString plain = withoutFilePrefix(path);
+    if (plain.startsWith(QLatin1String(":/"))) return true;
+    NqvExiv2::initialise();
+    std::lock_guard<std::mutex> lock(metadataFileMutex);
+    try {
+        Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(NqvExiv2::filePath(plain));
+        image->readMetadata();
+        for (const Exiv2::Iptcdatum& datum : image->iptcData()) {
+            if (datum.count() == 0) continue;
+            const std::string printed = datum.toString();
+            const QByteArray key = QByteArray::fromStdString(datum.key());
+            uint16_t code = 0;
+            if (codeFromKey(key, code) && kindOf(code) != 2) {
+                QString text = QString::fromUtf8(printed.data(), int(printed.size()));
+                if (code == dateCreatedCode) text.remove(QLatin1Char('-'));
+                addDataset(code, text);
+                if (code == KeywordsCode) ++m_keywordCount;
+            } else {
+                addOtherDataset(key, QByteArray::fromStdString(printed));
+            }
+        }
+        return true;
+    } catch (const Exiv2::AnyError& error) {
+        qvDebug(QStringLiteral("readIPTC") + QString::fromUtf8(error.what()));
+    } catch (const std::exception& error) {
+        qvDebug(QStringLiteral("readIPTC") + QString::fromUtf8(error.what()));
+    }
+    return false;
+}
+
+namespace {
+// One dataset of its own under `key`, in the dataset's own value type.
+bool addDatasetTo(Exiv2::IptcData& data, const Exiv2::IptcKey& key, const std::string& text)
+{
+    const Exiv2::Value::AutoPtr value =
+        Exiv2::Value::create(Exiv2::IptcDataSets::dataSetType(key.tag(), key.record()));
+    value->read(text);
+    return data.add(key, value.get()) == 0;
+}
+} // namespace
+
+bool CqvIptc::applyIptcToFile(const QString& path) const
+{
+    const QString plain = withoutFilePrefix(path);
+    NqvExiv2::initialise();
+    try {
+        Exiv2::IptcData iptc;
+        for (const SqvIptcField& field : iptcFields) {
+            if (field.code != KeywordsCode) {
+                QByteArray value;
+                if (valueForKey(field.exivKey, value)) iptc[field.exivKey] = value.toStdString();
+                continue;
+            }
+            // Keywords go as UTF-8 like every other dataset; each is a dataset of its own.
+            const QStringList keywords = getText(KeywordsCode).split(QStringLiteral(", "), Qt::SkipEmptyParts);
+            const Exiv2::IptcKey key(keywordsKey8);
+            for (const QString& keyword : keywords) {
+                if (addDatasetTo(iptc, key, keyword.toUtf8().toStdString())) continue;
+                qvDebug(QStringLiteral("CqvImageFileJPG::writeIptcToFile() Keywords ") + keyword
+                    + QStringLiteral(" could not be added to list of keywords."));
+            }
+        }
+        // Datasets the IIM lets repeat come back one by one; of the others the last one counts.
+        const QList<QPair<QByteArray, QByteArray>> others = getOtherDatasets();
+        for (int i = 0; i < others.size(); ++i) {
+            const Exiv2::IptcKey key(others[i].first.toStdString());
+            if (Exiv2::IptcDataSets::dataSetRepeatable(key.tag(), key.record()))
+                addDatasetTo(iptc, key, others[i].second.toStdString());
+            else if (i + 1 == others.size() || others[i + 1].first != others[i].first)
+                iptc[others[i].first.toStdString()] = others[i].second.toStdString();
+        }
+
+        Exiv2::Image::AutoPtr image;
+        {
+            std::lock_guard<std::mutex> lock(metadataFileMutex);
+            image = Exiv2::ImageFactory::open(NqvExiv2::filePath(plain));
+            image->readMetadata();
+        }
+        Exiv2::XmpData xmp = image->xmpData();
+        const char* charset = iptc.detectCharset();
+        Exiv2::copyIptcToXmp(iptc, xmp, charset ? charset : "ISO-8859-1");
+        image->setXmpData(xmp);
+        image->setIptcData(iptc);
+        image->writeMetadata();
+        return true;
+    } catch (const Exiv2::AnyError& error) {
+        qvDebug(QStringLiteral("CqvIptc::applyIptcToFile() Exiv2 Error %1 while storing IPTC data: %2")
+                    .arg(error.code())
+                    .arg(QString::fromUtf8(error.what())));
+        if (error.code() == Exiv2::kerFileRenameFailed) return renameWithRetry(plain);
+    } catch (const std::exception& error) {
+        qvDebug(QStringLiteral("CqvIptc::applyIptcToFile() Exiv2 Error while storing IPTC data: ")
+            + QString::fromUtf8(error.what()));
+    }
+    return false;
 }

@@ -2,7 +2,9 @@
 
 #include <QtCore/QByteArray>
 #include <QtCore/QCoreApplication>
+#include <QtCore/QList>
 #include <QtCore/QObject>
+#include <QtCore/QPair>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
@@ -54,8 +56,24 @@ public:
     CqvParameterSet toParameterSet() const;
     void setFromParameterSet(const CqvParameterSet& set);
 
+    // Replaces the record by the text datasets of an IIM stream (TIFF tag 33723). A dataset that
+    // runs past `length` and everything behind it are dropped.
+    void setFromIIMBuffer(const unsigned char* data, qint64 length);
+    // Adds the IPTC datasets of an image file (a leading "file:" is removed; a resource path
+    // ":/" reads nothing and succeeds). Every failure is logged and returns false.
+    bool readIPTC(const QString& path);
+    // Replaces the IPTC datasets of an existing image file by this record and mirrors them
+    // into its XMP; Exif and XMP stay otherwise.
+    bool applyIptcToFile(const QString& path) const;
+
 private:
     void addDataset(uint16_t code, const QString& text);
+    // The code of one of the datasets handled by name.
+    static bool codeFromKey(const QByteArray& key, uint16_t& code);
+    // The file value of a dataset handled by name; false when it has no text.
+    bool valueForKey(const QByteArray& key, QByteArray& value) const;
+    QList<QPair<QByteArray, QByteArray>> getOtherDatasets() const;
+    void addOtherDataset(const QByteArray& key, const QByteArray& value);
 
     Datasets m_datasets;
     OtherDatasets m_otherDatasets;

@@ -1,0 +1,119 @@
+// Feeds arbitrary bytes, as a TIFF stream, to every reader of the Exif block: directory 0 and 1,
+// the whole directory tree, the search for the own maker note of a damaged file and the value
+// text of every tag. Whatever was read is written as a TIFF stream and read again: every tag the
+// writer took must come back unchanged.
+//
+// With QV_FUZZ_WRITE_SEEDS set to a folder, the program first writes seed streams made by the
+// block's own writer there (fuzz/make_exif_seeds.sh uses this).
+#include "Colour/qvMemBufferT.h"
+#include "Files/qvExif.h"
+#include "Files/qvFileT.h"
+#include "Files/qvMetadataTagTables.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QtEndian>
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+QByteArray bytesOf(const CqvMemBufferT<uchar>& buffer)
+{
+    return QByteArray(reinterpret_cast<const char*>(buffer.data()), int(buffer.length()));
+}
+
+void writeSeeds(const QString& folder)
+{
+    QDir().mkpath(folder);
+    CqvExif exif;
+    exif.setValueByTag(256, int32_t(4000));
+    exif.setValueByTag(257, int32_t(3000));
+    exif.setValueByTag(282, 300.0);
+    exif.setValueByTag(283, 300.0);
+    exif.setValueByTag(296, int32_t(2));
+    exif.setStringByTag(271, QStringLiteral("Maker"));
+    exif.setStringByTag(306, QStringLiteral("2024:05:03 10:11:12"));
+    const uint32_t exposure[2] = {qToLittleEndian(1u), qToLittleEndian(250u)};
+    exif.setTagEntry(33434, SqvExifEntry(5, 1, exposure));
+    exif.setValueByTag(34855, int32_t(200));
+    exif.setValueByTag(37385, int32_t(25));
+    exif.setStringByTag(1, QStringLiteral("N"));
+    const uint32_t latitude[6] = {50, 1, 3, 1, 0, 1};
+    exif.setTagEntry(2, SqvExifEntry(5, 3, latitude));
+    exif.setQVMakerNotValueByTag(49153, 1, 2.2f);
+    exif.setQVMakerNotValueByTag(49157, 0, int32_t(1));
+    for (const uint16_t order : {CqvExif::byteOrderIntel, CqvExif::byteOrderMotorola}) {
+        exif.setByteOrder(order);
+        CqvMemBufferT<uchar> out;
+        exif.writeTiff(out);
+        QFile file(folder + (order == CqvExif::byteOrderIntel ? "/writer_ii.bin" : "/writer_mm.bin"));
+        if (file.open(QIODevice::WriteOnly)) file.write(bytesOf(out));
+    }
+}
+
+int initialise()
+{
+    const QByteArray seeds = qgetenv("QV_FUZZ_WRITE_SEEDS");
+    if (!seeds.isEmpty()) writeSeeds(QString::fromLocal8Bit(seeds));
+    exifTagTable();
+    return 0;
+}
+
+void readAll(const QByteArray& stream)
+{
+    CqvFileT<QBuffer> file;
+    file.setData(stream);
+    file.open(QIODevice::ReadOnly);
+    CqvExif exif;
+    for (const uint16_t index : {uint16_t(1), uint16_t(0)}) {
+        file.seek(0, 0);
+        exif.readFromFile(file, index);
+    }
+    file.seek(0, 0);
+    const QList<CqvExif> all = CqvExif::readAllDirectories(file);
+    CqvExif located;
+    int64_t countField = 0, start = 0;
+    uint32_t length = 0;
+    located.locateQVMakerNotInFile(file, countField, length, start);
+    for (const auto& tag : exif.tags()) exif.getValueText(tag.first);
+    for (const auto& label : exifTagLabelTable()) exif.getValueText(label.first);
+    exif.getQVMakerNotValueByTag(49153);
+
+    // Written and read again, every tag the writer took comes back as it was.
+    for (const uint16_t order : {CqvExif::byteOrderIntel, CqvExif::byteOrderMotorola}) {
+        CqvExif writer(exif);
+        writer.setByteOrder(order);
+        CqvMemBufferT<uchar> out;
+        if (!writer.writeTiff(out)) continue;
+        CqvFileT<QBuffer> written;
+        written.setData(bytesOf(out));
+        written.open(QIODevice::ReadOnly);
+        CqvExif back;
+        if (!back.readFromFile(written, 0)) std::abort();
+        for (const auto& tag : back.tags()) {
+            const SqvExifEntry original = exif.getTagEntry(tag.first);
+            if (!exif.hasTag(tag.first) || original.type != tag.second.type || original.count != tag.second.count
+                || original.bytes != tag.second.bytes)
+                std::abort();
+        }
+        // ...and every tag the JPEG list holds, with elements and a type up to 12, was taken.
+        for (const auto& tag : exif.tags()) {
+            CqvExif single;
+            single.setTagEntry(tag.first, tag.second);
+            single.setWriteListJpeg();
+            const bool listed = single.countWritableTags() == 1;
+            if (listed && tag.second.count != 0 && tag.second.type <= 12 && !back.hasTag(tag.first)) std::abort();
+        }
+    }
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static const int ready = initialise();
+    (void)ready;
+    readAll(QByteArray(reinterpret_cast<const char*>(data), int(size)));
+    return 0;
+}
