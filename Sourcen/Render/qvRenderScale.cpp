@@ -63,6 +63,16 @@ void rowToFloats(const P* row, int count, float* out)
     }
 }
 
+// The sum of one target pixel over its list, in list order, in four lanes.
+inline V4 pixelSum(const float* column0, const CqvContributionList& list)
+{
+    const SqvContribution* contribution = list.data();
+    V4 sum = {0.0f, 0.0f, 0.0f, 0.0f};
+    for (uint32_t k = 0; k < list.getCount(); ++k)
+        sum = sum + load4(column0 + ptrdiff_t(contribution[k].index) * 4) * contribution[k].weight;
+    return sum;
+}
+
 // One row resampled along its width: out holds width x C floats, each the sum over the
 // column's list, in list order, of source sample times weight. `source` is the float row from
 // column -23 on.
@@ -72,15 +82,45 @@ void horizontalRow(const float* source, const CqvWeightTable& table, float* out)
     constexpr int L = lanesOf<C>();
     const float* column0 = source + qvBitmapBorder * L;
     const size_t width = table.size();
-    for (size_t x = 0; x < width; ++x, out += C) {
-        const SqvContribution* contribution = table[x].data();
-        const uint32_t count = table[x].getCount();
-        if constexpr (L == 4) {
-            V4 sum = {0.0f, 0.0f, 0.0f, 0.0f};
-            for (uint32_t k = 0; k < count; ++k)
-                sum = sum + load4(column0 + ptrdiff_t(contribution[k].index) * 4) * contribution[k].weight;
+    size_t x = 0;
+    if constexpr (L == 4) {
+        // Four neighbouring targets with lists of one length at once: four independent sums in
+        // flight instead of one chain of dependent additions.
+        for (; x + 4 <= width; x += 4, out += 4 * C) {
+            const CqvContributionList* lists = table.data() + x;
+            const uint32_t count = lists[0].getCount();
+            if (lists[1].getCount() != count || lists[2].getCount() != count
+                || lists[3].getCount() != count) {
+                for (int i = 0; i < 4; ++i) {
+                    const V4 sum = pixelSum(column0, lists[i]);
+                    std::memcpy(out + i * C, &sum, C * sizeof(float));
+                }
+                continue;
+            }
+            const SqvContribution* c0 = lists[0].data();
+            const SqvContribution* c1 = lists[1].data();
+            const SqvContribution* c2 = lists[2].data();
+            const SqvContribution* c3 = lists[3].data();
+            V4 s0 = {0.0f, 0.0f, 0.0f, 0.0f}, s1 = s0, s2 = s0, s3 = s0;
+            for (uint32_t k = 0; k < count; ++k) {
+                s0 = s0 + load4(column0 + ptrdiff_t(c0[k].index) * 4) * c0[k].weight;
+                s1 = s1 + load4(column0 + ptrdiff_t(c1[k].index) * 4) * c1[k].weight;
+                s2 = s2 + load4(column0 + ptrdiff_t(c2[k].index) * 4) * c2[k].weight;
+                s3 = s3 + load4(column0 + ptrdiff_t(c3[k].index) * 4) * c3[k].weight;
+            }
+            std::memcpy(out, &s0, C * sizeof(float));
+            std::memcpy(out + C, &s1, C * sizeof(float));
+            std::memcpy(out + 2 * C, &s2, C * sizeof(float));
+            std::memcpy(out + 3 * C, &s3, C * sizeof(float));
+        }
+        for (; x < width; ++x, out += C) {
+            const V4 sum = pixelSum(column0, table[x]);
             std::memcpy(out, &sum, C * sizeof(float));
-        } else {
+        }
+    } else {
+        for (; x < width; ++x, out += C) {
+            const SqvContribution* contribution = table[x].data();
+            const uint32_t count = table[x].getCount();
             float sum[C] = {};
             for (uint32_t k = 0; k < count; ++k) {
                 const float* sample = column0 + ptrdiff_t(contribution[k].index) * C;
@@ -91,15 +131,15 @@ void horizontalRow(const float* source, const CqvWeightTable& table, float* out)
     }
 }
 
-// One output row resampled along the height, sixteen samples at a time across the row: sample j
-// is the sum over the contributing rows, in list order, of rows[k][j] times weights[k].
+// One output row resampled along the height, 32 samples at a time across the row: sample j is
+// the sum over the contributing rows, in list order, of rows[k][j] times weights[k].
 template<class P, class In>
 void verticalRow(
     const In* const* rows, const float* weights, uint32_t count, int64_t samples, typename P::SampleType* out)
 {
     int64_t j = 0;
-    for (; j + 16 <= samples; j += 16) {
-        V4 a0 = {0.0f, 0.0f, 0.0f, 0.0f}, a1 = a0, a2 = a0, a3 = a0;
+    for (; j + 32 <= samples; j += 32) {
+        V4 a0 = {0.0f, 0.0f, 0.0f, 0.0f}, a1 = a0, a2 = a0, a3 = a0, a4 = a0, a5 = a0, a6 = a0, a7 = a0;
         for (uint32_t k = 0; k < count; ++k) {
             const In* row = rows[k] + j;
             const float w = weights[k];
@@ -107,13 +147,15 @@ void verticalRow(
             a1 = a1 + load4(row + 4) * w;
             a2 = a2 + load4(row + 8) * w;
             a3 = a3 + load4(row + 12) * w;
+            a4 = a4 + load4(row + 16) * w;
+            a5 = a5 + load4(row + 20) * w;
+            a6 = a6 + load4(row + 24) * w;
+            a7 = a7 + load4(row + 28) * w;
         }
-        float sums[16];
-        std::memcpy(sums, &a0, sizeof a0);
-        std::memcpy(sums + 4, &a1, sizeof a1);
-        std::memcpy(sums + 8, &a2, sizeof a2);
-        std::memcpy(sums + 12, &a3, sizeof a3);
-        for (int i = 0; i < 16; ++i) out[j + i] = storeSample<P>(sums[i]);
+        const V4 sums[8] = {a0, a1, a2, a3, a4, a5, a6, a7};
+        float values[32];
+        std::memcpy(values, sums, sizeof values);
+        for (int i = 0; i < 32; ++i) out[j + i] = storeSample<P>(values[i]);
     }
     for (; j < samples; ++j) {
         float sum = 0.0f;
@@ -156,11 +198,20 @@ void verticalExtent(const CqvWeightTable& table, int first, int rows, uint32_t& 
     }
 }
 
+// count zero-initialised elements; null when they cannot be had.
 template<class T>
 std::unique_ptr<T[]> allocate(int64_t count)
 {
     if (count <= 0 || uint64_t(count) > SIZE_MAX / sizeof(T)) return nullptr;
     return std::unique_ptr<T[]>(new (std::nothrow) T[size_t(count)]());
+}
+
+// count floats left uninitialised, for the intermediate whose every element is written before
+// it is read: zeroing hundreds of megabytes on one thread would cost more than a pass.
+std::unique_ptr<float[]> allocateUninitialised(int64_t count)
+{
+    if (count <= 0 || uint64_t(count) > SIZE_MAX / sizeof(float)) return nullptr;
+    return std::unique_ptr<float[]>(new (std::nothrow) float[size_t(count)]);
 }
 } // namespace
 
@@ -236,7 +287,8 @@ bool CqvRenderScale::renderBitmapT(const CqvBitmapT<P>& source, CqvBitmapT<P>& o
     // further out in the border read as 0.
     const int radius = source.getFilterRadius();
     const int64_t rowSamples = int64_t(outputWidth) * C;
-    std::unique_ptr<float[]> intermediate = allocate<float>(int64_t(sourceHeight + 2 * radius) * rowSamples);
+    std::unique_ptr<float[]> intermediate
+        = allocateUninitialised(int64_t(sourceHeight + 2 * radius) * rowSamples);
     std::unique_ptr<float[]> zeroRow = allocate<float>(rowSamples);
     if (!intermediate || !zeroRow) {
         qvDebug("CqvRenderScale::renderBitmapT : Error temporary bitmap could not be created!");
