@@ -38,6 +38,14 @@ void CqvRenderRotation::setAngle(double degrees)
 }
 
 namespace {
+// floor() of a value well inside the int64 range, without the library call that the baseline
+// instruction set needs for it.
+inline int64_t floorToInt(double value)
+{
+    const int64_t truncated = int64_t(value);
+    return double(truncated) > value ? truncated - 1 : truncated;
+}
+
 // Clamps the first index of an interpolation cell to the image and returns the second. Beyond
 // the image the cell is the two outermost samples, its fraction kept, so destination pixels
 // outside the turned source repeat their blend. The last sample itself is its own cell: it is
@@ -88,8 +96,8 @@ bool CqvRenderRotation::renderBitmapT(const CqvBitmapT<P>& source, CqvBitmapT<P>
                 const int64_t dx = width / 2 - x;
                 // Source position relative to the source centre in sixteenths, floored (not
                 // truncated) on both axes, so that 0 degrees copies exactly.
-                const int64_t t = int64_t(std::floor((rowSin - double(dx) * cos16) + 0.5));
-                const int64_t v = int64_t(std::floor(0.5 - (double(dx) * sin16 + rowCos)));
+                const int64_t t = floorToInt((rowSin - double(dx) * cos16) + 0.5);
+                const int64_t v = floorToInt(0.5 - (double(dx) * sin16 + rowCos));
                 int64_t sx = sourceCentreX + (t >> 4);
                 int64_t sy = sourceCentreY + (v >> 4);
                 const int fx = int(t & 15);
