@@ -5,7 +5,7 @@
 // its rate includes that buffer's first touch). Counters are samples per second; compare the
 // rates of one run (the machine's load changes between runs).
 // glib names a member "signals", which Qt defines as a keyword: vips comes before any Qt header.
-#ifdef QV_BENCH_VIPS
+#ifdef QV_HAVE_VIPS
 #include <vips/vips.h>
 #endif
 
@@ -161,7 +161,7 @@ void memcpyFloor(benchmark::State& state)
     setRate<P>(state);
 }
 
-#ifdef QV_BENCH_VIPS
+#ifdef QV_HAVE_VIPS
 template<class P>
 void vipsMaplut(benchmark::State& state)
 {
@@ -211,7 +211,7 @@ BENCHMARK_TEMPLATE(memcpyFloor, RGB16)->Unit(benchmark::kMillisecond)->UseRealTi
 BENCHMARK_TEMPLATE(rendererOnOneThread, RGBA8)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_TEMPLATE(controlOnAllCores, RGBA8)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_TEMPLATE(memcpyFloor, RGBA8)->Unit(benchmark::kMillisecond)->UseRealTime();
-#ifdef QV_BENCH_VIPS
+#ifdef QV_HAVE_VIPS
 BENCHMARK_TEMPLATE(vipsMaplut, RGB16)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_TEMPLATE(vipsMaplut, RGBA8)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 #endif

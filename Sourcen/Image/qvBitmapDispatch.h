@@ -37,6 +37,18 @@ R withIdTypedBitmap(Bitmap* bitmap, R fallback, Fn&& fn)
     });
 }
 
+// fn(source, output) with both bitmaps cast to the typed class of the source's id 0 to 9;
+// `fallback` for a null bitmap, id 10 or an output of another pixel type.
+template<class R, class Fn>
+R withIdTypedPair(const CqvBitmapBase* source, CqvBitmapBase* output, R fallback, Fn&& fn)
+{
+    return withIdTypedBitmap(source, fallback, [&](auto* typed) {
+        using Typed = std::remove_const_t<std::remove_pointer_t<decltype(typed)>>;
+        Typed* out = Typed::castFrom(output);
+        return out ? fn(typed, out) : fallback;
+    });
+}
+
 // fn(CqvBitmapT<P>*) with the bitmap cast to its typed class. Ids 0 to 9 cast directly; a
 // bitmap of id 10 is tried against the pixel types without an id of their own, one by one.
 // `fallback` for a null bitmap or a type that matches none.

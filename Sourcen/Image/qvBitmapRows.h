@@ -3,6 +3,7 @@
 #include <QtConcurrent/QtConcurrentMap>
 #include <QtCore/QList>
 #include <QtCore/QPair>
+#include <QtCore/QThread>
 
 // The strip rule of every whole-bitmap pixel loop: the rows are cut into consecutive strips of
 // rowsPerStrip rows, held as (first row, end row) pairs with the end excluded, and run on the
@@ -17,15 +18,24 @@ int rowsPerStrip(int rowCount, int threadCount);
 QList<QPair<int, int>> rowStrips(int first, int end, int threadCount);
 QList<QPair<int, int>> rowStrips(int first, int end);
 
-// Runs worker(first, end) for every strip of rows first to end - 1 and returns when all are done.
+// Runs worker(first, end) for every strip of rows first to end - 1 and returns when all are done;
+// the rows are cut for `threadCount` threads (one strip, on the calling thread, for 1).
 template<class Worker>
-void forEachRowStrip(int first, int end, const Worker& worker)
+void forEachRowStrip(int first, int end, int threadCount, const Worker& worker)
 {
-    QList<QPair<int, int>> strips = rowStrips(first, end);
+    QList<QPair<int, int>> strips = rowStrips(first, end, threadCount);
+    if (strips.isEmpty()) return;
     if (strips.size() == 1) {
         worker(strips.front().first, strips.front().second);
         return;
     }
     QtConcurrent::blockingMap(
         strips, [&worker](QPair<int, int>& strip) { worker(strip.first, strip.second); });
+}
+
+// The same cut for the ideal thread count.
+template<class Worker>
+void forEachRowStrip(int first, int end, const Worker& worker)
+{
+    forEachRowStrip(first, end, QThread::idealThreadCount(), worker);
 }

@@ -2,6 +2,8 @@
 
 #include "Image/qvBitmapRows.h"
 
+#include <QtCore/QThread>
+
 #include <cmath>
 
 CqvRenderBase::CqvRenderBase() : QObject(nullptr) { }
@@ -32,4 +34,9 @@ void CqvRenderBase::addProgress(double& accumulated, int& reported, double share
     const int increment = whole - reported;
     reported = whole;
     emit signalAlgorithmProgress(increment);
+}
+
+int CqvRenderBase::stripThreadCount() const
+{
+    return mThreadCount > 0 ? mThreadCount : QThread::idealThreadCount();
 }

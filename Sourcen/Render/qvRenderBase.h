@@ -42,6 +42,12 @@ public:
     // last report.
     void addProgress(double& accumulated, int& reported, double share);
 
+    // How many threads a renderer that cuts its rows into parallel strips cuts them for; 0 (the
+    // default) for the ideal thread count, 1 to render on the calling thread alone. The bytes of
+    // a result never depend on it.
+    int getThreadCount() const { return mThreadCount; }
+    void setThreadCount(int threads) { mThreadCount = threads < 0 ? 0 : threads; }
+
     bool isDefaultsApplied() const { return mDefaultsApplied; }
     void setDefaultsApplied(bool applied) { mDefaultsApplied = applied; }
 
@@ -53,4 +59,8 @@ protected:
     bool mDefaultsApplied = false;
     RowStrips mRowStrips;
     int mProgressShare = 0;
+    int mThreadCount = 0;
+
+    // The thread count to cut strips for: the set one, else the ideal one.
+    int stripThreadCount() const;
 };

@@ -1,0 +1,435 @@
+#include "Render/qvRenderScale.h"
+
+#include "Base/qvLogFile.h"
+#include "Image/qvBitmapDispatch.h"
+#include "Image/qvBitmapRows.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <type_traits>
+
+namespace {
+// Four single-precision lanes. Every lane does what the scalar code does (a product, then a
+// sum, never fused), so vector and scalar paths give the same bits.
+using V4 = float __attribute__((vector_size(16)));
+
+// Pixels of three and four samples are resampled as one vector of four lanes (the fourth lane of
+// a three-sample pixel stays 0); one and two samples go lane by lane.
+template<int C>
+constexpr int lanesOf()
+{
+    return C >= 3 ? 4 : C;
+}
+
+inline V4 load4(const float* p)
+{
+    V4 v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+template<class T>
+inline V4 load4(const T* p)
+{
+    return V4 {float(p[0]), float(p[1]), float(p[2]), float(p[3])};
+}
+
+// A result s stored into a sample of maximum M: below 0 (or not a number) 0, above M M, else
+// integers round half up and floats stay as they are.
+template<class P>
+inline typename P::SampleType storeSample(float s)
+{
+    using T = typename P::SampleType;
+    if (!(s >= 0.0f)) return T(0);
+    if (s > float(P::maxValue)) return T(P::maxValue);
+    if constexpr (P::isFloat)
+        return T(s);
+    else
+        return T(s + 0.5f);
+}
+
+// A whole stored row (columns -23 to width + 22) as floats, lanesOf<C>() to a pixel.
+template<class P>
+void rowToFloats(const P* row, int count, float* out)
+{
+    constexpr int C = P::channels;
+    constexpr int L = lanesOf<C>();
+    for (int i = 0; i < count; ++i, out += L) {
+        for (int c = 0; c < C; ++c) out[c] = float(row[i][c]);
+        for (int c = C; c < L; ++c) out[c] = 0.0f;
+    }
+}
+
+// The sum of one target pixel over its list, in list order, in four lanes.
+inline V4 pixelSum(const float* column0, const CqvContributionList& list)
+{
+    const SqvContribution* contribution = list.data();
+    V4 sum = {0.0f, 0.0f, 0.0f, 0.0f};
+    for (uint32_t k = 0; k < list.getCount(); ++k)
+        sum = sum + load4(column0 + ptrdiff_t(contribution[k].index) * 4) * contribution[k].weight;
+    return sum;
+}
+
+// One row resampled along its width: out holds width x C floats, each the sum over the
+// column's list, in list order, of source sample times weight. `source` is the float row from
+// column -23 on.
+template<int C>
+void horizontalRow(const float* source, const CqvWeightTable& table, float* out)
+{
+    constexpr int L = lanesOf<C>();
+    const float* column0 = source + qvBitmapBorder * L;
+    const size_t width = table.size();
+    size_t x = 0;
+    if constexpr (L == 4) {
+        // Four neighbouring targets with lists of one length at once: four independent sums in
+        // flight instead of one chain of dependent additions.
+        for (; x + 4 <= width; x += 4, out += 4 * C) {
+            const CqvContributionList* lists = table.data() + x;
+            const uint32_t count = lists[0].getCount();
+            if (lists[1].getCount() != count || lists[2].getCount() != count
+                || lists[3].getCount() != count) {
+                for (int i = 0; i < 4; ++i) {
+                    const V4 sum = pixelSum(column0, lists[i]);
+                    std::memcpy(out + i * C, &sum, C * sizeof(float));
+                }
+                continue;
+            }
+            const SqvContribution* c0 = lists[0].data();
+            const SqvContribution* c1 = lists[1].data();
+            const SqvContribution* c2 = lists[2].data();
+            const SqvContribution* c3 = lists[3].data();
+            V4 s0 = {0.0f, 0.0f, 0.0f, 0.0f}, s1 = s0, s2 = s0, s3 = s0;
+            for (uint32_t k = 0; k < count; ++k) {
+                s0 = s0 + load4(column0 + ptrdiff_t(c0[k].index) * 4) * c0[k].weight;
+                s1 = s1 + load4(column0 + ptrdiff_t(c1[k].index) * 4) * c1[k].weight;
+                s2 = s2 + load4(column0 + ptrdiff_t(c2[k].index) * 4) * c2[k].weight;
+                s3 = s3 + load4(column0 + ptrdiff_t(c3[k].index) * 4) * c3[k].weight;
+            }
+            std::memcpy(out, &s0, C * sizeof(float));
+            std::memcpy(out + C, &s1, C * sizeof(float));
+            std::memcpy(out + 2 * C, &s2, C * sizeof(float));
+            std::memcpy(out + 3 * C, &s3, C * sizeof(float));
+        }
+        for (; x < width; ++x, out += C) {
+            const V4 sum = pixelSum(column0, table[x]);
+            std::memcpy(out, &sum, C * sizeof(float));
+        }
+    } else {
+        for (; x < width; ++x, out += C) {
+            const SqvContribution* contribution = table[x].data();
+            const uint32_t count = table[x].getCount();
+            float sum[C] = {};
+            for (uint32_t k = 0; k < count; ++k) {
+                const float* sample = column0 + ptrdiff_t(contribution[k].index) * C;
+                for (int c = 0; c < C; ++c) sum[c] += sample[c] * contribution[k].weight;
+            }
+            for (int c = 0; c < C; ++c) out[c] = sum[c];
+        }
+    }
+}
+
+// One output row resampled along the height, 32 samples at a time across the row: sample j is
+// the sum over the contributing rows, in list order, of rows[k][j] times weights[k].
+template<class P, class In>
+void verticalRow(
+    const In* const* rows, const float* weights, uint32_t count, int64_t samples, typename P::SampleType* out)
+{
+    int64_t j = 0;
+    for (; j + 32 <= samples; j += 32) {
+        V4 a0 = {0.0f, 0.0f, 0.0f, 0.0f}, a1 = a0, a2 = a0, a3 = a0, a4 = a0, a5 = a0, a6 = a0, a7 = a0;
+        for (uint32_t k = 0; k < count; ++k) {
+            const In* row = rows[k] + j;
+            const float w = weights[k];
+            a0 = a0 + load4(row) * w;
+            a1 = a1 + load4(row + 4) * w;
+            a2 = a2 + load4(row + 8) * w;
+            a3 = a3 + load4(row + 12) * w;
+            a4 = a4 + load4(row + 16) * w;
+            a5 = a5 + load4(row + 20) * w;
+            a6 = a6 + load4(row + 24) * w;
+            a7 = a7 + load4(row + 28) * w;
+        }
+        const V4 sums[8] = {a0, a1, a2, a3, a4, a5, a6, a7};
+        float values[32];
+        std::memcpy(values, sums, sizeof values);
+        for (int i = 0; i < 32; ++i) out[j + i] = storeSample<P>(values[i]);
+    }
+    for (; j < samples; ++j) {
+        float sum = 0.0f;
+        for (uint32_t k = 0; k < count; ++k) sum += float(rows[k][j]) * weights[k];
+        out[j] = storeSample<P>(sum);
+    }
+}
+
+// Output row y from its vertical list: rowOf(source row) gives the samples of each contributing
+// row, already resampled along the width.
+template<class P, class In, class RowOf>
+void verticalOutputRow(const CqvBitmapT<P>& output, int y, const CqvContributionList& list,
+    int64_t sourceOffset, const RowOf& rowOf, const In** rows, float* weights, int64_t rowSamples)
+{
+    for (uint32_t k = 0; k < list.getCount(); ++k) {
+        rows[k] = rowOf(list[k].index - sourceOffset);
+        weights[k] = list[k].weight;
+    }
+    const CqvSmartPixelPointer<P> out = output.getLineRef(y);
+    verticalRow<P>(
+        rows, weights, list.getCount(), rowSamples, reinterpret_cast<typename P::SampleType*>(out.get()));
+}
+
+// The most contributions of the vertical lists first to first + rows - 1, and the most rows that
+// one of them spans (largest index - smallest index + 1).
+void verticalExtent(const CqvWeightTable& table, int first, int rows, uint32_t& longest, int64_t& widest)
+{
+    longest = 0;
+    widest = 0;
+    for (int y = first; y < first + rows; ++y) {
+        const CqvContributionList& list = table[size_t(y)];
+        longest = std::max(longest, list.getCount());
+        if (list.isEmpty()) continue;
+        int64_t low = list[0].index, high = low;
+        for (uint32_t k = 1; k < list.getCount(); ++k) {
+            low = std::min<int64_t>(low, list[k].index);
+            high = std::max<int64_t>(high, list[k].index);
+        }
+        widest = std::max(widest, high - low + 1);
+    }
+}
+
+// count zero-initialised elements; null when they cannot be had.
+template<class T>
+std::unique_ptr<T[]> allocate(int64_t count)
+{
+    if (count <= 0 || uint64_t(count) > SIZE_MAX / sizeof(T)) return nullptr;
+    return std::unique_ptr<T[]>(new (std::nothrow) T[size_t(count)]());
+}
+
+// count floats left uninitialised, for the intermediate whose every element is written before
+// it is read: zeroing hundreds of megabytes on one thread would cost more than a pass.
+std::unique_ptr<float[]> allocateUninitialised(int64_t count)
+{
+    if (count <= 0 || uint64_t(count) > SIZE_MAX / sizeof(float)) return nullptr;
+    return std::unique_ptr<float[]>(new (std::nothrow) float[size_t(count)]);
+}
+} // namespace
+
+CqvRenderScale::CqvRenderScale()
+{
+    setDefaultsApplied(true);
+}
+
+CqvRenderScale::~CqvRenderScale()
+{
+    CqvRenderScale::reset();
+}
+
+void CqvRenderScale::reset()
+{
+    setDefaultsApplied(true);
+    mHorizontalWeights = nullptr;
+    mVerticalWeights = nullptr;
+    mStopFlag = nullptr;
+}
+
+bool CqvRenderScale::checkTables(
+    const CqvBitmapBase& source, const CqvBitmapBase& output, const char* caller) const
+{
+    if (!source.isLegal() || !output.isLegal()) {
+        qvDebug("%s : Error: bitmap without storage!", caller);
+        return false;
+    }
+    const int64_t sourceWidth = source.getWidth(), sourceHeight = source.getHeight();
+    const int outputHeight = output.getHeight();
+    const int64_t sourceOffset = source.getTotalLinkOffset();
+    const int outputOffset = output.getTotalLinkOffset();
+    if (mHorizontalWeights->size() != size_t(output.getWidth())) {
+        qvDebug("%s : Error: horizontal weights do not fit the output width!", caller);
+        return false;
+    }
+    for (const CqvContributionList& list : *mHorizontalWeights)
+        for (uint32_t k = 0; k < list.getCount(); ++k)
+            if (list[k].index < -qvBitmapBorder || list[k].index >= sourceWidth + qvBitmapBorder) {
+                qvDebug("%s : Error: horizontal weights reach beyond the stored columns!", caller);
+                return false;
+            }
+    if (outputOffset < 0 || mVerticalWeights->size() < size_t(outputOffset) + size_t(outputHeight)) {
+        qvDebug("%s : Error: vertical weights do not cover the output rows!", caller);
+        return false;
+    }
+    for (int y = 0; y < outputHeight; ++y) {
+        const CqvContributionList& list = (*mVerticalWeights)[size_t(outputOffset + y)];
+        for (uint32_t k = 0; k < list.getCount(); ++k) {
+            const int64_t row = list[k].index - sourceOffset;
+            if (row < -qvBitmapBorder || row >= sourceHeight + qvBitmapBorder) {
+                qvDebug(
+                    "%s : Error: vertical weights reach beyond the stored rows of output row %i!", caller, y);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+template<class P>
+bool CqvRenderScale::renderBitmapT(const CqvBitmapT<P>& source, CqvBitmapT<P>& output)
+{
+    constexpr int C = P::channels;
+    constexpr int L = lanesOf<C>();
+    const int sourceWidth = source.getWidth(), sourceHeight = source.getHeight();
+    const int outputWidth = output.getWidth(), outputHeight = output.getHeight();
+    if (sourceWidth == outputWidth && sourceHeight == outputHeight)
+        return output.setBlock(CqvPointT<int>(0, 0), &source);
+    if (!checkTables(source, output, "CqvRenderScale::renderBitmapT")) return false;
+
+    // The intermediate holds the source rows -r to h + r - 1 resampled along the width; rows
+    // further out in the border read as 0.
+    const int radius = source.getFilterRadius();
+    const int64_t rowSamples = int64_t(outputWidth) * C;
+    std::unique_ptr<float[]> intermediate
+        = allocateUninitialised(int64_t(sourceHeight + 2 * radius) * rowSamples);
+    std::unique_ptr<float[]> zeroRow = allocate<float>(rowSamples);
+    if (!intermediate || !zeroRow) {
+        qvDebug("CqvRenderScale::renderBitmapT : Error temporary bitmap could not be created!");
+        return false;
+    }
+    auto intermediateRow = [&](int64_t y) -> const float* {
+        if (y < -radius || y >= sourceHeight + radius) return zeroRow.get();
+        return intermediate.get() + (y + radius) * rowSamples;
+    };
+    std::atomic<bool> failed {false};
+    const CqvWeightTable& horizontal = *mHorizontalWeights;
+    forEachRowStrip(-radius, sourceHeight + radius, stripThreadCount(), [&](int first, int end) {
+        std::unique_ptr<float[]> floats = allocate<float>(int64_t(sourceWidth + 2 * qvBitmapBorder) * L);
+        if (!floats) {
+            failed = true;
+            return;
+        }
+        for (int y = first; y < end && !isStopped(); ++y) {
+            const CqvSmartPixelPointer<P> row = source.getLineRef(y);
+            rowToFloats(row.get() - qvBitmapBorder, sourceWidth + 2 * qvBitmapBorder, floats.get());
+            horizontalRow<C>(floats.get(), horizontal, intermediate.get() + int64_t(y + radius) * rowSamples);
+        }
+    });
+    if (failed) {
+        qvDebug("CqvRenderScale::renderBitmapT : Error temporary bitmap could not be created!");
+        return false;
+    }
+    // A stop in the first pass leaves the output untouched.
+    if (isStopped()) return false;
+
+    const CqvWeightTable& vertical = *mVerticalWeights;
+    const int outputOffset = output.getTotalLinkOffset();
+    const int64_t sourceOffset = source.getTotalLinkOffset();
+    uint32_t longest = 0;
+    int64_t widest = 0;
+    verticalExtent(vertical, outputOffset, outputHeight, longest, widest);
+    forEachRowStrip(0, outputHeight, stripThreadCount(), [&](int first, int end) {
+        std::unique_ptr<const float*[]> rows = allocate<const float*>(std::max<uint32_t>(longest, 1));
+        std::unique_ptr<float[]> weights = allocate<float>(std::max<uint32_t>(longest, 1));
+        if (!rows || !weights) {
+            failed = true;
+            return;
+        }
+        for (int y = first; y < end && !isStopped(); ++y) {
+            verticalOutputRow(output, y, vertical[size_t(outputOffset + y)], sourceOffset, intermediateRow,
+                rows.get(), weights.get(), rowSamples);
+        }
+    });
+    if (failed) qvDebug("CqvRenderScale::renderBitmapT : Error temporary bitmap could not be created!");
+    return !failed && !isStopped();
+}
+
+template<class P>
+bool CqvRenderScale::renderBitmapInPlaceT(const CqvBitmapT<P>& source, CqvBitmapT<P>& destination)
+{
+    constexpr int C = P::channels;
+    constexpr int L = lanesOf<C>();
+    using Sample = typename P::SampleType;
+    const int sourceWidth = source.getWidth(), sourceHeight = source.getHeight();
+    const int outputWidth = destination.getWidth(), outputHeight = destination.getHeight();
+    if (sourceWidth == outputWidth && sourceHeight == outputHeight)
+        return destination.setBlock(CqvPointT<int>(0, 0), &source);
+    if (sourceWidth < outputWidth) return false;
+    if (!checkTables(source, destination, "CqvRenderScale::renderBitmapInPlaceT")) return false;
+
+    // Rows resampled along the width are rounded into the pixel type and kept in a ring that
+    // holds every row one output row needs at once; each source row lands in slot row mod size.
+    const int radius = source.getFilterRadius();
+    const CqvWeightTable& vertical = *mVerticalWeights;
+    const int outputOffset = destination.getTotalLinkOffset();
+    const int64_t sourceOffset = source.getTotalLinkOffset();
+    uint32_t longest = 0;
+    int64_t ringRows = 0;
+    verticalExtent(vertical, outputOffset, outputHeight, longest, ringRows);
+    ringRows = std::max<int64_t>(ringRows, 1);
+    const int64_t rowSamples = int64_t(outputWidth) * C;
+    std::unique_ptr<Sample[]> ring = allocate<Sample>(ringRows * rowSamples);
+    std::unique_ptr<Sample[]> zeroRow = allocate<Sample>(rowSamples);
+    std::unique_ptr<int64_t[]> ringTags = allocate<int64_t>(ringRows);
+    std::unique_ptr<float[]> floats = allocate<float>(int64_t(sourceWidth + 2 * qvBitmapBorder) * L);
+    std::unique_ptr<float[]> resampled = allocate<float>(rowSamples);
+    std::unique_ptr<const Sample*[]> rows = allocate<const Sample*>(std::max<uint32_t>(longest, 1));
+    std::unique_ptr<float[]> weights = allocate<float>(std::max<uint32_t>(longest, 1));
+    if (!ring || !zeroRow || !ringTags || !floats || !resampled || !rows || !weights) {
+        qvDebug("CqvRenderScale::renderBitmapInPlaceT : Error: row buffers could not be created!");
+        return false;
+    }
+    std::fill(ringTags.get(), ringTags.get() + ringRows, INT64_MIN);
+    const CqvWeightTable& horizontal = *mHorizontalWeights;
+    auto sourceRow = [&](int64_t y) -> const Sample* {
+        if (y < -radius || y >= sourceHeight + radius) return zeroRow.get();
+        const int64_t slot = ((y % ringRows) + ringRows) % ringRows;
+        Sample* kept = ring.get() + slot * rowSamples;
+        if (ringTags[slot] != y) {
+            const CqvSmartPixelPointer<P> row = source.getLineRef(int(y));
+            rowToFloats(row.get() - qvBitmapBorder, sourceWidth + 2 * qvBitmapBorder, floats.get());
+            horizontalRow<C>(floats.get(), horizontal, resampled.get());
+            for (int64_t j = 0; j < rowSamples; ++j) kept[j] = storeSample<P>(resampled[j]);
+            ringTags[slot] = y;
+        }
+        return kept;
+    };
+    // The walk follows the source rows the outputs need, so that every row is resampled once
+    // and, when the destination shares the source's rows, no row is read after it was written.
+    const bool bottomUp = outputHeight > sourceHeight;
+    for (int step = 0; step < outputHeight; ++step) {
+        if (isStopped()) return false;
+        const int y = bottomUp ? outputHeight - 1 - step : step;
+        verticalOutputRow(destination, y, vertical[size_t(outputOffset + y)], sourceOffset, sourceRow,
+            rows.get(), weights.get(), rowSamples);
+    }
+    return !isStopped();
+}
+
+bool CqvRenderScale::renderBitmap(const std::vector<const CqvBitmapBase*>& inputs, CqvBitmapBase* output)
+{
+    if (!mHorizontalWeights || !mVerticalWeights || inputs.empty() || !inputs.front()) return false;
+    const CqvBitmapBase* source = inputs.front();
+    if (!output || output->getPixelTypeId() != source->getPixelTypeId()) {
+        qvDebug("CqvRenderScale::renderBitmap : Error: no output bitmap of the input's pixel type!");
+        return false;
+    }
+    return NqvBitmapDispatch::withIdTypedPair(
+        source, output, false, [&](auto* typed, auto* out) { return renderBitmapT(*typed, *out); });
+}
+
+bool CqvRenderScale::renderBitmapInPlace(const CqvBitmapBase* source, CqvBitmapBase* destination)
+{
+    if (!mHorizontalWeights || !mVerticalWeights || !source || !destination) return false;
+    if (destination->getPixelTypeId() != source->getPixelTypeId()) {
+        qvDebug("CqvRenderScale::renderBitmapInPlace : Error: destination of another pixel type!");
+        return false;
+    }
+    return NqvBitmapDispatch::withIdTypedPair(source, destination, false,
+        [&](auto* typed, auto* out) { return renderBitmapInPlaceT(*typed, *out); });
+}
+
+#define QV_RENDER_SCALE_INSTANCES(Id, T, N, M)                                                               \
+    template bool CqvRenderScale::renderBitmapT(                                                             \
+        const CqvBitmapT<CqvPixelT<T, N, M>>&, CqvBitmapT<CqvPixelT<T, N, M>>&);                             \
+    template bool CqvRenderScale::renderBitmapInPlaceT(                                                      \
+        const CqvBitmapT<CqvPixelT<T, N, M>>&, CqvBitmapT<CqvPixelT<T, N, M>>&);
+QV_FOR_EACH_DISPATCHED_PIXEL_TYPE(QV_RENDER_SCALE_INSTANCES)
+#undef QV_RENDER_SCALE_INSTANCES

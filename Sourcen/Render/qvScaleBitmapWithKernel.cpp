@@ -1,0 +1,60 @@
+#include "Render/qvScaleBitmapWithKernel.h"
+
+#include "Base/qvLogFile.h"
+#include "Image/qvBitmapBase.h"
+#include "Render/qvInterpolationBase.h"
+#include "Render/qvRenderScale.h"
+
+#include <memory>
+#include <new>
+
+namespace {
+// Shrinks the wanted box to the source's aspect ratio, in 64-bit integers with truncating
+// division; both tests compare with the wanted values as given, and at most one applies.
+CqvSizeT<int> fitToAspect(const CqvSizeT<int>& source, const CqvSizeT<int>& wanted)
+{
+    if (source.width <= 0 || source.height <= 0) return wanted;
+    const qint64 widthForHeight = qint64(wanted.height) * source.width / source.height;
+    const qint64 heightForWidth = qint64(wanted.width) * source.height / source.width;
+    CqvSizeT<int> fitted = wanted;
+    if (widthForHeight > wanted.width) fitted.height = int(heightForWidth);
+    if (heightForWidth > wanted.height) fitted.width = int(widthForHeight);
+    return fitted;
+}
+} // namespace
+
+CqvBitmapBase* scaleBitmapWithKernel(const CqvBitmapBase* source, CqvSizeT<int> wantedSize,
+    bool nyquistCorrection, bool keepAspectRatio, int interpolationId, int threadCount)
+{
+    if (!source) return nullptr;
+    try {
+        std::unique_ptr<CqvInterpolationBase> kernel(CqvInterpolationBase::create(interpolationId));
+        if (!kernel) return nullptr;
+        const CqvSizeT<int> sourceSize = source->getSize();
+        const CqvSizeT<int> size = keepAspectRatio ? fitToAspect(sourceSize, wantedSize) : wantedSize;
+        if (sourceSize.width < 2 || sourceSize.height < 2 || size.width < 2 || size.height < 2)
+            return nullptr;
+        if (!kernel->computeHorizontalWeights(
+                uint64_t(sourceSize.width), uint64_t(size.width), nyquistCorrection, true)
+            || !kernel->computeVerticalWeights(
+                uint64_t(sourceSize.height), uint64_t(size.height), nyquistCorrection, true))
+            return nullptr;
+        std::unique_ptr<CqvBitmapBase> scaled(source->createEmptyCopy());
+        if (!scaled) return nullptr;
+        // As they are: a source without a resolution gives a copy without one.
+        scaled->setResolutionUnchecked(
+            qMakePair(source->getResolutionX() * (double(size.width) / sourceSize.width),
+                source->getResolutionY() * (double(size.height) / sourceSize.height)));
+        if (!scaled->createBitmap(size, source->getColorMode(), 0)) return nullptr;
+        {
+            CqvRenderScale renderer;
+            renderer.setThreadCount(threadCount);
+            renderer.setWeights(kernel->getWeights(0), kernel->getWeights(1));
+            if (!renderer.renderBitmap({source}, scaled.get())) return nullptr;
+        }
+        return scaled.release();
+    } catch (const std::bad_alloc&) {
+        qvDebug("scaleBitmapWithKernel : Error: not enough memory!");
+        return nullptr;
+    }
+}

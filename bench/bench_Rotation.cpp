@@ -1,0 +1,74 @@
+// Turning a 6000 x 4000 16-bit RGB bitmap by 3 degrees onto its bounding box of 6202 x 4309
+// pixels, at one thread and at sixteen, and, where it is installed, OpenCV's warpAffine with
+// INTER_LINEAR onto the same size. Every case reports "copies" (its time in copies of the
+// source); ours also "ratio", its time over OpenCV's at the same thread count.
+#include "Render/qvRenderRotation.h"
+
+#include "qvBenchPeers.h"
+
+#ifdef QV_HAVE_OPENCV
+#include <opencv2/imgproc.hpp>
+#endif
+
+#include <string>
+
+using namespace NqvBenchPeers;
+
+namespace {
+constexpr double kAngle = 3.0;
+const CqvSizeT<int> kTarget(6202, 4309);
+
+#ifdef QV_HAVE_OPENCV
+// The same turn about the centres as ours: counter-clockwise on the screen.
+void openCvRotate(cv::Mat& out)
+{
+    cv::Mat turn = cv::getRotationMatrix2D(cv::Point2f(kWidth / 2.0f, kHeight / 2.0f), kAngle, 1.0);
+    turn.at<double>(0, 2) += (kTarget.width - kWidth) / 2.0;
+    turn.at<double>(1, 2) += (kTarget.height - kHeight) / 2.0;
+    cv::warpAffine(sourceMat(), out, turn, cv::Size(kTarget.width, kTarget.height), cv::INTER_LINEAR,
+        cv::BORDER_REPLICATE);
+}
+#endif
+
+void BM_Rotation(benchmark::State& state)
+{
+    const int threads = int(state.range(0));
+    CqvBitmapT<Pixel16> out;
+    out.createBitmap(kTarget, EqvColorMode_RGB, 0);
+    double reference = 0.0;
+#ifdef QV_HAVE_OPENCV
+    reference = referenceSeconds("warpAffine/" + std::to_string(threads), [&] {
+        cv::setNumThreads(threads);
+        cv::Mat turned;
+        openCvRotate(turned);
+        benchmark::DoNotOptimize(turned.data);
+    });
+#endif
+    CqvRenderRotation renderer;
+    renderer.setAngle(kAngle);
+    renderer.setThreadCount(threads);
+    const std::vector<const CqvBitmapBase*> inputs {&source()};
+    runTimed(
+        state, [&] { benchmark::DoNotOptimize(renderer.renderBitmap(inputs, &out)); }, reference);
+}
+BENCHMARK(BM_Rotation)->Arg(1)->Arg(16)->ArgName("threads")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+#ifdef QV_HAVE_OPENCV
+void BM_OpenCvWarpAffine(benchmark::State& state)
+{
+    cv::setNumThreads(int(state.range(0)));
+    runTimed(state, [] {
+        cv::Mat turned;
+        openCvRotate(turned);
+        benchmark::DoNotOptimize(turned.data);
+    });
+    state.SetLabel("INTER_LINEAR");
+}
+BENCHMARK(BM_OpenCvWarpAffine)
+    ->Arg(1)
+    ->Arg(16)
+    ->ArgName("threads")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+#endif
+} // namespace

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "Image/qvBitmapT.h"
+
+#include <QtCore/QElapsedTimer>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#ifdef QV_HAVE_OPENCV
+#include <opencv2/core.hpp>
+#endif
+
+// What the render benchmarks share: the 6000 x 4000 16-bit RGB photograph stand-in, the time of
+// copying it (the unit the results are also given in), a cache of reference times so that each
+// case can report its ratio to a peer, and the source as an OpenCV matrix.
+namespace NqvBenchPeers {
+using Pixel16 = CqvPixelT<unsigned short, 3, 65535>;
+
+constexpr int kWidth = 6000;
+constexpr int kHeight = 4000;
+
+// Smooth ramps, edges and noise, so that neither a cache nor a flat image flatters anyone.
+inline const CqvBitmapT<Pixel16>& source()
+{
+    static std::unique_ptr<CqvBitmapT<Pixel16>> bitmap = [] {
+        auto b = std::make_unique<CqvBitmapT<Pixel16>>();
+        b->createBitmap(CqvSizeT<int>(kWidth, kHeight), EqvColorMode_RGB, 0);
+        b->setResolution(qMakePair(300.0, 300.0));
+        quint32 state = 7;
+        for (int y = 0; y < kHeight; ++y) {
+            Pixel16* row = b->getLineRef(y).get();
+            for (int x = 0; x < kWidth; ++x) {
+                state = state * 1103515245u + 12345u;
+                const int edge = ((x / 200 + y / 150) % 2) * 20000;
+                for (int c = 0; c < 3; ++c)
+                    row[x][c]
+                        = quint16(std::min(65535, (x * (c + 3) + y * 5) % 40000 + edge + int(state >> 26)));
+            }
+        }
+        return b;
+    }();
+    return *bitmap;
+}
+
+// The median of a few timed runs, in seconds.
+inline double medianSeconds(const std::function<void()>& run, int repeats = 3)
+{
+    std::vector<double> times;
+    for (int i = 0; i < repeats; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        run();
+        times.push_back(double(timer.nsecsElapsed()) * 1e-9);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+// A reference time measured once per name and kept for the rest of the run.
+inline double referenceSeconds(const std::string& name, const std::function<void()>& run)
+{
+    static std::map<std::string, double> cache;
+    auto it = cache.find(name);
+    if (it == cache.end()) it = cache.emplace(name, medianSeconds(run)).first;
+    return it->second;
+}
+
+// Seconds of a plain copy of the source's image rows.
+inline double copySeconds()
+{
+    return referenceSeconds("copy", [] {
+        std::unique_ptr<CqvBitmapBase> copy(source().clone());
+        benchmark::DoNotOptimize(copy.get());
+    });
+}
+
+// Times the case by hand (the benchmark's own loop runs it) and reports it as multiples of a
+// copy of the source and, with a reference, as a ratio to that.
+inline void reportRatios(benchmark::State& state, double seconds, double reference = 0.0)
+{
+    state.counters["copies"] = seconds / copySeconds();
+    if (reference > 0.0) state.counters["ratio"] = seconds / reference;
+}
+
+// The image samples packed row after row, as the peers take them.
+inline std::vector<quint16>& sourcePacked()
+{
+    static std::vector<quint16> packed = [] {
+        std::vector<quint16> p(size_t(kWidth) * kHeight * 3);
+        for (int y = 0; y < kHeight; ++y)
+            std::memcpy(p.data() + size_t(y) * kWidth * 3, source().getLineRef(y).get(),
+                size_t(kWidth) * sizeof(Pixel16));
+        return p;
+    }();
+    return packed;
+}
+
+#ifdef QV_HAVE_OPENCV
+inline cv::Mat sourceMat()
+{
+    return cv::Mat(kHeight, kWidth, CV_16UC3, sourcePacked().data());
+}
+#endif
+
+// Runs the case in the benchmark's loop, timed by hand, and reports its ratios.
+template<class Fn>
+void runTimed(benchmark::State& state, const Fn& run, double reference = 0.0)
+{
+    double total = 0.0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        run();
+        total += double(timer.nsecsElapsed()) * 1e-9;
+    }
+    reportRatios(state, total / double(state.iterations()), reference);
+}
+} // namespace NqvBenchPeers
