@@ -69,6 +69,8 @@ QWidget* parentOrPreview(QWidget* parent)
 void showMessageBox(QWidget* parent, const QString& title, const QString& text,
     const QString& informativeText, const QString& iconPath, bool richText, bool force)
 {
+    // An auto-scan run has nobody at the screen to close the box.
+    if (!force && CqvSingleton<CqvFilterOptions>::instance().isAutoScanLaunch()) return;
     QMessageBox box(parentOrPreview(parent));
     prepareBox(box, title, text, informativeText, iconPath);
     box.setTextFormat(richText ? Qt::RichText : Qt::AutoText);

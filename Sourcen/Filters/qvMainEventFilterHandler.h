@@ -22,6 +22,8 @@ class QKeyEvent;
 class CqvMainEventFilterHandler : public QObject, public CqvSingleton<CqvMainEventFilterHandler>
 {
     Q_OBJECT
+    friend class CqvSingleton<CqvMainEventFilterHandler>;
+
 public:
     // The light-table action's icons, in the order setZRXAction takes them.
     enum EqvZRXIcon : int
@@ -31,8 +33,6 @@ public:
         EqvZRXIcon_Alt = 2,
         EqvZRXIcon_Shift = 3
     };
-
-    CqvMainEventFilterHandler();
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Key presses and releases; true when the event is swallowed.
@@ -67,6 +67,8 @@ signals:
     void signalEscapeReleased();
 
 private:
+    CqvMainEventFilterHandler();
+
     bool isLightTableActive() const;
     void setZRXIcon(int index);
     void handleShift(bool press, Qt::KeyboardModifiers modifiers, bool zrxActive);

@@ -1,4 +1,5 @@
 #include "Dialog/qvGuiHelpers.h"
+#include "Options/qvFilterOptions.h"
 #include "Platform/qvPlatformDisplay.h"
 #include "qvTestLog.h"
 
@@ -7,6 +8,7 @@
 #include <QtCore/QTimer>
 #include <QtGui/QScreen>
 #include <QtWidgets/QAction>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QWidget>
@@ -170,4 +172,25 @@ TEST(GuiHelpersStartUp, menusOpenAtThePointAndStayOnTheDesktop)
     const int desktopHeight = widget.screen()->virtualGeometry().height();
     const QPoint low = widget.mapFromGlobal(QPoint(10, desktopHeight - 5));
     EXPECT_EQ(openAndRecord(low).y(), desktopHeight - 5 - menu.sizeHint().height());
+}
+
+TEST(GuiHelpersStartUp, anAutoScanRunShowsOnlyForcedMessageBoxes)
+{
+    CqvFilterOptions& options = CqvSingleton<CqvFilterOptions>::instance();
+    options.setLauncherKind(EqvLauncherAutoScan);
+    int boxes = 0;
+    // Closes every box that comes up, so that a wrong answer cannot hang the test.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            ++boxes;
+            box->close();
+        }
+    });
+    closer.start(10);
+    showMessageBox(nullptr, QStringLiteral("Title"), QStringLiteral("Text"), QString(), QString(), false, false);
+    EXPECT_EQ(boxes, 0);
+    showMessageBox(nullptr, QStringLiteral("Title"), QStringLiteral("Text"), QString(), QString(), false, true);
+    EXPECT_EQ(boxes, 1);
+    options.setLauncherKind(EqvLauncherNone);
 }
