@@ -11,6 +11,9 @@ packages=(
     # Qt 5
     qtbase5-dev qtbase5-private-dev libqt5svg5-dev qtmultimedia5-dev qttools5-dev qttools5-dev-tools
     libqt5sql5-sqlite
+    # Qt's own translations (qt_XX.qm), loaded from Qt's translations folder; lupdate and
+    # lrelease come with qttools5-dev-tools
+    qttranslations5-l10n
     # image libraries
     libraw-dev libexiv2-dev libtiff-dev libjpeg-dev zlib1g-dev libexpat1-dev liblcms2-dev
     libopenjp2-7-dev libavahi-compat-libdnssd-dev

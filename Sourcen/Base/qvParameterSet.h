@@ -4,6 +4,7 @@
 
 #include <QtCore/QByteArray>
 #include <QtCore/QList>
+#include <QtCore/QMetaType>
 #include <QtCore/QPoint>
 #include <QtCore/QVector>
 
@@ -133,3 +134,4 @@ private:
 
     Map m_entries;
 };
+Q_DECLARE_METATYPE(CqvParameterSet)

@@ -64,3 +64,4 @@ private:
     bool m_flag1 = false;
     bool m_flag2 = true;
 };
+Q_DECLARE_METATYPE(CqvXmlElement)

@@ -69,6 +69,8 @@ QWidget* parentOrPreview(QWidget* parent)
 void showMessageBox(QWidget* parent, const QString& title, const QString& text,
     const QString& informativeText, const QString& iconPath, bool richText, bool force)
 {
+    // An auto-scan run has nobody at the screen to close the box.
+    if (!force && CqvSingleton<CqvFilterOptions>::instance().isAutoScanLaunch()) return;
     QMessageBox box(parentOrPreview(parent));
     prepareBox(box, title, text, informativeText, iconPath);
     box.setTextFormat(richText ? Qt::RichText : Qt::AutoText);
@@ -247,4 +249,164 @@ void registerLogOpenFailureBox()
                 .arg(path),
             QString::fromLatin1(kWarningIconPath), false, false);
     });
+}
+
+// ---- Start-up display check, translations and small layout helpers ----------------------
+
+#include "Platform/qvPlatformDisplay.h"
+
+#include <QtCore/QLibraryInfo>
+#include <QtCore/QLocale>
+#include <QtCore/QTranslator>
+#include <QtGui/QScreen>
+#include <QtWidgets/QAction>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLayout>
+#include <QtWidgets/QMenu>
+
+namespace {
+// Filled on the first question; the display does not change its answer during a run.
+const SqvDisplayDecision& displayDecision()
+{
+    static const SqvDisplayDecision decision
+        = NqvPlatform::decideHighDpiScaling(NqvPlatform::readDisplayFacts());
+    return decision;
+}
+
+struct SqvLanguageFiles
+{
+    int language;
+    const char* programCode;
+    const char* qtFile;
+    QLocale::Country country;
+};
+
+// The program's own language numbers: QLocale languages, except 208 for Traditional Chinese.
+// The last row serves every number not listed.
+const SqvLanguageFiles kLanguageFiles[] = {{25, "SC", "qt_zh_CN.qm", QLocale::China},
+    {37, "FR", "qt_fr.qm", QLocale::France}, {42, "DE", "qt_de.qm", QLocale::Germany},
+    {58, "IT", "qt_it.qm", QLocale::Italy}, {59, "JP", "qt_ja.qm", QLocale::Japan},
+    {66, "KO", "qt_ko.qm", QLocale::SouthKorea},
+    // Qt names its Portuguese file after the country.
+    {91, "PT", "qt_pt_PT.qm", QLocale::Portugal}, {96, "RU", "qt_ru.qm", QLocale::RussianFederation},
+    {111, "ES", "qt_es.qm", QLocale::Spain}, {208, "TC", "qt_zh_TW.qm", QLocale::Taiwan},
+    {-1, "EN", "qt_en.qm", QLocale::UnitedStates}};
+constexpr int kTraditionalChinese = 208;
+} // namespace
+
+bool needsHighDpiScalingDisabled()
+{
+    return displayDecision().disableHighDpiScaling;
+}
+
+double getDisplayScaleFactor()
+{
+    return displayDecision().scaleFactor;
+}
+
+QLocale translateQApp(int language)
+{
+    // Both translators live for the whole run; a new language replaces their contents.
+    static QTranslator qtTranslator;
+    static QTranslator programTranslator;
+
+    const SqvLanguageFiles* row = std::begin(kLanguageFiles);
+    while (row->language != -1 && row->language != language) ++row;
+    const QLocale locale(QLocale::Language(language), row->country);
+
+    QCoreApplication::removeTranslator(&qtTranslator);
+    if (qtTranslator.load(QString::fromLatin1(row->qtFile), QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtTranslator);
+    else if (locale.language() != QLocale::C)
+        qvDebug("translateQApp(): Error: Qt language file could not be loaded!");
+
+    QCoreApplication::removeTranslator(&programTranslator);
+    if (programTranslator.load(QStringLiteral(":/translations/Language_%1.qm").arg(QLatin1String(row->programCode))))
+        QCoreApplication::installTranslator(&programTranslator);
+    else
+        qvDebug("translateQApp(): Error: QV language file could not be loaded!");
+    return locale;
+}
+
+QString getLanguageCode(const QLocale& locale)
+{
+    switch (int(locale.language())) {
+    case QLocale::C:
+        return QStringLiteral("en");
+    case QLocale::Chinese:
+        return QStringLiteral("cn");
+    case QLocale::Japanese:
+        return QStringLiteral("jp");
+    case kTraditionalChinese:
+        return QStringLiteral("tw");
+    default:
+        return locale.name().left(2);
+    }
+}
+
+QString fusionStyleName()
+{
+    return QStringLiteral("fusion");
+}
+
+void adjustComboBoxWidth(QComboBox* box, int margin)
+{
+    if (!box || box->count() == 0) return;
+    const QFontMetrics metrics(box->font());
+    int widest = 0;
+    for (int i = 0; i < box->count(); ++i) widest = qMax(widest, metrics.horizontalAdvance(box->itemText(i)));
+    if (widest > 0) box->setFixedWidth(margin + widest);
+}
+
+void execMenuInScreen(QWidget* widget, QMenu* menu, const QPoint& point)
+{
+    if (!widget || !menu) return;
+    const QPoint offset = widget->layout() ? widget->layout()->geometry().topLeft() - widget->pos() : QPoint();
+    QPoint position = widget->mapToGlobal(point + offset);
+    const QScreen* screen = widget->screen() ? widget->screen() : QGuiApplication::primaryScreen();
+    const int desktopHeight = screen ? screen->virtualGeometry().height() : 0;
+    const QSize hint = menu->sizeHint();
+    if (position.y() + hint.height() > desktopHeight) position.ry() -= hint.height();
+    if (widget->layoutDirection() == Qt::RightToLeft) position.rx() -= hint.width();
+    menu->exec(position);
+}
+
+QAction* addCheckableAction(QWidget* widget, const QString& text, int data)
+{
+    if (!widget) return nullptr;
+    auto* action = new QAction(text, widget);
+    widget->addAction(action);
+    action->setData(data);
+    action->setCheckable(true);
+    return action;
+}
+
+std::vector<QRgb> backgroundColorList(bool fullScreen)
+{
+    // The last entry is the grey of the window, fully transparent.
+    return {fullScreen ? 0xff000000u : 0xff616161u, 0xff000000u, 0xff323232u, 0xff616161u, 0xff969696u,
+        0x00616161u};
+}
+
+QTransform orientationTransform(
+    bool swapAxes, bool mirrorX, bool mirrorY, double left, double right, double top, double bottom)
+{
+    const double w = left + right;
+    const double h = top + bottom;
+    // QTransform maps x' = m11 x + m21 y + dx and y' = m12 x + m22 y + dy.
+    if (!swapAxes) {
+        return QTransform(mirrorX ? -1.0 : 1.0, 0.0, 0.0, mirrorY ? -1.0 : 1.0, mirrorX ? w : 0.0, mirrorY ? h : 0.0);
+    }
+    // x' = y or H - y, y' = x or W - x.
+    return QTransform(0.0, mirrorY ? -1.0 : 1.0, mirrorX ? 1.0 : -1.0, 0.0, mirrorX ? 0.0 : h, mirrorY ? w : 0.0);
+}
+
+void setUpIconButton(QPushButton* button, const QString& iconPath, const QString& toolTip)
+{
+    if (!button) return;
+    button->setMaximumSize(28, 28);
+    button->setIcon(QIcon(iconPath));
+    button->setIconSize(QSize(24, 24));
+    button->setFlat(true);
+    button->setToolTip(toolTip);
 }

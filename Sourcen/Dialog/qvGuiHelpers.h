@@ -56,3 +56,47 @@ QString compactButtonStyleSheet();
 void setMinimumSizeFromHint(QWidget* widget);
 // "12kB", "1.5 MB", "1.50 GB" (units translated).
 QString formatByteSize(double bytes);
+
+// ---- Start-up display check, translations and small layout helpers ----------------------
+
+#include <QtGui/QColor>
+#include <QtGui/QTransform>
+
+#include <vector>
+
+class QAction;
+class QComboBox;
+class QLocale;
+class QMenu;
+class QPushButton;
+
+// Whether Qt's high-DPI scaling must be off for the primary display; decided once, before
+// the application object exists, and cached.
+bool needsHighDpiScalingDisabled();
+// The display mode's width over the logical width (1.0 unless the check found a scaled
+// desktop); runs the check when needed.
+double getDisplayScaleFactor();
+
+// Loads and installs Qt's and the program's translations for a QLocale language number (208
+// stands for Traditional Chinese, unlisted numbers for English) in place of the previous
+// ones; returns the locale of that language. A file that cannot be loaded is logged.
+QLocale translateQApp(int language);
+// The two-letter code of a locale: "en" for C, "cn", "jp", "tw" for Chinese, Japanese and 208.
+QString getLanguageCode(const QLocale& locale);
+QString fusionStyleName();
+
+// Fixes the box's width to its widest item text plus the margin; an empty box is left alone.
+void adjustComboBoxWidth(QComboBox* box, int margin);
+// Runs the menu at `point` of the widget, moved up when it would leave the desktop at the
+// bottom and to the left in a right-to-left layout.
+void execMenuInScreen(QWidget* widget, QMenu* menu, const QPoint& point);
+// A checkable action with the text and the number as its data, added to the widget.
+QAction* addCheckableAction(QWidget* widget, const QString& text, int data);
+// The background colours of the preview in their menu order; the first is the default.
+std::vector<QRgb> backgroundColorList(bool fullScreen);
+// The transform that shows an image rectangle with its axes swapped and mirrored; the sums
+// left + right and top + bottom are the far edges of the mirror.
+QTransform orientationTransform(
+    bool swapAxes, bool mirrorX, bool mirrorY, double left, double right, double top, double bottom);
+// The small flat icon button of the panels: at most 28 x 28 pixels with a 24 x 24 icon.
+void setUpIconButton(QPushButton* button, const QString& iconPath, const QString& toolTip);

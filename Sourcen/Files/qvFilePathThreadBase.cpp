@@ -16,6 +16,5 @@ void CqvFilePathThreadBase::registerListType()
     static std::once_flag once;
     std::call_once(once, [] {
         qRegisterMetaType<qvFileInfoList>("qvFileInfoList");
-        qRegisterMetaType<qvFileInfoList>("std::list<std::pair<QString, SqvFileInfo> >");
     });
 }

@@ -21,7 +21,8 @@ public:
     CqvFilePathThreadBase(const QString& path, bool isFileList);
     ~CqvFilePathThreadBase() override;
 
-    // Registers the list type for queued connections, under the name that start-up uses too.
+    // Registers the list type for queued connections under the name in the signal; start-up
+    // registers the spelled-out container name with the other shared types.
     static void registerListType();
 
 signals:

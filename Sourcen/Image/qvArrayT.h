@@ -39,4 +39,7 @@ private:
     std::vector<T> m_data;
 };
 
-Q_DECLARE_METATYPE(CqvArrayT<int>)
+using CqvArray = CqvArrayT<int>;
+using CqvArrayF = CqvArrayT<float>;
+Q_DECLARE_METATYPE(CqvArray)
+Q_DECLARE_METATYPE(CqvArrayF)

@@ -5,10 +5,6 @@
 
 #include <QtCore/QObject>
 
-namespace {
-const int spointerMetaType = qRegisterMetaType<CqvBitmapBaseSPtr>("CqvBitmapBaseSPtr");
-}
-
 CqvBitmapBase::CqvBitmapBase()
 {
     m_head.clear(false);

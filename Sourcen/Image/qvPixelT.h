@@ -2,8 +2,12 @@
 
 #include "Image/qvComplexT.h"
 
+#include <QtCore/QMetaType>
+
 #include <cstdint>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 // Pixel-type ids: the small integers with which code that holds a CqvBitmapBase of unknown
 // type picks the typed worker. Ten pixel types have one of their own; every other type shares
@@ -85,6 +89,11 @@ public:
 
     T samples[N];
 };
+
+// Four float samples of 0..1: colour pairs (measured, target) travel between panels as a list.
+using CqvPixelF = CqvPixelT<float, 4, 1>;
+using CqvPixelFPairList = std::vector<std::pair<CqvPixelF, CqvPixelF>>;
+Q_DECLARE_METATYPE(CqvPixelFPairList)
 
 // The 23 pixel types of the system, as X(sample type, channels, maximum). Explicit
 // instantiations and typed tests expand this list instead of repeating it.

@@ -29,3 +29,4 @@ public:
 };
 
 using CqvPointD = CqvPointT<double>;
+Q_DECLARE_METATYPE(CqvPointD)

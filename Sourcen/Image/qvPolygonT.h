@@ -116,6 +116,7 @@ private:
 };
 
 using CqvPolygonD = CqvPolygonT<CqvPointD>;
+Q_DECLARE_METATYPE(CqvPolygonD)
 
 // The same outline in double points, the form the block operations take their row spans from.
 template<class PointT>

@@ -38,4 +38,7 @@ public:
     T bottom = T(0);
 };
 
+using CqvRect = CqvRectT<int>;
 using CqvRectD = CqvRectT<double>;
+Q_DECLARE_METATYPE(CqvRect)
+Q_DECLARE_METATYPE(CqvRectD)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtCore/QMetaType>
+
 // A width and a height.
 template<class T>
 class CqvSizeT
@@ -19,3 +21,6 @@ public:
     T width = T(0);
     T height = T(0);
 };
+
+using CqvSizeD = CqvSizeT<double>;
+Q_DECLARE_METATYPE(CqvSizeD)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtCore/QMetaType>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
@@ -55,6 +56,7 @@ enum EqvCMSMonitorMatch : int
     EqvCMSMonitorMatch_none = 0,
     EqvCMSMonitorMatch_matched = 1
 };
+Q_DECLARE_METATYPE(EqvCMSMonitorMatch)
 
 // The four ICC rendering intents in ICC order.
 enum EqvCMMIntent : int

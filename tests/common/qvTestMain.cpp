@@ -1,3 +1,4 @@
+#include "Dialog/qvSharedMetaTypes.h"
 #include "qvTestEnv.h"
 
 #include <QtWidgets/QApplication>
@@ -11,6 +12,7 @@ int main(int argc, char** argv)
     NqvTestEnv::setUpPrivateHome();
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("qvtest"));
+    registerSharedMetaTypes();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,53 @@
+#include "Dialog/qvSharedMetaTypes.h"
+
+#include "Base/qvParameterSet.h"
+#include "Base/qvXmlElement.h"
+#include "Files/qvFilePathThreadBase.h"
+#include "Image/qvArrayT.h"
+#include "Image/qvBitmapBase.h"
+#include "Image/qvColorMode.h"
+#include "Image/qvPixelT.h"
+#include "Image/qvPointT.h"
+#include "Image/qvPolygonT.h"
+#include "Image/qvRectT.h"
+#include "Image/qvSizeT.h"
+#include "Options/qvFilterOptionsTypes.h"
+
+#include <QtCore/QMetaType>
+#include <QtCore/QPair>
+#include <QtCore/QVector>
+
+#include <mutex>
+#include <vector>
+
+using CqvWeightedPointList = QVector<QPair<double, CqvPointD>>;
+
+void registerSharedMetaTypes()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        // The order is the start-up order of the program; "CqvRotatedRectD", "EqvMarkerBrush",
+        // "QList<SqvSourceInfo>" and "QVector<CqvRotatedRectD>" join here with their types.
+        qRegisterMetaType<CqvArray>("CqvArray");
+        qRegisterMetaType<CqvArrayF>("CqvArrayF");
+        qRegisterMetaType<CqvBitmapBaseSPtr>("CqvBitmapBaseSPtr");
+        qRegisterMetaType<CqvPointD>("CqvPointD");
+        qRegisterMetaType<QVector<CqvPointD>>("QVector<CqvPointD>");
+        qRegisterMetaType<CqvPolygonD>("CqvPolygonD");
+        qRegisterMetaType<CqvRect>("CqvRect");
+        qRegisterMetaType<CqvRectD>("CqvRectD");
+        qRegisterMetaType<CqvSizeD>("CqvSizeD");
+        qRegisterMetaType<EqvColorMode>("EqvColorMode");
+        qRegisterMetaType<EqvCMSMonitorMatch>("EqvCMSMonitorMatch");
+        qRegisterMetaType<qvFileInfoList>("std::list<std::pair<QString, SqvFileInfo> >");
+        // Qt knows these containers already: the names become aliases of the known types, and
+        // the registration through the type also gives them their element-wise view.
+        qRegisterMetaType<std::vector<bool>>("std::vector<bool>");
+        qRegisterMetaType<QVector<float>>("QVector<float>");
+        qRegisterMetaType<QVector<double>>("QVector<double>");
+        qRegisterMetaType<CqvPixelFPairList>("std::vector<std::pair<CqvPixelF,CqvPixelF> >");
+        qRegisterMetaType<CqvXmlElement>("CqvXmlElement");
+        qRegisterMetaType<CqvParameterSet>("CqvParameterSet");
+        qRegisterMetaType<CqvWeightedPointList>("QVector<QPair<double,CqvPointD> >");
+    });
+}
