@@ -11,7 +11,9 @@
 #include <QtCore/QMutexLocker>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
+#include <mutex>
 
 namespace {
 QString idOf(const CqvProcessItem& item)
@@ -134,6 +136,16 @@ void CqvControl::setFilterParameter(const QString& controlId, const CqvParameter
     if (!filter) return;
     NqvFilterPhase::setParameter(*filter, settings);
     removeNextRow(controlId);
+}
+
+void CqvControl::editFilter(const std::function<void()>& edit)
+{
+    // A short wait covers the brief holders of the lock (questions, list changes); while a run
+    // holds it, cancel and wait for the run to reach its end.
+    while (!m_filterLock.try_lock_for(std::chrono::milliseconds(20)))
+        if (m_running.load()) cancel();
+    std::unique_lock<QRecursiveMutex> filterLock(m_filterLock, std::adopt_lock);
+    edit();
 }
 
 bool CqvControl::setFilterActive(bool active, const QString& controlId, int level, bool& changesImage)

@@ -1,6 +1,7 @@
 #include "Dialog/qvGuiHelpers.h"
 
 #include "Base/qvLogFile.h"
+#include "Control/qvPanelHelpers.h"
 
 #include "Options/qvFilterOptions.h"
 
@@ -247,4 +248,18 @@ void registerLogOpenFailureBox()
                 .arg(path),
             QString::fromLatin1(kWarningIconPath), false, false);
     });
+}
+
+// ---- filter panels ----
+
+void registerPanelMessageBoxes()
+{
+    NqvPanelBoxes::setQuestionBox([](QWidget* parent, const QString& title, const QString& text,
+                                      const QString& informativeText, const QString& firstButton,
+                                      const QString& secondButton) {
+        return showQuestionBox(parent, title, text, informativeText, firstButton, secondButton, QString());
+    });
+    NqvPanelBoxes::setMessageBox(
+        [](QWidget* parent, const QString& title, const QString& text, const QString& informativeText,
+            const QString& iconPath) { showMessageBox(parent, title, text, informativeText, iconPath); });
 }

@@ -56,3 +56,10 @@ QString compactButtonStyleSheet();
 void setMinimumSizeFromHint(QWidget* widget);
 // "12kB", "1.5 MB", "1.50 GB" (units translated).
 QString formatByteSize(double bytes);
+
+// ---- filter panels ----
+// Hands the panels' presets menu the program's question and message boxes; each program with
+// filter panels calls it at start, next to registerLogOpenFailureBox. The expert-widget helper
+// of the panels, setExpertWidgetsVisible, lives with the panel base (Control/qvPanelHelpers.h),
+// which is below this layer.
+void registerPanelMessageBoxes();
