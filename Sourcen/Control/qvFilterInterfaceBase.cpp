@@ -25,6 +25,16 @@ void CqvFilterInterfaceBase::logNotImplemented(const char* operation) const
                 .arg(QLatin1String(operation), m_filter ? m_filter->getControlId() : QString()));
 }
 
+void CqvFilterInterfaceBase::setControl(CqvControl* control)
+{
+    m_control = control;
+}
+
+CqvControl* CqvFilterInterfaceBase::getControl() const
+{
+    return m_control;
+}
+
 CqvParameterSet CqvFilterInterfaceBase::copyAcceptedParameters(const CqvParameterSet& parameters) const
 {
     CqvParameterSet accepted;

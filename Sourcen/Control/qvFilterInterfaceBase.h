@@ -41,8 +41,8 @@ public:
 
     CqvFilterBase* getFilter() const { return m_filter; }
     // The control whose lock guards the filter; set by the control's connectInterfaces.
-    void setControl(CqvControl* control) { m_control = control; }
-    CqvControl* getControl() const { return m_control; }
+    void setControl(CqvControl* control);
+    CqvControl* getControl() const;
     bool isUserInteractionAllowed() const { return m_allowUserInteraction; }
     bool isPrescanRunning() const { return m_prescanRunning; }
     CqvParameterSaveMenu* getPresetsMenu() const { return m_presetsMenu; }

@@ -4,8 +4,8 @@
 #include "Control/qvPanelHelpers.h"
 #include "Control/qvSignalForwardingWidget.h"
 #include "qvPixelTestFilters.h"
-#include "qvTestFilter.h"
 #include "qvTestLog.h"
+#include "qvTestPanel.h"
 
 #include <QtCore/QSemaphore>
 #include <QtTest/QSignalSpy>
@@ -22,75 +22,6 @@
 using namespace NqvProcessList;
 
 namespace {
-// A filter with one value, the exact-preview keys, a copy-only key and the output-format keys
-// that a run reports.
-class CqvPanelBaseTestFilter : public CqvBareFilter
-{
-public:
-    using CqvBareFilter::CqvBareFilter;
-
-    int strength = 0;
-    bool preview = false;
-    bool copyOnly = false;
-
-    bool setParameterHelper(const CqvParameterSet& parameters, bool) override
-    {
-        const auto before = std::make_tuple(strength, preview, copyOnly);
-        parameters.getValue("TestStrength", strength);
-        parameters.getValue("Preview100", preview);
-        parameters.getValue("FilterCopyOnly", copyOnly);
-        return before != std::make_tuple(strength, preview, copyOnly);
-    }
-    void checkParameters() override { }
-    CqvFilterBase* clone() const override { return cloneWithParameters<CqvPanelBaseTestFilter>(); }
-    void getParameter(CqvParameterSet& parameters) const override
-    {
-        parameters.setValue("TestStrength", strength);
-        parameters.setValue("Preview100", preview);
-        parameters.setValue("FilterNewSizeFull", QVector<QPoint> {QPoint(4, 4)});
-        parameters.setValue("FilterNewColorMode", 3);
-        parameters.setValue("FilterNewPixelType", 4);
-    }
-    bool isActive() const override { return strength != 0; }
-    quint32 getTypeId() const override { return NqvFilterTypeId::fromText("tpb0"); }
-};
-
-// A panel that counts the base's calls into it and builds a settings widget by the pattern.
-class CqvCountingPanel : public CqvFilterInterfaceBase
-{
-    Q_OBJECT
-
-public:
-    using CqvFilterInterfaceBase::CqvFilterInterfaceBase;
-    int fromFilter = 0;
-    int previewModes = 0;
-    QStringList actions;
-    QCheckBox* expert = nullptr;
-    QLabel* expertLabel = nullptr;
-
-    void updateFromFilter() override { ++fromFilter; }
-    void updatePreviewMode() override { ++previewModes; }
-    QWidget* getWidget(int) override
-    {
-        if (QWidget* widget = getSettingsWidget()) return widget;
-        CqvSignalForwardingWidget* widget = beginSettingsWidget();
-        auto* layout = new QVBoxLayout(widget);
-        expert = new QCheckBox(QStringLiteral("Expert"), widget);
-        expertLabel = new QLabel(QStringLiteral("detail"), widget);
-        expertLabel->setObjectName(QStringLiteral("usm_expert_radius"));
-        layout->addWidget(expert);
-        layout->addWidget(expertLabel);
-        return finishSettingsWidget(expert, nullptr);
-    }
-
-public slots:
-    void slotPerformAction(QString controlId, SqvFilterActionRequest request) override
-    {
-        CqvFilterInterfaceBase::slotPerformAction(controlId, request);
-        actions << QStringLiteral("%1 %2 %3").arg(controlId).arg(request.actionType).arg(request.colorMode);
-    }
-};
-
 CqvParameterSet parameters(std::initializer_list<std::pair<const char*, const char*>> entries)
 {
     CqvParameterSet set;
