@@ -145,6 +145,10 @@ void CqvControl::editFilter(const std::function<void()>& edit)
     while (!m_filterLock.try_lock_for(std::chrono::milliseconds(20)))
         if (m_running.load()) cancel();
     std::unique_lock<QRecursiveMutex> filterLock(m_filterLock, std::adopt_lock);
+    // The lock already orders the edit after the run. The run flag, cleared after a run's last
+    // phase, shows that order to ThreadSanitizer too, which cannot see into a Qt that was not
+    // built for it.
+    static_cast<void>(m_running.load(std::memory_order_acquire));
     edit();
 }
 

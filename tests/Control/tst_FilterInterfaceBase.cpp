@@ -272,4 +272,3 @@ TEST(FilterInterfaceBase, EditDuringRunCancelsItAndWaitsForItsEnd)
     EXPECT_FALSE(fixture.filter->isChanged());
 }
 
-#include "tst_FilterInterfaceBase.moc"
