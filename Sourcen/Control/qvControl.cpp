@@ -242,6 +242,7 @@ bool CqvControl::execute()
             result = true;
         } else {
             const int before = in->getLegalRectBottom();
+            m_running.store(true);
             setProcessingState(true);
             if (!m_processList.empty()) {
                 if (in == out) m_bitmaps.remove(CqvQString(outputName));
@@ -257,6 +258,7 @@ bool CqvControl::execute()
             if (CqvBitmapBase* output = getNamedBitmap(QLatin1String(outputName), false))
                 output->setModificationTime(m_startTime);
             setProcessingState(false);
+            m_running.store(false);
         }
     }
     // Emitted without the locks: a receiver may hand work to a thread that needs them.

@@ -2,6 +2,7 @@
 
 #include "Base/qvActionModes.h"
 #include "Base/qvParameterSet.h"
+#include "Control/qvFilterActionRequest.h"
 #include "Control/qvObjectControl.h"
 #include "Control/qvProcessItem.h"
 #include "Control/qvProcessList.h"
@@ -13,6 +14,7 @@
 #include <QtCore/QString>
 
 #include <atomic>
+#include <functional>
 #include <list>
 #include <memory>
 #include <vector>
@@ -21,6 +23,7 @@ class CqvBitmapBase;
 class CqvFilterBase;
 class CqvFilterThread;
 class QUndoStack;
+class QWidget;
 
 // One image-processing pipeline: a process list, the filters it names and the bitmaps that
 // flow between them, all registered by name. execute runs the list over "InputBitmap00" and
@@ -128,6 +131,11 @@ public:
     // Removes the filter with its group; the next item runs again.
     void removeFilter(const QString& controlId);
     void setFilterParameter(const QString& controlId, const CqvParameterSet& settings);
+    // Runs a panel's change of a filter under the filter lock. A run in progress is cancelled
+    // first, so that the caller waits only for the phase that is going on, not for the whole
+    // run; the change's own update starts the next run.
+    void editFilter(const std::function<void()>& edit);
+    bool isRunning() const { return m_running.load(); }
     bool setFilterActive(bool active, const QString& controlId, int level, bool& changesImage);
     void relinkProcessList();
     // The first item whose ID starts with the item's ID gets the item's inputs.
@@ -172,6 +180,8 @@ public:
     // Whether the filters allow switching a stored frame to the scan colour mode or film type.
     bool filtersAllowColorModeAction(EqvActionCMode mode) const;
     bool filtersAllowPosNegAction(EqvActionPosNeg posNeg) const;
+    // The settings widget of the filter's panel for a dialog number; null without a panel.
+    QWidget* getFilterSettingWidget(const QString& controlId, int index) const;
 
     // Connects the panels of all filters with the control: the control's broadcasts reach
     // every panel, the panels' requests leave through the control's signals of the same name.
@@ -185,6 +195,7 @@ signals:
     void signalStopBitmapLoadingThreads();
     void signalAllowUserInteraction(bool allow);
     void signalRegisterFilterAction(QString controlId, int action);
+    void signalActionToFilter(QString controlId, SqvFilterActionRequest request);
     void signalColorModeChanged(EqvColorMode mode, int bitsPerChannel, bool prescan);
     void signalFilterParameterChanged(QString controlId, CqvParameterSet parameters);
     void signalSetFilterParams(QString controlId, CqvParameterSet parameters);
@@ -261,6 +272,7 @@ private:
     QString m_name;
     std::vector<std::unique_ptr<CqvFilterThread>> m_filterThreads;
     std::atomic<bool> m_cancelled {false};
+    std::atomic<bool> m_running {false};
     std::atomic<bool> m_lastRunOk {false};
     std::atomic<bool> m_inputChanged {true};
     bool m_upToDateSoFar = false;

@@ -32,11 +32,14 @@ void CqvControl::connectInterfaces()
         CqvFilterBase* filter = m_filters.get(name);
         CqvFilterInterfaceBase* panel = filter ? filter->getInterface() : nullptr;
         if (!panel) continue;
+        panel->setControl(this);
         connectIfPresent(panel, SIGNAL(signalUpdate()), this, SLOT(slotFilterUpdate()));
         connectIfPresent(
             this, SIGNAL(signalAllowUserInteraction(bool)), panel, SLOT(slotAllowUserInteraction(bool)));
         connectIfPresent(panel, SIGNAL(signalRegisterFilterAction(QString, int)), this,
             SIGNAL(signalRegisterFilterAction(QString, int)));
+        connectIfPresent(this, SIGNAL(signalActionToFilter(QString, SqvFilterActionRequest)), panel,
+            SLOT(slotPerformAction(QString, SqvFilterActionRequest)));
         connectIfPresent(this, SIGNAL(signalColorModeChanged(EqvColorMode, int, bool)), panel,
             SLOT(slotColorModeChanged(EqvColorMode, int, bool)));
         connectIfPresent(panel, SIGNAL(signalFilterParameterChanged(QString, CqvParameterSet)), this,

@@ -11,7 +11,9 @@
 #include <QtCore/QMutexLocker>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
+#include <mutex>
 
 namespace {
 QString idOf(const CqvProcessItem& item)
@@ -134,6 +136,20 @@ void CqvControl::setFilterParameter(const QString& controlId, const CqvParameter
     if (!filter) return;
     NqvFilterPhase::setParameter(*filter, settings);
     removeNextRow(controlId);
+}
+
+void CqvControl::editFilter(const std::function<void()>& edit)
+{
+    // A short wait covers the brief holders of the lock (questions, list changes); while a run
+    // holds it, cancel and wait for the run to reach its end.
+    while (!m_filterLock.try_lock_for(std::chrono::milliseconds(20)))
+        if (m_running.load()) cancel();
+    std::unique_lock<QRecursiveMutex> filterLock(m_filterLock, std::adopt_lock);
+    // The lock already orders the edit after the run. The run flag, cleared after a run's last
+    // phase, shows that order to ThreadSanitizer too, which cannot see into a Qt that was not
+    // built for it.
+    static_cast<void>(m_running.load(std::memory_order_acquire));
+    edit();
 }
 
 bool CqvControl::setFilterActive(bool active, const QString& controlId, int level, bool& changesImage)

@@ -4,6 +4,7 @@
 #include "Base/qvLogFile.h"
 #include "Control/qvControlId.h"
 #include "Control/qvFilterBase.h"
+#include "Control/qvFilterInterfaceBase.h"
 
 #include <algorithm>
 
@@ -15,6 +16,17 @@ CqvFilterBase* filterOrLog(CqvFilterBase* filter, const char* missing)
     return filter;
 }
 } // namespace
+
+QWidget* CqvControl::getFilterSettingWidget(const QString& controlId, int index) const
+{
+    CqvFilterBase* filter = m_filters.get(controlId);
+    if (!filter) {
+        qvDebug("CqvControl::getFilterSettingWidget : Error: Filter to get widget from was not found!");
+        return nullptr;
+    }
+    CqvFilterInterfaceBase* panel = filter->getInterface();
+    return panel ? panel->getWidget(index) : nullptr;
+}
 
 CqvParameterSet CqvControl::getFilterParameter(const QString& controlId, int level) const
 {

@@ -1,6 +1,7 @@
 #include "Dialog/qvGuiHelpers.h"
 
 #include "Base/qvLogFile.h"
+#include "Control/qvPanelHelpers.h"
 
 #include "Options/qvFilterOptions.h"
 
@@ -283,14 +284,14 @@ struct SqvLanguageFiles
 
 // The program's own language numbers: QLocale languages, except 208 for Traditional Chinese.
 // The last row serves every number not listed.
-const SqvLanguageFiles kLanguageFiles[] = {{25, "SC", "qt_zh_CN.qm", QLocale::China},
-    {37, "FR", "qt_fr.qm", QLocale::France}, {42, "DE", "qt_de.qm", QLocale::Germany},
-    {58, "IT", "qt_it.qm", QLocale::Italy}, {59, "JP", "qt_ja.qm", QLocale::Japan},
-    {66, "KO", "qt_ko.qm", QLocale::SouthKorea},
-    // Qt names its Portuguese file after the country.
-    {91, "PT", "qt_pt_PT.qm", QLocale::Portugal}, {96, "RU", "qt_ru.qm", QLocale::RussianFederation},
-    {111, "ES", "qt_es.qm", QLocale::Spain}, {208, "TC", "qt_zh_TW.qm", QLocale::Taiwan},
-    {-1, "EN", "qt_en.qm", QLocale::UnitedStates}};
+const SqvLanguageFiles kLanguageFiles[]
+    = {{25, "SC", "qt_zh_CN.qm", QLocale::China}, {37, "FR", "qt_fr.qm", QLocale::France},
+        {42, "DE", "qt_de.qm", QLocale::Germany}, {58, "IT", "qt_it.qm", QLocale::Italy},
+        {59, "JP", "qt_ja.qm", QLocale::Japan}, {66, "KO", "qt_ko.qm", QLocale::SouthKorea},
+        // Qt names its Portuguese file after the country.
+        {91, "PT", "qt_pt_PT.qm", QLocale::Portugal}, {96, "RU", "qt_ru.qm", QLocale::RussianFederation},
+        {111, "ES", "qt_es.qm", QLocale::Spain}, {208, "TC", "qt_zh_TW.qm", QLocale::Taiwan},
+        {-1, "EN", "qt_en.qm", QLocale::UnitedStates}};
 constexpr int kTraditionalChinese = 208;
 } // namespace
 
@@ -315,13 +316,15 @@ QLocale translateQApp(int language)
     const QLocale locale(QLocale::Language(language), row->country);
 
     QCoreApplication::removeTranslator(&qtTranslator);
-    if (qtTranslator.load(QString::fromLatin1(row->qtFile), QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+    if (qtTranslator.load(
+            QString::fromLatin1(row->qtFile), QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qtTranslator);
     else if (locale.language() != QLocale::C)
         qvDebug("translateQApp(): Error: Qt language file could not be loaded!");
 
     QCoreApplication::removeTranslator(&programTranslator);
-    if (programTranslator.load(QStringLiteral(":/translations/Language_%1.qm").arg(QLatin1String(row->programCode))))
+    if (programTranslator.load(
+            QStringLiteral(":/translations/Language_%1.qm").arg(QLatin1String(row->programCode))))
         QCoreApplication::installTranslator(&programTranslator);
     else
         qvDebug("translateQApp(): Error: QV language file could not be loaded!");
@@ -361,7 +364,8 @@ void adjustComboBoxWidth(QComboBox* box, int margin)
 void execMenuInScreen(QWidget* widget, QMenu* menu, const QPoint& point)
 {
     if (!widget || !menu) return;
-    const QPoint offset = widget->layout() ? widget->layout()->geometry().topLeft() - widget->pos() : QPoint();
+    const QPoint offset
+        = widget->layout() ? widget->layout()->geometry().topLeft() - widget->pos() : QPoint();
     QPoint position = widget->mapToGlobal(point + offset);
     const QScreen* screen = widget->screen() ? widget->screen() : QGuiApplication::primaryScreen();
     const int desktopHeight = screen ? screen->virtualGeometry().height() : 0;
@@ -395,10 +399,12 @@ QTransform orientationTransform(
     const double h = top + bottom;
     // QTransform maps x' = m11 x + m21 y + dx and y' = m12 x + m22 y + dy.
     if (!swapAxes) {
-        return QTransform(mirrorX ? -1.0 : 1.0, 0.0, 0.0, mirrorY ? -1.0 : 1.0, mirrorX ? w : 0.0, mirrorY ? h : 0.0);
+        return QTransform(
+            mirrorX ? -1.0 : 1.0, 0.0, 0.0, mirrorY ? -1.0 : 1.0, mirrorX ? w : 0.0, mirrorY ? h : 0.0);
     }
     // x' = y or H - y, y' = x or W - x.
-    return QTransform(0.0, mirrorY ? -1.0 : 1.0, mirrorX ? 1.0 : -1.0, 0.0, mirrorX ? 0.0 : h, mirrorY ? w : 0.0);
+    return QTransform(
+        0.0, mirrorY ? -1.0 : 1.0, mirrorX ? 1.0 : -1.0, 0.0, mirrorX ? 0.0 : h, mirrorY ? w : 0.0);
 }
 
 void setUpIconButton(QPushButton* button, const QString& iconPath, const QString& toolTip)
@@ -409,4 +415,18 @@ void setUpIconButton(QPushButton* button, const QString& iconPath, const QString
     button->setIconSize(QSize(24, 24));
     button->setFlat(true);
     button->setToolTip(toolTip);
+}
+
+// ---- filter panels ----
+
+void registerPanelMessageBoxes()
+{
+    NqvPanelBoxes::setQuestionBox([](QWidget* parent, const QString& title, const QString& text,
+                                      const QString& informativeText, const QString& firstButton,
+                                      const QString& secondButton) {
+        return showQuestionBox(parent, title, text, informativeText, firstButton, secondButton, QString());
+    });
+    NqvPanelBoxes::setMessageBox(
+        [](QWidget* parent, const QString& title, const QString& text, const QString& informativeText,
+            const QString& iconPath) { showMessageBox(parent, title, text, informativeText, iconPath); });
 }

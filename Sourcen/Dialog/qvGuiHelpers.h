@@ -100,3 +100,10 @@ QTransform orientationTransform(
     bool swapAxes, bool mirrorX, bool mirrorY, double left, double right, double top, double bottom);
 // The small flat icon button of the panels: at most 28 x 28 pixels with a 24 x 24 icon.
 void setUpIconButton(QPushButton* button, const QString& iconPath, const QString& toolTip);
+
+// ---- filter panels ----
+// Hands the panels' presets menu the program's question and message boxes; each program with
+// filter panels calls it at start, next to registerLogOpenFailureBox. The expert-widget helper
+// of the panels, setExpertWidgetsVisible, lives with the panel base (Control/qvPanelHelpers.h),
+// which is below this layer.
+void registerPanelMessageBoxes();

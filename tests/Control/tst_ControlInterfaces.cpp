@@ -20,14 +20,9 @@ public:
     using CqvFilterInterfaceBase::CqvFilterInterfaceBase;
     QStringList received;
 
-signals:
-    void signalUpdate();
-    void signalFilterParameterChanged(QString controlId, CqvParameterSet parameters);
-    void signalTonaquistCurveEditHasStarted(QUndoStack* const stack);
-
 public slots:
-    void slotAllowUserInteraction(bool allow) { received << QStringLiteral("allow %1").arg(allow); }
-    void slotSetParams(QString controlId, CqvParameterSet)
+    void slotAllowUserInteraction(bool allow) override { received << QStringLiteral("allow %1").arg(allow); }
+    void slotSetParams(QString controlId, CqvParameterSet) override
     {
         received << QStringLiteral("params ") + controlId;
     }

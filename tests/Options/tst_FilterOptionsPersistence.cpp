@@ -458,7 +458,7 @@ TEST_F(FilterOptionsPersistence, EmptySCCListIsNotSavedSoTheFactoryListComesBack
     EXPECT_EQ(options.getSCCPresets(), factorySCC);
 }
 
-TEST_F(FilterOptionsPersistence, PresetFilesRoundTripAndABadNameLosesNothingAfterIt)
+TEST_F(FilterOptionsPersistence, PresetFilesRoundTripWithTitlesThatAreNoElementNames)
 {
     CqvTestOptions options;
     useScanner(options, 0x80668);
@@ -471,7 +471,8 @@ TEST_F(FilterOptionsPersistence, PresetFilesRoundTripAndABadNameLosesNothingAfte
 
     const CqvLogCapture log;
     ASSERT_TRUE(options.saveOptions());
-    EXPECT_TRUE(log.text().contains("element \"B</USMSettings>\" is not written"));
+    // A title that cannot stand as an element name is written in its escaped form, not dropped.
+    EXPECT_FALSE(log.text().contains("is not written"));
     for (int i = 0; i < EqvPresetSet_Count; ++i) {
         const char* name = CqvFilterOptions::presetFileName(EqvOptionsPresetSet(i));
         const QString file = name ? QString::fromLatin1(name) : options.getScanDimensionsFileName();
@@ -487,7 +488,7 @@ TEST_F(FilterOptionsPersistence, PresetFilesRoundTripAndABadNameLosesNothingAfte
         presets(options.getPresetSet(EqvPresetSet_ScanDimensions)));
     const CqvParameterSet& loadedUsm = loaded.getPresetSet(EqvPresetSet_USM);
     EXPECT_TRUE(loadedUsm.contains("First"));
-    EXPECT_FALSE(loadedUsm.contains("B</USMSettings>"));
+    EXPECT_TRUE(loadedUsm.contains("B</USMSettings>"));
     EXPECT_TRUE(loadedUsm.contains("Last"));
 }
 
