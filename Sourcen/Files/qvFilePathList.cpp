@@ -1,10 +1,22 @@
 #include "Files/qvFilePathList.h"
 
+#include "Colour/qvEngineList.h"
 #include "Files/qvFile.h"
 #include "Files/qvFilePathFS.h"
 #include "Files/qvFilePathFactoryBase.h"
 
 #include <memory>
+
+namespace {
+CqvEngineList::FolderListing listProfileFolder(const QString& folder, bool files)
+{
+    const CqvFilePathList& registry = CqvSingleton<CqvFilePathList>::instance();
+    return files ? registry.getFileList(folder) : registry.getDirectoryList(folder);
+}
+
+// The colour layer below walks its profile folders through these listings.
+const bool profileListingHandedDown = (CqvEngineList::setFolderLister(&listProfileFolder), true);
+} // namespace
 
 CqvFilePathList::CqvFilePathList()
 {
