@@ -4,10 +4,9 @@
 #include "Base/qvSystem.h"
 #include "Files/qvFileFS.h"
 #include "Files/qvFilePathFSThread.h"
+#include "Files/qvSystemIcons.h"
 
 #include <QtCore/QFileInfo>
-#include <QtCore/QMutex>
-#include <QtWidgets/QFileIconProvider>
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -174,14 +173,11 @@ qvFileInfoList CqvFilePathFS::listRecords(const QString& path, bool isFileList)
 
 QIcon CqvFilePathFS::getIcon(const QString& path)
 {
-    static QMutex mutex;
-    QMutexLocker locker(&mutex);
-    static QFileIconProvider provider;
-    if (path == kScheme) return provider.icon(QFileIconProvider::Computer);
+    if (path == kScheme) return NqvSystemIcons::icon(QFileIconProvider::Computer);
     QString local;
-    if (!localPathOf(path, "getIcon", local)) return provider.icon(QFileIconProvider::File);
-    if (isVolumeRoot(local)) return provider.icon(QFileIconProvider::Drive);
-    return provider.icon(QFileInfo(local));
+    if (!localPathOf(path, "getIcon", local)) return NqvSystemIcons::icon(QFileIconProvider::File);
+    if (isVolumeRoot(local)) return NqvSystemIcons::icon(QFileIconProvider::Drive);
+    return NqvSystemIcons::icon(QFileInfo(local));
 }
 
 SqvFileInfo CqvFilePathFS::getFileInfo(const QString& path)
