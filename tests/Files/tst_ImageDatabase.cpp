@@ -1,6 +1,7 @@
 #include "Base/qvSystem.h"
 #include "Files/qvFilePathDB.h"
 #include "Files/qvFilePathList.h"
+#include "Files/qvFilePathRecent.h"
 #include "Files/qvFileT.h"
 #include "Files/qvImageDatabase.h"
 #include "qvTestEnv.h"
@@ -148,7 +149,14 @@ TEST(ImageDatabaseUnreachable, ListsNothingAndLogsWhy)
     ASSERT_TRUE(file->open(QIODevice::ReadOnly));
     EXPECT_EQ(file->size(), 0);
     EXPECT_TRUE(listAsynchronously<CqvFilePathDB>("dtbs:", true).empty());
-    EXPECT_TRUE(log.lines().contains(
-        "A error in Database is occured : The SQLite database for temp images couldn't be opened"))
-        << log.text().toStdString();
+    // The history shows its favourites folder, empty, and no day.
+    EXPECT_EQ(registry().getDirectoryList("rcnt:").size(), 1u);
+    EXPECT_TRUE(registry().getFileList("rcnt:favorites").empty());
+    EXPECT_TRUE(listAsynchronously<CqvFilePathRecent>("rcnt:favorites", true).empty());
+    const QStringList lines = log.lines();
+    for (const char* which : {"temp images", "recent"})
+        EXPECT_TRUE(lines.contains(
+            QString("A error in Database is occured : The SQLite database for %1 couldn't be opened")
+                .arg(which)))
+            << which << log.text().toStdString();
 }
