@@ -29,6 +29,11 @@ SqvLiveSets& liveSets()
 std::atomic<quint64> nextSetId {1};
 std::atomic<int> nextThreadNumber {1};
 
+// Set when the calling thread's list below is gone: at exit the main thread's goes before the
+// static objects whose destructors may still need a connection. Trivially destructible, so it
+// can be read then.
+thread_local bool threadConnectionsGone = false;
+
 // The calling thread's connection name per set; its end closes them.
 struct SqvThreadConnections
 {
@@ -37,6 +42,7 @@ struct SqvThreadConnections
 
     ~SqvThreadConnections()
     {
+        threadConnectionsGone = true;
         SqvLiveSets& live = liveSets();
         std::lock_guard<std::mutex> locker(live.mutex);
         for (const auto& entry : names) {
@@ -85,11 +91,17 @@ CqvDatabaseConnections::~CqvDatabaseConnections()
 
 QSqlDatabase CqvDatabaseConnections::connection(QString* error)
 {
-    auto own = threadConnections.names.find(m_id);
-    if (own != threadConnections.names.end()) return QSqlDatabase::database(own->second, false);
+    // Once the thread's list is gone, a connection that only the set knows serves the rest.
+    const bool listed = !threadConnectionsGone;
+    QString name = m_connectionName + QStringLiteral("_exit");
+    if (listed) {
+        const auto own = threadConnections.names.find(m_id);
+        if (own != threadConnections.names.end()) return QSqlDatabase::database(own->second, false);
+        name = QStringLiteral("%1_thread%2").arg(m_connectionName).arg(threadConnections.threadNumber);
+    } else if (QSqlDatabase::contains(name)) {
+        return QSqlDatabase::database(name, false);
+    }
 
-    const QString name
-        = QStringLiteral("%1_thread%2").arg(m_connectionName).arg(threadConnections.threadNumber);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     db.setDatabaseName(m_databaseFile);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
@@ -101,7 +113,7 @@ QSqlDatabase CqvDatabaseConnections::connection(QString* error)
         return QSqlDatabase();
     }
     QSqlQuery(db).exec(QStringLiteral("PRAGMA journal_mode=WAL"));
-    threadConnections.names[m_id] = name;
+    if (listed) threadConnections.names[m_id] = name;
     std::lock_guard<std::mutex> locker(m_mutex);
     m_open << name;
     return db;
