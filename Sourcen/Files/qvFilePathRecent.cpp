@@ -6,7 +6,6 @@
 #include "Files/qvSvgIcon.h"
 #include "Files/qvSystemIcons.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QLocale>
 
 #include <mutex>
@@ -54,20 +53,21 @@ QString CqvFilePathRecent::dayText(const QDate& day)
     return QLocale::system().toString(day, QLocale::ShortFormat);
 }
 
-CqvFilePathBase::PathList CqvFilePathRecent::historyFolders(const char* context)
+CqvFilePathBase::PathList CqvFilePathRecent::historyFolders(
+    const QString& favorites, const QString& today, const QString& yesterday)
 {
     const SqvHistoryCache& cache = historyCache();
     PathList list;
-    list.emplace_back(kScheme + kFavorites, QCoreApplication::translate(context, "Favorites"));
-    const QDate today = QDate::currentDate();
+    list.emplace_back(kScheme + kFavorites, favorites);
+    const QDate currentDate = QDate::currentDate();
     for (auto day = cache.days.constEnd(); day != cache.days.constBegin();) {
         --day;
         const QString text = dayText(day.key());
         QString shown = text;
-        if (day.key() == today)
-            shown = QCoreApplication::translate(context, "Today");
-        else if (day.key() == today.addDays(-1))
-            shown = QCoreApplication::translate(context, "Yesterday");
+        if (day.key() == currentDate)
+            shown = today;
+        else if (day.key() == currentDate.addDays(-1))
+            shown = yesterday;
         list.emplace_back(kScheme + text, shown);
     }
     return list;
@@ -90,7 +90,7 @@ QStringList CqvFilePathRecent::historyEntries(const QString& path)
 CqvFilePathBase::PathList CqvFilePathRecent::getDirectoryList(const QString& path)
 {
     if (path != kScheme) return PathList();
-    return historyFolders("CqvFilePathRecent");
+    return historyFolders(tr("Favorites"), tr("Today"), tr("Yesterday"));
 }
 
 CqvFilePathBase::PathList CqvFilePathRecent::getFileList(const QString& path)

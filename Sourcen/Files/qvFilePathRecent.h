@@ -25,8 +25,8 @@ public:
     CqvFilePathBase* createNew() const override;
 
     // The history folders: favourites first, then the days from the newest, each as (path,
-    // display name translated in `context`).
-    static PathList historyFolders(const char* context);
+    // display name); today and yesterday are shown by the texts given.
+    static PathList historyFolders(const QString& favorites, const QString& today, const QString& yesterday);
     // The entry paths of a history folder path; empty for any other path.
     static QStringList historyEntries(const QString& path);
     // The day's text in paths: the system locale's short date format.

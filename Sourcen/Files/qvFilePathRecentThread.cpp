@@ -11,7 +11,8 @@ void CqvFilePathRecentThread::run()
         for (const QString& entry : CqvFilePathRecent::historyEntries(m_path))
             list.emplace_back(entry, registry.getFileInfo(entry));
     } else if (m_path == QLatin1String("rcnt:")) {
-        for (const auto& folder : CqvFilePathRecent::historyFolders("CqvFilePathRecentThread")) {
+        for (const auto& folder :
+            CqvFilePathRecent::historyFolders(tr("Favorites"), tr("Today"), tr("Yesterday"))) {
             SqvFileInfo record;
             record.name = folder.second;
             record.size = 1;
