@@ -19,6 +19,8 @@
 
 namespace {
 const char kGroup[] = "Colormanagment";
+// constant-initialised, so a lister set while the library loads is never overwritten
+CqvEngineList::FolderLister folderLister = nullptr;
 const QString kDefaultRGB = QStringLiteral("sRGB IEC61966-2.1");
 
 QString notAllowedKey(int n)
@@ -165,6 +167,11 @@ void CqvEngineList::readProfileFolders()
     for (const QString& folder : mProfileFolders) createListOfProfilesFolder(folder, descriptions, visited);
 }
 
+void CqvEngineList::setFolderLister(FolderLister lister)
+{
+    folderLister = lister;
+}
+
 void CqvEngineList::createListOfProfilesFolder(
     const QString& folder, QStringList& descriptions, QStringList& visited)
 {
@@ -176,14 +183,16 @@ void CqvEngineList::createListOfProfilesFolder(
     if (visited.contains(canonical)) return;
     visited.append(canonical);
 
-    const QDir dir(plain);
-    const QDir::SortFlags order = QDir::Name | QDir::IgnoreCase;
-    for (const QString& sub : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, order))
-        createListOfProfilesFolder(dir.filePath(sub), descriptions, visited);
+    if (!folderLister) return;
+    const QString listed = QStringLiteral("file:") + plain;
+    // A linked sub-folder is entered under its own name, so that its profiles keep the path the
+    // user put them under; the visited list still reads its target once.
+    for (const auto& sub : folderLister(listed, false))
+        createListOfProfilesFolder(QDir(plain).filePath(sub.second), descriptions, visited);
 
     CqvProfileICM2 reader;
-    for (const QString& name : dir.entryList(QDir::Files, order)) {
-        const QString path = QStringLiteral("file:") + dir.filePath(name);
+    for (const auto& file : folderLister(listed, true)) {
+        const QString& path = file.first;
         try {
             reader.setFile(path);
             if (!reader.isValid()) continue;

@@ -9,6 +9,7 @@
 #include <list>
 #include <map>
 #include <string>
+#include <utility>
 
 class CqvConvertBase;
 class CqvEngineFactoryBase;
@@ -52,6 +53,14 @@ public:
     void reloadProfiles();
     void readProfileFolders();
     void createListOfProfilesFolder(const QString& folder, QStringList& descriptions, QStringList& visited);
+
+    // (full "file:" path, entry name) of the sub-folders (files false) or the files (true) of a
+    // "file:" folder, in name order without regard to case, links followed to their targets.
+    using FolderListing = std::list<std::pair<QString, QString>>;
+    using FolderLister = FolderListing (*)(const QString& folder, bool files);
+    // The file layer lists the profile folders; it sits above this one and hands its listings
+    // down when the library is loaded.
+    static void setFolderLister(FolderLister lister);
     void saveSettings();
     void setProfileAllowed(const QString& description, bool allowed);
     void removeProfile(const QString& path);

@@ -8,8 +8,10 @@
 #include <QtGui/QIcon>
 
 #include <deque>
+#include <vector>
 
 class CqvFile;
+class CqvScannerInfo;
 
 // A path kind: everything about paths of one scheme ("file:", "scnr:", "dtbs:", "rcnt:"):
 // listings, synchronous or on a worker thread, icons, file records, URLs and file objects.
@@ -44,6 +46,8 @@ public:
     virtual CqvFile* createFile(const QString& path) = 0;
     // A new path object of the same kind or null; the caller owns it.
     virtual CqvFilePathBase* createNew() const = 0;
+    // Only the scanner kind keeps the list (a copy); the others ignore it.
+    virtual void setScannerList(const std::vector<CqvScannerInfo>& scanners) { Q_UNUSED(scanners) }
 
 signals:
     void signalDirectoryList(const qvFileInfoList& list);

@@ -11,12 +11,15 @@ class CqvFilePathFS : public CqvFilePathBase
 {
     Q_OBJECT
 public:
-    // The folder filters of the listings: no hidden or system entries, no "." and "..".
+    // QDir filters that keep what the listings keep: no hidden or system entries, no "." and "..".
     static constexpr QDir::Filters kFolderFilter = QDir::AllDirs | QDir::Drives | QDir::NoDotAndDotDot;
     static constexpr QDir::Filters kFileFilter = QDir::Files | QDir::NoDotAndDotDot;
 
     // Points `info` at the end of a chain of symbolic links (a loop stops after 64 steps).
     static void followLinks(QFileInfo& info);
+    // The records of the asynchronous listing of `path`: the roots for the bare scheme, else the
+    // files (or folders) of the folder, each named after its link target.
+    static qvFileInfoList listRecords(const QString& path, bool isFileList);
 
     QString getScheme() const override { return QStringLiteral("file:"); }
     QString getDisplayName() const override;

@@ -1,14 +1,35 @@
 #include "Files/qvFilePathList.h"
 
+#include "Base/qvSystem.h"
+#include "Colour/qvEngineList.h"
 #include "Files/qvFile.h"
+#include "Files/qvFilePathDB.h"
 #include "Files/qvFilePathFS.h"
 #include "Files/qvFilePathFactoryBase.h"
+#include "Files/qvFilePathRecent.h"
+#include "Files/qvFilePathScanner.h"
 
 #include <memory>
+
+namespace {
+CqvEngineList::FolderListing listProfileFolder(const QString& folder, bool files)
+{
+    const CqvFilePathList& registry = CqvSingleton<CqvFilePathList>::instance();
+    return files ? registry.getFileList(folder) : registry.getDirectoryList(folder);
+}
+
+// The colour layer below walks its profile folders through these listings.
+const bool profileListingHandedDown = (CqvEngineList::setFolderLister(&listProfileFolder), true);
+} // namespace
 
 CqvFilePathList::CqvFilePathList()
 {
     m_factories.insert(QStringLiteral("file:"), new CqvFilePathFactoryBaseT<CqvFilePathFS>);
+    m_factories.insert(QStringLiteral("dtbs:"), new CqvFilePathFactoryBaseT<CqvFilePathDB>);
+    m_factories.insert(QStringLiteral("rcnt:"), new CqvFilePathFactoryBaseT<CqvFilePathRecent>);
+    // the colour server drives no scanner: there "scnr:" falls back to the file system
+    if (!NqvSystem::isColourServerProgram())
+        m_factories.insert(QStringLiteral("scnr:"), new CqvFilePathFactoryBaseT<CqvFilePathScanner>);
 }
 
 CqvFilePathList::~CqvFilePathList()
@@ -40,6 +61,14 @@ CqvFilePathBase::PathList CqvFilePathList::getDirectoryList(const QString& path)
 CqvFilePathBase::PathList CqvFilePathList::getFileList(const QString& path) const
 {
     const std::unique_ptr<CqvFilePathBase> kind(getPathKind(path));
+    return kind->getFileList(path);
+}
+
+CqvFilePathBase::PathList CqvFilePathList::getScannerFileList(
+    const QString& path, const std::vector<CqvScannerInfo>& scanners) const
+{
+    const std::unique_ptr<CqvFilePathBase> kind(getPathKind(path));
+    kind->setScannerList(scanners);
     return kind->getFileList(path);
 }
 

@@ -25,6 +25,10 @@ public:
     CqvFile* createFilePath(const QString& path, bool isSpecial = false) const;
     CqvFilePathBase::PathList getDirectoryList(const QString& path) const;
     CqvFilePathBase::PathList getFileList(const QString& path) const;
+    // The file listing of a path kind that was handed the scanners first; with "scnr:" one
+    // entry per scanner.
+    CqvFilePathBase::PathList getScannerFileList(
+        const QString& path, const std::vector<CqvScannerInfo>& scanners) const;
     SqvFileInfo getFileInfo(const QString& path) const;
     bool isRegisteredScheme(const QString& scheme) const;
 

@@ -1,0 +1,145 @@
+#include "Files/qvDatabaseConnections.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtSql/QSqlDatabase>
+#include <QtSql/QSqlError>
+#include <QtSql/QSqlQuery>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <map>
+
+namespace {
+// Sets alive, by serial number: a thread that ends closes its connections of these only.
+struct SqvLiveSets
+{
+    std::mutex mutex;
+    std::map<quint64, CqvDatabaseConnections*> sets;
+};
+
+SqvLiveSets& liveSets()
+{
+    static SqvLiveSets live;
+    return live;
+}
+
+std::atomic<quint64> nextSetId {1};
+std::atomic<int> nextThreadNumber {1};
+
+// Set when the calling thread's list below is gone: at exit the main thread's goes before the
+// static objects whose destructors may still need a connection. Trivially destructible, so it
+// can be read then.
+thread_local bool threadConnectionsGone = false;
+
+// The calling thread's connection name per set; its end closes them.
+struct SqvThreadConnections
+{
+    const int threadNumber = nextThreadNumber++;
+    std::map<quint64, QString> names;
+
+    ~SqvThreadConnections()
+    {
+        threadConnectionsGone = true;
+        SqvLiveSets& live = liveSets();
+        std::lock_guard<std::mutex> locker(live.mutex);
+        for (const auto& entry : names) {
+            const auto set = live.sets.find(entry.first);
+            if (set != live.sets.end()) set->second->closeConnection(entry.second);
+        }
+    }
+};
+thread_local SqvThreadConnections threadConnections;
+
+// Removing the last handle of a connection deletes its driver, which closes the file. Asking
+// Qt for the connection first would warn on any other thread than its own.
+void closeAndRemove(const QString& name)
+{
+    QSqlDatabase::removeDatabase(name);
+}
+
+// Other users of the machine have no business in the user's databases.
+void createPrivately(const QString& file)
+{
+    if (QFileInfo::exists(file)) return;
+    const int fd = ::open(QFile::encodeName(file).constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd >= 0) ::close(fd);
+}
+} // namespace
+
+CqvDatabaseConnections::CqvDatabaseConnections(const QString& databaseFile, const QString& connectionName)
+    : m_id(nextSetId++), m_databaseFile(databaseFile), m_connectionName(connectionName)
+{
+    SqvLiveSets& live = liveSets();
+    std::lock_guard<std::mutex> locker(live.mutex);
+    live.sets[m_id] = this;
+}
+
+CqvDatabaseConnections::~CqvDatabaseConnections()
+{
+    {
+        SqvLiveSets& live = liveSets();
+        std::lock_guard<std::mutex> locker(live.mutex);
+        live.sets.erase(m_id);
+    }
+    std::lock_guard<std::mutex> locker(m_mutex);
+    for (const QString& name : qAsConst(m_open)) closeAndRemove(name);
+    m_open.clear();
+}
+
+QSqlDatabase CqvDatabaseConnections::connection(QString* error)
+{
+    // Once the thread's list is gone, a connection that only the set knows serves the rest.
+    const bool listed = !threadConnectionsGone;
+    QString name = m_connectionName + QStringLiteral("_exit");
+    if (listed) {
+        const auto own = threadConnections.names.find(m_id);
+        if (own != threadConnections.names.end()) return QSqlDatabase::database(own->second, false);
+        name = QStringLiteral("%1_thread%2").arg(m_connectionName).arg(threadConnections.threadNumber);
+    } else if (QSqlDatabase::contains(name)) {
+        return QSqlDatabase::database(name, false);
+    }
+
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    db.setDatabaseName(m_databaseFile);
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+    createPrivately(m_databaseFile);
+    if (!db.open()) {
+        if (error) *error = db.lastError().text();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name);
+        return QSqlDatabase();
+    }
+    QSqlQuery(db).exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+    if (listed) threadConnections.names[m_id] = name;
+    std::lock_guard<std::mutex> locker(m_mutex);
+    m_open << name;
+    return db;
+}
+
+void CqvDatabaseConnections::closeConnection(const QString& name)
+{
+    std::lock_guard<std::mutex> locker(m_mutex);
+    if (m_open.removeOne(name)) closeAndRemove(name);
+}
+
+bool CqvDatabaseConnections::openWithTables(const QStringList& createStatements)
+{
+    const QSqlDatabase db = connection();
+    if (!db.isOpen()) return false;
+    for (const QString& statement : createStatements) QSqlQuery(db).exec(statement);
+    return true;
+}
+
+bool CqvDatabaseConnections::selectRows(
+    const QString& statement, const std::function<void(const QSqlQuery&)>& row)
+{
+    const QSqlDatabase db = connection();
+    if (!db.isOpen()) return false;
+    QSqlQuery select(db);
+    if (!select.exec(statement)) return false;
+    while (select.next()) row(select);
+    return true;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QProcess>
+#include <QtCore/QProcessEnvironment>
+#include <gtest/gtest.h>
+
+// Runs the current test again in a new process of this test program: fresh singletons, caches
+// and databases in a private home of its own. Returns true in that child, where the test body
+// goes on; in the calling process it waits for the child, expects it to pass and returns false.
+// With `dataHome`, the child keeps its data (its databases) there, for the caller to look at.
+inline bool inFreshProcess(const QString& dataHome = QString())
+{
+    if (qEnvironmentVariableIsSet("QV_FRESH_PROCESS")) {
+        if (qEnvironmentVariableIsSet("QV_FRESH_DATA_HOME"))
+            qputenv("XDG_DATA_HOME", qgetenv("QV_FRESH_DATA_HOME"));
+        return true;
+    }
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QV_FRESH_PROCESS"), QStringLiteral("1"));
+    if (!dataHome.isEmpty()) environment.insert(QStringLiteral("QV_FRESH_DATA_HOME"), dataHome);
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+        {QStringLiteral("--gtest_filter=%1.%2")
+                .arg(QString::fromUtf8(test->test_suite_name()), QString::fromUtf8(test->name()))});
+    const bool finished = child.waitForFinished(60000);
+    const QString output = QString::fromLocal8Bit(child.readAll());
+    EXPECT_TRUE(finished && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0)
+        << output.toStdString();
+    EXPECT_TRUE(output.contains(QLatin1String("[  PASSED  ] 1 test"))) << output.toStdString();
+    return false;
+}
