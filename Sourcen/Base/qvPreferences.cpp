@@ -6,14 +6,11 @@
 #include "Base/qvSystem.h"
 
 #include <QtCore/QFileInfo>
-#include <QtCore/QThread>
 #include <QtSql/QSqlDatabase>
-#include <QtSql/QSqlDriver>
 #include <QtSql/QSqlError>
 #include <QtSql/QSqlQuery>
 #include <QtSql/QSqlRecord>
 
-#include <atomic>
 #include <map>
 #include <vector>
 
@@ -22,15 +19,10 @@ namespace {
 constexpr int kCurrentRowId = 101;
 constexpr int kHistoryRows = 4;
 
-// Quotes a table or column name. The driver's quoting passes names with brackets or with a
-// leading or trailing double quote through unchanged and splits table names at dots; such
-// names are quoted here in full instead, so no settings key can change what a statement does.
-QString quoteIdentifier(const QSqlDatabase& db, const QString& name, QSqlDriver::IdentifierType type)
+// Names of groups and settings keys are quoted in full, so no key can change a statement.
+QString quoteIdentifier(const QString& name)
 {
-    const QString strict = QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QLatin1String("\"\""))
-        + QLatin1Char('"');
-    const QString escaped = db.driver()->escapeIdentifier(name, type);
-    return escaped == strict ? escaped : strict;
+    return CqvDatabaseConnections::quoteIdentifier(name);
 }
 
 bool exec(QSqlQuery& query, const QString& statement)
@@ -74,39 +66,16 @@ bool insertRow(QSqlDatabase& db, const QString& table, const Row& row)
 {
     QStringList columns, marks;
     for (const auto& cell : row) {
-        columns << quoteIdentifier(db, cell.first, QSqlDriver::FieldName);
+        columns << quoteIdentifier(cell.first);
         marks << QStringLiteral("?");
     }
     QSqlQuery query(db);
     query.prepare(QStringLiteral("INSERT OR REPLACE INTO %1 (%2) VALUES (%3)")
-                      .arg(quoteIdentifier(db, table, QSqlDriver::TableName), columns.join(QLatin1Char(',')),
+                      .arg(quoteIdentifier(table), columns.join(QLatin1Char(',')),
                           marks.join(QLatin1Char(','))));
     for (const auto& cell : row) query.addBindValue(cell.second);
     return execPrepared(query);
 }
-} // namespace
-
-namespace {
-// The stores alive, by their serial number; a thread that ends closes its connections only
-// of stores that still exist.
-std::mutex s_storesMutex;
-std::map<quint64, CqvPreferences*> s_stores;
-std::atomic<quint64> s_nextStoreId {1};
-
-// The calling thread's connection name per store; destroyed when the thread ends.
-struct SqvThreadConnections
-{
-    std::map<quint64, QString> names;
-    ~SqvThreadConnections()
-    {
-        std::lock_guard<std::mutex> locker(s_storesMutex);
-        for (const auto& entry : names) {
-            const auto store = s_stores.find(entry.first);
-            if (store != s_stores.end()) store->second->forgetConnection(entry.second);
-        }
-    }
-};
-thread_local SqvThreadConnections t_connections;
 } // namespace
 
 CqvPreferences::CqvPreferences()
@@ -115,76 +84,19 @@ CqvPreferences::CqvPreferences()
 { }
 
 CqvPreferences::CqvPreferences(const QString& databaseFile, const QString& connectionName)
-    : m_storeId(s_nextStoreId++), m_databaseFile(databaseFile), m_connectionName(connectionName)
+    : m_databaseFile(databaseFile), m_connections(databaseFile, connectionName)
 {
-    {
-        std::lock_guard<std::mutex> locker(s_storesMutex);
-        s_stores[m_storeId] = this;
-    }
-    try {
-        init();
-    } catch (...) {
-        std::lock_guard<std::mutex> locker(s_storesMutex);
-        s_stores.erase(m_storeId);
-        throw;
-    }
+    init();
 }
 
-CqvPreferences::~CqvPreferences()
-{
-    {
-        std::lock_guard<std::mutex> locker(s_storesMutex);
-        s_stores.erase(m_storeId);
-    }
-    std::lock_guard<std::recursive_mutex> locker(m_mutex);
-    for (const QString& name : qAsConst(m_openConnections)) {
-        {
-            QSqlDatabase db = QSqlDatabase::database(name, false);
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(name);
-    }
-    m_openConnections.clear();
-}
-
-void CqvPreferences::rememberConnection(const QString& name)
-{
-    t_connections.names[m_storeId] = name;
-    m_openConnections << name;
-}
-
-void CqvPreferences::forgetConnection(const QString& name)
-{
-    std::lock_guard<std::recursive_mutex> locker(m_mutex);
-    if (!m_openConnections.removeOne(name)) return;
-    {
-        QSqlDatabase db = QSqlDatabase::database(name, false);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-}
-
-bool CqvPreferences::openConnection(QSqlDatabase& db) const
-{
-    db.setDatabaseName(m_databaseFile);
-    // Other threads hold their own connections to the same file; wait for their writes.
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
-    if (!db.open()) return false;
-    QSqlQuery pragma(db);
-    pragma.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
-    return true;
-}
+CqvPreferences::~CqvPreferences() = default;
 
 void CqvPreferences::init()
 {
     std::lock_guard<std::recursive_mutex> locker(m_mutex);
     if (m_initialised) return;
-    const auto own = t_connections.names.find(m_storeId);
-    const QString name = own != t_connections.names.end() ? own->second : m_connectionName;
-    QSqlDatabase db = QSqlDatabase::contains(name)
-        ? QSqlDatabase::database(name, false)
-        : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-    if (!openConnection(db)) {
+    QString error;
+    if (!m_connections.connection(&error).isOpen()) {
         QString message
             = QStringLiteral("CqvPreferences::init: The SQLite database for preferences couldn't be "
                              "opened. The file ")
@@ -196,35 +108,23 @@ void CqvPreferences::init()
         else
             message += QStringLiteral(
                 ". The file did not exist and could not be created. Check folder permissions");
-        const QSqlError error = db.lastError();
-        if (error.isValid())
-            message += QStringLiteral(". Database error: ") + error.databaseText()
-                + QStringLiteral(". Driver error: ") + error.driverText();
+        if (!error.trimmed().isEmpty())
+            message += QStringLiteral(". Database error: ") + error;
         else
             message += QStringLiteral(". No sqlError was set.");
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(name);
         throw CqvExceptionT<3>(message);
     }
-    if (own == t_connections.names.end()) rememberConnection(name);
     m_initialised = true;
     qvDebug("CqvPreferences::init(): Preferences started");
 }
 
 QSqlDatabase CqvPreferences::connection()
 {
-    const auto own = t_connections.names.find(m_storeId);
-    if (own != t_connections.names.end()) return QSqlDatabase::database(own->second, false);
-    const QString name = QStringLiteral("%1_thread%2").arg(m_connectionName).arg(++m_connectionCounter);
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-    if (!openConnection(db)) {
+    QString error;
+    const QSqlDatabase db = m_connections.connection(&error);
+    if (!db.isOpen())
         qvDebug(QStringLiteral("CqvPreferences: the database %1 could not be opened on this thread: %2")
-                    .arg(m_databaseFile, db.lastError().text()));
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(name);
-        return QSqlDatabase();
-    }
-    rememberConnection(name);
+                    .arg(m_databaseFile, error));
     return db;
 }
 
@@ -236,7 +136,7 @@ CqvParameterSet CqvPreferences::readGroup(const std::string& group)
     const QString table = QString::fromStdString(group);
     if (!db.isOpen() || !hasTable(db, table)) return set;
     QSqlQuery query(db);
-    if (!exec(query, QStringLiteral("SELECT * FROM ") + quoteIdentifier(db, table, QSqlDriver::TableName)))
+    if (!exec(query, QStringLiteral("SELECT * FROM ") + quoteIdentifier(table)))
         return set;
     if (!query.next()) return set;
     const QStringList names = columnNames(db, table);
@@ -256,7 +156,7 @@ void CqvPreferences::writeGroup(
     QSqlDatabase db = connection();
     if (!db.isOpen()) return;
     const QString table = QString::fromStdString(group);
-    const QString quotedTable = quoteIdentifier(db, table, QSqlDriver::TableName);
+    const QString quotedTable = quoteIdentifier(table);
     QSqlQuery query(db);
     if (!hasTable(db, table)
         && !exec(query, QStringLiteral("CREATE TABLE %1 (\"id\" INTEGER PRIMARY KEY)").arg(quotedTable)))
@@ -271,7 +171,7 @@ void CqvPreferences::writeGroup(
         if (columns.contains(key.toLower())) continue;
         if (exec(query,
                 QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 TEXT")
-                    .arg(quotedTable, quoteIdentifier(db, key, QSqlDriver::FieldName))))
+                    .arg(quotedTable, quoteIdentifier(key))))
             columns << key.toLower();
     }
 
@@ -345,7 +245,7 @@ void CqvPreferences::removeGroup(const std::string& group)
     QSqlQuery query(db);
     exec(query,
         QStringLiteral("DROP TABLE IF EXISTS ")
-            + quoteIdentifier(db, QString::fromStdString(group), QSqlDriver::TableName));
+            + quoteIdentifier(QString::fromStdString(group)));
 }
 
 QStringList CqvPreferences::getTableNames()

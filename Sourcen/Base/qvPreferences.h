@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/qvDatabaseConnections.h"
 #include "Base/qvParameterSet.h"
 #include "Base/qvSingleton.h"
 
@@ -23,8 +24,8 @@ class CqvPreferences : public CqvSingleton<CqvPreferences>
     friend class CqvSingleton<CqvPreferences>;
 
 public:
-    // A store on another database file (tools and tests); `connectionName` names the
-    // connection of the constructing thread.
+    // A store on another database file (tools and tests); the connections of its threads are
+    // named after `connectionName`.
     CqvPreferences(const QString& databaseFile, const QString& connectionName);
     ~CqvPreferences();
 
@@ -44,20 +45,10 @@ private:
     CqvPreferences();
     // The calling thread's connection, opened on first use; invalid when it cannot be opened.
     QSqlDatabase connection();
-    bool openConnection(QSqlDatabase& db) const;
-    void rememberConnection(const QString& name);
 
-public:
-    // Closes a connection of this store; called when the thread that opened it ends.
-    void forgetConnection(const QString& name);
-
-private:
-    const quint64 m_storeId;
     const QString m_databaseFile;
-    const QString m_connectionName;
+    CqvDatabaseConnections m_connections;
     bool m_initialised = false;
     // Recursive: the thread that shows the database viewer keeps using the store meanwhile.
     std::recursive_mutex m_mutex;
-    QStringList m_openConnections;
-    int m_connectionCounter = 0;
 };

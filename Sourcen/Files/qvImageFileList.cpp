@@ -21,6 +21,7 @@
 #include <exiv2/exiv2.hpp>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -85,6 +86,22 @@ void logExiv2Error(const char* caller, const Exiv2::AnyError& error, bool resour
     const bool foreignNamespace = message.contains(QLatin1String("No namespace info available for XMP prefix"))
         && message.contains(QLatin1String("Velmora"));
     if (!resource && !foreignNamespace) qvDebug(QLatin1String(caller) + message);
+}
+// Opens the file through Exiv2 and hands its XMP data to `use`, all under the metadata mutex;
+// an Exiv2 error is logged for the caller and gives false.
+bool readXmp(const QString& plain, const char* caller, bool resourceOnlyAtStart,
+    const std::function<bool(const Exiv2::XmpData&)>& use)
+{
+    NqvExiv2::initialise();
+    try {
+        std::lock_guard<std::mutex> locker(metadataFileMutex);
+        auto image = Exiv2::ImageFactory::open(NqvExiv2::filePath(plain));
+        image->readMetadata();
+        return use(image->xmpData());
+    } catch (const Exiv2::AnyError& error) {
+        logExiv2Error(caller, error, resourceOnlyAtStart);
+    }
+    return false;
 }
 } // namespace
 
@@ -492,17 +509,9 @@ bool CqvImageFileList::hasQuorraRAWTag(const QString& path)
 {
     QString plain;
     if (!plainPathOf(path, plain)) return false;
-    NqvExiv2::initialise();
-    try {
-        std::lock_guard<std::mutex> locker(metadataFileMutex);
-        auto image = Exiv2::ImageFactory::open(NqvExiv2::filePath(plain));
-        image->readMetadata();
-        const Exiv2::XmpData& xmp = image->xmpData();
+    return readXmp(plain, "CqvImageFileList::hasQuorraRAWTag: ", true, [](const Exiv2::XmpData& xmp) {
         return xmp.findKey(Exiv2::XmpKey("Xmp.Velmora.ScanFrames")) != xmp.end();
-    } catch (const Exiv2::AnyError& error) {
-        logExiv2Error("CqvImageFileList::hasQuorraRAWTag: ", error, true);
-    }
-    return false;
+    });
 }
 
 bool CqvImageFileList::loadSingleXMPTag(const QString& path, const QString& key, QString& value)
@@ -510,20 +519,12 @@ bool CqvImageFileList::loadSingleXMPTag(const QString& path, const QString& key,
     value.clear();
     QString plain;
     if (!plainPathOf(path, plain) || !isXmpType(path)) return false;
-    NqvExiv2::initialise();
-    try {
-        std::lock_guard<std::mutex> locker(metadataFileMutex);
-        auto image = Exiv2::ImageFactory::open(NqvExiv2::filePath(plain));
-        image->readMetadata();
-        const Exiv2::XmpData& xmp = image->xmpData();
+    return readXmp(plain, "CqvImageFileList::loadSingleXMPTag: ", false, [&](const Exiv2::XmpData& xmp) {
         const auto datum = xmp.findKey(Exiv2::XmpKey(key.toStdString()));
         if (datum == xmp.end()) return false;
         value = QString::fromStdString(datum->print());
         return true;
-    } catch (const Exiv2::AnyError& error) {
-        logExiv2Error("CqvImageFileList::loadSingleXMPTag: ", error, false);
-    }
-    return false;
+    });
 }
 
 bool CqvImageFileList::loadSingleXMPTag(const QString& path, const std::string& key, QString& value)

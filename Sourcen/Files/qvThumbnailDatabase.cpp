@@ -3,7 +3,7 @@
 #include "Base/qvException.h"
 #include "Base/qvLogFile.h"
 #include "Base/qvSystem.h"
-#include "Files/qvDatabaseConnections.h"
+#include "Base/qvDatabaseConnections.h"
 #include "Files/qvZRXThumbnailPreloadSet.h"
 #include "Image/qvBitmapBase.h"
 #include "Render/qvScaleBitmapWithKernel.h"

@@ -1,4 +1,4 @@
-#include "Files/qvDatabaseConnections.h"
+#include "Base/qvDatabaseConnections.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
