@@ -99,6 +99,9 @@ CqvDatabaseConnections::~CqvDatabaseConnections()
         std::lock_guard<std::mutex> locker(live.mutex);
         live.sets.erase(m_id);
     }
+    // Sets made and dropped one after the other on a long-lived thread leave no trace in its
+    // list; other threads' entries go with those threads.
+    if (!threadConnectionsGone) threadConnections.names.erase(m_id);
     std::lock_guard<std::mutex> locker(m_mutex);
     for (const QString& name : qAsConst(m_open)) closeAndRemove(name);
     m_open.clear();

@@ -283,9 +283,10 @@ CqvBitmapHead CqvImageFileList::loadImageInformation(const QString& path, qint64
 CqvThumbnailDatabase* CqvImageFileList::createThumbnailDatabase(const QString& path, bool noFallback)
 {
     auto* database = new CqvThumbnailDatabase;
-    const QString plain = path.startsWith(QLatin1String("file:")) ? path.mid(5) : path;
-    // An image without an existing folder has no database (an empty folder would be the root).
-    const QString folder = QFileInfo(plain).absoluteDir().canonicalPath();
+    // An image without an existing folder has no database (an empty folder would be the root),
+    // nor has one of another path kind (a scanner, a pasted image).
+    QString plain;
+    const QString folder = plainPathOf(path, plain) ? QFileInfo(plain).absoluteDir().canonicalPath() : QString();
     if (!folder.isEmpty())
         database->openThumbnailDatabase(
             QStringLiteral("file:") + folder + QDir::separator() + QStringLiteral(".QVX_Thumbs.db"), noFallback);

@@ -2,7 +2,9 @@
 #include "Files/qvThumbnailDatabase.h"
 #include "Files/qvZRXThumbnailResult.h"
 #include "Image/qvBitmapBase.h"
+#include "Base/qvSystem.h"
 #include "qvStandInImageFile.h"
+#include "qvTestFreshProcess.h"
 #include "qvTestBitmaps.h"
 #include "qvTestEnv.h"
 #include "qvTestLog.h"
@@ -265,9 +267,11 @@ TEST(ImageFileList, ThumbnailsAreMadeOnceAndThenRead)
     EXPECT_TRUE(log.lines().contains(
         QStringLiteral("qvDebug: CqvImageFileList::createThumbnailInDatabase() resolution.x has to be reset from 0 to 72.0.")));
 
-    // no folder, no database
-    std::unique_ptr<CqvThumbnailDatabase> none(files().createThumbnailDatabase(QStringLiteral("file:/no/such/dir/a.tif"), false));
-    EXPECT_FALSE(none->isOpen());
+    // no folder, no database; nor for other path kinds
+    for (const char* other : {"file:/no/such/dir/a.tif", "scnr:Some Scanner", "dtbs:1"}) {
+        std::unique_ptr<CqvThumbnailDatabase> none(files().createThumbnailDatabase(QLatin1String(other), false));
+        EXPECT_FALSE(none->isOpen()) << other;
+    }
     files().deleteThumbnail(path);
 }
 
@@ -312,4 +316,16 @@ TEST(ImageFileList, XmpTagsOfTiffFilesAndNoneElsewhere)
     EXPECT_FALSE(files().saveXmpTags(fileUrl(jpeg), {{"Xmp.Velmora.ScanFrames", "x"}}));
     EXPECT_FALSE(files().saveScanFrameXmpTags(fileUrl(jpeg), QStringLiteral("o"), QStringLiteral("f")));
     EXPECT_EQ(QCryptographicHash::hash(NqvTestEnv::readFile(jpeg), QCryptographicHash::Sha256), before);
+}
+
+TEST(ImageFileList, TheColourServerKeepsOnlyItsFormats)
+{
+    if (!inFreshProcess()) return;
+    NqvSystem::setColourServerProgram(true);
+    registerStandIn<1>();
+    registerStandIn<3>();
+    registerStandIn<4>();
+    registerStandIn<21>();
+    for (int id : {1, 3}) EXPECT_EQ(std::unique_ptr<CqvImageFileBase>(files().createImageFile(id)), nullptr) << id;
+    for (int id : {4, 21}) EXPECT_NE(std::unique_ptr<CqvImageFileBase>(files().createImageFile(id)), nullptr) << id;
 }
