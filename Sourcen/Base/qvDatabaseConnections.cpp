@@ -120,9 +120,14 @@ QSqlDatabase CqvDatabaseConnections::connection(QString* error)
         return QSqlDatabase::database(name, false);
     }
 
-    if (m_options.regularFileOnly && !isFreeOrRegularFile(m_databaseFile)) {
-        if (error) *error = QStringLiteral("not a regular file");
-        return QSqlDatabase();
+    // SQLite writes its journal beside the file: a link planted there would take those writes
+    // elsewhere, so the companions are checked too.
+    if (m_options.regularFileOnly) {
+        for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
+            if (isFreeOrRegularFile(m_databaseFile + QLatin1String(suffix))) continue;
+            if (error) *error = QStringLiteral("not a regular file: ") + m_databaseFile + QLatin1String(suffix);
+            return QSqlDatabase();
+        }
     }
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     db.setDatabaseName(m_databaseFile);

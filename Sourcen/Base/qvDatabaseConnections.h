@@ -25,7 +25,7 @@ public:
         // Permissions of a file the set creates (the umask applies).
         int createMode = 0600;
         // For database files found among the user's files: anything but a regular file (a link
-        // above all) is refused instead of opened.
+        // above all) in the file's place or in its journal's is refused instead of opened.
         bool regularFileOnly = false;
     };
 

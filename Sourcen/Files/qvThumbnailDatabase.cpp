@@ -178,6 +178,8 @@ bool CqvThumbnailDatabase::takeConnection(const QString& databasePath, bool fold
         return true;
     }
     qvDebug(QStringLiteral("CqvThumbnailDatabase::openThumbnailDatabase: %1 is not used: %2").arg(databasePath, reason));
+    std::lock_guard<std::mutex> locker(statementMutex);
+    m_connection.reset();
     return false;
 }
 
@@ -229,7 +231,7 @@ void CqvThumbnailDatabase::saveZRXThumbnailImage(const QString& file, const QIma
 
 void CqvThumbnailDatabase::saveImage(const QString& table, const QString& file, const QImage& image, bool shrink)
 {
-    if (!m_connection) return;
+    if (!m_usable) return;
     QImage stored = image;
     if (shrink && (image.width() >= kThumbnailSide || image.height() >= kThumbnailSide)) {
         CqvParameterSet set = loadThumbnailInfo(file);

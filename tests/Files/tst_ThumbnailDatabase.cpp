@@ -244,8 +244,12 @@ TEST(ThumbnailDatabase, OutsideKeysAndPlantedDatabasesChangeNothing)
     QTemporaryDir linked;
     const QString target = linked.filePath(QStringLiteral("elsewhere.db"));
     ASSERT_TRUE(QFile::link(target, databaseOf(linked)));
+    QTemporaryDir journal;
+    const QString victim = journal.filePath(QStringLiteral("victim"));
+    ASSERT_TRUE(NqvTestEnv::writeFile(victim, "keep"));
+    ASSERT_TRUE(QFile::link(victim, databaseOf(journal) + QStringLiteral("-journal")));
     sharedDatabase();
-    for (const QString& path : {trap, databaseOf(linked)}) {
+    for (const QString& path : {trap, databaseOf(linked), databaseOf(journal)}) {
         CqvThumbnailDatabase database;
         database.openThumbnailDatabase(QStringLiteral("file:") + path, false);
         ASSERT_TRUE(database.isOpen());
@@ -263,6 +267,8 @@ TEST(ThumbnailDatabase, OutsideKeysAndPlantedDatabasesChangeNothing)
     }
     EXPECT_EQ(NqvTestEnv::readFile(trap), before);
     EXPECT_FALSE(QFileInfo::exists(target));
+    EXPECT_EQ(NqvTestEnv::readFile(victim), QByteArray("keep"));
+    EXPECT_FALSE(QFileInfo::exists(databaseOf(journal)));
     struct stat status;
     ASSERT_EQ(::stat(QFile::encodeName(sharedDatabase()).constData(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0600u);
