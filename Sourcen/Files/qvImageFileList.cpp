@@ -82,8 +82,10 @@ QPair<double, double> resolutionOf(const CqvParameterSet& set, const QPair<doubl
 void logExiv2Error(const char* caller, const Exiv2::AnyError& error, bool resourceOnlyAtStart)
 {
     const QString message = QString::fromUtf8(error.what());
-    const bool resource = resourceOnlyAtStart ? message.startsWith(QLatin1String(":/")) : message.contains(QLatin1String(":/"));
-    const bool foreignNamespace = message.contains(QLatin1String("No namespace info available for XMP prefix"))
+    const bool resource = resourceOnlyAtStart ? message.startsWith(QLatin1String(":/"))
+                                              : message.contains(QLatin1String(":/"));
+    const bool foreignNamespace
+        = message.contains(QLatin1String("No namespace info available for XMP prefix"))
         && message.contains(QLatin1String("Velmora"));
     if (!resource && !foreignNamespace) qvDebug(QLatin1String(caller) + message);
 }
@@ -181,7 +183,8 @@ int CqvImageFileList::getImageFileType(CqvFile* file, qint64 offset)
     }
     for (const int id : ids) {
         std::unique_ptr<CqvImageFileBase> image(createImageFile(id));
-        if (image && image->isFileOfType(file->fileName(), header.empty() ? nullptr : header.data())) return id;
+        if (image && image->isFileOfType(file->fileName(), header.empty() ? nullptr : header.data()))
+            return id;
     }
     return 0;
 }
@@ -286,10 +289,12 @@ CqvThumbnailDatabase* CqvImageFileList::createThumbnailDatabase(const QString& p
     // An image without an existing folder has no database (an empty folder would be the root),
     // nor has one of another path kind (a scanner, a pasted image).
     QString plain;
-    const QString folder = plainPathOf(path, plain) ? QFileInfo(plain).absoluteDir().canonicalPath() : QString();
+    const QString folder
+        = plainPathOf(path, plain) ? QFileInfo(plain).absoluteDir().canonicalPath() : QString();
     if (!folder.isEmpty())
         database->openThumbnailDatabase(
-            QStringLiteral("file:") + folder + QDir::separator() + QStringLiteral(".QVX_Thumbs.db"), noFallback);
+            QStringLiteral("file:") + folder + QDir::separator() + QStringLiteral(".QVX_Thumbs.db"),
+            noFallback);
     return database;
 }
 
@@ -321,10 +326,10 @@ CqvBitmapBase* CqvImageFileList::loadOrientedThumbnail(
     // The thumbnail describes the same physical size as the image.
     if (head.getWidth() > 0 && head.getResolutionX() != 0.0 && thumbnail->getResolutionX() != 0.0
         && thumbnail->getResolutionY() != 0.0 && head.getResolutionY() != 0.0) {
-        const bool sameWidth = nearlyEqual(thumbnail->getWidth() / thumbnail->getResolutionX(),
-            head.getWidth() / head.getResolutionX());
-        const bool sameHeight = nearlyEqual(thumbnail->getHeight() / thumbnail->getResolutionY(),
-            head.getHeight() / head.getResolutionY());
+        const bool sameWidth = nearlyEqual(
+            thumbnail->getWidth() / thumbnail->getResolutionX(), head.getWidth() / head.getResolutionX());
+        const bool sameHeight = nearlyEqual(
+            thumbnail->getHeight() / thumbnail->getResolutionY(), head.getHeight() / head.getResolutionY());
         if (!sameWidth || !sameHeight) {
             const double resolution = thumbnail->getWidth() / (head.getWidth() / head.getResolutionX());
             thumbnail->setResolutionUnchecked(qMakePair(resolution, resolution));
@@ -349,7 +354,8 @@ CqvBitmapBase* CqvImageFileList::createThumbnailInDatabase(
             gamma = head.getGamma();
             CqvParameterSet set;
             set.setValue("ImageSize", doublePairToValueString(thumbnail->getWidth(), thumbnail->getHeight()));
-            set.setValue("ImageResolution", doublePairToValueString(thumbnail->getResolutionX(), thumbnail->getResolutionY()));
+            set.setValue("ImageResolution",
+                doublePairToValueString(thumbnail->getResolutionX(), thumbnail->getResolutionY()));
             set.setValue("ImageGamma", double(thumbnail->getGamma()));
             set.setValue("CMSInputFileProfile", head.getProfile());
             database->saveThumbnailInfo(path, set);
@@ -361,12 +367,14 @@ CqvBitmapBase* CqvImageFileList::createThumbnailInDatabase(
     const CqvParameterSet set = database->loadThumbnailInfo(path);
     resolution = resolutionOf(set, resolution);
     if (resolution.first <= 0.0) {
-        qvDebug(QStringLiteral("CqvImageFileList::createThumbnailInDatabase() resolution.x has to be reset from %1 to 72.0.")
+        qvDebug(QStringLiteral(
+            "CqvImageFileList::createThumbnailInDatabase() resolution.x has to be reset from %1 to 72.0.")
                     .arg(resolution.first, 0, 'g', 6));
         resolution.first = 72.0;
     }
     if (resolution.second <= 0.0) {
-        qvDebug(QStringLiteral("CqvImageFileList::createThumbnailInDatabase() resolution.y has to be reset from %1 to 72.0.")
+        qvDebug(QStringLiteral(
+            "CqvImageFileList::createThumbnailInDatabase() resolution.y has to be reset from %1 to 72.0.")
                     .arg(resolution.second, 0, 'g', 6));
         resolution.second = 72.0;
     }
@@ -382,7 +390,8 @@ CqvBitmapBase* CqvImageFileList::createThumbnailInDatabase(
     return bitmap;
 }
 
-CqvBitmapBase* CqvImageFileList::loadThumbnailFromDatabase(const QString& path, bool storedOnly, qint64 offset)
+CqvBitmapBase* CqvImageFileList::loadThumbnailFromDatabase(
+    const QString& path, bool storedOnly, qint64 offset)
 {
     CqvBitmapBase* bitmap = nullptr;
     try {
@@ -419,7 +428,8 @@ CqvZRXThumbnailResult* CqvImageFileList::loadZRXThumbnail(const QString& path)
         std::unique_ptr<CqvBitmapBase> thumbnail(loadOrientedThumbnail(path, 0, head, loaded));
         if (!thumbnail) return nullptr;
         std::unique_ptr<CqvZRXThumbnailResult> result(new CqvZRXThumbnailResult);
-        result->thumbnail.reset(scaleBitmapWithKernel(thumbnail.get(), CqvSizeT<int>(512, 512), true, true, 4));
+        result->thumbnail.reset(
+            scaleBitmapWithKernel(thumbnail.get(), CqvSizeT<int>(512, 512), true, true, 4));
         if (!result->thumbnail) return nullptr;
         result->width = head.getWidth();
         result->height = head.getHeight();
@@ -444,14 +454,14 @@ void CqvImageFileList::saveZRXThumbnail(const QString& path, const CqvBitmapHead
         if (!database->isOpen()) return;
         CqvParameterSet set;
         set.setValue("ImageSize", doublePairToValueString(head.getWidth(), head.getHeight()));
-        set.setValue("ImageResolution", doublePairToValueString(head.getResolutionX(), head.getResolutionY()));
+        set.setValue(
+            "ImageResolution", doublePairToValueString(head.getResolutionX(), head.getResolutionY()));
         set.setValue("ImageGamma", double(head.getGamma()));
         set.setValue("CMSInputFileProfile", head.getProfile());
         database->saveThumbnailInfo(file, set);
         database->saveZRXThumbnailImage(file, image);
         database->close();
-    } catch (...) {
-    }
+    } catch (...) { }
 }
 
 void CqvImageFileList::saveZRXThumbnailAttributes(const QString& path, int color, int voting,
@@ -473,8 +483,7 @@ void CqvImageFileList::saveZRXThumbnailAttributes(const QString& path, int color
         set.setValue("ZRXFlipV", flipV);
         database->saveZRXThumbnailAttributes(file, set);
         database->close();
-    } catch (...) {
-    }
+    } catch (...) { }
 }
 
 void CqvImageFileList::deleteThumbnail(const QString& path)
@@ -482,8 +491,7 @@ void CqvImageFileList::deleteThumbnail(const QString& path)
     try {
         std::unique_ptr<CqvThumbnailDatabase> database(createThumbnailDatabase(path, false));
         database->deleteThumbnail(path);
-    } catch (...) {
-    }
+    } catch (...) { }
 }
 
 CqvChecksumValidatorBase* CqvImageFileList::createChecksumValidator(const QString& path)
@@ -562,7 +570,8 @@ bool CqvImageFileList::saveXmpTags(const QString& path, const std::map<std::stri
     return false;
 }
 
-bool CqvImageFileList::saveScanFrameXmpTags(const QString& path, const QString& originalScanFrame, const QString& scanFrames)
+bool CqvImageFileList::saveScanFrameXmpTags(
+    const QString& path, const QString& originalScanFrame, const QString& scanFrames)
 {
     std::map<std::string, std::string> tags;
     tags["Xmp.Velmora.OriginalScanFrame"] = originalScanFrame.toStdString();
@@ -570,7 +579,8 @@ bool CqvImageFileList::saveScanFrameXmpTags(const QString& path, const QString& 
     return saveXmpTags(path, tags);
 }
 
-bool CqvImageFileList::saveScanFramesXmpTag(const QString& path, const QString& scanFrames, bool alsoAsOriginal)
+bool CqvImageFileList::saveScanFramesXmpTag(
+    const QString& path, const QString& scanFrames, bool alsoAsOriginal)
 {
     std::map<std::string, std::string> tags;
     tags["Xmp.Velmora.ScanFrames"] = scanFrames.toStdString();
