@@ -10,6 +10,7 @@
 
 #include <QtCore/QBuffer>
 #include <QtCore/QDateTime>
+#include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QHash>
 #include <QtCore/QRegularExpression>
@@ -49,9 +50,12 @@ QString now()
     return QDateTime::currentDateTime().toString(Qt::ISODateWithMs);
 }
 
+// The shared database's folder is made when missing: it is the last resort of every folder.
 QString sharedDatabasePath()
 {
-    return NqvSystem::getDatabaseFolder().mid(5) + QStringLiteral("/UnwriteableThumbDB.db");
+    const QString folder = NqvSystem::getDatabaseFolder().mid(5);
+    QDir().mkpath(folder);
+    return folder + QStringLiteral("/UnwriteableThumbDB.db");
 }
 
 QStringList columnNames(const QSqlDatabase& db, const QString& table)
