@@ -342,7 +342,8 @@ bool CqvImageFileBase::checkDecodedSize(const QString& path, qint64 width, qint6
         reason = QStringLiteral("size out of range");
     else if (bytes > limit)
         reason = QStringLiteral("more than the limit of %1 bytes").arg(limit);
-    else if (fileSize >= 0 && maxBytesPerFileByte > 0 && bytes / maxBytesPerFileByte > fileSize)
+    else if (fileSize >= 0 && maxBytesPerFileByte > 0
+        && __int128(bytes) > __int128(fileSize) * maxBytesPerFileByte)
         reason = QStringLiteral("more than %1 times the file size of %2 bytes")
                      .arg(maxBytesPerFileByte)
                      .arg(fileSize);

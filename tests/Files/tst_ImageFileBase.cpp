@@ -256,7 +256,9 @@ TEST(ImageFileBase, DecodedSizesAreCheckedBeforeAnyBitmapIsMade)
         {qint64(1) << 40, 1, 1, 8, -1, 0, false}, {(INT_MAX / 8) - 46, 1, 4, 16, -1, 0, true},
         {(INT_MAX / 8), 1, 4, 16, -1, 0, false},
         {1000, 1000, 1, 8, 1000, 1000, true}, // 1,000,000 bytes from 1,000 file bytes at 1,000:1
-        {1001, 1000, 1, 8, 1000, 1000, false}, {1001, 1000, 1, 8, -1, 1000, true}, // no file size known
+        {1001, 1000, 1, 8, 1000, 1000, false},
+        {1000001, 1, 1, 8, 1000, 1000,
+            false}, // one byte too many {1001, 1000, 1, 8, -1, 1000, true}, // no file size known
     };
     for (const Case& c : cases)
         EXPECT_EQ(CqvImageFileBase::checkDecodedSize(
