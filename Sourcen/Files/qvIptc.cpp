@@ -99,10 +99,17 @@ QString CqvIptc::getText(uint16_t code) const
 
 QString CqvIptc::getKeywordBuffer() const
 {
-    QString buffer;
+    QStringList keywords;
     const auto range = m_datasets.equal_range(KeywordsCode);
-    for (auto it = range.first; it != range.second; ++it)
-        buffer += it->second.left(keywordSlotLength).leftJustified(keywordSlotLength, QLatin1Char(' '));
+    for (auto it = range.first; it != range.second; ++it) keywords << it->second;
+    return makeKeywordBuffer(keywords);
+}
+
+QString CqvIptc::makeKeywordBuffer(const QStringList& keywords)
+{
+    QString buffer;
+    for (const QString& keyword : keywords)
+        buffer += keyword.left(keywordSlotLength).leftJustified(keywordSlotLength, QLatin1Char(' '));
     return buffer;
 }
 
@@ -161,6 +168,14 @@ void CqvIptc::setFromParameterSet(const CqvParameterSet& set)
         for (const QString& keyword : getKeywordsFromBuffer(buffer, m_keywordCount))
             addDataset(KeywordsCode, keyword);
     }
+}
+
+void CqvIptc::setNamedFromParameterSet(const CqvParameterSet& set)
+{
+    OtherDatasets carried;
+    carried.swap(m_otherDatasets);
+    setFromParameterSet(set);
+    m_otherDatasets.swap(carried);
 }
 
 namespace {
@@ -272,8 +287,8 @@ namespace {
 // One dataset of its own under `key`, in the dataset's own value type.
 bool addDatasetTo(Exiv2::IptcData& data, const Exiv2::IptcKey& key, const std::string& text)
 {
-    const Exiv2::Value::AutoPtr value =
-        Exiv2::Value::create(Exiv2::IptcDataSets::dataSetType(key.tag(), key.record()));
+    const Exiv2::Value::AutoPtr value
+        = Exiv2::Value::create(Exiv2::IptcDataSets::dataSetType(key.tag(), key.record()));
     value->read(text);
     return data.add(key, value.get()) == 0;
 }
@@ -292,7 +307,8 @@ bool CqvIptc::applyIptcToFile(const QString& path) const
                 continue;
             }
             // Keywords go as UTF-8 like every other dataset; each is a dataset of its own.
-            const QStringList keywords = getText(KeywordsCode).split(QStringLiteral(", "), Qt::SkipEmptyParts);
+            const QStringList keywords
+                = getText(KeywordsCode).split(QStringLiteral(", "), Qt::SkipEmptyParts);
             const Exiv2::IptcKey key(keywordsKey8);
             for (const QString& keyword : keywords) {
                 if (addDatasetTo(iptc, key, keyword.toUtf8().toStdString())) continue;
