@@ -11,6 +11,10 @@
 #include <new>
 #include <type_traits>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 // Four single-precision lanes. Every lane does what the scalar code does (a product, then a
 // sum, never fused), so vector and scalar paths give the same bits.
@@ -51,15 +55,104 @@ inline typename P::SampleType storeSample(float s)
         return T(s + 0.5f);
 }
 
+// Four integer samples from p on as floats.
+inline V4 fourSamples(const unsigned short* p)
+{
+#ifdef __SSE2__
+    const __m128i raw = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
+    const __m128 values = _mm_cvtepi32_ps(_mm_unpacklo_epi16(raw, _mm_setzero_si128()));
+    V4 v;
+    std::memcpy(&v, &values, sizeof v);
+    return v;
+#else
+    return load4(p);
+#endif
+}
+
+inline V4 fourSamples(const unsigned char* p)
+{
+#ifdef __SSE2__
+    int packed;
+    std::memcpy(&packed, p, sizeof packed);
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i bytes = _mm_unpacklo_epi8(_mm_cvtsi32_si128(packed), zero);
+    const __m128 values = _mm_cvtepi32_ps(_mm_unpacklo_epi16(bytes, zero));
+    V4 v;
+    std::memcpy(&v, &values, sizeof v);
+    return v;
+#else
+    return load4(p);
+#endif
+}
+
+// Eight sums of four lanes stored by the storing rule, as storeSample does it one by one: the
+// clamp to 0 ... M takes a value that is not a number to 0 (MAXPS answers its second operand
+// then), and integers add 0.5 and truncate.
+template<class P>
+inline void storeSums(const V4* sums, typename P::SampleType* out)
+{
+#ifdef __SSE2__
+    const __m128 zero = _mm_setzero_ps();
+    const __m128 top = _mm_set1_ps(float(P::maxValue));
+    __m128 clamped[8];
+    for (int i = 0; i < 8; ++i) {
+        __m128 v;
+        std::memcpy(&v, &sums[i], sizeof v);
+        clamped[i] = _mm_min_ps(_mm_max_ps(v, zero), top);
+    }
+    if constexpr (P::isFloat) {
+        for (int i = 0; i < 8; ++i) _mm_storeu_ps(out + 4 * i, clamped[i]);
+    } else {
+        const __m128 half = _mm_set1_ps(0.5f);
+        __m128i whole[8];
+        for (int i = 0; i < 8; ++i) whole[i] = _mm_cvttps_epi32(_mm_add_ps(clamped[i], half));
+        if constexpr (sizeof(typename P::SampleType) == 2) {
+            // no unsigned 32-to-16 pack before SSE4.1: shift into the signed range and back
+            const __m128i bias32 = _mm_set1_epi32(32768);
+            const __m128i bias16 = _mm_set1_epi16(short(0x8000));
+            for (int i = 0; i < 8; i += 2) {
+                const __m128i packed
+                    = _mm_packs_epi32(_mm_sub_epi32(whole[i], bias32), _mm_sub_epi32(whole[i + 1], bias32));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4 * i), _mm_xor_si128(packed, bias16));
+            }
+        } else {
+            for (int i = 0; i < 8; i += 4) {
+                const __m128i low = _mm_packs_epi32(whole[i], whole[i + 1]);
+                const __m128i high = _mm_packs_epi32(whole[i + 2], whole[i + 3]);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4 * i), _mm_packus_epi16(low, high));
+            }
+        }
+    }
+#else
+    float values[32];
+    std::memcpy(values, sums, sizeof values);
+    for (int i = 0; i < 32; ++i) out[i] = storeSample<P>(values[i]);
+#endif
+}
+
 // A whole stored row (columns -23 to width + 22) as floats, lanesOf<C>() to a pixel.
 template<class P>
 void rowToFloats(const P* row, int count, float* out)
 {
     constexpr int C = P::channels;
     constexpr int L = lanesOf<C>();
-    for (int i = 0; i < count; ++i, out += L) {
-        for (int c = 0; c < C; ++c) out[c] = float(row[i][c]);
-        for (int c = C; c < L; ++c) out[c] = 0.0f;
+    if constexpr (L == 4 && P::isInteger) {
+        // Four samples at once from the pixel's address: for three samples the fourth lane
+        // takes the next pixel's first sample, a finite value that no sum ever stores. The
+        // last pixel of the row has no next pixel and goes sample by sample.
+        const int wide = C == 4 ? count : count - 1;
+        for (int i = 0; i < wide; ++i, out += 4) {
+            const V4 values = fourSamples(row[i].data());
+            std::memcpy(out, &values, sizeof values);
+        }
+        for (int i = wide; i < count; ++i, out += 4) {
+            for (int c = 0; c < 4; ++c) out[c] = c < C ? float(row[i][c]) : 0.0f;
+        }
+    } else {
+        for (int i = 0; i < count; ++i, out += L) {
+            for (int c = 0; c < C; ++c) out[c] = float(row[i][c]);
+            for (int c = C; c < L; ++c) out[c] = 0.0f;
+        }
     }
 }
 
@@ -131,6 +224,36 @@ void horizontalRow(const float* source, const CqvWeightTable& table, float* out)
     }
 }
 
+// Four rows resampled along their width at once (pixels of four lanes): each contribution's
+// index and weight are read once for all four, and the four sums are independent.
+template<int C>
+void horizontalRows4(const float* const* sources, const CqvWeightTable& table, float* const* outs)
+{
+    static_assert(lanesOf<C>() == 4, "four-lane pixels");
+    const float* r0 = sources[0] + qvBitmapBorder * 4;
+    const float* r1 = sources[1] + qvBitmapBorder * 4;
+    const float* r2 = sources[2] + qvBitmapBorder * 4;
+    const float* r3 = sources[3] + qvBitmapBorder * 4;
+    const size_t width = table.size();
+    for (size_t x = 0; x < width; ++x) {
+        const SqvContribution* contribution = table[x].data();
+        const uint32_t count = table[x].getCount();
+        V4 s0 = {0.0f, 0.0f, 0.0f, 0.0f}, s1 = s0, s2 = s0, s3 = s0;
+        for (uint32_t k = 0; k < count; ++k) {
+            const ptrdiff_t at = ptrdiff_t(contribution[k].index) * 4;
+            const float w = contribution[k].weight;
+            s0 = s0 + load4(r0 + at) * w;
+            s1 = s1 + load4(r1 + at) * w;
+            s2 = s2 + load4(r2 + at) * w;
+            s3 = s3 + load4(r3 + at) * w;
+        }
+        std::memcpy(outs[0] + x * C, &s0, C * sizeof(float));
+        std::memcpy(outs[1] + x * C, &s1, C * sizeof(float));
+        std::memcpy(outs[2] + x * C, &s2, C * sizeof(float));
+        std::memcpy(outs[3] + x * C, &s3, C * sizeof(float));
+    }
+}
+
 // One output row resampled along the height, 32 samples at a time across the row: sample j is
 // the sum over the contributing rows, in list order, of rows[k][j] times weights[k].
 template<class P, class In>
@@ -153,9 +276,7 @@ void verticalRow(
             a7 = a7 + load4(row + 28) * w;
         }
         const V4 sums[8] = {a0, a1, a2, a3, a4, a5, a6, a7};
-        float values[32];
-        std::memcpy(values, sums, sizeof values);
-        for (int i = 0; i < 32; ++i) out[j + i] = storeSample<P>(values[i]);
+        storeSums<P>(sums, out + j);
     }
     for (; j < samples; ++j) {
         float sum = 0.0f;
@@ -301,15 +422,34 @@ bool CqvRenderScale::renderBitmapT(const CqvBitmapT<P>& source, CqvBitmapT<P>& o
     std::atomic<bool> failed {false};
     const CqvWeightTable& horizontal = *mHorizontalWeights;
     forEachRowStrip(-radius, sourceHeight + radius, stripThreadCount(), [&](int first, int end) {
-        std::unique_ptr<float[]> floats = allocate<float>(int64_t(sourceWidth + 2 * qvBitmapBorder) * L);
+        const int storedWidth = sourceWidth + 2 * qvBitmapBorder;
+        const int64_t floatsPerRow = int64_t(storedWidth) * L;
+        std::unique_ptr<float[]> floats = allocate<float>(4 * floatsPerRow);
         if (!floats) {
             failed = true;
             return;
         }
-        for (int y = first; y < end && !isStopped(); ++y) {
+        auto target = [&](int y) { return intermediate.get() + int64_t(y + radius) * rowSamples; };
+        for (int y = first; y < end && !isStopped();) {
+            if constexpr (L == 4) {
+                if (y + 4 <= end) {
+                    const float* sources[4];
+                    float* outs[4];
+                    for (int i = 0; i < 4; ++i) {
+                        const CqvSmartPixelPointer<P> row = source.getLineRef(y + i);
+                        rowToFloats(row.get() - qvBitmapBorder, storedWidth, floats.get() + i * floatsPerRow);
+                        sources[i] = floats.get() + i * floatsPerRow;
+                        outs[i] = target(y + i);
+                    }
+                    horizontalRows4<C>(sources, horizontal, outs);
+                    y += 4;
+                    continue;
+                }
+            }
             const CqvSmartPixelPointer<P> row = source.getLineRef(y);
-            rowToFloats(row.get() - qvBitmapBorder, sourceWidth + 2 * qvBitmapBorder, floats.get());
-            horizontalRow<C>(floats.get(), horizontal, intermediate.get() + int64_t(y + radius) * rowSamples);
+            rowToFloats(row.get() - qvBitmapBorder, storedWidth, floats.get());
+            horizontalRow<C>(floats.get(), horizontal, target(y));
+            ++y;
         }
     });
     if (failed) {
