@@ -55,15 +55,22 @@ inline typename P::SampleType storeSample(float s)
         return T(s + 0.5f);
 }
 
+#ifdef __SSE2__
+// The four low 16-bit words as floats.
+inline V4 wordsToFloats(__m128i words)
+{
+    const __m128 values = _mm_cvtepi32_ps(_mm_unpacklo_epi16(words, _mm_setzero_si128()));
+    V4 v;
+    std::memcpy(&v, &values, sizeof v);
+    return v;
+}
+#endif
+
 // Four integer samples from p on as floats.
 inline V4 fourSamples(const unsigned short* p)
 {
 #ifdef __SSE2__
-    const __m128i raw = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
-    const __m128 values = _mm_cvtepi32_ps(_mm_unpacklo_epi16(raw, _mm_setzero_si128()));
-    V4 v;
-    std::memcpy(&v, &values, sizeof v);
-    return v;
+    return wordsToFloats(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)));
 #else
     return load4(p);
 #endif
@@ -74,12 +81,7 @@ inline V4 fourSamples(const unsigned char* p)
 #ifdef __SSE2__
     int packed;
     std::memcpy(&packed, p, sizeof packed);
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i bytes = _mm_unpacklo_epi8(_mm_cvtsi32_si128(packed), zero);
-    const __m128 values = _mm_cvtepi32_ps(_mm_unpacklo_epi16(bytes, zero));
-    V4 v;
-    std::memcpy(&v, &values, sizeof v);
-    return v;
+    return wordsToFloats(_mm_unpacklo_epi8(_mm_cvtsi32_si128(packed), _mm_setzero_si128()));
 #else
     return load4(p);
 #endif
