@@ -10,6 +10,7 @@
 #include <memory>
 #include <new>
 #include <type_traits>
+#include <vector>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -330,7 +331,7 @@ std::unique_ptr<T[]> allocate(int64_t count)
 }
 
 // count floats left uninitialised, for the intermediate whose every element is written before
-// it is read: zeroing hundreds of megabytes on one thread would cost more than a pass.
+// it is read: zeroing it would cost more than a pass.
 std::unique_ptr<float[]> allocateUninitialised(int64_t count)
 {
     if (count <= 0 || uint64_t(count) > SIZE_MAX / sizeof(float)) return nullptr;
@@ -406,32 +407,41 @@ bool CqvRenderScale::renderBitmapT(const CqvBitmapT<P>& source, CqvBitmapT<P>& o
         return output.setBlock(CqvPointT<int>(0, 0), &source);
     if (!checkTables(source, output, "CqvRenderScale::renderBitmapT")) return false;
 
-    // The intermediate holds the source rows -r to h + r - 1 resampled along the width; rows
-    // further out in the border read as 0.
+    // The intermediate holds the source rows -r to h + r - 1 resampled along the width, in one
+    // block per strip of the first pass, each allocated (and first touched) by its strip's
+    // thread: blocks of a few megabytes come back from the heap on the next call instead of
+    // being faulted in page by page again. Rows further out in the border read as 0.
     const int radius = source.getFilterRadius();
     const int64_t rowSamples = int64_t(outputWidth) * C;
-    std::unique_ptr<float[]> intermediate
-        = allocateUninitialised(int64_t(sourceHeight + 2 * radius) * rowSamples);
+    const int threads = stripThreadCount();
+    const QList<QPair<int, int>> strips = rowStrips(-radius, sourceHeight + radius, threads);
+    const int64_t stripRows = strips.isEmpty() ? 1 : strips.front().second - strips.front().first;
+    std::vector<std::unique_ptr<float[]>> blocks(size_t(strips.size()));
     std::unique_ptr<float[]> zeroRow = allocate<float>(rowSamples);
-    if (!intermediate || !zeroRow) {
+    if (!zeroRow) {
         qvDebug("CqvRenderScale::renderBitmapT : Error temporary bitmap could not be created!");
         return false;
     }
+    auto target = [&](int64_t y) {
+        const int64_t row = y + radius;
+        return blocks[size_t(row / stripRows)].get() + (row % stripRows) * rowSamples;
+    };
     auto intermediateRow = [&](int64_t y) -> const float* {
         if (y < -radius || y >= sourceHeight + radius) return zeroRow.get();
-        return intermediate.get() + (y + radius) * rowSamples;
+        return target(y);
     };
     std::atomic<bool> failed {false};
     const CqvWeightTable& horizontal = *mHorizontalWeights;
-    forEachRowStrip(-radius, sourceHeight + radius, stripThreadCount(), [&](int first, int end) {
+    forEachRowStrip(-radius, sourceHeight + radius, threads, [&](int first, int end) {
+        std::unique_ptr<float[]>& block = blocks[size_t((first + radius) / stripRows)];
+        block = allocateUninitialised(int64_t(end - first) * rowSamples);
         const int storedWidth = sourceWidth + 2 * qvBitmapBorder;
         const int64_t floatsPerRow = int64_t(storedWidth) * L;
         std::unique_ptr<float[]> floats = allocate<float>(4 * floatsPerRow);
-        if (!floats) {
+        if (!floats || !block) {
             failed = true;
             return;
         }
-        auto target = [&](int y) { return intermediate.get() + int64_t(y + radius) * rowSamples; };
         for (int y = first; y < end && !isStopped();) {
             if constexpr (L == 4) {
                 if (y + 4 <= end) {
@@ -467,7 +477,7 @@ bool CqvRenderScale::renderBitmapT(const CqvBitmapT<P>& source, CqvBitmapT<P>& o
     uint32_t longest = 0;
     int64_t widest = 0;
     verticalExtent(vertical, outputOffset, outputHeight, longest, widest);
-    forEachRowStrip(0, outputHeight, stripThreadCount(), [&](int first, int end) {
+    forEachRowStrip(0, outputHeight, threads, [&](int first, int end) {
         std::unique_ptr<const float*[]> rows = allocate<const float*>(std::max<uint32_t>(longest, 1));
         std::unique_ptr<float[]> weights = allocate<float>(std::max<uint32_t>(longest, 1));
         if (!rows || !weights) {
