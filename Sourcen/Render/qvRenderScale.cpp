@@ -22,7 +22,7 @@ namespace {
 using V4 = float __attribute__((vector_size(16)));
 
 // Pixels of three and four samples are resampled as one vector of four lanes (the fourth lane of
-// a three-sample pixel stays 0); one and two samples go lane by lane.
+// a three-sample pixel is carried along and never stored); one and two samples go lane by lane.
 template<int C>
 constexpr int lanesOf()
 {
@@ -289,9 +289,9 @@ void verticalRow(
 }
 
 // Output row y from its vertical list: rowOf(source row) gives the samples of each contributing
-// row, already resampled along the width.
+// row, already resampled along the width. False when the output row cannot be reached.
 template<class P, class In, class RowOf>
-void verticalOutputRow(const CqvBitmapT<P>& output, int y, const CqvContributionList& list,
+bool verticalOutputRow(const CqvBitmapT<P>& output, int y, const CqvContributionList& list,
     int64_t sourceOffset, const RowOf& rowOf, const In** rows, float* weights, int64_t rowSamples)
 {
     for (uint32_t k = 0; k < list.getCount(); ++k) {
@@ -299,8 +299,21 @@ void verticalOutputRow(const CqvBitmapT<P>& output, int y, const CqvContribution
         weights[k] = list[k].weight;
     }
     const CqvSmartPixelPointer<P> out = output.getLineRef(y);
+    if (out.isNull()) return false;
     verticalRow<P>(
         rows, weights, list.getCount(), rowSamples, reinterpret_cast<typename P::SampleType*>(out.get()));
+    return true;
+}
+
+// Stored row y of the source (columns -23 to width + 22) as floats; false when the row cannot be
+// reached (a file-mapped window that fails).
+template<class P>
+bool sourceRowToFloats(const CqvBitmapT<P>& source, int y, float* out)
+{
+    const CqvSmartPixelPointer<P> row = source.getLineRef(y);
+    if (row.isNull()) return false;
+    rowToFloats(row.get() - qvBitmapBorder, source.getWidth() + 2 * qvBitmapBorder, out);
+    return true;
 }
 
 // The most contributions of the vertical lists first to first + rows - 1, and the most rows that
@@ -431,6 +444,7 @@ bool CqvRenderScale::renderBitmapT(const CqvBitmapT<P>& source, CqvBitmapT<P>& o
         return target(y);
     };
     std::atomic<bool> failed {false};
+    std::atomic<bool> unreachable {false};
     const CqvWeightTable& horizontal = *mHorizontalWeights;
     forEachRowStrip(-radius, sourceHeight + radius, threads, [&](int first, int end) {
         std::unique_ptr<float[]>& block = blocks[size_t((first + radius) / stripRows)];
@@ -448,8 +462,10 @@ bool CqvRenderScale::renderBitmapT(const CqvBitmapT<P>& source, CqvBitmapT<P>& o
                     const float* sources[4];
                     float* outs[4];
                     for (int i = 0; i < 4; ++i) {
-                        const CqvSmartPixelPointer<P> row = source.getLineRef(y + i);
-                        rowToFloats(row.get() - qvBitmapBorder, storedWidth, floats.get() + i * floatsPerRow);
+                        if (!sourceRowToFloats(source, y + i, floats.get() + i * floatsPerRow)) {
+                            unreachable = true;
+                            return;
+                        }
                         sources[i] = floats.get() + i * floatsPerRow;
                         outs[i] = target(y + i);
                     }
@@ -458,14 +474,20 @@ bool CqvRenderScale::renderBitmapT(const CqvBitmapT<P>& source, CqvBitmapT<P>& o
                     continue;
                 }
             }
-            const CqvSmartPixelPointer<P> row = source.getLineRef(y);
-            rowToFloats(row.get() - qvBitmapBorder, storedWidth, floats.get());
+            if (!sourceRowToFloats(source, y, floats.get())) {
+                unreachable = true;
+                return;
+            }
             horizontalRow<C>(floats.get(), horizontal, target(y));
             ++y;
         }
     });
     if (failed) {
         qvDebug("CqvRenderScale::renderBitmapT : Error temporary bitmap could not be created!");
+        return false;
+    }
+    if (unreachable) {
+        qvDebug("CqvRenderScale::renderBitmapT : Error: a source row could not be reached!");
         return false;
     }
     // A stop in the first pass leaves the output untouched.
@@ -485,12 +507,16 @@ bool CqvRenderScale::renderBitmapT(const CqvBitmapT<P>& source, CqvBitmapT<P>& o
             return;
         }
         for (int y = first; y < end && !isStopped(); ++y) {
-            verticalOutputRow(output, y, vertical[size_t(outputOffset + y)], sourceOffset, intermediateRow,
-                rows.get(), weights.get(), rowSamples);
+            if (!verticalOutputRow(output, y, vertical[size_t(outputOffset + y)], sourceOffset,
+                    intermediateRow, rows.get(), weights.get(), rowSamples)) {
+                unreachable = true;
+                return;
+            }
         }
     });
     if (failed) qvDebug("CqvRenderScale::renderBitmapT : Error temporary bitmap could not be created!");
-    return !failed && !isStopped();
+    if (unreachable) qvDebug("CqvRenderScale::renderBitmapT : Error: an output row could not be reached!");
+    return !failed && !unreachable && !isStopped();
 }
 
 template<class P>
@@ -530,13 +556,16 @@ bool CqvRenderScale::renderBitmapInPlaceT(const CqvBitmapT<P>& source, CqvBitmap
     }
     std::fill(ringTags.get(), ringTags.get() + ringRows, INT64_MIN);
     const CqvWeightTable& horizontal = *mHorizontalWeights;
+    bool unreachable = false;
     auto sourceRow = [&](int64_t y) -> const Sample* {
         if (y < -radius || y >= sourceHeight + radius) return zeroRow.get();
         const int64_t slot = ((y % ringRows) + ringRows) % ringRows;
         Sample* kept = ring.get() + slot * rowSamples;
         if (ringTags[slot] != y) {
-            const CqvSmartPixelPointer<P> row = source.getLineRef(int(y));
-            rowToFloats(row.get() - qvBitmapBorder, sourceWidth + 2 * qvBitmapBorder, floats.get());
+            if (!sourceRowToFloats(source, int(y), floats.get())) {
+                unreachable = true;
+                return zeroRow.get();
+            }
             horizontalRow<C>(floats.get(), horizontal, resampled.get());
             for (int64_t j = 0; j < rowSamples; ++j) kept[j] = storeSample<P>(resampled[j]);
             ringTags[slot] = y;
@@ -549,8 +578,12 @@ bool CqvRenderScale::renderBitmapInPlaceT(const CqvBitmapT<P>& source, CqvBitmap
     for (int step = 0; step < outputHeight; ++step) {
         if (isStopped()) return false;
         const int y = bottomUp ? outputHeight - 1 - step : step;
-        verticalOutputRow(destination, y, vertical[size_t(outputOffset + y)], sourceOffset, sourceRow,
-            rows.get(), weights.get(), rowSamples);
+        if (!verticalOutputRow(destination, y, vertical[size_t(outputOffset + y)], sourceOffset, sourceRow,
+                rows.get(), weights.get(), rowSamples)
+            || unreachable) {
+            qvDebug("CqvRenderScale::renderBitmapInPlaceT : Error: a row could not be reached!");
+            return false;
+        }
     }
     return !isStopped();
 }
