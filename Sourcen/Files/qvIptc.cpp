@@ -8,6 +8,8 @@
 
 #include <exiv2/exiv2.hpp>
 
+#include <memory>
+
 namespace {
 struct SqvIptcField
 {
@@ -258,7 +260,7 @@ bool CqvIptc::readIPTC(const QString& path)
     NqvExiv2::initialise();
     std::lock_guard<std::mutex> lock(metadataFileMutex);
     try {
-        Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(NqvExiv2::filePath(plain));
+        const std::unique_ptr<Exiv2::Image> image(Exiv2::ImageFactory::open(NqvExiv2::filePath(plain)).release());
         image->readMetadata();
         for (const Exiv2::Iptcdatum& datum : image->iptcData()) {
             if (datum.count() == 0) continue;
@@ -287,8 +289,8 @@ namespace {
 // One dataset of its own under `key`, in the dataset's own value type.
 bool addDatasetTo(Exiv2::IptcData& data, const Exiv2::IptcKey& key, const std::string& text)
 {
-    const Exiv2::Value::AutoPtr value
-        = Exiv2::Value::create(Exiv2::IptcDataSets::dataSetType(key.tag(), key.record()));
+    const std::unique_ptr<Exiv2::Value> value(
+        Exiv2::Value::create(Exiv2::IptcDataSets::dataSetType(key.tag(), key.record())).release());
     value->read(text);
     return data.add(key, value.get()) == 0;
 }
@@ -326,10 +328,10 @@ bool CqvIptc::applyIptcToFile(const QString& path) const
                 iptc[others[i].first.toStdString()] = others[i].second.toStdString();
         }
 
-        Exiv2::Image::AutoPtr image;
+        std::unique_ptr<Exiv2::Image> image;
         {
             std::lock_guard<std::mutex> lock(metadataFileMutex);
-            image = Exiv2::ImageFactory::open(NqvExiv2::filePath(plain));
+            image.reset(Exiv2::ImageFactory::open(NqvExiv2::filePath(plain)).release());
             image->readMetadata();
         }
         Exiv2::XmpData xmp = image->xmpData();

@@ -9,6 +9,7 @@
 #include "Colour/qvRenderCMS.h"
 #include "Control/qvFilterTypeId.h"
 #include "Dialog/qvGuiHelpers.h"
+#include "Files/qvExif.h"
 #include "Image/qvBitmapMemory.h"
 
 #include <QtCore/QCoreApplication>
@@ -58,6 +59,8 @@ CqvFilterOptions::CqvFilterOptions()
     initDefaults();
     pushBitmapMemorySettings();
     NqvLogHooks::setPreferencesWriter(&writePreferencesBlock);
+    CqvExif::setScannerDisplayNameSource(
+        [] { return CqvSingleton<CqvFilterOptions>::instance().getScannerDisplayName(); });
     sCreated.store(true);
     connect(this, &CqvFilterOptions::signalCMSInternalProfileChanged, this,
         &CqvFilterOptions::slotSetChangedInternalProfile);
@@ -68,6 +71,7 @@ CqvFilterOptions::CqvFilterOptions()
 CqvFilterOptions::~CqvFilterOptions()
 {
     NqvLogHooks::setPreferencesWriter(nullptr);
+    CqvExif::setScannerDisplayNameSource(nullptr);
     disconnect();
     mOutputRenderer.reset();
     mLabRenderer.reset();
