@@ -171,8 +171,8 @@ double svdThreshold(double* w, int n)
     return threshold;
 }
 
-void svdBackSubstitute(double* const* u, const double* w, double* const* v, const double* b,
-    double* x, int m, int n)
+void svdBackSubstitute(
+    double* const* u, const double* w, double* const* v, const double* b, double* x, int m, int n)
 {
     if (!u || !w || !v || !b || !x) return;
     CqvWorkVector work(n);
@@ -366,10 +366,10 @@ bool invertMatrix(double* r, const double* m)
     const double det = determinant(m);
     if (det == 0.0) return false;
     const double inv = 1.0 / det;
-    const double cofactors[9] = {
-        m[4] * m[8] - m[5] * m[7], m[2] * m[7] - m[1] * m[8], m[1] * m[5] - m[2] * m[4],
-        m[5] * m[6] - m[3] * m[8], m[0] * m[8] - m[2] * m[6], m[2] * m[3] - m[0] * m[5],
-        m[3] * m[7] - m[4] * m[6], m[1] * m[6] - m[0] * m[7], m[0] * m[4] - m[1] * m[3]};
+    const double cofactors[9]
+        = {m[4] * m[8] - m[5] * m[7], m[2] * m[7] - m[1] * m[8], m[1] * m[5] - m[2] * m[4],
+            m[5] * m[6] - m[3] * m[8], m[0] * m[8] - m[2] * m[6], m[2] * m[3] - m[0] * m[5],
+            m[3] * m[7] - m[4] * m[6], m[1] * m[6] - m[0] * m[7], m[0] * m[4] - m[1] * m[3]};
     for (int i = 0; i < 9; ++i) r[i] = cofactors[i] * inv;
     return true;
 }
@@ -396,13 +396,12 @@ void rotationScaleBetween(double* r, const double* from, const double* to)
     const double e = dot(f, t);
     const double h = (1.0 - e) / c2;
     const double rotation[9] = {e + h * c[0] * c[0], h * c[0] * c[1] - c[2], h * c[0] * c[2] + c[1],
-        h * c[0] * c[1] + c[2], e + h * c[1] * c[1], h * c[1] * c[2] - c[0],
-        h * c[0] * c[2] - c[1], h * c[1] * c[2] + c[0], e + h * c[2] * c[2]};
+        h * c[0] * c[1] + c[2], e + h * c[1] * c[1], h * c[1] * c[2] - c[0], h * c[0] * c[2] - c[1],
+        h * c[1] * c[2] + c[0], e + h * c[2] * c[2]};
     for (int i = 0; i < 9; ++i) r[i] = rotation[i] * scale;
 }
 
-void mapSegment(double* m, double* t, const double* a1, const double* a0, const double* b1,
-    const double* b0)
+void mapSegment(double* m, double* t, const double* a1, const double* a0, const double* b1, const double* b0)
 {
     if (!m || !t || !a1 || !a0 || !b1 || !b0) return;
     double da[3], db[3], ma0[3];

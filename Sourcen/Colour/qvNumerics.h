@@ -36,8 +36,8 @@ int solveSvd(double* const* u, double* w, double* const* v, int m, int n);
 // Zeroes every w[i] below 1e-12 × the largest and returns that threshold.
 double svdThreshold(double* w, int n);
 // x = V·diag(1/w)·Uᵀ·b, with 1/w taken as 0 where w is 0; x may be b.
-void svdBackSubstitute(double* const* u, const double* w, double* const* v, const double* b,
-    double* x, int m, int n);
+void svdBackSubstitute(
+    double* const* u, const double* w, double* const* v, const double* b, double* x, int m, int n);
 
 void setVector(double* v, double x, double y, double z);
 void fillVector(double* v, double s);
@@ -73,8 +73,7 @@ bool invertMatrix(double* r, const double* m);
 // The matrix that turns direction `from` onto `to` and scales by |to|/|from|.
 void rotationScaleBetween(double* r, const double* from, const double* to);
 // x → m·x + t maps a0 onto b0 and the direction a1 - a0 onto b1 - b0 with their length ratio.
-void mapSegment(double* m, double* t, const double* a1, const double* a0, const double* b1,
-    const double* b0);
+void mapSegment(double* m, double* t, const double* a1, const double* a0, const double* b1, const double* b0);
 // Returns 1 when the three points span no plane (normal shorter than 1e-10), else 0.
 int planeThrough(double* plane, const double* a, const double* b, const double* c);
 double planeDistance(const double* plane, const double* x);

@@ -33,7 +33,12 @@ public:
     const T* data() const { return mData.get(); }
     T& operator[](int i) { return mData[i - mLo]; }
     const T& operator[](int i) const { return mData[i - mLo]; }
-    void reset() { mData.reset(); mLo = 0; mHi = -1; }
+    void reset()
+    {
+        mData.reset();
+        mLo = 0;
+        mHi = -1;
+    }
 
 private:
     std::unique_ptr<T[]> mData;

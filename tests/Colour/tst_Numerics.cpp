@@ -78,10 +78,8 @@ TEST(Numerics, LuSolvesAndReportsSingularRowsAndPivots)
         const char* what;
         double cells[2][2];
     };
-    const Case cases[] = {{"zero row", {{1, 2}, {0, 0}}},
-        {"zero pivot", {{1, 2}, {2, 4}}},
-        {"below the smallest normal", {{1e-309, 0}, {0, 1}}},
-        {"NaN row", {{std::nan(""), 1}, {0, 1}}}};
+    const Case cases[] = {{"zero row", {{1, 2}, {0, 0}}}, {"zero pivot", {{1, 2}, {2, 4}}},
+        {"below the smallest normal", {{1e-309, 0}, {0, 1}}}, {"NaN row", {{std::nan(""), 1}, {0, 1}}}};
     for (const Case& c : cases) {
         SqvRows<2, 2> s;
         for (int r = 0; r < 2; ++r)
@@ -183,10 +181,8 @@ TEST(Numerics, RotationScaleBetweenDirections)
         double diagonal;
     };
     // parallel and opposite directions have no axis: a uniform scale; too short: identity
-    const Case uniform[] = {{"parallel", {1, 0, 0}, {2, 0, 0}, 2},
-        {"opposite", {0, 2, 0}, {0, -3, 0}, 1.5},
-        {"from too short", {1e-13, 0, 0}, {1, 1, 1}, 1},
-        {"to too short", {1, 1, 1}, {0, 0, 1e-13}, 1}};
+    const Case uniform[] = {{"parallel", {1, 0, 0}, {2, 0, 0}, 2}, {"opposite", {0, 2, 0}, {0, -3, 0}, 1.5},
+        {"from too short", {1e-13, 0, 0}, {1, 1, 1}, 1}, {"to too short", {1, 1, 1}, {0, 0, 1e-13}, 1}};
     for (const Case& c : uniform) {
         double r[9], expected[9];
         rotationScaleBetween(r, c.from, c.to);
