@@ -83,6 +83,6 @@ TEST(ICCProfile, ToDiskReportsBadPaths)
     uchar small[100];
     quint32 written = 0;
     EXPECT_FALSE(lab->toMemory(small, sizeof small, &written));
-    EXPECT_FALSE(lab->addTag(signature("desc"), QByteArray()));
+    EXPECT_FALSE(lab->addTag(signature("desc"), nullptr));
     EXPECT_FALSE(lab->addLinkedTag(signature("A2B1"), signature("gamt")));
 }
