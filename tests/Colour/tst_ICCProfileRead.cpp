@@ -60,8 +60,8 @@ CqvICCProfile matrixProfile(double gamma)
     profile.addTag(signature("desc"), &description);
     profile.addTag(signature("wtpt"), &w);
     for (const char* t : {"rTRC", "gTRC", "bTRC"})
-        profile.addTag((quint32(uchar(t[0])) << 24) | (quint32(uchar(t[1])) << 16) | (quint32(uchar(t[2])) << 8)
-                | quint32(uchar(t[3])),
+        profile.addTag((quint32(uchar(t[0])) << 24) | (quint32(uchar(t[1])) << 16)
+                | (quint32(uchar(t[2])) << 8) | quint32(uchar(t[3])),
             &curve);
     profile.addTag(signature("rXYZ"), &r);
     profile.addTag(signature("gXYZ"), &g);
@@ -234,7 +234,8 @@ TEST(ICCProfileRead, EvaluationTextsAndEditing)
         const char* file;
         const char* description;
     };
-    const Name names[] = {{"printer.v2.icc", "printer.v2"}, {"plain", "plain"}, {"caf\xc3\xa9.icc", "caf\xe9"}};
+    const Name names[]
+        = {{"printer.v2.icc", "printer.v2"}, {"plain", "plain"}, {"caf\xc3\xa9.icc", "caf\xe9"}};
     for (const Name& n : names) {
         ASSERT_TRUE(profile.setDescriptionFromFileName(QString::fromUtf8(n.file)));
         EXPECT_EQ(profile.getDescription(), QString::fromLatin1(n.description));
@@ -246,7 +247,8 @@ TEST(ICCProfileRead, EvaluationTextsAndEditing)
     tables.addTag(signature("gamt"), &lut);
     tables.addTag(signature("B2A0"), &lut);
     double scale[4] = {255, 255, 255, 7};
-    auto setSeven = [](void* context, const double*, double* out) { out[0] = static_cast<double*>(context)[3]; };
+    auto setSeven
+        = [](void* context, const double*, double* out) { out[0] = static_cast<double*>(context)[3]; };
     ASSERT_TRUE(tables.transformLutTag(2, 9, setSeven, scale));
     const auto* gamt = dynamic_cast<const CqvICCLut16Entry*>(tables.findTag(signature("gamt"))->getEntry());
     EXPECT_EQ(gamt->grid()[13], quint16(7 * 65535 / 255.0));
@@ -285,7 +287,8 @@ TEST(ICCProfileRead, FilesAndMessages)
     const QString missing = dir.filePath("missing/folder/p.icc");
     EXPECT_FALSE(profile.toDisk(missing));
     EXPECT_TRUE(log.text().contains(
-        QStringLiteral("CqvICCProfile::toDisk: opening the file named '%1' for writing failed. ERROR!").arg(missing)));
+        QStringLiteral("CqvICCProfile::toDisk: opening the file named '%1' for writing failed. ERROR!")
+            .arg(missing)));
     const QString path = dir.filePath("p.icc");
     ASSERT_TRUE(profile.toDisk("file:" + path));
     CqvICCProfile read("file:" + path);
