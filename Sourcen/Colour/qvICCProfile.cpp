@@ -94,6 +94,7 @@ CqvICCProfile& CqvICCProfile::operator=(const CqvICCProfile& other)
     std::memcpy(mHeader, other.mHeader, sizeof mHeader);
     std::memcpy(mMatrix, other.mMatrix, sizeof mMatrix);
     mMatrixValid = other.mMatrixValid;
+    mLookupValid = false;
     return *this;
 }
 
@@ -146,6 +147,7 @@ bool CqvICCProfile::addTag(quint32 tagSignature, const CqvICCEntry* entry)
 {
     if (!entry) return false;
     mMatrixValid = false;
+    mLookupValid = false;
     std::unique_ptr<CqvICCTag> tag(new CqvICCTag(tagSignature, entry));
     for (auto& existing : mTags) {
         if (existing->signature() == tagSignature) {
@@ -162,6 +164,7 @@ bool CqvICCProfile::addTag(quint32 tagSignature, const CqvICCEntry* entry)
 bool CqvICCProfile::addLinkedTag(quint32 tagSignature, quint32 target)
 {
     mMatrixValid = false;
+    mLookupValid = false;
     CqvICCTag* targetTag = findTag(target);
     if (!targetTag) return false;
     // A link to a link shares the data of the final target.
@@ -176,6 +179,7 @@ void CqvICCProfile::deleteTags()
     for (auto it = mTags.rbegin(); it != mTags.rend(); ++it) it->reset();
     mTags.clear();
     mMatrixValid = false;
+    mLookupValid = false;
 }
 
 QString CqvICCProfile::getDescription() const
@@ -303,6 +307,7 @@ bool CqvICCProfile::fromMemory(const uchar* bytes, qint64 length, qint64* consum
     deleteTags();
     std::memset(mHeader, 0, sizeof mHeader);
     mMatrixValid = false;
+    mLookupValid = false;
     if (consumed) *consumed = 0;
     if (!bytes || length < 128) {
         qvDebug("CqvICCProfile::fromMemory : Error: %lld bytes cannot hold a profile header!", length);
@@ -343,6 +348,7 @@ bool CqvICCProfile::fromMemory(const uchar* bytes, qint64 length, qint64* consum
 bool CqvICCProfile::fromDisk(const QString& path)
 {
     mMatrixValid = false;
+    mLookupValid = false;
     if (path.isEmpty()) {
         qvDebug("CqvICCProfile::fromDisk: given filepath empty");
         return false;
@@ -374,6 +380,19 @@ QString CqvICCProfile::getSystemProfileFolder()
 // ---------------------------------------------------------------------------------------------
 // Evaluation
 
+void CqvICCProfile::resolveLookups() const
+{
+    if (mLookupValid) return;
+    const quint32 tables[3] = {signature("A2B0"), signature("A2B1"), signature("A2B2")};
+    const quint32 curves[3] = {signature("rTRC"), signature("gTRC"), signature("bTRC")};
+    for (int k = 0; k < 3; ++k) {
+        mTables[k] = findTag(tables[k]);
+        const CqvICCTag* curve = findTag(curves[k]);
+        mCurves[k] = curve ? dynamic_cast<const CqvICCCurveEntry*>(curve->getEntry()) : nullptr;
+    }
+    mLookupValid = true;
+}
+
 bool CqvICCProfile::hasMatrixAndCurves() const
 {
     for (const char* name : {"rTRC", "gTRC", "bTRC", "rXYZ", "gXYZ", "bXYZ"}) {
@@ -402,11 +421,10 @@ bool CqvICCProfile::applyToneCurves(
     const double* device, double* result, const double* inputScale, const double* outputScale) const
 {
     if (!device || !result) return false;
-    const quint32 curves[3] = {signature("rTRC"), signature("gTRC"), signature("bTRC")};
+    resolveLookups();
     double out[3];
     for (int c = 0; c < 3; ++c) {
-        const CqvICCTag* tag = findTag(curves[c]);
-        const auto* curve = tag ? dynamic_cast<const CqvICCCurveEntry*>(tag->getEntry()) : nullptr;
+        const CqvICCCurveEntry* curve = mCurves[c];
         if (!curve || curve->isNull() || curve->count() == 0) return false;
         const double in = inputScale ? inputScale[c] : 1.0;
         const double outScale = outputScale ? outputScale[c] : 1.0;
@@ -456,8 +474,8 @@ bool CqvICCProfile::deviceToPcs(int intent, bool toLab, const double* device, do
     for (int c = 0; c < 3; ++c)
         if (!std::isfinite(device[c])) return false;
 
-    const quint32 tables[3] = {signature("A2B0"), signature("A2B1"), signature("A2B2")};
-    if (const CqvICCTag* tag = findTag(tables[intent])) {
+    resolveLookups();
+    if (const CqvICCTag* tag = mTables[intent]) {
         const auto* lut = dynamic_cast<const CqvICCLut16Entry*>(tag->getEntry());
         double out[255];
         if (!lut || lut->outputChannels() < 3
@@ -474,7 +492,8 @@ bool CqvICCProfile::deviceToPcs(int intent, bool toLab, const double* device, do
         return true;
     }
     double linear[3], xyz[3];
-    if (!hasMatrixAndCurves() || !applyToneCurves(device, linear, deviceScale, deviceScale)
+    // the curves were found above; the colorants are in the matrix cache
+    if (!(mMatrixValid || hasMatrixAndCurves()) || !applyToneCurves(device, linear, deviceScale, deviceScale)
         || !applyMatrix(linear, xyz, deviceScale, connectionScale))
         return false;
     if (toLab)

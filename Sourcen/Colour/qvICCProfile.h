@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+class CqvICCCurveEntry;
 class CqvICCEntry;
 class CqvICCTag;
 
@@ -90,4 +91,9 @@ private:
     std::vector<std::unique_ptr<CqvICCTag>> mTags;
     double mMatrix[9] = {};
     bool mMatrixValid = false;
+    // The tags that evaluation looks up, found once per change of the tag list.
+    void resolveLookups() const;
+    mutable bool mLookupValid = false;
+    mutable const CqvICCTag* mTables[3] = {};
+    mutable const CqvICCCurveEntry* mCurves[3] = {};
 };
