@@ -14,6 +14,7 @@
 
 #include "qvTestEnv.h"
 
+#include <QtCore/QtEndian>
 #include <gtest/gtest.h>
 #include <lcms2.h>
 
@@ -96,6 +97,8 @@ TEST(ICCProfileLcms, FreeProfilesSurviveTheRoundTrip)
         ASSERT_TRUE(again.fromMemory(reinterpret_cast<const uchar*>(first.constData()), first.size()))
             << name;
         EXPECT_EQ(bytesOf(again), first) << name;
+        // every tag is kept, the unknown ones ('dmnd', 'chrm', ...) too
+        EXPECT_EQ(profile.tagCount(), int(qFromBigEndian<quint32>(original.constData() + 128))) << name;
         EXPECT_EQ(again.tagCount(), profile.tagCount()) << name;
 
         const std::vector<cmsUInt16Number> expected = labCodes(original);
