@@ -37,6 +37,8 @@ constexpr qint64 kMaxFileSize = 64 * 1024 * 1024;
 
 const double kLabScale[3] = {100.390625, 255.9921875, 255.9921875};
 const double kLabOffset = 127.99609375;
+// 'mft2' counts its outputs in one byte.
+constexpr int kMaxLutOutputs = 255;
 } // namespace
 
 CqvICCProfile::CqvICCProfile() : CqvICCProfile(signature("scnr"), signature("RGB "), signature("XYZ ")) { }
@@ -458,7 +460,10 @@ bool CqvICCProfile::deviceToPcs(int intent, bool toLab, const double* device, do
     const double* deviceScale, const double* connectionScale)
 {
     const bool xyzSpace = headerField(20) == signature("XYZ ");
-    double gridScale[3], offset[3] = {0, 0, 0}, curveScale[3];
+    // A table may have more outputs than the three read here: every one gets a scale (1 beyond
+    // the third), so that evaluation never reads past these arrays.
+    double gridScale[kMaxLutOutputs], offset[3] = {0, 0, 0}, curveScale[kMaxLutOutputs];
+    for (int c = 3; c < kMaxLutOutputs; ++c) gridScale[c] = curveScale[c] = 1.0;
     for (int c = 0; c < 3; ++c) {
         if (xyzSpace) {
             curveScale[c] = connectionScale ? connectionScale[c] : 1.0;
@@ -477,7 +482,7 @@ bool CqvICCProfile::deviceToPcs(int intent, bool toLab, const double* device, do
     resolveLookups();
     if (const CqvICCTag* tag = mTables[intent]) {
         const auto* lut = dynamic_cast<const CqvICCLut16Entry*>(tag->getEntry());
-        double out[255];
+        double out[kMaxLutOutputs];
         if (!lut || lut->outputChannels() < 3
             || !lut->evaluate(device, out, deviceScale, deviceScale, gridScale, curveScale))
             return false;

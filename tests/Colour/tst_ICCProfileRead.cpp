@@ -308,3 +308,18 @@ TEST(ICCProfileRead, FilesAndMessages)
     EXPECT_FALSE(CqvICCProfile::getSystemProfileFolder().startsWith("file:"));
     EXPECT_FALSE(CqvICCProfile::getSystemProfileFolder().isEmpty());
 }
+
+TEST(ICCProfileRead, TablesWithMoreOutputsGiveTheirFirstThree)
+{
+    // 7 outputs: the scales of the connection space cover three, the others count as 1
+    CqvICCProfile wide(signature("scnr"), signature("RGB "), signature("Lab "));
+    CqvICCProfile narrow(signature("scnr"), signature("RGB "), signature("Lab "));
+    const CqvICCLut16Entry seven(3, 7, 3, 2, 2), three(3, 3, 3, 2, 2);
+    wide.addTag(signature("A2B0"), &seven);
+    narrow.addTag(signature("A2B0"), &three);
+    const double device[3] = {0.2, 0.5, 0.9};
+    double a[3], b[3];
+    ASSERT_TRUE(wide.deviceToPcs(0, true, device, a, nullptr, nullptr));
+    ASSERT_TRUE(narrow.deviceToPcs(0, true, device, b, nullptr, nullptr));
+    for (int c = 0; c < 3; ++c) EXPECT_DOUBLE_EQ(a[c], b[c]);
+}
