@@ -30,7 +30,8 @@ public:
     const quint16* grid() const;
     const quint16* outputTable(int channel) const;
 
-    // Channel -1 means every channel; a channel beyond the count does nothing.
+    // Channel -1 means every channel; a channel beyond the count does nothing. Range, offset
+    // and scale arrays hold one value per channel of their side.
     bool setInputCurves(NqvICCLut::CurveFunction callback, void* context, int channel);
     bool setOutputCurves(NqvICCLut::CurveFunction callback, void* context, int channel);
     bool setOutputGamma(double gamma, int channel);

@@ -522,7 +522,9 @@ bool CqvICCProfile::transformLutTag(int kind, int intent, NqvICCLut::GridFunctio
     }
     const CqvICCTag* tag = findTag(tagSignature);
     auto* lut = tag ? dynamic_cast<CqvICCLut16Entry*>(tag->getEntry()) : nullptr;
-    if (!lut || !callback || !scale) return false;
+    // The scale array holds three values (the caller's data follows them): a table of more
+    // outputs would decode with that data as scales.
+    if (!lut || !callback || !scale || lut->outputChannels() > 3) return false;
     return lut->transformGrid(callback, scale, scale, nullptr);
 }
 

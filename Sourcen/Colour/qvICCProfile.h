@@ -79,7 +79,8 @@ public:
     bool applyMatrix(
         const double* values, double* result, const double* inputScale, const double* connectionScale);
     // Rewrites the grid of 'A2B<intent>' (kind 0), 'B2A<intent>' (kind 1) or 'gamt' (kind 2)
-    // through callback(scale, values, result), decoding with the three scale values.
+    // through callback(scale, values, result), decoding with the three scale values; tables of
+    // more than three outputs are refused.
     bool transformLutTag(int kind, int intent, NqvICCLut::GridFunction callback, double* scale);
 
 private:

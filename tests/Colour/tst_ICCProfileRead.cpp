@@ -256,6 +256,10 @@ TEST(ICCProfileRead, EvaluationTextsAndEditing)
     EXPECT_FALSE(tables.transformLutTag(3, 0, setSeven, scale));
     EXPECT_FALSE(tables.transformLutTag(0, 0, setSeven, scale));
     EXPECT_TRUE(tables.transformLutTag(1, 0, setSeven, scale));
+    // four outputs would take the caller's own data for a fourth scale
+    const CqvICCLut16Entry four(3, 4, 3, 2, 2);
+    tables.addTag(signature("B2A1"), &four);
+    EXPECT_FALSE(tables.transformLutTag(1, 1, setSeven, scale));
 }
 
 TEST(ICCProfileRead, LinksFollowReplacementAndCopies)
