@@ -460,10 +460,7 @@ bool CqvICCProfile::deviceToPcs(int intent, bool toLab, const double* device, do
     const double* deviceScale, const double* connectionScale)
 {
     const bool xyzSpace = headerField(20) == signature("XYZ ");
-    // A table may have more outputs than the three read here: every one gets a scale (1 beyond
-    // the third), so that evaluation never reads past these arrays.
     double gridScale[kMaxLutOutputs], offset[3] = {0, 0, 0}, curveScale[kMaxLutOutputs];
-    for (int c = 3; c < kMaxLutOutputs; ++c) gridScale[c] = curveScale[c] = 1.0;
     for (int c = 0; c < 3; ++c) {
         if (xyzSpace) {
             curveScale[c] = connectionScale ? connectionScale[c] : 1.0;
@@ -483,9 +480,11 @@ bool CqvICCProfile::deviceToPcs(int intent, bool toLab, const double* device, do
     if (const CqvICCTag* tag = mTables[intent]) {
         const auto* lut = dynamic_cast<const CqvICCLut16Entry*>(tag->getEntry());
         double out[kMaxLutOutputs];
-        if (!lut || lut->outputChannels() < 3
-            || !lut->evaluate(device, out, deviceScale, deviceScale, gridScale, curveScale))
-            return false;
+        if (!lut || lut->outputChannels() < 3) return false;
+        // A table may have more outputs than the three read here: every one gets a scale (1
+        // beyond the third), so that evaluation never reads past these arrays.
+        for (int c = 3; c < lut->outputChannels(); ++c) gridScale[c] = curveScale[c] = 1.0;
+        if (!lut->evaluate(device, out, deviceScale, deviceScale, gridScale, curveScale)) return false;
         out[1] -= offset[1];
         out[2] -= offset[2];
         if (toLab && xyzSpace)
