@@ -147,6 +147,11 @@ CqvQString doubleToValueString(double value)
     return CqvQString(QString::number(value, 'e', 16) + QLatin1Char(' '));
 }
 
+CqvQString doublePairToValueString(double first, double second)
+{
+    return CqvQString(doubleToValueString(first).toQString() + doubleToValueString(second).toQString());
+}
+
 CqvQString boolToValueString(bool value)
 {
     return CqvQString(value ? "TRUE " : "FALSE ");

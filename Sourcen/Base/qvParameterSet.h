@@ -23,6 +23,8 @@ class CqvParameterSet;
 CqvQString intToValueString(qint64 value);
 CqvQString sizeToValueString(quint64 value);
 CqvQString doubleToValueString(double value);
+// Two numbers (a size, a point, a resolution) as two tokens.
+CqvQString doublePairToValueString(double first, double second);
 CqvQString boolToValueString(bool value);
 qint64 valueTokenToInt(const CqvQString& value, int n);
 quint64 valueTokenToULongLong(const CqvQString& value, int n);

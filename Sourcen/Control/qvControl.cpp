@@ -5,7 +5,9 @@
 #include "Control/qvFilterBase.h"
 #include "Control/qvFilterPhase.h"
 #include "Control/qvFilterThread.h"
+#include "Files/qvImageFileList.h"
 #include "Image/qvBitmapBase.h"
+#include "Render/qvScaleBitmapWithKernel.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QMutexLocker>
@@ -82,6 +84,8 @@ void CqvControl::reset()
     m_postProcessingMode = false;
     m_incremental = false;
     m_bitmaps.clear();
+    m_sources.clear();
+    m_wantedSizes.clear();
     m_filters.clear();
     m_nextRows.clear();
     m_processList.clear();
@@ -132,11 +136,45 @@ void CqvControl::setOptionalInput(const char* name, CqvBitmapBase* bitmap, const
 
 CqvBitmapBase* CqvControl::getNamedBitmap(const QString& name, bool release)
 {
-    // Images registered by file path are loaded by the file layer; without a registered
-    // bitmap there is nothing to hand out.
     CqvBitmapBase* bitmap = m_bitmaps.get(name);
-    if (bitmap && release) m_bitmaps.removeObject(bitmap, false);
+    if (!bitmap) {
+        const QString* path = m_sources.get(name);
+        if (!path) return nullptr;
+        qvDebug(QStringLiteral("CqvControl::getNamedBitmap : Info': Loading bitmap from source \"%1\".").arg(*path));
+        bitmap = CqvImageFileList::instance().loadBitmap(*path);
+        if (!bitmap) return nullptr;
+        m_bitmaps.set(CqvQString(name), bitmap, true);
+    }
+    if (release) m_bitmaps.removeObject(bitmap, false);
     return bitmap;
+}
+
+void CqvControl::setBitmapSource(const QString& name, const QString& path)
+{
+    QMutexLocker lock(&m_bitmapLock);
+    m_sources.set(CqvQString(name), new QString(path), true);
+}
+
+void CqvControl::setWantedSize(const QString& name, const CqvSizeT<int>& size)
+{
+    QMutexLocker lock(&m_bitmapLock);
+    m_wantedSizes.set(CqvQString(name), new CqvSizeT<int>(size), true);
+}
+
+CqvBitmapBase* CqvControl::loadNamedBitmapFromSource(const QString& name)
+{
+    const QString* path = m_sources.get(name);
+    if (!path) {
+        fail(QStringLiteral("CqvControl::execute : Error: No such input image name: %1").arg(name));
+        return nullptr;
+    }
+    CqvImageFileList& files = CqvImageFileList::instance();
+    const CqvSizeT<int>* wanted = m_wantedSizes.get(name);
+    if (wanted && !(files.loadImageInformation(*path).getSize() == *wanted)) {
+        std::unique_ptr<CqvBitmapBase> loaded(files.loadBitmap(*path));
+        return loaded ? scaleBitmapWithKernel(loaded.get(), *wanted, true, false, 4) : nullptr;
+    }
+    return files.loadBitmapThread(*path, 0, this, nullptr, nullptr, false);
 }
 
 CqvBitmapBase* CqvControl::getInputBitmap(bool release)
@@ -249,6 +287,8 @@ bool CqvControl::execute()
                 runProcessList();
             } else {
                 copyInputToOutput(in, out);
+                // Scaling to a wanted size replaced (and deleted) the input.
+                in = m_bitmaps.get(CqvQString(inputName));
             }
             result = !m_cancelled.load();
             // After a failed or cancelled run the outputs of the item that stopped exist but are
@@ -414,10 +454,12 @@ std::vector<CqvBitmapBase*> CqvControl::getItemInputBitmaps(const CqvProcessItem
             if (isSkippableMissingInput(name.toQString(), item)) continue;
             removeNextRow(idOf(item));
             if (!isStandardName(name.toQString())) m_incremental = false;
-            // No file source is registered for a missing bitmap, so the run cannot go on.
-            fail(QStringLiteral("CqvControl::execute : Error: No such input image name: %1")
-                     .arg(name.toQString()));
-            break;
+            bitmap = loadNamedBitmapFromSource(name.toQString());
+            if (!bitmap) {
+                m_cancelled.store(true);
+                break;
+            }
+            m_bitmaps.set(name, bitmap, true);
         }
         inputs.push_back(bitmap);
     }
@@ -539,6 +581,13 @@ void CqvControl::copyInputToOutput(CqvBitmapBase* input, CqvBitmapBase* output)
     // An output left from an earlier, longer list is not the result of an empty one: the
     // input takes its name (the old bitmap goes with its last name).
     if (output == input) return;
+    const CqvSizeT<int>* wanted = m_wantedSizes.get(CqvQString(inputName));
+    if (wanted && !(input->getSize() == *wanted)) {
+        if (CqvBitmapBase* scaled = scaleBitmapWithKernel(input, *wanted, true, false, 4)) {
+            m_bitmaps.set(CqvQString(inputName), scaled, true);
+            input = scaled;
+        }
+    }
     m_bitmaps.set(CqvQString(outputName), input, true);
 }
 

@@ -8,6 +8,7 @@
 #include "Control/qvProcessList.h"
 #include "Image/qvColorMode.h"
 #include "Image/qvRectT.h"
+#include "Image/qvSizeT.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QRecursiveMutex>
@@ -82,9 +83,14 @@ public:
     void setInputBitmap(CqvBitmapBase* bitmap);
     void setInputBitmapIR(CqvBitmapBase* bitmap);
     void setInputBitmapDeepstack(CqvBitmapBase* bitmap);
-    // The bitmap under the name or null; with `release` the control forgets it and the caller
-    // owns it. The caller holds the bitmap lock (bitmapLock).
+    // The bitmap under the name or null; a missing one is loaded from the file registered as its
+    // source. With `release` the control forgets it and the caller owns it. The caller holds
+    // the bitmap lock (bitmapLock).
     CqvBitmapBase* getNamedBitmap(const QString& name, bool release);
+    // The image file ("file:" path) from which the bitmap of the name is loaded when it is
+    // first needed, and the size to which it is then scaled; both go with reset.
+    void setBitmapSource(const QString& name, const QString& path);
+    void setWantedSize(const QString& name, const CqvSizeT<int>& size);
     CqvBitmapBase* getInputBitmap(bool release);
     CqvBitmapBase* getOutputBitmap(bool release);
     CqvBitmapBase* getInputBitmapIR(bool release);
@@ -260,6 +266,7 @@ private:
     bool relinkBlackListedOutputs(const CqvProcessItem& item);
     void releaseUnusedBitmaps(CqvProcessList::const_iterator item);
     void copyInputToOutput(CqvBitmapBase* input, CqvBitmapBase* output);
+    CqvBitmapBase* loadNamedBitmapFromSource(const QString& name);
     void setProcessingState(bool start);
     void setOptionalInput(const char* name, CqvBitmapBase* bitmap, const char* nullWarning);
     // One of the four names the pipeline itself defines.
@@ -286,6 +293,8 @@ private:
     CqvProcessList m_processList;
     mutable QRecursiveMutex m_bitmapLock;
     CqvObjectControl<CqvBitmapBase*> m_bitmaps;
+    CqvObjectControl<QString*> m_sources;
+    CqvObjectControl<CqvSizeT<int>*> m_wantedSizes;
     // Per control ID the first output row that the item's next strip-wise pass writes: what
     // the previous pass left unwritten (-1 after a whole-bitmap pass).
     CqvObjectControl<int*> m_nextRows;

@@ -7,9 +7,11 @@
 #include <QtSql/QSqlQuery>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <map>
 
 namespace {
@@ -60,17 +62,30 @@ void closeAndRemove(const QString& name)
     QSqlDatabase::removeDatabase(name);
 }
 
-// Other users of the machine have no business in the user's databases.
-void createPrivately(const QString& file)
+// Other users of the machine have no business in the user's databases (mode 0600 there);
+// never through a link someone left in the file's place.
+void createFile(const QString& file, int mode)
 {
-    if (QFileInfo::exists(file)) return;
-    const int fd = ::open(QFile::encodeName(file).constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600);
+    const int fd = ::open(QFile::encodeName(file).constData(), O_CREAT | O_EXCL | O_NOFOLLOW | O_WRONLY | O_CLOEXEC, mode);
     if (fd >= 0) ::close(fd);
+}
+
+// Whether the path is free or a regular file (not a link, not a device).
+bool isFreeOrRegularFile(const QString& file)
+{
+    struct stat status;
+    if (::lstat(QFile::encodeName(file).constData(), &status) != 0) return errno == ENOENT;
+    return S_ISREG(status.st_mode);
 }
 } // namespace
 
 CqvDatabaseConnections::CqvDatabaseConnections(const QString& databaseFile, const QString& connectionName)
-    : m_id(nextSetId++), m_databaseFile(databaseFile), m_connectionName(connectionName)
+    : CqvDatabaseConnections(databaseFile, connectionName, SqvOptions())
+{ }
+
+CqvDatabaseConnections::CqvDatabaseConnections(
+    const QString& databaseFile, const QString& connectionName, const SqvOptions& options)
+    : m_id(nextSetId++), m_databaseFile(databaseFile), m_connectionName(connectionName), m_options(options)
 {
     SqvLiveSets& live = liveSets();
     std::lock_guard<std::mutex> locker(live.mutex);
@@ -102,17 +117,24 @@ QSqlDatabase CqvDatabaseConnections::connection(QString* error)
         return QSqlDatabase::database(name, false);
     }
 
+    if (m_options.regularFileOnly && !isFreeOrRegularFile(m_databaseFile)) {
+        if (error) *error = QStringLiteral("not a regular file");
+        return QSqlDatabase();
+    }
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     db.setDatabaseName(m_databaseFile);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
-    createPrivately(m_databaseFile);
+    createFile(m_databaseFile, m_options.createMode);
     if (!db.open()) {
         if (error) *error = db.lastError().text();
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(name);
         return QSqlDatabase();
     }
-    QSqlQuery(db).exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+    // Functions named in a stored schema run only when they are harmless: a database file may
+    // come from elsewhere.
+    QSqlQuery(db).exec(QStringLiteral("PRAGMA trusted_schema=OFF"));
+    if (m_options.writeAheadLog) QSqlQuery(db).exec(QStringLiteral("PRAGMA journal_mode=WAL"));
     if (listed) threadConnections.names[m_id] = name;
     std::lock_guard<std::mutex> locker(m_mutex);
     m_open << name;
@@ -142,4 +164,9 @@ bool CqvDatabaseConnections::selectRows(
     if (!select.exec(statement)) return false;
     while (select.next()) row(select);
     return true;
+}
+
+QString CqvDatabaseConnections::quoteIdentifier(const QString& name)
+{
+    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
 }

@@ -17,7 +17,20 @@ class QSqlQuery;
 class CqvDatabaseConnections
 {
 public:
+    struct SqvOptions
+    {
+        // Off for files in folders that may sit on network shares, where the shared memory of
+        // the write-ahead log fails: the rollback journal serves there.
+        bool writeAheadLog = true;
+        // Permissions of a file the set creates (the umask applies).
+        int createMode = 0600;
+        // For database files found among the user's files: anything but a regular file (a link
+        // above all) is refused instead of opened.
+        bool regularFileOnly = false;
+    };
+
     CqvDatabaseConnections(const QString& databaseFile, const QString& connectionName);
+    CqvDatabaseConnections(const QString& databaseFile, const QString& connectionName, const SqvOptions& options);
     ~CqvDatabaseConnections();
     CqvDatabaseConnections(const CqvDatabaseConnections&) = delete;
     CqvDatabaseConnections& operator=(const CqvDatabaseConnections&) = delete;
@@ -34,6 +47,10 @@ public:
     // row; false when the connection or the statement failed.
     bool selectRows(const QString& statement, const std::function<void(const QSqlQuery&)>& row);
 
+    // A table or column name quoted in full: no name, whatever it holds, changes what a
+    // statement does.
+    static QString quoteIdentifier(const QString& name);
+
     // Closes the connection of a thread that ends.
     void closeConnection(const QString& name);
 
@@ -41,6 +58,7 @@ private:
     const quint64 m_id;
     const QString m_databaseFile;
     const QString m_connectionName;
+    const SqvOptions m_options;
     std::mutex m_mutex;
     QStringList m_open;
 };

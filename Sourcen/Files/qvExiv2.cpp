@@ -38,6 +38,8 @@ void NqvExiv2::initialise()
         Exiv2::XmpParser::initialize(lockXmpToolkit, &xmpToolkitMutex);
         Exiv2::LogMsg::setHandler(logExiv2);
         Exiv2::LogMsg::setLevel(Exiv2::LogMsg::warn);
+        // The program's own XMP tags: "Xmp.Velmora.ScanFrames" and its siblings.
+        Exiv2::XmpProperties::registerNs("QMR/", "Velmora");
     });
 }
 

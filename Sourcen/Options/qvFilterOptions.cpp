@@ -10,6 +10,7 @@
 #include "Control/qvFilterTypeId.h"
 #include "Dialog/qvGuiHelpers.h"
 #include "Files/qvExif.h"
+#include "Files/qvImageFileList.h"
 #include "Image/qvBitmapMemory.h"
 
 #include <QtCore/QCoreApplication>
@@ -44,6 +45,17 @@ qint64 roundHalfAway(double value)
 {
     return static_cast<qint64>(value < 0 ? std::ceil(value - 0.5) : std::floor(value + 0.5));
 }
+
+// Images read without a gamma or profile of their own take the options' defaults.
+float defaultGammaIn()
+{
+    return float(CqvFilterOptions::instance().getDefaultGammaIn());
+}
+CqvProfileBase defaultInputProfile()
+{
+    return CqvFilterOptions::instance().getCMSInputProfile();
+}
+const bool fileDefaultsHandedDown = (CqvImageFileList::setDefaultInputSource(&defaultGammaIn, &defaultInputProfile), true);
 } // namespace
 
 CqvFilterOptions::CqvFilterOptions()

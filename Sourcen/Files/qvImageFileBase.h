@@ -1,0 +1,130 @@
+#pragma once
+
+#include "Image/qvBitmapHead.h"
+#include "Image/qvColorMode.h"
+#include "Image/qvRectT.h"
+
+#include <QtCore/QPair>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+#include <atomic>
+#include <memory>
+#include <vector>
+
+class CqvBitmapBase;
+class CqvFile;
+class CqvImportProgress;
+class CqvParameterSet;
+class CqvQString;
+class QObject;
+
+// The checksum validator that a format may offer for its files (linear DNG checks its raw-image
+// digest); the caller owns it.
+class CqvChecksumValidatorBase
+{
+public:
+    virtual ~CqvChecksumValidatorBase() = default;
+};
+
+// The interface of every image-file format. A caller gets an object from the image-file list
+// by type id, talks to it only through these operations and deletes it; one object serves one
+// load or one save at a time.
+class CqvImageFileBase
+{
+public:
+    CqvImageFileBase();
+    virtual ~CqvImageFileBase();
+    CqvImageFileBase(const CqvImageFileBase&) = delete;
+    CqvImageFileBase& operator=(const CqvImageFileBase&) = delete;
+
+    // A format frees its reader state (open file object, header, buffers).
+    virtual void resetState() = 0;
+    // Cuts a loaded bitmap to the crop rectangle when their sizes differ (the old bitmap is
+    // deleted) and marks the result as read from a file; null stays null.
+    virtual CqvBitmapBase* cropLoadedBitmap(CqvBitmapBase* bitmap);
+    // Clears the crop rectangle; formats then free their reader state.
+    virtual void init();
+    virtual CqvImportProgress* getImportProgress();
+    virtual int getStoredImageLayout(const QString& path);
+    virtual bool readSecondDirectorySize(const QString& path, QPair<double, double>& resolution, CqvSizeT<int>& size);
+    virtual void setCropRect(CqvRectT<int> rect);
+    virtual CqvRectT<int> getCropRect();
+
+    // The file-object overloads take the object's path, close it and call the path overload.
+    virtual CqvBitmapBase* loadThumbnail(CqvFile* file, qint64 offset);
+    virtual CqvBitmapBase* loadThumbnail(const QString& path, qint64 offset) = 0;
+    virtual CqvBitmapHead loadImageInformation(CqvFile* file, qint64 offset);
+    // Size, colour mode, resolution and metadata without the pixels.
+    virtual CqvBitmapHead loadImageInformation(const QString& path, qint64 offset) = 0;
+    virtual CqvBitmapBase* loadBitmap(CqvFile* file, qint64 offset);
+    // The whole image in a new bitmap that the caller owns.
+    virtual CqvBitmapBase* loadBitmap(const QString& path, qint64 offset) = 0;
+    virtual CqvBitmapBase* loadBitmapIR(CqvFile* file, qint64 offset);
+    virtual CqvBitmapBase* loadBitmapIR(const QString& path, qint64 offset);
+    virtual CqvBitmapBase* loadPreviewBitmap(const QString& path, qint64 offset);
+    // Formats without a loader thread of their own load on the calling thread.
+    virtual CqvBitmapBase* loadBitmapThread(CqvFile* file, qint64 offset, QObject* receiver,
+        CqvBitmapBase* bitmap, CqvBitmapBase* bitmapIR, bool forceRgb);
+    virtual CqvBitmapBase* loadBitmapThread(const QString& path, qint64 offset, QObject* receiver,
+        CqvBitmapBase* bitmap, CqvBitmapBase* bitmapIR, bool forceRgb);
+    // Formats that cannot hold an infrared channel save the image without it.
+    virtual bool saveBitmapIR(const QString& path, const CqvBitmapBase& bitmap, const CqvBitmapBase* bitmapIR);
+    virtual bool saveBitmap(const QString& path, const CqvBitmapBase& bitmap) = 0;
+    // Formats read their own keys after the base's crop rectangle.
+    virtual void setParameter(const CqvParameterSet& parameters);
+    virtual void getParameter(CqvParameterSet& parameters);
+    // A new object of the same format with the same settings.
+    virtual CqvImageFileBase* clone() = 0;
+    virtual void disconnectScanner();
+    virtual bool scannerHook1(int value);
+    virtual bool scannerHook2();
+    virtual bool scannerHook3();
+    virtual bool loadBitmaps(const QString& path, CqvBitmapBase* bitmap, CqvBitmapBase* bitmapHigh,
+        CqvBitmapBase* bitmapIR, bool bitmapIsNew, bool bitmapIRIsNew);
+    // The format's file-name extensions, the default first.
+    virtual std::vector<CqvQString> getExtensions() = 0;
+    // The signature test on the first 4,096 bytes of the file (`header` may be shorter: the
+    // file's own length), or on the file itself when `header` is null.
+    virtual bool isFileOfType(const QString& path, const unsigned char* header) = 0;
+    virtual CqvChecksumValidatorBase* createChecksumValidator(QString path);
+    virtual bool canLoad();
+    virtual bool canSave();
+    virtual bool supports16Bit();
+    virtual bool isScanSource();
+    virtual bool supportsColorMode(EqvColorMode mode);
+    // Lines such as "JPEGlib version 9" for the about box.
+    virtual QStringList getLibraryVersions();
+
+    // A running load abandons its result once the caller's flag is true.
+    bool isCancelled() const;
+    void setCancelFlag(std::atomic<bool>* flag) { mCancelFlag = flag; }
+
+    // Creates, exclusively, a new empty file beside the target ("file:" + path) to write a save
+    // into; its path goes to `path`. False (logged) when the target has no "file:" or no file
+    // could be made there.
+    static bool makeTempFilePath(QString& path, const QString& targetPath);
+    // Puts the finished temporary file in the target's place in one step, after its bytes reach
+    // the disk. On failure the target stays as it was, the temporary file goes and one line is
+    // logged.
+    static bool commitTempFile(const QString& tempPath, const QString& targetPath);
+    // "1.2.3r4" from the software text "Velmora 1.2.3 r4 (x64)"; empty for fewer parts.
+    static void extractVersionText(QString& version, const QString& software);
+
+    // The one size test before a reader makes a bitmap: both sides positive and small enough
+    // for the bitmap's row addressing, the decoded bytes within the process-wide limit and, for
+    // formats whose bytes are fixed by the size (uncompressed samples), within
+    // `maxBytesPerFileByte` times the file's size. A refusal is logged with file and sizes.
+    static bool checkDecodedSize(const QString& path, qint64 width, qint64 height, int channels,
+        int bitsPerChannel, qint64 fileSize = -1, qint64 maxBytesPerFileByte = 0);
+    // The process-wide limit of decoded bytes per bitmap (generous by default; fuzz harnesses
+    // lower it).
+    static void setDecodedBytesLimit(qint64 bytes);
+    static qint64 getDecodedBytesLimit();
+
+protected:
+    bool mInitialised = false;
+    CqvRectT<int> mCropRect;
+    std::unique_ptr<CqvImportProgress> mImportProgress;
+    std::atomic<bool>* mCancelFlag = nullptr;
+};

@@ -1,0 +1,476 @@
+#include "Files/qvThumbnailDatabase.h"
+
+#include "Base/qvException.h"
+#include "Base/qvLogFile.h"
+#include "Base/qvSystem.h"
+#include "Files/qvDatabaseConnections.h"
+#include "Files/qvZRXThumbnailPreloadSet.h"
+#include "Image/qvBitmapBase.h"
+#include "Render/qvScaleBitmapWithKernel.h"
+
+#include <QtCore/QBuffer>
+#include <QtCore/QDateTime>
+#include <QtCore/QFileInfo>
+#include <QtCore/QHash>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QSet>
+#include <QtCore/QUrl>
+#include <QtGui/QImage>
+#include <QtSql/QSqlDatabase>
+#include <QtSql/QSqlError>
+#include <QtSql/QSqlQuery>
+#include <QtSql/QSqlRecord>
+
+#include <atomic>
+#include <mutex>
+
+namespace {
+// Every statement sequence of every object and every close; objects opened on one file may
+// work from several threads.
+std::mutex statementMutex;
+// Opening as a whole; taken before statementMutex, never after it.
+std::mutex openMutex;
+std::atomic<quint64> nextConnectionSerial {1};
+
+const QString kImageTable = QStringLiteral("ThumbnailImage");
+const QString kZRXImageTable = QStringLiteral("ZRXThumbnailImage");
+const QString kSettingsTable = QStringLiteral("ThumbnailSettings");
+const QString kAttributesTable = QStringLiteral("ZRXThumbnailAttributes");
+// The thumbnails the image-file list stores stay within this many pixels in both directions.
+constexpr int kThumbnailSide = 512;
+
+QString quote(const QString& name)
+{
+    return CqvDatabaseConnections::quoteIdentifier(name);
+}
+
+QString now()
+{
+    return QDateTime::currentDateTime().toString(Qt::ISODateWithMs);
+}
+
+QString sharedDatabasePath()
+{
+    return NqvSystem::getDatabaseFolder().mid(5) + QStringLiteral("/UnwriteableThumbDB.db");
+}
+
+QStringList columnNames(const QSqlDatabase& db, const QString& table)
+{
+    QStringList names;
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?) ORDER BY cid"));
+    query.addBindValue(table);
+    if (!query.exec()) return names;
+    while (query.next()) names << query.value(0).toString();
+    return names;
+}
+
+// A file found in an image folder may have been made by anyone: it is written only when it
+// holds the four tables of thumbnails and settings and nothing else (no trigger, no view runs
+// with our statements).
+bool holdsOnlyThumbnailTables(const QSqlDatabase& db, QString& reason)
+{
+    const QStringList imageColumns {
+        QStringLiteral("name"), QStringLiteral("image"), QStringLiteral("rerender"), QStringLiteral("date")};
+    const QStringList own {kImageTable, kZRXImageTable, kSettingsTable, kAttributesTable};
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master"))) {
+        reason = query.lastError().text();
+        return false;
+    }
+    while (query.next()) {
+        const QString type = query.value(0).toString();
+        const QString name = query.value(1).toString();
+        const QString table = query.value(2).toString();
+        const bool ownTable = type == QLatin1String("table") && own.contains(name)
+            && query.value(3).toString().startsWith(QLatin1String("CREATE TABLE"), Qt::CaseInsensitive);
+        const bool keyIndex = type == QLatin1String("index") && own.contains(table)
+            && name.startsWith(QLatin1String("sqlite_autoindex_"));
+        if (!ownTable && !keyIndex) {
+            reason = QStringLiteral("foreign %1 \"%2\"").arg(type, name);
+            return false;
+        }
+    }
+    for (const QString& table : own) {
+        const QStringList columns = columnNames(db, table);
+        if (columns.isEmpty()) continue;
+        bool fits = table == kImageTable || table == kZRXImageTable
+            ? columns == imageColumns
+            : columns.size() >= 2 && columns[0] == QLatin1String("name") && columns[1] == QLatin1String("date");
+        for (const QString& column : columns) fits = fits && CqvThumbnailDatabase::isValidColumnName(column);
+        if (!fits) {
+            reason = QStringLiteral("unexpected columns in %1").arg(table);
+            return false;
+        }
+    }
+    return true;
+}
+
+// "ImageResolution" follows the pixels, so the thumbnail describes the same physical size.
+void scaleResolution(CqvParameterSet& set, double factor)
+{
+    CqvQString resolution;
+    set.getValue("ImageResolution", resolution);
+    set.setValue("ImageResolution",
+        doublePairToValueString(valueTokenToDouble(resolution, 0) * factor, valueTokenToDouble(resolution, 1) * factor));
+}
+
+QString decodeKey(const QVariant& key)
+{
+    return QUrl::fromPercentEncoding(key.toString().toLatin1());
+}
+} // namespace
+
+CqvThumbnailDatabase::CqvThumbnailDatabase()
+{
+    m_initialised = true;
+    close();
+}
+
+CqvThumbnailDatabase::~CqvThumbnailDatabase()
+{
+    close();
+}
+
+bool CqvThumbnailDatabase::isValidColumnName(const QString& name)
+{
+    static const QRegularExpression valid(QStringLiteral("^[A-Za-z0-9_]+$"));
+    return valid.match(name).hasMatch();
+}
+
+void CqvThumbnailDatabase::openThumbnailDatabase(const QString& path, bool noFallback)
+{
+    std::lock_guard<std::mutex> locker(openMutex);
+    const bool folderDatabase = path.startsWith(QLatin1String("file:"));
+    const QString databasePath = folderDatabase ? path.mid(5) : sharedDatabasePath();
+    if (!QFileInfo(QFileInfo(databasePath).absolutePath()).isDir()) return;
+    if (m_usable && databasePath == m_databasePath) return;
+
+    close();
+    m_longKeys = false;
+    if (takeConnection(databasePath, folderDatabase) || noFallback) return;
+
+    m_longKeys = true;
+    close();
+    if (!takeConnection(sharedDatabasePath(), false))
+        throw CqvExceptionT<3>(QStringLiteral("The SQLite database for thumbnails in\n") + path
+            + QStringLiteral("\ncouldn't be opened"));
+}
+
+bool CqvThumbnailDatabase::takeConnection(const QString& databasePath, bool folderDatabase)
+{
+    m_databasePath = databasePath;
+    m_connectionName = databasePath;
+    CqvDatabaseConnections::SqvOptions options;
+    // Folders of images are often network shares; the shared database is the user's own.
+    options.writeAheadLog = !folderDatabase;
+    options.createMode = folderDatabase ? 0666 : 0600;
+    options.regularFileOnly = true;
+    m_connection.reset(new CqvDatabaseConnections(databasePath,
+        QStringLiteral("%1#%2").arg(databasePath).arg(nextConnectionSerial++), options));
+    QString reason;
+    const QSqlDatabase db = m_connection->connection(&reason);
+    if (db.isOpen() && holdsOnlyThumbnailTables(db, reason)) {
+        for (const QString& table : {kImageTable, kZRXImageTable})
+            QSqlQuery(db).exec(QStringLiteral("CREATE TABLE %1 (name text primary key, image blob, rerender int, date blob)")
+                                   .arg(quote(table)));
+        m_usable = true;
+        return true;
+    }
+    qvDebug(QStringLiteral("CqvThumbnailDatabase::openThumbnailDatabase: %1 is not used: %2").arg(databasePath, reason));
+    return false;
+}
+
+bool CqvThumbnailDatabase::isOpen() const
+{
+    return m_usable;
+}
+
+void CqvThumbnailDatabase::close()
+{
+    // The hidden attribute has no counterpart here: the leading dot hides the file.
+    std::lock_guard<std::mutex> locker(statementMutex);
+    m_connection.reset();
+    m_usable = false;
+}
+
+QString CqvThumbnailDatabase::thumbnailKey(const QString& file) const
+{
+    const QFileInfo info(file);
+    QString text = info.fileName();
+    if (m_longKeys) text = file + QString::number(qint32(info.size())) + info.birthTime().toString();
+    return QString::fromLatin1(QUrl::toPercentEncoding(text));
+}
+
+void CqvThumbnailDatabase::createThumbnail(const QString& file, const CqvBitmapBase& bitmap)
+{
+    std::unique_ptr<CqvBitmapBase> scaled(
+        scaleBitmapWithKernel(&bitmap, CqvSizeT<int>(kThumbnailSide, kThumbnailSide), true, true, 4));
+    if (!scaled || bitmap.getWidth() < 1) {
+        qvDebug(QStringLiteral("CqvThumbnailDatabase::createThumbnail: no thumbnail of %1").arg(file));
+        return;
+    }
+    const QImage image = scaled->toQImage();
+    CqvParameterSet set = loadThumbnailInfo(file);
+    scaleResolution(set, double(image.width()) / bitmap.getWidth());
+    saveThumbnailInfo(file, set);
+    saveThumbnailImage(file, image);
+}
+
+void CqvThumbnailDatabase::saveThumbnailImage(const QString& file, const QImage& image)
+{
+    saveImage(kImageTable, file, image, true);
+}
+
+void CqvThumbnailDatabase::saveZRXThumbnailImage(const QString& file, const QImage& image)
+{
+    saveImage(kZRXImageTable, file, image, false);
+}
+
+void CqvThumbnailDatabase::saveImage(const QString& table, const QString& file, const QImage& image, bool shrink)
+{
+    if (!m_connection) return;
+    QImage stored = image;
+    if (shrink && (image.width() >= kThumbnailSide || image.height() >= kThumbnailSide)) {
+        CqvParameterSet set = loadThumbnailInfo(file);
+        stored = image.scaled(kThumbnailSide, kThumbnailSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        scaleResolution(set, double(stored.width()) / image.width());
+        saveThumbnailInfo(file, set);
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    stored.save(&buffer, "JPG");
+    // Small images handed over are worth rendering again at a larger size later.
+    const int rerender = image.width() < 256 && image.height() < 256 ? 1 : 0;
+    const QString key = thumbnailKey(file);
+
+    std::lock_guard<std::mutex> locker(statementMutex);
+    if (!m_usable) return;
+    QSqlQuery query(m_connection->connection());
+    query.prepare(QStringLiteral("SELECT name FROM %1 WHERE name = ?").arg(quote(table)));
+    query.addBindValue(key);
+    const bool exists = query.exec() && query.next();
+    if (exists) {
+        query.prepare(QStringLiteral("UPDATE %1 SET image = ?, rerender = ?, date = ? WHERE name = ?").arg(quote(table)));
+        query.addBindValue(bytes);
+        query.addBindValue(rerender);
+        query.addBindValue(now());
+        query.addBindValue(key);
+    } else {
+        query.prepare(QStringLiteral("INSERT INTO %1 (name, image, rerender, date) VALUES (?, ?, ?, ?)").arg(quote(table)));
+        query.addBindValue(key);
+        query.addBindValue(bytes);
+        query.addBindValue(rerender);
+        query.addBindValue(now());
+    }
+    query.exec();
+}
+
+void CqvThumbnailDatabase::saveThumbnailInfo(const QString& file, const CqvParameterSet& set)
+{
+    saveParameterSet("CqvThumbnailDatabase::saveThumbnailInfo", kSettingsTable, file, set);
+}
+
+void CqvThumbnailDatabase::saveZRXThumbnailAttributes(const QString& file, const CqvParameterSet& set)
+{
+    saveParameterSet("CqvThumbnailDatabase::saveZRXThumbnailAttributes", kAttributesTable, file, set);
+}
+
+void CqvThumbnailDatabase::saveParameterSet(
+    const char* caller, const QString& table, const QString& file, const CqvParameterSet& set)
+{
+    const QString key = thumbnailKey(file);
+    std::lock_guard<std::mutex> locker(statementMutex);
+    if (!m_usable) return;
+    QSqlDatabase db = m_connection->connection();
+    QSqlQuery query(db);
+    query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (name text primary key, date blob)").arg(quote(table)));
+
+    // The row's columns and values: the key, the time, then the set's entries; a "date" of the
+    // set (a set loaded from the table carries one) is the one stored. The row's own key
+    // stays: a stored "name" under another key would orphan the row.
+    QStringList columns {QStringLiteral("name"), QStringLiteral("date")};
+    QVariantList values {key, now()};
+    QSet<QString> known;
+    for (const QString& column : columnNames(db, table)) known.insert(column.toLower());
+    for (const auto& entry : set) {
+        const QString column = entry.first.toQString();
+        if (!isValidColumnName(column)) {
+            qvDebug(QStringLiteral("%1: key \"%2\" left out, not a column name").arg(QLatin1String(caller), column));
+            continue;
+        }
+        const QString lower = column.toLower();
+        if (lower == QLatin1String("name")) continue;
+        if (!known.contains(lower)) {
+            query.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 text").arg(quote(table), quote(column)));
+            known.insert(lower);
+        }
+        int index = 0;
+        while (index < columns.size() && columns[index].toLower() != lower) ++index;
+        if (index == columns.size()) {
+            columns << column;
+            values << QVariant();
+        }
+        values[index] = entry.second.toQString();
+    }
+
+    // The old row goes only together with the new one's arrival.
+    db.transaction();
+    query.prepare(QStringLiteral("DELETE FROM %1 WHERE name = ?").arg(quote(table)));
+    query.addBindValue(key);
+    if (!query.exec()) {
+        qvDebug(QStringLiteral("%1: sql query error: %2").arg(QLatin1String(caller), query.lastError().text()));
+        db.rollback();
+        return;
+    }
+    QStringList quoted, marks;
+    for (const QString& column : qAsConst(columns)) {
+        quoted << quote(column);
+        marks << QStringLiteral("?");
+    }
+    query.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                      .arg(quote(table), quoted.join(QLatin1Char(',')), marks.join(QLatin1Char(','))));
+    for (const QVariant& value : qAsConst(values)) query.addBindValue(value);
+    if (!query.exec()) {
+        qvDebug(QStringLiteral("%1: model submit error: %2").arg(QLatin1String(caller), query.lastError().text()));
+        db.rollback();
+        return;
+    }
+    db.commit();
+}
+
+CqvParameterSet CqvThumbnailDatabase::loadThumbnailInfo(const QString& file)
+{
+    return loadThumbnailInfo(kSettingsTable, file);
+}
+
+CqvParameterSet CqvThumbnailDatabase::loadThumbnailInfo(const QString& table, const QString& file)
+{
+    CqvParameterSet set;
+    const QString key = thumbnailKey(file);
+    std::lock_guard<std::mutex> locker(statementMutex);
+    if (!m_usable) return set;
+    QSqlQuery query(m_connection->connection());
+    query.prepare(QStringLiteral("SELECT * FROM %1 WHERE name = ?").arg(quote(table)));
+    query.addBindValue(key);
+    if (!query.exec() || !query.next()) return set;
+    const QSqlRecord record = query.record();
+    for (int i = 0; i < record.count(); ++i) {
+        const QString column = record.fieldName(i);
+        const QString value = query.value(i).toString();
+        if (column == QLatin1String("name") || column.isEmpty() || value.isEmpty()) continue;
+        set.setValue(column.toStdString(), value);
+    }
+    return set;
+}
+
+void CqvThumbnailDatabase::loadThumbnailImage(const QString& file, QImage& image)
+{
+    const QString key = thumbnailKey(file);
+    QByteArray bytes;
+    {
+        std::lock_guard<std::mutex> locker(statementMutex);
+        if (!m_usable) return;
+        QSqlQuery query(m_connection->connection());
+        query.prepare(QStringLiteral("SELECT image FROM %1 WHERE name = ?").arg(quote(kImageTable)));
+        query.addBindValue(key);
+        if (!query.exec() || !query.next()) return;
+        bytes = query.value(0).toByteArray();
+    }
+    image = QImage::fromData(bytes);
+}
+
+void CqvThumbnailDatabase::deleteThumbnailInfoFromTable(
+    QSqlQuery& query, const QString& table, const QString& key, bool logFailure)
+{
+    query.prepare(QStringLiteral("DELETE FROM %1 WHERE name = ?").arg(quote(table)));
+    query.addBindValue(key);
+    if (!query.exec() && logFailure)
+        qvDebug(QStringLiteral("CqvThumbnailDatabase::deleteThumbnailInfoFromTable could not delete database entry in "
+                               "table %1 for entry %2; sql error: %3")
+                    .arg(table, key, query.lastError().text()));
+}
+
+void CqvThumbnailDatabase::fileRenamedInZRX(QSqlQuery& query, const QString& table, const QString& oldKey,
+    const QString& newKey, const QString& date, bool logFailure)
+{
+    deleteThumbnailInfoFromTable(query, table, newKey, logFailure);
+    query.prepare(QStringLiteral("UPDATE %1 SET name = ?, date = ? WHERE name = ?").arg(quote(table)));
+    query.addBindValue(newKey);
+    query.addBindValue(date);
+    query.addBindValue(oldKey);
+    if (!query.exec() && logFailure)
+        qvDebug(QStringLiteral("CqvThumbnailDatabase::fileRenamedInZRX could not rename database entry in table %1 for "
+                               "entry %2; sql error: %3")
+                    .arg(table, oldKey, query.lastError().text()));
+}
+
+void CqvThumbnailDatabase::deleteThumbnail(const QString& file)
+{
+    const QString key = thumbnailKey(file);
+    std::lock_guard<std::mutex> locker(statementMutex);
+    if (!m_usable) return;
+    QSqlQuery query(m_connection->connection());
+    for (const QString& table : {kZRXImageTable, kSettingsTable, kAttributesTable})
+        deleteThumbnailInfoFromTable(query, table, key, false);
+}
+
+void CqvThumbnailDatabase::deleteThumbnails(const QStringList& files)
+{
+    QStringList keys;
+    for (const QString& file : files) keys << thumbnailKey(file);
+    std::lock_guard<std::mutex> locker(statementMutex);
+    if (!m_usable) return;
+    try {
+        QSqlQuery query(m_connection->connection());
+        for (const QString& key : qAsConst(keys)) {
+            for (const QString& table : {kZRXImageTable, kSettingsTable, kAttributesTable})
+                deleteThumbnailInfoFromTable(query, table, key, true);
+        }
+    } catch (...) {
+    }
+}
+
+void CqvThumbnailDatabase::fileRenamed(const QString& oldFile, const QString& newFile)
+{
+    const QString oldKey = thumbnailKey(oldFile);
+    const QString newKey = thumbnailKey(newFile);
+    const QString date = now();
+    std::lock_guard<std::mutex> locker(statementMutex);
+    if (!m_usable) return;
+    QSqlQuery query(m_connection->connection());
+    for (const QString& table : {kZRXImageTable, kSettingsTable, kAttributesTable})
+        fileRenamedInZRX(query, table, oldKey, newKey, date, true);
+}
+
+QList<CqvZRXThumbnailPreloadSet*> CqvThumbnailDatabase::preloadZRXThumbnails()
+{
+    QHash<QString, CqvZRXThumbnailPreloadSet*> sets;
+    const auto setOf = [&sets](const QString& key) {
+        CqvZRXThumbnailPreloadSet*& set = sets[key];
+        if (!set) set = new CqvZRXThumbnailPreloadSet;
+        return set;
+    };
+    std::lock_guard<std::mutex> locker(statementMutex);
+    if (!m_usable) return {};
+    const QSqlDatabase db = m_connection->connection();
+    QSqlQuery query(db);
+    if (query.exec(QStringLiteral("SELECT name, image FROM %1").arg(quote(kZRXImageTable)))) {
+        while (query.next()) setOf(decodeKey(query.value(0)))->image = query.value(1).toByteArray();
+    }
+    for (const QString& table : {kSettingsTable, kAttributesTable}) {
+        if (!query.exec(QStringLiteral("SELECT * FROM %1").arg(quote(table)))) continue;
+        while (query.next()) {
+            const QSqlRecord record = query.record();
+            const QString key = decodeKey(query.value(QStringLiteral("name")));
+            CqvZRXThumbnailPreloadSet* set = setOf(key);
+            for (int i = 0; i < record.count(); ++i) {
+                const QString column = record.fieldName(i);
+                const QString value = column == QLatin1String("name") ? key : query.value(i).toString();
+                if (!column.isEmpty() && !value.isEmpty()) set->values.setValue(column.toStdString(), value);
+            }
+        }
+    }
+    return sets.values();
+}

@@ -1,0 +1,330 @@
+#include "Base/qvException.h"
+#include "Base/qvParameterSet.h"
+#include "Base/qvSystem.h"
+#include "Files/qvThumbnailDatabase.h"
+#include "Files/qvZRXThumbnailPreloadSet.h"
+#include "Image/qvBitmapBase.h"
+#include "qvTestEnv.h"
+#include "qvTestLog.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QUrl>
+#include <QtGui/QImage>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <memory>
+#include <thread>
+
+namespace {
+QString databaseOf(const QTemporaryDir& folder)
+{
+    return folder.filePath(QStringLiteral(".QVX_Thumbs.db"));
+}
+
+QString sqlite(const QString& database, const QString& statement)
+{
+    QString output;
+    EXPECT_EQ(NqvTestEnv::runTool(QStringLiteral("sqlite3"), {database, statement}, &output), 0) << statement.toStdString();
+    return output.trimmed();
+}
+
+QImage imageOf(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    return image;
+}
+
+CqvParameterSet resolutionSet(double x, double y)
+{
+    CqvParameterSet set;
+    set.setValue("ImageResolution", doublePairToValueString(x, y));
+    return set;
+}
+
+QPair<double, double> resolutionOf(const CqvParameterSet& set)
+{
+    CqvQString text;
+    set.getValue("ImageResolution", text);
+    return qMakePair(valueTokenToDouble(text, 0), valueTokenToDouble(text, 1));
+}
+
+QString sharedDatabase()
+{
+    QDir().mkpath(NqvSystem::getDatabaseFolder().mid(5));
+    return NqvSystem::getDatabaseFolder().mid(5) + QStringLiteral("/UnwriteableThumbDB.db");
+}
+
+// Qt's complaints about connections used on a thread that did not make them.
+QStringList& sqlWarnings()
+{
+    static QStringList warnings;
+    return warnings;
+}
+
+void collectSqlWarnings(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    if (message.contains(QLatin1String("QSql"))) sqlWarnings() << message;
+}
+} // namespace
+
+TEST(ThumbnailDatabase, StoresThumbnailsWithTheirSizeRulesAndSettings)
+{
+    QTemporaryDir folder;
+    CqvThumbnailDatabase database;
+    database.openThumbnailDatabase(QStringLiteral("file:") + databaseOf(folder), false);
+    ASSERT_TRUE(database.isOpen());
+    const QString schema = sqlite(databaseOf(folder), QStringLiteral(".schema"));
+    EXPECT_TRUE(schema.contains(QStringLiteral("\"ThumbnailImage\" (name text primary key, image blob, rerender int, date blob)")))
+        << schema.toStdString();
+    EXPECT_TRUE(schema.contains(QStringLiteral("\"ZRXThumbnailImage\"")));
+
+    // size handed over -> rerender flag; stored unscaled below 512
+    struct Case
+    {
+        int width, height, rerender;
+    };
+    const Case cases[] = {{300, 200, 0}, {200, 255, 1}, {255, 256, 0}, {255, 255, 1}};
+    for (const Case& c : cases) {
+        const QString file = QStringLiteral("file:/images/%1x%2.tif").arg(c.width).arg(c.height);
+        database.saveThumbnailImage(file, imageOf(c.width, c.height));
+        EXPECT_EQ(sqlite(databaseOf(folder),
+                      QStringLiteral("SELECT rerender FROM ThumbnailImage WHERE name = '%1x%2.tif'").arg(c.width).arg(c.height)),
+            QString::number(c.rerender));
+        QImage back;
+        database.loadThumbnailImage(file, back);
+        EXPECT_EQ(back.size(), QSize(c.width, c.height));
+    }
+
+    // a large image is stored within 512 x 512 and its resolution follows
+    const QString large = QStringLiteral("file:/images/large.tif");
+    database.saveThumbnailInfo(large, resolutionSet(300, 200));
+    database.saveThumbnailImage(large, imageOf(1024, 768));
+    const QString jpeg = QDir(folder.path()).filePath(QStringLiteral("large.jpg"));
+    sqlite(databaseOf(folder), QStringLiteral("SELECT writefile('%1', image) FROM ThumbnailImage WHERE name = 'large.tif'").arg(jpeg));
+    QString identified;
+    ASSERT_EQ(NqvTestEnv::runTool(QStringLiteral("identify"), {jpeg}, &identified), 0);
+    EXPECT_TRUE(identified.contains(QStringLiteral("JPEG 512x384"))) << identified.toStdString();
+    EXPECT_EQ(resolutionOf(database.loadThumbnailInfo(large)), qMakePair(150.0, 100.0));
+
+    // a bitmap becomes a 512 wide thumbnail, the resolution scaled by the same factor
+    std::unique_ptr<CqvBitmapBase> bitmap(createBitmapFromQImage(imageOf(300, 200)));
+    const QString scanned = QStringLiteral("file:/images/scan.tif");
+    database.saveThumbnailInfo(scanned, resolutionSet(300, 600));
+    database.createThumbnail(scanned, *bitmap);
+    QImage thumbnail;
+    database.loadThumbnailImage(scanned, thumbnail);
+    EXPECT_EQ(thumbnail.size(), QSize(512, 341));
+    const auto resolution = resolutionOf(database.loadThumbnailInfo(scanned));
+    EXPECT_NEAR(resolution.first, 300.0 * 512 / 300, 1e-9);
+    EXPECT_NEAR(resolution.second, 600.0 * 512 / 300, 1e-9);
+
+    // new keys become columns; rows stored before have no value in them
+    CqvParameterSet extra = resolutionSet(72, 72);
+    extra.setValue("ImageGamma", 2.2);
+    database.saveThumbnailInfo(QStringLiteral("file:/images/extra.tif"), extra);
+    const CqvParameterSet loaded = database.loadThumbnailInfo(QStringLiteral("file:/images/extra.tif"));
+    EXPECT_TRUE(loaded.contains("ImageGamma") && loaded.contains("date"));
+    EXPECT_FALSE(database.loadThumbnailInfo(large).contains("ImageGamma"));
+
+    // nothing stored: an empty set and an untouched image
+    EXPECT_TRUE(database.loadThumbnailInfo(QStringLiteral("file:/images/none.tif")).isEmpty());
+    QImage untouched;
+    database.loadThumbnailImage(QStringLiteral("file:/images/none.tif"), untouched);
+    EXPECT_TRUE(untouched.isNull());
+
+    // opening the open path again keeps the connection
+    database.openThumbnailDatabase(QStringLiteral("file:") + databaseOf(folder), false);
+    EXPECT_TRUE(database.isOpen());
+    database.close();
+    EXPECT_FALSE(database.isOpen());
+}
+
+TEST(ThumbnailDatabase, KeysRenamesDeletesAndThePreload)
+{
+    QTemporaryDir folder;
+    CqvThumbnailDatabase database;
+    database.openThumbnailDatabase(QStringLiteral("file:") + databaseOf(folder), true);
+    ASSERT_TRUE(database.isOpen());
+    const QStringList names {QStringLiteral("a b.tif"), QStringLiteral("it's \"q\".tif"), QStringLiteral("über.tif"),
+        QStringLiteral("x") + QString(300, QLatin1Char('y')) + QStringLiteral(".tif")};
+    for (const QString& name : names) {
+        const QString file = folder.filePath(name);
+        database.saveZRXThumbnailImage(file, imageOf(20, 10));
+        CqvParameterSet attributes;
+        attributes.setValue("ZRXVoting", 3);
+        database.saveZRXThumbnailAttributes(file, attributes);
+        database.saveThumbnailInfo(file, resolutionSet(72, 72));
+        database.saveThumbnailImage(file, imageOf(20, 10));
+    }
+    // stored as plain ASCII
+    EXPECT_EQ(sqlite(databaseOf(folder), QStringLiteral("SELECT name FROM ZRXThumbnailImage WHERE name LIKE '%C3%BC%'")),
+        QStringLiteral("%C3%BCber.tif"));
+
+    QList<CqvZRXThumbnailPreloadSet*> sets = database.preloadZRXThumbnails();
+    QStringList found;
+    for (CqvZRXThumbnailPreloadSet* set : sets) {
+        QString name;
+        set->values.getString("name", name);
+        found << name;
+        EXPECT_FALSE(set->image.isEmpty());
+        EXPECT_TRUE(set->values.contains("ZRXVoting") && set->values.contains("ImageResolution"));
+    }
+    qDeleteAll(sets);
+    found.sort();
+    QStringList expected = names;
+    expected.sort();
+    EXPECT_EQ(found, expected);
+
+    // a rename onto a used name: the used name's rows give way, the moved rows carry the time
+    const QString from = folder.filePath(names[0]);
+    const QString onto = folder.filePath(names[2]);
+    CqvParameterSet marked;
+    marked.setValue("ZRXVoting", 5);
+    database.saveZRXThumbnailAttributes(from, marked);
+    database.fileRenamed(from, onto);
+    int voting = 0;
+    database.loadThumbnailInfo(QStringLiteral("ZRXThumbnailAttributes"), onto).getValue("ZRXVoting", voting);
+    EXPECT_EQ(voting, 5);
+    EXPECT_TRUE(database.loadThumbnailInfo(QStringLiteral("ZRXThumbnailAttributes"), from).isEmpty());
+
+    // deleting keeps the "ThumbnailImage" row
+    database.deleteThumbnail(onto);
+    EXPECT_TRUE(database.loadThumbnailInfo(onto).isEmpty());
+    EXPECT_EQ(sqlite(databaseOf(folder), QStringLiteral("SELECT count(*) FROM ZRXThumbnailImage WHERE name = '%C3%BCber.tif'")),
+        QStringLiteral("0"));
+    QImage kept;
+    database.loadThumbnailImage(onto, kept);
+    EXPECT_FALSE(kept.isNull());
+    database.deleteThumbnails({folder.filePath(names[1]), folder.filePath(names[3])});
+    sets = database.preloadZRXThumbnails();
+    EXPECT_TRUE(sets.isEmpty());
+    qDeleteAll(sets);
+
+    CqvZRXThumbnailPreloadSet a, b;
+    b.image = "jpeg";
+    b.values.setValue("ZRXColor", 2);
+    a = &b;
+    EXPECT_EQ(a.image, QByteArray("jpeg"));
+    a = static_cast<const CqvZRXThumbnailPreloadSet*>(nullptr);
+    EXPECT_EQ(a.image, QByteArray("jpeg"));
+}
+
+TEST(ThumbnailDatabase, OutsideKeysAndPlantedDatabasesChangeNothing)
+{
+    QTemporaryDir folder;
+    {
+        CqvThumbnailDatabase database;
+        database.openThumbnailDatabase(QStringLiteral("file:") + databaseOf(folder), false);
+        CqvParameterSet set = resolutionSet(72, 72);
+        set.setValue("x\" TEXT);DROP TABLE ThumbnailImage;--", QStringLiteral("1"));
+        set.setValue("Name With Blank", QStringLiteral("1"));
+        CqvLogCapture log;
+        database.saveThumbnailInfo(QStringLiteral("file:/i/a.tif"), set);
+        EXPECT_EQ(log.lines().filter(QStringLiteral("left out")).size(), 2);
+        const CqvParameterSet back = database.loadThumbnailInfo(QStringLiteral("file:/i/a.tif"));
+        EXPECT_TRUE(back.contains("ImageResolution"));
+        EXPECT_EQ(back.size(), 2); // the resolution and the date
+    }
+    EXPECT_EQ(sqlite(databaseOf(folder), QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table'")),
+        QStringLiteral("3"));
+
+    // a database with a trigger, and a link in the database's place, stay as they are: the
+    // shared database serves instead, with long keys
+    QTemporaryDir planted;
+    const QString trap = databaseOf(planted);
+    sqlite(trap, QStringLiteral("CREATE TABLE ThumbnailImage (name text primary key, image blob, rerender int, date blob);"
+                                "CREATE TABLE log (x); CREATE TRIGGER t AFTER INSERT ON ThumbnailImage BEGIN INSERT INTO log VALUES (1); END;"));
+    const QByteArray before = NqvTestEnv::readFile(trap);
+    QTemporaryDir linked;
+    const QString target = linked.filePath(QStringLiteral("elsewhere.db"));
+    ASSERT_TRUE(QFile::link(target, databaseOf(linked)));
+    sharedDatabase();
+    for (const QString& path : {trap, databaseOf(linked)}) {
+        CqvThumbnailDatabase database;
+        database.openThumbnailDatabase(QStringLiteral("file:") + path, false);
+        ASSERT_TRUE(database.isOpen());
+        EXPECT_EQ(database.databasePath(), sharedDatabase());
+        const QString image = QStringLiteral("file:") + QFileInfo(path).absolutePath() + QStringLiteral("/a.tif");
+        database.saveThumbnailImage(image, imageOf(10, 10));
+        // a prefixed path names no file: its size is 0, its creation time empty
+        EXPECT_EQ(database.thumbnailKey(image), QString::fromLatin1(QUrl::toPercentEncoding(image + QStringLiteral("0"))));
+        QImage back;
+        database.loadThumbnailImage(image, back);
+        EXPECT_FALSE(back.isNull());
+        CqvThumbnailDatabase strict;
+        strict.openThumbnailDatabase(QStringLiteral("file:") + path, true);
+        EXPECT_FALSE(strict.isOpen());
+    }
+    EXPECT_EQ(NqvTestEnv::readFile(trap), before);
+    EXPECT_FALSE(QFileInfo::exists(target));
+    struct stat status;
+    ASSERT_EQ(::stat(QFile::encodeName(sharedDatabase()).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+
+    // an unprefixed path in long-key mode: a file of another size gets another key
+    const QString image = folder.filePath(QStringLiteral("b.tif"));
+    ASSERT_TRUE(NqvTestEnv::writeFile(image, "12345"));
+    CqvThumbnailDatabase database;
+    database.openThumbnailDatabase(QStringLiteral("file:") + trap, false);
+    const QString first = database.thumbnailKey(image);
+    EXPECT_TRUE(QUrl::fromPercentEncoding(first.toLatin1()).startsWith(image + QStringLiteral("5")));
+    ASSERT_TRUE(NqvTestEnv::writeFile(image, "123456"));
+    EXPECT_NE(database.thumbnailKey(image), first);
+
+    // no "file:": the shared database with short keys; a missing folder leaves the object alone
+    CqvThumbnailDatabase shared;
+    shared.openThumbnailDatabase(sharedDatabase(), false);
+    EXPECT_EQ(shared.databasePath(), sharedDatabase());
+    EXPECT_EQ(shared.thumbnailKey(image), QStringLiteral("b.tif"));
+    shared.openThumbnailDatabase(QStringLiteral("file:/no/such/folder/.QVX_Thumbs.db"), false);
+    EXPECT_EQ(shared.databasePath(), sharedDatabase());
+    EXPECT_TRUE(shared.isOpen());
+}
+
+TEST(ThumbnailDatabase, ThreadsShareAFolderAndAFailedInsertKeepsTheRow)
+{
+    QTemporaryDir folder;
+    sqlWarnings().clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectSqlWarnings);
+    auto store = [&](int thread) {
+        CqvThumbnailDatabase database;
+        database.openThumbnailDatabase(QStringLiteral("file:") + databaseOf(folder), true);
+        for (int i = 0; i < 20; ++i) {
+            const QString file = QStringLiteral("file:/i/t%1_%2.tif").arg(thread).arg(i);
+            database.saveThumbnailInfo(file, resolutionSet(thread, i));
+            database.saveThumbnailImage(file, imageOf(16, 16));
+        }
+    };
+    std::thread one(store, 1), two(store, 2);
+    one.join();
+    two.join();
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(sqlWarnings().isEmpty()) << sqlWarnings().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(sqlite(databaseOf(folder), QStringLiteral("SELECT count(*) FROM ThumbnailSettings")), QStringLiteral("40"));
+    EXPECT_EQ(sqlite(databaseOf(folder), QStringLiteral("SELECT count(*) FROM ThumbnailImage")), QStringLiteral("40"));
+
+    // A constraint that the new row breaks: the old row stays.
+    QTemporaryDir strict;
+    sqlite(databaseOf(strict), QStringLiteral("CREATE TABLE ThumbnailSettings (name text primary key, date blob, "
+                                              "ImageGamma text CHECK (length(ImageGamma) < 30))"));
+    CqvThumbnailDatabase database;
+    database.openThumbnailDatabase(QStringLiteral("file:") + databaseOf(strict), true);
+    ASSERT_TRUE(database.isOpen());
+    CqvParameterSet good;
+    good.setValue("ImageGamma", QStringLiteral("2.2"));
+    database.saveThumbnailInfo(QStringLiteral("file:/i/a.tif"), good);
+    CqvParameterSet bad;
+    bad.setValue("ImageGamma", QString(40, QLatin1Char('9')));
+    CqvLogCapture log;
+    database.saveThumbnailInfo(QStringLiteral("file:/i/a.tif"), bad);
+    EXPECT_EQ(log.lines().filter(QStringLiteral("CqvThumbnailDatabase::saveThumbnailInfo: model submit error")).size(), 1);
+    QString gamma;
+    database.loadThumbnailInfo(QStringLiteral("file:/i/a.tif")).getString("ImageGamma", gamma);
+    EXPECT_EQ(gamma, QStringLiteral("2.2"));
+}
