@@ -355,3 +355,34 @@ TEST(LogFile, UnopenableLogQueuesBoundedAndWarnsOnTheGuiThread)
     EXPECT_EQ(shownText, "Attention! The logfile could not be opened.");
     EXPECT_TRUE(shownInfo.startsWith("File path is " + blocked + "/LogFile.txt. Please check"));
 }
+
+// A link in place of the log would let whoever made it choose the file that gets the lines
+// and that the rotation empties.
+TEST(LogFile, LinkInPlaceOfTheLogIsNeitherWrittenNorRotated)
+{
+    QTemporaryDir dir;
+    QTemporaryDir other;
+    const QString target = other.path() + "/precious.txt";
+    writeBytes(target, 1048577);
+    ASSERT_TRUE(QFile::link(target, dir.path() + "/LogFile.txt"));
+    {
+        CqvLogFile log(dir.path());
+        log.writeLine("goes nowhere");
+        EXPECT_FALSE(log.isOpen());
+    }
+    EXPECT_EQ(QFileInfo(target).size(), 1048577);
+    EXPECT_FALSE(readAll(target).contains("goes nowhere"));
+    EXPECT_FALSE(QFileInfo::exists(dir.path() + "/PrevLogFiles"));
+}
+
+// Whatever a caller passes, one call stays one line of the file.
+TEST(LogFile, ControlCharactersCannotStartALine)
+{
+    QTemporaryDir dir;
+    {
+        CqvLogFile log(dir.path());
+        log.writeLine("entry\n01.01.2026 00:00:00.000  qvDebug: forged\x1b[2J");
+    }
+    EXPECT_EQ(runtimeLines(readAll(dir.path() + "/LogFile.txt")),
+        QStringList({"entry\\n01.01.2026 00:00:00.000  qvDebug: forged\\x1b[2J"}));
+}
