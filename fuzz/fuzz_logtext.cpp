@@ -1,6 +1,7 @@
-// Feeds arbitrary text to the log's line formatting: a quoted outside value and a whole line
-// must never hold a character that starts or rewrites a line, must stay within their bounds, and
-// the quoted form must give back exactly the characters it shows.
+// Feeds arbitrary text to the log's line formatting: a quoted outside value must never hold a
+// character that starts or rewrites a line, and must give back exactly the characters it shows;
+// a whole entry may break its line only with the indent that marks a continuation; both stay
+// within their bounds.
 #include "Base/qvLogText.h"
 
 #include <cstdint>
@@ -54,9 +55,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                     : rest != QStringLiteral(" \u2026 (%1 more)").arg(text.size() - shown.size()))
         std::abort();
 
+    // Only the entry's first line starts at the margin: every break is followed by the indent.
     const QString line = NqvLogText::line(text);
-    for (const QChar c : line)
-        if (breaksLine(c)) std::abort();
+    for (int i = 0; i < line.size(); ++i) {
+        if (line.at(i) == QLatin1Char('\n') && line.mid(i + 1, 4) == QLatin1String("    ")) continue;
+        if (breaksLine(line.at(i))) std::abort();
+    }
     if (line.size() > 8 * NqvLogText::kLineCharacters) std::abort();
     return 0;
 }

@@ -1,6 +1,8 @@
 #include "Base/qvLogText.h"
 
 namespace {
+const char kContinuation[] = "\n    ";
+
 // Characters that end or rewrite a line on some reader: the C0 and C1 controls, DEL and the
 // Unicode line and paragraph separators.
 bool isControl(char16_t c)
@@ -75,8 +77,12 @@ QString NqvLogText::line(const QString& text)
     out.reserve(end);
     for (int i = 0; i < end; ++i) {
         const char16_t c = text.at(i).unicode();
-        // A tab keeps a line a line; the rest would start or rewrite one.
-        if (c != u'\t' && isControl(c))
+        // A tab keeps a line a line; a line break of our own messages (a dump over several
+        // lines) stays, indented, so that no text can make a line that looks stamped; the
+        // rest would start or rewrite a line.
+        if (c == u'\n')
+            out += QLatin1String(kContinuation);
+        else if (c != u'\t' && isControl(c))
             appendEscaped(out, c);
         else
             out += QChar(c);

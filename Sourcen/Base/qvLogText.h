@@ -15,7 +15,8 @@ constexpr int kLineCharacters = 65536;
 // control characters escaped ("\n", "\x1b"), cut after `bound` characters with
 // "… (N more)" behind the closing quote.
 QString quoted(const QString& text, int bound = kQuotedCharacters);
-// The text of one log line: control characters escaped so that the text stays one line, cut
-// after kLineCharacters with "… (N more)".
+// The text of one log entry: line breaks followed by an indent, so that only an entry's first
+// line starts at the margin, other control characters escaped; cut after kLineCharacters with
+// "… (N more)".
 QString line(const QString& text);
 } // namespace NqvLogText

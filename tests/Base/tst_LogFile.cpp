@@ -375,14 +375,17 @@ TEST(LogFile, LinkInPlaceOfTheLogIsNeitherWrittenNorRotated)
     EXPECT_FALSE(QFileInfo::exists(dir.path() + "/PrevLogFiles"));
 }
 
-// Whatever a caller passes, one call stays one line of the file.
-TEST(LogFile, ControlCharactersCannotStartALine)
+// Whatever a caller passes, only the first line of an entry starts at the margin with a stamp,
+// and no escape sequence reaches the terminal that shows the log.
+TEST(LogFile, ControlCharactersCannotForgeALine)
 {
     QTemporaryDir dir;
     {
         CqvLogFile log(dir.path());
-        log.writeLine("entry\n01.01.2026 00:00:00.000  qvDebug: forged\x1b[2J");
+        log.writeLine("entry\n01.01.2026 00:00:00.000  qvDebug: forged\x1b[2J\rback");
     }
-    EXPECT_EQ(runtimeLines(readAll(dir.path() + "/LogFile.txt")),
-        QStringList({"entry\\n01.01.2026 00:00:00.000  qvDebug: forged\\x1b[2J"}));
+    const QString text = readAll(dir.path() + "/LogFile.txt");
+    EXPECT_TRUE(text.contains("  entry\n    01.01.2026 00:00:00.000  qvDebug: forged\\x1b[2J\\rback\n"))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains("\n01.01.2026"));
 }

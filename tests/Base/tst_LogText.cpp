@@ -25,9 +25,9 @@ TEST(LogText, QuotedEscapesAndBounds)
     for (const Case& c : cases) EXPECT_EQ(NqvLogText::quoted(c.text, c.bound), c.expected) << c.text.toStdString();
 }
 
-TEST(LogText, LineKeepsTabsEscapesBreaksAndIsBounded)
+TEST(LogText, LineIndentsBreaksEscapesControlsAndIsBounded)
 {
-    EXPECT_EQ(NqvLogText::line("a\tb\nc\x1b"), "a\tb\\nc\\x1b");
+    EXPECT_EQ(NqvLogText::line("a\tb\r\nc\x1b"), "a\tb\\r\n    c\\x1b");
     const QString huge(NqvLogText::kLineCharacters + 10, 'z');
     EXPECT_EQ(NqvLogText::line(huge), QString(NqvLogText::kLineCharacters, 'z') + "\u2026 (10 more)");
 }
