@@ -11,6 +11,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QThread>
+#include <QtCore/QVariant>
 #include <QtSql/QSqlDatabase>
 #include <QtSql/QSqlDriver>
 #include <QtSql/QSqlError>
@@ -112,6 +113,12 @@ bool insertRow(QSqlDatabase& db, const QString& table, const Row& row, EqvResult
             .arg(quoteIdentifier(db, table, QSqlDriver::TableName), columns.join(QLatin1Char(',')),
                 marks.join(QLatin1Char(','))),
         values, result);
+}
+
+// An empty name would not be read back, and SQLite ends a name at a zero character.
+bool isStorableName(const QString& name)
+{
+    return !name.isEmpty() && !name.contains(QChar(0));
 }
 
 // The first name of `names` that SQLite would take for `name`, letter case aside; empty when
@@ -328,8 +335,8 @@ CqvParameterSet CqvPreferences::readGroupLocked(const std::string& group, EqvRes
         return set;
     }
     const QString table = QString::fromStdString(group);
-    // Only the table of exactly this name is the group's.
-    if (storedTableName(db, table, result) != table) return set;
+    // Only the table of exactly this name is the group's; a name that cannot be stored never was.
+    if (!isStorableName(table) || storedTableName(db, table, result) != table) return set;
     QSqlQuery query(db);
     if (!exec(query,
             QStringLiteral("SELECT * FROM %1 LIMIT 1").arg(quoteIdentifier(db, table, QSqlDriver::TableName)),
@@ -373,6 +380,16 @@ bool CqvPreferences::writeGroupLocked(QSqlDatabase& db, const std::string& group
     const QString idColumn = QStringLiteral("id");
     const QString rowId = QString::number(kCurrentRowId + rowIndex);
     QSqlQuery query(db);
+    for (const auto& entry : set)
+        if (!isStorableName(entry.first.toQString())) {
+            qvDebug(QStringLiteral("CqvPreferences: the group %1 is not stored: the key %2 cannot name a column")
+                        .arg(NqvLogText::quoted(table), NqvLogText::quoted(entry.first.toQString())));
+            return false;
+        }
+    if (!isStorableName(table)) {
+        qvDebug(QStringLiteral("CqvPreferences: the group %1 cannot name a table").arg(NqvLogText::quoted(table)));
+        return false;
+    }
     const QString stored = storedTableName(db, table, result);
     if (result != EqvResult::kOk) return false;
     if (!stored.isEmpty() && stored != table) {
@@ -460,7 +477,7 @@ void CqvPreferences::removeGroup(const std::string& group)
     EqvResult result = EqvResult::kOk;
     const QString table = QString::fromStdString(group);
     // Only the table of exactly this name is the group's.
-    if (storedTableName(db, table, result) == table)
+    if (isStorableName(table) && storedTableName(db, table, result) == table)
         exec(query, QStringLiteral("DROP TABLE ") + quoteIdentifier(db, table, QSqlDriver::TableName), result);
 }
 

@@ -126,6 +126,7 @@ TEST_F(Preferences, KeysAndGroupsThatWouldMeetAnotherNameAreRefused)
         {"ID in capitals", "G", makeSet({{"A", "3"}, {"ID", "101"}}), true, "its key \"ID\""},
         {"key differing in case", "G", makeSet({{"a", "3"}}), true, "its key \"a\" would overwrite the column \"A\""},
         {"group differing in case", "g", makeSet({{"A", "3"}}), true, "the group \"g\" is not stored"},
+        {"empty key, never read back", "G", makeSet({{"A", "3"}, {"", "x"}}), true, "the key \"\" cannot name a column"},
     };
     for (const Case& c : cases) {
         CqvLogCapture log;
