@@ -25,12 +25,18 @@ QString unquote(const QString& quoted, int& end)
             continue;
         }
         const QChar kind = quoted.at(i + 1);
-        if (kind == QLatin1Char('n')) out += QLatin1Char('\n'), i += 2;
-        else if (kind == QLatin1Char('r')) out += QLatin1Char('\r'), i += 2;
-        else if (kind == QLatin1Char('t')) out += QLatin1Char('\t'), i += 2;
-        else if (kind == QLatin1Char('x')) out += QChar(quoted.mid(i + 2, 2).toUShort(nullptr, 16)), i += 4;
-        else if (kind == QLatin1Char('u')) out += QChar(quoted.mid(i + 2, 4).toUShort(nullptr, 16)), i += 6;
-        else out += kind, i += 2;
+        if (kind == QLatin1Char('n'))
+            out += QLatin1Char('\n'), i += 2;
+        else if (kind == QLatin1Char('r'))
+            out += QLatin1Char('\r'), i += 2;
+        else if (kind == QLatin1Char('t'))
+            out += QLatin1Char('\t'), i += 2;
+        else if (kind == QLatin1Char('x'))
+            out += QChar(quoted.mid(i + 2, 2).toUShort(nullptr, 16)), i += 4;
+        else if (kind == QLatin1Char('u'))
+            out += QChar(quoted.mid(i + 2, 4).toUShort(nullptr, 16)), i += 6;
+        else
+            out += kind, i += 2;
     }
     end = i;
     return out;
@@ -51,8 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString shown = unquote(quoted, end);
     if (end >= quoted.size() || shown.size() > bound || !text.startsWith(shown)) std::abort();
     const QString rest = quoted.mid(end + 1);
-    if (shown.size() == text.size() ? !rest.isEmpty()
-                                    : rest != QStringLiteral(" \u2026 (%1 more)").arg(text.size() - shown.size()))
+    if (shown.size() == text.size()
+            ? !rest.isEmpty()
+            : rest != QStringLiteral(" \u2026 (%1 more)").arg(text.size() - shown.size()))
         std::abort();
 
     // Only the entry's first line starts at the margin: every break is followed by the indent.

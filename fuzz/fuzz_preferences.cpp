@@ -39,14 +39,16 @@ CqvParameterSet expectedRead(const CqvParameterSet& set)
 {
     CqvParameterSet expected;
     for (const auto& entry : set)
-        if (!entry.second.toQString().isEmpty()) expected.setValue(entry.first.toStdString(), entry.second.toQString());
+        if (!entry.second.toQString().isEmpty())
+            expected.setValue(entry.first.toStdString(), entry.second.toQString());
     expected.setValue("id", QStringLiteral("101"));
     return expected;
 }
 
 struct SqvStore
 {
-    QTemporaryDir folder {QDir("/dev/shm").exists() ? QStringLiteral("/dev/shm/qvfuzzprefs-XXXXXX") : QString()};
+    QTemporaryDir folder {
+        QDir("/dev/shm").exists() ? QStringLiteral("/dev/shm/qvfuzzprefs-XXXXXX") : QString()};
     std::unique_ptr<CqvPreferences> store;
     int uses = 0;
     int serial = 0;
@@ -59,7 +61,8 @@ struct SqvStore
             QFile::remove(folder.filePath("Prefs.db"));
             QFile::remove(folder.filePath("Prefs.db-wal"));
             QFile::remove(folder.filePath("Prefs.db-shm"));
-            store = std::make_unique<CqvPreferences>(folder.filePath("Prefs.db"), QStringLiteral("fuzz%1").arg(++serial));
+            store = std::make_unique<CqvPreferences>(
+                folder.filePath("Prefs.db"), QStringLiteral("fuzz%1").arg(++serial));
             uses = 0;
         }
         return *store;

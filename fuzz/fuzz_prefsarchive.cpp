@@ -24,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (archive.entries().size() > CqvPrefsArchive::kMaximumEntries) std::abort();
     qint64 total = 0;
     for (const CqvPrefsArchive::SqvEntry& entry : archive.entries()) {
-        if (!CqvPrefsArchive::isBareFileName(entry.name) || entry.content.size() > CqvPrefsArchive::kMaximumEntryBytes)
+        if (!CqvPrefsArchive::isBareFileName(entry.name)
+            || entry.content.size() > CqvPrefsArchive::kMaximumEntryBytes)
             std::abort();
         total += entry.content.size();
     }

@@ -15,8 +15,8 @@
 #include <QtWidgets/QApplication>
 
 #include <atomic>
-#include <cstdarg>
 #include <cerrno>
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -213,7 +213,8 @@ bool CqvLogFile::openWithoutFollowing(bool& ownFile)
     const int fd = ::open(path.constData(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     struct stat info;
     if (fd < 0 || ::fstat(fd, &info) != 0) {
-        std::fprintf(stderr, "CqvLogFile: the log %s is not used: %s\n", path.constData(), std::strerror(errno));
+        std::fprintf(
+            stderr, "CqvLogFile: the log %s is not used: %s\n", path.constData(), std::strerror(errno));
         if (fd >= 0) ::close(fd);
         return false;
     }

@@ -89,7 +89,8 @@ QStringList columnNames(QSqlDatabase& db, const QString& table, EqvResult& resul
 {
     QStringList names;
     QSqlQuery query(db);
-    if (!execPrepared(query, QStringLiteral("SELECT name FROM pragma_table_info(?) ORDER BY cid"), {table}, result))
+    if (!execPrepared(
+            query, QStringLiteral("SELECT name FROM pragma_table_info(?) ORDER BY cid"), {table}, result))
         return names;
     while (query.next()) names << query.value(0).toString();
     return names;
@@ -255,11 +256,13 @@ void CqvPreferences::setAsideIfDamaged(QSqlDatabase& db)
         if (QFileInfo::exists(file) && !(moved && QFile::rename(file, aside + QLatin1String(journal))))
             QFile::remove(file);
     }
-    qvDebug(moved ? QStringLiteral("CqvPreferences::init: the damaged preferences database was moved aside as %1; "
-                                   "a fresh one is used")
-                        .arg(NqvLogText::quoted(aside))
-                  : QStringLiteral("CqvPreferences::init: the damaged preferences database %1 could not be moved aside")
-                        .arg(NqvLogText::quoted(m_databaseFile)));
+    qvDebug(moved
+            ? QStringLiteral("CqvPreferences::init: the damaged preferences database was moved aside as %1; "
+                             "a fresh one is used")
+                  .arg(NqvLogText::quoted(aside))
+            : QStringLiteral(
+                "CqvPreferences::init: the damaged preferences database %1 could not be moved aside")
+                  .arg(NqvLogText::quoted(m_databaseFile)));
     if (moved) openConnection(db);
 }
 
@@ -382,24 +385,28 @@ bool CqvPreferences::writeGroupLocked(QSqlDatabase& db, const std::string& group
     QSqlQuery query(db);
     for (const auto& entry : set)
         if (!isStorableName(entry.first.toQString())) {
-            qvDebug(QStringLiteral("CqvPreferences: the group %1 is not stored: the key %2 cannot name a column")
-                        .arg(NqvLogText::quoted(table), NqvLogText::quoted(entry.first.toQString())));
+            qvDebug(
+                QStringLiteral("CqvPreferences: the group %1 is not stored: the key %2 cannot name a column")
+                    .arg(NqvLogText::quoted(table), NqvLogText::quoted(entry.first.toQString())));
             return false;
         }
     if (!isStorableName(table)) {
-        qvDebug(QStringLiteral("CqvPreferences: the group %1 cannot name a table").arg(NqvLogText::quoted(table)));
+        qvDebug(QStringLiteral("CqvPreferences: the group %1 cannot name a table")
+                    .arg(NqvLogText::quoted(table)));
         return false;
     }
     const QString stored = storedTableName(db, table, result);
     if (result != EqvResult::kOk) return false;
     if (!stored.isEmpty() && stored != table) {
-        qvDebug(QStringLiteral("CqvPreferences: the group %1 is not stored: it differs from the group %2 only in "
-                               "letter case")
-                    .arg(NqvLogText::quoted(table), NqvLogText::quoted(stored)));
+        qvDebug(
+            QStringLiteral("CqvPreferences: the group %1 is not stored: it differs from the group %2 only in "
+                           "letter case")
+                .arg(NqvLogText::quoted(table), NqvLogText::quoted(stored)));
         return false;
     }
     if (stored.isEmpty()
-        && !exec(query, QStringLiteral("CREATE TABLE %1 (\"id\" INTEGER PRIMARY KEY)").arg(quotedTable), result))
+        && !exec(
+            query, QStringLiteral("CREATE TABLE %1 (\"id\" INTEGER PRIMARY KEY)").arg(quotedTable), result))
         return false;
 
     // Every key must name its own column: the row's id column only with the row's own id (as
@@ -410,9 +417,11 @@ bool CqvPreferences::writeGroupLocked(QSqlDatabase& db, const std::string& group
         const QString key = entry.first.toQString();
         const QString existing = sameNameIgnoringCase(columns, key);
         const bool idKey = key.compare(idColumn, Qt::CaseInsensitive) == 0;
-        if (idKey ? key == idColumn && entry.second.toQString() == rowId : existing.isEmpty() || existing == key)
+        if (idKey ? key == idColumn && entry.second.toQString() == rowId
+                  : existing.isEmpty() || existing == key)
             continue;
-        qvDebug(QStringLiteral("CqvPreferences: the group %1 is not stored: its key %2 would overwrite the column %3")
+        qvDebug(QStringLiteral(
+            "CqvPreferences: the group %1 is not stored: its key %2 would overwrite the column %3")
                     .arg(NqvLogText::quoted(table), NqvLogText::quoted(key),
                         NqvLogText::quoted(idKey ? idColumn : existing)));
         return false;
@@ -430,13 +439,15 @@ bool CqvPreferences::writeGroupLocked(QSqlDatabase& db, const std::string& group
 
     Row newRow {{idColumn, kCurrentRowId + rowIndex}};
     for (const auto& entry : set)
-        if (entry.first.toQString() != idColumn) newRow.emplace_back(entry.first.toQString(), entry.second.toQString());
+        if (entry.first.toQString() != idColumn)
+            newRow.emplace_back(entry.first.toQString(), entry.second.toQString());
 
     if (!keepHistory) return insertRow(db, table, newRow, result);
 
     // The table's rows in their natural order, the current row first.
     std::vector<Row> oldRows;
-    if (!exec(query, QStringLiteral("SELECT * FROM %1 LIMIT %2").arg(quotedTable).arg(kHistoryRows + 1), result))
+    if (!exec(query, QStringLiteral("SELECT * FROM %1 LIMIT %2").arg(quotedTable).arg(kHistoryRows + 1),
+            result))
         return false;
     const QStringList oldNames = columnNames(db, table, result);
     while (query.next()) {
@@ -458,7 +469,8 @@ bool CqvPreferences::writeGroupLocked(QSqlDatabase& db, const std::string& group
     }
     if (!changed) return true;
 
-    bool ok = exec(query, QStringLiteral("DELETE FROM ") + quotedTable, result) && insertRow(db, table, newRow, result);
+    bool ok = exec(query, QStringLiteral("DELETE FROM ") + quotedTable, result)
+        && insertRow(db, table, newRow, result);
     for (int i = 0; ok && i < kHistoryRows; ++i) {
         Row row = i < int(oldRows.size()) ? oldRows[size_t(i)] : Row {{idColumn, QVariant()}};
         for (auto& cell : row)
@@ -478,7 +490,8 @@ void CqvPreferences::removeGroup(const std::string& group)
     const QString table = QString::fromStdString(group);
     // Only the table of exactly this name is the group's.
     if (isStorableName(table) && storedTableName(db, table, result) == table)
-        exec(query, QStringLiteral("DROP TABLE ") + quoteIdentifier(db, table, QSqlDriver::TableName), result);
+        exec(
+            query, QStringLiteral("DROP TABLE ") + quoteIdentifier(db, table, QSqlDriver::TableName), result);
 }
 
 QStringList CqvPreferences::getTableNames()

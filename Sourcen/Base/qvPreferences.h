@@ -64,8 +64,8 @@ private:
     CqvParameterSet readGroupLocked(const std::string& group, EqvResult& result);
     // The statements of a write inside its transaction; false or a result other than kOk
     // when the write must be rolled back.
-    bool writeGroupLocked(QSqlDatabase& db, const std::string& group, const CqvParameterSet& set, bool keepHistory,
-        int rowIndex, EqvResult& result);
+    bool writeGroupLocked(QSqlDatabase& db, const std::string& group, const CqvParameterSet& set,
+        bool keepHistory, int rowIndex, EqvResult& result);
     // Moves a damaged database file aside before the first connection uses it.
     void setAsideIfDamaged(QSqlDatabase& db);
     void rememberConnection(const QString& name);

@@ -91,7 +91,8 @@ bool CqvXml::parse(const CqvQString& textIn)
                 }
                 if (name != current->getName().toQString()) {
                     qvDebug(QStringLiteral("CqvXml::parse : Error: closing tag %1 does not match %2")
-                                .arg(NqvLogText::quoted(name), NqvLogText::quoted(current->getName().toQString())));
+                                .arg(NqvLogText::quoted(name),
+                                    NqvLogText::quoted(current->getName().toQString())));
                     return false;
                 }
                 current = current->getParentElement();

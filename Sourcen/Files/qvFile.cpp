@@ -89,9 +89,10 @@ bool CqvFile::isFolderWritable(const QString& folder)
     const QFileInfo info(folder);
     if (!info.isDir() || !info.isExecutable()) return false;
     for (int attempt = 0; attempt < 8; ++attempt) {
-        const QByteArray probe = QFile::encodeName(QDir(info.absoluteFilePath())
-                .filePath(QStringLiteral(".qvprobe-%1").arg(QRandomGenerator::system()->generate64(), 16, 16,
-                    QLatin1Char('0'))));
+        const QByteArray probe = QFile::encodeName(
+            QDir(info.absoluteFilePath())
+                .filePath(QStringLiteral(".qvprobe-%1")
+                              .arg(QRandomGenerator::system()->generate64(), 16, 16, QLatin1Char('0'))));
         const int fd = ::open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd >= 0) {
             ::close(fd);

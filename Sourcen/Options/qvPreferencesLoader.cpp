@@ -106,7 +106,8 @@ bool CqvPreferencesLoader::loadPreferences()
         auto target = std::make_unique<QSaveFile>(mPrefsFolder + QLatin1Char('/') + entry.name);
         ok = target->open(QIODevice::WriteOnly) && target->write(entry.content) == entry.content.size();
         if (!ok)
-            logImport(QStringLiteral("cannot copy %1: %2").arg(NqvLogText::quoted(entry.name), target->errorString()));
+            logImport(QStringLiteral("cannot copy %1: %2")
+                          .arg(NqvLogText::quoted(entry.name), target->errorString()));
         targets.push_back(std::move(target));
     }
     for (const auto& target : targets) {

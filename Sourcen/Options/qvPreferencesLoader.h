@@ -6,8 +6,8 @@
 // Reads a preferences archive of CqvPreferencesSaver back into the user preferences folder,
 // when it was written for the same scanner and the user agrees. The archive is outside
 // input: only plain files with bare names, of bounded size, that an export for this scanner
-// would have written are taken (CqvPrefsArchive has the limits). One object per import: construct, run loadPreferences once,
-// destroy.
+// would have written are taken (CqvPrefsArchive has the limits). One object per import: construct, run
+// loadPreferences once, destroy.
 class CqvPreferencesLoader : public QObject
 {
     Q_OBJECT
@@ -19,7 +19,6 @@ public:
     // True when the archive's files were copied into the preferences folder; false when it
     // was refused, declined or could not be copied (the user has been told).
     bool loadPreferences();
-
 
 protected:
     // The user's answers; tests answer in place of the message boxes.

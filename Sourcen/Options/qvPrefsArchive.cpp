@@ -88,7 +88,8 @@ CqvPrefsArchive::EqvStatus refuse(const QString& why)
 bool CqvPrefsArchive::isBareFileName(const QString& name)
 {
     if (name.isEmpty() || name.startsWith(QLatin1Char('.'))) return false;
-    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.contains(QLatin1String("..")))
+    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))
+        || name.contains(QLatin1String("..")))
         return false;
     for (const QChar c : name)
         if (c.unicode() < 0x20 || c.unicode() == 0x7F) return false;
@@ -107,7 +108,8 @@ CqvPrefsArchive::EqvStatus CqvPrefsArchive::load(const QString& archivePath)
     m_entries.clear();
     QFile file(archivePath);
     if (!file.open(QIODevice::ReadOnly)) {
-        logArchive(QStringLiteral("cannot open %1: %2").arg(NqvLogText::quoted(archivePath), file.errorString()));
+        logArchive(
+            QStringLiteral("cannot open %1: %2").arg(NqvLogText::quoted(archivePath), file.errorString()));
         return EqvStatus::kUnreadable;
     }
     if (file.size() > kMaximumArchiveBytes) {
@@ -177,9 +179,11 @@ CqvPrefsArchive::EqvStatus CqvPrefsArchive::read(const QByteArray& zip)
         if ((record.flags & kFlagEncrypted) || (record.flags & ~kKnownFlags))
             return refuse(QStringLiteral("entry %1 is encrypted or of an unknown kind").arg(quotedName));
         if (record.method != kStored && record.method != kDeflated)
-            return refuse(QStringLiteral("entry %1 has the unknown method %2").arg(quotedName).arg(record.method));
+            return refuse(
+                QStringLiteral("entry %1 has the unknown method %2").arg(quotedName).arg(record.method));
         if (record.method == kStored && record.packed != record.size)
-            return refuse(QStringLiteral("stored entry %1 does not match its recorded sizes").arg(quotedName));
+            return refuse(
+                QStringLiteral("stored entry %1 does not match its recorded sizes").arg(quotedName));
         if (record.size > kMaximumEntryBytes)
             return refuse(QStringLiteral("oversized entry %1 (%2 bytes)").arg(quotedName).arg(record.size));
         total += record.size;
@@ -236,8 +240,7 @@ CqvPrefsArchive::EqvStatus CqvPrefsArchive::read(const QByteArray& zip)
         if (record.method == kStored)
             entry.content = QByteArray(data, int(record.size));
         else if (!inflateBounded(data, record.packed, record.size, entry.content))
-            return refuse(
-                QStringLiteral("entry %1 does not match its recorded sizes").arg(quotedName));
+            return refuse(QStringLiteral("entry %1 does not match its recorded sizes").arg(quotedName));
         const quint32 crc = quint32(
             crc32(0L, reinterpret_cast<const Bytef*>(entry.content.constData()), uInt(entry.content.size())));
         if (crc != record.crc) return refuse(QStringLiteral("entry %1 is damaged").arg(quotedName));

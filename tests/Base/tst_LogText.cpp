@@ -22,7 +22,8 @@ TEST(LogText, QuotedEscapesAndBounds)
         // A surrogate pair is never split.
         {"ab" + QString::fromUtf8("\xF0\x9F\x98\x80"), 3, "\"ab\" \u2026 (2 more)"},
     };
-    for (const Case& c : cases) EXPECT_EQ(NqvLogText::quoted(c.text, c.bound), c.expected) << c.text.toStdString();
+    for (const Case& c : cases)
+        EXPECT_EQ(NqvLogText::quoted(c.text, c.bound), c.expected) << c.text.toStdString();
 }
 
 TEST(LogText, LineIndentsBreaksEscapesControlsAndIsBounded)

@@ -124,9 +124,11 @@ TEST_F(Preferences, KeysAndGroupsThatWouldMeetAnotherNameAreRefused)
         {"id of another row", "G", makeSet({{"A", "3"}, {"id", "102"}}), true, "its key \"id\""},
         {"id without history", "G", makeSet({{"A", "3"}, {"id", "7"}}), false, "its key \"id\""},
         {"ID in capitals", "G", makeSet({{"A", "3"}, {"ID", "101"}}), true, "its key \"ID\""},
-        {"key differing in case", "G", makeSet({{"a", "3"}}), true, "its key \"a\" would overwrite the column \"A\""},
+        {"key differing in case", "G", makeSet({{"a", "3"}}), true,
+            "its key \"a\" would overwrite the column \"A\""},
         {"group differing in case", "g", makeSet({{"A", "3"}}), true, "the group \"g\" is not stored"},
-        {"empty key, never read back", "G", makeSet({{"A", "3"}, {"", "x"}}), true, "the key \"\" cannot name a column"},
+        {"empty key, never read back", "G", makeSet({{"A", "3"}, {"", "x"}}), true,
+            "the key \"\" cannot name a column"},
     };
     for (const Case& c : cases) {
         CqvLogCapture log;
@@ -216,8 +218,9 @@ TEST(PreferencesOpen, LockedDatabaseIsReportedBusy)
     QProcess holder;
     holder.start("sqlite3", {file});
     ASSERT_TRUE(holder.waitForStarted());
-    holder.write("PRAGMA locking_mode=EXCLUSIVE;\nBEGIN EXCLUSIVE;\nINSERT INTO G (id, A) VALUES (999, 'x');\n"
-                 ".print held\n");
+    holder.write(
+        "PRAGMA locking_mode=EXCLUSIVE;\nBEGIN EXCLUSIVE;\nINSERT INTO G (id, A) VALUES (999, 'x');\n"
+        ".print held\n");
     while (!holder.readAllStandardOutput().contains("held")) ASSERT_TRUE(holder.waitForReadyRead(5000));
     ASSERT_EQ(holder.readAllStandardError(), "");
 

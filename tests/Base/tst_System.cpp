@@ -41,12 +41,12 @@ TEST(System, EveryFolderKindLiesInThePrivateHomeAndIsCreatedWhenMarked)
     } cases[] = {{3, product + "/IT8 Reference Files", true}, {4, product + "/Tonaquist", true},
         {5, dataHome(), false}, {6, rir + "/Prefs", true}, {7, rir + "/Previews", true},
         {8, rir + "/Profiles", true}, {9, product + "/Prefs", true}, {10, product + "/Database", true},
-        {11, qEnvironmentVariable("TEMP") + QString("/Quillmoor Labs-%1").arg(::geteuid()), true}, {12, product + "/Movies", true},
-        {13, product + "/Documentation", true}, {14, product + "/Examples", true},
-        {15, product + "/Images", true}, {16, rir, true}, {17, product + "/3rdLicenses", true},
-        {18, rir + "/Prefs/Jobs", true}, {19, rir + "/Prefs/PersistentDialogPresets", true},
-        {20, rir + "/Prefs", true}, {21, kelvara + "/Prefs/HotFolders", true},
-        {22, kelvara + "/Prefs/FilterSettings", true}};
+        {11, qEnvironmentVariable("TEMP") + QString("/Quillmoor Labs-%1").arg(::geteuid()), true},
+        {12, product + "/Movies", true}, {13, product + "/Documentation", true},
+        {14, product + "/Examples", true}, {15, product + "/Images", true}, {16, rir, true},
+        {17, product + "/3rdLicenses", true}, {18, rir + "/Prefs/Jobs", true},
+        {19, rir + "/Prefs/PersistentDialogPresets", true}, {20, rir + "/Prefs", true},
+        {21, kelvara + "/Prefs/HotFolders", true}, {22, kelvara + "/Prefs/FilterSettings", true}};
     for (const auto& c : cases) {
         if (c.created) QDir(c.path).removeRecursively();
         const QString path = plain(NqvSystem::getFolderPath(c.kind));

@@ -257,7 +257,8 @@ TEST(Xml, FileOverTheLimitIsRefusedBeforeReading)
     CqvLogCapture log;
     CqvXml xml;
     EXPECT_FALSE(xml.loadFromFile(path));
-    EXPECT_TRUE(log.text().contains("is not read: 2147483648 bytes, more than 268435456")) << log.text().toStdString();
+    EXPECT_TRUE(log.text().contains("is not read: 2147483648 bytes, more than 268435456"))
+        << log.text().toStdString();
 }
 
 // Names from a document reach the log quoted, escaped and cut: they can neither forge a line
@@ -271,6 +272,7 @@ TEST(Xml, NamesFromTheDocumentAreQuotedInTheLog)
     const QStringList lines = log.lines();
     ASSERT_EQ(lines.size(), 1) << log.text().left(500).toStdString();
     EXPECT_TRUE(lines[0].startsWith("qvDebug: CqvXml::parse : Error: closing tag \"a\\n01.01.2026"));
-    EXPECT_TRUE(lines[0].endsWith(QString("\" \u2026 (%1 more) does not match \"Root\"").arg(name.size() - 256)));
+    EXPECT_TRUE(
+        lines[0].endsWith(QString("\" \u2026 (%1 more) does not match \"Root\"").arg(name.size() - 256)));
     EXPECT_LT(lines[0].size(), 400);
 }

@@ -254,5 +254,6 @@ TEST(XmlParameterSet, StoredSetOverTheLimitIsRefusedBeforeReading)
     readParameterSet(file, set);
     EXPECT_TRUE(set.isEmpty());
     EXPECT_EQ(file.pos(), 0);
-    EXPECT_TRUE(log.text().contains("the settings are not read: 2147483648 bytes")) << log.text().toStdString();
+    EXPECT_TRUE(log.text().contains("the settings are not read: 2147483648 bytes"))
+        << log.text().toStdString();
 }

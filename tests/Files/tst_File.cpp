@@ -162,7 +162,8 @@ TEST(File, FolderWritabilityProbe)
     ASSERT_TRUE(QFile::link(elsewhere.path() + "/made", dir.path() + "/validname"));
     EXPECT_TRUE(CqvFile::isFolderWritable(dir.path()));
     EXPECT_FALSE(QFileInfo::exists(elsewhere.path() + "/made"));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+    EXPECT_EQ(
+        QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
         QStringList({"validname"}));
     EXPECT_EQ(QDir::currentPath(), cwd);
     if (geteuid() != 0) {

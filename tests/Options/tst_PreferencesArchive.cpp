@@ -385,7 +385,8 @@ TEST_F(PreferencesArchive, ArchiveOverTheTotalBoundIsRefusedBeforeAnythingIsUnpa
     {
         QZipWriter zip(work.filePath("large.zip"));
         zip.addFile("Velmora Prefs Information.xml", informationFile(kScanner));
-        for (const char* name : {"Options(Vendor Model).xml", "Masks(Vendor Model).xml", "Frames(Vendor Model).xml"})
+        for (const char* name :
+            {"Options(Vendor Model).xml", "Masks(Vendor Model).xml", "Frames(Vendor Model).xml"})
             zip.addFile(name, QByteArray(int(each), 'a'));
         zip.close();
     }
