@@ -389,3 +389,21 @@ TEST(LogFile, ControlCharactersCannotForgeALine)
         << text.toStdString();
     EXPECT_FALSE(text.contains("\n01.01.2026"));
 }
+
+// A log that belongs to another user is written to, but never moved aside and emptied.
+TEST(LogFile, LogOfAnotherUserIsNotRotated)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can give the log to another user";
+    QTemporaryDir dir;
+    const QString logPath = dir.path() + "/LogFile.txt";
+    writeBytes(logPath, 1048577);
+    ASSERT_EQ(::chown(QFile::encodeName(logPath).constData(), 65534, 65534), 0);
+    {
+        CqvLogFile log(dir.path());
+        log.writeLine("appended");
+        EXPECT_TRUE(log.isOpen());
+    }
+    EXPECT_GT(QFileInfo(logPath).size(), 1048577);
+    EXPECT_TRUE(readAll(logPath).startsWith(QString(1048577, 'x')));
+    EXPECT_FALSE(QFileInfo::exists(dir.path() + "/PrevLogFiles"));
+}
