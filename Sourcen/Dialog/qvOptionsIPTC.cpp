@@ -1,10 +1,12 @@
 #include "Dialog/qvOptionsIPTC.h"
 
+#include "Base/qvParameterSet.h"
 #include "Base/qvXmlParameterSet.h"
 #include "Dialog/qvGuiHelpers.h"
 #include "Dialog/qvNonScrollableTabBarTabWidget.h"
 #include "Files/qvIptc.h"
 
+#include <QtCore/QDate>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSaveFile>

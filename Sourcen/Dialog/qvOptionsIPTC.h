@@ -1,15 +1,14 @@
 #pragma once
 
-#include "Base/qvParameterSet.h"
-
-#include <QtCore/QDate>
 #include <QtWidgets/QDialog>
 
 #include <array>
 
 class CqvIptc;
+class CqvParameterSet;
 class CqvNonScrollableTabBarTabWidget;
 class QAbstractButton;
+class QDate;
 class QDateEdit;
 class QDialogButtonBox;
 class QLineEdit;
