@@ -5,6 +5,7 @@
 #include "Dialog/qvDatabaseViewerModel.h"
 #include "Dialog/qvGuiHelpers.h"
 
+#include <QtCore/QThread>
 #include <QtSql/QSqlError>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QBoxLayout>
@@ -104,6 +105,11 @@ void CqvDlg_DatabaseViewer::slotSubmit()
 void registerDatabaseViewer()
 {
     CqvPreferences::setDatabaseViewer([](const QString& connectionName) {
+        // Widgets exist on the GUI thread only.
+        if (!qApp || QThread::currentThread() != qApp->thread()) {
+            qvDebug("CqvDlg_DatabaseViewer: the viewer can only be shown on the GUI thread");
+            return;
+        }
         CqvDlg_DatabaseViewer viewer(connectionName, QApplication::activeWindow());
         viewer.exec();
     });

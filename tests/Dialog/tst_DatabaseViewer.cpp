@@ -251,6 +251,15 @@ TEST_F(DatabaseViewer, TheStoreWaitsForTheViewerAndCanBeUsedFromIt)
     EXPECT_EQ(sqlite(file, "SELECT Other FROM FromThread"), "thread");
 }
 
+TEST_F(DatabaseViewer, OnlyTheGuiThreadShowsIt)
+{
+    makeStore(false);
+    CqvLogCapture log;
+    std::thread([&] { store->showDatabaseViewer(); }).join();
+    EXPECT_TRUE(log.lines().contains("qvDebug: CqvDlg_DatabaseViewer: the viewer can only be shown on the GUI thread"))
+        << log.lines().join('\n').toStdString();
+}
+
 TEST_F(DatabaseViewer, WithoutARegisteredViewerOneLineIsLogged)
 {
     makeStore(false);
