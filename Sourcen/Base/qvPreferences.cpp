@@ -500,3 +500,24 @@ QStringList CqvPreferences::getTableNames()
     QSqlDatabase db = connection();
     return db.isOpen() ? db.tables(QSql::Tables) : QStringList();
 }
+
+namespace {
+std::atomic<CqvPreferences::DatabaseViewer> s_databaseViewer {nullptr};
+} // namespace
+
+void CqvPreferences::setDatabaseViewer(DatabaseViewer viewer)
+{
+    s_databaseViewer = viewer;
+}
+
+void CqvPreferences::showDatabaseViewer()
+{
+    const DatabaseViewer viewer = s_databaseViewer;
+    if (!viewer) {
+        qvDebug("CqvPreferences::showDatabaseViewer: no database viewer is registered");
+        return;
+    }
+    std::lock_guard<std::recursive_mutex> locker(m_mutex);
+    const QSqlDatabase db = connection();
+    if (db.isOpen()) viewer(db.connectionName());
+}

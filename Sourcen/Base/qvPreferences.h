@@ -53,6 +53,15 @@ public:
         const std::string& group, const CqvParameterSet& set, bool keepHistory, int rowIndex = 0);
     void removeGroup(const std::string& group);
     QStringList getTableNames();
+    // Runs the database viewer modally on the calling thread's connection to the store. The
+    // store's mutex is held meanwhile: other threads wait, the calling thread may go on using
+    // the store. Logs one line and shows nothing while no viewer is registered.
+    void showDatabaseViewer();
+
+    // The viewer lives in the dialog layer, which hands it down at start: it runs a dialog on
+    // the named connection until the dialog closes.
+    using DatabaseViewer = void (*)(const QString& connectionName);
+    static void setDatabaseViewer(DatabaseViewer viewer);
 
     const QString& getDatabaseFile() const { return m_databaseFile; }
 

@@ -430,3 +430,23 @@ void registerPanelMessageBoxes()
         [](QWidget* parent, const QString& title, const QString& text, const QString& informativeText,
             const QString& iconPath) { showMessageBox(parent, title, text, informativeText, iconPath); });
 }
+
+// ---- font and pixel sizes ----
+
+#include <QtGui/QFont>
+#include <QtWidgets/QWidget>
+
+void setFontPixelSize(QWidget* widget, int pixels)
+{
+    // Smaller fonts cannot be read, larger ones break the fixed layouts of the panels.
+    if (!widget || pixels < 7 || pixels > 20) return;
+    QFont font = widget->font();
+    font.setPixelSize(pixels);
+    widget->setFont(font);
+}
+
+int scaledPixels(int pixels)
+{
+    constexpr double scale = 1.0;
+    return int(pixels * scale + 0.5);
+}
