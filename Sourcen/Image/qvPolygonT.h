@@ -96,7 +96,8 @@ public:
             return NqvSample::truncateSaturated<int>(
                 v, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max()));
         };
-        CqvRectT<int> rect(edge(std::trunc(left)), edge(std::trunc(top)), edge(std::ceil(right)), edge(std::ceil(bottom)));
+        CqvRectT<int> rect(
+            edge(std::trunc(left)), edge(std::trunc(top)), edge(std::ceil(right)), edge(std::ceil(bottom)));
         if (rect.left > rect.right) std::swap(rect.left, rect.right);
         if (rect.top > rect.bottom) std::swap(rect.top, rect.bottom);
         return rect;

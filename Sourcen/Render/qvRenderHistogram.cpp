@@ -25,14 +25,19 @@ constexpr bool isCounted()
 // corners from frames and masks (which may be NaN or huge) never reach a plain cast.
 int checkedFloor(double value)
 {
-    return NqvSample::truncateSaturated<int>(std::floor(value), double(std::numeric_limits<int>::min()),
-        double(std::numeric_limits<int>::max()));
+    return NqvSample::truncateSaturated<int>(
+        std::floor(value), double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max()));
 }
 
 // The columns [first, end) of one row that the selection keeps.
 struct CqvRowSelection
 {
-    enum class Mode { Rows, Rectangle, Span };
+    enum class Mode
+    {
+        Rows,
+        Rectangle,
+        Span
+    };
     Mode mode = Mode::Rows;
     CqvRect rect;
     const CqvPolygonD* polygon = nullptr;
@@ -102,11 +107,10 @@ bool CqvRenderHistogram::calculateHistogram(
     if (channels == -1) channels = bitmap->getHead().getChannelCount();
     const QList<RowRange> ranges = rowStrips(0, bitmap->getHeight(), stripThreadCount());
     if (ranges.isEmpty()) return true;
-    const std::function<Histograms(const RowRange&)> countRange = [&](const RowRange& range) {
-        return calculateHistogramOfRows(range, bitmaps, polygon, channels);
-    };
-    const QList<Histograms> partials = QtConcurrent::blockingMappedReduced<QList<Histograms>>(ranges,
-        countRange, [](QList<Histograms>& all, const Histograms& one) { all.append(one); },
+    const std::function<Histograms(const RowRange&)> countRange
+        = [&](const RowRange& range) { return calculateHistogramOfRows(range, bitmaps, polygon, channels); };
+    const QList<Histograms> partials = QtConcurrent::blockingMappedReduced<QList<Histograms>>(
+        ranges, countRange, [](QList<Histograms>& all, const Histograms& one) { all.append(one); },
         QtConcurrent::OrderedReduce | QtConcurrent::SequentialReduce);
     sumPartialHistograms(partials, channels);
     return true;

@@ -46,8 +46,8 @@ public:
 
 protected:
     // The partial histograms of one row range.
-    Histograms calculateHistogramOfRows(const RowRange& range, const std::vector<const CqvBitmapBase*>& bitmaps,
-        const CqvPolygonD* polygon, int channels) const;
+    Histograms calculateHistogramOfRows(const RowRange& range,
+        const std::vector<const CqvBitmapBase*>& bitmaps, const CqvPolygonD* polygon, int channels) const;
     template<class P>
     Histograms calculateHistogramT(const RowRange& range, const std::vector<const CqvBitmapT<P>*>& bitmaps,
         const CqvPolygonD* polygon, int channels) const;

@@ -82,14 +82,16 @@ TEST(RenderHistogram, SelectionsCountTheirPixelsRowByRow)
         {"corners on y = 10.5", polygon({{5.2, 10.5}, {15, 10.5}, {25.7, 10.5}}), rowsOf(10, 11, 21)},
         {"L shape counts its rectangle", polygon({{0, 0}, {8, 0}, {8, 2}, {2, 2}, {2, 6}, {0, 6}}),
             rowsOf(0, 6, 8)},
-        {"rectangle clipped to the image", polygon({{-5, 25}, {50, 25}, {50, 40}, {-5, 40}}), rowsOf(25, 30, 40)},
+        {"rectangle clipped to the image", polygon({{-5, 25}, {50, 25}, {50, 40}, {-5, 40}}),
+            rowsOf(25, 30, 40)},
         {"rectangle outside", polygon({{100, 100}, {120, 100}, {120, 120}, {100, 120}}), rowsOf(0, 0, 0)},
         {"rectangle left of the image", polygon({{-20, 5}, {-10, 5}, {-10, 8}, {-20, 8}}), rowsOf(0, 0, 0)},
         {"triangle outside", polygon({{100, 100}, {120, 100}, {100, 120}}), rowsOf(0, 0, 0)},
         {"huge triangle", polygon({{-1e300, -1e300}, {1e300, 0}, {0, 1e300}}), rowsOf(0, 30, 40)},
         {"NaN corner of a triangle", polygon({{0, 0}, {nan, 5}, {0, 10}}), rowsOf(0, 0, 0)},
         {"NaN corners of a rectangle", polygon({{nan, 10}, {20, 10}, {20, 20}, {nan, 20}}), rowsOf(0, 0, 0)},
-        {"NaN first corner of a flat rectangle", polygon({{nan, 10.5}, {5, 10.5}, {20, 10.5}}), rowsOf(0, 0, 0)},
+        {"NaN first corner of a flat rectangle", polygon({{nan, 10.5}, {5, 10.5}, {20, 10.5}}),
+            rowsOf(0, 0, 0)},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(rowCounts(&c.selection), c.rows) << c.name;
@@ -204,7 +206,8 @@ TEST(RenderHistogram, ThreadCountDoesNotChangeTheBins)
         const std::vector<CqvArray> arrays = countedArrays(renderer);
         ASSERT_EQ(arrays.size(), 3u);
         for (int c = 0; c < 3; ++c)
-            EXPECT_TRUE(std::equal(plain[size_t(c)].begin(), plain[size_t(c)].end(), arrays[size_t(c)].data()))
+            EXPECT_TRUE(
+                std::equal(plain[size_t(c)].begin(), plain[size_t(c)].end(), arrays[size_t(c)].data()))
                 << "channel " << c << " at " << threads << " threads";
     }
 }
