@@ -54,29 +54,32 @@ void readPixels(int threads)
     benchmark::DoNotOptimize(total.load());
 }
 
-void countOurs(int threads)
+CqvArray countOurs(int threads)
 {
     CqvRenderHistogram renderer;
     renderer.setThreadCount(threads);
     renderer.calculateHistogram({&source()}, nullptr, -1);
-    CqvArray red;
-    renderer.getHistograms(&red, nullptr, nullptr, nullptr);
-    benchmark::DoNotOptimize(red.data());
+    CqvArray blue;
+    renderer.getHistograms(nullptr, nullptr, &blue, nullptr);
+    benchmark::DoNotOptimize(blue.data());
+    return blue;
 }
 
 #ifdef QV_HAVE_OPENCV
-void countOpenCv(int threads)
+// The last channel's histogram, as floats.
+cv::Mat countOpenCv(int threads)
 {
     cv::setNumThreads(threads);
     const cv::Mat image = NqvBenchPeers::sourceMat()(cv::Rect(0, 0, kWidth, kHeight));
     const int bins = 65536;
     const float range[] = {0.0f, 65536.0f};
     const float* ranges[] = {range};
+    cv::Mat hist;
     for (int c = 0; c < 3; ++c) {
-        cv::Mat hist;
         cv::calcHist(&image, 1, &c, cv::Mat(), hist, 1, &bins, ranges);
         benchmark::DoNotOptimize(hist.data);
     }
+    return hist;
 }
 #endif
 
@@ -138,6 +141,16 @@ void report(benchmark::State& state, const Fn& run)
 
 void histogramRenderer(benchmark::State& state)
 {
+#ifdef QV_HAVE_OPENCV
+    // Both count the same bins, or the comparison means nothing.
+    const CqvArray ours = countOurs(int(state.range(0)));
+    const cv::Mat theirs = countOpenCv(1);
+    for (int b = 0; b < 65536; ++b)
+        if (double(ours.data()[b]) != double(theirs.at<float>(b))) {
+            state.SkipWithError("the renderer's bins differ from OpenCV's");
+            return;
+        }
+#endif
     report(state, countOurs);
 }
 
