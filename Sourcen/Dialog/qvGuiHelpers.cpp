@@ -4,6 +4,7 @@
 #include "Control/qvPanelHelpers.h"
 
 #include "Options/qvFilterOptions.h"
+#include "Render/qvCursors.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QIcon>
@@ -33,7 +34,7 @@ void prepareBox(QMessageBox& box, const QString& title, const QString& text, con
     if (!informativeText.isEmpty()) box.setInformativeText(informativeText);
     if (!iconPath.isEmpty()) box.setIconPixmap(QIcon(iconPath).pixmap(80, 80));
     if (box.parentWidget()) placeMessageBoxOverWidget(box.parentWidget(), &box);
-    box.setCursor(Qt::ArrowCursor);
+    box.setCursor(getCursor(1, 5));
 }
 
 // Boxes that offer choices lose the maximise and help buttons; showing and hiding once lets
