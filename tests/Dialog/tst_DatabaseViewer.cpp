@@ -177,8 +177,9 @@ TEST_F(DatabaseViewer, AFailedSubmitKeepsTheFileAndTheEdits)
         CqvMessageBoxCloser closer;
         button(viewer, "Submit")->click();
         EXPECT_EQ(sqlite(file, "SELECT * FROM t"), before);
-        const QStringList lines = log.lines();
-        ASSERT_EQ(lines.size(), 1) << lines.join('\n').toStdString();
+        // One line of the viewer's own (a message box may log what it uses of the screen).
+        const QStringList lines = log.lines().filter("CqvDlg_DatabaseViewer");
+        ASSERT_EQ(lines.size(), 1) << log.text().toStdString();
         EXPECT_TRUE(lines[0].startsWith("qvDebug: CqvDlg_DatabaseViewer::slotSubmit:")) << lines[0].toStdString();
         EXPECT_TRUE(lines[0].contains("UNIQUE")) << lines[0].toStdString();
         EXPECT_EQ(closer.texts, QStringList {"The edits could not be stored."});
