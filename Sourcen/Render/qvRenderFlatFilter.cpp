@@ -3,9 +3,11 @@
 #include "Base/qvLogFile.h"
 #include "Image/qvBitmapDispatch.h"
 #include "Image/qvBitmapRows.h"
+#include "Render/qvTargetClones.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <new>
 #include <type_traits>
 
@@ -53,10 +55,11 @@ inline typename P::SampleType storedSample(float value)
     if constexpr (P::isFloat) {
         return value;
     } else {
+        // Written without branches, so that the store loops run on vectors: a value that is not
+        // a number fails the first test and becomes 0.
         constexpr float top = float(P::maxValue);
-        if (!(value > 0.0f)) return S(0);
-        if (value >= top) return S(P::maxValue);
-        return S(value + 0.5f);
+        const float clamped = value > 0.0f ? value : 0.0f;
+        return S(clamped < top ? clamped + 0.5f : top);
     }
 }
 
@@ -66,16 +69,71 @@ template<class P>
 inline void rowToFloat(const P* row, int first, int count, int low, int high, float* __restrict out)
 {
     constexpr int C = P::channels;
-    for (int j = 0; j < count; ++j, out += C) {
-        const P& pixel = row[std::clamp(first + j, low, high)];
-        for (int c = 0; c < C; ++c) out[c] = float(pixel[c]);
-    }
+    using S = typename P::SampleType;
+    // Columns low ... high are read in one run; the ones beyond repeat the edge.
+    const int inside = std::clamp(low - first, 0, count), outside = std::clamp(high + 1 - first, inside, count);
+    auto repeat = [&](int from, int to, const P& pixel) {
+        for (int j = from; j < to; ++j)
+            for (int c = 0; c < C; ++c) out[size_t(j) * C + c] = float(pixel[c]);
+    };
+    repeat(0, inside, row[low]);
+    const S* samples = reinterpret_cast<const S*>(row + first + inside);
+    for (int t = 0; t < (outside - inside) * C; ++t) out[size_t(inside) * C + t] = float(samples[t]);
+    repeat(outside, count, row[high]);
 }
 
-// acc[s] += weight * source[s]: one tap over a line of samples.
-inline void addWeighted(float* __restrict acc, const float* __restrict source, float weight, int count)
+// Writes the first `channels` samples of `pixels` pixels from acc (C floats a pixel) through
+// `convert`; all samples in one run when the channels fill the pixel.
+template<class Pixel, class Convert>
+inline void storeSamples(const float* acc, Pixel* out, int pixels, int channels, const Convert& convert)
 {
-    for (int s = 0; s < count; ++s) acc[s] += weight * source[s];
+    constexpr int C = Pixel::channels;
+    using S = typename Pixel::SampleType;
+    if (channels == C) {
+        S* samples = reinterpret_cast<S*>(out);
+        for (int t = 0; t < pixels * C; ++t) samples[t] = convert(acc[t]);
+        return;
+    }
+    for (int x = 0; x < pixels; ++x)
+        for (int c = 0; c < channels; ++c) out[x][c] = convert(acc[size_t(x) * C + c]);
+}
+
+typedef float SqvFloats __attribute__((vector_size(32)));
+
+// acc[s] = (...((acc[s] + w[0] * lines[0][s]) + w[1] * lines[1][s]) ...) + w[taps - 1] *
+// lines[taps - 1][s]: every tap of a sample in order, so the bits do not depend on how the
+// samples are grouped. Four vectors at a time keep four independent chains of additions busy.
+QV_TARGET_CLONES void addWeightedLines(
+    float* acc, const float* const* lines, const float* weights, int taps, int count)
+{
+    constexpr int lanes = int(sizeof(SqvFloats) / sizeof(float));
+    int s = 0;
+    for (; s + 4 * lanes <= count; s += 4 * lanes) {
+        SqvFloats a[4], x;
+        std::memcpy(a, acc + s, sizeof(a));
+        for (int i = 0; i < taps; ++i) {
+            const float w = weights[i];
+            for (int v = 0; v < 4; ++v) {
+                std::memcpy(&x, lines[i] + s + v * lanes, sizeof(x));
+                a[v] += w * x;
+            }
+        }
+        std::memcpy(acc + s, a, sizeof(a));
+    }
+    for (; s + lanes <= count; s += lanes) {
+        SqvFloats a, x;
+        std::memcpy(&a, acc + s, sizeof(a));
+        for (int i = 0; i < taps; ++i) {
+            std::memcpy(&x, lines[i] + s, sizeof(x));
+            a += weights[i] * x;
+        }
+        std::memcpy(acc + s, &a, sizeof(a));
+    }
+    for (; s < count; ++s) {
+        float a = acc[s];
+        for (int i = 0; i < taps; ++i) a += weights[i] * lines[i][s];
+        acc[s] = a;
+    }
 }
 } // namespace
 
@@ -121,17 +179,17 @@ bool CqvRenderFlatFilter::renderBitmapLinearT(const CqvBitmapT<P>& input, CqvBit
         // column takes the outermost valid one.
         forEachRowStrip(-e, height + e, threads, [&](int first, int end) {
             std::vector<float> line(static_cast<size_t>(width + 2 * r) * C), acc(static_cast<size_t>(width) * C);
+            // Tap i reads the line from column i - r on.
+            std::vector<const float*> taps(static_cast<size_t>(k));
+            for (int i = 0; i < k; ++i) taps[size_t(i)] = line.data() + size_t(i) * C;
             for (int y = first; y < end; ++y) {
                 const CqvSmartPixelPointer<P> inRow = input.getLineRef(y);
                 const CqvSmartPixelPointer<F> workRow = work.getLineRef(y);
                 if (inRow.isNull() || workRow.isNull()) continue;
                 rowToFloat(inRow.get(), -r, width + 2 * r, -border, width - 1 + border, line.data());
                 std::fill(acc.begin(), acc.end(), 0.0f);
-                for (int i = 0; i < k; ++i)
-                    addWeighted(acc.data(), line.data() + size_t(i) * C, across[size_t(i)], width * C);
-                F* out = workRow.get();
-                for (int x = 0; x < width; ++x)
-                    for (int c = 0; c < channels; ++c) out[x][c] = acc[size_t(x) * C + c] * acrossScale;
+                addWeightedLines(acc.data(), taps.data(), across.data(), k, width * C);
+                storeSamples(acc.data(), workRow.get(), width, channels, [&](float a) { return a * acrossScale; });
             }
         });
 
@@ -149,6 +207,7 @@ bool CqvRenderFlatFilter::renderBitmapLinearT(const CqvBitmapT<P>& input, CqvBit
         forEachRowStrip(0, height, threads, [&](int first, int end) {
             const int span = (width + 2 * e) * C;
             std::vector<CqvSmartPixelPointer<F>> ring(static_cast<size_t>(k));
+            std::vector<const float*> taps(static_cast<size_t>(k));
             std::vector<float> acc(static_cast<size_t>(span));
             auto workRowAt = [&](int y) { return work.getLineRef(std::clamp(y, -e, height - 1 + e)); };
             for (int i = 0; i < k - 1; ++i) ring[size_t(i + 1)] = workRowAt(first - r + i);
@@ -162,14 +221,10 @@ bool CqvRenderFlatFilter::renderBitmapLinearT(const CqvBitmapT<P>& input, CqvBit
                 for (int i = 0; i < k && complete; ++i) complete = !ring[size_t(i)].isNull();
                 if (!complete) continue;
                 std::fill(acc.begin(), acc.end(), 0.0f);
-                for (int i = 0; i < k; ++i) {
-                    const F* row = ring[size_t((oldest + i) % k)].get() - e;
-                    addWeighted(acc.data(), row->data(), down[size_t(i)], span);
-                }
-                P* out = outRow.get() - e;
-                for (int x = 0; x < width + 2 * e; ++x)
-                    for (int c = 0; c < channels; ++c)
-                        out[x][c] = storedSample<P>(acc[size_t(x) * C + c] * downScale);
+                for (int i = 0; i < k; ++i) taps[size_t(i)] = (ring[size_t((oldest + i) % k)].get() - e)->data();
+                addWeightedLines(acc.data(), taps.data(), down.data(), k, span);
+                storeSamples(acc.data(), outRow.get() - e, width + 2 * e, channels,
+                    [&](float a) { return storedSample<P>(a * downScale); });
             }
         });
     } catch (...) {
@@ -202,6 +257,8 @@ bool CqvRenderFlatFilter::renderBitmapQuadT(const CqvBitmapT<P>& input, CqvBitma
         // A radius beyond the storage border reads its outermost rows and columns instead.
         forEachRowStrip(0, height, stripThreadCount(), [&](int first, int end) {
             std::vector<float> line(static_cast<size_t>(width + 2 * r) * C), acc(static_cast<size_t>(width) * C);
+            std::vector<const float*> taps(static_cast<size_t>(k));
+            for (int dx = 0; dx < k; ++dx) taps[size_t(dx)] = line.data() + size_t(dx) * C;
             for (int y = first; y < end; ++y) {
                 const CqvSmartPixelPointer<P> outRow = output.getLineRef(y);
                 if (outRow.isNull()) continue;
@@ -214,14 +271,10 @@ bool CqvRenderFlatFilter::renderBitmapQuadT(const CqvBitmapT<P>& input, CqvBitma
                     if (!complete) break;
                     rowToFloat(inRow.get(), -r, width + 2 * r, -qvBitmapBorder, width - 1 + qvBitmapBorder,
                         line.data());
-                    for (int dx = 0; dx < k; ++dx)
-                        addWeighted(acc.data(), line.data() + size_t(dx) * C,
-                            weights[size_t(dy) * size_t(k) + size_t(dx)], width * C);
+                    addWeightedLines(acc.data(), taps.data(), weights.data() + size_t(dy) * size_t(k), k, width * C);
                 }
                 if (!complete) continue;
-                P* out = outRow.get();
-                for (int x = 0; x < width; ++x)
-                    for (int c = 0; c < C; ++c) out[x][c] = storedSample<P>(acc[size_t(x) * C + c] / total);
+                storeSamples(acc.data(), outRow.get(), width, C, [&](float a) { return storedSample<P>(a / total); });
             }
         });
     } catch (...) {
