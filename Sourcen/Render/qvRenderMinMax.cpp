@@ -241,8 +241,8 @@ CqvBitmapBase* CqvRenderMinMax::renderBitmapT(const std::vector<const CqvBitmapT
 
     try {
         // Each strip streams its rows: the across pass of input rows first - r to end - 1 + r
-        // goes into a ring of 2k rows, from which the down pass builds its blocks, so that no
-        // work bitmap of the whole image is needed. Strips redo the 2r across rows they share.
+        // goes into a ring of rows, from which the down pass builds its blocks, so that no work
+        // bitmap of the whole image is needed. Strips redo the 2r across rows they share.
         forEachRowStrip(0, height, stripThreadCount(), [&](int first, int end) {
             constexpr int lanes = int(sizeof(typename SqvLanes<S>::Vector) / sizeof(S));
             const int n = width + 2 * r;
@@ -264,12 +264,12 @@ CqvBitmapBase* CqvRenderMinMax::renderBitmapT(const std::vector<const CqvBitmapT
             std::vector<Q> prefix(static_cast<size_t>(width));
             auto ringRow = [&](int i) { return ring.data() + size_t(i % ringRows) * size_t(width); };
 
-            // Across: strip rows first .. first + lanes - 1 (as far as there are) into their ring
+            // Across: strip rows batch .. batch + lanes - 1 (as far as there are) into their ring
             // rows, each pixel first reduced to its (lowest, highest) considered sample.
-            auto across = [&](int first) {
-                const int rows = std::min(lanes, rowCount - first);
+            auto across = [&](int batch) {
+                const int rows = std::min(lanes, rowCount - batch);
                 for (int l = 0; l < rows; ++l) {
-                    const CqvSmartPixelPointer<P>& row = inRows[size_t(first + l)];
+                    const CqvSmartPixelPointer<P>& row = inRows[size_t(batch + l)];
                     if (row.isNull()) {
                         for (int j = 0; j < n; ++j) {
                             lo[size_t(j) * lanes + l] = top;
@@ -282,7 +282,7 @@ CqvBitmapBase* CqvRenderMinMax::renderBitmapT(const std::vector<const CqvBitmapT
                 }
                 acrossWindowsOf(lo.data(), hi.data(), loSuffix.data(), hiSuffix.data(), n, k, width);
                 for (int l = 0; l < rows; ++l) {
-                    Q* out = ringRow(first + l);
+                    Q* out = ringRow(batch + l);
                     for (int x = 0; x < width; ++x) {
                         out[x][0] = lo[size_t(x) * lanes + l];
                         out[x][1] = hi[size_t(x) * lanes + l];
