@@ -14,6 +14,7 @@
 #include <exiv2/exiv2.hpp>
 
 #include <chrono>
+#include <memory>
 
 namespace {
 // A JPEG with a full payload, written once per run.
@@ -75,7 +76,8 @@ size_t readOwn()
 
 size_t readExiv2()
 {
-    Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(QFile::encodeName(jpegPath()).toStdString());
+    const std::unique_ptr<Exiv2::Image> image(
+        Exiv2::ImageFactory::open(QFile::encodeName(jpegPath()).toStdString()).release());
     image->readMetadata();
     return image->exifData().count();
 }

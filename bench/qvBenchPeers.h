@@ -82,10 +82,11 @@ inline double copySeconds()
 }
 
 // Times the case by hand (the benchmark's own loop runs it) and reports it as multiples of a
-// copy of the source and, with a reference, as a ratio to that.
-inline void reportRatios(benchmark::State& state, double seconds, double reference = 0.0)
+// copy of the source (or of `floor` seconds, the copy of a case's own source) and, with a
+// reference, as a ratio to that.
+inline void reportRatios(benchmark::State& state, double seconds, double reference = 0.0, double floor = 0.0)
 {
-    state.counters["copies"] = seconds / copySeconds();
+    state.counters["copies"] = seconds / (floor > 0.0 ? floor : copySeconds());
     if (reference > 0.0) state.counters["ratio"] = seconds / reference;
 }
 
@@ -111,7 +112,7 @@ inline cv::Mat sourceMat()
 
 // Runs the case in the benchmark's loop, timed by hand, and reports its ratios.
 template<class Fn>
-void runTimed(benchmark::State& state, const Fn& run, double reference = 0.0)
+void runTimed(benchmark::State& state, const Fn& run, double reference = 0.0, double floor = 0.0)
 {
     double total = 0.0;
     for (auto _ : state) {
@@ -120,6 +121,6 @@ void runTimed(benchmark::State& state, const Fn& run, double reference = 0.0)
         run();
         total += double(timer.nsecsElapsed()) * 1e-9;
     }
-    reportRatios(state, total / double(state.iterations()), reference);
+    reportRatios(state, total / double(state.iterations()), reference, floor);
 }
 } // namespace NqvBenchPeers

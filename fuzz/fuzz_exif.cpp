@@ -9,6 +9,7 @@
 #include "Files/qvExif.h"
 #include "Files/qvFileT.h"
 #include "Files/qvMetadataTagTables.h"
+#include "qvExifSample.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QDir>
@@ -27,23 +28,7 @@ QByteArray bytesOf(const CqvMemBufferT<uchar>& buffer)
 void writeSeeds(const QString& folder)
 {
     QDir().mkpath(folder);
-    CqvExif exif;
-    exif.setValueByTag(256, int32_t(4000));
-    exif.setValueByTag(257, int32_t(3000));
-    exif.setValueByTag(282, 300.0);
-    exif.setValueByTag(283, 300.0);
-    exif.setValueByTag(296, int32_t(2));
-    exif.setStringByTag(271, QStringLiteral("Maker"));
-    exif.setStringByTag(306, QStringLiteral("2024:05:03 10:11:12"));
-    const uint32_t exposure[2] = {qToLittleEndian(1u), qToLittleEndian(250u)};
-    exif.setTagEntry(33434, SqvExifEntry(5, 1, exposure));
-    exif.setValueByTag(34855, int32_t(200));
-    exif.setValueByTag(37385, int32_t(25));
-    exif.setStringByTag(1, QStringLiteral("N"));
-    const uint32_t latitude[6] = {50, 1, 3, 1, 0, 1};
-    exif.setTagEntry(2, SqvExifEntry(5, 3, latitude));
-    exif.setQVMakerNotValueByTag(49153, 1, 2.2f);
-    exif.setQVMakerNotValueByTag(49157, 0, int32_t(1));
+    CqvExif exif = NqvExifSample::fullBlock();
     for (const uint16_t order : {CqvExif::byteOrderIntel, CqvExif::byteOrderMotorola}) {
         exif.setByteOrder(order);
         CqvMemBufferT<uchar> out;

@@ -2,7 +2,13 @@
 // (validity, header, every element named in the tag table, the bytes written back) and the
 // profile class over it (description, colour space, capabilities). A profile that the layer
 // takes as valid is joined to sRGB both ways and translates a few rows of pixels and colours;
-// any other profile that opens is offered to a transform of its own.
+// any other profile that opens is offered to a transform of its own. The system's own reader
+// takes the same bytes: every entry is read and written, device colours are converted through
+// every intent, the tables are rewritten, and a profile read whole must write, read and write
+// again to the same bytes.
+#include "Colour/qvICCEntry.h"
+#include "Colour/qvICCProfile.h"
+#include "Colour/qvICCTag.h"
 #include "Colour/qvProfileICM2.h"
 #include "Platform/qvIcm.h"
 
@@ -155,9 +161,54 @@ void joinWithSrgb(HqvIcmProfile profile, const SqvIcmHeader& header, const uint8
 }
 } // namespace
 
+QByteArray ownBytes(CqvICCProfile& profile)
+{
+    const quint32 size = profile.getSize();
+    QByteArray bytes(int(size), '\0');
+    quint32 written = 0;
+    if (size == 0 || !profile.toMemory(reinterpret_cast<uchar*>(bytes.data()), size, &written)
+        || written != size)
+        std::abort();
+    return bytes;
+}
+
+void ownProfile(const uint8_t* data, size_t size)
+{
+    CqvICCProfile profile;
+    const bool read = profile.fromMemory(data, qint64(size));
+    for (int i = 0; i < profile.tagCount(); ++i) {
+        const CqvICCEntry* entry = profile.tagAt(i)->getEntry();
+        if (!entry || entry->isNull()) continue;
+        std::vector<uchar> copy(size_t(entry->length()));
+        entry->writeTo(copy.data(), entry->length());
+    }
+    profile.getDescription();
+    profile.getCopyright();
+    if (!read) return;
+
+    const QByteArray first = ownBytes(profile);
+    CqvICCProfile again;
+    if (!again.fromMemory(reinterpret_cast<const uchar*>(first.constData()), first.size())) std::abort();
+    if (ownBytes(again) != first) std::abort();
+
+    for (int intent = 0; intent < 3; ++intent)
+        for (int corner = 0; corner < 8; ++corner) {
+            const double device[3]
+                = {double(corner & 1), double((corner >> 1) & 1), double((corner >> 2) & 1)};
+            double result[3];
+            profile.deviceToPcs(intent, corner & 1, device, result, nullptr, nullptr);
+        }
+    double scale[3] = {255, 255, 255};
+    auto halve = [](void*, const double* in, double* out) {
+        for (int c = 0; c < 3; ++c) out[c] = in[c] / 2;
+    };
+    for (int kind = 0; kind < 3; ++kind) profile.transformLutTag(kind, 0, halve, scale);
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size == 0) return 0;
+    ownProfile(data, size);
     HqvIcmProfile profile = openProfileMemory(data, qint64(size));
     if (profile) {
         const bool valid = isProfileValid(profile);

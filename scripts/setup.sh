@@ -17,6 +17,8 @@ packages=(
     # image libraries
     libraw-dev libexiv2-dev libtiff-dev libjpeg-dev zlib1g-dev libexpat1-dev liblcms2-dev
     libopenjp2-7-dev libavahi-compat-libdnssd-dev
+    # small dense linear algebra (header-only)
+    libeigen3-dev
     # tests and benchmarks
     libgtest-dev libgmock-dev libbenchmark-dev xvfb
     # outside checkers used by the tests

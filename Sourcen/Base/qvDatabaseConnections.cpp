@@ -1,7 +1,9 @@
 #include "Base/qvDatabaseConnections.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QThread>
 #include <QtSql/QSqlDatabase>
 #include <QtSql/QSqlError>
 #include <QtSql/QSqlQuery>
@@ -131,7 +133,10 @@ QSqlDatabase CqvDatabaseConnections::connection(QString* error)
     }
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     db.setDatabaseName(m_databaseFile);
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+    const QCoreApplication* application = QCoreApplication::instance();
+    const bool guiThread = application && QThread::currentThread() == application->thread();
+    db.setConnectOptions(
+        QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(guiThread ? m_options.guiThreadBusyTimeout : 10000));
     createFile(m_databaseFile, m_options.createMode);
     if (!db.open()) {
         if (error) *error = db.lastError().text();
@@ -147,6 +152,16 @@ QSqlDatabase CqvDatabaseConnections::connection(QString* error)
     std::lock_guard<std::mutex> locker(m_mutex);
     m_open << name;
     return db;
+}
+
+void CqvDatabaseConnections::closeThreadConnection()
+{
+    if (threadConnectionsGone) return;
+    const auto own = threadConnections.names.find(m_id);
+    if (own == threadConnections.names.end()) return;
+    const QString name = own->second;
+    threadConnections.names.erase(own);
+    closeConnection(name);
 }
 
 void CqvDatabaseConnections::closeConnection(const QString& name)

@@ -1,5 +1,6 @@
 #include "Base/qvLogFile.h"
 
+#include "Base/qvLogText.h"
 #include "Base/qvQString.h"
 #include "Base/qvSystem.h"
 #include "Base/qvVersion.h"
@@ -14,8 +15,13 @@
 #include <QtWidgets/QApplication>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 std::atomic<bool> s_stopped {false};
@@ -150,7 +156,8 @@ void CqvLogFile::writeLine(const QString& text)
 
 void CqvLogFile::writeStampedLocked(const QString& text)
 {
-    const QByteArray line = (timeStamp() + QStringLiteral("  ") + text + QLatin1Char('\n')).toUtf8();
+    const QByteArray line
+        = (timeStamp() + QStringLiteral("  ") + NqvLogText::line(text) + QLatin1Char('\n')).toUtf8();
     if (m_file->write(line) < 0)
         std::fprintf(stderr, "CqvLogFile: writing the log failed: %s", line.constData());
 }
@@ -167,22 +174,21 @@ void CqvLogFile::openLogFile()
         m_errorHistory.clear();
         m_lastPath = m_logPath;
     }
-    m_file = std::make_unique<QFile>(plainFilePath(m_logPath));
-    if (!m_file->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
+    bool ownFile = false;
+    m_file = std::make_unique<QFile>();
+    if (!openWithoutFollowing(ownFile)) {
         reportOpenFailure();
         return;
     }
 
     bool fresh = m_file->size() == 0;
-    if (m_file->size() > kMaxLogSize) {
-        m_file->close();
-        if (rotateLogFile() && m_file->open(QIODevice::WriteOnly | QIODevice::Text)) {
+    // Only a plain file of this user's is moved aside and emptied: one of another user's
+    // that landed here keeps its content.
+    if (m_file->size() > kMaxLogSize && ownFile && rotateLogFile()) {
+        if (::ftruncate(m_file->handle(), 0) == 0)
             fresh = true;
-        } else if (!m_file->isOpen()
-            && !m_file->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
-            reportOpenFailure();
-            return;
-        }
+        else
+            std::fprintf(stderr, "CqvLogFile: emptying the rotated log failed\n");
     }
     if (fresh) writeSupportSection();
     writeBanner();
@@ -197,6 +203,28 @@ void CqvLogFile::openLogFile()
     m_droppedLines = 0;
     m_file->flush();
     m_open = true;
+}
+
+bool CqvLogFile::openWithoutFollowing(bool& ownFile)
+{
+    // A link in place of the log would send the lines, and the rotation's emptying, to a file
+    // of someone else's choosing: it is not used, and standard error says so once.
+    const QByteArray path = QFile::encodeName(plainFilePath(m_logPath));
+    const int fd = ::open(path.constData(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    struct stat info;
+    if (fd < 0 || ::fstat(fd, &info) != 0) {
+        std::fprintf(
+            stderr, "CqvLogFile: the log %s is not used: %s\n", path.constData(), std::strerror(errno));
+        if (fd >= 0) ::close(fd);
+        return false;
+    }
+    ownFile = S_ISREG(info.st_mode) && info.st_uid == ::geteuid();
+    // The descriptor appends by itself; Qt's own append mode would seek, which a pipe refuses.
+    if (!m_file->open(fd, QIODevice::WriteOnly | QIODevice::Text, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
 }
 
 void CqvLogFile::reportOpenFailure() const

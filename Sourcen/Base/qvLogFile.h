@@ -71,6 +71,9 @@ public:
 private:
     CqvLogFile();
     void openLogFile();
+    // Opens the log's path into m_file, refusing a link; `ownFile` tells whether it is a
+    // plain file of this user's.
+    bool openWithoutFollowing(bool& ownFile);
     bool rotateLogFile();
     void writeSupportSection();
     void writeBanner();

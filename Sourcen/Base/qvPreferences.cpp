@@ -2,10 +2,14 @@
 
 #include "Base/qvException.h"
 #include "Base/qvLogFile.h"
+#include "Base/qvLogText.h"
 #include "Base/qvQString.h"
 #include "Base/qvSystem.h"
 
+#include <QtCore/QDateTime>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QVariant>
 #include <QtSql/QSqlDatabase>
 #include <QtSql/QSqlError>
 #include <QtSql/QSqlQuery>
@@ -25,36 +29,60 @@ QString quoteIdentifier(const QString& name)
     return CqvDatabaseConnections::quoteIdentifier(name);
 }
 
-bool exec(QSqlQuery& query, const QString& statement)
+using EqvResult = CqvPreferences::EqvResult;
+
+// SQLITE_BUSY and SQLITE_LOCKED, also in their extended forms: someone else holds the file.
+EqvResult resultOf(const QSqlError& error)
 {
-    if (query.exec(statement)) return true;
-    qvDebug(
-        QStringLiteral("CqvPreferences: statement failed: %1 : %2").arg(statement, query.lastError().text()));
-    return false;
+    const int code = error.nativeErrorCode().toInt() & 0xFF;
+    return code == 5 || code == 6 ? EqvResult::kBusy : EqvResult::kFailed;
 }
 
-bool execPrepared(QSqlQuery& query)
+bool failed(const QSqlQuery& query, const QString& statement, EqvResult& result)
 {
-    if (query.exec()) return true;
     qvDebug(QStringLiteral("CqvPreferences: statement failed: %1 : %2")
-                .arg(query.lastQuery(), query.lastError().text()));
+                .arg(NqvLogText::quoted(statement), query.lastError().text()));
+    if (result == EqvResult::kOk) result = resultOf(query.lastError());
     return false;
 }
 
-bool hasTable(const QSqlDatabase& db, const QString& table)
+// Runs a statement; on failure logs it and keeps the first failure's kind in `result`.
+bool exec(QSqlQuery& query, const QString& statement, EqvResult& result)
 {
-    return db.tables(QSql::Tables).contains(table);
+    return query.exec(statement) || failed(query, statement, result);
+}
+
+// The same with bound values. A statement that cannot be prepared (also when the schema cannot
+// be read for a lock) fails here with its own error, not later as a "parameter count mismatch".
+bool execPrepared(QSqlQuery& query, const QString& statement, const QVariantList& values, EqvResult& result)
+{
+    if (!query.prepare(statement)) return failed(query, statement, result);
+    for (const QVariant& value : values) query.addBindValue(value);
+    return query.exec() || failed(query, statement, result);
+}
+
+// The table's name as stored when there is one that SQLite would take for `table` (letter case
+// aside); empty when there is none.
+QString storedTableName(QSqlDatabase& db, const QString& table, EqvResult& result)
+{
+    QSqlQuery query(db);
+    if (!execPrepared(query,
+            QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"),
+            {table}, result)
+        || !query.next())
+        return QString();
+    return query.value(0).toString();
 }
 
 // The table's column names in their order. Qt's SQLite driver drops double quotes from the
 // names of result columns, so they are read as values instead.
-QStringList columnNames(QSqlDatabase& db, const QString& table)
+QStringList columnNames(QSqlDatabase& db, const QString& table, EqvResult& result)
 {
     QStringList names;
     QSqlQuery query(db);
-    query.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?) ORDER BY cid"));
-    query.addBindValue(table);
-    if (!execPrepared(query)) return names;
+    if (!execPrepared(
+            query, QStringLiteral("SELECT name FROM pragma_table_info(?) ORDER BY cid"), {table}, result))
+        return names;
     while (query.next()) names << query.value(0).toString();
     return names;
 }
@@ -62,20 +90,38 @@ QStringList columnNames(QSqlDatabase& db, const QString& table)
 // One row of a group as (column name, value); a null value stays null.
 using Row = std::vector<std::pair<QString, QVariant>>;
 
-bool insertRow(QSqlDatabase& db, const QString& table, const Row& row)
+bool insertRow(QSqlDatabase& db, const QString& table, const Row& row, EqvResult& result)
 {
     QStringList columns, marks;
+    QVariantList values;
     for (const auto& cell : row) {
         columns << quoteIdentifier(cell.first);
         marks << QStringLiteral("?");
+        values << cell.second;
     }
     QSqlQuery query(db);
-    query.prepare(QStringLiteral("INSERT OR REPLACE INTO %1 (%2) VALUES (%3)")
-                      .arg(quoteIdentifier(table), columns.join(QLatin1Char(',')),
-                          marks.join(QLatin1Char(','))));
-    for (const auto& cell : row) query.addBindValue(cell.second);
-    return execPrepared(query);
+    return execPrepared(query,
+        QStringLiteral("INSERT OR REPLACE INTO %1 (%2) VALUES (%3)")
+            .arg(quoteIdentifier(table), columns.join(QLatin1Char(',')),
+                marks.join(QLatin1Char(','))),
+        values, result);
 }
+
+// An empty name would not be read back, and SQLite ends a name at a zero character.
+bool isStorableName(const QString& name)
+{
+    return !name.isEmpty() && !name.contains(QChar(0));
+}
+
+// The first name of `names` that SQLite would take for `name`, letter case aside; empty when
+// none.
+QString sameNameIgnoringCase(const QStringList& names, const QString& name)
+{
+    for (const QString& other : names)
+        if (other.compare(name, Qt::CaseInsensitive) == 0) return other;
+    return QString();
+}
+
 } // namespace
 
 CqvPreferences::CqvPreferences()
@@ -83,20 +129,81 @@ CqvPreferences::CqvPreferences()
         QStringLiteral("qvpreferences"))
 { }
 
+namespace {
+CqvDatabaseConnections::SqvOptions preferencesOptions()
+{
+    CqvDatabaseConnections::SqvOptions options;
+    // The GUI must not freeze while another process holds the database; worker threads may
+    // wait for the writes of the other threads' connections.
+    options.guiThreadBusyTimeout = 250;
+    return options;
+}
+} // namespace
+
 CqvPreferences::CqvPreferences(const QString& databaseFile, const QString& connectionName)
-    : m_databaseFile(databaseFile), m_connections(databaseFile, connectionName)
+    : m_databaseFile(databaseFile), m_connections(databaseFile, connectionName, preferencesOptions())
 {
     init();
 }
 
 CqvPreferences::~CqvPreferences() = default;
 
+bool CqvPreferences::setAsideIfDamaged(QSqlDatabase& db, bool& movedAside)
+{
+    movedAside = false;
+    // A damaged file opens like a good one and then fails every statement: it would lose
+    // every write from now on and stay as it is forever.
+    QSqlQuery check(db);
+    bool damaged = false;
+    if (check.exec(QStringLiteral("PRAGMA quick_check"))) {
+        damaged = check.next() && check.value(0).toString() != QLatin1String("ok");
+    } else {
+        // SQLITE_CORRUPT and SQLITE_NOTADB; a busy or unreadable file is left as it is.
+        const int code = check.lastError().nativeErrorCode().toInt() & 0xFF;
+        damaged = code == 11 || code == 26;
+        if (!damaged)
+            qvDebug(QStringLiteral("CqvPreferences::init: the database could not be checked: ")
+                + check.lastError().text());
+    }
+    check = QSqlQuery();
+    if (!damaged) return false;
+    db.close();
+    const QString aside = m_databaseFile + QStringLiteral(".corrupt-")
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss"));
+    // The journal files belong to the damaged file and would be replayed into a fresh one.
+    const bool moved = QFile::rename(m_databaseFile, aside);
+    for (const char* journal : {"-wal", "-shm"}) {
+        const QString file = m_databaseFile + QLatin1String(journal);
+        if (QFileInfo::exists(file) && !(moved && QFile::rename(file, aside + QLatin1String(journal))))
+            QFile::remove(file);
+    }
+    qvDebug(moved
+            ? QStringLiteral("CqvPreferences::init: the damaged preferences database was moved aside as %1; "
+                             "a fresh one is used")
+                  .arg(NqvLogText::quoted(aside))
+            : QStringLiteral(
+                "CqvPreferences::init: the damaged preferences database %1 could not be moved aside")
+                  .arg(NqvLogText::quoted(m_databaseFile)));
+    movedAside = moved;
+    return true;
+}
+
 void CqvPreferences::init()
 {
     std::lock_guard<std::recursive_mutex> locker(m_mutex);
     if (m_initialised) return;
     QString error;
-    if (!m_connections.connection(&error).isOpen()) {
+    QSqlDatabase db = m_connections.connection(&error);
+    bool movedAside = false;
+    if (db.isOpen() && setAsideIfDamaged(db, movedAside)) {
+        // The damaged file's connection goes; a fresh file takes its place when it could be
+        // moved aside.
+        error = db.lastError().text();
+        db = QSqlDatabase();
+        m_connections.closeThreadConnection();
+        if (movedAside) db = m_connections.connection(&error);
+    }
+    if (!db.isOpen()) {
         QString message
             = QStringLiteral("CqvPreferences::init: The SQLite database for preferences couldn't be "
                              "opened. The file ")
@@ -128,18 +235,33 @@ QSqlDatabase CqvPreferences::connection()
     return db;
 }
 
-CqvParameterSet CqvPreferences::readGroup(const std::string& group)
+CqvParameterSet CqvPreferences::readGroup(const std::string& group, EqvResult* result)
 {
     std::lock_guard<std::recursive_mutex> locker(m_mutex);
+    EqvResult outcome = EqvResult::kOk;
+    CqvParameterSet set = readGroupLocked(group, outcome);
+    if (result) *result = outcome;
+    return outcome == EqvResult::kOk ? set : CqvParameterSet();
+}
+
+CqvParameterSet CqvPreferences::readGroupLocked(const std::string& group, EqvResult& result)
+{
     CqvParameterSet set;
     QSqlDatabase db = connection();
-    const QString table = QString::fromStdString(group);
-    if (!db.isOpen() || !hasTable(db, table)) return set;
-    QSqlQuery query(db);
-    if (!exec(query, QStringLiteral("SELECT * FROM ") + quoteIdentifier(table)))
+    if (!db.isOpen()) {
+        result = EqvResult::kFailed;
         return set;
-    if (!query.next()) return set;
-    const QStringList names = columnNames(db, table);
+    }
+    const QString table = QString::fromStdString(group);
+    // Only the table of exactly this name is the group's; a name that cannot be stored never was.
+    if (!isStorableName(table) || storedTableName(db, table, result) != table) return set;
+    QSqlQuery query(db);
+    if (!exec(query,
+            QStringLiteral("SELECT * FROM %1 LIMIT 1").arg(quoteIdentifier(table)),
+            result)
+        || !query.next())
+        return set;
+    const QStringList names = columnNames(db, table, result);
     const int count = qMin(names.size(), query.record().count());
     for (int i = 0; i < count; ++i) {
         const QString& column = names[i];
@@ -149,51 +271,100 @@ CqvParameterSet CqvPreferences::readGroup(const std::string& group)
     return set;
 }
 
-void CqvPreferences::writeGroup(
+EqvResult CqvPreferences::writeGroup(
     const std::string& group, const CqvParameterSet& set, bool keepHistory, int rowIndex)
 {
     std::lock_guard<std::recursive_mutex> locker(m_mutex);
     QSqlDatabase db = connection();
-    if (!db.isOpen()) return;
+    if (!db.isOpen()) return EqvResult::kFailed;
+    EqvResult result = EqvResult::kOk;
+    QSqlQuery query(db);
+    // One transaction, taken for writing from the start: a busy database is found before
+    // anything changed, and a failure leaves the group as it was.
+    if (!exec(query, QStringLiteral("BEGIN IMMEDIATE"), result)) return result;
+    if (!writeGroupLocked(db, group, set, keepHistory, rowIndex, result) || result != EqvResult::kOk) {
+        query.exec(QStringLiteral("ROLLBACK"));
+        return result == EqvResult::kOk ? EqvResult::kFailed : result;
+    }
+    if (!exec(query, QStringLiteral("COMMIT"), result)) query.exec(QStringLiteral("ROLLBACK"));
+    return result;
+}
+
+bool CqvPreferences::writeGroupLocked(QSqlDatabase& db, const std::string& group, const CqvParameterSet& set,
+    bool keepHistory, int rowIndex, EqvResult& result)
+{
     const QString table = QString::fromStdString(group);
     const QString quotedTable = quoteIdentifier(table);
+    const QString idColumn = QStringLiteral("id");
+    const QString rowId = QString::number(kCurrentRowId + rowIndex);
     QSqlQuery query(db);
-    if (!hasTable(db, table)
-        && !exec(query, QStringLiteral("CREATE TABLE %1 (\"id\" INTEGER PRIMARY KEY)").arg(quotedTable)))
-        return;
+    for (const auto& entry : set)
+        if (!isStorableName(entry.first.toQString())) {
+            qvDebug(
+                QStringLiteral("CqvPreferences: the group %1 is not stored: the key %2 cannot name a column")
+                    .arg(NqvLogText::quoted(table), NqvLogText::quoted(entry.first.toQString())));
+            return false;
+        }
+    if (!isStorableName(table)) {
+        qvDebug(QStringLiteral("CqvPreferences: the group %1 cannot name a table")
+                    .arg(NqvLogText::quoted(table)));
+        return false;
+    }
+    const QString stored = storedTableName(db, table, result);
+    if (result != EqvResult::kOk) return false;
+    if (!stored.isEmpty() && stored != table) {
+        qvDebug(
+            QStringLiteral("CqvPreferences: the group %1 is not stored: it differs from the group %2 only in "
+                           "letter case")
+                .arg(NqvLogText::quoted(table), NqvLogText::quoted(stored)));
+        return false;
+    }
+    if (stored.isEmpty()
+        && !exec(
+            query, QStringLiteral("CREATE TABLE %1 (\"id\" INTEGER PRIMARY KEY)").arg(quotedTable), result))
+        return false;
 
-    // Column names compare without letter case in SQLite.
-    const QStringList names = columnNames(db, table);
-    QStringList columns;
-    for (const QString& name : names) columns << name.toLower();
+    // Every key must name its own column: the row's id column only with the row's own id (as
+    // every set read from the store carries it), no column that differs only in letter case.
+    QStringList columns = columnNames(db, table, result);
+    if (result != EqvResult::kOk) return false;
     for (const auto& entry : set) {
         const QString key = entry.first.toQString();
-        if (columns.contains(key.toLower())) continue;
-        if (exec(query,
+        const QString existing = sameNameIgnoringCase(columns, key);
+        const bool idKey = key.compare(idColumn, Qt::CaseInsensitive) == 0;
+        if (idKey ? key == idColumn && entry.second.toQString() == rowId
+                  : existing.isEmpty() || existing == key)
+            continue;
+        qvDebug(QStringLiteral(
+            "CqvPreferences: the group %1 is not stored: its key %2 would overwrite the column %3")
+                    .arg(NqvLogText::quoted(table), NqvLogText::quoted(key),
+                        NqvLogText::quoted(idKey ? idColumn : existing)));
+        return false;
+    }
+    for (const auto& entry : set) {
+        const QString key = entry.first.toQString();
+        if (columns.contains(key)) continue;
+        if (!exec(query,
                 QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 TEXT")
-                    .arg(quotedTable, quoteIdentifier(key))))
-            columns << key.toLower();
+                    .arg(quotedTable, quoteIdentifier(key)),
+                result))
+            return false;
+        columns << key;
     }
 
-    Row newRow {{QStringLiteral("id"), kCurrentRowId + rowIndex}};
-    for (const auto& entry : set) {
-        const QString key = entry.first.toQString();
-        if (key.compare(QLatin1String("id"), Qt::CaseInsensitive) == 0)
-            newRow.front().second = entry.second.toQString();
-        else if (columns.contains(key.toLower()))
-            newRow.emplace_back(key, entry.second.toQString());
-    }
+    Row newRow {{idColumn, kCurrentRowId + rowIndex}};
+    for (const auto& entry : set)
+        if (entry.first.toQString() != idColumn)
+            newRow.emplace_back(entry.first.toQString(), entry.second.toQString());
 
-    if (!keepHistory) {
-        insertRow(db, table, newRow);
-        return;
-    }
+    if (!keepHistory) return insertRow(db, table, newRow, result);
 
     // The table's rows in their natural order, the current row first.
     std::vector<Row> oldRows;
-    if (!exec(query, QStringLiteral("SELECT * FROM %1 LIMIT %2").arg(quotedTable).arg(kHistoryRows + 1)))
-        return;
-    const QStringList oldNames = columnNames(db, table);
+    if (!exec(query, QStringLiteral("SELECT * FROM %1 LIMIT %2").arg(quotedTable).arg(kHistoryRows + 1),
+            result))
+        return false;
+    const QStringList oldNames = columnNames(db, table, result);
     while (query.next()) {
         Row row;
         for (int i = 0; i < oldNames.size() && i < query.record().count(); ++i)
@@ -202,39 +373,26 @@ void CqvPreferences::writeGroup(
     }
     bool changed = false;
     for (const auto& entry : set) {
-        QString stored;
+        QString current;
         if (!oldRows.empty())
             for (const auto& cell : oldRows.front())
-                if (cell.first.compare(entry.first.toQString(), Qt::CaseInsensitive) == 0)
-                    stored = cell.second.toString();
-        if (stored != entry.second.toQString()) {
+                if (cell.first == entry.first.toQString()) current = cell.second.toString();
+        if (current != entry.second.toQString()) {
             changed = true;
             break;
         }
     }
-    if (!changed) return;
+    if (!changed) return true;
 
-    if (!db.transaction()) {
-        qvDebug(
-            QStringLiteral("CqvPreferences: no transaction for %1: %2").arg(table, db.lastError().text()));
-        return;
-    }
-    bool ok = exec(query, QStringLiteral("DELETE FROM ") + quotedTable) && insertRow(db, table, newRow);
+    bool ok = exec(query, QStringLiteral("DELETE FROM ") + quotedTable, result)
+        && insertRow(db, table, newRow, result);
     for (int i = 0; ok && i < kHistoryRows; ++i) {
-        Row row = i < int(oldRows.size()) ? oldRows[size_t(i)] : Row {{QStringLiteral("id"), QVariant()}};
+        Row row = i < int(oldRows.size()) ? oldRows[size_t(i)] : Row {{idColumn, QVariant()}};
         for (auto& cell : row)
-            if (cell.first.compare(QLatin1String("id"), Qt::CaseInsensitive) == 0)
-                cell.second = kCurrentRowId + 1 + i;
-        ok = insertRow(db, table, row);
+            if (cell.first == idColumn) cell.second = kCurrentRowId + 1 + i;
+        ok = insertRow(db, table, row, result);
     }
-    if (!ok) {
-        db.rollback();
-        return;
-    }
-    if (!db.commit()) {
-        qvDebug(QStringLiteral("CqvPreferences: commit failed for %1: %2").arg(table, db.lastError().text()));
-        db.rollback();
-    }
+    return ok;
 }
 
 void CqvPreferences::removeGroup(const std::string& group)
@@ -243,9 +401,12 @@ void CqvPreferences::removeGroup(const std::string& group)
     QSqlDatabase db = connection();
     if (!db.isOpen()) return;
     QSqlQuery query(db);
-    exec(query,
-        QStringLiteral("DROP TABLE IF EXISTS ")
-            + quoteIdentifier(QString::fromStdString(group)));
+    EqvResult result = EqvResult::kOk;
+    const QString table = QString::fromStdString(group);
+    // Only the table of exactly this name is the group's.
+    if (isStorableName(table) && storedTableName(db, table, result) == table)
+        exec(
+            query, QStringLiteral("DROP TABLE ") + quoteIdentifier(table), result);
 }
 
 QStringList CqvPreferences::getTableNames()
@@ -253,4 +414,25 @@ QStringList CqvPreferences::getTableNames()
     std::lock_guard<std::recursive_mutex> locker(m_mutex);
     QSqlDatabase db = connection();
     return db.isOpen() ? db.tables(QSql::Tables) : QStringList();
+}
+
+namespace {
+std::atomic<CqvPreferences::DatabaseViewer> s_databaseViewer {nullptr};
+} // namespace
+
+void CqvPreferences::setDatabaseViewer(DatabaseViewer viewer)
+{
+    s_databaseViewer = viewer;
+}
+
+void CqvPreferences::showDatabaseViewer()
+{
+    const DatabaseViewer viewer = s_databaseViewer;
+    if (!viewer) {
+        qvDebug("CqvPreferences::showDatabaseViewer: no database viewer is registered");
+        return;
+    }
+    std::lock_guard<std::recursive_mutex> locker(m_mutex);
+    const QSqlDatabase db = connection();
+    if (db.isOpen()) viewer(db.connectionName());
 }

@@ -15,6 +15,7 @@
 #include <atomic>
 #include <climits>
 #include <sstream>
+#include <unistd.h>
 
 namespace {
 std::atomic<bool> s_colourServer {false};
@@ -75,7 +76,11 @@ SqvFolder folderOfKind(int kind)
     case NqvSystem::kFolderDatabase:
         return {below(product, "/Database"), true};
     case NqvSystem::kFolderTemp:
-        return {NqvPlatform::tempFolder() + kMaker, true};
+        // A folder shared by every user under a name known in advance would be theirs to
+        // prepare: each user gets a private one.
+        return {NqvPlatform::privateFolder(NqvPlatform::tempFolder(),
+                    kMaker.mid(1) + QStringLiteral("-%1").arg(qulonglong(::geteuid()))),
+            false};
     case NqvSystem::kFolderMovies:
         return {installedOrUserProductFolder(QStringLiteral("/Movies")), true};
     case NqvSystem::kFolderDocumentation:

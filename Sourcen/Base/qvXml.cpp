@@ -1,6 +1,7 @@
 #include "Base/qvXml.h"
 
 #include "Base/qvLogFile.h"
+#include "Base/qvLogText.h"
 #include "Base/qvVersion.h"
 
 #include <QtCore/QDateTime>
@@ -84,13 +85,14 @@ bool CqvXml::parse(const CqvQString& textIn)
             if (second == QLatin1Char('/')) {
                 const QString name = tag.mid(2, tag.size() - 2 - (terminated ? 1 : 0)).toString();
                 if (!current) {
-                    qvDebug("CqvXml::parse : Error: closing tag </%s> without an open element",
-                        name.toUtf8().constData());
+                    qvDebug(QStringLiteral("CqvXml::parse : Error: closing tag %1 without an open element")
+                                .arg(NqvLogText::quoted(name)));
                     return false;
                 }
                 if (name != current->getName().toQString()) {
-                    qvDebug("CqvXml::parse : Error: closing tag </%s> does not match <%s>",
-                        name.toUtf8().constData(), current->getName().toStdString().c_str());
+                    qvDebug(QStringLiteral("CqvXml::parse : Error: closing tag %1 does not match %2")
+                                .arg(NqvLogText::quoted(name),
+                                    NqvLogText::quoted(current->getName().toQString())));
                     return false;
                 }
                 current = current->getParentElement();
@@ -134,8 +136,8 @@ void CqvXml::writeElement(QString& out, const CqvXmlElement& element, int depth)
 {
     const QString& name = element.getName().toQString();
     if (!isWritableName(name)) {
-        qvDebug("CqvXml::toString : element \"%s\" is not written: the name is not valid in XML",
-            name.toUtf8().constData());
+        qvDebug(QStringLiteral("CqvXml::toString : element %1 is not written: the name is not valid in XML")
+                    .arg(NqvLogText::quoted(name)));
         return;
     }
     const QString indent = m_compact ? QString() : QString(depth, QLatin1Char('\t'));
@@ -174,13 +176,29 @@ bool CqvXml::loadFromFile(const QString& filePath)
 {
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        qvDebug("CqvXml::loadFromFile : cannot open \"%s\": %s", filePath.toUtf8().constData(),
-            file.errorString().toUtf8().constData());
+        qvDebug(QStringLiteral("CqvXml::loadFromFile : cannot open %1: %2")
+                    .arg(NqvLogText::quoted(filePath), file.errorString()));
+        return false;
+    }
+    // The text is held several times over while it is parsed: a file beyond the limit would
+    // end in an allocation failure instead of a false.
+    if (file.size() > kMaximumFileBytes) {
+        qvDebug(QStringLiteral("CqvXml::loadFromFile : %1 is not read: %2 bytes, more than %3")
+                    .arg(NqvLogText::quoted(filePath))
+                    .arg(file.size())
+                    .arg(kMaximumFileBytes));
         return false;
     }
     QByteArray bytes;
     for (;;) {
         if (!shouldContinue()) return false;
+        // A file that grows while it is read (or a pipe) is held to the same limit.
+        if (bytes.size() > kMaximumFileBytes) {
+            qvDebug(QStringLiteral("CqvXml::loadFromFile : %1 is not read: more than %2 bytes")
+                        .arg(NqvLogText::quoted(filePath))
+                        .arg(kMaximumFileBytes));
+            return false;
+        }
         const QByteArray chunk = file.read(1 << 16);
         if (chunk.isEmpty()) break;
         const int zero = chunk.indexOf('\0');

@@ -14,6 +14,8 @@ public:
     // Elements nested deeper than this are refused by the parser, so that a crafted file
     // cannot exhaust the stack of the code that walks the tree.
     static constexpr int maxDepth = 256;
+    // Settings and XML files are small; a larger file is refused before it is read.
+    static constexpr qint64 kMaximumFileBytes = 256 * 1024 * 1024;
 
     CqvXml();
     CqvXml(const CqvXml&) = delete;

@@ -37,9 +37,23 @@ QIODevice& writeParameterSet(QIODevice& device, const CqvParameterSet& set)
 
 QIODevice& readParameterSet(QIODevice& device, CqvParameterSet& set)
 {
-    // Consume exactly one stored set: up to and including its byte 0, nothing after it.
+    // Consume exactly one stored set: up to and including its byte 0, nothing after it. A set
+    // beyond the XML files' limit is refused before it is read (and, from a stream, before it
+    // outgrows the limit): it would end in an allocation failure.
+    set = CqvParameterSet();
+    if (!device.isSequential() && device.size() - device.pos() > CqvXml::kMaximumFileBytes) {
+        qvDebug(QStringLiteral("readParameterSet : Error: the settings are not read: %1 bytes, more than %2")
+                    .arg(device.size() - device.pos())
+                    .arg(CqvXml::kMaximumFileBytes));
+        return device;
+    }
     QByteArray bytes;
     for (;;) {
+        if (bytes.size() > CqvXml::kMaximumFileBytes) {
+            qvDebug(QStringLiteral("readParameterSet : Error: the settings are not read: more than %1 bytes")
+                        .arg(CqvXml::kMaximumFileBytes));
+            return device;
+        }
         const QByteArray chunk = device.peek(1 << 16);
         if (chunk.isEmpty()) break;
         const int zero = chunk.indexOf('\0');

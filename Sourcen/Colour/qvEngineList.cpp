@@ -127,9 +127,14 @@ void CqvEngineList::loadSettings()
     mStandardEngine = kEngineICM20;
 
     CqvParameterSet group;
+    CqvPreferences::EqvResult result = CqvPreferences::EqvResult::kFailed;
     try {
-        group = CqvPreferences::instance().readGroup(kGroup);
-    } catch (...) {
+        group = CqvPreferences::instance().readGroup(kGroup, &result);
+    } catch (...) { }
+    // Defaults stand in for settings that could not be read (a busy or broken store); they must
+    // never be saved over the stored ones, which the user chose and this process never saw.
+    mSettingsRead = result == CqvPreferences::EqvResult::kOk;
+    if (!mSettingsRead) {
         qvDebug("CqvEngineList::clear : Error: The colour-management settings could not be read");
         return;
     }
@@ -225,6 +230,11 @@ void CqvEngineList::createListOfProfilesFolder(
 
 void CqvEngineList::saveSettings()
 {
+    if (!mSettingsRead) {
+        qvDebug("CqvEngineList::saveSettings : Error: The stored colour-management settings were never read; "
+                "they are kept as they are");
+        return;
+    }
     CqvParameterSet set;
     set.setValue("CmsStdCmm", intToValueString(mStandardEngine));
     for (const auto& n : kStandardNames) {

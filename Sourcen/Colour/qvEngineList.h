@@ -101,6 +101,8 @@ private:
         int colorSpace, bool includeSwitchedOff, Select select, const char* problemText) const;
 
     bool mInitialised = false;
+    // The stored settings were read; until then saving would replace them unseen.
+    bool mSettingsRead = false;
     std::map<int, CqvEngineFactoryBase*> mEngines;
     std::list<CqvProfileBase> mProfiles;
     std::map<std::string, CqvProfileBase> mStandardProfiles;

@@ -1,59 +1,100 @@
 #pragma once
 
-#include <QtCore/QByteArray>
+#include "Colour/qvICCLut.h"
+
 #include <QtCore/QString>
 
+#include <memory>
 #include <vector>
 
-// The system's own ICC version 2 profile: a header and an ordered list of tags, written
-// without the colour engine. A linked tag shares the data of an earlier tag, so the file
-// stores that data once.
+class CqvICCCurveEntry;
+class CqvICCEntry;
+class CqvICCTag;
+
+// The system's own ICC version 2 profile: a 128-byte header (held in host byte order) and an
+// ordered list of tags, read and written without the colour engine. A linked tag shares the
+// data of an earlier tag, so the file stores that data once. Tags this system does not
+// interpret are kept as their bytes and written back unchanged.
 class CqvICCProfile
 {
 public:
     CqvICCProfile();
+    // Reads the file; an unreadable one leaves an empty or partly read profile.
+    explicit CqvICCProfile(const QString& path);
+    CqvICCProfile(const uchar* bytes, qint64 length);
     CqvICCProfile(quint32 deviceClass, quint32 colorSpace, quint32 connectionSpace);
+    CqvICCProfile(const CqvICCProfile& other);
+    // Copies header, tags and the matrix cache; links point at the copy's own tags.
+    CqvICCProfile& operator=(const CqvICCProfile& other);
+    ~CqvICCProfile();
+
+    // Deletes every tag and zeroes the header.
+    void clear();
 
     // The built-in CIE Lab identity profile ("qvLabProfile"), owned by the caller; null on failure.
     static CqvICCProfile* generateLabProfile();
+    // The operating system's colour-profile folder as a plain path.
+    static QString getSystemProfileFolder();
 
-    // Size of the profile as written: header, tag table and the data of every unlinked tag.
+    // Adds a tag with a copy of the entry, in place of the first tag of that signature (whose
+    // links move to the new tag); false without entry.
+    bool addTag(quint32 signature, const CqvICCEntry* entry);
+    // Appends a tag sharing the data of the first tag with the target signature.
+    bool addLinkedTag(quint32 signature, quint32 target);
+    void deleteTags();
+    int tagCount() const { return int(mTags.size()); }
+    const CqvICCTag* tagAt(int index) const { return mTags[size_t(index)].get(); }
+    // The first tag of that signature, or null.
+    CqvICCTag* findTag(quint32 signature) const;
+
+    QString getDescription() const;
+    QString getCopyright() const;
+    // The name up to its last '.', in Latin-1, as 'desc'.
+    bool setDescriptionFromFileName(const QString& fileName);
+
+    // A header field in host order (offset as in the file).
+    quint32 headerField(int offset) const;
+    void setHeaderField(int offset, quint32 value);
+
+    // Size of the profile as written: header, tag table and the data of every unlinked tag; 0
+    // when it would not fit the 32-bit size field.
     quint32 getSize() const;
     // Writes the profile into a buffer of at least getSize() bytes; `written` receives the
     // bytes up to the end of the last tag data.
     bool toMemory(uchar* destination, quint32 length, quint32* written);
     bool toDisk(const QString& path);
+    // Reads header and tags; stops at the first known tag whose data is bad (false).
+    bool fromMemory(const uchar* bytes, qint64 length, qint64* consumed = nullptr);
+    bool fromDisk(const QString& path);
 
-    // Adds a tag with its data as stored in files (big-endian), replacing the first tag of
-    // that signature; false for empty data.
-    bool addTag(quint32 signature, const QByteArray& data);
-    // Appends a tag sharing the data of the first tag with the target signature.
-    bool addLinkedTag(quint32 signature, quint32 target);
-    int tagCount() const { return int(mTags.size()); }
+    // One device triple into the connection space through 'A2B0'..'A2B2' (intent 0..2), or
+    // through the colorants and tone curves when there is no such table; CIELAB with toLab,
+    // else CIEXYZ. Scales are arrays of three doubles or null.
+    bool deviceToPcs(int intent, bool toLab, const double* device, double* result, const double* deviceScale,
+        const double* connectionScale);
+    bool hasMatrixAndCurves() const;
+    bool prepareMatrix();
+    bool applyToneCurves(
+        const double* device, double* result, const double* inputScale, const double* outputScale) const;
+    bool applyMatrix(
+        const double* values, double* result, const double* inputScale, const double* connectionScale);
+    // Rewrites the grid of 'A2B<intent>' (kind 0), 'B2A<intent>' (kind 1) or 'gamt' (kind 2)
+    // through callback(scale, values, result), decoding with the three scale values; tables of
+    // more than three outputs are refused.
+    bool transformLutTag(int kind, int intent, NqvICCLut::GridFunction callback, double* scale);
 
 private:
-    struct SqvTag
-    {
-        quint32 signature = 0;
-        QByteArray data;
-        // index of the tag whose data this one shares, -1 for a tag with data of its own
-        int linkedTo = -1;
-        quint32 offset = 0;
-        quint32 size = 0;
-    };
+    qint64 layoutTags();
+    void convertHeader(uchar* header) const;
+    void retarget(const CqvICCTag* from, CqvICCTag* to);
 
-    quint32 layoutTags();
-
-    // header fields in host order, as in the file: 32 words from offset 0 except the date
-    quint32 mSize = 0;
-    quint32 mCmmType = 0;
-    quint32 mVersion = 0;
-    quint32 mDeviceClass = 0;
-    quint32 mColorSpace = 0;
-    quint32 mConnectionSpace = 0;
-    quint16 mDate[6] = {};
-    quint32 mSignature = 0;
-    quint32 mPlatform = 0;
-    quint32 mIlluminant[3] = {};
-    std::vector<SqvTag> mTags;
+    uchar mHeader[128] = {};
+    std::vector<std::unique_ptr<CqvICCTag>> mTags;
+    double mMatrix[9] = {};
+    bool mMatrixValid = false;
+    // The tags that evaluation looks up, found once per change of the tag list.
+    void resolveLookups() const;
+    mutable bool mLookupValid = false;
+    mutable const CqvICCTag* mTables[3] = {};
+    mutable const CqvICCCurveEntry* mCurves[3] = {};
 };

@@ -1,6 +1,9 @@
 #include "Colour/qvProfileICM2.h"
 
 #include "Base/qvQString.h"
+#include "Colour/qvICCLut16Entry.h"
+#include "Colour/qvICCTextEntry.h"
+#include "Colour/qvICCXYZEntry.h"
 
 #include "Base/qvLogFile.h"
 #include "Image/qvColorMode.h"
@@ -28,18 +31,12 @@ void putBig16(QByteArray& bytes, int offset, quint16 value)
     qToBigEndian<quint16>(value, bytes.data() + offset);
 }
 
-qint32 toS15Fixed16(double value)
+// The bytes of an entry as a file stores them.
+QByteArray fileBytes(const CqvICCEntry& entry)
 {
-    return qint32(value * 65536.0 + 0.5);
-}
-
-// entry i of a ramp of `count` entries over 0..65535; the quotient and product are single
-// precision as the table has always been filled
-quint16 rampEntry(int i, int count)
-{
-    const float step = 65535.0f / float(count - 1);
-    const float product = float(i) * step;
-    return quint16(double(product) + 0.5);
+    QByteArray bytes(int(entry.length()), '\0');
+    entry.writeTo(reinterpret_cast<uchar*>(bytes.data()), entry.length());
+    return bytes;
 }
 
 int colorModeOfSpace(quint32 space)
@@ -318,21 +315,13 @@ QByteArray CqvProfileICM2::descElement(const QString& text)
 
 QByteArray CqvProfileICM2::textElement(const QString& text)
 {
-    const QByteArray latin = text.toLatin1();
-    QByteArray element(latin.size() + 9, '\0');
-    putBig32(element, 0, signature("text"));
-    std::memcpy(element.data() + 8, latin.constData(), size_t(latin.size()));
-    return element;
+    return fileBytes(CqvICCTextEntry(text.toLatin1().constData()));
 }
 
 QByteArray CqvProfileICM2::xyzElement(double x, double y, double z)
 {
-    QByteArray element(20, '\0');
-    putBig32(element, 0, signature("XYZ "));
-    putBig32(element, 8, quint32(toS15Fixed16(x)));
-    putBig32(element, 12, quint32(toS15Fixed16(y)));
-    putBig32(element, 16, quint32(toS15Fixed16(z)));
-    return element;
+    const double xyz[3] = {x, y, z};
+    return fileBytes(CqvICCXYZEntry(xyz, 1.0));
 }
 
 QByteArray CqvProfileICM2::curvElement(const QList<double>& values)
@@ -347,37 +336,5 @@ QByteArray CqvProfileICM2::curvElement(const QList<double>& values)
 
 QByteArray CqvProfileICM2::labTableElement(int channels, int gridPoints, int inputEntries, int outputEntries)
 {
-    const qint64 gridCount = qint64(gridPoints) * gridPoints * gridPoints;
-    const qint64 length = 52 + 2LL * channels * (inputEntries + outputEntries) + 2LL * channels * gridCount;
-    QByteArray element(int(length), '\0');
-    putBig32(element, 0, signature("mft2"));
-    element[8] = char(channels);
-    element[9] = char(channels);
-    element[10] = char(gridPoints);
-    putBig32(element, 12, 0x00010000);
-    putBig32(element, 28, 0x00010000);
-    putBig32(element, 44, 0x00010000);
-    putBig16(element, 48, quint16(inputEntries));
-    putBig16(element, 50, quint16(outputEntries));
-    if (channels != 3) return element;
-
-    int offset = 52;
-    for (int c = 0; c < 3; ++c)
-        for (int i = 0; i < inputEntries; ++i, offset += 2)
-            putBig16(element, offset, rampEntry(i, inputEntries));
-    if (gridPoints < 256) {
-        for (int r = 0; r < gridPoints; ++r)
-            for (int g = 0; g < gridPoints; ++g)
-                for (int b = 0; b < gridPoints; ++b, offset += 6) {
-                    putBig16(element, offset, rampEntry(r, gridPoints));
-                    putBig16(element, offset + 2, rampEntry(g, gridPoints));
-                    putBig16(element, offset + 4, rampEntry(b, gridPoints));
-                }
-    } else {
-        offset += int(6 * gridCount);
-    }
-    for (int c = 0; c < 3; ++c)
-        for (int i = 0; i < outputEntries; ++i, offset += 2)
-            putBig16(element, offset, rampEntry(i, outputEntries));
-    return element;
+    return fileBytes(CqvICCLut16Entry(channels, channels, gridPoints, inputEntries, outputEntries));
 }

@@ -4,6 +4,7 @@
 #include "Control/qvPanelHelpers.h"
 
 #include "Options/qvFilterOptions.h"
+#include "Render/qvCursors.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QIcon>
@@ -33,7 +34,7 @@ void prepareBox(QMessageBox& box, const QString& title, const QString& text, con
     if (!informativeText.isEmpty()) box.setInformativeText(informativeText);
     if (!iconPath.isEmpty()) box.setIconPixmap(QIcon(iconPath).pixmap(80, 80));
     if (box.parentWidget()) placeMessageBoxOverWidget(box.parentWidget(), &box);
-    box.setCursor(Qt::ArrowCursor);
+    box.setCursor(getCursor(1, 5));
 }
 
 // Boxes that offer choices lose the maximise and help buttons; showing and hiding once lets
@@ -429,4 +430,24 @@ void registerPanelMessageBoxes()
     NqvPanelBoxes::setMessageBox(
         [](QWidget* parent, const QString& title, const QString& text, const QString& informativeText,
             const QString& iconPath) { showMessageBox(parent, title, text, informativeText, iconPath); });
+}
+
+// ---- font and pixel sizes ----
+
+#include <QtGui/QFont>
+#include <QtWidgets/QWidget>
+
+void setFontPixelSize(QWidget* widget, int pixels)
+{
+    // Smaller fonts cannot be read, larger ones break the fixed layouts of the panels.
+    if (!widget || pixels < 7 || pixels > 20) return;
+    QFont font = widget->font();
+    font.setPixelSize(pixels);
+    widget->setFont(font);
+}
+
+int scaledPixels(int pixels)
+{
+    constexpr double scale = 1.0;
+    return int(pixels * scale + 0.5);
 }

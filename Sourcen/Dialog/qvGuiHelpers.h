@@ -107,3 +107,11 @@ void setUpIconButton(QPushButton* button, const QString& iconPath, const QString
 // of the panels, setExpertWidgetsVisible, lives with the panel base (Control/qvPanelHelpers.h),
 // which is below this layer.
 void registerPanelMessageBoxes();
+
+// ---- font and pixel sizes ----
+// Gives the widget a copy of its font with the pixel size; sizes outside 7 to 20 and a null
+// widget change nothing.
+void setFontPixelSize(QWidget* widget, int pixels);
+// A size in pixels for margins, spacings and fonts on the current display; layout code passes
+// its sizes through here. The scale factor is 1, so whole sizes come back unchanged.
+int scaledPixels(int pixels);

@@ -6,8 +6,12 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QRandomGenerator>
 
+#include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 void CqvFile::reset()
 {
@@ -76,19 +80,28 @@ bool CqvFile::isValidFilename(const QString& fileName)
 }
 
 // Probes with an absolute path instead of changing the process's current folder, which other
-// threads may rely on.
+// threads may rely on. The probe is a file of a random name that must not exist yet and is
+// never reached through a link: a name known in advance could be planted as a link that sends
+// the probe elsewhere.
 bool CqvFile::isFolderWritable(const QString& folder)
 {
     if (folder.isEmpty()) return false;
     const QFileInfo info(folder);
     if (!info.isDir() || !info.isExecutable()) return false;
-    const QString probe = QDir(info.absoluteFilePath()).filePath(QStringLiteral("validname"));
-    if (QFileInfo::exists(probe)) return true;
-    QFile file(probe);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) return false;
-    file.close();
-    file.remove();
-    return true;
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const QByteArray probe = QFile::encodeName(
+            QDir(info.absoluteFilePath())
+                .filePath(QStringLiteral(".qvprobe-%1")
+                              .arg(QRandomGenerator::system()->generate64(), 16, 16, QLatin1Char('0'))));
+        const int fd = ::open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            ::close(fd);
+            ::unlink(probe.constData());
+            return true;
+        }
+        if (errno != EEXIST) return false;
+    }
+    return false;
 }
 
 void CqvFile::createBackup(const QString& filePath)

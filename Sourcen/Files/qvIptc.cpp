@@ -8,6 +8,8 @@
 
 #include <exiv2/exiv2.hpp>
 
+#include <memory>
+
 namespace {
 struct SqvIptcField
 {
@@ -99,10 +101,17 @@ QString CqvIptc::getText(uint16_t code) const
 
 QString CqvIptc::getKeywordBuffer() const
 {
-    QString buffer;
+    QStringList keywords;
     const auto range = m_datasets.equal_range(KeywordsCode);
-    for (auto it = range.first; it != range.second; ++it)
-        buffer += it->second.left(keywordSlotLength).leftJustified(keywordSlotLength, QLatin1Char(' '));
+    for (auto it = range.first; it != range.second; ++it) keywords << it->second;
+    return makeKeywordBuffer(keywords);
+}
+
+QString CqvIptc::makeKeywordBuffer(const QStringList& keywords)
+{
+    QString buffer;
+    for (const QString& keyword : keywords)
+        buffer += keyword.left(keywordSlotLength).leftJustified(keywordSlotLength, QLatin1Char(' '));
     return buffer;
 }
 
@@ -161,6 +170,14 @@ void CqvIptc::setFromParameterSet(const CqvParameterSet& set)
         for (const QString& keyword : getKeywordsFromBuffer(buffer, m_keywordCount))
             addDataset(KeywordsCode, keyword);
     }
+}
+
+void CqvIptc::setNamedFromParameterSet(const CqvParameterSet& set)
+{
+    OtherDatasets carried;
+    carried.swap(m_otherDatasets);
+    setFromParameterSet(set);
+    m_otherDatasets.swap(carried);
 }
 
 namespace {
@@ -243,7 +260,7 @@ bool CqvIptc::readIPTC(const QString& path)
     NqvExiv2::initialise();
     std::lock_guard<std::mutex> lock(metadataFileMutex);
     try {
-        Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(NqvExiv2::filePath(plain));
+        const std::unique_ptr<Exiv2::Image> image(Exiv2::ImageFactory::open(NqvExiv2::filePath(plain)).release());
         image->readMetadata();
         for (const Exiv2::Iptcdatum& datum : image->iptcData()) {
             if (datum.count() == 0) continue;
@@ -272,8 +289,8 @@ namespace {
 // One dataset of its own under `key`, in the dataset's own value type.
 bool addDatasetTo(Exiv2::IptcData& data, const Exiv2::IptcKey& key, const std::string& text)
 {
-    const Exiv2::Value::AutoPtr value =
-        Exiv2::Value::create(Exiv2::IptcDataSets::dataSetType(key.tag(), key.record()));
+    const std::unique_ptr<Exiv2::Value> value(
+        Exiv2::Value::create(Exiv2::IptcDataSets::dataSetType(key.tag(), key.record())).release());
     value->read(text);
     return data.add(key, value.get()) == 0;
 }
@@ -292,7 +309,8 @@ bool CqvIptc::applyIptcToFile(const QString& path) const
                 continue;
             }
             // Keywords go as UTF-8 like every other dataset; each is a dataset of its own.
-            const QStringList keywords = getText(KeywordsCode).split(QStringLiteral(", "), Qt::SkipEmptyParts);
+            const QStringList keywords
+                = getText(KeywordsCode).split(QStringLiteral(", "), Qt::SkipEmptyParts);
             const Exiv2::IptcKey key(keywordsKey8);
             for (const QString& keyword : keywords) {
                 if (addDatasetTo(iptc, key, keyword.toUtf8().toStdString())) continue;
@@ -310,10 +328,10 @@ bool CqvIptc::applyIptcToFile(const QString& path) const
                 iptc[others[i].first.toStdString()] = others[i].second.toStdString();
         }
 
-        Exiv2::Image::AutoPtr image;
+        std::unique_ptr<Exiv2::Image> image;
         {
             std::lock_guard<std::mutex> lock(metadataFileMutex);
-            image = Exiv2::ImageFactory::open(NqvExiv2::filePath(plain));
+            image.reset(Exiv2::ImageFactory::open(NqvExiv2::filePath(plain)).release());
             image->readMetadata();
         }
         Exiv2::XmpData xmp = image->xmpData();

@@ -52,9 +52,14 @@ public:
     // Every keyword in a slot of 64 characters (cut or filled with blanks), slots joined.
     QString getKeywordBuffer() const;
     static QStringList getKeywordsFromBuffer(const QString& buffer, int count);
+    // The buffer of the given keywords, in the same slots.
+    static QString makeKeywordBuffer(const QStringList& keywords);
     // The 17 settings keys of the record, each written even when empty.
     CqvParameterSet toParameterSet() const;
     void setFromParameterSet(const CqvParameterSet& set);
+    // The same for the datasets handled by name only: the datasets carried through from an
+    // opened file stay (an editor of the named datasets must not lose what it never showed).
+    void setNamedFromParameterSet(const CqvParameterSet& set);
 
     // Replaces the record by the text datasets of an IIM stream (TIFF tag 33723). A dataset that
     // runs past `length` and everything behind it are dropped.

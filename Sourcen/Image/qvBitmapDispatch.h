@@ -3,6 +3,7 @@
 #include "Image/qvBitmapT.h"
 
 #include <type_traits>
+#include <vector>
 
 // The one place where a pixel-type id becomes a pixel type. Callers check their inputs once,
 // then hand a generic lambda that does the work for one pixel type:
@@ -65,5 +66,16 @@ R withTypedBitmap(Bitmap* bitmap, R fallback, Fn&& fn)
     QV_FOR_EACH_PIXEL_TYPE(QV_DISPATCH_TRY)
 #undef QV_DISPATCH_TRY
     return fallback;
+}
+
+// The entries of `bitmaps` whose type is the bitmap of P (linked views included), in their order;
+// null entries and other types are left out.
+template<class P>
+std::vector<const CqvBitmapT<P>*> collectBitmapsOfType(const std::vector<const CqvBitmapBase*>& bitmaps)
+{
+    std::vector<const CqvBitmapT<P>*> typed;
+    for (const CqvBitmapBase* bitmap : bitmaps)
+        if (const CqvBitmapT<P>* t = CqvBitmapT<P>::castFrom(bitmap)) typed.push_back(t);
+    return typed;
 }
 } // namespace NqvBitmapDispatch

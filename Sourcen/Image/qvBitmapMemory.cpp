@@ -1,16 +1,15 @@
 #include "Image/qvBitmapMemory.h"
 
 #include "Base/qvSystem.h"
+#include "Platform/qvPlatformFolders.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
-#include <cerrno>
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -60,19 +59,6 @@ qint64 budgetBytes()
 bool isFixedInMemorySize(const CqvSizeT<int>& size)
 {
     return (size.width == 47 && size.height == 47) || (size.width == 302 && size.height == 302);
-}
-
-// A folder that only this user can enter: made with mode 0700, or an existing one that is a
-// real directory (not a link) owned by this user, its mode narrowed to 0700.
-bool makePrivateFolder(const QString& path)
-{
-    const QByteArray native = QFile::encodeName(path);
-    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST) return false;
-    struct stat info;
-    if (::lstat(native.constData(), &info) != 0) return false;
-    if (!S_ISDIR(info.st_mode) || info.st_uid != ::geteuid()) return false;
-    if ((info.st_mode & 0077) != 0 && ::chmod(native.constData(), 0700) != 0) return false;
-    return true;
 }
 
 template<class P>
@@ -174,9 +160,11 @@ QString temporaryFolder()
     }
     if (!selected.isEmpty() && QFileInfo(selected).isDir()) bases << selected;
     bases << QDir::tempPath();
+    // Another user, or a link, holding the name gets a private stand-in instead: the store
+    // must not be theirs to read, nor theirs to switch off.
     for (const QString& base : bases) {
-        const QString folder = QDir::cleanPath(QDir(base).absolutePath() + QLatin1Char('/') + userFolder);
-        if (makePrivateFolder(folder)) return folder;
+        const QString folder = NqvPlatform::privateFolder(base, userFolder);
+        if (!folder.isEmpty()) return folder;
     }
     return QString();
 }

@@ -192,9 +192,14 @@ bool CqvBitmapT<P>::createBitmap(const CqvSizeT<int>& size, EqvColorMode mode, i
     reset(true);
     if (size.width <= 0 || size.height <= 0 || !radiusValid || !NqvColorMode::isValid(mode)) return false;
 
+    // In 64 bits before anything else, and even so the bytes of two sizes near INT_MAX with a
+    // wide pixel go past 64 bits: those count as the most the message can show.
     const qint64 storedWidth = qint64(size.width) + 2 * qvBitmapBorder;
     const qint64 storedHeight = qint64(size.height) + 2 * qvBitmapBorder;
-    const qint64 megabytes = (storedWidth * storedHeight * qint64(sizeof(P))) >> 20;
+    qint64 bytes = 0;
+    const qint64 megabytes = __builtin_mul_overflow(storedWidth * storedHeight, qint64(sizeof(P)), &bytes)
+        ? qint64(INT_MAX)
+        : bytes >> 20;
     m_head.setSize(size.width, size.height);
     // The managers count stored rows and columns in int: a size whose border does not fit is
     // refused like any storage that cannot be had.

@@ -2,9 +2,11 @@
 
 #include "Image/qvPointT.h"
 #include "Image/qvRectT.h"
+#include "Image/qvSampleCast.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <type_traits>
 #include <vector>
 
@@ -88,8 +90,14 @@ public:
             top = std::min(top, double(p.y));
             bottom = std::max(bottom, double(p.y));
         }
+        // Corners from frames and masks may be NaN or far outside int: NaN gives 0, the rest
+        // saturates.
+        const auto edge = [](double v) {
+            return NqvSample::truncateSaturated<int>(
+                v, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max()));
+        };
         CqvRectT<int> rect(
-            int(std::trunc(left)), int(std::trunc(top)), int(std::ceil(right)), int(std::ceil(bottom)));
+            edge(std::trunc(left)), edge(std::trunc(top)), edge(std::ceil(right)), edge(std::ceil(bottom)));
         if (rect.left > rect.right) std::swap(rect.left, rect.right);
         if (rect.top > rect.bottom) std::swap(rect.top, rect.bottom);
         return rect;

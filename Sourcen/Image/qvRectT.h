@@ -21,6 +21,18 @@ public:
     constexpr bool isEmpty() const { return bottom - top < T(1) || right - left < T(1); }
     // (0, 0) for an empty rectangle.
     constexpr CqvPointT<T> getLeftTop() const { return isEmpty() ? CqvPointT<T>() : CqvPointT<T>(left, top); }
+    // `r` clipped into this rectangle (the bounds): left and top are raised to the bounds',
+    // right and bottom lowered to them, but a right (bottom) already before the new left (top)
+    // is set to it. A rectangle wholly outside comes out with no columns or no rows inside.
+    constexpr CqvRectT clip(const CqvRectT& r) const
+    {
+        CqvRectT out;
+        out.left = r.left > left ? r.left : left;
+        out.right = r.right < out.left ? out.left : (r.right < right ? r.right : right);
+        out.top = r.top > top ? r.top : top;
+        out.bottom = r.bottom < out.top ? out.top : (r.bottom < bottom ? r.bottom : bottom);
+        return out;
+    }
     constexpr bool contains(const CqvPointT<T>& p) const
     {
         return p.x >= left && p.x < right && p.y >= top && p.y < bottom;

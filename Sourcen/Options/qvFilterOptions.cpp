@@ -9,6 +9,7 @@
 #include "Colour/qvRenderCMS.h"
 #include "Control/qvFilterTypeId.h"
 #include "Dialog/qvGuiHelpers.h"
+#include "Files/qvExif.h"
 #include "Files/qvImageFileList.h"
 #include "Image/qvBitmapMemory.h"
 
@@ -70,6 +71,8 @@ CqvFilterOptions::CqvFilterOptions()
     initDefaults();
     pushBitmapMemorySettings();
     NqvLogHooks::setPreferencesWriter(&writePreferencesBlock);
+    CqvExif::setScannerDisplayNameSource(
+        [] { return CqvSingleton<CqvFilterOptions>::instance().getScannerDisplayName(); });
     sCreated.store(true);
     connect(this, &CqvFilterOptions::signalCMSInternalProfileChanged, this,
         &CqvFilterOptions::slotSetChangedInternalProfile);
@@ -80,6 +83,7 @@ CqvFilterOptions::CqvFilterOptions()
 CqvFilterOptions::~CqvFilterOptions()
 {
     NqvLogHooks::setPreferencesWriter(nullptr);
+    CqvExif::setScannerDisplayNameSource(nullptr);
     disconnect();
     mOutputRenderer.reset();
     mLabRenderer.reset();

@@ -6,8 +6,8 @@
 // Reads a preferences archive of CqvPreferencesSaver back into the user preferences folder,
 // when it was written for the same scanner and the user agrees. The archive is outside
 // input: only plain files with bare names, of bounded size, that an export for this scanner
-// would have written are taken. One object per import: construct, run loadPreferences once,
-// destroy.
+// would have written are taken (CqvPrefsArchive has the limits). One object per import: construct, run
+// loadPreferences once, destroy.
 class CqvPreferencesLoader : public QObject
 {
     Q_OBJECT
@@ -19,11 +19,6 @@ public:
     // True when the archive's files were copied into the preferences folder; false when it
     // was refused, declined or could not be copied (the user has been told).
     bool loadPreferences();
-
-    // Limits on what an archive may bring: preference files are small XML files.
-    static constexpr qint64 kMaximumArchiveBytes = 8 * 1024 * 1024;
-    static constexpr qint64 kMaximumEntryBytes = 16 * 1024 * 1024;
-    static constexpr int kMaximumEntries = 1000;
 
 protected:
     // The user's answers; tests answer in place of the message boxes.

@@ -67,12 +67,16 @@ QStringList CqvPreferencesSaver::scannerFileNames(const QString& prefsFolder, co
     QStringList names;
     const QDir folder(prefsFolder);
     if (!folder.exists()) return names;
-    // The preferences database and the information file carry "Prefs" in their names.
-    for (const QFileInfo& entry : folder.entryInfoList(QDir::AllEntries, QDir::Name | QDir::IgnoreCase)) {
-        const QString base = entry.fileName().section(QLatin1Char('.'), 0, 0);
-        if (base.contains(filter) && !base.contains(QLatin1String("Prefs"))) names << entry.fileName();
-    }
+    for (const QFileInfo& entry : folder.entryInfoList(QDir::AllEntries, QDir::Name | QDir::IgnoreCase))
+        if (isScannerFileName(entry.fileName(), filter)) names << entry.fileName();
     return names;
+}
+
+bool CqvPreferencesSaver::isScannerFileName(const QString& fileName, const QString& filter)
+{
+    // The preferences database and the information file carry "Prefs" in their names.
+    const QString base = fileName.section(QLatin1Char('.'), 0, 0);
+    return base.contains(filter) && !base.contains(QLatin1String("Prefs"));
 }
 
 bool CqvPreferencesSaver::savePreferences()

@@ -25,6 +25,8 @@ public:
     // The preference files of the scanner in `prefsFolder`, as an export writes them: every
     // entry whose base name holds `filter` and not "Prefs", sorted by name regardless of case.
     static QStringList scannerFileNames(const QString& prefsFolder, const QString& filter);
+    // Whether an export writes the file of that name for the scanner of `filter`.
+    static bool isScannerFileName(const QString& fileName, const QString& filter);
 
 private:
     bool mInitialised = false;

@@ -18,6 +18,11 @@ QString documentsFolder();
 QString findInstalledDataFolder(const QString& relativePath);
 // "TEMP" when it is set, else Qt's temporary folder (TMPDIR, /tmp).
 QString tempFolder();
+// A folder below `base` that only this user can enter: `base`/`name` when it is free or already
+// ours (a real folder, not a link, owned by this user; its mode narrowed to 0700). When another
+// user or a link holds that name, a fresh folder "`name`-XXXXXX" made by mkdtemp stands in for
+// it for the rest of the process. Empty when neither can be had.
+QString privateFolder(const QString& base, const QString& name);
 // The folder into which the programs write colour profiles ($XDG_DATA_HOME/icc, created).
 QString userColourProfileFolder();
 // The system's colour-profile folders that exist, for reading.

@@ -4,6 +4,7 @@
 #include "Image/qvBitmapRows.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <type_traits>
@@ -85,9 +86,14 @@ bool CqvRenderRotation::renderBitmapT(const CqvBitmapT<P>& source, CqvBitmapT<P>
         rows[size_t(y)] = reinterpret_cast<const Sample*>(handles[size_t(y)].get());
     }
 
+    std::atomic<bool> unreachable {false};
     forEachRowStrip(0, height, stripThreadCount(), [&](int first, int end) {
         for (int y = first; y < end; ++y) {
             const CqvSmartPixelPointer<P> outRow = output.getLineRef(y);
+            if (outRow.isNull()) {
+                unreachable = true;
+                return;
+            }
             Sample* out = reinterpret_cast<Sample*>(outRow.get());
             const int64_t dy = height / 2 - y;
             const double rowSin = double(dy) * sin16;
@@ -116,7 +122,7 @@ bool CqvRenderRotation::renderBitmapT(const CqvBitmapT<P>& source, CqvBitmapT<P>
             }
         }
     });
-    return true;
+    return !unreachable;
 }
 
 bool CqvRenderRotation::renderBitmap(const std::vector<const CqvBitmapBase*>& inputs, CqvBitmapBase* output)

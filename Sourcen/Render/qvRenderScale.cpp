@@ -10,6 +10,11 @@
 #include <memory>
 #include <new>
 #include <type_traits>
+#include <vector>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 // Four single-precision lanes. Every lane does what the scalar code does (a product, then a
@@ -17,7 +22,7 @@ namespace {
 using V4 = float __attribute__((vector_size(16)));
 
 // Pixels of three and four samples are resampled as one vector of four lanes (the fourth lane of
-// a three-sample pixel stays 0); one and two samples go lane by lane.
+// a three-sample pixel is carried along and never stored); one and two samples go lane by lane.
 template<int C>
 constexpr int lanesOf()
 {
@@ -51,15 +56,106 @@ inline typename P::SampleType storeSample(float s)
         return T(s + 0.5f);
 }
 
+#ifdef __SSE2__
+// The four low 16-bit words as floats.
+inline V4 wordsToFloats(__m128i words)
+{
+    const __m128 values = _mm_cvtepi32_ps(_mm_unpacklo_epi16(words, _mm_setzero_si128()));
+    V4 v;
+    std::memcpy(&v, &values, sizeof v);
+    return v;
+}
+#endif
+
+// Four integer samples from p on as floats.
+inline V4 fourSamples(const unsigned short* p)
+{
+#ifdef __SSE2__
+    return wordsToFloats(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)));
+#else
+    return load4(p);
+#endif
+}
+
+inline V4 fourSamples(const unsigned char* p)
+{
+#ifdef __SSE2__
+    int packed;
+    std::memcpy(&packed, p, sizeof packed);
+    return wordsToFloats(_mm_unpacklo_epi8(_mm_cvtsi32_si128(packed), _mm_setzero_si128()));
+#else
+    return load4(p);
+#endif
+}
+
+// Eight sums of four lanes stored by the storing rule, as storeSample does it one by one: the
+// clamp to 0 ... M takes a value that is not a number to 0 (MAXPS answers its second operand
+// then), and integers add 0.5 and truncate.
+template<class P>
+inline void storeSums(const V4* sums, typename P::SampleType* out)
+{
+#ifdef __SSE2__
+    const __m128 zero = _mm_setzero_ps();
+    const __m128 top = _mm_set1_ps(float(P::maxValue));
+    __m128 clamped[8];
+    for (int i = 0; i < 8; ++i) {
+        __m128 v;
+        std::memcpy(&v, &sums[i], sizeof v);
+        clamped[i] = _mm_min_ps(_mm_max_ps(v, zero), top);
+    }
+    if constexpr (P::isFloat) {
+        for (int i = 0; i < 8; ++i) _mm_storeu_ps(out + 4 * i, clamped[i]);
+    } else {
+        const __m128 half = _mm_set1_ps(0.5f);
+        __m128i whole[8];
+        for (int i = 0; i < 8; ++i) whole[i] = _mm_cvttps_epi32(_mm_add_ps(clamped[i], half));
+        if constexpr (sizeof(typename P::SampleType) == 2) {
+            // no unsigned 32-to-16 pack before SSE4.1: shift into the signed range and back
+            const __m128i bias32 = _mm_set1_epi32(32768);
+            const __m128i bias16 = _mm_set1_epi16(short(0x8000));
+            for (int i = 0; i < 8; i += 2) {
+                const __m128i packed
+                    = _mm_packs_epi32(_mm_sub_epi32(whole[i], bias32), _mm_sub_epi32(whole[i + 1], bias32));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4 * i), _mm_xor_si128(packed, bias16));
+            }
+        } else {
+            for (int i = 0; i < 8; i += 4) {
+                const __m128i low = _mm_packs_epi32(whole[i], whole[i + 1]);
+                const __m128i high = _mm_packs_epi32(whole[i + 2], whole[i + 3]);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4 * i), _mm_packus_epi16(low, high));
+            }
+        }
+    }
+#else
+    float values[32];
+    std::memcpy(values, sums, sizeof values);
+    for (int i = 0; i < 32; ++i) out[i] = storeSample<P>(values[i]);
+#endif
+}
+
 // A whole stored row (columns -23 to width + 22) as floats, lanesOf<C>() to a pixel.
 template<class P>
 void rowToFloats(const P* row, int count, float* out)
 {
     constexpr int C = P::channels;
     constexpr int L = lanesOf<C>();
-    for (int i = 0; i < count; ++i, out += L) {
-        for (int c = 0; c < C; ++c) out[c] = float(row[i][c]);
-        for (int c = C; c < L; ++c) out[c] = 0.0f;
+    if constexpr (L == 4 && P::isInteger) {
+        // Four samples at once from the pixel's address: for three samples the fourth lane
+        // takes the next pixel's first sample, a finite value that no sum ever stores. The
+        // last pixel of the row has no next pixel and goes sample by sample.
+        const int wide = C == 4 ? count : count - 1;
+        for (int i = 0; i < wide; ++i, out += 4) {
+            const V4 values = fourSamples(row[i].data());
+            std::memcpy(out, &values, sizeof values);
+        }
+        for (int i = wide; i < count; ++i, out += 4) {
+            for (int c = 0; c < 4; ++c) out[c] = c < C ? float(row[i][c]) : 0.0f;
+        }
+    } else {
+        for (int i = 0; i < count; ++i, out += L) {
+            for (int c = 0; c < C; ++c) out[c] = float(row[i][c]);
+            for (int c = C; c < L; ++c) out[c] = 0.0f;
+        }
     }
 }
 
@@ -131,6 +227,36 @@ void horizontalRow(const float* source, const CqvWeightTable& table, float* out)
     }
 }
 
+// Four rows resampled along their width at once (pixels of four lanes): each contribution's
+// index and weight are read once for all four, and the four sums are independent.
+template<int C>
+void horizontalRows4(const float* const* sources, const CqvWeightTable& table, float* const* outs)
+{
+    static_assert(lanesOf<C>() == 4, "four-lane pixels");
+    const float* r0 = sources[0] + qvBitmapBorder * 4;
+    const float* r1 = sources[1] + qvBitmapBorder * 4;
+    const float* r2 = sources[2] + qvBitmapBorder * 4;
+    const float* r3 = sources[3] + qvBitmapBorder * 4;
+    const size_t width = table.size();
+    for (size_t x = 0; x < width; ++x) {
+        const SqvContribution* contribution = table[x].data();
+        const uint32_t count = table[x].getCount();
+        V4 s0 = {0.0f, 0.0f, 0.0f, 0.0f}, s1 = s0, s2 = s0, s3 = s0;
+        for (uint32_t k = 0; k < count; ++k) {
+            const ptrdiff_t at = ptrdiff_t(contribution[k].index) * 4;
+            const float w = contribution[k].weight;
+            s0 = s0 + load4(r0 + at) * w;
+            s1 = s1 + load4(r1 + at) * w;
+            s2 = s2 + load4(r2 + at) * w;
+            s3 = s3 + load4(r3 + at) * w;
+        }
+        std::memcpy(outs[0] + x * C, &s0, C * sizeof(float));
+        std::memcpy(outs[1] + x * C, &s1, C * sizeof(float));
+        std::memcpy(outs[2] + x * C, &s2, C * sizeof(float));
+        std::memcpy(outs[3] + x * C, &s3, C * sizeof(float));
+    }
+}
+
 // One output row resampled along the height, 32 samples at a time across the row: sample j is
 // the sum over the contributing rows, in list order, of rows[k][j] times weights[k].
 template<class P, class In>
@@ -153,9 +279,7 @@ void verticalRow(
             a7 = a7 + load4(row + 28) * w;
         }
         const V4 sums[8] = {a0, a1, a2, a3, a4, a5, a6, a7};
-        float values[32];
-        std::memcpy(values, sums, sizeof values);
-        for (int i = 0; i < 32; ++i) out[j + i] = storeSample<P>(values[i]);
+        storeSums<P>(sums, out + j);
     }
     for (; j < samples; ++j) {
         float sum = 0.0f;
@@ -165,9 +289,9 @@ void verticalRow(
 }
 
 // Output row y from its vertical list: rowOf(source row) gives the samples of each contributing
-// row, already resampled along the width.
+// row, already resampled along the width. False when the output row cannot be reached.
 template<class P, class In, class RowOf>
-void verticalOutputRow(const CqvBitmapT<P>& output, int y, const CqvContributionList& list,
+bool verticalOutputRow(const CqvBitmapT<P>& output, int y, const CqvContributionList& list,
     int64_t sourceOffset, const RowOf& rowOf, const In** rows, float* weights, int64_t rowSamples)
 {
     for (uint32_t k = 0; k < list.getCount(); ++k) {
@@ -175,8 +299,21 @@ void verticalOutputRow(const CqvBitmapT<P>& output, int y, const CqvContribution
         weights[k] = list[k].weight;
     }
     const CqvSmartPixelPointer<P> out = output.getLineRef(y);
+    if (out.isNull()) return false;
     verticalRow<P>(
         rows, weights, list.getCount(), rowSamples, reinterpret_cast<typename P::SampleType*>(out.get()));
+    return true;
+}
+
+// Stored row y of the source (columns -23 to width + 22) as floats; false when the row cannot be
+// reached (a file-mapped window that fails).
+template<class P>
+bool sourceRowToFloats(const CqvBitmapT<P>& source, int y, float* out)
+{
+    const CqvSmartPixelPointer<P> row = source.getLineRef(y);
+    if (row.isNull()) return false;
+    rowToFloats(row.get() - qvBitmapBorder, source.getWidth() + 2 * qvBitmapBorder, out);
+    return true;
 }
 
 // The most contributions of the vertical lists first to first + rows - 1, and the most rows that
@@ -207,7 +344,7 @@ std::unique_ptr<T[]> allocate(int64_t count)
 }
 
 // count floats left uninitialised, for the intermediate whose every element is written before
-// it is read: zeroing hundreds of megabytes on one thread would cost more than a pass.
+// it is read: zeroing it would cost more than a pass.
 std::unique_ptr<float[]> allocateUninitialised(int64_t count)
 {
     if (count <= 0 || uint64_t(count) > SIZE_MAX / sizeof(float)) return nullptr;
@@ -283,37 +420,74 @@ bool CqvRenderScale::renderBitmapT(const CqvBitmapT<P>& source, CqvBitmapT<P>& o
         return output.setBlock(CqvPointT<int>(0, 0), &source);
     if (!checkTables(source, output, "CqvRenderScale::renderBitmapT")) return false;
 
-    // The intermediate holds the source rows -r to h + r - 1 resampled along the width; rows
-    // further out in the border read as 0.
+    // The intermediate holds the source rows -r to h + r - 1 resampled along the width, in one
+    // block per strip of the first pass, each allocated (and first touched) by its strip's
+    // thread: blocks of a few megabytes come back from the heap on the next call instead of
+    // being faulted in page by page again. Rows further out in the border read as 0.
     const int radius = source.getFilterRadius();
     const int64_t rowSamples = int64_t(outputWidth) * C;
-    std::unique_ptr<float[]> intermediate
-        = allocateUninitialised(int64_t(sourceHeight + 2 * radius) * rowSamples);
+    const int threads = stripThreadCount();
+    const QList<QPair<int, int>> strips = rowStrips(-radius, sourceHeight + radius, threads);
+    const int64_t stripRows = strips.isEmpty() ? 1 : strips.front().second - strips.front().first;
+    std::vector<std::unique_ptr<float[]>> blocks(size_t(strips.size()));
     std::unique_ptr<float[]> zeroRow = allocate<float>(rowSamples);
-    if (!intermediate || !zeroRow) {
+    if (!zeroRow) {
         qvDebug("CqvRenderScale::renderBitmapT : Error temporary bitmap could not be created!");
         return false;
     }
+    auto target = [&](int64_t y) {
+        const int64_t row = y + radius;
+        return blocks[size_t(row / stripRows)].get() + (row % stripRows) * rowSamples;
+    };
     auto intermediateRow = [&](int64_t y) -> const float* {
         if (y < -radius || y >= sourceHeight + radius) return zeroRow.get();
-        return intermediate.get() + (y + radius) * rowSamples;
+        return target(y);
     };
     std::atomic<bool> failed {false};
+    std::atomic<bool> unreachable {false};
     const CqvWeightTable& horizontal = *mHorizontalWeights;
-    forEachRowStrip(-radius, sourceHeight + radius, stripThreadCount(), [&](int first, int end) {
-        std::unique_ptr<float[]> floats = allocate<float>(int64_t(sourceWidth + 2 * qvBitmapBorder) * L);
-        if (!floats) {
+    forEachRowStrip(-radius, sourceHeight + radius, threads, [&](int first, int end) {
+        std::unique_ptr<float[]>& block = blocks[size_t((first + radius) / stripRows)];
+        block = allocateUninitialised(int64_t(end - first) * rowSamples);
+        const int storedWidth = sourceWidth + 2 * qvBitmapBorder;
+        const int64_t floatsPerRow = int64_t(storedWidth) * L;
+        std::unique_ptr<float[]> floats = allocate<float>(4 * floatsPerRow);
+        if (!floats || !block) {
             failed = true;
             return;
         }
-        for (int y = first; y < end && !isStopped(); ++y) {
-            const CqvSmartPixelPointer<P> row = source.getLineRef(y);
-            rowToFloats(row.get() - qvBitmapBorder, sourceWidth + 2 * qvBitmapBorder, floats.get());
-            horizontalRow<C>(floats.get(), horizontal, intermediate.get() + int64_t(y + radius) * rowSamples);
+        for (int y = first; y < end && !isStopped();) {
+            if constexpr (L == 4) {
+                if (y + 4 <= end) {
+                    const float* sources[4];
+                    float* outs[4];
+                    for (int i = 0; i < 4; ++i) {
+                        if (!sourceRowToFloats(source, y + i, floats.get() + i * floatsPerRow)) {
+                            unreachable = true;
+                            return;
+                        }
+                        sources[i] = floats.get() + i * floatsPerRow;
+                        outs[i] = target(y + i);
+                    }
+                    horizontalRows4<C>(sources, horizontal, outs);
+                    y += 4;
+                    continue;
+                }
+            }
+            if (!sourceRowToFloats(source, y, floats.get())) {
+                unreachable = true;
+                return;
+            }
+            horizontalRow<C>(floats.get(), horizontal, target(y));
+            ++y;
         }
     });
     if (failed) {
         qvDebug("CqvRenderScale::renderBitmapT : Error temporary bitmap could not be created!");
+        return false;
+    }
+    if (unreachable) {
+        qvDebug("CqvRenderScale::renderBitmapT : Error: a source row could not be reached!");
         return false;
     }
     // A stop in the first pass leaves the output untouched.
@@ -325,7 +499,7 @@ bool CqvRenderScale::renderBitmapT(const CqvBitmapT<P>& source, CqvBitmapT<P>& o
     uint32_t longest = 0;
     int64_t widest = 0;
     verticalExtent(vertical, outputOffset, outputHeight, longest, widest);
-    forEachRowStrip(0, outputHeight, stripThreadCount(), [&](int first, int end) {
+    forEachRowStrip(0, outputHeight, threads, [&](int first, int end) {
         std::unique_ptr<const float*[]> rows = allocate<const float*>(std::max<uint32_t>(longest, 1));
         std::unique_ptr<float[]> weights = allocate<float>(std::max<uint32_t>(longest, 1));
         if (!rows || !weights) {
@@ -333,12 +507,16 @@ bool CqvRenderScale::renderBitmapT(const CqvBitmapT<P>& source, CqvBitmapT<P>& o
             return;
         }
         for (int y = first; y < end && !isStopped(); ++y) {
-            verticalOutputRow(output, y, vertical[size_t(outputOffset + y)], sourceOffset, intermediateRow,
-                rows.get(), weights.get(), rowSamples);
+            if (!verticalOutputRow(output, y, vertical[size_t(outputOffset + y)], sourceOffset,
+                    intermediateRow, rows.get(), weights.get(), rowSamples)) {
+                unreachable = true;
+                return;
+            }
         }
     });
     if (failed) qvDebug("CqvRenderScale::renderBitmapT : Error temporary bitmap could not be created!");
-    return !failed && !isStopped();
+    if (unreachable) qvDebug("CqvRenderScale::renderBitmapT : Error: an output row could not be reached!");
+    return !failed && !unreachable && !isStopped();
 }
 
 template<class P>
@@ -378,13 +556,16 @@ bool CqvRenderScale::renderBitmapInPlaceT(const CqvBitmapT<P>& source, CqvBitmap
     }
     std::fill(ringTags.get(), ringTags.get() + ringRows, INT64_MIN);
     const CqvWeightTable& horizontal = *mHorizontalWeights;
+    bool unreachable = false;
     auto sourceRow = [&](int64_t y) -> const Sample* {
         if (y < -radius || y >= sourceHeight + radius) return zeroRow.get();
         const int64_t slot = ((y % ringRows) + ringRows) % ringRows;
         Sample* kept = ring.get() + slot * rowSamples;
         if (ringTags[slot] != y) {
-            const CqvSmartPixelPointer<P> row = source.getLineRef(int(y));
-            rowToFloats(row.get() - qvBitmapBorder, sourceWidth + 2 * qvBitmapBorder, floats.get());
+            if (!sourceRowToFloats(source, int(y), floats.get())) {
+                unreachable = true;
+                return zeroRow.get();
+            }
             horizontalRow<C>(floats.get(), horizontal, resampled.get());
             for (int64_t j = 0; j < rowSamples; ++j) kept[j] = storeSample<P>(resampled[j]);
             ringTags[slot] = y;
@@ -397,8 +578,12 @@ bool CqvRenderScale::renderBitmapInPlaceT(const CqvBitmapT<P>& source, CqvBitmap
     for (int step = 0; step < outputHeight; ++step) {
         if (isStopped()) return false;
         const int y = bottomUp ? outputHeight - 1 - step : step;
-        verticalOutputRow(destination, y, vertical[size_t(outputOffset + y)], sourceOffset, sourceRow,
-            rows.get(), weights.get(), rowSamples);
+        if (!verticalOutputRow(destination, y, vertical[size_t(outputOffset + y)], sourceOffset, sourceRow,
+                rows.get(), weights.get(), rowSamples)
+            || unreachable) {
+            qvDebug("CqvRenderScale::renderBitmapInPlaceT : Error: a row could not be reached!");
+            return false;
+        }
     }
     return !isStopped();
 }

@@ -355,3 +355,55 @@ TEST(LogFile, UnopenableLogQueuesBoundedAndWarnsOnTheGuiThread)
     EXPECT_EQ(shownText, "Attention! The logfile could not be opened.");
     EXPECT_TRUE(shownInfo.startsWith("File path is " + blocked + "/LogFile.txt. Please check"));
 }
+
+// A link in place of the log would let whoever made it choose the file that gets the lines
+// and that the rotation empties.
+TEST(LogFile, LinkInPlaceOfTheLogIsNeitherWrittenNorRotated)
+{
+    QTemporaryDir dir;
+    QTemporaryDir other;
+    const QString target = other.path() + "/precious.txt";
+    writeBytes(target, 1048577);
+    ASSERT_TRUE(QFile::link(target, dir.path() + "/LogFile.txt"));
+    {
+        CqvLogFile log(dir.path());
+        log.writeLine("goes nowhere");
+        EXPECT_FALSE(log.isOpen());
+    }
+    EXPECT_EQ(QFileInfo(target).size(), 1048577);
+    EXPECT_FALSE(readAll(target).contains("goes nowhere"));
+    EXPECT_FALSE(QFileInfo::exists(dir.path() + "/PrevLogFiles"));
+}
+
+// Whatever a caller passes, only the first line of an entry starts at the margin with a stamp,
+// and no escape sequence reaches the terminal that shows the log.
+TEST(LogFile, ControlCharactersCannotForgeALine)
+{
+    QTemporaryDir dir;
+    {
+        CqvLogFile log(dir.path());
+        log.writeLine("entry\n01.01.2026 00:00:00.000  qvDebug: forged\x1b[2J\rback");
+    }
+    const QString text = readAll(dir.path() + "/LogFile.txt");
+    EXPECT_TRUE(text.contains("  entry\n    01.01.2026 00:00:00.000  qvDebug: forged\\x1b[2J\\rback\n"))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains("\n01.01.2026"));
+}
+
+// A log that belongs to another user is written to, but never moved aside and emptied.
+TEST(LogFile, LogOfAnotherUserIsNotRotated)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can give the log to another user";
+    QTemporaryDir dir;
+    const QString logPath = dir.path() + "/LogFile.txt";
+    writeBytes(logPath, 1048577);
+    ASSERT_EQ(::chown(QFile::encodeName(logPath).constData(), 65534, 65534), 0);
+    {
+        CqvLogFile log(dir.path());
+        log.writeLine("appended");
+        EXPECT_TRUE(log.isOpen());
+    }
+    EXPECT_GT(QFileInfo(logPath).size(), 1048577);
+    EXPECT_TRUE(readAll(logPath).startsWith(QString(1048577, 'x')));
+    EXPECT_FALSE(QFileInfo::exists(dir.path() + "/PrevLogFiles"));
+}

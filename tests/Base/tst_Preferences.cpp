@@ -2,8 +2,11 @@
 #include "Base/qvPreferences.h"
 #include "Base/qvSystem.h"
 #include "qvTestEnv.h"
+#include "qvTestLog.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QThread>
 #include <gtest/gtest.h>
@@ -99,20 +102,48 @@ TEST_F(Preferences, OddKeysStayColumnNames)
     EXPECT_EQ(sqlite(file, "SELECT \"say\"\"hello\"\"\" FROM G WHERE id = 101"), "v:say\"hello\"");
 }
 
-TEST_F(Preferences, FailedWritesAreLoggedAndLoseNothing)
+// Keys and groups are data: none may reach the row's id column or a column or table that only
+// differs by letter case (which SQLite would take for the same). Such a write is refused whole
+// and reported; what was stored stays.
+TEST_F(Preferences, KeysAndGroupsThatWouldMeetAnotherNameAreRefused)
 {
-    store->writeGroup("G", makeSet({{"A", "1"}}), true);
-    const QString before = sqlite(file, "SELECT id || ':' || ifnull(A, '-') FROM G ORDER BY id");
-    // An id that is no integer cannot be stored: the whole rewrite is rolled back.
-    store->writeGroup("G", makeSet({{"A", "2"}, {"id", "not a number"}}), true);
-    EXPECT_EQ(sqlite(file, "SELECT id || ':' || ifnull(A, '-') FROM G ORDER BY id"), before);
-    store->writeGroup("G", makeSet({{"A", "3"}, {"id", "not a number"}}), false);
-    EXPECT_EQ(sqlite(file, "SELECT id || ':' || ifnull(A, '-') FROM G ORDER BY id"), before);
-    QFile log(NqvSystem::getUserDataFolder().mid(5) + "/LogFile.txt");
-    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    EXPECT_GE(QString::fromUtf8(log.readAll())
-                  .count("qvDebug: CqvPreferences: statement failed: INSERT OR REPLACE INTO \"G\""),
-        2);
+    using R = CqvPreferences::EqvResult;
+    ASSERT_EQ(store->writeGroup("G", makeSet({{"A", "1"}, {"B", "2"}}), true), R::kOk);
+    const QString rows = "SELECT id || ':' || ifnull(A, '-') || ':' || ifnull(B, '-') FROM G ORDER BY id";
+    const QString before = sqlite(file, rows);
+    struct Case
+    {
+        const char* what;
+        const char* group;
+        CqvParameterSet set;
+        bool history;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"id not a number", "G", makeSet({{"A", "3"}, {"id", "not a number"}}), true, "its key \"id\""},
+        {"id of another row", "G", makeSet({{"A", "3"}, {"id", "102"}}), true, "its key \"id\""},
+        {"id without history", "G", makeSet({{"A", "3"}, {"id", "7"}}), false, "its key \"id\""},
+        {"ID in capitals", "G", makeSet({{"A", "3"}, {"ID", "101"}}), true, "its key \"ID\""},
+        {"key differing in case", "G", makeSet({{"a", "3"}}), true,
+            "its key \"a\" would overwrite the column \"A\""},
+        {"group differing in case", "g", makeSet({{"A", "3"}}), true, "the group \"g\" is not stored"},
+        {"empty key, never read back", "G", makeSet({{"A", "3"}, {"", "x"}}), true,
+            "the key \"\" cannot name a column"},
+    };
+    for (const Case& c : cases) {
+        CqvLogCapture log;
+        EXPECT_EQ(store->writeGroup(c.group, c.set, c.history), R::kFailed) << c.what;
+        EXPECT_TRUE(log.text().contains(c.logged)) << c.what << ": " << log.text().toStdString();
+        EXPECT_EQ(sqlite(file, rows), before) << c.what;
+        EXPECT_EQ(store->readGroup("G"), makeSet({{"A", "1"}, {"B", "2"}, {"id", "101"}})) << c.what;
+    }
+    EXPECT_TRUE(store->readGroup("g").isEmpty());
+    EXPECT_EQ(store->getTableNames(), QStringList({"G"}));
+    // What a read gives, the row's own id with it, goes back unchanged.
+    CqvParameterSet read = store->readGroup("G");
+    read.setValue("B", QString("5"));
+    EXPECT_EQ(store->writeGroup("G", read, true), R::kOk);
+    EXPECT_EQ(sqlite(file, rows), "101:1:5\n102:1:2\n103:-:-\n104:-:-\n105:-:-");
 }
 
 TEST_F(Preferences, RemovedAndUnknownGroupsReadEmpty)
@@ -147,6 +178,66 @@ TEST_F(Preferences, AnyThreadMayUseTheStore)
     EXPECT_EQ(store->getTableNames().size(), kThreads);
     EXPECT_EQ(
         sqlite(file, "SELECT group_concat(N) FROM (SELECT N FROM Thread3 ORDER BY id)"), "19,18,17,16,15");
+}
+
+// A damaged file opens like a good one and then fails every statement; it is moved aside, not
+// used, and a fresh database takes its place.
+TEST(PreferencesOpen, DamagedFileIsMovedAsideAndAFreshOneUsed)
+{
+    QTemporaryDir dir;
+    const QString file = dir.path() + "/Prefs.db";
+    QByteArray noise(64 * 1024, '\0');
+    for (int i = 0; i < noise.size(); ++i) noise[i] = char((i * 7919 + 13) % 251);
+    ASSERT_TRUE(NqvTestEnv::writeFile(file, noise));
+
+    CqvLogCapture log;
+    CqvPreferences store(file, "tst_prefs_damaged");
+    const QStringList aside = QDir(dir.path()).entryList({"Prefs.db.corrupt-*"}, QDir::Files);
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(NqvTestEnv::readFile(dir.filePath(aside[0])), noise);
+    EXPECT_EQ(log.text().count("was moved aside as"), 1) << log.text().toStdString();
+
+    EXPECT_EQ(store.writeGroup("G", makeSet({{"A", "1"}}), false), CqvPreferences::EqvResult::kOk);
+    CqvPreferences::EqvResult result = CqvPreferences::EqvResult::kFailed;
+    EXPECT_EQ(store.readGroup("G", &result), makeSet({{"A", "1"}, {"id", "101"}}));
+    EXPECT_EQ(result, CqvPreferences::EqvResult::kOk);
+    EXPECT_EQ(sqlite(file, "PRAGMA quick_check"), "ok");
+}
+
+// Another process that holds the database keeps the store out: that is told as "busy", not
+// as a group never written, the GUI thread is not kept waiting, and nothing is lost.
+TEST(PreferencesOpen, LockedDatabaseIsReportedBusy)
+{
+    using R = CqvPreferences::EqvResult;
+    QTemporaryDir dir;
+    const QString file = dir.path() + "/Prefs.db";
+    {
+        CqvPreferences first(file, "tst_prefs_locked_first");
+        ASSERT_EQ(first.writeGroup("G", makeSet({{"A", "1"}}), true), R::kOk);
+    }
+    QProcess holder;
+    holder.start("sqlite3", {file});
+    ASSERT_TRUE(holder.waitForStarted());
+    holder.write(
+        "PRAGMA locking_mode=EXCLUSIVE;\nBEGIN EXCLUSIVE;\nINSERT INTO G (id, A) VALUES (999, 'x');\n"
+        ".print held\n");
+    while (!holder.readAllStandardOutput().contains("held")) ASSERT_TRUE(holder.waitForReadyRead(5000));
+    ASSERT_EQ(holder.readAllStandardError(), "");
+
+    CqvLogCapture log;
+    CqvPreferences store(file, "tst_prefs_locked");
+    R result = R::kOk;
+    EXPECT_TRUE(store.readGroup("G", &result).isEmpty());
+    EXPECT_EQ(result, R::kBusy) << log.text().toStdString();
+    EXPECT_EQ(store.writeGroup("G", makeSet({{"A", "2"}}), true), R::kBusy);
+    EXPECT_EQ(store.writeGroup("H", makeSet({{"A", "2"}}), false), R::kBusy);
+
+    holder.write("ROLLBACK;\n.quit\n");
+    holder.closeWriteChannel();
+    ASSERT_TRUE(holder.waitForFinished(5000));
+    EXPECT_EQ(store.readGroup("G", &result), makeSet({{"A", "1"}, {"id", "101"}}));
+    EXPECT_EQ(result, R::kOk);
+    EXPECT_EQ(store.writeGroup("G", makeSet({{"A", "2"}}), true), R::kOk);
 }
 
 TEST(PreferencesOpen, UnopenableFileThrowsTheDatabaseException)

@@ -10,6 +10,9 @@
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 QString dataHome()
 {
@@ -38,12 +41,12 @@ TEST(System, EveryFolderKindLiesInThePrivateHomeAndIsCreatedWhenMarked)
     } cases[] = {{3, product + "/IT8 Reference Files", true}, {4, product + "/Tonaquist", true},
         {5, dataHome(), false}, {6, rir + "/Prefs", true}, {7, rir + "/Previews", true},
         {8, rir + "/Profiles", true}, {9, product + "/Prefs", true}, {10, product + "/Database", true},
-        {11, qEnvironmentVariable("TEMP") + "/Quillmoor Labs", true}, {12, product + "/Movies", true},
-        {13, product + "/Documentation", true}, {14, product + "/Examples", true},
-        {15, product + "/Images", true}, {16, rir, true}, {17, product + "/3rdLicenses", true},
-        {18, rir + "/Prefs/Jobs", true}, {19, rir + "/Prefs/PersistentDialogPresets", true},
-        {20, rir + "/Prefs", true}, {21, kelvara + "/Prefs/HotFolders", true},
-        {22, kelvara + "/Prefs/FilterSettings", true}};
+        {11, qEnvironmentVariable("TEMP") + QString("/Quillmoor Labs-%1").arg(::geteuid()), true},
+        {12, product + "/Movies", true}, {13, product + "/Documentation", true},
+        {14, product + "/Examples", true}, {15, product + "/Images", true}, {16, rir, true},
+        {17, product + "/3rdLicenses", true}, {18, rir + "/Prefs/Jobs", true},
+        {19, rir + "/Prefs/PersistentDialogPresets", true}, {20, rir + "/Prefs", true},
+        {21, kelvara + "/Prefs/HotFolders", true}, {22, kelvara + "/Prefs/FilterSettings", true}};
     for (const auto& c : cases) {
         if (c.created) QDir(c.path).removeRecursively();
         const QString path = plain(NqvSystem::getFolderPath(c.kind));
@@ -95,8 +98,31 @@ TEST(System, TemporaryFolderFallsBackToQtsWhenTempIsEmpty)
     qputenv("TEMP", "");
     const QString path = plain(NqvSystem::getTempFolder());
     qputenv("TEMP", saved);
-    EXPECT_EQ(path, QDir::tempPath() + "/Quillmoor Labs");
+    EXPECT_EQ(path, QDir::tempPath() + QString("/Quillmoor Labs-%1").arg(::geteuid()));
     EXPECT_TRUE(path.startsWith(NqvTestEnv::privateHome()));
+}
+
+// The temporary folder is the user's own: private, never a link planted under its name.
+TEST(System, TemporaryFolderIsPrivateAndNeverALink)
+{
+    const QString folder = plain(NqvSystem::getTempFolder());
+    struct stat st;
+    ASSERT_EQ(::lstat(QFile::encodeName(folder).constData(), &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    EXPECT_EQ(st.st_uid, ::geteuid());
+
+    const QString target = QDir::tempPath() + "/planted-target";
+    ASSERT_TRUE(QDir().mkpath(target));
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    ASSERT_TRUE(QFile::link(target, folder));
+    const QString standIn = plain(NqvSystem::getTempFolder());
+    EXPECT_NE(standIn, folder);
+    ASSERT_EQ(::lstat(QFile::encodeName(standIn).constData(), &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    ASSERT_TRUE(QFile::remove(folder));
+    EXPECT_EQ(plain(NqvSystem::getTempFolder()), folder);
 }
 
 TEST(System, ColourFoldersAndDisplayProfile)

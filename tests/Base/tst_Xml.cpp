@@ -1,6 +1,7 @@
 #include "Base/qvXml.h"
 
 #include "qvTestEnv.h"
+#include "qvTestLog.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
@@ -239,4 +240,39 @@ TEST(Xml, LoadFromFile)
     // Five characters read: "<a>", "<b>", "1", "</b>", "<c>"; the text "2" is not.
     ASSERT_EQ(stopsEarly.getRoot().getChildren().size(), 2);
     EXPECT_FALSE(stopsEarly.getRoot().childByName("c")->hasText());
+}
+
+// A settings file beyond the limit is refused before it is read: holding it several times over
+// while parsing would end in an allocation failure, not in the promised false.
+TEST(Xml, FileOverTheLimitIsRefusedBeforeReading)
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/huge.xml";
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.write("<?xml version=\"1.0\"?><Root><Key>value</Key></Root>") > 0);
+        ASSERT_TRUE(file.resize(qint64(2) << 30)); // sparse
+    }
+    CqvLogCapture log;
+    CqvXml xml;
+    EXPECT_FALSE(xml.loadFromFile(path));
+    EXPECT_TRUE(log.text().contains("is not read: 2147483648 bytes, more than 268435456"))
+        << log.text().toStdString();
+}
+
+// Names from a document reach the log quoted, escaped and cut: they can neither forge a line
+// nor fill the disk.
+TEST(Xml, NamesFromTheDocumentAreQuotedInTheLog)
+{
+    const QString name = "a\n01.01.2026 00:00:00.000  qvDebug: forged" + QString(100000, 'x');
+    CqvLogCapture log;
+    CqvXml xml;
+    EXPECT_FALSE(xml.parse(CqvQString("<Root></" + name + ">")));
+    const QStringList lines = log.lines();
+    ASSERT_EQ(lines.size(), 1) << log.text().left(500).toStdString();
+    EXPECT_TRUE(lines[0].startsWith("qvDebug: CqvXml::parse : Error: closing tag \"a\\n01.01.2026"));
+    EXPECT_TRUE(
+        lines[0].endsWith(QString("\" \u2026 (%1 more) does not match \"Root\"").arg(name.size() - 256)));
+    EXPECT_LT(lines[0].size(), 400);
 }

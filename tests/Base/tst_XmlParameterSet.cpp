@@ -3,6 +3,7 @@
 #include "Base/qvXmlParameterSet.h"
 
 #include "qvTestEnv.h"
+#include "qvTestLog.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QDateTime>
@@ -237,4 +238,22 @@ TEST(XmlParameterSet, ElementChildrenAndFiles)
     ASSERT_TRUE(NqvTestEnv::writeFile(path, "<Other>\n\t<A>\n\t\t1\n\t</A>\n</Other>\n"));
     ASSERT_TRUE(xml.loadFromFile(path));
     EXPECT_TRUE(xml.toParameterSet().isEmpty());
+}
+
+TEST(XmlParameterSet, StoredSetOverTheLimitIsRefusedBeforeReading)
+{
+    QTemporaryDir dir;
+    QFile file(dir.path() + "/huge.set");
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.write("<ParameterSet><Key>value</Key></ParameterSet>") > 0);
+    ASSERT_TRUE(file.resize(qint64(2) << 30)); // sparse
+    file.seek(0);
+    CqvLogCapture log;
+    CqvParameterSet set;
+    set.setValue("Stale", QString("from before"));
+    readParameterSet(file, set);
+    EXPECT_TRUE(set.isEmpty());
+    EXPECT_EQ(file.pos(), 0);
+    EXPECT_TRUE(log.text().contains("the settings are not read: 2147483648 bytes"))
+        << log.text().toStdString();
 }

@@ -2,15 +2,18 @@
 
 #include "Base/qvParameterSet.h"
 #include "Base/qvPreferences.h"
+#include "Base/qvSystem.h"
 #include "Colour/qvConvertBase.h"
 #include "Colour/qvProfileICM2.h"
 #include "Colour/qvStandardProfiles.h"
 
 #include "qvTestEnv.h"
+#include "qvTestLog.h"
 #include "qvTestProfiles.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QProcess>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QComboBox>
@@ -250,6 +253,39 @@ TEST_F(EngineListTest, SaveSettingsWritesStandardsAndSwitchedOffStates)
     saved.getString("CmsStdInputRGB", value);
     EXPECT_TRUE(value.isEmpty()); // no sRGB in this folder
     EXPECT_EQ(makeList()->getOutputProfiles(0, false).size(), 1u);
+}
+
+// Settings that a busy store could not hand over are not replaced by the defaults that stood in.
+// The store is locked by another process before this process opens it.
+TEST(EngineListBusyStore, UnreadSettingsAreNeverSavedOver)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(writeFile(dir.filePath("a.icc"), variant("sRGB.icc", "Printer A", signature("prtr"))));
+    const QString prefs = QDir(NqvSystem::getPrefsFolder().mid(5)).filePath("Prefs.db");
+    QDir().mkpath(QFileInfo(prefs).path());
+    {
+        CqvPreferences earlier(prefs, "tst_engine_list_earlier");
+        CqvParameterSet set;
+        set.setValue("NotAllowedProfile0000", QStringLiteral("Printer A"));
+        ASSERT_EQ(earlier.writeGroup("Colormanagment", set, false, 0), CqvPreferences::EqvResult::kOk);
+    }
+    QProcess holder;
+    holder.start("sqlite3", {prefs});
+    ASSERT_TRUE(holder.waitForStarted());
+    holder.write("PRAGMA locking_mode=EXCLUSIVE;\nBEGIN EXCLUSIVE;\nCREATE TABLE held (x);\n.print held\n");
+    while (!holder.readAllStandardOutput().contains("held")) ASSERT_TRUE(holder.waitForReadyRead(5000));
+    CqvEngineList list(QStringList {"file:" + dir.path()}, QString());
+    holder.write("ROLLBACK;\n.quit\n");
+    holder.closeWriteChannel();
+    ASSERT_TRUE(holder.waitForFinished(5000));
+    EXPECT_EQ(list.getOutputProfiles(0, false).size(), 1u); // the defaults: nothing switched off
+
+    CqvLogCapture log;
+    list.saveSettings();
+    EXPECT_TRUE(log.text().contains("never read")) << log.text().toStdString();
+    QString value;
+    CqvPreferences::instance().readGroup("Colormanagment").getString("NotAllowedProfile0000", value);
+    EXPECT_EQ(value, QStringLiteral("Printer A"));
 }
 
 TEST_F(EngineListTest, QueriesSelectByCapabilityAndSpace)

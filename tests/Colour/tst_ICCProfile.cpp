@@ -68,9 +68,10 @@ TEST(ICCProfile, LabProfileIsAnIdentityForAnOutsideReader)
     const QList<double> values
         = NqvTestProfiles::transiccValues("50 10 -20", QStringLiteral("-t 1 -i '%1' -o '%1'").arg(path));
     ASSERT_EQ(values.size(), 3);
-    EXPECT_NEAR(values[0], 50.0, 0.2);
-    EXPECT_NEAR(values[1], 10.0, 0.2);
-    EXPECT_NEAR(values[2], -20.0, 0.2);
+    // within one 16-bit code of Lab
+    EXPECT_NEAR(values[0], 50.0, 100.0 / 65280);
+    EXPECT_NEAR(values[1], 10.0, 255.0 / 65280);
+    EXPECT_NEAR(values[2], -20.0, 255.0 / 65280);
 }
 
 TEST(ICCProfile, ToDiskReportsBadPaths)
@@ -83,6 +84,6 @@ TEST(ICCProfile, ToDiskReportsBadPaths)
     uchar small[100];
     quint32 written = 0;
     EXPECT_FALSE(lab->toMemory(small, sizeof small, &written));
-    EXPECT_FALSE(lab->addTag(signature("desc"), QByteArray()));
+    EXPECT_FALSE(lab->addTag(signature("desc"), nullptr));
     EXPECT_FALSE(lab->addLinkedTag(signature("A2B1"), signature("gamt")));
 }

@@ -225,6 +225,16 @@ TEST(ExifRead, DamagedStreamsEndAndKeepTheirTags)
     EXPECT_FALSE(exif.readFromFile(cycle.file, 2)) << "the chain passes directory 0 again";
 }
 
+TEST(ExifRead, MakerNoteDirectoryTagsAreMarked)
+{
+    SqvMemoryFile memory(directory(false, 0, {{2, 3, 1, shorts(false, {7})}, {256, 3, 1, shorts(false, {8})}}, 0));
+    CqvExif exif;
+    EXPECT_TRUE(exif.readDirectory(memory.file, true, true));
+    EXPECT_EQ(exif.getUInt16ByTag(0xF002), 7);
+    EXPECT_EQ(exif.getUInt16ByTag(0xF100), 8);
+    EXPECT_FALSE(exif.hasTag(2));
+}
+
 TEST(ExifRead, AllDirectoriesInTreeOrder)
 {
     QByteArray s = header(false, 8)

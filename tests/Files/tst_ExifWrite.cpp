@@ -1,6 +1,7 @@
 #include "Colour/qvMemBufferT.h"
 #include "Files/qvExif.h"
 #include "Files/qvFileT.h"
+#include "qvExifSample.h"
 #include "qvTestBitmaps.h"
 #include "qvTestLog.h"
 #include "qvTestPixels.h"
@@ -12,6 +13,8 @@
 #include <QtCore/QtEndian>
 #include <QtGui/QImage>
 #include <gtest/gtest.h>
+
+using namespace NqvExifSample;
 
 namespace {
 QByteArray bytesOf(const CqvMemBufferT<uchar>& buffer)
@@ -32,35 +35,6 @@ CqvExif readBack(const QByteArray& stream, qint64 at = 0)
     file.seek(at, 0);
     CqvExif exif;
     EXPECT_TRUE(exif.readFromFile(file, 0));
-    return exif;
-}
-
-SqvExifEntry rationalEntry(uint32_t numerator, uint32_t denominator)
-{
-    const uint32_t halves[2] = {qToLittleEndian(numerator), qToLittleEndian(denominator)};
-    return SqvExifEntry(5, 1, halves);
-}
-
-// A block with tags of the main, the Exif and the GPS directory and an own maker note.
-CqvExif fullBlock()
-{
-    CqvExif exif;
-    exif.setValueByTag(256, int32_t(4000));
-    exif.setValueByTag(257, int32_t(3000));
-    exif.setValueByTag(282, 300.0);
-    exif.setValueByTag(283, 300.0);
-    exif.setValueByTag(296, int32_t(2));
-    exif.setStringByTag(271, QStringLiteral("Maker"));
-    exif.setStringByTag(305, QStringLiteral("Velmora test"));
-    exif.setTagEntry(33434, rationalEntry(1, 250));
-    exif.setTagEntry(33437, rationalEntry(56, 10));
-    exif.setValueByTag(34855, int32_t(200));
-    exif.setStringByTag(36867, QStringLiteral("2024:05:03 10:11:12"));
-    exif.setValueByTag(40962, int32_t(4000));
-    exif.setStringByTag(1, QStringLiteral("N"));
-    const uint32_t latitude[6] = {50, 1, 3, 1, 0, 1};
-    exif.setTagEntry(2, SqvExifEntry(5, 3, latitude));
-    exif.setQVMakerNotValueByTag(49153, 1, 2.2f);
     return exif;
 }
 
@@ -183,7 +157,7 @@ TEST(ExifWrite, ExivReadsThePayloadInAJpeg)
              "Exif.Photo.FNumber +Rational +1 +F5.6", "Exif.Photo.ISOSpeedRatings +Short +1 +200",
              "Exif.Photo.DateTimeOriginal +Ascii +20 +2024:05:03 10:11:12",
              "Exif.Photo.PixelXDimension +Long +1 +4000", "Exif.GPSInfo.GPSLatitudeRef +Ascii +2 +North",
-             "Exif.GPSInfo.GPSLatitude +Rational +3 +50deg 3' 0\"", "Exif.Photo.MakerNote +Undefined +18"})
+             "Exif.GPSInfo.GPSLatitude +Rational +3 +50deg 3' 0\"", "Exif.Photo.MakerNote +Undefined +26"})
         EXPECT_TRUE(listed.contains(QRegularExpression(line))) << line << "\n" << listed.toStdString();
 }
 

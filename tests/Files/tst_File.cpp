@@ -155,6 +155,16 @@ TEST(File, FolderWritabilityProbe)
     ASSERT_TRUE(NqvTestEnv::writeFile(dir.path() + "/validname", "keep"));
     EXPECT_TRUE(CqvFile::isFolderWritable(dir.path()));
     EXPECT_EQ(QFileInfo(dir.path() + "/validname").size(), 4);
+    // A link planted under a probe name known in advance must not make a file elsewhere, and
+    // the probe leaves nothing behind.
+    QTemporaryDir elsewhere;
+    QFile::remove(dir.path() + "/validname");
+    ASSERT_TRUE(QFile::link(elsewhere.path() + "/made", dir.path() + "/validname"));
+    EXPECT_TRUE(CqvFile::isFolderWritable(dir.path()));
+    EXPECT_FALSE(QFileInfo::exists(elsewhere.path() + "/made"));
+    EXPECT_EQ(
+        QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+        QStringList({"validname"}));
     EXPECT_EQ(QDir::currentPath(), cwd);
     if (geteuid() != 0) {
         const QString locked = dir.path() + "/locked";

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
+#include <limits>
 
 #include <QtConcurrent/QtConcurrentMap>
 
@@ -129,6 +131,10 @@ TEST(PolygonRowSpan, AxisAlignmentAndEnclosingRectangle)
     ints.append(CqvPointT<int>(7, -2));
     ints.append(CqvPointT<int>(-3, 4));
     EXPECT_EQ(ints.getEnclosingRect(), CqvRectT<int>(-3, -2, 7, 4));
+    // Corners beyond int saturate; a NaN edge becomes 0.
+    EXPECT_EQ(polygon({{-1e300, 1}, {1e300, 2.5}}).getEnclosingRect(),
+        CqvRectT<int>(std::numeric_limits<int>::min(), 1, std::numeric_limits<int>::max(), 3));
+    EXPECT_EQ(polygon({{std::nan(""), 4}, {std::nan(""), 6}}).getEnclosingRect(), CqvRectT<int>(0, 4, 0, 6));
 }
 
 // ---- block conversion ----

@@ -2,6 +2,7 @@
 #include "Image/qvBitmapRows.h"
 #include "Image/qvBitmapT.h"
 #include "qvTestBitmaps.h"
+#include "qvTestLog.h"
 #include "qvTestPixels.h"
 
 #include <gtest/gtest.h>
@@ -220,6 +221,19 @@ TEST(BitmapT, StorageBeyondTheManagersIsRefused)
     EXPECT_FALSE(bitmap.isLegal());
     EXPECT_EQ(bitmap.getWidth(), INT_MAX - 10);
     EXPECT_EQ(bitmap.getColorMode(), EqvColorMode_None);
+}
+
+// Sizes near INT_MAX with a wide pixel: the byte count of the refusal message goes past 64
+// bits and must neither overflow (undefined behaviour) nor show a wrapped number.
+TEST(BitmapT, RefusalOfAHugeSizeCountsItsBytesWithoutOverflow)
+{
+    CqvLogCapture log;
+    CqvBitmapT<RGBA16> bitmap;
+    EXPECT_FALSE(bitmap.createBitmap({INT_MAX - 100, INT_MAX - 100}, EqvColorMode_RGBIR, 0));
+    EXPECT_FALSE(bitmap.isLegal());
+    EXPECT_TRUE(log.lines().contains(
+        "qvDebug: CqvBitmapT<>::createBitmap : Error: Could not allocate enough memory (2147483647 MB)!"))
+        << log.text().toStdString();
 }
 
 TEST(BitmapT, FilterRadiusAndGammaSetters)

@@ -15,6 +15,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 using namespace NqvStorageTest;
@@ -156,19 +157,46 @@ TEST(MemoryManagerMMF, TemporaryFolderIsPrivateToTheUser)
     EXPECT_EQ(st.st_mode & 0777, 0700u);
 }
 
-TEST(MemoryManagerMMF, TemporaryFolderIsNeverALink)
+// Another local user who takes the per-user folder's name first (with a link, or with a folder
+// of theirs) can neither receive the store's files nor switch the file store off: a private
+// stand-in takes its place.
+TEST(MemoryManagerMMF, TemporaryFolderTakenByAnotherGetsAPrivateStandIn)
 {
-    // A link planted in place of the per-user folder is refused, and with it every file store.
     const QString folder = NqvBitmapMemory::temporaryFolder();
     const QString moved = folder + QStringLiteral(".away");
     const QString target = QDir::tempPath() + QStringLiteral("/elsewhere");
     ASSERT_TRUE(QDir().mkpath(target));
     ASSERT_TRUE(QDir().rename(folder, moved));
-    ASSERT_TRUE(QFile::link(target, folder));
-    EXPECT_TRUE(NqvBitmapMemory::temporaryFolder().isEmpty());
-    EXPECT_THROW(CqvBitmapMM_MMF<G8>(CqvSizeT<int>(100, 100)), int);
-    EXPECT_TRUE(QDir(target).entryList(QDir::Files).isEmpty());
-    ASSERT_TRUE(QFile::remove(folder));
+    const bool root = ::geteuid() == 0;
+    for (const bool link : {true, false}) {
+        if (link) {
+            ASSERT_TRUE(QFile::link(target, folder));
+        } else if (root) {
+            // Only root can make a folder of another user's here.
+            ASSERT_TRUE(QDir().mkpath(folder));
+            ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), 65534, 65534), 0);
+        } else {
+            continue;
+        }
+        const QString standIn = NqvBitmapMemory::temporaryFolder();
+        ASSERT_FALSE(standIn.isEmpty()) << link;
+        EXPECT_NE(standIn, folder);
+        EXPECT_TRUE(QFileInfo(standIn).fileName().startsWith(QFileInfo(folder).fileName() + "-"));
+        struct stat st;
+        ASSERT_EQ(::lstat(QFile::encodeName(standIn).constData(), &st), 0);
+        EXPECT_TRUE(S_ISDIR(st.st_mode));
+        EXPECT_EQ(st.st_mode & 0777, 0700u);
+        EXPECT_EQ(st.st_uid, ::geteuid());
+        {
+            CqvBitmapMM_MMF<G8> memory(CqvSizeT<int>(100, 100));
+            EXPECT_EQ(QFileInfo(memory.getFileName()).absolutePath(), standIn);
+        }
+        EXPECT_TRUE(QDir(target).entryList(QDir::Files).isEmpty());
+        if (link)
+            ASSERT_TRUE(QFile::remove(folder));
+        else
+            ASSERT_TRUE(QDir(folder).removeRecursively());
+    }
     ASSERT_TRUE(QDir().rename(moved, folder));
     EXPECT_EQ(NqvBitmapMemory::temporaryFolder(), folder);
 }

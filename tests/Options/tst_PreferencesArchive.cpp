@@ -3,11 +3,13 @@
 #include "Options/qvFilterOptions.h"
 #include "Options/qvPreferencesLoader.h"
 #include "Options/qvPreferencesSaver.h"
+#include "Options/qvPrefsArchive.h"
 #include "qvTestEnv.h"
 #include "qvTestLog.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QDir>
+#include <QtCore/QDirIterator>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
@@ -16,6 +18,8 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMessageBox>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 // Reaches the stored scanner names of the one options instance, as the other tests do.
@@ -295,6 +299,18 @@ TEST_F(PreferencesArchive, FailedCopyIsReportedAndReplacesNothing)
     EXPECT_EQ(readFile(prefs("Options(Vendor Model).xml")), "current options");
 }
 
+// An archive of the information file and the scanner's options, in memory.
+QByteArray archiveWithOptions(const QByteArray& options)
+{
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    QZipWriter zip(&bytes);
+    zip.addFile("Velmora Prefs Information.xml", informationFile(kScanner));
+    zip.addFile("Options(Vendor Model).xml", options);
+    zip.close();
+    return bytes.data();
+}
+
 // The recorded uncompressed size of an entry, in its local header and in the central
 // directory, set to a lie.
 void setRecordedSize(QByteArray& zip, const QByteArray& name, quint32 size)
@@ -311,20 +327,12 @@ void setRecordedSize(QByteArray& zip, const QByteArray& name, quint32 size)
 TEST_F(PreferencesArchive, EntriesThatLieAboutTheirSizeAndOversizedArchivesAreRefused)
 {
     writeFile(prefs("Options(Vendor Model).xml"), "current");
-    QBuffer bytes;
-    bytes.open(QIODevice::WriteOnly);
-    {
-        QZipWriter zip(&bytes);
-        zip.addFile("Velmora Prefs Information.xml", informationFile(kScanner));
-        zip.addFile("Options(Vendor Model).xml", QByteArray(8 * 1024 * 1024, '\0'));
-        zip.close();
-    }
-    QByteArray lying = bytes.data();
-    ASSERT_LT(lying.size(), CqvPreferencesLoader::kMaximumArchiveBytes);
+    QByteArray lying = archiveWithOptions(QByteArray(8 * 1024 * 1024, '\0'));
+    ASSERT_LT(lying.size(), CqvPrefsArchive::kMaximumArchiveBytes);
     setRecordedSize(lying, "Options(Vendor Model).xml", 10);
     writeFile(work.filePath("lying.zip"), lying);
 
-    QByteArray big(int(CqvPreferencesLoader::kMaximumArchiveBytes) + 1, 'x');
+    QByteArray big(int(CqvPrefsArchive::kMaximumArchiveBytes) + 1, 'x');
     writeFile(work.filePath("big.zip"), big);
 
     const std::pair<const char*, QString> cases[] = {{"lying.zip", kFailed}, {"big.zip", kNotSupported}};
@@ -334,11 +342,104 @@ TEST_F(PreferencesArchive, EntriesThatLieAboutTheirSizeAndOversizedArchivesAreRe
         EXPECT_FALSE(loader.loadPreferences()) << name;
         EXPECT_EQ(loader.messages, QStringList({message})) << name;
         EXPECT_EQ(readFile(prefs("Options(Vendor Model).xml")), "current") << name;
-        // The lie is found before the reader would inflate the entry.
-        EXPECT_EQ(processLogText().mid(logStart).contains("do not match their recorded sizes"),
+        // The lie is found while inflating, which stops at the recorded size.
+        EXPECT_EQ(processLogText().mid(logStart).contains("does not match its recorded sizes"),
             name == QLatin1String("lying.zip"))
             << name;
     }
+}
+
+// Other zip readers inflate by the local header: an entry that the central directory calls
+// "stored" (its sizes equal, so a size check passes) but whose local header says "deflated"
+// would be inflated without a bound.
+TEST_F(PreferencesArchive, LocalHeaderThatDisagreesWithTheDirectoryIsRefused)
+{
+    writeFile(prefs("Options(Vendor Model).xml"), "current");
+    QByteArray bomb = archiveWithOptions(QByteArray(64 * 1024 * 1024, '\0'));
+    const QByteArray name = "Options(Vendor Model).xml";
+    for (int at = bomb.indexOf("PK\x01\x02"); at >= 0; at = bomb.indexOf("PK\x01\x02", at + 4)) {
+        if (bomb.mid(at + 46, name.size()) != name) continue;
+        bomb[at + 10] = 0; // stored
+        bomb[at + 11] = 0;
+        for (int i = 0; i < 4; ++i) bomb[at + 24 + i] = bomb[at + 20 + i]; // size = packed size
+    }
+    writeFile(work.filePath("bomb.zip"), bomb);
+
+    CqvLogCapture log;
+    CqvTestLoader loader(work.filePath("bomb.zip"), kScanner, true);
+    EXPECT_FALSE(loader.loadPreferences());
+    EXPECT_EQ(loader.messages, QStringList({kFailed}));
+    EXPECT_EQ(loader.confirmations, 0);
+    EXPECT_EQ(readFile(prefs("Options(Vendor Model).xml")), "current");
+    EXPECT_TRUE(log.text().contains(
+        "the local header of entry \"Options(Vendor Model).xml\" does not match the central directory"))
+        << log.text().toStdString();
+}
+
+// Honest entries, each under the entry limit, that together hold more than any export writes:
+// refused before the question, and nothing of them is unpacked anywhere.
+TEST_F(PreferencesArchive, ArchiveOverTheTotalBoundIsRefusedBeforeAnythingIsUnpacked)
+{
+    const qint64 each = CqvPrefsArchive::kMaximumTotalBytes / 3 + 1;
+    ASSERT_LE(each, CqvPrefsArchive::kMaximumEntryBytes);
+    {
+        QZipWriter zip(work.filePath("large.zip"));
+        zip.addFile("Velmora Prefs Information.xml", informationFile(kScanner));
+        for (const char* name :
+            {"Options(Vendor Model).xml", "Masks(Vendor Model).xml", "Frames(Vendor Model).xml"})
+            zip.addFile(name, QByteArray(int(each), 'a'));
+        zip.close();
+    }
+    CqvTestLoader loader(work.filePath("large.zip"), kScanner, true);
+    EXPECT_FALSE(loader.loadPreferences());
+    EXPECT_EQ(loader.messages, QStringList({kFailed}));
+    EXPECT_EQ(loader.confirmations, 0);
+    EXPECT_TRUE(prefsEntries().isEmpty());
+}
+
+// What an archive holds stays in memory until the user agrees; a declined import leaves no
+// file of it in the temporary folder or the preferences folder.
+TEST_F(PreferencesArchive, NothingIsUnpackedBeforeTheUserAgrees)
+{
+    const QByteArray marker = "a marker that only the archive holds";
+    writeFile(prefs("Options(Vendor Model).xml"), marker);
+    const QString archive = work.filePath("export.zip");
+    ASSERT_TRUE(CqvPreferencesSaver(archive, kScanner).savePreferences());
+    QFile::remove(prefs("Options(Vendor Model).xml"));
+
+    // Every file below the two folders that holds the marker, as the question is asked.
+    const auto filesWithMarker = [&] {
+        QStringList found;
+        for (const QString& root : {QDir::tempPath(), prefsFolder()}) {
+            QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QString path = it.next();
+                if (path != archive && QFileInfo(path).size() < 1024 && readFile(path).contains(marker))
+                    found << path;
+            }
+        }
+        return found;
+    };
+    class CqvWatchingLoader : public CqvTestLoader
+    {
+    public:
+        using CqvTestLoader::CqvTestLoader;
+        std::function<QStringList()> look;
+        QStringList seen;
+
+    protected:
+        bool confirmOverwrite() override
+        {
+            seen = look();
+            return CqvTestLoader::confirmOverwrite();
+        }
+    };
+    CqvWatchingLoader loader(archive, kScanner, false);
+    loader.look = filesWithMarker;
+    EXPECT_FALSE(loader.loadPreferences());
+    EXPECT_EQ(loader.confirmations, 1);
+    EXPECT_TRUE(loader.seen.isEmpty()) << loader.seen.join(", ").toStdString();
+    EXPECT_TRUE(filesWithMarker().isEmpty());
 }
 
 TEST(PreferencesArchiveFilter, ScannerFilterByIdentifierAndVendor)

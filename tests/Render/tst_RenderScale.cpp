@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cmath>
 #include <memory>
 
 using namespace NqvTestPixels;
@@ -65,27 +66,31 @@ Tables tablesFor(int id, CqvSizeT<int> from, CqvSizeT<int> to, bool nyquist, boo
     return t;
 }
 
-// Two samples of one row, a (column 0) and b (column 1), blended by the weights into one pixel.
+// Two samples of one row, a (column 0) and b (column 1), blended by the weights into every
+// pixel of a row of 40 (wide enough for the vector path and its scalar tail); the pixels must
+// agree, and the first is returned.
 template<class P>
 P blendTwo(double a, double b, float wa, float wb)
 {
     auto source
         = NqvTestBitmaps::makeBitmap<P>(2, 1, P::channels == 1 ? EqvColorMode_Gray : EqvColorMode_RGB);
     for (int c = 0; c < P::channels; ++c) {
-        source->getLineRef(0)[0][c] = typename P::SampleType(a + c);
-        source->getLineRef(0)[1][c] = typename P::SampleType(b + c);
+        source->getLineRef(0)[0][c] = typename P::SampleType(P::isFloat ? a : a + c);
+        source->getLineRef(0)[1][c] = typename P::SampleType(P::isFloat ? b : b + c);
     }
-    if (P::isFloat)
-        for (int c = 0; c < P::channels; ++c) {
-            source->getLineRef(0)[0][c] = typename P::SampleType(a);
-            source->getLineRef(0)[1][c] = typename P::SampleType(b);
-        }
-    auto output = NqvTestBitmaps::makeBitmap<P>(1, 1, source->getColorMode());
-    const CqvWeightTable horizontal = tableOf({{{0, wa}, {1, wb}}});
+    const int width = 40;
+    auto output = NqvTestBitmaps::makeBitmap<P>(width, 1, source->getColorMode());
+    CqvWeightTable horizontal(static_cast<size_t>(width));
+    for (CqvContributionList& list : horizontal) {
+        list.resize(2);
+        list[0] = {0, wa};
+        list[1] = {1, wb};
+    }
     const CqvWeightTable vertical = identityRows(1);
     CqvRenderScale renderer;
     renderer.setWeights(&horizontal, &vertical);
     EXPECT_TRUE(renderer.renderBitmap({source.get()}, output.get()));
+    for (int x = 1; x < width; ++x) EXPECT_EQ(output->getLineRef(0)[x], output->getLineRef(0)[0]) << x;
     return output->getLineRef(0)[0];
 }
 } // namespace
@@ -116,6 +121,10 @@ TEST(RenderScale, StoresRoundedAndClampedSamples)
     EXPECT_FLOAT_EQ(blendTwo<F1>(0.3, 0.4, 0.5f, 0.5f)[0], 0.35f);
     EXPECT_EQ(blendTwo<F1>(0.9, 0.9, 1.5f, 0.0f)[0], 1.0f);
     EXPECT_EQ(blendTwo<F4>(0.5, 0.1, -1.0f, 0.5f)[3], 0.0f);
+    EXPECT_EQ(blendTwo<F1>(0.5, 0.5, std::nanf(""), 0.5f)[0], 0.0f); // not a number: 0
+    EXPECT_EQ(blendTwo<G16>(100, 100, std::nanf(""), 0.5f)[0], 0);
+    EXPECT_EQ(blendTwo<RGB16>(30000, 30001, 0.5f, 0.5f)[2], 30003); // 30002.5 rounds up
+    EXPECT_EQ(blendTwo<GI8>(0, 0, -1.0f, 0.0f)[1], 0);
 }
 
 TEST(RenderScale, RefusesWhatItCannotRender)

@@ -1,0 +1,158 @@
+// The min/max renderer at radii 1, 5 and 23 on a 5400 x 3600 16-bit grey bitmap, against
+// OpenCV's erode plus dilate with the (2r + 1)^2 rectangle, and the linear flat filter with a
+// Gaussian of radius 10 on grey and RGB 16-bit bitmaps of that size, against OpenCV's
+// sepFilter2D; at one thread and at sixteen. Every case reports "copies" (its time in copies of
+// its own source); ours also "ratio", its time over OpenCV's at the same thread count.
+#include "Render/qvRenderFlatFilter.h"
+#include "Render/qvRenderMinMax.h"
+
+#include "qvBenchPeers.h"
+
+#ifdef QV_HAVE_OPENCV
+#include <opencv2/imgproc.hpp>
+#endif
+
+#include <string>
+
+using namespace NqvBenchPeers;
+
+namespace {
+constexpr int kW = 5400;
+constexpr int kH = 3600;
+constexpr int kGaussRadius = 10;
+using Grey16 = CqvPixelT<unsigned short, 1, 65535>;
+using Rgb16 = CqvPixelT<unsigned short, 3, 65535>;
+
+// Ramps, edges and noise with a valid border of 23, so that every radius may run.
+template<class P>
+const CqvBitmapT<P>& photo()
+{
+    static std::unique_ptr<CqvBitmapT<P>> bitmap = [] {
+        auto b = std::make_unique<CqvBitmapT<P>>();
+        b->createBitmap(CqvSizeT<int>(kW, kH), P::channels == 1 ? EqvColorMode_Gray : EqvColorMode_RGB, 0);
+        quint32 state = 11;
+        for (int y = 0; y < kH; ++y) {
+            P* row = b->getLineRef(y).get();
+            for (int x = 0; x < kW; ++x) {
+                state = state * 1103515245u + 12345u;
+                const int edge = ((x / 180 + y / 140) % 2) * 20000;
+                for (int c = 0; c < P::channels; ++c)
+                    row[x][c] = quint16(std::min(65535, (x * (c + 3) + y * 5) % 40000 + edge + int(state >> 24)));
+            }
+        }
+        b->changeFilterRadius(23);
+        return b;
+    }();
+    return *bitmap;
+}
+
+template<class P>
+double photoCopySeconds()
+{
+    return referenceSeconds("copy/" + std::to_string(P::channels), [] {
+        std::unique_ptr<CqvBitmapBase> copy(photo<P>().clone());
+        benchmark::DoNotOptimize(copy.get());
+    });
+}
+
+#ifdef QV_HAVE_OPENCV
+template<class P>
+cv::Mat photoMat()
+{
+    static std::vector<quint16> packed = [] {
+        std::vector<quint16> p(size_t(kW) * kH * P::channels);
+        for (int y = 0; y < kH; ++y)
+            std::memcpy(p.data() + size_t(y) * kW * P::channels, photo<P>().getLineRef(y).get(), size_t(kW) * sizeof(P));
+        return p;
+    }();
+    return cv::Mat(kH, kW, CV_16UC(P::channels), packed.data());
+}
+
+void openCvMinMax(int radius)
+{
+    const cv::Mat window = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(2 * radius + 1, 2 * radius + 1));
+    cv::Mat lo, hi;
+    cv::erode(photoMat<Grey16>(), lo, window);
+    cv::dilate(photoMat<Grey16>(), hi, window);
+    benchmark::DoNotOptimize(lo.data);
+    benchmark::DoNotOptimize(hi.data);
+}
+
+template<class P>
+void openCvGauss(const CqvGridT<float>& kernel)
+{
+    CqvGridT<float> m = kernel;
+    cv::Mat line(1, 2 * kGaussRadius + 1, CV_32F);
+    for (int i = 0; i <= 2 * kGaussRadius; ++i) line.at<float>(0, i) = m(unsigned(i), kGaussRadius);
+    line /= cv::sum(line)[0];
+    cv::Mat out;
+    cv::sepFilter2D(photoMat<P>(), out, CV_16U, line, line);
+    benchmark::DoNotOptimize(out.data);
+}
+#endif
+
+void BM_MinMax(benchmark::State& state)
+{
+    const int radius = int(state.range(0)), threads = int(state.range(1));
+    double reference = 0.0;
+#ifdef QV_HAVE_OPENCV
+    reference = referenceSeconds("erode+dilate/" + std::to_string(radius) + "/" + std::to_string(threads), [&] {
+        cv::setNumThreads(threads);
+        openCvMinMax(radius);
+    });
+#endif
+    CqvRenderMinMax renderer;
+    renderer.mRadius = radius;
+    renderer.setThreadCount(threads);
+    const std::vector<const CqvBitmapBase*> inputs {&photo<Grey16>()};
+    runTimed(
+        state,
+        [&] {
+            std::unique_ptr<CqvBitmapBase> result(renderer.createMinMaxBitmap(inputs));
+            benchmark::DoNotOptimize(result.get());
+        },
+        reference, photoCopySeconds<Grey16>());
+}
+BENCHMARK(BM_MinMax)
+    ->ArgsProduct({{1, 5, 23}, {1, 16}})
+    ->ArgNames({"radius", "threads"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+template<class P>
+void BM_FlatFilterLinear(benchmark::State& state)
+{
+    const int threads = int(state.range(0));
+    CqvGridT<float> kernel;
+    CqvRenderMinMax::createGaussianKernel(kGaussRadius, kernel, 1.0, false, true);
+    double reference = 0.0;
+#ifdef QV_HAVE_OPENCV
+    reference = referenceSeconds("sepFilter2D/" + std::to_string(P::channels) + "/" + std::to_string(threads), [&] {
+        cv::setNumThreads(threads);
+        openCvGauss<P>(kernel);
+    });
+#endif
+    CqvRenderFlatFilter renderer;
+    renderer.setMatrix(kernel, -1);
+    renderer.setLinear(true);
+    renderer.setThreadCount(threads);
+    CqvBitmapT<P> out;
+    out.createBitmap(CqvSizeT<int>(kW, kH), photo<P>().getColorMode(), kGaussRadius);
+    const std::vector<const CqvBitmapBase*> inputs {&photo<P>()};
+    runTimed(
+        state, [&] { benchmark::DoNotOptimize(renderer.renderBitmap(inputs, &out)); }, reference,
+        photoCopySeconds<P>());
+}
+BENCHMARK_TEMPLATE(BM_FlatFilterLinear, Grey16)
+    ->Arg(1)
+    ->Arg(16)
+    ->ArgName("threads")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_TEMPLATE(BM_FlatFilterLinear, Rgb16)
+    ->Arg(1)
+    ->Arg(16)
+    ->ArgName("threads")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+} // namespace
