@@ -6,19 +6,15 @@
 #include "Base/qvQString.h"
 #include "Base/qvSystem.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QDateTime>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QThread>
 #include <QtCore/QVariant>
 #include <QtSql/QSqlDatabase>
-#include <QtSql/QSqlDriver>
 #include <QtSql/QSqlError>
 #include <QtSql/QSqlQuery>
 #include <QtSql/QSqlRecord>
 
-#include <atomic>
 #include <map>
 #include <vector>
 
@@ -27,15 +23,10 @@ namespace {
 constexpr int kCurrentRowId = 101;
 constexpr int kHistoryRows = 4;
 
-// Quotes a table or column name. The driver's quoting passes names with brackets or with a
-// leading or trailing double quote through unchanged and splits table names at dots; such
-// names are quoted here in full instead, so no settings key can change what a statement does.
-QString quoteIdentifier(const QSqlDatabase& db, const QString& name, QSqlDriver::IdentifierType type)
+// Names of groups and settings keys are quoted in full, so no key can change a statement.
+QString quoteIdentifier(const QString& name)
 {
-    const QString strict = QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QLatin1String("\"\""))
-        + QLatin1Char('"');
-    const QString escaped = db.driver()->escapeIdentifier(name, type);
-    return escaped == strict ? escaped : strict;
+    return CqvDatabaseConnections::quoteIdentifier(name);
 }
 
 using EqvResult = CqvPreferences::EqvResult;
@@ -104,14 +95,14 @@ bool insertRow(QSqlDatabase& db, const QString& table, const Row& row, EqvResult
     QStringList columns, marks;
     QVariantList values;
     for (const auto& cell : row) {
-        columns << quoteIdentifier(db, cell.first, QSqlDriver::FieldName);
+        columns << quoteIdentifier(cell.first);
         marks << QStringLiteral("?");
         values << cell.second;
     }
     QSqlQuery query(db);
     return execPrepared(query,
         QStringLiteral("INSERT OR REPLACE INTO %1 (%2) VALUES (%3)")
-            .arg(quoteIdentifier(db, table, QSqlDriver::TableName), columns.join(QLatin1Char(',')),
+            .arg(quoteIdentifier(table), columns.join(QLatin1Char(',')),
                 marks.join(QLatin1Char(','))),
         values, result);
 }
@@ -131,36 +122,6 @@ QString sameNameIgnoringCase(const QStringList& names, const QString& name)
     return QString();
 }
 
-// The GUI must not freeze while another process holds the database; worker threads may wait
-// for the writes of the other threads' connections.
-int busyTimeoutMilliseconds()
-{
-    const QCoreApplication* application = QCoreApplication::instance();
-    return application && QThread::currentThread() == application->thread() ? 250 : 10000;
-}
-} // namespace
-
-namespace {
-// The stores alive, by their serial number; a thread that ends closes its connections only
-// of stores that still exist.
-std::mutex s_storesMutex;
-std::map<quint64, CqvPreferences*> s_stores;
-std::atomic<quint64> s_nextStoreId {1};
-
-// The calling thread's connection name per store; destroyed when the thread ends.
-struct SqvThreadConnections
-{
-    std::map<quint64, QString> names;
-    ~SqvThreadConnections()
-    {
-        std::lock_guard<std::mutex> locker(s_storesMutex);
-        for (const auto& entry : names) {
-            const auto store = s_stores.find(entry.first);
-            if (store != s_stores.end()) store->second->forgetConnection(entry.second);
-        }
-    }
-};
-thread_local SqvThreadConnections t_connections;
 } // namespace
 
 CqvPreferences::CqvPreferences()
@@ -168,68 +129,28 @@ CqvPreferences::CqvPreferences()
         QStringLiteral("qvpreferences"))
 { }
 
+namespace {
+CqvDatabaseConnections::SqvOptions preferencesOptions()
+{
+    CqvDatabaseConnections::SqvOptions options;
+    // The GUI must not freeze while another process holds the database; worker threads may
+    // wait for the writes of the other threads' connections.
+    options.guiThreadBusyTimeout = 250;
+    return options;
+}
+} // namespace
+
 CqvPreferences::CqvPreferences(const QString& databaseFile, const QString& connectionName)
-    : m_storeId(s_nextStoreId++), m_databaseFile(databaseFile), m_connectionName(connectionName)
+    : m_databaseFile(databaseFile), m_connections(databaseFile, connectionName, preferencesOptions())
 {
-    {
-        std::lock_guard<std::mutex> locker(s_storesMutex);
-        s_stores[m_storeId] = this;
-    }
-    try {
-        init();
-    } catch (...) {
-        std::lock_guard<std::mutex> locker(s_storesMutex);
-        s_stores.erase(m_storeId);
-        throw;
-    }
+    init();
 }
 
-CqvPreferences::~CqvPreferences()
-{
-    {
-        std::lock_guard<std::mutex> locker(s_storesMutex);
-        s_stores.erase(m_storeId);
-    }
-    std::lock_guard<std::recursive_mutex> locker(m_mutex);
-    for (const QString& name : qAsConst(m_openConnections)) {
-        {
-            QSqlDatabase db = QSqlDatabase::database(name, false);
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(name);
-    }
-    m_openConnections.clear();
-}
+CqvPreferences::~CqvPreferences() = default;
 
-void CqvPreferences::rememberConnection(const QString& name)
+bool CqvPreferences::setAsideIfDamaged(QSqlDatabase& db, bool& movedAside)
 {
-    t_connections.names[m_storeId] = name;
-    m_openConnections << name;
-}
-
-void CqvPreferences::forgetConnection(const QString& name)
-{
-    std::lock_guard<std::recursive_mutex> locker(m_mutex);
-    if (!m_openConnections.removeOne(name)) return;
-    {
-        QSqlDatabase db = QSqlDatabase::database(name, false);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-}
-
-bool CqvPreferences::openConnection(QSqlDatabase& db) const
-{
-    db.setDatabaseName(m_databaseFile);
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMilliseconds()));
-    if (!db.open()) return false;
-    QSqlQuery pragma(db);
-    pragma.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
-    return true;
-}
-
-void CqvPreferences::setAsideIfDamaged(QSqlDatabase& db)
-{
+    movedAside = false;
     // A damaged file opens like a good one and then fails every statement: it would lose
     // every write from now on and stay as it is forever.
     QSqlQuery check(db);
@@ -245,7 +166,7 @@ void CqvPreferences::setAsideIfDamaged(QSqlDatabase& db)
                 + check.lastError().text());
     }
     check = QSqlQuery();
-    if (!damaged) return;
+    if (!damaged) return false;
     db.close();
     const QString aside = m_databaseFile + QStringLiteral(".corrupt-")
         + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss"));
@@ -263,19 +184,25 @@ void CqvPreferences::setAsideIfDamaged(QSqlDatabase& db)
             : QStringLiteral(
                 "CqvPreferences::init: the damaged preferences database %1 could not be moved aside")
                   .arg(NqvLogText::quoted(m_databaseFile)));
-    if (moved) openConnection(db);
+    movedAside = moved;
+    return true;
 }
 
 void CqvPreferences::init()
 {
     std::lock_guard<std::recursive_mutex> locker(m_mutex);
     if (m_initialised) return;
-    const auto own = t_connections.names.find(m_storeId);
-    const QString name = own != t_connections.names.end() ? own->second : m_connectionName;
-    QSqlDatabase db = QSqlDatabase::contains(name)
-        ? QSqlDatabase::database(name, false)
-        : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-    if (openConnection(db)) setAsideIfDamaged(db);
+    QString error;
+    QSqlDatabase db = m_connections.connection(&error);
+    bool movedAside = false;
+    if (db.isOpen() && setAsideIfDamaged(db, movedAside)) {
+        // The damaged file's connection goes; a fresh file takes its place when it could be
+        // moved aside.
+        error = db.lastError().text();
+        db = QSqlDatabase();
+        m_connections.closeThreadConnection();
+        if (movedAside) db = m_connections.connection(&error);
+    }
     if (!db.isOpen()) {
         QString message
             = QStringLiteral("CqvPreferences::init: The SQLite database for preferences couldn't be "
@@ -288,35 +215,23 @@ void CqvPreferences::init()
         else
             message += QStringLiteral(
                 ". The file did not exist and could not be created. Check folder permissions");
-        const QSqlError error = db.lastError();
-        if (error.isValid())
-            message += QStringLiteral(". Database error: ") + error.databaseText()
-                + QStringLiteral(". Driver error: ") + error.driverText();
+        if (!error.trimmed().isEmpty())
+            message += QStringLiteral(". Database error: ") + error;
         else
             message += QStringLiteral(". No sqlError was set.");
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(name);
         throw CqvExceptionT<3>(message);
     }
-    if (own == t_connections.names.end()) rememberConnection(name);
     m_initialised = true;
     qvDebug("CqvPreferences::init(): Preferences started");
 }
 
 QSqlDatabase CqvPreferences::connection()
 {
-    const auto own = t_connections.names.find(m_storeId);
-    if (own != t_connections.names.end()) return QSqlDatabase::database(own->second, false);
-    const QString name = QStringLiteral("%1_thread%2").arg(m_connectionName).arg(++m_connectionCounter);
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-    if (!openConnection(db)) {
+    QString error;
+    const QSqlDatabase db = m_connections.connection(&error);
+    if (!db.isOpen())
         qvDebug(QStringLiteral("CqvPreferences: the database %1 could not be opened on this thread: %2")
-                    .arg(m_databaseFile, db.lastError().text()));
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(name);
-        return QSqlDatabase();
-    }
-    rememberConnection(name);
+                    .arg(m_databaseFile, error));
     return db;
 }
 
@@ -342,7 +257,7 @@ CqvParameterSet CqvPreferences::readGroupLocked(const std::string& group, EqvRes
     if (!isStorableName(table) || storedTableName(db, table, result) != table) return set;
     QSqlQuery query(db);
     if (!exec(query,
-            QStringLiteral("SELECT * FROM %1 LIMIT 1").arg(quoteIdentifier(db, table, QSqlDriver::TableName)),
+            QStringLiteral("SELECT * FROM %1 LIMIT 1").arg(quoteIdentifier(table)),
             result)
         || !query.next())
         return set;
@@ -379,7 +294,7 @@ bool CqvPreferences::writeGroupLocked(QSqlDatabase& db, const std::string& group
     bool keepHistory, int rowIndex, EqvResult& result)
 {
     const QString table = QString::fromStdString(group);
-    const QString quotedTable = quoteIdentifier(db, table, QSqlDriver::TableName);
+    const QString quotedTable = quoteIdentifier(table);
     const QString idColumn = QStringLiteral("id");
     const QString rowId = QString::number(kCurrentRowId + rowIndex);
     QSqlQuery query(db);
@@ -431,7 +346,7 @@ bool CqvPreferences::writeGroupLocked(QSqlDatabase& db, const std::string& group
         if (columns.contains(key)) continue;
         if (!exec(query,
                 QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 TEXT")
-                    .arg(quotedTable, quoteIdentifier(db, key, QSqlDriver::FieldName)),
+                    .arg(quotedTable, quoteIdentifier(key)),
                 result))
             return false;
         columns << key;
@@ -491,7 +406,7 @@ void CqvPreferences::removeGroup(const std::string& group)
     // Only the table of exactly this name is the group's.
     if (isStorableName(table) && storedTableName(db, table, result) == table)
         exec(
-            query, QStringLiteral("DROP TABLE ") + quoteIdentifier(db, table, QSqlDriver::TableName), result);
+            query, QStringLiteral("DROP TABLE ") + quoteIdentifier(table), result);
 }
 
 QStringList CqvPreferences::getTableNames()

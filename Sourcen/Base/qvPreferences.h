@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/qvDatabaseConnections.h"
 #include "Base/qvParameterSet.h"
 #include "Base/qvSingleton.h"
 
@@ -27,8 +28,8 @@ class CqvPreferences : public CqvSingleton<CqvPreferences>
     friend class CqvSingleton<CqvPreferences>;
 
 public:
-    // A store on another database file (tools and tests); `connectionName` names the
-    // connection of the constructing thread.
+    // A store on another database file (tools and tests); the connections of its threads are
+    // named after `connectionName`.
     CqvPreferences(const QString& databaseFile, const QString& connectionName);
     ~CqvPreferences();
 
@@ -69,27 +70,18 @@ private:
     CqvPreferences();
     // The calling thread's connection, opened on first use; invalid when it cannot be opened.
     QSqlDatabase connection();
-    bool openConnection(QSqlDatabase& db) const;
     CqvParameterSet readGroupLocked(const std::string& group, EqvResult& result);
     // The statements of a write inside its transaction; false or a result other than kOk
     // when the write must be rolled back.
     bool writeGroupLocked(QSqlDatabase& db, const std::string& group, const CqvParameterSet& set,
         bool keepHistory, int rowIndex, EqvResult& result);
-    // Moves a damaged database file aside before the first connection uses it.
-    void setAsideIfDamaged(QSqlDatabase& db);
-    void rememberConnection(const QString& name);
+    // Moves a damaged database file aside before the first connection uses it; true when it
+    // was damaged (its connection is closed then), `movedAside` when a fresh file can be made.
+    bool setAsideIfDamaged(QSqlDatabase& db, bool& movedAside);
 
-public:
-    // Closes a connection of this store; called when the thread that opened it ends.
-    void forgetConnection(const QString& name);
-
-private:
-    const quint64 m_storeId;
     const QString m_databaseFile;
-    const QString m_connectionName;
+    CqvDatabaseConnections m_connections;
     bool m_initialised = false;
     // Recursive: the thread that shows the database viewer keeps using the store meanwhile.
     std::recursive_mutex m_mutex;
-    QStringList m_openConnections;
-    int m_connectionCounter = 0;
 };

@@ -2,7 +2,7 @@
 
 #include "Base/qvFileInfo.h"
 #include "Base/qvSingleton.h"
-#include "Files/qvDatabaseConnections.h"
+#include "Base/qvDatabaseConnections.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QStringList>

@@ -52,19 +52,21 @@ CqvImageFileBase::~CqvImageFileBase()
 
 CqvBitmapBase* CqvImageFileBase::cropLoadedBitmap(CqvBitmapBase* bitmap)
 {
-    const bool cropped = mCropRect.left != 0 || mCropRect.top != 0 || mCropRect.right != 0 || mCropRect.bottom != 0;
+    const bool cropped
+        = mCropRect.left != 0 || mCropRect.top != 0 || mCropRect.right != 0 || mCropRect.bottom != 0;
     if (bitmap && cropped
         && (bitmap->getWidth() != mCropRect.width() || bitmap->getHeight() != mCropRect.height())) {
         CqvBitmapBase* block = bitmap->getBlock(mCropRect, 0);
         if (!block)
-            qvDebug(QStringLiteral("CqvImageFileBase::cropLoadedBitmap: the crop rectangle %1 %2 %3 %4 misses "
-                                   "the image of %5 x %6")
-                        .arg(mCropRect.left)
-                        .arg(mCropRect.top)
-                        .arg(mCropRect.right)
-                        .arg(mCropRect.bottom)
-                        .arg(bitmap->getWidth())
-                        .arg(bitmap->getHeight()));
+            qvDebug(
+                QStringLiteral("CqvImageFileBase::cropLoadedBitmap: the crop rectangle %1 %2 %3 %4 misses "
+                               "the image of %5 x %6")
+                    .arg(mCropRect.left)
+                    .arg(mCropRect.top)
+                    .arg(mCropRect.right)
+                    .arg(mCropRect.bottom)
+                    .arg(bitmap->getWidth())
+                    .arg(bitmap->getHeight()));
         delete bitmap;
         bitmap = block;
     }
@@ -157,7 +159,8 @@ CqvBitmapBase* CqvImageFileBase::loadBitmapThread(const QString& path, qint64 of
     return loadBitmapThread(file.get(), offset, receiver, bitmap, bitmapIR, forceRgb);
 }
 
-bool CqvImageFileBase::saveBitmapIR(const QString& path, const CqvBitmapBase& bitmap, const CqvBitmapBase* bitmapIR)
+bool CqvImageFileBase::saveBitmapIR(
+    const QString& path, const CqvBitmapBase& bitmap, const CqvBitmapBase* bitmapIR)
 {
     if (bitmapIR) qvDebug("Sorry, this image format cannot hold the IR channel");
     return saveBitmap(path, bitmap);
@@ -192,8 +195,8 @@ void CqvImageFileBase::getParameter(CqvParameterSet& parameters)
     const int width = mCropRect.width();
     const int height = mCropRect.height();
     const bool positive = width > 0 && height > 0;
-    parameters.setValue("ImageOffset",
-        doublePairToValueString(positive ? mCropRect.left : 0, positive ? mCropRect.top : 0));
+    parameters.setValue(
+        "ImageOffset", doublePairToValueString(positive ? mCropRect.left : 0, positive ? mCropRect.top : 0));
     parameters.setValue("ImageSize", doublePairToValueString(width, height));
 }
 
@@ -214,8 +217,7 @@ bool CqvImageFileBase::scannerHook3()
     return false;
 }
 
-bool CqvImageFileBase::loadBitmaps(
-    const QString&, CqvBitmapBase*, CqvBitmapBase*, CqvBitmapBase*, bool, bool)
+bool CqvImageFileBase::loadBitmaps(const QString&, CqvBitmapBase*, CqvBitmapBase*, CqvBitmapBase*, bool, bool)
 {
     return true;
 }
@@ -270,8 +272,8 @@ bool CqvImageFileBase::makeTempFilePath(QString& path, const QString& targetPath
     }
     // Beside the target, so that the final rename stays on one file system and replaces the
     // target in one step; created exclusively, so no planted file or link is written through.
-    const QString stem = QFileInfo(target).absolutePath() + QStringLiteral("/QV8_tmp")
-        + QString::number(qint64(::getpid()));
+    const QString stem
+        = QFileInfo(target).absolutePath() + QStringLiteral("/QV8_tmp") + QString::number(qint64(::getpid()));
     for (int attempt = 0; attempt < 1000; ++attempt) {
         const QString candidate = stem + QString::number(++tempFileCounter);
         const int fd = ::open(QFile::encodeName(candidate).constData(),
@@ -318,7 +320,8 @@ bool CqvImageFileBase::commitTempFile(const QString& tempPath, const QString& ta
 void CqvImageFileBase::extractVersionText(QString& version, const QString& software)
 {
     version.clear();
-    const QStringList parts = software.mid(8).replace(QLatin1Char(' '), QLatin1Char('.')).split(QLatin1Char('.'));
+    const QStringList parts
+        = software.mid(8).replace(QLatin1Char(' '), QLatin1Char('.')).split(QLatin1Char('.'));
     if (parts.size() <= 4) return;
     version = parts[0] + QLatin1Char('.') + parts[1] + QLatin1Char('.') + parts[2] + parts[3];
 }
@@ -326,12 +329,12 @@ void CqvImageFileBase::extractVersionText(QString& version, const QString& softw
 bool CqvImageFileBase::checkDecodedSize(const QString& path, qint64 width, qint64 height, int channels,
     int bitsPerChannel, qint64 fileSize, qint64 maxBytesPerFileByte)
 {
-    const qint64 bytesPerPixel = qMax<qint64>(1, (qint64(qMax(channels, 1)) * qMax(bitsPerChannel, 1) + 7) / 8);
+    const qint64 bytesPerPixel
+        = qMax<qint64>(1, (qint64(qMax(channels, 1)) * qMax(bitsPerChannel, 1) + 7) / 8);
     // Stored rows carry a border on each side and are addressed with int byte offsets.
     const qint64 border = 2 * qint64(qvBitmapBorder);
     const bool sides = width > 0 && height > 0 && width <= INT_MAX && height <= INT_MAX
-        && (width + border) * bytesPerPixel <= INT_MAX
-        && height + border <= INT_MAX;
+        && (width + border) * bytesPerPixel <= INT_MAX && height + border <= INT_MAX;
     const qint64 bytes = sides ? width * height * bytesPerPixel : 0;
     const qint64 limit = decodedBytesLimit.load();
     QString reason;
@@ -339,10 +342,14 @@ bool CqvImageFileBase::checkDecodedSize(const QString& path, qint64 width, qint6
         reason = QStringLiteral("size out of range");
     else if (bytes > limit)
         reason = QStringLiteral("more than the limit of %1 bytes").arg(limit);
-    else if (fileSize >= 0 && maxBytesPerFileByte > 0 && bytes / maxBytesPerFileByte > fileSize)
-        reason = QStringLiteral("more than %1 times the file size of %2 bytes").arg(maxBytesPerFileByte).arg(fileSize);
+    else if (fileSize >= 0 && maxBytesPerFileByte > 0
+        && __int128(bytes) > __int128(fileSize) * maxBytesPerFileByte)
+        reason = QStringLiteral("more than %1 times the file size of %2 bytes")
+                     .arg(maxBytesPerFileByte)
+                     .arg(fileSize);
     if (reason.isEmpty()) return true;
-    qvDebug(QStringLiteral("CqvImageFileBase: refused %1: %2 x %3 pixels of %4 channels at %5 bits (%6 bytes): %7")
+    qvDebug(QStringLiteral(
+        "CqvImageFileBase: refused %1: %2 x %3 pixels of %4 channels at %5 bits (%6 bytes): %7")
                 .arg(path)
                 .arg(width)
                 .arg(height)

@@ -47,7 +47,8 @@ public:
     virtual void init();
     virtual CqvImportProgress* getImportProgress();
     virtual int getStoredImageLayout(const QString& path);
-    virtual bool readSecondDirectorySize(const QString& path, QPair<double, double>& resolution, CqvSizeT<int>& size);
+    virtual bool readSecondDirectorySize(
+        const QString& path, QPair<double, double>& resolution, CqvSizeT<int>& size);
     virtual void setCropRect(CqvRectT<int> rect);
     virtual CqvRectT<int> getCropRect();
 
@@ -69,7 +70,8 @@ public:
     virtual CqvBitmapBase* loadBitmapThread(const QString& path, qint64 offset, QObject* receiver,
         CqvBitmapBase* bitmap, CqvBitmapBase* bitmapIR, bool forceRgb);
     // Formats that cannot hold an infrared channel save the image without it.
-    virtual bool saveBitmapIR(const QString& path, const CqvBitmapBase& bitmap, const CqvBitmapBase* bitmapIR);
+    virtual bool saveBitmapIR(
+        const QString& path, const CqvBitmapBase& bitmap, const CqvBitmapBase* bitmapIR);
     virtual bool saveBitmap(const QString& path, const CqvBitmapBase& bitmap) = 0;
     // Formats read their own keys after the base's crop rectangle.
     virtual void setParameter(const CqvParameterSet& parameters);

@@ -21,6 +21,7 @@
 #include <exiv2/exiv2.hpp>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -81,10 +82,28 @@ QPair<double, double> resolutionOf(const CqvParameterSet& set, const QPair<doubl
 void logExiv2Error(const char* caller, const Exiv2::AnyError& error, bool resourceOnlyAtStart)
 {
     const QString message = QString::fromUtf8(error.what());
-    const bool resource = resourceOnlyAtStart ? message.startsWith(QLatin1String(":/")) : message.contains(QLatin1String(":/"));
-    const bool foreignNamespace = message.contains(QLatin1String("No namespace info available for XMP prefix"))
+    const bool resource = resourceOnlyAtStart ? message.startsWith(QLatin1String(":/"))
+                                              : message.contains(QLatin1String(":/"));
+    const bool foreignNamespace
+        = message.contains(QLatin1String("No namespace info available for XMP prefix"))
         && message.contains(QLatin1String("Velmora"));
     if (!resource && !foreignNamespace) qvDebug(QLatin1String(caller) + message);
+}
+// Opens the file through Exiv2 and hands its XMP data to `use`, all under the metadata mutex;
+// an Exiv2 error is logged for the caller and gives false.
+bool readXmp(const QString& plain, const char* caller, bool resourceOnlyAtStart,
+    const std::function<bool(const Exiv2::XmpData&)>& use)
+{
+    NqvExiv2::initialise();
+    try {
+        std::lock_guard<std::mutex> locker(metadataFileMutex);
+        auto image = Exiv2::ImageFactory::open(NqvExiv2::filePath(plain));
+        image->readMetadata();
+        return use(image->xmpData());
+    } catch (const Exiv2::AnyError& error) {
+        logExiv2Error(caller, error, resourceOnlyAtStart);
+    }
+    return false;
 }
 } // namespace
 
@@ -164,7 +183,8 @@ int CqvImageFileList::getImageFileType(CqvFile* file, qint64 offset)
     }
     for (const int id : ids) {
         std::unique_ptr<CqvImageFileBase> image(createImageFile(id));
-        if (image && image->isFileOfType(file->fileName(), header.empty() ? nullptr : header.data())) return id;
+        if (image && image->isFileOfType(file->fileName(), header.empty() ? nullptr : header.data()))
+            return id;
     }
     return 0;
 }
@@ -266,12 +286,15 @@ CqvBitmapHead CqvImageFileList::loadImageInformation(const QString& path, qint64
 CqvThumbnailDatabase* CqvImageFileList::createThumbnailDatabase(const QString& path, bool noFallback)
 {
     auto* database = new CqvThumbnailDatabase;
-    const QString plain = path.startsWith(QLatin1String("file:")) ? path.mid(5) : path;
-    // An image without an existing folder has no database (an empty folder would be the root).
-    const QString folder = QFileInfo(plain).absoluteDir().canonicalPath();
+    // An image without an existing folder has no database (an empty folder would be the root),
+    // nor has one of another path kind (a scanner, a pasted image).
+    QString plain;
+    const QString folder
+        = plainPathOf(path, plain) ? QFileInfo(plain).absoluteDir().canonicalPath() : QString();
     if (!folder.isEmpty())
         database->openThumbnailDatabase(
-            QStringLiteral("file:") + folder + QDir::separator() + QStringLiteral(".QVX_Thumbs.db"), noFallback);
+            QStringLiteral("file:") + folder + QDir::separator() + QStringLiteral(".QVX_Thumbs.db"),
+            noFallback);
     return database;
 }
 
@@ -303,10 +326,10 @@ CqvBitmapBase* CqvImageFileList::loadOrientedThumbnail(
     // The thumbnail describes the same physical size as the image.
     if (head.getWidth() > 0 && head.getResolutionX() != 0.0 && thumbnail->getResolutionX() != 0.0
         && thumbnail->getResolutionY() != 0.0 && head.getResolutionY() != 0.0) {
-        const bool sameWidth = nearlyEqual(thumbnail->getWidth() / thumbnail->getResolutionX(),
-            head.getWidth() / head.getResolutionX());
-        const bool sameHeight = nearlyEqual(thumbnail->getHeight() / thumbnail->getResolutionY(),
-            head.getHeight() / head.getResolutionY());
+        const bool sameWidth = nearlyEqual(
+            thumbnail->getWidth() / thumbnail->getResolutionX(), head.getWidth() / head.getResolutionX());
+        const bool sameHeight = nearlyEqual(
+            thumbnail->getHeight() / thumbnail->getResolutionY(), head.getHeight() / head.getResolutionY());
         if (!sameWidth || !sameHeight) {
             const double resolution = thumbnail->getWidth() / (head.getWidth() / head.getResolutionX());
             thumbnail->setResolutionUnchecked(qMakePair(resolution, resolution));
@@ -331,7 +354,8 @@ CqvBitmapBase* CqvImageFileList::createThumbnailInDatabase(
             gamma = head.getGamma();
             CqvParameterSet set;
             set.setValue("ImageSize", doublePairToValueString(thumbnail->getWidth(), thumbnail->getHeight()));
-            set.setValue("ImageResolution", doublePairToValueString(thumbnail->getResolutionX(), thumbnail->getResolutionY()));
+            set.setValue("ImageResolution",
+                doublePairToValueString(thumbnail->getResolutionX(), thumbnail->getResolutionY()));
             set.setValue("ImageGamma", double(thumbnail->getGamma()));
             set.setValue("CMSInputFileProfile", head.getProfile());
             database->saveThumbnailInfo(path, set);
@@ -343,12 +367,14 @@ CqvBitmapBase* CqvImageFileList::createThumbnailInDatabase(
     const CqvParameterSet set = database->loadThumbnailInfo(path);
     resolution = resolutionOf(set, resolution);
     if (resolution.first <= 0.0) {
-        qvDebug(QStringLiteral("CqvImageFileList::createThumbnailInDatabase() resolution.x has to be reset from %1 to 72.0.")
+        qvDebug(QStringLiteral(
+            "CqvImageFileList::createThumbnailInDatabase() resolution.x has to be reset from %1 to 72.0.")
                     .arg(resolution.first, 0, 'g', 6));
         resolution.first = 72.0;
     }
     if (resolution.second <= 0.0) {
-        qvDebug(QStringLiteral("CqvImageFileList::createThumbnailInDatabase() resolution.y has to be reset from %1 to 72.0.")
+        qvDebug(QStringLiteral(
+            "CqvImageFileList::createThumbnailInDatabase() resolution.y has to be reset from %1 to 72.0.")
                     .arg(resolution.second, 0, 'g', 6));
         resolution.second = 72.0;
     }
@@ -364,7 +390,8 @@ CqvBitmapBase* CqvImageFileList::createThumbnailInDatabase(
     return bitmap;
 }
 
-CqvBitmapBase* CqvImageFileList::loadThumbnailFromDatabase(const QString& path, bool storedOnly, qint64 offset)
+CqvBitmapBase* CqvImageFileList::loadThumbnailFromDatabase(
+    const QString& path, bool storedOnly, qint64 offset)
 {
     CqvBitmapBase* bitmap = nullptr;
     try {
@@ -401,7 +428,8 @@ CqvZRXThumbnailResult* CqvImageFileList::loadZRXThumbnail(const QString& path)
         std::unique_ptr<CqvBitmapBase> thumbnail(loadOrientedThumbnail(path, 0, head, loaded));
         if (!thumbnail) return nullptr;
         std::unique_ptr<CqvZRXThumbnailResult> result(new CqvZRXThumbnailResult);
-        result->thumbnail.reset(scaleBitmapWithKernel(thumbnail.get(), CqvSizeT<int>(512, 512), true, true, 4));
+        result->thumbnail.reset(
+            scaleBitmapWithKernel(thumbnail.get(), CqvSizeT<int>(512, 512), true, true, 4));
         if (!result->thumbnail) return nullptr;
         result->width = head.getWidth();
         result->height = head.getHeight();
@@ -426,14 +454,14 @@ void CqvImageFileList::saveZRXThumbnail(const QString& path, const CqvBitmapHead
         if (!database->isOpen()) return;
         CqvParameterSet set;
         set.setValue("ImageSize", doublePairToValueString(head.getWidth(), head.getHeight()));
-        set.setValue("ImageResolution", doublePairToValueString(head.getResolutionX(), head.getResolutionY()));
+        set.setValue(
+            "ImageResolution", doublePairToValueString(head.getResolutionX(), head.getResolutionY()));
         set.setValue("ImageGamma", double(head.getGamma()));
         set.setValue("CMSInputFileProfile", head.getProfile());
         database->saveThumbnailInfo(file, set);
         database->saveZRXThumbnailImage(file, image);
         database->close();
-    } catch (...) {
-    }
+    } catch (...) { }
 }
 
 void CqvImageFileList::saveZRXThumbnailAttributes(const QString& path, int color, int voting,
@@ -455,8 +483,7 @@ void CqvImageFileList::saveZRXThumbnailAttributes(const QString& path, int color
         set.setValue("ZRXFlipV", flipV);
         database->saveZRXThumbnailAttributes(file, set);
         database->close();
-    } catch (...) {
-    }
+    } catch (...) { }
 }
 
 void CqvImageFileList::deleteThumbnail(const QString& path)
@@ -464,8 +491,7 @@ void CqvImageFileList::deleteThumbnail(const QString& path)
     try {
         std::unique_ptr<CqvThumbnailDatabase> database(createThumbnailDatabase(path, false));
         database->deleteThumbnail(path);
-    } catch (...) {
-    }
+    } catch (...) { }
 }
 
 CqvChecksumValidatorBase* CqvImageFileList::createChecksumValidator(const QString& path)
@@ -492,17 +518,9 @@ bool CqvImageFileList::hasQuorraRAWTag(const QString& path)
 {
     QString plain;
     if (!plainPathOf(path, plain)) return false;
-    NqvExiv2::initialise();
-    try {
-        std::lock_guard<std::mutex> locker(metadataFileMutex);
-        auto image = Exiv2::ImageFactory::open(NqvExiv2::filePath(plain));
-        image->readMetadata();
-        const Exiv2::XmpData& xmp = image->xmpData();
+    return readXmp(plain, "CqvImageFileList::hasQuorraRAWTag: ", true, [](const Exiv2::XmpData& xmp) {
         return xmp.findKey(Exiv2::XmpKey("Xmp.Velmora.ScanFrames")) != xmp.end();
-    } catch (const Exiv2::AnyError& error) {
-        logExiv2Error("CqvImageFileList::hasQuorraRAWTag: ", error, true);
-    }
-    return false;
+    });
 }
 
 bool CqvImageFileList::loadSingleXMPTag(const QString& path, const QString& key, QString& value)
@@ -510,20 +528,12 @@ bool CqvImageFileList::loadSingleXMPTag(const QString& path, const QString& key,
     value.clear();
     QString plain;
     if (!plainPathOf(path, plain) || !isXmpType(path)) return false;
-    NqvExiv2::initialise();
-    try {
-        std::lock_guard<std::mutex> locker(metadataFileMutex);
-        auto image = Exiv2::ImageFactory::open(NqvExiv2::filePath(plain));
-        image->readMetadata();
-        const Exiv2::XmpData& xmp = image->xmpData();
+    return readXmp(plain, "CqvImageFileList::loadSingleXMPTag: ", false, [&](const Exiv2::XmpData& xmp) {
         const auto datum = xmp.findKey(Exiv2::XmpKey(key.toStdString()));
         if (datum == xmp.end()) return false;
         value = QString::fromStdString(datum->print());
         return true;
-    } catch (const Exiv2::AnyError& error) {
-        logExiv2Error("CqvImageFileList::loadSingleXMPTag: ", error, false);
-    }
-    return false;
+    });
 }
 
 bool CqvImageFileList::loadSingleXMPTag(const QString& path, const std::string& key, QString& value)
@@ -560,7 +570,8 @@ bool CqvImageFileList::saveXmpTags(const QString& path, const std::map<std::stri
     return false;
 }
 
-bool CqvImageFileList::saveScanFrameXmpTags(const QString& path, const QString& originalScanFrame, const QString& scanFrames)
+bool CqvImageFileList::saveScanFrameXmpTags(
+    const QString& path, const QString& originalScanFrame, const QString& scanFrames)
 {
     std::map<std::string, std::string> tags;
     tags["Xmp.Velmora.OriginalScanFrame"] = originalScanFrame.toStdString();
@@ -568,7 +579,8 @@ bool CqvImageFileList::saveScanFrameXmpTags(const QString& path, const QString& 
     return saveXmpTags(path, tags);
 }
 
-bool CqvImageFileList::saveScanFramesXmpTag(const QString& path, const QString& scanFrames, bool alsoAsOriginal)
+bool CqvImageFileList::saveScanFramesXmpTag(
+    const QString& path, const QString& scanFrames, bool alsoAsOriginal)
 {
     std::map<std::string, std::string> tags;
     tags["Xmp.Velmora.ScanFrames"] = scanFrames.toStdString();

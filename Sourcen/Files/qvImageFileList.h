@@ -45,13 +45,15 @@ public:
     int getImageFileType(CqvFile* file, qint64 offset);
     int getImageFileType(const QString& path, qint64 offset);
 
-    CqvBitmapBase* loadBitmap(const QString& path, qint64 offset = 0, std::atomic<bool>* cancelFlag = nullptr);
-    CqvBitmapBase* loadBitmapThread(const QString& path, qint64 offset, QObject* receiver, CqvBitmapBase* bitmap,
-        CqvBitmapBase* bitmapIR, bool forceRgb);
+    CqvBitmapBase* loadBitmap(
+        const QString& path, qint64 offset = 0, std::atomic<bool>* cancelFlag = nullptr);
+    CqvBitmapBase* loadBitmapThread(const QString& path, qint64 offset, QObject* receiver,
+        CqvBitmapBase* bitmap, CqvBitmapBase* bitmapIR, bool forceRgb);
     CqvBitmapHead loadImageInformation(const QString& path, qint64 offset = 0);
 
     CqvThumbnailDatabase* createThumbnailDatabase(const QString& path, bool noFallback);
-    CqvBitmapBase* createThumbnailInDatabase(const QString& path, CqvThumbnailDatabase* database, qint64 offset);
+    CqvBitmapBase* createThumbnailInDatabase(
+        const QString& path, CqvThumbnailDatabase* database, qint64 offset);
     CqvBitmapBase* loadThumbnailFromDatabase(const QString& path, bool storedOnly, qint64 offset = 0);
     CqvZRXThumbnailResult* loadZRXThumbnail(const QString& path);
     // `path` without its scheme.
@@ -68,7 +70,8 @@ public:
     bool loadSingleXMPTag(const QString& path, const QString& key, QString& value);
     bool loadSingleXMPTag(const QString& path, const std::string& key, QString& value);
     bool saveXmpTags(const QString& path, const std::map<std::string, std::string>& tags);
-    bool saveScanFrameXmpTags(const QString& path, const QString& originalScanFrame, const QString& scanFrames);
+    bool saveScanFrameXmpTags(
+        const QString& path, const QString& originalScanFrame, const QString& scanFrames);
     bool saveScanFramesXmpTag(const QString& path, const QString& scanFrames, bool alsoAsOriginal);
     bool saveSingleXmpTag(const QString& path, const std::string& key, const QString& value);
 
@@ -85,7 +88,8 @@ private:
     void registerFormats();
     // Steps shared by the thumbnail operations: the header and the file's own thumbnail with
     // orientation, gamma, resolution and profile settled. Null without a thumbnail.
-    CqvBitmapBase* loadOrientedThumbnail(const QString& path, qint64 offset, CqvBitmapHead& head, bool& loaded);
+    CqvBitmapBase* loadOrientedThumbnail(
+        const QString& path, qint64 offset, CqvBitmapHead& head, bool& loaded);
     bool isXmpType(const QString& path);
 
     mutable std::shared_mutex m_mutex;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Base/qvSingleton.h"
-#include "Files/qvDatabaseConnections.h"
+#include "Base/qvDatabaseConnections.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QMap>

@@ -1,15 +1,16 @@
 #include "Files/qvThumbnailDatabase.h"
 
+#include "Base/qvDatabaseConnections.h"
 #include "Base/qvException.h"
 #include "Base/qvLogFile.h"
 #include "Base/qvSystem.h"
-#include "Files/qvDatabaseConnections.h"
 #include "Files/qvZRXThumbnailPreloadSet.h"
 #include "Image/qvBitmapBase.h"
 #include "Render/qvScaleBitmapWithKernel.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QDateTime>
+#include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QHash>
 #include <QtCore/QRegularExpression>
@@ -49,9 +50,12 @@ QString now()
     return QDateTime::currentDateTime().toString(Qt::ISODateWithMs);
 }
 
+// The shared database's folder is made when missing: it is the last resort of every folder.
 QString sharedDatabasePath()
 {
-    return NqvSystem::getDatabaseFolder().mid(5) + QStringLiteral("/UnwriteableThumbDB.db");
+    const QString folder = NqvSystem::getDatabaseFolder().mid(5);
+    QDir().mkpath(folder);
+    return folder + QStringLiteral("/UnwriteableThumbDB.db");
 }
 
 QStringList columnNames(const QSqlDatabase& db, const QString& table)
@@ -94,9 +98,9 @@ bool holdsOnlyThumbnailTables(const QSqlDatabase& db, QString& reason)
     for (const QString& table : own) {
         const QStringList columns = columnNames(db, table);
         if (columns.isEmpty()) continue;
-        bool fits = table == kImageTable || table == kZRXImageTable
-            ? columns == imageColumns
-            : columns.size() >= 2 && columns[0] == QLatin1String("name") && columns[1] == QLatin1String("date");
+        bool fits = table == kImageTable || table == kZRXImageTable ? columns == imageColumns
+                                                                    : columns.size() >= 2
+                && columns[0] == QLatin1String("name") && columns[1] == QLatin1String("date");
         for (const QString& column : columns) fits = fits && CqvThumbnailDatabase::isValidColumnName(column);
         if (!fits) {
             reason = QStringLiteral("unexpected columns in %1").arg(table);
@@ -112,7 +116,8 @@ void scaleResolution(CqvParameterSet& set, double factor)
     CqvQString resolution;
     set.getValue("ImageResolution", resolution);
     set.setValue("ImageResolution",
-        doublePairToValueString(valueTokenToDouble(resolution, 0) * factor, valueTokenToDouble(resolution, 1) * factor));
+        doublePairToValueString(
+            valueTokenToDouble(resolution, 0) * factor, valueTokenToDouble(resolution, 1) * factor));
 }
 
 QString decodeKey(const QVariant& key)
@@ -166,18 +171,22 @@ bool CqvThumbnailDatabase::takeConnection(const QString& databasePath, bool fold
     options.writeAheadLog = !folderDatabase;
     options.createMode = folderDatabase ? 0666 : 0600;
     options.regularFileOnly = true;
-    m_connection.reset(new CqvDatabaseConnections(databasePath,
-        QStringLiteral("%1#%2").arg(databasePath).arg(nextConnectionSerial++), options));
+    m_connection.reset(new CqvDatabaseConnections(
+        databasePath, QStringLiteral("%1#%2").arg(databasePath).arg(nextConnectionSerial++), options));
     QString reason;
     const QSqlDatabase db = m_connection->connection(&reason);
     if (db.isOpen() && holdsOnlyThumbnailTables(db, reason)) {
         for (const QString& table : {kImageTable, kZRXImageTable})
-            QSqlQuery(db).exec(QStringLiteral("CREATE TABLE %1 (name text primary key, image blob, rerender int, date blob)")
-                                   .arg(quote(table)));
+            QSqlQuery(db).exec(
+                QStringLiteral("CREATE TABLE %1 (name text primary key, image blob, rerender int, date blob)")
+                    .arg(quote(table)));
         m_usable = true;
         return true;
     }
-    qvDebug(QStringLiteral("CqvThumbnailDatabase::openThumbnailDatabase: %1 is not used: %2").arg(databasePath, reason));
+    qvDebug(QStringLiteral("CqvThumbnailDatabase::openThumbnailDatabase: %1 is not used: %2")
+                .arg(databasePath, reason));
+    std::lock_guard<std::mutex> locker(statementMutex);
+    m_connection.reset();
     return false;
 }
 
@@ -227,9 +236,10 @@ void CqvThumbnailDatabase::saveZRXThumbnailImage(const QString& file, const QIma
     saveImage(kZRXImageTable, file, image, false);
 }
 
-void CqvThumbnailDatabase::saveImage(const QString& table, const QString& file, const QImage& image, bool shrink)
+void CqvThumbnailDatabase::saveImage(
+    const QString& table, const QString& file, const QImage& image, bool shrink)
 {
-    if (!m_connection) return;
+    if (!m_usable) return;
     QImage stored = image;
     if (shrink && (image.width() >= kThumbnailSide || image.height() >= kThumbnailSide)) {
         CqvParameterSet set = loadThumbnailInfo(file);
@@ -252,13 +262,15 @@ void CqvThumbnailDatabase::saveImage(const QString& table, const QString& file, 
     query.addBindValue(key);
     const bool exists = query.exec() && query.next();
     if (exists) {
-        query.prepare(QStringLiteral("UPDATE %1 SET image = ?, rerender = ?, date = ? WHERE name = ?").arg(quote(table)));
+        query.prepare(QStringLiteral("UPDATE %1 SET image = ?, rerender = ?, date = ? WHERE name = ?")
+                          .arg(quote(table)));
         query.addBindValue(bytes);
         query.addBindValue(rerender);
         query.addBindValue(now());
         query.addBindValue(key);
     } else {
-        query.prepare(QStringLiteral("INSERT INTO %1 (name, image, rerender, date) VALUES (?, ?, ?, ?)").arg(quote(table)));
+        query.prepare(QStringLiteral("INSERT INTO %1 (name, image, rerender, date) VALUES (?, ?, ?, ?)")
+                          .arg(quote(table)));
         query.addBindValue(key);
         query.addBindValue(bytes);
         query.addBindValue(rerender);
@@ -285,7 +297,8 @@ void CqvThumbnailDatabase::saveParameterSet(
     if (!m_usable) return;
     QSqlDatabase db = m_connection->connection();
     QSqlQuery query(db);
-    query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (name text primary key, date blob)").arg(quote(table)));
+    query.exec(
+        QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (name text primary key, date blob)").arg(quote(table)));
 
     // The row's columns and values: the key, the time, then the set's entries; a "date" of the
     // set (a set loaded from the table carries one) is the one stored. The row's own key
@@ -297,7 +310,8 @@ void CqvThumbnailDatabase::saveParameterSet(
     for (const auto& entry : set) {
         const QString column = entry.first.toQString();
         if (!isValidColumnName(column)) {
-            qvDebug(QStringLiteral("%1: key \"%2\" left out, not a column name").arg(QLatin1String(caller), column));
+            qvDebug(QStringLiteral("%1: key \"%2\" left out, not a column name")
+                        .arg(QLatin1String(caller), column));
             continue;
         }
         const QString lower = column.toLower();
@@ -320,7 +334,8 @@ void CqvThumbnailDatabase::saveParameterSet(
     query.prepare(QStringLiteral("DELETE FROM %1 WHERE name = ?").arg(quote(table)));
     query.addBindValue(key);
     if (!query.exec()) {
-        qvDebug(QStringLiteral("%1: sql query error: %2").arg(QLatin1String(caller), query.lastError().text()));
+        qvDebug(
+            QStringLiteral("%1: sql query error: %2").arg(QLatin1String(caller), query.lastError().text()));
         db.rollback();
         return;
     }
@@ -333,7 +348,8 @@ void CqvThumbnailDatabase::saveParameterSet(
                       .arg(quote(table), quoted.join(QLatin1Char(',')), marks.join(QLatin1Char(','))));
     for (const QVariant& value : qAsConst(values)) query.addBindValue(value);
     if (!query.exec()) {
-        qvDebug(QStringLiteral("%1: model submit error: %2").arg(QLatin1String(caller), query.lastError().text()));
+        qvDebug(QStringLiteral("%1: model submit error: %2")
+                    .arg(QLatin1String(caller), query.lastError().text()));
         db.rollback();
         return;
     }
@@ -387,8 +403,9 @@ void CqvThumbnailDatabase::deleteThumbnailInfoFromTable(
     query.prepare(QStringLiteral("DELETE FROM %1 WHERE name = ?").arg(quote(table)));
     query.addBindValue(key);
     if (!query.exec() && logFailure)
-        qvDebug(QStringLiteral("CqvThumbnailDatabase::deleteThumbnailInfoFromTable could not delete database entry in "
-                               "table %1 for entry %2; sql error: %3")
+        qvDebug(QStringLiteral(
+            "CqvThumbnailDatabase::deleteThumbnailInfoFromTable could not delete database entry in "
+            "table %1 for entry %2; sql error: %3")
                     .arg(table, key, query.lastError().text()));
 }
 
@@ -401,8 +418,9 @@ void CqvThumbnailDatabase::fileRenamedInZRX(QSqlQuery& query, const QString& tab
     query.addBindValue(date);
     query.addBindValue(oldKey);
     if (!query.exec() && logFailure)
-        qvDebug(QStringLiteral("CqvThumbnailDatabase::fileRenamedInZRX could not rename database entry in table %1 for "
-                               "entry %2; sql error: %3")
+        qvDebug(QStringLiteral(
+            "CqvThumbnailDatabase::fileRenamedInZRX could not rename database entry in table %1 for "
+            "entry %2; sql error: %3")
                     .arg(table, oldKey, query.lastError().text()));
 }
 
@@ -428,8 +446,7 @@ void CqvThumbnailDatabase::deleteThumbnails(const QStringList& files)
             for (const QString& table : {kZRXImageTable, kSettingsTable, kAttributesTable})
                 deleteThumbnailInfoFromTable(query, table, key, true);
         }
-    } catch (...) {
-    }
+    } catch (...) { }
 }
 
 void CqvThumbnailDatabase::fileRenamed(const QString& oldFile, const QString& newFile)

@@ -54,9 +54,10 @@ public:
     // One set per file found in the light table's tables; the caller owns them.
     QList<CqvZRXThumbnailPreloadSet*> preloadZRXThumbnails();
 
-    void deleteThumbnailInfoFromTable(QSqlQuery& query, const QString& table, const QString& key, bool logFailure);
-    void fileRenamedInZRX(QSqlQuery& query, const QString& table, const QString& oldKey, const QString& newKey,
-        const QString& date, bool logFailure);
+    void deleteThumbnailInfoFromTable(
+        QSqlQuery& query, const QString& table, const QString& key, bool logFailure);
+    void fileRenamedInZRX(QSqlQuery& query, const QString& table, const QString& oldKey,
+        const QString& newKey, const QString& date, bool logFailure);
 
     // The row key of an image file.
     QString thumbnailKey(const QString& file) const;
@@ -67,7 +68,8 @@ public:
 private:
     bool takeConnection(const QString& databasePath, bool folderDatabase);
     void saveImage(const QString& table, const QString& file, const QImage& image, bool shrink);
-    void saveParameterSet(const char* caller, const QString& table, const QString& file, const CqvParameterSet& set);
+    void saveParameterSet(
+        const char* caller, const QString& table, const QString& file, const CqvParameterSet& set);
 
     bool m_initialised = false;
     std::unique_ptr<CqvDatabaseConnections> m_connection;

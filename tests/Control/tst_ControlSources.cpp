@@ -61,7 +61,8 @@ TEST_F(ControlSourcesTest, TheMainInputIsLoadedFromItsFileAndScaledToTheWantedSi
     CqvLogCapture log;
     ASSERT_TRUE(control.executeNewRun());
     EXPECT_TRUE(log.lines().contains(
-        QStringLiteral("qvDebug: CqvControl::getNamedBitmap : Info': Loading bitmap from source \"%1\".").arg(source())));
+        QStringLiteral("qvDebug: CqvControl::getNamedBitmap : Info': Loading bitmap from source \"%1\".")
+            .arg(source())));
     EXPECT_EQ(sizeOf(control, QStringLiteral("OutputBitmap00")), CqvSizeT<int>(3, 2));
     {
         QMutexLocker lock(&control.bitmapLock());
@@ -73,7 +74,8 @@ TEST_F(ControlSourcesTest, TheMainInputIsLoadedFromItsFileAndScaledToTheWantedSi
     control.reset();
     CqvLogCapture after;
     EXPECT_FALSE(control.executeNewRun());
-    EXPECT_TRUE(after.lines().contains(QStringLiteral("qvDebug: CqvControl::execute : Warning: No input image available.")));
+    EXPECT_TRUE(after.lines().contains(
+        QStringLiteral("qvDebug: CqvControl::execute : Warning: No input image available.")));
 }
 
 TEST_F(ControlSourcesTest, FurtherInputsComeFromTheirSourcesOrEndTheRun)
@@ -101,6 +103,7 @@ TEST_F(ControlSourcesTest, FurtherInputsComeFromTheirSourcesOrEndTheRun)
     CqvLogCapture log;
     EXPECT_FALSE(missing.executeNewRun());
     EXPECT_TRUE(missing.isCancelled());
-    EXPECT_TRUE(log.lines().contains(QStringLiteral("qvDebug: CqvControl::execute : Error: No such input image name: Nowhere")))
+    EXPECT_TRUE(log.lines().contains(
+        QStringLiteral("qvDebug: CqvControl::execute : Error: No such input image name: Nowhere")))
         << log.lines().join('\n').toStdString();
 }

@@ -83,7 +83,8 @@ TEST(ImageFileBase, CommittingReplacesTheTargetAndAFailureKeepsIt)
     QTemporaryDir other(QStringLiteral("/dev/shm/qvtest-XXXXXX"));
     if (other.isValid()) {
         QString foreign;
-        ASSERT_TRUE(CqvImageFileBase::makeTempFilePath(foreign, fileUrl(other.filePath(QStringLiteral("x.tif")))));
+        ASSERT_TRUE(
+            CqvImageFileBase::makeTempFilePath(foreign, fileUrl(other.filePath(QStringLiteral("x.tif")))));
         ASSERT_TRUE(NqvTestEnv::writeFile(foreign, "would be lost"));
         CqvLogCapture log;
         EXPECT_FALSE(CqvImageFileBase::commitTempFile(foreign, fileUrl(plain)));
@@ -142,8 +143,7 @@ TEST(ImageFileBase, CropParametersAndVersionTexts)
         {"0 0 ", "5 5 ", CqvRectT<int>(1, 2, 3, 4)}, // no size keeps the earlier rectangle
         {nullptr, nullptr, CqvRectT<int>(1, 2, 3, 4)},
         {"-100 50 ", "300 10 ", CqvRectT<int>(200, 10, 300, 60)},
-        {"20.9 10.2 ", nullptr, CqvRectT<int>(0, 0, 20, 10)},
-        {"4 -3 ", "1 1 ", CqvRectT<int>(1, -2, 5, 1)},
+        {"20.9 10.2 ", nullptr, CqvRectT<int>(0, 0, 20, 10)}, {"4 -3 ", "1 1 ", CqvRectT<int>(1, -2, 5, 1)},
         {"3000000000 1 ", "0 0 ", CqvRectT<int>(1, 2, 3, 4)}, // beyond int: ignored
     };
     for (const Case& c : cases) {
@@ -210,16 +210,19 @@ TEST(ImageFileBase, LoadsCropAndFallBackToTheBaseOperations)
 
     CqvLogCapture log;
     EXPECT_EQ(file.loadBitmapIR(fileUrl(plain), 0), nullptr);
-    EXPECT_TRUE(log.take().contains(QStringLiteral("qvDebug: CqvImageFileBase::loadBitmapIR: This file format does not support IR")));
+    EXPECT_TRUE(log.take().contains(
+        QStringLiteral("qvDebug: CqvImageFileBase::loadBitmapIR: This file format does not support IR")));
     file.init();
-    std::unique_ptr<CqvBitmapBase> threaded(file.loadBitmapThread(fileUrl(plain), 0, nullptr, nullptr, nullptr, false));
+    std::unique_ptr<CqvBitmapBase> threaded(
+        file.loadBitmapThread(fileUrl(plain), 0, nullptr, nullptr, nullptr, false));
     ASSERT_TRUE(threaded);
     EXPECT_EQ(threaded->getSize(), CqvSizeT<int>(6, 4));
     EXPECT_EQ(log.take().filter(QStringLiteral("Subclass does not have this method")).size(), 1);
 
     const QString saved = fileUrl(folder.filePath(QStringLiteral("b.qvsi")));
     EXPECT_TRUE(file.saveBitmapIR(saved, *whole, whole.get()));
-    EXPECT_TRUE(log.take().contains(QStringLiteral("qvDebug: Sorry, this image format cannot hold the IR channel")));
+    EXPECT_TRUE(
+        log.take().contains(QStringLiteral("qvDebug: Sorry, this image format cannot hold the IR channel")));
     EXPECT_TRUE(QFileInfo::exists(saved.mid(5)));
     EXPECT_NE(file.getImportProgress(), nullptr);
     EXPECT_FALSE(file.isScanSource());
@@ -249,19 +252,17 @@ TEST(ImageFileBase, DecodedSizesAreCheckedBeforeAnyBitmapIsMade)
         bool ok;
     };
     const Case cases[] = {
-        {1, 1, 1, 8, -1, 0, true},
-        {0, 10, 1, 8, -1, 0, false},
-        {10, -1, 1, 8, -1, 0, false},
-        {qint64(1) << 40, 1, 1, 8, -1, 0, false},
-        {(INT_MAX / 8) - 46, 1, 4, 16, -1, 0, true},
+        {1, 1, 1, 8, -1, 0, true}, {0, 10, 1, 8, -1, 0, false}, {10, -1, 1, 8, -1, 0, false},
+        {qint64(1) << 40, 1, 1, 8, -1, 0, false}, {(INT_MAX / 8) - 46, 1, 4, 16, -1, 0, true},
         {(INT_MAX / 8), 1, 4, 16, -1, 0, false},
         {1000, 1000, 1, 8, 1000, 1000, true}, // 1,000,000 bytes from 1,000 file bytes at 1,000:1
         {1001, 1000, 1, 8, 1000, 1000, false},
-        {1001, 1000, 1, 8, -1, 1000, true}, // no file size known
+        {1000001, 1, 1, 8, 1000, 1000,
+            false}, // one byte too many {1001, 1000, 1, 8, -1, 1000, true}, // no file size known
     };
     for (const Case& c : cases)
-        EXPECT_EQ(CqvImageFileBase::checkDecodedSize(QStringLiteral("file:/x"), c.width, c.height, c.channels, c.bits,
-                      c.fileSize, c.ratio),
+        EXPECT_EQ(CqvImageFileBase::checkDecodedSize(
+                      QStringLiteral("file:/x"), c.width, c.height, c.channels, c.bits, c.fileSize, c.ratio),
             c.ok)
             << c.width << " x " << c.height;
 
@@ -271,7 +272,8 @@ TEST(ImageFileBase, DecodedSizesAreCheckedBeforeAnyBitmapIsMade)
     EXPECT_TRUE(CqvImageFileBase::checkDecodedSize(QStringLiteral("file:/fits.tif"), 1024, 1024, 1, 8));
     const QStringList lines = log.lines().filter(QStringLiteral("refused"));
     ASSERT_EQ(lines.size(), 1);
-    EXPECT_TRUE(lines[0].contains(QStringLiteral("file:/big.tif")) && lines[0].contains(QStringLiteral("2048 x 1024")))
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("file:/big.tif"))
+        && lines[0].contains(QStringLiteral("2048 x 1024")))
         << lines[0].toStdString();
     CqvImageFileBase::setDecodedBytesLimit(limit);
 }

@@ -1,3 +1,4 @@
+#include "Base/qvSystem.h"
 #include "Files/qvImageFileList.h"
 #include "Files/qvThumbnailDatabase.h"
 #include "Files/qvZRXThumbnailResult.h"
@@ -5,6 +6,7 @@
 #include "qvStandInImageFile.h"
 #include "qvTestBitmaps.h"
 #include "qvTestEnv.h"
+#include "qvTestFreshProcess.h"
 #include "qvTestLog.h"
 #include "qvTestPixels.h"
 
@@ -97,18 +99,24 @@ TEST(ImageFileList, DetectsTypesInAscendingOrderFromTheFirstBytes)
         {make("tail", tail), 0, 6},
         {make("tail_beyond", tooLong), 0, 0}, // the 4,097th byte is not looked at
         {make("plain.tif", QByteArray("II*\0\x08\0\0\0\0\0", 10)), 0, 21},
-        {make("linear.dng", QByteArray("MM\0*\0\0\0\x08" "DNG", 11)), 0, 18},
+        {make("linear.dng",
+             QByteArray("MM\0*\0\0\0\x08"
+                        "DNG",
+                 11)),
+            0, 18},
         {make("offset", QByteArray("0123456789") + encode(SqvImage())), 10, 4},
         {make("short", QByteArray("QVSI")), 4, 0},
         {make("beyond", QByteArray("QVSI")), 400, 0},
         {QStringLiteral("scnr:Some Scanner"), 0, 1},
         {fileUrl(folder.filePath(QStringLiteral("missing"))), 0, 0},
     };
-    for (const Case& c : cases) EXPECT_EQ(files().getImageFileType(c.path, c.offset), c.expected) << c.path.toStdString();
+    for (const Case& c : cases)
+        EXPECT_EQ(files().getImageFileType(c.path, c.offset), c.expected) << c.path.toStdString();
 
     CqvLogCapture log;
     EXPECT_EQ(files().createImageFile(99), nullptr);
-    EXPECT_TRUE(log.lines().contains(QStringLiteral("qvDebug: CqvImageFileList::createImageFile not available 99")));
+    EXPECT_TRUE(
+        log.lines().contains(QStringLiteral("qvDebug: CqvImageFileList::createImageFile not available 99")));
     EXPECT_EQ(files().loadBitmap(fileUrl(folder.filePath(QStringLiteral("empty")))), nullptr);
     EXPECT_TRUE(files().loadImageInformation(fileUrl(folder.filePath(QStringLiteral("empty")))).isEmpty());
 }
@@ -122,14 +130,22 @@ TEST(ImageFileList, OrientationGammaAndResolutionOfLoadedImages)
     const auto source = [](int orientation, int X, int Y) -> QPoint {
         const int w = 3, h = 2;
         switch (orientation) {
-        case 2: return QPoint(w - 1 - X, Y);
-        case 3: return QPoint(w - 1 - X, h - 1 - Y);
-        case 4: return QPoint(X, h - 1 - Y);
-        case 5: return QPoint(Y, X);
-        case 6: return QPoint(Y, h - 1 - X);
-        case 7: return QPoint(w - 1 - Y, h - 1 - X);
-        case 8: return QPoint(w - 1 - Y, X);
-        default: return QPoint(X, Y);
+        case 2:
+            return QPoint(w - 1 - X, Y);
+        case 3:
+            return QPoint(w - 1 - X, h - 1 - Y);
+        case 4:
+            return QPoint(X, h - 1 - Y);
+        case 5:
+            return QPoint(Y, X);
+        case 6:
+            return QPoint(Y, h - 1 - X);
+        case 7:
+            return QPoint(w - 1 - Y, h - 1 - X);
+        case 8:
+            return QPoint(w - 1 - Y, X);
+        default:
+            return QPoint(X, Y);
         }
     };
     for (int stored : {0, 1, 2, 3, 4, 5, 6, 7, 8, 1536}) {
@@ -160,21 +176,25 @@ TEST(ImageFileList, OrientationGammaAndResolutionOfLoadedImages)
     marked.resolutionX = 300;
     marked.resolutionY = 150;
     ASSERT_TRUE(write(folder.filePath(QStringLiteral("marked.qvsi")), marked));
-    std::unique_ptr<CqvBitmapBase> a(files().loadBitmap(fileUrl(folder.filePath(QStringLiteral("plain.qvsi")))));
-    std::unique_ptr<CqvBitmapBase> b(files().loadBitmap(fileUrl(folder.filePath(QStringLiteral("marked.qvsi")))));
+    std::unique_ptr<CqvBitmapBase> a(
+        files().loadBitmap(fileUrl(folder.filePath(QStringLiteral("plain.qvsi")))));
+    std::unique_ptr<CqvBitmapBase> b(
+        files().loadBitmap(fileUrl(folder.filePath(QStringLiteral("marked.qvsi")))));
     ASSERT_TRUE(a && b);
     EXPECT_FLOAT_EQ(a->getGamma(), 1.7f);
     EXPECT_EQ(qMakePair(a->getResolutionX(), a->getResolutionY()), qMakePair(72.0, 72.0));
     EXPECT_FLOAT_EQ(b->getGamma(), 1.8f);
     EXPECT_EQ(qMakePair(b->getResolutionX(), b->getResolutionY()), qMakePair(300.0, 150.0));
-    const CqvBitmapHead head = files().loadImageInformation(fileUrl(folder.filePath(QStringLiteral("plain.qvsi"))));
+    const CqvBitmapHead head
+        = files().loadImageInformation(fileUrl(folder.filePath(QStringLiteral("plain.qvsi"))));
     EXPECT_FLOAT_EQ(head.getGamma(), 1.7f);
     EXPECT_EQ(head.getResolutionX(), 72.0);
 
     // a cancelled load gives nothing back from a format that looks at the flag; the stand-in
     // does not, so the flag only has to reach it
     std::atomic<bool> cancel {false};
-    std::unique_ptr<CqvBitmapBase> c(files().loadBitmap(fileUrl(folder.filePath(QStringLiteral("plain.qvsi"))), 0, &cancel));
+    std::unique_ptr<CqvBitmapBase> c(
+        files().loadBitmap(fileUrl(folder.filePath(QStringLiteral("plain.qvsi"))), 0, &cancel));
     EXPECT_TRUE(c);
 }
 
@@ -246,7 +266,8 @@ TEST(ImageFileList, ThumbnailsAreMadeOnceAndThenRead)
     const int size[2] = {200, 300};
     files().saveZRXThumbnailAttributes(path.mid(5), 2, 4, 0, size, true, false, true);
     std::unique_ptr<CqvThumbnailDatabase> database(files().createThumbnailDatabase(path, true));
-    const CqvParameterSet attributes = database->loadThumbnailInfo(QStringLiteral("ZRXThumbnailAttributes"), path);
+    const CqvParameterSet attributes
+        = database->loadThumbnailInfo(QStringLiteral("ZRXThumbnailAttributes"), path);
     QString flip;
     attributes.getString("ZRXFlipV", flip);
     EXPECT_EQ(flip, QStringLiteral("TRUE "));
@@ -262,12 +283,15 @@ TEST(ImageFileList, ThumbnailsAreMadeOnceAndThenRead)
     std::unique_ptr<CqvBitmapBase> reset(files().loadThumbnailFromDatabase(zero, false));
     ASSERT_TRUE(reset);
     EXPECT_EQ(reset->getResolutionX(), 72.0);
-    EXPECT_TRUE(log.lines().contains(
-        QStringLiteral("qvDebug: CqvImageFileList::createThumbnailInDatabase() resolution.x has to be reset from 0 to 72.0.")));
+    EXPECT_TRUE(log.lines().contains(QStringLiteral("qvDebug: CqvImageFileList::createThumbnailInDatabase() "
+                                                    "resolution.x has to be reset from 0 to 72.0.")));
 
-    // no folder, no database
-    std::unique_ptr<CqvThumbnailDatabase> none(files().createThumbnailDatabase(QStringLiteral("file:/no/such/dir/a.tif"), false));
-    EXPECT_FALSE(none->isOpen());
+    // no folder, no database; nor for other path kinds
+    for (const char* other : {"file:/no/such/dir/a.tif", "scnr:Some Scanner", "dtbs:1"}) {
+        std::unique_ptr<CqvThumbnailDatabase> none(
+            files().createThumbnailDatabase(QLatin1String(other), false));
+        EXPECT_FALSE(none->isOpen()) << other;
+    }
     files().deleteThumbnail(path);
 }
 
@@ -282,7 +306,8 @@ TEST(ImageFileList, XmpTagsOfTiffFilesAndNoneElsewhere)
     EXPECT_TRUE(files().saveXmpTags(fileUrl(tiff), {}));
     QString printed;
     ASSERT_EQ(NqvTestEnv::runTool(QStringLiteral("exiv2"), {QStringLiteral("-px"), tiff}, &printed), 0);
-    EXPECT_TRUE(printed.contains(QRegularExpression(QStringLiteral("Xmp\\.Velmora\\.Company\\s+XmpText\\s+\\d+\\s+Quillmoor Labs"))))
+    EXPECT_TRUE(printed.contains(
+        QRegularExpression(QStringLiteral("Xmp\\.Velmora\\.Company\\s+XmpText\\s+\\d+\\s+Quillmoor Labs"))))
         << printed.toStdString();
     EXPECT_FALSE(files().hasQuorraRAWTag(fileUrl(tiff)));
 
@@ -308,8 +333,23 @@ TEST(ImageFileList, XmpTagsOfTiffFilesAndNoneElsewhere)
     QImage image(8, 8, QImage::Format_RGB32);
     image.fill(Qt::red);
     ASSERT_TRUE(image.save(jpeg, "JPG"));
-    const QByteArray before = QCryptographicHash::hash(NqvTestEnv::readFile(jpeg), QCryptographicHash::Sha256);
+    const QByteArray before
+        = QCryptographicHash::hash(NqvTestEnv::readFile(jpeg), QCryptographicHash::Sha256);
     EXPECT_FALSE(files().saveXmpTags(fileUrl(jpeg), {{"Xmp.Velmora.ScanFrames", "x"}}));
     EXPECT_FALSE(files().saveScanFrameXmpTags(fileUrl(jpeg), QStringLiteral("o"), QStringLiteral("f")));
     EXPECT_EQ(QCryptographicHash::hash(NqvTestEnv::readFile(jpeg), QCryptographicHash::Sha256), before);
+}
+
+TEST(ImageFileList, TheColourServerKeepsOnlyItsFormats)
+{
+    if (!inFreshProcess()) return;
+    NqvSystem::setColourServerProgram(true);
+    registerStandIn<1>();
+    registerStandIn<3>();
+    registerStandIn<4>();
+    registerStandIn<21>();
+    for (int id : {1, 3})
+        EXPECT_EQ(std::unique_ptr<CqvImageFileBase>(files().createImageFile(id)), nullptr) << id;
+    for (int id : {4, 21})
+        EXPECT_NE(std::unique_ptr<CqvImageFileBase>(files().createImageFile(id)), nullptr) << id;
 }

@@ -29,7 +29,8 @@ QString databaseOf(const QTemporaryDir& folder)
 QString sqlite(const QString& database, const QString& statement)
 {
     QString output;
-    EXPECT_EQ(NqvTestEnv::runTool(QStringLiteral("sqlite3"), {database, statement}, &output), 0) << statement.toStdString();
+    EXPECT_EQ(NqvTestEnv::runTool(QStringLiteral("sqlite3"), {database, statement}, &output), 0)
+        << statement.toStdString();
     return output.trimmed();
 }
 
@@ -80,7 +81,8 @@ TEST(ThumbnailDatabase, StoresThumbnailsWithTheirSizeRulesAndSettings)
     database.openThumbnailDatabase(QStringLiteral("file:") + databaseOf(folder), false);
     ASSERT_TRUE(database.isOpen());
     const QString schema = sqlite(databaseOf(folder), QStringLiteral(".schema"));
-    EXPECT_TRUE(schema.contains(QStringLiteral("\"ThumbnailImage\" (name text primary key, image blob, rerender int, date blob)")))
+    EXPECT_TRUE(schema.contains(
+        QStringLiteral("\"ThumbnailImage\" (name text primary key, image blob, rerender int, date blob)")))
         << schema.toStdString();
     EXPECT_TRUE(schema.contains(QStringLiteral("\"ZRXThumbnailImage\"")));
 
@@ -94,7 +96,9 @@ TEST(ThumbnailDatabase, StoresThumbnailsWithTheirSizeRulesAndSettings)
         const QString file = QStringLiteral("file:/images/%1x%2.tif").arg(c.width).arg(c.height);
         database.saveThumbnailImage(file, imageOf(c.width, c.height));
         EXPECT_EQ(sqlite(databaseOf(folder),
-                      QStringLiteral("SELECT rerender FROM ThumbnailImage WHERE name = '%1x%2.tif'").arg(c.width).arg(c.height)),
+                      QStringLiteral("SELECT rerender FROM ThumbnailImage WHERE name = '%1x%2.tif'")
+                          .arg(c.width)
+                          .arg(c.height)),
             QString::number(c.rerender));
         QImage back;
         database.loadThumbnailImage(file, back);
@@ -106,7 +110,9 @@ TEST(ThumbnailDatabase, StoresThumbnailsWithTheirSizeRulesAndSettings)
     database.saveThumbnailInfo(large, resolutionSet(300, 200));
     database.saveThumbnailImage(large, imageOf(1024, 768));
     const QString jpeg = QDir(folder.path()).filePath(QStringLiteral("large.jpg"));
-    sqlite(databaseOf(folder), QStringLiteral("SELECT writefile('%1', image) FROM ThumbnailImage WHERE name = 'large.tif'").arg(jpeg));
+    sqlite(databaseOf(folder),
+        QStringLiteral("SELECT writefile('%1', image) FROM ThumbnailImage WHERE name = 'large.tif'")
+            .arg(jpeg));
     QString identified;
     ASSERT_EQ(NqvTestEnv::runTool(QStringLiteral("identify"), {jpeg}, &identified), 0);
     EXPECT_TRUE(identified.contains(QStringLiteral("JPEG 512x384"))) << identified.toStdString();
@@ -151,7 +157,8 @@ TEST(ThumbnailDatabase, KeysRenamesDeletesAndThePreload)
     CqvThumbnailDatabase database;
     database.openThumbnailDatabase(QStringLiteral("file:") + databaseOf(folder), true);
     ASSERT_TRUE(database.isOpen());
-    const QStringList names {QStringLiteral("a b.tif"), QStringLiteral("it's \"q\".tif"), QStringLiteral("über.tif"),
+    const QStringList names {QStringLiteral("a b.tif"), QStringLiteral("it's \"q\".tif"),
+        QStringLiteral("über.tif"),
         QStringLiteral("x") + QString(300, QLatin1Char('y')) + QStringLiteral(".tif")};
     for (const QString& name : names) {
         const QString file = folder.filePath(name);
@@ -163,7 +170,8 @@ TEST(ThumbnailDatabase, KeysRenamesDeletesAndThePreload)
         database.saveThumbnailImage(file, imageOf(20, 10));
     }
     // stored as plain ASCII
-    EXPECT_EQ(sqlite(databaseOf(folder), QStringLiteral("SELECT name FROM ZRXThumbnailImage WHERE name LIKE '%C3%BC%'")),
+    EXPECT_EQ(sqlite(databaseOf(folder),
+                  QStringLiteral("SELECT name FROM ZRXThumbnailImage WHERE name LIKE '%C3%BC%'")),
         QStringLiteral("%C3%BCber.tif"));
 
     QList<CqvZRXThumbnailPreloadSet*> sets = database.preloadZRXThumbnails();
@@ -196,7 +204,8 @@ TEST(ThumbnailDatabase, KeysRenamesDeletesAndThePreload)
     // deleting keeps the "ThumbnailImage" row
     database.deleteThumbnail(onto);
     EXPECT_TRUE(database.loadThumbnailInfo(onto).isEmpty());
-    EXPECT_EQ(sqlite(databaseOf(folder), QStringLiteral("SELECT count(*) FROM ZRXThumbnailImage WHERE name = '%C3%BCber.tif'")),
+    EXPECT_EQ(sqlite(databaseOf(folder),
+                  QStringLiteral("SELECT count(*) FROM ZRXThumbnailImage WHERE name = '%C3%BCber.tif'")),
         QStringLiteral("0"));
     QImage kept;
     database.loadThumbnailImage(onto, kept);
@@ -231,29 +240,39 @@ TEST(ThumbnailDatabase, OutsideKeysAndPlantedDatabasesChangeNothing)
         EXPECT_TRUE(back.contains("ImageResolution"));
         EXPECT_EQ(back.size(), 2); // the resolution and the date
     }
-    EXPECT_EQ(sqlite(databaseOf(folder), QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table'")),
+    EXPECT_EQ(
+        sqlite(databaseOf(folder), QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table'")),
         QStringLiteral("3"));
 
     // a database with a trigger, and a link in the database's place, stay as they are: the
     // shared database serves instead, with long keys
     QTemporaryDir planted;
     const QString trap = databaseOf(planted);
-    sqlite(trap, QStringLiteral("CREATE TABLE ThumbnailImage (name text primary key, image blob, rerender int, date blob);"
-                                "CREATE TABLE log (x); CREATE TRIGGER t AFTER INSERT ON ThumbnailImage BEGIN INSERT INTO log VALUES (1); END;"));
+    sqlite(trap,
+        QStringLiteral(
+            "CREATE TABLE ThumbnailImage (name text primary key, image blob, rerender int, date blob);"
+            "CREATE TABLE log (x); CREATE TRIGGER t AFTER INSERT ON ThumbnailImage BEGIN INSERT INTO log "
+            "VALUES (1); END;"));
     const QByteArray before = NqvTestEnv::readFile(trap);
     QTemporaryDir linked;
     const QString target = linked.filePath(QStringLiteral("elsewhere.db"));
     ASSERT_TRUE(QFile::link(target, databaseOf(linked)));
+    QTemporaryDir journal;
+    const QString victim = journal.filePath(QStringLiteral("victim"));
+    ASSERT_TRUE(NqvTestEnv::writeFile(victim, "keep"));
+    ASSERT_TRUE(QFile::link(victim, databaseOf(journal) + QStringLiteral("-journal")));
     sharedDatabase();
-    for (const QString& path : {trap, databaseOf(linked)}) {
+    for (const QString& path : {trap, databaseOf(linked), databaseOf(journal)}) {
         CqvThumbnailDatabase database;
         database.openThumbnailDatabase(QStringLiteral("file:") + path, false);
         ASSERT_TRUE(database.isOpen());
         EXPECT_EQ(database.databasePath(), sharedDatabase());
-        const QString image = QStringLiteral("file:") + QFileInfo(path).absolutePath() + QStringLiteral("/a.tif");
+        const QString image
+            = QStringLiteral("file:") + QFileInfo(path).absolutePath() + QStringLiteral("/a.tif");
         database.saveThumbnailImage(image, imageOf(10, 10));
         // a prefixed path names no file: its size is 0, its creation time empty
-        EXPECT_EQ(database.thumbnailKey(image), QString::fromLatin1(QUrl::toPercentEncoding(image + QStringLiteral("0"))));
+        EXPECT_EQ(database.thumbnailKey(image),
+            QString::fromLatin1(QUrl::toPercentEncoding(image + QStringLiteral("0"))));
         QImage back;
         database.loadThumbnailImage(image, back);
         EXPECT_FALSE(back.isNull());
@@ -263,6 +282,8 @@ TEST(ThumbnailDatabase, OutsideKeysAndPlantedDatabasesChangeNothing)
     }
     EXPECT_EQ(NqvTestEnv::readFile(trap), before);
     EXPECT_FALSE(QFileInfo::exists(target));
+    EXPECT_EQ(NqvTestEnv::readFile(victim), QByteArray("keep"));
+    EXPECT_FALSE(QFileInfo::exists(databaseOf(journal)));
     struct stat status;
     ASSERT_EQ(::stat(QFile::encodeName(sharedDatabase()).constData(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0600u);
@@ -306,13 +327,16 @@ TEST(ThumbnailDatabase, ThreadsShareAFolderAndAFailedInsertKeepsTheRow)
     two.join();
     qInstallMessageHandler(previous);
     EXPECT_TRUE(sqlWarnings().isEmpty()) << sqlWarnings().join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(sqlite(databaseOf(folder), QStringLiteral("SELECT count(*) FROM ThumbnailSettings")), QStringLiteral("40"));
-    EXPECT_EQ(sqlite(databaseOf(folder), QStringLiteral("SELECT count(*) FROM ThumbnailImage")), QStringLiteral("40"));
+    EXPECT_EQ(sqlite(databaseOf(folder), QStringLiteral("SELECT count(*) FROM ThumbnailSettings")),
+        QStringLiteral("40"));
+    EXPECT_EQ(sqlite(databaseOf(folder), QStringLiteral("SELECT count(*) FROM ThumbnailImage")),
+        QStringLiteral("40"));
 
     // A constraint that the new row breaks: the old row stays.
     QTemporaryDir strict;
-    sqlite(databaseOf(strict), QStringLiteral("CREATE TABLE ThumbnailSettings (name text primary key, date blob, "
-                                              "ImageGamma text CHECK (length(ImageGamma) < 30))"));
+    sqlite(databaseOf(strict),
+        QStringLiteral("CREATE TABLE ThumbnailSettings (name text primary key, date blob, "
+                       "ImageGamma text CHECK (length(ImageGamma) < 30))"));
     CqvThumbnailDatabase database;
     database.openThumbnailDatabase(QStringLiteral("file:") + databaseOf(strict), true);
     ASSERT_TRUE(database.isOpen());
@@ -323,7 +347,10 @@ TEST(ThumbnailDatabase, ThreadsShareAFolderAndAFailedInsertKeepsTheRow)
     bad.setValue("ImageGamma", QString(40, QLatin1Char('9')));
     CqvLogCapture log;
     database.saveThumbnailInfo(QStringLiteral("file:/i/a.tif"), bad);
-    EXPECT_EQ(log.lines().filter(QStringLiteral("CqvThumbnailDatabase::saveThumbnailInfo: model submit error")).size(), 1);
+    EXPECT_EQ(log.lines()
+                  .filter(QStringLiteral("CqvThumbnailDatabase::saveThumbnailInfo: model submit error"))
+                  .size(),
+        1);
     QString gamma;
     database.loadThumbnailInfo(QStringLiteral("file:/i/a.tif")).getString("ImageGamma", gamma);
     EXPECT_EQ(gamma, QStringLiteral("2.2"));

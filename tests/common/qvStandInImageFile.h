@@ -69,7 +69,10 @@ public:
     CqvImageFileStandIn() { mInitialised = true; }
     void resetState() override { }
 
-    CqvBitmapBase* loadThumbnail(const QString& path, qint64 offset) override { return loadBitmap(path, offset); }
+    CqvBitmapBase* loadThumbnail(const QString& path, qint64 offset) override
+    {
+        return loadBitmap(path, offset);
+    }
     CqvBitmapHead loadImageInformation(const QString& path, qint64 offset) override
     {
         CqvBitmapHead head;
@@ -113,13 +116,18 @@ public:
     bool isFileOfType(const QString& path, const unsigned char* header) override
     {
         switch (Id) {
-        case 1: return path.startsWith(QLatin1String("scnr:"));
+        case 1:
+            return path.startsWith(QLatin1String("scnr:"));
         // the 4,096th byte of the header is the last one a format may look at
-        case 6: return header && std::memcmp(header + 4092, "TAIL", 4) == 0;
+        case 6:
+            return header && std::memcmp(header + 4092, "TAIL", 4) == 0;
         // a TIFF file that carries the stand-in's DNG mark
-        case 18: return header && isTiff(header) && std::memcmp(header + 8, "DNG", 3) == 0;
-        case 21: return header && isTiff(header);
-        default: return header && std::memcmp(header, "QVSI", 4) == 0;
+        case 18:
+            return header && isTiff(header) && std::memcmp(header + 8, "DNG", 3) == 0;
+        case 21:
+            return header && isTiff(header);
+        default:
+            return header && std::memcmp(header, "QVSI", 4) == 0;
         }
     }
     bool canSave() override { return Id != 1 && Id != 24; }
@@ -170,6 +178,7 @@ private:
 template<int Id>
 void registerStandIn()
 {
-    CqvImageFileList::instance().registerImageFileType(Id, new CqvImageFileFactoryBaseT<CqvImageFileStandIn<Id>>);
+    CqvImageFileList::instance().registerImageFileType(
+        Id, new CqvImageFileFactoryBaseT<CqvImageFileStandIn<Id>>);
 }
 } // namespace NqvStandIn

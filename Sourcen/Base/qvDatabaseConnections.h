@@ -25,8 +25,11 @@ public:
         // Permissions of a file the set creates (the umask applies).
         int createMode = 0600;
         // For database files found among the user's files: anything but a regular file (a link
-        // above all) is refused instead of opened.
+        // above all) in the file's place or in its journal's is refused instead of opened.
         bool regularFileOnly = false;
+        // How long the GUI thread waits for a database that another connection holds; other
+        // threads wait up to 10 s.
+        int guiThreadBusyTimeout = 10000;
     };
 
     CqvDatabaseConnections(const QString& databaseFile, const QString& connectionName);
@@ -51,6 +54,8 @@ public:
     // statement does.
     static QString quoteIdentifier(const QString& name);
 
+    // Closes the calling thread's connection; the next call of `connection` opens a new one.
+    void closeThreadConnection();
     // Closes the connection of a thread that ends.
     void closeConnection(const QString& name);
 

@@ -1,7 +1,9 @@
-#include "Files/qvDatabaseConnections.h"
+#include "Base/qvDatabaseConnections.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QThread>
 #include <QtSql/QSqlDatabase>
 #include <QtSql/QSqlError>
 #include <QtSql/QSqlQuery>
@@ -99,6 +101,9 @@ CqvDatabaseConnections::~CqvDatabaseConnections()
         std::lock_guard<std::mutex> locker(live.mutex);
         live.sets.erase(m_id);
     }
+    // Sets made and dropped one after the other on a long-lived thread leave no trace in its
+    // list; other threads' entries go with those threads.
+    if (!threadConnectionsGone) threadConnections.names.erase(m_id);
     std::lock_guard<std::mutex> locker(m_mutex);
     for (const QString& name : qAsConst(m_open)) closeAndRemove(name);
     m_open.clear();
@@ -117,13 +122,21 @@ QSqlDatabase CqvDatabaseConnections::connection(QString* error)
         return QSqlDatabase::database(name, false);
     }
 
-    if (m_options.regularFileOnly && !isFreeOrRegularFile(m_databaseFile)) {
-        if (error) *error = QStringLiteral("not a regular file");
-        return QSqlDatabase();
+    // SQLite writes its journal beside the file: a link planted there would take those writes
+    // elsewhere, so the companions are checked too.
+    if (m_options.regularFileOnly) {
+        for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
+            if (isFreeOrRegularFile(m_databaseFile + QLatin1String(suffix))) continue;
+            if (error) *error = QStringLiteral("not a regular file: ") + m_databaseFile + QLatin1String(suffix);
+            return QSqlDatabase();
+        }
     }
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     db.setDatabaseName(m_databaseFile);
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+    const QCoreApplication* application = QCoreApplication::instance();
+    const bool guiThread = application && QThread::currentThread() == application->thread();
+    db.setConnectOptions(
+        QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(guiThread ? m_options.guiThreadBusyTimeout : 10000));
     createFile(m_databaseFile, m_options.createMode);
     if (!db.open()) {
         if (error) *error = db.lastError().text();
@@ -139,6 +152,16 @@ QSqlDatabase CqvDatabaseConnections::connection(QString* error)
     std::lock_guard<std::mutex> locker(m_mutex);
     m_open << name;
     return db;
+}
+
+void CqvDatabaseConnections::closeThreadConnection()
+{
+    if (threadConnectionsGone) return;
+    const auto own = threadConnections.names.find(m_id);
+    if (own == threadConnections.names.end()) return;
+    const QString name = own->second;
+    threadConnections.names.erase(own);
+    closeConnection(name);
 }
 
 void CqvDatabaseConnections::closeConnection(const QString& name)
