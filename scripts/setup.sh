@@ -21,6 +21,8 @@ packages=(
     libopenjp2-tools icc-profiles-free unzip
 )
 if [ "${QV_WITH_FUZZ:-0}" = 1 ]; then packages+=(clang libclang-rt-14-dev); fi
+# Outside peers that bench/ compares with (bench/compare.sh); optional.
+if [ "${QV_WITH_PEERS:-0}" = 1 ]; then packages+=(libopencv-dev libvips-dev libvips-tools); fi
 
 bash scripts/install.sh "${packages[@]}"
 
