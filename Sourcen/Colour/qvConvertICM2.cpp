@@ -2,6 +2,7 @@
 
 #include "Base/qvLogFile.h"
 #include "Colour/qvProfileICM2.h"
+#include "Image/qvBitmapRows.h"
 #include "Image/qvBitmapT.h"
 
 #include <QtConcurrent/QtConcurrent>
@@ -269,26 +270,30 @@ bool CqvConvertICM2::matchRows8(const CqvBitmapBase* sourceBase, CqvBitmapBase* 
     const bool inkDestination = destinationFormat == EqvIcmBitmapFormat::CmykQuads8;
     // the source stays untouched: grey spread into three bytes and ink values are made in a row
     // of their own
-    std::vector<uchar> scratch(greySource || inkSource ? size_t(stride) : 0);
-    for (int y = -qvBitmapBorder; y < source->getHeight() + qvBitmapBorder; ++y) {
-        const auto sourceRow = source->getLine(y);
-        const auto destinationRow = destination->getLine(y);
-        if (sourceRow.isNull() || destinationRow.isNull()) return false;
-        const uchar* from = sourceRow.get()->data();
-        if (!scratch.empty()) {
-            std::copy(from, from + scratch.size(), scratch.begin());
-            if (greySource)
-                for (size_t i = 0; i < scratch.size(); i += 4) scratch[i + 1] = scratch[i + 2] = scratch[i];
-            if (inkSource) invertBytes(scratch.data(), scratch.size());
-            from = scratch.data();
-        }
-        uchar* to = destinationRow.get()->data();
-        // a row the engine refuses fails the conversion; the rows before it stay converted
-        if (!translateBitmapBits(
-                transform, from, sourceFormat, pixels, 1, stride, to, destinationFormat, stride))
-            return false;
-        if (inkDestination) invertBytes(to, stride);
-    }
+    const bool converted = forEachRowStripUntilFailure(
+        -qvBitmapBorder, source->getHeight() + qvBitmapBorder, [&](int first, int end) {
+            std::vector<uchar> scratch(greySource || inkSource ? size_t(stride) : 0);
+            for (int y = first; y < end; ++y) {
+                const auto sourceRow = source->getLine(y);
+                const auto destinationRow = destination->getLine(y);
+                if (sourceRow.isNull() || destinationRow.isNull()) return false;
+                const uchar* from = sourceRow.get()->data();
+                if (!scratch.empty()) {
+                    std::copy(from, from + scratch.size(), scratch.begin());
+                    if (greySource)
+                        for (size_t i = 0; i < scratch.size(); i += 4) scratch[i + 1] = scratch[i + 2] = scratch[i];
+                    if (inkSource) invertBytes(scratch.data(), scratch.size());
+                    from = scratch.data();
+                }
+                uchar* to = destinationRow.get()->data();
+                if (!translateBitmapBits(
+                        transform, from, sourceFormat, pixels, 1, stride, to, destinationFormat, stride))
+                    return false;
+                if (inkDestination) invertBytes(to, stride);
+            }
+            return true;
+        });
+    if (!converted) return false;
     finishDestination(source, destination);
     return true;
 }
@@ -311,14 +316,19 @@ bool CqvConvertICM2::matchRows16(const CqvBitmapBase* sourceBase, CqvBitmapBase*
     // source is never seen half swapped
     const quint32 pixels = quint32(source->getWidth() + 2 * qvBitmapBorder);
     const quint32 stride = pixels * 6;
-    for (int y = -qvBitmapBorder; y < source->getHeight() + qvBitmapBorder; ++y) {
-        const auto sourceRow = source->getLine(y);
-        const auto destinationRow = destination->getLine(y);
-        if (sourceRow.isNull() || destinationRow.isNull()) return false;
-        if (!translateBitmapBits(transform, sourceRow.get()->data(), sourceFormat, pixels, 1, stride,
-                destinationRow.get()->data(), destinationFormat, stride))
-            return false;
-    }
+    const bool converted = forEachRowStripUntilFailure(
+        -qvBitmapBorder, source->getHeight() + qvBitmapBorder, [&](int first, int end) {
+            for (int y = first; y < end; ++y) {
+                const auto sourceRow = source->getLine(y);
+                const auto destinationRow = destination->getLine(y);
+                if (sourceRow.isNull() || destinationRow.isNull()) return false;
+                if (!translateBitmapBits(transform, sourceRow.get()->data(), sourceFormat, pixels, 1, stride,
+                        destinationRow.get()->data(), destinationFormat, stride))
+                    return false;
+            }
+            return true;
+        });
+    if (!converted) return false;
     finishDestination(source, destination);
     return true;
 }

@@ -4,6 +4,8 @@
 #include <QtCore/QList>
 #include <QtCore/QPair>
 
+#include <atomic>
+
 // The strip rule of every whole-bitmap pixel loop: the rows are cut into consecutive strips of
 // rowsPerStrip rows, held as (first row, end row) pairs with the end excluded, and run on the
 // global thread pool with a blocking map; the calling thread waits for all of them. Strips
@@ -28,4 +30,18 @@ void forEachRowStrip(int first, int end, const Worker& worker)
     }
     QtConcurrent::blockingMap(
         strips, [&worker](QPair<int, int>& strip) { worker(strip.first, strip.second); });
+}
+
+// The same for a worker that can fail: worker(first, end) returns false on failure, and the
+// strips not yet started when one fails are skipped. True when every strip succeeded. The
+// strips that ran stay done, as rows converted before a failing one do in a serial loop.
+template<class Worker>
+bool forEachRowStripUntilFailure(int first, int end, const Worker& worker)
+{
+    std::atomic<bool> failed {false};
+    forEachRowStrip(first, end, [&](int stripFirst, int stripEnd) {
+        if (!failed.load(std::memory_order_relaxed) && !worker(stripFirst, stripEnd))
+            failed.store(true, std::memory_order_relaxed);
+    });
+    return !failed.load();
 }
