@@ -10,6 +10,7 @@
 #include "qvTestProfiles.h"
 
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QThreadPool>
 #include <gtest/gtest.h>
 #include <tiffio.h>
 
@@ -420,4 +421,30 @@ TEST(ConvertICM2, LargeRecordConversionsMatchTheRowPathChunkByChunk)
         }
     }
     EXPECT_LE(worst, 1);
+}
+
+TEST(ConvertICM2, RowConversionsGiveTheSameBytesOnOneThreadAndOnAll)
+{
+    auto c = converter({fileProfile("sRGB.icc"), fileProfile("compatibleWithAdobeRGB1998.icc")});
+    CqvBitmapT<Pixel16> source;
+    ASSERT_TRUE(source.createBitmap(CqvSizeT<int>(173, 301), EqvColorMode_RGB, 0));
+    fillPattern(source);
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int threads = pool->maxThreadCount();
+    auto convert = [&](int poolThreads) {
+        pool->setMaxThreadCount(poolThreads);
+        CqvBitmapT<Pixel16> destination;
+        destination.createBitmap(CqvSizeT<int>(173, 301), EqvColorMode_None, 0);
+        const bool done = c->matchBitmap(&source, &destination);
+        pool->setMaxThreadCount(threads);
+        EXPECT_TRUE(done);
+        QByteArray bytes;
+        for (int y = -qvBitmapBorder; y < 301 + qvBitmapBorder; ++y)
+            bytes.append(reinterpret_cast<const char*>(destination.getLine(y).get()),
+                int((173 + 2 * qvBitmapBorder) * sizeof(Pixel16)));
+        return bytes;
+    };
+    const QByteArray one = convert(1);
+    EXPECT_TRUE(one == convert(qMax(2, threads)));
+    EXPECT_TRUE(one == convert(16));
 }
