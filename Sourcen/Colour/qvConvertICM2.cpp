@@ -10,6 +10,7 @@
 #include <QtCore/QThread>
 
 #include <algorithm>
+#include <cstring>
 #include <new>
 
 using namespace NqvIcm;
@@ -447,18 +448,14 @@ QImage CqvConvertICM2::toQImage(const CqvBitmapBase* bitmap)
     const int height = bitmap->getHeight();
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull()) return image;
-    image.fill(0);
     mainTransform();
-    const int threads = qMax(1, QThread::idealThreadCount());
-    const int strip = (height + threads - 1) / threads;
-    QList<QPair<int, int>> ranges;
-    for (int first = 0; first < height; first += strip)
-        ranges.append(qMakePair(first, qMin(first + strip, height)));
     displayTransform();
-    // every task writes its own rows; bits() is taken here so that no task detaches the image
+    // every strip writes (and so first touches) its own rows, the ones it cannot convert as
+    // transparent black; bits() is taken here so that no strip detaches the image
     image.bits();
-    QtConcurrent::blockingMap(ranges,
-        [this, bitmap, &image](const QPair<int, int>& range) { toQImageThreaded(range, bitmap, &image); });
+    forEachRowStrip(0, height, [this, bitmap, &image](int first, int end) {
+        toQImageThreaded(qMakePair(first, end), bitmap, &image);
+    });
     return image;
 }
 
@@ -472,7 +469,19 @@ bool CqvConvertICM2::canMakeQImage(const CqvBitmapBase* bitmap)
 
 void CqvConvertICM2::toQImageThreaded(QPair<int, int> rows, const CqvBitmapBase* bitmap, QImage* image)
 {
-    if (!bitmap || !image) return;
+    if (!image) return;
+    int y = qMax(rows.first, 0);
+    const int end = qMin(rows.second, image->height());
+    convertQImageRows(y, end, bitmap, image);
+    // the rows left over: transparent black
+    uchar* bits = image->bits();
+    const qsizetype bytesPerLine = image->bytesPerLine();
+    for (; y < end; ++y) std::memset(bits + y * bytesPerLine, 0, size_t(bytesPerLine));
+}
+
+void CqvConvertICM2::convertQImageRows(int& y, int end, const CqvBitmapBase* bitmap, QImage* image)
+{
+    if (!bitmap) return;
     if (bitmap->getPixelTypeId() != qvPixelTypeIdRGB16) {
         qvDebug(QStringLiteral("CqvConvertICM2::toQImageThreaded error: unsopported bitmap type %1")
                     .arg(bitmap->getPixelTypeId()));
@@ -494,7 +503,7 @@ void CqvConvertICM2::toQImageThreaded(QPair<int, int> rows, const CqvBitmapBase*
     std::vector<quint16> converted(size_t(width) * 3);
     uchar* bits = image->bits();
     const qsizetype bytesPerLine = image->bytesPerLine();
-    for (int y = rows.first; y < rows.second; ++y) {
+    for (; y < end; ++y) {
         const auto row = source->getLineRef(y);
         if (row.isNull()
             || !translateBitmapBits(transform, row.get()->data(), sourceFormat, quint32(width), 1,

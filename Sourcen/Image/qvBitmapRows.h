@@ -19,13 +19,17 @@ int rowsPerStrip(int rowCount, int threadCount);
 QList<QPair<int, int>> rowStrips(int first, int end, int threadCount);
 QList<QPair<int, int>> rowStrips(int first, int end);
 
+// True when the global pool is held to one thread: the caller then runs every strip itself
+// (a blocking map would add a pool thread to the caller's).
+bool runsStripsOnCaller();
+
 // Runs worker(first, end) for every strip of rows first to end - 1 and returns when all are done.
 template<class Worker>
 void forEachRowStrip(int first, int end, const Worker& worker)
 {
     QList<QPair<int, int>> strips = rowStrips(first, end);
-    if (strips.size() == 1) {
-        worker(strips.front().first, strips.front().second);
+    if (strips.size() <= 1 || runsStripsOnCaller()) {
+        for (const QPair<int, int>& strip : strips) worker(strip.first, strip.second);
         return;
     }
     QtConcurrent::blockingMap(
