@@ -310,7 +310,7 @@ TEST(BitmapFlipRotate, TheEightFlagCombinations)
 }
 
 // Each orientation followed by its inverse restores the bitmap, for pixel types of every family
-// and sizes on both sides of the band of source rows that a quarter turn copies at once.
+// and sizes on both sides of the tile that a quarter turn copies at once, in both directions.
 template<class P>
 class BitmapFlipRotateTypes : public ::testing::Test
 { };
@@ -328,7 +328,7 @@ TYPED_TEST(BitmapFlipRotateTypes, OrientationThenItsInverseRestores)
     const Flags orientation[9] = {{}, {}, {true, false, false}, {true, true, false}, {false, true, false},
         {false, true, true}, {false, false, true}, {true, false, true}, {true, true, true}};
     const int inverse[9] = {0, 1, 2, 3, 4, 5, 8, 7, 6};
-    for (const CqvSizeT<int> size : {CqvSizeT<int>(7, 5), CqvSizeT<int>(3, 131)}) {
+    for (const CqvSizeT<int> size : {CqvSizeT<int>(7, 5), CqvSizeT<int>(3, 131), CqvSizeT<int>(133, 70)}) {
         auto original = makeBitmap<P>(size.width, size.height, EqvColorMode_Gray);
         for (int y = 0; y < size.height; ++y)
             for (int x = 0; x < size.width; ++x)
