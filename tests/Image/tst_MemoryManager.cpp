@@ -223,8 +223,19 @@ TEST(MemoryManagerMMF, WindowGeometry)
     }
 }
 
+namespace {
+// Released windows kept mapped, for the life of the object.
+class CqvReleasedWindowLimit
+{
+public:
+    explicit CqvReleasedWindowLimit(int windows) { CqvBitmapMM_MappedFile::setReleasedWindowLimit(windows); }
+    ~CqvReleasedWindowLimit() { CqvBitmapMM_MappedFile::setReleasedWindowLimit(-1); }
+};
+} // namespace
+
 TEST(MemoryManagerMMF, WindowsAreSharedThenCachedThenEvicted)
 {
+    const CqvReleasedWindowLimit two(2);
     // One row a window (a row of 9.6 MB) makes every stored row its own window.
     CqvBitmapMM_MMF<C1> memory(CqvSizeT<int>(600000, 5));
     const QString file = memory.getFileName();
@@ -262,6 +273,7 @@ TEST(MemoryManagerMMF, WindowsAreSharedThenCachedThenEvicted)
 
 TEST(MemoryManagerMMF, PixelPointerKeepsItsWindowMapped)
 {
+    const CqvReleasedWindowLimit two(2);
     CqvBitmapMM_MMF<C1> memory(CqvSizeT<int>(600000, 5));
     // A pointer made from a row handle pins the window even after the handle is gone.
     CqvSmartPixelPointer<C1> pixel = memory.getLine(0) + 23;
@@ -326,9 +338,9 @@ TEST(MemoryManagerMMF, SixteenThreadsWriteAndReadBackA10000x2000RGB16Store)
     for (int t = 0; t < threads; ++t) workers.emplace_back(write, t);
     for (std::thread& w : workers) w.join();
     // Each thread holds at most one window at a time; the cache adds two released ones.
-    EXPECT_LE(mostMapped.load(), threads + CqvBitmapMM_MappedFile::releasedWindowLimit);
-    EXPECT_LE(memory.getMappedWindowCount(), CqvBitmapMM_MappedFile::releasedWindowLimit);
-    EXPECT_LE(mappingsOf(memory.getFileName()), CqvBitmapMM_MappedFile::releasedWindowLimit);
+    EXPECT_LE(mostMapped.load(), threads + CqvBitmapMM_MappedFile::releasedWindowLimit());
+    EXPECT_LE(memory.getMappedWindowCount(), CqvBitmapMM_MappedFile::releasedWindowLimit());
+    EXPECT_LE(mappingsOf(memory.getFileName()), CqvBitmapMM_MappedFile::releasedWindowLimit());
 
     // Read back by other threads in bands, then check nothing was lost.
     std::atomic<long long> wrong {0};
@@ -373,3 +385,32 @@ TEST(MemoryManagerMMF, WindowThatCannotBeMappedGivesTheNullRow)
     EXPECT_FALSE(memory.getLine(1).isNull());
 }
 #endif
+
+// Threads walking their own rows find their windows again: with as many windows as the default
+// limit keeps, a second pass on all threads maps nothing anew and sees every row where it was.
+TEST(MemoryManagerMMF, SecondPassOnAllThreadsReusesEveryWindow)
+{
+    const int windows = qMin(6, CqvBitmapMM_MappedFile::releasedWindowLimit());
+    CqvBitmapMM_MMF<C1> memory(CqvSizeT<int>(600000, windows)); // one 9.6 MB row a window
+    std::vector<C1*> first(size_t(windows), nullptr);
+    std::vector<C1*> second(size_t(windows), nullptr);
+    const auto pass = [&](std::vector<C1*>& seen) {
+        std::vector<std::thread> workers;
+        for (int r = 0; r < windows; ++r)
+            workers.emplace_back([&, r] {
+                for (int i = 0; i < 50; ++i) {
+                    const CqvSmartPixelPointer<C1> row = memory.getLine(r);
+                    row[i][0] = CqvComplexT<double>(r, i);
+                    seen[size_t(r)] = row.get();
+                }
+            });
+        for (std::thread& w : workers) w.join();
+    };
+    pass(first);
+    EXPECT_EQ(memory.getReleasedWindowCount(), windows);
+    pass(second);
+    EXPECT_EQ(second, first);
+    EXPECT_EQ(memory.getMappedWindowCount(), windows);
+    EXPECT_EQ(mappingsOf(memory.getFileName()), windows);
+    EXPECT_EQ(memory.getLine(windows - 1)[49][0].imag(), 49.0);
+}
