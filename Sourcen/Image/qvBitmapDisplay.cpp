@@ -5,6 +5,7 @@
 #include "Image/qvConvertRules.h"
 #include "Image/qvPixelColor.h"
 #include "Image/qvSampleCast.h"
+#include "Image/qvSimd.h"
 
 #include <QtGui/QImage>
 #include <QtGui/QPixmap>
@@ -68,6 +69,21 @@ QRgb convertedRgb(const P& pixel, void (*convert)(unsigned char*))
     return qRgba(w[0], w[1], w[2], 255);
 }
 
+// One row of display pixels; the image's pixels and the bitmap's never overlap.
+template<class P, class ToArgb>
+inline void renderSpan(const P* __restrict pixels, QRgb* __restrict line, int count, const ToArgb& toArgb)
+{
+    for (int x = 0; x < count; ++x) line[x] = toArgb(pixels[x]);
+}
+
+// The same loop compiled for AVX2; the values are those of the default path.
+template<class P, class ToArgb>
+__attribute__((target("avx2"), flatten)) void renderSpanAvx2(
+    const P* __restrict pixels, QRgb* __restrict line, int count, const ToArgb& toArgb)
+{
+    renderSpan(pixels, line, count, toArgb);
+}
+
 // Writes toArgb(pixel) for rows 0 to rows - 1 of the bitmap into the image, in parallel strips;
 // the image's other rows, and rows that cannot be read, become transparent black.
 template<class P, class ToArgb>
@@ -77,6 +93,7 @@ void renderRows(const CqvBitmapT<P>& bitmap, QImage& image, int rows, const ToAr
     uchar* const bits = image.bits();
     const qsizetype bytesPerLine = image.bytesPerLine();
     const int width = bitmap.getWidth();
+    const bool avx2 = NqvSimd::useAvx2();
     forEachRowStrip(0, image.height(), [&](int first, int end) {
         for (int y = first; y < end; ++y) {
             QRgb* const line = reinterpret_cast<QRgb*>(bits + bytesPerLine * y);
@@ -85,8 +102,10 @@ void renderRows(const CqvBitmapT<P>& bitmap, QImage& image, int rows, const ToAr
                 std::fill(line, line + width, QRgb(0));
                 continue;
             }
-            const P* const pixels = row.get();
-            for (int x = 0; x < width; ++x) line[x] = toArgb(pixels[x]);
+            if (avx2)
+                renderSpanAvx2(row.get(), line, width, toArgb);
+            else
+                renderSpan(row.get(), line, width, toArgb);
         }
     });
 }
