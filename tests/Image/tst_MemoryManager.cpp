@@ -414,3 +414,36 @@ TEST(MemoryManagerMMF, SecondPassOnAllThreadsReusesEveryWindow)
     EXPECT_EQ(memory.getMappedWindowCount(), windows);
     EXPECT_EQ(memory.getLine(windows - 1)[49][0].imag(), 49.0);
 }
+
+// Few released windows and many threads: windows are unmapped while other threads take and
+// drop handles into their neighbours, and no row is lost or seen unmapped.
+TEST(MemoryManagerMMF, SixteenThreadsWithTwoReleasedWindowsUnmapWhileOthersTake)
+{
+    const CqvReleasedWindowLimit two(2);
+    const int width = 10046, height = 2046, threads = 16;
+    CqvBitmapMM_MMF<RGB16> memory(CqvSizeT<int>(width, height)); // 15 windows of 140 rows
+    std::atomic<long long> wrong {0};
+    const auto work = [&](int t) {
+        for (int pass = 0; pass < 2; ++pass)
+            for (int r = t; r < height; r += threads) {
+                const CqvSmartPixelPointer<RGB16> line = memory.getLine(r);
+                if (line.isNull()) {
+                    ++wrong;
+                    continue;
+                }
+                RGB16* p = line.get();
+                for (int x = 0; x < width; x += 97) {
+                    if (pass == 0)
+                        for (int c = 0; c < 3; ++c) p[x][c] = patternSample(r, x, c);
+                    else
+                        for (int c = 0; c < 3; ++c) wrong += p[x][c] != patternSample(r, x, c) ? 1 : 0;
+                }
+            }
+    };
+    std::vector<std::thread> workers;
+    for (int t = 0; t < threads; ++t) workers.emplace_back(work, t);
+    for (std::thread& w : workers) w.join();
+    EXPECT_EQ(wrong.load(), 0);
+    EXPECT_LE(memory.getReleasedWindowCount(), 2);
+    EXPECT_EQ(memory.getMappedWindowCount(), memory.getReleasedWindowCount());
+}
