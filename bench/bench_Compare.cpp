@@ -4,7 +4,8 @@
 // program and prints the table.
 //
 // - floor: a read+write copy of the source's 144 MB in the strips, by memcpy and by a plain
-//   copy loop (glibc's memcpy takes non-temporal stores on large blocks);
+//   copy loop (glibc's memcpy takes non-temporal stores on large blocks); firstTouch: the first
+//   write of a fresh 96 MB image, the cost that every fresh destination adds;
 // - convert: 16-bit RGB into 8-bit four-channel pixels; OpenCV convertTo + cvtColor;
 // - icc: sRGB into an Adobe-RGB-compatible profile, 16-bit, best quality, perceptual;
 //   Little CMS cmsDoTransform on a contiguous copy in the same strips (ours also converts the
@@ -136,6 +137,22 @@ void floorLoop(benchmark::State& state)
                 reinterpret_cast<quint64*>(&to[size_t(first) * kWidth * 3]), size_t(end - first) * kRowBytes / 8);
         });
         benchmark::ClobberMemory();
+    }
+    setRate(state);
+}
+
+// The first touch of a fresh 96 MB image (the size of the display image), each strip writing
+// its own rows: what toQImage and a quarter turn pay on top of the copy.
+void firstTouch(benchmark::State& state)
+{
+    const CqvThreads threads(state);
+    const size_t rowBytes = size_t(kWidth) * 4;
+    for (auto _ : state) {
+        std::unique_ptr<unsigned char[]> image(new unsigned char[rowBytes * kHeight]);
+        forEachRowStrip(0, kHeight, [&](int first, int end) {
+            std::memset(&image[size_t(first) * rowBytes], 0, size_t(end - first) * rowBytes);
+        });
+        benchmark::DoNotOptimize(image.get());
     }
     setRate(state);
 }
@@ -409,6 +426,7 @@ void fileWriteMemcpy(benchmark::State& state)
 #define QV_COMPARE(name) BENCHMARK(name)->Arg(1)->Arg(kAllCores)->Unit(benchmark::kMillisecond)->UseRealTime()
 QV_COMPARE(floorMemcpy);
 QV_COMPARE(floorLoop);
+QV_COMPARE(firstTouch);
 QV_COMPARE(convertOurs);
 QV_COMPARE(iccOurs);
 QV_COMPARE(iccLittleCms);

@@ -56,6 +56,9 @@ for t in threadCounts:
     f = floor(t)
     if f is not None:
         print(f"| copy floor (read+write of the 144 MB source, faster of memcpy and a copy loop) | {t} | {f:.1f} | – | – | – | 1.00 |")
+for t in threadCounts:
+    if ("firstTouch", t) in runs:
+        print(f"| first touch of a fresh 96 MB image (in every fresh destination: toQImage, quarter turn) | {t} | {runs[('firstTouch', t)]:.1f} | – | – | – | {runs[('firstTouch', t)] / floor(t):.2f} |")
 for work, ours, peers in rows:
     for t in threadCounts:
         if (ours, t) not in runs:
