@@ -10,6 +10,8 @@
 // - icc: sRGB into an Adobe-RGB-compatible profile, 16-bit, best quality, perceptual;
 //   Little CMS cmsDoTransform on a contiguous copy in the same strips (ours also converts the
 //   bitmap's 23-pixel border around the image, as it always has);
+// - lab: sRGB into 16-bit Lab (the system's encoding); Little CMS into its floating-point Lab
+//   and into its 16-bit Lab, whose tables are far less exact;
 // - display: the whole display image (toQImage); Qt convertToFormat from RGBX64 and OpenCV
 //   convertTo + cvtColor into a fresh image, both allocating their result as toQImage does;
 // - turn: a quarter turn into a fresh bitmap; OpenCV rotate into a fresh matrix;
@@ -17,6 +19,7 @@
 //   the RAM store and memcpy of contiguous rows.
 // Destinations that are not part of the work are allocated and touched before the timing.
 #include "Colour/qvConvertICM2.h"
+#include "Colour/qvICCProfile.h"
 #include "Colour/qvProfileBase.h"
 #include "Image/qvBitmapRows.h"
 #include "Image/qvBitmapT.h"
@@ -253,6 +256,75 @@ void iccLittleCms(benchmark::State& state)
     setRate(state);
 }
 
+// ---- 16-bit RGB into 16-bit Lab ----
+
+void labOurs(benchmark::State& state)
+{
+    const CqvThreads threads(state);
+    CqvBitmapT<RGB16> destination;
+    destination.createBitmap(CqvSizeT<int>(kWidth, kHeight), EqvColorMode_None, 0);
+    std::unique_ptr<CqvICCProfile> lab(CqvICCProfile::generateLabProfile());
+    QByteArray bytes(int(lab->getSize()), '\0');
+    quint32 written = 0;
+    lab->toMemory(reinterpret_cast<uchar*>(bytes.data()), quint32(bytes.size()), &written);
+    CqvConvertICM2 converter;
+    CqvProfileBase from;
+    from.setFile(QStringLiteral("file:") + kFromProfile);
+    CqvProfileBase to;
+    to.setFromMemory(bytes.constData(), quint32(bytes.size()));
+    converter.addProfile(from);
+    converter.addProfile(to);
+    converter.setParameters(2, false, 400);
+    converter.createTransform(0);
+    for (auto _ : state) {
+        if (!converter.matchBitmap(&images().bitmap, &destination)) {
+            state.SkipWithError("the conversion failed");
+            return;
+        }
+        benchmark::ClobberMemory();
+    }
+    setRate(state);
+}
+
+// Little CMS from the same 16-bit RGB into its floating-point Lab or its 16-bit Lab.
+void labLittleCms(benchmark::State& state, cmsUInt32Number format, size_t sampleBytes)
+{
+    const CqvThreads threads(state);
+    cmsHPROFILE from = cmsOpenProfileFromFile(kFromProfile, "r");
+    cmsHPROFILE lab = cmsCreateLab4Profile(nullptr);
+    cmsHTRANSFORM transform = from && lab ? cmsCreateTransform(from, TYPE_RGB_16, lab, format, INTENT_PERCEPTUAL,
+                                                cmsFLAGS_HIGHRESPRECALC | cmsFLAGS_NOCACHE)
+                                          : nullptr;
+    if (!transform) {
+        state.SkipWithError("no transform");
+        return;
+    }
+    const std::vector<unsigned short>& source = images().samples;
+    std::vector<unsigned char> destination(size_t(kWidth) * kHeight * 3 * sampleBytes, 1);
+    for (auto _ : state) {
+        forEachRowStrip(0, kHeight, [&](int first, int end) {
+            for (int y = first; y < end; ++y)
+                cmsDoTransform(transform, &source[size_t(y) * kWidth * 3],
+                    &destination[size_t(y) * kWidth * 3 * sampleBytes], cmsUInt32Number(kWidth));
+        });
+        benchmark::ClobberMemory();
+    }
+    cmsDeleteTransform(transform);
+    cmsCloseProfile(from);
+    cmsCloseProfile(lab);
+    setRate(state);
+}
+
+void labLittleCmsFloat(benchmark::State& state)
+{
+    labLittleCms(state, TYPE_Lab_FLT, sizeof(float));
+}
+
+void labLittleCms16(benchmark::State& state)
+{
+    labLittleCms(state, TYPE_Lab_16, sizeof(quint16));
+}
+
 // ---- display image ----
 
 void displayOurs(benchmark::State& state)
@@ -430,6 +502,9 @@ QV_COMPARE(firstTouch);
 QV_COMPARE(convertOurs);
 QV_COMPARE(iccOurs);
 QV_COMPARE(iccLittleCms);
+QV_COMPARE(labOurs);
+QV_COMPARE(labLittleCmsFloat);
+QV_COMPARE(labLittleCms16);
 QV_COMPARE(displayOurs);
 QV_COMPARE(displayQt);
 QV_COMPARE(turnOurs);

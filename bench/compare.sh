@@ -36,6 +36,8 @@ rows = [
      [("OpenCV convertTo + cvtColor", "convertOpenCV")]),
     ("ICC sRGB -> Adobe-compatible, 16-bit (matchBitmap)", "iccOurs",
      [("Little CMS cmsDoTransform", "iccLittleCms")]),
+    ("16-bit RGB -> 16-bit Lab rows", "labOurs",
+     [("Little CMS float Lab", "labLittleCmsFloat"), ("Little CMS 16-bit Lab", "labLittleCms16")]),
     ("toQImage of the whole image", "displayOurs",
      [("Qt convertToFormat", "displayQt"), ("OpenCV convertTo + cvtColor", "displayOpenCV")]),
     ("quarter turn", "turnOurs", [("OpenCV rotate", "turnOpenCV")]),
