@@ -10,6 +10,7 @@
 #include <QtCore/QThread>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <new>
 
@@ -353,66 +354,72 @@ bool CqvConvertICM2::MatchBitmapQuadT(const CqvBitmapBase* sourceBase, CqvBitmap
     const int width = source->getWidth();
     const int height = source->getHeight();
     // whole rows of at most this many records per engine call, so that the records of a large
-    // image never sit in memory at once
+    // image never sit in memory at once; every strip of rows has its own records
     constexpr int kChunkRecords = 1 << 16;
     const int chunkRows = qBound(1, kChunkRecords / qMax(1, width), qMax(1, height));
-    std::vector<SqvIcmColor> in;
-    std::vector<SqvIcmColor> out;
-    try {
-        in.resize(size_t(chunkRows) * size_t(width));
-        out.resize(in.size());
-    } catch (const std::bad_alloc&) {
-        qvDebug("CqvConvertICM2::MatchBitmapQuadT : Error: Could not allocate memory for temporary bitmaps!");
-        return false;
-    }
-
-    for (int first = 0; first < height; first += chunkRows) {
-        const int end = qMin(height, first + chunkRows);
-        size_t k = 0;
-        for (int y = first; y < end; ++y) {
-            const auto row = source->getLineRef(y);
-            if (row.isNull()) return false;
-            const PSource* pixel = row.get();
-            for (int x = 0; x < width; ++x, ++k) {
-                quint16* c = in[k].channel;
-                switch (sourceType) {
-                case EqvIcmColorType::Gray:
-                    c[0] = pixel[x][0];
-                    break;
-                case EqvIcmColorType::Cmyk:
-                    for (int i = 0; i < 4 && i < PSource::channels; ++i) c[i] = quint16(65535 - pixel[x][i]);
-                    break;
-                default:
-                    for (int i = 0; i < 3; ++i) c[i] = pixel[x][i];
-                    break;
-                }
-            }
-        }
-        if (!translateColors(transform, in.data(), quint32(k), sourceType, out.data(), destinationType))
+    std::atomic<bool> noMemory {false};
+    const bool converted = forEachRowStripUntilFailure(0, height, [&](int stripFirst, int stripEnd) {
+        std::vector<SqvIcmColor> in;
+        std::vector<SqvIcmColor> out;
+        try {
+            in.resize(size_t(qMin(chunkRows, stripEnd - stripFirst)) * size_t(width));
+            out.resize(in.size());
+        } catch (const std::bad_alloc&) {
+            noMemory.store(true);
             return false;
+        }
+        for (int first = stripFirst; first < stripEnd; first += chunkRows) {
+            const int end = qMin(stripEnd, first + chunkRows);
+            size_t k = 0;
+            for (int y = first; y < end; ++y) {
+                const auto row = source->getLineRef(y);
+                if (row.isNull()) return false;
+                const PSource* pixel = row.get();
+                for (int x = 0; x < width; ++x, ++k) {
+                    quint16* c = in[k].channel;
+                    switch (sourceType) {
+                    case EqvIcmColorType::Gray:
+                        c[0] = pixel[x][0];
+                        break;
+                    case EqvIcmColorType::Cmyk:
+                        for (int i = 0; i < 4 && i < PSource::channels; ++i) c[i] = quint16(65535 - pixel[x][i]);
+                        break;
+                    default:
+                        for (int i = 0; i < 3; ++i) c[i] = pixel[x][i];
+                        break;
+                    }
+                }
+            }
+            if (!translateColors(transform, in.data(), quint32(k), sourceType, out.data(), destinationType))
+                return false;
 
-        k = 0;
-        for (int y = first; y < end; ++y) {
-            const auto row = destination->getLineRef(y);
-            if (row.isNull()) return false;
-            PDestination* pixel = row.get();
-            for (int x = 0; x < width; ++x, ++k) {
-                const quint16* c = out[k].channel;
-                switch (destinationType) {
-                case EqvIcmColorType::Gray:
-                    pixel[x][0] = c[0];
-                    break;
-                case EqvIcmColorType::Cmyk:
-                    for (int i = 0; i < 4 && i < PDestination::channels; ++i)
-                        pixel[x][i] = quint16(65535 - c[i]);
-                    break;
-                default:
-                    for (int i = 0; i < 3; ++i) pixel[x][i] = c[i];
-                    break;
+            k = 0;
+            for (int y = first; y < end; ++y) {
+                const auto row = destination->getLineRef(y);
+                if (row.isNull()) return false;
+                PDestination* pixel = row.get();
+                for (int x = 0; x < width; ++x, ++k) {
+                    const quint16* c = out[k].channel;
+                    switch (destinationType) {
+                    case EqvIcmColorType::Gray:
+                        pixel[x][0] = c[0];
+                        break;
+                    case EqvIcmColorType::Cmyk:
+                        for (int i = 0; i < 4 && i < PDestination::channels; ++i)
+                            pixel[x][i] = quint16(65535 - c[i]);
+                        break;
+                    default:
+                        for (int i = 0; i < 3; ++i) pixel[x][i] = c[i];
+                        break;
+                    }
                 }
             }
         }
-    }
+        return true;
+    });
+    if (noMemory.load())
+        qvDebug("CqvConvertICM2::MatchBitmapQuadT : Error: Could not allocate memory for temporary bitmaps!");
+    if (!converted) return false;
     finishDestination(source, destination);
     return true;
 }
