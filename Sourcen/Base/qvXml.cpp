@@ -6,6 +6,7 @@
 
 #include <QtCore/QDateTime>
 #include <QtCore/QFile>
+#include <QtCore/QSet>
 
 namespace {
 // Names that would not read back as the same element: the parser ends a tag at ">", takes
@@ -53,6 +54,8 @@ bool CqvXml::parse(const CqvQString& textIn)
     const QString& text = m_document.toQString();
     const int size = text.size();
     CqvXmlElement* current = nullptr;
+    // Element names repeat: every element of one name shares one copy of it.
+    QSet<QString> names;
     bool rootNamed = false;
     int depth = 0;
     int i = 0;
@@ -101,7 +104,12 @@ bool CqvXml::parse(const CqvQString& textIn)
                 continue;
             }
             if (tag.size() >= 2 && tag.at(tag.size() - 2) == QLatin1Char('/')) continue; // <a/>
-            const QString name = tag.mid(1, tag.size() - 1 - (terminated ? 1 : 0)).toString();
+            QString name = tag.mid(1, tag.size() - 1 - (terminated ? 1 : 0)).toString();
+            const auto known = names.constFind(name);
+            if (known != names.constEnd())
+                name = *known;
+            else
+                names.insert(name);
             if (!current) {
                 if (rootNamed) continue;
                 m_root.setName(CqvQString(name));

@@ -5,8 +5,7 @@
 CqvXmlElement::CqvXmlElement() = default;
 
 CqvXmlElement::CqvXmlElement(const CqvXmlElement& other)
-    : QObject(),
-      m_name(other.m_name),
+    : m_name(other.m_name),
       m_text(other.m_text),
       m_number(other.m_number),
       m_hasText(other.m_hasText),

@@ -3,23 +3,23 @@
 #include "Base/qvQString.h"
 
 #include <QtCore/QList>
-#include <QtCore/QObject>
+#include <QtCore/QMetaType>
 
 #include <string>
 
 class CqvParameterSet;
 
 // One element of the system's XML dialect: a name, an optional text and owned children; no
-// attributes. Setting a text also sets a number read from it ("TRUE..." counts as 1).
-class CqvXmlElement : public QObject
+// attributes. Setting a text also sets a number read from it ("TRUE..." counts as 1). A plain
+// object owned by its parent element: large documents hold millions of them.
+class CqvXmlElement
 {
-    Q_OBJECT
 public:
     CqvXmlElement();
     // Deep copy: the copy owns new copies of every child and has no parent.
     CqvXmlElement(const CqvXmlElement& other);
     CqvXmlElement& operator=(const CqvXmlElement&) = delete;
-    ~CqvXmlElement() override;
+    ~CqvXmlElement();
 
     // Clears the element; a non-empty name is taken with the two flags and the element is
     // detached from its parent.

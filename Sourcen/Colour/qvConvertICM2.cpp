@@ -2,6 +2,7 @@
 
 #include "Base/qvLogFile.h"
 #include "Colour/qvProfileICM2.h"
+#include "Image/qvBitmapRows.h"
 #include "Image/qvBitmapT.h"
 
 #include <QtConcurrent/QtConcurrent>
@@ -9,6 +10,8 @@
 #include <QtCore/QThread>
 
 #include <algorithm>
+#include <atomic>
+#include <cstring>
 #include <new>
 
 using namespace NqvIcm;
@@ -269,26 +272,30 @@ bool CqvConvertICM2::matchRows8(const CqvBitmapBase* sourceBase, CqvBitmapBase* 
     const bool inkDestination = destinationFormat == EqvIcmBitmapFormat::CmykQuads8;
     // the source stays untouched: grey spread into three bytes and ink values are made in a row
     // of their own
-    std::vector<uchar> scratch(greySource || inkSource ? size_t(stride) : 0);
-    for (int y = -qvBitmapBorder; y < source->getHeight() + qvBitmapBorder; ++y) {
-        const auto sourceRow = source->getLine(y);
-        const auto destinationRow = destination->getLine(y);
-        if (sourceRow.isNull() || destinationRow.isNull()) return false;
-        const uchar* from = sourceRow.get()->data();
-        if (!scratch.empty()) {
-            std::copy(from, from + scratch.size(), scratch.begin());
-            if (greySource)
-                for (size_t i = 0; i < scratch.size(); i += 4) scratch[i + 1] = scratch[i + 2] = scratch[i];
-            if (inkSource) invertBytes(scratch.data(), scratch.size());
-            from = scratch.data();
-        }
-        uchar* to = destinationRow.get()->data();
-        // a row the engine refuses fails the conversion; the rows before it stay converted
-        if (!translateBitmapBits(
-                transform, from, sourceFormat, pixels, 1, stride, to, destinationFormat, stride))
-            return false;
-        if (inkDestination) invertBytes(to, stride);
-    }
+    const bool converted = forEachRowStripUntilFailure(
+        -qvBitmapBorder, source->getHeight() + qvBitmapBorder, [&](int first, int end) {
+            std::vector<uchar> scratch(greySource || inkSource ? size_t(stride) : 0);
+            for (int y = first; y < end; ++y) {
+                const auto sourceRow = source->getLine(y);
+                const auto destinationRow = destination->getLine(y);
+                if (sourceRow.isNull() || destinationRow.isNull()) return false;
+                const uchar* from = sourceRow.get()->data();
+                if (!scratch.empty()) {
+                    std::copy(from, from + scratch.size(), scratch.begin());
+                    if (greySource)
+                        for (size_t i = 0; i < scratch.size(); i += 4) scratch[i + 1] = scratch[i + 2] = scratch[i];
+                    if (inkSource) invertBytes(scratch.data(), scratch.size());
+                    from = scratch.data();
+                }
+                uchar* to = destinationRow.get()->data();
+                if (!translateBitmapBits(
+                        transform, from, sourceFormat, pixels, 1, stride, to, destinationFormat, stride))
+                    return false;
+                if (inkDestination) invertBytes(to, stride);
+            }
+            return true;
+        });
+    if (!converted) return false;
     finishDestination(source, destination);
     return true;
 }
@@ -311,14 +318,19 @@ bool CqvConvertICM2::matchRows16(const CqvBitmapBase* sourceBase, CqvBitmapBase*
     // source is never seen half swapped
     const quint32 pixels = quint32(source->getWidth() + 2 * qvBitmapBorder);
     const quint32 stride = pixels * 6;
-    for (int y = -qvBitmapBorder; y < source->getHeight() + qvBitmapBorder; ++y) {
-        const auto sourceRow = source->getLine(y);
-        const auto destinationRow = destination->getLine(y);
-        if (sourceRow.isNull() || destinationRow.isNull()) return false;
-        if (!translateBitmapBits(transform, sourceRow.get()->data(), sourceFormat, pixels, 1, stride,
-                destinationRow.get()->data(), destinationFormat, stride))
-            return false;
-    }
+    const bool converted = forEachRowStripUntilFailure(
+        -qvBitmapBorder, source->getHeight() + qvBitmapBorder, [&](int first, int end) {
+            for (int y = first; y < end; ++y) {
+                const auto sourceRow = source->getLine(y);
+                const auto destinationRow = destination->getLine(y);
+                if (sourceRow.isNull() || destinationRow.isNull()) return false;
+                if (!translateBitmapBits(transform, sourceRow.get()->data(), sourceFormat, pixels, 1, stride,
+                        destinationRow.get()->data(), destinationFormat, stride))
+                    return false;
+            }
+            return true;
+        });
+    if (!converted) return false;
     finishDestination(source, destination);
     return true;
 }
@@ -342,66 +354,72 @@ bool CqvConvertICM2::MatchBitmapQuadT(const CqvBitmapBase* sourceBase, CqvBitmap
     const int width = source->getWidth();
     const int height = source->getHeight();
     // whole rows of at most this many records per engine call, so that the records of a large
-    // image never sit in memory at once
+    // image never sit in memory at once; every strip of rows has its own records
     constexpr int kChunkRecords = 1 << 16;
     const int chunkRows = qBound(1, kChunkRecords / qMax(1, width), qMax(1, height));
-    std::vector<SqvIcmColor> in;
-    std::vector<SqvIcmColor> out;
-    try {
-        in.resize(size_t(chunkRows) * size_t(width));
-        out.resize(in.size());
-    } catch (const std::bad_alloc&) {
-        qvDebug("CqvConvertICM2::MatchBitmapQuadT : Error: Could not allocate memory for temporary bitmaps!");
-        return false;
-    }
-
-    for (int first = 0; first < height; first += chunkRows) {
-        const int end = qMin(height, first + chunkRows);
-        size_t k = 0;
-        for (int y = first; y < end; ++y) {
-            const auto row = source->getLineRef(y);
-            if (row.isNull()) return false;
-            const PSource* pixel = row.get();
-            for (int x = 0; x < width; ++x, ++k) {
-                quint16* c = in[k].channel;
-                switch (sourceType) {
-                case EqvIcmColorType::Gray:
-                    c[0] = pixel[x][0];
-                    break;
-                case EqvIcmColorType::Cmyk:
-                    for (int i = 0; i < 4 && i < PSource::channels; ++i) c[i] = quint16(65535 - pixel[x][i]);
-                    break;
-                default:
-                    for (int i = 0; i < 3; ++i) c[i] = pixel[x][i];
-                    break;
-                }
-            }
-        }
-        if (!translateColors(transform, in.data(), quint32(k), sourceType, out.data(), destinationType))
+    std::atomic<bool> noMemory {false};
+    const bool converted = forEachRowStripUntilFailure(0, height, [&](int stripFirst, int stripEnd) {
+        std::vector<SqvIcmColor> in;
+        std::vector<SqvIcmColor> out;
+        try {
+            in.resize(size_t(qMin(chunkRows, stripEnd - stripFirst)) * size_t(width));
+            out.resize(in.size());
+        } catch (const std::bad_alloc&) {
+            noMemory.store(true);
             return false;
+        }
+        for (int first = stripFirst; first < stripEnd; first += chunkRows) {
+            const int end = qMin(stripEnd, first + chunkRows);
+            size_t k = 0;
+            for (int y = first; y < end; ++y) {
+                const auto row = source->getLineRef(y);
+                if (row.isNull()) return false;
+                const PSource* pixel = row.get();
+                for (int x = 0; x < width; ++x, ++k) {
+                    quint16* c = in[k].channel;
+                    switch (sourceType) {
+                    case EqvIcmColorType::Gray:
+                        c[0] = pixel[x][0];
+                        break;
+                    case EqvIcmColorType::Cmyk:
+                        for (int i = 0; i < 4 && i < PSource::channels; ++i) c[i] = quint16(65535 - pixel[x][i]);
+                        break;
+                    default:
+                        for (int i = 0; i < 3; ++i) c[i] = pixel[x][i];
+                        break;
+                    }
+                }
+            }
+            if (!translateColors(transform, in.data(), quint32(k), sourceType, out.data(), destinationType))
+                return false;
 
-        k = 0;
-        for (int y = first; y < end; ++y) {
-            const auto row = destination->getLineRef(y);
-            if (row.isNull()) return false;
-            PDestination* pixel = row.get();
-            for (int x = 0; x < width; ++x, ++k) {
-                const quint16* c = out[k].channel;
-                switch (destinationType) {
-                case EqvIcmColorType::Gray:
-                    pixel[x][0] = c[0];
-                    break;
-                case EqvIcmColorType::Cmyk:
-                    for (int i = 0; i < 4 && i < PDestination::channels; ++i)
-                        pixel[x][i] = quint16(65535 - c[i]);
-                    break;
-                default:
-                    for (int i = 0; i < 3; ++i) pixel[x][i] = c[i];
-                    break;
+            k = 0;
+            for (int y = first; y < end; ++y) {
+                const auto row = destination->getLineRef(y);
+                if (row.isNull()) return false;
+                PDestination* pixel = row.get();
+                for (int x = 0; x < width; ++x, ++k) {
+                    const quint16* c = out[k].channel;
+                    switch (destinationType) {
+                    case EqvIcmColorType::Gray:
+                        pixel[x][0] = c[0];
+                        break;
+                    case EqvIcmColorType::Cmyk:
+                        for (int i = 0; i < 4 && i < PDestination::channels; ++i)
+                            pixel[x][i] = quint16(65535 - c[i]);
+                        break;
+                    default:
+                        for (int i = 0; i < 3; ++i) pixel[x][i] = c[i];
+                        break;
+                    }
                 }
             }
         }
-    }
+        return true;
+    });
+    if (noMemory.load())
+        qvDebug("CqvConvertICM2::MatchBitmapQuadT : Error: Could not allocate memory for temporary bitmaps!");
+    if (!converted) return false;
     finishDestination(source, destination);
     return true;
 }
@@ -437,18 +455,14 @@ QImage CqvConvertICM2::toQImage(const CqvBitmapBase* bitmap)
     const int height = bitmap->getHeight();
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull()) return image;
-    image.fill(0);
     mainTransform();
-    const int threads = qMax(1, QThread::idealThreadCount());
-    const int strip = (height + threads - 1) / threads;
-    QList<QPair<int, int>> ranges;
-    for (int first = 0; first < height; first += strip)
-        ranges.append(qMakePair(first, qMin(first + strip, height)));
     displayTransform();
-    // every task writes its own rows; bits() is taken here so that no task detaches the image
+    // every strip writes (and so first touches) its own rows, the ones it cannot convert as
+    // transparent black; bits() is taken here so that no strip detaches the image
     image.bits();
-    QtConcurrent::blockingMap(ranges,
-        [this, bitmap, &image](const QPair<int, int>& range) { toQImageThreaded(range, bitmap, &image); });
+    forEachRowStrip(0, height, [this, bitmap, &image](int first, int end) {
+        toQImageThreaded(qMakePair(first, end), bitmap, &image);
+    });
     return image;
 }
 
@@ -462,7 +476,19 @@ bool CqvConvertICM2::canMakeQImage(const CqvBitmapBase* bitmap)
 
 void CqvConvertICM2::toQImageThreaded(QPair<int, int> rows, const CqvBitmapBase* bitmap, QImage* image)
 {
-    if (!bitmap || !image) return;
+    if (!image) return;
+    int y = qMax(rows.first, 0);
+    const int end = qMin(rows.second, image->height());
+    convertQImageRows(y, end, bitmap, image);
+    // the rows left over: transparent black
+    uchar* bits = image->bits();
+    const qsizetype bytesPerLine = image->bytesPerLine();
+    for (; y < end; ++y) std::memset(bits + y * bytesPerLine, 0, size_t(bytesPerLine));
+}
+
+void CqvConvertICM2::convertQImageRows(int& y, int end, const CqvBitmapBase* bitmap, QImage* image)
+{
+    if (!bitmap) return;
     if (bitmap->getPixelTypeId() != qvPixelTypeIdRGB16) {
         qvDebug(QStringLiteral("CqvConvertICM2::toQImageThreaded error: unsopported bitmap type %1")
                     .arg(bitmap->getPixelTypeId()));
@@ -484,7 +510,7 @@ void CqvConvertICM2::toQImageThreaded(QPair<int, int> rows, const CqvBitmapBase*
     std::vector<quint16> converted(size_t(width) * 3);
     uchar* bits = image->bits();
     const qsizetype bytesPerLine = image->bytesPerLine();
-    for (int y = rows.first; y < rows.second; ++y) {
+    for (; y < end; ++y) {
         const auto row = source->getLineRef(y);
         if (row.isNull()
             || !translateBitmapBits(transform, row.get()->data(), sourceFormat, quint32(width), 1,

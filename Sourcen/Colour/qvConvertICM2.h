@@ -28,6 +28,8 @@ public:
     CqvProfileBase* newProfile() const override;
     CqvConvertBase* clone() const override;
 
+    // Rows rows.first to rows.second - 1 of the display image; rows that cannot be converted
+    // become transparent black.
     void toQImageThreaded(QPair<int, int> rows, const CqvBitmapBase* bitmap, QImage* image);
 
 private:
@@ -36,6 +38,9 @@ private:
     NqvIcm::HqvIcmTransform mainTransform();
     NqvIcm::HqvIcmTransform displayTransform();
     bool outputProfileValid() const;
+    // Converts display rows from y on, stopping at end or at the first row that fails; y is
+    // left on the first row not written.
+    void convertQImageRows(int& y, int end, const CqvBitmapBase* bitmap, QImage* image);
     bool matchRows8(const CqvBitmapBase* source, CqvBitmapBase* destination);
     bool matchRows16(const CqvBitmapBase* source, CqvBitmapBase* destination);
     template<class PSource, class PDestination>

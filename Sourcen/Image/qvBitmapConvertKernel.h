@@ -7,6 +7,7 @@
 #include "Image/qvBitmapT.h"
 #include "Image/qvBlockColumns.h"
 #include "Image/qvConvertRules.h"
+#include "Image/qvSimd.h"
 
 #include <algorithm>
 #include <climits>
@@ -27,6 +28,59 @@ inline bool choosePath(int sourceMode, int destinationMode, EqvConvertPath* path
     return true;
 }
 
+// One span of pixels by the block rule: `grey` spreads a grey source into `mode`. Spans that
+// share memory take this loop, pixel after pixel in order.
+template<class P, class Q>
+inline void convertSpan(const Q* in, P* out, int count, bool grey, int mode)
+{
+    if (grey)
+        for (int c = 0; c < count; ++c) expandGreyPixel(in[c], mode, out[c]);
+    else
+        for (int c = 0; c < count; ++c) out[c] = convertPixelType<P>(in[c]);
+}
+
+// The same for spans apart, which the compiler may then vectorise.
+template<class P, class Q>
+inline void convertSeparateSpan(const Q* __restrict in, P* __restrict out, int count, bool grey, int mode)
+{
+    if (grey)
+        for (int c = 0; c < count; ++c) expandGreyPixel(in[c], mode, out[c]);
+    else
+        for (int c = 0; c < count; ++c) out[c] = convertPixelType<P>(in[c]);
+}
+
+// The loop for spans apart compiled for AVX2 (no FMA, and contraction is off, so every value
+// is the same as on the default path). flatten pulls the rules in under the AVX2 target.
+template<class P, class Q>
+__attribute__((target("avx2"), flatten)) void convertSeparateSpanAvx2(
+    const Q* __restrict in, P* __restrict out, int count, bool grey, int mode)
+{
+    convertSeparateSpan(in, out, count, grey, mode);
+}
+
+// Complex samples go through hypot and gain nothing from a second copy.
+template<class P, class Q>
+constexpr bool hasAvx2Span = !P::isComplex && !Q::isComplex;
+
+template<class P, class Q>
+inline void convertAnySpan(const Q* in, P* out, int count, bool grey, int mode, bool avx2)
+{
+    const auto* inBytes = reinterpret_cast<const unsigned char*>(in);
+    const auto* outBytes = reinterpret_cast<const unsigned char*>(out);
+    // A bitmap converted into itself may bring overlapping spans.
+    if (outBytes < inBytes + sizeof(Q) * size_t(count) && inBytes < outBytes + sizeof(P) * size_t(count)) {
+        convertSpan(in, out, count, grey, mode);
+        return;
+    }
+    if constexpr (hasAvx2Span<P, Q>) {
+        if (avx2) {
+            convertSeparateSpanAvx2(in, out, count, grey, mode);
+            return;
+        }
+    }
+    convertSeparateSpan(in, out, count, grey, mode);
+}
+
 // Source rows first to end - 1 into the destination with source pixel (0, 0) at the position.
 // Columns are clipped to the destination's image (source column c lands at x + c, nothing
 // outside 0 to width - 1 is written); rows that either bitmap does not have are skipped. The
@@ -42,6 +96,7 @@ void convertRows(const CqvBitmapT<P>& destination, int first, int end, const Cqv
     const int columnBegin = columns.sourceStart;
     const int columnEnd = columns.sourceStart + columns.width;
     const qint64 x = position.x;
+    const bool avx2 = NqvSimd::useAvx2();
     for (int r = first; r < end; ++r) {
         const qint64 destinationRow = qint64(r) + position.y;
         if (destinationRow < INT_MIN || destinationRow > INT_MAX) continue;
@@ -51,17 +106,15 @@ void convertRows(const CqvBitmapT<P>& destination, int first, int end, const Cqv
         const Q* in = from.get();
         P* out = to.get();
         int begin = columnBegin, stop = columnEnd;
-        if (path == EqvConvertPath::SameMode) {
-            for (int c = begin; c < stop; ++c) out[x + c] = convertPixelType<P>(in[c]);
-        } else {
-            if (polygon) {
-                int spanFirst = 0, spanEnd = 0;
-                polygon->getRowColumns(r, sourceWidth, &spanFirst, &spanEnd);
-                begin = std::max(begin, spanFirst);
-                stop = std::min(stop, spanEnd);
-            }
-            for (int c = begin; c < stop; ++c) expandGreyPixel(in[c], mode, out[x + c]);
+        const bool grey = path == EqvConvertPath::GreySpread;
+        if (grey && polygon) {
+            int spanFirst = 0, spanEnd = 0;
+            polygon->getRowColumns(r, sourceWidth, &spanFirst, &spanEnd);
+            begin = std::max(begin, spanFirst);
+            stop = std::min(stop, spanEnd);
         }
+        if (stop <= begin) continue;
+        convertAnySpan(in + begin, out + x + begin, stop - begin, grey, mode, avx2);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "Image/qvConvertRules.h"
 #include "Image/qvPixelColor.h"
 #include "Image/qvSampleCast.h"
+#include "Image/qvSimd.h"
 
 #include <QtGui/QImage>
 #include <QtGui/QPixmap>
@@ -68,6 +69,21 @@ QRgb convertedRgb(const P& pixel, void (*convert)(unsigned char*))
     return qRgba(w[0], w[1], w[2], 255);
 }
 
+// One row of display pixels; the image's pixels and the bitmap's never overlap.
+template<class P, class ToArgb>
+inline void renderSpan(const P* __restrict pixels, QRgb* __restrict line, int count, const ToArgb& toArgb)
+{
+    for (int x = 0; x < count; ++x) line[x] = toArgb(pixels[x]);
+}
+
+// The same loop compiled for AVX2; the values are those of the default path.
+template<class P, class ToArgb>
+__attribute__((target("avx2"), flatten)) void renderSpanAvx2(
+    const P* __restrict pixels, QRgb* __restrict line, int count, const ToArgb& toArgb)
+{
+    renderSpan(pixels, line, count, toArgb);
+}
+
 // Writes toArgb(pixel) for rows 0 to rows - 1 of the bitmap into the image, in parallel strips;
 // the image's other rows, and rows that cannot be read, become transparent black.
 template<class P, class ToArgb>
@@ -77,6 +93,7 @@ void renderRows(const CqvBitmapT<P>& bitmap, QImage& image, int rows, const ToAr
     uchar* const bits = image.bits();
     const qsizetype bytesPerLine = image.bytesPerLine();
     const int width = bitmap.getWidth();
+    const bool avx2 = NqvSimd::useAvx2();
     forEachRowStrip(0, image.height(), [&](int first, int end) {
         for (int y = first; y < end; ++y) {
             QRgb* const line = reinterpret_cast<QRgb*>(bits + bytesPerLine * y);
@@ -85,8 +102,10 @@ void renderRows(const CqvBitmapT<P>& bitmap, QImage& image, int rows, const ToAr
                 std::fill(line, line + width, QRgb(0));
                 continue;
             }
-            const P* const pixels = row.get();
-            for (int x = 0; x < width; ++x) line[x] = toArgb(pixels[x]);
+            if (avx2)
+                renderSpanAvx2(row.get(), line, width, toArgb);
+            else
+                renderSpan(row.get(), line, width, toArgb);
         }
     });
 }
@@ -203,22 +222,39 @@ bool CqvBitmapT<P>::createFlippedRotated(bool mirrorHorizontally, bool mirrorVer
         // Destination (x', y') takes source (y', height - 1 - x') before the mirrors, so source
         // row sy fills destination column x' = height - 1 - sy (sy with the vertical mirror) and
         // source column sx lands in destination row sx (width - 1 - sx with the horizontal
-        // mirror). Source rows are taken a band at a time so that each destination row is
-        // fetched once per band, not once per pixel.
-        constexpr int band = 64;
-        forEachRowStrip(0, height, [&](int first, int end) {
-            CqvSmartPixelPointer<P> sources[band];
-            for (int bandFirst = first; bandFirst < end; bandFirst += band) {
-                const int count = std::min(band, end - bandFirst);
-                for (int i = 0; i < count; ++i) sources[i] = getLineRef(bandFirst + i);
-                for (int destY = 0; destY < width; ++destY) {
-                    const CqvSmartPixelPointer<P> to = copy->getLineRef(destY);
-                    if (to.isNull()) continue;
-                    const int sx = mirrorHorizontally ? width - 1 - destY : destY;
+        // mirror). Each strip owns destination rows (so it first touches them itself) and turns
+        // them tile x tile pixels at a time: the tile's destination rows are fetched once and
+        // filled from left to right while they stay in the cache, source rows a band at a time.
+        constexpr int tile = 64;
+        forEachRowStrip(0, width, [&](int first, int end) {
+            CqvSmartPixelPointer<P> sources[tile];
+            CqvSmartPixelPointer<P> destinations[tile];
+            const P* rows[tile];
+            for (int tileFirst = first; tileFirst < end; tileFirst += tile) {
+                const int tileRows = std::min(tile, end - tileFirst);
+                for (int d = 0; d < tileRows; ++d) destinations[d] = copy->getLineRef(tileFirst + d);
+                for (int bandFirst = 0; bandFirst < height; bandFirst += tile) {
+                    const int count = std::min(tile, height - bandFirst);
+                    bool complete = true;
                     for (int i = 0; i < count; ++i) {
-                        if (sources[i].isNull()) continue;
-                        const int sy = bandFirst + i;
-                        to.get()[mirrorVertically ? sy : height - 1 - sy] = sources[i].get()[sx];
+                        sources[i] = getLineRef(bandFirst + i);
+                        rows[i] = sources[i].get();
+                        complete = complete && rows[i];
+                    }
+                    // Destination column of source row bandFirst + i: base + step * i.
+                    const int base = mirrorVertically ? bandFirst : height - 1 - bandFirst;
+                    const int step = mirrorVertically ? 1 : -1;
+                    for (int d = 0; d < tileRows; ++d) {
+                        if (destinations[d].isNull()) continue;
+                        const int destY = tileFirst + d;
+                        const int sx = mirrorHorizontally ? width - 1 - destY : destY;
+                        P* const out = destinations[d].get() + base;
+                        if (complete) {
+                            for (int i = 0; i < count; ++i) out[step * i] = rows[i][sx];
+                        } else {
+                            for (int i = 0; i < count; ++i)
+                                if (rows[i]) out[step * i] = rows[i][sx];
+                        }
                     }
                 }
             }

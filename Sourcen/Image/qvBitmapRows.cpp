@@ -1,6 +1,7 @@
 #include "Image/qvBitmapRows.h"
 
 #include <QtCore/QThread>
+#include <QtCore/QThreadPool>
 
 #include <algorithm>
 
@@ -30,4 +31,9 @@ QList<QPair<int, int>> rowStrips(int first, int end, int threadCount)
 QList<QPair<int, int>> rowStrips(int first, int end)
 {
     return rowStrips(first, end, QThread::idealThreadCount());
+}
+
+bool runsStripsOnCaller()
+{
+    return QThreadPool::globalInstance()->maxThreadCount() <= 1;
 }

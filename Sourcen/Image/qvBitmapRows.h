@@ -5,6 +5,8 @@
 #include <QtCore/QPair>
 #include <QtCore/QThread>
 
+#include <atomic>
+
 // The strip rule of every whole-bitmap pixel loop: the rows are cut into consecutive strips of
 // rowsPerStrip rows, held as (first row, end row) pairs with the end excluded, and run on the
 // global thread pool with a blocking map; the calling thread waits for all of them. Strips
@@ -18,15 +20,18 @@ int rowsPerStrip(int rowCount, int threadCount);
 QList<QPair<int, int>> rowStrips(int first, int end, int threadCount);
 QList<QPair<int, int>> rowStrips(int first, int end);
 
+// True when the global pool is held to one thread: the caller then runs every strip itself
+// (a blocking map would add a pool thread to the caller's).
+bool runsStripsOnCaller();
+
 // Runs worker(first, end) for every strip of rows first to end - 1 and returns when all are done;
 // the rows are cut for `threadCount` threads (one strip, on the calling thread, for 1).
 template<class Worker>
 void forEachRowStrip(int first, int end, int threadCount, const Worker& worker)
 {
     QList<QPair<int, int>> strips = rowStrips(first, end, threadCount);
-    if (strips.isEmpty()) return;
-    if (strips.size() == 1) {
-        worker(strips.front().first, strips.front().second);
+    if (strips.size() <= 1 || runsStripsOnCaller()) {
+        for (const QPair<int, int>& strip : strips) worker(strip.first, strip.second);
         return;
     }
     QtConcurrent::blockingMap(
@@ -38,4 +43,18 @@ template<class Worker>
 void forEachRowStrip(int first, int end, const Worker& worker)
 {
     forEachRowStrip(first, end, QThread::idealThreadCount(), worker);
+}
+
+// The same for a worker that can fail: worker(first, end) returns false on failure, and the
+// strips not yet started when one fails are skipped. True when every strip succeeded. The
+// strips that ran stay done, as rows converted before a failing one do in a serial loop.
+template<class Worker>
+bool forEachRowStripUntilFailure(int first, int end, const Worker& worker)
+{
+    std::atomic<bool> failed {false};
+    forEachRowStrip(first, end, [&](int stripFirst, int stripEnd) {
+        if (!failed.load(std::memory_order_relaxed) && !worker(stripFirst, stripEnd))
+            failed.store(true, std::memory_order_relaxed);
+    });
+    return !failed.load();
 }

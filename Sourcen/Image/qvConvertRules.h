@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstdint>
 #include <type_traits>
+#include <utility>
 
 // The value rules by which a pixel of one pixel type becomes a pixel of another. Every road
 // between pixel types goes through this one table over (destination P, source Q):
@@ -27,7 +28,9 @@
 // 1), and a value enters a complex channel as x + x·i with x the fraction of its maximum.
 //
 // Only the .cpp files that hold pixel loops include this header; the rules are inline
-// so that each (P, Q) instance compiles into a branch-free pixel loop.
+// so that each (P, Q) instance compiles into a branch-free pixel loop, and hidden, so that no
+// call to them leaves the library or can be redirected.
+#pragma GCC visibility push(hidden)
 namespace NqvConvert {
 
 template<class T>
@@ -42,7 +45,7 @@ inline float magnitude(const CqvComplexT<double>& z)
 // An integer sample from a non-negative integer result: label samples keep up to INT_MAX,
 // the unsigned samples saturate at the pixel type's maximum.
 template<class T, int Max>
-T saturatedFromUnsigned(uint64_t value)
+inline T saturatedFromUnsigned(uint64_t value)
 {
     if (std::is_signed<T>::value) return static_cast<T>(std::min<uint64_t>(value, uint64_t(INT_MAX)));
     return static_cast<T>(std::min<uint64_t>(value, uint64_t(Max)));
@@ -50,9 +53,45 @@ T saturatedFromUnsigned(uint64_t value)
 
 // ---- block rule ----
 
+// Integer to integer: the exact product, then an integer division that equals the
+// double-precision quotient truncated (and, with + 0.5, rounded half up) for every product
+// below 2^33, which 65535 × 65535 is. The reference for the forms below.
+inline uint64_t exactQuotient(uint64_t product, int maximum, bool rounds)
+{
+    if (maximum == 1) return product;
+    return rounds ? (2 * product + uint64_t(maximum)) / (2 * uint64_t(maximum)) : product / uint64_t(maximum);
+}
+
+// exactQuotient(v · MP, MQ, Rounds) for an unsigned sample v of 0..MQ (any byte when MQ is 1),
+// in forms of 32 bits without division, so that the pixel loops vectorise. A test holds each
+// one against exactQuotient over its whole input range.
+template<int MP, int MQ, bool Rounds>
+inline uint32_t scaleUnsigned(uint32_t v)
+{
+    if constexpr (MP == MQ) {
+        return v;
+    } else if constexpr (MQ == 1) {
+        return v * uint32_t(MP);
+    } else if constexpr (MP == 65535 && MQ == 255) {
+        return v * 257u;
+    } else if constexpr (MP == 255 && MQ == 65535) {
+        // v / 257 (65535 = 255 · 257); rounded, (v + 128) / 257. 0xFF01 / 2^24 lies so close
+        // above 1 / 257 that the quotient is exact for every v below 2^16 + 128.
+        return ((Rounds ? v + 128u : v) * 0xFF01u) >> 24;
+    } else if constexpr (MP == 1) {
+        // 0 or 1: full intensity only (truncated), or from half of it up (rounded).
+        static_assert(MQ == 255 || MQ == 65535, "a maximum of 1, 255 or 65535");
+        constexpr int bits = MQ == 255 ? 8 : 16;
+        return Rounds ? v >> (bits - 1) : (v + 1u) >> bits;
+    } else {
+        static_assert(MP == 1, "no such pair of maxima");
+        return 0;
+    }
+}
+
 // One sample of a Q pixel as a sample of a P pixel.
 template<class P, class Q>
-typename P::SampleType convertSample(typename Q::SampleType v)
+inline typename P::SampleType convertSample(typename Q::SampleType v)
 {
     using TP = typename P::SampleType;
     using TQ = typename Q::SampleType;
@@ -70,13 +109,16 @@ typename P::SampleType convertSample(typename Q::SampleType v)
         return TP(x, x);
     } else if constexpr (std::is_integral<TQ>::value) {
         if constexpr (std::is_integral<TP>::value) {
-            // Integer to integer: the exact product, then an integer division that equals the
-            // double-precision quotient truncated (and, with + 0.5, rounded half up) for every
-            // product below 2^33, which 65535 × 65535 is.
-            if (std::is_signed<TQ>::value && v < 0) return TP(0);
-            const uint64_t p = uint64_t(v) * uint64_t(MP);
-            const uint64_t q = MQ == 1 ? p : (rounds ? (2 * p + MQ) / (2 * uint64_t(MQ)) : p / uint64_t(MQ));
-            return saturatedFromUnsigned<TP, MP>(q);
+            if constexpr (std::is_unsigned<TQ>::value) {
+                // An unsigned source never passes its maximum unless that is 1 (a bi-level byte
+                // may hold any value), so only then can the result need saturating.
+                const uint32_t q = scaleUnsigned<MP, MQ, rounds>(uint32_t(v));
+                if constexpr (MQ == 1) return saturatedFromUnsigned<TP, MP>(q);
+                return TP(q);
+            } else {
+                if (v < 0) return TP(0);
+                return saturatedFromUnsigned<TP, MP>(exactQuotient(uint64_t(v) * uint64_t(MP), MQ, rounds));
+            }
         } else {
             // Integer to float: the exact product in double, divided in double, nearest float.
             const double p = double(v) * double(MP);
@@ -98,25 +140,31 @@ typename P::SampleType convertSample(typename Q::SampleType v)
     }
 }
 
+// Channel by channel, written out so that a loop over pixels vectorises: channel C takes
+// source channel min(C, N_Q - 1).
+template<class P, class Q, size_t... C>
+inline P convertChannels(const Q& source, std::index_sequence<C...>)
+{
+    P result;
+    ((result.samples[C] = convertSample<P, Q>(source.samples[std::min<size_t>(C, Q::channels - 1)])), ...);
+    return result;
+}
+
 // The whole pixel: equal pixel types copy every bit, other pairs map channel by channel.
 template<class P, class Q>
-P convertPixelType(const Q& source)
+inline P convertPixelType(const Q& source)
 {
-    if constexpr (std::is_same<P, Q>::value) {
+    if constexpr (std::is_same<P, Q>::value)
         return source;
-    } else {
-        P result;
-        for (int c = 0; c < P::channels; ++c)
-            result[c] = convertSample<P, Q>(source[std::min(c, Q::channels - 1)]);
-        return result;
-    }
+    else
+        return convertChannels<P, Q>(source, std::make_index_sequence<size_t(P::channels)>());
 }
 
 // Grey (mode 1) spread into colour mode `destinationMode` (3, 4, 6 or 7): the converted grey
 // value in channels 0 to 2; modes 6 and 7 set channel 3 to 0, modes 3 and 4 keep it. A
 // destination of fewer channels gets the grey value in the channels it has.
 template<class P, class Q>
-void expandGreyPixel(const Q& source, int destinationMode, P& destination)
+inline void expandGreyPixel(const Q& source, int destinationMode, P& destination)
 {
     const P converted = convertPixelType<P, Q>(source);
     for (int c = 0; c < std::min(3, P::channels); ++c) destination[c] = converted[0];
@@ -139,7 +187,7 @@ constexpr bool areColorModesCompatible(int sourceMode, int destinationMode)
 
 // One sample of a Q pixel read as a sample of a P pixel, in single precision, truncated.
 template<class P, class Q>
-typename P::SampleType scaleSample(typename Q::SampleType v)
+inline typename P::SampleType scaleSample(typename Q::SampleType v)
 {
     using TP = typename P::SampleType;
     using TQ = typename Q::SampleType;
@@ -168,7 +216,7 @@ typename P::SampleType scaleSample(typename Q::SampleType v)
 }
 
 template<class P, class Q>
-P readPixelAs(const Q& source)
+inline P readPixelAs(const Q& source)
 {
     P result;
     for (int c = 0; c < P::channels; ++c) result[c] = scaleSample<P, Q>(source[std::min(c, Q::channels - 1)]);
@@ -180,7 +228,7 @@ P readPixelAs(const Q& source)
 // What one sample adds to the mean: its fraction of the maximum in double precision. Label
 // samples enter as their 32 bits read unsigned, complex samples as their float magnitude.
 template<class Q>
-double meanContribution(const typename Q::SampleType& v)
+inline double meanContribution(const typename Q::SampleType& v)
 {
     using TQ = typename Q::SampleType;
     if constexpr (isComplexSample<TQ>)
@@ -195,7 +243,7 @@ double meanContribution(const typename Q::SampleType& v)
 
 // The P pixel of per-channel means (one per channel of Q, fractions of the maximum).
 template<class P, class Q>
-P meanToPixel(const double* means)
+inline P meanToPixel(const double* means)
 {
     using TP = typename P::SampleType;
     constexpr int MP = P::maxValue;
@@ -213,6 +261,7 @@ P meanToPixel(const double* means)
 }
 
 } // namespace NqvConvert
+#pragma GCC visibility pop
 
 // The names under which the rest of the system reaches the per-pixel rules.
 using NqvConvert::areColorModesCompatible;

@@ -66,8 +66,8 @@ public:
 };
 
 // Rows in a memory-mapped temporary file (CqvBitmapMM_MappedFile tells how). The constructor
-// throws the int 4711 when the file cannot be made or its space reserved. Every getLine takes
-// the store's mutex for one window lookup; the pointer it returns keeps its window mapped.
+// throws the int 4711 when the file cannot be made or its space reserved. A getLine into a
+// mapped window takes no lock; the pointer it returns keeps its window mapped.
 template<class P>
 class CqvBitmapMM_MMF final : public CqvBitmapMM_Base<P>, public CqvBitmapMM_MappedFile
 {

@@ -5,6 +5,9 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryFile>
+#include <QtCore/QThread>
+
+#include <new>
 
 #include <cerrno>
 #include <cstring>
@@ -46,7 +49,7 @@ CqvBitmapMM_MappedFile::CqvBitmapMM_MappedFile(int storedWidth, int storedHeight
     }
     m_rowsPerWindow = qint64(quint64(windowTargetBytes) / quint64(m_rowBytes)) + 1;
     if (__builtin_mul_overflow(m_rowsPerWindow, m_rowBytes, &m_windowBytes)) m_windowBytes = m_fileBytes;
-    m_releasedWindows.setMaxCost(releasedWindowLimit);
+    m_windowCount = m_fileBytes / m_windowBytes + (m_fileBytes % m_windowBytes != 0 ? 1 : 0);
 
     const QString folder = NqvBitmapMemory::temporaryFolder();
     if (folder.isEmpty()) {
@@ -78,18 +81,39 @@ CqvBitmapMM_MappedFile::CqvBitmapMM_MappedFile(int storedWidth, int storedHeight
                     .arg(m_fileName, QString::fromLocal8Bit(std::strerror(error))));
         throw 4711; // m_file goes with the exception and removes the file
     }
+    try {
+        m_slots.reset(new SqvWindowSlot[size_t(m_windowCount)]);
+    } catch (const std::bad_alloc&) {
+        qvDebug("CqvBitmapMM_MMF: Error: No memory for the %lld windows of %s.", (long long)m_windowCount,
+            QFile::encodeName(m_fileName).constData());
+        throw 4711;
+    }
 }
 
 CqvBitmapMM_MappedFile::~CqvBitmapMM_MappedFile()
 {
-    {
-        std::lock_guard<std::recursive_mutex> lock(m_mutex);
-        m_releasedWindows.clear();
-        m_liveWindows.clear();
-    }
+    for (qint64 i = 0; i < m_windowCount; ++i) delete m_slots[i].window.exchange(nullptr);
     m_file->resize(0);
     m_file->close();
     m_file.reset();
+}
+
+namespace {
+// 0 or more: set by setReleasedWindowLimit; below 0: two for every worker thread.
+std::atomic<int> gReleasedWindowLimit {-1};
+} // namespace
+
+int CqvBitmapMM_MappedFile::releasedWindowLimit()
+{
+    // Asked once: the processor count is read from sysfs each time.
+    static const int twoPerThread = qMax(2, 2 * QThread::idealThreadCount());
+    const int set = gReleasedWindowLimit.load(std::memory_order_relaxed);
+    return set >= 0 ? set : twoPerThread;
+}
+
+void CqvBitmapMM_MappedFile::setReleasedWindowLimit(int windows)
+{
+    gReleasedWindowLimit.store(windows < 0 ? -1 : windows);
 }
 
 QString CqvBitmapMM_MappedFile::getFileName() const
@@ -104,74 +128,86 @@ int CqvBitmapMM_MappedFile::fileHandle() const
 
 int CqvBitmapMM_MappedFile::getReleasedWindowCount() const
 {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
-    return m_releasedWindows.count();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    int released = 0;
+    for (qint64 i = 0; i < m_windowCount; ++i) released += m_slots[i].users.load() == 0 ? 1 : 0;
+    return released;
 }
 
 unsigned char* CqvBitmapMM_MappedFile::mapRow(
     int storedRow, QSharedPointer<CqvBitmapMM_TempData>* window) const
 {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     const qint64 offset = qint64(storedRow) * m_rowBytes;
-    const QSharedPointer<CqvBitmapMM_MMF_Mapping> mapping = getMapping(offset);
+    // An offset past the end gets the last window, not an empty one beyond the file.
+    const qint64 index = qBound(qint64(0), offset / m_windowBytes, m_windowCount - 1);
+    CqvBitmapMM_MMF_Mapping* mapping = takeWindow(index);
     if (!mapping) {
         window->reset();
         return nullptr;
     }
-    *window = mapping;
+    // The reference's deleter hands the handle back; it is called even when the reference
+    // itself cannot be allocated.
+    *window = QSharedPointer<CqvBitmapMM_TempData>(
+        mapping, [](CqvBitmapMM_TempData* w) { w->getOwner()->releaseWindow(w); });
     return mapping->getAddress() + (offset - mapping->getStart());
 }
 
-QSharedPointer<CqvBitmapMM_MMF_Mapping> CqvBitmapMM_MappedFile::share(CqvBitmapMM_MMF_Mapping* window) const
+CqvBitmapMM_MMF_Mapping* CqvBitmapMM_MappedFile::takeWindow(qint64 index) const
 {
-    return QSharedPointer<CqvBitmapMM_MMF_Mapping>(
-        window, [](CqvBitmapMM_MMF_Mapping* w) { w->getOwner()->releaseMapping(w); });
-}
+    SqvWindowSlot& slot = m_slots[index];
+    // A mapped window: one handle more, unless it is being unmapped at this very moment.
+    const auto takeMapped = [&]() -> CqvBitmapMM_MMF_Mapping* {
+        int users = slot.users.load(std::memory_order_acquire);
+        while (users >= 0) {
+            if (slot.users.compare_exchange_weak(users, users + 1, std::memory_order_acq_rel)) {
+                if (users == 0) --m_releasedWindows;
+                return slot.window.load(std::memory_order_acquire);
+            }
+        }
+        return nullptr;
+    };
+    if (CqvBitmapMM_MMF_Mapping* mapped = takeMapped()) return mapped;
 
-QSharedPointer<CqvBitmapMM_MMF_Mapping> CqvBitmapMM_MappedFile::getMapping(qint64 offset) const
-{
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
-    const qint64 key = (offset / m_windowBytes) * m_windowBytes;
-    const auto live = m_liveWindows.constFind(key);
-    if (live != m_liveWindows.constEnd()) {
-        QSharedPointer<CqvBitmapMM_MMF_Mapping> window = live->ref.toStrongRef();
-        if (window && window->getStart() <= offset && offset < window->getStart() + window->getLength())
-            return window;
-        // Dropping `window` here may release it into the cache on this very thread.
-    }
-    QSharedPointer<CqvBitmapMM_MMF_Mapping> window;
-    if (CqvBitmapMM_MMF_Mapping* released = m_releasedWindows.take(key))
-        window = share(released);
-    else
-        window = createMapping(offset);
-    if (window) m_liveWindows.insert(window->getStart(), SqvLiveWindow {window.toWeakRef(), window.data()});
-    return window;
-}
-
-QSharedPointer<CqvBitmapMM_MMF_Mapping> CqvBitmapMM_MappedFile::createMapping(qint64 offset) const
-{
-    qint64 start = (offset / m_windowBytes) * m_windowBytes;
-    if (start < 0) start = 0;
-    // An offset past the end gets the last window, not an empty one beyond the file.
-    if (start >= m_fileBytes) start = ((m_fileBytes - 1) / m_windowBytes) * m_windowBytes;
-    const qint64 length = qMin(m_windowBytes, m_fileBytes - start);
-    CqvBitmapMM_MMF_Mapping* window = nullptr;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    // Mapped by another thread meanwhile; only this mutex maps and unmaps.
+    if (CqvBitmapMM_MMF_Mapping* mapped = takeMapped()) return mapped;
+    const qint64 start = index * m_windowBytes;
+    CqvBitmapMM_MMF_Mapping* mapping = nullptr;
     try {
-        window = new CqvBitmapMM_MMF_Mapping(this, start, length);
+        mapping = new CqvBitmapMM_MMF_Mapping(this, start, qMin(m_windowBytes, m_fileBytes - start));
     } catch (...) {
-        return QSharedPointer<CqvBitmapMM_MMF_Mapping>();
+        return nullptr;
     }
-    return share(window);
+    slot.window.store(mapping, std::memory_order_release);
+    slot.users.store(1, std::memory_order_release);
+    return mapping;
 }
 
-void CqvBitmapMM_MappedFile::releaseMapping(CqvBitmapMM_MMF_Mapping* window) const
+void CqvBitmapMM_MappedFile::releaseWindow(const CqvBitmapMM_TempData* window) const
 {
     if (!window) return;
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
-    const auto live = m_liveWindows.find(window->getStart());
-    // A successor mapped while this window was dying owns the entry now; leave it be.
-    if (live != m_liveWindows.end() && live->window == window) m_liveWindows.erase(live);
-    // Replaces (unmaps) a window cached under the same start, then evicts the least recently
-    // released beyond the limit.
-    m_releasedWindows.insert(window->getStart(), window, 1);
+    SqvWindowSlot& slot = m_slots[window->getStart() / m_windowBytes];
+    slot.releasedAt.store(++m_releaseClock, std::memory_order_relaxed);
+    if (slot.users.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
+    if (++m_releasedWindows <= releasedWindowLimit()) return;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    unmapReleasedBeyondLimit();
+}
+
+void CqvBitmapMM_MappedFile::unmapReleasedBeyondLimit() const
+{
+    const int limit = releasedWindowLimit();
+    while (m_releasedWindows.load() > limit) {
+        qint64 oldest = -1;
+        for (qint64 i = 0; i < m_windowCount; ++i) {
+            if (m_slots[i].users.load() != 0) continue;
+            if (oldest < 0 || m_slots[i].releasedAt.load() < m_slots[oldest].releasedAt.load()) oldest = i;
+        }
+        if (oldest < 0) return;
+        // Taken again meanwhile: look anew.
+        int unused = 0;
+        if (!m_slots[oldest].users.compare_exchange_strong(unused, -1)) continue;
+        --m_releasedWindows;
+        delete m_slots[oldest].window.exchange(nullptr);
+    }
 }

@@ -32,9 +32,9 @@ protected:
 };
 
 // One mapped window of a store's temporary file. The constructor maps it and throws the int 4711
-// (after two log lines) when that fails; the destructor unmaps it. Windows are made only by
-// CqvBitmapMM_MappedFile::createMapping and always live in a shared pointer whose deleter is
-// the owner's releaseMapping, never plain deletion.
+// (after two log lines) when that fails; the destructor unmaps it. Windows are made and
+// deleted only by their CqvBitmapMM_MappedFile, which counts the handles into each; a handle's
+// shared reference hands its count back to the owner instead of deleting the window.
 class CqvBitmapMM_MMF_Mapping : public CqvBitmapMM_TempData
 {
 public:

@@ -10,6 +10,8 @@
 #include "qvTestProfiles.h"
 
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QThread>
+#include <QtCore/QThreadPool>
 #include <gtest/gtest.h>
 #include <tiffio.h>
 
@@ -420,4 +422,43 @@ TEST(ConvertICM2, LargeRecordConversionsMatchTheRowPathChunkByChunk)
         }
     }
     EXPECT_LE(worst, 1);
+}
+
+namespace {
+// Every stored byte (border included) of the 16-bit RGB conversion of `source`, made with the
+// global pool held to `poolThreads` threads.
+template<class Q>
+QByteArray convertedOnThreads(CqvConvertICM2& c, const CqvBitmapT<Q>& source, int poolThreads)
+{
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int threads = pool->maxThreadCount();
+    pool->setMaxThreadCount(poolThreads);
+    CqvBitmapT<Pixel16> destination;
+    destination.createBitmap(source.getSize(), EqvColorMode_None, 0);
+    const bool done = c.matchBitmap(&source, &destination);
+    pool->setMaxThreadCount(threads);
+    EXPECT_TRUE(done);
+    QByteArray bytes;
+    for (int y = -qvBitmapBorder; y < source.getHeight() + qvBitmapBorder; ++y)
+        bytes.append(reinterpret_cast<const char*>(destination.getLine(y).get()),
+            int((source.getWidth() + 2 * qvBitmapBorder) * sizeof(Pixel16)));
+    return bytes;
+}
+} // namespace
+
+TEST(ConvertICM2, RowConversionsGiveTheSameBytesOnOneThreadAndOnAll)
+{
+    auto c = converter({fileProfile("sRGB.icc"), fileProfile("compatibleWithAdobeRGB1998.icc")});
+    CqvBitmapT<Pixel16> source;
+    ASSERT_TRUE(source.createBitmap(CqvSizeT<int>(173, 301), EqvColorMode_RGB, 0));
+    fillPattern(source);
+    const QByteArray one = convertedOnThreads(*c, source, 1);
+    EXPECT_TRUE(one == convertedOnThreads(*c, source, qMax(2, QThread::idealThreadCount())));
+    EXPECT_TRUE(one == convertedOnThreads(*c, source, 16));
+
+    // four channels in, through colour records, in several chunks a strip
+    CqvBitmapT<Pixel16x4> quads;
+    ASSERT_TRUE(quads.createBitmap(CqvSizeT<int>(4000, 301), EqvColorMode_RGB, 0)); // chunks of 16 rows
+    fillPattern(quads);
+    EXPECT_TRUE(convertedOnThreads(*c, quads, 1) == convertedOnThreads(*c, quads, 16));
 }

@@ -1,6 +1,7 @@
 #include "Image/qvBitmapRows.h"
 #include "Image/qvBitmapT.h"
 #include "Image/qvPolygonT.h"
+#include "Image/qvSimd.h"
 
 #include "qvTestPixels.h"
 
@@ -14,6 +15,7 @@
 
 #include <cstring>
 #include <random>
+#include <tuple>
 
 namespace {
 using namespace NqvTestPixels;
@@ -402,4 +404,71 @@ TEST(BlockConversion, GreyIntoNarrowDestinationsWritesOnlyItsChannels)
     ASSERT_TRUE(two.setBlockFromOtherTypeBmp(CqvPointT<int>(0, 0), grey));
     EXPECT_EQ(GI8(two.getLineRef(0)[0]), (GI8 {{2, 2}}));
     EXPECT_EQ(GI8(two.getLineRef(0)[1]), (GI8 {{0, 0}}));
+}
+
+// ---- the AVX2 and the default copies of the pixel loops ----
+
+namespace {
+// Every stored byte random: float samples then include NaNs, infinities, negatives and
+// subnormals, integer samples every value, bi-level bytes values above 1.
+template<class P>
+void fillRandomBytes(CqvBitmapT<P>& bitmap, std::mt19937& random)
+{
+    const size_t rowBytes = size_t(bitmap.getWidth() + 2 * qvBitmapBorder) * sizeof(P);
+    for (int y = -qvBitmapBorder; y < bitmap.getHeight() + qvBitmapBorder; ++y) {
+        auto* bytes = reinterpret_cast<unsigned char*>(bitmap.getLine(y).get());
+        for (size_t i = 0; i < rowBytes; ++i) bytes[i] = static_cast<unsigned char>(random());
+    }
+}
+
+// The bytes of a conversion of `source` into a fresh P bitmap, on the path switched on or off.
+template<class P, class Q>
+std::string convertedBytes(const CqvBitmapT<Q>& source, EqvColorMode mode, bool avx2)
+{
+    NqvSimd::setAvx2Allowed(avx2);
+    CqvBitmapT<P> destination;
+    destination.createBitmap(CqvSizeT<int>(source.getWidth() + 5, source.getHeight()), mode, 0);
+    // An odd offset, so that spans start and end off every vector boundary.
+    destination.setBlockFromOtherTypeBmp(CqvPointT<int>(3, 0), source);
+    NqvSimd::setAvx2Allowed(true);
+    return storedBytes(destination);
+}
+
+template<class P, class Q>
+void expectSameBytesOnBothPaths(std::mt19937& random)
+{
+    CqvBitmapT<Q> source;
+    const EqvColorMode mode = Q::channels == 1 ? EqvColorMode_Gray : EqvColorMode_RGB;
+    ASSERT_TRUE(source.createBitmap(CqvSizeT<int>(77, 9), mode, 0));
+    fillRandomBytes(source, random);
+    for (EqvColorMode into : {mode, EqvColorMode_RGB, EqvColorMode_RGBIR}) {
+        if (mode != EqvColorMode_Gray && into != mode) continue;
+        const std::string plain = convertedBytes<P>(source, into, false);
+        const std::string vector = convertedBytes<P>(source, into, true);
+        EXPECT_TRUE(plain == vector) << typeid(Q).name() << " -> " << typeid(P).name() << " in mode " << into;
+    }
+}
+
+template<class P, class... Q>
+void expectSameBytesFromEverySource(std::mt19937& random)
+{
+    (expectSameBytesOnBothPaths<P, Q>(random), ...);
+}
+
+template<class... P>
+void expectSameBytesIntoEveryDestination(std::mt19937& random)
+{
+    (expectSameBytesFromEverySource<P, RGBA8, G8, Bi, RGBA16, RGB16, G16, F4, F1, GI8, GI16>(random), ...);
+}
+} // namespace
+
+// Where the processor has AVX2 the block conversions run a second copy of their loops; every
+// pair of pixel types, same-mode and grey-spread, gives the same bytes on both. (Without AVX2
+// both runs take the default path and the test shows nothing.)
+TEST(BlockConversion, Avx2AndDefaultPathsGiveTheSameBytes)
+{
+    if (!NqvSimd::useAvx2()) GTEST_SKIP() << "no AVX2 on this processor";
+    std::mt19937 random(29);
+    expectSameBytesIntoEveryDestination<Bi, G8, GI8, RGBA8, G16, GI16, RGB16, RGBA16, I32, F1, F1x255,
+        F1x65535, F2, F2x255, F2x65535, F3x65535, F4, F4x255, F4x65535>(random);
 }

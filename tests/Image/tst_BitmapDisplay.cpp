@@ -1,6 +1,7 @@
 #include "Base/qvSystem.h"
 #include "Image/qvBitmapMemory.h"
 #include "Image/qvBitmapT.h"
+#include "Image/qvSimd.h"
 #include "qvTestBitmaps.h"
 #include "qvTestEnv.h"
 #include "qvTestLog.h"
@@ -15,6 +16,7 @@
 
 #include <cmath>
 #include <memory>
+#include <random>
 #include <vector>
 
 using namespace NqvTestBitmaps;
@@ -310,7 +312,7 @@ TEST(BitmapFlipRotate, TheEightFlagCombinations)
 }
 
 // Each orientation followed by its inverse restores the bitmap, for pixel types of every family
-// and sizes on both sides of the band of source rows that a quarter turn copies at once.
+// and sizes on both sides of the tile that a quarter turn copies at once, in both directions.
 template<class P>
 class BitmapFlipRotateTypes : public ::testing::Test
 { };
@@ -328,7 +330,7 @@ TYPED_TEST(BitmapFlipRotateTypes, OrientationThenItsInverseRestores)
     const Flags orientation[9] = {{}, {}, {true, false, false}, {true, true, false}, {false, true, false},
         {false, true, true}, {false, false, true}, {true, false, true}, {true, true, true}};
     const int inverse[9] = {0, 1, 2, 3, 4, 5, 8, 7, 6};
-    for (const CqvSizeT<int> size : {CqvSizeT<int>(7, 5), CqvSizeT<int>(3, 131)}) {
+    for (const CqvSizeT<int> size : {CqvSizeT<int>(7, 5), CqvSizeT<int>(3, 131), CqvSizeT<int>(133, 70)}) {
         auto original = makeBitmap<P>(size.width, size.height, EqvColorMode_Gray);
         for (int y = 0; y < size.height; ++y)
             for (int x = 0; x < size.width; ++x)
@@ -531,4 +533,46 @@ TEST(BitmapFromQImage, DisplayImageOfTheImportIsTheImage)
     std::unique_ptr<CqvBitmapBase> b(createBitmapFromQImage(image));
     ASSERT_TRUE(b);
     EXPECT_EQ(b->toQImage(), image);
+}
+
+// ---- the AVX2 and the default copies of the display loop ----
+
+namespace {
+// The display image of a bitmap of random bytes in every colour mode the type can hold, with
+// the AVX2 copy of the loop switched off and on.
+template<class P>
+void expectSameDisplayOnBothPaths(std::mt19937& random)
+{
+    auto bitmap = makeBitmap<P>(83, 5, EqvColorMode_Gray);
+    for (int y = 0; y < bitmap->getHeight(); ++y) {
+        auto* bytes = reinterpret_cast<unsigned char*>(bitmap->getLineRef(y).get());
+        for (size_t i = 0; i < size_t(bitmap->getWidth()) * sizeof(P); ++i)
+            bytes[i] = static_cast<unsigned char>(random());
+    }
+    for (int mode = EqvColorMode_Gray; mode <= EqvColorMode_RGBIR; ++mode) {
+        bitmap->setColorMode(EqvColorMode(mode));
+        if (bitmap->getColorMode() != mode) continue;
+        NqvSimd::setAvx2Allowed(false);
+        const QImage plain = bitmap->toQImage();
+        NqvSimd::setAvx2Allowed(true);
+        const QImage vector = bitmap->toQImage();
+        EXPECT_TRUE(plain == vector) << typeid(P).name() << " in mode " << mode;
+    }
+}
+} // namespace
+
+TEST(BitmapDisplay, Avx2AndDefaultPathsGiveTheSameImage)
+{
+    if (!NqvSimd::useAvx2()) GTEST_SKIP() << "no AVX2 on this processor";
+    std::mt19937 random(29);
+    expectSameDisplayOnBothPaths<Bi>(random);
+    expectSameDisplayOnBothPaths<G8>(random);
+    expectSameDisplayOnBothPaths<RGBA8>(random);
+    expectSameDisplayOnBothPaths<G16>(random);
+    expectSameDisplayOnBothPaths<RGB16>(random);
+    expectSameDisplayOnBothPaths<RGBA16>(random);
+    expectSameDisplayOnBothPaths<F1>(random);
+    expectSameDisplayOnBothPaths<F4>(random);
+    expectSameDisplayOnBothPaths<F4x65535>(random);
+    expectSameDisplayOnBothPaths<I32>(random);
 }

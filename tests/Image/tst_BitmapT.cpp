@@ -8,7 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QObject>
+#include <QtCore/QThread>
+#include <QtCore/QThreadPool>
 
+#include <atomic>
 #include <memory>
 
 using namespace NqvTestPixels;
@@ -173,6 +176,32 @@ TEST(BitmapRows, StripsCoverTheRowsOnce)
     }
     EXPECT_EQ(next, 100001);
     EXPECT_EQ(large.size(), 12);
+}
+
+// A pool held to one thread leaves every strip to the caller, in order; a larger pool spreads
+// them, and a failing strip makes the whole run fail.
+TEST(BitmapRows, StripsOfAOneThreadPoolRunOnTheCaller)
+{
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int threads = pool->maxThreadCount();
+    pool->setMaxThreadCount(1);
+    QList<QPair<int, int>> seen;
+    bool allOnCaller = true;
+    const QThread* caller = QThread::currentThread();
+    forEachRowStrip(0, 100, [&](int first, int end) {
+        allOnCaller = allOnCaller && QThread::currentThread() == caller;
+        seen.append(qMakePair(first, end));
+    });
+    pool->setMaxThreadCount(threads);
+    EXPECT_TRUE(allOnCaller);
+    EXPECT_EQ(seen, rowStrips(0, 100));
+
+    std::atomic<int> rows {0};
+    EXPECT_FALSE(forEachRowStripUntilFailure(0, 100, [&](int first, int end) {
+        rows += end - first;
+        return first != 0;
+    }));
+    EXPECT_TRUE(forEachRowStripUntilFailure(0, 100, [&](int, int) { return true; }));
 }
 
 // ---- storage, radius and allocation ----

@@ -621,3 +621,36 @@ TEST(BitmapMeanPixel, EmptyAndOutOfRangeMeans)
     c.getMeanPixel(CqvRectT<int>(0, 0, 1, 1), g8);
     EXPECT_EQ(g8[0], 255);
 }
+
+// The division-free forms of the integer pairs against the exact quotient, for every sample
+// value each one can meet (a bi-level byte may hold any of 0..255).
+TEST(ConvertRules, IntegerFormsEqualTheExactQuotientOverTheWholeRange)
+{
+    struct Pair
+    {
+        int mp, mq;
+        uint32_t (*truncated)(uint32_t);
+        uint32_t (*rounded)(uint32_t);
+    };
+#define QV_FORM_PAIR(MP, MQ) {MP, MQ, &NqvConvert::scaleUnsigned<MP, MQ, false>, &NqvConvert::scaleUnsigned<MP, MQ, true>}
+    const Pair pairs[] = {QV_FORM_PAIR(1, 1), QV_FORM_PAIR(1, 255), QV_FORM_PAIR(1, 65535), QV_FORM_PAIR(255, 1),
+        QV_FORM_PAIR(255, 255), QV_FORM_PAIR(255, 65535), QV_FORM_PAIR(65535, 1), QV_FORM_PAIR(65535, 255),
+        QV_FORM_PAIR(65535, 65535)};
+#undef QV_FORM_PAIR
+    for (const Pair& p : pairs) {
+        const uint32_t last = p.mq == 1 ? 255u : uint32_t(p.mq);
+        int wrong = 0;
+        for (uint32_t v = 0; v <= last && wrong < 5; ++v) {
+            const uint64_t product = uint64_t(v) * uint64_t(p.mp);
+            const uint64_t truncated = NqvConvert::exactQuotient(product, p.mq, false);
+            const uint64_t rounded = NqvConvert::exactQuotient(product, p.mq, true);
+            if (p.truncated(v) != truncated || p.rounded(v) != rounded) ++wrong;
+            EXPECT_EQ(p.truncated(v), truncated) << p.mq << " -> " << p.mp << " of " << v;
+            EXPECT_EQ(p.rounded(v), rounded) << p.mq << " -> " << p.mp << " rounded, of " << v;
+            // The quotient is the double-precision one that the rule is defined by.
+            const double exact = double(product) / p.mq;
+            EXPECT_EQ(double(truncated), std::floor(exact)) << v;
+            EXPECT_EQ(double(rounded), std::floor(exact + 0.5)) << v;
+        }
+    }
+}

@@ -251,8 +251,19 @@ TEST(MemoryManagerMMF, WindowGeometry)
     }
 }
 
+namespace {
+// Released windows kept mapped, for the life of the object.
+class CqvReleasedWindowLimit
+{
+public:
+    explicit CqvReleasedWindowLimit(int windows) { CqvBitmapMM_MappedFile::setReleasedWindowLimit(windows); }
+    ~CqvReleasedWindowLimit() { CqvBitmapMM_MappedFile::setReleasedWindowLimit(-1); }
+};
+} // namespace
+
 TEST(MemoryManagerMMF, WindowsAreSharedThenCachedThenEvicted)
 {
+    const CqvReleasedWindowLimit two(2);
     // One row a window (a row of 9.6 MB) makes every stored row its own window.
     CqvBitmapMM_MMF<C1> memory(CqvSizeT<int>(600000, 5));
     const QString file = memory.getFileName();
@@ -290,6 +301,7 @@ TEST(MemoryManagerMMF, WindowsAreSharedThenCachedThenEvicted)
 
 TEST(MemoryManagerMMF, PixelPointerKeepsItsWindowMapped)
 {
+    const CqvReleasedWindowLimit two(2);
     CqvBitmapMM_MMF<C1> memory(CqvSizeT<int>(600000, 5));
     // A pointer made from a row handle pins the window even after the handle is gone.
     CqvSmartPixelPointer<C1> pixel = memory.getLine(0) + 23;
@@ -354,9 +366,9 @@ TEST(MemoryManagerMMF, SixteenThreadsWriteAndReadBackA10000x2000RGB16Store)
     for (int t = 0; t < threads; ++t) workers.emplace_back(write, t);
     for (std::thread& w : workers) w.join();
     // Each thread holds at most one window at a time; the cache adds two released ones.
-    EXPECT_LE(mostMapped.load(), threads + CqvBitmapMM_MappedFile::releasedWindowLimit);
-    EXPECT_LE(memory.getMappedWindowCount(), CqvBitmapMM_MappedFile::releasedWindowLimit);
-    EXPECT_LE(mappingsOf(memory.getFileName()), CqvBitmapMM_MappedFile::releasedWindowLimit);
+    EXPECT_LE(mostMapped.load(), threads + CqvBitmapMM_MappedFile::releasedWindowLimit());
+    EXPECT_LE(memory.getMappedWindowCount(), CqvBitmapMM_MappedFile::releasedWindowLimit());
+    EXPECT_LE(mappingsOf(memory.getFileName()), CqvBitmapMM_MappedFile::releasedWindowLimit());
 
     // Read back by other threads in bands, then check nothing was lost.
     std::atomic<long long> wrong {0};
@@ -401,3 +413,65 @@ TEST(MemoryManagerMMF, WindowThatCannotBeMappedGivesTheNullRow)
     EXPECT_FALSE(memory.getLine(1).isNull());
 }
 #endif
+
+// Threads walking their own rows find their windows again: with as many windows as the default
+// limit keeps, a second pass on all threads maps nothing anew and sees every row where it was.
+TEST(MemoryManagerMMF, SecondPassOnAllThreadsReusesEveryWindow)
+{
+    const int windows = qMin(6, CqvBitmapMM_MappedFile::releasedWindowLimit());
+    CqvBitmapMM_MMF<C1> memory(CqvSizeT<int>(600000, windows)); // one 9.6 MB row a window
+    std::vector<C1*> first(size_t(windows), nullptr);
+    std::vector<C1*> second(size_t(windows), nullptr);
+    const auto pass = [&](std::vector<C1*>& seen) {
+        std::vector<std::thread> workers;
+        for (int r = 0; r < windows; ++r)
+            workers.emplace_back([&, r] {
+                for (int i = 0; i < 50; ++i) {
+                    const CqvSmartPixelPointer<C1> row = memory.getLine(r);
+                    row[i][0] = CqvComplexT<double>(r, i);
+                    seen[size_t(r)] = row.get();
+                }
+            });
+        for (std::thread& w : workers) w.join();
+    };
+    pass(first);
+    EXPECT_EQ(memory.getReleasedWindowCount(), windows);
+    pass(second);
+    EXPECT_EQ(second, first);
+    // (The kernel may merge neighbouring windows into one mapping, so the maps are not counted.)
+    EXPECT_EQ(memory.getMappedWindowCount(), windows);
+    EXPECT_EQ(memory.getLine(windows - 1)[49][0].imag(), 49.0);
+}
+
+// Few released windows and many threads: windows are unmapped while other threads take and
+// drop handles into their neighbours, and no row is lost or seen unmapped.
+TEST(MemoryManagerMMF, SixteenThreadsWithTwoReleasedWindowsUnmapWhileOthersTake)
+{
+    const CqvReleasedWindowLimit two(2);
+    const int width = 10046, height = 2046, threads = 16;
+    CqvBitmapMM_MMF<RGB16> memory(CqvSizeT<int>(width, height)); // 15 windows of 140 rows
+    std::atomic<long long> wrong {0};
+    const auto work = [&](int t) {
+        for (int pass = 0; pass < 2; ++pass)
+            for (int r = t; r < height; r += threads) {
+                const CqvSmartPixelPointer<RGB16> line = memory.getLine(r);
+                if (line.isNull()) {
+                    ++wrong;
+                    continue;
+                }
+                RGB16* p = line.get();
+                for (int x = 0; x < width; x += 97) {
+                    if (pass == 0)
+                        for (int c = 0; c < 3; ++c) p[x][c] = patternSample(r, x, c);
+                    else
+                        for (int c = 0; c < 3; ++c) wrong += p[x][c] != patternSample(r, x, c) ? 1 : 0;
+                }
+            }
+    };
+    std::vector<std::thread> workers;
+    for (int t = 0; t < threads; ++t) workers.emplace_back(work, t);
+    for (std::thread& w : workers) w.join();
+    EXPECT_EQ(wrong.load(), 0);
+    EXPECT_LE(memory.getReleasedWindowCount(), 2);
+    EXPECT_EQ(memory.getMappedWindowCount(), memory.getReleasedWindowCount());
+}

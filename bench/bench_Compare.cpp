@@ -1,0 +1,521 @@
+// Our pixel paths against the outside peers on the same 6,000 x 4,000 16-bit RGB image, each on
+// one thread and on all cores (the argument is the global pool's thread count; our strips and
+// the peers' row bands are the same strips, run the same way). bench/compare.sh runs this
+// program and prints the table.
+//
+// - floor: a read+write copy of the source's 144 MB in the strips, by memcpy and by a plain
+//   copy loop (glibc's memcpy takes non-temporal stores on large blocks); firstTouch: the first
+//   write of a fresh 96 MB image, the cost that every fresh destination adds;
+// - convert: 16-bit RGB into 8-bit four-channel pixels; OpenCV convertTo + cvtColor;
+// - icc: sRGB into an Adobe-RGB-compatible profile, 16-bit, best quality, perceptual;
+//   Little CMS cmsDoTransform on a contiguous copy in the same strips (ours also converts the
+//   bitmap's 23-pixel border around the image, as it always has);
+// - lab: sRGB into 16-bit Lab (the system's encoding); Little CMS into its floating-point Lab
+//   and into its 16-bit Lab, whose tables are far less exact;
+// - display: the whole display image (toQImage); Qt convertToFormat from RGBX64 and OpenCV
+//   convertTo + cvtColor into a fresh image, both allocating their result as toQImage does;
+// - turn: a quarter turn into a fresh bitmap; OpenCV rotate into a fresh matrix;
+// - fileRead / fileWrite: every stored row of the file-backed store copied out / in, against
+//   the RAM store and memcpy of contiguous rows.
+// Destinations that are not part of the work are allocated and touched before the timing.
+#include "Colour/qvConvertICM2.h"
+#include "Colour/qvICCProfile.h"
+#include "Colour/qvProfileBase.h"
+#include "Image/qvBitmapRows.h"
+#include "Image/qvBitmapT.h"
+#include "Image/qvMemoryManager.h"
+
+#include <QtCore/QThread>
+#include <QtCore/QThreadPool>
+#include <QtGui/QImage>
+#include <benchmark/benchmark.h>
+#include <lcms2.h>
+
+#ifdef QV_BENCH_OPENCV
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+#endif
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace {
+using RGB16 = CqvPixelT<unsigned short, 3, 65535>;
+using RGBA8 = CqvPixelT<unsigned char, 4, 255>;
+const int kWidth = 6000;
+const int kHeight = 4000;
+const size_t kRowBytes = size_t(kWidth) * sizeof(RGB16);
+const size_t kBytes = kRowBytes * kHeight;
+const int kAllCores = QThread::idealThreadCount();
+
+// Holds the global pool to the benchmark's thread count while it runs.
+class CqvThreads
+{
+public:
+    explicit CqvThreads(const benchmark::State& state)
+        : m_before(QThreadPool::globalInstance()->maxThreadCount())
+    {
+        QThreadPool::globalInstance()->setMaxThreadCount(int(state.range(0)));
+#ifdef QV_BENCH_OPENCV
+        // OpenCV's own threads off: the strips are the parallelism, for both sides.
+        cv::setNumThreads(0);
+#endif
+    }
+    ~CqvThreads() { QThreadPool::globalInstance()->setMaxThreadCount(m_before); }
+
+private:
+    int m_before;
+};
+
+// Smooth ramps with noise, the same pixels for every side.
+struct SqvImages
+{
+    CqvBitmapT<RGB16> bitmap;
+    std::vector<unsigned short> samples; // the same pixels in one contiguous block
+
+    SqvImages()
+    {
+        bitmap.createBitmap(CqvSizeT<int>(kWidth, kHeight), EqvColorMode_RGB, 0);
+        samples.resize(size_t(kWidth) * kHeight * 3);
+        quint32 state = 1;
+        for (int y = 0; y < kHeight; ++y) {
+            RGB16* row = bitmap.getLineRef(y).get();
+            for (int x = 0; x < kWidth; ++x) {
+                state = state * 1664525u + 1013904223u;
+                const quint32 noise = state >> 22;
+                row[x][0] = quint16((x * 65535 / kWidth + noise) & 0xffff);
+                row[x][1] = quint16((y * 65535 / kHeight + noise) & 0xffff);
+                row[x][2] = quint16(((x + y) * 65535 / (kWidth + kHeight)) ^ noise);
+            }
+            std::memcpy(&samples[size_t(y) * kWidth * 3], row, kRowBytes);
+        }
+    }
+};
+
+SqvImages& images()
+{
+    static SqvImages* made = new SqvImages();
+    return *made;
+}
+
+void setRate(benchmark::State& state)
+{
+    state.counters["pixels/s"]
+        = benchmark::Counter(double(kWidth) * kHeight, benchmark::Counter::kIsIterationInvariantRate);
+}
+
+// ---- floor ----
+
+void floorMemcpy(benchmark::State& state)
+{
+    const CqvThreads threads(state);
+    const std::vector<unsigned short>& from = images().samples;
+    std::vector<unsigned short> to(from.size(), 1);
+    for (auto _ : state) {
+        forEachRowStrip(0, kHeight, [&](int first, int end) {
+            std::memcpy(&to[size_t(first) * kWidth * 3], &from[size_t(first) * kWidth * 3],
+                size_t(end - first) * kRowBytes);
+        });
+        benchmark::ClobberMemory();
+    }
+    setRate(state);
+}
+
+// A copy loop the compiler must not turn back into memcpy.
+__attribute__((optimize("no-tree-loop-distribute-patterns"))) void copyWords(
+    const quint64* from, quint64* to, size_t count)
+{
+    for (size_t i = 0; i < count; ++i) to[i] = from[i];
+}
+
+void floorLoop(benchmark::State& state)
+{
+    const CqvThreads threads(state);
+    const std::vector<unsigned short>& from = images().samples;
+    std::vector<unsigned short> to(from.size(), 1);
+    for (auto _ : state) {
+        forEachRowStrip(0, kHeight, [&](int first, int end) {
+            copyWords(reinterpret_cast<const quint64*>(&from[size_t(first) * kWidth * 3]),
+                reinterpret_cast<quint64*>(&to[size_t(first) * kWidth * 3]), size_t(end - first) * kRowBytes / 8);
+        });
+        benchmark::ClobberMemory();
+    }
+    setRate(state);
+}
+
+// The first touch of a fresh 96 MB image (the size of the display image), each strip writing
+// its own rows: what toQImage and a quarter turn pay on top of the copy.
+void firstTouch(benchmark::State& state)
+{
+    const CqvThreads threads(state);
+    const size_t rowBytes = size_t(kWidth) * 4;
+    for (auto _ : state) {
+        std::unique_ptr<unsigned char[]> image(new unsigned char[rowBytes * kHeight]);
+        forEachRowStrip(0, kHeight, [&](int first, int end) {
+            std::memset(&image[size_t(first) * rowBytes], 0, size_t(end - first) * rowBytes);
+        });
+        benchmark::DoNotOptimize(image.get());
+    }
+    setRate(state);
+}
+
+// ---- 16-bit RGB into 8-bit four channels ----
+
+void convertOurs(benchmark::State& state)
+{
+    const CqvThreads threads(state);
+    CqvBitmapT<RGBA8> destination;
+    destination.createBitmap(CqvSizeT<int>(kWidth, kHeight), EqvColorMode_RGB, 0);
+    for (auto _ : state) {
+        destination.setBlockFromOtherTypeThreaded(CqvPointT<int>(0, 0), &images().bitmap);
+        benchmark::ClobberMemory();
+    }
+    setRate(state);
+}
+
+#ifdef QV_BENCH_OPENCV
+cv::Mat peerSource()
+{
+    return cv::Mat(kHeight, kWidth, CV_16UC3, images().samples.data());
+}
+
+void convertOpenCV(benchmark::State& state)
+{
+    const CqvThreads threads(state);
+    const cv::Mat source = peerSource();
+    cv::Mat narrow(kHeight, kWidth, CV_8UC3, cv::Scalar::all(0));
+    cv::Mat destination(kHeight, kWidth, CV_8UC4, cv::Scalar::all(0));
+    for (auto _ : state) {
+        forEachRowStrip(0, kHeight, [&](int first, int end) {
+            cv::Mat band = narrow.rowRange(first, end);
+            source.rowRange(first, end).convertTo(band, CV_8U, 1.0 / 257.0);
+            cv::Mat out = destination.rowRange(first, end);
+            cv::cvtColor(band, out, cv::COLOR_RGB2RGBA);
+        });
+        benchmark::ClobberMemory();
+    }
+    setRate(state);
+}
+#endif
+
+// ---- ICC, 16-bit ----
+
+const char* kFromProfile = "/usr/share/color/icc/sRGB.icc";
+const char* kToProfile = "/usr/share/color/icc/compatibleWithAdobeRGB1998.icc";
+
+void iccOurs(benchmark::State& state)
+{
+    const CqvThreads threads(state);
+    CqvBitmapT<RGB16> destination;
+    destination.createBitmap(CqvSizeT<int>(kWidth, kHeight), EqvColorMode_None, 0);
+    CqvConvertICM2 converter;
+    CqvProfileBase from;
+    from.setFile(QStringLiteral("file:") + kFromProfile);
+    CqvProfileBase to;
+    to.setFile(QStringLiteral("file:") + kToProfile);
+    converter.addProfile(from);
+    converter.addProfile(to);
+    converter.setParameters(2, false, 400);
+    converter.createTransform(0);
+    for (auto _ : state) {
+        if (!converter.matchBitmap(&images().bitmap, &destination)) {
+            state.SkipWithError("the conversion failed");
+            return;
+        }
+        benchmark::ClobberMemory();
+    }
+    setRate(state);
+}
+
+void iccLittleCms(benchmark::State& state)
+{
+    const CqvThreads threads(state);
+    cmsHPROFILE from = cmsOpenProfileFromFile(kFromProfile, "r");
+    cmsHPROFILE to = cmsOpenProfileFromFile(kToProfile, "r");
+    cmsHTRANSFORM transform = from && to ? cmsCreateTransform(from, TYPE_RGB_16, to, TYPE_RGB_16,
+                                               INTENT_PERCEPTUAL, cmsFLAGS_HIGHRESPRECALC | cmsFLAGS_NOCACHE)
+                                         : nullptr;
+    if (!transform) {
+        state.SkipWithError("no transform");
+        return;
+    }
+    const std::vector<unsigned short>& source = images().samples;
+    std::vector<unsigned short> destination(source.size(), 1);
+    for (auto _ : state) {
+        forEachRowStrip(0, kHeight, [&](int first, int end) {
+            for (int y = first; y < end; ++y)
+                cmsDoTransform(transform, &source[size_t(y) * kWidth * 3], &destination[size_t(y) * kWidth * 3],
+                    cmsUInt32Number(kWidth));
+        });
+        benchmark::ClobberMemory();
+    }
+    cmsDeleteTransform(transform);
+    cmsCloseProfile(from);
+    cmsCloseProfile(to);
+    setRate(state);
+}
+
+// ---- 16-bit RGB into 16-bit Lab ----
+
+void labOurs(benchmark::State& state)
+{
+    const CqvThreads threads(state);
+    CqvBitmapT<RGB16> destination;
+    destination.createBitmap(CqvSizeT<int>(kWidth, kHeight), EqvColorMode_None, 0);
+    std::unique_ptr<CqvICCProfile> lab(CqvICCProfile::generateLabProfile());
+    QByteArray bytes(int(lab->getSize()), '\0');
+    quint32 written = 0;
+    lab->toMemory(reinterpret_cast<uchar*>(bytes.data()), quint32(bytes.size()), &written);
+    CqvConvertICM2 converter;
+    CqvProfileBase from;
+    from.setFile(QStringLiteral("file:") + kFromProfile);
+    CqvProfileBase to;
+    to.setFromMemory(bytes.constData(), quint32(bytes.size()));
+    converter.addProfile(from);
+    converter.addProfile(to);
+    converter.setParameters(2, false, 400);
+    converter.createTransform(0);
+    for (auto _ : state) {
+        if (!converter.matchBitmap(&images().bitmap, &destination)) {
+            state.SkipWithError("the conversion failed");
+            return;
+        }
+        benchmark::ClobberMemory();
+    }
+    setRate(state);
+}
+
+// Little CMS from the same 16-bit RGB into its floating-point Lab or its 16-bit Lab.
+void labLittleCms(benchmark::State& state, cmsUInt32Number format, size_t sampleBytes)
+{
+    const CqvThreads threads(state);
+    cmsHPROFILE from = cmsOpenProfileFromFile(kFromProfile, "r");
+    cmsHPROFILE lab = cmsCreateLab4Profile(nullptr);
+    cmsHTRANSFORM transform = from && lab ? cmsCreateTransform(from, TYPE_RGB_16, lab, format, INTENT_PERCEPTUAL,
+                                                cmsFLAGS_HIGHRESPRECALC | cmsFLAGS_NOCACHE)
+                                          : nullptr;
+    if (!transform) {
+        state.SkipWithError("no transform");
+        return;
+    }
+    const std::vector<unsigned short>& source = images().samples;
+    std::vector<unsigned char> destination(size_t(kWidth) * kHeight * 3 * sampleBytes, 1);
+    for (auto _ : state) {
+        forEachRowStrip(0, kHeight, [&](int first, int end) {
+            for (int y = first; y < end; ++y)
+                cmsDoTransform(transform, &source[size_t(y) * kWidth * 3],
+                    &destination[size_t(y) * kWidth * 3 * sampleBytes], cmsUInt32Number(kWidth));
+        });
+        benchmark::ClobberMemory();
+    }
+    cmsDeleteTransform(transform);
+    cmsCloseProfile(from);
+    cmsCloseProfile(lab);
+    setRate(state);
+}
+
+void labLittleCmsFloat(benchmark::State& state)
+{
+    labLittleCms(state, TYPE_Lab_FLT, sizeof(float));
+}
+
+void labLittleCms16(benchmark::State& state)
+{
+    labLittleCms(state, TYPE_Lab_16, sizeof(quint16));
+}
+
+// ---- display image ----
+
+void displayOurs(benchmark::State& state)
+{
+    const CqvThreads threads(state);
+    for (auto _ : state) {
+        QImage image = images().bitmap.toQImage(0.0);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    setRate(state);
+}
+
+void displayQt(benchmark::State& state)
+{
+    const CqvThreads threads(state);
+    QImage source(kWidth, kHeight, QImage::Format_RGBX64);
+    for (int y = 0; y < kHeight; ++y) {
+        auto* line = reinterpret_cast<quint16*>(source.scanLine(y));
+        const unsigned short* pixels = &images().samples[size_t(y) * kWidth * 3];
+        for (int x = 0; x < kWidth; ++x) {
+            for (int c = 0; c < 3; ++c) line[4 * x + c] = pixels[3 * x + c];
+            line[4 * x + 3] = 65535;
+        }
+    }
+    for (auto _ : state) {
+        QImage image = source.convertToFormat(QImage::Format_ARGB32);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    setRate(state);
+}
+
+#ifdef QV_BENCH_OPENCV
+void displayOpenCV(benchmark::State& state)
+{
+    const CqvThreads threads(state);
+    const cv::Mat source = peerSource();
+    for (auto _ : state) {
+        cv::Mat image(kHeight, kWidth, CV_8UC4);
+        forEachRowStrip(0, kHeight, [&](int first, int end) {
+            cv::Mat narrow;
+            source.rowRange(first, end).convertTo(narrow, CV_8U, 1.0 / 256.0);
+            cv::Mat out = image.rowRange(first, end);
+            cv::cvtColor(narrow, out, cv::COLOR_RGB2BGRA);
+        });
+        benchmark::DoNotOptimize(image.data);
+    }
+    setRate(state);
+}
+#endif
+
+// ---- quarter turn ----
+
+void turnOurs(benchmark::State& state)
+{
+    const CqvThreads threads(state);
+    CqvBitmapT<RGB16> bitmap;
+    bitmap.createBitmap(CqvSizeT<int>(kWidth, kHeight), EqvColorMode_RGB, 0);
+    bitmap.setBlockFromOtherTypeThreaded(CqvPointT<int>(0, 0), &images().bitmap);
+    for (auto _ : state) {
+        bitmap.createFlippedRotated(false, false, true);
+        benchmark::ClobberMemory();
+    }
+    setRate(state);
+}
+
+#ifdef QV_BENCH_OPENCV
+void turnOpenCV(benchmark::State& state)
+{
+    const CqvThreads threads(state);
+    const cv::Mat source = peerSource();
+    for (auto _ : state) {
+        cv::Mat turned(kWidth, kHeight, CV_16UC3);
+        // source rows first..end - 1 become turned columns height - end .. height - first - 1
+        forEachRowStrip(0, kHeight, [&](int first, int end) {
+            cv::Mat band = turned.colRange(kHeight - end, kHeight - first);
+            cv::rotate(source.rowRange(first, end), band, cv::ROTATE_90_CLOCKWISE);
+        });
+        benchmark::DoNotOptimize(turned.data);
+    }
+    setRate(state);
+}
+#endif
+
+// ---- rows of the stores ----
+
+const CqvSizeT<int> kStored(kWidth + 2 * qvBitmapBorder, kHeight + 2 * qvBitmapBorder);
+const size_t kStoredRowBytes = size_t(kStored.width) * sizeof(RGB16);
+
+std::unique_ptr<CqvBitmapMM_Base<RGB16>> makeStore(bool inFile)
+{
+    std::unique_ptr<CqvBitmapMM_Base<RGB16>> store;
+    if (inFile)
+        store = std::make_unique<CqvBitmapMM_MMF<RGB16>>(kStored);
+    else
+        store = std::make_unique<CqvBitmapMM_InMem<RGB16>>(kStored);
+    for (int r = 0; r < kStored.height; ++r) std::memset(store->getLine(r).get(), 0x5a, kStoredRowBytes);
+    return store;
+}
+
+// Every stored row copied out of (read) or into (write) the store, a scratch row per strip.
+void storeRows(benchmark::State& state, bool inFile, bool write)
+{
+    const CqvThreads threads(state);
+    const std::unique_ptr<CqvBitmapMM_Base<RGB16>> store = makeStore(inFile);
+    for (auto _ : state) {
+        forEachRowStrip(0, kStored.height, [&](int first, int end) {
+            std::vector<unsigned char> scratch(kStoredRowBytes, 0x5a);
+            for (int r = first; r < end; ++r) {
+                const CqvSmartPixelPointer<RGB16> line = store->getLine(r);
+                if (write)
+                    std::memcpy(line.get(), scratch.data(), kStoredRowBytes);
+                else
+                    std::memcpy(scratch.data(), line.get(), kStoredRowBytes);
+                benchmark::DoNotOptimize(scratch.data());
+            }
+        });
+        benchmark::ClobberMemory();
+    }
+    setRate(state);
+}
+
+void fileReadOurs(benchmark::State& state)
+{
+    storeRows(state, true, false);
+}
+void fileWriteOurs(benchmark::State& state)
+{
+    storeRows(state, true, true);
+}
+void ramReadOurs(benchmark::State& state)
+{
+    storeRows(state, false, false);
+}
+void ramWriteOurs(benchmark::State& state)
+{
+    storeRows(state, false, true);
+}
+
+// The same bytes as contiguous rows, copied out or in row by row.
+void rowsMemcpy(benchmark::State& state, bool write)
+{
+    const CqvThreads threads(state);
+    std::vector<unsigned char> block(kStoredRowBytes * size_t(kStored.height), 0x5a);
+    for (auto _ : state) {
+        forEachRowStrip(0, kStored.height, [&](int first, int end) {
+            std::vector<unsigned char> scratch(kStoredRowBytes, 0x5a);
+            for (int r = first; r < end; ++r) {
+                unsigned char* line = &block[size_t(r) * kStoredRowBytes];
+                if (write)
+                    std::memcpy(line, scratch.data(), kStoredRowBytes);
+                else
+                    std::memcpy(scratch.data(), line, kStoredRowBytes);
+                benchmark::DoNotOptimize(scratch.data());
+            }
+        });
+        benchmark::ClobberMemory();
+    }
+    setRate(state);
+}
+
+void fileReadMemcpy(benchmark::State& state)
+{
+    rowsMemcpy(state, false);
+}
+void fileWriteMemcpy(benchmark::State& state)
+{
+    rowsMemcpy(state, true);
+}
+} // namespace
+
+#define QV_COMPARE(name) BENCHMARK(name)->Arg(1)->Arg(kAllCores)->Unit(benchmark::kMillisecond)->UseRealTime()
+QV_COMPARE(floorMemcpy);
+QV_COMPARE(floorLoop);
+QV_COMPARE(firstTouch);
+QV_COMPARE(convertOurs);
+QV_COMPARE(iccOurs);
+QV_COMPARE(iccLittleCms);
+QV_COMPARE(labOurs);
+QV_COMPARE(labLittleCmsFloat);
+QV_COMPARE(labLittleCms16);
+QV_COMPARE(displayOurs);
+QV_COMPARE(displayQt);
+QV_COMPARE(turnOurs);
+QV_COMPARE(fileReadOurs);
+QV_COMPARE(fileReadMemcpy);
+QV_COMPARE(ramReadOurs);
+QV_COMPARE(fileWriteOurs);
+QV_COMPARE(fileWriteMemcpy);
+QV_COMPARE(ramWriteOurs);
+#ifdef QV_BENCH_OPENCV
+QV_COMPARE(convertOpenCV);
+QV_COMPARE(displayOpenCV);
+QV_COMPARE(turnOpenCV);
+#endif
