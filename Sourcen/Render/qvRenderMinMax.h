@@ -1,8 +1,13 @@
 #pragma once
 
+#include "Image/qvPointT.h"
+#include "Image/qvPolygonT.h"
+#include "Image/qvRectT.h"
+#include "Image/qvSizeT.h"
 #include "Render/qvGridT.h"
 #include "Render/qvRenderBase.h"
 
+#include <utility>
 #include <vector>
 
 template<class P>
@@ -37,6 +42,76 @@ public:
     static void createGaussianKernel(
         unsigned radius, CqvGridT<float>& grid, double factor, bool fromLarger, bool normalise);
 
+    // ---- region measurements ----
+    // A region is a rectangle (right and bottom excluded; an empty one stands for the whole
+    // bitmap; clipped to the image) optionally limited by a polygon: each row keeps the pixels
+    // whose centres lie between the outline's leftmost and rightmost crossing of the line
+    // y + 0.5. Values are on the 0..1 scale (integer samples over the type maximum, float ones
+    // as stored). Pixel types with the ids 0, 1 and 3 to 7; others give the neutral result.
+    // The rows may be walked in parallel; results never depend on the thread count.
+
+    // The lowest and highest pixel value, a pixel's value being the mean of all its samples
+    // (the unused fourth one of 8-bit RGB too). The searches start at (1.0, 0.0) and take only
+    // strictly lower or higher values, so a position gets the first such pixel in row order and
+    // is left untouched when no pixel is visited. (0, 0) for another pixel type or null.
+    // threadCount as setThreadCount (0: ideal).
+    static std::pair<double, double> getMinMax(
+        const CqvBitmapBase* bitmap, CqvRectT<int> rect, const CqvPolygonD* polygon, int threadCount = 0);
+    static std::pair<double, double> getMinMax(const CqvBitmapBase* bitmap, CqvPointT<int>* minPosition,
+        CqvPointT<int>* maxPosition, CqvRectT<int> rect, const CqvPolygonD* polygon, int threadCount = 0);
+    template<class P>
+    static std::pair<double, double> getMinMaxT(const CqvBitmapT<P>& bitmap, CqvPointT<int>* minPosition,
+        CqvPointT<int>* maxPosition, CqvRectT<int> rect, const CqvPolygonD* polygon, int threadCount = 0);
+    template<class P>
+    static std::pair<double, double> getMinMaxT(
+        const CqvBitmapT<P>& bitmap, CqvRectT<int> rect, const CqvPolygonD* polygon, int threadCount = 0);
+
+    // The population variance of every sample of the pixel type, in channel order, never below
+    // 0; empty when no pixel is visited.
+    std::vector<double> getVariance(const CqvBitmapBase* bitmap, CqvRectT<int> rect, const CqvPolygonD* polygon) const;
+    template<class P>
+    std::vector<double> getVarianceT(const CqvBitmapT<P>& bitmap, CqvRectT<int> rect, const CqvPolygonD* polygon) const;
+
+    // The mean of every sample of the pixel type, in channel order; empty when no pixel is
+    // visited. Integer samples are summed exactly, float ones in double precision; getMeanF
+    // only narrows the result.
+    std::vector<double> getMean(const CqvBitmapBase* bitmap, CqvRectT<int> rect, const CqvPolygonD* polygon) const;
+    std::vector<float> getMeanF(const CqvBitmapBase* bitmap, CqvRectT<int> rect, const CqvPolygonD* polygon) const;
+    template<class P, class R>
+    std::vector<R> getMeanT(const CqvBitmapT<P>& bitmap, CqvRectT<int> rect, const CqvPolygonD* polygon) const;
+
+    // ---- maximum points ----
+    // Per channel of the pixel type, the first position in row order of its largest sample
+    // inside the rectangle (an empty one: the whole image), (0, 0) when no sample exceeds 0.
+    // Pixel types with the ids 0, 1 and 3 to 9; empty, with a log line, for others and for a
+    // bitmap without pixels.
+    std::vector<CqvPointT<int>> findMaxPoints(const CqvBitmapBase& bitmap, CqvRectT<int> rect) const;
+    template<class P>
+    std::vector<CqvPointT<int>> findMaxPointsT(const CqvBitmapT<P>& bitmap, CqvRectT<int> rect) const;
+
+    // ---- smoothed minimum and maximum of blocks ----
+    // The lowest and highest considered sample of each blockSize x blockSize block of a grid
+    // centred on the image, spread over the image (pixels outside the grid take the nearest
+    // grid pixel) and smoothed with a normalised Gaussian of radius min(blockSize, 23): a new
+    // two-channel bitmap of the input's sample type and size, owned by the caller, or null
+    // (null bitmap, pixel type other than ids 0, 1 and 3 to 7, input below 2 blocks on an axis,
+    // no block, a block size below 1, any failure on the way).
+    CqvBitmapBase* getMinMaxAreaBmp(const CqvBitmapBase* bitmap, int blockSize) const;
+    template<class P>
+    CqvBitmapBase* getMinMaxAreaBmpT(const CqvBitmapT<P>& bitmap, int blockSize) const;
+    // The block grid of an image: around the centre column and row (half the size, rounded up)
+    // the largest multiple of the block size that fits on each side; `blocks` the count of blocks
+    // across and down. No block for a block size below 1.
+    static void getMinMaxAreaGrid(
+        const CqvSizeT<int>& imageSize, int blockSize, CqvRectT<int>& gridRect, CqvSizeT<int>& blocks);
+    // The grid has at least one block.
+    static bool hasMinMaxAreaCells(const CqvSizeT<int>& imageSize, int blockSize);
+
     // The half width of the window; callers set it directly. A negative one fails the render.
     int mRadius = 2;
+
+private:
+    // How many leading samples of a pixel of `channels` samples in colour mode `mode` take part
+    // in minima and maxima: channel 0 alone in Lab, else the mode's channels.
+    static int consideredChannels(int channels, int mode);
 };
