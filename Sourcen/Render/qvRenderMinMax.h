@@ -12,6 +12,8 @@
 
 template<class P>
 class CqvBitmapT;
+template<class T, int N, int Max>
+class CqvPixelT;
 
 // The local minimum and maximum of a bitmap: for every pixel the lowest and the highest sample
 // of its considered channels within the square of 2 * mRadius + 1 pixels around it, as a new
@@ -107,10 +109,51 @@ public:
     // The grid has at least one block.
     static bool hasMinMaxAreaCells(const CqvSizeT<int>& imageSize, int blockSize);
 
+    // ---- closing, edge map, thinning and boundary map ----
+    // Closes a single-channel bitmap (ids 1, 5 and 7) in place with a 3 x 3 square that
+    // shrinks at the image edges: foreground is a sample above 0 (not NaN), and afterwards every
+    // pixel is 0 or the type maximum. False, with a log line and the bitmap unchanged, when the
+    // work bitmap cannot be had (an empty bitmap among others).
+    template<class P>
+    bool closeBitmap(CqvBitmapT<P>* bitmap) const;
+
+    // The closed edges of a bitmap (ids 0, 1, 3 to 9): half-weight Sobel gradients of the
+    // luminance 0.299 c0 + 0.587 c1 + 0.114 c2 (channel 0 alone for one- and two-channel
+    // types), suppressed to their maxima along four directions and kept above a multiple of
+    // the mean magnitude that the sensitivity (1 to 50, 0 off) sets. A new single-channel
+    // bitmap of the input's sample type holding 0 and the type maximum, owned by the caller;
+    // null with a log line for another type or when a work bitmap or the closing fails.
+    CqvBitmapBase* edgeMap(const CqvBitmapBase* bitmap, int sensitivity) const;
+    template<class P>
+    CqvBitmapBase* edgeMapT(const CqvBitmapT<P>& input, int sensitivity) const;
+
+    // The small closed regions of a mask (ids 0, 1, 3 to 9; channel 0 not 0 is foreground,
+    // pixels nearer than radius + 1 to an edge left out): the foreground is thinned to a
+    // skeleton, whose contours are followed; every closed one of at least 8 points within 30 %
+    // of the image's width and height is filled with the type maximum in a new single-channel
+    // bitmap of the input's sample type, owned by the caller. Null with a log line for another
+    // type, a null bitmap, a negative radius or a work bitmap that cannot be had.
+    // The last run's thinning cycles and followed contours are kept for measurements.
+    CqvBitmapBase* boundaryMap(const CqvBitmapBase* bitmap, int radius);
+    template<class P>
+    CqvBitmapBase* boundaryMapT(const CqvBitmapT<P>& input, int radius);
+    int getBoundaryCycles() const { return mBoundaryCycles; }
+    int getBoundaryContours() const { return mBoundaryContours; }
+
+    // One sub-iteration (pass 0 or, for any other value, 1) of the two-step thinning of a 0/1
+    // map in place; its outermost rows and columns never change.
+    void thinBitmap(CqvBitmapT<CqvPixelT<int, 1, 1>>* map, int pass) const;
+    // `grid` becomes |a - b| cell by cell when the maps have the same size; else it is left.
+    void getDifferenceGrid(const CqvBitmapT<CqvPixelT<int, 1, 1>>* a, const CqvBitmapT<CqvPixelT<int, 1, 1>>* b,
+        CqvGridT<int>* grid) const;
+
     // The half width of the window; callers set it directly. A negative one fails the render.
     int mRadius = 2;
 
 private:
+    int mBoundaryCycles = 0;
+    int mBoundaryContours = 0;
+
     // How many leading samples of a pixel of `channels` samples in colour mode `mode` take part
     // in minima and maxima: channel 0 alone in Lab, else the mode's channels.
     static int consideredChannels(int channels, int mode);
