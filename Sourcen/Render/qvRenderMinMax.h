@@ -143,6 +143,9 @@ public:
     // One sub-iteration (pass 0 or, for any other value, 1) of the two-step thinning of a 0/1
     // map in place; its outermost rows and columns never change.
     void thinBitmap(CqvBitmapT<CqvPixelT<int, 1, 1>>* map, int pass) const;
+    // Both sub-iterations, cycle after cycle, until a cycle clears nothing (at most one cycle
+    // per pixel): the skeleton of the boundary map. Returns the cycles run.
+    int thinToSkeleton(CqvBitmapT<CqvPixelT<int, 1, 1>>* map) const;
     // `grid` becomes |a - b| cell by cell when the maps have the same size; else it is left.
     void getDifferenceGrid(const CqvBitmapT<CqvPixelT<int, 1, 1>>* a, const CqvBitmapT<CqvPixelT<int, 1, 1>>* b,
         CqvGridT<int>* grid) const;

@@ -8,6 +8,7 @@
 #include "Render/qvRenderMorphology.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -49,6 +50,21 @@ struct SqvRows
     std::vector<P*> rows;
 };
 
+// Whether the thinning sub-iteration takes the pixel at p, whose row is `w` labels long.
+inline bool thinsAway(const int* p, size_t w, bool second)
+{
+    const int p2 = p[-qptrdiff(w)], p3 = p[1 - qptrdiff(w)], p4 = p[1], p5 = p[w + 1];
+    const int p6 = p[w], p7 = p[w - 1], p8 = p[-1], p9 = p[-1 - qptrdiff(w)];
+    const int a = (p2 == 0 && p3 == 1) + (p3 == 0 && p4 == 1) + (p4 == 0 && p5 == 1) + (p5 == 0 && p6 == 1)
+        + (p6 == 0 && p7 == 1) + (p7 == 0 && p8 == 1) + (p8 == 0 && p9 == 1) + (p9 == 0 && p2 == 1);
+    if (a != 1) return false;
+    const qint64 b = qint64(p2) + p3 + p4 + p5 + p6 + p7 + p8 + p9;
+    if (b < 2 || b > 6) return false;
+    // A product is 0 exactly when one of its factors is.
+    return second ? !((p2 != 0 && p4 != 0 && p8 != 0) || (p2 != 0 && p6 != 0 && p8 != 0))
+                  : !((p2 != 0 && p4 != 0 && p6 != 0) || (p4 != 0 && p6 != 0 && p8 != 0));
+}
+
 // One thinning sub-iteration over rows of w labels; `marks` is the caller's buffer, reused from
 // pass to pass. Returns the count of pixels it cleared. A marked pixel that is already 0 would
 // stay 0, so background pixels are not looked at.
@@ -56,27 +72,73 @@ size_t thinRows(const std::vector<Label*>& rows, int w, int h, bool second, std:
 {
     marks.clear();
     if (w < 3 || h < 3) return 0;
+    // Rows of the bitmap are apart in memory; the neighbours are read through a packed copy of
+    // three rows.
+    std::vector<int> window(size_t(3) * size_t(w));
     for (int y = 1; y < h - 1; ++y) {
-        const int* up = &rows[size_t(y - 1)][0][0];
-        const int* mid = &rows[size_t(y)][0][0];
-        const int* down = &rows[size_t(y + 1)][0][0];
-        for (int x = 1; x < w - 1; ++x) {
-            if (mid[x] == 0) continue;
-            const int p2 = up[x], p3 = up[x + 1], p4 = mid[x + 1], p5 = down[x + 1];
-            const int p6 = down[x], p7 = down[x - 1], p8 = mid[x - 1], p9 = up[x - 1];
-            const int a = (p2 == 0 && p3 == 1) + (p3 == 0 && p4 == 1) + (p4 == 0 && p5 == 1) + (p5 == 0 && p6 == 1)
-                + (p6 == 0 && p7 == 1) + (p7 == 0 && p8 == 1) + (p8 == 0 && p9 == 1) + (p9 == 0 && p2 == 1);
-            if (a != 1) continue;
-            const qint64 b = qint64(p2) + p3 + p4 + p5 + p6 + p7 + p8 + p9;
-            if (b < 2 || b > 6) continue;
-            // A product is 0 exactly when one of its factors is.
-            const bool keep = second ? ((p2 != 0 && p4 != 0 && p8 != 0) || (p2 != 0 && p6 != 0 && p8 != 0))
-                                     : ((p2 != 0 && p4 != 0 && p6 != 0) || (p4 != 0 && p6 != 0 && p8 != 0));
-            if (!keep) marks.emplace_back(x, y);
-        }
+        for (int i = 0; i < 3; ++i)
+            std::copy(&rows[size_t(y - 1 + i)][0][0], &rows[size_t(y - 1 + i)][0][0] + w, window.data() + size_t(i) * size_t(w));
+        const int* mid = window.data() + size_t(w);
+        for (int x = 1; x < w - 1; ++x)
+            if (mid[x] != 0 && thinsAway(mid + x, size_t(w), second)) marks.emplace_back(x, y);
     }
     for (const auto& mark : marks) rows[size_t(mark.second)][mark.first][0] = 0;
     return marks.size();
+}
+
+// Thins a 0/1 map (packed, w x h) until a cycle of both sub-iterations clears nothing, at most
+// `limit` cycles; returns the cycles run. The result is that of whole passes over the map: a
+// pixel whose neighbourhood has not changed since the last pass of the same kind would be
+// decided as then, so each pass only looks again at the neighbours of what was cleared.
+qint64 thinUntilStable(std::vector<int>& map, int w, int h, qint64 limit)
+{
+    if (w < 3 || h < 3) return 1;
+    std::vector<int> pending[2];
+    std::vector<unsigned char> queued[2];
+    for (int pass = 0; pass < 2; ++pass) {
+        queued[pass].assign(map.size(), 0);
+        for (int y = 1; y < h - 1; ++y)
+            for (int x = 1; x < w - 1; ++x) {
+                const size_t i = size_t(x) + size_t(w) * size_t(y);
+                if (map[i] == 0) continue;
+                pending[pass].push_back(int(i));
+                queued[pass][i] = 1;
+            }
+    }
+    std::vector<int> marks, current;
+    qint64 cycles = 0;
+    while (cycles < limit) {
+        ++cycles;
+        size_t cleared = 0;
+        for (int pass = 0; pass < 2; ++pass) {
+            current.swap(pending[pass]);
+            pending[pass].clear();
+            marks.clear();
+            for (int i : current) {
+                queued[pass][size_t(i)] = 0;
+                if (map[size_t(i)] != 0 && thinsAway(map.data() + i, size_t(w), pass != 0)) marks.push_back(i);
+            }
+            for (int i : marks) map[size_t(i)] = 0;
+            for (int i : marks) {
+                const int x = i % w, y = i / w;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const int nx = x + dx, ny = y + dy;
+                        if (nx < 1 || ny < 1 || nx > w - 2 || ny > h - 2) continue;
+                        const size_t n = size_t(nx) + size_t(w) * size_t(ny);
+                        if (map[n] == 0) continue;
+                        for (int q = 0; q < 2; ++q)
+                            if (!queued[q][n]) {
+                                queued[q][n] = 1;
+                                pending[q].push_back(int(n));
+                            }
+                    }
+            }
+            cleared += marks.size();
+        }
+        if (cleared == 0) break;
+    }
+    return cycles;
 }
 
 // The direction of a gradient angle in degrees: 0, 45, 90 or 135 inside the open sectors, the
@@ -99,6 +161,15 @@ inline float luminance(const P& p)
         return float(p[0]) * 0.299f + float(p[1]) * 0.587f + float(p[2]) * 0.114f;
     else
         return float(p[0]) * 0.299f;
+}
+// The half-weight Sobel sums over three luminance rows at the columns xm, x, xp: gy the top
+// row minus the bottom one, gx the left column minus the right one, in double precision.
+inline void sobel(const float* t, const float* m, const float* b, int xm, int x, int xp, double& gx, double& gy)
+{
+    gy = 0.5 * double(t[xm]) + double(t[x]) + 0.5 * double(t[xp]) - 0.5 * double(b[xm]) - double(b[x])
+        - 0.5 * double(b[xp]);
+    gx = 0.5 * double(t[xm]) + double(m[xm]) + 0.5 * double(b[xm]) - 0.5 * double(t[xp]) - double(m[xp])
+        - 0.5 * double(b[xp]);
 }
 } // namespace
 
@@ -163,7 +234,7 @@ CqvBitmapBase* CqvRenderMinMax::edgeMapT(const CqvBitmapT<P>& input, int sensiti
 {
     using S = typename P::SampleType;
     using Out = SinglePixel<P>;
-    using Work = CqvPixelT<float, 2, 1>;
+    using Work = CqvPixelT<float, 1, 1>;
     const float top = P::isFloat ? 1.0f : float(P::maxValue);
     auto output = std::make_unique<CqvBitmapT<Out>>();
     if (!output->createBitmap(input.getSize(), EqvColorMode_Gray, 0)) {
@@ -172,9 +243,10 @@ CqvBitmapBase* CqvRenderMinMax::edgeMapT(const CqvBitmapT<P>& input, int sensiti
     }
     if (sensitivity == 0) return output.release();
     const int w = input.getWidth(), h = input.getHeight();
-    // Magnitude and direction of every pixel.
+    // The clamped magnitude of every pixel. The direction is needed only where the magnitude
+    // passes the threshold, and is worked out there from the same sums.
     CqvBitmapT<Work> work;
-    if (!input.isLegal() || !work.createBitmap(input.getSize(), EqvColorMode_GrayIR, 0)) {
+    if (!input.isLegal() || !work.createBitmap(input.getSize(), EqvColorMode_Gray, 0)) {
         qvDebug("F:%s L:%i f:%s !tmpBitmap", __FILE__, __LINE__, Q_FUNC_INFO);
         return nullptr;
     }
@@ -185,31 +257,30 @@ CqvBitmapBase* CqvRenderMinMax::edgeMapT(const CqvBitmapT<P>& input, int sensiti
     const int threads = stripThreadCount();
 
     forEachRowStrip(0, h, threads, [&](int first, int end) {
+        // A ring of three luminance rows, each row computed once per strip.
         std::vector<float> lines[3];
-        auto luminanceRow = [&](int y, std::vector<float>& line) {
-            line.resize(size_t(w));
-            const P* row = in[y];
-            for (int x = 0; x < w; ++x) line[size_t(x)] = luminance(row[x]);
+        int stored[3] = {-1, -1, -1};
+        auto luminanceRow = [&](int y) -> const float* {
+            std::vector<float>& line = lines[y % 3];
+            if (stored[y % 3] != y) {
+                line.resize(size_t(w));
+                const P* row = in[y];
+                for (int x = 0; x < w; ++x) line[size_t(x)] = luminance(row[x]);
+                stored[y % 3] = y;
+            }
+            return line.data();
         };
         for (int y = first; y < end; ++y) {
             const int ym = std::max(y - 1, 0), yp = std::min(y + 1, h - 1);
-            luminanceRow(ym, lines[0]);
-            luminanceRow(y, lines[1]);
-            luminanceRow(yp, lines[2]);
-            const float* t = lines[0].data();
-            const float* m = lines[1].data();
-            const float* b = lines[2].data();
+            const float* t = luminanceRow(ym);
+            const float* m = luminanceRow(y);
+            const float* b = luminanceRow(yp);
             Work* g = gradients[y];
             for (int x = 0; x < w; ++x) {
-                const int xm = std::max(x - 1, 0), xp = std::min(x + 1, w - 1);
-                const double gy = 0.5 * double(t[xm]) + double(t[x]) + 0.5 * double(t[xp]) - 0.5 * double(b[xm])
-                    - double(b[x]) - 0.5 * double(b[xp]);
-                const double gx = 0.5 * double(t[xm]) + double(m[xm]) + 0.5 * double(b[xm]) - 0.5 * double(t[xp])
-                    - double(m[xp]) - 0.5 * double(b[xp]);
+                double gx = 0.0, gy = 0.0;
+                sobel(t, m, b, std::max(x - 1, 0), x, std::min(x + 1, w - 1), gx, gy);
                 const float magnitude = float(std::sqrt(gx * gx + gy * gy));
-                const float angle = float(double(float(std::atan(gx / gy))) * 57.29564553093965);
                 g[x][0] = magnitude < top ? magnitude : top;
-                g[x][1] = quantisedDirection(angle);
             }
         }
     });
@@ -225,6 +296,18 @@ CqvBitmapBase* CqvRenderMinMax::edgeMapT(const CqvBitmapT<P>& input, int sensiti
     const float factor = float(((25.0 - double(k)) / 25.0) * 9.95 + 0.05);
     const double threshold = double(factor) * mean;
 
+    // The quantised direction of an inner pixel, from the sums of the first pass.
+    auto direction = [&](int x, int y) {
+        float t[3], m[3], b[3];
+        for (int i = 0; i < 3; ++i) {
+            t[i] = luminance(in[y - 1][x - 1 + i]);
+            m[i] = luminance(in[y][x - 1 + i]);
+            b[i] = luminance(in[y + 1][x - 1 + i]);
+        }
+        double gx = 0.0, gy = 0.0;
+        sobel(t, m, b, 0, 1, 2, gx, gy);
+        return quantisedDirection(float(double(float(std::atan(gx / gy))) * 57.29564553093965));
+    };
     forEachRowStrip(0, h, threads, [&](int first, int end) {
         for (int y = first; y < end; ++y) {
             const Work* row = gradients[y];
@@ -246,7 +329,7 @@ CqvBitmapBase* CqvRenderMinMax::edgeMapT(const CqvBitmapT<P>& input, int sensiti
                     y1 = y - 1;
                     y2 = y + 1;
                 } else if (!rowEdge) {
-                    const float d = row[x][1];
+                    const float d = direction(x, y);
                     if (d == 0.0f) {
                         x1 = x2 = x;
                         y1 = y - 1;
@@ -294,6 +377,25 @@ void CqvRenderMinMax::thinBitmap(CqvBitmapT<Label>* map, int pass) const
     if (!rows.complete()) return;
     std::vector<std::pair<int, int>> marks;
     thinRows(rows.rows, map->getWidth(), map->getHeight(), pass != 0, marks);
+}
+
+int CqvRenderMinMax::thinToSkeleton(CqvBitmapT<Label>* map) const
+{
+    if (!map || !map->isLegal()) return 0;
+    const int w = map->getWidth(), h = map->getHeight();
+    const qint64 pixels = qint64(w) * qint64(h);
+    // The pending lists index pixels with ints.
+    if (pixels > qint64(INT_MAX)) return 0;
+    const SqvRows<Label> rows(*map);
+    if (!rows.complete()) return 0;
+    // Thinning only clears pixels, so a cycle that cleared none leaves the map as the previous
+    // one did; a bound of one cycle per pixel stops anything else.
+    std::vector<int> packed(size_t(pixels), 0);
+    for (int y = 0; y < h; ++y) std::copy(&rows[y][0][0], &rows[y][0][0] + w, packed.data() + size_t(y) * size_t(w));
+    const qint64 cycles = thinUntilStable(packed, w, h, pixels + 1);
+    for (int y = 0; y < h; ++y)
+        std::copy(packed.data() + size_t(y) * size_t(w), packed.data() + size_t(y + 1) * size_t(w), &rows[y][0][0]);
+    return int(std::min<qint64>(cycles, INT_MAX));
 }
 
 void CqvRenderMinMax::getDifferenceGrid(
@@ -344,15 +446,8 @@ CqvBitmapBase* CqvRenderMinMax::boundaryMapT(const CqvBitmapT<P>& input, int rad
             skel[int(y)][x][0] = !(row[int(x)][0] == S(0)) ? 1 : 0;
     }
 
-    // Thinning only clears pixels, so a cycle that cleared none leaves the skeleton as the
-    // previous one did; a bound of one cycle per pixel stops anything else.
-    std::vector<std::pair<int, int>> marks;
+    mBoundaryCycles = thinToSkeleton(&skeleton);
     const qint64 pixels = qint64(w) * qint64(h);
-    for (qint64 cycle = 0; cycle <= pixels; ++cycle) {
-        ++mBoundaryCycles;
-        const size_t cleared = thinRows(skel.rows, w, h, false, marks) + thinRows(skel.rows, w, h, true, marks);
-        if (cleared == 0) break;
-    }
     qint64 skeletonPixels = 0;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) skeletonPixels += skel[y][x][0] > 0 ? 1 : 0;

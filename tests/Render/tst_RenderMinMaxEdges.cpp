@@ -13,6 +13,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -278,6 +279,33 @@ TEST(RenderMinMaxEdges, ThinningAndDifferences)
     for (int pass : {0, 1, 0, 1}) renderer.thinBitmap(full.get(), pass);
     for (int x = 0; x < 6; ++x) EXPECT_EQ(pixel(*full, x, 0)[0] + pixel(*full, x, 4)[0], 2);
     for (int y = 0; y < 5; ++y) EXPECT_EQ(pixel(*full, 0, y)[0] + pixel(*full, 5, y)[0], 2);
+
+    // The skeleton of the boundary map equals whole passes repeated until a cycle changes nothing.
+    std::mt19937 random(5);
+    for (int n = 0; n < 40; ++n) {
+        const int w = 5 + int(random() % 40), h = 5 + int(random() % 30);
+        auto blobs = flat<I32>(w, h, EqvColorMode_Gray, 0);
+        for (int k = 0; k < 6; ++k) {
+            const int cx = int(random() % unsigned(w)), cy = int(random() % unsigned(h)), r = 1 + int(random() % 6);
+            for (int y = std::max(0, cy - r); y < std::min(h, cy + r); ++y)
+                for (int x = std::max(0, cx - r - 2); x < std::min(w, cx + r); ++x) pixel(*blobs, x, y)[0] = 1;
+        }
+        auto reference = flat<I32>(w, h, EqvColorMode_Gray, 0);
+        ASSERT_TRUE(reference->setBlock(CqvPointT<int>(0, 0), blobs.get()));
+        int cycles = 0;
+        for (bool changed = true; changed; ++cycles) {
+            CqvBitmapT<I32> before;
+            before.createBitmap(reference->getSize(), EqvColorMode_Gray, 0);
+            before.setBlock(CqvPointT<int>(0, 0), reference.get());
+            renderer.thinBitmap(reference.get(), 0);
+            renderer.thinBitmap(reference.get(), 1);
+            CqvGridT<int> changes;
+            renderer.getDifferenceGrid(&before, reference.get(), &changes);
+            changed = changes.sum(0, 0, changes.getWidth() - 1, changes.getHeight() - 1) != 0;
+        }
+        EXPECT_EQ(renderer.thinToSkeleton(blobs.get()), cycles) << n;
+        EXPECT_TRUE(NqvRenderTestImages::sameImage(*blobs, *reference)) << n;
+    }
 
     auto a = maskOf<I32>({"#..", ".#.", "..#"}, 1);
     auto b = maskOf<I32>({"#.#", "...", "..#"}, 1);
