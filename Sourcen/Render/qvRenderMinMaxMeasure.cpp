@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -182,17 +183,43 @@ SqvSums<P> joinSums(const std::vector<SqvSums<P>>& parts)
     return total;
 }
 
+// Adds the samples of `pixels` integer pixels of C samples to their channels' sums: lanes of 32
+// bits over whole runs of pixels, which the compiler can widen into vectors, emptied into the
+// 64-bit sums before they could overflow. The sums are exact, so the order does not matter.
+template<class S, int C>
+void addSamples(const S* samples, int pixels, std::uint64_t* sums)
+{
+    constexpr int lanes = C * 16;
+    // Each lane takes at most 2^32 / 2^16 samples of 16 bits before it is emptied.
+    constexpr int runsPerFlush = 1 << 15;
+    const size_t n = size_t(pixels) * C;
+    size_t i = 0;
+    while (i + lanes <= n) {
+        std::uint32_t acc[lanes] = {};
+        for (int run = 0; run < runsPerFlush && i + lanes <= n; ++run, i += lanes)
+            for (int j = 0; j < lanes; ++j) acc[j] += samples[i + size_t(j)];
+        for (int j = 0; j < lanes; ++j) sums[j % C] += acc[j];
+    }
+    for (; i < n; ++i) sums[i % C] += samples[i];
+}
+
 template<class P, bool Squares>
 SqvSums<P> sumRegion(const CqvBitmapT<P>& bitmap, CqvRectT<int> rect, const CqvPolygonD* polygon, int threads)
 {
     auto parts = walkRegion(bitmap, rect, polygon, threads, SqvSums<P>(),
         [](SqvSums<P>& part, const P* row, int, int first, int end) {
-            for (int x = first; x < end; ++x)
-                for (int c = 0; c < P::channels; ++c) {
-                    const SumOf<P> v = SumOf<P>(row[x][c]);
-                    part.sum[size_t(c)] += v;
-                    if constexpr (Squares) part.squares[size_t(c)] += v * v;
-                }
+            if constexpr (!P::isFloat && !Squares) {
+                static_assert(sizeof(P) == sizeof(typename P::SampleType) * P::channels, "packed samples");
+                addSamples<typename P::SampleType, P::channels>(
+                    reinterpret_cast<const typename P::SampleType*>(row + first), end - first, part.sum.data());
+            } else {
+                for (int x = first; x < end; ++x)
+                    for (int c = 0; c < P::channels; ++c) {
+                        const SumOf<P> v = SumOf<P>(row[x][c]);
+                        part.sum[size_t(c)] += v;
+                        if constexpr (Squares) part.squares[size_t(c)] += v * v;
+                    }
+            }
             part.count += std::uint64_t(end - first);
         });
     return joinSums(parts);
@@ -206,6 +233,30 @@ std::pair<double, double> CqvRenderMinMax::getMinMaxT(const CqvBitmapT<P>& bitma
     using Value = SqvPixelValue<P>;
     const auto parts = walkRegion(bitmap, rect, polygon, threadCount, SqvExtremes<P>(),
         [](SqvExtremes<P>& part, const P* row, int y, int first, int end) {
+            if constexpr (!P::isFloat) {
+                // Integer values: the row's values first, their lowest and highest in one sweep,
+                // and a search for the first position only when the row improves on the part.
+                thread_local std::vector<std::uint32_t> values;
+                values.resize(size_t(end - first));
+                std::uint32_t low = std::numeric_limits<std::uint32_t>::max(), high = 0;
+                for (int x = first; x < end; ++x) {
+                    const std::uint32_t v = Value::of(row[x]);
+                    values[size_t(x - first)] = v;
+                    low = std::min(low, v);
+                    high = std::max(high, v);
+                }
+                if (part.low > low) {
+                    part.low = low;
+                    part.lowAt = CqvPointT<int>(first + int(std::find(values.begin(), values.end(), low) - values.begin()), y);
+                    part.lowFound = true;
+                }
+                if (high > part.high) {
+                    part.high = high;
+                    part.highAt = CqvPointT<int>(first + int(std::find(values.begin(), values.end(), high) - values.begin()), y);
+                    part.highFound = true;
+                }
+                return;
+            }
             for (int x = first; x < end; ++x) {
                 const auto v = Value::of(row[x]);
                 if (part.low > v) {

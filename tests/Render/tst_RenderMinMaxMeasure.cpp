@@ -124,6 +124,32 @@ TEST(RenderMinMaxMeasure, ExtremesOfRegions)
     CqvRenderMinMax::getMinMax(grey.get(), &low, nullptr, CqvRectT<int>(0, 4, 40, 70), nullptr);
     EXPECT_EQ(low, CqvPointT<int>(2, 7));
 
+    // A plain scan in row order agrees, ties included (a coarse pattern repeats its values).
+    auto coarse = NqvRenderTestImages::patterned<RGB16>(97, 61, EqvColorMode_RGB, 2);
+    for (int y = 0; y < 61; ++y)
+        for (int x = 0; x < 97; ++x)
+            for (int c = 0; c < 3; ++c) pixel(*coarse, x, y)[c] = (unsigned short)(pixel(*coarse, x, y)[c] / 8192 * 8192);
+    double lowest = 1e9, highest = -1;
+    CqvPointT<int> lowestAt, highestAt;
+    for (int y = 5; y < 50; ++y)
+        for (int x = 3; x < 90; ++x) {
+            const RGB16& p = pixel(*coarse, x, y);
+            const double v = (double(p[0]) + p[1] + p[2]) / 3.0;
+            if (v < lowest) {
+                lowest = v;
+                lowestAt = CqvPointT<int>(x, y);
+            }
+            if (v > highest) {
+                highest = v;
+                highestAt = CqvPointT<int>(x, y);
+            }
+        }
+    const auto coarseExtremes
+        = CqvRenderMinMax::getMinMax(coarse.get(), &low, &high, CqvRectT<int>(3, 5, 90, 50), nullptr, 16);
+    EXPECT_EQ(coarseExtremes, std::make_pair(lowest / 65535.0, highest / 65535.0));
+    EXPECT_EQ(low, lowestAt);
+    EXPECT_EQ(high, highestAt);
+
     // Floats: the searches start at 1.0 and 0, and NaN takes no part.
     auto floats = flat<F1>(5, 5, EqvColorMode_Gray, 2.0);
     EXPECT_EQ(CqvRenderMinMax::getMinMax(floats.get(), CqvRectT<int>(), nullptr), std::make_pair(1.0, 2.0));
