@@ -17,57 +17,11 @@
 using namespace NqvBenchPeers;
 
 namespace {
-constexpr int kW = 5400;
-constexpr int kH = 3600;
 constexpr int kGaussRadius = 10;
 using Grey16 = CqvPixelT<unsigned short, 1, 65535>;
 using Rgb16 = CqvPixelT<unsigned short, 3, 65535>;
 
-// Ramps, edges and noise with a valid border of 23, so that every radius may run.
-template<class P>
-const CqvBitmapT<P>& photo()
-{
-    static std::unique_ptr<CqvBitmapT<P>> bitmap = [] {
-        auto b = std::make_unique<CqvBitmapT<P>>();
-        b->createBitmap(CqvSizeT<int>(kW, kH), P::channels == 1 ? EqvColorMode_Gray : EqvColorMode_RGB, 0);
-        quint32 state = 11;
-        for (int y = 0; y < kH; ++y) {
-            P* row = b->getLineRef(y).get();
-            for (int x = 0; x < kW; ++x) {
-                state = state * 1103515245u + 12345u;
-                const int edge = ((x / 180 + y / 140) % 2) * 20000;
-                for (int c = 0; c < P::channels; ++c)
-                    row[x][c] = quint16(std::min(65535, (x * (c + 3) + y * 5) % 40000 + edge + int(state >> 24)));
-            }
-        }
-        b->changeFilterRadius(23);
-        return b;
-    }();
-    return *bitmap;
-}
-
-template<class P>
-double photoCopySeconds()
-{
-    return referenceSeconds("copy/" + std::to_string(P::channels), [] {
-        std::unique_ptr<CqvBitmapBase> copy(photo<P>().clone());
-        benchmark::DoNotOptimize(copy.get());
-    });
-}
-
 #ifdef QV_HAVE_OPENCV
-template<class P>
-cv::Mat photoMat()
-{
-    static std::vector<quint16> packed = [] {
-        std::vector<quint16> p(size_t(kW) * kH * P::channels);
-        for (int y = 0; y < kH; ++y)
-            std::memcpy(p.data() + size_t(y) * kW * P::channels, photo<P>().getLineRef(y).get(), size_t(kW) * sizeof(P));
-        return p;
-    }();
-    return cv::Mat(kH, kW, CV_16UC(P::channels), packed.data());
-}
-
 void openCvMinMax(int radius)
 {
     const cv::Mat window = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(2 * radius + 1, 2 * radius + 1));
@@ -137,7 +91,7 @@ void BM_FlatFilterLinear(benchmark::State& state)
     renderer.setLinear(true);
     renderer.setThreadCount(threads);
     CqvBitmapT<P> out;
-    out.createBitmap(CqvSizeT<int>(kW, kH), photo<P>().getColorMode(), kGaussRadius);
+    out.createBitmap(CqvSizeT<int>(kPhotoWidth, kPhotoHeight), photo<P>().getColorMode(), kGaussRadius);
     const std::vector<const CqvBitmapBase*> inputs {&photo<P>()};
     runTimed(
         state, [&] { benchmark::DoNotOptimize(renderer.renderBitmap(inputs, &out)); }, reference,

@@ -103,7 +103,57 @@ inline std::vector<quint16>& sourcePacked()
     return packed;
 }
 
+// The 5400 x 3600 16-bit photograph stand-in of the render cases, grey or RGB: ramps, edges and
+// noise with a valid border of 23, so that every radius may run.
+constexpr int kPhotoWidth = 5400;
+constexpr int kPhotoHeight = 3600;
+template<class P>
+const CqvBitmapT<P>& photo()
+{
+    static std::unique_ptr<CqvBitmapT<P>> bitmap = [] {
+        auto b = std::make_unique<CqvBitmapT<P>>();
+        b->createBitmap(CqvSizeT<int>(kPhotoWidth, kPhotoHeight), P::channels == 1 ? EqvColorMode_Gray : EqvColorMode_RGB, 0);
+        quint32 state = 11;
+        for (int y = 0; y < kPhotoHeight; ++y) {
+            P* row = b->getLineRef(y).get();
+            for (int x = 0; x < kPhotoWidth; ++x) {
+                state = state * 1103515245u + 12345u;
+                const int edge = ((x / 180 + y / 140) % 2) * 20000;
+                for (int c = 0; c < P::channels; ++c)
+                    row[x][c] = quint16(std::min(65535, (x * (c + 3) + y * 5) % 40000 + edge + int(state >> 24)));
+            }
+        }
+        b->changeFilterRadius(23);
+        return b;
+    }();
+    return *bitmap;
+}
+
+// Seconds of a plain copy of the photograph.
+template<class P>
+double photoCopySeconds()
+{
+    return referenceSeconds("copy/" + std::to_string(P::channels), [] {
+        std::unique_ptr<CqvBitmapBase> copy(photo<P>().clone());
+        benchmark::DoNotOptimize(copy.get());
+    });
+}
+
 #ifdef QV_HAVE_OPENCV
+// The photograph's image samples as an OpenCV matrix.
+template<class P>
+cv::Mat photoMat()
+{
+    static std::vector<quint16> packed = [] {
+        std::vector<quint16> p(size_t(kPhotoWidth) * kPhotoHeight * P::channels);
+        for (int y = 0; y < kPhotoHeight; ++y)
+            std::memcpy(p.data() + size_t(y) * kPhotoWidth * P::channels, photo<P>().getLineRef(y).get(),
+                size_t(kPhotoWidth) * sizeof(P));
+        return p;
+    }();
+    return cv::Mat(kPhotoHeight, kPhotoWidth, CV_16UC(P::channels), packed.data());
+}
+
 inline cv::Mat sourceMat()
 {
     return cv::Mat(kHeight, kWidth, CV_16UC3, sourcePacked().data());

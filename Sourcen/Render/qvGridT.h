@@ -35,6 +35,10 @@ public:
     // (x + 1) x (y + 1) zeros.
     T& operator()(unsigned x, unsigned y);
 
+    // The cells row by row, null for an empty grid: for loops that keep their indices inside.
+    T* cells() { return mCells; }
+    const T* cells() const { return mCells; }
+
     CqvGridT& operator-=(T value);
     CqvGridT& operator/=(T value);
 

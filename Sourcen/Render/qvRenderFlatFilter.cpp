@@ -324,4 +324,6 @@ QV_RENDER_FLAT_FILTER_INSTANCE(unsigned short, 3, 65535)
 QV_RENDER_FLAT_FILTER_INSTANCE(unsigned short, 4, 65535)
 QV_RENDER_FLAT_FILTER_INSTANCE(float, 1, 1)
 QV_RENDER_FLAT_FILTER_INSTANCE(float, 4, 1)
+// The smoothing of the float minimum/maximum bitmaps; not reached through the dispatch.
+QV_RENDER_FLAT_FILTER_INSTANCE(float, 2, 1)
 #undef QV_RENDER_FLAT_FILTER_INSTANCE

@@ -213,6 +213,11 @@ template<class P>
 using MinMaxPixel = CqvPixelT<typename P::SampleType, 2, P::maxValue>;
 } // namespace
 
+int CqvRenderMinMax::consideredChannels(int channels, int mode)
+{
+    return std::min(channels, mode == EqvColorMode_Lab ? 1 : NqvColorMode::channelCount(mode));
+}
+
 template<class P>
 CqvBitmapBase* CqvRenderMinMax::renderBitmapT(const std::vector<const CqvBitmapT<P>*>& inputs)
 {
@@ -233,7 +238,7 @@ CqvBitmapBase* CqvRenderMinMax::renderBitmapT(const std::vector<const CqvBitmapT
     if (!result->createBitmap(input.getSize(), EqvColorMode_GrayIR, 0)) return nullptr;
 
     const int mode = input.getColorMode();
-    const int considered = std::min(C, mode == EqvColorMode_Lab ? 1 : NqvColorMode::channelCount(mode));
+    const int considered = consideredChannels(C, mode);
     const int k = 2 * r + 1;
     Q neutral;
     neutral[0] = top;

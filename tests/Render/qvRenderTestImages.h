@@ -39,6 +39,18 @@ std::unique_ptr<CqvBitmapT<P>> patterned(
     return bitmap;
 }
 
+// A bitmap of one value everywhere, border included, with a valid border of `border`.
+template<class P>
+std::unique_ptr<CqvBitmapT<P>> flat(int width, int height, EqvColorMode mode, double value, int border = 0)
+{
+    auto bitmap = std::make_unique<CqvBitmapT<P>>();
+    EXPECT_TRUE(bitmap->createBitmap(CqvSizeT<int>(width, height), mode, border));
+    P p {};
+    for (int c = 0; c < P::channels; ++c) p[c] = typename P::SampleType(value);
+    bitmap->fill(p);
+    return bitmap;
+}
+
 // The image samples of two bitmaps of the same type and size are byte-identical.
 template<class P>
 bool sameImage(const CqvBitmapT<P>& a, const CqvBitmapT<P>& b)

@@ -19,6 +19,7 @@ using namespace NqvTestPixels;
 using NqvTestBitmaps::makeBitmap;
 using NqvTestBitmaps::pixel;
 using NqvTestBitmaps::pixelOf;
+using NqvRenderTestImages::flat;
 
 namespace {
 template<class P>
@@ -36,15 +37,6 @@ std::unique_ptr<CqvBitmapT<MinMax<P>>> minMaxOf(const CqvBitmapT<P>& input, int 
     return std::unique_ptr<CqvBitmapT<MinMax<P>>>(typed);
 }
 
-// A bitmap of one value everywhere, border included, with a valid border of `border`.
-template<class P>
-std::unique_ptr<CqvBitmapT<P>> flat(int width, int height, EqvColorMode mode, double value, int border)
-{
-    auto bitmap = std::make_unique<CqvBitmapT<P>>();
-    EXPECT_TRUE(bitmap->createBitmap(CqvSizeT<int>(width, height), mode, border));
-    bitmap->fill(uniform<P>(value));
-    return bitmap;
-}
 } // namespace
 
 TEST(RenderMinMax, RadiusResetAndRefusals)
