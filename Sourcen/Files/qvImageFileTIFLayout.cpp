@@ -168,12 +168,16 @@ CqvBitmapBase* CqvImageFileTIF::loadDirectory(
     uint32_t subfileType = 0;
     TIFFGetField(handle.get(), TIFFTAG_SUBFILETYPE, &subfileType);
     const bool reduced = subfileType == FILETYPE_REDUCEDIMAGE;
+    // Two directories without the infrared tag and no reduced copy: the second is no image of
+    // this program's layout, so the main image is shown.
+    if (!reduced && directoryCount(path) == 2 && !hasIrDataOffsetTag(path, startOffset, 0) && directory != 0) {
+        directory = 0;
+        if (!TIFFSetDirectory(handle.get(), 0)) return nullptr;
+    }
+    // The sample depth of the directory actually decoded picks the decoder.
     uint16_t bits = 1;
     TIFFGetField(handle.get(), TIFFTAG_BITSPERSAMPLE, &bits);
     handle.reset();
-    // Two directories without the infrared tag and no reduced copy: the second is no image of
-    // this program's layout, so the main image is shown.
-    if (!reduced && directoryCount(path) == 2 && !hasIrDataOffsetTag(path, startOffset, 0)) directory = 0;
 
     CqvBitmapBase* bitmap = bits < 9
         ? loadBitmapT<unsigned char>(path, startOffset, directory, useSubDirectory, subDirectoryOffset)
