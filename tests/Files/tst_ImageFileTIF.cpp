@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <tiffio.h>
 
+#include <atomic>
 #include <cstdarg>
 #include <cstring>
 #include <functional>
@@ -309,6 +310,19 @@ TEST_F(TiffTest, CropRectangleDecodesOnlyItsRows)
     EXPECT_EQ(bitmap->getHeight(), 400);
     EXPECT_EQ(whole.getCropRect().right, 6);
     EXPECT_EQ(whole.getCropRect().bottom, 400);
+}
+
+TEST_F(TiffTest, CancelledLoadGivesNothing)
+{
+    SqvFixture f;
+    ASSERT_TRUE(writeTiff(path("cancel.tif"), f));
+    std::atomic<bool> cancel {true};
+    CqvImageFileTIF tif;
+    tif.setCancelFlag(&cancel);
+    EXPECT_FALSE(tif.loadBitmap(fileUrl(path("cancel.tif")), 0));
+    cancel = false;
+    std::unique_ptr<CqvBitmapBase> bitmap(tif.loadBitmap(fileUrl(path("cancel.tif")), 0));
+    EXPECT_TRUE(bitmap);
 }
 
 TEST_F(TiffTest, StartOffsetShiftsTheStream)
