@@ -207,16 +207,11 @@ CqvBitmapHead CqvImageFileTIF::loadImageInformation(const QString& path, qint64 
         uint16_t samples = 1;
         uint16_t bits = 1;
         uint16_t photometric = PHOTOMETRIC_MINISBLACK;
-        uint16_t compressionValue = COMPRESSION_NONE;
-        TIFFGetField(tif, TIFFTAG_COMPRESSION, &compressionValue);
         TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &width);
         TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &length);
         TIFFGetField(tif, TIFFTAG_SAMPLESPERPIXEL, &samples);
         TIFFGetField(tif, TIFFTAG_BITSPERSAMPLE, &bits);
         TIFFGetField(tif, TIFFTAG_PHOTOMETRIC, &photometric);
-        if (compressionValue == COMPRESSION_JPEG || compressionValue == COMPRESSION_OJPEG) {
-            if (photometric != PHOTOMETRIC_MINISBLACK && photometric != PHOTOMETRIC_MINISWHITE) photometric = PHOTOMETRIC_YCBCR;
-        }
         uint32_t iccLength = 0;
         void* icc = nullptr;
         if (TIFFGetField(tif, TIFFTAG_ICCPROFILE, &iccLength, &icc) && icc && iccLength > 0) {
