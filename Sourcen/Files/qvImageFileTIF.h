@@ -1,0 +1,93 @@
+#pragma once
+
+#include "Files/qvImageFileBase.h"
+
+#include <QtCore/QPair>
+#include <QtCore/QString>
+
+#include <cstdarg>
+#include <cstdint>
+
+class CqvFile;
+struct tiff;
+
+// TIFF files through libtiff (type id 21). Reading turns one directory into a bitmap and tells
+// apart the main image, its reduced copy ("RoDiRU"), the infrared image and the older infrared
+// layout that keeps raw samples outside every directory. Every libtiff handle lives inside one
+// call. The linear-DNG format derives from this class and overrides the family operations.
+class CqvImageFileTIF : public CqvImageFileBase
+{
+public:
+    // The program's private tags: the offset of the raw infrared data (8 bytes) and the film
+    // texts (three fields of 96 bytes).
+    static constexpr uint32_t kTagIrDataOffset = 35243;
+    static constexpr uint32_t kTagFilm = 35244;
+    static constexpr int kFilmFieldBytes = 96;
+
+    CqvImageFileTIF();
+    CqvImageFileTIF(const CqvImageFileTIF& other);
+    ~CqvImageFileTIF() override;
+
+    void resetState() override;
+    int getStoredImageLayout(const QString& path) override;
+    bool readSecondDirectorySize(const QString& path, QPair<double, double>& resolution, CqvSizeT<int>& size) override;
+    using CqvImageFileBase::loadBitmap;
+    using CqvImageFileBase::loadBitmapIR;
+    using CqvImageFileBase::loadImageInformation;
+    using CqvImageFileBase::loadThumbnail;
+    CqvBitmapBase* loadThumbnail(const QString& path, qint64 offset) override;
+    CqvBitmapHead loadImageInformation(const QString& path, qint64 offset) override;
+    CqvBitmapBase* loadBitmap(const QString& path, qint64 offset) override;
+    CqvBitmapBase* loadBitmapIR(const QString& path, qint64 offset) override;
+    CqvBitmapBase* loadPreviewBitmap(const QString& path, qint64 offset) override;
+    bool saveBitmapIR(const QString& path, const CqvBitmapBase& bitmap, const CqvBitmapBase* bitmapIR) override;
+    bool saveBitmap(const QString& path, const CqvBitmapBase& bitmap) override;
+    CqvImageFileBase* clone() override;
+    std::vector<CqvQString> getExtensions() override;
+    bool isFileOfType(const QString& path, const unsigned char* header) override;
+
+    // ---- the family operations (the linear-DNG format overrides all but writeExifDirectory) ----
+    virtual bool isLinearRaw();
+    // 65535 when the mode cannot be written.
+    virtual uint16_t colorModeToPhotometric(EqvColorMode mode, uint32_t newSubfileType, int compression);
+    // EqvColorMode_None when the photometric value cannot be read.
+    virtual EqvColorMode photometricToColorMode(uint16_t photometric, uint16_t samplesPerPixel, uint16_t bitsPerSample);
+    virtual bool writeExifDirectory(tiff* handle, const CqvBitmapBase& bitmap, bool hasExif, bool hasIR);
+    virtual void addToRawImageDigest(const unsigned char* row, qint64 byteCount);
+
+    // ---- reading helpers, also used by the linear-DNG format ----
+    // Opens the TIFF stream that begins at `startOffset` through the program's file objects;
+    // mode 1 reads. Null when the file cannot be opened or is no TIFF stream.
+    tiff* openTiff(const QString& path, int mode, qint64 startOffset);
+    // 1 to 100; 0 (logged) when the file cannot be opened.
+    int directoryCount(const QString& path);
+    // One directory decoded into a four-channel bitmap of 8 (SampleT unsigned char) or 16 bits.
+    template<typename SampleT>
+    CqvBitmapBase* loadBitmapT(const QString& path, qint64 startOffset, int directory, bool useSubDirectory,
+        uint64_t subDirectoryOffset);
+    // Selects, decodes and finishes one directory: maker notes read, crop rectangle moved up to
+    // row 0, columns cut.
+    CqvBitmapBase* loadDirectory(const QString& path, qint64 startOffset, int directory, bool useSubDirectory,
+        uint64_t subDirectoryOffset);
+    // Completes a head from the own maker note and the private tags.
+    void readMakernotes(CqvBitmapHead& head, const QString& path, qint64 startOffset = 0, bool reducedImage = false);
+    // Reads the Exif block into the head and, when allowed, mends a damaged own maker-note entry.
+    void readExifIntoHead(CqvFile* file, CqvBitmapHead& head, qint64 startOffset, bool repairAllowed);
+    uint64_t readIrDataOffset(const QString& path);
+    bool hasIrDataOffsetTag(const QString& path, qint64 startOffset, int directory);
+    QPair<double, double> readDirectorySize(const QString& path, int directory);
+    // The 16-bit infrared image of the older layout at `offset` (0: the private tag's value).
+    CqvBitmapBase* loadBitmapIR_QV6(const QString& path, uint64_t offset);
+
+    // Every libtiff message meets here; each distinct text is logged once per run when
+    // `logging` is set, and never when it is about the private tags.
+    static void tiffMessageHandler(const char* module, const char* format, va_list arguments, bool logging);
+
+protected:
+    int compression = 1;
+
+private:
+    // The first libtiff error of the running load, for its own log line.
+    QString mFirstTiffError;
+    void logFailedLoad(const QString& path, const QString& what);
+};

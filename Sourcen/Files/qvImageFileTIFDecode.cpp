@@ -1,0 +1,474 @@
+// The decoder of one TIFF directory into a four-channel bitmap of 8 or 16 bits per sample.
+
+#include "Base/qvLogFile.h"
+#include "Colour/qvProfileICM2.h"
+#include "Files/qvImageFileTIF.h"
+#include "Files/qvImportProgress.h"
+#include "Files/qvIptc.h"
+#include "Files/qvTiffHandle.h"
+#include "Image/qvBitmapT.h"
+
+#include <QtCore/QtEndian>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace {
+// How the samples of a directory reach the bitmap.
+enum class EqvDecodePath
+{
+    // Strips or tiles decoded by libtiff, samples converted here.
+    Samples,
+    // libtiff's own RGBA reading: old-style JPEG, subsampled YCbCr, LogL and LogLuv.
+    Rgba
+};
+
+struct SqvDirectory
+{
+    uint32_t width = 0;
+    uint32_t length = 0;
+    uint16_t bits = 1;
+    uint16_t samples = 1;
+    uint32_t rowsPerStrip = 4294967295u;
+    uint16_t compression = COMPRESSION_NONE;
+    uint16_t photometric = PHOTOMETRIC_MINISBLACK;
+    uint16_t planar = PLANARCONFIG_CONTIG;
+    uint16_t sampleFormat = SAMPLEFORMAT_UINT;
+    bool tiled = false;
+    uint32_t tileWidth = 0;
+    uint32_t tileLength = 0;
+};
+
+void readDirectoryTags(TIFF* handle, SqvDirectory& d)
+{
+    TIFFGetField(handle, TIFFTAG_IMAGEWIDTH, &d.width);
+    TIFFGetField(handle, TIFFTAG_IMAGELENGTH, &d.length);
+    TIFFGetField(handle, TIFFTAG_BITSPERSAMPLE, &d.bits);
+    TIFFGetField(handle, TIFFTAG_SAMPLESPERPIXEL, &d.samples);
+    TIFFGetField(handle, TIFFTAG_ROWSPERSTRIP, &d.rowsPerStrip);
+    TIFFGetField(handle, TIFFTAG_COMPRESSION, &d.compression);
+    TIFFGetField(handle, TIFFTAG_PHOTOMETRIC, &d.photometric);
+    TIFFGetFieldDefaulted(handle, TIFFTAG_PLANARCONFIG, &d.planar);
+    TIFFGetFieldDefaulted(handle, TIFFTAG_SAMPLEFORMAT, &d.sampleFormat);
+    d.tiled = TIFFIsTiled(handle) != 0;
+    if (d.tiled) {
+        TIFFGetField(handle, TIFFTAG_TILEWIDTH, &d.tileWidth);
+        TIFFGetField(handle, TIFFTAG_TILELENGTH, &d.tileLength);
+    }
+}
+
+// Uncompressed strips or tiles must declare at least the bytes the image needs; a file that
+// claims a large image over a few bytes is refused before anything is allocated for it.
+bool byteCountsCoverImage(TIFF* handle, const SqvDirectory& d)
+{
+    const bool tiled = d.tiled;
+    const uint32_t count = tiled ? TIFFNumberOfTiles(handle) : TIFFNumberOfStrips(handle);
+    const uint64_t planes = d.planar == PLANARCONFIG_SEPARATE ? d.samples : 1;
+    const uint64_t needed = tiled ? uint64_t(TIFFTileSize64(handle)) * count
+                                  : uint64_t(TIFFScanlineSize64(handle)) * d.length * planes;
+    uint64_t declared = 0;
+    for (uint32_t i = 0; i < count && declared < needed; ++i) declared += TIFFGetStrileByteCount(handle, i);
+    return declared >= needed;
+}
+
+template<typename SampleT>
+struct SqvConverter
+{
+    using Pixel = CqvPixelT<SampleT, 4, (sizeof(SampleT) == 1 ? 255 : 65535)>;
+    static constexpr SampleT full = SampleT(sizeof(SampleT) == 1 ? 255 : 65535);
+    static constexpr SampleT labOffset = SampleT(sizeof(SampleT) == 1 ? 128 : 32768);
+
+    uint32_t width = 0;
+    uint16_t bits = 8;
+    uint16_t samples = 1;
+    uint16_t photometric = 1;
+    bool useTable = false;
+    std::vector<Pixel> table;
+
+    // One stored row (plane `plane` when the samples are planar, -1 for contiguous samples)
+    // into the output row.
+    void row(const uint8_t* source, Pixel* out, int plane) const
+    {
+        if (useTable) {
+            if (sizeof(SampleT) == 1 && bits < 8) {
+                // Packed samples from the most significant bit down; every row starts on a byte.
+                const unsigned mask = (1u << bits) - 1u;
+                int shift = 8 - bits;
+                const uint8_t* byte = source;
+                for (uint32_t x = 0; x < width; ++x) {
+                    out[x] = table[(*byte >> shift) & mask];
+                    shift -= bits;
+                    if (shift < 0) {
+                        ++byte;
+                        shift = 8 - bits;
+                    }
+                }
+            } else {
+                const SampleT* s = reinterpret_cast<const SampleT*>(source);
+                for (uint32_t x = 0; x < width; ++x) out[x] = table[s[x]];
+            }
+            return;
+        }
+        const SampleT* s = reinterpret_cast<const SampleT*>(source);
+        const bool separated = photometric == PHOTOMETRIC_SEPARATED;
+        const bool lab = photometric == PHOTOMETRIC_CIELAB;
+        if (plane >= 0) {
+            const SampleT add = lab && plane > 0 ? labOffset : SampleT(0);
+            for (uint32_t x = 0; x < width; ++x) {
+                const SampleT v = s[x];
+                out[x][plane] = separated ? SampleT(full - v) : SampleT(v + add);
+            }
+            return;
+        }
+        const int n = std::min<int>(samples, 4);
+        if (!separated && !lab) {
+            if (n == 3) {
+                for (uint32_t x = 0; x < width; ++x, s += samples) {
+                    out[x][0] = s[0];
+                    out[x][1] = s[1];
+                    out[x][2] = s[2];
+                }
+                return;
+            }
+            for (uint32_t x = 0; x < width; ++x, s += samples)
+                for (int c = 0; c < n; ++c) out[x][c] = s[c];
+            return;
+        }
+        for (uint32_t x = 0; x < width; ++x, s += samples) {
+            for (int c = 0; c < n; ++c)
+                out[x][c] = separated ? SampleT(full - s[c]) : SampleT(c > 0 ? SampleT(s[c] + labOffset) : s[c]);
+        }
+    }
+
+    // The lookup table of one-sample images; false when the palette is missing.
+    bool buildTable(TIFF* handle)
+    {
+        const size_t entries = size_t(1) << (sizeof(SampleT) * 8);
+        const size_t used = size_t(1) << bits;
+        if (samples != 1 || used > entries) return true;
+        const bool packedOrByte = sizeof(SampleT) == 1;
+        if (photometric == PHOTOMETRIC_MINISBLACK && !(packedOrByte)) return true;
+        if (photometric != PHOTOMETRIC_MINISBLACK && photometric != PHOTOMETRIC_MINISWHITE
+            && photometric != PHOTOMETRIC_PALETTE)
+            return true;
+        table.assign(entries, Pixel());
+        useTable = true;
+        const SampleT maxValue = SampleT(used - 1);
+        for (size_t i = 0; i < used; ++i) {
+            if (photometric == PHOTOMETRIC_MINISBLACK)
+                table[i][0] = bits == 1 ? (i ? full : SampleT(0)) : SampleT(i);
+            else if (photometric == PHOTOMETRIC_MINISWHITE)
+                table[i][0] = bits == 1 ? (i ? SampleT(0) : full) : SampleT(maxValue - i);
+        }
+        if (photometric != PHOTOMETRIC_PALETTE) return true;
+        uint16_t* map[3] = {nullptr, nullptr, nullptr};
+        if (!TIFFGetField(handle, TIFFTAG_COLORMAP, &map[0], &map[1], &map[2]) || !map[0] || !map[1] || !map[2])
+            return false;
+        bool allBelow256 = true;
+        for (int c = 0; c < 3; ++c)
+            for (size_t i = 0; i < used; ++i) allBelow256 = allBelow256 && map[c][i] < 256;
+        for (size_t i = 0; i < used; ++i) {
+            for (int c = 0; c < 3; ++c) {
+                const uint32_t v = map[c][i];
+                if (sizeof(SampleT) == 1)
+                    table[i][c] = SampleT(allBelow256 ? v : uint32_t(float(v) * 255.0f / 65535.0f));
+                else
+                    table[i][c] = SampleT(allBelow256 ? v * 65535u / 255u : v);
+            }
+        }
+        return true;
+    }
+};
+
+void readEmbeddedMetadata(TIFF* handle, CqvIptc& iptc, CqvProfileICM2& profile)
+{
+    QByteArray bytes;
+    int element = 0;
+    if (NqvTiffHandle::readTagBytes(handle, TIFFTAG_RICHTIFFIPTC, bytes, &element)) {
+        // Written as LONG by some programs: libtiff turned the words into host order.
+        if (element == 4 && TIFFIsByteSwapped(handle)) {
+            for (int i = 0; i + 4 <= bytes.size(); i += 4) {
+                quint32 word;
+                std::memcpy(&word, bytes.constData() + i, 4);
+                word = qbswap(word);
+                std::memcpy(bytes.data() + i, &word, 4);
+            }
+        }
+        iptc.setFromIIMBuffer(reinterpret_cast<const unsigned char*>(bytes.constData()), bytes.size());
+    }
+    uint32_t iccLength = 0;
+    void* icc = nullptr;
+    if (TIFFGetField(handle, TIFFTAG_ICCPROFILE, &iccLength, &icc) && icc && iccLength > 0) {
+        profile.setFromMemory(icc, iccLength);
+        profile.updateValidity();
+    }
+}
+
+qint64 clientFileSize(TIFF* handle)
+{
+    TIFFSizeProc size = TIFFGetSizeProc(handle);
+    return size ? qint64(size(TIFFClientdata(handle))) : -1;
+}
+
+bool moveToSubDirectory(TIFF* handle, uint64_t subDirectoryOffset)
+{
+    uint64_t offset = subDirectoryOffset;
+    if (offset == 0) {
+        uint16_t count = 0;
+        uint64_t* offsets = nullptr;
+        if (!TIFFGetField(handle, TIFFTAG_SUBIFD, &count, &offsets) || count == 0 || !offsets) return true;
+        offset = offsets[0];
+    }
+    return TIFFSetSubDirectory(handle, offset) != 0;
+}
+} // namespace
+
+template<typename SampleT>
+CqvBitmapBase* CqvImageFileTIF::loadBitmapT(
+    const QString& path, qint64 startOffset, int directory, bool useSubDirectory, uint64_t subDirectoryOffset)
+{
+    using Converter = SqvConverter<SampleT>;
+    using Pixel = typename Converter::Pixel;
+    using Bitmap = CqvBitmapT<Pixel>;
+    constexpr int sampleBits = int(sizeof(SampleT) * 8);
+
+    mFirstTiffError.clear();
+    std::unique_ptr<TIFF, NqvTiffHandle::SqvCloser> owner(openTiff(path, 1, startOffset));
+    TIFF* handle = owner.get();
+    if (!handle) {
+        logFailedLoad(path, QStringLiteral("no TIFF stream"));
+        return nullptr;
+    }
+    if (!TIFFSetDirectory(handle, tdir_t(directory))
+        || (useSubDirectory && !moveToSubDirectory(handle, subDirectoryOffset))) {
+        logFailedLoad(path, QStringLiteral("directory %1 not readable").arg(directory));
+        return nullptr;
+    }
+    SqvDirectory d;
+    readDirectoryTags(handle, d);
+    if (isCancelled()) return nullptr;
+    CqvIptc iptc;
+    CqvProfileICM2 profile;
+    readEmbeddedMetadata(handle, iptc, profile);
+    double resolutionX = 0.0;
+    double resolutionY = 0.0;
+    NqvTiffHandle::readResolution(handle, resolutionX, resolutionY);
+    if (d.length < d.rowsPerStrip) d.rowsPerStrip = d.length;
+
+    // Which samples this decoder takes: unsigned integers of 1, 2, 4, 8 (one sample per pixel
+    // below 8) or 16 bits.
+    if (d.sampleFormat == SAMPLEFORMAT_IEEEFP || d.sampleFormat == SAMPLEFORMAT_COMPLEXINT
+        || d.sampleFormat == SAMPLEFORMAT_COMPLEXIEEEFP) {
+        logFailedLoad(path, QStringLiteral("sample format %1 is not supported").arg(d.sampleFormat));
+        return nullptr;
+    }
+    const bool depthOk = sizeof(SampleT) == 2
+        ? d.bits == 16
+        : (d.bits == 8 || ((d.bits == 1 || d.bits == 2 || d.bits == 4) && d.samples == 1));
+    if (!depthOk || d.samples == 0) {
+        logFailedLoad(path, QStringLiteral("%1 bits per sample with %2 samples per pixel are not supported")
+                                .arg(d.bits)
+                                .arg(d.samples));
+        return nullptr;
+    }
+
+    EqvDecodePath decodePath = EqvDecodePath::Samples;
+    uint16_t photometric = d.photometric;
+    if (d.compression == COMPRESSION_JPEG && photometric == PHOTOMETRIC_YCBCR) {
+        // The JPEG codec upsamples and converts; the rows arrive as RGB.
+        TIFFSetField(handle, TIFFTAG_JPEGCOLORMODE, JPEGCOLORMODE_RGB);
+        photometric = PHOTOMETRIC_RGB;
+    } else if (d.compression == COMPRESSION_OJPEG || photometric == PHOTOMETRIC_YCBCR
+        || photometric == PHOTOMETRIC_LOGL || photometric == PHOTOMETRIC_LOGLUV) {
+        decodePath = EqvDecodePath::Rgba;
+    }
+    EqvColorMode mode = decodePath == EqvDecodePath::Rgba
+        ? EqvColorMode(3)
+        : photometricToColorMode(d.photometric == PHOTOMETRIC_YCBCR ? PHOTOMETRIC_YCBCR : photometric, d.samples, d.bits);
+    if (decodePath == EqvDecodePath::Rgba && sizeof(SampleT) != 1) mode = EqvColorMode(0);
+    if (mode == EqvColorMode(0)) {
+        logFailedLoad(path, QStringLiteral("photometric interpretation %1 is not supported").arg(d.photometric));
+        return nullptr;
+    }
+    if (isCancelled()) return nullptr;
+
+    // Rows: the crop rectangle's band, or the whole image.
+    if (mCropRect.left == 0 && mCropRect.top == 0 && mCropRect.right == 0 && mCropRect.bottom == 0)
+        mCropRect = CqvRectT<int>(0, 0, int(qMin<uint32_t>(d.width, INT_MAX)), int(qMin<uint32_t>(d.length, INT_MAX)));
+    const qint64 top = qBound<qint64>(0, mCropRect.top, d.length);
+    const qint64 bottom = qBound<qint64>(top, mCropRect.bottom, d.length);
+    const bool uncompressed = d.compression == COMPRESSION_NONE;
+    // Uncompressed samples cannot give more output bytes per file byte than four 16-bit
+    // channels from one 1-bit sample.
+    if (!checkDecodedSize(path, d.width, bottom - top, 4, sampleBits, uncompressed ? clientFileSize(handle) : -1,
+            uncompressed ? 4 * sampleBits + 1 : 0)) {
+        logFailedLoad(path, QStringLiteral("size refused"));
+        return nullptr;
+    }
+    if (d.tiled && (d.tileWidth == 0 || d.tileLength == 0)) {
+        logFailedLoad(path, QStringLiteral("tiles without a size"));
+        return nullptr;
+    }
+    if (decodePath == EqvDecodePath::Samples && uncompressed && !byteCountsCoverImage(handle, d)) {
+        logFailedLoad(path, QStringLiteral("the strip or tile byte counts do not cover the image"));
+        return nullptr;
+    }
+
+    Converter converter;
+    converter.width = d.width;
+    converter.bits = d.bits;
+    converter.samples = d.samples;
+    converter.photometric = photometric;
+    if (decodePath == EqvDecodePath::Samples && !converter.buildTable(handle)) {
+        logFailedLoad(path, QStringLiteral("palette without a colour map"));
+        return nullptr;
+    }
+
+    // Buffers sized by libtiff; each stored row holds `scanline` bytes.
+    const tmsize_t scanline = TIFFScanlineSize(handle);
+    const bool planarPass = d.planar == PLANARCONFIG_SEPARATE && d.samples > 1;
+    const uint64_t rowBits = uint64_t(d.width) * d.bits * (planarPass ? 1 : d.samples);
+    if (decodePath == EqvDecodePath::Samples && (scanline <= 0 || uint64_t(scanline) * 8 < rowBits)) {
+        logFailedLoad(path, QStringLiteral("row size not computable"));
+        return nullptr;
+    }
+    const uint32_t bandRows = d.tiled ? d.tileLength : qMax<uint32_t>(1, d.rowsPerStrip);
+    std::vector<uint16_t> band;
+    std::vector<uint16_t> tile;
+    std::vector<uint32_t> raster;
+    tmsize_t tileSize = 0;
+    tmsize_t tileRowSize = 0;
+    if (decodePath == EqvDecodePath::Samples) {
+        const tmsize_t bandBytes = d.tiled ? tmsize_t(uint64_t(scanline) * bandRows) : TIFFStripSize(handle);
+        if (bandBytes <= 0 || uint64_t(bandBytes) > uint64_t(getDecodedBytesLimit())) {
+            logFailedLoad(path, QStringLiteral("strip size refused"));
+            return nullptr;
+        }
+        band.assign(size_t(bandBytes / 2 + 8), 0);
+        if (d.tiled) {
+            tileSize = TIFFTileSize(handle);
+            tileRowSize = TIFFTileRowSize(handle);
+            if (tileSize <= 0 || tileRowSize <= 0 || uint64_t(tileSize) > uint64_t(getDecodedBytesLimit())) {
+                logFailedLoad(path, QStringLiteral("tile size refused"));
+                return nullptr;
+            }
+            tile.assign(size_t(tileSize / 2 + 8), 0);
+        }
+    }
+
+    TIFFRGBAImage rgba;
+    bool rgbaOpen = false;
+    if (decodePath == EqvDecodePath::Rgba) {
+        char message[1024] = {0};
+        if (!TIFFRGBAImageOK(handle, message) || !TIFFRGBAImageBegin(&rgba, handle, 0, message)) {
+            logFailedLoad(path, QString::fromLocal8Bit(message));
+            return nullptr;
+        }
+        rgbaOpen = true;
+        rgba.req_orientation = ORIENTATION_TOPLEFT;
+        raster.assign(size_t(d.width) * bandRows, 0);
+    }
+    struct SqvRgbaEnd
+    {
+        TIFFRGBAImage* image;
+        bool* open;
+        ~SqvRgbaEnd()
+        {
+            if (*open) TIFFRGBAImageEnd(image);
+        }
+    } rgbaEnd {&rgba, &rgbaOpen};
+
+    std::unique_ptr<Bitmap> bitmap(new Bitmap);
+    if (!bitmap->createBitmap(CqvSizeT<int>(int(d.width), int(bottom - top)), mode, 0)) {
+        logFailedLoad(path, QStringLiteral("no memory for the bitmap"));
+        return nullptr;
+    }
+    bitmap->setIptc(iptc);
+    bitmap->setProfile(profile);
+    bitmap->setResolution(qMakePair(resolutionX, resolutionY));
+
+    bool bandFailureLogged = false;
+    const auto failedBand = [&](tmsize_t result) {
+        if (bandFailureLogged) return;
+        bandFailureLogged = true;
+        qvDebug((result == 0 ? QStringLiteral("CqvImageFileTIF::loadBitmapT<> : Error: Zero bytes written to buffer (unhandled)!")
+                             : QStringLiteral("CqvImageFileTIF::loadBitmapT<> : Error: An error occured (unhandled)!"))
+            + QStringLiteral(" ") + path);
+    };
+    CqvImportProgress* progress = getImportProgress();
+    int lastPercent = -1;
+    const int planes = decodePath == EqvDecodePath::Samples && planarPass ? std::min<int>(d.samples, 4) : 1;
+    uint8_t* bandBytes = reinterpret_cast<uint8_t*>(band.data());
+    for (int plane = 0; plane < planes; ++plane) {
+        if (isCancelled()) break;
+        for (qint64 row = (top / bandRows) * bandRows; row < bottom; row += bandRows) {
+            if (isCancelled()) break;
+            const int percent = int(double(float(qMax<qint64>(0, row - top))) * 100.0 / double(bottom - top));
+            if (percent != lastPercent && progress) {
+                lastPercent = percent;
+                emit progress->signalNewImageData(percent);
+            }
+            const uint32_t rows = uint32_t(qMin<qint64>(bandRows, qint64(d.length) - row));
+            if (decodePath == EqvDecodePath::Rgba) {
+                rgba.row_offset = int(row);
+                rgba.col_offset = 0;
+                if (!TIFFRGBAImageGet(&rgba, raster.data(), d.width, rows)) {
+                    failedBand(-1);
+                    std::fill(raster.begin(), raster.end(), 0u);
+                }
+            } else if (d.tiled) {
+                std::memset(bandBytes, 0, size_t(scanline) * rows);
+                tmsize_t position = 0;
+                for (uint32_t x = 0; x < d.width; x += d.tileWidth, position += tileRowSize) {
+                    if (isCancelled()) break;
+                    if (position >= scanline) break;
+                    if (TIFFReadTile(handle, tile.data(), x, uint32_t(row), 0, uint16_t(plane)) < 0) {
+                        failedBand(-1);
+                        continue;
+                    }
+                    const size_t bytes = size_t(qMin(tileRowSize, scanline - position));
+                    const uint8_t* tileBytes = reinterpret_cast<const uint8_t*>(tile.data());
+                    for (uint32_t r = 0; r < rows; ++r)
+                        std::memcpy(bandBytes + size_t(scanline) * r + size_t(position),
+                            tileBytes + size_t(tileRowSize) * r, bytes);
+                }
+            } else {
+                const tmsize_t wanted = tmsize_t(uint64_t(scanline) * rows);
+                const tmsize_t got = TIFFReadEncodedStrip(
+                    handle, TIFFComputeStrip(handle, uint32_t(row), uint16_t(plane)), bandBytes, wanted);
+                if (got <= 0) {
+                    // A band that cannot be read stays black instead of repeating the last one.
+                    failedBand(got);
+                    std::memset(bandBytes, 0, size_t(wanted));
+                } else if (got < wanted) {
+                    std::memset(bandBytes + got, 0, size_t(wanted - got));
+                }
+            }
+            for (uint32_t r = 0; r < rows; ++r) {
+                const qint64 y = row + r;
+                if (y < top) continue;
+                if (y >= bottom || isCancelled()) break;
+                Pixel* out = bitmap->getLineRef(int(y - top)).get();
+                if (!out) continue;
+                if (decodePath == EqvDecodePath::Rgba) {
+                    const uint32_t* source = raster.data() + size_t(d.width) * r;
+                    for (uint32_t x = 0; x < d.width; ++x) {
+                        out[x][0] = SampleT(TIFFGetR(source[x]));
+                        out[x][1] = SampleT(TIFFGetG(source[x]));
+                        out[x][2] = SampleT(TIFFGetB(source[x]));
+                    }
+                } else {
+                    converter.row(bandBytes + size_t(scanline) * r, out, planarPass ? plane : -1);
+                }
+            }
+        }
+    }
+    owner.reset();
+    if (isCancelled()) return nullptr;
+    return bitmap.release();
+}
+
+template CqvBitmapBase* CqvImageFileTIF::loadBitmapT<unsigned char>(const QString&, qint64, int, bool, uint64_t);
+template CqvBitmapBase* CqvImageFileTIF::loadBitmapT<unsigned short>(const QString&, qint64, int, bool, uint64_t);

@@ -1,0 +1,456 @@
+#include "Colour/qvMemBufferT.h"
+#include "Files/qvExif.h"
+#include "Files/qvImageFileList.h"
+#include "Files/qvImageFileTIF.h"
+#include "Image/qvBitmapT.h"
+#include "qvTestEnv.h"
+#include "qvTiffFixtures.h"
+#include "qvTestLog.h"
+#include "qvTestPixels.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QtEndian>
+
+#include <gtest/gtest.h>
+#include <tiffio.h>
+
+#include <atomic>
+#include <cstdarg>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <vector>
+
+using namespace NqvTestPixels;
+
+using namespace NqvTiffFixtures;
+
+namespace {
+class TiffTest : public ::testing::Test
+{
+protected:
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+    std::unique_ptr<CqvBitmapBase> load(const QString& plain)
+    {
+        CqvImageFileTIF tif;
+        return std::unique_ptr<CqvBitmapBase>(tif.loadBitmap(fileUrl(plain), 0));
+    }
+    QTemporaryDir m_dir;
+};
+
+// ---- the signature test and the list ----
+
+TEST_F(TiffTest, SignatureTakesClassicTiffOnly)
+{
+    CqvImageFileTIF tif;
+    struct
+    {
+        const char* name;
+        QByteArray bytes;
+        bool expected;
+    } cases[] = {
+        {"a.tif", QByteArray("MM\0*", 4), true},
+        {"b.tif", QByteArray("II*\0", 4), true},
+        {"c.tif", QByteArray("II+\0", 4), false}, // BigTIFF, 43
+        {"d.tif", QByteArray("MM\0+", 4), false},
+        {"scan.DNG", QByteArray("II*\0", 4), false},
+        {"e.tif", QByteArray("II", 2), false},
+    };
+    for (const auto& c : cases) {
+        const QString plain = path(QString::fromLatin1(c.name));
+        ASSERT_TRUE(NqvTestEnv::writeFile(plain, c.bytes + QByteArray(c.bytes.size() == 4 ? 8 : 0, 0)));
+        EXPECT_EQ(tif.isFileOfType(fileUrl(plain), nullptr), c.expected) << c.name;
+        if (c.bytes.size() == 4)
+            EXPECT_EQ(tif.isFileOfType(fileUrl(plain), reinterpret_cast<const uchar*>(c.bytes.constData())), c.expected)
+                << c.name;
+    }
+    EXPECT_EQ(tif.getExtensions().size(), 2u);
+}
+
+TEST_F(TiffTest, ListDetectsAndLoadsTiff)
+{
+    SqvFixture f;
+    ASSERT_TRUE(writeTiff(path("list.tif"), f));
+    EXPECT_EQ(CqvImageFileList::instance().getImageFileType(fileUrl(path("list.tif")), 0), 21);
+    std::unique_ptr<CqvBitmapBase> bitmap(CqvImageFileList::instance().loadBitmap(fileUrl(path("list.tif"))));
+    ASSERT_TRUE(bitmap);
+    EXPECT_EQ(bitmap->getWidth(), 8);
+    EXPECT_EQ(at<RGBA8>(bitmap.get(), 3, 2, 0), int(f.sample(3, 2, 0)));
+}
+
+// ---- sample layouts ----
+
+TEST_F(TiffTest, OneBitGreyInBothPolarities)
+{
+    for (const uint16_t photometric : {uint16_t(PHOTOMETRIC_MINISBLACK), uint16_t(PHOTOMETRIC_MINISWHITE)}) {
+        SqvFixture f;
+        f.width = 11;
+        f.bits = 1;
+        f.photometric = photometric;
+        f.sample = [](uint32_t x, uint32_t y, uint16_t) { return (x + y) & 1; };
+        ASSERT_TRUE(writeTiff(path("bw.tif"), f));
+        auto bitmap = load(path("bw.tif"));
+        ASSERT_TRUE(bitmap);
+        EXPECT_EQ(bitmap->getColorMode(), EqvColorMode(1));
+        for (int y = 0; y < 4; ++y) {
+            for (int x = 0; x < 11; ++x) {
+                const bool set = (x + y) & 1;
+                const int expected = (set == (photometric == PHOTOMETRIC_MINISBLACK)) ? 255 : 0;
+                ASSERT_EQ(at<RGBA8>(bitmap.get(), x, y, 0), expected) << photometric << " " << x << "," << y;
+            }
+        }
+    }
+}
+
+TEST_F(TiffTest, FourBitGreyKeepsValuesAndRowStarts)
+{
+    for (const uint32_t width : {6u, 7u}) {
+        SqvFixture f;
+        f.width = width;
+        f.height = 5;
+        f.bits = 4;
+        f.sample = [](uint32_t x, uint32_t y, uint16_t) { return (x + 3 * y) % 16; };
+        ASSERT_TRUE(writeTiff(path("g4.tif"), f));
+        auto bitmap = load(path("g4.tif"));
+        ASSERT_TRUE(bitmap);
+        for (uint32_t y = 0; y < 5; ++y)
+            for (uint32_t x = 0; x < width; ++x)
+                ASSERT_EQ(at<RGBA8>(bitmap.get(), int(x), int(y), 0), int((x + 3 * y) % 16)) << width << " " << x;
+    }
+}
+
+TEST_F(TiffTest, PalettesBelowAndAbove256)
+{
+    for (const bool wide : {false, true}) {
+        SqvFixture f;
+        f.photometric = PHOTOMETRIC_PALETTE;
+        for (int c = 0; c < 3; ++c) {
+            f.colorMap[c].resize(256);
+            for (int i = 0; i < 256; ++i) f.colorMap[c][size_t(i)] = uint16_t(wide ? (255 - i) * 257 : (i + 50 * c) % 256);
+        }
+        ASSERT_TRUE(writeTiff(path("pal.tif"), f));
+        auto bitmap = load(path("pal.tif"));
+        ASSERT_TRUE(bitmap);
+        EXPECT_EQ(bitmap->getColorMode(), EqvColorMode(3));
+        for (int c = 0; c < 3; ++c) {
+            const int index = int(f.sample(5, 1, 0));
+            const int expected = wide ? 255 - index : (index + 50 * c) % 256;
+            EXPECT_EQ(at<RGBA8>(bitmap.get(), 5, 1, c), expected) << wide << " " << c;
+        }
+    }
+}
+
+TEST_F(TiffTest, SixteenBitWhiteIsZeroAndPalette)
+{
+    SqvFixture f;
+    f.bits = 16;
+    f.photometric = PHOTOMETRIC_MINISWHITE;
+    f.sample = [](uint32_t x, uint32_t y, uint16_t) { return x * 1000 + y * 7; };
+    ASSERT_TRUE(writeTiff(path("w16.tif"), f));
+    auto bitmap = load(path("w16.tif"));
+    ASSERT_TRUE(bitmap);
+    EXPECT_EQ(at<RGBA16>(bitmap.get(), 4, 3, 0), 65535 - (4000 + 21));
+
+    f.photometric = PHOTOMETRIC_PALETTE;
+    for (int c = 0; c < 3; ++c) {
+        f.colorMap[c].resize(65536);
+        for (int i = 0; i < 65536; ++i) f.colorMap[c][size_t(i)] = uint16_t(c == 0 ? i : c == 1 ? 65535 - i : i / 2);
+    }
+    ASSERT_TRUE(writeTiff(path("p16.tif"), f));
+    bitmap = load(path("p16.tif"));
+    ASSERT_TRUE(bitmap);
+    EXPECT_EQ(at<RGBA16>(bitmap.get(), 4, 3, 0), 4021);
+    EXPECT_EQ(at<RGBA16>(bitmap.get(), 4, 3, 1), 65535 - 4021);
+    EXPECT_EQ(at<RGBA16>(bitmap.get(), 4, 3, 2), 4021 / 2);
+}
+
+TEST_F(TiffTest, PlanarLabEqualsContiguous)
+{
+    SqvFixture f;
+    f.width = 9;
+    f.samples = 3;
+    f.photometric = PHOTOMETRIC_CIELAB;
+    ASSERT_TRUE(writeTiff(path("lab.tif"), f));
+    f.planar = PLANARCONFIG_SEPARATE;
+    ASSERT_TRUE(writeTiff(path("labp.tif"), f));
+    auto contiguous = load(path("lab.tif"));
+    auto planar = load(path("labp.tif"));
+    ASSERT_TRUE(contiguous && planar);
+    EXPECT_EQ(contiguous->getColorMode(), EqvColorMode(5));
+    EXPECT_EQ(contiguous->getMD5Hash(), planar->getMD5Hash());
+    // a and b are signed: stored 0 is the neutral 128.
+    EXPECT_EQ(at<RGBA8>(contiguous.get(), 2, 1, 1), (int(f.sample(2, 1, 1)) + 128) & 0xFF);
+    EXPECT_EQ(at<RGBA8>(contiguous.get(), 2, 1, 0), int(f.sample(2, 1, 0)));
+}
+
+TEST_F(TiffTest, TiledRgbWithPartialTiles)
+{
+    SqvFixture f;
+    f.width = 40;
+    f.height = 37;
+    f.samples = 3;
+    f.photometric = PHOTOMETRIC_RGB;
+    f.tile = 16;
+    ASSERT_TRUE(writeTiff(path("tiled.tif"), f));
+    auto bitmap = load(path("tiled.tif"));
+    ASSERT_TRUE(bitmap);
+    for (uint32_t y = 0; y < f.height; ++y)
+        for (uint32_t x = 0; x < f.width; ++x)
+            for (uint16_t c = 0; c < 3; ++c)
+                ASSERT_EQ(at<RGBA8>(bitmap.get(), int(x), int(y), c), int(f.sample(x, y, c))) << x << "," << y;
+}
+
+TEST_F(TiffTest, CompressedSixteenBitRgb)
+{
+    for (const uint16_t compression : {uint16_t(COMPRESSION_LZW), uint16_t(COMPRESSION_ADOBE_DEFLATE)}) {
+        SqvFixture f;
+        f.width = 33;
+        f.height = 20;
+        f.bits = 16;
+        f.samples = 3;
+        f.photometric = PHOTOMETRIC_RGB;
+        f.compression = compression;
+        f.rowsPerStrip = 8;
+        f.sample = [](uint32_t x, uint32_t y, uint16_t s) { return (x * 1999 + y * 307 + s * 10007) & 0xFFFF; };
+        ASSERT_TRUE(writeTiff(path("c16.tif"), f, "wl"));
+        auto bitmap = load(path("c16.tif"));
+        ASSERT_TRUE(bitmap);
+        for (uint32_t y = 0; y < f.height; ++y)
+            for (uint32_t x = 0; x < f.width; ++x)
+                for (uint16_t c = 0; c < 3; ++c)
+                    ASSERT_EQ(at<RGBA16>(bitmap.get(), int(x), int(y), c), int(f.sample(x, y, c))) << compression;
+    }
+}
+
+TEST_F(TiffTest, JpegMatchesLibtiffsRgbaReading)
+{
+    struct
+    {
+        uint16_t photometric;
+        bool subsampled;
+    } cases[] = {{PHOTOMETRIC_YCBCR, true}, {PHOTOMETRIC_RGB, false}};
+    for (const auto& c : cases) {
+        SqvFixture f;
+        f.width = 37;
+        f.height = 29;
+        f.samples = 3;
+        f.photometric = c.photometric;
+        f.compression = COMPRESSION_JPEG;
+        f.rowsPerStrip = 16;
+        f.sample = [](uint32_t x, uint32_t y, uint16_t s) { return (x * 5 + y * 3 + s * 60) & 0xFF; };
+        f.extraTags = [&c](TIFF* tiff) {
+            TIFFSetField(tiff, TIFFTAG_JPEGQUALITY, 90);
+            if (c.subsampled) {
+                TIFFSetField(tiff, TIFFTAG_YCBCRSUBSAMPLING, 2, 2);
+                TIFFSetField(tiff, TIFFTAG_JPEGCOLORMODE, JPEGCOLORMODE_RGB);
+            }
+        };
+        ASSERT_TRUE(writeTiff(path("jpeg.tif"), f));
+        auto bitmap = load(path("jpeg.tif"));
+        ASSERT_TRUE(bitmap);
+        EXPECT_EQ(bitmap->getColorMode(), EqvColorMode(3));
+
+        TIFF* tiff = TIFFOpen(QFile::encodeName(path("jpeg.tif")).constData(), "r");
+        ASSERT_TRUE(tiff);
+        std::vector<uint32_t> raster(size_t(f.width) * f.height);
+        ASSERT_TRUE(TIFFReadRGBAImageOriented(tiff, f.width, f.height, raster.data(), ORIENTATION_TOPLEFT, 0));
+        TIFFClose(tiff);
+        int worst = 0;
+        for (uint32_t y = 0; y < f.height; ++y) {
+            for (uint32_t x = 0; x < f.width; ++x) {
+                const uint32_t p = raster[size_t(y) * f.width + x];
+                const int expected[3] = {int(TIFFGetR(p)), int(TIFFGetG(p)), int(TIFFGetB(p))};
+                for (int k = 0; k < 3; ++k)
+                    worst = qMax(worst, qAbs(at<RGBA8>(bitmap.get(), int(x), int(y), k) - expected[k]));
+            }
+        }
+        EXPECT_LE(worst, 1) << c.photometric;
+    }
+}
+
+TEST_F(TiffTest, DirectoryCountStopsAt100)
+{
+    std::vector<SqvFixture> pages(150);
+    for (auto& page : pages) {
+        page.width = 2;
+        page.height = 1;
+    }
+    ASSERT_TRUE(writeTiff(path("many.tif"), pages));
+    CqvImageFileTIF tif;
+    EXPECT_EQ(tif.directoryCount(fileUrl(path("many.tif"))), 100);
+    CqvLogCapture log;
+    EXPECT_EQ(tif.directoryCount(fileUrl(path("missing.tif"))), 0);
+    EXPECT_TRUE(log.text().contains(QStringLiteral("Error: directoryCount: file:")));
+}
+
+TEST_F(TiffTest, CropRectangleDecodesOnlyItsRows)
+{
+    SqvFixture f;
+    f.width = 6;
+    f.height = 400;
+    f.bits = 16;
+    f.rowsPerStrip = 7; // bands that do not start at the rectangle's top
+    f.sample = [](uint32_t x, uint32_t y, uint16_t) { return y * 10 + x; };
+    ASSERT_TRUE(writeTiff(path("crop.tif"), f));
+    CqvImageFileTIF tif;
+    tif.setCropRect(CqvRectT<int>(0, 100, 6, 300));
+    std::unique_ptr<CqvBitmapBase> bitmap(tif.loadBitmap(fileUrl(path("crop.tif")), 0));
+    ASSERT_TRUE(bitmap);
+    EXPECT_EQ(bitmap->getHeight(), 200);
+    EXPECT_EQ(at<RGBA16>(bitmap.get(), 2, 0, 0), 1002);
+    EXPECT_EQ(at<RGBA16>(bitmap.get(), 5, 199, 0), 2995);
+    const CqvRectT<int> moved = tif.getCropRect();
+    EXPECT_EQ(moved.top, 0);
+    EXPECT_EQ(moved.bottom, 200);
+
+    CqvImageFileTIF whole;
+    bitmap.reset(whole.loadBitmap(fileUrl(path("crop.tif")), 0));
+    ASSERT_TRUE(bitmap);
+    EXPECT_EQ(bitmap->getHeight(), 400);
+    EXPECT_EQ(whole.getCropRect().right, 6);
+    EXPECT_EQ(whole.getCropRect().bottom, 400);
+}
+
+TEST_F(TiffTest, CancelledLoadGivesNothing)
+{
+    SqvFixture f;
+    ASSERT_TRUE(writeTiff(path("cancel.tif"), f));
+    std::atomic<bool> cancel {true};
+    CqvImageFileTIF tif;
+    tif.setCancelFlag(&cancel);
+    EXPECT_FALSE(tif.loadBitmap(fileUrl(path("cancel.tif")), 0));
+    cancel = false;
+    std::unique_ptr<CqvBitmapBase> bitmap(tif.loadBitmap(fileUrl(path("cancel.tif")), 0));
+    EXPECT_TRUE(bitmap);
+}
+
+TEST_F(TiffTest, StartOffsetShiftsTheStream)
+{
+    SqvFixture f;
+    ASSERT_TRUE(writeTiff(path("plain.tif"), f));
+    QByteArray bytes = QByteArray(100, 'x') + NqvTestEnv::readFile(path("plain.tif"));
+    ASSERT_TRUE(NqvTestEnv::writeFile(path("embedded.bin"), bytes));
+    CqvImageFileTIF tif;
+    std::unique_ptr<CqvBitmapBase> bitmap(tif.loadBitmap(fileUrl(path("embedded.bin")), 100));
+    ASSERT_TRUE(bitmap);
+    EXPECT_EQ(at<RGBA8>(bitmap.get(), 7, 3, 0), int(f.sample(7, 3, 0)));
+}
+
+// ---- damaged files ----
+
+TEST_F(TiffTest, StripPastTheEndGivesAZeroBand)
+{
+    SqvFixture f;
+    f.sample = [](uint32_t, uint32_t, uint16_t) { return 200; };
+    ASSERT_TRUE(writeTiff(path("short.tif"), f));
+    QByteArray bytes = NqvTestEnv::readFile(path("short.tif"));
+    const SqvEntryPlace offsets = findEntry(bytes, TIFFTAG_STRIPOFFSETS);
+    ASSERT_EQ(offsets.count, 4u);
+    // Strip 2 starts 3 bytes before the end of the file.
+    bytes.replace(int(offsets.value + 2 * (offsets.type == 3 ? 2 : 4)), 4, be32(uint32_t(bytes.size() - 3)));
+    ASSERT_EQ(offsets.type, 4);
+    ASSERT_TRUE(NqvTestEnv::writeFile(path("short.tif"), bytes));
+    CqvLogCapture log;
+    auto bitmap = load(path("short.tif"));
+    ASSERT_TRUE(bitmap);
+    EXPECT_EQ(at<RGBA8>(bitmap.get(), 0, 1, 0), 200);
+    EXPECT_EQ(at<RGBA8>(bitmap.get(), 0, 2, 0), 0);
+    EXPECT_EQ(at<RGBA8>(bitmap.get(), 0, 3, 0), 200);
+    EXPECT_EQ(log.text().count(QStringLiteral("Error: An error occured (unhandled)!")), 1);
+    EXPECT_TRUE(log.text().contains(path("short.tif")));
+}
+
+TEST_F(TiffTest, MalformedFilesAreRefusedWithALine)
+{
+    // A header that claims 1,000,000 x 1,000,000 pixels over 200 bytes.
+    QByteArray huge("MM\0*", 4);
+    huge += be32(8);
+    const uint16_t entries[][3] = {{256, 4, 0}, {257, 4, 0}, {258, 3, 8}, {259, 3, 1}, {262, 3, 1}, {273, 4, 180},
+        {277, 3, 1}, {278, 4, 0}, {279, 4, 0}};
+    QByteArray directory(2, 0);
+    qToBigEndian<quint16>(9, directory.data());
+    for (const auto& e : entries) {
+        QByteArray entry(12, 0);
+        qToBigEndian<quint16>(e[0], entry.data());
+        qToBigEndian<quint16>(e[1], entry.data() + 2);
+        qToBigEndian<quint32>(1, entry.data() + 4);
+        uint32_t value = e[2];
+        if (e[0] == 256 || e[0] == 257 || e[0] == 278) value = 1000000;
+        if (e[0] == 279) value = 4000000000u;
+        if (e[1] == 3)
+            qToBigEndian<quint16>(uint16_t(value), entry.data() + 8);
+        else
+            qToBigEndian<quint32>(value, entry.data() + 8);
+        directory += entry;
+    }
+    huge += directory + QByteArray(4, 0);
+    huge += QByteArray(200 - huge.size(), 0);
+    ASSERT_TRUE(NqvTestEnv::writeFile(path("huge.tif"), huge));
+
+    SqvFixture floats;
+    floats.bits = 32;
+    floats.sampleFormat = SAMPLEFORMAT_IEEEFP;
+    ASSERT_TRUE(writeTiff(path("float.tif"), floats));
+
+    for (const char* name : {"huge.tif", "float.tif"}) {
+        CqvLogCapture log;
+        EXPECT_FALSE(load(path(QString::fromLatin1(name)))) << name;
+        EXPECT_TRUE(log.text().contains(QStringLiteral("CqvImageFileTIF: ") + fileUrl(path(QString::fromLatin1(name)))
+                                            + QStringLiteral(" could not be loaded")))
+            << name << log.text().toStdString();
+    }
+
+    SqvFixture film;
+    film.extraTags = [](TIFF* tiff) { TIFFSetField(tiff, 35244, uint32_t(5), "abcde"); };
+    ASSERT_TRUE(writeTiff(path("film.tif"), film));
+    CqvLogCapture log;
+    CqvImageFileTIF tif;
+    const CqvBitmapHead head = tif.loadImageInformation(fileUrl(path("film.tif")), 0);
+    EXPECT_EQ(head.getWidth(), 8);
+    QString vendor;
+    head.getParameterSet().getString("FilmVendor", vendor);
+    EXPECT_TRUE(vendor.isEmpty());
+    EXPECT_TRUE(log.text().contains(QStringLiteral("film tag 35244 of 5 bytes ignored")));
+}
+
+// ---- the message handler ----
+
+void sendMessage(bool logging, const char* module, const char* format, ...)
+{
+    va_list arguments;
+    va_start(arguments, format);
+    CqvImageFileTIF::tiffMessageHandler(module, format, arguments, logging);
+    va_end(arguments);
+}
+
+TEST_F(TiffTest, MessagesAreLoggedOncePrivateTagsNever)
+{
+    CqvImageFileTIF tif;
+    CqvLogCapture log;
+    sendMessage(true, "TIFFReadDirectory", "Unknown field with tag %d (0x%x) encountered", 35243, 35243);
+    sendMessage(true, "TIFFReadDirectory", "Unknown field with tag %d (0x%x) encountered", 35244, 35244);
+    sendMessage(true, "Mod", "a distinct warning %d", 4711);
+    sendMessage(true, "Mod", "a distinct warning %d", 4711);
+    sendMessage(false, "Mod", "an error %d", 815);
+    const QString text = log.text();
+    EXPECT_FALSE(text.contains(QStringLiteral("0x89ab")));
+    EXPECT_FALSE(text.contains(QStringLiteral("0x89ac")));
+    EXPECT_EQ(text.count(QStringLiteral("Mod : a distinct warning 4711")), 1);
+    EXPECT_FALSE(text.contains(QStringLiteral("an error 815")));
+
+    // A real file's warning through the handle's own handler: once for two loads.
+    SqvFixture f;
+    f.extraTags = [](TIFF* tiff) {
+        static const TIFFFieldInfo odd[] = {{40123, TIFF_VARIABLE2, TIFF_VARIABLE2, TIFF_BYTE, FIELD_CUSTOM, 1, 1,
+            const_cast<char*>("OddTag")}};
+        TIFFMergeFieldInfo(tiff, odd, 1);
+        TIFFSetField(tiff, 40123, uint32_t(3), "abc");
+    };
+    ASSERT_TRUE(writeTiff(path("odd.tif"), f));
+    CqvLogCapture second;
+    EXPECT_TRUE(load(path("odd.tif")));
+    EXPECT_TRUE(load(path("odd.tif")));
+    EXPECT_EQ(second.text().count(QStringLiteral("40123")), 1) << second.text().toStdString();
+}
+} // namespace
