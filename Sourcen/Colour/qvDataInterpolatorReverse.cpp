@@ -146,6 +146,7 @@ void CqvDataInterpolatorReverse::buildBins()
         total *= mBinsPerAxis[o];
     }
     mBins.assign(size_t(total), {});
+    mCellBoxes.assign(size_t(mGrid.pointCount) * size_t(2 * n), 0.0f);
 
     int coordinates[kMaxDimension] = {};
     for (int point = 0; point < mGrid.pointCount; ++point) {
@@ -160,6 +161,9 @@ void CqvDataInterpolatorReverse::buildBins()
                     lo = qMin(lo, v);
                     hi = qMax(hi, v);
                 }
+                float* box = &mCellBoxes[size_t(point) * size_t(2 * n)];
+                box[2 * o] = float(lo);
+                box[2 * o + 1] = float(hi);
                 from[o] = qBound(0, int(std::floor((lo - mBinLow[o]) / mBinWidth[o])), mBinsPerAxis[o] - 1);
                 to[o] = qBound(0, int(std::floor((hi - mBinLow[o]) / mBinWidth[o])), mBinsPerAxis[o] - 1);
             }
@@ -189,8 +193,9 @@ void CqvDataInterpolatorReverse::buildSortedLists()
         for (int i = 0; i < mGrid.pointCount; ++i) list[size_t(i)] = i;
         std::stable_sort(list.begin(), list.end(),
             [this, o](int a, int b) { return mGrid.values(a)[o] < mGrid.values(b)[o]; });
+        mSortedValues[o].resize(list.size());
+        for (size_t i = 0; i < list.size(); ++i) mSortedValues[o][i] = mGrid.values(list[i])[o];
     }
-    mVisitCount.assign(size_t(mGrid.pointCount), 0);
     mVisitGeneration.assign(size_t(mGrid.pointCount), 0);
 }
 
@@ -443,6 +448,15 @@ void CqvDataInterpolatorReverse::walk(EqvMode mode, std::vector<SqvCandidate>& c
     }
 }
 
+bool CqvDataInterpolatorReverse::boxHolds(int base) const
+{
+    const int n = mDimension;
+    const float* box = &mCellBoxes[size_t(base) * size_t(2 * n)];
+    for (int o = 0; o < n; ++o)
+        if (mTarget[o] < box[2 * o] - 1e-9 || mTarget[o] > box[2 * o + 1] + 1e-9) return false;
+    return true;
+}
+
 void CqvDataInterpolatorReverse::search(EqvMode mode, const std::vector<int>& cells)
 {
     nextStamp();
@@ -451,6 +465,11 @@ void CqvDataInterpolatorReverse::search(EqvMode mode, const std::vector<int>& ce
     for (int base : cells) {
         if (mode == Exact && mFound >= mMaxSolutions) break;
         if (mGrid.stamp(base) == mStamp) continue;
+        if (mode == Exact && !boxHolds(base)) {
+            // Read straight from the grid: a cell that cannot hold the target takes no entry.
+            mGrid.setStamp(base, mStamp);
+            continue;
+        }
         SqvCell* cell = acquire(base);
         if (!cell) {
             // Every entry is held by this search: finish those, then go on collecting.
@@ -488,48 +507,49 @@ int CqvDataInterpolatorReverse::nearestGridPoint()
         std::fill(mVisitGeneration.begin(), mVisitGeneration.end(), 0);
         mGeneration = 1;
     }
-    // Two cursors per list, one walking down and one up from the target's place.
-    int cursor[2 * kMaxDimension];
-    for (int o = 0; o < n; ++o) {
-        const std::vector<int>& list = mSorted[o];
-        const double target = mTarget[o];
-        const auto place = std::lower_bound(list.begin(), list.end(), target,
-            [this, o](int point, double value) { return mGrid.values(point)[o] < value; });
-        cursor[2 * o + 1] = int(place - list.begin());
-        cursor[2 * o] = cursor[2 * o + 1] - 1;
-    }
+    // Two cursors per list, one walking down and one up from the target's place, each with the
+    // one-axis squared difference of the point it would take next.
     const int size = mGrid.pointCount;
+    int cursor[2 * kMaxDimension];
+    double pending[2 * kMaxDimension];
+    auto refresh = [&](int c) {
+        const int at = cursor[c];
+        const double d = at >= 0 && at < size ? mSortedValues[c / 2][size_t(at)] - mTarget[c / 2] : 1e150;
+        pending[c] = d * d;
+    };
+    for (int o = 0; o < n; ++o) {
+        const std::vector<double>& values = mSortedValues[o];
+        cursor[2 * o + 1] = int(std::lower_bound(values.begin(), values.end(), mTarget[o]) - values.begin());
+        cursor[2 * o] = cursor[2 * o + 1] - 1;
+        refresh(2 * o);
+        refresh(2 * o + 1);
+    }
     int best = -1;
     double bestD2 = 1e300;
     for (;;) {
-        int pick = -1;
-        double pending = 1e300;
-        for (int c = 0; c < 2 * n; ++c) {
-            const int at = cursor[c];
-            if (at < 0 || at >= size) continue;
-            const int o = c / 2;
-            const double d = mGrid.values(mSorted[o][size_t(at)])[o] - mTarget[o];
-            if (d * d < pending) {
-                pending = d * d;
-                pick = c;
-            }
+        // A point no cursor has reached lies beyond the cursors on every axis, so it is at
+        // least as far as the sum of the axes' nearer pending differences: once the best is
+        // below that, nothing unseen can beat it. The full distance of a point is taken when
+        // its first list reaches it, which lets this bound close the search early.
+        int pick = 0;
+        double bound = 0.0;
+        for (int o = 0; o < n; ++o) {
+            const int c = pending[2 * o] <= pending[2 * o + 1] ? 2 * o : 2 * o + 1;
+            bound += pending[c];
+            if (pending[c] < pending[pick]) pick = c;
         }
-        if (pick < 0 || bestD2 < pending) break;
-        const int o = pick / 2;
-        const int point = mSorted[o][size_t(cursor[pick])];
+        if (pending[pick] >= 1e299 || bestD2 < bound) break;
+        const int point = mSorted[pick / 2][size_t(cursor[pick])];
         cursor[pick] += (pick & 1) ? 1 : -1;
-        if (mVisitGeneration[size_t(point)] != mGeneration) {
-            mVisitGeneration[size_t(point)] = mGeneration;
-            mVisitCount[size_t(point)] = 0;
-        }
-        if (++mVisitCount[size_t(point)] == n) {
-            const float* v = mGrid.values(point);
-            double d2 = 0.0;
-            for (int i = 0; i < n; ++i) d2 += (v[i] - mTarget[i]) * (v[i] - mTarget[i]);
-            if (d2 < bestD2) {
-                bestD2 = d2;
-                best = point;
-            }
+        refresh(pick);
+        if (mVisitGeneration[size_t(point)] == mGeneration) continue;
+        mVisitGeneration[size_t(point)] = mGeneration;
+        const float* v = mGrid.values(point);
+        double d2 = 0.0;
+        for (int i = 0; i < n; ++i) d2 += (v[i] - mTarget[i]) * (v[i] - mTarget[i]);
+        if (d2 < bestD2) {
+            bestD2 = d2;
+            best = point;
         }
     }
     return best;

@@ -70,6 +70,8 @@ private:
     // The prepared system of simplex s of dimension k in the cell, null when degenerate.
     const double* system(SqvCell* cell, int k, int s);
 
+    // Whether the target lies within the box of the cell's corner outputs.
+    bool boxHolds(int base) const;
     void search(EqvMode mode, const std::vector<int>& cells);
     void walk(EqvMode mode, std::vector<SqvCandidate>& cells);
     // True when the result array is full.
@@ -92,9 +94,14 @@ private:
     double mBinLow[kMaxDimension] = {};
     double mBinWidth[kMaxDimension] = {};
     std::vector<std::vector<int>> mBins;
+    // Per cell base point, the low and high of each output over its corners (the corner values
+    // are floats, so the box is exact).
+    std::vector<float> mCellBoxes;
 
     std::vector<int> mSorted[kMaxDimension];
-    std::vector<qint32> mVisitCount;
+    // The values the lists are sorted by, side by side, so that walking a list reads in order.
+    std::vector<double> mSortedValues[kMaxDimension];
+    // Points whose full distance this search has taken carry its generation.
     std::vector<qint32> mVisitGeneration;
     qint32 mGeneration = 0;
 
