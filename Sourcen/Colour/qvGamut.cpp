@@ -5,6 +5,8 @@
 #include "Colour/qvICCProfile.h"
 #include "Colour/qvNumerics.h"
 
+#include "Base/qvLogFile.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -268,8 +270,20 @@ bool CqvGamut::fromProfile(CqvICCProfile& profile, const double* device, double*
     return profile.deviceToPcs(1, true, device, lab, nullptr, nullptr);
 }
 
+namespace {
+// The hull samples device RGB into three colour values; any other model would write past them.
+bool isColourModel(const CqvDataInterpolator& model, const char* operation)
+{
+    if (model.inputDimension() == 3 && model.outputDimension() == 3) return true;
+    qvDebug("CqvGamut::%s : Error: A model of %d inputs and %d outputs is no device colour space!", operation,
+        model.inputDimension(), model.outputDimension());
+    return false;
+}
+} // namespace
+
 bool CqvGamut::fillFromFit(const CqvDataInterpolator& model, ProgressFunction progress, void* context)
 {
+    if (!isColourModel(model, "fillFromFit")) return false;
     return fillFrom(
         [&model](const double* device, double* lab) {
             model.interpolate(device, lab);
@@ -336,6 +350,7 @@ void CqvGamut::setCuspsFrom(const std::function<bool(const double*, double*)>& s
 
 void CqvGamut::setCuspsFromFit(const CqvDataInterpolator& model)
 {
+    if (!isColourModel(model, "setCuspsFromFit")) return;
     setCuspsFrom([&model](const double* device, double* lab) {
         model.interpolate(device, lab);
         return true;

@@ -1,3 +1,5 @@
+#include "Colour/qvColorAdaptation.h"
+#include "Colour/qvColorScience.h"
 #include "Colour/qvGamut.h"
 #include "Colour/qvICCProfile.h"
 
@@ -222,4 +224,36 @@ TEST(Gamut, AddingAfterAQueryChangesNothing)
     EXPECT_EQ(countVertices(hull), vertices);
     EXPECT_EQ(hull.radialRatio(nullptr, probe), before);
     EXPECT_GT(hull.radialRatio(nullptr, far), 1.0);
+}
+
+TEST(Gamut, FromFit)
+{
+    CqvDataInterpolator model(3, 3);
+    const int resolution[3] = {9, 9, 9};
+    auto rgbToLab = [](void*, double* lab, const double* rgb) {
+        double xyz[3];
+        NqvColorScience::rgbToXyzD50(rgb, xyz, 1.0 / 2.2);
+        NqvColorScience::xyzToLab(xyz, lab);
+    };
+    ASSERT_TRUE(model.setFromFunction(0, nullptr, rgbToLab, nullptr, nullptr, resolution, nullptr, nullptr));
+    CqvGamut hull(10.0, false);
+    ASSERT_TRUE(hull.fillFromFit(model, nullptr, nullptr));
+    hull.setCuspsFromFit(model);
+    double cusps[6][3];
+    EXPECT_EQ(hull.getCusps(cusps), 0);
+    // Every grid colour lies inside or on the surface, give or take the chords between vertices.
+    for (int i = 0; i < model.grid().pointCount; i += 7) {
+        const float* v = model.grid().values(i);
+        const double lab[3] = {v[0], v[1], v[2]};
+        EXPECT_LT(hull.radialRatio(nullptr, lab), 1.05) << i;
+    }
+
+    CqvDataInterpolator flat(2, 3);
+    const int res2[2] = {3, 3};
+    ASSERT_TRUE(flat.setFromFunction(
+        0, nullptr, [](void*, double* out, const double* in) { out[0] = in[0], out[1] = in[1], out[2] = 0.0; },
+        nullptr, nullptr, res2, nullptr, nullptr));
+    CqvGamut refused(10.0, false);
+    EXPECT_FALSE(refused.fillFromFit(flat, nullptr, nullptr));
+    EXPECT_EQ(countVertices(refused), 0);
 }
