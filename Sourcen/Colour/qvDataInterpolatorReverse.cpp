@@ -367,9 +367,19 @@ void CqvDataInterpolatorReverse::inputOf(
 bool CqvDataInterpolatorReverse::exactStep(SqvCell* cell, int s)
 {
     const int n = mDimension;
+    const SqvSimplex& simplex = mSimplices[n][size_t(s)];
+    // The simplex's image is the hull of its vertices: a target outside their box needs no solve.
+    for (int o = 0; o < n; ++o) {
+        bool below = true, above = true;
+        for (int j = 0; j <= n; ++j) {
+            const double v = cell->output[simplex.corners[j]][o];
+            below = below && v < mTarget[o] - 1e-9;
+            above = above && v > mTarget[o] + 1e-9;
+        }
+        if (below || above) return false;
+    }
     const double* block = system(cell, n, s);
     if (!block) return false;
-    const SqvSimplex& simplex = mSimplices[n][size_t(s)];
     double tau[kMaxDimension];
     for (int o = 0; o < n; ++o) tau[o] = mTarget[o] - cell->output[simplex.corners[0]][o];
     SqvRows a(const_cast<double*>(block), n);
@@ -462,6 +472,7 @@ void CqvDataInterpolatorReverse::search(EqvMode mode, const std::vector<int>& ce
     nextStamp();
     const int n = mDimension;
     std::vector<SqvCandidate> accepted;
+    accepted.reserve(64);
     for (int base : cells) {
         if (mode == Exact && mFound >= mMaxSolutions) break;
         if (mGrid.stamp(base) == mStamp) continue;
