@@ -303,6 +303,11 @@ bool CqvGamut::fillFromProfile(const CqvICCProfile& profile, ProgressFunction pr
 // ---------------------------------------------------------------------------------------------
 // Cusps, white and black
 
+const double* CqvGamut::referenceHues(bool appearanceSpace)
+{
+    return appearanceSpace ? kAppearanceHues : kLabHues;
+}
+
 void CqvGamut::beginCusps()
 {
     for (auto& cusp : mCusps) fillVector(cusp, 0.0);
@@ -313,7 +318,7 @@ void CqvGamut::addCuspCandidate(const double p[3])
 {
     double lch[3];
     NqvColorScience::labToLch(p, lch);
-    const double* hues = mAppearanceSwitch ? kAppearanceHues : kLabHues;
+    const double* hues = referenceHues(mAppearanceSwitch);
     int nearest = 0;
     double nearestDistance = 1e300;
     for (int i = 0; i < 6; ++i) {

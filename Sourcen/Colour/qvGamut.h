@@ -80,6 +80,10 @@ public:
     int nextSurfaceVertex(double p[3], int start) const;
     int countSurfaceVertices();
 
+    // The reference hues in degrees, red, yellow, green, cyan, blue, magenta: of Lab, or of the
+    // appearance model's (J, a, b).
+    static const double* referenceHues(bool appearanceSpace);
+
     // Triangles of the surface (0 before the first query or when no hull could be formed).
     int triangleCount() const { return int(mTriangles.size()); }
 
