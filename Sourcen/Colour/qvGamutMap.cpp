@@ -194,11 +194,17 @@ bool build(SqvGamutMap& map, CqvGamut* source, CqvGamut* image, CqvGamut* destin
     double rotation[9], ib[3], g[3];
     rotationScaleBetween(rotation, a0, c);
     matrixTimesVector(ib, rotation, ks);
+    // The near crossing is where the rotated source black is clipped; with the full neutral
+    // weight the white is the destination's own, and a line that misses the hull keeps the
+    // rotated black.
+    double nearPoint[3], farPoint[3];
+    const bool crossed = destination->intersectLine(ib, c, nearPoint, farPoint, nullptr, nullptr) != 0;
     if (k > 0.99) {
         copyVector(g, wd);
+        if (crossed) copyVector(ib, nearPoint);
     } else {
-        double nearPoint[3];
-        if (!destination->intersectLine(ib, c, nearPoint, g, nullptr, nullptr)) return fail("rotated source axis");
+        if (!crossed) return fail("rotated source axis");
+        copyVector(g, farPoint);
         copyVector(ib, nearPoint);
     }
     copyVector(c, g);

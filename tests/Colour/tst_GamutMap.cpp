@@ -83,7 +83,7 @@ std::unique_ptr<CqvICCProfile> printerProfile()
     return roundTrip(profile);
 }
 
-std::unique_ptr<CqvGamut> hullOf(CqvICCProfile& profile, double detail = 15.0)
+std::unique_ptr<CqvGamut> hullOf(CqvICCProfile& profile, double detail = 9.0)
 {
     auto hull = std::make_unique<CqvGamut>(detail, false);
     EXPECT_TRUE(hull->fillFromProfile(profile, nullptr, nullptr));
@@ -226,4 +226,200 @@ TEST(SurfaceMapping, PowellFindsAQuadraticMinimum)
     double q[3] = {0, 0, 0};
     NqvSurfaceMapping::minimisePowell([&calls](const double*) { return ++calls, 1.0; }, q, 3, 0.2, 100);
     EXPECT_LT(calls, 100000);
+}
+
+namespace {
+struct SqvMapRun
+{
+    SqvGamutMap map;
+    bool ok = true;
+    bool built = false;
+};
+
+std::unique_ptr<SqvMapRun> buildMap(CqvGamut* source, CqvGamut* destination, const SqvGamutMapIntent& intent,
+    NqvGamutMap::ProgressFunction progress = nullptr, void* context = nullptr, int resolution = 17)
+{
+    auto run = std::make_unique<SqvMapRun>();
+    CqvRandomGenerator random;
+    const double low[3] = {0, -150, -150}, high[3] = {100, 150, 150};
+    run->built = NqvGamutMap::createGamutMap(
+        run->map, source, nullptr, destination, intent, resolution, low, high, progress, context, &run->ok, random);
+    return run;
+}
+
+double deltaE(const double* a, const double* b)
+{
+    return std::sqrt(NqvNumerics::distanceSquared(a, b));
+}
+} // namespace
+
+TEST(GamutMap, IdenticalHullsKeepNeutrals)
+{
+    SqvHulls& h = hulls();
+    SqvGamutMapIntent intent;
+    NqvGamutMap::setGamutMapIntent(intent, 0);
+    auto run = buildMap(h.wide.get(), h.wideAgain.get(), intent);
+    ASSERT_TRUE(run->built);
+    double worst = 0.0;
+    for (double l = 5.0; l <= 95.0; l += 5.0) {
+        const double grey[3] = {l, 0.0, 0.0};
+        double out[3];
+        NqvGamutMap::applyGamutMap(run->map, out, grey);
+        worst = std::max(worst, deltaE(out, grey));
+    }
+    RecordProperty("worst_neutral_deltaE", std::to_string(worst));
+    EXPECT_LT(worst, 1.0);
+}
+
+TEST(GamutMap, PerceptualIntoPrinter)
+{
+    SqvHulls& h = hulls();
+    SqvGamutMapIntent intent;
+    NqvGamutMap::setGamutMapIntent(intent, 0);
+    auto run = buildMap(h.wide.get(), h.printer.get(), intent, nullptr, nullptr, 33);
+    ASSERT_TRUE(run->built);
+    EXPECT_TRUE(run->ok);
+    // The axis: the source's white and black land on the printer's gamut white and clipped black.
+    double sourceWhite[3], sourceBlack[3], gamutWhite[3], gamutBlack[3];
+    ASSERT_EQ(h.wide->getWhiteBlack(nullptr, nullptr, sourceWhite, sourceBlack), 0);
+    ASSERT_EQ(h.printer->getWhiteBlack(nullptr, nullptr, gamutWhite, gamutBlack), 0);
+    double out[3];
+    NqvGamutMap::applyGamutMap(run->map, out, sourceWhite);
+    EXPECT_LT(deltaE(out, gamutWhite), 1.5);
+    NqvGamutMap::applyGamutMap(run->map, out, sourceBlack);
+    EXPECT_NEAR(out[0], gamutBlack[0], 1.5);
+    // Surface colours of the source land on or inside the printer.
+    double worst = 0.0, p[3];
+    for (int at = h.wide->nextSurfaceVertex(p, 0); at >= 0; at = h.wide->nextSurfaceVertex(p, at)) {
+        NqvGamutMap::applyGamutMap(run->map, out, p);
+        worst = std::max(worst, h.printer->radialRatio(nullptr, out));
+    }
+    // The colour map's smoothing rounds off the steep compression just outside the printer's
+    // surface; the extreme source colours end up to about 1.3 of the surface radius (1.28 when
+    // written), the bulk well inside.
+    RecordProperty("worst_radial_ratio", std::to_string(worst));
+    EXPECT_LE(worst, 1.35);
+
+    NqvGamutMap::applyGamutMap(run->map, nullptr, p);
+    NqvGamutMap::applyGamutMap(run->map, out, nullptr);
+    NqvGamutMap::destroyGamutMap(run->map);
+    EXPECT_FALSE(run->map.colourMap || run->map.lightness || run->map.inverseLightness);
+}
+
+TEST(GamutMap, KneeAndPresetOne)
+{
+    SqvHulls& h = hulls();
+    SqvGamutMapIntent intent;
+    NqvGamutMap::setGamutMapIntent(intent, 0);
+    intent.p[SqvGamutMapIntent::KneeFactor] = 0.0;
+    auto run = buildMap(h.wide.get(), h.printer.get(), intent);
+    ASSERT_TRUE(run->built);
+    // A straight line through the two anchors: equal steps give equal steps.
+    const CqvDataInterpolator& curve = *run->map.lightness;
+    double y[3];
+    for (int i = 0; i < 3; ++i) {
+        const double x = 30.0 + 20.0 * i;
+        curve.interpolate(&x, &y[i]);
+    }
+    EXPECT_NEAR(y[1] - y[0], y[2] - y[1], 0.05);
+
+    NqvGamutMap::setGamutMapIntent(intent, 1);
+    auto zero = buildMap(h.wide.get(), h.printer.get(), intent);
+    ASSERT_TRUE(zero->built);
+    ASSERT_TRUE(zero->map.colourMap && zero->map.lightness);
+    // Surface points are neither compressed nor expanded: the colour map keeps where the axis
+    // transform and the lightness curve put them, up to the fit's smoothing.
+    double p[3], sum = 0.0;
+    int count = 0;
+    for (int at = h.wide->nextSurfaceVertex(p, 0); at >= 0; at = h.wide->nextSurfaceVertex(p, at)) {
+        double axis[3], out[3];
+        NqvNumerics::affineApply(axis, zero->map.forward, p, zero->map.forwardOffset);
+        zero->map.lightness->interpolate(axis, axis);
+        NqvGamutMap::applyGamutMap(zero->map, out, p);
+        sum += deltaE(out, axis);
+        ++count;
+    }
+    ASSERT_GT(count, 0);
+    RecordProperty("preset1_mean_deltaE", std::to_string(sum / count));
+    EXPECT_LT(sum / count, 3.0);
+}
+
+TEST(GamutMap, CancelInEveryPhase)
+{
+    SqvHulls& h = hulls();
+    SqvGamutMapIntent intent;
+    NqvGamutMap::setGamutMapIntent(intent, 2);
+    const double limits[] = {0.05, 0.2, 0.4, 0.6, 0.85};
+    for (double limit : limits) {
+        auto stop = [](void* context, double fraction) { return fraction >= *static_cast<double*>(context) ? 1 : 0; };
+        auto run = buildMap(h.wide.get(), h.printer.get(), intent, stop, &limit);
+        EXPECT_FALSE(run->built) << limit;
+        EXPECT_FALSE(run->ok) << limit;
+        EXPECT_FALSE(run->map.colourMap || run->map.lightness || run->map.inverseLightness) << limit;
+    }
+    SqvGamutMap map;
+    CqvRandomGenerator random;
+    bool ok = true;
+    EXPECT_FALSE(NqvGamutMap::createGamutMap(map, nullptr, nullptr, h.printer.get(), intent, 17, nullptr, nullptr,
+        nullptr, nullptr, &ok, random));
+    EXPECT_FALSE(ok);
+}
+
+TEST(GamutMap, SaturationPushesInnerColoursOut)
+{
+    SqvHulls& h = hulls();
+    SqvGamutMapIntent intent;
+    NqvGamutMap::setGamutMapIntent(intent, 2);
+    auto run = buildMap(h.wide.get(), h.printer.get(), intent);
+    ASSERT_TRUE(run->built);
+    // The same build without the enhancement, to compare grid values.
+    intent.p[SqvGamutMapIntent::SaturationEnhancement] = 0.0;
+    auto plain = buildMap(h.wide.get(), h.printer.get(), intent);
+    ASSERT_TRUE(plain->built);
+    int outwards = 0, inner = 0;
+    const CqvDataInterpolatorGrid& a = run->map.colourMap->grid();
+    const CqvDataInterpolatorGrid& b = plain->map.colourMap->grid();
+    ASSERT_EQ(a.pointCount, b.pointCount);
+    for (int i = 0; i < a.pointCount; i += 11) {
+        const double enhanced[3] = {a.values(i)[0], a.values(i)[1], a.values(i)[2]};
+        const double before[3] = {b.values(i)[0], b.values(i)[1], b.values(i)[2]};
+        const double ratio = h.printer->radialRatio(nullptr, before);
+        if (ratio < 0.8 && std::hypot(before[1], before[2]) > 10.0) {
+            ++inner;
+            outwards += std::hypot(enhanced[1], enhanced[2]) >= std::hypot(before[1], before[2]) - 1.0;
+        }
+    }
+    ASSERT_GT(inner, 10);
+    EXPECT_GE(outwards, inner * 8 / 10);
+}
+
+TEST(GamutMap, DeterministicAcrossThreads)
+{
+    SqvHulls& h = hulls();
+    SqvGamutMapIntent intent;
+    NqvGamutMap::setGamutMapIntent(intent, 0);
+    auto first = buildMap(h.wide.get(), h.printer.get(), intent);
+    auto second = buildMap(h.wide.get(), h.printer.get(), intent);
+    ASSERT_TRUE(first->built && second->built);
+    const CqvDataInterpolatorGrid& a = first->map.colourMap->grid();
+    const CqvDataInterpolatorGrid& b = second->map.colourMap->grid();
+    for (int i = 0; i < a.pointCount; ++i)
+        for (int o = 0; o < 3; ++o) ASSERT_EQ(a.values(i)[o], b.values(i)[o]);
+
+    // Two builds at once on their own hulls give what one build gives.
+    auto wide = wideRgb();
+    auto print = printerProfile();
+    std::unique_ptr<CqvGamut> sources[2] = {hullOf(*wide), hullOf(*wide)};
+    std::unique_ptr<CqvGamut> destinations[2] = {hullOf(*print), hullOf(*print)};
+    std::unique_ptr<SqvMapRun> runs[2];
+    std::thread t0([&] { runs[0] = buildMap(sources[0].get(), destinations[0].get(), intent); });
+    std::thread t1([&] { runs[1] = buildMap(sources[1].get(), destinations[1].get(), intent); });
+    t0.join();
+    t1.join();
+    for (const auto& run : runs) {
+        ASSERT_TRUE(run->built);
+        const CqvDataInterpolatorGrid& g = run->map.colourMap->grid();
+        for (int i = 0; i < a.pointCount; ++i)
+            for (int o = 0; o < 3; ++o) ASSERT_EQ(g.values(i)[o], a.values(i)[o]);
+    }
 }
