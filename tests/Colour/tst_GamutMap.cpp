@@ -423,3 +423,39 @@ TEST(GamutMap, DeterministicAcrossThreads)
             for (int o = 0; o < 3; ++o) ASSERT_EQ(g.values(i)[o], a.values(i)[o]);
     }
 }
+
+TEST(SurfaceMapping, NoCuspsNoAlignment)
+{
+    auto wide = wideRgb();
+    auto print = printerProfile();
+    std::unique_ptr<CqvGamut> source = hullOf(*wide, 15.0), plainSource = hullOf(*wide, 15.0);
+    std::unique_ptr<CqvGamut> destination = hullOf(*print, 15.0), plainDestination = hullOf(*print, 15.0);
+    plainSource->beginCusps();
+    plainDestination->beginCusps();
+    double cusps[6][3];
+    ASSERT_EQ(plainDestination->getCusps(cusps), 1);
+    SqvGamutMapWeights weights[7];
+    neutralExpanded(weights);
+    auto run = [&weights](CqvGamut* from, CqvGamut* to) {
+        CqvRandomGenerator random;
+        std::vector<SqvSurfaceRecord> records;
+        EXPECT_TRUE(NqvSurfaceMapping::smoothSurfaceMapping(
+            records, from, nullptr, to, nullptr, weights, true, false, nullptr, nullptr, random));
+        return records;
+    };
+    // Without cusps on either side nothing is aligned, so both runs agree; with them the
+    // alignment turns the targets.
+    const auto withoutDestination = run(source.get(), plainDestination.get());
+    const auto withoutSource = run(plainSource.get(), destination.get());
+    const auto aligned = run(source.get(), destination.get());
+    ASSERT_EQ(withoutDestination.size(), withoutSource.size());
+    for (size_t i = 0; i < withoutSource.size(); ++i)
+        for (int e = 0; e < 3; ++e) EXPECT_EQ(withoutDestination[i].destination[e], withoutSource[i].destination[e]);
+    // An aligned ray may miss the surface and drop its record: compare by the source's own point.
+    double differs = 0.0;
+    for (const SqvSurfaceRecord& a : aligned)
+        for (const SqvSurfaceRecord& b : withoutSource)
+            if (NqvNumerics::distanceSquared(a.surface, b.surface) == 0.0)
+                differs = std::max(differs, std::sqrt(NqvNumerics::distanceSquared(a.target, b.target)));
+    EXPECT_GT(differs, 1.0);
+}
