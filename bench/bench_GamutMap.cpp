@@ -3,6 +3,9 @@
 //   the time of each part read off the progress phases: setup_s (axis, lightness curve, mapped
 //   hulls), search_s (the smoothed surface search), fit_s (the colour-map fit), rewrite_s
 //   (saturation enhancement and axis correction of the grid).
+// - BM_SurfaceSearch: the surface search alone between the two hulls with the perceptual and
+//   the saturation weights (compression, and compression with expansion): seconds, passes and
+//   objective evaluations.
 // - BM_ApplyGamutMap: applyGamutMap in ns per colour beside Little CMS evaluating a 33³ float
 //   table (cmsPipelineEvalFloat), the floor of one 3-D lookup.
 #include "Colour/qvColorScience.h"
@@ -10,6 +13,7 @@
 #include "Colour/qvGamutMap.h"
 #include "Colour/qvICCProfile.h"
 #include "Colour/qvRandomGenerator.h"
+#include "Colour/qvSurfaceMapping.h"
 
 #include <benchmark/benchmark.h>
 #include <lcms2.h>
@@ -101,6 +105,28 @@ void BM_CreateGamutMap(benchmark::State& state)
     state.counters["rewrite_s"] = parts[3] / runs;
 }
 BENCHMARK(BM_CreateGamutMap)->Arg(0)->Arg(2)->Iterations(1)->Unit(benchmark::kSecond);
+
+void BM_SurfaceSearch(benchmark::State& state)
+{
+    SqvHulls& h = hulls();
+    const bool saturation = state.range(0) == 2;
+    SqvGamutMapWeights weights[7];
+    NqvGamutMapWeights::expand(saturation ? NqvGamutMapWeights::kSaturation : NqvGamutMapWeights::kPerceptual, weights);
+    SqvSurfaceSearchStats stats;
+    size_t records = 0;
+    for (auto _ : state) {
+        CqvRandomGenerator random;
+        std::vector<SqvSurfaceRecord> found;
+        stats = SqvSurfaceSearchStats();
+        NqvSurfaceMapping::smoothSurfaceMapping(found, h.source.get(), nullptr, h.destination.get(), nullptr, weights,
+            true, saturation, nullptr, nullptr, random, &stats);
+        records = found.size();
+    }
+    state.counters["passes"] = stats.passes;
+    state.counters["evaluations"] = double(stats.evaluations);
+    state.counters["records"] = double(records);
+}
+BENCHMARK(BM_SurfaceSearch)->Arg(0)->Arg(2)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_ApplyGamutMap(benchmark::State& state)
 {

@@ -234,7 +234,7 @@ double minimisePowell(
 
 bool smoothSurfaceMapping(std::vector<SqvSurfaceRecord>& records, CqvGamut* source, CqvGamut* image,
     CqvGamut* destination, const double* destinationBlack, const SqvGamutMapWeights* weights, bool compress,
-    bool expand, ProgressFunction progress, void* context, CqvRandomGenerator& random)
+    bool expand, ProgressFunction progress, void* context, CqvRandomGenerator& random, SqvSurfaceSearchStats* stats)
 {
     records.clear();
     if (!source || !destination || !weights) return false;
@@ -388,6 +388,7 @@ bool smoothSurfaceMapping(std::vector<SqvSurfaceRecord>& records, CqvGamut* sour
             search.weightsAt(r.origin, w);
             const double* wk = w.w;
             auto objective = [&](const double* x) {
+                if (stats) ++stats->evaluations;
                 double surface[3];
                 if (!along(r.moving, x, surface, nullptr)) return kNever;
                 const double e = distanceSquared(x, surface);
@@ -423,6 +424,7 @@ bool smoothSurfaceMapping(std::vector<SqvSurfaceRecord>& records, CqvGamut* sour
             r.best = value;
         }
         quiet = std::sqrt(largestMove) < kQuietMove ? quiet + 1 : 0;
+        if (stats) stats->passes = pass + 1;
         if (cancelled(0.3 + 0.7 * pass / kMaxPasses)) return false;
     }
 

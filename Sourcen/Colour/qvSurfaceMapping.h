@@ -32,6 +32,13 @@ struct SqvSurfaceRecord
     int neighbourCount = 0;
 };
 
+// What a search did, for measuring it.
+struct SqvSurfaceSearchStats
+{
+    int passes = 0;
+    long long evaluations = 0;
+};
+
 namespace NqvSurfaceMapping {
 // progress(context, fraction); non-zero cancels.
 typedef int (*ProgressFunction)(void* context, double fraction);
@@ -45,7 +52,8 @@ typedef int (*ProgressFunction)(void* context, double fraction);
 // find no surface are dropped with one log line.
 bool smoothSurfaceMapping(std::vector<SqvSurfaceRecord>& records, CqvGamut* source, CqvGamut* image,
     CqvGamut* destination, const double* destinationBlack, const SqvGamutMapWeights* weights, bool compress,
-    bool expand, ProgressFunction progress, void* context, CqvRandomGenerator& random);
+    bool expand, ProgressFunction progress, void* context, CqvRandomGenerator& random,
+    SqvSurfaceSearchStats* stats = nullptr);
 
 // Powell's direction-set minimisation over n ≤ 3 variables from p (replaced by the minimiser):
 // axis directions with step 1, fractional tolerance, at most maxIterations rounds. Returns the
