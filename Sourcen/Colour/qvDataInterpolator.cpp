@@ -1,6 +1,7 @@
 #include "Colour/qvDataInterpolator.h"
 
 #include "Colour/qvDataInterpolatorGridIterator.h"
+#include "Colour/qvDataInterpolatorReverse.h"
 
 #include "Base/qvLogFile.h"
 
@@ -27,6 +28,14 @@ void CqvDataInterpolator::releaseFit()
     mData.release();
     mLevelResolution.reset();
     mLevelCount = 0;
+    mReverse.reset();
+}
+
+qint32 CqvDataInterpolator::reverseInterpolate(int flags, int maxSolutions, CqvScatterPoint* results)
+{
+    if (!mGrid.isAllocated()) return 0;
+    if (!mReverse) mReverse = std::make_unique<CqvDataInterpolatorReverse>(*this);
+    return mReverse->run(flags, maxSolutions, results);
 }
 
 void CqvDataInterpolator::setValueRange(const double* valueLow, const double* valueHigh)

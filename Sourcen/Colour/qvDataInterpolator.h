@@ -7,6 +7,10 @@
 
 #include <QtCore/QtGlobal>
 
+#include <memory>
+
+class CqvDataInterpolatorReverse;
+
 // A smooth function from 1..4 inputs to 1..8 outputs held as a regular grid of floats over a
 // box of the input space, evaluated by simplex interpolation. The grid is fitted to scattered
 // measurements (fit, fitWeighted) or filled from a function (setFromFunction), and may be
@@ -59,6 +63,13 @@ public:
     bool applyFunction(int flags, void* context, ApplyFunction function, ProgressFunction progress,
         void* progressContext, uchar* completed);
 
+    // Inputs whose interpolated output is results[0].output (equal input and output dimensions
+    // only). Returns the number of solutions written (at most maxSolutions modulo 0x8000), with
+    // bit 15 set when the one result is the nearest reachable output instead. Flags: 8 clip
+    // when nothing is exact; 1 go straight to clipping (a target within 0.2 % of the output
+    // scale still gets its exact solution). Not re-entrant.
+    qint32 reverseInterpolate(int flags, int maxSolutions, CqvScatterPoint* results);
+
     // The factor of the curvature term for a dimension, a point count and the expected noise,
     // from the built-in table of log10 values.
     static double smoothingFactor(int dimension, double pointCount, double deviation);
@@ -98,4 +109,6 @@ private:
     int mLevelCount = 0;
     CqvRangeMatrixT<qint32> mLevelResolution;
     CqvDataInterpolatorGrid mGrid;
+    // The reverse lookup's tables over the grid, dropped whenever the grid changes.
+    std::unique_ptr<CqvDataInterpolatorReverse> mReverse;
 };
