@@ -63,9 +63,11 @@ inline QByteArray compress(const QString& folder, const QString& name, const std
 
 // A JP2 file around a codestream: signature, file type, header (image header and an
 // enumerated colour space), an optional capture resolution (pixels per metre as N/D × 10^E,
-// the same both ways) and the codestream. `between` goes between signature and file type.
+// the same both ways) and the codestream. `between` goes between signature and file type,
+// `moreHeader` (palette, mapping) into the header box.
 inline QByteArray wrap(const QByteArray& codestream, int width, int height, int components, int bits,
-    int colourSpace, quint16 resolutionN = 0, const QByteArray& between = QByteArray())
+    int colourSpace, quint16 resolutionN = 0, const QByteArray& between = QByteArray(),
+    const QByteArray& moreHeader = QByteArray())
 {
     QByteArray signature;
     putBig(signature, 0x0D0A870A, 4);
@@ -83,7 +85,7 @@ inline QByteArray wrap(const QByteArray& codestream, int width, int height, int 
     putBig(colour, 1, 1);
     putBig(colour, 0, 2);
     putBig(colour, quint64(colourSpace), 4);
-    QByteArray headerBoxes = box("ihdr", header) + box("colr", colour);
+    QByteArray headerBoxes = box("ihdr", header) + box("colr", colour) + moreHeader;
     if (resolutionN) {
         QByteArray capture;
         for (int i = 0; i < 2; ++i) {

@@ -171,6 +171,44 @@ TEST_F(ImageFileJPG2000, ColourModesFromComponentsAndColourSpaces)
     }
 }
 
+TEST_F(ImageFileJPG2000, PaletteIndicesBecomeColours)
+{
+    // four entries of three 8-bit columns; indices past the palette take its last entry
+    QByteArray palette;
+    putBig(palette, 4, 2);
+    putBig(palette, 3, 1);
+    palette.append(QByteArray(3, char(7)));
+    for (int i = 0; i < 12; ++i) putBig(palette, quint64(i * 20), 1);
+    QByteArray mapping;
+    for (int column = 0; column < 3; ++column) {
+        putBig(mapping, 0, 2);
+        putBig(mapping, 1, 1);
+        putBig(mapping, quint64(column), 1);
+    }
+    const auto indices = plane(8, 4, [](int x, int y) { return int32_t((x + y) % 6); });
+    const QByteArray stream = make(QStringLiteral("index.j2k"), {indices}, 8);
+    const QString path = write(QStringLiteral("palette.jp2"),
+        wrap(stream, 8, 4, 1, 8, 16, 0, QByteArray(), box("pclr", palette) + box("cmap", mapping)));
+    CqvImageFileJPG2000 file;
+    const CqvBitmapHead head = file.loadImageInformation(path, 0);
+    EXPECT_EQ(head.getChannelCount(), 3);
+    EXPECT_EQ(head.getColorMode(), EqvColorMode_RGB);
+    const auto bitmap = load(path);
+    ASSERT_TRUE(bitmap);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 8; ++x)
+            for (int c = 0; c < 3; ++c)
+                EXPECT_EQ(sampleAt(bitmap.get(), x, y, c), (std::min((x + y) % 6, 3) * 3 + c) * 20) << x << " " << y;
+
+    // a mapping that names a palette column the palette lacks is refused
+    QByteArray badMapping = mapping;
+    badMapping[7] = char(9);
+    const QString bad = write(QStringLiteral("bad_palette.jp2"),
+        wrap(stream, 8, 4, 1, 8, 16, 0, QByteArray(), box("pclr", palette) + box("cmap", badMapping)));
+    EXPECT_FALSE(CqvImageFileJPG2000().isFileOfType(bad, nullptr));
+    EXPECT_FALSE(load(bad));
+}
+
 TEST_F(ImageFileJPG2000, YCbCrIsConvertedToSRGB)
 {
     const auto y = plane(8, 8, [](int x, int) { return int32_t(16 + x * 28); });
