@@ -319,7 +319,6 @@ bool CqvJpeg2000Reader::decode(int discardLevels, int threads, const RegionSink&
     m_discardLevels = std::clamp(discardLevels, 0, m_maxDiscardLevels);
     if (!opj_set_decoded_resolution_factor(m_state->codec, OPJ_UINT32(m_discardLevels))) return false;
     if (threads > 1) opj_codec_set_threads(m_state->codec, threads);
-    const bool ok = m_tileCount > 1 ? decodeTiles(sink) : decodeBands(m_discardLevels, sink);
-    if (!ok) qvDebug(QString::fromLatin1(m_caller) + QStringLiteral(": decoding failed"));
-    return ok;
+    // The library has logged why it failed; the caller adds its own line.
+    return m_tileCount > 1 ? decodeTiles(sink) : decodeBands(m_discardLevels, sink);
 }

@@ -479,8 +479,14 @@ TEST_F(ImageFileJPG2000, SignatureAndDamagedFiles)
         SCOPED_TRACE(c.name);
         const QString path = write(QString::fromLatin1(c.name), c.bytes);
         CqvImageFileJPG2000 file;
+        CqvLogCapture log;
         EXPECT_EQ(file.isFileOfType(path, nullptr), c.accepted);
         const auto bitmap = load(path);
+        // refusals name their cause and end with the reader's own line
+        if (!c.accepted)
+            EXPECT_TRUE(log.lines().contains(QStringLiteral("qvDebug: CqvImageFileJPG2000::readHeader(): failed to read header")));
+        else if (!bitmap)
+            EXPECT_TRUE(log.lines().contains(QStringLiteral("qvDebug: CqvImageFileJPG2000::loadBitmapT(): failed to load bitmap")));
         EXPECT_EQ(bool(bitmap), c.accepted && QByteArray(c.name) != "truncated_codestream");
     }
     EXPECT_FALSE(CqvImageFileJPG2000().isFileOfType(url(m_folder.filePath(QStringLiteral("missing"))), nullptr));
