@@ -28,7 +28,8 @@ QString fixture(bool lossless)
 {
     const QString folder = QDir::temp().filePath(QStringLiteral("qv_bench_jpeg2000"));
     QDir().mkpath(folder);
-    const QString path = QDir(folder).filePath(lossless ? QStringLiteral("lossless.jp2") : QStringLiteral("lossy.jp2"));
+    const QString path
+        = QDir(folder).filePath(lossless ? QStringLiteral("lossless.jp2") : QStringLiteral("lossy.jp2"));
     if (QFileInfo::exists(path)) return path;
     const QString raw = QDir(folder).filePath(QStringLiteral("source.raw"));
     if (!QFileInfo::exists(raw)) {
@@ -40,12 +41,13 @@ QString fixture(bool lossless)
                 for (int x = 0; x < kWidth; ++x) {
                     state = state * 1103515245u + 12345u;
                     const int edge = ((x / 200 + y / 150) % 2) * 60;
-                    bytes[(c * kHeight + y) * kWidth + x] = char(((x * (c + 3) + y * 5) / 40 + edge + int(state >> 29)) & 0xFF);
+                    bytes[(c * kHeight + y) * kWidth + x]
+                        = char(((x * (c + 3) + y * 5) / 40 + edge + int(state >> 29)) & 0xFF);
                 }
         QFile file(raw);
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) return QString();
     }
-    QStringList arguments{QStringLiteral("-i"), raw, QStringLiteral("-o"), path, QStringLiteral("-F"),
+    QStringList arguments {QStringLiteral("-i"), raw, QStringLiteral("-o"), path, QStringLiteral("-F"),
         QStringLiteral("%1,%2,3,8,u").arg(kWidth).arg(kHeight)};
     if (!lossless) arguments << QStringLiteral("-r") << QStringLiteral("20") << QStringLiteral("-I");
     if (QProcess::execute(QStringLiteral("opj_compress"), arguments) != 0) return QString();
@@ -56,8 +58,8 @@ QString fixture(bool lossless)
 double peerSeconds(const QString& path, int threads, int reduce)
 {
     const QString output = QDir::temp().filePath(QStringLiteral("qv_bench_jpeg2000/peer.raw"));
-    QStringList arguments{QStringLiteral("-i"), path, QStringLiteral("-o"), output, QStringLiteral("-threads"),
-        QString::number(threads), QStringLiteral("-quiet")};
+    QStringList arguments {QStringLiteral("-i"), path, QStringLiteral("-o"), output,
+        QStringLiteral("-threads"), QString::number(threads), QStringLiteral("-quiet")};
     if (reduce > 0) arguments << QStringLiteral("-r") << QString::number(reduce);
     QElapsedTimer timer;
     timer.start();
@@ -119,18 +121,37 @@ void BM_Jpeg2000LoadBitmap(benchmark::State& state)
     const QString url = QStringLiteral("file:") + path;
     for (auto _ : state) {
         CqvImageFileJPG2000 file;
-        std::unique_ptr<CqvBitmapBase> bitmap(state.range(1) ? file.loadPreviewBitmap(url, 0) : file.loadBitmap(url, 0));
+        std::unique_ptr<CqvBitmapBase> bitmap(
+            state.range(1) ? file.loadPreviewBitmap(url, 0) : file.loadBitmap(url, 0));
         benchmark::DoNotOptimize(bitmap.get());
     }
 }
 } // namespace
 
-BENCHMARK_CAPTURE(run, lossless_full_1thread, true, false, false)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(run, lossless_full_allcores, true, true, false)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(run, lossless_preview_1thread, true, false, true)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(run, lossless_preview_allcores, true, true, true)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(run, lossless_full_1thread, true, false, false)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(run, lossless_full_allcores, true, true, false)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(run, lossless_preview_1thread, true, false, true)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(run, lossless_preview_allcores, true, true, true)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK_CAPTURE(run, lossy_full_1thread, false, false, false)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(run, lossy_full_allcores, false, true, false)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(run, lossy_preview_1thread, false, false, true)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(run, lossy_preview_allcores, false, true, true)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Jpeg2000LoadBitmap)->Args({1, 0})->Args({1, 1})->Args({0, 0})->Args({0, 1})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(run, lossy_preview_1thread, false, false, true)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(run, lossy_preview_allcores, false, true, true)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_Jpeg2000LoadBitmap)
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();

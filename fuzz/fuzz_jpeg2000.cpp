@@ -48,12 +48,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         pixels = qint64(reader.width()) * reader.height();
         if (pixels <= kMaxPixels) {
             int samples = 0;
-            reader.decode(reader.maxDiscardLevels() > 0 ? 1 : 0, 1, [&](const std::vector<CqvJpeg2000Reader::SqvPlane>& planes) {
-                for (const auto& plane : planes)
-                    if (plane.width > 0 && plane.height > 0)
-                        samples += plane.data[0] + plane.data[qint64(plane.width) * plane.height - 1];
-                return true;
-            });
+            reader.decode(reader.maxDiscardLevels() > 0 ? 1 : 0, 1,
+                [&](const std::vector<CqvJpeg2000Reader::SqvPlane>& planes) {
+                    for (const auto& plane : planes)
+                        if (plane.width > 0 && plane.height > 0)
+                            samples += plane.data[0] + plane.data[qint64(plane.width) * plane.height - 1];
+                    return true;
+                });
             (void)samples;
         }
     }

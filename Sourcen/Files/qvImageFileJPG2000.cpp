@@ -96,7 +96,9 @@ EqvColorMode colourModeOf(const SqvJpeg2000Boxes& boxes, int channels, CqvProfil
     case 100:
     case 101:
     case 102: {
-        EqvColorMode mode = space == 100 ? EqvColorMode_Gray : space == 101 ? EqvColorMode_RGB : EqvColorMode_None;
+        EqvColorMode mode = space == 100 ? EqvColorMode_Gray
+            : space == 101               ? EqvColorMode_RGB
+                                         : EqvColorMode_None;
         if (!boxes.icc.isEmpty()) {
             CqvProfileICM2 icc;
             icc.setFromMemory(boxes.icc.constData(), quint32(boxes.icc.size()));
@@ -119,8 +121,7 @@ CqvImageFileJPG2000::CqvImageFileJPG2000()
     resetState();
 }
 
-CqvImageFileJPG2000::CqvImageFileJPG2000(CqvImageFileJPG2000& other)
-    : CqvImageFileJPG2000()
+CqvImageFileJPG2000::CqvImageFileJPG2000(CqvImageFileJPG2000& other) : CqvImageFileJPG2000()
 {
     init();
     CqvParameterSet parameters;
@@ -226,7 +227,8 @@ CqvBitmapHead CqvImageFileJPG2000::loadImageInformation(const QString& path, qin
 
     const QString plain = path.startsWith(QLatin1String("file:")) ? path.mid(5) : path;
     if (!readMetadataFromFile(plain))
-        qvDebug(QStringLiteral("CqvImageFileJPG2000::loadImageInformation: metadata not read from jpeg2000 format"));
+        qvDebug(QStringLiteral(
+            "CqvImageFileJPG2000::loadImageInformation: metadata not read from jpeg2000 format"));
     mHead.iptc().readIPTC(path);
     mHead.setOriginalScanMode(9);
     CqvParameterSet& set = mHead.parameterSet();
@@ -297,10 +299,11 @@ struct SampleRule
     qint64 maximum;
 
     SampleRule(const CqvJpeg2000Reader::SqvChannel& channel, int imageBits, int nominalBits, qint64 max)
-        : offset((channel.isSigned ? 0 : -(qint64(1) << (channel.precision - 1))) + (qint64(1) << (imageBits - 1)))
-        , shiftLeft(std::max(0, nominalBits - imageBits))
-        , shiftRight(std::max(0, imageBits - nominalBits))
-        , maximum(max)
+        : offset((channel.isSigned ? 0 : -(qint64(1) << (channel.precision - 1)))
+            + (qint64(1) << (imageBits - 1))),
+          shiftLeft(std::max(0, nominalBits - imageBits)),
+          shiftRight(std::max(0, imageBits - nominalBits)),
+          maximum(max)
     { }
 
     qint64 operator()(int32_t v) const
@@ -359,7 +362,8 @@ CqvBitmapBase* CqvImageFileJPG2000::loadBitmapT(int discardLevels)
         qint64 bottom = 0;
         for (int c = 0; c < count; ++c) {
             top = std::min(top, qint64(planes[size_t(c)].y0) * factorY[size_t(c)]);
-            bottom = std::max(bottom, qint64(planes[size_t(c)].y0 + planes[size_t(c)].height) * factorY[size_t(c)]);
+            bottom = std::max(
+                bottom, qint64(planes[size_t(c)].y0 + planes[size_t(c)].height) * factorY[size_t(c)]);
         }
         top = std::max<qint64>(top, 0);
         bottom = std::min<qint64>(bottom, height);
@@ -399,7 +403,8 @@ CqvBitmapBase* CqvImageFileJPG2000::loadBitmapT(int discardLevels)
             for (int x = 0; x < width; ++x)
                 for (int c = 0; c < P::channels; ++c) row[x][c] = Sample(maxValue - row[x][c]);
         }
-    } else if (boxes.hasColour && isConversionSpace(space) && channelCount > 2 && NqvJpeg2000::hasSRGBConversion(space)) {
+    } else if (boxes.hasColour && isConversionSpace(space) && channelCount > 2
+        && NqvJpeg2000::hasSRGBConversion(space)) {
         // Samples scale by 2^P (M + 1), so that the neutral chroma value 2^(P-1) is exactly 0.
         constexpr double range = double(maxValue) + 1.0;
         std::vector<int16_t> lines(size_t(width) * 3);

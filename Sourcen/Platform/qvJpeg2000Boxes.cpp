@@ -78,9 +78,11 @@ struct BoxReader
         qint64 position = begin;
         while (position < limit) {
             if (++boxCount > kMaxBoxes) return fail(QStringLiteral("too many boxes"));
-            if (limit - position < 8) return fail(QStringLiteral("box header past its parent at %1").arg(position));
+            if (limit - position < 8)
+                return fail(QStringLiteral("box header past its parent at %1").arg(position));
             QByteArray head;
-            if (!readAt(position, head, 8)) return fail(QStringLiteral("box header unreadable at %1").arg(position));
+            if (!readAt(position, head, 8))
+                return fail(QStringLiteral("box header unreadable at %1").arg(position));
             const auto* h = reinterpret_cast<const uchar*>(head.constData());
             qint64 length = be32(h);
             const quint32 type = be32(h + 4);
@@ -92,14 +94,17 @@ struct BoxReader
                 const auto* e = reinterpret_cast<const uchar*>(extended.constData());
                 const quint64 value = (quint64(be32(e)) << 32) | be32(e + 4);
                 // Beyond any real file: also keeps the sum below from overflowing.
-                if (value > quint64(limit - position)) return fail(QStringLiteral("box past its parent at %1").arg(position));
+                if (value > quint64(limit - position))
+                    return fail(QStringLiteral("box past its parent at %1").arg(position));
                 length = qint64(value);
                 headerLength = 16;
             } else if (length == 0) {
                 length = limit - position;
             }
-            if (length < headerLength) return fail(QStringLiteral("box shorter than its header at %1").arg(position));
-            if (length > limit - position) return fail(QStringLiteral("box past its parent at %1").arg(position));
+            if (length < headerLength)
+                return fail(QStringLiteral("box shorter than its header at %1").arg(position));
+            if (length > limit - position)
+                return fail(QStringLiteral("box past its parent at %1").arg(position));
             if (!readBox(type, position + headerLength, length - headerLength, depth)) return false;
             position += length;
         }
@@ -109,7 +114,8 @@ struct BoxReader
     bool readBody(qint64 start, qint64 length, QByteArray& body)
     {
         if (length > kMaxHeaderBoxBytes) return fail(QStringLiteral("header box of %1 bytes").arg(length));
-        if (!readAt(start, body, length)) return fail(QStringLiteral("header box unreadable at %1").arg(start));
+        if (!readAt(start, body, length))
+            return fail(QStringLiteral("header box unreadable at %1").arg(start));
         return true;
     }
 
@@ -140,7 +146,8 @@ struct BoxReader
             } else if (method == 2 || method == 3) {
                 if (length - 3 > kMaxIccBytes) return fail(QStringLiteral("colour profile too large"));
                 QByteArray icc;
-                if (!readAt(start + 3, icc, length - 3)) return fail(QStringLiteral("colour profile unreadable"));
+                if (!readAt(start + 3, icc, length - 3))
+                    return fail(QStringLiteral("colour profile unreadable"));
                 boxes.icc = icc;
                 const bool grey = icc.size() >= 20 && icc.mid(16, 4) == "GRAY";
                 boxes.colourSpace = method == 3 ? 102 : (grey ? 100 : 101);
@@ -156,7 +163,9 @@ struct BoxReader
             if (length < 10) return fail(QStringLiteral("capture resolution box too short"));
             if (!readBody(start, 10, body)) return false;
             const auto* b = reinterpret_cast<const uchar*>(body.constData());
-            const auto value = [](quint32 n, quint32 d, int e) { return d == 0 ? 0.0 : double(n) / d * std::pow(10.0, e); };
+            const auto value = [](quint32 n, quint32 d, int e) {
+                return d == 0 ? 0.0 : double(n) / d * std::pow(10.0, e);
+            };
             boxes.captureResolutionY = value(be16(b), be16(b + 2), int(qint8(b[8])));
             boxes.captureResolutionX = value(be16(b + 4), be16(b + 6), int(qint8(b[9])));
             return true;
@@ -168,7 +177,8 @@ struct BoxReader
             const auto* b = reinterpret_cast<const uchar*>(body.constData());
             const int entries = int(be16(b));
             const int columns = b[2];
-            if (entries < 1 || entries > 1024 || columns < 1) return fail(QStringLiteral("palette of %1 entries and %2 columns").arg(entries).arg(columns));
+            if (entries < 1 || entries > 1024 || columns < 1)
+                return fail(QStringLiteral("palette of %1 entries and %2 columns").arg(entries).arg(columns));
             if (length < 3 + columns) return fail(QStringLiteral("palette box too short"));
             qint64 rowBytes = 0;
             for (int i = 0; i < columns; ++i) {
@@ -177,13 +187,15 @@ struct BoxReader
                 boxes.paletteDepths.push_back((b[3 + i] & 0x80) ? -depth : depth);
                 rowBytes += (depth + 7) / 8;
             }
-            if (length < 3 + columns + rowBytes * entries) return fail(QStringLiteral("palette entries past the box"));
+            if (length < 3 + columns + rowBytes * entries)
+                return fail(QStringLiteral("palette entries past the box"));
             boxes.paletteEntries = entries;
             return true;
         }
         case kMapping: {
             if (!boxes.mappings.empty()) return true;
-            if (length % 4 != 0 || length == 0) return fail(QStringLiteral("mapping box of %1 bytes").arg(length));
+            if (length % 4 != 0 || length == 0)
+                return fail(QStringLiteral("mapping box of %1 bytes").arg(length));
             if (!readBody(start, length, body)) return false;
             const auto* b = reinterpret_cast<const uchar*>(body.constData());
             for (qint64 i = 0; i < length; i += 4) {
@@ -198,7 +210,8 @@ struct BoxReader
             if (length < 2) return fail(QStringLiteral("channel definition box too short"));
             if (!readBody(start, 2, body)) return false;
             const int count = int(be16(reinterpret_cast<const uchar*>(body.constData())));
-            if (2 + qint64(count) * 6 > length) return fail(QStringLiteral("channel definitions past the box"));
+            if (2 + qint64(count) * 6 > length)
+                return fail(QStringLiteral("channel definitions past the box"));
             boxes.channelDefinitions = count;
             return true;
         }
@@ -228,13 +241,14 @@ bool NqvJpeg2000::readBoxes(QIODevice& device, SqvJpeg2000Boxes& boxes, QString&
         return false;
     }
     QByteArray start = device.peek(24);
-    if (start.size() < 12 || be32(reinterpret_cast<const uchar*>(start.constData()) + 4) != kSignature) return true;
+    if (start.size() < 12 || be32(reinterpret_cast<const uchar*>(start.constData()) + 4) != kSignature)
+        return true;
     const auto* s = reinterpret_cast<const uchar*>(start.constData());
     if (be32(s) != 12 || be32(s + 8) != 0x0D0A870A) {
         error = QStringLiteral("damaged signature box");
         return false;
     }
-    BoxReader reader{device, origin, size - origin, boxes, error};
+    BoxReader reader {device, origin, size - origin, boxes, error};
     const bool ok = reader.readLevel(0, size - origin, 0);
     device.seek(origin);
     if (!ok) return false;
@@ -292,7 +306,7 @@ int16_t toFixed(double centred)
 
 bool NqvJpeg2000::hasSRGBConversion(int colourSpace)
 {
-    YccForm form{};
+    YccForm form {};
     return yccForm(colourSpace, form) || colourSpace == 9;
 }
 
@@ -314,7 +328,7 @@ void NqvJpeg2000::convertToSRGB(int colourSpace, int16_t* line0, int16_t* line1,
         }
         return;
     }
-    YccForm form{};
+    YccForm form {};
     if (!yccForm(colourSpace, form)) return;
     const double kg = 1.0 - form.kr - form.kb;
     const double crToR = 2.0 * (1.0 - form.kr);

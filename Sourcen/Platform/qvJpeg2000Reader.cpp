@@ -16,7 +16,7 @@ constexpr OPJ_SIZE_T kStreamChunk = 1 << 16;
 // A single-tile image whose decoded samples fit into this many bytes is decoded in one go;
 // larger ones in bands of about this size, so that the library never holds the whole image
 // in 32-bit samples beside the bitmap.
-std::atomic<qint64> bandBytes{qint64(48) << 20};
+std::atomic<qint64> bandBytes {qint64(48) << 20};
 
 struct StreamSource
 {
@@ -70,7 +70,7 @@ int ceilDivPow2(qint64 a, int levels)
 
 struct CqvJpeg2000Reader::SqvState
 {
-    StreamSource source{};
+    StreamSource source {};
     opj_stream_t* stream = nullptr;
     opj_codec_t* codec = nullptr;
     opj_image_t* image = nullptr;
@@ -84,8 +84,7 @@ struct CqvJpeg2000Reader::SqvState
 };
 
 CqvJpeg2000Reader::CqvJpeg2000Reader(QIODevice* device)
-    : m_device(device)
-    , m_origin(device ? device->pos() : 0)
+    : m_device(device), m_origin(device ? device->pos() : 0)
 { }
 
 CqvJpeg2000Reader::~CqvJpeg2000Reader() = default;
@@ -105,7 +104,7 @@ bool CqvJpeg2000Reader::createCodec()
     m_state.reset(new SqvState);
     const qint64 size = m_device->size();
     if (size <= m_origin) return false;
-    m_state->source = StreamSource{m_device, m_origin, size};
+    m_state->source = StreamSource {m_device, m_origin, size};
     if (!m_device->seek(m_origin)) return false;
 
     OPJ_CODEC_FORMAT format = OPJ_CODEC_JP2;
@@ -159,7 +158,8 @@ bool CqvJpeg2000Reader::open(const char* caller)
     const opj_image_t* image = m_state->image;
     const qint64 width = qint64(image->x1) - image->x0;
     const qint64 height = qint64(image->y1) - image->y0;
-    if (width <= 0 || height <= 0 || width > INT_MAX || height > INT_MAX || image->numcomps == 0 || !image->comps) {
+    if (width <= 0 || height <= 0 || width > INT_MAX || height > INT_MAX || image->numcomps == 0
+        || !image->comps) {
         qvDebug(QStringLiteral("%1: image of %2 x %3 with %4 components")
                     .arg(QString::fromLatin1(m_caller))
                     .arg(width)
@@ -199,7 +199,8 @@ bool CqvJpeg2000Reader::open(const char* caller)
         for (const auto& mapping : m_boxes.mappings) {
             if (mapping.component >= int(components.size())
                 || mapping.paletteColumn >= int(m_boxes.paletteDepths.size())) {
-                qvDebug(QString::fromLatin1(m_caller) + QStringLiteral(": channel mapping past the components"));
+                qvDebug(
+                    QString::fromLatin1(m_caller) + QStringLiteral(": channel mapping past the components"));
                 return false;
             }
             SqvChannel channel = components[size_t(mapping.component)];
@@ -267,8 +268,10 @@ bool CqvJpeg2000Reader::deliver(const RegionSink& sink)
         planes[c].data = comp.data;
         // The library gives a region's start on the channel's full-resolution grid and its
         // size at the decoded resolution.
-        planes[c].x0 = ceilDivPow2(comp.x0, m_discardLevels) - ceilDivPow2(ceilDiv(m_x0, dx), m_discardLevels);
-        planes[c].y0 = ceilDivPow2(comp.y0, m_discardLevels) - ceilDivPow2(ceilDiv(m_y0, dy), m_discardLevels);
+        planes[c].x0
+            = ceilDivPow2(comp.x0, m_discardLevels) - ceilDivPow2(ceilDiv(m_x0, dx), m_discardLevels);
+        planes[c].y0
+            = ceilDivPow2(comp.y0, m_discardLevels) - ceilDivPow2(ceilDiv(m_y0, dy), m_discardLevels);
         planes[c].width = int(comp.w);
         planes[c].height = int(comp.h);
     }
@@ -278,7 +281,8 @@ bool CqvJpeg2000Reader::deliver(const RegionSink& sink)
 bool CqvJpeg2000Reader::decodeTiles(const RegionSink& sink)
 {
     for (int tile = 0; tile < m_tileCount; ++tile) {
-        if (!opj_get_decoded_tile(m_state->codec, m_state->stream, m_state->image, OPJ_UINT32(tile))) return false;
+        if (!opj_get_decoded_tile(m_state->codec, m_state->stream, m_state->image, OPJ_UINT32(tile)))
+            return false;
         if (!deliver(sink)) return false;
     }
     return true;
@@ -302,9 +306,10 @@ bool CqvJpeg2000Reader::decodeBands(int discardLevels, const RegionSink& sink)
     const qint64 bottom = qint64(m_y0) + m_height;
     for (qint64 top = qint64(m_y0); top < bottom;) {
         // The first band ends on a step boundary of the grid, not of the image origin.
-        const qint64 end = std::min(bottom, (top + band) / step * step > top ? (top + band) / step * step : top + band);
-        if (!opj_set_decode_area(m_state->codec, m_state->image, m_x0, OPJ_INT32(top), OPJ_INT32(qint64(m_x0) + m_width),
-                OPJ_INT32(end)))
+        const qint64 end
+            = std::min(bottom, (top + band) / step * step > top ? (top + band) / step * step : top + band);
+        if (!opj_set_decode_area(m_state->codec, m_state->image, m_x0, OPJ_INT32(top),
+                OPJ_INT32(qint64(m_x0) + m_width), OPJ_INT32(end)))
             return false;
         if (!opj_decode(m_state->codec, m_state->stream, m_state->image)) return false;
         if (!deliver(sink)) return false;

@@ -38,13 +38,15 @@ inline QByteArray box(const char* type, const QByteArray& body)
 // Compresses the components (planar raw, big-endian above 8 bits) with opj_compress into
 // `output` (.j2k or .jp2). `format` is opj_compress's -F text; `extra` further arguments.
 // Returns the output's bytes; empty on failure.
-inline QByteArray compress(const QString& folder, const QString& name, const std::vector<SqvComponent>& components,
-    int bits, bool isSigned, const QString& subsampling, const QStringList& extra)
+inline QByteArray compress(const QString& folder, const QString& name,
+    const std::vector<SqvComponent>& components, int bits, bool isSigned, const QString& subsampling,
+    const QStringList& extra)
 {
     QByteArray raw;
     const int bytes = bits > 8 ? 2 : 1;
     for (const auto& component : components)
-        for (const int32_t v : component.samples) putBig(raw, quint64(quint32(v)) & ((1u << (8 * bytes)) - 1), bytes);
+        for (const int32_t v : component.samples)
+            putBig(raw, quint64(quint32(v)) & ((1u << (8 * bytes)) - 1), bytes);
     const QString rawPath = QDir(folder).filePath(name + QStringLiteral(".raw"));
     const QString output = QDir(folder).filePath(name);
     if (!NqvTestEnv::writeFile(rawPath, raw)) return QByteArray();
@@ -55,7 +57,8 @@ inline QByteArray compress(const QString& folder, const QString& name, const std
                          .arg(bits)
                          .arg(isSigned ? QLatin1Char('s') : QLatin1Char('u'));
     if (!subsampling.isEmpty()) format += QLatin1Char('@') + subsampling;
-    QStringList arguments{QStringLiteral("-i"), rawPath, QStringLiteral("-o"), output, QStringLiteral("-F"), format};
+    QStringList arguments {
+        QStringLiteral("-i"), rawPath, QStringLiteral("-o"), output, QStringLiteral("-F"), format};
     arguments += extra;
     if (NqvTestEnv::runTool(QStringLiteral("opj_compress"), arguments) != 0) return QByteArray();
     return NqvTestEnv::readFile(output);
@@ -64,7 +67,8 @@ inline QByteArray compress(const QString& folder, const QString& name, const std
 // A JP2 file around a codestream: signature, file type, header (image header and an
 // enumerated colour space), an optional capture resolution (pixels per metre as N/D × 10^E,
 // the same both ways) and the codestream. `between` goes between signature and file type,
-// `moreHeader` (palette, mapping) into the header box.
+// `moreHeader` (palette, mapping, a colour box of its own when `colourSpace` is negative) into
+// the header box.
 inline QByteArray wrap(const QByteArray& codestream, int width, int height, int components, int bits,
     int colourSpace, quint16 resolutionN = 0, const QByteArray& between = QByteArray(),
     const QByteArray& moreHeader = QByteArray())
@@ -85,7 +89,8 @@ inline QByteArray wrap(const QByteArray& codestream, int width, int height, int 
     putBig(colour, 1, 1);
     putBig(colour, 0, 2);
     putBig(colour, quint64(colourSpace), 4);
-    QByteArray headerBoxes = box("ihdr", header) + box("colr", colour) + moreHeader;
+    QByteArray headerBoxes
+        = box("ihdr", header) + (colourSpace >= 0 ? box("colr", colour) : QByteArray()) + moreHeader;
     if (resolutionN) {
         QByteArray capture;
         for (int i = 0; i < 2; ++i) {
@@ -95,7 +100,8 @@ inline QByteArray wrap(const QByteArray& codestream, int width, int height, int 
         putBig(capture, 0, 2);
         headerBoxes += box("res ", box("resc", capture));
     }
-    const QByteArray file = box("jP  ", signature) + between + box("ftyp", fileType) + box("jp2h", headerBoxes);
+    const QByteArray file
+        = box("jP  ", signature) + between + box("ftyp", fileType) + box("jp2h", headerBoxes);
     return file + box("jp2c", codestream);
 }
 } // namespace NqvJpeg2000Fixture

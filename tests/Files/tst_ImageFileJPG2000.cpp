@@ -1,3 +1,5 @@
+#include "Colour/qvEngineList.h"
+#include "Colour/qvMemBufferT.h"
 #include "Files/qvImageFileJPG2000.h"
 #include "Files/qvImageFileList.h"
 #include "Image/qvBitmapT.h"
@@ -22,7 +24,7 @@ namespace {
 using Bitmap8 = CqvBitmapT<CqvPixelT<unsigned char, 4, 255>>;
 using Bitmap16 = CqvBitmapT<CqvPixelT<unsigned short, 4, 65535>>;
 
-const QStringList fewLevels{QStringLiteral("-n"), QStringLiteral("2")};
+const QStringList fewLevels {QStringLiteral("-n"), QStringLiteral("2")};
 
 QString url(const QString& plain)
 {
@@ -63,17 +65,19 @@ protected:
         EXPECT_TRUE(NqvTestEnv::writeFile(plain, bytes));
         return url(plain);
     }
-    QByteArray make(const QString& name, const std::vector<SqvComponent>& components, int bits, bool isSigned = false,
-        const QString& subsampling = QString(), const QStringList& extra = fewLevels)
+    QByteArray make(const QString& name, const std::vector<SqvComponent>& components, int bits,
+        bool isSigned = false, const QString& subsampling = QString(), const QStringList& extra = fewLevels)
     {
-        const QByteArray bytes = compress(m_folder.path(), name, components, bits, isSigned, subsampling, extra);
+        const QByteArray bytes
+            = compress(m_folder.path(), name, components, bits, isSigned, subsampling, extra);
         EXPECT_FALSE(bytes.isEmpty()) << name.toStdString();
         return bytes;
     }
     std::unique_ptr<CqvBitmapBase> load(const QString& path, bool preview = false)
     {
         CqvImageFileJPG2000 file;
-        return std::unique_ptr<CqvBitmapBase>(preview ? file.loadPreviewBitmap(path, 0) : file.loadBitmap(path, 0));
+        return std::unique_ptr<CqvBitmapBase>(
+            preview ? file.loadPreviewBitmap(path, 0) : file.loadBitmap(path, 0));
     }
 
     QTemporaryDir m_folder;
@@ -164,7 +168,8 @@ TEST_F(ImageFileJPG2000, ColourModesFromComponentsAndColourSpaces)
             for (int x = 0; x < 8; ++x)
                 for (int ch = 0; ch < c.channels; ++ch) {
                     const int decoded = four[size_t(ch)].samples[size_t(y * 8 + x)];
-                    ASSERT_EQ(sampleAt(bitmap.get(), x, y, ch), c.inverted ? 255 - decoded : decoded) << x << " " << y;
+                    ASSERT_EQ(sampleAt(bitmap.get(), x, y, ch), c.inverted ? 255 - decoded : decoded)
+                        << x << " " << y;
                 }
         // inversion turns every sample of the pixel, the unused fourth one too
         if (c.inverted && c.channels == 3) EXPECT_EQ(sampleAt(bitmap.get(), 0, 0, 3), 255);
@@ -198,7 +203,8 @@ TEST_F(ImageFileJPG2000, PaletteIndicesBecomeColours)
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 8; ++x)
             for (int c = 0; c < 3; ++c)
-                EXPECT_EQ(sampleAt(bitmap.get(), x, y, c), (std::min((x + y) % 6, 3) * 3 + c) * 20) << x << " " << y;
+                EXPECT_EQ(sampleAt(bitmap.get(), x, y, c), (std::min((x + y) % 6, 3) * 3 + c) * 20)
+                    << x << " " << y;
 
     // a mapping that names a palette column the palette lacks is refused
     QByteArray badMapping = mapping;
@@ -207,6 +213,30 @@ TEST_F(ImageFileJPG2000, PaletteIndicesBecomeColours)
         wrap(stream, 8, 4, 1, 8, 16, 0, QByteArray(), box("pclr", palette) + box("cmap", badMapping)));
     EXPECT_FALSE(CqvImageFileJPG2000().isFileOfType(bad, nullptr));
     EXPECT_FALSE(load(bad));
+}
+
+TEST_F(ImageFileJPG2000, EmbeddedProfilesChooseTheColourMode)
+{
+    CqvMemBufferT<uchar> icc;
+    CqvProfileBase standard = CqvSingleton<CqvEngineList>::instance().getStandardProfile("sRGB");
+    ASSERT_TRUE(standard.loadIntoMemory());
+    ASSERT_TRUE(standard.copyBytesTo(icc));
+    const auto ramp = plane(8, 8, [](int x, int y) { return int32_t(x * 30 + y); });
+    const QByteArray stream = make(QStringLiteral("icc.j2k"), {ramp, ramp, ramp}, 8);
+    for (const int method : {2, 3}) {
+        SCOPED_TRACE(method);
+        QByteArray colour;
+        putBig(colour, quint64(method), 1);
+        putBig(colour, 0, 2);
+        colour.append(reinterpret_cast<const char*>(icc.data()), int(icc.length()));
+        const QString path = write(QStringLiteral("icc%1.jp2").arg(method),
+            wrap(stream, 8, 8, 3, 8, -1, 0, QByteArray(), box("colr", colour)));
+        const auto bitmap = load(path);
+        ASSERT_TRUE(bitmap);
+        EXPECT_EQ(bitmap->getColorMode(), EqvColorMode_RGB);
+        EXPECT_TRUE(bitmap->getProfile().isValid());
+        EXPECT_EQ(sampleAt(bitmap.get(), 7, 2, 1), 212);
+    }
 }
 
 TEST_F(ImageFileJPG2000, YCbCrIsConvertedToSRGB)
@@ -253,7 +283,8 @@ TEST_F(ImageFileJPG2000, TiledAndBandedDecodingMatchTheWholeImage)
     const auto a = plane(61, 37, [](int x, int y) { return int32_t((x * 7 + y * 13) % 4096); });
     const auto b = plane(61, 37, [](int x, int y) { return int32_t((x * 3 + y * 31) % 4096); });
     const auto c = plane(61, 37, [](int x, int y) { return int32_t((x * y) % 4096); });
-    const QString whole = write(QStringLiteral("whole.jp2"), make(QStringLiteral("whole.jp2"), {a, b, c}, 12));
+    const QString whole
+        = write(QStringLiteral("whole.jp2"), make(QStringLiteral("whole.jp2"), {a, b, c}, 12));
     const QString tiled = write(QStringLiteral("tiled.jp2"),
         make(QStringLiteral("tiled.jp2"), {a, b, c}, 12, false, QString(),
             {QStringLiteral("-t"), QStringLiteral("16,16"), QStringLiteral("-n"), QStringLiteral("2")}));
@@ -279,7 +310,8 @@ TEST_F(ImageFileJPG2000, BandedDecodingMatchesTheWholeImage)
     const auto c = plane(61, 37, [](int x, int y) { return int32_t((x * y) % 256); });
     const QString sub = write(QStringLiteral("band_sub.j2k"),
         make(QStringLiteral("band_sub.j2k"), {a, b, b}, 8, false, QStringLiteral("1x1:2x2:2x2")));
-    const QString four = write(QStringLiteral("band_four.jp2"), make(QStringLiteral("band_four.jp2"), {a, c, a, c}, 8));
+    const QString four
+        = write(QStringLiteral("band_four.jp2"), make(QStringLiteral("band_four.jp2"), {a, c, a, c}, 8));
     const QString tiled = write(QStringLiteral("band_tiled.jp2"),
         make(QStringLiteral("band_tiled.jp2"), {a, b, b}, 8, false, QStringLiteral("1x1:2x2:2x2"),
             {QStringLiteral("-t"), QStringLiteral("16,8"), QStringLiteral("-n"), QStringLiteral("2")}));
@@ -307,12 +339,15 @@ TEST_F(ImageFileJPG2000, BandedDecodingMatchesTheWholeImage)
             std::vector<std::vector<int32_t>> channels;
             EXPECT_TRUE(reader.open("test"));
             for (size_t c = 0; c < reader.channels().size(); ++c)
-                channels.emplace_back(size_t(reader.reducedChannelWidth(int(c), 1) * reader.reducedChannelHeight(int(c), 1)), -1);
+                channels.emplace_back(
+                    size_t(reader.reducedChannelWidth(int(c), 1) * reader.reducedChannelHeight(int(c), 1)),
+                    -1);
             EXPECT_TRUE(reader.decode(1, 2, [&](const std::vector<CqvJpeg2000Reader::SqvPlane>& planes) {
                 for (size_t c = 0; c < planes.size(); ++c) {
                     const int width = reader.reducedChannelWidth(int(c), 1);
                     const int height = reader.reducedChannelHeight(int(c), 1);
-                    EXPECT_TRUE(planes[c].x0 >= 0 && planes[c].y0 >= 0 && planes[c].x0 + planes[c].width <= width
+                    EXPECT_TRUE(planes[c].x0 >= 0 && planes[c].y0 >= 0
+                        && planes[c].x0 + planes[c].width <= width
                         && planes[c].y0 + planes[c].height <= height)
                         << c << ": " << planes[c].x0 << " " << planes[c].y0 << " " << planes[c].width << " "
                         << planes[c].height << " of " << width << " x " << height;
@@ -354,7 +389,8 @@ TEST_F(ImageFileJPG2000, ReductionRuleAndReducedResolutionLoads)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.width);
         const QString name = QStringLiteral("r%1.j2k").arg(c.width);
-        const QString path = write(name, make(name, {plane(c.width, c.height, zero)}, 8, false, QString(), {}));
+        const QString path
+            = write(name, make(name, {plane(c.width, c.height, zero)}, 8, false, QString(), {}));
         CqvImageFileJPG2000 file;
         const CqvBitmapHead head = file.loadImageInformation(path, 0);
         EXPECT_EQ(file.previewDiscardLevels(), c.levels);
@@ -377,7 +413,8 @@ TEST_F(ImageFileJPG2000, ReductionRuleAndReducedResolutionLoads)
 
 TEST_F(ImageFileJPG2000, HeaderKeysResolutionAndOptions)
 {
-    const QByteArray stream = make(QStringLiteral("h.j2k"), {plane(16, 8, [](int x, int) { return int32_t(x); })}, 8);
+    const QByteArray stream
+        = make(QStringLiteral("h.j2k"), {plane(16, 8, [](int x, int) { return int32_t(x); })}, 8);
     // Only the header is read: a patched size shows the reduced-resolution threshold.
     const auto sized = [&](quint32 width, quint32 height) {
         QByteArray patched = stream;
@@ -432,7 +469,8 @@ TEST_F(ImageFileJPG2000, HeaderKeysResolutionAndOptions)
     std::unique_ptr<CqvImageFileBase> copy(file.clone());
     CqvParameterSet copied;
     copy->getParameter(copied);
-    EXPECT_EQ(copied.contains("JPEG2000LossyQuality") ? valueTokenToInt(copied["JPEG2000LossyQuality"], 0) : 0, 30);
+    EXPECT_EQ(
+        copied.contains("JPEG2000LossyQuality") ? valueTokenToInt(copied["JPEG2000LossyQuality"], 0) : 0, 30);
     delete file.loadBitmap(write(QStringLiteral("o.j2k"), stream), 0);
     CqvParameterSet after;
     file.getParameter(after);
@@ -444,7 +482,8 @@ TEST_F(ImageFileJPG2000, HeaderKeysResolutionAndOptions)
 
 TEST_F(ImageFileJPG2000, SignatureAndDamagedFiles)
 {
-    const QByteArray stream = make(QStringLiteral("s.j2k"), {plane(16, 8, [](int x, int y) { return int32_t(x * y); })}, 8);
+    const QByteArray stream
+        = make(QStringLiteral("s.j2k"), {plane(16, 8, [](int x, int y) { return int32_t(x * y); })}, 8);
     const QByteArray jp2 = wrap(stream, 16, 8, 1, 8, 17);
     QByteArray freeBody(4, 'x');
     QByteArray pastParent = jp2;
@@ -484,17 +523,21 @@ TEST_F(ImageFileJPG2000, SignatureAndDamagedFiles)
         const auto bitmap = load(path);
         // refusals name their cause and end with the reader's own line
         if (!c.accepted)
-            EXPECT_TRUE(log.lines().contains(QStringLiteral("qvDebug: CqvImageFileJPG2000::readHeader(): failed to read header")));
+            EXPECT_TRUE(log.lines().contains(
+                QStringLiteral("qvDebug: CqvImageFileJPG2000::readHeader(): failed to read header")));
         else if (!bitmap)
-            EXPECT_TRUE(log.lines().contains(QStringLiteral("qvDebug: CqvImageFileJPG2000::loadBitmapT(): failed to load bitmap")));
+            EXPECT_TRUE(log.lines().contains(
+                QStringLiteral("qvDebug: CqvImageFileJPG2000::loadBitmapT(): failed to load bitmap")));
         EXPECT_EQ(bool(bitmap), c.accepted && QByteArray(c.name) != "truncated_codestream");
     }
-    EXPECT_FALSE(CqvImageFileJPG2000().isFileOfType(url(m_folder.filePath(QStringLiteral("missing"))), nullptr));
+    EXPECT_FALSE(
+        CqvImageFileJPG2000().isFileOfType(url(m_folder.filePath(QStringLiteral("missing"))), nullptr));
     EXPECT_EQ(CqvImageFileList::instance().getImageFileType(write(QStringLiteral("listed.jp2"), jp2), 0), 6);
     const std::vector<CqvQString> extensions = CqvImageFileJPG2000().getExtensions();
     ASSERT_EQ(extensions.size(), 4u);
     EXPECT_EQ(extensions.front().toQString(), QStringLiteral("jp2"));
-    EXPECT_TRUE(CqvImageFileJPG2000().getLibraryVersions().front().startsWith(QStringLiteral("OpenJPEG version 2.")));
+    EXPECT_TRUE(
+        CqvImageFileJPG2000().getLibraryVersions().front().startsWith(QStringLiteral("OpenJPEG version 2.")));
 }
 
 namespace {
@@ -510,7 +553,8 @@ bool exiv2(const QString& path, const QStringList& commands)
 
 TEST_F(ImageFileJPG2000, ReadsTheProgramsXmpAndExif)
 {
-    const QByteArray jp2 = make(QStringLiteral("m.jp2"), {plane(16, 8, [](int x, int) { return int32_t(x); })}, 8);
+    const QByteArray jp2
+        = make(QStringLiteral("m.jp2"), {plane(16, 8, [](int x, int) { return int32_t(x); })}, 8);
     const QString reg = QStringLiteral("reg Velmora QMR/");
     struct Case
     {
@@ -524,10 +568,12 @@ TEST_F(ImageFileJPG2000, ReadsTheProgramsXmpAndExif)
     const Case cases[] = {
         {"hdr",
             {reg, "set Exif.Image.Software Velmora 1.2.3", "set Xmp.Velmora.HDRScan Yes",
-                "set Xmp.Velmora.ScannerVendorID 1234", "set Xmp.Velmora.ScannerID 5", "set Xmp.Velmora.Gamma 1.8"},
+                "set Xmp.Velmora.ScannerVendorID 1234", "set Xmp.Velmora.ScannerID 5",
+                "set Xmp.Velmora.Gamma 1.8"},
             true, 80871429, 1.8f, false},
         {"gamma_before_hdr",
-            {reg, "set Exif.Image.Software Velmora 2", "set Xmp.Velmora.Gamma 1.8", "set Xmp.Velmora.HDRScan Yes"},
+            {reg, "set Exif.Image.Software Velmora 2", "set Xmp.Velmora.Gamma 1.8",
+                "set Xmp.Velmora.HDRScan Yes"},
             true, 0, 0.0f, false},
         {"other_program",
             {reg, "set Exif.Image.Software Other Velmora", "set Xmp.Velmora.GammaMakernotes 2.2",
@@ -551,7 +597,9 @@ TEST_F(ImageFileJPG2000, ReadsTheProgramsXmpAndExif)
         EXPECT_FLOAT_EQ(head.getGamma(), c.gamma);
         const QString text = log.text();
         EXPECT_EQ(text.contains(QStringLiteral("EXIF NOT generated by Velmora")), c.warned);
-        EXPECT_EQ(text.contains(QStringLiteral("Warning: Unrecognized source of the image, EXIF data not read")), c.warned);
+        EXPECT_EQ(
+            text.contains(QStringLiteral("Warning: Unrecognized source of the image, EXIF data not read")),
+            c.warned);
         if (QByteArray(c.name) == "other_program") {
             EXPECT_EQ(head.getExif().getQVMakerNotValueByTag(49159), 1.0f);
             EXPECT_EQ(head.getExif().getValueText(305).startsWith(QStringLiteral("Other")), true);
@@ -571,7 +619,8 @@ TEST_F(ImageFileJPG2000, ReadsTheProgramsXmpAndExif)
     // a resolution that another program stored as a rational counts as n / d
     const QString rational = write(QStringLiteral("rational.jp2"), jp2);
     ASSERT_TRUE(exiv2(rational.mid(5),
-        {QStringLiteral("set Exif.Image.XResolution Rational 600/2"), QStringLiteral("set Exif.Image.YResolution Rational 1/0")}));
+        {QStringLiteral("set Exif.Image.XResolution Rational 600/2"),
+            QStringLiteral("set Exif.Image.YResolution Rational 1/0")}));
     const CqvBitmapHead resolved = CqvImageFileJPG2000().loadImageInformation(rational, 0);
     EXPECT_DOUBLE_EQ(resolved.getResolutionX(), 72.0); // the Y value of 0 makes both 72
     EXPECT_EQ(resolved.getExif().getUInt16ByTag(282), 300);
@@ -579,7 +628,8 @@ TEST_F(ImageFileJPG2000, ReadsTheProgramsXmpAndExif)
 
 TEST_F(ImageFileJPG2000, SavedMetadataReadsBack)
 {
-    const QByteArray jp2 = make(QStringLiteral("w.jp2"), {plane(16, 8, [](int x, int) { return int32_t(x); })}, 8);
+    const QByteArray jp2
+        = make(QStringLiteral("w.jp2"), {plane(16, 8, [](int x, int) { return int32_t(x); })}, 8);
     struct Case
     {
         const char* name;
@@ -610,13 +660,16 @@ TEST_F(ImageFileJPG2000, SavedMetadataReadsBack)
         CqvImageFileJPG2000 file;
         ASSERT_TRUE(file.saveMetadataToFile(path.mid(5), bitmap));
         QString printed;
-        ASSERT_EQ(NqvTestEnv::runTool(QStringLiteral("exiv2"), {QStringLiteral("-pa"), path.mid(5)}, &printed), 0);
-        EXPECT_TRUE(printed.contains(QRegularExpression(QStringLiteral("Exif.Image.Software +Ascii +\\d+ +") + QString::fromLatin1(c.mark))))
+        ASSERT_EQ(
+            NqvTestEnv::runTool(QStringLiteral("exiv2"), {QStringLiteral("-pa"), path.mid(5)}, &printed), 0);
+        EXPECT_TRUE(printed.contains(QRegularExpression(
+            QStringLiteral("Exif.Image.Software +Ascii +\\d+ +") + QString::fromLatin1(c.mark))))
             << printed.toStdString();
         EXPECT_EQ(printed.contains(QStringLiteral("Xmp.Velmora.GammaMakernotes")), true);
         EXPECT_EQ(printed.contains(QStringLiteral("Xmp.Velmora.ScannerID")), false);
         QString dump;
-        EXPECT_EQ(NqvTestEnv::runTool(QStringLiteral("opj_dump"), {QStringLiteral("-i"), path.mid(5)}, &dump), 0);
+        EXPECT_EQ(
+            NqvTestEnv::runTool(QStringLiteral("opj_dump"), {QStringLiteral("-i"), path.mid(5)}, &dump), 0);
         EXPECT_TRUE(dump.contains(QStringLiteral("x1=16, y1=8"))) << dump.toStdString();
 
         const CqvBitmapHead head = CqvImageFileJPG2000().loadImageInformation(path, 0);
@@ -626,7 +679,8 @@ TEST_F(ImageFileJPG2000, SavedMetadataReadsBack)
         head.getParameterSet().getValue("IsHDR", hdr);
         EXPECT_EQ(hdr, c.makerNote);
         if (c.makerNote) {
-            EXPECT_TRUE(printed.contains(QRegularExpression(QStringLiteral("Xmp.Velmora.GammaMakernotes +XmpText +\\d+ +2.2\\n"))));
+            EXPECT_TRUE(printed.contains(
+                QRegularExpression(QStringLiteral("Xmp.Velmora.GammaMakernotes +XmpText +\\d+ +2.2\\n"))));
             EXPECT_FLOAT_EQ(head.getGamma(), 2.2f);
         }
     }
