@@ -61,9 +61,13 @@ double peerSeconds(const QString& path, int threads, int reduce)
     QStringList arguments {QStringLiteral("-i"), path, QStringLiteral("-o"), output,
         QStringLiteral("-threads"), QString::number(threads), QStringLiteral("-quiet")};
     if (reduce > 0) arguments << QStringLiteral("-r") << QString::number(reduce);
+    QProcess process;
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
     QElapsedTimer timer;
     timer.start();
-    QProcess::execute(QStringLiteral("opj_decompress"), arguments);
+    process.start(QStringLiteral("opj_decompress"), arguments);
+    process.waitForFinished(-1);
     return double(timer.nsecsElapsed()) * 1e-9;
 }
 
@@ -73,13 +77,14 @@ void ourDecode(const QString& path, int threads, int levels)
     QFile file(path);
     file.open(QIODevice::ReadOnly);
     CqvJpeg2000Reader reader(&file);
+    reader.setThreads(threads);
     if (!reader.open("bench")) return;
     using Pixel = CqvPixelT<unsigned char, 4, 255>;
     CqvBitmapT<Pixel> bitmap;
     const int width = reader.reducedWidth(levels);
     const int height = reader.reducedHeight(levels);
     bitmap.createBitmap(CqvSizeT<int>(width, height), EqvColorMode_RGB, 0);
-    reader.decode(levels, threads, [&](const std::vector<CqvJpeg2000Reader::SqvPlane>& planes) {
+    reader.decode(levels, [&](const std::vector<CqvJpeg2000Reader::SqvPlane>& planes) {
         for (size_t c = 0; c < planes.size() && c < 4; ++c) {
             const auto& plane = planes[c];
             for (int r = 0; r < plane.height; ++r) {

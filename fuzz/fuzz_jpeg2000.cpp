@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         pixels = qint64(reader.width()) * reader.height();
         if (pixels <= kMaxPixels) {
             int samples = 0;
-            reader.decode(reader.maxDiscardLevels() > 0 ? 1 : 0, 1,
+            reader.decode(reader.maxDiscardLevels() > 0 ? 1 : 0,
                 [&](const std::vector<CqvJpeg2000Reader::SqvPlane>& planes) {
                     for (const auto& plane : planes)
                         if (plane.width > 0 && plane.height > 0)

@@ -325,6 +325,7 @@ CqvBitmapBase* CqvImageFileJPG2000::loadBitmapT(int discardLevels)
         || mHead.getChannelCount() == 0)
         return nullptr;
     CqvJpeg2000Reader reader(mFile->getDevice());
+    reader.setThreads(std::max(1, QThread::idealThreadCount()));
     if (!reader.open("CqvImageFileJPG2000::loadBitmapT") || reader.width() != mHead.getWidth()
         || reader.height() != mHead.getHeight()) {
         qvDebug(QStringLiteral("CqvImageFileJPG2000::loadBitmapT(): failed to load bitmap\n"));
@@ -390,8 +391,7 @@ CqvBitmapBase* CqvImageFileJPG2000::loadBitmapT(int discardLevels)
         }
         return true;
     };
-    const int threads = std::max(1, QThread::idealThreadCount());
-    if (!reader.decode(levels, threads, placeRegion)) {
+    if (!reader.decode(levels, placeRegion)) {
         qvDebug(QStringLiteral("CqvImageFileJPG2000::loadBitmapT(): failed to load bitmap\n"));
         return nullptr;
     }

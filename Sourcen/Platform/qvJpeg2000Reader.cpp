@@ -134,6 +134,7 @@ bool CqvJpeg2000Reader::createCodec()
     if (!opj_setup_decoder(m_state->codec, &parameters)) return false;
     // A truncated codestream is an error, not an image with grey tiles.
     opj_decoder_set_strict_mode(m_state->codec, OPJ_TRUE);
+    if (m_threads > 1) opj_codec_set_threads(m_state->codec, m_threads);
     return opj_read_header(m_state->stream, m_state->codec, &m_state->image) && m_state->image;
 }
 
@@ -318,12 +319,11 @@ bool CqvJpeg2000Reader::decodeBands(int discardLevels, const RegionSink& sink)
     return true;
 }
 
-bool CqvJpeg2000Reader::decode(int discardLevels, int threads, const RegionSink& sink)
+bool CqvJpeg2000Reader::decode(int discardLevels, const RegionSink& sink)
 {
     if (!m_state || !m_state->codec) return false;
     m_discardLevels = std::clamp(discardLevels, 0, m_maxDiscardLevels);
     if (!opj_set_decoded_resolution_factor(m_state->codec, OPJ_UINT32(m_discardLevels))) return false;
-    if (threads > 1) opj_codec_set_threads(m_state->codec, threads);
     // The library has logged why it failed; the caller adds its own line.
     return m_tileCount > 1 ? decodeTiles(sink) : decodeBands(m_discardLevels, sink);
 }

@@ -49,6 +49,9 @@ public:
     CqvJpeg2000Reader(const CqvJpeg2000Reader&) = delete;
     CqvJpeg2000Reader& operator=(const CqvJpeg2000Reader&) = delete;
 
+    // Threads the library decodes with (set before open: the library fixes its pool when it
+    // reads the header); 1 unless set.
+    void setThreads(int threads) { m_threads = threads; }
     // Reads the boxes and the main header. False (logged with `caller`) for data that are no
     // JPEG 2000, damaged boxes, a fragmented codestream or a header the library refuses.
     bool open(const char* caller);
@@ -65,10 +68,10 @@ public:
     int reducedChannelWidth(int channel, int discardLevels) const;
     int reducedChannelHeight(int channel, int discardLevels) const;
 
-    // Decodes at `discardLevels` (at most maxDiscardLevels) with `threads` threads: tiled
+    // Decodes at `discardLevels` (at most maxDiscardLevels): tiled
     // images tile by tile, single-tile images in bands of rows, each region handed to the sink
     // while only its own samples are held. False (logged) when the library fails.
-    bool decode(int discardLevels, int threads, const RegionSink& sink);
+    bool decode(int discardLevels, const RegionSink& sink);
 
     // "OpenJPEG version " and the library's version text.
     static QString versionText();
@@ -94,6 +97,7 @@ private:
     int m_tileCount = 0;
     int m_maxDiscardLevels = 0;
     int m_discardLevels = 0;
+    int m_threads = 1;
     std::vector<SqvChannel> m_channels;
     std::unique_ptr<SqvState> m_state;
 };

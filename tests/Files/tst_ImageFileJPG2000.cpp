@@ -342,7 +342,7 @@ TEST_F(ImageFileJPG2000, BandedDecodingMatchesTheWholeImage)
                 channels.emplace_back(
                     size_t(reader.reducedChannelWidth(int(c), 1) * reader.reducedChannelHeight(int(c), 1)),
                     -1);
-            EXPECT_TRUE(reader.decode(1, 2, [&](const std::vector<CqvJpeg2000Reader::SqvPlane>& planes) {
+            EXPECT_TRUE(reader.decode(1, [&](const std::vector<CqvJpeg2000Reader::SqvPlane>& planes) {
                 for (size_t c = 0; c < planes.size(); ++c) {
                     const int width = reader.reducedChannelWidth(int(c), 1);
                     const int height = reader.reducedChannelHeight(int(c), 1);
