@@ -1,0 +1,297 @@
+// The Exif and XMP side of JPEG 2000 files, through Exiv2.
+#include "Files/qvExiv2.h"
+#include "Files/qvImageFileJPG2000.h"
+
+#include "Base/qvLogFile.h"
+#include "Base/qvParameterSet.h"
+#include "Image/qvBitmapBase.h"
+#include "Platform/qvJpeg2000Reader.h"
+
+#include <exiv2/exiv2.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <mutex>
+
+namespace {
+constexpr int kTypeAscii = 2;
+constexpr int kTypeShort = 3;
+
+// Tags of the own maker note that the XMP keys stand for.
+constexpr uint16_t kMakerNoteGamma = 49153;
+constexpr uint16_t kMakerNoteVendor = 49154;
+constexpr uint16_t kMakerNoteHdr = 49157;
+constexpr uint16_t kMakerNoteNegativeKnown = 49159;
+constexpr uint16_t kMakerNoteScanner = 49161;
+constexpr uint16_t kMakerNoteNegative = 49167;
+// The value that marks the maker note as made ready for saving.
+constexpr int32_t kMakerNotePrepared = 333746;
+
+struct SqvExifKey
+{
+    const char* key;
+    uint16_t tag;
+    bool isShort;
+};
+
+const SqvExifKey exifKeys[] = {
+    {"Exif.Image.Software", 305, false},
+    {"Exif.Photo.DateTimeOriginal", 306, false},
+    {"Exif.Image.Make", 271, false},
+    {"Exif.Image.Model", 272, false},
+    {"Exif.Image.ImageWidth", 256, true},
+    {"Exif.Image.ImageLength", 257, true},
+    {"Exif.Image.XResolution", 282, true},
+    {"Exif.Image.YResolution", 283, true},
+    {"Exif.Image.BitsPerSample", 258, true},
+};
+
+void storeText(CqvExif& exif, uint16_t tag, const QByteArray& text)
+{
+    exif.setTagEntry(tag, SqvExifEntry(kTypeAscii, uint32_t(text.size()), text.constData()));
+}
+
+// A number as Exiv2 prints it: a decimal, or a rational "n/d" (another program's resolution),
+// which reads as n / d and as 0 for d = 0.
+double numberOf(const QString& token)
+{
+    const int slash = token.indexOf(QLatin1Char('/'));
+    if (slash < 0) return token.toDouble();
+    const double denominator = token.mid(slash + 1).toDouble();
+    return denominator == 0.0 ? 0.0 : token.left(slash).toDouble() / denominator;
+}
+
+uint16_t toShort(double value)
+{
+    return std::isfinite(value) ? uint16_t(std::clamp(value, 0.0, 65535.0)) : 0;
+}
+
+int32_t toInteger(const QString& text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    return ok ? value : 0;
+}
+} // namespace
+
+QStringList CqvImageFileJPG2000::getLibraryVersions()
+{
+    return {CqvJpeg2000Reader::versionText(),
+        QStringLiteral("Exiv2 version ") + QString::fromStdString(Exiv2::versionString())};
+}
+
+bool CqvImageFileJPG2000::readMetadataFromFile(const QString& path)
+{
+    NqvExiv2::initialise();
+    std::lock_guard<std::mutex> lock(metadataFileMutex);
+    try {
+        const std::unique_ptr<Exiv2::Image> image(
+            Exiv2::ImageFactory::open(NqvExiv2::filePath(path)).release());
+        if (!image) return false;
+        image->readMetadata();
+        const QString quoted = QLatin1Char('"') + path + QLatin1Char('"');
+        if (!readExifFromFile(*image)) {
+            qvDebug(
+                QStringLiteral(
+                    "CqvImageFileJPG2000::readMetadataFromFile: Warning: EXIF data not read from the file ")
+                + quoted);
+            return false;
+        }
+        if (!readXMPFromFile(*image)) {
+            qvDebug(
+                QStringLiteral(
+                    "CqvImageFileJPG2000::readMetadataFromFile: Warning: XMP data not read from the file ")
+                + quoted);
+            return false;
+        }
+        return true;
+    } catch (const Exiv2::AnyError&) {
+        // A bare codestream is no file type of Exiv2: the header keeps what the codestream gave.
+    } catch (const std::exception& error) {
+        qvDebug(
+            QStringLiteral("CqvImageFileJPG2000::readMetadataFromFile: ") + QString::fromUtf8(error.what()));
+    }
+    return false;
+}
+
+bool CqvImageFileJPG2000::readExifFromFile(Exiv2::Image& image)
+{
+    const Exiv2::ExifData& data = image.exifData();
+    if (data.empty()) {
+        qvDebug(QStringLiteral("Warning: Unrecognized source of the image, EXIF data not read"));
+        return false;
+    }
+    CqvExif& exif = mHead.exif();
+    bool ownSource = false;
+    bool hasOriginalDate = false;
+    QByteArray digitized;
+    bool hasDigitized = false;
+    for (const Exiv2::Exifdatum& datum : data) {
+        const std::string key = datum.key();
+        const QByteArray text = QByteArray::fromStdString(datum.toString());
+        if (key == "Exif.Photo.DateTimeDigitized") {
+            digitized = text;
+            hasDigitized = true;
+            continue;
+        }
+        for (const SqvExifKey& entry : exifKeys) {
+            if (key != entry.key) continue;
+            if (entry.tag == 305) {
+                ownSource = text.startsWith("Velmora");
+                if (!ownSource)
+                    qvDebug(QStringLiteral(
+                        "CqvImageFileJPG2000::readExifFromFile: EXIF NOT generated by Velmora"));
+            }
+            if (entry.tag == 306) hasOriginalDate = true;
+            if (!entry.isShort) {
+                storeText(exif, entry.tag, text);
+                break;
+            }
+            const QStringList tokens = QString::fromLatin1(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            std::vector<uint16_t> values;
+            for (const QString& token : tokens) values.push_back(toShort(numberOf(token)));
+            if (values.empty()) values.push_back(0);
+            exif.setTagEntry(entry.tag, SqvExifEntry(kTypeShort, uint32_t(values.size()), values.data()));
+            const double number = tokens.isEmpty() ? 0.0 : numberOf(tokens.front());
+            if (entry.tag == 282) mHead.setResolutionUnchecked(number, mHead.getResolutionY());
+            if (entry.tag == 283) mHead.setResolutionUnchecked(mHead.getResolutionX(), number);
+            // The decoder needs the codestream's precision; a tag that disagrees (another
+            // program's, or 0) must not make it place samples at the wrong depth.
+            break;
+        }
+    }
+    // Our own files carry their date as the digitized date only.
+    if (!hasOriginalDate && hasDigitized) storeText(exif, 306, digitized);
+    if (!ownSource) qvDebug(QStringLiteral("Warning: Unrecognized source of the image, EXIF data not read"));
+    return true;
+}
+
+bool CqvImageFileJPG2000::readXMPFromFile(Exiv2::Image& image)
+{
+    const Exiv2::XmpData& data = image.xmpData();
+    if (data.empty()) return false;
+    CqvExif& exif = mHead.exif();
+    exif.setWriteListExifDirectory();
+    exif.setValueByTag(CqvExif::MakerNoteTag, kMakerNotePrepared);
+    if (!exif.hasTag(CqvExif::MakerNoteTag))
+        qvDebug(QStringLiteral(
+            "CqvImageFileJPG2000::readXMPFromFile: Error: EXIF_MakerNote NOT set into the CqvBitmap"));
+    CqvParameterSet& set = mHead.parameterSet();
+    bool hdr = false;
+    qint64 vendor = 0;
+    qint64 model = 0;
+    for (const Exiv2::Xmpdatum& datum : data) {
+        const std::string key = datum.key();
+        const QString text = QString::fromStdString(datum.toString());
+        if (key == "Xmp.Velmora.ScannerID") {
+            model = toInteger(text);
+            exif.setQVMakerNotValueByTag(kMakerNoteScanner, 0, int32_t(model));
+        } else if (key == "Xmp.Velmora.ScannerVendorID") {
+            vendor = toInteger(text);
+            exif.setQVMakerNotValueByTag(kMakerNoteVendor, 0, int32_t(vendor));
+        } else if (key == "Xmp.Velmora.GammaMakernotes" || (key == "Xmp.Velmora.Gamma" && hdr)) {
+            const double gamma = text.toDouble();
+            exif.setQVMakerNotValueByTag(kMakerNoteGamma, 1, gamma);
+            mHead.setGamma(float(gamma));
+        } else if (key == "Xmp.Velmora.HDRScan") {
+            if (text == QLatin1String("Yes")) {
+                exif.setQVMakerNotValueByTag(kMakerNoteHdr, 0, int32_t(1));
+                set.setValue("IsHDR", true);
+                hdr = true;
+            }
+        } else if (key == "Xmp.Velmora.Negative") {
+            exif.setQVMakerNotValueByTag(kMakerNoteNegativeKnown, 0, int32_t(1));
+            if (text == QLatin1String("Yes")) exif.setQVMakerNotValueByTag(kMakerNoteNegative, 1, int32_t(1));
+        } else if (key == "Xmp.Velmora.FilmSource") {
+            set.setValue("Source", text);
+        } else if (key == "Xmp.Velmora.FilmVendor") {
+            set.setValue("FilmVendor", text);
+        } else if (key == "Xmp.Velmora.FilmBrand") {
+            set.setValue("FilmBrand", text);
+        } else if (key == "Xmp.Velmora.FilmType") {
+            set.setValue("FilmType", text);
+        }
+    }
+    set.setValue("VendorAndScannerID", vendor * 65536 + model);
+    return true;
+}
+
+bool CqvImageFileJPG2000::saveMetadataToFile(const QString& path, const CqvBitmapBase& bitmap)
+{
+    NqvExiv2::initialise();
+    try {
+        const std::unique_ptr<Exiv2::Image> image(
+            Exiv2::ImageFactory::open(NqvExiv2::filePath(path)).release());
+        if (!image) return false;
+        saveExifToFile(*image, bitmap);
+        saveXMPToFile(*image, bitmap);
+        image->writeMetadata();
+        return true;
+    } catch (const Exiv2::AnyError& error) {
+        qvDebug(QStringLiteral("CqvImageFileJPG2000::saveMetadataToFile: Exiv2 error %1: %2")
+                    .arg(int(error.code()))
+                    .arg(QString::fromUtf8(error.what())));
+    } catch (const std::exception& error) {
+        qvDebug(
+            QStringLiteral("CqvImageFileJPG2000::saveMetadataToFile: ") + QString::fromUtf8(error.what()));
+    }
+    return false;
+}
+
+bool CqvImageFileJPG2000::saveExifToFile(Exiv2::Image& image, const CqvBitmapBase& bitmap)
+{
+    const CqvExif& exif = bitmap.headRef().getExif();
+    const CqvBitmapHead& head = bitmap.headRef();
+    Exiv2::ExifData data;
+    const bool raw = !exif.hasTag(305) && exif.hasTag(CqvExif::MakerNoteTag);
+    data["Exif.Image.Software"] = std::string(raw ? "Velmora RIR save" : "Velmora non-RIR save");
+    if (exif.hasTag(306)) data["Exif.Photo.DateTimeDigitized"] = exif.getValueText(306).toStdString();
+    if (exif.hasTag(271)) data["Exif.Image.Make"] = exif.getValueText(271).toStdString();
+    if (exif.hasTag(272)) data["Exif.Image.Model"] = exif.getValueText(272).toStdString();
+    if (exif.hasTag(296)) data["Exif.Image.ResolutionUnit"] = uint16_t(2);
+    data["Exif.Image.ImageWidth"] = int32_t(head.getWidth());
+    data["Exif.Image.ImageLength"] = int32_t(head.getHeight());
+    data["Exif.Image.XResolution"] = toShort(head.getResolutionX());
+    data["Exif.Image.YResolution"] = toShort(head.getResolutionY());
+    data["Exif.Image.BitsPerSample"] = uint16_t(head.getBitsPerChannel());
+    image.setExifData(data);
+    return true;
+}
+
+bool CqvImageFileJPG2000::saveXMPToFile(Exiv2::Image& image, const CqvBitmapBase& bitmap)
+{
+    // The "QMR/" namespace is registered once per process by NqvExiv2::initialise.
+    const CqvExif& exif = bitmap.headRef().getExif();
+    const CqvParameterSet& set = bitmap.headRef().getParameterSet();
+    QString filmVendor;
+    QString filmBrand;
+    QString filmType;
+    QString source;
+    set.getString("FilmVendor", filmVendor);
+    set.getString("FilmBrand", filmBrand);
+    set.getString("FilmType", filmType);
+    set.getString("Source", source);
+
+    Exiv2::XmpData data;
+    data["Xmp.Velmora.Company"] = std::string("Quillmoor Labs");
+    const int32_t scanner = int32_t(exif.getQVMakerNotValueByTag(kMakerNoteScanner));
+    const int32_t vendor = int32_t(exif.getQVMakerNotValueByTag(kMakerNoteVendor));
+    if (scanner != 0) data["Xmp.Velmora.ScannerID"] = scanner;
+    if (vendor != 0) data["Xmp.Velmora.ScannerVendorID"] = vendor;
+    data["Xmp.Velmora.GammaMakernotes"] = float(exif.getQVMakerNotValueByTag(kMakerNoteGamma));
+    const bool hdr = exif.hasOwnMakerNoteFlag();
+    data["Xmp.Velmora.HDRScan"] = std::string(hdr ? "Yes" : "No");
+    if (hdr) {
+        const bool negative = exif.hasTag(CqvExif::MakerNoteTag)
+            && int32_t(exif.getQVMakerNotValueByTag(kMakerNoteNegative)) != 0;
+        data["Xmp.Velmora.Negative"] = std::string(negative ? "Yes" : "No");
+        data["Xmp.Velmora.FilmSource"] = source.toStdString();
+        data["Xmp.Velmora.FilmVendor"] = filmVendor.toStdString();
+        data["Xmp.Velmora.FilmBrand"] = filmBrand.toStdString();
+        data["Xmp.Velmora.FilmType"] = filmType.toStdString();
+        data["Xmp.Velmora.Gamma"] = bitmap.getGamma();
+    }
+    image.setXmpData(data);
+    return true;
+}
