@@ -866,23 +866,8 @@ CqvBitmapBase* CqvImageFileJPG::loadBitmap(CqvFile* file, qint64 offset)
     return cropLoadedBitmap(bitmap.release());
 }
 
-bool CqvImageFileJPG::saveBitmap(const QString& path, const CqvBitmapBase& bitmap)
+bool CqvImageFileJPG::writeJpeg(QIODevice* device, const CqvBitmapBase& bitmap, const QString& pathText)
 {
-    QString tempPath;
-    if (!makeTempFilePath(tempPath, path)) return false;
-    const QString tempUrl = QStringLiteral("file:") + tempPath;
-    std::unique_ptr<CqvFile> file(CqvFilePathList::instance().createFilePath(tempUrl));
-    const auto discard = [&] {
-        if (file) file->close();
-        QFile::remove(tempPath);
-        return false;
-    };
-    if (!file || !file->open(QIODevice::WriteOnly)) {
-        CqvLogFile::instance().logIfError(13);
-        return discard();
-    }
-    const QString pathText = file->fileName();
-
     J_COLOR_SPACE colorSpace = JCS_UNKNOWN;
     int components = 0;
     const bool fourBytes = Rgba8::castFrom(&bitmap) != nullptr;
@@ -902,10 +887,10 @@ bool CqvImageFileJPG::saveBitmap(const QString& path, const CqvBitmapBase& bitma
         components = 4;
         break;
     default:
-        return discard();
+        return false;
     }
     // One-byte pixels hold grey only.
-    if (components > 1 && Gray8::castFrom(&bitmap)) return discard();
+    if (components > 1 && Gray8::castFrom(&bitmap)) return false;
 
     CqvMemBufferT<unsigned char> icc;
     CqvProfileBase profile = bitmap.getProfile();
@@ -914,7 +899,7 @@ bool CqvImageFileJPG::saveBitmap(const QString& path, const CqvBitmapBase& bitma
     CqvExif exif = bitmap.getExif();
     exif.fillFromBitmap(bitmap);
     CqvMemBufferT<unsigned char> payload;
-    if (!exif.writeJpegPayload(payload)) return discard();
+    if (!exif.writeJpegPayload(payload)) return false;
 
     bool written = false;
     {
@@ -931,7 +916,7 @@ bool CqvImageFileJPG::saveBitmap(const QString& path, const CqvBitmapBase& bitma
             e.exif = payload.data();
             e.exifLength = payload.length();
         }
-        initDestinationMgr(e.dest, file->getDevice());
+        initDestinationMgr(e.dest, device);
         written = runGuarded(e.err, createCompressStep, &e);
         if (written) {
             e.cinfo.image_width = JDIMENSION(bitmap.getWidth());
@@ -940,8 +925,25 @@ bool CqvImageFileJPG::saveBitmap(const QString& path, const CqvBitmapBase& bitma
         written = written && runGuarded(e.err, startCompressStep, &e) && encodeRows(e, bitmap)
             && runGuarded(e.err, finishCompressStep, &e);
     }
-    written = written && flushDevice(file->getDevice(), pathText);
-    if (!written) return discard();
+    return written && flushDevice(device, pathText);
+}
+
+bool CqvImageFileJPG::saveBitmap(const QString& path, const CqvBitmapBase& bitmap)
+{
+    QString tempPath;
+    if (!makeTempFilePath(tempPath, path)) return false;
+    const QString tempUrl = QStringLiteral("file:") + tempPath;
+    std::unique_ptr<CqvFile> file(CqvFilePathList::instance().createFilePath(tempUrl));
+    const auto discard = [&] {
+        if (file) file->close();
+        QFile::remove(tempPath);
+        return false;
+    };
+    if (!file || !file->open(QIODevice::WriteOnly)) {
+        CqvLogFile::instance().logIfError(13);
+        return discard();
+    }
+    if (!writeJpeg(file->getDevice(), bitmap, file->fileName())) return discard();
     file->close();
     file.reset();
 

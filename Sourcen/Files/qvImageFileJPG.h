@@ -5,6 +5,7 @@
 #include <QtCore/QtGlobal>
 
 class CqvExif;
+class QIODevice;
 template<class T>
 class CqvMemBufferT;
 struct jpeg_compress_struct;
@@ -53,6 +54,11 @@ public:
     // The profile of the APP2 markers that the decompressor saved, joined in sequence order.
     static bool readIccProfile(jpeg_decompress_struct* cinfo, CqvMemBufferT<unsigned char>& profile);
     static void writeIccProfile(jpeg_compress_struct* cinfo, const CqvMemBufferT<unsigned char>& profile);
+
+    // The bitmap as a JPEG stream with its profile and Exif block, at the object's quality and
+    // format; false (logged with `pathText`) for a colour mode or pixel type without a JPEG form
+    // or when the device refused the bytes.
+    bool writeJpeg(QIODevice* device, const CqvBitmapBase& bitmap, const QString& pathText);
 
     int getQuality() const { return mQuality; }
     int getJpegFormat() const { return mJpegFormat; }
