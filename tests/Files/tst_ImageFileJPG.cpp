@@ -623,3 +623,16 @@ TEST_F(ImageFileJPG, MalformedFilesFailWithALogLine)
         std::unique_ptr<CqvBitmapBase> thumbnail(jpg.loadThumbnail(url(NqvTestEnv::dataFile(QString::fromLatin1(c.name))), 0));
     }
 }
+
+TEST_F(ImageFileJPG, CancelledLoadGivesNothing)
+{
+    const QString file = save(*pictureBitmap(40, 30, EqvColorMode_RGB), QStringLiteral("cancel.jpg"));
+    std::atomic<bool> cancel {true};
+    CqvImageFileJPG jpg;
+    jpg.setCancelFlag(&cancel);
+    std::unique_ptr<CqvBitmapBase> loaded(jpg.loadBitmap(url(file), 0));
+    EXPECT_FALSE(loaded);
+    cancel = false;
+    loaded.reset(jpg.loadBitmap(url(file), 0));
+    EXPECT_TRUE(loaded);
+}
