@@ -636,3 +636,23 @@ TEST_F(ImageFileJPG, CancelledLoadGivesNothing)
     loaded.reset(jpg.loadBitmap(url(file), 0));
     EXPECT_TRUE(loaded);
 }
+
+TEST_F(ImageFileJPG, ExifAndGpsTagsOfALoadedFileAreSavedInTheirDirectories)
+{
+    if (!NqvTestEnv::hasTool(QStringLiteral("exiv2"))) GTEST_SKIP() << "exiv2 missing";
+    const QString source = save(*pictureBitmap(24, 16, EqvColorMode_RGB), QStringLiteral("gps.jpg"));
+    ASSERT_EQ(NqvTestEnv::runTool(QStringLiteral("exiv2"),
+                  {QStringLiteral("-Mset Exif.GPSInfo.GPSLatitudeRef N"),
+                      QStringLiteral("-Mset Exif.GPSInfo.GPSLatitude 50/1 3/1 0/1"),
+                      QStringLiteral("-Mset Exif.Photo.ExposureTime 1/250"), source}),
+        0);
+    auto loaded = load(source);
+    ASSERT_TRUE(loaded);
+    const QString copy = save(*loaded, QStringLiteral("copy.jpg"), 1);
+    QString tags;
+    NqvTestEnv::runTool(QStringLiteral("exiv2"), {QStringLiteral("-pt"), copy}, &tags);
+    EXPECT_TRUE(tags.contains(QLatin1String("Exif.GPSInfo.GPSLatitudeRef"))) << tags.toStdString();
+    EXPECT_TRUE(tags.contains(QLatin1String("Exif.GPSInfo.GPSLatitude "))) << tags.toStdString();
+    EXPECT_TRUE(tags.contains(QLatin1String("Exif.Photo.ExposureTime"))) << tags.toStdString();
+    EXPECT_TRUE(tags.contains(QLatin1String("Exif.Image.Software"))) << tags.toStdString();
+}
