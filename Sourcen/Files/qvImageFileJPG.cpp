@@ -743,8 +743,11 @@ CqvBitmapBase* CqvImageFileJPG::loadThumbnail(CqvFile* file, qint64 offset)
     readExif(*file, exif, 1);
     if (exif.hasTag(kThumbnailOffsetTag) && exif.hasTag(kThumbnailLengthTag)
         && exif.getInt32ByTag(kThumbnailLengthTag) > 0) {
-        const qint64 position = mExifBaseOffset + exif.getInt64ByTag(kThumbnailOffsetTag);
-        if (position >= 0 && position < file->size()) {
+        // The stored offset is outside data: checked before it is added.
+        const qint64 stored = exif.getInt64ByTag(kThumbnailOffsetTag);
+        const qint64 size = file->size();
+        if (stored >= 0 && stored < size && mExifBaseOffset >= 0 && mExifBaseOffset + stored < size) {
+            const qint64 position = mExifBaseOffset + stored;
             if (CqvBitmapBase* thumbnail = loadBitmap(file, position)) {
                 thumbnail->setExif(exif);
                 return thumbnail;
