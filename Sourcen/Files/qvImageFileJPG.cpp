@@ -127,7 +127,7 @@ bool runGuarded(SqvJpegErrorMgr& err, JpegStep step, void* context)
 
 // ---- source manager ----
 
-struct SqvJpegSourceMgr
+struct cqv_jpeg_source_mgr
 {
     jpeg_source_mgr pub;
     QIODevice* device;
@@ -138,7 +138,7 @@ void initSource(j_decompress_ptr) { }
 
 boolean fillInputBuffer(j_decompress_ptr cinfo)
 {
-    auto* src = reinterpret_cast<SqvJpegSourceMgr*>(cinfo->src);
+    auto* src = reinterpret_cast<cqv_jpeg_source_mgr*>(cinfo->src);
     const qint64 count = src->device->read(reinterpret_cast<char*>(src->buffer), kBufferBytes);
     if (count <= 0) {
         // A broken-off file ends in an end-of-image marker; libjpeg warns about the missing data.
@@ -155,7 +155,7 @@ boolean fillInputBuffer(j_decompress_ptr cinfo)
 void skipInputData(j_decompress_ptr cinfo, long count)
 {
     if (count <= 0) return;
-    auto* src = reinterpret_cast<SqvJpegSourceMgr*>(cinfo->src);
+    auto* src = reinterpret_cast<cqv_jpeg_source_mgr*>(cinfo->src);
     while (size_t(count) > src->pub.bytes_in_buffer) {
         count -= long(src->pub.bytes_in_buffer);
         fillInputBuffer(cinfo);
@@ -166,11 +166,11 @@ void skipInputData(j_decompress_ptr cinfo, long count)
 
 void termSource(j_decompress_ptr cinfo)
 {
-    auto* src = reinterpret_cast<SqvJpegSourceMgr*>(cinfo->src);
+    auto* src = reinterpret_cast<cqv_jpeg_source_mgr*>(cinfo->src);
     if (!src->device->isSequential()) src->device->seek(src->device->pos() - qint64(src->pub.bytes_in_buffer));
 }
 
-void initSourceMgr(SqvJpegSourceMgr& src, QIODevice* device)
+void initSourceMgr(cqv_jpeg_source_mgr& src, QIODevice* device)
 {
     src.pub.init_source = initSource;
     src.pub.fill_input_buffer = fillInputBuffer;
@@ -228,7 +228,7 @@ struct SqvDecoder
 {
     jpeg_decompress_struct cinfo;
     SqvJpegErrorMgr err;
-    SqvJpegSourceMgr src;
+    cqv_jpeg_source_mgr src;
     jpeg_progress_mgr progress;
     bool created = false;
     // rows of the current call
