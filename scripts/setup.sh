@@ -17,6 +17,8 @@ packages=(
     # image libraries
     libraw-dev libexiv2-dev libtiff-dev libjpeg-dev zlib1g-dev libexpat1-dev liblcms2-dev
     libopenjp2-7-dev libavahi-compat-libdnssd-dev
+    # TurboJPEG, the JPEG benchmark's peer on the same library
+    libturbojpeg0-dev
     # small dense linear algebra (header-only)
     libeigen3-dev
     # tests and benchmarks
@@ -24,6 +26,8 @@ packages=(
     # outside checkers used by the tests
     libtiff-tools exiv2 liblcms2-utils poppler-utils imagemagick sqlite3 libxml2-utils jpeginfo
     libopenjp2-tools icc-profiles-free unzip
+    # cjpeg, which makes the damaged JPEG fixtures and seeds
+    libjpeg-turbo-progs
 )
 if [ "${QV_WITH_FUZZ:-0}" = 1 ]; then packages+=(clang libclang-rt-14-dev); fi
 # peers that the benchmarks compare with; bench/ builds their cases only when they are there

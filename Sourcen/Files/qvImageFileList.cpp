@@ -9,6 +9,7 @@
 #include "Files/qvFilePathList.h"
 #include "Files/qvImageFileBase.h"
 #include "Files/qvImageFileFactoryBase.h"
+#include "Files/qvImageFileJPG.h"
 #include "Files/qvImageFileJPG2000.h"
 #include "Files/qvImageFileTIF.h"
 #include "Files/qvThumbnailDatabase.h"
@@ -129,6 +130,7 @@ void CqvImageFileList::registerFormats()
     // Each format adds its line here: registerImageFileType(id, new CqvImageFileFactoryBaseT<Class>);
     registerImageFileType(21, new CqvImageFileFactoryBaseT<CqvImageFileTIF>);
     registerImageFileType(6, new CqvImageFileFactoryBaseT<CqvImageFileJPG2000>);
+    registerImageFileType(CqvImageFileJPG::kTypeId, new CqvImageFileFactoryBaseT<CqvImageFileJPG>);
 }
 
 void CqvImageFileList::registerImageFileType(int id, CqvImageFileFactoryBase* factory)

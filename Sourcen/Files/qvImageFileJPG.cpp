@@ -1,0 +1,963 @@
+#include "Files/qvImageFileJPG.h"
+
+#include "Base/qvLogFile.h"
+#include "Base/qvParameterSet.h"
+#include "Base/qvQString.h"
+#include "Colour/qvMemBufferT.h"
+#include "Colour/qvProfileICM2.h"
+#include "Files/qvExif.h"
+#include "Files/qvFile.h"
+#include "Files/qvFilePathList.h"
+#include "Files/qvIptc.h"
+#include "Image/qvBitmapT.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QFileDevice>
+
+#include <climits>
+#include <cmath>
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include <jpeglib.h>
+#include <jerror.h>
+
+// The pieces of libjpeg's state that a longjmp may cross are plain C data: every C++ object a
+// load or save needs lives in the frame that calls runGuarded, above the setjmp, and the steps
+// run below it hold none.
+
+namespace {
+constexpr int kBufferBytes = 4096;
+constexpr uint16_t kXResolutionTag = 282;
+constexpr uint16_t kYResolutionTag = 283;
+constexpr uint16_t kResolutionUnitTag = 296;
+constexpr uint16_t kSoftwareTag = 305;
+constexpr uint16_t kThumbnailOffsetTag = 513;
+constexpr uint16_t kThumbnailLengthTag = 514;
+constexpr uint16_t kMakerNoteTag = 37500;
+constexpr uint16_t kMakerNoteGammaTag = 49153;
+constexpr int kIccMarker = JPEG_APP0 + 2;
+constexpr int kIccHeaderBytes = 14;
+constexpr unsigned kIccChunkBytes = 65519;
+// Progressive files with more scans than any encoder writes are the endless-scan kind: each
+// scan costs a pass over the whole coefficient buffer.
+constexpr int kMaxScans = 500;
+// libjpeg's own memory while the header is read, and beyond the coefficient buffer of a
+// progressive image (two bytes a sample) during the decode.
+constexpr long kHeaderMemory = 256L << 20;
+// With Huffman codes even a flat image costs a bit per 8 x 8 block and component; a file that
+// claims more pixels than that allows (with room for a file cut to half) is refused before the
+// bitmap is made. Arithmetic coding packs flat areas far tighter.
+constexpr qint64 kMaxDecodedBytesPerFileByte = 4096;
+constexpr qint64 kMaxDecodedBytesPerArithmeticFileByte = 65536;
+// Rows handed to libjpeg per call.
+constexpr int kRowsPerCall = 16;
+
+using Rgba8 = CqvBitmapT<CqvPixelT<unsigned char, 4, 255>>;
+using Gray8 = CqvBitmapT<CqvPixelT<unsigned char, 1, 255>>;
+static_assert(sizeof(Rgba8::Pixel) == 4, "four-byte pixels are read and written in place");
+static_assert(sizeof(Gray8::Pixel) == 1, "one-byte pixels are written in place");
+
+struct SqvJpegErrorMgr
+{
+    jpeg_error_mgr pub;
+    std::jmp_buf jump;
+    const QString* pathText;
+};
+
+void logLine(const QString& text)
+{
+    CqvLogFile::instance().writeLine(text);
+}
+
+void logJpegMessage(const QString& pathText, const char* message)
+{
+    logLine(pathText + QStringLiteral(" : ") + QString::fromLocal8Bit(message));
+}
+
+void outputMessage(j_common_ptr cinfo)
+{
+    char message[JMSG_LENGTH_MAX];
+    (*cinfo->err->format_message)(cinfo, message);
+    logJpegMessage(*reinterpret_cast<SqvJpegErrorMgr*>(cinfo->err)->pathText, message);
+}
+
+// The libjpeg object is destroyed once, by the caller that made it.
+[[noreturn]] void errorExit(j_common_ptr cinfo)
+{
+    (*cinfo->err->output_message)(cinfo);
+    std::longjmp(reinterpret_cast<SqvJpegErrorMgr*>(cinfo->err)->jump, 1);
+}
+
+jpeg_error_mgr* initErrorMgr(SqvJpegErrorMgr& err, const QString& pathText)
+{
+    jpeg_std_error(&err.pub);
+    err.pub.output_message = outputMessage;
+    err.pub.error_exit = errorExit;
+    err.pathText = &pathText;
+    return &err.pub;
+}
+
+void logScanLimit(const QString& pathText)
+{
+    logLine(pathText + QStringLiteral(" : Progressive JPEG image has more than %1 scans").arg(kMaxScans));
+}
+
+void scanLimitMonitor(j_common_ptr cinfo)
+{
+    if (!cinfo->is_decompressor) return;
+    auto* dinfo = reinterpret_cast<j_decompress_ptr>(cinfo);
+    if (dinfo->input_scan_number <= kMaxScans) return;
+    auto* err = reinterpret_cast<SqvJpegErrorMgr*>(cinfo->err);
+    logScanLimit(*err->pathText);
+    std::longjmp(err->jump, 1);
+}
+
+using JpegStep = void (*)(void* context);
+
+// Runs one step of libjpeg calls; false when libjpeg gave up (already logged).
+bool runGuarded(SqvJpegErrorMgr& err, JpegStep step, void* context)
+{
+    if (setjmp(err.jump)) return false;
+    step(context);
+    return true;
+}
+
+// ---- source manager ----
+
+struct cqv_jpeg_source_mgr
+{
+    jpeg_source_mgr pub;
+    QIODevice* device;
+    JOCTET buffer[kBufferBytes];
+};
+
+void initSource(j_decompress_ptr) { }
+
+boolean fillInputBuffer(j_decompress_ptr cinfo)
+{
+    auto* src = reinterpret_cast<cqv_jpeg_source_mgr*>(cinfo->src);
+    const qint64 count = src->device->read(reinterpret_cast<char*>(src->buffer), kBufferBytes);
+    if (count <= 0) {
+        // A broken-off file ends in an end-of-image marker; libjpeg warns about the missing data.
+        src->buffer[0] = 0xFF;
+        src->buffer[1] = JPEG_EOI;
+        src->pub.bytes_in_buffer = 2;
+    } else {
+        src->pub.bytes_in_buffer = size_t(count);
+    }
+    src->pub.next_input_byte = src->buffer;
+    return TRUE;
+}
+
+void skipInputData(j_decompress_ptr cinfo, long count)
+{
+    if (count <= 0) return;
+    auto* src = reinterpret_cast<cqv_jpeg_source_mgr*>(cinfo->src);
+    while (size_t(count) > src->pub.bytes_in_buffer) {
+        count -= long(src->pub.bytes_in_buffer);
+        fillInputBuffer(cinfo);
+    }
+    src->pub.next_input_byte += count;
+    src->pub.bytes_in_buffer -= size_t(count);
+}
+
+void termSource(j_decompress_ptr cinfo)
+{
+    auto* src = reinterpret_cast<cqv_jpeg_source_mgr*>(cinfo->src);
+    if (!src->device->isSequential()) src->device->seek(src->device->pos() - qint64(src->pub.bytes_in_buffer));
+}
+
+void initSourceMgr(cqv_jpeg_source_mgr& src, QIODevice* device)
+{
+    src.pub.init_source = initSource;
+    src.pub.fill_input_buffer = fillInputBuffer;
+    src.pub.skip_input_data = skipInputData;
+    src.pub.resync_to_restart = jpeg_resync_to_restart;
+    src.pub.term_source = termSource;
+    src.pub.next_input_byte = src.buffer;
+    src.pub.bytes_in_buffer = 0;
+    src.device = device;
+}
+
+// ---- destination manager ----
+
+struct SqvJpegDestinationMgr
+{
+    jpeg_destination_mgr pub;
+    QIODevice* device;
+    JOCTET buffer[kBufferBytes];
+};
+
+void initDestination(j_compress_ptr) { }
+
+boolean emptyOutputBuffer(j_compress_ptr cinfo)
+{
+    auto* dest = reinterpret_cast<SqvJpegDestinationMgr*>(cinfo->dest);
+    if (dest->device->write(reinterpret_cast<const char*>(dest->buffer), kBufferBytes) != kBufferBytes)
+        ERREXIT(cinfo, JERR_FILE_WRITE);
+    dest->pub.next_output_byte = dest->buffer;
+    dest->pub.free_in_buffer = kBufferBytes;
+    return TRUE;
+}
+
+void termDestination(j_compress_ptr cinfo)
+{
+    auto* dest = reinterpret_cast<SqvJpegDestinationMgr*>(cinfo->dest);
+    const qint64 count = kBufferBytes - qint64(dest->pub.free_in_buffer);
+    if (count > 0 && dest->device->write(reinterpret_cast<const char*>(dest->buffer), count) != count)
+        ERREXIT(cinfo, JERR_FILE_WRITE);
+}
+
+void initDestinationMgr(SqvJpegDestinationMgr& dest, QIODevice* device)
+{
+    dest.pub.init_destination = initDestination;
+    dest.pub.empty_output_buffer = emptyOutputBuffer;
+    dest.pub.term_destination = termDestination;
+    dest.pub.next_output_byte = dest.buffer;
+    dest.pub.free_in_buffer = kBufferBytes;
+    dest.device = device;
+}
+
+// ---- decoding ----
+
+// Everything a decode needs, below and above the setjmp.
+struct SqvDecoder
+{
+    jpeg_decompress_struct cinfo;
+    SqvJpegErrorMgr err;
+    cqv_jpeg_source_mgr src;
+    jpeg_progress_mgr progress;
+    bool created = false;
+    // rows of the current call
+    JSAMPROW rows[kRowsPerCall];
+    JDIMENSION rowCount = 0;
+    // libjpeg's own row buffer when the pixels are not read in place
+    JSAMPARRAY scratch = nullptr;
+
+    explicit SqvDecoder(const QString& pathText) { cinfo.err = initErrorMgr(err, pathText); }
+    ~SqvDecoder()
+    {
+        if (created) jpeg_destroy_decompress(&cinfo);
+    }
+    SqvDecoder(const SqvDecoder&) = delete;
+    SqvDecoder& operator=(const SqvDecoder&) = delete;
+};
+
+void createStep(void* context)
+{
+    auto* d = static_cast<SqvDecoder*>(context);
+    jpeg_create_decompress(&d->cinfo);
+    d->created = true;
+}
+
+void headerStep(void* context)
+{
+    auto* d = static_cast<SqvDecoder*>(context);
+    j_decompress_ptr cinfo = &d->cinfo;
+    cinfo->src = &d->src.pub;
+    d->progress.progress_monitor = scanLimitMonitor;
+    cinfo->progress = &d->progress;
+    jpeg_save_markers(cinfo, kIccMarker, 0xFFFF);
+    jpeg_read_header(cinfo, TRUE);
+}
+
+void startStep(void* context)
+{
+    jpeg_start_decompress(&static_cast<SqvDecoder*>(context)->cinfo);
+}
+
+void scratchStep(void* context)
+{
+    auto* d = static_cast<SqvDecoder*>(context);
+    j_decompress_ptr cinfo = &d->cinfo;
+    d->scratch = (*cinfo->mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(cinfo), JPOOL_IMAGE,
+        cinfo->output_width * JDIMENSION(cinfo->output_components), kRowsPerCall);
+}
+
+void readRowsStep(void* context)
+{
+    auto* d = static_cast<SqvDecoder*>(context);
+    JDIMENSION done = 0;
+    while (done < d->rowCount) done += jpeg_read_scanlines(&d->cinfo, d->rows + done, d->rowCount - done);
+}
+
+void finishStep(void* context)
+{
+    jpeg_finish_decompress(&static_cast<SqvDecoder*>(context)->cinfo);
+}
+
+bool setUpDecoder(SqvDecoder& d, CqvFile& file)
+{
+    if (!runGuarded(d.err, createStep, &d)) return false;
+    // Until the size is known: room for the saved APP2 markers of a large profile.
+    d.cinfo.mem->max_memory_to_use = kHeaderMemory;
+    initSourceMgr(d.src, file.getDevice());
+    return runGuarded(d.err, headerStep, &d);
+}
+
+EqvColorMode colorModeOf(const jpeg_decompress_struct& cinfo)
+{
+    switch (cinfo.out_color_space) {
+    case JCS_GRAYSCALE:
+        return EqvColorMode_Gray;
+    case JCS_RGB:
+        return cinfo.num_components == 3 ? EqvColorMode_RGB : EqvColorMode_RGBIR;
+    case JCS_CMYK:
+        return cinfo.num_components == 3 ? EqvColorMode_CMY : EqvColorMode_CMYK;
+    default:
+        return EqvColorMode_None;
+    }
+}
+
+// The JFIF density in dots per inch; 0 where it is only an aspect ratio (or there is no JFIF).
+double jfifDensity(const jpeg_decompress_struct& cinfo, UINT16 density)
+{
+    if (!cinfo.saw_JFIF_marker) return 0;
+    if (cinfo.density_unit == 1) return density;
+    if (cinfo.density_unit == 2) return density * 2.54;
+    return 0;
+}
+
+QPair<double, double> resolutionOf(const jpeg_decompress_struct& cinfo, const CqvExif& exif)
+{
+    double x = exif.getDoubleByTag(kXResolutionTag);
+    double y = exif.getDoubleByTag(kYResolutionTag);
+    if (exif.getUInt16ByTag(kResolutionUnitTag) == 3) {
+        x *= 2.54;
+        y *= 2.54;
+    }
+    if (!(std::abs(x) > 1e-12)) x = jfifDensity(cinfo, cinfo.X_density);
+    if (!(std::abs(y) > 1e-12)) y = jfifDensity(cinfo, cinfo.Y_density);
+    return qMakePair(x, y);
+}
+
+bool openForReading(CqvFile& file)
+{
+    if (file.isOpen() || file.open(QIODevice::ReadOnly)) return true;
+    logLine(QStringLiteral("File could not be opened : ") + file.fileName());
+    return false;
+}
+
+void logUnexpected(const CqvFile& file)
+{
+    logLine(QStringLiteral("Unexpected error in JPG file ") + file.fileName());
+}
+
+// Decodes every row into the bitmap; false when libjpeg gave up. Stops early when cancelled.
+bool decodeRows(SqvDecoder& d, CqvBitmapBase& bitmap, const CqvImageFileBase& owner)
+{
+    j_decompress_ptr cinfo = &d.cinfo;
+    auto* target = Rgba8::castFrom(&bitmap);
+    const int components = cinfo->output_components;
+    const int width = int(cinfo->output_width);
+    const int height = int(cinfo->output_height);
+    // Colour and CMYK pixels land in place; channel 3 of an RGB bitmap then holds libjpeg's
+    // filler and is set back to what a new bitmap holds.
+    const bool inPlace = cinfo->out_color_space == JCS_EXT_RGBX || (cinfo->out_color_space == JCS_CMYK && components == 4);
+    if (!inPlace && !runGuarded(d.err, scratchStep, &d)) return false;
+    std::vector<CqvSmartPixelPointer<Rgba8::Pixel>> handles(kRowsPerCall);
+    for (int y = 0; y < height && !owner.isCancelled(); y += kRowsPerCall) {
+        const int count = qMin(kRowsPerCall, height - y);
+        for (int i = 0; i < count; ++i) {
+            handles[i] = target->getLineRef(y + i);
+            if (handles[i].isNull()) return false;
+            d.rows[i] = inPlace ? reinterpret_cast<JSAMPROW>(handles[i].get()) : d.scratch[i];
+        }
+        d.rowCount = JDIMENSION(count);
+        if (!runGuarded(d.err, readRowsStep, &d)) return false;
+        for (int i = 0; i < count; ++i) {
+            unsigned char* out = reinterpret_cast<unsigned char*>(handles[i].get());
+            if (cinfo->out_color_space == JCS_EXT_RGBX) {
+                for (int x = 0; x < width; ++x) out[4 * x + 3] = 0;
+            } else if (!inPlace) {
+                const JSAMPLE* in = d.scratch[i];
+                for (int x = 0; x < width; ++x)
+                    for (int k = 0; k < components; ++k) out[4 * x + k] = in[x * components + k];
+            }
+        }
+    }
+    for (auto& handle : handles) handle = CqvSmartPixelPointer<Rgba8::Pixel>();
+    return true;
+}
+
+// ---- encoding ----
+
+struct SqvEncoder
+{
+    jpeg_compress_struct cinfo;
+    SqvJpegErrorMgr err;
+    SqvJpegDestinationMgr dest;
+    bool created = false;
+    J_COLOR_SPACE colorSpace = JCS_UNKNOWN;
+    int components = 0;
+    int quality = 80;
+    int format = 0;
+    const unsigned char* icc = nullptr;
+    qint64 iccLength = 0;
+    const unsigned char* exif = nullptr;
+    qint64 exifLength = 0;
+    JSAMPROW rows[kRowsPerCall];
+    JDIMENSION rowCount = 0;
+    JSAMPARRAY scratch = nullptr;
+
+    explicit SqvEncoder(const QString& pathText) { cinfo.err = initErrorMgr(err, pathText); }
+    ~SqvEncoder()
+    {
+        if (created) jpeg_destroy_compress(&cinfo);
+    }
+    SqvEncoder(const SqvEncoder&) = delete;
+    SqvEncoder& operator=(const SqvEncoder&) = delete;
+};
+
+void createCompressStep(void* context)
+{
+    auto* e = static_cast<SqvEncoder*>(context);
+    jpeg_create_compress(&e->cinfo);
+    e->created = true;
+}
+
+void writeIcc(j_compress_ptr cinfo, const unsigned char* data, qint64 length)
+{
+    const qint64 markers = length / kIccChunkBytes + (length % kIccChunkBytes ? 1 : 0);
+    if (markers > 255) ERREXIT(cinfo, JERR_BAD_LENGTH);
+    for (qint64 m = 0; m < markers; ++m) {
+        const qint64 chunk = qMin<qint64>(kIccChunkBytes, length - m * kIccChunkBytes);
+        jpeg_write_m_header(cinfo, kIccMarker, unsigned(chunk + kIccHeaderBytes));
+        for (const char* p = "ICC_PROFILE"; *p; ++p) jpeg_write_m_byte(cinfo, *p);
+        jpeg_write_m_byte(cinfo, 0);
+        jpeg_write_m_byte(cinfo, int(m + 1));
+        jpeg_write_m_byte(cinfo, int(markers));
+        const unsigned char* bytes = data + m * kIccChunkBytes;
+        for (qint64 i = 0; i < chunk; ++i) jpeg_write_m_byte(cinfo, bytes[i]);
+    }
+}
+
+void startCompressStep(void* context)
+{
+    auto* e = static_cast<SqvEncoder*>(context);
+    j_compress_ptr cinfo = &e->cinfo;
+    cinfo->dest = &e->dest.pub;
+    cinfo->in_color_space = e->colorSpace;
+    cinfo->input_components = e->components;
+    jpeg_set_defaults(cinfo);
+    jpeg_set_quality(cinfo, e->quality, TRUE);
+    if (e->format == 1) cinfo->optimize_coding = TRUE;
+    if (e->format == 2) jpeg_simple_progression(cinfo);
+    jpeg_start_compress(cinfo, e->format == 0 ? TRUE : FALSE);
+    if (e->icc) writeIcc(cinfo, e->icc, e->iccLength);
+    if (e->exif) jpeg_write_marker(cinfo, JPEG_APP0 + 1, e->exif, unsigned(e->exifLength));
+}
+
+void compressScratchStep(void* context)
+{
+    auto* e = static_cast<SqvEncoder*>(context);
+    j_compress_ptr cinfo = &e->cinfo;
+    e->scratch = (*cinfo->mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(cinfo), JPOOL_IMAGE,
+        cinfo->image_width * JDIMENSION(e->components) + 8, kRowsPerCall);
+}
+
+void writeRowsStep(void* context)
+{
+    auto* e = static_cast<SqvEncoder*>(context);
+    JDIMENSION done = 0;
+    while (done < e->rowCount) {
+        const JDIMENSION written = jpeg_write_scanlines(&e->cinfo, e->rows + done, e->rowCount - done);
+        if (written == 0) ERREXIT(&e->cinfo, JERR_TOO_LITTLE_DATA);
+        done += written;
+    }
+}
+
+void finishCompressStep(void* context)
+{
+    jpeg_finish_compress(&static_cast<SqvEncoder*>(context)->cinfo);
+}
+
+// Feeds the bitmap's rows to the compressor: four-byte colour and CMYK pixels and one-byte grey
+// pixels as they are stored, grey in four-byte pixels through the row buffer.
+bool encodeRows(SqvEncoder& e, const CqvBitmapBase& bitmap)
+{
+    const auto* rgba = Rgba8::castFrom(&bitmap);
+    const auto* gray = Gray8::castFrom(&bitmap);
+    // Other pixel types write no row; libjpeg's finish then reports the missing scanlines.
+    if (!rgba && !gray) return true;
+    const bool copy = rgba && e.components == 1;
+    if (copy && !runGuarded(e.err, compressScratchStep, &e)) return false;
+    const int width = bitmap.getWidth();
+    const int height = bitmap.getHeight();
+    std::vector<CqvSmartPixelPointer<Rgba8::Pixel>> rgbaRows(rgba ? kRowsPerCall : 0);
+    std::vector<CqvSmartPixelPointer<Gray8::Pixel>> grayRows(gray ? kRowsPerCall : 0);
+    for (int y = 0; y < height; y += kRowsPerCall) {
+        const int count = qMin(kRowsPerCall, height - y);
+        for (int i = 0; i < count; ++i) {
+            unsigned char* row = nullptr;
+            if (rgba) {
+                rgbaRows[i] = rgba->getLineRef(y + i);
+                row = reinterpret_cast<unsigned char*>(rgbaRows[i].get());
+            } else {
+                grayRows[i] = gray->getLineRef(y + i);
+                row = reinterpret_cast<unsigned char*>(grayRows[i].get());
+            }
+            if (!row) return false;
+            if (copy) {
+                for (int x = 0; x < width; ++x) e.scratch[i][x] = row[4 * x];
+                row = e.scratch[i];
+            }
+            e.rows[i] = row;
+        }
+        e.rowCount = JDIMENSION(count);
+        if (!runGuarded(e.err, writeRowsStep, &e)) return false;
+    }
+    return true;
+}
+
+// Flushes the written bytes to the file; false (logged) when the device refused them.
+bool flushDevice(QIODevice* device, const QString& pathText)
+{
+    auto* file = qobject_cast<QFileDevice*>(device);
+    if (!file || (file->flush() && file->error() == QFileDevice::NoError)) return true;
+    logLine(pathText + QStringLiteral(" : ") + file->errorString());
+    return false;
+}
+
+// The header of a written file reads back (a metadata rewrite may have broken it).
+bool headerReadsBack(const QString& path)
+{
+    std::unique_ptr<CqvFile> file(CqvFilePathList::instance().createFilePath(path));
+    if (!file || !file->open(QIODevice::ReadOnly)) return false;
+    SqvDecoder d(file->fileName());
+    return setUpDecoder(d, *file);
+}
+} // namespace
+
+CqvImageFileJPG::CqvImageFileJPG()
+{
+    resetState();
+}
+
+CqvImageFileJPG::CqvImageFileJPG(CqvImageFileJPG& other)
+{
+    init();
+    CqvParameterSet parameters;
+    other.getParameter(parameters);
+    setParameter(parameters);
+}
+
+CqvImageFileJPG::~CqvImageFileJPG()
+{
+    init();
+    resetState();
+}
+
+void CqvImageFileJPG::resetState()
+{
+    mInitialised = true;
+    mQuality = 80;
+    mExifBaseOffset = 0;
+    mJpegFormat = 0;
+}
+
+void CqvImageFileJPG::init()
+{
+    CqvImageFileBase::init();
+    resetState();
+}
+
+CqvImageFileBase* CqvImageFileJPG::clone()
+{
+    return new CqvImageFileJPG(*this);
+}
+
+void CqvImageFileJPG::setParameter(const CqvParameterSet& parameters)
+{
+    CqvImageFileBase::setParameter(parameters);
+    parameters.getValue("JPEGQuality", mQuality);
+    mQuality = qBound(10, mQuality, 100);
+    parameters.getValue("JPEGFormat", mJpegFormat);
+    mJpegFormat = qBound(0, mJpegFormat, 2);
+}
+
+void CqvImageFileJPG::getParameter(CqvParameterSet& parameters)
+{
+    CqvImageFileBase::getParameter(parameters);
+    parameters.setValue("JPEGQuality", mQuality);
+    parameters.setValue("JPEGFormat", mJpegFormat);
+}
+
+std::vector<CqvQString> CqvImageFileJPG::getExtensions()
+{
+    return {CqvQString("jpg"), CqvQString("jpeg")};
+}
+
+bool CqvImageFileJPG::isFileOfType(const QString& path, const unsigned char* header)
+{
+    unsigned char bytes[2] = {0, 0};
+    if (header) {
+        bytes[0] = header[0];
+        bytes[1] = header[1];
+    } else {
+        std::unique_ptr<CqvFile> file(CqvFilePathList::instance().createFilePath(path));
+        if (!file || !file->open(QIODevice::ReadOnly)) return false;
+        if (file->read(reinterpret_cast<char*>(bytes), 2) != 2) return false;
+    }
+    return bytes[0] == 0xFF && bytes[1] == 0xD8;
+}
+
+bool CqvImageFileJPG::supportsColorMode(EqvColorMode mode)
+{
+    // Mode 4 (CMY) has no JPEG form the writer makes, so it is refused here already.
+    return mode == EqvColorMode_Gray || mode == EqvColorMode_RGB || mode == EqvColorMode_CMYK
+        || mode == EqvColorMode_RGBIR;
+}
+
+QStringList CqvImageFileJPG::getLibraryVersions()
+{
+    // The texts of the library that is linked, from its own message table.
+    jpeg_error_mgr err;
+    jpeg_std_error(&err);
+    QString version = QString::fromLatin1(err.jpeg_message_table[JMSG_VERSION]);
+#ifdef LIBJPEG_TURBO_VERSION
+#define QV_JPEG_TEXT(x) #x
+#define QV_JPEG_VERSION_TEXT(x) QV_JPEG_TEXT(x)
+    version += QStringLiteral(" (libjpeg-turbo ") + QStringLiteral(QV_JPEG_VERSION_TEXT(LIBJPEG_TURBO_VERSION)) + QLatin1Char(')');
+#undef QV_JPEG_VERSION_TEXT
+#undef QV_JPEG_TEXT
+#endif
+    const QString notice = QString::fromLatin1(err.jpeg_message_table[JMSG_COPYRIGHT]).simplified();
+    return QStringList(QStringLiteral("JPEGlib version ") + version + QLatin1Char(' ') + notice);
+}
+
+bool CqvImageFileJPG::findExifSegment(CqvFile& file, qint64& position, quint16& length)
+{
+    if (file.readUInt16(CqvFile::kByteOrderBig) != 0xFFD8) return false;
+    qint64 p = file.pos();
+    quint16 marker = file.readUInt16(CqvFile::kByteOrderBig);
+    quint16 n = file.readUInt16(CqvFile::kByteOrderBig);
+    if (file.atEnd()) return false;
+    while ((marker & 0xFF00) == 0xFF00 && marker != 0xFFDA) {
+        if (marker == 0xFFE1) {
+            char id[6] = {0, 0, 0, 0, 0, 0};
+            if (file.read(id, 6) == 6 && qstrnicmp(id, "exif", 4) == 0) {
+                file.seek(p, 0);
+                position = p;
+                length = n;
+                return true;
+            }
+        }
+        file.seek(p + 2 + qint64(n), 0);
+        p = file.pos();
+        marker = file.readUInt16(CqvFile::kByteOrderBig);
+        n = file.readUInt16(CqvFile::kByteOrderBig);
+        if (file.atEnd()) return false;
+    }
+    return false;
+}
+
+bool CqvImageFileJPG::readExif(CqvFile& file, CqvExif& exif, int directoryIndex)
+{
+    qint64 position = 0;
+    quint16 length = 0;
+    if (!findExifSegment(file, position, length)) {
+        mExifBaseOffset = 0;
+        return false;
+    }
+    file.seek(position + 10, 0);
+    const bool read = exif.readFromFile(file, uint16_t(directoryIndex));
+    mExifBaseOffset = exif.getBaseOffset();
+    if (exif.getQVMakerNotValueByTag(kMakerNoteGammaTag) != 0
+        && exif.getValueText(kSoftwareTag).startsWith(QLatin1String("Velmora 6")))
+        exif.removeQVMakerNotValueByTag(kMakerNoteGammaTag);
+    return read;
+}
+
+bool CqvImageFileJPG::readIccProfile(jpeg_decompress_struct* cinfo, CqvMemBufferT<unsigned char>& profile)
+{
+    // Up to 255 markers, each noted by sequence number.
+    const jpeg_saved_marker_ptr none = nullptr;
+    std::vector<jpeg_saved_marker_ptr> bySequence;
+    int markerCount = 0;
+    for (jpeg_saved_marker_ptr m = cinfo->marker_list; m; m = m->next) {
+        if (m->marker != kIccMarker || m->data_length < unsigned(kIccHeaderBytes)
+            || std::memcmp(m->data, "ICC_PROFILE", 12) != 0)
+            continue;
+        const int sequence = m->data[12];
+        const int count = m->data[13];
+        if (markerCount == 0) {
+            markerCount = count;
+            bySequence.assign(size_t(count) + 1, none);
+        } else if (count != markerCount) {
+            return false;
+        }
+        if (sequence == 0 || sequence > markerCount || bySequence[size_t(sequence)]) return false;
+        bySequence[size_t(sequence)] = m;
+    }
+    if (markerCount == 0) return false;
+    qint64 total = 0;
+    for (int s = 1; s <= markerCount; ++s) {
+        if (!bySequence[size_t(s)]) return false;
+        total += qint64(bySequence[size_t(s)]->data_length) - kIccHeaderBytes;
+    }
+    if (total <= 0) return false;
+    CqvMemBufferT<unsigned char> joined;
+    if (!joined.grow(total)) return false;
+    qint64 at = 0;
+    for (int s = 1; s <= markerCount; ++s) {
+        const qint64 n = qint64(bySequence[size_t(s)]->data_length) - kIccHeaderBytes;
+        std::memcpy(joined.data() + at, bySequence[size_t(s)]->data + kIccHeaderBytes, size_t(n));
+        at += n;
+    }
+    if (!profile.setData(joined.data(), quint32(total))) return false;
+    return true;
+}
+
+void CqvImageFileJPG::writeIccProfile(jpeg_compress_struct* cinfo, const CqvMemBufferT<unsigned char>& profile)
+{
+    writeIcc(cinfo, profile.data(), profile.length());
+}
+
+CqvBitmapBase* CqvImageFileJPG::loadThumbnail(const QString& path, qint64 offset)
+{
+    std::unique_ptr<CqvFile> file(CqvFilePathList::instance().createFilePath(path));
+    return file ? loadThumbnail(file.get(), offset) : nullptr;
+}
+
+CqvBitmapHead CqvImageFileJPG::loadImageInformation(const QString& path, qint64 offset)
+{
+    std::unique_ptr<CqvFile> file(CqvFilePathList::instance().createFilePath(path));
+    return file ? loadImageInformation(file.get(), offset) : CqvBitmapHead();
+}
+
+CqvBitmapBase* CqvImageFileJPG::loadBitmap(const QString& path, qint64 offset)
+{
+    std::unique_ptr<CqvFile> file(CqvFilePathList::instance().createFilePath(path));
+    return file ? loadBitmap(file.get(), offset) : nullptr;
+}
+
+CqvBitmapBase* CqvImageFileJPG::loadThumbnail(CqvFile* file, qint64 offset)
+{
+    if (!file || !openForReading(*file)) return nullptr;
+    CqvExif exif;
+    file->seek(offset, 0);
+    readExif(*file, exif, 1);
+    if (exif.hasTag(kThumbnailOffsetTag) && exif.hasTag(kThumbnailLengthTag)
+        && exif.getInt32ByTag(kThumbnailLengthTag) > 0) {
+        // The stored offset is outside data: checked before it is added.
+        const qint64 stored = exif.getInt64ByTag(kThumbnailOffsetTag);
+        const qint64 size = file->size();
+        if (stored >= 0 && stored < size && mExifBaseOffset >= 0 && mExifBaseOffset + stored < size) {
+            const qint64 position = mExifBaseOffset + stored;
+            if (CqvBitmapBase* thumbnail = loadBitmap(file, position)) {
+                thumbnail->setExif(exif);
+                return thumbnail;
+            }
+            if (!file->isOpen() && !openForReading(*file)) return nullptr;
+        }
+    }
+    return loadBitmap(file, offset);
+}
+
+CqvBitmapHead CqvImageFileJPG::loadImageInformation(CqvFile* file, qint64 offset)
+{
+    CqvBitmapHead head;
+    if (!file || !openForReading(*file)) return head;
+    file->seek(offset, 0);
+    readExif(*file, head.exif(), 0);
+    file->seek(offset, 0);
+    head.iptc().readIPTC(file->fileName());
+    file->seek(offset, 0);
+
+    SqvDecoder d(file->fileName());
+    if (!setUpDecoder(d, *file)) {
+        logUnexpected(*file);
+        file->close();
+        return head;
+    }
+    const QPair<double, double> resolution = resolutionOf(d.cinfo, head.getExif());
+    head.setResolution(resolution.first, resolution.second);
+    head.setFileResolution(resolution.first, resolution.second);
+    const EqvColorMode mode = colorModeOf(d.cinfo);
+    if (mode == EqvColorMode_None) {
+        CqvLogFile::instance().logIfError(9);
+        file->close();
+        return head;
+    }
+    head.setBitsPerChannel(8);
+    head.setChannelCount(uint8_t(d.cinfo.num_components));
+    head.setColorMode(mode);
+    head.setSize(int(qMin<JDIMENSION>(d.cinfo.image_width, INT_MAX)), int(qMin<JDIMENSION>(d.cinfo.image_height, INT_MAX)));
+    head.setOriginalScanMode(9);
+    CqvParameterSet& parameters = head.parameterSet();
+    parameters.setValue("SupportedResolutions", intToValueString(qint64(head.getResolutionX())));
+    parameters.setValue("HighestResolutionMaxPixels",
+        doublePairToValueString(d.cinfo.image_width, d.cinfo.image_height));
+    parameters.setValue("ScanModeSupportsIR", false);
+    parameters.setValue("ScannerModes", intToValueString(9));
+    head.setProfile(CqvProfileBase());
+    CqvMemBufferT<unsigned char> bytes;
+    if (readIccProfile(&d.cinfo, bytes)) {
+        CqvProfileICM2 profile;
+        profile.setFromBuffer(bytes);
+        head.setProfile(profile);
+    }
+    file->close();
+    return head;
+}
+
+CqvBitmapBase* CqvImageFileJPG::loadBitmap(CqvFile* file, qint64 offset)
+{
+    if (!file || !openForReading(*file)) return nullptr;
+    CqvExif exif;
+    file->seek(offset, 0);
+    readExif(*file, exif, 0);
+    file->seek(offset, 0);
+
+    std::unique_ptr<CqvBitmapBase> bitmap;
+    bool failed = false;
+    {
+        SqvDecoder d(file->fileName());
+        if (isCancelled()) return nullptr;
+        if (!setUpDecoder(d, *file)) {
+            logUnexpected(*file);
+            return nullptr;
+        }
+        const EqvColorMode mode = colorModeOf(d.cinfo);
+        if (mode == EqvColorMode_None) {
+            CqvLogFile::instance().logIfError(9);
+            return nullptr;
+        }
+        if (isCancelled()) return nullptr;
+        if (!checkDecodedSize(file->fileName(), d.cinfo.image_width, d.cinfo.image_height, 4, 8,
+                qMax<qint64>(0, file->size() - offset),
+                d.cinfo.arith_code ? kMaxDecodedBytesPerArithmeticFileByte : kMaxDecodedBytesPerFileByte))
+            return nullptr;
+        d.cinfo.mem->max_memory_to_use = long(kHeaderMemory
+            + 2 * qint64(d.cinfo.image_width) * qint64(d.cinfo.image_height) * d.cinfo.num_components);
+        bitmap = std::make_unique<Rgba8>();
+        if (!bitmap->createBitmap(CqvSizeT<int>(int(d.cinfo.image_width), int(d.cinfo.image_height)), mode, 0)) {
+            CqvLogFile::instance().logIfError(5);
+            return nullptr;
+        }
+        bitmap->setResolution(resolutionOf(d.cinfo, exif));
+        if (d.cinfo.out_color_space == JCS_RGB) d.cinfo.out_color_space = JCS_EXT_RGBX;
+        failed = !runGuarded(d.err, startStep, &d) || !decodeRows(d, *bitmap, *this);
+        if (!failed && !isCancelled()) {
+            CqvMemBufferT<unsigned char> bytes;
+            if (readIccProfile(&d.cinfo, bytes)) {
+                CqvProfileICM2 profile;
+                profile.setFromBuffer(bytes);
+                bitmap->setProfile(profile);
+            }
+            failed = !runGuarded(d.err, finishStep, &d);
+        }
+    }
+    if (failed) {
+        logUnexpected(*file);
+    } else if (!isCancelled()) {
+        file->seek(offset, 0);
+        readExif(*file, bitmap->exifRef(), 0);
+        if (bitmap->getExif().hasTag(kMakerNoteTag)) {
+            const float gamma = bitmap->getExif().getQVMakerNotValueByTag(kMakerNoteGammaTag);
+            if (gamma > 0) bitmap->setGamma(gamma);
+        }
+        file->seek(offset, 0);
+        bitmap->iptcRef().readIPTC(file->fileName());
+        file->close();
+    }
+    if (isCancelled()) bitmap.reset();
+    return cropLoadedBitmap(bitmap.release());
+}
+
+bool CqvImageFileJPG::writeJpeg(QIODevice* device, const CqvBitmapBase& bitmap, const QString& pathText)
+{
+    J_COLOR_SPACE colorSpace = JCS_UNKNOWN;
+    int components = 0;
+    const bool fourBytes = Rgba8::castFrom(&bitmap) != nullptr;
+    switch (bitmap.getColorMode()) {
+    case EqvColorMode_Gray:
+        colorSpace = JCS_GRAYSCALE;
+        components = 1;
+        break;
+    case EqvColorMode_RGB:
+    case EqvColorMode_RGBIR:
+        // The fourth channel is left out by the compressor itself.
+        colorSpace = fourBytes ? JCS_EXT_RGBX : JCS_RGB;
+        components = fourBytes ? 4 : 3;
+        break;
+    case EqvColorMode_CMYK:
+        colorSpace = JCS_CMYK;
+        components = 4;
+        break;
+    default:
+        return false;
+    }
+    // One-byte pixels hold grey only.
+    if (components > 1 && Gray8::castFrom(&bitmap)) return false;
+
+    CqvMemBufferT<unsigned char> icc;
+    CqvProfileBase profile = bitmap.getProfile();
+    const bool withIcc = profile.isValid() && profile.loadIntoMemory() && profile.copyBytesTo(icc) && icc.length() > 0;
+
+    CqvExif exif = bitmap.getExif();
+    exif.fillFromBitmap(bitmap);
+    CqvMemBufferT<unsigned char> payload;
+    if (!exif.writeJpegPayload(payload)) return false;
+
+    bool written = false;
+    {
+        SqvEncoder e(pathText);
+        e.colorSpace = colorSpace;
+        e.components = components;
+        e.quality = qBound(1, mQuality, 100);
+        e.format = mJpegFormat;
+        if (withIcc) {
+            e.icc = icc.data();
+            e.iccLength = icc.length();
+        }
+        if (payload.length() > 30) {
+            e.exif = payload.data();
+            e.exifLength = payload.length();
+        }
+        initDestinationMgr(e.dest, device);
+        written = runGuarded(e.err, createCompressStep, &e);
+        if (written) {
+            e.cinfo.image_width = JDIMENSION(bitmap.getWidth());
+            e.cinfo.image_height = JDIMENSION(bitmap.getHeight());
+        }
+        written = written && runGuarded(e.err, startCompressStep, &e) && encodeRows(e, bitmap)
+            && runGuarded(e.err, finishCompressStep, &e);
+    }
+    return written && flushDevice(device, pathText);
+}
+
+bool CqvImageFileJPG::saveBitmap(const QString& path, const CqvBitmapBase& bitmap)
+{
+    QString tempPath;
+    if (!makeTempFilePath(tempPath, path)) return false;
+    const QString tempUrl = QStringLiteral("file:") + tempPath;
+    std::unique_ptr<CqvFile> file(CqvFilePathList::instance().createFilePath(tempUrl));
+    const auto discard = [&] {
+        if (file) file->close();
+        QFile::remove(tempPath);
+        return false;
+    };
+    if (!file || !file->open(QIODevice::WriteOnly)) {
+        CqvLogFile::instance().logIfError(13);
+        return discard();
+    }
+    if (!writeJpeg(file->getDevice(), bitmap, file->fileName())) return discard();
+    file->close();
+    file.reset();
+
+    const CqvIptc iptc = bitmap.getIptc();
+    if (!iptc.applyIptcToFile(tempUrl)) {
+        qvDebug("CqvImageFileJPG::saveBitmap() Failed to apply Iptc data. File might be corrupted.");
+        // A rewrite that broke off may have left a file that no longer reads: keep the target.
+        if (!headerReadsBack(tempUrl)) {
+            QFile::remove(tempPath);
+            return false;
+        }
+    }
+    return commitTempFile(tempPath, path);
+}
