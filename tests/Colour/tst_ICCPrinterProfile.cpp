@@ -202,10 +202,21 @@ double gamutValue(const CqvICCProfile& profile, const double* lab)
     return out;
 }
 
-double deltaE(const double* a, const double* b)
+// Mean and maximum of ΔE*ab over a run of colour pairs.
+struct SqvDeltaE
 {
-    return NqvNumerics::distance(a, b);
-}
+    double sum = 0.0;
+    double worst = 0.0;
+    int count = 0;
+    void add(const double* a, const double* b)
+    {
+        const double dE = NqvNumerics::distance(a, b);
+        sum += dE;
+        worst = std::max(worst, dE);
+        ++count;
+    }
+    double mean() const { return count ? sum / count : 0.0; }
+};
 
 QStringList readLines(const QString& path)
 {
@@ -252,28 +263,23 @@ TEST(ICCPrinterProfile, HighResolutionJudgedByLittleCms)
     SqvLcmsTransform oursLab(ours.handle, true, INTENT_RELATIVE_COLORIMETRIC);
     SqvLcmsTransform oursRgb(ours.handle, false, INTENT_RELATIVE_COLORIMETRIC);
     CqvRandomGenerator random;
-    double sum = 0, worst = 0, tripSum = 0, tripWorst = 0;
-    constexpr int kColours = 500;
-    for (int i = 0; i < kColours; ++i) {
+    SqvDeltaE fit, trip;
+    for (int i = 0; i < 500; ++i) {
         const double rgb[3] = {random.randomBetween(0, 1), random.randomBetween(0, 1), random.randomBetween(0, 1)};
         double expected[3], actual[3];
         truthLab.run(rgb, expected);
         oursLab.run(rgb, actual);
-        const double dE = deltaE(expected, actual);
-        sum += dE;
-        worst = std::max(worst, dE);
+        fit.add(expected, actual);
         // The printer's colours are in gamut by construction: Lab → B2A1 → A2B1 → Lab.
         double device[3], back[3];
         oursRgb.run(expected, device);
         oursLab.run(device, back);
-        const double trip = deltaE(expected, back);
-        tripSum += trip;
-        tripWorst = std::max(tripWorst, trip);
+        trip.add(expected, back);
     }
-    EXPECT_LT(sum / kColours, 1.0);
-    EXPECT_LT(worst, 3.0);
-    EXPECT_LT(tripSum / kColours, 1.0);
-    EXPECT_LT(tripWorst, 3.0);
+    EXPECT_LT(fit.mean(), 1.0);
+    EXPECT_LT(fit.worst, 3.0);
+    EXPECT_LT(trip.mean(), 1.0);
+    EXPECT_LT(trip.worst, 3.0);
 
     // 'gamt': greys inside, the green primary at twice its chroma outside.
     for (double l = 30; l <= 85; l += 5) {
