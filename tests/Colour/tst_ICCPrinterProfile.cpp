@@ -2,6 +2,8 @@
 // opens them, and its conversions through them must agree with the printer they describe.
 #include "Colour/qvColorAdaptation.h"
 #include "Colour/qvColorScience.h"
+#include "Colour/qvColourAppearance.h"
+#include "Colour/qvDataInterpolator.h"
 #include "Colour/qvICCCurveEntry.h"
 #include "Colour/qvICCDescriptionEntry.h"
 #include "Colour/qvICCLut16Entry.h"
@@ -481,6 +483,23 @@ TEST(ICCPrinterProfile, CheckWithoutSamplesAndDescription)
     EXPECT_EQ(readLines(logPath), (QStringList {QString(), QStringLiteral("CqvICCProfile::checkPrinterProfile"),
                                       QStringLiteral("avgDeltaE = 0.000000, maxDeltaE = 0.000000"), QString()}));
 
+    // A profile of matrix and curves, and references in XYZ: Little CMS's XYZ of the printer.
+    CqvICCProfile matrixProfile(reinterpret_cast<const uchar*>(printer().profile.constData()), printer().profile.size());
+    SqvLcms truth(printer().profile);
+    cmsHPROFILE xyzSpace = cmsCreateXYZProfile();
+    cmsHTRANSFORM toXyz = cmsCreateTransform(truth.handle, TYPE_RGB_DBL, xyzSpace, TYPE_XYZ_DBL,
+        INTENT_RELATIVE_COLORIMETRIC, 0);
+    ASSERT_NE(toXyz, nullptr);
+    std::vector<CqvScatterPoint> samples(27);
+    for (int k = 0; k < 27; ++k) {
+        NqvNumerics::setVector(samples[size_t(k)].input, (k % 3) / 2.0, (k / 3 % 3) / 2.0, (k / 9) / 2.0);
+        cmsDoTransform(toXyz, samples[size_t(k)].input, samples[size_t(k)].output, 1);
+    }
+    cmsDeleteTransform(toXyz);
+    cmsCloseProfile(xyzSpace);
+    EXPECT_TRUE(matrixProfile.checkPrinterProfile(samples.data(), 27, false, &average, &maximum, nullptr));
+    EXPECT_LT(maximum, 0.05);
+
     // A UTF-8 name reads back as written where Latin-1 has the character, '?' elsewhere.
     const SqvPrinter& p = printer();
     std::unique_ptr<CqvICCProfile> named(CqvICCProfile::newPrinterProfile(u8"Drucker Ü \u20ac", p.rgb.data(),
@@ -511,4 +530,67 @@ TEST(ICCPrinterProfile, WhiteMapsToDeviceWhite)
     double rgb[3];
     toRgb.run(white, rgb);
     for (int c = 0; c < 3; ++c) EXPECT_NEAR(rgb[c], 1.0, 0.01) << c;
+}
+
+namespace {
+// The printer of the synthetic profile as a function, for the device lookup alone.
+void printerFunction(void*, double* lab, const double* rgb)
+{
+    const double m[9] = {0.3715, 0.3497, 0.2431, 0.2012, 0.6169, 0.1819, 0.0434, 0.1278, 0.6537};
+    double t[3], xyz[3];
+    for (int c = 0; c < 3; ++c) t[c] = kInkFloor + (1 - kInkFloor) * std::pow(rgb[c], 1.8);
+    NqvNumerics::matrixTimesVector(xyz, m, t);
+    NqvColorScience::xyzToLab(xyz, lab);
+}
+
+void printerAppearance(void* model, double* jab, const double* rgb)
+{
+    double lab[3], xyz[3];
+    printerFunction(nullptr, lab, rgb);
+    NqvColorScience::labToXyz(lab, xyz);
+    static_cast<const CqvColourAppearance*>(model)->fromXyz(xyz, jab);
+}
+} // namespace
+
+TEST(ICCPrinterProfile, DeviceLookupNearestSolutionAndClipBlend)
+{
+    const int resolution[3] = {17, 17, 17};
+    CqvColourAppearance model;
+    CqvDataInterpolator relative(3, 3), appearance(3, 3);
+    ASSERT_TRUE(relative.setFromFunction(0, nullptr, printerFunction, nullptr, nullptr, resolution, nullptr, nullptr));
+    ASSERT_TRUE(
+        appearance.setFromFunction(0, &model, printerAppearance, nullptr, nullptr, resolution, nullptr, nullptr));
+    NqvPrinterProfile::SqvDeviceContext context;
+    context.relative = &relative;
+    context.appearance = &appearance;
+    context.clipModel = &model;
+    context.intent = 1;
+
+    // Inside: an exact solution.
+    const double device[3] = {0.3, 0.6, 0.8};
+    double target[3], rgb[3], reached[3];
+    relative.interpolate(device, target);
+    NqvPrinterProfile::pcsToDeviceForIntent(&context, target, rgb);
+    relative.interpolate(rgb, reached);
+    for (int c = 0; c < 3; ++c) EXPECT_NEAR(reached[c], target[c], 1e-6) << c;
+
+    // Far outside: the appearance-space solution alone.
+    const double outside[3] = {50.0, 120.0, -20.0};
+    double xyz[3], jab[3];
+    NqvColorScience::labToXyz(outside, xyz);
+    model.fromXyz(xyz, jab);
+    CqvScatterPoint clipped[1] = {};
+    NqvNumerics::copyVector(clipped[0].output, jab);
+    ASSERT_EQ(appearance.reverseInterpolate(9, 1, clipped) & 0x7fff, 1);
+    ASSERT_GE(NqvNumerics::distance(jab, clipped[0].output), 4.0);
+    NqvPrinterProfile::pcsToDeviceForIntent(&context, outside, rgb);
+    for (int c = 0; c < 3; ++c) EXPECT_DOUBLE_EQ(rgb[c], clipped[0].input[c]) << c;
+
+    // Without the appearance models a clipped colour keeps the Lab solution.
+    context.clipModel = nullptr;
+    CqvScatterPoint lab[4] = {};
+    NqvNumerics::copyVector(lab[0].output, outside);
+    ASSERT_TRUE(relative.reverseInterpolate(8, 4, lab) & 0x8000);
+    NqvPrinterProfile::pcsToDeviceForIntent(&context, outside, rgb);
+    for (int c = 0; c < 3; ++c) EXPECT_DOUBLE_EQ(rgb[c], lab[0].input[c]) << c;
 }
