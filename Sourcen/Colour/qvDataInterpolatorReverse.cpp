@@ -537,7 +537,29 @@ int CqvDataInterpolatorReverse::nearestGridPoint()
     }
     int best = -1;
     double bestD2 = 1e300;
+    auto distance2 = [&](int point) {
+        const float* v = mGrid.values(point);
+        double d2 = 0.0;
+        for (int i = 0; i < n; ++i) d2 += (v[i] - mTarget[i]) * (v[i] - mTarget[i]);
+        return d2;
+    };
+    // Far outside the grid's outputs the bound closes late and the walk reaches most points at
+    // the price of its bookkeeping: past an eighth of them a plain scan of all is cheaper.
+    const int walkLimit = qMax(64, size / 32);
+    int walked = 0;
     for (;;) {
+        if (++walked > walkLimit) {
+            best = -1;
+            bestD2 = 1e300;
+            for (int point = 0; point < size; ++point) {
+                const double d2 = distance2(point);
+                if (d2 < bestD2) {
+                    bestD2 = d2;
+                    best = point;
+                }
+            }
+            return best;
+        }
         // A point no cursor has reached lies beyond the cursors on every axis, so it is at
         // least as far as the sum of the axes' nearer pending differences: once the best is
         // below that, nothing unseen can beat it. The full distance of a point is taken when
@@ -555,9 +577,7 @@ int CqvDataInterpolatorReverse::nearestGridPoint()
         refresh(pick);
         if (mVisitGeneration[size_t(point)] == mGeneration) continue;
         mVisitGeneration[size_t(point)] = mGeneration;
-        const float* v = mGrid.values(point);
-        double d2 = 0.0;
-        for (int i = 0; i < n; ++i) d2 += (v[i] - mTarget[i]) * (v[i] - mTarget[i]);
+        const double d2 = distance2(point);
         if (d2 < bestD2) {
             bestD2 = d2;
             best = point;

@@ -529,6 +529,11 @@ bool CqvICCProfile::transformLutTag(int kind, int intent, NqvICCLut::GridFunctio
 
 // ---------------------------------------------------------------------------------------------
 
+const char* CqvICCProfile::copyrightNotice()
+{
+    return kCopyrightNotice;
+}
+
 CqvICCProfile* CqvICCProfile::generateLabProfile()
 {
     std::unique_ptr<CqvICCProfile> profile(

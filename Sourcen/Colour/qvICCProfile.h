@@ -10,6 +10,7 @@
 class CqvICCCurveEntry;
 class CqvICCEntry;
 class CqvICCTag;
+struct CqvScatterPoint;
 
 // The system's own ICC version 2 profile: a 128-byte header (held in host byte order) and an
 // ordered list of tags, read and written without the colour engine. A linked tag shares the
@@ -35,6 +36,26 @@ public:
     static CqvICCProfile* generateLabProfile();
     // The operating system's colour-profile folder as a plain path.
     static QString getSystemProfileFolder();
+    // The 'cprt' text of every profile the system builds.
+    static const char* copyrightNotice();
+
+    // progress(context, overall 0..1, phase text) on the building thread; true stops the build.
+    typedef bool (*PrinterProgressFunction)(void* context, double overall, const QString& phaseText);
+    // A printer profile ('prtr', 'RGB ', 'Lab ') from count patches of device RGB (0..1) and
+    // measured Lab (D50), owned by the caller; null on bad input, cancel or failure. The
+    // description is UTF-8 (stored as Latin-1, '?' for what Latin-1 lacks); sourceFolder +
+    // sourceName is the RGB profile the perceptual and saturation mappings start from (either
+    // empty: no gamut mapping). A relative logPath lies in the folder of the program's log.
+    static CqvICCProfile* newPrinterProfile(const char* description, const double* rgb, const double* lab,
+        int count, bool highResolution, const QString& sourceFolder, const QString& sourceName,
+        double* averageDeltaE, double* maximumDeltaE, PrinterProgressFunction progress, void* progressContext,
+        const char* logPath);
+    // Compares 'A2B1' (or the matrix and curves) at each sample's RGB with its reference (Lab
+    // when referenceIsLab, else XYZ) and appends the table to the log; true when count > 0.
+    bool checkPrinterProfile(const CqvScatterPoint* samples, int count, bool referenceIsLab,
+        double* averageDeltaE, double* maximumDeltaE, const char* logPath);
+    // Appends every patch, including those a build drops, to the log.
+    static void writeRgbLabToLog(const char* logPath, const double* rgb, const double* lab, int count);
 
     // Adds a tag with a copy of the entry, in place of the first tag of that signature (whose
     // links move to the new tag); false without entry.
