@@ -86,8 +86,9 @@ public:
         CqvBitmapBase* bitmapIR, bool bitmapIsNew, bool bitmapIRIsNew);
     // The format's file-name extensions, the default first.
     virtual std::vector<CqvQString> getExtensions() = 0;
-    // The signature test on the first 4,096 bytes of the file (`header` may be shorter: the
-    // file's own length), or on the file itself when `header` is null.
+    // The signature test on the first 4,096 bytes of the file (always 4,096 bytes, zero-filled
+    // past the file's end, so a test may look at any of them), or on the file itself when
+    // `header` is null.
     virtual bool isFileOfType(const QString& path, const unsigned char* header) = 0;
     virtual CqvChecksumValidatorBase* createChecksumValidator(QString path);
     virtual bool canLoad();
