@@ -9,6 +9,7 @@
 #include "Files/qvFilePathList.h"
 #include "Files/qvImageFileBase.h"
 #include "Files/qvImageFileFactoryBase.h"
+#include "Files/qvImageFileScan.h"
 #include "Files/qvThumbnailDatabase.h"
 #include "Files/qvZRXThumbnailResult.h"
 #include "Image/qvBitmapBase.h"
@@ -106,6 +107,7 @@ CqvImageFileList::~CqvImageFileList()
 void CqvImageFileList::registerFormats()
 {
     // Each format adds its line here: registerImageFileType(id, new CqvImageFileFactoryBaseT<Class>);
+    registerImageFileType(1, new CqvImageFileFactoryBaseT<CqvImageFileScan>);
 }
 
 void CqvImageFileList::registerImageFileType(int id, CqvImageFileFactoryBase* factory)
