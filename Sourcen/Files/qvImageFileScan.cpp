@@ -218,8 +218,10 @@ void CqvImageFileScan::stopRunningScans()
         if (thread) thread->requestStop();
     // The pointer is asked again after every step: serving events may delete a main bitmap and
     // with it its thread.
-    for (const auto& thread : m_threads)
+    for (const auto& thread : m_threads) {
         while (thread && !thread->wait(100)) QCoreApplication::processEvents();
+        if (thread) static_cast<void>(thread->hasEnded());
+    }
     m_threads.clear();
 }
 

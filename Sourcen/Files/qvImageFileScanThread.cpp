@@ -60,6 +60,7 @@ void CqvImageFileScanThread::waitServingEvents()
     // A scanner that stops its own scan from inside would otherwise wait for itself.
     if (QThread::currentThread() == this) return;
     while (!wait(100)) QCoreApplication::processEvents();
+    static_cast<void>(hasEnded());
 }
 
 void CqvImageFileScanThread::releaseScanner()
@@ -71,6 +72,12 @@ void CqvImageFileScanThread::releaseScanner()
 void CqvImageFileScanThread::run()
 {
     setPriority(QThread::TimeCriticalPriority);
+    runScan();
+    m_ended.store(true, std::memory_order_release);
+}
+
+void CqvImageFileScanThread::runScan()
+{
     if (!m_scanner) return;
     // The relay records a failure the scanner reports itself, so the receiver never gets two.
     const QMetaObject::Connection relay = QObject::connect(

@@ -26,6 +26,9 @@ public:
     // Asks the scanner to stop; it reads the flag between its steps.
     void requestStop() { m_stop = true; }
     bool isStopRequested() const { return m_stop; }
+    // The scan has returned; once true, everything the scan wrote is visible to the caller
+    // (also to ThreadSanitizer, which cannot see into the distribution's Qt and its wait).
+    bool hasEnded() const { return m_ended.load(std::memory_order_acquire); }
 
     // The scan log block of one scan: resolution, offset, wanted size and depth of each exposure.
     static void logStartScan(
@@ -42,6 +45,7 @@ protected:
     void run() override;
 
 private:
+    void runScan();
     // Waits in steps of 100 ms and serves the caller's events between them, so that queued
     // progress of this very scan cannot block its end.
     void waitServingEvents();
@@ -56,4 +60,5 @@ private:
     bool m_ownsScanner;
     // The scanner reported its own failure code, so the thread adds no final code.
     std::atomic<bool> m_scannerReportedFailure {false};
+    std::atomic<bool> m_ended {false};
 };

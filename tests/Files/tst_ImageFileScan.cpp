@@ -84,9 +84,10 @@ void finishScan(CqvBitmapBase* bitmap, CqvScanReceiver& receiver)
 {
     ASSERT_TRUE(bitmap);
     EXPECT_TRUE(receiver.waitForFinal());
-    auto* thread = qobject_cast<QThread*>(bitmap->auxObject());
+    auto* thread = qobject_cast<CqvImageFileScanThread*>(bitmap->auxObject());
     ASSERT_TRUE(thread);
     EXPECT_TRUE(thread->wait(10000));
+    EXPECT_TRUE(thread->hasEnded());
     QCoreApplication::processEvents();
 }
 
@@ -604,11 +605,11 @@ TEST(ImageFileScan, DestroyingTheSourceOrTheBitmapReturnsAfterTheScan)
     {
         SRunningScan scan(stripsOf(2, true), wishes(16, 16, 3, 16));
         ASSERT_TRUE(scan.bitmap);
-        auto* thread = qobject_cast<QThread*>(scan.bitmap->auxObject());
+        auto* thread = qobject_cast<CqvImageFileScanThread*>(scan.bitmap->auxObject());
         scan.scanner->releaseStrips(1);
         ASSERT_TRUE(scan.scanner->waitForStrips(1));
         scan.source.reset();
-        EXPECT_TRUE(thread->isFinished());
+        EXPECT_TRUE(thread->hasEnded());
         scan.finish();
         EXPECT_EQ(scan.receiver.finalCodes(), QList<int> {103});
     }
