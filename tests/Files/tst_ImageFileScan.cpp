@@ -200,6 +200,23 @@ TEST(ImageFileScan, ResolutionOfTheParameters)
     }
 }
 
+TEST(ImageFileScan, SizesBeyondEveryRangeAreRefused)
+{
+    CqvScriptedScanner* scanner = nullptr;
+    auto source = scanSource(&scanner);
+    CqvParameterSet set = wishes(32, 24, 3, 16);
+    set.setValue("ImageSize", "32 2.4e119 ");
+    set.setValue("ImageOffset", "-1e300 nan ");
+    CqvLogCapture log;
+    source->setParameter(set);
+    EXPECT_TRUE(log.text().contains(QStringLiteral("crop rectangle out of range")));
+    EXPECT_EQ(source->getCropRect().width(), 0);
+    EXPECT_EQ(storedText(*source, "ImageSize"), QStringLiteral("32 0 "));
+    EXPECT_EQ(storedText(*source, "ImageOffset"), QStringLiteral("0 0 "));
+    EXPECT_EQ(source->loadBitmap(QStringLiteral("scnr:x"), 0), nullptr);
+    EXPECT_EQ(scanner->scansEnded(), 0);
+}
+
 TEST(ImageFileScan, CloneHasTheParametersButNotTheFourScanOnlyKeysNorTheScanner)
 {
     SqvScannerScript script;
