@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <limits>
 
 namespace {
 const QLatin1String kFileScheme("file:");
@@ -39,7 +40,12 @@ qint64 pixelValue(const CqvParameterSet& parameters, const char* key, int n)
 {
     CqvQString text;
     parameters.getValue(key, text);
-    return qint64(valueTokenToDouble(text, n));
+    // Beyond 64 bits (or not a number) still counts as out of range for the crop rectangle,
+    // and two such values still add up without overflow.
+    const double value = valueTokenToDouble(text, n);
+    constexpr qint64 kFar = std::numeric_limits<qint64>::max() / 2;
+    if (!(value > -double(kFar) && value < double(kFar))) return value < 0 ? -kFar : kFar;
+    return qint64(value);
 }
 } // namespace
 

@@ -11,6 +11,7 @@
 #include "Files/qvImageFileFactoryBase.h"
 #include "Files/qvImageFileJPG.h"
 #include "Files/qvImageFileJPG2000.h"
+#include "Files/qvImageFileScan.h"
 #include "Files/qvImageFileTIF.h"
 #include "Files/qvThumbnailDatabase.h"
 #include "Files/qvZRXThumbnailResult.h"
@@ -128,6 +129,7 @@ CqvImageFileList::~CqvImageFileList()
 void CqvImageFileList::registerFormats()
 {
     // Each format adds its line here: registerImageFileType(id, new CqvImageFileFactoryBaseT<Class>);
+    registerImageFileType(1, new CqvImageFileFactoryBaseT<CqvImageFileScan>);
     registerImageFileType(21, new CqvImageFileFactoryBaseT<CqvImageFileTIF>);
     registerImageFileType(6, new CqvImageFileFactoryBaseT<CqvImageFileJPG2000>);
     registerImageFileType(CqvImageFileJPG::kTypeId, new CqvImageFileFactoryBaseT<CqvImageFileJPG>);

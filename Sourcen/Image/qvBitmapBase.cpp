@@ -54,9 +54,14 @@ int CqvBitmapBase::getTotalLinkOffset() const
 
 void CqvBitmapBase::reset(bool keepMetadata)
 {
+    m_auxObject.reset();
+    clearKeepingAuxObject(keepMetadata);
+}
+
+void CqvBitmapBase::clearKeepingAuxObject(bool keepMetadata)
+{
     m_head.clear(keepMetadata);
     m_filterRadius = 0;
-    m_auxObject.reset();
     m_linkOffset = 0;
     m_linkedBitmap = nullptr;
 }

@@ -348,6 +348,9 @@ public:
 
 protected:
     CqvBitmapBase();
+    // reset without the auxiliary object: a loader thread that allocates the bitmap it fills
+    // must not delete itself on the way.
+    void clearKeepingAuxObject(bool keepMetadata);
     friend void assignPixelTypeId(CqvBitmapBase* bitmap);
 
     CqvBitmapHead m_head;

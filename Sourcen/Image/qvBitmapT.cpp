@@ -163,8 +163,16 @@ CqvBitmapT<P>& CqvBitmapT<P>::operator=(const CqvBitmapT& source)
 template<class P>
 void CqvBitmapT<P>::reset(bool keepMetadata)
 {
+    // The auxiliary object may be the thread still writing these rows: it ends before they go.
+    m_auxObject.reset();
+    dropStorage(keepMetadata);
+}
+
+template<class P>
+void CqvBitmapT<P>::dropStorage(bool keepMetadata)
+{
     m_memory.reset();
-    CqvBitmapBase::reset(keepMetadata);
+    clearKeepingAuxObject(keepMetadata);
     m_head.setBitsPerChannel(uint8_t(P::bitsPerChannel));
 }
 
@@ -186,10 +194,10 @@ bool CqvBitmapT<P>::createBitmap(const CqvSizeT<int>& size, EqvColorMode mode, i
             m_filterRadius = filterRadius;
             return true;
         }
-        reset(true);
+        dropStorage(true);
         return false;
     }
-    reset(true);
+    dropStorage(true);
     if (size.width <= 0 || size.height <= 0 || !radiusValid || !NqvColorMode::isValid(mode)) return false;
 
     // In 64 bits before anything else, and even so the bytes of two sizes near INT_MAX with a

@@ -43,6 +43,9 @@ public:
     }
 
     void reset(bool keepMetadata) override;
+    // The storage and header go as in reset, the auxiliary object (the thread that may be
+    // allocating this bitmap to fill it) stays.
+    void dropStorage(bool keepMetadata);
     void setColorMode(EqvColorMode mode) override;
     bool isLegal() const override { return !m_memory.isNull(); }
     bool createBitmap(const CqvSizeT<int>& size, EqvColorMode mode, int filterRadius) override;

@@ -504,6 +504,10 @@ TEST(BitmapT, AuxiliaryObjectIsOwned)
     taken.reset();
     EXPECT_EQ(destroyed, 2);
     bitmap.setAuxObject(watch());
+    // The loader thread that allocates the bitmap it fills stays its owner.
+    EXPECT_TRUE(bitmap.createBitmap(CqvSizeT<int>(4, 4), EqvColorMode_Gray, 0));
+    EXPECT_TRUE(bitmap.createBitmap(CqvSizeT<int>(5, 4), EqvColorMode_Gray, 0));
+    EXPECT_EQ(destroyed, 2);
     bitmap.reset(true);
     EXPECT_EQ(destroyed, 3);
     {

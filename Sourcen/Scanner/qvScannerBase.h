@@ -1,0 +1,62 @@
+#pragma once
+
+#include "Image/qvBitmapHead.h"
+
+#include <QtCore/QObject>
+#include <QtCore/QString>
+
+#include <atomic>
+
+class CqvBitmapBase;
+
+// Every scanner the system drives: a QObject without data of its own. The scan source holds one
+// and runs it on its scan thread; the plug-in implements it. Only what the scan source calls is
+// here so far; the scanner list adds the device operations.
+//
+// `disconnect` hides QObject's overloads: scanner classes write QObject::connect and
+// QObject::disconnect for signal connections.
+class CqvScannerBase : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Codes of signalNewImageData besides the progress values 0 to 99.
+    // The scan thread of the scan source: startScan answered true and nothing stopped it.
+    static constexpr int kCodeScanDone = 100;
+    // The same thread: startScan answered true after the stop flag was set.
+    static constexpr int kCodeScanStopped = 103;
+    // The scanner (or, for a scanner that said nothing, the scan thread): the scan failed.
+    static constexpr int kCodeScanFailed = 104;
+    // The scanner: the main exposure is done and the infrared pass begins.
+    static constexpr int kCodeInfraredPass = 105;
+
+    explicit CqvScannerBase(QObject* parent = nullptr);
+    ~CqvScannerBase() override;
+
+    // Releases the device.
+    virtual void disconnect() = 0;
+    // The image a scan would deliver (size, colour mode, resolution, scanner keys); an empty
+    // head when no device can be reached. The cancel flag may be null.
+    virtual CqvBitmapHead getScannerInformation(const std::atomic<bool>* cancelFlag, int activeScannerMode)
+        = 0;
+    // Fills the target (which holds no pixels yet) on the calling thread, and the
+    // multiple-exposure and infrared bitmaps where given and asked for. Reads the stop flag
+    // (may be null) between steps; a flag already set at the start leaves everything untouched.
+    // True on success and when stopped.
+    virtual bool startScan(CqvBitmapBase* target, const std::atomic<bool>* stopFlag,
+        CqvBitmapBase* multiExposure, CqvBitmapBase* infrared)
+        = 0;
+    // Hardware features a scanner may lack: false means not supported.
+    virtual bool ejectFilm();
+    virtual bool scannerHook1(int value);
+    virtual bool scannerHook2();
+    virtual bool scannerHook3();
+
+public slots:
+    // Turns a progress value into signalNewImageData; the base has no progress of its own.
+    virtual void slotEmitProgress(int percent);
+
+signals:
+    // Progress (0 to 99) with a status text, or one of the codes above.
+    void signalNewImageData(int code, QString text);
+};
