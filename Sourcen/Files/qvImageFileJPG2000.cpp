@@ -402,7 +402,12 @@ CqvBitmapBase* CqvImageFileJPG2000::loadBitmapT(int discardLevels)
     }
 
     const int space = boxes.hasColour ? boxes.colourSpace : -1;
-    if (space == 11 || space == 12 || (!boxes.hasColour && channelCount == 4)) {
+    // Ink samples count up from no ink whether an enumerated space or a profile describes
+    // them; the bitmap's CMY and CMYK count from full ink.
+    const EqvColorMode mode = mHead.getColorMode();
+    const bool profileInk
+        = space >= 100 && space <= 102 && (mode == EqvColorMode_CMYK || mode == EqvColorMode_CMY);
+    if (space == 11 || space == 12 || profileInk || (!boxes.hasColour && channelCount == 4)) {
         for (int y = 0; y < height; ++y) {
             P* row = bitmap->getLineRef(y).get();
             for (int x = 0; x < width; ++x)

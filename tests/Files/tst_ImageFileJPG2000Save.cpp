@@ -287,6 +287,9 @@ TEST_F(ImageFileJPG2000Save, ResolutionProfilesAndMetadata)
     CqvParameterSet caption;
     caption.setValue("IPTCCaption", QStringLiteral("A caption"));
     grey->iptcRef().setFromParameterSet(caption);
+    CqvParameterSet frames;
+    frames.setValue("QuorraRAWTagData", QStringLiteral("frame-1;frame-2"));
+    grey->setParameterSet(frames);
     const QString greyPath = path(QStringLiteral("grey.jpf"));
     ASSERT_TRUE(save(*grey, greyPath));
     SqvJpeg2000Boxes boxes = boxesOf(greyPath);
@@ -325,6 +328,13 @@ TEST_F(ImageFileJPG2000Save, ResolutionProfilesAndMetadata)
     const std::unique_ptr<CqvBitmapBase> loaded(CqvImageFileJPG2000().loadBitmap(url(cmykPath), 0));
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->getColorMode(), EqvColorMode_CMYK);
+    EXPECT_EQ(loaded->getProfile().getColorSpace(), int(EqvColorMode_CMYK));
+    // a profile-described CMYK file carries ink amounts as an enumerated one does
+    int differences = 0;
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 20; ++x)
+            for (int k = 0; k < 4; ++k) differences += sampleAt(*loaded, x, y, k) != sampleAt(*cmyk, x, y, k);
+    EXPECT_EQ(differences, 0);
 }
 
 TEST_F(ImageFileJPG2000Save, RefusalsReplacementAndWriteFailure)
