@@ -110,6 +110,9 @@ EqvColorMode colourModeOf(const SqvJpeg2000Boxes& boxes, int channels, CqvProfil
             if (icc.isValid()) {
                 const int fromProfile = icc.getColorSpace();
                 if (NqvColorMode::isValid(fromProfile)) mode = EqvColorMode(fromProfile);
+                // An RGB profile describes the colour channels of an image with infrared too,
+                // as the enumerated sRGB does.
+                if (mode == EqvColorMode_RGB && channels == 4) mode = EqvColorMode_RGBIR;
                 profile = icc;
             }
         }

@@ -313,6 +313,17 @@ TEST_F(ImageFileJPG2000Save, ResolutionProfilesAndMetadata)
     boxes = boxesOf(rgbPath);
     EXPECT_EQ(boxes.colourSpace, 101);
 
+    // with infrared beside the profiled colour channels: restricted ICC too, and the mode stays
+    std::unique_ptr<CqvBitmapBase> infrared = makeBitmap<Pixel16x4>(20, 20, EqvColorMode_RGBIR);
+    infrared->setProfile(CqvSingleton<CqvEngineList>::instance().getStandardProfile("sRGB"));
+    const QString infraredPath = path(QStringLiteral("infrared.jpf"));
+    ASSERT_TRUE(save(*infrared, infraredPath));
+    EXPECT_EQ(boxesOf(infraredPath).colourSpace, 101);
+    const std::unique_ptr<CqvBitmapBase> infraredBack(CqvImageFileJPG2000().loadBitmap(url(infraredPath), 0));
+    ASSERT_TRUE(infraredBack);
+    EXPECT_EQ(infraredBack->getColorMode(), EqvColorMode_RGBIR);
+    EXPECT_EQ(sampleAt(*infraredBack, 19, 19, 3), sampleAt(*infrared, 19, 19, 3));
+
     // a CMYK profile: any ICC, the same bytes back
     const QByteArray icc = cmykProfile();
     CqvProfileICM2 profile;
