@@ -1,11 +1,13 @@
 // Feeds arbitrary bytes to the JPEG 2000 reader as a file: the box reader and the OpenJPEG
 // layer on the bytes in memory, then the image-file class's header, metadata, full and preview
-// loads on them as a file. Images above a million pixels stop after the header, so that a run
+// loads on them as a file; also the writer's walk over top-level boxes (it takes the metadata
+// boxes out of the file that Exiv2 rewrote). Images above a million pixels stop after the header, so that a run
 // spends its time on parsing, not on decoding large blank images. Whatever the bytes hold, the
 // reader must answer or refuse, never crash or read outside a buffer.
 #include "Files/qvImageFileJPG2000.h"
 #include "Image/qvBitmapBase.h"
 #include "Platform/qvJpeg2000Reader.h"
+#include "Platform/qvJpeg2000Writer.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QCoreApplication>
@@ -41,7 +43,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
+    {
+        QByteArray boxes;
+        if (CqvJpeg2000Writer::topLevelBoxes(buffer, "uuid", boxes) && boxes.size() > bytes.size()) std::abort();
+    }
     qint64 pixels = 0;
+    buffer.seek(0);
     {
         CqvJpeg2000Reader reader(&buffer);
         if (!reader.open("fuzz_jpeg2000")) return 0;

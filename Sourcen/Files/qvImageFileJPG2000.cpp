@@ -4,13 +4,18 @@
 #include "Base/qvParameterSet.h"
 #include "Base/qvQString.h"
 #include "Colour/qvEngineList.h"
+#include "Colour/qvMemBufferT.h"
 #include "Colour/qvProfileICM2.h"
 #include "Files/qvFile.h"
 #include "Files/qvFilePathList.h"
+#include "Files/qvImageFileList.h"
 #include "Image/qvBitmapT.h"
 #include "Platform/qvJpeg2000Reader.h"
+#include "Platform/qvJpeg2000Writer.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QThread>
+#include <QtCore/QtEndian>
 
 #include <algorithm>
 #include <cmath>
@@ -105,6 +110,9 @@ EqvColorMode colourModeOf(const SqvJpeg2000Boxes& boxes, int channels, CqvProfil
             if (icc.isValid()) {
                 const int fromProfile = icc.getColorSpace();
                 if (NqvColorMode::isValid(fromProfile)) mode = EqvColorMode(fromProfile);
+                // An RGB profile describes the colour channels of an image with infrared too,
+                // as the enumerated sRGB does.
+                if (mode == EqvColorMode_RGB && channels == 4) mode = EqvColorMode_RGBIR;
                 profile = icc;
             }
         }
@@ -397,7 +405,12 @@ CqvBitmapBase* CqvImageFileJPG2000::loadBitmapT(int discardLevels)
     }
 
     const int space = boxes.hasColour ? boxes.colourSpace : -1;
-    if (space == 11 || space == 12 || (!boxes.hasColour && channelCount == 4)) {
+    // Ink samples count up from no ink whether an enumerated space or a profile describes
+    // them; the bitmap's CMY and CMYK count from full ink.
+    const EqvColorMode mode = mHead.getColorMode();
+    const bool profileInk
+        = space >= 100 && space <= 102 && (mode == EqvColorMode_CMYK || mode == EqvColorMode_CMY);
+    if (space == 11 || space == 12 || profileInk || (!boxes.hasColour && channelCount == 4)) {
         for (int y = 0; y < height; ++y) {
             P* row = bitmap->getLineRef(y).get();
             for (int x = 0; x < width; ++x)
@@ -435,10 +448,204 @@ CqvBitmapBase* CqvImageFileJPG2000::loadBitmapT(int discardLevels)
 template CqvBitmapBase* CqvImageFileJPG2000::loadBitmapT<CqvPixelT<unsigned char, 4, 255>>(int);
 template CqvBitmapBase* CqvImageFileJPG2000::loadBitmapT<CqvPixelT<unsigned short, 4, 65535>>(int);
 
-bool CqvImageFileJPG2000::saveBitmap(const QString& path, const CqvBitmapBase&)
+double jpeg2000QualityFactor(int quality)
 {
-    qvDebug(QStringLiteral("CqvImageFileJPG2000::saveBitmap: writing JPEG 2000 is not available: ") + path);
-    return false;
+    // Bits per sample by steps of five qualities from 6 up; the fraction is a byte's share.
+    static const double bits[]
+        = {0.1, 0.25, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1.0, 1.15, 1.3, 1.5, 1.75, 2.0, 2.4, 3.0, 4.0, 4.5, 5.0};
+    const int q = qint16(quality);
+    if (q < 6 || q > 100) return 0.05 / 8.0;
+    return bits[(q - 6) / 5] / 8.0;
+}
+
+template<class P>
+bool CqvImageFileJPG2000::pushStripesT(
+    const CqvBitmapBase& bitmap, int components, const SqvJpeg2000Band& band)
+{
+    using Sample = typename P::SampleType;
+    const auto* typed = CqvBitmapT<P>::castFrom(&bitmap);
+    if (!typed) return false;
+    const bool invert = bitmap.getColorMode() == EqvColorMode_CMYK;
+    const int count = std::min(components, P::channels);
+    for (int r = 0; r < band.rows; ++r) {
+        const CqvSmartPixelPointer<P> line = typed->getLineRef(band.top + r);
+        if (line.isNull()) return false;
+        const P* row = line.get();
+        for (const SqvJpeg2000Band::Tile& tile : band.tiles) {
+            const P* pixel = row + tile.left;
+            for (int c = 0; c < count; ++c) {
+                Sample* out = static_cast<Sample*>(tile.planes[size_t(c)]) + size_t(r) * size_t(tile.width);
+                if (invert) {
+                    for (int x = 0; x < tile.width; ++x) out[x] = Sample(P::maxValue - pixel[x][c]);
+                } else {
+                    for (int x = 0; x < tile.width; ++x) out[x] = pixel[x][c];
+                }
+            }
+        }
+    }
+    return true;
+}
+
+template bool CqvImageFileJPG2000::pushStripesT<CqvPixelT<unsigned char, 4, 255>>(
+    const CqvBitmapBase&, int, const SqvJpeg2000Band&);
+template bool CqvImageFileJPG2000::pushStripesT<CqvPixelT<unsigned char, 1, 255>>(
+    const CqvBitmapBase&, int, const SqvJpeg2000Band&);
+template bool CqvImageFileJPG2000::pushStripesT<CqvPixelT<unsigned short, 4, 65535>>(
+    const CqvBitmapBase&, int, const SqvJpeg2000Band&);
+template bool CqvImageFileJPG2000::pushStripesT<CqvPixelT<unsigned short, 3, 65535>>(
+    const CqvBitmapBase&, int, const SqvJpeg2000Band&);
+template bool CqvImageFileJPG2000::pushStripesT<CqvPixelT<unsigned short, 1, 65535>>(
+    const CqvBitmapBase&, int, const SqvJpeg2000Band&);
+
+bool CqvImageFileJPG2000::writeCodestream(
+    QFile& file, const CqvBitmapBase& bitmap, const QString& scratchPath)
+{
+    const int typeId = bitmap.getPixelTypeId();
+    const bool wide = typeId >= 3;
+    const int samples = typeId == 0 || typeId == 3 ? 4 : typeId == 4 ? 3 : 1;
+    CqvJpeg2000Writer::SqvSettings settings;
+    settings.width = bitmap.getWidth();
+    settings.height = bitmap.getHeight();
+    settings.components = std::clamp(bitmap.getChannelCount(), 1, samples);
+    settings.precision = std::clamp(bitmap.getBitsPerChannel(), wide ? 9 : 1, wide ? 16 : 8);
+    settings.lossless = mLossless;
+    settings.threads = std::max(1, QThread::idealThreadCount());
+    settings.resolution = std::max(bitmap.getResolutionX(), bitmap.getResolutionY()) * 100.0 / 2.54;
+    if (!mLossless) {
+        const double uncompressed
+            = double(settings.width) * settings.height * settings.components * (wide ? 2 : 1);
+        double target = uncompressed / mLossyRatio;
+        if (mLossyOption == 0) target = uncompressed * jpeg2000QualityFactor(mLossyQuality);
+        if (mLossyOption == 2) target = double(mLossySize) * 1024.0;
+        settings.byteTarget = std::max<qint64>(1, qint64(target));
+    }
+    switch (bitmap.getColorMode()) {
+    case EqvColorMode_Gray:
+        settings.colourSpace = 17;
+        break;
+    case EqvColorMode_CMYK:
+        settings.colourSpace = 12;
+        break;
+    default:
+        settings.colourSpace = 16;
+        break;
+    }
+    CqvProfileBase profile = bitmap.getProfile();
+    if (profile.isValid() && profile.loadIntoMemory()) {
+        CqvMemBufferT<uchar> bytes;
+        // A profile whose stored length disagrees with its bytes cannot describe the colour.
+        if (profile.copyBytesTo(bytes) && bytes.length() >= 132
+            && qint64(qFromBigEndian<quint32>(bytes.data())) == bytes.length()) {
+            settings.icc = QByteArray(reinterpret_cast<const char*>(bytes.data()), int(bytes.length()));
+        } else {
+            const QString name
+                = profile.getFilePath().isEmpty() ? profile.getDescription() : profile.getFilePath();
+            qvDebug(
+                QStringLiteral("CqvImageFileJPG2000::saveBitmap(): incompatible ICC profile: %1").arg(name));
+        }
+    }
+
+    const auto feed = [&](const SqvJpeg2000Band& band) {
+        switch (typeId) {
+        case 0:
+            return pushStripesT<CqvPixelT<unsigned char, 4, 255>>(bitmap, settings.components, band);
+        case 1:
+            return pushStripesT<CqvPixelT<unsigned char, 1, 255>>(bitmap, settings.components, band);
+        case 3:
+            return pushStripesT<CqvPixelT<unsigned short, 4, 65535>>(bitmap, settings.components, band);
+        case 4:
+            return pushStripesT<CqvPixelT<unsigned short, 3, 65535>>(bitmap, settings.components, band);
+        case 5:
+            return pushStripesT<CqvPixelT<unsigned short, 1, 65535>>(bitmap, settings.components, band);
+        default:
+            return false;
+        }
+    };
+
+    // Exiv2 rewrites a whole file on each step and its own header box on the way (dropping the
+    // resolution, turning a grey colour description into sRGB): its steps run on a small file
+    // with our header, and only the metadata boxes it made go into the image file.
+    QFile scratch(scratchPath);
+    if (!scratch.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
+        || scratch.write(CqvJpeg2000Writer::fileHeader(settings)) < 0 || !scratch.flush())
+        return false;
+    scratch.close();
+    if (!saveMetadataToFile(scratchPath, bitmap)) return false;
+    if (!bitmap.getIptc().applyIptcToFile(scratchPath))
+        qvDebug(QStringLiteral(
+            "CqvImageFileJPG2000::saveBitmap() Failed to apply Iptc data. File might be corrupted."));
+    QString scanFrames;
+    bitmap.headRef().getParameterSet().getString("QuorraRAWTagData", scanFrames);
+    if (!scanFrames.isEmpty())
+        CqvImageFileList::instance().saveScanFramesXmpTag(
+            QStringLiteral("file:") + scratchPath, scanFrames, true);
+    if (!scratch.open(QIODevice::ReadOnly)
+        || !CqvJpeg2000Writer::topLevelBoxes(scratch, "uuid", settings.extraBoxes)) {
+        qvDebug(QStringLiteral("CqvImageFileJPG2000::saveBitmap(): the metadata could not be read back"));
+        return false;
+    }
+    scratch.close();
+
+    CqvJpeg2000Writer writer(&file);
+    if (!writer.write(settings, feed, "CqvImageFileJPG2000::saveBitmap")) return false;
+    file.close();
+    return file.error() == QFileDevice::NoError;
+}
+
+bool CqvImageFileJPG2000::saveBitmap(const QString& path, const CqvBitmapBase& bitmap)
+{
+    const int typeId = bitmap.getPixelTypeId();
+    if (typeId != 0 && typeId != 1 && typeId != 3 && typeId != 4 && typeId != 5) {
+        qvDebug(QStringLiteral("CqvImageFileJPG2000::saveBitmap(): Error: unsupported bitmap type!"));
+        return false;
+    }
+    if (!supportsColorMode(bitmap.getColorMode())) {
+        qvDebug(QStringLiteral("CqvImageFileJPG2000::saveBitmap(): Error: unsupported color mode!"));
+        return false;
+    }
+    if (!path.startsWith(QLatin1String("file:"))) {
+        qvDebug(QStringLiteral("CqvImageFileJPG2000::saveBitmap(): Error: saving to other types than "
+                               "\"file:\" is not supported!"));
+        return false;
+    }
+    QString tempPath;
+    if (!makeTempFilePath(tempPath, path)) return false;
+    QString scratchPath;
+    if (!makeTempFilePath(scratchPath, path)) {
+        QFile::remove(tempPath);
+        return false;
+    }
+    const auto discard = [&]() {
+        QFile::remove(scratchPath);
+        QFile::remove(tempPath);
+        return false;
+    };
+    QFile file(tempPath);
+    // Unbuffered, so that a failing write (a full disk) shows at once.
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
+        qvDebug(QStringLiteral(
+            "CqvImageFileJPG2000::saveBitmap(): Error: Could not open file \"%1\" for reading and writing!")
+                    .arg(path));
+        return discard();
+    }
+    if (!writeCodestream(file, bitmap, scratchPath)) {
+        qvDebug(QStringLiteral("CqvImageFileJPG2000::saveBitmap(): failed to save bitmap\n"));
+        return discard();
+    }
+    QFile::remove(scratchPath);
+
+    // The file must read before it replaces the target.
+    mFile.reset(CqvFilePathList::instance().createFilePath(QStringLiteral("file:") + tempPath, false));
+    const bool readable = mFile && mFile->open(QIODevice::ReadOnly) && readHeader();
+    if (mFile) mFile->close();
+    mFile.reset();
+    mHead.clear(false);
+    if (!readable) {
+        qvDebug(QStringLiteral("CqvImageFileJPG2000::saveBitmap(): the written file does not read back: %1")
+                    .arg(tempPath));
+        return discard();
+    }
+    return commitTempFile(tempPath, path);
 }
 
 void CqvImageFileJPG2000::setParameter(const CqvParameterSet& parameters)

@@ -8,10 +8,15 @@
 #include <memory>
 
 class CqvFile;
+class QFile;
 class CqvJpeg2000Reader;
+struct SqvJpeg2000Band;
 namespace Exiv2 {
 class Image;
 }
+
+// The fraction of the uncompressed size that a lossy save at this quality (5 .. 100) aims for.
+double jpeg2000QualityFactor(int quality);
 
 // JPEG 2000 files (JP2, JPX and bare codestreams), type id 6: 8-bit and 16-bit bitmaps, also at
 // a reduced resolution for previews, with the Exif and XMP metadata that the program writes.
@@ -63,6 +68,14 @@ protected:
     // The decoder for one output pixel type (8-bit or 16-bit RGBA storage).
     template<class P>
     CqvBitmapBase* loadBitmapT(int discardLevels);
+    // Copies the band's rows of the bitmap into the encoder's tile planes, `components` samples
+    // from each pixel, CMYK as the maximum less the value.
+    template<class P>
+    bool pushStripesT(const CqvBitmapBase& bitmap, int components, const SqvJpeg2000Band& band);
+    // Writes the file into the open temporary file and closes it. The metadata steps run first
+    // on a small file of the same header at `scratchPath`, whose metadata boxes then go into
+    // the file ahead of the codestream.
+    bool writeCodestream(QFile& file, const CqvBitmapBase& bitmap, const QString& scratchPath);
     // Full (0) or reduced-resolution load behind loadBitmap and loadPreviewBitmap.
     CqvBitmapBase* loadAtLevel(const QString& path, qint64 offset, bool preview);
 

@@ -252,8 +252,11 @@ bool CqvImageFileJPG2000::saveExifToFile(Exiv2::Image& image, const CqvBitmapBas
     if (exif.hasTag(296)) data["Exif.Image.ResolutionUnit"] = uint16_t(2);
     data["Exif.Image.ImageWidth"] = int32_t(head.getWidth());
     data["Exif.Image.ImageLength"] = int32_t(head.getHeight());
-    data["Exif.Image.XResolution"] = toShort(head.getResolutionX());
-    data["Exif.Image.YResolution"] = toShort(head.getResolutionY());
+    // The file's capture resolution is one value, the larger of the two: the Exif pair, which
+    // readers take first, must not tell another one.
+    const double resolution = std::max(head.getResolutionX(), head.getResolutionY());
+    data["Exif.Image.XResolution"] = toShort(resolution);
+    data["Exif.Image.YResolution"] = toShort(resolution);
     data["Exif.Image.BitsPerSample"] = uint16_t(head.getBitsPerChannel());
     image.setExifData(data);
     return true;

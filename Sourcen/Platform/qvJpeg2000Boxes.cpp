@@ -1,5 +1,7 @@
 #include "Platform/qvJpeg2000Boxes.h"
 
+#include "Base/qvLogFile.h"
+
 #include <QtCore/QIODevice>
 
 #include <algorithm>
@@ -351,3 +353,12 @@ void NqvJpeg2000::convertToSRGB(int colourSpace, int16_t* line0, int16_t* line1,
         line2[i] = toFixed(b * outputScale - 0.5);
     }
 }
+
+void NqvJpeg2000::logLibraryError(const char* message, void* caller)
+{
+    QString text = QString::fromUtf8(message ? message : "");
+    while (text.endsWith(QLatin1Char('\n'))) text.chop(1);
+    qvDebug(QString::fromLatin1(static_cast<const char*>(caller)) + QStringLiteral(": OpenJPEG: ") + text);
+}
+
+void NqvJpeg2000::dropLibraryMessage(const char*, void*) { }

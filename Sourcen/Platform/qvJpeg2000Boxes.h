@@ -54,4 +54,9 @@ bool hasSRGBConversion(int colourSpace);
 // Three lines of centred fixed-point samples (13 fraction bits: a sample s of P bits is
 // s / 2^P - 0.5) converted to sRGB in place; other spaces stay as they are.
 void convertToSRGB(int colourSpace, int16_t* line0, int16_t* line1, int16_t* line2, int count);
+
+// Message handlers for the OpenJPEG codecs of reader and writer: an error becomes one log line
+// behind the caller's name (the user data, a C string); other messages are dropped.
+void logLibraryError(const char* message, void* caller);
+void dropLibraryMessage(const char* message, void* user);
 } // namespace NqvJpeg2000

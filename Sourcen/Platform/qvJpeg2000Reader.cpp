@@ -48,15 +48,6 @@ OPJ_BOOL seekBytes(OPJ_OFF_T offset, void* user)
     return source->device->seek(source->origin + qint64(offset)) ? OPJ_TRUE : OPJ_FALSE;
 }
 
-void logError(const char* message, void* caller)
-{
-    QString text = QString::fromUtf8(message ? message : "");
-    while (text.endsWith(QLatin1Char('\n'))) text.chop(1);
-    qvDebug(QString::fromLatin1(static_cast<const char*>(caller)) + QStringLiteral(": OpenJPEG: ") + text);
-}
-
-void dropMessage(const char*, void*) { }
-
 int ceilDiv(qint64 a, qint64 b)
 {
     return int((a + b - 1) / b);
@@ -126,9 +117,9 @@ bool CqvJpeg2000Reader::createCodec()
     opj_stream_set_seek_function(m_state->stream, seekBytes);
 
     // The caller's name travels as the handlers' client data; it is a literal that outlives us.
-    opj_set_error_handler(m_state->codec, logError, const_cast<char*>(m_caller));
-    opj_set_warning_handler(m_state->codec, dropMessage, nullptr);
-    opj_set_info_handler(m_state->codec, dropMessage, nullptr);
+    opj_set_error_handler(m_state->codec, NqvJpeg2000::logLibraryError, const_cast<char*>(m_caller));
+    opj_set_warning_handler(m_state->codec, NqvJpeg2000::dropLibraryMessage, nullptr);
+    opj_set_info_handler(m_state->codec, NqvJpeg2000::dropLibraryMessage, nullptr);
     opj_dparameters_t parameters;
     opj_set_default_decoder_parameters(&parameters);
     if (!opj_setup_decoder(m_state->codec, &parameters)) return false;
