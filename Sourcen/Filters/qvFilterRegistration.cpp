@@ -1,0 +1,16 @@
+#include "Control/qvFilterList.h"
+#include "Control/qvFilterTypeId.h"
+#include "Filters/qvFilterGradation.h"
+
+// The filter list sits below the filters, so the filters hand their factories down: this
+// registers them when the library is loaded, in the order of EqvFilterTypeId.
+namespace {
+bool registerFilters()
+{
+    CqvFilterList& list = CqvSingleton<CqvFilterList>::instance();
+    list.registerFilter<CqvFilterGradation>(EqvFilterTypeId_Gradation);
+    return true;
+}
+
+const bool filtersRegistered = registerFilters();
+} // namespace
