@@ -1,5 +1,6 @@
 #include "Control/qvFilterList.h"
 #include "Control/qvFilterTypeId.h"
+#include "Filters/qvFilterGamma.h"
 #include "Filters/qvFilterGradation.h"
 
 // The filter list sits below the filters, so the filters hand their factories down: this
@@ -9,6 +10,7 @@ bool registerFilters()
 {
     CqvFilterList& list = CqvSingleton<CqvFilterList>::instance();
     list.registerFilter<CqvFilterGradation>(EqvFilterTypeId_Gradation);
+    list.registerFilter<CqvFilterGamma>(EqvFilterTypeId_Gamma);
     return true;
 }
 
