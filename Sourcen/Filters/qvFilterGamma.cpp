@@ -8,6 +8,7 @@
 #include "Image/qvBitmapT.h"
 #include "Image/qvSampleCast.h"
 #include "Options/qvFilterOptions.h"
+#include "Render/qvRenderLookupTable.h"
 
 #include <QtCore/QMutex>
 #include <QtCore/QMutexLocker>
@@ -81,18 +82,6 @@ const char* fillGammaLutSignature<float>()
     return "static void CqvFilterGamma::fillGammaLutT(quint64, double, bool, T*&, quint64) [with T = float]";
 }
 
-// The sample width the tables serve: 8 or 16 bits; 0 for pixel types without tables.
-int sampleBitsOf(int pixelTypeId)
-{
-    switch (pixelTypeId) {
-    case 0:
-    case 1: return 8;
-    case 3:
-    case 4:
-    case 5: return 16;
-    default: return 0;
-    }
-}
 
 // Maps every row through the sample table, testing the cancel flag before each row. False when
 // the flag stopped it.
@@ -339,7 +328,7 @@ bool CqvFilterGamma::executePre(const std::vector<CqvBitmapBase*>& inputs, std::
     if (isGammaEqual(in, mRunGammaOut)) return true;
 
     const CqvBitmapBase& input = *inputs[0];
-    const int sampleBits = sampleBitsOf(input.getPixelTypeId());
+    const int sampleBits = lookupTableSampleBits(input.getPixelTypeId());
     if (sampleBits == 0) {
         qvDebug("CqvFilterGamma::executePre : Error: Pixel type %d has no lookup tables.", input.getPixelTypeId());
         return false;

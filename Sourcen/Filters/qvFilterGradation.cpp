@@ -131,18 +131,6 @@ SqvGradationValues valuesOf(const SqvGradationSettings& s, int c)
     return v;
 }
 
-// The sample range of the pixel types the tables serve: 8 or 16 bits, 0 for the others.
-int sampleBitsOf(int pixelTypeId)
-{
-    switch (pixelTypeId) {
-    case 0:
-    case 1: return 8;
-    case 3:
-    case 4:
-    case 5: return 16;
-    default: return 0;
-    }
-}
 } // namespace
 
 CqvFilterGradation::CqvFilterGradation(const QString& controlId, std::atomic<bool>* cancelFlag)
@@ -778,7 +766,7 @@ bool CqvFilterGradation::executePre(const std::vector<CqvBitmapBase*>& inputs, s
 {
     if (inputs.empty() || !inputs[0]) return false;
     const CqvBitmapBase& input = *inputs[0];
-    const int sampleBits = sampleBitsOf(input.getPixelTypeId());
+    const int sampleBits = lookupTableSampleBits(input.getPixelTypeId());
     if (sampleBits == 0) {
         qvDebug("CqvFilterGradation::executePre : Error: Pixel type %d has no lookup tables.", input.getPixelTypeId());
         return false;
@@ -876,7 +864,7 @@ bool CqvFilterGradation::executeMain(const std::vector<CqvBitmapBase*>& inputs, 
         }
         // The renderer reads a table at every sample value of the pixel type; a bitmap that
         // declares fewer bits repeats the last entry above its range.
-        const int sampleBits = sampleBitsOf(input->getPixelTypeId());
+        const int sampleBits = lookupTableSampleBits(input->getPixelTypeId());
         if (sampleBits == 0) return false;
         const quint64 entries = quint64(1) << sampleBits;
         std::vector<float> padded[3];

@@ -84,6 +84,18 @@ bool CqvRenderLookupTable::renderBitmap(
     });
 }
 
+int lookupTableSampleBits(int pixelTypeId)
+{
+    switch (pixelTypeId) {
+    case 0:
+    case 1: return 8;
+    case 3:
+    case 4:
+    case 5: return 16;
+    default: return 0;
+    }
+}
+
 float inverseTableValue(const std::vector<float>& table, float x)
 {
     if (table.empty()) throw "CqvArrayT::operator[] const : not allowed to access an empty array";

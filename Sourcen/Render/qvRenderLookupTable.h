@@ -27,6 +27,10 @@ private:
     const float* mTables[4] = {nullptr, nullptr, nullptr, nullptr};
 };
 
+// The sample width that a lookup table of the pixel type serves: 8 for the 8-bit four- and
+// one-channel types, 16 for the 16-bit four-, three- and one-channel types, 0 for the others.
+int lookupTableSampleBits(int pixelTypeId);
+
 // The fractional index at which a monotonic table (rising or falling) reaches x; indices past
 // the end read the last entry. Throws the text "CqvArrayT::operator[] const : not allowed to
 // access an empty array" for an empty table.
