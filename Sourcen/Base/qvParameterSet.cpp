@@ -8,6 +8,8 @@
 #include <QtCore/QStringList>
 #include <QtGui/QColor>
 
+#include <climits>
+
 namespace {
 inline bool isSeparator(QChar c)
 {
@@ -466,6 +468,17 @@ void CqvParameterSet::setValue(const std::string& key, const std::vector<double>
 void CqvParameterSet::getValue(const std::string& key, std::vector<double>& values) const
 {
     if (const CqvQString* v = find(key)) readList(key, *v, values, [](const QString& t) { return t.toDouble(); });
+}
+
+void CqvParameterSet::setValue(const std::string& key, const std::vector<int>& values)
+{
+    setRaw(key, listToValueString(values, [](int v) { return intToValueString(v); }));
+}
+
+void CqvParameterSet::getValue(const std::string& key, std::vector<int>& values) const
+{
+    if (const CqvQString* v = find(key))
+        readList(key, *v, values, [](const QString& t) { return int(qBound<qint64>(INT_MIN, t.toLongLong(), INT_MAX)); });
 }
 
 void CqvParameterSet::setValue(const std::string& key, const std::vector<bool>& flags)

@@ -132,6 +132,8 @@ public:
     void getValue(const std::string& key, std::vector<float>& values) const;
     void setValue(const std::string& key, const std::vector<double>& values);
     void getValue(const std::string& key, std::vector<double>& values) const;
+    void setValue(const std::string& key, const std::vector<int>& values);
+    void getValue(const std::string& key, std::vector<int>& values) const;
     void setValue(const std::string& key, const std::vector<bool>& flags);
     void getValue(const std::string& key, std::vector<bool>& flags) const;
     // A file profile is kept by its path; a memory profile stores an empty text.

@@ -1,5 +1,6 @@
 #include "Control/qvFilterList.h"
 #include "Control/qvFilterTypeId.h"
+#include "Filters/qvFilterCMS.h"
 #include "Filters/qvFilterGamma.h"
 #include "Filters/qvFilterGradation.h"
 
@@ -9,6 +10,7 @@ namespace {
 bool registerFilters()
 {
     CqvFilterList& list = CqvSingleton<CqvFilterList>::instance();
+    list.registerFilter<CqvFilterCMS>(EqvFilterTypeId_CMS);
     list.registerFilter<CqvFilterGradation>(EqvFilterTypeId_Gradation);
     list.registerFilter<CqvFilterGamma>(EqvFilterTypeId_Gamma);
     return true;
