@@ -447,3 +447,25 @@ TEST(FilterGradation, OneThreadEqualsManyAndIdentityKeepsEveryByte)
     for (int y = 0; y < 700; ++y)
         for (int x = 0; x < 64; ++x) ASSERT_EQ(pixel(*kept, x, y), pixel(*input, x, y));
 }
+
+TEST(FilterGradation, AlwaysUpdateInterfaceCountsTheInputEveryRun)
+{
+    CqvFilterGradation filter(QStringLiteral("qvGradation"), nullptr);
+    CqvParameterSet set;
+    set.setValue("FilterAlwaysUpdateInterface", true);
+    filter.setParameter(set);
+    auto bitmap = makeBitmap<RGBA8>(5, 4, EqvColorMode_RGB);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 5; ++x) pixel(*bitmap, x, y) = pixelOf<RGBA8>({10, 20, 30, 0});
+    ASSERT_TRUE(runPhases(filter, bitmap.get()));
+    EXPECT_EQ(filter.getColorMode(), int(EqvColorMode_RGB));
+    ASSERT_EQ(filter.getInputHistogram(0).size(), 256u);
+    EXPECT_EQ(filter.getInputHistogram(0)[10], 20);
+    EXPECT_EQ(filter.getInputHistogram(2)[30], 20);
+    // A clean second run still counts: the histograms follow a changed input.
+    for (int x = 0; x < 5; ++x) pixel(*bitmap, x, 0) = pixelOf<RGBA8>({11, 20, 30, 0});
+    ASSERT_FALSE(filter.isChanged());
+    ASSERT_TRUE(runPhases(filter, bitmap.get()));
+    EXPECT_EQ(filter.getInputHistogram(0)[10], 15);
+    EXPECT_EQ(filter.getInputHistogram(0)[11], 5);
+}
