@@ -6,6 +6,7 @@
 #include "Control/qvFilterTypeId.h"
 #include "Image/qvBitmapDispatch.h"
 #include "Image/qvBitmapT.h"
+#include "Image/qvSampleCast.h"
 #include "Options/qvFilterOptions.h"
 #include "Render/qvRenderHistogram.h"
 #include "Render/qvRenderLookupTable.h"
@@ -519,6 +520,7 @@ void CqvFilterGradation::resetToDefaults()
         mFullHistograms[c] = CqvArray();
         mTables[c] = CqvArrayF();
     }
+    for (std::vector<quint16>& samples : mSampleTables) samples.clear();
 }
 
 void CqvFilterGradation::copyToRunCopy()
@@ -558,8 +560,10 @@ CqvFilterBase* CqvFilterGradation::clone() const
     CqvParameterSet parameters;
     getParameter(parameters);
     copy->setParameter(parameters);
-    if (mLutLength != 0)
+    if (mLutLength != 0) {
         for (int c = 0; c < 4; ++c) copy->mTables[c] = mTables[c];
+        for (int c = 0; c < 3; ++c) copy->mSampleTables[c] = mSampleTables[c];
+    }
     return copy;
 }
 
@@ -796,8 +800,26 @@ bool CqvFilterGradation::executePre(const std::vector<CqvBitmapBase*>& inputs, s
         mColorMode = int(input.getColorMode());
         updateInputHistograms(input);
     }
-    if (dirtyAtEntry || lengthChanged || automatics) buildTables(input);
+    if (dirtyAtEntry || lengthChanged || automatics) {
+        buildTables(input);
+        for (std::vector<quint16>& samples : mSampleTables) samples.clear();
+    }
+    if (mSampleTables[0].size() != (size_t(1) << sampleBits)) buildSampleTables(sampleBits);
     return true;
+}
+
+void CqvFilterGradation::buildSampleTables(int sampleBits)
+{
+    // A bitmap that declares fewer bits than its samples hold reads the last entry above them.
+    const quint64 entries = quint64(1) << sampleBits;
+    const double maximum = double(entries - 1);
+    for (int c = 0; c < 3; ++c) {
+        std::vector<quint16>& samples = mSampleTables[c];
+        samples.resize(size_t(entries));
+        const CqvArrayF& table = mTables[c];
+        for (quint64 v = 0; v < entries; ++v)
+            samples[size_t(v)] = NqvSample::truncateSaturated<quint16>(double(table[v]) + 0.5, 0.0, maximum);
+    }
 }
 
 void CqvFilterGradation::buildTables(const CqvBitmapBase& input)
@@ -862,26 +884,12 @@ bool CqvFilterGradation::executeMain(const std::vector<CqvBitmapBase*>& inputs, 
             if (output != input) *output = *input;
             return true;
         }
-        // The renderer reads a table at every sample value of the pixel type; a bitmap that
-        // declares fewer bits repeats the last entry above its range.
         const int sampleBits = lookupTableSampleBits(input->getPixelTypeId());
         if (sampleBits == 0) return false;
-        const quint64 entries = quint64(1) << sampleBits;
-        std::vector<float> padded[3];
-        const float* tables[3];
-        for (int c = 0; c < 3; ++c) {
-            const CqvArrayF& table = mTables[c];
-            if (table.size() >= entries) {
-                tables[c] = table.data();
-                continue;
-            }
-            padded[c].resize(size_t(entries));
-            for (quint64 k = 0; k < entries; ++k) padded[c][size_t(k)] = table[k];
-            tables[c] = padded[c].data();
-        }
+        if (mSampleTables[0].size() != (size_t(1) << sampleBits)) buildSampleTables(sampleBits);
         // No table for the fourth channel: infrared and alpha pass unchanged.
         CqvRenderLookupTable renderer;
-        renderer.init(tables[0], tables[1], tables[2], nullptr);
+        renderer.initSamples(mSampleTables[0].data(), mSampleTables[1].data(), mSampleTables[2].data(), nullptr);
         return renderer.renderBitmap({input}, output);
     } catch (CqvExceptionBase& e) {
         e.addToCallTrace(QStringLiteral("CqvFilterGradation::executeMain"));

@@ -122,6 +122,7 @@ private:
     bool editedLevelChanges(int level, bool midtone, bool contrast) const;
     bool anyLevelOn() const;
     void buildTables(const CqvBitmapBase& input);
+    void buildSampleTables(int sampleBits);
     void updateInputHistograms(const CqvBitmapBase& input);
 
     SqvGradationSettings mEdited;
@@ -149,4 +150,7 @@ private:
     CqvArray mOutputHistograms[4];
     CqvArray mFullHistograms[4];
     CqvArrayF mTables[4];
+    // Tables 0 to 2 rounded into samples of the input's width, every sample value covered;
+    // made with the tables, so that strips only look up.
+    std::vector<quint16> mSampleTables[3];
 };
