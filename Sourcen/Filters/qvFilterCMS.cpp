@@ -448,11 +448,13 @@ bool needsConversionFromWorkingProfile(const CqvBitmapBase* bitmap)
 void convertBitmapToWorkingProfile(CqvBitmapBase* bitmap, const CqvProfileBase& source)
 {
     if (!bitmap) return;
+    // Without a working profile the temporary filter would fall back to the standard output
+    // profile and convert into a space nobody asked for.
+    const CqvProfileBase working = workingProfileOf(*bitmap);
+    if (!working.isValid()) return;
     CqvParameterSet parameters;
-    if (bitmap->getColorMode() == EqvColorMode_Gray || bitmap->getColorMode() == EqvColorMode_RGB) {
-        parameters.setValue("InProfile", source);
-        parameters.setValue("OutProfile", workingProfileOf(*bitmap));
-    }
+    parameters.setValue("InProfile", source);
+    parameters.setValue("OutProfile", working);
     parameters.setValue("RenderingIntent", int(CqvFilterOptions::instance().getCMSRenderingIntent()));
     parameters.setValue("UseEmbedded", true);
     runTemporaryCmsFilter(bitmap, parameters, true);
@@ -461,10 +463,13 @@ void convertBitmapToWorkingProfile(CqvBitmapBase* bitmap, const CqvProfileBase& 
 void convertBitmapFromWorkingProfile(CqvBitmapBase* bitmap)
 {
     if (!bitmap) return;
+    // Neither end may fall back to a standard profile: without both there is nothing to show.
+    const CqvProfileBase working = workingProfileOf(*bitmap);
+    const CqvProfileBase monitor = engines().getMonitorProfile();
+    if (!working.isValid() || !monitor.isValid()) return;
     CqvParameterSet parameters;
-    if (bitmap->getColorMode() == EqvColorMode_Gray || bitmap->getColorMode() == EqvColorMode_RGB)
-        parameters.setValue("InProfile", workingProfileOf(*bitmap));
-    parameters.setValue("OutProfile", engines().getMonitorProfile());
+    parameters.setValue("InProfile", working);
+    parameters.setValue("OutProfile", monitor);
     parameters.setValue("RenderingIntent", 0);
     runTemporaryCmsFilter(bitmap, parameters, false);
 }

@@ -9,6 +9,7 @@
 #include "Control/qvFilterTypeId.h"
 #include "Control/qvProcessList.h"
 #include "Filters/qvFilterCMS.h"
+#include "Options/qvFilterOptions.h"
 #include "qvTestBitmaps.h"
 #include "qvTestEnv.h"
 #include "qvTestLog.h"
@@ -271,10 +272,16 @@ TEST(FilterCMS, SingleBitmapDecisions)
     EXPECT_FALSE(needsConversionToWorkingProfile(rgb.get(), 3));
     EXPECT_FALSE(needsConversionToWorkingProfile(nullptr, 1));
 
-    // Into a working profile by hand: converted and tagged.
+    // Into the working profile by hand: converted and tagged when there is one; without one
+    // the bitmap stays as it is rather than going into some standard space.
     auto before = patternRgb16(2, 2);
+    before->setProfile(rgb->getProfile());
+    const CqvProfileBase working = CqvFilterOptions::instance().getCMSInternalProfile();
     convertBitmapToWorkingProfile(rgb.get(), fileProfile(systemProfile("sRGB.icc")));
-    // Without a configured internal working profile nothing may change; with one it is tagged.
-    if (rgb->getProfile().getDescription() == adobe().getDescription())
-        EXPECT_NE(pixel(*rgb, 1, 1), pixel(*before, 1, 1));
+    if (working.isValid()) {
+        EXPECT_EQ(rgb->getProfile().getDescription(), working.getDescription());
+    } else {
+        EXPECT_EQ(pixel(*rgb, 1, 1), pixel(*before, 1, 1));
+        EXPECT_EQ(rgb->getProfile().getDescription(), before->getProfile().getDescription());
+    }
 }
