@@ -18,14 +18,23 @@ bool mapRows(const CqvBitmapT<P>& input, CqvBitmapT<P>& output, const float* con
     // NaN and -inf give 0, +inf the maximum), so the loop is one look-up per sample. Tables the
     // caller rounded already are used as they are where their entries have the sample's width.
     // A channel without a table maps onto itself.
-    std::vector<Sample> samples(size_t(channels) * entries);
+    const auto direct = [&](int c) {
+        return useRounded && rounded[c] && std::is_same<Sample, quint16>::value;
+    };
+    int own = 0;
+    for (int c = 0; c < channels; ++c) own += direct(c) ? 0 : 1;
+    std::vector<Sample> samples(size_t(own) * entries);
     const Sample* luts[channels];
+    Sample* next = samples.data();
     for (int c = 0; c < channels; ++c) {
-        Sample* lut = samples.data() + size_t(c) * entries;
-        luts[c] = lut;
-        if (useRounded && rounded[c] && std::is_same<Sample, quint16>::value) {
+        if (direct(c)) {
             luts[c] = reinterpret_cast<const Sample*>(rounded[c]);
-        } else if (useRounded) {
+            continue;
+        }
+        Sample* lut = next;
+        next += entries;
+        luts[c] = lut;
+        if (useRounded) {
             for (int v = 0; v < entries; ++v)
                 lut[v] = rounded[c] ? Sample(qMin<int>(rounded[c][v], P::maxValue)) : Sample(v);
         } else {
