@@ -166,7 +166,7 @@ QString CqvFilterGradation::gradationKeyName(int kind, int channel)
 // ---------------------------------------------------------------------------------------------
 // Parameters
 
-bool CqvFilterGradation::setParameterHelper(const CqvParameterSet& set, bool direct)
+bool CqvFilterGradation::setParameterHelper(const CqvParameterSet& set, bool fromPanel)
 {
     int level = -1;
     const bool hasLevel = set.contains("settingLevelAware");
@@ -184,14 +184,15 @@ bool CqvFilterGradation::setParameterHelper(const CqvParameterSet& set, bool dir
 
     QWriteLocker lock(&mLock);
     SqvGradationSettings& e = mEdited;
-    // The direct form leaves the run copy alone.
+    // The panel's direct form (no level) leaves the run copy alone and ignores useRelative.
+    const bool direct = fromPanel && !hasLevel;
     const bool inUse = !direct && mRunCopyInUse;
     SqvGradationSettings& r = mRun;
     const auto read = [&](const std::string& name, auto& member, auto& runMember) {
         return readValue(set, name, member, direct ? nullptr : &runMember, inUse);
     };
     bool ignored = false;
-    const bool all = direct || !hasLevel;
+    const bool all = !hasLevel;
 
     if (!hasLevel) {
         for (int l = 0; l < 5; ++l) changed |= read(levelKey[l], e.levelOn[l], r.levelOn[l]);

@@ -55,7 +55,8 @@ public:
     CqvFilterGradation(const QString& controlId, std::atomic<bool>* cancelFlag);
     ~CqvFilterGradation() override;
 
-    bool setParameterHelper(const CqvParameterSet& parameters, bool direct) override;
+    // `fromPanel` without "settingLevelAware" is the direct form: edited values only.
+    bool setParameterHelper(const CqvParameterSet& parameters, bool fromPanel) override;
     void checkParameters() override;
     void resetToDefaults() override;
     CqvFilterBase* clone() const override;
