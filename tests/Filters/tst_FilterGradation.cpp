@@ -318,6 +318,15 @@ TEST(FilterGradation, EditsDuringARunReachTheNextRun)
         QWriteLocker lock(&filter.lock());
         filter.editedSettings().channels[0].midtone = -0.4f;
     }
+    // The panel's direct form too; the control's form writes both copies.
+    CqvParameterSet fromPanel;
+    fromPanel.setValue("MidtoneGreen", -0.2f);
+    EXPECT_TRUE(filter.setParameterHelper(fromPanel, true));
+    CqvParameterSet fromControl;
+    fromControl.setValue("MidtoneBlue", -0.1f);
+    EXPECT_TRUE(filter.setParameterHelper(fromControl, false));
+    EXPECT_EQ(filter.runSettings().channels[1].midtone, 0.3f);
+    EXPECT_EQ(filter.runSettings().channels[2].midtone, -0.1f);
     ASSERT_TRUE(filter.executePre(in, out));
     EXPECT_LT(filter.getTable(0)[32768], 32768.0f - 100.0f) << "the run copy lifts";
     // During the run getParameter reports what the run uses, unless asked for the edits.
