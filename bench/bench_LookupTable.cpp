@@ -193,7 +193,8 @@ template<quint32 TypeId>
 void toneFilterOnAllCores(benchmark::State& state)
 {
     Fixture<RGB16Pixel>& f = fixture<RGB16Pixel>();
-    const QString id = TypeId == EqvFilterTypeId_Gradation ? QStringLiteral("qvGradation") : QStringLiteral("qvGamma");
+    const QString id
+        = TypeId == EqvFilterTypeId_Gradation ? QStringLiteral("qvGradation") : QStringLiteral("qvGamma");
     CqvControl control(QStringLiteral("qvControlThread0000"));
     CqvProcessList processList;
     NqvProcessList::insertProcessItem(
@@ -272,7 +273,9 @@ BENCHMARK_TEMPLATE(memcpyFloor, RGB16)->Unit(benchmark::kMillisecond)->UseRealTi
 BENCHMARK_TEMPLATE(toneFilterOnOneThread, CqvFilterGradation, EqvFilterTypeId_Gradation)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK_TEMPLATE(toneFilterOnAllCores, EqvFilterTypeId_Gradation)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_TEMPLATE(toneFilterOnAllCores, EqvFilterTypeId_Gradation)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK_TEMPLATE(toneFilterOnOneThread, CqvFilterGamma, EqvFilterTypeId_Gamma)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

@@ -150,7 +150,8 @@ void BM_FilterCMSInToWork16(benchmark::State& state)
     settings.setValue("RenderingIntent", 0);
     control.setProcessListAndFilters(list, {{int(EqvFilterTypeId_CMS), settings}});
     control.setInputBitmap(source.release());
-    if (!control.executeNewRun()) state.SkipWithError("the control run failed"); // output made outside the timing
+    if (!control.executeNewRun())
+        state.SkipWithError("the control run failed"); // output made outside the timing
     for (auto _ : state) {
         control.markInputChanged();
         if (!control.executeNewRun()) {

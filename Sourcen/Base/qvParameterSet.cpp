@@ -418,7 +418,8 @@ void CqvParameterSet::setValue(const std::string& key, const QPointF& point)
 
 void CqvParameterSet::getValue(const std::string& key, QPointF& point) const
 {
-    if (const CqvQString* v = find(key)) point = QPointF(valueTokenToDouble(*v, 0), valueTokenToDouble(*v, 1));
+    if (const CqvQString* v = find(key))
+        point = QPointF(valueTokenToDouble(*v, 0), valueTokenToDouble(*v, 1));
 }
 
 namespace {
@@ -467,7 +468,8 @@ void CqvParameterSet::setValue(const std::string& key, const std::vector<double>
 
 void CqvParameterSet::getValue(const std::string& key, std::vector<double>& values) const
 {
-    if (const CqvQString* v = find(key)) readList(key, *v, values, [](const QString& t) { return t.toDouble(); });
+    if (const CqvQString* v = find(key))
+        readList(key, *v, values, [](const QString& t) { return t.toDouble(); });
 }
 
 void CqvParameterSet::setValue(const std::string& key, const std::vector<int>& values)
@@ -478,7 +480,8 @@ void CqvParameterSet::setValue(const std::string& key, const std::vector<int>& v
 void CqvParameterSet::getValue(const std::string& key, std::vector<int>& values) const
 {
     if (const CqvQString* v = find(key))
-        readList(key, *v, values, [](const QString& t) { return int(qBound<qint64>(INT_MIN, t.toLongLong(), INT_MAX)); });
+        readList(key, *v, values,
+            [](const QString& t) { return int(qBound<qint64>(INT_MIN, t.toLongLong(), INT_MAX)); });
 }
 
 void CqvParameterSet::setValue(const std::string& key, const std::vector<bool>& flags)

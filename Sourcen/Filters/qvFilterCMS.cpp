@@ -25,11 +25,15 @@ int pixelTypeFor(int colorSpace, int bitsPerChannel)
 {
     const bool wide = bitsPerChannel == 16;
     switch (colorSpace) {
-    case 1: return wide ? 5 : 1;
-    case 3: return wide ? 4 : 0;
+    case 1:
+        return wide ? 5 : 1;
+    case 3:
+        return wide ? 4 : 0;
     case 6:
-    case 7: return wide ? 3 : 0;
-    default: return 10;
+    case 7:
+        return wide ? 3 : 0;
+    default:
+        return 10;
     }
 }
 
@@ -243,14 +247,16 @@ bool CqvFilterCMS::keepsPixelFormat(bool flag) const
     in.setFile(getInProfile().getFilePath(), true);
     CqvProfileICM2 out;
     out.setFile(mOutProfile.getFilePath(), true);
-    return in.isValid() && out.isValid() && in.getColorSpace() == out.getColorSpace() && in.getColorSpace() != 0;
+    return in.isValid() && out.isValid() && in.getColorSpace() == out.getColorSpace()
+        && in.getColorSpace() != 0;
 }
 
 bool CqvFilterCMS::isActive() const
 {
     if (mRunning)
         return mUsedInProfile.getDescription() != mOutProfile.getDescription() || mProofProfile.isValid();
-    return mProofProfile.isValid() || mUseEmbedded || getInProfile().getDescription() != mOutProfile.getDescription();
+    return mProofProfile.isValid() || mUseEmbedded
+        || getInProfile().getDescription() != mOutProfile.getDescription();
 }
 
 bool CqvFilterCMS::setupForRun(const std::vector<CqvBitmapBase*>& inputs)
@@ -275,8 +281,9 @@ bool CqvFilterCMS::prepare(const CqvBitmapHead& head)
     const int mode = int(head.getColorMode());
     if (!mRunInProfile.isValid() && !headProfile.isValid() && (mode == 3 || mode == 7)) {
         mRunInProfile = engines().getStandardInputProfile();
-        qvDebug("CqvFilterCMS::prepare : Warning: No valid input profile available, trying to use default RGB "
-                "profile.");
+        qvDebug(
+            "CqvFilterCMS::prepare : Warning: No valid input profile available, trying to use default RGB "
+            "profile.");
     }
     if (headProfile.isValid())
         mEmbeddedProfile = headProfile;
@@ -315,7 +322,8 @@ bool CqvFilterCMS::executePre(const std::vector<CqvBitmapBase*>&, std::vector<Cq
     return mRenderer.hasTransform();
 }
 
-bool CqvFilterCMS::executeMain(const std::vector<CqvBitmapBase*>& inputs, std::vector<CqvBitmapBase*>& outputs)
+bool CqvFilterCMS::executeMain(
+    const std::vector<CqvBitmapBase*>& inputs, std::vector<CqvBitmapBase*>& outputs)
 {
     if (inputs.empty() || !inputs[0]) {
         qvDebug("CqvFilterCMS::executeMain : Error: No input bitmap!");
@@ -346,7 +354,8 @@ bool CqvFilterCMS::executeMain(const std::vector<CqvBitmapBase*>& inputs, std::v
     return false;
 }
 
-bool CqvFilterCMS::executePostFull(const std::vector<CqvBitmapBase*>& inputs, std::vector<CqvBitmapBase*>& outputs)
+bool CqvFilterCMS::executePostFull(
+    const std::vector<CqvBitmapBase*>& inputs, std::vector<CqvBitmapBase*>& outputs)
 {
     if (inputs.empty() || !inputs[0] || outputs.empty() || !outputs[0]) {
         qvDebug("CqvFilterCMS::executePostFull : Error: Missing input and/or output bitmap!");
@@ -368,8 +377,8 @@ bool CqvFilterCMS::executePostFull(const std::vector<CqvBitmapBase*>& inputs, st
         }
     }
     QWriteLocker lock(&mLock);
-    if (mInProfile.getDescription() == mInProfileAtSetup.getDescription() && mUseEmbedded == mUseEmbeddedAtSetup
-        && !isCancelled()) {
+    if (mInProfile.getDescription() == mInProfileAtSetup.getDescription()
+        && mUseEmbedded == mUseEmbeddedAtSetup && !isCancelled()) {
         // A fallback chosen by prepare stays in place.
         mInProfile = mRunInProfile;
         setChanged(false);
@@ -433,7 +442,8 @@ bool needsConversionToWorkingProfile(const CqvBitmapBase* bitmap, int filmType)
     case EqvColorMode_RGB:
         return options.getCMSInternalProfile().isValid() && matching && filmType != 3
             && sourceProfileOf(*bitmap).isValid();
-    default: return false;
+    default:
+        return false;
     }
 }
 
@@ -441,8 +451,8 @@ bool needsConversionFromWorkingProfile(const CqvBitmapBase* bitmap)
 {
     if (!bitmap || bitmap->getColorMode() != EqvColorMode_RGB) return false;
     const CqvFilterOptions& options = CqvFilterOptions::instance();
-    return options.getCMSInternalProfile().isValid() && options.getCMSMonitorMatch() != EqvCMSMonitorMatch_none
-        && engines().getMonitorProfile().isValid();
+    return options.getCMSInternalProfile().isValid()
+        && options.getCMSMonitorMatch() != EqvCMSMonitorMatch_none && engines().getMonitorProfile().isValid();
 }
 
 void convertBitmapToWorkingProfile(CqvBitmapBase* bitmap, const CqvProfileBase& source)

@@ -73,7 +73,8 @@ const char* fillGammaLutSignature<quint16>()
 template<>
 const char* fillGammaLutSignature<quint8>()
 {
-    return "static void CqvFilterGamma::fillGammaLutT(quint64, double, bool, T*&, quint64) [with T = unsigned "
+    return "static void CqvFilterGamma::fillGammaLutT(quint64, double, bool, T*&, quint64) [with T = "
+           "unsigned "
            "char]";
 }
 template<>
@@ -81,7 +82,6 @@ const char* fillGammaLutSignature<float>()
 {
     return "static void CqvFilterGamma::fillGammaLutT(quint64, double, bool, T*&, quint64) [with T = float]";
 }
-
 
 // Maps every row through the sample table, testing the cancel flag before each row. False when
 // the flag stopped it.
@@ -109,8 +109,9 @@ void CqvFilterGamma::fillGammaLutT(quint64 steps, double gamma, bool allocate, T
 {
     if (outSteps == 0) outSteps = steps;
     if (outSteps > steps) {
-        qvDebug("CqvFilterGamma::fillGammaLutT : Warning: Output- higher than input- step count. Currently not "
-                "supported, using input step count.");
+        qvDebug(
+            "CqvFilterGamma::fillGammaLutT : Warning: Output- higher than input- step count. Currently not "
+            "supported, using input step count.");
         outSteps = steps;
     }
     if (allocate) table = new T[size_t(steps)];
@@ -129,9 +130,10 @@ void CqvFilterGamma::fillGammaLutT(quint64 steps, double gamma, bool allocate, T
             cache.curve.resize(size_t(steps));
         } catch (const std::bad_alloc&) {
             lock.unlock();
-            qvDebug("%s: Unable to cache Gamma LUT for gamma %.2f with %d steps.", fillGammaLutSignature<T>(), gamma,
-                int(steps));
-            for (quint64 i = 0; i < steps; ++i) table[i] = gammaEntry<T>(std::pow(double(i) / c, 1.0 / gamma) * d);
+            qvDebug("%s: Unable to cache Gamma LUT for gamma %.2f with %d steps.", fillGammaLutSignature<T>(),
+                gamma, int(steps));
+            for (quint64 i = 0; i < steps; ++i)
+                table[i] = gammaEntry<T>(std::pow(double(i) / c, 1.0 / gamma) * d);
             return;
         }
         for (quint64 i = 0; i < steps; ++i) cache.curve[size_t(i)] = std::pow(double(i) / c, 1.0 / gamma);
@@ -330,7 +332,8 @@ bool CqvFilterGamma::executePre(const std::vector<CqvBitmapBase*>& inputs, std::
     const CqvBitmapBase& input = *inputs[0];
     const int sampleBits = lookupTableSampleBits(input.getPixelTypeId());
     if (sampleBits == 0) {
-        qvDebug("CqvFilterGamma::executePre : Error: Pixel type %d has no lookup tables.", input.getPixelTypeId());
+        qvDebug("CqvFilterGamma::executePre : Error: Pixel type %d has no lookup tables.",
+            input.getPixelTypeId());
         return false;
     }
     // A 16-bit bitmap may declare fewer bits: the table covers those, and the samples above
@@ -345,11 +348,13 @@ bool CqvFilterGamma::executePre(const std::vector<CqvBitmapBase*>& inputs, std::
     const quint64 all = quint64(1) << sampleBits;
     mSampleTable.resize(size_t(all));
     for (quint64 v = 0; v < all; ++v)
-        mSampleTable[size_t(v)] = NqvSample::truncateSaturated<quint16>(double(mTable[v]), 0.0, double(all - 1));
+        mSampleTable[size_t(v)]
+            = NqvSample::truncateSaturated<quint16>(double(mTable[v]), 0.0, double(all - 1));
     return true;
 }
 
-bool CqvFilterGamma::executeMain(const std::vector<CqvBitmapBase*>& inputs, std::vector<CqvBitmapBase*>& outputs)
+bool CqvFilterGamma::executeMain(
+    const std::vector<CqvBitmapBase*>& inputs, std::vector<CqvBitmapBase*>& outputs)
 {
     if (inputs.empty()) {
         qvDebug("CqvFilterGamma::executeMain error: no input bitmap");
@@ -374,11 +379,13 @@ bool CqvFilterGamma::executeMain(const std::vector<CqvBitmapBase*>& inputs, std:
         return false;
     }
     if (input->getHeight() == 0) return true;
-    if (output->getPixelTypeId() != input->getPixelTypeId() || output->getSize() != input->getSize()) return false;
+    if (output->getPixelTypeId() != input->getPixelTypeId() || output->getSize() != input->getSize())
+        return false;
     return NqvBitmapDispatch::withIdTypedBitmap(input, false, [&](auto* typed) {
         using Bitmap = std::remove_const_t<std::remove_pointer_t<decltype(typed)>>;
         using P = typename Bitmap::Pixel;
-        if constexpr (!std::is_integral<typename P::SampleType>::value || P::maxValue == 1 || P::channels == 2) {
+        if constexpr (!std::is_integral<typename P::SampleType>::value || P::maxValue == 1
+            || P::channels == 2) {
             return false;
         } else {
             if (mSampleTable.size() != size_t(P::maxValue) + 1) return false;
@@ -392,7 +399,8 @@ bool CqvFilterGamma::executePostFull(const std::vector<CqvBitmapBase*>&, std::ve
 {
     if (!outputs.empty() && outputs[0]) outputs[0]->setGamma(float(mRunGammaOut));
     QReadLocker lock(&mLock);
-    const bool edited = mGammaIn != mRunGammaIn || mGammaOut != mRunGammaOut || mUseBmpGamma != mRunUseBmpGamma;
+    const bool edited
+        = mGammaIn != mRunGammaIn || mGammaOut != mRunGammaOut || mUseBmpGamma != mRunUseBmpGamma;
     setChanged(edited || isCancelled());
     return true;
 }

@@ -19,7 +19,8 @@
 
 namespace {
 const char* const channelSuffix[4] = {"Red", "Green", "Blue", "Alpha"};
-const char* const levelKey[5] = {"IsGradActive", "IsHistActive", "IsGlobActive", "IsMidPipActive", "IsPicSetActive"};
+const char* const levelKey[5]
+    = {"IsGradActive", "IsHistActive", "IsGlobActive", "IsMidPipActive", "IsPicSetActive"};
 
 std::string key(const char* family, int channel)
 {
@@ -176,7 +177,8 @@ bool CqvFilterGradation::setParameterHelper(const CqvParameterSet& set, bool fro
 
     bool changed = false;
     if (!hasLevel) {
-        changed |= readValue(set, "FilterAlwaysUpdateInterface", mAlwaysUpdateInterface, (bool*)nullptr, false);
+        changed
+            |= readValue(set, "FilterAlwaysUpdateInterface", mAlwaysUpdateInterface, (bool*)nullptr, false);
         set.getValue("Motive", mMotive);
         set.getValue("PerformedAutoPip", mPerformedAutoPip);
         changed |= readValue(set, "IsImageAutomaticsUsed", mImageAutomaticsUsed, (bool*)nullptr, false);
@@ -197,12 +199,14 @@ bool CqvFilterGradation::setParameterHelper(const CqvParameterSet& set, bool fro
     if (!hasLevel) {
         for (int l = 0; l < 5; ++l) changed |= read(levelKey[l], e.levelOn[l], r.levelOn[l]);
         for (int l = 0; l < 5; ++l)
-            changed |= readValue(set, std::string(levelKey[l]) + "Back", mLevelOnBack[l], (bool*)nullptr, false);
+            changed
+                |= readValue(set, std::string(levelKey[l]) + "Back", mLevelOnBack[l], (bool*)nullptr, false);
     }
     if (all || level == 0) {
         changed |= read("BasePtsActive", e.basePtsActive, r.basePtsActive);
         changed |= read("isLogMidtone", e.isLogMidtone, r.isLogMidtone);
-        changed |= readValue(set, "BasePtsActiveBack", mBasePtsActiveBack, (std::vector<bool>*)nullptr, false);
+        changed
+            |= readValue(set, "BasePtsActiveBack", mBasePtsActiveBack, (std::vector<bool>*)nullptr, false);
         changed |= readValue(set, "isLogMidtoneBack", mIsLogMidtoneBack, (bool*)nullptr, false);
         for (int c = 0; c < 4; ++c) {
             SqvGradationChannel& ch = e.channels[c];
@@ -245,7 +249,8 @@ bool CqvFilterGradation::setParameterHelper(const CqvParameterSet& set, bool fro
             changed |= read(key("RangeBlack", c), ch.rangeBlack, r.channels[c].rangeBlack);
             changed |= read(key("RangeWhite", c), ch.rangeWhite, r.channels[c].rangeWhite);
         }
-        ignored |= readValue(set, "ColorCastRemovalIsActive", mColorCastRemovalIsActive, (bool*)nullptr, false);
+        ignored
+            |= readValue(set, "ColorCastRemovalIsActive", mColorCastRemovalIsActive, (bool*)nullptr, false);
         ignored |= readValue(set, "ColorCastRemoval", mColorCastRemoval, (float*)nullptr, false);
     }
     if (all || level == 2) {
@@ -384,10 +389,12 @@ void CqvFilterGradation::checkParameters()
                 v = 0.0f;
                 warn(text, c);
             };
-            check(ch.brightness, -1.0f, 1.0f, "Warning: CqvFilterGradation has reset brightness of channel %d.");
+            check(ch.brightness, -1.0f, 1.0f,
+                "Warning: CqvFilterGradation has reset brightness of channel %d.");
             check(ch.contrast, -1.0f, 1.0f, "Warning: CqvFilterGradation has reset contrast of channel %d.");
             check(ch.midtone, -1.5f, 1.5f, "Warning: CqvFilterGradation has reset midtone of channel %d.");
-            check(ch.highlight, -1.0f, 1.0f, "Warning: CqvFilterGradation has reset highlight of channel %d.");
+            check(
+                ch.highlight, -1.0f, 1.0f, "Warning: CqvFilterGradation has reset highlight of channel %d.");
             check(ch.shadow, -1.0f, 1.0f, "Warning: CqvFilterGradation has reset shadow of channel %d.");
         }
     }
@@ -405,8 +412,10 @@ void CqvFilterGradation::checkParameters()
             };
             check(ch.limitBlack, 0.0f, "Warning: CqvFilterGradation has reset black limit of channel %d.");
             check(ch.limitWhite, 1.0f, "Warning: CqvFilterGradation has reset white limit of channel %d.");
-            check(ch.targetBlack, 0.0f, "Warning: CqvFilterGradation has reset target black value of channel %d.");
-            check(ch.targetWhite, 1.0f, "Warning: CqvFilterGradation has reset target white value of channel %d.");
+            check(ch.targetBlack, 0.0f,
+                "Warning: CqvFilterGradation has reset target black value of channel %d.");
+            check(ch.targetWhite, 1.0f,
+                "Warning: CqvFilterGradation has reset target white value of channel %d.");
             check(ch.rangeBlack, 0.0f, "Warning: CqvFilterGradation has reset black range of channel %d.");
             check(ch.rangeWhite, 1.0f, "Warning: CqvFilterGradation has reset white range of channel %d.");
         }
@@ -426,9 +435,11 @@ void CqvFilterGradation::checkParameters()
             check(ch.globalShad,
                 "Warning: CqvFilterGradation has reset shadow global colour correction of channel %d.");
             check(ch.globalMid,
-                "Warning: CqvFilterGradation has reset mid range global colour correction value of channel %d.");
+                "Warning: CqvFilterGradation has reset mid range global colour correction value of channel "
+                "%d.");
             check(ch.globalHigh,
-                "Warning: CqvFilterGradation has reset highlight global colour correction value of channel %d.");
+                "Warning: CqvFilterGradation has reset highlight global colour correction value of channel "
+                "%d.");
         }
     }
     if (e.levelOn[3]) {
@@ -445,13 +456,15 @@ void CqvFilterGradation::checkParameters()
                 float& dst = e.channels[c].pipTarget[i];
                 if (!inRange(src, 0.0f, 1.0f)) {
                     src = 0.0f;
-                    qvDebug("Warning: CqvFilterGradation has reset original value of channel %d for Neutral Point %d.",
+                    qvDebug("Warning: CqvFilterGradation has reset original value of channel %d for Neutral "
+                            "Point %d.",
                         c, i + 1);
                 }
                 if (!inRange(dst, 0.0f, 1.0f)) {
                     dst = 0.0f;
-                    qvDebug("Warning: CqvFilterGradation has reset target value of channel %d for Neutral Point %d.", c,
-                        i + 1);
+                    qvDebug("Warning: CqvFilterGradation has reset target value of channel %d for Neutral "
+                            "Point %d.",
+                        c, i + 1);
                 }
             }
     }
@@ -576,7 +589,8 @@ int CqvFilterGradation::channelsInUse() const
     return mColorMode == 1 ? 1 : mColorMode == 3 ? 3 : 4;
 }
 
-bool CqvFilterGradation::levelChanges(const SqvGradationSettings& s, int level, bool midtone, bool contrast) const
+bool CqvFilterGradation::levelChanges(
+    const SqvGradationSettings& s, int level, bool midtone, bool contrast) const
 {
     if (level < 0 || level > 4 || !s.levelOn[level]) return false;
     const int n = channelsInUse();
@@ -652,7 +666,8 @@ bool CqvFilterGradation::areMidPipsUnset() const
     const int n = channelsInUse();
     for (int c = 0; c < n; ++c)
         for (int i = 0; i < 4; ++i)
-            if (mEdited.channels[c].pipSource[i] != 0.0f || mEdited.channels[c].pipTarget[i] != 0.0f) return false;
+            if (mEdited.channels[c].pipSource[i] != 0.0f || mEdited.channels[c].pipTarget[i] != 0.0f)
+                return false;
     return true;
 }
 
@@ -676,13 +691,16 @@ bool CqvFilterGradation::differsFromRunCopy() const
         const SqvGradationChannel& a = e.channels[c];
         const SqvGradationChannel& b = r.channels[c];
         if (e.levelOn[0]) {
-            if (!same(a.brightness, b.brightness) || !same(a.contrast, b.contrast) || !same(a.midtone, b.midtone)
-                || !same(a.highlight, b.highlight) || !same(a.shadow, b.shadow))
+            if (!same(a.brightness, b.brightness) || !same(a.contrast, b.contrast)
+                || !same(a.midtone, b.midtone) || !same(a.highlight, b.highlight)
+                || !same(a.shadow, b.shadow))
                 return true;
             for (size_t j = 0; j < 9; ++j) {
                 if (j >= r.basePtsActive.size() || !r.basePtsActive[j]) continue;
-                const auto at = [j](const std::vector<float>& list) { return j < list.size() ? list[j] : -1.0f; };
-                if (!same(at(a.basePtsX), at(b.basePtsX)) || !same(at(a.basePtsY), at(b.basePtsY))) return true;
+                const auto at
+                    = [j](const std::vector<float>& list) { return j < list.size() ? list[j] : -1.0f; };
+                if (!same(at(a.basePtsX), at(b.basePtsX)) || !same(at(a.basePtsY), at(b.basePtsY)))
+                    return true;
             }
         }
         if (e.levelOn[1]
@@ -696,7 +714,8 @@ bool CqvFilterGradation::differsFromRunCopy() const
             return true;
         if (e.levelOn[3])
             for (int i = 0; i < 4; ++i)
-                if (!same(a.pipSource[i], b.pipSource[i]) || !same(a.pipTarget[i], b.pipTarget[i])) return true;
+                if (!same(a.pipSource[i], b.pipSource[i]) || !same(a.pipTarget[i], b.pipTarget[i]))
+                    return true;
         if (e.levelOn[4] && (!same(a.midtone, b.midtone) || !same(a.contrast, b.contrast))) return true;
     }
     return false;
@@ -706,17 +725,22 @@ bool CqvFilterGradation::isLevelActive(int level) const
 {
     QReadLocker lock(&mLock);
     switch (level) {
-    case 0: return mEdited.levelOn[0] || mImageAutomaticsUsed;
-    case 1: return mEdited.levelOn[1] || mImageAutomaticsUsed;
-    case 2: return mEdited.levelOn[2];
+    case 0:
+        return mEdited.levelOn[0] || mImageAutomaticsUsed;
+    case 1:
+        return mEdited.levelOn[1] || mImageAutomaticsUsed;
+    case 2:
+        return mEdited.levelOn[2];
     case 3: {
         const bool on = mEdited.levelOn[3];
         lock.unlock();
         return on && !areMidPipsUnset();
     }
     case 4:
-    case 5: return mEdited.levelOn[4];
-    default: return false;
+    case 5:
+        return mEdited.levelOn[4];
+    default:
+        return false;
     }
 }
 
@@ -773,7 +797,8 @@ bool CqvFilterGradation::executePre(const std::vector<CqvBitmapBase*>& inputs, s
     const CqvBitmapBase& input = *inputs[0];
     const int sampleBits = lookupTableSampleBits(input.getPixelTypeId());
     if (sampleBits == 0) {
-        qvDebug("CqvFilterGradation::executePre : Error: Pixel type %d has no lookup tables.", input.getPixelTypeId());
+        qvDebug("CqvFilterGradation::executePre : Error: Pixel type %d has no lookup tables.",
+            input.getPixelTypeId());
         return false;
     }
     const bool automatics = mImageAutomaticsUsed && qint64(input.getWidth()) * input.getHeight() > 1;
@@ -844,7 +869,8 @@ void CqvFilterGradation::buildTables(const CqvBitmapBase& input)
         // Lab: only the lightness gets its curve.
         if (input.getColorMode() == 5 && c > 0) continue;
         const SqvGradationChannel& ch = run.channels[c];
-        getGradationLUT(table, mLutLength, scale, on, run.basePtsActive, ch.basePtsX, ch.basePtsY, valuesOf(run, c));
+        getGradationLUT(
+            table, mLutLength, scale, on, run.basePtsActive, ch.basePtsX, ch.basePtsY, valuesOf(run, c));
     }
 }
 
@@ -858,18 +884,19 @@ void CqvFilterGradation::updateInputHistograms(const CqvBitmapBase& input)
         if (root->getLegalRectBottom() > 0) {
             const CqvRectT<int> rect(0, 0, root->getWidth(), root->getLegalRectBottom());
             block.reset(NqvBitmapDispatch::withTypedBitmap(const_cast<CqvBitmapBase*>(root),
-                static_cast<CqvBitmapBase*>(nullptr), [&](auto* typed) -> CqvBitmapBase* {
-                    return typed->getLinkedBlock(rect);
-                }));
+                static_cast<CqvBitmapBase*>(nullptr),
+                [&](auto* typed) -> CqvBitmapBase* { return typed->getLinkedBlock(rect); }));
             if (block) counted = block.get();
         }
     }
     CqvRenderHistogram histogram;
     if (!histogram.calculateHistogram({counted}, nullptr, -1)) return;
-    histogram.getHistograms(&mInputHistograms[0], &mInputHistograms[1], &mInputHistograms[2], &mInputHistograms[3]);
+    histogram.getHistograms(
+        &mInputHistograms[0], &mInputHistograms[1], &mInputHistograms[2], &mInputHistograms[3]);
 }
 
-bool CqvFilterGradation::executeMain(const std::vector<CqvBitmapBase*>& inputs, std::vector<CqvBitmapBase*>& outputs)
+bool CqvFilterGradation::executeMain(
+    const std::vector<CqvBitmapBase*>& inputs, std::vector<CqvBitmapBase*>& outputs)
 {
     try {
         if (inputs.empty() || !inputs[0])
@@ -890,13 +917,15 @@ bool CqvFilterGradation::executeMain(const std::vector<CqvBitmapBase*>& inputs, 
         if (mSampleTables[0].size() != (size_t(1) << sampleBits)) buildSampleTables(sampleBits);
         // No table for the fourth channel: infrared and alpha pass unchanged.
         CqvRenderLookupTable renderer;
-        renderer.initSamples(mSampleTables[0].data(), mSampleTables[1].data(), mSampleTables[2].data(), nullptr);
+        renderer.initSamples(
+            mSampleTables[0].data(), mSampleTables[1].data(), mSampleTables[2].data(), nullptr);
         return renderer.renderBitmap({input}, output);
     } catch (CqvExceptionBase& e) {
         e.addToCallTrace(QStringLiteral("CqvFilterGradation::executeMain"));
         throw;
     } catch (...) {
-        throw CqvExceptionT<0>(QStringLiteral("CqvFilterGradation::executeMain : A systemexception occured."));
+        throw CqvExceptionT<0>(
+            QStringLiteral("CqvFilterGradation::executeMain : A systemexception occured."));
     }
 }
 

@@ -55,15 +55,19 @@ float adjustCurvePoint(quint64 index, float x, float y, float brightness, float 
 {
     if (index > 8) return y;
     // Three equal global corrections (to a relative 1e-5) act as one bell over the whole range.
-    const bool allEqual = qMin(std::fabs(globalMid), std::fabs(globalHigh))
-            >= 100000.0f * std::fabs(globalHigh - globalMid)
-        && qMin(std::fabs(globalShadow), std::fabs(globalHigh)) >= 100000.0f * std::fabs(globalHigh - globalShadow);
+    const bool allEqual
+        = qMin(std::fabs(globalMid), std::fabs(globalHigh)) >= 100000.0f * std::fabs(globalHigh - globalMid)
+        && qMin(std::fabs(globalShadow), std::fabs(globalHigh))
+            >= 100000.0f * std::fabs(globalHigh - globalShadow);
     if (allEqual) {
         if (x > 0.0f && x < 1.0f) y += (0.25f - (x - 0.5f) * (x - 0.5f)) * slopeGain(globalShadow);
     } else {
-        if (globalShadow != 0.0f && x > 0.0f && x < 0.5f) y += (0.25f - distance(x, 0.25)) * slopeGain(globalShadow);
-        if (globalMid != 0.0f && x > 0.25f && x < 0.75f) y += (0.25f - distance(x, 0.5)) * slopeGain(globalMid);
-        if (globalHigh != 0.0f && x > 0.5f && x < 1.0f) y += (0.25f - distance(x, 0.75)) * slopeGain(globalHigh);
+        if (globalShadow != 0.0f && x > 0.0f && x < 0.5f)
+            y += (0.25f - distance(x, 0.25)) * slopeGain(globalShadow);
+        if (globalMid != 0.0f && x > 0.25f && x < 0.75f)
+            y += (0.25f - distance(x, 0.5)) * slopeGain(globalMid);
+        if (globalHigh != 0.0f && x > 0.5f && x < 1.0f)
+            y += (0.25f - distance(x, 0.75)) * slopeGain(globalHigh);
     }
     if (brightness != 0.0f) y += brightness * 0.39215687f;
     const float w = (x - 0.5f) * x * (1.0f - x) * 2.2f;
@@ -107,7 +111,8 @@ void sampleCubicSpline(CqvCurvePointList& points, float scale, CqvArrayF& table,
     for (size_t i = 1; i <= n; ++i) {
         off[i] = p[i + 1].x - p[i].x;
         diag[i] = 2.0f * (p[i + 1].x - p[i - 1].x);
-        rhs[i] = 6.0f * ((p[i + 1].y - p[i].y) / (p[i + 1].x - p[i].x) - (p[i].y - p[i - 1].y) / (p[i].x - p[i - 1].x));
+        rhs[i] = 6.0f
+            * ((p[i + 1].y - p[i].y) / (p[i + 1].x - p[i].x) - (p[i].y - p[i - 1].y) / (p[i].x - p[i - 1].x));
     }
     diag[0] = diag[2];
     off[0] = off[1];
@@ -180,7 +185,8 @@ void buildGradationLUT(CqvArrayF& table, quint64 length, float scale, bool useBa
     const bool valid = increasing(v.limitBlack, v.limitWhite) && increasing(v.targetBlack, v.targetWhite)
         && increasing(v.rangeBlack, v.rangeWhite);
     if (neutral || !valid) {
-        sampleCubicSpline(points, scale, table, int(qMin<quint64>(length, quint64(std::numeric_limits<int>::max()))));
+        sampleCubicSpline(
+            points, scale, table, int(qMin<quint64>(length, quint64(std::numeric_limits<int>::max()))));
         return;
     }
 

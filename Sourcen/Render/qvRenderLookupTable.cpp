@@ -18,9 +18,8 @@ bool mapRows(const CqvBitmapT<P>& input, CqvBitmapT<P>& output, const float* con
     // NaN and -inf give 0, +inf the maximum), so the loop is one look-up per sample. Tables the
     // caller rounded already are used as they are where their entries have the sample's width.
     // A channel without a table maps onto itself.
-    const auto direct = [&](int c) {
-        return useRounded && rounded[c] && std::is_same<Sample, quint16>::value;
-    };
+    const auto direct
+        = [&](int c) { return useRounded && rounded[c] && std::is_same<Sample, quint16>::value; };
     int own = 0;
     for (int c = 0; c < channels; ++c) own += direct(c) ? 0 : 1;
     std::vector<Sample> samples(size_t(own) * entries);
@@ -120,11 +119,14 @@ int lookupTableSampleBits(int pixelTypeId)
 {
     switch (pixelTypeId) {
     case 0:
-    case 1: return 8;
+    case 1:
+        return 8;
     case 3:
     case 4:
-    case 5: return 16;
-    default: return 0;
+    case 5:
+        return 16;
+    default:
+        return 0;
     }
 }
 

@@ -21,7 +21,8 @@ public:
     // Tables already rounded into samples, one entry for every sample value of the pixel type,
     // made once per run by the caller so that strips only look up; not owned. A null table
     // keeps its channel. Replaces the float tables.
-    void initSamples(const quint16* table0, const quint16* table1, const quint16* table2, const quint16* table3);
+    void initSamples(
+        const quint16* table0, const quint16* table1, const quint16* table2, const quint16* table3);
     void reset() override;
     // The output has the input's pixel type and size; false for any other pixel type, a
     // mismatched output, or a channel of the first three without a table.

@@ -3,9 +3,9 @@
 #include "Base/qvSCCPreset.h"
 #include "Colour/qvProfileICM2.h"
 
+#include "qvTestLog.h"
 #include <QtCore/QRect>
 #include <QtGui/QColor>
-#include "qvTestLog.h"
 
 #include <gtest/gtest.h>
 

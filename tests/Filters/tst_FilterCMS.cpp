@@ -57,7 +57,8 @@ std::unique_ptr<CqvBitmapT<RGB16>> patternRgb16(int width, int height)
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             for (int c = 0; c < 3; ++c)
-                pixel(*bitmap, x, y)[c] = static_cast<unsigned short>((x * 4099 + y * 977 + c * 21001) % 65536);
+                pixel(*bitmap, x, y)[c]
+                    = static_cast<unsigned short>((x * 4099 + y * 977 + c * 21001) % 65536);
     return bitmap;
 }
 
@@ -97,7 +98,9 @@ int differenceFromTificc(const CqvBitmapT<RGB16>& input, const CqvBitmapT<RGB16>
     const QString in = dir.filePath("in.tif");
     const QString out = dir.filePath("out.tif");
     EXPECT_TRUE(NqvTestTiff::writeTiff(in, input));
-    EXPECT_EQ(NqvTestEnv::runTool("tificc", {"-n", "-t1", "-c2", "-w16", "-i" + systemProfile("sRGB.icc"), "-o" + target, in, out}), 0);
+    EXPECT_EQ(NqvTestEnv::runTool("tificc",
+                  {"-n", "-t1", "-c2", "-w16", "-i" + systemProfile("sRGB.icc"), "-o" + target, in, out}),
+        0);
     const int width = input.getWidth();
     const std::vector<quint16> theirs = NqvTestTiff::readTiff<quint16>(out, width, input.getHeight(), 3);
     EXPECT_FALSE(theirs.empty());
@@ -107,7 +110,8 @@ int differenceFromTificc(const CqvBitmapT<RGB16>& input, const CqvBitmapT<RGB16>
         for (int x = 0; x < width; ++x)
             for (int c = 0; c < 3; ++c)
                 worst = qMax(worst,
-                    qAbs(int(pixel(ours, x, y)[c]) - int(theirs[(size_t(y) * size_t(width) + size_t(x)) * 3 + size_t(c)])));
+                    qAbs(int(pixel(ours, x, y)[c])
+                        - int(theirs[(size_t(y) * size_t(width) + size_t(x)) * 3 + size_t(c)])));
     return worst;
 }
 } // namespace
@@ -225,8 +229,9 @@ TEST(FilterCMS, PreparationChecksAndRunCopies)
     Bitmaps rgbIo {rgbBitmap.get()};
     ASSERT_TRUE(fallback.setupForRun(rgbIo));
     EXPECT_EQ(log.take(),
-        QStringList {"qvDebug: CqvFilterCMS::prepare : Warning: No valid input profile available, trying to use "
-                     "default RGB profile."});
+        QStringList {
+            "qvDebug: CqvFilterCMS::prepare : Warning: No valid input profile available, trying to use "
+            "default RGB profile."});
     ASSERT_TRUE(fallback.executePre(rgbIo, rgbIo) && fallback.executeMain(rgbIo, rgbIo));
     ASSERT_TRUE(fallback.executePostFull(rgbIo, rgbIo));
     fallback.afterRun();

@@ -80,8 +80,9 @@ TEST(FilterGamma, TableEntriesFollowThePowerCurve)
     CqvFilterGamma::fillGammaLutT<quint16>(65536, 2.2, false, entries, 70000);
     EXPECT_EQ(table[65535], 65535);
     EXPECT_EQ(log.take(),
-        QStringList {"qvDebug: CqvFilterGamma::fillGammaLutT : Warning: Output- higher than input- step count. "
-                     "Currently not supported, using input step count."});
+        QStringList {
+            "qvDebug: CqvFilterGamma::fillGammaLutT : Warning: Output- higher than input- step count. "
+            "Currently not supported, using input step count."});
 
     // 2.2 after 2.2002 takes the cached curve of 2.2002.
     CqvFilterGamma::fillGammaLutT<quint16>(65536, 1.0, false, entries, 0);

@@ -36,7 +36,8 @@ std::unique_ptr<CqvBitmapT<RGB16>> rampRgb16(int width, int height)
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             for (int c = 0; c < 3; ++c)
-                pixel(*bitmap, x, y)[c] = static_cast<unsigned short>((x * 977 + y * 131 + c * 20011) % 65536);
+                pixel(*bitmap, x, y)[c]
+                    = static_cast<unsigned short>((x * 977 + y * 131 + c * 20011) % 65536);
     return bitmap;
 }
 
@@ -384,7 +385,8 @@ TEST(FilterGradation, ExecuteMainCopiesMapsAndReportsMissingInput)
 
     // An active curve over 16-bit RGB equals the table it was built from.
     CqvParameterSet curve = liftedCurve(0.5f);
-    curve.setValue("BasePtsYGreen", std::vector<float> {0.0f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f});
+    curve.setValue(
+        "BasePtsYGreen", std::vector<float> {0.0f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f});
     filter.setParameter(curve);
     auto mapped = rampRgb16(16, 8);
     ASSERT_TRUE(runPhases(filter, mapped.get()));
@@ -403,8 +405,8 @@ TEST(FilterGradation, ExecuteMainCopiesMapsAndReportsMissingInput)
         buildGradationLUT(expected, 65536, 65535.0f, true, flags, xs, ys, v);
         for (const auto& at : {std::make_pair(0, 0), std::make_pair(5, 3), std::make_pair(15, 7)}) {
             const unsigned short source = pixel(*bitmap, at.first, at.second)[c];
-            EXPECT_EQ(pixel(*mapped, at.first, at.second)[c],
-                static_cast<unsigned short>(expected[source] + 0.5f))
+            EXPECT_EQ(
+                pixel(*mapped, at.first, at.second)[c], static_cast<unsigned short>(expected[source] + 0.5f))
                 << c << " at " << at.first << "," << at.second;
         }
     }
@@ -417,7 +419,8 @@ TEST(FilterGradation, OneThreadEqualsManyAndIdentityKeepsEveryByte)
         CqvControl control("qvControlThread0000");
         CqvProcessList list;
         CqvFilterSettingsList filters;
-        insertProcessItem(makeDefaultProcessItem(QStringLiteral("qvGradation")), QLatin1String(endMarker), list);
+        insertProcessItem(
+            makeDefaultProcessItem(QStringLiteral("qvGradation")), QLatin1String(endMarker), list);
         CqvParameterSet settings = parameters;
         settings.setValue(filterNameKey, QStringLiteral("qvGradation"));
         filters.emplace_back(int(EqvFilterTypeId_Gradation), settings);
