@@ -1,5 +1,7 @@
 // Mapping a 6,000 x 4,000 image through one table per channel: 16-bit RGB and 8-bit RGBA, by
-// the lookup-table renderer on one thread and through a control's parallel strips on all cores.
+// the lookup-table renderer on one thread and through a control's parallel strips on all cores;
+// the gradation filter (a midtone curve) and the gamma filter (1.0 to 2.2) over 16-bit RGB the
+// same two ways.
 // Beside them a memcpy of the same bytes (the floor) and, when libvips is found, vips_maplut on
 // the same samples on one thread and on all cores (vips writes into a buffer it allocates, so
 // its rate includes that buffer's first touch). Counters are samples per second; compare the
@@ -13,6 +15,8 @@
 #include "Control/qvFilterList.h"
 #include "Control/qvFilterTypeId.h"
 #include "Control/qvProcessList.h"
+#include "Filters/qvFilterGamma.h"
+#include "Filters/qvFilterGradation.h"
 #include "Filters/qvFilterLUT.h"
 #include "Image/qvBitmapT.h"
 #include "Render/qvRenderLookupTable.h"
@@ -27,6 +31,7 @@
 #include <vector>
 
 namespace {
+using RGB16Pixel = CqvPixelT<unsigned short, 3, 65535>;
 constexpr int kWidth = 6000;
 constexpr int kHeight = 4000;
 
@@ -150,6 +155,63 @@ void controlOnAllCores(benchmark::State& state)
     setRate<P>(state);
 }
 
+// The parameters of the two tone filters: a lifted midtone curve, and 1.0 to 2.2.
+CqvParameterSet toneFilterParameters(quint32 typeId)
+{
+    CqvParameterSet set;
+    if (typeId == EqvFilterTypeId_Gradation) {
+        set.setValue("IsGradActive", true);
+        for (const char* c : {"Red", "Green", "Blue"}) set.setValue(std::string("Midtone") + c, -0.4f);
+    } else {
+        set.setValue("GammaIn", 1.0);
+        set.setValue("GammaOut", 2.2);
+        set.setValue("UseBmpGamma", false);
+    }
+    return set;
+}
+
+// The filter's main phase over the whole bitmap on the calling thread; the tables are made
+// once before the timing, as a run makes them once.
+template<class F, quint32 TypeId>
+void toneFilterOnOneThread(benchmark::State& state)
+{
+    Fixture<RGB16Pixel>& f = fixture<RGB16Pixel>();
+    F filter(QStringLiteral("qvBench"), nullptr);
+    filter.setParameter(toneFilterParameters(TypeId));
+    std::vector<CqvBitmapBase*> in {&f.source};
+    std::vector<CqvBitmapBase*> out {&f.destination};
+    if (!filter.setupForRun(in) || !filter.executePre(in, out)) state.SkipWithError("no tables");
+    for (auto _ : state) {
+        if (!filter.executeMain(in, out)) state.SkipWithError("executeMain failed");
+        benchmark::ClobberMemory();
+    }
+    filter.afterRun();
+    setRate<RGB16Pixel>(state);
+}
+
+template<quint32 TypeId>
+void toneFilterOnAllCores(benchmark::State& state)
+{
+    Fixture<RGB16Pixel>& f = fixture<RGB16Pixel>();
+    const QString id
+        = TypeId == EqvFilterTypeId_Gradation ? QStringLiteral("qvGradation") : QStringLiteral("qvGamma");
+    CqvControl control(QStringLiteral("qvControlThread0000"));
+    CqvProcessList processList;
+    NqvProcessList::insertProcessItem(
+        NqvProcessList::makeDefaultProcessItem(id), QLatin1String(NqvProcessList::endMarker), processList);
+    CqvParameterSet settings = toneFilterParameters(TypeId);
+    settings.setValue(NqvProcessList::filterNameKey, id);
+    control.setProcessListAndFilters(processList, {{int(TypeId), settings}});
+    control.setInputBitmap(f.source.clone());
+    control.executeNewRun(); // output bitmap and tables made outside the timing
+    for (auto _ : state) {
+        control.markInputChanged();
+        if (!control.executeNewRun()) state.SkipWithError("control run failed");
+    }
+    state.counters["threads"] = control.getFilterThreadCount();
+    setRate<RGB16Pixel>(state);
+}
+
 template<class P>
 void memcpyFloor(benchmark::State& state)
 {
@@ -208,6 +270,16 @@ using RGBA8 = CqvPixelT<unsigned char, 4, 255>;
 BENCHMARK_TEMPLATE(rendererOnOneThread, RGB16)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_TEMPLATE(controlOnAllCores, RGB16)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_TEMPLATE(memcpyFloor, RGB16)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_TEMPLATE(toneFilterOnOneThread, CqvFilterGradation, EqvFilterTypeId_Gradation)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_TEMPLATE(toneFilterOnAllCores, EqvFilterTypeId_Gradation)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_TEMPLATE(toneFilterOnOneThread, CqvFilterGamma, EqvFilterTypeId_Gamma)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_TEMPLATE(toneFilterOnAllCores, EqvFilterTypeId_Gamma)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_TEMPLATE(rendererOnOneThread, RGBA8)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_TEMPLATE(controlOnAllCores, RGBA8)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_TEMPLATE(memcpyFloor, RGBA8)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,14 +1,20 @@
 // Conversion of a 6000 x 4000 16-bit RGB bitmap from sRGB to an Adobe-RGB-compatible profile
 // through the engine's converter, set up as the colour-management renderer sets it up (best
 // quality, perceptual), against Little CMS's TIFF tool on the same samples. Both report pixels
-// per second; the tool's figure includes reading and writing its uncompressed TIFF files.
+// per second; the tool's figure includes reading and writing its uncompressed TIFF files. The
+// converter works in row strips on all cores ("threads"); the colour-management filter's
+// "qvCMSInToWork" step through a processing control shows what a run adds to it.
 #include "Colour/qvConvertICM2.h"
 #include "Colour/qvProfileBase.h"
+#include "Control/qvControl.h"
+#include "Control/qvFilterTypeId.h"
+#include "Control/qvProcessList.h"
 #include "Image/qvBitmapT.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QThread>
 #include <QtCore/QtEndian>
 #include <benchmark/benchmark.h>
 
@@ -122,8 +128,41 @@ void BM_MatchBitmap16(benchmark::State& state)
         benchmark::DoNotOptimize(destination.getLineRef(0).get());
     }
     state.SetItemsProcessed(state.iterations() * qint64(kWidth) * kHeight);
+    state.counters["threads"] = QThread::idealThreadCount();
 }
 BENCHMARK(BM_MatchBitmap16)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_FilterCMSInToWork16(benchmark::State& state)
+{
+    auto source = sourceBitmap();
+    if (!source) {
+        state.SkipWithError("no storage for the bitmap");
+        return;
+    }
+    CqvControl control(QStringLiteral("qvControlThread0000"));
+    CqvProcessList list;
+    NqvProcessList::insertProcessItem(NqvProcessList::makeDefaultProcessItem(QStringLiteral("qvCMSInToWork")),
+        QLatin1String(NqvProcessList::endMarker), list);
+    CqvParameterSet settings;
+    settings.setValue(NqvProcessList::filterNameKey, QStringLiteral("qvCMSInToWork"));
+    settings.setValue("InProfile", QStringLiteral("file:") + kFrom);
+    settings.setValue("OutProfile", QStringLiteral("file:") + kTo);
+    settings.setValue("RenderingIntent", 0);
+    control.setProcessListAndFilters(list, {{int(EqvFilterTypeId_CMS), settings}});
+    control.setInputBitmap(source.release());
+    if (!control.executeNewRun())
+        state.SkipWithError("the control run failed"); // output made outside the timing
+    for (auto _ : state) {
+        control.markInputChanged();
+        if (!control.executeNewRun()) {
+            state.SkipWithError("the control run failed");
+            return;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * qint64(kWidth) * kHeight);
+    state.counters["threads"] = QThread::idealThreadCount();
+}
+BENCHMARK(BM_FilterCMSInToWork16)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Tificc16(benchmark::State& state)
 {

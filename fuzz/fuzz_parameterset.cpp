@@ -1,11 +1,17 @@
 // Feeds arbitrary bytes to the parameter-set readers: the nested value form with its escapes,
-// the typed list getters and the stream form. The nested form must round-trip exactly; the
+// the typed list getters and the stream form, and the sets read from them to the gradation,
+// gamma and colour-management filters, with a gradation table built from whatever the gradation
+// kept. The nested form must round-trip exactly; the
 // stream form must consume exactly one set per read and keep every entry of a set it wrote,
 // up to the control characters and blanks at the ends of a value that the form does not keep.
 #include "Base/qvDialogItemState.h"
 #include "Base/qvParameterSet.h"
 #include "Base/qvSCCPreset.h"
 #include "Base/qvXmlParameterSet.h"
+#include "Filters/qvFilterCMS.h"
+#include "Filters/qvFilterGamma.h"
+#include "Filters/qvFilterGradation.h"
+#include "Image/qvBitmapT.h"
 
 #include <QtCore/QBuffer>
 #include <QtGui/QColor>
@@ -46,6 +52,38 @@ CqvParameterSet throughStream(const CqvParameterSet& set)
     if (first != second || !buffer.atEnd()) std::abort();
     return first;
 }
+
+// The set into each filter, then one run of the gradation over a small bitmap, which builds its
+// tables from the values its checks let through. Profile keys name files; they stay out, so
+// that the harness reads no file an input names.
+void feedFilters(const CqvParameterSet& set)
+{
+    CqvParameterSet withoutFiles;
+    for (const auto& entry : set) {
+        const std::string key = entry.first.toStdString();
+        if (key.find("Profile") == std::string::npos) withoutFiles.setValue(key, entry.second);
+    }
+    CqvFilterGradation gradation(QStringLiteral("qvGradation"), nullptr);
+    gradation.setParameter(withoutFiles);
+    CqvFilterGamma gamma(QStringLiteral("qvGamma"), nullptr);
+    gamma.setParameter(withoutFiles);
+    CqvFilterCMS cms(QStringLiteral("qvCMSInToWork"), nullptr);
+    cms.setParameterHelper(withoutFiles, false);
+    CqvParameterSet back;
+    gradation.getParameter(back);
+
+    CqvBitmapT<CqvPixelT<unsigned char, 4, 255>> bitmap;
+    if (!bitmap.createBitmap(CqvSizeT<int>(4, 2), EqvColorMode_RGB, 0)) return;
+    std::vector<CqvBitmapBase*> io {&bitmap};
+    gradation.setupForRun(io);
+    gradation.executePre(io, io);
+    try {
+        gradation.executeMain(io, io);
+    } catch (...) {
+        // A table the run did not build is reported by an exception; nothing more to check.
+    }
+    gradation.afterRun();
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -84,6 +122,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     lists.getValue("Presets", presets2);
     if (points2 != points || presets2 != presets) std::abort();
 
+    // The new list forms read back what they wrote.
+    std::vector<float> floats;
+    std::vector<double> doubles;
+    std::vector<bool> flags;
+    std::vector<int> ints;
+    QPointF point;
+    holder.getValue("Value", floats);
+    holder.getValue("Value", doubles);
+    holder.getValue("Value", flags);
+    holder.getValue("Value", ints);
+    holder.getValue("Value", point);
+    lists.setValue("Flags", flags);
+    lists.setValue("Ints", ints);
+    std::vector<bool> flags2;
+    std::vector<int> ints2;
+    lists.getValue("Flags", flags2);
+    lists.getValue("Ints", ints2);
+    if (flags2 != flags || ints2 != ints) std::abort();
+
+    feedFilters(nested);
+
     // The stream form: the bytes as one stored set, then written and read twice.
     QByteArray input = bytes;
     QBuffer buffer(&input);
@@ -91,6 +150,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CqvParameterSet fromStream;
     readParameterSet(buffer, fromStream);
     const CqvParameterSet once = throughStream(fromStream);
+    feedFilters(fromStream);
     if (kept(throughStream(once)) != kept(once)) std::abort();
     return 0;
 }

@@ -1,11 +1,14 @@
 #include "Base/qvParameterSet.h"
 
 #include "Base/qvDialogItemState.h"
+#include "Base/qvLogFile.h"
 #include "Base/qvSCCPreset.h"
 
 #include <QtCore/QRect>
 #include <QtCore/QStringList>
 #include <QtGui/QColor>
+
+#include <climits>
 
 namespace {
 inline bool isSeparator(QChar c)
@@ -406,6 +409,90 @@ void CqvParameterSet::getValue(const std::string& key, QRect& rect) const
     if (!v) return;
     rect = QRect(int(valueTokenToInt(*v, 0)), int(valueTokenToInt(*v, 1)), int(valueTokenToInt(*v, 2)),
         int(valueTokenToInt(*v, 3)));
+}
+
+void CqvParameterSet::setValue(const std::string& key, const QPointF& point)
+{
+    setRaw(key, doublePairToValueString(point.x(), point.y()));
+}
+
+void CqvParameterSet::getValue(const std::string& key, QPointF& point) const
+{
+    if (const CqvQString* v = find(key))
+        point = QPointF(valueTokenToDouble(*v, 0), valueTokenToDouble(*v, 1));
+}
+
+namespace {
+template<class T, class Write>
+CqvQString listToValueString(const std::vector<T>& values, Write write)
+{
+    QString out = sizeToValueString(values.size()).toQString();
+    for (const T value : values) out += write(value).toQString();
+    return CqvQString(out);
+}
+
+// The entries of a list value, each read by `read` from its token text.
+template<class T, class Read>
+void readList(const std::string& key, const CqvQString& value, std::vector<T>& values, Read read)
+{
+    const CqvValueTokens tokens(value.toQString());
+    // The stored count keeps its low 32 bits; the entries present bound it.
+    const quint64 stored = tokens.toULongLong(0) & 0xffffffffULL;
+    const quint64 present = quint64(qMax<qint64>(0, tokens.count() - 1));
+    const quint64 count = qMin(stored, present);
+    if (count < stored)
+        qvDebug("CqvParameterSet::getValue : Warning: The list under key \"%s\" holds %llu of its %llu "
+                "entries.",
+            key.c_str(), static_cast<unsigned long long>(count), static_cast<unsigned long long>(stored));
+    values.clear();
+    values.reserve(size_t(count));
+    for (quint64 i = 0; i < count; ++i) values.push_back(read(tokens.text(qint64(i) + 1)));
+}
+} // namespace
+
+void CqvParameterSet::setValue(const std::string& key, const std::vector<float>& values)
+{
+    setRaw(key, listToValueString(values, [](float v) { return doubleToValueString(double(v)); }));
+}
+
+void CqvParameterSet::getValue(const std::string& key, std::vector<float>& values) const
+{
+    if (const CqvQString* v = find(key))
+        readList(key, *v, values, [](const QString& t) { return float(t.toDouble()); });
+}
+
+void CqvParameterSet::setValue(const std::string& key, const std::vector<double>& values)
+{
+    setRaw(key, listToValueString(values, [](double v) { return doubleToValueString(v); }));
+}
+
+void CqvParameterSet::getValue(const std::string& key, std::vector<double>& values) const
+{
+    if (const CqvQString* v = find(key))
+        readList(key, *v, values, [](const QString& t) { return t.toDouble(); });
+}
+
+void CqvParameterSet::setValue(const std::string& key, const std::vector<int>& values)
+{
+    setRaw(key, listToValueString(values, [](int v) { return intToValueString(v); }));
+}
+
+void CqvParameterSet::getValue(const std::string& key, std::vector<int>& values) const
+{
+    if (const CqvQString* v = find(key))
+        readList(key, *v, values,
+            [](const QString& t) { return int(qBound<qint64>(INT_MIN, t.toLongLong(), INT_MAX)); });
+}
+
+void CqvParameterSet::setValue(const std::string& key, const std::vector<bool>& flags)
+{
+    setRaw(key, listToValueString(flags, [](bool f) { return boolToValueString(f); }));
+}
+
+void CqvParameterSet::getValue(const std::string& key, std::vector<bool>& flags) const
+{
+    if (const CqvQString* v = find(key))
+        readList(key, *v, flags, [](const QString& t) { return t == QLatin1String("TRUE"); });
 }
 
 void CqvParameterSet::setValue(const std::string& key, const QList<SqvSCCPreset>& presets)

@@ -6,11 +6,13 @@
 #include <QtCore/QList>
 #include <QtCore/QMetaType>
 #include <QtCore/QPoint>
+#include <QtCore/QPointF>
 #include <QtCore/QVector>
 
 #include <map>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 class QColor;
 class QRect;
@@ -120,6 +122,20 @@ public:
     void getValue(const std::string& key, QColor& color) const;
     void setValue(const std::string& key, const QRect& rect);
     void getValue(const std::string& key, QRect& rect) const;
+    // Two numbers, x then y.
+    void setValue(const std::string& key, const QPointF& point);
+    void getValue(const std::string& key, QPointF& point) const;
+    // Lists: a count, then that many entries (numbers or flags). A read list replaces the
+    // caller's. A count beyond the tokens present is cut to them, with one log line, so a
+    // damaged count cannot ask for gigabytes.
+    void setValue(const std::string& key, const std::vector<float>& values);
+    void getValue(const std::string& key, std::vector<float>& values) const;
+    void setValue(const std::string& key, const std::vector<double>& values);
+    void getValue(const std::string& key, std::vector<double>& values) const;
+    void setValue(const std::string& key, const std::vector<int>& values);
+    void getValue(const std::string& key, std::vector<int>& values) const;
+    void setValue(const std::string& key, const std::vector<bool>& flags);
+    void getValue(const std::string& key, std::vector<bool>& flags) const;
     // A file profile is kept by its path; a memory profile stores an empty text.
     void setValue(const std::string& key, const CqvProfileBase& profile);
     void getProfile(const std::string& key, CqvProfileBase& profile) const;

@@ -8,21 +8,40 @@
 
 namespace {
 template<class P>
-bool mapRows(const CqvBitmapT<P>& input, CqvBitmapT<P>& output, const float* const tables[4])
+bool mapRows(const CqvBitmapT<P>& input, CqvBitmapT<P>& output, const float* const tables[4],
+    const quint16* const rounded[4], bool useRounded)
 {
     using Sample = typename P::SampleType;
     constexpr int channels = P::channels;
     constexpr int entries = P::maxValue + 1;
-    // Every table value is rounded once into a table of samples (+0.5, truncated, clamped;
-    // NaN and -inf give 0, +inf the maximum), so the loop is one look-up per sample. A channel
-    // without a table maps onto itself.
-    std::vector<Sample> samples(size_t(channels) * entries);
+    // Float tables are rounded once per call into tables of samples (+0.5, truncated, clamped;
+    // NaN and -inf give 0, +inf the maximum), so the loop is one look-up per sample. Tables the
+    // caller rounded already are used as they are where their entries have the sample's width.
+    // A channel without a table maps onto itself.
+    const auto direct
+        = [&](int c) { return useRounded && rounded[c] && std::is_same<Sample, quint16>::value; };
+    int own = 0;
+    for (int c = 0; c < channels; ++c) own += direct(c) ? 0 : 1;
+    std::vector<Sample> samples(size_t(own) * entries);
+    const Sample* luts[channels];
+    Sample* next = samples.data();
     for (int c = 0; c < channels; ++c) {
-        Sample* lut = samples.data() + size_t(c) * entries;
-        for (int v = 0; v < entries; ++v)
-            lut[v] = tables[c]
-                ? NqvSample::truncateSaturated<Sample>(double(tables[c][v]) + 0.5, 0.0, P::maxValue)
-                : Sample(v);
+        if (direct(c)) {
+            luts[c] = reinterpret_cast<const Sample*>(rounded[c]);
+            continue;
+        }
+        Sample* lut = next;
+        next += entries;
+        luts[c] = lut;
+        if (useRounded) {
+            for (int v = 0; v < entries; ++v)
+                lut[v] = rounded[c] ? Sample(qMin<int>(rounded[c][v], P::maxValue)) : Sample(v);
+        } else {
+            for (int v = 0; v < entries; ++v)
+                lut[v] = tables[c]
+                    ? NqvSample::truncateSaturated<Sample>(double(tables[c][v]) + 0.5, 0.0, P::maxValue)
+                    : Sample(v);
+        }
     }
     const int width = input.getWidth();
     for (int y = 0; y < input.getHeight(); ++y) {
@@ -31,7 +50,7 @@ bool mapRows(const CqvBitmapT<P>& input, CqvBitmapT<P>& output, const float* con
         const Sample* source = in.get()->data();
         Sample* target = out.get()->data();
         for (int x = 0; x < width * channels; x += channels)
-            for (int c = 0; c < channels; ++c) target[x + c] = samples[size_t(c) * entries + source[x + c]];
+            for (int c = 0; c < channels; ++c) target[x + c] = luts[c][source[x + c]];
     }
     return true;
 }
@@ -54,11 +73,23 @@ void CqvRenderLookupTable::init(
     mTables[1] = table1;
     mTables[2] = table2;
     mTables[3] = table3;
+    mRounded = false;
+}
+
+void CqvRenderLookupTable::initSamples(
+    const quint16* table0, const quint16* table1, const quint16* table2, const quint16* table3)
+{
+    mSamples[0] = table0;
+    mSamples[1] = table1;
+    mSamples[2] = table2;
+    mSamples[3] = table3;
+    mRounded = true;
 }
 
 void CqvRenderLookupTable::reset()
 {
     init(nullptr, nullptr, nullptr, nullptr);
+    for (const quint16*& table : mSamples) table = nullptr;
 }
 
 bool CqvRenderLookupTable::renderBitmap(
@@ -77,11 +108,26 @@ bool CqvRenderLookupTable::renderBitmap(
         } else {
             // The first three channels must have tables; a fourth may go without.
             for (int c = 0; c < qMin(P::channels, 3); ++c)
-                if (!mTables[c]) return false;
+                if (!(mRounded ? mSamples[c] != nullptr : mTables[c] != nullptr)) return false;
             Bitmap* target = Bitmap::castFrom(output);
-            return target && mapRows(*typed, *target, mTables);
+            return target && mapRows(*typed, *target, mTables, mSamples, mRounded);
         }
     });
+}
+
+int lookupTableSampleBits(int pixelTypeId)
+{
+    switch (pixelTypeId) {
+    case 0:
+    case 1:
+        return 8;
+    case 3:
+    case 4:
+    case 5:
+        return 16;
+    default:
+        return 0;
+    }
 }
 
 float inverseTableValue(const std::vector<float>& table, float x)

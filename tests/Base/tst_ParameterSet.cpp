@@ -3,8 +3,10 @@
 #include "Base/qvSCCPreset.h"
 #include "Colour/qvProfileICM2.h"
 
+#include "qvTestLog.h"
 #include <QtCore/QRect>
 #include <QtGui/QColor>
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -379,4 +381,47 @@ TEST(ParameterSet, MapOperations)
     QStringList keys;
     for (const auto& entry : order) keys << entry.first.toQString();
     EXPECT_EQ(keys, (QStringList {"B", "a", "b", "ba"}));
+}
+
+TEST(ParameterSet, ListsOfNumbersAndFlagsAndPoints)
+{
+    CqvParameterSet set;
+    set.setValue("Floats", std::vector<float> {0.125f, 1.0f});
+    set.setValue("Flags", std::vector<bool> {true, false, true});
+    set.setValue("Point", QPointF(1.5, -2.25));
+    CqvQString text;
+    set.getValue("Flags", text);
+    EXPECT_EQ(text.toQString(), QStringLiteral("3 TRUE FALSE TRUE "));
+
+    std::vector<float> floats {9.0f};
+    set.getValue("Floats", floats);
+    EXPECT_EQ(floats, (std::vector<float> {0.125f, 1.0f}));
+    std::vector<bool> flags;
+    set.getValue("Flags", flags);
+    EXPECT_EQ(flags, (std::vector<bool> {true, false, true}));
+    QPointF point;
+    set.getValue("Point", point);
+    EXPECT_EQ(point, QPointF(1.5, -2.25));
+
+    // Doubles: "3 1.0 2.0 3.0" reads back whole; a missing key keeps the caller's list.
+    std::vector<double> doubles {7.0};
+    set.getValue("Missing", doubles);
+    EXPECT_EQ(doubles, std::vector<double> {7.0});
+    set.setValue("Doubles", CqvQString("3 1.0 2.0 3.0 "));
+    set.getValue("Doubles", doubles);
+    EXPECT_EQ(doubles, (std::vector<double> {1.0, 2.0, 3.0}));
+
+    // A count beyond the entries present is cut to them, with a log line; a huge count does
+    // not allocate.
+    CqvLogCapture log;
+    set.setValue("Doubles", CqvQString("2 1.0 "));
+    set.getValue("Doubles", doubles);
+    EXPECT_EQ(doubles, std::vector<double> {1.0});
+    set.setValue("Floats", CqvQString("4000000000 0.5 "));
+    set.getValue("Floats", floats);
+    EXPECT_EQ(floats, std::vector<float> {0.5f});
+    EXPECT_EQ(log.take().size(), 2);
+    set.setValue("Flags", CqvQString("-3 TRUE "));
+    set.getValue("Flags", flags);
+    EXPECT_TRUE(flags.empty());
 }

@@ -58,6 +58,30 @@ TEST(RenderLookupTable, FourChannelsKeepTheFourthWithoutATable)
     }
 }
 
+TEST(RenderLookupTable, RoundedTablesAreLookedUpAsTheyAre)
+{
+    // 16-bit samples read the caller's tables directly; 8-bit ones take their low range.
+    std::vector<quint16> wide(65536);
+    for (size_t v = 0; v < wide.size(); ++v) wide[v] = quint16(65535 - v);
+    auto rgb = makeBitmap<RGB16>(2, 1, EqvColorMode_RGB);
+    pixel(*rgb, 1, 0) = pixelOf<RGB16>({0, 1000, 65535});
+    CqvRenderLookupTable renderer;
+    renderer.initSamples(wide.data(), wide.data(), wide.data(), nullptr);
+    ASSERT_TRUE(renderer.renderBitmap({rgb.get()}, rgb.get()));
+    EXPECT_EQ(pixel(*rgb, 1, 0), pixelOf<RGB16>({65535, 64535, 0}));
+
+    std::vector<quint16> narrow(256);
+    for (size_t v = 0; v < narrow.size(); ++v) narrow[v] = quint16(v / 2);
+    auto rgba = makeBitmap<RGBA8>(1, 1, EqvColorMode_RGBIR);
+    pixel(*rgba, 0, 0) = pixelOf<RGBA8>({200, 100, 50, 77});
+    renderer.initSamples(narrow.data(), narrow.data(), narrow.data(), nullptr);
+    ASSERT_TRUE(renderer.renderBitmap({rgba.get()}, rgba.get()));
+    EXPECT_EQ(pixel(*rgba, 0, 0), pixelOf<RGBA8>({100, 50, 25, 77}));
+    // A colour channel without a table is refused.
+    renderer.initSamples(narrow.data(), nullptr, narrow.data(), nullptr);
+    EXPECT_FALSE(renderer.renderBitmap({rgba.get()}, rgba.get()));
+}
+
 TEST(RenderLookupTable, RefusesWhatItCannotMap)
 {
     std::vector<float> table(65536, 1.0f);

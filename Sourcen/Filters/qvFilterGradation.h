@@ -1,0 +1,159 @@
+#pragma once
+
+#include "Control/qvFilterBase.h"
+#include "Filters/qvGradationCurve.h"
+#include "Image/qvArrayT.h"
+
+#include <QtCore/QPointF>
+#include <QtCore/QReadWriteLock>
+
+#include <vector>
+
+// The values of one channel that a run of the gradation uses.
+struct SqvGradationChannel
+{
+    std::vector<float> basePtsX;
+    std::vector<float> basePtsY;
+    float brightness = 0.0f;
+    float contrast = 0.0f;
+    float midtone = 0.0f;
+    float highlight = 0.0f;
+    float shadow = 0.0f;
+    float limitBlack = 0.0f;
+    float limitWhite = 1.0f;
+    float targetBlack = 0.0f;
+    float targetWhite = 1.0f;
+    float rangeBlack = 0.0f;
+    float rangeWhite = 1.0f;
+    float globalShad = 0.0f;
+    float globalMid = 0.0f;
+    float globalHigh = 0.0f;
+    float pipSource[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    float pipTarget[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+};
+
+// The values that exist twice: edited, and as the run copy a run works from.
+struct SqvGradationSettings
+{
+    // Levels 0 curves, 1 histogram, 2 global correction, 3 mid-point pairs, 4 picture settings.
+    bool levelOn[5] = {false, false, false, false, false};
+    std::vector<bool> basePtsActive;
+    bool isLogMidtone = false;
+    float globalGear = 1.0f;
+    SqvGradationChannel channels[4];
+};
+
+// The tone filter: one lookup table per channel from base points, sliders, histogram limits,
+// a global colour correction and mid-point pairs, in five independent setting levels. The
+// panel edits the values while a run works from the run copy taken by setupForRun; every table
+// comes from the process-wide cache of getGradationLUT.
+class CqvFilterGradation : public CqvFilterBase
+{
+    Q_OBJECT
+
+public:
+    CqvFilterGradation(const QString& controlId, std::atomic<bool>* cancelFlag);
+    ~CqvFilterGradation() override;
+
+    // `fromPanel` without "settingLevelAware" is the direct form: edited values only.
+    bool setParameterHelper(const CqvParameterSet& parameters, bool fromPanel) override;
+    void checkParameters() override;
+    void resetToDefaults() override;
+    CqvFilterBase* clone() const override;
+    bool setupForRun(const std::vector<CqvBitmapBase*>& inputs) override;
+    bool executePre(const std::vector<CqvBitmapBase*>& inputs, std::vector<CqvBitmapBase*>& outputs) override;
+    bool executeMain(
+        const std::vector<CqvBitmapBase*>& inputs, std::vector<CqvBitmapBase*>& outputs) override;
+    bool executePost(
+        const std::vector<CqvBitmapBase*>& inputs, std::vector<CqvBitmapBase*>& outputs) override;
+    bool executePostFull(
+        const std::vector<CqvBitmapBase*>& inputs, std::vector<CqvBitmapBase*>& outputs) override;
+    void afterRun() override;
+    void setParameter(const CqvParameterSet& parameters) override { setParameterCommon(parameters); }
+    void getParameter(CqvParameterSet& parameters) const override;
+    bool supportsParallelMain() const override { return true; }
+    bool isActiveForLevel(int level) const override;
+    bool isActive() const override { return isActiveForLevel(-1); }
+    int getMaxFilterRadius() const override { return 0; }
+    int getFilterRadius() const override { return getMaxFilterRadius(); }
+    quint32 getTypeId() const override;
+    bool worksInPlace(bool) const override { return true; }
+    bool supportsStripProcessing() const override { return !mImageAutomaticsUsed; }
+    bool supportsIncrementalInPlace() const override { return !mImageAutomaticsUsed; }
+    bool appliesToThumbnails() const override { return true; }
+    bool supportsBlackList() const override { return true; }
+    bool isLevelAware() const override { return true; }
+    bool isLevelActive(int level) const override;
+    bool setFilterActive(bool active, int level, bool& changesImage) override;
+    QString getDisplayName() const override;
+
+    bool isGradationLevelChanging() const;
+    bool isHistogramLevelChanging() const;
+    bool isGlobalLevelChanging() const;
+    bool isMidPipLevelChanging() const;
+    bool areMidPipsUnset() const;
+    bool isPictureLevelChanging(bool midtone, bool contrast) const;
+    // The level tests on the run copy.
+    bool runCopyChangesImage() const;
+    // Whether an edited value of a switched-on level moved away from the run copy.
+    bool differsFromRunCopy() const;
+
+    void resetBasePoints(int channel);
+    void resetBasePointFlags();
+    void resetMidPips();
+    void copyToRunCopy();
+    // The key of a parameter family (0 BasePtsX ... 23 MidPip4Dst) and channel; "???" otherwise.
+    static QString gradationKeyName(int kind, int channel);
+
+    // Read by tests and, later, the panel.
+    quint64 getLutLength() const { return mLutLength; }
+    const CqvArrayF& getTable(int channel) const { return mTables[channel]; }
+    const CqvArray& getInputHistogram(int channel) const { return mInputHistograms[channel]; }
+    bool isRunCopyInUse() const { return mRunCopyInUse; }
+    int getColorMode() const { return mColorMode; }
+    void setColorMode(int mode) { mColorMode = mode; }
+    int getScanBitDepth() const { return mScanBitDepth; }
+    void setScanBitDepth(int depth) { mScanBitDepth = depth; }
+    // The edited values, for the panel; writers hold the lock for writing.
+    SqvGradationSettings& editedSettings() { return mEdited; }
+    const SqvGradationSettings& runSettings() const { return mRun; }
+    QReadWriteLock& lock() const { return mLock; }
+
+private:
+    int channelsInUse() const;
+    bool levelChanges(const SqvGradationSettings& s, int level, bool midtone, bool contrast) const;
+    bool editedLevelChanges(int level, bool midtone, bool contrast) const;
+    bool anyLevelOn() const;
+    void buildTables(const CqvBitmapBase& input);
+    void buildSampleTables(int sampleBits);
+    void updateInputHistograms(const CqvBitmapBase& input);
+
+    SqvGradationSettings mEdited;
+    SqvGradationSettings mRun;
+    bool mRunCopyInUse = false;
+    mutable QReadWriteLock mLock;
+
+    // Edited only.
+    bool mLevelOnBack[5] = {false, false, false, false, false};
+    std::vector<bool> mBasePtsActiveBack;
+    bool mIsLogMidtoneBack = false;
+    bool mColorCastRemovalIsActive = false;
+    float mColorCastRemoval = 1.0f;
+    QPointF mPipPosition[4];
+    int mMotive = 1;
+    int mPerformedAutoPip = 0;
+    bool mImageAutomaticsUsed = false;
+    bool mAlwaysUpdateInterface = false;
+
+    int mColorMode = 0;
+    int mScanBitDepth = 0;
+    quint64 mLutLength = 0;
+    bool mHistogramShowsOutput = false;
+    CqvArray mInputHistograms[4];
+    CqvArray mOutputHistograms[4];
+    CqvArray mFullHistograms[4];
+    CqvArrayF mTables[4];
+    // Tables 0 to 2 rounded into samples of the input's width, every sample value covered;
+    // made with the tables, so that strips only look up.
+    std::vector<quint16> mSampleTables[3];
+};

@@ -1,0 +1,20 @@
+#include "Control/qvFilterList.h"
+#include "Control/qvFilterTypeId.h"
+#include "Filters/qvFilterCMS.h"
+#include "Filters/qvFilterGamma.h"
+#include "Filters/qvFilterGradation.h"
+
+// The filter list sits below the filters, so the filters hand their factories down: this
+// registers them when the library is loaded, in the order of EqvFilterTypeId.
+namespace {
+bool registerFilters()
+{
+    CqvFilterList& list = CqvSingleton<CqvFilterList>::instance();
+    list.registerFilter<CqvFilterCMS>(EqvFilterTypeId_CMS);
+    list.registerFilter<CqvFilterGradation>(EqvFilterTypeId_Gradation);
+    list.registerFilter<CqvFilterGamma>(EqvFilterTypeId_Gamma);
+    return true;
+}
+
+const bool filtersRegistered = registerFilters();
+} // namespace

@@ -1,0 +1,292 @@
+// The colour-management filter: profiles, preparation, the conversion against Little CMS's
+// TIFF tool, tagging and the single-bitmap helpers.
+#include "Base/qvParameterSet.h"
+#include "Colour/qvEngineList.h"
+#include "Colour/qvProfileICM2.h"
+#include "Colour/qvRenderCMS.h"
+#include "Control/qvControl.h"
+#include "Control/qvFilterList.h"
+#include "Control/qvFilterTypeId.h"
+#include "Control/qvProcessList.h"
+#include "Filters/qvFilterCMS.h"
+#include "Options/qvFilterOptions.h"
+#include "qvTestBitmaps.h"
+#include "qvTestEnv.h"
+#include "qvTestLog.h"
+#include "qvTestPixels.h"
+#include "qvTestTiff.h"
+
+#include <QtCore/QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace NqvTestBitmaps;
+using namespace NqvTestPixels;
+
+namespace {
+using Bitmaps = std::vector<CqvBitmapBase*>;
+
+QString systemProfile(const char* name)
+{
+    return QStringLiteral("/usr/share/color/icc/") + QLatin1String(name);
+}
+
+CqvProfileBase fileProfile(const QString& path)
+{
+    CqvProfileICM2 profile;
+    profile.setFile(path.startsWith(QLatin1String("file:")) ? path : "file:" + path, false);
+    return CqvProfileBase(profile);
+}
+
+CqvProfileBase adobe()
+{
+    return CqvSingleton<CqvEngineList>::instance().getStandardProfile("Adobe1998");
+}
+
+QString plainPath(const CqvProfileBase& profile)
+{
+    QString path = profile.getFilePath();
+    if (path.startsWith(QLatin1String("file:"))) path = path.mid(5);
+    return path;
+}
+
+std::unique_ptr<CqvBitmapT<RGB16>> patternRgb16(int width, int height)
+{
+    auto bitmap = makeBitmap<RGB16>(width, height, EqvColorMode_RGB);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            for (int c = 0; c < 3; ++c)
+                pixel(*bitmap, x, y)[c]
+                    = static_cast<unsigned short>((x * 4099 + y * 977 + c * 21001) % 65536);
+    return bitmap;
+}
+
+CqvParameterSet profiles(const CqvProfileBase& in, const CqvProfileBase& out, int intent)
+{
+    CqvParameterSet set;
+    set.setValue("InProfile", in);
+    set.setValue("OutProfile", out);
+    set.setValue("RenderingIntent", intent);
+    return set;
+}
+} // namespace
+
+namespace {
+// A control running "qvCMSInToWork" from sRGB into `target` with relative colorimetric intent.
+std::unique_ptr<CqvBitmapBase> runInToWork(const CqvBitmapBase& input, const CqvProfileBase& target)
+{
+    CqvControl control("qvControlThread0000");
+    CqvProcessList list;
+    CqvFilterSettingsList filters;
+    NqvProcessList::insertProcessItem(NqvProcessList::makeDefaultProcessItem(QStringLiteral("qvCMSInToWork")),
+        QLatin1String(NqvProcessList::endMarker), list);
+    CqvParameterSet settings = profiles(fileProfile(systemProfile("sRGB.icc")), target, 1);
+    settings.setValue(NqvProcessList::filterNameKey, QStringLiteral("qvCMSInToWork"));
+    filters.emplace_back(int(EqvFilterTypeId_CMS), settings);
+    control.setProcessListAndFilters(list, filters);
+    control.setInputBitmap(input.clone());
+    EXPECT_TRUE(control.executeNewRun());
+    const CqvBitmapBase* output = control.getOutputBitmap(false);
+    return std::unique_ptr<CqvBitmapBase>(output ? output->clone() : nullptr);
+}
+
+// The largest difference of a sample between our output and Little CMS's TIFF tool.
+int differenceFromTificc(const CqvBitmapT<RGB16>& input, const CqvBitmapT<RGB16>& ours, const QString& target)
+{
+    QTemporaryDir dir;
+    const QString in = dir.filePath("in.tif");
+    const QString out = dir.filePath("out.tif");
+    EXPECT_TRUE(NqvTestTiff::writeTiff(in, input));
+    EXPECT_EQ(NqvTestEnv::runTool("tificc",
+                  {"-n", "-t1", "-c2", "-w16", "-i" + systemProfile("sRGB.icc"), "-o" + target, in, out}),
+        0);
+    const int width = input.getWidth();
+    const std::vector<quint16> theirs = NqvTestTiff::readTiff<quint16>(out, width, input.getHeight(), 3);
+    EXPECT_FALSE(theirs.empty());
+    if (theirs.empty()) return 65536;
+    int worst = 0;
+    for (int y = 0; y < input.getHeight(); ++y)
+        for (int x = 0; x < width; ++x)
+            for (int c = 0; c < 3; ++c)
+                worst = qMax(worst,
+                    qAbs(int(pixel(ours, x, y)[c])
+                        - int(theirs[(size_t(y) * size_t(width) + size_t(x)) * 3 + size_t(c)])));
+    return worst;
+}
+} // namespace
+
+// The tool's finest precalculated transform (-c2) is the one our engine's sampled transforms
+// match to a level; its coarse default grid (-c1) is several hundred levels off in dark,
+// saturated colours.
+TEST(FilterCMS, InToWorkAgreesWithLittleCmsAndTagsTheOutput)
+{
+    ASSERT_TRUE(adobe().isValid());
+    auto input = patternRgb16(97, 300);
+    const std::unique_ptr<CqvBitmapBase> output = runInToWork(*input, adobe());
+    const auto* ours = CqvBitmapT<RGB16>::castFrom(output.get());
+    ASSERT_NE(ours, nullptr);
+    EXPECT_EQ(output->getProfile().getDescription(), QStringLiteral("Adobe RGB (1998)"));
+    EXPECT_EQ(output->getColorMode(), EqvColorMode_RGB);
+    EXPECT_LE(differenceFromTificc(*input, *ours, plainPath(adobe())), 1);
+
+    // Strips or not, the result is what the colour renderer makes of the whole bitmap.
+    CqvRenderCMS renderer;
+    renderer.setProfiles(fileProfile(systemProfile("sRGB.icc")), adobe(), 1, false);
+    auto direct = makeBitmap<RGB16>(97, 300, EqvColorMode_RGB);
+    ASSERT_TRUE(renderer.renderBitmap({input.get()}, direct.get()));
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 97; ++x) ASSERT_EQ(pixel(*ours, x, y), pixel(*direct, x, y)) << x << "," << y;
+}
+
+TEST(FilterCMS, FourChannelRgbKeepsItsModeAndEqualProfilesCopy)
+{
+    const CqvProfileBase srgb = fileProfile(systemProfile("sRGB.icc"));
+    CqvFilterCMS filter(QStringLiteral("qvCMSInToWork"), nullptr);
+    filter.setParameter(profiles(srgb, adobe(), 0));
+    auto rgbir = makeBitmap<RGBA16>(4, 3, EqvColorMode_RGBIR);
+    pixel(*rgbir, 1, 1) = pixelOf<RGBA16>({40000, 20000, 10000, 1234});
+    Bitmaps io {rgbir.get()};
+    ASSERT_TRUE(filter.setupForRun(io));
+    EXPECT_EQ(filter.getNewColorMode(), 3);
+    EXPECT_EQ(filter.getNewPixelType(), 4);
+    ASSERT_TRUE(filter.executePre(io, io));
+    ASSERT_TRUE(filter.executeMain(io, io));
+    ASSERT_TRUE(filter.executePostFull(io, io));
+    filter.afterRun();
+    EXPECT_EQ(rgbir->getColorMode(), EqvColorMode_RGBIR);
+    EXPECT_EQ(rgbir->getProfile().getDescription(), adobe().getDescription());
+    EXPECT_NE(pixel(*rgbir, 1, 1)[0], 40000);
+    EXPECT_EQ(pixel(*rgbir, 1, 1)[3], 1234); // infrared is not a colour
+    EXPECT_FALSE(filter.isChanged());
+
+    // One description on both sides: nothing to do, nothing tagged.
+    CqvFilterCMS same(QStringLiteral("qvCMSWorkToMoni"), nullptr);
+    same.setParameter(profiles(adobe(), adobe(), 0));
+    EXPECT_FALSE(same.isActive());
+    auto plain = patternRgb16(3, 2);
+    auto copy = makeBitmap<RGB16>(3, 2, EqvColorMode_RGB);
+    Bitmaps ins {plain.get()};
+    Bitmaps outs {copy.get()};
+    ASSERT_TRUE(same.setupForRun(ins) && same.executePre(ins, outs) && same.executeMain(ins, outs));
+    ASSERT_TRUE(same.executePostFull(ins, outs));
+    EXPECT_EQ(pixel(*copy, 2, 1), pixel(*plain, 2, 1));
+    EXPECT_FALSE(copy->getProfile().isValid());
+
+    // A grey bitmap in a chain whose input profile is RGB passes unchanged.
+    CqvFilterCMS chain(QStringLiteral("qvCMSInToWork"), nullptr);
+    chain.setParameter(profiles(srgb, adobe(), 0));
+    auto grey = makeBitmap<G16>(2, 2, EqvColorMode_Gray);
+    grey->setProfile(fileProfile(systemProfile("Gray.icc")));
+    pixel(*grey, 0, 0)[0] = 777;
+    Bitmaps g {grey.get()};
+    ASSERT_TRUE(chain.setupForRun(g));
+    EXPECT_TRUE(chain.executeMain(g, g));
+    EXPECT_EQ(pixel(*grey, 0, 0)[0], 777);
+}
+
+TEST(FilterCMS, PreparationChecksAndRunCopies)
+{
+    CqvLogCapture log;
+    CqvFilterCMS filter(QStringLiteral("qvCMSInToWork"), nullptr);
+    EXPECT_EQ(filter.getTypeId(), NqvFilterTypeId::fromText("cms0"));
+    log.take();
+    CqvParameterSet bad;
+    bad.setValue("FilterNewPixelType", std::vector<int> {10});
+    bad.setValue("RenderingIntent", -1);
+    bad.setValue("ProofIntent", 7);
+    bad.setValue("OutProfile", adobe());
+    filter.setParameter(bad);
+    EXPECT_EQ(filter.getNewPixelType(), 4);
+    EXPECT_EQ(filter.getRenderingIntent(), 0);
+    const QStringList lines = log.take();
+    EXPECT_TRUE(lines.contains("qvDebug: Warning: CqvFilterCMS has reset rendering intent to default."));
+    EXPECT_TRUE(lines.contains("qvDebug: Warning: CqvFilterCMS has reset proof intent to default."));
+
+    // Without checkParameters an empty input profile stays invalid. A grey bitmap without an
+    // embedded profile then cannot be prepared; an RGB one falls back to the standard input
+    // profile, which the filter keeps after a clean run.
+    CqvParameterSet noInput;
+    noInput.setValue("InProfile", QString());
+    noInput.setValue("OutProfile", fileProfile(systemProfile("Gray.icc")));
+    CqvFilterCMS grey(QStringLiteral("qvCMSInToWork"), nullptr);
+    grey.setParameterHelper(noInput, false);
+    ASSERT_FALSE(grey.getInProfile().isValid());
+    auto greyBitmap = makeBitmap<G16>(2, 2, EqvColorMode_Gray);
+    Bitmaps greyIo {greyBitmap.get()};
+    log.take();
+    EXPECT_FALSE(grey.setupForRun(greyIo));
+    EXPECT_FALSE(grey.executePre(greyIo, greyIo));
+    EXPECT_EQ(log.take(),
+        QStringList {"qvDebug: CqvFilterCMS::prepare : Error: No valid profile for input bitmap available!"});
+
+    const CqvProfileBase standardInput = CqvSingleton<CqvEngineList>::instance().getStandardInputProfile();
+    ASSERT_TRUE(standardInput.isValid());
+    CqvFilterCMS fallback(QStringLiteral("qvCMSInToWork"), nullptr);
+    noInput.setValue("OutProfile", adobe());
+    fallback.setParameterHelper(noInput, false);
+    auto rgbBitmap = patternRgb16(2, 2);
+    Bitmaps rgbIo {rgbBitmap.get()};
+    ASSERT_TRUE(fallback.setupForRun(rgbIo));
+    EXPECT_EQ(log.take(),
+        QStringList {
+            "qvDebug: CqvFilterCMS::prepare : Warning: No valid input profile available, trying to use "
+            "default RGB profile."});
+    ASSERT_TRUE(fallback.executePre(rgbIo, rgbIo) && fallback.executeMain(rgbIo, rgbIo));
+    ASSERT_TRUE(fallback.executePostFull(rgbIo, rgbIo));
+    fallback.afterRun();
+    EXPECT_EQ(fallback.getInProfile().getDescription(), standardInput.getDescription());
+    EXPECT_FALSE(fallback.isChanged());
+
+    // The embedded profile wins when asked for; a UseEmbedded change during the run leaves the
+    // filter changed.
+    CqvFilterCMS embedded(QStringLiteral("qvCMSInToWork"), nullptr);
+    CqvParameterSet use = profiles(fileProfile(systemProfile("sRGB.icc")), adobe(), 0);
+    use.setValue("UseEmbedded", true);
+    embedded.setParameter(use);
+    auto tagged = patternRgb16(2, 2);
+    tagged->setProfile(adobe());
+    Bitmaps io {tagged.get()};
+    ASSERT_TRUE(embedded.setupForRun(io));
+    EXPECT_EQ(embedded.getUsedInputProfile().getDescription(), adobe().getDescription());
+    EXPECT_FALSE(embedded.isActive());
+    CqvParameterSet panel;
+    panel.setValue("UseEmbedded", false);
+    EXPECT_TRUE(embedded.setParameterHelper(panel, true));
+    CqvParameterSet during;
+    embedded.getParameter(during);
+    bool reported = false;
+    during.getValue("UseEmbedded", reported);
+    EXPECT_TRUE(reported); // the run's copy
+    ASSERT_TRUE(embedded.executeMain(io, io));
+    ASSERT_TRUE(embedded.executePostFull(io, io));
+    embedded.afterRun();
+    EXPECT_TRUE(embedded.isChanged());
+
+    std::unique_ptr<CqvFilterBase> made(CqvSingleton<CqvFilterList>::instance().createFilter(
+        EqvFilterTypeId_CMS, QStringLiteral("qvCMSWorkToMoni"), nullptr));
+    EXPECT_NE(dynamic_cast<CqvFilterCMS*>(made.get()), nullptr);
+}
+
+TEST(FilterCMS, SingleBitmapDecisions)
+{
+    auto grey = makeBitmap<G16>(2, 2, EqvColorMode_Gray);
+    EXPECT_FALSE(needsConversionFromWorkingProfile(grey.get()));
+    auto rgb = patternRgb16(2, 2);
+    rgb->setProfile(fileProfile(systemProfile("sRGB.icc")));
+    EXPECT_FALSE(needsConversionToWorkingProfile(rgb.get(), 3));
+    EXPECT_FALSE(needsConversionToWorkingProfile(nullptr, 1));
+
+    // Into the working profile by hand: converted and tagged when there is one; without one
+    // the bitmap stays as it is rather than going into some standard space.
+    auto before = patternRgb16(2, 2);
+    before->setProfile(rgb->getProfile());
+    const CqvProfileBase working = CqvFilterOptions::instance().getCMSInternalProfile();
+    convertBitmapToWorkingProfile(rgb.get(), fileProfile(systemProfile("sRGB.icc")));
+    if (working.isValid()) {
+        EXPECT_EQ(rgb->getProfile().getDescription(), working.getDescription());
+    } else {
+        EXPECT_EQ(pixel(*rgb, 1, 1), pixel(*before, 1, 1));
+        EXPECT_EQ(rgb->getProfile().getDescription(), before->getProfile().getDescription());
+    }
+}
