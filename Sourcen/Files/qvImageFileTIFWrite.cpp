@@ -335,9 +335,28 @@ bool CqvImageFileTIF::writeTIFFDir(TIFF* handle, const CqvBitmapT<P>& bitmap, in
                 break;
             }
         }
+        // The disk starts on the rows written so far while the next band is converted, so
+        // that the sync before the final rename finds little left to do.
+        if (ok) ::sync_file_range(TIFFFileno(handle), 0, 0, SYNC_FILE_RANGE_WRITE);
     }
     return TIFFWriteDirectory(handle) == 1 && ok;
 }
+
+// Every pixel type that can be saved, for the linear-DNG format and callers of the phases.
+#define QV_TIFF_WRITE_INSTANCES(T, N, M)                                                                     \
+    template bool CqvImageFileTIF::saveBitmapT(                                                              \
+        const QString&, const CqvBitmapT<CqvPixelT<T, N, M>>&, const CqvBitmapBase*);                        \
+    template bool CqvImageFileTIF::saveMainBitmapT(const QString&, const CqvBitmapT<CqvPixelT<T, N, M>>&, bool, bool); \
+    template bool CqvImageFileTIF::saveRoDiRUBitmapT(const QString&, const CqvBitmapT<CqvPixelT<T, N, M>>&);     \
+    template bool CqvImageFileTIF::saveRawThumbnailT(TIFF*, const CqvBitmapT<CqvPixelT<T, N, M>>&);              \
+    template bool CqvImageFileTIF::writeTIFFDir(TIFF*, const CqvBitmapT<CqvPixelT<T, N, M>>&, int, uint32_t);
+QV_TIFF_WRITE_INSTANCES(unsigned char, 4, 255)
+QV_TIFF_WRITE_INSTANCES(unsigned char, 1, 255)
+QV_TIFF_WRITE_INSTANCES(unsigned char, 1, 1)
+QV_TIFF_WRITE_INSTANCES(unsigned short, 4, 65535)
+QV_TIFF_WRITE_INSTANCES(unsigned short, 3, 65535)
+QV_TIFF_WRITE_INSTANCES(unsigned short, 1, 65535)
+#undef QV_TIFF_WRITE_INSTANCES
 
 bool CqvImageFileTIF::writeExifDirectory(TIFF* handle, const CqvBitmapBase& bitmap, bool hasExif, bool hasIR)
 {

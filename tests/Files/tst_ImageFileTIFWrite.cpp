@@ -434,3 +434,41 @@ TEST_F(TiffWriteTest, LinearRawWritesThumbnailWithMainAsSubDirectory)
     EXPECT_EQ(subfile, 0u);
 }
 } // namespace
+
+namespace {
+TEST_F(TiffWriteTest, InfraredOnlyWithSixteenBitImagesAndAlwaysAsSixteenBitGrey)
+{
+    auto rgb8 = makeBitmap<RGBA8>(20, 10, 3);
+    auto ir8 = makeBitmap<G8>(20, 10, 1, 4);
+    auto rgb16 = makeBitmap<RGB16>(20, 10, 3);
+    CqvImageFileTIF tif;
+    ASSERT_TRUE(tif.saveBitmapIR(fileUrl(plain("eight.tif")), *rgb8, ir8.get()));
+    EXPECT_EQ(tif.directoryCount(fileUrl(plain("eight.tif"))), 1);
+    EXPECT_FALSE(NqvTestEnv::readFile(plain("eight.tif")).contains(QByteArray("\x89\xab", 2)));
+
+    ASSERT_TRUE(tif.saveBitmapIR(fileUrl(plain("sixteen.tif")), *rgb16, ir8.get()));
+    std::unique_ptr<TIFF, NqvTiffHandle::SqvCloser> handle(
+        TIFFOpen(QFile::encodeName(plain("sixteen.tif")).constData(), "r"));
+    ASSERT_TRUE(handle);
+    ASSERT_TRUE(TIFFSetDirectory(handle.get(), 1));
+    uint16_t bits = 0;
+    uint16_t photometric = 0;
+    uint32_t subfile = 0;
+    TIFFGetField(handle.get(), TIFFTAG_BITSPERSAMPLE, &bits);
+    TIFFGetField(handle.get(), TIFFTAG_PHOTOMETRIC, &photometric);
+    TIFFGetField(handle.get(), TIFFTAG_SUBFILETYPE, &subfile);
+    EXPECT_EQ(bits, 16);
+    EXPECT_EQ(photometric, PHOTOMETRIC_MINISBLACK);
+    EXPECT_EQ(subfile, 4u);
+    std::vector<uint16_t> row(20);
+    ASSERT_EQ(TIFFReadScanline(handle.get(), row.data(), 3), 1);
+    EXPECT_EQ(row[5], ir8->getLineRef(3).get()[5][0] * 257);
+}
+
+TEST_F(TiffWriteTest, FileSizeOfAMissingFileIsZeroAndLogged)
+{
+    CqvLogCapture log;
+    EXPECT_EQ(CqvImageFileTIF::getFileSize(plain("missing.tif")), 0);
+    EXPECT_TRUE(log.text().contains(QStringLiteral("Error: Could not open ") + plain("missing.tif") + '.'));
+}
+} // namespace
