@@ -12,6 +12,7 @@
 #include "Files/qvImageFileTIF.h"
 #include "Files/qvIptc.h"
 #include "Files/qvTiffHandle.h"
+#include "Image/qvBitmapDispatch.h"
 #include "Image/qvBitmapRows.h"
 #include "Image/qvBitmapT.h"
 #include "Image/qvColorMode.h"
@@ -139,21 +140,17 @@ void CqvImageFileTIF::setIncludeRoDiRUSource(bool (*source)())
 
 bool CqvImageFileTIF::saveBitmapIR(const QString& path, const CqvBitmapBase& bitmap, const CqvBitmapBase* bitmapIR)
 {
-    switch (bitmap.getPixelTypeId()) {
-    case qvPixelTypeIdRGBA8:
-        return saveBitmapT(path, static_cast<const CqvBitmapT<CqvPixelT<unsigned char, 4, 255>>&>(bitmap), nullptr);
-    case qvPixelTypeIdGray8:
-        return saveBitmapT(path, static_cast<const CqvBitmapT<CqvPixelT<unsigned char, 1, 255>>&>(bitmap), nullptr);
-    case qvPixelTypeIdBiLevel: return saveBitmapT(path, static_cast<const CqvBitmapT<BiLevel>&>(bitmap), nullptr);
-    case qvPixelTypeIdRGBA16:
-        return saveBitmapT(path, static_cast<const CqvBitmapT<CqvPixelT<unsigned short, 4, 65535>>&>(bitmap), bitmapIR);
-    case qvPixelTypeIdRGB16:
-        return saveBitmapT(path, static_cast<const CqvBitmapT<CqvPixelT<unsigned short, 3, 65535>>&>(bitmap), bitmapIR);
-    case qvPixelTypeIdGray16: return saveBitmapT(path, static_cast<const CqvBitmapT<Gray16>&>(bitmap), bitmapIR);
-    default: break;
-    }
-    qvDebug(QStringLiteral("CqvImageFileTIF::saveBitmap : Error: Bitmap type not supported!"));
-    return false;
+    // The 8-bit types have no infrared directory.
+    const CqvBitmapBase* ir = bitmap.getPixelTypeId() >= qvPixelTypeIdRGBA16 ? bitmapIR : nullptr;
+    const int result = NqvBitmapDispatch::withIdTypedBitmap(&bitmap, -1, [&](auto* typed) {
+        using P = typename std::remove_const_t<std::remove_pointer_t<decltype(typed)>>::Pixel;
+        if constexpr (P::pixelTypeId <= qvPixelTypeIdGray16)
+            return saveBitmapT(path, *typed, ir) ? 1 : 0;
+        else
+            return -1;
+    });
+    if (result < 0) qvDebug(QStringLiteral("CqvImageFileTIF::saveBitmap : Error: Bitmap type not supported!"));
+    return result == 1;
 }
 
 bool CqvImageFileTIF::saveBitmap(const QString& path, const CqvBitmapBase& bitmap)

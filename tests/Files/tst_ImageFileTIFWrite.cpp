@@ -110,6 +110,39 @@ QString dumpValue(const QString& dump, int directory, int tag)
     return m.hasMatch() ? m.captured(1) : QString();
 }
 
+// The image tags of one directory of a file, read by libtiff.
+struct SqvStoredTags
+{
+    bool read = false;
+    uint16_t photometric = 0;
+    uint16_t samples = 0;
+    uint16_t bits = 0;
+    uint32_t width = 0;
+    uint32_t subfile = 0;
+    bool byteSwapped = false;
+    tmsize_t scanline = 0;
+    // Row 0 of the directory as stored.
+    std::vector<uint8_t> firstRow;
+};
+
+SqvStoredTags storedTags(const QString& plainPath, int directory)
+{
+    SqvStoredTags t;
+    std::unique_ptr<TIFF, NqvTiffHandle::SqvCloser> handle(TIFFOpen(QFile::encodeName(plainPath).constData(), "r"));
+    if (!handle || !TIFFSetDirectory(handle.get(), tdir_t(directory))) return t;
+    t.read = true;
+    TIFFGetField(handle.get(), TIFFTAG_PHOTOMETRIC, &t.photometric);
+    TIFFGetField(handle.get(), TIFFTAG_SAMPLESPERPIXEL, &t.samples);
+    TIFFGetField(handle.get(), TIFFTAG_BITSPERSAMPLE, &t.bits);
+    TIFFGetField(handle.get(), TIFFTAG_IMAGEWIDTH, &t.width);
+    TIFFGetField(handle.get(), TIFFTAG_SUBFILETYPE, &t.subfile);
+    t.byteSwapped = TIFFIsByteSwapped(handle.get()) != 0;
+    t.scanline = TIFFScanlineSize(handle.get());
+    t.firstRow.resize(size_t(t.scanline));
+    if (TIFFReadScanline(handle.get(), t.firstRow.data(), 0) != 1) t.firstRow.clear();
+    return t;
+}
+
 class TiffWriteTest : public ::testing::Test
 {
 protected:
@@ -256,34 +289,24 @@ TEST_F(TiffWriteTest, RoundTripsEveryPixelTypeAndMode)
         CqvImageFileTIF tif;
         ASSERT_TRUE(tif.saveBitmap(fileUrl(plain(name)), *bitmap));
         {
-            std::unique_ptr<TIFF, NqvTiffHandle::SqvCloser> handle(
-                TIFFOpen(QFile::encodeName(plain(name)).constData(), "r"));
-            ASSERT_TRUE(handle);
-            uint16_t photometric = 0;
-            uint16_t samples = 0;
-            uint32_t width = 0;
-            TIFFGetField(handle.get(), TIFFTAG_PHOTOMETRIC, &photometric);
-            TIFFGetField(handle.get(), TIFFTAG_SAMPLESPERPIXEL, &samples);
-            TIFFGetField(handle.get(), TIFFTAG_IMAGEWIDTH, &width);
-            EXPECT_EQ(photometric, c.photometric);
-            EXPECT_EQ(samples, c.channels);
-            EXPECT_EQ(width, uint32_t(bitmap->getWidth()));
-            EXPECT_EQ(TIFFIsByteSwapped(handle.get()) != 0, Q_BYTE_ORDER == Q_LITTLE_ENDIAN);
-            if (bitmap->getPixelTypeId() == qvPixelTypeIdBiLevel) EXPECT_EQ(TIFFScanlineSize(handle.get()), 126);
-            // Lab: neutral a and b are 0 in the file; CMYK: inverted.
+            const SqvStoredTags t = storedTags(plain(name), 0);
+            ASSERT_TRUE(t.read);
+            EXPECT_EQ(t.photometric, c.photometric);
+            EXPECT_EQ(t.samples, c.channels);
+            EXPECT_EQ(t.width, uint32_t(bitmap->getWidth()));
+            EXPECT_EQ(t.byteSwapped, Q_BYTE_ORDER == Q_LITTLE_ENDIAN);
+            if (bitmap->getPixelTypeId() == qvPixelTypeIdBiLevel) EXPECT_EQ(t.scanline, 126);
+            // Lab: neutral a and b are 0 in the file; CMYK: inverted. Sample 1 of pixel 0.
             if (c.photometric != PHOTOMETRIC_RGB && c.photometric != PHOTOMETRIC_MINISBLACK) {
-                std::vector<uint8_t> row(size_t(TIFFScanlineSize(handle.get())));
-                ASSERT_EQ(TIFFReadScanline(handle.get(), row.data(), 0), 1);
+                ASSERT_FALSE(t.firstRow.empty());
                 const bool wide = bitmap->getPixelTypeId() >= qvPixelTypeIdRGBA16;
-                const int stored = wide ? qFromBigEndian<quint16>(row.data() + 2) : row[1];
-                EXPECT_EQ(TIFFIsByteSwapped(handle.get()) ? stored : stored, stored);
                 int source = 0;
                 if (auto* b = CqvBitmapT<RGBA8>::castFrom(bitmap.get())) source = b->getLineRef(0).get()[0][1];
                 if (auto* b = CqvBitmapT<RGBA16>::castFrom(bitmap.get())) source = b->getLineRef(0).get()[0][1];
                 if (auto* b = CqvBitmapT<RGB16>::castFrom(bitmap.get())) source = b->getLineRef(0).get()[0][1];
                 const int full = wide ? 65535 : 255;
                 int inFile = 0;
-                std::memcpy(&inFile, row.data() + (wide ? 2 : 1), wide ? 2 : 1);
+                std::memcpy(&inFile, t.firstRow.data() + (wide ? 2 : 1), wide ? 2 : 1);
                 if (c.photometric == PHOTOMETRIC_SEPARATED) EXPECT_EQ(inFile, full - source);
                 else EXPECT_EQ(inFile, (source + (full + 1) / 2) % (full + 1));
             }
@@ -447,19 +470,14 @@ TEST_F(TiffWriteTest, InfraredOnlyWithSixteenBitImagesAndAlwaysAsSixteenBitGrey)
     EXPECT_FALSE(NqvTestEnv::readFile(plain("eight.tif")).contains(QByteArray("\x89\xab", 2)));
 
     ASSERT_TRUE(tif.saveBitmapIR(fileUrl(plain("sixteen.tif")), *rgb16, ir8.get()));
+    const SqvStoredTags t = storedTags(plain("sixteen.tif"), 1);
+    ASSERT_TRUE(t.read);
+    EXPECT_EQ(t.bits, 16);
+    EXPECT_EQ(t.photometric, PHOTOMETRIC_MINISBLACK);
+    EXPECT_EQ(t.subfile, 4u);
     std::unique_ptr<TIFF, NqvTiffHandle::SqvCloser> handle(
         TIFFOpen(QFile::encodeName(plain("sixteen.tif")).constData(), "r"));
-    ASSERT_TRUE(handle);
     ASSERT_TRUE(TIFFSetDirectory(handle.get(), 1));
-    uint16_t bits = 0;
-    uint16_t photometric = 0;
-    uint32_t subfile = 0;
-    TIFFGetField(handle.get(), TIFFTAG_BITSPERSAMPLE, &bits);
-    TIFFGetField(handle.get(), TIFFTAG_PHOTOMETRIC, &photometric);
-    TIFFGetField(handle.get(), TIFFTAG_SUBFILETYPE, &subfile);
-    EXPECT_EQ(bits, 16);
-    EXPECT_EQ(photometric, PHOTOMETRIC_MINISBLACK);
-    EXPECT_EQ(subfile, 4u);
     std::vector<uint16_t> row(20);
     ASSERT_EQ(TIFFReadScanline(handle.get(), row.data(), 3), 1);
     EXPECT_EQ(row[5], ir8->getLineRef(3).get()[5][0] * 257);
