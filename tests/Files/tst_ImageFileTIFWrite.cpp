@@ -490,3 +490,28 @@ TEST_F(TiffWriteTest, FileSizeOfAMissingFileIsZeroAndLogged)
     EXPECT_TRUE(log.text().contains(QStringLiteral("Error: Could not open ") + plain("missing.tif") + '.'));
 }
 } // namespace
+
+namespace {
+TEST_F(TiffWriteTest, PlaceholderRewriteKeepsDirectoryZeroAndFileLength)
+{
+    auto bitmap = makeBitmap<RGB16>(21, 13, 3);
+    bitmap->setExif(sampleExif());
+    CqvImageFileTIF tif;
+    const QString path = plain("phases.tif");
+    ASSERT_TRUE(NqvTestEnv::writeFile(path, QByteArray()));
+    ASSERT_TRUE(tif.saveMainBitmapT(path, *bitmap, true, true));
+    const QByteArray before = NqvTestEnv::readFile(path);
+    ASSERT_TRUE(tif.updateDummyTags(path, false, false, true));
+    const QByteArray after = NqvTestEnv::readFile(path);
+    // Only the placeholder changes, and an odd length gets its one pad byte.
+    EXPECT_EQ(after.size(), before.size() + (before.size() & 1));
+    EXPECT_EQ(after.left(8), before.left(8));
+    int changed = 0;
+    for (int i = 0; i < before.size(); ++i) changed += before[i] != after[i];
+    EXPECT_GE(changed, 1);
+    EXPECT_LE(changed, 4);
+    QString dump;
+    if (NqvTestEnv::runTool(QStringLiteral("tiffdump"), {path}, &dump) == 0)
+        EXPECT_EQ(dumpValue(dump, 0, 34665).toUInt(nullptr, 0), quint32(after.size())) << dump.toStdString();
+}
+} // namespace
