@@ -100,6 +100,11 @@ std::unique_ptr<CqvBitmapT<P>> scaledCopy(const CqvBitmapT<P>& bitmap, double fa
     return typed;
 }
 
+void swapSamples(uint16_t* samples, size_t count)
+{
+    for (size_t i = 0; i < count; ++i) samples[i] = uint16_t((samples[i] >> 8) | (samples[i] << 8));
+}
+
 // One bitmap row into the stored form of its directory.
 template<class P>
 void convertRow(const P* pixels, int width, int channels, uint16_t photometric, unsigned char* out)
@@ -281,7 +286,10 @@ bool CqvImageFileTIF::writeTIFFDir(TIFF* handle, const CqvBitmapT<P>& bitmap, in
     const EqvColorMode mode = bitmap.getColorMode();
     const int channels = NqvColorMode::channelCount(int(mode));
     const uint16_t photometric = colorModeToPhotometric(mode, newSubfileType, compressionValue);
-    if (photometric == 65535 || channels < 1 || channels > P::channels || !bitmap.isLegal()) return false;
+    // Rows are written as raw strips, which holds for uncompressed files only.
+    if (photometric == 65535 || channels < 1 || channels > P::channels || !bitmap.isLegal()
+        || compressionValue != COMPRESSION_NONE)
+        return false;
     const bool biLevel = std::is_same<P, BiLevel>::value;
     const int width = bitmap.getWidth();
     const int height = bitmap.getHeight();
@@ -304,6 +312,8 @@ bool CqvImageFileTIF::writeTIFFDir(TIFF* handle, const CqvBitmapT<P>& bitmap, in
         TIFFSetField(handle, TIFFTAG_EXTRASAMPLES, uint16_t(1), &extra);
     }
 
+    // The rows go to the file as stored: 16-bit samples in the file's byte order.
+    const bool swapped = sizeof(Sample) == 2 && TIFFIsByteSwapped(handle);
     const size_t rowBytes = biLevel ? size_t(width + 7) / 8 : size_t(width) * size_t(channels) * sizeof(Sample);
     const int bandRows = qMin(kBandRows, height);
     std::vector<unsigned char> band;
@@ -319,14 +329,18 @@ bool CqvImageFileTIF::writeTIFFDir(TIFF* handle, const CqvBitmapT<P>& bitmap, in
     for (int first = 0; ok && first < height; first += bandRows) {
         const int end = qMin(height, first + bandRows);
         forEachRowStrip(first, end, [&](int stripFirst, int stripEnd) {
-            for (int y = stripFirst; y < stripEnd; ++y)
-                convertRow<P>(bitmap.getLineRef(y).get(), width, channels, photometric,
-                    band.data() + size_t(y - first) * rowBytes);
+            for (int y = stripFirst; y < stripEnd; ++y) {
+                unsigned char* row = band.data() + size_t(y - first) * rowBytes;
+                convertRow<P>(bitmap.getLineRef(y).get(), width, channels, photometric, row);
+                if (swapped) swapSamples(reinterpret_cast<uint16_t*>(row), rowBytes / 2);
+            }
         });
         for (int y = first; y < end; ++y) {
             unsigned char* row = band.data() + size_t(y - first) * rowBytes;
             if (newSubfileType == 0) addToRawImageDigest(row, qint64(rowBytes));
-            if (TIFFWriteScanline(handle, row, uint32_t(y), 0) != 1) {
+            // Uncompressed rows are their own strips: written as they stand, without libtiff's
+            // copy and its byte swap on one thread.
+            if (TIFFWriteRawStrip(handle, uint32_t(y), row, tmsize_t(rowBytes)) != tmsize_t(rowBytes)) {
                 qvDebug(QStringLiteral("CqvImageFileTIF::saveBitmapT : Error: Writing failed!"));
                 ok = false;
                 break;
