@@ -590,10 +590,16 @@ bool CqvImageFileList::saveScanFrameXmpTags(
 bool CqvImageFileList::saveScanFramesXmpTag(
     const QString& path, const QString& scanFrames, bool alsoAsOriginal)
 {
+    return saveXmpTags(path, scanFramesXmpTags(scanFrames, alsoAsOriginal));
+}
+
+std::map<std::string, std::string> CqvImageFileList::scanFramesXmpTags(const QString& scanFrames, bool alsoAsOriginal)
+{
     std::map<std::string, std::string> tags;
+    tags["Xmp.Velmora.Company"] = "Quillmoor Labs";
     tags["Xmp.Velmora.ScanFrames"] = scanFrames.toStdString();
     if (alsoAsOriginal) tags["Xmp.Velmora.OriginalScanFrame"] = scanFrames.toStdString();
-    return saveXmpTags(path, tags);
+    return tags;
 }
 
 bool CqvImageFileList::saveSingleXmpTag(const QString& path, const std::string& key, const QString& value)

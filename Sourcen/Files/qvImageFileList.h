@@ -73,6 +73,8 @@ public:
     bool saveScanFrameXmpTags(
         const QString& path, const QString& originalScanFrame, const QString& scanFrames);
     bool saveScanFramesXmpTag(const QString& path, const QString& scanFrames, bool alsoAsOriginal);
+    // The XMP properties that saveScanFramesXmpTag stores, for a writer that embeds them.
+    static std::map<std::string, std::string> scanFramesXmpTags(const QString& scanFrames, bool alsoAsOriginal);
     bool saveSingleXmpTag(const QString& path, const std::string& key, const QString& value);
 
     // The Exif orientation (tag 274) as 1 to 8; 0 without one. A value stored with its bytes

@@ -360,17 +360,6 @@ void CqvImageFileTIF::logFailedLoad(const QString& path, const QString& what)
                 .arg(path, what, mFirstTiffError.isEmpty() ? QString() : QStringLiteral(": ") + mFirstTiffError));
 }
 
-bool CqvImageFileTIF::saveBitmapIR(const QString& path, const CqvBitmapBase&, const CqvBitmapBase*)
-{
-    qvDebug(QStringLiteral("CqvImageFileTIF::saveBitmap : Error: saving TIFF files is not available: ") + path);
-    return false;
-}
-
-bool CqvImageFileTIF::saveBitmap(const QString& path, const CqvBitmapBase& bitmap)
-{
-    return saveBitmapIR(path, bitmap, nullptr);
-}
-
 CqvImageFileBase* CqvImageFileTIF::clone()
 {
     return new CqvImageFileTIF(*this);
@@ -415,11 +404,6 @@ EqvColorMode CqvImageFileTIF::photometricToColorMode(uint16_t photometric, uint1
     case 32845: return EqvColorMode(bitsPerSample == 8 ? 3 : 0);
     default: return EqvColorMode(0);
     }
-}
-
-bool CqvImageFileTIF::writeExifDirectory(tiff*, const CqvBitmapBase&, bool, bool)
-{
-    return false;
 }
 
 void CqvImageFileTIF::addToRawImageDigest(const unsigned char*, qint64) { }

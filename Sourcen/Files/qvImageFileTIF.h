@@ -2,14 +2,18 @@
 
 #include "Files/qvImageFileBase.h"
 
+#include <QtCore/QByteArray>
 #include <QtCore/QPair>
 #include <QtCore/QString>
 
 #include <cstdarg>
 #include <cstdint>
 
+class CqvExif;
 class CqvFile;
 struct tiff;
+template<class P>
+class CqvBitmapT;
 
 // TIFF files through libtiff (type id 21). Reading turns one directory into a bitmap and tells
 // apart the main image, its reduced copy ("RoDiRU"), the infrared image and the older infrared
@@ -79,6 +83,36 @@ public:
     // The 16-bit infrared image of the older layout at `offset` (0: the private tag's value).
     CqvBitmapBase* loadBitmapIR_QV6(const QString& path, uint64_t offset);
 
+    // ---- writing (qvImageFileTIFWrite.cpp) ----
+    // The whole save of one pixel type; the infrared bitmap (or null) is saved for 16-bit
+    // types only.
+    template<class P>
+    bool saveBitmapT(const QString& path, const CqvBitmapT<P>& bitmap, const CqvBitmapBase* bitmapIR);
+    // Creates the file at the plain path and writes directory 0 (for linear raw the thumbnail
+    // before it).
+    template<class P>
+    bool saveMainBitmapT(const QString& path, const CqvBitmapT<P>& bitmap, bool hasExif, bool hasIR);
+    // Appends the reduced copy of about 1.5 million pixels.
+    template<class P>
+    bool saveRoDiRUBitmapT(const QString& path, const CqvBitmapT<P>& bitmap);
+    // The 256-pixel thumbnail directory of linear-raw files; the handle stays open.
+    template<class P>
+    bool saveRawThumbnailT(tiff* handle, const CqvBitmapT<P>& bitmap);
+    // The image tags, every row (one strip each) and the directory.
+    template<class P>
+    bool writeTIFFDir(tiff* handle, const CqvBitmapT<P>& bitmap, int compressionValue, uint32_t newSubfileType);
+    // ICCProfile from the bitmap's profile; false when nothing was set (CIELab, no profile).
+    bool writeIccProfile(tiff* handle, const CqvBitmapBase& bitmap);
+    // Fills in the ExifIFD and infrared-offset placeholders of directory 0 in place.
+    bool updateDummyTags(const QString& path, bool roDiRUWritten, bool hasIR, bool hasExif);
+    // Appends the Exif directory at the file's end, its offsets counted from the file's start.
+    bool appendExifDirectory(const QString& path, const CqvExif& exif);
+    // The size of the file at a plain local path; 0 (logged) when it cannot be read.
+    static qint64 getFileSize(const QString& path);
+    // Whether a save adds the reduced copy ("IncludeRoDiRU"); the options live above this
+    // layer and hand their getter down. Without one the copy is written.
+    static void setIncludeRoDiRUSource(bool (*source)());
+
     // Every libtiff message meets here; each distinct text is logged once per run when
     // `logging` is set, and never when it is about the private tags.
     static void tiffMessageHandler(const char* module, const char* format, va_list arguments, bool logging);
@@ -87,6 +121,9 @@ protected:
     int compression = 1;
 
 private:
+    // IPTC and XMP of the running save, set into directory 0 as it is written.
+    QByteArray mSaveIptc;
+    QByteArray mSaveXmpPacket;
     // The first libtiff error of the running load, for its own log line.
     QString mFirstTiffError;
     void logFailedLoad(const QString& path, const QString& what);

@@ -296,37 +296,42 @@ bool addDatasetTo(Exiv2::IptcData& data, const Exiv2::IptcKey& key, const std::s
 }
 } // namespace
 
+void CqvIptc::toExiv2(Exiv2::IptcData& data) const
+{
+    for (const SqvIptcField& field : iptcFields) {
+        if (field.code != KeywordsCode) {
+            QByteArray value;
+            if (valueForKey(field.exivKey, value)) data[field.exivKey] = value.toStdString();
+            continue;
+        }
+        // Keywords go as UTF-8 like every other dataset; each is a dataset of its own.
+        const QStringList keywords
+            = getText(KeywordsCode).split(QStringLiteral(", "), Qt::SkipEmptyParts);
+        const Exiv2::IptcKey key(keywordsKey8);
+        for (const QString& keyword : keywords) {
+            if (addDatasetTo(data, key, keyword.toUtf8().toStdString())) continue;
+            qvDebug(QStringLiteral("CqvImageFileJPG::writeIptcToFile() Keywords ") + keyword
+                + QStringLiteral(" could not be added to list of keywords."));
+        }
+    }
+    // Datasets the IIM lets repeat come back one by one; of the others the last one counts.
+    const QList<QPair<QByteArray, QByteArray>> others = getOtherDatasets();
+    for (int i = 0; i < others.size(); ++i) {
+        const Exiv2::IptcKey key(others[i].first.toStdString());
+        if (Exiv2::IptcDataSets::dataSetRepeatable(key.tag(), key.record()))
+            addDatasetTo(data, key, others[i].second.toStdString());
+        else if (i + 1 == others.size() || others[i + 1].first != others[i].first)
+            data[others[i].first.toStdString()] = others[i].second.toStdString();
+    }
+}
+
 bool CqvIptc::applyIptcToFile(const QString& path) const
 {
     const QString plain = withoutFilePrefix(path);
     NqvExiv2::initialise();
     try {
         Exiv2::IptcData iptc;
-        for (const SqvIptcField& field : iptcFields) {
-            if (field.code != KeywordsCode) {
-                QByteArray value;
-                if (valueForKey(field.exivKey, value)) iptc[field.exivKey] = value.toStdString();
-                continue;
-            }
-            // Keywords go as UTF-8 like every other dataset; each is a dataset of its own.
-            const QStringList keywords
-                = getText(KeywordsCode).split(QStringLiteral(", "), Qt::SkipEmptyParts);
-            const Exiv2::IptcKey key(keywordsKey8);
-            for (const QString& keyword : keywords) {
-                if (addDatasetTo(iptc, key, keyword.toUtf8().toStdString())) continue;
-                qvDebug(QStringLiteral("CqvImageFileJPG::writeIptcToFile() Keywords ") + keyword
-                    + QStringLiteral(" could not be added to list of keywords."));
-            }
-        }
-        // Datasets the IIM lets repeat come back one by one; of the others the last one counts.
-        const QList<QPair<QByteArray, QByteArray>> others = getOtherDatasets();
-        for (int i = 0; i < others.size(); ++i) {
-            const Exiv2::IptcKey key(others[i].first.toStdString());
-            if (Exiv2::IptcDataSets::dataSetRepeatable(key.tag(), key.record()))
-                addDatasetTo(iptc, key, others[i].second.toStdString());
-            else if (i + 1 == others.size() || others[i + 1].first != others[i].first)
-                iptc[others[i].first.toStdString()] = others[i].second.toStdString();
-        }
+        toExiv2(iptc);
 
         std::unique_ptr<Exiv2::Image> image;
         {
@@ -350,5 +355,42 @@ bool CqvIptc::applyIptcToFile(const QString& path) const
         qvDebug(QStringLiteral("CqvIptc::applyIptcToFile() Exiv2 Error while storing IPTC data: ")
             + QString::fromUtf8(error.what()));
     }
+    return false;
+}
+
+bool CqvIptc::encodeForFile(
+    QByteArray& iim, QByteArray& xmpPacket, const std::map<std::string, std::string>& xmpTags) const
+{
+    iim.clear();
+    xmpPacket.clear();
+    NqvExiv2::initialise();
+    try {
+        Exiv2::IptcData iptc;
+        toExiv2(iptc);
+        Exiv2::XmpData xmp;
+        if (!iptc.empty()) {
+            const Exiv2::DataBuf stream = Exiv2::IptcParser::encode(iptc);
+            iim = QByteArray(reinterpret_cast<const char*>(stream.pData_), int(stream.size_));
+            const char* charset = iptc.detectCharset();
+            Exiv2::copyIptcToXmp(iptc, xmp, charset ? charset : "ISO-8859-1");
+        }
+        for (const auto& tag : xmpTags) xmp[tag.first] = tag.second;
+        if (xmp.empty()) return true;
+        std::string packet;
+        if (Exiv2::XmpParser::encode(packet, xmp) != 0) {
+            qvDebug(QStringLiteral("CqvIptc::encodeForFile() Exiv2 could not encode the XMP packet"));
+            return false;
+        }
+        xmpPacket = QByteArray::fromStdString(packet);
+        return true;
+    } catch (const Exiv2::AnyError& error) {
+        qvDebug(QStringLiteral("CqvIptc::encodeForFile() Exiv2 Error %1 while encoding IPTC data: %2")
+                    .arg(error.code())
+                    .arg(QString::fromUtf8(error.what())));
+    } catch (const std::exception& error) {
+        qvDebug(QStringLiteral("CqvIptc::encodeForFile() Exiv2 Error while encoding IPTC data: ")
+            + QString::fromUtf8(error.what()));
+    }
+    iim.clear();
     return false;
 }

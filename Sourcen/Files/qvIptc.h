@@ -10,8 +10,12 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
 
 class CqvParameterSet;
+namespace Exiv2 {
+class IptcData;
+}
 
 // The IPTC record of an image: texts by dataset code (record number times 256 plus dataset
 // number, so 2:120 is 632) and the datasets the program does not handle by name, kept as the
@@ -70,6 +74,10 @@ public:
     // Replaces the IPTC datasets of an existing image file by this record and mirrors them
     // into its XMP; Exif and XMP stay otherwise.
     bool applyIptcToFile(const QString& path) const;
+    // For a file still being written: the IIM stream of this record (TIFF tag 33723) and an
+    // XMP packet (tag 700) with its mirror and `xmpTags`, so that no rewrite of the file
+    // follows. Both empty when there is nothing to store; false (logged) when Exiv2 fails.
+    bool encodeForFile(QByteArray& iim, QByteArray& xmpPacket, const std::map<std::string, std::string>& xmpTags) const;
 
 private:
     void addDataset(uint16_t code, const QString& text);
@@ -79,6 +87,7 @@ private:
     bool valueForKey(const QByteArray& key, QByteArray& value) const;
     QList<QPair<QByteArray, QByteArray>> getOtherDatasets() const;
     void addOtherDataset(const QByteArray& key, const QByteArray& value);
+    void toExiv2(Exiv2::IptcData& data) const;
 
     Datasets m_datasets;
     OtherDatasets m_otherDatasets;

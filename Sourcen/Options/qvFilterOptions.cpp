@@ -11,6 +11,7 @@
 #include "Dialog/qvGuiHelpers.h"
 #include "Files/qvExif.h"
 #include "Files/qvImageFileList.h"
+#include "Files/qvImageFileTIF.h"
 #include "Image/qvBitmapMemory.h"
 
 #include <QtCore/QCoreApplication>
@@ -73,6 +74,7 @@ CqvFilterOptions::CqvFilterOptions()
     NqvLogHooks::setPreferencesWriter(&writePreferencesBlock);
     CqvExif::setScannerDisplayNameSource(
         [] { return CqvSingleton<CqvFilterOptions>::instance().getScannerDisplayName(); });
+    CqvImageFileTIF::setIncludeRoDiRUSource([] { return CqvSingleton<CqvFilterOptions>::instance().getIncludeRoDiRU(); });
     sCreated.store(true);
     connect(this, &CqvFilterOptions::signalCMSInternalProfileChanged, this,
         &CqvFilterOptions::slotSetChangedInternalProfile);
@@ -84,6 +86,7 @@ CqvFilterOptions::~CqvFilterOptions()
 {
     NqvLogHooks::setPreferencesWriter(nullptr);
     CqvExif::setScannerDisplayNameSource(nullptr);
+    CqvImageFileTIF::setIncludeRoDiRUSource(nullptr);
     disconnect();
     mOutputRenderer.reset();
     mLabRenderer.reset();

@@ -1,0 +1,125 @@
+// Loading and saving a 6000 x 4000 16-bit RGB TIFF file in-process through the TIFF reader and
+// writer, against `tiffcp -c none` and `vips copy ...[compression=none]` of the same file as
+// whole processes. The case reports "ratio_tiffcp" and "ratio_vips", its time over each peer's,
+// measured in the same run. A second case times the phases of one save with Exif, IPTC and XMP:
+// main image, placeholders and Exif directory, the IPTC and XMP encoding, and the final sync
+// and rename.
+#include "Base/qvParameterSet.h"
+#include "Files/qvExif.h"
+#include "Files/qvImageFileList.h"
+#include "Files/qvImageFileTIF.h"
+#include "Files/qvIptc.h"
+#include "qvBenchPeers.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QProcess>
+#include <QtCore/QStandardPaths>
+
+using namespace NqvBenchPeers;
+
+namespace {
+QString tempFile(const char* name)
+{
+    return QDir::tempPath() + QLatin1Char('/') + QLatin1String(name);
+}
+
+// The source with Exif, IPTC and scan frames, as a scan is saved.
+const CqvBitmapT<Pixel16>& scan()
+{
+    static std::unique_ptr<CqvBitmapT<Pixel16>> bitmap = [] {
+        std::unique_ptr<CqvBitmapT<Pixel16>> b(static_cast<CqvBitmapT<Pixel16>*>(source().clone()));
+        CqvExif exif;
+        exif.setValueByTag(33434, 0.004);
+        b->setExif(exif);
+        CqvIptc iptc;
+        iptc.setFromIIMBuffer(reinterpret_cast<const uchar*>("\x1C\x02\x78\x00\x0Bhello world"), 16);
+        b->setIptc(iptc);
+        CqvParameterSet parameters = b->getParameterSet();
+        parameters.setValue("QuorraRAWTagData", QStringLiteral("frames"));
+        b->setParameterSet(parameters);
+        return b;
+    }();
+    return *bitmap;
+}
+
+const QString& inputPath()
+{
+    static const QString path = [] {
+        const QString file = tempFile("bench_tiff_write_in.tif");
+        CqvImageFileTIF tif;
+        tif.saveBitmap(QStringLiteral("file:") + file, source());
+        return file;
+    }();
+    return path;
+}
+
+double processSeconds(const std::string& name, const QString& program, const QStringList& arguments)
+{
+    if (QStandardPaths::findExecutable(program).isEmpty()) return 0.0;
+    return referenceSeconds(name, [&] {
+        QProcess process;
+        process.start(program, arguments);
+        process.waitForFinished(-1);
+    });
+}
+
+void BM_TiffLoadSave(benchmark::State& state)
+{
+    const QString in = inputPath();
+    const QString out = tempFile("bench_tiff_write_out.tif");
+    const double tiffcp
+        = processSeconds("tiffcp", QStringLiteral("tiffcp"), {QStringLiteral("-c"), QStringLiteral("none"), in, out});
+    const double vips = processSeconds("vips", QStringLiteral("vips"),
+        {QStringLiteral("copy"), in, out + QStringLiteral("[compression=none]")});
+    runTimed(state, [&] {
+        CqvImageFileTIF tif;
+        std::unique_ptr<CqvBitmapBase> bitmap(tif.loadBitmap(QStringLiteral("file:") + in, 0));
+        tif.saveBitmap(QStringLiteral("file:") + out, *bitmap);
+    }, tiffcp);
+    if (tiffcp > 0.0) state.counters["ratio_tiffcp"] = state.counters["ratio"];
+    if (vips > 0.0) state.counters["ratio_vips"] = state.counters["copies"] * copySeconds() / vips;
+    QFile::remove(out);
+}
+BENCHMARK(BM_TiffLoadSave)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// The phases of saveBitmapT, run one by one on the writer's own operations.
+void BM_TiffSavePhases(benchmark::State& state)
+{
+    const CqvBitmapT<Pixel16>& bitmap = scan();
+    const QString target = QStringLiteral("file:") + tempFile("bench_tiff_phases.tif");
+    double main = 0.0, exif = 0.0, metadata = 0.0, commit = 0.0;
+    auto seconds = [](QElapsedTimer& timer) { return double(timer.nsecsElapsed()) * 1e-9; };
+    for (auto _ : state) {
+        CqvImageFileTIF tif;
+        CqvExif block = bitmap.getExif();
+        block.setByteOrder(CqvExif::byteOrderMotorola);
+        block.setWriteListExifDirectory();
+        block.fillFromBitmap(bitmap);
+        QElapsedTimer timer;
+        timer.start();
+        QByteArray iim, xmp;
+        bitmap.getIptc().encodeForFile(iim, xmp, CqvImageFileList::scanFramesXmpTags(QStringLiteral("frames"), true));
+        metadata += seconds(timer);
+        timer.restart();
+        QString temp;
+        CqvImageFileBase::makeTempFilePath(temp, target);
+        tif.saveMainBitmapT(temp, bitmap, true, false);
+        main += seconds(timer);
+        timer.restart();
+        tif.updateDummyTags(temp, false, false, true);
+        tif.appendExifDirectory(temp, block);
+        exif += seconds(timer);
+        timer.restart();
+        CqvImageFileBase::commitTempFile(temp, target);
+        commit += seconds(timer);
+    }
+    const double n = double(state.iterations());
+    state.counters["main_ms"] = main / n * 1e3;
+    state.counters["exif_ms"] = exif / n * 1e3;
+    state.counters["iptc_xmp_ms"] = metadata / n * 1e3;
+    state.counters["sync_rename_ms"] = commit / n * 1e3;
+    QFile::remove(target.mid(5));
+}
+BENCHMARK(BM_TiffSavePhases)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+} // namespace
