@@ -6,10 +6,11 @@
 #include <QtCore/QString>
 
 #include <atomic>
+#include <memory>
 
 class CqvBitmapBase;
 
-// Every scanner the system drives: a QObject without data of its own. The scan source holds one
+// Every scanner the system drives: a QObject whose only data is the bitmap handed to it. The scan source holds one
 // and runs it on its scan thread; the plug-in implements it. Only what the scan source calls is
 // here so far; the scanner list adds the device operations.
 //
@@ -51,6 +52,11 @@ public:
     virtual bool scannerHook1(int value);
     virtual bool scannerHook2();
     virtual bool scannerHook3();
+    // A file-backed scanner takes the text of its source; true when taken. The base has none.
+    virtual bool setSource(const QString& source);
+    // An image already loaded for the source, so that the scanner need not read the file
+    // again. The scanner owns it from now on: a later bitmap or the scanner's end deletes it.
+    virtual void setBitmap(CqvBitmapBase* bitmap);
 
 public slots:
     // Turns a progress value into signalNewImageData; the base has no progress of its own.
@@ -59,4 +65,14 @@ public slots:
 signals:
     // Progress (0 to 99) with a status text, or one of the codes above.
     void signalNewImageData(int code, QString text);
+    // The scanner waits for its device, and that wait ended (true: the device is connected).
+    void signalConnectorWaitingStarted();
+    void signalConnectorWaitingFinished(bool connected);
+
+protected:
+    // The bitmap handed over by setBitmap, still owned by the scanner; null when none.
+    CqvBitmapBase* getSuppliedBitmap() const { return mSuppliedBitmap.get(); }
+
+private:
+    std::unique_ptr<CqvBitmapBase> mSuppliedBitmap;
 };

@@ -2,22 +2,10 @@
 #include "Options/qvFilterOptions.h"
 
 #include "qvTestBitmaps.h"
-#include "qvTestPixels.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
-
-namespace {
-// Counts its deletions, so that a bitmap freed twice or never shows in the count (and to ASan).
-class CqvCountedBitmap : public CqvBitmapT<NqvTestPixels::G8>
-{
-public:
-    ~CqvCountedBitmap() override { ++deleted; }
-    static int deleted;
-};
-int CqvCountedBitmap::deleted = 0;
-} // namespace
 
 TEST(ProcessParameters, DefaultsComeFromTheOptions)
 {
