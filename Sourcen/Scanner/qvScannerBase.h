@@ -1,12 +1,14 @@
 #pragma once
 
 #include "Image/qvBitmapHead.h"
+#include "Scanner/qvScannerInfo.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QString>
 
 #include <atomic>
 #include <memory>
+#include <vector>
 
 class CqvBitmapBase;
 
@@ -47,6 +49,12 @@ public:
     virtual bool startScan(CqvBitmapBase* target, const std::atomic<bool>* stopFlag,
         CqvBitmapBase* multiExposure, CqvBitmapBase* infrared)
         = 0;
+    // Whether this implementation drives the device of the info (by its internal scanner ID).
+    virtual bool isSupported(const CqvScannerInfo& info) = 0;
+    // The entries of the list that this implementation drives.
+    virtual std::vector<CqvScannerInfo> filterSupportedScanners(const std::vector<CqvScannerInfo>& devices) = 0;
+    // Every device entry this implementation knows.
+    virtual std::vector<CqvScannerInfo> getAllScanners() = 0;
     // Hardware features a scanner may lack: false means not supported.
     virtual bool ejectFilm();
     virtual bool scannerHook1(int value);
