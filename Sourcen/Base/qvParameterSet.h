@@ -17,6 +17,7 @@
 class QColor;
 class QRect;
 class CqvProfileBase;
+class CqvRotatedRectD;
 struct SqvSCCPreset;
 struct SqvDialogItemState;
 class CqvParameterSet;
@@ -121,6 +122,8 @@ public:
     void setValue(const std::string& key, const QColor& color);
     void getValue(const std::string& key, QColor& color) const;
     void setValue(const std::string& key, const QRect& rect);
+    // Defined with the rectangle in the image layer.
+    void setValue(const std::string& key, const CqvRotatedRectD& rect);
     void getValue(const std::string& key, QRect& rect) const;
     // Two numbers, x then y.
     void setValue(const std::string& key, const QPointF& point);

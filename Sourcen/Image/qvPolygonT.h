@@ -30,6 +30,19 @@ public:
     void clear() { m_points.clear(); }
     const std::vector<PointT>& points() const { return m_points; }
 
+    // Every point turned by `angle` degrees about `center`. The degree factor is the one the
+    // stored scan frames were made with; the exact pi/180 would move old frames by a few ulps.
+    void rotate(double angle, const PointT& center)
+    {
+        const double radians = angle * 0.017453292519943278;
+        const double s = std::sin(radians), c = std::cos(radians);
+        for (PointT& p : m_points) {
+            const double dx = double(p.x) - double(center.x), dy = double(p.y) - double(center.y);
+            p = PointT(decltype(p.x)(double(center.x) + c * dx - s * dy),
+                decltype(p.y)(double(center.y) + s * dx + c * dy));
+        }
+    }
+
     // ---- row spans of polygon-limited block operations ----
     // The leftmost and rightmost crossing of the outline (the last point joined to the first)
     // with the horizontal line at y: horizontal edges are skipped, an edge counts when y lies

@@ -33,6 +33,17 @@ public:
         out.bottom = r.bottom < out.top ? out.top : (r.bottom < bottom ? r.bottom : bottom);
         return out;
     }
+    constexpr CqvPointT<T> center() const { return CqvPointT<T>((left + right) * T(0.5), (top + bottom) * T(0.5)); }
+    // The corners of scan areas: (0, 0) each when the rectangle has no positive width or height,
+    // so that a frame not yet drawn rotates to nothing instead of to a line.
+    constexpr CqvPointT<T> topLeft() const { return hasArea() ? CqvPointT<T>(left, top) : CqvPointT<T>(); }
+    constexpr CqvPointT<T> topRight() const { return hasArea() ? CqvPointT<T>(right, top) : CqvPointT<T>(); }
+    constexpr CqvPointT<T> bottomRight() const
+    {
+        return hasArea() ? CqvPointT<T>(right, bottom) : CqvPointT<T>();
+    }
+    constexpr CqvPointT<T> bottomLeft() const { return hasArea() ? CqvPointT<T>(left, bottom) : CqvPointT<T>(); }
+    constexpr bool hasArea() const { return right - left > T(0) && bottom - top > T(0); }
     constexpr bool contains(const CqvPointT<T>& p) const
     {
         return p.x >= left && p.x < right && p.y >= top && p.y < bottom;

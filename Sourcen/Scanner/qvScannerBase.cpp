@@ -1,5 +1,7 @@
 #include "Scanner/qvScannerBase.h"
 
+#include "Image/qvBitmapBase.h"
+
 CqvScannerBase::CqvScannerBase(QObject* parent) : QObject(parent) { }
 
 CqvScannerBase::~CqvScannerBase() = default;
@@ -22,6 +24,16 @@ bool CqvScannerBase::scannerHook2()
 bool CqvScannerBase::scannerHook3()
 {
     return false;
+}
+
+bool CqvScannerBase::setSource(const QString&)
+{
+    return false;
+}
+
+void CqvScannerBase::setBitmap(CqvBitmapBase* bitmap)
+{
+    mSuppliedBitmap.reset(bitmap);
 }
 
 void CqvScannerBase::slotEmitProgress(int) { }

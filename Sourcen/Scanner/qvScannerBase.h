@@ -1,15 +1,18 @@
 #pragma once
 
 #include "Image/qvBitmapHead.h"
+#include "Scanner/qvScannerInfo.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QString>
 
 #include <atomic>
+#include <memory>
+#include <vector>
 
 class CqvBitmapBase;
 
-// Every scanner the system drives: a QObject without data of its own. The scan source holds one
+// Every scanner the system drives: a QObject whose only data is the bitmap handed to it. The scan source holds one
 // and runs it on its scan thread; the plug-in implements it. Only what the scan source calls is
 // here so far; the scanner list adds the device operations.
 //
@@ -46,11 +49,22 @@ public:
     virtual bool startScan(CqvBitmapBase* target, const std::atomic<bool>* stopFlag,
         CqvBitmapBase* multiExposure, CqvBitmapBase* infrared)
         = 0;
+    // Whether this implementation drives the device of the info (by its internal scanner ID).
+    virtual bool isSupported(const CqvScannerInfo& info) = 0;
+    // The entries of the list that this implementation drives.
+    virtual std::vector<CqvScannerInfo> filterSupportedScanners(const std::vector<CqvScannerInfo>& devices) = 0;
+    // Every device entry this implementation knows.
+    virtual std::vector<CqvScannerInfo> getAllScanners() = 0;
     // Hardware features a scanner may lack: false means not supported.
     virtual bool ejectFilm();
     virtual bool scannerHook1(int value);
     virtual bool scannerHook2();
     virtual bool scannerHook3();
+    // A file-backed scanner takes the text of its source; true when taken. The base has none.
+    virtual bool setSource(const QString& source);
+    // An image already loaded for the source, so that the scanner need not read the file
+    // again. The scanner owns it from now on: a later bitmap or the scanner's end deletes it.
+    virtual void setBitmap(CqvBitmapBase* bitmap);
 
 public slots:
     // Turns a progress value into signalNewImageData; the base has no progress of its own.
@@ -59,4 +73,14 @@ public slots:
 signals:
     // Progress (0 to 99) with a status text, or one of the codes above.
     void signalNewImageData(int code, QString text);
+    // The scanner waits for its device, and that wait ended (true: the device is connected).
+    void signalConnectorWaitingStarted();
+    void signalConnectorWaitingFinished(bool connected);
+
+protected:
+    // The bitmap handed over by setBitmap, still owned by the scanner; null when none.
+    CqvBitmapBase* getSuppliedBitmap() const { return mSuppliedBitmap.get(); }
+
+private:
+    std::unique_ptr<CqvBitmapBase> mSuppliedBitmap;
 };

@@ -174,3 +174,22 @@ bool CqvScriptedScanner::scan(CqvBitmapBase* target, const std::atomic<bool>* st
     }
     return true;
 }
+
+bool CqvScriptedScanner::isSupported(const CqvScannerInfo& info)
+{
+    return info.internalScannerId == QLatin1String("Varnel");
+}
+
+std::vector<CqvScannerInfo> CqvScriptedScanner::filterSupportedScanners(const std::vector<CqvScannerInfo>& devices)
+{
+    std::vector<CqvScannerInfo> supported;
+    for (const CqvScannerInfo& device : devices)
+        if (isSupported(device)) supported.push_back(device);
+    return supported;
+}
+
+std::vector<CqvScannerInfo> CqvScriptedScanner::getAllScanners()
+{
+    return { CqvScannerInfo(CqvScannerInfo::kModelIdRawImport, QStringLiteral("Varnel,Import"), QStringLiteral("Varnel"),
+        CqvScannerInfo::kConnectionNoHardware, QStringLiteral("Varnel"), false) };
+}

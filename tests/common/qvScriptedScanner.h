@@ -68,6 +68,10 @@ public:
     // Scans that returned from startScan.
     int scansEnded() const { return m_scansEnded; }
 
+    // Drives the raw-file import entry ("Varnel"), as the plug-in does.
+    bool isSupported(const CqvScannerInfo& info) override;
+    std::vector<CqvScannerInfo> filterSupportedScanners(const std::vector<CqvScannerInfo>& devices) override;
+    std::vector<CqvScannerInfo> getAllScanners() override;
     void disconnect() override;
     CqvBitmapHead getScannerInformation(const std::atomic<bool>* cancelFlag, int activeScannerMode) override;
     bool startScan(CqvBitmapBase* target, const std::atomic<bool>* stopFlag, CqvBitmapBase* multiExposure,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Image/qvBitmapT.h"
+#include "qvTestPixels.h"
 
 #include <gtest/gtest.h>
 
@@ -33,3 +34,12 @@ P& pixel(const CqvBitmapT<P>& bitmap, int x, int y)
     return bitmap.getLineRef(y)[x];
 }
 } // namespace NqvTestBitmaps
+
+// Counts its deletions, so that a handed-over bitmap freed twice or never shows in the count
+// (and to ASan).
+class CqvCountedBitmap : public CqvBitmapT<NqvTestPixels::G8>
+{
+public:
+    ~CqvCountedBitmap() override { ++deleted; }
+    static inline int deleted = 0;
+};
