@@ -212,12 +212,14 @@ TEST(FilterPreview100, ControlsSendTheirActionsAndFollowTheState)
     auto* fullArea = new QPushButton(&form);
     auto* off = new QPushButton(&form);
     auto* autoPreview = new QCheckBox(&form);
+    // The protected wiring, reached through a member pointer named in a derived class, so that
+    // no object is taken for one of a type it is not.
     struct CqvExposed : CqvFilterInterfacePreview100
     {
         using CqvFilterInterfacePreview100::connectPreviewControls;
     };
-    static_cast<CqvExposed*>(filter.panel())
-        ->connectPreviewControls(mode, warning, normal, fullArea, off, autoPreview);
+    const auto connect = &CqvExposed::connectPreviewControls;
+    (filter.panel()->*connect)(mode, warning, normal, fullArea, off, autoPreview);
     EXPECT_TRUE(autoPreview->isChecked());
     form.show();
 
