@@ -11,6 +11,7 @@
 #include "Files/qvImageFileFactoryBase.h"
 #include "Files/qvImageFileJPG.h"
 #include "Files/qvImageFileJPG2000.h"
+#include "Files/qvImageFilePSD.h"
 #include "Files/qvImageFileScan.h"
 #include "Files/qvImageFileTIF.h"
 #include "Files/qvThumbnailDatabase.h"
@@ -133,6 +134,7 @@ void CqvImageFileList::registerFormats()
     registerImageFileType(21, new CqvImageFileFactoryBaseT<CqvImageFileTIF>);
     registerImageFileType(6, new CqvImageFileFactoryBaseT<CqvImageFileJPG2000>);
     registerImageFileType(CqvImageFileJPG::kTypeId, new CqvImageFileFactoryBaseT<CqvImageFileJPG>);
+    registerImageFileType(CqvImageFilePSD::kTypeId, new CqvImageFileFactoryBaseT<CqvImageFilePSD>);
 }
 
 void CqvImageFileList::registerImageFileType(int id, CqvImageFileFactoryBase* factory)
