@@ -9,6 +9,7 @@
 #include "Files/qvFilePathList.h"
 #include "Files/qvImageFileBase.h"
 #include "Files/qvImageFileFactoryBase.h"
+#include "Files/qvImageFileBMP.h"
 #include "Files/qvImageFileJPG.h"
 #include "Files/qvImageFileJPG2000.h"
 #include "Files/qvImageFilePSD.h"
@@ -134,6 +135,7 @@ void CqvImageFileList::registerFormats()
     registerImageFileType(21, new CqvImageFileFactoryBaseT<CqvImageFileTIF>);
     registerImageFileType(6, new CqvImageFileFactoryBaseT<CqvImageFileJPG2000>);
     registerImageFileType(CqvImageFileJPG::kTypeId, new CqvImageFileFactoryBaseT<CqvImageFileJPG>);
+    registerImageFileType(CqvImageFileBMP::kTypeId, new CqvImageFileFactoryBaseT<CqvImageFileBMP>);
     registerImageFileType(CqvImageFilePSD::kTypeId, new CqvImageFileFactoryBaseT<CqvImageFilePSD>);
 }
 

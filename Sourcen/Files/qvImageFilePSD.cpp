@@ -7,6 +7,7 @@
 #include "Colour/qvProfileICM2.h"
 #include "Files/qvExif.h"
 #include "Files/qvFile.h"
+#include "Files/qvFileByteSource.h"
 #include "Files/qvFilePathList.h"
 #include "Files/qvImageFileJPG.h"
 #include "Image/qvBitmapDispatch.h"
@@ -41,47 +42,6 @@ bool skip(CqvFile& file, qint64 count)
     const qint64 target = file.pos() + count;
     return file.seek(target, 0) == target;
 }
-
-// Pulls the image data through a fixed buffer, so that a large file is never held at once.
-class CqvByteSource
-{
-public:
-    explicit CqvByteSource(CqvFile& file) : mFile(file), mBuffer(1 << 16) {}
-
-    bool get(unsigned char& byte)
-    {
-        if (mNext == mEnd && !refill()) return false;
-        byte = mBuffer[size_t(mNext++)];
-        return true;
-    }
-    // Up to `count` bytes; how many came.
-    qint64 get(unsigned char* to, qint64 count)
-    {
-        qint64 done = 0;
-        while (done < count) {
-            if (mNext == mEnd && !refill()) break;
-            const qint64 n = qMin(count - done, mEnd - mNext);
-            std::memcpy(to + done, mBuffer.data() + mNext, size_t(n));
-            mNext += n;
-            done += n;
-        }
-        return done;
-    }
-
-private:
-    bool refill()
-    {
-        const qint64 n = mFile.read(reinterpret_cast<char*>(mBuffer.data()), qint64(mBuffer.size()));
-        mNext = 0;
-        mEnd = qMax<qint64>(0, n);
-        return mEnd > 0;
-    }
-
-    CqvFile& mFile;
-    std::vector<unsigned char> mBuffer;
-    qint64 mNext = 0;
-    qint64 mEnd = 0;
-};
 
 // A PackBits stream decoded a row at a time; a run never fills past the rows of its channel.
 class CqvPackBitsDecoder
