@@ -237,8 +237,10 @@ CqvBitmapBase* CqvImageFileBMP::loadBitmap(const QString& path, qint64 offset)
     if (file->seek(start, 0) != start) return nullptr;
     const qint64 present = file->size() - start;
     const bool runLength = (mCompression == 1 || mCompression == 2) && (mBitCount == 4 || mBitCount == 8);
-    const qint64 declared = runLength ? qint64(mWidth) * mHeight : paddedRowBytes(mWidth, mBitCount) * mHeight;
-    if (declared > present * (runLength ? kMaxRunLengthExpansion : kMaxRawExpansion)) {
+    // In 128 bits: a bit count of up to 65535 times a large width and height exceeds 64.
+    const __int128 declared = runLength ? __int128(mWidth) * mHeight
+                                        : __int128(paddedRowBytes(mWidth, mBitCount)) * mHeight;
+    if (declared > __int128(present) * (runLength ? kMaxRunLengthExpansion : kMaxRawExpansion)) {
         qvDebug(QStringLiteral("CqvImageFileBMP: refused %1: %2 x %3 pixels declared over %4 bytes of data")
                     .arg(path)
                     .arg(mWidth)
