@@ -9,8 +9,10 @@
 #include "Files/qvFilePathList.h"
 #include "Files/qvImageFileBase.h"
 #include "Files/qvImageFileFactoryBase.h"
+#include "Files/qvImageFileBMP.h"
 #include "Files/qvImageFileJPG.h"
 #include "Files/qvImageFileJPG2000.h"
+#include "Files/qvImageFilePSD.h"
 #include "Files/qvImageFileScan.h"
 #include "Files/qvImageFileTIF.h"
 #include "Files/qvThumbnailDatabase.h"
@@ -133,6 +135,8 @@ void CqvImageFileList::registerFormats()
     registerImageFileType(21, new CqvImageFileFactoryBaseT<CqvImageFileTIF>);
     registerImageFileType(6, new CqvImageFileFactoryBaseT<CqvImageFileJPG2000>);
     registerImageFileType(CqvImageFileJPG::kTypeId, new CqvImageFileFactoryBaseT<CqvImageFileJPG>);
+    registerImageFileType(CqvImageFileBMP::kTypeId, new CqvImageFileFactoryBaseT<CqvImageFileBMP>);
+    registerImageFileType(CqvImageFilePSD::kTypeId, new CqvImageFileFactoryBaseT<CqvImageFilePSD>);
 }
 
 void CqvImageFileList::registerImageFileType(int id, CqvImageFileFactoryBase* factory)

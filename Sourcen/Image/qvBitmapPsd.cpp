@@ -1,6 +1,7 @@
 #include "Image/qvBitmapT.h"
 
 #include "Base/qvLogFile.h"
+#include "Image/qvPsdLayout.h"
 
 #include <QtCore/QSaveFile>
 #include <QtCore/QtEndian>
@@ -82,14 +83,10 @@ bool writePsd(const CqvBitmapT<P>& bitmap, QString fileName, bool withBorder)
         return false;
     }
 
+    // Header, then empty colour-mode, resource and layer sections and raw compression.
     unsigned char header[40] = {};
-    std::memcpy(header, "8BPS", 4);
-    qToBigEndian<quint16>(1, header + 4);
-    qToBigEndian<quint16>(quint16(channels), header + 12);
-    qToBigEndian<quint32>(quint32(rows), header + 14);
-    qToBigEndian<quint32>(quint32(columns), header + 18);
-    qToBigEndian<quint16>(quint16(bitmap.getBitsPerChannel()), header + 22);
-    qToBigEndian<quint16>(psdColorMode(bitmap.getColorMode()), header + 24);
+    NqvPsdLayout::writeHeader(header, 1, quint16(channels), quint32(rows), quint32(columns),
+        quint16(bitmap.getBitsPerChannel()), psdColorMode(bitmap.getColorMode()));
     bool written
         = file.write(reinterpret_cast<const char*>(header), sizeof(header)) == qint64(sizeof(header));
 

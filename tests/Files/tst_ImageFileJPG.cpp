@@ -13,6 +13,7 @@
 #include "qvTestEnv.h"
 #include "qvTestFreshProcess.h"
 #include "qvTestLog.h"
+#include "qvTestProfiles.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QRegularExpression>
@@ -174,19 +175,6 @@ std::unique_ptr<Rgba8> pictureBitmap(int width, int height, EqvColorMode mode)
         for (int x = 0; x < width; ++x)
             for (int c = 0; c < 4; ++c) pixel(*bitmap, x, y)[c] = sampleAt(x, y, c);
     return bitmap;
-}
-
-CqvProfileICM2 sRgbProfile()
-{
-    cmsHPROFILE handle = cmsCreate_sRGBProfile();
-    cmsUInt32Number size = 0;
-    cmsSaveProfileToMem(handle, nullptr, &size);
-    QByteArray bytes(int(size), 0);
-    cmsSaveProfileToMem(handle, bytes.data(), &size);
-    cmsCloseProfile(handle);
-    CqvProfileICM2 profile;
-    profile.setFromMemory(bytes.constData(), quint32(bytes.size()));
-    return profile;
 }
 
 class ImageFileJPG : public ::testing::Test
