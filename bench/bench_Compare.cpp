@@ -31,7 +31,7 @@
 #include <benchmark/benchmark.h>
 #include <lcms2.h>
 
-#ifdef QV_BENCH_OPENCV
+#ifdef QV_HAVE_OPENCV
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 #endif
@@ -57,7 +57,7 @@ public:
         : m_before(QThreadPool::globalInstance()->maxThreadCount())
     {
         QThreadPool::globalInstance()->setMaxThreadCount(int(state.range(0)));
-#ifdef QV_BENCH_OPENCV
+#ifdef QV_HAVE_OPENCV
         // OpenCV's own threads off: the strips are the parallelism, for both sides.
         cv::setNumThreads(0);
 #endif
@@ -174,7 +174,7 @@ void convertOurs(benchmark::State& state)
     setRate(state);
 }
 
-#ifdef QV_BENCH_OPENCV
+#ifdef QV_HAVE_OPENCV
 cv::Mat peerSource()
 {
     return cv::Mat(kHeight, kWidth, CV_16UC3, images().samples.data());
@@ -356,7 +356,7 @@ void displayQt(benchmark::State& state)
     setRate(state);
 }
 
-#ifdef QV_BENCH_OPENCV
+#ifdef QV_HAVE_OPENCV
 void displayOpenCV(benchmark::State& state)
 {
     const CqvThreads threads(state);
@@ -390,7 +390,7 @@ void turnOurs(benchmark::State& state)
     setRate(state);
 }
 
-#ifdef QV_BENCH_OPENCV
+#ifdef QV_HAVE_OPENCV
 void turnOpenCV(benchmark::State& state)
 {
     const CqvThreads threads(state);
@@ -514,7 +514,7 @@ QV_COMPARE(ramReadOurs);
 QV_COMPARE(fileWriteOurs);
 QV_COMPARE(fileWriteMemcpy);
 QV_COMPARE(ramWriteOurs);
-#ifdef QV_BENCH_OPENCV
+#ifdef QV_HAVE_OPENCV
 QV_COMPARE(convertOpenCV);
 QV_COMPARE(displayOpenCV);
 QV_COMPARE(turnOpenCV);
