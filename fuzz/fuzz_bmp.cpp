@@ -4,39 +4,15 @@
 // outside a buffer.
 #include "Files/qvImageFileBMP.h"
 #include "Image/qvBitmapBase.h"
-
-#include <QtCore/QCoreApplication>
-#include <QtCore/QDir>
-#include <QtCore/QFile>
+#include "qvFuzzImageFile.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
-
-namespace {
-constexpr size_t kMaxInput = 1 << 20;
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static int argc = 1;
-    static char name[] = "fuzz_bmp";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication* app = new QCoreApplication(argc, argv);
-    static const QString path = QDir::temp().filePath(QStringLiteral("fuzz_bmp.bmp"));
-    static const bool limited = [] {
-        CqvImageFileBase::setDecodedBytesLimit(qint64(64) << 20);
-        return true;
-    }();
-    (void)app;
-    (void)limited;
-    if (size > kMaxInput) return 0;
-
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) std::abort();
-    file.write(reinterpret_cast<const char*>(data), qint64(size));
-    file.close();
-    const QString url = QStringLiteral("file:") + path;
+    const QString url = NqvFuzzImageFile::writeInput("fuzz_bmp.bmp", data, size);
+    if (url.isEmpty()) return 0;
     CqvImageFileBMP image;
     if (!image.isFileOfType(url, nullptr)) return 0;
     image.loadImageInformation(url, 0);
