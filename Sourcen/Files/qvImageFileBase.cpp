@@ -342,12 +342,17 @@ bool CqvImageFileBase::checkDecodedSize(const QString& path, qint64 width, qint6
     const bool sides = width > 0 && height > 0 && width <= INT_MAX && height <= INT_MAX
         && (width + border) * bytesPerPixel <= INT_MAX && height + border <= INT_MAX;
     const qint64 bytes = sides ? width * height * bytesPerPixel : 0;
+    // The limit is on what the store will hold: every stored row has its border and a row pointer,
+    // so a one-pixel-wide image takes about fifty times its pixel bytes.
+    const qint64 storedBytes = sides
+        ? (width + border) * bytesPerPixel * (height + border) + (height + border) * qint64(sizeof(void*))
+        : 0;
     const qint64 limit = decodedBytesLimit.load();
     QString reason;
     if (!sides)
         reason = QStringLiteral("size out of range");
-    else if (bytes > limit)
-        reason = QStringLiteral("more than the limit of %1 bytes").arg(limit);
+    else if (storedBytes > limit)
+        reason = QStringLiteral("%1 bytes stored, more than the limit of %2 bytes").arg(storedBytes).arg(limit);
     else if (fileSize >= 0 && maxBytesPerFileByte > 0
         && __int128(bytes) > __int128(fileSize) * maxBytesPerFileByte)
         reason = QStringLiteral("more than %1 times the file size of %2 bytes")

@@ -115,7 +115,8 @@ public:
     static void extractVersionText(QString& version, const QString& software);
 
     // The one size test before a reader makes a bitmap: both sides positive and small enough
-    // for the bitmap's row addressing, the decoded bytes within the process-wide limit and, for
+    // for the bitmap's row addressing, the stored bytes (rows with their borders and row pointers)
+    // within the process-wide limit and, for
     // formats whose bytes are fixed by the size (uncompressed samples), within
     // `maxBytesPerFileByte` times the file's size. A refusal is logged with file and sizes.
     static bool checkDecodedSize(const QString& path, qint64 width, qint64 height, int channels,

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <limits>
+
 #include <sys/stat.h>
 
 #include <memory>
@@ -252,13 +255,14 @@ TEST(ImageFileBase, DecodedSizesAreCheckedBeforeAnyBitmapIsMade)
         bool ok;
     };
     const Case cases[] = {
-        {1, 1, 1, 8, -1, 0, true}, {0, 10, 1, 8, -1, 0, false}, {10, -1, 1, 8, -1, 0, false},
-        {qint64(1) << 40, 1, 1, 8, -1, 0, false}, {(INT_MAX / 8) - 46, 1, 4, 16, -1, 0, true},
-        {(INT_MAX / 8), 1, 4, 16, -1, 0, false},
+        {1, 1, 1, 8, -1, 0, true},
+        {0, 10, 1, 8, -1, 0, false},
+        {10, -1, 1, 8, -1, 0, false},
+        {qint64(1) << 40, 1, 1, 8, -1, 0, false},
         {1000, 1000, 1, 8, 1000, 1000, true}, // 1,000,000 bytes from 1,000 file bytes at 1,000:1
         {1001, 1000, 1, 8, 1000, 1000, false},
-        {1000001, 1, 1, 8, 1000, 1000,
-            false}, // one byte too many {1001, 1000, 1, 8, -1, 1000, true}, // no file size known
+        {1000001, 1, 1, 8, 1000, 1000, false}, // one byte too many
+        {1001, 1000, 1, 8, -1, 1000, true},    // no file size known
     };
     for (const Case& c : cases)
         EXPECT_EQ(CqvImageFileBase::checkDecodedSize(
@@ -266,12 +270,19 @@ TEST(ImageFileBase, DecodedSizesAreCheckedBeforeAnyBitmapIsMade)
             c.ok)
             << c.width << " x " << c.height;
 
+    // The widest row the int byte offsets can address, border included, with no memory limit.
+    CqvImageFileBase::setDecodedBytesLimit(std::numeric_limits<qint64>::max());
+    EXPECT_TRUE(CqvImageFileBase::checkDecodedSize(QStringLiteral("file:/x"), (INT_MAX / 8) - 46, 1, 4, 16));
+    EXPECT_FALSE(CqvImageFileBase::checkDecodedSize(QStringLiteral("file:/x"), INT_MAX / 8, 1, 4, 16));
+
     CqvImageFileBase::setDecodedBytesLimit(1 << 20);
     CqvLogCapture log;
     EXPECT_FALSE(CqvImageFileBase::checkDecodedSize(QStringLiteral("file:/big.tif"), 2048, 1024, 1, 8));
-    EXPECT_TRUE(CqvImageFileBase::checkDecodedSize(QStringLiteral("file:/fits.tif"), 1024, 1024, 1, 8));
+    EXPECT_TRUE(CqvImageFileBase::checkDecodedSize(QStringLiteral("file:/fits.tif"), 970, 970, 1, 8));
+    // 400 KB of pixels, but 100,046 stored rows of 47 pixels and a row pointer each: 19.6 MB.
+    EXPECT_FALSE(CqvImageFileBase::checkDecodedSize(QStringLiteral("file:/tall.bmp"), 1, 100000, 4, 8));
     const QStringList lines = log.lines().filter(QStringLiteral("refused"));
-    ASSERT_EQ(lines.size(), 1);
+    ASSERT_EQ(lines.size(), 2);
     EXPECT_TRUE(lines[0].contains(QStringLiteral("file:/big.tif"))
         && lines[0].contains(QStringLiteral("2048 x 1024")))
         << lines[0].toStdString();
