@@ -37,7 +37,8 @@ TEST(ScannerList, ThePlugInBesideTheProgramDrivesOnlyTheRawImportEntry)
 TEST(ScannerList, CreatesScannersByDeviceName)
 {
     const std::unique_ptr<CqvScannerBase> raw(scannerList().createScanner(QStringLiteral("Varnel"), false));
-    EXPECT_NE(dynamic_cast<CqvScriptedScanner*>(raw.get()), nullptr);
+    ASSERT_NE(raw, nullptr);
+    EXPECT_STREQ(raw->metaObject()->className(), "CqvOrvalink");
     EXPECT_EQ(scannerList().createScanner(QStringLiteral("dummymakedummymodeldevice"), false), nullptr);
     EXPECT_EQ(scannerList().createScanner(QStringLiteral("no such device"), true), nullptr);
     EXPECT_EQ(scannerList().createScanner(QString(), false), nullptr);
