@@ -5,6 +5,7 @@
 #include "Base/qvQString.h"
 #include "Base/qvSharedUtilities.h"
 #include "Image/qvBitmapHead.h"
+#include "Scanner/qvDeviceScan.h"
 #include "Scanner/qvScannerBase.h"
 
 #include <QtCore/QCoreApplication>
@@ -101,9 +102,12 @@ void CqvScannerList::registerFactories()
 std::vector<CqvScannerInfo> CqvScannerList::getConnectedDevices()
 {
     QMutexLocker lock(&mMutex);
-    // Attached devices join here once the device layer lists them.
     std::vector<CqvScannerInfo> devices;
-    completeDeviceNames(devices);
+    CqvDeviceScan discovery(mSysfsRoot);
+    if (discovery.scanDevices(devices))
+        completeDeviceNames(devices);
+    else
+        qvDebug("CqvScannerList:getConnectedDevices : Error: Adding connected devices failed!");
     devices.emplace_back(CqvScannerInfo::kModelIdSimulator, QStringLiteral("Scanner,Simulator"),
         QStringLiteral("dummymakedummymodel"), CqvScannerInfo::kConnectionNoHardware,
         QStringLiteral("dummymakedummymodeldevice"), false);

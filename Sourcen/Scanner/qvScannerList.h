@@ -74,6 +74,8 @@ public:
     void registerFactory(int key, CqvScannerFactoryBase* factory);
     // Whether the plug-in was loaded, both of its entry points found.
     bool isOrvalinkLoaded() const { return mOrvalinkLoaded; }
+    // The support rule of this list (the static overloads ask the program's list).
+    bool supportsScannerId(const QString& internalScannerId) const;
 
     std::vector<CqvScannerInfo> getConnectedDevices();
     std::vector<CqvScannerInfo> getAllKnownScanners();
@@ -103,8 +105,6 @@ private:
     // path, so that no other library of that name can be slipped in.
     void loadOrvalink();
     void registerFactories();
-
-    bool supportsScannerId(const QString& internalScannerId) const;
 
     std::map<int, CqvScannerFactoryBase*> mFactories;
     QMutex mMutex;
