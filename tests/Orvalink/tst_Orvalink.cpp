@@ -8,6 +8,7 @@
 #include "Filters/qvFilterGamma.h"
 #include "Image/qvBitmapT.h"
 #include "Scanner/qvScannerBase.h"
+#include "Scanner/qvScannerHelper.h"
 #include "Scanner/qvScannerList.h"
 #include "qvTestEnv.h"
 #include "qvTestLog.h"
@@ -222,6 +223,11 @@ TEST_F(OrvalinkTest, InformationOfAFileWithAndWithoutResolution)
         std::vector<int> resolutions;
         sample.getParameterSet().getValue("SupportedResolutions", resolutions);
         EXPECT_EQ(resolutions, std::vector<int> {72});
+        // The scanner geometry the program builds from the head
+        const CqvScannerHelper helper(sample);
+        EXPECT_TRUE(helper.isValid());
+        EXPECT_EQ(helper.getHighestResolution(), 72);
+        EXPECT_EQ(helper.getPixelSize(72.0), CqvSizeT<int>(96, 64));
         const CqvQString maxPixels(parameterText(sample, "HighestResolutionMaxPixels"));
         EXPECT_EQ(valueTokenToDouble(maxPixels, 0), 96.0);
         EXPECT_EQ(valueTokenToDouble(maxPixels, 1), 64.0);
