@@ -178,6 +178,17 @@ public:
     using CqvProcessBase::handleSize;
     using CqvProcessBase::setScalingTo;
     CqvBitmapBase* mainBitmap() const { return mBmpExpOnePtr; }
+    CqvBitmapBase* secondBitmap() const { return mBmpExpTwoPtr; }
+    CqvBitmapBase* infraredBitmap() const { return mBmpIrPtr; }
+    // The control's input bitmap, still the control's.
+    CqvBitmapBase* controlInput() const
+    {
+        CqvControl* control = getControl();
+        if (!control) return nullptr;
+        QMutexLocker lock(&control->bitmapLock());
+        return control->getInputBitmap(false);
+    }
+    bool lastCodeIs(int code) const { return !codes.empty() && codes.back() == code; }
 
     std::vector<int> codes;
     std::atomic<int> succeeded {0};

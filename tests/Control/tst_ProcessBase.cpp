@@ -3,6 +3,7 @@
 #include "Files/qvImageFileScan.h"
 #include "qvProcessTestSupport.h"
 #include "qvScriptedScanner.h"
+#include "qvTestBitmaps.h"
 #include "qvTestLog.h"
 
 #include <QtCore/QFile>
@@ -518,4 +519,94 @@ TEST_F(ProcessBaseTest, RawOutputMovesTheFilmTextsOutOfTheFilmConversion)
         EXPECT_EQ(brand.toQString(), raw ? QStringLiteral("Portra") : QString());
         EXPECT_EQ(type.toQString(), raw ? QStringLiteral("400") : QString());
     }
+}
+
+// ---- the multiple-exposure and infrared road ----
+
+TEST_F(ProcessBaseTest, ADeepstackScanFillsBothExposures)
+{
+    SqvProcessParameters parameters = scanParameters();
+    parameters.deepstackFactor = 2.0;
+    CqvRecordingProcess process(parameters);
+    ASSERT_TRUE(process.isInitialised());
+    process.slotStartProcess();
+    ASSERT_FALSE(process.hasStartFailed());
+    ASSERT_NE(process.secondBitmap(), nullptr);
+    EXPECT_EQ(process.controlInput(), process.mainBitmap());
+    ASSERT_TRUE(waitUntil([&] { return process.lastCodeIs(100); }));
+    QString why;
+    EXPECT_TRUE(CqvScriptedScanner::matchesGradient(*process.mainBitmap(), CqvScriptedScanner::Main, 0, 150, &why))
+        << why.toStdString();
+    const CqvBitmapBase& second = *process.secondBitmap();
+    EXPECT_EQ(second.getWidth(), 300);
+    EXPECT_TRUE(CqvScriptedScanner::matchesGradient(second, CqvScriptedScanner::HighExposure, 0, 150, &why))
+        << why.toStdString();
+    EXPECT_EQ(second.getOrigin(), qMakePair(0.0, 0.0));
+}
+
+TEST_F(ProcessBaseTest, SkippingTheFirstExposureFeedsTheInfraredPassToTheControl)
+{
+    SqvProcessParameters parameters = scanParameters();
+    parameters.infraredScan = true;
+    parameters.skipFirstExposure = true;
+    CqvRecordingProcess process(parameters);
+    ASSERT_TRUE(process.isInitialised());
+    process.slotStartProcess();
+    ASSERT_FALSE(process.hasStartFailed());
+    ASSERT_NE(process.infraredBitmap(), nullptr);
+    EXPECT_EQ(process.secondBitmap(), nullptr);
+    EXPECT_EQ(process.controlInput(), process.infraredBitmap());
+    ASSERT_TRUE(waitUntil([&] { return process.lastCodeIs(100); }));
+    EXPECT_NE(std::find(process.codes.begin(), process.codes.end(), 105), process.codes.end());
+    QString why;
+    EXPECT_TRUE(CqvScriptedScanner::matchesGradient(
+        *process.infraredBitmap(), CqvScriptedScanner::Infrared, 0, 150, &why))
+        << why.toStdString();
+    // Cancel frees the main exposure, which the process still owns.
+    process.slotCancelProcess();
+    EXPECT_EQ(process.mainBitmap(), nullptr);
+    EXPECT_EQ(process.infraredBitmap(), nullptr);
+}
+
+TEST_F(ProcessBaseTest, SuppliedMainAndInfraredBitmapsNeedNoScan)
+{
+    SqvProcessParameters parameters = scanParameters();
+    parameters.infraredScan = true;
+    auto* main = new CqvBitmapT<NqvTestPixels::RGBA8>;
+    ASSERT_TRUE(main->createBitmap(CqvSizeT<int>(30, 15), EqvColorMode_RGB, 0));
+    auto* infrared = new CqvBitmapT<NqvTestPixels::G8>;
+    ASSERT_TRUE(infrared->createBitmap(CqvSizeT<int>(30, 15), EqvColorMode_Gray, 0));
+    parameters.suppliedBitmap.reset(main);
+    parameters.suppliedInfraredBitmap.reset(infrared);
+    CqvRecordingProcess process(parameters);
+    ASSERT_TRUE(process.isInitialised());
+    int withoutScanning = 0;
+    QObject::connect(&process, &CqvProcessBase::signalBitmapDataWithoutScanningAvailable,
+        [&](int, QString) { ++withoutScanning; });
+    process.slotStartProcess();
+    ASSERT_FALSE(process.hasStartFailed());
+    EXPECT_EQ(withoutScanning, 1);
+    EXPECT_EQ(process.codes, std::vector<int> {101});
+    EXPECT_EQ(process.controlInput(), main);
+    EXPECT_EQ(process.infraredBitmap(), infrared);
+}
+
+TEST_F(ProcessBaseTest, SuppliedBitmapsThatTheScannerCannotKeepAreDeleted)
+{
+    SqvProcessParameters parameters = scanParameters();
+    parameters.deepstackFactor = 1.0;
+    const int deletedBefore = CqvCountedBitmap::deleted;
+    auto* supplied = new CqvCountedBitmap;
+    ASSERT_TRUE(supplied->createBitmap(CqvSizeT<int>(30, 15), EqvColorMode_Gray, 0));
+    parameters.suppliedBitmap.reset(supplied);
+    CqvRecordingProcess process(parameters);
+    ASSERT_TRUE(process.isInitialised());
+    process.slotStartProcess();
+    ASSERT_FALSE(process.hasStartFailed());
+    // The scripted scanner's hooks answer false: the scan starts afresh.
+    EXPECT_EQ(CqvCountedBitmap::deleted, deletedBefore + 1);
+    ASSERT_NE(process.mainBitmap(), nullptr);
+    ASSERT_NE(process.secondBitmap(), nullptr);
+    ASSERT_TRUE(waitUntil([&] { return process.lastCodeIs(100); }));
+    EXPECT_EQ(process.mainBitmap()->getWidth(), 300);
 }

@@ -1,0 +1,178 @@
+#include "Control/qvProcessOriginalHistogramData.h"
+#include "Render/qvRenderHistogram.h"
+#include "qvProcessTestSupport.h"
+#include "qvScriptedScanner.h"
+#include "qvTestLog.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+using namespace NqvProcessTest;
+
+namespace {
+// Collects the histograms of one run (and owns them, as a receiver does).
+struct SqvHistogramReceiver
+{
+    std::vector<std::unique_ptr<CqvRenderHistogram>> histograms;
+
+    void connectTo(CqvProcessOriginalHistogramData& process)
+    {
+        QObject::connect(&process, &CqvProcessOriginalHistogramData::signalOriginalHistogramReady,
+            [this](CqvRenderHistogram* histogram) { histograms.emplace_back(histogram); });
+    }
+    // Waits for the first histogram, then a little longer for a second that must not come.
+    bool waitForOne()
+    {
+        if (!waitUntil([this] { return !histograms.empty(); })) return false;
+        waitUntil([] { return false; }, 300);
+        return true;
+    }
+};
+
+std::vector<quint64> counts(const CqvRenderHistogram& histogram, int channel)
+{
+    CqvArray arrays[4];
+    histogram.getHistograms(&arrays[0], &arrays[1], &arrays[2], &arrays[3]);
+    std::vector<quint64> result;
+    for (quint64 i = 0; i < arrays[channel].size(); ++i) result.push_back(quint64(arrays[channel][i]));
+    return result;
+}
+
+quint64 total(const CqvRenderHistogram& histogram, int channel)
+{
+    quint64 sum = 0;
+    for (quint64 n : counts(histogram, channel)) sum += n;
+    return sum;
+}
+
+class ProcessOriginalHistogramTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { setUpProcessTests(); }
+};
+} // namespace
+
+TEST_F(ProcessOriginalHistogramTest, AMainExposureScanGivesOneHistogramOfTheWholeImage)
+{
+    SqvProcessParameters parameters = scanParameters();
+    CqvProcessOriginalHistogramData process(parameters, nullptr);
+    EXPECT_EQ(process.objectName(), QStringLiteral("CqvProcessOriginalHistogramData"));
+    EXPECT_TRUE(process.getProcessTitle().isEmpty());
+    ASSERT_TRUE(process.isInitialised());
+    SqvHistogramReceiver receiver;
+    receiver.connectTo(process);
+    QStringList states;
+    QObject::connect(&process, &CqvProcessBase::signalState, [&](QString state) { states << state; });
+    ASSERT_TRUE(receiver.waitForOne());
+    ASSERT_EQ(receiver.histograms.size(), 1u);
+    for (int channel = 0; channel < 3; ++channel) EXPECT_EQ(total(*receiver.histograms[0], channel), 300u * 150u);
+    EXPECT_TRUE(states.contains(QStringLiteral("Processing...")));
+    EXPECT_FALSE(process.hasStartFailed());
+}
+
+TEST_F(ProcessOriginalHistogramTest, TheCorrectionStepsAreTakenOutAndACopyKeepsItsValues)
+{
+    SqvProcessParameters parameters = scanParameters();
+    CqvParameterSet keep;
+    keep.setValue("TestStrength", 1);
+    appendFilter(parameters.processList, parameters.filterList, QStringLiteral("qvGradation"),
+        EqvFilterTypeId_Gradation);
+    appendFilter(parameters.processList, parameters.filterList, QStringLiteral("qvTestKeep"), CqvTestFilter::typeId,
+        keep);
+    appendFilter(parameters.processList, parameters.filterList, QStringLiteral("qvScc_1"), EqvFilterTypeId_CMS);
+    appendFilter(parameters.processList, parameters.filterList, QStringLiteral("qvUSM"), EqvFilterTypeId_USM);
+    appendFilter(parameters.processList, parameters.filterList, QStringLiteral("qvMarkErrorsQLR_1"),
+        EqvFilterTypeId_CMS);
+    CqvProcessOriginalHistogramData process(parameters, nullptr);
+    ASSERT_TRUE(process.isInitialised());
+    // The frame changes after the process took its copy.
+    parameters.wantedWidth = 17;
+    parameters.processList.clear();
+    EXPECT_EQ(process.getParameters()->wantedWidth, 300);
+
+    SqvHistogramReceiver receiver;
+    receiver.connectTo(process);
+    ASSERT_TRUE(receiver.waitForOne());
+    EXPECT_EQ(itemIds(process.getParameters()->processList), QStringList {"qvTestKeep"});
+    EXPECT_EQ(process.getControl()->getFilterIDs(), QStringList {"qvTestKeep"});
+    EXPECT_EQ(total(*receiver.histograms[0], 1), 300u * 150u);
+}
+
+TEST_F(ProcessOriginalHistogramTest, AFileSourceRunsEndToEnd)
+{
+    const QString path = writeTiffSource(QStringLiteral("histogram.tif"), 40, 30);
+    ASSERT_FALSE(path.isEmpty());
+    CqvProcessOriginalHistogramData process(fileParameters(path, 40, 30), nullptr);
+    ASSERT_TRUE(process.isInitialised());
+    SqvHistogramReceiver receiver;
+    receiver.connectTo(process);
+    ASSERT_TRUE(receiver.waitForOne());
+    ASSERT_EQ(receiver.histograms.size(), 1u);
+    // Red is the column number: every column of 30 rows once.
+    const std::vector<quint64> red = counts(*receiver.histograms[0], 0);
+    ASSERT_GE(red.size(), 40u);
+    for (size_t x = 0; x < red.size(); ++x) EXPECT_EQ(red[x], x < 40 ? 30u : 0u) << x;
+}
+
+TEST_F(ProcessOriginalHistogramTest, ASuppliedBitmapGoesToOneCopyOfTheRecordOnly)
+{
+    const QString path = writeTiffSource(QStringLiteral("shared.tif"), 40, 30);
+    ASSERT_FALSE(path.isEmpty());
+    SqvProcessParameters record = fileParameters(path, 40, 30);
+    auto* supplied = new CqvBitmapT<NqvTestPixels::RGBA8>;
+    ASSERT_TRUE(supplied->createBitmap(CqvSizeT<int>(20, 10), EqvColorMode_RGB, 0));
+    supplied->fill(0.5f);
+    record.suppliedBitmap.reset(supplied);
+    const SqvProcessParameters first = record;
+    const SqvProcessParameters second = record;
+
+    std::vector<quint64> totals;
+    for (const SqvProcessParameters* copy : {&first, &second}) {
+        CqvProcessOriginalHistogramData process(*copy, nullptr);
+        ASSERT_TRUE(process.isInitialised());
+        SqvHistogramReceiver receiver;
+        receiver.connectTo(process);
+        ASSERT_TRUE(receiver.waitForOne());
+        totals.push_back(total(*receiver.histograms[0], 0));
+    }
+    EXPECT_EQ(totals, (std::vector<quint64> {20u * 10u, 40u * 30u}));
+    EXPECT_FALSE(record.suppliedBitmap.isSet());
+}
+
+TEST_F(ProcessOriginalHistogramTest, ErasingFromTheQueueCancelsTheRun)
+{
+    CqvProcessOriginalHistogramData process(scanParameters(), nullptr);
+    ASSERT_TRUE(process.isInitialised());
+    SqvHistogramReceiver receiver;
+    receiver.connectTo(process);
+    QStringList states;
+    std::vector<bool> finished;
+    QObject::connect(&process, &CqvProcessBase::signalState, [&](QString state) { states << state; });
+    QObject::connect(&process, &CqvProcessOriginalHistogramData::signalScanningFinished,
+        [&](bool ok) { finished.push_back(ok); });
+    process.slotEraseFromQueue();
+    EXPECT_TRUE(process.isCancelled());
+    EXPECT_EQ(finished, std::vector<bool> {false});
+    EXPECT_EQ(states.first(), QStringLiteral("Dequeued"));
+    waitUntil([] { return false; }, 300);
+    EXPECT_TRUE(receiver.histograms.empty());
+}
+
+TEST_F(ProcessOriginalHistogramTest, FurtherExposuresJoinTheFinalRunAsInputs)
+{
+    for (const bool infrared : {false, true}) {
+        SCOPED_TRACE(infrared);
+        SqvProcessParameters parameters = scanParameters();
+        parameters.deepstackFactor = infrared ? 0.0 : 2.0;
+        parameters.infraredScan = infrared;
+        CqvProcessOriginalHistogramData process(parameters, nullptr);
+        ASSERT_TRUE(process.isInitialised());
+        SqvHistogramReceiver receiver;
+        receiver.connectTo(process);
+        ASSERT_TRUE(receiver.waitForOne());
+        ASSERT_EQ(receiver.histograms.size(), 1u);
+        EXPECT_EQ(total(*receiver.histograms[0], 2), 300u * 150u);
+    }
+}
