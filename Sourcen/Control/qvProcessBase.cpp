@@ -290,6 +290,8 @@ void CqvProcessBase::setStatus(int status)
 
 void CqvProcessBase::slotStartProcess()
 {
+    // A cancel of the last run that the control's thread asked for ends that run first.
+    if (mCancelPending) finishCancel();
     mStartFailed = false;
     mCancelled = false;
     mSizeHandled = false;
@@ -680,8 +682,11 @@ void CqvProcessBase::slotCancelProcess()
     if (QThread::currentThread() != thread()) {
         // From a handler on the control's thread, which holds mCancelMutex: the flag is set at
         // once, the rest runs on the main thread once the handler has let the mutex go.
-        if (!mCancelled.exchange(true))
-            QMetaObject::invokeMethod(this, [this] { finishCancel(); }, Qt::QueuedConnection);
+        if (!mCancelled.exchange(true)) {
+            mCancelPending = true;
+            QMetaObject::invokeMethod(
+                this, [this] { if (mCancelPending) finishCancel(); }, Qt::QueuedConnection);
+        }
         emit signalClearScannerStatus();
         return;
     }
@@ -697,6 +702,7 @@ void CqvProcessBase::finishCancel()
 {
     // The loading threads end before the mutex is taken: stopping them serves the main
     // thread's events, and a handler reached that way must not find the mutex taken.
+    mCancelPending = false;
     emit signalStopBitmapLoadingThreads();
     QMutexLocker lock(&mCancelMutex);
     if (mConnectionShown) {
@@ -789,7 +795,10 @@ void CqvProcessBase::teardown()
     CqvControl* control = getControl();
     // The subclass is going: its handler must not be called again from the control's thread.
     if (control) QObject::disconnect(control, nullptr, this, nullptr);
-    slotCancelProcess();
+    if (mCancelPending)
+        finishCancel();
+    else
+        slotCancelProcess();
     if (!mControlName.empty()) {
         CqvTaskControl& tasks = CqvTaskControl::instance();
         // A handler already under way finishes before the process goes.

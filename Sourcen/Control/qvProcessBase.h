@@ -39,7 +39,11 @@ struct SqvProcessParametersBase;
 // subclass's slotControlFinished runs on the control's thread (direct connection) under
 // mCancelMutex, which cancel holds too while it frees bitmaps. mCancelled is set before cancel
 // takes the mutex, so a handler that waits for data sees it at once; every handler tests it
-// again once it holds the mutex.
+// again once it holds the mutex. Cancel asked for on the control's thread (a failed run) sets
+// the flag at once and frees the bitmaps on the main thread afterwards.
+//
+// A subclass passes its own copy of the parameters to the constructor, keeps them alive and,
+// in its destructor, calls teardown before it deletes them.
 class CqvProcessBase : public QObject
 {
     Q_OBJECT
@@ -212,4 +216,6 @@ private:
     void finishCancel();
 
     bool mTornDown = false;
+    // A cancel from the control's thread waits for the main thread to free the bitmaps.
+    std::atomic<bool> mCancelPending {false};
 };

@@ -47,6 +47,16 @@ quint64 total(const CqvRenderHistogram& histogram, int channel)
     return sum;
 }
 
+// A step whose main phase fails.
+class CqvFailingTestFilter : public CqvStepTestFilter<NqvFilterTypeId::fromText("tfal")>
+{
+public:
+    using CqvStepTestFilter::CqvStepTestFilter;
+    static constexpr quint32 typeId = NqvFilterTypeId::fromText("tfal");
+    CqvFilterBase* clone() const override { return new CqvFailingTestFilter(getControlId(), getCancelFlagPointer()); }
+    bool executeMain(const std::vector<CqvBitmapBase*>&, std::vector<CqvBitmapBase*>&) override { return false; }
+};
+
 class ProcessOriginalHistogramTest : public ::testing::Test
 {
 protected:
@@ -175,4 +185,26 @@ TEST_F(ProcessOriginalHistogramTest, FurtherExposuresJoinTheFinalRunAsInputs)
         ASSERT_EQ(receiver.histograms.size(), 1u);
         EXPECT_EQ(total(*receiver.histograms[0], 2), 300u * 150u);
     }
+}
+
+TEST_F(ProcessOriginalHistogramTest, AFailingChainCancelsTheRunFromTheControlThread)
+{
+    CqvSingleton<CqvFilterList>::instance().registerFilter<CqvFailingTestFilter>(CqvFailingTestFilter::typeId);
+    SqvProcessParameters parameters = scanParameters();
+    appendFilter(parameters.processList, parameters.filterList, QStringLiteral("qvTestFail"),
+        CqvFailingTestFilter::typeId);
+    auto process = std::make_unique<CqvProcessOriginalHistogramData>(parameters, nullptr);
+    ASSERT_TRUE(process->isInitialised());
+    SqvHistogramReceiver receiver;
+    receiver.connectTo(*process);
+    ASSERT_TRUE(waitUntil([&] { return process->isCancelled(); }));
+    // The bitmaps are freed on the main thread once the handler let the cancel mutex go.
+    EXPECT_TRUE(waitUntil([&] {
+        CqvControl* control = process->getControl();
+        QMutexLocker lock(&control->bitmapLock());
+        return control->getInputBitmap(false) == nullptr;
+    }));
+    waitUntil([] { return false; }, 300);
+    EXPECT_TRUE(receiver.histograms.empty());
+    process.reset();
 }
