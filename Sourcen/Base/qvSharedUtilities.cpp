@@ -2,6 +2,8 @@
 
 #include "Base/qvLogFile.h"
 
+#include "qvBuildInfo.h"
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -48,6 +50,7 @@ bool renameWithRetry(const QString& targetPath)
 
 const QString& getPluginVersion()
 {
-    static const QString version = QStringLiteral("5.6.0");
+    // The build gives the plug-in's file name the same version.
+    static const QString version = QStringLiteral(QV_PLUGIN_VERSION);
     return version;
 }

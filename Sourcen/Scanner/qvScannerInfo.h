@@ -17,6 +17,9 @@ public:
     // Model ids of the built-in entries (vendor 88 in the upper 16 bits).
     static constexpr qint32 kModelIdSimulator = 0x580001;
     static constexpr qint32 kModelIdRawImport = 0x580002;
+    // The internal scanner ID of the raw-file import pseudo-scanner, shared by the program's
+    // device list and the plug-in that drives it.
+    static constexpr const char* kRawImportScannerId = "Varnel";
 
     CqvScannerInfo() = default;
     CqvScannerInfo(qint32 modelId, const QString& displayName, const QString& internalScannerId,

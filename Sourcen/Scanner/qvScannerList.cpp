@@ -5,6 +5,7 @@
 #include "Base/qvQString.h"
 #include "Base/qvSharedUtilities.h"
 #include "Image/qvBitmapHead.h"
+#include "Scanner/qvDeviceScan.h"
 #include "Scanner/qvScannerBase.h"
 
 #include <QtCore/QCoreApplication>
@@ -17,14 +18,6 @@
 #include <memory>
 
 namespace {
-using SupportsFunction = bool (*)(const QString&);
-using NewFunction = CqvScannerBase* (*)(const CqvScannerInfo&);
-
-// Written once while the list is built, read by the supports rule and the plug-in factory.
-std::atomic<bool> gOrvalinkLoaded { false };
-SupportsFunction gSupportsOrvalink = nullptr;
-NewFunction gNewOrvalink = nullptr;
-
 const char* const kNonScannerSourceId = "scannerIDforNonScannerSources";
 
 CqvScannerInfo filmScannerFallback(const QString& requested)
@@ -47,16 +40,22 @@ CqvScannerInfo filmScannerFallback(const QString& requested)
 }
 } // namespace
 
-template<>
-CqvScannerBase* CqvScannerFactoryBaseT<CqvOrvalink>::createScanner(const CqvScannerInfo& info)
-{
-    return gOrvalinkLoaded && gNewOrvalink ? gNewOrvalink(info) : nullptr;
-}
-
 CqvScannerList::CqvScannerList()
+    : CqvScannerList(QCoreApplication::applicationDirPath(), QStringLiteral("/sys"))
+{ }
+
+CqvScannerList::CqvScannerList(const QString& pluginFolder, const QString& sysfsRoot)
+    : mPluginFolder(pluginFolder), mSysfsRoot(sysfsRoot)
 {
     loadOrvalink();
     registerFactories();
+}
+
+void CqvScannerList::registerFactory(int key, CqvScannerFactoryBase* factory)
+{
+    const auto it = mFactories.find(key);
+    if (it != mFactories.end()) delete it->second;
+    mFactories[key] = factory;
 }
 
 CqvScannerList::~CqvScannerList()
@@ -73,33 +72,48 @@ QString CqvScannerList::orvalinkFileName()
 
 void CqvScannerList::loadOrvalink()
 {
-    if (gOrvalinkLoaded) return;
-    // The handle is not kept: the library stays loaded until the process ends.
-    QLibrary library(QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(orvalinkFileName()));
-    if (!library.load()) return;
-    gSupportsOrvalink = reinterpret_cast<SupportsFunction>(library.resolve("supportsOrvalink"));
-    gNewOrvalink = reinterpret_cast<NewFunction>(library.resolve("newOrvalink"));
-    gOrvalinkLoaded = gSupportsOrvalink && gNewOrvalink;
+    // The handle is not kept and the library never unloaded: scanners made by its code may
+    // live until the process ends.
+    QLibrary library(QDir(mPluginFolder).absoluteFilePath(orvalinkFileName()));
+    library.setLoadHints(QLibrary::ResolveAllSymbolsHint);
+    if (!library.load()) {
+        qvDebug(QStringLiteral("CqvScannerList::loadOrvalink : Error: The scanner plug-in could not be loaded: ")
+            + library.errorString());
+        return;
+    }
+    const auto supports = reinterpret_cast<SupportsFunction>(library.resolve("supportsOrvalink"));
+    const auto create = reinterpret_cast<NewFunction>(library.resolve("newOrvalink"));
+    if (!supports || !create) {
+        qvDebug(QStringLiteral("CqvScannerList::loadOrvalink : Error: The scanner plug-in lacks an entry point: ")
+            + library.errorString());
+        return;
+    }
+    mSupportsOrvalink = supports;
+    mNewOrvalink = create;
+    mOrvalinkLoaded = true;
 }
 
 void CqvScannerList::registerFactories()
 {
-    if (!gOrvalinkLoaded) return;
-    delete mFactories[kOrvalinkKey];
-    mFactories[kOrvalinkKey] = new CqvScannerFactoryBaseT<CqvOrvalink>();
+    if (!mOrvalinkLoaded) return;
+    registerFactory(kOrvalinkKey, new CqvScannerFactoryBaseT<CqvOrvalink>(mNewOrvalink));
 }
 
 std::vector<CqvScannerInfo> CqvScannerList::getConnectedDevices()
 {
     QMutexLocker lock(&mMutex);
-    // Attached devices join here once the device layer lists them.
     std::vector<CqvScannerInfo> devices;
-    completeDeviceNames(devices);
+    CqvDeviceScan discovery(mSysfsRoot);
+    if (discovery.scanDevices(devices))
+        completeDeviceNames(devices);
+    else
+        qvDebug("CqvScannerList:getConnectedDevices : Error: Adding connected devices failed!");
     devices.emplace_back(CqvScannerInfo::kModelIdSimulator, QStringLiteral("Scanner,Simulator"),
         QStringLiteral("dummymakedummymodel"), CqvScannerInfo::kConnectionNoHardware,
         QStringLiteral("dummymakedummymodeldevice"), false);
-    devices.emplace_back(CqvScannerInfo::kModelIdRawImport, QStringLiteral("Varnel,Import"), QStringLiteral("Varnel"),
-        CqvScannerInfo::kConnectionNoHardware, QStringLiteral("Varnel"), false);
+    const QString rawImportId = QString::fromLatin1(CqvScannerInfo::kRawImportScannerId);
+    devices.emplace_back(CqvScannerInfo::kModelIdRawImport, QStringLiteral("Varnel,Import"), rawImportId,
+        CqvScannerInfo::kConnectionNoHardware, rawImportId, false);
     return devices;
 }
 
@@ -212,7 +226,11 @@ bool CqvScannerList::supportsScanner(const CqvBitmapHead& head)
 bool CqvScannerList::supportsScanner(const QString& internalScannerId)
 {
     // Asked before anything else made the list, the rule would miss the plug-in's scanners.
-    instance();
-    if (gOrvalinkLoaded && gSupportsOrvalink && gSupportsOrvalink(internalScannerId)) return true;
+    return instance().supportsScannerId(internalScannerId);
+}
+
+bool CqvScannerList::supportsScannerId(const QString& internalScannerId) const
+{
+    if (mOrvalinkLoaded && mSupportsOrvalink(internalScannerId)) return true;
     return internalScannerId == QLatin1String(kNonScannerSourceId);
 }

@@ -30,12 +30,30 @@ public:
     {
         return createScanner(CqvScannerInfo(0, QString(), QStringLiteral("-1"), -1, QString(), false));
     }
-    CqvScannerBase* createScanner(const CqvScannerInfo& info) override;
+    CqvScannerBase* createScanner(const CqvScannerInfo& info) override { return new S(info); }
 };
 
-// The plug-in's scanners come from its exported `newOrvalink`.
+// The plug-in's scanners come from its exported `newOrvalink`, resolved when the library was
+// loaded: the program never sees the class itself.
 template<>
-CqvScannerBase* CqvScannerFactoryBaseT<CqvOrvalink>::createScanner(const CqvScannerInfo& info);
+class CqvScannerFactoryBaseT<CqvOrvalink> : public CqvScannerFactoryBase
+{
+public:
+    using NewFunction = CqvScannerBase* (*)(const CqvScannerInfo&);
+
+    explicit CqvScannerFactoryBaseT(NewFunction newOrvalink) : mNewOrvalink(newOrvalink) { }
+    CqvScannerBase* createDefaultScanner() override
+    {
+        return createScanner(CqvScannerInfo(0, QString(), QStringLiteral("-1"), -1, QString(), false));
+    }
+    CqvScannerBase* createScanner(const CqvScannerInfo& info) override
+    {
+        return mNewOrvalink ? mNewOrvalink(info) : nullptr;
+    }
+
+private:
+    NewFunction mNewOrvalink = nullptr;
+};
 
 // The one place scanner objects come from: the plug-in library loaded beside the program, one
 // factory per implementation under its type key, the listed devices and the scanner for a
@@ -46,6 +64,18 @@ class CqvScannerList : public CqvSingleton<CqvScannerList>
 
 public:
     static constexpr int kOrvalinkKey = 9;
+
+    // A list of its own for tests: the plug-in from `pluginFolder`, devices below `sysfsRoot`.
+    // The program's list is the singleton (the program's folder and "/sys").
+    CqvScannerList(const QString& pluginFolder, const QString& sysfsRoot);
+    ~CqvScannerList();
+    // Adds (or replaces) the factory under a key; the list owns it. Only while the list is
+    // being set up: the registry is read without a lock afterwards.
+    void registerFactory(int key, CqvScannerFactoryBase* factory);
+    // Whether the plug-in was loaded, both of its entry points found.
+    bool isOrvalinkLoaded() const { return mOrvalinkLoaded; }
+    // The support rule of this list (the static overloads ask the program's list).
+    bool supportsScannerId(const QString& internalScannerId) const;
 
     std::vector<CqvScannerInfo> getConnectedDevices();
     std::vector<CqvScannerInfo> getAllKnownScanners();
@@ -67,8 +97,10 @@ public:
     CqvScannerList& operator=(const CqvScannerList&) = delete;
 
 private:
+    using SupportsFunction = bool (*)(const QString&);
+    using NewFunction = CqvScannerBase* (*)(const CqvScannerInfo&);
+
     CqvScannerList();
-    ~CqvScannerList();
     // Loads the plug-in from the program's own folder only, never through the library search
     // path, so that no other library of that name can be slipped in.
     void loadOrvalink();
@@ -77,4 +109,10 @@ private:
     std::map<int, CqvScannerFactoryBase*> mFactories;
     QMutex mMutex;
     QString mFilmScannerDeviceName;
+    QString mPluginFolder;
+    QString mSysfsRoot;
+    // Written once while the list is built.
+    bool mOrvalinkLoaded = false;
+    SupportsFunction mSupportsOrvalink = nullptr;
+    NewFunction mNewOrvalink = nullptr;
 };

@@ -8,6 +8,8 @@
 #include "Control/qvTaskControl.h"
 #include "Files/qvImageFileBase.h"
 #include "Files/qvImageFileList.h"
+#include "Scanner/qvScannerList.h"
+#include "qvScriptedScanner.h"
 #include "Image/qvBitmapT.h"
 #include "qvTestEnv.h"
 #include "qvTestFilter.h"
@@ -24,8 +26,8 @@
 #include <memory>
 #include <vector>
 
-// What the process tests share: a scanner source driven by the scripted scanner of the test
-// plug-in ("scnr:Varnel"), a file source written as TIFF, active stand-ins for the steps that
+// What the process tests share: a scanner source driven by the scripted scanner
+// ("scnr:Varnel"), a file source written as TIFF, active stand-ins for the steps that
 // processes add to their lists, and a process that records what reaches it.
 namespace NqvProcessTest {
 // The scanner of the plug-in: 8.5 x 11.7 inches, 300, 720 and 1440 dpi.
@@ -205,10 +207,25 @@ private:
     }
 };
 
-// The task control starts threads from here on; the steps are registered.
+// Makes the scripted scanner for the raw-file import entry ("Varnel"). Registered in front of
+// the plug-in's factory, so "scnr:Varnel" scans with it while the plug-in's support rule stays.
+class CqvScriptedScannerFactory : public CqvScannerFactoryBase
+{
+public:
+    static constexpr int kKey = 1;
+    CqvScannerBase* createDefaultScanner() override { return new CqvScriptedScanner; }
+    CqvScannerBase* createScanner(const CqvScannerInfo&) override { return new CqvScriptedScanner; }
+};
+
+// The task control starts threads from here on; the steps and the scanner are registered.
 inline void setUpProcessTests()
 {
     CqvSingleton<CqvTaskControl>::instance().setStartEnabled(true);
     registerStepFilters();
+    static const bool scannerRegistered = [] {
+        CqvScannerList::instance().registerFactory(CqvScriptedScannerFactory::kKey, new CqvScriptedScannerFactory);
+        return true;
+    }();
+    static_cast<void>(scannerRegistered);
 }
 } // namespace NqvProcessTest

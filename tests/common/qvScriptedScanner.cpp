@@ -80,6 +80,21 @@ void CqvScriptedScanner::disconnect()
     ++m_disconnectCalls;
 }
 
+bool CqvScriptedScanner::connect()
+{
+    return true;
+}
+
+bool CqvScriptedScanner::isConnected()
+{
+    return true;
+}
+
+bool CqvScriptedScanner::isScannerInUse(const CqvScannerInfo&)
+{
+    return false;
+}
+
 CqvBitmapHead CqvScriptedScanner::getScannerInformation(const std::atomic<bool>*, int activeScannerMode)
 {
     ++m_informationCalls;

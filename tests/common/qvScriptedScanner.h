@@ -72,7 +72,11 @@ public:
     bool isSupported(const CqvScannerInfo& info) override;
     std::vector<CqvScannerInfo> filterSupportedScanners(const std::vector<CqvScannerInfo>& devices) override;
     std::vector<CqvScannerInfo> getAllScanners() override;
+    bool isScannerInUse(const CqvScannerInfo& info) override;
     void disconnect() override;
+    // Always reachable: the script has no device to wait for.
+    bool connect() override;
+    bool isConnected() override;
     CqvBitmapHead getScannerInformation(const std::atomic<bool>* cancelFlag, int activeScannerMode) override;
     bool startScan(CqvBitmapBase* target, const std::atomic<bool>* stopFlag, CqvBitmapBase* multiExposure,
         CqvBitmapBase* infrared) override;

@@ -1,0 +1,516 @@
+// The raw-file plug-in as the program meets it: loaded by the scanner list from beside the test
+// program, driven only through the scanner interface.
+#include "Base/qvParameterSet.h"
+#include "Files/qvExif.h"
+#include "Files/qvImageFileScan.h"
+#include "Files/qvImageFileScanThread.h"
+#include "Files/qvImageFileTIF.h"
+#include "Filters/qvFilterGamma.h"
+#include "Image/qvBitmapT.h"
+#include "Scanner/qvScannerBase.h"
+#include "Scanner/qvScannerList.h"
+#include "qvTestEnv.h"
+#include "qvTestLog.h"
+#include "qvTestPixels.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <thread>
+
+using namespace NqvTestPixels;
+
+namespace {
+CqvScannerList& scannerList()
+{
+    return CqvScannerList::instance();
+}
+
+CqvScannerInfo rawImportInfo()
+{
+    return CqvScannerInfo(CqvScannerInfo::kModelIdRawImport, QStringLiteral("Varnel,Import"),
+        QStringLiteral("Varnel"), CqvScannerInfo::kConnectionNoHardware, QStringLiteral("Varnel"), false);
+}
+
+std::unique_ptr<CqvScannerBase> newScanner(const CqvScannerInfo& info = rawImportInfo())
+{
+    return std::unique_ptr<CqvScannerBase>(scannerList().createScannerFromFactory(CqvScannerList::kOrvalinkKey, info));
+}
+
+QString parameterText(const CqvBitmapHead& head, const char* key)
+{
+    QString text;
+    head.getParameterSet().getString(key, text);
+    return text;
+}
+
+qint64 parameterNumber(const CqvBitmapHead& head, const char* key)
+{
+    qint64 value = -1;
+    head.getParameterSet().getValue(key, value);
+    return value;
+}
+
+template<class P>
+std::unique_ptr<CqvBitmapT<P>> makeImage(int width, int height, EqvColorMode mode, unsigned seed)
+{
+    auto bitmap = std::make_unique<CqvBitmapT<P>>();
+    EXPECT_TRUE(bitmap->createBitmap(CqvSizeT<int>(width, height), mode, 0));
+    for (int y = 0; y < height; ++y) {
+        P* row = bitmap->getLineRef(y).get();
+        for (int x = 0; x < width; ++x)
+            for (int c = 0; c < P::channels; ++c)
+                row[x][c] = typename P::SampleType((unsigned(x) * 977u + unsigned(y) * 131u + unsigned(c) * 4099u
+                                                       + seed * 71u) % (P::maxValue + 1u));
+    }
+    return bitmap;
+}
+
+template<class P>
+int differingSamples(const CqvBitmapT<P>& expected, const CqvBitmapBase& actual)
+{
+    const auto* typed = CqvBitmapT<P>::castFrom(&actual);
+    if (!typed || typed->getSize() != expected.getSize()) return -1;
+    int count = 0;
+    for (int y = 0; y < expected.getHeight(); ++y)
+        for (int x = 0; x < expected.getWidth(); ++x)
+            for (int c = 0; c < P::channels; ++c)
+                count += expected.getLineRef(y).get()[x][c] != typed->getLineRef(y).get()[x][c];
+    return count;
+}
+
+// A scan target as the scan source hands it over: no pixels yet, the wanted size, colour mode
+// and scanner mode in its head.
+template<class P>
+std::unique_ptr<CqvBitmapT<P>> emptyTarget(int width, int height, EqvColorMode mode, int scannerMode = 9)
+{
+    auto target = std::make_unique<CqvBitmapT<P>>();
+    target->setColorMode(mode);
+    target->setWantedSize(qMakePair(width, height));
+    target->setHeadCode(scannerMode);
+    return target;
+}
+
+class OrvalinkTest : public ::testing::Test
+{
+protected:
+    QString plain(const QString& name) const { return m_dir.filePath(name); }
+    static QString url(const QString& plain) { return QStringLiteral("file:") + plain; }
+
+    // A 16-bit RGB TIFF of the image (with its infrared image when given).
+    QString writeTiff(const QString& name, const CqvBitmapBase& image, const CqvBitmapBase* infrared = nullptr)
+    {
+        CqvImageFileTIF tif;
+        EXPECT_TRUE(tif.saveBitmapIR(url(plain(name)), image, infrared));
+        return url(plain(name));
+    }
+
+    QTemporaryDir m_dir;
+};
+
+TEST(Orvalink, PlugInShowsOnlyItsTwoEntryPointsAndFindsTheLibraryBesideIt)
+{
+    const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(CqvScannerList::orvalinkFileName());
+    ASSERT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+    if (!NqvTestEnv::hasTool(QStringLiteral("nm")) || !NqvTestEnv::hasTool(QStringLiteral("readelf")))
+        GTEST_SKIP() << "binutils missing";
+    QString symbols;
+    ASSERT_EQ(NqvTestEnv::runTool(QStringLiteral("nm"), {QStringLiteral("-D"), QStringLiteral("--defined-only"), path},
+                  &symbols),
+        0);
+    QStringList functions;
+    for (const QString& line : symbols.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (fields.size() == 3 && (fields[1] == QLatin1String("T") || fields[1] == QLatin1String("W")))
+            functions << fields[2];
+    }
+    functions.sort();
+    EXPECT_EQ(functions, QStringList({QStringLiteral("newOrvalink"), QStringLiteral("supportsOrvalink")})) << symbols.toStdString();
+    QString dynamic;
+    ASSERT_EQ(NqvTestEnv::runTool(QStringLiteral("readelf"), {QStringLiteral("-d"), path}, &dynamic), 0);
+    EXPECT_TRUE(dynamic.contains(QLatin1String("(RUNPATH)")) && dynamic.contains(QLatin1String("[$ORIGIN]")))
+        << dynamic.toStdString();
+}
+
+TEST(Orvalink, ScannerListWithThePlugInOffersTheRawImportEntryOnly)
+{
+    ASSERT_TRUE(scannerList().isOrvalinkLoaded());
+    const std::vector<CqvScannerInfo> available = scannerList().getAvailableScanners();
+    ASSERT_EQ(available.size(), 1u);
+    EXPECT_EQ(available[0].displayName, QStringLiteral("Varnel,Import"));
+    EXPECT_EQ(available[0].internalScannerId, QStringLiteral("Varnel"));
+
+    std::unique_ptr<CqvScannerBase> scanner(scannerList().createScanner(QStringLiteral("Varnel"), false));
+    ASSERT_TRUE(scanner);
+    EXPECT_STREQ(scanner->metaObject()->className(), "CqvOrvalink");
+    // One meta-object for program and plug-in: casts and signature connections work.
+    EXPECT_EQ(qobject_cast<CqvScannerBase*>(static_cast<QObject*>(scanner.get())), scanner.get());
+    QSignalSpy spy(scanner.get(), SIGNAL(signalNewImageData(int, QString)));
+    EXPECT_TRUE(spy.isValid());
+    EXPECT_EQ(scannerList().createScanner(QStringLiteral("dummymakedummymodeldevice"), false), nullptr);
+
+    EXPECT_TRUE(CqvScannerList::supportsScanner(QStringLiteral("Varnel")));
+    for (const QString& other : {QString(), QStringLiteral("varnel"), QStringLiteral("Varnel "), QStringLiteral("-1")})
+        EXPECT_FALSE(CqvScannerList::supportsScanner(other)) << other.toStdString();
+
+    // What the scanner knows of its table
+    const std::vector<CqvScannerInfo> all = scanner->getAllScanners();
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0].modelId, 5767170);
+    EXPECT_EQ(all[0].connectionKind, 3);
+    EXPECT_TRUE(all[0].deviceName.isEmpty());
+    EXPECT_TRUE(scanner->isSupported(rawImportInfo()));
+    EXPECT_FALSE(scanner->isSupported(CqvScannerInfo()));
+    const std::vector<CqvScannerInfo> devices {rawImportInfo(), CqvScannerInfo(), rawImportInfo()};
+    EXPECT_EQ(scanner->filterSupportedScanners(devices).size(), 2u);
+    CqvLogCapture log;
+    EXPECT_FALSE(scanner->isScannerInUse(CqvScannerInfo()));
+    EXPECT_EQ(log.lines(), QStringList {QStringLiteral("qvDebug: CqvOrvalink::isScannerInUse : Error: Invalid scanner index.")});
+}
+
+TEST_F(OrvalinkTest, InformationOfAFileWithAndWithoutResolution)
+{
+    auto image = makeImage<RGB16>(37, 23, EqvColorMode_RGB, 1);
+    image->setResolution(qMakePair(300.0, 300.0));
+    const QString path = writeTiff(QStringLiteral("a.tif"), *image);
+    auto scanner = newScanner();
+    ASSERT_TRUE(scanner->setSource(path));
+    QSignalSpy finished(scanner.get(), &CqvScannerBase::signalConnectorWaitingFinished);
+    const CqvBitmapHead head = scanner->getScannerInformation(nullptr, 9);
+    EXPECT_EQ(head.getWidth(), 37);
+    EXPECT_EQ(head.getHeight(), 23);
+    EXPECT_EQ(head.getResolutionX(), 300.0);
+    EXPECT_EQ(parameterNumber(head, "MaxResAllowed"), 600);
+    EXPECT_EQ(parameterText(head, "InternalScannerID"), QStringLiteral("Varnel"));
+    EXPECT_EQ(parameterText(head, "InternalScannerNameMake"), QStringLiteral("Varnel"));
+    EXPECT_EQ(parameterText(head, "InternalScannerNameModel"), QStringLiteral("Import"));
+    EXPECT_EQ(parameterNumber(head, "UnitDivisor"), 300);
+    EXPECT_EQ(parameterNumber(head, "VendorAndScannerID"), 5767170);
+    std::vector<int> resolutions;
+    head.getParameterSet().getValue("SupportedResolutions", resolutions);
+    EXPECT_EQ(resolutions, std::vector<int> {300});
+    ASSERT_EQ(finished.count(), 1);
+    EXPECT_TRUE(finished.at(0).at(0).toBool());
+    // The entry is free again after the request.
+    EXPECT_FALSE(scanner->isScannerInUse(rawImportInfo()));
+
+    // Twice a resolution near the top of int leaves the range: 72, with one line.
+    image->setResolution(qMakePair(1.5e9, 1.5e9));
+    ASSERT_TRUE(scanner->setSource(writeTiff(QStringLiteral("huge.tif"), *image)));
+    {
+        CqvLogCapture log;
+        const CqvBitmapHead huge = scanner->getScannerInformation(nullptr, 9);
+        EXPECT_EQ(parameterNumber(huge, "MaxResAllowed"), 72);
+        EXPECT_EQ(log.lines().filter(QStringLiteral("CqvOrvalink has reset maxRes.")).size(), 1);
+    }
+
+    // The built-in sample image has no resolution of its own.
+    for (const QString& source : {QStringLiteral("scnr:x"), QStringLiteral("Varnel"), QString()}) {
+        ASSERT_TRUE(scanner->setSource(source));
+        const CqvBitmapHead sample = scanner->getScannerInformation(nullptr, 9);
+        EXPECT_EQ(sample.getWidth(), 96) << source.toStdString();
+        EXPECT_EQ(sample.getHeight(), 64);
+        EXPECT_EQ(sample.getResolutionX(), 72.0);
+        EXPECT_EQ(parameterNumber(sample, "MaxResAllowed"), 144);
+        std::vector<int> resolutions;
+        sample.getParameterSet().getValue("SupportedResolutions", resolutions);
+        EXPECT_EQ(resolutions, std::vector<int> {72});
+        const CqvQString maxPixels(parameterText(sample, "HighestResolutionMaxPixels"));
+        EXPECT_EQ(valueTokenToDouble(maxPixels, 0), 96.0);
+        EXPECT_EQ(valueTokenToDouble(maxPixels, 1), 64.0);
+    }
+
+    // A file no reader knows gives an empty head with the keys; a scan of it fails.
+    QFile text(plain(QStringLiteral("notes.txt")));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("no image here\n");
+    text.close();
+    ASSERT_TRUE(scanner->setSource(url(plain(QStringLiteral("notes.txt")))));
+    const CqvBitmapHead unknown = scanner->getScannerInformation(nullptr, 9);
+    EXPECT_EQ(unknown.getWidth(), 0);
+    EXPECT_EQ(parameterText(unknown, "InternalScannerID"), QStringLiteral("Varnel"));
+    CqvLogCapture log;
+    auto target = emptyTarget<RGB16>(4, 4, EqvColorMode_RGB);
+    std::atomic<bool> cancel {false};
+    EXPECT_FALSE(scanner->startScan(target.get(), &cancel, nullptr, nullptr));
+    EXPECT_TRUE(log.lines().contains(QStringLiteral("qvDebug: CqvOrvalink::startScanOrvalink: Error: Could not load image!")));
+}
+
+TEST_F(OrvalinkTest, ScanDeliversTheFileAndItsInfraredImage)
+{
+    auto image = makeImage<RGB16>(41, 29, EqvColorMode_RGB, 2);
+    image->setResolution(qMakePair(300.0, 300.0));
+    // The maker-note flag makes the reader look for the infrared image.
+    CqvExif exif;
+    exif.setQVMakerNotValueByTag(CqvExif::HdrScanFlagTag, 0, int32_t(1));
+    image->setExif(exif);
+    auto infrared = makeImage<G16>(41, 29, EqvColorMode_Gray, 3);
+    const QString path = writeTiff(QStringLiteral("ir.tif"), *image, infrared.get());
+
+    auto scanner = newScanner();
+    scanner->setSource(path);
+    auto target = emptyTarget<RGB16>(41, 29, EqvColorMode_RGB);
+    CqvParameterSet wish;
+    wish.setValue("InfraredScan", true);
+    target->setParameterSet(wish);
+    auto infraredTarget = emptyTarget<G16>(41, 29, EqvColorMode_Gray);
+    QSignalSpy spy(scanner.get(), &CqvScannerBase::signalNewImageData);
+    std::atomic<bool> cancel {false};
+    ASSERT_TRUE(scanner->startScan(target.get(), &cancel, nullptr, infraredTarget.get()));
+    EXPECT_EQ(differingSamples(*image, *target), 0);
+    EXPECT_EQ(differingSamples(*infrared, *infraredTarget), 0);
+    EXPECT_EQ(target->getResolutionX(), 300.0);
+    EXPECT_EQ(target->getLegalRectBottom(), -1);
+    QList<int> codes;
+    for (const QList<QVariant>& signal : spy) codes << signal.at(0).toInt();
+    EXPECT_TRUE(codes.contains(105));
+    EXPECT_FALSE(codes.contains(104));
+
+    // A crop from the target's offset
+    auto cropped = emptyTarget<RGB16>(10, 7, EqvColorMode_RGB);
+    CqvParameterSet offset;
+    offset.setValue("ImageOffset", QStringLiteral("5 3"));
+    cropped->setParameterSet(offset);
+    ASSERT_TRUE(scanner->startScan(cropped.get(), &cancel, nullptr, nullptr));
+    auto expected = std::unique_ptr<CqvBitmapBase>(image->getBlock(CqvRectT<int>(5, 3, 15, 10), 0));
+    ASSERT_TRUE(expected);
+    EXPECT_EQ(differingSamples(*CqvBitmapT<RGB16>::castFrom(expected.get()), *cropped), 0);
+
+    // Asked for infrared without a bitmap for it: the image alone, with one line.
+    CqvLogCapture log;
+    auto alone = emptyTarget<RGB16>(41, 29, EqvColorMode_RGB);
+    alone->setParameterSet(wish);
+    EXPECT_TRUE(scanner->startScan(alone.get(), &cancel, nullptr, nullptr));
+    EXPECT_EQ(differingSamples(*image, *alone), 0);
+    EXPECT_EQ(log.lines().filter(QStringLiteral("infrared bitmap")).size(), 1);
+}
+
+TEST_F(OrvalinkTest, RefusedScansSayWhyAndReportFailureOnlyToAWaitingCaller)
+{
+    auto image = makeImage<RGB16>(12, 9, EqvColorMode_RGB, 4);
+    image->setResolution(qMakePair(300.0, 300.0));
+    const QString path = writeTiff(QStringLiteral("b.tif"), *image);
+
+    struct SCase
+    {
+        const char* name;
+        QString source;
+        int scannerMode;
+        bool allocated;
+        bool wrongInfrared;
+        QString line;
+    };
+    const QString missing = url(plain(QStringLiteral("missing.tif")));
+    const SCase cases[] = {
+        {"mode", path, 2, false, false, QStringLiteral("CqvOrvalink::startScanOrvalink : Error: Unsupported scanner mode!")},
+        {"allocated", path, 9, true, false, QStringLiteral("CqvOrvalink::startScan: Error: Given bitmap is already initialized!")},
+        {"missing", missing, 9, false, false, QStringLiteral("L659 Error: Filename does not exist")},
+        {"infrared type", path, 9, false, true,
+            QStringLiteral("CqvOrvalink::startScan: Error: IR Scan Bitmap is not of Type CqvPixelGrey16Type!")},
+    };
+    for (const SCase& c : cases) {
+        for (int flagKind = 0; flagKind < 2; ++flagKind) {
+            SCOPED_TRACE(std::string(c.name) + (flagKind ? " with a clear flag" : " without a flag"));
+            auto scanner = newScanner();
+            scanner->setSource(c.source);
+            auto target = emptyTarget<RGB16>(12, 9, EqvColorMode_RGB, c.scannerMode);
+            if (c.allocated) ASSERT_TRUE(target->createBitmap(CqvSizeT<int>(12, 9), EqvColorMode_RGB, 0));
+            std::unique_ptr<CqvBitmapBase> infrared;
+            if (c.wrongInfrared) {
+                CqvParameterSet wish;
+                wish.setValue("InfraredScan", true);
+                target->setParameterSet(wish);
+                infrared = emptyTarget<G8>(12, 9, EqvColorMode_Gray);
+            }
+            std::atomic<bool> clear {false};
+            QSignalSpy spy(scanner.get(), &CqvScannerBase::signalNewImageData);
+            CqvLogCapture log;
+            EXPECT_FALSE(scanner->startScan(target.get(), flagKind ? &clear : nullptr, nullptr, infrared.get()));
+            EXPECT_TRUE(log.lines().contains(QStringLiteral("qvDebug: ") + c.line)) << log.text().toStdString();
+            QList<int> failures;
+            for (const QList<QVariant>& signal : spy)
+                if (signal.at(0).toInt() == 104) failures << 104;
+            EXPECT_EQ(failures.size(), flagKind ? 1 : 0);
+            EXPECT_FALSE(scanner->isScannerInUse(rawImportInfo()));
+        }
+    }
+
+    // A set flag: true at once, the target untouched, nothing reported.
+    auto scanner = newScanner();
+    scanner->setSource(path);
+    auto target = emptyTarget<RGB16>(12, 9, EqvColorMode_RGB);
+    std::atomic<bool> set {true};
+    QSignalSpy spy(scanner.get(), &CqvScannerBase::signalNewImageData);
+    EXPECT_TRUE(scanner->startScan(target.get(), &set, nullptr, nullptr));
+    EXPECT_FALSE(target->isLegal());
+    EXPECT_EQ(spy.count(), 0);
+}
+
+TEST(Orvalink, ProgressDropsRepeatsAndTheEnd)
+{
+    auto scanner = newScanner();
+    scanner->slotEmitProgress(77);
+    QSignalSpy spy(scanner.get(), &CqvScannerBase::signalNewImageData);
+    for (int value : {0, 10, 10, 50, 100}) scanner->slotEmitProgress(value);
+    QList<int> values;
+    for (const QList<QVariant>& signal : spy) {
+        values << signal.at(0).toInt();
+        EXPECT_EQ(signal.at(1).toString(), QStringLiteral("Loading"));
+    }
+    EXPECT_EQ(values, QList<int>({0, 10, 50}));
+}
+
+TEST(Orvalink, SecondScannerWaitsUntilTheFirstReleasesTheEntry)
+{
+    auto first = newScanner();
+    EXPECT_TRUE(first->isConnected());
+    auto second = newScanner();
+    EXPECT_FALSE(second->isConnected());
+    EXPECT_TRUE(second->isScannerInUse(rawImportInfo()));
+    QSignalSpy started(second.get(), &CqvScannerBase::signalConnectorWaitingStarted);
+
+    std::atomic<bool> done {false};
+    CqvBitmapHead head;
+    std::thread waiter([&] {
+        head = second->getScannerInformation(nullptr, 9);
+        done = true;
+    });
+    QThread::msleep(150);
+    EXPECT_FALSE(done);
+    first.reset();
+    waiter.join();
+    EXPECT_TRUE(done);
+    EXPECT_EQ(head.getWidth(), 96);
+    EXPECT_EQ(started.count(), 1);
+    EXPECT_FALSE(second->isScannerInUse(rawImportInfo()));
+
+    // A caller whose flag is set does not wait.
+    auto holder = newScanner();
+    auto third = newScanner();
+    std::atomic<bool> cancel {true};
+    CqvLogCapture log;
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_EQ(third->getScannerInformation(&cancel, 9).getWidth(), 0);
+    EXPECT_LT(timer.elapsed(), 2000);
+    EXPECT_TRUE(log.lines().contains(
+        QStringLiteral("qvDebug: CqvOrvalink::getScannerInformation: Error: No scanner connected to object!")));
+
+    // A scanner made for no device never holds the entry.
+    auto none = newScanner(CqvScannerInfo());
+    EXPECT_TRUE(none->connect());
+    EXPECT_FALSE(none->isConnected());
+}
+
+TEST_F(OrvalinkTest, HdrNegativeIsDeliveredLinear)
+{
+    auto image = makeImage<RGB16>(31, 17, EqvColorMode_RGB, 5);
+    image->setResolution(qMakePair(300.0, 300.0));
+    image->setGamma(2.2f);
+    CqvExif exif;
+    exif.setStringByTag(305, QStringLiteral("Velmora 8.8.0"));
+    exif.setQVMakerNotValueByTag(CqvExif::HdrScanFlagTag, 0, int32_t(1));
+    exif.setQVMakerNotValueByTag(49167, 0, int32_t(1)); // negative
+    exif.setQVMakerNotValueByTag(49153, 1, 2.2f);       // gamma
+    image->setExif(exif);
+    const QString path = writeTiff(QStringLiteral("hdr.tif"), *image);
+
+    auto scanner = newScanner();
+    scanner->setSource(path);
+    auto target = emptyTarget<RGB16>(31, 17, EqvColorMode_RGB);
+    std::atomic<bool> cancel {false};
+    ASSERT_TRUE(scanner->startScan(target.get(), &cancel, nullptr, nullptr));
+    ASSERT_EQ(target->headRef().getMakerNoteImageKind(), 3);
+    EXPECT_EQ(target->getGamma(), 1.0f);
+
+    std::unique_ptr<CqvBitmapBase> reference(image->clone());
+    applyGammaToBitmap(reference.get(), 1.0, 2.2);
+    EXPECT_EQ(differingSamples(*CqvBitmapT<RGB16>::castFrom(reference.get()), *target), 0);
+    EXPECT_NE(differingSamples(*image, *target), 0);
+}
+
+// The process side of a threaded scan.
+class CqvScanCodes : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<int> codes;
+    bool waitForFinal()
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!hasFinal() && timer.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        return hasFinal();
+    }
+    bool hasFinal() const { return codes.contains(100) || codes.contains(103) || codes.contains(104); }
+    void requestStop() { emit signalStopBitmapLoadingThreads(); }
+
+public slots:
+    void slotNewImageData(int code, QString) { codes << code; }
+
+signals:
+    void signalStopBitmapLoadingThreads();
+};
+
+TEST_F(OrvalinkTest, ThreadedScanThroughTheScanSource)
+{
+    auto image = makeImage<RGB16>(48, 32, EqvColorMode_RGB, 6);
+    image->setResolution(qMakePair(300.0, 300.0));
+    const QString path = writeTiff(QStringLiteral("c.tif"), *image);
+
+    for (bool stop : {false, true}) {
+        SCOPED_TRACE(stop ? "stopped" : "whole");
+        CqvScannerBase* scanner = scannerList().createScanner(QStringLiteral("Varnel"), false);
+        ASSERT_TRUE(scanner);
+        ASSERT_TRUE(scanner->setSource(path));
+        CqvImageFileScan source(scanner);
+        // What the process fills in from the scanner's information
+        CqvParameterSet parameters;
+        parameters.setValue("ImageSize", doublePairToValueString(48, 32));
+        parameters.setValue("ImageResolution", doublePairToValueString(300, 300));
+        parameters.setValue("ImageColorMode", 3);
+        parameters.setValue("ImageBitDepth", 16);
+        parameters.setValue("ImagePlanes", 3);
+        parameters.setValue("ActiveScannerMode", 9);
+        source.setParameter(parameters);
+        CqvScanCodes receiver;
+        std::unique_ptr<CqvBitmapBase> bitmap(
+            source.loadBitmapThread(QStringLiteral("scnr:Varnel"), 0, &receiver, nullptr, nullptr, false));
+        ASSERT_TRUE(bitmap);
+        if (stop) receiver.requestStop();
+        EXPECT_TRUE(receiver.waitForFinal());
+        auto* thread = qobject_cast<CqvImageFileScanThread*>(bitmap->auxObject());
+        ASSERT_TRUE(thread);
+        EXPECT_TRUE(thread->wait(10000));
+        QCoreApplication::processEvents();
+        int finals = 0;
+        for (int code : receiver.codes) finals += code == 100 || code == 103 || code == 104;
+        EXPECT_EQ(finals, 1);
+        if (stop) {
+            EXPECT_TRUE(receiver.codes.contains(103));
+        } else {
+            EXPECT_TRUE(receiver.codes.contains(100));
+            EXPECT_EQ(bitmap->getSize(), image->getSize());
+            // The source's bitmap has four channels; the image's three must be there.
+            int differing = 0;
+            for (int y = 0; y < 32; ++y)
+                for (int x = 0; x < 48; ++x) {
+                    CqvPixelT<unsigned short, 3, 65535> pixel;
+                    bitmap->getPixel(CqvPointT<int>(x, y), pixel);
+                    for (int c = 0; c < 3; ++c) differing += pixel[c] != image->getLineRef(y).get()[x][c];
+                }
+            EXPECT_EQ(differing, 0);
+        }
+    }
+}
+} // namespace
+
+#include "tst_Orvalink.moc"
