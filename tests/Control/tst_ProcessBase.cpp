@@ -610,3 +610,28 @@ TEST_F(ProcessBaseTest, SuppliedBitmapsThatTheScannerCannotKeepAreDeleted)
     ASSERT_TRUE(waitUntil([&] { return process.lastCodeIs(100); }));
     EXPECT_EQ(process.mainBitmap()->getWidth(), 300);
 }
+
+TEST_F(ProcessBaseTest, WithASecondExposureTheScalingRunsAloneOnEachPass)
+{
+    SqvProcessParameters parameters = scanParameters();
+    parameters.deepstackFactor = 2.0;
+    parameters.outputMatch = 0;
+    CqvParameterSet keep;
+    keep.setValue("TestStrength", 1);
+    appendFilter(parameters.processList, parameters.filterList, QStringLiteral("qvTestKeep"), CqvTestFilter::typeId,
+        keep);
+    CqvRecordingProcess process(parameters);
+    ASSERT_TRUE(process.isInitialised());
+    process.slotStartProcess();
+    ASSERT_NE(process.secondBitmap(), nullptr);
+    process.handleSize(true);
+    const auto& full = dynamic_cast<const SqvProcessParameters&>(*process.getParameters());
+    ASSERT_EQ(itemIds(full.passProcessList), QStringList {"qvScaling"});
+    const CqvProcessItem& pass = full.passProcessList.front();
+    EXPECT_EQ(pass.getInputImages(), std::list<CqvQString> {CqvQString(CqvControl::inputName)});
+    EXPECT_EQ(pass.getOutputImages(), std::list<CqvQString> {CqvQString(CqvControl::outputName)});
+    ASSERT_EQ(full.passFilterList.size(), 1u);
+    EXPECT_EQ(quint32(full.passFilterList.front().first), quint32(EqvFilterTypeId_Scale));
+    EXPECT_EQ(itemIds(full.processList), (QStringList {"qvAlignmentDeepstack", "qvTestKeep", "qvRotation"}));
+    EXPECT_EQ(process.getControl()->getFilterIDs(), QStringList {"qvScaling"});
+}

@@ -172,11 +172,15 @@ TEST_F(ProcessOriginalHistogramTest, ErasingFromTheQueueCancelsTheRun)
 
 TEST_F(ProcessOriginalHistogramTest, FurtherExposuresJoinTheFinalRunAsInputs)
 {
-    for (const bool infrared : {false, true}) {
+    // In low-memory mode the control takes each bitmap only when it is complete.
+    for (const auto& [infrared, lowMemory] : {std::pair(false, false), std::pair(true, false),
+             std::pair(false, true), std::pair(true, true)}) {
         SCOPED_TRACE(infrared);
+        SCOPED_TRACE(lowMemory);
         SqvProcessParameters parameters = scanParameters();
         parameters.deepstackFactor = infrared ? 0.0 : 2.0;
         parameters.infraredScan = infrared;
+        parameters.lowMemoryMode = lowMemory;
         CqvProcessOriginalHistogramData process(parameters, nullptr);
         ASSERT_TRUE(process.isInitialised());
         SqvHistogramReceiver receiver;
