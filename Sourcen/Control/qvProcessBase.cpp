@@ -61,6 +61,12 @@ qint64 truncatedOrZero(double value)
     return std::isfinite(value) && std::fabs(value) < 9.0e15 ? qint64(std::trunc(value)) : 0;
 }
 
+// A resolution from the parameters: truncated, 0 to the int range.
+int resolutionOf(double value)
+{
+    return int(qBound<qint64>(0, truncatedOrZero(value), INT_MAX));
+}
+
 bool filterListHas(const CqvFilterSettingsList& filters, const QString& controlId)
 {
     for (const auto& entry : filters) {
@@ -94,9 +100,7 @@ CqvProcessBase::CqvProcessBase(SqvProcessParametersBase* parameters, QObject* st
         // A missing or unreadable file gives no image source; the start then fails.
         if (!source.isEmpty()) mImageFile = files.createImageFile(files.getImageFileType(source, 0));
         if (isScannerSource()) ok = setUpScanner(statusReceiver, refusedScanner);
-        else if (statusReceiver)
-            connect(this, SIGNAL(signalNewConnectionState(QString, bool, bool)), statusReceiver,
-                SLOT(slotNewConnectionState(QString, bool, bool)), Qt::QueuedConnection);
+        else connectStatusReceiver(statusReceiver);
     }
     if (ok && !CqvScannerList::supportsScanner(mParameters->bitmapHead)) {
         qvDebug("Error(%i): Scanner not supported", 285);
@@ -135,10 +139,18 @@ bool CqvProcessBase::setUpScanner(QObject* statusReceiver, CqvScannerBase*& refu
     // The preview's own bitmap of that source is handed over once the preview area exists;
     // until then a file-backed scanner reads its source itself.
     if (mParameters->sourcePaths.size() == 2) scanner->setSource(mParameters->sourcePaths.at(1));
-    if (statusReceiver)
-        connect(this, SIGNAL(signalNewConnectionState(QString, bool, bool)), statusReceiver,
-            SLOT(slotNewConnectionState(QString, bool, bool)), Qt::QueuedConnection);
+    connectStatusReceiver(statusReceiver);
     return true;
+}
+
+void CqvProcessBase::connectStatusReceiver(QObject* statusReceiver)
+{
+    // Status widgets without the slot only take the texts.
+    if (!statusReceiver
+        || statusReceiver->metaObject()->indexOfSlot("slotNewConnectionState(QString,bool,bool)") < 0)
+        return;
+    connect(this, SIGNAL(signalNewConnectionState(QString, bool, bool)), statusReceiver,
+        SLOT(slotNewConnectionState(QString, bool, bool)), Qt::QueuedConnection);
 }
 
 bool CqvProcessBase::buildScanParameters()
@@ -153,11 +165,11 @@ bool CqvProcessBase::buildScanParameters()
 
     int resolution = 0;
     if (mParameters->highResolutionPrePass) {
-        resolution = int(truncatedOrZero(head.getResolutionX()));
+        resolution = resolutionOf(head.getResolutionX());
     } else {
         resolution = getWantedResolution();
         if (mParameters->it8MinimumCalibrationZoomResolution != 0.0)
-            resolution = int(qBound<qint64>(0, truncatedOrZero(mParameters->it8MinimumCalibrationZoomResolution), INT_MAX));
+            resolution = resolutionOf(mParameters->it8MinimumCalibrationZoomResolution);
         // Descreening needs the screen resolved, whatever the output size.
         if (filterListHas(mParameters->filterList, QStringLiteral("qvDescreening"))) resolution = 600;
         resolution = helper.getNextResolutionAtLeast(resolution);

@@ -207,6 +207,7 @@ private:
     // Construction steps 5 to 8; false (logged) ends the set-up.
     bool setUpScanner(QObject* statusReceiver, CqvScannerBase*& refusedScanner);
     bool buildScanParameters();
+    void connectStatusReceiver(QObject* statusReceiver);
     bool startSingle(bool& scanDataWillArrive, bool convertToRgb);
     bool startMultiple(bool& scanDataWillArrive, bool convertToRgb);
     void setStatus(int status);

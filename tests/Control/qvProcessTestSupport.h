@@ -207,6 +207,27 @@ private:
     }
 };
 
+// A status receiver as the preview area is one: it records the connection states.
+class CqvConnectionStateReceiver : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct SState
+    {
+        QString source;
+        bool inUse;
+        bool aborted;
+    };
+    std::vector<SState> states;
+
+public slots:
+    void slotNewConnectionState(QString source, bool inUse, bool aborted)
+    {
+        states.push_back({source, inUse, aborted});
+    }
+};
+
 // Makes the scripted scanner for the raw-file import entry ("Varnel"). Registered in front of
 // the plug-in's factory, so "scnr:Varnel" scans with it while the plug-in's support rule stays.
 class CqvScriptedScannerFactory : public CqvScannerFactoryBase

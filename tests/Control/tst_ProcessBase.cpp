@@ -635,3 +635,24 @@ TEST_F(ProcessBaseTest, WithASecondExposureTheScalingRunsAloneOnEachPass)
     EXPECT_EQ(itemIds(full.processList), (QStringList {"qvAlignmentDeepstack", "qvTestKeep", "qvRotation"}));
     EXPECT_EQ(process.getControl()->getFilterIDs(), QStringList {"qvScaling"});
 }
+
+TEST_F(ProcessBaseTest, TheStatusReceiverGetsTheConnectionStatesQueued)
+{
+    const QString path = writeTiffSource(QStringLiteral("states.tif"), 40, 30);
+    ASSERT_FALSE(path.isEmpty());
+    CqvConnectionStateReceiver receiver;
+    QObject plain;
+    CqvRecordingProcess process(fileParameters(path, 40, 30), &receiver);
+    CqvRecordingProcess withoutSlot(fileParameters(path, 40, 30), &plain);
+    ASSERT_TRUE(process.isInitialised());
+    EXPECT_TRUE(withoutSlot.isInitialised());
+    process.slotStartProcess();
+    process.slotCancelProcess();
+    EXPECT_TRUE(receiver.states.empty());
+    ASSERT_TRUE(waitUntil([&] { return receiver.states.size() == 2; }));
+    EXPECT_EQ(receiver.states[0].source, QStringLiteral("file:") + path);
+    EXPECT_TRUE(receiver.states[0].inUse);
+    EXPECT_FALSE(receiver.states[0].aborted);
+    EXPECT_FALSE(receiver.states[1].inUse);
+    EXPECT_TRUE(receiver.states[1].aborted);
+}
