@@ -443,7 +443,11 @@ bool CqvProcessBase::startMultiple(bool& scanDataWillArrive, bool convertToRgb)
         mIrArriving = ir != nullptr;
     } else {
         scanDataWillArrive = false;
-        if (mImageFile) mImageFile->loadBitmaps(getSourceIdentifier(), main, second, ir, false, false);
+        if (mImageFile) {
+            mImageFile->loadBitmaps(getSourceIdentifier(), main, second, ir, false, false);
+            // Nothing is scanned: the scanner lets its device go.
+            mImageFile->disconnectScanner();
+        }
         if (convertToRgb) main->changeColorMode(EqvColorMode_RGB);
     }
     if (input == main) mOwnsExpOne = false;

@@ -589,6 +589,10 @@ TEST_F(ProcessBaseTest, SuppliedMainAndInfraredBitmapsNeedNoScan)
     EXPECT_EQ(process.codes, std::vector<int> {101});
     EXPECT_EQ(process.controlInput(), main);
     EXPECT_EQ(process.infraredBitmap(), infrared);
+    // Nothing is scanned: the device is let go.
+    const auto* scanner = qobject_cast<const CqvScriptedScanner*>(process.getScanSource()->getScanner());
+    ASSERT_NE(scanner, nullptr);
+    EXPECT_EQ(scanner->disconnectCalls(), 1);
 }
 
 TEST_F(ProcessBaseTest, SuppliedBitmapsThatTheScannerCannotKeepAreDeleted)
