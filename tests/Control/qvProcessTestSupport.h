@@ -179,6 +179,7 @@ public:
     using CqvProcessBase::addRotation;
     using CqvProcessBase::handleSize;
     using CqvProcessBase::setScalingTo;
+    using CqvProcessBase::waitForFirstRows;
     CqvBitmapBase* mainBitmap() const { return mBmpExpOnePtr; }
     CqvBitmapBase* secondBitmap() const { return mBmpExpTwoPtr; }
     CqvBitmapBase* infraredBitmap() const { return mBmpIrPtr; }

@@ -10,6 +10,8 @@
 #include <QtCore/QPoint>
 #include <QtCore/QVector>
 
+#include <thread>
+
 #include <gtest/gtest.h>
 
 using namespace NqvProcessTest;
@@ -659,4 +661,22 @@ TEST_F(ProcessBaseTest, TheStatusReceiverGetsTheConnectionStatesQueued)
     EXPECT_FALSE(receiver.states[0].aborted);
     EXPECT_FALSE(receiver.states[1].inUse);
     EXPECT_TRUE(receiver.states[1].aborted);
+}
+
+TEST_F(ProcessBaseTest, AWaitForTheNextExposureEndsWithTheCancel)
+{
+    CqvRecordingProcess process(scanParameters());
+    std::atomic<bool> arrived {false};
+    std::atomic<int> result {-1};
+    std::thread waiter([&] { result = process.waitForFirstRows(arrived) ? 1 : 0; });
+    QThread::msleep(300);
+    EXPECT_EQ(result.load(), -1);
+    process.slotCancelProcess();
+    EXPECT_TRUE(waitUntil([&] { return result.load() != -1; }, 5000));
+    waiter.join();
+    EXPECT_EQ(result.load(), 0);
+    // Rows that arrived end the wait at once.
+    arrived = true;
+    process.slotStartProcess();
+    EXPECT_TRUE(process.waitForFirstRows(arrived));
 }

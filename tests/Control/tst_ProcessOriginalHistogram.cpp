@@ -212,3 +212,24 @@ TEST_F(ProcessOriginalHistogramTest, AFailingChainCancelsTheRunFromTheControlThr
     EXPECT_TRUE(receiver.histograms.empty());
     process.reset();
 }
+
+TEST_F(ProcessOriginalHistogramTest, AControlInputOtherThanTheMainExposureFailsTheRun)
+{
+    SqvProcessParameters parameters = scanParameters();
+    parameters.deepstackFactor = 2.0;
+    parameters.skipFirstExposure = true;
+    CqvLogCapture log;
+    CqvProcessOriginalHistogramData process(parameters, nullptr);
+    ASSERT_TRUE(process.isInitialised());
+    SqvHistogramReceiver receiver;
+    receiver.connectTo(process);
+    QStringList states;
+    QObject::connect(&process, &CqvProcessBase::signalState, [&](QString state) { states << state; });
+    EXPECT_TRUE(log.lines().contains(QStringLiteral("qvDebug: CqvProcessOriginalHistogramData::slotStartProcess : "
+                                                    "Error: Control's input bitmap is not the first RGB scan image!")));
+    ASSERT_TRUE(waitUntil([&] { return states.contains(QStringLiteral("Filter error")); }));
+    EXPECT_TRUE(log.lines().contains(QStringLiteral("qvDebug: CqvProcessOriginalHistogramData::slotControlFinished "
+                                                    ": Error: Could not receive control's in. bmp.!")));
+    EXPECT_TRUE(waitUntil([&] { return process.isCancelled(); }));
+    EXPECT_TRUE(receiver.histograms.empty());
+}
