@@ -395,7 +395,7 @@ bool CqvOrvalink::startScan(
     return true;
 }
 
-bool CqvOrvalink::startScanOrvalink(CqvBitmapBase* target, const std::atomic<bool>*, bool infraredPass)
+bool CqvOrvalink::startScanOrvalink(CqvBitmapBase* target, const std::atomic<bool>* cancelFlag, bool infraredPass)
 {
     if (!target) return false;
     const QString path = mSource.mid(5);
@@ -415,6 +415,8 @@ bool CqvOrvalink::startScanOrvalink(CqvBitmapBase* target, const std::atomic<boo
         return false;
     }
     mImageFile->setCropRect(cropRectOf(*target));
+    // A stop abandons a long load; the reader only reads the flag.
+    mImageFile->setCancelFlag(const_cast<std::atomic<bool>*>(cancelFlag));
     // The load runs on the scan thread, and so does the progress it reports.
     if (CqvImportProgress* progress = mImageFile->getImportProgress())
         QObject::connect(progress, &CqvImportProgress::signalNewImageData, this, &CqvOrvalink::slotEmitProgress,

@@ -8,6 +8,7 @@
 #include "Filters/qvFilterGamma.h"
 #include "Image/qvBitmapT.h"
 #include "Scanner/qvScannerBase.h"
+#include "Scanner/qvScannerHelper.h"
 #include "Scanner/qvScannerList.h"
 #include "qvTestEnv.h"
 #include "qvTestLog.h"
@@ -222,6 +223,11 @@ TEST_F(OrvalinkTest, InformationOfAFileWithAndWithoutResolution)
         std::vector<int> resolutions;
         sample.getParameterSet().getValue("SupportedResolutions", resolutions);
         EXPECT_EQ(resolutions, std::vector<int> {72});
+        // The scanner geometry the program builds from the head
+        const CqvScannerHelper helper(sample);
+        EXPECT_TRUE(helper.isValid());
+        EXPECT_EQ(helper.getHighestResolution(), 72);
+        EXPECT_EQ(helper.getPixelSize(72.0), CqvSizeT<int>(96, 64));
         const CqvQString maxPixels(parameterText(sample, "HighestResolutionMaxPixels"));
         EXPECT_EQ(valueTokenToDouble(maxPixels, 0), 96.0);
         EXPECT_EQ(valueTokenToDouble(maxPixels, 1), 64.0);
@@ -290,6 +296,34 @@ TEST_F(OrvalinkTest, ScanDeliversTheFileAndItsInfraredImage)
     EXPECT_TRUE(scanner->startScan(alone.get(), &cancel, nullptr, nullptr));
     EXPECT_EQ(differingSamples(*image, *alone), 0);
     EXPECT_EQ(log.lines().filter(QStringLiteral("infrared bitmap")).size(), 1);
+}
+
+TEST_F(OrvalinkTest, CmykFileArrivesAsRgb)
+{
+    auto image = makeImage<RGBA16>(13, 11, EqvColorMode_CMYK, 7);
+    image->setResolution(qMakePair(300.0, 300.0));
+    const QString path = writeTiff(QStringLiteral("cmyk.tif"), *image);
+    CqvImageFileTIF tif;
+    std::unique_ptr<CqvBitmapBase> expected(tif.loadBitmap(path, 0));
+    ASSERT_TRUE(expected);
+    ASSERT_EQ(expected->getColorMode(), EqvColorMode_CMYK);
+    ASSERT_TRUE(expected->changeColorMode(EqvColorMode_RGB));
+
+    auto scanner = newScanner();
+    scanner->setSource(path);
+    auto target = emptyTarget<RGB16>(13, 11, EqvColorMode_RGB);
+    std::atomic<bool> cancel {false};
+    CqvLogCapture log;
+    ASSERT_TRUE(scanner->startScan(target.get(), &cancel, nullptr, nullptr));
+    EXPECT_EQ(log.lines().filter(QStringLiteral("converting loaded image from CMYK to RGB.")).size(), 1);
+    int differing = 0;
+    for (int y = 0; y < 11; ++y)
+        for (int x = 0; x < 13; ++x) {
+            CqvPixelT<unsigned short, 3, 65535> want;
+            expected->getPixel(CqvPointT<int>(x, y), want);
+            for (int c = 0; c < 3; ++c) differing += want[c] != target->getLineRef(y).get()[x][c];
+        }
+    EXPECT_EQ(differing, 0);
 }
 
 TEST_F(OrvalinkTest, RefusedScansSayWhyAndReportFailureOnlyToAWaitingCaller)

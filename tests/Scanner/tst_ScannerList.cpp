@@ -142,6 +142,19 @@ TEST(ScannerList, WithoutAPlugInNothingCanBeScanned)
     }
 }
 
+TEST(ScannerList, APlugInWithoutBothEntryPointsIsRefused)
+{
+    QTemporaryDir tree;
+    CqvLogCapture log;
+    CqvScannerList list(QStringLiteral(QV_HALF_PLUGIN_DIR), tree.path());
+    const QStringList lines = log.lines();
+    ASSERT_EQ(lines.size(), 1) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(lines[0].startsWith(QLatin1String("qvDebug: CqvScannerList::loadOrvalink : Error: The scanner plug-in lacks")));
+    EXPECT_FALSE(list.isOrvalinkLoaded());
+    EXPECT_FALSE(list.supportsScannerId(QStringLiteral("Varnel")));
+    EXPECT_TRUE(list.getAvailableScanners().empty());
+}
+
 TEST(ScannerList, WithoutADeviceTreeTheBuiltInEntriesStay)
 {
     QTemporaryDir dir;
