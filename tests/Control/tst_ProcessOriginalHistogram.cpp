@@ -233,3 +233,24 @@ TEST_F(ProcessOriginalHistogramTest, AControlInputOtherThanTheMainExposureFailsT
     EXPECT_TRUE(waitUntil([&] { return process.isCancelled(); }));
     EXPECT_TRUE(receiver.histograms.empty());
 }
+
+TEST_F(ProcessOriginalHistogramTest, WithPassListsEachExposureRunsOnItsOwnBeforeTheFinalRun)
+{
+    for (const bool infrared : {false, true}) {
+        SCOPED_TRACE(infrared);
+        SqvProcessParameters parameters = scanParameters();
+        parameters.deepstackFactor = 2.0;
+        parameters.infraredScan = infrared;
+        // Any pass chain makes the run take the exposures one by one.
+        appendFilter(parameters.passProcessList, parameters.passFilterList, QStringLiteral("qvTestKeep"),
+            CqvTestFilter::typeId);
+        CqvProcessOriginalHistogramData process(parameters, nullptr);
+        ASSERT_TRUE(process.isInitialised());
+        SqvHistogramReceiver receiver;
+        receiver.connectTo(process);
+        ASSERT_TRUE(receiver.waitForOne());
+        ASSERT_EQ(receiver.histograms.size(), 1u);
+        EXPECT_EQ(total(*receiver.histograms[0], 0), 300u * 150u);
+        EXPECT_FALSE(process.isCancelled());
+    }
+}
