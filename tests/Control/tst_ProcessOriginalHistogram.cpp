@@ -16,11 +16,17 @@ namespace {
 struct SqvHistogramReceiver
 {
     std::vector<std::unique_ptr<CqvRenderHistogram>> histograms;
+    QStringList states;
+    // Lives on the main thread: what the control's thread emits arrives queued, as it does
+    // at every real receiver.
+    QObject context;
 
     void connectTo(CqvProcessOriginalHistogramData& process)
     {
-        QObject::connect(&process, &CqvProcessOriginalHistogramData::signalOriginalHistogramReady,
+        QObject::connect(&process, &CqvProcessOriginalHistogramData::signalOriginalHistogramReady, &context,
             [this](CqvRenderHistogram* histogram) { histograms.emplace_back(histogram); });
+        QObject::connect(&process, &CqvProcessBase::signalState, &context,
+            [this](QString state) { states << state; });
     }
     // Waits for the first histogram, then a little longer for a second that must not come.
     bool waitForOne()
@@ -73,12 +79,10 @@ TEST_F(ProcessOriginalHistogramTest, AMainExposureScanGivesOneHistogramOfTheWhol
     ASSERT_TRUE(process.isInitialised());
     SqvHistogramReceiver receiver;
     receiver.connectTo(process);
-    QStringList states;
-    QObject::connect(&process, &CqvProcessBase::signalState, [&](QString state) { states << state; });
     ASSERT_TRUE(receiver.waitForOne());
     ASSERT_EQ(receiver.histograms.size(), 1u);
     for (int channel = 0; channel < 3; ++channel) EXPECT_EQ(total(*receiver.histograms[0], channel), 300u * 150u);
-    EXPECT_TRUE(states.contains(QStringLiteral("Processing...")));
+    EXPECT_TRUE(receiver.states.contains(QStringLiteral("Processing...")));
     EXPECT_FALSE(process.hasStartFailed());
 }
 
@@ -157,15 +161,13 @@ TEST_F(ProcessOriginalHistogramTest, ErasingFromTheQueueCancelsTheRun)
     ASSERT_TRUE(process.isInitialised());
     SqvHistogramReceiver receiver;
     receiver.connectTo(process);
-    QStringList states;
     std::vector<bool> finished;
-    QObject::connect(&process, &CqvProcessBase::signalState, [&](QString state) { states << state; });
-    QObject::connect(&process, &CqvProcessOriginalHistogramData::signalScanningFinished,
+    QObject::connect(&process, &CqvProcessOriginalHistogramData::signalScanningFinished, &receiver.context,
         [&](bool ok) { finished.push_back(ok); });
     process.slotEraseFromQueue();
     EXPECT_TRUE(process.isCancelled());
     EXPECT_EQ(finished, std::vector<bool> {false});
-    EXPECT_EQ(states.first(), QStringLiteral("Dequeued"));
+    EXPECT_EQ(receiver.states.first(), QStringLiteral("Dequeued"));
     waitUntil([] { return false; }, 300);
     EXPECT_TRUE(receiver.histograms.empty());
 }
@@ -223,11 +225,9 @@ TEST_F(ProcessOriginalHistogramTest, AControlInputOtherThanTheMainExposureFailsT
     ASSERT_TRUE(process.isInitialised());
     SqvHistogramReceiver receiver;
     receiver.connectTo(process);
-    QStringList states;
-    QObject::connect(&process, &CqvProcessBase::signalState, [&](QString state) { states << state; });
     EXPECT_TRUE(log.lines().contains(QStringLiteral("qvDebug: CqvProcessOriginalHistogramData::slotStartProcess : "
                                                     "Error: Control's input bitmap is not the first RGB scan image!")));
-    ASSERT_TRUE(waitUntil([&] { return states.contains(QStringLiteral("Filter error")); }));
+    ASSERT_TRUE(waitUntil([&] { return receiver.states.contains(QStringLiteral("Filter error")); }));
     EXPECT_TRUE(log.lines().contains(QStringLiteral("qvDebug: CqvProcessOriginalHistogramData::slotControlFinished "
                                                     ": Error: Could not receive control's in. bmp.!")));
     EXPECT_TRUE(waitUntil([&] { return process.isCancelled(); }));
