@@ -1,6 +1,7 @@
 #include "Platform/qvIcm.h"
 
 #include "Base/qvLogFile.h"
+#include "Platform/qvSimd.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QtEndian>
@@ -12,11 +13,26 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <utility>
 #include <vector>
 
 namespace NqvIcm {
+// 16-bit RGB through two RGB matrix/shaper profiles, the common pair of working spaces, without
+// the engine: each source channel through its tone curve to linear light (a table of every
+// 16-bit value), the 3 x 3 matrix from source to destination colorants, and the destination's
+// inverse tone curve, tabulated over the square root of linear light (steep near black) and
+// interpolated, rounded to 16 bits. The engine's own pipeline gives the same values within one
+// code value (checked when the path is made); its 16-bit tables can miss by far more.
+struct SqvMatrixShaper
+{
+    static constexpr int outSteps = 65536;
+    std::vector<float> linear[3]; // 65536 values each
+    float matrix[9];
+    std::vector<float> encode[3]; // outSteps + 2 values each, over sqrt(linear) in 0..1
+};
+
 struct SqvIcmProfile
 {
     SqvIcmHeader header;
@@ -39,6 +55,9 @@ struct SqvIcmTransform
     std::mutex mutex;
     // engine transforms by (input format, output format)
     std::map<std::pair<cmsUInt32Number, cmsUInt32Number>, cmsHTRANSFORM> engines;
+    // our own path for a pair of RGB matrix/shaper profiles, once asked for; null for others
+    std::unique_ptr<SqvMatrixShaper> matrixShaper;
+    bool matrixShaperAsked = false;
 };
 } // namespace NqvIcm
 
@@ -370,6 +389,166 @@ void engineToSystemLab(const float* in, quint32 count, quint16* samples, size_t 
     }
 }
 
+// --- the matrix/shaper path ---------------------------------------------------------------------
+
+constexpr cmsUInt32Number kRgbWords = COLORSPACE_SH(PT_RGB) | CHANNELS_SH(3) | BYTES_SH(2);
+
+// One pixel of three words at `in` into three words at `out` (which may be the same pixel).
+inline void matrixShaperPixel(const SqvMatrixShaper& m, const quint16* in, quint16* out)
+{
+    const float r = m.linear[0][in[0]], g = m.linear[1][in[1]], b = m.linear[2][in[2]];
+    quint16 result[3];
+    for (int c = 0; c < 3; ++c) {
+        float x = m.matrix[3 * c] * r + m.matrix[3 * c + 1] * g + m.matrix[3 * c + 2] * b;
+        x = std::min(1.0f, std::max(0.0f, x));
+        const float at = std::sqrt(x) * float(SqvMatrixShaper::outSteps);
+        const int i = int(at);
+        const float* table = m.encode[c].data();
+        const float y = table[i] + (at - float(i)) * (table[i + 1] - table[i]);
+        result[c] = quint16(std::min(65535.0f, std::max(0.0f, y * 65535.0f)) + 0.5f);
+    }
+    out[0] = result[0];
+    out[1] = result[1];
+    out[2] = result[2];
+}
+
+template<size_t InStride, size_t OutStride>
+inline void matrixShaperRow(const SqvMatrixShaper& m, const quint16* in, quint16* out, quint32 count)
+{
+    for (quint32 x = 0; x < count; ++x) matrixShaperPixel(m, in + InStride * x, out + OutStride * x);
+}
+
+// The same loop for AVX2; no fused multiply-add, so the values are those of the default path.
+template<size_t InStride, size_t OutStride>
+__attribute__((target("avx2"), flatten)) void matrixShaperRowAvx2(
+    const SqvMatrixShaper& m, const quint16* in, quint16* out, quint32 count)
+{
+    matrixShaperRow<InStride, OutStride>(m, in, out, count);
+}
+
+template<size_t InStride, size_t OutStride>
+void runMatrixShaper(const SqvMatrixShaper& m, const quint16* in, quint16* out, quint32 count)
+{
+    if (NqvSimd::useAvx2())
+        matrixShaperRowAvx2<InStride, OutStride>(m, in, out, count);
+    else
+        matrixShaperRow<InStride, OutStride>(m, in, out, count);
+}
+
+// The colorant matrix (columns: red, green and blue in XYZ) and the tone curves of an RGB
+// matrix/shaper profile used with `intent` in `direction`; false for any other profile.
+bool readMatrixShaper(cmsHPROFILE profile, cmsUInt32Number intent, int direction, double matrix[9],
+    const cmsToneCurve* curves[3])
+{
+    if (cmsGetColorSpace(profile) != cmsSigRgbData || cmsGetPCS(profile) != cmsSigXYZData) return false;
+    const cmsProfileClassSignature kind = cmsGetDeviceClass(profile);
+    if (kind == cmsSigLinkClass || kind == cmsSigAbstractClass || kind == cmsSigNamedColorClass) return false;
+    // a table for the intent takes precedence over the matrix in the engine
+    if (!cmsIsMatrixShaper(profile) || cmsIsCLUT(profile, intent, direction)) return false;
+    const cmsTagSignature colorants[3] = {cmsSigRedColorantTag, cmsSigGreenColorantTag, cmsSigBlueColorantTag};
+    const cmsTagSignature trcs[3] = {cmsSigRedTRCTag, cmsSigGreenTRCTag, cmsSigBlueTRCTag};
+    for (int c = 0; c < 3; ++c) {
+        const auto* xyz = static_cast<const cmsCIEXYZ*>(cmsReadTag(profile, colorants[c]));
+        curves[c] = static_cast<const cmsToneCurve*>(cmsReadTag(profile, trcs[c]));
+        if (!xyz || !curves[c]) return false;
+        matrix[c] = xyz->X;
+        matrix[3 + c] = xyz->Y;
+        matrix[6 + c] = xyz->Z;
+    }
+    return true;
+}
+
+bool invert3x3(const double a[9], double inverse[9])
+{
+    const double det = a[0] * (a[4] * a[8] - a[5] * a[7]) - a[1] * (a[3] * a[8] - a[5] * a[6])
+        + a[2] * (a[3] * a[7] - a[4] * a[6]);
+    if (!std::isfinite(det) || std::fabs(det) < 1e-12) return false;
+    inverse[0] = (a[4] * a[8] - a[5] * a[7]) / det;
+    inverse[1] = (a[2] * a[7] - a[1] * a[8]) / det;
+    inverse[2] = (a[1] * a[5] - a[2] * a[4]) / det;
+    inverse[3] = (a[5] * a[6] - a[3] * a[8]) / det;
+    inverse[4] = (a[0] * a[8] - a[2] * a[6]) / det;
+    inverse[5] = (a[2] * a[3] - a[0] * a[5]) / det;
+    inverse[6] = (a[3] * a[7] - a[4] * a[6]) / det;
+    inverse[7] = (a[1] * a[6] - a[0] * a[7]) / det;
+    inverse[8] = (a[0] * a[4] - a[1] * a[3]) / det;
+    return true;
+}
+
+// The path for a chain of two RGB matrix/shaper profiles in the colorimetric or perceptual
+// intents (no black point compensation, which the layer never asks for), checked against the
+// engine's own floating-point pipeline on a grid; null for every other chain.
+std::unique_ptr<SqvMatrixShaper> makeMatrixShaper(const SqvIcmTransform& transform)
+{
+    if (transform.profiles.size() != 2 || transform.intents.size() != 2) return nullptr;
+    if (transform.intents[0] > 2 || transform.intents[1] > 2) return nullptr;
+    double source[9], destination[9], inverse[9];
+    const cmsToneCurve* sourceCurves[3];
+    const cmsToneCurve* destinationCurves[3];
+    if (!readMatrixShaper(transform.profiles[0], transform.intents[0], LCMS_USED_AS_INPUT, source, sourceCurves)
+        || !readMatrixShaper(
+            transform.profiles[1], transform.intents[1], LCMS_USED_AS_OUTPUT, destination, destinationCurves)
+        || !invert3x3(destination, inverse))
+        return nullptr;
+
+    auto m = std::make_unique<SqvMatrixShaper>();
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            m->matrix[3 * r + c] = float(inverse[3 * r] * source[c] + inverse[3 * r + 1] * source[3 + c]
+                + inverse[3 * r + 2] * source[6 + c]);
+    for (int c = 0; c < 3; ++c) {
+        m->linear[c].resize(65536);
+        for (int v = 0; v < 65536; ++v)
+            m->linear[c][size_t(v)] = cmsEvalToneCurveFloat(sourceCurves[c], float(v) / 65535.0f);
+        cmsToneCurve* reversed = cmsReverseToneCurve(destinationCurves[c]);
+        if (!reversed) return nullptr;
+        m->encode[c].resize(SqvMatrixShaper::outSteps + 2);
+        for (int i = 0; i <= SqvMatrixShaper::outSteps; ++i) {
+            const double at = double(i) / SqvMatrixShaper::outSteps;
+            m->encode[c][size_t(i)] = cmsEvalToneCurveFloat(reversed, float(at * at));
+        }
+        m->encode[c][SqvMatrixShaper::outSteps + 1] = m->encode[c][SqvMatrixShaper::outSteps];
+        cmsFreeToneCurve(reversed);
+    }
+
+    // The engine's unoptimised floating-point pipeline on a 17-point grid: any sample more than
+    // one code value apart, and the chain stays with the engine.
+    std::vector<cmsBool> blackPoint(2, FALSE);
+    std::vector<cmsFloat64Number> adaptation(2, 1.0);
+    cmsHPROFILE profiles[2] = {transform.profiles[0], transform.profiles[1]};
+    cmsUInt32Number intents[2] = {transform.intents[0], transform.intents[1]};
+    cmsHTRANSFORM exact = cmsCreateExtendedTransform(engineContext(), 2, profiles, blackPoint.data(), intents,
+        adaptation.data(), nullptr, 0, TYPE_RGB_DBL, TYPE_RGB_DBL, cmsFLAGS_NOOPTIMIZE | cmsFLAGS_NOCACHE);
+    if (!exact) return nullptr;
+    bool agrees = true;
+    for (int i = 0; i < 17 * 17 * 17 && agrees; ++i) {
+        const quint16 in[3] = {quint16(std::min(65535, (i % 17) * 4096)),
+            quint16(std::min(65535, (i / 17 % 17) * 4096)), quint16(std::min(65535, (i / 289) * 4096))};
+        const double inReal[3] = {in[0] / 65535.0, in[1] / 65535.0, in[2] / 65535.0};
+        double outReal[3];
+        cmsDoTransform(exact, inReal, outReal, 1);
+        quint16 ours[3];
+        matrixShaperPixel(*m, in, ours);
+        for (int c = 0; c < 3; ++c) {
+            const double theirs = std::floor(std::min(1.0, std::max(0.0, outReal[c])) * 65535.0 + 0.5);
+            agrees = agrees && std::fabs(theirs - ours[c]) <= 1.0;
+        }
+    }
+    cmsDeleteTransform(exact);
+    return agrees ? std::move(m) : nullptr;
+}
+
+// Our matrix/shaper path of the transform, made on first use; null when the chain has none.
+const SqvMatrixShaper* matrixShaperOf(SqvIcmTransform& transform)
+{
+    std::lock_guard<std::mutex> lock(transform.mutex);
+    if (!transform.matrixShaperAsked) {
+        transform.matrixShaperAsked = true;
+        transform.matrixShaper = makeMatrixShaper(transform);
+    }
+    return transform.matrixShaper.get();
+}
+
 cmsHTRANSFORM engineTransform(
     SqvIcmTransform& transform, cmsUInt32Number inputFormat, cmsUInt32Number outputFormat)
 {
@@ -651,6 +830,16 @@ bool NqvIcm::translateBitmapBits(HqvIcmTransform transform, const void* source,
         return false;
     cmsHTRANSFORM engine = engineTransform(*transform, in.format, out.format);
     if (!engine) return false;
+    if (in.format == kRgbWords && out.format == kRgbWords) {
+        if (const SqvMatrixShaper* m = matrixShaperOf(*transform)) {
+            const auto* sourceRow = static_cast<const uchar*>(source);
+            auto* destinationRow = static_cast<uchar*>(destination);
+            for (quint32 y = 0; y < height; ++y, sourceRow += sourceStride, destinationRow += destinationStride)
+                runMatrixShaper<3, 3>(*m, reinterpret_cast<const quint16*>(sourceRow),
+                    reinterpret_cast<quint16*>(destinationRow), width);
+            return true;
+        }
+    }
 
     std::vector<float> inScratch(in.labSampleBytes ? size_t(width) * 3 : 0);
     std::vector<float> outScratch(out.labSampleBytes ? size_t(width) * 3 : 0);
@@ -687,6 +876,14 @@ bool NqvIcm::translateColors(HqvIcmTransform transform, const SqvIcmColor* input
     if (!engine) return false;
     if (count == 0) return true;
     constexpr size_t kWords = sizeof(SqvIcmColor) / sizeof(quint16);
+    // RGB records take the same path as RGB rows, so that both give the same colours
+    constexpr cmsUInt32Number kRgbRecords = kRgbWords | EXTRA_SH(kWords - 3);
+    if (in.format == kRgbRecords && out.format == kRgbRecords) {
+        if (const SqvMatrixShaper* m = matrixShaperOf(*transform)) {
+            runMatrixShaper<kWords, kWords>(*m, input->channel, output->channel, count);
+            return true;
+        }
+    }
     std::vector<float> inScratch(in.labSampleBytes ? size_t(count) * 3 : 0);
     std::vector<float> outScratch(out.labSampleBytes ? size_t(count) * 3 : 0);
     const void* from = input;
