@@ -1126,8 +1126,7 @@ bool NqvIcm::translateBitmapBits(HqvIcmTransform transform, const void* source,
     if (quint64(sourceStride) < quint64(width) * in.pixelBytes
         || quint64(destinationStride) < quint64(width) * out.pixelBytes)
         return false;
-    cmsHTRANSFORM engine = engineTransform(*transform, in.format, out.format);
-    if (!engine) return false;
+    // our own path first: the engine's transform for these formats is not even made
     if (in.format == kRgbWords && (out.format == kRgbWords || out.labSampleBytes == 2)) {
         if (const SqvMatrixShaper* m = matrixShaperOf(*transform)) {
             const auto* sourceRow = static_cast<const uchar*>(source);
@@ -1139,6 +1138,8 @@ bool NqvIcm::translateBitmapBits(HqvIcmTransform transform, const void* source,
             return true;
         }
     }
+    cmsHTRANSFORM engine = engineTransform(*transform, in.format, out.format);
+    if (!engine) return false;
 
     std::vector<float> inScratch(in.labSampleBytes ? size_t(width) * 3 : 0);
     std::vector<float> outScratch(out.labSampleBytes ? size_t(width) * 3 : 0);
