@@ -667,8 +667,8 @@ double labFunction(double t)
     return t <= limit ? (841.0 / 108.0) * t + 16.0 / 116.0 : std::cbrt(t);
 }
 
-// Points table `which` of `store` at an earlier equal table, so that equal curves (the usual
-// case) share one table in the cache.
+// Points each of `tables` into `store`, or at an earlier equal table, so that equal curves (the
+// usual case) share one table in the cache.
 template<class T>
 void shareEqualTables(std::vector<T> store[3], const T* tables[3])
 {
