@@ -7,11 +7,13 @@
 //   copy loop (glibc's memcpy takes non-temporal stores on large blocks); firstTouch: the first
 //   write of a fresh 96 MB image, the cost that every fresh destination adds;
 // - convert: 16-bit RGB into 8-bit four-channel pixels; OpenCV convertTo + cvtColor;
-// - icc: sRGB into an Adobe-RGB-compatible profile, 16-bit, best quality, perceptual;
-//   Little CMS cmsDoTransform on a contiguous copy in the same strips (ours also converts the
-//   bitmap's 23-pixel border around the image, as it always has);
-// - lab: sRGB into 16-bit Lab (the system's encoding); Little CMS into its floating-point Lab
-//   and into its 16-bit Lab, whose tables are far less exact;
+// - icc: sRGB into an Adobe-RGB-compatible profile, 16-bit, best quality, perceptual (our own
+//   matrix/shaper path); Little CMS cmsDoTransform on a contiguous copy in the same strips, with
+//   its optimised tables and with its exact, unoptimised pipeline (ours also converts the
+//   bitmap's 23-pixel border around the image, as it always has); iccOther: the pair the other
+//   way round, which stays with Little CMS (sRGB's tone curves are tables);
+// - lab: sRGB into 16-bit Lab (the system's encoding; our own path); Little CMS into its
+//   floating-point Lab and into its 16-bit Lab, whose tables are far less exact;
 // - display: the whole display image (toQImage); Qt convertToFormat from RGBX64 and OpenCV
 //   convertTo + cvtColor into a fresh image, both allocating their result as toQImage does;
 // - turn: a quarter turn into a fresh bitmap; OpenCV rotate into a fresh matrix;
@@ -62,7 +64,10 @@ public:
         cv::setNumThreads(0);
 #endif
     }
-    ~CqvThreads() { QThreadPool::globalInstance()->setMaxThreadCount(m_before); }
+    ~CqvThreads()
+    {
+        QThreadPool::globalInstance()->setMaxThreadCount(m_before);
+    }
 
 private:
     int m_before;
@@ -137,7 +142,8 @@ void floorLoop(benchmark::State& state)
     for (auto _ : state) {
         forEachRowStrip(0, kHeight, [&](int first, int end) {
             copyWords(reinterpret_cast<const quint64*>(&from[size_t(first) * kWidth * 3]),
-                reinterpret_cast<quint64*>(&to[size_t(first) * kWidth * 3]), size_t(end - first) * kRowBytes / 8);
+                reinterpret_cast<quint64*>(&to[size_t(first) * kWidth * 3]),
+                size_t(end - first) * kRowBytes / 8);
         });
         benchmark::ClobberMemory();
     }
@@ -204,20 +210,23 @@ void convertOpenCV(benchmark::State& state)
 const char* kFromProfile = "/usr/share/color/icc/sRGB.icc";
 const char* kToProfile = "/usr/share/color/icc/compatibleWithAdobeRGB1998.icc";
 
-void iccOurs(benchmark::State& state)
+// Our matchBitmap from `from` into `to`.
+void iccOursBetween(benchmark::State& state, const char* fromPath, const char* toPath)
 {
     const CqvThreads threads(state);
     CqvBitmapT<RGB16> destination;
     destination.createBitmap(CqvSizeT<int>(kWidth, kHeight), EqvColorMode_None, 0);
     CqvConvertICM2 converter;
     CqvProfileBase from;
-    from.setFile(QStringLiteral("file:") + kFromProfile);
+    from.setFile(QStringLiteral("file:") + fromPath);
     CqvProfileBase to;
-    to.setFile(QStringLiteral("file:") + kToProfile);
+    to.setFile(QStringLiteral("file:") + toPath);
     converter.addProfile(from);
     converter.addProfile(to);
     converter.setParameters(2, false, 400);
     converter.createTransform(0);
+    // the engine's transforms and our tables are made on first use, as the peers' before timing
+    converter.matchBitmap(&images().bitmap, &destination);
     for (auto _ : state) {
         if (!converter.matchBitmap(&images().bitmap, &destination)) {
             state.SkipWithError("the conversion failed");
@@ -228,14 +237,16 @@ void iccOurs(benchmark::State& state)
     setRate(state);
 }
 
-void iccLittleCms(benchmark::State& state)
+// Little CMS from `from` into `to` on the contiguous copy, with `flags`.
+void iccLittleCmsBetween(
+    benchmark::State& state, const char* fromPath, const char* toPath, cmsUInt32Number flags)
 {
     const CqvThreads threads(state);
-    cmsHPROFILE from = cmsOpenProfileFromFile(kFromProfile, "r");
-    cmsHPROFILE to = cmsOpenProfileFromFile(kToProfile, "r");
-    cmsHTRANSFORM transform = from && to ? cmsCreateTransform(from, TYPE_RGB_16, to, TYPE_RGB_16,
-                                               INTENT_PERCEPTUAL, cmsFLAGS_HIGHRESPRECALC | cmsFLAGS_NOCACHE)
-                                         : nullptr;
+    cmsHPROFILE from = cmsOpenProfileFromFile(fromPath, "r");
+    cmsHPROFILE to = cmsOpenProfileFromFile(toPath, "r");
+    cmsHTRANSFORM transform = from && to
+        ? cmsCreateTransform(from, TYPE_RGB_16, to, TYPE_RGB_16, INTENT_PERCEPTUAL, flags | cmsFLAGS_NOCACHE)
+        : nullptr;
     if (!transform) {
         state.SkipWithError("no transform");
         return;
@@ -245,8 +256,8 @@ void iccLittleCms(benchmark::State& state)
     for (auto _ : state) {
         forEachRowStrip(0, kHeight, [&](int first, int end) {
             for (int y = first; y < end; ++y)
-                cmsDoTransform(transform, &source[size_t(y) * kWidth * 3], &destination[size_t(y) * kWidth * 3],
-                    cmsUInt32Number(kWidth));
+                cmsDoTransform(transform, &source[size_t(y) * kWidth * 3],
+                    &destination[size_t(y) * kWidth * 3], cmsUInt32Number(kWidth));
         });
         benchmark::ClobberMemory();
     }
@@ -254,6 +265,34 @@ void iccLittleCms(benchmark::State& state)
     cmsCloseProfile(from);
     cmsCloseProfile(to);
     setRate(state);
+}
+
+// a pair of matrix/shaper profiles: our own path
+void iccOurs(benchmark::State& state)
+{
+    iccOursBetween(state, kFromProfile, kToProfile);
+}
+
+void iccLittleCms(benchmark::State& state)
+{
+    iccLittleCmsBetween(state, kFromProfile, kToProfile, cmsFLAGS_HIGHRESPRECALC);
+}
+
+// Little CMS at our path's accuracy: its pipeline unoptimised
+void iccLittleCmsExact(benchmark::State& state)
+{
+    iccLittleCmsBetween(state, kFromProfile, kToProfile, cmsFLAGS_NOOPTIMIZE);
+}
+
+// a pair that stays with Little CMS (sRGB's tabulated tone curves on the destination side)
+void iccOtherOurs(benchmark::State& state)
+{
+    iccOursBetween(state, kToProfile, kFromProfile);
+}
+
+void iccOtherLittleCms(benchmark::State& state)
+{
+    iccLittleCmsBetween(state, kToProfile, kFromProfile, cmsFLAGS_HIGHRESPRECALC);
 }
 
 // ---- 16-bit RGB into 16-bit Lab ----
@@ -276,6 +315,8 @@ void labOurs(benchmark::State& state)
     converter.addProfile(to);
     converter.setParameters(2, false, 400);
     converter.createTransform(0);
+    // the engine's transforms and our tables are made on first use, as the peers' before timing
+    converter.matchBitmap(&images().bitmap, &destination);
     for (auto _ : state) {
         if (!converter.matchBitmap(&images().bitmap, &destination)) {
             state.SkipWithError("the conversion failed");
@@ -292,8 +333,8 @@ void labLittleCms(benchmark::State& state, cmsUInt32Number format, size_t sample
     const CqvThreads threads(state);
     cmsHPROFILE from = cmsOpenProfileFromFile(kFromProfile, "r");
     cmsHPROFILE lab = cmsCreateLab4Profile(nullptr);
-    cmsHTRANSFORM transform = from && lab ? cmsCreateTransform(from, TYPE_RGB_16, lab, format, INTENT_PERCEPTUAL,
-                                                cmsFLAGS_HIGHRESPRECALC | cmsFLAGS_NOCACHE)
+    cmsHTRANSFORM transform = from && lab ? cmsCreateTransform(from, TYPE_RGB_16, lab, format,
+                                  INTENT_PERCEPTUAL, cmsFLAGS_HIGHRESPRECALC | cmsFLAGS_NOCACHE)
                                           : nullptr;
     if (!transform) {
         state.SkipWithError("no transform");
@@ -502,6 +543,9 @@ QV_COMPARE(firstTouch);
 QV_COMPARE(convertOurs);
 QV_COMPARE(iccOurs);
 QV_COMPARE(iccLittleCms);
+QV_COMPARE(iccLittleCmsExact);
+QV_COMPARE(iccOtherOurs);
+QV_COMPARE(iccOtherLittleCms);
 QV_COMPARE(labOurs);
 QV_COMPARE(labLittleCmsFloat);
 QV_COMPARE(labLittleCms16);

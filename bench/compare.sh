@@ -34,8 +34,10 @@ runs.update(medians)
 rows = [
     ("16-bit RGB -> 8-bit RGBA block conversion", "convertOurs",
      [("OpenCV convertTo + cvtColor", "convertOpenCV")]),
-    ("ICC sRGB -> Adobe-compatible, 16-bit (matchBitmap)", "iccOurs",
-     [("Little CMS cmsDoTransform", "iccLittleCms")]),
+    ("ICC sRGB -> Adobe-compatible, 16-bit (matchBitmap; our matrix/shaper path)", "iccOurs",
+     [("Little CMS cmsDoTransform", "iccLittleCms"), ("Little CMS unoptimised (exact)", "iccLittleCmsExact")]),
+    ("ICC Adobe-compatible -> sRGB, 16-bit (matchBitmap; stays with Little CMS)", "iccOtherOurs",
+     [("Little CMS cmsDoTransform", "iccOtherLittleCms")]),
     ("16-bit RGB -> 16-bit Lab rows", "labOurs",
      [("Little CMS float Lab", "labLittleCmsFloat"), ("Little CMS 16-bit Lab", "labLittleCms16")]),
     ("toQImage of the whole image", "displayOurs",
@@ -73,7 +75,7 @@ for work, ours, peers in rows:
             print(f"| {work} | {t} | {mine:.1f} | (no peer built) | – | – | {toFloor} |")
         for label, theirs in found:
             print(f"| {work} | {t} | {mine:.1f} | {label} | {theirs:.1f} | {mine / theirs:.2f} | {toFloor} |")
-for name in ("convertOurs", "iccOurs", "iccLittleCms", "fileReadOurs"):
+for name in ("convertOurs", "iccOurs", "iccLittleCms", "iccOtherOurs", "iccOtherLittleCms", "fileReadOurs"):
     counts = [t for t in threadCounts if (name, t) in runs]
     if len(counts) >= 2:
         lo, hi = counts[0], counts[-1]

@@ -7,7 +7,7 @@
 #include "Image/qvBitmapT.h"
 #include "Image/qvBlockColumns.h"
 #include "Image/qvConvertRules.h"
-#include "Image/qvSimd.h"
+#include "Platform/qvSimd.h"
 
 #include <algorithm>
 #include <climits>

@@ -5,7 +5,7 @@
 #include "Image/qvConvertRules.h"
 #include "Image/qvPixelColor.h"
 #include "Image/qvSampleCast.h"
-#include "Image/qvSimd.h"
+#include "Platform/qvSimd.h"
 
 #include <QtGui/QImage>
 #include <QtGui/QPixmap>

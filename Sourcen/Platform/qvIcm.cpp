@@ -1,10 +1,12 @@
 #include "Platform/qvIcm.h"
 
 #include "Base/qvLogFile.h"
+#include "Platform/qvSimd.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QtEndian>
 
+#include <immintrin.h>
 #include <lcms2.h>
 
 #include <algorithm>
@@ -12,11 +14,37 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <utility>
 #include <vector>
 
 namespace NqvIcm {
+// 16-bit RGB through two RGB matrix/shaper profiles, the common pair of working spaces, or from
+// one into Lab, without the engine: each source channel through its tone curve to linear light
+// (a table of every 16-bit value), a 3 x 3 matrix into the destination's linear colorants (or
+// into X/Xn, Y/Yn, Z/Zn, halved), and the destination's inverse tone curve (or L*a*b*'s cube
+// root) interpolated in a table over the bits of the single-precision value: 256 points an
+// octave, so the points crowd where the curves are steep, near black, and the table stays in
+// the first-level cache. The engine's own floating-point pipeline gives the same values within
+// one code value (checked when the path is made); its 16-bit tables can miss by far more.
+struct SqvMatrixShaper
+{
+    // the octaves below 1 that the tables cover; anything darker counts as their lowest point
+    static constexpr int octaves = 40;
+    static constexpr int stepBits = 8; // 256 points an octave
+    static constexpr int fractionBits = 23 - stepBits;
+    static constexpr int firstPoint = (127 - octaves) << stepBits; // the bits of 2^-octaves, shifted
+    static constexpr int points = (octaves << stepBits) + 2; // through 1, and one beyond
+    // into Lab (the system's 16-bit encoding) instead of the second profile's RGB
+    bool lab = false;
+    std::vector<float> linearStore[3]; // 65536 values each, or empty where shared
+    const float* linear[3] = {};
+    float matrix[9] = {};
+    std::vector<float> encodeStore[3]; // `points` values each, or empty where shared
+    const float* encode[3] = {};
+};
+
 struct SqvIcmProfile
 {
     SqvIcmHeader header;
@@ -39,6 +67,9 @@ struct SqvIcmTransform
     std::mutex mutex;
     // engine transforms by (input format, output format)
     std::map<std::pair<cmsUInt32Number, cmsUInt32Number>, cmsHTRANSFORM> engines;
+    // our own path for a pair of RGB matrix/shaper profiles, once asked for; null for others
+    std::unique_ptr<SqvMatrixShaper> matrixShaper;
+    bool matrixShaperAsked = false;
 };
 } // namespace NqvIcm
 
@@ -370,6 +401,452 @@ void engineToSystemLab(const float* in, quint32 count, quint16* samples, size_t 
     }
 }
 
+// --- the matrix/shaper path ---------------------------------------------------------------------
+
+constexpr cmsUInt32Number kRgbWords = COLORSPACE_SH(PT_RGB) | CHANNELS_SH(3) | BYTES_SH(2);
+
+// 2^-octaves, the darkest value the tables tell apart
+inline float darkestEncoded()
+{
+    return 1.0f / float(quint64(1) << SqvMatrixShaper::octaves);
+}
+
+// The value at `x` (within 2^-octaves .. 1) interpolated in an encoding table: the point from
+// the exponent and the top mantissa bits, the fraction from the others, both exact.
+inline float encodeAt(const float* table, float x)
+{
+    quint32 bits;
+    std::memcpy(&bits, &x, sizeof bits);
+    const int i = int(bits >> SqvMatrixShaper::fractionBits) - SqvMatrixShaper::firstPoint;
+    const float fraction = float(bits & ((1u << SqvMatrixShaper::fractionBits) - 1))
+        * (1.0f / float(1 << SqvMatrixShaper::fractionBits));
+    return table[i] + fraction * (table[i + 1] - table[i]);
+}
+
+// The last step of a pixel: three encodings `v` (destination tone curves, or the L*a*b*
+// function f of X/Xn, Y/Yn, Z/Zn) into three words. The vector path repeats these operations
+// in the same order, so both give the same bytes.
+inline void encodeRgb(const float v[3], quint16* out)
+{
+    for (int c = 0; c < 3; ++c) out[c] = clampToWord(v[c] * 65535.0f);
+}
+
+inline void encodeLab(const float v[3], quint16* out)
+{
+    out[0] = clampToWord((v[1] * 116.0f - 16.0f) * 655.35f);
+    out[1] = clampToWord((v[0] - v[1]) * 500.0f * 256.0f + 32768.0f);
+    out[2] = clampToWord((v[1] - v[2]) * 200.0f * 256.0f + 32768.0f);
+}
+
+// One pixel of three words at `in` into three words at `out` (which may be the same pixel).
+template<bool Lab>
+inline void matrixShaperPixel(const SqvMatrixShaper& m, const quint16* in, quint16* out)
+{
+    const float r = m.linear[0][in[0]], g = m.linear[1][in[1]], b = m.linear[2][in[2]];
+    const float darkest = darkestEncoded();
+    float v[3];
+    for (int c = 0; c < 3; ++c) {
+        float x = m.matrix[3 * c] * r + m.matrix[3 * c + 1] * g + m.matrix[3 * c + 2] * b;
+        x = std::min(1.0f, std::max(darkest, x));
+        v[c] = encodeAt(m.encode[c], x);
+    }
+    if (Lab)
+        encodeLab(v, out);
+    else
+        encodeRgb(v, out);
+}
+
+// The scalar path for any stride.
+void matrixShaperPixels(const SqvMatrixShaper& m, const quint16* in, size_t inStride, quint16* out,
+    size_t outStride, quint32 count)
+{
+    for (quint32 x = 0; x < count; ++x, in += inStride, out += outStride) {
+        if (m.lab)
+            matrixShaperPixel<true>(m, in, out);
+        else
+            matrixShaperPixel<false>(m, in, out);
+    }
+}
+
+// Table lookups of eight lanes. Loads one by one: this processor's gathers are slower than
+// plain loads. The linear values come straight from the words of eight pixels in the lane order
+// 0 1 4 5 | 2 3 6 7 (the order that packing back into words undoes).
+__attribute__((target("avx2"), always_inline)) inline __m256 linearLanes(
+    const float* table, const quint16* words)
+{
+    return _mm256_setr_ps(table[words[0]], table[words[3]], table[words[12]], table[words[15]],
+        table[words[6]], table[words[9]], table[words[18]], table[words[21]]);
+}
+
+__attribute__((target("avx2"), always_inline)) inline __m128i pairAt(const float* table, quint64 at)
+{
+    return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(table + at));
+}
+
+// Each lane's point and the next in one load of two; the indices leave the register two at a
+// time (a store and reload would wait for the store).
+__attribute__((target("avx2"), always_inline)) inline void lookupPairLanes(
+    const float* table, __m256i at, __m256& below, __m256& above)
+{
+    const __m128i low = _mm256_castsi256_si128(at);
+    const __m128i high = _mm256_extracti128_si256(at, 1);
+    const quint64 i01 = quint64(_mm_cvtsi128_si64(low)), i23 = quint64(_mm_extract_epi64(low, 1));
+    const quint64 i45 = quint64(_mm_cvtsi128_si64(high)), i67 = quint64(_mm_extract_epi64(high, 1));
+    const __m128i p01 = _mm_unpacklo_epi64(pairAt(table, quint32(i01)), pairAt(table, i01 >> 32));
+    const __m128i p23 = _mm_unpacklo_epi64(pairAt(table, quint32(i23)), pairAt(table, i23 >> 32));
+    const __m128i p45 = _mm_unpacklo_epi64(pairAt(table, quint32(i45)), pairAt(table, i45 >> 32));
+    const __m128i p67 = _mm_unpacklo_epi64(pairAt(table, quint32(i67)), pairAt(table, i67 >> 32));
+    const __m256 even = _mm256_castsi256_ps(_mm256_set_m128i(p45, p01));
+    const __m256 odd = _mm256_castsi256_ps(_mm256_set_m128i(p67, p23));
+    below = _mm256_shuffle_ps(even, odd, _MM_SHUFFLE(2, 0, 2, 0));
+    above = _mm256_shuffle_ps(even, odd, _MM_SHUFFLE(3, 1, 3, 1));
+}
+
+// One channel of eight pixels, from linear light to its interpolated encoding (encodeAt).
+__attribute__((target("avx2"), always_inline)) inline __m256 encodeLanes(
+    const float* table, __m256 a, __m256 b, __m256 c, __m256 r, __m256 g, __m256 bl)
+{
+    constexpr int fractionMask = (1 << SqvMatrixShaper::fractionBits) - 1;
+    __m256 x = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(a, r), _mm256_mul_ps(b, g)), _mm256_mul_ps(c, bl));
+    x = _mm256_min_ps(_mm256_max_ps(x, _mm256_set1_ps(darkestEncoded())), _mm256_set1_ps(1.0f));
+    const __m256i bits = _mm256_castps_si256(x);
+    const __m256i i = _mm256_sub_epi32(_mm256_srli_epi32(bits, SqvMatrixShaper::fractionBits),
+        _mm256_set1_epi32(SqvMatrixShaper::firstPoint));
+    const __m256 fraction
+        = _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_and_si256(bits, _mm256_set1_epi32(fractionMask))),
+            _mm256_set1_ps(1.0f / float(1 << SqvMatrixShaper::fractionBits)));
+    __m256 below, above;
+    lookupPairLanes(table, i, below, above);
+    return _mm256_add_ps(below, _mm256_mul_ps(fraction, _mm256_sub_ps(above, below)));
+}
+
+// clampToWord of eight lanes
+__attribute__((target("avx2"), always_inline)) inline __m256i wordLanes(__m256 v)
+{
+    const __m256 top = _mm256_set1_ps(65535.0f);
+    return _mm256_cvttps_epi32(
+        _mm256_add_ps(_mm256_min_ps(_mm256_max_ps(v, _mm256_setzero_ps()), top), _mm256_set1_ps(0.5f)));
+}
+
+// Eight pixels of three words at a time, in 32-bit lanes in the order of linearLanes; the
+// arithmetic is that of matrixShaperPixel operation by operation, with no fused multiply-add, so
+// both paths give the same bytes.
+template<bool Lab>
+__attribute__((target("avx2"))) void matrixShaperRowAvx2(
+    const SqvMatrixShaper& m, const quint16* in, quint16* out, quint32 count)
+{
+    // words R0 R1 G0 G1 B0 B1 B0 B1 of a lane into R0 G0 B0 R1 G1 B1
+    const __m256i interleave = _mm256_setr_epi8(0, 1, 4, 5, 8, 9, 2, 3, 6, 7, 10, 11, -1, -1, -1, -1, 0, 1, 4,
+        5, 8, 9, 2, 3, 6, 7, 10, 11, -1, -1, -1, -1);
+    const __m256 m0 = _mm256_set1_ps(m.matrix[0]), m1 = _mm256_set1_ps(m.matrix[1]),
+                 m2 = _mm256_set1_ps(m.matrix[2]), m3 = _mm256_set1_ps(m.matrix[3]),
+                 m4 = _mm256_set1_ps(m.matrix[4]), m5 = _mm256_set1_ps(m.matrix[5]),
+                 m6 = _mm256_set1_ps(m.matrix[6]), m7 = _mm256_set1_ps(m.matrix[7]),
+                 m8 = _mm256_set1_ps(m.matrix[8]);
+    quint32 x = 0;
+    for (; x + 8 <= count; x += 8) {
+        const quint16* words = in + 3 * size_t(x);
+        const __m256 r = linearLanes(m.linear[0], words);
+        const __m256 g = linearLanes(m.linear[1], words + 1);
+        const __m256 b = linearLanes(m.linear[2], words + 2);
+        const __m256 v0 = encodeLanes(m.encode[0], m0, m1, m2, r, g, b);
+        const __m256 v1 = encodeLanes(m.encode[1], m3, m4, m5, r, g, b);
+        const __m256 v2 = encodeLanes(m.encode[2], m6, m7, m8, r, g, b);
+        __m256i w0, w1, w2;
+        if (Lab) {
+            const __m256 offset = _mm256_set1_ps(32768.0f);
+            const __m256 perUnit = _mm256_set1_ps(256.0f);
+            w0 = wordLanes(
+                _mm256_mul_ps(_mm256_sub_ps(_mm256_mul_ps(v1, _mm256_set1_ps(116.0f)), _mm256_set1_ps(16.0f)),
+                    _mm256_set1_ps(655.35f)));
+            w1 = wordLanes(_mm256_add_ps(
+                _mm256_mul_ps(_mm256_mul_ps(_mm256_sub_ps(v0, v1), _mm256_set1_ps(500.0f)), perUnit),
+                offset));
+            w2 = wordLanes(_mm256_add_ps(
+                _mm256_mul_ps(_mm256_mul_ps(_mm256_sub_ps(v1, v2), _mm256_set1_ps(200.0f)), perUnit),
+                offset));
+        } else {
+            const __m256 top = _mm256_set1_ps(65535.0f);
+            w0 = wordLanes(_mm256_mul_ps(v0, top));
+            w1 = wordLanes(_mm256_mul_ps(v1, top));
+            w2 = wordLanes(_mm256_mul_ps(v2, top));
+        }
+        const __m256i pixelsLow = _mm256_shuffle_epi8(
+            _mm256_packus_epi32(_mm256_unpacklo_epi64(w0, w1), _mm256_unpacklo_epi64(w2, w2)), interleave);
+        const __m256i pixelsHigh = _mm256_shuffle_epi8(
+            _mm256_packus_epi32(_mm256_unpackhi_epi64(w0, w1), _mm256_unpackhi_epi64(w2, w2)), interleave);
+        // each store's four spare bytes are overwritten by the next; the last writes twelve
+        auto* target = reinterpret_cast<uchar*>(out + 3 * size_t(x));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(target), _mm256_castsi256_si128(pixelsLow));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(target + 12), _mm256_extracti128_si256(pixelsLow, 1));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(target + 24), _mm256_castsi256_si128(pixelsHigh));
+        const __m128i last = _mm256_extracti128_si256(pixelsHigh, 1);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(target + 36), last);
+        const qint32 tail = _mm_extract_epi32(last, 2);
+        std::memcpy(target + 44, &tail, 4);
+    }
+    matrixShaperPixels(m, in + 3 * size_t(x), 3, out + 3 * size_t(x), 3, count - x);
+}
+
+template<size_t InStride, size_t OutStride>
+void runMatrixShaper(const SqvMatrixShaper& m, const quint16* in, quint16* out, quint32 count)
+{
+    if (InStride == 3 && OutStride == 3 && NqvSimd::useAvx2()) {
+        if (m.lab)
+            matrixShaperRowAvx2<true>(m, in, out, count);
+        else
+            matrixShaperRowAvx2<false>(m, in, out, count);
+    } else {
+        matrixShaperPixels(m, in, InStride, out, OutStride, count);
+    }
+}
+
+// The colorant matrix (columns: red, green and blue in XYZ) and the tone curves of an RGB
+// matrix/shaper profile used with `intent` in `direction`; false for any other profile.
+bool readMatrixShaper(cmsHPROFILE profile, cmsUInt32Number intent, int direction, double matrix[9],
+    const cmsToneCurve* curves[3])
+{
+    if (cmsGetColorSpace(profile) != cmsSigRgbData || cmsGetPCS(profile) != cmsSigXYZData) return false;
+    const cmsProfileClassSignature kind = cmsGetDeviceClass(profile);
+    if (kind == cmsSigLinkClass || kind == cmsSigAbstractClass || kind == cmsSigNamedColorClass) return false;
+    // a table takes precedence over the matrix in the engine: the intent's own, a floating-point
+    // one, or the perceptual one standing in for a missing intent
+    if (!cmsIsMatrixShaper(profile) || cmsIsCLUT(profile, intent, direction)
+        || cmsIsCLUT(profile, INTENT_PERCEPTUAL, direction))
+        return false;
+    const cmsTagSignature floatTables[2][3] = {
+        {cmsSigDToB0Tag, cmsSigDToB1Tag, cmsSigDToB2Tag}, {cmsSigBToD0Tag, cmsSigBToD1Tag, cmsSigBToD2Tag}};
+    if (cmsIsTag(profile, floatTables[direction == LCMS_USED_AS_INPUT ? 0 : 1][intent])) return false;
+    const cmsTagSignature colorants[3]
+        = {cmsSigRedColorantTag, cmsSigGreenColorantTag, cmsSigBlueColorantTag};
+    const cmsTagSignature trcs[3] = {cmsSigRedTRCTag, cmsSigGreenTRCTag, cmsSigBlueTRCTag};
+    for (int c = 0; c < 3; ++c) {
+        const auto* xyz = static_cast<const cmsCIEXYZ*>(cmsReadTag(profile, colorants[c]));
+        curves[c] = static_cast<const cmsToneCurve*>(cmsReadTag(profile, trcs[c]));
+        if (!xyz || !curves[c]) return false;
+        matrix[c] = xyz->X;
+        matrix[3 + c] = xyz->Y;
+        matrix[6 + c] = xyz->Z;
+    }
+    return true;
+}
+
+// A Lab profile that leaves the connection space's L*a*b* relative to D50 as it is (such as
+// the system's own); the engine's pipeline decides, checked when the path is made.
+bool isPlainLab(cmsHPROFILE profile)
+{
+    if (cmsGetColorSpace(profile) != cmsSigLabData || cmsGetPCS(profile) != cmsSigLabData) return false;
+    const auto* white = static_cast<const cmsCIEXYZ*>(cmsReadTag(profile, cmsSigMediaWhitePointTag));
+    const cmsCIEXYZ* d50 = cmsD50_XYZ();
+    return !white
+        || (std::fabs(white->X - d50->X) < 1e-3 && std::fabs(white->Y - d50->Y) < 1e-3
+            && std::fabs(white->Z - d50->Z) < 1e-3);
+}
+
+bool invert3x3(const double a[9], double inverse[9])
+{
+    const double det = a[0] * (a[4] * a[8] - a[5] * a[7]) - a[1] * (a[3] * a[8] - a[5] * a[6])
+        + a[2] * (a[3] * a[7] - a[4] * a[6]);
+    if (!std::isfinite(det) || std::fabs(det) < 1e-12) return false;
+    inverse[0] = (a[4] * a[8] - a[5] * a[7]) / det;
+    inverse[1] = (a[2] * a[7] - a[1] * a[8]) / det;
+    inverse[2] = (a[1] * a[5] - a[2] * a[4]) / det;
+    inverse[3] = (a[5] * a[6] - a[3] * a[8]) / det;
+    inverse[4] = (a[0] * a[8] - a[2] * a[6]) / det;
+    inverse[5] = (a[2] * a[3] - a[0] * a[5]) / det;
+    inverse[6] = (a[3] * a[7] - a[4] * a[6]) / det;
+    inverse[7] = (a[1] * a[6] - a[0] * a[7]) / det;
+    inverse[8] = (a[0] * a[4] - a[1] * a[3]) / det;
+    return true;
+}
+
+// L*a*b*'s function of a ratio to white, as the engine computes it.
+double labFunction(double t)
+{
+    const double limit = (24.0 / 116.0) * (24.0 / 116.0) * (24.0 / 116.0);
+    return t <= limit ? (841.0 / 108.0) * t + 16.0 / 116.0 : std::cbrt(t);
+}
+
+// Points each of `tables` into `store`, or at an earlier equal table, so that equal curves (the
+// usual case) share one table in the cache.
+template<class T>
+void shareEqualTables(std::vector<T> store[3], const T* tables[3])
+{
+    for (int c = 0; c < 3; ++c) {
+        tables[c] = store[c].data();
+        for (int earlier = 0; earlier < c; ++earlier)
+            if (store[earlier] == store[c]) {
+                tables[c] = tables[earlier];
+                store[c].clear();
+                store[c].shrink_to_fit();
+                break;
+            }
+    }
+}
+
+// The index of an earlier channel whose curve is the same as channel `c`'s, or -1.
+int sameCurveBefore(const cmsToneCurve* const curves[3], int c)
+{
+    for (int earlier = 0; earlier < c; ++earlier) {
+        const cmsToneCurve* a = curves[earlier];
+        const cmsToneCurve* b = curves[c];
+        if (a == b) return earlier;
+        const cmsInt32Number type = cmsGetToneCurveParametricType(a);
+        if (type != 0 && type == cmsGetToneCurveParametricType(b)
+            && std::equal(cmsGetToneCurveParams(a), cmsGetToneCurveParams(a) + 10, cmsGetToneCurveParams(b)))
+            return earlier;
+        const cmsUInt32Number entries = cmsGetToneCurveEstimatedTableEntries(a);
+        if (type == 0 && cmsGetToneCurveParametricType(b) == 0 && entries > 0
+            && entries == cmsGetToneCurveEstimatedTableEntries(b)
+            && std::equal(cmsGetToneCurveEstimatedTable(a), cmsGetToneCurveEstimatedTable(a) + entries,
+                cmsGetToneCurveEstimatedTable(b)))
+            return earlier;
+    }
+    return -1;
+}
+
+// Linear light of every 16-bit value through a source tone curve.
+std::vector<float> linearTable(const cmsToneCurve* curve)
+{
+    std::vector<float> table(65536);
+    for (int v = 0; v < 65536; ++v) table[size_t(v)] = cmsEvalToneCurveFloat(curve, float(v) / 65535.0f);
+    return table;
+}
+
+// The value that the encoding tables hold at point `i`.
+float encodedPoint(int i)
+{
+    const quint32 bits = quint32(i + SqvMatrixShaper::firstPoint) << SqvMatrixShaper::fractionBits;
+    float x;
+    std::memcpy(&x, &bits, sizeof x);
+    return x;
+}
+
+// `function` at every point of an encoding table; empty when interpolating between the points
+// misses the function's value halfway by `tolerance` or more (a curve with a jump, say).
+template<class F>
+std::vector<float> encodeTable(const F& function, double tolerance)
+{
+    std::vector<float> table(SqvMatrixShaper::points);
+    for (int i = 0; i + 1 < SqvMatrixShaper::points; ++i) table[size_t(i)] = float(function(encodedPoint(i)));
+    table.back() = table[table.size() - 2];
+    for (int i = 0; i + 2 < SqvMatrixShaper::points; ++i) {
+        const double middle = (double(encodedPoint(i)) + double(encodedPoint(i + 1))) / 2.0;
+        const double between = (double(table[size_t(i)]) + double(table[size_t(i) + 1])) / 2.0;
+        if (!(std::fabs(function(middle) - between) < tolerance)) return {};
+    }
+    return table;
+}
+
+// The largest difference in code values between our path and the engine's floating-point
+// pipeline, unoptimised, over a 17-point grid; 65536 when the engine makes no such pipeline.
+int differenceFromEngine(const SqvIcmTransform& transform, const SqvMatrixShaper& m)
+{
+    std::vector<cmsBool> blackPoint(2, FALSE);
+    std::vector<cmsFloat64Number> adaptation(2, 1.0);
+    cmsHPROFILE profiles[2] = {transform.profiles[0], transform.profiles[1]};
+    cmsUInt32Number intents[2] = {transform.intents[0], transform.intents[1]};
+    cmsHTRANSFORM exact = cmsCreateExtendedTransform(engineContext(), 2, profiles, blackPoint.data(), intents,
+        adaptation.data(), nullptr, 0, TYPE_RGB_DBL, m.lab ? TYPE_Lab_DBL : TYPE_RGB_DBL,
+        cmsFLAGS_NOOPTIMIZE | cmsFLAGS_NOCACHE);
+    if (!exact) return 65536;
+    int worst = 0;
+    for (int i = 0; i < 17 * 17 * 17; ++i) {
+        const quint16 in[3] = {quint16(std::min(65535, (i % 17) * 4096)),
+            quint16(std::min(65535, (i / 17 % 17) * 4096)), quint16(std::min(65535, (i / 289) * 4096))};
+        const double inReal[3] = {in[0] / 65535.0, in[1] / 65535.0, in[2] / 65535.0};
+        double outReal[3];
+        cmsDoTransform(exact, inReal, outReal, 1);
+        const double scaled[3] = {m.lab ? outReal[0] * 655.35 : outReal[0] * 65535.0,
+            m.lab ? outReal[1] * 256.0 + 32768.0 : outReal[1] * 65535.0,
+            m.lab ? outReal[2] * 256.0 + 32768.0 : outReal[2] * 65535.0};
+        quint16 ours[3];
+        matrixShaperPixels(m, in, 3, ours, 3, 1);
+        for (int c = 0; c < 3; ++c) {
+            const double theirs = std::floor(std::min(65535.0, std::max(0.0, scaled[c])) + 0.5);
+            worst = std::max(worst, int(std::fabs(theirs - ours[c])));
+        }
+    }
+    cmsDeleteTransform(exact);
+    return worst;
+}
+
+// The path for a chain of an RGB matrix/shaper profile into another one or into plain Lab, in
+// the colorimetric or perceptual intents (no black point compensation, which the layer never
+// asks for), checked against the engine's own floating-point pipeline; null for every other
+// chain.
+std::unique_ptr<SqvMatrixShaper> makeMatrixShaper(const SqvIcmTransform& transform)
+{
+    if (transform.profiles.size() != 2 || transform.intents.size() != 2) return nullptr;
+    if (transform.intents[0] > 2 || transform.intents[1] > 2) return nullptr;
+    double source[9];
+    const cmsToneCurve* sourceCurves[3];
+    if (!readMatrixShaper(
+            transform.profiles[0], transform.intents[0], LCMS_USED_AS_INPUT, source, sourceCurves))
+        return nullptr;
+    auto m = std::make_unique<SqvMatrixShaper>();
+    m->lab = isPlainLab(transform.profiles[1]);
+    double destination[9], inverse[9];
+    const cmsToneCurve* destinationCurves[3];
+    if (m->lab) {
+        // rows: X/Xn, Y/Yn and Z/Zn, halved, so that the tables reach twice white
+        const cmsCIEXYZ* d50 = cmsD50_XYZ();
+        const double white[3] = {d50->X, d50->Y, d50->Z};
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c) m->matrix[3 * r + c] = float(source[3 * r + c] / (2.0 * white[r]));
+    } else {
+        if (!readMatrixShaper(transform.profiles[1], transform.intents[1], LCMS_USED_AS_OUTPUT, destination,
+                destinationCurves)
+            || !invert3x3(destination, inverse))
+            return nullptr;
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c)
+                m->matrix[3 * r + c] = float(inverse[3 * r] * source[c] + inverse[3 * r + 1] * source[3 + c]
+                    + inverse[3 * r + 2] * source[6 + c]);
+    }
+    for (int c = 0; c < 3; ++c) {
+        const int same = sameCurveBefore(sourceCurves, c);
+        m->linearStore[c] = same < 0 ? linearTable(sourceCurves[c]) : m->linearStore[same];
+    }
+    shareEqualTables(m->linearStore, m->linear);
+    // interpolation must stay within a tenth of a code value of the curve halfway between points
+    if (m->lab) {
+        // of twice the ratio to white, the matrix being halved; a* has 500 * 256 codes a unit of f
+        m->encodeStore[0] = encodeTable([](double x) { return labFunction(2.0 * x); }, 0.1 / (500.0 * 256.0));
+        m->encodeStore[1] = m->encodeStore[2] = m->encodeStore[0];
+    } else {
+        for (int c = 0; c < 3; ++c) {
+            const int same = sameCurveBefore(destinationCurves, c);
+            if (same >= 0) {
+                m->encodeStore[c] = m->encodeStore[same];
+                continue;
+            }
+            cmsToneCurve* reversed = cmsReverseToneCurve(destinationCurves[c]);
+            if (!reversed) return nullptr;
+            m->encodeStore[c] = encodeTable(
+                [reversed](double x) { return double(cmsEvalToneCurveFloat(reversed, float(x))); },
+                0.1 / 65535.0);
+            cmsFreeToneCurve(reversed);
+        }
+    }
+    for (const std::vector<float>& table : m->encodeStore)
+        if (table.empty()) return nullptr;
+    shareEqualTables(m->encodeStore, m->encode);
+    // any sample more than one code value apart, and the chain stays with the engine
+    return differenceFromEngine(transform, *m) <= 1 ? std::move(m) : nullptr;
+}
+
+// Our matrix/shaper path of the transform, made on first use; null when the chain has none.
+const SqvMatrixShaper* matrixShaperOf(SqvIcmTransform& transform)
+{
+    std::lock_guard<std::mutex> lock(transform.mutex);
+    if (!transform.matrixShaperAsked) {
+        transform.matrixShaperAsked = true;
+        transform.matrixShaper = makeMatrixShaper(transform);
+    }
+    return transform.matrixShaper.get();
+}
+
 cmsHTRANSFORM engineTransform(
     SqvIcmTransform& transform, cmsUInt32Number inputFormat, cmsUInt32Number outputFormat)
 {
@@ -649,6 +1126,18 @@ bool NqvIcm::translateBitmapBits(HqvIcmTransform transform, const void* source,
     if (quint64(sourceStride) < quint64(width) * in.pixelBytes
         || quint64(destinationStride) < quint64(width) * out.pixelBytes)
         return false;
+    // our own path first: the engine's transform for these formats is not even made
+    if (in.format == kRgbWords && (out.format == kRgbWords || out.labSampleBytes == 2)) {
+        if (const SqvMatrixShaper* m = matrixShaperOf(*transform)) {
+            const auto* sourceRow = static_cast<const uchar*>(source);
+            auto* destinationRow = static_cast<uchar*>(destination);
+            for (quint32 y = 0; y < height;
+                 ++y, sourceRow += sourceStride, destinationRow += destinationStride)
+                runMatrixShaper<3, 3>(*m, reinterpret_cast<const quint16*>(sourceRow),
+                    reinterpret_cast<quint16*>(destinationRow), width);
+            return true;
+        }
+    }
     cmsHTRANSFORM engine = engineTransform(*transform, in.format, out.format);
     if (!engine) return false;
 
@@ -687,6 +1176,14 @@ bool NqvIcm::translateColors(HqvIcmTransform transform, const SqvIcmColor* input
     if (!engine) return false;
     if (count == 0) return true;
     constexpr size_t kWords = sizeof(SqvIcmColor) / sizeof(quint16);
+    // RGB records take the same path as RGB rows, so that both give the same colours
+    constexpr cmsUInt32Number kRgbRecords = kRgbWords | EXTRA_SH(kWords - 3);
+    if (in.format == kRgbRecords && (out.format == kRgbRecords || out.labSampleBytes == 2)) {
+        if (const SqvMatrixShaper* m = matrixShaperOf(*transform)) {
+            runMatrixShaper<kWords, kWords>(*m, input->channel, output->channel, count);
+            return true;
+        }
+    }
     std::vector<float> inScratch(in.labSampleBytes ? size_t(count) * 3 : 0);
     std::vector<float> outScratch(out.labSampleBytes ? size_t(count) * 3 : 0);
     const void* from = input;

@@ -3,6 +3,7 @@
 #include "Colour/qvICCProfile.h"
 #include "Colour/qvProfileICM2.h"
 #include "Image/qvBitmapT.h"
+#include "Platform/qvSimd.h"
 
 #include "qvTestBitmaps.h"
 #include "qvTestEnv.h"
@@ -15,7 +16,11 @@
 #include <QtCore/QThreadPool>
 #include <gtest/gtest.h>
 
+#include <lcms2.h>
+
+#include <cmath>
 #include <memory>
+#include <string>
 
 using NqvIcm::signature;
 using NqvTestBitmaps::pixelOf;
@@ -26,11 +31,16 @@ using Pixel8 = CqvPixelT<unsigned char, 4, 255>;
 using Pixel16 = CqvPixelT<unsigned short, 3, 65535>;
 using Pixel16x4 = CqvPixelT<unsigned short, 4, 65535>;
 
-CqvProfileBase fileProfile(const char* name)
+CqvProfileBase pathProfile(const QString& path)
 {
     CqvProfileBase profile;
-    profile.setFile("file:" + systemProfile(name));
+    profile.setFile("file:" + path);
     return profile;
+}
+
+CqvProfileBase fileProfile(const char* name)
+{
+    return pathProfile(systemProfile(name));
 }
 
 CqvProfileBase labProfile()
@@ -270,17 +280,17 @@ void fillPattern(CqvBitmapT<P>& bitmap)
     }
 }
 
-// Our conversion of a bitmap against Little CMS's TIFF tool on the same samples and profiles:
-// the largest difference of a colour sample.
+// Our conversion of a bitmap against Little CMS's TIFF tool on the same samples and profiles
+// (paths): the largest difference of a colour sample.
 template<class P>
-int differenceFromTificc(const char* from, const char* to, int width, int height)
+int differenceFromTificc(const QString& from, const QString& to, int width, int height)
 {
     CqvBitmapT<P> source;
     EXPECT_TRUE(source.createBitmap(CqvSizeT<int>(width, height), EqvColorMode_RGB, 0));
     fillPattern(source);
     CqvBitmapT<P> destination;
     EXPECT_TRUE(destination.createBitmap(CqvSizeT<int>(width, height), EqvColorMode_None, 0));
-    auto c = converter({fileProfile(from), fileProfile(to)}, 1);
+    auto c = converter({pathProfile(from), pathProfile(to)}, 1);
     EXPECT_TRUE(c->matchBitmap(&source, &destination));
 
     QTemporaryDir dir;
@@ -289,8 +299,8 @@ int differenceFromTificc(const char* from, const char* to, int width, int height
     EXPECT_TRUE(NqvTestTiff::writeTiff(in, source));
     // the tool writes 8-bit samples unless told otherwise
     const QString depth = QStringLiteral("-w%1").arg(8 * sizeof(typename P::SampleType));
-    const int exitCode = NqvTestEnv::runTool(
-        "tificc", {"-n", "-t1", "-c1", depth, "-i" + systemProfile(from), "-o" + systemProfile(to), in, out});
+    const int exitCode
+        = NqvTestEnv::runTool("tificc", {"-n", "-t1", "-c1", depth, "-i" + from, "-o" + to, in, out});
     EXPECT_EQ(exitCode, 0);
     using T = typename P::SampleType;
     const std::vector<T> theirs = NqvTestTiff::readTiff<T>(out, width, height, P::channels);
@@ -307,12 +317,195 @@ int differenceFromTificc(const char* from, const char* to, int width, int height
     }
     return worst;
 }
+
+int sampleTransform(const cmsUInt16Number in[], cmsUInt16Number out[], void* transform)
+{
+    cmsDoTransform(static_cast<cmsHTRANSFORM>(transform), in, out, 1);
+    return TRUE;
+}
+
+// An RGB display profile whose conversions are tables (sampled from sRGB through Lab), beside
+// sRGB's own colorants and tone curves, which the tables take precedence over; written to
+// `path`.
+bool writeTableProfile(const QString& path)
+{
+    cmsHPROFILE srgb = cmsOpenProfileFromFile(systemProfile("sRGB.icc").toLocal8Bit().constData(), "r");
+    cmsHPROFILE lab = cmsCreateLab4Profile(nullptr);
+    cmsHTRANSFORM forward = cmsCreateTransform(
+        srgb, TYPE_RGB_16, lab, TYPE_Lab_16, INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_NOOPTIMIZE);
+    cmsHTRANSFORM backward = cmsCreateTransform(
+        lab, TYPE_Lab_16, srgb, TYPE_RGB_16, INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_NOOPTIMIZE);
+    cmsHPROFILE made = cmsCreateProfilePlaceholder(nullptr);
+    cmsSetProfileVersion(made, 4.3);
+    cmsSetDeviceClass(made, cmsSigDisplayClass);
+    cmsSetColorSpace(made, cmsSigRgbData);
+    cmsSetPCS(made, cmsSigLabData);
+    bool ok = srgb && lab && forward && backward && made;
+    const cmsTagSignature copied[]
+        = {cmsSigRedColorantTag, cmsSigGreenColorantTag, cmsSigBlueColorantTag, cmsSigRedTRCTag,
+            cmsSigGreenTRCTag, cmsSigBlueTRCTag, cmsSigMediaWhitePointTag, cmsSigProfileDescriptionTag};
+    for (cmsTagSignature tag : copied) ok = ok && cmsWriteTag(made, tag, cmsReadTag(srgb, tag));
+    const std::pair<cmsTagSignature, cmsHTRANSFORM> tables[]
+        = {{cmsSigAToB0Tag, forward}, {cmsSigBToA0Tag, backward}};
+    for (const auto& table : tables) {
+        cmsPipeline* pipeline = cmsPipelineAlloc(nullptr, 3, 3);
+        cmsStage* grid = cmsStageAllocCLut16bit(nullptr, 17, 3, 3, nullptr);
+        // identity curves on both sides: the table element's layout wants them
+        ok = ok && pipeline && grid && cmsStageSampleCLut16bit(grid, sampleTransform, table.second, 0)
+            && cmsPipelineInsertStage(pipeline, cmsAT_END, cmsStageAllocToneCurves(nullptr, 3, nullptr))
+            && cmsPipelineInsertStage(pipeline, cmsAT_END, grid)
+            && cmsPipelineInsertStage(pipeline, cmsAT_END, cmsStageAllocToneCurves(nullptr, 3, nullptr))
+            && cmsWriteTag(made, table.first, pipeline);
+        if (pipeline) cmsPipelineFree(pipeline);
+    }
+    ok = ok && cmsIsMatrixShaper(made) && cmsSaveProfileToFile(made, path.toLocal8Bit().constData());
+    for (cmsHTRANSFORM t : {forward, backward})
+        if (t) cmsDeleteTransform(t);
+    for (cmsHPROFILE p : {srgb, lab, made})
+        if (p) cmsCloseProfile(p);
+    return ok;
+}
 } // namespace
 
+// Pairs that stay with Little CMS (8-bit samples; destinations with tabulated tone curves;
+// profiles whose conversions are tables) give what its TIFF tool gives. 16-bit pairs of matrix/shaper
+// profiles take our own exact path, judged below against Little CMS's floating-point pipeline instead: the
+// tool's 16-bit tables are up to 1,214 code values off in dark greens.
 TEST(ConvertICM2, BitmapsAgreeWithLittleCmsTiffTool)
 {
-    EXPECT_LE((differenceFromTificc<Pixel16>("sRGB.icc", "compatibleWithAdobeRGB1998.icc", 97, 61)), 1);
-    EXPECT_LE((differenceFromTificc<Pixel8>("compatibleWithAdobeRGB1998.icc", "sRGB.icc", 97, 61)), 1);
+    const QString srgb = systemProfile("sRGB.icc");
+    const QString adobe = systemProfile("compatibleWithAdobeRGB1998.icc");
+    EXPECT_LE((differenceFromTificc<Pixel8>(adobe, srgb, 97, 61)), 1);
+    // tabulated tone curves in the destination (sRGB's, L*'s) keep 16-bit pairs with Little CMS
+    EXPECT_LE((differenceFromTificc<Pixel16>(adobe, srgb, 97, 61)), 1);
+    EXPECT_LE((differenceFromTificc<Pixel16>(srgb, systemProfile("LStar-RGB.icc"), 97, 61)), 1);
+    QTemporaryDir dir;
+    const QString tables = dir.filePath("tables.icc");
+    ASSERT_TRUE(writeTableProfile(tables));
+    EXPECT_LE((differenceFromTificc<Pixel16>(srgb, tables, 97, 61)), 1);
+    EXPECT_LE((differenceFromTificc<Pixel16>(tables, adobe, 97, 61)), 1);
+}
+
+namespace {
+// Every level of a 33-point grid per channel (0, 2048, ..., 65535), 33 pixels a row.
+std::unique_ptr<CqvBitmapT<Pixel16>> gridBitmap()
+{
+    auto bitmap = NqvTestBitmaps::makeBitmap<Pixel16>(33, 33 * 33, EqvColorMode_RGB);
+    const auto level = [](int k) { return quint16(qMin(65535, k * 2048)); };
+    for (int y = 0; y < 33 * 33; ++y) {
+        Pixel16* row = bitmap->getLineRef(y).get();
+        for (int x = 0; x < 33; ++x) {
+            row[x][0] = level(x);
+            row[x][1] = level(y % 33);
+            row[x][2] = level(y / 33);
+        }
+    }
+    return bitmap;
+}
+
+// A photograph's kind of content: smooth shading over the whole range, deep shadows (a dark
+// green corner among them) and a little grain; 203 pixels a row, not a multiple of eight.
+std::unique_ptr<CqvBitmapT<Pixel16>> photoBitmap()
+{
+    const int width = 203;
+    const int height = 151;
+    auto bitmap = NqvTestBitmaps::makeBitmap<Pixel16>(width, height, EqvColorMode_RGB);
+    quint32 state = 777;
+    for (int y = 0; y < height; ++y) {
+        Pixel16* row = bitmap->getLineRef(y).get();
+        for (int x = 0; x < width; ++x) {
+            const double light = std::pow(double(y) / (height - 1), 2.2);
+            const double hue = 6.2831853 * x / width;
+            for (int c = 0; c < 3; ++c) {
+                state = state * 1664525u + 1013904223u;
+                const double grain = double(int(state >> 24) - 128);
+                double v = light * (0.55 + 0.45 * std::sin(hue + 2.0944 * c)) * 65535.0 + grain;
+                if (x < 40 && y < 40) v = (c == 1 ? 2500.0 : 300.0) + grain * (x + y) / 8.0; // dark green
+                row[x][c] = quint16(qBound(0.0, v, 65535.0));
+            }
+        }
+    }
+    return bitmap;
+}
+
+// Little CMS's view of a profile of a file, or else of the system's Lab profile.
+cmsHPROFILE engineProfile(const CqvProfileBase& profile)
+{
+    if (profile.getFilePath().startsWith(QLatin1String("file:")))
+        return cmsOpenProfileFromFile(profile.getFilePath().mid(5).toLocal8Bit().constData(), "r");
+    std::unique_ptr<CqvICCProfile> lab(CqvICCProfile::generateLabProfile());
+    QByteArray bytes(int(lab->getSize()), '\0');
+    quint32 written = 0;
+    lab->toMemory(reinterpret_cast<uchar*>(bytes.data()), quint32(bytes.size()), &written);
+    return cmsOpenProfileFromMem(bytes.constData(), cmsUInt32Number(bytes.size()));
+}
+
+// The largest difference between our 16-bit RGB conversion of `source` (relative colorimetric)
+// and Little CMS on the same pixels, with `flags` and `format` for its output: the system's Lab
+// encoding (L * 655.35, a and b * 256 + 32768) of floating-point Lab, or its 16-bit RGB.
+int differenceFromLittleCms(const CqvBitmapT<Pixel16>& source, const CqvProfileBase& from,
+    const CqvProfileBase& to, cmsUInt32Number flags)
+{
+    auto c = converter({from, to}, 1);
+    CqvBitmapT<Pixel16> ours;
+    EXPECT_TRUE(ours.createBitmap(source.getSize(), EqvColorMode_None, 0));
+    EXPECT_TRUE(c->matchBitmap(&source, &ours));
+    cmsHPROFILE in = engineProfile(from);
+    cmsHPROFILE out = engineProfile(to);
+    const bool lab = cmsGetColorSpace(out) == cmsSigLabData;
+    cmsHTRANSFORM engine = cmsCreateTransform(
+        in, TYPE_RGB_16, out, lab ? TYPE_Lab_FLT : TYPE_RGB_16, INTENT_RELATIVE_COLORIMETRIC, flags);
+    EXPECT_NE(engine, nullptr);
+    int worst = engine ? 0 : 65536;
+    const int width = source.getWidth();
+    std::vector<float> labRow(size_t(width) * 3);
+    std::vector<quint16> theirs(size_t(width) * 3);
+    for (int y = 0; y < source.getHeight() && engine; ++y) {
+        if (lab) {
+            cmsDoTransform(engine, source.getLineRef(y).get(), labRow.data(), cmsUInt32Number(width));
+            for (size_t i = 0; i < theirs.size(); ++i) {
+                const float v = i % 3 == 0 ? labRow[i] * 655.35f : labRow[i] * 256.0f + 32768.0f;
+                theirs[i] = quint16(qBound(0.0f, v, 65535.0f) + 0.5f);
+            }
+        } else {
+            cmsDoTransform(engine, source.getLineRef(y).get(), theirs.data(), cmsUInt32Number(width));
+        }
+        const Pixel16* row = ours.getLineRef(y).get();
+        for (int x = 0; x < width; ++x)
+            for (int ch = 0; ch < 3; ++ch)
+                worst = qMax(worst, qAbs(int(row[x][ch]) - int(theirs[size_t(x) * 3 + size_t(ch)])));
+    }
+    if (engine) cmsDeleteTransform(engine);
+    cmsCloseProfile(in);
+    cmsCloseProfile(out);
+    return worst;
+}
+} // namespace
+
+// 16-bit pairs of matrix/shaper profiles and 16-bit Lab from one: within one code value of
+// Little CMS's exact pipeline (unoptimised, floating-point inside) over a 33-point grid and a
+// photograph-like image. Its optimised 16-bit tables, which the old path used, miss dark
+// greens by hundreds of code values.
+TEST(ConvertICM2, MatrixShaperPairsAgreeWithLittleCmsExactPipeline)
+{
+    const auto grid = gridBitmap();
+    const auto photo = photoBitmap();
+    const std::pair<const char*, const char*> pairs[] = {{"sRGB.icc", "compatibleWithAdobeRGB1998.icc"},
+        {"LStar-RGB.icc", "compatibleWithAdobeRGB1998.icc"},
+        {"compatibleWithAdobeRGB1998.icc", "compatibleWithAdobeRGB1998.icc"}};
+    for (const auto& pair : pairs) {
+        SCOPED_TRACE(std::string(pair.first) + " -> " + pair.second);
+        for (const CqvBitmapT<Pixel16>* source : {grid.get(), photo.get()})
+            EXPECT_LE(differenceFromLittleCms(
+                          *source, fileProfile(pair.first), fileProfile(pair.second), cmsFLAGS_NOOPTIMIZE),
+                1);
+    }
+    // into the system's 16-bit Lab: within one code value of Little CMS's floating-point Lab
+    for (const char* from : {"sRGB.icc", "compatibleWithAdobeRGB1998.icc", "LStar-RGB.icc"}) {
+        SCOPED_TRACE(from);
+        for (const CqvBitmapT<Pixel16>* source : {grid.get(), photo.get()})
+            EXPECT_LE(differenceFromLittleCms(*source, fileProfile(from), labProfile(), cmsFLAGS_NOCACHE), 1);
+    }
 }
 
 TEST(ConvertICM2, FailedOrMismatchedConversionsReportFalse)
@@ -401,4 +594,23 @@ TEST(ConvertICM2, RowConversionsGiveTheSameBytesOnOneThreadAndOnAll)
     ASSERT_TRUE(quads.createBitmap(CqvSizeT<int>(4000, 301), EqvColorMode_RGB, 0)); // chunks of 16 rows
     fillPattern(quads);
     EXPECT_TRUE(convertedOnThreads(*c, quads, 1) == convertedOnThreads(*c, quads, 16));
+}
+
+// Our own matrix/shaper and Lab paths: the same bytes from the AVX2 and the plain loop, on one
+// thread and on sixteen.
+TEST(ConvertICM2, OwnPathsGiveTheSameBytesOnBothInstructionSetsAndAllThreadCounts)
+{
+    const auto grid = gridBitmap();
+    const auto photo = photoBitmap();
+    for (const CqvProfileBase& to : {fileProfile("compatibleWithAdobeRGB1998.icc"), labProfile()}) {
+        auto c = converter({fileProfile("sRGB.icc"), to});
+        for (const CqvBitmapT<Pixel16>* source : {grid.get(), photo.get()}) {
+            const QByteArray one = convertedOnThreads(*c, *source, 1);
+            EXPECT_TRUE(one == convertedOnThreads(*c, *source, 16));
+            NqvSimd::setAvx2Allowed(false);
+            const QByteArray plain = convertedOnThreads(*c, *source, 16);
+            NqvSimd::setAvx2Allowed(true);
+            EXPECT_TRUE(one == plain);
+        }
+    }
 }

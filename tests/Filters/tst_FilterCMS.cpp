@@ -1,5 +1,5 @@
 // The colour-management filter: profiles, preparation, the conversion against Little CMS's
-// TIFF tool, tagging and the single-bitmap helpers.
+// exact pipeline, tagging and the single-bitmap helpers.
 #include "Base/qvParameterSet.h"
 #include "Colour/qvEngineList.h"
 #include "Colour/qvProfileICM2.h"
@@ -11,13 +11,11 @@
 #include "Filters/qvFilterCMS.h"
 #include "Options/qvFilterOptions.h"
 #include "qvTestBitmaps.h"
-#include "qvTestEnv.h"
 #include "qvTestLog.h"
 #include "qvTestPixels.h"
-#include "qvTestTiff.h"
 
-#include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
+#include <lcms2.h>
 
 #include <memory>
 
@@ -91,34 +89,35 @@ std::unique_ptr<CqvBitmapBase> runInToWork(const CqvBitmapBase& input, const Cqv
     return std::unique_ptr<CqvBitmapBase>(output ? output->clone() : nullptr);
 }
 
-// The largest difference of a sample between our output and Little CMS's TIFF tool.
-int differenceFromTificc(const CqvBitmapT<RGB16>& input, const CqvBitmapT<RGB16>& ours, const QString& target)
+// The largest difference of a sample between our output and Little CMS's exact pipeline
+// (unoptimised, floating-point inside) from sRGB into `target`, relative colorimetric.
+int differenceFromLittleCms(
+    const CqvBitmapT<RGB16>& input, const CqvBitmapT<RGB16>& ours, const QString& target)
 {
-    QTemporaryDir dir;
-    const QString in = dir.filePath("in.tif");
-    const QString out = dir.filePath("out.tif");
-    EXPECT_TRUE(NqvTestTiff::writeTiff(in, input));
-    EXPECT_EQ(NqvTestEnv::runTool("tificc",
-                  {"-n", "-t1", "-c2", "-w16", "-i" + systemProfile("sRGB.icc"), "-o" + target, in, out}),
-        0);
-    const int width = input.getWidth();
-    const std::vector<quint16> theirs = NqvTestTiff::readTiff<quint16>(out, width, input.getHeight(), 3);
-    EXPECT_FALSE(theirs.empty());
-    if (theirs.empty()) return 65536;
-    int worst = 0;
-    for (int y = 0; y < input.getHeight(); ++y)
-        for (int x = 0; x < width; ++x)
+    cmsHPROFILE from = cmsOpenProfileFromFile(systemProfile("sRGB.icc").toLocal8Bit().constData(), "r");
+    cmsHPROFILE to = cmsOpenProfileFromFile(target.toLocal8Bit().constData(), "r");
+    cmsHTRANSFORM exact = from && to ? cmsCreateTransform(from, TYPE_RGB_16, to, TYPE_RGB_16,
+                              INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_NOOPTIMIZE)
+                                     : nullptr;
+    EXPECT_NE(exact, nullptr);
+    int worst = exact ? 0 : 65536;
+    std::vector<quint16> theirs(size_t(input.getWidth()) * 3);
+    for (int y = 0; y < input.getHeight() && exact; ++y) {
+        cmsDoTransform(exact, &pixel(input, 0, y), theirs.data(), cmsUInt32Number(input.getWidth()));
+        for (int x = 0; x < input.getWidth(); ++x)
             for (int c = 0; c < 3; ++c)
-                worst = qMax(worst,
-                    qAbs(int(pixel(ours, x, y)[c])
-                        - int(theirs[(size_t(y) * size_t(width) + size_t(x)) * 3 + size_t(c)])));
+                worst = qMax(worst, qAbs(int(pixel(ours, x, y)[c]) - int(theirs[size_t(x) * 3 + size_t(c)])));
+    }
+    if (exact) cmsDeleteTransform(exact);
+    for (cmsHPROFILE p : {from, to})
+        if (p) cmsCloseProfile(p);
     return worst;
 }
 } // namespace
 
-// The tool's finest precalculated transform (-c2) is the one our engine's sampled transforms
-// match to a level; its coarse default grid (-c1) is several hundred levels off in dark,
-// saturated colours.
+// sRGB into Adobe RGB, a pair of matrix/shaper profiles, takes the system's own exact path:
+// judged against Little CMS's exact pipeline, not its precalculated tables (the TIFF tool's),
+// which are up to a thousand levels off in dark, saturated colours.
 TEST(FilterCMS, InToWorkAgreesWithLittleCmsAndTagsTheOutput)
 {
     ASSERT_TRUE(adobe().isValid());
@@ -128,7 +127,7 @@ TEST(FilterCMS, InToWorkAgreesWithLittleCmsAndTagsTheOutput)
     ASSERT_NE(ours, nullptr);
     EXPECT_EQ(output->getProfile().getDescription(), QStringLiteral("Adobe RGB (1998)"));
     EXPECT_EQ(output->getColorMode(), EqvColorMode_RGB);
-    EXPECT_LE(differenceFromTificc(*input, *ours, plainPath(adobe())), 1);
+    EXPECT_LE(differenceFromLittleCms(*input, *ours, plainPath(adobe())), 1);
 
     // Strips or not, the result is what the colour renderer makes of the whole bitmap.
     CqvRenderCMS renderer;

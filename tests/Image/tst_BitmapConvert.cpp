@@ -1,7 +1,7 @@
 #include "Image/qvBitmapRows.h"
 #include "Image/qvBitmapT.h"
 #include "Image/qvPolygonT.h"
-#include "Image/qvSimd.h"
+#include "Platform/qvSimd.h"
 
 #include "qvTestPixels.h"
 

@@ -1,7 +1,7 @@
 #include "Base/qvSystem.h"
 #include "Image/qvBitmapMemory.h"
 #include "Image/qvBitmapT.h"
-#include "Image/qvSimd.h"
+#include "Platform/qvSimd.h"
 #include "qvTestBitmaps.h"
 #include "qvTestEnv.h"
 #include "qvTestLog.h"

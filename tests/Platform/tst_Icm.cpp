@@ -108,7 +108,9 @@ TEST(Icm, RowsOfBothLayoutsReuseOneEngineTransform)
         t, two.data(), EqvIcmBitmapFormat::Rgb16, 1, 2, 10, twoOut.data(), EqvIcmBitmapFormat::Rgb16, 10));
     EXPECT_EQ(twoOut[0], twoOut[5]);
     EXPECT_EQ(twoOut[3], 7); // padding past the row stays
-    EXPECT_EQ(engineTransformsCreated(), before + 2);
+    // 16-bit rows between these two matrix/shaper profiles take the layer's own path: no engine
+    // transform is made for them
+    EXPECT_EQ(engineTransformsCreated(), before + 1);
 
     // a stride too small for the row is refused
     EXPECT_FALSE(translateBitmapBits(

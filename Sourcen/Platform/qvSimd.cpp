@@ -1,4 +1,4 @@
-#include "Image/qvSimd.h"
+#include "Platform/qvSimd.h"
 
 #include <atomic>
 
