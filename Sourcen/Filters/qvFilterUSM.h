@@ -49,6 +49,12 @@ public:
     bool worksInPlace(bool) const override { return false; }
     bool supportsStripProcessing() const override { return true; }
     bool supportsIncrementalInPlace() const override { return true; }
+    // Output rows need the same input rows; the border brings their neighbours.
+    void getInputRowRange(int outputFirstRow, int outputEndRow, int& inputFirstRow, int& inputEndRow) const override
+    {
+        inputFirstRow = outputFirstRow;
+        inputEndRow = outputEndRow;
+    }
     bool appliesToThumbnails() const override { return false; }
     bool supportsBlackList() const override { return true; }
     bool isLevelAware() const override { return false; }
