@@ -23,11 +23,13 @@ namespace {
 struct SqvUSMStep
 {
     float power = 1.0f;
-    double level = 0.0;
+    // The smallest |blurred - grey| that changes a pixel: the integers above the threshold level.
+    int minDiff = 1;
     bool limitOn = false;
     float keep = 1.0f;
     float lift = 0.0f;
-    unsigned darkCut = 0;
+    // Blurred values from here on are sharpened (beyond every sample when above the range).
+    int darkCut = 0;
     float highlight = 0.5f;
     float shadow = 0.5f;
     bool softShadows = false;
@@ -43,59 +45,146 @@ SqvUSMStep makeStep(const CqvRenderUSM& render, int maxValue)
     step.lift = w * float(maxValue);
     const float cut = render.mDarkLevel * float(maxValue) + 0.5f;
     // A cut that is not a number sharpens everything, as a dark level of 0 does.
-    step.darkCut = cut >= 4294967295.0f ? UINT_MAX : (cut > 0.0f ? unsigned(cut) : 0u);
+    step.darkCut = cut >= 2147483647.0f ? INT_MAX : (cut > 0.0f ? int(cut) : 0);
     step.highlight = render.mHighlightWeight;
     step.shadow = render.mShadowWeight;
     step.softShadows = render.mSoftShadows;
-    step.level = render.mThreshold > 0.0f ? render.mLargestDifference * double(render.mThreshold) : 0.0;
+    const double level = render.mThreshold > 0.0f ? render.mLargestDifference * double(render.mThreshold) : 0.0;
+    // A level that is not a number lets no difference through, as the comparison would.
+    step.minDiff = level >= 0.0 && level < 2147483646.0 ? int(std::floor(level)) + 1 : INT_MAX;
     return step;
 }
 
-// One row of the step: out[x] is in[x] moved by the luminance change of grey[x] and blurred[x];
-// lo and hi (every `stride` samples; null without the limit) bound the overshoot. in and out
-// may be the same row.
+// The change of one pixel: 0 where it stays, else the amount subtracted from every channel.
+// `soft` marks a pixel whose shadow is softened instead.
+inline int changeOf(int g, int b, int lo, int hi, const SqvUSMStep& c, bool& soft)
+{
+    const int diff = b - g;
+    soft = false;
+    if (std::abs(diff) < c.minDiff) return 0;
+    if (b < c.darkCut) {
+        // A black pixel (g = 0) has no luminance to scale and stays as it is.
+        soft = c.softShadows && g != 0;
+        return 0;
+    }
+    // Both truncations add 0.5 first and then cut toward zero.
+    const int v = int(float(diff) * (diff < 0 ? c.highlight : c.shadow) + 0.5f);
+    int a = int(float(v) * c.power + 0.5f);
+    if (c.limitOn) {
+        const int hiC = int(float(hi) * c.keep + c.lift + 0.5f);
+        const int loC = int(float(lo) * c.keep + 0.5f);
+        const int f = g - a;
+        if (f > hiC)
+            a = g - hiC;
+        else if (f < loC)
+            a = g - loC;
+    }
+    return a;
+}
+
+// changeOf for a row, eight pixels at a time in vectors (the same operations in the same
+// order, so the same bits), the rest one by one. lo and hi are read only with the limit on.
+template<class S>
+__attribute__((always_inline)) inline void rowChanges(const S* grey, const S* blurred, const S* lo, const S* hi,
+    int width, const SqvUSMStep& c, int* change, unsigned char* soft)
+{
+    typedef float SqvF8 __attribute__((vector_size(32)));
+    typedef int SqvI8 __attribute__((vector_size(32)));
+    typedef S SqvS8 __attribute__((vector_size(8 * sizeof(S))));
+    // Vectors pass by reference: a 32-byte value would change the baseline's calling convention.
+    auto load = [](SqvI8& out, const S* p) {
+        SqvS8 v;
+        std::memcpy(&v, p, sizeof(v));
+        out = __builtin_convertvector(v, SqvI8);
+    };
+    int x = 0;
+    for (; x + 8 <= width; x += 8) {
+        SqvI8 g, b, lows, highs;
+        load(g, grey + x);
+        load(b, blurred + x);
+        const SqvI8 diff = b - g;
+        const SqvI8 active = (diff < 0 ? -diff : diff) >= c.minDiff;
+        const SqvI8 sharpen = active & (b >= c.darkCut);
+        const SqvF8 weight = diff < 0 ? SqvF8 {} + c.highlight : SqvF8 {} + c.shadow;
+        const SqvI8 v = __builtin_convertvector(__builtin_convertvector(diff, SqvF8) * weight + 0.5f, SqvI8);
+        SqvI8 a = __builtin_convertvector(__builtin_convertvector(v, SqvF8) * c.power + 0.5f, SqvI8);
+        if (c.limitOn) {
+            load(highs, hi + x);
+            load(lows, lo + x);
+            const SqvI8 hiC = __builtin_convertvector(__builtin_convertvector(highs, SqvF8) * c.keep + c.lift + 0.5f, SqvI8);
+            const SqvI8 loC = __builtin_convertvector(__builtin_convertvector(lows, SqvF8) * c.keep + 0.5f, SqvI8);
+            const SqvI8 f = g - a;
+            a = f > hiC ? g - hiC : (f < loC ? g - loC : a);
+        }
+        a = sharpen ? a : SqvI8 {};
+        std::memcpy(change + x, &a, sizeof(a));
+        if (c.softShadows) {
+            const SqvI8 softened = active & (b < c.darkCut) & (g != 0);
+            for (int i = 0; i < 8; ++i) soft[x + i] = softened[i] != 0;
+        } else {
+            std::memset(soft + x, 0, 8);
+        }
+    }
+    for (; x < width; ++x) {
+        bool s = false;
+        change[x] = changeOf(grey[x], blurred[x], c.limitOn ? lo[x] : 0, c.limitOn ? hi[x] : 0, c, s);
+        soft[x] = s;
+    }
+}
+QV_TARGET_CLONES void rowChangesOf(const unsigned char* grey, const unsigned char* blurred, const unsigned char* lo,
+    const unsigned char* hi, int width, const SqvUSMStep& c, int* change, unsigned char* soft)
+{
+    rowChanges(grey, blurred, lo, hi, width, c, change, soft);
+}
+QV_TARGET_CLONES void rowChangesOf(const unsigned short* grey, const unsigned short* blurred,
+    const unsigned short* lo, const unsigned short* hi, int width, const SqvUSMStep& c, int* change,
+    unsigned char* soft)
+{
+    rowChanges(grey, blurred, lo, hi, width, c, change, soft);
+}
+
+// The scratch lines of the step for rows of one width.
+struct SqvUSMLines
+{
+    explicit SqvUSMLines(int width) : change(size_t(width)), soft(size_t(width)) { }
+    std::vector<int> change;
+    std::vector<unsigned char> soft;
+};
+
+// One row of the step: out[x] is in[x] moved by the luminance change of grey[x] and blurred[x],
+// bounded by the local range lo[x] to hi[x] (null without the limit). in and out may be the
+// same row.
 template<class P>
 void usmRow(const P* in, P* out, const typename P::SampleType* grey, const typename P::SampleType* blurred,
-    const typename P::SampleType* lo, const typename P::SampleType* hi, int stride, int width,
-    const SqvUSMStep& c)
+    const typename P::SampleType* lo, const typename P::SampleType* hi, int width, const SqvUSMStep& c,
+    SqvUSMLines& lines)
 {
     using S = typename P::SampleType;
     constexpr int C = P::channels;
     constexpr int top = P::maxValue;
+    rowChangesOf(grey, blurred, lo, hi, width, c, lines.change.data(), lines.soft.data());
+    const int* change = lines.change.data();
+    const unsigned char* soft = lines.soft.data();
     for (int x = 0; x < width; ++x) {
-        const int g = grey[x], b = blurred[x];
-        const int diff = b - g;
         P pixel = in[x];
-        if (std::fabs(double(diff)) > c.level) {
-            if (unsigned(b) >= c.darkCut) {
-                // Both truncations add 0.5 first and then cut toward zero.
-                const int v = int(float(diff) * (diff < 0 ? c.highlight : c.shadow) + 0.5f);
-                int a = int(float(v) * c.power + 0.5f);
-                if (c.limitOn) {
-                    const int hiC = int(float(hi[size_t(x) * size_t(stride)]) * c.keep + c.lift + 0.5f);
-                    const int loC = int(float(lo[size_t(x) * size_t(stride)]) * c.keep + 0.5f);
-                    const int f = g - a;
-                    if (f > hiC)
-                        a = g - hiC;
-                    else if (f < loC)
-                        a = g - loC;
-                }
-                for (int ch = 0; ch < C; ++ch) pixel[ch] = S(std::clamp(int(pixel[ch]) - a, 0, top));
-            } else if (c.softShadows && g != 0) {
-                // The mean of the pixel and the pixel scaled to its blurred luminance. A black
-                // pixel (g = 0) has no scale and stays as it is.
-                const float k = float(b) / float(g) + 1.0f;
-                for (int ch = 0; ch < C; ++ch) {
-                    const float v = float(pixel[ch]) * k * 0.5f + 0.5f;
-                    pixel[ch] = v >= float(top) ? S(top) : S(v);
-                }
+        if (soft[x]) {
+            // The mean of the pixel and the pixel scaled to its blurred luminance.
+            const float k = float(blurred[x]) / float(grey[x]) + 1.0f;
+            for (int ch = 0; ch < C; ++ch) {
+                const float v = float(pixel[ch]) * k * 0.5f + 0.5f;
+                pixel[ch] = v >= float(top) ? S(top) : S(v);
             }
+        } else {
+            const int a = change[x];
+            for (int ch = 0; ch < C; ++ch) pixel[ch] = S(std::clamp(int(pixel[ch]) - a, 0, top));
         }
         out[x] = pixel;
     }
 }
 
-// lo[x] = min(lo[x], a[x]) and hi[x] = max(hi[x], b[x]) for x < count, in vectors.
+// lo[x] = min(lo[x], a[x]) and hi[x] = max(hi[x], b[x]) for x < count, in vectors. a and b may
+// be lo and hi shifted ahead: each block is read before it is written, so every x sees the old
+// values of x + shift.
 template<class S>
 __attribute__((always_inline)) inline void joinExtremes(S* lo, S* hi, const S* a, const S* b, int count)
 {
@@ -184,8 +273,23 @@ public:
         mAcc.resize(size_t(mWidth));
         mBlurred.resize(size_t(mWidth));
         if (mMinMaxRadius >= 0) {
-            mRowLow.assign(size_t(mRing) * size_t(mWidth), S(0));
-            mRowHigh.assign(size_t(mRing) * size_t(mWidth), S(0));
+            // Windows of k samples as two overlapping windows of the largest power of two p
+            // <= k, built by doubling: a few passes instead of k.
+            const int k = 2 * mMinMaxRadius + 1;
+            mSpan = 1;
+            while (2 * mSpan <= k) {
+                mSpan *= 2;
+                ++mLevelCount;
+            }
+            ++mLevelCount;
+            mLevelLow.resize(size_t(mLevelCount));
+            mLevelHigh.resize(size_t(mLevelCount));
+            for (int l = 0; l < mLevelCount; ++l) {
+                mLevelLow[size_t(l)].assign(size_t(mRing) * size_t(mWidth), S(0));
+                mLevelHigh[size_t(l)].assign(size_t(mRing) * size_t(mWidth), S(0));
+            }
+            mScratchLow.resize(size_t(mWidth) + 2 * size_t(mMinMaxRadius));
+            mScratchHigh.resize(mScratchLow.size());
             mLow.resize(size_t(mWidth));
             mHigh.resize(size_t(mWidth));
         }
@@ -239,15 +343,41 @@ private:
             float* across = acrossRow(j);
             for (int x = 0; x < mWidth; ++x) across[x] = mAcc[size_t(x)] * mAcrossScale;
         }
-        if (mMinMaxRadius >= 0 && j >= -mMinMaxRadius && j <= mHeight - 1 + mMinMaxRadius) {
-            S* lo = mRowLow.data() + size_t(ringIndex(j, mRing)) * size_t(mWidth);
-            S* hi = mRowHigh.data() + size_t(ringIndex(j, mRing)) * size_t(mWidth);
-            const S* first = grey + mBorder - mMinMaxRadius;
-            std::memcpy(lo, first, sizeof(S) * size_t(mWidth));
-            std::memcpy(hi, first, sizeof(S) * size_t(mWidth));
-            for (int d = 1; d <= 2 * mMinMaxRadius; ++d) joinExtremesOf(lo, hi, first + d, first + d, mWidth);
-        }
+        if (mMinMaxRadius >= 0 && j >= -mMinMaxRadius && j <= mHeight - 1 + mMinMaxRadius) rangeAcross(j, grey);
         return true;
+    }
+
+    // Row j's extremes across (windows of columns x - n to x + n) into level 0, then the levels
+    // of the rows that j completes: level l of row i spans rows i to i + 2^l - 1.
+    void rangeAcross(int j, const S* grey)
+    {
+        const int n = mMinMaxRadius, k = 2 * n + 1;
+        const int length = mWidth + 2 * n;
+        S* lo = mScratchLow.data();
+        S* hi = mScratchHigh.data();
+        std::memcpy(lo, grey + mBorder - n, sizeof(S) * size_t(length));
+        std::memcpy(hi, lo, sizeof(S) * size_t(length));
+        for (int step = 1; 2 * step <= mSpan; step *= 2) joinExtremesOf(lo, hi, lo + step, hi + step, length - step);
+        S* rowLow = levelRow(mLevelLow, 0, j);
+        S* rowHigh = levelRow(mLevelHigh, 0, j);
+        std::memcpy(rowLow, lo, sizeof(S) * size_t(mWidth));
+        std::memcpy(rowHigh, hi, sizeof(S) * size_t(mWidth));
+        joinExtremesOf(rowLow, rowHigh, lo + (k - mSpan), hi + (k - mSpan), mWidth);
+        for (int l = 1, step = 1; l < mLevelCount; ++l, step *= 2) {
+            const int i = j - 2 * step + 1;
+            if (i < -n) break;
+            S* outLow = levelRow(mLevelLow, l, i);
+            S* outHigh = levelRow(mLevelHigh, l, i);
+            std::memcpy(outLow, levelRow(mLevelLow, l - 1, i), sizeof(S) * size_t(mWidth));
+            std::memcpy(outHigh, levelRow(mLevelHigh, l - 1, i), sizeof(S) * size_t(mWidth));
+            joinExtremesOf(outLow, outHigh, levelRow(mLevelLow, l - 1, i + step), levelRow(mLevelHigh, l - 1, i + step),
+                mWidth);
+        }
+    }
+
+    S* levelRow(std::vector<std::vector<S>>& levels, int level, int row)
+    {
+        return levels[size_t(level)].data() + size_t(ringIndex(row, mRing)) * size_t(mWidth);
     }
 
     void blurRow(int y)
@@ -265,15 +395,14 @@ private:
         }
     }
 
+    // Rows y - n to y + n: the top level's rows y - n and y + n - p + 1 overlap to cover them.
     void rangeRow(int y)
     {
-        const size_t first = size_t(ringIndex(y - mMinMaxRadius, mRing)) * size_t(mWidth);
-        std::memcpy(mLow.data(), mRowLow.data() + first, sizeof(S) * size_t(mWidth));
-        std::memcpy(mHigh.data(), mRowHigh.data() + first, sizeof(S) * size_t(mWidth));
-        for (int j = y - mMinMaxRadius + 1; j <= y + mMinMaxRadius; ++j) {
-            const size_t at = size_t(ringIndex(j, mRing)) * size_t(mWidth);
-            joinExtremesOf(mLow.data(), mHigh.data(), mRowLow.data() + at, mRowHigh.data() + at, mWidth);
-        }
+        const int n = mMinMaxRadius, k = 2 * n + 1, top = mLevelCount - 1;
+        std::memcpy(mLow.data(), levelRow(mLevelLow, top, y - n), sizeof(S) * size_t(mWidth));
+        std::memcpy(mHigh.data(), levelRow(mLevelHigh, top, y - n), sizeof(S) * size_t(mWidth));
+        joinExtremesOf(mLow.data(), mHigh.data(), levelRow(mLevelLow, top, y - n + k - mSpan),
+            levelRow(mLevelHigh, top, y - n + k - mSpan), mWidth);
     }
 
     const CqvBitmapT<P>& mInput;
@@ -286,7 +415,9 @@ private:
     float mAcrossScale = 1.0f, mDownScale = 1.0f;
     std::vector<float> mAcross, mDown, mLine, mAcc, mAcrossRows;
     std::vector<const float*> mTaps;
-    std::vector<S> mGrey, mBlurred, mRowLow, mRowHigh, mLow, mHigh;
+    int mSpan = 1, mLevelCount = 0;
+    std::vector<S> mGrey, mBlurred, mScratchLow, mScratchHigh, mLow, mHigh;
+    std::vector<std::vector<S>> mLevelLow, mLevelHigh;
 };
 
 template<class P>
@@ -386,14 +517,19 @@ bool CqvRenderUSM::renderBitmapT(const std::vector<const CqvBitmapT<P>*>& inputs
         mLargestDifference = 0.0;
     }
     const SqvUSMStep step = makeStep(*this, P::maxValue);
+    SqvUSMLines lines(width);
+    std::vector<S> lo(limitOn ? size_t(width) : 0), hi(lo.size());
     for (int y = 0; y < height; ++y) {
         const CqvSmartPixelPointer<P> out = output->getLineRef(y);
         const CqvSmartPixelPointer<Grey> g = grey->getLineRef(y);
         const CqvSmartPixelPointer<Grey> b = blurred->getLineRef(y);
         const CqvSmartPixelPointer<Range> m = limitOn ? range->getLineRef(y) : CqvSmartPixelPointer<Range>();
         if (out.isNull() || g.isNull() || b.isNull() || (limitOn && m.isNull())) return false;
-        const S* lo = limitOn ? m.get()->data() : nullptr;
-        usmRow(out.get(), out.get(), g.get()->data(), b.get()->data(), lo, lo ? lo + 1 : nullptr, 2, width, step);
+        for (int x = 0; limitOn && x < width; ++x) {
+            lo[size_t(x)] = m[x][0];
+            hi[size_t(x)] = m[x][1];
+        }
+        usmRow(out.get(), out.get(), g.get()->data(), b.get()->data(), lo.data(), hi.data(), width, step, lines);
     }
     return true;
 }
@@ -435,12 +571,13 @@ bool CqvRenderUSM::renderFused(
                     return false;
                 }
                 const SqvUSMStep step = makeStep(*this, P::maxValue);
+                SqvUSMLines lines(width);
                 for (int y = 0; y < height; ++y) {
                     const CqvSmartPixelPointer<P> source = in->getLineRef(y);
                     const CqvSmartPixelPointer<P> target = out->getLineRef(y);
                     if (source.isNull() || target.isNull() || !stream.advanceTo(y)) return false;
-                    usmRow(source.get(), target.get(), stream.grey(), stream.blurred(), stream.low(), stream.high(), 1,
-                        width, step);
+                    usmRow(source.get(), target.get(), stream.grey(), stream.blurred(), stream.low(), stream.high(),
+                        width, step, lines);
                 }
             } catch (const std::bad_alloc&) {
                 return false;
