@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -165,6 +166,18 @@ void usmRow(const P* in, P* out, const typename P::SampleType* grey, const typen
     rowChangesOf(grey, blurred, lo, hi, width, c, lines.change.data(), lines.soft.data());
     const int* change = lines.change.data();
     const unsigned char* soft = lines.soft.data();
+    if (!c.softShadows) {
+        for (int x = 0; x < width; ++x) {
+            const int a = change[x];
+            const S* from = in[x].data();
+            S* to = out[x].data();
+            for (int ch = 0; ch < C; ++ch) {
+                const int v = int(from[ch]) - a;
+                to[ch] = S(v < 0 ? 0 : (v > top ? top : v));
+            }
+        }
+        return;
+    }
     for (int x = 0; x < width; ++x) {
         P pixel = in[x];
         if (soft[x]) {
@@ -182,40 +195,87 @@ void usmRow(const P* in, P* out, const typename P::SampleType* grey, const typen
     }
 }
 
-// lo[x] = min(lo[x], a[x]) and hi[x] = max(hi[x], b[x]) for x < count, in vectors. a and b may
-// be lo and hi shifted ahead: each block is read before it is written, so every x sees the old
-// values of x + shift.
+// lo[x] = min(aLo[x], bLo[x]) and hi[x] = max(aHi[x], bHi[x]) for x < count, in vectors. The
+// sources may be the outputs themselves and the outputs shifted ahead: each block is read before
+// it is written, so every x sees the old values of x + shift.
 template<class S>
-__attribute__((always_inline)) inline void joinExtremes(S* lo, S* hi, const S* a, const S* b, int count)
+__attribute__((always_inline)) inline void joinExtremes(
+    S* lo, S* hi, const S* aLo, const S* aHi, const S* bLo, const S* bHi, int count)
 {
     typedef S SqvLanes __attribute__((vector_size(32)));
     constexpr int lanes = int(sizeof(SqvLanes) / sizeof(S));
     int x = 0;
     for (; x + lanes <= count; x += lanes) {
         SqvLanes l, h, u, v;
-        std::memcpy(&l, lo + x, sizeof(l));
-        std::memcpy(&h, hi + x, sizeof(h));
-        std::memcpy(&u, a + x, sizeof(u));
-        std::memcpy(&v, b + x, sizeof(v));
+        std::memcpy(&l, aLo + x, sizeof(l));
+        std::memcpy(&h, aHi + x, sizeof(h));
+        std::memcpy(&u, bLo + x, sizeof(u));
+        std::memcpy(&v, bHi + x, sizeof(v));
         l = u < l ? u : l;
         h = h < v ? v : h;
         std::memcpy(lo + x, &l, sizeof(l));
         std::memcpy(hi + x, &h, sizeof(h));
     }
     for (; x < count; ++x) {
-        lo[x] = std::min(lo[x], a[x]);
-        hi[x] = std::max(hi[x], b[x]);
+        lo[x] = std::min(aLo[x], bLo[x]);
+        hi[x] = std::max(aHi[x], bHi[x]);
     }
 }
-QV_TARGET_CLONES void joinExtremesOf(
-    unsigned char* lo, unsigned char* hi, const unsigned char* a, const unsigned char* b, int count)
+QV_TARGET_CLONES void joinExtremesOf(unsigned char* lo, unsigned char* hi, const unsigned char* aLo,
+    const unsigned char* aHi, const unsigned char* bLo, const unsigned char* bHi, int count)
 {
-    joinExtremes(lo, hi, a, b, count);
+    joinExtremes(lo, hi, aLo, aHi, bLo, bHi, count);
 }
-QV_TARGET_CLONES void joinExtremesOf(
-    unsigned short* lo, unsigned short* hi, const unsigned short* a, const unsigned short* b, int count)
+QV_TARGET_CLONES void joinExtremesOf(unsigned short* lo, unsigned short* hi, const unsigned short* aLo,
+    const unsigned short* aHi, const unsigned short* bLo, const unsigned short* bHi, int count)
 {
-    joinExtremes(lo, hi, a, b, count);
+    joinExtremes(lo, hi, aLo, aHi, bLo, bHi, count);
+}
+
+// out[x] = in[x] * scale, in vectors.
+QV_TARGET_CLONES void scaleLine(const float* in, float scale, float* out, int count)
+{
+    typedef float SqvF8 __attribute__((vector_size(32)));
+    int x = 0;
+    for (; x + 8 <= count; x += 8) {
+        SqvF8 v;
+        std::memcpy(&v, in + x, sizeof(v));
+        v *= scale;
+        std::memcpy(out + x, &v, sizeof(v));
+    }
+    for (; x < count; ++x) out[x] = in[x] * scale;
+}
+
+// out[x] = the sample of acc[x] * scale as the flat filter stores it: clamped to 0 ... top and
+// rounded half up.
+template<class S>
+__attribute__((always_inline)) inline void storeScaled(const float* acc, float scale, S* out, int count)
+{
+    typedef float SqvF8 __attribute__((vector_size(32)));
+    typedef int SqvI8 __attribute__((vector_size(32)));
+    constexpr float top = float(std::numeric_limits<S>::max());
+    int x = 0;
+    for (; x + 8 <= count; x += 8) {
+        SqvF8 a;
+        std::memcpy(&a, acc + x, sizeof(a));
+        a *= scale;
+        const SqvF8 clamped = a > 0.0f ? a : SqvF8 {};
+        const SqvI8 v = __builtin_convertvector(clamped < top ? clamped + 0.5f : SqvF8 {} + top, SqvI8);
+        for (int i = 0; i < 8; ++i) out[x + i] = S(v[i]);
+    }
+    for (; x < count; ++x) {
+        const float a = acc[x] * scale;
+        const float clamped = a > 0.0f ? a : 0.0f;
+        out[x] = S(clamped < top ? clamped + 0.5f : top);
+    }
+}
+QV_TARGET_CLONES void storeScaledOf(const float* acc, float scale, unsigned char* out, int count)
+{
+    storeScaled(acc, scale, out, count);
+}
+QV_TARGET_CLONES void storeScaledOf(const float* acc, float scale, unsigned short* out, int count)
+{
+    storeScaled(acc, scale, out, count);
 }
 
 int ringIndex(int row, int size)
@@ -335,13 +395,18 @@ private:
         CqvRenderSaturation::greyRow(row.get(), -mBorder, mWidth + 2 * mBorder, mChannelZero, mWeights, grey);
         if (j >= -mBlurEdge && j <= mHeight - 1 + mBlurEdge) {
             // Columns beyond the valid border repeat its outermost one.
-            for (int t = 0; t < mWidth + 2 * mRadius; ++t)
-                mLine[size_t(t)] = float(grey[std::clamp(t - mRadius, -mBorder, mWidth - 1 + mBorder) + mBorder]);
+            const int inside = std::min(mRadius, mBorder);
+            const S* from = grey + mBorder - inside;
+            float* line = mLine.data() + (mRadius - inside);
+            for (int t = 0; t < mWidth + 2 * inside; ++t) line[t] = float(from[t]);
+            for (int t = 0; t < mRadius - inside; ++t) {
+                mLine[size_t(t)] = float(grey[0]);
+                mLine[size_t(mWidth + 2 * mRadius - 1 - t)] = float(grey[mWidth - 1 + 2 * mBorder]);
+            }
             for (int i = 0; i < 2 * mRadius + 1; ++i) mTaps[size_t(i)] = mLine.data() + i;
             std::fill(mAcc.begin(), mAcc.end(), 0.0f);
             NqvFlatFilter::addWeightedLines(mAcc.data(), mTaps.data(), mAcross.data(), 2 * mRadius + 1, mWidth);
-            float* across = acrossRow(j);
-            for (int x = 0; x < mWidth; ++x) across[x] = mAcc[size_t(x)] * mAcrossScale;
+            scaleLine(mAcc.data(), mAcrossScale, acrossRow(j), mWidth);
         }
         if (mMinMaxRadius >= 0 && j >= -mMinMaxRadius && j <= mHeight - 1 + mMinMaxRadius) rangeAcross(j, grey);
         return true;
@@ -353,25 +418,22 @@ private:
     {
         const int n = mMinMaxRadius, k = 2 * n + 1;
         const int length = mWidth + 2 * n;
-        S* lo = mScratchLow.data();
-        S* hi = mScratchHigh.data();
-        std::memcpy(lo, grey + mBorder - n, sizeof(S) * size_t(length));
-        std::memcpy(hi, lo, sizeof(S) * size_t(length));
-        for (int step = 1; 2 * step <= mSpan; step *= 2) joinExtremesOf(lo, hi, lo + step, hi + step, length - step);
-        S* rowLow = levelRow(mLevelLow, 0, j);
-        S* rowHigh = levelRow(mLevelHigh, 0, j);
-        std::memcpy(rowLow, lo, sizeof(S) * size_t(mWidth));
-        std::memcpy(rowHigh, hi, sizeof(S) * size_t(mWidth));
-        joinExtremesOf(rowLow, rowHigh, lo + (k - mSpan), hi + (k - mSpan), mWidth);
+        // Windows of 2, 4, ... p columns, each pass keeping only the complete ones.
+        const S* lo = grey + mBorder - n;
+        const S* hi = lo;
+        for (int step = 1; 2 * step <= mSpan; step *= 2) {
+            joinExtremesOf(mScratchLow.data(), mScratchHigh.data(), lo, hi, lo + step, hi + step, length - 2 * step + 1);
+            lo = mScratchLow.data();
+            hi = mScratchHigh.data();
+        }
+        joinExtremesOf(levelRow(mLevelLow, 0, j), levelRow(mLevelHigh, 0, j), lo, hi, lo + (k - mSpan),
+            hi + (k - mSpan), mWidth);
         for (int l = 1, step = 1; l < mLevelCount; ++l, step *= 2) {
             const int i = j - 2 * step + 1;
             if (i < -n) break;
-            S* outLow = levelRow(mLevelLow, l, i);
-            S* outHigh = levelRow(mLevelHigh, l, i);
-            std::memcpy(outLow, levelRow(mLevelLow, l - 1, i), sizeof(S) * size_t(mWidth));
-            std::memcpy(outHigh, levelRow(mLevelHigh, l - 1, i), sizeof(S) * size_t(mWidth));
-            joinExtremesOf(outLow, outHigh, levelRow(mLevelLow, l - 1, i + step), levelRow(mLevelHigh, l - 1, i + step),
-                mWidth);
+            joinExtremesOf(levelRow(mLevelLow, l, i), levelRow(mLevelHigh, l, i), levelRow(mLevelLow, l - 1, i),
+                levelRow(mLevelHigh, l - 1, i), levelRow(mLevelLow, l - 1, i + step),
+                levelRow(mLevelHigh, l - 1, i + step), mWidth);
         }
     }
 
@@ -387,22 +449,15 @@ private:
             mTaps[size_t(i)] = acrossRow(std::clamp(y - mRadius + i, -mBlurEdge, mHeight - 1 + mBlurEdge));
         std::fill(mAcc.begin(), mAcc.end(), 0.0f);
         NqvFlatFilter::addWeightedLines(mAcc.data(), mTaps.data(), mDown.data(), k, mWidth);
-        constexpr float top = float(P::maxValue);
-        for (int x = 0; x < mWidth; ++x) {
-            const float a = mAcc[size_t(x)] * mDownScale;
-            const float clamped = a > 0.0f ? a : 0.0f;
-            mBlurred[size_t(x)] = S(clamped < top ? clamped + 0.5f : top);
-        }
+        storeScaledOf(mAcc.data(), mDownScale, mBlurred.data(), mWidth);
     }
 
     // Rows y - n to y + n: the top level's rows y - n and y + n - p + 1 overlap to cover them.
     void rangeRow(int y)
     {
         const int n = mMinMaxRadius, k = 2 * n + 1, top = mLevelCount - 1;
-        std::memcpy(mLow.data(), levelRow(mLevelLow, top, y - n), sizeof(S) * size_t(mWidth));
-        std::memcpy(mHigh.data(), levelRow(mLevelHigh, top, y - n), sizeof(S) * size_t(mWidth));
-        joinExtremesOf(mLow.data(), mHigh.data(), levelRow(mLevelLow, top, y - n + k - mSpan),
-            levelRow(mLevelHigh, top, y - n + k - mSpan), mWidth);
+        joinExtremesOf(mLow.data(), mHigh.data(), levelRow(mLevelLow, top, y - n), levelRow(mLevelHigh, top, y - n),
+            levelRow(mLevelLow, top, y - n + k - mSpan), levelRow(mLevelHigh, top, y - n + k - mSpan), mWidth);
     }
 
     const CqvBitmapT<P>& mInput;
