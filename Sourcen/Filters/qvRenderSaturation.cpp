@@ -2,9 +2,11 @@
 
 #include "Image/qvBitmapDispatch.h"
 #include "Image/qvBitmapT.h"
+#include "Render/qvTargetClones.h"
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <memory>
 
 CqvRenderSaturation::CqvRenderSaturation()
@@ -45,23 +47,59 @@ bool CqvRenderSaturation::takesChannelZero(const CqvBitmapBase& bitmap)
     return bitmap.getChannelCount() == 1 || bitmap.getColorMode() == EqvColorMode_Lab;
 }
 
+namespace {
+// The luma of `count` pixels of C interleaved samples, four at a time in double vectors (the
+// same operations in the same order as one at a time, so the same bits).
+template<int C, class S>
+__attribute__((always_inline)) inline void lumaRow(const S* in, int count, const double* weights, S* out)
+{
+    typedef double SqvD4 __attribute__((vector_size(32)));
+    typedef int SqvI4 __attribute__((vector_size(16)));
+    const double w0 = weights[0], w1 = weights[1], w2 = weights[2];
+    const double top = double(std::numeric_limits<S>::max());
+    int x = 0;
+    for (; x + 4 <= count; x += 4) {
+        const S* p = in + size_t(x) * C;
+        const SqvD4 r = {double(p[0]), double(p[C]), double(p[2 * C]), double(p[3 * C])};
+        const SqvD4 g = {double(p[1]), double(p[C + 1]), double(p[2 * C + 1]), double(p[3 * C + 1])};
+        const SqvD4 b = {double(p[2]), double(p[C + 2]), double(p[2 * C + 2]), double(p[3 * C + 2])};
+        // Green first: the sum's rounding is part of the result.
+        const SqvD4 v = w1 * g + w0 * r + w2 * b;
+        const SqvD4 rounded = v <= 0.0 ? SqvD4 {} : (v >= top ? SqvD4 {} + top : v + 0.5);
+        const SqvI4 samples = __builtin_convertvector(rounded, SqvI4);
+        for (int i = 0; i < 4; ++i) out[x + i] = S(samples[i]);
+    }
+    for (; x < count; ++x) {
+        const S* p = in + size_t(x) * C;
+        const double v = w1 * double(p[1]) + w0 * double(p[0]) + w2 * double(p[2]);
+        out[x] = v <= 0.0 ? S(0) : (v >= top ? S(top) : S(v + 0.5));
+    }
+}
+QV_TARGET_CLONES void lumaRowOf(const unsigned char* in, int channels, int count, const double* weights, unsigned char* out)
+{
+    lumaRow<4>(in, count, weights, out);
+    (void)channels;
+}
+QV_TARGET_CLONES void lumaRowOf(
+    const unsigned short* in, int channels, int count, const double* weights, unsigned short* out)
+{
+    if (channels == 3)
+        lumaRow<3>(in, count, weights, out);
+    else
+        lumaRow<4>(in, count, weights, out);
+}
+} // namespace
+
 template<class P>
 void CqvRenderSaturation::greyRow(const P* row, int first, int count, bool channelZero, const double* weights,
     typename P::SampleType* out)
 {
-    using S = typename P::SampleType;
     const P* in = row + first;
     if (channelZero || P::channels < 3) {
         for (int x = 0; x < count; ++x) out[x] = in[x][0];
         return;
     }
-    const double w0 = weights[0], w1 = weights[1], w2 = weights[2];
-    constexpr double top = double(P::maxValue);
-    for (int x = 0; x < count; ++x) {
-        // Green first: the sum's rounding is part of the result.
-        const double v = w1 * double(in[x][1]) + w0 * double(in[x][0]) + w2 * double(in[x][2]);
-        out[x] = v <= 0.0 ? S(0) : (v >= top ? S(P::maxValue) : S(v + 0.5));
-    }
+    if constexpr (P::channels >= 3) lumaRowOf(in->data(), P::channels, count, weights, out);
 }
 
 template<class P>
