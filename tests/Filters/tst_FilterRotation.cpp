@@ -6,6 +6,8 @@
 #include "qvTestLog.h"
 #include "qvTestPixels.h"
 
+#include "../Render/qvRenderTestImages.h"
+
 #include <QtCore/QPoint>
 #include <QtCore/QPointF>
 #include <QtCore/QVector>
@@ -41,15 +43,7 @@ std::unique_ptr<CqvBitmapT<P>> numbered(int width, int height)
     return bitmap;
 }
 
-template<class P>
-bool samePixels(const CqvBitmapT<P>& a, const CqvBitmapT<P>& b)
-{
-    if (a.getSize() != b.getSize()) return false;
-    for (int y = 0; y < a.getHeight(); ++y)
-        for (int x = 0; x < a.getWidth(); ++x)
-            if (!(pixel(a, x, y) == pixel(b, x, y))) return false;
-    return true;
-}
+using NqvRenderTestImages::sameImage;
 
 // A run of the phases into an output of the filter's target size.
 template<class P>
@@ -119,7 +113,7 @@ TEST(FilterRotation, QuarterTurnsAndFlipsEqualTheBitmapsOwnTurn)
         bool ok = false;
         const auto output = runRotation<RGB16>(filter, input.get(), &ok);
         ASSERT_TRUE(ok) << c.orientation;
-        EXPECT_TRUE(samePixels(*output, *expected)) << c.orientation << " " << c.flipH << c.flipV;
+        EXPECT_TRUE(sameImage(*output, *expected)) << c.orientation << " " << c.flipH << c.flipV;
     }
     // Counter-clockwise: input (x, y) lands at (y, W - 1 - x).
     auto input = numbered<G16>(5, 3);
@@ -144,7 +138,7 @@ TEST(FilterRotation, FineAnglesGoThroughTheRenderer)
         CqvRenderRotation renderer;
         renderer.setAngle(angle < 0 ? 357.5 : 2.5);
         ASSERT_TRUE(renderer.renderBitmap({input.get()}, expected.get()));
-        EXPECT_TRUE(samePixels(*output, *expected)) << angle;
+        EXPECT_TRUE(sameImage(*output, *expected)) << angle;
     }
 }
 

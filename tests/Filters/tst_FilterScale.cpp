@@ -10,6 +10,8 @@
 #include "qvTestLog.h"
 #include "qvTestPixels.h"
 
+#include "../Render/qvRenderTestImages.h"
+
 #include <QtCore/QMetaMethod>
 #include <QtCore/QPoint>
 #include <QtCore/QVector>
@@ -69,15 +71,10 @@ std::unique_ptr<CqvBitmapT<RGB16>> runScale(CqvFilterScale& filter, CqvBitmapBas
     return output;
 }
 
-int largestDifference(const CqvBitmapT<RGB16>& a, const CqvBitmapT<RGB16>& b)
+// The largest difference of two images of one size; an image of another size counts as all wrong.
+double largestDifference(const CqvBitmapT<RGB16>& a, const CqvBitmapT<RGB16>& b)
 {
-    if (a.getSize() != b.getSize()) return INT_MAX;
-    int largest = 0;
-    for (int y = 0; y < a.getHeight(); ++y)
-        for (int x = 0; x < a.getWidth(); ++x)
-            for (int c = 0; c < 3; ++c)
-                largest = std::max(largest, std::abs(int(pixel(a, x, y)[c]) - int(pixel(b, x, y)[c])));
-    return largest;
+    return a.getSize() == b.getSize() ? NqvRenderTestImages::largestDifference(a, b) : 1e9;
 }
 } // namespace
 

@@ -15,6 +15,8 @@
 #include "qvTestLog.h"
 #include "qvTestPixels.h"
 
+#include "../Render/qvRenderTestImages.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -28,34 +30,14 @@ using namespace NqvTestPixels;
 namespace {
 using Bitmaps = std::vector<CqvBitmapBase*>;
 
-// Texture with edges and noise in every channel.
+// Edges, ramps and noise in every channel.
 template<class P>
-std::unique_ptr<CqvBitmapT<P>> makeTexture(int width, int height, quint32 seed = 5)
+std::unique_ptr<CqvBitmapT<P>> makeTexture(int width, int height, uint32_t seed = 5)
 {
-    const EqvColorMode mode = P::channels == 1 ? EqvColorMode_Gray : EqvColorMode_RGB;
-    auto bitmap = makeBitmap<P>(width, height, mode);
-    quint32 state = seed;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            state = state * 1103515245u + 12345u;
-            const double edge = ((x / 7 + y / 5) % 2) ? 0.7 : 0.15;
-            for (int c = 0; c < P::channels; ++c) {
-                const double v = edge + 0.2 * double((state >> (8 + 3 * c)) & 255) / 255.0 - 0.1 * c;
-                pixel(*bitmap, x, y)[c] = typename P::SampleType(std::clamp(v, 0.0, 1.0) * P::maxValue);
-            }
-        }
-    return bitmap;
+    return NqvRenderTestImages::patterned<P>(width, height, P::channels == 1 ? EqvColorMode_Gray : EqvColorMode_RGB, seed);
 }
 
-template<class P>
-bool sameImage(const CqvBitmapT<P>& a, const CqvBitmapT<P>& b)
-{
-    if (a.getSize() != b.getSize()) return false;
-    for (int y = 0; y < a.getHeight(); ++y)
-        for (int x = 0; x < a.getWidth(); ++x)
-            if (!(pixel(a, x, y) == pixel(b, x, y))) return false;
-    return true;
-}
+using NqvRenderTestImages::sameImage;
 
 struct SqvUSMSettings
 {
@@ -134,7 +116,7 @@ int countFusedMismatches(const std::vector<SqvUSMSettings>& cases)
 {
     int mismatches = 0;
     for (const SqvUSMSettings& s : cases) {
-        auto input = makeTexture<P>(37, 29, quint32(P::pixelTypeId + 3));
+        auto input = makeTexture<P>(37, 29, uint32_t(P::pixelTypeId + 3));
         CqvFilterUSM filter("qvUSM", nullptr);
         filter.setParameter(s.toSet());
         auto fused = makeBitmap<P>(37, 29, input->getColorMode());
