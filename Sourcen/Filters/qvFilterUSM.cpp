@@ -459,13 +459,19 @@ bool CqvFilterUSM::isActive() const
 
 bool CqvFilterUSM::executePre(const std::vector<CqvBitmapBase*>& inputs, std::vector<CqvBitmapBase*>&)
 {
-    QWriteLocker lock(&mLock);
-    mLargestDifference = 0.0;
-    if (clampUnit(mRun.threshold, 1.0f) > 0.0f && !inputs.empty() && inputs.front() && isActiveLocked()) {
-        CqvRenderUSM measure;
-        // An input the renderer refuses fails in the main phase.
-        if (measure.measureLargestDifference(inputs.front(), mKernel)) mLargestDifference = measure.mLargestDifference;
+    bool measure = false;
+    {
+        QWriteLocker lock(&mLock);
+        mLargestDifference = 0.0;
+        measure = clampUnit(mRun.threshold, 1.0f) > 0.0f && !inputs.empty() && inputs.front() && isActiveLocked();
     }
+    if (!measure) return true;
+    // No lock over the pixels: only this thread writes the kernel, in setupForRun.
+    CqvRenderUSM render;
+    // An input the renderer refuses fails in the main phase.
+    if (!render.measureLargestDifference(inputs.front(), mKernel)) return true;
+    QWriteLocker lock(&mLock);
+    mLargestDifference = render.mLargestDifference;
     return true;
 }
 
