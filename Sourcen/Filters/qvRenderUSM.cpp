@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -278,6 +279,19 @@ QV_TARGET_CLONES void storeScaledOf(const float* acc, float scale, unsigned shor
     storeScaled(acc, scale, out, count);
 }
 
+// Scratch rows that are written before they are read: no zero fill of megabytes for each strip.
+template<class T>
+class CqvScratch
+{
+public:
+    void allocate(size_t count) { mCells.reset(new T[count]); }
+    T* data() { return mCells.get(); }
+    const T* data() const { return mCells.get(); }
+
+private:
+    std::unique_ptr<T[]> mCells;
+};
+
 int ringIndex(int row, int size)
 {
     const int m = row % size;
@@ -326,8 +340,8 @@ public:
         mReach = std::max(mRadius, mMinMaxRadius);
         mRing = 2 * mReach + 1;
         const size_t greyWidth = size_t(mWidth) + 2 * size_t(mBorder);
-        mGrey.assign(size_t(mRing) * greyWidth, S(0));
-        mAcrossRows.assign(size_t(mRing) * size_t(mWidth), 0.0f);
+        mGrey.allocate(size_t(mRing) * greyWidth);
+        mAcrossRows.allocate(size_t(mRing) * size_t(mWidth));
         mLine.resize(size_t(mWidth) + 2 * size_t(mRadius));
         mTaps.resize(size_t(k));
         mAcc.resize(size_t(mWidth));
@@ -345,11 +359,11 @@ public:
             mLevelLow.resize(size_t(mLevelCount));
             mLevelHigh.resize(size_t(mLevelCount));
             for (int l = 0; l < mLevelCount; ++l) {
-                mLevelLow[size_t(l)].assign(size_t(mRing) * size_t(mWidth), S(0));
-                mLevelHigh[size_t(l)].assign(size_t(mRing) * size_t(mWidth), S(0));
+                mLevelLow[size_t(l)].allocate(size_t(mRing) * size_t(mWidth));
+                mLevelHigh[size_t(l)].allocate(size_t(mRing) * size_t(mWidth));
             }
-            mScratchLow.resize(size_t(mWidth) + 2 * size_t(mMinMaxRadius));
-            mScratchHigh.resize(mScratchLow.size());
+            mScratchLow.allocate(size_t(mWidth) + 2 * size_t(mMinMaxRadius));
+            mScratchHigh.allocate(size_t(mWidth) + 2 * size_t(mMinMaxRadius));
             mLow.resize(size_t(mWidth));
             mHigh.resize(size_t(mWidth));
         }
@@ -437,7 +451,7 @@ private:
         }
     }
 
-    S* levelRow(std::vector<std::vector<S>>& levels, int level, int row)
+    S* levelRow(std::vector<CqvScratch<S>>& levels, int level, int row)
     {
         return levels[size_t(level)].data() + size_t(ringIndex(row, mRing)) * size_t(mWidth);
     }
@@ -468,11 +482,13 @@ private:
     int mBlurEdge = 0, mReach = 0, mRing = 1;
     int mNext = INT_MIN, mCurrent = 0;
     float mAcrossScale = 1.0f, mDownScale = 1.0f;
-    std::vector<float> mAcross, mDown, mLine, mAcc, mAcrossRows;
+    std::vector<float> mAcross, mDown, mLine, mAcc;
+    CqvScratch<float> mAcrossRows;
     std::vector<const float*> mTaps;
     int mSpan = 1, mLevelCount = 0;
-    std::vector<S> mGrey, mBlurred, mScratchLow, mScratchHigh, mLow, mHigh;
-    std::vector<std::vector<S>> mLevelLow, mLevelHigh;
+    CqvScratch<S> mGrey, mScratchLow, mScratchHigh;
+    std::vector<S> mBlurred, mLow, mHigh;
+    std::vector<CqvScratch<S>> mLevelLow, mLevelHigh;
 };
 
 template<class P>
