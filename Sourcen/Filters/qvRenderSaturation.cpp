@@ -57,12 +57,20 @@ __attribute__((always_inline)) inline void lumaRow(const S* in, int count, const
     typedef int SqvI4 __attribute__((vector_size(16)));
     const double w0 = weights[0], w1 = weights[1], w2 = weights[2];
     const double top = double(std::numeric_limits<S>::max());
+    typedef S SqvS16 __attribute__((vector_size(16 * sizeof(S))));
+    typedef S SqvS4 __attribute__((vector_size(4 * sizeof(S))));
     int x = 0;
-    for (; x + 4 <= count; x += 4) {
-        const S* p = in + size_t(x) * C;
-        const SqvD4 r = {double(p[0]), double(p[C]), double(p[2 * C]), double(p[3 * C])};
-        const SqvD4 g = {double(p[1]), double(p[C + 1]), double(p[2 * C + 1]), double(p[3 * C + 1])};
-        const SqvD4 b = {double(p[2]), double(p[C + 2]), double(p[2 * C + 2]), double(p[3 * C + 2])};
+    // Sixteen samples are read at a time; the last pixels go one by one so that no read passes
+    // the row's end.
+    for (; (x + 4) * C + (16 - 4 * C) <= count * C; x += 4) {
+        SqvS16 block;
+        std::memcpy(&block, in + size_t(x) * C, sizeof(block));
+        const SqvS4 rs = __builtin_shufflevector(block, block, 0, C, 2 * C, 3 * C);
+        const SqvS4 gs = __builtin_shufflevector(block, block, 1, C + 1, 2 * C + 1, 3 * C + 1);
+        const SqvS4 bs = __builtin_shufflevector(block, block, 2, C + 2, 2 * C + 2, 3 * C + 2);
+        const SqvD4 r = __builtin_convertvector(rs, SqvD4);
+        const SqvD4 g = __builtin_convertvector(gs, SqvD4);
+        const SqvD4 b = __builtin_convertvector(bs, SqvD4);
         // Green first: the sum's rounding is part of the result.
         const SqvD4 v = w1 * g + w0 * r + w2 * b;
         const SqvD4 rounded = v <= 0.0 ? SqvD4 {} : (v >= top ? SqvD4 {} + top : v + 0.5);
