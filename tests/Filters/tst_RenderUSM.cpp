@@ -216,3 +216,83 @@ TEST(RenderSaturation, GreyImageRoundsAndKeepsTheBorder)
     EXPECT_EQ(saturation.createGreyBitmap(f.get()), nullptr);
     EXPECT_EQ(saturation.createGreyBitmap(nullptr), nullptr);
 }
+
+namespace {
+// The step of one pixel written out plainly from its rule: the reference for the rows that the
+// renderer does eight pixels at a time.
+template<class P>
+P referencePixel(const P& in, int g, int b, int lo, int hi, float power, float limit, float darkLevel)
+{
+    const int top = P::maxValue;
+    const int diff = b - g;
+    if (diff == 0 || b < int(darkLevel * float(top) + 0.5f)) return in;
+    const int v = int(float(diff) * 0.5f + 0.5f);
+    int a = int(float(v) * power + 0.5f);
+    if (limit < 1.0f) {
+        const float w = power / 5.0f * limit;
+        const int hiC = int(float(hi) * (1.0f - w) + w * float(top) + 0.5f);
+        const int loC = int(float(lo) * (1.0f - w) + 0.5f);
+        if (g - a > hiC) a = g - hiC;
+        else if (g - a < loC) a = g - loC;
+    }
+    P out = in;
+    for (int c = 0; c < P::channels; ++c) out[c] = typename P::SampleType(std::clamp(int(in[c]) - a, 0, top));
+    return out;
+}
+
+template<class P>
+int countReferenceMismatches(float limit)
+{
+    using S = typename P::SampleType;
+    using Grey = CqvPixelT<S, 1, P::maxValue>;
+    using Range = CqvPixelT<S, 2, P::maxValue>;
+    constexpr int width = 29;
+    auto input = makeBitmap<P>(width, 2, P::channels == 1 ? EqvColorMode_Gray : EqvColorMode_RGB);
+    auto output = makeBitmap<P>(width, 2, input->getColorMode());
+    auto grey = makeBitmap<Grey>(width, 2, EqvColorMode_Gray);
+    auto blurred = makeBitmap<Grey>(width, 2, EqvColorMode_Gray);
+    auto range = makeBitmap<Range>(width, 2, EqvColorMode_GrayIR);
+    quint32 state = 17;
+    auto next = [&](int top) {
+        state = state * 1103515245u + 12345u;
+        return int((state >> 8) % quint32(top + 1));
+    };
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < width; ++x) {
+            for (int c = 0; c < P::channels; ++c) pixel(*input, x, y)[c] = S(next(P::maxValue));
+            const int g = next(P::maxValue);
+            pixel(*grey, x, y)[0] = S(g);
+            pixel(*blurred, x, y)[0] = S(std::clamp(g + next(P::maxValue / 2) - P::maxValue / 4, 0, P::maxValue));
+            const int lo = next(g), hi = g + next(P::maxValue - g);
+            pixel(*range, x, y)[0] = S(lo);
+            pixel(*range, x, y)[1] = S(hi);
+        }
+    CqvRenderUSM usm;
+    usm.mPower = usm.mPowerCopy = 1.7f;
+    usm.mOverSharpLimit = limit;
+    usm.mDarkLevel = 0.1f;
+    usm.mGrey = grey.get();
+    usm.mBlurred = blurred.get();
+    usm.mMinMax = range.get();
+    EXPECT_TRUE(usm.renderBitmap({input.get()}, output.get()));
+    int mismatches = 0;
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < width; ++x) {
+            const P expected = referencePixel(pixel(*input, x, y), pixel(*grey, x, y)[0], pixel(*blurred, x, y)[0],
+                pixel(*range, x, y)[0], pixel(*range, x, y)[1], 1.7f, limit, 0.1f);
+            mismatches += !(pixel(*output, x, y) == expected);
+        }
+    return mismatches;
+}
+} // namespace
+
+TEST(RenderUSM, WholeRowsFollowThePixelRule)
+{
+    for (const float limit : {1.0f, 0.3f}) {
+        EXPECT_EQ(countReferenceMismatches<RGB16>(limit), 0) << limit;
+        EXPECT_EQ(countReferenceMismatches<RGBA16>(limit), 0) << limit;
+        EXPECT_EQ(countReferenceMismatches<G16>(limit), 0) << limit;
+        EXPECT_EQ(countReferenceMismatches<RGBA8>(limit), 0) << limit;
+        EXPECT_EQ(countReferenceMismatches<G8>(limit), 0) << limit;
+    }
+}
