@@ -2,11 +2,16 @@
 // pixels, at one thread and at sixteen, and, where it is installed, OpenCV's warpAffine with
 // INTER_LINEAR onto the same size. Every case reports "copies" (its time in copies of the
 // source); ours also "ratio", its time over OpenCV's at the same thread count.
+#include "Base/qvParameterSet.h"
+#include "Filters/qvFilterRotation.h"
 #include "Render/qvRenderRotation.h"
 
 #include "qvBenchPeers.h"
 
+#include <QtCore/QPointF>
+
 #ifdef QV_HAVE_OPENCV
+#include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 #endif
 
@@ -70,5 +75,53 @@ BENCHMARK(BM_OpenCvWarpAffine)
     ->ArgName("threads")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+#endif
+
+// The rotation filter's quarter turn counter-clockwise (orientation 1) by pixel copy, on all
+// cores, beside OpenCV's rotate (ROTATE_90_COUNTERCLOCKWISE, one pass on one thread); "ratio" is
+// ours over OpenCV's.
+double openCvQuarterSeconds()
+{
+#ifdef QV_HAVE_OPENCV
+    return referenceSeconds("rotate90", [] {
+        cv::Mat turned;
+        cv::rotate(sourceMat(), turned, cv::ROTATE_90_COUNTERCLOCKWISE);
+        benchmark::DoNotOptimize(turned.data);
+    });
+#else
+    return 0.0;
+#endif
+}
+
+void BM_QuarterTurnFilter(benchmark::State& state)
+{
+    CqvFilterRotation filter(QStringLiteral("qvRotation"), nullptr);
+    CqvParameterSet set;
+    set.setValue("RotatedRect", CqvRotatedRectD(0.0, 0.0, kWidth / 300.0, kHeight / 300.0, 0.0));
+    set.setValue("ImageResolution", QPointF(300.0, 300.0));
+    set.setValue("Factor90CCW", 1);
+    filter.setParameter(set);
+    CqvBitmapT<Pixel16> out;
+    out.createBitmap(filter.getTargetSize(), EqvColorMode_RGB, 0);
+    std::vector<CqvBitmapBase*> in {const_cast<CqvBitmapT<Pixel16>*>(&source())}, outs {&out};
+    runTimed(
+        state,
+        [&] {
+            if (!filter.executeMain(in, outs)) state.SkipWithError("quarter turn failed");
+        },
+        openCvQuarterSeconds());
+}
+BENCHMARK(BM_QuarterTurnFilter)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+#ifdef QV_HAVE_OPENCV
+void BM_OpenCvRotate90(benchmark::State& state)
+{
+    runTimed(state, [] {
+        cv::Mat turned;
+        cv::rotate(sourceMat(), turned, cv::ROTATE_90_COUNTERCLOCKWISE);
+        benchmark::DoNotOptimize(turned.data);
+    });
+}
+BENCHMARK(BM_OpenCvRotate90)->Unit(benchmark::kMillisecond)->UseRealTime();
 #endif
 } // namespace

@@ -9,6 +9,10 @@
 #include <vips/vips.h>
 #endif
 
+#include "Base/qvParameterSet.h"
+#include "Control/qvControl.h"
+#include "Control/qvFilterTypeId.h"
+#include "Control/qvProcessList.h"
 #include "Render/qvScaleBitmapWithKernel.h"
 
 #include "qvBenchPeers.h"
@@ -66,6 +70,38 @@ BENCHMARK(BM_ScaleLanczos3)
     ->ArgNames({"target", "threads"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// The scaling filter to 50 % in a control, whose parallel strips run clones of it on every worker
+// thread; "ratio" is its time over the renderer's own 50 % at sixteen threads.
+void BM_ScaleFilterInControl(benchmark::State& state)
+{
+    const double renderer = referenceSeconds("renderer/50%/16", [] {
+        std::unique_ptr<CqvBitmapBase> scaled(scaleBitmapWithKernel(&source(), kTargets[0], true, false, 4, 16));
+        benchmark::DoNotOptimize(scaled.get());
+    });
+    CqvControl control(QStringLiteral("qvControlThread0000"));
+    CqvProcessList processList;
+    NqvProcessList::insertProcessItem(NqvProcessList::makeDefaultProcessItem(QStringLiteral("qvScaling")),
+        QLatin1String(NqvProcessList::endMarker), processList);
+    CqvParameterSet settings;
+    settings.setValue(NqvProcessList::filterNameKey, "qvScaling");
+    settings.setValue("FilterNewSizeFull", QVector<QPoint> {QPoint(kTargets[0].width, kTargets[0].height)});
+    settings.setValue("ScaleInterpolationID", 4);
+    settings.setValue("ScaleNyquistCorrectness", true);
+    control.setProcessListAndFilters(processList, {{int(EqvFilterTypeId_Scale), settings}});
+    control.setInputBitmap(source().clone());
+    control.executeNewRun(); // output bitmap made outside the timing
+    runTimed(
+        state,
+        [&] {
+            control.markInputChanged();
+            if (!control.executeNewRun()) state.SkipWithError("control run failed");
+        },
+        renderer);
+    state.counters["threads"] = control.getFilterThreadCount();
+    state.SetLabel("50%");
+}
+BENCHMARK(BM_ScaleFilterInControl)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Copy(benchmark::State& state)
 {

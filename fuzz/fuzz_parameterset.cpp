@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the parameter-set readers: the nested value form with its escapes,
 // the typed list getters and the stream form, and the sets read from them to the gradation,
 // gamma and colour-management filters, with a gradation table built from whatever the gradation
-// kept. The nested form must round-trip exactly; the
+// kept, and to the unsharp-mask, scaling and rotation filters, each then run on 48 x 32 pixels. The nested form must round-trip exactly; the
 // stream form must consume exactly one set per read and keep every entry of a set it wrote,
 // up to the control characters and blanks at the ends of a value that the form does not keep.
 #include "Base/qvDialogItemState.h"
@@ -11,6 +11,9 @@
 #include "Filters/qvFilterCMS.h"
 #include "Filters/qvFilterGamma.h"
 #include "Filters/qvFilterGradation.h"
+#include "Filters/qvFilterRotation.h"
+#include "Filters/qvFilterScale.h"
+#include "Filters/qvFilterUSM.h"
 #include "Image/qvBitmapT.h"
 
 #include <QtCore/QBuffer>
@@ -53,6 +56,54 @@ CqvParameterSet throughStream(const CqvParameterSet& set)
     return first;
 }
 
+using SqvRgb16 = CqvPixelT<unsigned short, 3, 65535>;
+
+// The phases of one run on whole bitmaps, with the border the control would give. Outputs are
+// made in the size the filter asks for, when that stays small.
+bool runPhases(CqvFilterBase& filter, CqvBitmapBase& input, const CqvSizeT<int>& outputSize)
+{
+    if (outputSize.width < 1 || outputSize.height < 1 || qint64(outputSize.width) * outputSize.height > 65536)
+        return false;
+    CqvBitmapT<SqvRgb16> output;
+    if (!output.createBitmap(outputSize, EqvColorMode_RGB, 0)) return false;
+    std::vector<CqvBitmapBase*> inputs {&input};
+    std::vector<CqvBitmapBase*> outputs {&output};
+    bool ok = filter.setupForRun(inputs);
+    const int radius = filter.getFilterRadius();
+    if (ok && radius >= 0 && radius <= 23) {
+        input.changeFilterRadius(radius);
+        ok = filter.executePre(inputs, outputs) && filter.executeMain(inputs, outputs)
+            && filter.executePost(inputs, outputs) && filter.executePostFull(inputs, outputs);
+    }
+    filter.afterRun();
+    return ok;
+}
+
+// The unsharp mask, the scaling and the rotation take the set and run on 48 x 32 pixels.
+void runGeometryFilters(const CqvParameterSet& set)
+{
+    CqvBitmapT<SqvRgb16> input;
+    if (!input.createBitmap(CqvSizeT<int>(48, 32), EqvColorMode_RGB, 0)) return;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 48; ++x)
+            for (int c = 0; c < 3; ++c) input.getLineRef(y)[x][c] = quint16((x * 1361 + y * 977 + c * 20000) % 65536);
+
+    CqvFilterUSM usm(QStringLiteral("qvUSM"), nullptr);
+    usm.setParameter(set);
+    usm.setParameterHelper(set, true);
+    runPhases(usm, input, input.getSize());
+
+    CqvFilterScale scale(QStringLiteral("qvScaling"), nullptr);
+    scale.setParameter(set);
+    runPhases(scale, input, scale.getTargetSize());
+
+    CqvFilterRotation rotation(QStringLiteral("qvRotation"), nullptr);
+    rotation.setParameter(set);
+    // The size must be the one the members give, whatever the set said.
+    if (rotation.getTargetSize() != rotation.computeTargetSize()) std::abort();
+    runPhases(rotation, input, rotation.getTargetSize());
+}
+
 // The set into each filter, then one run of the gradation over a small bitmap, which builds its
 // tables from the values its checks let through. Profile keys name files; they stay out, so
 // that the harness reads no file an input names.
@@ -83,8 +134,11 @@ void feedFilters(const CqvParameterSet& set)
         // A table the run did not build is reported by an exception; nothing more to check.
     }
     gradation.afterRun();
+
+    runGeometryFilters(withoutFiles);
 }
 } // namespace
+
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -124,6 +124,7 @@ public:
     void setValue(const std::string& key, const QRect& rect);
     // Defined with the rectangle in the image layer.
     void setValue(const std::string& key, const CqvRotatedRectD& rect);
+    void getValue(const std::string& key, CqvRotatedRectD& rect) const;
     void getValue(const std::string& key, QRect& rect) const;
     // Two numbers, x then y.
     void setValue(const std::string& key, const QPointF& point);

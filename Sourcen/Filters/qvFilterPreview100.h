@@ -44,6 +44,9 @@ protected:
     // The filter owns the panel from here on.
     void setPanel(CqvFilterInterfaceBase* panel);
     CqvFilterInterfaceBase* getPanel() const { return m_panel; }
+    // For subclasses that also take the two values from the control, clones and presets.
+    void setScaleFactor(double factor) { m_scaleFactor = double(float(factor)); }
+    void setPostProcessingMode(bool on) { m_postProcessingMode = on; }
 
 private:
     double m_scaleFactor = 1.0;

@@ -3,6 +3,9 @@
 #include "Filters/qvFilterCMS.h"
 #include "Filters/qvFilterGamma.h"
 #include "Filters/qvFilterGradation.h"
+#include "Filters/qvFilterRotation.h"
+#include "Filters/qvFilterScale.h"
+#include "Filters/qvFilterUSM.h"
 
 // The filter list sits below the filters, so the filters hand their factories down: this
 // registers them when the library is loaded, in the order of EqvFilterTypeId.
@@ -12,6 +15,9 @@ bool registerFilters()
     CqvFilterList& list = CqvSingleton<CqvFilterList>::instance();
     list.registerFilter<CqvFilterCMS>(EqvFilterTypeId_CMS);
     list.registerFilter<CqvFilterGradation>(EqvFilterTypeId_Gradation);
+    list.registerFilter<CqvFilterRotation>(EqvFilterTypeId_Rotation);
+    list.registerFilter<CqvFilterUSM>(EqvFilterTypeId_USM);
+    list.registerFilter<CqvFilterScale>(EqvFilterTypeId_Scale);
     list.registerFilter<CqvFilterGamma>(EqvFilterTypeId_Gamma);
     return true;
 }

@@ -3,6 +3,7 @@
 #include "Base/qvParameterSet.h"
 
 #include <algorithm>
+#include <cmath>
 
 CqvPolygonD CqvRotatedRectD::cornerPoints() const
 {
@@ -27,6 +28,36 @@ CqvRectD CqvRotatedRectD::boundingRect() const
     return bounds;
 }
 
+void CqvRotatedRectD::normalize()
+{
+    if (mRect.left > mRect.right) std::swap(mRect.left, mRect.right);
+    if (mRect.top > mRect.bottom) std::swap(mRect.top, mRect.bottom);
+    if (!std::isfinite(mAngle)) return;
+    mAngle = std::fmod(mAngle + 45.0, 180.0);
+    if (mAngle < 0.0) mAngle += 180.0;
+    mAngle -= 45.0;
+    if (mAngle > 45.0) {
+        const CqvPointD c = center();
+        const double halfWidth = mRect.width() * 0.5, halfHeight = mRect.height() * 0.5;
+        mRect = CqvRectD(c.x - halfHeight, c.y - halfWidth, c.x + halfHeight, c.y + halfWidth);
+        mAngle -= 90.0;
+    }
+}
+
+void CqvRotatedRectD::resizeBy(double dx, double dy)
+{
+    mRect.right += dx;
+    mRect.bottom += dy;
+    const double hx = dx * 0.5, hy = dy * 0.5;
+    const double radians = mAngle * 0.017453292519943278;
+    const double s = std::sin(radians), c = std::cos(radians);
+    const double mx = hx - (c * hx - s * hy), my = hy - (s * hx + c * hy);
+    mRect.left += mx;
+    mRect.right += mx;
+    mRect.top += my;
+    mRect.bottom += my;
+}
+
 // Lives beside the rectangle: the parameter set sits below the image layer and cannot know it.
 // Stored top, left, bottom, right, angle.
 void CqvParameterSet::setValue(const std::string& key, const CqvRotatedRectD& rect)
@@ -35,4 +66,14 @@ void CqvParameterSet::setValue(const std::string& key, const CqvRotatedRectD& re
     QString text;
     for (double v : { r.top, r.left, r.bottom, r.right, rect.angle() }) text += doubleToValueString(v).toQString();
     setRaw(key, CqvQString(text));
+}
+
+// Five numbers: top, left, bottom, right, angle; a missing or unreadable token reads as 0.
+void CqvParameterSet::getValue(const std::string& key, CqvRotatedRectD& rect) const
+{
+    if (!contains(key)) return;
+    CqvQString text;
+    getValue(key, text);
+    rect = CqvRotatedRectD(valueTokenToDouble(text, 1), valueTokenToDouble(text, 0), valueTokenToDouble(text, 3),
+        valueTokenToDouble(text, 2), valueTokenToDouble(text, 4));
 }

@@ -163,6 +163,7 @@
     X(AuxiliaryPreviewFlag, bool, QV_STORE_ALWAYS, ) \
     X(CMSAuxiliaryFlag, bool, QV_STORE_ALWAYS, ) \
     X(FilmStripNumber, int, QV_STORE_ALWAYS, ) \
+    X(ProcessFrameCount, int, QV_STORE_ALWAYS, ) \
     X(ScanParameterTag, int, QV_STORE_ALWAYS, ) \
     X(HandOffHeaderValue, int, QV_STORE_ALWAYS, ) \
     X(PreviewStateByte, quint8, QV_STORE_ALWAYS, ) \

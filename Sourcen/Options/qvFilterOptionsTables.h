@@ -47,6 +47,7 @@
     X(int, OriginalScanMode, QV_NOKEY, EqvActionOriginal_reflective, QV_KEEP, QV_RANGE(0, 12), QV_GET) \
     X(int, HandOffHeaderValue, QV_NOKEY, 0, QV_KEEP, QV_ANY, QV_GET) \
     X(int, FilmStripNumber, QV_NOKEY, 1, QV_KEEP, QV_ANY, QV_GET) \
+    X(int, ProcessFrameCount, QV_NOKEY, 0, QV_KEEP, QV_ANY, QV_GET) \
     X(quint8, PreviewStateByte, QV_NOKEY, quint8(16), QV_KEEP, QV_ANY, QV_GET) \
     X(int, OffsetReferenceResolution, QV_NOKEY, 0, QV_KEEP, QV_ANY, QV_GET) \
     X(int, MaxScanResolution, QV_NOKEY, 0, QV_KEEP, QV_ANY, QV_GET) \

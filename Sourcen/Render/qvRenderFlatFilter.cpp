@@ -99,11 +99,12 @@ inline void storeSamples(const float* acc, Pixel* out, int pixels, int channels,
 }
 
 typedef float SqvFloats __attribute__((vector_size(32)));
+} // namespace
 
 // acc[s] = (...((acc[s] + w[0] * lines[0][s]) + w[1] * lines[1][s]) ...) + w[taps - 1] *
 // lines[taps - 1][s]: every tap of a sample in order, so the bits do not depend on how the
 // samples are grouped. Four vectors at a time keep four independent chains of additions busy.
-QV_TARGET_CLONES void addWeightedLines(
+QV_TARGET_CLONES void NqvFlatFilter::addWeightedLines(
     float* acc, const float* const* lines, const float* weights, int taps, int count)
 {
     constexpr int lanes = int(sizeof(SqvFloats) / sizeof(float));
@@ -135,7 +136,7 @@ QV_TARGET_CLONES void addWeightedLines(
         acc[s] = a;
     }
 }
-} // namespace
+using NqvFlatFilter::addWeightedLines;
 
 template<class P>
 bool CqvRenderFlatFilter::renderBitmapLinearT(const CqvBitmapT<P>& input, CqvBitmapT<P>& output)

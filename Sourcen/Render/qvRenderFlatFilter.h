@@ -8,6 +8,13 @@
 template<class P>
 class CqvBitmapT;
 
+namespace NqvFlatFilter {
+// acc[s] += w[0] * lines[0][s], then w[1] * lines[1][s], ... in tap order for every sample s,
+// without multiply-add contraction: the bits of a sum never depend on how samples are grouped,
+// so passes that filter the same lines elsewhere give the same results.
+void addWeightedLines(float* acc, const float* const* lines, const float* weights, int taps, int count);
+} // namespace NqvFlatFilter
+
 // Filters a bitmap with a square matrix of weights of side 2r + 1 and divides by the weights'
 // sum, so every output sample is a weighted mean of the input around it. The full-matrix path
 // weights the whole window; the linear path filters with the middle row across and the middle

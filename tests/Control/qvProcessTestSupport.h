@@ -100,7 +100,8 @@ inline QString writeTiffSource(const QString& name, int width, int height)
 }
 
 // The steps a process adds, standing in for the real filters: always active, so shrinking
-// keeps them, and they leave their output as the control allocated it.
+// keeps them, and they leave their output as the control allocated it. Rotation and scaling
+// run as the real filters.
 template<quint32 TypeId>
 class CqvStepTestFilter : public CqvBareFilter
 {
@@ -116,8 +117,6 @@ inline void registerStepFilters()
     auto& list = CqvSingleton<CqvFilterList>::instance();
     list.registerFilter<CqvStepTestFilter<EqvFilterTypeId_CMS>>(EqvFilterTypeId_CMS);
     list.registerFilter<CqvStepTestFilter<EqvFilterTypeId_Alignment>>(EqvFilterTypeId_Alignment);
-    list.registerFilter<CqvStepTestFilter<EqvFilterTypeId_Rotation>>(EqvFilterTypeId_Rotation);
-    list.registerFilter<CqvStepTestFilter<EqvFilterTypeId_Scale>>(EqvFilterTypeId_Scale);
     if (!list.hasFactory(CqvTestFilter::typeId)) list.registerFilter<CqvTestFilter>(CqvTestFilter::typeId);
 }
 

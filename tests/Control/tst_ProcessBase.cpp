@@ -477,6 +477,8 @@ TEST_F(ProcessBaseTest, FinalDataCompletesTheListWithRotationAndOutputStep)
 {
     SqvProcessParameters parameters = scanParameters();
     parameters.outputMatch = 0;
+    // A turned frame: the real rotation step is active and stays in the list.
+    parameters.quarterTurns = 1;
     appendFilter(parameters.processList, parameters.filterList, QStringLiteral("qvMarkErrorsQLR_1"),
         EqvFilterTypeId_CMS);
     appendFilter(parameters.processList, parameters.filterList, QStringLiteral("qvTestKeep"), CqvTestFilter::typeId,

@@ -1,0 +1,130 @@
+// Unsharp masking of the 6000 x 4000 16-bit RGB photograph stand-in with "FilterSize" 2 and the
+// oversharp limit at 1 (off) and 0.2: the filter's phases on the calling thread, and the filter
+// in a control, whose parallel strips run clones of it on every worker thread. Beside it, where
+// it is installed, OpenCV's GaussianBlur with sigma 2 and addWeighted (1.5, -0.5) at one thread
+// and at sixteen, and a memcpy of the samples. Every case reports "copies" (its time in copies
+// of the source); ours also "ratio", its time over OpenCV's at the same thread count (the
+// control counts as sixteen).
+#include "Base/qvParameterSet.h"
+#include "Control/qvControl.h"
+#include "Control/qvFilterTypeId.h"
+#include "Control/qvProcessList.h"
+#include "Filters/qvFilterUSM.h"
+
+#include "qvBenchPeers.h"
+
+#ifdef QV_HAVE_OPENCV
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+#endif
+
+#include <string>
+
+using namespace NqvBenchPeers;
+
+namespace {
+CqvParameterSet usmSettings(double limit)
+{
+    CqvParameterSet set;
+    set.setValue("FilterSize", 2.0);
+    set.setValue("SharpFilterPower", 1.0);
+    set.setValue("OverSharpLimit", limit);
+    set.setValue("Preset", 5);
+    set.setValue(NqvProcessList::filterNameKey, "qvUSM");
+    return set;
+}
+
+double openCvSeconds(int threads)
+{
+#ifdef QV_HAVE_OPENCV
+    return referenceSeconds("unsharp/" + std::to_string(threads), [&] {
+        cv::setNumThreads(threads);
+        cv::Mat blurred, out;
+        cv::GaussianBlur(sourceMat(), blurred, cv::Size(0, 0), 2.0);
+        cv::addWeighted(sourceMat(), 1.5, blurred, -0.5, 0.0, out);
+        benchmark::DoNotOptimize(out.data);
+    });
+#else
+    (void)threads;
+    return 0.0;
+#endif
+}
+
+// The input with the border of the run, made once.
+CqvBitmapBase& bordered()
+{
+    static std::unique_ptr<CqvBitmapBase> input = [] {
+        std::unique_ptr<CqvBitmapBase> b(source().clone());
+        b->changeFilterRadius(9);
+        return b;
+    }();
+    return *input;
+}
+
+void BM_USMOneThread(benchmark::State& state)
+{
+    const double limit = state.range(0) / 10.0;
+    CqvFilterUSM filter(QStringLiteral("qvUSM"), nullptr);
+    filter.setParameter(usmSettings(limit));
+    CqvBitmapT<Pixel16> out;
+    out.createBitmap(source().getSize(), EqvColorMode_RGB, 0);
+    std::vector<CqvBitmapBase*> in {&bordered()}, outs {&out};
+    if (!filter.setupForRun(in) || filter.getFilterRadius() != 9) state.SkipWithError("set-up failed");
+    runTimed(
+        state,
+        [&] {
+            if (!filter.executePre(in, outs) || !filter.executeMain(in, outs)) state.SkipWithError("run failed");
+        },
+        openCvSeconds(1));
+    filter.afterRun();
+    state.SetLabel(limit < 1.0 ? "limit 0.2" : "limit off");
+}
+BENCHMARK(BM_USMOneThread)->Arg(10)->Arg(2)->ArgName("limit10")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_USMInControl(benchmark::State& state)
+{
+    const double limit = state.range(0) / 10.0;
+    CqvControl control(QStringLiteral("qvControlThread0000"));
+    CqvProcessList processList;
+    NqvProcessList::insertProcessItem(NqvProcessList::makeDefaultProcessItem(QStringLiteral("qvUSM")),
+        QLatin1String(NqvProcessList::endMarker), processList);
+    control.setProcessListAndFilters(processList, {{int(EqvFilterTypeId_USM), usmSettings(limit)}});
+    control.setInputBitmap(source().clone());
+    control.executeNewRun(); // output bitmap made outside the timing
+    runTimed(
+        state,
+        [&] {
+            control.markInputChanged();
+            if (!control.executeNewRun()) state.SkipWithError("control run failed");
+        },
+        openCvSeconds(16));
+    state.counters["threads"] = control.getFilterThreadCount();
+    state.SetLabel(limit < 1.0 ? "limit 0.2" : "limit off");
+}
+BENCHMARK(BM_USMInControl)->Arg(10)->Arg(2)->ArgName("limit10")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+#ifdef QV_HAVE_OPENCV
+void BM_OpenCvUnsharp(benchmark::State& state)
+{
+    cv::setNumThreads(int(state.range(0)));
+    runTimed(state, [] {
+        cv::Mat blurred, out;
+        cv::GaussianBlur(sourceMat(), blurred, cv::Size(0, 0), 2.0);
+        cv::addWeighted(sourceMat(), 1.5, blurred, -0.5, 0.0, out);
+        benchmark::DoNotOptimize(out.data);
+    });
+    state.SetLabel("GaussianBlur sigma 2 + addWeighted");
+}
+BENCHMARK(BM_OpenCvUnsharp)->Arg(1)->Arg(16)->ArgName("threads")->Unit(benchmark::kMillisecond)->UseRealTime();
+#endif
+
+void BM_Memcpy(benchmark::State& state)
+{
+    std::vector<quint16> out(sourcePacked().size());
+    runTimed(state, [&] {
+        std::memcpy(out.data(), sourcePacked().data(), out.size() * sizeof(quint16));
+        benchmark::ClobberMemory();
+    });
+}
+BENCHMARK(BM_Memcpy)->Unit(benchmark::kMillisecond)->UseRealTime();
+} // namespace
