@@ -640,7 +640,8 @@ TEST_F(ProcessBaseTest, WithASecondExposureTheScalingRunsAloneOnEachPass)
     EXPECT_EQ(pass.getOutputImages(), std::list<CqvQString> {CqvQString(CqvControl::outputName)});
     ASSERT_EQ(full.passFilterList.size(), 1u);
     EXPECT_EQ(quint32(full.passFilterList.front().first), quint32(EqvFilterTypeId_Scale));
-    EXPECT_EQ(itemIds(full.processList), (QStringList {"qvAlignmentDeepstack", "qvTestKeep", "qvRotation"}));
+    // An unturned frame leaves no rotation step: the real rotation filter is inactive there.
+    EXPECT_EQ(itemIds(full.processList), (QStringList {"qvAlignmentDeepstack", "qvTestKeep"}));
     EXPECT_EQ(process.getControl()->getFilterIDs(), QStringList {"qvScaling"});
 }
 
