@@ -3,6 +3,7 @@
 #include "Filters/qvFilterCMS.h"
 #include "Filters/qvFilterGamma.h"
 #include "Filters/qvFilterGradation.h"
+#include "Filters/qvFilterTonaquist.h"
 
 // The filter list sits below the filters, so the filters hand their factories down: this
 // registers them when the library is loaded, in the order of EqvFilterTypeId.
@@ -13,6 +14,7 @@ bool registerFilters()
     list.registerFilter<CqvFilterCMS>(EqvFilterTypeId_CMS);
     list.registerFilter<CqvFilterGradation>(EqvFilterTypeId_Gradation);
     list.registerFilter<CqvFilterGamma>(EqvFilterTypeId_Gamma);
+    list.registerFilter<CqvFilterTonaquist>(EqvFilterTypeId_Tonaquist);
     return true;
 }
 
