@@ -3,12 +3,15 @@
 #include "Control/qvFilterPhase.h"
 #include "Filters/qvFilterTonaquist.h"
 #include "Image/qvBitmapDispatch.h"
+#include "Image/qvBitmapRows.h"
 #include "Image/qvBitmapT.h"
 #include "Image/qvSampleCast.h"
 #include "Options/qvFilterOptions.h"
 #include "Options/qvScannerKeyNames.h"
 #include "Render/qvRenderHistogram.h"
 #include "Render/qvRenderLookupTable.h"
+
+#include <QtCore/QThread>
 
 #include <algorithm>
 #include <cmath>
@@ -23,6 +26,16 @@ constexpr bool isSearched()
         || P::pixelTypeId == 5 || P::pixelTypeId == 6 || P::pixelTypeId == 7;
 }
 
+// The extremes of one strip of rows.
+struct SqvExtremes
+{
+    bool found = false;
+    float low = 0.0f;
+    float high = 0.0f;
+    float darkest[3] = {0.0f, 0.0f, 0.0f};
+    float brightest[3] = {0.0f, 0.0f, 0.0f};
+};
+
 template<class P>
 void findDarkestAndBrightestT(float darkest[3], float brightest[3], const float lower[3], const float upper[3],
     const CqvBitmapT<P>& bitmap, const CqvPolygonD& area)
@@ -33,42 +46,63 @@ void findDarkestAndBrightestT(float darkest[3], float brightest[3], const float 
     float invRange[3];
     for (int c = 0; c < 3; ++c) invRange[c] = 1.0f / (upper[c] - lower[c]);
     const int width = bitmap.getWidth();
-    bool found = false;
-    float low = 0.0f, high = 0.0f;
-    for (int y = 0; y < bitmap.getHeight(); ++y) {
-        int first = 0, end = width;
-        if (!area.isEmpty()) {
-            area.getRowColumns(y, width, &first, &end);
-            if (first >= end) continue;
+    const int height = bitmap.getHeight();
+    const int threads = QThread::idealThreadCount();
+    const QList<QPair<int, int>> strips = rowStrips(0, height, threads);
+    std::vector<SqvExtremes> parts(size_t(strips.size()));
+    forEachRowStrip(0, height, threads, [&](int firstRow, int endRow) {
+        int index = 0;
+        while (index < strips.size() && strips[index].first != firstRow) ++index;
+        SqvExtremes& part = parts[size_t(index)];
+        for (int y = firstRow; y < endRow; ++y) {
+            int first = 0, end = width;
+            if (!area.isEmpty()) {
+                area.getRowColumns(y, width, &first, &end);
+                if (first >= end) continue;
+            }
+            const Sample* row = bitmap.getLineRef(y).get()->data();
+            for (int x = first; x < end; ++x) {
+                const Sample* s = row + ptrdiff_t(x) * P::channels;
+                float value[3];
+                for (int c = 0; c < 3; ++c) value[c] = float(s[P::channels >= 3 ? c : 0]) * toUnit;
+                float score = 0.0f;
+                bool inside = true;
+                for (int c = 0; c < 3 && inside; ++c) {
+                    const float p = (value[c] - lower[c]) * invRange[c];
+                    // NaN (an empty range) counts as outside.
+                    inside = p >= 0.0f && p <= 1.0f;
+                    score += p;
+                }
+                if (!inside) continue;
+                score /= 3.0f;
+                if (!part.found || score < part.low) {
+                    part.low = score;
+                    std::copy(value, value + 3, part.darkest);
+                }
+                if (!part.found || score > part.high) {
+                    part.high = score;
+                    std::copy(value, value + 3, part.brightest);
+                }
+                part.found = true;
+            }
         }
-        const Sample* row = bitmap.getLineRef(y).get()->data();
-        for (int x = first; x < end; ++x) {
-            const Sample* s = row + ptrdiff_t(x) * P::channels;
-            float value[3];
-            for (int c = 0; c < 3; ++c) value[c] = float(s[P::channels >= 3 ? c : 0]) * toUnit;
-            float score = 0.0f;
-            bool inside = true;
-            for (int c = 0; c < 3 && inside; ++c) {
-                const float p = (value[c] - lower[c]) * invRange[c];
-                // NaN (an empty range) counts as outside.
-                inside = p >= 0.0f && p <= 1.0f;
-                score += p;
-            }
-            if (!inside) continue;
-            score /= 3.0f;
-            if (!found || score < low) {
-                low = score;
-                std::copy(value, value + 3, darkest);
-            }
-            if (!found || score > high) {
-                high = score;
-                std::copy(value, value + 3, brightest);
-            }
-            found = true;
+    });
+    // Joined in row order with strict comparisons: the first pixel found still wins a tie.
+    SqvExtremes total;
+    for (const SqvExtremes& part : parts) {
+        if (!part.found) continue;
+        if (!total.found || part.low < total.low) {
+            total.low = part.low;
+            std::copy(part.darkest, part.darkest + 3, total.darkest);
         }
+        if (!total.found || part.high > total.high) {
+            total.high = part.high;
+            std::copy(part.brightest, part.brightest + 3, total.brightest);
+        }
+        total.found = true;
     }
-    if (!found)
-        for (int c = 0; c < 3; ++c) darkest[c] = brightest[c] = 0.0f;
+    std::copy(total.darkest, total.darkest + 3, darkest);
+    std::copy(total.brightest, total.brightest + 3, brightest);
 }
 
 // Writes `value` into `field`; true when that changed it.
