@@ -6,6 +6,8 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 
+#include <mutex>
+
 namespace {
 // Deeper folders are not read: a profile tree is two or three levels deep, and the bound ends
 // any loop that the canonical-path check misses.
@@ -39,7 +41,7 @@ void CqvTonaquistProfileList::fillScannerTable()
 
 void CqvTonaquistProfileList::deleteAllProfiles()
 {
-    QWriteLocker locker(&lock);
+    std::unique_lock<std::shared_mutex> locker(lock);
     profiles.clear();
 }
 
@@ -50,7 +52,7 @@ void CqvTonaquistProfileList::loadProfiles(CqvTonaquistLoadProgress* progress)
 
 void CqvTonaquistProfileList::loadProfilesFrom(const QString& root, CqvTonaquistLoadProgress* progress)
 {
-    QWriteLocker locker(&lock);
+    std::unique_lock<std::shared_mutex> locker(lock);
     if (!profiles.empty()) return;
     std::set<QString> visited {QFileInfo(root).canonicalFilePath()};
     loadProfileFolders(root, false, progress, visited, 0);
@@ -110,7 +112,7 @@ void CqvTonaquistProfileList::addProfile(const QString& scanner, const QString& 
 {
     if (!profile) return;
     const SqvTonaquistProfileKey key = keyOf(scanner, vendor, brand, type);
-    QWriteLocker locker(&lock);
+    std::unique_lock<std::shared_mutex> locker(lock);
     insertProfile(key, custom, std::shared_ptr<CqvTonaquistProfile>(std::move(profile)));
 }
 
@@ -118,7 +120,7 @@ std::shared_ptr<const CqvTonaquistProfile> CqvTonaquistProfileList::findProfile(
     const QString& scanner, const QString& vendor, const QString& brand, const QString& type) const
 {
     const SqvTonaquistProfileKey key = keyOf(scanner, vendor, brand, type);
-    QReadLocker locker(&lock);
+    std::shared_lock<std::shared_mutex> locker(lock);
     const auto it = profiles.find(key);
     return it == profiles.end() ? nullptr : it->second.profile;
 }
@@ -129,7 +131,7 @@ std::unique_ptr<CqvTonaquistProfile> CqvTonaquistProfileList::takeProfile(
     const SqvTonaquistProfileKey key = keyOf(scanner, vendor, brand, type);
     std::shared_ptr<CqvTonaquistProfile> taken;
     {
-        QWriteLocker locker(&lock);
+        std::unique_lock<std::shared_mutex> locker(lock);
         const auto it = profiles.find(key);
         if (it == profiles.end()) return nullptr;
         taken = std::move(it->second.profile);
@@ -143,7 +145,7 @@ bool CqvTonaquistProfileList::isCustomProfile(
     const QString& scanner, const QString& vendor, const QString& brand, const QString& type) const
 {
     const SqvTonaquistProfileKey key = keyOf(scanner, vendor, brand, type);
-    QReadLocker locker(&lock);
+    std::shared_lock<std::shared_mutex> locker(lock);
     const auto it = profiles.find(key);
     return it != profiles.end() && it->second.custom != 0;
 }
@@ -152,7 +154,7 @@ template<class Accept, class Field>
 QStringList CqvTonaquistProfileList::collect(const Accept& accept, const Field& field) const
 {
     QStringList result;
-    QReadLocker locker(&lock);
+    std::shared_lock<std::shared_mutex> locker(lock);
     for (const auto& entry : profiles) {
         if (!accept(entry.first)) continue;
         const QString& value = field(entry.first);
@@ -191,7 +193,7 @@ QStringList CqvTonaquistProfileList::getScannersWithProfiles() const
 {
     QStringList groups;
     {
-        QReadLocker locker(&lock);
+        std::shared_lock<std::shared_mutex> locker(lock);
         for (const auto& entry : profiles)
             if (!groups.contains(entry.first.group)) groups << entry.first.group;
     }

@@ -3,13 +3,13 @@
 #include "Base/qvSingleton.h"
 #include "Filters/qvTonaquistNames.h"
 
-#include <QtCore/QReadWriteLock>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
 #include <map>
 #include <memory>
 #include <set>
+#include <shared_mutex>
 #include <tuple>
 
 class CqvTonaquistProfile;
@@ -100,6 +100,7 @@ private:
     QStringList collect(const Accept& accept, const Field& field) const;
 
     std::map<SqvTonaquistProfileKey, SqvTonaquistProfileEntry> profiles;
-    mutable QReadWriteLock lock;
+    // A standard lock rather than Qt's, so that the thread checker sees its ordering.
+    mutable std::shared_mutex lock;
     std::map<QString, SqvTonaquistScannerEntry> scannerTable;
 };

@@ -401,3 +401,52 @@ TEST_F(FilterTonaquist, TheCacheSharesOnlyExactlyEqualValues)
     EXPECT_EQ(tonaquistLUTBuildCount(), builds + 5);
     EXPECT_LE(tonaquistLUTCacheCount(), 64);
 }
+
+// ---- profile editing ----
+
+TEST_F(FilterTonaquist, ProfileEditsAreSavedUnderANewNameOrAbandoned)
+{
+    addProfile("EpsonV500", "Kodak", "Gold", "200", {diagonalSet(3, 100)});
+    CqvFilterTonaquist filter("qvTonaquist", nullptr);
+    CqvParameterSet set;
+    set.setValue("Source", "EpsonV550");
+    set.setValue("FilmVendor", "Kodak");
+    set.setValue("FilmBrand", "Gold");
+    set.setValue("FilmType", "200");
+    filter.setParameter(set);
+    filter.takeProfileCopy();
+    ASSERT_NE(filter.getProfileCopy(), nullptr);
+
+    ASSERT_TRUE(filter.beginProfileEdit());
+    EXPECT_EQ(filter.current().type, QString("200 editing..."));
+    EXPECT_TRUE(profiles().isCustomProfile("EpsonV550", "Kodak", "Gold", "200 editing..."));
+    // Abandoned: the type comes back, the working copy goes.
+    EXPECT_TRUE(filter.endProfileEdit(QString()));
+    EXPECT_EQ(filter.current().type, QString("200"));
+    EXPECT_EQ(profiles().findProfile("EpsonV550", "Kodak", "Gold", "200 editing..."), nullptr);
+
+    // Saved: a user file under the new film name, listed under its keys.
+    ASSERT_TRUE(filter.beginProfileEdit());
+    const QString name = QStringLiteral("Fuji Superia Edit%1").arg(quintptr(this));
+    ASSERT_TRUE(filter.endProfileEdit(name));
+    EXPECT_EQ(filter.current().vendor, QString("Fuji"));
+    EXPECT_EQ(filter.current().brand, QString("Superia"));
+    EXPECT_TRUE(profiles().isCustomProfile("EpsonV550", "Fuji", "Superia", filter.current().type));
+    EXPECT_NE(readProfileFile(getCustomProfilePath("EpsonV500", "Fuji", "Superia", filter.current().type)), nullptr);
+
+    // Saving once more under the same name fails: the keys of the edit come back.
+    set.setValue("FilmVendor", "Kodak");
+    set.setValue("FilmBrand", "Gold");
+    set.setValue("FilmType", "200");
+    filter.setParameter(set);
+    ASSERT_TRUE(filter.beginProfileEdit());
+    EXPECT_FALSE(filter.endProfileEdit(name));
+    EXPECT_EQ(filter.current().vendor, QString("Kodak"));
+    EXPECT_EQ(filter.current().type, QString("200 editing..."));
+    EXPECT_NE(profiles().findProfile("EpsonV550", "Kodak", "Gold", "200 editing..."), nullptr);
+
+    EXPECT_TRUE(filter.endProfileEdit(QString()));
+    profiles().deleteAllProfiles();
+    EXPECT_FALSE(filter.beginProfileEdit());
+    EXPECT_EQ(filter.current().type, QString("200"));
+}
