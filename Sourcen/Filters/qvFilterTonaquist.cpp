@@ -310,12 +310,7 @@ bool CqvFilterTonaquist::hasParameterSnapshotChanged() const
 SqvTonaquistChannelValues CqvFilterTonaquist::channelValues(const SqvTonaquistValues& v, int channel) const
 {
     SqvTonaquistChannelValues values;
-    values.gammaOut = v.gammaOut;
-    values.source = v.source;
-    values.vendor = v.vendor;
-    values.brand = v.brand;
-    values.type = v.type;
-    values.curveValue = v.curveValue;
+    static_cast<SqvTonaquistFilm&>(values) = v;
     values.neutralizeFactor = v.channel[EqvTonaquistKind_NeutralizeFactor][channel];
     values.orangeMaskBlack = v.channel[EqvTonaquistKind_OrangeMaskBlack][channel];
     values.orangeMaskWhite = v.channel[EqvTonaquistKind_OrangeMaskWhite][channel];

@@ -24,14 +24,8 @@ enum EqvTonaquistKind
 };
 
 // The values that a run copies; the Shad and High values of a run copy stay unused.
-struct SqvTonaquistValues
+struct SqvTonaquistValues : SqvTonaquistFilm
 {
-    float gammaOut = 2.2f;
-    QString source;
-    QString vendor;
-    QString brand;
-    QString type;
-    float curveValue = 0.5f;
     float channel[EqvTonaquistKind_Count][3] = {};
 };
 

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-// The values of one channel that a negative-conversion table is made from.
-struct SqvTonaquistChannelValues
+// The film and exposure: the values that all three channels share.
+struct SqvTonaquistFilm
 {
     float gammaOut = 2.2f;
     QString source;
@@ -14,6 +14,11 @@ struct SqvTonaquistChannelValues
     QString brand;
     QString type;
     float curveValue = 0.5f;
+};
+
+// The values of one channel that a negative-conversion table is made from.
+struct SqvTonaquistChannelValues : SqvTonaquistFilm
+{
     float neutralizeFactor = 1.0f;
     float orangeMaskBlack = 0.0f;
     float orangeMaskWhite = 1.0f;

@@ -1,10 +1,14 @@
 #pragma once
 
 #include "Filters/qvTonaquistProfile.h"
+#include "Filters/qvTonaquistProfileList.h"
+#include "Options/qvFilterOptions.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QFile>
 #include <QtCore/QtEndian>
+
+#include <gtest/gtest.h>
 
 #include <array>
 #include <cstring>
@@ -74,4 +78,31 @@ inline Set diagonalSet(int points, qint16 scale)
     }
     return set;
 }
+
+inline CqvTonaquistProfileList& profiles()
+{
+    return CqvSingleton<CqvTonaquistProfileList>::instance();
+}
+
+inline CqvFilterOptions& options()
+{
+    return CqvSingleton<CqvFilterOptions>::instance();
+}
+
+// Tests of the filter start without profiles and without the automatic frame inset.
+class CqvTonaquistTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        profiles().deleteAllProfiles();
+        options().setAutoFrameInsetIsActive(false);
+    }
+    void TearDown() override
+    {
+        profiles().deleteAllProfiles();
+        options().setAutoFrameInsetIsActive(true);
+    }
+};
+
 } // namespace NqvTonaquistTest

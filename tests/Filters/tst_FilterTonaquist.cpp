@@ -11,6 +11,7 @@
 #include "Options/qvFilterOptions.h"
 #include "Render/qvRenderLookupTable.h"
 #include "Render/qvRenderMinMax.h"
+#include "qvFilterTestPhases.h"
 #include "qvTestBitmaps.h"
 #include "qvTestLog.h"
 #include "qvTonaquistTestProfiles.h"
@@ -28,30 +29,9 @@ using namespace NqvTestPixels;
 using namespace NqvTonaquistTest;
 
 namespace {
-CqvTonaquistProfileList& profiles()
-{
-    return CqvSingleton<CqvTonaquistProfileList>::instance();
-}
-
-CqvFilterOptions& options()
-{
-    return CqvSingleton<CqvFilterOptions>::instance();
-}
-
-// Every test starts without profiles and without the frame inset.
-class FilterTonaquist : public ::testing::Test
+class FilterTonaquist : public CqvTonaquistTest
 {
 protected:
-    void SetUp() override
-    {
-        profiles().deleteAllProfiles();
-        options().setAutoFrameInsetIsActive(false);
-    }
-    void TearDown() override
-    {
-        profiles().deleteAllProfiles();
-        options().setAutoFrameInsetIsActive(true);
-    }
     static void addProfile(const QString& group, const QString& vendor, const QString& brand, const QString& type,
         const std::vector<Set>& sets)
     {
@@ -61,16 +41,6 @@ protected:
                 nullptr, 0, block.constData(), quint64(block.size()), EqvTonaquistByteOrder::Host));
     }
 };
-
-bool runPhases(CqvFilterLUT& filter, CqvBitmapBase* input, std::vector<CqvBitmapBase*>& outputs)
-{
-    const std::vector<CqvBitmapBase*> inputs {input};
-    const bool ok = filter.setupForRun(inputs) && filter.executePre(inputs, outputs)
-        && filter.executeMain(inputs, outputs) && filter.executePost(inputs, outputs)
-        && filter.executePostFull(inputs, outputs);
-    filter.afterRun();
-    return ok;
-}
 
 SqvTonaquistChannelValues straight(float ob, float ow)
 {

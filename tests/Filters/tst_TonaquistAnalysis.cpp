@@ -25,30 +25,7 @@ using namespace NqvTestPixels;
 using namespace NqvTonaquistTest;
 
 namespace {
-CqvTonaquistProfileList& profiles()
-{
-    return CqvSingleton<CqvTonaquistProfileList>::instance();
-}
-
-CqvFilterOptions& options()
-{
-    return CqvSingleton<CqvFilterOptions>::instance();
-}
-
-class TonaquistAnalysis : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        profiles().deleteAllProfiles();
-        options().setAutoFrameInsetIsActive(false);
-    }
-    void TearDown() override
-    {
-        profiles().deleteAllProfiles();
-        options().setAutoFrameInsetIsActive(true);
-    }
-};
+using TonaquistAnalysis = CqvTonaquistTest;
 
 // Counts what the analysis tells its receiver.
 class CqvCountingReceiver : public CqvTonaquistAnalysisReceiver
@@ -400,4 +377,17 @@ TEST_F(TonaquistAnalysis, SingleBitmapsUseTheirHeaderValues)
     applyTonaquistToBitmap(other.get());
     EXPECT_EQ(log.lines().filter("Warning: CqvFilterTonaquist has reset source scanner to default.").size(), 1);
     applyTonaquistToBitmap(nullptr);
+}
+
+TEST_F(TonaquistAnalysis, ABlackChannelKeepsTheFactorsAtOne)
+{
+    auto negative = makeNegative();
+    CqvFilterTonaquist filter("qvTonaquist", nullptr);
+    // Green's targets both black: its converted mean is 0.
+    filter.current().channel[EqvTonaquistKind_TargetBlack][1] = 0.0f;
+    filter.current().channel[EqvTonaquistKind_NeutralizeFactor][2] = 1.5f;
+    CqvLogCapture log;
+    ASSERT_TRUE(analyseFilmBase(&filter, nullptr, 3, negative.get(), wholeOf(*negative), nullptr));
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(channelValue(filter, EqvTonaquistKind_NeutralizeFactor, c), 1.0f) << c;
+    EXPECT_EQ(log.lines().filter("neutralisation factors stay 1").size(), 1);
 }
