@@ -1,0 +1,200 @@
+#include "Control/qvScanResult.h"
+
+#include "Base/qvLogFile.h"
+#include "Base/qvParameterSet.h"
+#include "Control/qvProcessParameters.h"
+#include "Files/qvExif.h"
+#include "Image/qvBitmapBase.h"
+#include "Options/qvFilterOptions.h"
+
+#include <QtCore/QFile>
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+// Own maker-note tags of a final scan.
+enum EqvMakerNoteTag : uint16_t
+{
+    kVendor = 49154,
+    kHeight = 49155,
+    kWidth = 49156,
+    kRawOutput = 49157,
+    kTransparency = 49159,
+    kScanResolution = 49160,
+    kModel = 49161,
+    kOrientation = 49162,
+    kLeft = 49163,
+    kTop = 49164,
+    kFrameWidth = 49165,
+    kFrameHeight = 49166,
+    kNegative = 49167,
+    kKodachrome = 49168,
+};
+constexpr int kInteger = 0;
+constexpr int kFraction = 1;
+
+constexpr int kFileTypeJpeg2000 = 6;
+constexpr int kFileTypeJpeg = 20;
+
+QString errnoText()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+} // namespace
+
+namespace NqvScanResult {
+QString numberedFileName(const QString& path, int n)
+{
+    const int nameStart = path.lastIndexOf(QLatin1Char('/')) + 1;
+    const int dot = path.lastIndexOf(QLatin1Char('.'));
+    const QString number = QStringLiteral(" (%1)").arg(n);
+    if (dot < nameStart) return path + number;
+    return path.left(dot) + number + path.mid(dot);
+}
+
+bool reserveUniqueFileName(const QString& path, SqvFileReservation& reservation)
+{
+    reservation = SqvFileReservation();
+    for (int n = 1; n <= kMaxNameNumber; ++n) {
+        const QString candidate = n == 1 ? path : numberedFileName(path, n);
+        const QByteArray name = QFile::encodeName(candidate);
+        const int fd = ::open(name.constData(), O_CREAT | O_EXCL | O_NOFOLLOW | O_WRONLY | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            qvDebug(QStringLiteral("NqvScanResult::reserveUniqueFileName : Error: Cannot create %1: %2")
+                        .arg(candidate, errnoText()));
+            return false;
+        }
+        struct stat status
+        { };
+        const bool known = ::fstat(fd, &status) == 0;
+        ::close(fd);
+        reservation.path = candidate;
+        if (known) {
+            reservation.device = quint64(status.st_dev);
+            reservation.inode = quint64(status.st_ino);
+        }
+        return true;
+    }
+    qvDebug(
+        QStringLiteral("NqvScanResult::reserveUniqueFileName : Error: No free name for %1 up to number %2.")
+            .arg(path)
+            .arg(kMaxNameNumber));
+    return false;
+}
+
+void releaseFileReservation(const SqvFileReservation& reservation)
+{
+    if (!reservation.isValid()) return;
+    const QByteArray name = QFile::encodeName(reservation.path);
+    struct stat status
+    { };
+    if (::lstat(name.constData(), &status) != 0) return;
+    // A writer that got as far as its rename left a new file (another inode); only the empty
+    // placeholder itself goes.
+    if (!S_ISREG(status.st_mode) || status.st_size != 0 || quint64(status.st_dev) != reservation.device
+        || quint64(status.st_ino) != reservation.inode)
+        return;
+    if (::unlink(name.constData()) != 0)
+        qvDebug(QStringLiteral("NqvScanResult::releaseFileReservation : Warning: Cannot remove %1: %2")
+                    .arg(reservation.path, errnoText()));
+}
+
+int orientationCode(int quarterTurns, bool flipHorizontally, bool flipVertically)
+{
+    const int r0 = ((4 - quarterTurns) % 4 + 4) % 4;
+    int r = r0;
+    int m = 0;
+    if (flipHorizontally && flipVertically) {
+        r = (r0 + 2) % 4;
+    } else if (flipHorizontally) {
+        r = (4 - r0) % 4;
+        m = 1;
+    } else if (flipVertically) {
+        r = (4 - (r0 + 2) % 4) % 4;
+        m = 1;
+    }
+    const int b = r == 2 || r == 3 ? 1 : 0;
+    return (b ^ m) + 2 * b + 4 * (r % 2);
+}
+
+QByteArray filmInformationBlock(const QString& vendor, const QString& brand, const QString& type)
+{
+    const QString texts[] = {vendor, brand, type};
+    bool any = false;
+    for (const QString& text : texts) {
+        if (text.size() >= kFilmFieldBytes - 1) return QByteArray();
+        any = any || !text.isEmpty();
+    }
+    if (!any) return QByteArray();
+    QByteArray block(3 * kFilmFieldBytes, '\0');
+    for (int i = 0; i < 3; ++i) {
+        const QByteArray latin = texts[i].toLatin1();
+        std::memcpy(block.data() + i * kFilmFieldBytes, latin.constData(), size_t(latin.size()));
+    }
+    return block;
+}
+
+void storeFilmInformation(CqvBitmapBase& result, const CqvParameterSet& sourceInformation)
+{
+    QString vendor, brand, type;
+    sourceInformation.getString("FilmVendor", vendor);
+    sourceInformation.getString("FilmBrand", brand);
+    sourceInformation.getString("FilmType", type);
+    CqvParameterSet set = result.getParameterSet();
+    set.setValue("FilmVendor", vendor);
+    set.setValue("FilmBrand", brand);
+    set.setValue("FilmType", type);
+    result.setParameterSet(set);
+    const QByteArray block = filmInformationBlock(vendor, brand, type);
+    if (!block.isEmpty())
+        result.exifRef().setTagEntry(
+            uint16_t(kFilmInformationTag), SqvExifEntry(1, uint32_t(block.size()), block.constData()));
+}
+
+void writeMakerNoteValues(CqvExif& exif, const SqvProcessParameters& parameters)
+{
+    int vendorAndScanner = 0;
+    parameters.bitmapHead.getParameterSet().getValue("VendorAndScannerID", vendorAndScanner);
+    const CqvFilterOptions& options = CqvFilterOptions::instance();
+    const CqvRectD area = parameters.scanArea.rect();
+    exif.createQVMakerNot();
+    exif.setQVMakerNotValueByTag(kVendor, kInteger, int32_t(quint32(vendorAndScanner) >> 16));
+    exif.setQVMakerNotValueByTag(kModel, kInteger, int32_t(vendorAndScanner & 0xFFFF));
+    exif.setQVMakerNotValueByTag(kRawOutput, kInteger, int32_t(parameters.rawOutput));
+    exif.setQVMakerNotValueByTag(kTransparency, kInteger, int32_t(parameters.transparencyMode));
+    exif.setQVMakerNotValueByTag(
+        kScanResolution, kFraction, (parameters.scanResolutionX + parameters.scanResolutionY) / 2.0);
+    exif.setQVMakerNotValueByTag(kNegative, kInteger, int32_t(options.isNegativeMode()));
+    exif.setQVMakerNotValueByTag(kKodachrome, kInteger, int32_t(options.isKodachromeMode()));
+    exif.setQVMakerNotValueByTag(kOrientation, kInteger,
+        int32_t(orientationCode(
+            parameters.quarterTurns, parameters.flipHorizontally, parameters.flipVertically)));
+    exif.setQVMakerNotValueByTag(kWidth, kFraction, area.right - area.left);
+    exif.setQVMakerNotValueByTag(kHeight, kFraction, area.bottom - area.top);
+    exif.setQVMakerNotValueByTag(kLeft, kFraction, area.left);
+    exif.setQVMakerNotValueByTag(kTop, kFraction, area.top);
+    exif.setQVMakerNotValueByTag(kFrameWidth, kFraction, parameters.frameWidth);
+    exif.setQVMakerNotValueByTag(kFrameHeight, kFraction, parameters.frameHeight);
+}
+
+void storeFileTypeOptions(CqvParameterSet& set, int fileType)
+{
+    const CqvFilterOptions& options = CqvFilterOptions::instance();
+    if (fileType == kFileTypeJpeg) {
+        set.setValue("JPEGFormat", int(options.getJPEGFormat()));
+        set.setValue("JPEGQuality", int(options.getJPEGQuality()));
+    } else if (fileType == kFileTypeJpeg2000) {
+        set.setValue("JPEG2000IsLossless", bool(options.getJPEG2000IsLossless()));
+        set.setValue("JPEG2000LossyOption", int(options.getJPEG2000LossyOption()));
+        set.setValue("JPEG2000LossyQuality", int(options.getJPEG2000LossyQuality()));
+        set.setValue("JPEG2000LossyRatio", int(options.getJPEG2000LossyRatio()));
+        set.setValue("JPEG2000LossySize", int(options.getJPEG2000LossySize()));
+    }
+}
+} // namespace NqvScanResult

@@ -1,0 +1,203 @@
+#pragma once
+
+#include "Base/qvParameterSet.h"
+#include "Control/qvControl.h"
+#include "Control/qvFilterList.h"
+#include "Control/qvProcessBase.h"
+#include "Control/qvProcessParameters.h"
+#include "Control/qvTaskControl.h"
+#include "Files/qvImageFileBase.h"
+#include "Files/qvImageFileList.h"
+#include "Image/qvBitmapT.h"
+#include "qvTestEnv.h"
+#include "qvTestFilter.h"
+#include "qvTestPixels.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QPointF>
+#include <QtCore/QThread>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <vector>
+
+// What the process tests share: a scanner source driven by the scripted scanner of the test
+// plug-in ("scnr:Varnel"), a file source written as TIFF, active stand-ins for the steps that
+// processes add to their lists, and a process that records what reaches it.
+namespace NqvProcessTest {
+// The scanner of the plug-in: 8.5 x 11.7 inches, 300, 720 and 1440 dpi.
+inline CqvBitmapHead scannerHead(const QString& scannerId = QStringLiteral("Varnel"))
+{
+    CqvBitmapHead head;
+    head.setColorMode(EqvColorMode_RGB);
+    head.setBitsPerChannel(8);
+    head.setChannelCount(3);
+    CqvParameterSet& p = head.parameterSet();
+    p.setValue("InternalScannerID", scannerId);
+    p.setValue("SupportedResolutions", std::vector<int> {300, 720, 1440});
+    p.setValue("HighestResolutionMaxPixels", QPointF(12240, 16848));
+    p.setValue("UnitDivisor", 1440);
+    p.setValue("WantedColorMode", 3);
+    p.setValue("VendorAndScannerID", 42);
+    return head;
+}
+
+// A frame of 1 x 0.5 inches at the top left, wanted at 300 dpi (300 x 150 pixels).
+inline SqvProcessParameters scanParameters()
+{
+    SqvProcessParameters parameters;
+    parameters.sourcePaths = QStringList {QStringLiteral("scnr:Varnel")};
+    parameters.bitmapHead = scannerHead();
+    parameters.scanArea = CqvRotatedRectD(0.0, 0.0, 1.0, 0.5, 0.0);
+    parameters.wantedWidth = 300;
+    parameters.wantedHeight = 150;
+    return parameters;
+}
+
+// A source image read at 72 dpi: the frame covers all of it.
+inline SqvProcessParameters fileParameters(const QString& path, int width, int height)
+{
+    SqvProcessParameters parameters;
+    parameters.sourcePaths = QStringList {QStringLiteral("file:") + path};
+    parameters.bitmapHead.setColorMode(EqvColorMode_RGB);
+    parameters.bitmapHead.setBitsPerChannel(8);
+    parameters.bitmapHead.setChannelCount(3);
+    CqvParameterSet& p = parameters.bitmapHead.parameterSet();
+    p.setValue("InternalScannerID", "scannerIDforNonScannerSources");
+    p.setValue("SupportedResolutions", std::vector<int> {72});
+    p.setValue("HighestResolutionMaxPixels", QPointF(width, height));
+    p.setValue("UnitDivisor", 72);
+    p.setValue("WantedColorMode", 3);
+    parameters.scanArea = CqvRotatedRectD(0.0, 0.0, width / 72.0, height / 72.0, 0.0);
+    parameters.wantedWidth = width;
+    parameters.wantedHeight = height;
+    return parameters;
+}
+
+// An 8-bit RGB TIFF of the size whose pixel (x, y) is (x, y, x + y) modulo 256.
+inline QString writeTiffSource(const QString& name, int width, int height)
+{
+    using Rgba8 = NqvTestPixels::RGBA8;
+    CqvBitmapT<Rgba8> bitmap;
+    if (!bitmap.createBitmap(CqvSizeT<int>(width, height), EqvColorMode_RGB, 0)) return QString();
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            Rgba8& p = bitmap.getLineRef(y)[x];
+            p[0] = quint8(x);
+            p[1] = quint8(y);
+            p[2] = quint8(x + y);
+            p[3] = 255;
+        }
+    const QString path = QDir(NqvTestEnv::privateHome()).absoluteFilePath(name);
+    std::unique_ptr<CqvImageFileBase> tiff(CqvImageFileList::instance().createImageFile(21));
+    if (!tiff || !tiff->saveBitmap(QStringLiteral("file:") + path, bitmap)) return QString();
+    return path;
+}
+
+// The steps a process adds, standing in for the real filters: always active, so shrinking
+// keeps them, and they leave their output as the control allocated it.
+template<quint32 TypeId>
+class CqvStepTestFilter : public CqvBareFilter
+{
+public:
+    using CqvBareFilter::CqvBareFilter;
+    CqvFilterBase* clone() const override { return new CqvStepTestFilter(getControlId(), getCancelFlagPointer()); }
+    bool isActive() const override { return true; }
+    quint32 getTypeId() const override { return TypeId; }
+};
+
+inline void registerStepFilters()
+{
+    auto& list = CqvSingleton<CqvFilterList>::instance();
+    list.registerFilter<CqvStepTestFilter<EqvFilterTypeId_CMS>>(EqvFilterTypeId_CMS);
+    list.registerFilter<CqvStepTestFilter<EqvFilterTypeId_Alignment>>(EqvFilterTypeId_Alignment);
+    list.registerFilter<CqvStepTestFilter<EqvFilterTypeId_Rotation>>(EqvFilterTypeId_Rotation);
+    list.registerFilter<CqvStepTestFilter<EqvFilterTypeId_Scale>>(EqvFilterTypeId_Scale);
+    if (!list.hasFactory(CqvTestFilter::typeId)) list.registerFilter<CqvTestFilter>(CqvTestFilter::typeId);
+}
+
+// Appends an item of the ID with its settings ("FilterName" set) to the lists.
+inline void appendFilter(CqvProcessList& list, CqvFilterSettingsList& filters, const QString& id, quint32 typeId,
+    CqvParameterSet settings = CqvParameterSet())
+{
+    NqvProcessList::insertProcessItem(
+        NqvProcessList::makeDefaultProcessItem(id), QLatin1String(NqvProcessList::endMarker), list);
+    settings.setValue(NqvProcessList::filterNameKey, id);
+    filters.emplace_back(int(typeId), settings);
+}
+
+inline QStringList itemIds(const CqvProcessList& list)
+{
+    QStringList ids;
+    for (const CqvProcessItem& item : list) ids << item.getControlId().toQString();
+    return ids;
+}
+
+// Serves events until the condition holds; false after the timeout.
+inline bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 10000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > timeoutMs) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(2);
+    }
+    return true;
+}
+
+// A process that records the scan events and the control's results, with the operations of
+// the base open to the tests.
+class CqvRecordingProcess : public CqvProcessBase
+{
+public:
+    explicit CqvRecordingProcess(const SqvProcessParametersBase& parameters, QObject* receiver = nullptr)
+        : CqvProcessBase(copyOf(parameters), receiver)
+    { }
+    ~CqvRecordingProcess() override
+    {
+        teardown();
+        delete mParameters;
+        mParameters = nullptr;
+    }
+
+    QString getProcessTitle() override { return QStringLiteral("recording"); }
+    void slotNewImageData(int code, QString) override { codes.push_back(code); }
+    void slotControlFinished(bool success) override
+    {
+        if (success) ++succeeded;
+        else ++failed;
+    }
+
+    using CqvProcessBase::addCMSWorkToOut;
+    using CqvProcessBase::addDeepstack;
+    using CqvProcessBase::addRotation;
+    using CqvProcessBase::handleSize;
+    using CqvProcessBase::setScalingTo;
+    CqvBitmapBase* mainBitmap() const { return mBmpExpOnePtr; }
+
+    std::vector<int> codes;
+    std::atomic<int> succeeded {0};
+    std::atomic<int> failed {0};
+
+private:
+    static SqvProcessParametersBase* copyOf(const SqvProcessParametersBase& parameters)
+    {
+        if (const auto* full = dynamic_cast<const SqvProcessParameters*>(&parameters))
+            return new SqvProcessParameters(*full);
+        if (const auto* prescan = dynamic_cast<const SqvPrescanParameters*>(&parameters))
+            return new SqvPrescanParameters(*prescan);
+        return new SqvProcessParametersBase(parameters);
+    }
+};
+
+// The task control starts threads from here on; the steps are registered.
+inline void setUpProcessTests()
+{
+    CqvSingleton<CqvTaskControl>::instance().setStartEnabled(true);
+    registerStepFilters();
+}
+} // namespace NqvProcessTest

@@ -1,0 +1,221 @@
+#include "Control/qvImageSavingThread.h"
+
+#include "Base/qvParameterSet.h"
+#include "Files/qvImageFileJPG.h"
+#include "Files/qvImageFileTIF.h"
+
+#include "qvStandInImageFile.h"
+#include "qvTestBitmaps.h"
+#include "qvTestLog.h"
+#include "qvTestPixels.h"
+
+#include <QtTest/QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace NqvTestPixels;
+
+namespace {
+// What the last save through a recording writer saw.
+struct SqvSeen
+{
+    int saves = 0;
+    int infraredSaves = 0;
+    int pixelTypeId = -1;
+    int colorMode = -1;
+    float gamma = 0.0f;
+    double resolutionX = 0.0;
+    bool hadInfrared = false;
+    CqvParameterSet parameters;
+    bool answer = true;
+};
+SqvSeen seen;
+
+// A writer of type Id that records what reaches it instead of writing.
+template<int Id>
+class CqvRecordingImageFile : public NqvStandIn::CqvImageFileStandIn<Id>
+{
+public:
+    bool saveBitmap(const QString&, const CqvBitmapBase& bitmap) override
+    {
+        ++seen.saves;
+        record(bitmap);
+        return seen.answer;
+    }
+    bool saveBitmapIR(const QString&, const CqvBitmapBase& bitmap, const CqvBitmapBase* infrared) override
+    {
+        ++seen.infraredSaves;
+        record(bitmap);
+        seen.hadInfrared = infrared != nullptr;
+        return seen.answer;
+    }
+    void setParameter(const CqvParameterSet& parameters) override { seen.parameters = parameters; }
+
+private:
+    static void record(const CqvBitmapBase& bitmap)
+    {
+        seen.pixelTypeId = bitmap.getPixelTypeId();
+        seen.colorMode = int(bitmap.getColorMode());
+        seen.gamma = bitmap.getGamma();
+        seen.resolutionX = bitmap.getResolutionX();
+    }
+};
+
+class ImageSavingThread : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        seen = SqvSeen();
+        auto& list = CqvImageFileList::instance();
+        list.registerImageFileType(20, new CqvImageFileFactoryBaseT<CqvRecordingImageFile<20>>);
+        list.registerImageFileType(21, new CqvImageFileFactoryBaseT<CqvRecordingImageFile<21>>);
+        list.registerImageFileType(18, new CqvImageFileFactoryBaseT<CqvRecordingImageFile<18>>);
+    }
+    void TearDown() override
+    {
+        auto& list = CqvImageFileList::instance();
+        list.registerImageFileType(20, new CqvImageFileFactoryBaseT<CqvImageFileJPG>);
+        list.registerImageFileType(21, new CqvImageFileFactoryBaseT<CqvImageFileTIF>);
+        list.unregisterImageFileType(18);
+    }
+
+    // Runs a saving thread to its end and gives back what it signalled.
+    static bool save(
+        int fileType, int mode, int depth, CqvBitmapBase* bitmap, CqvBitmapBase* infrared = nullptr)
+    {
+        CqvImageSavingThread thread(
+            fileType, QStringLiteral("file:/nowhere/x"), mode, depth, bitmap, infrared);
+        QSignalSpy spy(&thread, &CqvImageSavingThread::signalFinished);
+        thread.start();
+        EXPECT_TRUE(thread.wait(10000));
+        EXPECT_EQ(spy.count(), 1);
+        return spy.count() == 1 && spy.first().first().toBool();
+    }
+
+    template<class P>
+    static CqvBitmapBase* bitmapOf(EqvColorMode mode)
+    {
+        auto* bitmap = NqvTestBitmaps::makeBitmap<P>(6, 4, mode).release();
+        bitmap->fill(0.5f);
+        bitmap->setResolutionUnchecked({600.0, 600.0});
+        return bitmap;
+    }
+};
+} // namespace
+
+TEST_F(ImageSavingThread, WantedPixelTypeTable)
+{
+    struct Case
+    {
+        int mode, depth, type;
+    };
+    const Case cases[] = {{3, 16, 4}, {3, 8, 0}, {3, 1, 0}, {6, 16, 3}, {6, 8, 0}, {5, 16, 4}, {5, 8, 0},
+        {1, 16, 5}, {1, 8, 1}, {1, 1, 2}, {1, 4, 2}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CqvImageSavingThread::getWantedPixelType(c.mode, c.depth), c.type)
+            << c.mode << "/" << c.depth;
+    CqvLogCapture log;
+    EXPECT_EQ(CqvImageSavingThread::getWantedPixelType(7, 8), 4);
+    EXPECT_TRUE(
+        log.text().contains("CqvImageSavingThread::getWantedPixelType : Warning: Unsupported color mode."));
+}
+
+TEST_F(ImageSavingThread, ConvertsOnlyWhereModeOrDepthDiffer)
+{
+    struct Case
+    {
+        const char* name;
+        CqvBitmapBase* bitmap;
+        int mode, depth, type, colorMode;
+    };
+    const Case cases[] = {
+        {"16-bit RGB to 8 bits", bitmapOf<RGB16>(EqvColorMode_RGB), 3, 8, 0, 3},
+        {"16-bit RGB kept at 16", bitmapOf<RGB16>(EqvColorMode_RGB), 3, 16, 4, 3},
+        {"no wish keeps RGB", bitmapOf<RGB16>(EqvColorMode_RGB), 0, 0, 4, 3},
+        {"no wish keeps grey", bitmapOf<G16>(EqvColorMode_Gray), 0, 0, 5, 1},
+        {"grey at 1 bit", bitmapOf<G8>(EqvColorMode_Gray), 1, 1, 2, 1},
+        // a wanted 0 keeps the own depth: 8-bit grey stays 8 bits, not 1 bit
+        {"grey without a depth", bitmapOf<G8>(EqvColorMode_Gray), 1, 0, 1, 1},
+        {"16-bit grey at 1 bit", bitmapOf<G16>(EqvColorMode_Gray), 1, 1, 2, 1},
+        {"8 bits without a mode", bitmapOf<RGB16>(EqvColorMode_RGB), 0, 8, 0, 3},
+    };
+    for (const auto& c : cases) {
+        seen = SqvSeen();
+        c.bitmap->setGamma(2.2f);
+        EXPECT_TRUE(save(21, c.mode, c.depth, c.bitmap)) << c.name;
+        EXPECT_EQ(seen.saves, 1) << c.name;
+        EXPECT_EQ(seen.pixelTypeId, c.type) << c.name;
+        EXPECT_EQ(seen.colorMode, c.colorMode) << c.name;
+        // the gamma goes into the maker note and comes back from it after a conversion
+        EXPECT_NEAR(seen.gamma, 2.2f, 1e-4) << c.name;
+        EXPECT_EQ(seen.resolutionX, 600.0) << c.name;
+    }
+}
+
+TEST_F(ImageSavingThread, InfraredOnlyForRawTiffAndDng)
+{
+    struct Case
+    {
+        const char* name;
+        int fileType;
+        bool rawFlag;
+        bool throughInfrared;
+    };
+    const Case cases[] = {{"raw JPEG", 20, true, false}, {"raw TIFF", 21, true, true},
+        {"raw DNG", 18, true, true}, {"TIFF, not raw", 21, false, false}};
+    for (const auto& c : cases) {
+        seen = SqvSeen();
+        CqvBitmapBase* bitmap = bitmapOf<RGB16>(EqvColorMode_RGB);
+        bitmap->exifRef().setQVMakerNotValueByTag(49157, 0, int32_t(c.rawFlag ? 1 : 0));
+        EXPECT_TRUE(save(c.fileType, 0, 0, bitmap, bitmapOf<G16>(EqvColorMode_Gray))) << c.name;
+        EXPECT_EQ(seen.infraredSaves, c.throughInfrared ? 1 : 0) << c.name;
+        EXPECT_EQ(seen.saves, c.throughInfrared ? 0 : 1) << c.name;
+    }
+}
+
+TEST_F(ImageSavingThread, JpegGetsTheFormatOptionsAlsoAfterAConversion)
+{
+    CqvBitmapBase* bitmap = bitmapOf<RGB16>(EqvColorMode_RGB);
+    CqvParameterSet options;
+    options.setValue("JPEGQuality", 93);
+    bitmap->setParameterSet(options);
+    EXPECT_TRUE(save(20, 3, 8, bitmap));
+    int quality = 0;
+    seen.parameters.getValue("JPEGQuality", quality);
+    EXPECT_EQ(quality, 93);
+    EXPECT_EQ(seen.pixelTypeId, 0);
+}
+
+TEST_F(ImageSavingThread, FailuresFreeBothBitmapsAndReportFalse)
+{
+    CqvLogCapture log;
+    CqvCountedBitmap::deleted = 0;
+    auto* bitmap = new CqvCountedBitmap;
+    ASSERT_TRUE(bitmap->createBitmap(CqvSizeT<int>(4, 4), EqvColorMode_Gray, 0));
+    auto* infrared = new CqvCountedBitmap;
+    EXPECT_FALSE(save(999, 0, 0, bitmap, infrared));
+    EXPECT_EQ(CqvCountedBitmap::deleted, 2);
+    EXPECT_TRUE(
+        log.text().contains("CqvImageSavingThread::run error: imageFilePtr is NULL with fileType=999"));
+
+    EXPECT_FALSE(save(21, 0, 0, nullptr, new CqvCountedBitmap));
+    EXPECT_EQ(CqvCountedBitmap::deleted, 3);
+    EXPECT_TRUE(log.text().contains("CqvImageSavingThread::run error: bmp is NULL"));
+
+    seen.answer = false;
+    EXPECT_FALSE(save(21, 0, 0, bitmapOf<RGB16>(EqvColorMode_RGB)));
+    EXPECT_EQ(seen.saves, 1);
+}
+
+TEST_F(ImageSavingThread, ANeverStartedThreadFreesItsBitmaps)
+{
+    CqvCountedBitmap::deleted = 0;
+    {
+        CqvImageSavingThread thread(
+            21, QStringLiteral("file:/nowhere/x"), 0, 0, new CqvCountedBitmap, new CqvCountedBitmap);
+    }
+    EXPECT_EQ(CqvCountedBitmap::deleted, 2);
+}
