@@ -13,6 +13,7 @@
 #include "Control/qvScanResult.h"
 #include "Control/qvTaskwardenServer.h"
 #include "Control/qvTcpSocket.h"
+#include "Control/qvThumbnailTone.h"
 #include "Image/qvBitmapBase.h"
 #include "Options/qvFilterOptions.h"
 #include "Render/qvRotateBitmap.h"
@@ -134,9 +135,8 @@ void CqvProcess::sendJobMonitorThumbnail(const CqvBitmapBase& result)
     std::unique_ptr<CqvBitmapBase> thumbnail(
         scaleBitmapWithKernel(&result, CqvSizeT<int>(kThumbnailEdge, kThumbnailEdge), true, true, kLanczos3));
     if (thumbnail) {
-        // The tone step of the thumbnail goes here: the negative conversion stored in the header
-        // for a negative (maker-note image kind 3), else the gamma to the display gamma. Both
-        // come with their filters, which hand them down to this layer.
+        // The negative conversion stored in the header for a negative, else the display gamma.
+        NqvThumbnailTone::apply(result, thumbnail.get());
         CqvTaskwardenServer::instance().setThumbnail(thumbnail->toQImage(0.0));
     }
     emit signalThumbState();

@@ -1,5 +1,6 @@
 #include "Control/qvFilterList.h"
 #include "Control/qvFilterTypeId.h"
+#include "Control/qvThumbnailTone.h"
 #include "Filters/qvFilterCMS.h"
 #include "Filters/qvFilterGamma.h"
 #include "Filters/qvFilterGradation.h"
@@ -15,6 +16,7 @@ bool registerFilters()
     list.registerFilter<CqvFilterGradation>(EqvFilterTypeId_Gradation);
     list.registerFilter<CqvFilterGamma>(EqvFilterTypeId_Gamma);
     list.registerFilter<CqvFilterTonaquist>(EqvFilterTypeId_Tonaquist);
+    NqvThumbnailTone::setStep(&toneThumbnailForDisplay);
     return true;
 }
 

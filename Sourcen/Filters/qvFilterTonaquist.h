@@ -133,3 +133,7 @@ void findDarkestAndBrightest(float darkest[3], float brightest[3], const float l
 // Converts a negative bitmap into a positive in place with the conversion values of its own
 // header's parameter set, measuring the film base first unless the set turns "IsAutoMode" off.
 void applyTonaquistToBitmap(CqvBitmapBase* bitmap);
+// The tone step of a process's thumbnail: the negative conversion of the thumbnail's header
+// when `source` is a negative scan (maker-note image kind 3), else the gamma from the
+// thumbnail's own to the display gamma of the options.
+void toneThumbnailForDisplay(const CqvBitmapBase& source, CqvBitmapBase* thumbnail);

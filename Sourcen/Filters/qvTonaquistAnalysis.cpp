@@ -1,6 +1,8 @@
+#include "Base/qvActionModes.h"
 #include "Base/qvLogFile.h"
 #include "Base/qvParameterSet.h"
 #include "Control/qvFilterPhase.h"
+#include "Filters/qvFilterGamma.h"
 #include "Filters/qvFilterTonaquist.h"
 #include "Image/qvBitmapDispatch.h"
 #include "Image/qvBitmapRows.h"
@@ -273,4 +275,13 @@ void applyTonaquistToBitmap(CqvBitmapBase* bitmap)
         && NqvFilterPhase::executeMain(filter, inputs, outputs) && NqvFilterPhase::executePost(filter, inputs, outputs)
         && NqvFilterPhase::executePostFull(filter, inputs, outputs);
     NqvFilterPhase::afterRun(filter);
+}
+
+void toneThumbnailForDisplay(const CqvBitmapBase& source, CqvBitmapBase* thumbnail)
+{
+    if (!thumbnail) return;
+    if (source.getHead().getMakerNoteImageKind() == EqvActionPosNeg_Negative)
+        applyTonaquistToBitmap(thumbnail);
+    else
+        applyGammaToBitmap(thumbnail, CqvSingleton<CqvFilterOptions>::instance().getGamma(), 0.0);
 }

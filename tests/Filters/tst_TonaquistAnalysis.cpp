@@ -2,6 +2,9 @@
 #include "Control/qvControl.h"
 #include "Control/qvProcessList.h"
 #include "Control/qvFilterTypeId.h"
+#include "Control/qvThumbnailTone.h"
+#include "Files/qvExif.h"
+#include "Filters/qvFilterGamma.h"
 #include "Filters/qvFilterTonaquist.h"
 #include "Filters/qvTonaquistCurves.h"
 #include "Filters/qvTonaquistProfileList.h"
@@ -390,4 +393,38 @@ TEST_F(TonaquistAnalysis, ABlackChannelKeepsTheFactorsAtOne)
     ASSERT_TRUE(analyseFilmBase(&filter, nullptr, 3, negative.get(), wholeOf(*negative), nullptr));
     for (int c = 0; c < 3; ++c) EXPECT_EQ(channelValue(filter, EqvTonaquistKind_NeutralizeFactor, c), 1.0f) << c;
     EXPECT_EQ(log.lines().filter("neutralisation factors stay 1").size(), 1);
+}
+
+TEST_F(TonaquistAnalysis, ProcessThumbnailsOfNegativesAreConvertedOthersGammaCorrected)
+{
+    auto negative = makeNegative();
+    negative->setParameterSet(knownEnds());
+    std::unique_ptr<CqvBitmapBase> expected(negative->clone());
+    applyTonaquistToBitmap(expected.get());
+
+    // The full result is a negative scan by its maker note; the thumbnail carries its header.
+    auto result = makeBitmap<RGB16>(4, 4, EqvColorMode_RGB);
+    CqvExif exif;
+    exif.setQVMakerNotValueByTag(CqvExif::HdrScanFlagTag, 0, int32_t(1));
+    exif.setQVMakerNotValueByTag(49167, 0, int32_t(1));
+    result->setExif(exif);
+    ASSERT_EQ(result->getHead().getMakerNoteImageKind(), 3);
+    std::unique_ptr<CqvBitmapBase> thumbnail(negative->clone());
+    NqvThumbnailTone::apply(*result, thumbnail.get());
+    for (int y = 0; y < kHeight; ++y)
+        ASSERT_EQ(std::memcmp(&pixel(*CqvBitmapT<RGB16>::castFrom(thumbnail.get()), 0, y),
+                      &pixel(*CqvBitmapT<RGB16>::castFrom(expected.get()), 0, y), sizeof(RGB16) * kWidth),
+            0)
+            << y;
+
+    // A positive: from the thumbnail's own gamma to the display gamma, as the gamma filter makes it.
+    auto positive = makeBitmap<RGB16>(4, 4, EqvColorMode_RGB);
+    negative->setGamma(1.0f);
+    std::unique_ptr<CqvBitmapBase> gammaThumbnail(negative->clone());
+    std::unique_ptr<CqvBitmapBase> gammaExpected(negative->clone());
+    applyGammaToBitmap(gammaExpected.get(), options().getGamma(), 0.0);
+    NqvThumbnailTone::apply(*positive, gammaThumbnail.get());
+    EXPECT_EQ(pixel(*CqvBitmapT<RGB16>::castFrom(gammaThumbnail.get()), 100, 40),
+        pixel(*CqvBitmapT<RGB16>::castFrom(gammaExpected.get()), 100, 40));
+    EXPECT_NE(pixel(*CqvBitmapT<RGB16>::castFrom(gammaThumbnail.get()), 100, 40), pixel(*negative, 100, 40));
 }
