@@ -47,6 +47,20 @@ void findDarkestAndBrightestT(float darkest[3], float brightest[3], const float 
     const float toUnit = std::is_integral<Sample>::value ? 1.0f / float(P::maxValue) : 1.0f;
     float invRange[3];
     for (int c = 0; c < 3; ++c) invRange[c] = 1.0f / (upper[c] - lower[c]);
+    // Integer samples: each channel's position in its range per sample value, made once, with
+    // the same arithmetic as for float samples; -1 marks a value outside the range.
+    constexpr bool tabled = std::is_integral<Sample>::value;
+    std::vector<float> positions[3];
+    if (tabled) {
+        for (int c = 0; c < 3; ++c) {
+            positions[c].resize(size_t(P::maxValue) + 1);
+            for (int v = 0; v <= P::maxValue; ++v) {
+                const float p = (float(v) * toUnit - lower[c]) * invRange[c];
+                // NaN (an empty range) counts as outside.
+                positions[c][size_t(v)] = p >= 0.0f && p <= 1.0f ? p : -1.0f;
+            }
+        }
+    }
     const int width = bitmap.getWidth();
     const int height = bitmap.getHeight();
     const int threads = QThread::idealThreadCount();
@@ -65,23 +79,32 @@ void findDarkestAndBrightestT(float darkest[3], float brightest[3], const float 
             const Sample* row = bitmap.getLineRef(y).get()->data();
             for (int x = first; x < end; ++x) {
                 const Sample* s = row + ptrdiff_t(x) * P::channels;
-                float value[3];
-                for (int c = 0; c < 3; ++c) value[c] = float(s[P::channels >= 3 ? c : 0]) * toUnit;
                 float score = 0.0f;
                 bool inside = true;
                 for (int c = 0; c < 3 && inside; ++c) {
-                    const float p = (value[c] - lower[c]) * invRange[c];
-                    // NaN (an empty range) counts as outside.
-                    inside = p >= 0.0f && p <= 1.0f;
+                    const Sample v = s[P::channels >= 3 ? c : 0];
+                    float p;
+                    if constexpr (tabled) {
+                        p = positions[c][size_t(v)];
+                        inside = p >= 0.0f;
+                    } else {
+                        p = (float(v) * toUnit - lower[c]) * invRange[c];
+                        inside = p >= 0.0f && p <= 1.0f;
+                    }
                     score += p;
                 }
                 if (!inside) continue;
                 score /= 3.0f;
-                if (!part.found || score < part.low) {
+                const bool darker = !part.found || score < part.low;
+                const bool brighter = !part.found || score > part.high;
+                if (!darker && !brighter) continue;
+                float value[3];
+                for (int c = 0; c < 3; ++c) value[c] = float(s[P::channels >= 3 ? c : 0]) * toUnit;
+                if (darker) {
                     part.low = score;
                     std::copy(value, value + 3, part.darkest);
                 }
-                if (!part.found || score > part.high) {
+                if (brighter) {
                     part.high = score;
                     std::copy(value, value + 3, part.brightest);
                 }
