@@ -2,7 +2,7 @@
 // 300, 700 or 736 bytes, the rest fills it (cut or padded with zeros). Every curve set and
 // point the reader kept is walked, and the profile, as the list's general fallback, shapes
 // conversion tables of 256 and 65536 entries with curve positions, gammas and ends taken from
-// the input. Tables must stay finite and inside the output range.
+// the input. Every table entry must be finite.
 #include "Filters/qvTonaquistCurves.h"
 #include "Filters/qvTonaquistProfile.h"
 #include "Filters/qvTonaquistProfileList.h"
