@@ -16,6 +16,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -427,4 +428,27 @@ TEST_F(TonaquistAnalysis, ProcessThumbnailsOfNegativesAreConvertedOthersGammaCor
     EXPECT_EQ(pixel(*CqvBitmapT<RGB16>::castFrom(gammaThumbnail.get()), 100, 40),
         pixel(*CqvBitmapT<RGB16>::castFrom(gammaExpected.get()), 100, 40));
     EXPECT_NE(pixel(*CqvBitmapT<RGB16>::castFrom(gammaThumbnail.get()), 100, 40), pixel(*negative, 100, 40));
+}
+
+TEST_F(TonaquistAnalysis, OneAndSixteenThreadsGiveTheSameBytes)
+{
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    const int before = pool.maxThreadCount();
+    std::unique_ptr<CqvBitmapBase> results[2];
+    const int counts[2] = {1, 16};
+    for (int i = 0; i < 2; ++i) {
+        pool.setMaxThreadCount(counts[i]);
+        auto negative = makeNegative();
+        CqvParameterSet header;
+        header.setValue("GammaOut", 1.0f);
+        negative->setParameterSet(header);
+        applyTonaquistToBitmap(negative.get());
+        results[i] = std::move(negative);
+    }
+    pool.setMaxThreadCount(before);
+    for (int y = 0; y < kHeight; ++y)
+        ASSERT_EQ(std::memcmp(&pixel(*CqvBitmapT<RGB16>::castFrom(results[0].get()), 0, y),
+                      &pixel(*CqvBitmapT<RGB16>::castFrom(results[1].get()), 0, y), sizeof(RGB16) * kWidth),
+            0)
+            << y;
 }
