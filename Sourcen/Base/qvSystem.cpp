@@ -348,6 +348,12 @@ void NqvSystem::openWithProgram(const QString& programPath, const QString& fileP
         NqvPlatform::startProgramDetached(programPath, absolute);
 }
 
+void NqvSystem::startApplicationWithFile(const QString& programPath, const QString& filePath, QProcess* process)
+{
+    if (programPath.isEmpty()) return;
+    openWithProgram(programPath, filePath, process);
+}
+
 void NqvSystem::showInExplorer(const QString& folder, const QString& fileName)
 {
     if (!fileName.isEmpty()) {

@@ -103,6 +103,9 @@ void openWithDefaultApplication(const QString& path);
 // absolute path as its one argument, started through `process` when given (the caller keeps
 // it) or detached.
 void openWithProgram(const QString& programPath, const QString& filePath, QProcess* process = nullptr);
+// The program with the file's absolute path (native separators) as its one argument, never
+// a command line; nothing for an empty program. Through `process` when given, else detached.
+void startApplicationWithFile(const QString& programPath, const QString& filePath, QProcess* process = nullptr);
 // Reveals folder/fileName in the file manager; opens the folder when the file is not there
 // or no file manager answers.
 void showInExplorer(const QString& folder, const QString& fileName);

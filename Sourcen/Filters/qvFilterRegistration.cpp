@@ -1,10 +1,12 @@
 #include "Control/qvFilterList.h"
 #include "Control/qvFilterTypeId.h"
+#include "Control/qvThumbnailTone.h"
 #include "Filters/qvFilterCMS.h"
 #include "Filters/qvFilterGamma.h"
 #include "Filters/qvFilterGradation.h"
 #include "Filters/qvFilterRotation.h"
 #include "Filters/qvFilterScale.h"
+#include "Filters/qvFilterTonaquist.h"
 #include "Filters/qvFilterUSM.h"
 
 // The filter list sits below the filters, so the filters hand their factories down: this
@@ -19,6 +21,8 @@ bool registerFilters()
     list.registerFilter<CqvFilterUSM>(EqvFilterTypeId_USM);
     list.registerFilter<CqvFilterScale>(EqvFilterTypeId_Scale);
     list.registerFilter<CqvFilterGamma>(EqvFilterTypeId_Gamma);
+    list.registerFilter<CqvFilterTonaquist>(EqvFilterTypeId_Tonaquist);
+    NqvThumbnailTone::setStep(&toneThumbnailForDisplay);
     return true;
 }
 

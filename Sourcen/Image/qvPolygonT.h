@@ -129,6 +129,38 @@ public:
         *end = xmax <= double(width) ? int(std::max(xmax + 0.5, 0.0)) : width;
     }
 
+    // The four corners left-top, right-top, right-bottom, left-bottom; empty when the width or
+    // the height is not positive.
+    template<class T>
+    static CqvPolygonT fromRect(const CqvRectT<T>& rect)
+    {
+        CqvPolygonT polygon;
+        if (!(rect.right > rect.left) || !(rect.bottom > rect.top)) return polygon;
+        using C = decltype(PointT().x);
+        polygon.append(PointT(C(rect.left), C(rect.top)));
+        polygon.append(PointT(C(rect.right), C(rect.top)));
+        polygon.append(PointT(C(rect.right), C(rect.bottom)));
+        polygon.append(PointT(C(rect.left), C(rect.bottom)));
+        return polygon;
+    }
+    // A copy scaled by `factor` about the mean of its vertices (factor 1: unchanged).
+    CqvPolygonT scaled(double factor) const
+    {
+        if (factor == 1.0 || m_points.empty()) return *this;
+        double cx = 0.0, cy = 0.0;
+        for (const PointT& p : m_points) {
+            cx += double(p.x);
+            cy += double(p.y);
+        }
+        cx /= double(m_points.size());
+        cy /= double(m_points.size());
+        CqvPolygonT copy;
+        using C = decltype(PointT().x);
+        for (const PointT& p : m_points)
+            copy.append(PointT(C(cx + (double(p.x) - cx) * factor), C(cy + (double(p.y) - cy) * factor)));
+        return copy;
+    }
+
     friend bool operator==(const CqvPolygonT& a, const CqvPolygonT& b) { return a.m_points == b.m_points; }
     friend bool operator!=(const CqvPolygonT& a, const CqvPolygonT& b) { return !(a == b); }
 

@@ -47,6 +47,8 @@
       "CqvFilterOptions::setDockWidgetAnimationDuration(): has been called with a non-valid parameter. DockWidgetAnimationDuration will be reset to 700.") \
     X(setLauncherKind, int, LauncherKind, EqvLauncherNone, QV_STORE_ALWAYS, , \
       "CqvFilterOptions::setLauncherKind() has been called with a non-valid parameter. LauncherKind will be reset to EqvLauncherNone.") \
+    X(setLauncherImageCount, int, LauncherImageCount, 0, QV_STORE_ALWAYS, , \
+      "CqvFilterOptions::setLauncherImageCount() has been called with a non-valid parameter. LauncherImageCount will be reset to 0.") \
     X(setMultiImageType, int, MultiImageType, EqvMultiImageTypeNone, QV_STORE_ALWAYS, , \
       "CqvFilterOptions::setMultiImageType() has been called with a non-valid parameter. MultiImageType will be reset to EqvMultiImageTypeNone.") \
     X(setAutoFocusType, int, AutoFocusType, EqvAutoFocusTypeNone, QV_STORE_ALWAYS, , \

@@ -61,6 +61,7 @@
     X(QString, ScannerVendorName, QV_NOKEY, QString(""), QV_KEEP, QV_ANY, QV_GET) \
     X(QString, ScannerModelName, QV_NOKEY, QString(""), QV_KEEP, QV_ANY, QV_GET) \
     X(int, LauncherKind, QV_NOKEY, EqvLauncherNone, QV_KEEP, QV_RANGE(0, 5), QV_GET) \
+    X(int, LauncherImageCount, QV_NOKEY, 0, QV_KEEP, QV_RANGE(0, INT_MAX), QV_GET) \
     X(QString, AppDirectory, "AppDirectory", QDir::rootPath(), QDir::rootPath(), QV_ANY, QV_GET) \
     X(QString, AppName, "AppName", QString(""), QString(""), QV_ANY, QV_GET) \
     X(QString, SelectedTempPath, "SelectedTempPath", QDir::tempPath(), QDir::tempPath(), QV_ANY, QV_SHARED) \

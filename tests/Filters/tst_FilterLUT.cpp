@@ -5,6 +5,7 @@
 #include "Control/qvFilterTypeId.h"
 #include "Control/qvProcessList.h"
 #include "Filters/qvFilterLUT.h"
+#include "qvFilterTestPhases.h"
 #include "qvTestBitmaps.h"
 #include "qvTestLog.h"
 #include "qvTestPixels.h"
@@ -97,17 +98,6 @@ CqvParameterSet gainSettings(double gain, bool throws = false)
     set.setValue("TestGain", gain);
     set.setValue("TestThrow", throws);
     return set;
-}
-
-// One whole run of the phases, as the control makes it without strips.
-bool runPhases(CqvFilterLUT& filter, CqvBitmapBase* input, std::vector<CqvBitmapBase*>& outputs)
-{
-    const std::vector<CqvBitmapBase*> inputs {input};
-    const bool ok = filter.setupForRun(inputs) && filter.executePre(inputs, outputs)
-        && filter.executeMain(inputs, outputs) && filter.executePost(inputs, outputs)
-        && filter.executePostFull(inputs, outputs);
-    filter.afterRun();
-    return ok;
 }
 
 std::unique_ptr<CqvBitmapT<RGBA16>> makeRgba16(int width, int height)

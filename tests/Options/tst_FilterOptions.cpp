@@ -85,6 +85,7 @@ std::vector<SqvDefaultCase> defaultCases()
         ROW(getScannerVendorName, QString(""), kKeep),
         ROW(getScannerModelName, QString(""), kKeep),
         ROW(getLauncherKind, 0, kKeep),
+        ROW(getLauncherImageCount, 0, kKeep),
         ROW(getAppDirectory, QDir::rootPath(), V(QDir::rootPath())),
         ROW(getAppName, QString(""), V(QString(""))),
         ROW(getSelectedTempPath, QDir::tempPath(), V(QDir::tempPath())),

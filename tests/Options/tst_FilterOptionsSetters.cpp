@@ -157,6 +157,8 @@ std::vector<SqvRangeRow> rangeRows()
             {}, false},
         {"setLauncherKind", SET(setLauncherKind, int), GET(getLauncherKind), 0, 5, 0, 0,
             invalid("setLauncherKind", "LauncherKind", "EqvLauncherNone"), {}, false},
+        {"setLauncherImageCount", SET(setLauncherImageCount, int), GET(getLauncherImageCount), 0, INT_MAX, 0, 0,
+            invalid("setLauncherImageCount", "LauncherImageCount", "0"), {}, false},
         {"setMultiImageType", SET(setMultiImageType, int), GET(getMultiImageType), 0, 3, 0, 0,
             invalid("setMultiImageType", "MultiImageType", "EqvMultiImageTypeNone"), {}, false},
         {"setAutoFocusType", SET(setAutoFocusType, int), GET(getAutoFocusType), 0, 1, 0, 0,

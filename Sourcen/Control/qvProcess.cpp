@@ -1,0 +1,728 @@
+#include "Control/qvProcess.h"
+
+#include "Base/qvLogFile.h"
+#include "Base/qvParameterSet.h"
+#include "Base/qvQString.h"
+#include "Base/qvSystem.h"
+#include "Colour/qvProfileBase.h"
+#include "Control/qvControl.h"
+#include "Control/qvFilterTypeId.h"
+#include "Control/qvImageSavingThread.h"
+#include "Control/qvProcessParameters.h"
+#include "Control/qvScanResult.h"
+#include "Control/qvTaskControl.h"
+#include "Control/qvTaskwardenServer.h"
+#include "Control/qvTcpSocket.h"
+#include "Files/qvImageFileBase.h"
+#include "Files/qvImageFileList.h"
+#include "Image/qvBitmapBase.h"
+#include "Options/qvFilterOptions.h"
+#include "Render/qvRotateBitmap.h"
+#include "Render/qvScaleBitmapWithKernel.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDateTime>
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QMetaObject>
+#include <QtCore/QThread>
+#include <QtCore/QTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace {
+// The edge of a progress preview.
+constexpr int kPreviewEdge = 71;
+constexpr int kSquarePreviewShortEdge = 70;
+constexpr int kLanczos3 = 4;
+constexpr int kVendorWithoutSecondPreview = 45;
+
+bool isZero(const CqvRotatedRectD& frame)
+{
+    const CqvRectD r = frame.rect();
+    return r.left == 0.0 && r.top == 0.0 && r.right == 0.0 && r.bottom == 0.0;
+}
+
+// Cuts the bitmap to the pixel rectangle; the cut one is owned from then on.
+void cutBitmap(CqvBitmapBase*& bitmap, bool& owns, const CqvRectT<int>& rect)
+{
+    if (!bitmap) return;
+    CqvBitmapBase* block = bitmap->getBlock(rect, bitmap->getFilterRadius());
+    if (!block) {
+        qvDebug(
+            "CqvProcess::slotFrameFindingFinished : Error: Could not cut the found frame, keeping the scan.");
+        return;
+    }
+    if (owns) delete bitmap;
+    bitmap = block;
+    owns = true;
+}
+
+void sendAutoScanMessage(int code, const QString& text)
+{
+    CqvTcpSocket::instance().sendMessage(code, text, true);
+}
+} // namespace
+
+// ---- construction ----
+
+CqvProcess::CqvProcess(
+    const SqvProcessParameters& parameters, CqvScanFrame* scanFrame, QObject* statusReceiver)
+    : CqvProcessBase(new SqvProcessParameters(parameters), statusReceiver), mScanFrame(scanFrame)
+{
+    mProcessParameters = static_cast<SqvProcessParameters*>(mParameters);
+    CqvTaskControl& tasks = CqvTaskControl::instance();
+    mProgressControlName = tasks.newControl();
+    mAfterScanProcess = new QProcess;
+    connect(mAfterScanProcess, &QProcess::errorOccurred, this, &CqvProcess::slotShowAfterScanProcessError);
+    if (CqvControl* progress
+        = mProgressControlName.empty() ? nullptr : tasks.getControlByID(mProgressControlName)) {
+        connect(progress, &CqvControl::signalFinished, this, &CqvProcess::slotProgressControlFinished,
+            Qt::DirectConnection);
+        connect(this, &CqvProcess::signalNewProgressBitmap, this, &CqvProcess::slotNewProgressBitmap,
+            Qt::QueuedConnection);
+    }
+    QString& destination = mProcessParameters->destinationPath;
+    if (isInitialised() && !destination.isEmpty() && QFileInfo(destination).isDir()) {
+        QString stamp = QDateTime::currentDateTime().toString(Qt::TextDate);
+        stamp.replace(QLatin1Char(':'), QLatin1Char('-')).replace(QLatin1Char('.'), QLatin1Char('_'));
+        QString extension;
+        std::unique_ptr<CqvImageFileBase> type(
+            CqvImageFileList::instance().createImageFile(mProcessParameters->fileFormat));
+        if (type) {
+            const std::vector<CqvQString> extensions = type->getExtensions();
+            if (!extensions.empty()) extension = extensions.front().toQString();
+        }
+        destination
+            = QDir(destination)
+                  .filePath(QStringLiteral("QV8 processed - ") + stamp + QLatin1Char('.') + extension);
+    }
+}
+
+CqvProcess::~CqvProcess()
+{
+    teardown();
+    delete mProcessParameters;
+    mProcessParameters = nullptr;
+    mParameters = nullptr;
+}
+
+bool CqvProcess::isPrintout() const
+{
+    return mProcessParameters && mProcessParameters->printLayout;
+}
+
+void CqvProcess::setStatus(int status)
+{
+    emit signalState(getTranslatedStatus(status));
+}
+
+void CqvProcess::enqueue()
+{
+    setStatus(EqvProcessStatus_queued);
+    mDisplayName = mProcessParameters->destinationPath;
+    emit signalRefreshLabelTitle(getProcessTitle());
+    mScanDone = false;
+}
+
+void CqvProcess::slotPutInQueue()
+{
+    emit signalPutInQueue();
+}
+
+// ---- start and scan events ----
+
+void CqvProcess::slotStartProcess()
+{
+    mSaved = false;
+    mScanDone = false;
+    mPass = -1;
+    mLastProgress = 0;
+    mExpTwoPassDone = false;
+    mIrPassDone = false;
+    CqvProcessBase::slotStartProcess();
+    CqvControl* control = getControl();
+    CqvBitmapBase* input = control && !hasStartFailed() ? control->getInputBitmap(false) : nullptr;
+    if (input && input == mBmpExpOnePtr) {
+        mPass = 0;
+        // The loader that fills the other exposures is the main bitmap's auxiliary object; the
+        // control may drop that bitmap in low-memory runs before the other exposures are in.
+        if (mProcessParameters->lowMemoryMode && (mBmpExpTwoPtr || mBmpIrPtr))
+            mAuxObject.reset(mBmpExpOnePtr->takeAuxObject());
+    } else {
+        qvDebug(
+            "CqvProcess::slotStartProcess : Error: Control's input bitmap is not the first RGB scan image!");
+    }
+}
+
+void CqvProcess::slotNewImageData(int code, QString message)
+{
+    if (code < 100 || code > 107) {
+        handleProgress(code);
+        return;
+    }
+    switch (code) {
+    case 100:
+    case 107:
+        handleCompletion();
+        break;
+    case 101:
+        emit signalUpdateProgress(0);
+        break;
+    case 102:
+    case 104:
+        mStartFailed = true;
+        mScanDone = true;
+        slotCancelProcess();
+        if (message.isEmpty())
+            setStatus(EqvProcessStatus_ioError);
+        else
+            emit signalState(message);
+        sendAutoScanMessage(4, QStringLiteral("Scan has not been finished."));
+        break;
+    case 103:
+        mScanDone = true;
+        if (!mStartFailed) setStatus(EqvProcessStatus_cancelled);
+        break;
+    case 105:
+        if (message.isEmpty())
+            qvDebug(
+                "CqvProcess::slotNewImageData : Warning: Received 'qvURbyFinishedOneScan' with empty message "
+                "string.");
+        else
+            emit signalState(message);
+        handleCompletion();
+        break;
+    case 106:
+        if (message.isEmpty())
+            qvDebug("CqvProcess::slotNewImageData : Warning: Received 'qvURbyMessage' with empty message "
+                    "string.");
+        else
+            emit signalState(message);
+        break;
+    default:
+        break;
+    }
+}
+
+void CqvProcess::handleFirstData()
+{
+    if (mExpOneStarted.exchange(true)) return;
+    handleSize(true);
+}
+
+void CqvProcess::handleProgress(int code)
+{
+    if (mCancelled) return;
+    handleFirstData();
+    if (mExpTwoArriving && mBmpExpTwoPtr && mBmpExpTwoPtr->getLegalRectBottom() > 0) mExpTwoStarted = true;
+    if (mIrArriving && mBmpIrPtr && mBmpIrPtr->getLegalRectBottom() > 0) mIrStarted = true;
+    mLastProgress = qint8(code);
+    const bool arriving = mExpOneArriving || mExpTwoArriving || mIrArriving;
+    if (code > 0 && code % 5 == 0 && arriving) runProgressPreview();
+    emit signalUpdateProgress(getFullPercent(code));
+    if (code % 10 == 0 || code == 99) sendAutoScanMessage(1, QString::number(code));
+
+    // New rows of the exposure the control works on: the chain follows the scan. A low-memory
+    // control refuses a growing input; it runs once the exposure is complete.
+    const int pass = mPass;
+    const bool inputArriving
+        = (pass == 0 && mExpOneArriving) || (pass == 1 && mExpTwoArriving) || (pass == 2 && mIrArriving);
+    if (inputArriving && !mProcessParameters->lowMemoryMode) {
+        if (CqvControl* control = getControl()) control->markInputChanged();
+        executeControl();
+    }
+}
+
+void CqvProcess::handleCompletion()
+{
+    if (mCancelled) return;
+    handleFirstData();
+    if (mLastProgress != 100) {
+        mLastProgress = 100;
+        emit signalUpdateProgress(getFullPercent(100));
+    }
+    int vendorAndScanner = 0;
+    mProcessParameters->bitmapHead.getParameterSet().getValue("VendorAndScannerID", vendorAndScanner);
+    bool preview = false;
+    const auto complete = [](const CqvBitmapBase* bitmap) {
+        return bitmap->getHeight() > 0
+            && (!bitmap->hasLegalRect() || bitmap->getLegalRectBottom() == bitmap->getHeight());
+    };
+    if (mExpOneArriving) {
+        if (!mBmpExpOnePtr) {
+            QV_BADPTR(this->mBmpExpOnePtr);
+        } else {
+            preview = true;
+            if (complete(mBmpExpOnePtr)) {
+                mExpOneArriving = false;
+                mExpOneStarted = true;
+            }
+        }
+    }
+    if (mExpTwoArriving) {
+        if (!mBmpExpTwoPtr) {
+            QV_BADPTR(this->mBmpExpTwoPtr);
+        } else {
+            preview = preview || (quint32(vendorAndScanner) >> 16) != kVendorWithoutSecondPreview;
+            if (complete(mBmpExpTwoPtr)) {
+                mExpTwoArriving = false;
+                mExpTwoStarted = true;
+            }
+        }
+    }
+    if (mIrArriving) {
+        if (!mBmpIrPtr) {
+            QV_BADPTR(this->mBmpIrPtr);
+        } else {
+            preview = true;
+            if (complete(mBmpIrPtr)) {
+                mIrArriving = false;
+                mIrStarted = true;
+            }
+        }
+    }
+    // One preview shows the control's input, whichever exposure ended.
+    if (preview) runProgressPreview();
+
+    const bool passLists = !mProcessParameters->passProcessList.empty();
+    if (mExpTwoArriving || mIrArriving) {
+        if (!passLists) return;
+    } else {
+        mScanDone = true;
+        setStatus(EqvProcessStatus_processing);
+        mConnectionShown = false;
+        emit signalNewConnectionState(getSourceIdentifier(), false, false);
+        mRunning = false;
+        if (!passLists) {
+            if (detectImageBorders()) return;
+            handOverExtraExposures();
+        }
+    }
+    if (CqvControl* control = getControl()) control->markInputChanged();
+    executeControl();
+}
+
+void CqvProcess::handOverExtraExposures()
+{
+    CqvControl* control = getControl();
+    if (!control) return;
+    if (mBmpIrPtr) {
+        control->setInputBitmapIR(mBmpIrPtr);
+        mBmpIrPtr = nullptr;
+        mOwnsIr = false;
+        mIrArriving = false;
+    }
+    if (mBmpExpTwoPtr) {
+        control->setInputBitmapDeepstack(mBmpExpTwoPtr);
+        mBmpExpTwoPtr = nullptr;
+        mOwnsExpTwo = false;
+        mExpTwoArriving = false;
+    }
+}
+
+int CqvProcess::getFullPercent(int percent)
+{
+    const bool countIr = mBmpIrPtr && !mCanScanIRWithRGB;
+    const int scans = (mBmpExpOnePtr ? 1 : 0) + (mBmpExpTwoPtr ? 1 : 0) + (countIr ? 1 : 0);
+    if (scans == 0) {
+        qvDebug("CqvProcess::getFullPercent : Error: Illegal scan count!");
+        return -1;
+    }
+    const int finished = (mBmpExpOnePtr && !mExpOneArriving ? 1 : 0)
+        + (mBmpExpTwoPtr && !mExpTwoArriving ? 1 : 0) + (countIr && !mIrArriving ? 1 : 0);
+    const double full = std::round(double(finished * 100 + percent) / scans);
+    return std::min(100, int(full));
+}
+
+// ---- progress previews ----
+
+void CqvProcess::prepareProgressControl(
+    const CqvProcessList& processList, const CqvFilterSettingsList& filters)
+{
+    CqvProcessList list = processList;
+    CqvFilterSettingsList settings = filters;
+    for (const char* id : {"qvScaling", "qvAlignmentDeepstack", "qvAlignmentIQLR", "qvCMSInToWork",
+             "qvCMSWorkToMoni", "qvCMSWorkToProof", "qvCMSProofToWork", "qvCMSWorkToOut", "qvRotation"})
+        NqvProcessList::removeFilterGroup(QLatin1String(id), list, settings);
+    for (const char* prefix : {"qvIQLRFilter1_", "qvQLR_"})
+        NqvProcessList::removeFiltersByPrefix(QLatin1String(prefix), list, settings);
+
+    const QString rotation = QStringLiteral("qvRotation");
+    CqvParameterSet rotationSettings;
+    rotationSettings.setValue(NqvProcessList::filterNameKey, rotation);
+    rotationSettings.setValue("RotatedRect", mProcessParameters->scanArea);
+    rotationSettings.setValue("Factor90CCW", int(mProcessParameters->quarterTurns));
+    rotationSettings.setValue("FlipHV",
+        std::vector<bool> {mProcessParameters->flipHorizontally, mProcessParameters->flipVertically});
+    NqvProcessList::insertProcessItem(
+        NqvProcessList::makeDefaultProcessItem(rotation), QLatin1String(NqvProcessList::endMarker), list);
+    settings.emplace_back(int(EqvFilterTypeId_Rotation), rotationSettings);
+    CqvControl::shrinkProcessListAndFilters(list, settings, true);
+
+    if (mProgressControlName.empty()) return;
+    CqvControl* progress = CqvTaskControl::instance().getControlByID(mProgressControlName, true);
+    if (!progress) return;
+    CqvControl::prepareForInPlaceFiltering(list, settings, progress->isLegalRectAllowed());
+    progress->setProcessListAndFilters(list, settings);
+}
+
+void CqvProcess::runProgressPreview()
+{
+    if (mProgressControlName.empty()) return;
+    CqvTaskControl& tasks = CqvTaskControl::instance();
+    // A preview still under way keeps its input; the next progress step brings a newer one.
+    if (tasks.isRunning(mProgressControlName)) return;
+    CqvControl* control = getControl();
+    if (!control) return;
+    CqvBitmapBase* preview = nullptr;
+    {
+        QReadLocker lock(&mBitmapLock);
+        const CqvBitmapBase* input = control->getInputBitmap(false);
+        if (!input || input->getWidth() <= 0 || input->getHeight() <= 0) return;
+        CqvSizeT<int> size(kPreviewEdge, kPreviewEdge);
+        bool keepAspect = true;
+        if (CqvFilterOptions::instance().getJobManagerQuadraticThumbnails()) {
+            const double w = input->getWidth(), h = input->getHeight();
+            size = w < h ? CqvSizeT<int>(kSquarePreviewShortEdge, int(kSquarePreviewShortEdge * h / w))
+                         : CqvSizeT<int>(int(kSquarePreviewShortEdge * w / h), kSquarePreviewShortEdge);
+            keepAspect = false;
+        }
+        preview = scaleBitmapWithKernel(input, size, true, keepAspect, kLanczos3);
+    }
+    if (!preview) return;
+    CqvControl* progress = tasks.getControlByID(mProgressControlName);
+    if (!progress) {
+        delete preview;
+        return;
+    }
+    if (mScanRect.width() > 0.0 && mScanRect.height() > 0.0) {
+        CqvParameterSet rotation;
+        rotation.setValue("ImageResolution",
+            doublePairToValueString(
+                preview->getWidth() / mScanRect.width(), preview->getHeight() / mScanRect.height()));
+        progress->setFilterParameter(QStringLiteral("qvRotation"), rotation);
+    }
+    CqvParameterSet tonaquist;
+    tonaquist.setValue("ForceExpansionDetection", true);
+    if (progress->hasFilter(QStringLiteral("qvTonaquist")))
+        progress->setFilterParameter(QStringLiteral("qvTonaquist"), tonaquist);
+    progress->setInputBitmap(preview);
+    tasks.execute(mProgressControlName);
+}
+
+void CqvProcess::slotProgressControlFinished(bool success)
+{
+    if (!success || mProgressControlName.empty()) return;
+    CqvControl* progress = CqvTaskControl::instance().getControlByID(mProgressControlName, true);
+    if (!progress) return;
+    CqvBitmapBase* output = progress->getOutputBitmap(true);
+    if (output) emit signalNewProgressBitmap(output);
+}
+
+void CqvProcess::slotNewProgressBitmap(CqvBitmapBase* bitmap)
+{
+    CqvBitmapBaseSPtr preview(bitmap);
+    if (!preview) return;
+    int wantedDepth = 0;
+    mProcessParameters->bitmapHead.getParameterSet().getValue("WantedBitDepth", wantedDepth);
+    if (wantedDepth == 1) {
+        // The job list shows what a 1-bit file will look like.
+        std::unique_ptr<CqvBitmapBase> bilevel(
+            createBitmapByPixelType(qvPixelTypeIdBiLevel, EqvColorMode_Gray, CqvSizeT<int>(), 0));
+        if (bilevel && bilevel->createBitmapFrom(preview.data(), false))
+            preview->setBlock(CqvPointT<int>(0, 0), bilevel.get());
+    }
+    emit signalSetBitmap(preview);
+}
+
+// ---- control passes ----
+
+void CqvProcess::slotControlFinished(bool success)
+{
+    bool cancel = false;
+    if (!mCancelled) {
+        QMutexLocker lock(&mCancelMutex);
+        // A cancel may have come in while this handler waited for the mutex.
+        if (!mCancelled) cancel = handleControlResult(success);
+    }
+    if (cancel && !mCancelled) slotCancelProcess();
+    if (mCancelled && mBatchProcess) setStatus(EqvProcessStatus_cancelled);
+}
+
+void CqvProcess::failRun()
+{
+    mScanDone = true;
+    setStatus(EqvProcessStatus_filterError);
+    mStartFailed = true;
+}
+
+bool CqvProcess::handleControlResult(bool success)
+{
+    if (!success) return true;
+    CqvControl* control = getControl();
+    if (!control) {
+        QV_BADPTR(control);
+        return true;
+    }
+    CqvBitmapBase* output = control->getOutputBitmap(false);
+    if (!output) return false;
+    if (output->getWidth() <= 0 || output->getHeight() <= 0) {
+        qvDebug("CqvProcess::slotControlFinished : Error: Bitmap has no valid size!");
+        failRun();
+        return true;
+    }
+    CqvBitmapBase* input = control->getInputBitmap(false);
+    const bool growing = (output->hasLegalRect() && output->getLegalRectBottom() != output->getHeight())
+        || mExpOneArriving || (mExpTwoArriving && (output == mBmpExpTwoPtr || input == mBmpExpTwoPtr))
+        || (mIrArriving && (output == mBmpIrPtr || input == mBmpIrPtr));
+    if (growing) return false;
+
+    CqvBitmapBase* result = nullptr;
+    CqvBitmapBase* infrared = nullptr;
+    {
+        QMutexLocker bitmaps(&control->bitmapLock());
+        result = control->getOutputBitmap(true);
+        infrared = control->getInputBitmapIR(true);
+        // The scan's loader thread lives on as the result's: it may still fill other exposures.
+        if (input && input != result && input != infrared && input->auxObject())
+            result->setAuxObject(input->takeAuxObject());
+    }
+    if (infrared) alignInfrared(infrared, *result);
+
+    const auto release = [&] {
+        releaseControlBitmaps();
+        CqvTaskControl::instance().deactivate(mControlName);
+    };
+    const bool passLists = !mProcessParameters->passProcessList.empty();
+    switch (mPass.load()) {
+    case 0:
+        if (mOwnsExpOne && mBmpExpOnePtr && mBmpExpOnePtr != result) delete mBmpExpOnePtr;
+        mBmpExpOnePtr = result;
+        mOwnsExpOne = true;
+        release();
+        if (!mBmpExpTwoPtr) {
+            if (!mBmpIrPtr || !passLists)
+                finishResult(infrared);
+            else
+                continueWithPass(2, infrared);
+        } else if (!mBmpIrPtr) {
+            if (!passLists)
+                finishResult(infrared);
+            else
+                continueWithPass(1, infrared);
+        } else {
+            continueWithPass(mBmpExpTwoPtr->getLegalRectBottom() == 0 ? 2 : 1, infrared);
+        }
+        return false;
+    case 1:
+    case 2: {
+        const bool second = mPass == 1;
+        CqvBitmapBase*& exposure = second ? mBmpExpTwoPtr : mBmpIrPtr;
+        bool& owns = second ? mOwnsExpTwo : mOwnsIr;
+        if (owns && exposure && exposure != result) delete exposure;
+        exposure = result;
+        owns = true;
+        (second ? mExpTwoPassDone : mIrPassDone) = true;
+        release();
+        delete infrared;
+        const bool otherPresent = second ? mBmpIrPtr != nullptr : mBmpExpTwoPtr != nullptr;
+        const bool otherDone = second ? mIrPassDone : mExpTwoPassDone;
+        if (!otherPresent || otherDone) {
+            if (!detectImageBorders()) runFullChain();
+        } else if (!passLists) {
+            finishResult(nullptr);
+        } else {
+            continueWithPass(second ? 2 : 1, nullptr);
+        }
+        return false;
+    }
+    default:
+        qvDebug("CqvProcess::slotControlFinished : Error: Could not receive control's in. bmp.!");
+        delete result;
+        delete infrared;
+        failRun();
+        return true;
+    }
+}
+
+void CqvProcess::continueWithPass(int pass, CqvBitmapBase* infrared)
+{
+    // An infrared input belongs to the full chain only; a single-exposure pass has none.
+    delete infrared;
+    const std::atomic<bool>& started = pass == 1 ? mExpTwoStarted : mIrStarted;
+    if (!waitForFirstRows(started)) return;
+    CqvBitmapBase*& exposure = pass == 1 ? mBmpExpTwoPtr : mBmpIrPtr;
+    bool& owns = pass == 1 ? mOwnsExpTwo : mOwnsIr;
+    CqvControl* control = getControl();
+    if (!control || !exposure) return;
+    {
+        QWriteLocker lock(&mBitmapLock);
+        control->setInputBitmap(exposure);
+    }
+    owns = false;
+    mPass = pass;
+    const bool arriving = pass == 1 ? mExpTwoArriving.load() : mIrArriving.load();
+    if (mProcessParameters->lowMemoryMode && arriving) return;
+    control->markInputChanged();
+    executeControl();
+}
+
+void CqvProcess::runFullChain()
+{
+    CqvControl* control = getControl();
+    if (!control) return;
+    control->setProcessListAndFilters(mProcessParameters->processList, mProcessParameters->filterList);
+    if (mBmpExpOnePtr) {
+        QWriteLocker lock(&mBitmapLock);
+        control->setInputBitmap(mBmpExpOnePtr);
+        mOwnsExpOne = false;
+    }
+    mPass = 0;
+    handOverExtraExposures();
+    control->markInputChanged();
+    executeControl();
+}
+
+// ---- border detection ----
+
+bool CqvProcess::detectImageBorders()
+{
+    mLastProgress = 100;
+    emit signalUpdateProgress(getFullPercent(100));
+    if (!mProcessParameters->detectBorders) return false;
+    emit signalState(tr("Detecting image borders"));
+    startFrameFinder();
+    return true;
+}
+
+void CqvProcess::startFrameFinder()
+{
+    // The frame finders come with frame finding; until then nothing is found, which keeps the
+    // whole scan exactly as an empty result of a finder does.
+    qvDebug("CqvProcess::detectImageBorders : Info': No frame finder available, the whole scan is kept.");
+    QMetaObject::invokeMethod(
+        this, [this] { slotFrameFindingFinished(CqvRotatedRectD()); }, Qt::QueuedConnection);
+}
+
+void CqvProcess::slotFrameFindingFinished(CqvRotatedRectD frame)
+{
+    if (mCancelled) return;
+    CqvControl* control = getControl();
+    if (!control) {
+        QV_BADPTR(control);
+        return;
+    }
+    const bool found = !isZero(frame);
+    if (found && mBmpExpOnePtr) {
+        if (mProcessParameters->rawOutput) {
+            CqvRectD bounds = frame.boundingRect();
+            if (bounds.left > bounds.right) std::swap(bounds.left, bounds.right);
+            if (bounds.top > bounds.bottom) std::swap(bounds.top, bounds.bottom);
+            frame = CqvRotatedRectD(bounds, 0.0);
+        }
+        const CqvRectD bounds = frame.boundingRect();
+        const QPair<double, double> origin = mBmpExpOnePtr->getOrigin();
+        const double resolutionX = mBmpExpOnePtr->getResolutionX();
+        const double resolutionY = mBmpExpOnePtr->getResolutionY();
+        const auto pixelX = [&](double x) { return int((x - origin.first) * resolutionX + 0.5); };
+        const auto pixelY = [&](double y) { return int((y - origin.second) * resolutionY + 0.5); };
+        CqvRectT<int> rect(
+            pixelX(bounds.left), pixelY(bounds.top), pixelX(bounds.right), pixelY(bounds.bottom));
+        if (rect.left > rect.right) std::swap(rect.left, rect.right);
+        if (rect.top > rect.bottom) std::swap(rect.top, rect.bottom);
+        {
+            QWriteLocker lock(&mBitmapLock);
+            cutBitmap(mBmpExpOnePtr, mOwnsExpOne, rect);
+            cutBitmap(mBmpIrPtr, mOwnsIr, rect);
+            cutBitmap(mBmpExpTwoPtr, mOwnsExpTwo, rect);
+        }
+        mScanRect = bounds;
+        mProcessParameters->scanArea = frame;
+        mProcessParameters->wantedWidth = mBmpExpOnePtr->getWidth();
+        mProcessParameters->wantedHeight = mBmpExpOnePtr->getHeight();
+    }
+    if (mOwnsExpOne && mBmpExpOnePtr) {
+        QWriteLocker lock(&mBitmapLock);
+        control->setInputBitmap(mBmpExpOnePtr);
+        mOwnsExpOne = false;
+        mPass = 0;
+    }
+    handOverExtraExposures();
+    if (!found && !mProcessParameters->passProcessList.empty()) {
+        control->setProcessListAndFilters(mProcessParameters->processList, mProcessParameters->filterList);
+    } else {
+        mSizeHandled = false;
+        handleSize(true);
+    }
+    control->markInputChanged();
+    executeControl();
+    setStatus(EqvProcessStatus_processing);
+}
+
+// ---- queue ----
+
+void CqvProcess::slotEraseFromQueue()
+{
+    if (isPrintout()) emit signalRemoveAllPaginorProcesses();
+    mScanDone = true;
+    setStatus(EqvProcessStatus_dequeued);
+    slotCancelProcess();
+    emit signalScanningFinished(false);
+    emit signalErasedFromQueue();
+}
+
+void CqvProcess::slotRemove()
+{
+    if (!mConnectionShown || mScanDone) return;
+    mScanDone = true;
+    setStatus(EqvProcessStatus_cancelled);
+}
+
+void CqvProcess::slotShowAfterScanProcessError(QProcess::ProcessError error)
+{
+    qvDebug(QStringLiteral("CqvProcess::slotShowAfterScanProcessError() %1").arg(int(error)));
+}
+
+// ---- teardown ----
+
+void CqvProcess::teardown()
+{
+    if (mTornDown) return;
+    mTornDown = true;
+    CqvTaskControl& tasks = CqvTaskControl::instance();
+    if (!mProgressControlName.empty()) {
+        if (CqvControl* progress = tasks.getControlByID(mProgressControlName))
+            QObject::disconnect(progress, nullptr, this, nullptr);
+        tasks.deactivate(mProgressControlName);
+        while (tasks.isRunning(mProgressControlName)) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            QThread::msleep(5);
+        }
+        tasks.remove(mProgressControlName);
+        mProgressControlName.clear();
+    }
+    // Cancels, waits for a handler under way and removes the main control.
+    CqvProcessBase::teardown();
+    mAuxObject.reset();
+    delete mSavingThread;
+    mSavingThread = nullptr;
+    if (mAfterScanProcess) {
+        QObject::disconnect(mAfterScanProcess, nullptr, this, nullptr);
+        if (mAfterScanProcess->state() == QProcess::NotRunning) {
+            delete mAfterScanProcess;
+        } else {
+            // Deleting a running QProcess kills it: the viewer the user is looking at stays
+            // open and its object goes once it ends.
+            QObject::connect(mAfterScanProcess, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished),
+                mAfterScanProcess, &QObject::deleteLater);
+        }
+        mAfterScanProcess = nullptr;
+    }
+    if (mProcessParameters) {
+        mProcessParameters->suppliedBitmap.reset();
+        mProcessParameters->suppliedInfraredBitmap.reset();
+    }
+}

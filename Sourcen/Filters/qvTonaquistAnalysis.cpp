@@ -1,0 +1,310 @@
+#include "Base/qvActionModes.h"
+#include "Base/qvLogFile.h"
+#include "Base/qvParameterSet.h"
+#include "Control/qvFilterPhase.h"
+#include "Filters/qvFilterGamma.h"
+#include "Filters/qvFilterTonaquist.h"
+#include "Image/qvBitmapDispatch.h"
+#include "Image/qvBitmapRows.h"
+#include "Image/qvBitmapT.h"
+#include "Image/qvSampleCast.h"
+#include "Options/qvFilterOptions.h"
+#include "Options/qvScannerKeyNames.h"
+#include "Render/qvRenderHistogram.h"
+#include "Render/qvRenderLookupTable.h"
+
+#include <QtCore/QThread>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <numeric>
+
+namespace {
+template<class P>
+constexpr bool isSearched()
+{
+    return P::pixelTypeId == 0 || P::pixelTypeId == 1 || P::pixelTypeId == 3 || P::pixelTypeId == 4
+        || P::pixelTypeId == 5 || P::pixelTypeId == 6 || P::pixelTypeId == 7;
+}
+
+// The extremes of one strip of rows.
+struct SqvExtremes
+{
+    bool found = false;
+    float low = 0.0f;
+    float high = 0.0f;
+    float darkest[3] = {0.0f, 0.0f, 0.0f};
+    float brightest[3] = {0.0f, 0.0f, 0.0f};
+};
+
+template<class P>
+void findDarkestAndBrightestT(float darkest[3], float brightest[3], const float lower[3], const float upper[3],
+    const CqvBitmapT<P>& bitmap, const CqvPolygonD& area)
+{
+    using Sample = typename P::SampleType;
+    // Integer samples scale to 0 .. 1; float samples are stored that way.
+    const float toUnit = std::is_integral<Sample>::value ? 1.0f / float(P::maxValue) : 1.0f;
+    float invRange[3];
+    for (int c = 0; c < 3; ++c) invRange[c] = 1.0f / (upper[c] - lower[c]);
+    // Integer samples: each channel's position in its range per sample value, made once, with
+    // the same arithmetic as for float samples; -1 marks a value outside the range.
+    constexpr bool tabled = std::is_integral<Sample>::value;
+    std::vector<float> positions[3];
+    if (tabled) {
+        for (int c = 0; c < 3; ++c) {
+            positions[c].resize(size_t(P::maxValue) + 1);
+            for (int v = 0; v <= P::maxValue; ++v) {
+                const float p = (float(v) * toUnit - lower[c]) * invRange[c];
+                // NaN (an empty range) counts as outside.
+                positions[c][size_t(v)] = p >= 0.0f && p <= 1.0f ? p : -1.0f;
+            }
+        }
+    }
+    const int width = bitmap.getWidth();
+    const int height = bitmap.getHeight();
+    const int threads = QThread::idealThreadCount();
+    const QList<QPair<int, int>> strips = rowStrips(0, height, threads);
+    std::vector<SqvExtremes> parts(size_t(strips.size()));
+    forEachRowStrip(0, height, threads, [&](int firstRow, int endRow) {
+        int index = 0;
+        while (index < strips.size() && strips[index].first != firstRow) ++index;
+        SqvExtremes& part = parts[size_t(index)];
+        for (int y = firstRow; y < endRow; ++y) {
+            int first = 0, end = width;
+            if (!area.isEmpty()) {
+                area.getRowColumns(y, width, &first, &end);
+                if (first >= end) continue;
+            }
+            const Sample* row = bitmap.getLineRef(y).get()->data();
+            for (int x = first; x < end; ++x) {
+                const Sample* s = row + ptrdiff_t(x) * P::channels;
+                float score = 0.0f;
+                bool inside = true;
+                for (int c = 0; c < 3 && inside; ++c) {
+                    const Sample v = s[P::channels >= 3 ? c : 0];
+                    float p;
+                    if constexpr (tabled) {
+                        p = positions[c][size_t(v)];
+                        inside = p >= 0.0f;
+                    } else {
+                        p = (float(v) * toUnit - lower[c]) * invRange[c];
+                        inside = p >= 0.0f && p <= 1.0f;
+                    }
+                    score += p;
+                }
+                if (!inside) continue;
+                score /= 3.0f;
+                const bool darker = !part.found || score < part.low;
+                const bool brighter = !part.found || score > part.high;
+                if (!darker && !brighter) continue;
+                float value[3];
+                for (int c = 0; c < 3; ++c) value[c] = float(s[P::channels >= 3 ? c : 0]) * toUnit;
+                if (darker) {
+                    part.low = score;
+                    std::copy(value, value + 3, part.darkest);
+                }
+                if (brighter) {
+                    part.high = score;
+                    std::copy(value, value + 3, part.brightest);
+                }
+                part.found = true;
+            }
+        }
+    });
+    // Joined in row order with strict comparisons: the first pixel found still wins a tie.
+    SqvExtremes total;
+    for (const SqvExtremes& part : parts) {
+        if (!part.found) continue;
+        if (!total.found || part.low < total.low) {
+            total.low = part.low;
+            std::copy(part.darkest, part.darkest + 3, total.darkest);
+        }
+        if (!total.found || part.high > total.high) {
+            total.high = part.high;
+            std::copy(part.brightest, part.brightest + 3, total.brightest);
+        }
+        total.found = true;
+    }
+    std::copy(total.darkest, total.darkest + 3, darkest);
+    std::copy(total.brightest, total.brightest + 3, brightest);
+}
+
+// Writes `value` into `field`; true when that changed it.
+bool update(float& field, float value)
+{
+    if (field == value) return false;
+    field = value;
+    return true;
+}
+
+// The mean of channel c's table outputs over its histogram, as a fraction of full scale. The
+// histogram counts the same pixels the mean of the converted positive would (the row spans of
+// one polygon), so the positive itself is not needed.
+float meanThroughTable(const CqvArray& bins, const std::vector<float>& table, double total, int maxSample)
+{
+    double sum = 0.0;
+    const quint64 n = std::min<quint64>(bins.size(), table.size());
+    for (quint64 v = 0; v < n; ++v) {
+        const quint32 count = bins[v];
+        if (count == 0) continue;
+        const int out = NqvSample::truncateSaturated<int>(double(table[size_t(v)]) + 0.5, 0.0, double(maxSample));
+        sum += double(out) * double(count);
+    }
+    return float(sum / (total * double(maxSample)));
+}
+} // namespace
+
+void findDarkestAndBrightest(float darkest[3], float brightest[3], const float lower[3], const float upper[3],
+    const CqvBitmapBase* bitmap, const CqvPolygonD& area)
+{
+    NqvBitmapDispatch::withIdTypedBitmap(bitmap, 0, [&](auto* typed) {
+        using P = typename std::remove_const_t<std::remove_pointer_t<decltype(typed)>>::Pixel;
+        if constexpr (isSearched<P>()) findDarkestAndBrightestT<P>(darkest, brightest, lower, upper, *typed, area);
+        return 0;
+    });
+}
+
+bool analyseFilmBase(CqvFilterTonaquist* filter, CqvTonaquistAnalysisReceiver* receiver, int channelHint,
+    const CqvBitmapBase* bitmap, const CqvPolygonD& area, CqvBitmapBase* output)
+{
+    if (!bitmap || !filter) return false;
+    const int n = channelHint == 1 || bitmap->getColorMode() == EqvColorMode_Gray ? 1 : 3;
+    const double inset = CqvSingleton<CqvFilterOptions>::instance().getAutoFrameInset();
+    const CqvPolygonD scaledArea = area.scaled(1.0 - std::min(std::max(inset, 0.0), 0.8));
+
+    CqvRenderHistogram histogram;
+    if (!histogram.calculateHistogram({bitmap}, &scaledArea, -1)) return false;
+    CqvArray bins[3];
+    histogram.getHistograms(&bins[0], n > 1 ? &bins[1] : nullptr, n > 1 ? &bins[2] : nullptr, nullptr);
+    const quint64 binCount = bins[0].size();
+    if (binCount <= 1) return false;
+    double totals[3] = {0.0, 0.0, 0.0};
+    for (int c = 0; c < n; ++c) {
+        if (bins[c].size() != binCount) return false;
+        totals[c] = std::accumulate(bins[c].data(), bins[c].data() + binCount, 0.0);
+        if (totals[c] <= 1.0 || totals[c] != totals[0]) return false;
+    }
+    const int last = int(binCount - 1);
+    const double total = totals[0];
+    const double tolerance = double(filter->getToleranceValue()) * (total - 1.0);
+    const qint64 t = NqvSample::truncateSaturated<qint64>(tolerance, 0.0, 9.0e18);
+
+    float lower[3], upper[3];
+    for (int c = 0; c < n; ++c) {
+        const CqvArray& h = bins[c];
+        int b = 0;
+        qint64 s = 0;
+        for (int k = 0; k < last; ++k) {
+            if (s > t) break;
+            b = k + 1;
+            s += h[quint64(k)];
+        }
+        int w = last;
+        s = 0;
+        for (int k = last; k >= 1; --k) {
+            if (s > 0) break;
+            w = k - 1;
+            s += h[quint64(k)];
+        }
+        lower[c] = float(b) / float(last);
+        upper[c] = float(w) / float(last);
+    }
+    for (int c = n; c < 3; ++c) {
+        lower[c] = lower[0];
+        upper[c] = upper[0];
+    }
+
+    float darkest[3] = {0.0f, 0.0f, 0.0f}, brightest[3] = {0.0f, 0.0f, 0.0f};
+    findDarkestAndBrightest(darkest, brightest, lower, upper, bitmap, area);
+
+    SqvTonaquistValues& v = filter->current();
+    bool changed = false;
+    for (int c = 0; c < n; ++c) {
+        v.channel[EqvTonaquistKind_OrangeMaskShad][c] = darkest[c];
+        v.channel[EqvTonaquistKind_OrangeMaskHigh][c] = brightest[c];
+        changed |= update(v.channel[EqvTonaquistKind_OrangeMaskBlack][c], lower[c]);
+        changed |= update(v.channel[EqvTonaquistKind_OrangeMaskWhite][c], upper[c]);
+    }
+
+    float factors[3] = {1.0f, 1.0f, 1.0f};
+    const bool neutralise = n == 3 && filter->isNeutralizeMode();
+    if (neutralise || output) {
+        const int length = bitmap->getBitsPerChannel() == 8 ? 256 : 65536;
+        std::vector<float> tables[3];
+        for (int c = 0; c < 3; ++c) {
+            SqvTonaquistChannelValues values = filter->channelValues(v, c);
+            values.neutralizeFactor = 1.0f;
+            tables[c].assign(size_t(length), 0.0f);
+            buildConversionLUT(tables[c], length, length, c, values);
+        }
+        if (neutralise && binCount == quint64(length)) {
+            float means[3];
+            for (int c = 0; c < 3; ++c) means[c] = meanThroughTable(bins[c], tables[c], total, length - 1);
+            int order[3] = {0, 1, 2};
+            std::stable_sort(order, order + 3, [&](int a, int b) { return means[a] < means[b]; });
+            const int m = order[3 / 2];
+            bool usable = true;
+            for (int c = 0; c < 3; ++c) {
+                factors[c] = means[m] / means[c];
+                usable = usable && means[c] > 0.0f && std::isfinite(factors[c]);
+            }
+            if (!usable) {
+                qvDebug("analyseFilmBase : Warning: a channel of the converted image is black; the neutralisation "
+                        "factors stay 1.");
+                std::fill(factors, factors + 3, 1.0f);
+            }
+        }
+        if (output) {
+            std::unique_ptr<CqvBitmapBase> positive(bitmap->createEmptyCopy());
+            if (positive && positive->createBitmap(bitmap->getSize(), bitmap->getColorMode(), 0)) {
+                CqvRenderLookupTable renderer;
+                renderer.init(tables[0].data(), tables[1].data(), tables[2].data(), nullptr);
+                if (renderer.renderBitmap({bitmap}, positive.get()))
+                    output->setBlock(CqvPointT<int>(0, 0), positive.get());
+            }
+        }
+    }
+    for (int c = 0; c < 3; ++c) changed |= update(v.channel[EqvTonaquistKind_NeutralizeFactor][c], factors[c]);
+
+    if (changed && receiver) {
+        receiver->showOrangeMask();
+        receiver->showShadHighColours();
+    }
+    return changed;
+}
+
+void applyTonaquistToBitmap(CqvBitmapBase* bitmap)
+{
+    if (!bitmap) return;
+    const CqvBitmapHead head = bitmap->getHead();
+    std::atomic<bool> neverCancelled {false};
+    CqvFilterTonaquist filter(QStringLiteral("Apply") + QStringLiteral("qvTonaquist"), &neverCancelled);
+    CqvParameterSet parameters = head.getParameterSet();
+    qint64 scannerId = 0;
+    parameters.getValue("VendorAndScannerID", scannerId);
+    parameters.setValue("Source", scannerKeyName(quint32(scannerId)));
+    parameters.setValue("LowMemoryMode", false);
+    parameters.setValue("PostProcessingMode", false);
+    parameters.setValue("ForceExpansionDetection", true);
+    if (filter.setParameterHelper(parameters, false)) {
+        filter.checkParameters();
+        filter.setChanged(true);
+    }
+    std::vector<CqvBitmapBase*> inputs {bitmap};
+    std::vector<CqvBitmapBase*> outputs {bitmap};
+    // The phase guard keeps a failing phase's exception on this (loader or thumbnail) thread.
+    NqvFilterPhase::setupForRun(filter, inputs) && NqvFilterPhase::executePre(filter, inputs, outputs)
+        && NqvFilterPhase::executeMain(filter, inputs, outputs) && NqvFilterPhase::executePost(filter, inputs, outputs)
+        && NqvFilterPhase::executePostFull(filter, inputs, outputs);
+    NqvFilterPhase::afterRun(filter);
+}
+
+void toneThumbnailForDisplay(const CqvBitmapBase& source, CqvBitmapBase* thumbnail)
+{
+    if (!thumbnail) return;
+    if (source.getHead().getMakerNoteImageKind() == EqvActionPosNeg_Negative)
+        applyTonaquistToBitmap(thumbnail);
+    else
+        applyGammaToBitmap(thumbnail, CqvSingleton<CqvFilterOptions>::instance().getGamma(), 0.0);
+}

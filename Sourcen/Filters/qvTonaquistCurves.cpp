@@ -1,0 +1,251 @@
+#include "Filters/qvTonaquistCurves.h"
+
+#include "Filters/qvGradationCurve.h"
+#include "Filters/qvTonaquistProfile.h"
+#include "Filters/qvTonaquistProfileList.h"
+#include "Image/qvSampleCast.h"
+
+#include <QtCore/QCache>
+#include <QtCore/QHash>
+
+#include <atomic>
+#include <cmath>
+#include <cstring>
+#include <mutex>
+
+namespace {
+// 0 .. 1; a value of 1 or more is 1, then one not above 0 (NaN included) is 0.
+float clampUnit(float v)
+{
+    if (v >= 1.0f) return 1.0f;
+    return v > 0.0f ? v : 0.0f;
+}
+
+int checkedIndex(double v)
+{
+    return NqvSample::truncateSaturated<int>(v, -1.0, 2147483647.0);
+}
+
+quint32 bitsOf(float v)
+{
+    quint32 bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    return bits;
+}
+
+// Tables are shared between frames only when every value is exactly the same: values a
+// thousandth apart are dozens of levels apart in a 16-bit table.
+struct SqvTonaquistLUTKey
+{
+    int length = 0;
+    int range = 0;
+    int channel = 0;
+    QString source;
+    QString vendor;
+    QString brand;
+    QString type;
+    quint32 floats[7] = {};
+
+    bool operator==(const SqvTonaquistLUTKey& o) const
+    {
+        return length == o.length && range == o.range && channel == o.channel && source == o.source
+            && vendor == o.vendor && brand == o.brand && type == o.type
+            && std::memcmp(floats, o.floats, sizeof floats) == 0;
+    }
+};
+
+uint qHash(const SqvTonaquistLUTKey& key, uint seed = 0)
+{
+    uint h = ::qHash(key.length, seed) * 31u + uint(key.range);
+    h = h * 31u + uint(key.channel);
+    h = h * 31u + ::qHash(key.source) + ::qHash(key.vendor) * 7u + ::qHash(key.brand) * 13u + ::qHash(key.type) * 17u;
+    for (const quint32 f : key.floats) h = h * 31u + f;
+    return h;
+}
+
+// One recursive mutex for the cache and the weight table: computeTonaquistChannelLUT holds it
+// while buildConversionLUT takes it again for the weights.
+struct SqvTonaquistShared
+{
+    std::recursive_mutex mutex;
+    QCache<SqvTonaquistLUTKey, std::vector<float>> tables {64};
+    int weightLo = -1;
+    int weightHi = -1;
+    std::vector<double> weights;
+    std::atomic<quint64> builds {0};
+};
+
+SqvTonaquistShared& shared()
+{
+    static SqvTonaquistShared instance;
+    return instance;
+}
+
+// The weights w(k) = 1 - (1 - k / D)^4 of the segment iLo .. iHi, made current.
+const std::vector<double>& weightsFor(SqvTonaquistShared& s, int iLo, int iHi)
+{
+    if (s.weightLo != iLo || s.weightHi != iHi || s.weights.empty()) {
+        const int d = iHi - iLo;
+        s.weights.assign(size_t(d) + 1, 0.0);
+        const double step = 1.0 / double(d);
+        for (int k = 1; k < d; ++k) s.weights[size_t(k)] = 1.0 - std::pow(1.0 - double(k) * step, 4.0);
+        s.weightLo = iLo;
+        s.weightHi = iHi;
+    }
+    return s.weights;
+}
+} // namespace
+
+void applyCurveSet(
+    float* table, float gammaOut, int start, int end, float tb, float tw, const quint8* curveSet, int channelNumber)
+{
+    if (end <= start || channelNumber < 1 || channelNumber > 3) return;
+    const float g = gammaOut > 0.0f ? 1.0f / gammaOut : 1.0f;
+    const int len = end - start;
+    const int points = getPointCount(curveSet);
+    CqvArrayF samples;
+    if (points > 2) {
+        const int xi = 2 * (channelNumber - 1);
+        qint16 last[6];
+        getPoint(curveSet, points - 1, last);
+        const float xMax = last[xi], yMax = last[xi + 1];
+        if (xMax > 0.0f && yMax > 0.0f) {
+            CqvCurvePointList list;
+            for (int i = 0; i < points; ++i) {
+                qint16 p[6];
+                getPoint(curveSet, i, p);
+                const float u = clampUnit(float(p[xi]) / xMax);
+                // Clamped before the power: a negative value would give NaN.
+                float v = clampUnit(float(p[xi + 1]) / yMax);
+                if (g != 1.0f) v = clampUnit(std::pow(v, g));
+                const float x = float(len) * u;
+                if (!list.empty() && list.back().x == x)
+                    list.back().y = v;
+                else
+                    list.push_back({x, v});
+            }
+            if (list.size() > 2) sampleCubicSpline(list, 1.0f, samples, len + 1);
+        }
+    }
+    if (!samples.isEmpty()) {
+        for (int i = start; i <= end; ++i)
+            table[i] = tb + (tw - tb) * clampUnit(1.0f - samples[quint64(end - i)]);
+        return;
+    }
+    for (int i = start; i <= end; ++i) {
+        const float r = float(end - i) / float(len);
+        table[i] = g == 1.0f ? tb + (tw - tb) * (1.0f - r) : tb + (tw - tb) * (1.0f - std::pow(r, g));
+    }
+}
+
+void applyProfileCurves(float* table, float gammaOut, int iLo, int iHi, float tb, float tw, const quint8* curveData,
+    quint64 curveDataSize, float curveValue, int channelNumber)
+{
+    const int k = getCurveSetCount(curveData, curveDataSize);
+    if (iLo >= iHi || k == 0) return;
+    const float pos = float(k - 1) * clampUnit(curveValue);
+    const int i0 = int(pos);
+    const int i1 = int(std::ceil(pos));
+    if (i0 == i1) {
+        applyCurveSet(table, gammaOut, iLo, iHi, tb, tw, getCurveSet(curveData, curveDataSize, i0), channelNumber);
+        return;
+    }
+    const int n = iHi - iLo + 1;
+    std::vector<float> a(size_t(n), 0.0f), b(size_t(n), 0.0f);
+    applyCurveSet(a.data(), gammaOut, 0, n - 1, tb, tw, getCurveSet(curveData, curveDataSize, i0), channelNumber);
+    applyCurveSet(b.data(), gammaOut, 0, n - 1, tb, tw, getCurveSet(curveData, curveDataSize, i1), channelNumber);
+    const float f = pos - float(i0);
+    for (int j = 0; j < n; ++j) table[iLo + j] = f * b[size_t(j)] + (1.0f - f) * a[size_t(j)];
+}
+
+void buildConversionLUT(
+    std::vector<float>& table, int n, int m, int channel, const SqvTonaquistChannelValues& v)
+{
+    if (n < 2 || m < 2 || channel < 0 || channel > 2) return;
+    table.resize(size_t(n));
+    const float ob = clampUnit(v.orangeMaskBlack);
+    const float ow = clampUnit(v.orangeMaskWhite);
+    const float lo = float(n - 1) * ob;
+    const float hi = float(n - 1) * ow;
+    const float tb = float(m - 1) * v.targetBlack;
+    const float tw = float(m - 1) * v.targetWhite;
+    const int iLo = std::min(checkedIndex(std::ceil(double(lo))), n - 1);
+    const int iHi = std::min(checkedIndex(double(hi)), n - 1);
+    if (iHi <= iLo) {
+        for (int i = 0; i < n; ++i) table[size_t(i)] = float(n - 1 - i);
+        return;
+    }
+    const float slope = lo < hi ? (tw - tb) / (hi - lo) : 0.0f;
+    for (int i = 0; i < n; ++i) {
+        if (i < iLo)
+            table[size_t(i)] = tb;
+        else if (i <= iHi)
+            table[size_t(i)] = tb + (float(i) - lo) * slope;
+        else
+            table[size_t(i)] = tw;
+    }
+
+    const CqvTonaquistProfileList& list = CqvSingleton<CqvTonaquistProfileList>::instance();
+    const QString other = QStringLiteral("Other");
+    const QString standard = QStringLiteral("<Standard>");
+    std::shared_ptr<const CqvTonaquistProfile> profile = list.findProfile(v.source, v.vendor, v.brand, v.type);
+    if (!profile) profile = list.findProfile(v.source, other, other, standard);
+    if (!profile) profile = list.findProfile(other, other, other, standard);
+    if (profile)
+        applyProfileCurves(table.data(), v.gammaOut, iLo, iHi, tb, tw, profile->getData(), profile->getDataSize(),
+            v.curveValue, channel + 1);
+
+    if (v.neutralizeFactor == 1.0f) return;
+    SqvTonaquistShared& s = shared();
+    std::lock_guard<std::recursive_mutex> lock(s.mutex);
+    const std::vector<double>& w = weightsFor(s, iLo, iHi);
+    const double top = double(m - 1);
+    for (int j = iLo + 1; j < iHi; ++j) {
+        double value = (1.0 + (double(v.neutralizeFactor) - 1.0) * w[size_t(j - iLo)]) * double(table[size_t(j)]);
+        if (value >= top) value = top;
+        if (!(value > 0.0)) value = 0.0;
+        table[size_t(j)] = float(value);
+    }
+}
+
+void computeTonaquistChannelLUT(
+    std::vector<float>& table, int length, int range, int channel, const SqvTonaquistChannelValues& v)
+{
+    SqvTonaquistLUTKey key;
+    key.length = length;
+    key.range = range;
+    key.channel = channel;
+    key.source = v.source;
+    key.vendor = v.vendor;
+    key.brand = v.brand;
+    key.type = v.type;
+    const float floats[7]
+        = {v.gammaOut, v.curveValue, v.neutralizeFactor, v.orangeMaskBlack, v.orangeMaskWhite, v.targetBlack,
+            v.targetWhite};
+    for (int i = 0; i < 7; ++i) key.floats[i] = bitsOf(floats[i]);
+
+    SqvTonaquistShared& s = shared();
+    std::lock_guard<std::recursive_mutex> lock(s.mutex);
+    // Curves of a profile under edit change without their key changing.
+    if (!v.type.contains(QLatin1String("editing..."))) {
+        if (const std::vector<float>* hit = s.tables.object(key)) {
+            table = *hit;
+            return;
+        }
+    }
+    buildConversionLUT(table, length, range, channel, v);
+    s.builds.fetch_add(1, std::memory_order_relaxed);
+    s.tables.insert(key, new std::vector<float>(table), 1);
+}
+
+quint64 tonaquistLUTBuildCount()
+{
+    return shared().builds.load();
+}
+
+int tonaquistLUTCacheCount()
+{
+    SqvTonaquistShared& s = shared();
+    std::lock_guard<std::recursive_mutex> lock(s.mutex);
+    return s.tables.count();
+}

@@ -1,0 +1,454 @@
+#include "Base/qvParameterSet.h"
+#include "Control/qvControl.h"
+#include "Control/qvProcessList.h"
+#include "Control/qvFilterTypeId.h"
+#include "Control/qvThumbnailTone.h"
+#include "Files/qvExif.h"
+#include "Filters/qvFilterGamma.h"
+#include "Filters/qvFilterTonaquist.h"
+#include "Filters/qvTonaquistCurves.h"
+#include "Filters/qvTonaquistProfileList.h"
+#include "Options/qvFilterOptions.h"
+#include "Render/qvRenderMinMax.h"
+#include "qvTestBitmaps.h"
+#include "qvTestLog.h"
+#include "qvTonaquistTestProfiles.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QThreadPool>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+using namespace NqvTestBitmaps;
+using namespace NqvTestPixels;
+using namespace NqvTonaquistTest;
+
+namespace {
+using TonaquistAnalysis = CqvTonaquistTest;
+
+// Counts what the analysis tells its receiver.
+class CqvCountingReceiver : public CqvTonaquistAnalysisReceiver
+{
+public:
+    void showOrangeMask() override { ++orangeMask; }
+    void showShadHighColours() override { ++colours; }
+    int orangeMask = 0;
+    int colours = 0;
+};
+
+CqvPolygonD wholeOf(const CqvBitmapBase& b)
+{
+    return CqvPolygonD::fromRect(CqvRectT<double>(0.0, 0.0, b.getWidth(), b.getHeight()));
+}
+
+float channelValue(const CqvFilterTonaquist& f, int kind, int c)
+{
+    return f.current().channel[kind][c];
+}
+
+// ---- the synthetic negative ----
+
+// A positive: rows 0 .. 79 a grey ramp with flat ends, rows 80 .. 159 six equal patches of the
+// primaries and secondaries, so that every channel has the same mean.
+constexpr int kWidth = 510;
+constexpr int kHeight = 160;
+const float kDense[3] = {0.05f, 0.03f, 0.02f};
+const float kClear[3] = {0.80f, 0.55f, 0.40f};
+
+double positiveAt(int x, int y, int c)
+{
+    if (y < 80) return std::min(1.0, std::max(0.0, double(x - 32) / 446.0));
+    static const int patches[6][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0, 1, 1}, {1, 0, 1}, {1, 1, 0}};
+    return patches[x / 85][c];
+}
+
+std::unique_ptr<CqvBitmapT<RGB16>> makeNegative()
+{
+    auto bitmap = makeBitmap<RGB16>(kWidth, kHeight, EqvColorMode_RGB);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            for (int c = 0; c < 3; ++c) {
+                const double raw = kDense[c] + (1.0 - positiveAt(x, y, c)) * (kClear[c] - kDense[c]);
+                pixel(*bitmap, x, y)[c] = quint16(std::lround(raw * 65535.0));
+            }
+    return bitmap;
+}
+
+CqvParameterSet knownEnds()
+{
+    CqvParameterSet set;
+    set.setValue("IsAutoMode", false);
+    set.setValue("GammaOut", 1.0f);
+    for (int c = 0; c < 3; ++c) {
+        set.setValue(CqvFilterTonaquist::keyName(EqvTonaquistKind_OrangeMaskBlack, c).toStdString(), kDense[c]);
+        set.setValue(CqvFilterTonaquist::keyName(EqvTonaquistKind_OrangeMaskWhite, c).toStdString(), kClear[c]);
+    }
+    return set;
+}
+
+// The largest distance of any sample from 65535 x the positive.
+int largestError(const CqvBitmapT<RGB16>& out)
+{
+    int worst = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            for (int c = 0; c < 3; ++c)
+                worst = std::max(worst,
+                    std::abs(int(pixel(out, x, y)[c]) - int(std::lround(65535.0 * positiveAt(x, y, c)))));
+    return worst;
+}
+
+std::unique_ptr<CqvBitmapBase> runThroughControl(const CqvBitmapBase& input, const CqvParameterSet& settings)
+{
+    using namespace NqvProcessList;
+    CqvControl control("qvControlThread0000");
+    CqvProcessList list;
+    insertProcessItem(makeDefaultProcessItem("qvTonaquist"), QLatin1String(endMarker), list);
+    CqvParameterSet named = settings;
+    named.setValue(filterNameKey, "qvTonaquist");
+    control.setProcessListAndFilters(list, {{int(EqvFilterTypeId_Tonaquist), named}});
+    control.setInputBitmap(input.clone());
+    if (!control.executeNewRun()) return nullptr;
+    return std::unique_ptr<CqvBitmapBase>(control.getOutputBitmap(true));
+}
+} // namespace
+
+TEST_F(TonaquistAnalysis, KnownEndsTurnTheNegativeIntoThePositive)
+{
+    auto negative = makeNegative();
+    std::unique_ptr<CqvBitmapBase> out = runThroughControl(*negative, knownEnds());
+    ASSERT_NE(out, nullptr);
+    const auto* typed = CqvBitmapT<RGB16>::castFrom(out.get());
+    ASSERT_NE(typed, nullptr);
+    EXPECT_LE(largestError(*typed), 2);
+
+    // The control's parallel strips give the bytes of one serial pass.
+    CqvFilterTonaquist serial("qvTonaquist", nullptr);
+    serial.setParameter(knownEnds());
+    std::unique_ptr<CqvBitmapBase> copy(negative->clone());
+    std::vector<CqvBitmapBase*> io {copy.get()};
+    ASSERT_TRUE(serial.setupForRun(io) && serial.executePre(io, io) && serial.executeMain(io, io));
+    serial.afterRun();
+    for (int y = 0; y < kHeight; ++y)
+        ASSERT_EQ(std::memcmp(&pixel(*typed, 0, y), &pixel(*CqvBitmapT<RGB16>::castFrom(copy.get()), 0, y),
+                      sizeof(RGB16) * kWidth),
+            0)
+            << y;
+}
+
+TEST_F(TonaquistAnalysis, TheAnalysisFindsTheEndsAndBalancesTheChannels)
+{
+    auto negative = makeNegative();
+    CqvFilterTonaquist filter("qvTonaquist", nullptr);
+    filter.setParameter(knownEnds());
+    CqvCountingReceiver receiver;
+    ASSERT_TRUE(analyseFilmBase(&filter, &receiver, 3, negative.get(), wholeOf(*negative), nullptr));
+    EXPECT_EQ(receiver.orangeMask, 1);
+    EXPECT_EQ(receiver.colours, 1);
+    // The flags and ends are now the analysis's; the ends agree to 0.05 % of full scale.
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_NEAR(channelValue(filter, EqvTonaquistKind_OrangeMaskBlack, c), kDense[c], 0.0005f) << c;
+        EXPECT_NEAR(channelValue(filter, EqvTonaquistKind_OrangeMaskWhite, c), kClear[c], 0.0005f) << c;
+    }
+    const float* factors = filter.current().channel[EqvTonaquistKind_NeutralizeFactor];
+    EXPECT_EQ(std::count(factors, factors + 3, 1.0f), 1) << factors[0] << " " << factors[1] << " " << factors[2];
+    for (int c = 0; c < 3; ++c) EXPECT_NEAR(factors[c], 1.0f, 0.001f);
+    // Unchanged values: no second notice.
+    EXPECT_FALSE(analyseFilmBase(&filter, &receiver, 3, negative.get(), wholeOf(*negative), nullptr));
+    EXPECT_EQ(receiver.orangeMask, 1);
+
+    // The single-bitmap conversion analyses the same way: the ramp comes out neutral.
+    CqvParameterSet header;
+    header.setValue("GammaOut", 1.0f);
+    negative->setParameterSet(header);
+    applyTonaquistToBitmap(negative.get());
+    int ramp = 0, worst = 0;
+    for (int x = 0; x < kWidth; ++x) {
+        const RGB16 p = pixel(*negative, x, 40);
+        ramp = std::max({ramp, std::abs(int(p[0]) - int(p[1])), std::abs(int(p[1]) - int(p[2]))});
+        for (int c = 0; c < 3; ++c)
+            worst = std::max(worst, std::abs(int(p[c]) - int(std::lround(65535.0 * positiveAt(x, 40, c)))));
+    }
+    EXPECT_LE(ramp, 33);
+    EXPECT_LE(worst, 33);
+}
+
+TEST_F(TonaquistAnalysis, ADiagonalProfileStaysNearTheStraightTable)
+{
+    std::vector<float> straight[3];
+    SqvTonaquistChannelValues v;
+    v.gammaOut = 1.0f;
+    v.source = "EpsonV550";
+    v.vendor = v.brand = "Other";
+    v.type = "<Standard>";
+    for (int c = 0; c < 3; ++c) {
+        v.orangeMaskBlack = kDense[c];
+        v.orangeMaskWhite = kClear[c];
+        straight[c].assign(65536, 0.0f);
+        buildConversionLUT(straight[c], 65536, 65536, c, v);
+    }
+    QTemporaryDir root;
+    QDir().mkpath(root.path() + "/Custom");
+    ASSERT_TRUE(writeProfile(root.path() + "/Custom/Other (Standard).bin", "Other <Standard>",
+        makeBlock({diagonalSet(3, 1000)}, 0, true), 300));
+    profiles().loadProfilesFrom(root.path());
+    ASSERT_TRUE(profiles().isCustomProfile("Other", "Other", "Other", "<Standard>"));
+    for (int c = 0; c < 3; ++c) {
+        v.orangeMaskBlack = kDense[c];
+        v.orangeMaskWhite = kClear[c];
+        std::vector<float> curved(65536, 0.0f);
+        buildConversionLUT(curved, 65536, 65536, c, v);
+        float worst = 0.0f;
+        for (size_t i = 0; i < curved.size(); ++i) worst = std::max(worst, std::fabs(curved[i] - straight[c][i]));
+        EXPECT_LE(worst, 3.0f) << c;
+        EXPECT_GT(worst, 0.0f) << c; // the profile was used
+    }
+}
+
+TEST_F(TonaquistAnalysis, DenseEndSkipsTheToleratedPixelsClearEndTakesNoTolerance)
+{
+    struct Case
+    {
+        bool sixteen;
+        float lower;
+        float upper;
+    };
+    // 100 x 100 pixels at 100 .. 199 (or x 257), one at 0 (0.01 %, within the tolerance of
+    // 0.016 %), one at full scale.
+    const Case cases[] = {{false, 101.0f / 255.0f, 254.0f / 255.0f}, {true, 25701.0f / 65535.0f, 65534.0f / 65535.0f}};
+    for (const Case& c : cases) {
+        std::unique_ptr<CqvBitmapBase> bitmap;
+        const int scale = c.sixteen ? 257 : 1;
+        const int top = c.sixteen ? 65535 : 255;
+        const auto fill = [&](auto& b) {
+            for (int y = 0; y < 100; ++y)
+                for (int x = 0; x < 100; ++x)
+                    for (int k = 0; k < 3; ++k) pixel(b, x, y)[k] = (100 + (x + y) % 100) * scale;
+            for (int k = 0; k < 3; ++k) {
+                pixel(b, 3, 3)[k] = 0;
+                pixel(b, 7, 7)[k] = top;
+            }
+        };
+        if (c.sixteen) {
+            auto b = makeBitmap<RGB16>(100, 100, EqvColorMode_RGB);
+            fill(*b);
+            bitmap = std::move(b);
+        } else {
+            auto b = makeBitmap<RGBA8>(100, 100, EqvColorMode_RGB);
+            fill(*b);
+            bitmap = std::move(b);
+        }
+        CqvFilterTonaquist filter("qvTonaquist", nullptr);
+        ASSERT_TRUE(analyseFilmBase(&filter, nullptr, 3, bitmap.get(), CqvPolygonD(), nullptr));
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_FLOAT_EQ(channelValue(filter, EqvTonaquistKind_OrangeMaskBlack, k), c.lower) << c.sixteen;
+            EXPECT_FLOAT_EQ(channelValue(filter, EqvTonaquistKind_OrangeMaskWhite, k), c.upper) << c.sixteen;
+        }
+        // The darkest and brightest colours lie inside the range.
+        EXPECT_NEAR(channelValue(filter, EqvTonaquistKind_OrangeMaskShad, 0), 101.0f * scale / top, 1e-6f);
+        EXPECT_NEAR(channelValue(filter, EqvTonaquistKind_OrangeMaskHigh, 0), 199.0f * scale / top, 1e-6f);
+    }
+}
+
+TEST_F(TonaquistAnalysis, GreyBitmapsAreAnalysedWithOneChannel)
+{
+    auto grey = makeBitmap<G16>(64, 64, EqvColorMode_Gray);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) pixel(*grey, x, y)[0] = quint16(1000 + 300 * x + y);
+    CqvFilterTonaquist filter("qvTonaquist", nullptr);
+    filter.current().channel[EqvTonaquistKind_NeutralizeFactor][1] = 1.3f;
+    ASSERT_TRUE(analyseFilmBase(&filter, nullptr, 3, grey.get(), wholeOf(*grey), nullptr));
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(channelValue(filter, EqvTonaquistKind_NeutralizeFactor, c), 1.0f);
+    // Green and blue keep their values: only channel 0 was analysed.
+    EXPECT_FLOAT_EQ(channelValue(filter, EqvTonaquistKind_OrangeMaskBlack, 1), 0.009f);
+    EXPECT_GT(channelValue(filter, EqvTonaquistKind_OrangeMaskBlack, 0), 0.015f);
+    // Too few pixels, or none: nothing changes.
+    auto one = makeBitmap<G16>(1, 1, EqvColorMode_Gray);
+    EXPECT_FALSE(analyseFilmBase(&filter, nullptr, 1, one.get(), CqvPolygonD(), nullptr));
+    EXPECT_FALSE(analyseFilmBase(&filter, nullptr, 1, nullptr, CqvPolygonD(), nullptr));
+}
+
+TEST_F(TonaquistAnalysis, TheFrameInsetShrinksTheMeasuredArea)
+{
+    // A bright border around a darker middle 20 x 20.
+    auto bitmap = makeBitmap<RGBA8>(100, 100, EqvColorMode_RGB);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x) {
+            const bool middle = x >= 40 && x < 60 && y >= 40 && y < 60;
+            for (int k = 0; k < 3; ++k) pixel(*bitmap, x, y)[k] = middle ? quint8(50 + x) : 250;
+        }
+    options().setAutoFrameInsetIsActive(true);
+    options().setAutoFrameInset(0.8);
+    EXPECT_DOUBLE_EQ(options().getAutoFrameInset(), 0.8);
+    CqvFilterTonaquist filter("qvTonaquist", nullptr);
+    ASSERT_TRUE(analyseFilmBase(&filter, nullptr, 3, bitmap.get(), wholeOf(*bitmap), nullptr));
+    EXPECT_FLOAT_EQ(channelValue(filter, EqvTonaquistKind_OrangeMaskWhite, 0), 108.0f / 255.0f);
+    options().setAutoFrameInsetIsActive(false);
+    ASSERT_TRUE(analyseFilmBase(&filter, nullptr, 3, bitmap.get(), wholeOf(*bitmap), nullptr));
+    EXPECT_FLOAT_EQ(channelValue(filter, EqvTonaquistKind_OrangeMaskWhite, 0), 249.0f / 255.0f);
+    options().setAutoFrameInset(0.1);
+}
+
+TEST_F(TonaquistAnalysis, MeansFromTheHistogramEqualThoseOfThePositive)
+{
+    auto negative = makeNegative();
+    CqvPolygonD area = CqvPolygonD::fromRect(CqvRectT<double>(60.0, 20.0, 450.0, 140.0));
+    area.rotate(17.0, CqvPointD(255.0, 80.0));
+    CqvFilterTonaquist filter("qvTonaquist", nullptr);
+    auto positive = makeBitmap<RGB16>(kWidth, kHeight, EqvColorMode_RGB);
+    ASSERT_TRUE(analyseFilmBase(&filter, nullptr, 3, negative.get(), area, positive.get()));
+    const std::vector<float> means
+        = CqvRenderMinMax().getMeanF(positive.get(), CqvRectT<int>(0, 0, kWidth, kHeight), &area);
+    ASSERT_EQ(means.size(), 3u);
+    int order[3] = {0, 1, 2};
+    std::stable_sort(order, order + 3, [&](int a, int b) { return means[size_t(a)] < means[size_t(b)]; });
+    for (int c = 0; c < 3; ++c)
+        EXPECT_EQ(channelValue(filter, EqvTonaquistKind_NeutralizeFactor, c), means[size_t(order[1])] / means[size_t(c)])
+            << c;
+    // The copied positive is the unneutralised conversion with the found ends.
+    EXPECT_LE(std::abs(int(pixel(*positive, 250, 40)[0]) - int(std::lround(65535.0 * positiveAt(250, 40, 0)))), 6);
+}
+
+TEST_F(TonaquistAnalysis, DarkestAndBrightestFollowTheRowSpansAndRanges)
+{
+    auto bitmap = makeBitmap<CqvPixelT<float, 4, 1>>(4, 3, EqvColorMode_RGB);
+    const float values[3][4] = {{0.5f, 0.2f, 0.9f, 0.3f}, {0.25f, 0.35f, 0.45f, 0.6f}, {0.05f, 0.3f, 0.4f, 0.7f}};
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 4; ++x)
+            for (int k = 0; k < 3; ++k) pixel(*bitmap, x, y)[k] = values[y][x];
+    const float lower[3] = {0.1f, 0.1f, 0.1f}, upper[3] = {0.8f, 0.8f, 0.8f};
+    float dark[3] = {-1, -1, -1}, bright[3] = {-1, -1, -1};
+    findDarkestAndBrightest(dark, bright, lower, upper, bitmap.get(), CqvPolygonD());
+    EXPECT_FLOAT_EQ(dark[0], 0.2f);
+    EXPECT_FLOAT_EQ(bright[0], 0.7f);
+    // Only column 1 .. 2 of rows 0 .. 1.
+    findDarkestAndBrightest(
+        dark, bright, lower, upper, bitmap.get(), CqvPolygonD::fromRect(CqvRectT<double>(1.0, 0.0, 3.0, 2.0)));
+    EXPECT_FLOAT_EQ(dark[0], 0.2f);
+    EXPECT_FLOAT_EQ(bright[0], 0.45f);
+    // No pixel inside: zeros; an unsupported pixel type: untouched.
+    const float none[3] = {0.95f, 0.95f, 0.95f}, all[3] = {0.99f, 0.99f, 0.99f};
+    findDarkestAndBrightest(dark, bright, none, all, bitmap.get(), CqvPolygonD());
+    EXPECT_EQ(dark[0], 0.0f);
+    EXPECT_EQ(bright[2], 0.0f);
+    auto twoChannel = makeBitmap<GI16>(2, 2, EqvColorMode_Gray);
+    dark[0] = 7.0f;
+    findDarkestAndBrightest(dark, bright, lower, upper, twoChannel.get(), CqvPolygonD());
+    EXPECT_EQ(dark[0], 7.0f);
+}
+
+TEST_F(TonaquistAnalysis, ExecutePreAnalysesOnlyWhenForced)
+{
+    auto negative = makeNegative();
+    CqvFilterTonaquist filter("qvTonaquist", nullptr);
+    std::vector<CqvBitmapBase*> io {negative.get()};
+    ASSERT_TRUE(filter.setupForRun(io) && filter.executePre(io, io));
+    filter.afterRun();
+    EXPECT_FLOAT_EQ(channelValue(filter, EqvTonaquistKind_OrangeMaskBlack, 0), 0.021f);
+
+    CqvParameterSet force;
+    force.setValue("ForceExpansionDetection", true);
+    filter.setParameter(force);
+    ASSERT_TRUE(filter.setupForRun(io) && filter.executePre(io, io));
+    EXPECT_FALSE(filter.isForceExpansionDetection());
+    EXPECT_NEAR(filter.runCopy().channel[EqvTonaquistKind_OrangeMaskBlack][0], kDense[0], 0.0005f);
+    filter.afterRun();
+    std::vector<CqvBitmapBase*> none;
+    EXPECT_FALSE(filter.executePre(none, none));
+}
+
+TEST_F(TonaquistAnalysis, SingleBitmapsUseTheirHeaderValues)
+{
+    // "IsAutoMode" off: the stored ends, no analysis; twice converts twice.
+    auto negative = makeNegative();
+    negative->setParameterSet(knownEnds());
+    std::unique_ptr<CqvBitmapBase> twice(negative->clone());
+    applyTonaquistToBitmap(negative.get());
+    EXPECT_LE(largestError(*negative), 2);
+    applyTonaquistToBitmap(twice.get());
+    applyTonaquistToBitmap(twice.get());
+    EXPECT_NE(pixel(*CqvBitmapT<RGB16>::castFrom(twice.get()), 250, 40)[0], pixel(*negative, 250, 40)[0]);
+
+    // Without "VendorAndScannerID" the source is scanner 0's, which no listed scanner holds.
+    auto other = makeNegative();
+    other->setParameterSet(knownEnds());
+    CqvLogCapture log;
+    applyTonaquistToBitmap(other.get());
+    EXPECT_EQ(log.lines().filter("Warning: CqvFilterTonaquist has reset source scanner to default.").size(), 1);
+    applyTonaquistToBitmap(nullptr);
+}
+
+TEST_F(TonaquistAnalysis, ABlackChannelKeepsTheFactorsAtOne)
+{
+    auto negative = makeNegative();
+    CqvFilterTonaquist filter("qvTonaquist", nullptr);
+    // Green's targets both black: its converted mean is 0.
+    filter.current().channel[EqvTonaquistKind_TargetBlack][1] = 0.0f;
+    filter.current().channel[EqvTonaquistKind_NeutralizeFactor][2] = 1.5f;
+    CqvLogCapture log;
+    ASSERT_TRUE(analyseFilmBase(&filter, nullptr, 3, negative.get(), wholeOf(*negative), nullptr));
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(channelValue(filter, EqvTonaquistKind_NeutralizeFactor, c), 1.0f) << c;
+    EXPECT_EQ(log.lines().filter("neutralisation factors stay 1").size(), 1);
+}
+
+TEST_F(TonaquistAnalysis, ProcessThumbnailsOfNegativesAreConvertedOthersGammaCorrected)
+{
+    auto negative = makeNegative();
+    negative->setParameterSet(knownEnds());
+    std::unique_ptr<CqvBitmapBase> expected(negative->clone());
+    applyTonaquistToBitmap(expected.get());
+
+    // The full result is a negative scan by its maker note; the thumbnail carries its header.
+    auto result = makeBitmap<RGB16>(4, 4, EqvColorMode_RGB);
+    CqvExif exif;
+    exif.setQVMakerNotValueByTag(CqvExif::HdrScanFlagTag, 0, int32_t(1));
+    exif.setQVMakerNotValueByTag(49167, 0, int32_t(1));
+    result->setExif(exif);
+    ASSERT_EQ(result->getHead().getMakerNoteImageKind(), 3);
+    std::unique_ptr<CqvBitmapBase> thumbnail(negative->clone());
+    NqvThumbnailTone::apply(*result, thumbnail.get());
+    for (int y = 0; y < kHeight; ++y)
+        ASSERT_EQ(std::memcmp(&pixel(*CqvBitmapT<RGB16>::castFrom(thumbnail.get()), 0, y),
+                      &pixel(*CqvBitmapT<RGB16>::castFrom(expected.get()), 0, y), sizeof(RGB16) * kWidth),
+            0)
+            << y;
+
+    // A positive: from the thumbnail's own gamma to the display gamma, as the gamma filter makes it.
+    auto positive = makeBitmap<RGB16>(4, 4, EqvColorMode_RGB);
+    negative->setGamma(1.0f);
+    std::unique_ptr<CqvBitmapBase> gammaThumbnail(negative->clone());
+    std::unique_ptr<CqvBitmapBase> gammaExpected(negative->clone());
+    applyGammaToBitmap(gammaExpected.get(), options().getGamma(), 0.0);
+    NqvThumbnailTone::apply(*positive, gammaThumbnail.get());
+    EXPECT_EQ(pixel(*CqvBitmapT<RGB16>::castFrom(gammaThumbnail.get()), 100, 40),
+        pixel(*CqvBitmapT<RGB16>::castFrom(gammaExpected.get()), 100, 40));
+    EXPECT_NE(pixel(*CqvBitmapT<RGB16>::castFrom(gammaThumbnail.get()), 100, 40), pixel(*negative, 100, 40));
+}
+
+TEST_F(TonaquistAnalysis, OneAndSixteenThreadsGiveTheSameBytes)
+{
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    const int before = pool.maxThreadCount();
+    std::unique_ptr<CqvBitmapBase> results[2];
+    const int counts[2] = {1, 16};
+    for (int i = 0; i < 2; ++i) {
+        pool.setMaxThreadCount(counts[i]);
+        auto negative = makeNegative();
+        CqvParameterSet header;
+        header.setValue("GammaOut", 1.0f);
+        negative->setParameterSet(header);
+        applyTonaquistToBitmap(negative.get());
+        results[i] = std::move(negative);
+    }
+    pool.setMaxThreadCount(before);
+    for (int y = 0; y < kHeight; ++y)
+        ASSERT_EQ(std::memcmp(&pixel(*CqvBitmapT<RGB16>::castFrom(results[0].get()), 0, y),
+                      &pixel(*CqvBitmapT<RGB16>::castFrom(results[1].get()), 0, y), sizeof(RGB16) * kWidth),
+            0)
+            << y;
+}
