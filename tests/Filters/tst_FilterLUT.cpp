@@ -255,12 +255,7 @@ protected:
     }
     static void install(CqvControl& control, const CqvParameterSet& settings)
     {
-        using namespace NqvProcessList;
-        CqvProcessList list;
-        insertProcessItem(makeDefaultProcessItem("qvGradation"), QLatin1String(endMarker), list);
-        CqvParameterSet named = settings;
-        named.setValue(filterNameKey, "qvGradation");
-        control.setProcessListAndFilters(list, {{int(CqvGainLUTFilter::typeId), named}});
+        installSingleFilter(control, "qvGradation", int(CqvGainLUTFilter::typeId), settings);
     }
 };
 } // namespace

@@ -6,6 +6,7 @@
 #include "Filters/qvFilterInterfaceScale.h"
 #include "Filters/qvFilterScale.h"
 #include "Filters/qvOpenCloseButton.h"
+#include "qvFilterTestPhases.h"
 #include "qvTestBitmaps.h"
 #include "qvTestLog.h"
 #include "qvTestPixels.h"
@@ -21,6 +22,7 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QPushButton>
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -38,8 +40,8 @@ std::unique_ptr<CqvBitmapT<RGB16>> makeRamp(int width, int height)
     auto bitmap = makeBitmap<RGB16>(width, height, EqvColorMode_RGB);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            pixel(*bitmap, x, y) = pixelOf<RGB16>(
-                {double((x * 97 + y * 31) % 60000), double((x / 3 + y / 2) % 2 ? 50000 : 9000), double(y * 13 % 65535)});
+            pixel(*bitmap, x, y) = pixelOf<RGB16>({double((x * 97 + y * 31) % 60000),
+                double((x / 3 + y / 2) % 2 ? 50000 : 9000), double(y * 13 % 65535)});
     bitmap->setResolution(qMakePair(300.0, 200.0));
     return bitmap;
 }
@@ -200,18 +202,6 @@ TEST(FilterScale, ChangedFlagAfterARun)
     filter.afterRun();
 }
 
-namespace {
-void installScale(CqvControl& control, const CqvParameterSet& settings)
-{
-    using namespace NqvProcessList;
-    CqvProcessList list;
-    insertProcessItem(makeDefaultProcessItem("qvScaling"), QLatin1String(endMarker), list);
-    CqvParameterSet named = settings;
-    named.setValue(filterNameKey, "qvScaling");
-    control.setProcessListAndFilters(list, {{int(EqvFilterTypeId_Scale), named}});
-}
-} // namespace
-
 TEST(FilterScale, ControlStripsAndGrowingInputEqualOneWholeRender)
 {
     for (const QPoint target : {QPoint(170, 333), QPoint(260, 900)}) {
@@ -223,7 +213,7 @@ TEST(FilterScale, ControlStripsAndGrowingInputEqualOneWholeRender)
         const auto expected = runScale(whole, input.get());
 
         CqvControl control("qvControlThread0000");
-        installScale(control, settings);
+        installSingleFilter(control, "qvScaling", EqvFilterTypeId_Scale, settings);
         control.setInputBitmap(source->clone());
         ASSERT_TRUE(control.executeNewRun());
         const auto* output = CqvBitmapT<RGB16>::castFrom(control.getOutputBitmap(false));
@@ -231,7 +221,7 @@ TEST(FilterScale, ControlStripsAndGrowingInputEqualOneWholeRender)
         EXPECT_EQ(largestDifference(*output, *expected), 0) << target.y();
 
         CqvControl growing("qvControlThread0001");
-        installScale(growing, settings);
+        installSingleFilter(growing, "qvScaling", EqvFilterTypeId_Scale, settings);
         CqvBitmapBase* in = source->clone();
         int legal = 77;
         in->setLegalRectBottom(legal);
@@ -261,7 +251,9 @@ TEST(FilterInterfaceScale, MetaObjectOrder)
         EXPECT_EQ(method.name(), QByteArray(names[i])) << i;
         EXPECT_EQ(method.methodType(), i < 6 ? QMetaMethod::Signal : QMetaMethod::Slot) << i;
     }
-    EXPECT_EQ(QMetaMethod::fromSignal(&CqvFilterInterfaceScale::signalEnableControls).methodIndex() - meta.methodOffset(), 5);
+    EXPECT_EQ(QMetaMethod::fromSignal(&CqvFilterInterfaceScale::signalEnableControls).methodIndex()
+            - meta.methodOffset(),
+        5);
 }
 
 TEST(FilterInterfaceScale, DefaultsThroughTheWidgets)
@@ -316,7 +308,8 @@ TEST(FilterInterfaceScale, WithoutFilterTheControlsAreDisabled)
     EXPECT_EQ(combo->currentIndex(), 4);
     EXPECT_TRUE(box->isChecked());
     bool someDisabled = false;
-    for (QGroupBox* group : widget->findChildren<QGroupBox*>()) someDisabled = someDisabled || !group->isEnabled();
+    for (QGroupBox* group : widget->findChildren<QGroupBox*>())
+        someDisabled = someDisabled || !group->isEnabled();
     EXPECT_TRUE(someDisabled);
     EXPECT_FALSE(combo->isEnabled());
     // The reset icon is our own drawing in the resources.

@@ -11,6 +11,7 @@
 #include "Options/qvFilterOptions.h"
 #include "Render/qvRenderFlatFilter.h"
 #include "Render/qvRenderMinMax.h"
+#include "qvFilterTestPhases.h"
 #include "qvTestBitmaps.h"
 #include "qvTestLog.h"
 #include "qvTestPixels.h"
@@ -34,7 +35,8 @@ using Bitmaps = std::vector<CqvBitmapBase*>;
 template<class P>
 std::unique_ptr<CqvBitmapT<P>> makeTexture(int width, int height, uint32_t seed = 5)
 {
-    return NqvRenderTestImages::patterned<P>(width, height, P::channels == 1 ? EqvColorMode_Gray : EqvColorMode_RGB, seed);
+    return NqvRenderTestImages::patterned<P>(
+        width, height, P::channels == 1 ? EqvColorMode_Gray : EqvColorMode_RGB, seed);
 }
 
 using NqvRenderTestImages::sameImage;
@@ -66,7 +68,8 @@ struct SqvUSMSettings
 
 // Steps 3 to 8 of the main phase as separate renderers with their image-sized intermediates.
 template<class P>
-std::unique_ptr<CqvBitmapT<P>> runChain(const CqvFilterUSM& filter, const SqvUSMSettings& s, const CqvBitmapT<P>& input)
+std::unique_ptr<CqvBitmapT<P>> runChain(
+    const CqvFilterUSM& filter, const SqvUSMSettings& s, const CqvBitmapT<P>& input)
 {
     CqvRenderSaturation saturation;
     std::unique_ptr<CqvBitmapBase> grey(saturation.createGreyBitmap(&input));
@@ -157,7 +160,8 @@ TEST(FilterUSM, KernelBorderAndPowerFollowRadiusAndScale)
     };
     const Case cases[] = {
         {4.0f, 6.0, false, 21, 1.0f / 0.8166f,
-            "qvDebug: CqvFilterUSM::getFilterRadiusF : Warning: Clamped calculated filter radius \"24.000000\" to "
+            "qvDebug: CqvFilterUSM::getFilterRadiusF : Warning: Clamped calculated filter radius "
+            "\"24.000000\" to "
             "maximum value \"23\"."},
         {0.2f, 0.5, false, 5, 0.69937f, nullptr},
         {1.0f, 0.5, false, 5, 0.69937f, nullptr},
@@ -342,18 +346,6 @@ TEST(FilterUSM, FusedPassEqualsTheChain)
     EXPECT_EQ(countFusedMismatches<G16>(cases), 0);
 }
 
-namespace {
-void installUSM(CqvControl& control, const CqvParameterSet& settings)
-{
-    using namespace NqvProcessList;
-    CqvProcessList list;
-    insertProcessItem(makeDefaultProcessItem("qvUSM"), QLatin1String(endMarker), list);
-    CqvParameterSet named = settings;
-    named.setValue(filterNameKey, "qvUSM");
-    control.setProcessListAndFilters(list, {{int(EqvFilterTypeId_USM), named}});
-}
-} // namespace
-
 // The control's parallel strips and a growing input give the bytes of one pass over the whole
 // image on one thread.
 TEST(FilterUSM, ControlStripsAndGrowingInputEqualOnePass)
@@ -371,7 +363,7 @@ TEST(FilterUSM, ControlStripsAndGrowingInputEqualOnePass)
         ASSERT_TRUE(runFilter(serial, input.get(), expected.get()));
 
         CqvControl control("qvControlThread0000");
-        installUSM(control, s.toSet());
+        installSingleFilter(control, "qvUSM", EqvFilterTypeId_USM, s.toSet());
         control.setInputBitmap(source->clone());
         ASSERT_TRUE(control.executeNewRun());
         const auto* whole = CqvBitmapT<RGB16>::castFrom(control.getOutputBitmap(false));
@@ -382,7 +374,7 @@ TEST(FilterUSM, ControlStripsAndGrowingInputEqualOnePass)
         if (threshold > 0.0f) continue;
         for (const int step : {37, 150}) {
             CqvControl growing("qvControlThread0001");
-            installUSM(growing, s.toSet());
+            installSingleFilter(growing, "qvUSM", EqvFilterTypeId_USM, s.toSet());
             CqvBitmapBase* in = source->clone();
             int legal = step;
             in->setLegalRectBottom(legal);

@@ -1,7 +1,7 @@
 #include "Base/qvParameterSet.h"
 #include "Control/qvControl.h"
-#include "Control/qvProcessList.h"
 #include "Control/qvFilterTypeId.h"
+#include "Control/qvProcessList.h"
 #include "Control/qvThumbnailTone.h"
 #include "Files/qvExif.h"
 #include "Filters/qvFilterGamma.h"
@@ -10,6 +10,7 @@
 #include "Filters/qvTonaquistProfileList.h"
 #include "Options/qvFilterOptions.h"
 #include "Render/qvRenderMinMax.h"
+#include "qvFilterTestPhases.h"
 #include "qvTestBitmaps.h"
 #include "qvTestLog.h"
 #include "qvTonaquistTestProfiles.h"
@@ -85,8 +86,10 @@ CqvParameterSet knownEnds()
     set.setValue("IsAutoMode", false);
     set.setValue("GammaOut", 1.0f);
     for (int c = 0; c < 3; ++c) {
-        set.setValue(CqvFilterTonaquist::keyName(EqvTonaquistKind_OrangeMaskBlack, c).toStdString(), kDense[c]);
-        set.setValue(CqvFilterTonaquist::keyName(EqvTonaquistKind_OrangeMaskWhite, c).toStdString(), kClear[c]);
+        set.setValue(
+            CqvFilterTonaquist::keyName(EqvTonaquistKind_OrangeMaskBlack, c).toStdString(), kDense[c]);
+        set.setValue(
+            CqvFilterTonaquist::keyName(EqvTonaquistKind_OrangeMaskWhite, c).toStdString(), kClear[c]);
     }
     return set;
 }
@@ -105,13 +108,8 @@ int largestError(const CqvBitmapT<RGB16>& out)
 
 std::unique_ptr<CqvBitmapBase> runThroughControl(const CqvBitmapBase& input, const CqvParameterSet& settings)
 {
-    using namespace NqvProcessList;
     CqvControl control("qvControlThread0000");
-    CqvProcessList list;
-    insertProcessItem(makeDefaultProcessItem("qvTonaquist"), QLatin1String(endMarker), list);
-    CqvParameterSet named = settings;
-    named.setValue(filterNameKey, "qvTonaquist");
-    control.setProcessListAndFilters(list, {{int(EqvFilterTypeId_Tonaquist), named}});
+    installSingleFilter(control, "qvTonaquist", EqvFilterTypeId_Tonaquist, settings);
     control.setInputBitmap(input.clone());
     if (!control.executeNewRun()) return nullptr;
     return std::unique_ptr<CqvBitmapBase>(control.getOutputBitmap(true));
@@ -156,7 +154,8 @@ TEST_F(TonaquistAnalysis, TheAnalysisFindsTheEndsAndBalancesTheChannels)
         EXPECT_NEAR(channelValue(filter, EqvTonaquistKind_OrangeMaskWhite, c), kClear[c], 0.0005f) << c;
     }
     const float* factors = filter.current().channel[EqvTonaquistKind_NeutralizeFactor];
-    EXPECT_EQ(std::count(factors, factors + 3, 1.0f), 1) << factors[0] << " " << factors[1] << " " << factors[2];
+    EXPECT_EQ(std::count(factors, factors + 3, 1.0f), 1)
+        << factors[0] << " " << factors[1] << " " << factors[2];
     for (int c = 0; c < 3; ++c) EXPECT_NEAR(factors[c], 1.0f, 0.001f);
     // Unchanged values: no second notice.
     EXPECT_FALSE(analyseFilmBase(&filter, &receiver, 3, negative.get(), wholeOf(*negative), nullptr));
@@ -204,7 +203,8 @@ TEST_F(TonaquistAnalysis, ADiagonalProfileStaysNearTheStraightTable)
         std::vector<float> curved(65536, 0.0f);
         buildConversionLUT(curved, 65536, 65536, c, v);
         float worst = 0.0f;
-        for (size_t i = 0; i < curved.size(); ++i) worst = std::max(worst, std::fabs(curved[i] - straight[c][i]));
+        for (size_t i = 0; i < curved.size(); ++i)
+            worst = std::max(worst, std::fabs(curved[i] - straight[c][i]));
         EXPECT_LE(worst, 3.0f) << c;
         EXPECT_GT(worst, 0.0f) << c; // the profile was used
     }
@@ -220,7 +220,8 @@ TEST_F(TonaquistAnalysis, DenseEndSkipsTheToleratedPixelsClearEndTakesNoToleranc
     };
     // 100 x 100 pixels at 100 .. 199 (or x 257), one at 0 (0.01 %, within the tolerance of
     // 0.016 %), one at full scale.
-    const Case cases[] = {{false, 101.0f / 255.0f, 254.0f / 255.0f}, {true, 25701.0f / 65535.0f, 65534.0f / 65535.0f}};
+    const Case cases[]
+        = {{false, 101.0f / 255.0f, 254.0f / 255.0f}, {true, 25701.0f / 65535.0f, 65534.0f / 65535.0f}};
     for (const Case& c : cases) {
         std::unique_ptr<CqvBitmapBase> bitmap;
         const int scale = c.sixteen ? 257 : 1;
@@ -308,16 +309,19 @@ TEST_F(TonaquistAnalysis, MeansFromTheHistogramEqualThoseOfThePositive)
     int order[3] = {0, 1, 2};
     std::stable_sort(order, order + 3, [&](int a, int b) { return means[size_t(a)] < means[size_t(b)]; });
     for (int c = 0; c < 3; ++c)
-        EXPECT_EQ(channelValue(filter, EqvTonaquistKind_NeutralizeFactor, c), means[size_t(order[1])] / means[size_t(c)])
+        EXPECT_EQ(channelValue(filter, EqvTonaquistKind_NeutralizeFactor, c),
+            means[size_t(order[1])] / means[size_t(c)])
             << c;
     // The copied positive is the unneutralised conversion with the found ends.
-    EXPECT_LE(std::abs(int(pixel(*positive, 250, 40)[0]) - int(std::lround(65535.0 * positiveAt(250, 40, 0)))), 6);
+    EXPECT_LE(
+        std::abs(int(pixel(*positive, 250, 40)[0]) - int(std::lround(65535.0 * positiveAt(250, 40, 0)))), 6);
 }
 
 TEST_F(TonaquistAnalysis, DarkestAndBrightestFollowTheRowSpansAndRanges)
 {
     auto bitmap = makeBitmap<CqvPixelT<float, 4, 1>>(4, 3, EqvColorMode_RGB);
-    const float values[3][4] = {{0.5f, 0.2f, 0.9f, 0.3f}, {0.25f, 0.35f, 0.45f, 0.6f}, {0.05f, 0.3f, 0.4f, 0.7f}};
+    const float values[3][4]
+        = {{0.5f, 0.2f, 0.9f, 0.3f}, {0.25f, 0.35f, 0.45f, 0.6f}, {0.05f, 0.3f, 0.4f, 0.7f}};
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 4; ++x)
             for (int k = 0; k < 3; ++k) pixel(*bitmap, x, y)[k] = values[y][x];
@@ -327,8 +331,8 @@ TEST_F(TonaquistAnalysis, DarkestAndBrightestFollowTheRowSpansAndRanges)
     EXPECT_FLOAT_EQ(dark[0], 0.2f);
     EXPECT_FLOAT_EQ(bright[0], 0.7f);
     // Only column 1 .. 2 of rows 0 .. 1.
-    findDarkestAndBrightest(
-        dark, bright, lower, upper, bitmap.get(), CqvPolygonD::fromRect(CqvRectT<double>(1.0, 0.0, 3.0, 2.0)));
+    findDarkestAndBrightest(dark, bright, lower, upper, bitmap.get(),
+        CqvPolygonD::fromRect(CqvRectT<double>(1.0, 0.0, 3.0, 2.0)));
     EXPECT_FLOAT_EQ(dark[0], 0.2f);
     EXPECT_FLOAT_EQ(bright[0], 0.45f);
     // No pixel inside: zeros; an unsupported pixel type: untouched.
@@ -379,7 +383,8 @@ TEST_F(TonaquistAnalysis, SingleBitmapsUseTheirHeaderValues)
     other->setParameterSet(knownEnds());
     CqvLogCapture log;
     applyTonaquistToBitmap(other.get());
-    EXPECT_EQ(log.lines().filter("Warning: CqvFilterTonaquist has reset source scanner to default.").size(), 1);
+    EXPECT_EQ(
+        log.lines().filter("Warning: CqvFilterTonaquist has reset source scanner to default.").size(), 1);
     applyTonaquistToBitmap(nullptr);
 }
 
@@ -392,7 +397,8 @@ TEST_F(TonaquistAnalysis, ABlackChannelKeepsTheFactorsAtOne)
     filter.current().channel[EqvTonaquistKind_NeutralizeFactor][2] = 1.5f;
     CqvLogCapture log;
     ASSERT_TRUE(analyseFilmBase(&filter, nullptr, 3, negative.get(), wholeOf(*negative), nullptr));
-    for (int c = 0; c < 3; ++c) EXPECT_EQ(channelValue(filter, EqvTonaquistKind_NeutralizeFactor, c), 1.0f) << c;
+    for (int c = 0; c < 3; ++c)
+        EXPECT_EQ(channelValue(filter, EqvTonaquistKind_NeutralizeFactor, c), 1.0f) << c;
     EXPECT_EQ(log.lines().filter("neutralisation factors stay 1").size(), 1);
 }
 
