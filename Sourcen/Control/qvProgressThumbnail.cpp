@@ -52,8 +52,16 @@ void NqvProgressThumbnail::prepareForDisplay(CqvBitmapBase& thumbnail, const Cqv
     int wantedDepth = 0;
     sourceInformation.getValue("WantedBitDepth", wantedDepth);
     if (wantedDepth != 1) return;
+    // A one-channel copy takes grey sources only: a colour thumbnail turns grey first.
+    std::unique_ptr<CqvBitmapBase> grey;
+    CqvBitmapBase* source = &thumbnail;
+    if (thumbnail.getColorMode() != EqvColorMode_Gray) {
+        grey.reset(thumbnail.clone());
+        if (!grey || !grey->changeColorMode(EqvColorMode_Gray)) return;
+        source = grey.get();
+    }
     std::unique_ptr<CqvBitmapBase> bilevel(
         createBitmapByPixelType(qvPixelTypeIdBiLevel, EqvColorMode_Gray, CqvSizeT<int>(), 0));
-    if (bilevel && bilevel->createBitmapFrom(&thumbnail, false))
+    if (bilevel && bilevel->createBitmapFrom(source, false))
         thumbnail.setBlock(CqvPointT<int>(0, 0), bilevel.get());
 }
