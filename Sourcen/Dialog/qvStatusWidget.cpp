@@ -126,6 +126,6 @@ void CqvStatusWidget::detachProcess()
     disconnect(process, SIGNAL(signalUpdateProgress(int)), this, SLOT(slotUpdateProgressPercentage(int)));
     disconnect(process, &CqvProcessBase::signalState, mStateLabel, &QLabel::setText);
     // Whoever started the run connected this; a replaced run must not attach itself again.
-    disconnect(process, &CqvProcessBase::signalInitStatusWidget, this, &CqvStatusWidget::slotInitAndConnect);
+    disconnect(process, SIGNAL(signalInitStatusWidget()), this, SLOT(slotInitAndConnect()));
     mProcess.clear();
 }
