@@ -457,6 +457,32 @@ TEST_F(PrescanTest, ThumbnailsFitTheStatusWidgetAndAOneBitScanShowsBlackAndWhite
     }
 }
 
+TEST_F(PrescanTest, TheThumbnailChainLeavesOutTheOutputStepsAndEndsInGammaAndRotation)
+{
+    SqvPrescanParameters parameters = prescanParameters();
+    // The preview is turned a quarter: the thumbnail follows it.
+    parameters.previewQuarterTurns = 1;
+    CqvParameterSet keep;
+    keep.setValue("TestStrength", 1);
+    appendFilter(
+        parameters.processList, parameters.filterList, QStringLiteral("qvTestKeep"), CqvTestFilter::typeId, keep);
+    appendFilter(parameters.processList, parameters.filterList, QStringLiteral("qvCMSWorkToOut"), EqvFilterTypeId_CMS);
+    appendFilter(parameters.processList, parameters.filterList, QStringLiteral("qvQLR_1"), EqvFilterTypeId_CMS);
+    CqvPrescanRecorder recorder;
+    CqvPrescan prescan(parameters, &recorder, QString());
+    std::vector<CqvBitmapBaseSPtr> thumbnails;
+    QObject::connect(&prescan, &CqvPrescan::signalSetBitmap, &recorder,
+        [&](CqvBitmapBaseSPtr bitmap) { thumbnails.push_back(bitmap); });
+    ASSERT_TRUE(waitUntil([&] { return recorder.finished() && !thumbnails.empty(); }));
+    CqvControl* progress = CqvTaskControl::instance().getControlByID(prescan.getProgressControlName());
+    ASSERT_TRUE(progress);
+    // Gamma and rotation come after the scan's own steps.
+    EXPECT_EQ(itemIds(progress->getProcessList()), (QStringList {"qvTestKeep", "qvGamma", "qvRotation"}));
+    EXPECT_GT(thumbnails.back()->getHeight(), thumbnails.back()->getWidth());
+    // The scan's own chain keeps its steps.
+    EXPECT_TRUE(prescan.getControl()->getFilterIDs().contains(QStringLiteral("qvCMSWorkToOut")));
+}
+
 TEST_F(PrescanTest, AFailedSetUpLeavesThePrescanIdle)
 {
     SqvPrescanParameters parameters = prescanParameters();

@@ -6,6 +6,8 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QPointer>
+#include <QtCore/QProcess>
+#include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QLabel>
 #include <QtTest/QSignalSpy>
@@ -335,6 +337,17 @@ TEST_F(ProcessManagerTest, ABatchOfFiveWritesFiveFilesAndFinishesOnce)
     for (int n = 2; n <= 5; ++n)
         EXPECT_EQ(m_record.savingsBefore(QStringLiteral("%1:start").arg(n)), n - 1) << n;
     EXPECT_EQ(countText(widget), QStringLiteral("5/5"));
+
+    const QString tiffinfo = QStandardPaths::findExecutable(QStringLiteral("tiffinfo"));
+    if (tiffinfo.isEmpty()) GTEST_SKIP() << "tiffinfo is not installed";
+    for (const QString& name : QDir(m_output.path()).entryList(QDir::Files)) {
+        QProcess tool;
+        tool.start(tiffinfo, {QDir(m_output.path()).filePath(name)});
+        ASSERT_TRUE(tool.waitForFinished(30000));
+        EXPECT_EQ(tool.exitCode(), 0) << name.toStdString();
+        EXPECT_TRUE(QString::fromLocal8Bit(tool.readAllStandardOutput()).contains(QStringLiteral("Image Width: 300")))
+            << name.toStdString();
+    }
 }
 
 TEST_F(ProcessManagerTest, RemovingAllProcessesEmptiesTheQueue)
