@@ -161,7 +161,8 @@ void CqvPrescan::slotNewImageData(int code, QString message)
         break;
     case 106:
         if (message.isEmpty())
-            qvDebug("CqvPrescan::slotNewImageData : Warning: Received 'qvURbyMessage' with empty message string.");
+            qvDebug("CqvPrescan::slotNewImageData : Warning: Received 'qvURbyMessage' with empty message "
+                    "string.");
         else
             emit signalState(message);
         break;
@@ -222,7 +223,8 @@ void CqvPrescan::handlePassEnd(const QString& message)
             states << tr("Scanning Image") + QStringLiteral(" (100%)");
         }
         const int mainHeight = mBmpExpOnePtr ? mBmpExpOnePtr->getHeight() : 0;
-        if (mExpTwoArriving && reaches(mBmpExpTwoPtr, mainHeight > 0 ? mainHeight : mBmpExpTwoPtr->getHeight())) {
+        if (mExpTwoArriving && mBmpExpTwoPtr
+            && reaches(mBmpExpTwoPtr, mainHeight > 0 ? mainHeight : mBmpExpTwoPtr->getHeight())) {
             thumbnail = thumbnail || scannerId != kScannerWithoutSecondPassThumbnail;
             mExpTwoArriving = false;
             mExpTwoStarted = true;
@@ -265,7 +267,8 @@ int CqvPrescan::getFullPercent(int code)
 
 // ---- the progress thumbnail ----
 
-void CqvPrescan::prepareProgressControl(const CqvProcessList& processList, const CqvFilterSettingsList& filters)
+void CqvPrescan::prepareProgressControl(
+    const CqvProcessList& processList, const CqvFilterSettingsList& filters)
 {
     CqvProcessList list = processList;
     CqvFilterSettingsList settings = filters;
@@ -280,7 +283,8 @@ void CqvPrescan::prepareProgressControl(const CqvProcessList& processList, const
     mProgressPipelineUsable
         = factories.hasFactory(EqvFilterTypeId_Gamma) && factories.hasFactory(EqvFilterTypeId_Rotation);
     if (!mProgressPipelineUsable) {
-        qvDebug("CqvPrescan::prepareProgressControl : Warning: Gamma or rotation filter missing, no thumbnail.");
+        qvDebug(
+            "CqvPrescan::prepareProgressControl : Warning: Gamma or rotation filter missing, no thumbnail.");
         return;
     }
     const CqvFilterOptions& options = CqvSingleton<CqvFilterOptions>::instance();

@@ -160,7 +160,8 @@ void CqvProcessManager::connectToUserInterface(CqvProcess* process)
         connect(process, SIGNAL(signalInitStatusWidget()), mStatusWidget, SLOT(slotInitAndConnect()),
             Qt::UniqueConnection);
     if (process->isPrintout())
-        connect(process, SIGNAL(signalRemoveAllPaginorProcesses()), this, SLOT(slotRemoveAllPaginorProcesses()),
+        connect(process, SIGNAL(signalRemoveAllPaginorProcesses()), this,
+            SLOT(slotRemoveAllPaginorProcesses()),
             Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
     if (mProgressReceiver && CqvSingleton<CqvFilterOptions>::instance().isAutoScanLaunch())
         connect(process, SIGNAL(signalUpdateProgress(int)), mProgressReceiver, SLOT(slotSetProgress(int)),
@@ -213,9 +214,9 @@ void CqvProcessManager::slotCheckStartNextProcess(QString state)
     if (!process || !mQueue.contains(process)) return;
     const auto is = [&state](int status) { return state == CqvProcessBase::getTranslatedStatus(status); };
     if (process->isScanDone()
-        && (is(CqvProcessBase::EqvProcessStatus_scannerWaitFailed) || is(CqvProcessBase::EqvProcessStatus_ioError)
-            || is(CqvProcessBase::EqvProcessStatus_cancelled) || is(CqvProcessBase::EqvProcessStatus_filterError)
-            || is(CqvProcessBase::EqvProcessStatus_saving)
+        && (is(CqvProcessBase::EqvProcessStatus_scannerWaitFailed)
+            || is(CqvProcessBase::EqvProcessStatus_ioError) || is(CqvProcessBase::EqvProcessStatus_cancelled)
+            || is(CqvProcessBase::EqvProcessStatus_filterError) || is(CqvProcessBase::EqvProcessStatus_saving)
             || state == translated(QT_TRANSLATE_NOOP("CqvProcessManager", "Unknown error"))
             || state.startsWith(translated(QT_TRANSLATE_NOOP("CqvProcessManager", "Error from")))))
         startNextProcess(process);
@@ -283,7 +284,8 @@ void CqvProcessManager::slotRemoveAllPaginorProcesses()
             continue;
         }
         // Erasing a print-layout process asks for this removal again; this one covers it.
-        disconnect(process, SIGNAL(signalRemoveAllPaginorProcesses()), this, SLOT(slotRemoveAllPaginorProcesses()));
+        disconnect(
+            process, SIGNAL(signalRemoveAllPaginorProcesses()), this, SLOT(slotRemoveAllPaginorProcesses()));
         process->slotEraseFromQueue();
         mQueue.removeAt(i);
         delete process;

@@ -14,7 +14,8 @@ constexpr int kLanczos3 = 4;
 } // namespace
 
 bool NqvProgressThumbnail::render(CqvControl* mainControl, QReadWriteLock& bitmapLock,
-    const std::string& progressControlName, const CqvRectD& scanRect, const CqvSizeT<int>& size, bool keepAspect)
+    const std::string& progressControlName, const CqvRectD& scanRect, const CqvSizeT<int>& size,
+    bool keepAspect)
 {
     if (!mainControl || progressControlName.empty()) return false;
     CqvTaskControl& tasks = CqvTaskControl::instance();
@@ -47,7 +48,8 @@ bool NqvProgressThumbnail::render(CqvControl* mainControl, QReadWriteLock& bitma
     return tasks.execute(progressControlName);
 }
 
-void NqvProgressThumbnail::prepareForDisplay(CqvBitmapBase& thumbnail, const CqvParameterSet& sourceInformation)
+void NqvProgressThumbnail::prepareForDisplay(
+    CqvBitmapBase& thumbnail, const CqvParameterSet& sourceInformation)
 {
     int wantedDepth = 0;
     sourceInformation.getValue("WantedBitDepth", wantedDepth);

@@ -63,7 +63,8 @@ CqvStatusWidget::CqvStatusWidget(QWidget* parent) : QWidget(parent)
     grid->addWidget(mStateLabel, 2, 1, 1, 4);
     setFixedWidth(kFixedWidth);
 
-    connect(this, &CqvStatusWidget::signalUpdateProgress, this, &CqvStatusWidget::slotUpdateProgressPercentage);
+    connect(
+        this, &CqvStatusWidget::signalUpdateProgress, this, &CqvStatusWidget::slotUpdateProgressPercentage);
     slotClearStatusWidget(false);
 }
 
@@ -111,7 +112,8 @@ void CqvStatusWidget::attachProcess(QObject* object)
     mTitleLabel->setText(process->getProcessTitle());
     if (mFinalScan)
         connect(process, SIGNAL(signalRefreshLabelTitle(QString)), mTitleLabel, SLOT(setText(QString)));
-    connect(process, SIGNAL(signalClearScannerStatus()), this, SLOT(slotClearStatusWidget()), Qt::UniqueConnection);
+    connect(process, SIGNAL(signalClearScannerStatus()), this, SLOT(slotClearStatusWidget()),
+        Qt::UniqueConnection);
     // Prescans and final scans declare their progress each; the signature reaches both.
     connect(process, SIGNAL(signalUpdateProgress(int)), this, SLOT(slotUpdateProgressPercentage(int)));
     connect(process, &CqvProcessBase::signalState, mStateLabel, &QLabel::setText);

@@ -25,7 +25,10 @@ public:
         prescan.mExpTwoArriving = second;
         prescan.mIrArriving = infrared;
     }
-    static void setInfraredWithColour(CqvPrescan& prescan, bool together) { prescan.mCanScanIRWithRGB = together; }
+    static void setInfraredWithColour(CqvPrescan& prescan, bool together)
+    {
+        prescan.mCanScanIRWithRGB = together;
+    }
 };
 
 namespace {
@@ -154,7 +157,8 @@ protected:
         setUpProcessTests();
         CqvHoldingScannerFactory::script = SqvScannerScript();
         CqvHoldingScannerFactory::hold = false;
-        CqvScannerList::instance().registerFactory(CqvScriptedScannerFactory::kKey, new CqvHoldingScannerFactory);
+        CqvScannerList::instance().registerFactory(
+            CqvScriptedScannerFactory::kKey, new CqvHoldingScannerFactory);
     }
     void TearDown() override
     {
@@ -254,7 +258,8 @@ TEST_F(PrescanTest, TheExposuresAreMergedAfterTheLastPass)
             << recorder.events.join(' ').toStdString();
         EXPECT_EQ(recorder.events.count(QStringLiteral("complete")), 1);
         EXPECT_EQ(recorder.events.count(QStringLiteral("ir")), infrared ? 1 : 0);
-        if (infrared) EXPECT_LT(recorder.events.indexOf(QStringLiteral("ir")), recorder.events.indexOf("deepstacked"));
+        if (infrared)
+            EXPECT_LT(recorder.events.indexOf(QStringLiteral("ir")), recorder.events.indexOf("deepstacked"));
         QString why;
         EXPECT_TRUE(coversEachRowOnce(recorder.strips, 300, 150, &why)) << why.toStdString();
 
@@ -338,8 +343,9 @@ TEST_F(PrescanTest, AScannerErrorIsReportedAndAnEmptyMessageOnlyLogged)
         EXPECT_EQ(texts, c.states);
         EXPECT_EQ(errors.count(), c.errors);
         EXPECT_EQ(prescan.isCancelled(), c.code == 104);
-        EXPECT_EQ(log.lines().contains(QStringLiteral("qvDebug: CqvPrescan::slotNewImageData : Warning: Received "
-                                                      "'qvURbyMessage' with empty message string.")),
+        EXPECT_EQ(
+            log.lines().contains(QStringLiteral("qvDebug: CqvPrescan::slotNewImageData : Warning: Received "
+                                                "'qvURbyMessage' with empty message string.")),
             c.code == 106 && QString::fromUtf8(c.text).isEmpty());
     }
 }
@@ -464,10 +470,12 @@ TEST_F(PrescanTest, TheThumbnailChainLeavesOutTheOutputStepsAndEndsInGammaAndRot
     parameters.previewQuarterTurns = 1;
     CqvParameterSet keep;
     keep.setValue("TestStrength", 1);
+    appendFilter(parameters.processList, parameters.filterList, QStringLiteral("qvTestKeep"),
+        CqvTestFilter::typeId, keep);
     appendFilter(
-        parameters.processList, parameters.filterList, QStringLiteral("qvTestKeep"), CqvTestFilter::typeId, keep);
-    appendFilter(parameters.processList, parameters.filterList, QStringLiteral("qvCMSWorkToOut"), EqvFilterTypeId_CMS);
-    appendFilter(parameters.processList, parameters.filterList, QStringLiteral("qvQLR_1"), EqvFilterTypeId_CMS);
+        parameters.processList, parameters.filterList, QStringLiteral("qvCMSWorkToOut"), EqvFilterTypeId_CMS);
+    appendFilter(
+        parameters.processList, parameters.filterList, QStringLiteral("qvQLR_1"), EqvFilterTypeId_CMS);
     CqvPrescanRecorder recorder;
     CqvPrescan prescan(parameters, &recorder, QString());
     std::vector<CqvBitmapBaseSPtr> thumbnails;
@@ -491,7 +499,8 @@ TEST_F(PrescanTest, AFailedSetUpLeavesThePrescanIdle)
     CqvPrescanRecorder recorder;
     CqvPrescan prescan(parameters, &recorder, QString());
     EXPECT_FALSE(prescan.isInitialised());
-    EXPECT_TRUE(log.lines().contains(QStringLiteral("qvDebug: CqvPrescan::CqvPrescan : Error: Initialization failed!")));
+    EXPECT_TRUE(log.lines().contains(
+        QStringLiteral("qvDebug: CqvPrescan::CqvPrescan : Error: Initialization failed!")));
     EXPECT_TRUE(prescan.getProgressControlName().empty());
     waitUntil([] { return false; }, 200);
     EXPECT_TRUE(recorder.events.isEmpty());

@@ -9,8 +9,8 @@
 #include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
-#include <QtWidgets/QLabel>
 #include <QtTest/QSignalSpy>
+#include <QtWidgets/QLabel>
 
 #include <gtest/gtest.h>
 
@@ -35,8 +35,8 @@ struct SqvManagerRecord
 
     void watch(CqvProcessManager& manager)
     {
-        QObject::connect(&manager, &CqvProcessManager::signalState, &context,
-            [this](QString state) { events << state; });
+        QObject::connect(
+            &manager, &CqvProcessManager::signalState, &context, [this](QString state) { events << state; });
     }
     void follow(CqvProcess* process, int number)
     {
@@ -133,7 +133,8 @@ TEST_F(ProcessManagerTest, TheFirstProcessStartsAtOnceAndTheSecondWhenTheFirstSa
 
     ASSERT_TRUE(waitUntil([&] { return finished.count() > 0; }, 30000));
     waitUntil([] { return false; }, 300);
-    EXPECT_EQ(m_record.savingsBefore(QStringLiteral("2:start")), 1) << m_record.events.join(' ').toStdString();
+    EXPECT_EQ(m_record.savingsBefore(QStringLiteral("2:start")), 1)
+        << m_record.events.join(' ').toStdString();
     EXPECT_EQ(finished.count(), 1);
     EXPECT_TRUE(waitUntil([&] { return one->isSaved() && two->isSaved(); }));
     EXPECT_EQ(writtenFiles(), 2);
@@ -345,7 +346,8 @@ TEST_F(ProcessManagerTest, ABatchOfFiveWritesFiveFilesAndFinishesOnce)
         tool.start(tiffinfo, {QDir(m_output.path()).filePath(name)});
         ASSERT_TRUE(tool.waitForFinished(30000));
         EXPECT_EQ(tool.exitCode(), 0) << name.toStdString();
-        EXPECT_TRUE(QString::fromLocal8Bit(tool.readAllStandardOutput()).contains(QStringLiteral("Image Width: 300")))
+        EXPECT_TRUE(
+            QString::fromLocal8Bit(tool.readAllStandardOutput()).contains(QStringLiteral("Image Width: 300")))
             << name.toStdString();
     }
 }
