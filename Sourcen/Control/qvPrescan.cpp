@@ -384,10 +384,13 @@ void CqvPrescan::handleControlResult(CqvControl* control)
 
 void CqvPrescan::sendStrips(CqvBitmapBase* output, bool infrared)
 {
-    // The rows sent count per pass (startPass sets them back), so a complete output that the
-    // control computed once more as a whole only adds the rows not sent yet.
     int bottom = output->getLegalRectBottom();
-    if (bottom < 0) bottom = output->getHeight();
+    if (bottom < 0) {
+        // The control computed the output as a whole: all of it is new, and it replaces the
+        // rows the strip runs made before.
+        bottom = output->getHeight();
+        mRowsSent = 0;
+    }
     if (bottom == 0 || bottom < mRowsSent) mRowsSent = 0;
     if (bottom > mRowsSent) {
         const CqvRect rect(0, mRowsSent, output->getWidth(), bottom);

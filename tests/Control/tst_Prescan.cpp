@@ -130,23 +130,23 @@ SqvPrescanParameters prescanParameters()
     return parameters;
 }
 
-// Every row of [0, height) lies in exactly one strip.
-bool coversEachRowOnce(const std::vector<CqvRect>& strips, int width, int height, QString* why)
+// The strips of a pass go down the image: each starts where the one before ended, except that
+// an output the control computed as a whole comes again from the top; the last ends at the
+// bottom. So every row arrives, and a row arrives twice only with a whole output.
+bool stripsGoDown(const std::vector<CqvRect>& strips, int width, int height, QString* why)
 {
-    std::vector<int> hits(size_t(height), 0);
+    int sent = 0;
     for (const CqvRect& rect : strips) {
-        if (rect.left != 0 || rect.right != width || rect.top < 0 || rect.bottom > height) {
-            *why = QStringLiteral("strip %1..%2 outside").arg(rect.top).arg(rect.bottom);
+        const bool next = rect.top == sent;
+        const bool whole = rect.top == 0 && rect.bottom == height;
+        if (rect.left != 0 || rect.right != width || rect.bottom <= rect.top || !(next || whole)) {
+            *why = QStringLiteral("strip %1..%2 after row %3").arg(rect.top).arg(rect.bottom).arg(sent);
             return false;
         }
-        for (int y = rect.top; y < rect.bottom; ++y) ++hits[size_t(y)];
+        sent = rect.bottom;
     }
-    for (int y = 0; y < height; ++y)
-        if (hits[size_t(y)] != 1) {
-            *why = QStringLiteral("row %1 sent %2 times").arg(y).arg(hits[size_t(y)]);
-            return false;
-        }
-    return true;
+    if (sent != height) *why = QStringLiteral("the strips end at row %1").arg(sent);
+    return sent == height;
 }
 
 class PrescanTest : public ::testing::Test
@@ -168,11 +168,14 @@ protected:
 };
 } // namespace
 
-TEST_F(PrescanTest, AMainPassSendsEveryRowOnceThenCompletesAndFinishes)
+TEST_F(PrescanTest, AMainPassSendsItsRowsAsTheyArriveThenCompletesAndFinishes)
 {
     CqvHoldingScannerFactory::script.gated = true;
+    SqvPrescanParameters parameters = prescanParameters();
+    // The unprocessed copy to compare the strips with.
+    parameters.it8MinimumCalibrationZoomResolution = 300.0;
     CqvPrescanRecorder recorder;
-    CqvPrescan prescan(prescanParameters(), &recorder, QStringLiteral("(front)"));
+    CqvPrescan prescan(parameters, &recorder, QStringLiteral("(front)"));
     ASSERT_TRUE(prescan.isInitialised());
     EXPECT_EQ(prescan.getProcessTitle(), QStringLiteral("Prescan (front)"));
     QSignalSpy progress(&prescan, &CqvPrescan::signalUpdateProgress);
@@ -189,13 +192,24 @@ TEST_F(PrescanTest, AMainPassSendsEveryRowOnceThenCompletesAndFinishes)
     waitUntil([] { return false; }, 300);
 
     QString why;
-    EXPECT_TRUE(coversEachRowOnce(recorder.strips, 300, 150, &why)) << why.toStdString();
+    EXPECT_TRUE(stripsGoDown(recorder.strips, 300, 150, &why)) << why.toStdString();
     // Strip by strip as the rows arrive, not one block at the end.
     EXPECT_GT(recorder.strips.size(), 1u);
+    EXPECT_EQ(recorder.strips.front().top, 0);
+    EXPECT_LT(recorder.strips.front().bottom, 150);
+    // The chain scales to the scanned size: once all strips are in, the preview holds the
+    // scanned rows unchanged (the last strip of each row counts; a whole output replaces what
+    // the strip runs sent before).
+    std::unique_ptr<CqvBitmapBase> copy(prescan.takeCalibrationCopy());
+    ASSERT_TRUE(copy);
     for (size_t i = 0; i < recorder.strips.size(); ++i) {
-        const CqvRect& rect = recorder.strips[i];
-        EXPECT_EQ(recorder.stripBitmaps[i]->getWidth(), rect.width());
-        EXPECT_EQ(recorder.stripBitmaps[i]->getHeight(), rect.height());
+        CqvRect rect = recorder.strips[i];
+        for (size_t later = i + 1; later < recorder.strips.size(); ++later)
+            if (recorder.strips[later].top == 0) rect.bottom = rect.top;
+        if (rect.isEmpty()) continue;
+        std::unique_ptr<CqvBitmapBase> rows(copy->getBlock(rect, 0));
+        ASSERT_TRUE(rows);
+        EXPECT_EQ(recorder.stripBitmaps[i]->getMD5Hash(), rows->getMD5Hash()) << rect.top;
     }
     const QStringList tail = recorder.events.mid(recorder.events.size() - 2);
     EXPECT_EQ(tail, (QStringList {"complete", "finished"}));
@@ -210,7 +224,6 @@ TEST_F(PrescanTest, AMainPassSendsEveryRowOnceThenCompletesAndFinishes)
     EXPECT_TRUE(texts.contains(QStringLiteral("Scanning Image (100%)"))) << texts.join('|').toStdString();
     EXPECT_EQ(prescan.takeInfraredBitmap(true), nullptr);
     EXPECT_EQ(prescan.takeDeepstackedBitmap(true), nullptr);
-    EXPECT_EQ(prescan.takeCalibrationCopy(), nullptr);
 }
 
 TEST_F(PrescanTest, AnInfraredPassIsAnnouncedBeforeTheEndAndHandedOverOnce)
@@ -236,8 +249,8 @@ TEST_F(PrescanTest, AnInfraredPassIsAnnouncedBeforeTheEndAndHandedOverOnce)
     EXPECT_TRUE(recorder.secondTakeWasNull);
     EXPECT_EQ(prescan.takeInfraredBitmap(false), nullptr);
     QString why;
-    EXPECT_TRUE(coversEachRowOnce(recorder.strips, 300, 150, &why)) << why.toStdString();
-    EXPECT_TRUE(coversEachRowOnce(recorder.infraredStrips, 300, 150, &why)) << why.toStdString();
+    EXPECT_TRUE(stripsGoDown(recorder.strips, 300, 150, &why)) << why.toStdString();
+    EXPECT_TRUE(stripsGoDown(recorder.infraredStrips, 300, 150, &why)) << why.toStdString();
 }
 
 TEST_F(PrescanTest, TheExposuresAreMergedAfterTheLastPass)
@@ -261,7 +274,7 @@ TEST_F(PrescanTest, TheExposuresAreMergedAfterTheLastPass)
         if (infrared)
             EXPECT_LT(recorder.events.indexOf(QStringLiteral("ir")), recorder.events.indexOf("deepstacked"));
         QString why;
-        EXPECT_TRUE(coversEachRowOnce(recorder.strips, 300, 150, &why)) << why.toStdString();
+        EXPECT_TRUE(stripsGoDown(recorder.strips, 300, 150, &why)) << why.toStdString();
 
         std::unique_ptr<CqvBitmapBase> merged(prescan.takeDeepstackedBitmap(true));
         ASSERT_TRUE(merged);
@@ -418,12 +431,6 @@ TEST_F(PrescanTest, AnIt8CalibrationPrescanKeepsOneUnprocessedCopy)
     EXPECT_TRUE(CqvScriptedScanner::matchesGradient(*copy, CqvScriptedScanner::Main, 0, 150, &why))
         << why.toStdString();
     EXPECT_EQ(prescan.takeCalibrationCopy(), nullptr);
-    // The chain scales to the scanned size: the strips hold the scanned rows unchanged.
-    for (size_t i = 0; i < recorder.strips.size(); ++i) {
-        std::unique_ptr<CqvBitmapBase> rows(copy->getBlock(recorder.strips[i], 0));
-        ASSERT_TRUE(rows);
-        EXPECT_EQ(recorder.stripBitmaps[i]->getMD5Hash(), rows->getMD5Hash()) << recorder.strips[i].top;
-    }
 }
 
 TEST_F(PrescanTest, ThumbnailsFitTheStatusWidgetAndAOneBitScanShowsBlackAndWhite)

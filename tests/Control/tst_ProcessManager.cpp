@@ -131,7 +131,7 @@ TEST_F(ProcessManagerTest, TheFirstProcessStartsAtOnceAndTheSecondWhenTheFirstSa
     EXPECT_FALSE(two->isRunning());
     EXPECT_EQ(manager.getProcesses(), (QList<CqvProcess*> {one, two}));
 
-    ASSERT_TRUE(waitUntil([&] { return finished.count() > 0; }, 30000));
+    ASSERT_TRUE(waitUntil([&] { return finished.count() > 0; }, 30000)) << m_record.events.join('|').toStdString();
     waitUntil([] { return false; }, 300);
     EXPECT_EQ(m_record.savingsBefore(QStringLiteral("2:start")), 1)
         << m_record.events.join(' ').toStdString();
@@ -331,7 +331,7 @@ TEST_F(ProcessManagerTest, ABatchOfFiveWritesFiveFilesAndFinishesOnce)
         return true;
     }));
     waitUntil([] { return false; }, 500);
-    EXPECT_EQ(finished.count(), 1);
+    EXPECT_EQ(finished.count(), 1) << m_record.events.join('|').toStdString();
     EXPECT_EQ(saved.count(), 5);
     EXPECT_EQ(writtenFiles(), 5);
     // Each process started after the one before it had its scan done.
