@@ -461,7 +461,9 @@ void CqvProcess::failRun()
 
 bool CqvProcess::handleControlResult(bool success)
 {
-    if (!success) return true;
+    // A run that the scan's last report asked for after the result went to saving finds no
+    // input; its failure must not cancel a finished job.
+    if (!success) return mBmpExpOnePtr != nullptr;
     CqvControl* control = getControl();
     if (!control) {
         QV_BADPTR(control);

@@ -31,6 +31,7 @@ void registerSharedMetaTypes()
         qRegisterMetaType<CqvArray>("CqvArray");
         qRegisterMetaType<CqvArrayF>("CqvArrayF");
         qRegisterMetaType<CqvBitmapBaseSPtr>("CqvBitmapBaseSPtr");
+        qRegisterMetaType<CqvBitmapBase*>("CqvBitmapBase*");
         qRegisterMetaType<CqvPointD>("CqvPointD");
         qRegisterMetaType<QVector<CqvPointD>>("QVector<CqvPointD>");
         qRegisterMetaType<CqvPolygonD>("CqvPolygonD");

@@ -18,10 +18,12 @@ int main(int argc, char** argv)
 }
 
 // Sanitizer builds: Qt's offscreen platform plugin and fontconfig keep process-lifetime
-// allocations that LeakSanitizer reports at exit; they are not ours.
+// allocations that LeakSanitizer reports at exit, and so does Exiv2 for the XMP namespace the
+// program registers once; they are not ours.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libqoffscreen.so\nleak:libfontconfig.so\nleak:libQt5Gui.so\nleak:libQt5Core.so\n";
+    return "leak:libqoffscreen.so\nleak:libfontconfig.so\nleak:libQt5Gui.so\nleak:libQt5Core.so\n"
+           "leak:Exiv2::XmpProperties::registerNs\n";
 }
 
 extern "C" const char* __lsan_default_options()

@@ -1,0 +1,69 @@
+#include "Control/qvProgressThumbnail.h"
+
+#include "Base/qvParameterSet.h"
+#include "Control/qvControl.h"
+#include "Control/qvTaskControl.h"
+#include "Image/qvBitmapBase.h"
+#include "Image/qvPixelT.h"
+#include "Render/qvScaleBitmapWithKernel.h"
+
+#include <memory>
+
+namespace {
+constexpr int kLanczos3 = 4;
+} // namespace
+
+bool NqvProgressThumbnail::render(CqvControl* mainControl, QReadWriteLock& bitmapLock,
+    const std::string& progressControlName, const CqvRectD& scanRect, const CqvSizeT<int>& size,
+    bool keepAspect)
+{
+    if (!mainControl || progressControlName.empty()) return false;
+    CqvTaskControl& tasks = CqvTaskControl::instance();
+    // Giving a busy control a new input would wait for its whole run on the main thread.
+    if (tasks.isRunning(progressControlName)) return false;
+    std::unique_ptr<CqvBitmapBase> thumbnail;
+    {
+        QReadLocker lock(&bitmapLock);
+        const CqvBitmapBase* input = mainControl->getInputBitmap(false);
+        if (!input || input->getWidth() <= 0 || input->getHeight() <= 0) return false;
+        thumbnail.reset(scaleBitmapWithKernel(input, size, true, keepAspect, kLanczos3));
+    }
+    if (!thumbnail) return false;
+    CqvControl* progress = tasks.getControlByID(progressControlName);
+    if (!progress) return false;
+    if (scanRect.width() > 0.0 && scanRect.height() > 0.0) {
+        CqvParameterSet rotation;
+        rotation.setValue("ImageResolution",
+            doublePairToValueString(
+                thumbnail->getWidth() / scanRect.width(), thumbnail->getHeight() / scanRect.height()));
+        if (progress->hasFilter(QStringLiteral("qvRotation")))
+            progress->setFilterParameter(QStringLiteral("qvRotation"), rotation);
+    }
+    if (progress->hasFilter(QStringLiteral("qvTonaquist"))) {
+        CqvParameterSet tonaquist;
+        tonaquist.setValue("ForceExpansionDetection", true);
+        progress->setFilterParameter(QStringLiteral("qvTonaquist"), tonaquist);
+    }
+    progress->setInputBitmap(thumbnail.release());
+    return tasks.execute(progressControlName);
+}
+
+void NqvProgressThumbnail::prepareForDisplay(
+    CqvBitmapBase& thumbnail, const CqvParameterSet& sourceInformation)
+{
+    int wantedDepth = 0;
+    sourceInformation.getValue("WantedBitDepth", wantedDepth);
+    if (wantedDepth != 1) return;
+    // A one-channel copy takes grey sources only: a colour thumbnail turns grey first.
+    std::unique_ptr<CqvBitmapBase> grey;
+    CqvBitmapBase* source = &thumbnail;
+    if (thumbnail.getColorMode() != EqvColorMode_Gray) {
+        grey.reset(thumbnail.clone());
+        if (!grey || !grey->changeColorMode(EqvColorMode_Gray)) return;
+        source = grey.get();
+    }
+    std::unique_ptr<CqvBitmapBase> bilevel(
+        createBitmapByPixelType(qvPixelTypeIdBiLevel, EqvColorMode_Gray, CqvSizeT<int>(), 0));
+    if (bilevel && bilevel->createBitmapFrom(source, false))
+        thumbnail.setBlock(CqvPointT<int>(0, 0), bilevel.get());
+}
