@@ -215,7 +215,10 @@ void CqvProcess::handleFirstData()
 
 void CqvProcess::handleProgress(int code)
 {
-    if (mCancelled) return;
+    // Once all data is in, a late event of the scanner (an exposure's end followed by the
+    // scan's end) must not run the chain again: the exposures have gone to the control or to
+    // saving by then, and a run without input would fail and cancel a successful scan.
+    if (mCancelled || mScanDone) return;
     handleFirstData();
     if (mExpTwoArriving && mBmpExpTwoPtr && mBmpExpTwoPtr->getLegalRectBottom() > 0) mExpTwoStarted = true;
     if (mIrArriving && mBmpIrPtr && mBmpIrPtr->getLegalRectBottom() > 0) mIrStarted = true;
@@ -238,7 +241,7 @@ void CqvProcess::handleProgress(int code)
 
 void CqvProcess::handleCompletion()
 {
-    if (mCancelled) return;
+    if (mCancelled || mScanDone) return;
     handleFirstData();
     if (mLastProgress != 100) {
         mLastProgress = 100;

@@ -234,14 +234,24 @@ class CqvScriptedScannerFactory : public CqvScannerFactoryBase
 {
 public:
     static constexpr int kKey = 1;
-    CqvScannerBase* createDefaultScanner() override { return new CqvScriptedScanner; }
-    CqvScannerBase* createScanner(const CqvScannerInfo&) override { return new CqvScriptedScanner; }
+    // What the next scanners do; setUpProcessTests puts the default back.
+    static SqvScannerScript& script()
+    {
+        static SqvScannerScript next;
+        return next;
+    }
+    CqvScannerBase* createDefaultScanner() override { return new CqvScriptedScanner(CqvBitmapHead(), script()); }
+    CqvScannerBase* createScanner(const CqvScannerInfo&) override
+    {
+        return new CqvScriptedScanner(CqvBitmapHead(), script());
+    }
 };
 
 // The task control starts threads from here on; the steps and the scanner are registered.
 inline void setUpProcessTests()
 {
     CqvSingleton<CqvTaskControl>::instance().setStartEnabled(true);
+    CqvScriptedScannerFactory::script() = SqvScannerScript();
     registerStepFilters();
     static const bool scannerRegistered = [] {
         CqvScannerList::instance().registerFactory(CqvScriptedScannerFactory::kKey, new CqvScriptedScannerFactory);

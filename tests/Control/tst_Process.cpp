@@ -1,0 +1,274 @@
+#include "Control/qvProcess.h"
+
+#include "Control/qvTcpSocket.h"
+#include "Files/qvImageFileScan.h"
+#include "Files/qvImageFileList.h"
+#include "Options/qvFilterOptions.h"
+#include "qvPixelTestFilters.h"
+#include "qvProcessTestSupport.h"
+#include "qvTestLog.h"
+
+#include <QtCore/QEventLoop>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtCore/QtEndian>
+#include <QtNetwork/QTcpServer>
+#include <QtNetwork/QTcpSocket>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <thread>
+
+using namespace NqvProcessTest;
+
+// The members a test sets up directly where driving a scanner to that state would need a
+// scanner that stops between its exposures.
+class CqvProcessTestAccess
+{
+public:
+    struct SExposures
+    {
+        CqvBitmapBase* main = nullptr;
+        CqvBitmapBase* second = nullptr;
+        CqvBitmapBase* infrared = nullptr;
+        bool mainArriving = false;
+        bool secondArriving = false;
+        bool infraredArriving = false;
+        bool owned = false;
+    };
+    static void setExposures(CqvProcess& process, const SExposures& e)
+    {
+        process.mBmpExpOnePtr = e.main;
+        process.mBmpExpTwoPtr = e.second;
+        process.mBmpIrPtr = e.infrared;
+        process.mOwnsExpOne = e.owned && e.main;
+        process.mOwnsExpTwo = e.owned && e.second;
+        process.mOwnsIr = e.owned && e.infrared;
+        process.mExpOneArriving = e.mainArriving;
+        process.mExpTwoArriving = e.secondArriving;
+        process.mIrArriving = e.infraredArriving;
+    }
+    static void setCanScanInfraredWithRgb(CqvProcess& process, bool can) { process.mCanScanIRWithRGB = can; }
+    static SqvProcessParameters& parameters(CqvProcess& process) { return *process.mProcessParameters; }
+    static CqvRectD scanRect(const CqvProcess& process) { return process.mScanRect; }
+};
+
+namespace {
+using Access = CqvProcessTestAccess;
+
+// What a process reports, collected on the main thread.
+class CqvProcessRecorder : public QObject
+{
+public:
+    explicit CqvProcessRecorder(CqvProcess& process)
+    {
+        connect(&process, &CqvProcessBase::signalState, this, [this](QString s) { states << s; });
+        connect(&process, &CqvProcess::signalUpdateProgress, this, [this](int p) { progress.push_back(p); });
+        connect(&process, &CqvProcess::signalSetBitmap, this, [this](CqvBitmapBaseSPtr b) { previews.push_back(b); });
+        connect(&process, &CqvProcess::signalScanningFinished, this, [this](bool s) { finished.push_back(s); });
+    }
+    QStringList states;
+    std::vector<int> progress;
+    std::vector<CqvBitmapBaseSPtr> previews;
+    std::vector<bool> finished;
+};
+
+// One finished execution of a control as the control's thread saw it, before the process's
+// own handler took the result.
+struct SqvRun
+{
+    int inputWidth = 0;
+    int outputWidth = 0;
+    bool inputComplete = false;
+    bool outputComplete = false;
+    bool hasDeepstackInput = false;
+    // Which gradient the input's first row holds.
+    int inputPass = -1;
+    QStringList filters;
+};
+
+class CqvRunRecorder
+{
+public:
+    explicit CqvRunRecorder(CqvControl* control) : mControl(control)
+    {
+        QObject::connect(control, &CqvControl::signalFinished, [this](bool ok) {
+            if (!ok) return;
+            SqvRun run;
+            {
+                QMutexLocker lock(&mControl->bitmapLock());
+                const CqvBitmapBase* in = mControl->getInputBitmap(false);
+                const CqvBitmapBase* out = mControl->getOutputBitmap(false);
+                const auto complete = [](const CqvBitmapBase* b) {
+                    return b && (!b->hasLegalRect() || b->getLegalRectBottom() == b->getHeight());
+                };
+                run.inputWidth = in ? in->getWidth() : 0;
+                run.outputWidth = out ? out->getWidth() : 0;
+                run.inputComplete = complete(in);
+                run.outputComplete = complete(out);
+                run.hasDeepstackInput
+                    = mControl->getNamedBitmap(QLatin1String(CqvControl::inputDeepstackName), false) != nullptr;
+                for (const auto pass : {CqvScriptedScanner::Main, CqvScriptedScanner::HighExposure})
+                    if (in && CqvScriptedScanner::matchesGradient(*in, pass, 0, 1)) run.inputPass = pass;
+            }
+            run.filters = mControl->getFilterIDs();
+            std::lock_guard<std::mutex> lock(mMutex);
+            mRuns.push_back(run);
+        });
+    }
+    std::vector<SqvRun> runs() const
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        return mRuns;
+    }
+
+private:
+    CqvControl* mControl;
+    mutable std::mutex mMutex;
+    std::vector<SqvRun> mRuns;
+};
+
+CqvScriptedScanner* scannerOf(const CqvProcess& process)
+{
+    CqvImageFileScan* source = process.getScanSource();
+    return source ? qobject_cast<CqvScriptedScanner*>(source->getScanner()) : nullptr;
+}
+
+class ProcessTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        setUpProcessTests();
+        registerPixelTestFilters();
+        ASSERT_TRUE(mDir.isValid());
+        CqvFilterOptions& options = CqvFilterOptions::instance();
+        options.setLauncherKind(EqvLauncherNone);
+        options.setLauncherImageCount(0);
+        options.setShowAfterScan(false);
+    }
+    void TearDown() override
+    {
+        CqvFilterOptions& options = CqvFilterOptions::instance();
+        options.setLauncherKind(EqvLauncherNone);
+        options.setLauncherImageCount(0);
+    }
+
+    QString path(const QString& name) const { return mDir.filePath(name); }
+
+    // A final scan of the 1 x 0.5 inch frame at 300 dpi, saved at 250 dpi to the file.
+    SqvProcessParameters finalParameters(const QString& name, int fileType = 21, int bits = 8) const
+    {
+        SqvProcessParameters parameters = scanParameters();
+        parameters.finalScan = true;
+        parameters.bitmapHead.setBitsPerChannel(bits);
+        parameters.outputMatch = 0;
+        parameters.destinationPath = path(name);
+        parameters.fileFormat = fileType;
+        parameters.outputResolutionX = 250.0;
+        parameters.outputResolutionY = 250.0;
+        return parameters;
+    }
+
+    // Queues and starts the process and serves events until it has saved (or failed to).
+    static bool runToTheEnd(CqvProcess& process, const CqvProcessRecorder& recorder, int timeoutMs = 30000)
+    {
+        process.enqueue();
+        process.slotStartProcess();
+        if (process.hasStartFailed()) return false;
+        return waitUntil([&] { return !recorder.finished.empty(); }, timeoutMs);
+    }
+
+    QTemporaryDir mDir;
+};
+
+// An inverting step that works on 16-bit RGB, in place when asked.
+void appendInvert(SqvProcessParameters& parameters, bool inPlace = false)
+{
+    CqvParameterSet settings;
+    settings.setValue("TestInPlace", inPlace);
+    appendFilter(parameters.processList, parameters.filterList, QStringLiteral("qvInvertTest"),
+        CqvInvertTestFilter::typeId, settings);
+}
+} // namespace
+
+// ---- the road from the first row to the saved file ----
+
+TEST_F(ProcessTest, AMainOnlyScanRunsTheChainWhileRowsArriveAndSavesOnce)
+{
+    CqvScriptedScannerFactory::script().gated = true;
+    CqvScriptedScannerFactory::script().stripHeight = 30;
+    for (const bool batch : {false, true}) {
+        SCOPED_TRACE(batch);
+        SqvProcessParameters parameters = finalParameters(batch ? "batch.tif" : "single.tif", 21, 16);
+        appendInvert(parameters);
+        CqvProcess process(parameters, nullptr, nullptr);
+        ASSERT_TRUE(process.isInitialised());
+        process.setBatchProcess(batch);
+        CqvProcessRecorder recorder(process);
+        CqvRunRecorder runs(process.getControl());
+        process.enqueue();
+        process.slotStartProcess();
+        ASSERT_FALSE(process.hasStartFailed());
+        CqvScriptedScanner* scanner = scannerOf(process);
+        ASSERT_NE(scanner, nullptr);
+        // Strip by strip: each new strip runs the chain on the rows that are in.
+        for (int strip = 1; strip <= 4; ++strip) {
+            scanner->releaseStrips(1);
+            ASSERT_TRUE(waitUntil([&] { return int(runs.runs().size()) >= strip; })) << strip;
+        }
+        for (const SqvRun& run : runs.runs()) EXPECT_FALSE(run.outputComplete);
+        scanner->releaseStrips(1);
+        ASSERT_TRUE(waitUntil([&] { return !recorder.finished.empty(); }, 30000));
+        EXPECT_EQ(recorder.finished, std::vector<bool> {true});
+        EXPECT_TRUE(process.isSaved());
+        EXPECT_TRUE(process.isScanDone());
+
+        // One final result, saved once: nothing after "Finished", no cancel on the way.
+        const QStringList tail = recorder.states.mid(recorder.states.indexOf(QStringLiteral("Processing...")));
+        EXPECT_EQ(tail, (QStringList {"Processing...", "Saving", "Finished"})) << recorder.states.join('|').toStdString();
+        ASSERT_FALSE(recorder.progress.empty());
+        EXPECT_EQ(recorder.progress.back(), 100);
+        for (const int p : recorder.progress) EXPECT_TRUE(p >= 0 && p <= 100) << p;
+        EXPECT_TRUE(std::is_sorted(recorder.progress.begin(), recorder.progress.end()));
+
+        // The inverted scan went to the file.
+        std::unique_ptr<CqvBitmapBase> saved(
+            CqvImageFileList::instance().loadBitmap(QStringLiteral("file:") + parameters.destinationPath));
+        ASSERT_TRUE(saved);
+        ASSERT_EQ(saved->getWidth(), 300);
+        ASSERT_EQ(saved->getHeight(), 150);
+        for (const QPoint p : {QPoint(0, 0), QPoint(299, 149), QPoint(120, 77)}) {
+            CqvRgb16 pixel {};
+            saved->getPixel(CqvPointT<int>(p.x(), p.y()), pixel);
+            for (int c = 0; c < 3; ++c)
+                EXPECT_EQ(pixel[c], 65535 - CqvScriptedScanner::expectedSample(CqvScriptedScanner::Main, p.x(), p.y(), c, 65535))
+                    << p.x() << "," << p.y() << " channel " << c;
+        }
+        EXPECT_EQ(QDir(mDir.path()).entryList(QDir::Files).count(), batch ? 2 : 1);
+    }
+}
+
+TEST_F(ProcessTest, LateCompletionEventsAfterTheResultChangeNothing)
+{
+    // An infrared scan ends with the infrared pass's own code and then the scan's end; a
+    // batch run must still end "Saving", "Finished" without a cancel and at 100 percent.
+    SqvProcessParameters parameters = finalParameters("infrared.tif");
+    parameters.infraredScan = true;
+    CqvProcess process(parameters, nullptr, nullptr);
+    ASSERT_TRUE(process.isInitialised());
+    process.setBatchProcess(true);
+    CqvProcessRecorder recorder(process);
+    ASSERT_TRUE(runToTheEnd(process, recorder));
+    // Whatever the scanner still sends after the result was taken.
+    for (const int code : {105, 100, 107, 99}) process.slotNewImageData(code, QString());
+    waitUntil([] { return false; }, 300);
+    EXPECT_TRUE(process.isSaved());
+    EXPECT_FALSE(recorder.states.contains(QStringLiteral("Cancelled"))) << recorder.states.join('|').toStdString();
+    const QStringList tail = recorder.states.mid(recorder.states.indexOf(QStringLiteral("Processing...")));
+    EXPECT_EQ(tail, (QStringList {"Processing...", "Saving", "Finished"})) << recorder.states.join('|').toStdString();
+    for (const int p : recorder.progress) EXPECT_TRUE(p >= 0 && p <= 100) << p;
+    EXPECT_EQ(recorder.finished, std::vector<bool> {true});
+}
