@@ -10,6 +10,7 @@
 
 #include <QtCore/QEventLoop>
 #include <QtCore/QFileInfo>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtCore/QtEndian>
@@ -271,4 +272,67 @@ TEST_F(ProcessTest, LateCompletionEventsAfterTheResultChangeNothing)
     EXPECT_EQ(tail, (QStringList {"Processing...", "Saving", "Finished"})) << recorder.states.join('|').toStdString();
     for (const int p : recorder.progress) EXPECT_TRUE(p >= 0 && p <= 100) << p;
     EXPECT_EQ(recorder.finished, std::vector<bool> {true});
+}
+
+TEST_F(ProcessTest, SavedFilesCarryResolutionFilmBlockAndMakerNote)
+{
+    if (!NqvTestEnv::hasTool("tiffinfo") || !NqvTestEnv::hasTool("tiffdump") || !NqvTestEnv::hasTool("exiv2")
+        || !NqvTestEnv::hasTool("jpeginfo"))
+        GTEST_SKIP() << "libtiff-tools, exiv2 or jpeginfo missing";
+    struct Case
+    {
+        const char* name;
+        int fileType;
+        bool filmTexts;
+        int wantedDepth;
+        bool saved;
+    };
+    // The scan is 16 bits deep; a JPEG file takes 8 only, so without that wish it fails.
+    const Case cases[] = {{"film.tif", 21, true, 0, true}, {"plain.tif", 21, false, 0, true},
+        {"scan.jpg", 20, true, 8, true}, {"deep.jpg", 20, false, 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SqvProcessParameters parameters = finalParameters(QString::fromLatin1(c.name), c.fileType);
+        parameters.bitmapHead.parameterSet().setValue("WantedBitDepth", c.wantedDepth);
+        if (c.filmTexts) {
+            CqvParameterSet& information = parameters.bitmapHead.parameterSet();
+            information.setValue("FilmVendor", QStringLiteral("Kodak"));
+            information.setValue("FilmBrand", QStringLiteral("Ektachrome"));
+            information.setValue("FilmType", QStringLiteral("E100"));
+        }
+        CqvProcess process(parameters, nullptr, nullptr);
+        CqvProcessRecorder recorder(process);
+        CqvLogCapture log;
+        ASSERT_TRUE(runToTheEnd(process, recorder));
+        EXPECT_EQ(process.isSaved(), c.saved) << log.text().toStdString();
+        const QString file = parameters.destinationPath;
+        if (!c.saved) {
+            // The name reserved for the save goes again.
+            EXPECT_EQ(recorder.states.last(), QStringLiteral("Not saved successfully"));
+            EXPECT_FALSE(QFile::exists(file));
+            EXPECT_EQ(recorder.finished, std::vector<bool> {true});
+            continue;
+        }
+        EXPECT_EQ(process.getDisplayName(), QStringLiteral("file:") + file);
+
+        QString makerNote;
+        EXPECT_EQ(NqvTestEnv::runTool(QStringLiteral("exiv2"), {QStringLiteral("-pa"), file}, &makerNote), 0);
+        EXPECT_TRUE(makerNote.contains(QLatin1String("Exif.Photo.MakerNote"))) << makerNote.toStdString();
+
+        if (c.fileType == 20) {
+            QString report;
+            EXPECT_EQ(NqvTestEnv::runTool(QStringLiteral("jpeginfo"), {QStringLiteral("-c"), file}, &report), 0);
+            EXPECT_TRUE(report.trimmed().endsWith(QLatin1String(" OK"))) << report.toStdString();
+            continue;
+        }
+        QString info;
+        EXPECT_EQ(NqvTestEnv::runTool(QStringLiteral("tiffinfo"), {file}, &info), 0);
+        EXPECT_TRUE(info.contains(QLatin1String("Resolution: 250, 250 pixels/inch"))) << info.toStdString();
+        QString dump;
+        EXPECT_EQ(NqvTestEnv::runTool(QStringLiteral("tiffdump"), {file}, &dump), 0);
+        const QRegularExpression film(QStringLiteral("35244 \\(0x89ac\\) BYTE \\(1\\) (\\d+)<"));
+        const QRegularExpressionMatch match = film.match(dump);
+        EXPECT_EQ(match.hasMatch(), c.filmTexts) << dump.toStdString();
+        if (match.hasMatch()) EXPECT_EQ(match.captured(1), QStringLiteral("288"));
+    }
 }
