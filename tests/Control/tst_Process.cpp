@@ -336,3 +336,51 @@ TEST_F(ProcessTest, SavedFilesCarryResolutionFilmBlockAndMakerNote)
         if (match.hasMatch()) EXPECT_EQ(match.captured(1), QStringLiteral("288"));
     }
 }
+
+TEST_F(ProcessTest, ADeepstackScanScalesEachExposureThenRunsTheFullChainWithBoth)
+{
+    // Wanted at 150 dpi, scanned at 300: the scaling step halves each exposure on its own
+    // before the alignment combines them.
+    SqvProcessParameters parameters = finalParameters("deepstack.tif");
+    parameters.deepstackFactor = 2.0;
+    parameters.wantedWidth = 150;
+    parameters.wantedHeight = 75;
+    CqvProcess process(parameters, nullptr, nullptr);
+    ASSERT_TRUE(process.isInitialised());
+    CqvProcessRecorder recorder(process);
+    CqvRunRecorder runs(process.getControl());
+    ASSERT_TRUE(runToTheEnd(process, recorder));
+    EXPECT_TRUE(process.isSaved());
+
+    // The main pass may run several times while the scan is still under way (its last rows
+    // can be in before the scanner says so); after that come one run per pass.
+    std::vector<SqvRun> complete;
+    for (const SqvRun& run : runs.runs()) {
+        if (!run.inputComplete) continue;
+        if (!complete.empty() && complete.back().inputPass == run.inputPass && complete.back().filters == run.filters
+            && run.inputPass == CqvScriptedScanner::Main)
+            continue;
+        complete.push_back(run);
+    }
+    ASSERT_EQ(complete.size(), 3u);
+    const QStringList scalingOnly {QStringLiteral("qvScaling")};
+    EXPECT_EQ(complete[0].inputPass, CqvScriptedScanner::Main);
+    EXPECT_EQ(complete[0].inputWidth, 300);
+    EXPECT_EQ(complete[0].outputWidth, 150);
+    EXPECT_EQ(complete[0].filters, scalingOnly);
+    EXPECT_FALSE(complete[0].hasDeepstackInput);
+    EXPECT_EQ(complete[1].inputPass, CqvScriptedScanner::HighExposure);
+    EXPECT_EQ(complete[1].inputWidth, 300);
+    EXPECT_EQ(complete[1].outputWidth, 150);
+    EXPECT_EQ(complete[1].filters, scalingOnly);
+    EXPECT_EQ(complete[2].inputWidth, 150);
+    EXPECT_TRUE(complete[2].hasDeepstackInput);
+    EXPECT_TRUE(complete[2].filters.contains(QStringLiteral("qvAlignmentDeepstack")));
+    EXPECT_FALSE(complete[2].filters.contains(QStringLiteral("qvScaling")));
+
+    std::unique_ptr<CqvBitmapBase> saved(
+        CqvImageFileList::instance().loadBitmap(QStringLiteral("file:") + parameters.destinationPath));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->getWidth(), 150);
+    EXPECT_EQ(saved->getHeight(), 75);
+}
