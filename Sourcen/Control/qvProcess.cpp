@@ -145,6 +145,7 @@ void CqvProcess::slotStartProcess()
     CqvProcessBase::slotStartProcess();
     CqvControl* control = getControl();
     CqvBitmapBase* input = control && !hasStartFailed() ? control->getInputBitmap(false) : nullptr;
+    mControlInput = input;
     if (input && input == mBmpExpOnePtr) {
         mPass = 0;
         // The loader that fills the other exposures is the main bitmap's auxiliary object; the
@@ -374,16 +375,14 @@ void CqvProcess::prepareProgressControl(
 
 void CqvProcess::runProgressPreview()
 {
-    if (mProgressControlName.empty()) return;
+    if (mProgressControlName.empty() || mCancelled) return;
     CqvTaskControl& tasks = CqvTaskControl::instance();
     // A preview still under way keeps its input; the next progress step brings a newer one.
     if (tasks.isRunning(mProgressControlName)) return;
-    CqvControl* control = getControl();
-    if (!control) return;
     CqvBitmapBase* preview = nullptr;
     {
         QReadLocker lock(&mBitmapLock);
-        const CqvBitmapBase* input = control->getInputBitmap(false);
+        const CqvBitmapBase* input = mControlInput.load();
         if (!input || input->getWidth() <= 0 || input->getHeight() <= 0) return;
         CqvSizeT<int> size(kPreviewEdge, kPreviewEdge);
         bool keepAspect = true;
@@ -421,13 +420,35 @@ void CqvProcess::slotProgressControlFinished(bool success)
     if (!success || mProgressControlName.empty()) return;
     CqvControl* progress = CqvTaskControl::instance().getControlByID(mProgressControlName, true);
     if (!progress) return;
-    CqvBitmapBase* output = progress->getOutputBitmap(true);
-    if (output) emit signalNewProgressBitmap(output);
+    CqvBitmapBase* output = nullptr;
+    {
+        // Taken out under every name it has: in an in-place chain the output is also the
+        // control's input, and the control must not delete it with its next input.
+        QMutexLocker lock(&progress->bitmapLock());
+        output = progress->getOutputBitmap(false);
+        if (output) progress->forgetBitmap(output);
+    }
+    if (!output) return;
+    {
+        std::lock_guard<std::mutex> lock(mPendingPreviewsMutex);
+        mPendingPreviews.emplace_back(output);
+    }
+    emit signalNewProgressBitmap(output);
 }
 
 void CqvProcess::slotNewProgressBitmap(CqvBitmapBase* bitmap)
 {
-    CqvBitmapBaseSPtr preview(bitmap);
+    // Only a preview that is still pending becomes the job list's; anything else is not this
+    // process's to own.
+    CqvBitmapBaseSPtr preview;
+    {
+        std::lock_guard<std::mutex> lock(mPendingPreviewsMutex);
+        const auto it = std::find_if(mPendingPreviews.begin(), mPendingPreviews.end(),
+            [bitmap](const std::unique_ptr<CqvBitmapBase>& pending) { return pending.get() == bitmap; });
+        if (it == mPendingPreviews.end()) return;
+        preview = CqvBitmapBaseSPtr(it->release());
+        mPendingPreviews.erase(it);
+    }
     if (!preview) return;
     int wantedDepth = 0;
     mProcessParameters->bitmapHead.getParameterSet().getValue("WantedBitDepth", wantedDepth);
@@ -496,6 +517,7 @@ bool CqvProcess::handleControlResult(bool success)
     if (infrared) alignInfrared(infrared, *result);
 
     const auto release = [&] {
+        mControlInput = nullptr;
         releaseControlBitmaps();
         CqvTaskControl::instance().deactivate(mControlName);
     };
@@ -564,6 +586,7 @@ void CqvProcess::continueWithPass(int pass, CqvBitmapBase* infrared)
     {
         QWriteLocker lock(&mBitmapLock);
         control->setInputBitmap(exposure);
+        mControlInput = exposure;
     }
     owns = false;
     mPass = pass;
@@ -581,6 +604,7 @@ void CqvProcess::runFullChain()
     if (mBmpExpOnePtr) {
         QWriteLocker lock(&mBitmapLock);
         control->setInputBitmap(mBmpExpOnePtr);
+        mControlInput = mBmpExpOnePtr;
         mOwnsExpOne = false;
     }
     mPass = 0;
@@ -638,6 +662,8 @@ void CqvProcess::slotFrameFindingFinished(CqvRotatedRectD frame)
         if (rect.top > rect.bottom) std::swap(rect.top, rect.bottom);
         {
             QWriteLocker lock(&mBitmapLock);
+            // The cut may delete the control's input; the preview must not read it any more.
+            if (mControlInput == mBmpExpOnePtr) mControlInput = nullptr;
             cutBitmap(mBmpExpOnePtr, mOwnsExpOne, rect);
             cutBitmap(mBmpIrPtr, mOwnsIr, rect);
             cutBitmap(mBmpExpTwoPtr, mOwnsExpTwo, rect);
@@ -650,6 +676,7 @@ void CqvProcess::slotFrameFindingFinished(CqvRotatedRectD frame)
     if (mOwnsExpOne && mBmpExpOnePtr) {
         QWriteLocker lock(&mBitmapLock);
         control->setInputBitmap(mBmpExpOnePtr);
+        mControlInput = mBmpExpOnePtr;
         mOwnsExpOne = false;
         mPass = 0;
     }

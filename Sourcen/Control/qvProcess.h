@@ -10,7 +10,9 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <vector>
 
 class CqvControl;
 class CqvImageSavingThread;
@@ -153,4 +155,13 @@ private:
     bool mTornDown = false;
     // The name reserved for the running save; removed again when the save fails.
     NqvScanResult::SqvFileReservation mReservation;
+    // The bitmap the control works on, as this process gave it. Previews read it under a
+    // read lock of mBitmapLock; every change of the control's input happens under its write
+    // lock. Reading it from the control would wait for the control's lock, which a running
+    // chain holds to its end, and stall the main thread.
+    std::atomic<CqvBitmapBase*> mControlInput {nullptr};
+    // Previews taken out of the progress control until the queued slot owns them; what is
+    // left when the process goes is deleted with it.
+    std::mutex mPendingPreviewsMutex;
+    std::vector<std::unique_ptr<CqvBitmapBase>> mPendingPreviews;
 };

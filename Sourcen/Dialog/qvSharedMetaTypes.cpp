@@ -31,6 +31,8 @@ void registerSharedMetaTypes()
         qRegisterMetaType<CqvArray>("CqvArray");
         qRegisterMetaType<CqvArrayF>("CqvArrayF");
         qRegisterMetaType<CqvBitmapBaseSPtr>("CqvBitmapBaseSPtr");
+        // Preview bitmaps travel queued from a control's thread to their process by pointer.
+        qRegisterMetaType<CqvBitmapBase*>("CqvBitmapBase*");
         qRegisterMetaType<CqvPointD>("CqvPointD");
         qRegisterMetaType<QVector<CqvPointD>>("QVector<CqvPointD>");
         qRegisterMetaType<CqvPolygonD>("CqvPolygonD");

@@ -384,3 +384,96 @@ TEST_F(ProcessTest, ADeepstackScanScalesEachExposureThenRunsTheFullChainWithBoth
     EXPECT_EQ(saved->getWidth(), 150);
     EXPECT_EQ(saved->getHeight(), 75);
 }
+
+// ---- progress previews ----
+
+TEST_F(ProcessTest, ProgressPreviewsStartOnMultiplesOfFiveAndBelongToTheJobList)
+{
+    // Strips of 20 rows: the scanner's own first code is 13, which starts no preview.
+    CqvScriptedScannerFactory::script().gated = true;
+    CqvScriptedScannerFactory::script().stripHeight = 20;
+    SqvProcessParameters parameters = finalParameters("previews.tif", 21, 16);
+    // The preview chain inverts in place: its output is its input.
+    appendInvert(parameters, true);
+    CqvProcess process(parameters, nullptr, nullptr);
+    ASSERT_TRUE(process.isInitialised());
+    CqvProcessRecorder recorder(process);
+    process.enqueue();
+    process.slotStartProcess();
+    CqvScriptedScanner* scanner = scannerOf(process);
+    ASSERT_NE(scanner, nullptr);
+    scanner->releaseStrips(1);
+    ASSERT_TRUE(waitUntil([&] { return !recorder.progress.empty() && recorder.progress.back() > 0; }));
+    waitUntil([] { return false; }, 200);
+    EXPECT_TRUE(recorder.previews.empty());
+    CqvControl* progress = CqvTaskControl::instance().getControlByID(process.getProgressControlName());
+    ASSERT_NE(progress, nullptr);
+
+    struct Case
+    {
+        int code;
+        bool preview;
+    };
+    const Case cases[] = {{44, false}, {45, true}, {46, false}, {50, true}, {55, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        const size_t before = recorder.previews.size();
+        process.slotNewImageData(c.code, QString());
+        if (!c.preview) {
+            waitUntil([] { return false; }, 200);
+            EXPECT_EQ(recorder.previews.size(), before);
+            continue;
+        }
+        ASSERT_TRUE(waitUntil([&] { return recorder.previews.size() == before + 1; }));
+        const CqvBitmapBaseSPtr& preview = recorder.previews.back();
+        // Square job-list thumbnails: the short side is 70.
+        EXPECT_EQ(preview->getWidth(), 140);
+        EXPECT_EQ(preview->getHeight(), 70);
+        QMutexLocker lock(&progress->bitmapLock());
+        EXPECT_NE(progress->getInputBitmap(false), preview.data());
+        EXPECT_NE(progress->getOutputBitmap(false), preview.data());
+    }
+    ASSERT_EQ(recorder.previews.size(), 3u);
+    EXPECT_NE(recorder.previews[0].data(), recorder.previews[1].data());
+    EXPECT_NE(recorder.previews[1].data(), recorder.previews[2].data());
+    process.slotCancelProcess();
+}
+
+TEST_F(ProcessTest, APreviewDoesNotWaitForTheRunningChain)
+{
+    CqvScriptedScannerFactory::script().gated = true;
+    CqvScriptedScannerFactory::script().stripHeight = 20;
+    CqvProcess process(finalParameters("busy.tif", 21, 16), nullptr, nullptr);
+    ASSERT_TRUE(process.isInitialised());
+    CqvProcessRecorder recorder(process);
+    process.enqueue();
+    process.slotStartProcess();
+    CqvScriptedScanner* scanner = scannerOf(process);
+    ASSERT_NE(scanner, nullptr);
+    scanner->releaseStrips(1);
+    ASSERT_TRUE(waitUntil([&] { return !recorder.progress.empty() && recorder.progress.back() > 0; }));
+
+    // A chain that runs long holds its control's bitmap lock to its end.
+    CqvControl* control = process.getControl();
+    std::atomic<bool> held {false};
+    std::atomic<bool> release {false};
+    std::atomic<bool> released {false};
+    std::thread holder([&] {
+        QMutexLocker lock(&control->bitmapLock());
+        held = true;
+        QElapsedTimer timer;
+        timer.start();
+        // Gives up in the end, so that a preview that waits for the lock fails the test
+        // instead of hanging it.
+        while (!release && timer.elapsed() < 5000) QThread::msleep(5);
+        released = true;
+    });
+    ASSERT_TRUE(waitUntil([&] { return held.load(); }));
+    process.slotNewImageData(45, QString());
+    const bool returnedWhileHeld = !released;
+    release = true;
+    holder.join();
+    EXPECT_TRUE(returnedWhileHeld);
+    EXPECT_TRUE(waitUntil([&] { return !recorder.previews.empty(); }));
+    process.slotCancelProcess();
+}

@@ -18,7 +18,7 @@
 namespace {
 // The registered names that exist now; the rotated rectangle, the slider marker choice and the
 // session sources arrive with their types.
-const char* const kSharedNames[] = {"CqvArray", "CqvArrayF", "CqvBitmapBaseSPtr", "CqvPointD",
+const char* const kSharedNames[] = {"CqvArray", "CqvArrayF", "CqvBitmapBaseSPtr", "CqvBitmapBase*", "CqvPointD",
     "QVector<CqvPointD>", "CqvPolygonD", "CqvRect", "CqvRectD", "CqvSizeD", "EqvColorMode",
     "EqvCMSMonitorMatch", "std::list<std::pair<QString, SqvFileInfo> >", "std::vector<bool>",
     "QVector<float>", "QVector<double>", "std::vector<std::pair<CqvPixelF,CqvPixelF> >",
