@@ -142,6 +142,7 @@ void CqvProcess::slotStartProcess()
     mLastProgress = 0;
     mExpTwoPassDone = false;
     mIrPassDone = false;
+    mFullChainRequested = false;
     CqvProcessBase::slotStartProcess();
     CqvControl* control = getControl();
     CqvBitmapBase* input = control && !hasStartFailed() ? control->getInputBitmap(false) : nullptr;
@@ -243,6 +244,7 @@ void CqvProcess::handleProgress(int code)
 void CqvProcess::handleCompletion()
 {
     if (mCancelled || mScanDone) return;
+    QMutexLocker completion(&mCompletionMutex);
     handleFirstData();
     if (mLastProgress != 100) {
         mLastProgress = 100;
@@ -303,6 +305,7 @@ void CqvProcess::handleCompletion()
         if (!passLists) {
             if (detectImageBorders()) return;
             handOverExtraExposures();
+            mFullChainRequested = true;
         }
     }
     if (CqvControl* control = getControl()) control->markInputChanged();
@@ -499,10 +502,15 @@ bool CqvProcess::handleControlResult(bool success)
         return true;
     }
     CqvBitmapBase* input = control->getInputBitmap(false);
-    const bool growing = (output->hasLegalRect() && output->getLegalRectBottom() != output->getHeight())
-        || mExpOneArriving || (mExpTwoArriving && (output == mBmpExpTwoPtr || input == mBmpExpTwoPtr))
-        || (mIrArriving && (output == mBmpIrPtr || input == mBmpIrPtr));
-    if (growing) return false;
+    {
+        QMutexLocker completion(&mCompletionMutex);
+        const bool growing = (output->hasLegalRect() && output->getLegalRectBottom() != output->getHeight())
+            || mExpOneArriving || (mExpTwoArriving && (output == mBmpExpTwoPtr || input == mBmpExpTwoPtr))
+            || (mIrArriving && (output == mBmpIrPtr || input == mBmpIrPtr));
+        const bool fullChainPending
+            = mPass == 0 && mProcessParameters->passProcessList.empty() && !mFullChainRequested;
+        if (growing || fullChainPending) return false;
+    }
 
     CqvBitmapBase* result = nullptr;
     CqvBitmapBase* infrared = nullptr;
@@ -609,6 +617,7 @@ void CqvProcess::runFullChain()
     }
     mPass = 0;
     handOverExtraExposures();
+    mFullChainRequested = true;
     control->markInputChanged();
     executeControl();
 }
@@ -687,6 +696,7 @@ void CqvProcess::slotFrameFindingFinished(CqvRotatedRectD frame)
         mSizeHandled = false;
         handleSize(true);
     }
+    mFullChainRequested = true;
     control->markInputChanged();
     executeControl();
     setStatus(EqvProcessStatus_processing);

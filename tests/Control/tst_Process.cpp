@@ -231,7 +231,9 @@ TEST_F(ProcessTest, AMainOnlyScanRunsTheChainWhileRowsArriveAndSavesOnce)
         const QStringList tail = recorder.states.mid(recorder.states.indexOf(QStringLiteral("Processing...")));
         EXPECT_EQ(tail, (QStringList {"Processing...", "Saving", "Finished"})) << recorder.states.join('|').toStdString();
         ASSERT_FALSE(recorder.progress.empty());
-        EXPECT_EQ(recorder.progress.back(), 100);
+        std::string seq;
+        for (int p : recorder.progress) seq += std::to_string(p) + " ";
+        EXPECT_EQ(recorder.progress.back(), 100) << seq;
         for (const int p : recorder.progress) EXPECT_TRUE(p >= 0 && p <= 100) << p;
         EXPECT_TRUE(std::is_sorted(recorder.progress.begin(), recorder.progress.end()));
 
@@ -476,4 +478,129 @@ TEST_F(ProcessTest, APreviewDoesNotWaitForTheRunningChain)
     EXPECT_TRUE(returnedWhileHeld);
     EXPECT_TRUE(waitUntil([&] { return !recorder.previews.empty(); }));
     process.slotCancelProcess();
+}
+
+// ---- codes and messages ----
+
+namespace {
+// The controlling program of an auto-scan run: the link's connection on a loopback server.
+class CqvAutoScanPeer
+{
+public:
+    bool connect()
+    {
+        if (!mServer.listen(QHostAddress::LocalHost, 0)) return false;
+        CqvTcpSocket::instance().connectTo(QStringLiteral("127.0.0.1"), mServer.serverPort());
+        if (!mServer.waitForNewConnection(5000)) return false;
+        mPeer.reset(mServer.nextPendingConnection());
+        return mPeer != nullptr;
+    }
+    // The messages that arrived so far, each read by its 32-bit big-endian length.
+    QStringList messages()
+    {
+        QCoreApplication::processEvents();
+        mPeer->waitForReadyRead(50);
+        mBuffer += mPeer->readAll();
+        while (mBuffer.size() >= 4) {
+            const quint32 size = qFromBigEndian<quint32>(mBuffer.constData());
+            if (quint32(mBuffer.size()) < 4 + size) break;
+            mMessages << QString::fromUtf8(mBuffer.mid(4, int(size)));
+            mBuffer.remove(0, int(4 + size));
+        }
+        return mMessages;
+    }
+
+private:
+    QTcpServer mServer;
+    std::unique_ptr<QTcpSocket> mPeer;
+    QByteArray mBuffer;
+    QStringList mMessages;
+};
+} // namespace
+
+TEST_F(ProcessTest, AutoScanReportsEveryTenthPercentAnd99AndTheSave)
+{
+    CqvAutoScanPeer peer;
+    ASSERT_TRUE(peer.connect());
+    CqvFilterOptions::instance().setLauncherKind(EqvLauncherAutoScan);
+    CqvScriptedScannerFactory::script().gated = true;
+    CqvScriptedScannerFactory::script().stripHeight = 20;
+    CqvProcess process(finalParameters("auto.tif"), nullptr, nullptr);
+    ASSERT_TRUE(process.isInitialised());
+    CqvProcessRecorder recorder(process);
+    process.enqueue();
+    process.slotStartProcess();
+    CqvScriptedScanner* scanner = scannerOf(process);
+    ASSERT_NE(scanner, nullptr);
+    scanner->releaseStrips(1);
+    ASSERT_TRUE(waitUntil([&] { return !recorder.progress.empty() && recorder.progress.back() > 0; }));
+    for (const int code : {90, 98, 99}) process.slotNewImageData(code, QString());
+    ASSERT_TRUE(waitUntil([&] { return peer.messages().size() >= 2; }));
+    EXPECT_EQ(peer.messages().mid(0, 2), (QStringList {"01002 90", "01002 99"}));
+
+    scanner->releaseStrips(100);
+    ASSERT_TRUE(waitUntil([&] { return !recorder.finished.empty(); }));
+    EXPECT_TRUE(process.isSaved());
+    const QString saved = QStringLiteral("04001 Scan has been saved succesfully");
+    EXPECT_TRUE(waitUntil([&] { return peer.messages().contains(saved); })) << peer.messages().join('|').toStdString();
+    EXPECT_FALSE(peer.messages().contains(QStringLiteral("01002 98")));
+}
+
+TEST_F(ProcessTest, ScanEndCodesAndTheirStates)
+{
+    // "Cancelled" only for a scan that was running; a failed one keeps its failure text.
+    struct Case
+    {
+        const char* name;
+        std::vector<std::pair<int, const char*>> events;
+        QStringList states;
+    };
+    const std::vector<Case> cases = {
+        {"failed, then cancelled", {{102, ""}, {103, ""}}, {"I/O error"}},
+        {"failed with a text", {{104, "Lamp broken"}, {103, ""}}, {"Lamp broken"}},
+        {"cancelled", {{103, ""}}, {"Cancelled"}},
+        {"scanner texts", {{106, "Warming up"}, {106, ""}}, {"Warming up"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CqvProcess process(finalParameters("codes.tif"), nullptr, nullptr);
+        ASSERT_TRUE(process.isInitialised());
+        CqvProcessRecorder recorder(process);
+        for (const auto& event : c.events) process.slotNewImageData(event.first, QString::fromUtf8(event.second));
+        EXPECT_EQ(recorder.states, c.states);
+        EXPECT_EQ(process.isScanDone(), c.events.back().first == 103);
+    }
+}
+
+TEST_F(ProcessTest, FullPercentCountsTheFinishedExposures)
+{
+    auto bitmap = [] { return std::unique_ptr<CqvBitmapBase>(makeRgb16Bitmap(4, 4)); };
+    const auto main = bitmap(), second = bitmap(), infrared = bitmap();
+    struct Case
+    {
+        const char* name;
+        Access::SExposures exposures;
+        bool infraredWithRgb;
+        int percent;
+        int expected;
+    };
+    const Case cases[] = {
+        {"main done, infrared at half", {main.get(), nullptr, infrared.get(), false, false, true}, false, 50, 75},
+        {"infrared in the main pass", {main.get(), nullptr, infrared.get(), false, false, true}, true, 50, 100},
+        {"main arriving", {main.get(), nullptr, nullptr, true}, false, 40, 40},
+        {"three, second at half", {main.get(), second.get(), infrared.get(), false, true, true}, false, 50, 50},
+        {"rounded half up", {main.get(), second.get(), nullptr, false, true}, false, 1, 51},
+        {"no scan", {}, false, 50, -1},
+    };
+    CqvProcess process(finalParameters("percent.tif"), nullptr, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Access::setExposures(process, c.exposures);
+        Access::setCanScanInfraredWithRgb(process, c.infraredWithRgb);
+        CqvLogCapture log;
+        EXPECT_EQ(process.getFullPercent(c.percent), c.expected);
+        EXPECT_EQ(log.text().contains(QLatin1String("CqvProcess::getFullPercent : Error: Illegal scan count!")),
+            c.expected == -1);
+    }
+    Access::setExposures(process, {});
 }
