@@ -488,7 +488,16 @@ void CqvProcess::failRun()
 
 bool CqvProcess::handleControlResult(bool success)
 {
-    if (!success) return true;
+    if (!success) {
+        // A run on the first rows of an exposure fails when a filter needs more rows than
+        // have arrived; that is no failure of the scan, the next rows run the chain again.
+        // A chain that cannot work fails again on the whole exposure and cancels then.
+        QMutexLocker completion(&mCompletionMutex);
+        const int pass = mPass;
+        const bool arriving = (pass == 0 && mExpOneArriving) || (pass == 1 && mExpTwoArriving)
+            || (pass == 2 && mIrArriving);
+        return !arriving;
+    }
     CqvControl* control = getControl();
     if (!control) {
         QV_BADPTR(control);

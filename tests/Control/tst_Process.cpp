@@ -525,6 +525,7 @@ TEST_F(ProcessTest, AutoScanReportsEveryTenthPercentAnd99AndTheSave)
     CqvFilterOptions::instance().setLauncherKind(EqvLauncherAutoScan);
     CqvScriptedScannerFactory::script().gated = true;
     CqvScriptedScannerFactory::script().stripHeight = 20;
+    CqvLogCapture log;
     CqvProcess process(finalParameters("auto.tif"), nullptr, nullptr);
     ASSERT_TRUE(process.isInitialised());
     CqvProcessRecorder recorder(process);
@@ -539,7 +540,7 @@ TEST_F(ProcessTest, AutoScanReportsEveryTenthPercentAnd99AndTheSave)
     EXPECT_EQ(peer.messages().mid(0, 2), (QStringList {"01002 90", "01002 99"}));
 
     scanner->releaseStrips(100);
-    ASSERT_TRUE(waitUntil([&] { return !recorder.finished.empty(); }));
+    ASSERT_TRUE(waitUntil([&] { return !recorder.finished.empty(); })) << recorder.states.join('|').toStdString() << log.text().toStdString();
     EXPECT_TRUE(process.isSaved());
     const QString saved = QStringLiteral("04001 Scan has been saved succesfully");
     EXPECT_TRUE(waitUntil([&] { return peer.messages().contains(saved); })) << peer.messages().join('|').toStdString();
@@ -603,4 +604,34 @@ TEST_F(ProcessTest, FullPercentCountsTheFinishedExposures)
             c.expected == -1);
     }
     Access::setExposures(process, {});
+}
+
+TEST_F(ProcessTest, ARunOnTooFewRowsOfAGrowingScanDoesNotEndTheScan)
+{
+    // The scaling step needs more input rows for its first output row than one strip of two
+    // brings: that run fails, and the scan goes on.
+    CqvScriptedScannerFactory::script().gated = true;
+    CqvScriptedScannerFactory::script().stripHeight = 2;
+    SqvProcessParameters parameters = finalParameters("few rows.tif");
+    parameters.wantedWidth = 150;
+    parameters.wantedHeight = 75;
+    CqvProcess process(parameters, nullptr, nullptr);
+    ASSERT_TRUE(process.isInitialised());
+    CqvProcessRecorder recorder(process);
+    std::atomic<int> failedRuns {0};
+    QObject::connect(process.getControl(), &CqvControl::signalFinished, [&](bool ok) {
+        if (!ok) ++failedRuns;
+    });
+    process.enqueue();
+    process.slotStartProcess();
+    CqvScriptedScanner* scanner = scannerOf(process);
+    ASSERT_NE(scanner, nullptr);
+    scanner->releaseStrips(1);
+    ASSERT_TRUE(waitUntil([&] { return failedRuns.load() > 0; }));
+    waitUntil([] { return false; }, 100);
+    EXPECT_FALSE(process.isCancelled());
+    scanner->releaseStrips(1000);
+    ASSERT_TRUE(waitUntil([&] { return !recorder.finished.empty(); }));
+    EXPECT_TRUE(process.isSaved());
+    EXPECT_FALSE(recorder.states.contains(QStringLiteral("Cancelled")));
 }
