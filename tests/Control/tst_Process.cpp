@@ -54,6 +54,10 @@ public:
     static void setCanScanInfraredWithRgb(CqvProcess& process, bool can) { process.mCanScanIRWithRGB = can; }
     static SqvProcessParameters& parameters(CqvProcess& process) { return *process.mProcessParameters; }
     static CqvRectD scanRect(const CqvProcess& process) { return process.mScanRect; }
+    static void frameFound(CqvProcess& process, const CqvRotatedRectD& frame)
+    {
+        process.slotFrameFindingFinished(frame);
+    }
 };
 
 namespace {
@@ -634,4 +638,111 @@ TEST_F(ProcessTest, ARunOnTooFewRowsOfAGrowingScanDoesNotEndTheScan)
     ASSERT_TRUE(waitUntil([&] { return !recorder.finished.empty(); }));
     EXPECT_TRUE(process.isSaved());
     EXPECT_FALSE(recorder.states.contains(QStringLiteral("Cancelled")));
+}
+
+TEST_F(ProcessTest, UnderALauncherTheSecondSaveQuitsTheApplicationTwoSecondsLater)
+{
+    CqvFilterOptions& options = CqvFilterOptions::instance();
+    options.setLauncherKind(EqvLauncherImageEditor);
+    // The count runs for the whole program session; two more saves reach the limit.
+    const int before = CqvProcess::savedScanCount();
+    options.setLauncherImageCount(before + 2);
+
+    // Anything that quits the application ends this loop; the guard gives up after 10 s.
+    QEventLoop loop;
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, &loop, [&] { loop.exit(1); });
+
+    for (const char* name : {"first.tif", "second.tif"}) {
+        SCOPED_TRACE(name);
+        CqvProcess process(finalParameters(QString::fromLatin1(name)), nullptr, nullptr);
+        CqvProcessRecorder recorder(process);
+        ASSERT_TRUE(runToTheEnd(process, recorder));
+        EXPECT_TRUE(process.isSaved());
+    }
+    EXPECT_EQ(CqvProcess::savedScanCount(), before + 2);
+    QElapsedTimer sinceSave;
+    sinceSave.start();
+    guard.start(10000);
+    EXPECT_EQ(loop.exec(), 0);
+    // Timers never fire early: a quit at once would come well before this.
+    EXPECT_GE(sinceSave.elapsed(), 1500);
+}
+
+// ---- border detection ----
+
+TEST_F(ProcessTest, AFoundFrameCutsAllThreeExposuresAndTheZeroFrameKeepsTheScan)
+{
+    struct Case
+    {
+        const char* name;
+        CqvRotatedRectD frame;
+        bool passLists;
+    };
+    const Case cases[] = {
+        {"turned frame", CqvRotatedRectD(0.2, 0.1, 0.6, 0.3, 10.0), false},
+        {"nothing found", CqvRotatedRectD(), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The chain must not run: the test looks at what the control was given.
+        CqvTaskControl::instance().setStartEnabled(false);
+        SqvProcessParameters parameters = finalParameters("frame.tif", 21, 16);
+        appendInvert(parameters);
+        CqvProcess process(parameters, nullptr, nullptr);
+        ASSERT_TRUE(process.isInitialised());
+        CqvProcessRecorder recorder(process);
+        if (c.passLists) {
+            CqvProcessList passList;
+            CqvFilterSettingsList passFilters;
+            appendFilter(passList, passFilters, QStringLiteral("qvTestKeep"), CqvTestFilter::typeId);
+            Access::parameters(process).passProcessList = passList;
+            Access::parameters(process).passFilterList = passFilters;
+        }
+        Access::SExposures exposures;
+        for (CqvBitmapBase** target : {&exposures.main, &exposures.second, &exposures.infrared}) {
+            *target = makeRgb16Bitmap(300, 150);
+            (*target)->setResolution(qMakePair(300.0, 300.0));
+        }
+        exposures.owned = true;
+        Access::setExposures(process, exposures);
+
+        Access::frameFound(process, c.frame);
+
+        const bool found = c.frame.rect().right != 0.0;
+        const CqvRectD bounds = c.frame.boundingRect();
+        const CqvRectT<int> expected = found
+            ? CqvRectT<int>(int(bounds.left * 300 + 0.5), int(bounds.top * 300 + 0.5), int(bounds.right * 300 + 0.5),
+                int(bounds.bottom * 300 + 0.5))
+            : CqvRectT<int>(0, 0, 300, 150);
+        CqvControl* control = process.getControl();
+        {
+            QMutexLocker lock(&control->bitmapLock());
+            const CqvBitmapBase* main = control->getInputBitmap(false);
+            const CqvBitmapBase* infrared = control->getInputBitmapIR(false);
+            const CqvBitmapBase* second = control->getNamedBitmap(QLatin1String(CqvControl::inputDeepstackName), false);
+            for (const CqvBitmapBase* cut : {main, infrared, second}) {
+                ASSERT_NE(cut, nullptr);
+                EXPECT_EQ(cut->getWidth(), expected.width());
+                EXPECT_EQ(cut->getHeight(), expected.height());
+                // The cut's first pixel is the scan's pixel at the rectangle's corner.
+                const CqvRgb16 corner = rgb16At(cut, 0, 0);
+                EXPECT_EQ(corner[1], 2000 + expected.top);
+                EXPECT_EQ(corner[2], 30000 + expected.left);
+            }
+        }
+        const SqvProcessParameters& after = Access::parameters(process);
+        if (found) {
+            EXPECT_EQ(after.scanArea, c.frame);
+            EXPECT_EQ(after.wantedWidth, expected.width());
+            EXPECT_EQ(after.wantedHeight, expected.height());
+            EXPECT_EQ(Access::scanRect(process), bounds);
+        } else {
+            // Only the main lists go to the control.
+            EXPECT_EQ(control->getFilterIDs(), itemIds(after.processList));
+            EXPECT_EQ(after.scanArea, parameters.scanArea);
+        }
+        EXPECT_EQ(recorder.states, QStringList {"Processing..."});
+    }
 }
