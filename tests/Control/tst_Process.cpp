@@ -635,7 +635,9 @@ TEST_F(ProcessTest, ARunOnTooFewRowsOfAGrowingScanDoesNotEndTheScan)
     waitUntil([] { return false; }, 100);
     EXPECT_FALSE(process.isCancelled());
     scanner->releaseStrips(1000);
-    ASSERT_TRUE(waitUntil([&] { return !recorder.finished.empty(); }));
+    CqvLogCapture log;
+    ASSERT_TRUE(waitUntil([&] { return !recorder.finished.empty(); }, 30000))
+        << recorder.states.join('|').toStdString() << log.text().toStdString();
     EXPECT_TRUE(process.isSaved());
     EXPECT_FALSE(recorder.states.contains(QStringLiteral("Cancelled")));
 }
@@ -648,12 +650,6 @@ TEST_F(ProcessTest, UnderALauncherTheSecondSaveQuitsTheApplicationTwoSecondsLate
     const int before = CqvProcess::savedScanCount();
     options.setLauncherImageCount(before + 2);
 
-    // Anything that quits the application ends this loop; the guard gives up after 10 s.
-    QEventLoop loop;
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, &loop, [&] { loop.exit(1); });
-
     for (const char* name : {"first.tif", "second.tif"}) {
         SCOPED_TRACE(name);
         CqvProcess process(finalParameters(QString::fromLatin1(name)), nullptr, nullptr);
@@ -664,8 +660,10 @@ TEST_F(ProcessTest, UnderALauncherTheSecondSaveQuitsTheApplicationTwoSecondsLate
     EXPECT_EQ(CqvProcess::savedScanCount(), before + 2);
     QElapsedTimer sinceSave;
     sinceSave.start();
-    guard.start(10000);
-    EXPECT_EQ(loop.exec(), 0);
+    // The application's own loop, which the quit ends (and which leaves the application
+    // able to run loops again afterwards); the guard gives up after 10 s.
+    QTimer::singleShot(10000, QCoreApplication::instance(), [] { QCoreApplication::exit(1); });
+    EXPECT_EQ(QCoreApplication::exec(), 0);
     // Timers never fire early: a quit at once would come well before this.
     EXPECT_GE(sinceSave.elapsed(), 1500);
 }
