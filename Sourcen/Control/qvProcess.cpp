@@ -513,12 +513,20 @@ bool CqvProcess::handleControlResult(bool success)
     CqvBitmapBase* input = control->getInputBitmap(false);
     {
         QMutexLocker completion(&mCompletionMutex);
-        const bool growing = (output->hasLegalRect() && output->getLegalRectBottom() != output->getHeight())
-            || mExpOneArriving || (mExpTwoArriving && (output == mBmpExpTwoPtr || input == mBmpExpTwoPtr))
+        const bool partial = output->hasLegalRect() && output->getLegalRectBottom() != output->getHeight();
+        const bool arriving = mExpOneArriving || (mExpTwoArriving && (output == mBmpExpTwoPtr || input == mBmpExpTwoPtr))
             || (mIrArriving && (output == mBmpIrPtr || input == mBmpIrPtr));
         const bool fullChainPending
             = mPass == 0 && mProcessParameters->passProcessList.empty() && !mFullChainRequested;
-        if (growing || fullChainPending) return false;
+        if (partial && !arriving && !fullChainPending) {
+            // The rows ran out while this run went on: the control took the end of the scan
+            // for no change and would answer the next execution with this partial output.
+            // Every row is in now, so one more run gives the whole result.
+            control->markInputChanged();
+            executeControl();
+            return false;
+        }
+        if (partial || arriving || fullChainPending) return false;
     }
 
     CqvBitmapBase* result = nullptr;
