@@ -44,7 +44,7 @@ QString tempFile(const char* name)
     return QDir::tempPath() + QLatin1Char('/') + QLatin1String(name);
 }
 
-// The scripted scanner for the raw-file import entry, in front of the plug-in's factory.
+// The scripted scanner for the raw-file import entry ("scnr:Varnel").
 class CqvBenchScannerFactory : public CqvScannerFactoryBase
 {
 public:
@@ -61,6 +61,8 @@ public:
     }
 };
 
+// The scanner's description. The benchmark runs without the scanner plug-in beside it, so the
+// frame carries the id that every source is allowed, not the plug-in's device id.
 CqvBitmapHead scannerHead()
 {
     CqvBitmapHead head;
@@ -170,7 +172,7 @@ double finalScanSeconds(const QString& destination, const char*& failure)
 {
     QFile::remove(destination);
     CqvProcess process(finalScanParameters(destination), nullptr, nullptr);
-    failure = "the scan process could not be set up (is the scanner plug-in beside the program?)";
+    failure = "the scan process could not be set up";
     if (!process.isInitialised()) return 0.0;
     bool finished = false;
     QObject::connect(&process, &CqvProcess::signalScanningFinished, [&](bool) { finished = true; });
