@@ -48,7 +48,10 @@ QString tempFile(const char* name)
 class CqvBenchScannerFactory : public CqvScannerFactoryBase
 {
 public:
-    CqvScannerBase* createDefaultScanner() override { return new CqvScriptedScanner(CqvBitmapHead(), script()); }
+    CqvScannerBase* createDefaultScanner() override
+    {
+        return new CqvScriptedScanner(CqvBitmapHead(), script());
+    }
     CqvScannerBase* createScanner(const CqvScannerInfo&) override
     {
         return new CqvScriptedScanner(CqvBitmapHead(), script());

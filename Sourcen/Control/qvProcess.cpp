@@ -494,8 +494,8 @@ bool CqvProcess::handleControlResult(bool success)
         // A chain that cannot work fails again on the whole exposure and cancels then.
         QMutexLocker completion(&mCompletionMutex);
         const int pass = mPass;
-        const bool arriving = (pass == 0 && mExpOneArriving) || (pass == 1 && mExpTwoArriving)
-            || (pass == 2 && mIrArriving);
+        const bool arriving
+            = (pass == 0 && mExpOneArriving) || (pass == 1 && mExpTwoArriving) || (pass == 2 && mIrArriving);
         return !arriving;
     }
     CqvControl* control = getControl();
@@ -514,7 +514,8 @@ bool CqvProcess::handleControlResult(bool success)
     {
         QMutexLocker completion(&mCompletionMutex);
         const bool partial = output->hasLegalRect() && output->getLegalRectBottom() != output->getHeight();
-        const bool arriving = mExpOneArriving || (mExpTwoArriving && (output == mBmpExpTwoPtr || input == mBmpExpTwoPtr))
+        const bool arriving = mExpOneArriving
+            || (mExpTwoArriving && (output == mBmpExpTwoPtr || input == mBmpExpTwoPtr))
             || (mIrArriving && (output == mBmpIrPtr || input == mBmpIrPtr));
         const bool fullChainPending
             = mPass == 0 && mProcessParameters->passProcessList.empty() && !mFullChainRequested;

@@ -1,8 +1,8 @@
 #include "Control/qvProcess.h"
 
 #include "Control/qvTcpSocket.h"
-#include "Files/qvImageFileScan.h"
 #include "Files/qvImageFileList.h"
+#include "Files/qvImageFileScan.h"
 #include "Options/qvFilterOptions.h"
 #include "qvPixelTestFilters.h"
 #include "qvProcessTestSupport.h"
@@ -71,8 +71,10 @@ public:
     {
         connect(&process, &CqvProcessBase::signalState, this, [this](QString s) { states << s; });
         connect(&process, &CqvProcess::signalUpdateProgress, this, [this](int p) { progress.push_back(p); });
-        connect(&process, &CqvProcess::signalSetBitmap, this, [this](CqvBitmapBaseSPtr b) { previews.push_back(b); });
-        connect(&process, &CqvProcess::signalScanningFinished, this, [this](bool s) { finished.push_back(s); });
+        connect(&process, &CqvProcess::signalSetBitmap, this,
+            [this](CqvBitmapBaseSPtr b) { previews.push_back(b); });
+        connect(
+            &process, &CqvProcess::signalScanningFinished, this, [this](bool s) { finished.push_back(s); });
     }
     QStringList states;
     std::vector<int> progress;
@@ -114,7 +116,8 @@ public:
                 run.inputComplete = complete(in);
                 run.outputComplete = complete(out);
                 run.hasDeepstackInput
-                    = mControl->getNamedBitmap(QLatin1String(CqvControl::inputDeepstackName), false) != nullptr;
+                    = mControl->getNamedBitmap(QLatin1String(CqvControl::inputDeepstackName), false)
+                    != nullptr;
                 for (const auto pass : {CqvScriptedScanner::Main, CqvScriptedScanner::HighExposure})
                     if (in && CqvScriptedScanner::matchesGradient(*in, pass, 0, 1)) run.inputPass = pass;
             }
@@ -232,12 +235,14 @@ TEST_F(ProcessTest, AMainOnlyScanRunsTheChainWhileRowsArriveAndSavesOnce)
         EXPECT_TRUE(process.isScanDone());
 
         // One final result, saved once: nothing after "Finished", no cancel on the way.
-        const QStringList tail = recorder.states.mid(recorder.states.indexOf(QStringLiteral("Processing...")));
-        EXPECT_EQ(tail, (QStringList {"Processing...", "Saving", "Finished"})) << recorder.states.join('|').toStdString();
+        const QStringList tail
+            = recorder.states.mid(recorder.states.indexOf(QStringLiteral("Processing...")));
+        EXPECT_EQ(tail, (QStringList {"Processing...", "Saving", "Finished"}))
+            << recorder.states.join('|').toStdString();
         ASSERT_FALSE(recorder.progress.empty());
-        std::string seq;
-        for (int p : recorder.progress) seq += std::to_string(p) + " ";
-        EXPECT_EQ(recorder.progress.back(), 100) << seq;
+        std::string sequence;
+        for (int p : recorder.progress) sequence += std::to_string(p) + " ";
+        EXPECT_EQ(recorder.progress.back(), 100) << sequence;
         for (const int p : recorder.progress) EXPECT_TRUE(p >= 0 && p <= 100) << p;
         EXPECT_TRUE(std::is_sorted(recorder.progress.begin(), recorder.progress.end()));
 
@@ -251,7 +256,10 @@ TEST_F(ProcessTest, AMainOnlyScanRunsTheChainWhileRowsArriveAndSavesOnce)
             CqvRgb16 pixel {};
             saved->getPixel(CqvPointT<int>(p.x(), p.y()), pixel);
             for (int c = 0; c < 3; ++c)
-                EXPECT_EQ(pixel[c], 65535 - CqvScriptedScanner::expectedSample(CqvScriptedScanner::Main, p.x(), p.y(), c, 65535))
+                EXPECT_EQ(pixel[c],
+                    65535
+                        - CqvScriptedScanner::expectedSample(
+                            CqvScriptedScanner::Main, p.x(), p.y(), c, 65535))
                     << p.x() << "," << p.y() << " channel " << c;
         }
         EXPECT_EQ(QDir(mDir.path()).entryList(QDir::Files).count(), batch ? 2 : 1);
@@ -273,9 +281,11 @@ TEST_F(ProcessTest, LateCompletionEventsAfterTheResultChangeNothing)
     for (const int code : {105, 100, 107, 99}) process.slotNewImageData(code, QString());
     waitUntil([] { return false; }, 300);
     EXPECT_TRUE(process.isSaved());
-    EXPECT_FALSE(recorder.states.contains(QStringLiteral("Cancelled"))) << recorder.states.join('|').toStdString();
+    EXPECT_FALSE(recorder.states.contains(QStringLiteral("Cancelled")))
+        << recorder.states.join('|').toStdString();
     const QStringList tail = recorder.states.mid(recorder.states.indexOf(QStringLiteral("Processing...")));
-    EXPECT_EQ(tail, (QStringList {"Processing...", "Saving", "Finished"})) << recorder.states.join('|').toStdString();
+    EXPECT_EQ(tail, (QStringList {"Processing...", "Saving", "Finished"}))
+        << recorder.states.join('|').toStdString();
     for (const int p : recorder.progress) EXPECT_TRUE(p >= 0 && p <= 100) << p;
     EXPECT_EQ(recorder.finished, std::vector<bool> {true});
 }
@@ -327,7 +337,8 @@ TEST_F(ProcessTest, SavedFilesCarryResolutionFilmBlockAndMakerNote)
 
         if (c.fileType == 20) {
             QString report;
-            EXPECT_EQ(NqvTestEnv::runTool(QStringLiteral("jpeginfo"), {QStringLiteral("-c"), file}, &report), 0);
+            EXPECT_EQ(
+                NqvTestEnv::runTool(QStringLiteral("jpeginfo"), {QStringLiteral("-c"), file}, &report), 0);
             EXPECT_TRUE(report.trimmed().endsWith(QLatin1String(" OK"))) << report.toStdString();
             continue;
         }
@@ -363,8 +374,8 @@ TEST_F(ProcessTest, ADeepstackScanScalesEachExposureThenRunsTheFullChainWithBoth
     std::vector<SqvRun> complete;
     for (const SqvRun& run : runs.runs()) {
         if (!run.inputComplete) continue;
-        if (!complete.empty() && complete.back().inputPass == run.inputPass && complete.back().filters == run.filters
-            && run.inputPass == CqvScriptedScanner::Main)
+        if (!complete.empty() && complete.back().inputPass == run.inputPass
+            && complete.back().filters == run.filters && run.inputPass == CqvScriptedScanner::Main)
             continue;
         complete.push_back(run);
     }
@@ -544,10 +555,12 @@ TEST_F(ProcessTest, AutoScanReportsEveryTenthPercentAnd99AndTheSave)
     EXPECT_EQ(peer.messages().mid(0, 2), (QStringList {"01002 90", "01002 99"}));
 
     scanner->releaseStrips(100);
-    ASSERT_TRUE(waitUntil([&] { return !recorder.finished.empty(); })) << recorder.states.join('|').toStdString() << log.text().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return !recorder.finished.empty(); }))
+        << recorder.states.join('|').toStdString() << log.text().toStdString();
     EXPECT_TRUE(process.isSaved());
     const QString saved = QStringLiteral("04001 Scan has been saved succesfully");
-    EXPECT_TRUE(waitUntil([&] { return peer.messages().contains(saved); })) << peer.messages().join('|').toStdString();
+    EXPECT_TRUE(waitUntil([&] { return peer.messages().contains(saved); }))
+        << peer.messages().join('|').toStdString();
     EXPECT_FALSE(peer.messages().contains(QStringLiteral("01002 98")));
 }
 
@@ -571,7 +584,8 @@ TEST_F(ProcessTest, ScanEndCodesAndTheirStates)
         CqvProcess process(finalParameters("codes.tif"), nullptr, nullptr);
         ASSERT_TRUE(process.isInitialised());
         CqvProcessRecorder recorder(process);
-        for (const auto& event : c.events) process.slotNewImageData(event.first, QString::fromUtf8(event.second));
+        for (const auto& event : c.events)
+            process.slotNewImageData(event.first, QString::fromUtf8(event.second));
         EXPECT_EQ(recorder.states, c.states);
         EXPECT_EQ(process.isScanDone(), c.events.back().first == 103);
     }
@@ -590,10 +604,13 @@ TEST_F(ProcessTest, FullPercentCountsTheFinishedExposures)
         int expected;
     };
     const Case cases[] = {
-        {"main done, infrared at half", {main.get(), nullptr, infrared.get(), false, false, true}, false, 50, 75},
-        {"infrared in the main pass", {main.get(), nullptr, infrared.get(), false, false, true}, true, 50, 100},
+        {"main done, infrared at half", {main.get(), nullptr, infrared.get(), false, false, true}, false, 50,
+            75},
+        {"infrared in the main pass", {main.get(), nullptr, infrared.get(), false, false, true}, true, 50,
+            100},
         {"main arriving", {main.get(), nullptr, nullptr, true}, false, 40, 40},
-        {"three, second at half", {main.get(), second.get(), infrared.get(), false, true, true}, false, 50, 50},
+        {"three, second at half", {main.get(), second.get(), infrared.get(), false, true, true}, false, 50,
+            50},
         {"rounded half up", {main.get(), second.get(), nullptr, false, true}, false, 1, 51},
         {"no scan", {}, false, 50, -1},
     };
@@ -604,7 +621,8 @@ TEST_F(ProcessTest, FullPercentCountsTheFinishedExposures)
         Access::setCanScanInfraredWithRgb(process, c.infraredWithRgb);
         CqvLogCapture log;
         EXPECT_EQ(process.getFullPercent(c.percent), c.expected);
-        EXPECT_EQ(log.text().contains(QLatin1String("CqvProcess::getFullPercent : Error: Illegal scan count!")),
+        EXPECT_EQ(
+            log.text().contains(QLatin1String("CqvProcess::getFullPercent : Error: Illegal scan count!")),
             c.expected == -1);
     }
     Access::setExposures(process, {});
@@ -711,15 +729,16 @@ TEST_F(ProcessTest, AFoundFrameCutsAllThreeExposuresAndTheZeroFrameKeepsTheScan)
         const bool found = c.frame.rect().right != 0.0;
         const CqvRectD bounds = c.frame.boundingRect();
         const CqvRectT<int> expected = found
-            ? CqvRectT<int>(int(bounds.left * 300 + 0.5), int(bounds.top * 300 + 0.5), int(bounds.right * 300 + 0.5),
-                int(bounds.bottom * 300 + 0.5))
+            ? CqvRectT<int>(int(bounds.left * 300 + 0.5), int(bounds.top * 300 + 0.5),
+                int(bounds.right * 300 + 0.5), int(bounds.bottom * 300 + 0.5))
             : CqvRectT<int>(0, 0, 300, 150);
         CqvControl* control = process.getControl();
         {
             QMutexLocker lock(&control->bitmapLock());
             const CqvBitmapBase* main = control->getInputBitmap(false);
             const CqvBitmapBase* infrared = control->getInputBitmapIR(false);
-            const CqvBitmapBase* second = control->getNamedBitmap(QLatin1String(CqvControl::inputDeepstackName), false);
+            const CqvBitmapBase* second
+                = control->getNamedBitmap(QLatin1String(CqvControl::inputDeepstackName), false);
             for (const CqvBitmapBase* cut : {main, infrared, second}) {
                 ASSERT_NE(cut, nullptr);
                 EXPECT_EQ(cut->getWidth(), expected.width());
