@@ -142,9 +142,11 @@ void CqvProcess::slotStartProcess()
     mLastProgress = 0;
     mExpTwoPassDone = false;
     mIrPassDone = false;
+    mFullChainRequested = false;
     CqvProcessBase::slotStartProcess();
     CqvControl* control = getControl();
     CqvBitmapBase* input = control && !hasStartFailed() ? control->getInputBitmap(false) : nullptr;
+    mControlInput = input;
     if (input && input == mBmpExpOnePtr) {
         mPass = 0;
         // The loader that fills the other exposures is the main bitmap's auxiliary object; the
@@ -215,7 +217,10 @@ void CqvProcess::handleFirstData()
 
 void CqvProcess::handleProgress(int code)
 {
-    if (mCancelled) return;
+    // Once all data is in, a late event of the scanner (an exposure's end followed by the
+    // scan's end) must not run the chain again: the exposures have gone to the control or to
+    // saving by then, and a run without input would fail and cancel a successful scan.
+    if (mCancelled || mScanDone) return;
     handleFirstData();
     if (mExpTwoArriving && mBmpExpTwoPtr && mBmpExpTwoPtr->getLegalRectBottom() > 0) mExpTwoStarted = true;
     if (mIrArriving && mBmpIrPtr && mBmpIrPtr->getLegalRectBottom() > 0) mIrStarted = true;
@@ -238,7 +243,8 @@ void CqvProcess::handleProgress(int code)
 
 void CqvProcess::handleCompletion()
 {
-    if (mCancelled) return;
+    if (mCancelled || mScanDone) return;
+    QMutexLocker completion(&mCompletionMutex);
     handleFirstData();
     if (mLastProgress != 100) {
         mLastProgress = 100;
@@ -299,6 +305,7 @@ void CqvProcess::handleCompletion()
         if (!passLists) {
             if (detectImageBorders()) return;
             handOverExtraExposures();
+            mFullChainRequested = true;
         }
     }
     if (CqvControl* control = getControl()) control->markInputChanged();
@@ -371,16 +378,14 @@ void CqvProcess::prepareProgressControl(
 
 void CqvProcess::runProgressPreview()
 {
-    if (mProgressControlName.empty()) return;
+    if (mProgressControlName.empty() || mCancelled) return;
     CqvTaskControl& tasks = CqvTaskControl::instance();
     // A preview still under way keeps its input; the next progress step brings a newer one.
     if (tasks.isRunning(mProgressControlName)) return;
-    CqvControl* control = getControl();
-    if (!control) return;
     CqvBitmapBase* preview = nullptr;
     {
         QReadLocker lock(&mBitmapLock);
-        const CqvBitmapBase* input = control->getInputBitmap(false);
+        const CqvBitmapBase* input = mControlInput.load();
         if (!input || input->getWidth() <= 0 || input->getHeight() <= 0) return;
         CqvSizeT<int> size(kPreviewEdge, kPreviewEdge);
         bool keepAspect = true;
@@ -418,13 +423,35 @@ void CqvProcess::slotProgressControlFinished(bool success)
     if (!success || mProgressControlName.empty()) return;
     CqvControl* progress = CqvTaskControl::instance().getControlByID(mProgressControlName, true);
     if (!progress) return;
-    CqvBitmapBase* output = progress->getOutputBitmap(true);
-    if (output) emit signalNewProgressBitmap(output);
+    CqvBitmapBase* output = nullptr;
+    {
+        // Taken out under every name it has: in an in-place chain the output is also the
+        // control's input, and the control must not delete it with its next input.
+        QMutexLocker lock(&progress->bitmapLock());
+        output = progress->getOutputBitmap(false);
+        if (output) progress->forgetBitmap(output);
+    }
+    if (!output) return;
+    {
+        std::lock_guard<std::mutex> lock(mPendingPreviewsMutex);
+        mPendingPreviews.emplace_back(output);
+    }
+    emit signalNewProgressBitmap(output);
 }
 
 void CqvProcess::slotNewProgressBitmap(CqvBitmapBase* bitmap)
 {
-    CqvBitmapBaseSPtr preview(bitmap);
+    // Only a preview that is still pending becomes the job list's; anything else is not this
+    // process's to own.
+    CqvBitmapBaseSPtr preview;
+    {
+        std::lock_guard<std::mutex> lock(mPendingPreviewsMutex);
+        const auto it = std::find_if(mPendingPreviews.begin(), mPendingPreviews.end(),
+            [bitmap](const std::unique_ptr<CqvBitmapBase>& pending) { return pending.get() == bitmap; });
+        if (it == mPendingPreviews.end()) return;
+        preview = CqvBitmapBaseSPtr(it->release());
+        mPendingPreviews.erase(it);
+    }
     if (!preview) return;
     int wantedDepth = 0;
     mProcessParameters->bitmapHead.getParameterSet().getValue("WantedBitDepth", wantedDepth);
@@ -461,9 +488,19 @@ void CqvProcess::failRun()
 
 bool CqvProcess::handleControlResult(bool success)
 {
-    // A run that the scan's last report asked for after the result went to saving finds no
-    // input; its failure must not cancel a finished job.
-    if (!success) return mBmpExpOnePtr != nullptr;
+    if (!success) {
+        // A run that the scan's last report asked for after the result went to saving finds
+        // no input; its failure must not cancel a finished job.
+        if (!mBmpExpOnePtr) return false;
+        // A run on the first rows of an exposure fails when a filter needs more rows than
+        // have arrived; that is no failure of the scan, the next rows run the chain again.
+        // A chain that cannot work fails again on the whole exposure and cancels then.
+        QMutexLocker completion(&mCompletionMutex);
+        const int pass = mPass;
+        const bool arriving
+            = (pass == 0 && mExpOneArriving) || (pass == 1 && mExpTwoArriving) || (pass == 2 && mIrArriving);
+        return !arriving;
+    }
     CqvControl* control = getControl();
     if (!control) {
         QV_BADPTR(control);
@@ -477,10 +514,24 @@ bool CqvProcess::handleControlResult(bool success)
         return true;
     }
     CqvBitmapBase* input = control->getInputBitmap(false);
-    const bool growing = (output->hasLegalRect() && output->getLegalRectBottom() != output->getHeight())
-        || mExpOneArriving || (mExpTwoArriving && (output == mBmpExpTwoPtr || input == mBmpExpTwoPtr))
-        || (mIrArriving && (output == mBmpIrPtr || input == mBmpIrPtr));
-    if (growing) return false;
+    {
+        QMutexLocker completion(&mCompletionMutex);
+        const bool partial = output->hasLegalRect() && output->getLegalRectBottom() != output->getHeight();
+        const bool arriving = mExpOneArriving
+            || (mExpTwoArriving && (output == mBmpExpTwoPtr || input == mBmpExpTwoPtr))
+            || (mIrArriving && (output == mBmpIrPtr || input == mBmpIrPtr));
+        const bool fullChainPending
+            = mPass == 0 && mProcessParameters->passProcessList.empty() && !mFullChainRequested;
+        if (partial && !arriving && !fullChainPending) {
+            // The rows ran out while this run went on: the control took the end of the scan
+            // for no change and would answer the next execution with this partial output.
+            // Every row is in now, so one more run gives the whole result.
+            control->markInputChanged();
+            executeControl();
+            return false;
+        }
+        if (partial || arriving || fullChainPending) return false;
+    }
 
     CqvBitmapBase* result = nullptr;
     CqvBitmapBase* infrared = nullptr;
@@ -495,6 +546,7 @@ bool CqvProcess::handleControlResult(bool success)
     if (infrared) alignInfrared(infrared, *result);
 
     const auto release = [&] {
+        mControlInput = nullptr;
         releaseControlBitmaps();
         CqvTaskControl::instance().deactivate(mControlName);
     };
@@ -563,6 +615,7 @@ void CqvProcess::continueWithPass(int pass, CqvBitmapBase* infrared)
     {
         QWriteLocker lock(&mBitmapLock);
         control->setInputBitmap(exposure);
+        mControlInput = exposure;
     }
     owns = false;
     mPass = pass;
@@ -580,10 +633,12 @@ void CqvProcess::runFullChain()
     if (mBmpExpOnePtr) {
         QWriteLocker lock(&mBitmapLock);
         control->setInputBitmap(mBmpExpOnePtr);
+        mControlInput = mBmpExpOnePtr;
         mOwnsExpOne = false;
     }
     mPass = 0;
     handOverExtraExposures();
+    mFullChainRequested = true;
     control->markInputChanged();
     executeControl();
 }
@@ -637,6 +692,8 @@ void CqvProcess::slotFrameFindingFinished(CqvRotatedRectD frame)
         if (rect.top > rect.bottom) std::swap(rect.top, rect.bottom);
         {
             QWriteLocker lock(&mBitmapLock);
+            // The cut may delete the control's input; the preview must not read it any more.
+            if (mControlInput == mBmpExpOnePtr) mControlInput = nullptr;
             cutBitmap(mBmpExpOnePtr, mOwnsExpOne, rect);
             cutBitmap(mBmpIrPtr, mOwnsIr, rect);
             cutBitmap(mBmpExpTwoPtr, mOwnsExpTwo, rect);
@@ -649,6 +706,7 @@ void CqvProcess::slotFrameFindingFinished(CqvRotatedRectD frame)
     if (mOwnsExpOne && mBmpExpOnePtr) {
         QWriteLocker lock(&mBitmapLock);
         control->setInputBitmap(mBmpExpOnePtr);
+        mControlInput = mBmpExpOnePtr;
         mOwnsExpOne = false;
         mPass = 0;
     }
@@ -659,6 +717,7 @@ void CqvProcess::slotFrameFindingFinished(CqvRotatedRectD frame)
         mSizeHandled = false;
         handleSize(true);
     }
+    mFullChainRequested = true;
     control->markInputChanged();
     executeControl();
     setStatus(EqvProcessStatus_processing);

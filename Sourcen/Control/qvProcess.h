@@ -10,7 +10,9 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <vector>
 
 class CqvControl;
 class CqvImageSavingThread;
@@ -153,4 +155,21 @@ private:
     bool mTornDown = false;
     // The name reserved for the running save; removed again when the save fails.
     NqvScanResult::SqvFileReservation mReservation;
+    // Completion handling and the control thread's test whether a result is final exclude
+    // each other: a run that started before all data was in must not be taken as the result
+    // while the main thread still hands over the exposures and asks for the full chain.
+    QMutex mCompletionMutex;
+    // The full chain was asked for with every exposure in; before that a result of the main
+    // pass without single-exposure passes is not final, even when its rows were complete (it
+    // may not have seen the hand-over or the found frame).
+    std::atomic<bool> mFullChainRequested {false};
+    // The bitmap the control works on, as this process gave it. Previews read it under a
+    // read lock of mBitmapLock; every change of the control's input happens under its write
+    // lock. Reading it from the control would wait for the control's lock, which a running
+    // chain holds to its end, and stall the main thread.
+    std::atomic<CqvBitmapBase*> mControlInput {nullptr};
+    // Previews taken out of the progress control until the queued slot owns them; what is
+    // left when the process goes is deleted with it.
+    std::mutex mPendingPreviewsMutex;
+    std::vector<std::unique_ptr<CqvBitmapBase>> mPendingPreviews;
 };

@@ -10,6 +10,7 @@
 #include "Image/qvPointT.h"
 #include "Image/qvPolygonT.h"
 #include "Image/qvRectT.h"
+#include "Image/qvRotatedRectD.h"
 #include "Image/qvSizeT.h"
 #include "Options/qvFilterOptionsTypes.h"
 
@@ -26,17 +27,20 @@ void registerSharedMetaTypes()
 {
     static std::once_flag once;
     std::call_once(once, [] {
-        // The order is the start-up order of the program; "CqvRotatedRectD", "EqvMarkerBrush",
-        // "QList<SqvSourceInfo>" and "QVector<CqvRotatedRectD>" join here with their types.
+        // The order is the start-up order of the program; "EqvMarkerBrush" and
+        // "QList<SqvSourceInfo>" join here with their types.
         qRegisterMetaType<CqvArray>("CqvArray");
         qRegisterMetaType<CqvArrayF>("CqvArrayF");
         qRegisterMetaType<CqvBitmapBaseSPtr>("CqvBitmapBaseSPtr");
+        // Preview bitmaps travel queued from a control's thread to their process by pointer.
         qRegisterMetaType<CqvBitmapBase*>("CqvBitmapBase*");
         qRegisterMetaType<CqvPointD>("CqvPointD");
         qRegisterMetaType<QVector<CqvPointD>>("QVector<CqvPointD>");
         qRegisterMetaType<CqvPolygonD>("CqvPolygonD");
         qRegisterMetaType<CqvRect>("CqvRect");
         qRegisterMetaType<CqvRectD>("CqvRectD");
+        qRegisterMetaType<CqvRotatedRectD>("CqvRotatedRectD");
+        qRegisterMetaType<CqvRotatedRectDVector>("QVector<CqvRotatedRectD>");
         qRegisterMetaType<CqvSizeD>("CqvSizeD");
         qRegisterMetaType<EqvColorMode>("EqvColorMode");
         qRegisterMetaType<EqvCMSMonitorMatch>("EqvCMSMonitorMatch");

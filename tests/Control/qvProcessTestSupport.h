@@ -234,19 +234,26 @@ class CqvScriptedScannerFactory : public CqvScannerFactoryBase
 {
 public:
     static constexpr int kKey = 1;
-    CqvScannerBase* createDefaultScanner() override { return new CqvScriptedScanner; }
-    CqvScannerBase* createScanner(const CqvScannerInfo&) override { return new CqvScriptedScanner; }
+    // What the next scanners do; setUpProcessTests puts the default back.
+    static SqvScannerScript& script()
+    {
+        static SqvScannerScript next;
+        return next;
+    }
+    CqvScannerBase* createDefaultScanner() override { return new CqvScriptedScanner(CqvBitmapHead(), script()); }
+    CqvScannerBase* createScanner(const CqvScannerInfo&) override
+    {
+        return new CqvScriptedScanner(CqvBitmapHead(), script());
+    }
 };
 
-// The task control starts threads from here on; the steps and the scanner are registered.
+// The task control starts threads from here on; the steps and the scanner are registered. The
+// scanner's factory is put back each time: a test may have put another under its key.
 inline void setUpProcessTests()
 {
     CqvSingleton<CqvTaskControl>::instance().setStartEnabled(true);
+    CqvScriptedScannerFactory::script() = SqvScannerScript();
     registerStepFilters();
-    static const bool scannerRegistered = [] {
-        CqvScannerList::instance().registerFactory(CqvScriptedScannerFactory::kKey, new CqvScriptedScannerFactory);
-        return true;
-    }();
-    static_cast<void>(scannerRegistered);
+    CqvScannerList::instance().registerFactory(CqvScriptedScannerFactory::kKey, new CqvScriptedScannerFactory);
 }
 } // namespace NqvProcessTest

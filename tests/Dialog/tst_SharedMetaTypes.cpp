@@ -16,10 +16,11 @@
 #include <vector>
 
 namespace {
-// The registered names that exist now; the rotated rectangle, the slider marker choice and the
-// session sources arrive with their types.
-const char* const kSharedNames[] = {"CqvArray", "CqvArrayF", "CqvBitmapBaseSPtr", "CqvPointD",
-    "QVector<CqvPointD>", "CqvPolygonD", "CqvRect", "CqvRectD", "CqvSizeD", "EqvColorMode",
+// The registered names that exist now; the slider marker choice and the session sources arrive
+// with their types.
+const char* const kSharedNames[] = {"CqvArray", "CqvArrayF", "CqvBitmapBaseSPtr", "CqvBitmapBase*",
+    "CqvPointD", "QVector<CqvPointD>", "CqvPolygonD", "CqvRect", "CqvRectD", "CqvRotatedRectD",
+    "QVector<CqvRotatedRectD>", "CqvSizeD", "EqvColorMode",
     "EqvCMSMonitorMatch", "std::list<std::pair<QString, SqvFileInfo> >", "std::vector<bool>",
     "QVector<float>", "QVector<double>", "std::vector<std::pair<CqvPixelF,CqvPixelF> >",
     "CqvXmlElement", "CqvParameterSet", "QVector<QPair<double,CqvPointD> >"};

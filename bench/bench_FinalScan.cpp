@@ -1,0 +1,238 @@
+// A final scan of a 6000 x 4000 16-bit RGB test scan, from the scanner's first strip to the
+// saved uncompressed TIFF file, through a chain of one lookup-table step (gamma 1.0 to 2.2):
+// the scan process runs the chain while the strips arrive and saves on a thread of its own.
+// Its wall time is set against the sum of what it is made of when each part runs alone: the
+// scanner filling the bitmap, the chain over the whole bitmap, and `tiffcp -c none` copying a
+// file of the same data (the write that a save needs). The case reports the three parts, their
+// sum and "ratio", the final scan's time over that sum, all measured in the same run: below 1
+// means the scan and the chain overlap, above 1 is what the process costs on top.
+#include "Base/qvParameterSet.h"
+#include "Control/qvControl.h"
+#include "Control/qvFilterTypeId.h"
+#include "Control/qvProcess.h"
+#include "Control/qvProcessList.h"
+#include "Control/qvProcessParameters.h"
+#include "Control/qvTaskControl.h"
+#include "Dialog/qvSharedMetaTypes.h"
+#include "Files/qvImageFileTIF.h"
+#include "Image/qvBitmapT.h"
+#include "Scanner/qvScannerList.h"
+#include "qvBenchPeers.h"
+#include "qvScriptedScanner.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
+#include <QtCore/QPointF>
+#include <QtCore/QProcess>
+#include <QtCore/QStandardPaths>
+#include <QtCore/QThread>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+using namespace NqvBenchPeers;
+
+namespace {
+constexpr int kDpi = 300;
+constexpr int kStripRows = 64;
+
+QString tempFile(const char* name)
+{
+    return QDir::tempPath() + QLatin1Char('/') + QLatin1String(name);
+}
+
+// The scripted scanner for the raw-file import entry ("scnr:Varnel").
+class CqvBenchScannerFactory : public CqvScannerFactoryBase
+{
+public:
+    CqvScannerBase* createDefaultScanner() override
+    {
+        return new CqvScriptedScanner(CqvBitmapHead(), script());
+    }
+    CqvScannerBase* createScanner(const CqvScannerInfo&) override
+    {
+        return new CqvScriptedScanner(CqvBitmapHead(), script());
+    }
+    static SqvScannerScript script()
+    {
+        SqvScannerScript s;
+        s.stripHeight = kStripRows;
+        return s;
+    }
+};
+
+// The scanner's description. The benchmark runs without the scanner plug-in beside it, so the
+// frame carries the id that every source is allowed, not the plug-in's device id.
+CqvBitmapHead scannerHead()
+{
+    CqvBitmapHead head;
+    head.setColorMode(EqvColorMode_RGB);
+    head.setBitsPerChannel(16);
+    head.setChannelCount(3);
+    CqvParameterSet& p = head.parameterSet();
+    p.setValue("InternalScannerID", QStringLiteral("scannerIDforNonScannerSources"));
+    p.setValue("SupportedResolutions", std::vector<int> {kDpi});
+    p.setValue("HighestResolutionMaxPixels", QPointF(kWidth, kHeight));
+    p.setValue("UnitDivisor", kDpi);
+    p.setValue("WantedColorMode", 3);
+    p.setValue("VendorAndScannerID", 42);
+    return head;
+}
+
+// The lookup-table step of the chain.
+void appendGamma(CqvProcessList& list, CqvFilterSettingsList& filters)
+{
+    const QString id = QStringLiteral("qvGamma");
+    NqvProcessList::insertProcessItem(
+        NqvProcessList::makeDefaultProcessItem(id), QLatin1String(NqvProcessList::endMarker), list);
+    CqvParameterSet settings;
+    settings.setValue(NqvProcessList::filterNameKey, id);
+    settings.setValue("GammaIn", 1.0);
+    settings.setValue("GammaOut", 2.2);
+    settings.setValue("UseBmpGamma", false);
+    filters.emplace_back(int(EqvFilterTypeId_Gamma), settings);
+}
+
+SqvProcessParameters finalScanParameters(const QString& destination)
+{
+    SqvProcessParameters parameters;
+    parameters.finalScan = true;
+    parameters.sourcePaths = QStringList {QStringLiteral("scnr:Varnel")};
+    parameters.bitmapHead = scannerHead();
+    parameters.scanArea = CqvRotatedRectD(0.0, 0.0, double(kWidth) / kDpi, double(kHeight) / kDpi, 0.0);
+    parameters.wantedWidth = kWidth;
+    parameters.wantedHeight = kHeight;
+    parameters.outputMatch = 0;
+    parameters.fileFormat = 21;
+    parameters.destinationPath = destination;
+    parameters.outputResolutionX = kDpi;
+    parameters.outputResolutionY = kDpi;
+    appendGamma(parameters.processList, parameters.filterList);
+    return parameters;
+}
+
+// A bitmap as the scan source makes it for the scanner: wanted size and colour mode only.
+std::unique_ptr<CqvBitmapBase> scanTarget()
+{
+    auto target = std::make_unique<CqvBitmapT<Pixel16>>();
+    target->setColorMode(EqvColorMode_RGB);
+    target->setWantedSize(qMakePair(kWidth, kHeight));
+    return target;
+}
+
+// The scanner alone filling the bitmap strip by strip.
+double fillSeconds()
+{
+    return referenceSeconds("fill", [] {
+        CqvScriptedScanner scanner(scannerHead(), CqvBenchScannerFactory::script());
+        std::unique_ptr<CqvBitmapBase> target = scanTarget();
+        scanner.startScan(target.get(), nullptr, nullptr, nullptr);
+        benchmark::DoNotOptimize(target.get());
+    });
+}
+
+// The chain alone over the whole scan, on all cores as a control runs it.
+double chainSeconds()
+{
+    return referenceSeconds("chain", [] {
+        static std::unique_ptr<CqvBitmapBase> filled = [] {
+            CqvScriptedScanner scanner(scannerHead(), CqvBenchScannerFactory::script());
+            std::unique_ptr<CqvBitmapBase> target = scanTarget();
+            scanner.startScan(target.get(), nullptr, nullptr, nullptr);
+            return target;
+        }();
+        CqvControl control(QStringLiteral("qvControlThread0000"));
+        CqvProcessList list;
+        CqvFilterSettingsList filters;
+        appendGamma(list, filters);
+        control.setProcessListAndFilters(list, filters);
+        control.setInputBitmap(filled->clone());
+        control.executeNewRun();
+    });
+}
+
+// tiffcp copying an uncompressed file of the scan's size, as a whole process.
+double tiffcpSeconds()
+{
+    static const QString input = [] {
+        const QString file = tempFile("bench_final_scan_in.tif");
+        CqvImageFileTIF tif;
+        tif.saveBitmap(QStringLiteral("file:") + file, source());
+        return file;
+    }();
+    if (QStandardPaths::findExecutable(QStringLiteral("tiffcp")).isEmpty()) return 0.0;
+    return referenceSeconds("tiffcp", [] {
+        QProcess::execute(QStringLiteral("tiffcp"),
+            {QStringLiteral("-c"), QStringLiteral("none"), input, tempFile("bench_final_scan_tiffcp.tif")});
+    });
+}
+
+// One final scan from its start to the saved file; the reason when it did not save.
+double finalScanSeconds(const QString& destination, const char*& failure)
+{
+    QFile::remove(destination);
+    CqvProcess process(finalScanParameters(destination), nullptr, nullptr);
+    failure = "the scan process could not be set up";
+    if (!process.isInitialised()) return 0.0;
+    bool finished = false;
+    QObject::connect(&process, &CqvProcess::signalScanningFinished, [&](bool) { finished = true; });
+    QElapsedTimer timer;
+    timer.start();
+    process.enqueue();
+    process.slotStartProcess();
+    while (!finished && !process.isCancelled() && timer.elapsed() < 600000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    const double seconds = double(timer.nsecsElapsed()) * 1e-9;
+    failure = !finished ? "the final scan did not finish" : "the final scan did not save its file";
+    return finished && process.isSaved() ? seconds : 0.0;
+}
+
+void FinalScanAgainstItsParts(benchmark::State& state)
+{
+    const QString destination = tempFile("bench_final_scan_out.tif");
+    const double fill = fillSeconds();
+    const double chain = chainSeconds();
+    const double copy = tiffcpSeconds();
+    double total = 0.0;
+    int64_t runs = 0;
+    for (auto _ : state) {
+        const char* failure = nullptr;
+        const double seconds = finalScanSeconds(destination, failure);
+        if (seconds <= 0.0) {
+            state.SkipWithError(failure);
+            break;
+        }
+        state.SetIterationTime(seconds);
+        total += seconds;
+        ++runs;
+    }
+    if (runs == 0) return;
+    const double sum = fill + chain + copy;
+    state.counters["fill_s"] = fill;
+    state.counters["chain_s"] = chain;
+    state.counters["tiffcp_s"] = copy;
+    state.counters["parts_s"] = sum;
+    state.counters["final_scan_s"] = total / double(runs);
+    if (copy > 0.0) state.counters["ratio"] = total / double(runs) / sum;
+    QFile::remove(destination);
+}
+BENCHMARK(FinalScanAgainstItsParts)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+} // namespace
+
+// The scan process needs the application's event loop (queued slots, the saving thread's
+// answer) and the task control made on this thread.
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    registerSharedMetaTypes();
+    CqvTaskControl::instance().setStartEnabled(true);
+    CqvScannerList::instance().registerFactory(1, new CqvBenchScannerFactory);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
