@@ -192,8 +192,8 @@ inline void copyPixel(P* to, const P* from)
     std::memcpy(static_cast<void*>(to), static_cast<const void*>(from), sizeof(P));
 }
 
-// The side of a quarter turn's tile in pixels: a tile's source and destination rows (each a
-// side of pixels long) stay in the first-level cache together.
+// The side of a quarter turn's tile in pixels: a tile's pieces of source and destination rows
+// (each a side of pixels long) stay in a core's own cache together.
 template<class P>
 constexpr int quarterTurnTile()
 {
@@ -281,7 +281,7 @@ void CqvBitmapT<P>::turnQuarter(CqvBitmapT& turned, bool mirrorHorizontally, boo
             const int sx = mirrorHorizontally ? width - 1 - tileFirst : tileFirst;
             const int dx = mirrorHorizontally ? -1 : 1;
             const int lowest = mirrorHorizontally ? sx - (rows - 1) : sx;
-            // destination column `column` + k takes source row sourceRow(column + k)
+            // into `slot`: the source rows of destination columns `column` to `column` + tile - 1
             auto fetchSources = [&](int column, int slot) {
                 const int count = std::min(tile, height - column);
                 complete[slot] = reachable;
