@@ -431,6 +431,25 @@ void turnOurs(benchmark::State& state)
     setRate(state);
 }
 
+// What a quarter turn pays for its new storage alone: a bitmap of the turned size made, each
+// strip writing its own rows once (the first touch), and dropped with the old storage. The
+// turn itself costs turnOurs less this.
+void turnStorage(benchmark::State& state)
+{
+    const CqvThreads threads(state);
+    for (auto _ : state) {
+        CqvBitmapT<RGB16> turned;
+        turned.createBitmap(CqvSizeT<int>(kHeight, kWidth), EqvColorMode_RGB, 0);
+        forEachRowStrip(0, kWidth, [&](int first, int end) {
+            for (int y = first; y < end; ++y)
+                std::memset(
+                    static_cast<void*>(turned.getLineRef(y).get()), 1, size_t(kHeight) * sizeof(RGB16));
+        });
+        benchmark::ClobberMemory();
+    }
+    setRate(state);
+}
+
 #ifdef QV_HAVE_OPENCV
 void turnOpenCV(benchmark::State& state)
 {
@@ -552,6 +571,7 @@ QV_COMPARE(labLittleCms16);
 QV_COMPARE(displayOurs);
 QV_COMPARE(displayQt);
 QV_COMPARE(turnOurs);
+QV_COMPARE(turnStorage);
 QV_COMPARE(fileReadOurs);
 QV_COMPARE(fileReadMemcpy);
 QV_COMPARE(ramReadOurs);

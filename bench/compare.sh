@@ -43,6 +43,7 @@ rows = [
     ("toQImage of the whole image", "displayOurs",
      [("Qt convertToFormat", "displayQt"), ("OpenCV convertTo + cvtColor", "displayOpenCV")]),
     ("quarter turn", "turnOurs", [("OpenCV rotate", "turnOpenCV")]),
+    ("new storage of the quarter turn alone (made, first touched, dropped)", "turnStorage", []),
     ("file-backed store rows, read", "fileReadOurs",
      [("memcpy of contiguous rows", "fileReadMemcpy"), ("our RAM store", "ramReadOurs")]),
     ("file-backed store rows, write", "fileWriteOurs",

@@ -10,6 +10,16 @@
 class CqvBitmapBase;
 class CqvProfileBase;
 
+// The stored pixels a bitmap conversion writes. WithBorder: the image and its border, for
+// results whose border a later kernel (scaling, sharpening) reads around the image. ImageOnly:
+// the image alone, for results whose border nobody reads (a single converted colour, a copy
+// that is mirrored again before use); the destination's border keeps what it held.
+enum class EqvConvertArea
+{
+    WithBorder,
+    ImageOnly
+};
+
 // A colour converter through an ordered chain of profiles: the first is the source space, the
 // last the destination space. Engines derive from it; the caller owns a converter and deletes
 // it. Calling order: add the profiles source first, createTransform, then any conversions.
@@ -33,7 +43,15 @@ public:
     virtual void addProfileFromMemory(const void* data, qint64 size);
     virtual void addProfileFromFile(const QString& path);
     virtual void createTransform(int intent) = 0;
-    virtual bool matchBitmap(const CqvBitmapBase* source, CqvBitmapBase* destination) = 0;
+    // The source's pixels through the transform into the destination, border included. A
+    // view (a band of another bitmap's rows) never has its neighbouring bands written: their
+    // rows are converted with their own band.
+    bool matchBitmap(const CqvBitmapBase* source, CqvBitmapBase* destination)
+    {
+        return matchBitmap(source, destination, EqvConvertArea::WithBorder);
+    }
+    virtual bool matchBitmap(const CqvBitmapBase* source, CqvBitmapBase* destination, EqvConvertArea area)
+        = 0;
     // Three values in 0..1 through the transform, into `result` or back into `colour`; 0 on
     // success, 21 on failure.
     virtual int matchColor(double* colour, double* result);

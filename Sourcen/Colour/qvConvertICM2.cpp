@@ -101,6 +101,26 @@ bool sameSize(const CqvBitmapBase* a, const CqvBitmapBase* b)
     return a->getWidth() == b->getWidth() && a->getHeight() == b->getHeight();
 }
 
+// The rows of `destination` a conversion writes, end excluded: its image rows and, with the
+// border, its border rows. A view's rows beyond its band are its root's image rows: they belong
+// to the neighbouring bands and are left to them (converted in place a second time they would
+// come out wrong).
+void convertedRows(const CqvBitmapBase& destination, EqvConvertArea area, int& first, int& end)
+{
+    first = 0;
+    end = destination.getHeight();
+    if (area == EqvConvertArea::ImageOnly) return;
+    bool topIsEdge = true;
+    bool bottomIsEdge = true;
+    if (destination.isLinked()) {
+        const int offset = destination.getTotalLinkOffset();
+        topIsEdge = offset == 0;
+        bottomIsEdge = offset + end == destination.getRootBitmap()->getHeight();
+    }
+    if (topIsEdge) first = -qvBitmapBorder;
+    if (bottomIsEdge) end += qvBitmapBorder;
+}
+
 // CMY and CMYK samples hold the light that passes; the engine wants ink
 void invertBytes(uchar* bytes, size_t count)
 {
@@ -235,25 +255,26 @@ void CqvConvertICM2::finishDestination(const CqvBitmapBase* source, CqvBitmapBas
     destination->setColorMode(keepInfrared ? EqvColorMode_RGBIR : EqvColorMode(space));
 }
 
-bool CqvConvertICM2::matchBitmap(const CqvBitmapBase* source, CqvBitmapBase* destination)
+bool CqvConvertICM2::matchBitmap(const CqvBitmapBase* source, CqvBitmapBase* destination, EqvConvertArea area)
 {
     if (!source || !destination) return false;
     const int from = source->getPixelTypeId();
     const int to = destination->getPixelTypeId();
     using P16x3 = CqvPixelT<unsigned short, 3, 65535>;
     using P16x4 = CqvPixelT<unsigned short, 4, 65535>;
-    if (from == qvPixelTypeIdRGBA8 && to == qvPixelTypeIdRGBA8) return matchRows8(source, destination);
+    if (from == qvPixelTypeIdRGBA8 && to == qvPixelTypeIdRGBA8) return matchRows8(source, destination, area);
     if (from == qvPixelTypeIdRGBA16 && to == qvPixelTypeIdRGB16)
         return MatchBitmapQuadT<P16x4, P16x3>(source, destination);
     if (from == qvPixelTypeIdRGBA16 && to == qvPixelTypeIdRGBA16)
         return MatchBitmapQuadT<P16x4, P16x4>(source, destination);
     if (from == qvPixelTypeIdRGB16 && to == qvPixelTypeIdRGBA16)
         return MatchBitmapQuadT<P16x3, P16x4>(source, destination);
-    if (from == qvPixelTypeIdRGB16 && to == qvPixelTypeIdRGB16) return matchRows16(source, destination);
+    if (from == qvPixelTypeIdRGB16 && to == qvPixelTypeIdRGB16) return matchRows16(source, destination, area);
     return false;
 }
 
-bool CqvConvertICM2::matchRows8(const CqvBitmapBase* sourceBase, CqvBitmapBase* destinationBase)
+bool CqvConvertICM2::matchRows8(
+    const CqvBitmapBase* sourceBase, CqvBitmapBase* destinationBase, EqvConvertArea area)
 {
     const auto* source = CqvBitmapRGBA8::castFrom(sourceBase);
     auto* destination = CqvBitmapRGBA8::castFrom(destinationBase);
@@ -265,42 +286,48 @@ bool CqvConvertICM2::matchRows8(const CqvBitmapBase* sourceBase, CqvBitmapBase* 
     if (!quadFormatOf(source->getColorMode(), sourceFormat) || !quadFormatOf(mOutputSpace, destinationFormat))
         return false;
 
-    const quint32 pixels = quint32(source->getWidth() + 2 * qvBitmapBorder);
+    // rows start this many pixels into the stored row: at the border's left edge or at the image
+    const int skip = area == EqvConvertArea::WithBorder ? 0 : qvBitmapBorder;
+    const quint32 pixels = quint32(source->getWidth() + 2 * (qvBitmapBorder - skip));
     const quint32 stride = pixels * 4;
+    int firstRow = 0;
+    int endRow = 0;
+    convertedRows(*destination, area, firstRow, endRow);
     const bool greySource = source->getColorMode() == EqvColorMode_Gray;
     const bool inkSource = sourceFormat == EqvIcmBitmapFormat::CmykQuads8;
     const bool inkDestination = destinationFormat == EqvIcmBitmapFormat::CmykQuads8;
     // the source stays untouched: grey spread into three bytes and ink values are made in a row
     // of their own
-    const bool converted = forEachRowStripUntilFailure(
-        -qvBitmapBorder, source->getHeight() + qvBitmapBorder, [&](int first, int end) {
-            std::vector<uchar> scratch(greySource || inkSource ? size_t(stride) : 0);
-            for (int y = first; y < end; ++y) {
-                const auto sourceRow = source->getLine(y);
-                const auto destinationRow = destination->getLine(y);
-                if (sourceRow.isNull() || destinationRow.isNull()) return false;
-                const uchar* from = sourceRow.get()->data();
-                if (!scratch.empty()) {
-                    std::copy(from, from + scratch.size(), scratch.begin());
-                    if (greySource)
-                        for (size_t i = 0; i < scratch.size(); i += 4) scratch[i + 1] = scratch[i + 2] = scratch[i];
-                    if (inkSource) invertBytes(scratch.data(), scratch.size());
-                    from = scratch.data();
-                }
-                uchar* to = destinationRow.get()->data();
-                if (!translateBitmapBits(
-                        transform, from, sourceFormat, pixels, 1, stride, to, destinationFormat, stride))
-                    return false;
-                if (inkDestination) invertBytes(to, stride);
+    const bool converted = forEachRowStripUntilFailure(firstRow, endRow, [&](int first, int end) {
+        std::vector<uchar> scratch(greySource || inkSource ? size_t(stride) : 0);
+        for (int y = first; y < end; ++y) {
+            const auto sourceRow = source->getLine(y);
+            const auto destinationRow = destination->getLine(y);
+            if (sourceRow.isNull() || destinationRow.isNull()) return false;
+            const uchar* from = (sourceRow.get() + skip)->data();
+            if (!scratch.empty()) {
+                std::copy(from, from + scratch.size(), scratch.begin());
+                if (greySource)
+                    for (size_t i = 0; i < scratch.size(); i += 4)
+                        scratch[i + 1] = scratch[i + 2] = scratch[i];
+                if (inkSource) invertBytes(scratch.data(), scratch.size());
+                from = scratch.data();
             }
-            return true;
-        });
+            uchar* to = (destinationRow.get() + skip)->data();
+            if (!translateBitmapBits(
+                    transform, from, sourceFormat, pixels, 1, stride, to, destinationFormat, stride))
+                return false;
+            if (inkDestination) invertBytes(to, stride);
+        }
+        return true;
+    });
     if (!converted) return false;
     finishDestination(source, destination);
     return true;
 }
 
-bool CqvConvertICM2::matchRows16(const CqvBitmapBase* sourceBase, CqvBitmapBase* destinationBase)
+bool CqvConvertICM2::matchRows16(
+    const CqvBitmapBase* sourceBase, CqvBitmapBase* destinationBase, EqvConvertArea area)
 {
     const auto* source = CqvBitmapRGB16::castFrom(sourceBase);
     auto* destination = CqvBitmapRGB16::castFrom(destinationBase);
@@ -316,20 +343,23 @@ bool CqvConvertICM2::matchRows16(const CqvBitmapBase* sourceBase, CqvBitmapBase*
 
     // samples go to the layer in R, G, B order: no exchange in place, so a shared or read-only
     // source is never seen half swapped
-    const quint32 pixels = quint32(source->getWidth() + 2 * qvBitmapBorder);
+    const int skip = area == EqvConvertArea::WithBorder ? 0 : qvBitmapBorder;
+    const quint32 pixels = quint32(source->getWidth() + 2 * (qvBitmapBorder - skip));
     const quint32 stride = pixels * 6;
-    const bool converted = forEachRowStripUntilFailure(
-        -qvBitmapBorder, source->getHeight() + qvBitmapBorder, [&](int first, int end) {
-            for (int y = first; y < end; ++y) {
-                const auto sourceRow = source->getLine(y);
-                const auto destinationRow = destination->getLine(y);
-                if (sourceRow.isNull() || destinationRow.isNull()) return false;
-                if (!translateBitmapBits(transform, sourceRow.get()->data(), sourceFormat, pixels, 1, stride,
-                        destinationRow.get()->data(), destinationFormat, stride))
-                    return false;
-            }
-            return true;
-        });
+    int firstRow = 0;
+    int endRow = 0;
+    convertedRows(*destination, area, firstRow, endRow);
+    const bool converted = forEachRowStripUntilFailure(firstRow, endRow, [&](int first, int end) {
+        for (int y = first; y < end; ++y) {
+            const auto sourceRow = source->getLine(y);
+            const auto destinationRow = destination->getLine(y);
+            if (sourceRow.isNull() || destinationRow.isNull()) return false;
+            if (!translateBitmapBits(transform, (sourceRow.get() + skip)->data(), sourceFormat, pixels, 1,
+                    stride, (destinationRow.get() + skip)->data(), destinationFormat, stride))
+                return false;
+        }
+        return true;
+    });
     if (!converted) return false;
     finishDestination(source, destination);
     return true;
@@ -382,7 +412,8 @@ bool CqvConvertICM2::MatchBitmapQuadT(const CqvBitmapBase* sourceBase, CqvBitmap
                         c[0] = pixel[x][0];
                         break;
                     case EqvIcmColorType::Cmyk:
-                        for (int i = 0; i < 4 && i < PSource::channels; ++i) c[i] = quint16(65535 - pixel[x][i]);
+                        for (int i = 0; i < 4 && i < PSource::channels; ++i)
+                            c[i] = quint16(65535 - pixel[x][i]);
                         break;
                     default:
                         for (int i = 0; i < 3; ++i) c[i] = pixel[x][i];

@@ -19,7 +19,8 @@ public:
     void createTransform(int intent) override;
     // Pixel types: 8-bit quads to 8-bit quads; 16-bit three or four channels to 16-bit three or
     // four channels. Source and destination have the same size.
-    bool matchBitmap(const CqvBitmapBase* source, CqvBitmapBase* destination) override;
+    using CqvConvertBase::matchBitmap;
+    bool matchBitmap(const CqvBitmapBase* source, CqvBitmapBase* destination, EqvConvertArea area) override;
     int matchColors(const QList<QVector4D>& in, QList<QVector4D>& out) override;
     // A display image of a 16-bit RGB or Lab bitmap through the chain (perceptual), made in
     // parallel strips; rows that cannot be converted stay transparent.
@@ -41,8 +42,8 @@ private:
     // Converts display rows from y on, stopping at end or at the first row that fails; y is
     // left on the first row not written.
     void convertQImageRows(int& y, int end, const CqvBitmapBase* bitmap, QImage* image);
-    bool matchRows8(const CqvBitmapBase* source, CqvBitmapBase* destination);
-    bool matchRows16(const CqvBitmapBase* source, CqvBitmapBase* destination);
+    bool matchRows8(const CqvBitmapBase* source, CqvBitmapBase* destination, EqvConvertArea area);
+    bool matchRows16(const CqvBitmapBase* source, CqvBitmapBase* destination, EqvConvertArea area);
     template<class PSource, class PDestination>
     bool MatchBitmapQuadT(const CqvBitmapBase* source, CqvBitmapBase* destination);
     void finishDestination(const CqvBitmapBase* source, CqvBitmapBase* destination);

@@ -95,6 +95,12 @@ bool CqvRenderCMS::prepareTransform()
 
 bool CqvRenderCMS::renderBitmap(const std::vector<const CqvBitmapBase*>& inputs, CqvBitmapBase* output)
 {
+    return renderBitmap(inputs, output, EqvConvertArea::WithBorder);
+}
+
+bool CqvRenderCMS::renderBitmap(
+    const std::vector<const CqvBitmapBase*>& inputs, CqvBitmapBase* output, EqvConvertArea area)
+{
     if (!output || inputs.empty() || !inputs.front()) return false;
     if (!prepareTransform()) return false;
     const CqvBitmapBase* input = inputs.front();
@@ -104,7 +110,7 @@ bool CqvRenderCMS::renderBitmap(const std::vector<const CqvBitmapBase*>& inputs,
             "not compatible!");
         return false;
     }
-    return mConverter->matchBitmap(input, output);
+    return mConverter->matchBitmap(input, output, area);
 }
 
 bool CqvRenderCMS::convertPixel(const Pixel16x4* pixel, Pixel16x4* result)
@@ -117,7 +123,8 @@ bool CqvRenderCMS::convertPixel(const Pixel16x4* pixel, Pixel16x4* result)
     CqvBitmapT<Pixel16x4> destination;
     if (!destination.createBitmap(CqvSizeT<int>(1, 1), EqvColorMode(mOutputProfile.getColorSpace()), 0))
         return false;
-    if (!renderBitmap({&source}, &destination)) return false;
+    // only the one pixel is read back
+    if (!renderBitmap({&source}, &destination, EqvConvertArea::ImageOnly)) return false;
     *result = *destination.getLineRef(0).get();
     return true;
 }

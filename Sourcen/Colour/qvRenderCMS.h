@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Colour/qvConvertBase.h"
 #include "Colour/qvProfileBase.h"
 #include "Image/qvPixelT.h"
 #include "Render/qvRenderBase.h"
@@ -9,7 +10,6 @@
 #include <vector>
 
 class CqvBitmapBase;
-class CqvConvertBase;
 
 // Converts bitmaps, single 16-bit pixels and monitor images between an input and an output
 // profile. The converter is made lazily from the engine list and made again after any change
@@ -27,8 +27,11 @@ public:
 
     // Deletes the converter, clears both profiles, intent 0, engine 1; the flag stays.
     void reset() override;
-    // Converts the first input into the output.
+    // Converts the first input into the output, border included.
     bool renderBitmap(const std::vector<const CqvBitmapBase*>& inputs, CqvBitmapBase* output) override;
+    // The same, writing only the stored pixels `area` names.
+    bool renderBitmap(
+        const std::vector<const CqvBitmapBase*>& inputs, CqvBitmapBase* output, EqvConvertArea area);
 
     // Stores what differs and then needs a new converter; returns the flag.
     bool setProfiles(const CqvProfileBase& input, const CqvProfileBase& output, int intent, bool flag);

@@ -344,9 +344,14 @@ bool CqvFilterCMS::executeMain(
         return true;
     }
     std::vector<const CqvBitmapBase*> sources(inputs.begin(), inputs.end());
-    bool ok = mRenderer.renderBitmap(sources, output);
+    // A bitmap promises valid border pixels only as far as its filter radius, and the filters
+    // that read a border mirror their radius into it before they run: a result of radius 0
+    // leaves its border alone.
+    const EqvConvertArea area
+        = output->getFilterRadius() > 0 ? EqvConvertArea::WithBorder : EqvConvertArea::ImageOnly;
+    bool ok = mRenderer.renderBitmap(sources, output, area);
     // The proofing stage continues from the first stage's result, in place or not.
-    if (ok && mProofProfile.isValid()) ok = mProofRenderer.renderBitmap({output}, output);
+    if (ok && mProofProfile.isValid()) ok = mProofRenderer.renderBitmap({output}, output, area);
     if (ok) return true;
     if ((!input->getProfile().isValid() || !mRunUseEmbedded) && mRunInProfile.isValid()
         && isColorSpaceCompatible(output->getColorMode(), mRunInProfile.getColorSpace()))

@@ -184,6 +184,144 @@ QImage CqvBitmapT<P>::toQImage(double angle) const
     return image;
 }
 
+namespace {
+// Pixels move whole, as one fixed-size block of bytes: a move or two, no loop over samples.
+template<class P>
+inline void copyPixel(P* to, const P* from)
+{
+    std::memcpy(static_cast<void*>(to), static_cast<const void*>(from), sizeof(P));
+}
+
+// The side of a quarter turn's tile in pixels: a tile's pieces of source and destination rows
+// (each a side of pixels long) stay in a core's own cache together.
+template<class P>
+constexpr int quarterTurnTile()
+{
+    return sizeof(P) <= 8 ? 64 : 32;
+}
+
+// One tile of a quarter turn: destination row d (of `rows`) takes, at its pixels column to
+// column + count - 1, pixel sx + d * dx of the source rows `sources`[0 .. count - 1]. Four
+// destination rows go together, so that each source row is looked up once for four
+// neighbouring pixels.
+template<class P>
+void turnTile(
+    P* const* destinations, int rows, int column, const P* const* sources, int count, int sx, int dx)
+{
+    int d = 0;
+    for (; d + 4 <= rows; d += 4) {
+        P* const out0 = destinations[d] + column;
+        P* const out1 = destinations[d + 1] + column;
+        P* const out2 = destinations[d + 2] + column;
+        P* const out3 = destinations[d + 3] + column;
+        const int x = sx + d * dx;
+        for (int k = 0; k < count; ++k) {
+            const P* const in = sources[k] + x;
+            copyPixel(out0 + k, in);
+            copyPixel(out1 + k, in + dx);
+            copyPixel(out2 + k, in + 2 * dx);
+            copyPixel(out3 + k, in + 3 * dx);
+        }
+    }
+    for (; d < rows; ++d) {
+        P* const out = destinations[d] + column;
+        const int x = sx + d * dx;
+        for (int k = 0; k < count; ++k) copyPixel(out + k, sources[k] + x);
+    }
+}
+
+// Asks the cache for the lines of bytes `first` to `first` + `bytes` - 1 ahead of their use.
+inline void prefetchBytes(const void* first, size_t bytes, bool forWriting)
+{
+    const char* const begin = static_cast<const char*>(first);
+    const char* const last = begin + bytes - 1;
+    for (const char* p = begin; p <= last; p += 64) {
+        if (forWriting)
+            __builtin_prefetch(p, 1);
+        else
+            __builtin_prefetch(p, 0);
+    }
+    if (forWriting)
+        __builtin_prefetch(last, 1);
+    else
+        __builtin_prefetch(last, 0);
+}
+} // namespace
+
+template<class P>
+void CqvBitmapT<P>::turnQuarter(CqvBitmapT& turned, bool mirrorHorizontally, bool mirrorVertically) const
+{
+    // Destination (x', y') takes source (y', height - 1 - x') before the mirrors: destination
+    // column x' is source row height - 1 - x' (x' with the vertical mirror), destination row y'
+    // is source column y' (width - 1 - y' with the horizontal mirror). Each strip owns
+    // destination rows, so it first touches them itself, and walks them a tile of rows at a
+    // time: the tile's destination rows are looked up once and filled left to right, a tile of
+    // source rows at a time. Every access of a tile misses a different row, which no hardware
+    // prefetcher foresees: the next tile's source and destination lines are asked for while
+    // this one is copied, and the next tile's source rows are looked up now for that. Rows that
+    // cannot be reached are left as they are.
+    const int width = getWidth(), height = getHeight();
+    constexpr int tile = quarterTurnTile<P>();
+    forEachRowStrip(0, width, [&](int first, int end) {
+        CqvSmartPixelPointer<P> destinationHandles[tile];
+        P* destinations[tile];
+        CqvSmartPixelPointer<P> sourceHandles[2][tile];
+        const P* sources[2][tile];
+        bool complete[2] = {false, false};
+        for (int tileFirst = first; tileFirst < end; tileFirst += tile) {
+            const int rows = std::min(tile, end - tileFirst);
+            bool reachable = true;
+            for (int d = 0; d < rows; ++d) {
+                destinationHandles[d] = turned.getLineRef(tileFirst + d);
+                destinations[d] = destinationHandles[d].get();
+                reachable = reachable && destinations[d];
+            }
+            // source column of the tile's first destination row, its step from row to row, and
+            // the lowest source column of the tile
+            const int sx = mirrorHorizontally ? width - 1 - tileFirst : tileFirst;
+            const int dx = mirrorHorizontally ? -1 : 1;
+            const int lowest = mirrorHorizontally ? sx - (rows - 1) : sx;
+            // into `slot`: the source rows of destination columns `column` to `column` + tile - 1
+            auto fetchSources = [&](int column, int slot) {
+                const int count = std::min(tile, height - column);
+                complete[slot] = reachable;
+                for (int k = 0; k < count; ++k) {
+                    const int row = mirrorVertically ? column + k : height - 1 - column - k;
+                    sourceHandles[slot][k] = getLineRef(row);
+                    sources[slot][k] = sourceHandles[slot][k].get();
+                    complete[slot] = complete[slot] && sources[slot][k];
+                }
+            };
+            fetchSources(0, 0);
+            for (int column = 0, slot = 0; column < height; column += tile, slot ^= 1) {
+                const int count = std::min(tile, height - column);
+                const int next = column + tile;
+                if (next < height) {
+                    fetchSources(next, slot ^ 1);
+                    if (complete[slot ^ 1]) {
+                        const int nextCount = std::min(tile, height - next);
+                        for (int k = 0; k < nextCount; ++k)
+                            prefetchBytes(sources[slot ^ 1][k] + lowest, size_t(rows) * sizeof(P), false);
+                        for (int d = 0; d < rows; ++d)
+                            prefetchBytes(destinations[d] + next, size_t(nextCount) * sizeof(P), true);
+                    }
+                }
+                const P* const* from = sources[slot];
+                if (complete[slot]) {
+                    turnTile(destinations, rows, column, from, count, sx, dx);
+                    continue;
+                }
+                // a row that could not be reached: pixel by pixel around it
+                for (int d = 0; d < rows; ++d) {
+                    if (!destinations[d]) continue;
+                    for (int k = 0; k < count; ++k)
+                        if (from[k]) copyPixel(destinations[d] + column + k, from[k] + sx + d * dx);
+                }
+            }
+        }
+    });
+}
+
 template<class P>
 QPixmap CqvBitmapT<P>::toQPixmap() const
 {
@@ -219,46 +357,7 @@ bool CqvBitmapT<P>::createFlippedRotated(bool mirrorHorizontally, bool mirrorVer
             }
         });
     } else {
-        // Destination (x', y') takes source (y', height - 1 - x') before the mirrors, so source
-        // row sy fills destination column x' = height - 1 - sy (sy with the vertical mirror) and
-        // source column sx lands in destination row sx (width - 1 - sx with the horizontal
-        // mirror). Each strip owns destination rows (so it first touches them itself) and turns
-        // them tile x tile pixels at a time: the tile's destination rows are fetched once and
-        // filled from left to right while they stay in the cache, source rows a band at a time.
-        constexpr int tile = 64;
-        forEachRowStrip(0, width, [&](int first, int end) {
-            CqvSmartPixelPointer<P> sources[tile];
-            CqvSmartPixelPointer<P> destinations[tile];
-            const P* rows[tile];
-            for (int tileFirst = first; tileFirst < end; tileFirst += tile) {
-                const int tileRows = std::min(tile, end - tileFirst);
-                for (int d = 0; d < tileRows; ++d) destinations[d] = copy->getLineRef(tileFirst + d);
-                for (int bandFirst = 0; bandFirst < height; bandFirst += tile) {
-                    const int count = std::min(tile, height - bandFirst);
-                    bool complete = true;
-                    for (int i = 0; i < count; ++i) {
-                        sources[i] = getLineRef(bandFirst + i);
-                        rows[i] = sources[i].get();
-                        complete = complete && rows[i];
-                    }
-                    // Destination column of source row bandFirst + i: base + step * i.
-                    const int base = mirrorVertically ? bandFirst : height - 1 - bandFirst;
-                    const int step = mirrorVertically ? 1 : -1;
-                    for (int d = 0; d < tileRows; ++d) {
-                        if (destinations[d].isNull()) continue;
-                        const int destY = tileFirst + d;
-                        const int sx = mirrorHorizontally ? width - 1 - destY : destY;
-                        P* const out = destinations[d].get() + base;
-                        if (complete) {
-                            for (int i = 0; i < count; ++i) out[step * i] = rows[i][sx];
-                        } else {
-                            for (int i = 0; i < count; ++i)
-                                if (rows[i]) out[step * i] = rows[i][sx];
-                        }
-                    }
-                }
-            }
-        });
+        turnQuarter(*copy, mirrorHorizontally, mirrorVertically);
     }
     swapData(copy.get());
     return true;
@@ -351,6 +450,7 @@ CqvBitmapBase* createBitmapFromQPixmap(const QPixmap& pixmap)
     template QImage CqvBitmapT<CqvPixelT<T, N, M>>::toQImage(double) const;                                  \
     template QPixmap CqvBitmapT<CqvPixelT<T, N, M>>::toQPixmap() const;                                      \
     template bool CqvBitmapT<CqvPixelT<T, N, M>>::createFlippedRotated(bool, bool, bool);                    \
+    template void CqvBitmapT<CqvPixelT<T, N, M>>::turnQuarter(CqvBitmapT&, bool, bool) const;                \
     template void CqvBitmapT<CqvPixelT<T, N, M>>::flipHorizontal();                                          \
     template void CqvBitmapT<CqvPixelT<T, N, M>>::flipVertical();
 QV_FOR_EACH_PIXEL_TYPE(QV_BITMAP_DISPLAY_INSTANTIATE)

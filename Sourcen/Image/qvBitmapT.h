@@ -141,6 +141,9 @@ public:
 protected:
     // Image rows 0 to height - 1 of `source`, width pixels each, in parallel strips.
     void copyImageRowsFrom(const CqvBitmapT& source);
+    // The image turned a quarter clockwise after the mirrors into `turned`, which has the
+    // turned size, in parallel strips of its rows.
+    void turnQuarter(CqvBitmapT& turned, bool mirrorHorizontally, bool mirrorVertically) const;
     // Profile (a valid one), Exif, IPTC, gamma (checked) and head code: what every copy and
     // assignment takes over.
     void copyDescriptionFrom(const CqvBitmapT& source);

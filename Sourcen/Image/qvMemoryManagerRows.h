@@ -4,7 +4,8 @@
 
 // The pixel-type independent part of a RAM store (CqvBitmapMM_InMem<P>): every stored row in
 // memory, zero-filled, in chunks of up to 128 consecutive rows (one allocation per chunk, so a
-// large bitmap needs no single huge block), with a table of every row's address. Rows never
+// large bitmap needs no single huge block; chunks of 2 MiB and more are mappings of their own
+// in large pages where the system has them), with a table of every row's address. Rows never
 // move and are freed only with the store, so the table is read without a lock.
 class CqvBitmapMM_RowTable
 {
@@ -27,4 +28,5 @@ private:
 
     unsigned char** m_rows = nullptr;
     int m_rowCount = 0;
+    qint64 m_rowBytes = 0;
 };

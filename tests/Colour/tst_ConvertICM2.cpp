@@ -596,6 +596,113 @@ TEST(ConvertICM2, RowConversionsGiveTheSameBytesOnOneThreadAndOnAll)
     EXPECT_TRUE(convertedOnThreads(*c, quads, 1) == convertedOnThreads(*c, quads, 16));
 }
 
+namespace {
+// Every stored byte of rows `first` to `end` - 1, border columns included.
+template<class P>
+QByteArray storedRows(const CqvBitmapT<P>& bitmap, int first, int end)
+{
+    QByteArray bytes;
+    for (int y = first; y < end; ++y)
+        bytes.append(reinterpret_cast<const char*>(bitmap.getLine(y).get()),
+            int((bitmap.getWidth() + 2 * qvBitmapBorder) * sizeof(P)));
+    return bytes;
+}
+
+// The image area's bytes alone.
+template<class P>
+QByteArray imageRows(const CqvBitmapT<P>& bitmap)
+{
+    QByteArray bytes;
+    for (int y = 0; y < bitmap.getHeight(); ++y)
+        bytes.append(
+            reinterpret_cast<const char*>(bitmap.getLineRef(y).get()), int(bitmap.getWidth() * sizeof(P)));
+    return bytes;
+}
+
+// A bitmap whose image holds the pattern and whose border holds `border`. The engine leaves
+// the fourth byte of 8-bit quads alone: it is 0, as in a fresh destination, so that in place and
+// apart give the same bytes.
+template<class P>
+std::unique_ptr<CqvBitmapT<P>> patterned(int width, int height, const P& border)
+{
+    auto bitmap = filled(width, height, EqvColorMode_RGB, border);
+    fillPattern(*bitmap);
+    if (P::channels == 4)
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) bitmap->getLineRef(y).get()[x][P::channels - 1] = 0;
+    return bitmap;
+}
+
+template<class P>
+void checkImageOnlyConversions(const P& border)
+{
+    auto c = converter({fileProfile("sRGB.icc"), fileProfile("compatibleWithAdobeRGB1998.icc")});
+    constexpr int width = 61;
+    constexpr int height = 150;
+    auto source = patterned(width, height, border);
+    auto whole = filled(width, height, EqvColorMode_None, P {});
+    ASSERT_TRUE(c->matchBitmap(source.get(), whole.get()));
+    const P convertedBorder = whole->getLine(-qvBitmapBorder).get()[0];
+    ASSERT_NE(convertedBorder, P {});
+
+    // the image alone: the same image bytes, the border left as it was
+    P mark;
+    for (int i = 0; i < P::channels; ++i) mark[i] = typename P::SampleType(i < 3 ? 7 + i : 0);
+    auto image = filled(width, height, EqvColorMode_None, mark);
+    ASSERT_TRUE(c->matchBitmap(source.get(), image.get(), EqvConvertArea::ImageOnly));
+    EXPECT_TRUE(imageRows(*image) == imageRows(*whole));
+    EXPECT_EQ(image->getColorMode(), EqvColorMode_RGB);
+    for (int y : {-qvBitmapBorder, -1, height, height + qvBitmapBorder - 1})
+        for (int x : {0, qvBitmapBorder - 1, qvBitmapBorder + width, width + 2 * qvBitmapBorder - 1})
+            EXPECT_EQ(image->getLine(y).get()[x], mark) << x << "," << y;
+    for (int y : {0, height - 1}) {
+        EXPECT_EQ(image->getLineRef(y).get()[-1], mark);
+        EXPECT_EQ(image->getLineRef(y).get()[width], mark);
+    }
+    // in place too, the source's border untouched
+    auto inPlace = patterned(width, height, border);
+    ASSERT_TRUE(c->matchBitmap(inPlace.get(), inPlace.get(), EqvConvertArea::ImageOnly));
+    EXPECT_TRUE(imageRows(*inPlace) == imageRows(*whole));
+    EXPECT_EQ(inPlace->getLine(height + qvBitmapBorder - 1).get()[0], border);
+
+    // bands of one bitmap converted in place one after the other, as the passes of a scan do:
+    // every band converts its own rows once, the root's border rows only where the band meets
+    // the root's edge
+    for (EqvConvertArea area : {EqvConvertArea::WithBorder, EqvConvertArea::ImageOnly}) {
+        auto banded = patterned(width, height, border);
+        for (auto band : {std::make_pair(0, 40), std::make_pair(40, 41), std::make_pair(41, 100),
+                 std::make_pair(100, 150)}) {
+            std::unique_ptr<CqvBitmapBase> view(
+                banded->getLinkedBlock(CqvRectT<int>(0, band.first, width, band.second)));
+            ASSERT_NE(view, nullptr);
+            ASSERT_TRUE(c->matchBitmap(view.get(), view.get(), area)) << band.first;
+        }
+        if (area == EqvConvertArea::WithBorder) {
+            EXPECT_TRUE(storedRows(*banded, -qvBitmapBorder, height + qvBitmapBorder)
+                == storedRows(*whole, -qvBitmapBorder, height + qvBitmapBorder));
+        } else {
+            EXPECT_TRUE(imageRows(*banded) == imageRows(*whole));
+            EXPECT_EQ(banded->getLine(-1).get()[0], border);
+            EXPECT_EQ(banded->getLineRef(70).get()[-1], border);
+        }
+    }
+}
+} // namespace
+
+// Converting only the image gives the image the same bytes as converting the border too, in
+// place or not; only the border is left alone. A caller that asks for the border gets it.
+TEST(ConvertICM2, ImageOnlyConversionsLeaveTheBorderAndMatchTheImage)
+{
+    {
+        SCOPED_TRACE("16-bit RGB");
+        checkImageOnlyConversions(pixelOf<Pixel16>({40000, 20000, 9000}));
+    }
+    {
+        SCOPED_TRACE("8-bit quads");
+        checkImageOnlyConversions(pixelOf<Pixel8>({200, 100, 30, 0}));
+    }
+}
+
 // Our own matrix/shaper and Lab paths: the same bytes from the AVX2 and the plain loop, on one
 // thread and on sixteen.
 TEST(ConvertICM2, OwnPathsGiveTheSameBytesOnBothInstructionSetsAndAllThreadCounts)

@@ -184,6 +184,46 @@ TEST(FilterCMS, FourChannelRgbKeepsItsModeAndEqualProfilesCopy)
     EXPECT_EQ(pixel(*grey, 0, 0)[0], 777);
 }
 
+// A result that carries a filter radius promises mirrored border pixels, and its border is
+// converted with the image; a result of radius 0 promises none, and its border is not touched.
+TEST(FilterCMS, TheBorderIsConvertedWhereTheResultPromisesOne)
+{
+    const CqvProfileBase srgb = fileProfile(systemProfile("sRGB.icc"));
+    auto input = patternRgb16(30, 20);
+    ASSERT_TRUE(input->changeFilterRadius(5));
+    const RGB16 mark = pixelOf<RGB16>({1, 2, 3});
+
+    auto plain = makeBitmap<RGB16>(30, 20, EqvColorMode_RGB);
+    plain->fill(mark);
+    auto promised = makeBitmap<RGB16>(30, 20, EqvColorMode_RGB);
+    ASSERT_TRUE(promised->changeFilterRadius(5));
+    for (CqvBitmapT<RGB16>* output : {plain.get(), promised.get()}) {
+        CqvFilterCMS filter(QStringLiteral("qvCMSInToWork"), nullptr);
+        filter.setParameter(profiles(srgb, adobe(), 1));
+        Bitmaps ins {input.get()};
+        Bitmaps outs {output};
+        ASSERT_TRUE(filter.setupForRun(ins) && filter.executePre(ins, outs) && filter.executeMain(ins, outs));
+    }
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 30; ++x) ASSERT_EQ(pixel(*plain, x, y), pixel(*promised, x, y)) << x << "," << y;
+    EXPECT_NE(pixel(*plain, 0, 0), pixel(*input, 0, 0));
+    for (int i = 1; i <= 5; ++i) {
+        EXPECT_EQ(pixel(*plain, -i, 3), mark);
+        EXPECT_EQ(pixel(*plain, 7, 20 - 1 + i), mark);
+        // mirrored: border pixel -i is image pixel i - 1
+        EXPECT_EQ(pixel(*promised, -i, 3), pixel(*promised, i - 1, 3));
+        EXPECT_EQ(pixel(*promised, 7, 20 - 1 + i), pixel(*promised, 7, 20 - i));
+    }
+
+    // in place, the input's radius stays and so does its promise
+    CqvFilterCMS filter(QStringLiteral("qvCMSInToWork"), nullptr);
+    filter.setParameter(profiles(srgb, adobe(), 1));
+    Bitmaps io {input.get()};
+    ASSERT_TRUE(filter.setupForRun(io) && filter.executePre(io, io) && filter.executeMain(io, io));
+    EXPECT_EQ(pixel(*input, 4, 4), pixel(*promised, 4, 4));
+    EXPECT_EQ(pixel(*input, -2, -3), pixel(*promised, -2, -3));
+}
+
 TEST(FilterCMS, PreparationChecksAndRunCopies)
 {
     CqvLogCapture log;

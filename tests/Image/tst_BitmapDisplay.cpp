@@ -11,10 +11,13 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QThread>
+#include <QtCore/QThreadPool>
 #include <QtGui/QImage>
 #include <QtGui/QPixmap>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <random>
 #include <vector>
@@ -349,6 +352,63 @@ TYPED_TEST(BitmapFlipRotateTypes, OrientationThenItsInverseRestores)
             EXPECT_EQ(wrong, 0) << "orientation " << o << " at " << size.width << " x " << size.height;
         }
     }
+}
+
+namespace {
+// Every flip and quarter turn of random bytes, pixel for pixel against the plain mapping, on
+// one pool thread and on all: sizes below, at and across the tiles a turn copies at once, and
+// destination row counts that do not split into groups of four.
+template<class P>
+void checkFlipsAndTurnsByteForByte()
+{
+    std::mt19937 random(int(sizeof(P)) * 131 + P::channels);
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int poolThreads = pool->maxThreadCount();
+    for (const CqvSizeT<int> size :
+        {CqvSizeT<int>(1, 1), CqvSizeT<int>(131, 3), CqvSizeT<int>(70, 133), CqvSizeT<int>(257, 67)}) {
+        auto original = makeBitmap<P>(size.width, size.height, EqvColorMode_Gray);
+        for (int y = 0; y < size.height; ++y) {
+            auto* bytes = reinterpret_cast<unsigned char*>(original->getLineRef(y).get());
+            for (size_t i = 0; i < size_t(size.width) * sizeof(P); ++i) bytes[i] = (unsigned char)(random());
+        }
+        for (int flags = 1; flags < 8; ++flags) {
+            const bool mirrorX = flags & 1, mirrorY = flags & 2, turn = flags & 4;
+            for (int threads : {1, qMax(2, QThread::idealThreadCount())}) {
+                pool->setMaxThreadCount(threads);
+                std::unique_ptr<CqvBitmapT<P>> b(static_cast<CqvBitmapT<P>*>(original->clone()));
+                const bool done = b->createFlippedRotated(mirrorX, mirrorY, turn);
+                pool->setMaxThreadCount(poolThreads);
+                ASSERT_TRUE(done);
+                ASSERT_EQ(b->getSize(), turn ? CqvSizeT<int>(size.height, size.width) : size);
+                int wrong = 0;
+                for (int y = 0; y < b->getHeight(); ++y)
+                    for (int x = 0; x < b->getWidth(); ++x) {
+                        // destination (x, y) of a turn is source column y, row height - 1 - x,
+                        // each mirrored first when asked
+                        int sx = turn ? y : x;
+                        int sy = turn ? size.height - 1 - x : y;
+                        if (mirrorX) sx = size.width - 1 - sx;
+                        if (mirrorY) sy = size.height - 1 - sy;
+                        wrong += std::memcmp(&pixel(*b, x, y), &pixel(*original, sx, sy), sizeof(P)) == 0 ? 0
+                                                                                                          : 1;
+                    }
+                EXPECT_EQ(wrong, 0) << "flags " << flags << " at " << size.width << " x " << size.height
+                                    << " on " << threads << " threads";
+            }
+        }
+    }
+}
+} // namespace
+
+TEST(BitmapFlipRotate, EveryPixelTypeMovesWholePixelsToThePlainMapping)
+{
+#define QV_CHECK_FLIPS(T, N, M)                                                                              \
+    {                                                                                                        \
+        SCOPED_TRACE(#T " x " #N);                                                                           \
+        checkFlipsAndTurnsByteForByte<CqvPixelT<T, N, M>>();                                                 \
+    }
+    QV_FOR_EACH_PIXEL_TYPE(QV_CHECK_FLIPS)
+#undef QV_CHECK_FLIPS
 }
 
 namespace {

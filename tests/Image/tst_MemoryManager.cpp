@@ -81,6 +81,36 @@ TEST(MemoryManagerInMem, RowsAreZeroContiguousWithinChunksAndIndependent)
     }
 }
 
+// Chunks of 2 MiB and more are mappings of their own, smaller ones heap blocks: a store that
+// has both comes zeroed again after a written one of its size was given back, and every row
+// keeps its own pixels.
+TEST(MemoryManagerInMem, LargeAndSmallChunksComeZeroedEveryTime)
+{
+    const int width = 3000; // 128 rows of 18,000 bytes: 2.2 MiB a chunk; the last 44 rows 0.8 MiB
+    const int height = 300;
+    for (int round = 0; round < 2; ++round) {
+        CqvBitmapMM_InMem<RGB16> memory(CqvSizeT<int>(width, height));
+        int nonZero = 0;
+        for (int r = 0; r < height; ++r) {
+            const RGB16* row = memory.getLine(r).get();
+            ASSERT_NE(row, nullptr);
+            for (int x = 0; x < width; ++x) nonZero += row[x][0] != 0 || row[x][1] != 0 || row[x][2] != 0;
+        }
+        EXPECT_EQ(nonZero, 0) << "round " << round;
+        for (int r = 0; r < height; ++r) {
+            RGB16* row = memory.getLine(r).get();
+            for (int x = 0; x < width; ++x)
+                for (int c = 0; c < 3; ++c) row[x][c] = patternSample(r, x, c);
+        }
+        int wrong = 0;
+        for (int r = 0; r < height; ++r) {
+            const RGB16* row = memory.getLine(r).get();
+            for (int x = 0; x < width; ++x) wrong += row[x][2] != patternSample(r, x, 2);
+        }
+        EXPECT_EQ(wrong, 0) << "round " << round;
+    }
+}
+
 TEST(MemoryManagerInMem, RefusesWhatCannotBeAllocated)
 {
     struct Case
