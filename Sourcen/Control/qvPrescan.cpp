@@ -89,7 +89,7 @@ CqvPrescan::~CqvPrescan()
     if (!mTornDown) {
         mTornDown = true;
         slotCancelProcess();
-        removeProgressControl();
+        removeProgressControl(mProgressControlName);
         // Waits for a handler under way and removes the main control with the bitmaps it holds.
         teardown();
     }
@@ -100,21 +100,6 @@ CqvPrescan::~CqvPrescan()
     delete mPrescanParameters;
     mPrescanParameters = nullptr;
     mParameters = nullptr;
-}
-
-void CqvPrescan::removeProgressControl()
-{
-    if (mProgressControlName.empty()) return;
-    CqvTaskControl& tasks = CqvTaskControl::instance();
-    if (CqvControl* progress = tasks.getControlByID(mProgressControlName))
-        QObject::disconnect(progress, nullptr, this, nullptr);
-    tasks.deactivate(mProgressControlName);
-    while (tasks.isRunning(mProgressControlName)) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(5);
-    }
-    tasks.remove(mProgressControlName);
-    mProgressControlName.clear();
 }
 
 QString CqvPrescan::getProcessTitle()

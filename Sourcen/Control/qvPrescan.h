@@ -94,7 +94,6 @@ private:
     void startMerge(CqvControl* control);
     // The output taken out of the control; the process owns it from then on.
     static CqvBitmapBase* takeOutput(CqvControl* control, CqvBitmapBase* output);
-    void removeProgressControl();
 
     SqvPrescanParameters* mPrescanParameters = nullptr;
     qint32 mRowsSent = 0;

@@ -753,18 +753,7 @@ void CqvProcess::teardown()
 {
     if (mTornDown) return;
     mTornDown = true;
-    CqvTaskControl& tasks = CqvTaskControl::instance();
-    if (!mProgressControlName.empty()) {
-        if (CqvControl* progress = tasks.getControlByID(mProgressControlName))
-            QObject::disconnect(progress, nullptr, this, nullptr);
-        tasks.deactivate(mProgressControlName);
-        while (tasks.isRunning(mProgressControlName)) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-            QThread::msleep(5);
-        }
-        tasks.remove(mProgressControlName);
-        mProgressControlName.clear();
-    }
+    removeProgressControl(mProgressControlName);
     // Cancels, waits for a handler under way and removes the main control.
     CqvProcessBase::teardown();
     mAuxObject.reset();

@@ -804,6 +804,22 @@ bool CqvProcessBase::executeControl()
     return CqvTaskControl::instance().execute(mControlName);
 }
 
+void CqvProcessBase::removeProgressControl(std::string& controlName)
+{
+    if (controlName.empty()) return;
+    CqvTaskControl& tasks = CqvTaskControl::instance();
+    if (CqvControl* progress = tasks.getControlByID(controlName))
+        QObject::disconnect(progress, nullptr, this, nullptr);
+    tasks.deactivate(controlName);
+    // A run's handler posts to this object: serve it until the run is over.
+    while (tasks.isRunning(controlName)) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(5);
+    }
+    tasks.remove(controlName);
+    controlName.clear();
+}
+
 void CqvProcessBase::teardown()
 {
     if (mTornDown) return;

@@ -148,6 +148,9 @@ protected:
     void addDeepstack();
     // The rotation step of the parameters' lists.
     void addRotation();
+    // Stops the named progress control, waits for a run under way and removes it; the name is
+    // cleared. Nothing when the name is empty.
+    void removeProgressControl(std::string& controlName);
     // The scaling step of the lists set to `size`.
     void setScalingTo(const CqvSizeT<int>& size, CqvProcessList& processList, CqvFilterSettingsList& filters);
     // With final data: when the main bitmap was scanned at the wanted resolution but its size
