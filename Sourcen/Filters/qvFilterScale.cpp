@@ -238,7 +238,16 @@ bool CqvFilterScale::executePre(const std::vector<CqvBitmapBase*>&, std::vector<
 bool CqvFilterScale::executeMain(const std::vector<CqvBitmapBase*>& inputs, std::vector<CqvBitmapBase*>& outputs)
 {
     if (!isActive() && !inputs.empty() && !outputs.empty() && inputs.front() && outputs.front()) {
-        if (outputs.front() != inputs.front()) *outputs.front() = *inputs.front();
+        const CqvBitmapBase* input = inputs.front();
+        CqvBitmapBase* output = outputs.front();
+        // The copy leaves an output of other rows than the input's unwritten: a failure, not
+        // rows that look computed.
+        if (output->getSize() != input->getSize()
+            || output->getTotalLinkOffset() != input->getTotalLinkOffset()) {
+            qvDebug("CqvFilterScale::executeMain : Error: In- and output of a same-size run differ!");
+            return false;
+        }
+        if (output != input) *output = *input;
         return true;
     }
     if (inputs.empty() || !inputs.front()) {
@@ -288,6 +297,13 @@ void CqvFilterScale::getInputRowRange(int outputFirstRow, int outputEndRow, int&
     inputFirstRow = INT_MAX;
     inputLastRow = -1;
     if (mRadius == -2 || mVertical.empty()) return;
+    if (!isActive()) {
+        // At unchanged size executeMain copies row for row: the output rows need the same input
+        // rows, not the kernel's reach, or the two views differ in size and nothing is copied.
+        inputFirstRow = std::clamp(outputFirstRow, 0, mInputHeight);
+        inputLastRow = std::clamp(outputEndRow, 0, mInputHeight);
+        return;
+    }
     const int rows = int(mVertical.size());
     const CqvContributionList& first = mVertical[size_t(std::clamp(outputFirstRow, 0, rows - 1))];
     const CqvContributionList& last = mVertical[size_t(std::clamp(outputEndRow - 1, 0, rows - 1))];

@@ -45,7 +45,8 @@ public:
     bool worksInPlace(bool) const override { return !isActive(); }
     bool supportsIncrementalInPlace() const override { return mParallel; }
     // The source rows (of the whole input) whose weights output rows first to end - 1 use,
-    // within the input; the largest int and -1 before a run is set up.
+    // within the input (the output rows themselves in a run at unchanged size); the largest int
+    // and -1 before a run is set up.
     void getInputRowRange(int outputFirstRow, int outputEndRow, int& inputFirstRow, int& inputLastRow) const override;
     bool appliesToThumbnails() const override { return true; }
     bool supportsBlackList() const override { return false; }

@@ -1,13 +1,20 @@
 // Strip-wise passes over a growing input and the strip plan of the parallel main phase.
 #include "Control/qvControl.h"
 #include "Control/qvFilterList.h"
+#include "Control/qvFilterTypeId.h"
 #include "Control/qvProcessList.h"
 #include "Image/qvBitmapT.h"
 #include "qvPixelTestFilters.h"
 
+#include <QtCore/QPoint>
+#include <QtCore/QVector>
+
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstring>
 #include <memory>
+#include <thread>
 
 using namespace NqvProcessList;
 
@@ -77,6 +84,16 @@ public:
         return true;
     }
 };
+
+// The first of the rows [0, rows) in which the two bitmaps differ; -1 when none does.
+int firstDifferingRow(const CqvRgb16Bitmap& a, const CqvRgb16Bitmap& b, int rows)
+{
+    if (a.getWidth() != b.getWidth() || rows > a.getHeight() || rows > b.getHeight()) return 0;
+    const size_t bytes = size_t(a.getWidth()) * sizeof(CqvRgb16);
+    for (int y = 0; y < rows; ++y)
+        if (std::memcmp(a.getLineRef(y).get(), b.getLineRef(y).get(), bytes) != 0) return y;
+    return -1;
+}
 
 // No legal rect, or one that reaches the last row.
 bool isComplete(const CqvBitmapBase& bitmap)
@@ -240,6 +257,95 @@ TEST_F(ControlStripsTest, IncrementalPassesEqualOneWholePass)
                 EXPECT_TRUE(isComplete(*output)) << label;
                 EXPECT_EQ(outputSamples(control), expected) << label;
             }
+        }
+    }
+}
+
+// The real scaling step over an input that another thread fills strip by strip, as a scanner
+// does (moving the legal-rect bottom, -1 at the end) while the control runs pass after pass:
+// after every pass, the rows the output marks valid are those of one pass over the complete
+// input. At unchanged size the step copies; strips of 150 rows run in parallel, those of 16 do
+// not.
+TEST_F(ControlStripsTest, ScalingPassesOverAScannedInputMarkOnlyFinishedRowsValid)
+{
+    constexpr int kWidth = 96;
+    constexpr int kHeight = 400;
+    const std::unique_ptr<CqvRgb16Bitmap> source(makeRgb16Bitmap(kWidth, kHeight));
+    ASSERT_TRUE(source);
+    const size_t rowBytes = size_t(kWidth) * sizeof(CqvRgb16);
+    const auto installScaling = [](CqvControl& control, const QPoint& size) {
+        CqvProcessList list;
+        insertProcessItem(makeDefaultProcessItem(QStringLiteral("qvScaling")), QLatin1String(endMarker), list);
+        CqvParameterSet settings;
+        settings.setValue(filterNameKey, QStringLiteral("qvScaling"));
+        settings.setValue("FilterNewSizeFull", QVector<QPoint> {size});
+        settings.setValue("ScaleInterpolationID", 4);
+        settings.setValue("ScaleNyquistCorrectness", true);
+        control.setProcessListAndFilters(list, {{int(EqvFilterTypeId_Scale), settings}});
+    };
+
+    for (const QPoint size : {QPoint(kWidth, kHeight), QPoint(64, 270), QPoint(120, 560)}) {
+        CqvControl whole("qvControlThread0000");
+        installScaling(whole, size);
+        whole.setInputBitmap(source->clone());
+        ASSERT_TRUE(whole.executeNewRun());
+        const auto* expected = CqvRgb16Bitmap::castFrom(whole.getOutputBitmap(false));
+        ASSERT_NE(expected, nullptr);
+        ASSERT_EQ(expected->getSize(), CqvSizeT<int>(size.x(), size.y()));
+
+        for (const int step : {16, 150}) {
+            const std::string label = std::to_string(size.x()) + " x " + std::to_string(size.y())
+                + ", strips of " + std::to_string(step);
+            CqvControl control("qvControlThread0001");
+            installScaling(control, size);
+            CqvRgb16Bitmap* input = makeRgb16Bitmap(kWidth, kHeight);
+            ASSERT_TRUE(input);
+            input->fill(CqvRgb16 {});
+            input->setLegalRectBottom(0);
+            control.setInputBitmap(input);
+
+            std::atomic<int> passes {0};
+            std::atomic<bool> scanned {false};
+            std::atomic<bool> stop {false};
+            std::thread scanner([&] {
+                for (int first = 0; first < kHeight && !stop.load(); first += step) {
+                    const int end = std::min(kHeight, first + step);
+                    for (int y = first; y < end; ++y)
+                        std::memcpy(input->getLineRef(y).get(), source->getLineRef(y).get(), rowBytes);
+                    input->setLegalRectBottom(end == kHeight ? -1 : end);
+                    // A pass that begins after the strip is in; the next strip is written while
+                    // the control works on this one.
+                    const int seen = passes.load();
+                    while (passes.load() < seen + 2 && !stop.load()) std::this_thread::yield();
+                }
+                scanned = true;
+            });
+            std::string failure;
+            int stripPasses = 0;
+            for (bool last = false; !last && failure.empty();) {
+                last = scanned.load();
+                control.markInputChanged();
+                const bool ok = control.executeNewRun();
+                ++passes;
+                // Without new rows a pass has nothing to do and fails; its output is not used.
+                if (!ok) continue;
+                const auto* output = CqvRgb16Bitmap::castFrom(control.getOutputBitmap(false));
+                if (!output) {
+                    failure = "no output";
+                    break;
+                }
+                const int bottom = output->getLegalRectBottom();
+                const int valid = bottom < 0 ? size.y() : bottom;
+                if (bottom > 0) ++stripPasses;
+                const int wrong = firstDifferingRow(*output, *expected, valid);
+                if (wrong >= 0)
+                    failure = "row " + std::to_string(wrong) + " of the " + std::to_string(valid) + " valid rows";
+            }
+            stop = true;
+            scanner.join();
+            ASSERT_EQ(failure, "") << label;
+            EXPECT_TRUE(isComplete(*control.getOutputBitmap(false))) << label;
+            EXPECT_GE(stripPasses, step == 16 ? 10 : 2) << label;
         }
     }
 }
