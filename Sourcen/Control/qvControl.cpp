@@ -140,7 +140,8 @@ CqvBitmapBase* CqvControl::getNamedBitmap(const QString& name, bool release)
     if (!bitmap) {
         const QString* path = m_sources.get(name);
         if (!path) return nullptr;
-        qvDebug(QStringLiteral("CqvControl::getNamedBitmap : Info': Loading bitmap from source \"%1\".").arg(*path));
+        qvDebug(QStringLiteral("CqvControl::getNamedBitmap : Info': Loading bitmap from source \"%1\".")
+                    .arg(*path));
         bitmap = CqvImageFileList::instance().loadBitmap(*path);
         if (!bitmap) return nullptr;
         m_bitmaps.set(CqvQString(name), bitmap, true);
@@ -280,11 +281,14 @@ bool CqvControl::execute()
             result = true;
         } else {
             const int before = in->getLegalRectBottom();
+            // Taken, not read: a change announced while this run goes on (more rows, the end
+            // of a scan) must reach the next run instead of being overwritten by this one.
+            const bool inputChanged = m_inputChanged.exchange(false);
             m_running.store(true);
             setProcessingState(true);
             if (!m_processList.empty()) {
                 if (in == out) m_bitmaps.remove(CqvQString(outputName));
-                runProcessList();
+                runProcessList(inputChanged);
             } else {
                 copyInputToOutput(in, out);
                 // Scaling to a wanted size replaced (and deleted) the input.
@@ -293,7 +297,8 @@ bool CqvControl::execute()
             result = !m_cancelled.load();
             // After a failed or cancelled run the outputs of the item that stopped exist but are
             // not valid, so the next run starts from the input instead of skipping items.
-            m_inputChanged = !result || (in->hasLegalRect() && in->getLegalRectBottom() != before);
+            // A scan that ended during the run drops its valid-row limit: that is a change too.
+            if (!result || in->getLegalRectBottom() != before) m_inputChanged.store(true);
             m_lastRunOk = result;
             if (CqvBitmapBase* output = getNamedBitmap(QLatin1String(outputName), false))
                 output->setModificationTime(m_startTime);
@@ -325,10 +330,10 @@ void CqvControl::setProcessingState(bool start)
     if (start) emit signalProcessBegin(int(m_processList.size()));
 }
 
-void CqvControl::runProcessList()
+void CqvControl::runProcessList(bool inputChanged)
 {
     m_incremental = m_legalRectAllowed;
-    m_upToDateSoFar = !m_inputChanged;
+    m_upToDateSoFar = !inputChanged;
     for (auto it = m_processList.begin(); it != m_processList.end() && !m_cancelled.load(); ++it) {
         if (m_preview100FullArea) emit signalClearStatusWidget(true);
         if (isOnBlackList(idOf(*it))) {

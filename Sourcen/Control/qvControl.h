@@ -242,7 +242,7 @@ private:
         std::vector<std::unique_ptr<CqvBitmapBase>> ownedViews;
     };
 
-    void runProcessList();
+    void runProcessList(bool inputChanged);
     void checkNextFilter(CqvProcessList::iterator item);
     void runProcessItem(const CqvProcessItem& item);
     CqvFilterBase* prepareFilterForItem(const CqvProcessItem& item);
