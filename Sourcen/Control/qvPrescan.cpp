@@ -13,6 +13,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QThread>
+#include <QtCore/QTimer>
 
 #include <algorithm>
 #include <vector>
@@ -306,18 +307,35 @@ void CqvPrescan::prepareProgressControl(
 
 void CqvPrescan::renderThumbnail()
 {
-    if (!mProgressPipelineUsable) return;
-    NqvProgressThumbnail::render(getControl(), mBitmapLock, mProgressControlName, mScanRect,
-        CqvSizeT<int>(kThumbnailEdge, kThumbnailEdge), true);
+    if (!mProgressPipelineUsable || mProgressControlName.empty()) return;
+    // Scaled now, while the rows are the control's input: at a pass end they leave it at once.
+    std::unique_ptr<CqvBitmapBase> thumbnail = NqvProgressThumbnail::scale(
+        getControl(), mBitmapLock, CqvSizeT<int>(kThumbnailEdge, kThumbnailEdge), true);
+    if (!thumbnail) return;
+    // The run under way keeps its input; the newest picture (the whole scan, at a pass end)
+    // waits for it instead of being lost.
+    mPendingThumbnail = std::move(thumbnail);
+    renderPendingThumbnail();
+}
+
+void CqvPrescan::renderPendingThumbnail()
+{
+    if (!mPendingThumbnail || mTornDown || mProgressControlName.empty()) return;
+    // The run's end is announced from inside the run: wait for the control to be idle.
+    if (CqvTaskControl::instance().isRunning(mProgressControlName))
+        QTimer::singleShot(5, this, &CqvPrescan::renderPendingThumbnail);
+    else
+        NqvProgressThumbnail::submit(std::move(mPendingThumbnail), mProgressControlName, mScanRect);
 }
 
 void CqvPrescan::slotProgressControlFinished(bool success)
 {
+    QMetaObject::invokeMethod(this, &CqvPrescan::renderPendingThumbnail, Qt::QueuedConnection);
     if (!success || mProgressControlName.empty()) return;
     CqvControl* progress = CqvTaskControl::instance().getControlByID(mProgressControlName, true);
     if (!progress) return;
-    CqvBitmapBase* output = progress->getOutputBitmap(true);
-    if (output) emit signalNewProgressBitmap(output);
+    if (CqvBitmapBase* output = NqvProgressThumbnail::takeResult(*progress))
+        emit signalNewProgressBitmap(output);
 }
 
 void CqvPrescan::slotNewProgressBitmap(CqvBitmapBase* bitmap)

@@ -7,6 +7,7 @@
 #include <QtCore/QString>
 
 #include <atomic>
+#include <memory>
 #include <string>
 
 struct SqvPrescanParameters;
@@ -82,6 +83,8 @@ private:
     // Size handling once the control's input is the main exposure and holds rows.
     void handleSizeOnFirstRows();
     void renderThumbnail();
+    // A thumbnail asked for while the progress control ran is made once that run is over.
+    void renderPendingThumbnail();
     // The result handling once the cancel mutex is held.
     void handleControlResult(CqvControl* control);
     void sendStrips(CqvBitmapBase* output, bool infrared);
@@ -110,5 +113,6 @@ private:
     std::atomic<bool> mInfraredDone {false};
     // False when the progress chain's filters cannot be made: the scan goes on without thumbnail.
     bool mProgressPipelineUsable = false;
+    std::unique_ptr<CqvBitmapBase> mPendingThumbnail;
     bool mTornDown = false;
 };

@@ -9,6 +9,7 @@
 #include "Control/qvFilterTypeId.h"
 #include "Control/qvImageSavingThread.h"
 #include "Control/qvProcessParameters.h"
+#include "Control/qvProgressThumbnail.h"
 #include "Control/qvScanResult.h"
 #include "Control/qvTaskControl.h"
 #include "Control/qvTaskwardenServer.h"
@@ -423,14 +424,7 @@ void CqvProcess::slotProgressControlFinished(bool success)
     if (!success || mProgressControlName.empty()) return;
     CqvControl* progress = CqvTaskControl::instance().getControlByID(mProgressControlName, true);
     if (!progress) return;
-    CqvBitmapBase* output = nullptr;
-    {
-        // Taken out under every name it has: in an in-place chain the output is also the
-        // control's input, and the control must not delete it with its next input.
-        QMutexLocker lock(&progress->bitmapLock());
-        output = progress->getOutputBitmap(false);
-        if (output) progress->forgetBitmap(output);
-    }
+    CqvBitmapBase* output = NqvProgressThumbnail::takeResult(*progress);
     if (!output) return;
     {
         std::lock_guard<std::mutex> lock(mPendingPreviewsMutex);

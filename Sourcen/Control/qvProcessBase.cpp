@@ -18,8 +18,8 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QMetaObject>
-#include <QtCore/QPointF>
 #include <QtCore/QPoint>
+#include <QtCore/QPointF>
 #include <QtCore/QThread>
 #include <QtCore/QVector>
 
@@ -99,8 +99,10 @@ CqvProcessBase::CqvProcessBase(SqvProcessParametersBase* parameters, QObject* st
         const QString source = getSourceIdentifier();
         // A missing or unreadable file gives no image source; the start then fails.
         if (!source.isEmpty()) mImageFile = files.createImageFile(files.getImageFileType(source, 0));
-        if (isScannerSource()) ok = setUpScanner(statusReceiver, refusedScanner);
-        else connectStatusReceiver(statusReceiver);
+        if (isScannerSource())
+            ok = setUpScanner(statusReceiver, refusedScanner);
+        else
+            connectStatusReceiver(statusReceiver);
     }
     if (ok && !CqvScannerList::supportsScanner(mParameters->bitmapHead)) {
         qvDebug("Error(%i): Scanner not supported", 285);
@@ -205,7 +207,8 @@ bool CqvProcessBase::buildScanParameters()
     CqvParameterSet scan;
     scan.setValue("UnitDivisor", unitDivisor);
     scan.setValue("HighestResolutionMaxPixels",
-        doublePairToValueString(double(truncatedOrZero(maxPixels.x())), double(truncatedOrZero(maxPixels.y()))));
+        doublePairToValueString(
+            double(truncatedOrZero(maxPixels.x())), double(truncatedOrZero(maxPixels.y()))));
     scan.setValue("ImageOffset", intPairText(pixels.left, pixels.top));
     scan.setValue("ImageSize", intPairText(pixels.width(), pixels.height()));
     scan.setValue("ImageResolution", doublePairToValueString(resolution, resolution));
@@ -231,7 +234,8 @@ bool CqvProcessBase::buildScanParameters()
     scan.setValue("AGGreenAmp", mParameters->agGreenAmp);
     scan.setValue("AGBlueAmp", mParameters->agBlueAmp);
     scan.setValue("IsIT8CalibrationScan", mParameters->it8CalibrationScan);
-    scan.setValue("IT8MinimumCalibrationZoomScanResolution", mParameters->it8MinimumCalibrationZoomResolution);
+    scan.setValue(
+        "IT8MinimumCalibrationZoomScanResolution", mParameters->it8MinimumCalibrationZoomResolution);
     scan.setValue("IsFinalScan", mParameters->finalScan);
     if (mImageFile)
         mImageFile->setParameter(scan);
@@ -243,9 +247,10 @@ bool CqvProcessBase::buildScanParameters()
 QString CqvProcessBase::getTranslatedStatus(int index)
 {
     if (index < 0 || index >= EqvProcessStatus_count) {
-        qvDebug(QStringLiteral("CqvProcessBase::getTranslatedStatus(): Method called with invalid index %1. This "
-                               "must not happen!")
-                    .arg(index));
+        qvDebug(
+            QStringLiteral("CqvProcessBase::getTranslatedStatus(): Method called with invalid index %1. This "
+                           "must not happen!")
+                .arg(index));
         return QCoreApplication::translate("CqvProcessBase", kStatusUnknown);
     }
     return QCoreApplication::translate("CqvProcessBase", kStatusTexts[index]);
@@ -353,7 +358,8 @@ bool CqvProcessBase::startSingle(bool& scanDataWillArrive, bool convertToRgb)
     CqvBitmapBase* bitmap = mParameters->suppliedBitmap.take();
     if (!bitmap && mImageFile) {
         try {
-            bitmap = mImageFile->loadBitmapThread(getSourceIdentifier(), 0, this, nullptr, nullptr, convertToRgb);
+            bitmap = mImageFile->loadBitmapThread(
+                getSourceIdentifier(), 0, this, nullptr, nullptr, convertToRgb);
         } catch (...) {
             bitmap = nullptr;
         }
@@ -361,15 +367,16 @@ bool CqvProcessBase::startSingle(bool& scanDataWillArrive, bool convertToRgb)
     CqvControl* control = getControl();
     if (!bitmap || !control) {
         delete bitmap;
-        qvDebug("CqvProcessBase::startScanAndSetInputBitmap : Error: Could not receive pointer to scan bitmap!");
+        qvDebug(
+            "CqvProcessBase::startScanAndSetInputBitmap : Error: Could not receive pointer to scan bitmap!");
         return false;
     }
     scanDataWillArrive = bitmap->hasLegalRect();
     bitmap->setOrigin(qMakePair(mScanRect.topLeft().x, mScanRect.topLeft().y));
     if (!isScannerSource() && bitmap->getResolutionX() <= 1.0 && bitmap->getResolutionY() <= 1.0
         && mScanRect.width() != 0.0 && mScanRect.height() != 0.0)
-        bitmap->setResolution(qMakePair(
-            double(bitmap->getWidth()) / mScanRect.width(), double(bitmap->getHeight()) / mScanRect.height()));
+        bitmap->setResolution(qMakePair(double(bitmap->getWidth()) / mScanRect.width(),
+            double(bitmap->getHeight()) / mScanRect.height()));
     if (bitmap->getGamma() == 0.0f) bitmap->setGamma(float(mParameters->inputGamma));
     mBmpExpOnePtr = bitmap;
     mExpOneArriving = scanDataWillArrive;
@@ -381,8 +388,9 @@ bool CqvProcessBase::startSingle(bool& scanDataWillArrive, bool convertToRgb)
 bool CqvProcessBase::startMultiple(bool& scanDataWillArrive, bool convertToRgb)
 {
     if (!isScannerSource()) {
-        qvDebug("CqvProcessBase::startScanAndSetInputBitmap : Error: Deepstack and/or infrared scans are at most "
-                "supported by scanners!");
+        qvDebug(
+            "CqvProcessBase::startScanAndSetInputBitmap : Error: Deepstack and/or infrared scans are at most "
+            "supported by scanners!");
         return false;
     }
     const bool deepstack = mParameters->deepstackFactor > 0.0;
@@ -413,8 +421,9 @@ bool CqvProcessBase::startMultiple(bool& scanDataWillArrive, bool convertToRgb)
         if (bitmap) bitmap->setOrigin(origin);
     CqvControl* control = getControl();
     if (!main || (deepstack && !second) || (infrared && !ir) || !control) {
-        qvDebug("CqvProcessBase::startScanAndSetInputBitmap : Error: At least one of the wanted scan destination "
-                "bitmaps was not allocated!");
+        qvDebug(
+            "CqvProcessBase::startScanAndSetInputBitmap : Error: At least one of the wanted scan destination "
+            "bitmaps was not allocated!");
         qvDebug("Exp1: %p\tExp2: %p\tIR: %p", static_cast<void*>(main), static_cast<void*>(second),
             static_cast<void*>(ir));
         // The second and infrared bitmaps are filled by the main bitmap's loading thread,
@@ -488,8 +497,9 @@ void CqvProcessBase::handleSize(bool finalData)
     for (const char* id : {"qvCMSWorkToProof", "qvCMSProofToWork", "qvCMSWorkToMoni"})
         NqvProcessList::removeFilterGroup(QLatin1String(id), list, filters);
 
-    const CqvSizeT<int> outputSize = finalData ? adoptScannedSize("CqvProcessBase::handleSize")
-                                               : CqvSizeT<int>(mParameters->wantedWidth, mParameters->wantedHeight);
+    const CqvSizeT<int> outputSize = finalData
+        ? adoptScannedSize("CqvProcessBase::handleSize")
+        : CqvSizeT<int>(mParameters->wantedWidth, mParameters->wantedHeight);
     setScalingTo(outputSize, list, filters);
 
     CqvControl* control = setControlModes(finalData);
@@ -611,7 +621,8 @@ void CqvProcessBase::addCMSWorkToOut()
     }
     const CqvProfileBase& in = mParameters->workingProfile;
     if (!in.isValid() || !out->isValid()) {
-        qvDebug("CqvProcessBase::addCMSWorkToOut: Warning, one profile for printing is not valid: in: %i out: %i",
+        qvDebug(
+            "CqvProcessBase::addCMSWorkToOut: Warning, one profile for printing is not valid: in: %i out: %i",
             int(in.isValid()), int(out->isValid()));
         return;
     }
@@ -619,8 +630,8 @@ void CqvProcessBase::addCMSWorkToOut()
     settings.setValue("OutProfile", *out);
     settings.setValue("RenderingIntent", intent);
     info.setValue("WantedColorMode", newMode);
-    NqvProcessList::insertProcessItem(
-        NqvProcessList::makeDefaultProcessItem(id), QLatin1String(NqvProcessList::endMarker), mParameters->processList);
+    NqvProcessList::insertProcessItem(NqvProcessList::makeDefaultProcessItem(id),
+        QLatin1String(NqvProcessList::endMarker), mParameters->processList);
     mParameters->filterList.emplace_back(int(EqvFilterTypeId_CMS), settings);
 }
 
@@ -657,13 +668,14 @@ void CqvProcessBase::addRotation()
     settings.setValue("RotatedRect", mParameters->scanArea);
     settings.setValue("ImageResolution", doublePairToValueString(perUnit.first, perUnit.second));
     settings.setValue("Factor90CCW", int(mParameters->quarterTurns));
-    settings.setValue("FlipHV", std::vector<bool> {mParameters->flipHorizontally, mParameters->flipVertically});
+    settings.setValue(
+        "FlipHV", std::vector<bool> {mParameters->flipHorizontally, mParameters->flipVertically});
     if (NqvProcessList::hasProcessItem(id, mParameters->processList)) {
         NqvProcessList::setFilterSettingsInList(id, mParameters->filterList, settings);
         return;
     }
-    NqvProcessList::insertProcessItem(
-        NqvProcessList::makeDefaultProcessItem(id), QLatin1String(NqvProcessList::endMarker), mParameters->processList);
+    NqvProcessList::insertProcessItem(NqvProcessList::makeDefaultProcessItem(id),
+        QLatin1String(NqvProcessList::endMarker), mParameters->processList);
     mParameters->filterList.emplace_back(int(EqvFilterTypeId_Rotation), settings);
 }
 
@@ -701,7 +713,11 @@ void CqvProcessBase::slotCancelProcess()
         if (!mCancelled.exchange(true)) {
             mCancelPending = true;
             QMetaObject::invokeMethod(
-                this, [this] { if (mCancelPending) finishCancel(); }, Qt::QueuedConnection);
+                this,
+                [this] {
+                    if (mCancelPending) finishCancel();
+                },
+                Qt::QueuedConnection);
         }
         emit signalClearScannerStatus();
         return;

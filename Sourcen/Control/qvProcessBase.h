@@ -137,7 +137,8 @@ protected:
     // the data of the real scan is known.
     virtual void handleSize(bool finalData);
     // Called by handleSize with the parameters' lists before they change; empty here.
-    virtual void prepareProgressControl(const CqvProcessList& processList, const CqvFilterSettingsList& filters);
+    virtual void prepareProgressControl(
+        const CqvProcessList& processList, const CqvFilterSettingsList& filters);
 
     // Obtains the input bitmap(s) and gives the control its input; `scanDataWillArrive` tells
     // whether a scanner or loader still fills them. False (logged) when there is no input.

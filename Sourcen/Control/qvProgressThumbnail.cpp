@@ -18,17 +18,26 @@ bool NqvProgressThumbnail::render(CqvControl* mainControl, QReadWriteLock& bitma
     bool keepAspect)
 {
     if (!mainControl || progressControlName.empty()) return false;
-    CqvTaskControl& tasks = CqvTaskControl::instance();
     // Giving a busy control a new input would wait for its whole run on the main thread.
-    if (tasks.isRunning(progressControlName)) return false;
-    std::unique_ptr<CqvBitmapBase> thumbnail;
-    {
-        QReadLocker lock(&bitmapLock);
-        const CqvBitmapBase* input = mainControl->getInputBitmap(false);
-        if (!input || input->getWidth() <= 0 || input->getHeight() <= 0) return false;
-        thumbnail.reset(scaleBitmapWithKernel(input, size, true, keepAspect, kLanczos3));
-    }
-    if (!thumbnail) return false;
+    if (CqvTaskControl::instance().isRunning(progressControlName)) return false;
+    return submit(scale(mainControl, bitmapLock, size, keepAspect), progressControlName, scanRect);
+}
+
+std::unique_ptr<CqvBitmapBase> NqvProgressThumbnail::scale(
+    CqvControl* mainControl, QReadWriteLock& bitmapLock, const CqvSizeT<int>& size, bool keepAspect)
+{
+    if (!mainControl) return nullptr;
+    QReadLocker lock(&bitmapLock);
+    const CqvBitmapBase* input = mainControl->getInputBitmap(false);
+    if (!input || input->getWidth() <= 0 || input->getHeight() <= 0) return nullptr;
+    return std::unique_ptr<CqvBitmapBase>(scaleBitmapWithKernel(input, size, true, keepAspect, kLanczos3));
+}
+
+bool NqvProgressThumbnail::submit(std::unique_ptr<CqvBitmapBase> thumbnail,
+    const std::string& progressControlName, const CqvRectD& scanRect)
+{
+    if (!thumbnail || progressControlName.empty()) return false;
+    CqvTaskControl& tasks = CqvTaskControl::instance();
     CqvControl* progress = tasks.getControlByID(progressControlName);
     if (!progress) return false;
     if (scanRect.width() > 0.0 && scanRect.height() > 0.0) {
@@ -46,6 +55,14 @@ bool NqvProgressThumbnail::render(CqvControl* mainControl, QReadWriteLock& bitma
     }
     progress->setInputBitmap(thumbnail.release());
     return tasks.execute(progressControlName);
+}
+
+CqvBitmapBase* NqvProgressThumbnail::takeResult(CqvControl& progress)
+{
+    QMutexLocker lock(&progress.bitmapLock());
+    CqvBitmapBase* output = progress.getOutputBitmap(false);
+    if (output) progress.forgetBitmap(output);
+    return output;
 }
 
 void NqvProgressThumbnail::prepareForDisplay(

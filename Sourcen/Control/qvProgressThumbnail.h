@@ -5,6 +5,7 @@
 
 #include <QtCore/QReadWriteLock>
 
+#include <memory>
 #include <string>
 
 class CqvBitmapBase;
@@ -23,6 +24,19 @@ namespace NqvProgressThumbnail {
 // control, or one still busy with the last thumbnail (the next progress step brings a newer).
 bool render(CqvControl* mainControl, QReadWriteLock& bitmapLock, const std::string& progressControlName,
     const CqvRectD& scanRect, const CqvSizeT<int>& size, bool keepAspect);
+
+// The two halves of render. `scale` makes the reduced copy of the main control's current input
+// (null when there is none); `submit` hands it to the idle progress control and runs it, and
+// takes it over whatever happens.
+std::unique_ptr<CqvBitmapBase> scale(
+    CqvControl* mainControl, QReadWriteLock& bitmapLock, const CqvSizeT<int>& size, bool keepAspect);
+bool submit(std::unique_ptr<CqvBitmapBase> thumbnail, const std::string& progressControlName,
+    const CqvRectD& scanRect);
+
+// The progress control's output, taken out under every name it has (in an in-place chain it is
+// also the control's input, which the next thumbnail would delete); the caller owns it. Null
+// when there is none.
+CqvBitmapBase* takeResult(CqvControl& progress);
 
 // A scan wanted at 1 bit is shown as it will look: the thumbnail becomes black and white.
 // `sourceInformation` is the parameter set of the run's source information.

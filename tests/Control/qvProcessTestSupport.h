@@ -8,9 +8,9 @@
 #include "Control/qvTaskControl.h"
 #include "Files/qvImageFileBase.h"
 #include "Files/qvImageFileList.h"
+#include "Image/qvBitmapT.h"
 #include "Scanner/qvScannerList.h"
 #include "qvScriptedScanner.h"
-#include "Image/qvBitmapT.h"
 #include "qvTestEnv.h"
 #include "qvTestFilter.h"
 #include "qvTestPixels.h"
@@ -107,7 +107,10 @@ class CqvStepTestFilter : public CqvBareFilter
 {
 public:
     using CqvBareFilter::CqvBareFilter;
-    CqvFilterBase* clone() const override { return new CqvStepTestFilter(getControlId(), getCancelFlagPointer()); }
+    CqvFilterBase* clone() const override
+    {
+        return new CqvStepTestFilter(getControlId(), getCancelFlagPointer());
+    }
     bool isActive() const override { return true; }
     quint32 getTypeId() const override { return TypeId; }
 };
@@ -121,8 +124,8 @@ inline void registerStepFilters()
 }
 
 // Appends an item of the ID with its settings ("FilterName" set) to the lists.
-inline void appendFilter(CqvProcessList& list, CqvFilterSettingsList& filters, const QString& id, quint32 typeId,
-    CqvParameterSet settings = CqvParameterSet())
+inline void appendFilter(CqvProcessList& list, CqvFilterSettingsList& filters, const QString& id,
+    quint32 typeId, CqvParameterSet settings = CqvParameterSet())
 {
     NqvProcessList::insertProcessItem(
         NqvProcessList::makeDefaultProcessItem(id), QLatin1String(NqvProcessList::endMarker), list);
@@ -169,8 +172,10 @@ public:
     void slotNewImageData(int code, QString) override { codes.push_back(code); }
     void slotControlFinished(bool success) override
     {
-        if (success) ++succeeded;
-        else ++failed;
+        if (success)
+            ++succeeded;
+        else
+            ++failed;
     }
 
     using CqvProcessBase::addCMSWorkToOut;
@@ -240,7 +245,10 @@ public:
         static SqvScannerScript next;
         return next;
     }
-    CqvScannerBase* createDefaultScanner() override { return new CqvScriptedScanner(CqvBitmapHead(), script()); }
+    CqvScannerBase* createDefaultScanner() override
+    {
+        return new CqvScriptedScanner(CqvBitmapHead(), script());
+    }
     CqvScannerBase* createScanner(const CqvScannerInfo&) override
     {
         return new CqvScriptedScanner(CqvBitmapHead(), script());
@@ -254,6 +262,7 @@ inline void setUpProcessTests()
     CqvSingleton<CqvTaskControl>::instance().setStartEnabled(true);
     CqvScriptedScannerFactory::script() = SqvScannerScript();
     registerStepFilters();
-    CqvScannerList::instance().registerFactory(CqvScriptedScannerFactory::kKey, new CqvScriptedScannerFactory);
+    CqvScannerList::instance().registerFactory(
+        CqvScriptedScannerFactory::kKey, new CqvScriptedScannerFactory);
 }
 } // namespace NqvProcessTest

@@ -445,7 +445,9 @@ TEST_F(PrescanTest, ThumbnailsFitTheStatusWidgetAndAOneBitScanShowsBlackAndWhite
         QObject context;
         QObject::connect(&prescan, &CqvPrescan::signalSetBitmap, &context,
             [&](CqvBitmapBaseSPtr bitmap) { thumbnails.push_back(bitmap); });
-        ASSERT_TRUE(waitUntil([&] { return recorder.finished() && !thumbnails.empty(); }));
+        ASSERT_TRUE(waitUntil([&] { return recorder.finished() && !thumbnails.empty(); }))
+            << thumbnails.size() << " thumbnails, events "
+            << recorder.events.join(QLatin1Char(',')).toStdString();
         for (const CqvBitmapBaseSPtr& thumbnail : thumbnails) {
             ASSERT_TRUE(thumbnail);
             EXPECT_LE(thumbnail->getWidth(), 71);
@@ -488,7 +490,9 @@ TEST_F(PrescanTest, TheThumbnailChainLeavesOutTheOutputStepsAndEndsInGammaAndRot
     std::vector<CqvBitmapBaseSPtr> thumbnails;
     QObject::connect(&prescan, &CqvPrescan::signalSetBitmap, &recorder,
         [&](CqvBitmapBaseSPtr bitmap) { thumbnails.push_back(bitmap); });
-    ASSERT_TRUE(waitUntil([&] { return recorder.finished() && !thumbnails.empty(); }));
+    ASSERT_TRUE(waitUntil([&] { return recorder.finished() && !thumbnails.empty(); }))
+        << thumbnails.size() << " thumbnails, events "
+        << recorder.events.join(QLatin1Char(',')).toStdString();
     CqvControl* progress = CqvTaskControl::instance().getControlByID(prescan.getProgressControlName());
     ASSERT_TRUE(progress);
     // Gamma and rotation come after the scan's own steps.

@@ -680,7 +680,11 @@ TEST_F(ProcessTest, UnderALauncherTheSecondSaveQuitsTheApplicationTwoSecondsLate
     sinceSave.start();
     // The application's own loop, which the quit ends (and which leaves the application
     // able to run loops again afterwards); the guard gives up after 10 s.
-    QTimer::singleShot(10000, QCoreApplication::instance(), [] { QCoreApplication::exit(1); });
+    // The guard is this test's own: a leftover would end a later test's loop.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    guard.start(10000);
     EXPECT_EQ(QCoreApplication::exec(), 0);
     // Timers never fire early: a quit at once would come well before this.
     EXPECT_GE(sinceSave.elapsed(), 1500);

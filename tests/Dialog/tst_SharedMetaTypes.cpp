@@ -20,10 +20,10 @@ namespace {
 // with their types.
 const char* const kSharedNames[] = {"CqvArray", "CqvArrayF", "CqvBitmapBaseSPtr", "CqvBitmapBase*",
     "CqvPointD", "QVector<CqvPointD>", "CqvPolygonD", "CqvRect", "CqvRectD", "CqvRotatedRectD",
-    "QVector<CqvRotatedRectD>", "CqvSizeD", "EqvColorMode",
-    "EqvCMSMonitorMatch", "std::list<std::pair<QString, SqvFileInfo> >", "std::vector<bool>",
-    "QVector<float>", "QVector<double>", "std::vector<std::pair<CqvPixelF,CqvPixelF> >",
-    "CqvXmlElement", "CqvParameterSet", "QVector<QPair<double,CqvPointD> >"};
+    "QVector<CqvRotatedRectD>", "CqvSizeD", "EqvColorMode", "EqvCMSMonitorMatch",
+    "std::list<std::pair<QString, SqvFileInfo> >", "std::vector<bool>", "QVector<float>", "QVector<double>",
+    "std::vector<std::pair<CqvPixelF,CqvPixelF> >", "CqvXmlElement", "CqvParameterSet",
+    "QVector<QPair<double,CqvPointD> >"};
 } // namespace
 
 TEST(SharedMetaTypes, everyNameResolvesAndRepeatedCallsChangeNothing)
@@ -40,7 +40,8 @@ TEST(SharedMetaTypes, everyNameResolvesAndRepeatedCallsChangeNothing)
     // The spelled-out names are aliases of the types Qt and the headers know.
     EXPECT_EQ(QMetaType::type("CqvArray"), qMetaTypeId<CqvArrayT<int>>());
     EXPECT_EQ(QMetaType::type("QVector<float>"), qMetaTypeId<QVector<float>>());
-    EXPECT_EQ(QMetaType::type("std::vector<std::pair<CqvPixelF,CqvPixelF> >"), qMetaTypeId<CqvPixelFPairList>());
+    EXPECT_EQ(
+        QMetaType::type("std::vector<std::pair<CqvPixelF,CqvPixelF> >"), qMetaTypeId<CqvPixelFPairList>());
 }
 
 TEST(SharedMetaTypes, flagContainersKeepTheirElementWiseView)
