@@ -47,10 +47,12 @@ inline CqvBitmapHead scannerHead(const QString& scannerId = QStringLiteral("Varn
     return head;
 }
 
-// A frame of 1 x 0.5 inches at the top left, wanted at 300 dpi (300 x 150 pixels).
-inline SqvProcessParameters scanParameters()
+// A frame of 1 x 0.5 inches at the top left, wanted at 300 dpi (300 x 150 pixels); for a final
+// scan or, with SqvPrescanParameters, a prescan.
+template <class Parameters = SqvProcessParameters>
+Parameters scanParameters()
 {
-    SqvProcessParameters parameters;
+    Parameters parameters;
     parameters.sourcePaths = QStringList {QStringLiteral("scnr:Varnel")};
     parameters.bitmapHead = scannerHead();
     parameters.scanArea = CqvRotatedRectD(0.0, 0.0, 1.0, 0.5, 0.0);

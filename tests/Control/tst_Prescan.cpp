@@ -121,13 +121,7 @@ public slots:
 
 SqvPrescanParameters prescanParameters()
 {
-    SqvPrescanParameters parameters;
-    parameters.sourcePaths = QStringList {QStringLiteral("scnr:Varnel")};
-    parameters.bitmapHead = scannerHead();
-    parameters.scanArea = CqvRotatedRectD(0.0, 0.0, 1.0, 0.5, 0.0);
-    parameters.wantedWidth = 300;
-    parameters.wantedHeight = 150;
-    return parameters;
+    return scanParameters<SqvPrescanParameters>();
 }
 
 // The strips of a pass go down the image: each starts where the one before ended, except that
