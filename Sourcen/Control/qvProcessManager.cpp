@@ -11,7 +11,9 @@ namespace {
 // The document feeder's running number: one count for the whole program run.
 int documentFeederNumber = 1;
 
-// The scan frame is a QObject of the scan layer; here it is only passed on, never used.
+// The scan frame is a QObject of the scan layer, which this layer may not include, so its type
+// is incomplete here: the pointer is passed on unchanged, never used. That holds while QObject
+// is the frame class's first base.
 QObject* frameObject(CqvScanFrame* scanFrame)
 {
     return reinterpret_cast<QObject*>(scanFrame);
