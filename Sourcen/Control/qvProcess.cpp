@@ -258,39 +258,23 @@ void CqvProcess::handleCompletion()
         return bitmap->getHeight() > 0
             && (!bitmap->hasLegalRect() || bitmap->getLegalRectBottom() == bitmap->getHeight());
     };
-    if (mExpOneArriving) {
-        if (!mBmpExpOnePtr) {
-            QV_BADPTR(this->mBmpExpOnePtr);
-        } else {
-            preview = true;
-            if (complete(mBmpExpOnePtr)) {
-                mExpOneArriving = false;
-                mExpOneStarted = true;
-            }
+    // An exposure still arriving asks for a preview (where `previewDue`) and ends once complete.
+    const auto settle = [&](const CqvBitmapBase* bitmap, std::atomic<bool>& arriving,
+                            std::atomic<bool>& started, bool previewDue) {
+        if (!arriving || !bitmap) return;
+        preview = preview || previewDue;
+        if (complete(bitmap)) {
+            arriving = false;
+            started = true;
         }
-    }
-    if (mExpTwoArriving) {
-        if (!mBmpExpTwoPtr) {
-            QV_BADPTR(this->mBmpExpTwoPtr);
-        } else {
-            preview = preview || (quint32(vendorAndScanner) >> 16) != kVendorWithoutSecondPreview;
-            if (complete(mBmpExpTwoPtr)) {
-                mExpTwoArriving = false;
-                mExpTwoStarted = true;
-            }
-        }
-    }
-    if (mIrArriving) {
-        if (!mBmpIrPtr) {
-            QV_BADPTR(this->mBmpIrPtr);
-        } else {
-            preview = true;
-            if (complete(mBmpIrPtr)) {
-                mIrArriving = false;
-                mIrStarted = true;
-            }
-        }
-    }
+    };
+    if (mExpOneArriving && !mBmpExpOnePtr) QV_BADPTR(this->mBmpExpOnePtr);
+    if (mExpTwoArriving && !mBmpExpTwoPtr) QV_BADPTR(this->mBmpExpTwoPtr);
+    if (mIrArriving && !mBmpIrPtr) QV_BADPTR(this->mBmpIrPtr);
+    settle(mBmpExpOnePtr, mExpOneArriving, mExpOneStarted, true);
+    settle(mBmpExpTwoPtr, mExpTwoArriving, mExpTwoStarted,
+        (quint32(vendorAndScanner) >> 16) != kVendorWithoutSecondPreview);
+    settle(mBmpIrPtr, mIrArriving, mIrStarted, true);
     // One preview shows the control's input, whichever exposure ended.
     if (preview) runProgressPreview();
 
