@@ -5,7 +5,9 @@
 //
 // - floor: a read+write copy of the source's 144 MB in the strips, by memcpy and by a plain
 //   copy loop (glibc's memcpy takes non-temporal stores on large blocks); firstTouch: the first
-//   write of a fresh 96 MB image, the cost that every fresh destination adds;
+//   write of a fresh 96 MB image from the heap, the cost that every fresh destination adds;
+//   firstTouchLarge: the same in a large block in 2 MiB pages, as toQImage and the RAM store
+//   take them;
 // - convert: 16-bit RGB into 8-bit four-channel pixels; OpenCV convertTo + cvtColor;
 // - icc: sRGB into an Adobe-RGB-compatible profile, 16-bit, best quality, perceptual (our own
 //   matrix/shaper path); Little CMS cmsDoTransform on a contiguous copy in the same strips, with
@@ -26,6 +28,7 @@
 #include "Image/qvBitmapRows.h"
 #include "Image/qvBitmapT.h"
 #include "Image/qvMemoryManager.h"
+#include "Platform/qvLargeBlocks.h"
 
 #include <QtCore/QThread>
 #include <QtCore/QThreadPool>
@@ -162,6 +165,21 @@ void firstTouch(benchmark::State& state)
             std::memset(&image[size_t(first) * rowBytes], 0, size_t(end - first) * rowBytes);
         });
         benchmark::DoNotOptimize(image.get());
+    }
+    setRate(state);
+}
+
+void firstTouchLarge(benchmark::State& state)
+{
+    const CqvThreads threads(state);
+    const size_t rowBytes = size_t(kWidth) * 4;
+    for (auto _ : state) {
+        unsigned char* const image = NqvLargeBlocks::allocateZeroed(rowBytes * kHeight);
+        forEachRowStrip(0, kHeight, [&](int first, int end) {
+            std::memset(&image[size_t(first) * rowBytes], 0, size_t(end - first) * rowBytes);
+        });
+        benchmark::DoNotOptimize(image);
+        NqvLargeBlocks::release(image, rowBytes * kHeight);
     }
     setRate(state);
 }
@@ -559,6 +577,7 @@ void fileWriteMemcpy(benchmark::State& state)
 QV_COMPARE(floorMemcpy);
 QV_COMPARE(floorLoop);
 QV_COMPARE(firstTouch);
+QV_COMPARE(firstTouchLarge);
 QV_COMPARE(convertOurs);
 QV_COMPARE(iccOurs);
 QV_COMPARE(iccLittleCms);

@@ -63,7 +63,9 @@ for t in threadCounts:
         print(f"| copy floor (read+write of the 144 MB source, faster of memcpy and a copy loop) | {t} | {f:.1f} | – | – | – | 1.00 |")
 for t in threadCounts:
     if ("firstTouch", t) in runs:
-        print(f"| first touch of a fresh 96 MB image (in every fresh destination: toQImage, quarter turn) | {t} | {runs[('firstTouch', t)]:.1f} | – | – | – | {runs[('firstTouch', t)] / floor(t):.2f} |")
+        print(f"| first touch of a fresh 96 MB image from the heap | {t} | {runs[('firstTouch', t)]:.1f} | – | – | – | {runs[('firstTouch', t)] / floor(t):.2f} |")
+    if ("firstTouchLarge", t) in runs:
+        print(f"| first touch of a fresh 96 MB image in 2 MiB pages (toQImage, the RAM store's chunks) | {t} | {runs[('firstTouchLarge', t)]:.1f} | – | – | – | {runs[('firstTouchLarge', t)] / floor(t):.2f} |")
 for work, ours, peers in rows:
     for t in threadCounts:
         if (ours, t) not in runs:

@@ -5,6 +5,7 @@
 #include "Image/qvConvertRules.h"
 #include "Image/qvPixelColor.h"
 #include "Image/qvSampleCast.h"
+#include "Platform/qvLargeBlocks.h"
 #include "Platform/qvSimd.h"
 
 #include <QtGui/QImage>
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <type_traits>
 
@@ -110,6 +112,38 @@ void renderRows(const CqvBitmapT<P>& bitmap, QImage& image, int rows, const ToAr
     });
 }
 
+// The pixels of a display image, freed with the image's last copy.
+struct SqvDisplayBlock
+{
+    unsigned char* pixels;
+    std::size_t bytes;
+};
+
+void releaseDisplayBlock(void* info)
+{
+    const auto* block = static_cast<SqvDisplayBlock*>(info);
+    NqvLargeBlocks::release(block->pixels, block->bytes);
+    delete block;
+}
+
+// A fresh display image whose pixels live in a large block: the strips that render it fault its
+// pages in themselves, 2 MiB at a time, where Qt's own buffer would be faulted 4 KiB at a time.
+// A null image when the size is too large or the system has no memory.
+QImage newDisplayImage(int width, int height)
+{
+    if (width <= 0 || height <= 0 || width > std::numeric_limits<int>::max() / int(sizeof(QRgb)))
+        return QImage();
+    const int bytesPerLine = width * int(sizeof(QRgb));
+    const std::size_t bytes = std::size_t(bytesPerLine) * std::size_t(height);
+    unsigned char* const pixels = NqvLargeBlocks::allocateZeroed(bytes);
+    if (!pixels) return QImage();
+    auto* const block = new SqvDisplayBlock {pixels, bytes};
+    QImage image(pixels, width, height, bytesPerLine, QImage::Format_ARGB32, &releaseDisplayBlock, block);
+    // Qt takes the block only with a valid image.
+    if (image.isNull()) releaseDisplayBlock(block);
+    return image;
+}
+
 // False, nothing written, for a colour mode that cannot be shown.
 template<class P>
 bool renderImage(const CqvBitmapT<P>& b, QImage& image, int rows)
@@ -169,7 +203,7 @@ QImage CqvBitmapT<P>::toQImage(double angle) const
     if (!isLegal()) return QImage();
     const int height = getHeight();
     const int rows = hasLegalRect() ? std::min(getLegalRectBottom(), height) : height;
-    QImage image(getWidth(), height, QImage::Format_ARGB32);
+    QImage image = newDisplayImage(getWidth(), height);
     if (image.isNull()) return image;
     if (!renderImage(*this, image, rows)) {
         image.fill(0);

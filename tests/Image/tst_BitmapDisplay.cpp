@@ -228,6 +228,37 @@ TEST(BitmapDisplay, LegalRectAnglesAndEmptyBitmaps)
     EXPECT_EQ(pixmap.toImage().pixel(5, 5), qRgba(200, 200, 200, 255));
 }
 
+// Display images of 2 MiB and more live in blocks of their own; small ones on the heap. Either
+// kind must act as any QImage: outlive its bitmap, share pixels with its copies until one is
+// written, and be freed once with its last copy (the sanitizer build sees double frees).
+TEST(BitmapDisplay, DisplayImagesOfEverySizeOutliveTheirBitmapAndDetachOnWrite)
+{
+    for (const QSize size : {QSize(10, 7), QSize(1024, 600)}) {
+        QImage image;
+        {
+            auto b = makeBitmap<RGBA8>(size.width(), size.height(), EqvColorMode_RGB);
+            b->fill(pixelOf<RGBA8>({10, 20, 30, 0}));
+            image = b->toQImage();
+        }
+        ASSERT_EQ(image.size(), size);
+        EXPECT_EQ(image.format(), QImage::Format_ARGB32);
+        EXPECT_EQ(image.pixel(size.width() - 1, size.height() - 1), qRgba(10, 20, 30, 255));
+
+        QImage copy = image;
+        EXPECT_EQ(copy.constBits(), image.constBits());
+        copy.setPixel(0, 0, qRgba(1, 2, 3, 255));
+        EXPECT_NE(copy.constBits(), image.constBits());
+        EXPECT_EQ(image.pixel(0, 0), qRgba(10, 20, 30, 255));
+        EXPECT_EQ(copy.pixel(0, 0), qRgba(1, 2, 3, 255));
+
+        // the only owner writes in place
+        const uchar* const before = image.constBits();
+        image.setPixel(1, 0, qRgba(4, 5, 6, 255));
+        EXPECT_EQ(image.constBits(), before);
+        EXPECT_EQ(image.convertToFormat(QImage::Format_RGB32).pixel(1, 0), qRgb(4, 5, 6));
+    }
+}
+
 TEST(BitmapDisplay, LinkedViewShowsItsBand)
 {
     auto root = makeBitmap<G8>(3, 10, EqvColorMode_Gray);
