@@ -469,28 +469,34 @@ void matrixShaperPixels(const SqvMatrixShaper& m, const quint16* in, size_t inSt
 }
 
 // Table lookups of eight lanes. Loads one by one: this processor's gathers are far slower than
-// plain loads. Each value is broadcast by the load itself and blended into its lane, which keeps
-// the work off the one port that shuffles lanes. The linear values come straight from the words
-// of eight pixels in the lane order 0 1 4 5 | 2 3 6 7 (the order that packing back into words
+// plain loads. Each load broadcasts its value and a blend takes it into its lane: blends run on
+// three ports, inserts and shuffles on one. The linear values come straight from the words of
+// eight pixels in the lane order 0 1 4 5 | 2 3 6 7 (the order that packing back into words
 // undoes).
 __attribute__((target("avx2"), always_inline)) inline __m256 linearLanes(
     const float* table, const quint16* words)
 {
-    const __m256 l01 = _mm256_blend_ps(_mm256_broadcast_ss(table + words[0]), _mm256_broadcast_ss(table + words[3]), 0x02);
-    const __m256 l45 = _mm256_blend_ps(_mm256_broadcast_ss(table + words[12]), _mm256_broadcast_ss(table + words[15]), 0x08);
-    const __m256 l23 = _mm256_blend_ps(_mm256_broadcast_ss(table + words[6]), _mm256_broadcast_ss(table + words[9]), 0x20);
-    const __m256 l67 = _mm256_blend_ps(_mm256_broadcast_ss(table + words[18]), _mm256_broadcast_ss(table + words[21]), 0x80);
+    const __m256 l01
+        = _mm256_blend_ps(_mm256_broadcast_ss(table + words[0]), _mm256_broadcast_ss(table + words[3]), 0x02);
+    const __m256 l45 = _mm256_blend_ps(
+        _mm256_broadcast_ss(table + words[12]), _mm256_broadcast_ss(table + words[15]), 0x08);
+    const __m256 l23
+        = _mm256_blend_ps(_mm256_broadcast_ss(table + words[6]), _mm256_broadcast_ss(table + words[9]), 0x20);
+    const __m256 l67 = _mm256_blend_ps(
+        _mm256_broadcast_ss(table + words[18]), _mm256_broadcast_ss(table + words[21]), 0x80);
     return _mm256_blend_ps(_mm256_blend_ps(l01, l45, 0x0c), _mm256_blend_ps(l23, l67, 0xc0), 0xf0);
 }
 
 // An encoding table's point `at` and the one after it, as one 64-bit value in every 64-bit lane.
 __attribute__((target("avx2"), always_inline)) inline __m256d pairAt(const float* table, qint32 at)
 {
-    return _mm256_broadcast_sd(reinterpret_cast<const double*>(table + at));
+    qint64 pair;
+    std::memcpy(&pair, table + at, sizeof pair);
+    return _mm256_castsi256_pd(_mm256_set1_epi64x(pair));
 }
 
-// Each of eight lanes' point and the next, the points read from `at`: taking them out of a
-// register would cost shuffles again.
+// Each of eight lanes' point and the next, the points read back from memory at `at`: taking
+// them out of a vector register costs shuffles again.
 __attribute__((target("avx2"), always_inline)) inline void lookupPairLanes(
     const float* table, const qint32* at, __m256& below, __m256& above)
 {
@@ -600,9 +606,10 @@ __attribute__((target("avx2"), always_inline)) inline void matrixShaperBatch(
     }
 }
 
-// A row in batches; the pixels short of eight at its end go the scalar way.
+// A row in batches; the pixels short of eight at its end go the scalar way. A batch reads all
+// its pixels before it writes any, so a row converted in place comes out the same.
 template<bool Lab>
-__attribute__((target("avx2"), always_inline)) inline void matrixShaperRowT(
+__attribute__((target("avx2"))) void matrixShaperRowAvx2(
     const SqvMatrixShaper& m, const quint16* in, quint16* out, quint32 count)
 {
     quint32 x = 0;
@@ -612,22 +619,6 @@ __attribute__((target("avx2"), always_inline)) inline void matrixShaperRowT(
         x += quint32(batch);
     }
     matrixShaperPixels(m, in + 3 * size_t(x), 3, out + 3 * size_t(x), 3, count - x);
-}
-
-template<bool Lab>
-__attribute__((target("avx2"))) void matrixShaperRowAvx2(
-    const SqvMatrixShaper& m, const quint16* in, quint16* out, quint32 count)
-{
-    matrixShaperRowT<Lab>(m, in, out, count);
-}
-
-// The same with the 32 vector registers of the AVX-512 encoding, still on 256-bit vectors: the
-// kernel keeps more values than 16 registers hold.
-template<bool Lab>
-__attribute__((target("avx2,avx512f,avx512vl"))) void matrixShaperRowAvx512(
-    const SqvMatrixShaper& m, const quint16* in, quint16* out, quint32 count)
-{
-    matrixShaperRowT<Lab>(m, in, out, count);
 }
 
 template<size_t InStride, size_t OutStride>
