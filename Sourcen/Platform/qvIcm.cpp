@@ -468,22 +468,34 @@ void matrixShaperPixels(const SqvMatrixShaper& m, const quint16* in, size_t inSt
     }
 }
 
-// Table lookups of eight lanes. Loads one by one: this processor's gathers are far slower than
-// plain loads. Each load broadcasts its value and a blend takes it into its lane: blends run on
-// three ports, inserts and shuffles on one. The linear values come straight from the words of
-// eight pixels in the lane order 0 1 4 5 | 2 3 6 7 (the order that packing back into words
-// undoes).
-__attribute__((target("avx2"), always_inline)) inline __m256 linearLanes(
-    const float* table, const quint16* words)
+// Four words as one 64-bit value, word k in bits 16k up (little-endian, as every processor with
+// AVX2).
+inline quint64 wordsAt(const quint16* words)
 {
-    const __m256 l01
-        = _mm256_blend_ps(_mm256_broadcast_ss(table + words[0]), _mm256_broadcast_ss(table + words[3]), 0x02);
-    const __m256 l45 = _mm256_blend_ps(
-        _mm256_broadcast_ss(table + words[12]), _mm256_broadcast_ss(table + words[15]), 0x08);
-    const __m256 l23
-        = _mm256_blend_ps(_mm256_broadcast_ss(table + words[6]), _mm256_broadcast_ss(table + words[9]), 0x20);
-    const __m256 l67 = _mm256_blend_ps(
-        _mm256_broadcast_ss(table + words[18]), _mm256_broadcast_ss(table + words[21]), 0x80);
+    quint64 four;
+    std::memcpy(&four, words, sizeof four);
+    return four;
+}
+
+// The table's value for word `k` of eight pixels, the words read as six 64-bit values (fewer
+// loads than one a word), broadcast to every lane.
+__attribute__((target("avx2"), always_inline)) inline __m256 linearAt(
+    const float* table, const quint64* words, int k)
+{
+    return _mm256_broadcast_ss(table + (quint32(words[k / 4] >> (16 * (k % 4))) & 0xffffu));
+}
+
+// Table lookups of eight lanes, channel `c` of eight pixels. Loads one by one: this processor's
+// gathers are far slower than plain loads. Each load broadcasts its value and a blend takes it
+// into its lane: blends run on three ports, inserts and shuffles on one. The lanes hold the
+// pixels in the order 0 1 4 5 | 2 3 6 7 (the order that packing back into words undoes).
+__attribute__((target("avx2"), always_inline)) inline __m256 linearLanes(
+    const float* table, const quint64* words, int c)
+{
+    const __m256 l01 = _mm256_blend_ps(linearAt(table, words, c), linearAt(table, words, 3 + c), 0x02);
+    const __m256 l45 = _mm256_blend_ps(linearAt(table, words, 12 + c), linearAt(table, words, 15 + c), 0x08);
+    const __m256 l23 = _mm256_blend_ps(linearAt(table, words, 6 + c), linearAt(table, words, 9 + c), 0x20);
+    const __m256 l67 = _mm256_blend_ps(linearAt(table, words, 18 + c), linearAt(table, words, 21 + c), 0x80);
     return _mm256_blend_ps(_mm256_blend_ps(l01, l45, 0x0c), _mm256_blend_ps(l23, l67, 0xc0), 0xf0);
 }
 
@@ -534,10 +546,15 @@ __attribute__((target("avx2"), always_inline)) inline void matrixShaperBatch(
     alignas(32) qint32 point[3][kMatrixShaperBatch];
     alignas(32) float fraction[3][kMatrixShaperBatch];
     for (int j = 0; j < count; j += 8) {
-        const quint16* words = in + 3 * j;
-        _mm256_store_ps(linear[0] + j, linearLanes(m.linear[0], words));
-        _mm256_store_ps(linear[1] + j, linearLanes(m.linear[1], words + 1));
-        _mm256_store_ps(linear[2] + j, linearLanes(m.linear[2], words + 2));
+        const quint16* pixels = in + 3 * j;
+        const quint64 words[6] = {wordsAt(pixels), wordsAt(pixels + 4), wordsAt(pixels + 8),
+            wordsAt(pixels + 12), wordsAt(pixels + 16), wordsAt(pixels + 20)};
+        const __m256 r = linearLanes(m.linear[0], words, 0);
+        const __m256 g = linearLanes(m.linear[1], words, 1);
+        const __m256 b = linearLanes(m.linear[2], words, 2);
+        _mm256_store_ps(linear[0] + j, r);
+        _mm256_store_ps(linear[1] + j, g);
+        _mm256_store_ps(linear[2] + j, b);
     }
     constexpr int fractionMask = (1 << SqvMatrixShaper::fractionBits) - 1;
     for (int j = 0; j < count; j += 8) {
