@@ -500,22 +500,37 @@ __attribute__((target("avx2"), always_inline)) inline __m256 linearLanes(
 }
 
 // An encoding table's point `at` and the one after it, as one 64-bit value in every 64-bit lane.
-__attribute__((target("avx2"), always_inline)) inline __m256d pairAt(const float* table, qint32 at)
+__attribute__((target("avx2"), always_inline)) inline __m256d pairAt(const float* table, quint32 at)
 {
     qint64 pair;
     std::memcpy(&pair, table + at, sizeof pair);
     return _mm256_castsi256_pd(_mm256_set1_epi64x(pair));
 }
 
-// Each of eight lanes' point and the next, the points read back from memory at `at`: taking
-// them out of a vector register costs shuffles again.
-__attribute__((target("avx2"), always_inline)) inline void lookupPairLanes(
-    const float* table, const qint32* at, __m256& below, __m256& above)
+// The points of two lanes, read back from memory as one 64-bit value
+__attribute__((target("avx2"), always_inline)) inline void pairsAt(
+    const float* table, const quint32* at, __m256d& first, __m256d& second)
 {
-    const __m256d p01 = _mm256_blend_pd(pairAt(table, at[0]), pairAt(table, at[1]), 0x2);
-    const __m256d p23 = _mm256_blend_pd(pairAt(table, at[2]), pairAt(table, at[3]), 0x2);
-    const __m256d p45 = _mm256_blend_pd(pairAt(table, at[4]), pairAt(table, at[5]), 0x8);
-    const __m256d p67 = _mm256_blend_pd(pairAt(table, at[6]), pairAt(table, at[7]), 0x8);
+    quint64 both;
+    std::memcpy(&both, at, sizeof both);
+    first = pairAt(table, quint32(both));
+    second = pairAt(table, quint32(both >> 32));
+}
+
+// Each of eight lanes' point and the next, the points (never negative) read back from memory at
+// `at`: taking them out of a vector register costs shuffles again.
+__attribute__((target("avx2"), always_inline)) inline void lookupPairLanes(
+    const float* table, const quint32* at, __m256& below, __m256& above)
+{
+    __m256d p0, p1, p2, p3, p4, p5, p6, p7;
+    pairsAt(table, at, p0, p1);
+    pairsAt(table, at + 2, p2, p3);
+    pairsAt(table, at + 4, p4, p5);
+    pairsAt(table, at + 6, p6, p7);
+    const __m256d p01 = _mm256_blend_pd(p0, p1, 0x2);
+    const __m256d p23 = _mm256_blend_pd(p2, p3, 0x2);
+    const __m256d p45 = _mm256_blend_pd(p4, p5, 0x8);
+    const __m256d p67 = _mm256_blend_pd(p6, p7, 0x8);
     const __m256 even = _mm256_castpd_ps(_mm256_blend_pd(p01, p45, 0xc));
     const __m256 odd = _mm256_castpd_ps(_mm256_blend_pd(p23, p67, 0xc));
     below = _mm256_shuffle_ps(even, odd, _MM_SHUFFLE(2, 0, 2, 0));
@@ -543,7 +558,7 @@ __attribute__((target("avx2"), always_inline)) inline void matrixShaperBatch(
     const SqvMatrixShaper& m, const quint16* in, quint16* out, int count)
 {
     alignas(32) float linear[3][kMatrixShaperBatch];
-    alignas(32) qint32 point[3][kMatrixShaperBatch];
+    alignas(32) quint32 point[3][kMatrixShaperBatch];
     alignas(32) float fraction[3][kMatrixShaperBatch];
     for (int j = 0; j < count; j += 8) {
         const quint16* pixels = in + 3 * j;
