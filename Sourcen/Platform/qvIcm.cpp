@@ -557,9 +557,9 @@ template<bool Lab>
 __attribute__((target("avx2"), always_inline)) inline void matrixShaperBatch(
     const SqvMatrixShaper& m, const quint16* in, quint16* out, int count)
 {
-    alignas(32) float linear[3][kMatrixShaperBatch];
     alignas(32) quint32 point[3][kMatrixShaperBatch];
     alignas(32) float fraction[3][kMatrixShaperBatch];
+    constexpr int fractionMask = (1 << SqvMatrixShaper::fractionBits) - 1;
     for (int j = 0; j < count; j += 8) {
         const quint16* pixels = in + 3 * j;
         const quint64 words[6] = {wordsAt(pixels), wordsAt(pixels + 4), wordsAt(pixels + 8),
@@ -567,15 +567,6 @@ __attribute__((target("avx2"), always_inline)) inline void matrixShaperBatch(
         const __m256 r = linearLanes(m.linear[0], words, 0);
         const __m256 g = linearLanes(m.linear[1], words, 1);
         const __m256 b = linearLanes(m.linear[2], words, 2);
-        _mm256_store_ps(linear[0] + j, r);
-        _mm256_store_ps(linear[1] + j, g);
-        _mm256_store_ps(linear[2] + j, b);
-    }
-    constexpr int fractionMask = (1 << SqvMatrixShaper::fractionBits) - 1;
-    for (int j = 0; j < count; j += 8) {
-        const __m256 r = _mm256_load_ps(linear[0] + j);
-        const __m256 g = _mm256_load_ps(linear[1] + j);
-        const __m256 b = _mm256_load_ps(linear[2] + j);
 #pragma GCC unroll 3
         for (int c = 0; c < 3; ++c) {
             __m256 x = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(m.matrix[3 * c]), r),
