@@ -545,14 +545,15 @@ __attribute__((target("avx2"), always_inline)) inline __m256i wordLanes(__m256 v
         _mm256_add_ps(_mm256_min_ps(_mm256_max_ps(v, _mm256_setzero_ps()), top), _mm256_set1_ps(0.5f)));
 }
 
-// pixels in one batch of the vector path, a multiple of eight
-constexpr int kMatrixShaperBatch = 64;
+// pixels in one batch of the vector path, a multiple of eight; its buffers take 3 KB of stack
+constexpr int kMatrixShaperBatch = 128;
 
 // Up to a batch of pixels (a multiple of eight), in 32-bit lanes in the order of linearLanes; the
 // arithmetic is that of matrixShaperPixel operation by operation, with no fused multiply-add, so
-// both paths give the same bytes. Three passes over small planar buffers rather than one: a
-// pixel's table lookups, matrix and interpolation form a long chain of dependent steps, and in
+// both paths give the same bytes. Two passes over small planar buffers rather than one: a
+// pixel's table lookups, matrix and interpolation form one long chain of dependent steps, and in
 // one pass the processor cannot look far enough ahead to overlap the chains of the next pixels.
+// The first pass ends with each encoding's point and fraction, the second looks the points up.
 template<bool Lab>
 __attribute__((target("avx2"), always_inline)) inline void matrixShaperBatch(
     const SqvMatrixShaper& m, const quint16* in, quint16* out, int count)

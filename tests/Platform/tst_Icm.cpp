@@ -307,7 +307,7 @@ TEST(Icm, MatrixShaperRowsOfEveryLengthGiveTheSameBytesOnBothInstructionSets)
             EqvIcmBitmapFormat::Rgb16},
         {"into Lab", chain.make({srgb, lab.getHandle()}, 0), EqvIcmBitmapFormat::Lab16},
     };
-    const quint32 widths[] = {1, 7, 8, 9, 15, 16, 17, 63, 64, 65, 71, 72, 129, 203};
+    const quint32 widths[] = {1, 7, 8, 9, 15, 16, 17, 63, 64, 65, 127, 128, 129, 135, 136, 263, 300};
     const quint64 engines = engineTransformsCreated();
     for (const Case& c : cases) {
         ASSERT_NE(c.transform, nullptr) << c.name;
