@@ -468,56 +468,73 @@ void matrixShaperPixels(const SqvMatrixShaper& m, const quint16* in, size_t inSt
     }
 }
 
-// Table lookups of eight lanes. Loads one by one: this processor's gathers are slower than
-// plain loads. The linear values come straight from the words of eight pixels in the lane order
-// 0 1 4 5 | 2 3 6 7 (the order that packing back into words undoes).
+// Four words as one 64-bit value, word k in bits 16k up (little-endian, as every processor with
+// AVX2).
+inline quint64 wordsAt(const quint16* words)
+{
+    quint64 four;
+    std::memcpy(&four, words, sizeof four);
+    return four;
+}
+
+// The table's value for word `k` of eight pixels, the words read as six 64-bit values (fewer
+// loads than one a word), broadcast to every lane.
+__attribute__((target("avx2"), always_inline)) inline __m256 linearAt(
+    const float* table, const quint64* words, int k)
+{
+    return _mm256_broadcast_ss(table + (quint32(words[k / 4] >> (16 * (k % 4))) & 0xffffu));
+}
+
+// Table lookups of eight lanes, channel `c` of eight pixels. Loads one by one: this processor's
+// gathers are far slower than plain loads. Each load broadcasts its value and a blend takes it
+// into its lane: blends run on three ports, inserts and shuffles on one. The lanes hold the
+// pixels in the order 0 1 4 5 | 2 3 6 7 (the order that packing back into words undoes).
 __attribute__((target("avx2"), always_inline)) inline __m256 linearLanes(
-    const float* table, const quint16* words)
+    const float* table, const quint64* words, int c)
 {
-    return _mm256_setr_ps(table[words[0]], table[words[3]], table[words[12]], table[words[15]],
-        table[words[6]], table[words[9]], table[words[18]], table[words[21]]);
+    const __m256 l01 = _mm256_blend_ps(linearAt(table, words, c), linearAt(table, words, 3 + c), 0x02);
+    const __m256 l45 = _mm256_blend_ps(linearAt(table, words, 12 + c), linearAt(table, words, 15 + c), 0x08);
+    const __m256 l23 = _mm256_blend_ps(linearAt(table, words, 6 + c), linearAt(table, words, 9 + c), 0x20);
+    const __m256 l67 = _mm256_blend_ps(linearAt(table, words, 18 + c), linearAt(table, words, 21 + c), 0x80);
+    return _mm256_blend_ps(_mm256_blend_ps(l01, l45, 0x0c), _mm256_blend_ps(l23, l67, 0xc0), 0xf0);
 }
 
-__attribute__((target("avx2"), always_inline)) inline __m128i pairAt(const float* table, quint64 at)
+// An encoding table's point `at` and the one after it, as one 64-bit value in every 64-bit lane.
+__attribute__((target("avx2"), always_inline)) inline __m256d pairAt(const float* table, quint32 at)
 {
-    return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(table + at));
+    qint64 pair;
+    std::memcpy(&pair, table + at, sizeof pair);
+    return _mm256_castsi256_pd(_mm256_set1_epi64x(pair));
 }
 
-// Each lane's point and the next in one load of two; the indices leave the register two at a
-// time (a store and reload would wait for the store).
+// The points of two lanes, read back from memory as one 64-bit value
+__attribute__((target("avx2"), always_inline)) inline void pairsAt(
+    const float* table, const quint32* at, __m256d& first, __m256d& second)
+{
+    quint64 both;
+    std::memcpy(&both, at, sizeof both);
+    first = pairAt(table, quint32(both));
+    second = pairAt(table, quint32(both >> 32));
+}
+
+// Each of eight lanes' point and the next, the points (never negative) read back from memory at
+// `at`: taking them out of a vector register costs shuffles again.
 __attribute__((target("avx2"), always_inline)) inline void lookupPairLanes(
-    const float* table, __m256i at, __m256& below, __m256& above)
+    const float* table, const quint32* at, __m256& below, __m256& above)
 {
-    const __m128i low = _mm256_castsi256_si128(at);
-    const __m128i high = _mm256_extracti128_si256(at, 1);
-    const quint64 i01 = quint64(_mm_cvtsi128_si64(low)), i23 = quint64(_mm_extract_epi64(low, 1));
-    const quint64 i45 = quint64(_mm_cvtsi128_si64(high)), i67 = quint64(_mm_extract_epi64(high, 1));
-    const __m128i p01 = _mm_unpacklo_epi64(pairAt(table, quint32(i01)), pairAt(table, i01 >> 32));
-    const __m128i p23 = _mm_unpacklo_epi64(pairAt(table, quint32(i23)), pairAt(table, i23 >> 32));
-    const __m128i p45 = _mm_unpacklo_epi64(pairAt(table, quint32(i45)), pairAt(table, i45 >> 32));
-    const __m128i p67 = _mm_unpacklo_epi64(pairAt(table, quint32(i67)), pairAt(table, i67 >> 32));
-    const __m256 even = _mm256_castsi256_ps(_mm256_set_m128i(p45, p01));
-    const __m256 odd = _mm256_castsi256_ps(_mm256_set_m128i(p67, p23));
+    __m256d p0, p1, p2, p3, p4, p5, p6, p7;
+    pairsAt(table, at, p0, p1);
+    pairsAt(table, at + 2, p2, p3);
+    pairsAt(table, at + 4, p4, p5);
+    pairsAt(table, at + 6, p6, p7);
+    const __m256d p01 = _mm256_blend_pd(p0, p1, 0x2);
+    const __m256d p23 = _mm256_blend_pd(p2, p3, 0x2);
+    const __m256d p45 = _mm256_blend_pd(p4, p5, 0x8);
+    const __m256d p67 = _mm256_blend_pd(p6, p7, 0x8);
+    const __m256 even = _mm256_castpd_ps(_mm256_blend_pd(p01, p45, 0xc));
+    const __m256 odd = _mm256_castpd_ps(_mm256_blend_pd(p23, p67, 0xc));
     below = _mm256_shuffle_ps(even, odd, _MM_SHUFFLE(2, 0, 2, 0));
     above = _mm256_shuffle_ps(even, odd, _MM_SHUFFLE(3, 1, 3, 1));
-}
-
-// One channel of eight pixels, from linear light to its interpolated encoding (encodeAt).
-__attribute__((target("avx2"), always_inline)) inline __m256 encodeLanes(
-    const float* table, __m256 a, __m256 b, __m256 c, __m256 r, __m256 g, __m256 bl)
-{
-    constexpr int fractionMask = (1 << SqvMatrixShaper::fractionBits) - 1;
-    __m256 x = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(a, r), _mm256_mul_ps(b, g)), _mm256_mul_ps(c, bl));
-    x = _mm256_min_ps(_mm256_max_ps(x, _mm256_set1_ps(darkestEncoded())), _mm256_set1_ps(1.0f));
-    const __m256i bits = _mm256_castps_si256(x);
-    const __m256i i = _mm256_sub_epi32(_mm256_srli_epi32(bits, SqvMatrixShaper::fractionBits),
-        _mm256_set1_epi32(SqvMatrixShaper::firstPoint));
-    const __m256 fraction
-        = _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_and_si256(bits, _mm256_set1_epi32(fractionMask))),
-            _mm256_set1_ps(1.0f / float(1 << SqvMatrixShaper::fractionBits)));
-    __m256 below, above;
-    lookupPairLanes(table, i, below, above);
-    return _mm256_add_ps(below, _mm256_mul_ps(fraction, _mm256_sub_ps(above, below)));
 }
 
 // clampToWord of eight lanes
@@ -528,55 +545,81 @@ __attribute__((target("avx2"), always_inline)) inline __m256i wordLanes(__m256 v
         _mm256_add_ps(_mm256_min_ps(_mm256_max_ps(v, _mm256_setzero_ps()), top), _mm256_set1_ps(0.5f)));
 }
 
-// Eight pixels of three words at a time, in 32-bit lanes in the order of linearLanes; the
+// pixels in one batch of the vector path, a multiple of eight; its buffers take 3 KB of stack
+constexpr int kMatrixShaperBatch = 128;
+
+// Up to a batch of pixels (a multiple of eight), in 32-bit lanes in the order of linearLanes; the
 // arithmetic is that of matrixShaperPixel operation by operation, with no fused multiply-add, so
-// both paths give the same bytes.
+// both paths give the same bytes. Two passes over small planar buffers rather than one: a
+// pixel's table lookups, matrix and interpolation form one long chain of dependent steps, and in
+// one pass the processor cannot look far enough ahead to overlap the chains of the next pixels.
+// The first pass ends with each encoding's point and fraction, the second looks the points up.
 template<bool Lab>
-__attribute__((target("avx2"))) void matrixShaperRowAvx2(
-    const SqvMatrixShaper& m, const quint16* in, quint16* out, quint32 count)
+__attribute__((target("avx2"), always_inline)) inline void matrixShaperBatch(
+    const SqvMatrixShaper& m, const quint16* in, quint16* out, int count)
 {
+    alignas(32) quint32 point[3][kMatrixShaperBatch];
+    alignas(32) float fraction[3][kMatrixShaperBatch];
+    constexpr int fractionMask = (1 << SqvMatrixShaper::fractionBits) - 1;
+    for (int j = 0; j < count; j += 8) {
+        const quint16* pixels = in + 3 * j;
+        const quint64 words[6] = {wordsAt(pixels), wordsAt(pixels + 4), wordsAt(pixels + 8),
+            wordsAt(pixels + 12), wordsAt(pixels + 16), wordsAt(pixels + 20)};
+        const __m256 r = linearLanes(m.linear[0], words, 0);
+        const __m256 g = linearLanes(m.linear[1], words, 1);
+        const __m256 b = linearLanes(m.linear[2], words, 2);
+#pragma GCC unroll 3
+        for (int c = 0; c < 3; ++c) {
+            __m256 x = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(m.matrix[3 * c]), r),
+                                         _mm256_mul_ps(_mm256_set1_ps(m.matrix[3 * c + 1]), g)),
+                _mm256_mul_ps(_mm256_set1_ps(m.matrix[3 * c + 2]), b));
+            x = _mm256_min_ps(_mm256_max_ps(x, _mm256_set1_ps(darkestEncoded())), _mm256_set1_ps(1.0f));
+            const __m256i bits = _mm256_castps_si256(x);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(point[c] + j),
+                _mm256_sub_epi32(_mm256_srli_epi32(bits, SqvMatrixShaper::fractionBits),
+                    _mm256_set1_epi32(SqvMatrixShaper::firstPoint)));
+            _mm256_store_ps(fraction[c] + j,
+                _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_and_si256(bits, _mm256_set1_epi32(fractionMask))),
+                    _mm256_set1_ps(1.0f / float(1 << SqvMatrixShaper::fractionBits))));
+        }
+    }
     // words R0 R1 G0 G1 B0 B1 B0 B1 of a lane into R0 G0 B0 R1 G1 B1
     const __m256i interleave = _mm256_setr_epi8(0, 1, 4, 5, 8, 9, 2, 3, 6, 7, 10, 11, -1, -1, -1, -1, 0, 1, 4,
         5, 8, 9, 2, 3, 6, 7, 10, 11, -1, -1, -1, -1);
-    const __m256 m0 = _mm256_set1_ps(m.matrix[0]), m1 = _mm256_set1_ps(m.matrix[1]),
-                 m2 = _mm256_set1_ps(m.matrix[2]), m3 = _mm256_set1_ps(m.matrix[3]),
-                 m4 = _mm256_set1_ps(m.matrix[4]), m5 = _mm256_set1_ps(m.matrix[5]),
-                 m6 = _mm256_set1_ps(m.matrix[6]), m7 = _mm256_set1_ps(m.matrix[7]),
-                 m8 = _mm256_set1_ps(m.matrix[8]);
-    quint32 x = 0;
-    for (; x + 8 <= count; x += 8) {
-        const quint16* words = in + 3 * size_t(x);
-        const __m256 r = linearLanes(m.linear[0], words);
-        const __m256 g = linearLanes(m.linear[1], words + 1);
-        const __m256 b = linearLanes(m.linear[2], words + 2);
-        const __m256 v0 = encodeLanes(m.encode[0], m0, m1, m2, r, g, b);
-        const __m256 v1 = encodeLanes(m.encode[1], m3, m4, m5, r, g, b);
-        const __m256 v2 = encodeLanes(m.encode[2], m6, m7, m8, r, g, b);
+    for (int j = 0; j < count; j += 8) {
+        __m256 v[3];
+#pragma GCC unroll 3
+        for (int c = 0; c < 3; ++c) {
+            __m256 below, above;
+            lookupPairLanes(m.encode[c], point[c] + j, below, above);
+            v[c] = _mm256_add_ps(
+                below, _mm256_mul_ps(_mm256_load_ps(fraction[c] + j), _mm256_sub_ps(above, below)));
+        }
         __m256i w0, w1, w2;
         if (Lab) {
             const __m256 offset = _mm256_set1_ps(32768.0f);
             const __m256 perUnit = _mm256_set1_ps(256.0f);
-            w0 = wordLanes(
-                _mm256_mul_ps(_mm256_sub_ps(_mm256_mul_ps(v1, _mm256_set1_ps(116.0f)), _mm256_set1_ps(16.0f)),
-                    _mm256_set1_ps(655.35f)));
+            w0 = wordLanes(_mm256_mul_ps(
+                _mm256_sub_ps(_mm256_mul_ps(v[1], _mm256_set1_ps(116.0f)), _mm256_set1_ps(16.0f)),
+                _mm256_set1_ps(655.35f)));
             w1 = wordLanes(_mm256_add_ps(
-                _mm256_mul_ps(_mm256_mul_ps(_mm256_sub_ps(v0, v1), _mm256_set1_ps(500.0f)), perUnit),
+                _mm256_mul_ps(_mm256_mul_ps(_mm256_sub_ps(v[0], v[1]), _mm256_set1_ps(500.0f)), perUnit),
                 offset));
             w2 = wordLanes(_mm256_add_ps(
-                _mm256_mul_ps(_mm256_mul_ps(_mm256_sub_ps(v1, v2), _mm256_set1_ps(200.0f)), perUnit),
+                _mm256_mul_ps(_mm256_mul_ps(_mm256_sub_ps(v[1], v[2]), _mm256_set1_ps(200.0f)), perUnit),
                 offset));
         } else {
             const __m256 top = _mm256_set1_ps(65535.0f);
-            w0 = wordLanes(_mm256_mul_ps(v0, top));
-            w1 = wordLanes(_mm256_mul_ps(v1, top));
-            w2 = wordLanes(_mm256_mul_ps(v2, top));
+            w0 = wordLanes(_mm256_mul_ps(v[0], top));
+            w1 = wordLanes(_mm256_mul_ps(v[1], top));
+            w2 = wordLanes(_mm256_mul_ps(v[2], top));
         }
         const __m256i pixelsLow = _mm256_shuffle_epi8(
             _mm256_packus_epi32(_mm256_unpacklo_epi64(w0, w1), _mm256_unpacklo_epi64(w2, w2)), interleave);
         const __m256i pixelsHigh = _mm256_shuffle_epi8(
             _mm256_packus_epi32(_mm256_unpackhi_epi64(w0, w1), _mm256_unpackhi_epi64(w2, w2)), interleave);
         // each store's four spare bytes are overwritten by the next; the last writes twelve
-        auto* target = reinterpret_cast<uchar*>(out + 3 * size_t(x));
+        auto* target = reinterpret_cast<uchar*>(out + 3 * size_t(j));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(target), _mm256_castsi256_si128(pixelsLow));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(target + 12), _mm256_extracti128_si256(pixelsLow, 1));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(target + 24), _mm256_castsi256_si128(pixelsHigh));
@@ -584,6 +627,20 @@ __attribute__((target("avx2"))) void matrixShaperRowAvx2(
         _mm_storel_epi64(reinterpret_cast<__m128i*>(target + 36), last);
         const qint32 tail = _mm_extract_epi32(last, 2);
         std::memcpy(target + 44, &tail, 4);
+    }
+}
+
+// A row in batches; the pixels short of eight at its end go the scalar way. A batch reads all
+// its pixels before it writes any, so a row converted in place comes out the same.
+template<bool Lab>
+__attribute__((target("avx2"))) void matrixShaperRowAvx2(
+    const SqvMatrixShaper& m, const quint16* in, quint16* out, quint32 count)
+{
+    quint32 x = 0;
+    while (count - x >= 8) {
+        const int batch = int(std::min<quint32>(kMatrixShaperBatch, (count - x) & ~7u));
+        matrixShaperBatch<Lab>(m, in + 3 * size_t(x), out + 3 * size_t(x), batch);
+        x += quint32(batch);
     }
     matrixShaperPixels(m, in + 3 * size_t(x), 3, out + 3 * size_t(x), 3, count - x);
 }

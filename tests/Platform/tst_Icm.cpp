@@ -1,5 +1,6 @@
 #include "Colour/qvProfileICM2.h"
 #include "Platform/qvIcm.h"
+#include "Platform/qvSimd.h"
 
 #include <QtConcurrent/QtConcurrent>
 #include <gtest/gtest.h>
@@ -284,4 +285,53 @@ TEST(Icm, OneTransformServesSeveralThreads)
                 parallel.data() + offset, EqvIcmBitmapFormat::Rgb16, width * 6);
         });
     EXPECT_EQ(parallel, single);
+}
+
+// Our own matrix/shaper path in both instruction sets: the vector loop takes eight pixels at a
+// time in batches and leaves the rest of a row to the plain loop, so lengths on either side of
+// those steps, and rows converted in place, all come out byte for byte alike.
+TEST(Icm, MatrixShaperRowsOfEveryLengthGiveTheSameBytesOnBothInstructionSets)
+{
+    CqvChain chain;
+    CqvProfileICM2 lab;
+    lab.createLabSpaceProfile();
+    HqvIcmProfile srgb = chain.open("sRGB.icc");
+    struct Case
+    {
+        const char* name;
+        HqvIcmTransform transform;
+        EqvIcmBitmapFormat output;
+    };
+    const Case cases[] = {
+        {"into Adobe RGB", chain.make({srgb, chain.open("compatibleWithAdobeRGB1998.icc")}, 0),
+            EqvIcmBitmapFormat::Rgb16},
+        {"into Lab", chain.make({srgb, lab.getHandle()}, 0), EqvIcmBitmapFormat::Lab16},
+    };
+    const quint32 widths[] = {1, 7, 8, 9, 15, 16, 17, 63, 64, 65, 127, 128, 129, 135, 136, 263, 300};
+    const quint64 engines = engineTransformsCreated();
+    for (const Case& c : cases) {
+        ASSERT_NE(c.transform, nullptr) << c.name;
+        for (quint32 width : widths) {
+            // noise over the whole range, black and white among it
+            std::vector<quint16> source(size_t(width) * 3);
+            for (size_t i = 0; i < source.size(); ++i)
+                source[i] = i % 11 == 3 ? 0 : i % 13 == 5 ? 65535 : quint16((i * 2654435761u) >> 13);
+            const quint32 stride = width * 6;
+            const auto convert = [&](bool avx2, const quint16* from, quint16* to) {
+                NqvSimd::setAvx2Allowed(avx2);
+                const bool done = translateBitmapBits(
+                    c.transform, from, EqvIcmBitmapFormat::Rgb16, width, 1, stride, to, c.output, stride);
+                NqvSimd::setAvx2Allowed(true);
+                return done;
+            };
+            std::vector<quint16> plain(source.size()), vector(source.size()), inPlace(source);
+            ASSERT_TRUE(convert(false, source.data(), plain.data()));
+            ASSERT_TRUE(convert(true, source.data(), vector.data()));
+            ASSERT_TRUE(convert(true, inPlace.data(), inPlace.data()));
+            EXPECT_EQ(vector, plain) << c.name << ", " << width << " pixels";
+            EXPECT_EQ(inPlace, plain) << c.name << ", " << width << " pixels, in place";
+        }
+    }
+    // all of it went our own way
+    EXPECT_EQ(engineTransformsCreated(), engines);
 }
