@@ -343,6 +343,9 @@ TEST_F(BitmapMemory, BandOfAFileBackedBitmapReachesAcrossWindows)
 // make the options object there, nor wait for it.
 TEST(BitmapMemoryLayers, FirstBitmapOnAWorkerLeavesTheOptionsUnmade)
 {
+    // Run alone, as ctest runs it, nothing has made the options yet; in one program with the
+    // other tests an earlier test may have.
+    const bool madeBefore = CqvFilterOptions::isCreated();
     bool valid = false;
     std::thread worker([&] {
         CqvBitmapT<RGB16> bitmap;
@@ -350,6 +353,6 @@ TEST(BitmapMemoryLayers, FirstBitmapOnAWorkerLeavesTheOptionsUnmade)
     });
     worker.join();
     EXPECT_TRUE(valid);
-    EXPECT_FALSE(CqvFilterOptions::isCreated());
+    EXPECT_EQ(CqvFilterOptions::isCreated(), madeBefore);
     EXPECT_EQ(NqvBitmapMemory::usedBytes(), 0u);
 }
