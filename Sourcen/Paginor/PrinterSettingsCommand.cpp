@@ -1,0 +1,52 @@
+#include "Paginor/PrinterSettingsCommand.h"
+
+#include <QtPrintSupport/QPrintEngine>
+#include <QtPrintSupport/QPrinter>
+
+namespace paginor {
+
+// QPrintEngine's keys from PPK_CollateCopies (0) to PPK_PageSize (10).
+constexpr int kFirstKey = QPrintEngine::PPK_CollateCopies;
+constexpr int kLastKey = QPrintEngine::PPK_PageSize;
+
+PrinterSettingsCommand::PrinterSettingsCommand(
+    QSharedPointer<QPrinter> printer, const Settings& oldSettings, QUndoCommand* parent)
+    : Command(1, tr("PrinterSettings"), parent)
+    , mPrinter(printer)
+    , mOldSettings(oldSettings)
+{
+    if (mPrinter) mNewSettings = currentSettings(*mPrinter);
+}
+
+PrinterSettingsCommand::Settings PrinterSettingsCommand::currentSettings(QPrinter& printer)
+{
+    Settings settings;
+    QPrintEngine* engine = printer.printEngine();
+    for (int key = kFirstKey; key <= kLastKey; ++key)
+        settings.insert(key, engine ? engine->property(QPrintEngine::PrintEnginePropertyKey(key)) : QVariant());
+    return settings;
+}
+
+void PrinterSettingsCommand::apply(Settings& settings)
+{
+    QPrintEngine* engine = mPrinter ? mPrinter->printEngine() : nullptr;
+    if (!engine) return;
+    for (int key = kFirstKey; key <= kLastKey; ++key)
+        engine->setProperty(QPrintEngine::PrintEnginePropertyKey(key), settings[key]);
+}
+
+void PrinterSettingsCommand::redo()
+{
+    apply(mNewSettings);
+    emit changed();
+    QUndoCommand::redo();
+}
+
+void PrinterSettingsCommand::undo()
+{
+    apply(mOldSettings);
+    emit changed();
+    QUndoCommand::undo();
+}
+
+} // namespace paginor

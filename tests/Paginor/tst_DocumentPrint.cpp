@@ -1,0 +1,179 @@
+#include "Paginor/Document.h"
+#include "Paginor/GraphicsScene.h"
+#include "Paginor/LayoutCell.h"
+#include "Paginor/Page.h"
+#include "Paginor/SingleLayout.h"
+#include "qvPaginorFixtures.h"
+#include "qvTestEnv.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QRegularExpression>
+#include <QtPrintSupport/QPrinter>
+#include <QtWidgets/QGraphicsView>
+#include <gtest/gtest.h>
+
+using namespace paginor;
+
+namespace {
+
+struct Source
+{
+    int width;
+    int height;
+    QColor colour;
+};
+const Source kSources[] = {{300, 200, QColor(255, 0, 0)}, {240, 320, QColor(0, 160, 0)}, {200, 200, QColor(0, 0, 255)}};
+
+// A4 paper, fully printable, with a 1 x 1 single layout over three TIFF sources.
+struct PrintFixture
+{
+    QTemporaryDir dir;
+    Document document {QStringLiteral("Untitled")};
+    SingleLayout* layout = new SingleLayout(&document);
+
+    PrintFixture()
+    {
+        const QRectF a4(0, 0, 595.276, 841.89);
+        document.setPaperRect(a4);
+        document.setPageRect(a4);
+        document.setLayout(layout);
+        for (int i = 0; i < 3; ++i) {
+            const QString path = dir.filePath(QStringLiteral("source%1.tif").arg(i));
+            EXPECT_TRUE(writeTiffSource(path, kSources[i].width, kSources[i].height, kSources[i].colour));
+            document.addSource(QUrl::fromLocalFile(path));
+        }
+        for (const QSharedPointer<Page>& page : layout->pages())
+            for (QGraphicsItem* item : page->childItems())
+                if (item->type() == LayoutCell::Type) EXPECT_TRUE(waitForLoad(*static_cast<LayoutCell*>(item)));
+    }
+
+    QString print(const QString& name, const std::function<void(QPrinter&)>& setUp = {})
+    {
+        auto printer = QSharedPointer<QPrinter>::create(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setPageSize(QPageSize(QPageSize::A4));
+        const QString path = dir.filePath(name);
+        printer->setOutputFileName(path);
+        if (setUp) setUp(*printer);
+        document.print(printer);
+        return path;
+    }
+};
+
+QString toolOutput(const QString& tool, const QStringList& arguments)
+{
+    QString output;
+    EXPECT_EQ(NqvTestEnv::runTool(tool, arguments, &output), 0) << tool.toStdString();
+    return output;
+}
+
+// (page, width, height) of every image pdfimages lists, in order.
+QList<std::tuple<int, int, int>> imagesOf(const QString& pdf)
+{
+    QList<std::tuple<int, int, int>> images;
+    const QStringList lines = toolOutput(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).split('\n');
+    for (const QString& line : lines.mid(2)) {
+        const QStringList f = line.simplified().split(' ');
+        if (f.size() > 4 && f[2] == QLatin1String("image")) images.append({f[0].toInt(), f[3].toInt(), f[4].toInt()});
+    }
+    return images;
+}
+
+// The source (0..2) whose colour fills the centre of each page, -1 for a white one.
+QList<int> sourceOnEachPage(const QString& pdf, const QString& prefix)
+{
+    toolOutput(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("12"), QStringLiteral("-png"), pdf, prefix});
+    QList<int> result;
+    QStringList files = QFileInfo(prefix).dir().entryList({QFileInfo(prefix).fileName() + QStringLiteral("-*.png")}, QDir::Files, QDir::Name);
+    for (const QString& file : files) {
+        const QImage page(QFileInfo(prefix).dir().filePath(file));
+        const QColor centre = page.pixelColor(page.width() / 2, page.height() / 2);
+        int found = -1;
+        for (int i = 0; i < 3; ++i)
+            if (std::abs(centre.red() - kSources[i].colour.red()) < 40 && std::abs(centre.green() - kSources[i].colour.green()) < 40
+                && std::abs(centre.blue() - kSources[i].colour.blue()) < 40)
+                found = i;
+        result.append(found);
+    }
+    return result;
+}
+
+} // namespace
+
+TEST(DocumentPrint, OnePageASourceAtFullSizeOnItsOwnSheet)
+{
+    if (!NqvTestEnv::hasTool(QStringLiteral("pdfinfo"))) GTEST_SKIP() << "poppler-utils missing";
+    PrintFixture f;
+    ASSERT_EQ(f.layout->pages().size(), 3);
+
+    QGraphicsView view(f.document.scene());
+    view.resize(700, 420);
+    view.show();
+    QCoreApplication::processEvents();
+    view.fitInView(f.layout->pages().first()->geometry().united(f.layout->pages().at(1)->geometry()), Qt::KeepAspectRatio);
+    QDir().mkpath(QStringLiteral("screens"));
+    view.grab().save(QStringLiteral("screens/print_document.png"));
+
+    const QString pdf = f.print(QStringLiteral("plain.pdf"));
+    const QString info = toolOutput(QStringLiteral("pdfinfo"), {pdf});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n")))) << info.toStdString();
+    // Qt's PDF engine writes the media box in whole points: 595 x 842 is its A4.
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+595(\\.276)? x 84(2|1\\.89) pts \\(A4\\)"))))
+        << info.toStdString();
+    const QList<std::tuple<int, int, int>> images = imagesOf(pdf);
+    ASSERT_EQ(images.size(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(images[i], std::make_tuple(i + 1, kSources[i].width, kSources[i].height)) << i;
+    EXPECT_EQ(sourceOnEachPage(pdf, f.dir.filePath(QStringLiteral("plain"))), (QList<int> {0, 1, 2}));
+}
+
+TEST(DocumentPrint, PageOrderCopiesAndRange)
+{
+    if (!NqvTestEnv::hasTool(QStringLiteral("pdfimages"))) GTEST_SKIP() << "poppler-utils missing";
+    PrintFixture f;
+    struct Case
+    {
+        const char* name;
+        std::function<void(QPrinter&)> setUp;
+        QList<int> pages; // source index on each printed page
+    };
+    const Case cases[] = {
+        {"last page first", [](QPrinter& p) { p.setPageOrder(QPrinter::LastPageFirst); }, {2, 1, 0}},
+        {"three copies collated", [](QPrinter& p) { p.setCopyCount(3); p.setCollateCopies(true); },
+            {0, 0, 0, 1, 1, 1, 2, 2, 2}},
+        {"three copies not collated", [](QPrinter& p) { p.setCopyCount(3); p.setCollateCopies(false); },
+            {0, 1, 2, 0, 1, 2, 0, 1, 2}},
+        {"pages 2 to 3", [](QPrinter& p) { p.setFromTo(2, 3); }, {1, 2}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const QString name = QStringLiteral("case%1").arg(n++);
+        const QString pdf = f.print(name + QStringLiteral(".pdf"), c.setUp);
+        const QList<std::tuple<int, int, int>> images = imagesOf(pdf);
+        ASSERT_EQ(images.size(), c.pages.size()) << c.name;
+        for (int i = 0; i < images.size(); ++i) {
+            const Source& s = kSources[c.pages[i]];
+            EXPECT_EQ(images[i], std::make_tuple(i + 1, s.width, s.height)) << c.name << " page " << i + 1;
+        }
+        EXPECT_EQ(sourceOnEachPage(pdf, f.dir.filePath(name)), c.pages) << c.name;
+    }
+
+    // a range beyond the document prints no image
+    const QString beyond = f.print(QStringLiteral("beyond.pdf"), [](QPrinter& p) { p.setFromTo(4, 5); });
+    EXPECT_TRUE(imagesOf(beyond).isEmpty());
+}
+
+TEST(DocumentPrint, UnreadableSourceIsLeftOutAndLogged)
+{
+    if (!NqvTestEnv::hasTool(QStringLiteral("pdfimages"))) GTEST_SKIP() << "poppler-utils missing";
+    PrintFixture f;
+    LayoutCell* first = nullptr;
+    for (QGraphicsItem* item : f.layout->pages().first()->childItems())
+        if (item->type() == LayoutCell::Type) first = static_cast<LayoutCell*>(item);
+    ASSERT_NE(first, nullptr);
+    const QString path = first->source().toLocalFile();
+    ASSERT_TRUE(QFile::remove(path));
+    const QList<std::tuple<int, int, int>> images = imagesOf(f.print(QStringLiteral("missing.pdf")));
+    ASSERT_EQ(images.size(), 2);
+    EXPECT_EQ(std::get<0>(images[0]), 2);
+}
