@@ -436,6 +436,69 @@ TEST_F(ImageFileJPG, MetadataIsWrittenForOutsideToolsAndReadBack)
     EXPECT_EQ(valueTokenToInt(head.parameterSet()["SupportedResolutions"], 0), 300);
 }
 
+// Profiles whose plain cut leaves 1 to 3 bytes for the last marker, and one that Exiv2's own cut
+// of 65,496 bytes a marker would leave with 1, come back byte for byte, with and without the
+// IPTC rewrite, in markers that both Exiv2 and our reader take whole.
+TEST_F(ImageFileJPG, ProfilesOfEverySizeSurviveTheSave)
+{
+    if (!NqvTestEnv::hasTool(QStringLiteral("exiv2"))) GTEST_SKIP() << "exiv2 missing";
+    const QRegularExpression iccMarker(QStringLiteral("0xffe2 APP2 *\\| *(\\d+) *\\| ICC_PROFILE"));
+    const int sizes[] = {65497, 65519, 65520, 65521, 65522, 131038};
+    for (const bool withIptc : {false, true}) {
+        for (const int size : sizes) {
+            const QByteArray bytes = paddedProfileBytes(size);
+            ASSERT_EQ(bytes.size(), size);
+            CqvProfileICM2 profile;
+            profile.setFromMemory(bytes.constData(), quint32(bytes.size()));
+            ASSERT_TRUE(profile.isValid()) << size;
+            auto bitmap = pictureBitmap(16, 16, EqvColorMode_RGB);
+            bitmap->setProfile(profile);
+            if (withIptc) {
+                CqvIptc iptc;
+                CqvParameterSet fields;
+                fields.setValue("IPTCCaption", QStringLiteral("A caption"));
+                iptc.setFromParameterSet(fields);
+                bitmap->setIptc(iptc);
+            }
+            const std::string label = std::to_string(size) + (withIptc ? " with IPTC" : " without IPTC");
+            const QString file = save(*bitmap, QStringLiteral("profile%1_%2.jpg").arg(size).arg(withIptc));
+
+            QString structure;
+            ASSERT_EQ(NqvTestEnv::runTool(QStringLiteral("exiv2"), {QStringLiteral("-pS"), file}, &structure), 0);
+            int total = 0;
+            int markers = 0;
+            for (auto it = iccMarker.globalMatch(structure); it.hasNext();) {
+                const int chunk = it.next().captured(1).toInt() - 16; // length field, header
+                EXPECT_GE(chunk, 4) << label << "\n" << structure.toStdString();
+                total += chunk;
+                ++markers;
+            }
+            EXPECT_EQ(total, size) << label << "\n" << structure.toStdString();
+            EXPECT_GE(markers, 1) << label;
+            QByteArray read;
+            EXPECT_TRUE(profileOf(NqvTestEnv::readFile(file), read)) << label;
+            EXPECT_TRUE(read == bytes) << label << ": " << read.size() << " bytes read";
+
+            auto loaded = load(file);
+            ASSERT_TRUE(loaded) << label;
+            CqvMemBufferT<unsigned char> kept;
+            ASSERT_TRUE(loaded->getProfile().isValid()) << label;
+            ASSERT_TRUE(loaded->getProfile().copyBytesTo(kept)) << label;
+            EXPECT_TRUE(QByteArray(reinterpret_cast<const char*>(kept.data()), int(kept.length())) == bytes) << label;
+            if (withIptc) EXPECT_EQ(loaded->getIptc().getText(2 * 256 + 120), QStringLiteral("A caption")) << label;
+            if (withIptc) {
+                // Exiv2 itself reads the whole profile back when it next rewrites the file.
+                ASSERT_EQ(NqvTestEnv::runTool(QStringLiteral("exiv2"),
+                              {QStringLiteral("-Mset Iptc.Application2.Caption Another"), file}),
+                    0)
+                    << label;
+                EXPECT_TRUE(profileOf(NqvTestEnv::readFile(file), read)) << label;
+                EXPECT_TRUE(read == bytes) << label << " after exiv2: " << read.size() << " bytes read";
+            }
+        }
+    }
+}
+
 TEST_F(ImageFileJPG, ResolutionFromExifOrJfif)
 {
     struct
