@@ -196,8 +196,7 @@ bool CqvImageFileBMP::readHeader(CqvFile& file, qint64 offset, CqvBitmapHead& he
     head.setBitsPerChannel(uint8_t(mBitCount / channels));
     head.setChannelCount(uint8_t(channels));
     head.setResolution(dpiX, dpiY);
-    head.setOriginalScanMode(9);
-    head.parameterSet().setValue("ScannerModes", intToValueString(9));
+    markAsImageFileHead(head);
     return true;
 }
 

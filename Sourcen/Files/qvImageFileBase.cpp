@@ -323,6 +323,13 @@ bool CqvImageFileBase::commitTempFile(const QString& tempPath, const QString& ta
     return false;
 }
 
+void CqvImageFileBase::markAsImageFileHead(CqvBitmapHead& head)
+{
+    constexpr int kImageFileScanMode = 9;
+    head.setOriginalScanMode(kImageFileScanMode);
+    head.parameterSet().setValue("ScannerModes", std::vector<int> {kImageFileScanMode});
+}
+
 void CqvImageFileBase::extractVersionText(QString& version, const QString& software)
 {
     version.clear();

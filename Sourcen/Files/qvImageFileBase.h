@@ -111,6 +111,9 @@ public:
     // the disk. On failure the target stays as it was, the temporary file goes and one line is
     // logged.
     static bool commitTempFile(const QString& tempPath, const QString& targetPath);
+    // Marks a head as read from an image file: scan mode 9 and "ScannerModes" the list of that one
+    // mode ("1 9 "), the form in which scanner descriptions give their modes.
+    static void markAsImageFileHead(CqvBitmapHead& head);
     // "1.2.3r4" from the software text "Velmora 1.2.3 r4 (x64)"; empty for fewer parts.
     static void extractVersionText(QString& version, const QString& software);
 

@@ -943,13 +943,12 @@ CqvBitmapHead CqvImageFileJPG::loadImageInformation(CqvFile* file, qint64 offset
     head.setChannelCount(uint8_t(d.cinfo.num_components));
     head.setColorMode(mode);
     head.setSize(int(qMin<JDIMENSION>(d.cinfo.image_width, INT_MAX)), int(qMin<JDIMENSION>(d.cinfo.image_height, INT_MAX)));
-    head.setOriginalScanMode(9);
+    markAsImageFileHead(head);
     CqvParameterSet& parameters = head.parameterSet();
     parameters.setValue("SupportedResolutions", intToValueString(qint64(head.getResolutionX())));
     parameters.setValue("HighestResolutionMaxPixels",
         doublePairToValueString(d.cinfo.image_width, d.cinfo.image_height));
     parameters.setValue("ScanModeSupportsIR", false);
-    parameters.setValue("ScannerModes", intToValueString(9));
     head.setProfile(CqvProfileBase());
     CqvMemBufferT<unsigned char> bytes;
     if (readIccProfile(&d.cinfo, bytes)) {

@@ -452,8 +452,7 @@ CqvBitmapHead CqvImageFilePSD::loadImageInformation(const QString& path, qint64 
 {
     openAndReadHead(path, offset, false);
     if (!mFile) return mHead;
-    mHead.setOriginalScanMode(9);
-    mHead.parameterSet().setValue("ScannerModes", intToValueString(9));
+    markAsImageFileHead(mHead);
     mHead.iptc().readIPTC(path);
     return mHead;
 }

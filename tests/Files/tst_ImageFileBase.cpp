@@ -1,6 +1,13 @@
 #include "Base/qvParameterSet.h"
+#include "Files/qvImageFileBMP.h"
 #include "Files/qvImageFileBase.h"
+#include "Files/qvImageFileJPG.h"
+#include "Files/qvImageFileJPG2000.h"
+#include "Files/qvImageFilePSD.h"
+#include "Files/qvImageFileTIF.h"
+#include "Image/qvBitmapT.h"
 #include "qvStandInImageFile.h"
+#include "qvTestBitmaps.h"
 #include "qvTestEnv.h"
 #include "qvTestLog.h"
 
@@ -287,4 +294,32 @@ TEST(ImageFileBase, DecodedSizesAreCheckedBeforeAnyBitmapIsMade)
         && lines[0].contains(QStringLiteral("2048 x 1024")))
         << lines[0].toStdString();
     CqvImageFileBase::setDecodedBytesLimit(limit);
+}
+
+// Every format marks its heads alike: scan mode 9 and "ScannerModes" as the list of that one
+// mode, which a reader of the list takes as one element, 9.
+TEST(ImageFileBase, EveryFormatGivesItsHeadTheListOfTheImageFileMode)
+{
+    QTemporaryDir folder;
+    auto bitmap = NqvTestBitmaps::makeBitmap<CqvPixelT<unsigned char, 4, 255>>(16, 12, EqvColorMode_RGB);
+    struct
+    {
+        const char* name;
+        std::unique_ptr<CqvImageFileBase> format;
+    } cases[] = {{"head.jpg", std::make_unique<CqvImageFileJPG>()}, {"head.psd", std::make_unique<CqvImageFilePSD>()},
+        {"head.bmp", std::make_unique<CqvImageFileBMP>()}, {"head.tif", std::make_unique<CqvImageFileTIF>()},
+        {"head.jp2", std::make_unique<CqvImageFileJPG2000>()}};
+    for (auto& c : cases) {
+        const QString path = fileUrl(folder.filePath(QString::fromLatin1(c.name)));
+        ASSERT_TRUE(c.format->saveBitmap(path, *bitmap)) << c.name;
+        const CqvBitmapHead head = c.format->loadImageInformation(path, 0);
+        EXPECT_EQ(head.getWidth(), 16) << c.name;
+        EXPECT_EQ(head.getOriginalScanMode(), 9) << c.name;
+        QString text;
+        head.getParameterSet().getString("ScannerModes", text);
+        EXPECT_EQ(text, QStringLiteral("1 9 ")) << c.name;
+        std::vector<int> modes;
+        head.getParameterSet().getValue("ScannerModes", modes);
+        EXPECT_EQ(modes, std::vector<int> {9}) << c.name;
+    }
 }
