@@ -361,17 +361,7 @@ TEST_F(ImageFileBMP, SavesOfEachModeAndRefusals)
 
 TEST_F(ImageFileBMP, DamagedFilesGiveNullOrAPartialImage)
 {
-    SqvBmp delta;
-    delta.bitCount = 8;
-    delta.compression = 1;
-    delta.width = 4;
-    delta.height = 2;
-    delta.palette = palette({{1, 1, 1}, {2, 2, 2}});
-    delta.data = QByteArray::fromHex("0201 0002 ffff 0201");
-    auto bitmap = load(write(QStringLiteral("bmp_rle_delta_past_end.bmp"), delta.bytes()));
-    ASSERT_TRUE(bitmap);
-    EXPECT_EQ(sampleAt(bitmap.get(), 0, 1, 0), 2);
-
+    // Run-length data that leave the image: DamagedRunLengthDataKeepThePartialImageWithOneLine.
     SqvBmp huge;
     huge.width = 60000;
     huge.height = 60000;
