@@ -124,8 +124,9 @@ public:
     // `maxBytesPerFileByte` times the file's size. A refusal is logged with file and sizes.
     static bool checkDecodedSize(const QString& path, qint64 width, qint64 height, int channels,
         int bitsPerChannel, qint64 fileSize = -1, qint64 maxBytesPerFileByte = 0);
-    // The process-wide limit of decoded bytes per bitmap (generous by default; fuzz harnesses
-    // lower it).
+    // The process-wide limit of decoded bytes per bitmap: by default what the machine can hold
+    // (physical memory plus the free space of the bitmap temporary folder, read at every check);
+    // a positive value set here replaces it (fuzz harnesses lower it), 0 restores it.
     static void setDecodedBytesLimit(qint64 bytes);
     static qint64 getDecodedBytesLimit();
 

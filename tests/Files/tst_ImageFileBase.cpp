@@ -5,7 +5,10 @@
 #include "Files/qvImageFileJPG2000.h"
 #include "Files/qvImageFilePSD.h"
 #include "Files/qvImageFileTIF.h"
+#include "Base/qvSystem.h"
+#include "Image/qvBitmapMemory.h"
 #include "Image/qvBitmapT.h"
+#include "qvCappedProcess.h"
 #include "qvStandInImageFile.h"
 #include "qvTestBitmaps.h"
 #include "qvTestEnv.h"
@@ -19,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <limits>
 
 #include <sys/stat.h>
@@ -293,7 +297,8 @@ TEST(ImageFileBase, DecodedSizesAreCheckedBeforeAnyBitmapIsMade)
     EXPECT_TRUE(lines[0].contains(QStringLiteral("file:/big.tif"))
         && lines[0].contains(QStringLiteral("2048 x 1024")))
         << lines[0].toStdString();
-    CqvImageFileBase::setDecodedBytesLimit(limit);
+    CqvImageFileBase::setDecodedBytesLimit(0);
+    EXPECT_EQ(CqvImageFileBase::getDecodedBytesLimit() > 0, limit > 0);
 }
 
 // Every format marks its heads alike: scan mode 9 and "ScannerModes" as the list of that one
@@ -322,4 +327,30 @@ TEST(ImageFileBase, EveryFormatGivesItsHeadTheListOfTheImageFileMode)
         head.getParameterSet().getValue("ScannerModes", modes);
         EXPECT_EQ(modes, std::vector<int> {9}) << c.name;
     }
+}
+
+// By default a bitmap may take what the machine can hold, physical memory plus the free space
+// of the bitmap temporary folder, and no more: a file store beyond the disk cannot be made.
+TEST(ImageFileBase, DefaultDecodeLimitIsMemoryPlusTheFreeSpaceOfTheTemporaryFolder)
+{
+    if (!inCappedProcess()) return;
+    // A small disk where the machine has one (/dev/shm holds at most half the memory).
+    if (QFileInfo(QStringLiteral("/dev/shm")).isDir()) NqvBitmapMemory::setPreferredTempFolder(QStringLiteral("/dev/shm"));
+    const QString folder = NqvBitmapMemory::temporaryFolder();
+    ASSERT_FALSE(folder.isEmpty());
+    const qint64 memory = qint64(NqvSystem::computeRamLimit(1.0)) << 20;
+    const qint64 freeBytes = NqvSystem::getFreeDiskSpaceKiB(folder) * 1024;
+    ASSERT_GT(memory, 0);
+    ASSERT_GE(freeBytes, 0);
+    const qint64 limit = CqvImageFileBase::getDecodedBytesLimit();
+    // the free space moves a little while other programs write
+    EXPECT_NEAR(double(limit), double(memory + freeBytes), double(qint64(1) << 30));
+    // 8-bit RGBA samples of a square 4 GiB beyond it, and one of half the memory
+    const auto side = [](qint64 bytes) { return qint64(std::sqrt(double(bytes) / 4)); };
+    CqvLogCapture log;
+    const qint64 beyond = side(memory + freeBytes + (qint64(4) << 30));
+    EXPECT_FALSE(CqvImageFileBase::checkDecodedSize(QStringLiteral("file:/beyond.jpg"), beyond, beyond, 4, 8));
+    EXPECT_EQ(log.lines().filter(QStringLiteral("beyond.jpg")).size(), 1);
+    const qint64 within = side(memory / 2);
+    EXPECT_TRUE(CqvImageFileBase::checkDecodedSize(QStringLiteral("file:/within.jpg"), within, within, 4, 8));
 }

@@ -9,6 +9,7 @@
 #include "Files/qvImageFileList.h"
 #include "Files/qvIptc.h"
 #include "Image/qvBitmapT.h"
+#include "qvCappedProcess.h"
 #include "qvTestBitmaps.h"
 #include "qvTestEnv.h"
 #include "qvTestFreshProcess.h"
@@ -672,6 +673,51 @@ TEST_F(ImageFileJPG, MalformedFilesFailWithALogLine)
         CqvImageFileJPG jpg;
         jpg.loadImageInformation(url(NqvTestEnv::dataFile(QString::fromLatin1(c.name))), 0);
         std::unique_ptr<CqvBitmapBase> thumbnail(jpg.loadThumbnail(url(NqvTestEnv::dataFile(QString::fromLatin1(c.name))), 0));
+    }
+}
+
+// A few hundred bytes that claim 65,500 x 65,500 pixels (17 GB as a bitmap) are refused before
+// anything is allocated, and so is the same header padded to 4.3 MB, which the bytes-per-file-byte
+// rule lets through, once the decode limit is below it.
+TEST_F(ImageFileJPG, SizeBombsAreRefusedBeforeTheBitmapIsMade)
+{
+    if (!inCappedProcess()) return;
+    QByteArray bomb = rawJpeg(8, 8, JCS_GRAYSCALE, 1);
+    const int frame = bomb.indexOf(QByteArray("\xFF\xC0", 2));
+    ASSERT_GT(frame, 0);
+    for (const int at : {frame + 5, frame + 7}) { // height, width
+        bomb[at] = char(65500 >> 8);
+        bomb[at + 1] = char(65500 & 0xFF);
+    }
+    ASSERT_LT(bomb.size(), 1000);
+    // comment markers of 65,533 bytes right after the start of image
+    QByteArray padded = bomb.left(2);
+    while (padded.size() < 4300000) padded += QByteArray("\xFF\xFE\xFF\xFF", 4) + QByteArray(65533, 'c');
+    padded += bomb.mid(2);
+    struct
+    {
+        const char* name;
+        const QByteArray& bytes;
+        qint64 limit; // 0: the default
+        const char* reason;
+    } const cases[] = {{"jpeg_size_bomb.jpg", bomb, 0, "times the file size"},
+        {"jpeg_size_bomb_padded.jpg", padded, qint64(1) << 30, "more than the limit"}};
+    for (const auto& c : cases) {
+        const QString file = write(QString::fromLatin1(c.name), c.bytes);
+        CqvImageFileBase::setDecodedBytesLimit(c.limit);
+        CqvLogCapture log;
+        const qint64 growth = peakGrowthOf([&] {
+            EXPECT_FALSE(load(file)) << c.name;
+            CqvImageFileJPG jpg;
+            std::unique_ptr<CqvBitmapBase> thumbnail(jpg.loadThumbnail(url(file), 0));
+            EXPECT_FALSE(thumbnail) << c.name;
+        });
+        CqvImageFileBase::setDecodedBytesLimit(0);
+        EXPECT_LT(growth, qint64(100) << 20) << c.name;
+        const QStringList refused = log.lines().filter(QStringLiteral("refused"));
+        ASSERT_EQ(refused.size(), 2) << c.name << ": " << log.text().toStdString(); // load and thumbnail
+        EXPECT_TRUE(refused[0].contains(file) && refused[0].contains(QLatin1String(c.reason)))
+            << refused[0].toStdString();
     }
 }
 
