@@ -296,7 +296,8 @@ CqvBitmapBase* CqvImageFileBMP::loadBitmap(const QString& path, qint64 offset)
                 if (!source.get(dx) || !source.get(dy)) break;
                 x += dx;
                 y += dy;
-                if (x > mWidth || y >= mHeight) damage = "move past the image";
+                // Landing just after the last pixel is where a whole image ends anyway.
+                if ((dx > 0 && x > mWidth) || y > mHeight || (y == mHeight && x > 0)) damage = "move past the image";
             } else {
                 const int bytes = mBitCount == 8 ? v : (v + 1) / 2;
                 unsigned char b = 0;

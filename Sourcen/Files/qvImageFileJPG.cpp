@@ -16,9 +16,9 @@
 
 #include <cerrno>
 #include <climits>
-#include <cstdint>
 #include <cmath>
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>

@@ -398,7 +398,8 @@ TEST_F(ImageFileBMP, DamagedRunLengthDataKeepThePartialImageWithOneLine)
         {"bmp_rle_no_end_code.bmp", "0201", "end before their end code"},
         {"bmp_rle_cut_absolute_run.bmp", "0201 0000 0004 0101", "end before their end code"},
         {"bmp_rle_whole.bmp", "0201 0000 0201 0001", nullptr},
-        {"bmp_rle_filled_without_end_code.bmp", "0401 0401", nullptr}};
+        {"bmp_rle_filled_without_end_code.bmp", "0401 0401", nullptr},
+        {"bmp_rle_delta_to_the_end.bmp", "0401 0000 0002 0001", nullptr}};
     for (const auto& c : cases) {
         SqvBmp bmp;
         bmp.bitCount = 8;
