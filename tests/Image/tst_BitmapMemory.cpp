@@ -125,10 +125,12 @@ TEST_F(BitmapMemory, ChangedLimitAppliesToTheNextRequestOnly)
 // out the program.
 TEST_F(BitmapMemory, BudgetStaysWithinTheAddressSpaceOfTheProcess)
 {
+    // A sanitizer build bounds the child's resident memory instead of its address space.
+    if (NqvCappedProcess::underAddressSanitizer()) GTEST_SKIP() << "no address-space limit under the sanitizer";
     if (!inCappedProcess()) return;
     rlimit limit {};
     ASSERT_EQ(getrlimit(RLIMIT_AS, &limit), 0);
-    if (limit.rlim_cur == RLIM_INFINITY) GTEST_SKIP() << "no address-space limit (sanitizer build)";
+    ASSERT_NE(limit.rlim_cur, RLIM_INFINITY);
     options().setMMFRamLimit(CqvFilterOptions::getMaximumMMFRamLimit());
     EXPECT_LE(NqvBitmapMemory::ramBudgetBytes(), qint64(limit.rlim_cur / 2));
     // 2.25 GB of stored pixels: within the budget of the options, beyond half of 4 GiB.
