@@ -196,8 +196,7 @@ bool CqvImageFileBMP::readHeader(CqvFile& file, qint64 offset, CqvBitmapHead& he
     head.setBitsPerChannel(uint8_t(mBitCount / channels));
     head.setChannelCount(uint8_t(channels));
     head.setResolution(dpiX, dpiY);
-    head.setOriginalScanMode(9);
-    head.parameterSet().setValue("ScannerModes", intToValueString(9));
+    markAsImageFileHead(head);
     return true;
 }
 
@@ -273,10 +272,16 @@ CqvBitmapBase* CqvImageFileBMP::loadBitmap(const QString& path, qint64 offset)
             if (x < mWidth && y < mHeight) lookUp(index, bitmap->getLineRef(rowOf(y)).get()[x].data());
             ++x;
         };
+        // A damaged stream keeps what it decoded; one line names the file.
+        const char* damage = nullptr;
+        bool ended = false;
         unsigned char c = 0, v = 0;
-        while (y < mHeight && source.get(c) && source.get(v)) {
+        while (y < mHeight && !damage) {
+            if (!source.get(c) || !source.get(v)) break;
             if (c > 0 || v >= 3) startRun();
-            if (c > 0) {
+            if (y >= mHeight) {
+                damage = "move past the image";
+            } else if (c > 0) {
                 for (int i = 0; i < c; ++i) place(mBitCount == 8 ? v : (i % 2 == 0 ? v >> 4 : v & 0xF));
             } else if (v == 0) {
                 if (x != 0) {
@@ -284,12 +289,15 @@ CqvBitmapBase* CqvImageFileBMP::loadBitmap(const QString& path, qint64 offset)
                     ++y;
                 }
             } else if (v == 1) {
+                ended = true;
                 break;
             } else if (v == 2) {
                 unsigned char dx = 0, dy = 0;
                 if (!source.get(dx) || !source.get(dy)) break;
                 x += dx;
                 y += dy;
+                // Landing just after the last pixel is where a whole image ends anyway.
+                if ((dx > 0 && x > mWidth) || y > mHeight || (y == mHeight && x > 0)) damage = "move past the image";
             } else {
                 const int bytes = mBitCount == 8 ? v : (v + 1) / 2;
                 unsigned char b = 0;
@@ -307,6 +315,12 @@ CqvBitmapBase* CqvImageFileBMP::loadBitmap(const QString& path, qint64 offset)
                 if (!ok || ((bytes & 1) && !source.get(b))) break;
             }
         }
+        // Decoding also ends, without an end code, once every row is filled.
+        const bool filled = y >= mHeight || (y == mHeight - 1 && x >= mWidth);
+        if (!damage && !ended && !filled) damage = "end before their end code";
+        if (damage)
+            qvDebug(QStringLiteral("CqvImageFileBMP: %1: the run-length data %2; the image is kept as far as it was decoded")
+                        .arg(path, QLatin1String(damage)));
         return cropLoadedBitmap(bitmap.release());
     }
 

@@ -6,6 +6,7 @@
 #include "Files/qvFilePathList.h"
 #include "Files/qvImportProgress.h"
 #include "Image/qvBitmapBase.h"
+#include "Image/qvBitmapMemory.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -21,9 +22,8 @@
 namespace {
 const QLatin1String kFileScheme("file:");
 
-// Room for a full scan of the largest film formats at 16 bits and four channels, with the
-// infrared image beside it.
-std::atomic<qint64> decodedBytesLimit {qint64(64) << 30};
+// A limit set by the program (fuzz harnesses, tests); 0 or less: what the machine can hold.
+std::atomic<qint64> decodedBytesLimit {0};
 
 // Temporary names of all threads: the atomic counter keeps two saves from sharing one name.
 std::atomic<int> tempFileCounter {0};
@@ -323,6 +323,13 @@ bool CqvImageFileBase::commitTempFile(const QString& tempPath, const QString& ta
     return false;
 }
 
+void CqvImageFileBase::markAsImageFileHead(CqvBitmapHead& head)
+{
+    constexpr int kImageFileScanMode = 9;
+    head.setOriginalScanMode(kImageFileScanMode);
+    head.parameterSet().setValue("ScannerModes", std::vector<int> {kImageFileScanMode});
+}
+
 void CqvImageFileBase::extractVersionText(QString& version, const QString& software)
 {
     version.clear();
@@ -347,7 +354,7 @@ bool CqvImageFileBase::checkDecodedSize(const QString& path, qint64 width, qint6
     const qint64 storedBytes = sides
         ? (width + border) * bytesPerPixel * (height + border) + (height + border) * qint64(sizeof(void*))
         : 0;
-    const qint64 limit = decodedBytesLimit.load();
+    const qint64 limit = getDecodedBytesLimit();
     QString reason;
     if (!sides)
         reason = QStringLiteral("size out of range");
@@ -378,5 +385,7 @@ void CqvImageFileBase::setDecodedBytesLimit(qint64 bytes)
 
 qint64 CqvImageFileBase::getDecodedBytesLimit()
 {
-    return decodedBytesLimit.load();
+    const qint64 set = decodedBytesLimit.load();
+    // A bitmap beyond RAM and the free disk of the bitmap store cannot be held anywhere.
+    return set > 0 ? set : NqvBitmapMemory::storageCapacityBytes();
 }

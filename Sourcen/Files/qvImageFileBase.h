@@ -111,6 +111,9 @@ public:
     // the disk. On failure the target stays as it was, the temporary file goes and one line is
     // logged.
     static bool commitTempFile(const QString& tempPath, const QString& targetPath);
+    // Marks a head as read from an image file: scan mode 9 and "ScannerModes" the list of that one
+    // mode ("1 9 "), the form in which scanner descriptions give their modes.
+    static void markAsImageFileHead(CqvBitmapHead& head);
     // "1.2.3r4" from the software text "Velmora 1.2.3 r4 (x64)"; empty for fewer parts.
     static void extractVersionText(QString& version, const QString& software);
 
@@ -121,8 +124,9 @@ public:
     // `maxBytesPerFileByte` times the file's size. A refusal is logged with file and sizes.
     static bool checkDecodedSize(const QString& path, qint64 width, qint64 height, int channels,
         int bitsPerChannel, qint64 fileSize = -1, qint64 maxBytesPerFileByte = 0);
-    // The process-wide limit of decoded bytes per bitmap (generous by default; fuzz harnesses
-    // lower it).
+    // The process-wide limit of decoded bytes per bitmap: by default what the machine can hold
+    // (physical memory plus the free space of the bitmap temporary folder, read at every check);
+    // a positive value set here replaces it (fuzz harnesses lower it), 0 restores it.
     static void setDecodedBytesLimit(qint64 bytes);
     static qint64 getDecodedBytesLimit();
 

@@ -14,9 +14,11 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileDevice>
 
+#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -40,7 +42,8 @@ constexpr uint16_t kMakerNoteTag = 37500;
 constexpr uint16_t kMakerNoteGammaTag = 49153;
 constexpr int kIccMarker = JPEG_APP0 + 2;
 constexpr int kIccHeaderBytes = 14;
-constexpr unsigned kIccChunkBytes = 65519;
+constexpr int kStartOfScan = 0xDA;
+constexpr unsigned kIccMaxChunkBytes = 65519;
 // Progressive files with more scans than any encoder writes are the endless-scan kind: each
 // scan costs a pass over the whole coefficient buffer.
 constexpr int kMaxScans = 500;
@@ -419,18 +422,32 @@ void createCompressStep(void* context)
     e->created = true;
 }
 
+// The profile spread evenly over the fewest markers: a plain cut of full markers can leave
+// 1 to 3 bytes for the last one, and Exiv2 refuses such a marker and cuts the profile there.
+qint64 iccMarkerCount(qint64 length)
+{
+    return (length + kIccMaxChunkBytes - 1) / kIccMaxChunkBytes;
+}
+
+qint64 iccChunkBytes(qint64 length)
+{
+    const qint64 markers = iccMarkerCount(length);
+    return markers > 0 ? (length + markers - 1) / markers : 0;
+}
+
 void writeIcc(j_compress_ptr cinfo, const unsigned char* data, qint64 length)
 {
-    const qint64 markers = length / kIccChunkBytes + (length % kIccChunkBytes ? 1 : 0);
+    const qint64 markers = iccMarkerCount(length);
     if (markers > 255) ERREXIT(cinfo, JERR_BAD_LENGTH);
+    const qint64 fullChunk = iccChunkBytes(length);
     for (qint64 m = 0; m < markers; ++m) {
-        const qint64 chunk = qMin<qint64>(kIccChunkBytes, length - m * kIccChunkBytes);
+        const qint64 chunk = qMin<qint64>(fullChunk, length - m * fullChunk);
         jpeg_write_m_header(cinfo, kIccMarker, unsigned(chunk + kIccHeaderBytes));
         for (const char* p = "ICC_PROFILE"; *p; ++p) jpeg_write_m_byte(cinfo, *p);
         jpeg_write_m_byte(cinfo, 0);
         jpeg_write_m_byte(cinfo, int(m + 1));
         jpeg_write_m_byte(cinfo, int(markers));
-        const unsigned char* bytes = data + m * kIccChunkBytes;
+        const unsigned char* bytes = data + m * fullChunk;
         for (qint64 i = 0; i < chunk; ++i) jpeg_write_m_byte(cinfo, bytes[i]);
     }
 }
@@ -529,6 +546,145 @@ bool headerReadsBack(const QString& path)
     if (!file || !file->open(QIODevice::ReadOnly)) return false;
     SqvDecoder d(file->fileName());
     return setUpDecoder(d, *file);
+}
+
+// The bitmap's profile as bytes; false when it has none to write.
+bool profileBytesOf(const CqvBitmapBase& bitmap, CqvMemBufferT<unsigned char>& icc)
+{
+    CqvProfileBase profile = bitmap.getProfile();
+    return profile.isValid() && profile.loadIntoMemory() && profile.copyBytesTo(icc) && icc.length() > 0;
+}
+
+// The marker segments before the first scan, each whole (0xFF, code, length, data); `scanStart`
+// is where the scan's own marker begins. False when the file does not have that shape.
+bool readHeadSegments(QFile& file, std::vector<QByteArray>& segments, qint64& scanStart)
+{
+    segments.clear();
+    if (file.read(2) != QByteArray("\xFF\xD8", 2)) return false;
+    for (;;) {
+        const qint64 at = file.pos();
+        const QByteArray marker = file.read(4);
+        if (marker.size() < 2 || uchar(marker[0]) != 0xFF) return false;
+        if (uchar(marker[1]) == kStartOfScan) {
+            scanStart = at;
+            return true;
+        }
+        if (marker.size() < 4) return false;
+        const int length = (uchar(marker[2]) << 8) | uchar(marker[3]);
+        if (length < 2) return false;
+        const QByteArray data = file.read(length - 2);
+        if (data.size() != length - 2) return false;
+        segments.push_back(marker + data);
+    }
+}
+
+bool isIccSegment(const QByteArray& segment)
+{
+    return uchar(segment[1]) == kIccMarker && segment.size() >= 4 + kIccHeaderBytes
+        && std::memcmp(segment.constData() + 4, "ICC_PROFILE", 12) == 0;
+}
+
+// The profile markers as the writer cuts them.
+std::vector<QByteArray> iccSegments(const CqvMemBufferT<unsigned char>& icc)
+{
+    std::vector<QByteArray> segments;
+    const qint64 length = icc.length();
+    const qint64 markers = iccMarkerCount(length);
+    const qint64 fullChunk = iccChunkBytes(length);
+    for (qint64 m = 0; m < markers; ++m) {
+        const qint64 chunk = qMin<qint64>(fullChunk, length - m * fullChunk);
+        const int segmentLength = int(2 + kIccHeaderBytes + chunk);
+        QByteArray segment("\xFF", 1);
+        segment += char(kIccMarker);
+        segment += char(segmentLength >> 8);
+        segment += char(segmentLength & 0xFF);
+        segment += QByteArray("ICC_PROFILE", 12);
+        segment += char(m + 1);
+        segment += char(markers);
+        segment += QByteArray(reinterpret_cast<const char*>(icc.data() + m * fullChunk), int(chunk));
+        segments.push_back(segment);
+    }
+    return segments;
+}
+
+// The profile markers hold `icc` byte for byte, in sequence order, none with fewer than 4
+// profile bytes (which Exiv2 would cut off at its next rewrite).
+bool holdsProfile(const std::vector<QByteArray>& segments, const CqvMemBufferT<unsigned char>& icc)
+{
+    QByteArray joined;
+    int sequence = 0;
+    int count = 0;
+    for (const QByteArray& segment : segments) {
+        if (!isIccSegment(segment)) continue;
+        const int chunk = segment.size() - 4 - kIccHeaderBytes;
+        if (uchar(segment[4 + 12]) != ++sequence || chunk < 4) return false;
+        count = uchar(segment[4 + 13]);
+        joined += segment.mid(4 + kIccHeaderBytes);
+    }
+    return count == sequence
+        && joined == QByteArray::fromRawData(reinterpret_cast<const char*>(icc.data()), int(icc.length()));
+}
+
+// A metadata rewrite cuts the profile anew. Where the file no longer holds it as written, its
+// profile markers are put back in the writer's cut, where the first of them was (else right after
+// the leading APP0 and APP1 markers). False (logged) when the file cannot be read or rewritten or
+// still does not hold the profile.
+bool keepIccProfile(const QString& plainPath, const CqvMemBufferT<unsigned char>& icc)
+{
+    QFile file(plainPath);
+    std::vector<QByteArray> segments;
+    qint64 scanStart = 0;
+    QString failure;
+    if (!file.open(QIODevice::ReadOnly) || !readHeadSegments(file, segments, scanStart)) {
+        failure = QStringLiteral("its markers cannot be read");
+    } else if (!holdsProfile(segments, icc)) {
+        std::vector<QByteArray> head;
+        size_t insertAt = SIZE_MAX;
+        for (const QByteArray& segment : segments) {
+            if (isIccSegment(segment)) {
+                if (insertAt == SIZE_MAX) insertAt = head.size();
+                continue;
+            }
+            head.push_back(segment);
+        }
+        if (insertAt == SIZE_MAX) {
+            insertAt = 0;
+            while (insertAt < head.size()
+                && (uchar(head[insertAt][1]) == JPEG_APP0 || uchar(head[insertAt][1]) == JPEG_APP0 + 1))
+                ++insertAt;
+        }
+        const std::vector<QByteArray> profile = iccSegments(icc);
+        head.insert(head.begin() + qptrdiff(insertAt), profile.begin(), profile.end());
+        QString copyPath;
+        if (!CqvImageFileBase::makeTempFilePath(copyPath, QStringLiteral("file:") + plainPath)) {
+            failure = QStringLiteral("no file for the copy");
+        } else {
+            QFile copy(copyPath);
+            bool written = copy.open(QIODevice::WriteOnly) && copy.write("\xFF\xD8", 2) == 2;
+            for (const QByteArray& segment : head) written = written && copy.write(segment) == segment.size();
+            written = written && file.seek(scanStart);
+            while (written && !file.atEnd()) {
+                const QByteArray block = file.read(1 << 20);
+                written = !block.isEmpty() && copy.write(block) == block.size();
+            }
+            written = written && copy.flush();
+            copy.close();
+            file.close();
+            if (!written) failure = copy.errorString().isEmpty() ? file.errorString() : copy.errorString();
+            else if (::rename(QFile::encodeName(copyPath).constData(), QFile::encodeName(plainPath).constData()) != 0)
+                failure = QString::fromLocal8Bit(std::strerror(errno));
+            if (!failure.isEmpty()) {
+                QFile::remove(copyPath);
+            } else if (!file.open(QIODevice::ReadOnly) || !readHeadSegments(file, segments, scanStart)
+                || !holdsProfile(segments, icc)) {
+                failure = QStringLiteral("the profile changed");
+            }
+        }
+    }
+    if (failure.isEmpty()) return true;
+    logLine(QStringLiteral("JPEG file %1 : the ICC profile could not be kept after the metadata step: %2")
+                .arg(plainPath, failure));
+    return false;
 }
 } // namespace
 
@@ -787,13 +943,12 @@ CqvBitmapHead CqvImageFileJPG::loadImageInformation(CqvFile* file, qint64 offset
     head.setChannelCount(uint8_t(d.cinfo.num_components));
     head.setColorMode(mode);
     head.setSize(int(qMin<JDIMENSION>(d.cinfo.image_width, INT_MAX)), int(qMin<JDIMENSION>(d.cinfo.image_height, INT_MAX)));
-    head.setOriginalScanMode(9);
+    markAsImageFileHead(head);
     CqvParameterSet& parameters = head.parameterSet();
     parameters.setValue("SupportedResolutions", intToValueString(qint64(head.getResolutionX())));
     parameters.setValue("HighestResolutionMaxPixels",
         doublePairToValueString(d.cinfo.image_width, d.cinfo.image_height));
     parameters.setValue("ScanModeSupportsIR", false);
-    parameters.setValue("ScannerModes", intToValueString(9));
     head.setProfile(CqvProfileBase());
     CqvMemBufferT<unsigned char> bytes;
     if (readIccProfile(&d.cinfo, bytes)) {
@@ -896,8 +1051,7 @@ bool CqvImageFileJPG::writeJpeg(QIODevice* device, const CqvBitmapBase& bitmap, 
     if (components > 1 && Gray8::castFrom(&bitmap)) return false;
 
     CqvMemBufferT<unsigned char> icc;
-    CqvProfileBase profile = bitmap.getProfile();
-    const bool withIcc = profile.isValid() && profile.loadIntoMemory() && profile.copyBytesTo(icc) && icc.length() > 0;
+    const bool withIcc = profileBytesOf(bitmap, icc);
 
     CqvExif exif = bitmap.getExif();
     exif.fillFromBitmap(bitmap);
@@ -950,11 +1104,19 @@ bool CqvImageFileJPG::saveBitmap(const QString& path, const CqvBitmapBase& bitma
     file->close();
     file.reset();
 
+    // Exiv2 rewrites the whole file (and cuts the profile anew): only for an IPTC record.
     const CqvIptc iptc = bitmap.getIptc();
-    if (!iptc.applyIptcToFile(tempUrl)) {
-        qvDebug("CqvImageFileJPG::saveBitmap() Failed to apply Iptc data. File might be corrupted.");
-        // A rewrite that broke off may have left a file that no longer reads: keep the target.
-        if (!headerReadsBack(tempUrl)) {
+    if (!iptc.isEmpty()) {
+        if (!iptc.applyIptcToFile(tempUrl)) {
+            qvDebug("CqvImageFileJPG::saveBitmap() Failed to apply Iptc data. File might be corrupted.");
+            // A rewrite that broke off may have left a file that no longer reads: keep the target.
+            if (!headerReadsBack(tempUrl)) {
+                QFile::remove(tempPath);
+                return false;
+            }
+        }
+        CqvMemBufferT<unsigned char> icc;
+        if (profileBytesOf(bitmap, icc) && !keepIccProfile(tempPath, icc)) {
             QFile::remove(tempPath);
             return false;
         }

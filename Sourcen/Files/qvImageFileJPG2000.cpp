@@ -240,7 +240,7 @@ CqvBitmapHead CqvImageFileJPG2000::loadImageInformation(const QString& path, qin
     mHead.iptc().readIPTC(path);
     mHead.setOriginalScanMode(9);
     CqvParameterSet& set = mHead.parameterSet();
-    set.setValue("ScannerModes", integerList(9));
+    markAsImageFileHead(mHead);
     mHead.setResolution(mHead.getResolutionX(), mHead.getResolutionY());
     mHead.setFileResolution(mHead.getResolutionX(), mHead.getResolutionY());
     const int width = mHead.getWidth();

@@ -15,9 +15,11 @@
 #include "Image/qvPsdLayout.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QFileDevice>
 #include <QtCore/QtEndian>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <type_traits>
 
@@ -452,8 +454,7 @@ CqvBitmapHead CqvImageFilePSD::loadImageInformation(const QString& path, qint64 
 {
     openAndReadHead(path, offset, false);
     if (!mFile) return mHead;
-    mHead.setOriginalScanMode(9);
-    mHead.parameterSet().setValue("ScannerModes", intToValueString(9));
+    markAsImageFileHead(mHead);
     mHead.iptc().readIPTC(path);
     return mHead;
 }
@@ -573,22 +574,33 @@ bool CqvImageFilePSD::saveBitmap(const QString& path, const CqvBitmapBase& bitma
     init();
     QString tempPath;
     if (!makeTempFilePath(tempPath, path)) return false;
-    mFile.reset(CqvFilePathList::instance().createFilePath(QStringLiteral("file:") + tempPath, false));
-    if (!mFile || !mFile->open(QIODevice::WriteOnly)) {
+    // One line names the target and what went wrong; the temporary file goes.
+    const auto fail = [&](const QString& reason) {
+        qvDebug(QStringLiteral("CqvImageFilePSD::saveBitmap: %1 could not be written: %2").arg(path, reason));
         mFile.reset();
         QFile::remove(tempPath);
         return false;
-    }
+    };
+    mFile.reset(CqvFilePathList::instance().createFilePath(QStringLiteral("file:") + tempPath, false));
+    if (!mFile || !mFile->open(QIODevice::WriteOnly))
+        return fail(mFile ? mFile->getDevice()->errorString() : QStringLiteral("no file object"));
     mFile->setByteOrder(CqvFile::kByteOrderBig);
     mHead = bitmap.getHead();
+    errno = 0;
     const bool written = writeFileHeader(*mFile, bitmap) && writeColorModeData(*mFile)
         && writeImageResources(*mFile) && writeLayerAndMaskInfo(*mFile) && writeImageData(*mFile, bitmap)
         && mFile->flush();
+    const int writeErrno = errno;
+    // A refused write leaves its mark with the device (Qt's text for a full disk or a file-size
+    // limit is "Unknown error", so the system's own reason is taken where there is one); a bitmap
+    // without a PSD form leaves none.
+    const auto* device = qobject_cast<const QFileDevice*>(mFile->getDevice());
+    QString error;
+    if (device && device->error() != QFileDevice::NoError)
+        error = writeErrno != 0 ? QString::fromLocal8Bit(std::strerror(writeErrno)) : device->errorString();
     mFile->close();
-    if (!written) {
-        QFile::remove(tempPath);
-        return false;
-    }
+    if (!written)
+        return fail(error.isEmpty() ? QStringLiteral("no PSD form for this colour mode, depth or pixel type") : error);
     if (!bitmap.getIptc().applyIptcToFile(tempPath)) {
         qvDebug(QStringLiteral("CqvImageFilePSD::saveBitmap() Failed to apply Iptc data. File might be corrupted."));
         // The metadata library rewrites the whole file: it must still read before it replaces

@@ -259,7 +259,7 @@ CqvBitmapHead CqvImageFileTIF::loadImageInformation(const QString& path, qint64 
         logFailedLoad(path, QStringLiteral("no TIFF stream"));
     }
     head.setOriginalScanMode(9);
-    head.parameterSet().setValue("ScannerModes", listOfOne(9));
+    markAsImageFileHead(head);
     return head;
 }
 

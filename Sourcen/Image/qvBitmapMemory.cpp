@@ -7,9 +7,12 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -46,14 +49,29 @@ SqvPushedSettings& pushedSettings()
     return *settings;
 }
 
-// The RAM budget in bytes; negative when no usable limit was given.
+// Half of the address space the process may take (RLIMIT_AS), the rest being the program's own
+// and the file stores' windows; -1 when it is not limited.
+qint64 addressSpaceShare()
+{
+    rlimit limit {};
+    if (::getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return -1;
+    return qint64(std::min<rlim_t>(limit.rlim_cur, rlim_t(std::numeric_limits<qint64>::max())) / 2);
+}
+
+// The RAM budget in bytes; negative when no usable limit was given. A budget beyond what the
+// process can address would put a bitmap in RAM that cannot be held there.
 qint64 budgetBytes()
 {
-    SqvPushedSettings& settings = pushedSettings();
-    std::lock_guard<std::mutex> lock(settings.mutex);
-    if (!settings.budgetMiB) settings.budgetMiB = NqvSystem::computeRamLimit(0.8);
-    const int limitMiB = *settings.budgetMiB;
-    return limitMiB < 0 ? -1 : qint64(limitMiB) << 20;
+    int limitMiB = 0;
+    {
+        SqvPushedSettings& settings = pushedSettings();
+        std::lock_guard<std::mutex> lock(settings.mutex);
+        if (!settings.budgetMiB) settings.budgetMiB = NqvSystem::computeRamLimit(0.8);
+        limitMiB = *settings.budgetMiB;
+    }
+    if (limitMiB < 0) return -1;
+    const qint64 share = addressSpaceShare();
+    return share < 0 ? qint64(limitMiB) << 20 : std::min(qint64(limitMiB) << 20, share);
 }
 
 bool isFixedInMemorySize(const CqvSizeT<int>& size)
@@ -120,6 +138,19 @@ quint64 usedBytes()
 {
     std::lock_guard<std::mutex> lock(budgetMutex());
     return g_usedBytes;
+}
+
+qint64 ramBudgetBytes()
+{
+    return budgetBytes();
+}
+
+qint64 storageCapacityBytes()
+{
+    const qint64 ram = qint64(std::max(0, NqvSystem::computeRamLimit(1.0))) << 20;
+    const QString folder = temporaryFolder();
+    const qint64 freeKiB = folder.isEmpty() ? -1 : NqvSystem::getFreeDiskSpaceKiB(folder);
+    return ram + std::max<qint64>(0, freeKiB) * 1024;
 }
 
 QString tempFilePattern()

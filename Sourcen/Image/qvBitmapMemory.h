@@ -8,7 +8,8 @@
 // Where a new bitmap's rows live. Every bitmap that receives storage asks selectBitmapMemory
 // for a manager of its stored size (width + 46, height + 46): rows in RAM while the bytes held
 // by all RAM stores of the process (every pixel type together) stay within the RAM budget
-// (NqvBitmapMemory::setRamBudgetMiB, read at every request), else rows in a
+// (NqvBitmapMemory::setRamBudgetMiB, read at every request, bounded by the address space the
+// process may take), else rows in a
 // memory-mapped temporary file. Stored sizes 47 x 47 and 302 x 302 (bitmaps of 1 x 1 and
 // 256 x 256 pixels) always go to RAM and are counted all the same. A RAM store that cannot be
 // allocated silently becomes a file store.
@@ -32,6 +33,16 @@ void releaseBitmapMemory(CqvBitmapMM_InMem<P>* memory);
 namespace NqvBitmapMemory {
 // Bytes held at this moment by all RAM stores handed out by selectBitmapMemory.
 quint64 usedBytes();
+
+// The RAM budget in bytes as selectBitmapMemory applies it (negative: none, every store goes to
+// a file): the pushed or default budget, never more than half the address space that the
+// process may take (RLIMIT_AS) when that is limited.
+qint64 ramBudgetBytes();
+
+// What the machine can hold of bitmaps: its physical memory (or the process's memory cgroup
+// limit, when smaller) plus the free space of the bitmap temporary folder. Read anew at every
+// call.
+qint64 storageCapacityBytes();
 
 // The name pattern of temporary bitmap files, appended to the folder: "/qvt8_XXXXXX.tmp" unless
 // a program sets its own at start-up (the colour server uses "/qv8_XXXXXX.tmp"), so that stale

@@ -295,8 +295,9 @@ CqvGridT<int> CqvRenderMorphology::getAreaGridT(
     }
     const int rows = int(last - first + 1), columns = x1 - x0 + 1;
     grid.create(unsigned(rows), unsigned(columns), 0);
-    if (flagF) return grid;
     const int n = bitmap.getChannelCount();
+    // The flag only decides the value of several channels (0); a single channel is its sample.
+    if (flagF && n != 1) return grid;
     int* cells = grid.cells();
     for (int j = 0; j < rows; ++j) {
         const CqvSmartPixelPointer<P> row = bitmap.getLineRef(int(first) + j);

@@ -361,17 +361,7 @@ TEST_F(ImageFileBMP, SavesOfEachModeAndRefusals)
 
 TEST_F(ImageFileBMP, DamagedFilesGiveNullOrAPartialImage)
 {
-    SqvBmp delta;
-    delta.bitCount = 8;
-    delta.compression = 1;
-    delta.width = 4;
-    delta.height = 2;
-    delta.palette = palette({{1, 1, 1}, {2, 2, 2}});
-    delta.data = QByteArray::fromHex("0201 0002 ffff 0201");
-    auto bitmap = load(write(QStringLiteral("bmp_rle_delta_past_end.bmp"), delta.bytes()));
-    ASSERT_TRUE(bitmap);
-    EXPECT_EQ(sampleAt(bitmap.get(), 0, 1, 0), 2);
-
+    // Run-length data that leave the image: DamagedRunLengthDataKeepThePartialImageWithOneLine.
     SqvBmp huge;
     huge.width = 60000;
     huge.height = 60000;
@@ -391,6 +381,48 @@ TEST_F(ImageFileBMP, DamagedFilesGiveNullOrAPartialImage)
     whole.data = QByteArray::fromHex("0300 0003 000000 00 0001");
     const QByteArray all = whole.bytes();
     for (int n = 0; n < all.size(); ++n) load(write(QStringLiteral("prefix.bmp"), all.left(n)));
+}
+
+// Run-length data that leave the image or stop before their end code keep what they decoded,
+// with one line that names the file; whole data, with or without the end code, log nothing.
+TEST_F(ImageFileBMP, DamagedRunLengthDataKeepThePartialImageWithOneLine)
+{
+    struct
+    {
+        const char* name;
+        const char* data; // 8-bit run-length pairs for a 4 x 2 image
+        const char* logged; // null: no line
+    } const cases[] = {{"bmp_rle_delta_past_end.bmp", "0201 0002 ffff 0201", "move past the image"},
+        {"bmp_rle_delta_past_row.bmp", "0201 0002 0500 0201", "move past the image"},
+        {"bmp_rle_run_past_end.bmp", "0401 0401 0201", "move past the image"},
+        {"bmp_rle_no_end_code.bmp", "0201", "end before their end code"},
+        {"bmp_rle_cut_absolute_run.bmp", "0201 0000 0004 0101", "end before their end code"},
+        {"bmp_rle_whole.bmp", "0201 0000 0201 0001", nullptr},
+        {"bmp_rle_filled_without_end_code.bmp", "0401 0401", nullptr},
+        {"bmp_rle_delta_to_the_end.bmp", "0401 0000 0002 0001", nullptr}};
+    for (const auto& c : cases) {
+        SqvBmp bmp;
+        bmp.bitCount = 8;
+        bmp.compression = 1;
+        bmp.width = 4;
+        bmp.height = 2;
+        bmp.palette = palette({{1, 1, 1}, {2, 2, 2}});
+        bmp.data = QByteArray::fromHex(c.data);
+        const QString file = write(QString::fromLatin1(c.name), bmp.bytes());
+        CqvLogCapture log;
+        auto bitmap = load(file);
+        ASSERT_TRUE(bitmap) << c.name;
+        // the first run always lands: bottom row, column 0
+        EXPECT_EQ(sampleAt(bitmap.get(), 0, 1, 0), 2) << c.name;
+        const QStringList lines = log.take();
+        if (!c.logged) {
+            EXPECT_TRUE(lines.isEmpty()) << c.name << ": " << lines.join(QLatin1Char('\n')).toStdString();
+            continue;
+        }
+        ASSERT_EQ(lines.size(), 1) << c.name << ": " << lines.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(lines[0].contains(file)) << lines[0].toStdString();
+        EXPECT_TRUE(lines[0].contains(QLatin1String(c.logged))) << lines[0].toStdString();
+    }
 }
 
 TEST_F(ImageFileBMP, RegisteredUnderItsId)

@@ -1,6 +1,16 @@
 #include "Base/qvParameterSet.h"
+#include "Files/qvImageFileBMP.h"
 #include "Files/qvImageFileBase.h"
+#include "Files/qvImageFileJPG.h"
+#include "Files/qvImageFileJPG2000.h"
+#include "Files/qvImageFilePSD.h"
+#include "Files/qvImageFileTIF.h"
+#include "Base/qvSystem.h"
+#include "Image/qvBitmapMemory.h"
+#include "Image/qvBitmapT.h"
+#include "qvCappedProcess.h"
 #include "qvStandInImageFile.h"
+#include "qvTestBitmaps.h"
 #include "qvTestEnv.h"
 #include "qvTestLog.h"
 
@@ -12,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <limits>
 
 #include <sys/stat.h>
@@ -286,5 +297,60 @@ TEST(ImageFileBase, DecodedSizesAreCheckedBeforeAnyBitmapIsMade)
     EXPECT_TRUE(lines[0].contains(QStringLiteral("file:/big.tif"))
         && lines[0].contains(QStringLiteral("2048 x 1024")))
         << lines[0].toStdString();
-    CqvImageFileBase::setDecodedBytesLimit(limit);
+    CqvImageFileBase::setDecodedBytesLimit(0);
+    EXPECT_EQ(CqvImageFileBase::getDecodedBytesLimit() > 0, limit > 0);
+}
+
+// Every format marks its heads alike: scan mode 9 and "ScannerModes" as the list of that one
+// mode, which a reader of the list takes as one element, 9.
+TEST(ImageFileBase, EveryFormatGivesItsHeadTheListOfTheImageFileMode)
+{
+    QTemporaryDir folder;
+    auto bitmap = NqvTestBitmaps::makeBitmap<CqvPixelT<unsigned char, 4, 255>>(16, 12, EqvColorMode_RGB);
+    struct
+    {
+        const char* name;
+        std::unique_ptr<CqvImageFileBase> format;
+    } cases[] = {{"head.jpg", std::make_unique<CqvImageFileJPG>()}, {"head.psd", std::make_unique<CqvImageFilePSD>()},
+        {"head.bmp", std::make_unique<CqvImageFileBMP>()}, {"head.tif", std::make_unique<CqvImageFileTIF>()},
+        {"head.jp2", std::make_unique<CqvImageFileJPG2000>()}};
+    for (auto& c : cases) {
+        const QString path = fileUrl(folder.filePath(QString::fromLatin1(c.name)));
+        ASSERT_TRUE(c.format->saveBitmap(path, *bitmap)) << c.name;
+        const CqvBitmapHead head = c.format->loadImageInformation(path, 0);
+        EXPECT_EQ(head.getWidth(), 16) << c.name;
+        EXPECT_EQ(head.getOriginalScanMode(), 9) << c.name;
+        QString text;
+        head.getParameterSet().getString("ScannerModes", text);
+        EXPECT_EQ(text, QStringLiteral("1 9 ")) << c.name;
+        std::vector<int> modes;
+        head.getParameterSet().getValue("ScannerModes", modes);
+        EXPECT_EQ(modes, std::vector<int> {9}) << c.name;
+    }
+}
+
+// By default a bitmap may take what the machine can hold, physical memory plus the free space
+// of the bitmap temporary folder, and no more: a file store beyond the disk cannot be made.
+TEST(ImageFileBase, DefaultDecodeLimitIsMemoryPlusTheFreeSpaceOfTheTemporaryFolder)
+{
+    if (!inCappedProcess()) return;
+    // A small disk where the machine has one (/dev/shm holds at most half the memory).
+    if (QFileInfo(QStringLiteral("/dev/shm")).isDir()) NqvBitmapMemory::setPreferredTempFolder(QStringLiteral("/dev/shm"));
+    const QString folder = NqvBitmapMemory::temporaryFolder();
+    ASSERT_FALSE(folder.isEmpty());
+    const qint64 memory = qint64(NqvSystem::computeRamLimit(1.0)) << 20;
+    const qint64 freeBytes = NqvSystem::getFreeDiskSpaceKiB(folder) * 1024;
+    ASSERT_GT(memory, 0);
+    ASSERT_GE(freeBytes, 0);
+    const qint64 limit = CqvImageFileBase::getDecodedBytesLimit();
+    // the free space moves a little while other programs write
+    EXPECT_NEAR(double(limit), double(memory + freeBytes), double(qint64(1) << 30));
+    // 8-bit RGBA samples of a square 4 GiB beyond it, and one of half the memory
+    const auto side = [](qint64 bytes) { return qint64(std::sqrt(double(bytes) / 4)); };
+    CqvLogCapture log;
+    const qint64 beyond = side(memory + freeBytes + (qint64(4) << 30));
+    EXPECT_FALSE(CqvImageFileBase::checkDecodedSize(QStringLiteral("file:/beyond.jpg"), beyond, beyond, 4, 8));
+    EXPECT_EQ(log.lines().filter(QStringLiteral("beyond.jpg")).size(), 1);
+    const qint64 within = side(memory / 2);
+    EXPECT_TRUE(CqvImageFileBase::checkDecodedSize(QStringLiteral("file:/within.jpg"), within, within, 4, 8));
 }

@@ -9,6 +9,7 @@
 #include "Files/qvImageFileList.h"
 #include "Files/qvIptc.h"
 #include "Image/qvBitmapT.h"
+#include "qvCappedProcess.h"
 #include "qvTestBitmaps.h"
 #include "qvTestEnv.h"
 #include "qvTestFreshProcess.h"
@@ -436,6 +437,69 @@ TEST_F(ImageFileJPG, MetadataIsWrittenForOutsideToolsAndReadBack)
     EXPECT_EQ(valueTokenToInt(head.parameterSet()["SupportedResolutions"], 0), 300);
 }
 
+// Profiles whose plain cut leaves 1 to 3 bytes for the last marker, and one that Exiv2's own cut
+// of 65,496 bytes a marker would leave with 1, come back byte for byte, with and without the
+// IPTC rewrite, in markers that both Exiv2 and our reader take whole.
+TEST_F(ImageFileJPG, ProfilesOfEverySizeSurviveTheSave)
+{
+    if (!NqvTestEnv::hasTool(QStringLiteral("exiv2"))) GTEST_SKIP() << "exiv2 missing";
+    const QRegularExpression iccMarker(QStringLiteral("0xffe2 APP2 *\\| *(\\d+) *\\| ICC_PROFILE"));
+    const int sizes[] = {65497, 65519, 65520, 65521, 65522, 131038};
+    for (const bool withIptc : {false, true}) {
+        for (const int size : sizes) {
+            const QByteArray bytes = paddedProfileBytes(size);
+            ASSERT_EQ(bytes.size(), size);
+            CqvProfileICM2 profile;
+            profile.setFromMemory(bytes.constData(), quint32(bytes.size()));
+            ASSERT_TRUE(profile.isValid()) << size;
+            auto bitmap = pictureBitmap(16, 16, EqvColorMode_RGB);
+            bitmap->setProfile(profile);
+            if (withIptc) {
+                CqvIptc iptc;
+                CqvParameterSet fields;
+                fields.setValue("IPTCCaption", QStringLiteral("A caption"));
+                iptc.setFromParameterSet(fields);
+                bitmap->setIptc(iptc);
+            }
+            const std::string label = std::to_string(size) + (withIptc ? " with IPTC" : " without IPTC");
+            const QString file = save(*bitmap, QStringLiteral("profile%1_%2.jpg").arg(size).arg(withIptc));
+
+            QString structure;
+            ASSERT_EQ(NqvTestEnv::runTool(QStringLiteral("exiv2"), {QStringLiteral("-pS"), file}, &structure), 0);
+            int total = 0;
+            int markers = 0;
+            for (auto it = iccMarker.globalMatch(structure); it.hasNext();) {
+                const int chunk = it.next().captured(1).toInt() - 16; // length field, header
+                EXPECT_GE(chunk, 4) << label << "\n" << structure.toStdString();
+                total += chunk;
+                ++markers;
+            }
+            EXPECT_EQ(total, size) << label << "\n" << structure.toStdString();
+            EXPECT_GE(markers, 1) << label;
+            QByteArray read;
+            EXPECT_TRUE(profileOf(NqvTestEnv::readFile(file), read)) << label;
+            EXPECT_TRUE(read == bytes) << label << ": " << read.size() << " bytes read";
+
+            auto loaded = load(file);
+            ASSERT_TRUE(loaded) << label;
+            CqvMemBufferT<unsigned char> kept;
+            ASSERT_TRUE(loaded->getProfile().isValid()) << label;
+            ASSERT_TRUE(loaded->getProfile().copyBytesTo(kept)) << label;
+            EXPECT_TRUE(QByteArray(reinterpret_cast<const char*>(kept.data()), int(kept.length())) == bytes) << label;
+            if (withIptc) EXPECT_EQ(loaded->getIptc().getText(2 * 256 + 120), QStringLiteral("A caption")) << label;
+            if (withIptc) {
+                // Exiv2 itself reads the whole profile back when it next rewrites the file.
+                ASSERT_EQ(NqvTestEnv::runTool(QStringLiteral("exiv2"),
+                              {QStringLiteral("-Mset Iptc.Application2.Caption Another"), file}),
+                    0)
+                    << label;
+                EXPECT_TRUE(profileOf(NqvTestEnv::readFile(file), read)) << label;
+                EXPECT_TRUE(read == bytes) << label << " after exiv2: " << read.size() << " bytes read";
+            }
+        }
+    }
+}
+
 TEST_F(ImageFileJPG, ResolutionFromExifOrJfif)
 {
     struct
@@ -609,6 +673,51 @@ TEST_F(ImageFileJPG, MalformedFilesFailWithALogLine)
         CqvImageFileJPG jpg;
         jpg.loadImageInformation(url(NqvTestEnv::dataFile(QString::fromLatin1(c.name))), 0);
         std::unique_ptr<CqvBitmapBase> thumbnail(jpg.loadThumbnail(url(NqvTestEnv::dataFile(QString::fromLatin1(c.name))), 0));
+    }
+}
+
+// A few hundred bytes that claim 65,500 x 65,500 pixels (17 GB as a bitmap) are refused before
+// anything is allocated, and so is the same header padded to 4.3 MB, which the bytes-per-file-byte
+// rule lets through, once the decode limit is below it.
+TEST_F(ImageFileJPG, SizeBombsAreRefusedBeforeTheBitmapIsMade)
+{
+    if (!inCappedProcess()) return;
+    QByteArray bomb = rawJpeg(8, 8, JCS_GRAYSCALE, 1);
+    const int frame = bomb.indexOf(QByteArray("\xFF\xC0", 2));
+    ASSERT_GT(frame, 0);
+    for (const int at : {frame + 5, frame + 7}) { // height, width
+        bomb[at] = char(65500 >> 8);
+        bomb[at + 1] = char(65500 & 0xFF);
+    }
+    ASSERT_LT(bomb.size(), 1000);
+    // comment markers of 65,533 bytes right after the start of image
+    QByteArray padded = bomb.left(2);
+    while (padded.size() < 4300000) padded += QByteArray("\xFF\xFE\xFF\xFF", 4) + QByteArray(65533, 'c');
+    padded += bomb.mid(2);
+    struct
+    {
+        const char* name;
+        const QByteArray& bytes;
+        qint64 limit; // 0: the default
+        const char* reason;
+    } const cases[] = {{"jpeg_size_bomb.jpg", bomb, 0, "times the file size"},
+        {"jpeg_size_bomb_padded.jpg", padded, qint64(1) << 30, "more than the limit"}};
+    for (const auto& c : cases) {
+        const QString file = write(QString::fromLatin1(c.name), c.bytes);
+        CqvImageFileBase::setDecodedBytesLimit(c.limit);
+        CqvLogCapture log;
+        const qint64 growth = peakGrowthOf([&] {
+            EXPECT_FALSE(load(file)) << c.name;
+            CqvImageFileJPG jpg;
+            std::unique_ptr<CqvBitmapBase> thumbnail(jpg.loadThumbnail(url(file), 0));
+            EXPECT_FALSE(thumbnail) << c.name;
+        });
+        CqvImageFileBase::setDecodedBytesLimit(0);
+        EXPECT_LT(growth, qint64(100) << 20) << c.name;
+        const QStringList refused = log.lines().filter(QStringLiteral("refused"));
+        ASSERT_EQ(refused.size(), 2) << c.name << ": " << log.text().toStdString(); // load and thumbnail
+        EXPECT_TRUE(refused[0].contains(file) && refused[0].contains(QLatin1String(c.reason)))
+            << refused[0].toStdString();
     }
 }
 

@@ -3,11 +3,13 @@
 #include "Files/qvImageFileList.h"
 #include "Files/qvImageFilePSD.h"
 #include "Image/qvBitmapT.h"
+#include "qvCappedProcess.h"
 #include "qvTestEnv.h"
 #include "qvTestLog.h"
 #include "qvTestProfiles.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QtEndian>
@@ -16,7 +18,10 @@
 
 #include <lcms2.h>
 
+#include <csignal>
 #include <memory>
+
+#include <sys/resource.h>
 
 namespace {
 using Bitmap8 = CqvBitmapT<CqvPixelT<unsigned char, 4, 255>>;
@@ -427,6 +432,34 @@ TEST_F(ImageFilePSD, RefusedSavesLeaveTheTarget)
     CqvBitmapT<CqvPixelT<float, 4, 1>> real;
     ASSERT_TRUE(real.createBitmap(CqvSizeT<int>(4, 4), EqvColorMode_RGB, 0));
     EXPECT_FALSE(psd.saveBitmap(QStringLiteral("file:") + plain, real));
+    EXPECT_EQ(NqvTestEnv::readFile(plain), QByteArray("old"));
+    EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::Files).size(), 1);
+}
+
+// A disk that fills up during the save: the target stays, the temporary file goes, and one line
+// names the file and the system's reason.
+TEST_F(ImageFilePSD, FullDiskLogsTheFileAndTheError)
+{
+    if (!inCappedProcess()) return;
+    const QString plain = m_folder.filePath(QStringLiteral("full.psd"));
+    ASSERT_TRUE(NqvTestEnv::writeFile(plain, QByteArray("old")));
+    Bitmap8 bitmap;
+    ASSERT_TRUE(bitmap.createBitmap(CqvSizeT<int>(300, 300), EqvColorMode_RGB, 0));
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old;
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit small = old;
+    small.rlim_cur = 100000; // a third of the image data
+    CqvLogCapture log;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    CqvImageFilePSD psd;
+    const bool saved = psd.saveBitmap(QStringLiteral("file:") + plain, bitmap);
+    setrlimit(RLIMIT_FSIZE, &old);
+    EXPECT_FALSE(saved);
+    const QStringList lines = log.take();
+    ASSERT_EQ(lines.size(), 1) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(lines[0].contains(plain)) << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].contains(QLatin1String("File too large"))) << lines[0].toStdString();
     EXPECT_EQ(NqvTestEnv::readFile(plain), QByteArray("old"));
     EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::Files).size(), 1);
 }

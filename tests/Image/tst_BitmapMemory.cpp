@@ -2,6 +2,7 @@
 #include "Image/qvBitmapMemory.h"
 #include "Image/qvBitmapT.h"
 #include "Options/qvFilterOptions.h"
+#include "qvCappedProcess.h"
 #include "qvStorageTestSupport.h"
 #include "qvTestPixels.h"
 
@@ -116,6 +117,27 @@ TEST_F(BitmapMemory, ChangedLimitAppliesToTheNextRequestOnly)
     EXPECT_EQ(NqvBitmapMemory::usedBytes(), 1048576u);
     EXPECT_TRUE(isInFile(selectBitmapMemory<G8>(CqvSizeT<int>(100, 100))));
     options().setMMFRamLimit(2);
+    EXPECT_TRUE(isInRam(selectBitmapMemory<G8>(CqvSizeT<int>(1024, 1024))));
+}
+
+// A process that may take only so much address space holds no bitmap in RAM beyond half of it,
+// whatever the budget says: such a bitmap goes to the file store instead of failing or crowding
+// out the program.
+TEST_F(BitmapMemory, BudgetStaysWithinTheAddressSpaceOfTheProcess)
+{
+    // A sanitizer build bounds the child's resident memory instead of its address space.
+    if (NqvCappedProcess::underAddressSanitizer()) GTEST_SKIP() << "no address-space limit under the sanitizer";
+    if (!inCappedProcess()) return;
+    rlimit limit {};
+    ASSERT_EQ(getrlimit(RLIMIT_AS, &limit), 0);
+    ASSERT_NE(limit.rlim_cur, RLIM_INFINITY);
+    options().setMMFRamLimit(CqvFilterOptions::getMaximumMMFRamLimit());
+    EXPECT_LE(NqvBitmapMemory::ramBudgetBytes(), qint64(limit.rlim_cur / 2));
+    // 2.25 GB of stored pixels: within the budget of the options, beyond half of 4 GiB.
+    QSharedPointer<CqvBitmapMM_Base<G8>> large = selectBitmapMemory<G8>(CqvSizeT<int>(45000, 50000));
+    EXPECT_TRUE(isInFile(large));
+    EXPECT_EQ(NqvBitmapMemory::usedBytes(), 0u);
+    large.reset();
     EXPECT_TRUE(isInRam(selectBitmapMemory<G8>(CqvSizeT<int>(1024, 1024))));
 }
 

@@ -203,6 +203,11 @@ TEST(RenderMorphology, AreaGrids)
     EXPECT_EQ(grey8(0, 1), 29);
     CqvGridT<int> flagged = morphology.getAreaGrid(*rgb, 0, 0, 3, 3, true, 0);
     EXPECT_EQ(countOf(flagged, 0), 16);
+    // The flag leaves one-channel bitmaps alone: they give their samples either way.
+    EXPECT_EQ(morphology.getAreaGrid(*grey, 2, 5, 6, 10, true, 0)(5, 4), 106);
+    auto grey16 = flat<G16>(4, 4, EqvColorMode_Gray, 40000);
+    CqvGridT<int> flaggedGrey16 = morphology.getAreaGrid(*grey16, 0, 0, 3, 3, true, 0);
+    EXPECT_EQ(countOf(flaggedGrey16, 40000), 16);
     auto rgb16 = flat<RGB16>(4, 4, EqvColorMode_RGB, 1000);
     EXPECT_EQ(morphology.getAreaGrid(*rgb16, 0, 0, 1, 1, false, 0)(1, 1), 1000);
 
