@@ -257,16 +257,20 @@ CqvBitmapBase* CqvImageFileTIF::loadBitmapT(
     NqvTiffHandle::readResolution(handle, resolutionX, resolutionY);
     if (d.length < d.rowsPerStrip) d.rowsPerStrip = d.length;
 
-    // Which samples this decoder takes: unsigned integers of 1, 2, 4, 8 (one sample per pixel
-    // below 8) or 16 bits.
+    // Which samples this decoder takes: unsigned integers of 1, 2, 4, 8 or 16 bits. Below 8 bits
+    // only one sample per pixel of grey or a palette: only their lookup table unpacks the bits,
+    // every other layout reads one byte per sample.
     if (d.sampleFormat == SAMPLEFORMAT_IEEEFP || d.sampleFormat == SAMPLEFORMAT_COMPLEXINT
         || d.sampleFormat == SAMPLEFORMAT_COMPLEXIEEEFP) {
         logFailedLoad(path, QStringLiteral("sample format %1 is not supported").arg(d.sampleFormat));
         return nullptr;
     }
+    const bool unpackedByTable = d.samples == 1
+        && (d.photometric == PHOTOMETRIC_MINISBLACK || d.photometric == PHOTOMETRIC_MINISWHITE
+            || d.photometric == PHOTOMETRIC_PALETTE);
     const bool depthOk = sizeof(SampleT) == 2
         ? d.bits == 16
-        : (d.bits == 8 || ((d.bits == 1 || d.bits == 2 || d.bits == 4) && d.samples == 1));
+        : (d.bits == 8 || ((d.bits == 1 || d.bits == 2 || d.bits == 4) && unpackedByTable));
     if (!depthOk || d.samples == 0) {
         logFailedLoad(path, QStringLiteral("%1 bits per sample with %2 samples per pixel are not supported")
                                 .arg(d.bits)

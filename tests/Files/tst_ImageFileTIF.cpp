@@ -120,6 +120,31 @@ TEST_F(TiffTest, FourBitGreyKeepsValuesAndRowStarts)
     }
 }
 
+// Samples below 8 bits are unpacked for grey and palettes only; one such sample per pixel of
+// any other interpretation would be read as a byte per sample, past the end of each row.
+TEST_F(TiffTest, SubByteSamplesOfOtherInterpretationsAreRefused)
+{
+    for (const uint16_t photometric :
+        {uint16_t(PHOTOMETRIC_RGB), uint16_t(PHOTOMETRIC_SEPARATED), uint16_t(PHOTOMETRIC_CIELAB)}) {
+        for (const uint16_t bits : {uint16_t(1), uint16_t(2), uint16_t(4)}) {
+            SCOPED_TRACE(QStringLiteral("photometric %1, %2 bits").arg(photometric).arg(bits).toStdString());
+            SqvFixture f;
+            f.width = 1001;
+            f.height = 3;
+            f.bits = bits;
+            f.photometric = photometric;
+            const QString name = QStringLiteral("sub%1_%2.tif").arg(photometric).arg(bits);
+            ASSERT_TRUE(writeTiff(path(name), f));
+            CqvLogCapture log;
+            EXPECT_FALSE(load(path(name)));
+            const QStringList lines = log.lines().filter(fileUrl(path(name)));
+            ASSERT_EQ(lines.size(), 1) << log.text().toStdString();
+            EXPECT_TRUE(lines[0].contains(QStringLiteral("%1 bits per sample with 1 samples per pixel are not supported").arg(bits)))
+                << lines[0].toStdString();
+        }
+    }
+}
+
 TEST_F(TiffTest, PalettesBelowAndAbove256)
 {
     for (const bool wide : {false, true}) {
