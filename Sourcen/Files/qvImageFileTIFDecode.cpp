@@ -73,12 +73,12 @@ bool byteCountsCoverImage(TIFF* handle, const SqvDirectory& d)
     return declared >= needed;
 }
 
-// The most stored bytes that one byte of compressed data can give, from the best each codec's
-// format allows, so that no genuine file is refused while a header that promises far more
-// than its data can hold (a size bomb of a few hundred bytes) is.
 // Below this a tile buffer is not questioned, however much wider than the image its tiles are.
 constexpr uint64_t kTileBufferFloor = uint64_t(64) << 20;
 
+// The most stored bytes that one byte of compressed data can give, from the best each codec's
+// format allows, so that no genuine file is refused while a header that promises far more
+// than its data can hold (a size bomb of a few hundred bytes) is.
 uint64_t maxStoredBytesPerDataByte(const SqvDirectory& d, uint64_t scanline)
 {
     switch (d.compression) {

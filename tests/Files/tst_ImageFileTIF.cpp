@@ -466,16 +466,18 @@ QByteArray handLaid(const std::vector<NqvTiffStream::SqvEntry>& entries, const Q
 }
 
 // Headers that promise gigabytes over a few bytes of compressed data: a 20,000-pixel square
-// whose one LZW strip has 16 bytes, 60,000 strips that all point at the same 16 bytes, and one
-// tile of 65,536 pixels square over a small image.
+// whose one LZW strip has 16 bytes, 60,000 strips that all point at the same 16 bytes, one
+// tile of 65,536 pixels square over a small image, and a tile of 65,536 x 1,024 pixels whose
+// 100 KB of data would hold it, over an image 16 pixels wide.
 TEST_F(TiffTest, SizeBombsAreRefusedBeforeTheirMemoryIsTaken)
 {
     if (!inCappedProcess()) return;
-    const QByteArray data(kDataBytes, '\x80');
+    constexpr uint32_t kWideTileData = 100000;
     struct Bomb
     {
         const char* name;
         std::vector<NqvTiffStream::SqvEntry> entries;
+        uint32_t dataBytes = kDataBytes;
     };
     const Bomb bombs[] = {
         {"lzw_square.tif",
@@ -491,12 +493,17 @@ TEST_F(TiffTest, SizeBombsAreRefusedBeforeTheirMemoryIsTaken)
             {longEntry(256, 100), longEntry(257, 100), shortEntry(258, {16, 16, 16}), shortEntry(259, {COMPRESSION_LZW}),
                 shortEntry(262, {PHOTOMETRIC_RGB}), shortEntry(277, {3}), longEntry(322, 65536), longEntry(323, 65536),
                 longEntry(324, kDataAt), longEntry(325, kDataBytes)}},
+        {"wide_tile.tif",
+            {longEntry(256, 16), longEntry(257, 1024), shortEntry(258, {16, 16, 16}), shortEntry(259, {COMPRESSION_LZW}),
+                shortEntry(262, {PHOTOMETRIC_RGB}), shortEntry(277, {3}), longEntry(322, 65536), longEntry(323, 1024),
+                longEntry(324, kDataAt), longEntry(325, kWideTileData)},
+            kWideTileData},
     };
     qint64 total = 0;
     for (const Bomb& bomb : bombs) {
         SCOPED_TRACE(bomb.name);
         const QString name = QString::fromLatin1(bomb.name);
-        ASSERT_TRUE(NqvTestEnv::writeFile(path(name), handLaid(bomb.entries, data)));
+        ASSERT_TRUE(NqvTestEnv::writeFile(path(name), handLaid(bomb.entries, QByteArray(int(bomb.dataBytes), '\x80'))));
         CqvLogCapture log;
         std::unique_ptr<CqvBitmapBase> bitmap;
         const qint64 growth = peakGrowthOf([&] { bitmap = load(path(name)); });
