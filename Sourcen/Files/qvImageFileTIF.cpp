@@ -32,13 +32,21 @@ QSet<QString>& seenMessages()
     return seen;
 }
 
+// libtiff's own allocations while reading are strip and tile data, the directory's arrays
+// and, on its RGBA path, one decoded strip: none of a genuine file needs more than a few
+// times the file's bytes, or this floor for the decoded strip of a small, well-compressed one.
+constexpr qint64 kLibtiffAllocationFloor = qint64(256) << 20;
+constexpr qint64 kLibtiffAllocationPerFileByte = 4;
+
 // The client side of one open handle: the file object, where the TIFF stream begins in it,
-// and where the load keeps libtiff's first error.
+// where the load keeps libtiff's first error, and where it learns that libtiff put byte
+// counts of its own in place of the directory's.
 struct SqvTiffClient
 {
     std::unique_ptr<CqvFile> file;
     qint64 base = 0;
     QString* firstError = nullptr;
+    bool* byteCountsEstimated = nullptr;
 };
 
 tmsize_t clientRead(thandle_t handle, void* data, tmsize_t size)
@@ -115,8 +123,13 @@ int handleError(TIFF*, void* user, const char* module, const char* format, va_li
     return 1;
 }
 
-int handleWarning(TIFF*, void*, const char* module, const char* format, va_list arguments)
+int handleWarning(TIFF*, void* user, const char* module, const char* format, va_list arguments)
 {
+    // libtiff replaces missing or implausible StripByteCounts by what the image length asks
+    // for, without looking at what the file holds there; only this warning tells.
+    auto* client = static_cast<SqvTiffClient*>(user);
+    if (client && client->byteCountsEstimated && format && std::strstr(format, "calculating from imagelength"))
+        *client->byteCountsEstimated = true;
     CqvImageFileTIF::tiffMessageHandler(module, format, arguments, true);
     return 1;
 }
@@ -293,6 +306,7 @@ TIFF* CqvImageFileTIF::openTiff(const QString& path, int mode, qint64 startOffse
     std::unique_ptr<SqvTiffClient> client(new SqvTiffClient);
     client->file.reset(CqvFilePathList::instance().createFilePath(path, false));
     client->firstError = &mFirstTiffError;
+    client->byteCountsEstimated = &mByteCountsEstimated;
     if (!client->file || startOffset < 0) return nullptr;
     const QIODevice::OpenMode openMode = mode == 1 ? QIODevice::ReadOnly
         : mode == 2                              ? QIODevice::ReadWrite
@@ -306,8 +320,14 @@ TIFF* CqvImageFileTIF::openTiff(const QString& path, int mode, qint64 startOffse
 
     TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
     if (!options) return nullptr;
-    // No single allocation of libtiff's beyond what one decoded bitmap may take.
-    TIFFOpenOptionsSetMaxSingleMemAlloc(options, tmsize_t(getDecodedBytesLimit()));
+    // Reading: no single allocation of libtiff's beyond what the file can justify (a damaged
+    // header otherwise has it reserve gigabytes before the data is found missing); writing: no
+    // more than one decoded bitmap may take.
+    const qint64 fileBytes = qMax<qint64>(0, client->file->size() - startOffset);
+    const qint64 allocationLimit = mode == 2 ? getDecodedBytesLimit()
+                                             : qMin(getDecodedBytesLimit(),
+                                                 qMax(kLibtiffAllocationFloor, kLibtiffAllocationPerFileByte * fileBytes));
+    TIFFOpenOptionsSetMaxSingleMemAlloc(options, tmsize_t(allocationLimit));
     TIFFOpenOptionsSetErrorHandlerExtR(options, handleError, client.get());
     TIFFOpenOptionsSetWarningHandlerExtR(options, handleWarning, client.get());
     const QByteArray name = path.toLocal8Bit();

@@ -126,5 +126,7 @@ private:
     QByteArray mSaveXmpPacket;
     // The first libtiff error of the running load, for its own log line.
     QString mFirstTiffError;
+    // Set when libtiff replaced the strip byte counts of a directory it read by estimates.
+    bool mByteCountsEstimated = false;
     void logFailedLoad(const QString& path, const QString& what);
 };

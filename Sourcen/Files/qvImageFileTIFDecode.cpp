@@ -73,6 +73,59 @@ bool byteCountsCoverImage(TIFF* handle, const SqvDirectory& d)
     return declared >= needed;
 }
 
+// Below this a tile buffer is not questioned, however much wider than the image its tiles are.
+constexpr uint64_t kTileBufferFloor = uint64_t(64) << 20;
+
+// The most stored bytes that one byte of compressed data can give, from the best each codec's
+// format allows, so that no genuine file is refused while a header that promises far more
+// than its data can hold (a size bomb of a few hundred bytes) is.
+uint64_t maxStoredBytesPerDataByte(const SqvDirectory& d, uint64_t scanline)
+{
+    switch (d.compression) {
+    // 128 repeated bytes from a two-byte run.
+    case COMPRESSION_PACKBITS: return 64;
+    // Deflate's best is 258 bytes from two bits of code.
+    case COMPRESSION_DEFLATE:
+    case COMPRESSION_ADOBE_DEFLATE: return 1032;
+    // LZW's longest string has 4,096 bytes and costs one code of 12 bits (about 2,731 : 1).
+    case COMPRESSION_LZW: return 4096;
+    // As the JPEG reader allows arithmetic-coded files: 16,384 pixels per byte, one byte per
+    // sample.
+    case COMPRESSION_JPEG:
+    case COMPRESSION_OJPEG: return uint64_t(16384) * qMax<uint16_t>(d.samples, 1);
+    // Fax codes spend at least one bit on a row.
+    case COMPRESSION_CCITTRLE:
+    case COMPRESSION_CCITTRLEW:
+    case COMPRESSION_CCITTFAX3:
+    case COMPRESSION_CCITTFAX4: return 8 * qMax<uint64_t>(scanline, 1);
+    // The other codecs (LZMA, Zstandard, JBIG, PixarLog, ...) stay below this.
+    default: return 65536;
+    }
+}
+
+// The bytes of the file that the strips or tiles of the directory point at, each byte counted
+// once: strips that share their data, or reach past the file's end, add nothing to it.
+uint64_t distinctDataBytes(TIFF* handle, uint32_t count, uint64_t fileSize)
+{
+    std::vector<std::pair<uint64_t, uint64_t>> ranges;
+    for (uint32_t i = 0; i < count; ++i) {
+        const uint64_t start = TIFFGetStrileOffset(handle, i);
+        const uint64_t length = TIFFGetStrileByteCount(handle, i);
+        if (start >= fileSize || length == 0) continue;
+        ranges.emplace_back(start, start + std::min(length, fileSize - start));
+    }
+    std::sort(ranges.begin(), ranges.end());
+    uint64_t total = 0;
+    uint64_t covered = 0;
+    for (const auto& range : ranges) {
+        const uint64_t from = std::max(range.first, covered);
+        if (range.second <= from) continue;
+        total += range.second - from;
+        covered = range.second;
+    }
+    return total;
+}
+
 template<typename SampleT>
 struct SqvConverter
 {
@@ -235,14 +288,25 @@ CqvBitmapBase* CqvImageFileTIF::loadBitmapT(
     constexpr int sampleBits = int(sizeof(SampleT) * 8);
 
     mFirstTiffError.clear();
+    mByteCountsEstimated = false;
     std::unique_ptr<TIFF, NqvTiffHandle::SqvCloser> owner(openTiff(path, 1, startOffset));
     TIFF* handle = owner.get();
     if (!handle) {
         logFailedLoad(path, QStringLiteral("no TIFF stream"));
         return nullptr;
     }
-    if (!TIFFSetDirectory(handle, tdir_t(directory))
-        || (useSubDirectory && !moveToSubDirectory(handle, subDirectoryOffset))) {
+    // Opening read directory 0; what libtiff says while reading the directory decoded counts.
+    const bool estimatedAtOpen = mByteCountsEstimated;
+    mByteCountsEstimated = false;
+    bool selected = TIFFSetDirectory(handle, tdir_t(directory)) != 0;
+    bool countsEstimated = mByteCountsEstimated || (directory == 0 && estimatedAtOpen);
+    if (selected && useSubDirectory) {
+        const uint64_t parent = TIFFCurrentDirOffset(handle);
+        mByteCountsEstimated = false;
+        selected = moveToSubDirectory(handle, subDirectoryOffset);
+        if (TIFFCurrentDirOffset(handle) != parent) countsEstimated = mByteCountsEstimated;
+    }
+    if (!selected) {
         logFailedLoad(path, QStringLiteral("directory %1 not readable").arg(directory));
         return nullptr;
     }
@@ -257,16 +321,20 @@ CqvBitmapBase* CqvImageFileTIF::loadBitmapT(
     NqvTiffHandle::readResolution(handle, resolutionX, resolutionY);
     if (d.length < d.rowsPerStrip) d.rowsPerStrip = d.length;
 
-    // Which samples this decoder takes: unsigned integers of 1, 2, 4, 8 (one sample per pixel
-    // below 8) or 16 bits.
+    // Which samples this decoder takes: unsigned integers of 1, 2, 4, 8 or 16 bits. Below 8 bits
+    // only one sample per pixel of grey or a palette: only their lookup table unpacks the bits,
+    // every other layout reads one byte per sample.
     if (d.sampleFormat == SAMPLEFORMAT_IEEEFP || d.sampleFormat == SAMPLEFORMAT_COMPLEXINT
         || d.sampleFormat == SAMPLEFORMAT_COMPLEXIEEEFP) {
         logFailedLoad(path, QStringLiteral("sample format %1 is not supported").arg(d.sampleFormat));
         return nullptr;
     }
+    const bool unpackedByTable = d.samples == 1
+        && (d.photometric == PHOTOMETRIC_MINISBLACK || d.photometric == PHOTOMETRIC_MINISWHITE
+            || d.photometric == PHOTOMETRIC_PALETTE);
     const bool depthOk = sizeof(SampleT) == 2
         ? d.bits == 16
-        : (d.bits == 8 || ((d.bits == 1 || d.bits == 2 || d.bits == 4) && d.samples == 1));
+        : (d.bits == 8 || ((d.bits == 1 || d.bits == 2 || d.bits == 4) && unpackedByTable));
     if (!depthOk || d.samples == 0) {
         logFailedLoad(path, QStringLiteral("%1 bits per sample with %2 samples per pixel are not supported")
                                 .arg(d.bits)
@@ -300,21 +368,46 @@ CqvBitmapBase* CqvImageFileTIF::loadBitmapT(
     const qint64 top = qBound<qint64>(0, mCropRect.top, d.length);
     const qint64 bottom = qBound<qint64>(top, mCropRect.bottom, d.length);
     const bool uncompressed = d.compression == COMPRESSION_NONE;
-    // Uncompressed samples cannot give more output bytes per file byte than four 16-bit
-    // channels from one 1-bit sample.
-    if (!checkDecodedSize(path, d.width, bottom - top, 4, sampleBits, uncompressed ? clientFileSize(handle) : -1,
-            uncompressed ? 4 * sampleBits + 1 : 0)) {
-        logFailedLoad(path, QStringLiteral("size refused"));
-        return nullptr;
-    }
     if (d.tiled && (d.tileWidth == 0 || d.tileLength == 0)) {
         logFailedLoad(path, QStringLiteral("tiles without a size"));
+        return nullptr;
+    }
+    // Uncompressed samples come from the bytes the directory declares for them: where the
+    // counts were missing or implausible, libtiff's estimate would read whatever lies there
+    // (the directory itself) as pixels.
+    if (uncompressed && countsEstimated) {
+        logFailedLoad(path, QStringLiteral("the strip byte counts stored in the file do not cover the image"));
         return nullptr;
     }
     if (decodePath == EqvDecodePath::Samples && uncompressed && !byteCountsCoverImage(handle, d)) {
         logFailedLoad(path, QStringLiteral("the strip or tile byte counts do not cover the image"));
         return nullptr;
     }
+    if (!uncompressed) {
+        // Compressed data: no more decoded bytes than its codec can make of the distinct bytes
+        // the file holds for it. Tiles count whole, as they are decoded.
+        const uint32_t count = d.tiled ? TIFFNumberOfTiles(handle) : TIFFNumberOfStrips(handle);
+        const uint64_t planes = d.planar == PLANARCONFIG_SEPARATE ? d.samples : 1;
+        const uint64_t stored = d.tiled ? uint64_t(TIFFTileSize64(handle)) : uint64_t(TIFFVStripSize64(handle, d.length));
+        using Wide = unsigned __int128;
+        const Wide decoded = Wide(stored) * (d.tiled ? count : planes);
+        const uint64_t data = distinctDataBytes(handle, count, uint64_t(qMax<qint64>(0, clientFileSize(handle))));
+        const uint64_t ratio = maxStoredBytesPerDataByte(d, uint64_t(qMax<tmsize_t>(0, TIFFScanlineSize(handle))));
+        if (stored == 0 || decoded > Wide(data) * ratio) {
+            logFailedLoad(path, QStringLiteral("size refused: %1 x %2 pixels to decode from %3 bytes of compressed "
+                                               "data, more than compression %4 can give")
+                                    .arg(d.width)
+                                    .arg(d.length)
+                                    .arg(data)
+                                    .arg(d.compression));
+            return nullptr;
+        }
+    }
+    // Uncompressed samples cannot give more output bytes per file byte than four 16-bit
+    // channels from one 1-bit sample. A refusal is logged there, with the file and the reason.
+    if (!checkDecodedSize(path, d.width, bottom - top, 4, sampleBits, uncompressed ? clientFileSize(handle) : -1,
+            uncompressed ? 4 * sampleBits + 1 : 0))
+        return nullptr;
 
     Converter converter;
     converter.width = d.width;
@@ -334,11 +427,12 @@ CqvBitmapBase* CqvImageFileTIF::loadBitmapT(
         logFailedLoad(path, QStringLiteral("row size not computable"));
         return nullptr;
     }
-    const uint32_t bandRows = d.tiled ? d.tileLength : qMax<uint32_t>(1, d.rowsPerStrip);
+    // A band is one strip or one row of tiles, of the rows the image has: a tile taller than
+    // the image is decoded no further than its last row.
+    const uint32_t bandRows = d.tiled ? qMin(d.tileLength, qMax<uint32_t>(1, d.length)) : qMax<uint32_t>(1, d.rowsPerStrip);
     std::vector<uint16_t> band;
     std::vector<uint16_t> tile;
     std::vector<uint32_t> raster;
-    tmsize_t tileSize = 0;
     tmsize_t tileRowSize = 0;
     if (decodePath == EqvDecodePath::Samples) {
         const tmsize_t bandBytes = d.tiled ? tmsize_t(uint64_t(scanline) * bandRows) : TIFFStripSize(handle);
@@ -348,13 +442,20 @@ CqvBitmapBase* CqvImageFileTIF::loadBitmapT(
         }
         band.assign(size_t(bandBytes / 2 + 8), 0);
         if (d.tiled) {
-            tileSize = TIFFTileSize(handle);
+            // A tile far wider than the image still decodes whole rows of it; beyond twice the
+            // band (and a floor for small images) that is a header's claim, not an image.
             tileRowSize = TIFFTileRowSize(handle);
-            if (tileSize <= 0 || tileRowSize <= 0 || uint64_t(tileSize) > uint64_t(getDecodedBytesLimit())) {
-                logFailedLoad(path, QStringLiteral("tile size refused"));
+            const uint64_t tileBytes = uint64_t(qMax<tmsize_t>(tileRowSize, 0)) * bandRows;
+            if (tileRowSize <= 0 || tileBytes > qMax(kTileBufferFloor, 2 * uint64_t(bandBytes))
+                || tileBytes > uint64_t(getDecodedBytesLimit())) {
+                logFailedLoad(path, QStringLiteral("tile size refused: tiles of %1 x %2 pixels for %3 x %4 pixels")
+                                        .arg(d.tileWidth)
+                                        .arg(d.tileLength)
+                                        .arg(d.width)
+                                        .arg(d.length));
                 return nullptr;
             }
-            tile.assign(size_t(tileSize / 2 + 8), 0);
+            tile.assign(size_t(tileBytes / 2 + 8), 0);
         }
     }
 
@@ -389,13 +490,13 @@ CqvBitmapBase* CqvImageFileTIF::loadBitmapT(
     bitmap->setProfile(profile);
     bitmap->setResolution(qMakePair(resolutionX, resolutionY));
 
-    bool bandFailureLogged = false;
+    // Bands that could not be read stay black; the first failure is logged once the load is
+    // through, and an image of which nothing could be read is no image.
+    int readParts = 0;
+    int failedParts = 0;
+    tmsize_t firstFailure = 0;
     const auto failedBand = [&](tmsize_t result) {
-        if (bandFailureLogged) return;
-        bandFailureLogged = true;
-        qvDebug((result == 0 ? QStringLiteral("CqvImageFileTIF::loadBitmapT<> : Error: Zero bytes written to buffer (unhandled)!")
-                             : QStringLiteral("CqvImageFileTIF::loadBitmapT<> : Error: An error occured (unhandled)!"))
-            + QStringLiteral(" ") + path);
+        if (failedParts++ == 0) firstFailure = result;
     };
     CqvImportProgress* progress = getImportProgress();
     int lastPercent = -1;
@@ -417,6 +518,8 @@ CqvBitmapBase* CqvImageFileTIF::loadBitmapT(
                 if (!TIFFRGBAImageGet(&rgba, raster.data(), d.width, rows)) {
                     failedBand(-1);
                     std::fill(raster.begin(), raster.end(), 0u);
+                } else {
+                    ++readParts;
                 }
             } else if (d.tiled) {
                 std::memset(bandBytes, 0, size_t(scanline) * rows);
@@ -424,10 +527,14 @@ CqvBitmapBase* CqvImageFileTIF::loadBitmapT(
                 for (uint32_t x = 0; x < d.width; x += d.tileWidth, position += tileRowSize) {
                     if (isCancelled()) break;
                     if (position >= scanline) break;
-                    if (TIFFReadTile(handle, tile.data(), x, uint32_t(row), 0, uint16_t(plane)) < 0) {
+                    // Only the tile's rows inside the image are decoded.
+                    if (TIFFReadEncodedTile(handle, TIFFComputeTile(handle, x, uint32_t(row), 0, uint16_t(plane)),
+                            tile.data(), tileRowSize * tmsize_t(rows))
+                        < 0) {
                         failedBand(-1);
                         continue;
                     }
+                    ++readParts;
                     const size_t bytes = size_t(qMin(tileRowSize, scanline - position));
                     const uint8_t* tileBytes = reinterpret_cast<const uint8_t*>(tile.data());
                     for (uint32_t r = 0; r < rows; ++r)
@@ -442,8 +549,9 @@ CqvBitmapBase* CqvImageFileTIF::loadBitmapT(
                     // A band that cannot be read stays black instead of repeating the last one.
                     failedBand(got);
                     std::memset(bandBytes, 0, size_t(wanted));
-                } else if (got < wanted) {
-                    std::memset(bandBytes + got, 0, size_t(wanted - got));
+                } else {
+                    ++readParts;
+                    if (got < wanted) std::memset(bandBytes + got, 0, size_t(wanted - got));
                 }
             }
             for (uint32_t r = 0; r < rows; ++r) {
@@ -467,6 +575,14 @@ CqvBitmapBase* CqvImageFileTIF::loadBitmapT(
     }
     owner.reset();
     if (isCancelled()) return nullptr;
+    if (failedParts > 0 && readParts == 0) {
+        logFailedLoad(path, QStringLiteral("no strip or tile could be read"));
+        return nullptr;
+    }
+    if (failedParts > 0)
+        qvDebug((firstFailure == 0 ? QStringLiteral("CqvImageFileTIF::loadBitmapT<> : Error: Zero bytes written to buffer (unhandled)!")
+                                   : QStringLiteral("CqvImageFileTIF::loadBitmapT<> : Error: An error occured (unhandled)!"))
+            + QStringLiteral(" ") + path);
     return bitmap.release();
 }
 

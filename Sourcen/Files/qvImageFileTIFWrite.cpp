@@ -1,7 +1,7 @@
 // Saving TIFF files: the main image, a reduced copy for previews, the infrared image and an
 // Exif directory, assembled in a temporary file beside the target and put in its place at the
 // end. Directory 0 is written with placeholders of the final sizes, so that filling them in
-// later rewrites it where it stands.
+// later changes only their own bytes.
 
 #include "Base/qvLogFile.h"
 #include "Base/qvParameterSet.h"
@@ -103,6 +103,66 @@ std::unique_ptr<CqvBitmapT<P>> scaledCopy(const CqvBitmapT<P>& bitmap, double fa
 void swapSamples(uint16_t* samples, size_t count)
 {
     for (size_t i = 0; i < count; ++i) samples[i] = uint16_t((samples[i] >> 8) | (samples[i] << 8));
+}
+
+// TIFF offsets are even, and libtiff appends strips at the file's end as it finds it: after a
+// directory whose last value has an odd length, the next image would start on an odd byte.
+bool padToEvenLength(const QString& path)
+{
+    const qint64 length = CqvImageFileTIF::getFileSize(path);
+    if (length <= 0) return false;
+    if ((length & 1) == 0) return true;
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Append) && file.write("\0", 1) == 1 && file.flush();
+}
+
+// The final value of a placeholder of directory 0, in the file's byte order.
+struct SqvPlaceholderValue
+{
+    uint16_t tag;
+    QByteArray value;
+};
+
+// Writes the values over their placeholders where they stand, without touching another byte:
+// a rewrite of directory 0 through libtiff lays its values out afresh and can move one of
+// them onto the first bytes of the image appended behind it.
+bool fillPlaceholders(const QString& path, const std::vector<SqvPlaceholderValue>& values)
+{
+    if (values.empty()) return true;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite)) return false;
+    const qint64 size = file.size();
+    const QByteArray header = file.read(8);
+    if (header.size() != 8 || (!header.startsWith("MM") && !header.startsWith("II"))) return false;
+    const bool big = header.startsWith("MM");
+    const auto u16 = [big](const char* p) { return big ? qFromBigEndian<quint16>(p) : qFromLittleEndian<quint16>(p); };
+    const auto u32 = [big](const char* p) { return big ? qFromBigEndian<quint32>(p) : qFromLittleEndian<quint32>(p); };
+    const qint64 directory = u32(header.constData() + 4);
+    if (directory < 8 || directory + 2 > size || !file.seek(directory)) return false;
+    const QByteArray countBytes = file.read(2);
+    if (countBytes.size() != 2) return false;
+    const qint64 entries = u16(countBytes.constData());
+    if (directory + 2 + 12 * entries > size) return false;
+    const QByteArray table = file.read(12 * entries);
+    if (table.size() != 12 * entries) return false;
+    for (const SqvPlaceholderValue& placeholder : values) {
+        qint64 where = -1;
+        for (qint64 i = 0; i < entries && where < 0; ++i) {
+            const char* entry = table.constData() + 12 * i;
+            if (u16(entry) != placeholder.tag) continue;
+            const uint16_t type = u16(entry + 2);
+            const int typeBytes = (type == TIFF_LONG || type == TIFF_IFD) ? 4 : type == TIFF_SHORT ? 2
+                : (type == TIFF_BYTE || type == TIFF_UNDEFINED)                          ? 1
+                                                                                          : 0;
+            // A placeholder of another size than its value would not be one of ours.
+            if (typeBytes == 0 || qint64(u32(entry + 4)) * typeBytes != placeholder.value.size()) return false;
+            where = placeholder.value.size() <= 4 ? directory + 2 + 12 * i + 8 : qint64(u32(entry + 8));
+        }
+        if (where < 8 || where + placeholder.value.size() > size || !file.seek(where)
+            || file.write(placeholder.value) != placeholder.value.size())
+            return false;
+    }
+    return file.flush();
 }
 
 // One bitmap row into the stored form of its directory.
@@ -225,6 +285,8 @@ bool CqvImageFileTIF::saveBitmapT(const QString& path, const CqvBitmapT<P>& bitm
                 return fail("CqvImageFileTIF::saveBitmapT : Error: Could not write IR image!");
             ir = &converted;
         }
+        if (!padToEvenLength(temp))
+            return fail("CqvImageFileTIF::saveBitmapT : Error: Could not write IR image!");
         TiffPtr handle(openTempTiff(temp, "a"));
         if (!handle || !writeTIFFDir(handle.get(), *ir, compression, FILETYPE_MASK))
             return fail("CqvImageFileTIF::saveBitmapT : Error: Could not write IR image!");
@@ -261,6 +323,7 @@ bool CqvImageFileTIF::saveMainBitmapT(const QString& path, const CqvBitmapT<P>& 
 template<class P>
 bool CqvImageFileTIF::saveRoDiRUBitmapT(const QString& path, const CqvBitmapT<P>& bitmap)
 {
+    if (!padToEvenLength(path)) return false;
     TiffPtr handle(openTempTiff(path, "a"));
     if (!handle) return false;
     const double factor = std::sqrt(double(bitmap.getWidth()) * double(bitmap.getHeight()) / kRoDiRUPixels);
@@ -412,28 +475,25 @@ bool CqvImageFileTIF::writeIccProfile(TIFF* handle, const CqvBitmapBase& bitmap)
 
 bool CqvImageFileTIF::updateDummyTags(const QString& path, bool roDiRUWritten, bool hasIR, bool hasExif)
 {
-    // TIFF offsets are even: a file that ends on an odd byte gets one zero byte, so that the
-    // Exif directory appended next begins at the length recorded here.
-    qint64 length = getFileSize(path);
-    if (length <= 0 || length > qint64(UINT32_MAX) - 1) return false;
-    if (length & 1) {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write("\0", 1) != 1 || !file.flush())
-            return false;
-        file.close();
-        ++length;
-    }
-    TiffPtr handle(openTempTiff(path, "a"));
-    if (!handle) return false;
-    unsigned char irOffset[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+    // The Exif directory appended next begins at the length recorded here.
+    if (!padToEvenLength(path)) return false;
+    const qint64 length = getFileSize(path);
+    if (length <= 0 || length > qint64(UINT32_MAX)) return false;
+    std::vector<SqvPlaceholderValue> values;
     if (hasIR) {
-        if (!TIFFSetDirectory(handle.get(), tdir_t(roDiRUWritten ? 2 : 1))) return false;
-        qToBigEndian(quint32(TIFFGetStrileOffset(handle.get(), 0) & 0xFFFFFFFFu), irOffset);
+        TiffPtr handle(openTempTiff(path, "r"));
+        if (!handle || !TIFFSetDirectory(handle.get(), tdir_t(roDiRUWritten ? 2 : 1))) return false;
+        QByteArray irOffset(8, '\0');
+        qToBigEndian(quint32(TIFFGetStrileOffset(handle.get(), 0) & 0xFFFFFFFFu), irOffset.data());
+        values.push_back({uint16_t(kTagIrDataOffset), irOffset});
     }
-    if (!TIFFSetDirectory(handle.get(), 0)) return false;
-    if (hasExif) TIFFSetField(handle.get(), TIFFTAG_EXIFIFD, uint64_t(length));
-    if (hasIR) TIFFSetField(handle.get(), kTagIrDataOffset, uint32_t(8), irOffset);
-    return TIFFWriteDirectory(handle.get()) == 1;
+    if (hasExif) {
+        // The file is big-endian (see saveMainBitmapT).
+        QByteArray exifOffset(4, '\0');
+        qToBigEndian(quint32(length), exifOffset.data());
+        values.push_back({uint16_t(TIFFTAG_EXIFIFD), exifOffset});
+    }
+    return fillPlaceholders(path, values);
 }
 
 bool CqvImageFileTIF::appendExifDirectory(const QString& path, const CqvExif& exif)

@@ -4,7 +4,9 @@
 #include "Files/qvImageFileTIF.h"
 #include "Image/qvBitmapT.h"
 #include "qvTestEnv.h"
+#include "qvCappedProcess.h"
 #include "qvTiffFixtures.h"
+#include "qvTiffStream.h"
 #include "qvTestLog.h"
 #include "qvTestPixels.h"
 
@@ -117,6 +119,31 @@ TEST_F(TiffTest, FourBitGreyKeepsValuesAndRowStarts)
         for (uint32_t y = 0; y < 5; ++y)
             for (uint32_t x = 0; x < width; ++x)
                 ASSERT_EQ(at<RGBA8>(bitmap.get(), int(x), int(y), 0), int((x + 3 * y) % 16)) << width << " " << x;
+    }
+}
+
+// Samples below 8 bits are unpacked for grey and palettes only; one such sample per pixel of
+// any other interpretation would be read as a byte per sample, past the end of each row.
+TEST_F(TiffTest, SubByteSamplesOfOtherInterpretationsAreRefused)
+{
+    for (const uint16_t photometric :
+        {uint16_t(PHOTOMETRIC_RGB), uint16_t(PHOTOMETRIC_SEPARATED), uint16_t(PHOTOMETRIC_CIELAB)}) {
+        for (const uint16_t bits : {uint16_t(1), uint16_t(2), uint16_t(4)}) {
+            SCOPED_TRACE(QStringLiteral("photometric %1, %2 bits").arg(photometric).arg(bits).toStdString());
+            SqvFixture f;
+            f.width = 1001;
+            f.height = 3;
+            f.bits = bits;
+            f.photometric = photometric;
+            const QString name = QStringLiteral("sub%1_%2.tif").arg(photometric).arg(bits);
+            ASSERT_TRUE(writeTiff(path(name), f));
+            CqvLogCapture log;
+            EXPECT_FALSE(load(path(name)));
+            const QStringList lines = log.lines().filter(fileUrl(path(name)));
+            ASSERT_EQ(lines.size(), 1) << log.text().toStdString();
+            EXPECT_TRUE(lines[0].contains(QStringLiteral("%1 bits per sample with 1 samples per pixel are not supported").arg(bits)))
+                << lines[0].toStdString();
+        }
     }
 }
 
@@ -412,6 +439,199 @@ TEST_F(TiffTest, MalformedFilesAreRefusedWithALine)
     head.getParameterSet().getString("FilmVendor", vendor);
     EXPECT_TRUE(vendor.isEmpty());
     EXPECT_TRUE(log.text().contains(QStringLiteral("film tag 35244 of 5 bytes ignored")));
+}
+
+// ---- size bombs and byte counts that do not hold ----
+
+// Hand-laid big-endian files: 16 bytes of data at offset 8, the one directory behind them.
+constexpr uint32_t kDataAt = 8;
+constexpr int kDataBytes = 16;
+
+NqvTiffStream::SqvEntry shortEntry(uint16_t tag, std::initializer_list<uint16_t> values)
+{
+    return {tag, 3, uint32_t(values.size()), NqvTiffStream::shorts(true, values)};
+}
+
+NqvTiffStream::SqvEntry longEntry(uint16_t tag, uint32_t value, uint32_t count = 1)
+{
+    QByteArray bytes;
+    for (uint32_t i = 0; i < count; ++i) bytes += NqvTiffStream::u32(true, value);
+    return {tag, 4, count, bytes};
+}
+
+QByteArray handLaid(const std::vector<NqvTiffStream::SqvEntry>& entries, const QByteArray& data)
+{
+    const uint32_t directoryAt = kDataAt + uint32_t(data.size());
+    return NqvTiffStream::header(true, directoryAt) + data + NqvTiffStream::directory(true, directoryAt, entries, 0);
+}
+
+// Headers that promise gigabytes over a few bytes of compressed data: a 20,000-pixel square
+// whose one LZW strip has 16 bytes, 60,000 strips that all point at the same 16 bytes, one
+// tile of 65,536 pixels square over a small image, and a tile of 65,536 x 1,024 pixels whose
+// 100 KB of data would hold it, over an image 16 pixels wide.
+TEST_F(TiffTest, SizeBombsAreRefusedBeforeTheirMemoryIsTaken)
+{
+    if (!inCappedProcess()) return;
+    constexpr uint32_t kWideTileData = 100000;
+    struct Bomb
+    {
+        const char* name;
+        std::vector<NqvTiffStream::SqvEntry> entries;
+        uint32_t dataBytes = kDataBytes;
+    };
+    const Bomb bombs[] = {
+        {"lzw_square.tif",
+            {longEntry(256, 20000), longEntry(257, 20000), shortEntry(258, {8}), shortEntry(259, {COMPRESSION_LZW}),
+                shortEntry(262, {PHOTOMETRIC_MINISBLACK}), longEntry(273, kDataAt), shortEntry(277, {1}),
+                longEntry(278, 20000), longEntry(279, kDataBytes)}},
+        {"shared_strips.tif",
+            {longEntry(256, 30000), longEntry(257, 60000), shortEntry(258, {16, 16, 16}),
+                shortEntry(259, {COMPRESSION_ADOBE_DEFLATE}), shortEntry(262, {PHOTOMETRIC_RGB}),
+                longEntry(273, kDataAt, 60000), shortEntry(277, {3}), longEntry(278, 1),
+                longEntry(279, kDataBytes, 60000)}},
+        {"huge_tile.tif",
+            {longEntry(256, 100), longEntry(257, 100), shortEntry(258, {16, 16, 16}), shortEntry(259, {COMPRESSION_LZW}),
+                shortEntry(262, {PHOTOMETRIC_RGB}), shortEntry(277, {3}), longEntry(322, 65536), longEntry(323, 65536),
+                longEntry(324, kDataAt), longEntry(325, kDataBytes)}},
+        {"wide_tile.tif",
+            {longEntry(256, 16), longEntry(257, 1024), shortEntry(258, {16, 16, 16}), shortEntry(259, {COMPRESSION_LZW}),
+                shortEntry(262, {PHOTOMETRIC_RGB}), shortEntry(277, {3}), longEntry(322, 65536), longEntry(323, 1024),
+                longEntry(324, kDataAt), longEntry(325, kWideTileData)},
+            kWideTileData},
+    };
+    qint64 total = 0;
+    for (const Bomb& bomb : bombs) {
+        SCOPED_TRACE(bomb.name);
+        const QString name = QString::fromLatin1(bomb.name);
+        ASSERT_TRUE(NqvTestEnv::writeFile(path(name), handLaid(bomb.entries, QByteArray(int(bomb.dataBytes), '\x80'))));
+        CqvLogCapture log;
+        std::unique_ptr<CqvBitmapBase> bitmap;
+        const qint64 growth = peakGrowthOf([&] { bitmap = load(path(name)); });
+        total += growth;
+        EXPECT_FALSE(bitmap);
+        EXPECT_LT(growth, qint64(100) << 20);
+        const QStringList lines = log.lines().filter(fileUrl(path(name)));
+        ASSERT_EQ(lines.size(), 1) << log.text().toStdString();
+        EXPECT_TRUE(lines[0].contains(QStringLiteral("size refused"))) << lines[0].toStdString();
+    }
+    EXPECT_LT(total, qint64(100) << 20);
+}
+
+// A tile taller and wider than the image is decoded only as far as the image's rows reach.
+TEST_F(TiffTest, TileLargerThanTheImageCostsOnlyTheImagesRows)
+{
+    if (!inCappedProcess()) return;
+    SqvFixture f;
+    f.width = 40;
+    f.height = 37;
+    f.tile = 4096;
+    f.compression = COMPRESSION_ADOBE_DEFLATE;
+    ASSERT_TRUE(writeTiff(path("big_tile.tif"), f));
+    // Writing the fixture took a whole tile; the load's peak is measured from a fresh mark.
+    QFile marks(QStringLiteral("/proc/self/clear_refs"));
+    ASSERT_TRUE(marks.open(QIODevice::WriteOnly) && marks.write("5") == 1);
+    marks.close();
+    std::unique_ptr<CqvBitmapBase> bitmap;
+    // The whole tile would be 16 MB.
+    EXPECT_LT(peakGrowthOf([&] { bitmap = load(path("big_tile.tif")); }), qint64(8) << 20);
+    ASSERT_TRUE(bitmap);
+    for (uint32_t y = 0; y < f.height; ++y)
+        for (uint32_t x = 0; x < f.width; ++x)
+            ASSERT_EQ(at<RGBA8>(bitmap.get(), int(x), int(y), 0), int(f.sample(x, y, 0))) << x << "," << y;
+}
+
+// Compressed strips that cannot be decoded: a band of them is black, all of them are no image.
+TEST_F(TiffTest, ImageWhoseStripsAllFailIsRefused)
+{
+    for (const bool allBroken : {false, true}) {
+        SCOPED_TRACE(allBroken);
+        SqvFixture f;
+        f.width = 64;
+        f.height = 16;
+        f.rowsPerStrip = 8;
+        f.compression = COMPRESSION_LZW;
+        f.sample = [](uint32_t, uint32_t, uint16_t) { return 90; };
+        ASSERT_TRUE(writeTiff(path("broken.tif"), f));
+        QByteArray bytes = NqvTestEnv::readFile(path("broken.tif"));
+        const SqvEntryPlace offsets = findEntry(bytes, TIFFTAG_STRIPOFFSETS);
+        const SqvEntryPlace counts = findEntry(bytes, TIFFTAG_STRIPBYTECOUNTS);
+        ASSERT_EQ(offsets.count, 2u);
+        ASSERT_EQ(offsets.type, 4);
+        const auto value = [&](const SqvEntryPlace& place, int i) {
+            const int size = place.type == 3 ? 2 : 4;
+            const uchar* at = reinterpret_cast<const uchar*>(bytes.constData()) + place.value + i * size;
+            return size == 2 ? uint32_t(qFromBigEndian<quint16>(at)) : qFromBigEndian<quint32>(at);
+        };
+        for (int strip = allBroken ? 0 : 1; strip < 2; ++strip)
+            bytes.replace(int(value(offsets, strip)), int(value(counts, strip)), QByteArray(int(value(counts, strip)), '\xFF'));
+        ASSERT_TRUE(NqvTestEnv::writeFile(path("broken.tif"), bytes));
+        CqvLogCapture log;
+        auto bitmap = load(path("broken.tif"));
+        const QStringList lines = log.lines().filter(fileUrl(path("broken.tif")));
+        ASSERT_EQ(lines.size(), 1) << log.text().toStdString();
+        if (allBroken) {
+            EXPECT_FALSE(bitmap);
+            EXPECT_TRUE(lines[0].contains(QStringLiteral("no strip or tile could be read"))) << lines[0].toStdString();
+        } else {
+            ASSERT_TRUE(bitmap);
+            EXPECT_EQ(at<RGBA8>(bitmap.get(), 3, 7, 0), 90);
+            EXPECT_EQ(at<RGBA8>(bitmap.get(), 3, 8, 0), 0);
+            EXPECT_TRUE(lines[0].contains(QStringLiteral("Error: An error occured (unhandled)!")));
+        }
+    }
+}
+
+// Uncompressed strips whose stored byte counts are missing or do not hold: libtiff puts in
+// what the image length asks for, and would read the directory's own bytes as pixels.
+TEST_F(TiffTest, StripsWhoseStoredCountsDoNotCoverTheImageAreRefused)
+{
+    // 8 x 4 grey pixels over the strip at offset 8, where the directory stands.
+    const auto entries = [](std::vector<NqvTiffStream::SqvEntry> counts, uint32_t rowsPerStrip) {
+        const uint32_t strips = (4 + rowsPerStrip - 1) / rowsPerStrip;
+        std::vector<NqvTiffStream::SqvEntry> e = {longEntry(256, 8), longEntry(257, 4), shortEntry(258, {8}),
+            shortEntry(259, {COMPRESSION_NONE}), shortEntry(262, {PHOTOMETRIC_MINISBLACK}),
+            longEntry(273, kDataAt, strips), shortEntry(277, {1}), longEntry(278, rowsPerStrip)};
+        e.insert(e.end(), counts.begin(), counts.end());
+        return e;
+    };
+    struct Case
+    {
+        const char* name;
+        std::vector<NqvTiffStream::SqvEntry> entries;
+    };
+    const Case cases[] = {
+        {"missing", entries({}, 4)},
+        {"zero", entries({longEntry(279, 0)}, 4)},
+        {"past_end", entries({longEntry(279, 100000)}, 4)},
+        {"unequal", entries({{279, 4, 4, NqvTiffStream::longs(true, {8, 24, 8, 8})}}, 1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QString::fromLatin1(c.name) + QStringLiteral(".tif");
+        ASSERT_TRUE(NqvTestEnv::writeFile(path(name), handLaid(c.entries, QByteArray())));
+        CqvLogCapture log;
+        EXPECT_FALSE(load(path(name)));
+        const QStringList lines = log.lines().filter(fileUrl(path(name)));
+        ASSERT_EQ(lines.size(), 1) << log.text().toStdString();
+        EXPECT_TRUE(lines[0].contains(QStringLiteral("do not cover the image"))) << lines[0].toStdString();
+    }
+
+    // A sound directory beside a damaged one: only the damaged one is refused.
+    SqvFixture good;
+    good.sample = [](uint32_t, uint32_t, uint16_t) { return 77; };
+    ASSERT_TRUE(writeTiff(path("pair.tif"), std::vector<SqvFixture> {good, good}));
+    QByteArray bytes = NqvTestEnv::readFile(path("pair.tif"));
+    const SqvEntryPlace counts = findEntry(bytes, TIFFTAG_STRIPBYTECOUNTS);
+    ASSERT_EQ(counts.count, 4u);
+    const QByteArray unequal = counts.type == 3 ? NqvTiffStream::shorts(true, {8, 24, 8, 8})
+                                                : NqvTiffStream::longs(true, {8, 24, 8, 8});
+    ASSERT_TRUE(patchValue(bytes, TIFFTAG_STRIPBYTECOUNTS, unequal));
+    ASSERT_TRUE(NqvTestEnv::writeFile(path("pair.tif"), bytes));
+    CqvImageFileTIF tif;
+    EXPECT_FALSE(load(path("pair.tif")));
+    std::unique_ptr<CqvBitmapBase> second(tif.loadBitmapT<unsigned char>(fileUrl(path("pair.tif")), 0, 1, false, 0));
+    ASSERT_TRUE(second);
+    EXPECT_EQ(at<RGBA8>(second.get(), 7, 3, 0), 77);
 }
 
 // ---- the message handler ----

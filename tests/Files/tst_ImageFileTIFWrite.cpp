@@ -515,3 +515,109 @@ TEST_F(TiffWriteTest, PlaceholderRewriteKeepsDirectoryZeroAndFileLength)
         EXPECT_EQ(dumpValue(dump, 0, 34665).toUInt(nullptr, 0), quint32(after.size())) << dump.toStdString();
 }
 } // namespace
+
+namespace {
+// Every sample of every channel of two loaded bitmaps; -1 when their sizes differ.
+int loadedDifferences(const CqvBitmapBase* a, const CqvBitmapBase* b, int channels)
+{
+    if (!a || !b || a->getWidth() != b->getWidth() || a->getHeight() != b->getHeight()) return -1;
+    int count = 0;
+    for (int y = 0; y < a->getHeight(); ++y)
+        for (int x = 0; x < a->getWidth(); ++x)
+            for (int c = 0; c < channels; ++c) count += loadedSample(a, x, y, c) != loadedSample(b, x, y, c);
+    return count;
+}
+
+// Directory 0's values end where the metadata make them end; the images appended behind it
+// (reduced copy, infrared) and the placeholders filled in afterwards must not meet, whatever
+// the parity of the XMP packet, the IPTC record or the Exif texts.
+TEST_F(TiffWriteTest, AppendedImagesSurviveMetadataOfOddAndEvenLengths)
+{
+    if (!NqvTestEnv::hasTool("tiffinfo") || !NqvTestEnv::hasTool("tiffdump")) GTEST_SKIP() << "libtiff-tools missing";
+    struct Case
+    {
+        int width;
+        int height;
+        int captionLength; // 0: no IPTC and no XMP
+        int makeLength;
+    };
+    const Case cases[] = {{33, 17, 1, 5}, {33, 17, 2, 5}, {33, 17, 3, 6}, {33, 17, 4, 6}, {33, 17, 0, 5},
+        {33, 17, 0, 6}, {4001, 2500, 2, 5}, {4001, 2500, 3, 6}};
+    bool xmpParitySeen[2] = {false, false};
+    bool makeParitySeen[2] = {false, false};
+    std::unique_ptr<CqvBitmapBase> referencePreview;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 x %2, caption %3, make %4")
+                         .arg(c.width)
+                         .arg(c.height)
+                         .arg(c.captionLength)
+                         .arg(c.makeLength)
+                         .toStdString());
+        SqvScan scan(c.width, c.height);
+        CqvExif exif = sampleExif();
+        exif.setStringByTag(271, QString(c.makeLength, QLatin1Char('m')));
+        scan.bitmap->setExif(exif);
+        CqvIptc iptc;
+        if (c.captionLength > 0) {
+            const QByteArray iim = QByteArray("\x1C\x02\x78\x00", 4) + char(c.captionLength)
+                + QByteArray(c.captionLength, 'c');
+            iptc.setFromIIMBuffer(reinterpret_cast<const uchar*>(iim.constData()), iim.size());
+        }
+        scan.bitmap->setIptc(iptc);
+        const bool reduced = c.width * c.height > 10000000;
+        if (reduced && !referencePreview) {
+            // The reduced copy of a save that fills in no placeholder.
+            CqvBitmapT<RGB16> plainCopy;
+            ASSERT_TRUE(plainCopy.createBitmapFrom(scan.bitmap.get(), false));
+            plainCopy.setExif(CqvExif());
+            plainCopy.setIptc(CqvIptc());
+            CqvImageFileTIF tif;
+            ASSERT_TRUE(tif.saveBitmap(fileUrl(plain(QStringLiteral("reference.tif"))), plainCopy));
+            referencePreview.reset(tif.loadPreviewBitmap(fileUrl(plain(QStringLiteral("reference.tif"))), 0));
+            ASSERT_TRUE(referencePreview);
+        }
+
+        const QString name = QStringLiteral("m.tif");
+        CqvImageFileTIF tif;
+        ASSERT_TRUE(tif.saveBitmapIR(fileUrl(plain(name)), *scan.bitmap, scan.ir.get()));
+        const qint64 fileSize = QFileInfo(plain(name)).size();
+
+        QString info;
+        EXPECT_EQ(NqvTestEnv::runTool(QStringLiteral("tiffinfo"), {plain(name)}, &info), 0);
+        EXPECT_FALSE(info.contains(QLatin1String("Warning"), Qt::CaseInsensitive)) << info.toStdString();
+        EXPECT_EQ(info.count(QStringLiteral("=== TIFF directory")), reduced ? 3 : 2) << info.toStdString();
+        QString dump;
+        EXPECT_EQ(NqvTestEnv::runTool(QStringLiteral("tiffdump"), {plain(name)}, &dump), 0);
+        const int irDirectory = reduced ? 2 : 1;
+        const QStringList irBytes = dumpValue(dump, 0, 35243).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        ASSERT_EQ(irBytes.size(), 8) << dump.toStdString();
+        quint32 stored = 0;
+        for (int i = 0; i < 4; ++i) stored = (stored << 8) | irBytes[i].toUInt(nullptr, 0);
+        EXPECT_EQ(stored, dumpValue(dump, irDirectory, 273).split(QLatin1Char(' ')).value(0).toUInt());
+        // Every appended image and the Exif directory start on an even offset inside the file.
+        for (int directory = 1; directory <= irDirectory; ++directory)
+            EXPECT_EQ(dumpValue(dump, directory, 273).split(QLatin1Char(' ')).value(0).toUInt() % 2, 0u) << directory;
+        const quint32 exifOffset = dumpValue(dump, 0, 34665).toUInt(nullptr, 0);
+        EXPECT_EQ(exifOffset % 2, 0u);
+        EXPECT_LT(qint64(exifOffset), fileSize);
+        const QRegularExpression xmpCount(QStringLiteral("\\n700 \\(0x2bc\\) BYTE \\(1\\) (\\d+)<"));
+        const QRegularExpressionMatch xmp = xmpCount.match(dump);
+        EXPECT_EQ(xmp.hasMatch(), c.captionLength > 0) << dump.toStdString();
+        if (xmp.hasMatch()) xmpParitySeen[xmp.captured(1).toInt() % 2] = true;
+        makeParitySeen[(c.makeLength + 1) % 2] = true;
+
+        std::unique_ptr<CqvBitmapBase> main = load(name);
+        EXPECT_EQ(differences(*scan.bitmap, main.get(), 3), 0);
+        std::unique_ptr<CqvBitmapBase> irLoaded = load(name, true);
+        EXPECT_EQ(differences(*scan.ir, irLoaded.get(), 1), 0);
+        if (reduced) {
+            std::unique_ptr<CqvBitmapBase> preview(tif.loadPreviewBitmap(fileUrl(plain(name)), 0));
+            EXPECT_EQ(loadedDifferences(preview.get(), referencePreview.get(), 3), 0);
+        }
+    }
+    // Both parities of each block were met, whatever lengths the metadata library gives.
+    EXPECT_TRUE(xmpParitySeen[0] && xmpParitySeen[1]);
+    EXPECT_TRUE(makeParitySeen[0] && makeParitySeen[1]);
+    EXPECT_TRUE(leftovers().isEmpty());
+}
+} // namespace
