@@ -84,10 +84,12 @@ public:
     static void applyOrientation(CqvBitmapBase& bitmap);
     static void applyOrientation(CqvBitmapHead& head);
 
+    // The formats of the program, one line each; registered again, they replace whatever was put
+    // under their ids since (the tests' stand-in formats).
+    void registerFormats();
+
 private:
     CqvImageFileList();
-    // The formats of the program, one line each.
-    void registerFormats();
     // Steps shared by the thumbnail operations: the header and the file's own thumbnail with
     // orientation, gamma, resolution and profile settled. Null without a thumbnail.
     CqvBitmapBase* loadOrientedThumbnail(

@@ -11,6 +11,7 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QDataStream>
 #include <QtCore/QFile>
+#include <gtest/gtest.h>
 
 #include <atomic>
 #include <cstring>
@@ -175,9 +176,35 @@ private:
     }
 };
 
+// Puts the program's own formats back after a test that replaced some with stand-ins, so that the
+// next test of the same program reads real files under those ids again.
+class CqvStandInReset : public ::testing::EmptyTestEventListener
+{
+public:
+    static void armOnce()
+    {
+        static CqvStandInReset* reset = nullptr;
+        if (!reset) {
+            reset = new CqvStandInReset;
+            ::testing::UnitTest::GetInstance()->listeners().Append(reset);  // gtest owns it
+        }
+        reset->m_armed = true;
+    }
+    void OnTestEnd(const ::testing::TestInfo&) override
+    {
+        if (!m_armed) return;
+        m_armed = false;
+        CqvImageFileList::instance().registerFormats();
+    }
+
+private:
+    bool m_armed = false;
+};
+
 template<int Id>
 void registerStandIn()
 {
+    CqvStandInReset::armOnce();
     CqvImageFileList::instance().registerImageFileType(
         Id, new CqvImageFileFactoryBaseT<CqvImageFileStandIn<Id>>);
 }
