@@ -258,7 +258,6 @@ CqvBitmapHead CqvImageFileTIF::loadImageInformation(const QString& path, qint64 
     } else {
         logFailedLoad(path, QStringLiteral("no TIFF stream"));
     }
-    head.setOriginalScanMode(9);
     markAsImageFileHead(head);
     return head;
 }
