@@ -182,6 +182,12 @@ public:
     static CqvRectD shrinkRect(const CqvRectD& rect, double dx, double dy);
     static std::array<float, 4> pixelToUnitColour(quint16 c0, quint16 c1, quint16 c2, quint16 c3);
 
+public slots:
+    // The orientation in which the widget shows the preview.
+    void slotSetRotateToWidget(bool rotate) { mRotateToWidget = rotate; }
+    void slotSetFlipHToWidget(bool flipH) { mFlipHToWidget = flipH; }
+    void slotSetFlipVToWidget(bool flipV) { mFlipVToWidget = flipV; }
+
 signals:
     void signalInBitmapBlockChanged(CqvRect rect);
     void signalOutBitmapBlockChanged(CqvRectD rectInches);
