@@ -246,15 +246,13 @@ void CqvScanFrame::bindCopyToNewControl(CqvScanFrame& copy, const CqvScanFrame& 
     control->connectInterfaces();
     copy.setCloneToolAreaParameter();
     emit copy.signalColorModeChanged(EqvColorMode(copy.getColorMode()), copy.getBitDepth(), copy.getHdrMode());
+    if (sourceControl) control->addListToBlackList(sourceControl->getBlackList());
 }
 
 CqvScanFrame* CqvScanFrame::createCopy(const CqvScanFrame& source, bool copyDocks)
 {
     auto* copy = new CqvScanFrame(source, false);
     bindCopyToNewControl(*copy, source);
-    CqvControl* control = copy->getControl();
-    if (CqvControl* sourceControl = source.getControl())
-        if (control) control->addListToBlackList(sourceControl->getBlackList());
     if (copyDocks) {
         QList<SqvDialogItemState> states = copy->mDockList.getStates();
         for (const QString& name : source.mDockList.getOpenDialogNames())

@@ -332,7 +332,8 @@ private:
     void sendScanResolutionToUSM();
     // Sets the clone-tool area and empties the alignment offsets on the control, if bound.
     void setCloneToolAreaParameter();
-    // Binds the copy to a new control holding the source's lists and announces its scan type.
+    // Binds the copy to a new control holding the source's lists and black list, and announces
+    // its scan type.
     static void bindCopyToNewControl(CqvScanFrame& copy, const CqvScanFrame& source);
     void copyFrom(const CqvScanFrame& source, bool withBitmaps);
     // W and H of the output in pixels, rounded half away from zero; 0 without resolution.

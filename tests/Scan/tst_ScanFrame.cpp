@@ -332,3 +332,22 @@ TEST(ScanFrame, ArchiveCommandResolutionOnAnAreaWithoutExtent)
     o.setSACSizeConstraint(0);
     o.setSACSizeConstraintValue(0.0);
 }
+
+TEST(ScanFrame, CopiesOfABoundFrameTakeItsListsAndBlackList)
+{
+    std::unique_ptr<CqvScanFrame> source(
+        CqvScanFrame::createFromSettingsFile(300, CqvRotatedRectD(1, 1, 3, 4, 0), "Source", colourInfo(), false));
+    source->setBitmap100(bitmap100(300, 0, 0, 8, 8), CqvRect(0, 0, 8, 8));
+    CqvControl* sourceControl = source->getControl();
+    ASSERT_NE(sourceControl, nullptr);
+    ASSERT_FALSE(sourceControl->getBlackList().isEmpty());
+    for (bool withBitmaps : {false, true}) {
+        std::unique_ptr<CqvScanFrame> copy(
+            withBitmaps ? CqvScanFrame::createCopyWithBitmaps(*source) : CqvScanFrame::createCopy(*source, false));
+        ASSERT_NE(copy->getControl(), nullptr);
+        EXPECT_NE(copy->getControlID(), source->getControlID());
+        EXPECT_EQ(copy->getControl()->getProcessList(), sourceControl->getProcessList());
+        EXPECT_EQ(copy->getControl()->getBlackList(), sourceControl->getBlackList());
+        EXPECT_EQ(copy->hasBitmap100(), withBitmaps);
+    }
+}
