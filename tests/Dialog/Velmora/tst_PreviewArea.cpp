@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 #include <set>
 
@@ -74,15 +75,18 @@ class CqvRequestReceiver : public QObject
 {
     Q_OBJECT
 public:
+    // Written on the receiver's thread before `received` is set; read after it was seen.
     QString controlID;
     SqvFilterActionRequestCPtr request;
     QThread* thread = nullptr;
+    std::atomic<bool> received {false};
 public slots:
-    void slotPerformAction(QString id, SqvFilterActionRequestCPtr received)
+    void slotPerformAction(QString id, SqvFilterActionRequestCPtr request)
     {
         controlID = id;
-        request = received;
+        this->request = request;
         thread = QThread::currentThread();
+        received.store(true, std::memory_order_release);
     }
 };
 
@@ -307,13 +311,14 @@ TEST(PreviewArea, APixelRequestReachesAPanelOnItsOwnThreadWhole)
     CqvRequestReceiver panel;
     panel.moveToThread(&panelThread);
     panelThread.start();
-    QObject::connect(frame->getControl(), &CqvControl::signalActionToFilter, &panel,
-        &CqvRequestReceiver::slotPerformAction, Qt::QueuedConnection);
+    // Connected by name, as the control connects its panels.
+    ASSERT_TRUE(QObject::connect(frame->getControl(), SIGNAL(signalActionToFilter(QString, SqvFilterActionRequestCPtr)),
+        &panel, SLOT(slotPerformAction(QString, SqvFilterActionRequestCPtr)), Qt::QueuedConnection));
 
     const std::array<float, 4> colour = CqvPreviewArea::pixelToUnitColour(65535, 32768, 0, 13107);
     emit area.signalActionToFilter(
         "qvGradation", std::make_shared<SqvFilterActionRequestFromPixel>(7, 3, colour, CqvPointD(2.5, 1.25)));
-    ASSERT_TRUE(waitFor([&] { return panel.request != nullptr; }));
+    ASSERT_TRUE(waitFor([&] { return panel.received.load(std::memory_order_acquire); }));
     panelThread.quit();
     panelThread.wait();
 
