@@ -19,6 +19,8 @@
 
 namespace {
 std::atomic<bool> s_colourServer {false};
+// Written by the program entry before the preview manager exists; read from every thread.
+std::atomic<bool> s_imageFileMode {false};
 
 const QString kMaker = QStringLiteral("/Quillmoor Labs");
 const QString kProductFolder = QStringLiteral("/Quillmoor Labs/Velmora 8");
@@ -120,6 +122,16 @@ void NqvSystem::setColourServerProgram(bool colourServer)
 bool NqvSystem::isColourServerProgram()
 {
     return s_colourServer;
+}
+
+void NqvSystem::setImageFileMode(bool imageFileMode)
+{
+    s_imageFileMode = imageFileMode;
+}
+
+bool NqvSystem::isImageFileMode()
+{
+    return s_imageFileMode;
 }
 
 QString NqvSystem::getFolderPath(int kind)

@@ -13,7 +13,7 @@ class QProcess;
 
 // The system's data folders and the facts of the machine. Every folder is handed out as
 // "file:" + the path with "/" separators; folders marked as created in the folder table exist
-// after they were asked for. Nothing here keeps state apart from the running program's kind.
+// after they were asked for. Nothing here keeps state apart from the running program's kind and mode.
 namespace NqvSystem {
 enum EqvFolderKind
 {
@@ -45,6 +45,12 @@ enum EqvFolderKind
 // profiles, log, jobs, dialog presets) then lie in the colour-server folder.
 void setColourServerProgram(bool colourServer);
 bool isColourServerProgram();
+
+// The scanning program works on stored raw and high-dynamic-range image files instead of a
+// scanner for its whole run. The program entry sets it once, with the device, before the
+// preview manager exists; tests set it for the case they build.
+void setImageFileMode(bool imageFileMode);
+bool isImageFileMode();
 
 QString getFolderPath(int kind);
 QString getPicturesFolder();

@@ -201,7 +201,7 @@ signals:
     void signalStopBitmapLoadingThreads();
     void signalAllowUserInteraction(bool allow);
     void signalRegisterFilterAction(QString controlId, int action);
-    void signalActionToFilter(QString controlId, SqvFilterActionRequest request);
+    void signalActionToFilter(QString controlId, SqvFilterActionRequestCPtr request);
     void signalColorModeChanged(EqvColorMode mode, int bitsPerChannel, bool prescan);
     void signalFilterParameterChanged(QString controlId, CqvParameterSet parameters);
     void signalSetFilterParams(QString controlId, CqvParameterSet parameters);

@@ -38,8 +38,8 @@ void CqvControl::connectInterfaces()
             this, SIGNAL(signalAllowUserInteraction(bool)), panel, SLOT(slotAllowUserInteraction(bool)));
         connectIfPresent(panel, SIGNAL(signalRegisterFilterAction(QString, int)), this,
             SIGNAL(signalRegisterFilterAction(QString, int)));
-        connectIfPresent(this, SIGNAL(signalActionToFilter(QString, SqvFilterActionRequest)), panel,
-            SLOT(slotPerformAction(QString, SqvFilterActionRequest)));
+        connectIfPresent(this, SIGNAL(signalActionToFilter(QString, SqvFilterActionRequestCPtr)), panel,
+            SLOT(slotPerformAction(QString, SqvFilterActionRequestCPtr)));
         connectIfPresent(this, SIGNAL(signalColorModeChanged(EqvColorMode, int, bool)), panel,
             SLOT(slotColorModeChanged(EqvColorMode, int, bool)));
         connectIfPresent(panel, SIGNAL(signalFilterParameterChanged(QString, CqvParameterSet)), this,

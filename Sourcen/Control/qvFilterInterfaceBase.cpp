@@ -98,7 +98,7 @@ void CqvFilterInterfaceBase::slotToggleExpert(bool expertLevel)
 
 void CqvFilterInterfaceBase::slotColorModeChanged(EqvColorMode, int, bool) { }
 
-void CqvFilterInterfaceBase::slotPerformAction(QString inControlIdRef, SqvFilterActionRequest)
+void CqvFilterInterfaceBase::slotPerformAction(QString inControlIdRef, SqvFilterActionRequestCPtr)
 {
     if (inControlIdRef == m_filter->getControlId()) logNotImplemented("slotPerformAction");
 }

@@ -61,7 +61,7 @@ public slots:
     virtual void slotSetAuto100pPreview(bool auto100p);
     virtual void slotToggleExpert(bool expertLevel);
     virtual void slotColorModeChanged(EqvColorMode mode, int bitsPerChannel, bool prescan);
-    virtual void slotPerformAction(QString inControlIdRef, SqvFilterActionRequest request);
+    virtual void slotPerformAction(QString inControlIdRef, SqvFilterActionRequestCPtr request);
     // Sets parameters of the filter by control ID (preview, job code); another ID does nothing.
     virtual void slotSetParams(QString inControlIdRef, CqvParameterSet inParamSetRef);
     virtual void slotSetMaskID(QString maskId);

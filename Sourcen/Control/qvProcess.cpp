@@ -70,7 +70,7 @@ void sendAutoScanMessage(int code, const QString& text)
 // ---- construction ----
 
 CqvProcess::CqvProcess(
-    const SqvProcessParameters& parameters, CqvScanFrame* scanFrame, QObject* statusReceiver)
+    const SqvProcessParameters& parameters, QObject* scanFrame, QObject* statusReceiver)
     : CqvProcessBase(new SqvProcessParameters(parameters), statusReceiver), mScanFrame(scanFrame)
 {
     mProcessParameters = static_cast<SqvProcessParameters*>(mParameters);

@@ -16,7 +16,6 @@
 
 class CqvControl;
 class CqvImageSavingThread;
-class CqvScanFrame;
 struct SqvProcessParameters;
 
 // The final scan of one scan frame, from the scanner's first row to the saved file. It scans
@@ -35,8 +34,9 @@ class CqvProcess : public CqvProcessBase
     Q_OBJECT
 
 public:
-    // Copies the parameters; `scanFrame` is only kept for getScanFrame.
-    CqvProcess(const SqvProcessParameters& parameters, CqvScanFrame* scanFrame, QObject* statusReceiver);
+    // Copies the parameters; `scanFrame` (the frame as its QObject base) is only kept for
+    // getScanFrame.
+    CqvProcess(const SqvProcessParameters& parameters, QObject* scanFrame, QObject* statusReceiver);
     ~CqvProcess() override;
 
     // Queued by the process manager: status "Queued", the title, scanning not done.
@@ -49,7 +49,7 @@ public:
     // and the process manager call it.
     void teardown();
 
-    CqvScanFrame* getScanFrame() const { return mScanFrame; }
+    QObject* getScanFrame() const { return mScanFrame; }
     bool isSaved() const { return mSaved; }
     bool isSavingDone() const { return mSavingDone; }
     // The scanner part of the run is over; the manager may start the next process.
@@ -151,7 +151,7 @@ private:
     std::unique_ptr<QObject> mAuxObject;
     std::string mProgressControlName;
     QString mDisplayName;
-    CqvScanFrame* mScanFrame = nullptr;
+    QObject* mScanFrame = nullptr;
     bool mTornDown = false;
     // The name reserved for the running save; removed again when the save fails.
     NqvScanResult::SqvFileReservation mReservation;

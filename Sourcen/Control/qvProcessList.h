@@ -3,6 +3,7 @@
 #include "Base/qvParameterSet.h"
 #include "Control/qvProcessItem.h"
 
+#include <QtCore/QMetaType>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
@@ -14,6 +15,8 @@ class CqvFilterBase;
 using CqvProcessList = std::list<CqvProcessItem>;
 // One (filter type id, settings) pair per filter; the settings' "FilterName" is the control ID.
 using CqvFilterSettingsList = std::list<std::pair<int, CqvParameterSet>>;
+Q_DECLARE_METATYPE(CqvProcessList)
+Q_DECLARE_METATYPE(CqvFilterSettingsList)
 
 // Building and editing process lists on their own, before a control gets them: the fixed order
 // of filters, the bitmap names between neighbouring items, and the groups of filters that come

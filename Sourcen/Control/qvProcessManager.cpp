@@ -11,14 +11,6 @@ namespace {
 // The document feeder's running number: one count for the whole program run.
 int documentFeederNumber = 1;
 
-// The scan frame is a QObject of the scan layer, which this layer may not include, so its type
-// is incomplete here: the pointer is passed on unchanged, never used. That holds while QObject
-// is the frame class's first base.
-QObject* frameObject(CqvScanFrame* scanFrame)
-{
-    return reinterpret_cast<QObject*>(scanFrame);
-}
-
 CqvProcess* processAt(const QList<QObject*>& queue, int index)
 {
     return static_cast<CqvProcess*>(queue.at(index));
@@ -68,7 +60,7 @@ void CqvProcessManager::dispose(CqvProcess* process)
     process->deleteLater();
 }
 
-bool CqvProcessManager::addProcess(const SqvProcessParameters& parameters, CqvScanFrame* scanFrame,
+bool CqvProcessManager::addProcess(const SqvProcessParameters& parameters, QObject* scanFrame,
     QObject* receiver, bool documentFeederCount, bool batch, bool replace)
 {
     auto* process = new CqvProcess(parameters, scanFrame, receiver);
@@ -102,7 +94,7 @@ bool CqvProcessManager::addProcess(const SqvProcessParameters& parameters, CqvSc
                 dispose(old);
             } else {
                 old->setObsolete(true);
-                emit signalObsoleteEntry(old, frameObject(scanFrame));
+                emit signalObsoleteEntry(old, scanFrame);
                 // The new process goes in front of the one it replaces.
             }
             break;
@@ -114,7 +106,7 @@ bool CqvProcessManager::addProcess(const SqvProcessParameters& parameters, CqvSc
     else
         mQueue.insert(place, process);
 
-    emit signalNewEntry(process, frameObject(scanFrame));
+    emit signalNewEntry(process, scanFrame);
     connect(process, &CqvProcessBase::signalState, this, &CqvProcessManager::slotCheckStartNextProcess);
     connect(process, &CqvProcess::signalPutInQueue, this, &CqvProcessManager::slotPutInQueue);
 

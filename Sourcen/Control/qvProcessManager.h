@@ -5,7 +5,6 @@
 #include <QtCore/QString>
 
 class CqvProcess;
-class CqvScanFrame;
 class CqvStatusWidget;
 struct SqvProcessParameters;
 
@@ -35,7 +34,9 @@ public:
     // `documentFeederCount`: the counter shows the feeder's running number over the expected
     // number of images. `replace`: a process of the same frame still in the queue gives way.
     // False when the process could not be set up (it is not queued then).
-    bool addProcess(const SqvProcessParameters& parameters, CqvScanFrame* scanFrame, QObject* receiver,
+    // `scanFrame` is the frame as its QObject base (callers that know the frame class upcast);
+    // receivers of signalNewEntry and signalObsoleteEntry get it back with qobject_cast.
+    bool addProcess(const SqvProcessParameters& parameters, QObject* scanFrame, QObject* receiver,
         bool documentFeederCount, bool batch, bool replace);
     // Starts the first queued process other than `sender`, or finishes the jobs.
     void startNextProcess(CqvProcess* sender);

@@ -2,6 +2,8 @@
 
 #include "Base/qvParameterSet.h"
 #include "Base/qvXmlElement.h"
+#include "Control/qvProcessList.h"
+#include "Files/qvFileTypes.h"
 #include "Files/qvFilePathThreadBase.h"
 #include "Image/qvArrayT.h"
 #include "Image/qvBitmapBase.h"
@@ -54,5 +56,8 @@ void registerSharedMetaTypes()
         qRegisterMetaType<CqvXmlElement>("CqvXmlElement");
         qRegisterMetaType<CqvParameterSet>("CqvParameterSet");
         qRegisterMetaType<CqvWeightedPointList>("QVector<QPair<double,CqvPointD> >");
+        qRegisterMetaType<CFH_FileTypes>("CFH_FileTypes");
+        qRegisterMetaType<CqvProcessList>("std::list<CqvProcessItem>");
+        qRegisterMetaType<CqvFilterSettingsList>("std::list<std::pair<int,CqvParameterSet> >");
     });
 }

@@ -15,7 +15,7 @@ class CqvFile;
 class CqvImageFileBMP : public CqvImageFileBase
 {
 public:
-    static constexpr int kTypeId = 3;
+    static constexpr int kTypeId = CFH_BMP;
 
     CqvImageFileBMP();
     explicit CqvImageFileBMP(CqvImageFileBMP& other);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Files/qvFileTypes.h"
 #include "Image/qvBitmapHead.h"
 #include "Image/qvColorMode.h"
 #include "Image/qvRectT.h"

@@ -17,7 +17,7 @@ struct jpeg_decompress_struct;
 class CqvImageFileJPG : public CqvImageFileBase
 {
 public:
-    static constexpr int kTypeId = 20;
+    static constexpr int kTypeId = CFH_JPEG;
 
     CqvImageFileJPG();
     // Takes the other's parameters (crop rectangle, quality, format).

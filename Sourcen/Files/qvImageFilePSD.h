@@ -19,7 +19,7 @@ class CqvFile;
 class CqvImageFilePSD : public CqvImageFileBase
 {
 public:
-    static constexpr int kTypeId = 4;
+    static constexpr int kTypeId = CFH_PSD;
 
     CqvImageFilePSD();
     explicit CqvImageFilePSD(CqvImageFilePSD& other);

@@ -63,6 +63,7 @@ public:
     int fromFilter = 0;
     int previewModes = 0;
     QStringList actions;
+    SqvFilterActionRequestCPtr lastRequest;
     QCheckBox* expert = nullptr;
     QLabel* expertLabel = nullptr;
     QToolButton* presets = nullptr;
@@ -85,9 +86,10 @@ public:
     }
 
 public slots:
-    void slotPerformAction(QString controlId, SqvFilterActionRequest request) override
+    void slotPerformAction(QString controlId, SqvFilterActionRequestCPtr request) override
     {
         CqvFilterInterfaceBase::slotPerformAction(controlId, request);
-        actions << QStringLiteral("%1 %2 %3").arg(controlId).arg(request.actionType).arg(request.colorMode);
+        actions << QStringLiteral("%1 %2 %3").arg(controlId).arg(request->actionType).arg(request->colorMode);
+        lastRequest = request;
     }
 };

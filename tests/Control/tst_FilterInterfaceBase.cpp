@@ -232,8 +232,8 @@ TEST(FilterInterfaceBase, ControlHandsOutTheWidgetAndTheActions)
         QStringList {
             "qvDebug: CqvControl::getFilterSettingWidget : Error: Filter to get widget from was not found!"});
 
-    emit fixture.control.signalActionToFilter("qvUSM", SqvFilterActionRequest(12, 3));
-    emit fixture.control.signalActionToFilter("qvOther", SqvFilterActionRequest(13, 1));
+    emit fixture.control.signalActionToFilter("qvUSM", std::make_shared<SqvFilterActionRequest>(12, 3));
+    emit fixture.control.signalActionToFilter("qvOther", std::make_shared<SqvFilterActionRequest>(13, 1));
     EXPECT_EQ(fixture.panel->actions, (QStringList {"qvUSM 12 3", "qvOther 13 1"}));
     // The base answers only for its own filter.
     EXPECT_EQ(log.take(),

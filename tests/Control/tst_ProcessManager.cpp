@@ -21,11 +21,6 @@
 using namespace NqvProcessTest;
 
 namespace {
-CqvScanFrame* frameOf(QObject& frame)
-{
-    return reinterpret_cast<CqvScanFrame*>(&frame);
-}
-
 // What happens in the queue, in order: the state texts as the manager passes them on (before
 // it acts on them) and "<n>:start" when process n reports its scan start.
 struct SqvManagerRecord
@@ -94,10 +89,10 @@ protected:
     CqvProcess* add(CqvProcessManager& manager, QObject& frame, int number, bool replace = false,
         bool printLayout = false, bool feeder = false, bool batch = false)
     {
-        if (!manager.addProcess(finalScan(printLayout), frameOf(frame), nullptr, feeder, batch, replace))
+        if (!manager.addProcess(finalScan(printLayout), &frame, nullptr, feeder, batch, replace))
             return nullptr;
         for (CqvProcess* process : manager.getProcesses())
-            if (process->getScanFrame() == frameOf(frame) && !process->isObsolete()) {
+            if (process->getScanFrame() == &frame && !process->isObsolete()) {
                 m_record.follow(process, number);
                 return process;
             }

@@ -1,0 +1,371 @@
+#include "Dialog/Velmora/qvPreviewArea.h"
+
+#include "Base/qvLogFile.h"
+#include "Control/qvControl.h"
+#include "Control/qvControlId.h"
+#include "Control/qvTaskControl.h"
+#include "Options/qvFilterOptions.h"
+#include "Scan/qvScanFrame.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QTimer>
+#include <QtWidgets/QUndoStack>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+CqvFilterOptions& options()
+{
+    return CqvSingleton<CqvFilterOptions>::instance();
+}
+
+QVector<QPair<double, CqvPointD>> defaultExtremePoints()
+{
+    return {qMakePair(-1.0, CqvPointD()), qMakePair(-1.0, CqvPointD())};
+}
+
+
+
+// Equal within t: the minimum and maximum of the x values, and of the y values, differ by at
+// most t.
+
+// `inner` lies inside `outer`, edges included.
+
+} // namespace
+
+CqvPreviewArea::CqvPreviewArea() : QObject(nullptr), mSourceName(tr("Untitled"))
+{
+    init();
+}
+
+CqvPreviewArea::~CqvPreviewArea()
+{
+    deleteBackFrame();
+    init();
+    disconnect(this, nullptr, nullptr, nullptr);
+}
+
+void CqvPreviewArea::init()
+{
+    if (!mInitialised) {
+        mFrontFrameIndex = 0;
+        mNewFrameBlocked[0] = mNewFrameBlocked[1] = false;
+        mPreview100Shown = false;
+        mCloneSourceSelecting = false;
+        mCloneFirstStampPending = false;
+        mPreview100Dragging = false;
+        mCloneSourcePoint = CqvPointD(-1.0, -1.0);
+        mCloneStampStart = CqvPointD(-1.0, -1.0);
+        mPreview100DraggingTimer = new QTimer(this);
+        mPreview100DraggingTimer->setSingleShot(true);
+        mPreview100DraggingTimer->setInterval(500);
+        mInitialised = true;
+    }
+    // 1. Geometry.
+    mAreaInches = mPreview100AreaInches = mVisibleAreaInches = CqvRectD();
+    mInBitmapSize = CqvSizeT<int>();
+    mRotateToWidget = mFlipHToWidget = mFlipVToWidget = false;
+    // 2. Frames.
+    if (!mScanFrames.empty()) disconnectFrontFrame();
+    for (CqvScanFrame* frame : mScanFrames) delete frame;
+    mScanFrames.clear();
+    mFrontFrameIndex = 0;
+    mLastMovedFrame = nullptr;
+    delete mBackFrame;
+    mBackFrame = nullptr;
+    // 3. Tools.
+    mPendingZoomRect = CqvRectD();
+    mZoomToolScale = 0.0;
+    mLastZoomScale = 0.0;
+    mFilterActionName.clear();
+    mFilterActionType = 0;
+    for (QString& name : mMaskNames) name.clear();
+    mMaskHighlight = false;
+    mShowMasks = true;
+    mIT8CalibrationMode = mPrinterCalibrationMode = false;
+    mFrontFrameDrawn = true;
+    mCurveEdit = false;
+    mManualFocusActive = mManualFocusPointable = false;
+    mCalibrationPolygonInches = CqvPolygonD();
+    // 5. Prescan state.
+    mInBitmapFromStore = mInBitmapFromHiRes = mBitmapComplete = mPrescanRunning = false;
+    mPreview100PrescanRunning = mHiResPrescanRunning = mADFMode = mPreviewSaverRunning = false;
+    // 7. Regions.
+    mInBitmapValidRegion = QRegion();
+    // 8. Extreme points.
+    mExtremePointMarks[0] = mExtremePointMarks[1] = false;
+    mExtremePointInformation = defaultExtremePoints();
+    // 9. Workflow.
+    mRoutewiseData.activated = false;
+    mRoutewiseData.source = 0;
+    mRoutewiseData.destination = 0;
+    mWorkflowMode = 0;
+    // 10. Limits and links.
+    mMaxResAllowed = 2147483647;
+    mDensitometerUI = nullptr;
+    mPerformedAutoPip = 0;
+}
+
+// ---- frame list ----
+
+CqvScanFrame* CqvPreviewArea::getFrontFrame() const
+{
+    return mFrontFrameIndex < mScanFrames.size() ? mScanFrames[mFrontFrameIndex] : nullptr;
+}
+
+CqvScanFrame* CqvPreviewArea::getScanFrame(int index) const
+{
+    return index >= 0 && size_t(index) < mScanFrames.size() ? mScanFrames[size_t(index)] : nullptr;
+}
+
+size_t CqvPreviewArea::indexOfScanFrame(const CqvScanFrame* frame) const
+{
+    return size_t(std::find(mScanFrames.begin(), mScanFrames.end(), frame) - mScanFrames.begin());
+}
+
+CqvPreviewArea::ScanFrames::iterator CqvPreviewArea::getScanFrameIterator(int index)
+{
+    return index >= 0 && size_t(index) < mScanFrames.size() ? mScanFrames.begin() + index : mScanFrames.end();
+}
+
+CqvControl* CqvPreviewArea::getFrontControl() const
+{
+    CqvScanFrame* front = getFrontFrame();
+    return front ? front->getControl() : nullptr;
+}
+
+void CqvPreviewArea::addScanFrame(CqvScanFrame* frame, bool silent)
+{
+    if (!frame) return;
+    appendScanFrame(frame, silent);
+    emit signalScanFramesAdded();
+    if (!silent) emit signalNewScanFrameAdded(frame);
+}
+
+void CqvPreviewArea::appendScanFrame(CqvScanFrame* frame, bool silent)
+{
+    frame->setPreviewArea(this);
+    disconnectFrontFrame();
+    mScanFrames.push_back(frame);
+    mFrontFrameIndex = mScanFrames.size() - 1;
+    emit signalAddUndoStack(frame->getUndoStack());
+    connectFrontFrame(silent);
+}
+
+int CqvPreviewArea::activateScanFrame(CqvScanFrame* frame, bool repaint)
+{
+    Q_UNUSED(repaint)
+    const bool isFront = frame != nullptr && frame == getFrontFrame();
+    if (!isFront) disconnectFrontFrame();
+    if (frame) mFrontFrameIndex = indexOfScanFrame(frame);
+    if (!isFront) connectFrontFrame(false);
+    if (frame && frame->isDeepstack()) emit signalFrameWithDeepstackActivated();
+    if (frame && frame->isFilmTypeReset()) {
+        frame->setFilmTypeReset(false);
+        frame->clearHistory();
+    }
+    return 0;
+}
+
+void CqvPreviewArea::createScanFramesFromFrameFinding(QVector<CqvRotatedRectD>* areas, const CqvScanFrame* templateFrame)
+{
+    if (!areas) return;
+    if (templateFrame) {
+        qvDebug(QStringLiteral("Frame finding: creating %1 scan frames on preview area").arg(areas->size()));
+        int c = 0;
+        for (const CqvRotatedRectD& found : *areas) {
+            ++c;
+            qvDebug(QStringLiteral("Frame finding: creating scan frame %1").arg(c));
+            CqvScanFrame* copy = CqvScanFrame::createCopy(*templateFrame, false);
+            CqvRotatedRectD area = found;
+            if (templateFrame->getHdrMode()) {
+                area = CqvRotatedRectD(found.boundingRect(), 0.0);
+                area.normalize();
+            }
+            copy->setAreaInches(area);
+            QString name = QStringLiteral("Image");
+            if (areas->size() > 1) name += QStringLiteral(" %1").arg(c);
+            copy->setName(name);
+            // No events are processed between the frames: a deletion queued for the template
+            // would otherwise run while it is still being copied.
+            addScanFrame(copy, false);
+            qvDebug(QStringLiteral("Frame finding: creation of scan frame %1 finished").arg(c));
+        }
+    }
+    delete areas;
+}
+
+void CqvPreviewArea::connectFrontFrame(bool skipSignals)
+{
+    connectBackFrameToFrontControl();
+    if (!skipSignals && getFrontFrame()) connectFrontFrameSignals();
+}
+
+void CqvPreviewArea::connectFrontFrameSignals()
+{
+    CqvScanFrame* front = getFrontFrame();
+    if (!front) return;
+    CqvFilterOptions& o = options();
+    connect(front, &CqvScanFrame::signalScanTypeChanged, &o, &CqvFilterOptions::slotSetFrontFrameScanType);
+    connect(front, &CqvScanFrame::signalProcessListAndFiltersChanged, this,
+        &CqvPreviewArea::signalFrontProcessListAndFiltersChanged);
+    connect(front, &CqvScanFrame::signalCloseDockWidget, this, &CqvPreviewArea::signalCloseDockWidget);
+    connect(front, &CqvScanFrame::signalReopenDockWidget, this, &CqvPreviewArea::signalReopenDockWidget);
+    connectToFrontFrame();
+    o.slotSetFrontFrameScanType(EqvColorMode(front->getColorMode()), front->getBitDepth(), front->getHdrMode(),
+        front->isWithIR());
+    o.setPosNegMode(front->getFilmType());
+    front->emitProcessListAndFiltersChanged();
+    emit signalFrontFrameChanged(front);
+    emit signalFrontFrameChanged(mFrontFrameIndex);
+    mExtremePointInformation = front->getExtremePointInformation();
+    emit signalSetActiveUndoStack(front->getUndoStack());
+}
+
+void CqvPreviewArea::connectToFrontFrame()
+{
+    CqvControl* control = getFrontControl();
+    if (!control) {
+        qvDebug("CqvPreviewArea::connectToFrontFrame : Error: Could not get pointer to front frame's control!");
+        return;
+    }
+    connect(this, &CqvPreviewArea::signalAllowUserInteraction, control, &CqvControl::signalAllowUserInteraction);
+    emit signalAllowUserInteraction(true);
+    connect(this, &CqvPreviewArea::signalActionToFilter, control, &CqvControl::signalActionToFilter);
+    connect(this, &CqvPreviewArea::signalParamsToFilter, control, &CqvControl::signalSetFilterParams);
+    connect(this, &CqvPreviewArea::signalParamsToMaskAndLayerWidget, control,
+        &CqvControl::signalParamsToMaskAndLayerWidget);
+    connect(this, &CqvPreviewArea::signalCancelledMaskCreation, control, &CqvControl::signalCancelledMaskCreation);
+    if (mBackFrame) connectBackFrameToFrontControl();
+}
+
+void CqvPreviewArea::disconnectFrontFrame()
+{
+    disconnectFromFrontFrame();
+    CqvScanFrame* front = getFrontFrame();
+    if (!front) return;
+    detachBackFrameFromFrontControl();
+    disconnect(front, &CqvScanFrame::signalScanTypeChanged, &options(), &CqvFilterOptions::slotSetFrontFrameScanType);
+    disconnect(front, &CqvScanFrame::signalProcessListAndFiltersChanged, this,
+        &CqvPreviewArea::signalFrontProcessListAndFiltersChanged);
+    disconnect(front, &CqvScanFrame::signalCloseDockWidget, this, &CqvPreviewArea::signalCloseDockWidget);
+    disconnect(front, &CqvScanFrame::signalReopenDockWidget, this, &CqvPreviewArea::signalReopenDockWidget);
+    mExtremePointInformation = defaultExtremePoints();
+}
+
+void CqvPreviewArea::disconnectFromFrontFrame()
+{
+    if (!getFrontFrame()) return;
+    CqvControl* control = getFrontControl();
+    if (!control) {
+        qvDebug("CqvPreviewArea::disconnectFromFrontFrame : Error: Could not get pointer to (old) front frame's "
+                "control!");
+        return;
+    }
+    emit signalAllowUserInteraction(false);
+    disconnect(this, &CqvPreviewArea::signalAllowUserInteraction, control, &CqvControl::signalAllowUserInteraction);
+    disconnect(this, &CqvPreviewArea::signalActionToFilter, control, &CqvControl::signalActionToFilter);
+    disconnect(this, &CqvPreviewArea::signalParamsToFilter, control, &CqvControl::signalSetFilterParams);
+    disconnect(this, &CqvPreviewArea::signalParamsToMaskAndLayerWidget, control,
+        &CqvControl::signalParamsToMaskAndLayerWidget);
+    disconnect(this, &CqvPreviewArea::signalCancelledMaskCreation, control, &CqvControl::signalCancelledMaskCreation);
+    if (mBackFrame) disconnect(control, &CqvControl::signalFilterParameterChanged, mBackFrame, nullptr);
+}
+
+CqvScanFrame* CqvPreviewArea::createFrameForCurrentScanner(
+    double resolution, const CqvRotatedRectD& area, const QString& name)
+{
+    CqvFilterOptions& o = options();
+    const CqvScanFrameInfo info(mScannerHelper.getModelId(), o.getOstrelModeUI() ? 1 : 3, 8, int(o.getPosNegMode()),
+        false, QString());
+    return CqvScanFrame::createFromSettingsFile(resolution, area, name, info, true);
+}
+
+void CqvPreviewArea::createBackFrame()
+{
+    if (mBackFrame) return;
+    if (mPreview100AreaInches.hasArea() && isVisibleAreaInsideFrontFrame()) return;
+    CqvRotatedRectD area(mVisibleAreaInches, 0.0);
+    area.normalize();
+    mBackFrame = createFrameForCurrentScanner(0.0, area, QStringLiteral("BackFrame"));
+    if (!mBackFrame) return;
+    mBackFrame->setPreviewArea(this);
+    connectBackFrameToFrontControl();
+}
+
+void CqvPreviewArea::deleteBackFrame()
+{
+    if (!mBackFrame) return;
+    if (CqvControl* control = getFrontControl())
+        disconnect(control, &CqvControl::signalFilterParameterChanged, mBackFrame, nullptr);
+    delete mBackFrame;
+    mBackFrame = nullptr;
+}
+
+void CqvPreviewArea::connectBackFrameToFrontControl()
+{
+    if (!mBackFrame || !getFrontFrame()) return;
+    CqvControl* control = getFrontControl();
+    if (!control) return;
+    connect(control, &CqvControl::signalFilterParameterChanged, mBackFrame, &CqvScanFrame::slotSetFilterParameter,
+        Qt::UniqueConnection);
+    const QString tonaquist = QLatin1String(NqvControlId::qvTonaquist);
+    if (control->hasFilter(tonaquist))
+        mBackFrame->sendParamsToFilter(CqvQString(tonaquist), control->getFilterParameter(tonaquist, -1));
+}
+
+void CqvPreviewArea::detachBackFrameFromFrontControl()
+{
+    if (!mBackFrame) return;
+    if (CqvControl* control = getFrontControl())
+        disconnect(control, &CqvControl::signalFilterParameterChanged, mBackFrame,
+            &CqvScanFrame::slotSetFilterParameter);
+    mBackFrame->sendParamsToFilter(CqvQString(NqvControlId::qvTonaquist), CqvParameterSet());
+}
+
+int CqvPreviewArea::setHostFormatForAllFrames()
+{
+    for (CqvScanFrame* frame : mScanFrames)
+        if (frame && frame->getImageFormat() != CFH_HostExport) frame->setImageFormat(CFH_HostExport);
+    return int(mScanFrames.size());
+}
+
+bool CqvPreviewArea::isVisibleAreaInsideFrontFrame() const
+{
+    CqvScanFrame* front = getFrontFrame();
+    if (!front) return false;
+    const CqvPolygonD polygon = front->getAreaInches().cornerPoints();
+    for (double y : {mVisibleAreaInches.top, mVisibleAreaInches.bottom}) {
+        double xmin = 0.0, xmax = 0.0;
+        if (!polygon.getRowSpan(y, &xmin, &xmax)) return false;
+        if (xmin > mVisibleAreaInches.left || xmax < mVisibleAreaInches.right) return false;
+    }
+    return true;
+}
+
+// ---- source and scanner ----
+
+std::vector<double> CqvPreviewArea::getScannerResolutions() const
+{
+    std::vector<double> list;
+    for (int i = 0; i < mScannerHelper.getResolutionCount(); ++i) list.push_back(mScannerHelper.getResolutionAt(i));
+    return list;
+}
+
+double CqvPreviewArea::getDefaultRes() const
+{
+    const std::vector<double> list = getScannerResolutions();
+    const size_t n = list.size();
+    if (n > 1) return std::min(list[n - 2], 300.0);
+    if (n == 1) return std::min(list[0], 300.0);
+    return 300.0;
+}
+
+QList<double> CqvPreviewArea::getAllowedResolutions() const
+{
+    QList<double> allowed;
+    for (double r : mScannerHelper.buildResolutionList())
+        if (r <= mMaxResAllowed) allowed.append(r);
+    return allowed;
+}

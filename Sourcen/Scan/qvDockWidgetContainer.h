@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Options/qvDockWidgetStates.h"
+
+#include <QtCore/QMap>
+#include <QtCore/QPointer>
+#include <QtCore/QString>
+
+class QObject;
+
+// The dock dialogs of one scan frame: their saved states and open names (the base), and the
+// dock widgets that are open for the frame now, by dialog name. The widgets belong to the
+// preview window; the container only looks them up and asks them to close.
+class CqvDockWidgetContainer : public CqvDockWidgetStates
+{
+public:
+    CqvDockWidgetContainer() = default;
+    // A copy takes the states and open names; open widgets stay with the original.
+    CqvDockWidgetContainer(const CqvDockWidgetContainer& other) : CqvDockWidgetStates(other) { }
+    CqvDockWidgetContainer& operator=(const CqvDockWidgetContainer& other);
+    ~CqvDockWidgetContainer() override;
+
+    void clear() override;
+
+    // The open widget under the name; null when none is registered or it has gone.
+    QObject* getDockWidget(const QString& dockName) const;
+    bool hasDockEntry(const QString& dockName) const;
+    void registerDockWidget(const QString& dockName, QObject* widget);
+    void removeDockEntry(const QString& dockName);
+    // Closes every registered widget of the listed dialogs, then empties the lists.
+    void closeAllDocks();
+    // The stored state, or a default one with an empty name.
+    SqvDialogItemState getDialogState(const QString& dockName) const;
+    // Appends a state unless one of that name exists; true when it was appended.
+    bool addStateIfMissing(const SqvDialogItemState& state);
+    void removeStates(const QString& dockName);
+
+private:
+    QMap<QString, QPointer<QObject>> mOpenDocks;
+};

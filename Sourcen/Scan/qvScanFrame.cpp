@@ -1,0 +1,728 @@
+#include "Scan/qvScanFrame.h"
+
+#include "Base/qvLogFile.h"
+#include "Base/qvSystem.h"
+#include "Control/qvControl.h"
+#include "Control/qvControlId.h"
+#include "Control/qvTaskControl.h"
+#include "Filters/qvUSMPresets.h"
+#include "Options/qvFilterOptions.h"
+
+#include <QtCore/QFileInfo>
+#include <QtCore/QMutexLocker>
+#include <QtCore/QReadLocker>
+#include <QtCore/QWriteLocker>
+
+#include <cmath>
+
+namespace {
+CqvFilterOptions& options()
+{
+    return CqvSingleton<CqvFilterOptions>::instance();
+}
+
+// The pictures folder is asked once: every frame made later gets the same default folder.
+const QString& picturesFolder()
+{
+    static const QString folder = NqvSystem::getPicturesFolder();
+    return folder;
+}
+
+CqvScanFrameInfo defaultFrameInfo()
+{
+    return CqvScanFrameInfo(0, 3, 16, int(options().getPosNegMode()), false, QString());
+}
+
+SqvDialogItemState fixedDialogState(const QString& name)
+{
+    return SqvDialogItemState(name, false, true, false, true, false, QRect());
+}
+
+// The dock dialogs that a copy of a frame opens again when the caller asks for its docks.
+const QStringList& copiedDockNames()
+{
+    static const QStringList names {"Gradation", "Histogram", "Global Color Correction", "Neutral Pipette", "Mezwara",
+        "Selective Color Correction", "Unsharp Masking", "Descreening", "Tormalux", "QLRx - Dust and Scratch Removal",
+        "iQLR - Dust and Scratch Removal", "Plixara"};
+    return names;
+}
+
+double defaultFixedFocusValue(int scannerID)
+{
+    const int vendor = (scannerID >> 16) & 0xFFFF;
+    if (vendor == 8) return 64.0;
+    if (vendor == 26) return 163.0;
+    return 0.0;
+}
+} // namespace
+
+CqvScanFrame::CqvScanFrame() : QObject(nullptr), mInfo(defaultFrameInfo(), this)
+{
+    reset();
+}
+
+CqvScanFrame::CqvScanFrame(double resolution, const CqvRotatedRectD& area, const CqvScanFrameInfo& info,
+    const QString& name, const QString& directory)
+    : QObject(nullptr), mInfo(info, this)
+{
+    reset();
+    mOutResDPI = resolution;
+    mPrintResDPI = resolution;
+    if (info.getHdrMode()) {
+        mAreaInches = CqvRotatedRectD(area.boundingRect(), 0.0);
+        mAreaInches.normalize();
+    } else {
+        mAreaInches = area;
+    }
+    mName = name;
+    mDirectory = directory;
+    checkAreaInches();
+    setCloneToolAreaParameter();
+}
+
+CqvScanFrame::CqvScanFrame(const CqvScanFrame& source, bool withBitmaps)
+    : QObject(source.parent()), mInfo(source.mInfo, this)
+{
+    reset();
+    copyFrom(source, withBitmaps);
+    checkAreaInches();
+    setCloneToolAreaParameter();
+}
+
+CqvScanFrame::~CqvScanFrame()
+{
+    if (isFrontFrame()) clearHistory();
+    reset();
+}
+
+void CqvScanFrame::copyFrom(const CqvScanFrame& source, bool withBitmaps)
+{
+    mPreviewArea = source.mPreviewArea;
+    mOutResDPI = source.mOutResDPI;
+    mPrintResDPI = source.mPrintResDPI;
+    mAreaInches = source.mAreaInches;
+    mScale = source.mScale;
+    mIptc = source.mIptc;
+    mFlipV = source.mFlipV;
+    mFlipH = source.mFlipH;
+    mRotationState = source.mRotationState;
+    mWithIR = source.mWithIR;
+    mScanModeSupportsIR = source.mScanModeSupportsIR;
+    mDeepstack = source.mDeepstack;
+    mLockScaleXY = source.mLockScaleXY;
+    mLockOutSizeX = source.mLockOutSizeX;
+    mLockOutSizeY = source.mLockOutSizeY;
+    mImageFormat = source.mImageFormat;
+    mName = source.mName;
+    mDirectory = source.mDirectory;
+    mDefaultDirectory = source.mDefaultDirectory;
+    mInputFileName = source.mInputFileName;
+    {
+        QMutexLocker locker(&source.mQueueMutex);
+        mRectQueue = source.mRectQueue;
+    }
+    mOutBitmapTimeStamp = source.mOutBitmapTimeStamp;
+    mDockScrollPosition = source.mDockScrollPosition;
+    for (int i = 0; i < 3; ++i) mLayerActivity[i] = source.mLayerActivity[i];
+    mSkipOnce = source.mSkipOnce;
+    mFullAreaKeep = source.mFullAreaKeep;
+    mDimensionSnapshot = source.mDimensionSnapshot;
+    mDockList.setStates(source.mDockList.getStates());
+    mDockList.setOpenDialogNames(source.mDockList.getOpenDialogNames());
+    mFocusInfo = source.mFocusInfo;
+    mPrintLayoutFrame = source.mPrintLayoutFrame;
+    mRoutewiseFrame = source.mRoutewiseFrame;
+    mAutoFrameADF = source.mAutoFrameADF;
+    mCheckAutoUSM = source.mCheckAutoUSM;
+    mRefreshAfterNextImage = source.mRefreshAfterNextImage;
+    mFilmTypeReset = source.mFilmTypeReset;
+    if (!withBitmaps) return;
+    {
+        QReadLocker locker(&source.mOutBitmapLock);
+        mOutBitmap = source.mOutBitmap ? source.mOutBitmap->clone() : nullptr;
+        mUpdatedRegion = source.mUpdatedRegion;
+    }
+    mBitmap100.cloneFrom(source.mBitmap100);
+    mBitmapIR.cloneFrom(source.mBitmapIR);
+    mBitmapDeepstack.cloneFrom(source.mBitmapDeepstack);
+}
+
+void CqvScanFrame::reset()
+{
+    CqvFilterOptions& o = options();
+    // 1. First reset only.
+    if (!mInitialised) {
+        mControlID.clear();
+        mOutBitmap = nullptr;
+        mUpdateTimer.setSingleShot(true);
+        mClosing = false;
+        mRefreshAfterNextImage = false;
+        mFilmTypeReset = false;
+        mCheckAutoUSM = true;
+        mExtremePointInformation = {qMakePair(-1.0, CqvPointD()), qMakePair(-1.0, CqvPointD())};
+        mInitialised = true;
+    }
+    // 2. Preview area, geometry and output flags.
+    mPreviewArea = nullptr;
+    mOutResDPI = 0.0;
+    mPrintResDPI = 0.0;
+    mAreaInches = CqvRotatedRectD();
+    mScale = CqvSizeD(1.0, 1.0);
+    mIptc = CqvIptc();
+    mFlipV = mFlipH = false;
+    mRotationState = 0;
+    mWithIR = false;
+    mScanModeSupportsIR = false;
+    mPrintLayoutFrame = false;
+    mDockLayoutPending = true;
+    mAutoFrameADF = false;
+    // 3. Dock dialogs.
+    const bool persistentPreset = o.hasCurrentPersistentDialogPreset();
+    if (persistentPreset) {
+        const CqvDockWidgetStates& stored = o.getDockWidgetStates();
+        mDockList.clear();
+        mDockList.setStates(stored.getStates());
+        mDockList.setOpenDialogNames(stored.getOpenDialogNames());
+    }
+    mDockList.addStateIfMissing(fixedDialogState(QStringLiteral("Picture settings")));
+    if (mInfo.mFilmType == CqvScanFrameInfo::kFilmNegative)
+        mDockList.addStateIfMissing(fixedDialogState(QStringLiteral("Tonaquist")));
+    else if (persistentPreset)
+        mDockList.removeStates(QStringLiteral("Tonaquist"));
+    // 4. Output settings.
+    mDeepstack = false;
+    mLockScaleXY = true;
+    mLockOutSizeX = mLockOutSizeY = false;
+    const int launcher = o.getLauncherKind();
+    mImageFormat = launcher >= 1 && launcher <= 4 ? CFH_HostExport : CFH_TIFF;
+    mName.clear();
+    mDirectory.clear();
+    mInputFileName.clear();
+    mDefaultDirectory = picturesFolder();
+    {
+        QMutexLocker locker(&mQueueMutex);
+        mRectQueue.clear();
+    }
+    mDockScrollPosition = 0;
+    // 5. Filter state, control, bitmaps and history flags.
+    mLayerActivity[0].clear();
+    mLayerActivity[1].clear();
+    mLayerActivity[2] = {true, false, false, false};
+    releaseControl();
+    mOutBitmapTimeStamp = QDateTime();
+    mRunStartTime = QDateTime();
+    mUpdateTimer.stop();
+    {
+        QWriteLocker locker(&mOutBitmapLock);
+        delete mOutBitmap;
+        mOutBitmap = nullptr;
+        mUpdatedRegion = QRegion();
+    }
+    // The reset frees the scan bitmaps whatever the keep flag says.
+    mKeepBitmaps = false;
+    dropScanBitmaps();
+    mSkipOnce = false;
+    mFullAreaKeep = false;
+    mInitialHistThumbWanted = true;
+    mHistThumbWanted = false;
+    mAutoAdjustIcon = QIcon();
+    mAutoAdjustLabel.clear();
+    mUndoIndex = 0;
+    mGradManPipChanged = false;
+    mHistorySelection = false;
+}
+
+void CqvScanFrame::bindCopyToNewControl(CqvScanFrame& copy, const CqvScanFrame& source)
+{
+    copy.mPreviewArea = nullptr;
+    copy.setControlID(CqvSingleton<CqvTaskControl>::instance().newControl());
+    CqvProcessList list;
+    CqvFilterSettingsList filters;
+    CqvControl* sourceControl = source.getControl();
+    if (sourceControl) sourceControl->getProcessListAndFilters(list, filters, false, false, true);
+    CqvControl* control = copy.getControl();
+    if (!control) return;
+    control->setProcessListAndFilters(list, filters);
+    control->connectInterfaces();
+    copy.setCloneToolAreaParameter();
+    emit copy.signalColorModeChanged(EqvColorMode(copy.getColorMode()), copy.getBitDepth(), copy.getHdrMode());
+    if (sourceControl) control->addListToBlackList(sourceControl->getBlackList());
+}
+
+CqvScanFrame* CqvScanFrame::createCopy(const CqvScanFrame& source, bool copyDocks)
+{
+    auto* copy = new CqvScanFrame(source, false);
+    bindCopyToNewControl(*copy, source);
+    if (copyDocks) {
+        QList<SqvDialogItemState> states = copy->mDockList.getStates();
+        for (const QString& name : source.mDockList.getOpenDialogNames())
+            if (copiedDockNames().contains(name))
+                states.append(SqvDialogItemState(name, name != QLatin1String("Mezwara"), true, true, true, false, QRect()));
+        copy->mDockList.setStates(states);
+    }
+    return copy;
+}
+
+CqvScanFrame* CqvScanFrame::createCopyWithBitmaps(const CqvScanFrame& source)
+{
+    auto* copy = new CqvScanFrame(source, true);
+    bindCopyToNewControl(*copy, source);
+    return copy;
+}
+
+CqvScanFrame* CqvScanFrame::createFromSettingsFile(double resolution, const CqvRotatedRectD& area,
+    const QString& name, const CqvScanFrameInfo& info, bool useFrameSettings)
+{
+    CqvFilterOptions& o = options();
+    // Stored frame sets are read by the frame-set document, which the job list brings; until
+    // then a named set gives the default frame.
+    if (useFrameSettings && o.getDefaultSetting() != QLatin1String("Factory Default"))
+        qvDebug(QStringLiteral("CqvScanFrame::createFromSettingsFile : frame set \"%1\" cannot be loaded here, "
+                               "the default frame is used")
+                    .arg(o.getDefaultSetting()));
+
+    auto* frame = new CqvScanFrame(resolution, area, info, name, picturesFolder());
+    frame->setControlID(CqvSingleton<CqvTaskControl>::instance().newControl());
+    frame->applyDefaultProcessing(info);
+    frame->mFocusInfo.fixedFocusValue = defaultFixedFocusValue(info.getScannerID());
+
+    frame->sendScanInfoToSharpening();
+    for (const QString& id : frame->getActiveFilterIDs())
+        if (hasFilterDialog(id)) frame->addFilterDialogStates(id);
+    frame->mDockLayoutPending = true;
+    frame->setAutoFocusToCentre(int(o.getAutoFocusType()), true);
+    return frame;
+}
+
+QStringList CqvScanFrame::getActiveFilterIDs() const
+{
+    QStringList ids;
+    CqvControl* control = getControl();
+    if (!control) return ids;
+    CqvProcessList list;
+    CqvFilterSettingsList filters;
+    control->getProcessListAndFilters(list, filters, false, false, true);
+    for (const auto& entry : filters) {
+        if (entry.second.isEmpty()) continue;
+        QString id;
+        entry.second.getString(NqvProcessList::filterNameKey, id);
+        if (!control->isOnBlackList(id)) ids << id;
+    }
+    return ids;
+}
+
+bool CqvScanFrame::hasFilterDialog(const QString& id)
+{
+    using namespace NqvControlId;
+    static const QStringList exact {qvDescreening, qvTonaquist, qvGradMZWR, qvMzwr, qvGradation, qvTORM, qvUSM, qvPLIX};
+    static const QStringList prefixes {qvIQLRFilter1_, qvIQLRFilter2_, qvIQLRFilter3_, qvIQLRFilter4_, qvQLR_, qvScc_};
+    if (exact.contains(id)) return true;
+    for (const QString& prefix : prefixes)
+        if (id.startsWith(prefix)) return true;
+    return false;
+}
+
+void CqvScanFrame::addFilterDialogStates(const QString& id)
+{
+    using namespace NqvControlId;
+    QList<SqvDialogItemState> states = mDockList.getStates();
+    auto append = [&](const QString& title) {
+        states.append(SqvDialogItemState(title, true, true, title != QLatin1String("Tonaquist"), true, false, QRect()));
+    };
+    if (id == QLatin1String(qvGradation)) {
+        CqvControl* control = getControl();
+        for (int level = 0; level <= 5; ++level)
+            if (control && control->isFilterLevelActive(id, level)) append(getDialogName(id, level));
+    } else {
+        static const QStringList bases {qvScc_, qvIQLRFilter1_, qvIQLRFilter2_, qvIQLRFilter3_, qvIQLRFilter4_, qvQLR_};
+        append(getDialogName(id, bases.contains(id) ? 1 : 0));
+    }
+    mDockList.setStates(states);
+}
+
+void CqvScanFrame::sendScanInfoToSharpening()
+{
+    CqvControl* control = getControl();
+    if (!control) return;
+    CqvParameterSet set;
+    set.setValue("General_ScannerID", mInfo.getScannerID());
+    set.setValue("ScanResolution", getScanResolutionDPI());
+    control->setFilterParameter(QLatin1String(NqvControlId::qvUSM), set);
+}
+
+void CqvScanFrame::applyDefaultProcessing(const CqvScanFrameInfo& info)
+{
+    using namespace NqvControlId;
+    const CqvProcessAndFilterListFactory factory(info, this);
+    QStringList ids = factory.getDefaultFilterIDs();
+    const CqvProcessList list = factory.createDefaultProcessList();
+    const CqvFilterSettingsList filters = factory.createDefaultFilterList();
+    CqvControl* control = getControl();
+    if (control) {
+        control->setProcessListAndFilters(list, filters);
+        control->connectInterfaces();
+        setCloneToolAreaParameter();
+        emit signalColorModeChanged(EqvColorMode(getColorMode()), getBitDepth(), getHdrMode());
+    }
+    for (const char* id : {qvTonaquist, qvGamma, qvCMSInToWork, qvCMSWorkToProof, qvCMSProofToWork})
+        ids.removeAll(QLatin1String(id));
+    if (info.getColorMode() == 1) ids.removeAll(QLatin1String(qvMzwr));
+    if (isAutoSharpeningDefault()) ids.removeAll(QLatin1String(qvUSM));
+    if (!control) return;
+    // Only a filter that the control holds can be switched off; one missing ID would make the
+    // control refuse the whole list.
+    QStringList present;
+    for (const QString& id : ids)
+        if (control->hasFilter(id)) present << id;
+    control->addListToBlackList(present);
+}
+
+void CqvScanFrame::sendFrameInfoToFilters()
+{
+    using namespace NqvControlId;
+    CqvControl* control = getControl();
+    if (!control) return;
+    const CqvParameterSet set = mInfo.getFrameInfoForFilters();
+    for (const QString& id : {QString(qvAlignmentDeepstack), QString(qvAlignmentIQLR), QString(qvTonaquist),
+             QString(qvUSM), makeControlId(QLatin1String(qvIQLRFilter1_), 1)})
+        control->setFilterParameter(id, set);
+}
+
+bool CqvScanFrame::isAutoSharpeningDefault() const
+{
+    static const QStringList neverSharpened {"BackFrame", "IT8", "PrinterCalibration", kDummyFrameName};
+    if (neverSharpened.contains(mName)) return false;
+    if (!options().getAutoUSMActivation()) return false;
+    return mInfo.getBitDepth() > 1 && !mInfo.getHdrMode() && CqvUSMPresetsFactory(mInfo.getScannerID()).isSupported();
+}
+
+// ---- setters ----
+
+void CqvScanFrame::setName(const QString& name)
+{
+    if (name == mName) return;
+    mName = name;
+    emit signalNameChanged(mName);
+}
+
+void CqvScanFrame::setDirectory(const QString& directory)
+{
+    if (directory == mDirectory) return;
+    mDirectory = directory;
+    emit signalDirectoryChanged(mDirectory);
+}
+
+void CqvScanFrame::setInputFileName(const QString& fileName)
+{
+    if (fileName != mInputFileName) mInputFileName = fileName;
+}
+
+void CqvScanFrame::slotSetImageFormat(CFH_FileTypes imageFormat)
+{
+    if (imageFormat == mImageFormat) return;
+    mImageFormat = imageFormat;
+    emit signalImageFormatChanged(mImageFormat);
+}
+
+void CqvScanFrame::setOutResDPI(double res, bool flag)
+{
+    // NaN passes a plain "below 1" test; infinity would make every pixel count meaningless.
+    if (!std::isfinite(res) || res < 1.0) {
+        qvDebug("CqvScanFrame::setOutResDPI() Attempt to set DPI lower the 1.0. Dpi will not be changed.");
+        return;
+    }
+    if (res == mOutResDPI) return;
+    mOutResDPI = res;
+    mPrintResDPI = res;
+    dropScanBitmaps();
+    emit signalOutResDPIChanged(res, flag);
+}
+
+void CqvScanFrame::slotSetOutResDPI(double resDPI)
+{
+    setOutResDPI(resDPI, false);
+    sendScanResolutionToUSM();
+}
+
+void CqvScanFrame::setAreaInches(const CqvRotatedRectD& area)
+{
+    // Exact values: corners in another order count as another area.
+    if (area == mAreaInches) return;
+    const CqvRectD oldBounds = mAreaInches.boundingRect();
+    mAreaInches = area;
+    const CqvRectD newBounds = mAreaInches.boundingRect();
+    setCloneToolAreaParameter();
+    emit signalDimensionsChanged();
+    emit signalAreaInchesChanged(area);
+    auto differs = [](double x, double y) { return std::fabs(x - y) * 1e12 > std::min(std::fabs(x), std::fabs(y)); };
+    if ((differs(oldBounds.width(), newBounds.width()) || differs(oldBounds.height(), newBounds.height()))
+        && !isAreaInsideBitmap100())
+        dropScanBitmaps();
+}
+
+void CqvScanFrame::slotSetAreaInches(CqvRotatedRectD areaInches)
+{
+    setAreaInches(areaInches);
+}
+
+void CqvScanFrame::setAreaInchesFromRect(const CqvRectD& rect)
+{
+    CqvRotatedRectD area(rect, 0.0);
+    area.normalize();
+    setAreaInches(area);
+}
+
+void CqvScanFrame::setScale(const CqvSizeD& scale, bool flag)
+{
+    if (scale == mScale) return;
+    mScale = scale;
+    dropScanBitmaps();
+    emit signalScaleChanged(mScale, flag);
+}
+
+void CqvScanFrame::slotSetScale(CqvSizeD scale)
+{
+    setScale(scale, false);
+    sendScanResolutionToUSM();
+}
+
+void CqvScanFrame::slotSetLockScaleXY(bool lock)
+{
+    if (lock == mLockScaleXY) return;
+    mLockScaleXY = lock;
+    emit signalLockScaleXYChanged(lock);
+}
+
+void CqvScanFrame::slotSetLockOutSizeX(bool lock)
+{
+    if (lock == mLockOutSizeX) return;
+    mLockOutSizeX = lock;
+    emit signalLockOutSizeXChanged(lock);
+}
+
+void CqvScanFrame::slotSetLockOutSizeY(bool lock)
+{
+    if (lock == mLockOutSizeY) return;
+    mLockOutSizeY = lock;
+    emit signalLockOutSizeYChanged(lock);
+}
+
+void CqvScanFrame::slotSetScanParamsSilently(QString dir, double outRes, CqvSizeD scale)
+{
+    mDirectory = dir;
+    mOutResDPI = outRes;
+    mPrintResDPI = outRes;
+    mScale = scale;
+}
+
+void CqvScanFrame::slotSetFilterParameter(QString filterID, CqvParameterSet paramSet)
+{
+    if (filterID == QLatin1String(NqvControlId::qvTonaquist)) sendParamsToFilter(CqvQString(filterID), paramSet);
+}
+
+void CqvScanFrame::triggerOrientation(const QString& action, int rotation)
+{
+    if (action == QLatin1String("flipH")) {
+        emit signalSetOutputFlipH();
+    } else if (action == QLatin1String("flipV")) {
+        emit signalSetOutputFlipV();
+    } else if (action == QLatin1String("rotate")) {
+        mRotationState = rotation;
+        emit signalSetOutputRotation();
+    }
+}
+
+void CqvScanFrame::checkAreaInches()
+{
+    CqvRectD bounds = mAreaInches.boundingRect();
+    if (bounds.top < 0.0 || bounds.left < 0.0) {
+        qvDebug("this->mAreaInches.getEnclosureRect().top || this->mAreaInches.getEnclosureRect().left is negative! "
+                "- reset the angle");
+        mAreaInches.setAngle(0.0);
+        mAreaInches.normalize();
+    }
+    bounds = mAreaInches.boundingRect();
+    CqvRectD r = mAreaInches.rect();
+    auto order = [&r] {
+        if (r.left > r.right) std::swap(r.left, r.right);
+        if (r.top > r.bottom) std::swap(r.top, r.bottom);
+    };
+    if (bounds.top < 0.0) {
+        order();
+        const double shift = -bounds.top;
+        r.top += shift;
+        r.bottom += shift;
+        mAreaInches.setRect(r);
+    }
+    if (bounds.left < 0.0) {
+        order();
+        const double shift = -bounds.left;
+        r.left += shift;
+        r.right += shift;
+        mAreaInches.setRect(r);
+    }
+}
+
+void CqvScanFrame::setAutoFocusToCentre(int type, bool setType)
+{
+    const CqvPointD centre = mAreaInches.center();
+    mFocusInfo.autoFocusX = centre.x;
+    mFocusInfo.autoFocusY = centre.y;
+    if (setType) mFocusInfo.autoFocusType = type;
+}
+
+bool CqvScanFrame::layerFamilyIndex(const QString& family, int& index)
+{
+    using namespace NqvControlId;
+    if (family == QLatin1String(qvQLR_)) index = 0;
+    else if (family == QLatin1String(qvIQLRFilter1_)) index = 1;
+    else if (family == QLatin1String(qvScc_)) index = 2;
+    else return false;
+    return true;
+}
+
+std::vector<bool> CqvScanFrame::getLayerActivity(const QString& family) const
+{
+    int index = 0;
+    return layerFamilyIndex(family, index) ? mLayerActivity[index] : std::vector<bool>();
+}
+
+void CqvScanFrame::setLayerActivity(const QString& family, const std::vector<bool>& activity)
+{
+    int index = 0;
+    if (layerFamilyIndex(family, index)) mLayerActivity[index] = activity;
+}
+
+void CqvScanFrame::sendScanResolutionToUSM()
+{
+    CqvParameterSet set;
+    set.setValue("ScanResolution", getScanResolutionDPI());
+    emit signalParamsToFilter(QLatin1String(NqvControlId::qvUSM), set);
+}
+
+void CqvScanFrame::setCloneToolAreaParameter()
+{
+    CqvControl* control = getControl();
+    if (!control) return;
+    CqvParameterSet clone;
+    clone.setValue("CloneTool_ScanFrameEnclInches", CqvRotatedRectD(mAreaInches.boundingRect(), 0.0));
+    control->setFilterParameter(QLatin1String(NqvControlId::qvCloneTool), clone);
+    CqvParameterSet alignment;
+    alignment.setValue("Alignment_OffsetsIQLR", std::vector<double>());
+    control->setFilterParameter(QLatin1String(NqvControlId::qvAlignmentIQLR), alignment);
+}
+
+void CqvScanFrame::prepareForDescreening()
+{
+    if (NqvSystem::isImageFileMode()) {
+        emit signalDescreeningTriggered();
+    } else if (mScale != CqvSizeD(1.0, 1.0)) {
+        mScale = CqvSizeD(1.0, 1.0);
+        dropScanBitmaps();
+        emit signalScaleChanged(mScale, true);
+    }
+    if (mOutResDPI != 600.0) {
+        mOutResDPI = mPrintResDPI = 600.0;
+        dropScanBitmaps();
+        emit signalOutResDPIChanged(600.0, true);
+    }
+    sendScanResolutionToUSM();
+}
+
+void CqvScanFrame::clearHistory()
+{
+    mInitialHistThumbWanted = true;
+    mUndoStack.clear();
+}
+
+void CqvScanFrame::slotResetToDefaults()
+{
+    CqvPreviewArea* area = mPreviewArea;
+    reset();
+    mPreviewArea = area;
+    if (!area) return;
+    setOutResDPI(previewAreaDefaultRes(), false);
+    CqvRotatedRectD rect(previewAreaDefaultFrameRect(), 0.0);
+    rect.normalize();
+    setAreaInches(rect);
+}
+
+void CqvScanFrame::renameFromSourceFile(const QString& oldFile, const QString& newFile)
+{
+    const QString oldBase = QFileInfo(oldFile).completeBaseName();
+    if (!oldBase.isEmpty() && !mName.startsWith(oldBase, Qt::CaseSensitive)) return;
+    mName = QFileInfo(newFile).completeBaseName() + mName.mid(oldBase.size());
+}
+
+QWidget* CqvScanFrame::getFilterSettingWidget(const QString& controlID, int level) const
+{
+    CqvControl* control = getControl();
+    return control ? control->getFilterSettingWidget(controlID, level) : nullptr;
+}
+
+// ---- bitmaps ----
+
+void SqvLockedBitmap::replace(CqvBitmapBase* newBitmap, const CqvRect& newValid)
+{
+    QWriteLocker locker(&lock);
+    delete bitmap;
+    bitmap = newBitmap;
+    valid = newValid;
+}
+
+bool SqvLockedBitmap::exists() const
+{
+    QReadLocker locker(&lock);
+    return bitmap != nullptr;
+}
+
+void SqvLockedBitmap::cloneFrom(const SqvLockedBitmap& source)
+{
+    CqvBitmapBase* copy = nullptr;
+    CqvRect copyValid;
+    {
+        QReadLocker locker(&source.lock);
+        copy = source.bitmap ? source.bitmap->clone() : nullptr;
+        copyValid = source.valid;
+    }
+    replace(copy, copyValid);
+}
+
+void CqvScanFrame::dropScanBitmaps()
+{
+    if (mKeepBitmaps) return;
+    mBitmap100.replace(nullptr, CqvRect());
+    mBitmapDeepstack.replace(nullptr, CqvRect());
+    mBitmapIR.replace(nullptr, CqvRect());
+}
+
+void CqvScanFrame::dropBitmapsIfResolutionChanged()
+{
+    if (!isBitmap100AtScaledResolution()) dropScanBitmaps();
+}
+
+void CqvScanFrame::setOutBitmap(CqvBitmapBase* bitmap, const QRegion& updated)
+{
+    QWriteLocker locker(&mOutBitmapLock);
+    delete mOutBitmap;
+    mOutBitmap = bitmap;
+    mUpdatedRegion = updated;
+}
+
+bool CqvScanFrame::hasOutBitmap() const
+{
+    QReadLocker locker(&mOutBitmapLock);
+    return mOutBitmap != nullptr;
+}
+
+QRegion CqvScanFrame::getUpdatedRegion() const
+{
+    QReadLocker locker(&mOutBitmapLock);
+    return mUpdatedRegion;
+}
+
+QList<CqvRect> CqvScanFrame::getQueuedRects() const
+{
+    QMutexLocker locker(&mQueueMutex);
+    return mRectQueue;
+}

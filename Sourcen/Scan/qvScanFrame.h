@@ -1,0 +1,435 @@
+#pragma once
+
+#include "Base/qvParameterSet.h"
+#include "Control/qvProcessList.h"
+#include "Files/qvFileTypes.h"
+#include "Files/qvIptc.h"
+#include "Image/qvBitmapBase.h"
+#include "Image/qvColorMode.h"
+#include "Image/qvPointT.h"
+#include "Image/qvPolygonT.h"
+#include "Image/qvRectT.h"
+#include "Image/qvRotatedRectD.h"
+#include "Image/qvSizeT.h"
+#include "Scan/qvDockWidgetContainer.h"
+#include "Scan/qvProcessAndFilterListFactory.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QList>
+#include <QtCore/QMutex>
+#include <QtCore/QObject>
+#include <QtCore/QPair>
+#include <QtCore/QReadWriteLock>
+#include <QtGui/QRegion>
+#include <QtCore/QString>
+#include <QtCore/QTimer>
+#include <QtCore/QVector>
+#include <QtGui/QIcon>
+#include <QtGui/QImage>
+#include <QtWidgets/QUndoStack>
+
+#include <string>
+#include <vector>
+
+class CqvControl;
+class CqvPreviewArea;
+class CqvScanFrame;
+
+// One scan bitmap of a frame with its valid rectangle, both guarded by the bitmap's own lock.
+// The frame owns the bitmap.
+struct SqvLockedBitmap
+{
+    CqvBitmapBase* bitmap = nullptr;
+    CqvRect valid;
+    mutable QReadWriteLock lock;
+
+    ~SqvLockedBitmap() { delete bitmap; }
+    void replace(CqvBitmapBase* newBitmap, const CqvRect& newValid);
+    bool exists() const;
+    // A clone of the bitmap and its valid rectangle, taken under the read lock.
+    void cloneFrom(const SqvLockedBitmap& source);
+};
+
+using CqvExtremePointInformation = QVector<QPair<double, CqvPointD>>;
+
+// Focus mode and point of a frame, in inches.
+struct SqvFrameFocusInfo
+{
+    int autoFocusType = 0;
+    double autoFocusX = 0.0;
+    double autoFocusY = 0.0;
+    int getSetFocusType = 0;
+    double fixedFocusValue = 0.0;
+    double reserved = 0.0;
+};
+
+// One rectangular, possibly rotated area of the original with everything needed to scan,
+// process and save it: the area in inches, the output settings, the scan type, the link to its
+// processing control (by ID in the task control), its scan bitmaps and its dock dialogs.
+//
+// The frame lives on the main thread; its setters emit their change signals only when the
+// value really changes (exact comparison). Control and worker threads read its bitmaps, each
+// under its own read-write lock, and reach it through queued connections.
+class CqvScanFrame : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Family IDs of the layer-activity vectors.
+    static constexpr const char* kDummyFrameName = "QV_Scanframe_Dummy";
+
+    CqvScanFrame();
+    // A frame without Qt parent over `area` (in RIR mode its bounding rectangle, unrotated);
+    // no signal is emitted.
+    CqvScanFrame(double resolution, const CqvRotatedRectD& area, const CqvScanFrameInfo& info,
+        const QString& name, const QString& directory);
+    // A copy with the source's Qt parent: settings, flags and dock states, never the control,
+    // the history or the full-area result; with `withBitmaps` clones of the bitmaps.
+    CqvScanFrame(const CqvScanFrame& source, bool withBitmaps);
+    ~CqvScanFrame() override;
+
+    CqvScanFrame(const CqvScanFrame&) = delete;
+    CqvScanFrame& operator=(const CqvScanFrame&) = delete;
+
+    // A copy owned by the caller, bound to a new control that holds the source's lists.
+    static CqvScanFrame* createCopy(const CqvScanFrame& source, bool copyDocks);
+    static CqvScanFrame* createCopyWithBitmaps(const CqvScanFrame& source);
+    // A new frame bound to a new control with the default processing of `info`, its focus
+    // preset and the dialog states of its active filters; owned by the caller.
+    static CqvScanFrame* createFromSettingsFile(double resolution, const CqvRotatedRectD& area,
+        const QString& name, const CqvScanFrameInfo& info, bool useFrameSettings);
+    // The "FilterName" of every filter of the control that is not black-listed, in list order.
+    QStringList getActiveFilterIDs() const;
+    static bool hasFilterDialog(const QString& controlID);
+    // Appends the states of the filter's dialogs (no test for existing ones).
+    void addFilterDialogStates(const QString& controlID);
+    // Scanner ID and scan resolution to the sharpening filter, when the frame is bound.
+    void sendScanInfoToSharpening();
+
+    // Identity and output.
+    const QString& getName() const { return mName; }
+    void setName(const QString& name);
+    void setNameSilently(const QString& name) { mName = name; }
+    const QString& getDirectory() const { return mDirectory; }
+    void setDirectory(const QString& directory);
+    const QString& getDefaultDirectory() const { return mDefaultDirectory; }
+    const QString& getInputFileName() const { return mInputFileName; }
+    void setInputFileName(const QString& fileName);
+    CFH_FileTypes getImageFormat() const { return mImageFormat; }
+    void setImageFormat(CFH_FileTypes format) { slotSetImageFormat(format); }
+    int getDockScrollPosition() const { return mDockScrollPosition; }
+    void setDockScrollPosition(int position) { mDockScrollPosition = position; }
+    bool isPrintLayoutFrame() const { return mPrintLayoutFrame; }
+    void setPrintLayoutFrame(bool on) { mPrintLayoutFrame = on; }
+    bool isRoutewiseFrame() const { return mRoutewiseFrame; }
+    void setRoutewiseFrame(bool on) { mRoutewiseFrame = on; }
+    bool getAutoFrameADF() const { return mAutoFrameADF; }
+    void setAutoFrameADF(bool on) { mAutoFrameADF = on; }
+    const CqvIptc& getIptc() const { return mIptc; }
+    void setIptc(const CqvIptc& iptc) { mIptc = iptc; }
+    const QIcon& getAutoAdjustIcon() const { return mAutoAdjustIcon; }
+    void setAutoAdjustIcon(const QIcon& icon) { mAutoAdjustIcon = icon; }
+    const QString& getAutoAdjustLabel() const { return mAutoAdjustLabel; }
+    void setAutoAdjustLabel(const QString& label) { mAutoAdjustLabel = label; }
+    const QImage& getThumbnail() const { return mThumbnail; }
+    void setThumbnail(const QImage& image) { mThumbnail = image; }
+
+    // Geometry and resolution.
+    double getOutResDPI() const { return mOutResDPI; }
+    // Refuses values below 1 dpi and values that are not finite, with a log line.
+    void setOutResDPI(double res, bool flag);
+    double getPrintResDPI() const { return mPrintResDPI; }
+    void setPrintResDPI(double res) { mPrintResDPI = res; }
+    const CqvRotatedRectD& getAreaInches() const { return mAreaInches; }
+    double getAreaAngle() const { return mAreaInches.angle(); }
+    void setAreaInches(const CqvRotatedRectD& area);
+    void setAreaInchesFromRect(const CqvRectD& rect);
+    const CqvSizeD& getScale() const { return mScale; }
+    void setScale(const CqvSizeD& scale, bool flag);
+    bool getLockScaleXY() const { return mLockScaleXY; }
+    bool getLockOutSizeX() const { return mLockOutSizeX; }
+    bool getLockOutSizeY() const { return mLockOutSizeY; }
+    bool getFlipV() const { return mFlipV; }
+    bool getFlipH() const { return mFlipH; }
+    int getRotationState() const { return mRotationState; }
+    void setFlipV(bool on) { mFlipV = on; }
+    void setFlipH(bool on) { mFlipH = on; }
+    void setRotationState(int state) { mRotationState = state; }
+    // "flipH", "flipV" or "rotate" (with the new rotation state); other texts do nothing.
+    void triggerOrientation(const QString& action, int rotation);
+    void checkAreaInches();
+
+    // Scan type (the embedded frame information).
+    const CqvProcessAndFilterListFactory& getScanFrameInfo() const { return mInfo; }
+    int getColorMode() const { return mInfo.getColorMode(); }
+    int getBitDepth() const { return mInfo.getBitDepth(); }
+    bool getHdrMode() const { return mInfo.getHdrMode(); }
+    int getFilmType() const { return mInfo.mFilmType; }
+    bool isWithIR() const { return mWithIR; }
+    bool getScanModeSupportsIR() const { return mScanModeSupportsIR; }
+    void setScanModeSupportsIR(bool on) { mScanModeSupportsIR = on; }
+    bool isDeepstack() const { return mDeepstack; }
+    const SqvFrameFocusInfo& getFocusInfo() const { return mFocusInfo; }
+    void setAutoFocusToCentre(int type, bool setType);
+    // Builds the default lists of `info` for this frame, gives them to its control and sets the
+    // black list of filters that exist but start switched off.
+    void applyDefaultProcessing(const CqvScanFrameInfo& info);
+    // Sends scanner, creator version, RIR mode and film flags to the filters that need them.
+    void sendFrameInfoToFilters();
+    bool isAutoSharpeningDefault() const;
+
+    // Processing link.
+    const std::string& getControlID() const { return mControlID; }
+    // Binds the frame to the control of that ID in the task control (main thread only).
+    void setControlID(const std::string& controlID);
+    void releaseControl();
+    bool isControlRunning() const { return mControlRunning; }
+    // The bound control, or null.
+    CqvControl* getControl() const;
+    // The number of connections that binding makes between a frame and its control.
+    static int bindingConnectionCount();
+    void sendParamsToFilter(const CqvQString& controlID, const CqvParameterSet& set);
+    void emitProcessListAndFiltersChanged();
+    std::vector<bool> getLayerActivity(const QString& family) const;
+    void setLayerActivity(const QString& family, const std::vector<bool>& activity);
+    bool getCheckAutoUSM() const { return mCheckAutoUSM; }
+    void setCheckAutoUSM(bool on) { mCheckAutoUSM = on; }
+    const CqvExtremePointInformation& getExtremePointInformation() const { return mExtremePointInformation; }
+    bool getGradManPipChanged() const { return mGradManPipChanged; }
+    bool getHistThumbWanted() const { return mHistThumbWanted; }
+    bool getInitialHistThumbWanted() const { return mInitialHistThumbWanted; }
+    bool getKeepBitmaps() const { return mKeepBitmaps; }
+    void setKeepBitmaps(bool on) { mKeepBitmaps = on; }
+    bool isDockLayoutPending() const { return mDockLayoutPending; }
+    bool isClosing() const { return mClosing; }
+    void setClosing(bool on) { mClosing = on; }
+    bool isFilmTypeReset() const { return mFilmTypeReset; }
+    void setFilmTypeReset(bool on) { mFilmTypeReset = on; }
+    bool getRefreshAfterNextImage() const { return mRefreshAfterNextImage; }
+    QUndoStack* getUndoStack() { return &mUndoStack; }
+    void clearHistory();
+
+    // Dock dialogs.
+    const CqvDockWidgetContainer& getDockWidgetContainer() const { return mDockList; }
+    QObject* getDockWidget(const QString& dockName) const { return mDockList.getDockWidget(dockName); }
+    bool hasDockEntry(const QString& dockName) const { return mDockList.hasDockEntry(dockName); }
+    void registerDockWidget(const QString& dockName, QObject* widget) { mDockList.registerDockWidget(dockName, widget); }
+    void removeDockEntry(const QString& dockName) { mDockList.removeDockEntry(dockName); }
+    void closeAllDocks() { mDockList.closeAllDocks(); }
+    SqvDialogItemState getDialogState(const QString& dockName) const { return mDockList.getDialogState(dockName); }
+    QWidget* getFilterSettingWidget(const QString& controlID, int level) const;
+
+    // Preview area.
+    CqvPreviewArea* getPreviewArea() const { return mPreviewArea; }
+    // Links the frame to the preview area that shows it; null unlinks and changes nothing else.
+    void setPreviewArea(CqvPreviewArea* area);
+    bool isFrontFrame() const;
+    bool isSoftProofShownInPreviewArea() const;
+
+    // Derived values.
+    CqvSizeD getScaledResolution() const;
+    int getScanResolutionDPI() const;
+    CqvSizeD getOutputResolution(bool forArchiveCommand) const;
+    double getArchiveResolution(bool forArchiveCommand) const;
+    // Bytes of the output image; 64-bit throughout.
+    qint64 estimateFileSize(bool scaled, bool withFormat) const;
+    qint64 getWorkUnits() const;
+    CqvRect getPixelRect(bool bounding) const;
+    CqvRectD getAreaInPreview() const;
+    bool isAreaInsideBitmap100() const;
+    bool isBitmap100AtScaledResolution() const;
+    bool isAreaIntersecting(const CqvRectD& rect) const;
+    bool isAreaVisible() const;
+    bool fitsInto(int width, int height, const CqvSizeD& scale) const;
+    void renameFromSourceFile(const QString& oldFile, const QString& newFile);
+
+    // Special frames.
+    bool isBackFrame() const { return mName == QLatin1String("BackFrame"); }
+    bool isIT8Frame() const { return mName == QLatin1String("IT8"); }
+    bool isCalibrationFrame() const { return isIT8Frame() || mName == QLatin1String("PrinterCalibration"); }
+    static QString calibrationFrameName(bool printer) { return printer ? "PrinterCalibration" : "IT8"; }
+
+    // Hit tests on the area, in inches with tolerance t.
+    bool isInsideArea(const CqvPointD& point) const;
+    int hitTestEdge(const CqvPointD& point, double t) const;
+    bool hitsEdge(const CqvPointD& point, double t) const { return hitTestEdge(point, t) != 0; }
+    int hitTestCorner(const CqvPointD& point, double t) const;
+    int hitTestEdgeCentre(const CqvPointD& point, double t) const;
+
+    // Scan bitmaps; the frame takes ownership. Each is replaced under its own write lock.
+    void setBitmap100(CqvBitmapBase* bitmap, const CqvRect& valid) { mBitmap100.replace(bitmap, valid); }
+    void setBitmapIR(CqvBitmapBase* bitmap, const CqvRect& valid) { mBitmapIR.replace(bitmap, valid); }
+    void setBitmapDeepstack(CqvBitmapBase* bitmap, const CqvRect& valid) { mBitmapDeepstack.replace(bitmap, valid); }
+    bool hasBitmap100() const { return mBitmap100.exists(); }
+    bool hasBitmapIR() const { return mBitmapIR.exists(); }
+    bool hasBitmapDeepstack() const { return mBitmapDeepstack.exists(); }
+    // Unless the keep-bitmaps flag is set: deletes the 100 %, Deepstack and infrared bitmaps,
+    // each under its own write lock, and clears their valid rectangles.
+    void dropScanBitmaps();
+    void dropBitmapsIfResolutionChanged();
+    // The pending update rectangles in preview pixels (read under the queue mutex).
+    QList<CqvRect> getQueuedRects() const;
+    void setOutBitmap(CqvBitmapBase* bitmap, const QRegion& updated);
+    bool hasOutBitmap() const;
+    QRegion getUpdatedRegion() const;
+
+    // Prepares the frame for descreening: scale 1, 600 dpi (or the image-file signal).
+    void prepareForDescreening();
+
+signals:
+    void signalWorkOnNextRectInQueue();
+    void signalQueuedSendImage(CqvBitmapBaseSPtr bitmap, CqvRect rectPixels, QDateTime timeStamp);
+    void signalOutBitmapChanged(CqvRect rect, const CqvScanFrame* frame);
+    void signalNameChanged(QString name);
+    void signalDirectoryChanged(QString directory);
+    void signalImageFormatChanged(CFH_FileTypes format);
+    void signalOutResDPIChanged(double res, bool flag = false);
+    void signalDimensionsChanged();
+    void signalAreaInchesChanged(CqvRotatedRectD area);
+    void signalScaleChanged(CqvSizeD scale, bool flag = false);
+    void signalLockScaleXYChanged(bool lock);
+    void signalLockOutSizeXChanged(bool lock);
+    void signalLockOutSizeYChanged(bool lock);
+    void signalParamsToFilter(QString controlID, CqvParameterSet set);
+    void signalParamsToFrameEditor(CqvParameterSet set);
+    void signalProcessListAndFiltersChanged(
+        std::list<CqvProcessItem> processList, std::list<std::pair<int, CqvParameterSet>> filters);
+    void signalSetActiveSilent(QString controlID, int level, bool active);
+    void signalColorModeChanged(EqvColorMode mode, int bitDepth, bool hdr);
+    void signalScanTypeChanged(EqvColorMode mode, int bitDepth, bool hdr, bool withIR);
+    void signalDeepstackChanged(bool on);
+    void signalPrescanStateChanged(bool on);
+    void signalCloseDockWidget(QString name, int level);
+    void signalReopenDockWidget(QString name, int level, bool floating);
+    void signalSetOutputRotation();
+    void signalSetOutputFlipH();
+    void signalSetOutputFlipV();
+    void signalToggleActive();
+    void signalTriggerAction(QByteArray action, int level);
+    void signalDescreeningTriggered();
+    void signalSetUndoStackIndex();
+    void signalUpdateOutputHistogram(CqvBitmapBaseSPtr bitmap, CqvPolygonD polygon);
+    void signalExtremePointInformationChanged(CqvExtremePointInformation information, bool repaint = true);
+
+public slots:
+    void slotSetFilterParameter(QString filterID, CqvParameterSet paramSet);
+    void slotSetOutResDPI(double resDPI);
+    void slotSetAreaInches(CqvRotatedRectD areaInches);
+    void slotSetScale(CqvSizeD scale);
+    void slotSetLockScaleXY(bool lock);
+    void slotSetLockOutSizeX(bool lock);
+    void slotSetLockOutSizeY(bool lock);
+    void slotSetName(QString name) { setName(name); }
+    void slotSetDirectory(QString name) { setDirectory(name); }
+    void slotSetImageFormat(CFH_FileTypes imageFormat);
+    void slotResetToDefaults();
+    void slotHistThumbNotNeededAnymore() { mHistThumbWanted = false; }
+    void slotGradManPipChanged(bool changed) { mGradManPipChanged = changed; }
+    void slotSetScanParamsSilently(QString dir, double outRes, CqvSizeD scale);
+
+private:
+    void reset();
+    void sendScanResolutionToUSM();
+    // Sets the clone-tool area and empties the alignment offsets on the control, if bound.
+    void setCloneToolAreaParameter();
+    // Binds the copy to a new control holding the source's lists and black list, and announces
+    // its scan type.
+    static void bindCopyToNewControl(CqvScanFrame& copy, const CqvScanFrame& source);
+    void copyFrom(const CqvScanFrame& source, bool withBitmaps);
+    // W and H of the output in pixels, rounded half away from zero; 0 without resolution.
+    void getOutputPixels(bool scaled, qint64& width, qint64& height) const;
+    bool isInfraredUsed() const;
+    // The point turned about the area's centre by −angle into the unrotated rectangle.
+    CqvPointD unrotate(const CqvPointD& point) const;
+    static bool layerFamilyIndex(const QString& family, int& index);
+    // What the frame asks of its preview area (72 dpi and an empty rectangle without one).
+    double previewAreaDefaultRes() const;
+    CqvRectD previewAreaDefaultFrameRect() const;
+
+    // Identity and output.
+    CqvPreviewArea* mPreviewArea = nullptr;
+    QString mName;
+    QString mDirectory;
+    QString mDefaultDirectory;
+    QString mInputFileName;
+    CFH_FileTypes mImageFormat = CFH_TIFF;
+    int mDockScrollPosition = 0;
+    bool mPrintLayoutFrame = false;
+    bool mRoutewiseFrame = false;
+    bool mAutoFrameADF = false;
+    CqvIptc mIptc;
+    QIcon mAutoAdjustIcon;
+    QString mAutoAdjustLabel;
+    QImage mThumbnail;
+
+    // Geometry and resolution.
+    double mOutResDPI = 0.0;
+    double mPrintResDPI = 0.0;
+    CqvRotatedRectD mAreaInches;
+    CqvSizeD mScale {1.0, 1.0};
+    bool mLockScaleXY = true;
+    bool mLockOutSizeX = false;
+    bool mLockOutSizeY = false;
+    bool mFlipV = false;
+    bool mFlipH = false;
+    int mRotationState = 0;
+
+    // Scan type.
+    CqvProcessAndFilterListFactory mInfo;
+    bool mWithIR = false;
+    bool mScanModeSupportsIR = false;
+    bool mDeepstack = false;
+    SqvFrameFocusInfo mFocusInfo;
+
+    // Processing link and per-frame filter state.
+    std::string mControlID;
+    bool mControlRunning = false;
+    // Index 0 "qvQLR_", 1 "qvIQLRFilter1_", 2 "qvScc_".
+    std::vector<bool> mLayerActivity[3];
+    bool mCheckAutoUSM = true;
+    CqvParameterSet mFrameParameters;
+    CqvExtremePointInformation mExtremePointInformation;
+    CqvDockWidgetContainer mDockList;
+    bool mDockLayoutPending = true;
+    bool mGradManPipChanged = false;
+    bool mHistorySelection = false;
+
+    // History.
+    QUndoStack mUndoStack;
+    int mUndoIndex = 0;
+    bool mInitialHistThumbWanted = true;
+    bool mHistThumbWanted = false;
+    bool mKeepBitmaps = false;
+    bool mClosing = false;
+    bool mRefreshAfterNextImage = false;
+    bool mFilmTypeReset = false;
+    // Saved when a dimension edit starts, for its undo command.
+    struct SqvDimensionSnapshot
+    {
+        double outResDPI = 0.0;
+        CqvRotatedRectD area;
+        CqvSizeD scale {1.0, 1.0};
+        bool lockScaleXY = true;
+        bool lockOutSizeX = false;
+        bool lockOutSizeY = false;
+    } mDimensionSnapshot;
+
+    // Bitmaps and queue.
+    CqvBitmapBase* mOutBitmap = nullptr;
+    QRegion mUpdatedRegion;
+    SqvLockedBitmap mBitmap100;
+    SqvLockedBitmap mBitmapIR;
+    SqvLockedBitmap mBitmapDeepstack;
+    QList<CqvRect> mRectQueue;
+    bool mSkipOnce = false;
+    bool mFullAreaKeep = false;
+    QDateTime mOutBitmapTimeStamp;
+    QDateTime mRunStartTime;
+    QTimer mUpdateTimer;
+    bool mInitialised = false;
+
+    // Locks.
+    mutable QMutex mQueueMutex;
+    mutable QReadWriteLock mOutBitmapLock;
+};
+Q_DECLARE_METATYPE(CqvScanFrame*)

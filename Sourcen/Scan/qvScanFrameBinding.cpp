@@ -1,0 +1,101 @@
+#include "Scan/qvScanFrame.h"
+
+#include "Control/qvControl.h"
+#include "Control/qvControlId.h"
+#include "Control/qvTaskControl.h"
+
+namespace {
+// One row per connection between a frame and its control. Binding makes every row and
+// releasing removes every row, from this one table, so the two cannot drift apart.
+struct SqvBindingRow
+{
+    bool frameToControl;
+    const char* signal;
+    const char* method;
+    Qt::ConnectionType type;
+};
+
+const SqvBindingRow kBindingTable[] = {
+    {true, SIGNAL(signalPrescanStateChanged(bool)), SIGNAL(signalPrescanStateToFilterInterface(bool)),
+        Qt::AutoConnection},
+    {true, SIGNAL(signalColorModeChanged(EqvColorMode, int, bool)),
+        SIGNAL(signalColorModeChanged(EqvColorMode, int, bool)), Qt::AutoConnection},
+    {true, SIGNAL(signalParamsToFilter(QString, CqvParameterSet)),
+        SIGNAL(signalSetFilterParams(QString, CqvParameterSet)), Qt::AutoConnection},
+    {false, SIGNAL(signalHistThumbNotNeededAnymore()), SLOT(slotHistThumbNotNeededAnymore()), Qt::AutoConnection},
+    {false, SIGNAL(signalGradManPipChanged(bool)), SLOT(slotGradManPipChanged(bool)), Qt::AutoConnection},
+};
+
+CqvTaskControl& taskControl()
+{
+    return CqvSingleton<CqvTaskControl>::instance();
+}
+} // namespace
+
+int CqvScanFrame::bindingConnectionCount()
+{
+    return int(sizeof(kBindingTable) / sizeof(kBindingTable[0]));
+}
+
+CqvControl* CqvScanFrame::getControl() const
+{
+    return mControlID.empty() ? nullptr : taskControl().getControlByID(mControlID, false);
+}
+
+void CqvScanFrame::setControlID(const std::string& controlID)
+{
+    // No result of the control bound so far is taken before the next run starts.
+    mRunStartTime = QDateTime();
+    if (!mControlID.empty()) taskControl().deactivate(mControlID);
+    releaseControl();
+    mControlID = controlID;
+    CqvControl* control = getControl();
+    if (!control) return;
+    for (const SqvBindingRow& row : kBindingTable) {
+        if (row.frameToControl)
+            connect(this, row.signal, control, row.method, row.type);
+        else
+            connect(control, row.signal, this, row.method, row.type);
+    }
+    emitProcessListAndFiltersChanged();
+}
+
+void CqvScanFrame::releaseControl()
+{
+    if (!mControlID.empty()) {
+        if (CqvControl* control = taskControl().getControlByID(mControlID, false)) {
+            for (const SqvBindingRow& row : kBindingTable) {
+                if (row.frameToControl)
+                    disconnect(this, row.signal, control, row.method);
+                else
+                    disconnect(control, row.signal, this, row.method);
+            }
+            taskControl().remove(mControlID);
+        }
+        mControlID.clear();
+    }
+    mControlRunning = false;
+}
+
+void CqvScanFrame::sendParamsToFilter(const CqvQString& controlID, const CqvParameterSet& set)
+{
+    if (controlID == CqvQString(NqvControlId::qvScanDimensions))
+        emit signalParamsToFrameEditor(set);
+    else
+        emit signalParamsToFilter(controlID.toQString(), set);
+}
+
+void CqvScanFrame::emitProcessListAndFiltersChanged()
+{
+    // Asking the control for its lists copies every filter's settings: only for a listener.
+    if (receivers(SIGNAL(signalProcessListAndFiltersChanged(std::list<CqvProcessItem>,
+            std::list<std::pair<int, CqvParameterSet>>)))
+        == 0)
+        return;
+    CqvControl* control = getControl();
+    if (!control) return;
+    CqvProcessList list;
+    CqvFilterSettingsList filters;
+    control->getProcessListAndFilters(list, filters, false, false, true);
+    emit signalProcessListAndFiltersChanged(list, filters);
+}

@@ -1,0 +1,92 @@
+#include "Scan/qvScanFrame.h"
+
+#include "Base/qvSystem.h"
+#include "Dialog/Velmora/qvPreviewArea.h"
+#include "Options/qvFilterOptions.h"
+
+#include <QtCore/QReadLocker>
+
+#include <algorithm>
+
+// What the frame learns from the preview area that shows it. The preview area sits above the
+// frames; only this file of the frame reaches it.
+
+void CqvScanFrame::setPreviewArea(CqvPreviewArea* area)
+{
+    mPreviewArea = area;
+    if (!area) return;
+    const int scannerID = NqvSystem::isImageFileMode()
+        ? int(CqvSingleton<CqvFilterOptions>::instance().getVendorAndScannerID_Import())
+        : area->getScannerHelper().getModelId();
+    if (scannerID != mInfo.getScannerID()) {
+        mInfo.setScannerID(scannerID);
+        sendFrameInfoToFilters();
+    }
+}
+
+bool CqvScanFrame::isFrontFrame() const
+{
+    return mPreviewArea && mPreviewArea->getFrontFrame() == this;
+}
+
+bool CqvScanFrame::isSoftProofShownInPreviewArea() const
+{
+    return mPreviewArea && mPreviewArea->isSoftProofShown();
+}
+
+double CqvScanFrame::previewAreaDefaultRes() const
+{
+    return mPreviewArea ? mPreviewArea->getDefaultRes() : 72.0;
+}
+
+CqvRectD CqvScanFrame::previewAreaDefaultFrameRect() const
+{
+    return mPreviewArea ? mPreviewArea->getDefaultFrameRect() : CqvRectD();
+}
+
+int CqvScanFrame::getScanResolutionDPI() const
+{
+    if (!NqvSystem::isImageFileMode()) return int(mScale.width * mOutResDPI);
+    if (!mPreviewArea) return 72;
+    const std::vector<double> resolutions = mPreviewArea->getScannerResolutions();
+    return resolutions.empty() ? 72 : int(resolutions.front());
+}
+
+CqvRect CqvScanFrame::getPixelRect(bool bounding) const
+{
+    if (!mPreviewArea) return CqvRect();
+    return mPreviewArea->inchesRectToPreviewPixels(bounding ? mAreaInches.boundingRect() : mAreaInches.rect());
+}
+
+CqvRectD CqvScanFrame::getAreaInPreview() const
+{
+    if (!mPreviewArea) return CqvRectD();
+    const CqvRectD visible = mPreviewArea->getVisibleAreaInches();
+    const CqvPointD s = mPreviewArea->getPixelsPerInch();
+    const CqvRectD a = mAreaInches.rect();
+    const CqvRectD r((a.left - visible.left) * s.x, (a.top - visible.top) * s.y, (a.right - visible.left) * s.x,
+        (a.bottom - visible.top) * s.y);
+    return CqvRectD(std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right),
+        std::max(r.top, r.bottom));
+}
+
+bool CqvScanFrame::isAreaVisible() const
+{
+    return mPreviewArea && isAreaIntersecting(mPreviewArea->getVisibleAreaInches());
+}
+
+bool CqvScanFrame::isAreaInsideBitmap100() const
+{
+    if (!mPreviewArea) return false;
+    QReadLocker locker(&mBitmap100.lock);
+    if (!mBitmap100.bitmap) return false;
+    const double rx = mBitmap100.bitmap->getResolutionX(), ry = mBitmap100.bitmap->getResolutionY();
+    if (rx <= 0.0 || ry <= 0.0) return false;
+    const QPair<double, double> origin = mBitmap100.bitmap->getOrigin();
+    const QPair<double, double> size = mBitmap100.bitmap->getPhysicalSize();
+    // The bitmap's extent in inches, one pixel wider on every side.
+    const double left = origin.first - 1.0 / rx, top = origin.second - 1.0 / ry;
+    const double right = origin.first + size.first + 1.0 / rx, bottom = origin.second + size.second + 1.0 / ry;
+    const CqvRectD b = mAreaInches.boundingRect();
+    return b.left >= left && b.top >= top && b.right <= right && b.bottom <= bottom;
+}

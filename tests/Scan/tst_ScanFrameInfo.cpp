@@ -1,0 +1,200 @@
+#include "Base/qvParameterSet.h"
+#include "Control/qvControl.h"
+#include "Control/qvControlId.h"
+#include "Scan/qvProcessAndFilterListFactory.h"
+#include "Scan/qvScanFrame.h"
+#include "qvScanTestSupport.h"
+#include "qvTestLog.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace NqvScanTest;
+
+namespace {
+QString value(const CqvParameterSet& set, const char* key)
+{
+    QString text;
+    set.getString(key, text);
+    return text;
+}
+
+QStringList defaultIDs(int colorMode, int filmType)
+{
+    const CqvProcessAndFilterListFactory factory(CqvScanFrameInfo(0, colorMode, 16, filmType, false, "x"), nullptr);
+    return factory.getDefaultFilterIDs();
+}
+
+// An identifier with sharpening presets of its own model class is not needed: every scanner
+// has presets, so vendor 8's first model serves.
+constexpr int kScannerWithPresets = 0x00080064;
+} // namespace
+
+TEST(ScanFrameInfo, ParameterSetRoundTripAndFilmFlags)
+{
+    CqvScanFrameInfo info(0x00080064, 1, 8, CqvScanFrameInfo::kFilmNegative, true, "7.1");
+    CqvParameterSet set;
+    info.saveToParameterSet(set);
+    EXPECT_EQ(value(set, "General_ScannerID"), QStringLiteral("524388 "));
+    EXPECT_EQ(value(set, "General_NegativeMode"), QStringLiteral("TRUE "));
+    EXPECT_EQ(value(set, "General_KodachromeMode"), QStringLiteral("FALSE "));
+
+    CqvScanFrameInfo fresh(0, 3, 16, CqvScanFrameInfo::kFilmPositive, false, "other");
+    fresh.loadFromParameterSet(set);
+    EXPECT_EQ(fresh.getScannerID(), 0x00080064);
+    EXPECT_EQ(fresh.getColorMode(), 1);
+    EXPECT_EQ(fresh.getBitDepth(), 8);
+    EXPECT_EQ(fresh.mFilmType, CqvScanFrameInfo::kFilmNegative);
+    EXPECT_TRUE(fresh.getHdrMode());
+    EXPECT_EQ(fresh.getCreatorVersion(), QStringLiteral("7.1"));
+
+    // Without film flags the film type stays; both flags: Kodachrome, with one log line.
+    CqvParameterSet noFlags;
+    noFlags.setValue("General_ScannerID", -5);
+    fresh.loadFromParameterSet(noFlags);
+    EXPECT_EQ(fresh.mFilmType, CqvScanFrameInfo::kFilmNegative);
+    EXPECT_EQ(fresh.getScannerID(), 0);
+    CqvParameterSet both;
+    both.setValue("General_NegativeMode", true);
+    both.setValue("General_KodachromeMode", true);
+    CqvLogCapture log;
+    fresh.loadFromParameterSet(both);
+    EXPECT_EQ(fresh.mFilmType, CqvScanFrameInfo::kFilmKodachrome);
+    EXPECT_EQ(log.take(), QStringList {"qvDebug: CqvScanFrameInfo::loadFromParameterSet() Both negative- and "
+                                       "kodachrome-flags are set to true."});
+}
+
+TEST(ScanFrameInfo, DefaultFilterIDsFollowTheScanType)
+{
+    options().setCMSInputMatch(0);
+    const QStringList greyPositive = defaultIDs(1, CqvScanFrameInfo::kFilmPositive);
+    for (const char* id : {"qvGamma", "qvGradMZWR", "qvMzwr", "qvUSM"}) EXPECT_TRUE(greyPositive.contains(id)) << id;
+    EXPECT_FALSE(greyPositive.contains("qvTonaquist"));
+
+    const QStringList colourNegative = defaultIDs(3, CqvScanFrameInfo::kFilmNegative);
+    EXPECT_TRUE(colourNegative.contains("qvTonaquist"));
+    for (const char* id : {"qvGamma", "qvGradMZWR", "qvMzwr", "qvCMSInToWork", "qvCMSWorkToProof",
+             "qvCMSProofToWork", "qvCMSWorkToMoni"})
+        EXPECT_FALSE(colourNegative.contains(id)) << id;
+    // The rest keeps the standard order.
+    EXPECT_LT(colourNegative.indexOf("qvTonaquist"), colourNegative.indexOf("qvGradation"));
+    EXPECT_LT(colourNegative.indexOf("qvGradation"), colourNegative.indexOf("qvUSM"));
+}
+
+TEST(ScanFrameInfo, DefaultParametersWithInputMatchingOffAndFloatConstants)
+{
+    options().setCMSInputMatch(0);
+    const CqvProcessAndFilterListFactory factory(colourInfo(), nullptr);
+    const CqvParameterSet inToWork = factory.getDefaultParameters("qvCMSInToWork", -1);
+    EXPECT_EQ(value(inToWork, "FilterName"), QStringLiteral("qvCMSInToWork"));
+    EXPECT_EQ(value(inToWork, "InProfile"), QString());
+    EXPECT_EQ(value(inToWork, "OutProfile"), QString());
+    EXPECT_EQ(value(inToWork, "RenderingIntent"), QStringLiteral("0 "));
+
+    // Single-precision constants widened to double keep their float digits.
+    const CqvParameterSet usm = factory.getDefaultParameters("qvUSM", -1);
+    EXPECT_EQ(value(usm, "OverSharpLimit"), QStringLiteral("2.0000000298023224e-01 "));
+    EXPECT_EQ(value(usm, "SharpFilterPower"), QStringLiteral("1.0000000000000000e+00 "));
+    EXPECT_EQ(value(usm, "Preset"), QStringLiteral("2 "));
+    const CqvParameterSet plix = factory.getDefaultParameters("qvPLIX", -1);
+    EXPECT_EQ(value(plix, "SharpFilterPower"), QStringLiteral("4.0000000596046448e-01 "));
+    EXPECT_EQ(value(plix, "Threshold"), QStringLiteral("3.9999999105930328e-02 "));
+
+    // An ID without filter class keeps only its name, after the log line.
+    CqvLogCapture log;
+    const CqvParameterSet unknown = factory.getDefaultParameters("qvNoSuchFilter", 0);
+    EXPECT_EQ(unknown.size(), 1);
+    EXPECT_TRUE(log.text().contains("getDefaultParameterFromFilter : Error: filter class is zero for filter "
+                                    "\"qvNoSuchFilter\"."));
+}
+
+TEST(ScanFrameInfo, ProcessItemsNameTheirBitmaps)
+{
+    const CqvProcessAndFilterListFactory negative(colourInfo(CqvScanFrameInfo::kFilmNegative), nullptr);
+    auto names = [](const std::list<CqvQString>& list) {
+        QStringList out;
+        for (const CqvQString& name : list) out << name.toQString();
+        return out;
+    };
+    const CqvProcessItem tonaquist = negative.getProcessItem("qvTonaquist");
+    EXPECT_EQ(names(tonaquist.getInputImages()), QStringList {"DummyInputBitmap00"});
+    EXPECT_EQ(names(tonaquist.getOutputImages()), (QStringList {"qvTonaquist_OutputBitmap00", "qvTonaquist_Lut00"}));
+    const CqvProcessItem third = negative.getProcessItem("qvIQLRFilter3_2");
+    EXPECT_EQ(names(third.getInputImages()), (QStringList {"DummyInputBitmap00", "qvIQLRFilter1_2IrBitmap00",
+                                                  "qvTonaquist_Lut00", "qvIQLRFilter1_2_ErrorWeights00"}));
+    const CqvProcessAndFilterListFactory positive(colourInfo(), nullptr);
+    EXPECT_FALSE(names(positive.getProcessItem("qvIQLRFilter3_2").getInputImages()).contains("qvTonaquist_Lut00"));
+    EXPECT_EQ(names(positive.getProcessItem("qvMarkErrorsQLR_1").getInputImages()),
+        (QStringList {"DummyInputBitmap00", "qvQLR_1_ErrorMask00"}));
+
+    // The default list is one chain: every item reads what the one before it wrote.
+    const CqvProcessList list = negative.createDefaultProcessList();
+    ASSERT_EQ(list.size(), size_t(negative.getDefaultFilterIDs().size()));
+    for (auto it = std::next(list.begin()); it != list.end(); ++it)
+        EXPECT_EQ(it->getInputImages().front(), std::prev(it)->getOutputImages().front())
+            << qPrintable(it->getControlId().toQString());
+}
+
+TEST(ScanFrameInfo, DefaultProcessingSetsTheBlackList)
+{
+    options().setCMSInputMatch(0);
+    CqvScanFrame frame(300, CqvRotatedRectD(1, 1, 3, 4, 0), colourInfo(CqvScanFrameInfo::kFilmPositive, kScannerWithPresets),
+        "Frame", "");
+    frame.setControlID(tasks().newControl());
+    frame.applyDefaultProcessing(frame.getScanFrameInfo());
+    CqvControl* control = frame.getControl();
+    ASSERT_NE(control, nullptr);
+    const QStringList blackList = control->getBlackList();
+    // Filters that exist but start switched off; sharpening is switched on by default here.
+    EXPECT_TRUE(blackList.contains("qvGradation"));
+    EXPECT_FALSE(blackList.contains("qvGamma"));
+    EXPECT_FALSE(blackList.contains("qvUSM"));
+    EXPECT_TRUE(frame.isAutoSharpeningDefault());
+
+    // "IT8" never sharpens by default: its sharpening goes onto the black list.
+    CqvScanFrame it8(300, CqvRotatedRectD(1, 1, 3, 4, 0), colourInfo(CqvScanFrameInfo::kFilmPositive, kScannerWithPresets),
+        "IT8", "");
+    it8.setControlID(tasks().newControl());
+    it8.applyDefaultProcessing(it8.getScanFrameInfo());
+    EXPECT_FALSE(it8.isAutoSharpeningDefault());
+    EXPECT_TRUE(it8.getControl()->getBlackList().contains("qvUSM"));
+
+    // Nor does a one-bit scan or a RIR scan.
+    CqvScanFrame lineArt(300, CqvRotatedRectD(1, 1, 3, 4, 0), CqvScanFrameInfo(kScannerWithPresets, 1, 1, 1, false, "x"),
+        "Frame", "");
+    EXPECT_FALSE(lineArt.isAutoSharpeningDefault());
+}
+
+TEST(ScanFrameInfo, CreateFromSettingsFileBuildsABoundDefaultFrame)
+{
+    struct Case
+    {
+        int scannerID;
+        double focus;
+    };
+    for (const Case& c : {Case {0x001A0005, 163.0}, Case {0x00080064, 64.0}, Case {0x00030001, 0.0}}) {
+        std::unique_ptr<CqvScanFrame> frame(CqvScanFrame::createFromSettingsFile(
+            400, CqvRotatedRectD(1, 1, 3, 5, 0), "New", colourInfo(CqvScanFrameInfo::kFilmNegative, c.scannerID), false));
+        ASSERT_NE(frame->getControl(), nullptr);
+        EXPECT_EQ(frame->getFocusInfo().fixedFocusValue, c.focus);
+        EXPECT_EQ(frame->getFocusInfo().autoFocusX, 2.0);
+        EXPECT_EQ(frame->getFocusInfo().autoFocusY, 3.0);
+        EXPECT_EQ(frame->getName(), QStringLiteral("New"));
+        EXPECT_TRUE(frame->isDockLayoutPending());
+        // The active filters with a dialog add their states after the fixed ones.
+        const QStringList names = stateNames(*frame);
+        EXPECT_EQ(names.mid(0, 2), (QStringList {"Picture settings", "Tonaquist"}));
+        EXPECT_EQ(names.count("Tonaquist"), 2);
+        EXPECT_FALSE(frame->getDialogState("Tonaquist").closable);
+    }
+
+    // A named frame set cannot be read yet: one log line and the default frame.
+    options().setDefaultSettingName("My set");
+    CqvLogCapture log;
+    std::unique_ptr<CqvScanFrame> frame(
+        CqvScanFrame::createFromSettingsFile(400, CqvRotatedRectD(1, 1, 3, 5, 0), "New", colourInfo(), true));
+    EXPECT_EQ(log.take().filter("createFromSettingsFile").size(), 1);
+    EXPECT_NE(frame->getControl(), nullptr);
+    options().setDefaultSettingName("Factory Default");
+}
