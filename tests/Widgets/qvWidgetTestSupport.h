@@ -3,6 +3,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
 #include <QtGui/QImage>
+#include <QtGui/QMouseEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QApplication>
@@ -20,6 +21,24 @@ bool waitUntil(Condition condition, int ms = 5000)
         QTest::qWait(5);
     }
     return true;
+}
+
+// Mouse presses, moves and releases of the left button sent straight to the widget (QTest's
+// move only places the cursor, which carries no held button on the offscreen platform).
+inline void leftPress(QWidget* widget, const QPoint& at)
+{
+    QMouseEvent event(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+inline void leftMove(QWidget* widget, const QPoint& at)
+{
+    QMouseEvent event(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+inline void leftRelease(QWidget* widget, const QPoint& at)
+{
+    QMouseEvent event(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
 }
 
 // A main window shaped like the program's: its menu bar carries the program's object name and
