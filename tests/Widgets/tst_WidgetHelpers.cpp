@@ -25,4 +25,6 @@ TEST(WidgetHelpers, FontPixelSizeOnlyWithinSevenToTwenty)
 TEST(WidgetHelpers, ScaledPixelsKeepWholeSizes)
 {
     for (int pixels : {0, 1, 11, 22, 391}) EXPECT_EQ(scaledPixels(pixels), pixels);
+    // Half a pixel is added and the result truncated toward zero.
+    EXPECT_EQ(scaledPixels(-3), -2);
 }
