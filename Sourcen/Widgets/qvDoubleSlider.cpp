@@ -15,7 +15,9 @@ constexpr float kGap = 0.05f;
 
 CqvDoubleSlider::CqvDoubleSlider(QWidget* parent) : QWidget(parent)
 {
+    // The markers are 16 px high images standing at the top, the groove centred on them.
     setMinimumHeight(16);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     for (QTimer* timer : {&mTrackingLowerTimer, &mTrackingHigherTimer}) {
         timer->setSingleShot(true);
         timer->setInterval(0);

@@ -32,7 +32,9 @@ const SqvMarkerSignals kSignals[3] = {
 
 CqvTripleSlider::CqvTripleSlider(QWidget* parent) : QWidget(parent)
 {
+    // The markers are 16 px high images standing at the top, the groove centred on them.
     setMinimumHeight(16);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     for (int i = 0; i < 3; ++i) {
         timer(i).setSingleShot(true);
         timer(i).setInterval(0);
