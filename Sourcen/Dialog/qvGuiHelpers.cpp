@@ -196,29 +196,6 @@ QWidget* findDocumentPreviewWidget()
     return nullptr;
 }
 
-QString paddedButtonStyleSheet()
-{
-    return QStringLiteral(
-        "QPushButton {border-image: none; border-color:none; padding: 3px 10px 3px 10px; "
-        "min-width: 60px} QPushButton:hover {border-image: none; border-color:none;padding: "
-        "3px 10px 3px 10px; min-width: 60px}");
-}
-
-QString flatButtonStyleSheet()
-{
-    return QStringLiteral(
-        "QPushButton {border-image: none; border-color:none; padding: 1px 10px 1px 10px; "
-        "min-width: 60px} QPushButton:hover {border-image: none; border-color:none;padding: "
-        "1px 10px 1px 10px; min-width: 60px}");
-}
-
-QString compactButtonStyleSheet()
-{
-    return QStringLiteral(
-        "QPushButton {padding: 1px 5px 1px 5px; min-width: 60px} QPushButton:hover {padding: "
-        "1px 5px 1px 5px; min-width: 60px}");
-}
-
 void setMinimumSizeFromHint(QWidget* widget)
 {
     if (!widget) return;
@@ -408,16 +385,6 @@ QTransform orientationTransform(
         0.0, mirrorY ? -1.0 : 1.0, mirrorX ? 1.0 : -1.0, 0.0, mirrorX ? 0.0 : h, mirrorY ? w : 0.0);
 }
 
-void setUpIconButton(QPushButton* button, const QString& iconPath, const QString& toolTip)
-{
-    if (!button) return;
-    button->setMaximumSize(28, 28);
-    button->setIcon(QIcon(iconPath));
-    button->setIconSize(QSize(24, 24));
-    button->setFlat(true);
-    button->setToolTip(toolTip);
-}
-
 // ---- filter panels ----
 
 void registerPanelMessageBoxes()
@@ -430,24 +397,4 @@ void registerPanelMessageBoxes()
     NqvPanelBoxes::setMessageBox(
         [](QWidget* parent, const QString& title, const QString& text, const QString& informativeText,
             const QString& iconPath) { showMessageBox(parent, title, text, informativeText, iconPath); });
-}
-
-// ---- font and pixel sizes ----
-
-#include <QtGui/QFont>
-#include <QtWidgets/QWidget>
-
-void setFontPixelSize(QWidget* widget, int pixels)
-{
-    // Smaller fonts cannot be read, larger ones break the fixed layouts of the panels.
-    if (!widget || pixels < 7 || pixels > 20) return;
-    QFont font = widget->font();
-    font.setPixelSize(pixels);
-    widget->setFont(font);
-}
-
-int scaledPixels(int pixels)
-{
-    constexpr double scale = 1.0;
-    return int(pixels * scale + 0.5);
 }

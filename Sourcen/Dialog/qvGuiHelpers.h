@@ -1,5 +1,8 @@
 #pragma once
 
+// The button style sheets, the icon button and the font and pixel sizes live with the widgets.
+#include "Widgets/qvWidgetHelpers.h"
+
 #include <QtCore/QPoint>
 #include <QtCore/QSize>
 #include <QtCore/QString>
@@ -49,9 +52,6 @@ QPoint rightAlignedPopupPosition(QWidget* widget, const QSize& popupSize);
 // The document preview of the main window, the parent of boxes given none; null without one.
 QWidget* findDocumentPreviewWidget();
 
-QString paddedButtonStyleSheet();
-QString flatButtonStyleSheet();
-QString compactButtonStyleSheet();
 // The minimum size hint plus a margin of 30 x 2 pixels, at least 70 pixels wide.
 void setMinimumSizeFromHint(QWidget* widget);
 // "12kB", "1.5 MB", "1.50 GB" (units translated).
@@ -98,8 +98,6 @@ std::vector<QRgb> backgroundColorList(bool fullScreen);
 // left + right and top + bottom are the far edges of the mirror.
 QTransform orientationTransform(
     bool swapAxes, bool mirrorX, bool mirrorY, double left, double right, double top, double bottom);
-// The small flat icon button of the panels: at most 28 x 28 pixels with a 24 x 24 icon.
-void setUpIconButton(QPushButton* button, const QString& iconPath, const QString& toolTip);
 
 // ---- filter panels ----
 // Hands the panels' presets menu the program's question and message boxes; each program with
@@ -107,11 +105,3 @@ void setUpIconButton(QPushButton* button, const QString& iconPath, const QString
 // of the panels, setExpertWidgetsVisible, lives with the panel base (Control/qvPanelHelpers.h),
 // which is below this layer.
 void registerPanelMessageBoxes();
-
-// ---- font and pixel sizes ----
-// Gives the widget a copy of its font with the pixel size; sizes outside 7 to 20 and a null
-// widget change nothing.
-void setFontPixelSize(QWidget* widget, int pixels);
-// A size in pixels for margins, spacings and fonts on the current display; layout code passes
-// its sizes through here. The scale factor is 1, so whole sizes come back unchanged.
-int scaledPixels(int pixels);

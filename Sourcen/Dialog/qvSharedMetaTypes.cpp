@@ -15,6 +15,7 @@
 #include "Image/qvRotatedRectD.h"
 #include "Image/qvSizeT.h"
 #include "Options/qvFilterOptionsTypes.h"
+#include "Widgets/qvMarkerBrush.h"
 
 #include <QtCore/QMetaType>
 #include <QtCore/QPair>
@@ -29,8 +30,8 @@ void registerSharedMetaTypes()
 {
     static std::once_flag once;
     std::call_once(once, [] {
-        // The order is the start-up order of the program; "EqvMarkerBrush" and
-        // "QList<SqvSourceInfo>" join here with their types.
+        // The order is the start-up order of the program; "QList<SqvSourceInfo>" joins here
+        // with its type.
         qRegisterMetaType<CqvArray>("CqvArray");
         qRegisterMetaType<CqvArrayF>("CqvArrayF");
         qRegisterMetaType<CqvBitmapBaseSPtr>("CqvBitmapBaseSPtr");
@@ -46,6 +47,7 @@ void registerSharedMetaTypes()
         qRegisterMetaType<CqvSizeD>("CqvSizeD");
         qRegisterMetaType<EqvColorMode>("EqvColorMode");
         qRegisterMetaType<EqvCMSMonitorMatch>("EqvCMSMonitorMatch");
+        qRegisterMetaType<EqvMarkerBrush>("EqvMarkerBrush");
         qRegisterMetaType<qvFileInfoList>("std::list<std::pair<QString, SqvFileInfo> >");
         // Qt knows these containers already: the names become aliases of the known types, and
         // the registration through the type also gives them their element-wise view.

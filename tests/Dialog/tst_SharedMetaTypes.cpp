@@ -16,11 +16,10 @@
 #include <vector>
 
 namespace {
-// The registered names that exist now; the slider marker choice and the session sources arrive
-// with their types.
+// The registered names that exist now; the session sources arrive with their type.
 const char* const kSharedNames[] = {"CqvArray", "CqvArrayF", "CqvBitmapBaseSPtr", "CqvBitmapBase*",
     "CqvPointD", "QVector<CqvPointD>", "CqvPolygonD", "CqvRect", "CqvRectD", "CqvRotatedRectD",
-    "QVector<CqvRotatedRectD>", "CqvSizeD", "EqvColorMode", "EqvCMSMonitorMatch",
+    "QVector<CqvRotatedRectD>", "CqvSizeD", "EqvColorMode", "EqvCMSMonitorMatch", "EqvMarkerBrush",
     "std::list<std::pair<QString, SqvFileInfo> >", "std::vector<bool>", "QVector<float>", "QVector<double>",
     "std::vector<std::pair<CqvPixelF,CqvPixelF> >", "CqvXmlElement", "CqvParameterSet",
     "QVector<QPair<double,CqvPointD> >"};

@@ -1,9 +1,9 @@
-#include "Dialog/qvGuiHelpers.h"
+#include "Widgets/qvWidgetHelpers.h"
 
 #include <QtWidgets/QLabel>
 #include <gtest/gtest.h>
 
-TEST(GuiHelpersSizes, FontPixelSizeOnlyWithinSevenToTwenty)
+TEST(WidgetHelpers, FontPixelSizeOnlyWithinSevenToTwenty)
 {
     struct Case
     {
@@ -22,7 +22,9 @@ TEST(GuiHelpersSizes, FontPixelSizeOnlyWithinSevenToTwenty)
     setFontPixelSize(nullptr, 11);
 }
 
-TEST(GuiHelpersSizes, ScaledPixelsKeepWholeSizes)
+TEST(WidgetHelpers, ScaledPixelsKeepWholeSizes)
 {
     for (int pixels : {0, 1, 11, 22, 391}) EXPECT_EQ(scaledPixels(pixels), pixels);
+    // Half a pixel is added and the result truncated toward zero.
+    EXPECT_EQ(scaledPixels(-3), -2);
 }

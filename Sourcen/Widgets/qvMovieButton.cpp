@@ -1,6 +1,6 @@
-#include "Dialog/qvMovieButton.h"
+#include "Widgets/qvMovieButton.h"
 
-#include "Dialog/qvGuiHelpers.h"
+#include "Widgets/qvWidgetHelpers.h"
 
 CqvMovieButton::CqvMovieButton(QWidget* parent) : QPushButton(parent)
 {

@@ -1,6 +1,6 @@
-#include "Dialog/qvHelpButton.h"
+#include "Widgets/qvHelpButton.h"
 
-#include "Dialog/qvGuiHelpers.h"
+#include "Widgets/qvWidgetHelpers.h"
 
 CqvHelpButton::CqvHelpButton(QWidget* parent) : QPushButton(parent)
 {

@@ -1,0 +1,3 @@
+#include "Widgets/qvProgressDialog.h"
+
+CqvProgressDialog::CqvProgressDialog(QWidget* parent) : QProgressDialog(parent, Qt::WindowFlags()) {}

@@ -1,0 +1,11 @@
+#pragma once
+
+class QDropEvent;
+class QMimeData;
+class QObject;
+
+// The payload of the lists' row drags: the format "application/x-dnditemdata", no data.
+QMimeData* newRowDragPayload();
+// Whether a drag event belongs to the row drag that `list` runs with `payload`: within the
+// program a drop carries the drag's own payload object, which no other drag can.
+bool isOwnRowDrag(const QDropEvent* event, const QObject* list, const QMimeData* payload);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QtWidgets/QScrollArea>
+
+namespace QtAddons {
+
+// The scroll area in which the tool panels are stacked: it keeps the bottom of a growing
+// content in view and cross-fades when it scrolls by itself.
+class CqvScrollArea : public QScrollArea
+{
+    Q_OBJECT
+public:
+    explicit CqvScrollArea(QWidget* parent = nullptr);
+
+    // The next layout request is handled without keeping the bottom in view.
+    void suppressBottomAnchor() { mSuppressNextAnchoring = true; }
+    // Fades the area's current look out over `ms`; skipped while hidden or already fading.
+    void startFadeAnimation(int ms);
+    // Scrolls so that y - margin .. y + margin is visible, cross-fading first.
+    void ensureYVisibleAnimated(int y, int margin, int fadeMs);
+    bool isFading() const { return mFading; }
+
+protected:
+    bool event(QEvent* event) override;
+
+private slots:
+    void slotFadingAnimationFinished();
+
+private:
+    bool mSuppressNextAnchoring = false;
+    bool mFading = false;
+};
+
+} // namespace QtAddons

@@ -1,0 +1,299 @@
+#include "Widgets/qvDoubleValidator.h"
+#include "Widgets/qvIntValidator.h"
+#include "Widgets/qvSliderCodecPower.h"
+#include "Widgets/qvSliderCodecScale.h"
+#include "Widgets/qvSliderEdit.h"
+#include "qvWidgetTestSupport.h"
+
+#include <QtTest/QSignalSpy>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QSlider>
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace {
+// Counts the beeps instead of sounding them.
+class CqvCountingSliderEdit : public CqvSliderEdit
+{
+public:
+    using CqvSliderEdit::CqvSliderEdit;
+    int beeps = 0;
+
+protected:
+    void beep() override { ++beeps; }
+};
+
+// Every value signal of a slider edit in the order of emission, as "name:value" with the
+// overload ("i" or "d").
+struct SqvSignalLog
+{
+    QStringList entries;
+
+    explicit SqvSignalLog(CqvSliderEdit* edit)
+    {
+        auto add = [this](const char* name) {
+            return [this, name](auto value) {
+                const bool isInt = std::is_same<decltype(value), int>::value;
+                entries << QStringLiteral("%1%2:%3").arg(QLatin1String(name), QLatin1String(isInt ? "i" : "d")).arg(value);
+            };
+        };
+        QObject::connect(edit, qOverload<int>(&CqvSliderEdit::signalValueChanged), add("changed"));
+        QObject::connect(edit, qOverload<double>(&CqvSliderEdit::signalValueChanged), add("changed"));
+        QObject::connect(edit, qOverload<int>(&CqvSliderEdit::signalValueEdited), add("edited"));
+        QObject::connect(edit, qOverload<double>(&CqvSliderEdit::signalValueEdited), add("edited"));
+        QObject::connect(edit, qOverload<int>(&CqvSliderEdit::signalInstantValueChanged), add("instantChanged"));
+        QObject::connect(edit, qOverload<double>(&CqvSliderEdit::signalInstantValueChanged), add("instantChanged"));
+        QObject::connect(edit, qOverload<int>(&CqvSliderEdit::signalInstantValueEdited), add("instantEdited"));
+        QObject::connect(edit, qOverload<double>(&CqvSliderEdit::signalInstantValueEdited), add("instantEdited"));
+        QObject::connect(edit, &CqvSliderEdit::signalEditStarted, [this] { entries << QStringLiteral("started"); });
+        QObject::connect(edit, &CqvSliderEdit::signalEditEnded, [this] { entries << QStringLiteral("ended"); });
+        QObject::connect(edit, &CqvSliderEdit::signalInvalidValue, [this] { entries << QStringLiteral("invalid"); });
+    }
+    int count(const QString& entry) const { return entries.count(entry); }
+};
+
+// A slider 0..100 and an edit, both in a shown window, with a [0, 100] validator.
+struct SqvSliderEditPanel
+{
+    QWidget window;
+    QSlider* slider = new QSlider(Qt::Horizontal, &window);
+    QLineEdit* edit = new QLineEdit(&window);
+    CqvDoubleValidator validator {0, 100, 1};
+    CqvCountingSliderEdit sliderEdit {slider, edit, &window};
+
+    SqvSliderEditPanel()
+    {
+        slider->setGeometry(0, 0, 200, 20);
+        edit->setGeometry(0, 30, 80, 20);
+        sliderEdit.setValidator(&validator);
+        sliderEdit.setRange(&validator);
+        sliderEdit.setDecimals(&validator);
+        window.show();
+    }
+};
+} // namespace
+
+TEST(SliderEdit, programValuesReportChangesOnlyIntBeforeDouble)
+{
+    SqvSliderEditPanel panel;
+    SqvSignalLog log(&panel.sliderEdit);
+    // The first value is reported once, also the initial 0.
+    panel.sliderEdit.slotSetValue(0.0);
+    EXPECT_EQ(log.entries, QStringList({"instantChangedi:0", "instantChangedd:0", "changedi:0", "changedd:0"}));
+    log.entries.clear();
+    panel.sliderEdit.slotSetValue(0.0);
+    EXPECT_TRUE(log.entries.isEmpty());
+    panel.sliderEdit.slotSetValue(42.7);
+    EXPECT_EQ(log.entries, QStringList({"instantChangedi:42", "instantChangedd:42.7", "changedi:42", "changedd:42.7"}));
+    EXPECT_EQ(panel.slider->value(), 42);
+    EXPECT_EQ(panel.edit->text(), QLatin1String("42.7"));
+    log.entries.clear();
+    panel.sliderEdit.slotSetValue(42.7);
+    panel.sliderEdit.slotSetValue(QStringLiteral("42.7"));
+    EXPECT_TRUE(log.entries.isEmpty());
+    // Outside the validator's range the value is repaired to the bound.
+    panel.sliderEdit.slotSetValue(250);
+    EXPECT_EQ(panel.sliderEdit.value(), 100.0);
+}
+
+TEST(SliderEdit, theFirstTypedValueIsReportedAsAChangeEvenWhenItIsOne)
+{
+    SqvSliderEditPanel panel;
+    SqvSignalLog log(&panel.sliderEdit);
+    QTest::keyClick(panel.edit, Qt::Key_1);
+    EXPECT_EQ(log.entries,
+        QStringList({"started", "instantEditedi:1", "instantEditedd:1", "instantChangedi:1", "instantChangedd:1",
+            "editedi:1", "editedd:1", "changedi:1", "changedd:1", "ended", "started"}));
+}
+
+TEST(SliderEdit, typingUpdatesTheSliderAndAnOutOfRangeTextWaitsForItsRepair)
+{
+    for (bool beepOn : {true, false}) {
+        SqvSliderEditPanel panel;
+        panel.sliderEdit.setFixupInterval(5000);
+        panel.sliderEdit.setBeepOnInvalid(beepOn);
+        SqvSignalLog log(&panel.sliderEdit);
+        panel.edit->setFocus();
+        QTest::keyClick(panel.edit, Qt::Key_1);
+        EXPECT_EQ(panel.slider->value(), 1);
+        QTest::keyClick(panel.edit, Qt::Key_2);
+        EXPECT_EQ(panel.slider->value(), 12);
+        EXPECT_EQ(panel.sliderEdit.value(), 12.0);
+
+        panel.edit->selectAll();
+        QTest::keyClicks(panel.edit, QStringLiteral("500"));
+        EXPECT_EQ(panel.sliderEdit.value(), 50.0);
+        EXPECT_EQ(panel.edit->text(), QLatin1String("500"));
+        EXPECT_EQ(log.count("invalid"), 0);
+        QTest::qWait(50);
+        EXPECT_EQ(panel.sliderEdit.value(), 50.0);
+
+        QTest::keyClick(panel.edit, Qt::Key_Return);
+        EXPECT_EQ(panel.sliderEdit.value(), 100.0);
+        EXPECT_EQ(panel.edit->text(), QLatin1String("100.0"));
+        EXPECT_EQ(panel.slider->value(), 100);
+        EXPECT_EQ(log.count("invalid"), 1);
+        EXPECT_EQ(panel.sliderEdit.beeps, beepOn ? 1 : 0);
+        EXPECT_EQ(log.entries.filter(QStringLiteral("editedd:100")).size(), 1) << log.entries.join(' ').toStdString();
+    }
+}
+
+TEST(SliderEdit, theFixupTimerRepairsWithoutReturn)
+{
+    SqvSliderEditPanel panel;
+    panel.sliderEdit.setFixupInterval(100);
+    SqvSignalLog log(&panel.sliderEdit);
+    QTest::keyClicks(panel.edit, QStringLiteral("-7"));
+    EXPECT_EQ(log.count("invalid"), 0);
+    ASSERT_TRUE(waitUntil([&] { return log.count("invalid") == 1; }));
+    EXPECT_EQ(panel.sliderEdit.value(), 0.0);
+    EXPECT_EQ(panel.edit->text(), QLatin1String("0.0"));
+}
+
+TEST(SliderEdit, anEmptyTextGivesZero)
+{
+    SqvSliderEditPanel panel;
+    panel.sliderEdit.slotSetValue(30.0);
+    panel.edit->selectAll();
+    QTest::keyClick(panel.edit, Qt::Key_Backspace);
+    EXPECT_TRUE(panel.edit->text().isEmpty());
+    EXPECT_EQ(panel.sliderEdit.value(), 0.0);
+    EXPECT_EQ(panel.slider->value(), 0);
+}
+
+TEST(SliderEdit, quietValuesMakeALaterEqualEditSilent)
+{
+    SqvSliderEditPanel panel;
+    SqvSignalLog log(&panel.sliderEdit);
+    panel.sliderEdit.setValueQuietly(25.0);
+    EXPECT_TRUE(log.entries.isEmpty());
+    EXPECT_EQ(panel.slider->value(), 25);
+    EXPECT_EQ(panel.edit->text(), QLatin1String("25.0"));
+    EXPECT_EQ(panel.sliderEdit.value(), 25.0);
+    // The user settles on the same value: no value signal.
+    panel.slider->triggerAction(QAbstractSlider::SliderMove);
+    EXPECT_EQ(panel.sliderEdit.value(), 25.0);
+    EXPECT_TRUE(log.entries.filter(QStringLiteral("d:25")).isEmpty()) << log.entries.join(' ').toStdString();
+    panel.sliderEdit.slotSetValue(25.0);
+    EXPECT_TRUE(log.entries.filter(QStringLiteral("d:25")).isEmpty());
+    // A different value is reported as usual.
+    panel.slider->setSliderPosition(26);
+    EXPECT_EQ(log.count("editedd:26"), 1);
+}
+
+TEST(SliderEdit, survivesItsLineEditAndValidator)
+{
+    SqvSliderEditPanel panel;
+    delete panel.edit;
+    panel.sliderEdit.slotSetValue(64.0);
+    EXPECT_EQ(panel.slider->value(), 64);
+    EXPECT_EQ(panel.sliderEdit.lineEdit(), nullptr);
+    QSlider* slider = panel.slider;
+    QSignalSpy edited(&panel.sliderEdit, qOverload<double>(&CqvSliderEdit::signalValueEdited));
+    slider->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(panel.sliderEdit.value(), 65.0);
+    EXPECT_EQ(edited.size(), 1);
+
+    auto* validator = new CqvDoubleValidator(0, 10, 0);
+    panel.sliderEdit.setValidator(validator);
+    delete validator;
+    EXPECT_EQ(panel.sliderEdit.validator(), nullptr);
+    panel.sliderEdit.slotSetValue(80.0);
+    EXPECT_EQ(panel.sliderEdit.value(), 80.0);
+}
+
+TEST(SliderEdit, codecsMapPositionsAndRanges)
+{
+    CqvSliderCodecPower power;
+    struct Case
+    {
+        int position;
+        double value;
+    };
+    const Case table[] = {{-3, 0}, {0, 0}, {25, 50}, {50, 100}, {60, 140}, {75, 200}, {80, 250}, {95, 400},
+        {98, 460}, {100, 500}, {130, 500}};
+    for (const Case& c : table) EXPECT_EQ(power.positionToValue(c.position), c.value) << c.position;
+    const Case back[] = {{0, -5}, {0, 0.4}, {1, 2}, {50, 100}, {52, 110}, {75, 200}, {76, 210}, {95, 400},
+        {96, 420}, {100, 500}, {100, 900}};
+    for (const Case& c : back) EXPECT_EQ(power.valueToPosition(c.value), c.position) << c.value;
+
+    CqvSliderCodecScale scale(0.01);
+    EXPECT_EQ(scale.valueToPosition(0.257), 25);
+    EXPECT_EQ(scale.valueToPosition(-0.257), -25);
+    EXPECT_DOUBLE_EQ(scale.positionToValue(30), 0.3);
+
+    QSlider slider;
+    CqvSliderEdit sliderEdit(&slider);
+    sliderEdit.setRange(0.0, 2.0);
+    sliderEdit.setCodec(&scale);
+    EXPECT_EQ(slider.minimum(), 0);
+    EXPECT_EQ(slider.maximum(), 200);
+    slider.setValue(150);
+    slider.triggerAction(QAbstractSlider::SliderMove);
+    EXPECT_DOUBLE_EQ(sliderEdit.value(), 1.5);
+    // An open range leaves the slider alone.
+    sliderEdit.setRange(std::numeric_limits<double>::lowest(), 5.0);
+    EXPECT_EQ(slider.maximum(), 200);
+    CqvIntValidator wide;
+    sliderEdit.setRange(&wide);
+    EXPECT_EQ(sliderEdit.minimum(), std::numeric_limits<double>::lowest());
+    EXPECT_EQ(sliderEdit.maximum(), std::numeric_limits<double>::max());
+}
+
+TEST(SliderEdit, doubleValidatorAcceptsItsRangeWithinRelativeTolerance)
+{
+    CqvDoubleValidator validator(0, 0.3, 2);
+    struct Case
+    {
+        const char* text;
+        QValidator::State state;
+        const char* fixed;
+    };
+    const Case cases[] = {{"0.3", QValidator::Acceptable, "0.3"},
+        {"0.30000000000000004", QValidator::Acceptable, "0.30000000000000004"},
+        {"0.3000000001", QValidator::Invalid, "0.3"}, {"", QValidator::Acceptable, ""},
+        {"-0.1", QValidator::Invalid, "0"}, {"abc", QValidator::Acceptable, "abc"}, {"0.15", QValidator::Acceptable, "0.15"},
+        {"1e-1", QValidator::Acceptable, "1e-1"}};
+    for (const Case& c : cases) {
+        QString text = QLatin1String(c.text);
+        int pos = 0;
+        EXPECT_EQ(validator.validate(text, pos), c.state) << c.text;
+        validator.fixup(text);
+        EXPECT_EQ(text, QLatin1String(c.fixed)) << c.text;
+    }
+    // A range without 0: texts that are no number become the default, the bound nearest 0.
+    CqvDoubleValidator positive(2, 8, 1);
+    EXPECT_EQ(positive.defaultValue(), 2.0);
+    QString text = QStringLiteral("x");
+    positive.fixup(text);
+    EXPECT_EQ(text, QLatin1String("2"));
+    CqvDoubleValidator negative(-8, -2, 1);
+    EXPECT_EQ(negative.defaultValue(), -2.0);
+    negative.slotSetDefaultValue(-20);
+    EXPECT_EQ(negative.defaultValue(), -8.0);
+    negative.setTop(-9.5);
+    negative.setBottom(-10);
+    EXPECT_EQ(negative.defaultValue(), -9.5);
+}
+
+TEST(SliderEdit, intValidatorClampsAndFallsBackToItsDefault)
+{
+    CqvIntValidator validator(5, 50);
+    EXPECT_EQ(validator.defaultValue(), 5);
+    struct Case
+    {
+        const char* text;
+        const char* fixed;
+    };
+    const Case cases[] = {{"20", "20"}, {"70", "50"}, {"-3", "5"}, {"x", "5"}, {"99999999999", "50"}, {"", "5"}};
+    for (const Case& c : cases) {
+        QString text = QLatin1String(c.text);
+        validator.fixup(text);
+        EXPECT_EQ(text, QLatin1String(c.fixed)) << c.text;
+    }
+    validator.slotSetDefaultValue(30.9);
+    EXPECT_EQ(validator.defaultValue(), 30);
+    validator.slotSetRange(40, 60);
+    EXPECT_EQ(validator.defaultValue(), 40);
+}
