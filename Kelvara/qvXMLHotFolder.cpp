@@ -56,10 +56,7 @@ QStringList CqvXMLHotFolder::hotFolderFileNames()
 
 QString CqvXMLHotFolder::filePath(const QString& name)
 {
-    if (!NqvFileNameRules::isUsableName(name)) {
-        qvDebug(QStringLiteral("CqvXMLHotFolder::filePath : Error: <%1> cannot be a hot folder's file name").arg(name));
-        return QString();
-    }
+    if (!NqvFileNameRules::isUsableName(name)) return QString();
     return folderPath() + QLatin1Char('/') + name + QStringLiteral(".xml");
 }
 

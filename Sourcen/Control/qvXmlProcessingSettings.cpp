@@ -81,11 +81,7 @@ bool CqvXmlProcessingSettings::savePreset(const QString& name, const SqvProcessP
 
 QString CqvXmlProcessingSettings::presetFilePath(const QString& name)
 {
-    if (!NqvFileNameRules::isUsableName(name)) {
-        qvDebug(QStringLiteral("CqvXmlProcessingSettings::presetFilePath : Error: <%1> cannot be a preset's file name")
-                    .arg(name));
-        return QString();
-    }
+    if (!NqvFileNameRules::isUsableName(name)) return QString();
     return presetFolder() + QLatin1Char('/') + name + QStringLiteral(".xml");
 }
 

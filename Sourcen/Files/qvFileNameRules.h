@@ -6,6 +6,7 @@
 // definitions, processing presets).
 namespace NqvFileNameRules {
 // A name that stays a single entry of its folder: not empty, not "." or "..", no control
-// character, and accepted by CqvFile::isValidFilename (no separator, not too long).
+// character, and accepted by CqvFile::isValidFilename (no separator, not too long). A refused
+// name is logged in one line.
 bool isUsableName(const QString& name);
 } // namespace NqvFileNameRules
