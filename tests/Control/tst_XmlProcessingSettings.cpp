@@ -4,12 +4,15 @@
 #include "Control/qvProcessParameters.h"
 #include "Control/qvXmlProcessingSettings.h"
 #include "qvTestEnv.h"
+#include "qvTestProcessLists.h"
 #include "qvTestLog.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <gtest/gtest.h>
+
+using NqvTestProcessLists::addFilter;
 
 namespace {
 QString presetFolder()
@@ -20,18 +23,6 @@ QString presetFolder()
 void emptyPresetFolder()
 {
     QDir(presetFolder()).removeRecursively();
-}
-
-void addFilter(SqvProcessParameters& p, const QString& id, const char* key = nullptr, const char* value = nullptr)
-{
-    QStringList present;
-    for (const CqvProcessItem& item : p.processList) present.append(item.getControlId().toQString());
-    NqvProcessList::insertProcessItem(NqvProcessList::makeDefaultProcessItem(id),
-        NqvProcessList::getInsertBeforeFilterID(id, present), p.processList);
-    CqvParameterSet settings;
-    settings.setValue(NqvProcessList::filterNameKey, id);
-    if (key) settings.setValue(key, QString(value));
-    p.filterList.emplace_back(int(NqvControlId::getFilterClass(id)), settings);
 }
 
 SqvProcessParameters readPreset(const QString& name)

@@ -2,17 +2,18 @@
 #include "Control/qvProcessParameters.h"
 #include "Control/qvXmlProcessingSettings.h"
 #include "qvKelvaraFixtures.h"
+#include "qvTestProcessLists.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
+using NqvTestProcessLists::addFilter;
+
 namespace {
 QStringList idsOf(const SqvProcessParameters& p)
 {
-    QStringList ids;
-    for (const CqvProcessItem& item : p.processList) ids.append(item.getControlId().toQString());
-    return ids;
+    return NqvTestProcessLists::controlIdsOf(p.processList);
 }
 
 QString valueOf(const SqvProcessParameters& p, const char* id, const char* key)
@@ -20,17 +21,6 @@ QString valueOf(const SqvProcessParameters& p, const char* id, const char* key)
     QString value;
     NqvProcessList::getFilterSettingsFromList(id, p.filterList).getString(key, value);
     return value.trimmed();
-}
-
-void addFilter(SqvProcessParameters& p, const QString& id, const char* key = nullptr, const char* value = nullptr)
-{
-    QStringList present = idsOf(p);
-    NqvProcessList::insertProcessItem(NqvProcessList::makeDefaultProcessItem(id),
-        NqvProcessList::getInsertBeforeFilterID(id, present), p.processList);
-    CqvParameterSet settings;
-    settings.setValue(NqvProcessList::filterNameKey, id);
-    if (key) settings.setValue(key, QString(value));
-    p.filterList.emplace_back(int(NqvControlId::getFilterClass(id)), settings);
 }
 
 // A hot folder over fresh folders with the given colour and output settings.
