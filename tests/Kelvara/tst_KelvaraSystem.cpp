@@ -126,6 +126,9 @@ TEST(KelvaraSystem, LinksResolveToTheirTargetAndADanglingOneToNothing)
 
 TEST(KelvaraSystem, TheScanningProgramIsFoundThroughDesktopEntriesAndStarted)
 {
+    // A scanning program built beside the test program comes first and would be started.
+    if (QFileInfo::exists(QCoreApplication::applicationDirPath() + "/Velmora8_64"))
+        GTEST_SKIP() << "a scanning program lies beside the test program";
     SqvXdgFolders xdg;
     const QString marker = xdg.root.filePath("started");
     const QString real = xdg.program("velmora-real", ("#!/bin/sh\necho \"$#\" > '" + marker + "'\n").toUtf8());

@@ -130,13 +130,13 @@ TEST(XMLHotFolder, ReadingTakesDefaultsTheLaterKeyAndTruncatedNumbers)
 TEST(XMLHotFolder, ANameThatLeavesTheFolderWritesNothing)
 {
     SqvHotFolderDirs dirs;
-    CqvLogCapture log;
     for (const char* name : {"../escaped", "a/b", ""}) {
         CqvHotFolder folder;
         folder.setName(name);
+        CqvLogCapture log;
         EXPECT_FALSE(saveHotFolderFile(folder)) << name;
+        EXPECT_EQ(log.take().size(), 1) << name;
     }
-    EXPECT_EQ(log.take().size(), 3);
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(CqvXMLHotFolder::folderPath() + "/../escaped.xml").absoluteFilePath()));
 
     // a name read from a file is refused before a path is formed from it
