@@ -373,7 +373,8 @@ void CqvHotFolder::setActive(bool start, bool revalidate)
     if (mState == EqvState_Stopping) return;
     if (revalidate) validate();
     if (start) {
-        if (!mEnabled) return;
+        // A placeholder only holds the finished jobs of a folder that is gone.
+        if (!mEnabled || mState == EqvState_Placeholder) return;
         if (hasErrors()) {
             mState = EqvState_Invalid;
             return;

@@ -137,6 +137,12 @@ TEST(HotFolder, ErrorReportsStateAndPriorityTexts)
     for (int p = 0; p < 5; ++p) EXPECT_EQ(CqvHotFolder::priorityText(p), priorities[p]);
     EXPECT_EQ(CqvHotFolder::priorityText(-1), "");
     EXPECT_EQ(CqvHotFolder::errorColor(), QColor(Qt::red));
+
+    CqvHotFolder placeholder;
+    placeholder.setNameAsPlaceholder("Gone");
+    placeholder.setActive(true, false);
+    EXPECT_EQ(placeholder.state(), 4);
+    EXPECT_EQ(placeholder.stateText(), "");
 }
 
 TEST(HotFolder, TrailingSeparatorsAreDroppedOnce)
