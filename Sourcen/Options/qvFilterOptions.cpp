@@ -474,7 +474,11 @@ float CqvFilterOptions::getAutoMidtoneExtendToShadow() const
 
 std::pair<int, int> CqvFilterOptions::getDefaultAutomatics() const
 {
-    const int type = mValues.DefaultAutomaticsType;
+    return automaticsForType(mValues.DefaultAutomaticsType);
+}
+
+std::pair<int, int> CqvFilterOptions::automaticsForType(int type)
+{
     switch (type) {
     case 1:
         return {2, 0};

@@ -194,6 +194,9 @@ public:
     float getAutoMidtoneExtendToShadow() const;
     // (automatics kind, variant) of DefaultAutomaticsType.
     std::pair<int, int> getDefaultAutomatics() const;
+    // ("PerformedAutoPip", "Motive") of an image-automatics type; types without a pair of
+    // their own (3, 4, 17, unknown) give the plain automatic (0, 1).
+    static std::pair<int, int> automaticsForType(int type);
     // By the filter's four-character type code, big-endian ("usm0" is 0x75736d30).
     bool getWantAutomaticPrescan100(quint32 filterTypeId) const;
 

@@ -1,0 +1,609 @@
+#include "Kelvara/qvHotFolder.h"
+
+#include "Base/qvLogFile.h"
+#include "Colour/qvEngineList.h"
+#include "Control/qvProcessParameters.h"
+#include "Control/qvXmlProcessingSettings.h"
+#include "Files/qvFile.h"
+#include "Files/qvFileNameRules.h"
+#include "Kelvara/qvHotFolderController.h"
+#include "Kelvara/qvRunningHotFolderProcess.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFileSystemWatcher>
+#include <QtCore/QThread>
+#include <QtCore/QTimer>
+
+#include <cerrno>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace {
+const int registeredFolderType = qRegisterMetaType<CqvHotFolder*>("CqvHotFolder*");
+
+// Folder words of the error texts.
+QString folderWord(const char* word)
+{
+    return QCoreApplication::translate("CqvHotFolder", word);
+}
+
+// QThread's priorities do nothing under the normal Linux scheduler; the nice value of the
+// worker thread does, and the job's loading and saving threads inherit it. Raising above
+// normal needs a right that a desktop user rarely has: then the thread stays at 0.
+int niceValueFor(int priority)
+{
+    switch (priority) {
+    case 0:
+        return 10;
+    case 2:
+        return -5;
+    case 3:
+        return -10;
+    default:
+        return 0;
+    }
+}
+} // namespace
+
+bool checkForwardErrorState(const QString& path)
+{
+    if (!path.isEmpty() && QFileInfo::exists(path)) return true;
+    if (!path.isEmpty() && QDir().mkpath(path) && QFileInfo::exists(path)) {
+        qvDebug(QStringLiteral("CqvHotFolderSetupWizard::checkForwardErrorState success: created folder %1").arg(path));
+        return true;
+    }
+    qvDebug(QStringLiteral("CqvHotFolderSetupWizard::checkForwardErrorState error: could not creat folder %1").arg(path));
+    return false;
+}
+
+CqvHotFolder::CqvHotFolder(QObject* parent)
+    : QObject(parent), mWatcher(new QFileSystemWatcher(this)), mWorker(std::make_unique<QThread>()),
+      mTemplate(std::make_unique<SqvProcessParameters>())
+{
+    Q_UNUSED(registeredFolderType);
+    mCms = defaultCmsAttributes();
+    mWorkerAnchor = new QObject;
+    mWorkerAnchor->moveToThread(mWorker.get());
+    mWorker->start(QThread::NormalPriority);
+}
+
+CqvHotFolder::~CqvHotFolder()
+{
+    if (mBusyTimer) {
+        mBusyTimer->stop();
+        mBusyTimer->deleteLater();
+    }
+    mWorker->quit();
+    mWorker->wait();
+    // Its thread has ended: nothing can run on the anchor any more.
+    delete mWorkerAnchor;
+}
+
+SqvHotFolderCmsAttributes CqvHotFolder::defaultCmsAttributes()
+{
+    SqvHotFolderCmsAttributes cms;
+    const CqvEngineList& engines = CqvEngineList::instance();
+    cms.inputProfile = engines.getStandardProfile("sRGB").getFilePath();
+    cms.workingSpace = engines.getStandardProfile("eciRGBv2").getFilePath();
+    cms.outputProfile = engines.getStandardProfile("sRGB").getFilePath();
+    return cms;
+}
+
+QString CqvHotFolder::withoutTrailingSeparator(const QString& path)
+{
+    if (path.endsWith(QLatin1Char('/')) || path.endsWith(QLatin1Char('\\'))) return path.left(path.size() - 1);
+    return path;
+}
+
+void CqvHotFolder::setNameAsNew(const QString& name)
+{
+    mGeneral.name = name;
+    mState = EqvState_New;
+}
+
+void CqvHotFolder::setNameAsPlaceholder(const QString& name)
+{
+    mGeneral.name = name;
+    mState = EqvState_Placeholder;
+}
+
+// ---- definition ----
+
+void CqvHotFolder::applyGeneral(const SqvHotFolderGeneralAttributes& general)
+{
+    mGeneral = general;
+    mGeneral.sourceFolder = withoutTrailingSeparator(general.sourceFolder);
+    mGeneral.destinationFolder = withoutTrailingSeparator(general.destinationFolder);
+    mGeneral.errorFolder = withoutTrailingSeparator(general.errorFolder);
+    mGeneral.archiveFolder = withoutTrailingSeparator(general.archiveFolder);
+    validate();
+    updateProcessingTemplate();
+    resetWatcher();
+    applyThreadPriority();
+}
+
+bool CqvHotFolder::applyDefinition(const SqvHotFolderGeneralAttributes& general,
+    const SqvHotFolderCmsAttributes& cms, const SqvHotFolderExportAttributes& exportAttributes,
+    QStringList* refusedErrors)
+{
+    const SqvHotFolderGeneralAttributes oldGeneral = mGeneral;
+    const SqvHotFolderCmsAttributes oldCms = mCms;
+    const SqvHotFolderExportAttributes oldExport = mExport;
+    applyGeneral(general);
+    mCms = cms;
+    mExport = exportAttributes;
+    updateProcessingTemplate();
+    if (!hasErrors()) return true;
+    if (refusedErrors) *refusedErrors = mErrorTexts;
+    if (mState != EqvState_New) {
+        applyGeneral(oldGeneral);
+        mCms = oldCms;
+        mExport = oldExport;
+        updateProcessingTemplate();
+    }
+    return false;
+}
+
+void CqvHotFolder::applyReadDefinition(const SqvHotFolderGeneralAttributes& general,
+    const SqvHotFolderCmsAttributes& cms, const SqvHotFolderExportAttributes& exportAttributes, bool expanded)
+{
+    if (mState != EqvState_Stopping) setActive(false, false);
+    mExpanded = expanded;
+    mCms = cms;
+    mExport = exportAttributes;
+    applyGeneral(general);
+    updateProcessingTemplate();
+}
+
+void CqvHotFolder::applyRuntimeSettings()
+{
+    updateProcessingTemplate();
+    resetWatcher();
+    applyThreadPriority();
+}
+
+CqvHotFolder* CqvHotFolder::copyWithName(const QString& name) const
+{
+    auto* copy = new CqvHotFolder;
+    copy->mGeneral = mGeneral;
+    copy->mGeneral.name = name;
+    copy->mCms = mCms;
+    copy->mExport = mExport;
+    copy->applyRuntimeSettings();
+    return copy;
+}
+
+void CqvHotFolder::resetWatcher()
+{
+    const QStringList watched = mWatcher->directories() + mWatcher->files();
+    if (!watched.isEmpty()) mWatcher->removePaths(watched);
+    if (!mGeneral.sourceFolder.isEmpty() && QFileInfo(mGeneral.sourceFolder).isDir())
+        mWatcher->addPath(mGeneral.sourceFolder);
+}
+
+void CqvHotFolder::applyThreadPriority()
+{
+    const int wanted = niceValueFor(mGeneral.priority);
+    QMetaObject::invokeMethod(
+        mWorkerAnchor,
+        [this, wanted]() {
+            const id_t thread = id_t(::syscall(SYS_gettid));
+            int nice = wanted;
+            if (::setpriority(PRIO_PROCESS, thread, nice) != 0) {
+                // Without the right to raise, high and urgent run as normal ones.
+                if (nice < 0) nice = 0;
+                if (::setpriority(PRIO_PROCESS, thread, nice) != 0)
+                    qvDebug("CqvHotFolder::applyThreadPriority : Warning: the worker thread keeps its priority (%s)",
+                        strerror(errno));
+            }
+            errno = 0;
+            const int now = ::getpriority(PRIO_PROCESS, thread);
+            mWorkerNice = now;
+            emit signalWorkerPriorityApplied(now);
+        },
+        Qt::QueuedConnection);
+}
+
+// ---- checks ----
+
+const QColor& CqvHotFolder::errorColor()
+{
+    static const QColor color(Qt::red);
+    return color;
+}
+
+void CqvHotFolder::clearErrors()
+{
+    mErrorFlags = 0;
+    mErrorTexts.clear();
+}
+
+bool CqvHotFolder::hasErrorIn(int kind) const
+{
+    switch (kind) {
+    case 3:
+        return mErrorFlags & EqvError_PresetMissing;
+    case 5:
+        return mErrorFlags & (EqvError_SourceMissing | EqvError_SourceNotWritable);
+    case 6:
+        return mErrorFlags & (EqvError_DestinationMissing | EqvError_DestinationNotWritable);
+    case 7:
+        return mErrorFlags & (EqvError_ErrorFolderMissing | EqvError_ErrorFolderNotWritable);
+    case 8:
+        return mErrorFlags & (EqvError_ArchiveMissing | EqvError_ArchiveNotWritable);
+    default:
+        return false;
+    }
+}
+
+void CqvHotFolder::appendErrorDescription(QString& report) const
+{
+    if (!report.isEmpty()) report += QLatin1Char('\n');
+    report += tr("HotFolder: %1").arg(mGeneral.name) + QLatin1Char('\n');
+    QStringList lines;
+    for (const QString& text : mErrorTexts) lines.append(QStringLiteral("- ") + text);
+    report += lines.join(QLatin1Char('\n'));
+}
+
+// The existing probe of the file layer: a file of a random name, created exclusively and never
+// through a link, so that a name planted in a watched folder cannot send the probe elsewhere.
+bool CqvHotFolder::hasWriteAccess(const QString& folder)
+{
+    return CqvFile::isFolderWritable(folder);
+}
+
+void CqvHotFolder::checkFolder(const QString& path, const QString& word, int missingBit, int notWritableBit)
+{
+    if (path.isEmpty()) {
+        mErrorFlags |= missingBit;
+        mErrorTexts.append(tr("%1 folder is not specified").arg(word));
+        return;
+    }
+    const QFileInfo info(path);
+    if (!info.isDir()) {
+        if (info.exists()) {
+            mErrorFlags |= missingBit;
+            mErrorTexts.append(tr("A file named %1 does already exist").arg(path));
+        }
+        return;
+    }
+    if (!hasWriteAccess(path)) {
+        mErrorFlags |= notWritableBit;
+        mErrorTexts.append(tr("No write access to folder %1").arg(path));
+    }
+}
+
+void CqvHotFolder::validate()
+{
+    clearErrors();
+    if (mGeneral.name.isEmpty()) {
+        mErrorFlags |= EqvError_NameEmpty;
+        mErrorTexts.append(tr("Name is not specified!"));
+    } else if (!NqvFileNameRules::isUsableName(mGeneral.name)) {
+        mErrorFlags |= EqvError_NameUnusable;
+        mErrorTexts.append(tr("The name '%1' cannot be used as a file name!").arg(mGeneral.name));
+    }
+    if (!mGeneral.presetName.isEmpty() && !CqvXmlProcessingSettings::presetNames().contains(mGeneral.presetName)) {
+        mErrorFlags |= EqvError_PresetMissing;
+        mErrorTexts.append(tr("The frame setting %1 does not exist any more!").arg(mGeneral.presetName));
+    }
+    struct Folder
+    {
+        const QString& path;
+        const char* word;
+        int missing, notWritable, notCreated;
+    };
+    const Folder folders[] = {
+        {mGeneral.sourceFolder, QT_TRANSLATE_NOOP("CqvHotFolder", "Source"), EqvError_SourceMissing,
+            EqvError_SourceNotWritable, EqvError_SourceNotCreated},
+        {mGeneral.destinationFolder, QT_TRANSLATE_NOOP("CqvHotFolder", "Destination"), EqvError_DestinationMissing,
+            EqvError_DestinationNotWritable, EqvError_DestinationNotCreated},
+        {mGeneral.errorFolder, QT_TRANSLATE_NOOP("CqvHotFolder", "Error"), EqvError_ErrorFolderMissing,
+            EqvError_ErrorFolderNotWritable, EqvError_ErrorFolderNotCreated},
+        {mGeneral.archiveFolder, QT_TRANSLATE_NOOP("CqvHotFolder", "Archive"), EqvError_ArchiveMissing,
+            EqvError_ArchiveNotWritable, EqvError_ArchiveNotCreated},
+    };
+    for (const Folder& f : folders) checkFolder(f.path, folderWord(f.word), f.missing, f.notWritable);
+    for (const Folder& f : folders) {
+        if (checkForwardErrorState(f.path)) continue;
+        mErrorFlags |= f.notCreated;
+        mErrorTexts.append(tr("The %1 folder %2 does not exist and could not be created").arg(folderWord(f.word), f.path));
+    }
+    const QString inUse[] = {
+        mGeneral.sourceFolder, mGeneral.destinationFolder, mGeneral.archiveFolder, mGeneral.errorFolder};
+    QSet<QString> reported;
+    for (int i = 0; i < 4; ++i) {
+        for (int j = i + 1; j < 4; ++j) {
+            if (inUse[i].isEmpty() || inUse[j].isEmpty() || QDir(inUse[i]) != QDir(inUse[j])) continue;
+            const QString absolute = QDir(inUse[i]).absolutePath();
+            if (reported.contains(absolute)) continue;
+            reported.insert(absolute);
+            mErrorFlags |= EqvError_FolderInUse;
+            mErrorTexts.append(tr("Folder %1 is already in use. Please choose a different folder.").arg(inUse[i]));
+        }
+    }
+    const int sameNamed = CqvHotFolderController::instance().countOtherHotFoldersNamed(this);
+    for (int i = 0; i < sameNamed; ++i) {
+        mErrorFlags |= EqvError_NameNotUnique;
+        mErrorTexts.append(QCoreApplication::translate("CqvHotFolderController", "The name '%1'' is not unique!")
+                               .arg(mGeneral.name));
+    }
+    if (hasErrors() && mState == EqvState_Active) mState = EqvState_Invalid;
+    else if (!hasErrors() && mState == EqvState_Invalid)
+        mState = EqvState_Active;
+}
+
+// ---- state ----
+
+QString CqvHotFolder::stateText() const
+{
+    switch (mState) {
+    case EqvState_Stopped:
+    case EqvState_Stopping:
+        return tr("Pausing");
+    case EqvState_Active:
+        return isBusy() ? tr("Processing") : tr("Watching");
+    case EqvState_Invalid:
+        return tr("Error");
+    default:
+        return QString();
+    }
+}
+
+QString CqvHotFolder::priorityText(int priority)
+{
+    switch (priority) {
+    case 0:
+        return tr("low", "hot folder priority");
+    case 1:
+        return tr("normal", "hot folder priority");
+    case 2:
+        return tr("high", "hot folder priority");
+    case 3:
+        return tr("urgent", "hot folder priority");
+    default:
+        return QString();
+    }
+}
+
+void CqvHotFolder::setActive(bool start, bool revalidate)
+{
+    if (mState == EqvState_Stopping) return;
+    if (revalidate) validate();
+    if (start) {
+        // A placeholder only holds the finished jobs of a folder that is gone.
+        if (!mEnabled || mState == EqvState_Placeholder) return;
+        if (hasErrors()) {
+            mState = EqvState_Invalid;
+            return;
+        }
+        mState = EqvState_Active;
+        connect(mWatcher, &QFileSystemWatcher::directoryChanged, this, &CqvHotFolder::slotDirectoryChanged,
+            Qt::UniqueConnection);
+        scanSourceFolder(true);
+        return;
+    }
+    mState = EqvState_Stopping;
+    startBusyIndicator();
+    cancelPendingProcesses();
+    if (mPending.isEmpty()) {
+        mJobRunning = false;
+        mState = EqvState_Stopped;
+        stopBusyIndicator();
+    }
+}
+
+void CqvHotFolder::requestDelete(bool flag)
+{
+    mDeleteRequested = flag;
+    if (flag && !mJobRunning) emit signalDeleted(this);
+}
+
+void CqvHotFolder::cancelForExit()
+{
+    mEnabled = false;
+    cancelPendingProcesses();
+}
+
+void CqvHotFolder::startBusyIndicator()
+{
+    mBusyAngle = 0;
+    if (!mBusyTimer) {
+        mBusyTimer = new QTimer(this);
+        connect(mBusyTimer, &QTimer::timeout, this, &CqvHotFolder::slotBusyRotationTimerFinished);
+    }
+    mBusyTimer->start(50);
+}
+
+void CqvHotFolder::stopBusyIndicator()
+{
+    mBusyAngle = 0;
+    if (!mBusyTimer) return;
+    mBusyTimer->stop();
+    mBusyTimer->deleteLater();
+    mBusyTimer = nullptr;
+}
+
+void CqvHotFolder::slotBusyRotationTimerFinished()
+{
+    mBusyAngle = (mBusyAngle + 10) % 360;
+    emit signalUpdate(0);
+}
+
+// ---- jobs ----
+
+void CqvHotFolder::slotDirectoryChanged(const QString&)
+{
+    scanSourceFolder(false);
+}
+
+void CqvHotFolder::scanSourceFolder(bool initial)
+{
+    QDir::SortFlags sorting = QDir::Time;
+    if (initial) {
+        const int option = CqvHotFolderController::instance().initialProcessSorting();
+        sorting = option == 1 ? QDir::Time : option == 2 ? QDir::Size : QDir::Name;
+    }
+    // Regular files only: a link would let the server copy and then delete a file elsewhere.
+    // Without QDir::CaseSensitive the name filters ignore case, so ".TIFF" is taken too.
+    const QStringList names = QDir(mGeneral.sourceFolder)
+                                  .entryList({QStringLiteral("*.dng"), QStringLiteral("*.jpg"),
+                                                 QStringLiteral("*.jpeg"), QStringLiteral("*.tif"),
+                                                 QStringLiteral("*.tiff")},
+                                      QDir::Files | QDir::NoSymLinks, sorting);
+    QSet<QString> listed;
+    listed.reserve(names.size());
+    for (const QString& name : names) listed.insert(name);
+    const QSet<QString> known = std::move(mKnownFiles);
+    mKnownFiles = listed;
+    const QDir source(mGeneral.sourceFolder);
+    for (const QString& name : names) {
+        if (known.contains(name)) continue;
+        auto* job = new CqvRunningHotFolderProcess(this, QFileInfo(source, name));
+        emit signalNewPendingProcess(job);
+    }
+}
+
+void CqvHotFolder::addPendingProcess(CqvRunningHotFolderProcess* job)
+{
+    mPending.append(job);
+    launchNextProcess();
+}
+
+bool CqvHotFolder::removePendingProcess(CqvRunningHotFolderProcess* job)
+{
+    return mPending.removeAll(job) > 0;
+}
+
+CqvRunningHotFolderProcess* CqvHotFolder::pendingProcessAt(int index) const
+{
+    return index >= 0 && index < mPending.size() ? mPending.at(index) : nullptr;
+}
+
+void CqvHotFolder::addFinishedProcess(CqvHotFolderProcess* job)
+{
+    mFinished.append(job);
+}
+
+CqvHotFolderProcess* CqvHotFolder::finishedProcessAt(int index) const
+{
+    return index >= 0 && index < mFinished.size() ? mFinished.at(index) : nullptr;
+}
+
+QString CqvHotFolder::finishedSummary() const
+{
+    return mGeneral.name + QStringLiteral(": ") + QString::number(mFinished.size());
+}
+
+QString CqvHotFolder::renamedFileName(const QString& sourcePath)
+{
+    return mExport.renameScheme.makeNameAndAdvance(sourcePath);
+}
+
+void CqvHotFolder::launchNextProcess()
+{
+    if (!mJobRunning && !mPending.isEmpty()) {
+        // An archive folder that went missing or read-only blocks every further start.
+        checkFolder(mGeneral.archiveFolder, folderWord(QT_TRANSLATE_NOOP("CqvHotFolder", "Archive")),
+            EqvError_ArchiveMissing, EqvError_ArchiveNotWritable);
+        if (!hasErrors()) {
+            CqvRunningHotFolderProcess* job = mPending.first();
+            mJobRunning = true;
+            job->moveToThread(mWorker.get());
+            connect(job, &CqvRunningHotFolderProcess::signalStateChanged, this,
+                &CqvHotFolder::slotRunningProcessStateChanged);
+            connect(job, &CqvRunningHotFolderProcess::signalProcessingStopped, this,
+                &CqvHotFolder::slotRunningProcessHasStopped);
+            emit signalLaunchProcess();
+        }
+    }
+    emit signalUpdate(1);
+}
+
+void CqvHotFolder::disconnectJob(CqvRunningHotFolderProcess* job)
+{
+    disconnect(job, &CqvRunningHotFolderProcess::signalStateChanged, this,
+        &CqvHotFolder::slotRunningProcessStateChanged);
+    disconnect(job, &CqvRunningHotFolderProcess::signalProcessingStopped, this,
+        &CqvHotFolder::slotRunningProcessHasStopped);
+}
+
+void CqvHotFolder::slotRunningProcessStateChanged(EqvHotFolderProcessState state)
+{
+    if (mPending.isEmpty()) return;
+    auto* job = qobject_cast<CqvRunningHotFolderProcess*>(sender());
+    if (job && (state == EqvHotFolderProcessState_OK || state == EqvHotFolderProcessState_Failed)) {
+        disconnectJob(job);
+        mJobRunning = false;
+        mPending.removeAll(job);
+        emit signalNewFinishedProcess(job);
+        emit signalPendingProcessRemoved(job);
+        if (isActive()) launchNextProcess();
+    }
+    if (isActive()) {
+        if (job) emit job->signalUpdate(-1);
+        return;
+    }
+    if (state == EqvHotFolderProcessState_Saving && mExport.renameScheme.mode() != 0)
+        mExport.renameScheme.advanceIndex();
+    if (job) emit signalPendingProcessRemoved(job);
+    if (mDeleteRequested) emit signalDeleted(this);
+}
+
+void CqvHotFolder::slotRunningProcessHasStopped()
+{
+    auto* job = qobject_cast<CqvRunningHotFolderProcess*>(sender());
+    if (job) {
+        disconnectJob(job);
+        mPending.removeAll(job);
+        emit signalPendingProcessRemoved(job);
+        job->deleteLater();
+    }
+    if (mPending.isEmpty() && mState == EqvState_Stopping) {
+        mJobRunning = false;
+        mState = EqvState_Stopped;
+        stopBusyIndicator();
+        emit signalPaused();
+    } else if (!mEnabled) {
+        mJobRunning = false;
+        emit signalCancelProcessHasFinished();
+    }
+}
+
+void CqvHotFolder::cancelPendingProcesses()
+{
+    disconnect(mWatcher, &QFileSystemWatcher::directoryChanged, this, &CqvHotFolder::slotDirectoryChanged);
+    if (!mPending.isEmpty() && mPending.first()->isStarted()) mPending.first()->cancel();
+    mKnownFiles.clear();
+    if (mExport.renameScheme.mode() != 0)
+        for (int i = 0; i < mPending.size(); ++i) mExport.renameScheme.stepBackIndex();
+    CqvHotFolderController& controller = CqvHotFolderController::instance();
+    for (auto it = mPending.begin(); it != mPending.end();) {
+        CqvRunningHotFolderProcess* job = *it;
+        if (job->state() != EqvHotFolderProcessState_Waiting) {
+            ++it;
+            continue;
+        }
+        // A job whose start is already queued must not run once it is gone.
+        if (it == mPending.begin() && mJobRunning) mJobRunning = false;
+        job->cancel();
+        disconnectJob(job);
+        it = mPending.erase(it);
+        controller.unlockSourceFile(job->source().absoluteFilePath());
+        emit signalPendingProcessRemoved(job);
+        job->deleteLater();
+    }
+}
+
+void CqvHotFolder::removeNewCreatedFoldersAfterCanceling(const QStringList& createdFolders)
+{
+    for (const QString& folder : createdFolders) {
+        if (folder.isEmpty() || !QFileInfo(folder).isDir()) continue;
+        if (!QDir(folder).removeRecursively())
+            qvDebug(QStringLiteral("CqvHotFolder::removeNewCreatedFoldersAfterCanceling error: could not remove "
+                                   "temporarily created folder %1")
+                        .arg(folder));
+    }
+}

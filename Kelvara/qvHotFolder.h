@@ -1,0 +1,228 @@
+#pragma once
+
+#include "Kelvara/qvHotFolderAttributes.h"
+
+#include <QtCore/QList>
+#include <QtCore/QObject>
+#include <QtCore/QSet>
+#include <QtCore/QStringList>
+#include <QtGui/QColor>
+
+#include <atomic>
+#include <memory>
+
+class CqvHotFolderProcess;
+class CqvRunningHotFolderProcess;
+class QFileSystemWatcher;
+class QThread;
+class QTimer;
+struct SqvProcessParameters;
+enum EqvHotFolderProcessState : int;
+
+// Creates a missing folder with all its parents; true when the folder exists afterwards. The
+// setup wizard's forward check and the hot folders' validation share it.
+bool checkForwardErrorState(const QString& path);
+
+// One watched folder of the colour server: its definition, the checks of that definition with
+// their error texts, the watch over its source folder and the queue of its jobs, which run one
+// after the other on a worker thread of the folder's own.
+class CqvHotFolder : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum EqvState
+    {
+        EqvState_Stopped = 0,
+        EqvState_Active = 1,
+        EqvState_Invalid = 2,
+        EqvState_Stopping = 3,
+        EqvState_Placeholder = 4,
+        EqvState_New = 5
+    };
+    // Error bits; each set bit comes with one text in errorTexts().
+    enum EqvError
+    {
+        EqvError_NameEmpty = 1,
+        EqvError_NameNotUnique = 2,
+        EqvError_SourceMissing = 4,
+        EqvError_SourceNotWritable = 8,
+        EqvError_DestinationMissing = 16,
+        EqvError_DestinationNotWritable = 32,
+        EqvError_FolderInUse = 64,
+        EqvError_ArchiveMissing = 128,
+        EqvError_ArchiveNotWritable = 256,
+        EqvError_ErrorFolderMissing = 512,
+        EqvError_ErrorFolderNotWritable = 1024,
+        EqvError_PresetMissing = 4096,
+        EqvError_SourceNotCreated = 8192,
+        EqvError_DestinationNotCreated = 16384,
+        EqvError_ErrorFolderNotCreated = 32768,
+        EqvError_ArchiveNotCreated = 65536,
+        // The name becomes the definition's file name: one that is not a single entry of the
+        // hot-folder folder ("../x") is refused.
+        EqvError_NameUnusable = 131072
+    };
+
+    explicit CqvHotFolder(QObject* parent = nullptr);
+    ~CqvHotFolder() override;
+
+    // ---- definition ----
+    SqvHotFolderGeneralAttributes generalAttributes() const { return mGeneral; }
+    SqvHotFolderCmsAttributes cmsAttributes() const { return mCms; }
+    SqvHotFolderExportAttributes exportAttributes() const { return mExport; }
+    // The attributes with the defaults of a new folder (standard profile paths filled in).
+    static SqvHotFolderCmsAttributes defaultCmsAttributes();
+
+    const QString& name() const { return mGeneral.name; }
+    const QString& description() const { return mGeneral.description; }
+    const QString& presetName() const { return mGeneral.presetName; }
+    int priority() const { return mGeneral.priority; }
+    const QString& sourceFolder() const { return mGeneral.sourceFolder; }
+    const QString& destinationFolder() const { return mGeneral.destinationFolder; }
+    const QString& errorFolder() const { return mGeneral.errorFolder; }
+    const QString& archiveFolder() const { return mGeneral.archiveFolder; }
+    const CqvRenameScheme& renameScheme() const { return mExport.renameScheme; }
+    bool isExpanded() const { return mExpanded; }
+
+    void setName(const QString& name) { mGeneral.name = name; }
+    void setNameAsNew(const QString& name);
+    void setNameAsPlaceholder(const QString& name);
+    void setDescription(const QString& text) { mGeneral.description = text; }
+    void setPresetName(const QString& name) { mGeneral.presetName = name; }
+    void clearPresetName() { mGeneral.presetName.clear(); }
+    // Stores the value only; applyRuntimeSettings makes the worker thread follow.
+    void setPriority(int priority) { mGeneral.priority = priority; }
+    void setSourceFolder(const QString& path) { mGeneral.sourceFolder = withoutTrailingSeparator(path); }
+    void setDestinationFolder(const QString& path) { mGeneral.destinationFolder = withoutTrailingSeparator(path); }
+    void setErrorFolder(const QString& path) { mGeneral.errorFolder = withoutTrailingSeparator(path); }
+    void setArchiveFolder(const QString& path) { mGeneral.archiveFolder = withoutTrailingSeparator(path); }
+    void setExpanded(bool expanded) { mExpanded = expanded; }
+    void resetCompressionQuality() { mExport.jpegQuality = 100; }
+    void resetBitDepth() { mExport.bitDepth = 8; }
+
+    // Applies edited attributes with roll-back: false when they do not validate, and then an
+    // existing folder returns to its previous definition (a new one keeps the entered values).
+    // `refusedErrors` receives the texts of the refused definition.
+    bool applyDefinition(const SqvHotFolderGeneralAttributes& general, const SqvHotFolderCmsAttributes& cms,
+        const SqvHotFolderExportAttributes& exportAttributes, QStringList* refusedErrors = nullptr);
+    // A definition read from its file: the folder is stopped first (unless it is stopping).
+    void applyReadDefinition(const SqvHotFolderGeneralAttributes& general, const SqvHotFolderCmsAttributes& cms,
+        const SqvHotFolderExportAttributes& exportAttributes, bool expanded);
+    // Template, watcher and worker priority follow the current definition.
+    void applyRuntimeSettings();
+    // A new folder with this one's definition (without the expanded mark) under another name;
+    // not validated. The caller owns it.
+    CqvHotFolder* copyWithName(const QString& name) const;
+
+    // ---- checks ----
+    void validate();
+    int errorFlags() const { return mErrorFlags; }
+    bool hasErrors() const { return mErrorFlags != 0; }
+    // kind: the folder table's column (3 preset, 5 source, 6 destination, 7 error, 8 archive).
+    bool hasErrorIn(int kind) const;
+    const QStringList& errorTexts() const { return mErrorTexts; }
+    void clearErrors();
+    void addErrorText(const QString& text) { mErrorTexts.append(text); }
+    void appendErrorDescription(QString& report) const;
+    static bool hasWriteAccess(const QString& folder);
+    static const QColor& errorColor();
+
+    // ---- state ----
+    int state() const { return mState; }
+    QString stateText() const;
+    static QString priorityText(int priority);
+    bool isActive() const { return mState >= EqvState_Active && mState <= EqvState_Stopping; }
+    bool isBusy() const { return !mPending.isEmpty() || mJobRunning; }
+    bool isPlaceholder() const { return mState == EqvState_Placeholder; }
+    bool isJobRunning() const { return mJobRunning; }
+    bool isEnabled() const { return mEnabled; }
+    void setActive(bool start, bool revalidate);
+    void requestDelete(bool flag);
+    // The program is leaving: no job is taken any more and all are cancelled.
+    void cancelForExit();
+    int busyAngle() const { return mBusyAngle; }
+
+    // ---- jobs ----
+    void scanSourceFolder(bool initial);
+    void addPendingProcess(CqvRunningHotFolderProcess* job);
+    bool removePendingProcess(CqvRunningHotFolderProcess* job);
+    bool containsPendingProcess(CqvRunningHotFolderProcess* job) const { return mPending.contains(job); }
+    int pendingIndexOf(CqvRunningHotFolderProcess* job) const { return mPending.indexOf(job); }
+    CqvRunningHotFolderProcess* pendingProcessAt(int index) const;
+    int pendingCount() const { return mPending.size(); }
+    void addFinishedProcess(CqvHotFolderProcess* job);
+    CqvHotFolderProcess* finishedProcessAt(int index) const;
+    int finishedCount() const { return mFinished.size(); }
+    QString finishedSummary() const;
+    void launchNextProcess();
+    void cancelPendingProcesses();
+    // The result name for a source path; advances the running index.
+    QString renamedFileName(const QString& sourcePath);
+
+    // ---- processing template ----
+    void updateProcessingTemplate();
+    const SqvProcessParameters& processingTemplate() const { return *mTemplate; }
+
+    // The worker thread (its jobs run there) and the nice value it last took (0 until then).
+    QThread* workerThread() const { return mWorker.get(); }
+    int workerNiceValue() const { return mWorkerNice.load(); }
+
+    // Removes, with their contents, the folders the setup wizard created itself (source,
+    // destination, error, archive) that still exist.
+    static void removeNewCreatedFoldersAfterCanceling(const QStringList& createdFolders);
+    static QString withoutTrailingSeparator(const QString& path);
+
+signals:
+    void signalNewPendingProcess(CqvRunningHotFolderProcess* job);
+    void signalPendingProcessRemoved(CqvRunningHotFolderProcess* job);
+    void signalNewFinishedProcess(CqvRunningHotFolderProcess* job);
+    void signalLaunchProcess();
+    void signalCancelProcess();
+    void signalDeleted(CqvHotFolder* folder);
+    void signalPaused();
+    void signalCancelProcessHasFinished();
+    void signalUpdate(int column = -1);
+    // The worker thread took a new nice value.
+    void signalWorkerPriorityApplied(int nice);
+
+public slots:
+    void slotDirectoryChanged(const QString& path);
+    void slotRunningProcessStateChanged(EqvHotFolderProcessState state);
+    void slotRunningProcessHasStopped();
+    void slotBusyRotationTimerFinished();
+
+private:
+    void applyGeneral(const SqvHotFolderGeneralAttributes& general);
+    void resetWatcher();
+    void applyThreadPriority();
+    void startBusyIndicator();
+    void stopBusyIndicator();
+    void checkFolder(const QString& path, const QString& word, int missingBit, int notWritableBit);
+    void disconnectJob(CqvRunningHotFolderProcess* job);
+
+    SqvHotFolderGeneralAttributes mGeneral;
+    SqvHotFolderCmsAttributes mCms;
+    SqvHotFolderExportAttributes mExport;
+    bool mExpanded = false;
+
+    int mState = EqvState_Stopped;
+    int mErrorFlags = 0;
+    QStringList mErrorTexts;
+    QList<CqvRunningHotFolderProcess*> mPending;
+    QList<CqvHotFolderProcess*> mFinished;
+    QSet<QString> mKnownFiles;
+    QFileSystemWatcher* mWatcher = nullptr;
+    std::unique_ptr<QThread> mWorker;
+    // Lives in the worker thread: priority changes run there.
+    QObject* mWorkerAnchor = nullptr;
+    std::atomic<int> mWorkerNice{0};
+    bool mJobRunning = false;
+    bool mEnabled = true;
+    bool mDeleteRequested = false;
+    int mBusyAngle = 0;
+    QTimer* mBusyTimer = nullptr;
+    std::unique_ptr<SqvProcessParameters> mTemplate;
+};
+
+Q_DECLARE_METATYPE(CqvHotFolder*)

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QtCore/QString>
+#include <QtCore/QThread>
+
+#include <atomic>
+
+class CqvBitmapBase;
+
+// Loads the source image of a hot-folder job off the main thread, with its infrared channel,
+// and brings it into a form the job's chain takes: grey or RGB, never four 16-bit channels.
+class CqvImageLoadingThread : public QThread
+{
+    Q_OBJECT
+
+public:
+    // The path gets "file:" in front unless it has it; the cancel flag is the job's.
+    CqvImageLoadingThread(const QString& filePath, std::atomic<bool>* cancelFlag);
+    // Waits for the run and deletes the bitmaps nobody took.
+    ~CqvImageLoadingThread() override;
+
+    const QString& fileUrl() const { return mFileUrl; }
+    // The caller owns what it takes; null when there is none (or it was taken).
+    CqvBitmapBase* takeBitmap();
+    CqvBitmapBase* takeBitmapIR();
+
+signals:
+    void signalFinished(bool loaded);
+
+protected:
+    void run() override;
+
+private:
+    CqvBitmapBase* mBitmap = nullptr;
+    CqvBitmapBase* mBitmapIR = nullptr;
+    QString mFileUrl;
+    std::atomic<bool>* mCancel = nullptr;
+};

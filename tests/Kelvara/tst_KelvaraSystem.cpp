@@ -1,0 +1,159 @@
+#include "Kelvara/qvKelvaraSystem.h"
+#include "qvTestEnv.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QThread>
+#include <gtest/gtest.h>
+
+namespace {
+// Points one XDG variable at a folder for the life of the object.
+class CqvScopedEnv
+{
+public:
+    CqvScopedEnv(const char* name, const QString& value) : mName(name), mOld(qgetenv(name)), mHad(qEnvironmentVariableIsSet(name))
+    {
+        qputenv(name, value.toUtf8());
+    }
+    ~CqvScopedEnv()
+    {
+        if (mHad) qputenv(mName, mOld);
+        else qunsetenv(mName);
+    }
+
+private:
+    const char* mName;
+    QByteArray mOld;
+    bool mHad;
+};
+
+// A user and a system data folder with "applications" in both, and a config folder.
+struct SqvXdgFolders
+{
+    QTemporaryDir root;
+    QString user = root.filePath("user-data"), system = root.filePath("system-data"), config = root.filePath("config");
+    CqvScopedEnv dataHome{"XDG_DATA_HOME", user};
+    CqvScopedEnv dataDirs{"XDG_DATA_DIRS", system};
+    CqvScopedEnv configHome{"XDG_CONFIG_HOME", config};
+
+    SqvXdgFolders()
+    {
+        QDir().mkpath(user + "/applications");
+        QDir().mkpath(system + "/applications");
+    }
+
+    void entry(const QString& folder, const QString& name, const QString& exec, const QString& mime)
+    {
+        NqvTestEnv::writeFile(folder + "/applications/" + name + ".desktop",
+            ("[Desktop Entry]\nType=Application\nName=" + name + "\nExec=" + exec + "\nMimeType=" + mime + "\n").toUtf8());
+    }
+
+    QString program(const QString& name, const QByteArray& script = "#!/bin/sh\nexit 0\n")
+    {
+        const QString path = root.filePath("bin/" + name);
+        QDir().mkpath(root.filePath("bin"));
+        NqvTestEnv::writeFile(path, script);
+        QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner | QFileDevice::ExeUser);
+        return path;
+    }
+};
+} // namespace
+
+TEST(KelvaraSystem, InstalledApplicationsAreTheImageViewersOfTheDesktopEntries)
+{
+    SqvXdgFolders xdg;
+    const QString viewer = xdg.program("viewer"), editor = xdg.program("my editor"), text = xdg.program("texter");
+    xdg.entry(xdg.user, "a-viewer", viewer + " %F", "image/jpeg;image/tiff;");
+    xdg.entry(xdg.user, "b-editor", "\"" + editor + "\" --open %U", "text/plain;image/png;");
+    xdg.entry(xdg.user, "c-texter", text + " %F", "text/plain;");
+    xdg.entry(xdg.user, "d-missing", xdg.root.filePath("bin/gone") + " %F", "image/jpeg;");
+    xdg.entry(xdg.system, "a-viewer-again", viewer, "image/tiff;");
+    xdg.entry(xdg.system, "e-by-name", "sh -c true", "image/jpeg;");
+    const QStringList apps = NqvSystem::getInstalledApplications();
+    ASSERT_GE(apps.size(), 3);
+    EXPECT_EQ(apps.mid(0, 2), (QStringList{viewer, editor}));
+    EXPECT_EQ(apps.count(viewer), 1);
+    EXPECT_FALSE(apps.contains(text));
+    EXPECT_FALSE(apps.contains(xdg.root.filePath("bin/gone")));
+    EXPECT_TRUE(QFileInfo(apps.last()).fileName() == "sh" || QFileInfo(apps.last()).fileName() == "dash");
+}
+
+TEST(KelvaraSystem, TheAutostartEntryIsWrittenOnceAndRemoved)
+{
+    SqvXdgFolders xdg;
+    const QString path = NqvSystem::autostartEntryPath();
+    EXPECT_EQ(path, xdg.config + "/autostart/Kelvara.desktop");
+    QString error;
+    EXPECT_TRUE(NqvSystem::setAutostart(true, &error));
+    EXPECT_TRUE(NqvSystem::setAutostart(true, &error));
+    EXPECT_TRUE(error.isEmpty());
+    EXPECT_EQ(QDir(xdg.config + "/autostart").entryList(QDir::Files), QStringList{"Kelvara.desktop"});
+    const QString text = QString::fromUtf8(NqvTestEnv::readFile(path));
+    EXPECT_EQ(text.count("Exec="), 1);
+    EXPECT_TRUE(text.contains("Exec=\"" + QCoreApplication::applicationFilePath() + "\" --argument\n")) << text.toStdString();
+    if (NqvTestEnv::hasTool("desktop-file-validate")) {
+        QString output;
+        EXPECT_EQ(NqvTestEnv::runTool("desktop-file-validate", {path}, &output), 0) << output.toStdString();
+    }
+    EXPECT_TRUE(NqvSystem::setAutostart(false, &error));
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_TRUE(NqvSystem::setAutostart(false, &error));
+
+    // a folder where the entry should be reports through the error text
+    QDir().mkpath(path);
+    EXPECT_FALSE(NqvSystem::setAutostart(true, &error));
+    EXPECT_TRUE(error.startsWith("Could not write the autostart entry")) << error.toStdString();
+}
+
+TEST(KelvaraSystem, LinksResolveToTheirTargetAndADanglingOneToNothing)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath("target"), link = dir.filePath("link"), chain = dir.filePath("chain");
+    NqvTestEnv::writeFile(target, "x");
+    QFile::link(target, link);
+    QFile::link(link, chain);
+    EXPECT_EQ(NqvSystem::resolveShortcut(target), target);
+    EXPECT_EQ(NqvSystem::resolveShortcut(link), QFileInfo(target).canonicalFilePath());
+    EXPECT_EQ(NqvSystem::resolveShortcut(chain), QFileInfo(target).canonicalFilePath());
+    EXPECT_EQ(NqvSystem::resolveShortcut(dir.filePath("none")), "");
+    QFile::remove(target);
+    EXPECT_EQ(NqvSystem::resolveShortcut(link), "");
+}
+
+TEST(KelvaraSystem, TheScanningProgramIsFoundThroughDesktopEntriesAndStarted)
+{
+    // A scanning program built beside the test program comes first and would be started.
+    if (QFileInfo::exists(QCoreApplication::applicationDirPath() + "/Velmora8_64"))
+        GTEST_SKIP() << "a scanning program lies beside the test program";
+    SqvXdgFolders xdg;
+    const QString marker = xdg.root.filePath("started");
+    const QString real = xdg.program("velmora-real", ("#!/bin/sh\necho \"$#\" > '" + marker + "'\n").toUtf8());
+    const QString link = xdg.root.filePath("bin/Velmora8_64");
+    QFile::link(real, link);
+    xdg.entry(xdg.user, "velmora", link + " %F", "image/tiff;");
+    EXPECT_EQ(NqvSystem::findVelmoraInstallations(), QStringList{QFileInfo(real).canonicalFilePath()});
+    QString log;
+    EXPECT_TRUE(NqvSystem::startVelmoraApp(log));
+    EXPECT_EQ(log, "NqvSystem::startKelvaraApp: qv8 executable started: " + QFileInfo(real).canonicalFilePath());
+    QElapsedTimer timer;
+    timer.start();
+    while (!QFileInfo::exists(marker) && timer.elapsed() < 5000) QThread::msleep(20);
+    QThread::msleep(50);
+    EXPECT_EQ(NqvTestEnv::readFile(marker), "0\n");
+
+    // the link's target is gone: nothing starts
+    QFile::remove(marker);
+    QFile::remove(real);
+    log.clear();
+    EXPECT_FALSE(NqvSystem::startVelmoraApp(log));
+    EXPECT_EQ(log, "Could not find any QV8-Installation.");
+    log.clear();
+    EXPECT_FALSE(NqvSystem::startHDRApp(log));
+    EXPECT_TRUE(log.startsWith("NqvSystem::startKelvaraApp: RIR executable not found: "));
+    QThread::msleep(200);
+    EXPECT_FALSE(QFileInfo::exists(marker));
+}
