@@ -202,6 +202,7 @@ bool CqvImageFileJPG2000::readHeader()
     mHead.clear(false);
     if (!mFile) return false;
     CqvJpeg2000Reader reader(mFile->getDevice());
+    reader.setSourceName(mFile->fileName());
     if (!reader.open("CqvImageFileJPG2000::readHeader")) {
         qvDebug(QStringLiteral("CqvImageFileJPG2000::readHeader(): failed to read header\n"));
         return false;
@@ -334,6 +335,7 @@ CqvBitmapBase* CqvImageFileJPG2000::loadBitmapT(int discardLevels)
         return nullptr;
     CqvJpeg2000Reader reader(mFile->getDevice());
     reader.setThreads(std::max(1, QThread::idealThreadCount()));
+    reader.setSourceName(mFile->fileName());
     if (!reader.open("CqvImageFileJPG2000::loadBitmapT") || reader.width() != mHead.getWidth()
         || reader.height() != mHead.getHeight()) {
         qvDebug(QStringLiteral("CqvImageFileJPG2000::loadBitmapT(): failed to load bitmap\n"));
