@@ -130,6 +130,11 @@ bool CqvJpeg2000Reader::createCodec()
     return opj_read_header(m_state->stream, m_state->codec, &m_state->image) && m_state->image;
 }
 
+void CqvJpeg2000Reader::logRefusal(const QString& reason) const
+{
+    qvDebug(QStringLiteral("%1: refused %2: %3").arg(QString::fromLatin1(m_caller), m_sourceName, reason));
+}
+
 // The tile grid of the image and tile size marker, read before the library sees the main
 // header: a tile of the grid costs the library its coding parameters even when the data hold
 // no part of it, and every tile must bring at least one tile-part (a start-of-tile marker
@@ -151,11 +156,10 @@ bool CqvJpeg2000Reader::checkTileCount()
     const qint64 tiles = ((width - tileX0 + tileWidth - 1) / tileWidth) * ((height - tileY0 + tileHeight - 1) / tileHeight);
     const qint64 limit = std::min(kMaxTiles, m_codestreamBytes / 14);
     if (tiles <= limit) return true;
-    qvDebug(QStringLiteral("%1: refused %2: %3 tiles, more than the %4 that a codestream of %5 bytes may have")
-                .arg(QString::fromLatin1(m_caller), m_sourceName)
-                .arg(tiles)
-                .arg(limit)
-                .arg(m_codestreamBytes));
+    logRefusal(QStringLiteral("%1 tiles, more than the %2 that a codestream of %3 bytes may have")
+                   .arg(tiles)
+                   .arg(limit)
+                   .arg(m_codestreamBytes));
     return false;
 }
 
@@ -348,11 +352,10 @@ bool CqvJpeg2000Reader::decode(int discardLevels, const RegionSink& sink)
     for (const SqvChannel& channel : m_channels)
         imageBytes += qint64(channel.width) * channel.height * (channel.precision > 8 ? 2 : 1);
     if (imageBytes > kImageBytesAnyRatio && imageBytes > std::max<qint64>(m_codestreamBytes, 0) * kMaxBytesPerCodestreamByte) {
-        qvDebug(QStringLiteral("%1: refused %2: %3 bytes of samples, more than %4 times the codestream's %5 bytes")
-                    .arg(QString::fromLatin1(m_caller), m_sourceName)
-                    .arg(imageBytes)
-                    .arg(kMaxBytesPerCodestreamByte)
-                    .arg(m_codestreamBytes));
+        logRefusal(QStringLiteral("%1 bytes of samples, more than %2 times the codestream's %3 bytes")
+                       .arg(imageBytes)
+                       .arg(kMaxBytesPerCodestreamByte)
+                       .arg(m_codestreamBytes));
         return false;
     }
     m_discardLevels = std::clamp(discardLevels, 0, m_maxDiscardLevels);

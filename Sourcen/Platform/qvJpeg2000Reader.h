@@ -103,6 +103,7 @@ private:
     bool deliver(const RegionSink& sink);
 
     bool checkTileCount();
+    void logRefusal(const QString& reason) const;
 
     QIODevice* m_device;
     qint64 m_origin = 0;
