@@ -340,7 +340,9 @@ bool CqvICCProfile::fromMemory(const uchar* bytes, qint64 length, qint64* consum
         read = position + 12;
         const quint32 recordSignature = qFromBigEndian<quint32>(bytes + position);
         const bool known = std::unique_ptr<CqvICCTag>(createTagForSignature(recordSignature)) != nullptr;
-        if (!known && qint64(qFromBigEndian<quint32>(bytes + position + 8)) > repeatBudget) {
+        // Judged by the record's size before anything is read; the entry's own length after.
+        const bool charged = !known || knownKept.count(recordSignature) != 0;
+        if (charged && qint64(qFromBigEndian<quint32>(bytes + position + 8)) > repeatBudget) {
             ++leftOut;
             continue;
         }
