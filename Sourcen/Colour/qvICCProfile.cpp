@@ -23,6 +23,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <set>
 
 using NqvIcm::signature;
 
@@ -321,6 +322,13 @@ bool CqvICCProfile::fromMemory(const uchar* bytes, qint64 length, qint64* consum
     const quint32 count = length >= 132 ? qFromBigEndian<quint32>(bytes + 128) : 0;
     if (length >= 132) read = 132;
     bool ok = true;
+    // Records may point at the same bytes, and each kept tag holds a copy of them. The first tag
+    // of each known signature is always kept (shared tables come back as tables of their own);
+    // every other tag shares a budget of the profile's length, so that thousands of records
+    // naming one block cannot multiply it.
+    std::set<quint32> knownKept;
+    qint64 repeatBudget = length;
+    quint32 leftOut = 0;
     for (quint32 i = 0; i < count; ++i) {
         const qint64 position = 132 + 12 * qint64(i);
         // Records beyond the buffer are not read: a count of 4 billion ends at the last byte.
@@ -329,12 +337,28 @@ bool CqvICCProfile::fromMemory(const uchar* bytes, qint64 length, qint64* consum
                 count, qint64(i));
             break;
         }
+        read = position + 12;
+        const quint32 recordSignature = qFromBigEndian<quint32>(bytes + position);
+        const bool known = std::unique_ptr<CqvICCTag>(createTagForSignature(recordSignature)) != nullptr;
+        // Judged by the record's size before anything is read; the entry's own length after.
+        const bool charged = !known || knownKept.count(recordSignature) != 0;
+        if (charged && qint64(qFromBigEndian<quint32>(bytes + position + 8)) > repeatBudget) {
+            ++leftOut;
+            continue;
+        }
         std::unique_ptr<CqvICCTag> tag(new CqvICCTag);
         qint64 used = 0;
         bool optional = false;
         const bool tagRead = tag->read(bytes + position, position, length - position, &used, &optional);
-        read = position + 12;
         if (tagRead) {
+            if (!tag->isKnown() || !knownKept.insert(tag->signature()).second) {
+                const qint64 tagBytes = tag->getEntry() ? tag->getEntry()->length() : 0;
+                if (tagBytes > repeatBudget) {
+                    ++leftOut;
+                    continue;
+                }
+                repeatBudget -= tagBytes;
+            }
             mTags.push_back(std::move(tag));
         } else if (!optional) {
             mTags.push_back(std::move(tag));
@@ -342,6 +366,10 @@ bool CqvICCProfile::fromMemory(const uchar* bytes, qint64 length, qint64* consum
             break;
         }
     }
+    if (leftOut > 0)
+        qvDebug("CqvICCProfile::fromMemory : Warning: %u tags repeat data beyond the profile's %lld bytes; they "
+                "are left out!",
+            leftOut, length);
     if (consumed) *consumed = read;
     if (ok) layoutTags();
     return ok;

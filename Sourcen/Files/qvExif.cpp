@@ -495,18 +495,41 @@ bool CqvExif::removeQVMakerNotValueByTag(uint16_t tag)
 
 // ---- reading ----
 
-// What one reading call has seen: the directories it read (by base and position), and how
-// many directories all of its reads may still take.
+// What all reads of one public call may still take: directories, and value bytes copied in
+// all (never more than the stream holds, so that entries pointing at one block again and again
+// cannot multiply it). The first refusal of the call is logged, naming the file.
+struct SqvExifReadBudget
+{
+    int directories = 0;
+    int64_t bytes = 0;
+    QString name;
+    bool logged = false;
+
+    void refuse(const QString& reason)
+    {
+        if (logged) return;
+        logged = true;
+        qvDebug(QStringLiteral("CqvExif: the metadata of %1 are refused: %2")
+                    .arg(name.isEmpty() ? QStringLiteral("(a stream in memory)") : name, reason));
+    }
+};
+
+// What one reading call has seen: the directories it read (by base and position), and the
+// budget all of its reads share.
 struct SqvExifReadGuard
 {
     std::set<std::pair<int64_t, int64_t>> visited;
-    int* budget = nullptr;
+    SqvExifReadBudget* budget = nullptr;
 };
 
 namespace {
 constexpr int maxDirectoryDepth = 8;
 constexpr int maxDirectories = 1000;
 constexpr uint64_t maxValueBytes = 64u << 20;
+// Private tags that no table names are only carried along; larger ones are some other
+// program's data blocks, which this system never reads.
+constexpr uint64_t maxUnknownPrivateBytes = 4096;
+constexpr uint16_t firstPrivateTag = 32768;
 constexpr uint16_t exifPointerTag = 34665;
 constexpr uint16_t gpsPointerTag = 34853;
 constexpr uint16_t subIfdsTag = 330;
@@ -542,6 +565,45 @@ void toHostOrder(std::vector<uint8_t>& bytes, int type, bool bigEndian)
 }
 } // namespace
 
+namespace {
+SqvExifReadBudget budgetFor(CqvFile& file, int64_t baseOffset)
+{
+    SqvExifReadBudget budget;
+    budget.directories = maxDirectories;
+    budget.bytes = std::max<int64_t>(0, file.size() - baseOffset);
+    budget.name = file.fileName();
+    return budget;
+}
+
+// Values that the entries of a directory table declare, each on its own inside the stream,
+// cannot exceed it together either, unless they overlap, which only a forged directory does:
+// such a directory is refused.
+bool fitsStream(const std::vector<uint8_t>& table, int entries, bool bigEndian, int64_t remaining,
+    int64_t streamBytes, int64_t directory, SqvExifReadBudget& budget)
+{
+    uint64_t declared = 0;
+    for (int i = 0; i < entries; ++i) {
+        const uint8_t* field = table.data() + 12 * size_t(i);
+        const uint16_t type = bigEndian ? qFromBigEndian<uint16_t>(field + 2) : qFromLittleEndian<uint16_t>(field + 2);
+        const uint32_t count = bigEndian ? qFromBigEndian<uint32_t>(field + 4) : qFromLittleEndian<uint32_t>(field + 4);
+        const uint64_t length = uint64_t(count) * uint64_t(SqvExifEntry::elementSize(type));
+        if (type <= 13 && length > 4 && length <= uint64_t(remaining) && length <= maxValueBytes) declared += length;
+    }
+    if (declared <= uint64_t(streamBytes)) return true;
+    budget.refuse(QStringLiteral("a directory at %1 declares %2 bytes of values in a stream of %3")
+                      .arg(directory)
+                      .arg(declared)
+                      .arg(streamBytes));
+    return false;
+}
+
+// Whether a value of `length` bytes under `tag` is read at all.
+bool isKeptValue(uint16_t tag, uint64_t length)
+{
+    return length <= maxUnknownPrivateBytes || tag < firstPrivateTag || exifTagTypeTable().count(tag) != 0;
+}
+} // namespace
+
 bool CqvExif::readFromFile(CqvFile& file, uint16_t directoryIndex)
 {
     clear();
@@ -550,9 +612,12 @@ bool CqvExif::readFromFile(CqvFile& file, uint16_t directoryIndex)
     int64_t current = readTiffHeader(file);
     if (current == 0) return false;
     file.seek(m_baseOffset + current, 0);
+    SqvExifReadBudget budget = budgetFor(file, m_baseOffset);
     std::set<int64_t> passed {current};
     for (int k = 0; k < directoryIndex; ++k) {
-        readDirectory(file, false, false);
+        SqvExifReadGuard passing;
+        passing.budget = &budget;
+        readDirectoryGuarded(file, false, passing, 0);
         const int64_t subIfd = hasTag(subIfdsTag) ? getInt64ByTag(subIfdsTag) : 0;
         m_tags.clear();
         file.seek(m_baseOffset + current, 0);
@@ -566,7 +631,9 @@ bool CqvExif::readFromFile(CqvFile& file, uint16_t directoryIndex)
         current = chosen;
         file.seek(m_baseOffset + current, 0);
     }
-    const bool result = readDirectory(file, true, false);
+    SqvExifReadGuard guard;
+    guard.budget = &budget;
+    const bool result = readDirectoryGuarded(file, false, guard, 0);
     file.seek(m_baseOffset, 0);
     return result;
 }
@@ -576,7 +643,7 @@ bool CqvExif::readDirectory(CqvFile& file, bool followMakerNotes, bool makerNote
     // Other makers' maker-note directories are not merged (see the header), so there is
     // nothing for the flag to follow.
     Q_UNUSED(followMakerNotes);
-    int budget = maxDirectories;
+    SqvExifReadBudget budget = budgetFor(file, m_baseOffset);
     SqvExifReadGuard guard;
     guard.budget = &budget;
     return readDirectoryGuarded(file, makerNoteDirectory, guard, 0);
@@ -588,11 +655,11 @@ bool CqvExif::readDirectoryGuarded(CqvFile& file, bool makerNoteDirectory, SqvEx
     const bool bigEndian = file.getByteOrder() == CqvFile::kByteOrderBig;
     int64_t directory = file.pos();
     for (;;) {
-        if (depth > maxDirectoryDepth || *guard.budget <= 0) return false;
+        if (depth > maxDirectoryDepth || guard.budget->directories <= 0) return false;
         // A directory read before on this call: the offsets form a cycle. A chain that leads
         // back ends there with everything read; a sub-directory pointer is not followed.
         if (!guard.visited.insert({m_baseOffset, directory}).second) return true;
-        --*guard.budget;
+        --guard.budget->directories;
         const int64_t remaining = size - directory;
         const uint16_t entries = file.readUInt16();
         if (12 * int64_t(entries) + 6 > remaining) return false;
@@ -606,6 +673,8 @@ bool CqvExif::readDirectoryGuarded(CqvFile& file, bool makerNoteDirectory, SqvEx
         const auto number32 = [bigEndian](const uint8_t* p) {
             return bigEndian ? qFromBigEndian<uint32_t>(p) : qFromLittleEndian<uint32_t>(p);
         };
+        if (!fitsStream(table, entries, bigEndian, remaining, size - m_baseOffset, directory, *guard.budget))
+            return false;
         for (int i = 0; i < entries; ++i) {
             const uint8_t* field = table.data() + 12 * size_t(i);
             uint16_t tag = number16(field);
@@ -628,7 +697,13 @@ bool CqvExif::readDirectoryGuarded(CqvFile& file, bool makerNoteDirectory, SqvEx
                 && m_baseOffset + int64_t(number32(value)) + int64_t(length) > size)
                 return false;
             if (tag == 256 && type == 7) tag = 65287;
-            if (hasTag(tag)) continue;
+            if (hasTag(tag) || !isKeptValue(tag, length)) continue;
+            if (int64_t(length) > guard.budget->bytes) {
+                guard.budget->refuse(
+                    QStringLiteral("its values would take more than the stream's %1 bytes").arg(size - m_baseOffset));
+                return false;
+            }
+            guard.budget->bytes -= int64_t(length);
             std::vector<uint8_t> bytes(static_cast<size_t>(length));
             if (length > 4) {
                 const int64_t offset = number32(value);
@@ -652,6 +727,29 @@ bool CqvExif::readDirectoryGuarded(CqvFile& file, bool makerNoteDirectory, SqvEx
     }
 }
 
+bool CqvExif::directoriesFitStream(CqvFile& file)
+{
+    const int64_t start = file.pos();
+    const int64_t size = file.size();
+    SqvExifReadBudget budget = budgetFor(file, start);
+    int64_t next = readTiffHeader(file);
+    const bool bigEndian = file.getByteOrder() == CqvFile::kByteOrderBig;
+    std::set<int64_t> visited;
+    bool fits = true;
+    while (fits && next > 0 && start + next < size && visited.insert(next).second && --budget.directories > 0) {
+        const int64_t directory = start + next;
+        file.seek(directory, 0);
+        const uint16_t entries = file.readUInt16();
+        std::vector<uint8_t> table(12 * size_t(entries) + 4);
+        if (file.read(reinterpret_cast<char*>(table.data()), qint64(table.size())) != qint64(table.size())) break;
+        fits = fitsStream(table, entries, bigEndian, size - directory, size - start, directory, budget);
+        const uint8_t* link = table.data() + 12 * size_t(entries);
+        next = bigEndian ? qFromBigEndian<uint32_t>(link) : qFromLittleEndian<uint32_t>(link);
+    }
+    file.seek(start, 0);
+    return fits;
+}
+
 QList<CqvExif> CqvExif::readAllDirectories(CqvFile& file)
 {
     QList<CqvExif> list;
@@ -665,7 +763,7 @@ QList<CqvExif> CqvExif::readAllDirectories(CqvFile& file)
 
 void CqvExif::readDirectoryTree(CqvFile& file, QList<CqvExif>& list, int64_t baseOffset)
 {
-    int budget = maxDirectories;
+    SqvExifReadBudget budget = budgetFor(file, baseOffset);
     SqvExifReadGuard tree;
     tree.budget = &budget;
     readDirectoryTreeGuarded(file, list, baseOffset, tree, 0);
@@ -677,7 +775,7 @@ void CqvExif::readDirectoryTreeGuarded(
     const int64_t size = file.size();
     int64_t directory = file.pos();
     // The chain is walked here, the SubIFDs recursively, so only SubIFDs nesting counts as depth.
-    while (depth <= maxDirectoryDepth && *tree.budget > 0 && tree.visited.insert({baseOffset, directory}).second) {
+    while (depth <= maxDirectoryDepth && tree.budget->directories > 0 && tree.visited.insert({baseOffset, directory}).second) {
         CqvExif block;
         block.m_baseOffset = baseOffset;
         SqvExifReadGuard guard;
@@ -688,7 +786,7 @@ void CqvExif::readDirectoryTreeGuarded(
         // Only the elements that are there: a count without bytes (type 0) would loop for nothing.
         const int elementSize = SqvExifEntry::elementSize(subIfds.type);
         const size_t present = elementSize ? std::min<size_t>(subIfds.count, subIfds.bytes.size() / size_t(elementSize)) : 0;
-        for (uint32_t i = 0; i < present && *tree.budget > 0; ++i) {
+        for (uint32_t i = 0; i < present && tree.budget->directories > 0; ++i) {
             file.seek(baseOffset + subIfds.toInt64(i), 0);
             readDirectoryTreeGuarded(file, list, baseOffset, tree, depth + 1);
         }

@@ -129,6 +129,11 @@ public:
     // Other makers' maker-note directories are not merged: their private tag numbers would
     // push out standard tags; their raw bytes stay under 37500 or 8256.
     bool readDirectory(CqvFile& file, bool followMakerNotes, bool makerNoteDirectory);
+    // Checks the chain of directories of the stream at the file's position before another
+    // reader (libtiff) copies their values: false, with one log line naming the file, when a
+    // directory declares more bytes of values than the stream holds. Damage of other kinds is
+    // left to the reader. The file is left at the start of the stream.
+    static bool directoriesFitStream(CqvFile& file);
     // One block per directory of the stream at the file's position: each directory before its
     // SubIFDs, those before the next directory of the chain.
     static QList<CqvExif> readAllDirectories(CqvFile& file);

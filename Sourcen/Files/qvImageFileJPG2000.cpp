@@ -8,7 +8,6 @@
 #include "Colour/qvProfileICM2.h"
 #include "Files/qvFile.h"
 #include "Files/qvFilePathList.h"
-#include "Files/qvImageFileList.h"
 #include "Image/qvBitmapT.h"
 #include "Platform/qvJpeg2000Reader.h"
 #include "Platform/qvJpeg2000Writer.h"
@@ -202,6 +201,7 @@ bool CqvImageFileJPG2000::readHeader()
     mHead.clear(false);
     if (!mFile) return false;
     CqvJpeg2000Reader reader(mFile->getDevice());
+    reader.setSourceName(mFile->fileName());
     if (!reader.open("CqvImageFileJPG2000::readHeader")) {
         qvDebug(QStringLiteral("CqvImageFileJPG2000::readHeader(): failed to read header\n"));
         return false;
@@ -334,6 +334,7 @@ CqvBitmapBase* CqvImageFileJPG2000::loadBitmapT(int discardLevels)
         return nullptr;
     CqvJpeg2000Reader reader(mFile->getDevice());
     reader.setThreads(std::max(1, QThread::idealThreadCount()));
+    reader.setSourceName(mFile->fileName());
     if (!reader.open("CqvImageFileJPG2000::loadBitmapT") || reader.width() != mHead.getWidth()
         || reader.height() != mHead.getHeight()) {
         qvDebug(QStringLiteral("CqvImageFileJPG2000::loadBitmapT(): failed to load bitmap\n"));
@@ -497,8 +498,8 @@ template bool CqvImageFileJPG2000::pushStripesT<CqvPixelT<unsigned short, 3, 655
 template bool CqvImageFileJPG2000::pushStripesT<CqvPixelT<unsigned short, 1, 65535>>(
     const CqvBitmapBase&, int, const SqvJpeg2000Band&);
 
-bool CqvImageFileJPG2000::writeCodestream(
-    QFile& file, const CqvBitmapBase& bitmap, const QString& scratchPath)
+bool CqvImageFileJPG2000::writeCodestream(QFile& file, const CqvBitmapBase& bitmap, const QString& scratchPath,
+    const QString& targetPath, QString& error)
 {
     const int typeId = bitmap.getPixelTypeId();
     const bool wide = typeId >= 3;
@@ -563,33 +564,43 @@ bool CqvImageFileJPG2000::writeCodestream(
     };
 
     // Exiv2 rewrites a whole file on each step and its own header box on the way (dropping the
-    // resolution, turning a grey colour description into sRGB): its steps run on a small file
-    // with our header, and only the metadata boxes it made go into the image file.
+    // resolution, turning a grey colour description into sRGB, refusing some colour boxes with
+    // a profile as corrupted metadata): its steps run on a small file with our header and an
+    // enumerated colour space, and only the metadata boxes it made go into the image file.
+    CqvJpeg2000Writer::SqvSettings scratchSettings = settings;
+    scratchSettings.icc.clear();
     QFile scratch(scratchPath);
     if (!scratch.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
-        || scratch.write(CqvJpeg2000Writer::fileHeader(settings)) < 0 || !scratch.flush())
+        || scratch.write(CqvJpeg2000Writer::fileHeader(scratchSettings)) < 0 || !scratch.flush()) {
+        error = QStringLiteral("the metadata file could not be written: ") + scratch.errorString();
         return false;
+    }
     scratch.close();
-    if (!saveMetadataToFile(scratchPath, bitmap)) return false;
+    if (!saveMetadataToFile(scratchPath, bitmap)) {
+        error = QStringLiteral("the Exif and XMP data could not be written");
+        return false;
+    }
+    // The image is kept without its IPTC record, as for the other formats, but not silently.
     if (!bitmap.getIptc().applyIptcToFile(scratchPath))
         qvDebug(QStringLiteral(
-            "CqvImageFileJPG2000::saveBitmap() Failed to apply Iptc data. File might be corrupted."));
-    QString scanFrames;
-    bitmap.headRef().getParameterSet().getString("QuorraRAWTagData", scanFrames);
-    if (!scanFrames.isEmpty())
-        CqvImageFileList::instance().saveScanFramesXmpTag(
-            QStringLiteral("file:") + scratchPath, scanFrames, true);
+            "CqvImageFileJPG2000::saveBitmap() Failed to apply Iptc data. File might be corrupted. (%1)")
+                    .arg(targetPath));
     if (!scratch.open(QIODevice::ReadOnly)
         || !CqvJpeg2000Writer::topLevelBoxes(scratch, "uuid", settings.extraBoxes)) {
-        qvDebug(QStringLiteral("CqvImageFileJPG2000::saveBitmap(): the metadata could not be read back"));
+        error = QStringLiteral("the metadata could not be read back");
         return false;
     }
     scratch.close();
 
     CqvJpeg2000Writer writer(&file);
-    if (!writer.write(settings, feed, "CqvImageFileJPG2000::saveBitmap")) return false;
+    if (!writer.write(settings, feed, "CqvImageFileJPG2000::saveBitmap")) {
+        error = writer.errorText();
+        return false;
+    }
     file.close();
-    return file.error() == QFileDevice::NoError;
+    if (file.error() == QFileDevice::NoError) return true;
+    error = file.errorString();
+    return false;
 }
 
 bool CqvImageFileJPG2000::saveBitmap(const QString& path, const CqvBitmapBase& bitmap)
@@ -628,8 +639,9 @@ bool CqvImageFileJPG2000::saveBitmap(const QString& path, const CqvBitmapBase& b
                     .arg(path));
         return discard();
     }
-    if (!writeCodestream(file, bitmap, scratchPath)) {
-        qvDebug(QStringLiteral("CqvImageFileJPG2000::saveBitmap(): failed to save bitmap\n"));
+    QString error;
+    if (!writeCodestream(file, bitmap, scratchPath, path, error)) {
+        qvDebug(QStringLiteral("CqvImageFileJPG2000::saveBitmap(): failed to save bitmap %1: %2").arg(path, error));
         return discard();
     }
     QFile::remove(scratchPath);

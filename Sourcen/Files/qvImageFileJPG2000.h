@@ -73,9 +73,11 @@ protected:
     template<class P>
     bool pushStripesT(const CqvBitmapBase& bitmap, int components, const SqvJpeg2000Band& band);
     // Writes the file into the open temporary file and closes it. The metadata steps run first
-    // on a small file of the same header at `scratchPath`, whose metadata boxes then go into
-    // the file ahead of the codestream.
-    bool writeCodestream(QFile& file, const CqvBitmapBase& bitmap, const QString& scratchPath);
+    // on a small file at `scratchPath`, whose metadata boxes then go into the file ahead of the
+    // codestream. False with the reason in `error`; an IPTC record that cannot be applied keeps
+    // the image and is logged with `targetPath`.
+    bool writeCodestream(QFile& file, const CqvBitmapBase& bitmap, const QString& scratchPath,
+        const QString& targetPath, QString& error);
     // Full (0) or reduced-resolution load behind loadBitmap and loadPreviewBitmap.
     CqvBitmapBase* loadAtLevel(const QString& path, qint64 offset, bool preview);
 

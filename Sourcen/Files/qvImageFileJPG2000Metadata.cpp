@@ -1,6 +1,7 @@
 // The Exif and XMP side of JPEG 2000 files, through Exiv2.
 #include "Files/qvExiv2.h"
 #include "Files/qvImageFileJPG2000.h"
+#include "Files/qvImageFileList.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvParameterSet.h"
@@ -295,6 +296,12 @@ bool CqvImageFileJPG2000::saveXMPToFile(Exiv2::Image& image, const CqvBitmapBase
         data["Xmp.Velmora.FilmType"] = filmType.toStdString();
         data["Xmp.Velmora.Gamma"] = bitmap.getGamma();
     }
+    // The scan frames travel in the same packet: a second Exiv2 step on the scratch file could
+    // not tell its type without a codestream.
+    QString scanFrames;
+    set.getString("QuorraRAWTagData", scanFrames);
+    if (!scanFrames.isEmpty())
+        for (const auto& tag : CqvImageFileList::scanFramesXmpTags(scanFrames, true)) data[tag.first] = tag.second;
     image.setXmpData(data);
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "Base/qvLogFile.h"
 #include "Base/qvQString.h"
+#include "Files/qvExif.h"
 #include "Files/qvFile.h"
 #include "Files/qvFilePathList.h"
 #include "Files/qvTiffHandle.h"
@@ -317,6 +318,11 @@ TIFF* CqvImageFileTIF::openTiff(const QString& path, int mode, qint64 startOffse
         return nullptr;
     }
     client->base = startOffset;
+    // libtiff copies the value of every entry, however many name the same block.
+    if (mode != 2 && !CqvExif::directoriesFitStream(*client->file)) {
+        client->file->close();
+        return nullptr;
+    }
 
     TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
     if (!options) return nullptr;

@@ -3,6 +3,7 @@
 #include "Base/qvLogFile.h"
 
 #include <QtCore/QIODevice>
+#include <QtCore/QtEndian>
 
 #include <openjpeg.h>
 
@@ -129,6 +130,39 @@ bool CqvJpeg2000Reader::createCodec()
     return opj_read_header(m_state->stream, m_state->codec, &m_state->image) && m_state->image;
 }
 
+void CqvJpeg2000Reader::logRefusal(const QString& reason) const
+{
+    qvDebug(QStringLiteral("%1: refused %2: %3").arg(QString::fromLatin1(m_caller), m_sourceName, reason));
+}
+
+// The tile grid of the image and tile size marker, read before the library sees the main
+// header: a tile of the grid costs the library its coding parameters even when the data hold
+// no part of it, and every tile must bring at least one tile-part (a start-of-tile marker
+// segment and a start-of-data marker, 14 bytes).
+bool CqvJpeg2000Reader::checkTileCount()
+{
+    const qint64 start = m_origin + (m_boxes.family ? m_boxes.codestreamOffset : 0);
+    m_codestreamBytes = m_boxes.family ? m_boxes.codestreamLength : m_device->size() - m_origin;
+    if (!m_device->seek(start)) return false;
+    const QByteArray head = m_device->read(42);
+    m_device->seek(m_origin);
+    const auto* b = reinterpret_cast<const uchar*>(head.constData());
+    // Anything else is left to the library, which refuses it with its own message.
+    if (head.size() < 42 || b[0] != 0xFF || b[1] != 0x4F || b[2] != 0xFF || b[3] != 0x51) return true;
+    const auto at = [b](int offset) { return qint64(qFromBigEndian<quint32>(b + offset)); };
+    const qint64 width = at(8), height = at(12), tileWidth = at(24), tileHeight = at(28);
+    const qint64 tileX0 = at(32), tileY0 = at(36);
+    if (tileWidth == 0 || tileHeight == 0 || tileX0 > width || tileY0 > height) return true;
+    const qint64 tiles = ((width - tileX0 + tileWidth - 1) / tileWidth) * ((height - tileY0 + tileHeight - 1) / tileHeight);
+    const qint64 limit = std::min(kMaxTiles, m_codestreamBytes / 14);
+    if (tiles <= limit) return true;
+    logRefusal(QStringLiteral("%1 tiles, more than the %2 that a codestream of %3 bytes may have")
+                   .arg(tiles)
+                   .arg(limit)
+                   .arg(m_codestreamBytes));
+    return false;
+}
+
 bool CqvJpeg2000Reader::open(const char* caller)
 {
     m_caller = caller ? caller : "";
@@ -143,6 +177,7 @@ bool CqvJpeg2000Reader::open(const char* caller)
         qvDebug(QString::fromLatin1(m_caller) + QStringLiteral(": fragmented codestreams are not read"));
         return false;
     }
+    if (!checkTileCount()) return false;
     if (!createCodec()) {
         m_state.reset();
         return false;
@@ -313,6 +348,16 @@ bool CqvJpeg2000Reader::decodeBands(int discardLevels, const RegionSink& sink)
 bool CqvJpeg2000Reader::decode(int discardLevels, const RegionSink& sink)
 {
     if (!m_state || !m_state->codec) return false;
+    qint64 imageBytes = 0;
+    for (const SqvChannel& channel : m_channels)
+        imageBytes += qint64(channel.width) * channel.height * (channel.precision > 8 ? 2 : 1);
+    if (imageBytes > kImageBytesAnyRatio && imageBytes > std::max<qint64>(m_codestreamBytes, 0) * kMaxBytesPerCodestreamByte) {
+        logRefusal(QStringLiteral("%1 bytes of samples, more than %2 times the codestream's %3 bytes")
+                       .arg(imageBytes)
+                       .arg(kMaxBytesPerCodestreamByte)
+                       .arg(m_codestreamBytes));
+        return false;
+    }
     m_discardLevels = std::clamp(discardLevels, 0, m_maxDiscardLevels);
     if (!opj_set_decoded_resolution_factor(m_state->codec, OPJ_UINT32(m_discardLevels))) return false;
     // The library has logged why it failed; the caller adds its own line.

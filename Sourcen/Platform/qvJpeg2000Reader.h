@@ -52,9 +52,17 @@ public:
     // Threads the library decodes with (set before open: the library fixes its pool when it
     // reads the header); 1 unless set.
     void setThreads(int threads) { m_threads = threads; }
+    // The file's name for the reader's own refusals; empty unless set.
+    void setSourceName(const QString& name) { m_sourceName = name; }
     // Reads the boxes and the main header. False (logged with `caller`) for data that are no
-    // JPEG 2000, damaged boxes, a fragmented codestream or a header the library refuses.
+    // JPEG 2000, damaged boxes, a fragmented codestream, more tiles than its bytes can hold or
+    // the limit allows (one line naming the file) or a header the library refuses.
     bool open(const char* caller);
+    // Bytes of codestream 0, from its start marker on.
+    qint64 codestreamBytes() const { return m_codestreamBytes; }
+    // The most tiles a codestream may have: the library keeps a tile's coding parameters for
+    // every tile as soon as it reads the main header (some 18 KiB each).
+    static constexpr qint64 kMaxTiles = 16384;
     const SqvJpeg2000Boxes& boxes() const { return m_boxes; }
     int width() const { return m_width; }
     int height() const { return m_height; }
@@ -68,6 +76,14 @@ public:
     int reducedChannelWidth(int channel, int discardLevels) const;
     int reducedChannelHeight(int channel, int discardLevels) const;
 
+    // Decoding refuses (one line naming the file) a codestream whose image at full resolution
+    // takes more than kImageBytesAnyRatio bytes (one per sample up to 8 bits, two above) and more
+    // than kMaxBytesPerCodestreamByte per codestream byte: the library sizes its code blocks for
+    // the whole image whatever the level decoded, so the rule holds for reduced loads too. Real
+    // images stay far below the ratio even at the program's lowest lossy settings; a blank
+    // image compresses without bound, hence the size below which any ratio is taken.
+    static constexpr qint64 kMaxBytesPerCodestreamByte = 16384;
+    static constexpr qint64 kImageBytesAnyRatio = qint64(256) << 20;
     // Decodes at `discardLevels` (at most maxDiscardLevels): tiled
     // images tile by tile, single-tile images in bands of rows, each region handed to the sink
     // while only its own samples are held. False (logged) when the library fails.
@@ -86,8 +102,13 @@ private:
     bool decodeBands(int discardLevels, const RegionSink& sink);
     bool deliver(const RegionSink& sink);
 
+    bool checkTileCount();
+    void logRefusal(const QString& reason) const;
+
     QIODevice* m_device;
     qint64 m_origin = 0;
+    qint64 m_codestreamBytes = 0;
+    QString m_sourceName;
     const char* m_caller = "";
     SqvJpeg2000Boxes m_boxes;
     int m_x0 = 0;

@@ -260,9 +260,15 @@ QByteArray CqvJpeg2000Writer::fileHeader(const SqvSettings& settings)
 
 bool CqvJpeg2000Writer::write(const SqvSettings& settings, const BandSource& source, const char* caller)
 {
+    m_error.clear();
     const auto fail = [&](const QString& reason) {
-        qvDebug(QString::fromLatin1(caller) + QStringLiteral(": ") + reason);
+        m_error = reason;
         return false;
+    };
+    const auto writeFailed = [&]() { return fail(QStringLiteral("write failed: ") + m_device->errorString()); };
+    // The library has logged its own message through the caller's handler.
+    const auto libraryFailed = [&](bool written) {
+        return written ? writeFailed() : fail(QStringLiteral("the JPEG 2000 library failed"));
     };
     const int width = settings.width;
     const int height = settings.height;
@@ -276,7 +282,7 @@ bool CqvJpeg2000Writer::write(const SqvSettings& settings, const BandSource& sou
     // The codestream box's length follows once its content is written.
     const qint64 boxStart = m_device->pos() + file.size();
     file += box("jp2c", QByteArray()).left(8);
-    if (m_device->write(file) != file.size()) return fail(QStringLiteral("write failed"));
+    if (m_device->write(file) != file.size()) return writeFailed();
 
     StreamTarget target {m_device, m_device->pos()};
     SqvEncoder encoder;
@@ -319,7 +325,7 @@ bool CqvJpeg2000Writer::write(const SqvSettings& settings, const BandSource& sou
     opj_set_error_handler(encoder.codec, NqvJpeg2000::logLibraryError, const_cast<char*>(caller));
     opj_set_warning_handler(encoder.codec, NqvJpeg2000::dropLibraryMessage, nullptr);
     opj_set_info_handler(encoder.codec, NqvJpeg2000::dropLibraryMessage, nullptr);
-    if (!opj_setup_encoder(encoder.codec, &coding, encoder.image)) return false;
+    if (!opj_setup_encoder(encoder.codec, &coding, encoder.image)) return libraryFailed(false);
     if (settings.threads > 1) opj_codec_set_threads(encoder.codec, settings.threads);
     encoder.stream = opj_stream_create(kStreamChunk, OPJ_FALSE);
     if (!encoder.stream) return fail(QStringLiteral("no JPEG 2000 stream"));
@@ -328,7 +334,7 @@ bool CqvJpeg2000Writer::write(const SqvSettings& settings, const BandSource& sou
     opj_stream_set_skip_function(encoder.stream, skipBytes);
     opj_stream_set_seek_function(encoder.stream, seekBytes);
     if (!opj_start_compress(encoder.codec, encoder.image, encoder.stream))
-        return target.failed ? fail(QStringLiteral("write failed")) : false;
+        return libraryFailed(target.failed);
 
     // One band of tiles at a time: the library copies each tile into its own 32-bit samples.
     const int tilesAcross = (width + kTileSize - 1) / kTileSize;
@@ -359,11 +365,11 @@ bool CqvJpeg2000Writer::write(const SqvSettings& settings, const BandSource& sou
                 = size_t(tile.width) * size_t(band.rows) * size_t(components) * size_t(sampleBytes);
             if (!opj_write_tile(encoder.codec, OPJ_UINT32(bandIndex * tilesAcross + t),
                     static_cast<OPJ_BYTE*>(tile.planes.front()), OPJ_UINT32(bytes), encoder.stream))
-                return target.failed ? fail(QStringLiteral("write failed")) : false;
+                return libraryFailed(target.failed);
         }
     }
     if (!opj_end_compress(encoder.codec, encoder.stream) || target.failed)
-        return target.failed ? fail(QStringLiteral("write failed")) : false;
+        return libraryFailed(target.failed);
 
     const qint64 end = m_device->pos();
     const qint64 length = end - boxStart;
@@ -372,6 +378,6 @@ bool CqvJpeg2000Writer::write(const SqvSettings& settings, const BandSource& sou
     appendBe32(lengthField, length <= qint64(0xffffffffU) ? quint32(length) : 0U);
     if (!m_device->seek(boxStart) || m_device->write(lengthField) != 4 || !m_device->seek(end)
         || !flushDevice(*m_device))
-        return fail(QStringLiteral("write failed"));
+        return writeFailed();
     return true;
 }

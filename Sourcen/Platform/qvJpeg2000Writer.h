@@ -28,7 +28,7 @@ struct SqvJpeg2000Band
 // (signature, file type, JPX reader requirements, header box, the caller's metadata boxes,
 // then one codestream box) with unsigned components in tiles of 512 × 512, written to a
 // QIODevice from its position. OpenJPEG makes the codestream; the boxes around it are ours.
-// The library's errors go to the log.
+// The library's errors go to the log; the writer's own reasons go to the caller.
 class CqvJpeg2000Writer
 {
 public:
@@ -59,9 +59,11 @@ public:
 
     explicit CqvJpeg2000Writer(QIODevice* device) : m_device(device) { }
 
-    // Writes the whole file. False (logged with `caller`) for settings out of range, a failing
-    // write of the device, a refusing source or a library error.
+    // Writes the whole file. False for settings out of range, a failing write of the device, a
+    // refusing source or a library error (the library's message is logged with `caller`); the
+    // reason is in errorText, for the caller's one line that names the file.
     bool write(const SqvSettings& settings, const BandSource& source, const char* caller);
+    const QString& errorText() const { return m_error; }
 
     // Everything `write` puts before the extra boxes: signature, file type, reader
     // requirements and header box ("jp2h").
@@ -79,4 +81,5 @@ public:
 
 private:
     QIODevice* m_device;
+    QString m_error;
 };

@@ -10,6 +10,7 @@
 
 #include "Platform/qvIcm.h"
 
+#include "qvCappedProcess.h"
 #include "qvTestEnv.h"
 #include "qvTestLog.h"
 
@@ -326,4 +327,76 @@ TEST(ICCProfileRead, TablesWithMoreOutputsGiveTheirFirstThree)
     ASSERT_TRUE(wide.deviceToPcs(0, true, device, a, nullptr, nullptr));
     ASSERT_TRUE(narrow.deviceToPcs(0, true, device, b, nullptr, nullptr));
     for (int c = 0; c < 3; ++c) EXPECT_DOUBLE_EQ(a[c], b[c]);
+}
+
+namespace {
+// A profile of `records` tag records that all point at one block of `blockBytes` bytes behind
+// the table: an 'mft2' table of three inputs and outputs on a grid of 33 under `known`
+// records, raw bytes under unknown ones. Signatures count up from 'zz00' for unknown records.
+QByteArray overlappingProfile(int records, bool known)
+{
+    QByteArray block;
+    if (known) {
+        const int grid = 33;
+        block = QByteArray(52, '\0');
+        put32(block, 0, signature("mft2"));
+        block[8] = 3;
+        block[9] = 3;
+        block[10] = char(grid);
+        for (int k = 0; k < 3; ++k) put32(block, 12 + 16 * k, 0x10000);
+        block[49] = 2;
+        block[51] = 2;
+        block += QByteArray(3 * 2 * 2 + grid * grid * grid * 3 * 2 + 3 * 2 * 2, '\x11');
+    } else {
+        block = QByteArray(1 << 20, '\x22');
+    }
+    const int table = 128 + 4 + 12 * records;
+    QByteArray profile(table, '\0');
+    put32(profile, 36, signature("acsp"));
+    put32(profile, 128, quint32(records));
+    for (int i = 0; i < records; ++i) {
+        const int record = 132 + 12 * i;
+        put32(profile, record, known ? signature("A2B0") : signature("zz00") + quint32(i));
+        // Each record starts a few bytes further in, so no two are the same placement.
+        put32(profile, record + 4, quint32(table + (known ? 0 : 4 * i)));
+        put32(profile, record + 8, quint32(block.size() - (known ? 0 : 4 * i)));
+    }
+    profile += block;
+    put32(profile, 0, quint32(profile.size()));
+    return profile;
+}
+} // namespace
+
+// Thousands of records naming one block keep no more of it than the profile holds, with one
+// warning; the profile still reads. Each case runs in a child of its own, so the peaks stay apart.
+void expectOverlapsBounded(bool known)
+{
+    const QByteArray bytes = overlappingProfile(2000, known);
+    CqvLogCapture log;
+    CqvICCProfile profile;
+    bool read = false;
+    const qint64 growth = peakGrowthOf([&] { read = readBytes(profile, bytes); });
+    EXPECT_TRUE(read);
+    EXPECT_LT(growth, qint64(100) << 20);
+    qint64 kept = 0;
+    for (int i = 0; i < profile.tagCount(); ++i)
+        kept += profile.tagAt(i)->getEntry() ? profile.tagAt(i)->getEntry()->length() : 0;
+    EXPECT_LE(kept, 2 * qint64(bytes.size())) << "the first table and the shared budget";
+    EXPECT_GE(profile.tagCount(), 1);
+    const QStringList lines = log.lines().filter(QStringLiteral("left out"));
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines[0].contains(QString::number(bytes.size()))) << lines[0].toStdString();
+    if (known) EXPECT_TRUE(profile.findTag(signature("A2B0"))->isKnown());
+}
+
+TEST(ICCProfileRead, OverlappingUnknownTagsKeepAtMostTheProfileLength)
+{
+    if (!inCappedProcess()) return;
+    expectOverlapsBounded(false);
+}
+
+TEST(ICCProfileRead, RepeatedTablesKeepAtMostTheProfileLength)
+{
+    if (!inCappedProcess()) return;
+    expectOverlapsBounded(true);
 }

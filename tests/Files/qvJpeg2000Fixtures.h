@@ -104,4 +104,44 @@ inline QByteArray wrap(const QByteArray& codestream, int width, int height, int 
         = box("jP  ", signature) + between + box("ftyp", fileType) + box("jp2h", headerBoxes);
     return file + box("jp2c", codestream);
 }
+// A codestream written by hand whose tiles hold only empty packets: 8-bit unsigned components,
+// `levels` wavelet levels and one layer. With `tileParts` false the main header stands alone,
+// as a forged file that names tiles it does not hold.
+inline QByteArray emptyCodestream(quint32 width, quint32 height, quint32 tileWidth, quint32 tileHeight,
+    int components, int levels, bool tileParts)
+{
+    QByteArray out;
+    putBig(out, 0xFF4F, 2);
+    putBig(out, 0xFF51, 2);
+    putBig(out, quint64(38 + 3 * components), 2);
+    putBig(out, 0, 2);
+    for (const quint32 v : {width, height, 0u, 0u, tileWidth, tileHeight, 0u, 0u}) putBig(out, v, 4);
+    putBig(out, quint64(components), 2);
+    for (int c = 0; c < components; ++c) putBig(out, 0x070101, 3);
+    putBig(out, 0xFF52, 2);
+    putBig(out, 12, 2);
+    putBig(out, 0, 1);
+    putBig(out, 0x00000100, 4); // LRCP, one layer, no colour transform
+    putBig(out, quint64(levels), 1);
+    putBig(out, 0x04040001, 4); // 64 x 64 code blocks, reversible 5-3 wavelet
+    putBig(out, 0xFF5C, 2);
+    putBig(out, quint64(3 + 1 + 3 * levels), 2);
+    putBig(out, 0x40, 1);
+    for (int band = 0; band < 1 + 3 * levels; ++band) putBig(out, 0x50, 1);
+    if (tileParts) {
+        const quint64 tiles = quint64((width + tileWidth - 1) / tileWidth) * ((height + tileHeight - 1) / tileHeight);
+        const int packets = components * (levels + 1);
+        for (quint64 t = 0; t < tiles; ++t) {
+            putBig(out, 0xFF90, 2);
+            putBig(out, 10, 2);
+            putBig(out, t, 2);
+            putBig(out, quint64(12 + 2 + packets), 4);
+            putBig(out, 0x0001, 2);
+            putBig(out, 0xFF93, 2);
+            out.append(QByteArray(packets, '\0'));
+        }
+    }
+    putBig(out, 0xFFD9, 2);
+    return out;
+}
 } // namespace NqvJpeg2000Fixture

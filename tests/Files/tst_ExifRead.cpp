@@ -1,9 +1,13 @@
 #include "Files/qvExif.h"
 #include "Files/qvFileT.h"
+#include "Files/qvImageFileTIF.h"
+#include "qvCappedProcess.h"
 #include "qvTestEnv.h"
+#include "qvTestLog.h"
 #include "qvTiffStream.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -346,4 +350,101 @@ TEST(ExifValues, CopiesKeepTagsOnly)
     EXPECT_EQ(copy.getByteOrder(), CqvExif::byteOrderIntel);
     EXPECT_EQ(copy.countWritableTags(), 0) << "the write list is not copied";
     exif.setParent(nullptr);
+}
+
+namespace {
+// A TIFF stream of one grey pixel whose directory 0 (and the chain behind it) name `blockBytes`
+// bytes of one block again and again: `entries` entries in directory 0, then `chained`
+// directories of one entry each. Tags count up from `firstTag`, so no entry repeats another.
+QByteArray blockBomb(int entries, int chained, uint16_t firstTag, uint32_t blockBytes)
+{
+    const bool big = false;
+    std::vector<SqvEntry> main = {{256, 3, 1, shorts(big, {1})}, {257, 3, 1, shorts(big, {1})},
+        {258, 3, 1, shorts(big, {8})}, {259, 3, 1, shorts(big, {1})}, {262, 3, 1, shorts(big, {1})},
+        {273, 4, 1, longs(big, {8})}, {277, 3, 1, shorts(big, {1})}, {278, 3, 1, shorts(big, {1})},
+        {279, 4, 1, longs(big, {1})}};
+    // The directories come first and the block behind them, as a writer lays out its values.
+    const uint32_t mainBytes = 2 + 12 * uint32_t(main.size() + size_t(entries)) + 4;
+    const uint32_t block = 8 + mainBytes + 18 * uint32_t(chained);
+    uint16_t tag = firstTag;
+    for (int i = 0; i < entries; ++i) main.push_back({tag++, 7, blockBytes, QByteArray(), block});
+    QByteArray s = header(big, 8);
+    uint32_t at = 8;
+    s += directory(big, at, main, chained > 0 ? at + mainBytes : 0);
+    at += mainBytes;
+    for (int i = 0; i < chained; ++i, at += 18)
+        s += directory(big, at, {{tag++, 7, blockBytes, QByteArray(), block}}, i + 1 < chained ? at + 18 : 0);
+    place(s, int(block), QByteArray(int(blockBytes), '\x5a'));
+    return s;
+}
+} // namespace
+
+// Entries that name one block many times ask for the block once per entry: each read copies at
+// most what its stream holds, and a directory that declares more than that is refused with
+// one line naming the file. Each bomb runs in a child of its own, so the peaks stay apart.
+void expectBombRefused(const QByteArray& stream, bool mainDirectoryRead, const char* reason)
+{
+    SqvMemoryFile memory(stream);
+    memory.file.setFileName(QStringLiteral("bomb.tif"));
+    CqvLogCapture log;
+    const qint64 growth = peakGrowthOf([&] {
+        CqvExif exif;
+        EXPECT_FALSE(exif.readFromFile(memory.file, 0));
+        EXPECT_EQ(exif.hasTag(256), mainDirectoryRead);
+        memory.file.seek(0, 0);
+        EXPECT_FALSE(exif.readFromFile(memory.file, 1));
+        memory.file.seek(0, 0);
+        CqvExif::readAllDirectories(memory.file);
+    });
+    EXPECT_LT(growth, qint64(100) << 20);
+    const QStringList lines = log.lines().filter(QStringLiteral("bomb.tif"));
+    ASSERT_EQ(lines.size(), 3) << "one line for each of the three reads";
+    EXPECT_TRUE(lines[0].contains(QLatin1String(reason))) << lines[0].toStdString();
+}
+
+TEST(ExifRead, ADirectoryDeclaringMoreThanTheStreamIsRefused)
+{
+    if (!inCappedProcess()) return;
+    expectBombRefused(blockBomb(400, 0, 1000, 1u << 20), false, "declares");
+}
+
+TEST(ExifRead, AChainCopyingMoreThanTheStreamIsRefused)
+{
+    if (!inCappedProcess()) return;
+    expectBombRefused(blockBomb(0, 400, 1000, 1u << 20), true, "would take more");
+}
+
+TEST(ExifRead, LargeUnknownPrivateTagsAreSkipped)
+{
+    const QByteArray block(5000, 'p');
+    const QByteArray small(100, 's');
+    const QByteArray stream = header(false, 8)
+        + directory(false, 8,
+            {{256, 3, 1, shorts(false, {3})}, {34675, 7, uint32_t(block.size()), block},
+                {40001, 7, uint32_t(block.size()), block}, {40002, 7, uint32_t(small.size()), small},
+                {1000, 7, uint32_t(block.size()), block}},
+            0);
+    SqvMemoryFile memory(stream);
+    CqvExif exif;
+    EXPECT_TRUE(exif.readFromFile(memory.file, 0));
+    EXPECT_EQ(exif.getTagEntry(34675).bytes.size(), 5000u) << "the profile tag is known";
+    EXPECT_FALSE(exif.hasTag(40001)) << "an unknown private block";
+    EXPECT_EQ(exif.getTagEntry(40002).bytes.size(), 100u) << "small ones travel along";
+    EXPECT_EQ(exif.getTagEntry(1000).bytes.size(), 5000u) << "not private";
+}
+
+// The TIFF reader reads its metadata through the same walker; libtiff sees the directory too.
+TEST(ExifRead, TiffHeaderReadOfABlockBombIsRefused)
+{
+    if (!inCappedProcess()) return;
+    QTemporaryDir folder;
+    const QString plain = folder.filePath(QStringLiteral("tiff_block_bomb.tif"));
+    ASSERT_TRUE(NqvTestEnv::writeFile(plain, blockBomb(400, 0, 1000, 1u << 20)));
+    CqvLogCapture log;
+    const qint64 growth = peakGrowthOf([&] {
+        CqvImageFileTIF tif;
+        tif.loadImageInformation(QStringLiteral("file:") + plain, 0);
+    });
+    EXPECT_LT(growth, qint64(100) << 20);
+    EXPECT_FALSE(log.lines().filter(QStringLiteral("tiff_block_bomb.tif")).isEmpty());
 }

@@ -4,6 +4,7 @@
 #include "Files/qvImageFileList.h"
 #include "Image/qvBitmapT.h"
 #include "Platform/qvJpeg2000Reader.h"
+#include "qvCappedProcess.h"
 #include "qvJpeg2000Fixtures.h"
 #include "qvTestEnv.h"
 #include "qvTestLog.h"
@@ -684,4 +685,61 @@ TEST_F(ImageFileJPG2000, SavedMetadataReadsBack)
             EXPECT_FLOAT_EQ(head.getGamma(), 2.2f);
         }
     }
+}
+
+// Size bombs: a few hundred bytes that claim an image or a tile grid far beyond what they can
+// hold. Each is refused before the library spends memory on it, with one line naming the file.
+namespace {
+struct SqvBomb
+{
+    const char* name;
+    QByteArray bytes;
+    const char* reason;
+};
+
+void expectBombRefused(const SqvBomb& bomb, bool thumbnail)
+{
+    QTemporaryDir folder;
+    const QString plain = folder.filePath(QLatin1String(bomb.name));
+    ASSERT_TRUE(NqvTestEnv::writeFile(plain, bomb.bytes));
+    CqvLogCapture log;
+    const qint64 growth = peakGrowthOf([&] {
+        CqvImageFileJPG2000 file;
+        std::unique_ptr<CqvBitmapBase> bitmap(
+            thumbnail ? file.loadThumbnail(url(plain), 0) : file.loadBitmap(url(plain), 0));
+        EXPECT_FALSE(bitmap);
+    });
+    EXPECT_LT(growth, qint64(100) << 20);
+    const QStringList lines = log.lines().filter(QLatin1String(bomb.name)).filter(QLatin1String(bomb.reason));
+    EXPECT_EQ(lines.size(), 1) << log.text().toStdString();
+}
+} // namespace
+
+TEST(ImageFileJPG2000Bombs, OneHugeTileIsRefusedBeforeDecoding)
+{
+    if (!inCappedProcess()) return;
+    const QByteArray codestream = emptyCodestream(60000, 60000, 60000, 60000, 1, 5, true);
+    ASSERT_LT(codestream.size(), 300);
+    expectBombRefused({"jp2_huge_tile.j2k", codestream, "times"}, false);
+}
+
+TEST(ImageFileJPG2000Bombs, TheThumbnailOfOneHugeTileIsRefused)
+{
+    if (!inCappedProcess()) return;
+    expectBombRefused({"jp2_huge_tile_thumbnail.jp2",
+                          wrap(emptyCodestream(60000, 60000, 60000, 60000, 3, 5, true), 60000, 60000, 3, 8, 16),
+                          "times"},
+        true);
+}
+
+TEST(ImageFileJPG2000Bombs, TileGridsBeyondTheDataAreRefused)
+{
+    if (!inCappedProcess()) return;
+    expectBombRefused({"jp2_tile_grid.j2k", emptyCodestream(65535, 1, 1, 1, 3, 0, false), "tiles"}, false);
+}
+
+TEST(ImageFileJPG2000Bombs, TileGridsBeyondTheLimitAreRefused)
+{
+    if (!inCappedProcess()) return;
+    expectBombRefused({"jp2_tile_limit.j2k", emptyCodestream(65535, 1, 1, 1, 3, 0, true), "tiles"}, false);
 }

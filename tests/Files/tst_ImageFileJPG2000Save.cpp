@@ -108,6 +108,21 @@ protected:
         m_log = log.text();
         return saved;
     }
+    // A save whose writes fail half-way: the file-size limit stands in for a full disk.
+    bool saveOnAFullDisk(const CqvBitmapBase& bitmap, const QString& plain)
+    {
+        struct rlimit saved
+        { };
+        if (getrlimit(RLIMIT_FSIZE, &saved) != 0) return true;
+        const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit lowered = saved;
+        lowered.rlim_cur = 100000;
+        if (setrlimit(RLIMIT_FSIZE, &lowered) != 0) return true;
+        const bool written = save(bitmap, plain);
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previous);
+        return written;
+    }
     // Only the named files, no temporary ones left over.
     QStringList entries() const { return QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden); }
 
@@ -291,7 +306,7 @@ TEST_F(ImageFileJPG2000Save, ResolutionProfilesAndMetadata)
     frames.setValue("QuorraRAWTagData", QStringLiteral("frame-1;frame-2"));
     grey->setParameterSet(frames);
     const QString greyPath = path(QStringLiteral("grey.jpf"));
-    ASSERT_TRUE(save(*grey, greyPath));
+    ASSERT_TRUE(save(*grey, greyPath)) << m_log.toStdString();
     SqvJpeg2000Boxes boxes = boxesOf(greyPath);
     EXPECT_NEAR(boxes.captureResolutionX, 600.0 / 0.0254, 1e-6);
     EXPECT_NEAR(boxes.captureResolutionY, 600.0 / 0.0254, 1e-6);
@@ -304,6 +319,8 @@ TEST_F(ImageFileJPG2000Save, ResolutionProfilesAndMetadata)
                     .contains(QStringLiteral("Velmora non-RIR save")));
     EXPECT_TRUE(tool(QStringLiteral("exiv2"), {QStringLiteral("-pi"), greyPath})
                     .contains(QStringLiteral("A caption")));
+    EXPECT_TRUE(tool(QStringLiteral("exiv2"), {QStringLiteral("-px"), greyPath})
+                    .contains(QStringLiteral("frame-1;frame-2")));
 
     // sRGB is a matrix profile: restricted ICC, which JP2 readers take
     std::unique_ptr<CqvBitmapBase> rgb = makeBitmap<Pixel8x4>(20, 20, EqvColorMode_RGB);
@@ -396,18 +413,8 @@ TEST_F(ImageFileJPG2000Save, RefusalsReplacementAndWriteFailure)
     // a write that fails half-way (the file-size limit stands in for a full disk)
     const QByteArray before = NqvTestEnv::readFile(target);
     const std::unique_ptr<CqvBitmapBase> large = makeBitmap<Pixel16x3>(600, 600, EqvColorMode_RGB);
-    struct rlimit saved
-    { };
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit lowered = saved;
-    lowered.rlim_cur = 100000;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &lowered), 0);
     CqvLogCapture log;
-    const bool saved16 = save(*large, target);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previous);
-    EXPECT_FALSE(saved16);
+    EXPECT_FALSE(saveOnAFullDisk(*large, target));
     EXPECT_TRUE(log.text().contains(QStringLiteral("failed to save bitmap"))) << log.text().toStdString();
     EXPECT_EQ(NqvTestEnv::readFile(target), before);
     EXPECT_EQ(entries(), QStringList {QStringLiteral("target.jpf")});
@@ -427,4 +434,75 @@ TEST(Jpeg2000Writer, ResolutionFractionsAndRestrictedProfiles)
     EXPECT_FALSE(CqvJpeg2000Writer::isRestrictedIcc(QByteArray(), 3));
     EXPECT_FALSE(CqvJpeg2000Writer::isRestrictedIcc(QByteArray(200, 'x'), 3));
     EXPECT_FALSE(CqvJpeg2000Writer::isRestrictedIcc(cmykProfile(), 4));
+}
+
+CqvProfileBase profileFile(const QString& path)
+{
+    const QByteArray bytes = NqvTestEnv::readFile(path);
+    CqvProfileICM2 profile;
+    profile.setFromMemory(bytes.constData(), quint32(bytes.size()));
+    return profile;
+}
+
+// Files saved with a profile carry their IPTC as those without one do, as exiv2 reads it, and
+// keep the profile; a save that cannot apply it says so with the file's name.
+TEST_F(ImageFileJPG2000Save, IptcSurvivesSavesWithProfiles)
+{
+    const QByteArray icc = cmykProfile();
+    CqvProfileICM2 cmykIcc;
+    cmykIcc.setFromMemory(icc.constData(), quint32(icc.size()));
+    ASSERT_TRUE(cmykIcc.isValid());
+    struct Case
+    {
+        const char* name;
+        std::function<std::unique_ptr<CqvBitmapBase>()> make;
+        CqvProfileBase profile;
+        int colourSpace;
+    };
+    const Case cases[] = {
+        {"rgb.jpf", [] { return makeBitmap<Pixel8x4>(24, 16, EqvColorMode_RGB); },
+            CqvSingleton<CqvEngineList>::instance().getStandardProfile("sRGB"), 101},
+        {"rgb16.jpf", [] { return makeBitmap<Pixel16x3>(24, 16, EqvColorMode_RGB); },
+            CqvSingleton<CqvEngineList>::instance().getStandardProfile("sRGB"), 101},
+        {"cmyk.jpf", [] { return makeBitmap<Pixel16x4>(24, 16, EqvColorMode_CMYK); }, cmykIcc, 102},
+        {"srgb_file.jpf", [] { return makeBitmap<Pixel8x4>(24, 16, EqvColorMode_RGB); },
+            profileFile(QStringLiteral("/usr/share/color/icc/sRGB.icc")), 101},
+        {"adobe_file.jpf", [] { return makeBitmap<Pixel8x4>(24, 16, EqvColorMode_RGB); },
+            profileFile(QStringLiteral("/usr/share/color/icc/compatibleWithAdobeRGB1998.icc")), 101},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<CqvBitmapBase> bitmap = c.make();
+        bitmap->setProfile(c.profile);
+        CqvParameterSet caption;
+        caption.setValue("IPTCCaption", QStringLiteral("Caption of %1").arg(QLatin1String(c.name)));
+        bitmap->iptcRef().setFromParameterSet(caption);
+        const QString target = path(QLatin1String(c.name));
+        ASSERT_TRUE(save(*bitmap, target));
+        EXPECT_FALSE(m_log.contains(QLatin1String("Iptc"))) << m_log.toStdString();
+        EXPECT_TRUE(tool(QStringLiteral("exiv2"), {QStringLiteral("-pi"), target})
+                        .contains(QStringLiteral("Caption of %1").arg(QLatin1String(c.name))));
+        const SqvJpeg2000Boxes boxes = boxesOf(target);
+        EXPECT_EQ(boxes.colourSpace, c.colourSpace);
+        const CqvBitmapHead head = CqvImageFileJPG2000().loadImageInformation(url(target), 0);
+        EXPECT_EQ(head.getIptc().getText(632), QStringLiteral("Caption of %1").arg(QLatin1String(c.name)));
+        EXPECT_TRUE(head.getProfile().isValid());
+    }
+    EXPECT_EQ(boxesOf(path(QStringLiteral("cmyk.jpf"))).icc, icc);
+}
+
+// A save that fails on the way names the file and the error in one line.
+TEST_F(ImageFileJPG2000Save, AFailedSaveNamesTheFileAndTheError)
+{
+    const QString target = path(QStringLiteral("full_disk.jpf"));
+    const std::unique_ptr<CqvBitmapBase> large = makeBitmap<Pixel16x3>(600, 600, EqvColorMode_RGB);
+    CqvLogCapture log;
+    EXPECT_FALSE(saveOnAFullDisk(*large, target));
+    const QStringList lines = log.lines();
+    EXPECT_FALSE(lines.contains(QString())) << "no empty line";
+    const QStringList named = lines.filter(QStringLiteral("full_disk.jpf"));
+    ASSERT_EQ(named.size(), 1) << log.text().toStdString();
+    EXPECT_TRUE(named[0].contains(QLatin1String("failed to save bitmap"))) << named[0].toStdString();
+    EXPECT_TRUE(named[0].contains(QLatin1String("write failed"))) << named[0].toStdString();
+    EXPECT_TRUE(entries().isEmpty());
 }
