@@ -238,7 +238,6 @@ CqvBitmapHead CqvImageFileJPG2000::loadImageInformation(const QString& path, qin
         qvDebug(QStringLiteral(
             "CqvImageFileJPG2000::loadImageInformation: metadata not read from jpeg2000 format"));
     mHead.iptc().readIPTC(path);
-    mHead.setOriginalScanMode(9);
     CqvParameterSet& set = mHead.parameterSet();
     markAsImageFileHead(mHead);
     mHead.setResolution(mHead.getResolutionX(), mHead.getResolutionY());
