@@ -28,8 +28,9 @@ packages=(
     libopenjp2-tools icc-profiles-free unzip
     # cjpeg, which makes the damaged JPEG fixtures and seeds
     libjpeg-turbo-progs
+    # the fuzz harnesses, which the test command builds (scripts/fuzz.sh)
+    clang libclang-rt-14-dev
 )
-if [ "${QV_WITH_FUZZ:-0}" = 1 ]; then packages+=(clang libclang-rt-14-dev); fi
 # peers that the benchmarks compare with; bench/ builds their cases only when they are there
 if [ "${QV_WITH_PEERS:-0}" = 1 ]; then packages+=(libopencv-dev libvips-dev libvips-tools); fi
 
