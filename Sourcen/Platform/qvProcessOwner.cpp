@@ -6,6 +6,7 @@
 #include <QtCore/QList>
 
 #include <dlfcn.h>
+#include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -60,6 +61,16 @@ QByteArray programName(const QByteArray& exeLink, int& error)
     return name.mid(name.lastIndexOf('/') + 1);
 }
 
+// This program's name and those of the system's programs that save images. The kernel keeps
+// the first 15 bytes of a name as the process's command name.
+bool isSystemProgramName(const QByteArray& name)
+{
+    static const QByteArray own = readProcFile("/proc/self/comm").trimmed();
+    for (const QByteArray& program : {own, QByteArray("Velmora8_64"), QByteArray("Kelvara")})
+        if (!program.isEmpty() && name.left(15) == program.left(15)) return true;
+    return false;
+}
+
 // The file name of the library this code is part of.
 QByteArray coreLibraryName()
 {
@@ -99,14 +110,22 @@ bool mayBeOwnProgram(qint64 pid)
     if (pid <= 0) return false;
     if (pid == qint64(::getpid())) return true;
     const QByteArray folder = "/proc/" + QByteArray::number(pid);
-    if (!QFileInfo::exists(QString::fromLatin1(folder))) return false;
+    // The folder belongs to the process's user: another user's process is no program of this
+    // user's at work.
+    struct stat status
+    { };
+    if (::stat(folder.constData(), &status) != 0 || status.st_uid != ::geteuid()) return false;
     int error = 0;
     const QByteArray program = programName(folder + "/exe", error);
-    // No program at all: a zombie or a kernel thread. Not allowed to look: another user's,
-    // which this process could not tell from its own.
-    if (error != 0) return error != ENOENT;
-    int ownError = 0;
-    if (program == programName("/proc/self/exe", ownError)) return true;
+    // no program at all: a zombie or a kernel thread
+    if (error == ENOENT) return false;
+    // Kept from being looked at (a process of another namespace, or one that forbids it): its
+    // name alone tells.
+    if (error != 0) {
+        const QByteArray name = readProcFile(folder + "/comm").trimmed();
+        return name.isEmpty() || isSystemProgramName(name);
+    }
+    if (isSystemProgramName(program)) return true;
     static const QByteArray library = coreLibraryName();
     if (library.isEmpty()) return true;
     QFile maps(QString::fromLatin1(folder + "/maps"));

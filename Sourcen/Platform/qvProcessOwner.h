@@ -22,8 +22,9 @@ bool markOwned(int fd);
 // What the mark of an open file says about its maker.
 EqvOwner ownerOf(int fd);
 
-// Whether a process id may still be one of this system's programs at work: its process exists
-// and its program is this one, links the same core library, or cannot be looked at. A process
-// that is gone, a zombie, a kernel thread or another program is not.
+// Whether a process id may still be one of this user's programs of the system at work: its
+// process exists, runs as this user, and its program is this one or another of the system's
+// (by name), or links the same core library; one that cannot be looked at counts by its name.
+// A process that is gone, a zombie, a kernel thread, another user's or another program is not.
 bool mayBeOwnProgram(qint64 pid);
 } // namespace NqvProcessOwner
