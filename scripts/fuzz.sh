@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Builds one libFuzzer harness with clang (in build-fuzz/) and runs it on its seed corpus.
+# Builds one libFuzzer harness with clang (in build-fuzz/) and runs it on its seed corpus, or,
+# with --build, builds every harness and runs none (the test command does, so that no harness
+# stops building unnoticed).
 # Usage: scripts/fuzz.sh <harness> <seconds>     e.g. scripts/fuzz.sh fuzz_xml 600
+#        scripts/fuzz.sh --build
 # QV_FUZZ_JOBS sets the build's parallel jobs (default 4).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-harness=${1:?usage: scripts/fuzz.sh <harness> <seconds>}
+harness=${1:?usage: scripts/fuzz.sh <harness> <seconds> | scripts/fuzz.sh --build}
 seconds=${2:-60}
 jobs=${QV_FUZZ_JOBS:-4}
 
@@ -13,6 +16,10 @@ bash scripts/install.sh clang libclang-rt-14-dev
 if [ ! -f build-fuzz/build.ninja ]; then
     cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_FUZZ=ON -DQV_TESTS=OFF -DQV_BENCH=OFF \
         -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+fi
+if [ "$harness" = --build ]; then
+    cmake --build build-fuzz -j "$jobs" --target fuzz_harnesses
+    exit 0
 fi
 # Only the harness and what it links, not every program of the project.
 cmake --build build-fuzz -j "$jobs" --target "$harness"

@@ -32,8 +32,9 @@ packages=(
     desktop-file-utils
     # cjpeg, which makes the damaged JPEG fixtures and seeds
     libjpeg-turbo-progs
+    # the fuzz harnesses, which the test command builds (scripts/fuzz.sh)
+    clang libclang-rt-14-dev
 )
-if [ "${QV_WITH_FUZZ:-0}" = 1 ]; then packages+=(clang libclang-rt-14-dev); fi
 # peers that the benchmarks compare with; bench/ builds their cases only when they are there
 if [ "${QV_WITH_PEERS:-0}" = 1 ]; then packages+=(libopencv-dev libvips-dev libvips-tools); fi
 

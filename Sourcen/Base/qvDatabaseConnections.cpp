@@ -24,10 +24,12 @@ struct SqvLiveSets
     std::map<quint64, CqvDatabaseConnections*> sets;
 };
 
+// Never destroyed: a set kept by an object made before the first set (a static holder filled
+// later) is destroyed at exit after any static of this file would be.
 SqvLiveSets& liveSets()
 {
-    static SqvLiveSets live;
-    return live;
+    static SqvLiveSets* const live = new SqvLiveSets;
+    return *live;
 }
 
 std::atomic<quint64> nextSetId {1};

@@ -27,9 +27,10 @@ public:
         // For database files found among the user's files: anything but a regular file (a link
         // above all) in the file's place or in its journal's is refused instead of opened.
         bool regularFileOnly = false;
-        // How long the GUI thread waits for a database that another connection holds; other
-        // threads wait up to 10 s.
-        int guiThreadBusyTimeout = 10000;
+        // How long the GUI thread waits for a database that another connection holds, in ms:
+        // short, so that a file another process keeps locked freezes no window and the caller's
+        // fallback comes at once. Other threads wait up to 10 s.
+        int guiThreadBusyTimeout = 250;
     };
 
     CqvDatabaseConnections(const QString& databaseFile, const QString& connectionName);

@@ -129,19 +129,8 @@ CqvPreferences::CqvPreferences()
         QStringLiteral("qvpreferences"))
 { }
 
-namespace {
-CqvDatabaseConnections::SqvOptions preferencesOptions()
-{
-    CqvDatabaseConnections::SqvOptions options;
-    // The GUI must not freeze while another process holds the database; worker threads may
-    // wait for the writes of the other threads' connections.
-    options.guiThreadBusyTimeout = 250;
-    return options;
-}
-} // namespace
-
 CqvPreferences::CqvPreferences(const QString& databaseFile, const QString& connectionName)
-    : m_databaseFile(databaseFile), m_connections(databaseFile, connectionName, preferencesOptions())
+    : m_databaseFile(databaseFile), m_connections(databaseFile, connectionName)
 {
     init();
 }

@@ -6,6 +6,7 @@
 #include "Files/qvExif.h"
 #include "Image/qvBitmapBase.h"
 #include "Options/qvFilterOptions.h"
+#include "Platform/qvProcessOwner.h"
 
 #include <QtCore/QFile>
 
@@ -13,6 +14,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -45,6 +47,45 @@ QString errnoText()
 {
     return QString::fromLocal8Bit(std::strerror(errno));
 }
+
+void fillReservation(NqvScanResult::SqvFileReservation& reservation, const QString& path, int fd)
+{
+    struct stat status
+    { };
+    reservation.path = path;
+    if (::fstat(fd, &status) != 0) return;
+    reservation.device = quint64(status.st_dev);
+    reservation.inode = quint64(status.st_ino);
+}
+
+// The reservation of a save whose process died before its file came (killed, crashed): still
+// the empty file, still marked by that process, still this user's. It is taken over in place,
+// the mark changed to this process under an exclusive lock, so that of two saves asking for the
+// name at once only one gets it. Anything else in the name's place (a file without the mark, a
+// link, another user's) is left alone.
+bool takeOverAbandonedReservation(const QString& path, NqvScanResult::SqvFileReservation& reservation)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat named
+    { };
+    if (::lstat(name.constData(), &named) != 0 || !S_ISREG(named.st_mode) || named.st_size != 0) return false;
+    const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat opened
+    { };
+    const bool taken = ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0
+        && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino && opened.st_size == 0
+        && opened.st_nlink == 1 && opened.st_uid == ::geteuid()
+        && NqvProcessOwner::ownerOf(fd) == NqvProcessOwner::EqvOwner::kGone && NqvProcessOwner::markOwned(fd);
+    if (taken) {
+        fillReservation(reservation, path, fd);
+        qvDebug(QStringLiteral("NqvScanResult::reserveUniqueFileName : %1, reserved by a save that did not finish, "
+                               "is taken again")
+                    .arg(path));
+    }
+    ::close(fd);
+    return taken;
+}
 } // namespace
 
 namespace NqvScanResult {
@@ -65,20 +106,18 @@ bool reserveUniqueFileName(const QString& path, SqvFileReservation& reservation)
         const QByteArray name = QFile::encodeName(candidate);
         const int fd = ::open(name.constData(), O_CREAT | O_EXCL | O_NOFOLLOW | O_WRONLY | O_CLOEXEC, 0666);
         if (fd < 0) {
-            if (errno == EEXIST) continue;
-            qvDebug(QStringLiteral("NqvScanResult::reserveUniqueFileName : Error: Cannot create %1: %2")
-                        .arg(candidate, errnoText()));
-            return false;
+            if (errno != EEXIST) {
+                qvDebug(QStringLiteral("NqvScanResult::reserveUniqueFileName : Error: Cannot create %1: %2")
+                            .arg(candidate, errnoText()));
+                return false;
+            }
+            if (takeOverAbandonedReservation(candidate, reservation)) return true;
+            continue;
         }
-        struct stat status
-        { };
-        const bool known = ::fstat(fd, &status) == 0;
+        // Where the file system keeps no mark, a reservation of a killed save stays as it is.
+        NqvProcessOwner::markOwned(fd);
+        fillReservation(reservation, candidate, fd);
         ::close(fd);
-        reservation.path = candidate;
-        if (known) {
-            reservation.device = quint64(status.st_dev);
-            reservation.inode = quint64(status.st_ino);
-        }
         return true;
     }
     qvDebug(

@@ -23,8 +23,8 @@ constexpr int kMaxNameNumber = 99999;
 QString numberedFileName(const QString& path, int n);
 
 // A file name taken for one save: an empty file made exclusively, so that no other save (of
-// this program or another) and no file that appears later gets the same name. The writer
-// renames its finished temporary file over it.
+// this program or another) and no file that appears later gets the same name, and marked as
+// this process's. The writer renames its finished temporary file over it.
 struct SqvFileReservation
 {
     QString path;
@@ -34,8 +34,9 @@ struct SqvFileReservation
 };
 
 // Reserves `path` (a plain file-system path), else the first free numbered name (n = 2, 3,
-// ...). False, logged, for any error other than an existing name and when no number up to
-// kMaxNameNumber is free.
+// ...); a name still held by the empty reservation of a save whose process is gone counts as
+// free and is taken over. False, logged, for any error other than an existing name and when no
+// number up to kMaxNameNumber is free.
 bool reserveUniqueFileName(const QString& path, SqvFileReservation& reservation);
 // Removes the reservation of a failed save while it is still the empty file made for it; a
 // file that a writer put there, or anyone else's, stays.

@@ -7,11 +7,14 @@
 #include "Files/qvImportProgress.h"
 #include "Image/qvBitmapBase.h"
 #include "Image/qvBitmapMemory.h"
+#include "Platform/qvProcessOwner.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -27,6 +30,44 @@ std::atomic<qint64> decodedBytesLimit {0};
 
 // Temporary names of all threads: the atomic counter keeps two saves from sharing one name.
 std::atomic<int> tempFileCounter {0};
+const QLatin1String kTempFilePrefix("QV8_tmp");
+
+// Whether a temporary file's number may belong to a save still at work. The number is the
+// process id followed by the counter (from 1, so no leading zero) without a separator, so
+// every split counts: "1234" may be process 1, 12 or 123.
+bool mayBeTempFileInUse(const QString& digits)
+{
+    for (int split = 1; split < digits.size(); ++split) {
+        if (digits[split] == QLatin1Char('0')) continue;
+        if (NqvProcessOwner::mayBeOwnProgram(digits.left(split).toLongLong())) return true;
+    }
+    return false;
+}
+
+// A save killed half way (power cut, kill -9) leaves its temporary file beside the target for
+// good; the next save into the folder removes those of this user whose process is gone.
+void removeAbandonedTempFiles(const QString& folder)
+{
+    const QStringList names = QDir(folder).entryList(
+        {kTempFilePrefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks | QDir::CaseSensitive);
+    for (const QString& name : names) {
+        const QString digits = name.mid(kTempFilePrefix.size());
+        // a process id and a counter of at most 19 digits together
+        bool numbered = digits.size() >= 2 && digits.size() <= 38 && digits[0] != QLatin1Char('0');
+        for (const QChar c : digits) numbered = numbered && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        if (!numbered) continue;
+        const QString path = folder + QLatin1Char('/') + name;
+        const QByteArray encoded = QFile::encodeName(path);
+        struct stat status
+        { };
+        if (::lstat(encoded.constData(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != ::geteuid()
+            || mayBeTempFileInUse(digits))
+            continue;
+        if (::unlink(encoded.constData()) == 0)
+            qvDebug(QStringLiteral("CqvImageFileBase::makeTempFilePath: removed %1, left by a save that did not finish")
+                        .arg(path));
+    }
+}
 
 // The file-system path of a "file:" path; a path of another kind (or none) names no file here.
 bool plainPathOf(const QString& path, QString& plain)
@@ -278,8 +319,9 @@ bool CqvImageFileBase::makeTempFilePath(QString& path, const QString& targetPath
     }
     // Beside the target, so that the final rename stays on one file system and replaces the
     // target in one step; created exclusively, so no planted file or link is written through.
-    const QString stem
-        = QFileInfo(target).absolutePath() + QStringLiteral("/QV8_tmp") + QString::number(qint64(::getpid()));
+    const QString folder = QFileInfo(target).absolutePath();
+    removeAbandonedTempFiles(folder);
+    const QString stem = folder + QLatin1Char('/') + kTempFilePrefix + QString::number(qint64(::getpid()));
     for (int attempt = 0; attempt < 1000; ++attempt) {
         const QString candidate = stem + QString::number(++tempFileCounter);
         const int fd = ::open(QFile::encodeName(candidate).constData(),

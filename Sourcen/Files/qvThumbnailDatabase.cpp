@@ -22,6 +22,7 @@
 #include <QtSql/QSqlQuery>
 #include <QtSql/QSqlRecord>
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 
@@ -58,52 +59,78 @@ QString sharedDatabasePath()
     return folder + QStringLiteral("/UnwriteableThumbDB.db");
 }
 
+// Every column, generated and hidden ones too: a plain table_info leaves those out.
 QStringList columnNames(const QSqlDatabase& db, const QString& table)
 {
     QStringList names;
     QSqlQuery query(db);
-    query.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?) ORDER BY cid"));
+    query.prepare(QStringLiteral("SELECT name FROM pragma_table_xinfo(?) ORDER BY cid"));
     query.addBindValue(table);
     if (!query.exec()) return names;
     while (query.next()) names << query.value(0).toString();
     return names;
 }
 
+QString imageTableStatement(const QString& table)
+{
+    return QStringLiteral("CREATE TABLE %1 (name text primary key, image blob, rerender int, date blob)")
+        .arg(quote(table));
+}
+
+// SQLite keeps a table's statement as it was made, each ADD COLUMN appended to its column list
+// in the form written here, so a table made by this class reads exactly like this.
+QString settingsTableStatement(const QString& table, const QStringList& addedColumns)
+{
+    QString added;
+    for (const QString& column : addedColumns) added += QStringLiteral(", %1 text").arg(quote(column));
+    return QStringLiteral("CREATE TABLE %1 (name text primary key, date blob%2)").arg(quote(table), added);
+}
+
+QString simplifiedStatement(const QString& statement)
+{
+    return statement.simplified().toLower();
+}
+
 // A file found in an image folder may have been made by anyone: it is written only when it
 // holds the four tables of thumbnails and settings and nothing else (no trigger, no view runs
-// with our statements).
+// with our statements), each table as this class makes it. A constraint, a generated column or
+// another column type would make every write fail, or store something other than was written.
 bool holdsOnlyThumbnailTables(const QSqlDatabase& db, QString& reason)
 {
-    const QStringList imageColumns {
-        QStringLiteral("name"), QStringLiteral("image"), QStringLiteral("rerender"), QStringLiteral("date")};
     const QStringList own {kImageTable, kZRXImageTable, kSettingsTable, kAttributesTable};
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master"))) {
         reason = query.lastError().text();
         return false;
     }
+    QHash<QString, QString> statements;
     while (query.next()) {
         const QString type = query.value(0).toString();
         const QString name = query.value(1).toString();
         const QString table = query.value(2).toString();
-        const bool ownTable = type == QLatin1String("table") && own.contains(name)
-            && query.value(3).toString().startsWith(QLatin1String("CREATE TABLE"), Qt::CaseInsensitive);
+        if (type == QLatin1String("table") && own.contains(name)) {
+            statements.insert(name, query.value(3).toString());
+            continue;
+        }
         const bool keyIndex = type == QLatin1String("index") && own.contains(table)
             && name.startsWith(QLatin1String("sqlite_autoindex_"));
-        if (!ownTable && !keyIndex) {
+        if (!keyIndex) {
             reason = QStringLiteral("foreign %1 \"%2\"").arg(type, name);
             return false;
         }
     }
-    for (const QString& table : own) {
-        const QStringList columns = columnNames(db, table);
-        if (columns.isEmpty()) continue;
-        bool fits = table == kImageTable || table == kZRXImageTable ? columns == imageColumns
-                                                                    : columns.size() >= 2
-                && columns[0] == QLatin1String("name") && columns[1] == QLatin1String("date");
-        for (const QString& column : columns) fits = fits && CqvThumbnailDatabase::isValidColumnName(column);
+    for (auto table = statements.cbegin(); table != statements.cend(); ++table) {
+        const QStringList columns = columnNames(db, table.key());
+        bool fits = std::all_of(columns.cbegin(), columns.cend(), CqvThumbnailDatabase::isValidColumnName);
+        QString expected;
+        if (table.key() == kImageTable || table.key() == kZRXImageTable)
+            expected = imageTableStatement(table.key());
+        else if (columns.size() >= 2 && columns[0] == QLatin1String("name") && columns[1] == QLatin1String("date"))
+            expected = settingsTableStatement(table.key(), columns.mid(2));
+        fits = fits && !expected.isEmpty()
+            && simplifiedStatement(table.value()) == simplifiedStatement(expected);
         if (!fits) {
-            reason = QStringLiteral("unexpected columns in %1").arg(table);
+            reason = QStringLiteral("table %1 is not made as here: %2").arg(table.key(), table.value());
             return false;
         }
     }
@@ -149,17 +176,38 @@ void CqvThumbnailDatabase::openThumbnailDatabase(const QString& path, bool noFal
     const bool folderDatabase = path.startsWith(QLatin1String("file:"));
     const QString databasePath = folderDatabase ? path.mid(5) : sharedDatabasePath();
     if (!QFileInfo(QFileInfo(databasePath).absolutePath()).isDir()) return;
+    m_writesMayFallBack = folderDatabase && !noFallback;
     if (m_usable && databasePath == m_databasePath) return;
 
     close();
     m_longKeys = false;
     if (takeConnection(databasePath, folderDatabase) || noFallback) return;
 
-    m_longKeys = true;
-    close();
-    if (!takeConnection(sharedDatabasePath(), false))
+    if (!takeSharedConnection())
         throw CqvExceptionT<3>(QStringLiteral("The SQLite database for thumbnails in\n") + path
             + QStringLiteral("\ncouldn't be opened"));
+}
+
+bool CqvThumbnailDatabase::takeSharedConnection()
+{
+    m_writesMayFallBack = false;
+    m_longKeys = true;
+    close();
+    return takeConnection(sharedDatabasePath(), false);
+}
+
+void CqvThumbnailDatabase::writeWithFallback(const char* caller, const std::function<bool()>& write)
+{
+    if (write() || !m_writesMayFallBack) return;
+    // The folder's file opened and passed its checks but takes no writes (held by another
+    // program, a full or read-only share): the shared database serves as if the open had failed.
+    {
+        std::lock_guard<std::mutex> locker(openMutex);
+        qvDebug(QStringLiteral("%1: %2 takes no writes; the shared database serves instead")
+                    .arg(QLatin1String(caller), m_databasePath));
+        if (!takeSharedConnection()) return;
+    }
+    write();
 }
 
 bool CqvThumbnailDatabase::takeConnection(const QString& databasePath, bool folderDatabase)
@@ -174,14 +222,14 @@ bool CqvThumbnailDatabase::takeConnection(const QString& databasePath, bool fold
     m_connection.reset(new CqvDatabaseConnections(
         databasePath, QStringLiteral("%1#%2").arg(databasePath).arg(nextConnectionSerial++), options));
     QString reason;
-    const QSqlDatabase db = m_connection->connection(&reason);
-    if (db.isOpen() && holdsOnlyThumbnailTables(db, reason)) {
-        for (const QString& table : {kImageTable, kZRXImageTable})
-            QSqlQuery(db).exec(
-                QStringLiteral("CREATE TABLE %1 (name text primary key, image blob, rerender int, date blob)")
-                    .arg(quote(table)));
-        m_usable = true;
-        return true;
+    {
+        // the handle goes before a refused connection is closed
+        const QSqlDatabase db = m_connection->connection(&reason);
+        if (db.isOpen() && holdsOnlyThumbnailTables(db, reason)) {
+            for (const QString& table : {kImageTable, kZRXImageTable}) QSqlQuery(db).exec(imageTableStatement(table));
+            m_usable = true;
+            return true;
+        }
     }
     qvDebug(QStringLiteral("CqvThumbnailDatabase::openThumbnailDatabase: %1 is not used: %2")
                 .arg(databasePath, reason));
@@ -253,10 +301,17 @@ void CqvThumbnailDatabase::saveImage(
     stored.save(&buffer, "JPG");
     // Small images handed over are worth rendering again at a larger size later.
     const int rerender = image.width() < 256 && image.height() < 256 ? 1 : 0;
-    const QString key = thumbnailKey(file);
+    const char* caller = table == kImageTable ? "CqvThumbnailDatabase::saveThumbnailImage"
+                                              : "CqvThumbnailDatabase::saveZRXThumbnailImage";
+    writeWithFallback(caller, [&] { return writeImage(caller, table, file, bytes, rerender); });
+}
 
+bool CqvThumbnailDatabase::writeImage(
+    const char* caller, const QString& table, const QString& file, const QByteArray& bytes, int rerender)
+{
+    const QString key = thumbnailKey(file);
     std::lock_guard<std::mutex> locker(statementMutex);
-    if (!m_usable) return;
+    if (!m_usable) return true;
     QSqlQuery query(m_connection->connection());
     query.prepare(QStringLiteral("SELECT name FROM %1 WHERE name = ?").arg(quote(table)));
     query.addBindValue(key);
@@ -276,7 +331,10 @@ void CqvThumbnailDatabase::saveImage(
         query.addBindValue(rerender);
         query.addBindValue(now());
     }
-    query.exec();
+    if (query.exec()) return true;
+    qvDebug(QStringLiteral("%1: sql query error in %2: %3")
+                .arg(QLatin1String(caller), m_databasePath, query.lastError().text()));
+    return false;
 }
 
 void CqvThumbnailDatabase::saveThumbnailInfo(const QString& file, const CqvParameterSet& set)
@@ -292,13 +350,19 @@ void CqvThumbnailDatabase::saveZRXThumbnailAttributes(const QString& file, const
 void CqvThumbnailDatabase::saveParameterSet(
     const char* caller, const QString& table, const QString& file, const CqvParameterSet& set)
 {
+    writeWithFallback(caller, [&] { return writeParameterSet(caller, table, file, set); });
+}
+
+bool CqvThumbnailDatabase::writeParameterSet(
+    const char* caller, const QString& table, const QString& file, const CqvParameterSet& set)
+{
     const QString key = thumbnailKey(file);
     std::lock_guard<std::mutex> locker(statementMutex);
-    if (!m_usable) return;
+    if (!m_usable) return true;
     QSqlDatabase db = m_connection->connection();
     QSqlQuery query(db);
-    query.exec(
-        QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (name text primary key, date blob)").arg(quote(table)));
+    // fails harmlessly when the table is there
+    query.exec(settingsTableStatement(table, {}));
 
     // The row's columns and values: the key, the time, then the set's entries; a "date" of the
     // set (a set loaded from the table carries one) is the one stored. The row's own key
@@ -337,7 +401,7 @@ void CqvThumbnailDatabase::saveParameterSet(
         qvDebug(
             QStringLiteral("%1: sql query error: %2").arg(QLatin1String(caller), query.lastError().text()));
         db.rollback();
-        return;
+        return false;
     }
     QStringList quoted, marks;
     for (const QString& column : qAsConst(columns)) {
@@ -351,9 +415,12 @@ void CqvThumbnailDatabase::saveParameterSet(
         qvDebug(QStringLiteral("%1: model submit error: %2")
                     .arg(QLatin1String(caller), query.lastError().text()));
         db.rollback();
-        return;
+        return false;
     }
-    db.commit();
+    if (db.commit()) return true;
+    qvDebug(QStringLiteral("%1: sql query error in %2: %3")
+                .arg(QLatin1String(caller), m_databasePath, db.lastError().text()));
+    return false;
 }
 
 CqvParameterSet CqvThumbnailDatabase::loadThumbnailInfo(const QString& file)

@@ -6,6 +6,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include <functional>
 #include <memory>
 
 class CqvBitmapBase;
@@ -67,8 +68,17 @@ public:
 
 private:
     bool takeConnection(const QString& databasePath, bool folderDatabase);
+    // The shared database with long keys, in place of a folder's that failed.
+    bool takeSharedConnection();
+    // Runs a write; one that failed on a folder's database (logged by the write) runs once more
+    // on the shared database when the open allowed the fallback.
+    void writeWithFallback(const char* caller, const std::function<bool()>& write);
     void saveImage(const QString& table, const QString& file, const QImage& image, bool shrink);
+    bool writeImage(
+        const char* caller, const QString& table, const QString& file, const QByteArray& bytes, int rerender);
     void saveParameterSet(
+        const char* caller, const QString& table, const QString& file, const CqvParameterSet& set);
+    bool writeParameterSet(
         const char* caller, const QString& table, const QString& file, const CqvParameterSet& set);
 
     bool m_initialised = false;
@@ -78,4 +88,6 @@ private:
     QString m_connectionName;
     QString m_databasePath;
     bool m_longKeys = false;
+    // A folder's database opened without noFallback: its failed writes go to the shared one.
+    bool m_writesMayFallBack = false;
 };

@@ -5,11 +5,13 @@
 #include "Base/qvQString.h"
 #include "Base/qvSharedUtilities.h"
 #include "Image/qvBitmapHead.h"
+#include "Platform/qvLibraryFile.h"
 #include "Scanner/qvDeviceScan.h"
 #include "Scanner/qvScannerBase.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QLibrary>
 #include <QtCore/QMutexLocker>
 #include <QtCore/QRegularExpression>
@@ -74,7 +76,15 @@ void CqvScannerList::loadOrvalink()
 {
     // The handle is not kept and the library never unloaded: scanners made by its code may
     // live until the process ends.
-    QLibrary library(QDir(mPluginFolder).absoluteFilePath(orvalinkFileName()));
+    const QString file = QDir(mPluginFolder).absoluteFilePath(orvalinkFileName());
+    // A file cut short would end the program inside the loader; a missing one the loader reports.
+    QString reason;
+    if (QFile::exists(file) && !NqvLibraryFile::isCompleteLibrary(file, reason)) {
+        qvDebug(QStringLiteral("CqvScannerList::loadOrvalink : Error: The scanner plug-in could not be loaded: %1: %2")
+                    .arg(file, reason));
+        return;
+    }
+    QLibrary library(file);
     library.setLoadHints(QLibrary::ResolveAllSymbolsHint);
     if (!library.load()) {
         qvDebug(QStringLiteral("CqvScannerList::loadOrvalink : Error: The scanner plug-in could not be loaded: ")

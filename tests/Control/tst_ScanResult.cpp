@@ -4,9 +4,11 @@
 #include "Control/qvImageSavingThread.h"
 #include "Control/qvProcessParameters.h"
 #include "Files/qvExif.h"
+#include "Files/qvImageFileBase.h"
 #include "Image/qvBitmapT.h"
 #include "Options/qvFilterOptions.h"
 
+#include "qvHeldProcess.h"
 #include "qvTestBitmaps.h"
 #include "qvTestEnv.h"
 #include "qvTestLog.h"
@@ -134,6 +136,99 @@ TEST(ScanResult, EightSavesToOneNameGiveEightFiles)
     EXPECT_EQ(distinct.size(), count);
     // nothing but the eight images is left behind, no temporary file
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), count);
+}
+
+// A save killed half way (kill -9) leaves the name it reserved, empty, and its temporary file
+// beside it. While its process runs both stay its own; afterwards the next save into the folder
+// removes the temporary file and takes the name again.
+TEST(ScanResult, AKilledSaveLeavesNothingForTheNextSave)
+{
+    const QString wantedName = QStringLiteral("scan.tif");
+    if (isHeldProcess()) {
+        const QString folder = qEnvironmentVariable("QV_SAVE_FOLDER");
+        SqvFileReservation reservation;
+        QString temp;
+        ASSERT_TRUE(reserveUniqueFileName(folder + QLatin1Char('/') + wantedName, reservation));
+        ASSERT_TRUE(CqvImageFileBase::makeTempFilePath(temp, QStringLiteral("file:") + reservation.path));
+        touch(temp, QByteArray(4096, 'x'));
+        return holdUntilKilled();
+    }
+    QTemporaryDir dir;
+    const QString wanted = dir.filePath(wantedName);
+    CqvHeldProcess saver;
+    ASSERT_TRUE(saver.startHeld(QStringLiteral("QV_SAVE_FOLDER"), dir.path()));
+    const QStringList left = QDir(dir.path()).entryList({QStringLiteral("QV8_tmp*")}, QDir::Files);
+    ASSERT_EQ(left.size(), 1);
+    EXPECT_EQ(QFileInfo(wanted).size(), 0);
+
+    {
+        SqvFileReservation other;
+        ASSERT_TRUE(reserveUniqueFileName(wanted, other));
+        EXPECT_EQ(other.path, dir.filePath(QStringLiteral("scan (2).tif")));
+        releaseFileReservation(other);
+        QString temp;
+        ASSERT_TRUE(CqvImageFileBase::makeTempFilePath(temp, QStringLiteral("file:") + wanted));
+        EXPECT_TRUE(QFileInfo::exists(dir.filePath(left[0])));
+        ASSERT_TRUE(QFile::remove(temp));
+    }
+
+    saver.killNow();
+    CqvLogCapture log;
+    SqvFileReservation reservation;
+    ASSERT_TRUE(reserveUniqueFileName(wanted, reservation));
+    EXPECT_EQ(reservation.path, wanted);
+    // the same save asks again for the same name: it is taken now
+    SqvFileReservation second;
+    ASSERT_TRUE(reserveUniqueFileName(wanted, second));
+    EXPECT_EQ(second.path, dir.filePath(QStringLiteral("scan (2).tif")));
+    releaseFileReservation(second);
+
+    auto bitmap = NqvTestBitmaps::makeBitmap<NqvTestPixels::RGB16>(8, 4, EqvColorMode_RGB);
+    CqvImageSavingThread writer(21, QStringLiteral("file:") + reservation.path, 0, 0, bitmap.release(), nullptr);
+    bool saved = false;
+    QObject::connect(&writer, &CqvImageSavingThread::signalFinished, [&](bool ok) { saved = ok; });
+    writer.start();
+    writer.wait();
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList {wantedName});
+    EXPECT_GT(QFileInfo(wanted).size(), 0);
+    EXPECT_EQ(log.lines().filter(QStringLiteral("reserved by a save that did not finish, is taken again")).size(), 1)
+        << log.text().toStdString();
+    EXPECT_EQ(log.lines().filter(QStringLiteral("left by a save that did not finish")).size(), 1)
+        << log.text().toStdString();
+}
+
+// Empty files under the wanted name that no killed save of ours left are not taken: the user's
+// own, a reservation that got bytes, a link.
+TEST(ScanResult, OnlyAKilledSavesEmptyReservationIsTakenAgain)
+{
+    const QString wantedName = QStringLiteral("scan.tif");
+    if (isHeldProcess()) {
+        const QString folder = qEnvironmentVariable("QV_SAVE_FOLDER");
+        for (int i = 0; i < 2; ++i) {
+            SqvFileReservation reservation;
+            ASSERT_TRUE(reserveUniqueFileName(folder + QLatin1Char('/') + wantedName, reservation));
+        }
+        return holdUntilKilled();
+    }
+    QTemporaryDir dir;
+    const QString wanted = dir.filePath(wantedName);
+    CqvHeldProcess saver;
+    ASSERT_TRUE(saver.startHeld(QStringLiteral("QV_SAVE_FOLDER"), dir.path()));
+    saver.killNow();
+    // the killed save's first reservation got bytes, its second is replaced by a link
+    touch(wanted, "written");
+    const QString second = dir.filePath(QStringLiteral("scan (2).tif"));
+    ASSERT_TRUE(QFile::remove(second));
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("elsewhere")), second));
+    // the user's own empty file
+    touch(dir.filePath(QStringLiteral("scan (3).tif")));
+
+    SqvFileReservation reservation;
+    ASSERT_TRUE(reserveUniqueFileName(wanted, reservation));
+    EXPECT_EQ(reservation.path, dir.filePath(QStringLiteral("scan (4).tif")));
+    EXPECT_EQ(NqvTestEnv::readFile(wanted), QByteArray("written"));
+    EXPECT_TRUE(QFileInfo(second).isSymLink());
 }
 
 TEST(ScanResult, OrientationCodes)

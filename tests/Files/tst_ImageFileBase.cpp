@@ -9,6 +9,7 @@
 #include "Image/qvBitmapMemory.h"
 #include "Image/qvBitmapT.h"
 #include "qvCappedProcess.h"
+#include "qvHeldProcess.h"
 #include "qvStandInImageFile.h"
 #include "qvTestBitmaps.h"
 #include "qvTestEnv.h"
@@ -26,6 +27,7 @@
 #include <limits>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <memory>
 #include <mutex>
@@ -142,6 +144,79 @@ TEST(ImageFileBase, PlantedNamesAreNotWrittenThrough)
     EXPECT_FALSE(QFileInfo(path).isSymLink());
     ASSERT_TRUE(NqvTestEnv::writeFile(path, "temp"));
     EXPECT_EQ(NqvTestEnv::readFile(victim), QByteArray("keep"));
+}
+
+// A save killed half way leaves its temporary file beside the target; the next save into the
+// folder removes those of this user whose process is gone or runs another program, and keeps
+// those a running program of the system may still be writing.
+TEST(ImageFileBase, TheNextSaveRemovesTemporaryFilesOfSavesThatEnded)
+{
+    if (isHeldProcess()) return holdUntilKilled();
+    CqvHeldProcess ours;
+    ASSERT_TRUE(ours.startHeld());
+    QProcess ended;
+    ended.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+    ASSERT_TRUE(ended.waitForStarted());
+    const qint64 endedPid = ended.processId();
+    ended.kill();
+    ASSERT_TRUE(ended.waitForFinished());
+    QProcess other;
+    other.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+    ASSERT_TRUE(other.waitForStarted());
+
+    QTemporaryDir folder;
+    QTemporaryDir elsewhere;
+    struct Case
+    {
+        QString name;
+        bool removed;
+    };
+    const QString prefix = QStringLiteral("QV8_tmp");
+    const Case cases[] = {
+        {prefix + QString::number(endedPid) + QStringLiteral("1"), true},
+        {prefix + QString::number(other.processId()) + QStringLiteral("23"), true},
+        {prefix + QString::number(ours.processId()) + QStringLiteral("3"), false},
+        {prefix + QString::number(QCoreApplication::applicationPid()) + QStringLiteral("1000"), false},
+        // not of the temporary names' form
+        {prefix + QStringLiteral("7"), false},
+        {prefix + QStringLiteral("0") + QString::number(endedPid) + QStringLiteral("1"), false},
+        {prefix + QString::number(endedPid) + QStringLiteral("x"), false},
+        {QStringLiteral("qv8_tmp") + QString::number(endedPid) + QStringLiteral("1"), false},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(NqvTestEnv::writeFile(folder.filePath(c.name), "half a save"));
+        ASSERT_TRUE(NqvTestEnv::writeFile(elsewhere.filePath(c.name), "half a save"));
+    }
+    // a folder and a link of that name, and another user's file, stay
+    const QString dead = prefix + QString::number(endedPid);
+    ASSERT_TRUE(QDir(folder.path()).mkdir(dead + QStringLiteral("2")));
+    ASSERT_TRUE(QFile::link(elsewhere.filePath(cases[0].name), folder.filePath(dead + QStringLiteral("3"))));
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_TRUE(NqvTestEnv::writeFile(folder.filePath(dead + QStringLiteral("4")), "someone else's"));
+        ASSERT_EQ(::chown(QFile::encodeName(folder.filePath(dead + QStringLiteral("4"))).constData(), 65534, 65534), 0);
+    }
+
+    CqvLogCapture log;
+    QString temp;
+    ASSERT_TRUE(CqvImageFileBase::makeTempFilePath(temp, fileUrl(folder.filePath(QStringLiteral("a.tif")))));
+    for (const Case& c : cases) {
+        EXPECT_NE(QFileInfo::exists(folder.filePath(c.name)), c.removed) << c.name.toStdString();
+        EXPECT_TRUE(QFileInfo::exists(elsewhere.filePath(c.name))) << c.name.toStdString();
+    }
+    EXPECT_TRUE(QFileInfo(folder.filePath(dead + QStringLiteral("2"))).isDir());
+    EXPECT_TRUE(QFileInfo(folder.filePath(dead + QStringLiteral("3"))).isSymLink());
+    EXPECT_TRUE(!root || QFileInfo::exists(folder.filePath(dead + QStringLiteral("4"))));
+    EXPECT_TRUE(QFileInfo::exists(temp));
+    EXPECT_EQ(log.lines().filter(QStringLiteral("left by a save that did not finish")).size(), 2)
+        << log.text().toStdString();
+
+    // once the last program of ours is gone, its file goes with the next save
+    ours.killNow();
+    ASSERT_TRUE(CqvImageFileBase::makeTempFilePath(temp, fileUrl(folder.filePath(QStringLiteral("b.tif")))));
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath(cases[2].name)));
+    other.kill();
+    other.waitForFinished();
 }
 
 TEST(ImageFileBase, CropParametersAndVersionTexts)

@@ -8,10 +8,15 @@
 #include "qvTestLog.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QThread>
 #include <QtCore/QUrl>
 #include <QtGui/QImage>
+#include <QtSql/QSqlDatabase>
+#include <QtSql/QSqlError>
+#include <QtSql/QSqlQuery>
 
 #include <gtest/gtest.h>
 
@@ -72,6 +77,43 @@ void collectSqlWarnings(QtMsgType, const QMessageLogContext&, const QString& mes
 {
     if (message.contains(QLatin1String("QSql"))) sqlWarnings() << message;
 }
+
+// A folder's database made by the class, then held by a second connection of its own in a
+// transaction begun with `begin` ("BEGIN EXCLUSIVE": nobody reads; "BEGIN IMMEDIATE": readers
+// may, writers wait) until rolled back.
+class CqvHeldDatabase
+{
+public:
+    CqvHeldDatabase(const QString& file, const char* begin) : m_name(QStringLiteral("held#") + file)
+    {
+        {
+            CqvThumbnailDatabase database;
+            database.openThumbnailDatabase(QStringLiteral("file:") + file, true);
+            EXPECT_TRUE(database.isOpen());
+        }
+        QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        holder.setDatabaseName(file);
+        EXPECT_TRUE(holder.open());
+        QSqlQuery lock(holder);
+        m_held = lock.exec(QString::fromLatin1(begin)) && lock.exec(QStringLiteral("DELETE FROM ThumbnailImage"));
+        EXPECT_TRUE(m_held) << lock.lastError().text().toStdString();
+    }
+    ~CqvHeldDatabase()
+    {
+        release();
+        QSqlDatabase::removeDatabase(m_name);
+    }
+    void release()
+    {
+        if (m_held) QSqlQuery(QSqlDatabase::database(m_name)).exec(QStringLiteral("ROLLBACK"));
+        m_held = false;
+    }
+    bool isHeld() const { return m_held; }
+
+private:
+    QString m_name;
+    bool m_held = false;
+};
 } // namespace
 
 TEST(ThumbnailDatabase, StoresThumbnailsWithTheirSizeRulesAndSettings)
@@ -332,19 +374,22 @@ TEST(ThumbnailDatabase, ThreadsShareAFolderAndAFailedInsertKeepsTheRow)
     EXPECT_EQ(sqlite(databaseOf(folder), QStringLiteral("SELECT count(*) FROM ThumbnailImage")),
         QStringLiteral("40"));
 
-    // A constraint that the new row breaks: the old row stays.
-    QTemporaryDir strict;
-    sqlite(databaseOf(strict),
-        QStringLiteral("CREATE TABLE ThumbnailSettings (name text primary key, date blob, "
-                       "ImageGamma text CHECK (length(ImageGamma) < 30))"));
+    // A row the table cannot take (SQLite's 2,000 columns are reached, the new key finds no
+    // column): the old row stays.
+    QTemporaryDir full;
+    QString columns = QStringLiteral(", \"ImageGamma\" text");
+    for (int i = 1; i < 1998; ++i) columns += QStringLiteral(", \"K%1\" text").arg(i);
+    sqlite(databaseOf(full),
+        QStringLiteral("CREATE TABLE \"ThumbnailSettings\" (name text primary key, date blob%1)").arg(columns));
     CqvThumbnailDatabase database;
-    database.openThumbnailDatabase(QStringLiteral("file:") + databaseOf(strict), true);
+    database.openThumbnailDatabase(QStringLiteral("file:") + databaseOf(full), true);
     ASSERT_TRUE(database.isOpen());
     CqvParameterSet good;
     good.setValue("ImageGamma", QStringLiteral("2.2"));
     database.saveThumbnailInfo(QStringLiteral("file:/i/a.tif"), good);
     CqvParameterSet bad;
-    bad.setValue("ImageGamma", QString(40, QLatin1Char('9')));
+    bad.setValue("ImageGamma", QStringLiteral("1.8"));
+    bad.setValue("OneColumnTooMany", QStringLiteral("1"));
     CqvLogCapture log;
     database.saveThumbnailInfo(QStringLiteral("file:/i/a.tif"), bad);
     EXPECT_EQ(log.lines()
@@ -354,4 +399,174 @@ TEST(ThumbnailDatabase, ThreadsShareAFolderAndAFailedInsertKeepsTheRow)
     QString gamma;
     database.loadThumbnailInfo(QStringLiteral("file:/i/a.tif")).getString("ImageGamma", gamma);
     EXPECT_EQ(gamma, QStringLiteral("2.2"));
+}
+
+// Another connection holding the folder's database exclusively (a second program at work on
+// the same share): the GUI thread gives up after its short timeout and takes the shared
+// database at once; a worker thread waits for the holder to finish.
+TEST(ThumbnailDatabase, ALockedFolderDatabaseKeepsTheGuiThreadWaitingBriefly)
+{
+    QTemporaryDir folder;
+    {
+        CqvHeldDatabase held(databaseOf(folder), "BEGIN EXCLUSIVE");
+        ASSERT_TRUE(held.isHeld());
+        sharedDatabase();
+        CqvLogCapture log;
+        QElapsedTimer timer;
+        timer.start();
+        CqvThumbnailDatabase gui;
+        gui.openThumbnailDatabase(QStringLiteral("file:") + databaseOf(folder), false);
+        // the default wait of other threads is 10 s
+        EXPECT_LT(timer.elapsed(), 5000);
+        ASSERT_TRUE(gui.isOpen());
+        EXPECT_EQ(gui.databasePath(), sharedDatabase());
+        EXPECT_EQ(log.lines().filter(QStringLiteral("is not used: database is locked")).size(), 1)
+            << log.text().toStdString();
+
+        bool workerOpen = false;
+        QString workerPath;
+        std::thread worker([&] {
+            CqvThumbnailDatabase database;
+            database.openThumbnailDatabase(QStringLiteral("file:") + databaseOf(folder), true);
+            workerOpen = database.isOpen();
+            workerPath = database.databasePath();
+        });
+        QThread::msleep(1000);
+        held.release();
+        worker.join();
+        EXPECT_TRUE(workerOpen);
+        EXPECT_EQ(workerPath, databaseOf(folder));
+    }
+}
+
+// A folder's file with our table names but another definition (a constraint, a generated
+// column, strict types) would fail every write: the shared database serves instead, and the
+// file stays as it is. Tables as this class makes them, columns added, pass.
+TEST(ThumbnailDatabase, TablesNotMadeAsHereAreRefused)
+{
+    struct Case
+    {
+        const char* what;
+        const char* statements;
+    };
+    const Case refused[] = {
+        {"hidden generated column",
+            "CREATE TABLE \"ThumbnailImage\" (name text primary key, image blob, rerender int, date blob, "
+            "g int GENERATED ALWAYS AS (NULL) VIRTUAL NOT NULL)"},
+        {"stored generated column",
+            "CREATE TABLE \"ThumbnailSettings\" (name text primary key, date blob, "
+            "g text AS (NULL) STORED NOT NULL)"},
+        {"table check", "CREATE TABLE \"ThumbnailSettings\" (name text primary key, date blob, CHECK (date IS NULL))"},
+        {"column check",
+            "CREATE TABLE \"ThumbnailImage\" (name text primary key, image blob CHECK (length(image) < 10), "
+            "rerender int, date blob)"},
+        {"strict types",
+            "CREATE TABLE \"ZRXThumbnailImage\" (name text primary key, image blob, rerender int, date blob) STRICT"},
+        {"added generated column",
+            "CREATE TABLE \"ZRXThumbnailAttributes\" (name text primary key, date blob, \"ZRXColor\" text, "
+            "v text AS (1/0) VIRTUAL CHECK (v IS NULL))"},
+    };
+    sharedDatabase();
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir folder;
+        sqlite(databaseOf(folder), QString::fromLatin1(c.statements));
+        const QByteArray before = NqvTestEnv::readFile(databaseOf(folder));
+
+        CqvLogCapture log;
+        CqvThumbnailDatabase strict;
+        strict.openThumbnailDatabase(QStringLiteral("file:") + databaseOf(folder), true);
+        EXPECT_FALSE(strict.isOpen());
+        EXPECT_EQ(log.lines().filter(QStringLiteral("is not used: table")).size(), 1) << log.text().toStdString();
+
+        CqvThumbnailDatabase database;
+        database.openThumbnailDatabase(QStringLiteral("file:") + databaseOf(folder), false);
+        ASSERT_TRUE(database.isOpen());
+        EXPECT_EQ(database.databasePath(), sharedDatabase());
+        const QString image = QStringLiteral("file:") + folder.filePath(QStringLiteral("a.tif"));
+        database.saveThumbnailImage(image, imageOf(20, 10));
+        database.saveZRXThumbnailImage(image, imageOf(20, 10));
+        database.saveThumbnailInfo(image, resolutionSet(300, 300));
+        CqvParameterSet attributes;
+        attributes.setValue("ZRXColor", 3);
+        database.saveZRXThumbnailAttributes(image, attributes);
+        QImage back;
+        database.loadThumbnailImage(image, back);
+        EXPECT_EQ(back.size(), QSize(20, 10));
+        EXPECT_EQ(resolutionOf(database.loadThumbnailInfo(image)), qMakePair(300.0, 300.0));
+        EXPECT_EQ(database.loadThumbnailInfo(QStringLiteral("ZRXThumbnailAttributes"), image).size(), 2);
+        EXPECT_EQ(NqvTestEnv::readFile(databaseOf(folder)), before);
+    }
+
+    const Case accepted[] = {
+        {"as made here, columns added",
+            "CREATE TABLE \"ThumbnailSettings\" (name text primary key, date blob);"
+            "ALTER TABLE \"ThumbnailSettings\" ADD COLUMN \"ImageGamma\" text;"
+            "CREATE TABLE \"ThumbnailImage\" (name text primary key, image blob, rerender int, date blob)"},
+        {"other spacing and letter case",
+            "CREATE TABLE \"ZRXThumbnailAttributes\"  (name TEXT PRIMARY KEY,\n  date BLOB, \"ZRXColor\" TEXT)"},
+    };
+    for (const Case& c : accepted) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir folder;
+        sqlite(databaseOf(folder), QString::fromLatin1(c.statements));
+        CqvThumbnailDatabase database;
+        database.openThumbnailDatabase(QStringLiteral("file:") + databaseOf(folder), true);
+        ASSERT_TRUE(database.isOpen());
+        CqvParameterSet set = resolutionSet(72, 72);
+        set.setValue("ImageGamma", QStringLiteral("2.2"));
+        set.setValue("ZRXColor", 1);
+        database.saveThumbnailInfo(QStringLiteral("file:/i/a.tif"), set);
+        database.saveZRXThumbnailAttributes(QStringLiteral("file:/i/a.tif"), set);
+        database.close();
+        // what this class added is still its own on the next open
+        database.openThumbnailDatabase(QStringLiteral("file:") + databaseOf(folder), true);
+        ASSERT_TRUE(database.isOpen());
+        EXPECT_EQ(database.loadThumbnailInfo(QStringLiteral("file:/i/a.tif")).size(), 4);
+    }
+}
+
+// A folder's database that opened but takes no write (another program holds its write lock):
+// the failure is logged and the shared database takes the write, unless the caller asked for
+// the folder's database alone.
+TEST(ThumbnailDatabase, AFailedWriteIsLoggedAndGoesToTheSharedDatabase)
+{
+    QTemporaryDir folder;
+    sharedDatabase();
+    {
+        CqvHeldDatabase held(databaseOf(folder), "BEGIN IMMEDIATE");
+        ASSERT_TRUE(held.isHeld());
+
+        const QString image = QStringLiteral("file:") + folder.filePath(QStringLiteral("held.tif"));
+        {
+            CqvLogCapture log;
+            CqvThumbnailDatabase strict;
+            strict.openThumbnailDatabase(QStringLiteral("file:") + databaseOf(folder), true);
+            ASSERT_TRUE(strict.isOpen());
+            strict.saveThumbnailImage(image, imageOf(8, 8));
+            EXPECT_EQ(strict.databasePath(), databaseOf(folder));
+            EXPECT_EQ(log.lines()
+                          .filter(QStringLiteral("CqvThumbnailDatabase::saveThumbnailImage: sql query error in ")
+                              + databaseOf(folder))
+                          .size(),
+                1)
+                << log.text().toStdString();
+        }
+
+        CqvLogCapture log;
+        CqvThumbnailDatabase database;
+        database.openThumbnailDatabase(QStringLiteral("file:") + databaseOf(folder), false);
+        ASSERT_TRUE(database.isOpen());
+        EXPECT_EQ(database.databasePath(), databaseOf(folder));
+        database.saveThumbnailImage(image, imageOf(8, 8));
+        EXPECT_EQ(database.databasePath(), sharedDatabase());
+        EXPECT_EQ(log.lines().filter(QStringLiteral("takes no writes; the shared database serves instead")).size(), 1)
+            << log.text().toStdString();
+        QImage back;
+        database.loadThumbnailImage(image, back);
+        EXPECT_EQ(back.size(), QSize(8, 8));
+        database.saveThumbnailInfo(image, resolutionSet(150, 150));
+        EXPECT_EQ(resolutionOf(database.loadThumbnailInfo(image)), qMakePair(150.0, 150.0));
+    }
+    EXPECT_EQ(sqlite(databaseOf(folder), QStringLiteral("SELECT count(*) FROM ThumbnailImage")), QStringLiteral("0"));
 }

@@ -3,8 +3,10 @@
 #include "Scanner/qvScannerBase.h"
 #include "Scanner/qvScannerList.h"
 
+#include "qvCappedProcess.h"
 #include "qvFakeSysfs.h"
 #include "qvScriptedScanner.h"
+#include "qvTestEnv.h"
 #include "qvTestLog.h"
 
 #include <QtCore/QCoreApplication>
@@ -12,7 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <elf.h>
+
 #include <memory>
+#include <vector>
 
 namespace {
 CqvScannerList& scannerList()
@@ -153,6 +158,67 @@ TEST(ScannerList, APlugInWithoutBothEntryPointsIsRefused)
     EXPECT_FALSE(list.isOrvalinkLoaded());
     EXPECT_FALSE(list.supportsScannerId(QStringLiteral("Varnel")));
     EXPECT_TRUE(list.getAvailableScanners().empty());
+}
+
+// A plug-in file cut short (an interrupted copy or update) or made for another platform is
+// refused before the loader maps it: one log line, and the list goes on with its built-in
+// entries. A regression ends the capped child with SIGBUS, not the test program.
+TEST(ScannerList, ACutOrForeignPlugInIsRefusedBeforeLoading)
+{
+    if (!inCappedProcess()) return;
+    const QByteArray whole
+        = NqvTestEnv::readFile(programFolder() + QLatin1Char('/') + CqvScannerList::orvalinkFileName());
+    ASSERT_GT(whole.size(), 64 * 1024);
+    struct Case
+    {
+        QString what;
+        QByteArray bytes;
+        const char* reason;
+    };
+    std::vector<Case> cases;
+    for (int percent : {1, 5, 10, 25, 40, 50, 60, 75})
+        cases.push_back({QStringLiteral("cut to %1 %").arg(percent), whole.left(whole.size() * percent / 100), "cut short"});
+    cases.push_back({QStringLiteral("the last byte missing"), whole.left(whole.size() - 1), "cut short"});
+    cases.push_back({QStringLiteral("the header alone"), whole.left(64), "cut short"});
+    cases.push_back({QStringLiteral("not even the header"), whole.left(40), "not an ELF file"});
+    QByteArray machine = whole;
+    machine[18] = char(0x28); // EM_ARM
+    machine[19] = 0;
+    cases.push_back({QStringLiteral("another machine"), machine, "another platform"});
+    // a program header table that would wrap around past the end of the address range
+    QByteArray wrapped = whole;
+    for (int i = 32; i < 40; ++i) wrapped[i] = char(0xff);
+    cases.push_back({QStringLiteral("program headers past the end"), wrapped, "cut short"});
+    QByteArray program = whole;
+    program[16] = char(ET_EXEC);
+    cases.push_back({QStringLiteral("a program, not a library"), program, "not a shared library"});
+
+    QTemporaryDir tree;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what.toStdString());
+        QTemporaryDir plugins;
+        const QString file = plugins.filePath(CqvScannerList::orvalinkFileName());
+        ASSERT_TRUE(NqvTestEnv::writeFile(file, c.bytes));
+        CqvLogCapture log;
+        CqvScannerList list(plugins.path(), tree.path());
+        const QStringList lines = log.lines();
+        ASSERT_EQ(lines.size(), 1) << lines.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(lines[0].startsWith(
+            QStringLiteral("qvDebug: CqvScannerList::loadOrvalink : Error: The scanner plug-in could not be loaded: ")
+            + file + QStringLiteral(": ")))
+            << lines[0].toStdString();
+        EXPECT_TRUE(lines[0].contains(QLatin1String(c.reason))) << lines[0].toStdString();
+        EXPECT_FALSE(list.isOrvalinkLoaded());
+        EXPECT_EQ(list.getConnectedDevices().size(), 2u);
+        EXPECT_TRUE(list.getAvailableScanners().empty());
+    }
+
+    // the whole file, copied to the same kind of folder, loads
+    QTemporaryDir plugins;
+    ASSERT_TRUE(NqvTestEnv::writeFile(plugins.filePath(CqvScannerList::orvalinkFileName()), whole));
+    CqvScannerList list(plugins.path(), tree.path());
+    EXPECT_TRUE(list.isOrvalinkLoaded());
+    EXPECT_EQ(list.getAvailableScanners().size(), 1u);
 }
 
 TEST(ScannerList, WithoutADeviceTreeTheBuiltInEntriesStay)
