@@ -165,8 +165,11 @@ struct BoxReader
             if (length < 10) return fail(QStringLiteral("capture resolution box too short"));
             if (!readBody(start, 10, body)) return false;
             const auto* b = reinterpret_cast<const uchar*>(body.constData());
+            // Pixels per metre; a value no device reaches (10^9 is 25 million dpi) reads as not
+            // stated, since its exponent alone can take it past every integer type.
             const auto value = [](quint32 n, quint32 d, int e) {
-                return d == 0 ? 0.0 : double(n) / d * std::pow(10.0, e);
+                const double perMetre = d == 0 ? 0.0 : double(n) / d * std::pow(10.0, e);
+                return perMetre <= 1e9 ? perMetre : 0.0;
             };
             boxes.captureResolutionY = value(be16(b), be16(b + 2), int(qint8(b[8])));
             boxes.captureResolutionX = value(be16(b + 4), be16(b + 6), int(qint8(b[9])));

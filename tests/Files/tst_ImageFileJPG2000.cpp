@@ -427,6 +427,14 @@ TEST_F(ImageFileJPG2000, HeaderKeysResolutionAndOptions)
         }
         return patched;
     };
+    // The capture box's two exponents, for a resolution of 10000 x 10^exponent pixels per metre.
+    const auto capturedAtPower = [&](qint8 exponent) {
+        QByteArray file = wrap(stream, 16, 8, 1, 8, 17, 10000);
+        const int exponents = file.indexOf("resc") + 4 + 8;
+        file[exponents] = char(exponent);
+        file[exponents + 1] = char(exponent);
+        return file;
+    };
     struct Case
     {
         const char* name;
@@ -441,6 +449,7 @@ TEST_F(ImageFileJPG2000, HeaderKeysResolutionAndOptions)
         {"ten_million", sized(4000, 2500), 4000, 2500, false, 72},
         {"ten_million_and_one", sized(909091, 11), 909091, 11, true, 72},
         {"captured", wrap(stream, 16, 8, 1, 8, 17, 10000), 16, 8, false, 254},
+        {"captured_far_beyond_any_scanner", capturedAtPower(127), 16, 8, false, 72},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
