@@ -78,7 +78,8 @@ int sample8(const CqvBitmapBase& bitmap, int x, int y, int c)
 // The largest difference over the first `channels` channels; -1 when the sizes differ.
 int largestDifference(const CqvBitmapBase& saved, const CqvBitmapBase* loaded, int channels)
 {
-    if (!loaded || loaded->getWidth() != saved.getWidth() || loaded->getHeight() != saved.getHeight()) return -1;
+    if (!loaded || loaded->getWidth() != saved.getWidth() || loaded->getHeight() != saved.getHeight())
+        return -1;
     int largest = 0;
     for (int y = 0; y < saved.getHeight(); ++y)
         for (int x = 0; x < saved.getWidth(); ++x)
@@ -155,7 +156,8 @@ CqvIptc iptcWithCaption(int length)
     fields.setValue("IPTCCaption", caption);
     fields.setValue("IPTCCity", QStringLiteral("Lindau"));
     fields.setValue("IPTCKeywordCount", 2);
-    fields.setValue("IPTCKeywords", CqvIptc::makeKeywordBuffer({QStringLiteral("slide"), QStringLiteral("1972")}));
+    fields.setValue(
+        "IPTCKeywords", CqvIptc::makeKeywordBuffer({QStringLiteral("slide"), QStringLiteral("1972")}));
     CqvIptc iptc;
     iptc.setFromParameterSet(fields);
     return iptc;
@@ -194,11 +196,11 @@ const SqvFormatCase formatCases[] = {
         [](int seed) { return picture<RGB16>(41, 23, EqvColorMode_RGB, seed); }, false, 3, 0,
         {true, true, true, true, true, false, EqvResolutionKept::Larger}},
     // The PSD writer stores no Exif resource.
-    {"PSD", kTypePSD, "psd", [](int seed) { return picture<RGBA8>(41, 23, EqvColorMode_RGB, seed); }, false, 3,
-        0, {true, false, true, true, false, false, EqvResolutionKept::Both}},
+    {"PSD", kTypePSD, "psd", [](int seed) { return picture<RGBA8>(41, 23, EqvColorMode_RGB, seed); }, false,
+        3, 0, {true, false, true, true, false, false, EqvResolutionKept::Both}},
     // A BMP holds pixels and a resolution in pixels per metre, nothing else.
-    {"BMP", kTypeBMP, "bmp", [](int seed) { return picture<RGBA8>(41, 23, EqvColorMode_RGB, seed); }, false, 3,
-        0, {false, false, false, false, false, false, EqvResolutionKept::PerMetre}},
+    {"BMP", kTypeBMP, "bmp", [](int seed) { return picture<RGBA8>(41, 23, EqvColorMode_RGB, seed); }, false,
+        3, 0, {false, false, false, false, false, false, EqvResolutionKept::PerMetre}},
 };
 
 const SqvItems itemVariants[] = {
@@ -249,8 +251,8 @@ int structureLength(const QString& structure, const QString& pattern)
 
 TEST_F(ImageFileRoundTrip, EveryWriterKeepsWhatItsFormatHolds)
 {
-    const bool tools = NqvTestEnv::hasTool(QStringLiteral("exiv2")) && NqvTestEnv::hasTool(QStringLiteral("identify"))
-        && NqvTestEnv::hasTool(QStringLiteral("tiffinfo"));
+    const bool tools = NqvTestEnv::hasTool(QStringLiteral("exiv2"))
+        && NqvTestEnv::hasTool(QStringLiteral("identify")) && NqvTestEnv::hasTool(QStringLiteral("tiffinfo"));
     if (!tools) GTEST_SKIP() << "exiv2, imagemagick or libtiff-tools missing";
     CqvImageFileList& list = CqvImageFileList::instance();
     for (const SqvFormatCase& format : formatCases) {
@@ -267,11 +269,12 @@ TEST_F(ImageFileRoundTrip, EveryWriterKeepsWhatItsFormatHolds)
             std::unique_ptr<CqvBitmapBase> bitmap = format.make(v);
             ASSERT_TRUE(bitmap);
             giveItems(*bitmap, items, format.withInfrared);
-            std::unique_ptr<CqvBitmapBase> infrared = format.withInfrared ? picture<G16>(41, 23, EqvColorMode_Gray, v + 5) : nullptr;
+            std::unique_ptr<CqvBitmapBase> infrared
+                = format.withInfrared ? picture<G16>(41, 23, EqvColorMode_Gray, v + 5) : nullptr;
             const QString file = plain(QStringLiteral("%1_%2.%3")
-                                             .arg(int(&format - formatCases))
-                                             .arg(v)
-                                             .arg(QLatin1String(format.extension)));
+                                           .arg(int(&format - formatCases))
+                                           .arg(v)
+                                           .arg(QLatin1String(format.extension)));
 
             std::unique_ptr<CqvImageFileBase> writer(list.createImageFile(format.type));
             ASSERT_TRUE(writer);
@@ -328,7 +331,8 @@ TEST_F(ImageFileRoundTrip, EveryWriterKeepsWhatItsFormatHolds)
                     << head.getIptc().getText(kCaptionCode).toStdString() << " / keywords "
                     << head.getIptc().getKeywordCount();
                 EXPECT_TRUE(iptcText.contains(caption)) << iptcText.toStdString();
-                EXPECT_EQ(iptcText.count(QLatin1String("Iptc.Application2.Keywords")), 2) << iptcText.toStdString();
+                EXPECT_EQ(iptcText.count(QLatin1String("Iptc.Application2.Keywords")), 2)
+                    << iptcText.toStdString();
             } else {
                 EXPECT_TRUE(head.getIptc().isEmpty());
                 EXPECT_FALSE(iptcText.contains(caption));
@@ -339,9 +343,8 @@ TEST_F(ImageFileRoundTrip, EveryWriterKeepsWhatItsFormatHolds)
             const QString exifText = tool(QStringLiteral("exiv2"), {QStringLiteral("-pt"), file});
             if (format.keeps.exif) {
                 EXPECT_EQ(loaded->getExif().getValueText(kMakeTag), make);
-                EXPECT_TRUE(exifText.contains(QRegularExpression(QStringLiteral("Exif.Image.Make +Ascii +%1 +%2\\n")
-                                                                     .arg(make.size() + 1)
-                                                                     .arg(make))))
+                EXPECT_TRUE(exifText.contains(QRegularExpression(
+                    QStringLiteral("Exif.Image.Make +Ascii +%1 +%2\\n").arg(make.size() + 1).arg(make))))
                     << exifText.toStdString();
                 parities.make[(make.size() + 1) % 2] = true;
             } else {
@@ -354,8 +357,10 @@ TEST_F(ImageFileRoundTrip, EveryWriterKeepsWhatItsFormatHolds)
             EXPECT_EQ(xmpText.contains(caption), format.keeps.xmpIptc) << xmpText.toStdString();
             QString frames;
             bitmap->getParameterSet().getString("QuorraRAWTagData", frames);
-            EXPECT_EQ(xmpText.contains(QRegularExpression(
-                          QStringLiteral("Xmp.Velmora.ScanFrames +XmpText +%1 +%2\\n").arg(frames.size()).arg(frames))),
+            EXPECT_EQ(xmpText.contains(
+                          QRegularExpression(QStringLiteral("Xmp.Velmora.ScanFrames +XmpText +%1 +%2\\n")
+                                                 .arg(frames.size())
+                                                 .arg(frames))),
                 format.keeps.xmpScanFrames)
                 << xmpText.toStdString();
             QString framesRead;
@@ -363,14 +368,16 @@ TEST_F(ImageFileRoundTrip, EveryWriterKeepsWhatItsFormatHolds)
             EXPECT_EQ(framesRead == frames, format.keeps.xmpScanFrames);
 
             // Resolution, by our reader and by ImageMagick's.
-            const QString density = tool(QStringLiteral("identify"), {QStringLiteral("-format"), QStringLiteral("%x %y %U"), file});
+            const QString density = tool(
+                QStringLiteral("identify"), {QStringLiteral("-format"), QStringLiteral("%x %y %U"), file});
             switch (format.keeps.resolution) {
             case EqvResolutionKept::Both:
                 EXPECT_DOUBLE_EQ(loaded->getResolutionX(), 300.0);
                 EXPECT_DOUBLE_EQ(loaded->getResolutionY(), 600.0);
                 EXPECT_DOUBLE_EQ(head.getResolutionX(), 300.0);
                 EXPECT_DOUBLE_EQ(head.getResolutionY(), 600.0);
-                EXPECT_TRUE(density.startsWith(QLatin1String("300 600 PixelsPerInch"))) << density.toStdString();
+                EXPECT_TRUE(density.startsWith(QLatin1String("300 600 PixelsPerInch")))
+                    << density.toStdString();
                 break;
             case EqvResolutionKept::Larger:
                 EXPECT_DOUBLE_EQ(loaded->getResolutionX(), 600.0);
@@ -393,18 +400,21 @@ TEST_F(ImageFileRoundTrip, EveryWriterKeepsWhatItsFormatHolds)
                 iimSize = photoshopResourceSize(bytes, 1028);
                 xmpSize = format.type == kTypePSD
                     ? photoshopResourceSize(bytes, 1060)
-                    : structureLength(structure, QStringLiteral("APP1 +\\| +(\\d+) \\| http://ns.adobe.com/xap"));
+                    : structureLength(
+                        structure, QStringLiteral("APP1 +\\| +(\\d+) \\| http://ns.adobe.com/xap"));
             } else if (format.type == kTypeJPEG2000) {
                 iimSize = structureLength(structure, QStringLiteral("(\\d+) \\| uuid +\\| IPTC"));
                 xmpSize = structureLength(structure, QStringLiteral("(\\d+) \\| uuid +\\| XMP"));
             } else if (format.type == kTypeTIFF) {
                 QString dump;
                 NqvTestEnv::runTool(QStringLiteral("tiffdump"), {file}, &dump);
-                iimSize = structureLength(dump, QStringLiteral("\\n33723 \\(0x83bb\\) \\S+ \\(\\d+\\) (\\d+)<"));
+                iimSize
+                    = structureLength(dump, QStringLiteral("\\n33723 \\(0x83bb\\) \\S+ \\(\\d+\\) (\\d+)<"));
                 xmpSize = structureLength(dump, QStringLiteral("\\n700 \\(0x2bc\\) \\S+ \\(\\d+\\) (\\d+)<"));
                 QString info;
                 NqvTestEnv::runTool(QStringLiteral("tiffinfo"), {file}, &info);
-                EXPECT_FALSE(info.contains(QLatin1String("Warning"), Qt::CaseInsensitive)) << info.toStdString();
+                EXPECT_FALSE(info.contains(QLatin1String("Warning"), Qt::CaseInsensitive))
+                    << info.toStdString();
             }
             if (format.keeps.iptc) {
                 EXPECT_GT(iimSize, 0) << structure.toStdString();
@@ -422,4 +432,62 @@ TEST_F(ImageFileRoundTrip, EveryWriterKeepsWhatItsFormatHolds)
         if (format.keeps.exif) EXPECT_TRUE(parities.make[0] && parities.make[1]);
     }
     EXPECT_TRUE(leftovers().isEmpty());
+}
+
+// The metadata steps of the JPEG and PSD writers let Exiv2 rewrite the finished file; a disk that
+// fills up during that rewrite (the file-size limit stands in for it, just above the file as first
+// written) breaks the step. The save must then fail and leave the target, or keep an image that
+// still reads whole: never report success for a file that lost its pixels or its IPTC record.
+TEST_F(ImageFileRoundTrip, AFullDiskDuringTheMetadataStepIsNoSuccess)
+{
+    if (!inFreshProcess()) return;
+    CqvImageFileList& list = CqvImageFileList::instance();
+    struct Case
+    {
+        const char* name;
+        int type;
+        const char* extension;
+    };
+    const Case cases[] = {{"JPEG", kTypeJPEG, "jpg"}, {"PSD", kTypePSD, "psd"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<CqvBitmapBase> bitmap = picture<RGBA8>(200, 150, EqvColorMode_RGB);
+        giveItems(*bitmap, itemVariants[0], false);
+        const CqvIptc iptc = bitmap->getIptc();
+        // The size of the file as written before its metadata step.
+        bitmap->setIptc(CqvIptc());
+        const QString first = plain(QStringLiteral("first.%1").arg(QLatin1String(c.extension)));
+        ASSERT_TRUE(list.saveBitmap(url(first), *bitmap, c.type));
+        const qint64 written = QFileInfo(first).size();
+        bitmap->setIptc(iptc);
+
+        const QString target = plain(QStringLiteral("target.%1").arg(QLatin1String(c.extension)));
+        ASSERT_TRUE(NqvTestEnv::writeFile(target, QByteArray("the previous image")));
+        struct rlimit saved;
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = saved;
+        small.rlim_cur = rlim_t(written + 64);
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        CqvLogCapture log;
+        const bool ok = list.saveBitmap(url(target), *bitmap, c.type);
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previous);
+
+        EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(QLatin1Char(' ')).toStdString();
+        if (!ok) {
+            EXPECT_EQ(NqvTestEnv::readFile(target), QByteArray("the previous image"));
+            continue;
+        }
+        // A success holds every pixel, and the IPTC record or one line naming the file that lost it.
+        std::unique_ptr<CqvBitmapBase> loaded(list.loadBitmap(url(target)));
+        ASSERT_TRUE(loaded);
+        EXPECT_LE(largestDifference(*bitmap, loaded.get(), 3), 12) << log.text().toStdString();
+        if (list.loadImageInformation(url(target)).getIptc() != iptc) {
+            const QStringList named = log.lines().filter(target);
+            EXPECT_EQ(named.size(), 1) << log.text().toStdString();
+            EXPECT_EQ(named.filter(QLatin1String("Failed to apply Iptc data")).size(), 1)
+                << log.text().toStdString();
+        }
+    }
 }
