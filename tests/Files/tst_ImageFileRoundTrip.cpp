@@ -187,11 +187,13 @@ const SqvFormatCase formatCases[] = {
     {"TIFF with infrared", kTypeTIFF, "tif",
         [](int seed) { return picture<RGB16>(41, 23, EqvColorMode_RGB, seed); }, true, 3, 0,
         {true, true, true, true, true, true, EqvResolutionKept::Both}},
+    // An 8-bit TIFF has no infrared directory.
     {"TIFF", kTypeTIFF, "tif", [](int seed) { return picture<RGBA8>(41, 23, EqvColorMode_RGB, seed); }, false,
         3, 0, {true, true, true, true, true, false, EqvResolutionKept::Both}},
     {"JPEG", kTypeJPEG, "jpg", [](int seed) { return picture<RGBA8>(41, 23, EqvColorMode_RGB, seed); }, false,
         3, 12, {true, true, true, true, false, false, EqvResolutionKept::Both}},
-    // Only the capture resolution box and the Exif pair hold a resolution, one value for both.
+    // Only the capture resolution box and the Exif pair hold a resolution, one value for both;
+    // the Exif block holds the maker, model, sizes and resolution that the writer picks.
     {"JPEG 2000", kTypeJPEG2000, "jpf",
         [](int seed) { return picture<RGB16>(41, 23, EqvColorMode_RGB, seed); }, false, 3, 0,
         {true, true, true, true, true, false, EqvResolutionKept::Larger}},
@@ -240,7 +242,7 @@ int photoshopResourceSize(const QByteArray& bytes, quint16 id)
     return int(qFromBigEndian<quint32>(reinterpret_cast<const uchar*>(bytes.constData()) + at + 8));
 }
 
-// Sizes that `exiv2 -pS` gives for a JPEG's segments or a TIFF's tags: the first match's
+// Sizes that `exiv2 -pS` gives for segments and boxes, or `tiffdump` for tags: the first match's
 // length column, -1 when there is none.
 int structureLength(const QString& structure, const QString& pattern)
 {
@@ -315,8 +317,7 @@ TEST_F(ImageFileRoundTrip, EveryWriterKeepsWhatItsFormatHolds)
                 // length).
                 const QByteArray outside = NqvTestEnv::readFile(extracted);
                 const QByteArray expected = format.type == kTypePSD && icc.size() % 2 ? icc + '\0' : icc;
-                if (format.type != kTypeJPEG2000 || QFileInfo::exists(extracted))
-                    EXPECT_TRUE(outside == expected) << "ImageMagick's copy: " << outside.size() << " bytes";
+                EXPECT_TRUE(outside == expected) << "ImageMagick's copy: " << outside.size() << " bytes";
                 parities.profile[icc.size() % 2] = true;
             } else {
                 EXPECT_TRUE(loadedIcc.isEmpty());
