@@ -304,7 +304,9 @@ TEST_F(ImageFileRoundTrip, EveryWriterKeepsWhatItsFormatHolds)
             }
 
             // Profile bytes, by our reader and by ImageMagick's.
-            const QByteArray icc = paddedProfileBytes(items.profileSize);
+            // The bytes that were saved: a profile made again would carry another creation time.
+            const QByteArray icc = profileBytesOf(bitmap->getProfile());
+            ASSERT_EQ(icc.size(), items.profileSize);
             const QByteArray loadedIcc = profileBytesOf(loaded->getProfile());
             if (format.keeps.profile) {
                 EXPECT_EQ(loadedIcc.size(), icc.size());
