@@ -486,6 +486,10 @@ TEST_F(ImageFileRoundTrip, AFullDiskDuringTheMetadataStepIsNoSuccess)
         std::unique_ptr<CqvBitmapBase> loaded(list.loadBitmap(url(target)));
         ASSERT_TRUE(loaded);
         EXPECT_LE(largestDifference(*bitmap, loaded.get(), 3), 12) << log.text().toStdString();
+        if (NqvTestEnv::hasTool(QStringLiteral("identify")))
+            EXPECT_EQ(
+                NqvTestEnv::runTool(QStringLiteral("identify"), {QStringLiteral("-regard-warnings"), target}),
+                0);
         if (list.loadImageInformation(url(target)).getIptc() != iptc) {
             const QStringList named = log.lines().filter(target);
             EXPECT_EQ(named.size(), 1) << log.text().toStdString();
