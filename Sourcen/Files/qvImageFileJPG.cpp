@@ -1108,7 +1108,10 @@ bool CqvImageFileJPG::saveBitmap(const QString& path, const CqvBitmapBase& bitma
     const CqvIptc iptc = bitmap.getIptc();
     if (!iptc.isEmpty()) {
         if (!iptc.applyIptcToFile(tempUrl)) {
-            qvDebug("CqvImageFileJPG::saveBitmap() Failed to apply Iptc data. File might be corrupted.");
+            // The image is kept without its IPTC record, but not silently: the line names it.
+            qvDebug(QStringLiteral(
+                "CqvImageFileJPG::saveBitmap() Failed to apply Iptc data. File might be corrupted. (%1)")
+                        .arg(path));
             // A rewrite that broke off may have left a file that no longer reads: keep the target.
             if (!headerReadsBack(tempUrl)) {
                 QFile::remove(tempPath);

@@ -602,7 +602,10 @@ bool CqvImageFilePSD::saveBitmap(const QString& path, const CqvBitmapBase& bitma
     if (!written)
         return fail(error.isEmpty() ? QStringLiteral("no PSD form for this colour mode, depth or pixel type") : error);
     if (!bitmap.getIptc().applyIptcToFile(tempPath)) {
-        qvDebug(QStringLiteral("CqvImageFilePSD::saveBitmap() Failed to apply Iptc data. File might be corrupted."));
+        // The image is kept without its IPTC record, but not silently: the line names it.
+        qvDebug(QStringLiteral(
+            "CqvImageFilePSD::saveBitmap() Failed to apply Iptc data. File might be corrupted. (%1)")
+                    .arg(path));
         // The metadata library rewrites the whole file: it must still read before it replaces
         // the target.
         CqvImageFilePSD check;

@@ -250,7 +250,9 @@ bool CqvImageFileTIF::saveBitmapT(const QString& path, const CqvBitmapT<P>& bitm
         ? std::map<std::string, std::string>()
         : CqvImageFileList::scanFramesXmpTags(scanFrames, true);
     if (!bitmap.getIptc().encodeForFile(mSaveIptc, mSaveXmpPacket, xmpTags))
-        qvDebug(QStringLiteral("CqvImageFileTIF::saveBitmap() Failed to apply Iptc data. File might be corrupted."));
+        qvDebug(QStringLiteral(
+            "CqvImageFileTIF::saveBitmap() Failed to apply Iptc data. File might be corrupted. (%1)")
+                    .arg(path));
 
     QString temp;
     if (!makeTempFilePath(temp, path)) return false;

@@ -2,13 +2,18 @@
 
 #include "Base/qvLogFile.h"
 #include "Base/qvParameterSet.h"
-#include "Base/qvSharedUtilities.h"
 #include "Files/qvExiv2.h"
 #include "Files/qvMetadataTagTables.h"
 
+#include <QtCore/QFile>
+#include <QtCore/QSaveFile>
+
 #include <exiv2/exiv2.hpp>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
+#include <stdexcept>
 
 namespace {
 struct SqvIptcField
@@ -329,14 +334,26 @@ bool CqvIptc::applyIptcToFile(const QString& path) const
 {
     const QString plain = withoutFilePrefix(path);
     NqvExiv2::initialise();
+    // Exiv2 rewrites a file in place, and a rewrite that breaks off (a full disk) leaves the file
+    // cut short. It rewrites a copy in memory instead, which replaces the file only once it is
+    // written whole. The mapping is private: Exiv2 changes a TIFF's values in place where they
+    // fit, and those changes must reach the copy only.
+    QFile source(plain);
+    uchar* original = nullptr;
+    if (source.open(QIODevice::ReadOnly) && source.size() > 0)
+        original = source.map(0, source.size(), QFileDevice::MapPrivateOption);
+    QString failure;
     try {
+        // Exiv2's own error for a file it could not open, as when it opened the file itself.
+        if (!original)
+            throw Exiv2::Error(Exiv2::kerDataSourceOpenFailed, NqvExiv2::filePath(plain), Exiv2::strError());
         Exiv2::IptcData iptc;
         toExiv2(iptc);
 
         std::unique_ptr<Exiv2::Image> image;
         {
             std::lock_guard<std::mutex> lock(metadataFileMutex);
-            image.reset(Exiv2::ImageFactory::open(NqvExiv2::filePath(plain)).release());
+            image.reset(Exiv2::ImageFactory::open(original, long(source.size())).release());
             image->readMetadata();
         }
         Exiv2::XmpData xmp = image->xmpData();
@@ -345,16 +362,31 @@ bool CqvIptc::applyIptcToFile(const QString& path) const
         image->setXmpData(xmp);
         image->setIptcData(iptc);
         image->writeMetadata();
-        return true;
+
+        Exiv2::BasicIo& rewritten = image->io();
+        if (rewritten.open() != 0) throw std::runtime_error("the rewritten copy cannot be read");
+        const char* bytes = reinterpret_cast<const char*>(rewritten.mmap(false));
+        const qint64 size = qint64(rewritten.size());
+        QSaveFile target(plain);
+        errno = 0;
+        // The explicit flush: commit does not see a failure of the last buffered write.
+        if (!target.open(QIODevice::WriteOnly) || target.write(bytes, size) != size || !target.flush()
+            || !target.commit())
+            failure = errno != 0 ? QString::fromLocal8Bit(std::strerror(errno)) : target.errorString();
+        rewritten.munmap();
+        rewritten.close();
+        if (failure.isEmpty()) return true;
     } catch (const Exiv2::AnyError& error) {
         qvDebug(QStringLiteral("CqvIptc::applyIptcToFile() Exiv2 Error %1 while storing IPTC data: %2")
                     .arg(error.code())
                     .arg(QString::fromUtf8(error.what())));
-        if (error.code() == Exiv2::kerFileRenameFailed) return renameWithRetry(plain);
+        return false;
     } catch (const std::exception& error) {
         qvDebug(QStringLiteral("CqvIptc::applyIptcToFile() Exiv2 Error while storing IPTC data: ")
             + QString::fromUtf8(error.what()));
+        return false;
     }
+    qvDebug(QStringLiteral("CqvIptc::applyIptcToFile() %1 could not be rewritten: %2").arg(plain, failure));
     return false;
 }
 

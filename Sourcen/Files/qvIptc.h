@@ -72,7 +72,8 @@ public:
     // ":/" reads nothing and succeeds). Every failure is logged and returns false.
     bool readIPTC(const QString& path);
     // Replaces the IPTC datasets of an existing image file by this record and mirrors them
-    // into its XMP; Exif and XMP stay otherwise.
+    // into its XMP; Exif and XMP stay otherwise. The file is replaced in one step by its whole
+    // rewrite; when that fails (logged), it stays as it was.
     bool applyIptcToFile(const QString& path) const;
     // For a file still being written: the IIM stream of this record (TIFF tag 33723) and an
     // XMP packet (tag 700) with its mirror and `xmpTags`, so that no rewrite of the file
