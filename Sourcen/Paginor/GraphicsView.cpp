@@ -130,7 +130,7 @@ PreviewPaper* GraphicsView::currentPaper()
     qreal bestArea = -1.0;
     for (QGraphicsItem* item : items(port, Qt::IntersectsItemShape)) {
         if (item->type() != PreviewPaper::Type) continue;
-        const QRectF onScreen = mapFromScene(item->sceneBoundingRect()).boundingRect();
+        const QRectF onScreen = viewportTransform().mapRect(item->sceneBoundingRect());
         const QRectF visible = onScreen.intersected(QRectF(port));
         const qreal area = visible.width() * visible.height();
         if (area >= bestArea) {
