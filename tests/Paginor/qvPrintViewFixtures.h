@@ -121,6 +121,7 @@ public:
     {
         QPointF at;
         QString text;
+        int pointSize;
     };
 
     explicit RecordingDevice(QSize size = QSize(2000, 2000))
@@ -178,7 +179,7 @@ private:
         }
         void drawTextItem(const QPointF& at, const QTextItem& item) override
         {
-            mDevice->texts.push_back({mTransform.map(at), item.text()});
+            mDevice->texts.push_back({mTransform.map(at), item.text(), item.font().pointSize()});
         }
         void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
         void drawPath(const QPainterPath&) override {}
