@@ -21,7 +21,7 @@ namespace {
 const char* const kZoomStyle =
     "QComboBox { border: 1px solid #959595; border-left: none; border-bottom: none; background: white; }\n"
     "QComboBox::drop-down { border: none; }\n"
-    "QComboBox::down-arrow { image: url(:/QV8_items/ControlParts/ComboBox-drop-down.svg); margin: 2px 5px; }\n"
+    "QComboBox::down-arrow { image: url(:/QV8_items/ControlParts/ComboBox-image.png); margin: 2px 5px; }\n"
     "QComboBox QAbstractItemView { background: white; }";
 
 } // namespace
@@ -82,8 +82,10 @@ Preview::Preview(QWidget* parent)
     mZoomWidget = new ZoomWidget(bottom);
     mZoomWidget->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     mZoomWidget->setFixedSize(70, 15);
+    // 11 pixels rather than 12 points: a 12-point font does not fit the box's 15 pixels on a 96-dpi
+    // screen.
     QFont zoomFont = mZoomWidget->font();
-    zoomFont.setPointSize(12);
+    zoomFont.setPixelSize(11);
     mZoomWidget->setFont(zoomFont);
     mZoomWidget->setIconSize(QSize(12, 12));
     mZoomWidget->setStyleSheet(QString::fromLatin1(kZoomStyle));
