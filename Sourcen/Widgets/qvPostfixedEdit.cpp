@@ -65,7 +65,14 @@ void PostfixedEdit::focusInEvent(QFocusEvent* event)
 
 void PostfixedEdit::focusOutEvent(QFocusEvent* event)
 {
-    if (isModified() && !hasAcceptableInput()) setText(mLastText);
+    if (isModified() && !hasAcceptableInput()) {
+        // The old text comes back unedited: it must not read as a finished edit.
+        setText(mLastText);
+        const bool blocked = blockSignals(true);
+        QLineEdit::focusOutEvent(event);
+        blockSignals(blocked);
+        return;
+    }
     QLineEdit::focusOutEvent(event);
 }
 
