@@ -41,13 +41,14 @@ constexpr int kCentimetreData = 1000;
 constexpr int kWarningDpi = 150;
 constexpr int kLowestDpi = 50;
 
+// Qt reads a colour with alpha only as rgba().
 const char* const kNeutralSlider =
     "QSlider::groove { border: 1px solid #999999; background: qlineargradient(spread:pad, x1:0, y1:0, x2:1, y2:0, "
-    "stop:0 rgb(0, 255, 0, 128), stop:0.5 rgb(255, 255, 0, 128), stop:1 rgb(255,0,0, 128)); }";
+    "stop:0 rgba(0, 255, 0, 128), stop:0.5 rgba(255, 255, 0, 128), stop:1 rgba(255, 0, 0, 128)); }";
 const char* const kGradedSlider =
     "QSlider::groove { border: 1px solid #999999; background: qlineargradient(spread:pad, x1:0, y1:0, x2:1, y2:0, "
-    "stop:0 rgb(0, 255, 0, 128), stop:%1 rgb(0, 255, 0, 128), stop:%2 rgb(255, 255, 0, 128), stop:%3 rgb(255, 0, 0, "
-    "128), stop:1 rgb(255,0,0, 128)); }";
+    "stop:0 rgba(0, 255, 0, 128), stop:%1 rgba(0, 255, 0, 128), stop:%2 rgba(255, 255, 0, 128), stop:%3 rgba(255, 0, 0, "
+    "128), stop:1 rgba(255, 0, 0, 128)); }";
 
 // Points per unit of a unit box's item data; the metric factors are the single-precision ones.
 double pointsPer(int data)
