@@ -41,14 +41,18 @@ constexpr int kCentimetreData = 1000;
 constexpr int kWarningDpi = 150;
 constexpr int kLowestDpi = 50;
 
-// Qt reads a colour with alpha only as rgba().
+// Qt reads a colour with alpha only as rgba(), and draws no handle once the groove is styled
+// unless the handle is styled too.
+#define QV_SLIDER_HANDLE "QSlider::handle:horizontal { background: white; border: 1px solid #5c5c5c; width: 8px; " \
+                         "margin: -4px 0; border-radius: 2px; }"
 const char* const kNeutralSlider =
     "QSlider::groove { border: 1px solid #999999; background: qlineargradient(spread:pad, x1:0, y1:0, x2:1, y2:0, "
-    "stop:0 rgba(0, 255, 0, 128), stop:0.5 rgba(255, 255, 0, 128), stop:1 rgba(255, 0, 0, 128)); }";
+    "stop:0 rgba(0, 255, 0, 128), stop:0.5 rgba(255, 255, 0, 128), stop:1 rgba(255, 0, 0, 128)); }" QV_SLIDER_HANDLE;
 const char* const kGradedSlider =
     "QSlider::groove { border: 1px solid #999999; background: qlineargradient(spread:pad, x1:0, y1:0, x2:1, y2:0, "
     "stop:0 rgba(0, 255, 0, 128), stop:%1 rgba(0, 255, 0, 128), stop:%2 rgba(255, 255, 0, 128), stop:%3 rgba(255, 0, 0, "
-    "128), stop:1 rgba(255, 0, 0, 128)); }";
+    "128), stop:1 rgba(255, 0, 0, 128)); }" QV_SLIDER_HANDLE;
+#undef QV_SLIDER_HANDLE
 
 // Points per unit of a unit box's item data; the metric factors are the single-precision ones.
 double pointsPer(int data)
@@ -129,7 +133,7 @@ void TransformWidget::buildForm()
     auto* outer = new QVBoxLayout(this);
 
     auto* transformBox = new QGroupBox(tr("Transform"), this);
-    transformBox->setStyleSheet(QStringLiteral("QComboBox {\n\tmax-width: 75px;\n}\n\nQLineEdit {\n\tmax-width: 55px;\n}"));
+    transformBox->setStyleSheet(QStringLiteral("QComboBox {\n\tmax-width: 75px;\n}\n\nQLineEdit {\n\tmax-width: 70px;\n}"));
     auto* transformGrid = new QGridLayout(transformBox);
     transformGrid->setSpacing(4);
     transformGrid->setContentsMargins(10, 4, 10, 14);
