@@ -5,7 +5,9 @@
 #include "Paginor/RulerValues.h"
 #include "Paginor/ZoomWidget.h"
 
+#include <QtCore/QTimer>
 #include <QtGui/QPainter>
+#include <QtWidgets/QDialog>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QStyleOptionGraphicsItem>
 #include <gtest/gtest.h>
@@ -194,4 +196,22 @@ TEST(Preview, PrintViewScreen)
     const QImage shot = preview.grab().toImage();
     ASSERT_TRUE(shot.save(screenPath(QStringLiteral("print-view.png"))));
     ASSERT_TRUE(shot.save(screenPath(QStringLiteral("print_view.png"))));
+}
+
+TEST(Preview, DoubleClickingARulerOpensTheSettings)
+{
+    Preview preview;
+    preview.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
+    for (QWidget* ruler : {static_cast<QWidget*>(preview.hRuler()), static_cast<QWidget*>(preview.vRuler())}) {
+        QString title;
+        QTimer::singleShot(0, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog) return;
+            title = dialog->windowTitle();
+            static_cast<QDialog*>(dialog)->reject();
+        });
+        QTest::mouseDClick(ruler, Qt::LeftButton);
+        EXPECT_EQ(title, QStringLiteral("Ruler Settings"));
+    }
 }

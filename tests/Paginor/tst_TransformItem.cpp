@@ -5,6 +5,7 @@
 
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
+#include <QtTest/QSignalSpy>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -270,4 +271,68 @@ TEST(TransformItem, TheFrameFollowsItsTrackableAtEveryZoom)
     EXPECT_NEAR(frameCentre.x(), cellCentre.x(), 1e-6);
     EXPECT_NEAR(frameCentre.y(), cellCentre.y(), 1e-6);
     EXPECT_DOUBLE_EQ(frame->rotation(), 30.0);
+}
+
+TEST(TransformItem, CtrlOrCropModeDragsPanTheImageInsideItsCrop)
+{
+    PrintViewFixture f;
+    LayoutCell* cell = f.addCell(QRectF(100, 100, 200, 100));
+    cell->setCrop(20, 20, 20, 20);
+    ASSERT_TRUE(f.activate(cell));
+    const QPointF before = cell->pos();
+    const QPoint inside = f.onViewport(QPointF(200, 150));
+    f.drag(inside, inside + QPoint(10, 5), Qt::ControlModifier);
+    EXPECT_EQ(cell->pos(), before);
+    EXPECT_NEAR(cell->cropLeft() - cell->cropRight(), -20.0, 1e-9);
+    EXPECT_NEAR(cell->cropTop() - cell->cropBottom(), -10.0, 1e-9);
+
+    // Without Control or crop mode the same drag moves the cell.
+    f.drag(inside, inside + QPoint(10, 5));
+    settle();
+    EXPECT_EQ(cell->pos(), before + QPointF(10, 5));
+}
+
+TEST(TransformItem, HandleCursorsTurnWithTheItem)
+{
+    PrintViewFixture f;
+    LayoutCell* cell = f.addCell(QRectF(100, 100, 200, 100));
+    TransformItem* frame = f.activate(cell);
+    ASSERT_TRUE(frame);
+    for (int kind : {1, 5, 9}) {
+        TransformHandler* handle = frame->handler(kind);
+        handle->updateCursor();
+        const QPixmap upright = handle->cursor().pixmap();
+        ASSERT_FALSE(upright.isNull()) << kind;
+        EXPECT_EQ(handle->cursor().hotSpot(), QPoint(upright.width() / 2, upright.height() / 2));
+        frame->setRotation(45);
+        handle->updateCursor();
+        // A turned square needs a larger square around it.
+        EXPECT_GT(handle->cursor().pixmap().width(), upright.width()) << kind;
+        frame->setRotation(0);
+    }
+}
+
+TEST(TransformItem, DoubleClicksAddACaptionToACellAndEditAText)
+{
+    PrintViewFixture f;
+    LayoutCell* cell = f.addCell(QRectF(100, 100, 200, 100));
+    ASSERT_TRUE(f.activate(cell));
+    QSignalSpy captions(&f.view, &GraphicsView::addNewText);
+    const QPoint inside = f.onViewport(QPointF(200, 150));
+    f.mouse(QEvent::MouseButtonPress, inside, Qt::LeftButton);
+    f.mouse(QEvent::MouseButtonRelease, inside, Qt::NoButton);
+    f.mouse(QEvent::MouseButtonDblClick, inside, Qt::LeftButton);
+    f.mouse(QEvent::MouseButtonRelease, inside, Qt::NoButton);
+    ASSERT_EQ(captions.size(), 1);
+    EXPECT_EQ(captions.at(0).at(0).toRectF(), QRectF(100, 100, 200, 100));
+
+    TextItem* text = f.addText(QRectF(100, 400, 200, 60), QStringLiteral("Text"));
+    ASSERT_TRUE(f.activate(text));
+    const QPoint onText = f.onViewport(QPointF(150, 420));
+    f.mouse(QEvent::MouseButtonPress, onText, Qt::LeftButton);
+    f.mouse(QEvent::MouseButtonRelease, onText, Qt::NoButton);
+    f.mouse(QEvent::MouseButtonDblClick, onText, Qt::LeftButton);
+    f.mouse(QEvent::MouseButtonRelease, onText, Qt::NoButton);
+    EXPECT_TRUE(text->textSubItem()->isEditable());
+    EXPECT_FALSE(f.view.transformHelper()->isSelected());
 }
