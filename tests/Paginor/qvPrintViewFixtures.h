@@ -89,7 +89,8 @@ struct PrintViewFixture
         paginor::TransformHandler* handle = view.transformHelper()->handler(kind);
         return handle->deviceTransform(view.viewportTransform()).map(handle->rect().center()).toPoint();
     }
-    QPoint onViewport(QPointF scenePoint) const { return view.mapFromScene(scenePoint); }
+    // Where a point of the first page lies in the viewport.
+    QPoint onViewport(QPointF pagePoint) const { return view.mapFromScene(page()->mapToScene(pagePoint)); }
 
     void mouse(QEvent::Type type, QPoint at, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers = {})
     {

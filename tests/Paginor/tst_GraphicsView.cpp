@@ -138,7 +138,7 @@ TEST(GraphicsView, ClicksActivateCellsAndTextsButNotCaptions)
     caption->setPos(0, 100);
     caption->textSubItem()->setPlainText(QStringLiteral("Caption"));
     TextItem* text = f.addText(QRectF(100, 400, 200, 60), QStringLiteral("Headline"));
-    f.view.centerOn(QPointF(200, 250));
+    f.view.centerOn(cell);
 
     QSignalSpy changed(&f.view, &GraphicsView::transformItemChanged);
     f.mouse(QEvent::MouseButtonPress, f.onViewport(QPointF(150, 150)), Qt::LeftButton);
@@ -147,10 +147,12 @@ TEST(GraphicsView, ClicksActivateCellsAndTextsButNotCaptions)
     EXPECT_EQ(f.view.transformHelper()->trackable(), cell);
     EXPECT_GE(changed.size(), 1);
 
-    // The caption's text is topmost at the click; it gets no frame, and the cell's goes.
+    // The caption's text is topmost at the click; it gets no frame, and the cell's stays.
     f.mouse(QEvent::MouseButtonPress, f.onViewport(QPointF(150, 215)), Qt::LeftButton);
     f.mouse(QEvent::MouseButtonRelease, f.onViewport(QPointF(150, 215)), Qt::NoButton);
+    ASSERT_TRUE(f.view.transformHelper());
     EXPECT_EQ(f.view.transformHelper()->trackable(), cell);
+    ASSERT_TRUE(f.view.lastActivated());
     EXPECT_EQ(f.view.lastActivated()->parentItem(), caption);
 
     f.view.centerOn(text);
@@ -168,7 +170,7 @@ TEST(GraphicsView, APressThatReachesAPageBehindALayoutRemovesTheFrame)
     layout->setZValue(1e6);
     ASSERT_TRUE(f.activate(cell));
     QPointer<TransformItem> frame = f.view.transformHelper();
-    f.view.centerOn(QPointF(400, 600));
+    f.view.centerOn(f.page()->mapToScene(QPointF(400, 600)));
     f.mouse(QEvent::MouseButtonPress, f.onViewport(QPointF(400, 600)), Qt::LeftButton);
     f.mouse(QEvent::MouseButtonRelease, f.onViewport(QPointF(400, 600)), Qt::NoButton);
     EXPECT_FALSE(f.view.transformHelper());
