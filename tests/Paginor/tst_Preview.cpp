@@ -70,6 +70,15 @@ QSharedPointer<Document> a4Document()
     return document;
 }
 
+// Shows the preview on an A4 document; false when the window never appeared.
+bool showOnA4(Preview& preview, QSize size)
+{
+    preview.setDocument(a4Document());
+    preview.resize(size);
+    preview.show();
+    return QTest::qWaitForWindowExposed(&preview);
+}
+
 } // namespace
 
 TEST(PreviewPaper, GridLinesStopAtThePapersEdge)
@@ -139,10 +148,7 @@ TEST(Preview, ANullDocumentKeepsThePreviousOne)
 TEST(Preview, ZoomBoxViewAndRulersAgree)
 {
     Preview preview;
-    preview.setDocument(a4Document());
-    preview.resize(700, 500);
-    preview.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
+    ASSERT_TRUE(showOnA4(preview, QSize(700, 500)));
     emit preview.zoomWidget()->zoomChanged(150);
     EXPECT_NEAR(100.0 * preview.view()->transform().m11(), 150.0, 1e-9);
     EXPECT_DOUBLE_EQ(preview.hRuler()->zoom(), 150.0);
@@ -214,4 +220,26 @@ TEST(Preview, DoubleClickingARulerOpensTheSettings)
         QTest::mouseDClick(ruler, Qt::LeftButton);
         EXPECT_EQ(title, QStringLiteral("Ruler Settings"));
     }
+}
+
+TEST(Preview, RulersMarkTheMouseWhileItIsOverThePreview)
+{
+    Preview preview;
+    ASSERT_TRUE(showOnA4(preview, QSize(600, 400)));
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(&preview, &enter);
+    EXPECT_TRUE(preview.hRuler()->trackMouse());
+    EXPECT_TRUE(preview.vRuler()->trackMouse());
+
+    QWidget* port = preview.view()->viewport();
+    const QPoint at(120, 90);
+    QMouseEvent move(QEvent::MouseMove, at, port->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(port, &move);
+    EXPECT_EQ(preview.hRuler()->cursorPos().x(), preview.hRuler()->mapFromGlobal(port->mapToGlobal(at)).x());
+    EXPECT_EQ(preview.vRuler()->cursorPos().y(), preview.vRuler()->mapFromGlobal(port->mapToGlobal(at)).y());
+
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&preview, &leave);
+    EXPECT_FALSE(preview.hRuler()->trackMouse());
+    EXPECT_FALSE(preview.vRuler()->trackMouse());
 }
