@@ -96,8 +96,6 @@ Preview::Preview(QWidget* parent)
 
     mView->installEventFilter(mVRuler);
     mView->installEventFilter(mHRuler);
-    mView->viewport()->installEventFilter(mVRuler);
-    mView->viewport()->installEventFilter(mHRuler);
     qApp->installEventFilter(mView);
 
     mZoomWidget->setZoom(100.0);
