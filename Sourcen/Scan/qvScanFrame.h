@@ -242,6 +242,16 @@ public:
     bool isAreaVisible() const;
     bool fitsInto(int width, int height, const CqvSizeD& scale) const;
     void renameFromSourceFile(const QString& oldFile, const QString& newFile);
+    // The job manager's badge code of the gradation's last automatic adjustment; 0 when the
+    // frame is unbound or its gradation is off at the curve and histogram levels.
+    int getMotiveCode() const;
+    // Set when the frame's settings ask for a fresh automatic adjustment; the global frame list
+    // reads and clears it after the frame's first thumbnail.
+    bool autoAdjustCheckPending() const { return mAutoAdjustCheckPending; }
+    void setAutoAdjustCheckPending(bool pending) { mAutoAdjustCheckPending = pending; }
+    // Takes over what the job manager's copy and paste carries: the name, the area in inches,
+    // the scale, colour mode and bit depth, and both output resolutions.
+    void copySettingsFrom(const CqvScanFrame& source);
 
     // Special frames.
     bool isBackFrame() const { return mName == QLatin1String("BackFrame"); }
@@ -427,6 +437,7 @@ private:
     QDateTime mRunStartTime;
     QTimer mUpdateTimer;
     bool mInitialised = false;
+    bool mAutoAdjustCheckPending = false;
 
     // Locks.
     mutable QMutex mQueueMutex;
