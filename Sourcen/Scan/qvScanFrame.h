@@ -32,6 +32,7 @@
 #include <vector>
 
 class CqvControl;
+class CqvXmlElement;
 class CqvPreviewArea;
 class CqvScanFrame;
 
@@ -253,6 +254,15 @@ public:
     // the scale, colour mode and bit depth, and both output resolutions.
     void copySettingsFrom(const CqvScanFrame& source);
 
+    // The frame's scan parameters: output, geometry, flags, focus, frame information and layer
+    // activity, one key each.
+    CqvParameterSet getParameter() const;
+    // The "ScanFrame" body of the session and frame-settings files; unbound frames leave out
+    // their filter, black and process lists.
+    void saveToXML(CqvXmlElement* frameElement) const;
+    // The preview-area form: the scroll position before the IPTC data.
+    void saveToPreviewAreaXML(CqvXmlElement* frameElement) const;
+
     // Special frames.
     bool isBackFrame() const { return mName == QLatin1String("BackFrame"); }
     bool isIT8Frame() const { return mName == QLatin1String("IT8"); }
@@ -339,6 +349,7 @@ public slots:
 
 private:
     void reset();
+    void writeXml(CqvXmlElement& frameElement, bool previewAreaForm) const;
     void sendScanResolutionToUSM();
     // Sets the clone-tool area and empties the alignment offsets on the control, if bound.
     void setCloneToolAreaParameter();

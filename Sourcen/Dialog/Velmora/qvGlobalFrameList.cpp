@@ -6,6 +6,7 @@
 #include "Dialog/Velmora/qvGlobalFrameListEntry.h"
 #include "Dialog/Velmora/qvJobMgrModel.h"
 #include "Dialog/Velmora/qvJobMgrProxyModel.h"
+#include "Dialog/Velmora/qvXmlSession.h"
 #include "Files/qvImageFileList.h"
 #include "Image/qvBitmapBase.h"
 #include "Options/qvFilterOptions.h"
@@ -720,6 +721,34 @@ int CqvGlobalFrameList::insertPositionForJob(const QString& name) const
         seen = seen || same;
     }
     return mEntries.size();
+}
+
+// ---- session text -------------------------------------------------------------------------
+
+QString CqvGlobalFrameList::sessionXml(const std::atomic<bool>* keepGoing) const
+{
+    auto going = [keepGoing] { return !keepGoing || keepGoing->load(); };
+    CqvXmlSession session;
+    QList<SqvSourceInfo> records;
+    for (const SqvFrameListSource* source : mSources) {
+        if (!going()) return QString();
+        SqvSourceInfo record;
+        record.path = source->info->path;
+        record.rotation = source->info->rotation;
+        record.mirrored = source->info->mirrored;
+        records.append(record);
+    }
+    QList<const CqvScanFrame*> frames;
+    QList<QImage> thumbnails;
+    for (const CqvGlobalFrameListEntry* entry : mEntries) {
+        if (!going()) return QString();
+        if (entry->getJobName() != mCurrentJobName) continue;
+        if (const CqvScanFrame* frame = entry->getScanFrame()) frames.append(frame);
+        thumbnails.append(entry->getSource() ? entry->getSource()->thumbnailAt(entry->getFrameIndex()) : QImage());
+    }
+    session.writeSession(frames, thumbnails, records, keepGoing);
+    if (!going()) return QString();
+    return session.toString().toQString();
 }
 
 // ---- slots --------------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include <QtCore/QStringList>
 #include <QtGui/QImage>
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -145,6 +146,10 @@ public:
     void selectFirstJob();
     QString jobNameForSource(const SqvFrameListSource* source) const;
     int insertPositionForJob(const QString& name) const;
+
+    // The current job as job-file text; empty when the flag stopped it. Runs on the main
+    // thread while the saver waits, since only there are the frames' controls handed out.
+    QString sessionXml(const std::atomic<bool>* keepGoing) const;
 
 signals:
     void signalCurrentSourceChanged(int index);
