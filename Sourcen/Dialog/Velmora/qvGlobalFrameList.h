@@ -80,6 +80,20 @@ public:
     // when the profile has no description.
     static QString bufferEmbeddedProfile(const CqvBitmapHead& head);
 
+    // Image-file sources. With `errorText` the new source also gets its frames (restored from
+    // its preview-area document, else one over the whole image) and is announced.
+    void addImageFileSource(const QString& path, const QString& previewXmlPath, QString* errorText);
+    // The reduced image of the file, its resolution set so that its physical size is the
+    // image's far corner (a corner <= 0 keeps the bitmap's own); owned by the caller.
+    static CqvBitmapBase* loadSourceBitmap(const QString& url, double farCornerX, double farCornerY);
+    // Restores the source's rotation and iQLR offset from its preview-area document; true
+    // when frames were restored.
+    bool loadFramesFromPreviewXml(const CqvBitmapHead& head, int sourceIndex, QString* errorText);
+    // A frame over the whole image of the source, owned by the caller.
+    CqvScanFrame* createScanFrameForSource(int sourceIndex) const;
+    // 2 Kodachrome, 3 negative, 1 positive, from the program's own maker note.
+    static int filmTypeFromMakerNote(const CqvBitmapHead& head);
+
     // Entries.
     int entryCount() const { return mEntries.size(); }
     CqvGlobalFrameListEntry* entryAt(int index) const;

@@ -4,11 +4,10 @@
 #include "Base/qvXmlElement.h"
 #include "Scan/qvDockWidgetContainer.h"
 #include "Scan/qvScanFrame.h"
+#include "Widgets/qvSliderCodec.h"
 
 #include <QtWidgets/QDockWidget>
 
-#include <cmath>
-#include <limits>
 
 namespace {
 const char kRoot[] = "PreviewArea";
@@ -20,15 +19,6 @@ const char kMaximumOffset[] = "Maximum IQLR Offset";
 CqvQString fixedText(double value)
 {
     return CqvQString(QString::asprintf("%f", value));
-}
-
-// A number from the document as an int: truncated, held to the int range, NaN as 0.
-int truncatedInt(double value)
-{
-    if (std::isnan(value)) return 0;
-    if (value >= double(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
-    if (value <= double(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
-    return int(value);
 }
 
 // The child's number when it has a text; `fallback` otherwise.
@@ -125,11 +115,11 @@ void CqvXmlPreviewArea::readPreviewArea(SqvPreviewRotation& rotation, SqvRoutewi
             docks.setStates(states);
         } else if (name == QLatin1String(kRoutewise)) {
             routewise.activated = childNumber(*child, "Activated", 0.0) != 0.0;
-            routewise.source = truncatedInt(childNumber(*child, "Source", 0.0));
-            routewise.destination = truncatedInt(childNumber(*child, "Destination", 0.0));
-            routewise.colorMode = truncatedInt(childNumber(*child, "ColorMode", 0.0));
+            routewise.source = truncateToInt(childNumber(*child, "Source", 0.0));
+            routewise.destination = truncateToInt(childNumber(*child, "Destination", 0.0));
+            routewise.colorMode = truncateToInt(childNumber(*child, "ColorMode", 0.0));
         } else if (name == QLatin1String(kRotation)) {
-            int turns = truncatedInt(childNumber(*child, "PreviewFactor90", 0.0));
+            int turns = truncateToInt(childNumber(*child, "PreviewFactor90", 0.0));
             // Only the four quarter turns are pictures the preview can show.
             if (turns < 0 || turns > 3) turns = 0;
             rotation = SqvPreviewRotation(turns, childNumber(*child, "PreviewFlipH", 0.0) != 0.0,
@@ -138,7 +128,7 @@ void CqvXmlPreviewArea::readPreviewArea(SqvPreviewRotation& rotation, SqvRoutewi
             const CqvXmlElement* value = child;
             if (value->hasText() && !value->getTextValue().isEmpty()) drawMask = value->getNumber() != 0.0;
         } else if (name == QLatin1String(kMaximumOffset)) {
-            if (child->hasText() && !child->getTextValue().isEmpty()) maximumIQLROffset = truncatedInt(child->getNumber());
+            if (child->hasText() && !child->getTextValue().isEmpty()) maximumIQLROffset = truncateToInt(child->getNumber());
         }
     }
 }
