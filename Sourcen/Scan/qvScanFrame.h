@@ -293,6 +293,28 @@ public:
     bool hasOutBitmap() const;
     QRegion getUpdatedRegion() const;
 
+    // Display images of the frame. The general renderer fits the frame's part of `bitmap`
+    // (all of it without a preview area) into width x height; with `orient` it applies the
+    // frame's orientation and the view's, with `centreCrop` it keeps at most width x width
+    // about the centre, with `quadratic` it cuts a centred square when the job manager asks
+    // for square thumbnails. A limit rectangle that misses the frame gives the stored
+    // job-manager thumbnail. Null while the frame closes.
+    QImage renderFrameImage(const CqvBitmapBase* bitmap, int width, int height, int viewRotation,
+        bool viewMirroring, const CqvRect& limit, bool orient, bool centreCrop, bool quadratic) const;
+    // The job manager's square thumbnail of edge x edge.
+    QImage renderSquareImage(const CqvBitmapBase* bitmap, int edge, int viewRotation, bool viewMirroring,
+        const CqvRect& limit, bool orient) const;
+    QImage orientImage(const QImage& image, int viewRotation, bool viewMirroring, int edge, bool centreCrop) const;
+    // Moves the rectangle to (0, 0) and, with square thumbnails on, cuts it to a centred square.
+    static void makeRectQuadratic(CqvRect& rect);
+    // A 16-bit grey copy of a colour bitmap for a grey frame (black and white only for line
+    // art); null for other frames and for grey bitmaps. Owned by the caller.
+    CqvBitmapBase* makeGreyCopy(const CqvBitmapBase* bitmap) const;
+    // The frame's rectangle in the pixels of the image its preview shows.
+    CqvRect getImagePixelRect(bool bounding) const;
+    // Copies of the bound control's lists; false without a control.
+    bool getProcessListAndFilters(CqvProcessList& processes, CqvFilterSettingsList& filters) const;
+
     // Prepares the frame for descreening: scale 1, 600 dpi (or the image-file signal).
     void prepareForDescreening();
 

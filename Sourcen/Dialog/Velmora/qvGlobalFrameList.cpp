@@ -61,6 +61,8 @@ void CqvGlobalFrameList::init()
         mDefaultThumbnail = QImage(kThumbnailSide, kThumbnailSide, QImage::Format_ARGB32_Premultiplied);
         mDefaultThumbnail.fill(Qt::transparent);
         CqvFilterOptions& shared = options();
+        connect(&shared, &CqvFilterOptions::signalUpdateAllThumbnails, this,
+            &CqvGlobalFrameList::slotUpdateAllThumbnails, Qt::UniqueConnection);
         connect(&shared, &CqvFilterOptions::signalCMSInputFileProfileChanged, this,
             &CqvGlobalFrameList::slotCurrentCMSInputFileProfileChanged, Qt::UniqueConnection);
         connect(&shared, &CqvFilterOptions::signalCMSInputKodachromeProfileChanged, this,
@@ -270,6 +272,7 @@ void CqvGlobalFrameList::addScanPositionSource(
     mSources.insert(position, new SqvFrameListSource(record));
     if (mCurrentSourceIndex >= position) ++mCurrentSourceIndex;
     addScanFrame(frame, mDefaultThumbnail, position, false);
+    if (position < mEntries.size()) updateEntryThumbnail(position);
     emit signalSourceListUpdated();
 }
 

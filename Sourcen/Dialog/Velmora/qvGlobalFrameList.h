@@ -94,6 +94,25 @@ public:
     // 2 Kodachrome, 3 negative, 1 positive, from the program's own maker note.
     static int filmTypeFromMakerNote(const CqvBitmapHead& head);
 
+    // Thumbnails: each frame's chain, reduced to its in-place filters, runs on its own control
+    // over the frame's part of the source's reduced image.
+    void updateSourceThumbnails(int sourceIndex);
+    void updateEntryThumbnail(int entryIndex);
+    // Renders the entry's thumbnail from its source's bitmap.
+    void renderEntryThumbnailAt(int entryIndex, CqvScanFrame* frame);
+    void renderEntryThumbnail(CqvGlobalFrameListEntry* entry, CqvScanFrame* frame);
+    // Starts the control that renders one frame's thumbnail from a copy of `block`; its name
+    // becomes the frame's control id.
+    void startThumbnailRender(int sourceIndex, int frameIndex, CqvScanFrame* frame, const CqvBitmapBase* block,
+        bool skipColourFilters);
+    // The rendered bitmap becomes the thumbnail of the frame whose control id matches.
+    void applyThumbnailResult(const QByteArray& controlId, const CqvBitmapBase* result, int motiveCode);
+    // Takes ownership of `bitmap` when a source of that key exists.
+    bool setSourceBitmap(int key, CqvBitmapBase* bitmap);
+    QImage entryThumbnail(int entryIndex) const;
+    QImage thumbnailOfScanFrame(const CqvScanFrame* frame) const;
+    void setEntryThumbnail(int entryIndex, const QImage& image);
+
     // Entries.
     int entryCount() const { return mEntries.size(); }
     CqvGlobalFrameListEntry* entryAt(int index) const;
@@ -171,6 +190,8 @@ signals:
     void signalFrameAdded();
 
 public slots:
+    void slotThumbnailUpdateReady(bool isSuccessful);
+    void slotUpdateAllThumbnails();
     void slotCurrentCMSInputFileProfileChanged(CqvProfileBase newProfile);
     void slotCurrentCMSInputKodachromeProfileChanged(CqvProfileBase newProfile);
 
@@ -182,6 +203,8 @@ private:
     void insertEntry(int row, CqvGlobalFrameListEntry* entry);
     void takeEntryAt(int row);
     void detachFrame(CqvScanFrame* frame) const;
+    // Renders every frame of the source from its bitmap (the placeholder for -1).
+    void renderSourceFrames(int sourceIndex);
 
     QList<SqvFrameListSource*> mSources;
     QList<CqvGlobalFrameListEntry*> mEntries;

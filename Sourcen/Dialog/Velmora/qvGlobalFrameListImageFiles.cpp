@@ -112,6 +112,7 @@ void CqvGlobalFrameList::addImageFileSource(const QString& path, const QString& 
         if (NqvSystem::isImageFileMode()) frame->setScanModeSupportsIR(headerFlag(head, "ScanModeSupportsIR"));
         addScanFrame(frame, mDefaultThumbnail, index, false);
     }
+    updateSourceThumbnails(index);
     emit signalSourceListUpdated();
 }
 
