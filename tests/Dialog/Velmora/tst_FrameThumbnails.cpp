@@ -1,3 +1,6 @@
+#include "Control/qvControl.h"
+#include "Control/qvFilterInPlace.h"
+#include "Control/qvProcessItem.h"
 #include "Control/qvTaskControl.h"
 #include "Image/qvBitmapBase.h"
 #include "qvFrameListTestSupport.h"
@@ -205,4 +208,52 @@ TEST_F(CqvFrameListTest, limitThatMissesTheFrameGivesTheStoredThumbnail)
     options.slotSetJobManagerQuadraticThumbnails(true);
     EXPECT_EQ(frame->renderSquareImage(bitmap.get(), 70, 0, false, CqvRect(), true).size(), QSize(70, 70));
     options.slotSetJobManagerQuadraticThumbnails(quadratic);
+}
+
+TEST_F(CqvFrameListTest, thumbnailChainsKeepOnlyInPlaceFiltersAndCanSkipColour)
+{
+    CqvTaskControl& tasks = CqvSingleton<CqvTaskControl>::instance();
+    tasks.setStartEnabled(false);
+    const CqvScanFrameInfo info(0, 3, 16, CqvScanFrameInfo::kFilmNegative, false, QStringLiteral("8.8.0"));
+    CqvScanFrame* frame = CqvScanFrame::createFromSettingsFile(
+        300.0, CqvRotatedRectD(CqvRectD(0, 0, 1, 1), 0.0), QStringLiteral("negative"), info, false);
+    ASSERT_NE(frame->getControl(), nullptr);
+    CqvProcessList all;
+    CqvFilterSettingsList filters;
+    ASSERT_TRUE(frame->getProcessListAndFilters(all, filters));
+    CqvGlobalFrameList& list = frameList();
+    list.addScanPositionSource(0, frame, halfAndHalf(), 0, false);
+    auto chainOf = [&](const QByteArray& id) {
+        QStringList ids;
+        CqvControl* control = tasks.getControlByID(id.toStdString());
+        if (!control) return ids;
+        const CqvProcessList chain = control->getProcessList();
+        bool first = true;
+        for (const CqvProcessItem& item : chain) {
+            ids << item.getControlId().toQString();
+            EXPECT_EQ(item.getInputImages().front().toQString(), QString::fromLatin1(first ? "InputBitmap00" : "OutputBitmap00"));
+            EXPECT_EQ(item.getOutputImages().front().toQString(), QStringLiteral("OutputBitmap00"));
+            first = false;
+        }
+        return ids;
+    };
+    const QStringList chain = chainOf(list.sourceAt(0)->controlIds.at(0));
+    // Filters that start switched off (black-listed) stay out as well.
+    const QStringList blackList = frame->getControl()->getBlackList();
+    QStringList expected;
+    for (const CqvProcessItem& item : all) {
+        const QString id = item.getControlId().toQString();
+        if (canFilterWorkInPlace(id) && !blackList.contains(id)) expected << id;
+    }
+    EXPECT_FALSE(chain.isEmpty());
+    EXPECT_EQ(chain, expected);
+    EXPECT_TRUE(chain.contains(QStringLiteral("qvTonaquist")));
+
+    const std::unique_ptr<CqvBitmapBase> block(halfAndHalf());
+    list.startThumbnailRender(0, 0, frame, block.get(), true);
+    const QStringList skipped = chainOf(list.sourceAt(0)->controlIds.at(0));
+    for (const char* colour : {"qvGamma", "qvCMSInToWork", "qvCMSWorkToMoni", "qvTonaquist"})
+        EXPECT_FALSE(skipped.contains(QString::fromLatin1(colour))) << colour;
+    EXPECT_LT(skipped.size(), chain.size());
+    tasks.setStartEnabled(true);
 }
