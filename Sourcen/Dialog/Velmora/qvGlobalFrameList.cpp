@@ -7,6 +7,7 @@
 #include "Dialog/Velmora/qvJobMgrModel.h"
 #include "Dialog/Velmora/qvJobMgrProxyModel.h"
 #include "Dialog/Velmora/qvXmlSession.h"
+#include "Control/qvTaskControl.h"
 #include "Files/qvImageFileList.h"
 #include "Image/qvBitmapBase.h"
 #include "Options/qvFilterOptions.h"
@@ -55,6 +56,9 @@ CqvGlobalFrameList::~CqvGlobalFrameList()
 void CqvGlobalFrameList::init()
 {
     if (!mInitialised) {
+        // Frames and their thumbnail controls leave the task control when the list goes at
+        // exit, so the task control must outlive the list: it is made first.
+        CqvSingleton<CqvTaskControl>::instance();
         buildPlaceholder();
         mSourceSwitchInProgress = false;
         mPreviewReloadPending = false;
@@ -89,9 +93,8 @@ void CqvGlobalFrameList::buildPlaceholder()
         files.loadBitmap(QStringLiteral("file:") + QStringLiteral(":/thumb_%1").arg(QStringLiteral("standard.jpg"))));
     record->inputProfilePath = bufferEmbeddedProfile(record->head);
     const CqvSizeT<int> size = record->head.getSize();
-    const CqvPointD corner = record->head.pixelToPhysical(CqvPointT<int>(size.width, size.height));
-    const CqvPointD origin = record->head.getOrigin();
-    record->area = SqvSourceInfo::normalisedArea(CqvPointD(corner.x - origin.x, corner.y - origin.y));
+    record->area =
+        SqvSourceInfo::normalisedArea(record->head.pixelToPhysical(CqvPointT<int>(size.width, size.height)));
     mPlaceholder = std::make_unique<SqvFrameListSource>(record);
 }
 
