@@ -143,7 +143,7 @@ bool CqvXml::parse(const CqvQString& textIn)
 void CqvXml::writeElement(QString& out, const CqvXmlElement& element, int depth) const
 {
     const QString& name = element.getName().toQString();
-    if (!isWritableName(name)) {
+    if (!isWritableName(name) && !isFixedName(name)) {
         qvDebug(QStringLiteral("CqvXml::toString : element %1 is not written: the name is not valid in XML")
                     .arg(NqvLogText::quoted(name)));
         return;
@@ -157,6 +157,11 @@ void CqvXml::writeElement(QString& out, const CqvXmlElement& element, int depth)
     }
     for (const CqvXmlElement* child : element.getChildren()) writeElement(out, *child, depth + 1);
     out += indent + QLatin1String("</") + name + QLatin1Char('>') + lineBreak;
+}
+
+bool CqvXml::isFixedName(const QString&) const
+{
+    return false;
 }
 
 CqvQString CqvXml::toString()

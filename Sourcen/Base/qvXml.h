@@ -25,6 +25,9 @@ public:
     virtual void clear();
     // False stops reading and parsing (a cancel flag of a subclass).
     virtual bool shouldContinue();
+    // A format's own element names that the writer takes as they are although they are not
+    // XML names (blanks); names that come from data are never among them.
+    virtual bool isFixedName(const QString& name) const;
 
     // Rebuilds the tree from the text. False when a closing tag does not match the open
     // element or the nesting is too deep; the tree keeps what was built up to there.

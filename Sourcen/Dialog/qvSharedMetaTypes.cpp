@@ -3,6 +3,7 @@
 #include "Base/qvParameterSet.h"
 #include "Base/qvXmlElement.h"
 #include "Control/qvProcessList.h"
+#include "Dialog/Velmora/qvSourceInfo.h"
 #include "Files/qvFileTypes.h"
 #include "Files/qvFilePathThreadBase.h"
 #include "Image/qvArrayT.h"
@@ -30,8 +31,7 @@ void registerSharedMetaTypes()
 {
     static std::once_flag once;
     std::call_once(once, [] {
-        // The order is the start-up order of the program; "QList<SqvSourceInfo>" joins here
-        // with its type.
+        // The order is the start-up order of the program.
         qRegisterMetaType<CqvArray>("CqvArray");
         qRegisterMetaType<CqvArrayF>("CqvArrayF");
         qRegisterMetaType<CqvBitmapBaseSPtr>("CqvBitmapBaseSPtr");
@@ -61,5 +61,8 @@ void registerSharedMetaTypes()
         qRegisterMetaType<CFH_FileTypes>("CFH_FileTypes");
         qRegisterMetaType<CqvProcessList>("std::list<CqvProcessItem>");
         qRegisterMetaType<CqvFilterSettingsList>("std::list<std::pair<int,CqvParameterSet> >");
+        // Source records travel between the session file's worker and the frame list.
+        qRegisterMetaType<SqvSourceInfo>("SqvSourceInfo");
+        qRegisterMetaType<QList<SqvSourceInfo>>("QList<SqvSourceInfo>");
     });
 }

@@ -28,20 +28,27 @@ CqvRectD CqvRotatedRectD::boundingRect() const
     return bounds;
 }
 
-void CqvRotatedRectD::normalize()
+bool CqvRotatedRectD::normalize()
 {
     if (mRect.left > mRect.right) std::swap(mRect.left, mRect.right);
     if (mRect.top > mRect.bottom) std::swap(mRect.top, mRect.bottom);
-    if (!std::isfinite(mAngle)) return;
+    if (!std::isfinite(mAngle)) return false;
     mAngle = std::fmod(mAngle + 45.0, 180.0);
     if (mAngle < 0.0) mAngle += 180.0;
     mAngle -= 45.0;
-    if (mAngle > 45.0) {
-        const CqvPointD c = center();
-        const double halfWidth = mRect.width() * 0.5, halfHeight = mRect.height() * 0.5;
-        mRect = CqvRectD(c.x - halfHeight, c.y - halfWidth, c.x + halfHeight, c.y + halfWidth);
-        mAngle -= 90.0;
-    }
+    if (mAngle <= 45.0) return false;
+    mRect = rotatedQuarterTurn().mRect;
+    mAngle -= 90.0;
+    return true;
+}
+
+CqvRotatedRectD CqvRotatedRectD::rotatedQuarterTurn() const
+{
+    const CqvPointD c = center();
+    CqvRotatedRectD turned(*this);
+    turned.mRect = CqvRectD(c.x + (mRect.top - c.y), c.y + (mRect.left - c.x), c.x + (mRect.bottom - c.y),
+        c.y + (mRect.right - c.x));
+    return turned;
 }
 
 void CqvRotatedRectD::resizeBy(double dx, double dy)

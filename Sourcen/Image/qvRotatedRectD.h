@@ -27,7 +27,11 @@ public:
     // The first corner gets the smaller coordinates and the angle goes into [-45, 45]: reduced
     // by half turns into [-45, 135), and above 45 the rectangle is turned a quarter about its
     // centre (sides exchanged) and the angle lowered by 90. The covered area stays the same.
-    void normalize();
+    // True when the rectangle was turned.
+    bool normalize();
+    // The rectangle turned a quarter about its centre: the corners' x and y exchanged about
+    // the centre; the angle stays.
+    CqvRotatedRectD rotatedQuarterTurn() const;
     // Right grows by dx and bottom by dy; the rectangle then moves by half the change less half
     // the change turned by the angle, so that it grows about its centre in its own turned frame.
     void resizeBy(double dx, double dy);

@@ -404,6 +404,10 @@ public:
     bool storeEmbeddedProfile(const CqvProfileBase& profile);
     // The file name (with ".icc") under which an embedded profile of that description is kept.
     static QString embeddedProfileFileName(const QString& description, const QByteArray& bytes);
+    // Writes the profile's bytes into the preferences folder under the name made from its
+    // description; the same bytes already there are reused, other bytes under that name keep
+    // their file and these go under a hash-suffixed name. The path written, or empty (logged).
+    static QString writeEmbeddedProfileFile(const CqvProfileBase& profile);
     // The bitmap monitor-matched when monitor matching is usable, else its own display image.
     QImage toRGBMonitorQImage(const CqvBitmapBase* bitmap);
 

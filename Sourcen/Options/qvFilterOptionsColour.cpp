@@ -224,12 +224,12 @@ void CqvFilterOptions::setCMSRenderingIntent(int intent)
 
 // ---- embedded profile and monitor image ---------------------------------------------------
 
-bool CqvFilterOptions::storeEmbeddedProfile(const CqvProfileBase& profile)
+QString CqvFilterOptions::writeEmbeddedProfileFile(const CqvProfileBase& profile)
 {
     CqvProfileBase copy(profile);
     if (!copy.loadIntoMemory()) {
-        qvDebug("CqvFilterOptions::storeEmbeddedProfile error: the profile has no data");
-        return false;
+        qvDebug("CqvFilterOptions::writeEmbeddedProfileFile error: the profile has no data");
+        return QString();
     }
     const QByteArray bytes(reinterpret_cast<const char*>(copy.getData()), copy.getDataSize());
     QString description = profile.getDescription();
@@ -248,7 +248,14 @@ bool CqvFilterOptions::storeEmbeddedProfile(const CqvProfileBase& profile)
             fileName.chopped(4) + QLatin1Char('_') + profileHashName(bytes).mid(8) + QStringLiteral(".icc"));
     // Written whole or not at all; an existing file is only taken over when it holds these
     // very bytes.
-    if (!copy.bufferToFile(path)) return false;
+    if (!copy.bufferToFile(path)) return QString();
+    return path;
+}
+
+bool CqvFilterOptions::storeEmbeddedProfile(const CqvProfileBase& profile)
+{
+    const QString path = writeEmbeddedProfileFile(profile);
+    if (path.isEmpty()) return false;
     CqvProfileICM2 stored;
     stored.setFile(QStringLiteral("file:") + path, false);
     mValues.CMSEmbeddedProfile = stored;

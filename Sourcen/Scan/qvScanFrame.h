@@ -32,6 +32,7 @@
 #include <vector>
 
 class CqvControl;
+class CqvXmlElement;
 class CqvPreviewArea;
 class CqvScanFrame;
 
@@ -242,6 +243,25 @@ public:
     bool isAreaVisible() const;
     bool fitsInto(int width, int height, const CqvSizeD& scale) const;
     void renameFromSourceFile(const QString& oldFile, const QString& newFile);
+    // The job manager's badge code of the gradation's last automatic adjustment; 0 when the
+    // frame is unbound or its gradation is off at the curve and histogram levels.
+    int getMotiveCode() const;
+    // Set when the frame's settings ask for a fresh automatic adjustment; the global frame list
+    // reads and clears it after the frame's first thumbnail.
+    bool autoAdjustCheckPending() const { return mAutoAdjustCheckPending; }
+    void setAutoAdjustCheckPending(bool pending) { mAutoAdjustCheckPending = pending; }
+    // Takes over what the job manager's copy and paste carries: the name, the area in inches,
+    // the scale, colour mode and bit depth, and both output resolutions.
+    void copySettingsFrom(const CqvScanFrame& source);
+
+    // The frame's scan parameters: output, geometry, flags, focus, frame information and layer
+    // activity, one key each.
+    CqvParameterSet getParameter() const;
+    // The "ScanFrame" body of the session and frame-settings files; unbound frames leave out
+    // their filter, black and process lists.
+    void saveToXML(CqvXmlElement* frameElement) const;
+    // The preview-area form: the scroll position before the IPTC data.
+    void saveToPreviewAreaXML(CqvXmlElement* frameElement) const;
 
     // Special frames.
     bool isBackFrame() const { return mName == QLatin1String("BackFrame"); }
@@ -272,6 +292,28 @@ public:
     void setOutBitmap(CqvBitmapBase* bitmap, const QRegion& updated);
     bool hasOutBitmap() const;
     QRegion getUpdatedRegion() const;
+
+    // Display images of the frame. The general renderer fits the frame's part of `bitmap`
+    // (all of it without a preview area) into width x height; with `orient` it applies the
+    // frame's orientation and the view's, with `centreCrop` it keeps at most width x width
+    // about the centre, with `quadratic` it cuts a centred square when the job manager asks
+    // for square thumbnails. A limit rectangle that misses the frame gives the stored
+    // job-manager thumbnail. Null while the frame closes.
+    QImage renderFrameImage(const CqvBitmapBase* bitmap, int width, int height, int viewRotation,
+        bool viewMirroring, const CqvRect& limit, bool orient, bool centreCrop, bool quadratic) const;
+    // The job manager's square thumbnail of edge x edge.
+    QImage renderSquareImage(const CqvBitmapBase* bitmap, int edge, int viewRotation, bool viewMirroring,
+        const CqvRect& limit, bool orient) const;
+    QImage orientImage(const QImage& image, int viewRotation, bool viewMirroring, int edge, bool centreCrop) const;
+    // Moves the rectangle to (0, 0) and, with square thumbnails on, cuts it to a centred square.
+    static void makeRectQuadratic(CqvRect& rect);
+    // A 16-bit grey copy of a colour bitmap for a grey frame (black and white only for line
+    // art); null for other frames and for grey bitmaps. Owned by the caller.
+    CqvBitmapBase* makeGreyCopy(const CqvBitmapBase* bitmap) const;
+    // The frame's rectangle in the pixels of the image its preview shows.
+    CqvRect getImagePixelRect(bool bounding) const;
+    // Copies of the bound control's lists; false without a control.
+    bool getProcessListAndFilters(CqvProcessList& processes, CqvFilterSettingsList& filters) const;
 
     // Prepares the frame for descreening: scale 1, 600 dpi (or the image-file signal).
     void prepareForDescreening();
@@ -329,6 +371,7 @@ public slots:
 
 private:
     void reset();
+    void writeXml(CqvXmlElement& frameElement, bool previewAreaForm) const;
     void sendScanResolutionToUSM();
     // Sets the clone-tool area and empties the alignment offsets on the control, if bound.
     void setCloneToolAreaParameter();
@@ -427,6 +470,7 @@ private:
     QDateTime mRunStartTime;
     QTimer mUpdateTimer;
     bool mInitialised = false;
+    bool mAutoAdjustCheckPending = false;
 
     // Locks.
     mutable QMutex mQueueMutex;

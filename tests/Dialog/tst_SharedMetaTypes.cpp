@@ -22,7 +22,7 @@ const char* const kSharedNames[] = {"CqvArray", "CqvArrayF", "CqvBitmapBaseSPtr"
     "QVector<CqvRotatedRectD>", "CqvSizeD", "EqvColorMode", "EqvCMSMonitorMatch", "EqvMarkerBrush",
     "std::list<std::pair<QString, SqvFileInfo> >", "std::vector<bool>", "QVector<float>", "QVector<double>",
     "std::vector<std::pair<CqvPixelF,CqvPixelF> >", "CqvXmlElement", "CqvParameterSet",
-    "QVector<QPair<double,CqvPointD> >"};
+    "QVector<QPair<double,CqvPointD> >", "SqvSourceInfo", "QList<SqvSourceInfo>"};
 } // namespace
 
 TEST(SharedMetaTypes, everyNameResolvesAndRepeatedCallsChangeNothing)

@@ -3,6 +3,8 @@
 #include "Base/qvParameterSet.h"
 #include "Control/qvFilterActionRequest.h"
 #include "Control/qvProcessList.h"
+#include "Dialog/Velmora/qvPreviewRotation.h"
+#include "Dialog/Velmora/qvRoutewiseData.h"
 #include "Files/qvFileTypes.h"
 #include "Image/qvArrayT.h"
 #include "Image/qvBitmapBase.h"
@@ -33,24 +35,6 @@ class CqvControl;
 class CqvScanFrame;
 class QTimer;
 class QUndoStack;
-
-// The orientation in which the preview is stored ("Preview Rotation Data"): a vertical flip is
-// kept as a half turn plus a horizontal flip.
-struct SqvPreviewRotation
-{
-    int quarterTurns = 0;
-    bool flipH = false;
-    bool flipV = false;
-};
-
-// The workflow wizard's choice for the source ("Routewise Data").
-struct SqvRoutewiseData
-{
-    bool activated = false;
-    int source = 0;
-    int destination = 0;
-    int colorMode = 0;
-};
 
 // The model behind the preview of a prescan: the scan frames of the current source (one of
 // them the front frame the user edits) and a hidden back frame over the whole visible area,

@@ -1,0 +1,33 @@
+// What the job manager asks of a frame: its automatic-adjustment badge and the settings that
+// its copy and paste carries from one frame to another.
+
+#include "Control/qvControl.h"
+#include "Control/qvFilterBase.h"
+#include "Options/qvMotiveCode.h"
+#include "Scan/qvScanFrame.h"
+
+int CqvScanFrame::getMotiveCode() const
+{
+    const CqvControl* control = getControl();
+    const CqvFilterBase* gradation = control ? control->getFilter(QStringLiteral("qvGradation")) : nullptr;
+    if (!gradation || (!gradation->isActiveForLevel(0) && !gradation->isActiveForLevel(1))) return 0;
+    CqvParameterSet parameters;
+    gradation->getParameter(parameters);
+    int performedAutoPip = 0;
+    int motive = 0;
+    parameters.getValue("PerformedAutoPip", performedAutoPip);
+    parameters.getValue("Motive", motive);
+    return motiveCodeFromAutoAdjust(performedAutoPip, motive);
+}
+
+void CqvScanFrame::copySettingsFrom(const CqvScanFrame& source)
+{
+    if (&source == this) return;
+    setName(source.getName());
+    setAreaInches(source.getAreaInches());
+    setScale(source.getScale(), false);
+    mInfo.setColorMode(source.getColorMode());
+    mInfo.setBitDepth(source.getBitDepth());
+    setOutResDPI(source.getOutResDPI(), false);
+    mPrintResDPI = source.getPrintResDPI();
+}

@@ -1,0 +1,155 @@
+// The frame's display images: the general renderer and its square variant for the job
+// manager, the orientation of the result and the grey copy of grey and line-art frames.
+
+#include "Control/qvControl.h"
+#include "Image/qvBitmapBase.h"
+#include "Options/qvFilterOptions.h"
+#include "Render/qvInterpolationBase.h"
+#include "Render/qvRenderRotation.h"
+#include "Render/qvScaleBitmapWithKernel.h"
+#include "Scan/qvScanFrame.h"
+
+#include <QtGui/QTransform>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+// The part of at most edge x edge about the image's centre.
+QImage cropImageToCentre(const QImage& image, int edge)
+{
+    QRect rect(0, 0, image.width(), image.height());
+    if (edge < rect.width()) {
+        rect.setLeft(int((rect.width() - edge) * 0.5));
+        rect.setWidth(edge);
+    }
+    if (edge < rect.height()) {
+        rect.setTop(int((rect.height() - edge) * 0.5));
+        rect.setHeight(edge);
+    }
+    return image.copy(rect);
+}
+
+CqvRect ordered(const CqvRect& r)
+{
+    return CqvRect(std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right),
+        std::max(r.top, r.bottom));
+}
+
+bool isAllZero(const CqvRect& r)
+{
+    return r.left == 0 && r.top == 0 && r.right == 0 && r.bottom == 0;
+}
+} // namespace
+
+void CqvScanFrame::makeRectQuadratic(CqvRect& rect)
+{
+    rect = ordered(rect);
+    rect = CqvRect(0, 0, rect.width(), rect.height());
+    if (!CqvSingleton<CqvFilterOptions>::instance().getJobManagerQuadraticThumbnails()) return;
+    const int w = rect.width();
+    const int h = rect.height();
+    if (h < w) {
+        const double cut = (w - h) * 0.5;
+        rect.left = int(rect.left + cut);
+        rect.right = int(rect.right - cut);
+    } else if (w < h) {
+        const double cut = (h - w) * 0.5;
+        rect.top = int(rect.top + cut);
+        rect.bottom = int(rect.bottom - cut);
+    }
+}
+
+QImage CqvScanFrame::orientImage(const QImage& image, int viewRotation, bool viewMirroring, int edge, bool centreCrop) const
+{
+    if (image.isNull()) return image;
+    QTransform transform;
+    if (mFlipV) transform.scale(1, -1);
+    if (viewMirroring != mFlipH) transform.scale(-1, 1);
+    transform.rotate(((mRotationState + viewRotation) & 3) * 90.0);
+    const QImage turned = image.transformed(transform, Qt::SmoothTransformation);
+    return centreCrop ? cropImageToCentre(turned, edge) : turned;
+}
+
+CqvRect CqvScanFrame::getImagePixelRect(bool bounding) const
+{
+    return getPixelRect(bounding);
+}
+
+QImage CqvScanFrame::renderFrameImage(const CqvBitmapBase* bitmap, int width, int height, int viewRotation,
+    bool viewMirroring, const CqvRect& limit, bool orient, bool centreCrop, bool quadratic) const
+{
+    if (!bitmap || mClosing) return QImage();
+    CqvRect rect(0, 0, bitmap->getWidth(), bitmap->getHeight());
+    CqvRect crop = rect;
+    if (mPreviewArea) {
+        rect = ordered(getImagePixelRect(true));
+        crop = ordered(getImagePixelRect(false));
+    }
+    if (!isAllZero(limit)) {
+        const CqvRect l = ordered(limit);
+        const CqvRect meet(std::max(l.left, rect.left), std::max(l.top, rect.top), std::min(l.right, rect.right),
+            std::min(l.bottom, rect.bottom));
+        if (meet.left > meet.right || meet.top > meet.bottom || isAllZero(meet)) return mThumbnail;
+    }
+    const std::unique_ptr<CqvBitmapBase> block(bitmap->getBlock(rect, 0));
+    if (!block) return QImage();
+    const int cropWidth = crop.width();
+    const int cropHeight = crop.height();
+    if (quadratic)
+        makeRectQuadratic(crop);
+    else
+        crop = CqvRect(0, 0, cropWidth, cropHeight);
+
+    std::unique_ptr<CqvBitmapBase> part;
+    if (mAreaInches.angle() != 0.0) {
+        // The turned frame is cut from the block turned back by its angle.
+        std::unique_ptr<CqvBitmapBase> turned(createBitmapByPixelType(
+            block->getPixelTypeId(), block->getColorMode(), CqvSizeT<int>(cropWidth, cropHeight), 0));
+        if (turned) {
+            turned->setProfile(block->getProfile());
+            CqvRenderRotation rotation;
+            rotation.setAngle(mAreaInches.angle());
+            if (rotation.renderBitmap({block.get()}, turned.get())) part.reset(turned->getBlock(crop, 0));
+        }
+    } else {
+        part.reset(block->getBlock(crop, 0));
+    }
+    if (!part) return QImage();
+    const std::unique_ptr<CqvBitmapBase> scaled(
+        scaleBitmapWithKernel(part.get(), CqvSizeT<int>(width, height), false, true, EqvInterpolation_Lanczos3));
+    if (!scaled) return QImage();
+    const QImage image = scaled->toQImage();
+    return orient ? orientImage(image, viewRotation, viewMirroring, width, centreCrop) : image;
+}
+
+QImage CqvScanFrame::renderSquareImage(
+    const CqvBitmapBase* bitmap, int edge, int viewRotation, bool viewMirroring, const CqvRect& limit, bool orient) const
+{
+    return renderFrameImage(bitmap, edge, edge, viewRotation, viewMirroring, limit, orient, true, true);
+}
+
+CqvBitmapBase* CqvScanFrame::makeGreyCopy(const CqvBitmapBase* bitmap) const
+{
+    if (!bitmap || getColorMode() != 1 || bitmap->getColorMode() == EqvColorMode(1)) return nullptr;
+    const std::unique_ptr<CqvBitmapBase> clone(bitmap->clone());
+    if (!clone || !clone->changeColorMode(EqvColorMode(1))) return nullptr;
+    std::unique_ptr<CqvBitmapBase> grey(createBitmapByPixelType(5, EqvColorMode(1), CqvSizeT<int>(0, 0), 0));
+    if (!grey || !grey->createBitmapFrom(clone.get(), false)) return nullptr;
+    if (getBitDepth() == 1) {
+        // Line art: through the two-level type and back, so that only black and white remain.
+        const std::unique_ptr<CqvBitmapBase> twoLevel(
+            createBitmapByPixelType(2, EqvColorMode(1), CqvSizeT<int>(0, 0), 0));
+        if (twoLevel && twoLevel->createBitmapFrom(grey.get(), false))
+            grey->setBlock(CqvPointT<int>(0, 0), twoLevel.get());
+    }
+    return grey.release();
+}
+
+bool CqvScanFrame::getProcessListAndFilters(CqvProcessList& processes, CqvFilterSettingsList& filters) const
+{
+    CqvControl* control = getControl();
+    if (!control) return false;
+    control->getProcessListAndFilters(processes, filters, false, false, true);
+    return true;
+}

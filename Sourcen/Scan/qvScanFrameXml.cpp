@@ -1,0 +1,112 @@
+// The frame's scan parameters and its XML element in the session, frame-settings and
+// preview-area files.
+
+#include "Base/qvLogFile.h"
+#include "Base/qvXmlElement.h"
+#include "Control/qvControl.h"
+#include "Control/qvProcessItem.h"
+#include "Options/qvDockWidgetStates.h"
+#include "Scan/qvScanFrame.h"
+
+#include <QtWidgets/QDockWidget>
+
+namespace {
+// "%f": six decimals, the form readers of the numeric value expect.
+CqvQString fixedText(double value)
+{
+    return CqvQString(QString::asprintf("%f", value));
+}
+
+void addNameList(CqvXmlElement& parent, const char* name, const std::list<CqvQString>& names)
+{
+    CqvXmlElement* list = parent.addChild(name);
+    for (const CqvQString& item : names) list->addChildWithText("ListItem", item);
+}
+} // namespace
+
+CqvParameterSet CqvScanFrame::getParameter() const
+{
+    CqvParameterSet set;
+    if (unsigned(mFocusInfo.getSetFocusType) > 1u)
+        qvDebug("GqvParam_Warning: CqvScanFrame::getParameter error: mFocusInfo.getSetFocusType input not valid!");
+    if (unsigned(mFocusInfo.autoFocusType) > 2u)
+        qvDebug("GqvParam_Warning: CqvScanFrame::getParameter error: mFocusInfo.autoFocusType input not valid!");
+    set.setValue("Name", mName);
+    set.setValue("Directory", mDirectory);
+    set.setValue("InputFilename", mInputFileName);
+    set.setValue("OutResDPI", mOutResDPI);
+    set.setValue("PrintResDPI", mPrintResDPI);
+    set.setValue("AreaInches", mAreaInches);
+    set.setValue("Scale", doublePairToValueString(mScale.width, mScale.height));
+    set.setValue("FlipV", mFlipV);
+    set.setValue("FlipH", mFlipH);
+    set.setValue("RotationState", unsigned(mRotationState));
+    set.setValue("isWithIR", mWithIR);
+    set.setValue("Deepstack", mDeepstack);
+    set.setValue("LockScaleXY", mLockScaleXY);
+    set.setValue("LockOutSizeX", mLockOutSizeX);
+    set.setValue("LockOutSizeY", mLockOutSizeY);
+    set.setValue("ImageFormat", int(mImageFormat));
+    set.setValue("AutoFocusX", mFocusInfo.autoFocusX);
+    set.setValue("AutoFocusY", mFocusInfo.autoFocusY);
+    set.setValue("DoAutoFocus", mFocusInfo.autoFocusType);
+    set.setValue("FixedFocusVal", mFocusInfo.fixedFocusValue);
+    set.setValue("DoFixedFocus", mFocusInfo.getSetFocusType);
+    CqvScanFrameInfo info(mInfo);
+    info.saveToParameterSet(set);
+    set.setValue("IsLayerActive_QLRX", mLayerActivity[0]);
+    set.setValue("IsLayerActive_IQLR", mLayerActivity[1]);
+    set.setValue("IsLayerActive_SCC", mLayerActivity[2]);
+    set.setValue("isRoutewiseFrame", mRoutewiseFrame);
+    set.setValue("CheckForAutoUSMFilterActivation", mCheckAutoUSM);
+    return set;
+}
+
+void CqvScanFrame::saveToXML(CqvXmlElement* frameElement) const
+{
+    if (frameElement) writeXml(*frameElement, false);
+}
+
+void CqvScanFrame::saveToPreviewAreaXML(CqvXmlElement* frameElement) const
+{
+    if (frameElement) writeXml(*frameElement, true);
+}
+
+void CqvScanFrame::writeXml(CqvXmlElement& frameElement, bool previewAreaForm) const
+{
+    frameElement.addChild("ScanParameter")->addParameterChildren(getParameter());
+    if (CqvControl* control = getControl()) {
+        CqvProcessList processes;
+        CqvFilterSettingsList filters;
+        // The complete lists: nothing is left out for being black-listed or a monitor step.
+        control->getProcessListAndFilters(processes, filters, false, false, true);
+        CqvXmlElement* filterList = frameElement.addChild("FilterList");
+        for (const auto& filter : filters) {
+            CqvXmlElement* item = filterList->addChild("Filter");
+            item->addChildWithText("CoreFilterID", fixedText(filter.first));
+            item->addChild("FilterSettings")->addParameterChildren(filter.second);
+        }
+        CqvXmlElement* blackList = frameElement.addChild("FilterBlackList");
+        for (const QString& id : control->getBlackList()) blackList->addChildWithText("ListItem", CqvQString(id));
+        CqvXmlElement* processList = frameElement.addChild("ProcessList");
+        for (const CqvProcessItem& process : processes) {
+            CqvXmlElement* item = processList->addChild("ProcessItem");
+            addNameList(*item, "InputImages", process.getInputImages());
+            addNameList(*item, "OutputImages", process.getOutputImages());
+            item->addChildWithText("FilterName", process.getControlId());
+        }
+    }
+    CqvXmlElement* dialogs = frameElement.addChild("FilterDialogList");
+    CqvDockWidgetStates::writeDialogItems(*dialogs, mDockList.getStates());
+    auto writeIptc = [&] { frameElement.addChild("IPTC")->addParameterChildren(mIptc.toParameterSet()); };
+    auto writeScroll = [&] {
+        frameElement.addChildWithText("VerticalScrollbarPosition", fixedText(mDockScrollPosition));
+    };
+    if (previewAreaForm) {
+        writeScroll();
+        writeIptc();
+    } else {
+        writeIptc();
+        writeScroll();
+    }
+}

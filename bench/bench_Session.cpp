@@ -1,0 +1,124 @@
+// The job file of a large job: the frame list's session text and the session reader over
+// 1,000 frames with 70 x 70 thumbnails, beside xmllint checking the same file. Frames are
+// unbound (no filter lists), so the text is the parameters, IPTC sets and thumbnails.
+#include "Base/qvParameterSet.h"
+#include "Base/qvQString.h"
+#include "Base/qvSystem.h"
+#include "Base/qvXmlElement.h"
+#include "Dialog/Velmora/qvFrameListSource.h"
+#include "Dialog/Velmora/qvGlobalFrameList.h"
+#include "Dialog/Velmora/qvGlobalFrameListEntry.h"
+#include "Dialog/Velmora/qvXmlSession.h"
+#include "Files/qvIptc.h"
+#include "Scan/qvScanFrame.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QProcess>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QGuiApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+constexpr int kFrames = 1000;
+constexpr int kSources = 10;
+
+QGuiApplication& application()
+{
+    static int argc = 1;
+    static char name[] = "bench_Session";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication app(argc, argv);
+    return app;
+}
+
+// The list filled once: ten holder positions with 100 frames each, every frame with IPTC data
+// and a thumbnail of its own.
+CqvGlobalFrameList& filledList()
+{
+    application();
+    CqvGlobalFrameList& list = CqvSingleton<CqvGlobalFrameList>::instance();
+    if (list.entryCount() == kFrames) return list;
+    list.clear(true);
+    const CqvScanFrameInfo info(0, 3, 16, CqvScanFrameInfo::kFilmPositive, false, QStringLiteral("8.8.0"));
+    for (int i = 0; i < kFrames; ++i) {
+        auto* frame = new CqvScanFrame(300.0, CqvRotatedRectD(CqvRectD(0, 0, 2, 1.5), 0.0), info,
+            QStringLiteral("Frame_%1").arg(i), QStringLiteral("/tmp/out"));
+        CqvParameterSet set;
+        set.setValue("IPTCCaption", QStringLiteral("Caption of frame %1").arg(i));
+        CqvIptc iptc;
+        iptc.setFromParameterSet(set);
+        frame->setIptc(iptc);
+        if (i < kSources)
+            list.addScanPositionSource(i, frame, nullptr, i % 4, i % 2 != 0);
+        else
+            list.addScanFrame(frame, QImage(), i % kSources, true);
+    }
+    for (int row = 0; row < list.entryCount(); ++row) {
+        QImage thumbnail(70, 70, QImage::Format_ARGB32);
+        for (int y = 0; y < 70; ++y)
+            for (int x = 0; x < 70; ++x) thumbnail.setPixel(x, y, qRgb((x * 3 + row) & 255, (y * 3) & 255, row & 255));
+        CqvGlobalFrameListEntry* entry = list.entryAt(row);
+        entry->getSource()->thumbnails[entry->getFrameIndex()] = thumbnail;
+    }
+    return list;
+}
+
+// The job file of the filled list in the jobs folder, written once.
+QString jobFile()
+{
+    static const QString path = [] {
+        const QString text = filledList().sessionXml(nullptr);
+        QDir().mkpath(stripFilePrefix(NqvSystem::getJobsFolder()));
+        const QString file = CqvXmlSession::sessionFilePath(QStringLiteral("BenchJob"));
+        QFile out(file);
+        out.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        out.write(text.toUtf8());
+        return file;
+    }();
+    return path;
+}
+} // namespace
+
+static void BM_SessionXml(benchmark::State& state)
+{
+    CqvGlobalFrameList& list = filledList();
+    for (auto _ : state) {
+        const QString text = list.sessionXml(nullptr);
+        benchmark::DoNotOptimize(text.size());
+    }
+    state.counters["frames"] = kFrames;
+}
+BENCHMARK(BM_SessionXml)->Unit(benchmark::kMillisecond);
+
+static void BM_ReadSession(benchmark::State& state)
+{
+    jobFile();
+    for (auto _ : state) {
+        CqvXmlSession session;
+        session.loadSession(QStringLiteral("BenchJob"));
+        QList<CqvXmlElement*> frames;
+        QList<QImage> thumbnails;
+        QList<CqvParameterSet*> iptcSets;
+        QList<SqvSourceInfo> sources;
+        session.readSession(frames, thumbnails, iptcSets, sources);
+        if (thumbnails.size() != kFrames) state.SkipWithError("thumbnails lost");
+        qDeleteAll(frames);
+        qDeleteAll(iptcSets);
+    }
+    state.counters["bytes"] = double(QFileInfo(jobFile()).size());
+}
+BENCHMARK(BM_ReadSession)->Unit(benchmark::kMillisecond);
+
+// The outside judge on the same file, start-up included.
+static void BM_XmllintSameFile(benchmark::State& state)
+{
+    const QString path = jobFile();
+    for (auto _ : state) {
+        QProcess xmllint;
+        xmllint.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), path});
+        if (!xmllint.waitForFinished(60000) || xmllint.exitCode() != 0) state.SkipWithError("xmllint refused the file");
+    }
+}
+BENCHMARK(BM_XmllintSameFile)->Unit(benchmark::kMillisecond);

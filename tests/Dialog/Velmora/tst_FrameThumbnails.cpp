@@ -1,0 +1,259 @@
+#include "Control/qvControl.h"
+#include "Control/qvFilterInPlace.h"
+#include "Control/qvProcessItem.h"
+#include "Control/qvTaskControl.h"
+#include "Image/qvBitmapBase.h"
+#include "qvFrameListTestSupport.h"
+#include "qvTestLog.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QElapsedTimer>
+#include <QtTest/QSignalSpy>
+
+namespace {
+// A reduced image of 60 x 40 pixels at 20 dpi (3 x 2 inches): red left half, blue right half.
+CqvBitmapBase* halfAndHalf()
+{
+    QImage image(60, 40, QImage::Format_ARGB32);
+    image.fill(QColor(0, 0, 255));
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 30; ++x) image.setPixelColor(x, y, QColor(255, 0, 0));
+    CqvBitmapBase* bitmap = createBitmapFromQImage(image);
+    bitmap->setResolutionUnchecked(qMakePair(20.0, 20.0));
+    return bitmap;
+}
+
+// Turns the event loop until no thumbnail control of the list runs any more.
+// The program lets controls start once it is up; the tests say so themselves.
+void allowControlStarts()
+{
+    CqvSingleton<CqvTaskControl>::instance().setStartEnabled(true);
+}
+
+bool waitForThumbnails()
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 30000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        bool busy = false;
+        for (int i = 0; i < frameList().sourceCount(); ++i)
+            for (const QByteArray& id : frameList().sourceAt(i)->controlIds) busy = busy || !id.isEmpty();
+        if (!busy) return true;
+    }
+    for (int i = 0; i < frameList().sourceCount(); ++i)
+        for (const QByteArray& id : frameList().sourceAt(i)->controlIds)
+            if (!id.isEmpty()) std::fprintf(stderr, "still rendering: source %d %s\n", i, id.constData());
+    return false;
+}
+
+CqvScanFrame* frameOver(const CqvRectD& inches, const QString& name)
+{
+    CqvScanFrame* frame = namedFrame(name);
+    frame->setAreaInches(CqvRotatedRectD(inches, 0.0));
+    return frame;
+}
+} // namespace
+
+TEST_F(CqvFrameListTest, sourceWithoutBitmapGetsTheTransparentDefault)
+{
+    addPositions(1);
+    frameList().sourceAt(0)->thumbnails[0] = QImage(5, 5, QImage::Format_ARGB32);
+    frameList().updateSourceThumbnails(0);
+    EXPECT_EQ(frameList().entryThumbnail(0), frameList().defaultThumbnail());
+    EXPECT_TRUE(frameList().sourceAt(0)->controlIds.at(0).isEmpty());
+    EXPECT_EQ(frameList().entryThumbnail(-1), frameList().defaultThumbnail());
+    EXPECT_EQ(frameList().thumbnailOfScanFrame(nullptr), frameList().defaultThumbnail());
+}
+
+TEST_F(CqvFrameListTest, framesRenderTheirPartOfTheReducedImage)
+{
+    CqvGlobalFrameList& list = frameList();
+    CqvFilterOptions& options = CqvSingleton<CqvFilterOptions>::instance();
+    const bool quadratic = options.getJobManagerQuadraticThumbnails();
+    options.slotSetJobManagerQuadraticThumbnails(false);
+    allowControlStarts();
+    // Holder position 0: the left (red) half; the frame is unbound, so its chain is empty.
+    CqvLogCapture log;
+    list.addScanPositionSource(0, frameOver(CqvRectD(0, 0, 1.5, 2), QStringLiteral("left")), halfAndHalf(), 0, false);
+    ASSERT_FALSE(list.sourceAt(0)->controlIds.at(0).isEmpty());
+    ASSERT_TRUE(waitForThumbnails());
+    EXPECT_TRUE(log.text().contains(QStringLiteral("failed to obtain filter and process list for thumbnail processinig")));
+    QImage thumbnail = list.entryThumbnail(0);
+    ASSERT_FALSE(thumbnail.isNull());
+    EXPECT_EQ(thumbnail.width() <= 70 && thumbnail.height() <= 70, true);
+    EXPECT_EQ(std::max(thumbnail.width(), thumbnail.height()), 70);
+    const QColor centre = thumbnail.pixelColor(thumbnail.width() / 2, thumbnail.height() / 2);
+    EXPECT_GT(centre.red(), 200);
+    EXPECT_LT(centre.blue(), 50);
+
+    // A frame beyond the reduced image renders from all of it: red and blue.
+    list.addScanFrame(frameOver(CqvRectD(0, 0, 9, 9), QStringLiteral("beyond")), QImage(), 0, true);
+    list.updateSourceThumbnails(0);
+    ASSERT_TRUE(waitForThumbnails());
+    thumbnail = list.entryThumbnail(1);
+    ASSERT_FALSE(thumbnail.isNull());
+    EXPECT_GT(thumbnail.pixelColor(2, thumbnail.height() / 2).red(), 200);
+    EXPECT_GT(thumbnail.pixelColor(thumbnail.width() - 3, thumbnail.height() / 2).blue(), 200);
+    options.slotSetJobManagerQuadraticThumbnails(quadratic);
+}
+
+TEST_F(CqvFrameListTest, onlyTheLatestRenderingOfAFrameIsApplied)
+{
+    CqvGlobalFrameList& list = frameList();
+    addPositions(1);
+    list.sourceAt(0)->controlIds[0] = "qvControlThread0100";
+    const std::unique_ptr<CqvBitmapBase> bitmap(halfAndHalf());
+    list.applyThumbnailResult("qvControlThread0099", bitmap.get(), 0);
+    EXPECT_EQ(list.entryThumbnail(0), list.defaultThumbnail());
+    EXPECT_EQ(list.sourceAt(0)->controlIds.at(0), QByteArray("qvControlThread0100"));
+    list.applyThumbnailResult("qvControlThread0100", nullptr, 0);
+    EXPECT_EQ(list.sourceAt(0)->controlIds.at(0), QByteArray("qvControlThread0100"));
+    list.applyThumbnailResult("qvControlThread0100", bitmap.get(), 0);
+    EXPECT_NE(list.entryThumbnail(0), list.defaultThumbnail());
+    EXPECT_TRUE(list.sourceAt(0)->controlIds.at(0).isEmpty());
+    // A call that no control sent does nothing.
+    list.slotThumbnailUpdateReady(true);
+}
+
+TEST_F(CqvFrameListTest, allThumbnailsSkipTheCurrentSource)
+{
+    CqvGlobalFrameList& list = frameList();
+    allowControlStarts();
+    for (int key = 0; key < 3; ++key)
+        list.addScanPositionSource(key, frameOver(CqvRectD(0, 0, 1, 1), QStringLiteral("P")), halfAndHalf(), 0, false);
+    ASSERT_TRUE(waitForThumbnails());
+    list.setCurrentSource(1, true);
+    list.slotUpdateAllThumbnails();
+    EXPECT_FALSE(list.sourceAt(0)->controlIds.at(0).isEmpty());
+    EXPECT_TRUE(list.sourceAt(1)->controlIds.at(0).isEmpty());
+    EXPECT_FALSE(list.sourceAt(2)->controlIds.at(0).isEmpty());
+    ASSERT_TRUE(waitForThumbnails());
+
+    // A new bitmap for a position with an entry renders it; an unknown key changes nothing.
+    QSignalSpy updated(&list, &CqvGlobalFrameList::signalSourceListUpdated);
+    EXPECT_TRUE(list.setSourceBitmap(2, halfAndHalf()));
+    EXPECT_EQ(updated.count(), 1);
+    EXPECT_FALSE(list.sourceAt(2)->controlIds.at(0).isEmpty());
+    std::unique_ptr<CqvBitmapBase> kept(halfAndHalf());
+    EXPECT_FALSE(list.setSourceBitmap(9, kept.get()));
+    ASSERT_TRUE(waitForThumbnails());
+}
+
+TEST_F(CqvFrameListTest, rendererCropsOrientsAndMakesSquares)
+{
+    CqvFilterOptions& options = CqvSingleton<CqvFilterOptions>::instance();
+    const bool quadratic = options.getJobManagerQuadraticThumbnails();
+    options.slotSetJobManagerQuadraticThumbnails(true);
+    struct Case { CqvRect in; CqvRect out; };
+    const Case cases[] = {{{0, 0, 101, 100}, {0, 0, 100, 100}}, {{0, 0, 100, 103}, {0, 1, 100, 101}},
+        {{10, 10, 60, 60}, {0, 0, 50, 50}}, {{60, 60, 10, 20}, {5, 0, 45, 40}}};
+    for (const Case& c : cases) {
+        CqvRect rect = c.in;
+        CqvScanFrame::makeRectQuadratic(rect);
+        EXPECT_EQ(rect, c.out) << c.in.right << " " << c.in.bottom;
+    }
+    options.slotSetJobManagerQuadraticThumbnails(quadratic);
+
+    std::unique_ptr<CqvScanFrame> frame(namedFrame(QStringLiteral("orient")));
+    QImage image(100, 60, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    image.setPixelColor(0, 0, Qt::red);
+    const QImage cropped = frame->orientImage(image, 0, false, 70, true);
+    EXPECT_EQ(cropped.size(), QSize(70, 60));
+    frame->setFlipH(true);
+    EXPECT_EQ(frame->orientImage(image, 0, true, 100, false).pixelColor(0, 0), QColor(Qt::red));
+    frame->setFlipH(false);
+    frame->setRotationState(3);
+    const QImage turned = frame->orientImage(image, 2, false, 100, false);
+    EXPECT_EQ(turned.size(), QSize(60, 100));
+    // A quarter turn clockwise brings the top-left corner to the top right.
+    EXPECT_EQ(turned.pixelColor(59, 0), QColor(Qt::red));
+}
+
+TEST_F(CqvFrameListTest, greyCopyOfALineArtFrameHoldsOnlyBlackAndWhite)
+{
+    const CqvScanFrameInfo lineArt(0, 1, 1, CqvScanFrameInfo::kFilmPositive, false, QStringLiteral("8.8.0"));
+    std::unique_ptr<CqvScanFrame> frame(
+        new CqvScanFrame(300.0, CqvRotatedRectD(CqvRectD(0, 0, 1, 1), 0.0), lineArt, QStringLiteral("l"), QString()));
+    QImage image(16, 4, QImage::Format_ARGB32);
+    for (int x = 0; x < 16; ++x)
+        for (int y = 0; y < 4; ++y) image.setPixelColor(x, y, QColor(x * 16, x * 16, x * 16));
+    const std::unique_ptr<CqvBitmapBase> colour(createBitmapFromQImage(image));
+    const std::unique_ptr<CqvBitmapBase> grey(frame->makeGreyCopy(colour.get()));
+    ASSERT_NE(grey, nullptr);
+    EXPECT_EQ(grey->getColorMode(), EqvColorMode(1));
+    EXPECT_EQ(grey->getPixelTypeId(), 5);
+    const QImage shown = grey->toQImage();
+    for (int x = 0; x < 16; ++x) {
+        const int value = qGray(shown.pixel(x, 1));
+        EXPECT_TRUE(value == 0 || value == 255) << x << " " << value;
+    }
+    // A grey bitmap and a colour frame give no copy.
+    EXPECT_EQ(frame->makeGreyCopy(grey.get()), nullptr);
+    std::unique_ptr<CqvScanFrame> colourFrame(namedFrame(QStringLiteral("c")));
+    EXPECT_EQ(colourFrame->makeGreyCopy(colour.get()), nullptr);
+}
+
+TEST_F(CqvFrameListTest, limitThatMissesTheFrameGivesTheStoredThumbnail)
+{
+    CqvFilterOptions& options = CqvSingleton<CqvFilterOptions>::instance();
+    const bool quadratic = options.getJobManagerQuadraticThumbnails();
+    options.slotSetJobManagerQuadraticThumbnails(false);
+    std::unique_ptr<CqvScanFrame> frame(namedFrame(QStringLiteral("limit")));
+    frame->setThumbnail(QImage(3, 3, QImage::Format_ARGB32));
+    const std::unique_ptr<CqvBitmapBase> bitmap(halfAndHalf());
+    EXPECT_EQ(frame->renderSquareImage(bitmap.get(), 70, 0, false, CqvRect(100, 100, 120, 120), true).size(), QSize(3, 3));
+    EXPECT_EQ(frame->renderSquareImage(bitmap.get(), 70, 0, false, CqvRect(), true).size(), QSize(70, 46));
+    options.slotSetJobManagerQuadraticThumbnails(true);
+    EXPECT_EQ(frame->renderSquareImage(bitmap.get(), 70, 0, false, CqvRect(), true).size(), QSize(70, 70));
+    options.slotSetJobManagerQuadraticThumbnails(quadratic);
+}
+
+TEST_F(CqvFrameListTest, thumbnailChainsKeepOnlyInPlaceFiltersAndCanSkipColour)
+{
+    CqvTaskControl& tasks = CqvSingleton<CqvTaskControl>::instance();
+    tasks.setStartEnabled(false);
+    const CqvScanFrameInfo info(0, 3, 16, CqvScanFrameInfo::kFilmNegative, false, QStringLiteral("8.8.0"));
+    CqvScanFrame* frame = CqvScanFrame::createFromSettingsFile(
+        300.0, CqvRotatedRectD(CqvRectD(0, 0, 1, 1), 0.0), QStringLiteral("negative"), info, false);
+    ASSERT_NE(frame->getControl(), nullptr);
+    CqvProcessList all;
+    CqvFilterSettingsList filters;
+    ASSERT_TRUE(frame->getProcessListAndFilters(all, filters));
+    CqvGlobalFrameList& list = frameList();
+    list.addScanPositionSource(0, frame, halfAndHalf(), 0, false);
+    auto chainOf = [&](const QByteArray& id) {
+        QStringList ids;
+        CqvControl* control = tasks.getControlByID(id.toStdString());
+        if (!control) return ids;
+        const CqvProcessList chain = control->getProcessList();
+        bool first = true;
+        for (const CqvProcessItem& item : chain) {
+            ids << item.getControlId().toQString();
+            EXPECT_EQ(item.getInputImages().front().toQString(), QString::fromLatin1(first ? "InputBitmap00" : "OutputBitmap00"));
+            EXPECT_EQ(item.getOutputImages().front().toQString(), QStringLiteral("OutputBitmap00"));
+            first = false;
+        }
+        return ids;
+    };
+    const QStringList chain = chainOf(list.sourceAt(0)->controlIds.at(0));
+    // Filters that start switched off (black-listed) stay out as well.
+    const QStringList blackList = frame->getControl()->getBlackList();
+    QStringList expected;
+    for (const CqvProcessItem& item : all) {
+        const QString id = item.getControlId().toQString();
+        if (canFilterWorkInPlace(id) && !blackList.contains(id)) expected << id;
+    }
+    EXPECT_FALSE(chain.isEmpty());
+    EXPECT_EQ(chain, expected);
+    EXPECT_TRUE(chain.contains(QStringLiteral("qvTonaquist")));
+
+    const std::unique_ptr<CqvBitmapBase> block(halfAndHalf());
+    list.startThumbnailRender(0, 0, frame, block.get(), true);
+    const QStringList skipped = chainOf(list.sourceAt(0)->controlIds.at(0));
+    for (const char* colour : {"qvGamma", "qvCMSInToWork", "qvCMSWorkToMoni", "qvTonaquist"})
+        EXPECT_FALSE(skipped.contains(QString::fromLatin1(colour))) << colour;
+    EXPECT_LT(skipped.size(), chain.size());
+    tasks.setStartEnabled(true);
+}
