@@ -479,9 +479,10 @@ TEST_F(PrescanTest, TheThumbnailChainLeavesOutTheOutputStepsAndEndsInGammaAndRot
         parameters.processList, parameters.filterList, QStringLiteral("qvCMSWorkToOut"), EqvFilterTypeId_CMS);
     appendFilter(
         parameters.processList, parameters.filterList, QStringLiteral("qvQLR_1"), EqvFilterTypeId_CMS);
+    // Declared before the prescan: its teardown still delivers queued thumbnails to the slot.
+    std::vector<CqvBitmapBaseSPtr> thumbnails;
     CqvPrescanRecorder recorder;
     CqvPrescan prescan(parameters, &recorder, QString());
-    std::vector<CqvBitmapBaseSPtr> thumbnails;
     QObject::connect(&prescan, &CqvPrescan::signalSetBitmap, &recorder,
         [&](CqvBitmapBaseSPtr bitmap) { thumbnails.push_back(bitmap); });
     ASSERT_TRUE(waitUntil([&] { return recorder.finished() && !thumbnails.empty(); }))
