@@ -20,6 +20,7 @@
 #include <atomic>
 #include <memory>
 #include <set>
+#include <utility>
 
 namespace {
 CqvTaskControl& tasks()
@@ -50,6 +51,17 @@ void setUpPreview(CqvPreviewArea& area)
     area.setAreaInches(CqvRectD(0, 0, 10, 8));
     area.changeVisibleAreaInches(CqvRectD(0, 0, 10, 8));
     area.setInBitmapSize(CqvSizeT<int>(100, 80));
+}
+
+// Two bound frames side by side on a preview set up as above; the second is the front frame.
+std::pair<CqvScanFrame*, CqvScanFrame*> addTwoBoundFrames(CqvPreviewArea& area)
+{
+    setUpPreview(area);
+    CqvScanFrame* a = boundFrame(CqvRotatedRectD(1, 1, 4, 4, 0));
+    CqvScanFrame* b = boundFrame(CqvRotatedRectD(5, 1, 8, 4, 0));
+    area.addScanFrame(a, false);
+    area.addScanFrame(b, false);
+    return {a, b};
 }
 
 // The negative conversion as the filters of a test see it: its parameters are one marker.
@@ -171,11 +183,7 @@ TEST(PreviewArea, AddingFramesSilentlyAndLoudly)
 TEST(PreviewArea, ActivationSwitchesTheControlThatHearsThePreview)
 {
     CqvPreviewArea area;
-    setUpPreview(area);
-    CqvScanFrame* a = boundFrame(CqvRotatedRectD(1, 1, 4, 4, 0));
-    CqvScanFrame* b = boundFrame(CqvRotatedRectD(5, 1, 8, 4, 0));
-    area.addScanFrame(a, false);
-    area.addScanFrame(b, false);
+    const auto [a, b] = addTwoBoundFrames(area);
     QSignalSpy atA(a->getControl(), &CqvControl::signalSetFilterParams);
     QSignalSpy atB(b->getControl(), &CqvControl::signalSetFilterParams);
     QSignalSpy allowB(b->getControl(), &CqvControl::signalAllowUserInteraction);
@@ -511,11 +519,7 @@ TEST_F(CqvFrameListTest, theCurrentSourceTakesThePreviewsFramesBack)
 {
     CqvGlobalFrameList& list = frameList();
     CqvPreviewArea area;
-    setUpPreview(area);
-    CqvScanFrame* a = boundFrame(CqvRotatedRectD(1, 1, 4, 4, 0));
-    CqvScanFrame* b = plainFrame(CqvRotatedRectD(5, 1, 8, 4, 0));
-    area.addScanFrame(a, false);
-    area.addScanFrame(b, false);
+    const auto [a, b] = addTwoBoundFrames(area);
     list.setEntryThumbnail(1, QImage(4, 4, QImage::Format_ARGB32));
     list.placeholderSource()->controlIds[1] = "qvControlThread0777";
     // Silent renames and a changed area that the list has not heard of.
