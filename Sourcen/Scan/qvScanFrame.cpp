@@ -402,6 +402,7 @@ void CqvScanFrame::setName(const QString& name)
 {
     if (name == mName) return;
     mName = name;
+    refreshGlobalFrameListEntry();
     emit signalNameChanged(mName);
 }
 

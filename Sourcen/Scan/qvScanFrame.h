@@ -226,6 +226,9 @@ public:
     void setPreviewArea(CqvPreviewArea* area);
     bool isFrontFrame() const;
     bool isSoftProofShownInPreviewArea() const;
+    // When the preview area knows the frame's entry in the global frame list, that entry's
+    // frame takes over this frame's name, area, scale, scan type and resolutions.
+    void refreshGlobalFrameListEntry();
 
     // Derived values.
     CqvSizeD getScaledResolution() const;
@@ -250,6 +253,9 @@ public:
     // reads and clears it after the frame's first thumbnail.
     bool autoAdjustCheckPending() const { return mAutoAdjustCheckPending; }
     void setAutoAdjustCheckPending(bool pending) { mAutoAdjustCheckPending = pending; }
+    // Returns the gradation's curve and histogram levels to their defaults and forgets its
+    // automatic adjustment, so that the frame shows no motive code any more.
+    void resetGradation();
     // Takes over what the job manager's copy and paste carries: the name, the area in inches,
     // the scale, colour mode and bit depth, and both output resolutions.
     void copySettingsFrom(const CqvScanFrame& source);
@@ -368,6 +374,8 @@ public slots:
     void slotHistThumbNotNeededAnymore() { mHistThumbWanted = false; }
     void slotGradManPipChanged(bool changed) { mGradManPipChanged = changed; }
     void slotSetScanParamsSilently(QString dir, double outRes, CqvSizeD scale);
+    // The frame editor changed the dimensions: the job list's entry follows.
+    void slotDimensionsChanged() { refreshGlobalFrameListEntry(); }
 
 private:
     void reset();

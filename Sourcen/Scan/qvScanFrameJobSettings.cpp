@@ -20,6 +20,24 @@ int CqvScanFrame::getMotiveCode() const
     return motiveCodeFromAutoAdjust(performedAutoPip, motive);
 }
 
+void CqvScanFrame::resetGradation()
+{
+    CqvControl* control = getControl();
+    if (!control) return;
+    const QString id = QStringLiteral("qvGradation");
+    CqvParameterSet automatics;
+    automatics.setValue("PerformedAutoPip", 0);
+    automatics.setValue("Motive", 1);
+    automatics.setValue("IsImageAutomaticsUsed", false);
+    // The control's filter is written directly: the filter's panel, which otherwise applies
+    // what the frame sends, is open only for the front frame, and the frames of the job list
+    // have none. The panel still hears the same values.
+    for (const CqvParameterSet& set : {mInfo.getDefaultParameters(id, 0), mInfo.getDefaultParameters(id, 1), automatics}) {
+        control->setFilterParameter(id, set);
+        sendParamsToFilter(CqvQString(id), set);
+    }
+}
+
 void CqvScanFrame::copySettingsFrom(const CqvScanFrame& source)
 {
     if (&source == this) return;

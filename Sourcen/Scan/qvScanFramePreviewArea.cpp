@@ -1,6 +1,7 @@
 #include "Scan/qvScanFrame.h"
 
 #include "Base/qvSystem.h"
+#include "Dialog/Velmora/qvGlobalFrameList.h"
 #include "Dialog/Velmora/qvPreviewArea.h"
 #include "Options/qvFilterOptions.h"
 
@@ -8,8 +9,9 @@
 
 #include <algorithm>
 
-// What the frame learns from the preview area that shows it. The preview area sits above the
-// frames; only this file of the frame reaches it.
+// What the frame learns from the preview area that shows it, and the one thing it tells the
+// global frame list through it. Both sit above the frames; only this file of the frame reaches
+// them.
 
 void CqvScanFrame::setPreviewArea(CqvPreviewArea* area)
 {
@@ -22,6 +24,14 @@ void CqvScanFrame::setPreviewArea(CqvPreviewArea* area)
         mInfo.setScannerID(scannerID);
         sendFrameInfoToFilters();
     }
+}
+
+void CqvScanFrame::refreshGlobalFrameListEntry()
+{
+    if (!mPreviewArea) return;
+    const int row = mPreviewArea->getGlobalFrameListIndex(this);
+    if (row == CqvGlobalFrameList::kNoSource) return;
+    CqvSingleton<CqvGlobalFrameList>::instance().copyFrameSettingsToEntry(this, row);
 }
 
 bool CqvScanFrame::isFrontFrame() const

@@ -4,6 +4,7 @@
 #include "Scan/qvScanFrame.h"
 #include "qvScanTestSupport.h"
 #include "qvTestBitmaps.h"
+#include "qvTestGradation.h"
 #include "qvTestLog.h"
 #include "qvTestPixels.h"
 
@@ -350,4 +351,41 @@ TEST(ScanFrame, CopiesOfABoundFrameTakeItsListsAndBlackList)
         EXPECT_EQ(copy->getControl()->getBlackList(), sourceControl->getBlackList());
         EXPECT_EQ(copy->hasBitmap100(), withBitmaps);
     }
+}
+
+TEST(ScanFrame, ResettingTheGradationForgetsOnlyTheAutomaticCurveAndHistogram)
+{
+    using NqvTestGradation::kGradation;
+    std::unique_ptr<CqvScanFrame> frame(
+        CqvScanFrame::createFromSettingsFile(300, CqvRotatedRectD(1, 1, 3, 4, 0), "Adjusted", colourInfo(), false));
+    CqvControl* control = frame->getControl();
+    ASSERT_NE(control, nullptr);
+    ASSERT_TRUE(control->hasFilter(kGradation));
+    NqvTestGradation::adjustAutomatically(*control);
+    ASSERT_EQ(frame->getMotiveCode(), 6);
+    ASSERT_FALSE(control->hasFilterDefaults(kGradation, 0));
+    ASSERT_FALSE(control->hasFilterDefaults(kGradation, 1));
+
+    QSignalSpy panel(control, &CqvControl::signalSetFilterParams);
+    frame->resetGradation();
+    EXPECT_EQ(frame->getMotiveCode(), 0);
+    EXPECT_TRUE(control->hasFilterDefaults(kGradation, 0));
+    EXPECT_TRUE(control->hasFilterDefaults(kGradation, 1));
+    // The global correction is not part of the automatic adjustment.
+    EXPECT_FALSE(control->hasFilterDefaults(kGradation, 2));
+    const CqvParameterSet after = control->getFilterParameter(kGradation, -1);
+    bool automaticsUsed = true;
+    int performed = -1;
+    after.getValue("IsImageAutomaticsUsed", automaticsUsed);
+    after.getValue("PerformedAutoPip", performed);
+    EXPECT_FALSE(automaticsUsed);
+    EXPECT_EQ(performed, 0);
+    // An open gradation panel hears every value that reached the filter.
+    ASSERT_EQ(panel.count(), 3);
+    for (const QList<QVariant>& call : panel) EXPECT_EQ(call.at(0).toString(), kGradation);
+
+    // An unbound frame has nothing to reset.
+    auto unbound = makeFrame(CqvRotatedRectD(1, 1, 3, 4, 0));
+    unbound->resetGradation();
+    EXPECT_EQ(unbound->getMotiveCode(), 0);
 }

@@ -222,6 +222,12 @@ SqvSourceInfo* CqvGlobalFrameList::sourceInfoOfScanFrame(const CqvScanFrame* fra
     return entry && entry->getSource() ? entry->getSource()->info.get() : nullptr;
 }
 
+int CqvGlobalFrameList::histogramTagOfScanFrame(const CqvScanFrame* frame) const
+{
+    const SqvSourceInfo* info = sourceInfoOfScanFrame(frame);
+    return info ? int(info->head.isThumbnail()) : 8;
+}
+
 QList<int> CqvGlobalFrameList::sourceIndicesCurrentFirst() const
 {
     QList<int> indices {mCurrentSourceIndex};
@@ -315,6 +321,28 @@ void CqvGlobalFrameList::restoreSourceRotations(const QList<SqvSourceInfo>& reco
         if (!source) continue;
         source->info->rotation = record.rotation;
         source->info->mirrored = record.mirrored;
+    }
+}
+
+void CqvGlobalFrameList::replaceSourceFrames(const std::vector<CqvScanFrame*>& frames, int index)
+{
+    if (index >= mSources.size()) return;
+    SqvFrameListSource* source = resolveSource(index);
+    if (int(frames.size()) != source->frameCount()) return;
+    // The copies come first: the caller may hand back frames that this source still holds.
+    const QString inputFileName = QStringLiteral("file:") + source->info->path;
+    QList<CqvScanFrame*> copies;
+    for (const CqvScanFrame* frame : frames) {
+        CqvScanFrame* copy = frame ? CqvScanFrame::createCopy(*frame, false) : nullptr;
+        if (copy) {
+            copy->setPreviewArea(nullptr);
+            copy->setInputFileName(inputFileName);
+        }
+        copies.append(copy);
+    }
+    for (int i = 0; i < copies.size(); ++i) {
+        delete source->frames.at(i);
+        source->frames[i] = copies.at(i);
     }
 }
 

@@ -63,6 +63,9 @@ public:
     int sourceIndexOfEntry(int entry) const;
     QString sourcePathOfEntry(int entry) const;
     SqvSourceInfo* sourceInfoOfScanFrame(const CqvScanFrame* frame) const;
+    // The flag byte of the source's image header for the gradation panel's histogram (1 when
+    // the source image's colour is already converted); 8 when no entry holds the frame.
+    int histogramTagOfScanFrame(const CqvScanFrame* frame) const;
     QList<int> sourceIndicesCurrentFirst() const;
     bool framesStoredInImageFile(int index) const;
     bool sourceScanModeSupportsIR(int index) const;
@@ -73,6 +76,10 @@ public:
     void removeSource(int index);
     void removeEmptySources();
     void restoreSourceRotations(const QList<SqvSourceInfo>& records);
+    // The source (-2 the current one, -1 the placeholder) takes copies of `frames` in their
+    // order, detached from their preview area; nothing changes unless the counts agree. The
+    // thumbnails, the renderings under way and the entries stay with their positions.
+    void replaceSourceFrames(const std::vector<CqvScanFrame*>& frames, int index);
     void renameSourceFile(const QString& oldPath, const QString& newPath, const QString& oldPreviewXmlPath,
         const QString& newPreviewXmlPath);
     void clearPlaceholderFrames();

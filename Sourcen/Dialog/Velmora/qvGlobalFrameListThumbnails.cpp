@@ -78,7 +78,7 @@ void CqvGlobalFrameList::renderSourceFrames(int sourceIndex)
         if (rect.right > bitmap->getWidth() || rect.bottom > bitmap->getHeight())
             rect = CqvRect(0, 0, bitmap->getWidth(), bitmap->getHeight());
         const std::unique_ptr<CqvBitmapBase> block(bitmap->getBlock(rect, 0));
-        if (block) startThumbnailRender(sourceIndex, j, frame, block.get(), false);
+        if (block) startThumbnailRender(sourceIndex, j, frame, block.get(), bitmap->getHeadMarker());
     }
 }
 
@@ -108,7 +108,7 @@ void CqvGlobalFrameList::renderEntryThumbnail(CqvGlobalFrameListEntry* entry, Cq
     if (!block) return;
     const int sourceIndex = entry->getSource() == mPlaceholder.get() ? kPlaceholderIndex
                                                                       : int(mSources.indexOf(entry->getSource()));
-    startThumbnailRender(sourceIndex, entry->getFrameIndex(), frame, block.get(), false);
+    startThumbnailRender(sourceIndex, entry->getFrameIndex(), frame, block.get(), bitmap->getHeadMarker());
 }
 
 void CqvGlobalFrameList::startThumbnailRender(
@@ -189,11 +189,19 @@ void CqvGlobalFrameList::applyThumbnailResult(const QByteArray& controlId, const
         source->thumbnails[index] = frame->renderSquareImage(grey ? grey.get() : result, kThumbnailSide,
             source->info->rotation, source->info->mirrored, CqvRect(), true);
         source->controlIds[index].clear();
+        // A fresh adjustment that found no motive in the rendered image (image files), and any
+        // adjustment of a high-dynamic-range frame, must not stay on the frame.
         if (frame->autoAdjustCheckPending()) {
             frame->setAutoAdjustCheckPending(false);
-            if (NqvSystem::isImageFileMode() && motiveCode == 0 && frame->getMotiveCode() != 0) entry->setMotiveCode(0);
+            if (NqvSystem::isImageFileMode() && motiveCode == 0 && frame->getMotiveCode() != 0) {
+                frame->resetGradation();
+                entry->setMotiveCode(0);
+            }
         }
-        if (frame->getHdrMode()) entry->setMotiveCode(0);
+        if (frame->getHdrMode()) {
+            frame->resetGradation();
+            entry->setMotiveCode(0);
+        }
         mModel->entryChanged(entry);
         return;
     }

@@ -4,6 +4,7 @@
 #include "Control/qvControl.h"
 #include "Control/qvControlId.h"
 #include "Control/qvTaskControl.h"
+#include "Dialog/Velmora/qvGlobalFrameList.h"
 #include "Options/qvFilterOptions.h"
 #include "Scan/qvScanFrame.h"
 
@@ -18,6 +19,11 @@ namespace {
 CqvFilterOptions& options()
 {
     return CqvSingleton<CqvFilterOptions>::instance();
+}
+
+CqvGlobalFrameList& globalFrameList()
+{
+    return CqvSingleton<CqvGlobalFrameList>::instance();
 }
 
 QVector<QPair<double, CqvPointD>> defaultExtremePoints()
@@ -129,6 +135,21 @@ CqvPreviewArea::ScanFrames::iterator CqvPreviewArea::getScanFrameIterator(int in
     return index >= 0 && size_t(index) < mScanFrames.size() ? mScanFrames.begin() + index : mScanFrames.end();
 }
 
+int CqvPreviewArea::getGlobalFrameListIndex(const CqvScanFrame* frame) const
+{
+    const CqvGlobalFrameList& list = globalFrameList();
+    if (list.sourceSwitchInProgress() || mScanFrames.empty()) return CqvGlobalFrameList::kNoSource;
+    const size_t position = indexOfScanFrame(frame);
+    if (position >= mScanFrames.size()) return CqvGlobalFrameList::kNoSource;
+    const QList<int> rows = list.entryIndicesOfSource(nullptr, false);
+    return position < size_t(rows.size()) ? rows.at(int(position)) : CqvGlobalFrameList::kNoSource;
+}
+
+void CqvPreviewArea::slotUpdateGlobalFrameList()
+{
+    globalFrameList().replaceSourceFrames(mScanFrames, CqvGlobalFrameList::kCurrentIndex);
+}
+
 CqvControl* CqvPreviewArea::getFrontControl() const
 {
     CqvScanFrame* front = getFrontFrame();
@@ -146,6 +167,13 @@ void CqvPreviewArea::addScanFrame(CqvScanFrame* frame, bool silent)
 void CqvPreviewArea::appendScanFrame(CqvScanFrame* frame, bool silent)
 {
     frame->setPreviewArea(this);
+    // While the list switches its source it hands its own frames to the area; copying them
+    // back would give every frame of that source twice.
+    CqvGlobalFrameList& list = globalFrameList();
+    if (!list.sourceSwitchInProgress()) {
+        const QImage thumbnail = frame->getThumbnail().isNull() ? list.defaultThumbnail() : frame->getThumbnail();
+        list.addScanFrame(CqvScanFrame::createCopy(*frame, false), thumbnail, CqvGlobalFrameList::kCurrentIndex, false);
+    }
     disconnectFrontFrame();
     mScanFrames.push_back(frame);
     mFrontFrameIndex = mScanFrames.size() - 1;
@@ -351,6 +379,15 @@ std::vector<double> CqvPreviewArea::getScannerResolutions() const
     std::vector<double> list;
     for (int i = 0; i < mScannerHelper.getResolutionCount(); ++i) list.push_back(mScannerHelper.getResolutionAt(i));
     return list;
+}
+
+CqvRectD CqvPreviewArea::getSourceScanArea(int sourceIndex) const
+{
+    const SqvSourceInfo* info = globalFrameList().sourceInfo(sourceIndex);
+    if (!info) return CqvRectD();
+    const CqvSizeT<double> size = CqvScannerHelper(info->head).getPhysicalSize();
+    return CqvRectD(std::min(0.0, size.width), std::min(0.0, size.height), std::max(0.0, size.width),
+        std::max(0.0, size.height));
 }
 
 double CqvPreviewArea::getDefaultRes() const

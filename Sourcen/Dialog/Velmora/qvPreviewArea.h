@@ -81,10 +81,17 @@ public:
     CqvScanFrame* getScanFrame(int index) const;
     size_t indexOfScanFrame(const CqvScanFrame* frame) const;
     ScanFrames::iterator getScanFrameIterator(int index);
+    // The row of the frame's entry in the global frame list: the entry at the frame's position
+    // among the current source's entries. -3 while the list switches its source, for a frame
+    // of another area and when the source has fewer entries.
+    int getGlobalFrameListIndex(const CqvScanFrame* frame) const;
     CqvScanFrame* getBackFrame() const { return mBackFrame; }
     bool isVisibleAreaInsideFrontFrame() const;
     QString getSourceName() const { return mSourceName; }
     QString getSourceDirectory() const { return mSourceDirectory; }
+    // The scan area, in inches from (0, 0), that the scanner description in the header of a
+    // source of the global frame list gives; the zero rectangle without a description.
+    CqvRectD getSourceScanArea(int sourceIndex) const;
     CqvScannerHelper& getScannerHelper() { return mScannerHelper; }
     const CqvScannerHelper& getScannerHelper() const { return mScannerHelper; }
     QList<double> getAllowedResolutions() const;
@@ -167,6 +174,8 @@ public:
     static std::array<float, 4> pixelToUnitColour(quint16 c0, quint16 c1, quint16 c2, quint16 c3);
 
 public slots:
+    // The current source of the global frame list takes copies of this area's frames.
+    void slotUpdateGlobalFrameList();
     // The orientation in which the widget shows the preview.
     void slotSetRotateToWidget(bool rotate) { mRotateToWidget = rotate; }
     void slotSetFlipHToWidget(bool flipH) { mFlipHToWidget = flipH; }

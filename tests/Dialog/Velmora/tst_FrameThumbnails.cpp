@@ -4,6 +4,7 @@
 #include "Control/qvTaskControl.h"
 #include "Image/qvBitmapBase.h"
 #include "qvFrameListTestSupport.h"
+#include "qvTestGradation.h"
 #include "qvTestLog.h"
 
 #include <QtCore/QCoreApplication>
@@ -45,6 +46,30 @@ bool waitForThumbnails()
         for (const QByteArray& id : frameList().sourceAt(i)->controlIds)
             if (!id.isEmpty()) std::fprintf(stderr, "still rendering: source %d %s\n", i, id.constData());
     return false;
+}
+
+// The control ids of the thumbnail chain of that control, each item checked for the one
+// in-place bitmap; empty when no such control exists.
+QStringList thumbnailChainOf(const QByteArray& controlId)
+{
+    QStringList ids;
+    CqvControl* control = CqvSingleton<CqvTaskControl>::instance().getControlByID(controlId.toStdString());
+    if (!control) return ids;
+    bool first = true;
+    for (const CqvProcessItem& item : control->getProcessList()) {
+        ids << item.getControlId().toQString();
+        EXPECT_EQ(item.getInputImages().front().toQString(), QString::fromLatin1(first ? "InputBitmap00" : "OutputBitmap00"));
+        EXPECT_EQ(item.getOutputImages().front().toQString(), QStringLiteral("OutputBitmap00"));
+        first = false;
+    }
+    return ids;
+}
+
+CqvScanFrame* boundFrame(const QString& name, int filmType, bool hdr)
+{
+    const CqvScanFrameInfo info(0, 3, 16, filmType, hdr, QStringLiteral("8.8.0"));
+    return CqvScanFrame::createFromSettingsFile(
+        300.0, CqvRotatedRectD(CqvRectD(0, 0, 1, 1), 0.0), name, info, false);
 }
 
 CqvScanFrame* frameOver(const CqvRectD& inches, const QString& name)
@@ -214,30 +239,14 @@ TEST_F(CqvFrameListTest, thumbnailChainsKeepOnlyInPlaceFiltersAndCanSkipColour)
 {
     CqvTaskControl& tasks = CqvSingleton<CqvTaskControl>::instance();
     tasks.setStartEnabled(false);
-    const CqvScanFrameInfo info(0, 3, 16, CqvScanFrameInfo::kFilmNegative, false, QStringLiteral("8.8.0"));
-    CqvScanFrame* frame = CqvScanFrame::createFromSettingsFile(
-        300.0, CqvRotatedRectD(CqvRectD(0, 0, 1, 1), 0.0), QStringLiteral("negative"), info, false);
+    CqvScanFrame* frame = boundFrame(QStringLiteral("negative"), CqvScanFrameInfo::kFilmNegative, false);
     ASSERT_NE(frame->getControl(), nullptr);
     CqvProcessList all;
     CqvFilterSettingsList filters;
     ASSERT_TRUE(frame->getProcessListAndFilters(all, filters));
     CqvGlobalFrameList& list = frameList();
     list.addScanPositionSource(0, frame, halfAndHalf(), 0, false);
-    auto chainOf = [&](const QByteArray& id) {
-        QStringList ids;
-        CqvControl* control = tasks.getControlByID(id.toStdString());
-        if (!control) return ids;
-        const CqvProcessList chain = control->getProcessList();
-        bool first = true;
-        for (const CqvProcessItem& item : chain) {
-            ids << item.getControlId().toQString();
-            EXPECT_EQ(item.getInputImages().front().toQString(), QString::fromLatin1(first ? "InputBitmap00" : "OutputBitmap00"));
-            EXPECT_EQ(item.getOutputImages().front().toQString(), QStringLiteral("OutputBitmap00"));
-            first = false;
-        }
-        return ids;
-    };
-    const QStringList chain = chainOf(list.sourceAt(0)->controlIds.at(0));
+    const QStringList chain = thumbnailChainOf(list.sourceAt(0)->controlIds.at(0));
     // Filters that start switched off (black-listed) stay out as well.
     const QStringList blackList = frame->getControl()->getBlackList();
     QStringList expected;
@@ -251,9 +260,89 @@ TEST_F(CqvFrameListTest, thumbnailChainsKeepOnlyInPlaceFiltersAndCanSkipColour)
 
     const std::unique_ptr<CqvBitmapBase> block(halfAndHalf());
     list.startThumbnailRender(0, 0, frame, block.get(), true);
-    const QStringList skipped = chainOf(list.sourceAt(0)->controlIds.at(0));
+    const QStringList skipped = thumbnailChainOf(list.sourceAt(0)->controlIds.at(0));
     for (const char* colour : {"qvGamma", "qvCMSInToWork", "qvCMSWorkToMoni", "qvTonaquist"})
         EXPECT_FALSE(skipped.contains(QString::fromLatin1(colour))) << colour;
     EXPECT_LT(skipped.size(), chain.size());
     tasks.setStartEnabled(true);
+}
+
+TEST_F(CqvFrameListTest, aSourceImageWithConvertedColourLeavesTheColourFiltersOut)
+{
+    CqvTaskControl& tasks = CqvSingleton<CqvTaskControl>::instance();
+    tasks.setStartEnabled(false);
+    CqvGlobalFrameList& list = frameList();
+    for (bool converted : {false, true}) {
+        CqvBitmapBase* bitmap = halfAndHalf();
+        bitmap->setHeadMarker(converted);
+        const int key = converted ? 1 : 0;
+        list.addScanPositionSource(key, boundFrame(QStringLiteral("negative"), CqvScanFrameInfo::kFilmNegative, false),
+            bitmap, 0, false);
+        const int index = list.indexOfSourceKey(key);
+        const QList<int> rows = list.entryIndicesOfSourceAt(index);
+        ASSERT_EQ(rows.size(), 1);
+        const QByteArray& rendering = list.sourceAt(index)->controlIds.at(0);
+        // Both ways of starting a rendering read the flag: the entry's and the whole source's.
+        list.updateEntryThumbnail(rows.first());
+        ASSERT_NE(tasks.getControlByID(rendering.toStdString()), nullptr);
+        EXPECT_EQ(thumbnailChainOf(rendering).contains(QStringLiteral("qvTonaquist")), !converted);
+        list.updateSourceThumbnails(index);
+        ASSERT_NE(tasks.getControlByID(rendering.toStdString()), nullptr);
+        const QStringList chain = thumbnailChainOf(rendering);
+        for (const char* colour : {"qvGamma", "qvCMSInToWork", "qvCMSWorkToMoni", "qvTonaquist"})
+            if (converted) EXPECT_FALSE(chain.contains(QString::fromLatin1(colour))) << colour;
+        EXPECT_EQ(chain.contains(QStringLiteral("qvTonaquist")), !converted);
+    }
+    tasks.setStartEnabled(true);
+}
+
+TEST_F(CqvFrameListTest, theHistogramTagIsTheSourceHeadersFlag)
+{
+    CqvGlobalFrameList& list = frameList();
+    addPositions(2);
+    list.sourceInfo(1)->head.setThumbnail(true);
+    EXPECT_EQ(list.histogramTagOfScanFrame(list.sourceAt(0)->frameAt(0)), 0);
+    EXPECT_EQ(list.histogramTagOfScanFrame(list.sourceAt(1)->frameAt(0)), 1);
+    const std::unique_ptr<CqvScanFrame> stranger(namedFrame(QStringLiteral("stranger")));
+    EXPECT_EQ(list.histogramTagOfScanFrame(stranger.get()), 8);
+    EXPECT_EQ(list.histogramTagOfScanFrame(nullptr), 8);
+}
+
+TEST_F(CqvFrameListTest, aStaleAutomaticAdjustmentLeavesTheFrameWithItsBadge)
+{
+    struct Case
+    {
+        bool imageFile;
+        bool pending;
+        bool hdr;
+        int renderedCode;
+        bool reset;
+    };
+    const Case cases[] = {
+        {true, true, false, 0, true}, // the fresh adjustment found nothing in the image
+        {true, true, false, 6, false}, // it found the motive again
+        {false, true, false, 0, false}, // the scanner edition keeps what it has
+        {true, false, false, 0, false}, // no check asked for
+        {false, false, true, 6, true}, // a high-dynamic-range frame never keeps one
+    };
+    CqvGlobalFrameList& list = frameList();
+    const std::unique_ptr<CqvBitmapBase> result(halfAndHalf());
+    for (const Case& c : cases) {
+        NqvSystem::setImageFileMode(c.imageFile);
+        CqvScanFrame* frame = boundFrame(QStringLiteral("adjusted"), CqvScanFrameInfo::kFilmPositive, c.hdr);
+        ASSERT_NE(frame->getControl(), nullptr);
+        NqvTestGradation::adjustAutomatically(*frame->getControl());
+        ASSERT_EQ(frame->getMotiveCode(), 6);
+        frame->setAutoAdjustCheckPending(c.pending);
+        list.addScanFrame(frame, QImage(), CqvGlobalFrameList::kPlaceholderIndex, true);
+        ASSERT_EQ(list.entryCount(), 1);
+        EXPECT_EQ(list.entryAt(0)->getMotiveCode(), 6);
+        list.placeholderSource()->controlIds[0] = "qvControlThread0500";
+        list.applyThumbnailResult("qvControlThread0500", result.get(), c.renderedCode);
+        const int expected = c.reset ? 0 : 6;
+        EXPECT_EQ(frame->getMotiveCode(), expected) << c.imageFile << c.pending << c.hdr << c.renderedCode;
+        EXPECT_EQ(list.entryAt(0)->getMotiveCode(), expected) << c.imageFile << c.pending << c.hdr << c.renderedCode;
+        EXPECT_FALSE(frame->autoAdjustCheckPending());
+        list.removeAllEntriesAndFrames();
+    }
 }

@@ -6,6 +6,7 @@
 #include "Dialog/Velmora/qvPreviewArea.h"
 #include "Options/qvFilterOptions.h"
 #include "Scan/qvScanFrame.h"
+#include "qvFrameListTestSupport.h"
 #include "qvTestLog.h"
 
 #include <QtCore/QElapsedTimer>
@@ -19,6 +20,7 @@
 #include <atomic>
 #include <memory>
 #include <set>
+#include <utility>
 
 namespace {
 CqvTaskControl& tasks()
@@ -49,6 +51,17 @@ void setUpPreview(CqvPreviewArea& area)
     area.setAreaInches(CqvRectD(0, 0, 10, 8));
     area.changeVisibleAreaInches(CqvRectD(0, 0, 10, 8));
     area.setInBitmapSize(CqvSizeT<int>(100, 80));
+}
+
+// Two bound frames side by side on a preview set up as above; the second is the front frame.
+std::pair<CqvScanFrame*, CqvScanFrame*> addTwoBoundFrames(CqvPreviewArea& area)
+{
+    setUpPreview(area);
+    CqvScanFrame* a = boundFrame(CqvRotatedRectD(1, 1, 4, 4, 0));
+    CqvScanFrame* b = boundFrame(CqvRotatedRectD(5, 1, 8, 4, 0));
+    area.addScanFrame(a, false);
+    area.addScanFrame(b, false);
+    return {a, b};
 }
 
 // The negative conversion as the filters of a test see it: its parameters are one marker.
@@ -170,11 +183,7 @@ TEST(PreviewArea, AddingFramesSilentlyAndLoudly)
 TEST(PreviewArea, ActivationSwitchesTheControlThatHearsThePreview)
 {
     CqvPreviewArea area;
-    setUpPreview(area);
-    CqvScanFrame* a = boundFrame(CqvRotatedRectD(1, 1, 4, 4, 0));
-    CqvScanFrame* b = boundFrame(CqvRotatedRectD(5, 1, 8, 4, 0));
-    area.addScanFrame(a, false);
-    area.addScanFrame(b, false);
+    const auto [a, b] = addTwoBoundFrames(area);
     QSignalSpy atA(a->getControl(), &CqvControl::signalSetFilterParams);
     QSignalSpy atB(b->getControl(), &CqvControl::signalSetFilterParams);
     QSignalSpy allowB(b->getControl(), &CqvControl::signalAllowUserInteraction);
@@ -448,6 +457,133 @@ TEST(PreviewArea, DefaultResolutionFromTheScannersList)
         area.getScannerHelper().setup(head);
         EXPECT_EQ(area.getDefaultRes(), c.expected) << c.resolutions.size();
     }
+}
+
+// The preview area and the global frame list: the area shows the frames of the list's current
+// source (here the placeholder), and its positions match that source's entries in order.
+TEST_F(CqvFrameListTest, framesAddedToThePreviewJoinTheCurrentSourceUnlessItSwitches)
+{
+    CqvGlobalFrameList& list = frameList();
+    CqvPreviewArea area;
+    setUpPreview(area);
+    CqvScanFrame* a = boundFrame(CqvRotatedRectD(1, 1, 4, 4, 0));
+    a->setName(QStringLiteral("A"));
+    CqvScanFrame* b = plainFrame(CqvRotatedRectD(5, 1, 8, 4, 0));
+    b->setName(QStringLiteral("B"));
+    area.addScanFrame(a, false);
+    area.addScanFrame(b, true);
+    ASSERT_EQ(list.entryCount(), 2);
+    EXPECT_EQ(rowFrameNames(), (QStringList {"A", "B"}));
+    EXPECT_EQ(list.entryAt(0)->getSource(), list.placeholderSource());
+    // The list holds detached copies; a bound frame's copy has a control of its own.
+    CqvScanFrame* listed = list.scanFrameOfEntry(0);
+    EXPECT_NE(listed, a);
+    EXPECT_EQ(listed->getPreviewArea(), nullptr);
+    ASSERT_NE(listed->getControl(), nullptr);
+    EXPECT_NE(listed->getControlID(), a->getControlID());
+    EXPECT_EQ(listed->getAreaInches(), a->getAreaInches());
+    EXPECT_EQ(list.entryThumbnail(0), list.defaultThumbnail());
+
+    EXPECT_EQ(area.getGlobalFrameListIndex(a), 0);
+    EXPECT_EQ(area.getGlobalFrameListIndex(b), 1);
+    std::unique_ptr<CqvScanFrame> stranger(plainFrame(CqvRotatedRectD(1, 1, 2, 2, 0)));
+    EXPECT_EQ(area.getGlobalFrameListIndex(stranger.get()), CqvGlobalFrameList::kNoSource);
+
+    // A rename reaches the frame's own entry only; a moved area reaches it once the editor
+    // reports the change.
+    a->setName(QStringLiteral("A2"));
+    EXPECT_EQ(rowFrameNames(), (QStringList {"A2", "B"}));
+    const CqvRotatedRectD moved(5, 2, 9, 6, 0);
+    b->setAreaInches(moved);
+    EXPECT_NE(list.scanFrameOfEntry(1)->getAreaInches(), moved);
+    b->slotDimensionsChanged();
+    EXPECT_EQ(list.scanFrameOfEntry(1)->getAreaInches(), moved);
+    EXPECT_EQ(list.scanFrameOfEntry(0)->getAreaInches(), a->getAreaInches());
+
+    // While the list switches its source, frames come from it: no copies, no refreshes.
+    list.setSourceSwitchInProgress(true);
+    CqvScanFrame* c = plainFrame(CqvRotatedRectD(1, 5, 3, 7, 0));
+    area.addScanFrame(c, false);
+    EXPECT_EQ(list.entryCount(), 2);
+    EXPECT_EQ(area.getGlobalFrameListIndex(a), CqvGlobalFrameList::kNoSource);
+    a->setName(QStringLiteral("A3"));
+    EXPECT_EQ(rowFrameNames(), (QStringList {"A2", "B"}));
+    list.setSourceSwitchInProgress(false);
+    // The third frame has no entry at its position.
+    EXPECT_EQ(area.getGlobalFrameListIndex(c), CqvGlobalFrameList::kNoSource);
+    c->setName(QStringLiteral("C"));
+    EXPECT_EQ(rowFrameNames(), (QStringList {"A2", "B"}));
+}
+
+TEST_F(CqvFrameListTest, theCurrentSourceTakesThePreviewsFramesBack)
+{
+    CqvGlobalFrameList& list = frameList();
+    CqvPreviewArea area;
+    const auto [a, b] = addTwoBoundFrames(area);
+    list.setEntryThumbnail(1, QImage(4, 4, QImage::Format_ARGB32));
+    list.placeholderSource()->controlIds[1] = "qvControlThread0777";
+    // Silent renames and a changed area that the list has not heard of.
+    a->setNameSilently(QStringLiteral("first"));
+    b->setNameSilently(QStringLiteral("second"));
+    b->setAreaInches(CqvRotatedRectD(6, 2, 9, 5, 0));
+
+    area.slotUpdateGlobalFrameList();
+    ASSERT_EQ(list.entryCount(), 2);
+    EXPECT_EQ(rowFrameNames(), (QStringList {"first", "second"}));
+    for (int row = 0; row < 2; ++row) {
+        const CqvScanFrame* listed = list.scanFrameOfEntry(row);
+        EXPECT_NE(listed, area.getScanFrame(row));
+        EXPECT_EQ(listed->getPreviewArea(), nullptr);
+        EXPECT_EQ(listed->getInputFileName(), QStringLiteral("file::/standard.jpg"));
+        EXPECT_EQ(listed->getAreaInches(), area.getScanFrame(row)->getAreaInches());
+    }
+    EXPECT_NE(list.scanFrameOfEntry(0)->getControlID(), a->getControlID());
+    // Thumbnails and renderings under way keep their places.
+    EXPECT_EQ(list.entryThumbnail(1).size(), QSize(4, 4));
+    EXPECT_EQ(list.placeholderSource()->controlIds.at(1), QByteArray("qvControlThread0777"));
+    list.placeholderSource()->controlIds[1].clear();
+
+    // Another number of frames changes nothing.
+    list.setSourceSwitchInProgress(true);
+    area.addScanFrame(plainFrame(CqvRotatedRectD(1, 5, 3, 7, 0)), false);
+    list.setSourceSwitchInProgress(false);
+    a->setNameSilently(QStringLiteral("unheard"));
+    area.slotUpdateGlobalFrameList();
+    EXPECT_EQ(rowFrameNames(), (QStringList {"first", "second"}));
+
+    // The source's own frames handed back: copies are made before the old frames go.
+    const QList<CqvScanFrame*> own = list.currentSourceFrames();
+    list.replaceSourceFrames(std::vector<CqvScanFrame*>(own.begin(), own.end()), CqvGlobalFrameList::kCurrentIndex);
+    EXPECT_EQ(rowFrameNames(), (QStringList {"first", "second"}));
+}
+
+TEST_F(CqvFrameListTest, sourceScanAreaComesFromTheSourcesScannerDescription)
+{
+    struct Case
+    {
+        QPointF maxPixels;
+        CqvRectD expected;
+    };
+    const Case cases[] = {{{1000, 500}, {0, 0, 10, 5}}, {{-1000, 500}, {-10, 0, 0, 5}}, {{1000, -500}, {0, -5, 10, 0}}};
+    CqvGlobalFrameList& list = frameList();
+    addPositions(2);
+    list.setCurrentSource(1, true);
+    CqvPreviewArea area;
+    for (const Case& c : cases) {
+        CqvBitmapHead head;
+        head.parameterSet().setValue("SupportedResolutions", std::vector<int> {100, 200});
+        head.parameterSet().setValue("HighestResolutionMaxPixels", c.maxPixels);
+        head.parameterSet().setValue("UnitDivisor", 100);
+        list.sourceInfo(0)->head = head;
+        list.sourceInfo(1)->head = head;
+        EXPECT_EQ(area.getSourceScanArea(0), c.expected) << c.maxPixels.x() << " " << c.maxPixels.y();
+        EXPECT_EQ(area.getSourceScanArea(CqvGlobalFrameList::kCurrentIndex), c.expected);
+    }
+    // A header without a scanner description, and the placeholder's, give the zero rectangle.
+    CqvLogCapture log;
+    list.sourceInfo(0)->head = CqvBitmapHead();
+    EXPECT_EQ(area.getSourceScanArea(0), CqvRectD());
+    EXPECT_EQ(area.getSourceScanArea(99), CqvRectD());
 }
 
 #include "tst_PreviewArea.moc"
