@@ -6,6 +6,7 @@
 #include "Dialog/qvGuiHelpers.h"
 #include "Options/qvFilterOptions.h"
 #include "qvTestEnv.h"
+#include "qvTestFreshProcess.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
@@ -312,8 +313,10 @@ TEST(LogFile, PreferencesBlockFollowsTheOptions)
     EXPECT_EQ(block[11], "qvDebug: " + kSeparator);
 }
 
+// In a process of its own: another test of the program may have made the options already.
 TEST(LogFile, PreferencesBlockIsPlainWithoutTheOptions)
 {
+    if (!inFreshProcess()) return;
     logPreferences();
     const QStringList lines = runtimeLines(readAll(NqvSystem::getUserDataFolder().mid(5) + "/LogFile.txt"));
     const int start = lines.lastIndexOf("qvDebug: *** Preferences ***");

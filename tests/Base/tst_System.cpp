@@ -1,6 +1,7 @@
 #include "Base/qvSystem.h"
 #include "Base/qvSystemCPUInfo.h"
 #include "qvTestEnv.h"
+#include "qvTestFreshProcess.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -26,8 +27,11 @@ QString plain(const QString& folder)
 }
 } // namespace
 
+// In a process of its own: it removes folders to see them made again, and the process's log
+// lives in one of them.
 TEST(System, EveryFolderKindLiesInThePrivateHomeAndIsCreatedWhenMarked)
 {
+    if (!inFreshProcess()) return;
     const QString home = NqvTestEnv::privateHome();
     ASSERT_FALSE(home.isEmpty());
     const QString product = dataHome() + "/Quillmoor Labs/Velmora 8";

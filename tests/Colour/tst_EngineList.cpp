@@ -10,6 +10,7 @@
 #include "qvTestEnv.h"
 #include "qvTestLog.h"
 #include "qvTestProfiles.h"
+#include "qvTestFreshProcess.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -257,8 +258,11 @@ TEST_F(EngineListTest, SaveSettingsWritesStandardsAndSwitchedOffStates)
 
 // Settings that a busy store could not hand over are not replaced by the defaults that stood in.
 // The store is locked by another process before this process opens it.
+// In a process of its own: the store must be opened for the first time while another program
+// holds it, which an earlier test of the program would have done already.
 TEST(EngineListBusyStore, UnreadSettingsAreNeverSavedOver)
 {
+    if (!inFreshProcess()) return;
     QTemporaryDir dir;
     ASSERT_TRUE(writeFile(dir.filePath("a.icc"), variant("sRGB.icc", "Printer A", signature("prtr"))));
     const QString prefs = QDir(NqvSystem::getPrefsFolder().mid(5)).filePath("Prefs.db");
