@@ -100,6 +100,26 @@ std::unique_ptr<CqvBitmapT<P>> scaledCopy(const CqvBitmapT<P>& bitmap, double fa
     return typed;
 }
 
+// The thumbnail and RoDiRU of a linear-raw file are 8-bit pictures whatever the main depth:
+// readers take them for display and need no more.
+template<class P>
+using EightBitOf = std::conditional_t<P::channels == 1, CqvPixelT<unsigned char, 1, P::maxValue == 1 ? 1 : 255>,
+    CqvPixelT<unsigned char, 4, 255>>;
+
+template<class P>
+std::unique_ptr<CqvBitmapT<EightBitOf<P>>> eightBitCopy(std::unique_ptr<CqvBitmapT<P>> bitmap)
+{
+    if (!bitmap) return nullptr;
+    if constexpr (std::is_same<P, EightBitOf<P>>::value) {
+        return bitmap;
+    } else {
+        auto converted = std::make_unique<CqvBitmapT<EightBitOf<P>>>();
+        if (!converted->createBitmapFrom(bitmap.get(), false) || !converted->isLegal()) return nullptr;
+        converted->setResolutionUnchecked(qMakePair(bitmap->getResolutionX(), bitmap->getResolutionY()));
+        return converted;
+    }
+}
+
 void swapSamples(uint16_t* samples, size_t count)
 {
     for (size_t i = 0; i < count; ++i) samples[i] = uint16_t((samples[i] >> 8) | (samples[i] << 8));
@@ -198,6 +218,11 @@ void convertRow(const P* pixels, int width, int channels, uint16_t photometric, 
 }
 } // namespace
 
+QByteArray CqvImageFileTIF::rawImageDigest()
+{
+    return QByteArray();
+}
+
 void CqvImageFileTIF::setIncludeRoDiRUSource(bool (*source)())
 {
     includeRoDiRUSource.store(source);
@@ -294,7 +319,7 @@ bool CqvImageFileTIF::saveBitmapT(const QString& path, const CqvBitmapT<P>& bitm
             return fail("CqvImageFileTIF::saveBitmapT : Error: Could not write IR image!");
     }
 
-    if (hasExif || bitmapIR) {
+    if (hasExif || bitmapIR || !rawImageDigest().isEmpty()) {
         if (!updateDummyTags(temp, roDiRUWritten, bitmapIR != nullptr, hasExif))
             return fail("CqvImageFileTIF::saveBitmapT : Error: Could not update dummy tags!");
         if (hasExif && !appendExifDirectory(temp, exif))
@@ -318,7 +343,11 @@ bool CqvImageFileTIF::saveMainBitmapT(const QString& path, const CqvBitmapT<P>& 
     if (!mSaveIptc.isEmpty()) setIptcTag(handle.get(), mSaveIptc);
     if (!mSaveXmpPacket.isEmpty())
         TIFFSetField(handle.get(), TIFFTAG_XMLPACKET, uint32_t(mSaveXmpPacket.size()), mSaveXmpPacket.constData());
-    if (isLinearRaw()) saveRawThumbnailT(handle.get(), bitmap);
+    // Without its thumbnail directory 0 would keep a SubIFDs pointer and no main image.
+    if (isLinearRaw() && !saveRawThumbnailT(handle.get(), bitmap)) {
+        qvDebug(QStringLiteral("CqvImageFileTIF::saveMainBitmapT : Error: Could not write the thumbnail of ") + path);
+        return false;
+    }
     return writeTIFFDir(handle.get(), bitmap, compression, 0);
 }
 
@@ -332,6 +361,10 @@ bool CqvImageFileTIF::saveRoDiRUBitmapT(const QString& path, const CqvBitmapT<P>
     std::unique_ptr<CqvBitmapT<P>> reduced = scaledCopy(bitmap, factor);
     if (!reduced) return false;
     writeIccProfile(handle.get(), bitmap);
+    if (isLinearRaw()) {
+        const auto reduced8 = eightBitCopy(std::move(reduced));
+        return reduced8 && writeTIFFDir(handle.get(), *reduced8, compression, FILETYPE_REDUCEDIMAGE);
+    }
     return writeTIFFDir(handle.get(), *reduced, compression, FILETYPE_REDUCEDIMAGE);
 }
 
@@ -339,9 +372,8 @@ template<class P>
 bool CqvImageFileTIF::saveRawThumbnailT(TIFF* handle, const CqvBitmapT<P>& bitmap)
 {
     const double factor = double(qMax(bitmap.getWidth(), bitmap.getHeight())) / kRawThumbnailSide;
-    std::unique_ptr<CqvBitmapT<P>> thumbnail = scaledCopy(bitmap, factor);
-    if (!thumbnail) return false;
-    return writeTIFFDir(handle, *thumbnail, compression, FILETYPE_REDUCEDIMAGE);
+    const auto thumbnail = eightBitCopy(scaledCopy(bitmap, factor));
+    return thumbnail && writeTIFFDir(handle, *thumbnail, compression, FILETYPE_REDUCEDIMAGE);
 }
 
 template<class P>
@@ -495,6 +527,9 @@ bool CqvImageFileTIF::updateDummyTags(const QString& path, bool roDiRUWritten, b
         qToBigEndian(quint32(length), exifOffset.data());
         values.push_back({uint16_t(TIFFTAG_EXIFIFD), exifOffset});
     }
+    // Known only now that the main image's rows have passed.
+    const QByteArray digest = rawImageDigest();
+    if (!digest.isEmpty()) values.push_back({kTagRawImageDigest, digest});
     return fillPlaceholders(path, values);
 }
 
