@@ -62,8 +62,7 @@ SqvElement elementAt(const SqvExifEntry& entry, uint32_t index)
 {
     SqvElement e;
     const int size = SqvExifEntry::elementSize(entry.type);
-    // Type 13 (IFD) is an offset of 32 bits like LONG; libtiff writes SubIFDs so.
-    if (entry.type < 1 || entry.type > 13 || index >= entry.count
+    if (entry.type < 1 || entry.type > 12 || index >= entry.count
         || (uint64_t(index) + 1) * uint64_t(size) > entry.bytes.size())
         return e;
     const uint8_t* p = entry.bytes.data() + size_t(index) * size_t(size);
@@ -75,8 +74,7 @@ SqvElement elementAt(const SqvExifEntry& entry, uint32_t index)
     case 6: e.whole = int8_t(p[0]); break;
     case 3: e.whole = qFromLittleEndian<uint16_t>(p); break;
     case 8: e.whole = qFromLittleEndian<int16_t>(p); break;
-    case 4:
-    case 13: e.whole = qFromLittleEndian<uint32_t>(p); break;
+    case 4: e.whole = qFromLittleEndian<uint32_t>(p); break;
     case 9: e.whole = qFromLittleEndian<int32_t>(p); break;
     case 5:
         e.kind = SqvElement::Ratio;
@@ -799,7 +797,10 @@ void CqvExif::readDirectoryTreeGuarded(CqvFile& file, QList<CqvExif>& list, int6
         const int elementSize = SqvExifEntry::elementSize(subIfds.type);
         const size_t present = elementSize ? std::min<size_t>(subIfds.count, subIfds.bytes.size() / size_t(elementSize)) : 0;
         for (uint32_t i = 0; i < present && tree.budget->directories > 0; ++i) {
-            file.seek(baseOffset + subIfds.toInt64(i), 0);
+            // libtiff writes SubIFDs as type IFD (13), held like LONG but not converted as a value.
+            const int64_t offset = subIfds.type == 13 ? int64_t(qFromLittleEndian<uint32_t>(subIfds.bytes.data() + 4 * size_t(i)))
+                                                      : subIfds.toInt64(i);
+            file.seek(baseOffset + offset, 0);
             readDirectoryTreeGuarded(file, list, baseOffset, tree, depth + 1, addresses, topLevel);
         }
         file.seek(directory, 0);
