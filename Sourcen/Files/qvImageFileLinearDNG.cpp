@@ -196,35 +196,78 @@ bool CqvImageFileLinearDNG::writeDNGTags(TIFF* handle, const CqvBitmapBase& bitm
     return ok;
 }
 
+CqvImageFileLinearDNG::~CqvImageFileLinearDNG()
+{
+    finishDigest();
+}
+
+void CqvImageFileLinearDNG::startDigest(bool sixteenBit)
+{
+    finishDigest();
+    mDigest.reset();
+    mDigestResult.clear();
+    mDigestSixteenBit = sixteenBit;
+    mDigestEnded = false;
+    mDigestThread = std::thread([this] {
+        for (;;) {
+            std::vector<unsigned char> row;
+            {
+                std::unique_lock<std::mutex> lock(mDigestMutex);
+                mDigestChanged.wait(lock, [this] { return !mDigestRows.empty() || mDigestEnded; });
+                if (mDigestRows.empty()) return;
+                row = std::move(mDigestRows.front());
+                mDigestRows.pop_front();
+                mDigestQueuedBytes -= qint64(row.size());
+            }
+            mDigestChanged.notify_all();
+            mDigest.addData(reinterpret_cast<const char*>(row.data()), int(row.size()));
+        }
+    });
+}
+
+void CqvImageFileLinearDNG::finishDigest()
+{
+    if (!mDigestThread.joinable()) return;
+    {
+        std::lock_guard<std::mutex> lock(mDigestMutex);
+        mDigestEnded = true;
+    }
+    mDigestChanged.notify_all();
+    mDigestThread.join();
+    mDigestResult = mDigest.result();
+}
+
 void CqvImageFileLinearDNG::addToRawImageDigest(const unsigned char* row, qint64 byteCount)
 {
-    if (byteCount <= 0) return;
-    if (!mDigestSixteenBit) {
-        mDigest.addData(reinterpret_cast<const char*>(row), int(byteCount));
-        return;
-    }
+    if (byteCount <= 0 || !mDigestThread.joinable()) return;
+    std::vector<unsigned char> copy(row, row + byteCount);
     // The rows come in the file's big-endian order; the digest takes 16-bit samples
     // little-endian on every machine.
-    mDigestRow.resize(size_t(byteCount));
-    for (qint64 i = 0; i + 1 < byteCount; i += 2) {
-        mDigestRow[size_t(i)] = row[i + 1];
-        mDigestRow[size_t(i + 1)] = row[i];
+    if (mDigestSixteenBit)
+        for (size_t i = 0; i + 1 < copy.size(); i += 2) std::swap(copy[i], copy[i + 1]);
+    // Rows wait for the hash in at most this many bytes, so that a slow hash cannot hold a
+    // second copy of the image.
+    constexpr qint64 kQueueBytes = qint64(32) << 20;
+    {
+        std::unique_lock<std::mutex> lock(mDigestMutex);
+        mDigestChanged.wait(lock, [this] { return mDigestQueuedBytes < kQueueBytes; });
+        mDigestQueuedBytes += byteCount;
+        mDigestRows.push_back(std::move(copy));
     }
-    mDigest.addData(reinterpret_cast<const char*>(mDigestRow.data()), int(byteCount));
+    mDigestChanged.notify_all();
 }
 
 QByteArray CqvImageFileLinearDNG::rawImageDigest()
 {
-    return mDigest.result();
+    finishDigest();
+    return mDigestResult;
 }
 
 bool CqvImageFileLinearDNG::saveBitmapIR(const QString& path, const CqvBitmapBase& bitmap, const CqvBitmapBase* bitmapIR)
 {
-    mDigest.reset();
-    mDigestSixteenBit = bitmap.getBitsPerChannel() == 16;
+    startDigest(bitmap.getBitsPerChannel() == 16);
     const bool saved = CqvImageFileTIF::saveBitmapIR(path, bitmap, bitmapIR);
-    mDigestRow.clear();
-    mDigestRow.shrink_to_fit();
+    finishDigest();
     return saved;
 }
 

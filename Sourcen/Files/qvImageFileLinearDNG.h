@@ -5,8 +5,12 @@
 
 #include <QtCore/QCryptographicHash>
 
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <map>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 // The roles a directory of a linear DNG can play.
@@ -40,6 +44,7 @@ public:
     static constexpr int kTypeId = 18;
 
     CqvImageFileLinearDNG() = default;
+    ~CqvImageFileLinearDNG() override;
 
     std::vector<CqvQString> getExtensions() override;
     bool isLinearRaw() override;
@@ -75,9 +80,21 @@ public:
 
 private:
     CqvBitmapBase* loadRecord(const QString& path, qint64 offset, const SqvDngSubImage& record);
+    // Starts the hashing thread of a save; waits for the one before to end.
+    void startDigest(bool sixteenBit);
+    // Hands the last rows to the hashing thread and waits for it.
+    void finishDigest();
 
+    // MD5 is sequential and about as slow as writing the rows: a thread of its own hashes them
+    // while the writer goes on, fed through a bounded queue of row copies.
     QCryptographicHash mDigest {QCryptographicHash::Md5};
+    QByteArray mDigestResult;
     // The running save's main image has 16-bit samples: they enter the digest little-endian.
     bool mDigestSixteenBit = false;
-    std::vector<unsigned char> mDigestRow;
+    std::thread mDigestThread;
+    std::mutex mDigestMutex;
+    std::condition_variable mDigestChanged;
+    std::deque<std::vector<unsigned char>> mDigestRows;
+    qint64 mDigestQueuedBytes = 0;
+    bool mDigestEnded = true;
 };
