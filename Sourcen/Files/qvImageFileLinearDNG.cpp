@@ -45,10 +45,32 @@ constexpr double kRoDiRUTolerance = 15000.0;
 // LibRaw reads no file of more than this into its buffers.
 constexpr qint64 kLibRawBufferLimit = 262144000;
 
-// XYZ to linear sRGB, row by row, and the D65 white point.
-const float kColorMatrix1[9] = {3.2404542f, -1.5371385f, -0.4985314f, -0.9692660f, 1.8760108f, 0.0415560f,
-    0.0556434f, -0.2040259f, 1.0572252f};
-const float kAsShotWhiteXY[2] = {0.3127f, 0.3290f};
+// XYZ to linear sRGB, row by row, and the D65 white point, in ten-millionths and ten-thousandths.
+// libtiff takes rationals as floats; the exact fractions replace its values once the file is
+// written.
+const int32_t kColorMatrix1[9] = {32404542, -15371385, -4985314, -9692660, 18760108, 415560, 556434, -2040259, 10572252};
+constexpr int32_t kColorMatrixDenominator = 10000000;
+const int32_t kAsShotWhiteXY[2] = {3127, 3290};
+constexpr int32_t kWhiteDenominator = 10000;
+
+template<size_t N>
+std::vector<float> asFloats(const int32_t (&numerators)[N], int32_t denominator)
+{
+    std::vector<float> values;
+    for (const int32_t n : numerators) values.push_back(float(double(n) / double(denominator)));
+    return values;
+}
+
+template<size_t N>
+QByteArray asRationals(const int32_t (&numerators)[N], int32_t denominator)
+{
+    QByteArray bytes(int(8 * N), '\0');
+    for (size_t i = 0; i < N; ++i) {
+        qToBigEndian(quint32(numerators[i]), bytes.data() + 8 * i);
+        qToBigEndian(quint32(denominator), bytes.data() + 8 * i + 4);
+    }
+    return bytes;
+}
 
 QString plainPath(const QString& path)
 {
@@ -187,10 +209,11 @@ bool CqvImageFileLinearDNG::writeDNGTags(TIFF* handle, const CqvBitmapBase& bitm
     const bool colour = bitmap.getChannelCount() > 1;
     bool ok = setArrayTag(handle, TIFFTAG_DNGVERSION, version, 4);
     ok = ok && TIFFSetField(handle, TIFFTAG_UNIQUECAMERAMODEL, model.constData()) == 1;
-    if (colour) ok = ok && setArrayTag(handle, TIFFTAG_COLORMATRIX1, kColorMatrix1, 9);
+    if (colour) ok = ok && setArrayTag(handle, TIFFTAG_COLORMATRIX1, asFloats(kColorMatrix1, kColorMatrixDenominator).data(), 9);
     ok = ok && setArrayTag(handle, TIFFTAG_DNGBACKWARDVERSION, backwardVersion, 4);
     ok = ok && TIFFSetField(handle, TIFFTAG_MAKERNOTESAFETY, uint16_t(0)) == 1;
-    if (colour) ok = ok && setArrayTag(handle, TIFFTAG_ASSHOTWHITEXY, kAsShotWhiteXY, 2);
+    if (colour) ok = ok && setArrayTag(handle, TIFFTAG_ASSHOTWHITEXY, asFloats(kAsShotWhiteXY, kWhiteDenominator).data(), 2);
+    mColourTagsWritten = colour;
     ok = ok && registerRawImageDigest(handle) && setArrayTag(handle, uint32_t(kTagRawImageDigest), digestPlaceholder, 16);
     if (!ok) qvDebug(QStringLiteral("CqvImageFileLinearDNG::writeDNGTags: Error: the DNG tags could not be set"));
     return ok;
@@ -263,9 +286,17 @@ QByteArray CqvImageFileLinearDNG::rawImageDigest()
     return mDigestResult;
 }
 
+QList<QPair<uint16_t, QByteArray>> CqvImageFileLinearDNG::exactTagValues()
+{
+    if (!mColourTagsWritten) return {};
+    return {qMakePair(uint16_t(TIFFTAG_COLORMATRIX1), asRationals(kColorMatrix1, kColorMatrixDenominator)),
+        qMakePair(uint16_t(TIFFTAG_ASSHOTWHITEXY), asRationals(kAsShotWhiteXY, kWhiteDenominator))};
+}
+
 bool CqvImageFileLinearDNG::saveBitmapIR(const QString& path, const CqvBitmapBase& bitmap, const CqvBitmapBase* bitmapIR)
 {
     startDigest(bitmap.getBitsPerChannel() == 16);
+    mColourTagsWritten = false;
     const bool saved = CqvImageFileTIF::saveBitmapIR(path, bitmap, bitmapIR);
     finishDigest();
     return saved;

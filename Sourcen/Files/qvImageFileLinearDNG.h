@@ -53,6 +53,7 @@ public:
     bool writeExifDirectory(tiff* handle, const CqvBitmapBase& bitmap, bool hasExif, bool hasIR) override;
     void addToRawImageDigest(const unsigned char* row, qint64 byteCount) override;
     QByteArray rawImageDigest() override;
+    QList<QPair<uint16_t, QByteArray>> exactTagValues() override;
     bool saveBitmapIR(const QString& path, const CqvBitmapBase& bitmap, const CqvBitmapBase* bitmapIR) override;
     bool isFileOfType(const QString& path, const unsigned char* header) override;
     int getStoredImageLayout(const QString& path) override;
@@ -89,6 +90,8 @@ private:
     // while the writer goes on, fed through a bounded queue of row copies.
     QCryptographicHash mDigest {QCryptographicHash::Md5};
     QByteArray mDigestResult;
+    // The running save wrote the colour tags.
+    bool mColourTagsWritten = false;
     // The running save's main image has 16-bit samples: they enter the digest little-endian.
     bool mDigestSixteenBit = false;
     std::thread mDigestThread;

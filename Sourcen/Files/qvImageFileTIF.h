@@ -3,6 +3,7 @@
 #include "Files/qvImageFileBase.h"
 
 #include <QtCore/QByteArray>
+#include <QtCore/QList>
 #include <QtCore/QPair>
 #include <QtCore/QString>
 
@@ -63,6 +64,9 @@ public:
     // The value of directory 0's RawImageDigest placeholder once the main image is written;
     // empty when the format writes none.
     virtual QByteArray rawImageDigest();
+    // Values of directory 0 that libtiff cannot store exactly (rationals it takes as floats),
+    // written over its values in place, big-endian; none by default.
+    virtual QList<QPair<uint16_t, QByteArray>> exactTagValues();
 
     // ---- reading helpers, also used by the linear-DNG format ----
     // Opens the TIFF stream that begins at `startOffset` through the program's file objects;

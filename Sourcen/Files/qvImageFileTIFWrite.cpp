@@ -171,9 +171,11 @@ bool fillPlaceholders(const QString& path, const std::vector<SqvPlaceholderValue
             const char* entry = table.constData() + 12 * i;
             if (u16(entry) != placeholder.tag) continue;
             const uint16_t type = u16(entry + 2);
-            const int typeBytes = (type == TIFF_LONG || type == TIFF_IFD) ? 4 : type == TIFF_SHORT ? 2
-                : (type == TIFF_BYTE || type == TIFF_UNDEFINED)                          ? 1
-                                                                                          : 0;
+            const int typeBytes = (type == TIFF_RATIONAL || type == TIFF_SRATIONAL) ? 8
+                : (type == TIFF_LONG || type == TIFF_IFD)                               ? 4
+                : type == TIFF_SHORT                                                    ? 2
+                : (type == TIFF_BYTE || type == TIFF_UNDEFINED)                         ? 1
+                                                                                        : 0;
             // A placeholder of another size than its value would not be one of ours.
             if (typeBytes == 0 || qint64(u32(entry + 4)) * typeBytes != placeholder.value.size()) return false;
             where = placeholder.value.size() <= 4 ? directory + 2 + 12 * i + 8 : qint64(u32(entry + 8));
@@ -221,6 +223,11 @@ void convertRow(const P* pixels, int width, int channels, uint16_t photometric, 
 QByteArray CqvImageFileTIF::rawImageDigest()
 {
     return QByteArray();
+}
+
+QList<QPair<uint16_t, QByteArray>> CqvImageFileTIF::exactTagValues()
+{
+    return {};
 }
 
 void CqvImageFileTIF::setIncludeRoDiRUSource(bool (*source)())
@@ -530,6 +537,7 @@ bool CqvImageFileTIF::updateDummyTags(const QString& path, bool roDiRUWritten, b
     // Known only now that the main image's rows have passed.
     const QByteArray digest = rawImageDigest();
     if (!digest.isEmpty()) values.push_back({kTagRawImageDigest, digest});
+    for (const QPair<uint16_t, QByteArray>& exact : exactTagValues()) values.push_back({exact.first, exact.second});
     return fillPlaceholders(path, values);
 }
 

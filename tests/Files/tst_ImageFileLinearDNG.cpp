@@ -153,7 +153,12 @@ TEST_F(LinearDngTest, SixteenBitRgbWithInfraredAsOutsideToolsSeeIt)
     QString exiv;
     NqvTestEnv::runTool(QStringLiteral("exiv2"), {QStringLiteral("-pa"), plain("scan.dng")}, &exiv);
     EXPECT_EQ(exivValue(exiv, QStringLiteral("Exif.Image.DNGVersion")), QStringLiteral("1 4 0 0")) << exiv.toStdString();
-    EXPECT_FALSE(exivValue(exiv, QStringLiteral("Exif.Image.ColorMatrix1")).isEmpty()) << exiv.toStdString();
+    EXPECT_EQ(exivValue(exiv, QStringLiteral("Exif.Image.ColorMatrix1")),
+        QStringLiteral("32404542/10000000 -15371385/10000000 -4985314/10000000 -9692660/10000000 18760108/10000000 "
+                       "415560/10000000 556434/10000000 -2040259/10000000 10572252/10000000"))
+        << exiv.toStdString();
+    EXPECT_EQ(exivValue(exiv, QStringLiteral("Exif.Image.AsShotWhiteXY")), QStringLiteral("3127/10000 3290/10000"));
+    EXPECT_EQ(exivValue(exiv, QStringLiteral("Exif.Image.UniqueCameraModel")), QStringLiteral("Velmora"));
     QString digestBytes;
     for (const char byte : expectedDigest(*scan.bitmap, 3)) digestBytes += QString::number(uchar(byte)) + QLatin1Char(' ');
     EXPECT_EQ(exivValue(exiv, QStringLiteral("Exif.Image.RawImageDigest")), digestBytes.trimmed()) << exiv.toStdString();
