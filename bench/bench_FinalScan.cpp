@@ -39,11 +39,6 @@ namespace {
 constexpr int kDpi = 300;
 constexpr int kStripRows = 64;
 
-QString tempFile(const char* name)
-{
-    return QDir::tempPath() + QLatin1Char('/') + QLatin1String(name);
-}
-
 // The scripted scanner for the raw-file import entry ("scnr:Varnel").
 class CqvBenchScannerFactory : public CqvScannerFactoryBase
 {

@@ -19,11 +19,6 @@
 using namespace NqvBenchPeers;
 
 namespace {
-QString tempFile(const char* name)
-{
-    return QDir::tempPath() + QLatin1Char('/') + QLatin1String(name);
-}
-
 // The source with Exif, IPTC and scan frames, as a scan is saved.
 const CqvBitmapT<Pixel16>& scan()
 {
@@ -52,16 +47,6 @@ const QString& inputPath()
         return file;
     }();
     return path;
-}
-
-double processSeconds(const std::string& name, const QString& program, const QStringList& arguments)
-{
-    if (QStandardPaths::findExecutable(program).isEmpty()) return 0.0;
-    return referenceSeconds(name, [&] {
-        QProcess process;
-        process.start(program, arguments);
-        process.waitForFinished(-1);
-    });
 }
 
 void BM_TiffLoadSave(benchmark::State& state)

@@ -2,7 +2,10 @@
 
 #include "Image/qvBitmapT.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QProcess>
+#include <QtCore/QStandardPaths>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -70,6 +73,24 @@ inline double referenceSeconds(const std::string& name, const std::function<void
     auto it = cache.find(name);
     if (it == cache.end()) it = cache.emplace(name, medianSeconds(run)).first;
     return it->second;
+}
+
+// A file of the benchmarks in the temporary folder.
+inline QString tempFile(const char* name)
+{
+    return QDir::tempPath() + QLatin1Char('/') + QLatin1String(name);
+}
+
+// The median time of an outside program run to its end, measured once per name; 0 when the
+// program is not installed.
+inline double processSeconds(const std::string& name, const QString& program, const QStringList& arguments)
+{
+    if (QStandardPaths::findExecutable(program).isEmpty()) return 0.0;
+    return referenceSeconds(name, [&] {
+        QProcess process;
+        process.start(program, arguments);
+        process.waitForFinished(-1);
+    });
 }
 
 // Seconds of a plain copy of the source's image rows.

@@ -26,7 +26,7 @@ packages=(
     # tests and benchmarks
     libgtest-dev libgmock-dev libbenchmark-dev xvfb
     # outside checkers used by the tests
-    libtiff-tools exiv2 liblcms2-utils poppler-utils imagemagick sqlite3 libxml2-utils jpeginfo
+    libtiff-tools exiv2 libraw-bin liblcms2-utils poppler-utils imagemagick sqlite3 libxml2-utils jpeginfo
     libopenjp2-tools icc-profiles-free unzip
     # desktop-file-validate judges the colour server's autostart entry
     desktop-file-utils

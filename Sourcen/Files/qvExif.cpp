@@ -750,30 +750,34 @@ bool CqvExif::directoriesFitStream(CqvFile& file)
     return fits;
 }
 
-QList<CqvExif> CqvExif::readAllDirectories(CqvFile& file)
+QList<CqvExif> CqvExif::readAllDirectories(CqvFile& file, QList<SqvExifDirectoryAddress>* addresses)
 {
     QList<CqvExif> list;
+    if (addresses) addresses->clear();
     const int64_t start = file.pos();
     const int64_t first = readTiffHeader(file);
     if (first == 0) return list;
     file.seek(start + first, 0);
-    readDirectoryTree(file, list, start);
+    readDirectoryTree(file, list, start, addresses);
     return list;
 }
 
-void CqvExif::readDirectoryTree(CqvFile& file, QList<CqvExif>& list, int64_t baseOffset)
+void CqvExif::readDirectoryTree(
+    CqvFile& file, QList<CqvExif>& list, int64_t baseOffset, QList<SqvExifDirectoryAddress>* addresses)
 {
     SqvExifReadBudget budget = budgetFor(file, baseOffset);
     SqvExifReadGuard tree;
     tree.budget = &budget;
-    readDirectoryTreeGuarded(file, list, baseOffset, tree, 0);
+    readDirectoryTreeGuarded(file, list, baseOffset, tree, 0, addresses, 0);
 }
 
-void CqvExif::readDirectoryTreeGuarded(
-    CqvFile& file, QList<CqvExif>& list, int64_t baseOffset, SqvExifReadGuard& tree, int depth)
+void CqvExif::readDirectoryTreeGuarded(CqvFile& file, QList<CqvExif>& list, int64_t baseOffset,
+    SqvExifReadGuard& tree, int depth, QList<SqvExifDirectoryAddress>* addresses, int64_t parent)
 {
     const int64_t size = file.size();
     int64_t directory = file.pos();
+    // Top-level directories count along the chain; a sub-directory belongs to its top-level one.
+    int64_t topLevel = parent;
     // The chain is walked here, the SubIFDs recursively, so only SubIFDs nesting counts as depth.
     while (depth <= maxDirectoryDepth && tree.budget->directories > 0 && tree.visited.insert({baseOffset, directory}).second) {
         CqvExif block;
@@ -782,13 +786,22 @@ void CqvExif::readDirectoryTreeGuarded(
         guard.budget = tree.budget;
         block.readDirectoryGuarded(file, false, guard, 0);
         list.append(block);
+        if (addresses) {
+            SqvExifDirectoryAddress address;
+            address.directory = topLevel;
+            address.subDirectoryOffset = depth == 0 ? 0 : uint64_t(directory - baseOffset);
+            addresses->append(address);
+        }
         const SqvExifEntry subIfds = block.getTagEntry(subIfdsTag);
         // Only the elements that are there: a count without bytes (type 0) would loop for nothing.
         const int elementSize = SqvExifEntry::elementSize(subIfds.type);
         const size_t present = elementSize ? std::min<size_t>(subIfds.count, subIfds.bytes.size() / size_t(elementSize)) : 0;
         for (uint32_t i = 0; i < present && tree.budget->directories > 0; ++i) {
-            file.seek(baseOffset + subIfds.toInt64(i), 0);
-            readDirectoryTreeGuarded(file, list, baseOffset, tree, depth + 1);
+            // libtiff writes SubIFDs as type IFD (13), held like LONG but not converted as a value.
+            const int64_t offset = subIfds.type == 13 ? int64_t(qFromLittleEndian<uint32_t>(subIfds.bytes.data() + 4 * size_t(i)))
+                                                      : subIfds.toInt64(i);
+            file.seek(baseOffset + offset, 0);
+            readDirectoryTreeGuarded(file, list, baseOffset, tree, depth + 1, addresses, topLevel);
         }
         file.seek(directory, 0);
         const uint16_t entries = file.readUInt16();
@@ -797,6 +810,7 @@ void CqvExif::readDirectoryTreeGuarded(
         file.seek(directory, 0);
         if (next <= 0 || next == baseOffset || baseOffset + next >= size) return;
         directory = baseOffset + next;
+        if (depth == 0) ++topLevel;
         file.seek(directory, 0);
     }
 }
@@ -1081,6 +1095,12 @@ void CqvExif::setScannerDisplayNameSource(QString (*source)())
     scannerDisplayNameSource = source;
 }
 
+QString CqvExif::scannerDisplayName()
+{
+    const auto source = scannerDisplayNameSource.load();
+    return source ? source() : QString();
+}
+
 void CqvExif::fillFromBitmap(const CqvBitmapBase& bitmap)
 {
     if (!bitmap.isLegal()) return;
@@ -1108,8 +1128,7 @@ void CqvExif::fillFromBitmap(const CqvBitmapBase& bitmap)
 
     // Exif's own form of the date, so that other programs read it back.
     const QString date = QDateTime::currentDateTime().toString(QStringLiteral("yyyy:MM:dd hh:mm:ss"));
-    const auto source = scannerDisplayNameSource.load();
-    const QStringList fields = (source ? source() : QString()).split(QLatin1Char(' '));
+    const QStringList fields = scannerDisplayName().split(QLatin1Char(' '));
     const QString make = fields.value(0).trimmed();
     const QString model = (fields.value(1) + QLatin1Char(' ') + fields.value(2)).trimmed();
     if (!make.isEmpty() && !model.isEmpty()) {

@@ -17,6 +17,14 @@ template<typename T>
 class CqvMemBufferT;
 struct SqvExifReadGuard;
 
+// Where a directory of a TIFF stream lies: the index of its top-level directory (0 = IFD0) and,
+// for a directory reached through SubIFDs, its own offset in the stream (else 0).
+struct SqvExifDirectoryAddress
+{
+    int64_t directory = 0;
+    uint64_t subDirectoryOffset = 0;
+};
+
 // The value of one tag: a TIFF field type (0 to 13), an element count and count times the
 // element size of bytes, every element in host byte order. An empty entry has type 7 and no
 // bytes. Entries are copied deeply.
@@ -136,8 +144,10 @@ public:
     static bool directoriesFitStream(CqvFile& file);
     // One block per directory of the stream at the file's position: each directory before its
     // SubIFDs, those before the next directory of the chain.
-    static QList<CqvExif> readAllDirectories(CqvFile& file);
-    static void readDirectoryTree(CqvFile& file, QList<CqvExif>& list, int64_t baseOffset);
+    // `addresses`, when given, gets each block's address, entry for entry.
+    static QList<CqvExif> readAllDirectories(CqvFile& file, QList<SqvExifDirectoryAddress>* addresses = nullptr);
+    static void readDirectoryTree(CqvFile& file, QList<CqvExif>& list, int64_t baseOffset,
+        QList<SqvExifDirectoryAddress>* addresses = nullptr);
     // Finds the own maker note of a damaged TIFF file (absolute positions) and stores it under
     // 37500; the outputs tell where its count field, its start and its length are.
     bool locateQVMakerNotInFile(CqvFile& file, int64_t& countFieldPosition, uint32_t& length, int64_t& start,
@@ -172,6 +182,8 @@ public:
     // which live above this layer; they hand their getter down at start. Without one, neither
     // make nor model is written.
     static void setScannerDisplayNameSource(QString (*source)());
+    // What that getter says now; empty without one.
+    static QString scannerDisplayName();
 
     // The written byte orders: "II" and "MM" as 16-bit values.
     static constexpr uint16_t byteOrderIntel = 18761;
@@ -181,8 +193,8 @@ public:
 
 private:
     bool readDirectoryGuarded(CqvFile& file, bool makerNoteDirectory, SqvExifReadGuard& guard, int depth);
-    static void readDirectoryTreeGuarded(
-        CqvFile& file, QList<CqvExif>& list, int64_t baseOffset, SqvExifReadGuard& tree, int depth);
+    static void readDirectoryTreeGuarded(CqvFile& file, QList<CqvExif>& list, int64_t baseOffset,
+        SqvExifReadGuard& tree, int depth, QList<SqvExifDirectoryAddress>* addresses = nullptr, int64_t parent = 0);
     bool locateOnce(CqvFile& file, int64_t& countFieldPosition, uint32_t& length, int64_t& start,
         int64_t& firstDirectoryOffset);
     void appendDirectory(std::vector<uint8_t>& out, int kind, uint32_t offset) const;

@@ -269,7 +269,7 @@ bool CqvImageFileBase::loadBitmaps(const QString&, CqvBitmapBase*, CqvBitmapBase
     return true;
 }
 
-CqvChecksumValidatorBase* CqvImageFileBase::createChecksumValidator(QString)
+CqvChecksumValidator* CqvImageFileBase::createChecksumValidator(QString)
 {
     return nullptr;
 }

@@ -14,19 +14,12 @@
 #include <vector>
 
 class CqvBitmapBase;
+class CqvChecksumValidator;
 class CqvFile;
 class CqvImportProgress;
 class CqvParameterSet;
 class CqvQString;
 class QObject;
-
-// The checksum validator that a format may offer for its files (linear DNG checks its raw-image
-// digest); the caller owns it.
-class CqvChecksumValidatorBase
-{
-public:
-    virtual ~CqvChecksumValidatorBase() = default;
-};
 
 // The interface of every image-file format. A caller gets an object from the image-file list
 // by type id, talks to it only through these operations and deletes it; one object serves one
@@ -91,7 +84,8 @@ public:
     // past the file's end, so a test may look at any of them), or on the file itself when
     // `header` is null.
     virtual bool isFileOfType(const QString& path, const unsigned char* header) = 0;
-    virtual CqvChecksumValidatorBase* createChecksumValidator(QString path);
+    // The validator of the file's stored digest (linear DNG only); the caller owns it.
+    virtual CqvChecksumValidator* createChecksumValidator(QString path);
     virtual bool canLoad();
     virtual bool canSave();
     virtual bool supports16Bit();

@@ -14,6 +14,7 @@
 #include "Files/qvImageFileJPG2000.h"
 #include "Files/qvImageFilePSD.h"
 #include "Files/qvImageFileScan.h"
+#include "Files/qvImageFileLinearDNG.h"
 #include "Files/qvImageFileTIF.h"
 #include "Files/qvThumbnailDatabase.h"
 #include "Files/qvZRXThumbnailResult.h"
@@ -132,6 +133,7 @@ void CqvImageFileList::registerFormats()
 {
     // Each format adds its line here: registerImageFileType(id, new CqvImageFileFactoryBaseT<Class>);
     registerImageFileType(1, new CqvImageFileFactoryBaseT<CqvImageFileScan>);
+    registerImageFileType(CqvImageFileLinearDNG::kTypeId, new CqvImageFileFactoryBaseT<CqvImageFileLinearDNG>);
     registerImageFileType(21, new CqvImageFileFactoryBaseT<CqvImageFileTIF>);
     registerImageFileType(6, new CqvImageFileFactoryBaseT<CqvImageFileJPG2000>);
     registerImageFileType(CqvImageFileJPG::kTypeId, new CqvImageFileFactoryBaseT<CqvImageFileJPG>);
@@ -506,7 +508,7 @@ void CqvImageFileList::deleteThumbnail(const QString& path)
     } catch (...) { }
 }
 
-CqvChecksumValidatorBase* CqvImageFileList::createChecksumValidator(const QString& path)
+CqvChecksumValidator* CqvImageFileList::createChecksumValidator(const QString& path)
 {
     std::unique_ptr<CqvImageFileBase> image(createImageFile(getImageFileType(path, 0)));
     return image ? image->createChecksumValidator(path) : nullptr;

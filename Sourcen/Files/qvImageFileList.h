@@ -11,7 +11,7 @@
 #include <string>
 
 class CqvBitmapBase;
-class CqvChecksumValidatorBase;
+class CqvChecksumValidator;
 class CqvExif;
 class CqvFile;
 class CqvImageFileBase;
@@ -62,7 +62,7 @@ public:
         const int fullSize[2], bool rotation, bool flipH, bool flipV);
     void deleteThumbnail(const QString& path);
 
-    CqvChecksumValidatorBase* createChecksumValidator(const QString& path);
+    CqvChecksumValidator* createChecksumValidator(const QString& path);
     bool saveBitmap(const QString& path, const CqvBitmapBase& bitmap, int id);
 
     // The program's XMP tags ("Xmp.Velmora."), in JPEG 2000, linear DNG and TIFF files only.

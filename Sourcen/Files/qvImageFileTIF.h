@@ -3,6 +3,7 @@
 #include "Files/qvImageFileBase.h"
 
 #include <QtCore/QByteArray>
+#include <QtCore/QList>
 #include <QtCore/QPair>
 #include <QtCore/QString>
 
@@ -27,6 +28,8 @@ public:
     static constexpr uint32_t kTagIrDataOffset = 35243;
     static constexpr uint32_t kTagFilm = 35244;
     static constexpr int kFilmFieldBytes = 96;
+    // DNG's MD5 of the main image's rows (16 bytes).
+    static constexpr uint16_t kTagRawImageDigest = 50972;
 
     CqvImageFileTIF();
     CqvImageFileTIF(const CqvImageFileTIF& other);
@@ -58,6 +61,12 @@ public:
     virtual EqvColorMode photometricToColorMode(uint16_t photometric, uint16_t samplesPerPixel, uint16_t bitsPerSample);
     virtual bool writeExifDirectory(tiff* handle, const CqvBitmapBase& bitmap, bool hasExif, bool hasIR);
     virtual void addToRawImageDigest(const unsigned char* row, qint64 byteCount);
+    // The value of directory 0's RawImageDigest placeholder once the main image is written;
+    // empty when the format writes none.
+    virtual QByteArray rawImageDigest();
+    // Values of directory 0 that libtiff cannot store exactly (rationals it takes as floats),
+    // written over its values in place, big-endian; none by default.
+    virtual QList<QPair<uint16_t, QByteArray>> exactTagValues();
 
     // ---- reading helpers, also used by the linear-DNG format ----
     // Opens the TIFF stream that begins at `startOffset` through the program's file objects;

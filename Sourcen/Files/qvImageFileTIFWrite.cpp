@@ -100,6 +100,26 @@ std::unique_ptr<CqvBitmapT<P>> scaledCopy(const CqvBitmapT<P>& bitmap, double fa
     return typed;
 }
 
+// The thumbnail and RoDiRU of a linear-raw file are 8-bit pictures whatever the main depth:
+// readers take them for display and need no more.
+template<class P>
+using EightBitOf = std::conditional_t<P::channels == 1, CqvPixelT<unsigned char, 1, P::maxValue == 1 ? 1 : 255>,
+    CqvPixelT<unsigned char, 4, 255>>;
+
+template<class P>
+std::unique_ptr<CqvBitmapT<EightBitOf<P>>> eightBitCopy(std::unique_ptr<CqvBitmapT<P>> bitmap)
+{
+    if (!bitmap) return nullptr;
+    if constexpr (std::is_same<P, EightBitOf<P>>::value) {
+        return bitmap;
+    } else {
+        auto converted = std::make_unique<CqvBitmapT<EightBitOf<P>>>();
+        if (!converted->createBitmapFrom(bitmap.get(), false) || !converted->isLegal()) return nullptr;
+        converted->setResolutionUnchecked(qMakePair(bitmap->getResolutionX(), bitmap->getResolutionY()));
+        return converted;
+    }
+}
+
 void swapSamples(uint16_t* samples, size_t count)
 {
     for (size_t i = 0; i < count; ++i) samples[i] = uint16_t((samples[i] >> 8) | (samples[i] << 8));
@@ -151,9 +171,11 @@ bool fillPlaceholders(const QString& path, const std::vector<SqvPlaceholderValue
             const char* entry = table.constData() + 12 * i;
             if (u16(entry) != placeholder.tag) continue;
             const uint16_t type = u16(entry + 2);
-            const int typeBytes = (type == TIFF_LONG || type == TIFF_IFD) ? 4 : type == TIFF_SHORT ? 2
-                : (type == TIFF_BYTE || type == TIFF_UNDEFINED)                          ? 1
-                                                                                          : 0;
+            const int typeBytes = (type == TIFF_RATIONAL || type == TIFF_SRATIONAL) ? 8
+                : (type == TIFF_LONG || type == TIFF_IFD)                               ? 4
+                : type == TIFF_SHORT                                                    ? 2
+                : (type == TIFF_BYTE || type == TIFF_UNDEFINED)                         ? 1
+                                                                                        : 0;
             // A placeholder of another size than its value would not be one of ours.
             if (typeBytes == 0 || qint64(u32(entry + 4)) * typeBytes != placeholder.value.size()) return false;
             where = placeholder.value.size() <= 4 ? directory + 2 + 12 * i + 8 : qint64(u32(entry + 8));
@@ -197,6 +219,16 @@ void convertRow(const P* pixels, int width, int channels, uint16_t photometric, 
     }
 }
 } // namespace
+
+QByteArray CqvImageFileTIF::rawImageDigest()
+{
+    return QByteArray();
+}
+
+QList<QPair<uint16_t, QByteArray>> CqvImageFileTIF::exactTagValues()
+{
+    return {};
+}
 
 void CqvImageFileTIF::setIncludeRoDiRUSource(bool (*source)())
 {
@@ -294,7 +326,7 @@ bool CqvImageFileTIF::saveBitmapT(const QString& path, const CqvBitmapT<P>& bitm
             return fail("CqvImageFileTIF::saveBitmapT : Error: Could not write IR image!");
     }
 
-    if (hasExif || bitmapIR) {
+    if (hasExif || bitmapIR || !rawImageDigest().isEmpty()) {
         if (!updateDummyTags(temp, roDiRUWritten, bitmapIR != nullptr, hasExif))
             return fail("CqvImageFileTIF::saveBitmapT : Error: Could not update dummy tags!");
         if (hasExif && !appendExifDirectory(temp, exif))
@@ -318,7 +350,11 @@ bool CqvImageFileTIF::saveMainBitmapT(const QString& path, const CqvBitmapT<P>& 
     if (!mSaveIptc.isEmpty()) setIptcTag(handle.get(), mSaveIptc);
     if (!mSaveXmpPacket.isEmpty())
         TIFFSetField(handle.get(), TIFFTAG_XMLPACKET, uint32_t(mSaveXmpPacket.size()), mSaveXmpPacket.constData());
-    if (isLinearRaw()) saveRawThumbnailT(handle.get(), bitmap);
+    // Without its thumbnail directory 0 would keep a SubIFDs pointer and no main image.
+    if (isLinearRaw() && !saveRawThumbnailT(handle.get(), bitmap)) {
+        qvDebug(QStringLiteral("CqvImageFileTIF::saveMainBitmapT : Error: Could not write the thumbnail of ") + path);
+        return false;
+    }
     return writeTIFFDir(handle.get(), bitmap, compression, 0);
 }
 
@@ -332,6 +368,10 @@ bool CqvImageFileTIF::saveRoDiRUBitmapT(const QString& path, const CqvBitmapT<P>
     std::unique_ptr<CqvBitmapT<P>> reduced = scaledCopy(bitmap, factor);
     if (!reduced) return false;
     writeIccProfile(handle.get(), bitmap);
+    if (isLinearRaw()) {
+        const auto reduced8 = eightBitCopy(std::move(reduced));
+        return reduced8 && writeTIFFDir(handle.get(), *reduced8, compression, FILETYPE_REDUCEDIMAGE);
+    }
     return writeTIFFDir(handle.get(), *reduced, compression, FILETYPE_REDUCEDIMAGE);
 }
 
@@ -339,9 +379,8 @@ template<class P>
 bool CqvImageFileTIF::saveRawThumbnailT(TIFF* handle, const CqvBitmapT<P>& bitmap)
 {
     const double factor = double(qMax(bitmap.getWidth(), bitmap.getHeight())) / kRawThumbnailSide;
-    std::unique_ptr<CqvBitmapT<P>> thumbnail = scaledCopy(bitmap, factor);
-    if (!thumbnail) return false;
-    return writeTIFFDir(handle, *thumbnail, compression, FILETYPE_REDUCEDIMAGE);
+    const auto thumbnail = eightBitCopy(scaledCopy(bitmap, factor));
+    return thumbnail && writeTIFFDir(handle, *thumbnail, compression, FILETYPE_REDUCEDIMAGE);
 }
 
 template<class P>
@@ -495,6 +534,10 @@ bool CqvImageFileTIF::updateDummyTags(const QString& path, bool roDiRUWritten, b
         qToBigEndian(quint32(length), exifOffset.data());
         values.push_back({uint16_t(TIFFTAG_EXIFIFD), exifOffset});
     }
+    // Known only now that the main image's rows have passed.
+    const QByteArray digest = rawImageDigest();
+    if (!digest.isEmpty()) values.push_back({kTagRawImageDigest, digest});
+    for (const QPair<uint16_t, QByteArray>& exact : exactTagValues()) values.push_back({exact.first, exact.second});
     return fillPlaceholders(path, values);
 }
 

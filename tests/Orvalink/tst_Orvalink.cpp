@@ -4,6 +4,8 @@
 #include "Files/qvExif.h"
 #include "Files/qvImageFileScan.h"
 #include "Files/qvImageFileScanThread.h"
+#include "Files/qvImageFileLinearDNG.h"
+#include "Files/qvImageFileList.h"
 #include "Files/qvImageFileTIF.h"
 #include "Filters/qvFilterGamma.h"
 #include "Image/qvBitmapT.h"
@@ -296,6 +298,31 @@ TEST_F(OrvalinkTest, ScanDeliversTheFileAndItsInfraredImage)
     EXPECT_TRUE(scanner->startScan(alone.get(), &cancel, nullptr, nullptr));
     EXPECT_EQ(differingSamples(*image, *alone), 0);
     EXPECT_EQ(log.lines().filter(QStringLiteral("infrared bitmap")).size(), 1);
+}
+
+TEST_F(OrvalinkTest, ScanDeliversOurLinearDngAndItsInfraredImage)
+{
+    auto image = makeImage<RGB16>(300, 40, EqvColorMode_RGB, 4);
+    image->setResolution(qMakePair(300.0, 300.0));
+    CqvExif exif;
+    exif.setQVMakerNotValueByTag(CqvExif::HdrScanFlagTag, 0, int32_t(1));
+    image->setExif(exif);
+    auto infrared = makeImage<G16>(300, 40, EqvColorMode_Gray, 5);
+    const QString path = url(plain(QStringLiteral("scan.dng")));
+    ASSERT_TRUE(CqvImageFileLinearDNG().saveBitmapIR(path, *image, infrared.get()));
+    EXPECT_EQ(CqvImageFileList::instance().getImageFileType(path, 0), CqvImageFileLinearDNG::kTypeId);
+
+    auto scanner = newScanner();
+    ASSERT_TRUE(scanner->setSource(path));
+    auto target = emptyTarget<RGB16>(300, 40, EqvColorMode_RGB);
+    CqvParameterSet wish;
+    wish.setValue("InfraredScan", true);
+    target->setParameterSet(wish);
+    auto infraredTarget = emptyTarget<G16>(300, 40, EqvColorMode_Gray);
+    std::atomic<bool> cancel {false};
+    ASSERT_TRUE(scanner->startScan(target.get(), &cancel, nullptr, infraredTarget.get()));
+    EXPECT_EQ(differingSamples(*image, *target), 0);
+    EXPECT_EQ(differingSamples(*infrared, *infraredTarget), 0);
 }
 
 TEST_F(OrvalinkTest, CmykFileArrivesAsRgb)

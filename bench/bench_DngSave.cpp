@@ -1,0 +1,68 @@
+// Saving the 6000 x 4000 16-bit RGB scan as a linear DNG beside saving it as our TIFF (the goal:
+// within 1.15 times) and beside `tiffcp -c none` of that TIFF as a whole process; and validating
+// the DNG's raw-image digest beside `md5sum` of the file. Each case reports its ratios to the
+// references measured in the same run.
+#include "Files/qvChecksumValidator.h"
+#include "Files/qvExif.h"
+#include "Files/qvImageFileLinearDNG.h"
+#include "Files/qvImageFileTIF.h"
+#include "qvBenchPeers.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QProcess>
+#include <QtCore/QStandardPaths>
+
+using namespace NqvBenchPeers;
+
+namespace {
+// The source with the own maker note of a raw scan.
+const CqvBitmapT<Pixel16>& rawScan()
+{
+    static std::unique_ptr<CqvBitmapT<Pixel16>> bitmap = [] {
+        std::unique_ptr<CqvBitmapT<Pixel16>> b(static_cast<CqvBitmapT<Pixel16>*>(source().clone()));
+        CqvExif exif;
+        exif.setQVMakerNotValueByTag(CqvExif::HdrScanFlagTag, 0, int32_t(1));
+        b->setExif(exif);
+        return b;
+    }();
+    return *bitmap;
+}
+
+void BM_DngSave(benchmark::State& state)
+{
+    const QString tif = tempFile("bench_dng_save.tif");
+    const QString dng = tempFile("bench_dng_save.dng");
+    const double tiffSave = referenceSeconds("tiff_save", [&] {
+        CqvImageFileTIF().saveBitmap(QStringLiteral("file:") + tif, rawScan());
+    });
+    const QString copied = tempFile("bench_dng_tiffcp.tif");
+    const double tiffcp
+        = processSeconds("tiffcp", QStringLiteral("tiffcp"), {QStringLiteral("-c"), QStringLiteral("none"), tif, copied});
+    runTimed(state, [&] { CqvImageFileLinearDNG().saveBitmap(QStringLiteral("file:") + dng, rawScan()); }, tiffSave);
+    state.counters["ratio_tiff"] = state.counters["ratio"];
+    if (tiffcp > 0.0) state.counters["ratio_tiffcp"] = state.counters["ratio"] * tiffSave / tiffcp;
+    QFile::remove(tif);
+    QFile::remove(copied);
+}
+BENCHMARK(BM_DngSave)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+void BM_DngValidate(benchmark::State& state)
+{
+    const QString dng = tempFile("bench_dng_validate.dng");
+    CqvImageFileLinearDNG().saveBitmap(QStringLiteral("file:") + dng, rawScan());
+    const double md5sum = processSeconds("md5sum", QStringLiteral("md5sum"), {dng});
+    bool matched = true;
+    runTimed(state, [&] {
+        std::unique_ptr<CqvChecksumValidator> validator(
+            CqvImageFileLinearDNG().createChecksumValidator(QStringLiteral("file:") + dng));
+        QObject::connect(validator.get(), &CqvChecksumValidator::signalResult,
+            [&matched](bool match, const QString&, const QString&, const QString&) { matched = matched && match; });
+        validator->slotValidate();
+    }, md5sum);
+    if (md5sum > 0.0) state.counters["ratio_md5sum"] = state.counters["ratio"];
+    state.counters["matched"] = matched ? 1.0 : 0.0;
+    QFile::remove(dng);
+}
+BENCHMARK(BM_DngValidate)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+} // namespace
