@@ -12,6 +12,7 @@
 #include "Files/qvImageFileBMP.h"
 #include "Files/qvImageFileJPG.h"
 #include "Files/qvImageFileJPG2000.h"
+#include "Files/qvImageFilePDF.h"
 #include "Files/qvImageFilePSD.h"
 #include "Files/qvImageFileScan.h"
 #include "Files/qvImageFileTIF.h"
@@ -137,6 +138,7 @@ void CqvImageFileList::registerFormats()
     registerImageFileType(CqvImageFileJPG::kTypeId, new CqvImageFileFactoryBaseT<CqvImageFileJPG>);
     registerImageFileType(CqvImageFileBMP::kTypeId, new CqvImageFileFactoryBaseT<CqvImageFileBMP>);
     registerImageFileType(CqvImageFilePSD::kTypeId, new CqvImageFileFactoryBaseT<CqvImageFilePSD>);
+    registerImageFileType(CqvImageFilePDF::kTypeId, new CqvImageFileFactoryBaseT<CqvImageFilePDF>);
 }
 
 void CqvImageFileList::registerImageFileType(int id, CqvImageFileFactoryBase* factory)
