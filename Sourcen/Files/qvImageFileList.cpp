@@ -15,6 +15,7 @@
 #include "Files/qvImageFilePDF.h"
 #include "Files/qvImageFilePSD.h"
 #include "Files/qvImageFileScan.h"
+#include "Files/qvImageFileSocket.h"
 #include "Files/qvImageFileTIF.h"
 #include "Files/qvThumbnailDatabase.h"
 #include "Files/qvZRXThumbnailResult.h"
@@ -139,6 +140,7 @@ void CqvImageFileList::registerFormats()
     registerImageFileType(CqvImageFileBMP::kTypeId, new CqvImageFileFactoryBaseT<CqvImageFileBMP>);
     registerImageFileType(CqvImageFilePSD::kTypeId, new CqvImageFileFactoryBaseT<CqvImageFilePSD>);
     registerImageFileType(CqvImageFilePDF::kTypeId, new CqvImageFileFactoryBaseT<CqvImageFilePDF>);
+    registerImageFileType(CqvImageFileSocket::kTypeId, new CqvImageFileFactoryBaseT<CqvImageFileSocket>);
 }
 
 void CqvImageFileList::registerImageFileType(int id, CqvImageFileFactoryBase* factory)

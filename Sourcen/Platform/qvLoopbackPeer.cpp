@@ -7,9 +7,9 @@
 #include <cstring>
 
 namespace {
-// "st" of an established connection; other states (a closing socket, TIME_WAIT with uid 0)
-// are not the peer we talk to.
-constexpr int kEstablished = 0x01;
+// "st" of a listening socket. The socket on the far end of a connection is no help: until the
+// listener's program accepts it, the tables give it user 0.
+constexpr int kListen = 0x0A;
 // The tables list every socket of the machine's network namespace; a busy host has many
 // thousands, none of them long. A line beyond this is no table line.
 constexpr int kMaxLineLength = 512;
@@ -67,43 +67,50 @@ bool loopbackEndpoint(const QHostAddress& address, quint16 port, SqvEndpoint& en
 }
 } // namespace
 
-qint64 NqvLoopbackPeer::findOwnerUid(const QByteArray& table, const QHostAddress& localAddress, quint16 localPort,
-    const QHostAddress& peerAddress, quint16 peerPort)
+qint64 NqvLoopbackPeer::findListenerOwnerUid(
+    const QList<QByteArray>& tables, const QHostAddress& address, quint16 port)
 {
-    SqvEndpoint ours, theirs;
-    if (!loopbackEndpoint(localAddress, localPort, ours) || !loopbackEndpoint(peerAddress, peerPort, theirs))
-        return -1;
-    int start = 0;
-    while (start < table.size()) {
-        int end = table.indexOf('\n', start);
-        if (end < 0) end = table.size();
-        const QByteArray line = table.mid(start, end - start);
-        start = end + 1;
-        if (line.size() > kMaxLineLength) continue;
-        // sl, local, remote, st, queues, timer, retransmits, uid, ...
-        const QList<QByteArray> fields = line.simplified().split(' ');
-        if (fields.size() < 8 || !fields[0].endsWith(':')) continue;
-        bool ok = false;
-        if (fields[3].toInt(&ok, 16) != kEstablished || !ok) continue;
-        SqvEndpoint own, far;
-        if (!parseEndpoint(fields[1], own) || !parseEndpoint(fields[2], far)) continue;
-        if (!sameEndpoint(own, theirs) || !sameEndpoint(far, ours)) continue;
-        const qint64 uid = fields[7].toLongLong(&ok);
-        return ok && uid >= 0 ? uid : -1;
+    SqvEndpoint wanted;
+    if (!loopbackEndpoint(address, port, wanted)) return -1;
+    SqvEndpoint anyV4, anyV6;
+    std::memset(&anyV4.first, 0, sizeof(anyV4.first));
+    anyV4.first.c[10] = anyV4.first.c[11] = 0xFF;
+    std::memset(&anyV6.first, 0, sizeof(anyV6.first));
+    anyV4.second = anyV6.second = port;
+    qint64 owner = -1;
+    for (const QByteArray& table : tables) {
+        int start = 0;
+        while (start < table.size()) {
+            int end = table.indexOf('\n', start);
+            if (end < 0) end = table.size();
+            const QByteArray line = table.mid(start, end - start);
+            start = end + 1;
+            if (line.size() > kMaxLineLength) continue;
+            // sl, local, remote, st, queues, timer, retransmits, uid, ...
+            const QList<QByteArray> fields = line.simplified().split(' ');
+            if (fields.size() < 8 || !fields[0].endsWith(':')) continue;
+            bool ok = false;
+            if (fields[3].toInt(&ok, 16) != kListen || !ok) continue;
+            SqvEndpoint own;
+            if (!parseEndpoint(fields[1], own)) continue;
+            if (!sameEndpoint(own, wanted) && !sameEndpoint(own, anyV4) && !sameEndpoint(own, anyV6)) continue;
+            const qint64 uid = fields[7].toLongLong(&ok);
+            // Every listener that could take the connection must be one user's.
+            if (!ok || uid < 0 || (owner >= 0 && uid != owner)) return -1;
+            owner = uid;
+        }
     }
-    return -1;
+    return owner;
 }
 
-qint64 NqvLoopbackPeer::peerOwnerUid(const QHostAddress& localAddress, quint16 localPort,
-    const QHostAddress& peerAddress, quint16 peerPort)
+qint64 NqvLoopbackPeer::listenerOwnerUid(const QHostAddress& address, quint16 port)
 {
-    // An IPv4 connection may sit in either table: a listener bound to the IPv6 wildcard takes
-    // it as a mapped address.
+    // An IPv4 connection may be taken by a listener of either table: one bound to the IPv6
+    // wildcard takes it as a mapped address.
+    QList<QByteArray> tables;
     for (const char* name : {"/proc/net/tcp", "/proc/net/tcp6"}) {
         QFile file(QString::fromLatin1(name));
-        if (!file.open(QIODevice::ReadOnly)) continue;
-        const qint64 uid = findOwnerUid(file.readAll(), localAddress, localPort, peerAddress, peerPort);
-        if (uid >= 0) return uid;
+        if (file.open(QIODevice::ReadOnly)) tables << file.readAll();
     }
-    return -1;
+    return findListenerOwnerUid(tables, address, port);
 }

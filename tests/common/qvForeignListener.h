@@ -79,10 +79,11 @@ private:
 
     [[noreturn]] static void runChild(quint16 port, uid_t uid, int ready, int counted)
     {
+        // The socket is made as the other user: the tables name the user that made it.
+        if (setgid(uid) != 0 || setuid(uid) != 0) _exit(1);
         const int listener = socket(AF_INET, SOCK_STREAM, 0);
         const int on = 1;
         setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on));
-        if (setgid(uid) != 0 || setuid(uid) != 0) _exit(1);
         sockaddr_in address {};
         address.sin_family = AF_INET;
         address.sin_port = htons(port);
