@@ -27,6 +27,8 @@ public:
         kNeverClose,
         // a host that talks back: sends `talkBytes` while it reads the record
         kTalkBack,
+        // reads the header block and closes
+        kCloseAfterHeader,
     };
 
     explicit CqvTestHost(EqvMode mode = EqvMode::kHost, qint64 talkBytes = 0) : mMode(mode), mTalkBytes(talkBytes)
@@ -115,6 +117,7 @@ private:
             });
         char buffer[32];
         bool ok = readExactly(connection, buffer, 32);
+        if (mMode == EqvMode::kCloseAfterHeader) ok = false;
         while (ok) {
             const qint32 length = readInt(connection, ok);
             if (!ok || length == -1) break;

@@ -404,6 +404,17 @@ TEST_F(HandOffFailure, AHostThatNeverReadsOrNeverClosesFailsWithinTheBounds)
     }
 }
 
+TEST_F(HandOffFailure, AHostThatLeavesHalfWayFailsTheSave)
+{
+    auto large = makeBitmap<RGBA8>(3000, 3000, EqvColorMode_RGB);
+    CqvTestHost host(CqvTestHost::EqvMode::kCloseAfterHeader);
+    CqvImageFileSocket socketFile;
+    CqvLogCapture log;
+    EXPECT_FALSE(socketFile.saveBitmap(QStringLiteral("file:/dev/null"), *large));
+    EXPECT_EQ(host.received().size(), 32);
+    EXPECT_FALSE(log.text().contains(QLatin1String("End sending image to Photoshop...")));
+}
+
 TEST_F(HandOffFailure, AHostThatTalksBackIsDrained)
 {
     auto grey = makeBitmap<Grey8>(300, 300, EqvColorMode_Gray);
