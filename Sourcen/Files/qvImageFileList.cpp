@@ -12,9 +12,11 @@
 #include "Files/qvImageFileBMP.h"
 #include "Files/qvImageFileJPG.h"
 #include "Files/qvImageFileJPG2000.h"
+#include "Files/qvImageFilePDF.h"
 #include "Files/qvImageFilePSD.h"
 #include "Files/qvImageFileScan.h"
 #include "Files/qvImageFileLinearDNG.h"
+#include "Files/qvImageFileSocket.h"
 #include "Files/qvImageFileTIF.h"
 #include "Files/qvThumbnailDatabase.h"
 #include "Files/qvZRXThumbnailResult.h"
@@ -139,6 +141,8 @@ void CqvImageFileList::registerFormats()
     registerImageFileType(CqvImageFileJPG::kTypeId, new CqvImageFileFactoryBaseT<CqvImageFileJPG>);
     registerImageFileType(CqvImageFileBMP::kTypeId, new CqvImageFileFactoryBaseT<CqvImageFileBMP>);
     registerImageFileType(CqvImageFilePSD::kTypeId, new CqvImageFileFactoryBaseT<CqvImageFilePSD>);
+    registerImageFileType(CqvImageFilePDF::kTypeId, new CqvImageFileFactoryBaseT<CqvImageFilePDF>);
+    registerImageFileType(CqvImageFileSocket::kTypeId, new CqvImageFileFactoryBaseT<CqvImageFileSocket>);
 }
 
 void CqvImageFileList::registerImageFileType(int id, CqvImageFileFactoryBase* factory)

@@ -70,13 +70,7 @@ SqvJpeg2000Boxes boxesOf(const QString& plain)
     return boxes;
 }
 
-QString tool(const QString& program, const QStringList& arguments, int* status = nullptr)
-{
-    QString output;
-    const int result = NqvTestEnv::runTool(program, arguments, &output);
-    if (status) *status = result;
-    return output;
-}
+using NqvTestEnv::toolOutput;
 
 // A CMYK output profile made by Little CMS (its ink-limiting table, declared a printer profile).
 QByteArray cmykProfile()
@@ -174,7 +168,7 @@ TEST_F(ImageFileJPG2000Save, LosslessSavesReadBackUnchanged)
         ASSERT_TRUE(save(*bitmap, plain)) << m_log.toStdString();
 
         int status = -1;
-        const QString dump = tool(QStringLiteral("opj_dump"), {QStringLiteral("-i"), plain}, &status);
+        const QString dump = toolOutput(QStringLiteral("opj_dump"), {QStringLiteral("-i"), plain}, &status);
         ASSERT_EQ(status, 0) << dump.toStdString();
         EXPECT_TRUE(dump.contains(QStringLiteral("tdx=512, tdy=512"))) << dump.toStdString();
         EXPECT_TRUE(dump.contains(QString::fromLatin1(c.tiles))) << dump.toStdString();
@@ -185,7 +179,7 @@ TEST_F(ImageFileJPG2000Save, LosslessSavesReadBackUnchanged)
         EXPECT_TRUE(dump.contains(QStringLiteral("qmfbid=1"))) << dump.toStdString();
         EXPECT_TRUE(dump.contains(QStringLiteral("mct=%1").arg(c.components >= 3 ? 1 : 0)))
             << dump.toStdString();
-        EXPECT_EQ(tool(QStringLiteral("identify"), {plain}, &status).isEmpty(), false);
+        EXPECT_EQ(toolOutput(QStringLiteral("identify"), {plain}, &status).isEmpty(), false);
         EXPECT_EQ(status, 0);
 
         const SqvJpeg2000Boxes boxes = boxesOf(plain);
@@ -249,11 +243,11 @@ TEST_F(ImageFileJPG2000Save, LossySavesMeetTheByteTarget)
         EXPECT_LE(boxes.codestreamLength, c.cap);
         // noise does not compress: a cap that binds leaves the codestream close to it
         if (c.cap < 3000000) EXPECT_GT(boxes.codestreamLength, c.cap * 9 / 10);
-        const QString dump = tool(QStringLiteral("opj_dump"), {QStringLiteral("-i"), plain});
+        const QString dump = toolOutput(QStringLiteral("opj_dump"), {QStringLiteral("-i"), plain});
         EXPECT_TRUE(dump.contains(QStringLiteral("qmfbid=0"))) << dump.toStdString();
         EXPECT_TRUE(dump.contains(QStringLiteral("numlayers=1"))) << dump.toStdString();
         int status = -1;
-        tool(QStringLiteral("opj_decompress"),
+        toolOutput(QStringLiteral("opj_decompress"),
             {QStringLiteral("-i"), plain, QStringLiteral("-o"), path(QString::fromLatin1(c.name) + ".tif")},
             &status);
         EXPECT_EQ(status, 0);
@@ -315,11 +309,11 @@ TEST_F(ImageFileJPG2000Save, ResolutionProfilesAndMetadata)
     EXPECT_NEAR(head.getResolutionX(), 600.0, 1e-6);
     EXPECT_NEAR(head.getResolutionY(), 600.0, 1e-6);
     EXPECT_EQ(head.getIptc().getText(632), QStringLiteral("A caption"));
-    EXPECT_TRUE(tool(QStringLiteral("exiv2"), {QStringLiteral("-pt"), greyPath})
+    EXPECT_TRUE(toolOutput(QStringLiteral("exiv2"), {QStringLiteral("-pt"), greyPath})
                     .contains(QStringLiteral("Velmora non-RIR save")));
-    EXPECT_TRUE(tool(QStringLiteral("exiv2"), {QStringLiteral("-pi"), greyPath})
+    EXPECT_TRUE(toolOutput(QStringLiteral("exiv2"), {QStringLiteral("-pi"), greyPath})
                     .contains(QStringLiteral("A caption")));
-    EXPECT_TRUE(tool(QStringLiteral("exiv2"), {QStringLiteral("-px"), greyPath})
+    EXPECT_TRUE(toolOutput(QStringLiteral("exiv2"), {QStringLiteral("-px"), greyPath})
                     .contains(QStringLiteral("frame-1;frame-2")));
 
     // sRGB is a matrix profile: restricted ICC, which JP2 readers take
@@ -480,7 +474,7 @@ TEST_F(ImageFileJPG2000Save, IptcSurvivesSavesWithProfiles)
         const QString target = path(QLatin1String(c.name));
         ASSERT_TRUE(save(*bitmap, target));
         EXPECT_FALSE(m_log.contains(QLatin1String("Iptc"))) << m_log.toStdString();
-        EXPECT_TRUE(tool(QStringLiteral("exiv2"), {QStringLiteral("-pi"), target})
+        EXPECT_TRUE(toolOutput(QStringLiteral("exiv2"), {QStringLiteral("-pi"), target})
                         .contains(QStringLiteral("Caption of %1").arg(QLatin1String(c.name))));
         const SqvJpeg2000Boxes boxes = boxesOf(target);
         EXPECT_EQ(boxes.colourSpace, c.colourSpace);

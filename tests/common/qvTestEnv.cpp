@@ -73,6 +73,14 @@ int NqvTestEnv::runTool(const QString& program, const QStringList& arguments, QS
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
 
+QString NqvTestEnv::toolOutput(const QString& program, const QStringList& arguments, int* status)
+{
+    QString output;
+    const int result = runTool(program, arguments, &output);
+    if (status) *status = result;
+    return output;
+}
+
 bool NqvTestEnv::hasTool(const QString& program)
 {
     return !QStandardPaths::findExecutable(program).isEmpty();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 // The test process's private home: every XDG folder, HOME, TMPDIR and TEMP point below it,
 // so no test touches the real user's files. Set up once by the shared test main.
@@ -17,4 +18,6 @@ bool writeFile(const QString& path, const QByteArray& bytes);
 // standard output in `output` when given.
 int runTool(const QString& program, const QStringList& arguments, QString* output = nullptr);
 bool hasTool(const QString& program);
+// The standard output of a program run to completion; its exit code in `status` when given.
+QString toolOutput(const QString& program, const QStringList& arguments, int* status = nullptr);
 } // namespace NqvTestEnv
