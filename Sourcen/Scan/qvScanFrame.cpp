@@ -218,9 +218,14 @@ void CqvScanFrame::reset()
         mOutBitmap = nullptr;
         mUpdatedRegion = QRegion();
     }
-    // The reset frees the scan bitmaps whatever the keep flag says.
+    // Kept bitmaps belong to another owner: the reset only forgets them. Either way no valid
+    // rectangle survives it.
+    for (SqvLockedBitmap* slot : {&mBitmap100, &mBitmapIR, &mBitmapDeepstack}) {
+        dropScanBitmap(*slot);
+        QWriteLocker locker(&slot->lock);
+        slot->valid = CqvRect();
+    }
     mKeepBitmaps = false;
-    dropScanBitmaps();
     mSkipOnce = false;
     mFullAreaKeep = false;
     mInitialHistThumbWanted = true;

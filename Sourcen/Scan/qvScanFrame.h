@@ -289,6 +289,39 @@ public:
     bool hasBitmap100() const { return mBitmap100.exists(); }
     bool hasBitmapIR() const { return mBitmapIR.exists(); }
     bool hasBitmapDeepstack() const { return mBitmapDeepstack.exists(); }
+
+    // Blocks of the scan bitmaps at an inch position (rounded half away from zero to the pixel)
+    // of `size` pixels; null without bitmap or for a rectangle outside it. Owned by the caller.
+    CqvBitmapBase* copyBitmap100Block(const CqvPointD& position, const CqvSizeT<int>& size) const;
+    CqvBitmapBase* copyBitmapIRBlock(const CqvPointD& position, const CqvSizeT<int>& size) const;
+    CqvBitmapBase* copyBitmapDeepstackBlock(const CqvPointD& position, const CqvSizeT<int>& size) const;
+    // The copy core: the caller holds the bitmap's lock. The block's legal-rect bottom tells how
+    // many of its rows the scan has filled.
+    static CqvBitmapBase* copyBitmap100BlockWithoutLock(
+        const CqvBitmapBase* bitmap, const CqvRect& valid, const CqvRect& rect);
+    // Empty full-resolution bitmaps for an exact-preview scan: the 100 % bitmap in colour and
+    // the infrared bitmap white (no defect) until its strips arrive.
+    void reallocateBitmap100(const CqvSizeT<int>& size, const QPair<double, double>& resolution,
+        const QPair<double, double>& origin);
+    void reallocateBitmapIR(const CqvSizeT<int>& size, const QPair<double, double>& resolution,
+        const QPair<double, double>& origin);
+    // A scanned strip written at the rectangle's top-left; the valid rows end at its bottom.
+    void setBitmapBlock100(CqvBitmapBaseSPtr block, const CqvRect& target);
+    void setBitmapBlockIR(CqvBitmapBaseSPtr block, const CqvRect& target);
+    // Whole bitmaps handed over by the preview area; the frame takes ownership.
+    void takeBitmapIR(CqvBitmapBase* bitmap);
+    void takeBitmapDeepstack(CqvBitmapBase* bitmap);
+    // The scanned part of the infrared bitmap in inches; empty without one.
+    CqvRectD getBitmapIRValidAreaInches() const;
+    CqvRect getBitmap100ValidRect() const;
+    CqvRect getBitmapIRValidRect() const;
+    CqvRect getBitmapDeepstackValidRect() const;
+    QPair<double, double> getBitmap100Resolution() const;
+    QPair<double, double> getBitmapDeepstackResolution() const;
+    QPair<double, double> getBitmap100Origin() const;
+    double getBitmap100Gamma() const;
+    CqvBitmapBase* cloneBitmap100() const;
+    CqvBitmapBase* cloneBitmapIR() const;
     // Unless the keep-bitmaps flag is set: deletes the 100 %, Deepstack and infrared bitmaps,
     // each under its own write lock, and clears their valid rectangles.
     void dropScanBitmaps();
@@ -379,6 +412,14 @@ public slots:
 
 private:
     void reset();
+    // Drops one scan bitmap: deleted and its valid rectangle cleared, or with the keep-bitmaps
+    // flag only forgotten (another owner holds it) and the rectangle left as it is.
+    void dropScanBitmap(SqvLockedBitmap& slot);
+    void reallocateScanBitmap(SqvLockedBitmap& slot, int pixelTypeId, EqvColorMode mode, const CqvSizeT<int>& size,
+        const QPair<double, double>& resolution, const QPair<double, double>& origin, bool infrared);
+    void setScanBitmapBlock(SqvLockedBitmap& slot, CqvBitmapBaseSPtr block, const CqvRect& target);
+    static CqvBitmapBase* copyScanBitmapBlock(
+        const SqvLockedBitmap& slot, const CqvPointD& position, const CqvSizeT<int>& size);
     void writeXml(CqvXmlElement& frameElement, bool previewAreaForm) const;
     void sendScanResolutionToUSM();
     // Sets the clone-tool area and empties the alignment offsets on the control, if bound.
