@@ -119,6 +119,8 @@ public:
     // clearCancelFlag, then execute: for owners that run the control on their own thread.
     bool executeNewRun();
     void cancel() { m_cancelled.store(true); }
+    // A frame's stop of the run under way; the frame clears the flag when it starts its next.
+    void requestAbort() { cancel(); }
     void clearCancelFlag() { m_cancelled.store(false); }
     bool isCancelled() const { return m_cancelled.load(); }
     std::atomic<bool>* getCancelFlagPointer() { return &m_cancelled; }

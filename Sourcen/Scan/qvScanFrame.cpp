@@ -155,6 +155,11 @@ void CqvScanFrame::reset()
         mControlID.clear();
         mOutBitmap = nullptr;
         mUpdateTimer.setSingleShot(true);
+        connect(&mUpdateTimer, &QTimer::timeout, this, &CqvScanFrame::slotNewFilterSettings);
+        connect(this, &CqvScanFrame::signalWorkOnNextRectInQueue, this, &CqvScanFrame::slotWorkOnNextRectInQueue,
+            Qt::QueuedConnection);
+        connect(this, &CqvScanFrame::signalQueuedSendImage, this, &CqvScanFrame::slotQueuedSendImage,
+            Qt::QueuedConnection);
         mClosing = false;
         mRefreshAfterNextImage = false;
         mFilmTypeReset = false;
@@ -202,6 +207,7 @@ void CqvScanFrame::reset()
     {
         QMutexLocker locker(&mQueueMutex);
         mRectQueue.clear();
+        mLastWorkRect = CqvRect();
     }
     mDockScrollPosition = 0;
     // 5. Filter state, control, bitmaps and history flags.

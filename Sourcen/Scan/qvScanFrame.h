@@ -328,6 +328,27 @@ public:
     void dropBitmapsIfResolutionChanged();
     // The pending update rectangles in preview pixels (read under the queue mutex).
     QList<CqvRect> getQueuedRects() const;
+    // Queues a changed rectangle: a rectangle in the columns of a queued one that overlaps or
+    // touches it joins it, one that contains queued ones replaces them.
+    void addRectToQueue(const CqvRect& rect);
+    // Cancels the run under way, empties the queue and, with `withBitmap`, gets a new white out
+    // bitmap of the preview's size from the preview area. Every result still under way is
+    // older than the new time stamp and is dropped when it arrives.
+    void reallocateOutBitmap(bool withBitmap);
+    // The preview manager's stop: the control is asked to abort, the queue emptied.
+    void stopWork();
+    QDateTime getOutBitmapTimeStamp() const { return mOutBitmapTimeStamp; }
+    CqvRect getLastWorkRect() const;
+    bool isRunFlagSet() const;
+    CqvBitmapBase* cloneOutBitmap() const;
+    CqvBitmapBase* copyOutBitmapBlock(const CqvRect& rect) const;
+    // The largest bottom edge of the processed region, −1 when nothing is processed.
+    int getProcessedRowCount() const;
+    void restrictUpdatedRegion(const QRegion& region);
+    // A time for a stamp of this frame: strictly after the last one by at least 1 ms, so that
+    // a run started in the same millisecond as a reallocation, or across a clock step back,
+    // still counts as older.
+    QDateTime nextTimeStamp();
     void setOutBitmap(CqvBitmapBase* bitmap, const QRegion& updated);
     bool hasOutBitmap() const;
     QRegion getUpdatedRegion() const;
@@ -409,9 +430,34 @@ public slots:
     void slotSetScanParamsSilently(QString dir, double outRes, CqvSizeD scale);
     // The frame editor changed the dimensions: the job list's entry follows.
     void slotDimensionsChanged() { refreshGlobalFrameListEntry(); }
+    void slotNoOutBitmap() { reallocateOutBitmap(false); }
+    void slotReallocateOutBitmap() { reallocateOutBitmap(true); }
+    // The whole frame, one rectangle or a region of preview pixels to process again.
+    void slotRequestUpdateOutBitmap();
+    void slotRequestUpdateOutBitmap(CqvRect updateRect);
+    void slotRequestUpdateOutBitmap(QRegion updateRegion);
+
+private slots:
+    void slotWorkOnNextRectInQueue();
+    // Runs on the control's thread (direct connection).
+    void slotCtrlThreadHasFinished(bool isOk);
+    void slotQueuedSendImage(CqvBitmapBaseSPtr bitmap, CqvRect rectPixels, QDateTime timeStamp);
+    void slotUpdateRequestedFromControl(int inProgressOrError, QString text);
+    void slotNewFilterSettings();
 
 private:
     void reset();
+    // Whether `rect` is to be appended to the queue; joins and removes queued rectangles.
+    // The caller holds the queue mutex.
+    bool mergeRectIntoQueue(const CqvRect& rect);
+    // The frame's bounding area in preview pixels limited to the preview bitmap.
+    CqvRect previewAreaFrameRect() const;
+    // What the preview area decides about a run; false each without one.
+    bool isPreview100Processing() const;
+    bool isPreviewPrescanRunning() const;
+    bool isPreviewZoomed() const;
+    QRegion previewScannedRegion() const;
+    CqvBitmapBase* createPreviewOutBitmap() const;
     // Drops one scan bitmap: deleted and its valid rectangle cleared, or with the keep-bitmaps
     // flag only forgotten (another owner holds it) and the rectangle left as it is.
     void dropScanBitmap(SqvLockedBitmap& slot);
@@ -517,6 +563,8 @@ private:
     bool mFullAreaKeep = false;
     QDateTime mOutBitmapTimeStamp;
     QDateTime mRunStartTime;
+    QDateTime mLastTimeStamp;
+    CqvRect mLastWorkRect;
     QTimer mUpdateTimer;
     bool mInitialised = false;
     bool mAutoAdjustCheckPending = false;

@@ -24,6 +24,10 @@ const SqvBindingRow kBindingTable[] = {
         SIGNAL(signalSetFilterParams(QString, CqvParameterSet)), Qt::AutoConnection},
     {false, SIGNAL(signalHistThumbNotNeededAnymore()), SLOT(slotHistThumbNotNeededAnymore()), Qt::AutoConnection},
     {false, SIGNAL(signalGradManPipChanged(bool)), SLOT(slotGradManPipChanged(bool)), Qt::AutoConnection},
+    // The result is fetched on the control's own thread, before the control can start again.
+    {false, SIGNAL(signalFinished(bool)), SLOT(slotCtrlThreadHasFinished(bool)), Qt::DirectConnection},
+    {false, SIGNAL(signalUpdate(int, QString)), SLOT(slotUpdateRequestedFromControl(int, QString)),
+        Qt::AutoConnection},
 };
 
 CqvTaskControl& taskControl()

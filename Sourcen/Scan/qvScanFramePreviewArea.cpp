@@ -100,3 +100,35 @@ bool CqvScanFrame::isAreaInsideBitmap100() const
     const CqvRectD b = mAreaInches.boundingRect();
     return b.left >= left && b.top >= top && b.right <= right && b.bottom <= bottom;
 }
+
+CqvRect CqvScanFrame::previewAreaFrameRect() const
+{
+    if (!mPreviewArea) return CqvRect();
+    const CqvSizeT<int> size = mPreviewArea->getInBitmapSize();
+    return CqvRect(0, 0, size.width, size.height).clip(getPixelRect(true));
+}
+
+bool CqvScanFrame::isPreview100Processing() const
+{
+    return mPreviewArea && mPreviewArea->isPreview100Shown() && !mPreviewArea->getPreview100Area().isEmpty();
+}
+
+bool CqvScanFrame::isPreviewPrescanRunning() const
+{
+    return mPreviewArea && mPreviewArea->isPrescanRunning();
+}
+
+bool CqvScanFrame::isPreviewZoomed() const
+{
+    return mPreviewArea && mPreviewArea->isZoomed(0.0);
+}
+
+QRegion CqvScanFrame::previewScannedRegion() const
+{
+    return mPreviewArea ? mPreviewArea->getInBitmapValidRegion() : QRegion();
+}
+
+CqvBitmapBase* CqvScanFrame::createPreviewOutBitmap() const
+{
+    return mPreviewArea ? mPreviewArea->createFrameOutBitmap() : nullptr;
+}

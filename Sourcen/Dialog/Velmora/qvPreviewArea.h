@@ -101,6 +101,12 @@ public:
     double getDefaultRes() const;
     CqvSizeT<int> getInBitmapSize() const { return mInBitmapSize; }
     void setInBitmapSize(const CqvSizeT<int>& size) { mInBitmapSize = size; }
+    // The part of the preview bitmap that holds scan data.
+    QRegion getInBitmapValidRegion() const { return mInBitmapValidRegion; }
+    void setInBitmapValidRegion(const QRegion& region) { mInBitmapValidRegion = region; }
+    // A frame's out bitmap: 16-bit RGB of the preview bitmap's size, white (unprocessed)
+    // outside image-file mode; null while the preview has no size. Owned by the caller.
+    CqvBitmapBase* createFrameOutBitmap() const;
     const SqvPreviewRotation& getPreviewRotation() const { return mPreviewRotation; }
     int getPreviewQuarterTurns() const { return mPreviewRotation.quarterTurns; }
     bool isPreviewFlippedH() const { return mPreviewRotation.flipH; }

@@ -1,0 +1,249 @@
+#include "Base/qvLogFile.h"
+#include "Control/qvControl.h"
+#include "Control/qvTaskControl.h"
+#include "Scan/qvScanFrame.h"
+
+#include <QtCore/QMutexLocker>
+#include <QtCore/QReadLocker>
+#include <QtCore/QWriteLocker>
+
+#include <algorithm>
+
+// The out bitmap and its update queue. Changed rectangles of preview pixels are merged into the
+// queue and worked off one at a time; a result is written back only when its run started after
+// the out bitmap's last reallocation.
+
+namespace {
+// QRegion's rectangles are inclusive; the frame's are exclusive at right and bottom.
+QRect toQRect(const CqvRect& rect)
+{
+    return QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1));
+}
+
+CqvRect fromQRect(const QRect& rect)
+{
+    CqvRect r(rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1);
+    if (r.right < r.left) std::swap(r.left, r.right);
+    if (r.bottom < r.top) std::swap(r.top, r.bottom);
+    return r;
+}
+
+CqvTaskControl& taskControl()
+{
+    return CqvSingleton<CqvTaskControl>::instance();
+}
+} // namespace
+
+QDateTime CqvScanFrame::nextTimeStamp()
+{
+    QDateTime now = QDateTime::currentDateTimeUtc();
+    if (mLastTimeStamp.isValid() && now < mLastTimeStamp.addMSecs(1)) now = mLastTimeStamp.addMSecs(1);
+    mLastTimeStamp = now;
+    return now;
+}
+
+bool CqvScanFrame::mergeRectIntoQueue(const CqvRect& rect)
+{
+    for (auto it = mRectQueue.begin(); it != mRectQueue.end();) {
+        CqvRect& queued = *it;
+        if (queued.left >= rect.left && queued.right <= rect.right && queued.top >= rect.top
+            && queued.bottom <= rect.bottom) {
+            if (queued == rect) return false;
+            it = mRectQueue.erase(it);
+            continue;
+        }
+        if (queued.left == rect.left && queued.right == rect.right) {
+            if (rect.top < queued.top && queued.top <= rect.bottom) {
+                queued.top = rect.top;
+                return false;
+            }
+            if (rect.top <= queued.bottom && queued.bottom < rect.bottom) {
+                queued.bottom = rect.bottom;
+                return false;
+            }
+        }
+        ++it;
+    }
+    return true;
+}
+
+void CqvScanFrame::addRectToQueue(const CqvRect& rect)
+{
+    if (rect.height() < 1 || rect.width() < 1) return;
+    QMutexLocker locker(&mQueueMutex);
+    if (mRectQueue.isEmpty()) {
+        mRectQueue.append(rect);
+        emit signalWorkOnNextRectInQueue();
+    } else if (mergeRectIntoQueue(rect)) {
+        mRectQueue.append(rect);
+        if (!mControlRunning) emit signalWorkOnNextRectInQueue();
+    }
+}
+
+void CqvScanFrame::reallocateOutBitmap(bool withBitmap)
+{
+    mOutBitmapTimeStamp = QDateTime();
+    if (!mControlID.empty()) taskControl().deactivate(mControlID);
+    {
+        QMutexLocker queueLocker(&mQueueMutex);
+        QWriteLocker locker(&mOutBitmapLock);
+        mRectQueue.clear();
+        mLastWorkRect = CqvRect();
+        mControlRunning = false;
+        delete mOutBitmap;
+        mOutBitmap = nullptr;
+        mUpdatedRegion = QRegion();
+        mOutBitmapTimeStamp = nextTimeStamp();
+        if (withBitmap && mPreviewArea) mOutBitmap = createPreviewOutBitmap();
+    }
+}
+
+void CqvScanFrame::slotRequestUpdateOutBitmap()
+{
+    if (!mPreviewArea) return;
+    const CqvRect rect = previewAreaFrameRect();
+    if (rect.width() >= 1 && rect.height() >= 1) slotRequestUpdateOutBitmap(QRegion(toQRect(rect)));
+}
+
+void CqvScanFrame::slotRequestUpdateOutBitmap(CqvRect updateRect)
+{
+    if (updateRect.height() > 0 && updateRect.width() > 0) slotRequestUpdateOutBitmap(QRegion(toQRect(updateRect)));
+}
+
+void CqvScanFrame::slotRequestUpdateOutBitmap(QRegion updateRegion)
+{
+    if (mPreviewArea && !isPreview100Processing()) updateRegion &= previewScannedRegion();
+    // An empty region asks for the thumbnails only, which the thumbnail threads bring.
+    if (updateRegion.isEmpty()) return;
+    const bool limitToFrame = !mPreviewArea || !isPreviewPrescanRunning();
+    const CqvRect frameRect = limitToFrame ? getPixelRect(true) : CqvRect();
+    for (const QRect& part : updateRegion) {
+        CqvRect rect = fromQRect(part);
+        if (limitToFrame) rect = CqvRect(std::max(rect.left, frameRect.left), std::max(rect.top, frameRect.top),
+                              std::min(rect.right, frameRect.right), std::min(rect.bottom, frameRect.bottom));
+        addRectToQueue(rect);
+    }
+    refreshGlobalFrameListEntry();
+}
+
+void CqvScanFrame::slotWorkOnNextRectInQueue()
+{
+    if (mClosing) return;
+    // Preparing the input blocks of a run is the work-bitmap thread's; until a frame has one,
+    // a rectangle stays at the head of the queue for the next signal.
+}
+
+void CqvScanFrame::slotCtrlThreadHasFinished(bool isOk)
+{
+    CqvControl* control = getControl();
+    if (!mClosing && isOk && control) {
+        CqvBitmapBaseSPtr copy;
+        {
+            QMutexLocker bitmapLocker(&control->bitmapLock());
+            if (const CqvBitmapBase* output = control->getOutputBitmap(false))
+                copy.reset(output->getBlock(CqvRect(0, 0, output->getWidth(), output->getHeight()), 0));
+        }
+        if (copy) {
+            CqvRect rect;
+            {
+                QMutexLocker locker(&mQueueMutex);
+                rect = mLastWorkRect;
+            }
+            emit signalQueuedSendImage(copy, rect, mRunStartTime);
+        }
+    }
+    QMutexLocker locker(&mQueueMutex);
+    mControlRunning = false;
+}
+
+void CqvScanFrame::slotQueuedSendImage(CqvBitmapBaseSPtr bitmap, CqvRect rectPixels, QDateTime timeStamp)
+{
+    if (bitmap && mOutBitmapTimeStamp.isValid() && timeStamp.isValid() && timeStamp >= mOutBitmapTimeStamp) {
+        if (isAreaVisible() || isBackFrame()) {
+            QWriteLocker locker(&mOutBitmapLock);
+            if (!isPreview100Processing() && mOutBitmap)
+                mOutBitmap->setBlock(CqvPointT<int>(rectPixels.left, rectPixels.top), bitmap.data());
+            mUpdatedRegion |= QRegion(toQRect(rectPixels));
+        }
+        emit signalOutBitmapChanged(rectPixels, this);
+    }
+    emit signalWorkOnNextRectInQueue();
+}
+
+void CqvScanFrame::slotUpdateRequestedFromControl(int inProgressOrError, QString text)
+{
+    Q_UNUSED(text);
+    // Code 102: a filter asks for a new run of the whole frame.
+    if (inProgressOrError != 102) return;
+    {
+        QMutexLocker locker(&mQueueMutex);
+        mRectQueue.clear();
+    }
+    mUpdateTimer.stop();
+    if (mPreviewArea && isPreview100Processing()) {
+        if (CqvControl* control = getControl()) control->requestAbort();
+        mUpdateTimer.start(20);
+    } else if (mPreviewArea && isPreviewZoomed()) {
+        mUpdateTimer.start(10);
+    } else {
+        slotNewFilterSettings();
+    }
+}
+
+void CqvScanFrame::slotNewFilterSettings()
+{
+    {
+        QWriteLocker locker(&mOutBitmapLock);
+        mUpdatedRegion = QRegion();
+    }
+    emitProcessListAndFiltersChanged();
+    slotRequestUpdateOutBitmap();
+}
+
+void CqvScanFrame::stopWork()
+{
+    if (CqvControl* control = getControl()) control->requestAbort();
+    QMutexLocker locker(&mQueueMutex);
+    mRectQueue.clear();
+    mLastWorkRect = CqvRect();
+    mControlRunning = false;
+}
+
+CqvRect CqvScanFrame::getLastWorkRect() const
+{
+    QMutexLocker locker(&mQueueMutex);
+    return mLastWorkRect;
+}
+
+bool CqvScanFrame::isRunFlagSet() const
+{
+    QMutexLocker locker(&mQueueMutex);
+    return mControlRunning;
+}
+
+CqvBitmapBase* CqvScanFrame::cloneOutBitmap() const
+{
+    QReadLocker locker(&mOutBitmapLock);
+    return mOutBitmap ? mOutBitmap->clone() : nullptr;
+}
+
+CqvBitmapBase* CqvScanFrame::copyOutBitmapBlock(const CqvRect& rect) const
+{
+    QReadLocker locker(&mOutBitmapLock);
+    return mOutBitmap ? mOutBitmap->getBlock(rect, 0) : nullptr;
+}
+
+int CqvScanFrame::getProcessedRowCount() const
+{
+    QReadLocker locker(&mOutBitmapLock);
+    if (!mOutBitmap || mUpdatedRegion.isEmpty()) return -1;
+    int bottom = -1;
+    for (const QRect& part : mUpdatedRegion) bottom = std::max(bottom, part.bottom() + 1);
+    return bottom;
+}
+
+void CqvScanFrame::restrictUpdatedRegion(const QRegion& region)
+{
+    QWriteLocker locker(&mOutBitmapLock);
+    mUpdatedRegion &= region;
+}
