@@ -214,6 +214,7 @@ void CqvScanFrame::reset()
     mLayerActivity[0].clear();
     mLayerActivity[1].clear();
     mLayerActivity[2] = {true, false, false, false};
+    deleteWorkThread();
     releaseControl();
     mOutBitmapTimeStamp = QDateTime();
     mRunStartTime = QDateTime();

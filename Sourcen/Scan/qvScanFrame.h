@@ -32,6 +32,7 @@
 #include <vector>
 
 class CqvControl;
+class CqvScanFrameWorkBitmapThread;
 class CqvXmlElement;
 class CqvPreviewArea;
 class CqvScanFrame;
@@ -349,6 +350,13 @@ public:
     // a run started in the same millisecond as a reallocation, or across a clock step back,
     // still counts as older.
     QDateTime nextTimeStamp();
+    // The input blocks of a run over `rect` of preview pixels with `border`, from the frame's
+    // full-resolution bitmaps while the preview shows the exact preview, else from the
+    // preview's bitmaps. Both are null when there is nothing to copy; owned by the caller.
+    void prepareBlocksForRun(const CqvRect& rect, CqvBitmapBase*& mainBlock, CqvBitmapBase*& irBlock, int border);
+    void prepareBitmapBlocksForRun(const CqvRect& rect, CqvBitmapBase*& mainBlock, CqvBitmapBase*& irBlock, int border);
+    // The largest border a filter of the bound control needs, at most the bitmaps' border.
+    int getCurrentMaxFilterRadius() const;
     void setOutBitmap(CqvBitmapBase* bitmap, const QRegion& updated);
     bool hasOutBitmap() const;
     QRegion getUpdatedRegion() const;
@@ -437,6 +445,9 @@ public slots:
     void slotRequestUpdateOutBitmap(CqvRect updateRect);
     void slotRequestUpdateOutBitmap(QRegion updateRegion);
 
+    // After the work thread's signalWorkDone: hands the blocks to the control and starts it.
+    void slotWorkBitmapCreationFinished();
+
 private slots:
     void slotWorkOnNextRectInQueue();
     // Runs on the control's thread (direct connection).
@@ -450,10 +461,14 @@ private:
     // Whether `rect` is to be appended to the queue; joins and removes queued rectangles.
     // The caller holds the queue mutex.
     bool mergeRectIntoQueue(const CqvRect& rect);
+    bool startWorkBitmapThread(const CqvRect& rect);
+    // Disconnects the work thread, waits for it and deletes it.
+    void deleteWorkThread();
     // The frame's bounding area in preview pixels limited to the preview bitmap.
     CqvRect previewAreaFrameRect() const;
     // What the preview area decides about a run; false each without one.
     bool isPreview100Processing() const;
+    bool isPreview100AreaSet() const;
     bool isPreviewPrescanRunning() const;
     bool isPreviewZoomed() const;
     QRegion previewScannedRegion() const;
@@ -564,6 +579,10 @@ private:
     QDateTime mOutBitmapTimeStamp;
     QDateTime mRunStartTime;
     QDateTime mLastTimeStamp;
+    CqvScanFrameWorkBitmapThread* mWorkThread = nullptr;
+    mutable QMutex mWorkThreadMutex;
+    bool mMainBlockFromDeepstack = false;
+    bool mIRBlockPresent = false;
     CqvRect mLastWorkRect;
     QTimer mUpdateTimer;
     bool mInitialised = false;

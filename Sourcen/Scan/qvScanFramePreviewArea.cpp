@@ -1,5 +1,6 @@
 #include "Scan/qvScanFrame.h"
 
+#include "Base/qvLogFile.h"
 #include "Base/qvSystem.h"
 #include "Dialog/Velmora/qvGlobalFrameList.h"
 #include "Dialog/Velmora/qvPreviewArea.h"
@@ -131,4 +132,41 @@ QRegion CqvScanFrame::previewScannedRegion() const
 CqvBitmapBase* CqvScanFrame::createPreviewOutBitmap() const
 {
     return mPreviewArea ? mPreviewArea->createFrameOutBitmap() : nullptr;
+}
+
+bool CqvScanFrame::isPreview100AreaSet() const
+{
+    return mPreviewArea && !mPreviewArea->getPreview100Area().isEmpty();
+}
+
+void CqvScanFrame::prepareBlocksForRun(
+    const CqvRect& rect, CqvBitmapBase*& mainBlock, CqvBitmapBase*& irBlock, int border)
+{
+    mainBlock = irBlock = nullptr;
+    if (!mPreviewArea) return;
+    // The exact preview's whole-frame runs come with the full-resolution bitmaps' issue; until
+    // then every run works on the preview.
+    prepareBitmapBlocksForRun(rect, mainBlock, irBlock, border);
+}
+
+void CqvScanFrame::prepareBitmapBlocksForRun(
+    const CqvRect& rect, CqvBitmapBase*& mainBlock, CqvBitmapBase*& irBlock, int border)
+{
+    mainBlock = irBlock = nullptr;
+    if (!mPreviewArea) return;
+    mMainBlockFromDeepstack = false;
+    if (mDeepstack && mPreviewArea->hasInBitmapDeepstack()) {
+        mainBlock = mPreviewArea->getDeepstackBitmapBlock(rect, border);
+        mMainBlockFromDeepstack = mainBlock != nullptr;
+    }
+    if (!mainBlock) {
+        mainBlock = mPreviewArea->getInBitmapBlock(rect, border);
+        if (!mainBlock) {
+            qvDebug("CqvScanFrame::prepareBitmapBlocksForRun : Error: Could not copy block from preview area!");
+            mIRBlockPresent = false;
+            return;
+        }
+    }
+    if (mPreviewArea->hasInBitmapIR()) irBlock = mPreviewArea->getIRBitmapBlock(rect, border);
+    mIRBlockPresent = irBlock != nullptr;
 }

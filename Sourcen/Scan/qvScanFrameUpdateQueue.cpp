@@ -2,10 +2,12 @@
 #include "Control/qvControl.h"
 #include "Control/qvTaskControl.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameWorkThread.h"
 
 #include <QtCore/QMutexLocker>
 #include <QtCore/QReadLocker>
 #include <QtCore/QWriteLocker>
+#include <QtCore/QTimer>
 
 #include <algorithm>
 
@@ -129,8 +131,111 @@ void CqvScanFrame::slotRequestUpdateOutBitmap(QRegion updateRegion)
 void CqvScanFrame::slotWorkOnNextRectInQueue()
 {
     if (mClosing) return;
-    // Preparing the input blocks of a run is the work-bitmap thread's; until a frame has one,
-    // a rectangle stays at the head of the queue for the next signal.
+    QMutexLocker locker(&mQueueMutex);
+    const bool threadBusy = [&] {
+        QMutexLocker threadLocker(&mWorkThreadMutex);
+        return mWorkThread && !mWorkThread->isIdle();
+    }();
+    if ((!mControlID.empty() && taskControl().isRunning(mControlID)) || mControlRunning || threadBusy) {
+        // One rectangle at a time: ask again when the run or the copy is over.
+        QTimer::singleShot(10, this, &CqvScanFrame::slotWorkOnNextRectInQueue);
+        return;
+    }
+    if (mRectQueue.isEmpty()) return;
+    const CqvRect rect = mRectQueue.first();
+    if (rect.height() > 0 && rect.width() > 0 && getControl() && mPreviewArea && startWorkBitmapThread(rect))
+        mRectQueue.removeFirst();
+}
+
+bool CqvScanFrame::startWorkBitmapThread(const CqvRect& rect)
+{
+    QMutexLocker locker(&mWorkThreadMutex);
+    if (!mWorkThread) mWorkThread = new CqvScanFrameWorkBitmapThread(this);
+    if (!mWorkThread->isIdle() || mWorkThread->isRunning()) return false;
+    mWorkThread->setup(rect, getCurrentMaxFilterRadius());
+    mWorkThread->setIdle(false);
+    mWorkThread->start(QThread::InheritPriority);
+    return true;
+}
+
+void CqvScanFrame::deleteWorkThread()
+{
+    CqvScanFrameWorkBitmapThread* thread = nullptr;
+    {
+        QMutexLocker locker(&mWorkThreadMutex);
+        std::swap(thread, mWorkThread);
+    }
+    if (!thread) return;
+    thread->disconnect(this);
+    thread->wait();
+    delete thread;
+}
+
+int CqvScanFrame::getCurrentMaxFilterRadius() const
+{
+    const CqvControl* control = getControl();
+    const int radius = control ? control->getActiveMaxFilterRadiusMax() : 0;
+    // A chain that cannot tell gets the whole border.
+    return radius < 0 || radius > qvMaxFilterRadius ? qvMaxFilterRadius : radius;
+}
+
+void CqvScanFrame::slotWorkBitmapCreationFinished()
+{
+    CqvScanFrameWorkBitmapThread* thread = nullptr;
+    {
+        QMutexLocker locker(&mWorkThreadMutex);
+        thread = mWorkThread;
+    }
+    CqvControl* control = getControl();
+    if (mClosing || !control || !thread) {
+        if (thread) thread->setIdle(true);
+        return;
+    }
+    // The thread has emitted its last signal; wait for its run() to return before its fields
+    // are read.
+    thread->wait();
+    std::unique_ptr<CqvBitmapBase> irBlock(thread->takeIRBlock());
+    std::unique_ptr<CqvBitmapBase> mainBlock(thread->takeMainBlock());
+    const CqvRect rect = thread->getRect();
+    if (mainBlock) {
+        CqvRect lastRect;
+        {
+            QMutexLocker locker(&mQueueMutex);
+            lastRect = mLastWorkRect;
+        }
+        if (rect != lastRect) {
+            control->setInputBitmap(mainBlock.release());
+            if (irBlock) control->setInputBitmapIR(irBlock.release());
+            QMutexLocker locker(&mQueueMutex);
+            mLastWorkRect = rect;
+        } else if (mIRBlockPresent && irBlock) {
+            QMutexLocker bitmapLocker(&control->bitmapLock());
+            if (!control->getInputBitmapIR(false)) control->setInputBitmapIR(irBlock.release());
+        }
+        CqvParameterSet alignment;
+        alignment.setValue("Alignment_allowSavedOffsets", isPreview100AreaSet());
+        control->setFilterParameter(QStringLiteral("qvAlignmentIQLR"), alignment);
+        control->setFilterParameter(QStringLiteral("qvMarkErrorsQLR_1"), alignment);
+        control->setPreview100FullArea(isPreview100AreaSet() && !isPreviewPrescanRunning());
+        control->clearCancelFlag();
+        mRunStartTime = nextTimeStamp();
+        if (!control->hasWorkToDo()) {
+            // Nothing in the chain changed: the last output is this rectangle's result, and no
+            // run would come back to clear the running flag.
+            slotCtrlThreadHasFinished(true);
+        } else {
+            {
+                QMutexLocker locker(&mQueueMutex);
+                mControlRunning = true;
+            }
+            if (!taskControl().execute(mControlID, false)) {
+                qvDebug("CqvScanFrame::slotWorkBitmapCreationFinished : Error: Could not start execution of control!");
+                QMutexLocker locker(&mQueueMutex);
+                mControlRunning = false;
+            }
+        }
+    }
+    thread->setIdle(true);
 }
 
 void CqvScanFrame::slotCtrlThreadHasFinished(bool isOk)
