@@ -4,6 +4,8 @@
 #include "Control/qvControlId.h"
 #include "Control/qvTaskControl.h"
 
+#include <QtCore/QThread>
+
 namespace {
 // One row per connection between a frame and its control. Binding makes every row and
 // releasing removes every row, from this one table, so the two cannot drift apart.
@@ -74,6 +76,11 @@ void CqvScanFrame::releaseControl()
                 else
                     disconnect(control, row.signal, this, row.method);
             }
+            // The finish slot runs on the control's thread through a direct connection: a run
+            // under way is cancelled and its thread awaited, so that no slot call is left in
+            // flight once the frame lets go of the control (or is destroyed).
+            taskControl().deactivate(mControlID);
+            while (taskControl().isRunning(mControlID)) QThread::msleep(1);
             taskControl().remove(mControlID);
         }
         mControlID.clear();

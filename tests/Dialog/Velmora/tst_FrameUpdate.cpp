@@ -220,3 +220,22 @@ TEST_F(FrameUpdate, PreviewStripsBecomeValidBelowTheirFilterBorder)
     EXPECT_EQ(warnings.lines(), (QStringList {"qvDebug: CqvPreviewArea::setBitmapBlock : Warning: Given bitmap pointer is set to zero.",
                                "qvDebug: CqvPreviewArea::setBitmapBlock : Warning: Given rectangle is empty."}));
 }
+
+// A frame that goes while its chain runs waits for the run; nothing of the run reaches it
+// afterwards (ASan watches the rest).
+TEST_F(FrameUpdate, AFrameDestroyedDuringARunIsNotTouchedAfterwards)
+{
+    startCurveFrame();
+    sendStrips(*area, *preview);
+    QElapsedTimer timer;
+    timer.start();
+    while (!frame->isRunFlagSet() && timer.elapsed() < 10000) QCoreApplication::processEvents();
+    ASSERT_TRUE(frame->isRunFlagSet());
+    const std::string controlID = frame->getControlID();
+    area.reset();
+    EXPECT_EQ(CqvSingleton<CqvTaskControl>::instance().getControlByID(controlID), nullptr);
+    for (int i = 0; i < 20; ++i) {
+        QCoreApplication::processEvents();
+        QThread::msleep(1);
+    }
+}
