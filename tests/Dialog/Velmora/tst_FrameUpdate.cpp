@@ -142,6 +142,15 @@ protected:
         frame = curveFrame(*area);
     }
 
+    // Until the frame's control has a run under way.
+    bool waitForRun() const
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!frame->isRunFlagSet() && timer.elapsed() < 10000) QCoreApplication::processEvents();
+        return frame->isRunFlagSet();
+    }
+
     std::unique_ptr<CqvBitmapT<RGB16>> preview;
     std::unique_ptr<CqvBitmapBase> expected;
     CqvLogCapture log;
@@ -166,10 +175,7 @@ TEST_F(FrameUpdate, AReallocationDuringARunDropsItsResultAndTheQueueGoesOn)
 {
     startCurveFrame();
     sendStrips(*area, *preview);
-    QElapsedTimer timer;
-    timer.start();
-    while (!frame->isRunFlagSet() && timer.elapsed() < 10000) QCoreApplication::processEvents();
-    ASSERT_TRUE(frame->isRunFlagSet());
+    ASSERT_TRUE(waitForRun());
     frame->reallocateOutBitmap(true);
     EXPECT_TRUE(frame->getUpdatedRegion().isEmpty());
     frame->slotRequestUpdateOutBitmap();
@@ -227,10 +233,7 @@ TEST_F(FrameUpdate, AFrameDestroyedDuringARunIsNotTouchedAfterwards)
 {
     startCurveFrame();
     sendStrips(*area, *preview);
-    QElapsedTimer timer;
-    timer.start();
-    while (!frame->isRunFlagSet() && timer.elapsed() < 10000) QCoreApplication::processEvents();
-    ASSERT_TRUE(frame->isRunFlagSet());
+    ASSERT_TRUE(waitForRun());
     const std::string controlID = frame->getControlID();
     area.reset();
     EXPECT_EQ(CqvSingleton<CqvTaskControl>::instance().getControlByID(controlID), nullptr);
