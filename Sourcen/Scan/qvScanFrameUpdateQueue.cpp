@@ -248,6 +248,12 @@ void CqvScanFrame::slotCtrlThreadHasFinished(bool isOk)
             if (const CqvBitmapBase* output = control->getOutputBitmap(false))
                 copy.reset(output->getBlock(CqvRect(0, 0, output->getWidth(), output->getHeight()), 0));
         }
+        if (copy && getBitDepth() == 1) {
+            // Line art shows only black and white: the copy is written back from its
+            // black-and-white grey form.
+            const std::unique_ptr<CqvBitmapBase> grey(makeGreyCopy(copy.data()));
+            if (grey) copy->setBlock(CqvPointT<int>(0, 0), grey.get());
+        }
         if (copy) {
             CqvRect rect;
             {

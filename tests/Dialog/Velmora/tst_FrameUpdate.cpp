@@ -59,13 +59,16 @@ std::unique_ptr<CqvBitmapBase> curveApplied(const CqvBitmapBase& preview)
     return bitmap;
 }
 
-// A frame over the whole preview whose chain is the gradation curve alone.
-CqvScanFrame* curveFrame(CqvPreviewArea& area)
+// A frame over the whole preview whose chain is the gradation curve alone; line art with
+// `bitDepth` 1.
+CqvScanFrame* curveFrame(CqvPreviewArea& area, int bitDepth = 16)
 {
     area.setAreaInches(CqvRectD(0, 0, 2, 3));
     area.changeVisibleAreaInches(CqvRectD(0, 0, 2, 3));
     area.setInBitmapSize(CqvSizeT<int>(kWidth, kHeight));
-    auto* frame = namedFrame(QStringLiteral("Curve"));
+    const CqvScanFrameInfo info(0, bitDepth == 1 ? 1 : 3, bitDepth, CqvScanFrameInfo::kFilmPositive, false,
+        QStringLiteral("8.8.0"));
+    auto* frame = new CqvScanFrame(300.0, CqvRotatedRectD(0, 0, 2, 3, 0), info, QStringLiteral("Curve"), QString());
     frame->setAreaInches(CqvRotatedRectD(0, 0, 2, 3, 0));
     frame->setControlID(CqvSingleton<CqvTaskControl>::instance().newControl());
     using namespace NqvProcessList;
@@ -105,7 +108,6 @@ bool drain(CqvScanFrame& frame, CqvLogCapture& log)
     }
     QString queued;
     for (const CqvRect& r : frame.getQueuedRects()) queued += QStringLiteral(" (%1,%2,%3,%4)").arg(r.left).arg(r.top).arg(r.right).arg(r.bottom);
-    for (const QString& l : log.lines()) ADD_FAILURE() << l.toStdString();
     ADD_FAILURE() << "task running " << CqvSingleton<CqvTaskControl>::instance().isRunning(frame.getControlID())
                   << " control running " << frame.getControl()->isRunning();
     ADD_FAILURE() << "queue:" << queued.toStdString() << " running " << frame.isRunFlagSet() << " processed rows "
@@ -134,12 +136,12 @@ protected:
         CqvSingleton<CqvTaskControl>::instance().setStartEnabled(true);
     }
     // The curve frame on its preview, with the preview and what the curve makes of it.
-    void startCurveFrame()
+    void startCurveFrame(int bitDepth = 16)
     {
         preview = preview16();
         expected = curveApplied(*preview);
         area = std::make_unique<CqvPreviewArea>();
-        frame = curveFrame(*area);
+        frame = curveFrame(*area, bitDepth);
     }
 
     // Until the frame's control has a run under way.
@@ -241,4 +243,26 @@ TEST_F(FrameUpdate, AFrameDestroyedDuringARunIsNotTouchedAfterwards)
         QCoreApplication::processEvents();
         QThread::msleep(1);
     }
+}
+
+TEST_F(FrameUpdate, ALineArtFrameShowsOnlyBlackAndWhite)
+{
+    startCurveFrame(1);
+    ASSERT_EQ(frame->getBitDepth(), 1);
+    sendStrips(*area, *preview);
+    ASSERT_TRUE(drain(*frame, log));
+    for (const QString& l : log.lines()) ADD_FAILURE() << l.toStdString();
+    std::unique_ptr<CqvBitmapBase> out(frame->cloneOutBitmap());
+    ASSERT_NE(out, nullptr);
+    const auto& o = static_cast<const CqvBitmapT<RGB16>&>(*out);
+    int black = 0, white = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            for (int c = 0; c < 3; ++c) {
+                const unsigned short v = pixel(o, x, y)[c];
+                ASSERT_TRUE(v == 0 || v == 65535) << x << "," << y << ": " << v;
+                (v == 0 ? black : white) += 1;
+            }
+    EXPECT_GT(black, 0);
+    EXPECT_GT(white, 0);
 }
