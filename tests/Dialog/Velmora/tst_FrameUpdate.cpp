@@ -16,6 +16,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QThread>
+#include <QtCore/QThreadPool>
 #include <QtTest/QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -160,15 +161,21 @@ protected:
     CqvScanFrame* frame = nullptr;
 };
 
+// The same bytes with one pool thread for the strips of a run and with sixteen.
 TEST_F(FrameUpdate, StripsOfAPrescanEndAsTheCurveAppliedToThePreview)
 {
-    startCurveFrame();
-    QSignalSpy changed(frame, &CqvScanFrame::signalOutBitmapChanged);
-    sendStrips(*area, *preview);
-    ASSERT_TRUE(drain(*frame, log));
-    expectSameBytes(*frame, *expected);
-    // Strips arrive one by one: the frame shows results before the prescan ends.
-    EXPECT_GE(changed.count(), 2);
+    const int threads = QThreadPool::globalInstance()->maxThreadCount();
+    for (const int count : {1, 16}) {
+        QThreadPool::globalInstance()->setMaxThreadCount(count);
+        startCurveFrame();
+        QSignalSpy changed(frame, &CqvScanFrame::signalOutBitmapChanged);
+        sendStrips(*area, *preview);
+        ASSERT_TRUE(drain(*frame, log)) << count;
+        expectSameBytes(*frame, *expected);
+        // Strips arrive one by one: the frame shows results before the prescan ends.
+        EXPECT_GE(changed.count(), 2) << count;
+    }
+    QThreadPool::globalInstance()->setMaxThreadCount(threads);
 }
 
 // A reallocation while a run is under way drops its result; the whole frame asked for again
