@@ -233,6 +233,7 @@ void CqvScanFrame::reset()
         slot->valid = CqvRect();
     }
     mKeepBitmaps = false;
+    dropFullAreaResult();
     mSkipOnce = false;
     mFullAreaKeep = false;
     mInitialHistThumbWanted = true;

@@ -355,6 +355,17 @@ public:
     // preview's bitmaps. Both are null when there is nothing to copy; owned by the caller.
     void prepareBlocksForRun(const CqvRect& rect, CqvBitmapBase*& mainBlock, CqvBitmapBase*& irBlock, int border);
     void prepareBitmapBlocksForRun(const CqvRect& rect, CqvBitmapBase*& mainBlock, CqvBitmapBase*& irBlock, int border);
+    // The blocks of the work rectangle (inches) from the Deepstack bitmap when the frame uses
+    // it, else from the complete 100 % bitmap, with the infrared block once a strip of it came.
+    void prepareFull100BitmapBlocksForRun(
+        const CqvRectD& workRect, CqvBitmapBase*& mainBlock, CqvBitmapBase*& irBlock, int border);
+    bool isMainBlockFromDeepstack() const { return mMainBlockFromDeepstack; }
+    bool isIRBlockPresent() const { return mIRBlockPresent; }
+    // The last whole-frame result of the exact preview, under its own lock.
+    CqvBitmapBase* cloneFullAreaResult() const;
+    bool hasFullAreaResult() const;
+    // Deletes the result unless it was taken.
+    void dropFullAreaResult();
     // The largest border a filter of the bound control needs, at most the bitmaps' border.
     int getCurrentMaxFilterRadius() const;
     void setOutBitmap(CqvBitmapBase* bitmap, const QRegion& updated);
@@ -469,6 +480,7 @@ private:
     // What the preview area decides about a run; false each without one.
     bool isPreview100Processing() const;
     bool isPreview100AreaSet() const;
+    CqvRectD previewAreaWorkRectInches() const;
     bool isPreviewPrescanRunning() const;
     bool isPreviewZoomed() const;
     QRegion previewScannedRegion() const;
@@ -573,6 +585,7 @@ private:
     SqvLockedBitmap mBitmap100;
     SqvLockedBitmap mBitmapIR;
     SqvLockedBitmap mBitmapDeepstack;
+    SqvLockedBitmap mFullAreaResult;
     QList<CqvRect> mRectQueue;
     bool mSkipOnce = false;
     bool mFullAreaKeep = false;

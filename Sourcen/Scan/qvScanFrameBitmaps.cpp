@@ -265,3 +265,81 @@ double CqvScanFrame::getBitmap100Gamma() const
     QReadLocker locker(&mBitmap100.lock);
     return mBitmap100.bitmap ? mBitmap100.bitmap->getGamma() : 1.0;
 }
+
+namespace {
+// The work rectangle moved by minus `origin`, in the pixels of `bitmap`: truncated toward zero
+// and normalised.
+CqvRect workPixels(const CqvRectD& work, const QPair<double, double>& origin, const CqvBitmapBase& bitmap)
+{
+    const double rx = bitmap.getResolutionX(), ry = bitmap.getResolutionY();
+    const double l = (work.left - origin.first) * rx, r = (work.right - origin.first) * rx;
+    const double t = (work.top - origin.second) * ry, b = (work.bottom - origin.second) * ry;
+    const auto toInt = [](double v) {
+        if (!std::isfinite(v)) return 0;
+        return int(std::max(double(std::numeric_limits<int>::min()), std::min(double(std::numeric_limits<int>::max()), std::trunc(v))));
+    };
+    CqvRect rect(toInt(std::min(l, r)), toInt(std::min(t, b)), toInt(std::max(l, r)), toInt(std::max(t, b)));
+    return rect;
+}
+} // namespace
+
+void CqvScanFrame::prepareFull100BitmapBlocksForRun(
+    const CqvRectD& workRect, CqvBitmapBase*& mainBlock, CqvBitmapBase*& irBlock, int border)
+{
+    mainBlock = irBlock = nullptr;
+    // Every source is measured from the 100 % bitmap's origin; a frame with a Deepstack bitmap
+    // but no 100 % bitmap measures from the Deepstack bitmap's own.
+    QPair<double, double> origin;
+    bool haveOrigin = false;
+    {
+        QReadLocker locker(&mBitmap100.lock);
+        if (mBitmap100.bitmap) {
+            origin = mBitmap100.bitmap->getOrigin();
+            haveOrigin = true;
+        }
+    }
+    if (mDeepstack) {
+        QReadLocker locker(&mBitmapDeepstack.lock);
+        if (const CqvBitmapBase* deepstack = mBitmapDeepstack.bitmap) {
+            if (!haveOrigin) {
+                origin = deepstack->getOrigin();
+                haveOrigin = true;
+            }
+            mainBlock = deepstack->getBlock(workPixels(workRect, origin, *deepstack), border);
+        }
+    }
+    mMainBlockFromDeepstack = mainBlock != nullptr;
+    if (!mainBlock) {
+        QReadLocker locker(&mBitmap100.lock);
+        const CqvBitmapBase* full = mBitmap100.bitmap;
+        if (full && mBitmap100.valid.bottom == full->getHeight())
+            mainBlock = full->getBlock(workPixels(workRect, origin, *full), border);
+        if (!mainBlock)
+            qvDebug(QStringLiteral("CqvScanFrame::prepareFull100BitmapBlocksForRun %1: Error: Could not copy block "
+                                   "from preview 100 bitmap!")
+                        .arg(mName));
+    }
+    {
+        QReadLocker locker(&mBitmapIR.lock);
+        const CqvBitmapBase* ir = mBitmapIR.bitmap;
+        if (mainBlock && ir && mBitmapIR.valid.bottom > 0) irBlock = ir->getBlock(workPixels(workRect, origin, *ir), border);
+    }
+    mIRBlockPresent = irBlock != nullptr;
+}
+
+CqvBitmapBase* CqvScanFrame::cloneFullAreaResult() const
+{
+    return cloneOf(mFullAreaResult);
+}
+
+bool CqvScanFrame::hasFullAreaResult() const
+{
+    return mFullAreaResult.exists();
+}
+
+void CqvScanFrame::dropFullAreaResult()
+{
+    QWriteLocker locker(&mFullAreaResult.lock);
+    if (!mFullAreaKeep) delete mFullAreaResult.bitmap;
+    mFullAreaResult.bitmap = nullptr;
+}

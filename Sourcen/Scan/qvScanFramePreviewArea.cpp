@@ -144,9 +144,11 @@ void CqvScanFrame::prepareBlocksForRun(
 {
     mainBlock = irBlock = nullptr;
     if (!mPreviewArea) return;
-    // The exact preview's whole-frame runs come with the full-resolution bitmaps' issue; until
-    // then every run works on the preview.
-    prepareBitmapBlocksForRun(rect, mainBlock, irBlock, border);
+    const CqvRectD exact = mPreviewArea->getPreview100Area();
+    if (exact.width() > 0.0 && exact.height() > 0.0 && mPreviewArea->isPreview100Shown())
+        prepareFull100BitmapBlocksForRun(previewAreaWorkRectInches(), mainBlock, irBlock, border);
+    else
+        prepareBitmapBlocksForRun(rect, mainBlock, irBlock, border);
 }
 
 void CqvScanFrame::prepareBitmapBlocksForRun(
@@ -169,4 +171,9 @@ void CqvScanFrame::prepareBitmapBlocksForRun(
     }
     if (mPreviewArea->hasInBitmapIR()) irBlock = mPreviewArea->getIRBitmapBlock(rect, border);
     mIRBlockPresent = irBlock != nullptr;
+}
+
+CqvRectD CqvScanFrame::previewAreaWorkRectInches() const
+{
+    return mPreviewArea ? mPreviewArea->getFrontFrameZoomRect() : CqvRectD();
 }

@@ -271,9 +271,25 @@ void CqvScanFrame::slotQueuedSendImage(CqvBitmapBaseSPtr bitmap, CqvRect rectPix
 {
     if (bitmap && mOutBitmapTimeStamp.isValid() && timeStamp.isValid() && timeStamp >= mOutBitmapTimeStamp) {
         if (isAreaVisible() || isBackFrame()) {
+            if (!isPreview100Processing()) {
+                QWriteLocker locker(&mOutBitmapLock);
+                if (mOutBitmap) mOutBitmap->setBlock(CqvPointT<int>(rectPixels.left, rectPixels.top), bitmap.data());
+            } else if (mSkipOnce) {
+                mSkipOnce = false;
+            } else {
+                // The exact preview keeps the newest whole-frame result; run times of 0 are
+                // unknown and always replace.
+                QWriteLocker locker(&mFullAreaResult.lock);
+                CqvBitmapBase*& stored = mFullAreaResult.bitmap;
+                if (!stored || stored->getModificationTime() == 0 || bitmap->getModificationTime() == 0
+                    || stored->getModificationTime() < bitmap->getModificationTime()) {
+                    if (CqvBitmapBase* clone = bitmap->clone()) {
+                        if (!mFullAreaKeep) delete stored;
+                        stored = clone;
+                    }
+                }
+            }
             QWriteLocker locker(&mOutBitmapLock);
-            if (!isPreview100Processing() && mOutBitmap)
-                mOutBitmap->setBlock(CqvPointT<int>(rectPixels.left, rectPixels.top), bitmap.data());
             mUpdatedRegion |= QRegion(toQRect(rectPixels));
         }
         emit signalOutBitmapChanged(rectPixels, this);

@@ -229,3 +229,49 @@ TEST(ScanFrameBitmaps, KeptBitmapsAreForgottenNotFreed)
     frame->dropScanBitmaps();
     delete shared;
 }
+
+// The exact preview's run takes the work rectangle from the complete 100 % bitmap only, in its
+// pixels from its origin, and the infrared block once a strip of it came.
+TEST(ScanFrameBitmaps, FullResolutionRunsWaitForTheCompleteBitmap)
+{
+    auto frame = frameWith100(40); // 200 x 100 at 100 dpi from (1, 2) inches, 40 rows scanned
+    const CqvRectD work(1.5, 2.25, 2.0, 2.5); // columns 50 to 100, rows 25 to 50
+    CqvBitmapBase* main = nullptr;
+    CqvBitmapBase* ir = nullptr;
+    CqvLogCapture log;
+    frame->prepareFull100BitmapBlocksForRun(work, main, ir, 2);
+    EXPECT_EQ(main, nullptr);
+    EXPECT_EQ(ir, nullptr);
+    EXPECT_EQ(log.take(), QStringList {"qvDebug: CqvScanFrame::prepareFull100BitmapBlocksForRun Frame: Error: Could "
+                                       "not copy block from preview 100 bitmap!"});
+
+    frame->setBitmapBlock100(CqvBitmapBaseSPtr(NqvTestBitmaps::makeBitmap<RGB16>(200, 60, EqvColorMode(3)).release()),
+        CqvRect(0, 40, 200, 100));
+    frame->prepareFull100BitmapBlocksForRun(work, main, ir, 2);
+    std::unique_ptr<CqvBitmapBase> mainBlock(main);
+    ASSERT_NE(mainBlock, nullptr);
+    EXPECT_EQ(ir, nullptr);
+    EXPECT_FALSE(frame->isIRBlockPresent());
+    EXPECT_FALSE(frame->isMainBlockFromDeepstack());
+    EXPECT_EQ(mainBlock->getWidth(), 50);
+    EXPECT_EQ(mainBlock->getHeight(), 25);
+    const auto& typed = static_cast<CqvBitmapT<RGB16>&>(*mainBlock);
+    EXPECT_EQ(NqvTestBitmaps::pixel(typed, 0, 0)[0], 50);
+    EXPECT_EQ(NqvTestBitmaps::pixel(typed, 0, 0)[1], 25);
+    // The border comes from the image around the block.
+    EXPECT_EQ(NqvTestBitmaps::pixel(typed, -2, -1)[0], 48);
+
+    // An infrared bitmap without a strip gives no block; with one it does.
+    frame->reallocateBitmapIR(CqvSizeT<int>(200, 100), qMakePair(100.0, 100.0), qMakePair(1.0, 2.0));
+    frame->prepareFull100BitmapBlocksForRun(work, main, ir, 0);
+    delete main;
+    EXPECT_EQ(ir, nullptr);
+    frame->setBitmapBlockIR(CqvBitmapBaseSPtr(NqvTestBitmaps::makeBitmap<G16>(200, 10, EqvColorMode(1)).release()),
+        CqvRect(0, 0, 200, 10));
+    frame->prepareFull100BitmapBlocksForRun(work, main, ir, 0);
+    std::unique_ptr<CqvBitmapBase> irBlock(ir);
+    delete main;
+    ASSERT_NE(irBlock, nullptr);
+    EXPECT_TRUE(frame->isIRBlockPresent());
+    EXPECT_EQ(irBlock->getWidth(), 50);
+}
