@@ -447,8 +447,13 @@ public slots:
     void slotHistThumbNotNeededAnymore() { mHistThumbWanted = false; }
     void slotGradManPipChanged(bool changed) { mGradManPipChanged = changed; }
     void slotSetScanParamsSilently(QString dir, double outRes, CqvSizeD scale);
-    // The frame editor changed the dimensions: the job list's entry follows.
-    void slotDimensionsChanged() { refreshGlobalFrameListEntry(); }
+    // The dimensions changed: the exact preview's whole-frame result no longer fits, and the
+    // job list's entry follows.
+    void slotDimensionsChanged()
+    {
+        dropFullAreaResult();
+        refreshGlobalFrameListEntry();
+    }
     void slotNoOutBitmap() { reallocateOutBitmap(false); }
     void slotReallocateOutBitmap() { reallocateOutBitmap(true); }
     // The whole frame, one rectangle or a region of preview pixels to process again.
