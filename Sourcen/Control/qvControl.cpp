@@ -284,6 +284,7 @@ bool CqvControl::execute()
             // Taken, not read: a change announced while this run goes on (more rows, the end
             // of a scan) must reach the next run instead of being overwritten by this one.
             const bool inputChanged = m_inputChanged.exchange(false);
+            m_lastRunNewInput.store(inputChanged);
             m_running.store(true);
             setProcessingState(true);
             if (!m_processList.empty()) {

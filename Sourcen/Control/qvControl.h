@@ -116,9 +116,14 @@ public:
     bool hasWorkToDo();
     // Runs the process list; emits signalFinished with the result.
     bool execute();
+    // Whether the last run that computed anything started over a newly given input (the
+    // frames then refresh their histograms).
+    bool wasLastRunOnNewInput() const { return m_lastRunNewInput.load(); }
     // clearCancelFlag, then execute: for owners that run the control on their own thread.
     bool executeNewRun();
     void cancel() { m_cancelled.store(true); }
+    // A frame's stop of the run under way; the frame clears the flag when it starts its next.
+    void requestAbort() { cancel(); }
     void clearCancelFlag() { m_cancelled.store(false); }
     bool isCancelled() const { return m_cancelled.load(); }
     std::atomic<bool>* getCancelFlagPointer() { return &m_cancelled; }
@@ -281,6 +286,7 @@ private:
     std::atomic<bool> m_cancelled {false};
     std::atomic<bool> m_running {false};
     std::atomic<bool> m_lastRunOk {false};
+    std::atomic<bool> m_lastRunNewInput {false};
     std::atomic<bool> m_inputChanged {true};
     bool m_upToDateSoFar = false;
     std::atomic<bool> m_legalRectAllowed {true};

@@ -155,6 +155,11 @@ void CqvScanFrame::reset()
         mControlID.clear();
         mOutBitmap = nullptr;
         mUpdateTimer.setSingleShot(true);
+        connect(&mUpdateTimer, &QTimer::timeout, this, &CqvScanFrame::slotNewFilterSettings);
+        connect(this, &CqvScanFrame::signalWorkOnNextRectInQueue, this, &CqvScanFrame::slotWorkOnNextRectInQueue,
+            Qt::QueuedConnection);
+        connect(this, &CqvScanFrame::signalQueuedSendImage, this, &CqvScanFrame::slotQueuedSendImage,
+            Qt::QueuedConnection);
         mClosing = false;
         mRefreshAfterNextImage = false;
         mFilmTypeReset = false;
@@ -202,12 +207,14 @@ void CqvScanFrame::reset()
     {
         QMutexLocker locker(&mQueueMutex);
         mRectQueue.clear();
+        mLastWorkRect = CqvRect();
     }
     mDockScrollPosition = 0;
     // 5. Filter state, control, bitmaps and history flags.
     mLayerActivity[0].clear();
     mLayerActivity[1].clear();
     mLayerActivity[2] = {true, false, false, false};
+    deleteWorkThread();
     releaseControl();
     mOutBitmapTimeStamp = QDateTime();
     mRunStartTime = QDateTime();
@@ -218,9 +225,15 @@ void CqvScanFrame::reset()
         mOutBitmap = nullptr;
         mUpdatedRegion = QRegion();
     }
-    // The reset frees the scan bitmaps whatever the keep flag says.
+    // Kept bitmaps belong to another owner: the reset only forgets them. Either way no valid
+    // rectangle survives it.
+    for (SqvLockedBitmap* slot : {&mBitmap100, &mBitmapIR, &mBitmapDeepstack}) {
+        dropScanBitmap(*slot);
+        QWriteLocker locker(&slot->lock);
+        slot->valid = CqvRect();
+    }
     mKeepBitmaps = false;
-    dropScanBitmaps();
+    dropFullAreaResult();
     mSkipOnce = false;
     mFullAreaKeep = false;
     mInitialHistThumbWanted = true;

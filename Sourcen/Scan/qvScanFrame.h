@@ -32,6 +32,7 @@
 #include <vector>
 
 class CqvControl;
+class CqvScanFrameWorkBitmapThread;
 class CqvXmlElement;
 class CqvPreviewArea;
 class CqvScanFrame;
@@ -289,12 +290,84 @@ public:
     bool hasBitmap100() const { return mBitmap100.exists(); }
     bool hasBitmapIR() const { return mBitmapIR.exists(); }
     bool hasBitmapDeepstack() const { return mBitmapDeepstack.exists(); }
+
+    // Blocks of the scan bitmaps at an inch position (rounded half away from zero to the pixel)
+    // of `size` pixels; null without bitmap or for a rectangle outside it. Owned by the caller.
+    CqvBitmapBase* copyBitmap100Block(const CqvPointD& position, const CqvSizeT<int>& size) const;
+    CqvBitmapBase* copyBitmapIRBlock(const CqvPointD& position, const CqvSizeT<int>& size) const;
+    CqvBitmapBase* copyBitmapDeepstackBlock(const CqvPointD& position, const CqvSizeT<int>& size) const;
+    // The copy core: the caller holds the bitmap's lock. The block's legal-rect bottom tells how
+    // many of its rows the scan has filled.
+    static CqvBitmapBase* copyBitmap100BlockWithoutLock(
+        const CqvBitmapBase* bitmap, const CqvRect& valid, const CqvRect& rect);
+    // Empty full-resolution bitmaps for an exact-preview scan: the 100 % bitmap in colour and
+    // the infrared bitmap white (no defect) until its strips arrive.
+    void reallocateBitmap100(const CqvSizeT<int>& size, const QPair<double, double>& resolution,
+        const QPair<double, double>& origin);
+    void reallocateBitmapIR(const CqvSizeT<int>& size, const QPair<double, double>& resolution,
+        const QPair<double, double>& origin);
+    // A scanned strip written at the rectangle's top-left; the valid rows end at its bottom.
+    void setBitmapBlock100(CqvBitmapBaseSPtr block, const CqvRect& target);
+    void setBitmapBlockIR(CqvBitmapBaseSPtr block, const CqvRect& target);
+    // Whole bitmaps handed over by the preview area; the frame takes ownership.
+    void takeBitmapIR(CqvBitmapBase* bitmap);
+    void takeBitmapDeepstack(CqvBitmapBase* bitmap);
+    // The scanned part of the infrared bitmap in inches; empty without one.
+    CqvRectD getBitmapIRValidAreaInches() const;
+    CqvRect getBitmap100ValidRect() const;
+    CqvRect getBitmapIRValidRect() const;
+    CqvRect getBitmapDeepstackValidRect() const;
+    QPair<double, double> getBitmap100Resolution() const;
+    QPair<double, double> getBitmapDeepstackResolution() const;
+    QPair<double, double> getBitmap100Origin() const;
+    double getBitmap100Gamma() const;
+    CqvBitmapBase* cloneBitmap100() const;
+    CqvBitmapBase* cloneBitmapIR() const;
     // Unless the keep-bitmaps flag is set: deletes the 100 %, Deepstack and infrared bitmaps,
     // each under its own write lock, and clears their valid rectangles.
     void dropScanBitmaps();
     void dropBitmapsIfResolutionChanged();
     // The pending update rectangles in preview pixels (read under the queue mutex).
     QList<CqvRect> getQueuedRects() const;
+    // Queues a changed rectangle: a rectangle in the columns of a queued one that overlaps or
+    // touches it joins it, one that contains queued ones replaces them.
+    void addRectToQueue(const CqvRect& rect);
+    // Cancels the run under way, empties the queue and, with `withBitmap`, gets a new white out
+    // bitmap of the preview's size from the preview area. Every result still under way is
+    // older than the new time stamp and is dropped when it arrives.
+    void reallocateOutBitmap(bool withBitmap);
+    // The preview manager's stop: the control is asked to abort, the queue emptied.
+    void stopWork();
+    QDateTime getOutBitmapTimeStamp() const { return mOutBitmapTimeStamp; }
+    CqvRect getLastWorkRect() const;
+    bool isRunFlagSet() const;
+    CqvBitmapBase* cloneOutBitmap() const;
+    CqvBitmapBase* copyOutBitmapBlock(const CqvRect& rect) const;
+    // The largest bottom edge of the processed region, −1 when nothing is processed.
+    int getProcessedRowCount() const;
+    void restrictUpdatedRegion(const QRegion& region);
+    // A time for a stamp of this frame: strictly after the last one by at least 1 ms, so that
+    // a run started in the same millisecond as a reallocation, or across a clock step back,
+    // still counts as older.
+    QDateTime nextTimeStamp();
+    // The input blocks of a run over `rect` of preview pixels with `border`, from the frame's
+    // full-resolution bitmaps while the preview shows the exact preview, else from the
+    // preview's bitmaps. Both are null when there is nothing to copy; owned by the caller.
+    void prepareBlocksForRun(const CqvRect& rect, CqvBitmapBase*& mainBlock, CqvBitmapBase*& irBlock, int border);
+    void prepareBitmapBlocksForRun(const CqvRect& rect, CqvBitmapBase*& mainBlock, CqvBitmapBase*& irBlock, int border);
+    // The blocks of the work rectangle (inches) from the Deepstack bitmap when the frame uses
+    // it, else from the complete 100 % bitmap, with the infrared block once a strip of it came.
+    void prepareFull100BitmapBlocksForRun(
+        const CqvRectD& workRect, CqvBitmapBase*& mainBlock, CqvBitmapBase*& irBlock, int border);
+    bool isMainBlockFromDeepstack() const { return mMainBlockFromDeepstack; }
+    bool isIRBlockPresent() const { return mIRBlockPresent; }
+    // The last whole-frame result of the exact preview, under its own lock.
+    CqvBitmapBase* cloneFullAreaResult() const;
+    bool hasFullAreaResult() const;
+    // Deletes the result unless it was taken.
+    void dropFullAreaResult();
+    // The largest border a filter of the bound control needs, at most the bitmaps' border.
+    int getCurrentMaxFilterRadius() const;
     void setOutBitmap(CqvBitmapBase* bitmap, const QRegion& updated);
     bool hasOutBitmap() const;
     QRegion getUpdatedRegion() const;
@@ -374,11 +447,57 @@ public slots:
     void slotHistThumbNotNeededAnymore() { mHistThumbWanted = false; }
     void slotGradManPipChanged(bool changed) { mGradManPipChanged = changed; }
     void slotSetScanParamsSilently(QString dir, double outRes, CqvSizeD scale);
-    // The frame editor changed the dimensions: the job list's entry follows.
-    void slotDimensionsChanged() { refreshGlobalFrameListEntry(); }
+    // The dimensions changed: the exact preview's whole-frame result no longer fits, and the
+    // job list's entry follows.
+    void slotDimensionsChanged()
+    {
+        dropFullAreaResult();
+        refreshGlobalFrameListEntry();
+    }
+    void slotNoOutBitmap() { reallocateOutBitmap(false); }
+    void slotReallocateOutBitmap() { reallocateOutBitmap(true); }
+    // The whole frame, one rectangle or a region of preview pixels to process again.
+    void slotRequestUpdateOutBitmap();
+    void slotRequestUpdateOutBitmap(CqvRect updateRect);
+    void slotRequestUpdateOutBitmap(QRegion updateRegion);
+
+    // After the work thread's signalWorkDone: hands the blocks to the control and starts it.
+    void slotWorkBitmapCreationFinished();
+
+private slots:
+    void slotWorkOnNextRectInQueue();
+    // Runs on the control's thread (direct connection).
+    void slotCtrlThreadHasFinished(bool isOk);
+    void slotQueuedSendImage(CqvBitmapBaseSPtr bitmap, CqvRect rectPixels, QDateTime timeStamp);
+    void slotUpdateRequestedFromControl(int inProgressOrError, QString text);
+    void slotNewFilterSettings();
 
 private:
     void reset();
+    // Whether `rect` is to be appended to the queue; joins and removes queued rectangles.
+    // The caller holds the queue mutex.
+    bool mergeRectIntoQueue(const CqvRect& rect);
+    bool startWorkBitmapThread(const CqvRect& rect);
+    // Disconnects the work thread, waits for it and deletes it.
+    void deleteWorkThread();
+    // The frame's bounding area in preview pixels limited to the preview bitmap.
+    CqvRect previewAreaFrameRect() const;
+    // What the preview area decides about a run; false each without one.
+    bool isPreview100Processing() const;
+    bool isPreview100AreaSet() const;
+    CqvRectD previewAreaWorkRectInches() const;
+    bool isPreviewPrescanRunning() const;
+    bool isPreviewZoomed() const;
+    QRegion previewScannedRegion() const;
+    CqvBitmapBase* createPreviewOutBitmap() const;
+    // Drops one scan bitmap: deleted and its valid rectangle cleared, or with the keep-bitmaps
+    // flag only forgotten (another owner holds it) and the rectangle left as it is.
+    void dropScanBitmap(SqvLockedBitmap& slot);
+    void reallocateScanBitmap(SqvLockedBitmap& slot, int pixelTypeId, EqvColorMode mode, const CqvSizeT<int>& size,
+        const QPair<double, double>& resolution, const QPair<double, double>& origin, bool infrared);
+    void setScanBitmapBlock(SqvLockedBitmap& slot, CqvBitmapBaseSPtr block, const CqvRect& target);
+    static CqvBitmapBase* copyScanBitmapBlock(
+        const SqvLockedBitmap& slot, const CqvPointD& position, const CqvSizeT<int>& size);
     void writeXml(CqvXmlElement& frameElement, bool previewAreaForm) const;
     void sendScanResolutionToUSM();
     // Sets the clone-tool area and empties the alignment offsets on the control, if bound.
@@ -471,11 +590,18 @@ private:
     SqvLockedBitmap mBitmap100;
     SqvLockedBitmap mBitmapIR;
     SqvLockedBitmap mBitmapDeepstack;
+    SqvLockedBitmap mFullAreaResult;
     QList<CqvRect> mRectQueue;
     bool mSkipOnce = false;
     bool mFullAreaKeep = false;
     QDateTime mOutBitmapTimeStamp;
     QDateTime mRunStartTime;
+    QDateTime mLastTimeStamp;
+    CqvScanFrameWorkBitmapThread* mWorkThread = nullptr;
+    mutable QMutex mWorkThreadMutex;
+    bool mMainBlockFromDeepstack = false;
+    bool mIRBlockPresent = false;
+    CqvRect mLastWorkRect;
     QTimer mUpdateTimer;
     bool mInitialised = false;
     bool mAutoAdjustCheckPending = false;

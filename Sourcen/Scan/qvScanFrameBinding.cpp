@@ -4,6 +4,8 @@
 #include "Control/qvControlId.h"
 #include "Control/qvTaskControl.h"
 
+#include <QtCore/QThread>
+
 namespace {
 // One row per connection between a frame and its control. Binding makes every row and
 // releasing removes every row, from this one table, so the two cannot drift apart.
@@ -24,6 +26,10 @@ const SqvBindingRow kBindingTable[] = {
         SIGNAL(signalSetFilterParams(QString, CqvParameterSet)), Qt::AutoConnection},
     {false, SIGNAL(signalHistThumbNotNeededAnymore()), SLOT(slotHistThumbNotNeededAnymore()), Qt::AutoConnection},
     {false, SIGNAL(signalGradManPipChanged(bool)), SLOT(slotGradManPipChanged(bool)), Qt::AutoConnection},
+    // The result is fetched on the control's own thread, before the control can start again.
+    {false, SIGNAL(signalFinished(bool)), SLOT(slotCtrlThreadHasFinished(bool)), Qt::DirectConnection},
+    {false, SIGNAL(signalUpdate(int, QString)), SLOT(slotUpdateRequestedFromControl(int, QString)),
+        Qt::AutoConnection},
 };
 
 CqvTaskControl& taskControl()
@@ -70,6 +76,11 @@ void CqvScanFrame::releaseControl()
                 else
                     disconnect(control, row.signal, this, row.method);
             }
+            // The finish slot runs on the control's thread through a direct connection: a run
+            // under way is cancelled and its thread awaited, so that no slot call is left in
+            // flight once the frame lets go of the control (or is destroyed).
+            taskControl().deactivate(mControlID);
+            while (taskControl().isRunning(mControlID)) QThread::msleep(1);
             taskControl().remove(mControlID);
         }
         mControlID.clear();

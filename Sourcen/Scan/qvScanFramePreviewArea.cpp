@@ -1,5 +1,6 @@
 #include "Scan/qvScanFrame.h"
 
+#include "Base/qvLogFile.h"
 #include "Base/qvSystem.h"
 #include "Dialog/Velmora/qvGlobalFrameList.h"
 #include "Dialog/Velmora/qvPreviewArea.h"
@@ -99,4 +100,80 @@ bool CqvScanFrame::isAreaInsideBitmap100() const
     const double right = origin.first + size.first + 1.0 / rx, bottom = origin.second + size.second + 1.0 / ry;
     const CqvRectD b = mAreaInches.boundingRect();
     return b.left >= left && b.top >= top && b.right <= right && b.bottom <= bottom;
+}
+
+CqvRect CqvScanFrame::previewAreaFrameRect() const
+{
+    if (!mPreviewArea) return CqvRect();
+    const CqvSizeT<int> size = mPreviewArea->getInBitmapSize();
+    return CqvRect(0, 0, size.width, size.height).clip(getPixelRect(true));
+}
+
+bool CqvScanFrame::isPreview100Processing() const
+{
+    return mPreviewArea && mPreviewArea->isPreview100Shown() && !mPreviewArea->getPreview100Area().isEmpty();
+}
+
+bool CqvScanFrame::isPreviewPrescanRunning() const
+{
+    return mPreviewArea && mPreviewArea->isPrescanRunning();
+}
+
+bool CqvScanFrame::isPreviewZoomed() const
+{
+    return mPreviewArea && mPreviewArea->isZoomed(0.0);
+}
+
+QRegion CqvScanFrame::previewScannedRegion() const
+{
+    return mPreviewArea ? mPreviewArea->getInBitmapValidRegion() : QRegion();
+}
+
+CqvBitmapBase* CqvScanFrame::createPreviewOutBitmap() const
+{
+    return mPreviewArea ? mPreviewArea->createFrameOutBitmap() : nullptr;
+}
+
+bool CqvScanFrame::isPreview100AreaSet() const
+{
+    return mPreviewArea && !mPreviewArea->getPreview100Area().isEmpty();
+}
+
+void CqvScanFrame::prepareBlocksForRun(
+    const CqvRect& rect, CqvBitmapBase*& mainBlock, CqvBitmapBase*& irBlock, int border)
+{
+    mainBlock = irBlock = nullptr;
+    if (!mPreviewArea) return;
+    const CqvRectD exact = mPreviewArea->getPreview100Area();
+    if (exact.width() > 0.0 && exact.height() > 0.0 && mPreviewArea->isPreview100Shown())
+        prepareFull100BitmapBlocksForRun(previewAreaWorkRectInches(), mainBlock, irBlock, border);
+    else
+        prepareBitmapBlocksForRun(rect, mainBlock, irBlock, border);
+}
+
+void CqvScanFrame::prepareBitmapBlocksForRun(
+    const CqvRect& rect, CqvBitmapBase*& mainBlock, CqvBitmapBase*& irBlock, int border)
+{
+    mainBlock = irBlock = nullptr;
+    if (!mPreviewArea) return;
+    mMainBlockFromDeepstack = false;
+    if (mDeepstack && mPreviewArea->hasInBitmapDeepstack()) {
+        mainBlock = mPreviewArea->getDeepstackBitmapBlock(rect, border);
+        mMainBlockFromDeepstack = mainBlock != nullptr;
+    }
+    if (!mainBlock) {
+        mainBlock = mPreviewArea->getInBitmapBlock(rect, border);
+        if (!mainBlock) {
+            qvDebug("CqvScanFrame::prepareBitmapBlocksForRun : Error: Could not copy block from preview area!");
+            mIRBlockPresent = false;
+            return;
+        }
+    }
+    if (mPreviewArea->hasInBitmapIR()) irBlock = mPreviewArea->getIRBitmapBlock(rect, border);
+    mIRBlockPresent = irBlock != nullptr;
+}
+
+CqvRectD CqvScanFrame::previewAreaWorkRectInches() const
+{
+    return mPreviewArea ? mPreviewArea->getFrontFrameZoomRect() : CqvRectD();
 }

@@ -121,6 +121,7 @@ TEST_F(ControlTest, TwoFiltersRunOverRgb16AndUnchangedRunsAreSkipped)
     EXPECT_EQ(s.begins, QList<int> {2});
     EXPECT_EQ(s.filters, (QStringList {"tinv", "toff"}));
     EXPECT_GT(output->getModificationTime(), 0);
+    EXPECT_TRUE(control.wasLastRunOnNewInput());
 
     // Nothing changed: no phase, no processing state, but a finished signal.
     EXPECT_FALSE(control.hasWorkToDo());
@@ -139,6 +140,7 @@ TEST_F(ControlTest, TwoFiltersRunOverRgb16AndUnchangedRunsAreSkipped)
     EXPECT_EQ(offsetStats.mains, 2);
     EXPECT_EQ(control.getOutputBitmap(false), output);
     EXPECT_EQ(rgb16At(output, 1, 1)[0], 65535 - 1001 - 5);
+    EXPECT_FALSE(control.wasLastRunOnNewInput());
 
     // A changed first filter runs every later one too.
     control.setFilterParameter("qvGradation", [] {
@@ -158,6 +160,7 @@ TEST_F(ControlTest, TwoFiltersRunOverRgb16AndUnchangedRunsAreSkipped)
     ASSERT_TRUE(control.executeNewRun());
     EXPECT_EQ(invertStats.mains, 3);
     EXPECT_EQ(offsetStats.mains, 4);
+    EXPECT_TRUE(control.wasLastRunOnNewInput());
 }
 
 TEST_F(ControlTest, ParallelMainPhaseCoversEveryRowOnce)

@@ -1,4 +1,5 @@
 #include "Dialog/Velmora/qvPreviewArea.h"
+#include <QtCore/QMutexLocker>
 
 #include "Base/qvLogFile.h"
 #include "Control/qvControl.h"
@@ -98,7 +99,13 @@ void CqvPreviewArea::init()
     mInBitmapFromStore = mInBitmapFromHiRes = mBitmapComplete = mPrescanRunning = false;
     mPreview100PrescanRunning = mHiResPrescanRunning = mADFMode = mPreviewSaverRunning = false;
     // 7. Regions.
-    mInBitmapValidRegion = QRegion();
+    {
+        QMutexLocker locker(&mInBitmapMutex);
+        mInBitmap.reset();
+        mInBitmapIR.reset();
+        mInBitmapDeepstack.reset();
+        mInBitmapValidRegion = QRegion();
+    }
     // 8. Extreme points.
     mExtremePointMarks[0] = mExtremePointMarks[1] = false;
     mExtremePointInformation = defaultExtremePoints();
@@ -175,6 +182,9 @@ void CqvPreviewArea::appendScanFrame(CqvScanFrame* frame, bool silent)
         list.addScanFrame(CqvScanFrame::createCopy(*frame, false), thumbnail, CqvGlobalFrameList::kCurrentIndex, false);
     }
     disconnectFrontFrame();
+    frame->reallocateOutBitmap(hasInBitmap());
+    connect(this, &CqvPreviewArea::signalInBitmapBlockChanged, frame,
+        qOverload<CqvRect>(&CqvScanFrame::slotRequestUpdateOutBitmap), Qt::UniqueConnection);
     mScanFrames.push_back(frame);
     mFrontFrameIndex = mScanFrames.size() - 1;
     emit signalAddUndoStack(frame->getUndoStack());

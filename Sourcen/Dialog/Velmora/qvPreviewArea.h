@@ -8,6 +8,8 @@
 #include "Files/qvFileTypes.h"
 #include "Image/qvArrayT.h"
 #include "Image/qvBitmapBase.h"
+#include <QtCore/QMutex>
+#include <memory>
 #include "Image/qvColorMode.h"
 #include "Image/qvPointT.h"
 #include "Image/qvPolygonT.h"
@@ -101,6 +103,29 @@ public:
     double getDefaultRes() const;
     CqvSizeT<int> getInBitmapSize() const { return mInBitmapSize; }
     void setInBitmapSize(const CqvSizeT<int>& size) { mInBitmapSize = size; }
+    // The part of the preview bitmap that holds scan data.
+    QRegion getInBitmapValidRegion() const;
+    // ---- preview bitmaps (qvPreviewAreaInBitmaps.cpp) ----
+    // Drops every preview bitmap and the valid region and makes a white preview bitmap of
+    // the preview's size with the default input gamma.
+    void createInBitmaps();
+    // A plain prescan strip at the rectangle's top-left; rows become valid once the strip
+    // below them (their filter border) has arrived, or at the bitmap's last row. The frames
+    // hear of the valid rectangle through signalInBitmapBlockChanged.
+    void setBitmapBlock(const CqvBitmapBase* block, const CqvRect& rect, const QPair<double, double>& resolution);
+    // Block copies with a border; null without the bitmap. Owned by the caller.
+    CqvBitmapBase* getInBitmapBlock(const CqvRect& rect, int border) const;
+    CqvBitmapBase* getIRBitmapBlock(const CqvRect& rect, int border) const;
+    CqvBitmapBase* getDeepstackBitmapBlock(const CqvRect& rect, int border) const;
+    bool hasInBitmap() const;
+    bool hasInBitmapIR() const;
+    bool hasInBitmapDeepstack() const;
+    // Whole bitmaps of the prescan; the preview area takes ownership.
+    void setInBitmapIR(CqvBitmapBase* bitmap);
+    void setInBitmapDeepstack(CqvBitmapBase* bitmap);
+    // A frame's out bitmap: 16-bit RGB of the preview bitmap's size, white (unprocessed)
+    // outside image-file mode; null while the preview has no size. Owned by the caller.
+    CqvBitmapBase* createFrameOutBitmap() const;
     const SqvPreviewRotation& getPreviewRotation() const { return mPreviewRotation; }
     int getPreviewQuarterTurns() const { return mPreviewRotation.quarterTurns; }
     bool isPreviewFlippedH() const { return mPreviewRotation.flipH; }
@@ -285,6 +310,11 @@ private:
     bool mADFMode = false;
     bool mPreviewSaverRunning = false;
     QRegion mInBitmapValidRegion;
+    // The preview bitmaps and their valid region, under the in-bitmap mutex.
+    std::unique_ptr<CqvBitmapBase> mInBitmap;
+    std::unique_ptr<CqvBitmapBase> mInBitmapIR;
+    std::unique_ptr<CqvBitmapBase> mInBitmapDeepstack;
+    mutable QMutex mInBitmapMutex;
     QVector<QPair<double, CqvPointD>> mExtremePointInformation;
     bool mExtremePointMarks[2] = {false, false};
     QString mMaskNames[3];

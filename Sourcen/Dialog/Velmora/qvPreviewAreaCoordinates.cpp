@@ -1,4 +1,6 @@
 #include "Dialog/Velmora/qvPreviewArea.h"
+#include "Base/qvSystem.h"
+#include "Image/qvPixelT.h"
 
 #include "Scan/qvScanFrame.h"
 
@@ -324,4 +326,12 @@ CqvRectD CqvPreviewArea::shrinkRect(const CqvRectD& rect, double dx, double dy)
 std::array<float, 4> CqvPreviewArea::pixelToUnitColour(quint16 c0, quint16 c1, quint16 c2, quint16 c3)
 {
     return {float(c0 / 65535.0), float(c1 / 65535.0), float(c2 / 65535.0), float(c3 / 65535.0)};
+}
+
+CqvBitmapBase* CqvPreviewArea::createFrameOutBitmap() const
+{
+    if (mInBitmapSize.width < 1 || mInBitmapSize.height < 1) return nullptr;
+    CqvBitmapBase* bitmap = createBitmapByPixelType(qvPixelTypeIdRGB16, EqvColorMode(3), mInBitmapSize, 0);
+    if (bitmap && !NqvSystem::isImageFileMode()) bitmap->fill(1.0f);
+    return bitmap;
 }

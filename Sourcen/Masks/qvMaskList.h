@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Base/qvSingleton.h"
+
+#include <QtCore/QObject>
+#include <QtCore/QReadWriteLock>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+#include <map>
+#include <memory>
+
+class CqvMaskBase;
+
+// Every mask of the program under its ID, which is also the name the user sees. Filters fetch
+// a mask on their worker threads; the shared pointer they get keeps it alive while the user
+// removes it from the list.
+class CqvMaskList : public QObject, public CqvSingleton<CqvMaskList>
+{
+    Q_OBJECT
+    friend class CqvSingleton<CqvMaskList>;
+
+public:
+    // Stores the mask under the ID and takes it over; nothing for an empty ID or a null mask.
+    // The same mask again changes nothing, another mask replaces the stored one.
+    void insertMask(const QString& id, CqvMaskBase* mask);
+    // The frames' form of an edit: a changed copy stored under the mask's ID.
+    void updateMask(const QString& id, CqvMaskBase* mask) { insertMask(id, mask); }
+    std::shared_ptr<CqvMaskBase> getMask(const QString& id) const;
+    bool contains(const QString& id) const;
+    void removeMask(const QString& id);
+    void clear();
+    QStringList maskIDs() const;
+    void emitMaskContentChanged() { emit signalMaskContentChanged(); }
+    void emitCloneProtocolToggled() { emit signalCloneProtocolToggled(); }
+
+    CqvMaskList(const CqvMaskList&) = delete;
+    CqvMaskList& operator=(const CqvMaskList&) = delete;
+
+signals:
+    // The set of IDs changed or the list was reloaded.
+    void signalChanged();
+    void signalMaskContentChanged();
+    void signalCloneProtocolToggled();
+
+private:
+    CqvMaskList() = default;
+    ~CqvMaskList() override = default;
+
+    std::map<QString, std::shared_ptr<CqvMaskBase>> mMasks;
+    mutable QReadWriteLock mLock;
+};

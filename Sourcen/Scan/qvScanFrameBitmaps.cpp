@@ -1,0 +1,345 @@
+#include "Base/qvLogFile.h"
+#include "Base/qvSingleton.h"
+#include "Base/qvSystem.h"
+#include "Image/qvPixelT.h"
+#include "Options/qvFilterOptions.h"
+#include "Scan/qvScanFrame.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+constexpr const char* kOutOfBounds = "CqvScanFrame::copyBitmap100BlockWithoutLock Error: Rect is out of bounds";
+
+// The scanner whose infrared pass reports a halved vertical resolution at 4800 dpi.
+constexpr int kHalfIRScanner = 0x00460FAB;
+
+// (position - origin) x resolution rounded half away from zero into `pixel`; false for NaN,
+// infinity or a value beyond int, so that a block request from a broken position fails
+// instead of wrapping round to some place inside the bitmap.
+bool inchesToPixel(double position, double origin, double resolution, qint64& pixel)
+{
+    const double value = std::round((position - origin) * resolution);
+    if (!std::isfinite(value) || value < double(std::numeric_limits<int>::min())
+        || value > double(std::numeric_limits<int>::max()))
+        return false;
+    pixel = qint64(value);
+    return true;
+}
+
+bool fitsInt(qint64 value)
+{
+    return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+}
+
+CqvRect wholeRect(const CqvBitmapBase* bitmap)
+{
+    const int w = bitmap->getWidth(), h = bitmap->getHeight();
+    return CqvRect(std::min(0, w), std::min(0, h), std::max(0, w), std::max(0, h));
+}
+} // namespace
+
+void CqvScanFrame::dropScanBitmap(SqvLockedBitmap& slot)
+{
+    QWriteLocker locker(&slot.lock);
+    if (mKeepBitmaps) {
+        slot.bitmap = nullptr;
+        return;
+    }
+    delete slot.bitmap;
+    slot.bitmap = nullptr;
+    slot.valid = CqvRect();
+}
+
+CqvBitmapBase* CqvScanFrame::copyBitmap100BlockWithoutLock(
+    const CqvBitmapBase* bitmap, const CqvRect& valid, const CqvRect& rect)
+{
+    if (!bitmap) return nullptr;
+    const CqvRect bounds = wholeRect(bitmap);
+    if (rect.left < bounds.left || rect.right > bounds.right || rect.top < bounds.top || rect.bottom > bounds.bottom) {
+        qvDebug(kOutOfBounds);
+        return nullptr;
+    }
+    CqvBitmapBase* block = bitmap->getBlock(rect, 0);
+    if (!block) return nullptr;
+    // Rows past the last delivered strip hold no scan data yet; a strip's valid bottom never
+    // passes the bitmap's height.
+    const int validBottom = std::min(valid.bottom, bitmap->getHeight());
+    const int rows = std::min(rect.bottom, validBottom) - rect.top;
+    block->setLegalRectBottom(rows > 0 ? rows : 0);
+    return block;
+}
+
+CqvBitmapBase* CqvScanFrame::copyScanBitmapBlock(
+    const SqvLockedBitmap& slot, const CqvPointD& position, const CqvSizeT<int>& size)
+{
+    QReadLocker locker(&slot.lock);
+    if (!slot.bitmap) return nullptr;
+    const QPair<double, double> origin = slot.bitmap->getOrigin();
+    qint64 x = 0, y = 0;
+    if (!inchesToPixel(position.x, origin.first, slot.bitmap->getResolutionX(), x)
+        || !inchesToPixel(position.y, origin.second, slot.bitmap->getResolutionY(), y)) {
+        qvDebug(kOutOfBounds);
+        return nullptr;
+    }
+    qint64 right = x + size.width, bottom = y + size.height;
+    if (right < x) std::swap(right, x);
+    if (bottom < y) std::swap(bottom, y);
+    if (!fitsInt(x) || !fitsInt(y) || !fitsInt(right) || !fitsInt(bottom)) {
+        qvDebug(kOutOfBounds);
+        return nullptr;
+    }
+    return copyBitmap100BlockWithoutLock(slot.bitmap, slot.valid, CqvRect(int(x), int(y), int(right), int(bottom)));
+}
+
+CqvBitmapBase* CqvScanFrame::copyBitmap100Block(const CqvPointD& position, const CqvSizeT<int>& size) const
+{
+    return copyScanBitmapBlock(mBitmap100, position, size);
+}
+
+CqvBitmapBase* CqvScanFrame::copyBitmapIRBlock(const CqvPointD& position, const CqvSizeT<int>& size) const
+{
+    return copyScanBitmapBlock(mBitmapIR, position, size);
+}
+
+CqvBitmapBase* CqvScanFrame::copyBitmapDeepstackBlock(const CqvPointD& position, const CqvSizeT<int>& size) const
+{
+    return copyScanBitmapBlock(mBitmapDeepstack, position, size);
+}
+
+void CqvScanFrame::reallocateScanBitmap(SqvLockedBitmap& slot, int pixelTypeId, EqvColorMode mode,
+    const CqvSizeT<int>& size, const QPair<double, double>& resolution, const QPair<double, double>& origin,
+    bool infrared)
+{
+    // The drop and the new bitmap happen under one write lock, so that no reader sees the gap.
+    QWriteLocker locker(&slot.lock);
+    if (mKeepBitmaps) {
+        slot.bitmap = nullptr;
+    } else {
+        delete slot.bitmap;
+        slot.bitmap = nullptr;
+        slot.valid = CqvRect();
+    }
+    CqvBitmapBase* bitmap = createBitmapByPixelType(pixelTypeId, mode, size, 0);
+    if (!bitmap || !bitmap->isLegal() || size.width < 1 || size.height < 1) {
+        if (!infrared) qvDebug("CqvScanFrame::reallocateBitmap100() free bitmap100 (2)");
+        delete bitmap;
+        if (!mKeepBitmaps) slot.valid = CqvRect();
+        return;
+    }
+    bitmap->setResolution(resolution);
+    bitmap->setOrigin(origin);
+    if (infrared) {
+        bitmap->fill(1.0f);
+        bitmap->setGamma(1.0f);
+    } else {
+        bitmap->setGamma(float(CqvSingleton<CqvFilterOptions>::instance().getDefaultGammaIn()));
+    }
+    slot.bitmap = bitmap;
+    // No row is filled yet: the bitmap counts as incomplete until its last strip arrived.
+    slot.valid.right = size.width;
+}
+
+void CqvScanFrame::reallocateBitmap100(
+    const CqvSizeT<int>& size, const QPair<double, double>& resolution, const QPair<double, double>& origin)
+{
+    reallocateScanBitmap(mBitmap100, qvPixelTypeIdRGB16, EqvColorMode(3), size, resolution, origin, false);
+}
+
+void CqvScanFrame::reallocateBitmapIR(
+    const CqvSizeT<int>& size, const QPair<double, double>& resolution, const QPair<double, double>& origin)
+{
+    reallocateScanBitmap(mBitmapIR, qvPixelTypeIdGray16, EqvColorMode(1), size, resolution, origin, true);
+}
+
+void CqvScanFrame::setScanBitmapBlock(SqvLockedBitmap& slot, CqvBitmapBaseSPtr block, const CqvRect& target)
+{
+    {
+        QWriteLocker locker(&slot.lock);
+        if (slot.bitmap && block) {
+            slot.bitmap->setBlock(CqvPointT<int>(target.left, target.top), block.data());
+            slot.bitmap->setGamma(block->getGamma());
+            slot.valid.bottom = std::min(target.bottom, slot.bitmap->getHeight());
+        }
+    }
+    block.reset();
+}
+
+void CqvScanFrame::setBitmapBlock100(CqvBitmapBaseSPtr block, const CqvRect& target)
+{
+    setScanBitmapBlock(mBitmap100, std::move(block), target);
+}
+
+void CqvScanFrame::setBitmapBlockIR(CqvBitmapBaseSPtr block, const CqvRect& target)
+{
+    setScanBitmapBlock(mBitmapIR, std::move(block), target);
+}
+
+void CqvScanFrame::takeBitmapDeepstack(CqvBitmapBase* bitmap)
+{
+    dropScanBitmap(mBitmapDeepstack);
+    QWriteLocker locker(&mBitmapDeepstack.lock);
+    mBitmapDeepstack.bitmap = bitmap;
+    mBitmapDeepstack.valid = bitmap ? wholeRect(bitmap) : CqvRect();
+}
+
+void CqvScanFrame::takeBitmapIR(CqvBitmapBase* bitmap)
+{
+    dropScanBitmap(mBitmapIR);
+    if (bitmap) {
+        // The 100 % bitmap is replaced only on this (the main) thread, so its resolution is read
+        // without its lock.
+        const CqvBitmapBase* full = mBitmap100.bitmap;
+        const double nx = bitmap->getResolutionX(), ny = bitmap->getResolutionY();
+        if (full && nx != ny) {
+            const double mx = full->getResolutionX(), my = full->getResolutionY();
+            if (mx == my && (mx == nx || my == ny))
+                bitmap->setResolution(qMakePair(mx, my));
+            else if (CqvSingleton<CqvFilterOptions>::instance().getVendorAndScannerID() == kHalfIRScanner
+                && mx == 4800.0 && my == 4800.0)
+                bitmap->setResolution(qMakePair(4800.0, 4800.0));
+        }
+        if (NqvSystem::isImageFileMode() && full && full->getWidth() == bitmap->getWidth()
+            && full->getHeight() == bitmap->getHeight()
+            && (full->getResolutionX() != bitmap->getResolutionX()
+                || full->getResolutionY() != bitmap->getResolutionY()))
+            bitmap->setResolution(qMakePair(full->getResolutionX(), full->getResolutionY()));
+    }
+    QWriteLocker locker(&mBitmapIR.lock);
+    mBitmapIR.bitmap = bitmap;
+    mBitmapIR.valid = bitmap ? wholeRect(bitmap) : CqvRect();
+}
+
+CqvRectD CqvScanFrame::getBitmapIRValidAreaInches() const
+{
+    QReadLocker locker(&mBitmapIR.lock);
+    const CqvBitmapBase* ir = mBitmapIR.bitmap;
+    if (!ir || ir->getWidth() == 0 || ir->getHeight() == 0) return CqvRectD();
+    const QPair<double, double> origin = ir->getOrigin();
+    const QPair<double, double> physical = ir->getPhysicalSize();
+    CqvRectD rect(origin.first, origin.second,
+        origin.first + mBitmapIR.valid.right * physical.first / ir->getWidth(),
+        origin.second + mBitmapIR.valid.bottom * physical.second / ir->getHeight());
+    if (rect.right < rect.left) std::swap(rect.left, rect.right);
+    if (rect.bottom < rect.top) std::swap(rect.top, rect.bottom);
+    return rect;
+}
+
+namespace {
+CqvRect validOf(const SqvLockedBitmap& slot)
+{
+    QReadLocker locker(&slot.lock);
+    return slot.valid;
+}
+
+QPair<double, double> resolutionOf(const SqvLockedBitmap& slot)
+{
+    QReadLocker locker(&slot.lock);
+    return slot.bitmap ? qMakePair(slot.bitmap->getResolutionX(), slot.bitmap->getResolutionY())
+                       : qMakePair(0.0, 0.0);
+}
+
+CqvBitmapBase* cloneOf(const SqvLockedBitmap& slot)
+{
+    QReadLocker locker(&slot.lock);
+    return slot.bitmap ? slot.bitmap->clone() : nullptr;
+}
+} // namespace
+
+CqvRect CqvScanFrame::getBitmap100ValidRect() const { return validOf(mBitmap100); }
+CqvRect CqvScanFrame::getBitmapIRValidRect() const { return validOf(mBitmapIR); }
+CqvRect CqvScanFrame::getBitmapDeepstackValidRect() const { return validOf(mBitmapDeepstack); }
+QPair<double, double> CqvScanFrame::getBitmap100Resolution() const { return resolutionOf(mBitmap100); }
+QPair<double, double> CqvScanFrame::getBitmapDeepstackResolution() const { return resolutionOf(mBitmapDeepstack); }
+CqvBitmapBase* CqvScanFrame::cloneBitmap100() const { return cloneOf(mBitmap100); }
+CqvBitmapBase* CqvScanFrame::cloneBitmapIR() const { return cloneOf(mBitmapIR); }
+
+QPair<double, double> CqvScanFrame::getBitmap100Origin() const
+{
+    QReadLocker locker(&mBitmap100.lock);
+    return mBitmap100.bitmap ? mBitmap100.bitmap->getOrigin() : qMakePair(0.0, 0.0);
+}
+
+double CqvScanFrame::getBitmap100Gamma() const
+{
+    QReadLocker locker(&mBitmap100.lock);
+    return mBitmap100.bitmap ? mBitmap100.bitmap->getGamma() : 1.0;
+}
+
+namespace {
+// The work rectangle moved by minus `origin`, in the pixels of `bitmap`: truncated toward zero
+// and normalised.
+CqvRect workPixels(const CqvRectD& work, const QPair<double, double>& origin, const CqvBitmapBase& bitmap)
+{
+    const double rx = bitmap.getResolutionX(), ry = bitmap.getResolutionY();
+    const double l = (work.left - origin.first) * rx, r = (work.right - origin.first) * rx;
+    const double t = (work.top - origin.second) * ry, b = (work.bottom - origin.second) * ry;
+    const auto toInt = [](double v) {
+        if (!std::isfinite(v)) return 0;
+        return int(std::max(double(std::numeric_limits<int>::min()), std::min(double(std::numeric_limits<int>::max()), std::trunc(v))));
+    };
+    CqvRect rect(toInt(std::min(l, r)), toInt(std::min(t, b)), toInt(std::max(l, r)), toInt(std::max(t, b)));
+    return rect;
+}
+} // namespace
+
+void CqvScanFrame::prepareFull100BitmapBlocksForRun(
+    const CqvRectD& workRect, CqvBitmapBase*& mainBlock, CqvBitmapBase*& irBlock, int border)
+{
+    mainBlock = irBlock = nullptr;
+    // Every source is measured from the 100 % bitmap's origin; a frame with a Deepstack bitmap
+    // but no 100 % bitmap measures from the Deepstack bitmap's own.
+    QPair<double, double> origin;
+    bool haveOrigin = false;
+    {
+        QReadLocker locker(&mBitmap100.lock);
+        if (mBitmap100.bitmap) {
+            origin = mBitmap100.bitmap->getOrigin();
+            haveOrigin = true;
+        }
+    }
+    if (mDeepstack) {
+        QReadLocker locker(&mBitmapDeepstack.lock);
+        if (const CqvBitmapBase* deepstack = mBitmapDeepstack.bitmap) {
+            if (!haveOrigin) {
+                origin = deepstack->getOrigin();
+                haveOrigin = true;
+            }
+            mainBlock = deepstack->getBlock(workPixels(workRect, origin, *deepstack), border);
+        }
+    }
+    mMainBlockFromDeepstack = mainBlock != nullptr;
+    if (!mainBlock) {
+        QReadLocker locker(&mBitmap100.lock);
+        const CqvBitmapBase* full = mBitmap100.bitmap;
+        if (full && mBitmap100.valid.bottom == full->getHeight())
+            mainBlock = full->getBlock(workPixels(workRect, origin, *full), border);
+        if (!mainBlock)
+            qvDebug(QStringLiteral("CqvScanFrame::prepareFull100BitmapBlocksForRun %1: Error: Could not copy block "
+                                   "from preview 100 bitmap!")
+                        .arg(mName));
+    }
+    {
+        QReadLocker locker(&mBitmapIR.lock);
+        const CqvBitmapBase* ir = mBitmapIR.bitmap;
+        if (mainBlock && ir && mBitmapIR.valid.bottom > 0) irBlock = ir->getBlock(workPixels(workRect, origin, *ir), border);
+    }
+    mIRBlockPresent = irBlock != nullptr;
+}
+
+CqvBitmapBase* CqvScanFrame::cloneFullAreaResult() const
+{
+    return cloneOf(mFullAreaResult);
+}
+
+bool CqvScanFrame::hasFullAreaResult() const
+{
+    return mFullAreaResult.exists();
+}
+
+void CqvScanFrame::dropFullAreaResult()
+{
+    QWriteLocker locker(&mFullAreaResult.lock);
+    if (!mFullAreaKeep) delete mFullAreaResult.bitmap;
+    mFullAreaResult.bitmap = nullptr;
+}

@@ -1,0 +1,376 @@
+#include "Base/qvLogFile.h"
+#include "Control/qvControl.h"
+#include "Control/qvTaskControl.h"
+#include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameWorkThread.h"
+
+#include <QtCore/QMutexLocker>
+#include <QtCore/QReadLocker>
+#include <QtCore/QWriteLocker>
+#include <QtCore/QTimer>
+
+#include <algorithm>
+
+// The out bitmap and its update queue. Changed rectangles of preview pixels are merged into the
+// queue and worked off one at a time; a result is written back only when its run started after
+// the out bitmap's last reallocation.
+
+namespace {
+// QRegion's rectangles are inclusive; the frame's are exclusive at right and bottom.
+QRect toQRect(const CqvRect& rect)
+{
+    return QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1));
+}
+
+CqvRect fromQRect(const QRect& rect)
+{
+    CqvRect r(rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1);
+    if (r.right < r.left) std::swap(r.left, r.right);
+    if (r.bottom < r.top) std::swap(r.top, r.bottom);
+    return r;
+}
+
+CqvTaskControl& taskControl()
+{
+    return CqvSingleton<CqvTaskControl>::instance();
+}
+} // namespace
+
+QDateTime CqvScanFrame::nextTimeStamp()
+{
+    QDateTime now = QDateTime::currentDateTimeUtc();
+    if (mLastTimeStamp.isValid() && now < mLastTimeStamp.addMSecs(1)) now = mLastTimeStamp.addMSecs(1);
+    mLastTimeStamp = now;
+    return now;
+}
+
+bool CqvScanFrame::mergeRectIntoQueue(const CqvRect& rect)
+{
+    for (auto it = mRectQueue.begin(); it != mRectQueue.end();) {
+        CqvRect& queued = *it;
+        if (queued.left >= rect.left && queued.right <= rect.right && queued.top >= rect.top
+            && queued.bottom <= rect.bottom) {
+            if (queued == rect) return false;
+            it = mRectQueue.erase(it);
+            continue;
+        }
+        if (queued.left == rect.left && queued.right == rect.right) {
+            if (rect.top < queued.top && queued.top <= rect.bottom) {
+                queued.top = rect.top;
+                return false;
+            }
+            if (rect.top <= queued.bottom && queued.bottom < rect.bottom) {
+                queued.bottom = rect.bottom;
+                return false;
+            }
+        }
+        ++it;
+    }
+    return true;
+}
+
+void CqvScanFrame::addRectToQueue(const CqvRect& rect)
+{
+    if (rect.height() < 1 || rect.width() < 1) return;
+    QMutexLocker locker(&mQueueMutex);
+    if (mRectQueue.isEmpty()) {
+        mRectQueue.append(rect);
+        emit signalWorkOnNextRectInQueue();
+    } else if (mergeRectIntoQueue(rect)) {
+        mRectQueue.append(rect);
+        if (!mControlRunning) emit signalWorkOnNextRectInQueue();
+    }
+}
+
+void CqvScanFrame::reallocateOutBitmap(bool withBitmap)
+{
+    mOutBitmapTimeStamp = QDateTime();
+    if (!mControlID.empty()) taskControl().deactivate(mControlID);
+    {
+        QMutexLocker queueLocker(&mQueueMutex);
+        QWriteLocker locker(&mOutBitmapLock);
+        mRectQueue.clear();
+        mLastWorkRect = CqvRect();
+        mControlRunning = false;
+        delete mOutBitmap;
+        mOutBitmap = nullptr;
+        mUpdatedRegion = QRegion();
+        mOutBitmapTimeStamp = nextTimeStamp();
+        if (withBitmap && mPreviewArea) mOutBitmap = createPreviewOutBitmap();
+    }
+}
+
+void CqvScanFrame::slotRequestUpdateOutBitmap()
+{
+    if (!mPreviewArea) return;
+    const CqvRect rect = previewAreaFrameRect();
+    if (rect.width() >= 1 && rect.height() >= 1) slotRequestUpdateOutBitmap(QRegion(toQRect(rect)));
+}
+
+void CqvScanFrame::slotRequestUpdateOutBitmap(CqvRect updateRect)
+{
+    if (updateRect.height() > 0 && updateRect.width() > 0) slotRequestUpdateOutBitmap(QRegion(toQRect(updateRect)));
+}
+
+void CqvScanFrame::slotRequestUpdateOutBitmap(QRegion updateRegion)
+{
+    if (mPreviewArea && !isPreview100Processing()) updateRegion &= previewScannedRegion();
+    // An empty region asks for the thumbnails only, which the thumbnail threads bring.
+    if (updateRegion.isEmpty()) return;
+    const bool limitToFrame = !mPreviewArea || !isPreviewPrescanRunning();
+    const CqvRect frameRect = limitToFrame ? getPixelRect(true) : CqvRect();
+    for (const QRect& part : updateRegion) {
+        CqvRect rect = fromQRect(part);
+        if (limitToFrame) rect = CqvRect(std::max(rect.left, frameRect.left), std::max(rect.top, frameRect.top),
+                              std::min(rect.right, frameRect.right), std::min(rect.bottom, frameRect.bottom));
+        addRectToQueue(rect);
+    }
+    refreshGlobalFrameListEntry();
+}
+
+void CqvScanFrame::slotWorkOnNextRectInQueue()
+{
+    if (mClosing) return;
+    QMutexLocker locker(&mQueueMutex);
+    const bool threadBusy = [&] {
+        QMutexLocker threadLocker(&mWorkThreadMutex);
+        return mWorkThread && !mWorkThread->isIdle();
+    }();
+    if ((!mControlID.empty() && taskControl().isRunning(mControlID)) || mControlRunning || threadBusy) {
+        // One rectangle at a time: ask again when the run or the copy is over.
+        QTimer::singleShot(10, this, &CqvScanFrame::slotWorkOnNextRectInQueue);
+        return;
+    }
+    if (mRectQueue.isEmpty()) return;
+    const CqvRect rect = mRectQueue.first();
+    if (rect.height() > 0 && rect.width() > 0 && getControl() && mPreviewArea && startWorkBitmapThread(rect))
+        mRectQueue.removeFirst();
+}
+
+bool CqvScanFrame::startWorkBitmapThread(const CqvRect& rect)
+{
+    QMutexLocker locker(&mWorkThreadMutex);
+    if (!mWorkThread) mWorkThread = new CqvScanFrameWorkBitmapThread(this);
+    if (!mWorkThread->isIdle() || mWorkThread->isRunning()) return false;
+    mWorkThread->setup(rect, getCurrentMaxFilterRadius());
+    mWorkThread->setIdle(false);
+    mWorkThread->start(QThread::InheritPriority);
+    return true;
+}
+
+void CqvScanFrame::deleteWorkThread()
+{
+    CqvScanFrameWorkBitmapThread* thread = nullptr;
+    {
+        QMutexLocker locker(&mWorkThreadMutex);
+        std::swap(thread, mWorkThread);
+    }
+    if (!thread) return;
+    thread->disconnect(this);
+    thread->wait();
+    delete thread;
+}
+
+int CqvScanFrame::getCurrentMaxFilterRadius() const
+{
+    const CqvControl* control = getControl();
+    const int radius = control ? control->getActiveMaxFilterRadiusMax() : 0;
+    // A chain that cannot tell gets the whole border.
+    return radius < 0 || radius > qvMaxFilterRadius ? qvMaxFilterRadius : radius;
+}
+
+void CqvScanFrame::slotWorkBitmapCreationFinished()
+{
+    CqvScanFrameWorkBitmapThread* thread = nullptr;
+    {
+        QMutexLocker locker(&mWorkThreadMutex);
+        thread = mWorkThread;
+    }
+    CqvControl* control = getControl();
+    if (mClosing || !control || !thread) {
+        if (thread) thread->setIdle(true);
+        return;
+    }
+    // The thread has emitted its last signal; wait for its run() to return before its fields
+    // are read.
+    thread->wait();
+    std::unique_ptr<CqvBitmapBase> irBlock(thread->takeIRBlock());
+    std::unique_ptr<CqvBitmapBase> mainBlock(thread->takeMainBlock());
+    const CqvRect rect = thread->getRect();
+    if (mainBlock) {
+        CqvRect lastRect;
+        {
+            QMutexLocker locker(&mQueueMutex);
+            lastRect = mLastWorkRect;
+        }
+        if (rect != lastRect) {
+            control->setInputBitmap(mainBlock.release());
+            if (irBlock) control->setInputBitmapIR(irBlock.release());
+            QMutexLocker locker(&mQueueMutex);
+            mLastWorkRect = rect;
+        } else if (mIRBlockPresent && irBlock) {
+            QMutexLocker bitmapLocker(&control->bitmapLock());
+            if (!control->getInputBitmapIR(false)) control->setInputBitmapIR(irBlock.release());
+        }
+        CqvParameterSet alignment;
+        alignment.setValue("Alignment_allowSavedOffsets", isPreview100AreaSet());
+        control->setFilterParameter(QStringLiteral("qvAlignmentIQLR"), alignment);
+        control->setFilterParameter(QStringLiteral("qvMarkErrorsQLR_1"), alignment);
+        control->setPreview100FullArea(isPreview100AreaSet() && !isPreviewPrescanRunning());
+        control->clearCancelFlag();
+        mRunStartTime = nextTimeStamp();
+        if (!control->hasWorkToDo()) {
+            // Nothing in the chain changed: the last output is this rectangle's result, and no
+            // run would come back to clear the running flag.
+            slotCtrlThreadHasFinished(true);
+        } else {
+            {
+                QMutexLocker locker(&mQueueMutex);
+                mControlRunning = true;
+            }
+            if (!taskControl().execute(mControlID, false)) {
+                qvDebug("CqvScanFrame::slotWorkBitmapCreationFinished : Error: Could not start execution of control!");
+                QMutexLocker locker(&mQueueMutex);
+                mControlRunning = false;
+            }
+        }
+    }
+    thread->setIdle(true);
+}
+
+void CqvScanFrame::slotCtrlThreadHasFinished(bool isOk)
+{
+    CqvControl* control = getControl();
+    if (!mClosing && isOk && control) {
+        CqvBitmapBaseSPtr copy;
+        {
+            QMutexLocker bitmapLocker(&control->bitmapLock());
+            if (const CqvBitmapBase* output = control->getOutputBitmap(false))
+                copy.reset(output->getBlock(CqvRect(0, 0, output->getWidth(), output->getHeight()), 0));
+        }
+        if (copy && getBitDepth() == 1) {
+            // Line art shows only black and white: the copy is written back from its
+            // black-and-white grey form.
+            const std::unique_ptr<CqvBitmapBase> grey(makeGreyCopy(copy.data()));
+            if (grey) copy->setBlock(CqvPointT<int>(0, 0), grey.get());
+        }
+        if (copy) {
+            CqvRect rect;
+            {
+                QMutexLocker locker(&mQueueMutex);
+                rect = mLastWorkRect;
+            }
+            emit signalQueuedSendImage(copy, rect, mRunStartTime);
+        }
+    }
+    QMutexLocker locker(&mQueueMutex);
+    mControlRunning = false;
+}
+
+void CqvScanFrame::slotQueuedSendImage(CqvBitmapBaseSPtr bitmap, CqvRect rectPixels, QDateTime timeStamp)
+{
+    if (bitmap && mOutBitmapTimeStamp.isValid() && timeStamp.isValid() && timeStamp >= mOutBitmapTimeStamp) {
+        if (isAreaVisible() || isBackFrame()) {
+            if (!isPreview100Processing()) {
+                QWriteLocker locker(&mOutBitmapLock);
+                if (mOutBitmap) mOutBitmap->setBlock(CqvPointT<int>(rectPixels.left, rectPixels.top), bitmap.data());
+            } else if (mSkipOnce) {
+                mSkipOnce = false;
+            } else {
+                // The exact preview keeps the newest whole-frame result; run times of 0 are
+                // unknown and always replace.
+                QWriteLocker locker(&mFullAreaResult.lock);
+                CqvBitmapBase*& stored = mFullAreaResult.bitmap;
+                if (!stored || stored->getModificationTime() == 0 || bitmap->getModificationTime() == 0
+                    || stored->getModificationTime() < bitmap->getModificationTime()) {
+                    if (CqvBitmapBase* clone = bitmap->clone()) {
+                        if (!mFullAreaKeep) delete stored;
+                        stored = clone;
+                    }
+                }
+            }
+            QWriteLocker locker(&mOutBitmapLock);
+            mUpdatedRegion |= QRegion(toQRect(rectPixels));
+        }
+        emit signalOutBitmapChanged(rectPixels, this);
+    }
+    emit signalWorkOnNextRectInQueue();
+}
+
+void CqvScanFrame::slotUpdateRequestedFromControl(int inProgressOrError, QString text)
+{
+    Q_UNUSED(text);
+    // Code 102: a filter asks for a new run of the whole frame.
+    if (inProgressOrError != 102) return;
+    {
+        QMutexLocker locker(&mQueueMutex);
+        mRectQueue.clear();
+    }
+    mUpdateTimer.stop();
+    if (mPreviewArea && isPreview100Processing()) {
+        if (CqvControl* control = getControl()) control->requestAbort();
+        mUpdateTimer.start(20);
+    } else if (mPreviewArea && isPreviewZoomed()) {
+        mUpdateTimer.start(10);
+    } else {
+        slotNewFilterSettings();
+    }
+}
+
+void CqvScanFrame::slotNewFilterSettings()
+{
+    {
+        QWriteLocker locker(&mOutBitmapLock);
+        mUpdatedRegion = QRegion();
+    }
+    emitProcessListAndFiltersChanged();
+    slotRequestUpdateOutBitmap();
+}
+
+void CqvScanFrame::stopWork()
+{
+    if (CqvControl* control = getControl()) control->requestAbort();
+    QMutexLocker locker(&mQueueMutex);
+    mRectQueue.clear();
+    mLastWorkRect = CqvRect();
+    mControlRunning = false;
+}
+
+CqvRect CqvScanFrame::getLastWorkRect() const
+{
+    QMutexLocker locker(&mQueueMutex);
+    return mLastWorkRect;
+}
+
+bool CqvScanFrame::isRunFlagSet() const
+{
+    QMutexLocker locker(&mQueueMutex);
+    return mControlRunning;
+}
+
+CqvBitmapBase* CqvScanFrame::cloneOutBitmap() const
+{
+    QReadLocker locker(&mOutBitmapLock);
+    return mOutBitmap ? mOutBitmap->clone() : nullptr;
+}
+
+CqvBitmapBase* CqvScanFrame::copyOutBitmapBlock(const CqvRect& rect) const
+{
+    QReadLocker locker(&mOutBitmapLock);
+    return mOutBitmap ? mOutBitmap->getBlock(rect, 0) : nullptr;
+}
+
+int CqvScanFrame::getProcessedRowCount() const
+{
+    QReadLocker locker(&mOutBitmapLock);
+    if (!mOutBitmap || mUpdatedRegion.isEmpty()) return -1;
+    int bottom = -1;
+    for (const QRect& part : mUpdatedRegion) bottom = std::max(bottom, part.bottom() + 1);
+    return bottom;
+}
+
+void CqvScanFrame::restrictUpdatedRegion(const QRegion& region)
+{
+    QWriteLocker locker(&mOutBitmapLock);
+    mUpdatedRegion &= region;
+}

@@ -1,0 +1,277 @@
+#include "Image/qvBitmapT.h"
+#include "Scan/qvScanFrame.h"
+#include "qvScanTestSupport.h"
+#include "qvTestBitmaps.h"
+#include "qvTestLog.h"
+#include "qvTestPixels.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using namespace NqvScanTest;
+using NqvTestPixels::G16;
+using NqvTestPixels::RGB16;
+
+namespace {
+const char* const kOutOfBounds = "qvDebug: CqvScanFrame::copyBitmap100BlockWithoutLock Error: Rect is out of bounds";
+
+// A 100 % bitmap of 200 x 100 pixels at `dpi` with its origin at (1, 2) inches, each pixel
+// holding its column in channel 0 and its row in channel 1, the first `rows` rows scanned.
+std::unique_ptr<CqvScanFrame> frameWith100(int rows, double dpi = 100.0)
+{
+    auto frame = makeFrame(CqvRotatedRectD(1, 2, 3, 3, 0));
+    frame->reallocateBitmap100(CqvSizeT<int>(200, 100), qMakePair(dpi, dpi), qMakePair(1.0, 2.0));
+    auto strip = NqvTestBitmaps::makeBitmap<RGB16>(200, 100, EqvColorMode(3));
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x) NqvTestBitmaps::pixel(*strip, x, y) = NqvTestBitmaps::pixelOf<RGB16>({double(x), double(y), 7});
+    strip->setGamma(1.8f);
+    frame->setBitmapBlock100(CqvBitmapBaseSPtr(strip.release()), CqvRect(0, 0, 200, rows));
+    return frame;
+}
+} // namespace
+
+// The copy core's bounds and the valid rows it stamps on the block.
+TEST(ScanFrameBitmaps, BlockCopiesKeepToTheBitmapAndCountTheScannedRows)
+{
+    auto frame = frameWith100(100);
+    struct Case { CqvRect valid; CqvRect rect; bool copied; int validRows; };
+    const Case cases[] = {
+        {{0, 0, 200, 100}, {0, 0, 200, 100}, true, 100},     // touches the right and bottom edges
+        {{0, 0, 200, 100}, {0, 0, 201, 100}, false, 0},      // one column too many
+        {{0, 0, 200, 100}, {0, 0, 200, 101}, false, 0},      // one row too many
+        {{0, 0, 200, 100}, {-1, 0, 10, 10}, false, 0},
+        {{0, 0, 200, 100}, {0, 90, 50, 150}, false, 0},      // past the bottom of a 100-row bitmap
+        {{0, 0, 200, 100}, {0, 90, 50, 100}, true, 10},
+        {{0, 0, 200, 40}, {0, 30, 50, 60}, true, 10},        // 40 rows scanned so far
+        {{0, 0, 200, 40}, {0, 50, 50, 60}, true, 0},
+        {{0, 0, 200, 500}, {0, 90, 50, 100}, true, 10},      // a valid bottom beyond the height
+    };
+    CqvBitmapBase* full = frame->cloneBitmap100();
+    ASSERT_NE(full, nullptr);
+    for (const Case& c : cases) {
+        CqvLogCapture log;
+        std::unique_ptr<CqvBitmapBase> block(CqvScanFrame::copyBitmap100BlockWithoutLock(full, c.valid, c.rect));
+        EXPECT_EQ(block != nullptr, c.copied) << c.rect.left << "," << c.rect.top << "," << c.rect.right << "," << c.rect.bottom;
+        if (block) {
+            EXPECT_EQ(block->getLegalRectBottom(), c.validRows) << c.rect.top;
+            EXPECT_EQ(block->getWidth(), c.rect.width());
+            EXPECT_TRUE(log.lines().isEmpty());
+        } else {
+            EXPECT_EQ(log.lines(), QStringList {kOutOfBounds});
+        }
+    }
+    delete full;
+    EXPECT_EQ(CqvScanFrame::copyBitmap100BlockWithoutLock(nullptr, CqvRect(0, 0, 1, 1), CqvRect(0, 0, 1, 1)), nullptr);
+}
+
+// The strip handed over sets the valid bottom: 100 rows scanned, a block from row 90 to 150 of
+// a taller bitmap has 10 valid rows, one from row 120 none.
+TEST(ScanFrameBitmaps, StripsMoveTheValidBottom)
+{
+    auto frame = makeFrame(CqvRotatedRectD(0, 0, 2, 2, 0));
+    frame->reallocateBitmap100(CqvSizeT<int>(64, 200), qMakePair(100.0, 100.0), qMakePair(0.0, 0.0));
+    EXPECT_EQ(frame->getBitmap100ValidRect(), CqvRect(0, 0, 64, 0));
+    auto strip = NqvTestBitmaps::makeBitmap<RGB16>(64, 100, EqvColorMode(3));
+    frame->setBitmapBlock100(CqvBitmapBaseSPtr(strip.release()), CqvRect(0, 0, 64, 100));
+    EXPECT_EQ(frame->getBitmap100ValidRect(), CqvRect(0, 0, 64, 100));
+    struct Case { int top; int validRows; };
+    for (const Case c : {Case {90, 10}, Case {120, 0}}) {
+        std::unique_ptr<CqvBitmapBase> block(frame->copyBitmap100Block(CqvPointD(0, c.top / 100.0), CqvSizeT<int>(64, 150 - c.top)));
+        ASSERT_NE(block, nullptr) << c.top;
+        EXPECT_EQ(block->getLegalRectBottom(), c.validRows) << c.top;
+    }
+    // A strip without bitmap or without block changes nothing and frees the block.
+    frame->setBitmapBlock100(CqvBitmapBaseSPtr(), CqvRect(0, 0, 64, 200));
+    EXPECT_EQ(frame->getBitmap100ValidRect().bottom, 100);
+}
+
+// Inch positions round half away from zero; half a pixel left of the origin is column −1.
+TEST(ScanFrameBitmaps, InchPositionsRoundToPixelsAndRefuseWhatIsNoPosition)
+{
+    // 64 dpi, so that half a pixel is exact in binary.
+    auto frame = frameWith100(100, 64.0);
+    const double halfPixel = 0.5 / 64.0;
+    struct Case { double x; double y; bool copied; int column; };
+    const Case cases[] = {
+        {1.0 + halfPixel, 2.0, true, 1},
+        {1.0 + 0.25 / 64.0, 2.0, true, 0},
+        {1.0 - halfPixel, 2.0, false, -1},
+        {std::nan(""), 2.0, false, 0},
+        {1.0, std::numeric_limits<double>::infinity(), false, 0},
+        {1.0e12, 2.0, false, 0},      // beyond int after scaling
+    };
+    for (const Case& c : cases) {
+        CqvLogCapture log;
+        std::unique_ptr<CqvBitmapBase> block(frame->copyBitmap100Block(CqvPointD(c.x, c.y), CqvSizeT<int>(4, 4)));
+        EXPECT_EQ(block != nullptr, c.copied) << c.x << "," << c.y;
+        if (block)
+            EXPECT_EQ(NqvTestBitmaps::pixel(static_cast<CqvBitmapT<RGB16>&>(*block), 0, 0)[0], c.column);
+        else
+            EXPECT_EQ(log.lines(), QStringList {kOutOfBounds});
+    }
+    // A size that would pass int's end with a valid position is out of bounds too.
+    CqvLogCapture log;
+    EXPECT_EQ(frame->copyBitmap100Block(CqvPointD(1.0 + 199 / 64.0, 2.0), CqvSizeT<int>(std::numeric_limits<int>::max(), 1)), nullptr);
+    EXPECT_EQ(log.lines(), QStringList {kOutOfBounds});
+    // Without bitmap there is no block and no line.
+    CqvLogCapture quiet;
+    EXPECT_EQ(frame->copyBitmapIRBlock(CqvPointD(1, 2), CqvSizeT<int>(4, 4)), nullptr);
+    EXPECT_EQ(frame->copyBitmapDeepstackBlock(CqvPointD(1, 2), CqvSizeT<int>(4, 4)), nullptr);
+    EXPECT_TRUE(quiet.lines().isEmpty());
+}
+
+TEST(ScanFrameBitmaps, ReallocationsMakeEmptyBitmapsAndTheInfraredOneWhite)
+{
+    options().setDefaultGammaIn(2.2);
+    auto frame = makeFrame(CqvRotatedRectD(0, 0, 2, 2, 0));
+    frame->reallocateBitmap100(CqvSizeT<int>(30, 20), qMakePair(300.0, 300.0), qMakePair(0.5, 0.25));
+    frame->reallocateBitmapIR(CqvSizeT<int>(30, 20), qMakePair(300.0, 300.0), qMakePair(0.5, 0.25));
+    EXPECT_EQ(frame->getBitmap100ValidRect(), CqvRect(0, 0, 30, 0));
+    EXPECT_EQ(frame->getBitmapIRValidRect(), CqvRect(0, 0, 30, 0));
+    EXPECT_EQ(frame->getBitmap100Origin(), qMakePair(0.5, 0.25));
+    EXPECT_EQ(frame->getBitmap100Resolution(), qMakePair(300.0, 300.0));
+    EXPECT_FLOAT_EQ(float(frame->getBitmap100Gamma()), 2.2f);
+    std::unique_ptr<CqvBitmapBase> ir(frame->cloneBitmapIR());
+    ASSERT_NE(ir, nullptr);
+    EXPECT_EQ(ir->getPixelTypeId(), qvPixelTypeIdGray16);
+    EXPECT_FLOAT_EQ(ir->getGamma(), 1.0f);
+    auto& grey = static_cast<CqvBitmapT<G16>&>(*ir);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 30; ++x) ASSERT_EQ(NqvTestBitmaps::pixel(grey, x, y)[0], 65535) << x << "," << y;
+
+    // A size that cannot be had leaves the frame without a 100 % bitmap.
+    CqvLogCapture log;
+    frame->reallocateBitmap100(CqvSizeT<int>(0, 20), qMakePair(300.0, 300.0), qMakePair(0.0, 0.0));
+    EXPECT_FALSE(frame->hasBitmap100());
+    EXPECT_EQ(frame->getBitmap100ValidRect(), CqvRect());
+    EXPECT_EQ(log.lines(), QStringList {"qvDebug: CqvScanFrame::reallocateBitmap100() free bitmap100 (2)"});
+    // No resolution and no origin without bitmap; gamma 1.
+    EXPECT_EQ(frame->getBitmap100Resolution(), qMakePair(0.0, 0.0));
+    EXPECT_DOUBLE_EQ(frame->getBitmap100Gamma(), 1.0);
+}
+
+// The infrared bitmap takes the 100 % bitmap's square resolution when one of its axes agrees.
+TEST(ScanFrameBitmaps, TakenInfraredBitmapsAgreeWithTheFullBitmapsResolution)
+{
+    struct Case { QPair<double, double> full; QPair<double, double> ir; QPair<double, double> taken; };
+    const Case cases[] = {
+        {{2400, 2400}, {2400, 1200}, {2400, 2400}},
+        {{2400, 2400}, {1200, 2400}, {2400, 2400}},
+        {{2400, 2400}, {1200, 600}, {1200, 600}},     // neither axis agrees
+        {{2400, 1200}, {2400, 600}, {2400, 600}},     // the full bitmap is not square
+        {{2400, 2400}, {1200, 1200}, {1200, 1200}},   // square already
+    };
+    for (const Case& c : cases) {
+        auto frame = makeFrame(CqvRotatedRectD(0, 0, 2, 2, 0));
+        frame->reallocateBitmap100(CqvSizeT<int>(8, 8), c.full, qMakePair(0.0, 0.0));
+        auto ir = NqvTestBitmaps::makeBitmap<G16>(8, 4, EqvColorMode(1));
+        ir->setResolution(c.ir);
+        frame->takeBitmapIR(ir.release());
+        EXPECT_EQ(frame->getBitmapIRValidRect(), CqvRect(0, 0, 8, 4));
+        std::unique_ptr<CqvBitmapBase> taken(frame->cloneBitmapIR());
+        ASSERT_NE(taken, nullptr);
+        EXPECT_EQ(qMakePair(taken->getResolutionX(), taken->getResolutionY()), c.taken) << c.ir.first << "x" << c.ir.second;
+    }
+}
+
+TEST(ScanFrameBitmaps, InfraredValidAreaFollowsTheStripsInInches)
+{
+    auto frame = makeFrame(CqvRotatedRectD(0, 0, 2, 2, 0));
+    EXPECT_EQ(frame->getBitmapIRValidAreaInches(), CqvRectD());
+    frame->reallocateBitmapIR(CqvSizeT<int>(200, 100), qMakePair(100.0, 100.0), qMakePair(1.0, 0.5));
+    EXPECT_EQ(frame->getBitmapIRValidAreaInches(), CqvRectD(1.0, 0.5, 3.0, 0.5));
+    frame->setBitmapBlockIR(CqvBitmapBaseSPtr(NqvTestBitmaps::makeBitmap<G16>(200, 25, EqvColorMode(1)).release()),
+        CqvRect(0, 0, 200, 25));
+    EXPECT_EQ(frame->getBitmapIRValidAreaInches(), CqvRectD(1.0, 0.5, 3.0, 0.75));
+}
+
+// Kept bitmaps belong to someone else: a reallocation forgets the old one and leaves its valid
+// rectangle until the new allocation sets its right edge; the reset forgets, never frees.
+TEST(ScanFrameBitmaps, KeptBitmapsAreForgottenNotFreed)
+{
+    CqvCountedBitmap::deleted = 0;
+    auto* deepstack = new CqvCountedBitmap();
+    ASSERT_TRUE(deepstack->createBitmap(CqvSizeT<int>(10, 6), EqvColorMode_Gray, 0));
+    {
+        auto frame = makeFrame(CqvRotatedRectD(0, 0, 2, 2, 0));
+        frame->setKeepBitmaps(true);
+        frame->takeBitmapDeepstack(deepstack);
+        EXPECT_EQ(frame->getBitmapDeepstackValidRect(), CqvRect(0, 0, 10, 6));
+        frame->dropScanBitmaps();
+        EXPECT_TRUE(frame->hasBitmapDeepstack());
+        frame->takeBitmapDeepstack(nullptr);
+        EXPECT_FALSE(frame->hasBitmapDeepstack());
+        EXPECT_EQ(frame->getBitmapDeepstackValidRect(), CqvRect());
+        frame->takeBitmapDeepstack(deepstack);
+        frame->slotResetToDefaults();
+        EXPECT_FALSE(frame->hasBitmapDeepstack());
+        EXPECT_FALSE(frame->getKeepBitmaps());
+    }
+    EXPECT_EQ(CqvCountedBitmap::deleted, 0);
+    delete deepstack;
+
+    auto frame = makeFrame(CqvRotatedRectD(0, 0, 2, 2, 0));
+    frame->reallocateBitmap100(CqvSizeT<int>(20, 10), qMakePair(100.0, 100.0), qMakePair(0.0, 0.0));
+    frame->setBitmapBlock100(CqvBitmapBaseSPtr(NqvTestBitmaps::makeBitmap<RGB16>(20, 10, EqvColorMode(3)).release()),
+        CqvRect(0, 0, 20, 10));
+    CqvBitmapBase* shared = frame->cloneBitmap100();
+    frame->setBitmap100(shared, CqvRect(0, 0, 20, 10));
+    frame->setKeepBitmaps(true);
+    frame->reallocateBitmap100(CqvSizeT<int>(0, 0), qMakePair(100.0, 100.0), qMakePair(0.0, 0.0));
+    EXPECT_FALSE(frame->hasBitmap100());
+    EXPECT_EQ(frame->getBitmap100ValidRect(), CqvRect(0, 0, 20, 10));
+    frame->reallocateBitmap100(CqvSizeT<int>(30, 10), qMakePair(100.0, 100.0), qMakePair(0.0, 0.0));
+    EXPECT_EQ(frame->getBitmap100ValidRect(), CqvRect(0, 0, 30, 10));
+    EXPECT_EQ(shared->getWidth(), 20); // still alive (ASan would catch a use after free)
+    frame->setKeepBitmaps(false);
+    frame->dropScanBitmaps();
+    delete shared;
+}
+
+// The exact preview's run takes the work rectangle from the complete 100 % bitmap only, in its
+// pixels from its origin, and the infrared block once a strip of it came.
+TEST(ScanFrameBitmaps, FullResolutionRunsWaitForTheCompleteBitmap)
+{
+    auto frame = frameWith100(40); // 200 x 100 at 100 dpi from (1, 2) inches, 40 rows scanned
+    const CqvRectD work(1.5, 2.25, 2.0, 2.5); // columns 50 to 100, rows 25 to 50
+    CqvBitmapBase* main = nullptr;
+    CqvBitmapBase* ir = nullptr;
+    CqvLogCapture log;
+    frame->prepareFull100BitmapBlocksForRun(work, main, ir, 2);
+    EXPECT_EQ(main, nullptr);
+    EXPECT_EQ(ir, nullptr);
+    EXPECT_EQ(log.take(), QStringList {"qvDebug: CqvScanFrame::prepareFull100BitmapBlocksForRun Frame: Error: Could "
+                                       "not copy block from preview 100 bitmap!"});
+
+    frame->setBitmapBlock100(CqvBitmapBaseSPtr(NqvTestBitmaps::makeBitmap<RGB16>(200, 60, EqvColorMode(3)).release()),
+        CqvRect(0, 40, 200, 100));
+    frame->prepareFull100BitmapBlocksForRun(work, main, ir, 2);
+    std::unique_ptr<CqvBitmapBase> mainBlock(main);
+    ASSERT_NE(mainBlock, nullptr);
+    EXPECT_EQ(ir, nullptr);
+    EXPECT_FALSE(frame->isIRBlockPresent());
+    EXPECT_FALSE(frame->isMainBlockFromDeepstack());
+    EXPECT_EQ(mainBlock->getWidth(), 50);
+    EXPECT_EQ(mainBlock->getHeight(), 25);
+    const auto& typed = static_cast<CqvBitmapT<RGB16>&>(*mainBlock);
+    EXPECT_EQ(NqvTestBitmaps::pixel(typed, 0, 0)[0], 50);
+    EXPECT_EQ(NqvTestBitmaps::pixel(typed, 0, 0)[1], 25);
+    // The border comes from the image around the block.
+    EXPECT_EQ(NqvTestBitmaps::pixel(typed, -2, -1)[0], 48);
+
+    // An infrared bitmap without a strip gives no block; with one it does.
+    frame->reallocateBitmapIR(CqvSizeT<int>(200, 100), qMakePair(100.0, 100.0), qMakePair(1.0, 2.0));
+    frame->prepareFull100BitmapBlocksForRun(work, main, ir, 0);
+    delete main;
+    EXPECT_EQ(ir, nullptr);
+    frame->setBitmapBlockIR(CqvBitmapBaseSPtr(NqvTestBitmaps::makeBitmap<G16>(200, 10, EqvColorMode(1)).release()),
+        CqvRect(0, 0, 200, 10));
+    frame->prepareFull100BitmapBlocksForRun(work, main, ir, 0);
+    std::unique_ptr<CqvBitmapBase> irBlock(ir);
+    delete main;
+    ASSERT_NE(irBlock, nullptr);
+    EXPECT_TRUE(frame->isIRBlockPresent());
+    EXPECT_EQ(irBlock->getWidth(), 50);
+}

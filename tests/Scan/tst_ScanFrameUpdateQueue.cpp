@@ -1,0 +1,169 @@
+#include "Control/qvControl.h"
+#include "Image/qvBitmapT.h"
+#include "Scan/qvScanFrame.h"
+#include "qvScanTestSupport.h"
+#include "qvTestBitmaps.h"
+#include "qvTestPixels.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtTest/QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace NqvScanTest;
+using NqvTestPixels::RGB16;
+
+namespace {
+struct SqvQueueCase
+{
+    const char* name;
+    std::vector<CqvRect> requests;
+    QList<CqvRect> queued;
+};
+
+std::unique_ptr<CqvScanFrame> backFrame()
+{
+    auto frame = makeFrame(CqvRotatedRectD(0, 0, 2, 2, 0));
+    frame->setNameSilently(QStringLiteral("BackFrame"));
+    return frame;
+}
+
+CqvBitmapBase* filled(int width, int height, double value)
+{
+    auto bitmap = NqvTestBitmaps::makeBitmap<RGB16>(width, height, EqvColorMode(3));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            NqvTestBitmaps::pixel(*bitmap, x, y) = NqvTestBitmaps::pixelOf<RGB16>({value, value, value});
+    return bitmap.release();
+}
+
+int sampleAt(const CqvScanFrame& frame, int x, int y)
+{
+    std::unique_ptr<CqvBitmapBase> out(frame.cloneOutBitmap());
+    return out ? NqvTestBitmaps::pixel(static_cast<CqvBitmapT<RGB16>&>(*out), x, y)[0] : -1;
+}
+} // namespace
+
+TEST(ScanFrameUpdateQueue, ChangedRectanglesMergeByColumns)
+{
+    const SqvQueueCase cases[] = {
+        {"overlap in the same columns joins", {{0, 0, 100, 50}, {0, 40, 100, 80}}, {{0, 0, 100, 80}}},
+        {"a larger rectangle replaces what it contains",
+            {{0, 0, 100, 50}, {0, 40, 100, 80}, {0, 0, 200, 200}}, {{0, 0, 200, 200}}},
+        {"the same rectangle twice is queued once", {{0, 0, 100, 50}, {0, 0, 100, 50}}, {{0, 0, 100, 50}}},
+        {"touching rows join", {{0, 0, 100, 50}, {0, 50, 100, 60}}, {{0, 0, 100, 60}}},
+        {"a rectangle above joins upwards", {{0, 40, 100, 80}, {0, 10, 100, 40}}, {{0, 10, 100, 80}}},
+        {"other columns are a second entry", {{0, 0, 100, 50}, {50, 0, 150, 50}}, {{0, 0, 100, 50}, {50, 0, 150, 50}}},
+        {"a contained request is queued after its container",
+            {{0, 0, 200, 200}, {10, 10, 20, 20}}, {{0, 0, 200, 200}, {10, 10, 20, 20}}},
+        {"one request swallows several", {{0, 0, 10, 10}, {20, 0, 30, 10}, {0, 0, 40, 40}}, {{0, 0, 40, 40}}},
+        {"empty rectangles are ignored", {{0, 0, 0, 10}, {5, 5, 6, 5}}, {}},
+    };
+    for (const SqvQueueCase& c : cases) {
+        auto frame = makeFrame(CqvRotatedRectD(0, 0, 2, 2, 0));
+        QSignalSpy work(frame.get(), &CqvScanFrame::signalWorkOnNextRectInQueue);
+        for (const CqvRect& rect : c.requests) frame->addRectToQueue(rect);
+        EXPECT_EQ(frame->getQueuedRects(), c.queued) << c.name;
+        // The first rectangle starts the work; later ones only while no run is under way.
+        if (!c.queued.isEmpty()) EXPECT_GE(work.count(), 1) << c.name;
+    }
+}
+
+// A run started before a reallocation, even in the same millisecond, brings a stale result:
+// the out bitmap keeps its pixels, yet the queue goes on.
+TEST(ScanFrameUpdateQueue, ResultsOlderThanTheOutBitmapAreDropped)
+{
+    auto frame = backFrame();
+    const QDateTime runStart = frame->nextTimeStamp();
+    frame->reallocateOutBitmap(false);
+    EXPECT_GT(frame->getOutBitmapTimeStamp(), runStart);
+    frame->setOutBitmap(filled(20, 10, 65535), QRegion());
+    QSignalSpy next(frame.get(), &CqvScanFrame::signalWorkOnNextRectInQueue);
+    QSignalSpy changed(frame.get(), &CqvScanFrame::signalOutBitmapChanged);
+
+    emit frame->signalQueuedSendImage(CqvBitmapBaseSPtr(filled(4, 4, 100)), CqvRect(2, 3, 6, 7), runStart);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sampleAt(*frame, 2, 3), 65535);
+    EXPECT_TRUE(frame->getUpdatedRegion().isEmpty());
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(next.count(), 1);
+
+    // A result without bitmap is dropped the same way.
+    emit frame->signalQueuedSendImage(CqvBitmapBaseSPtr(), CqvRect(2, 3, 6, 7), frame->nextTimeStamp());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(next.count(), 2);
+
+    // A run started after it is written at the rectangle and counts as processed.
+    emit frame->signalQueuedSendImage(CqvBitmapBaseSPtr(filled(4, 4, 100)), CqvRect(2, 3, 6, 7), frame->nextTimeStamp());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sampleAt(*frame, 2, 3), 100);
+    EXPECT_EQ(sampleAt(*frame, 5, 6), 100);
+    EXPECT_EQ(sampleAt(*frame, 6, 7), 65535);
+    EXPECT_EQ(frame->getUpdatedRegion(), QRegion(2, 3, 4, 4));
+    EXPECT_EQ(frame->getProcessedRowCount(), 7);
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.at(0).at(0).value<CqvRect>(), CqvRect(2, 3, 6, 7));
+    EXPECT_EQ(next.count(), 3);
+}
+
+TEST(ScanFrameUpdateQueue, TimeStampsAlwaysAdvanceByAMillisecond)
+{
+    auto frame = makeFrame(CqvRotatedRectD(0, 0, 2, 2, 0));
+    QDateTime last = frame->nextTimeStamp();
+    for (int i = 0; i < 1000; ++i) {
+        const QDateTime stamp = frame->nextTimeStamp();
+        ASSERT_GE(last.msecsTo(stamp), 1);
+        last = stamp;
+    }
+}
+
+// The control's update codes: 102 starts over with the whole frame (without a preview area
+// there is nothing to request), every other code changes nothing.
+TEST(ScanFrameUpdateQueue, OnlyCode102FromTheControlStartsOver)
+{
+    auto frame = makeFrame(CqvRotatedRectD(0, 0, 2, 2, 0));
+    frame->setControlID(tasks().newControl());
+    CqvControl* control = frame->getControl();
+    ASSERT_NE(control, nullptr);
+    frame->setOutBitmap(filled(20, 10, 65535), QRegion(0, 0, 5, 5));
+    frame->addRectToQueue(CqvRect(0, 0, 10, 10));
+
+    emit control->signalUpdate(101, QStringLiteral("in progress"));
+    EXPECT_EQ(frame->getQueuedRects().size(), 1);
+    EXPECT_FALSE(frame->getUpdatedRegion().isEmpty());
+
+    emit control->signalUpdate(102, QString());
+    EXPECT_TRUE(frame->getQueuedRects().isEmpty());
+    EXPECT_TRUE(frame->getUpdatedRegion().isEmpty());
+    frame->releaseControl();
+}
+
+TEST(ScanFrameUpdateQueue, StopWorkAbortsTheRunAndEmptiesTheQueue)
+{
+    auto frame = makeFrame(CqvRotatedRectD(0, 0, 2, 2, 0));
+    frame->setControlID(tasks().newControl());
+    frame->addRectToQueue(CqvRect(0, 0, 10, 10));
+    frame->addRectToQueue(CqvRect(20, 0, 30, 10));
+    frame->stopWork();
+    EXPECT_TRUE(frame->getQueuedRects().isEmpty());
+    EXPECT_EQ(frame->getLastWorkRect(), CqvRect());
+    EXPECT_FALSE(frame->isRunFlagSet());
+    EXPECT_TRUE(frame->getControl()->isCancelled());
+    frame->releaseControl();
+}
+
+// Without a preview area the frame gets no out bitmap and the whole-frame request does nothing.
+TEST(ScanFrameUpdateQueue, WithoutPreviewAreaNothingIsRequestedOrAllocated)
+{
+    auto frame = makeFrame(CqvRotatedRectD(0, 0, 2, 2, 0));
+    frame->setOutBitmap(filled(4, 4, 1), QRegion(0, 0, 4, 4));
+    frame->addRectToQueue(CqvRect(0, 0, 4, 4));
+    frame->reallocateOutBitmap(true);
+    EXPECT_FALSE(frame->hasOutBitmap());
+    EXPECT_TRUE(frame->getUpdatedRegion().isEmpty());
+    EXPECT_TRUE(frame->getQueuedRects().isEmpty());
+    EXPECT_EQ(frame->getProcessedRowCount(), -1);
+    frame->slotRequestUpdateOutBitmap();
+    EXPECT_TRUE(frame->getQueuedRects().isEmpty());
+}
