@@ -232,7 +232,7 @@ TEST_F(CqvFrameListEntryTest, rowsPaintedForAPerson)
     }
     painter.end();
     EXPECT_TRUE(screen.save(screenPath(QStringLiteral("JobManagerRows.png"))));
-    // The bar's rest and the copy mark's colour, where the spec puts them.
+    // The bar's rest and the copy mark's colour, where the entry paints them.
     EXPECT_EQ(screen.pixelColor(410, 74 - 4), QColor(133, 133, 133));
     EXPECT_EQ(screen.pixelColor(3, 2 * 74 + 40), QColor(25, 123, 243));
     EXPECT_EQ(screen.pixelColor(300, 2 * 74 + 40), QColor(255, 206, 158));
