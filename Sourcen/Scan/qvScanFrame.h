@@ -391,6 +391,23 @@ public:
     CqvBitmapBase* makeGreyCopy(const CqvBitmapBase* bitmap) const;
     // The frame's rectangle in the pixels of the image its preview shows.
     CqvRect getImagePixelRect(bool bounding) const;
+    // Filters of the bound control. The place of a new filter is the standard chain order;
+    // without a control the parameters are the factory's defaults.
+    static QString getInsertBeforeFilterID(const QString& newId, const QStringList& existingIds);
+    CqvParameterSet getFilterParameter(const QString& controlID, int level) const;
+    bool hasFilter(const QString& controlID) const;
+    // Switches a filter's level; an unchanged chain is neither announced nor run again.
+    void setFilterEnabled(bool enable, const QString& controlID, int level);
+    void setFilterEnabledAndNotify(const QString& controlID, int level, bool enabled);
+    // Gives the set to the filter, inserting it at its place when the control lacks it; the
+    // infrared and dust-and-scratch filters come as whole groups or not at all.
+    void setOrInsertFilter(const QString& controlID, const CqvParameterSet& set, bool blackListed);
+    void insertDefaultFilter(const QString& controlID, bool blackListed);
+    void forceTonaquistExpansionDetection();
+    // The gradation takes the automatics' pipette and motive; the histogram and gradation
+    // docks open once.
+    void applyImageAutomatics(int autoPip, int motive);
+    void applyImageAutomaticsFromOptions();
     // Copies of the bound control's lists; false without a control.
     bool getProcessListAndFilters(CqvProcessList& processes, CqvFilterSettingsList& filters) const;
 
@@ -473,6 +490,8 @@ private slots:
     void slotNewFilterSettings();
 
 private:
+    void setOrInsertInfraredGroup(int index, const CqvParameterSet& set, bool blackListed);
+    void setOrInsertDustGroup(int index, const CqvParameterSet& set, bool blackListed);
     void reset();
     // Whether `rect` is to be appended to the queue; joins and removes queued rectangles.
     // The caller holds the queue mutex.

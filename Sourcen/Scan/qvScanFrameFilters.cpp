@@ -1,0 +1,213 @@
+#include "Scan/qvScanFrame.h"
+
+#include "Control/qvControl.h"
+#include "Control/qvControlId.h"
+#include "Control/qvProcessList.h"
+#include "Control/qvTaskControl.h"
+#include "Options/qvFilterOptions.h"
+
+namespace {
+const QString kNoPlace = QStringLiteral("?");
+
+// A dock the automatics open for the user: closable and collapsed.
+SqvDialogItemState automaticsDialogState(const QString& name)
+{
+    return SqvDialogItemState(name, true, false, true, true, false, QRect());
+}
+
+// The place of a new filter is taken in the chain itself, which may hold items whose filter
+// is not (yet) made.
+QStringList chainIDs(const CqvControl& control)
+{
+    QStringList ids;
+    for (const CqvProcessItem& item : control.getProcessList()) ids << item.getControlId().toQString();
+    return ids;
+}
+
+void blackList(CqvControl& control, const QStringList& ids)
+{
+    bool changed = false;
+    for (const QString& id : ids) control.addToBlackList(id, changed);
+}
+} // namespace
+
+QString CqvScanFrame::getInsertBeforeFilterID(const QString& newId, const QStringList& existingIds)
+{
+    return NqvProcessList::getInsertBeforeFilterID(newId, existingIds);
+}
+
+CqvParameterSet CqvScanFrame::getFilterParameter(const QString& controlID, int level) const
+{
+    if (const CqvControl* control = getControl()) return control->getFilterParameter(controlID, level);
+    return mInfo.getDefaultParameters(controlID, level);
+}
+
+bool CqvScanFrame::hasFilter(const QString& controlID) const
+{
+    const CqvControl* control = getControl();
+    return control && control->hasFilter(controlID);
+}
+
+void CqvScanFrame::setFilterEnabled(bool enable, const QString& controlID, int level)
+{
+    CqvControl* control = getControl();
+    if (!control || !control->hasFilter(controlID)) return;
+    // A run of the old chain would write a result the switch has already made stale.
+    CqvSingleton<CqvTaskControl>::instance().deactivate(mControlID);
+    bool changed = false;
+    const bool switched = control->setFilterActive(enable, controlID, level, changed);
+    // Saturation stays on the black list while switched off even when its own state did not
+    // change, so that a colour-mode change cannot bring it back.
+    if (switched || controlID == QLatin1String(NqvControlId::qvSaturation)) {
+        bool listChanged = false;
+        if (enable)
+            control->removeFromBlackList(controlID, listChanged);
+        else
+            control->addToBlackList(controlID, listChanged);
+        changed = changed || listChanged;
+    }
+    if (changed) {
+        emitProcessListAndFiltersChanged();
+        slotRequestUpdateOutBitmap();
+    }
+}
+
+void CqvScanFrame::setFilterEnabledAndNotify(const QString& controlID, int level, bool enabled)
+{
+    setFilterEnabled(enabled, controlID, level);
+    emit signalSetActiveSilent(controlID, level, enabled);
+}
+
+void CqvScanFrame::setOrInsertFilter(const QString& controlID, const CqvParameterSet& set, bool blackListed)
+{
+    using namespace NqvControlId;
+    for (const char* base : {qvIQLRFilter1_, qvIQLRFilter2_, qvIQLRFilter3_, qvIQLRFilter4_, qvMarkErrorsIQLR_}) {
+        if (controlID.startsWith(QLatin1String(base))) {
+            setOrInsertInfraredGroup(getControlIdIndex(controlID), set, blackListed);
+            return;
+        }
+    }
+    if (controlID.startsWith(QLatin1String(qvQLR_))) {
+        setOrInsertDustGroup(getControlIdIndex(controlID), set, blackListed);
+        return;
+    }
+    CqvControl* control = getControl();
+    if (!control) return;
+    if (control->hasFilter(controlID)) {
+        control->setFilterParameter(controlID, set);
+    } else if (const quint32 typeId = getFilterClass(controlID)) {
+        const QString before = getInsertBeforeFilterID(controlID, chainIDs(*control));
+        if (before != kNoPlace) {
+            control->insertFilter(mInfo.getProcessItem(controlID), typeId, before, set);
+            control->connectInterfaces();
+            const bool negative = controlID == QLatin1String(qvTonaquist);
+            if (negative && control->hasFilter(QLatin1String(qvGamma))) control->removeFilter(QLatin1String(qvGamma));
+            // The infrared parts read the negative conversion's table or the gamma step's
+            // output, whichever the chain now has.
+            if (negative || controlID == QLatin1String(qvGamma)) {
+                for (const char* part : {qvIQLRFilter3_, qvIQLRFilter4_}) {
+                    const QString partID = makeControlId(QLatin1String(part), 1);
+                    if (control->hasFilter(partID)) control->setItemInputs(mInfo.getProcessItem(partID));
+                }
+                control->relinkProcessList();
+            }
+        }
+    }
+    if (blackListed) blackList(*control, {controlID});
+}
+
+void CqvScanFrame::setOrInsertInfraredGroup(int index, const CqvParameterSet& set, bool blackListed)
+{
+    using namespace NqvControlId;
+    CqvControl* control = getControl();
+    if (!control) return;
+    const QString alignment = QLatin1String(qvAlignmentIQLR);
+    const QString marker = makeControlId(QLatin1String(qvMarkErrorsIQLR_), index);
+    QStringList parts;
+    for (const char* part : {qvIQLRFilter1_, qvIQLRFilter2_, qvIQLRFilter3_, qvIQLRFilter4_})
+        parts << makeControlId(QLatin1String(part), index);
+    if (control->hasFilter(parts[0])) {
+        for (const QString& part : parts) control->setFilterParameter(part, set);
+        if (blackListed) blackList(*control, parts);
+        return;
+    }
+    QStringList group = parts;
+    group << alignment << marker;
+    for (const QString& id : group)
+        if (getFilterClass(id) == 0) return;
+    const QStringList existing = chainIDs(*control);
+    const QString alignmentPlace = getInsertBeforeFilterID(alignment, existing);
+    const QString partsPlace = getInsertBeforeFilterID(parts[3], existing);
+    const QString markerPlace = getInsertBeforeFilterID(marker, existing);
+    if (alignmentPlace == kNoPlace || partsPlace == kNoPlace || markerPlace == kNoPlace) return;
+    CqvParameterSet alignmentSet;
+    alignmentSet.setValue("Alignment_AlignmentMethod", 0);
+    control->insertFilter(mInfo.getProcessItem(alignment), getFilterClass(alignment), alignmentPlace, alignmentSet);
+    // Part 2 works inside part 1's item; it has no process item of its own.
+    for (int part : {0, 2, 3})
+        control->insertFilter(mInfo.getProcessItem(parts[part]), getFilterClass(parts[part]), partsPlace, set);
+    control->insertFilter(mInfo.getProcessItem(marker), getFilterClass(marker), markerPlace, CqvParameterSet());
+    control->connectInterfaces();
+    if (blackListed) blackList(*control, group);
+}
+
+void CqvScanFrame::setOrInsertDustGroup(int index, const CqvParameterSet& set, bool blackListed)
+{
+    using namespace NqvControlId;
+    CqvControl* control = getControl();
+    if (!control) return;
+    const QString filter = makeControlId(QLatin1String(qvQLR_), index);
+    const QString marker = makeControlId(QLatin1String(qvMarkErrorsQLR_), index);
+    if (control->hasFilter(filter)) {
+        control->setFilterParameter(filter, set);
+        if (blackListed) blackList(*control, {filter});
+        return;
+    }
+    if (getFilterClass(filter) == 0 || getFilterClass(marker) == 0) return;
+    const QStringList existing = chainIDs(*control);
+    const QString filterPlace = getInsertBeforeFilterID(filter, existing);
+    const QString markerPlace = getInsertBeforeFilterID(marker, existing);
+    if (filterPlace == kNoPlace || markerPlace == kNoPlace) return;
+    control->insertFilter(mInfo.getProcessItem(filter), getFilterClass(filter), filterPlace, set);
+    control->insertFilter(mInfo.getProcessItem(marker), getFilterClass(marker), markerPlace, CqvParameterSet());
+    control->connectInterfaces();
+    if (blackListed) blackList(*control, {filter, marker});
+}
+
+void CqvScanFrame::insertDefaultFilter(const QString& controlID, bool blackListed)
+{
+    setOrInsertFilter(controlID, mInfo.getDefaultParameters(controlID, -1), blackListed);
+}
+
+void CqvScanFrame::forceTonaquistExpansionDetection()
+{
+    if (!hasFilter(QLatin1String(NqvControlId::qvTonaquist))) return;
+    CqvParameterSet set;
+    set.setValue("ForceExpansionDetection", true);
+    sendParamsToFilter(CqvQString(NqvControlId::qvTonaquist), set);
+}
+
+void CqvScanFrame::applyImageAutomatics(int autoPip, int motive)
+{
+    using namespace NqvControlId;
+    forceTonaquistExpansionDetection();
+    CqvParameterSet set;
+    set.setValue("PerformedAutoPip", autoPip);
+    set.setValue("Motive", motive);
+    set.setValue("IsImageAutomaticsUsed", true);
+    sendParamsToFilter(CqvQString(qvGradation), set);
+    setFilterEnabled(true, QLatin1String(qvGradation), 0);
+    setFilterEnabled(true, QLatin1String(qvGradation), 1);
+    bool appended = false;
+    for (const char* name : {"Histogram", "Gradation"})
+        appended = mDockList.addStateIfMissing(automaticsDialogState(QLatin1String(name))) || appended;
+    if (appended) mDockLayoutPending = true;
+}
+
+void CqvScanFrame::applyImageAutomaticsFromOptions()
+{
+    const CqvFilterOptions& o = CqvSingleton<CqvFilterOptions>::instance();
+    if (o.getDefaultAutomaticsType() == EqvActionGradAuto_none || getHdrMode()) return;
+    const std::pair<int, int> automatics = o.getDefaultAutomatics();
+    applyImageAutomatics(automatics.first, automatics.second);
+}
