@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Base/qvParameterSet.h"
+#include "Colour/qvProfileBase.h"
 #include "Control/qvProcessList.h"
 #include "Files/qvFileTypes.h"
 #include "Files/qvIptc.h"
@@ -11,6 +12,7 @@
 #include "Image/qvRectT.h"
 #include "Image/qvRotatedRectD.h"
 #include "Image/qvSizeT.h"
+#include "Options/qvFilterOptionsTypes.h"
 #include "Scan/qvDockWidgetContainer.h"
 #include "Scan/qvProcessAndFilterListFactory.h"
 
@@ -408,6 +410,12 @@ public:
     // docks open once.
     void applyImageAutomatics(int autoPip, int motive);
     void applyImageAutomaticsFromOptions();
+    // The options' colour-management and gamma changes reach the frame while it is connected;
+    // connecting twice leaves one connection.
+    void connectToOptions();
+    void disconnectFromOptions();
+    // The input profile of the control's input matching; empty without it.
+    CqvProfileBase getCurrentInputProfile() const;
     // Copies of the bound control's lists; false without a control.
     bool getProcessListAndFilters(CqvProcessList& processes, CqvFilterSettingsList& filters) const;
 
@@ -477,6 +485,13 @@ public slots:
     void slotRequestUpdateOutBitmap();
     void slotRequestUpdateOutBitmap(CqvRect updateRect);
     void slotRequestUpdateOutBitmap(QRegion updateRegion);
+    // Colour management and gamma of the options: the matching filters are configured,
+    // inserted or removed as the profiles allow.
+    void slotCMSInputMatchChanged(
+        EqvCMSInputMatch match, CqvProfileBase input, CqvProfileBase working, EqvCMMIntent intent);
+    void slotCMSOutputMatchChanged(CqvProfileBase working, CqvProfileBase output, EqvCMMIntent intent);
+    void slotDefaultGammaInChanged(double gamma);
+    void slotGammaChanged(double gamma);
 
     // After the work thread's signalWorkDone: hands the blocks to the control and starts it.
     void slotWorkBitmapCreationFinished();
@@ -491,6 +506,11 @@ private slots:
 
 private:
     void setOrInsertInfraredGroup(int index, const CqvParameterSet& set, bool blackListed);
+    // Both profiles valid: the filter gets them; otherwise it leaves the chain.
+    void setCMSFilter(const QString& controlID, const CqvProfileBase& in, const CqvProfileBase& out,
+        EqvCMMIntent intent, bool quiet);
+    bool isGlobalSourceSwitchInProgress() const;
+    void switchOffSoftProofInPreviewArea();
     void setOrInsertDustGroup(int index, const CqvParameterSet& set, bool blackListed);
     void reset();
     // Whether `rect` is to be appended to the queue; joins and removes queued rectangles.

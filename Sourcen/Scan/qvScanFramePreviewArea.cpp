@@ -10,9 +10,9 @@
 
 #include <algorithm>
 
-// What the frame learns from the preview area that shows it, and the one thing it tells the
-// global frame list through it. Both sit above the frames; only this file of the frame reaches
-// them.
+// What the frame learns from the preview area that shows it, the one thing it tells the
+// global frame list through it, and whether that list is switching its source. Both sit
+// above the frames; only this file of the frame reaches them.
 
 void CqvScanFrame::setPreviewArea(CqvPreviewArea* area)
 {
@@ -43,6 +43,16 @@ bool CqvScanFrame::isFrontFrame() const
 bool CqvScanFrame::isSoftProofShownInPreviewArea() const
 {
     return mPreviewArea && mPreviewArea->isSoftProofShown();
+}
+
+void CqvScanFrame::switchOffSoftProofInPreviewArea()
+{
+    if (mPreviewArea) mPreviewArea->setSoftProofShown(false);
+}
+
+bool CqvScanFrame::isGlobalSourceSwitchInProgress() const
+{
+    return CqvSingleton<CqvGlobalFrameList>::instance().sourceSwitchInProgress();
 }
 
 double CqvScanFrame::previewAreaDefaultRes() const

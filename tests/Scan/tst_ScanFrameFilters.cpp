@@ -19,13 +19,6 @@ namespace {
 const QString kGradation = QStringLiteral("qvGradation");
 const QString kSaturation = QStringLiteral("qvSaturation");
 
-// A frame with its control holding the default chain of the film type.
-std::unique_ptr<CqvScanFrame> makeControlledFrame(const CqvScanFrameInfo& info = colourInfo())
-{
-    return std::unique_ptr<CqvScanFrame>(CqvScanFrame::createFromSettingsFile(
-        300.0, CqvRotatedRectD(1, 1, 3, 4, 0), QStringLiteral("Frame"), info, false));
-}
-
 int stateCount(const CqvScanFrame& frame, const QString& name)
 {
     return stateNames(frame).count(name);
