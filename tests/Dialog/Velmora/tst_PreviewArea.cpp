@@ -586,4 +586,26 @@ TEST_F(CqvFrameListTest, sourceScanAreaComesFromTheSourcesScannerDescription)
     EXPECT_EQ(area.getSourceScanArea(99), CqvRectD());
 }
 
+TEST_F(CqvFrameListTest, framesOfThePreviewAndOfTheListHearTheOptionsGammaOnce)
+{
+    CqvGlobalFrameList& list = frameList();
+    CqvPreviewArea area;
+    const auto [a, b] = addTwoBoundFrames(area);
+    auto heardOnce = [&](const char* stage) {
+        SCOPED_TRACE(stage);
+        ASSERT_EQ(list.entryCount(), 2);
+        QList<CqvScanFrame*> frames {a, b};
+        for (int row = 0; row < 2; ++row) frames << const_cast<CqvScanFrame*>(list.scanFrameOfEntry(row));
+        std::vector<std::unique_ptr<QSignalSpy>> spies;
+        for (CqvScanFrame* frame : frames)
+            spies.push_back(std::make_unique<QSignalSpy>(frame, &CqvScanFrame::signalParamsToFilter));
+        emit CqvSingleton<CqvFilterOptions>::instance().signalDefaultGammaInChanged(1.8);
+        for (const auto& spy : spies) EXPECT_EQ(spy->count(), 1);
+    };
+    heardOnce("frames added");
+    // The list's copies are replaced by new ones.
+    area.slotUpdateGlobalFrameList();
+    heardOnce("frames handed back");
+}
+
 #include "tst_PreviewArea.moc"
