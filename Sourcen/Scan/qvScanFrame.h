@@ -410,6 +410,9 @@ public:
     // docks open once.
     void applyImageAutomatics(int autoPip, int motive);
     void applyImageAutomaticsFromOptions();
+    // Drops filters this frame cannot carry and defect-removal filters stored in an older
+    // layout, with their partners.
+    void removeFiltersIncompatible();
     // The options' colour-management and gamma changes reach the frame while it is connected;
     // connecting twice leaves one connection.
     void connectToOptions();

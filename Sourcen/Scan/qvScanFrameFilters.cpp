@@ -1,5 +1,6 @@
 #include "Scan/qvScanFrame.h"
 
+#include "Base/qvLogFile.h"
 #include "Control/qvControl.h"
 #include "Control/qvControlId.h"
 #include "Control/qvProcessList.h"
@@ -210,4 +211,64 @@ void CqvScanFrame::applyImageAutomaticsFromOptions()
     if (o.getDefaultAutomaticsType() == EqvActionGradAuto_none || getHdrMode()) return;
     const std::pair<int, int> automatics = o.getDefaultAutomatics();
     applyImageAutomatics(automatics.first, automatics.second);
+}
+
+void CqvScanFrame::removeFiltersIncompatible()
+{
+    using namespace NqvControlId;
+    CqvControl* control = getControl();
+    if (!control) return;
+    const QStringList sequence = NqvProcessList::getStandardFilterOrder();
+    CqvProcessList list;
+    CqvFilterSettingsList filters;
+    control->getProcessListAndFilters(list, filters, false, false, true);
+    auto findItem = [&list](const QString& id) -> const CqvProcessItem* {
+        for (const CqvProcessItem& item : list)
+            if (item.getControlId().toQString() == id) return &item;
+        return nullptr;
+    };
+    QStringList marked;
+    auto markPartner = [&](const QString& id) {
+        if (findItem(id))
+            marked << id;
+        else
+            qvDebug(QStringLiteral("CqvScanFrame::removeFiltersIncompatible() ...could not find ") + id);
+    };
+    for (const auto& entry : filters) {
+        QString name;
+        entry.second.getString(NqvProcessList::filterNameKey, name);
+        if (name.isEmpty()) {
+            qvDebug("CqvScanFrame::removeFiltersUnknown: Error: Filter name is empty!");
+            continue;
+        }
+        if (!sequence.contains(name)) {
+            qvDebug(QStringLiteral("CqvScanFrame::removeFiltersIncompatible() incoming filter %1 has not been found "
+                                   "in filter-sequence.")
+                        .arg(name));
+            marked << name;
+        } else if (name.startsWith(QLatin1String(qvIQLRFilter1_))) {
+            // An older layout stored the infrared part with another number of outputs.
+            const CqvProcessItem* item = findItem(name);
+            if (!item || item->getOutputImages().size() == 2) continue;
+            marked << name;
+            const int index = getControlIdIndex(name);
+            const QStringList partners {makeControlId(QLatin1String(qvMarkErrorsIQLR_), index),
+                makeControlId(QLatin1String(qvIQLRFilter3_), index), makeControlId(QLatin1String(qvIQLRFilter4_), index),
+                QLatin1String(qvAlignmentIQLR)};
+            qvDebug(QStringLiteral("CqvScanFrame::removeFiltersIncompatible() remove filter %1 and corresponding "
+                                   "filters %2, %3, %4 and %5")
+                        .arg(name, partners[0], partners[1], partners[2], partners[3]));
+            for (const QString& partner : partners) markPartner(partner);
+        } else if (name.startsWith(QLatin1String(qvQLR_))) {
+            const CqvProcessItem* item = findItem(name);
+            if (!item || item->getOutputImages().size() >= 4) continue;
+            marked << name;
+            const QString partner = QLatin1String(qvMarkErrorsQLR_) + name.right(1);
+            qvDebug(QStringLiteral("CqvScanFrame::removeFiltersIncompatible() remove filter %1 and corresponding "
+                                   "filter %2")
+                        .arg(name, partner));
+            markPartner(partner);
+        }
+    }
+    for (const QString& id : marked) control->removeFilter(id);
 }

@@ -6,6 +6,7 @@
 #include "Scan/qvScanFrame.h"
 #include "qvScanTestSupport.h"
 #include "qvTestFreshProcess.h"
+#include "qvTestLog.h"
 #include "qvTestProcessLists.h"
 
 #include <QtTest/QSignalSpy>
@@ -41,6 +42,7 @@ public:
     bool supportsParallelMain() const override { return false; }
     bool isActive() const override { return true; }
     int getFilterRadius() const override { return 0; }
+    int getMaxFilterRadius() const override { return maxRadius; }
     quint32 getTypeId() const override { return TypeId; }
     bool supportsBlackList() const override { return true; }
     bool isLevelAware() const override { return true; }
@@ -53,6 +55,8 @@ public:
         return true;
     }
 
+    static inline int maxRadius = 0;
+
 private:
     bool mActive[6] = {true, true, true, true, true, true};
 };
@@ -64,6 +68,31 @@ void registerStandInFilters()
     list.registerFilter<CqvStandInFilter<EqvFilterTypeId_Saturation>>(EqvFilterTypeId_Saturation);
     list.registerFilter<CqvStandInFilter<EqvFilterTypeId_QLR>>(EqvFilterTypeId_QLR);
     list.registerFilter<CqvStandInFilter<EqvFilterTypeId_MarkErrors>>(EqvFilterTypeId_MarkErrors);
+    list.registerFilter<CqvStandInFilter<EqvFilterTypeId_IQLR1>>(EqvFilterTypeId_IQLR1);
+    list.registerFilter<CqvStandInFilter<EqvFilterTypeId_IQLR3>>(EqvFilterTypeId_IQLR3);
+    list.registerFilter<CqvStandInFilter<EqvFilterTypeId_IQLR4>>(EqvFilterTypeId_IQLR4);
+    list.registerFilter<CqvStandInFilter<EqvFilterTypeId_Alignment>>(EqvFilterTypeId_Alignment);
+}
+
+// Installs a chain of the IDs in the frame's control, each item as the frame makes it except
+// that the first one writes `firstOutputs` outputs when that is not -1.
+void installChain(CqvScanFrame& frame, const QStringList& ids, int firstOutputs)
+{
+    CqvProcessList list;
+    CqvFilterSettingsList filters;
+    for (const QString& id : ids) {
+        CqvProcessItem item = frame.getScanFrameInfo().getProcessItem(id);
+        if (list.empty() && firstOutputs >= 0) {
+            std::list<CqvQString> outputs;
+            for (int i = 0; i < firstOutputs; ++i) outputs.push_back(CqvQString(id + QString::number(i)));
+            item.setOutputImages(outputs, false);
+        }
+        list.push_back(item);
+        CqvParameterSet settings;
+        settings.setValue("FilterName", id);
+        filters.emplace_back(int(NqvControlId::getFilterClass(id)), settings);
+    }
+    frame.getControl()->setProcessListAndFilters(list, filters);
 }
 
 // Restores the options' automatics type whatever a test sets.
@@ -277,4 +306,76 @@ TEST(ScanFrameFilters, WithoutControlQueriesGiveDefaultsAndEditsDoNothing)
     frame->setFilterEnabled(false, kGradation, 0);
     frame->applyImageAutomatics(2, 0);
     EXPECT_EQ(frame->getControl(), nullptr);
+}
+
+TEST(ScanFrameFilters, DefectFiltersOfAnOlderLayoutAndForeignFiltersLeaveWithTheirPartners)
+{
+    if (!inFreshProcess()) return;
+    registerStandInFilters();
+    const QStringList infrared {"qvIQLRFilter1_1", "qvAlignmentIQLR", "qvIQLRFilter3_1", "qvIQLRFilter4_1",
+        "qvGradation", "qvMarkErrorsIQLR_1"};
+    const QStringList dust {"qvQLR_1", "qvGradation", "qvMarkErrorsQLR_1"};
+    struct SqvCase
+    {
+        const char* name;
+        QStringList chain;
+        int firstOutputs;
+        QStringList kept;
+    };
+    const SqvCase cases[] = {
+        {"infrared of three outputs", infrared, 3, {"qvGradation"}},
+        {"infrared of two outputs", infrared, 2, infrared},
+        {"dust of three outputs", dust, 3, {"qvGradation"}},
+        {"dust of four outputs", dust, 4, dust},
+        {"second dust instance", {"qvQLR_2", "qvGradation", "qvMarkErrorsQLR_2"}, -1, {"qvGradation"}},
+    };
+    for (const SqvCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto frame = makeControlledFrame();
+        installChain(*frame, c.chain, c.firstOutputs);
+        ASSERT_EQ(controlIdsOf(frame->getControl()->getProcessList()), c.chain);
+        frame->removeFiltersIncompatible();
+        EXPECT_EQ(controlIdsOf(frame->getControl()->getProcessList()), c.kept);
+        QStringList filtersLeft = frame->getControl()->getFilterIDs();
+        filtersLeft.sort();
+        QStringList keptSorted = c.kept;
+        keptSorted.sort();
+        EXPECT_EQ(filtersLeft, keptSorted);
+    }
+}
+
+TEST(ScanFrameFilters, TheBorderOfABlockIsTheChainsRadiusAtMostTheBitmaps)
+{
+    if (!inFreshProcess()) return;
+    registerStandInFilters();
+    EXPECT_EQ(makeFrame(CqvRotatedRectD(1, 1, 3, 4, 0))->getCurrentMaxFilterRadius(), 0);
+    struct SqvCase
+    {
+        int filterRadius;
+        int border;
+        const char* warning;
+    };
+    const SqvCase cases[] = {
+        {0, 0, nullptr},
+        {23, 23, nullptr},
+        {-1, 23, "Could not receive max. possible radius"},
+        {24, 23, "Received max. possible radius is to high"},
+    };
+    for (const SqvCase& c : cases) {
+        SCOPED_TRACE(c.filterRadius);
+        auto frame = makeControlledFrame();
+        installChain(*frame, {"qvSaturation"}, -1);
+        bool changed = false;
+        frame->getControl()->removeFromBlackList(kSaturation, changed);
+        CqvStandInFilter<EqvFilterTypeId_Saturation>::maxRadius = c.filterRadius;
+        CqvLogCapture log;
+        EXPECT_EQ(frame->getCurrentMaxFilterRadius(), c.border);
+        const QStringList lines = log.take().filter(QStringLiteral("CqvScanFrame::getCurrentMaxFilterRadius"));
+        if (c.warning) {
+            ASSERT_EQ(lines.size(), 1);
+            EXPECT_TRUE(lines[0].contains(QLatin1String(c.warning)));
+        } else {
+            EXPECT_TRUE(lines.isEmpty());
+        }
+    }
 }
