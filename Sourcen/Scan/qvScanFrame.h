@@ -413,6 +413,10 @@ public:
     // Drops filters this frame cannot carry and defect-removal filters stored in an older
     // layout, with their partners.
     void removeFiltersIncompatible();
+    // Drops filters that change nothing and that no open dock needs (before a copy is saved).
+    void removeFiltersInactive();
+    bool isFilterNeededByAnyDockWidget(const QString& controlID, int level) const;
+    bool isFilterChangeImage(const QString& controlID, int level) const;
     // The options' colour-management and gamma changes reach the frame while it is connected;
     // connecting twice leaves one connection.
     void connectToOptions();

@@ -272,3 +272,56 @@ void CqvScanFrame::removeFiltersIncompatible()
     }
     for (const QString& id : marked) control->removeFilter(id);
 }
+
+bool CqvScanFrame::isFilterChangeImage(const QString& controlID, int level) const
+{
+    const CqvControl* control = getControl();
+    return control && control->isFilterChangeImage(controlID, level);
+}
+
+bool CqvScanFrame::isFilterNeededByAnyDockWidget(const QString& controlID, int level) const
+{
+    using namespace NqvControlId;
+    for (const SqvDialogItemState& state : mDockList.getStates()) {
+        const std::pair<QString, int> dialog = getDialogIdByName(state.name);
+        const QString& dockID = dialog.first;
+        if (dockID.isEmpty() && dialog.second == 0) {
+            qvDebug("CqvScanFrame::isFilterNeededByAnyDockWidget : Error: Cannot find dockWidgetKey in "
+                    "filterToDlgMap!");
+            continue;
+        }
+        if (dockID == QLatin1String(qvPictureSettings)) {
+            if (controlID == QLatin1String(qvGradation) || controlID == QLatin1String(qvSaturation)) return true;
+            continue;
+        }
+        // A family's dock serves every instance of the family.
+        bool family = false;
+        for (const char* base : {qvQLR_, qvIQLRFilter1_, qvScc_}) {
+            if (!dockID.startsWith(QLatin1String(base))) continue;
+            family = true;
+            if (controlID.startsWith(QLatin1String(base))) return true;
+        }
+        if (!family && controlID == dockID && (level == -1 || level == dialog.second)) return true;
+    }
+    return false;
+}
+
+void CqvScanFrame::removeFiltersInactive()
+{
+    CqvControl* control = getControl();
+    if (!control) return;
+    CqvProcessList list;
+    CqvFilterSettingsList filters;
+    control->getProcessListAndFilters(list, filters, false, false, true);
+    QStringList marked;
+    for (const auto& entry : filters) {
+        QString name;
+        entry.second.getString(NqvProcessList::filterNameKey, name);
+        if (name.isEmpty()) {
+            qvDebug("CqvScanFrame::removeFiltersInactive : Error: Filter name is empty!");
+            continue;
+        }
+        if (!isFilterNeededByAnyDockWidget(name, -1) && !control->isFilterActiveForLevel(name, -1)) marked << name;
+    }
+    for (const QString& id : marked) control->removeFilter(id);
+}

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace NqvScanTest;
 using NqvTestProcessLists::controlIdsOf;
 
@@ -40,7 +42,7 @@ public:
     void setParameter(const CqvParameterSet& parameters) override { setParameterCommon(parameters); }
     void getParameter(CqvParameterSet&) const override { }
     bool supportsParallelMain() const override { return false; }
-    bool isActive() const override { return true; }
+    bool isActive() const override { return std::find(std::begin(mActive), std::end(mActive), true) != std::end(mActive); }
     int getFilterRadius() const override { return 0; }
     int getMaxFilterRadius() const override { return maxRadius; }
     quint32 getTypeId() const override { return TypeId; }
@@ -378,4 +380,64 @@ TEST(ScanFrameFilters, TheBorderOfABlockIsTheChainsRadiusAtMostTheBitmaps)
             EXPECT_TRUE(lines.isEmpty());
         }
     }
+}
+
+TEST(ScanFrameFilters, ADockNeedsItsOwnFilterItsFamilyOrThePictureSettingsFilters)
+{
+    auto frame = makeFrame(CqvRotatedRectD(1, 1, 3, 4, 0));
+    for (const QString& name : stateNames(*frame)) frame->removeDockEntry(name);
+    struct SqvQuery
+    {
+        const char* id;
+        int level;
+        bool needed;
+    };
+    struct SqvCase
+    {
+        const char* filterOfTheDocks;
+        std::vector<SqvQuery> queries;
+    };
+    // Each row adds the docks of one filter; the queries see every dock added so far.
+    const SqvCase cases[] = {
+        {nullptr, {{"qvGradation", -1, false}, {"qvSaturation", -1, false}}},
+        {"qvPictureSettings", {{"qvGradation", 2, true}, {"qvSaturation", -1, true}, {"qvUSM", -1, false}}},
+        {"qvQLR_1", {{"qvQLR_2", 0, true}, {"qvScc_1", -1, false}}},
+        {"qvMzwr", {{"qvMzwr", -1, true}, {"qvMzwr", 0, true}, {"qvMzwr", 1, false}, {"qvGradMZWR", -1, false}}},
+    };
+    for (const SqvCase& c : cases) {
+        if (c.filterOfTheDocks) frame->addFilterDialogStates(QLatin1String(c.filterOfTheDocks));
+        for (const SqvQuery& q : c.queries) {
+            SCOPED_TRACE(testing::Message() << q.id << " level " << q.level);
+            EXPECT_EQ(frame->isFilterNeededByAnyDockWidget(QLatin1String(q.id), q.level), q.needed);
+        }
+    }
+
+    // A title no dialog has is logged and passed over.
+    frame->addFilterDialogStates(QStringLiteral("qvNoSuchFilter"));
+    CqvLogCapture log;
+    EXPECT_FALSE(frame->isFilterNeededByAnyDockWidget(QStringLiteral("qvUSM"), -1));
+    EXPECT_EQ(log.take().filter(QStringLiteral("Cannot find dockWidgetKey")).size(), 1);
+}
+
+TEST(ScanFrameFilters, InactiveFiltersLeaveUnlessAnOpenDockNeedsThem)
+{
+    if (!inFreshProcess()) return;
+    registerStandInFilters();
+    auto frame = makeControlledFrame();
+    for (const QString& name : stateNames(*frame)) frame->removeDockEntry(name);
+    installChain(*frame, {"qvAlignmentIQLR", "qvGradation", "qvSaturation", "qvQLR_1", "qvMarkErrorsQLR_1"}, -1);
+    CqvControl* control = frame->getControl();
+    // Saturation and dust removal switched off at every level; only dust removal has a dock,
+    // and the alignment stays on.
+    for (const QString id : {kSaturation, QStringLiteral("qvQLR_1")}) {
+        bool changed = false;
+        for (int level = 0; level < 6; ++level) control->setFilterActive(false, id, level, changed);
+        ASSERT_FALSE(control->isFilterActiveForLevel(id, -1));
+    }
+    frame->addFilterDialogStates(QStringLiteral("qvQLR_1"));
+    frame->removeFiltersInactive();
+    EXPECT_FALSE(control->hasFilter(kSaturation));
+    EXPECT_TRUE(control->hasFilter(QStringLiteral("qvQLR_1")));
+    EXPECT_TRUE(control->hasFilter(QStringLiteral("qvAlignmentIQLR")));
+    EXPECT_FALSE(controlIdsOf(control->getProcessList()).contains(kSaturation));
 }
