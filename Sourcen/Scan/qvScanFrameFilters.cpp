@@ -25,6 +25,21 @@ QStringList chainIDs(const CqvControl& control)
     return ids;
 }
 
+// The "FilterName" of every filter the control exports, empty ones included.
+QStringList exportedFilterNames(CqvControl& control)
+{
+    CqvProcessList list;
+    CqvFilterSettingsList filters;
+    control.getProcessListAndFilters(list, filters, false, false, true);
+    QStringList names;
+    for (const auto& entry : filters) {
+        QString name;
+        entry.second.getString(NqvProcessList::filterNameKey, name);
+        names << name;
+    }
+    return names;
+}
+
 void blackList(CqvControl& control, const QStringList& ids)
 {
     bool changed = false;
@@ -219,9 +234,7 @@ void CqvScanFrame::removeFiltersIncompatible()
     CqvControl* control = getControl();
     if (!control) return;
     const QStringList sequence = NqvProcessList::getStandardFilterOrder();
-    CqvProcessList list;
-    CqvFilterSettingsList filters;
-    control->getProcessListAndFilters(list, filters, false, false, true);
+    const CqvProcessList list = control->getProcessList();
     auto findItem = [&list](const QString& id) -> const CqvProcessItem* {
         for (const CqvProcessItem& item : list)
             if (item.getControlId().toQString() == id) return &item;
@@ -234,9 +247,7 @@ void CqvScanFrame::removeFiltersIncompatible()
         else
             qvDebug(QStringLiteral("CqvScanFrame::removeFiltersIncompatible() ...could not find ") + id);
     };
-    for (const auto& entry : filters) {
-        QString name;
-        entry.second.getString(NqvProcessList::filterNameKey, name);
+    for (const QString& name : exportedFilterNames(*control)) {
         if (name.isEmpty()) {
             qvDebug("CqvScanFrame::removeFiltersUnknown: Error: Filter name is empty!");
             continue;
@@ -310,13 +321,8 @@ void CqvScanFrame::removeFiltersInactive()
 {
     CqvControl* control = getControl();
     if (!control) return;
-    CqvProcessList list;
-    CqvFilterSettingsList filters;
-    control->getProcessListAndFilters(list, filters, false, false, true);
     QStringList marked;
-    for (const auto& entry : filters) {
-        QString name;
-        entry.second.getString(NqvProcessList::filterNameKey, name);
+    for (const QString& name : exportedFilterNames(*control)) {
         if (name.isEmpty()) {
             qvDebug("CqvScanFrame::removeFiltersInactive : Error: Filter name is empty!");
             continue;
