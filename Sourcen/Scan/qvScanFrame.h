@@ -417,6 +417,11 @@ public:
     void removeFiltersInactive();
     bool isFilterNeededByAnyDockWidget(const QString& controlID, int level) const;
     bool isFilterChangeImage(const QString& controlID, int level) const;
+    // The settings-copy list: its translated names by filter key (17 for an unknown name), and
+    // the copy of the filters, levels and dock entries of the given keys from another frame.
+    static int keyFromFilterName(const QString& name);
+    static QString filterNameFromKey(int key);
+    void copyFilterSettingsByKeys(const CqvScanFrame& source, const QList<int>& keys);
     // The options' colour-management and gamma changes reach the frame while it is connected;
     // connecting twice leaves one connection.
     void connectToOptions();
@@ -513,6 +518,10 @@ private slots:
 
 private:
     void setOrInsertInfraredGroup(int index, const CqvParameterSet& set, bool blackListed);
+    void copyDockEntryFrom(const CqvScanFrame& source, const QString& dockName);
+    void copyFilterWithDockFrom(const CqvScanFrame& source, const QString& controlID, const QString& dockName);
+    CqvParameterSet withOwnMaskId(const QString& controlID, CqvParameterSet set) const;
+    bool isGlobalFrameListSourceColour() const;
     // Both profiles valid: the filter gets them; otherwise it leaves the chain.
     void setCMSFilter(const QString& controlID, const CqvProfileBase& in, const CqvProfileBase& out,
         EqvCMMIntent intent, bool quiet);

@@ -1,11 +1,14 @@
 #include "Scan/qvScanFrame.h"
 
 #include "Base/qvLogFile.h"
+#include "Base/qvSystem.h"
 #include "Control/qvControl.h"
 #include "Control/qvControlId.h"
 #include "Control/qvProcessList.h"
 #include "Control/qvTaskControl.h"
 #include "Options/qvFilterOptions.h"
+
+#include <algorithm>
 
 namespace {
 const QString kNoPlace = QStringLiteral("?");
@@ -39,6 +42,18 @@ QStringList exportedFilterNames(CqvControl& control)
     }
     return names;
 }
+
+// The source texts of the settings-copy list's names, by filter key.
+const char* const kFilterKeyNames[] = {QT_TRANSLATE_NOOP("CqvScanFrame", "TORM"),
+    QT_TRANSLATE_NOOP("CqvScanFrame", "Descreening"), QT_TRANSLATE_NOOP("CqvScanFrame", "PLIX"),
+    QT_TRANSLATE_NOOP("CqvScanFrame", "USM"), QT_TRANSLATE_NOOP("CqvScanFrame", "Mezwara"),
+    QT_TRANSLATE_NOOP("CqvScanFrame", "SCC"), QT_TRANSLATE_NOOP("CqvScanFrame", "QLRx"),
+    QT_TRANSLATE_NOOP("CqvScanFrame", "iQLR"), QT_TRANSLATE_NOOP("CqvScanFrame", "Gradation MZWR"),
+    QT_TRANSLATE_NOOP("CqvScanFrame", "Saturation"), QT_TRANSLATE_NOOP("CqvScanFrame", "Gradation"),
+    QT_TRANSLATE_NOOP("CqvScanFrame", "Histogram"), QT_TRANSLATE_NOOP("CqvScanFrame", "Global Color Correction"),
+    QT_TRANSLATE_NOOP("CqvScanFrame", "Neutral Pipette"), QT_TRANSLATE_NOOP("CqvScanFrame", "Tonaquist"),
+    QT_TRANSLATE_NOOP("CqvScanFrame", "Deepstack"), QT_TRANSLATE_NOOP("CqvScanFrame", "Clone-Tool")};
+constexpr int kUnknownFilterKey = 17;
 
 void blackList(CqvControl& control, const QStringList& ids)
 {
@@ -330,4 +345,120 @@ void CqvScanFrame::removeFiltersInactive()
         if (!isFilterNeededByAnyDockWidget(name, -1) && !control->isFilterActiveForLevel(name, -1)) marked << name;
     }
     for (const QString& id : marked) control->removeFilter(id);
+}
+
+int CqvScanFrame::keyFromFilterName(const QString& name)
+{
+    for (int key = 0; key < kUnknownFilterKey; ++key)
+        if (name == tr(kFilterKeyNames[key])) return key;
+    qvDebug(QStringLiteral("CqvScanFrame::keyFromFilterName: ERROR: found no key for input \"%1\"").arg(name));
+    return kUnknownFilterKey;
+}
+
+QString CqvScanFrame::filterNameFromKey(int key)
+{
+    return key >= 0 && key < kUnknownFilterKey ? tr(kFilterKeyNames[key]) : tr("Unknown filter");
+}
+
+void CqvScanFrame::copyDockEntryFrom(const CqvScanFrame& source, const QString& dockName)
+{
+    const CqvDockWidgetContainer& sourceDocks = source.getDockWidgetContainer();
+    const auto found = sourceDocks.findState(dockName);
+    if (found == sourceDocks.getStates().end()) return;
+    const SqvDialogItemState state = *found;
+    QList<SqvDialogItemState> states = mDockList.getStates();
+    auto it = std::find_if(states.begin(), states.end(), [&](const SqvDialogItemState& s) { return s.name == dockName; });
+    if (it != states.end())
+        *it = state;
+    else
+        states.append(state);
+    mDockList.setStates(states);
+}
+
+void CqvScanFrame::copyFilterWithDockFrom(const CqvScanFrame& source, const QString& controlID, const QString& dockName)
+{
+    sendParamsToFilter(CqvQString(controlID), source.getFilterParameter(controlID, -1));
+    setFilterEnabled(true, controlID, 0);
+    if (!dockName.isEmpty()) copyDockEntryFrom(source, dockName);
+}
+
+CqvParameterSet CqvScanFrame::withOwnMaskId(const QString& controlID, CqvParameterSet set) const
+{
+    // Masks belong to a frame: the copy keeps this frame's own.
+    const char* key = controlID.startsWith(QLatin1String(NqvControlId::qvQLR_)) ? "Descratch_MaskID" : "iQLR_MaskID";
+    if (set.contains(key)) {
+        QString own;
+        getFilterParameter(controlID, -1).getString(key, own);
+        set.setValue(key, own);
+    }
+    return set;
+}
+
+void CqvScanFrame::copyFilterSettingsByKeys(const CqvScanFrame& source, const QList<int>& keys)
+{
+    using namespace NqvControlId;
+    auto has = [&keys](int key) { return keys.contains(key); };
+    const CqvControl* sourceControl = source.getControl();
+    auto sourceChangesImage = [&](const QString& id) {
+        return sourceControl && sourceControl->isFilterChangeImage(id, 0);
+    };
+    if (has(0)) copyFilterWithDockFrom(source, QLatin1String(qvTORM), QStringLiteral("Tormalux"));
+    if (has(1)) copyFilterWithDockFrom(source, QLatin1String(qvDescreening), QStringLiteral("Descreening"));
+    if (has(16)) copyFilterWithDockFrom(source, QLatin1String(qvCloneTool), QStringLiteral("Clone-Tool"));
+    if (has(2)) copyFilterWithDockFrom(source, QLatin1String(qvPLIX), QStringLiteral("Plixara"));
+    if (has(3)) copyFilterWithDockFrom(source, QLatin1String(qvUSM), QStringLiteral("Unsharp Masking"));
+    // A grey image file has nothing for the colour-to-grey filter to work on.
+    if (has(4) && (!NqvSystem::isImageFileMode() || isGlobalFrameListSourceColour()))
+        copyFilterWithDockFrom(source, QLatin1String(qvMzwr), QStringLiteral("Mezwara"));
+    if (has(5)) {
+        setLayerActivity(QLatin1String(qvScc_), source.getLayerActivity(QLatin1String(qvScc_)));
+        for (int n = 1; n <= 4; ++n) {
+            const QString id = makeControlId(QLatin1String(qvScc_), n);
+            if (sourceChangesImage(id)) copyFilterWithDockFrom(source, id, QString());
+        }
+        copyDockEntryFrom(source, QStringLiteral("Selective Color Correction"));
+    }
+    if (has(7) && mScanModeSupportsIR) {
+        const bool changes = sourceChangesImage(makeControlId(QLatin1String(qvIQLRFilter1_), 1));
+        if (changes) {
+            for (const char* part : {qvIQLRFilter1_, qvIQLRFilter2_, qvIQLRFilter3_, qvIQLRFilter4_}) {
+                const QString id = makeControlId(QLatin1String(part), 1);
+                if (!sourceControl->hasFilter(id)) continue;
+                sendParamsToFilter(CqvQString(id), withOwnMaskId(id, source.getFilterParameter(id, -1)));
+                setFilterEnabled(changes, id, 0);
+            }
+        }
+        copyDockEntryFrom(source, QStringLiteral("iQLR - Dust and Scratch Removal"));
+    }
+    if (has(6)) {
+        const QString id = makeControlId(QLatin1String(qvQLR_), 1);
+        if (sourceChangesImage(id) && sourceControl->hasFilter(id)) {
+            sendParamsToFilter(CqvQString(id), withOwnMaskId(id, source.getFilterParameter(id, -1)));
+            setFilterEnabled(true, id, 0);
+        }
+        copyDockEntryFrom(source, QStringLiteral("QLRx - Dust and Scratch Removal"));
+    }
+    if (has(9)) copyFilterWithDockFrom(source, QLatin1String(qvSaturation), QString());
+    const char* const gradationDocks[] = {"Gradation", "Histogram", "Global Color Correction", "Neutral Pipette"};
+    for (int level = 0; level < 4; ++level) {
+        if (!has(10 + level)) continue;
+        CqvParameterSet set = source.getFilterParameter(QLatin1String(qvGradation), level);
+        set.setValue("settingLevelAware", level);
+        sendParamsToFilter(CqvQString(qvGradation), set);
+        setFilterEnabled(true, QLatin1String(qvGradation), level);
+        copyDockEntryFrom(source, QLatin1String(gradationDocks[level]));
+    }
+    if (has(8)) {
+        CqvParameterSet set = source.getFilterParameter(QLatin1String(qvGradMZWR), 0);
+        set.setValue("settingLevelAware", 0);
+        sendParamsToFilter(CqvQString(qvGradMZWR), set);
+        setFilterEnabled(true, QLatin1String(qvGradation), 0);
+    }
+    if (has(14) && isFilterChangeImage(QLatin1String(qvTonaquist), 0)) {
+        CqvParameterSet set = source.getFilterParameter(QLatin1String(qvTonaquist), -1);
+        set.setValue("ForceExpansionDetection", true);
+        sendParamsToFilter(CqvQString(qvTonaquist), set);
+        copyDockEntryFrom(source, QStringLiteral("Tonaquist"));
+    }
+    if (has(15)) emit signalDeepstackChanged(source.isDeepstack());
 }

@@ -11,8 +11,9 @@
 #include <algorithm>
 
 // What the frame learns from the preview area that shows it, the one thing it tells the
-// global frame list through it, and whether that list is switching its source. Both sit
-// above the frames; only this file of the frame reaches them.
+// global frame list through it, and what it asks that list (a source switch under way, the
+// colour of its image file). Both sit above the frames; only this file of the frame reaches
+// them.
 
 void CqvScanFrame::setPreviewArea(CqvPreviewArea* area)
 {
@@ -53,6 +54,15 @@ void CqvScanFrame::switchOffSoftProofInPreviewArea()
 bool CqvScanFrame::isGlobalSourceSwitchInProgress() const
 {
     return CqvSingleton<CqvGlobalFrameList>::instance().sourceSwitchInProgress();
+}
+
+bool CqvScanFrame::isGlobalFrameListSourceColour() const
+{
+    const CqvGlobalFrameList& list = CqvSingleton<CqvGlobalFrameList>::instance();
+    // The input file name carries its "file:" prefix.
+    const int index = list.indexOfSource(mInputFileName.mid(5));
+    const SqvSourceInfo* info = index >= 0 ? list.sourceInfo(index) : nullptr;
+    return info && info->head.getColorMode() != EqvColorMode_Gray;
 }
 
 double CqvScanFrame::previewAreaDefaultRes() const

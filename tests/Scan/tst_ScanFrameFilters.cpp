@@ -39,8 +39,8 @@ public:
     bool executePre(const std::vector<CqvBitmapBase*>&, std::vector<CqvBitmapBase*>&) override { return true; }
     bool executeMain(const std::vector<CqvBitmapBase*>&, std::vector<CqvBitmapBase*>&) override { return true; }
     bool executePost(const std::vector<CqvBitmapBase*>&, std::vector<CqvBitmapBase*>&) override { return true; }
-    void setParameter(const CqvParameterSet& parameters) override { setParameterCommon(parameters); }
-    void getParameter(CqvParameterSet&) const override { }
+    void setParameter(const CqvParameterSet& parameters) override { mSettings.merge(parameters); }
+    void getParameter(CqvParameterSet& parameters) const override { parameters.merge(mSettings); }
     bool supportsParallelMain() const override { return false; }
     bool isActive() const override { return std::find(std::begin(mActive), std::end(mActive), true) != std::end(mActive); }
     int getFilterRadius() const override { return 0; }
@@ -60,6 +60,7 @@ public:
     static inline int maxRadius = 0;
 
 private:
+    CqvParameterSet mSettings;
     bool mActive[6] = {true, true, true, true, true, true};
 };
 
@@ -440,4 +441,95 @@ TEST(ScanFrameFilters, InactiveFiltersLeaveUnlessAnOpenDockNeedsThem)
     EXPECT_TRUE(control->hasFilter(QStringLiteral("qvQLR_1")));
     EXPECT_TRUE(control->hasFilter(QStringLiteral("qvAlignmentIQLR")));
     EXPECT_FALSE(controlIdsOf(control->getProcessList()).contains(kSaturation));
+}
+
+TEST(ScanFrameFilters, SettingsCopyByKeysSendsTheKeysFiltersInItsOwnOrderWithTheirDocks)
+{
+    auto source = makeControlledFrame();
+    source->addFilterDialogStates(QStringLiteral("qvUSM"));
+    struct SqvCase
+    {
+        QList<int> keys;
+        QStringList sent;
+        int level; // "settingLevelAware" of the gradation's set, -1 when not sent
+    };
+    const SqvCase cases[] = {
+        {{0}, {"qvTORM"}, -1},
+        {{1}, {"qvDescreening"}, -1},
+        {{16}, {"qvCloneTool"}, -1},
+        {{2}, {"qvPLIX"}, -1},
+        {{3}, {"qvUSM"}, -1},
+        {{4}, {"qvMzwr"}, -1},
+        {{9}, {"qvSaturation"}, -1},
+        {{10}, {"qvGradation"}, 0},
+        {{13}, {"qvGradation"}, 3},
+        {{8}, {"qvGradMZWR"}, -1},
+        // Families the source does not use, and a conversion the positive target lacks.
+        {{5, 6, 7, 14}, {}, -1},
+        {{17}, {}, -1},
+        {{12, 3, 0}, {"qvTORM", "qvUSM", "qvGradation"}, 2},
+    };
+    for (const SqvCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "keys " << c.keys.size() << " first " << c.keys.first());
+        auto target = makeControlledFrame();
+        for (const QString& name : stateNames(*target)) target->removeDockEntry(name);
+        QSignalSpy sent(target->getControl(), &CqvControl::signalSetFilterParams);
+        QSignalSpy deepstack(target.get(), &CqvScanFrame::signalDeepstackChanged);
+        target->copyFilterSettingsByKeys(*source, c.keys);
+        const auto sets = sentSets(sent);
+        QStringList ids;
+        for (const auto& set : sets) ids << set.first;
+        EXPECT_EQ(ids, c.sent);
+        if (c.level >= 0) EXPECT_EQ(intOf(sets.last().second, "settingLevelAware", -1), c.level);
+        // Only the source's dock entries of the copied keys arrive.
+        EXPECT_EQ(stateNames(*target), c.keys.contains(3) ? QStringList {"Unsharp Masking"} : QStringList());
+        EXPECT_EQ(deepstack.count(), 0);
+    }
+
+    auto target = makeControlledFrame();
+    QSignalSpy deepstack(target.get(), &CqvScanFrame::signalDeepstackChanged);
+    target->copyFilterSettingsByKeys(*source, {15});
+    ASSERT_EQ(deepstack.count(), 1);
+    EXPECT_EQ(deepstack.at(0).at(0).toBool(), source->isDeepstack());
+}
+
+TEST(ScanFrameFilters, CopiedDustRemovalKeepsTheTargetsMask)
+{
+    if (!inFreshProcess()) return;
+    registerStandInFilters();
+    const QString dust = QStringLiteral("qvQLR_1");
+    auto makeDustFrame = [&](const char* mask) {
+        auto frame = makeControlledFrame();
+        installChain(*frame, {dust, "qvMarkErrorsQLR_1"}, -1);
+        bool changed = false;
+        frame->getControl()->removeFromBlackList(dust, changed);
+        CqvParameterSet set;
+        set.setValue("Descratch_MaskID", mask);
+        set.setValue("Descratch_Strength", mask);
+        frame->getControl()->setFilterParameter(dust, set);
+        return frame;
+    };
+    auto source = makeDustFrame("source-mask");
+    auto target = makeDustFrame("target-mask");
+    QSignalSpy sent(target->getControl(), &CqvControl::signalSetFilterParams);
+    target->copyFilterSettingsByKeys(*source, {6});
+    const auto sets = sentSets(sent);
+    ASSERT_EQ(sets.size(), 1);
+    EXPECT_EQ(sets[0].first, dust);
+    QString mask;
+    QString strength;
+    sets[0].second.getString("Descratch_MaskID", mask);
+    sets[0].second.getString("Descratch_Strength", strength);
+    EXPECT_EQ(mask, QStringLiteral("target-mask"));
+    EXPECT_EQ(strength, QStringLiteral("source-mask"));
+}
+
+TEST(ScanFrameFilters, FilterKeysAndTheirNames)
+{
+    for (int key = 0; key <= 16; ++key) EXPECT_EQ(CqvScanFrame::keyFromFilterName(CqvScanFrame::filterNameFromKey(key)), key);
+    EXPECT_EQ(CqvScanFrame::filterNameFromKey(17), QStringLiteral("Unknown filter"));
+    EXPECT_EQ(CqvScanFrame::filterNameFromKey(-1), QStringLiteral("Unknown filter"));
+    CqvLogCapture log;
+    EXPECT_EQ(CqvScanFrame::keyFromFilterName(QStringLiteral("Sharpening")), 17);
+    EXPECT_EQ(log.take().filter(QStringLiteral("found no key for input \"Sharpening\"")).size(), 1);
 }
