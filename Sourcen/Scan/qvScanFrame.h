@@ -298,6 +298,10 @@ public:
     CqvBitmapBase* copyBitmap100Block(const CqvPointD& position, const CqvSizeT<int>& size) const;
     CqvBitmapBase* copyBitmapIRBlock(const CqvPointD& position, const CqvSizeT<int>& size) const;
     CqvBitmapBase* copyBitmapDeepstackBlock(const CqvPointD& position, const CqvSizeT<int>& size) const;
+    // The frame's own area from the Deepstack bitmap when the frame uses one, else from the
+    // 100 % bitmap, with the frame's outline in block pixels; null without a source bitmap or
+    // for an area under one pixel. Owned by the caller.
+    CqvBitmapBase* copyFrameAreaBlock(CqvPolygonD& outline) const;
     // The copy core: the caller holds the bitmap's lock. The block's legal-rect bottom tells how
     // many of its rows the scan has filled.
     static CqvBitmapBase* copyBitmap100BlockWithoutLock(
@@ -552,6 +556,8 @@ private:
         const QPair<double, double>& resolution, const QPair<double, double>& origin, bool infrared);
     void setScanBitmapBlock(SqvLockedBitmap& slot, CqvBitmapBaseSPtr block, const CqvRect& target);
     static CqvBitmapBase* copyScanBitmapBlock(
+        const SqvLockedBitmap& slot, const CqvPointD& position, const CqvSizeT<int>& size);
+    static CqvBitmapBase* copyScanBitmapBlockLocked(
         const SqvLockedBitmap& slot, const CqvPointD& position, const CqvSizeT<int>& size);
     void writeXml(CqvXmlElement& frameElement, bool previewAreaForm) const;
     void sendScanResolutionToUSM();
