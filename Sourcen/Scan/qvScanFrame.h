@@ -320,6 +320,9 @@ public:
     void takeBitmapDeepstack(CqvBitmapBase* bitmap);
     // The scanned part of the infrared bitmap in inches; empty without one.
     CqvRectD getBitmapIRValidAreaInches() const;
+    // The 100 % bitmap's rectangle in inches, one pixel wider on every side, inside the
+    // preview area's area; empty without bitmap or preview area.
+    CqvRectD getBitmap100AreaInches() const;
     CqvRect getBitmap100ValidRect() const;
     CqvRect getBitmapIRValidRect() const;
     CqvRect getBitmapDeepstackValidRect() const;

@@ -56,6 +56,21 @@ bool CqvScanFrame::isGlobalSourceSwitchInProgress() const
     return CqvSingleton<CqvGlobalFrameList>::instance().sourceSwitchInProgress();
 }
 
+CqvRectD CqvScanFrame::getBitmap100AreaInches() const
+{
+    if (!mPreviewArea) return CqvRectD();
+    QReadLocker locker(&mBitmap100.lock);
+    const CqvBitmapBase* bitmap = mBitmap100.bitmap;
+    if (!bitmap || bitmap->getResolutionX() <= 0.0 || bitmap->getResolutionY() <= 0.0) return CqvRectD();
+    // One pixel more on every side, so that the drawn edge of the exact preview is covered.
+    const double pixelX = 1.0 / bitmap->getResolutionX();
+    const double pixelY = 1.0 / bitmap->getResolutionY();
+    const QPair<double, double> origin = bitmap->getOrigin();
+    const CqvRectD widened(origin.first - pixelX, origin.second - pixelY,
+        origin.first + (bitmap->getWidth() + 1) * pixelX, origin.second + (bitmap->getHeight() + 1) * pixelY);
+    return mPreviewArea->getAreaInches().clip(widened);
+}
+
 bool CqvScanFrame::isGlobalFrameListSourceColour() const
 {
     const CqvGlobalFrameList& list = CqvSingleton<CqvGlobalFrameList>::instance();

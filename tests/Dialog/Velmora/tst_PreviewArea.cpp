@@ -608,4 +608,34 @@ TEST_F(CqvFrameListTest, framesOfThePreviewAndOfTheListHearTheOptionsGammaOnce)
     heardOnce("frames handed back");
 }
 
+TEST(PreviewArea, TheExactPreviewsAreaIsOnePixelWiderInsideThePreview)
+{
+    CqvPreviewArea area;
+    setUpPreview(area);
+    CqvScanFrame* frame = plainFrame(CqvRotatedRectD(1, 1, 4, 4, 0));
+    frame->reallocateBitmap100(CqvSizeT<int>(200, 100), qMakePair(100.0, 100.0), qMakePair(1.0, 2.0));
+    // Without a preview area there is nothing to limit it to.
+    EXPECT_FALSE(frame->getBitmap100AreaInches().hasArea());
+    area.addScanFrame(frame, true);
+    ASSERT_EQ(frame->getPreviewArea(), &area);
+
+    struct SqvCase
+    {
+        double originX, originY;
+        CqvRectD expected;
+    };
+    const SqvCase cases[] = {
+        {1.0, 2.0, CqvRectD(0.99, 1.99, 3.01, 3.01)},
+        {9.5, 7.5, CqvRectD(9.49, 7.49, 10.0, 8.0)}, // cut to the preview's 10 x 8 inches
+    };
+    for (const SqvCase& c : cases) {
+        frame->reallocateBitmap100(CqvSizeT<int>(200, 100), qMakePair(100.0, 100.0), qMakePair(c.originX, c.originY));
+        const CqvRectD rect = frame->getBitmap100AreaInches();
+        EXPECT_NEAR(rect.left, c.expected.left, 1e-9);
+        EXPECT_NEAR(rect.top, c.expected.top, 1e-9);
+        EXPECT_NEAR(rect.right, c.expected.right, 1e-9);
+        EXPECT_NEAR(rect.bottom, c.expected.bottom, 1e-9);
+    }
+}
+
 #include "tst_PreviewArea.moc"
