@@ -430,7 +430,7 @@ TEST(ScanFrameFilters, InactiveFiltersLeaveUnlessAnOpenDockNeedsThem)
     CqvControl* control = frame->getControl();
     // Saturation and dust removal switched off at every level; only dust removal has a dock,
     // and the alignment stays on.
-    for (const QString id : {kSaturation, QStringLiteral("qvQLR_1")}) {
+    for (const QString& id : {kSaturation, QStringLiteral("qvQLR_1")}) {
         bool changed = false;
         for (int level = 0; level < 6; ++level) control->setFilterActive(false, id, level, changed);
         ASSERT_FALSE(control->isFilterActiveForLevel(id, -1));
