@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Base/qvParameterSet.h"
+#include "Colour/qvProfileBase.h"
 #include "Control/qvProcessList.h"
 #include "Files/qvFileTypes.h"
 #include "Files/qvIptc.h"
@@ -11,6 +12,7 @@
 #include "Image/qvRectT.h"
 #include "Image/qvRotatedRectD.h"
 #include "Image/qvSizeT.h"
+#include "Options/qvFilterOptionsTypes.h"
 #include "Scan/qvDockWidgetContainer.h"
 #include "Scan/qvProcessAndFilterListFactory.h"
 
@@ -296,6 +298,10 @@ public:
     CqvBitmapBase* copyBitmap100Block(const CqvPointD& position, const CqvSizeT<int>& size) const;
     CqvBitmapBase* copyBitmapIRBlock(const CqvPointD& position, const CqvSizeT<int>& size) const;
     CqvBitmapBase* copyBitmapDeepstackBlock(const CqvPointD& position, const CqvSizeT<int>& size) const;
+    // The frame's own area from the Deepstack bitmap when the frame uses one, else from the
+    // 100 % bitmap, with the frame's outline in block pixels; null without a source bitmap or
+    // for an area under one pixel. Owned by the caller.
+    CqvBitmapBase* copyFrameAreaBlock(CqvPolygonD& outline) const;
     // The copy core: the caller holds the bitmap's lock. The block's legal-rect bottom tells how
     // many of its rows the scan has filled.
     static CqvBitmapBase* copyBitmap100BlockWithoutLock(
@@ -314,6 +320,9 @@ public:
     void takeBitmapDeepstack(CqvBitmapBase* bitmap);
     // The scanned part of the infrared bitmap in inches; empty without one.
     CqvRectD getBitmapIRValidAreaInches() const;
+    // The 100 % bitmap's rectangle in inches, one pixel wider on every side, inside the
+    // preview area's area; empty without bitmap or preview area.
+    CqvRectD getBitmap100AreaInches() const;
     CqvRect getBitmap100ValidRect() const;
     CqvRect getBitmapIRValidRect() const;
     CqvRect getBitmapDeepstackValidRect() const;
@@ -391,6 +400,41 @@ public:
     CqvBitmapBase* makeGreyCopy(const CqvBitmapBase* bitmap) const;
     // The frame's rectangle in the pixels of the image its preview shows.
     CqvRect getImagePixelRect(bool bounding) const;
+    // Filters of the bound control. The place of a new filter is the standard chain order;
+    // without a control the parameters are the factory's defaults.
+    static QString getInsertBeforeFilterID(const QString& newId, const QStringList& existingIds);
+    CqvParameterSet getFilterParameter(const QString& controlID, int level) const;
+    bool hasFilter(const QString& controlID) const;
+    // Switches a filter's level; an unchanged chain is neither announced nor run again.
+    void setFilterEnabled(bool enable, const QString& controlID, int level);
+    void setFilterEnabledAndNotify(const QString& controlID, int level, bool enabled);
+    // Gives the set to the filter, inserting it at its place when the control lacks it; the
+    // infrared and dust-and-scratch filters come as whole groups or not at all.
+    void setOrInsertFilter(const QString& controlID, const CqvParameterSet& set, bool blackListed);
+    void insertDefaultFilter(const QString& controlID, bool blackListed);
+    void forceTonaquistExpansionDetection();
+    // The gradation takes the automatics' pipette and motive; the histogram and gradation
+    // docks open once.
+    void applyImageAutomatics(int autoPip, int motive);
+    void applyImageAutomaticsFromOptions();
+    // Drops filters this frame cannot carry and defect-removal filters stored in an older
+    // layout, with their partners.
+    void removeFiltersIncompatible();
+    // Drops filters that change nothing and that no open dock needs (before a copy is saved).
+    void removeFiltersInactive();
+    bool isFilterNeededByAnyDockWidget(const QString& controlID, int level) const;
+    bool isFilterChangeImage(const QString& controlID, int level) const;
+    // The settings-copy list: its translated names by filter key (17 for an unknown name), and
+    // the copy of the filters, levels and dock entries of the given keys from another frame.
+    static int keyFromFilterName(const QString& name);
+    static QString filterNameFromKey(int key);
+    void copyFilterSettingsByKeys(const CqvScanFrame& source, const QList<int>& keys);
+    // The options' colour-management and gamma changes reach the frame while it is connected;
+    // connecting twice leaves one connection.
+    void connectToOptions();
+    void disconnectFromOptions();
+    // The input profile of the control's input matching; empty without it.
+    CqvProfileBase getCurrentInputProfile() const;
     // Copies of the bound control's lists; false without a control.
     bool getProcessListAndFilters(CqvProcessList& processes, CqvFilterSettingsList& filters) const;
 
@@ -460,6 +504,13 @@ public slots:
     void slotRequestUpdateOutBitmap();
     void slotRequestUpdateOutBitmap(CqvRect updateRect);
     void slotRequestUpdateOutBitmap(QRegion updateRegion);
+    // Colour management and gamma of the options: the matching filters are configured,
+    // inserted or removed as the profiles allow.
+    void slotCMSInputMatchChanged(
+        EqvCMSInputMatch match, CqvProfileBase input, CqvProfileBase working, EqvCMMIntent intent);
+    void slotCMSOutputMatchChanged(CqvProfileBase working, CqvProfileBase output, EqvCMMIntent intent);
+    void slotDefaultGammaInChanged(double gamma);
+    void slotGammaChanged(double gamma);
 
     // After the work thread's signalWorkDone: hands the blocks to the control and starts it.
     void slotWorkBitmapCreationFinished();
@@ -473,6 +524,17 @@ private slots:
     void slotNewFilterSettings();
 
 private:
+    void setOrInsertInfraredGroup(int index, const CqvParameterSet& set, bool blackListed);
+    void copyDockEntryFrom(const CqvScanFrame& source, const QString& dockName);
+    void copyFilterWithDockFrom(const CqvScanFrame& source, const QString& controlID, const QString& dockName);
+    CqvParameterSet withOwnMaskId(const QString& controlID, CqvParameterSet set) const;
+    bool isGlobalFrameListSourceColour() const;
+    // Both profiles valid: the filter gets them; otherwise it leaves the chain.
+    void setCMSFilter(const QString& controlID, const CqvProfileBase& in, const CqvProfileBase& out,
+        EqvCMMIntent intent, bool quiet);
+    bool isGlobalSourceSwitchInProgress() const;
+    void switchOffSoftProofInPreviewArea();
+    void setOrInsertDustGroup(int index, const CqvParameterSet& set, bool blackListed);
     void reset();
     // Whether `rect` is to be appended to the queue; joins and removes queued rectangles.
     // The caller holds the queue mutex.
@@ -497,6 +559,8 @@ private:
         const QPair<double, double>& resolution, const QPair<double, double>& origin, bool infrared);
     void setScanBitmapBlock(SqvLockedBitmap& slot, CqvBitmapBaseSPtr block, const CqvRect& target);
     static CqvBitmapBase* copyScanBitmapBlock(
+        const SqvLockedBitmap& slot, const CqvPointD& position, const CqvSizeT<int>& size);
+    static CqvBitmapBase* copyScanBitmapBlockLocked(
         const SqvLockedBitmap& slot, const CqvPointD& position, const CqvSizeT<int>& size);
     void writeXml(CqvXmlElement& frameElement, bool previewAreaForm) const;
     void sendScanResolutionToUSM();

@@ -74,6 +74,12 @@ CqvBitmapBase* CqvScanFrame::copyScanBitmapBlock(
     const SqvLockedBitmap& slot, const CqvPointD& position, const CqvSizeT<int>& size)
 {
     QReadLocker locker(&slot.lock);
+    return copyScanBitmapBlockLocked(slot, position, size);
+}
+
+CqvBitmapBase* CqvScanFrame::copyScanBitmapBlockLocked(
+    const SqvLockedBitmap& slot, const CqvPointD& position, const CqvSizeT<int>& size)
+{
     if (!slot.bitmap) return nullptr;
     const QPair<double, double> origin = slot.bitmap->getOrigin();
     qint64 x = 0, y = 0;
@@ -90,6 +96,31 @@ CqvBitmapBase* CqvScanFrame::copyScanBitmapBlock(
         return nullptr;
     }
     return copyBitmap100BlockWithoutLock(slot.bitmap, slot.valid, CqvRect(int(x), int(y), int(right), int(bottom)));
+}
+
+CqvBitmapBase* CqvScanFrame::copyFrameAreaBlock(CqvPolygonD& outline) const
+{
+    // Both locks together, so that the block and the choice of its source stay one state.
+    QReadLocker lock100(&mBitmap100.lock);
+    QReadLocker lockDeepstack(&mBitmapDeepstack.lock);
+    const SqvLockedBitmap& source = mDeepstack && mBitmapDeepstack.bitmap ? mBitmapDeepstack : mBitmap100;
+    if (!source.bitmap) return nullptr;
+    const CqvRectD bounds = mAreaInches.boundingRect();
+    const double resolutionX = source.bitmap->getResolutionX();
+    const double width = bounds.width() * resolutionX;
+    const double height = bounds.height() * source.bitmap->getResolutionY();
+    if (!(width >= 1.0) || !(height >= 1.0) || width > double(std::numeric_limits<int>::max())
+        || height > double(std::numeric_limits<int>::max()))
+        return nullptr;
+    CqvBitmapBase* block = copyScanBitmapBlockLocked(
+        source, CqvPointD(bounds.left, bounds.top), CqvSizeT<int>(int(width), int(height)));
+    if (!block) return block;
+    // The frame's outline in block pixels.
+    outline = CqvPolygonD();
+    const CqvPolygonD corners = mAreaInches.cornerPoints();
+    for (const CqvPointD& corner : corners.points())
+        outline.append(CqvPointD((corner.x - bounds.left) * resolutionX, (corner.y - bounds.top) * resolutionX));
+    return block;
 }
 
 CqvBitmapBase* CqvScanFrame::copyBitmap100Block(const CqvPointD& position, const CqvSizeT<int>& size) const

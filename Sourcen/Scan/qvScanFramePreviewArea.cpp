@@ -10,8 +10,9 @@
 
 #include <algorithm>
 
-// What the frame learns from the preview area that shows it, and the one thing it tells the
-// global frame list through it. Both sit above the frames; only this file of the frame reaches
+// What the frame learns from the preview area that shows it, the one thing it tells the
+// global frame list through it, and what it asks that list (a source switch under way, the
+// colour of its image file). Both sit above the frames; only this file of the frame reaches
 // them.
 
 void CqvScanFrame::setPreviewArea(CqvPreviewArea* area)
@@ -43,6 +44,40 @@ bool CqvScanFrame::isFrontFrame() const
 bool CqvScanFrame::isSoftProofShownInPreviewArea() const
 {
     return mPreviewArea && mPreviewArea->isSoftProofShown();
+}
+
+void CqvScanFrame::switchOffSoftProofInPreviewArea()
+{
+    if (mPreviewArea) mPreviewArea->setSoftProofShown(false);
+}
+
+bool CqvScanFrame::isGlobalSourceSwitchInProgress() const
+{
+    return CqvSingleton<CqvGlobalFrameList>::instance().sourceSwitchInProgress();
+}
+
+CqvRectD CqvScanFrame::getBitmap100AreaInches() const
+{
+    if (!mPreviewArea) return CqvRectD();
+    QReadLocker locker(&mBitmap100.lock);
+    const CqvBitmapBase* bitmap = mBitmap100.bitmap;
+    if (!bitmap || bitmap->getResolutionX() <= 0.0 || bitmap->getResolutionY() <= 0.0) return CqvRectD();
+    // One pixel more on every side, so that the drawn edge of the exact preview is covered.
+    const double pixelX = 1.0 / bitmap->getResolutionX();
+    const double pixelY = 1.0 / bitmap->getResolutionY();
+    const QPair<double, double> origin = bitmap->getOrigin();
+    const CqvRectD widened(origin.first - pixelX, origin.second - pixelY,
+        origin.first + (bitmap->getWidth() + 1) * pixelX, origin.second + (bitmap->getHeight() + 1) * pixelY);
+    return mPreviewArea->getAreaInches().clip(widened);
+}
+
+bool CqvScanFrame::isGlobalFrameListSourceColour() const
+{
+    const CqvGlobalFrameList& list = CqvSingleton<CqvGlobalFrameList>::instance();
+    // The input file name carries its "file:" prefix.
+    const int index = list.indexOfSource(mInputFileName.mid(5));
+    const SqvSourceInfo* info = index >= 0 ? list.sourceInfo(index) : nullptr;
+    return info && info->head.getColorMode() != EqvColorMode_Gray;
 }
 
 double CqvScanFrame::previewAreaDefaultRes() const

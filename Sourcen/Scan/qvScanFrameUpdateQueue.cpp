@@ -174,9 +174,20 @@ void CqvScanFrame::deleteWorkThread()
 int CqvScanFrame::getCurrentMaxFilterRadius() const
 {
     const CqvControl* control = getControl();
-    const int radius = control ? control->getActiveMaxFilterRadiusMax() : 0;
-    // A chain that cannot tell gets the whole border.
-    return radius < 0 || radius > qvMaxFilterRadius ? qvMaxFilterRadius : radius;
+    if (!control) return 0;
+    const int radius = control->getActiveMaxFilterRadiusMax();
+    // A chain that cannot tell, or asks for more than a bitmap row carries, gets the whole border.
+    if (radius < 0) {
+        qvDebug("CqvScanFrame::getCurrentMaxFilterRadius : Warning: Could not receive max. possible radius, "
+                "using bitmap maximum.");
+        return qvMaxFilterRadius;
+    }
+    if (radius > qvMaxFilterRadius) {
+        qvDebug("CqvScanFrame::getCurrentMaxFilterRadius : Warning: Received max. possible radius is to high, "
+                "using bitmap maximum.");
+        return qvMaxFilterRadius;
+    }
+    return radius;
 }
 
 void CqvScanFrame::slotWorkBitmapCreationFinished()

@@ -38,4 +38,10 @@ inline std::unique_ptr<CqvScanFrame> makeFrame(
 {
     return std::make_unique<CqvScanFrame>(resolution, area, info, QStringLiteral("Frame"), QStringLiteral("file:/tmp"));
 }
+// A frame made as the program makes new ones: its control holds the default chain of `info`.
+inline std::unique_ptr<CqvScanFrame> makeControlledFrame(const CqvScanFrameInfo& info = colourInfo())
+{
+    return std::unique_ptr<CqvScanFrame>(CqvScanFrame::createFromSettingsFile(
+        300.0, CqvRotatedRectD(1, 1, 3, 4, 0), QStringLiteral("Frame"), info, false));
+}
 } // namespace NqvScanTest

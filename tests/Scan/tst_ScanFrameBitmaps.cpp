@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -19,9 +20,10 @@ const char* const kOutOfBounds = "qvDebug: CqvScanFrame::copyBitmap100BlockWitho
 
 // A 100 % bitmap of 200 x 100 pixels at `dpi` with its origin at (1, 2) inches, each pixel
 // holding its column in channel 0 and its row in channel 1, the first `rows` rows scanned.
-std::unique_ptr<CqvScanFrame> frameWith100(int rows, double dpi = 100.0)
+std::unique_ptr<CqvScanFrame> frameWith100(
+    int rows, double dpi = 100.0, const CqvRotatedRectD& area = CqvRotatedRectD(1, 2, 3, 3, 0))
 {
-    auto frame = makeFrame(CqvRotatedRectD(1, 2, 3, 3, 0));
+    auto frame = makeFrame(area);
     frame->reallocateBitmap100(CqvSizeT<int>(200, 100), qMakePair(dpi, dpi), qMakePair(1.0, 2.0));
     auto strip = NqvTestBitmaps::makeBitmap<RGB16>(200, 100, EqvColorMode(3));
     for (int y = 0; y < 100; ++y)
@@ -274,4 +276,48 @@ TEST(ScanFrameBitmaps, FullResolutionRunsWaitForTheCompleteBitmap)
     ASSERT_NE(irBlock, nullptr);
     EXPECT_TRUE(frame->isIRBlockPresent());
     EXPECT_EQ(irBlock->getWidth(), 50);
+}
+
+// The frame's own area with its outline in block pixels.
+TEST(ScanFrameBitmaps, TheFrameAreaBlockCoversTheBoundingBoxAndCarriesTheOutline)
+{
+    CqvPolygonD outline;
+    EXPECT_EQ(makeFrame(CqvRotatedRectD(1, 2, 3, 3, 0))->copyFrameAreaBlock(outline), nullptr);
+
+    auto frame = frameWith100(40, 100.0, CqvRotatedRectD(1.5, 2.25, 2.5, 2.75, 0));
+    std::unique_ptr<CqvBitmapBase> block(frame->copyFrameAreaBlock(outline));
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(block->getWidth(), 100);
+    EXPECT_EQ(block->getHeight(), 50);
+    // Rows 25 to 74 of the bitmap; 40 were scanned.
+    EXPECT_EQ(block->getLegalRectBottom(), 15);
+    // Column 50 + 3 and row 25 + 4 of the bitmap.
+    const auto& typed = static_cast<CqvBitmapT<RGB16>&>(*block);
+    std::unique_ptr<CqvBitmapBase> same(frame->copyBitmap100Block(CqvPointD(1.5, 2.25), CqvSizeT<int>(100, 50)));
+    ASSERT_NE(same, nullptr);
+    EXPECT_EQ(NqvTestBitmaps::pixel(typed, 3, 4)[0], NqvTestBitmaps::pixel(static_cast<CqvBitmapT<RGB16>&>(*same), 3, 4)[0]);
+    EXPECT_EQ(NqvTestBitmaps::pixel(typed, 3, 4)[1], NqvTestBitmaps::pixel(static_cast<CqvBitmapT<RGB16>&>(*same), 3, 4)[1]);
+    QList<CqvPointD> corners;
+    for (const CqvPointD& p : outline.points()) corners << p;
+    ASSERT_EQ(corners.size(), 4);
+    for (const CqvPointD& expected : {CqvPointD(0, 0), CqvPointD(100, 0), CqvPointD(100, 50), CqvPointD(0, 50)})
+        EXPECT_TRUE(std::any_of(corners.begin(), corners.end(), [&](const CqvPointD& p) {
+            return std::abs(p.x - expected.x) < 1e-9 && std::abs(p.y - expected.y) < 1e-9;
+        })) << expected.x << "," << expected.y;
+
+    // A turned area: the block is its bounding box, the outline touches the box's top and left.
+    frame = frameWith100(40, 100.0, CqvRotatedRectD(1.5, 2.25, 2.5, 2.75, 30));
+    block.reset(frame->copyFrameAreaBlock(outline));
+    ASSERT_NE(block, nullptr);
+    double minX = 1e9, minY = 1e9;
+    for (const CqvPointD& p : outline.points()) {
+        minX = std::min(minX, p.x);
+        minY = std::min(minY, p.y);
+    }
+    EXPECT_NEAR(minX, 0.0, 1e-9);
+    EXPECT_NEAR(minY, 0.0, 1e-9);
+
+    // An area under one pixel gives nothing.
+    frame = frameWith100(40, 100.0, CqvRotatedRectD(1.5, 2.25, 1.505, 2.75, 0));
+    EXPECT_EQ(frame->copyFrameAreaBlock(outline), nullptr);
 }

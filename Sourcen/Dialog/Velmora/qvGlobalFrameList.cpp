@@ -336,6 +336,7 @@ void CqvGlobalFrameList::replaceSourceFrames(const std::vector<CqvScanFrame*>& f
         CqvScanFrame* copy = frame ? CqvScanFrame::createCopy(*frame, false) : nullptr;
         if (copy) {
             copy->setPreviewArea(nullptr);
+            copy->connectToOptions();
             copy->setInputFileName(inputFileName);
         }
         copies.append(copy);
@@ -461,6 +462,7 @@ void CqvGlobalFrameList::detachFrame(CqvScanFrame* frame) const
     frame->setOutBitmap(nullptr, QRegion());
     frame->dropScanBitmaps();
     frame->setPreviewArea(nullptr);
+    frame->connectToOptions();
 }
 
 void CqvGlobalFrameList::addScanFrame(CqvScanFrame* frame, const QImage& thumbnail, int sourceIndex, bool useCurrentJob)

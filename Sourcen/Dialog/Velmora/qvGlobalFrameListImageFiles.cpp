@@ -179,5 +179,6 @@ CqvScanFrame* CqvGlobalFrameList::createScanFrameForSource(int sourceIndex) cons
     frame->setInputFileName(QStringLiteral("file:") + info.path);
     frame->setDirectory(QFileInfo(info.path).path());
     if (head.getFileResolutionX() >= 1.0) frame->setPrintResDPI(head.getFileResolutionX());
+    frame->applyImageAutomaticsFromOptions();
     return frame;
 }

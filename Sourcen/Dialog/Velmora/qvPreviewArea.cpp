@@ -183,6 +183,7 @@ void CqvPreviewArea::appendScanFrame(CqvScanFrame* frame, bool silent)
     }
     disconnectFrontFrame();
     frame->reallocateOutBitmap(hasInBitmap());
+    frame->connectToOptions();
     connect(this, &CqvPreviewArea::signalInBitmapBlockChanged, frame,
         qOverload<CqvRect>(&CqvScanFrame::slotRequestUpdateOutBitmap), Qt::UniqueConnection);
     mScanFrames.push_back(frame);

@@ -586,4 +586,56 @@ TEST_F(CqvFrameListTest, sourceScanAreaComesFromTheSourcesScannerDescription)
     EXPECT_EQ(area.getSourceScanArea(99), CqvRectD());
 }
 
+TEST_F(CqvFrameListTest, framesOfThePreviewAndOfTheListHearTheOptionsGammaOnce)
+{
+    CqvGlobalFrameList& list = frameList();
+    CqvPreviewArea area;
+    const auto [a, b] = addTwoBoundFrames(area);
+    auto heardOnce = [&](const char* stage) {
+        SCOPED_TRACE(stage);
+        ASSERT_EQ(list.entryCount(), 2);
+        QList<CqvScanFrame*> frames {a, b};
+        for (int row = 0; row < 2; ++row) frames << const_cast<CqvScanFrame*>(list.scanFrameOfEntry(row));
+        std::vector<std::unique_ptr<QSignalSpy>> spies;
+        for (CqvScanFrame* frame : frames)
+            spies.push_back(std::make_unique<QSignalSpy>(frame, &CqvScanFrame::signalParamsToFilter));
+        emit CqvSingleton<CqvFilterOptions>::instance().signalDefaultGammaInChanged(1.8);
+        for (const auto& spy : spies) EXPECT_EQ(spy->count(), 1);
+    };
+    heardOnce("frames added");
+    // The list's copies are replaced by new ones.
+    area.slotUpdateGlobalFrameList();
+    heardOnce("frames handed back");
+}
+
+TEST(PreviewArea, TheExactPreviewsAreaIsOnePixelWiderInsideThePreview)
+{
+    CqvPreviewArea area;
+    setUpPreview(area);
+    CqvScanFrame* frame = plainFrame(CqvRotatedRectD(1, 1, 4, 4, 0));
+    frame->reallocateBitmap100(CqvSizeT<int>(200, 100), qMakePair(100.0, 100.0), qMakePair(1.0, 2.0));
+    // Without a preview area there is nothing to limit it to.
+    EXPECT_FALSE(frame->getBitmap100AreaInches().hasArea());
+    area.addScanFrame(frame, true);
+    ASSERT_EQ(frame->getPreviewArea(), &area);
+
+    struct SqvCase
+    {
+        double originX, originY;
+        CqvRectD expected;
+    };
+    const SqvCase cases[] = {
+        {1.0, 2.0, CqvRectD(0.99, 1.99, 3.01, 3.01)},
+        {9.5, 7.5, CqvRectD(9.49, 7.49, 10.0, 8.0)}, // cut to the preview's 10 x 8 inches
+    };
+    for (const SqvCase& c : cases) {
+        frame->reallocateBitmap100(CqvSizeT<int>(200, 100), qMakePair(100.0, 100.0), qMakePair(c.originX, c.originY));
+        const CqvRectD rect = frame->getBitmap100AreaInches();
+        EXPECT_NEAR(rect.left, c.expected.left, 1e-9);
+        EXPECT_NEAR(rect.top, c.expected.top, 1e-9);
+        EXPECT_NEAR(rect.right, c.expected.right, 1e-9);
+        EXPECT_NEAR(rect.bottom, c.expected.bottom, 1e-9);
+    }
+}
+
 #include "tst_PreviewArea.moc"

@@ -1,0 +1,124 @@
+#include "Scan/qvScanFrame.h"
+
+#include "Base/qvSystem.h"
+#include "Colour/qvEngineList.h"
+#include "Control/qvControl.h"
+#include "Control/qvControlId.h"
+#include "Options/qvFilterOptions.h"
+
+namespace {
+CqvFilterOptions& options()
+{
+    return CqvSingleton<CqvFilterOptions>::instance();
+}
+
+// Soft proofing needs every matching switched on and the profiles it starts from.
+bool softProofAllowed(const CqvFilterOptions& o)
+{
+    return o.getCMSOutputMatch() != 0 && o.getCMSInputMatch() != 0 && o.getCMSMonitorMatch() != 0
+        && o.getCMSInternalProfile().isValid() && o.getCMSInputProfile().isValid();
+}
+} // namespace
+
+void CqvScanFrame::connectToOptions()
+{
+    CqvFilterOptions* o = &options();
+    connect(o,
+        qOverload<EqvCMSInputMatch, CqvProfileBase, CqvProfileBase, EqvCMMIntent>(
+            &CqvFilterOptions::signalCMSInputMatchChanged),
+        this, &CqvScanFrame::slotCMSInputMatchChanged, Qt::UniqueConnection);
+    connect(o, &CqvFilterOptions::signalCMSOutputMatchChanged, this, &CqvScanFrame::slotCMSOutputMatchChanged,
+        Qt::UniqueConnection);
+    connect(o, &CqvFilterOptions::signalDefaultGammaInChanged, this, &CqvScanFrame::slotDefaultGammaInChanged,
+        Qt::UniqueConnection);
+    connect(o, &CqvFilterOptions::signalGammaChanged, this, &CqvScanFrame::slotGammaChanged, Qt::UniqueConnection);
+}
+
+void CqvScanFrame::disconnectFromOptions()
+{
+    CqvFilterOptions* o = &options();
+    disconnect(o,
+        qOverload<EqvCMSInputMatch, CqvProfileBase, CqvProfileBase, EqvCMMIntent>(
+            &CqvFilterOptions::signalCMSInputMatchChanged),
+        this, &CqvScanFrame::slotCMSInputMatchChanged);
+    disconnect(o, &CqvFilterOptions::signalCMSOutputMatchChanged, this, &CqvScanFrame::slotCMSOutputMatchChanged);
+    disconnect(o, &CqvFilterOptions::signalDefaultGammaInChanged, this, &CqvScanFrame::slotDefaultGammaInChanged);
+    disconnect(o, &CqvFilterOptions::signalGammaChanged, this, &CqvScanFrame::slotGammaChanged);
+}
+
+CqvProfileBase CqvScanFrame::getCurrentInputProfile() const
+{
+    CqvProfileBase profile;
+    const CqvControl* control = getControl();
+    const QString id = QLatin1String(NqvControlId::qvCMSInToWork);
+    if (control && control->hasFilter(id)) control->getFilterParameter(id, 0).getProfile("InProfile", profile);
+    return profile;
+}
+
+void CqvScanFrame::slotCMSInputMatchChanged(
+    EqvCMSInputMatch match, CqvProfileBase input, CqvProfileBase working, EqvCMMIntent intent)
+{
+    const bool active = int(match) != 0 && getColorMode() == 3 && getBitDepth() != 1;
+    CqvProfileBase profile;
+    if (getFilmType() == CqvScanFrameInfo::kFilmNegative)
+        profile = CqvSingleton<CqvEngineList>::instance().getStandardProfile("Adobe1998");
+    else if (NqvSystem::isImageFileMode() && !mPreviewArea)
+        profile = getCurrentInputProfile();
+    else if (getFilmType() == int(options().getPosNegMode()))
+        profile = input;
+    else
+        profile = getCurrentInputProfile();
+    setCMSFilter(QLatin1String(NqvControlId::qvCMSInToWork), active ? profile : CqvProfileBase(),
+        active ? working : CqvProfileBase(), intent, false);
+}
+
+void CqvScanFrame::slotCMSOutputMatchChanged(CqvProfileBase working, CqvProfileBase output, EqvCMMIntent intent)
+{
+    CqvProfileBase proofIn;
+    CqvProfileBase proofOut;
+    if (isSoftProofShownInPreviewArea()) {
+        if (softProofAllowed(options()) && getColorMode() == 3) {
+            proofIn = working;
+            proofOut = output;
+        } else {
+            switchOffSoftProofInPreviewArea();
+        }
+    }
+    setCMSFilter(QLatin1String(NqvControlId::qvCMSWorkToProof), proofIn, proofOut, intent, true);
+    setCMSFilter(QLatin1String(NqvControlId::qvCMSProofToWork), proofOut, proofIn, EqvCMMIntent(1), false);
+}
+
+void CqvScanFrame::slotDefaultGammaInChanged(double gamma)
+{
+    CqvParameterSet set;
+    set.setValue("GammaIn", gamma);
+    sendParamsToFilter(CqvQString(NqvControlId::qvGamma), set);
+}
+
+void CqvScanFrame::slotGammaChanged(double gamma)
+{
+    CqvParameterSet set;
+    set.setValue("GammaOut", gamma);
+    sendParamsToFilter(CqvQString(NqvControlId::qvTonaquist), set);
+    sendParamsToFilter(CqvQString(NqvControlId::qvGamma), set);
+}
+
+void CqvScanFrame::setCMSFilter(
+    const QString& controlID, const CqvProfileBase& in, const CqvProfileBase& out, EqvCMMIntent intent, bool quiet)
+{
+    CqvControl* control = getControl();
+    if (!control) return;
+    if (in.isValid() && out.isValid()) {
+        CqvParameterSet set;
+        set.setValue("InProfile", in);
+        set.setValue("OutProfile", out);
+        set.setValue("RenderingIntent", int(intent));
+        setOrInsertFilter(controlID, set, false);
+    } else if (control->hasFilter(controlID)) {
+        control->removeFilter(controlID);
+    }
+    // While the job list switches its source, the new source's frames announce themselves.
+    if (quiet || isGlobalSourceSwitchInProgress()) return;
+    emitProcessListAndFiltersChanged();
+    slotRequestUpdateOutBitmap();
+}

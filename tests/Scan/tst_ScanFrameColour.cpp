@@ -1,0 +1,128 @@
+#include "Colour/qvEngineList.h"
+#include "Control/qvControl.h"
+#include "Scan/qvScanFrame.h"
+#include "qvScanTestSupport.h"
+
+#include <QtTest/QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace NqvScanTest;
+
+namespace {
+const QString kInToWork = QStringLiteral("qvCMSInToWork");
+
+CqvProfileBase standardProfile(const char* key)
+{
+    return CqvSingleton<CqvEngineList>::instance().getStandardProfile(key);
+}
+
+QString profilePath(const CqvParameterSet& set, const char* key)
+{
+    CqvProfileBase profile;
+    set.getProfile(key, profile);
+    return profile.getFilePath();
+}
+
+QStringList receivers(const QSignalSpy& spy)
+{
+    QStringList ids;
+    for (const QList<QVariant>& arguments : spy) ids << arguments.at(0).toString();
+    return ids;
+}
+} // namespace
+
+TEST(ScanFrameColour, InputMatchingConfiguresInsertsOrRemovesTheInputFilter)
+{
+    const CqvProfileBase adobe = standardProfile("Adobe1998");
+    const CqvProfileBase srgb = standardProfile("sRGB");
+    ASSERT_TRUE(adobe.isValid());
+    ASSERT_TRUE(srgb.isValid());
+    const int positive = int(options().getPosNegMode());
+    const int otherFilm = positive == CqvScanFrameInfo::kFilmPositive ? CqvScanFrameInfo::kFilmKodachrome
+                                                                      : CqvScanFrameInfo::kFilmPositive;
+    struct SqvCase
+    {
+        const char* name;
+        int colourMode;
+        int bitDepth;
+        int filmType;
+        int match;
+        bool present;
+        const char* expectedInput; // "given", "standard" or "kept"
+    };
+    const SqvCase cases[] = {
+        {"colour, film of the options", 3, 16, positive, 1, true, "given"},
+        {"matching off", 3, 16, positive, 0, false, nullptr},
+        {"grey", 1, 16, positive, 1, false, nullptr},
+        {"line art", 3, 1, positive, 1, false, nullptr},
+        {"negative", 3, 16, CqvScanFrameInfo::kFilmNegative, 1, true, "standard"},
+        {"film other than the options'", 3, 16, otherFilm, 1, false, nullptr},
+    };
+    for (const SqvCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto frame = makeControlledFrame(CqvScanFrameInfo(0, c.colourMode, c.bitDepth, c.filmType, false, "8.8.0"));
+        CqvControl* control = frame->getControl();
+        ASSERT_NE(control, nullptr);
+        // A film type other than the options' keeps the frame's current input profile: none here.
+        if (control->hasFilter(kInToWork)) control->removeFilter(kInToWork);
+        frame->slotCMSInputMatchChanged(EqvCMSInputMatch(c.match), srgb, adobe, EqvCMMIntent(0));
+        EXPECT_EQ(control->hasFilter(kInToWork), c.present);
+        if (!c.present || !control->hasFilter(kInToWork)) continue;
+        const CqvParameterSet set = control->getFilterParameter(kInToWork, -1);
+        const CqvProfileBase& expected = QByteArray(c.expectedInput) == "given" ? srgb : adobe;
+        EXPECT_EQ(profilePath(set, "InProfile"), expected.getFilePath());
+        EXPECT_EQ(profilePath(set, "OutProfile"), adobe.getFilePath());
+        EXPECT_EQ(frame->getCurrentInputProfile().getFilePath(), expected.getFilePath());
+    }
+}
+
+TEST(ScanFrameColour, WithoutSoftProofTheProofFiltersLeaveTheChain)
+{
+    auto frame = makeControlledFrame(colourInfo());
+    CqvControl* control = frame->getControl();
+    const CqvProfileBase adobe = standardProfile("Adobe1998");
+    for (const char* id : {"qvCMSWorkToProof", "qvCMSProofToWork"}) {
+        CqvParameterSet set;
+        set.setValue("InProfile", adobe);
+        set.setValue("OutProfile", adobe);
+        frame->setOrInsertFilter(QLatin1String(id), set, false);
+        ASSERT_TRUE(control->hasFilter(QLatin1String(id)));
+    }
+    QSignalSpy announced(frame.get(), &CqvScanFrame::signalProcessListAndFiltersChanged);
+    frame->slotCMSOutputMatchChanged(adobe, standardProfile("sRGB"), EqvCMMIntent(0));
+    EXPECT_FALSE(control->hasFilter(QStringLiteral("qvCMSWorkToProof")));
+    EXPECT_FALSE(control->hasFilter(QStringLiteral("qvCMSProofToWork")));
+    // The first of the pair is quiet: one announcement for both.
+    EXPECT_EQ(announced.count(), 1);
+}
+
+TEST(ScanFrameColour, OptionsReachAConnectedFrameOnceAndADisconnectedOneNotAtAll)
+{
+    auto frame = makeControlledFrame(colourInfo());
+    CqvControl* control = frame->getControl();
+    QSignalSpy sent(control, &CqvControl::signalSetFilterParams);
+    frame->connectToOptions();
+    frame->connectToOptions();
+
+    emit options().signalGammaChanged(2.2);
+    EXPECT_EQ(receivers(sent), (QStringList {"qvTonaquist", "qvGamma"}));
+    double gammaOut = 0.0;
+    sent.at(1).at(1).value<CqvParameterSet>().getValue("GammaOut", gammaOut);
+    EXPECT_DOUBLE_EQ(gammaOut, 2.2);
+    sent.clear();
+
+    emit options().signalDefaultGammaInChanged(1.8);
+    EXPECT_EQ(receivers(sent), QStringList {"qvGamma"});
+    sent.clear();
+
+    if (control->hasFilter(kInToWork)) control->removeFilter(kInToWork);
+    emit options().signalCMSInputMatchChanged(
+        EqvCMSInputMatch(1), standardProfile("sRGB"), standardProfile("Adobe1998"), EqvCMMIntent(0));
+    EXPECT_EQ(control->hasFilter(kInToWork), int(options().getPosNegMode()) == frame->getFilmType());
+
+    frame->disconnectFromOptions();
+    emit options().signalGammaChanged(2.2);
+    emit options().signalDefaultGammaInChanged(1.8);
+    EXPECT_TRUE(sent.isEmpty());
+}
