@@ -3,6 +3,7 @@
 #include "Control/qvFilterBase.h"
 #include "Filters/qvGradationCurve.h"
 #include "Image/qvArrayT.h"
+#include "Image/qvPolygonT.h"
 
 #include <QtCore/QPointF>
 #include <QtCore/QReadWriteLock>
@@ -105,10 +106,17 @@ public:
     // The key of a parameter family (0 BasePtsX ... 23 MidPip4Dst) and channel; "???" otherwise.
     static QString gradationKeyName(int kind, int channel);
 
+    // Counts `bitmap` inside `polygon` (all of it for none) into the input histograms, or the
+    // output histograms for `output`: the channels of colour mode `colorMode`, no more than the
+    // bitmap's own mode carries; the other channels keep their counts. The filter's colour mode
+    // becomes `colorMode`. False, nothing changed, without a bitmap.
+    bool computeHistograms(int colorMode, const CqvBitmapBase* bitmap, const CqvPolygonD* polygon, bool output);
+
     // Read by tests and, later, the panel.
     quint64 getLutLength() const { return mLutLength; }
     const CqvArrayF& getTable(int channel) const { return mTables[channel]; }
     const CqvArray& getInputHistogram(int channel) const { return mInputHistograms[channel]; }
+    const CqvArray& getOutputHistogram(int channel) const { return mOutputHistograms[channel]; }
     bool isRunCopyInUse() const { return mRunCopyInUse; }
     int getColorMode() const { return mColorMode; }
     void setColorMode(int mode) { mColorMode = mode; }
