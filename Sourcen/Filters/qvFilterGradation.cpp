@@ -916,6 +916,14 @@ bool CqvFilterGradation::computeHistograms(
     return true;
 }
 
+bool CqvFilterGradation::setHistogramSource(
+    int colorMode, const CqvBitmapBase* block, const CqvPolygonD& outline, bool output)
+{
+    if (!computeHistograms(colorMode, block, &outline, output)) return false;
+    mHasHistogramSource = true;
+    return true;
+}
+
 bool CqvFilterGradation::executeMain(
     const std::vector<CqvBitmapBase*>& inputs, std::vector<CqvBitmapBase*>& outputs)
 {

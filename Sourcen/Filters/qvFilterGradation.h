@@ -8,6 +8,7 @@
 #include <QtCore/QPointF>
 #include <QtCore/QReadWriteLock>
 
+#include <atomic>
 #include <vector>
 
 // The values of one channel that a run of the gradation uses.
@@ -112,6 +113,11 @@ public:
     // becomes `colorMode`. False, nothing changed, without a bitmap.
     bool computeHistograms(int colorMode, const CqvBitmapBase* bitmap, const CqvPolygonD* polygon, bool output);
 
+    // A frame's block and outline as the source of the input or output histograms; counted at
+    // once. Until the first source arrives, frames count again after every run.
+    bool setHistogramSource(int colorMode, const CqvBitmapBase* block, const CqvPolygonD& outline, bool output);
+    bool hasHistogramSource() const { return mHasHistogramSource.load(); }
+
     // Read by tests and, later, the panel.
     quint64 getLutLength() const { return mLutLength; }
     const CqvArrayF& getTable(int channel) const { return mTables[channel]; }
@@ -157,6 +163,7 @@ private:
     int mScanBitDepth = 0;
     quint64 mLutLength = 0;
     bool mHistogramShowsOutput = false;
+    std::atomic<bool> mHasHistogramSource {false};
     CqvArray mInputHistograms[4];
     CqvArray mOutputHistograms[4];
     CqvArray mFullHistograms[4];

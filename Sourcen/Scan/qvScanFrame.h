@@ -348,6 +348,15 @@ public:
     // The preview manager's stop: the control is asked to abort, the queue emptied.
     void stopWork();
     QDateTime getOutBitmapTimeStamp() const { return mOutBitmapTimeStamp; }
+    // Whether the gradation's histograms are to be counted again: after a run over a new input,
+    // or while the gradation has none yet. False without a control.
+    bool needsHistogramRefresh() const;
+    // Hands the frame's area of `bitmap` with the frame's outline to the gradation as the source
+    // of its input or output histograms. The output side also finds the darkest and brightest
+    // pixel inside the outline shrunk by the auto frame inset; the front frame of a preview
+    // tells them. Callable from the control's thread: the extreme points reach the frame on
+    // its own thread.
+    void updateHistogramsFromBitmap(const CqvBitmapBase* bitmap, bool isOutput);
     CqvRect getLastWorkRect() const;
     bool isRunFlagSet() const;
     CqvBitmapBase* cloneOutBitmap() const;
@@ -540,6 +549,10 @@ private:
     // The caller holds the queue mutex.
     bool mergeRectIntoQueue(const CqvRect& rect);
     bool startWorkBitmapThread(const CqvRect& rect);
+    // The extreme points of `block` inside `outline` (block pixels); the default list when the
+    // block has no resolution.
+    static CqvExtremePointInformation computeExtremePoints(const CqvBitmapBase& block, const CqvPolygonD& outline);
+    void takeExtremePoints(const CqvExtremePointInformation& information);
     // Disconnects the work thread, waits for it and deletes it.
     void deleteWorkThread();
     // The frame's bounding area in preview pixels limited to the preview bitmap.
