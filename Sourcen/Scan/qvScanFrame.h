@@ -560,6 +560,10 @@ private:
     // What the preview area decides about a run; false each without one.
     bool isPreview100Processing() const;
     bool isPreview100AreaSet() const;
+    // Whether a finished run counts histograms: no high-resolution prescan, no IT8 calibration,
+    // not the back frame, on a preview area without a prescan under way that either has no
+    // exact-preview area or shows it.
+    bool histogramConditionsHold() const;
     CqvRectD previewAreaWorkRectInches() const;
     bool isPreviewPrescanRunning() const;
     bool isPreviewZoomed() const;

@@ -174,6 +174,14 @@ bool CqvScanFrame::isPreview100AreaSet() const
     return mPreviewArea && !mPreviewArea->getPreview100Area().isEmpty();
 }
 
+bool CqvScanFrame::histogramConditionsHold() const
+{
+    const CqvFilterOptions& options = CqvSingleton<CqvFilterOptions>::instance();
+    if (options.getHiResPrescanFactor() > 1 || isBackFrame() || options.getIT8CalibrationMode() != 0) return false;
+    if (!mPreviewArea || isPreviewPrescanRunning()) return false;
+    return !isPreview100AreaSet() || isPreview100Processing();
+}
+
 void CqvScanFrame::prepareBlocksForRun(
     const CqvRect& rect, CqvBitmapBase*& mainBlock, CqvBitmapBase*& irBlock, int border)
 {

@@ -7,6 +7,8 @@
 #include "Dialog/Velmora/qvPreviewArea.h"
 #include "Filters/qvFilterGradation.h"
 #include "Image/qvBitmapT.h"
+#include "Options/qvFilterOptions.h"
+#include "Render/qvRenderHistogram.h"
 #include "Scan/qvScanFrame.h"
 #include "qvFrameListTestSupport.h"
 #include "qvTestBitmaps.h"
@@ -272,4 +274,48 @@ TEST_F(FrameUpdate, ALineArtFrameShowsOnlyBlackAndWhite)
             }
     EXPECT_GT(black, 0);
     EXPECT_GT(white, 0);
+}
+
+// Finished runs count the gradation's output histograms and find the frame's extreme points
+// from the curve's result; under IT8 calibration they count nothing.
+TEST_F(FrameUpdate, FinishedRunsCountTheOutputHistogramsUnlessCalibrating)
+{
+    CqvRenderHistogram whole;
+    for (const int it8 : {0, 1}) {
+        CqvSingleton<CqvFilterOptions>::instance().setIT8CalibrationMode(it8);
+        startCurveFrame();
+        sendStrips(*area, *preview);
+        ASSERT_TRUE(drain(*frame, log)) << it8;
+        for (int i = 0; i < 50; ++i) QCoreApplication::processEvents();
+        auto* gradation = dynamic_cast<CqvFilterGradation*>(frame->getControl()->getFilter(QStringLiteral("qvGradation")));
+        ASSERT_NE(gradation, nullptr);
+        const CqvArray& counted = gradation->getOutputHistogram(0);
+        const CqvExtremePointInformation points = frame->getExtremePointInformation();
+        ASSERT_EQ(points.size(), 2);
+        if (it8 != 0) {
+            EXPECT_EQ(counted.size(), 0u);
+            EXPECT_EQ(points[0].first, -1.0);
+            continue;
+        }
+        // Every value counted is one the curve made of the preview.
+        ASSERT_TRUE(whole.calculateHistogram({expected.get()}, nullptr, -1));
+        CqvArray all;
+        whole.getHistograms(&all, nullptr, nullptr, nullptr);
+        ASSERT_EQ(counted.size(), all.size());
+        qint64 total = 0;
+        for (size_t bin = 0; bin < counted.size(); ++bin) {
+            total += counted[bin];
+            if (counted[bin] > 0) EXPECT_GT(all[bin], 0) << bin;
+        }
+        EXPECT_GT(total, 0);
+        EXPECT_GE(points[0].first, 0.0);
+        EXPECT_LE(points[0].first, points[1].first);
+        for (const auto& point : points) {
+            EXPECT_GT(point.second.x, 0.0);
+            EXPECT_LT(point.second.x, 2.0);
+            EXPECT_GT(point.second.y, 0.0);
+            EXPECT_LT(point.second.y, 3.0);
+        }
+    }
+    CqvSingleton<CqvFilterOptions>::instance().setIT8CalibrationMode(0);
 }
