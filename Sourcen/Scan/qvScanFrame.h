@@ -331,6 +331,10 @@ public:
     QPair<double, double> getBitmap100Origin() const;
     double getBitmap100Gamma() const;
     CqvBitmapBase* cloneBitmap100() const;
+    // The filled rows of the 100 % bitmap scaled with Lanczos 3 to `width` and the height in
+    // proportion (owned by the caller), and how many rows were filled; null when there is
+    // nothing to scale.
+    CqvBitmapBase* getScaledValidBitmap100(int width, int& filledRows) const;
     CqvBitmapBase* cloneBitmapIR() const;
     // Unless the keep-bitmaps flag is set: deletes the 100 %, Deepstack and infrared bitmaps,
     // each under its own write lock, and clears their valid rectangles.
