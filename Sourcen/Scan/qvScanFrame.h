@@ -335,6 +335,13 @@ public:
     // proportion (owned by the caller), and how many rows were filled; null when there is
     // nothing to scale.
     CqvBitmapBase* getScaledValidBitmap100(int width, int& filledRows) const;
+    // The densitometer at `position` (inches): the mean of the (2 radius - 1)-pixel square
+    // around it in the Deepstack bitmap when asked for and present, else in the 100 % bitmap,
+    // pixels counted from the preview area's 100 % area. With `result` the same square of the
+    // full-area result, when it covers it. False without a bitmap, preview area or resolution,
+    // or when the square leaves the bitmap.
+    bool getMeanPixels100(int radius, bool fromDeepstack, const CqvPointD& position,
+        CqvPixelT<unsigned short, 4, 65535>& scanned, CqvPixelT<unsigned short, 4, 65535>* result) const;
     CqvBitmapBase* cloneBitmapIR() const;
     // Unless the keep-bitmaps flag is set: deletes the 100 %, Deepstack and infrared bitmaps,
     // each under its own write lock, and clears their valid rectangles.
