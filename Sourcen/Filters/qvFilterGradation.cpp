@@ -14,6 +14,7 @@
 #include <QtCore/QReadLocker>
 #include <QtCore/QWriteLocker>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -893,6 +894,34 @@ void CqvFilterGradation::updateInputHistograms(const CqvBitmapBase& input)
     if (!histogram.calculateHistogram({counted}, nullptr, -1)) return;
     histogram.getHistograms(
         &mInputHistograms[0], &mInputHistograms[1], &mInputHistograms[2], &mInputHistograms[3]);
+}
+
+bool CqvFilterGradation::computeHistograms(
+    int colorMode, const CqvBitmapBase* bitmap, const CqvPolygonD* polygon, bool output)
+{
+    if (!bitmap) return false;
+    int channels = NqvColorMode::channelCount(colorMode);
+    const EqvColorMode bitmapMode = bitmap->getColorMode();
+    if (bitmapMode == EqvColorMode_Gray) channels = std::min(channels, 1);
+    else if (bitmapMode == EqvColorMode_RGB) channels = std::min(channels, 3);
+    CqvRenderHistogram histogram;
+    if (!histogram.calculateHistogram({bitmap}, polygon, -1)) return false;
+    // The frame's control thread hands these in while the panel may read them.
+    QWriteLocker lock(&mLock);
+    CqvArray* const target = output ? mOutputHistograms : mInputHistograms;
+    CqvArray* kept[4] = {nullptr, nullptr, nullptr, nullptr};
+    for (int c = 0; c < channels && c < 4; ++c) kept[c] = &target[c];
+    histogram.getHistograms(kept[0], kept[1], kept[2], kept[3]);
+    mColorMode = colorMode;
+    return true;
+}
+
+bool CqvFilterGradation::setHistogramSource(
+    int colorMode, const CqvBitmapBase* block, const CqvPolygonD& outline, bool output)
+{
+    if (!computeHistograms(colorMode, block, &outline, output)) return false;
+    mHasHistogramSource = true;
+    return true;
 }
 
 bool CqvFilterGradation::executeMain(

@@ -3,10 +3,12 @@
 #include "Control/qvFilterBase.h"
 #include "Filters/qvGradationCurve.h"
 #include "Image/qvArrayT.h"
+#include "Image/qvPolygonT.h"
 
 #include <QtCore/QPointF>
 #include <QtCore/QReadWriteLock>
 
+#include <atomic>
 #include <vector>
 
 // The values of one channel that a run of the gradation uses.
@@ -105,10 +107,22 @@ public:
     // The key of a parameter family (0 BasePtsX ... 23 MidPip4Dst) and channel; "???" otherwise.
     static QString gradationKeyName(int kind, int channel);
 
+    // Counts `bitmap` inside `polygon` (all of it for none) into the input histograms, or the
+    // output histograms for `output`: the channels of colour mode `colorMode`, no more than the
+    // bitmap's own mode carries; the other channels keep their counts. The filter's colour mode
+    // becomes `colorMode`. False, nothing changed, without a bitmap.
+    bool computeHistograms(int colorMode, const CqvBitmapBase* bitmap, const CqvPolygonD* polygon, bool output);
+
+    // A frame's block and outline as the source of the input or output histograms; counted at
+    // once. Until the first source arrives, frames count again after every run.
+    bool setHistogramSource(int colorMode, const CqvBitmapBase* block, const CqvPolygonD& outline, bool output);
+    bool hasHistogramSource() const { return mHasHistogramSource.load(); }
+
     // Read by tests and, later, the panel.
     quint64 getLutLength() const { return mLutLength; }
     const CqvArrayF& getTable(int channel) const { return mTables[channel]; }
     const CqvArray& getInputHistogram(int channel) const { return mInputHistograms[channel]; }
+    const CqvArray& getOutputHistogram(int channel) const { return mOutputHistograms[channel]; }
     bool isRunCopyInUse() const { return mRunCopyInUse; }
     int getColorMode() const { return mColorMode; }
     void setColorMode(int mode) { mColorMode = mode; }
@@ -149,6 +163,7 @@ private:
     int mScanBitDepth = 0;
     quint64 mLutLength = 0;
     bool mHistogramShowsOutput = false;
+    std::atomic<bool> mHasHistogramSource {false};
     CqvArray mInputHistograms[4];
     CqvArray mOutputHistograms[4];
     CqvArray mFullHistograms[4];

@@ -331,6 +331,17 @@ public:
     QPair<double, double> getBitmap100Origin() const;
     double getBitmap100Gamma() const;
     CqvBitmapBase* cloneBitmap100() const;
+    // The filled rows of the 100 % bitmap scaled with Lanczos 3 to `width` and the height in
+    // proportion (owned by the caller), and how many rows were filled; null when there is
+    // nothing to scale.
+    CqvBitmapBase* getScaledValidBitmap100(int width, int& filledRows) const;
+    // The densitometer at `position` (inches): the mean of the (2 radius - 1)-pixel square
+    // around it in the Deepstack bitmap when asked for and present, else in the 100 % bitmap,
+    // pixels counted from the preview area's 100 % area. With `result` the same square of the
+    // full-area result, when it covers it. False without a bitmap, preview area or resolution,
+    // or when the square leaves the bitmap.
+    bool getMeanPixels100(int radius, bool fromDeepstack, const CqvPointD& position,
+        CqvPixelT<unsigned short, 4, 65535>& scanned, CqvPixelT<unsigned short, 4, 65535>* result) const;
     CqvBitmapBase* cloneBitmapIR() const;
     // Unless the keep-bitmaps flag is set: deletes the 100 %, Deepstack and infrared bitmaps,
     // each under its own write lock, and clears their valid rectangles.
@@ -348,6 +359,15 @@ public:
     // The preview manager's stop: the control is asked to abort, the queue emptied.
     void stopWork();
     QDateTime getOutBitmapTimeStamp() const { return mOutBitmapTimeStamp; }
+    // Whether the gradation's histograms are to be counted again: after a run over a new input,
+    // or while the gradation has none yet. False without a control.
+    bool needsHistogramRefresh() const;
+    // Hands the frame's area of `bitmap` with the frame's outline to the gradation as the source
+    // of its input or output histograms. The output side also finds the darkest and brightest
+    // pixel inside the outline shrunk by the auto frame inset; the front frame of a preview
+    // tells them. Callable from the control's thread: the extreme points reach the frame on
+    // its own thread.
+    void updateHistogramsFromBitmap(const CqvBitmapBase* bitmap, bool isOutput);
     CqvRect getLastWorkRect() const;
     bool isRunFlagSet() const;
     CqvBitmapBase* cloneOutBitmap() const;
@@ -540,6 +560,10 @@ private:
     // The caller holds the queue mutex.
     bool mergeRectIntoQueue(const CqvRect& rect);
     bool startWorkBitmapThread(const CqvRect& rect);
+    // The extreme points of `block` inside `outline` (block pixels); the default list when the
+    // block has no resolution.
+    static CqvExtremePointInformation computeExtremePoints(const CqvBitmapBase& block, const CqvPolygonD& outline);
+    void takeExtremePoints(const CqvExtremePointInformation& information);
     // Disconnects the work thread, waits for it and deletes it.
     void deleteWorkThread();
     // The frame's bounding area in preview pixels limited to the preview bitmap.
@@ -547,6 +571,10 @@ private:
     // What the preview area decides about a run; false each without one.
     bool isPreview100Processing() const;
     bool isPreview100AreaSet() const;
+    // Whether a finished run counts histograms: no high-resolution prescan, no IT8 calibration,
+    // not the back frame, on a preview area without a prescan under way that either has no
+    // exact-preview area or shows it.
+    bool histogramConditionsHold() const;
     CqvRectD previewAreaWorkRectInches() const;
     bool isPreviewPrescanRunning() const;
     bool isPreviewZoomed() const;

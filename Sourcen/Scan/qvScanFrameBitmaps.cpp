@@ -3,10 +3,14 @@
 #include "Base/qvSystem.h"
 #include "Image/qvPixelT.h"
 #include "Options/qvFilterOptions.h"
+#include "Render/qvInterpolationBase.h"
+#include "Render/qvScaleBitmapWithKernel.h"
 #include "Scan/qvScanFrame.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 namespace {
 constexpr const char* kOutOfBounds = "CqvScanFrame::copyBitmap100BlockWithoutLock Error: Rect is out of bounds";
@@ -356,6 +360,22 @@ void CqvScanFrame::prepareFull100BitmapBlocksForRun(
         if (mainBlock && ir && mBitmapIR.valid.bottom > 0) irBlock = ir->getBlock(workPixels(workRect, origin, *ir), border);
     }
     mIRBlockPresent = irBlock != nullptr;
+}
+
+CqvBitmapBase* CqvScanFrame::getScaledValidBitmap100(int width, int& filledRows) const
+{
+    filledRows = 0;
+    QReadLocker locker(&mBitmap100.lock);
+    const CqvBitmapBase* bitmap = mBitmap100.bitmap;
+    if (!bitmap) return nullptr;
+    filledRows = std::clamp(mBitmap100.valid.bottom, 0, bitmap->getHeight());
+    if (filledRows == 0 || width <= 0 || bitmap->getWidth() <= 0) return nullptr;
+    const std::unique_ptr<CqvBitmapBase> filled(bitmap->getBlock(CqvRect(0, 0, bitmap->getWidth(), filledRows), 0));
+    if (!filled) return nullptr;
+    const double height = std::round(double(filledRows) * double(width) / double(bitmap->getWidth()));
+    if (!(height <= double(std::numeric_limits<int>::max()))) return nullptr;
+    return scaleBitmapWithKernel(
+        filled.get(), CqvSizeT<int>(width, std::max(1, int(height))), false, false, EqvInterpolation_Lanczos3);
 }
 
 CqvBitmapBase* CqvScanFrame::cloneFullAreaResult() const

@@ -9,6 +9,8 @@
 #include <QtCore/QReadLocker>
 
 #include <algorithm>
+#include <limits>
+#include <cmath>
 
 // What the frame learns from the preview area that shows it, the one thing it tells the
 // global frame list through it, and what it asks that list (a source switch under way, the
@@ -174,6 +176,14 @@ bool CqvScanFrame::isPreview100AreaSet() const
     return mPreviewArea && !mPreviewArea->getPreview100Area().isEmpty();
 }
 
+bool CqvScanFrame::histogramConditionsHold() const
+{
+    const CqvFilterOptions& options = CqvSingleton<CqvFilterOptions>::instance();
+    if (options.getHiResPrescanFactor() > 1 || isBackFrame() || options.getIT8CalibrationMode() != 0) return false;
+    if (!mPreviewArea || isPreviewPrescanRunning()) return false;
+    return !isPreview100AreaSet() || isPreview100Processing();
+}
+
 void CqvScanFrame::prepareBlocksForRun(
     const CqvRect& rect, CqvBitmapBase*& mainBlock, CqvBitmapBase*& irBlock, int border)
 {
@@ -211,4 +221,48 @@ void CqvScanFrame::prepareBitmapBlocksForRun(
 CqvRectD CqvScanFrame::previewAreaWorkRectInches() const
 {
     return mPreviewArea ? mPreviewArea->getFrontFrameZoomRect() : CqvRectD();
+}
+
+namespace {
+// The square lies inside the bitmap's stored area, which the mean-pixel read needs.
+bool readMeanInside(const CqvBitmapBase* bitmap, const CqvRect& square, CqvPixelT<unsigned short, 4, 65535>& pixel)
+{
+    if (!bitmap || square.left < 0 || square.top < 0 || square.right > bitmap->getWidth()
+        || square.bottom > bitmap->getHeight() || square.right <= square.left || square.bottom <= square.top)
+        return false;
+    bitmap->getMeanPixel(square, pixel);
+    return true;
+}
+} // namespace
+
+bool CqvScanFrame::getMeanPixels100(int radius, bool fromDeepstack, const CqvPointD& position,
+    CqvPixelT<unsigned short, 4, 65535>& scanned, CqvPixelT<unsigned short, 4, 65535>* result) const
+{
+    if (!mPreviewArea) return false;
+    const QPair<double, double> resolution = fromDeepstack ? getBitmapDeepstackResolution() : getBitmap100Resolution();
+    if (resolution.first == 0.0 || resolution.second == 0.0) return false;
+    const CqvRectD area100 = mPreviewArea->getPreview100Area();
+    const double x = (position.x - area100.left) * resolution.first;
+    const double y = (position.y - area100.top) * resolution.second;
+    // Far outside every bitmap: no square to read.
+    const double limit = double(std::numeric_limits<int>::max() / 2);
+    if (!(std::fabs(x) < limit) || !(std::fabs(y) < limit) || radius > limit || radius < -limit) return false;
+    const int px = int(x);
+    const int py = int(y);
+    const CqvRect square(std::min(px - radius + 1, px + radius), std::min(py - radius + 1, py + radius),
+        std::max(px - radius + 1, px + radius), std::max(py - radius + 1, py + radius));
+    bool read = false;
+    if (fromDeepstack) {
+        QReadLocker locker(&mBitmapDeepstack.lock);
+        if (mBitmapDeepstack.bitmap) read = readMeanInside(mBitmapDeepstack.bitmap, square, scanned);
+    }
+    if (!read && !(fromDeepstack && mBitmapDeepstack.exists())) {
+        QReadLocker locker(&mBitmap100.lock);
+        read = readMeanInside(mBitmap100.bitmap, square, scanned);
+    }
+    if (result) {
+        QReadLocker locker(&mFullAreaResult.lock);
+        readMeanInside(mFullAreaResult.bitmap, square, *result);
+    }
+    return read;
 }

@@ -1,15 +1,23 @@
 #include "Base/qvLogFile.h"
 #include "Control/qvControl.h"
+#include "Control/qvControlId.h"
 #include "Control/qvTaskControl.h"
+#include "Filters/qvFilterGradation.h"
+#include "Options/qvFilterOptions.h"
+#include "Render/qvRenderMinMax.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvScanFrameWorkThread.h"
 
 #include <QtCore/QMutexLocker>
+#include <QtCore/QPointer>
 #include <QtCore/QReadLocker>
 #include <QtCore/QWriteLocker>
 #include <QtCore/QTimer>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
 
 // The out bitmap and its update queue. Changed rectangles of preview pixels are merged into the
 // queue and worked off one at a time; a result is written back only when its run started after
@@ -259,6 +267,8 @@ void CqvScanFrame::slotCtrlThreadHasFinished(bool isOk)
             if (const CqvBitmapBase* output = control->getOutputBitmap(false))
                 copy.reset(output->getBlock(CqvRect(0, 0, output->getWidth(), output->getHeight()), 0));
         }
+        // The copy holds the output as it is; the histograms see it before line art is made of it.
+        if (copy && histogramConditionsHold()) updateHistogramsFromBitmap(copy.data(), true);
         if (copy && getBitDepth() == 1) {
             // Line art shows only black and white: the copy is written back from its
             // black-and-white grey form.
@@ -384,4 +394,83 @@ void CqvScanFrame::restrictUpdatedRegion(const QRegion& region)
 {
     QWriteLocker locker(&mOutBitmapLock);
     mUpdatedRegion &= region;
+}
+
+bool CqvScanFrame::needsHistogramRefresh() const
+{
+    CqvControl* control = getControl();
+    if (!control) return false;
+    if (control->wasLastRunOnNewInput()) return true;
+    const auto* gradation = dynamic_cast<const CqvFilterGradation*>(control->getFilter(QLatin1String(NqvControlId::qvGradation)));
+    return gradation && !gradation->hasHistogramSource();
+}
+
+void CqvScanFrame::updateHistogramsFromBitmap(const CqvBitmapBase* bitmap, bool isOutput)
+{
+    if (!bitmap) return;
+    const double resolution = bitmap->getResolutionX();
+    const CqvRectD bounds = mAreaInches.boundingRect();
+    const double left = bounds.left * resolution;
+    const double top = bounds.top * resolution;
+    const double right = bounds.right * resolution;
+    const double bottom = bounds.bottom * resolution;
+    const double limit = double(std::numeric_limits<int>::max());
+    for (double side : {left, top, right, bottom})
+        if (!(std::fabs(side) <= limit)) return;
+    const QPair<double, double> origin = bitmap->getOrigin();
+    const double originX = std::round(origin.first * resolution);
+    const double originY = std::round(origin.second * resolution);
+    // The bounding box truncated, then moved into the bitmap's pixels; out of range gives nothing.
+    const double sides[4] = {std::trunc(std::min(left, right)) - originX, std::trunc(std::min(top, bottom)) - originY,
+        std::trunc(std::max(left, right)) - originX, std::trunc(std::max(top, bottom)) - originY};
+    for (double side : sides)
+        if (!(std::fabs(side) <= limit)) return;
+    const CqvRect rect {int(sides[0]), int(sides[1]), int(sides[2]), int(sides[3])};
+    std::unique_ptr<CqvBitmapBase> block(bitmap->getBlock(rect, 0));
+    if (!block) return;
+    block->setOrigin(qMakePair(bounds.left, bounds.top));
+    CqvPolygonD outline;
+    const CqvPolygonD corners = mAreaInches.cornerPoints();
+    for (const CqvPointD& corner : corners.points())
+        outline.append(CqvPointD(corner.x * resolution - left, corner.y * resolution - top));
+
+    if (CqvControl* control = getControl()) {
+        if (auto* gradation = dynamic_cast<CqvFilterGradation*>(control->getFilter(QLatin1String(NqvControlId::qvGradation))))
+            gradation->setHistogramSource(getColorMode(), block.get(), outline, isOutput);
+    }
+    if (!isOutput) return;
+    const CqvExtremePointInformation information = computeExtremePoints(*block, outline);
+    if (QThread::currentThread() == thread()) {
+        takeExtremePoints(information);
+    } else {
+        // The frame's members and its preview area belong to the frame's thread.
+        QPointer<CqvScanFrame> self(this);
+        QMetaObject::invokeMethod(this, [self, information] {
+            if (self) self->takeExtremePoints(information);
+        }, Qt::QueuedConnection);
+    }
+}
+
+CqvExtremePointInformation CqvScanFrame::computeExtremePoints(const CqvBitmapBase& block, const CqvPolygonD& outline)
+{
+    const CqvPolygonD shrunk = outline.scaled(1.0 - CqvSingleton<CqvFilterOptions>::instance().getAutoFrameInset());
+    CqvPointT<int> darkest;
+    CqvPointT<int> brightest;
+    const std::pair<double, double> values = CqvRenderMinMax::getMinMax(
+        &block, &darkest, &brightest, CqvRectT<int>(0, 0, block.getWidth(), block.getHeight()), &shrunk);
+    const double resolutionX = block.getResolutionX();
+    const double resolutionY = block.getResolutionY();
+    if (resolutionX == 0.0 || resolutionY == 0.0)
+        return {qMakePair(-1.0, CqvPointD()), qMakePair(-1.0, CqvPointD())};
+    const QPair<double, double> origin = block.getOrigin();
+    const auto inches = [&](const CqvPointT<int>& p) {
+        return CqvPointD(origin.first + (double(p.x) + 0.5) / resolutionX, origin.second + (double(p.y) + 0.5) / resolutionY);
+    };
+    return {qMakePair(values.first, inches(darkest)), qMakePair(values.second, inches(brightest))};
+}
+
+void CqvScanFrame::takeExtremePoints(const CqvExtremePointInformation& information)
+{
+    mExtremePointInformation = information;
+    if (isFrontFrame()) emit signalExtremePointInformationChanged(information, false);
 }

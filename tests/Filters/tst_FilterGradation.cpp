@@ -481,3 +481,67 @@ TEST(FilterGradation, AlwaysUpdateInterfaceCountsTheInputEveryRun)
     EXPECT_EQ(filter.getInputHistogram(0)[10], 15);
     EXPECT_EQ(filter.getInputHistogram(0)[11], 5);
 }
+
+TEST(FilterGradation, ComputeHistogramsCountsTheModesChannelsInsideThePolygon)
+{
+    // Left half one colour, right half another; the earlier counts sit at 99 in every channel.
+    const auto halves = [](EqvColorMode mode) {
+        auto bitmap = makeBitmap<RGBA8>(10, 10, mode);
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 10; ++x)
+                pixel(*bitmap, x, y) = x < 5 ? pixelOf<RGBA8>({10, 20, 30, 40}) : pixelOf<RGBA8>({200, 210, 220, 230});
+        return bitmap;
+    };
+    auto earlier = makeBitmap<RGBA8>(10, 10, EqvColorMode_RGBIR);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x) pixel(*earlier, x, y) = pixelOf<RGBA8>({99, 99, 99, 99});
+    const CqvPolygonD leftHalf(std::vector<CqvPointD>{{0, 0}, {5, 0}, {5, 10}, {0, 10}});
+    const unsigned char left[4] = {10, 20, 30, 40};
+    const unsigned char right[4] = {200, 210, 220, 230};
+
+    struct Case
+    {
+        const char* name;
+        int mode;
+        EqvColorMode bitmapMode;
+        bool output;
+        const CqvPolygonD* polygon;
+        int counted;
+    };
+    const Case cases[] = {
+        {"RGB input inside the polygon", EqvColorMode_RGB, EqvColorMode_RGB, false, &leftHalf, 3},
+        {"RGB output, whole bitmap", EqvColorMode_RGB, EqvColorMode_RGB, true, nullptr, 3},
+        {"four channels asked of an RGB bitmap", EqvColorMode_RGBIR, EqvColorMode_RGB, false, nullptr, 3},
+        {"four channels of an infrared bitmap", EqvColorMode_RGBIR, EqvColorMode_RGBIR, true, &leftHalf, 4},
+        {"RGB asked of a grey bitmap", EqvColorMode_RGB, EqvColorMode_Gray, false, &leftHalf, 1},
+        {"grey asked of an RGB bitmap", EqvColorMode_Gray, EqvColorMode_RGB, true, nullptr, 1},
+    };
+    for (const Case& c : cases) {
+        CqvFilterGradation filter(QStringLiteral("qvGradation"), nullptr);
+        ASSERT_TRUE(filter.computeHistograms(EqvColorMode_RGBIR, earlier.get(), nullptr, false));
+        ASSERT_TRUE(filter.computeHistograms(EqvColorMode_RGBIR, earlier.get(), nullptr, true));
+        auto bitmap = halves(c.bitmapMode);
+        ASSERT_TRUE(filter.computeHistograms(c.mode, bitmap.get(), c.polygon, c.output)) << c.name;
+        EXPECT_EQ(filter.getColorMode(), c.mode) << c.name;
+        const int rightCount = c.polygon ? 0 : 50;
+        for (int ch = 0; ch < 4; ++ch) {
+            const CqvArray& changed = c.output ? filter.getOutputHistogram(ch) : filter.getInputHistogram(ch);
+            const CqvArray& other = c.output ? filter.getInputHistogram(ch) : filter.getOutputHistogram(ch);
+            EXPECT_EQ(other[99], 100) << c.name << " channel " << ch << " of the other side";
+            if (ch < c.counted) {
+                EXPECT_EQ(changed[99], 0) << c.name << " channel " << ch;
+                EXPECT_EQ(changed[left[ch]], 50) << c.name << " channel " << ch;
+                EXPECT_EQ(changed[right[ch]], rightCount) << c.name << " channel " << ch;
+            } else {
+                EXPECT_EQ(changed[99], 100) << c.name << " channel " << ch << " kept";
+            }
+        }
+    }
+
+    // Without a bitmap nothing changes.
+    CqvFilterGradation filter(QStringLiteral("qvGradation"), nullptr);
+    ASSERT_TRUE(filter.computeHistograms(EqvColorMode_RGB, earlier.get(), nullptr, false));
+    EXPECT_FALSE(filter.computeHistograms(EqvColorMode_Gray, nullptr, &leftHalf, false));
+    EXPECT_EQ(filter.getColorMode(), int(EqvColorMode_RGB));
+    EXPECT_EQ(filter.getInputHistogram(0)[99], 100);
+}

@@ -321,3 +321,34 @@ TEST(ScanFrameBitmaps, TheFrameAreaBlockCoversTheBoundingBoxAndCarriesTheOutline
     frame = frameWith100(40, 100.0, CqvRotatedRectD(1.5, 2.25, 1.505, 2.75, 0));
     EXPECT_EQ(frame->copyFrameAreaBlock(outline), nullptr);
 }
+
+// Only the scanned rows are scaled, the height in proportion to the width asked for.
+TEST(ScanFrameBitmaps, TheScaledValidBitmapHoldsTheFilledRows)
+{
+    int rows = -1;
+    EXPECT_EQ(makeFrame(CqvRotatedRectD(1, 2, 3, 3, 0))->getScaledValidBitmap100(100, rows), nullptr);
+    EXPECT_EQ(rows, 0);
+    EXPECT_EQ(frameWith100(0)->getScaledValidBitmap100(100, rows), nullptr);
+    EXPECT_EQ(rows, 0);
+
+    auto frame = frameWith100(40);
+    EXPECT_EQ(frame->getScaledValidBitmap100(0, rows), nullptr);
+    EXPECT_EQ(rows, 40);
+    struct Case { int width; int height; };
+    for (const Case& c : {Case {200, 40}, Case {100, 20}, Case {50, 10}, Case {30, 6}}) {
+        rows = -1;
+        std::unique_ptr<CqvBitmapBase> scaled(frame->getScaledValidBitmap100(c.width, rows));
+        ASSERT_NE(scaled, nullptr) << c.width;
+        EXPECT_EQ(rows, 40);
+        EXPECT_EQ(scaled->getWidth(), c.width);
+        EXPECT_EQ(scaled->getHeight(), c.height) << c.width;
+    }
+    // At the bitmap's own width the rows come as scanned.
+    std::unique_ptr<CqvBitmapBase> same(frame->getScaledValidBitmap100(200, rows));
+    const auto& typed = static_cast<const CqvBitmapT<RGB16>&>(*same);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 200; x += 13) {
+            EXPECT_EQ(NqvTestBitmaps::pixel(typed, x, y)[0], x) << x << "," << y;
+            EXPECT_EQ(NqvTestBitmaps::pixel(typed, x, y)[1], y) << x << "," << y;
+        }
+}

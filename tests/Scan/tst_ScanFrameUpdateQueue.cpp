@@ -1,4 +1,5 @@
 #include "Control/qvControl.h"
+#include "Filters/qvFilterGradation.h"
 #include "Image/qvBitmapT.h"
 #include "Scan/qvScanFrame.h"
 #include "qvScanTestSupport.h"
@@ -9,6 +10,8 @@
 #include <QtTest/QSignalSpy>
 
 #include <gtest/gtest.h>
+
+#include <thread>
 
 using namespace NqvScanTest;
 using NqvTestPixels::RGB16;
@@ -166,4 +169,67 @@ TEST(ScanFrameUpdateQueue, WithoutPreviewAreaNothingIsRequestedOrAllocated)
     EXPECT_EQ(frame->getProcessedRowCount(), -1);
     frame->slotRequestUpdateOutBitmap();
     EXPECT_TRUE(frame->getQueuedRects().isEmpty());
+}
+
+TEST(ScanFrameUpdateQueue, HistogramsAndExtremePointsComeFromTheFramesArea)
+{
+    using NqvTestPixels::RGBA8;
+    auto frame = makeControlledFrame(); // area (1, 1) to (3, 4) inches
+    auto* gradation = dynamic_cast<CqvFilterGradation*>(frame->getControl()->getFilter(QStringLiteral("qvGradation")));
+    ASSERT_NE(gradation, nullptr);
+    EXPECT_TRUE(frame->needsHistogramRefresh()) << "no histogram source yet";
+
+    // 10 dpi from (0.5, 0.5) inches: the area is pixels (5, 5) to (25, 35). The darkest and
+    // brightest pixels of the bitmap lie outside it.
+    auto bitmap = NqvTestBitmaps::makeBitmap<RGBA8>(40, 50, EqvColorMode_RGB);
+    bitmap->setResolution(qMakePair(10.0, 10.0));
+    bitmap->setOrigin(qMakePair(0.5, 0.5));
+    const auto grey = [](int v) { return NqvTestBitmaps::pixelOf<RGBA8>({v, v, v, v}); };
+    for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < 40; ++x) NqvTestBitmaps::pixel(*bitmap, x, y) = grey(100);
+    NqvTestBitmaps::pixel(*bitmap, 1, 1) = grey(0);
+    NqvTestBitmaps::pixel(*bitmap, 2, 2) = grey(255);
+    NqvTestBitmaps::pixel(*bitmap, 15, 20) = grey(20);
+    NqvTestBitmaps::pixel(*bitmap, 16, 21) = grey(230);
+
+    frame->updateHistogramsFromBitmap(nullptr, false);
+    EXPECT_TRUE(frame->needsHistogramRefresh());
+    frame->updateHistogramsFromBitmap(bitmap.get(), false);
+    ASSERT_EQ(gradation->getInputHistogram(0).size(), 256u) << frame->getColorMode();
+    EXPECT_FALSE(frame->needsHistogramRefresh());
+    EXPECT_EQ(gradation->getInputHistogram(0)[100], 598);
+    EXPECT_EQ(gradation->getInputHistogram(2)[20], 1);
+    EXPECT_EQ(gradation->getInputHistogram(1)[0], 0);
+    EXPECT_EQ(gradation->getInputHistogram(1)[255], 0);
+    EXPECT_EQ(gradation->getOutputHistogram(0).size(), 0u) << "the input side leaves the output alone";
+    EXPECT_EQ(frame->getExtremePointInformation()[0].first, -1.0) << "the input side finds no extreme points";
+
+    frame->updateHistogramsFromBitmap(bitmap.get(), true);
+    ASSERT_EQ(gradation->getOutputHistogram(0).size(), 256u);
+    EXPECT_EQ(gradation->getOutputHistogram(0)[230], 1);
+    const CqvExtremePointInformation points = frame->getExtremePointInformation();
+    ASSERT_EQ(points.size(), 2);
+    EXPECT_NEAR(points[0].first, 20.0 / 255.0, 1e-9);
+    EXPECT_NEAR(points[0].second.x, 2.05, 1e-9);
+    EXPECT_NEAR(points[0].second.y, 2.55, 1e-9);
+    EXPECT_NEAR(points[1].first, 230.0 / 255.0, 1e-9);
+    EXPECT_NEAR(points[1].second.x, 2.15, 1e-9);
+    EXPECT_NEAR(points[1].second.y, 2.65, 1e-9);
+
+    // From another thread the points reach the frame only through its own thread's events.
+    NqvTestBitmaps::pixel(*bitmap, 17, 22) = grey(10);
+    std::thread worker([&] { frame->updateHistogramsFromBitmap(bitmap.get(), true); });
+    worker.join();
+    EXPECT_EQ(frame->getExtremePointInformation(), points);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(frame->getExtremePointInformation().size(), 2);
+    EXPECT_NEAR(frame->getExtremePointInformation()[0].first, 10.0 / 255.0, 1e-9);
+    EXPECT_NEAR(frame->getExtremePointInformation()[0].second.x, 2.25, 1e-9);
+    const CqvExtremePointInformation later = frame->getExtremePointInformation();
+
+    // A frame far beyond what pixels can address copies nothing.
+    frame->setAreaInches(CqvRotatedRectD(1e12, 1, 1e12 + 2, 4, 0));
+    frame->updateHistogramsFromBitmap(bitmap.get(), true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frame->getExtremePointInformation(), later);
 }

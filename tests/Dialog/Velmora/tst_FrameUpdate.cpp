@@ -7,6 +7,8 @@
 #include "Dialog/Velmora/qvPreviewArea.h"
 #include "Filters/qvFilterGradation.h"
 #include "Image/qvBitmapT.h"
+#include "Options/qvFilterOptions.h"
+#include "Render/qvRenderHistogram.h"
 #include "Scan/qvScanFrame.h"
 #include "qvFrameListTestSupport.h"
 #include "qvTestBitmaps.h"
@@ -272,4 +274,102 @@ TEST_F(FrameUpdate, ALineArtFrameShowsOnlyBlackAndWhite)
             }
     EXPECT_GT(black, 0);
     EXPECT_GT(white, 0);
+}
+
+// Finished runs count the gradation's output histograms and find the frame's extreme points
+// from the curve's result; under IT8 calibration they count nothing.
+TEST_F(FrameUpdate, FinishedRunsCountTheOutputHistogramsUnlessCalibrating)
+{
+    CqvRenderHistogram whole;
+    for (const int it8 : {0, 1}) {
+        CqvSingleton<CqvFilterOptions>::instance().setIT8CalibrationMode(it8);
+        startCurveFrame();
+        sendStrips(*area, *preview);
+        ASSERT_TRUE(drain(*frame, log)) << it8;
+        for (int i = 0; i < 50; ++i) QCoreApplication::processEvents();
+        auto* gradation = dynamic_cast<CqvFilterGradation*>(frame->getControl()->getFilter(QStringLiteral("qvGradation")));
+        ASSERT_NE(gradation, nullptr);
+        const CqvArray& counted = gradation->getOutputHistogram(0);
+        const CqvExtremePointInformation points = frame->getExtremePointInformation();
+        ASSERT_EQ(points.size(), 2);
+        if (it8 != 0) {
+            EXPECT_EQ(counted.size(), 0u);
+            EXPECT_EQ(points[0].first, -1.0);
+            continue;
+        }
+        // Every value counted is one the curve made of the preview.
+        ASSERT_TRUE(whole.calculateHistogram({expected.get()}, nullptr, -1));
+        CqvArray all;
+        whole.getHistograms(&all, nullptr, nullptr, nullptr);
+        ASSERT_EQ(counted.size(), all.size());
+        qint64 total = 0;
+        for (size_t bin = 0; bin < counted.size(); ++bin) {
+            total += counted[bin];
+            if (counted[bin] > 0) EXPECT_GT(all[bin], 0) << bin;
+        }
+        EXPECT_GT(total, 0);
+        EXPECT_GE(points[0].first, 0.0);
+        EXPECT_LE(points[0].first, points[1].first);
+        for (const auto& point : points) {
+            EXPECT_GT(point.second.x, 0.0);
+            EXPECT_LT(point.second.x, 2.0);
+            EXPECT_GT(point.second.y, 0.0);
+            EXPECT_LT(point.second.y, 3.0);
+        }
+    }
+    CqvSingleton<CqvFilterOptions>::instance().setIT8CalibrationMode(0);
+}
+
+// The densitometer of the exact preview reads the mean of a square of the frame's 100 %
+// bitmap, counted from the preview area's 100 % area; a square leaving the bitmap reads nothing.
+TEST_F(FrameUpdate, TheDensitometerReadsTheMeanOfASquareOfThe100PercentBitmap)
+{
+    using Pixel = CqvPixelT<unsigned short, 4, 65535>;
+    area = std::make_unique<CqvPreviewArea>();
+    area->setAreaInches(CqvRectD(0, 0, 4, 4));
+    const CqvScanFrameInfo info(0, 3, 16, CqvScanFrameInfo::kFilmPositive, false, QStringLiteral("8.8.0"));
+    auto* loose = new CqvScanFrame(300.0, CqvRotatedRectD(1, 2, 3, 3, 0), info, QStringLiteral("Dens"), QString());
+    Pixel scanned;
+    EXPECT_FALSE(loose->getMeanPixels100(1, false, CqvPointD(1.1, 2.1), scanned, nullptr)) << "no preview area";
+    area->addScanFrame(loose, true);
+    EXPECT_FALSE(loose->getMeanPixels100(1, false, CqvPointD(1.1, 2.1), scanned, nullptr)) << "no 100 % bitmap";
+    area->setPreview100AreaInches(CqvRectD(1, 2, 3, 3));
+    loose->reallocateBitmap100(CqvSizeT<int>(200, 100), qMakePair(100.0, 100.0), qMakePair(1.0, 2.0));
+    auto strip = NqvTestBitmaps::makeBitmap<RGB16>(200, 100, EqvColorMode_RGB);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x) pixel(*strip, x, y) = NqvTestBitmaps::pixelOf<RGB16>({double(x * 100), double(y * 100), 7});
+    loose->setBitmapBlock100(CqvBitmapBaseSPtr(strip.release()), CqvRect(0, 0, 200, 100));
+
+    struct Case
+    {
+        const char* name;
+        int radius;
+        CqvPointD position;
+        bool read;
+        int x;
+        int y;
+    };
+    const Case cases[] = {
+        {"one pixel", 1, {1.105, 2.205}, true, 1000, 2000},
+        {"a 3 x 3 square about its centre", 2, {1.105, 2.205}, true, 1000, 2000},
+        {"a 5 x 5 square", 3, {1.505, 2.505}, true, 5000, 5000},
+        {"the last pixel", 1, {2.995, 2.995}, true, 19900, 9900},
+        {"a square over the left edge", 2, {1.005, 2.505}, false, 0, 0},
+        {"a square over the bottom edge", 2, {1.505, 2.995}, false, 0, 0},
+        {"left of the 100 % area", 1, {0.5, 2.5}, false, 0, 0},
+        {"far away", 1, {1e300, 2.5}, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        Pixel value;
+        Pixel untouched;
+        untouched[0] = 4242;
+        ASSERT_EQ(loose->getMeanPixels100(c.radius, false, c.position, value, &untouched), c.read) << c.name;
+        EXPECT_EQ(untouched[0], 4242) << c.name << ": no full-area result";
+        if (!c.read) continue;
+        // The mean-pixel read truncates its float sum.
+        EXPECT_NEAR(value[0], c.x, 1) << c.name;
+        EXPECT_NEAR(value[1], c.y, 1) << c.name;
+        EXPECT_EQ(value[2], 7) << c.name;
+    }
+    EXPECT_FALSE(loose->getMeanPixels100(1, true, CqvPointD(1.105, 2.205), scanned, nullptr)) << "no Deepstack bitmap";
 }
