@@ -45,7 +45,7 @@ SqvDesktopEntry readDesktopEntry(const QString& path)
 }
 
 // The program of an Exec value: its first argument, quoted or not (the desktop entry
-// specification's quoting: a backslash keeps the next character).
+// format's quoting: a backslash keeps the next character).
 QString execProgram(const QString& exec)
 {
     QString program;
@@ -90,7 +90,7 @@ QStringList desktopEntryFiles()
     return files;
 }
 
-// A value of a desktop entry's Exec key: the path quoted with the specification's reserved
+// A value of a desktop entry's Exec key: the path quoted with the desktop entry format's reserved
 // characters escaped, then the string-level escapes of every value.
 QString quotedExecArgument(const QString& path)
 {
