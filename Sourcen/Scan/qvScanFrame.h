@@ -261,10 +261,6 @@ public:
     double getArchiveResolution(bool forArchiveCommand) const;
     // Bytes of the output image; 64-bit throughout.
     qint64 estimateFileSize(bool scaled, bool withFormat) const;
-    // Bytes of an image of that size in inches, scale and resolution; with TIFF and linear DNG
-    // the reduced preview image of a large file is counted too.
-    static qint64 estimateFileSize(const CqvSizeD& sizeInches, const CqvSizeD& scale, double dpi, int bitDepth,
-        int colorMode, bool withIR, CFH_FileTypes fileType);
     qint64 getWorkUnits() const;
     CqvRect getPixelRect(bool bounding) const;
     CqvRectD getAreaInPreview() const;
@@ -305,6 +301,10 @@ public:
     // Reads a "ScanFrame" element (children in any order, unknown ones skipped) and applies it;
     // a bound frame takes its lists, also empty ones. Nothing for a null element.
     void loadFromXML(const CqvXmlElement* frameElement);
+    // Bytes of an image of that size in inches, scale and resolution; with TIFF and linear DNG
+    // the reduced preview image of a large file is counted too.
+    static qint64 estimateFileSize(const CqvSizeD& sizeInches, const CqvSizeD& scale, double dpi, int bitDepth,
+        int colorMode, bool withIR, CFH_FileTypes fileType);
     // The "ScanFrame" body of the session and frame-settings files; unbound frames leave out
     // their filter, black and process lists.
     void saveToXML(CqvXmlElement* frameElement) const;
