@@ -211,3 +211,38 @@ TEST(ScanFrameXml, ASessionReloadsEqualFramesAndLists)
     qDeleteAll(elements);
     qDeleteAll(iptcSets);
 }
+
+// A stored black list that names a filter the frame no longer has keeps its other entries.
+TEST(ScanFrameXml, AnUnknownBlackListedFilterDoesNotCostTheOthers)
+{
+    QTemporaryDir folder;
+    auto written = boundFrame(folder.path(), QStringLiteral("Four"));
+    // Black-list a filter the control holds and lets go, whatever the default chain left listed.
+    const SqvLists lists = listsOf(*written);
+    bool listed = false;
+    for (const auto& filter : lists.filters) {
+        QString held;
+        filter.second.getString("FilterName", held);
+        if (lists.blackList.contains(held)) continue;
+        listed = written->getControl()->addListToBlackList(QStringList(lists.blackList) << held)
+            && written->getControl()->getBlackList().contains(held);
+        if (listed) break;
+    }
+    ASSERT_TRUE(listed);
+    const QStringList blackList = listsOf(*written).blackList;
+    ASSERT_FALSE(blackList.isEmpty());
+    CqvXmlElement element;
+    written->saveToXML(&element);
+
+    CqvXmlElement edited;
+    for (const CqvXmlElement* child : element.getChildren()) {
+        CqvXmlElement* copy = edited.addChild(child->getName());
+        if (child->getName() == CqvQString("FilterBlackList"))
+            copy->addChildWithText("ListItem", "qvNoSuchFilter");
+        if (child->hasText()) copy->setText(child->getTextValue());
+        copyChildren(*copy, *child);
+    }
+    auto read = makeControlledFrame();
+    read->loadFromXML(&edited);
+    EXPECT_EQ(listsOf(*read).blackList, blackList);
+}
