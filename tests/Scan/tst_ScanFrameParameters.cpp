@@ -427,3 +427,22 @@ TEST(ScanFrameParameters, AutoPipetteIsRepeatedOnlyWhenTheSourceRanOne)
     }
     EXPECT_TRUE(found);
 }
+
+TEST(ScanFrameParameters, CopySettingsFilmTypePipetteAndFeederFraming)
+{
+    FrameFixture from(true), to(true);
+    SqvCopySettingsOptions options;
+    options.copyOutputSettings = false;
+    options.copyScanType = false;
+    options.filmType = CqvScanFrameInfo::kFilmNegative;
+    options.copyAutoPipette = true;
+    options.autoFrameADF = true;
+    EXPECT_FALSE(to.frame->getRefreshAfterNextImage());
+    to.frame->copySettingsFrom(from.frame.get(), options, false, false);
+    EXPECT_EQ(to.frame->getFilmType(), CqvScanFrameInfo::kFilmNegative);
+    EXPECT_TRUE(to.frame->getRefreshAfterNextImage()); // the next result refreshes the job entry
+    EXPECT_TRUE(to.frame->getAutoFrameADF());
+    EXPECT_TRUE(to.frame->isDockLayoutPending());
+    // Without output settings nothing of the output moves across.
+    EXPECT_EQ(to.frame->getName(), QStringLiteral("Frame"));
+}
