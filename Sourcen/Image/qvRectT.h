@@ -3,6 +3,8 @@
 #include "Image/qvPointT.h"
 #include "Image/qvSizeT.h"
 
+#include <utility>
+
 // A rectangle of left, top, right and bottom. Integer rectangles handed to bitmap operations
 // are half-open: right and bottom are excluded, so it covers (right - left) x (bottom - top)
 // pixels.
@@ -47,6 +49,23 @@ public:
     constexpr bool contains(const CqvPointT<T>& p) const
     {
         return p.x >= left && p.x < right && p.y >= top && p.y < bottom;
+    }
+    // Whether this rectangle lies inside `other`, each side allowed to overshoot it by less than
+    // dx (left, right) or dy (top, bottom); with 0 the sides may touch.
+    constexpr bool isInside(const CqvRectT& other, T dx = T(0), T dy = T(0)) const
+    {
+        return (left >= other.left || other.left - left < dx) && (right <= other.right || right - other.right < dx)
+            && (top >= other.top || other.top - top < dy) && (bottom <= other.bottom || bottom - other.bottom < dy);
+    }
+    // The corners ordered (left <= right, top <= bottom), then moved by (dx, dy).
+    void translate(T dx, T dy)
+    {
+        if (left > right) std::swap(left, right);
+        if (top > bottom) std::swap(top, bottom);
+        left += dx;
+        right += dx;
+        top += dy;
+        bottom += dy;
     }
 
     friend constexpr bool operator==(const CqvRectT& a, const CqvRectT& b)

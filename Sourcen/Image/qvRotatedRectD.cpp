@@ -51,18 +51,54 @@ CqvRotatedRectD CqvRotatedRectD::rotatedQuarterTurn() const
     return turned;
 }
 
-void CqvRotatedRectD::resizeBy(double dx, double dy)
+void CqvRotatedRectD::growAndShift(double dx, double dy, double sign, bool orderFirst)
 {
     mRect.right += dx;
     mRect.bottom += dy;
-    const double hx = dx * 0.5, hy = dy * 0.5;
-    const double radians = mAngle * 0.017453292519943278;
+    const CqvPointD half(dx * 0.5, dy * 0.5);
+    const CqvPointD shift = rotatePoint(half, mAngle) - half;
+    if (orderFirst) {
+        mRect.translate(sign * shift.x, sign * shift.y);
+        return;
+    }
+    mRect.left += sign * shift.x;
+    mRect.right += sign * shift.x;
+    mRect.top += sign * shift.y;
+    mRect.bottom += sign * shift.y;
+}
+
+void CqvRotatedRectD::resizeBy(double dx, double dy)
+{
+    // The rotation filter's area keeps its corners in the order they come.
+    growAndShift(dx, dy, -1.0, false);
+}
+
+void CqvRotatedRectD::resizeKeepingFirstCorner(double dw, double dh)
+{
+    growAndShift(dw, dh, 1.0, true);
+}
+
+bool CqvRotatedRectD::isEqual(const CqvRotatedRectD& other, double tolerance) const
+{
+    CqvRotatedRectD a(*this), b(other);
+    a.normalize();
+    b.normalize();
+    auto near = [tolerance](double u, double v) { return std::fabs(u - v) <= tolerance; };
+    const CqvRectD& r = a.mRect;
+    const CqvRectD& s = b.mRect;
+    return near(a.mAngle, b.mAngle) && near(std::min(r.left, r.right), std::min(s.left, s.right))
+        && near(std::max(r.left, r.right), std::max(s.left, s.right))
+        && near(std::min(r.top, r.bottom), std::min(s.top, s.bottom))
+        && near(std::max(r.top, r.bottom), std::max(s.top, s.bottom));
+}
+
+CqvPointD rotatePoint(const CqvPointD& point, double angleDegrees, const CqvPointD& centre)
+{
+    // The degree factor of the polygons' turn, so that frames and their outlines agree.
+    const double radians = angleDegrees * 0.017453292519943278;
     const double s = std::sin(radians), c = std::cos(radians);
-    const double mx = hx - (c * hx - s * hy), my = hy - (s * hx + c * hy);
-    mRect.left += mx;
-    mRect.right += mx;
-    mRect.top += my;
-    mRect.bottom += my;
+    const double dx = point.x - centre.x, dy = point.y - centre.y;
+    return CqvPointD(centre.x + c * dx - s * dy, centre.y + s * dx + c * dy);
 }
 
 // Lives beside the rectangle: the parameter set sits below the image layer and cannot know it.

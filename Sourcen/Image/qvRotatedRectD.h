@@ -35,6 +35,13 @@ public:
     // Right grows by dx and bottom by dy; the rectangle then moves by half the change less half
     // the change turned by the angle, so that it grows about its centre in its own turned frame.
     void resizeBy(double dx, double dy);
+    // Right grows by dw and bottom by dh; the rectangle then moves the other way to resizeBy, by
+    // half the change turned by the angle less half the change, so that the turned first corner
+    // (the one the turn carries from left, top) stays where it is on the screen.
+    void resizeKeepingFirstCorner(double dw, double dh);
+    // Both normalised: angles within `tolerance` and the smaller and larger x and y of both
+    // corner rectangles each within `tolerance`.
+    bool isEqual(const CqvRotatedRectD& other, double tolerance) const;
 
     friend bool operator==(const CqvRotatedRectD& a, const CqvRotatedRectD& b)
     {
@@ -43,9 +50,17 @@ public:
     friend bool operator!=(const CqvRotatedRectD& a, const CqvRotatedRectD& b) { return !(a == b); }
 
 private:
+    // Right and bottom grow; the rectangle then moves by `sign` x (R(half change) - half change),
+    // with `orderFirst` through the translation that first orders the corners.
+    void growAndShift(double dx, double dy, double sign, bool orderFirst);
+
     CqvRectD mRect;
     double mAngle = 0.0;
 };
+
+// `point` turned by `angleDegrees` about `centre` ((0, 0) turns a vector). The centre is kept
+// in doubles: rounding it to whole inches would shift a turned frame's anchor.
+CqvPointD rotatePoint(const CqvPointD& point, double angleDegrees, const CqvPointD& centre = CqvPointD());
 
 using CqvRotatedRectDVector = QVector<CqvRotatedRectD>;
 Q_DECLARE_METATYPE(CqvRotatedRectD)

@@ -852,3 +852,24 @@ bool CqvFilterOptions::checkSACSettings(QString& errorText)
     }
     return ok;
 }
+
+double CqvFilterOptions::getMinimumScanPixels() const
+{
+    const int id = getVendorAndScannerID();
+    if (id == 0x003D1400) return 170.0;
+    if (((id >> 16) & 0xFFFF) == 8) return 101.0;
+    return 10.0;
+}
+
+double CqvFilterOptions::getScannerMemoryLimitGiB() const
+{
+    static const int twoGiB[] = {100, 200, 300, 330, 350, 370, 501, 550, 600, 1670, 2580, 4180, 4490};
+    static const int fourGiB[] = {700, 800, 1201, 1600, 1640, 1680, 2400, 2450, 4870, 4990, 9800, 10001, 11001, 11002,
+        20000};
+    const int id = getVendorAndScannerID();
+    if (((id >> 16) & 0xFFFF) != 8) return 0.0;
+    const int model = id & 0xFFFF;
+    if (std::find(std::begin(twoGiB), std::end(twoGiB), model) != std::end(twoGiB)) return 2.0;
+    if (std::find(std::begin(fourGiB), std::end(fourGiB), model) != std::end(fourGiB)) return 4.0;
+    return 0.0;
+}

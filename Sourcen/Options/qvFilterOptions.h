@@ -223,6 +223,10 @@ public:
 
     // Units and memory.
     static double inchToUnit(double inches, int unit, double resolution);
+    // The current scanner's limits for frame editing: the fewest pixels it scans along a side,
+    // and the largest scan it can hold in GiB (0 = no limit).
+    double getMinimumScanPixels() const;
+    double getScannerMemoryLimitGiB() const;
     static int computeRamLimit(double fraction)
     {
         return NqvSystem::computeRamLimit(fraction);

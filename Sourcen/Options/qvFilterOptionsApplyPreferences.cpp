@@ -108,6 +108,7 @@ void CqvFilterOptions::applyPreferences(const CqvParameterSet& set)
 
     // Automatic adjustment. The inset's default reads the active flag before it is loaded below.
     setAutoFrameADF(in.toBool("AutoFrameADF", v.AutoFrameADF));
+    setScanFrameLimitation(in.toBool("ScanFrameLimitation", v.ScanFrameLimitation));
     setAutoFrameInset(in.toDouble("AutoFrameInset", getAutoFrameInset()));
     setVisualiseAutoFrameInset(in.toBool("VisualiseAutoFrameInset", v.VisualiseAutoFrameInset));
     setAutoToleranceHighlight(in.toDouble("AutoToleranceHighlight", v.AutoToleranceHighlight));

@@ -103,6 +103,7 @@
 
 #define QV_OPTIONS_AUTOMATICS(X) \
     X(bool, AutoFrameADF, "AutoFrameADF", false, false, QV_ANY, QV_GET) \
+    X(bool, ScanFrameLimitation, "ScanFrameLimitation", false, false, QV_ANY, QV_GET) \
     X(double, AutoFrameInset, "AutoFrameInset", double(0.1f), double(0.1f), QV_RANGE(0.0, 0.8), QV_OWN) \
     X(bool, AutoFrameInsetIsActive, "AutoFrameInsetIsActive", true, true, QV_ANY, QV_GET) \
     X(bool, VisualiseAutoFrameInset, "VisualiseAutoFrameInset", false, false, QV_ANY, QV_GET) \
@@ -127,7 +128,7 @@
     X(int, DefaultAutomaticsType, "General_DefaultImageAutomaticsType", EqvActionGradAuto_none, EqvActionGradAuto_none, QV_RANGE(0, 18), QV_GET) \
     X(bool, WantAutomaticColorbalance, "WantAutomaticColorbalance", false, false, QV_ANY, QV_GET) \
     X(bool, WantFilterGradMZWR, "WantFilterGradMZWR", false, false, QV_ANY, QV_GET) \
-    X(int, AutoFocusType, QV_NOKEY, EqvAutoFocusTypeNone, QV_KEEP, QV_RANGE(0, 1), QV_GET)
+    X(int, AutoFocusType, QV_NOKEY, EqvAutoFocusTypeNone, QV_KEEP, QV_RANGE(0, 2), QV_GET)
 
 #define QV_OPTIONS_PRESCAN(X) \
     X(bool, IsPrescanDraft, "IsPrescanDraft", true, true, QV_ANY, QV_GET) \

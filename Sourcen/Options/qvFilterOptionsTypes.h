@@ -93,7 +93,7 @@ enum EqvMultiImageType : int
 enum EqvAutoFocusType : int
 {
     EqvAutoFocusTypeNone = 0,
-    EqvAutoFocusTypeLast = 1
+    EqvAutoFocusTypeLast = 2
 };
 
 enum EqvActionGradAuto : int

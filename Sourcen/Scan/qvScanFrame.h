@@ -30,10 +30,12 @@
 #include <QtGui/QImage>
 #include <QtWidgets/QUndoStack>
 
+#include <list>
 #include <string>
 #include <vector>
 
 class CqvControl;
+class CqvScannerHelper;
 class CqvScanFrameWorkBitmapThread;
 class CqvXmlElement;
 class CqvPreviewArea;
@@ -65,6 +67,25 @@ struct SqvFrameFocusInfo
     int getSetFocusType = 0;
     double fixedFocusValue = 0.0;
     double reserved = 0.0;
+};
+
+// What copySettingsFrom takes from the other frame; a fresh record copies the output settings,
+// resolution, folder and scan type but not the name or the automatic pipette.
+struct SqvCopySettingsOptions
+{
+    // When not 0 the target takes this film type.
+    int filmType = 0;
+    // IPTC, locks, image format, flips, rotation and the three switches below.
+    bool copyOutputSettings = true;
+    bool copyResolution = true;
+    bool copyDirectory = true;
+    bool copyName = false;
+    // Colour mode and bit depth; a colour-mode change also forces the whole filter copy.
+    bool copyScanType = true;
+    bool copyAutoPipette = false;
+    bool autoFrameADF = false;
+    // Filter keys (0 to 17) copied one by one when the whole lists are not.
+    std::list<int> filterSelection;
 };
 
 // One rectangular, possibly rotated area of the original with everything needed to scan,
@@ -266,6 +287,24 @@ public:
     // The frame's scan parameters: output, geometry, flags, focus, frame information and layer
     // activity, one key each.
     CqvParameterSet getParameter() const;
+    // ---- scan parameters, source checks, settings copy and XML reading ----
+    // Takes the keys the set holds (a missing key leaves its member), then repairs what cannot
+    // be scanned: folder, name, rotation, area, focus modes and point, each with a log line.
+    void setParameter(const CqvParameterSet& set);
+    // Corrects the frame for the source the preview shows: input file, area, resolution, scale,
+    // infrared, Deepstack and the output format the launcher allows.
+    void validateImageSourceRelatedParameters(const CqvScannerHelper& source);
+    // Takes the settings `options` names from another frame; nothing for null or this frame.
+    void copySettingsFrom(CqvScanFrame* source, SqvCopySettingsOptions options, bool copyFilters, bool keepScale);
+    // Repeats the other frame's automatic gradation pipette here, when it ran one.
+    void copyAutoPipetteFrom(const CqvScanFrame& source);
+    // Reads a "ScanFrame" element (children in any order, unknown ones skipped) and applies it;
+    // a bound frame takes its lists, also empty ones. Nothing for a null element.
+    void loadFromXML(const CqvXmlElement* frameElement);
+    // Bytes of an image of that size in inches, scale and resolution; with TIFF and linear DNG
+    // the reduced preview image of a large file is counted too.
+    static qint64 estimateFileSize(const CqvSizeD& sizeInches, const CqvSizeD& scale, double dpi, int bitDepth,
+        int colorMode, bool withIR, CFH_FileTypes fileType);
     // The "ScanFrame" body of the session and frame-settings files; unbound frames leave out
     // their filter, black and process lists.
     void saveToXML(CqvXmlElement* frameElement) const;
@@ -544,6 +583,17 @@ private slots:
     void slotNewFilterSettings();
 
 private:
+    // ---- helpers of the settings copy ----
+    // A bound frame's control takes the lists, its filter interfaces are connected and the new
+    // colour mode is announced; the black-listed IDs it holds join its black list.
+    void installLists(const CqvProcessList& processes, const CqvFilterSettingsList& filters, const QStringList& blackList);
+    // The filter gets its factory defaults for `level` (-1 all), when the control holds it.
+    void resetFilterToDefaults(const QString& controlID, int level);
+    // The resolution of the global frame list's source image at `path`; 0 when not a source.
+    static double globalFrameListSourceResolution(const QString& path);
+    // `name`, or with " (2)", " (3)", ... appended while another frame of the preview has it.
+    QString uniqueNameInPreviewArea(const QString& name) const;
+
     void setOrInsertInfraredGroup(int index, const CqvParameterSet& set, bool blackListed);
     void copyDockEntryFrom(const CqvScanFrame& source, const QString& dockName);
     void copyFilterWithDockFrom(const CqvScanFrame& source, const QString& controlID, const QString& dockName);

@@ -71,19 +71,29 @@ void CqvScanFrame::getOutputPixels(bool scaled, qint64& width, qint64& height) c
 
 qint64 CqvScanFrame::estimateFileSize(bool scaled, bool withFormat) const
 {
-    qint64 w = 0, h = 0;
-    getOutputPixels(scaled, w, h);
-    const int bitDepth = getBitDepth();
-    const bool colour = getColorMode() == 3;
-    const int channels = colour ? (mWithIR ? 4 : 3) : (mWithIR ? 2 : 1);
+    const CqvRectD b = mAreaInches.boundingRect();
+    if (mOutResDPI == 0.0) return 0;
+    return estimateFileSize(CqvSizeD(b.width(), b.height()), scaled ? mScale : CqvSizeD(1.0, 1.0), mOutResDPI,
+        getBitDepth(), getColorMode(), mWithIR, withFormat ? mImageFormat : CFH_None);
+}
+
+qint64 CqvScanFrame::estimateFileSize(const CqvSizeD& sizeInches, const CqvSizeD& scale, double dpi, int bitDepth,
+    int colorMode, bool withIR, CFH_FileTypes fileType)
+{
+    if (dpi == 0.0) return 0;
+    const double w = double(roundToPixels(sizeInches.width * scale.width * dpi));
+    const double h = double(roundToPixels(sizeInches.height * scale.height * dpi));
+    const bool colour = colorMode == 3;
+    const int channels = colour ? (withIR ? 4 : 3) : (withIR ? 2 : 1);
     // Counted in doubles: a whole-bed scan at the highest resolution passes 2^31 bytes easily.
-    double bytes = bitDepth * 0.125 * channels * double(w) * double(h);
-    if (withFormat && (mImageFormat == CFH_TIFF || mImageFormat == CFH_DNG)) {
-        qint64 uw = 0, uh = 0;
-        getOutputPixels(false, uw, uh);
-        if (double(uw) * double(uh) >= 10000000.0)
-            bytes += bitDepth * 0.125 * (colour ? 3 : 1) * 1500000.0;
+    double bytes = bitDepth * 0.125 * channels * w * h;
+    if (fileType == CFH_TIFF || fileType == CFH_DNG) {
+        const double uw = double(roundToPixels(sizeInches.width * dpi));
+        const double uh = double(roundToPixels(sizeInches.height * dpi));
+        // The reduced preview image that these files carry.
+        if (uw * uh >= 10000000.0) bytes += bitDepth * 0.125 * (colour ? 3 : 1) * 1500000.0;
     }
+    if (!(bytes >= 0.0)) return 0;
     return bytes >= 9.2e18 ? std::numeric_limits<qint64>::max() : qint64(bytes);
 }
 

@@ -266,3 +266,26 @@ bool CqvScanFrame::getMeanPixels100(int radius, bool fromDeepstack, const CqvPoi
     }
     return read;
 }
+
+double CqvScanFrame::globalFrameListSourceResolution(const QString& path)
+{
+    const CqvGlobalFrameList& list = CqvSingleton<CqvGlobalFrameList>::instance();
+    const int index = list.indexOfSource(path);
+    const SqvSourceInfo* info = index >= 0 ? list.sourceInfo(index) : nullptr;
+    return info ? info->head.getResolutionX() : 0.0;
+}
+
+QString CqvScanFrame::uniqueNameInPreviewArea(const QString& name) const
+{
+    if (!mPreviewArea) return name;
+    auto taken = [this](const QString& candidate) {
+        for (size_t i = 0; i < mPreviewArea->getScanFrameCount(); ++i) {
+            const CqvScanFrame* frame = mPreviewArea->getScanFrame(int(i));
+            if (frame && frame != this && frame->getName() == candidate) return true;
+        }
+        return false;
+    };
+    QString candidate = name;
+    for (int n = 2; taken(candidate); ++n) candidate = QStringLiteral("%1 (%2)").arg(name).arg(n);
+    return candidate;
+}

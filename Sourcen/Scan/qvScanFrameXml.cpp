@@ -17,11 +17,6 @@ CqvQString fixedText(double value)
     return CqvQString(QString::asprintf("%f", value));
 }
 
-void addNameList(CqvXmlElement& parent, const char* name, const std::list<CqvQString>& names)
-{
-    CqvXmlElement* list = parent.addChild(name);
-    for (const CqvQString& item : names) list->addChildWithText("ListItem", item);
-}
 } // namespace
 
 CqvParameterSet CqvScanFrame::getParameter() const
@@ -80,21 +75,10 @@ void CqvScanFrame::writeXml(CqvXmlElement& frameElement, bool previewAreaForm) c
         CqvFilterSettingsList filters;
         // The complete lists: nothing is left out for being black-listed or a monitor step.
         control->getProcessListAndFilters(processes, filters, false, false, true);
-        CqvXmlElement* filterList = frameElement.addChild("FilterList");
-        for (const auto& filter : filters) {
-            CqvXmlElement* item = filterList->addChild("Filter");
-            item->addChildWithText("CoreFilterID", fixedText(filter.first));
-            item->addChild("FilterSettings")->addParameterChildren(filter.second);
-        }
+        CqvProcessItem::writeFilterList(*frameElement.addChild("FilterList"), filters);
         CqvXmlElement* blackList = frameElement.addChild("FilterBlackList");
         for (const QString& id : control->getBlackList()) blackList->addChildWithText("ListItem", CqvQString(id));
-        CqvXmlElement* processList = frameElement.addChild("ProcessList");
-        for (const CqvProcessItem& process : processes) {
-            CqvXmlElement* item = processList->addChild("ProcessItem");
-            addNameList(*item, "InputImages", process.getInputImages());
-            addNameList(*item, "OutputImages", process.getOutputImages());
-            item->addChildWithText("FilterName", process.getControlId());
-        }
+        CqvProcessItem::writeProcessList(*frameElement.addChild("ProcessList"), processes);
     }
     CqvXmlElement* dialogs = frameElement.addChild("FilterDialogList");
     CqvDockWidgetStates::writeDialogItems(*dialogs, mDockList.getStates());

@@ -161,7 +161,7 @@ std::vector<SqvRangeRow> rangeRows()
             invalid("setLauncherImageCount", "LauncherImageCount", "0"), {}, false},
         {"setMultiImageType", SET(setMultiImageType, int), GET(getMultiImageType), 0, 3, 0, 0,
             invalid("setMultiImageType", "MultiImageType", "EqvMultiImageTypeNone"), {}, false},
-        {"setAutoFocusType", SET(setAutoFocusType, int), GET(getAutoFocusType), 0, 1, 0, 0,
+        {"setAutoFocusType", SET(setAutoFocusType, int), GET(getAutoFocusType), 0, 2, 0, 0,
             invalid("setAutoFocusType", "AutoFocusType", "EqvAutoFocusTypeNone"), {}, false},
         {"setVendorAndScannerID", SET(setVendorAndScannerID, int), GET(getVendorAndScannerID), 0, INT_MAX, 0,
             0, invalid("setVendorAndScannerID", "VendorAndScannerID", "EqvScanner_unknown"), {}, false},

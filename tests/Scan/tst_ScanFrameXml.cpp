@@ -1,0 +1,248 @@
+#include "Base/qvXml.h"
+#include "Base/qvXmlElement.h"
+#include "Control/qvControl.h"
+#include "Control/qvControlId.h"
+#include "Dialog/Velmora/qvSourceInfo.h"
+#include "Dialog/Velmora/qvXmlSession.h"
+#include "Scan/qvScanFrame.h"
+#include "qvScanTestSupport.h"
+
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace NqvScanTest;
+
+namespace {
+struct SqvLists
+{
+    CqvProcessList processes;
+    CqvFilterSettingsList filters;
+    QStringList blackList;
+};
+
+SqvLists listsOf(const CqvScanFrame& frame)
+{
+    SqvLists lists;
+    frame.getProcessListAndFilters(lists.processes, lists.filters);
+    if (const CqvControl* control = frame.getControl()) lists.blackList = control->getBlackList();
+    return lists;
+}
+
+// A bound frame with an output folder that exists and a few settings away from the defaults.
+std::unique_ptr<CqvScanFrame> boundFrame(const QString& folder, const QString& name)
+{
+    auto frame = makeControlledFrame();
+    frame->setDirectory(folder);
+    frame->setName(name);
+    frame->setOutResDPI(450.0, false);
+    frame->setDockScrollPosition(57);
+    CqvIptc iptc;
+    CqvParameterSet iptcSet;
+    iptcSet.setValue("Iptc.Application2.Caption", name + QStringLiteral(" caption"));
+    iptc.setFromParameterSet(iptcSet);
+    frame->setIptc(iptc);
+    return frame;
+}
+
+QStringList childNames(const CqvXmlElement& element)
+{
+    QStringList names;
+    for (const CqvXmlElement* child : element.getChildren()) names << child->getName().toQString();
+    return names;
+}
+
+// A deep copy of `source`'s children under `target`.
+void copyChildren(CqvXmlElement& target, const CqvXmlElement& source)
+{
+    for (const CqvXmlElement* child : source.getChildren()) {
+        CqvXmlElement* copy = target.addChild(child->getName());
+        if (child->hasText()) copy->setText(child->getTextValue());
+        copyChildren(*copy, *child);
+    }
+}
+
+// The keys whose values differ, for a readable failure.
+QStringList differingKeys(const CqvParameterSet& a, const CqvParameterSet& b)
+{
+    QStringList keys;
+    for (const auto& entry : a) {
+        const std::string key = entry.first.toQString().toStdString();
+        CqvQString other;
+        b.getValue(key, other);
+        if (!b.contains(key) || other != entry.second)
+            keys << entry.first.toQString() + QLatin1Char('=') + entry.second.toQString() + QLatin1Char('/')
+                    + other.toQString();
+    }
+    return keys;
+}
+
+int countOf(const QStringList& list, const QString& item)
+{
+    return int(list.count(item));
+}
+} // namespace
+
+TEST(ScanFrameXml, AFrameReadsBackWhatItWrote)
+{
+    QTemporaryDir folder;
+    auto written = boundFrame(folder.path(), QStringLiteral("One"));
+    CqvXmlElement element;
+    written->saveToXML(&element);
+
+    auto read = makeControlledFrame();
+    QSignalSpy colourMode(read.get(), &CqvScanFrame::signalColorModeChanged);
+    read->loadFromXML(&element);
+    EXPECT_EQ(read->getParameter(), written->getParameter());
+    const SqvLists a = listsOf(*written), b = listsOf(*read);
+    EXPECT_EQ(b.processes, a.processes);
+    EXPECT_EQ(b.filters.size(), a.filters.size());
+    EXPECT_EQ(b.blackList, a.blackList);
+    EXPECT_EQ(read->getDockScrollPosition(), 57);
+    EXPECT_EQ(read->getIptc().toParameterSet(), written->getIptc().toParameterSet());
+    EXPECT_EQ(colourMode.count(), 1);
+    EXPECT_EQ(countOf(stateNames(*read), QStringLiteral("Picture settings")), 1);
+
+    // Written again, the element has the same children.
+    CqvXmlElement again;
+    read->saveToXML(&again);
+    EXPECT_EQ(childNames(again), childNames(element));
+}
+
+TEST(ScanFrameXml, ChildrenInAnyOrderUnknownOnesAndMissingOnes)
+{
+    QTemporaryDir folder;
+    auto written = boundFrame(folder.path(), QStringLiteral("Two"));
+    CqvXmlElement element;
+    written->saveToXML(&element);
+
+    // The same children reversed, with a child of a later version in between.
+    CqvXmlElement reversed;
+    const QList<CqvXmlElement*> children = element.getChildren();
+    for (int i = children.size() - 1; i >= 0; --i) {
+        CqvXmlElement* copy = reversed.addChild(children.at(i)->getName());
+        if (children.at(i)->hasText()) copy->setText(children.at(i)->getTextValue());
+        copyChildren(*copy, *children.at(i));
+        if (i == 2) reversed.addChildWithText("FromALaterVersion", "1 ");
+    }
+    auto read = makeControlledFrame();
+    read->loadFromXML(&reversed);
+    EXPECT_EQ(read->getParameter(), written->getParameter());
+    EXPECT_EQ(listsOf(*read).processes, listsOf(*written).processes);
+    EXPECT_EQ(read->getDockScrollPosition(), 57);
+
+    // Only the scan parameters: the bound frame's lists are emptied, the position is 0.
+    CqvXmlElement bare;
+    copyChildren(*bare.addChild("ScanParameter"), *element.childByName("ScanParameter"));
+    auto emptied = makeControlledFrame();
+    emptied->setDockScrollPosition(9);
+    emptied->loadFromXML(&bare);
+    EXPECT_TRUE(listsOf(*emptied).processes.empty());
+    EXPECT_EQ(emptied->getDockScrollPosition(), 0);
+
+    emptied->loadFromXML(nullptr); // nothing
+    EXPECT_EQ(emptied->getParameter(), written->getParameter());
+}
+
+TEST(ScanFrameXml, PictureSettingsStateIsAddedOnceAndAReadOneIsKept)
+{
+    QTemporaryDir folder;
+    auto written = boundFrame(folder.path(), QStringLiteral("Three"));
+    CqvXmlElement element;
+    written->saveToXML(&element);
+    auto read = makeControlledFrame();
+    read->loadFromXML(&element);
+    const SqvDialogItemState added = read->getDialogState(QStringLiteral("Picture settings"));
+    EXPECT_FALSE(added.canBeActivated);
+    EXPECT_TRUE(added.expanded);
+    EXPECT_FALSE(added.closable);
+
+    // The read frame wrote its state; loading that keeps it and adds no second one.
+    CqvXmlElement withState;
+    read->saveToXML(&withState);
+    auto again = makeControlledFrame();
+    again->loadFromXML(&withState);
+    EXPECT_EQ(countOf(stateNames(*again), QStringLiteral("Picture settings")), 1);
+}
+
+// A job written by the session document reads back into frames equal to the written ones.
+TEST(ScanFrameXml, ASessionReloadsEqualFramesAndLists)
+{
+    QTemporaryDir folder;
+    std::vector<std::unique_ptr<CqvScanFrame>> frames;
+    QList<const CqvScanFrame*> written;
+    for (const char* name : {"First", "Second", "Third"}) {
+        frames.push_back(boundFrame(folder.path(), QString::fromLatin1(name)));
+        written << frames.back().get();
+    }
+    frames[1]->setAreaInches(CqvRotatedRectD(0.5, 0.5, 2.5, 1.5, 15.0));
+    frames[1]->setAutoFocusToCentre(0, false); // inside the new area, which the reset rules would otherwise enforce
+    frames[2]->setRotationState(3);
+    frames[2]->setFlipV(true);
+    SqvSourceInfo sourceRecord;
+    sourceRecord.path = folder.filePath(QStringLiteral("source.tif"));
+    CqvXmlSession session;
+    session.writeSession(written, {}, {sourceRecord}, nullptr);
+    const CqvQString text = session.toString();
+
+    CqvXmlSession loaded;
+    ASSERT_TRUE(loaded.parse(text));
+    QList<CqvXmlElement*> elements;
+    QList<QImage> thumbnails;
+    QList<CqvParameterSet*> iptcSets;
+    QList<SqvSourceInfo> sources;
+    loaded.readSession(elements, thumbnails, iptcSets, sources);
+    ASSERT_EQ(elements.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        auto frame = makeControlledFrame();
+        frame->loadFromXML(elements.at(i));
+        EXPECT_EQ(differingKeys(frame->getParameter(), frames[size_t(i)]->getParameter()), QStringList()) << i;
+        const SqvLists a = listsOf(*frames[size_t(i)]), b = listsOf(*frame);
+        EXPECT_EQ(b.processes, a.processes) << i;
+        EXPECT_EQ(b.blackList, a.blackList) << i;
+        ASSERT_EQ(b.filters.size(), a.filters.size()) << i;
+        auto ia = a.filters.begin();
+        for (auto ib = b.filters.begin(); ib != b.filters.end(); ++ib, ++ia) {
+            EXPECT_EQ(ib->first, ia->first) << i;
+            EXPECT_EQ(ib->second, ia->second) << i;
+        }
+    }
+    qDeleteAll(elements);
+    qDeleteAll(iptcSets);
+}
+
+// A stored black list that names a filter the frame no longer has keeps its other entries.
+TEST(ScanFrameXml, AnUnknownBlackListedFilterDoesNotCostTheOthers)
+{
+    QTemporaryDir folder;
+    auto written = boundFrame(folder.path(), QStringLiteral("Four"));
+    // Black-list a filter the control holds and lets go, whatever the default chain left listed.
+    const SqvLists lists = listsOf(*written);
+    bool listed = false;
+    for (const auto& filter : lists.filters) {
+        QString held;
+        filter.second.getString("FilterName", held);
+        if (lists.blackList.contains(held)) continue;
+        listed = written->getControl()->addListToBlackList(QStringList(lists.blackList) << held)
+            && written->getControl()->getBlackList().contains(held);
+        if (listed) break;
+    }
+    ASSERT_TRUE(listed);
+    const QStringList blackList = listsOf(*written).blackList;
+    ASSERT_FALSE(blackList.isEmpty());
+    CqvXmlElement element;
+    written->saveToXML(&element);
+
+    CqvXmlElement edited;
+    for (const CqvXmlElement* child : element.getChildren()) {
+        CqvXmlElement* copy = edited.addChild(child->getName());
+        if (child->getName() == CqvQString("FilterBlackList"))
+            copy->addChildWithText("ListItem", "qvNoSuchFilter");
+        if (child->hasText()) copy->setText(child->getTextValue());
+        copyChildren(*copy, *child);
+    }
+    auto read = makeControlledFrame();
+    read->loadFromXML(&edited);
+    EXPECT_EQ(listsOf(*read).blackList, blackList);
+}
