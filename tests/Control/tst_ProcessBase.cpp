@@ -261,6 +261,9 @@ TEST_F(ProcessBaseTest, ASingleScanFeedsTheGrowingBitmapToTheControl)
 
 TEST_F(ProcessBaseTest, CancelDuringAScanStopsItAndFreesTheBitmaps)
 {
+    // Held strips keep the scan under way: a scan that finished before the start looked
+    // would count as data that needs no waiting.
+    CqvScriptedScannerFactory::script().gated = true;
     CqvRecordingProcess process(scanParameters());
     ASSERT_TRUE(process.isInitialised());
     std::vector<std::pair<bool, bool>> states;
