@@ -6,8 +6,9 @@
 // - floor: a read+write copy of the source's 144 MB in the strips, by memcpy and by a plain
 //   copy loop (glibc's memcpy takes non-temporal stores on large blocks); firstTouch: the first
 //   write of a fresh 96 MB image from the heap, the cost that every fresh destination adds;
-//   firstTouchLarge: the same in a large block in 2 MiB pages, as toQImage and the RAM store
-//   take them;
+//   firstTouchLarge: the same in a fresh large block in 2 MiB pages, what toQImage and the RAM
+//   store pay when the chunk cache has no block of the size; freshBitmap: a fresh 96 MB bitmap made, written once and dropped, its storage
+//   from the chunk cache;
 // - convert: 16-bit RGB into 8-bit four-channel pixels; OpenCV convertTo + cvtColor;
 // - icc: sRGB into an Adobe-RGB-compatible profile, 16-bit, best quality, perceptual (our own
 //   matrix/shaper path); Little CMS cmsDoTransform on a contiguous copy in the same strips, with
@@ -180,6 +181,27 @@ void firstTouchLarge(benchmark::State& state)
         });
         benchmark::DoNotOptimize(image);
         NqvLargeBlocks::release(image, rowBytes * kHeight);
+    }
+    setRate(state);
+}
+
+// A fresh 96 MB bitmap (6,000 x 4,000 pixels of four 8-bit channels) made, each strip writing
+// its own rows once, and dropped: what every filter step pays for the storage of its output.
+// From the second round on its chunks come from the chunk cache.
+void freshBitmap(benchmark::State& state)
+{
+    const CqvThreads threads(state);
+    for (auto _ : state) {
+        CqvBitmapT<RGBA8> fresh;
+        if (!fresh.createBitmap(CqvSizeT<int>(kWidth, kHeight), EqvColorMode_RGB, 0)) {
+            state.SkipWithError("no storage");
+            return;
+        }
+        forEachRowStrip(0, kHeight, [&](int first, int end) {
+            for (int y = first; y < end; ++y)
+                std::memset(static_cast<void*>(fresh.getLineRef(y).get()), 1, size_t(kWidth) * sizeof(RGBA8));
+        });
+        benchmark::ClobberMemory();
     }
     setRate(state);
 }
@@ -578,6 +600,7 @@ QV_COMPARE(floorMemcpy);
 QV_COMPARE(floorLoop);
 QV_COMPARE(firstTouch);
 QV_COMPARE(firstTouchLarge);
+QV_COMPARE(freshBitmap);
 QV_COMPARE(convertOurs);
 QV_COMPARE(iccOurs);
 QV_COMPARE(iccLittleCms);

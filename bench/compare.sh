@@ -65,7 +65,9 @@ for t in threadCounts:
     if ("firstTouch", t) in runs:
         print(f"| first touch of a fresh 96 MB image from the heap | {t} | {runs[('firstTouch', t)]:.1f} | – | – | – | {runs[('firstTouch', t)] / floor(t):.2f} |")
     if ("firstTouchLarge", t) in runs:
-        print(f"| first touch of a fresh 96 MB image in 2 MiB pages (toQImage, the RAM store's chunks) | {t} | {runs[('firstTouchLarge', t)]:.1f} | – | – | – | {runs[('firstTouchLarge', t)] / floor(t):.2f} |")
+        print(f"| first touch of a fresh 96 MB image in 2 MiB pages (a miss of the chunk cache) | {t} | {runs[('firstTouchLarge', t)]:.1f} | – | – | – | {runs[('firstTouchLarge', t)] / floor(t):.2f} |")
+    if ("freshBitmap", t) in runs:
+        print(f"| fresh 96 MB bitmap made, written once and dropped (storage from the chunk cache) | {t} | {runs[('freshBitmap', t)]:.1f} | – | – | – | {runs[('freshBitmap', t)] / floor(t):.2f} |")
 for work, ours, peers in rows:
     for t in threadCounts:
         if (ours, t) not in runs:
