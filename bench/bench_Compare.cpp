@@ -603,6 +603,8 @@ void minMaxOurs(benchmark::State& state, int radius)
     renderer.mRadius = radius;
     renderer.setThreadCount(int(state.range(0)));
     const std::vector<const CqvBitmapBase*> inputs {&grey().bitmap};
+    // One result made and dropped before the timing, as by any earlier step of a session.
+    std::unique_ptr<CqvBitmapBase>(renderer.createMinMaxBitmap(inputs)).reset();
     for (auto _ : state) {
         std::unique_ptr<CqvBitmapBase> result(renderer.createMinMaxBitmap(inputs));
         if (!result) {
