@@ -6,8 +6,9 @@
 // - floor: a read+write copy of the source's 144 MB in the strips, by memcpy and by a plain
 //   copy loop (glibc's memcpy takes non-temporal stores on large blocks); firstTouch: the first
 //   write of a fresh 96 MB image from the heap, the cost that every fresh destination adds;
-//   firstTouchLarge: the same in a large block in 2 MiB pages, as toQImage and the RAM store
-//   take them;
+//   firstTouchLarge: the same in a fresh large block in 2 MiB pages, what toQImage and the RAM
+//   store pay when the chunk cache has no block of the size; freshBitmap: a fresh 96 MB bitmap made, written once and dropped, its storage
+//   from the chunk cache;
 // - convert: 16-bit RGB into 8-bit four-channel pixels; OpenCV convertTo + cvtColor;
 // - icc: sRGB into an Adobe-RGB-compatible profile, 16-bit, best quality, perceptual (our own
 //   matrix/shaper path); Little CMS cmsDoTransform on a contiguous copy in the same strips, with
@@ -19,6 +20,11 @@
 // - display: the whole display image (toQImage); Qt convertToFormat from RGBX64 and OpenCV
 //   convertTo + cvtColor into a fresh image, both allocating their result as toQImage does;
 // - turn: a quarter turn into a fresh bitmap; OpenCV rotate into a fresh matrix;
+// - rotate: a turn by 3 degrees onto the bounding box, bilinear, into a destination made before
+//   the timing; OpenCV warpAffine (INTER_LINEAR) of the same strips of destination rows;
+// - minMax1 / minMax5: the local minimum and maximum of channel 0 as 16-bit grey, r = 1 and 5,
+//   our result a fresh bitmap; OpenCV erode + dilate of the same strips into fresh matrices and
+//   into matrices kept from run to run;
 // - fileRead / fileWrite: every stored row of the file-backed store copied out / in, against
 //   the RAM store and memcpy of contiguous rows.
 // Destinations that are not part of the work are allocated and touched before the timing.
@@ -29,6 +35,8 @@
 #include "Image/qvBitmapT.h"
 #include "Image/qvMemoryManager.h"
 #include "Platform/qvLargeBlocks.h"
+#include "Render/qvRenderMinMax.h"
+#include "Render/qvRenderRotation.h"
 
 #include <QtCore/QThread>
 #include <QtCore/QThreadPool>
@@ -180,6 +188,27 @@ void firstTouchLarge(benchmark::State& state)
         });
         benchmark::DoNotOptimize(image);
         NqvLargeBlocks::release(image, rowBytes * kHeight);
+    }
+    setRate(state);
+}
+
+// A fresh 96 MB bitmap (6,000 x 4,000 pixels of four 8-bit channels) made, each strip writing
+// its own rows once, and dropped: what every filter step pays for the storage of its output.
+// From the second round on its chunks come from the chunk cache.
+void freshBitmap(benchmark::State& state)
+{
+    const CqvThreads threads(state);
+    for (auto _ : state) {
+        CqvBitmapT<RGBA8> fresh;
+        if (!fresh.createBitmap(CqvSizeT<int>(kWidth, kHeight), EqvColorMode_RGB, 0)) {
+            state.SkipWithError("no storage");
+            return;
+        }
+        forEachRowStrip(0, kHeight, [&](int first, int end) {
+            for (int y = first; y < end; ++y)
+                std::memset(static_cast<void*>(fresh.getLineRef(y).get()), 1, size_t(kWidth) * sizeof(RGBA8));
+        });
+        benchmark::ClobberMemory();
     }
     setRate(state);
 }
@@ -486,6 +515,160 @@ void turnOpenCV(benchmark::State& state)
 }
 #endif
 
+// ---- rotation by 3 degrees ----
+
+// The turned image's bounding box.
+const CqvSizeT<int> kTurned(6202, 4309);
+
+void rotateOurs(benchmark::State& state)
+{
+    const CqvThreads threads(state);
+    CqvBitmapT<RGB16> turned;
+    turned.createBitmap(kTurned, EqvColorMode_RGB, 0);
+    turned.fill(RGB16 {});
+    CqvRenderRotation renderer;
+    renderer.setAngle(3.0);
+    renderer.setThreadCount(int(state.range(0)));
+    const std::vector<const CqvBitmapBase*> inputs {&images().bitmap};
+    for (auto _ : state) {
+        if (!renderer.renderBitmap(inputs, &turned)) {
+            state.SkipWithError("the rotation failed");
+            return;
+        }
+        benchmark::ClobberMemory();
+    }
+    setRate(state);
+}
+
+#ifdef QV_HAVE_OPENCV
+// The same turn about the centres, each strip of destination rows by its own warpAffine.
+void rotateOpenCV(benchmark::State& state)
+{
+    const CqvThreads threads(state);
+    const cv::Mat source = peerSource();
+    cv::Mat turned(kTurned.height, kTurned.width, CV_16UC3, cv::Scalar::all(0));
+    cv::Mat turn = cv::getRotationMatrix2D(cv::Point2f(kWidth / 2.0f, kHeight / 2.0f), 3.0, 1.0);
+    turn.at<double>(0, 2) += (kTurned.width - kWidth) / 2.0;
+    turn.at<double>(1, 2) += (kTurned.height - kHeight) / 2.0;
+    for (auto _ : state) {
+        forEachRowStrip(0, kTurned.height, [&](int first, int end) {
+            cv::Mat band = turned.rowRange(first, end);
+            cv::Mat shifted = turn.clone();
+            shifted.at<double>(1, 2) -= first;
+            cv::warpAffine(source, band, shifted, band.size(), cv::INTER_LINEAR, cv::BORDER_REPLICATE);
+        });
+        benchmark::DoNotOptimize(turned.data);
+    }
+    setRate(state);
+}
+#endif
+
+// ---- min/max on 16-bit grey ----
+
+using Grey16 = CqvPixelT<unsigned short, 1, 65535>;
+
+// Channel 0 of the image as a grey bitmap with a valid border of 23, and its samples in one
+// contiguous block.
+struct SqvGrey
+{
+    CqvBitmapT<Grey16> bitmap;
+    std::vector<unsigned short> samples;
+
+    SqvGrey()
+    {
+        bitmap.createBitmap(CqvSizeT<int>(kWidth, kHeight), EqvColorMode_Gray, 0);
+        samples.resize(size_t(kWidth) * kHeight);
+        for (int y = 0; y < kHeight; ++y) {
+            Grey16* row = bitmap.getLineRef(y).get();
+            for (int x = 0; x < kWidth; ++x) {
+                row[x][0] = images().samples[(size_t(y) * kWidth + x) * 3];
+                samples[size_t(y) * kWidth + x] = row[x][0];
+            }
+        }
+        bitmap.changeFilterRadius(23);
+    }
+};
+
+SqvGrey& grey()
+{
+    static SqvGrey* made = new SqvGrey();
+    return *made;
+}
+
+// Our result is a fresh bitmap each time (its storage from the chunk cache).
+void minMaxOurs(benchmark::State& state, int radius)
+{
+    const CqvThreads threads(state);
+    CqvRenderMinMax renderer;
+    renderer.mRadius = radius;
+    renderer.setThreadCount(int(state.range(0)));
+    const std::vector<const CqvBitmapBase*> inputs {&grey().bitmap};
+    // One result made and dropped before the timing, as by any earlier step of a session.
+    std::unique_ptr<CqvBitmapBase>(renderer.createMinMaxBitmap(inputs)).reset();
+    for (auto _ : state) {
+        std::unique_ptr<CqvBitmapBase> result(renderer.createMinMaxBitmap(inputs));
+        if (!result) {
+            state.SkipWithError("no result");
+            return;
+        }
+        benchmark::DoNotOptimize(result.get());
+    }
+    setRate(state);
+}
+
+void minMax1Ours(benchmark::State& state)
+{
+    minMaxOurs(state, 1);
+}
+void minMax5Ours(benchmark::State& state)
+{
+    minMaxOurs(state, 5);
+}
+
+#ifdef QV_HAVE_OPENCV
+// erode + dilate with the (2r + 1)^2 square, each strip of rows on its own (a band of a matrix
+// reads its neighbouring rows as its border, so the strips give the whole image's result), into
+// fresh matrices as our result is fresh, or into matrices kept from run to run.
+void minMaxOpenCV(benchmark::State& state, int radius, bool fresh)
+{
+    const CqvThreads threads(state);
+    const cv::Mat source(kHeight, kWidth, CV_16UC1, grey().samples.data());
+    const cv::Mat window = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(2 * radius + 1, 2 * radius + 1));
+    cv::Mat keptLow(kHeight, kWidth, CV_16UC1, cv::Scalar::all(0));
+    cv::Mat keptHigh(kHeight, kWidth, CV_16UC1, cv::Scalar::all(0));
+    for (auto _ : state) {
+        cv::Mat low = fresh ? cv::Mat(kHeight, kWidth, CV_16UC1) : keptLow;
+        cv::Mat high = fresh ? cv::Mat(kHeight, kWidth, CV_16UC1) : keptHigh;
+        forEachRowStrip(0, kHeight, [&](int first, int end) {
+            cv::Mat lowBand = low.rowRange(first, end);
+            cv::Mat highBand = high.rowRange(first, end);
+            cv::erode(source.rowRange(first, end), lowBand, window);
+            cv::dilate(source.rowRange(first, end), highBand, window);
+        });
+        benchmark::DoNotOptimize(low.data);
+        benchmark::DoNotOptimize(high.data);
+    }
+    setRate(state);
+}
+
+void minMax1OpenCV(benchmark::State& state)
+{
+    minMaxOpenCV(state, 1, true);
+}
+void minMax5OpenCV(benchmark::State& state)
+{
+    minMaxOpenCV(state, 5, true);
+}
+void minMax1OpenCVKept(benchmark::State& state)
+{
+    minMaxOpenCV(state, 1, false);
+}
+void minMax5OpenCVKept(benchmark::State& state)
+{
+    minMaxOpenCV(state, 5, false);
+}
+#endif
+
 // ---- rows of the stores ----
 
 const CqvSizeT<int> kStored(kWidth + 2 * qvBitmapBorder, kHeight + 2 * qvBitmapBorder);
@@ -578,6 +761,7 @@ QV_COMPARE(floorMemcpy);
 QV_COMPARE(floorLoop);
 QV_COMPARE(firstTouch);
 QV_COMPARE(firstTouchLarge);
+QV_COMPARE(freshBitmap);
 QV_COMPARE(convertOurs);
 QV_COMPARE(iccOurs);
 QV_COMPARE(iccLittleCms);
@@ -591,6 +775,9 @@ QV_COMPARE(displayOurs);
 QV_COMPARE(displayQt);
 QV_COMPARE(turnOurs);
 QV_COMPARE(turnStorage);
+QV_COMPARE(rotateOurs);
+QV_COMPARE(minMax1Ours);
+QV_COMPARE(minMax5Ours);
 QV_COMPARE(fileReadOurs);
 QV_COMPARE(fileReadMemcpy);
 QV_COMPARE(ramReadOurs);
@@ -601,4 +788,9 @@ QV_COMPARE(ramWriteOurs);
 QV_COMPARE(convertOpenCV);
 QV_COMPARE(displayOpenCV);
 QV_COMPARE(turnOpenCV);
+QV_COMPARE(rotateOpenCV);
+QV_COMPARE(minMax1OpenCV);
+QV_COMPARE(minMax5OpenCV);
+QV_COMPARE(minMax1OpenCVKept);
+QV_COMPARE(minMax5OpenCVKept);
 #endif

@@ -1,7 +1,8 @@
 // Turning a 6000 x 4000 16-bit RGB bitmap by 3 degrees onto its bounding box of 6202 x 4309
 // pixels, at one thread and at sixteen, and, where it is installed, OpenCV's warpAffine with
 // INTER_LINEAR onto the same size. Every case reports "copies" (its time in copies of the
-// source); ours also "ratio", its time over OpenCV's at the same thread count.
+// source); ours also "ratio", its time over OpenCV's at the same thread count. Both sides write
+// into a destination made and touched before the timing, so that neither pays a first touch.
 #include "Base/qvParameterSet.h"
 #include "Filters/qvFilterRotation.h"
 #include "Render/qvRenderRotation.h"
@@ -35,18 +36,27 @@ void openCvRotate(cv::Mat& out)
 }
 #endif
 
+#ifdef QV_HAVE_OPENCV
+// OpenCV's destination, made once and touched.
+cv::Mat& openCvTurned()
+{
+    static cv::Mat turned(kTarget.height, kTarget.width, CV_16UC3, cv::Scalar::all(0));
+    return turned;
+}
+#endif
+
 void BM_Rotation(benchmark::State& state)
 {
     const int threads = int(state.range(0));
     CqvBitmapT<Pixel16> out;
     out.createBitmap(kTarget, EqvColorMode_RGB, 0);
+    out.fill(Pixel16 {});
     double reference = 0.0;
 #ifdef QV_HAVE_OPENCV
     reference = referenceSeconds("warpAffine/" + std::to_string(threads), [&] {
         cv::setNumThreads(threads);
-        cv::Mat turned;
-        openCvRotate(turned);
-        benchmark::DoNotOptimize(turned.data);
+        openCvRotate(openCvTurned());
+        benchmark::DoNotOptimize(openCvTurned().data);
     });
 #endif
     CqvRenderRotation renderer;
@@ -63,9 +73,8 @@ void BM_OpenCvWarpAffine(benchmark::State& state)
 {
     cv::setNumThreads(int(state.range(0)));
     runTimed(state, [] {
-        cv::Mat turned;
-        openCvRotate(turned);
-        benchmark::DoNotOptimize(turned.data);
+        openCvRotate(openCvTurned());
+        benchmark::DoNotOptimize(openCvTurned().data);
     });
     state.SetLabel("INTER_LINEAR");
 }

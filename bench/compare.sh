@@ -44,6 +44,11 @@ rows = [
      [("Qt convertToFormat", "displayQt"), ("OpenCV convertTo + cvtColor", "displayOpenCV")]),
     ("quarter turn", "turnOurs", [("OpenCV rotate", "turnOpenCV")]),
     ("new storage of the quarter turn alone (made, first touched, dropped)", "turnStorage", []),
+    ("rotation by 3° onto the bounding box, bilinear", "rotateOurs", [("OpenCV warpAffine INTER_LINEAR", "rotateOpenCV")]),
+    ("min/max r = 1, 16-bit grey (fresh result)", "minMax1Ours",
+     [("OpenCV erode + dilate, fresh outputs", "minMax1OpenCV"), ("OpenCV erode + dilate, kept outputs", "minMax1OpenCVKept")]),
+    ("min/max r = 5, 16-bit grey (fresh result)", "minMax5Ours",
+     [("OpenCV erode + dilate, fresh outputs", "minMax5OpenCV"), ("OpenCV erode + dilate, kept outputs", "minMax5OpenCVKept")]),
     ("file-backed store rows, read", "fileReadOurs",
      [("memcpy of contiguous rows", "fileReadMemcpy"), ("our RAM store", "ramReadOurs")]),
     ("file-backed store rows, write", "fileWriteOurs",
@@ -65,7 +70,9 @@ for t in threadCounts:
     if ("firstTouch", t) in runs:
         print(f"| first touch of a fresh 96 MB image from the heap | {t} | {runs[('firstTouch', t)]:.1f} | – | – | – | {runs[('firstTouch', t)] / floor(t):.2f} |")
     if ("firstTouchLarge", t) in runs:
-        print(f"| first touch of a fresh 96 MB image in 2 MiB pages (toQImage, the RAM store's chunks) | {t} | {runs[('firstTouchLarge', t)]:.1f} | – | – | – | {runs[('firstTouchLarge', t)] / floor(t):.2f} |")
+        print(f"| first touch of a fresh 96 MB image in 2 MiB pages (a miss of the chunk cache) | {t} | {runs[('firstTouchLarge', t)]:.1f} | – | – | – | {runs[('firstTouchLarge', t)] / floor(t):.2f} |")
+    if ("freshBitmap", t) in runs:
+        print(f"| fresh 96 MB bitmap made, written once and dropped (storage from the chunk cache) | {t} | {runs[('freshBitmap', t)]:.1f} | – | – | – | {runs[('freshBitmap', t)] / floor(t):.2f} |")
 for work, ours, peers in rows:
     for t in threadCounts:
         if (ours, t) not in runs:

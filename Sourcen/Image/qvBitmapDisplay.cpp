@@ -5,7 +5,7 @@
 #include "Image/qvConvertRules.h"
 #include "Image/qvPixelColor.h"
 #include "Image/qvSampleCast.h"
-#include "Platform/qvLargeBlocks.h"
+#include "Image/qvChunkCache.h"
 #include "Platform/qvSimd.h"
 
 #include <QtGui/QImage>
@@ -122,20 +122,22 @@ struct SqvDisplayBlock
 void releaseDisplayBlock(void* info)
 {
     const auto* block = static_cast<SqvDisplayBlock*>(info);
-    NqvLargeBlocks::release(block->pixels, block->bytes);
+    NqvChunkCache::give(block->pixels, block->bytes);
     delete block;
 }
 
-// A fresh display image whose pixels live in a large block: the strips that render it fault its
-// pages in themselves, 2 MiB at a time, where Qt's own buffer would be faulted 4 KiB at a time.
-// A null image when the size is too large or the system has no memory.
+// A display image whose pixels live in a block of the chunk cache: the last display image's
+// block, pages in place, when one of its size was given back, else a fresh mapping that the
+// strips fault in themselves, 2 MiB at a time where Qt's own buffer would be faulted 4 KiB at
+// a time. Its pixels are left as they come: the caller writes every one. A null image when the
+// size is too large or the system has no memory.
 QImage newDisplayImage(int width, int height)
 {
     if (width <= 0 || height <= 0 || width > std::numeric_limits<int>::max() / int(sizeof(QRgb)))
         return QImage();
     const int bytesPerLine = width * int(sizeof(QRgb));
     const std::size_t bytes = std::size_t(bytesPerLine) * std::size_t(height);
-    unsigned char* const pixels = NqvLargeBlocks::allocateZeroed(bytes);
+    unsigned char* const pixels = NqvChunkCache::take(bytes, nullptr);
     if (!pixels) return QImage();
     auto* const block = new SqvDisplayBlock {pixels, bytes};
     QImage image(pixels, width, height, bytesPerLine, QImage::Format_ARGB32, &releaseDisplayBlock, block);

@@ -1,6 +1,7 @@
 #include "Image/qvBitmapMemory.h"
 
 #include "Base/qvSystem.h"
+#include "Image/qvChunkCache.h"
 #include "Platform/qvPlatformFolders.h"
 
 #include <QtCore/QDir>
@@ -74,6 +75,18 @@ qint64 budgetBytes()
     return share < 0 ? qint64(limitMiB) << 20 : std::min(qint64(limitMiB) << 20, share);
 }
 
+// What the chunk cache may hold beside `used` bytes of RAM stores: the rest of the budget, and
+// no more than a quarter of it, so that released chunks never crowd out the stores the budget
+// is for and a lower budget is followed at once. Called under the budget mutex.
+void limitChunkCache(qint64 budget, quint64 used)
+{
+    if (budget <= 0 || used >= quint64(budget)) {
+        NqvChunkCache::setLimit(0);
+        return;
+    }
+    NqvChunkCache::setLimit(std::min(quint64(budget) - used, quint64(budget) / 4));
+}
+
 bool isFixedInMemorySize(const CqvSizeT<int>& size)
 {
     return (size.width == 47 && size.height == 47) || (size.width == 302 && size.height == 302);
@@ -111,6 +124,8 @@ QSharedPointer<CqvBitmapMM_Base<P>> selectBitmapMemory(const CqvSizeT<int>& stor
         std::lock_guard<std::mutex> lock(budgetMutex());
         if (budget >= 0 && quint64(bytes) <= quint64(budget)
             && g_usedBytes <= quint64(budget) - quint64(bytes)) {
+            // The cache makes room for the new store first, which then may take from it.
+            limitChunkCache(budget, g_usedBytes + quint64(bytes));
             try {
                 memory.reset(new CqvBitmapMM_InMem<P>(storedSize));
                 g_usedBytes += quint64(bytes);
@@ -128,8 +143,10 @@ template<class P>
 void releaseBitmapMemory(CqvBitmapMM_InMem<P>* memory)
 {
     if (!memory) return;
+    const qint64 budget = budgetBytes();
     std::lock_guard<std::mutex> lock(budgetMutex());
     g_usedBytes -= quint64(memory->getStoredBytes());
+    limitChunkCache(budget, g_usedBytes);
     delete memory;
 }
 
@@ -167,9 +184,15 @@ void setTempFilePattern(const QString& pattern)
 
 void setRamBudgetMiB(int mebibytes)
 {
-    SqvPushedSettings& settings = pushedSettings();
-    std::lock_guard<std::mutex> lock(settings.mutex);
-    settings.budgetMiB = mebibytes;
+    {
+        SqvPushedSettings& settings = pushedSettings();
+        std::lock_guard<std::mutex> lock(settings.mutex);
+        settings.budgetMiB = mebibytes;
+    }
+    // A lower budget takes back what the cache may hold at once.
+    const qint64 budget = budgetBytes();
+    std::lock_guard<std::mutex> lock(budgetMutex());
+    limitChunkCache(budget, g_usedBytes);
 }
 
 void setPreferredTempFolder(const QString& folder)

@@ -18,7 +18,10 @@
 // cannot be made: a size that cannot be addressed, no usable temporary folder, or a disk or
 // file-size limit too small for it; the caller reports that as an allocation failure. A RAM
 // store's shared pointer has releaseBitmapMemory as its deleter, which gives its bytes back
-// when the last bitmap holding it lets go; a file store's pointer simply deletes it.
+// when the last bitmap holding it lets go; a file store's pointer simply deletes it. The chunks
+// of a released RAM store go to the chunk cache (Image/qvChunkCache.h), whose limit follows the
+// budget at every request and release: it holds no more than the budget leaves beside the RAM
+// stores, and no more than a quarter of the budget.
 //
 // One process-wide, non-recursive mutex serialises every budget decision together with the
 // allocation that follows it, so two threads cannot both take the last part of the budget.

@@ -2,11 +2,21 @@
 
 #include <QtCore/QtGlobal>
 
+#include <atomic>
+#include <memory>
+
 // The pixel-type independent part of a RAM store (CqvBitmapMM_InMem<P>): every stored row in
-// memory, zero-filled, in chunks of up to 128 consecutive rows (one allocation per chunk, so a
-// large bitmap needs no single huge block; chunks of 2 MiB and more are mappings of their own
-// in large pages where the system has them), with a table of every row's address. Rows never
-// move and are freed only with the store, so the table is read without a lock.
+// memory, reading as zero when first reached, in chunks of up to 128 consecutive rows (one
+// block per chunk, so a large bitmap needs no single huge block; chunks of 2 MiB and more come
+// from the chunk cache, Image/qvChunkCache.h, others from the heap), with a table of every
+// row's address. Rows never move and are freed only with the store, so the table is read
+// without a lock.
+//
+// A chunk from the cache still holds its last user's pixels. Its rows are cleared one at a
+// time by the first rowAddress that reaches each, on that caller's thread: the thread that is
+// about to write the row clears it at copy speed while it is in its own cache, where a fresh
+// mapping would cost a page fault per 4 KiB. A caller that reaches a row while another thread
+// clears it waits for the clear.
 class CqvBitmapMM_RowTable
 {
 public:
@@ -21,12 +31,22 @@ public:
     CqvBitmapMM_RowTable& operator=(const CqvBitmapMM_RowTable&) = delete;
 
     // 0 <= storedRow < stored height; not tested.
-    unsigned char* rowAddress(int storedRow) const { return m_rows[storedRow]; }
+    unsigned char* rowAddress(int storedRow) const
+    {
+        if (m_rowStates && m_rowStates[storedRow].load(std::memory_order_acquire) != kRowReady)
+            clearRow(storedRow);
+        return m_rows[storedRow];
+    }
 
 private:
+    enum : unsigned char { kRowReady = 0, kRowStale = 1, kRowClearing = 2 };
+
     void freeChunks();
+    void clearRow(int storedRow) const;
 
     unsigned char** m_rows = nullptr;
     int m_rowCount = 0;
     qint64 m_rowBytes = 0;
+    // Null while every chunk came zeroed; else a state per row.
+    std::unique_ptr<std::atomic<unsigned char>[]> m_rowStates;
 };

@@ -12,6 +12,10 @@
 #include <new>
 #include <type_traits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 CqvRenderMinMax::CqvRenderMinMax() = default;
 
 CqvRenderMinMax::~CqvRenderMinMax()
@@ -211,6 +215,83 @@ inline void reducePixels(const S* in, int n, int considered, S top, S* lo, S* hi
 
 template<class P>
 using MinMaxPixel = CqvPixelT<typename P::SampleType, 2, P::maxValue>;
+
+// Pixels of a tile of the transpositions between rows and lanes: 128 pixels of 32-byte lanes
+// are 4 KiB of lane line each for the minima and the maxima.
+constexpr int kTransposeColumns = 128;
+
+#if defined(__SSE2__)
+// 16-bit samples, whose lane lines hold 16 rows, move between rows and lanes in blocks of eight
+// rows by eight pixels, transposed in registers: a load and a store per eight samples where the
+// plain loops take one of each per sample.
+constexpr int kLanes16 = 16;
+
+// v[i] holds eight samples of row i; afterwards v[j] holds sample j of the eight rows.
+inline void transposeEight(__m128i* v)
+{
+    const __m128i a0 = _mm_unpacklo_epi16(v[0], v[1]), a1 = _mm_unpackhi_epi16(v[0], v[1]);
+    const __m128i a2 = _mm_unpacklo_epi16(v[2], v[3]), a3 = _mm_unpackhi_epi16(v[2], v[3]);
+    const __m128i a4 = _mm_unpacklo_epi16(v[4], v[5]), a5 = _mm_unpackhi_epi16(v[4], v[5]);
+    const __m128i a6 = _mm_unpacklo_epi16(v[6], v[7]), a7 = _mm_unpackhi_epi16(v[6], v[7]);
+    const __m128i b0 = _mm_unpacklo_epi32(a0, a2), b1 = _mm_unpackhi_epi32(a0, a2);
+    const __m128i b2 = _mm_unpacklo_epi32(a1, a3), b3 = _mm_unpackhi_epi32(a1, a3);
+    const __m128i b4 = _mm_unpacklo_epi32(a4, a6), b5 = _mm_unpackhi_epi32(a4, a6);
+    const __m128i b6 = _mm_unpacklo_epi32(a5, a7), b7 = _mm_unpackhi_epi32(a5, a7);
+    v[0] = _mm_unpacklo_epi64(b0, b4);
+    v[1] = _mm_unpackhi_epi64(b0, b4);
+    v[2] = _mm_unpacklo_epi64(b1, b5);
+    v[3] = _mm_unpackhi_epi64(b1, b5);
+    v[4] = _mm_unpacklo_epi64(b2, b6);
+    v[5] = _mm_unpackhi_epi64(b2, b6);
+    v[6] = _mm_unpacklo_epi64(b3, b7);
+    v[7] = _mm_unpackhi_epi64(b3, b7);
+}
+
+// Samples 0 .. count - 1 of 16 rows into the lane line from its element 0: element j, lane l
+// = rows[l][j].
+inline void rowsToLanes16(const unsigned short* const* rows, int count, unsigned short* line)
+{
+    int j = 0;
+    for (; j + 8 <= count; j += 8)
+        for (int half = 0; half < 2; ++half) {
+            __m128i v[8];
+            for (int i = 0; i < 8; ++i)
+                v[i] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[8 * half + i] + j));
+            transposeEight(v);
+            for (int e = 0; e < 8; ++e)
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(line + size_t(j + e) * kLanes16 + 8 * half), v[e]);
+        }
+    for (; j < count; ++j)
+        for (int l = 0; l < kLanes16; ++l) line[size_t(j) * kLanes16 + l] = rows[l][j];
+}
+
+// Elements x0 .. x1 - 1 of the minimum and maximum lane lines into 16 rows of (minimum,
+// maximum) pairs: rows[l][2x] = lo[x][l], rows[l][2x + 1] = hi[x][l].
+inline void lanesToRows16(const unsigned short* lo, const unsigned short* hi, int x0, int x1, unsigned short* const* rows)
+{
+    int x = x0;
+    for (; x + 8 <= x1; x += 8)
+        for (int half = 0; half < 2; ++half) {
+            __m128i low[8], high[8];
+            for (int e = 0; e < 8; ++e) {
+                low[e] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lo + size_t(x + e) * kLanes16 + 8 * half));
+                high[e] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(hi + size_t(x + e) * kLanes16 + 8 * half));
+            }
+            transposeEight(low);
+            transposeEight(high);
+            for (int i = 0; i < 8; ++i) {
+                unsigned short* out = rows[8 * half + i] + 2 * size_t(x);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi16(low[i], high[i]));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8), _mm_unpackhi_epi16(low[i], high[i]));
+            }
+        }
+    for (; x < x1; ++x)
+        for (int l = 0; l < kLanes16; ++l) {
+            rows[l][2 * size_t(x)] = lo[size_t(x) * kLanes16 + l];
+            rows[l][2 * size_t(x) + 1] = hi[size_t(x) * kLanes16 + l];
+        }
+}
+#endif
 } // namespace
 
 int CqvRenderMinMax::consideredChannels(int channels, int mode)
@@ -270,27 +351,79 @@ CqvBitmapBase* CqvRenderMinMax::renderBitmapT(const std::vector<const CqvBitmapT
             auto ringRow = [&](int i) { return ring.data() + size_t(i % ringRows) * size_t(width); };
 
             // Across: strip rows batch .. batch + lanes - 1 (as far as there are) into their ring
-            // rows, each pixel first reduced to its (lowest, highest) considered sample.
+            // rows, each pixel first reduced to its (lowest, highest) considered sample. Both
+            // transpositions, rows into lanes and back, go a tile of kTransposeColumns pixels at
+            // a time: the tile's part of the lane lines stays in the first-level cache while every
+            // row writes or reads its lane, where whole lines would pass through it once per row.
+            const S* inputs[lanes];
+            // A tile of one batch's rows reduced, for the transposition in registers.
+            std::vector<S> reducedTile(C > 1 ? size_t(2) * lanes * kTransposeColumns : 0);
             auto across = [&](int batch) {
                 const int rows = std::min(lanes, rowCount - batch);
+                bool complete = rows == lanes;
                 for (int l = 0; l < rows; ++l) {
                     const CqvSmartPixelPointer<P>& row = inRows[size_t(batch + l)];
-                    if (row.isNull()) {
-                        for (int j = 0; j < n; ++j) {
-                            lo[size_t(j) * lanes + l] = top;
-                            hi[size_t(j) * lanes + l] = bottom;
+                    inputs[l] = row.isNull() ? nullptr : reinterpret_cast<const S*>(row.get() - r);
+                    complete = complete && inputs[l];
+                }
+#if defined(__SSE2__)
+                if constexpr (std::is_same<S, unsigned short>::value) {
+                    if (complete) {
+                        for (int j0 = 0; j0 < n; j0 += kTransposeColumns) {
+                            const int count = std::min(kTransposeColumns, n - j0);
+                            S* const loTile = lo.data() + size_t(j0) * lanes;
+                            S* const hiTile = hi.data() + size_t(j0) * lanes;
+                            const S* tileRows[lanes];
+                            if constexpr (C == 1) {
+                                // A pixel of one sample is its own minimum and maximum.
+                                for (int l = 0; l < lanes; ++l) tileRows[l] = inputs[l] + j0;
+                                rowsToLanes16(tileRows, count, loTile);
+                                std::memcpy(hiTile, loTile, size_t(count) * lanes * sizeof(S));
+                            } else {
+                                S* const loRows = reducedTile.data();
+                                S* const hiRows = loRows + size_t(lanes) * kTransposeColumns;
+                                for (int l = 0; l < lanes; ++l)
+                                    reducePixels<S, C>(inputs[l] + size_t(j0) * C, count, considered, top,
+                                        loRows + size_t(l) * kTransposeColumns, hiRows + size_t(l) * kTransposeColumns, 1);
+                                for (int l = 0; l < lanes; ++l) tileRows[l] = loRows + size_t(l) * kTransposeColumns;
+                                rowsToLanes16(tileRows, count, loTile);
+                                for (int l = 0; l < lanes; ++l) tileRows[l] = hiRows + size_t(l) * kTransposeColumns;
+                                rowsToLanes16(tileRows, count, hiTile);
+                            }
                         }
-                        continue;
+                        acrossWindowsOf(lo.data(), hi.data(), loSuffix.data(), hiSuffix.data(), n, k, width);
+                        S* outRows[lanes];
+                        for (int l = 0; l < lanes; ++l) outRows[l] = ringRow(batch + l)->data();
+                        lanesToRows16(lo.data(), hi.data(), 0, width, outRows);
+                        return;
                     }
-                    reducePixels<S, C>(reinterpret_cast<const S*>(row.get() - r), n, considered, top,
-                        lo.data() + l, hi.data() + l, size_t(lanes));
+                }
+#endif
+                for (int j0 = 0; j0 < n; j0 += kTransposeColumns) {
+                    const int count = std::min(kTransposeColumns, n - j0);
+                    S* const loTile = lo.data() + size_t(j0) * lanes;
+                    S* const hiTile = hi.data() + size_t(j0) * lanes;
+                    for (int l = 0; l < rows; ++l) {
+                        if (!inputs[l]) {
+                            for (int j = 0; j < count; ++j) {
+                                loTile[size_t(j) * lanes + l] = top;
+                                hiTile[size_t(j) * lanes + l] = bottom;
+                            }
+                            continue;
+                        }
+                        reducePixels<S, C>(inputs[l] + size_t(j0) * C, count, considered, top, loTile + l,
+                            hiTile + l, size_t(lanes));
+                    }
                 }
                 acrossWindowsOf(lo.data(), hi.data(), loSuffix.data(), hiSuffix.data(), n, k, width);
-                for (int l = 0; l < rows; ++l) {
-                    Q* out = ringRow(batch + l);
-                    for (int x = 0; x < width; ++x) {
-                        out[x][0] = lo[size_t(x) * lanes + l];
-                        out[x][1] = hi[size_t(x) * lanes + l];
+                for (int x0 = 0; x0 < width; x0 += kTransposeColumns) {
+                    const int x1 = std::min(width, x0 + kTransposeColumns);
+                    for (int l = 0; l < rows; ++l) {
+                        Q* out = ringRow(batch + l);
+                        for (int x = x0; x < x1; ++x) {
+                            out[x][0] = lo[size_t(x) * lanes + l];
+                            out[x][1] = hi[size_t(x) * lanes + l];
+                        }
                     }
                 }
             };

@@ -8,7 +8,9 @@ class CqvBitmapT;
 // Turns the first input about its centre by an angle in degrees (positive: counter-clockwise on
 // the screen) into an output of the caller's size, bilinearly in sixteenths of a pixel.
 // Destination pixels outside the turned source repeat the clamped edge; there is no fill
-// colour. Pixel types with the ids 0, 1, 3, 4 and 5.
+// colour. Pixel types with the ids 0, 1, 3, 4 and 5. The destination is rendered in tiles; pixels
+// of three and four channels take an AVX2 path where the processor has it, which gives the
+// same bytes as the plain one.
 class CqvRenderRotation : public CqvRenderBase
 {
 public:

@@ -235,10 +235,11 @@ TEST(BitmapT, CreateBitmapRefusals)
     ASSERT_TRUE(bitmap.createBitmap({4, 4}, EqvColorMode_RGB, 0));
     EXPECT_EQ(bitmap.getColorMode(), EqvColorMode_RGB);
     EXPECT_EQ(bitmap.getChannelCount(), 3);
-    // Another mode at the same size means new storage.
-    const auto* before = bitmap.getMemoryManager().data();
+    // Another mode at the same size means new storage. The old store is held here, so that the
+    // allocator cannot hand its address to the new one.
+    const auto before = bitmap.getMemoryManager();
     ASSERT_TRUE(bitmap.createBitmap({4, 4}, EqvColorMode_Gray, 0));
-    EXPECT_NE(bitmap.getMemoryManager().data(), before);
+    EXPECT_NE(bitmap.getMemoryManager().data(), before.data());
 }
 
 TEST(BitmapT, StorageBeyondTheManagersIsRefused)

@@ -160,41 +160,64 @@ TEST(RenderMinMax, WindowsReachTheirNeighbours)
     EXPECT_EQ(pixel(*neutral, 1, 1), pixelOf<F2>({1.0, 0.0}));
 }
 
-TEST(RenderMinMax, EqualsAPlainWindowScan)
+namespace {
+// The renderer against a plain scan of every window, on one thread and on sixteen, for an input
+// of random samples in the image and in its whole border. Sizes and radii decide which paths
+// run: batches of rows that fill every lane or not, tiles of the transpositions cut short, and
+// blocks of eight pixels with a remainder.
+template<class P>
+void expectPlainWindowScan(int width, int height, std::initializer_list<int> radii)
 {
-    const int width = 61, height = 47;
+    using S = typename P::SampleType;
+    constexpr int C = P::channels;
+    const int considered = C == 1 ? 1 : 3;
     std::mt19937 random(12345);
-    auto input = std::make_unique<CqvBitmapT<RGBA16>>();
-    ASSERT_TRUE(input->createBitmap(CqvSizeT<int>(width, height), EqvColorMode_RGB, 23));
-    // Random samples in the image and in the whole border.
+    auto input = std::make_unique<CqvBitmapT<P>>();
+    ASSERT_TRUE(input->createBitmap(
+        CqvSizeT<int>(width, height), C == 1 ? EqvColorMode_Gray : EqvColorMode_RGB, 23));
     for (int y = -23; y < height + 23; ++y)
         for (int x = -23; x < width + 23; ++x)
-            for (int c = 0; c < 4; ++c) pixel(*input, x, y)[c] = quint16(random() & 0xffff);
+            for (int c = 0; c < C; ++c)
+                pixel(*input, x, y)[c] = P::isFloat ? S(double(random() % 10001) / 10000.0)
+                                                    : S(random() % (unsigned(P::maxValue) + 1));
 
-    for (int r : {1, 5, 23}) {
-        std::vector<GI16> expected(size_t(width) * height);
+    using Q = MinMax<P>;
+    for (int r : radii) {
+        std::vector<Q> expected(size_t(width) * height);
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x) {
-                quint16 lo = 65535, hi = 0;
+                S lo = S(P::isFloat ? 1 : P::maxValue), hi = S(0);
                 for (int wy = y - r; wy <= y + r; ++wy)
                     for (int wx = x - r; wx <= x + r; ++wx)
-                        for (int c = 0; c < 3; ++c) {
-                            const quint16 s = pixel(*input, wx, wy)[c];
-                            if (s < lo) lo = s;
-                            if (s > hi) hi = s;
+                        for (int c = 0; c < considered; ++c) {
+                            const S sample = pixel(*input, wx, wy)[c];
+                            if (sample < lo) lo = sample;
+                            if (sample > hi) hi = sample;
                         }
-                expected[size_t(y) * width + x] = pixelOf<GI16>({double(lo), double(hi)});
+                expected[size_t(y) * width + x][0] = lo;
+                expected[size_t(y) * width + x][1] = hi;
             }
         for (int threads : {1, 16}) {
             auto result = minMaxOf(*input, r, threads);
             ASSERT_TRUE(result) << r;
             for (int y = 0; y < height; ++y)
                 ASSERT_EQ(std::memcmp(pixel(*result, 0, y).samples, expected.data() + size_t(y) * width,
-                              size_t(width) * sizeof(GI16)),
+                              size_t(width) * sizeof(Q)),
                     0)
-                    << "radius " << r << " threads " << threads << " row " << y;
+                    << C << " channels of " << sizeof(S) << " bytes, radius " << r << " threads " << threads
+                    << " row " << y;
         }
     }
+}
+} // namespace
+
+TEST(RenderMinMax, EqualsAPlainWindowScan)
+{
+    expectPlainWindowScan<RGBA16>(61, 47, {1, 5, 23});
+    expectPlainWindowScan<G16>(150, 70, {1, 5});
+    expectPlainWindowScan<G8>(150, 70, {1, 5});
+    expectPlainWindowScan<RGBA8>(83, 40, {1, 5});
+    expectPlainWindowScan<F1>(83, 40, {1, 5});
 }
 
 TEST(RenderMinMax, GaussianKernels)

@@ -1,6 +1,7 @@
 #include "Render/qvRenderRotation.h"
 
 #include "Image/qvBitmapT.h"
+#include "Platform/qvSimd.h"
 
 #include "qvRenderTestImages.h"
 #include "qvTestBitmaps.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <memory>
 
@@ -57,6 +59,72 @@ std::unique_ptr<CqvBitmapT<P>> rotated(
     return output;
 }
 
+// Every stored byte of a bitmap, border included, set to `value`.
+template<class P>
+void fillStored(const CqvBitmapT<P>& bitmap, unsigned char value)
+{
+    for (int y = -23; y < bitmap.getHeight() + 23; ++y)
+        std::memset(static_cast<void*>(bitmap.getLineRef(y).get() - 23), value,
+            size_t(bitmap.getWidth() + 46) * sizeof(P));
+}
+
+// The tiled renderer on its AVX2 path (where the processor has it) and its plain one, on one
+// thread and on sixteen, against the formula at every sample: destinations cut across tiles of
+// 128 x 32 and groups of four pixels at odd places, a source whose border holds the highest
+// value (never blended in), and the destination's border left as it was.
+template<class P>
+void expectEveryPathFollowsTheFormula()
+{
+    const EqvColorMode mode = P::channels == 1 ? EqvColorMode_Gray : EqvColorMode_RGB;
+    auto source = patterned<P>(283, 75, mode);
+    for (int y = -23; y < 75 + 23; ++y)
+        for (int x = -23; x < 283 + 23; ++x)
+            if (x < 0 || y < 0 || x >= 283 || y >= 75)
+                for (int c = 0; c < P::channels; ++c) source->getLineRef(y)[x][c] = P::maxValue;
+    struct Case
+    {
+        int width, height;
+        double angle;
+    };
+    const Case cases[] = {{290, 81, 3.0}, {301, 70, 133.7}, {129, 33, 271.0}, {5, 3, 45.0}, {283, 75, 0.0}};
+    for (const Case& c : cases) {
+        std::vector<int> expected;
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x)
+                for (int ch = 0; ch < P::channels; ++ch)
+                    expected.push_back(referenceSample(*source, c.width, c.height, c.angle, x, y, ch));
+        for (const bool avx2 : {false, true}) {
+            NqvSimd::setAvx2Allowed(avx2);
+            for (const int threads : {1, 16}) {
+                auto output = NqvTestBitmaps::makeBitmap<P>(c.width, c.height, mode);
+                fillStored(*output, 0x77);
+                CqvRenderRotation renderer;
+                renderer.setAngle(c.angle);
+                renderer.setThreadCount(threads);
+                ASSERT_TRUE(renderer.renderBitmap({source.get()}, output.get()));
+                int wrong = 0, border = 0;
+                size_t i = 0;
+                for (int y = -23; y < c.height + 23; ++y)
+                    for (int x = -23; x < c.width + 23; ++x)
+                        for (int ch = 0; ch < P::channels; ++ch) {
+                            const auto sample = output->getLineRef(y)[x][ch];
+                            if (x < 0 || y < 0 || x >= c.width || y >= c.height) {
+                                unsigned char bytes[sizeof sample];
+                                std::memcpy(bytes, &sample, sizeof sample);
+                                for (unsigned char b : bytes) border += b != 0x77;
+                            } else {
+                                wrong += int(sample) != expected[i++];
+                            }
+                        }
+                EXPECT_EQ(wrong, 0) << P::channels << " channels, " << c.width << " x " << c.height << " at "
+                                    << c.angle << ", AVX2 " << avx2 << ", threads " << threads;
+                EXPECT_EQ(border, 0) << P::channels << " channels, " << c.angle << ", AVX2 " << avx2;
+            }
+        }
+    }
+    NqvSimd::setAvx2Allowed(true);
+}
+
 template<class P>
 void expectExactCopyAtZero()
 {
@@ -95,6 +163,15 @@ TEST(RenderRotation, ZeroDegreesCopiesEveryType)
     expectExactCopyAtZero<RGBA16>();
     expectExactCopyAtZero<RGB16>();
     expectExactCopyAtZero<G16>();
+}
+
+TEST(RenderRotation, TilesAvx2AndPlainPathsAndThreadCountsGiveTheFormulasBytes)
+{
+    expectEveryPathFollowsTheFormula<RGBA8>();
+    expectEveryPathFollowsTheFormula<G8>();
+    expectEveryPathFollowsTheFormula<RGBA16>();
+    expectEveryPathFollowsTheFormula<RGB16>();
+    expectEveryPathFollowsTheFormula<G16>();
 }
 
 TEST(RenderRotation, BlendsInSixteenths)
