@@ -13,7 +13,7 @@
 //   matrix/shaper path); Little CMS cmsDoTransform on a contiguous copy in the same strips, with
 //   its optimised tables and with its exact, unoptimised pipeline (ours also converts the
 //   bitmap's 23-pixel border around the image, as it always has); iccOther: the pair the other
-//   way round, which stays with Little CMS (sRGB's tone curves are tables);
+//   way round (sRGB's tone curves are tables: our path repeats the engine's steps through them);
 // - lab: sRGB into 16-bit Lab (the system's encoding; our own path); Little CMS into its
 //   floating-point Lab and into its 16-bit Lab, whose tables are far less exact;
 // - display: the whole display image (toQImage); Qt convertToFormat from RGBX64 and OpenCV
@@ -302,7 +302,7 @@ void iccLittleCmsExact(benchmark::State& state)
     iccLittleCmsBetween(state, kFromProfile, kToProfile, cmsFLAGS_NOOPTIMIZE);
 }
 
-// a pair that stays with Little CMS (sRGB's tabulated tone curves on the destination side)
+// the pair the other way round: sRGB's tabulated tone curves on the destination side
 void iccOtherOurs(benchmark::State& state)
 {
     iccOursBetween(state, kToProfile, kFromProfile);
@@ -311,6 +311,11 @@ void iccOtherOurs(benchmark::State& state)
 void iccOtherLittleCms(benchmark::State& state)
 {
     iccLittleCmsBetween(state, kToProfile, kFromProfile, cmsFLAGS_HIGHRESPRECALC);
+}
+
+void iccOtherLittleCmsExact(benchmark::State& state)
+{
+    iccLittleCmsBetween(state, kToProfile, kFromProfile, cmsFLAGS_NOOPTIMIZE);
 }
 
 // ---- 16-bit RGB into 16-bit Lab ----
@@ -584,6 +589,7 @@ QV_COMPARE(iccLittleCms);
 QV_COMPARE(iccLittleCmsExact);
 QV_COMPARE(iccOtherOurs);
 QV_COMPARE(iccOtherLittleCms);
+QV_COMPARE(iccOtherLittleCmsExact);
 QV_COMPARE(labOurs);
 QV_COMPARE(labLittleCmsFloat);
 QV_COMPARE(labLittleCms16);

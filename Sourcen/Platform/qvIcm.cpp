@@ -8,6 +8,7 @@
 
 #include <immintrin.h>
 #include <lcms2.h>
+#include <lcms2_plugin.h>
 
 #include <algorithm>
 #include <atomic>
@@ -43,6 +44,15 @@ struct SqvMatrixShaper
     float matrix[9] = {};
     std::vector<float> encodeStore[3]; // `points` values each, or empty where shared
     const float* encode[3] = {};
+    // Destination tone curves that are tables (sRGB's, L*'s): the engine evaluates their inverse
+    // on the linear value rounded to 16 bits, a step function that no interpolation between
+    // points follows. Such a pair repeats the engine's own steps instead: the one matrix it
+    // joins from the two profiles', in double precision and rounded to single precision as it
+    // does, the value rounded to a word as it rounds, and the inverse curve's value for that word.
+    bool wordCurves = false;
+    double stageMatrix[9] = {};
+    std::vector<quint16> wordStore[3]; // 65536 words each, or empty where shared
+    const quint16* words[3] = {};
 };
 
 struct SqvIcmProfile
@@ -456,12 +466,43 @@ inline void matrixShaperPixel(const SqvMatrixShaper& m, const quint16* in, quint
         encodeRgb(v, out);
 }
 
+// The engine's rounding of a value in 0..1 (or beyond) to a word: `v` × 65535 + 0.5, floored
+// after a rounding to 1/65536 (its fast floor adds 1.5 × 2^36 and takes the integer bits), so a
+// value a hair below the next word already counts as that word.
+inline quint16 engineWord(double v)
+{
+    const double d = v * 65535.0 + 0.5;
+    if (d <= 0.0) return 0;
+    if (d >= 65535.0) return 65535;
+    const double shifted = (d - 32767.0) + 68719476736.0 * 1.5;
+    qint64 bits;
+    std::memcpy(&bits, &shifted, sizeof bits);
+    return quint16((qint32(quint32(quint64(bits))) >> 16) + 32767);
+}
+
+// One pixel of a pair with tabulated destination curves, step by step as the engine takes it.
+inline void wordCurvePixel(const SqvMatrixShaper& m, const quint16* in, quint16* out)
+{
+    const double r = m.linear[0][in[0]], g = m.linear[1][in[1]], b = m.linear[2][in[2]];
+    quint16 word[3];
+    for (int c = 0; c < 3; ++c) {
+        double x = 0.0;
+        x += r * m.stageMatrix[3 * c];
+        x += g * m.stageMatrix[3 * c + 1];
+        x += b * m.stageMatrix[3 * c + 2];
+        word[c] = m.words[c][engineWord(double(float(x)))];
+    }
+    for (int c = 0; c < 3; ++c) out[c] = word[c];
+}
+
 // The scalar path for any stride.
 void matrixShaperPixels(const SqvMatrixShaper& m, const quint16* in, size_t inStride, quint16* out,
     size_t outStride, quint32 count)
 {
     for (quint32 x = 0; x < count; ++x, in += inStride, out += outStride) {
-        if (m.lab)
+        if (m.wordCurves)
+            wordCurvePixel(m, in, out);
+        else if (m.lab)
             matrixShaperPixel<true>(m, in, out);
         else
             matrixShaperPixel<false>(m, in, out);
@@ -645,11 +686,65 @@ __attribute__((target("avx2"))) void matrixShaperRowAvx2(
     matrixShaperPixels(m, in + 3 * size_t(x), 3, out + 3 * size_t(x), 3, count - x);
 }
 
+// Linear values of channel `c` of four pixels in double precision, pixel order.
+__attribute__((target("avx2"), always_inline)) inline __m256d linearQuad(
+    const float* table, const quint16* pixels, int c)
+{
+    return _mm256_cvtps_pd(_mm_setr_ps(
+        table[pixels[c]], table[pixels[3 + c]], table[pixels[6 + c]], table[pixels[9 + c]]));
+}
+
+// engineWord of four lanes, as four 32-bit integers: the value saturated first, where
+// engineWord returns early, then floored about 32768 rather than 32767 so that 0 and 65535 both
+// fit the 16 integer bits (the rounding to 1/65536 is the same about either, an even count of
+// steps apart).
+__attribute__((target("avx2"), always_inline)) inline __m128i engineWordQuad(__m256d v)
+{
+    const __m256d d = _mm256_min_pd(
+        _mm256_max_pd(_mm256_add_pd(_mm256_mul_pd(v, _mm256_set1_pd(65535.0)), _mm256_set1_pd(0.5)),
+            _mm256_setzero_pd()),
+        _mm256_set1_pd(65535.0));
+    const __m256d shifted
+        = _mm256_add_pd(_mm256_sub_pd(d, _mm256_set1_pd(32768.0)), _mm256_set1_pd(68719476736.0 * 1.5));
+    const __m256i low = _mm256_permutevar8x32_epi32(
+        _mm256_castpd_si256(shifted), _mm256_setr_epi32(0, 2, 4, 6, 0, 2, 4, 6));
+    return _mm_add_epi32(_mm_srai_epi32(_mm256_castsi256_si128(low), 16), _mm_set1_epi32(32768));
+}
+
+// A row of a pair with tabulated destination curves, four pixels a step: the matrix in double
+// precision as wordCurvePixel takes it (no fused multiply-add), the words looked up one by one.
+__attribute__((target("avx2"))) void wordCurveRowAvx2(
+    const SqvMatrixShaper& m, const quint16* in, quint16* out, quint32 count)
+{
+    quint32 x = 0;
+    for (; count - x >= 4; x += 4) {
+        const quint16* pixels = in + 3 * size_t(x);
+        const __m256d r = linearQuad(m.linear[0], pixels, 0);
+        const __m256d g = linearQuad(m.linear[1], pixels, 1);
+        const __m256d b = linearQuad(m.linear[2], pixels, 2);
+        alignas(16) qint32 word[3][4];
+        for (int c = 0; c < 3; ++c) {
+            __m256d v = _mm256_mul_pd(r, _mm256_set1_pd(m.stageMatrix[3 * c]));
+            v = _mm256_add_pd(v, _mm256_mul_pd(g, _mm256_set1_pd(m.stageMatrix[3 * c + 1])));
+            v = _mm256_add_pd(v, _mm256_mul_pd(b, _mm256_set1_pd(m.stageMatrix[3 * c + 2])));
+            v = _mm256_cvtps_pd(_mm256_cvtpd_ps(v));
+            _mm_store_si128(reinterpret_cast<__m128i*>(word[c]), engineWordQuad(v));
+        }
+        // all four pixels are read before any is written: a row converted in place comes out the same
+        quint16* target = out + 3 * size_t(x);
+        for (int k = 0; k < 4; ++k)
+            for (int c = 0; c < 3; ++c) target[3 * k + c] = m.words[c][word[c][k]];
+    }
+    matrixShaperPixels(m, in + 3 * size_t(x), 3, out + 3 * size_t(x), 3, count - x);
+}
+
 template<size_t InStride, size_t OutStride>
 void runMatrixShaper(const SqvMatrixShaper& m, const quint16* in, quint16* out, quint32 count)
 {
     if (InStride == 3 && OutStride == 3 && NqvSimd::useAvx2()) {
-        if (m.lab)
+        if (m.wordCurves)
+            wordCurveRowAvx2(m, in, out, count);
+        else if (m.lab)
             matrixShaperRowAvx2<true>(m, in, out, count);
         else
             matrixShaperRowAvx2<false>(m, in, out, count);
@@ -770,6 +865,34 @@ std::vector<float> linearTable(const cmsToneCurve* curve)
     return table;
 }
 
+// The engine's 16-bit evaluation of an inverse tone curve at every word.
+std::vector<quint16> wordTable(const cmsToneCurve* reversed)
+{
+    std::vector<quint16> table(65536);
+    for (int v = 0; v < 65536; ++v) table[size_t(v)] = cmsEvalToneCurve16(reversed, quint16(v));
+    return table;
+}
+
+// The one matrix that the engine's unoptimised pipeline keeps between two RGB matrix/shaper
+// profiles: the source colorants scaled into its XYZ encoding, the inverse of the destination's
+// scaled back, joined into one by its own routines so that every bit agrees. Rows of `matrix`
+// give the destination's linear channels.
+bool engineStageMatrix(const double source[9], const double destination[9], double matrix[9])
+{
+    // XYZ as the engine encodes it: 1 + 32767/32768 at the top
+    const double maxEncodable = 1.0 + 32767.0 / 32768.0;
+    cmsMAT3 toXyz, fromXyz, colorants, joined;
+    for (int k = 0; k < 9; ++k) {
+        toXyz.v[k / 3].n[k % 3] = source[k] * (1.0 / maxEncodable);
+        colorants.v[k / 3].n[k % 3] = destination[k];
+    }
+    if (!_cmsMAT3inverse(&colorants, &fromXyz)) return false;
+    for (int k = 0; k < 9; ++k) fromXyz.v[k / 3].n[k % 3] *= maxEncodable;
+    _cmsMAT3per(&joined, &fromXyz, &toXyz);
+    for (int k = 0; k < 9; ++k) matrix[k] = joined.v[k / 3].n[k % 3];
+    return true;
+}
+
 // The value that the encoding tables hold at point `i`.
 float encodedPoint(int i)
 {
@@ -872,10 +995,12 @@ std::unique_ptr<SqvMatrixShaper> makeMatrixShaper(const SqvIcmTransform& transfo
         m->encodeStore[0] = encodeTable([](double x) { return labFunction(2.0 * x); }, 0.1 / (500.0 * 256.0));
         m->encodeStore[1] = m->encodeStore[2] = m->encodeStore[0];
     } else {
+        bool tabulated = true;
         for (int c = 0; c < 3; ++c) {
             const int same = sameCurveBefore(destinationCurves, c);
             if (same >= 0) {
                 m->encodeStore[c] = m->encodeStore[same];
+                m->wordStore[c] = m->wordStore[same];
                 continue;
             }
             cmsToneCurve* reversed = cmsReverseToneCurve(destinationCurves[c]);
@@ -883,12 +1008,25 @@ std::unique_ptr<SqvMatrixShaper> makeMatrixShaper(const SqvIcmTransform& transfo
             m->encodeStore[c] = encodeTable(
                 [reversed](double x) { return double(cmsEvalToneCurveFloat(reversed, float(x))); },
                 0.1 / 65535.0);
+            tabulated = tabulated && cmsGetToneCurveParametricType(reversed) == 0;
+            m->wordStore[c] = wordTable(reversed);
             cmsFreeToneCurve(reversed);
         }
+        const bool encoded = std::none_of(std::begin(m->encodeStore), std::end(m->encodeStore),
+            [](const std::vector<float>& table) { return table.empty(); });
+        if (!encoded && tabulated) {
+            m->wordCurves = true;
+            if (!engineStageMatrix(source, destination, m->stageMatrix)) return nullptr;
+            shareEqualTables(m->wordStore, m->words);
+        }
+        if (!m->wordCurves)
+            for (std::vector<quint16>& table : m->wordStore) std::vector<quint16>().swap(table);
     }
-    for (const std::vector<float>& table : m->encodeStore)
-        if (table.empty()) return nullptr;
-    shareEqualTables(m->encodeStore, m->encode);
+    if (!m->wordCurves) {
+        for (const std::vector<float>& table : m->encodeStore)
+            if (table.empty()) return nullptr;
+        shareEqualTables(m->encodeStore, m->encode);
+    }
     // any sample more than one code value apart, and the chain stays with the engine
     return differenceFromEngine(transform, *m) <= 1 ? std::move(m) : nullptr;
 }

@@ -367,18 +367,15 @@ bool writeTableProfile(const QString& path)
 }
 } // namespace
 
-// Pairs that stay with Little CMS (8-bit samples; destinations with tabulated tone curves;
-// profiles whose conversions are tables) give what its TIFF tool gives. 16-bit pairs of matrix/shaper
-// profiles take our own exact path, judged below against Little CMS's floating-point pipeline instead: the
-// tool's 16-bit tables are up to 1,214 code values off in dark greens.
+// Pairs that stay with Little CMS (8-bit samples; profiles whose conversions are tables) give
+// what its TIFF tool gives. 16-bit pairs of matrix/shaper profiles, in both directions, take our
+// own exact path, judged below against Little CMS's floating-point pipeline instead: the tool's
+// 16-bit tables are up to 1,214 code values off in dark greens, and thousands into sRGB.
 TEST(ConvertICM2, BitmapsAgreeWithLittleCmsTiffTool)
 {
     const QString srgb = systemProfile("sRGB.icc");
     const QString adobe = systemProfile("compatibleWithAdobeRGB1998.icc");
     EXPECT_LE((differenceFromTificc<Pixel8>(adobe, srgb, 97, 61)), 1);
-    // tabulated tone curves in the destination (sRGB's, L*'s) keep 16-bit pairs with Little CMS
-    EXPECT_LE((differenceFromTificc<Pixel16>(adobe, srgb, 97, 61)), 1);
-    EXPECT_LE((differenceFromTificc<Pixel16>(srgb, systemProfile("LStar-RGB.icc"), 97, 61)), 1);
     QTemporaryDir dir;
     const QString tables = dir.filePath("tables.icc");
     ASSERT_TRUE(writeTableProfile(tables));
@@ -485,14 +482,18 @@ int differenceFromLittleCms(const CqvBitmapT<Pixel16>& source, const CqvProfileB
 // 16-bit pairs of matrix/shaper profiles and 16-bit Lab from one: within one code value of
 // Little CMS's exact pipeline (unoptimised, floating-point inside) over a 33-point grid and a
 // photograph-like image. Its optimised 16-bit tables, which the old path used, miss dark
-// greens by hundreds of code values.
+// greens by hundreds of code values. Destinations with tabulated tone curves (sRGB's, L*'s,
+// the log curves') are among them: the engine looks their inverse up at the linear value
+// rounded to a word, a step function that our path must follow step for step.
 TEST(ConvertICM2, MatrixShaperPairsAgreeWithLittleCmsExactPipeline)
 {
     const auto grid = gridBitmap();
     const auto photo = photoBitmap();
     const std::pair<const char*, const char*> pairs[] = {{"sRGB.icc", "compatibleWithAdobeRGB1998.icc"},
         {"LStar-RGB.icc", "compatibleWithAdobeRGB1998.icc"},
-        {"compatibleWithAdobeRGB1998.icc", "compatibleWithAdobeRGB1998.icc"}};
+        {"compatibleWithAdobeRGB1998.icc", "compatibleWithAdobeRGB1998.icc"},
+        {"compatibleWithAdobeRGB1998.icc", "sRGB.icc"}, {"sRGB.icc", "LStar-RGB.icc"},
+        {"sRGB.icc", "sRGB.icc"}, {"compatibleWithAdobeRGB1998.icc", "CineonLog_M.icc"}};
     for (const auto& pair : pairs) {
         SCOPED_TRACE(std::string(pair.first) + " -> " + pair.second);
         for (const CqvBitmapT<Pixel16>* source : {grid.get(), photo.get()})
@@ -703,14 +704,18 @@ TEST(ConvertICM2, ImageOnlyConversionsLeaveTheBorderAndMatchTheImage)
     }
 }
 
-// Our own matrix/shaper and Lab paths: the same bytes from the AVX2 and the plain loop, on one
-// thread and on sixteen.
+// Our own matrix/shaper paths (into a parametric curve and into a tabulated one) and Lab path:
+// the same bytes from the AVX2 and the plain loop, on one thread and on sixteen.
 TEST(ConvertICM2, OwnPathsGiveTheSameBytesOnBothInstructionSetsAndAllThreadCounts)
 {
     const auto grid = gridBitmap();
     const auto photo = photoBitmap();
-    for (const CqvProfileBase& to : {fileProfile("compatibleWithAdobeRGB1998.icc"), labProfile()}) {
-        auto c = converter({fileProfile("sRGB.icc"), to});
+    const std::pair<CqvProfileBase, CqvProfileBase> pairs[] = {
+        {fileProfile("sRGB.icc"), fileProfile("compatibleWithAdobeRGB1998.icc")},
+        {fileProfile("sRGB.icc"), labProfile()},
+        {fileProfile("compatibleWithAdobeRGB1998.icc"), fileProfile("sRGB.icc")}};
+    for (const auto& pair : pairs) {
+        auto c = converter({pair.first, pair.second});
         for (const CqvBitmapT<Pixel16>* source : {grid.get(), photo.get()}) {
             const QByteArray one = convertedOnThreads(*c, *source, 1);
             EXPECT_TRUE(one == convertedOnThreads(*c, *source, 16));
