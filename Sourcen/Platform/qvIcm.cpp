@@ -686,54 +686,73 @@ __attribute__((target("avx2"))) void matrixShaperRowAvx2(
     matrixShaperPixels(m, in + 3 * size_t(x), 3, out + 3 * size_t(x), 3, count - x);
 }
 
-// Linear values of channel `c` of four pixels in double precision, pixel order.
-__attribute__((target("avx2"), always_inline)) inline __m256d linearQuad(
-    const float* table, const quint16* pixels, int c)
-{
-    return _mm256_cvtps_pd(_mm_setr_ps(
-        table[pixels[c]], table[pixels[3 + c]], table[pixels[6 + c]], table[pixels[9 + c]]));
-}
-
-// engineWord of four lanes, as four 32-bit integers: the value saturated first, where
-// engineWord returns early, then floored about 32768 rather than 32767 so that 0 and 65535 both
-// fit the 16 integer bits (the rounding to 1/65536 is the same about either, an even count of
-// steps apart).
-__attribute__((target("avx2"), always_inline)) inline __m128i engineWordQuad(__m256d v)
+// The word indices of eight pixels' values `v` (single-precision values held as doubles, four
+// pixels each), as engineWord takes them: the value saturated first, where engineWord returns
+// early, then floored about 32768 rather than 32767 so that 0 and 65535 both fit the 16
+// integer bits (the rounding to 1/65536 is the same about either, an even count of steps
+// apart). `low` holds the pixels 0 1 4 5, `high` 2 3 6 7, the lanes of linearLanes; the result
+// holds them in pixel order.
+__attribute__((target("avx2"), always_inline)) inline __m256 engineWordSums(__m256d v)
 {
     const __m256d d = _mm256_min_pd(
         _mm256_max_pd(_mm256_add_pd(_mm256_mul_pd(v, _mm256_set1_pd(65535.0)), _mm256_set1_pd(0.5)),
             _mm256_setzero_pd()),
         _mm256_set1_pd(65535.0));
-    const __m256d shifted
-        = _mm256_add_pd(_mm256_sub_pd(d, _mm256_set1_pd(32768.0)), _mm256_set1_pd(68719476736.0 * 1.5));
-    const __m256i low = _mm256_permutevar8x32_epi32(
-        _mm256_castpd_si256(shifted), _mm256_setr_epi32(0, 2, 4, 6, 0, 2, 4, 6));
-    return _mm_add_epi32(_mm_srai_epi32(_mm256_castsi256_si128(low), 16), _mm_set1_epi32(32768));
+    return _mm256_castpd_ps(
+        _mm256_add_pd(_mm256_sub_pd(d, _mm256_set1_pd(32768.0)), _mm256_set1_pd(68719476736.0 * 1.5)));
 }
 
-// A row of a pair with tabulated destination curves, four pixels a step: the matrix in double
-// precision as wordCurvePixel takes it (no fused multiply-add), the words looked up one by one.
+__attribute__((target("avx2"), always_inline)) inline __m256i engineWordLanes(__m256d low, __m256d high)
+{
+    // the low halves of the sums: 0 1 2 3 | 4 5 6 7
+    const __m256i bits = _mm256_castps_si256(
+        _mm256_shuffle_ps(engineWordSums(low), engineWordSums(high), _MM_SHUFFLE(2, 0, 2, 0)));
+    return _mm256_add_epi32(_mm256_srai_epi32(bits, 16), _mm256_set1_epi32(32768));
+}
+
+// One row of the joined matrix over four pixels' linear values, rounded to single precision.
+__attribute__((target("avx2"), always_inline)) inline __m256d stageRow(const double row[3], const __m256d v[3])
+{
+    __m256d sum = _mm256_mul_pd(v[0], _mm256_set1_pd(row[0]));
+    sum = _mm256_add_pd(sum, _mm256_mul_pd(v[1], _mm256_set1_pd(row[1])));
+    sum = _mm256_add_pd(sum, _mm256_mul_pd(v[2], _mm256_set1_pd(row[2])));
+    return _mm256_cvtps_pd(_mm256_cvtpd_ps(sum));
+}
+
+// A row of a pair with tabulated destination curves in batches: a first pass takes eight pixels
+// at a time through the matrix in double precision as wordCurvePixel does (no fused
+// multiply-add) into word indices, a second looks the words up one by one. A batch reads all
+// its pixels before it writes any, so a row converted in place comes out the same.
 __attribute__((target("avx2"))) void wordCurveRowAvx2(
     const SqvMatrixShaper& m, const quint16* in, quint16* out, quint32 count)
 {
+    alignas(32) qint32 word[3][kMatrixShaperBatch];
     quint32 x = 0;
-    for (; count - x >= 4; x += 4) {
-        const quint16* pixels = in + 3 * size_t(x);
-        const __m256d r = linearQuad(m.linear[0], pixels, 0);
-        const __m256d g = linearQuad(m.linear[1], pixels, 1);
-        const __m256d b = linearQuad(m.linear[2], pixels, 2);
-        alignas(16) qint32 word[3][4];
-        for (int c = 0; c < 3; ++c) {
-            __m256d v = _mm256_mul_pd(r, _mm256_set1_pd(m.stageMatrix[3 * c]));
-            v = _mm256_add_pd(v, _mm256_mul_pd(g, _mm256_set1_pd(m.stageMatrix[3 * c + 1])));
-            v = _mm256_add_pd(v, _mm256_mul_pd(b, _mm256_set1_pd(m.stageMatrix[3 * c + 2])));
-            v = _mm256_cvtps_pd(_mm256_cvtpd_ps(v));
-            _mm_store_si128(reinterpret_cast<__m128i*>(word[c]), engineWordQuad(v));
+    while (count - x >= 8) {
+        const int batch = int(std::min<quint32>(kMatrixShaperBatch, (count - x) & ~7u));
+        for (int j = 0; j < batch; j += 8) {
+            const quint16* pixels = in + 3 * (size_t(x) + size_t(j));
+            const quint64 words[6] = {wordsAt(pixels), wordsAt(pixels + 4), wordsAt(pixels + 8),
+                wordsAt(pixels + 12), wordsAt(pixels + 16), wordsAt(pixels + 20)};
+            __m256d low[3], high[3];
+#pragma GCC unroll 3
+            for (int c = 0; c < 3; ++c) {
+                const __m256 lanes = linearLanes(m.linear[c], words, c);
+                low[c] = _mm256_cvtps_pd(_mm256_castps256_ps128(lanes));
+                high[c] = _mm256_cvtps_pd(_mm256_extractf128_ps(lanes, 1));
+            }
+#pragma GCC unroll 3
+            for (int c = 0; c < 3; ++c)
+                _mm256_store_si256(reinterpret_cast<__m256i*>(word[c] + j),
+                    engineWordLanes(stageRow(m.stageMatrix + 3 * c, low), stageRow(m.stageMatrix + 3 * c, high)));
         }
-        // all four pixels are read before any is written: a row converted in place comes out the same
         quint16* target = out + 3 * size_t(x);
-        for (int k = 0; k < 4; ++k)
-            for (int c = 0; c < 3; ++c) target[3 * k + c] = m.words[c][word[c][k]];
+        for (int j = 0; j < batch; ++j, target += 3) {
+            target[0] = m.words[0][word[0][j]];
+            target[1] = m.words[1][word[1][j]];
+            target[2] = m.words[2][word[2][j]];
+        }
+        x += quint32(batch);
     }
     matrixShaperPixels(m, in + 3 * size_t(x), 3, out + 3 * size_t(x), 3, count - x);
 }
