@@ -14,6 +14,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -44,6 +45,15 @@ struct SqvMatrixShaper
     float matrix[9] = {};
     std::vector<float> encodeStore[3]; // `points` values each, or empty where shared
     const float* encode[3] = {};
+    // Destination curves of two segments whose inverse breaks where they meet (sRGB's parametric
+    // curve, its parameters rounded to the profile's fixed point, jumps there): below
+    // `breakAt[c]` the encoding is the inverse's lower segment, `x` × slope + offset; from it up,
+    // the table, which then holds the upper segment carried on below the break, smooth across
+    // the interval that the break falls into.
+    bool piecewise = false;
+    float breakAt[3] = {};
+    float slope[3] = {};
+    float offset[3] = {};
     // Destination tone curves that are tables (sRGB's, L*'s): the engine evaluates their inverse
     // on the linear value rounded to 16 bits, a step function that no interpolation between
     // points follows. Such a pair repeats the engine's own steps instead: the one matrix it
@@ -448,10 +458,20 @@ inline void encodeLab(const float v[3], quint16* out)
     out[2] = clampToWord((v[1] - v[2]) * 200.0f * 256.0f + 32768.0f);
 }
 
+// How a pixel's encoding ends: through the second profile's inverse curves in one table each,
+// through L*a*b*'s function, or through inverse curves that break in two segments.
+enum class EqvEncoding
+{
+    Table,
+    Lab,
+    Piecewise,
+};
+
 // One pixel of three words at `in` into three words at `out` (which may be the same pixel).
-template<bool Lab>
+template<EqvEncoding Kind>
 inline void matrixShaperPixel(const SqvMatrixShaper& m, const quint16* in, quint16* out)
 {
+    constexpr bool Lab = Kind == EqvEncoding::Lab;
     const float r = m.linear[0][in[0]], g = m.linear[1][in[1]], b = m.linear[2][in[2]];
     const float darkest = darkestEncoded();
     float v[3];
@@ -459,6 +479,7 @@ inline void matrixShaperPixel(const SqvMatrixShaper& m, const quint16* in, quint
         float x = m.matrix[3 * c] * r + m.matrix[3 * c + 1] * g + m.matrix[3 * c + 2] * b;
         x = std::min(1.0f, std::max(darkest, x));
         v[c] = encodeAt(m.encode[c], x);
+        if (Kind == EqvEncoding::Piecewise && x < m.breakAt[c]) v[c] = x * m.slope[c] + m.offset[c];
     }
     if (Lab)
         encodeLab(v, out);
@@ -503,9 +524,11 @@ void matrixShaperPixels(const SqvMatrixShaper& m, const quint16* in, size_t inSt
         if (m.wordCurves)
             wordCurvePixel(m, in, out);
         else if (m.lab)
-            matrixShaperPixel<true>(m, in, out);
+            matrixShaperPixel<EqvEncoding::Lab>(m, in, out);
+        else if (m.piecewise)
+            matrixShaperPixel<EqvEncoding::Piecewise>(m, in, out);
         else
-            matrixShaperPixel<false>(m, in, out);
+            matrixShaperPixel<EqvEncoding::Table>(m, in, out);
     }
 }
 
@@ -595,12 +618,17 @@ constexpr int kMatrixShaperBatch = 128;
 // pixel's table lookups, matrix and interpolation form one long chain of dependent steps, and in
 // one pass the processor cannot look far enough ahead to overlap the chains of the next pixels.
 // The first pass ends with each encoding's point and fraction, the second looks the points up.
-template<bool Lab>
+template<EqvEncoding Kind>
 __attribute__((target("avx2"), always_inline)) inline void matrixShaperBatch(
     const SqvMatrixShaper& m, const quint16* in, quint16* out, int count)
 {
+    constexpr bool Lab = Kind == EqvEncoding::Lab;
+    constexpr bool Piecewise = Kind == EqvEncoding::Piecewise;
     alignas(32) quint32 point[3][kMatrixShaperBatch];
     alignas(32) float fraction[3][kMatrixShaperBatch];
+    // the lower segment's value, and all ones in lanes below the break
+    alignas(32) float lower[Piecewise ? 3 : 1][Piecewise ? kMatrixShaperBatch : 8];
+    alignas(32) float belowBreak[Piecewise ? 3 : 1][Piecewise ? kMatrixShaperBatch : 8];
     constexpr int fractionMask = (1 << SqvMatrixShaper::fractionBits) - 1;
     for (int j = 0; j < count; j += 8) {
         const quint16* pixels = in + 3 * j;
@@ -622,6 +650,11 @@ __attribute__((target("avx2"), always_inline)) inline void matrixShaperBatch(
             _mm256_store_ps(fraction[c] + j,
                 _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_and_si256(bits, _mm256_set1_epi32(fractionMask))),
                     _mm256_set1_ps(1.0f / float(1 << SqvMatrixShaper::fractionBits))));
+            if (Piecewise) {
+                _mm256_store_ps(lower[c] + j,
+                    _mm256_add_ps(_mm256_mul_ps(x, _mm256_set1_ps(m.slope[c])), _mm256_set1_ps(m.offset[c])));
+                _mm256_store_ps(belowBreak[c] + j, _mm256_cmp_ps(x, _mm256_set1_ps(m.breakAt[c]), _CMP_LT_OQ));
+            }
         }
     }
     // words R0 R1 G0 G1 B0 B1 B0 B1 of a lane into R0 G0 B0 R1 G1 B1
@@ -635,6 +668,8 @@ __attribute__((target("avx2"), always_inline)) inline void matrixShaperBatch(
             lookupPairLanes(m.encode[c], point[c] + j, below, above);
             v[c] = _mm256_add_ps(
                 below, _mm256_mul_ps(_mm256_load_ps(fraction[c] + j), _mm256_sub_ps(above, below)));
+            if (Piecewise)
+                v[c] = _mm256_blendv_ps(v[c], _mm256_load_ps(lower[c] + j), _mm256_load_ps(belowBreak[c] + j));
         }
         __m256i w0, w1, w2;
         if (Lab) {
@@ -673,14 +708,14 @@ __attribute__((target("avx2"), always_inline)) inline void matrixShaperBatch(
 
 // A row in batches; the pixels short of eight at its end go the scalar way. A batch reads all
 // its pixels before it writes any, so a row converted in place comes out the same.
-template<bool Lab>
+template<EqvEncoding Kind>
 __attribute__((target("avx2"))) void matrixShaperRowAvx2(
     const SqvMatrixShaper& m, const quint16* in, quint16* out, quint32 count)
 {
     quint32 x = 0;
     while (count - x >= 8) {
         const int batch = int(std::min<quint32>(kMatrixShaperBatch, (count - x) & ~7u));
-        matrixShaperBatch<Lab>(m, in + 3 * size_t(x), out + 3 * size_t(x), batch);
+        matrixShaperBatch<Kind>(m, in + 3 * size_t(x), out + 3 * size_t(x), batch);
         x += quint32(batch);
     }
     matrixShaperPixels(m, in + 3 * size_t(x), 3, out + 3 * size_t(x), 3, count - x);
@@ -764,9 +799,11 @@ void runMatrixShaper(const SqvMatrixShaper& m, const quint16* in, quint16* out, 
         if (m.wordCurves)
             wordCurveRowAvx2(m, in, out, count);
         else if (m.lab)
-            matrixShaperRowAvx2<true>(m, in, out, count);
+            matrixShaperRowAvx2<EqvEncoding::Lab>(m, in, out, count);
+        else if (m.piecewise)
+            matrixShaperRowAvx2<EqvEncoding::Piecewise>(m, in, out, count);
         else
-            matrixShaperRowAvx2<false>(m, in, out, count);
+            matrixShaperRowAvx2<EqvEncoding::Table>(m, in, out, count);
     } else {
         matrixShaperPixels(m, in, InStride, out, OutStride, count);
     }
@@ -937,6 +974,71 @@ std::vector<float> encodeTable(const F& function, double tolerance)
     return table;
 }
 
+// The lower segment of an inverse parametric curve of two segments (the engine's types 3 to 5,
+// reversed) where the upper one takes over, its line, and the upper segment as the engine
+// computes it, carried on below the break.
+struct SqvLowerSegment
+{
+    double breakAt = 0.0;
+    double slope = 0.0;
+    double offset = 0.0;
+    std::function<double(double)> upper;
+};
+
+bool lowerSegmentOf(const cmsToneCurve* reversed, SqvLowerSegment& lower)
+{
+    const cmsInt32Number type = cmsGetToneCurveParametricType(reversed);
+    if (type > -3 || type < -5) return false;
+    // gamma, a, b, c, d, e, f
+    const double* p = cmsGetToneCurveParams(reversed);
+    if (p[0] == 0.0 || p[1] == 0.0 || (type != -3 && p[3] == 0.0)) return false;
+    const double g = p[0], a = p[1], b = p[2], c = p[3], d = p[4], e = p[5], f = p[6];
+    switch (type) {
+    case -3: // below c the constant -b/a
+        lower.breakAt = c;
+        lower.slope = 0.0;
+        lower.offset = -b / a;
+        lower.upper = [=](double y) { return y > c ? (std::pow(y - c, 1.0 / g) - b) / a : -b / a; };
+        return true;
+    case -4: // below (ad + b)^g the line y/c
+        lower.breakAt = a * d + b < 0.0 ? 0.0 : std::pow(a * d + b, g);
+        lower.slope = 1.0 / c;
+        lower.offset = 0.0;
+        lower.upper = [=](double y) { return (std::pow(y, 1.0 / g) - b) / a; };
+        return true;
+    default: // -5: below cd + f the line (y - f)/c
+        lower.breakAt = c * d + f;
+        lower.slope = 1.0 / c;
+        lower.offset = -f / c;
+        lower.upper = [=](double y) { return y > e ? (std::pow(y - e, 1.0 / g) - b) / a : 0.0; };
+        return true;
+    }
+}
+
+// The table of a curve that breaks in two: the upper segment at every point, checked with the
+// lower line below the break, at the points and halfway between them, against the engine's
+// `curve`; empty when any of them misses by `tolerance` or more.
+template<class F>
+std::vector<float> piecewiseTable(const SqvLowerSegment& lower, const F& curve, double tolerance)
+{
+    std::vector<float> table(SqvMatrixShaper::points);
+    for (int i = 0; i + 1 < SqvMatrixShaper::points; ++i) table[size_t(i)] = float(lower.upper(encodedPoint(i)));
+    table.back() = table[table.size() - 2];
+    const auto breakAt = float(lower.breakAt);
+    const auto slope = float(lower.slope);
+    const auto offset = float(lower.offset);
+    for (int i = 0; i + 2 < SqvMatrixShaper::points; ++i) {
+        const float point = encodedPoint(i);
+        // exact in single precision: one bit below the points' last
+        const auto middle = float((double(point) + double(encodedPoint(i + 1))) / 2.0);
+        for (float x : {point, middle}) {
+            const float ours = x < breakAt ? x * slope + offset : encodeAt(table.data(), x);
+            if (!(std::fabs(curve(x) - double(ours)) < tolerance)) return {};
+        }
+    }
+    return table;
+}
+
 // The largest difference in code values between our path and the engine's floating-point
 // pipeline, unoptimised, over a 17-point grid; 65536 when the engine makes no such pipeline.
 int differenceFromEngine(const SqvIcmTransform& transform, const SqvMatrixShaper& m)
@@ -1020,13 +1122,23 @@ std::unique_ptr<SqvMatrixShaper> makeMatrixShaper(const SqvIcmTransform& transfo
             if (same >= 0) {
                 m->encodeStore[c] = m->encodeStore[same];
                 m->wordStore[c] = m->wordStore[same];
+                m->breakAt[c] = m->breakAt[same];
+                m->slope[c] = m->slope[same];
+                m->offset[c] = m->offset[same];
                 continue;
             }
             cmsToneCurve* reversed = cmsReverseToneCurve(destinationCurves[c]);
             if (!reversed) return nullptr;
-            m->encodeStore[c] = encodeTable(
-                [reversed](double x) { return double(cmsEvalToneCurveFloat(reversed, float(x))); },
-                0.1 / 65535.0);
+            const auto engineCurve = [reversed](double x) { return double(cmsEvalToneCurveFloat(reversed, float(x))); };
+            m->encodeStore[c] = encodeTable(engineCurve, 0.1 / 65535.0);
+            SqvLowerSegment lower;
+            if (m->encodeStore[c].empty() && lowerSegmentOf(reversed, lower)) {
+                m->encodeStore[c] = piecewiseTable(lower, engineCurve, 0.1 / 65535.0);
+                m->piecewise = m->piecewise || !m->encodeStore[c].empty();
+                m->breakAt[c] = float(lower.breakAt);
+                m->slope[c] = float(lower.slope);
+                m->offset[c] = float(lower.offset);
+            }
             tabulated = tabulated && cmsGetToneCurveParametricType(reversed) == 0;
             m->wordStore[c] = wordTable(reversed);
             cmsFreeToneCurve(reversed);

@@ -122,7 +122,7 @@ QByteArray createRgbProfile(const QString& description, const QString& copyright
 HqvIcmTransform createMultiProfileTransform(
     const HqvIcmProfile* profiles, int count, const quint32* intents, int intentCount, EqvIcmQuality quality);
 // 16-bit RGB between two RGB matrix/shaper profiles (in either direction, tabulated tone curves
-// included), or from one into Lab, takes the layer's own path, whatever the quality: within one
+// and parametric ones in two segments included), or from one into Lab, takes the layer's own path, whatever the quality: within one
 // code value of the engine's exact pipeline, where the engine's own 16-bit tables can be
 // hundreds, into sRGB thousands, off in dark colours. Every other chain, and every
 // chain of 8-bit samples, goes through the engine.

@@ -3,6 +3,7 @@
 #include "Colour/qvICCProfile.h"
 #include "Colour/qvProfileICM2.h"
 #include "Image/qvBitmapT.h"
+#include "Platform/qvIcm.h"
 #include "Platform/qvSimd.h"
 
 #include "qvTestBitmaps.h"
@@ -479,6 +480,18 @@ int differenceFromLittleCms(const CqvBitmapT<Pixel16>& source, const CqvProfileB
 }
 } // namespace
 
+namespace {
+// Little CMS's own sRGB profile: version 4, parametric tone curves whose parameters, rounded to
+// the profile's fixed point, leave a small jump where the linear toe meets the power segment.
+bool writeParametricSrgb(const QString& path)
+{
+    cmsHPROFILE srgb = cmsCreate_sRGBProfile();
+    const bool ok = srgb && cmsSaveProfileToFile(srgb, path.toLocal8Bit().constData());
+    if (srgb) cmsCloseProfile(srgb);
+    return ok;
+}
+} // namespace
+
 // 16-bit pairs of matrix/shaper profiles and 16-bit Lab from one: within one code value of
 // Little CMS's exact pipeline (unoptimised, floating-point inside) over a 33-point grid and a
 // photograph-like image. Its optimised 16-bit tables, which the old path used, miss dark
@@ -501,12 +514,54 @@ TEST(ConvertICM2, MatrixShaperPairsAgreeWithLittleCmsExactPipeline)
                           *source, fileProfile(pair.first), fileProfile(pair.second), cmsFLAGS_NOOPTIMIZE),
                 1);
     }
+    // parametric curves that jump where their segments meet, in both directions
+    QTemporaryDir dir;
+    const QString parametric = dir.filePath("parametric-sRGB.icc");
+    ASSERT_TRUE(writeParametricSrgb(parametric));
+    const CqvProfileBase adobe = fileProfile("compatibleWithAdobeRGB1998.icc");
+    for (const CqvBitmapT<Pixel16>* source : {grid.get(), photo.get()}) {
+        EXPECT_LE(differenceFromLittleCms(*source, adobe, pathProfile(parametric), cmsFLAGS_NOOPTIMIZE), 1);
+        EXPECT_LE(differenceFromLittleCms(*source, pathProfile(parametric), adobe, cmsFLAGS_NOOPTIMIZE), 1);
+    }
     // into the system's 16-bit Lab: within one code value of Little CMS's floating-point Lab
     for (const char* from : {"sRGB.icc", "compatibleWithAdobeRGB1998.icc", "LStar-RGB.icc"}) {
         SCOPED_TRACE(from);
         for (const CqvBitmapT<Pixel16>* source : {grid.get(), photo.get()})
             EXPECT_LE(differenceFromLittleCms(*source, fileProfile(from), labProfile(), cmsFLAGS_NOCACHE), 1);
     }
+}
+
+// Every pair of the RGB matrix/shaper profiles at hand, in every intent our path serves, converts
+// 16-bit rows without an engine transform: tabulated destination curves (sRGB's, L*'s, the log
+// curves'), parametric ones with a jump, and the plain gamma of the Adobe-compatible profile.
+TEST(ConvertICM2, EveryMatrixShaperPairTakesOurOwnPath)
+{
+    QTemporaryDir dir;
+    const QString parametric = dir.filePath("parametric-sRGB.icc");
+    ASSERT_TRUE(writeParametricSrgb(parametric));
+    const QString files[] = {systemProfile("sRGB.icc"), systemProfile("compatibleWithAdobeRGB1998.icc"),
+        systemProfile("LStar-RGB.icc"), systemProfile("CineonLog_M.icc"),
+        systemProfile("CineonLog_M_Knee_60.icc"), parametric};
+    std::vector<quint16> row(3 * 301);
+    for (size_t i = 0; i < row.size(); ++i) row[i] = quint16((i * 2654435761u) >> 16);
+    std::vector<quint16> converted(row.size());
+    for (const QString& from : files)
+        for (const QString& to : files)
+            for (quint32 intent : {0u, 1u, 2u}) {
+                SCOPED_TRACE((from + " -> " + to + " intent " + QString::number(intent)).toStdString());
+                NqvIcm::HqvIcmProfile profiles[2]
+                    = {NqvIcm::openProfileFile(from), NqvIcm::openProfileFile(to)};
+                const quint32 intents[2] = {intent, intent};
+                NqvIcm::HqvIcmTransform t = NqvIcm::createMultiProfileTransform(
+                    profiles, 2, intents, 2, NqvIcm::EqvIcmQuality::Normal);
+                ASSERT_NE(t, nullptr);
+                const quint64 engines = NqvIcm::engineTransformsCreated();
+                EXPECT_TRUE(NqvIcm::translateBitmapBits(t, row.data(), NqvIcm::EqvIcmBitmapFormat::Rgb16, 301, 1,
+                    301 * 6, converted.data(), NqvIcm::EqvIcmBitmapFormat::Rgb16, 301 * 6));
+                EXPECT_EQ(NqvIcm::engineTransformsCreated(), engines);
+                NqvIcm::deleteTransform(t);
+                for (NqvIcm::HqvIcmProfile p : profiles) NqvIcm::closeProfile(p);
+            }
 }
 
 TEST(ConvertICM2, FailedOrMismatchedConversionsReportFalse)
@@ -704,16 +759,21 @@ TEST(ConvertICM2, ImageOnlyConversionsLeaveTheBorderAndMatchTheImage)
     }
 }
 
-// Our own matrix/shaper paths (into a parametric curve and into a tabulated one) and Lab path:
-// the same bytes from the AVX2 and the plain loop, on one thread and on sixteen.
+// Our own matrix/shaper paths (into a plain gamma, into a tabulated curve and into a parametric
+// curve in two pieces) and Lab path: the same bytes from the AVX2 and the plain loop, on one
+// thread and on sixteen.
 TEST(ConvertICM2, OwnPathsGiveTheSameBytesOnBothInstructionSetsAndAllThreadCounts)
 {
+    QTemporaryDir dir;
+    const QString parametric = dir.filePath("parametric-sRGB.icc");
+    ASSERT_TRUE(writeParametricSrgb(parametric));
     const auto grid = gridBitmap();
     const auto photo = photoBitmap();
     const std::pair<CqvProfileBase, CqvProfileBase> pairs[] = {
         {fileProfile("sRGB.icc"), fileProfile("compatibleWithAdobeRGB1998.icc")},
         {fileProfile("sRGB.icc"), labProfile()},
-        {fileProfile("compatibleWithAdobeRGB1998.icc"), fileProfile("sRGB.icc")}};
+        {fileProfile("compatibleWithAdobeRGB1998.icc"), fileProfile("sRGB.icc")},
+        {fileProfile("compatibleWithAdobeRGB1998.icc"), pathProfile(parametric)}};
     for (const auto& pair : pairs) {
         auto c = converter({pair.first, pair.second});
         for (const CqvBitmapT<Pixel16>* source : {grid.get(), photo.get()}) {
