@@ -14,6 +14,10 @@
 //   its optimised tables and with its exact, unoptimised pipeline (ours also converts the
 //   bitmap's 23-pixel border around the image, as it always has); iccOther: the pair the other
 //   way round (sRGB's tone curves are tables: our path repeats the engine's steps through them);
+// - table: 16-bit sRGB into a table-based CMYK printer profile (version 2 'mft2' tables over Lab,
+//   17^4 points into Lab, 33^3 out of it, made here from a plain ink model) and the same CMYK
+//   image back into sRGB, through matchBitmap (which leaves them with Little CMS today); Little
+//   CMS cmsDoTransform with its optimised tables and with its exact pipeline;
 // - lab: sRGB into 16-bit Lab (the system's encoding; our own path); Little CMS into its
 //   floating-point Lab and into its 16-bit Lab, whose tables are far less exact;
 // - display: the whole display image (toQImage); Qt convertToFormat from RGBX64 and OpenCV
@@ -30,6 +34,7 @@
 #include "Image/qvMemoryManager.h"
 #include "Platform/qvLargeBlocks.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QThread>
 #include <QtCore/QThreadPool>
 #include <QtGui/QImage>
@@ -41,6 +46,7 @@
 #include <opencv2/imgproc.hpp>
 #endif
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -318,6 +324,200 @@ void iccOtherLittleCmsExact(benchmark::State& state)
     iccLittleCmsBetween(state, kToProfile, kFromProfile, cmsFLAGS_NOOPTIMIZE);
 }
 
+// ---- table-based profiles, 16-bit ----
+
+using CMYK16 = CqvPixelT<unsigned short, 4, 65535>;
+
+cmsHTRANSFORM gInkToLab = nullptr;
+cmsHTRANSFORM gLabToLight = nullptr;
+
+// Ink to Lab: the light the inks let pass as sRGB, through Little CMS's exact pipeline.
+int sampleInkToLab(const cmsUInt16Number in[], cmsUInt16Number out[], void*)
+{
+    const double k = 1.0 - in[3] / 65535.0;
+    cmsUInt16Number light[3];
+    for (int c = 0; c < 3; ++c) light[c] = cmsUInt16Number((1.0 - in[c] / 65535.0) * k * 65535.0 + 0.5);
+    cmsDoTransform(gInkToLab, light, out, 1);
+    return TRUE;
+}
+
+// Lab to ink: sRGB's complement with 70 % of the grey component in black.
+int sampleLabToInk(const cmsUInt16Number in[], cmsUInt16Number out[], void*)
+{
+    cmsUInt16Number light[3];
+    cmsDoTransform(gLabToLight, in, light, 1);
+    double ink[3];
+    for (int c = 0; c < 3; ++c) ink[c] = 1.0 - light[c] / 65535.0;
+    const double black = 0.7 * std::min(ink[0], std::min(ink[1], ink[2]));
+    for (int c = 0; c < 3; ++c)
+        out[c] = cmsUInt16Number(std::min(1.0, std::max(0.0, (ink[c] - black) / (1.0 - black))) * 65535.0 + 0.5);
+    out[3] = cmsUInt16Number(black * 65535.0 + 0.5);
+    return TRUE;
+}
+
+// The CMYK printer profile, written once to a temporary file; its path.
+const char* cmykProfile()
+{
+    static const QByteArray path = [] {
+        const QByteArray file = (QDir::tempPath() + QStringLiteral("/qvBenchCompareCmyk.icc")).toLocal8Bit();
+        cmsHPROFILE srgb = cmsOpenProfileFromFile(kFromProfile, "r");
+        cmsHPROFILE lab = cmsCreateLab2Profile(nullptr);
+        gInkToLab = cmsCreateTransform(srgb, TYPE_RGB_16, lab, TYPE_Lab_16, INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_NOOPTIMIZE);
+        gLabToLight = cmsCreateTransform(lab, TYPE_Lab_16, srgb, TYPE_RGB_16, INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_NOOPTIMIZE);
+        cmsHPROFILE made = cmsCreateProfilePlaceholder(nullptr);
+        cmsSetProfileVersion(made, 2.1);
+        cmsSetDeviceClass(made, cmsSigOutputClass);
+        cmsSetColorSpace(made, cmsSigCmykData);
+        cmsSetPCS(made, cmsSigLabData);
+        cmsWriteTag(made, cmsSigMediaWhitePointTag, cmsD50_XYZ());
+        const auto table = [](int in, int out, int points, cmsSAMPLER16 sampler) {
+            cmsPipeline* pipeline = cmsPipelineAlloc(nullptr, cmsUInt32Number(in), cmsUInt32Number(out));
+            cmsStage* grid = cmsStageAllocCLut16bit(nullptr, cmsUInt32Number(points), cmsUInt32Number(in),
+                cmsUInt32Number(out), nullptr);
+            cmsStageSampleCLut16bit(grid, sampler, nullptr, 0);
+            cmsPipelineInsertStage(pipeline, cmsAT_END, cmsStageAllocToneCurves(nullptr, cmsUInt32Number(in), nullptr));
+            cmsPipelineInsertStage(pipeline, cmsAT_END, grid);
+            cmsPipelineInsertStage(pipeline, cmsAT_END, cmsStageAllocToneCurves(nullptr, cmsUInt32Number(out), nullptr));
+            return pipeline;
+        };
+        cmsPipeline* toLab = table(4, 3, 17, sampleInkToLab);
+        cmsPipeline* toInk = table(3, 4, 33, sampleLabToInk);
+        for (cmsTagSignature tag : {cmsSigAToB0Tag, cmsSigAToB1Tag}) cmsWriteTag(made, tag, toLab);
+        for (cmsTagSignature tag : {cmsSigBToA0Tag, cmsSigBToA1Tag}) cmsWriteTag(made, tag, toInk);
+        cmsSaveProfileToFile(made, file.constData());
+        cmsPipelineFree(toLab);
+        cmsPipelineFree(toInk);
+        cmsCloseProfile(made);
+        cmsDeleteTransform(gInkToLab);
+        cmsDeleteTransform(gLabToLight);
+        cmsCloseProfile(srgb);
+        cmsCloseProfile(lab);
+        return file;
+    }();
+    return path.constData();
+}
+
+// The benchmark image's samples read as ink: its three channels and their mean as black.
+const CqvBitmapT<CMYK16>& inkBitmap()
+{
+    static const CqvBitmapT<CMYK16>* made = [] {
+        auto* bitmap = new CqvBitmapT<CMYK16>;
+        bitmap->createBitmap(CqvSizeT<int>(kWidth, kHeight), EqvColorMode_CMYK, 0);
+        for (int y = 0; y < kHeight; ++y) {
+            const RGB16* from = images().bitmap.getLineRef(y).get();
+            CMYK16* to = bitmap->getLineRef(y).get();
+            for (int x = 0; x < kWidth; ++x) {
+                for (int c = 0; c < 3; ++c) to[x][c] = from[x][c];
+                to[x][3] = quint16((from[x][0] + from[x][1] + from[x][2]) / 3);
+            }
+        }
+        return bitmap;
+    }();
+    return *made;
+}
+
+std::vector<unsigned short> inkSamples()
+{
+    std::vector<unsigned short> samples(size_t(kWidth) * kHeight * 4);
+    for (int y = 0; y < kHeight; ++y)
+        std::memcpy(&samples[size_t(y) * kWidth * 4], inkBitmap().getLineRef(y).get(), size_t(kWidth) * 8);
+    return samples;
+}
+
+// Our matchBitmap of `source` through the two profiles into a fresh destination of `P`.
+template<class PSource, class PDestination>
+void tableOursBetween(
+    benchmark::State& state, const CqvBitmapT<PSource>& source, const char* fromPath, const char* toPath)
+{
+    const CqvThreads threads(state);
+    CqvBitmapT<PDestination> destination;
+    destination.createBitmap(CqvSizeT<int>(kWidth, kHeight), EqvColorMode_None, 0);
+    CqvConvertICM2 converter;
+    CqvProfileBase from;
+    from.setFile(QStringLiteral("file:") + fromPath);
+    CqvProfileBase to;
+    to.setFile(QStringLiteral("file:") + toPath);
+    converter.addProfile(from);
+    converter.addProfile(to);
+    converter.setParameters(2, false, 400);
+    converter.createTransform(INTENT_RELATIVE_COLORIMETRIC);
+    converter.matchBitmap(&source, &destination);
+    for (auto _ : state) {
+        if (!converter.matchBitmap(&source, &destination)) {
+            state.SkipWithError("the conversion failed");
+            return;
+        }
+        benchmark::ClobberMemory();
+    }
+    setRate(state);
+}
+
+// Little CMS on contiguous samples of `inChannels` into `outChannels`, relative colorimetric.
+void tableLittleCmsBetween(benchmark::State& state, const std::vector<unsigned short>& source, int inChannels,
+    cmsUInt32Number inFormat, const char* fromPath, int outChannels, cmsUInt32Number outFormat,
+    const char* toPath, cmsUInt32Number flags)
+{
+    const CqvThreads threads(state);
+    cmsHPROFILE from = cmsOpenProfileFromFile(fromPath, "r");
+    cmsHPROFILE to = cmsOpenProfileFromFile(toPath, "r");
+    cmsHTRANSFORM transform = from && to ? cmsCreateTransform(from, inFormat, to, outFormat,
+                                  INTENT_RELATIVE_COLORIMETRIC, flags | cmsFLAGS_NOCACHE)
+                                         : nullptr;
+    if (!transform) {
+        state.SkipWithError("no transform");
+        return;
+    }
+    std::vector<unsigned short> destination(size_t(kWidth) * kHeight * size_t(outChannels), 1);
+    for (auto _ : state) {
+        forEachRowStrip(0, kHeight, [&](int first, int end) {
+            for (int y = first; y < end; ++y)
+                cmsDoTransform(transform, &source[size_t(y) * kWidth * size_t(inChannels)],
+                    &destination[size_t(y) * kWidth * size_t(outChannels)], cmsUInt32Number(kWidth));
+        });
+        benchmark::ClobberMemory();
+    }
+    cmsDeleteTransform(transform);
+    cmsCloseProfile(from);
+    cmsCloseProfile(to);
+    setRate(state);
+}
+
+void tableToInkOurs(benchmark::State& state)
+{
+    tableOursBetween<RGB16, CMYK16>(state, images().bitmap, kFromProfile, cmykProfile());
+}
+
+void tableToInkLittleCms(benchmark::State& state)
+{
+    tableLittleCmsBetween(state, images().samples, 3, TYPE_RGB_16, kFromProfile, 4, TYPE_CMYK_16, cmykProfile(),
+        cmsFLAGS_HIGHRESPRECALC);
+}
+
+void tableToInkLittleCmsExact(benchmark::State& state)
+{
+    tableLittleCmsBetween(state, images().samples, 3, TYPE_RGB_16, kFromProfile, 4, TYPE_CMYK_16, cmykProfile(),
+        cmsFLAGS_NOOPTIMIZE);
+}
+
+void tableFromInkOurs(benchmark::State& state)
+{
+    tableOursBetween<CMYK16, RGB16>(state, inkBitmap(), cmykProfile(), kFromProfile);
+}
+
+void tableFromInkLittleCms(benchmark::State& state)
+{
+    static const std::vector<unsigned short> ink = inkSamples();
+    tableLittleCmsBetween(state, ink, 4, TYPE_CMYK_16, cmykProfile(), 3, TYPE_RGB_16, kFromProfile,
+        cmsFLAGS_HIGHRESPRECALC);
+}
+
+void tableFromInkLittleCmsExact(benchmark::State& state)
+{
+    static const std::vector<unsigned short> ink = inkSamples();
+    tableLittleCmsBetween(state, ink, 4, TYPE_CMYK_16, cmykProfile(), 3, TYPE_RGB_16, kFromProfile,
+        cmsFLAGS_NOOPTIMIZE);
+}
+
 // ---- 16-bit RGB into 16-bit Lab ----
 
 void labOurs(benchmark::State& state)
@@ -590,6 +790,12 @@ QV_COMPARE(iccLittleCmsExact);
 QV_COMPARE(iccOtherOurs);
 QV_COMPARE(iccOtherLittleCms);
 QV_COMPARE(iccOtherLittleCmsExact);
+QV_COMPARE(tableToInkOurs);
+QV_COMPARE(tableToInkLittleCms);
+QV_COMPARE(tableToInkLittleCmsExact);
+QV_COMPARE(tableFromInkOurs);
+QV_COMPARE(tableFromInkLittleCms);
+QV_COMPARE(tableFromInkLittleCmsExact);
 QV_COMPARE(labOurs);
 QV_COMPARE(labLittleCmsFloat);
 QV_COMPARE(labLittleCms16);
