@@ -234,11 +234,14 @@ void convertOpenCV(benchmark::State& state)
 const char* kFromProfile = "/usr/share/color/icc/sRGB.icc";
 const char* kToProfile = "/usr/share/color/icc/compatibleWithAdobeRGB1998.icc";
 
-// Our matchBitmap from `from` into `to`.
-void iccOursBetween(benchmark::State& state, const char* fromPath, const char* toPath)
+// Our matchBitmap of `source` from `fromPath` into `toPath` in `intent`, into a destination of
+// `PDestination`.
+template<class PSource, class PDestination>
+void oursBetween(benchmark::State& state, const CqvBitmapT<PSource>& source, const char* fromPath,
+    const char* toPath, int intent)
 {
     const CqvThreads threads(state);
-    CqvBitmapT<RGB16> destination;
+    CqvBitmapT<PDestination> destination;
     destination.createBitmap(CqvSizeT<int>(kWidth, kHeight), EqvColorMode_None, 0);
     CqvConvertICM2 converter;
     CqvProfileBase from;
@@ -248,11 +251,11 @@ void iccOursBetween(benchmark::State& state, const char* fromPath, const char* t
     converter.addProfile(from);
     converter.addProfile(to);
     converter.setParameters(2, false, 400);
-    converter.createTransform(0);
+    converter.createTransform(intent);
     // the engine's transforms and our tables are made on first use, as the peers' before timing
-    converter.matchBitmap(&images().bitmap, &destination);
+    converter.matchBitmap(&source, &destination);
     for (auto _ : state) {
-        if (!converter.matchBitmap(&images().bitmap, &destination)) {
+        if (!converter.matchBitmap(&source, &destination)) {
             state.SkipWithError("the conversion failed");
             return;
         }
@@ -261,27 +264,34 @@ void iccOursBetween(benchmark::State& state, const char* fromPath, const char* t
     setRate(state);
 }
 
-// Little CMS from `from` into `to` on the contiguous copy, with `flags`.
-void iccLittleCmsBetween(
-    benchmark::State& state, const char* fromPath, const char* toPath, cmsUInt32Number flags)
+// Our matchBitmap of the image from `from` into `to`, perceptual.
+void iccOursBetween(benchmark::State& state, const char* fromPath, const char* toPath)
+{
+    oursBetween<RGB16, RGB16>(state, images().bitmap, fromPath, toPath, INTENT_PERCEPTUAL);
+}
+
+// Little CMS on contiguous samples of `inChannels` a pixel in `inFormat` from `fromPath`, into
+// `outChannels` in `outFormat` of `toPath`, in `intent` with `flags`.
+void littleCmsBetween(benchmark::State& state, const std::vector<unsigned short>& source, int inChannels,
+    cmsUInt32Number inFormat, const char* fromPath, int outChannels, cmsUInt32Number outFormat,
+    const char* toPath, cmsUInt32Number intent, cmsUInt32Number flags)
 {
     const CqvThreads threads(state);
     cmsHPROFILE from = cmsOpenProfileFromFile(fromPath, "r");
     cmsHPROFILE to = cmsOpenProfileFromFile(toPath, "r");
     cmsHTRANSFORM transform = from && to
-        ? cmsCreateTransform(from, TYPE_RGB_16, to, TYPE_RGB_16, INTENT_PERCEPTUAL, flags | cmsFLAGS_NOCACHE)
+        ? cmsCreateTransform(from, inFormat, to, outFormat, intent, flags | cmsFLAGS_NOCACHE)
         : nullptr;
     if (!transform) {
         state.SkipWithError("no transform");
         return;
     }
-    const std::vector<unsigned short>& source = images().samples;
-    std::vector<unsigned short> destination(source.size(), 1);
+    std::vector<unsigned short> destination(size_t(kWidth) * kHeight * size_t(outChannels), 1);
     for (auto _ : state) {
         forEachRowStrip(0, kHeight, [&](int first, int end) {
             for (int y = first; y < end; ++y)
-                cmsDoTransform(transform, &source[size_t(y) * kWidth * 3],
-                    &destination[size_t(y) * kWidth * 3], cmsUInt32Number(kWidth));
+                cmsDoTransform(transform, &source[size_t(y) * kWidth * size_t(inChannels)],
+                    &destination[size_t(y) * kWidth * size_t(outChannels)], cmsUInt32Number(kWidth));
         });
         benchmark::ClobberMemory();
     }
@@ -289,6 +299,14 @@ void iccLittleCmsBetween(
     cmsCloseProfile(from);
     cmsCloseProfile(to);
     setRate(state);
+}
+
+// Little CMS from `from` into `to` on the contiguous copy of the image, perceptual, with `flags`.
+void iccLittleCmsBetween(
+    benchmark::State& state, const char* fromPath, const char* toPath, cmsUInt32Number flags)
+{
+    littleCmsBetween(
+        state, images().samples, 3, TYPE_RGB_16, fromPath, 3, TYPE_RGB_16, toPath, INTENT_PERCEPTUAL, flags);
 }
 
 // a pair of matrix/shaper profiles: our own path
@@ -350,7 +368,8 @@ int sampleLabToInk(const cmsUInt16Number in[], cmsUInt16Number out[], void*)
     for (int c = 0; c < 3; ++c) ink[c] = 1.0 - light[c] / 65535.0;
     const double black = 0.7 * std::min(ink[0], std::min(ink[1], ink[2]));
     for (int c = 0; c < 3; ++c)
-        out[c] = cmsUInt16Number(std::min(1.0, std::max(0.0, (ink[c] - black) / (1.0 - black))) * 65535.0 + 0.5);
+        out[c]
+            = cmsUInt16Number(std::min(1.0, std::max(0.0, (ink[c] - black) / (1.0 - black))) * 65535.0 + 0.5);
     out[3] = cmsUInt16Number(black * 65535.0 + 0.5);
     return TRUE;
 }
@@ -362,8 +381,10 @@ const char* cmykProfile()
         const QByteArray file = (QDir::tempPath() + QStringLiteral("/qvBenchCompareCmyk.icc")).toLocal8Bit();
         cmsHPROFILE srgb = cmsOpenProfileFromFile(kFromProfile, "r");
         cmsHPROFILE lab = cmsCreateLab2Profile(nullptr);
-        gInkToLab = cmsCreateTransform(srgb, TYPE_RGB_16, lab, TYPE_Lab_16, INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_NOOPTIMIZE);
-        gLabToLight = cmsCreateTransform(lab, TYPE_Lab_16, srgb, TYPE_RGB_16, INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_NOOPTIMIZE);
+        gInkToLab = cmsCreateTransform(
+            srgb, TYPE_RGB_16, lab, TYPE_Lab_16, INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_NOOPTIMIZE);
+        gLabToLight = cmsCreateTransform(
+            lab, TYPE_Lab_16, srgb, TYPE_RGB_16, INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_NOOPTIMIZE);
         cmsHPROFILE made = cmsCreateProfilePlaceholder(nullptr);
         cmsSetProfileVersion(made, 2.1);
         cmsSetDeviceClass(made, cmsSigOutputClass);
@@ -372,12 +393,14 @@ const char* cmykProfile()
         cmsWriteTag(made, cmsSigMediaWhitePointTag, cmsD50_XYZ());
         const auto table = [](int in, int out, int points, cmsSAMPLER16 sampler) {
             cmsPipeline* pipeline = cmsPipelineAlloc(nullptr, cmsUInt32Number(in), cmsUInt32Number(out));
-            cmsStage* grid = cmsStageAllocCLut16bit(nullptr, cmsUInt32Number(points), cmsUInt32Number(in),
-                cmsUInt32Number(out), nullptr);
+            cmsStage* grid = cmsStageAllocCLut16bit(
+                nullptr, cmsUInt32Number(points), cmsUInt32Number(in), cmsUInt32Number(out), nullptr);
             cmsStageSampleCLut16bit(grid, sampler, nullptr, 0);
-            cmsPipelineInsertStage(pipeline, cmsAT_END, cmsStageAllocToneCurves(nullptr, cmsUInt32Number(in), nullptr));
+            cmsPipelineInsertStage(
+                pipeline, cmsAT_END, cmsStageAllocToneCurves(nullptr, cmsUInt32Number(in), nullptr));
             cmsPipelineInsertStage(pipeline, cmsAT_END, grid);
-            cmsPipelineInsertStage(pipeline, cmsAT_END, cmsStageAllocToneCurves(nullptr, cmsUInt32Number(out), nullptr));
+            cmsPipelineInsertStage(
+                pipeline, cmsAT_END, cmsStageAllocToneCurves(nullptr, cmsUInt32Number(out), nullptr));
             return pipeline;
         };
         cmsPipeline* toLab = table(4, 3, 17, sampleInkToLab);
@@ -424,98 +447,41 @@ std::vector<unsigned short> inkSamples()
     return samples;
 }
 
-// Our matchBitmap of `source` through the two profiles into a fresh destination of `P`.
-template<class PSource, class PDestination>
-void tableOursBetween(
-    benchmark::State& state, const CqvBitmapT<PSource>& source, const char* fromPath, const char* toPath)
-{
-    const CqvThreads threads(state);
-    CqvBitmapT<PDestination> destination;
-    destination.createBitmap(CqvSizeT<int>(kWidth, kHeight), EqvColorMode_None, 0);
-    CqvConvertICM2 converter;
-    CqvProfileBase from;
-    from.setFile(QStringLiteral("file:") + fromPath);
-    CqvProfileBase to;
-    to.setFile(QStringLiteral("file:") + toPath);
-    converter.addProfile(from);
-    converter.addProfile(to);
-    converter.setParameters(2, false, 400);
-    converter.createTransform(INTENT_RELATIVE_COLORIMETRIC);
-    converter.matchBitmap(&source, &destination);
-    for (auto _ : state) {
-        if (!converter.matchBitmap(&source, &destination)) {
-            state.SkipWithError("the conversion failed");
-            return;
-        }
-        benchmark::ClobberMemory();
-    }
-    setRate(state);
-}
-
-// Little CMS on contiguous samples of `inChannels` into `outChannels`, relative colorimetric.
-void tableLittleCmsBetween(benchmark::State& state, const std::vector<unsigned short>& source, int inChannels,
-    cmsUInt32Number inFormat, const char* fromPath, int outChannels, cmsUInt32Number outFormat,
-    const char* toPath, cmsUInt32Number flags)
-{
-    const CqvThreads threads(state);
-    cmsHPROFILE from = cmsOpenProfileFromFile(fromPath, "r");
-    cmsHPROFILE to = cmsOpenProfileFromFile(toPath, "r");
-    cmsHTRANSFORM transform = from && to ? cmsCreateTransform(from, inFormat, to, outFormat,
-                                  INTENT_RELATIVE_COLORIMETRIC, flags | cmsFLAGS_NOCACHE)
-                                         : nullptr;
-    if (!transform) {
-        state.SkipWithError("no transform");
-        return;
-    }
-    std::vector<unsigned short> destination(size_t(kWidth) * kHeight * size_t(outChannels), 1);
-    for (auto _ : state) {
-        forEachRowStrip(0, kHeight, [&](int first, int end) {
-            for (int y = first; y < end; ++y)
-                cmsDoTransform(transform, &source[size_t(y) * kWidth * size_t(inChannels)],
-                    &destination[size_t(y) * kWidth * size_t(outChannels)], cmsUInt32Number(kWidth));
-        });
-        benchmark::ClobberMemory();
-    }
-    cmsDeleteTransform(transform);
-    cmsCloseProfile(from);
-    cmsCloseProfile(to);
-    setRate(state);
-}
-
 void tableToInkOurs(benchmark::State& state)
 {
-    tableOursBetween<RGB16, CMYK16>(state, images().bitmap, kFromProfile, cmykProfile());
+    oursBetween<RGB16, CMYK16>(
+        state, images().bitmap, kFromProfile, cmykProfile(), INTENT_RELATIVE_COLORIMETRIC);
 }
 
 void tableToInkLittleCms(benchmark::State& state)
 {
-    tableLittleCmsBetween(state, images().samples, 3, TYPE_RGB_16, kFromProfile, 4, TYPE_CMYK_16, cmykProfile(),
-        cmsFLAGS_HIGHRESPRECALC);
+    littleCmsBetween(state, images().samples, 3, TYPE_RGB_16, kFromProfile, 4, TYPE_CMYK_16, cmykProfile(),
+        INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_HIGHRESPRECALC);
 }
 
 void tableToInkLittleCmsExact(benchmark::State& state)
 {
-    tableLittleCmsBetween(state, images().samples, 3, TYPE_RGB_16, kFromProfile, 4, TYPE_CMYK_16, cmykProfile(),
-        cmsFLAGS_NOOPTIMIZE);
+    littleCmsBetween(state, images().samples, 3, TYPE_RGB_16, kFromProfile, 4, TYPE_CMYK_16, cmykProfile(),
+        INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_NOOPTIMIZE);
 }
 
 void tableFromInkOurs(benchmark::State& state)
 {
-    tableOursBetween<CMYK16, RGB16>(state, inkBitmap(), cmykProfile(), kFromProfile);
+    oursBetween<CMYK16, RGB16>(state, inkBitmap(), cmykProfile(), kFromProfile, INTENT_RELATIVE_COLORIMETRIC);
 }
 
 void tableFromInkLittleCms(benchmark::State& state)
 {
     static const std::vector<unsigned short> ink = inkSamples();
-    tableLittleCmsBetween(state, ink, 4, TYPE_CMYK_16, cmykProfile(), 3, TYPE_RGB_16, kFromProfile,
-        cmsFLAGS_HIGHRESPRECALC);
+    littleCmsBetween(state, ink, 4, TYPE_CMYK_16, cmykProfile(), 3, TYPE_RGB_16, kFromProfile,
+        INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_HIGHRESPRECALC);
 }
 
 void tableFromInkLittleCmsExact(benchmark::State& state)
 {
     static const std::vector<unsigned short> ink = inkSamples();
-    tableLittleCmsBetween(state, ink, 4, TYPE_CMYK_16, cmykProfile(), 3, TYPE_RGB_16, kFromProfile,
-        cmsFLAGS_NOOPTIMIZE);
+    littleCmsBetween(state, ink, 4, TYPE_CMYK_16, cmykProfile(), 3, TYPE_RGB_16, kFromProfile,
+        INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_NOOPTIMIZE);
 }
 
 // ---- 16-bit RGB into 16-bit Lab ----

@@ -653,7 +653,8 @@ __attribute__((target("avx2"), always_inline)) inline void matrixShaperBatch(
             if (Piecewise) {
                 _mm256_store_ps(lower[c] + j,
                     _mm256_add_ps(_mm256_mul_ps(x, _mm256_set1_ps(m.slope[c])), _mm256_set1_ps(m.offset[c])));
-                _mm256_store_ps(belowBreak[c] + j, _mm256_cmp_ps(x, _mm256_set1_ps(m.breakAt[c]), _CMP_LT_OQ));
+                _mm256_store_ps(
+                    belowBreak[c] + j, _mm256_cmp_ps(x, _mm256_set1_ps(m.breakAt[c]), _CMP_LT_OQ));
             }
         }
     }
@@ -669,7 +670,8 @@ __attribute__((target("avx2"), always_inline)) inline void matrixShaperBatch(
             v[c] = _mm256_add_ps(
                 below, _mm256_mul_ps(_mm256_load_ps(fraction[c] + j), _mm256_sub_ps(above, below)));
             if (Piecewise)
-                v[c] = _mm256_blendv_ps(v[c], _mm256_load_ps(lower[c] + j), _mm256_load_ps(belowBreak[c] + j));
+                v[c]
+                    = _mm256_blendv_ps(v[c], _mm256_load_ps(lower[c] + j), _mm256_load_ps(belowBreak[c] + j));
         }
         __m256i w0, w1, w2;
         if (Lab) {
@@ -746,7 +748,8 @@ __attribute__((target("avx2"), always_inline)) inline __m256i engineWordLanes(__
 }
 
 // One row of the joined matrix over four pixels' linear values, rounded to single precision.
-__attribute__((target("avx2"), always_inline)) inline __m256d stageRow(const double row[3], const __m256d v[3])
+__attribute__((target("avx2"), always_inline)) inline __m256d stageRow(
+    const double row[3], const __m256d v[3])
 {
     __m256d sum = _mm256_mul_pd(v[0], _mm256_set1_pd(row[0]));
     sum = _mm256_add_pd(sum, _mm256_mul_pd(v[1], _mm256_set1_pd(row[1])));
@@ -779,7 +782,8 @@ __attribute__((target("avx2"))) void wordCurveRowAvx2(
 #pragma GCC unroll 3
             for (int c = 0; c < 3; ++c)
                 _mm256_store_si256(reinterpret_cast<__m256i*>(word[c] + j),
-                    engineWordLanes(stageRow(m.stageMatrix + 3 * c, low), stageRow(m.stageMatrix + 3 * c, high)));
+                    engineWordLanes(
+                        stageRow(m.stageMatrix + 3 * c, low), stageRow(m.stageMatrix + 3 * c, high)));
         }
         quint16* target = out + 3 * size_t(x);
         for (int j = 0; j < batch; ++j, target += 3) {
@@ -1022,7 +1026,8 @@ template<class F>
 std::vector<float> piecewiseTable(const SqvLowerSegment& lower, const F& curve, double tolerance)
 {
     std::vector<float> table(SqvMatrixShaper::points);
-    for (int i = 0; i + 1 < SqvMatrixShaper::points; ++i) table[size_t(i)] = float(lower.upper(encodedPoint(i)));
+    for (int i = 0; i + 1 < SqvMatrixShaper::points; ++i)
+        table[size_t(i)] = float(lower.upper(encodedPoint(i)));
     table.back() = table[table.size() - 2];
     const auto breakAt = float(lower.breakAt);
     const auto slope = float(lower.slope);
@@ -1129,7 +1134,8 @@ std::unique_ptr<SqvMatrixShaper> makeMatrixShaper(const SqvIcmTransform& transfo
             }
             cmsToneCurve* reversed = cmsReverseToneCurve(destinationCurves[c]);
             if (!reversed) return nullptr;
-            const auto engineCurve = [reversed](double x) { return double(cmsEvalToneCurveFloat(reversed, float(x))); };
+            const auto engineCurve
+                = [reversed](double x) { return double(cmsEvalToneCurveFloat(reversed, float(x))); };
             m->encodeStore[c] = encodeTable(engineCurve, 0.1 / 65535.0);
             SqvLowerSegment lower;
             if (m->encodeStore[c].empty() && lowerSegmentOf(reversed, lower)) {

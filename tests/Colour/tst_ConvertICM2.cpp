@@ -556,8 +556,8 @@ TEST(ConvertICM2, EveryMatrixShaperPairTakesOurOwnPath)
                     profiles, 2, intents, 2, NqvIcm::EqvIcmQuality::Normal);
                 ASSERT_NE(t, nullptr);
                 const quint64 engines = NqvIcm::engineTransformsCreated();
-                EXPECT_TRUE(NqvIcm::translateBitmapBits(t, row.data(), NqvIcm::EqvIcmBitmapFormat::Rgb16, 301, 1,
-                    301 * 6, converted.data(), NqvIcm::EqvIcmBitmapFormat::Rgb16, 301 * 6));
+                EXPECT_TRUE(NqvIcm::translateBitmapBits(t, row.data(), NqvIcm::EqvIcmBitmapFormat::Rgb16, 301,
+                    1, 301 * 6, converted.data(), NqvIcm::EqvIcmBitmapFormat::Rgb16, 301 * 6));
                 EXPECT_EQ(NqvIcm::engineTransformsCreated(), engines);
                 NqvIcm::deleteTransform(t);
                 for (NqvIcm::HqvIcmProfile p : profiles) NqvIcm::closeProfile(p);
@@ -769,11 +769,11 @@ TEST(ConvertICM2, OwnPathsGiveTheSameBytesOnBothInstructionSetsAndAllThreadCount
     ASSERT_TRUE(writeParametricSrgb(parametric));
     const auto grid = gridBitmap();
     const auto photo = photoBitmap();
-    const std::pair<CqvProfileBase, CqvProfileBase> pairs[] = {
-        {fileProfile("sRGB.icc"), fileProfile("compatibleWithAdobeRGB1998.icc")},
-        {fileProfile("sRGB.icc"), labProfile()},
-        {fileProfile("compatibleWithAdobeRGB1998.icc"), fileProfile("sRGB.icc")},
-        {fileProfile("compatibleWithAdobeRGB1998.icc"), pathProfile(parametric)}};
+    const std::pair<CqvProfileBase, CqvProfileBase> pairs[]
+        = {{fileProfile("sRGB.icc"), fileProfile("compatibleWithAdobeRGB1998.icc")},
+            {fileProfile("sRGB.icc"), labProfile()},
+            {fileProfile("compatibleWithAdobeRGB1998.icc"), fileProfile("sRGB.icc")},
+            {fileProfile("compatibleWithAdobeRGB1998.icc"), pathProfile(parametric)}};
     for (const auto& pair : pairs) {
         auto c = converter({pair.first, pair.second});
         for (const CqvBitmapT<Pixel16>* source : {grid.get(), photo.get()}) {
