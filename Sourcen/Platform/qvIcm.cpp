@@ -1,6 +1,7 @@
 #include "Platform/qvIcm.h"
 
 #include "Base/qvLogFile.h"
+#include "Platform/qvIcmTablePath.h"
 #include "Platform/qvSimd.h"
 
 #include <QtCore/QFile>
@@ -90,6 +91,9 @@ struct SqvIcmTransform
     // our own path for a pair of RGB matrix/shaper profiles, once asked for; null for others
     std::unique_ptr<SqvMatrixShaper> matrixShaper;
     bool matrixShaperAsked = false;
+    // our own path for a chain of grids, once asked for; null for others
+    std::unique_ptr<NqvIcmTablePath::SqvTablePath> tablePath;
+    bool tablePathAsked = false;
 };
 } // namespace NqvIcm
 
@@ -108,10 +112,27 @@ void logEngineError(cmsContext, cmsUInt32Number code, const char* text)
     qvDebug("NqvIcm : Error: Little CMS error %u: %s", unsigned(code), text ? text : "");
 }
 
+// The exact pipeline that the engine builds for a chain, taken when it is about to optimise it
+// (after its own clean-up of identities and paired conversions, so the stages are those that
+// its unoptimised transforms evaluate); only on the thread that asks, and only while it asks.
+thread_local bool tCapturing = false;
+thread_local cmsPipeline* tCaptured = nullptr;
+
+cmsBool captureExactPipeline(
+    cmsPipeline** pipeline, cmsUInt32Number, cmsUInt32Number*, cmsUInt32Number*, cmsUInt32Number*)
+{
+    if (tCapturing && !tCaptured && pipeline && *pipeline) tCaptured = cmsPipelineDup(*pipeline);
+    // never optimises: the engine goes on with its own optimisations
+    return FALSE;
+}
+
+cmsPluginOptimization gCapturePlugin
+    = {{cmsPluginMagicNumber, 2060, cmsPluginOptimizationSig, nullptr}, captureExactPipeline};
+
 cmsContext engineContext()
 {
     static const cmsContext context = [] {
-        cmsContext created = cmsCreateContext(nullptr, nullptr);
+        cmsContext created = cmsCreateContext(&gCapturePlugin, nullptr);
         cmsSetLogErrorHandlerTHR(created, logEngineError);
         return created;
     }();
@@ -487,20 +508,6 @@ inline void matrixShaperPixel(const SqvMatrixShaper& m, const quint16* in, quint
         encodeRgb(v, out);
 }
 
-// The engine's rounding of a value in 0..1 (or beyond) to a word: `v` × 65535 + 0.5, floored
-// after a rounding to 1/65536 (its fast floor adds 1.5 × 2^36 and takes the integer bits), so a
-// value a hair below the next word already counts as that word.
-inline quint16 engineWord(double v)
-{
-    const double d = v * 65535.0 + 0.5;
-    if (d <= 0.0) return 0;
-    if (d >= 65535.0) return 65535;
-    const double shifted = (d - 32767.0) + 68719476736.0 * 1.5;
-    qint64 bits;
-    std::memcpy(&bits, &shifted, sizeof bits);
-    return quint16((qint32(quint32(quint64(bits))) >> 16) + 32767);
-}
-
 // One pixel of a pair with tabulated destination curves, step by step as the engine takes it.
 inline void wordCurvePixel(const SqvMatrixShaper& m, const quint16* in, quint16* out)
 {
@@ -511,7 +518,7 @@ inline void wordCurvePixel(const SqvMatrixShaper& m, const quint16* in, quint16*
         x += r * m.stageMatrix[3 * c];
         x += g * m.stageMatrix[3 * c + 1];
         x += b * m.stageMatrix[3 * c + 2];
-        word[c] = m.words[c][engineWord(double(float(x)))];
+        word[c] = m.words[c][NqvIcmTablePath::engineWord(double(float(x)))];
     }
     for (int c = 0; c < 3; ++c) out[c] = word[c];
 }
@@ -1179,6 +1186,86 @@ const SqvMatrixShaper* matrixShaperOf(SqvIcmTransform& transform)
     return transform.matrixShaper.get();
 }
 
+// 16-bit words of every channel of `space`, and nothing else.
+cmsUInt32Number wordFormat(cmsColorSpaceSignature space)
+{
+    return COLORSPACE_SH(_cmsLCMScolorSpace(space)) | CHANNELS_SH(cmsChannelsOfColorSpace(space))
+        | BYTES_SH(2);
+}
+
+// The engine's exact pipeline for the chain: a transform of floating-point samples (which the
+// engine never keeps unoptimised for 16-bit RGB of a linear profile) made to take it; null when
+// the engine makes none.
+cmsPipeline* exactPipeline(const SqvIcmTransform& transform)
+{
+    const auto floats = [](cmsColorSpaceSignature space) {
+        return FLOAT_SH(1) | COLORSPACE_SH(_cmsLCMScolorSpace(space))
+            | CHANNELS_SH(cmsChannelsOfColorSpace(space)) | BYTES_SH(4);
+    };
+    const auto count = cmsUInt32Number(transform.profiles.size());
+    std::vector<cmsBool> blackPoint(count, FALSE);
+    std::vector<cmsFloat64Number> adaptation(count, 1.0);
+    std::vector<cmsHPROFILE> profiles = transform.profiles;
+    std::vector<cmsUInt32Number> intents = transform.intents;
+    tCapturing = true;
+    tCaptured = nullptr;
+    cmsHTRANSFORM made = cmsCreateExtendedTransform(engineContext(), count, profiles.data(),
+        blackPoint.data(), intents.data(), adaptation.data(), nullptr, 0, floats(transform.inputSpace),
+        floats(transform.outputSpace), cmsFLAGS_NOCACHE);
+    tCapturing = false;
+    cmsPipeline* captured = tCaptured;
+    tCaptured = nullptr;
+    if (made) cmsDeleteTransform(made);
+    return captured;
+}
+
+// The largest difference in code values between a table path and the engine's exact pipeline
+// of 16-bit words over a grid of 17 points an input (9 for four inputs); 65536 when the engine
+// makes no such pipeline.
+int differenceFromEngine(const SqvIcmTransform& transform, const NqvIcmTablePath::SqvTablePath& path)
+{
+    const auto count = cmsUInt32Number(transform.profiles.size());
+    std::vector<cmsBool> blackPoint(count, FALSE);
+    std::vector<cmsFloat64Number> adaptation(count, 1.0);
+    std::vector<cmsHPROFILE> profiles = transform.profiles;
+    std::vector<cmsUInt32Number> intents = transform.intents;
+    cmsHTRANSFORM exact = cmsCreateExtendedTransform(engineContext(), count, profiles.data(),
+        blackPoint.data(), intents.data(), adaptation.data(), nullptr, 0, wordFormat(transform.inputSpace),
+        wordFormat(transform.outputSpace), cmsFLAGS_NOOPTIMIZE | cmsFLAGS_NOCACHE);
+    if (!exact) return 65536;
+    const int levels = path.inputs > 3 ? 9 : 17;
+    int total = 1;
+    for (int c = 0; c < path.inputs; ++c) total *= levels;
+    int worst = 0;
+    for (int i = 0; i < total; ++i) {
+        quint16 in[8] = {};
+        for (int c = 0, rest = i; c < path.inputs; ++c, rest /= levels)
+            in[c] = quint16(std::min(65535, (rest % levels) * 65536 / (levels - 1)));
+        quint16 theirs[8] = {}, ours[8] = {};
+        cmsDoTransform(exact, in, theirs, 1);
+        NqvIcmTablePath::runTablePath(path, in, size_t(path.inputs), ours, size_t(path.outputs), 1);
+        for (int c = 0; c < path.outputs; ++c)
+            worst = std::max(worst, std::abs(int(theirs[c]) - int(ours[c])));
+    }
+    cmsDeleteTransform(exact);
+    return worst;
+}
+
+// The table path of the transform, made on first use; null when the chain has none.
+const NqvIcmTablePath::SqvTablePath* tablePathOf(SqvIcmTransform& transform)
+{
+    std::lock_guard<std::mutex> lock(transform.mutex);
+    if (!transform.tablePathAsked) {
+        transform.tablePathAsked = true;
+        cmsPipeline* pipeline = exactPipeline(transform);
+        auto path = NqvIcmTablePath::makeTablePath(pipeline);
+        if (pipeline) cmsPipelineFree(pipeline);
+        // any sample more than one code value apart, and the chain stays with the engine
+        if (path && differenceFromEngine(transform, *path) <= 1) transform.tablePath = std::move(path);
+    }
+    return transform.tablePath.get();
+}
+
 cmsHTRANSFORM engineTransform(
     SqvIcmTransform& transform, cmsUInt32Number inputFormat, cmsUInt32Number outputFormat)
 {
@@ -1470,6 +1557,17 @@ bool NqvIcm::translateBitmapBits(HqvIcmTransform transform, const void* source,
             return true;
         }
     }
+    if (T_BYTES(in.format) == 2 && T_BYTES(out.format) == 2 && !in.labSampleBytes && !out.labSampleBytes) {
+        if (const NqvIcmTablePath::SqvTablePath* path = tablePathOf(*transform)) {
+            const auto* sourceRow = static_cast<const uchar*>(source);
+            auto* destinationRow = static_cast<uchar*>(destination);
+            for (quint32 y = 0; y < height;
+                 ++y, sourceRow += sourceStride, destinationRow += destinationStride)
+                NqvIcmTablePath::runTablePath(*path, reinterpret_cast<const quint16*>(sourceRow),
+                    in.pixelBytes / 2, reinterpret_cast<quint16*>(destinationRow), out.pixelBytes / 2, width);
+            return true;
+        }
+    }
     cmsHTRANSFORM engine = engineTransform(*transform, in.format, out.format);
     if (!engine) return false;
 
@@ -1513,6 +1611,12 @@ bool NqvIcm::translateColors(HqvIcmTransform transform, const SqvIcmColor* input
     if (in.format == kRgbRecords && (out.format == kRgbRecords || out.labSampleBytes == 2)) {
         if (const SqvMatrixShaper* m = matrixShaperOf(*transform)) {
             runMatrixShaper<kWords, kWords>(*m, input->channel, output->channel, count);
+            return true;
+        }
+    }
+    if (!in.labSampleBytes && !out.labSampleBytes) {
+        if (const NqvIcmTablePath::SqvTablePath* path = tablePathOf(*transform)) {
+            NqvIcmTablePath::runTablePath(*path, input->channel, kWords, output->channel, kWords, count);
             return true;
         }
     }

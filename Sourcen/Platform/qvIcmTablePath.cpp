@@ -1,0 +1,314 @@
+#include "Platform/qvIcmTablePath.h"
+
+#include <lcms2_plugin.h>
+
+#include <algorithm>
+
+namespace NqvIcmTablePath {
+namespace {
+// An input word in 16.16 fixed point scaled to grid cells, as the engine scales it: the
+// product with the cells rounded up by a 65536th so that the last word lands on the last point.
+inline int fixedCells(int word, int cells)
+{
+    const int a = word * cells;
+    return a + ((a + 0x7fff) / 0xffff);
+}
+
+// The engine's step from `low` to `high` by `rest` (0..65535 for 0..1), rounded to a word.
+inline quint16 linearStep(int rest, int low, int high)
+{
+    const quint32 difference = quint32(high - low) * quint32(rest) + 0x8000u;
+    return quint16((difference >> 16) + quint32(low));
+}
+
+// The cell of a cube that three input words fall into: the offsets of its low and high corner
+// along each input (the last word sits on the last point: no step beyond it) and the rests
+// (0..65535 for 0..1).
+struct SqvCell
+{
+    int low[3];
+    int high[3];
+    int rest[3];
+
+    SqvCell(const int stride[3], const int domain[3], const quint16* in)
+    {
+        for (int i = 0; i < 3; ++i) {
+            const int fixed = fixedCells(in[i], domain[i]);
+            rest[i] = fixed & 0xffff;
+            low[i] = stride[i] * (fixed >> 16);
+            high[i] = low[i] + (in[i] == 0xffff ? 0 : stride[i]);
+        }
+    }
+};
+
+// Six-tetrahedra interpolation of three inputs in the cell at `base` (the engine's: the
+// tetrahedron chosen by the order of the three rests). The engine rounds the weighted sum in one
+// of two ways, depending on its version and on whether the cube is part of a four-input grid:
+// `fixedRounding` takes the sum to 16.16 fixed point first.
+void tetrahedral(const quint16* base, const int stride[3], const int domain[3], int outputs,
+    const quint16* in, quint16* out, bool fixedRounding)
+{
+    const SqvCell cell(stride, domain, in);
+    const int rx = cell.rest[0], ry = cell.rest[1], rz = cell.rest[2];
+    const int x0 = cell.low[0], x1 = cell.high[0], y0 = cell.low[1], y1 = cell.high[1];
+    const int z0 = cell.low[2], z1 = cell.high[2];
+    // the corners walked from (0,0,0) to (1,1,1) along the tetrahedron's edges
+    int a, b, c;
+    if (rx >= ry && ry >= rz) {
+        a = x1 + y0 + z0, b = x1 + y1 + z0;
+    } else if (rx >= rz && rz >= ry) {
+        a = x1 + y0 + z0, b = x1 + y0 + z1;
+    } else if (rz >= rx && rx >= ry) {
+        a = x0 + y0 + z1, b = x1 + y0 + z1;
+    } else if (ry >= rx && rx >= rz) {
+        a = x0 + y1 + z0, b = x1 + y1 + z0;
+    } else if (ry >= rz && rz >= rx) {
+        a = x0 + y1 + z0, b = x0 + y1 + z1;
+    } else {
+        a = x0 + y0 + z1, b = x0 + y1 + z1;
+    }
+    c = x1 + y1 + z1;
+    const int origin = x0 + y0 + z0;
+    // which rest weighs which edge: the first edge goes along the largest rest
+    int r1, r2, r3;
+    if (rx >= ry && ry >= rz) {
+        r1 = rx, r2 = ry, r3 = rz;
+    } else if (rx >= rz && rz >= ry) {
+        r1 = rx, r2 = rz, r3 = ry;
+    } else if (rz >= rx && rx >= ry) {
+        r1 = rz, r2 = rx, r3 = ry;
+    } else if (ry >= rx && rx >= rz) {
+        r1 = ry, r2 = rx, r3 = rz;
+    } else if (ry >= rz && rz >= rx) {
+        r1 = ry, r2 = rz, r3 = rx;
+    } else {
+        r1 = rz, r2 = ry, r3 = rx;
+    }
+    for (int o = 0; o < outputs; ++o) {
+        const int c0 = base[origin + o];
+        const int va = base[a + o], vb = base[b + o], vc = base[c + o];
+        int rest = (va - c0) * r1 + (vb - va) * r2 + (vc - vb) * r3;
+        if (fixedRounding) {
+            rest = (fixedCells(rest, 1) + 0x8000) >> 16;
+        } else {
+            rest += 0x8001;
+            rest = (rest + (rest >> 16)) >> 16;
+        }
+        out[o] = quint16(c0 + rest);
+    }
+}
+
+// Trilinear interpolation of three inputs: along x, then y, then z, each step rounded.
+void trilinear(const quint16* base, const int stride[3], const int domain[3], int outputs, const quint16* in,
+    quint16* out)
+{
+    const SqvCell cell(stride, domain, in);
+    const int rx = cell.rest[0], ry = cell.rest[1], rz = cell.rest[2];
+    const int x0 = cell.low[0], x1 = cell.high[0], y0 = cell.low[1], y1 = cell.high[1];
+    const int z0 = cell.low[2], z1 = cell.high[2];
+    const auto step
+        = [](int rest, int low, int high) { return low + (((high - low) * rest + 0x8000) >> 16); };
+    for (int o = 0; o < outputs; ++o) {
+        const auto at = [&](int x, int y, int z) { return int(base[x + y + z + o]); };
+        const int x00 = quint16(step(rx, at(x0, y0, z0), at(x1, y0, z0)));
+        const int x01 = quint16(step(rx, at(x0, y0, z1), at(x1, y0, z1)));
+        const int x10 = quint16(step(rx, at(x0, y1, z0), at(x1, y1, z0)));
+        const int x11 = quint16(step(rx, at(x0, y1, z1), at(x1, y1, z1)));
+        const int xy0 = quint16(step(ry, x00, x10));
+        const int xy1 = quint16(step(ry, x01, x11));
+        out[o] = quint16(step(rz, xy0, xy1));
+    }
+}
+
+void interpolate(const SqvGrid& grid, const quint16* in, quint16* out)
+{
+    const quint16* table = grid.points.data();
+    if (grid.inputs == 3) {
+        if (grid.trilinear)
+            trilinear(table, grid.stride, grid.domain, grid.outputs, in, out);
+        else
+            tetrahedral(table, grid.stride, grid.domain, grid.outputs, in, out, grid.fixedRounding);
+        return;
+    }
+    // four inputs: the first between two cubes of the other three
+    const int fk = fixedCells(in[0], grid.domain[0]);
+    const int rest = fk & 0xffff;
+    const int k0 = grid.stride[0] * (fk >> 16);
+    const int k1 = k0 + (in[0] == 0xffff ? 0 : grid.stride[0]);
+    quint16 low[8], high[8];
+    tetrahedral(table + k0, grid.stride + 1, grid.domain + 1, grid.outputs, in + 1, low, grid.fixedRounding);
+    tetrahedral(table + k1, grid.stride + 1, grid.domain + 1, grid.outputs, in + 1, high, grid.fixedRounding);
+    for (int o = 0; o < grid.outputs; ++o) out[o] = linearStep(rest, low[o], high[o]);
+}
+
+// A grid stage of the engine as our grid; false for one that holds floating-point values or
+// more inputs or outputs than the path takes.
+bool gridOf(cmsStage* stage, SqvGrid& grid)
+{
+    const auto* data = static_cast<const _cmsStageCLutData*>(cmsStageData(stage));
+    if (!data || data->HasFloatValues || !data->Tab.T || !data->Params) return false;
+    const cmsInterpParams* p = data->Params;
+    grid.inputs = int(cmsStageInputChannels(stage));
+    grid.outputs = int(cmsStageOutputChannels(stage));
+    if ((grid.inputs != 3 && grid.inputs != 4) || grid.outputs < 1 || grid.outputs > 8) return false;
+    for (int i = 0; i < grid.inputs; ++i) {
+        if (p->nSamples[i] < 2) return false;
+        grid.domain[i] = int(p->Domain[i]);
+        // the engine counts the strides from the last input
+        grid.stride[i] = int(p->opta[grid.inputs - 1 - i]);
+    }
+    grid.trilinear = grid.inputs == 3 && (p->dwFlags & CMS_LERP_FLAGS_TRILINEAR);
+    grid.points.assign(data->Tab.T, data->Tab.T + data->nEntries);
+    return true;
+}
+
+// True when our interpolation of `grid` gives the engine's words for `stage` at the grid's
+// points, on either side of them and at words spread over the whole cube: the engine's 16-bit
+// routines have changed between its versions, and a grid they interpolate otherwise stays
+// with the engine.
+bool interpolatesAsTheEngine(cmsStage* stage, const SqvGrid& grid);
+
+// Our grid's rounding set to the engine's: true when one of the two matches it.
+bool matchEngineRounding(cmsStage* stage, SqvGrid& grid)
+{
+    for (bool fixedRounding : {false, true}) {
+        grid.fixedRounding = fixedRounding;
+        if (interpolatesAsTheEngine(stage, grid)) return true;
+    }
+    return false;
+}
+
+bool interpolatesAsTheEngine(cmsStage* stage, const SqvGrid& grid)
+{
+    const auto* data = static_cast<const _cmsStageCLutData*>(cmsStageData(stage));
+    const cmsInterpParams* p = data->Params;
+    quint32 state = 12345;
+    for (int sample = 0; sample < 20000; ++sample) {
+        quint16 in[4];
+        for (int c = 0; c < grid.inputs; ++c) {
+            state = state * 1664525u + 1013904223u;
+            const int node = int((state >> 8) % quint32(grid.domain[c] + 1));
+            const int word = node * 65535 / grid.domain[c];
+            switch (sample % 4) {
+            case 0:
+                in[c] = quint16(state >> 16);
+                break;
+            case 1:
+                in[c] = quint16(word);
+                break;
+            default:
+                in[c] = quint16(std::clamp(word + int(state >> 30) - 2, 0, 65535));
+                break;
+            }
+        }
+        quint16 ours[8], theirs[8];
+        interpolate(grid, in, ours);
+        p->Interpolation.Lerp16(in, theirs, p);
+        if (!std::equal(ours, ours + grid.outputs, theirs)) return false;
+    }
+    return true;
+}
+
+// A stage that works on each channel alone: tone curves, a diagonal matrix.
+bool isPerChannel(cmsStage* stage)
+{
+    switch (cmsStageType(stage)) {
+    case cmsSigCurveSetElemType:
+    case cmsSigIdentityElemType:
+        return true;
+    case cmsSigMatrixElemType: {
+        const int in = int(cmsStageInputChannels(stage));
+        if (in != int(cmsStageOutputChannels(stage))) return false;
+        const auto* data = static_cast<const _cmsStageMatrixData*>(cmsStageData(stage));
+        for (int r = 0; r < in; ++r)
+            for (int c = 0; c < in; ++c)
+                if (r != c && data->Double[r * in + c] != 0.0) return false;
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+// The words that a run of per-channel stages gives for every word of each of `channels`
+// channels, as the engine evaluates them: the word as a fraction in single precision, the
+// stages, the result rounded to a word by the stage or the output after them. None when the
+// run leaves every word as it is.
+std::vector<std::vector<quint16>> stepTables(const std::vector<cmsStage*>& run, int channels, bool& ok)
+{
+    ok = true;
+    if (run.empty()) return {};
+    cmsPipeline* steps = cmsPipelineAlloc(
+        cmsGetStageContextID(run.front()), cmsUInt32Number(channels), cmsUInt32Number(channels));
+    for (cmsStage* stage : run)
+        ok = ok && steps && cmsPipelineInsertStage(steps, cmsAT_END, cmsStageDup(stage));
+    std::vector<std::vector<quint16>> tables(size_t(channels), std::vector<quint16>(65536));
+    bool identity = true;
+    for (int word = 0; word < 65536 && ok; ++word) {
+        cmsFloat32Number in[8], out[8];
+        for (int c = 0; c < channels; ++c) in[c] = cmsFloat32Number(word) / 65535.0f;
+        cmsPipelineEvalFloat(in, out, steps);
+        for (int c = 0; c < channels; ++c) {
+            const quint16 result = engineWord(double(out[c]));
+            tables[size_t(c)][size_t(word)] = result;
+            identity = identity && result == word;
+        }
+    }
+    if (steps) cmsPipelineFree(steps);
+    if (identity) tables.clear();
+    return tables;
+}
+} // namespace
+
+std::unique_ptr<SqvTablePath> makeTablePath(_cmsPipeline_struct* pipeline)
+{
+    if (!pipeline) return nullptr;
+    auto path = std::make_unique<SqvTablePath>();
+    path->inputs = int(cmsPipelineInputChannels(pipeline));
+    path->outputs = int(cmsPipelineOutputChannels(pipeline));
+    if (path->inputs < 1 || path->inputs > 8 || path->outputs < 1 || path->outputs > 8) return nullptr;
+    int channels = path->inputs;
+    std::vector<cmsStage*> run;
+    bool ok = true;
+    for (cmsStage* stage = cmsPipelineGetPtrToFirstStage(pipeline); stage && ok;
+         stage = cmsStageNext(stage)) {
+        if (cmsStageType(stage) == cmsSigCLutElemType) {
+            path->steps.push_back(stepTables(run, channels, ok));
+            run.clear();
+            SqvGrid grid;
+            if (!ok || int(cmsStageInputChannels(stage)) != channels || !gridOf(stage, grid)
+                || !matchEngineRounding(stage, grid))
+                return nullptr;
+            channels = grid.outputs;
+            path->grids.push_back(std::move(grid));
+        } else if (isPerChannel(stage)) {
+            run.push_back(stage);
+        } else {
+            return nullptr;
+        }
+    }
+    if (!ok || path->grids.empty() || channels != path->outputs) return nullptr;
+    path->steps.push_back(stepTables(run, channels, ok));
+    return ok ? std::move(path) : nullptr;
+}
+
+void runTablePath(const SqvTablePath& path, const quint16* in, size_t inStride, quint16* out,
+    size_t outStride, quint32 count)
+{
+    for (quint32 x = 0; x < count; ++x, in += inStride, out += outStride) {
+        quint16 words[8], next[8];
+        for (int c = 0; c < path.inputs; ++c) words[c] = in[c];
+        int channels = path.inputs;
+        for (size_t k = 0;; ++k) {
+            const auto& step = path.steps[k];
+            if (!step.empty())
+                for (int c = 0; c < channels; ++c) words[c] = step[size_t(c)][words[c]];
+            if (k == path.grids.size()) break;
+            interpolate(path.grids[k], words, next);
+            channels = path.grids[k].outputs;
+            std::copy(next, next + channels, words);
+        }
+        for (int c = 0; c < path.outputs; ++c) out[c] = words[c];
+    }
+}
+} // namespace NqvIcmTablePath
