@@ -14,10 +14,12 @@
 //   its optimised tables and with its exact, unoptimised pipeline (ours also converts the
 //   bitmap's 23-pixel border around the image, as it always has); iccOther: the pair the other
 //   way round (sRGB's tone curves are tables: our path repeats the engine's steps through them);
-// - table: 16-bit sRGB into a table-based CMYK printer profile (version 2 'mft2' tables over Lab,
-//   17^4 points into Lab, 33^3 out of it, made here from a plain ink model) and the same CMYK
-//   image back into sRGB, through matchBitmap (which leaves them with Little CMS today); Little
-//   CMS cmsDoTransform with its optimised tables and with its exact pipeline;
+// - table: 16-bit RGB of a table-based display profile (33^3 points each way, sampled from sRGB)
+//   into a table-based CMYK printer profile (17^4 points into Lab, 33^3 out of it, from a plain
+//   ink model; both version 2 'mft2' tables over Lab) and the same CMYK image back, through
+//   matchBitmap (our own table path); Little CMS cmsDoTransform with its optimised tables and
+//   with its exact pipeline; srgbToInk: sRGB's matrix and curves into the printer profile, which
+//   stays with Little CMS;
 // - lab: sRGB into 16-bit Lab (the system's encoding; our own path); Little CMS into its
 //   floating-point Lab and into its 16-bit Lab, whose tables are far less exact;
 // - display: the whole display image (toQImage); Qt convertToFormat from RGBX64 and OpenCV
@@ -346,24 +348,36 @@ void iccOtherLittleCmsExact(benchmark::State& state)
 
 using CMYK16 = CqvPixelT<unsigned short, 4, 65535>;
 
-cmsHTRANSFORM gInkToLab = nullptr;
+// sRGB to and from version 2 Lab, through Little CMS's exact pipeline, while the profiles are made
+cmsHTRANSFORM gLightToLab = nullptr;
 cmsHTRANSFORM gLabToLight = nullptr;
 
-// Ink to Lab: the light the inks let pass as sRGB, through Little CMS's exact pipeline.
+int sampleLightToLab(const cmsUInt16Number in[], cmsUInt16Number out[], void*)
+{
+    cmsDoTransform(gLightToLab, in, out, 1);
+    return TRUE;
+}
+
+int sampleLabToLight(const cmsUInt16Number in[], cmsUInt16Number out[], void*)
+{
+    cmsDoTransform(gLabToLight, in, out, 1);
+    return TRUE;
+}
+
+// Ink to Lab: the light the inks let pass as sRGB.
 int sampleInkToLab(const cmsUInt16Number in[], cmsUInt16Number out[], void*)
 {
     const double k = 1.0 - in[3] / 65535.0;
     cmsUInt16Number light[3];
     for (int c = 0; c < 3; ++c) light[c] = cmsUInt16Number((1.0 - in[c] / 65535.0) * k * 65535.0 + 0.5);
-    cmsDoTransform(gInkToLab, light, out, 1);
-    return TRUE;
+    return sampleLightToLab(light, out, nullptr);
 }
 
 // Lab to ink: sRGB's complement with 70 % of the grey component in black.
 int sampleLabToInk(const cmsUInt16Number in[], cmsUInt16Number out[], void*)
 {
     cmsUInt16Number light[3];
-    cmsDoTransform(gLabToLight, in, light, 1);
+    sampleLabToLight(in, light, nullptr);
     double ink[3];
     for (int c = 0; c < 3; ++c) ink[c] = 1.0 - light[c] / 65535.0;
     const double black = 0.7 * std::min(ink[0], std::min(ink[1], ink[2]));
@@ -374,49 +388,63 @@ int sampleLabToInk(const cmsUInt16Number in[], cmsUInt16Number out[], void*)
     return TRUE;
 }
 
-// The CMYK printer profile, written once to a temporary file; its path.
+// A version 2 profile of `kind` for `space` whose conversions are 'mft2' tables over Lab sampled
+// from the samplers, `toLabPoints` and `fromLabPoints` points an input, with identity curves;
+// written once to a temporary file named `name`, whose path it returns.
+QByteArray writeTableProfile(const char* name, cmsColorSpaceSignature space, cmsProfileClassSignature kind,
+    int toLabPoints, cmsSAMPLER16 toLab, int fromLabPoints, cmsSAMPLER16 fromLab)
+{
+    const QByteArray file = (QDir::tempPath() + QLatin1Char('/') + QLatin1String(name)).toLocal8Bit();
+    cmsHPROFILE srgb = cmsOpenProfileFromFile(kFromProfile, "r");
+    cmsHPROFILE lab = cmsCreateLab2Profile(nullptr);
+    gLightToLab = cmsCreateTransform(
+        srgb, TYPE_RGB_16, lab, TYPE_Lab_16, INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_NOOPTIMIZE);
+    gLabToLight = cmsCreateTransform(
+        lab, TYPE_Lab_16, srgb, TYPE_RGB_16, INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_NOOPTIMIZE);
+    cmsHPROFILE made = cmsCreateProfilePlaceholder(nullptr);
+    cmsSetProfileVersion(made, 2.1);
+    cmsSetDeviceClass(made, kind);
+    cmsSetColorSpace(made, space);
+    cmsSetPCS(made, cmsSigLabData);
+    cmsWriteTag(made, cmsSigMediaWhitePointTag, cmsD50_XYZ());
+    const auto channels = cmsChannelsOf(space);
+    const auto table = [](cmsUInt32Number in, cmsUInt32Number out, int points, cmsSAMPLER16 sampler) {
+        cmsPipeline* pipeline = cmsPipelineAlloc(nullptr, in, out);
+        cmsStage* grid = cmsStageAllocCLut16bit(nullptr, cmsUInt32Number(points), in, out, nullptr);
+        cmsStageSampleCLut16bit(grid, sampler, nullptr, 0);
+        cmsPipelineInsertStage(pipeline, cmsAT_END, cmsStageAllocToneCurves(nullptr, in, nullptr));
+        cmsPipelineInsertStage(pipeline, cmsAT_END, grid);
+        cmsPipelineInsertStage(pipeline, cmsAT_END, cmsStageAllocToneCurves(nullptr, out, nullptr));
+        return pipeline;
+    };
+    cmsPipeline* forward = table(channels, 3, toLabPoints, toLab);
+    cmsPipeline* backward = table(3, channels, fromLabPoints, fromLab);
+    for (cmsTagSignature tag : {cmsSigAToB0Tag, cmsSigAToB1Tag}) cmsWriteTag(made, tag, forward);
+    for (cmsTagSignature tag : {cmsSigBToA0Tag, cmsSigBToA1Tag}) cmsWriteTag(made, tag, backward);
+    cmsSaveProfileToFile(made, file.constData());
+    cmsPipelineFree(forward);
+    cmsPipelineFree(backward);
+    cmsCloseProfile(made);
+    cmsDeleteTransform(gLightToLab);
+    cmsDeleteTransform(gLabToLight);
+    cmsCloseProfile(srgb);
+    cmsCloseProfile(lab);
+    return file;
+}
+
+// The CMYK printer profile: 17^4 points into Lab, 33^3 out of it.
 const char* cmykProfile()
 {
-    static const QByteArray path = [] {
-        const QByteArray file = (QDir::tempPath() + QStringLiteral("/qvBenchCompareCmyk.icc")).toLocal8Bit();
-        cmsHPROFILE srgb = cmsOpenProfileFromFile(kFromProfile, "r");
-        cmsHPROFILE lab = cmsCreateLab2Profile(nullptr);
-        gInkToLab = cmsCreateTransform(
-            srgb, TYPE_RGB_16, lab, TYPE_Lab_16, INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_NOOPTIMIZE);
-        gLabToLight = cmsCreateTransform(
-            lab, TYPE_Lab_16, srgb, TYPE_RGB_16, INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_NOOPTIMIZE);
-        cmsHPROFILE made = cmsCreateProfilePlaceholder(nullptr);
-        cmsSetProfileVersion(made, 2.1);
-        cmsSetDeviceClass(made, cmsSigOutputClass);
-        cmsSetColorSpace(made, cmsSigCmykData);
-        cmsSetPCS(made, cmsSigLabData);
-        cmsWriteTag(made, cmsSigMediaWhitePointTag, cmsD50_XYZ());
-        const auto table = [](int in, int out, int points, cmsSAMPLER16 sampler) {
-            cmsPipeline* pipeline = cmsPipelineAlloc(nullptr, cmsUInt32Number(in), cmsUInt32Number(out));
-            cmsStage* grid = cmsStageAllocCLut16bit(
-                nullptr, cmsUInt32Number(points), cmsUInt32Number(in), cmsUInt32Number(out), nullptr);
-            cmsStageSampleCLut16bit(grid, sampler, nullptr, 0);
-            cmsPipelineInsertStage(
-                pipeline, cmsAT_END, cmsStageAllocToneCurves(nullptr, cmsUInt32Number(in), nullptr));
-            cmsPipelineInsertStage(pipeline, cmsAT_END, grid);
-            cmsPipelineInsertStage(
-                pipeline, cmsAT_END, cmsStageAllocToneCurves(nullptr, cmsUInt32Number(out), nullptr));
-            return pipeline;
-        };
-        cmsPipeline* toLab = table(4, 3, 17, sampleInkToLab);
-        cmsPipeline* toInk = table(3, 4, 33, sampleLabToInk);
-        for (cmsTagSignature tag : {cmsSigAToB0Tag, cmsSigAToB1Tag}) cmsWriteTag(made, tag, toLab);
-        for (cmsTagSignature tag : {cmsSigBToA0Tag, cmsSigBToA1Tag}) cmsWriteTag(made, tag, toInk);
-        cmsSaveProfileToFile(made, file.constData());
-        cmsPipelineFree(toLab);
-        cmsPipelineFree(toInk);
-        cmsCloseProfile(made);
-        cmsDeleteTransform(gInkToLab);
-        cmsDeleteTransform(gLabToLight);
-        cmsCloseProfile(srgb);
-        cmsCloseProfile(lab);
-        return file;
-    }();
+    static const QByteArray path = writeTableProfile(
+        "qvBenchCompareCmyk.icc", cmsSigCmykData, cmsSigOutputClass, 17, sampleInkToLab, 33, sampleLabToInk);
+    return path.constData();
+}
+
+// An RGB display profile of tables sampled from sRGB, 33^3 points each way.
+const char* rgbTableProfile()
+{
+    static const QByteArray path = writeTableProfile("qvBenchCompareRgbTables.icc", cmsSigRgbData,
+        cmsSigDisplayClass, 33, sampleLightToLab, 33, sampleLabToLight);
     return path.constData();
 }
 
@@ -450,38 +478,53 @@ std::vector<unsigned short> inkSamples()
 void tableToInkOurs(benchmark::State& state)
 {
     oursBetween<RGB16, CMYK16>(
-        state, images().bitmap, kFromProfile, cmykProfile(), INTENT_RELATIVE_COLORIMETRIC);
+        state, images().bitmap, rgbTableProfile(), cmykProfile(), INTENT_RELATIVE_COLORIMETRIC);
 }
 
 void tableToInkLittleCms(benchmark::State& state)
 {
-    littleCmsBetween(state, images().samples, 3, TYPE_RGB_16, kFromProfile, 4, TYPE_CMYK_16, cmykProfile(),
-        INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_HIGHRESPRECALC);
+    littleCmsBetween(state, images().samples, 3, TYPE_RGB_16, rgbTableProfile(), 4, TYPE_CMYK_16,
+        cmykProfile(), INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_HIGHRESPRECALC);
 }
 
 void tableToInkLittleCmsExact(benchmark::State& state)
 {
-    littleCmsBetween(state, images().samples, 3, TYPE_RGB_16, kFromProfile, 4, TYPE_CMYK_16, cmykProfile(),
-        INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_NOOPTIMIZE);
+    littleCmsBetween(state, images().samples, 3, TYPE_RGB_16, rgbTableProfile(), 4, TYPE_CMYK_16,
+        cmykProfile(), INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_NOOPTIMIZE);
 }
 
 void tableFromInkOurs(benchmark::State& state)
 {
-    oursBetween<CMYK16, RGB16>(state, inkBitmap(), cmykProfile(), kFromProfile, INTENT_RELATIVE_COLORIMETRIC);
+    oursBetween<CMYK16, RGB16>(
+        state, inkBitmap(), cmykProfile(), rgbTableProfile(), INTENT_RELATIVE_COLORIMETRIC);
 }
 
 void tableFromInkLittleCms(benchmark::State& state)
 {
     static const std::vector<unsigned short> ink = inkSamples();
-    littleCmsBetween(state, ink, 4, TYPE_CMYK_16, cmykProfile(), 3, TYPE_RGB_16, kFromProfile,
+    littleCmsBetween(state, ink, 4, TYPE_CMYK_16, cmykProfile(), 3, TYPE_RGB_16, rgbTableProfile(),
         INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_HIGHRESPRECALC);
 }
 
 void tableFromInkLittleCmsExact(benchmark::State& state)
 {
     static const std::vector<unsigned short> ink = inkSamples();
-    littleCmsBetween(state, ink, 4, TYPE_CMYK_16, cmykProfile(), 3, TYPE_RGB_16, kFromProfile,
+    littleCmsBetween(state, ink, 4, TYPE_CMYK_16, cmykProfile(), 3, TYPE_RGB_16, rgbTableProfile(),
         INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_NOOPTIMIZE);
+}
+
+// sRGB's matrix and curves into the printer profile: Little CMS's pipeline converts between XYZ
+// and Lab across channels between them, and the pair stays with it
+void srgbToInkOurs(benchmark::State& state)
+{
+    oursBetween<RGB16, CMYK16>(
+        state, images().bitmap, kFromProfile, cmykProfile(), INTENT_RELATIVE_COLORIMETRIC);
+}
+
+void srgbToInkLittleCms(benchmark::State& state)
+{
+    littleCmsBetween(state, images().samples, 3, TYPE_RGB_16, kFromProfile, 4, TYPE_CMYK_16, cmykProfile(),
+        INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_HIGHRESPRECALC);
 }
 
 // ---- 16-bit RGB into 16-bit Lab ----
@@ -762,6 +805,8 @@ QV_COMPARE(tableToInkLittleCmsExact);
 QV_COMPARE(tableFromInkOurs);
 QV_COMPARE(tableFromInkLittleCms);
 QV_COMPARE(tableFromInkLittleCmsExact);
+QV_COMPARE(srgbToInkOurs);
+QV_COMPARE(srgbToInkLittleCms);
 QV_COMPARE(labOurs);
 QV_COMPARE(labLittleCmsFloat);
 QV_COMPARE(labLittleCms16);

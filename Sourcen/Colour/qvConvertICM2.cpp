@@ -384,8 +384,10 @@ bool CqvConvertICM2::MatchBitmapQuadT(const CqvBitmapBase* sourceBase, CqvBitmap
     const int width = source->getWidth();
     const int height = source->getHeight();
     // whole rows of at most this many records per engine call, so that the records of a large
-    // image never sit in memory at once; every strip of rows has its own records
-    constexpr int kChunkRecords = 1 << 16;
+    // image never sit in memory at once; every strip of rows has its own records. Small enough
+    // (64 KB) that the allocator hands the same memory back strip after strip: larger buffers come
+    // fresh from the system each time, and their first touch costs more than the conversion.
+    constexpr int kChunkRecords = 1 << 12;
     const int chunkRows = qBound(1, kChunkRecords / qMax(1, width), qMax(1, height));
     std::atomic<bool> noMemory {false};
     const bool converted = forEachRowStripUntilFailure(0, height, [&](int stripFirst, int stripEnd) {

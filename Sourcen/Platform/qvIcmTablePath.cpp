@@ -41,54 +41,45 @@ struct SqvCell
     }
 };
 
-// Six-tetrahedra interpolation of three inputs in the cell at `base` (the engine's: the
-// tetrahedron chosen by the order of the three rests). The engine rounds the weighted sum in one
-// of two ways, depending on its version and on whether the cube is part of a four-input grid:
-// `fixedRounding` takes the sum to 16.16 fixed point first.
-void tetrahedral(const quint16* base, const int stride[3], const int domain[3], int outputs,
-    const quint16* in, quint16* out, bool fixedRounding)
+// The larger of two rests first, with the corner steps that go with them, without a branch:
+// noise in an image makes the order of the rests a coin toss for the branch predictor.
+inline void orderPair(int& restA, int& stepA, int& restB, int& stepB)
+{
+    const int swap = -int(restA < restB);
+    const int rests = (restA ^ restB) & swap;
+    const int steps = (stepA ^ stepB) & swap;
+    restA ^= rests;
+    restB ^= rests;
+    stepA ^= steps;
+    stepB ^= steps;
+}
+
+// Six-tetrahedra interpolation of three inputs in the cell at `base`, as the engine does it: the
+// tetrahedron runs from the cell's low corner along the inputs in the order of their rests, each
+// edge weighted by its rest (equal rests give the same sum in either order). The engine rounds
+// the weighted sum in one of two ways, depending on its version and on whether the cube is part
+// of a four-input grid: `FixedRounding` takes the sum to 16.16 fixed point first. `Outputs` is
+// the count of outputs, or 0 for `outputs`.
+template<int Outputs, bool FixedRounding>
+inline void tetrahedral(const quint16* base, const int stride[3], const int domain[3], int outputs,
+    const quint16* in, quint16* out)
 {
     const SqvCell cell(stride, domain, in);
-    const int rx = cell.rest[0], ry = cell.rest[1], rz = cell.rest[2];
-    const int x0 = cell.low[0], x1 = cell.high[0], y0 = cell.low[1], y1 = cell.high[1];
-    const int z0 = cell.low[2], z1 = cell.high[2];
-    // the corners walked from (0,0,0) to (1,1,1) along the tetrahedron's edges
-    int a, b, c;
-    if (rx >= ry && ry >= rz) {
-        a = x1 + y0 + z0, b = x1 + y1 + z0;
-    } else if (rx >= rz && rz >= ry) {
-        a = x1 + y0 + z0, b = x1 + y0 + z1;
-    } else if (rz >= rx && rx >= ry) {
-        a = x0 + y0 + z1, b = x1 + y0 + z1;
-    } else if (ry >= rx && rx >= rz) {
-        a = x0 + y1 + z0, b = x1 + y1 + z0;
-    } else if (ry >= rz && rz >= rx) {
-        a = x0 + y1 + z0, b = x0 + y1 + z1;
-    } else {
-        a = x0 + y0 + z1, b = x0 + y1 + z1;
-    }
-    c = x1 + y1 + z1;
-    const int origin = x0 + y0 + z0;
-    // which rest weighs which edge: the first edge goes along the largest rest
-    int r1, r2, r3;
-    if (rx >= ry && ry >= rz) {
-        r1 = rx, r2 = ry, r3 = rz;
-    } else if (rx >= rz && rz >= ry) {
-        r1 = rx, r2 = rz, r3 = ry;
-    } else if (rz >= rx && rx >= ry) {
-        r1 = rz, r2 = rx, r3 = ry;
-    } else if (ry >= rx && rx >= rz) {
-        r1 = ry, r2 = rx, r3 = rz;
-    } else if (ry >= rz && rz >= rx) {
-        r1 = ry, r2 = rz, r3 = rx;
-    } else {
-        r1 = rz, r2 = ry, r3 = rx;
-    }
-    for (int o = 0; o < outputs; ++o) {
-        const int c0 = base[origin + o];
-        const int va = base[a + o], vb = base[b + o], vc = base[c + o];
+    int r1 = cell.rest[0], r2 = cell.rest[1], r3 = cell.rest[2];
+    int s1 = cell.high[0] - cell.low[0], s2 = cell.high[1] - cell.low[1], s3 = cell.high[2] - cell.low[2];
+    orderPair(r1, s1, r2, s2);
+    orderPair(r1, s1, r3, s3);
+    orderPair(r2, s2, r3, s3);
+    const quint16* origin = base + cell.low[0] + cell.low[1] + cell.low[2];
+    const quint16* a = origin + s1;
+    const quint16* b = a + s2;
+    const quint16* c = b + s3;
+    const int count = Outputs ? Outputs : outputs;
+    for (int o = 0; o < count; ++o) {
+        const int c0 = origin[o];
+        const int va = a[o], vb = b[o], vc = c[o];
         int rest = (va - c0) * r1 + (vb - va) * r2 + (vc - vb) * r3;
-        if (fixedRounding) {
+        if (FixedRounding) {
             rest = (fixedCells(rest, 1) + 0x8000) >> 16;
         } else {
             rest += 0x8001;
@@ -98,47 +89,81 @@ void tetrahedral(const quint16* base, const int stride[3], const int domain[3], 
     }
 }
 
+// One trilinear step from `low` to `high` by `rest`, rounded to a word as the engine rounds it.
+inline int trilinearStep(int rest, int low, int high)
+{
+    return quint16(low + (((high - low) * rest + 0x8000) >> 16));
+}
+
 // Trilinear interpolation of three inputs: along x, then y, then z, each step rounded.
-void trilinear(const quint16* base, const int stride[3], const int domain[3], int outputs, const quint16* in,
-    quint16* out)
+template<int Outputs>
+inline void trilinear(const quint16* base, const int stride[3], const int domain[3], int outputs,
+    const quint16* in, quint16* out)
 {
     const SqvCell cell(stride, domain, in);
     const int rx = cell.rest[0], ry = cell.rest[1], rz = cell.rest[2];
-    const int x0 = cell.low[0], x1 = cell.high[0], y0 = cell.low[1], y1 = cell.high[1];
-    const int z0 = cell.low[2], z1 = cell.high[2];
-    const auto step
-        = [](int rest, int low, int high) { return low + (((high - low) * rest + 0x8000) >> 16); };
-    for (int o = 0; o < outputs; ++o) {
-        const auto at = [&](int x, int y, int z) { return int(base[x + y + z + o]); };
-        const int x00 = quint16(step(rx, at(x0, y0, z0), at(x1, y0, z0)));
-        const int x01 = quint16(step(rx, at(x0, y0, z1), at(x1, y0, z1)));
-        const int x10 = quint16(step(rx, at(x0, y1, z0), at(x1, y1, z0)));
-        const int x11 = quint16(step(rx, at(x0, y1, z1), at(x1, y1, z1)));
-        const int xy0 = quint16(step(ry, x00, x10));
-        const int xy1 = quint16(step(ry, x01, x11));
-        out[o] = quint16(step(rz, xy0, xy1));
+    const quint16* p000 = base + cell.low[0] + cell.low[1] + cell.low[2];
+    const int dx = cell.high[0] - cell.low[0], dy = cell.high[1] - cell.low[1],
+              dz = cell.high[2] - cell.low[2];
+    const int count = Outputs ? Outputs : outputs;
+    for (int o = 0; o < count; ++o) {
+        const quint16* p = p000 + o;
+        const int x00 = trilinearStep(rx, p[0], p[dx]);
+        const int x01 = trilinearStep(rx, p[dz], p[dx + dz]);
+        const int x10 = trilinearStep(rx, p[dy], p[dx + dy]);
+        const int x11 = trilinearStep(rx, p[dy + dz], p[dx + dy + dz]);
+        out[o] = quint16(trilinearStep(rz, trilinearStep(ry, x00, x10), trilinearStep(ry, x01, x11)));
     }
 }
 
-void interpolate(const SqvGrid& grid, const quint16* in, quint16* out)
+// Four inputs: the first between two cubes of the other three.
+template<int Outputs, bool FixedRounding>
+inline void fourInputs(const SqvGrid& grid, const quint16* in, quint16* out)
 {
-    const quint16* table = grid.points.data();
-    if (grid.inputs == 3) {
-        if (grid.trilinear)
-            trilinear(table, grid.stride, grid.domain, grid.outputs, in, out);
-        else
-            tetrahedral(table, grid.stride, grid.domain, grid.outputs, in, out, grid.fixedRounding);
-        return;
-    }
-    // four inputs: the first between two cubes of the other three
     const int fk = fixedCells(in[0], grid.domain[0]);
     const int rest = fk & 0xffff;
     const int k0 = grid.stride[0] * (fk >> 16);
     const int k1 = k0 + (in[0] == 0xffff ? 0 : grid.stride[0]);
     quint16 low[8], high[8];
-    tetrahedral(table + k0, grid.stride + 1, grid.domain + 1, grid.outputs, in + 1, low, grid.fixedRounding);
-    tetrahedral(table + k1, grid.stride + 1, grid.domain + 1, grid.outputs, in + 1, high, grid.fixedRounding);
-    for (int o = 0; o < grid.outputs; ++o) out[o] = linearStep(rest, low[o], high[o]);
+    const quint16* table = grid.points.data();
+    tetrahedral<Outputs, FixedRounding>(
+        table + k0, grid.stride + 1, grid.domain + 1, grid.outputs, in + 1, low);
+    tetrahedral<Outputs, FixedRounding>(
+        table + k1, grid.stride + 1, grid.domain + 1, grid.outputs, in + 1, high);
+    const int count = Outputs ? Outputs : grid.outputs;
+    for (int o = 0; o < count; ++o) out[o] = linearStep(rest, low[o], high[o]);
+}
+
+template<int Outputs, bool FixedRounding>
+void interpolateT(const SqvGrid& grid, const quint16* in, quint16* out)
+{
+    const quint16* table = grid.points.data();
+    if (grid.inputs == 4)
+        fourInputs<Outputs, FixedRounding>(grid, in, out);
+    else if (grid.trilinear)
+        trilinear<Outputs>(table, grid.stride, grid.domain, grid.outputs, in, out);
+    else
+        tetrahedral<Outputs, FixedRounding>(table, grid.stride, grid.domain, grid.outputs, in, out);
+}
+
+// The interpolation of a grid, its loops unrolled for three and four outputs.
+using GridFunction = void (*)(const SqvGrid&, const quint16*, quint16*);
+
+GridFunction gridFunction(const SqvGrid& grid)
+{
+    switch (grid.outputs) {
+    case 3:
+        return grid.fixedRounding ? interpolateT<3, true> : interpolateT<3, false>;
+    case 4:
+        return grid.fixedRounding ? interpolateT<4, true> : interpolateT<4, false>;
+    default:
+        return grid.fixedRounding ? interpolateT<0, true> : interpolateT<0, false>;
+    }
+}
+
+void interpolate(const SqvGrid& grid, const quint16* in, quint16* out)
+{
+    gridFunction(grid)(grid, in, out);
 }
 
 // A grid stage of the engine as our grid; false for one that holds floating-point values or
@@ -287,7 +312,8 @@ std::unique_ptr<SqvTablePath> makeTablePath(_cmsPipeline_struct* pipeline)
             return nullptr;
         }
     }
-    if (!ok || path->grids.empty() || channels != path->outputs) return nullptr;
+    // more than eight grids (no chain of two or three profiles has them) stay with the engine
+    if (!ok || path->grids.empty() || path->grids.size() > 8 || channels != path->outputs) return nullptr;
     path->steps.push_back(stepTables(run, channels, ok));
     return ok ? std::move(path) : nullptr;
 }
@@ -295,6 +321,9 @@ std::unique_ptr<SqvTablePath> makeTablePath(_cmsPipeline_struct* pipeline)
 void runTablePath(const SqvTablePath& path, const quint16* in, size_t inStride, quint16* out,
     size_t outStride, quint32 count)
 {
+    GridFunction functions[8];
+    const size_t grids = std::min<size_t>(path.grids.size(), 8);
+    for (size_t k = 0; k < grids; ++k) functions[k] = gridFunction(path.grids[k]);
     for (quint32 x = 0; x < count; ++x, in += inStride, out += outStride) {
         quint16 words[8], next[8];
         for (int c = 0; c < path.inputs; ++c) words[c] = in[c];
@@ -303,8 +332,8 @@ void runTablePath(const SqvTablePath& path, const quint16* in, size_t inStride, 
             const auto& step = path.steps[k];
             if (!step.empty())
                 for (int c = 0; c < channels; ++c) words[c] = step[size_t(c)][words[c]];
-            if (k == path.grids.size()) break;
-            interpolate(path.grids[k], words, next);
+            if (k == grids) break;
+            functions[k](path.grids[k], words, next);
             channels = path.grids[k].outputs;
             std::copy(next, next + channels, words);
         }

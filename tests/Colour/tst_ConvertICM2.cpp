@@ -790,7 +790,7 @@ TEST(ConvertICM2, RowConversionsGiveTheSameBytesOnOneThreadAndOnAll)
 
     // four channels in, through colour records, in several chunks a strip
     CqvBitmapT<Pixel16x4> quads;
-    ASSERT_TRUE(quads.createBitmap(CqvSizeT<int>(4000, 301), EqvColorMode_RGB, 0)); // chunks of 16 rows
+    ASSERT_TRUE(quads.createBitmap(CqvSizeT<int>(4000, 301), EqvColorMode_RGB, 0)); // chunks of one row
     fillPattern(quads);
     EXPECT_TRUE(convertedOnThreads(*c, quads, 1) == convertedOnThreads(*c, quads, 16));
 }
