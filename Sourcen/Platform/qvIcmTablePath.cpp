@@ -1,5 +1,8 @@
 #include "Platform/qvIcmTablePath.h"
 
+#include "Platform/qvSimd.h"
+
+#include <immintrin.h>
 #include <lcms2_plugin.h>
 
 #include <algorithm>
@@ -41,6 +44,12 @@ struct SqvCell
     }
 };
 
+// A 32-bit sum taken as the signed number of its bits, as the engine's integers wrap.
+inline int wrapped(quint32 bits)
+{
+    return int(bits);
+}
+
 // The larger of two rests first, with the corner steps that go with them, without a branch:
 // noise in an image makes the order of the rests a coin toss for the branch predictor.
 inline void orderPair(int& restA, int& stepA, int& restB, int& stepB)
@@ -78,7 +87,9 @@ inline void tetrahedral(const quint16* base, const int stride[3], const int doma
     for (int o = 0; o < count; ++o) {
         const int c0 = origin[o];
         const int va = a[o], vb = b[o], vc = c[o];
-        int rest = (va - c0) * r1 + (vb - va) * r2 + (vc - vb) * r3;
+        // the engine's sum wraps around in 32 bits across a cell from black to white; so does ours
+        int rest = wrapped(
+            quint32(va - c0) * quint32(r1) + quint32(vb - va) * quint32(r2) + quint32(vc - vb) * quint32(r3));
         if (FixedRounding) {
             rest = (fixedCells(rest, 1) + 0x8000) >> 16;
         } else {
@@ -92,7 +103,7 @@ inline void tetrahedral(const quint16* base, const int stride[3], const int doma
 // One trilinear step from `low` to `high` by `rest`, rounded to a word as the engine rounds it.
 inline int trilinearStep(int rest, int low, int high)
 {
-    return quint16(low + (((high - low) * rest + 0x8000) >> 16));
+    return quint16(low + (wrapped(quint32(high - low) * quint32(rest) + 0x8000u) >> 16));
 }
 
 // Trilinear interpolation of three inputs: along x, then y, then z, each step rounded.
@@ -184,6 +195,8 @@ bool gridOf(cmsStage* stage, SqvGrid& grid)
     }
     grid.trilinear = grid.inputs == 3 && (p->dwFlags & CMS_LERP_FLAGS_TRILINEAR);
     grid.points.assign(data->Tab.T, data->Tab.T + data->nEntries);
+    // one word beyond the last point, for the vector path's 32-bit reads of the last word
+    grid.points.push_back(0);
     return true;
 }
 
@@ -283,6 +296,186 @@ std::vector<std::vector<quint16>> stepTables(const std::vector<cmsStage*>& run, 
     if (identity) tables.clear();
     return tables;
 }
+
+// --- eight pixels at a time -------------------------------------------------------------------
+// The vector path interpolates three-input grids (six tetrahedra with the newer rounding, or
+// trilinear) over eight pixels in 32-bit lanes, with the same integer operations in the same
+// order as the plain path, so both give the same words; other grids go pixel by pixel.
+
+bool hasVectorGrid(const SqvGrid& grid)
+{
+    return grid.inputs == 3 && (grid.trilinear || !grid.fixedRounding);
+}
+
+// fixedCells of eight words: the division by 65535 as a shift (exact below 2^24)
+__attribute__((target("avx2"), always_inline)) inline __m256i fixedCellsLanes(__m256i word, int cells)
+{
+    const __m256i a = _mm256_mullo_epi32(word, _mm256_set1_epi32(cells));
+    const __m256i v = _mm256_add_epi32(a, _mm256_set1_epi32(0x7fff));
+    const __m256i q = _mm256_srli_epi32(
+        _mm256_add_epi32(_mm256_add_epi32(v, _mm256_srli_epi32(v, 16)), _mm256_set1_epi32(1)), 16);
+    return _mm256_add_epi32(a, q);
+}
+
+// SqvCell of eight pixels: low corners summed into one offset, the step along each input and
+// the rests.
+__attribute__((target("avx2"), always_inline)) inline void cellLanes(
+    const SqvGrid& grid, const __m256i in[3], __m256i& origin, __m256i step[3], __m256i rest[3])
+{
+    origin = _mm256_setzero_si256();
+    for (int i = 0; i < 3; ++i) {
+        const __m256i fixed = fixedCellsLanes(in[i], grid.domain[i]);
+        rest[i] = _mm256_and_si256(fixed, _mm256_set1_epi32(0xffff));
+        const __m256i stride = _mm256_set1_epi32(grid.stride[i]);
+        origin = _mm256_add_epi32(origin, _mm256_mullo_epi32(_mm256_srli_epi32(fixed, 16), stride));
+        step[i] = _mm256_andnot_si256(_mm256_cmpeq_epi32(in[i], _mm256_set1_epi32(0xffff)), stride);
+    }
+}
+
+// The words at eight offsets (in words) of a grid's points.
+__attribute__((target("avx2"), always_inline)) inline __m256i pointLanes(const quint16* points, __m256i at)
+{
+    return _mm256_and_si256(
+        _mm256_i32gather_epi32(reinterpret_cast<const int*>(points), at, 2), _mm256_set1_epi32(0xffff));
+}
+
+// orderPair of eight lanes
+__attribute__((target("avx2"), always_inline)) inline void orderPairLanes(
+    __m256i& restA, __m256i& stepA, __m256i& restB, __m256i& stepB)
+{
+    const __m256i swap = _mm256_cmpgt_epi32(restB, restA);
+    const __m256i ra = _mm256_blendv_epi8(restA, restB, swap), rb = _mm256_blendv_epi8(restB, restA, swap);
+    const __m256i sa = _mm256_blendv_epi8(stepA, stepB, swap), sb = _mm256_blendv_epi8(stepB, stepA, swap);
+    restA = ra;
+    restB = rb;
+    stepA = sa;
+    stepB = sb;
+}
+
+__attribute__((target("avx2"), always_inline)) inline void tetrahedralLanes(
+    const SqvGrid& grid, const __m256i in[3], __m256i out[8])
+{
+    __m256i origin, step[3], rest[3];
+    cellLanes(grid, in, origin, step, rest);
+    orderPairLanes(rest[0], step[0], rest[1], step[1]);
+    orderPairLanes(rest[0], step[0], rest[2], step[2]);
+    orderPairLanes(rest[1], step[1], rest[2], step[2]);
+    const __m256i a = _mm256_add_epi32(origin, step[0]);
+    const __m256i b = _mm256_add_epi32(a, step[1]);
+    const __m256i c = _mm256_add_epi32(b, step[2]);
+    const quint16* points = grid.points.data();
+    for (int o = 0; o < grid.outputs; ++o) {
+        const __m256i channel = _mm256_set1_epi32(o);
+        const __m256i c0 = pointLanes(points, _mm256_add_epi32(origin, channel));
+        const __m256i va = pointLanes(points, _mm256_add_epi32(a, channel));
+        const __m256i vb = pointLanes(points, _mm256_add_epi32(b, channel));
+        const __m256i vc = pointLanes(points, _mm256_add_epi32(c, channel));
+        __m256i sum = _mm256_mullo_epi32(_mm256_sub_epi32(va, c0), rest[0]);
+        sum = _mm256_add_epi32(sum, _mm256_mullo_epi32(_mm256_sub_epi32(vb, va), rest[1]));
+        sum = _mm256_add_epi32(sum, _mm256_mullo_epi32(_mm256_sub_epi32(vc, vb), rest[2]));
+        sum = _mm256_add_epi32(sum, _mm256_set1_epi32(0x8001));
+        sum = _mm256_srai_epi32(_mm256_add_epi32(sum, _mm256_srai_epi32(sum, 16)), 16);
+        out[o] = _mm256_and_si256(_mm256_add_epi32(c0, sum), _mm256_set1_epi32(0xffff));
+    }
+}
+
+// trilinearStep of eight lanes
+__attribute__((target("avx2"), always_inline)) inline __m256i trilinearStepLanes(
+    __m256i rest, __m256i low, __m256i high)
+{
+    const __m256i product
+        = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(high, low), rest), _mm256_set1_epi32(0x8000));
+    return _mm256_and_si256(_mm256_add_epi32(low, _mm256_srai_epi32(product, 16)), _mm256_set1_epi32(0xffff));
+}
+
+__attribute__((target("avx2"), always_inline)) inline void trilinearLanes(
+    const SqvGrid& grid, const __m256i in[3], __m256i out[8])
+{
+    __m256i origin, step[3], rest[3];
+    cellLanes(grid, in, origin, step, rest);
+    const quint16* points = grid.points.data();
+    const __m256i dxy = _mm256_add_epi32(step[0], step[1]);
+    for (int o = 0; o < grid.outputs; ++o) {
+        const __m256i p = _mm256_add_epi32(origin, _mm256_set1_epi32(o));
+        const __m256i pz = _mm256_add_epi32(p, step[2]);
+        const __m256i x00 = trilinearStepLanes(
+            rest[0], pointLanes(points, p), pointLanes(points, _mm256_add_epi32(p, step[0])));
+        const __m256i x01 = trilinearStepLanes(
+            rest[0], pointLanes(points, pz), pointLanes(points, _mm256_add_epi32(pz, step[0])));
+        const __m256i x10 = trilinearStepLanes(rest[0], pointLanes(points, _mm256_add_epi32(p, step[1])),
+            pointLanes(points, _mm256_add_epi32(p, dxy)));
+        const __m256i x11 = trilinearStepLanes(rest[0], pointLanes(points, _mm256_add_epi32(pz, step[1])),
+            pointLanes(points, _mm256_add_epi32(pz, dxy)));
+        out[o] = trilinearStepLanes(
+            rest[2], trilinearStepLanes(rest[1], x00, x10), trilinearStepLanes(rest[1], x01, x11));
+    }
+}
+
+// Eight pixels, channel by channel: `words[c]` holds channel c of the eight.
+using SqvEight = quint16[8][8];
+
+// The step's words of eight pixels in place.
+void stepEight(const std::vector<std::vector<quint16>>& step, int channels, SqvEight& words)
+{
+    if (step.empty()) return;
+    for (int c = 0; c < channels; ++c)
+        for (int p = 0; p < 8; ++p) words[c][p] = step[size_t(c)][words[c][p]];
+}
+
+__attribute__((target("avx2"))) void gridEightAvx2(const SqvGrid& grid, const SqvEight& words, SqvEight& next)
+{
+    __m256i in[3], out[8];
+    for (int c = 0; c < 3; ++c)
+        in[c] = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(words[c])));
+    if (grid.trilinear)
+        trilinearLanes(grid, in, out);
+    else
+        tetrahedralLanes(grid, in, out);
+    for (int o = 0; o < grid.outputs; ++o) {
+        const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi32(out[o], out[o]), 0x08);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(next[o]), _mm256_castsi256_si128(packed));
+    }
+}
+
+// A grid over eight pixels one at a time.
+void gridEightPlain(const SqvGrid& grid, GridFunction function, const SqvEight& words, SqvEight& next)
+{
+    for (int p = 0; p < 8; ++p) {
+        quint16 in[8], out[8];
+        for (int c = 0; c < grid.inputs; ++c) in[c] = words[c][p];
+        function(grid, in, out);
+        for (int o = 0; o < grid.outputs; ++o) next[o][p] = out[o];
+    }
+}
+
+// Eight pixels at a time while eight remain, the grids that can be on vectors; the rest of the
+// row the plain way.
+quint32 runEightAtATime(const SqvTablePath& path, const GridFunction* functions, const quint16* in,
+    size_t inStride, quint16* out, size_t outStride, quint32 count)
+{
+    quint32 x = 0;
+    for (; count - x >= 8; x += 8, in += 8 * inStride, out += 8 * outStride) {
+        SqvEight words, next;
+        for (int p = 0; p < 8; ++p)
+            for (int c = 0; c < path.inputs; ++c) words[c][p] = in[size_t(p) * inStride + size_t(c)];
+        int channels = path.inputs;
+        for (size_t k = 0;; ++k) {
+            stepEight(path.steps[k], channels, words);
+            if (k == path.grids.size()) break;
+            const SqvGrid& grid = path.grids[k];
+            if (hasVectorGrid(grid))
+                gridEightAvx2(grid, words, next);
+            else
+                gridEightPlain(grid, functions[k], words, next);
+            channels = grid.outputs;
+            std::copy(&next[0][0], &next[0][0] + 64, &words[0][0]);
+        }
+        // all eight read before any is written: pixels converted in place come out the same
+        for (int p = 0; p < 8; ++p)
+            for (int c = 0; c < path.outputs; ++c) out[size_t(p) * outStride + size_t(c)] = words[c][p];
+    }
+    return x;
+}
 } // namespace
 
 std::unique_ptr<SqvTablePath> makeTablePath(_cmsPipeline_struct* pipeline)
@@ -324,6 +517,12 @@ void runTablePath(const SqvTablePath& path, const quint16* in, size_t inStride, 
     GridFunction functions[8];
     const size_t grids = std::min<size_t>(path.grids.size(), 8);
     for (size_t k = 0; k < grids; ++k) functions[k] = gridFunction(path.grids[k]);
+    if (NqvSimd::useAvx2()) {
+        const quint32 done = runEightAtATime(path, functions, in, inStride, out, outStride, count);
+        in += size_t(done) * inStride;
+        out += size_t(done) * outStride;
+        count -= done;
+    }
     for (quint32 x = 0; x < count; ++x, in += inStride, out += outStride) {
         quint16 words[8], next[8];
         for (int c = 0; c < path.inputs; ++c) words[c] = in[c];

@@ -965,9 +965,9 @@ TEST(ConvertICM2, TablePairsAgreeWithLittleCmsExactPipeline)
     }
 }
 
-// The table path in bitmaps, rows and colour records, on one thread and on sixteen, gives the same
-// bytes; its rows take no engine transform.
-TEST(ConvertICM2, TablePathGivesTheSameBytesOnAllThreadCounts)
+// The table path in bitmaps, rows and colour records, on one thread and on sixteen, and on both
+// instruction sets, gives the same bytes; its rows take no engine transform.
+TEST(ConvertICM2, TablePathGivesTheSameBytesOnBothInstructionSetsAndAllThreadCounts)
 {
     QTemporaryDir dir;
     const QString rgb = dir.filePath("tables.icc");
@@ -980,6 +980,10 @@ TEST(ConvertICM2, TablePathGivesTheSameBytesOnAllThreadCounts)
     const QByteArray one = convertedOnThreads(*c, *photo, 1);
     EXPECT_EQ(NqvIcm::engineTransformsCreated(), engines);
     EXPECT_TRUE(one == convertedOnThreads(*c, *photo, 16));
+    NqvSimd::setAvx2Allowed(false);
+    const QByteArray plain = convertedOnThreads(*c, *photo, 16);
+    NqvSimd::setAvx2Allowed(true);
+    EXPECT_TRUE(one == plain);
 
     // into four inks through colour records
     auto toInk = converter({pathProfile(rgb), pathProfile(ink)});
@@ -993,5 +997,28 @@ TEST(ConvertICM2, TablePathGivesTheSameBytesOnAllThreadCounts)
         pool->setMaxThreadCount(before);
         return imageRows(destination);
     };
-    EXPECT_TRUE(inked(1) == inked(16));
+    const QByteArray inkedOnOne = inked(1);
+    EXPECT_TRUE(inkedOnOne == inked(16));
+    NqvSimd::setAvx2Allowed(false);
+    EXPECT_TRUE(inkedOnOne == inked(16));
+    NqvSimd::setAvx2Allowed(true);
+
+    // back from four inks: a four-input grid (pixel by pixel) before a three-input one
+    auto fromInk = converter({pathProfile(ink), pathProfile(rgb)});
+    CqvBitmapT<Pixel16x4> inks;
+    ASSERT_TRUE(inks.createBitmap(photo->getSize(), EqvColorMode_CMYK, 0));
+    for (int y = 0; y < photo->getHeight(); ++y)
+        for (int x = 0; x < photo->getWidth(); ++x) {
+            const Pixel16& p = photo->getLineRef(y).get()[x];
+            inks.getLineRef(y).get()[x] = pixelOf<Pixel16x4>({p[0], p[1], p[2], quint16(p[0] / 2 + p[2] / 2)});
+        }
+    const auto lit = [&](bool avx2) {
+        NqvSimd::setAvx2Allowed(avx2);
+        CqvBitmapT<Pixel16> destination;
+        EXPECT_TRUE(destination.createBitmap(photo->getSize(), EqvColorMode_None, 0));
+        EXPECT_TRUE(fromInk->matchBitmap(&inks, &destination));
+        NqvSimd::setAvx2Allowed(true);
+        return imageRows(destination);
+    };
+    EXPECT_TRUE(lit(true) == lit(false));
 }
