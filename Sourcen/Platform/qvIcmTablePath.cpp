@@ -50,6 +50,14 @@ inline int wrapped(quint32 bits)
     return int(bits);
 }
 
+// A weighted sum (65536 for 1) in the engine's 16.16 fixed point, its additions wrapping as the
+// engine's do.
+inline int fixedSum(int sum)
+{
+    const int quotient = wrapped(quint32(sum) + 0x7fffu) / 0xffff;
+    return wrapped(quint32(sum) + quint32(quotient));
+}
+
 // The larger of two rests first, with the corner steps that go with them, without a branch:
 // noise in an image makes the order of the rests a coin toss for the branch predictor.
 inline void orderPair(int& restA, int& stepA, int& restB, int& stepB)
@@ -91,7 +99,7 @@ inline void tetrahedral(const quint16* base, const int stride[3], const int doma
         int rest = wrapped(
             quint32(va - c0) * quint32(r1) + quint32(vb - va) * quint32(r2) + quint32(vc - vb) * quint32(r3));
         if (FixedRounding) {
-            rest = (fixedCells(rest, 1) + 0x8000) >> 16;
+            rest = (fixedSum(rest) + 0x8000) >> 16;
         } else {
             rest += 0x8001;
             rest = (rest + (rest >> 16)) >> 16;
@@ -298,13 +306,13 @@ std::vector<std::vector<quint16>> stepTables(const std::vector<cmsStage*>& run, 
 }
 
 // --- eight pixels at a time -------------------------------------------------------------------
-// The vector path interpolates three-input grids (six tetrahedra with the newer rounding, or
-// trilinear) over eight pixels in 32-bit lanes, with the same integer operations in the same
-// order as the plain path, so both give the same words; other grids go pixel by pixel.
+// The vector path interpolates grids (three inputs with six tetrahedra in the newer rounding or
+// trilinear, four inputs in either rounding) over eight pixels in 32-bit lanes, with the same integer
+// operations in the same order as the plain path, so both give the same words; other grids go pixel by pixel.
 
 bool hasVectorGrid(const SqvGrid& grid)
 {
-    return grid.inputs == 3 && (grid.trilinear || !grid.fixedRounding);
+    return grid.inputs == 4 || grid.trilinear || !grid.fixedRounding;
 }
 
 // fixedCells of eight words: the division by 65535 as a shift (exact below 2^24)
@@ -317,16 +325,16 @@ __attribute__((target("avx2"), always_inline)) inline __m256i fixedCellsLanes(__
     return _mm256_add_epi32(a, q);
 }
 
-// SqvCell of eight pixels: low corners summed into one offset, the step along each input and
-// the rests.
-__attribute__((target("avx2"), always_inline)) inline void cellLanes(
-    const SqvGrid& grid, const __m256i in[3], __m256i& origin, __m256i step[3], __m256i rest[3])
+// SqvCell of eight pixels over the cube of `domain` and `stride`: low corners summed into one
+// offset, the step along each input and the rests.
+__attribute__((target("avx2"), always_inline)) inline void cellLanes(const int domain[3],
+    const int strides[3], const __m256i in[3], __m256i& origin, __m256i step[3], __m256i rest[3])
 {
     origin = _mm256_setzero_si256();
     for (int i = 0; i < 3; ++i) {
-        const __m256i fixed = fixedCellsLanes(in[i], grid.domain[i]);
+        const __m256i fixed = fixedCellsLanes(in[i], domain[i]);
         rest[i] = _mm256_and_si256(fixed, _mm256_set1_epi32(0xffff));
-        const __m256i stride = _mm256_set1_epi32(grid.stride[i]);
+        const __m256i stride = _mm256_set1_epi32(strides[i]);
         origin = _mm256_add_epi32(origin, _mm256_mullo_epi32(_mm256_srli_epi32(fixed, 16), stride));
         step[i] = _mm256_andnot_si256(_mm256_cmpeq_epi32(in[i], _mm256_set1_epi32(0xffff)), stride);
     }
@@ -352,19 +360,34 @@ __attribute__((target("avx2"), always_inline)) inline void orderPairLanes(
     stepB = sb;
 }
 
-__attribute__((target("avx2"), always_inline)) inline void tetrahedralLanes(
-    const SqvGrid& grid, const __m256i in[3], __m256i out[8])
+// fixedSum of eight lanes: the division by 65535 truncated toward zero, in double precision
+// (exact: a quotient short of a whole number falls short by far more than its last bit)
+__attribute__((target("avx2"), always_inline)) inline __m256i fixedSumLanes(__m256i sum)
+{
+    const __m256i dividend = _mm256_add_epi32(sum, _mm256_set1_epi32(0x7fff));
+    const __m256d divisor = _mm256_set1_pd(65535.0);
+    const __m128i low
+        = _mm256_cvttpd_epi32(_mm256_div_pd(_mm256_cvtepi32_pd(_mm256_castsi256_si128(dividend)), divisor));
+    const __m128i high = _mm256_cvttpd_epi32(
+        _mm256_div_pd(_mm256_cvtepi32_pd(_mm256_extracti128_si256(dividend, 1)), divisor));
+    return _mm256_add_epi32(sum, _mm256_set_m128i(high, low));
+}
+
+// The tetrahedron of eight pixels in the cube at `base` (an offset in words per lane).
+template<bool FixedRounding>
+__attribute__((target("avx2"), always_inline)) inline void tetrahedralLanes(const quint16* points,
+    int outputs, const int domain[3], const int strides[3], __m256i base, const __m256i in[3], __m256i out[8])
 {
     __m256i origin, step[3], rest[3];
-    cellLanes(grid, in, origin, step, rest);
+    cellLanes(domain, strides, in, origin, step, rest);
+    origin = _mm256_add_epi32(origin, base);
     orderPairLanes(rest[0], step[0], rest[1], step[1]);
     orderPairLanes(rest[0], step[0], rest[2], step[2]);
     orderPairLanes(rest[1], step[1], rest[2], step[2]);
     const __m256i a = _mm256_add_epi32(origin, step[0]);
     const __m256i b = _mm256_add_epi32(a, step[1]);
     const __m256i c = _mm256_add_epi32(b, step[2]);
-    const quint16* points = grid.points.data();
-    for (int o = 0; o < grid.outputs; ++o) {
+    for (int o = 0; o < outputs; ++o) {
         const __m256i channel = _mm256_set1_epi32(o);
         const __m256i c0 = pointLanes(points, _mm256_add_epi32(origin, channel));
         const __m256i va = pointLanes(points, _mm256_add_epi32(a, channel));
@@ -373,8 +396,12 @@ __attribute__((target("avx2"), always_inline)) inline void tetrahedralLanes(
         __m256i sum = _mm256_mullo_epi32(_mm256_sub_epi32(va, c0), rest[0]);
         sum = _mm256_add_epi32(sum, _mm256_mullo_epi32(_mm256_sub_epi32(vb, va), rest[1]));
         sum = _mm256_add_epi32(sum, _mm256_mullo_epi32(_mm256_sub_epi32(vc, vb), rest[2]));
-        sum = _mm256_add_epi32(sum, _mm256_set1_epi32(0x8001));
-        sum = _mm256_srai_epi32(_mm256_add_epi32(sum, _mm256_srai_epi32(sum, 16)), 16);
+        if (FixedRounding) {
+            sum = _mm256_srai_epi32(_mm256_add_epi32(fixedSumLanes(sum), _mm256_set1_epi32(0x8000)), 16);
+        } else {
+            sum = _mm256_add_epi32(sum, _mm256_set1_epi32(0x8001));
+            sum = _mm256_srai_epi32(_mm256_add_epi32(sum, _mm256_srai_epi32(sum, 16)), 16);
+        }
         out[o] = _mm256_and_si256(_mm256_add_epi32(c0, sum), _mm256_set1_epi32(0xffff));
     }
 }
@@ -392,7 +419,7 @@ __attribute__((target("avx2"), always_inline)) inline void trilinearLanes(
     const SqvGrid& grid, const __m256i in[3], __m256i out[8])
 {
     __m256i origin, step[3], rest[3];
-    cellLanes(grid, in, origin, step, rest);
+    cellLanes(grid.domain, grid.stride, in, origin, step, rest);
     const quint16* points = grid.points.data();
     const __m256i dxy = _mm256_add_epi32(step[0], step[1]);
     for (int o = 0; o < grid.outputs; ++o) {
@@ -411,6 +438,29 @@ __attribute__((target("avx2"), always_inline)) inline void trilinearLanes(
     }
 }
 
+// Four inputs over eight pixels: the first between two cubes of the other three.
+template<bool FixedRounding>
+__attribute__((target("avx2"), always_inline)) inline void fourInputLanes(
+    const SqvGrid& grid, const __m256i in[4], __m256i out[8])
+{
+    const __m256i fixed = fixedCellsLanes(in[0], grid.domain[0]);
+    const __m256i rest = _mm256_and_si256(fixed, _mm256_set1_epi32(0xffff));
+    const __m256i stride = _mm256_set1_epi32(grid.stride[0]);
+    const __m256i k0 = _mm256_mullo_epi32(_mm256_srli_epi32(fixed, 16), stride);
+    const __m256i k1 = _mm256_add_epi32(
+        k0, _mm256_andnot_si256(_mm256_cmpeq_epi32(in[0], _mm256_set1_epi32(0xffff)), stride));
+    __m256i low[8], high[8];
+    const quint16* points = grid.points.data();
+    tetrahedralLanes<FixedRounding>(points, grid.outputs, grid.domain + 1, grid.stride + 1, k0, in + 1, low);
+    tetrahedralLanes<FixedRounding>(points, grid.outputs, grid.domain + 1, grid.stride + 1, k1, in + 1, high);
+    for (int o = 0; o < grid.outputs; ++o) {
+        const __m256i step = _mm256_add_epi32(
+            _mm256_mullo_epi32(_mm256_sub_epi32(high[o], low[o]), rest), _mm256_set1_epi32(0x8000));
+        out[o] = _mm256_and_si256(
+            _mm256_add_epi32(_mm256_srli_epi32(step, 16), low[o]), _mm256_set1_epi32(0xffff));
+    }
+}
+
 // Eight pixels, channel by channel: `words[c]` holds channel c of the eight.
 using SqvEight = quint16[8][8];
 
@@ -424,13 +474,20 @@ void stepEight(const std::vector<std::vector<quint16>>& step, int channels, SqvE
 
 __attribute__((target("avx2"))) void gridEightAvx2(const SqvGrid& grid, const SqvEight& words, SqvEight& next)
 {
-    __m256i in[3], out[8];
-    for (int c = 0; c < 3; ++c)
+    __m256i in[4], out[8];
+    for (int c = 0; c < grid.inputs; ++c)
         in[c] = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(words[c])));
-    if (grid.trilinear)
+    if (grid.inputs == 4) {
+        if (grid.fixedRounding)
+            fourInputLanes<true>(grid, in, out);
+        else
+            fourInputLanes<false>(grid, in, out);
+    } else if (grid.trilinear) {
         trilinearLanes(grid, in, out);
-    else
-        tetrahedralLanes(grid, in, out);
+    } else {
+        tetrahedralLanes<false>(
+            grid.points.data(), grid.outputs, grid.domain, grid.stride, _mm256_setzero_si256(), in, out);
+    }
     for (int o = 0; o < grid.outputs; ++o) {
         const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi32(out[o], out[o]), 0x08);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(next[o]), _mm256_castsi256_si128(packed));
