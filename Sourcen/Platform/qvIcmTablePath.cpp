@@ -203,8 +203,9 @@ bool gridOf(cmsStage* stage, SqvGrid& grid)
     }
     grid.trilinear = grid.inputs == 3 && (p->dwFlags & CMS_LERP_FLAGS_TRILINEAR);
     grid.points.assign(data->Tab.T, data->Tab.T + data->nEntries);
-    // one word beyond the last point, for the vector path's 32-bit reads of the last word
-    grid.points.push_back(0);
+    // three words beyond the last point, for the vector path's 32-bit reads of the last word and
+    // its 64-bit reads of the last point's outputs
+    grid.points.insert(grid.points.end(), 3, 0);
     return true;
 }
 
@@ -472,11 +473,112 @@ void stepEight(const std::vector<std::vector<quint16>>& step, int channels, SqvE
         for (int p = 0; p < 8; ++p) words[c][p] = step[size_t(c)][words[c][p]];
 }
 
+// --- two pixels at a time, outputs in lanes
+// A three-input grid of at most four outputs reads each corner's outputs with one 64-bit load
+// (the point's words lie side by side) instead of one gathered lane per output: the cells of
+// eight pixels are found in pixel lanes, then each pair of pixels is interpolated with its two
+// corners' outputs in the lanes, with the same integer operations.
+
+// The outputs of a corner of two pixels, at word offsets `first` and `second`: four lanes each.
+__attribute__((target("avx2"), always_inline)) inline __m256i cornerPair(
+    const quint16* points, int first, int second)
+{
+    qint64 a, b;
+    std::memcpy(&a, points + first, sizeof a);
+    std::memcpy(&b, points + second, sizeof b);
+    return _mm256_cvtepu16_epi32(_mm_set_epi64x(b, a));
+}
+
+// A weight of two pixels, each in its four lanes.
+__attribute__((target("avx2"), always_inline)) inline __m256i weightPair(const qint32* weights, int p)
+{
+    return _mm256_set_m128i(_mm_set1_epi32(weights[p + 1]), _mm_set1_epi32(weights[p]));
+}
+
+// Two pixels' outputs (four lanes each) into their rows of `next`.
+__attribute__((target("avx2"), always_inline)) inline void storePair(
+    __m256i values, int outputs, int p, SqvEight& next)
+{
+    alignas(32) qint32 lanes[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(lanes), values);
+    for (int o = 0; o < outputs; ++o) {
+        next[o][p] = quint16(lanes[o]);
+        next[o][p + 1] = quint16(lanes[4 + o]);
+    }
+}
+
+__attribute__((target("avx2"), always_inline)) inline void tetrahedralPairs(
+    const SqvGrid& grid, const __m256i in[3], SqvEight& next)
+{
+    __m256i origin, step[3], rest[3];
+    cellLanes(grid.domain, grid.stride, in, origin, step, rest);
+    orderPairLanes(rest[0], step[0], rest[1], step[1]);
+    orderPairLanes(rest[0], step[0], rest[2], step[2]);
+    orderPairLanes(rest[1], step[1], rest[2], step[2]);
+    alignas(32) qint32 corner[4][8], weight[3][8];
+    __m256i at = origin;
+    _mm256_store_si256(reinterpret_cast<__m256i*>(corner[0]), at);
+    for (int i = 0; i < 3; ++i) {
+        at = _mm256_add_epi32(at, step[i]);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(corner[i + 1]), at);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(weight[i]), rest[i]);
+    }
+    const quint16* points = grid.points.data();
+    for (int p = 0; p < 8; p += 2) {
+        const __m256i c0 = cornerPair(points, corner[0][p], corner[0][p + 1]);
+        const __m256i va = cornerPair(points, corner[1][p], corner[1][p + 1]);
+        const __m256i vb = cornerPair(points, corner[2][p], corner[2][p + 1]);
+        const __m256i vc = cornerPair(points, corner[3][p], corner[3][p + 1]);
+        __m256i sum = _mm256_mullo_epi32(_mm256_sub_epi32(va, c0), weightPair(weight[0], p));
+        sum = _mm256_add_epi32(sum, _mm256_mullo_epi32(_mm256_sub_epi32(vb, va), weightPair(weight[1], p)));
+        sum = _mm256_add_epi32(sum, _mm256_mullo_epi32(_mm256_sub_epi32(vc, vb), weightPair(weight[2], p)));
+        sum = _mm256_add_epi32(sum, _mm256_set1_epi32(0x8001));
+        sum = _mm256_srai_epi32(_mm256_add_epi32(sum, _mm256_srai_epi32(sum, 16)), 16);
+        storePair(_mm256_add_epi32(c0, sum), grid.outputs, p, next);
+    }
+}
+
+__attribute__((target("avx2"), always_inline)) inline void trilinearPairs(
+    const SqvGrid& grid, const __m256i in[3], SqvEight& next)
+{
+    __m256i origin, step[3], rest[3];
+    cellLanes(grid.domain, grid.stride, in, origin, step, rest);
+    // the eight corners in the order 000 100 010 110 001 101 011 111 (x fastest)
+    alignas(32) qint32 corner[8][8], weight[3][8];
+    for (int k = 0; k < 8; ++k) {
+        __m256i at = origin;
+        for (int i = 0; i < 3; ++i)
+            if (k & (1 << i)) at = _mm256_add_epi32(at, step[i]);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(corner[k]), at);
+    }
+    for (int i = 0; i < 3; ++i) _mm256_store_si256(reinterpret_cast<__m256i*>(weight[i]), rest[i]);
+    const quint16* points = grid.points.data();
+    for (int p = 0; p < 8; p += 2) {
+        __m256i v[8];
+        for (int k = 0; k < 8; ++k) v[k] = cornerPair(points, corner[k][p], corner[k][p + 1]);
+        const __m256i rx = weightPair(weight[0], p), ry = weightPair(weight[1], p),
+                      rz = weightPair(weight[2], p);
+        const __m256i x00 = trilinearStepLanes(rx, v[0], v[1]);
+        const __m256i x10 = trilinearStepLanes(rx, v[2], v[3]);
+        const __m256i x01 = trilinearStepLanes(rx, v[4], v[5]);
+        const __m256i x11 = trilinearStepLanes(rx, v[6], v[7]);
+        storePair(trilinearStepLanes(rz, trilinearStepLanes(ry, x00, x10), trilinearStepLanes(ry, x01, x11)),
+            grid.outputs, p, next);
+    }
+}
+
 __attribute__((target("avx2"))) void gridEightAvx2(const SqvGrid& grid, const SqvEight& words, SqvEight& next)
 {
     __m256i in[4], out[8];
     for (int c = 0; c < grid.inputs; ++c)
         in[c] = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(words[c])));
+    if (grid.inputs == 3 && grid.outputs <= 4) {
+        if (grid.trilinear)
+            trilinearPairs(grid, in, next);
+        else
+            tetrahedralPairs(grid, in, next);
+        return;
+    }
     if (grid.inputs == 4) {
         if (grid.fixedRounding)
             fourInputLanes<true>(grid, in, out);
