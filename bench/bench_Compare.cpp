@@ -14,7 +14,13 @@
 //   matrix/shaper path); Little CMS cmsDoTransform on a contiguous copy in the same strips, with
 //   its optimised tables and with its exact, unoptimised pipeline (ours also converts the
 //   bitmap's 23-pixel border around the image, as it always has); iccOther: the pair the other
-//   way round, which stays with Little CMS (sRGB's tone curves are tables);
+//   way round (sRGB's tone curves are tables: our path repeats the engine's steps through them);
+// - table: 16-bit RGB of a table-based display profile (33^3 points each way, sampled from sRGB)
+//   into a table-based CMYK printer profile (17^4 points into Lab, 33^3 out of it, from a plain
+//   ink model; both version 2 'mft2' tables over Lab) and the same CMYK image back, through
+//   matchBitmap (our own table path); Little CMS cmsDoTransform with its optimised tables and
+//   with its exact pipeline; srgbToInk: sRGB's matrix and curves into the printer profile, which
+//   stays with Little CMS;
 // - lab: sRGB into 16-bit Lab (the system's encoding; our own path); Little CMS into its
 //   floating-point Lab and into its 16-bit Lab, whose tables are far less exact;
 // - display: the whole display image (toQImage); Qt convertToFormat from RGBX64 and OpenCV
@@ -38,6 +44,7 @@
 #include "Render/qvRenderMinMax.h"
 #include "Render/qvRenderRotation.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QThread>
 #include <QtCore/QThreadPool>
 #include <QtGui/QImage>
@@ -49,6 +56,7 @@
 #include <opencv2/imgproc.hpp>
 #endif
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -257,11 +265,14 @@ void convertOpenCV(benchmark::State& state)
 const char* kFromProfile = "/usr/share/color/icc/sRGB.icc";
 const char* kToProfile = "/usr/share/color/icc/compatibleWithAdobeRGB1998.icc";
 
-// Our matchBitmap from `from` into `to`.
-void iccOursBetween(benchmark::State& state, const char* fromPath, const char* toPath)
+// Our matchBitmap of `source` from `fromPath` into `toPath` in `intent`, into a destination of
+// `PDestination`.
+template<class PSource, class PDestination>
+void oursBetween(benchmark::State& state, const CqvBitmapT<PSource>& source, const char* fromPath,
+    const char* toPath, int intent)
 {
     const CqvThreads threads(state);
-    CqvBitmapT<RGB16> destination;
+    CqvBitmapT<PDestination> destination;
     destination.createBitmap(CqvSizeT<int>(kWidth, kHeight), EqvColorMode_None, 0);
     CqvConvertICM2 converter;
     CqvProfileBase from;
@@ -271,11 +282,11 @@ void iccOursBetween(benchmark::State& state, const char* fromPath, const char* t
     converter.addProfile(from);
     converter.addProfile(to);
     converter.setParameters(2, false, 400);
-    converter.createTransform(0);
+    converter.createTransform(intent);
     // the engine's transforms and our tables are made on first use, as the peers' before timing
-    converter.matchBitmap(&images().bitmap, &destination);
+    converter.matchBitmap(&source, &destination);
     for (auto _ : state) {
-        if (!converter.matchBitmap(&images().bitmap, &destination)) {
+        if (!converter.matchBitmap(&source, &destination)) {
             state.SkipWithError("the conversion failed");
             return;
         }
@@ -284,27 +295,34 @@ void iccOursBetween(benchmark::State& state, const char* fromPath, const char* t
     setRate(state);
 }
 
-// Little CMS from `from` into `to` on the contiguous copy, with `flags`.
-void iccLittleCmsBetween(
-    benchmark::State& state, const char* fromPath, const char* toPath, cmsUInt32Number flags)
+// Our matchBitmap of the image from `from` into `to`, perceptual.
+void iccOursBetween(benchmark::State& state, const char* fromPath, const char* toPath)
+{
+    oursBetween<RGB16, RGB16>(state, images().bitmap, fromPath, toPath, INTENT_PERCEPTUAL);
+}
+
+// Little CMS on contiguous samples of `inChannels` a pixel in `inFormat` from `fromPath`, into
+// `outChannels` in `outFormat` of `toPath`, in `intent` with `flags`.
+void littleCmsBetween(benchmark::State& state, const std::vector<unsigned short>& source, int inChannels,
+    cmsUInt32Number inFormat, const char* fromPath, int outChannels, cmsUInt32Number outFormat,
+    const char* toPath, cmsUInt32Number intent, cmsUInt32Number flags)
 {
     const CqvThreads threads(state);
     cmsHPROFILE from = cmsOpenProfileFromFile(fromPath, "r");
     cmsHPROFILE to = cmsOpenProfileFromFile(toPath, "r");
     cmsHTRANSFORM transform = from && to
-        ? cmsCreateTransform(from, TYPE_RGB_16, to, TYPE_RGB_16, INTENT_PERCEPTUAL, flags | cmsFLAGS_NOCACHE)
+        ? cmsCreateTransform(from, inFormat, to, outFormat, intent, flags | cmsFLAGS_NOCACHE)
         : nullptr;
     if (!transform) {
         state.SkipWithError("no transform");
         return;
     }
-    const std::vector<unsigned short>& source = images().samples;
-    std::vector<unsigned short> destination(source.size(), 1);
+    std::vector<unsigned short> destination(size_t(kWidth) * kHeight * size_t(outChannels), 1);
     for (auto _ : state) {
         forEachRowStrip(0, kHeight, [&](int first, int end) {
             for (int y = first; y < end; ++y)
-                cmsDoTransform(transform, &source[size_t(y) * kWidth * 3],
-                    &destination[size_t(y) * kWidth * 3], cmsUInt32Number(kWidth));
+                cmsDoTransform(transform, &source[size_t(y) * kWidth * size_t(inChannels)],
+                    &destination[size_t(y) * kWidth * size_t(outChannels)], cmsUInt32Number(kWidth));
         });
         benchmark::ClobberMemory();
     }
@@ -312,6 +330,14 @@ void iccLittleCmsBetween(
     cmsCloseProfile(from);
     cmsCloseProfile(to);
     setRate(state);
+}
+
+// Little CMS from `from` into `to` on the contiguous copy of the image, perceptual, with `flags`.
+void iccLittleCmsBetween(
+    benchmark::State& state, const char* fromPath, const char* toPath, cmsUInt32Number flags)
+{
+    littleCmsBetween(
+        state, images().samples, 3, TYPE_RGB_16, fromPath, 3, TYPE_RGB_16, toPath, INTENT_PERCEPTUAL, flags);
 }
 
 // a pair of matrix/shaper profiles: our own path
@@ -331,7 +357,7 @@ void iccLittleCmsExact(benchmark::State& state)
     iccLittleCmsBetween(state, kFromProfile, kToProfile, cmsFLAGS_NOOPTIMIZE);
 }
 
-// a pair that stays with Little CMS (sRGB's tabulated tone curves on the destination side)
+// the pair the other way round: sRGB's tabulated tone curves on the destination side
 void iccOtherOurs(benchmark::State& state)
 {
     iccOursBetween(state, kToProfile, kFromProfile);
@@ -340,6 +366,194 @@ void iccOtherOurs(benchmark::State& state)
 void iccOtherLittleCms(benchmark::State& state)
 {
     iccLittleCmsBetween(state, kToProfile, kFromProfile, cmsFLAGS_HIGHRESPRECALC);
+}
+
+void iccOtherLittleCmsExact(benchmark::State& state)
+{
+    iccLittleCmsBetween(state, kToProfile, kFromProfile, cmsFLAGS_NOOPTIMIZE);
+}
+
+// ---- table-based profiles, 16-bit ----
+
+using CMYK16 = CqvPixelT<unsigned short, 4, 65535>;
+
+// sRGB to and from version 2 Lab, through Little CMS's exact pipeline, while the profiles are made
+cmsHTRANSFORM gLightToLab = nullptr;
+cmsHTRANSFORM gLabToLight = nullptr;
+
+int sampleLightToLab(const cmsUInt16Number in[], cmsUInt16Number out[], void*)
+{
+    cmsDoTransform(gLightToLab, in, out, 1);
+    return TRUE;
+}
+
+int sampleLabToLight(const cmsUInt16Number in[], cmsUInt16Number out[], void*)
+{
+    cmsDoTransform(gLabToLight, in, out, 1);
+    return TRUE;
+}
+
+// Ink to Lab: the light the inks let pass as sRGB.
+int sampleInkToLab(const cmsUInt16Number in[], cmsUInt16Number out[], void*)
+{
+    const double k = 1.0 - in[3] / 65535.0;
+    cmsUInt16Number light[3];
+    for (int c = 0; c < 3; ++c) light[c] = cmsUInt16Number((1.0 - in[c] / 65535.0) * k * 65535.0 + 0.5);
+    return sampleLightToLab(light, out, nullptr);
+}
+
+// Lab to ink: sRGB's complement with 70 % of the grey component in black.
+int sampleLabToInk(const cmsUInt16Number in[], cmsUInt16Number out[], void*)
+{
+    cmsUInt16Number light[3];
+    sampleLabToLight(in, light, nullptr);
+    double ink[3];
+    for (int c = 0; c < 3; ++c) ink[c] = 1.0 - light[c] / 65535.0;
+    const double black = 0.7 * std::min(ink[0], std::min(ink[1], ink[2]));
+    for (int c = 0; c < 3; ++c)
+        out[c]
+            = cmsUInt16Number(std::min(1.0, std::max(0.0, (ink[c] - black) / (1.0 - black))) * 65535.0 + 0.5);
+    out[3] = cmsUInt16Number(black * 65535.0 + 0.5);
+    return TRUE;
+}
+
+// A version 2 profile of `kind` for `space` whose conversions are 'mft2' tables over Lab sampled
+// from the samplers, `toLabPoints` and `fromLabPoints` points an input, with identity curves;
+// written once to a temporary file named `name`, whose path it returns.
+QByteArray writeTableProfile(const char* name, cmsColorSpaceSignature space, cmsProfileClassSignature kind,
+    int toLabPoints, cmsSAMPLER16 toLab, int fromLabPoints, cmsSAMPLER16 fromLab)
+{
+    const QByteArray file = (QDir::tempPath() + QLatin1Char('/') + QLatin1String(name)).toLocal8Bit();
+    cmsHPROFILE srgb = cmsOpenProfileFromFile(kFromProfile, "r");
+    cmsHPROFILE lab = cmsCreateLab2Profile(nullptr);
+    gLightToLab = cmsCreateTransform(
+        srgb, TYPE_RGB_16, lab, TYPE_Lab_16, INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_NOOPTIMIZE);
+    gLabToLight = cmsCreateTransform(
+        lab, TYPE_Lab_16, srgb, TYPE_RGB_16, INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_NOOPTIMIZE);
+    cmsHPROFILE made = cmsCreateProfilePlaceholder(nullptr);
+    cmsSetProfileVersion(made, 2.1);
+    cmsSetDeviceClass(made, kind);
+    cmsSetColorSpace(made, space);
+    cmsSetPCS(made, cmsSigLabData);
+    cmsWriteTag(made, cmsSigMediaWhitePointTag, cmsD50_XYZ());
+    const auto channels = cmsChannelsOf(space);
+    const auto table = [](cmsUInt32Number in, cmsUInt32Number out, int points, cmsSAMPLER16 sampler) {
+        cmsPipeline* pipeline = cmsPipelineAlloc(nullptr, in, out);
+        cmsStage* grid = cmsStageAllocCLut16bit(nullptr, cmsUInt32Number(points), in, out, nullptr);
+        cmsStageSampleCLut16bit(grid, sampler, nullptr, 0);
+        cmsPipelineInsertStage(pipeline, cmsAT_END, cmsStageAllocToneCurves(nullptr, in, nullptr));
+        cmsPipelineInsertStage(pipeline, cmsAT_END, grid);
+        cmsPipelineInsertStage(pipeline, cmsAT_END, cmsStageAllocToneCurves(nullptr, out, nullptr));
+        return pipeline;
+    };
+    cmsPipeline* forward = table(channels, 3, toLabPoints, toLab);
+    cmsPipeline* backward = table(3, channels, fromLabPoints, fromLab);
+    for (cmsTagSignature tag : {cmsSigAToB0Tag, cmsSigAToB1Tag}) cmsWriteTag(made, tag, forward);
+    for (cmsTagSignature tag : {cmsSigBToA0Tag, cmsSigBToA1Tag}) cmsWriteTag(made, tag, backward);
+    cmsSaveProfileToFile(made, file.constData());
+    cmsPipelineFree(forward);
+    cmsPipelineFree(backward);
+    cmsCloseProfile(made);
+    cmsDeleteTransform(gLightToLab);
+    cmsDeleteTransform(gLabToLight);
+    cmsCloseProfile(srgb);
+    cmsCloseProfile(lab);
+    return file;
+}
+
+// The CMYK printer profile: 17^4 points into Lab, 33^3 out of it.
+const char* cmykProfile()
+{
+    static const QByteArray path = writeTableProfile(
+        "qvBenchCompareCmyk.icc", cmsSigCmykData, cmsSigOutputClass, 17, sampleInkToLab, 33, sampleLabToInk);
+    return path.constData();
+}
+
+// An RGB display profile of tables sampled from sRGB, 33^3 points each way.
+const char* rgbTableProfile()
+{
+    static const QByteArray path = writeTableProfile("qvBenchCompareRgbTables.icc", cmsSigRgbData,
+        cmsSigDisplayClass, 33, sampleLightToLab, 33, sampleLabToLight);
+    return path.constData();
+}
+
+// The benchmark image's samples read as ink: its three channels and their mean as black.
+const CqvBitmapT<CMYK16>& inkBitmap()
+{
+    static const CqvBitmapT<CMYK16>* made = [] {
+        auto* bitmap = new CqvBitmapT<CMYK16>;
+        bitmap->createBitmap(CqvSizeT<int>(kWidth, kHeight), EqvColorMode_CMYK, 0);
+        for (int y = 0; y < kHeight; ++y) {
+            const RGB16* from = images().bitmap.getLineRef(y).get();
+            CMYK16* to = bitmap->getLineRef(y).get();
+            for (int x = 0; x < kWidth; ++x) {
+                for (int c = 0; c < 3; ++c) to[x][c] = from[x][c];
+                to[x][3] = quint16((from[x][0] + from[x][1] + from[x][2]) / 3);
+            }
+        }
+        return bitmap;
+    }();
+    return *made;
+}
+
+std::vector<unsigned short> inkSamples()
+{
+    std::vector<unsigned short> samples(size_t(kWidth) * kHeight * 4);
+    for (int y = 0; y < kHeight; ++y)
+        std::memcpy(&samples[size_t(y) * kWidth * 4], inkBitmap().getLineRef(y).get(), size_t(kWidth) * 8);
+    return samples;
+}
+
+void tableToInkOurs(benchmark::State& state)
+{
+    oursBetween<RGB16, CMYK16>(
+        state, images().bitmap, rgbTableProfile(), cmykProfile(), INTENT_RELATIVE_COLORIMETRIC);
+}
+
+void tableToInkLittleCms(benchmark::State& state)
+{
+    littleCmsBetween(state, images().samples, 3, TYPE_RGB_16, rgbTableProfile(), 4, TYPE_CMYK_16,
+        cmykProfile(), INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_HIGHRESPRECALC);
+}
+
+void tableToInkLittleCmsExact(benchmark::State& state)
+{
+    littleCmsBetween(state, images().samples, 3, TYPE_RGB_16, rgbTableProfile(), 4, TYPE_CMYK_16,
+        cmykProfile(), INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_NOOPTIMIZE);
+}
+
+void tableFromInkOurs(benchmark::State& state)
+{
+    oursBetween<CMYK16, RGB16>(
+        state, inkBitmap(), cmykProfile(), rgbTableProfile(), INTENT_RELATIVE_COLORIMETRIC);
+}
+
+void tableFromInkLittleCms(benchmark::State& state)
+{
+    static const std::vector<unsigned short> ink = inkSamples();
+    littleCmsBetween(state, ink, 4, TYPE_CMYK_16, cmykProfile(), 3, TYPE_RGB_16, rgbTableProfile(),
+        INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_HIGHRESPRECALC);
+}
+
+void tableFromInkLittleCmsExact(benchmark::State& state)
+{
+    static const std::vector<unsigned short> ink = inkSamples();
+    littleCmsBetween(state, ink, 4, TYPE_CMYK_16, cmykProfile(), 3, TYPE_RGB_16, rgbTableProfile(),
+        INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_NOOPTIMIZE);
+}
+
+// sRGB's matrix and curves into the printer profile: Little CMS's pipeline converts between XYZ
+// and Lab across channels between them, and the pair stays with it
+void srgbToInkOurs(benchmark::State& state)
+{
+    oursBetween<RGB16, CMYK16>(
+        state, images().bitmap, kFromProfile, cmykProfile(), INTENT_RELATIVE_COLORIMETRIC);
+}
+
+void srgbToInkLittleCms(benchmark::State& state)
+{
+    littleCmsBetween(state, images().samples, 3, TYPE_RGB_16, kFromProfile, 4, TYPE_CMYK_16, cmykProfile(),
+        INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_HIGHRESPRECALC);
 }
 
 // ---- 16-bit RGB into 16-bit Lab ----
@@ -768,6 +982,15 @@ QV_COMPARE(iccLittleCms);
 QV_COMPARE(iccLittleCmsExact);
 QV_COMPARE(iccOtherOurs);
 QV_COMPARE(iccOtherLittleCms);
+QV_COMPARE(iccOtherLittleCmsExact);
+QV_COMPARE(tableToInkOurs);
+QV_COMPARE(tableToInkLittleCms);
+QV_COMPARE(tableToInkLittleCmsExact);
+QV_COMPARE(tableFromInkOurs);
+QV_COMPARE(tableFromInkLittleCms);
+QV_COMPARE(tableFromInkLittleCmsExact);
+QV_COMPARE(srgbToInkOurs);
+QV_COMPARE(srgbToInkLittleCms);
 QV_COMPARE(labOurs);
 QV_COMPARE(labLittleCmsFloat);
 QV_COMPARE(labLittleCms16);

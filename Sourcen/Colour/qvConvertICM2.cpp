@@ -384,16 +384,21 @@ bool CqvConvertICM2::MatchBitmapQuadT(const CqvBitmapBase* sourceBase, CqvBitmap
     const int width = source->getWidth();
     const int height = source->getHeight();
     // whole rows of at most this many records per engine call, so that the records of a large
-    // image never sit in memory at once; every strip of rows has its own records
-    constexpr int kChunkRecords = 1 << 16;
+    // image never sit in memory at once; every worker thread keeps its records from one strip to
+    // the next (64 KB and a row), as fresh ones come from the system zeroed a page at a time,
+    // which costs more than the conversion
+    constexpr int kChunkRecords = 1 << 12;
     const int chunkRows = qBound(1, kChunkRecords / qMax(1, width), qMax(1, height));
     std::atomic<bool> noMemory {false};
     const bool converted = forEachRowStripUntilFailure(0, height, [&](int stripFirst, int stripEnd) {
-        std::vector<SqvIcmColor> in;
-        std::vector<SqvIcmColor> out;
+        static thread_local std::vector<SqvIcmColor> in;
+        static thread_local std::vector<SqvIcmColor> out;
         try {
-            in.resize(size_t(qMin(chunkRows, stripEnd - stripFirst)) * size_t(width));
-            out.resize(in.size());
+            const size_t records = size_t(qMin(chunkRows, stripEnd - stripFirst)) * size_t(width);
+            if (in.size() < records) {
+                in.resize(records);
+                out.resize(records);
+            }
         } catch (const std::bad_alloc&) {
             noMemory.store(true);
             return false;

@@ -1,6 +1,7 @@
 #include "Platform/qvIcm.h"
 
 #include "Base/qvLogFile.h"
+#include "Platform/qvIcmTablePath.h"
 #include "Platform/qvSimd.h"
 
 #include <QtCore/QFile>
@@ -8,11 +9,13 @@
 
 #include <immintrin.h>
 #include <lcms2.h>
+#include <lcms2_plugin.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -43,6 +46,24 @@ struct SqvMatrixShaper
     float matrix[9] = {};
     std::vector<float> encodeStore[3]; // `points` values each, or empty where shared
     const float* encode[3] = {};
+    // Destination curves of two segments whose inverse breaks where they meet (sRGB's parametric
+    // curve, its parameters rounded to the profile's fixed point, jumps there): below
+    // `breakAt[c]` the encoding is the inverse's lower segment, `x` × slope + offset; from it up,
+    // the table, which then holds the upper segment carried on below the break, smooth across
+    // the interval that the break falls into.
+    bool piecewise = false;
+    float breakAt[3] = {};
+    float slope[3] = {};
+    float offset[3] = {};
+    // Destination tone curves that are tables (sRGB's, L*'s): the engine evaluates their inverse
+    // on the linear value rounded to 16 bits, a step function that no interpolation between
+    // points follows. Such a pair repeats the engine's own steps instead: the one matrix it
+    // joins from the two profiles', in double precision and rounded to single precision as it
+    // does, the value rounded to a word as it rounds, and the inverse curve's value for that word.
+    bool wordCurves = false;
+    double stageMatrix[9] = {};
+    std::vector<quint16> wordStore[3]; // 65536 words each, or empty where shared
+    const quint16* words[3] = {};
 };
 
 struct SqvIcmProfile
@@ -70,6 +91,9 @@ struct SqvIcmTransform
     // our own path for a pair of RGB matrix/shaper profiles, once asked for; null for others
     std::unique_ptr<SqvMatrixShaper> matrixShaper;
     bool matrixShaperAsked = false;
+    // our own path for a chain of grids, once asked for; null for others
+    std::unique_ptr<NqvIcmTablePath::SqvTablePath> tablePath;
+    bool tablePathAsked = false;
 };
 } // namespace NqvIcm
 
@@ -88,10 +112,27 @@ void logEngineError(cmsContext, cmsUInt32Number code, const char* text)
     qvDebug("NqvIcm : Error: Little CMS error %u: %s", unsigned(code), text ? text : "");
 }
 
+// The exact pipeline that the engine builds for a chain, taken when it is about to optimise it
+// (after its own clean-up of identities and paired conversions, so the stages are those that
+// its unoptimised transforms evaluate); only on the thread that asks, and only while it asks.
+thread_local bool tCapturing = false;
+thread_local cmsPipeline* tCaptured = nullptr;
+
+cmsBool captureExactPipeline(
+    cmsPipeline** pipeline, cmsUInt32Number, cmsUInt32Number*, cmsUInt32Number*, cmsUInt32Number*)
+{
+    if (tCapturing && !tCaptured && pipeline && *pipeline) tCaptured = cmsPipelineDup(*pipeline);
+    // never optimises: the engine goes on with its own optimisations
+    return FALSE;
+}
+
+cmsPluginOptimization gCapturePlugin
+    = {{cmsPluginMagicNumber, 2060, cmsPluginOptimizationSig, nullptr}, captureExactPipeline};
+
 cmsContext engineContext()
 {
     static const cmsContext context = [] {
-        cmsContext created = cmsCreateContext(nullptr, nullptr);
+        cmsContext created = cmsCreateContext(&gCapturePlugin, nullptr);
         cmsSetLogErrorHandlerTHR(created, logEngineError);
         return created;
     }();
@@ -438,10 +479,20 @@ inline void encodeLab(const float v[3], quint16* out)
     out[2] = clampToWord((v[1] - v[2]) * 200.0f * 256.0f + 32768.0f);
 }
 
+// How a pixel's encoding ends: through the second profile's inverse curves in one table each,
+// through L*a*b*'s function, or through inverse curves that break in two segments.
+enum class EqvEncoding
+{
+    Table,
+    Lab,
+    Piecewise,
+};
+
 // One pixel of three words at `in` into three words at `out` (which may be the same pixel).
-template<bool Lab>
+template<EqvEncoding Kind>
 inline void matrixShaperPixel(const SqvMatrixShaper& m, const quint16* in, quint16* out)
 {
+    constexpr bool Lab = Kind == EqvEncoding::Lab;
     const float r = m.linear[0][in[0]], g = m.linear[1][in[1]], b = m.linear[2][in[2]];
     const float darkest = darkestEncoded();
     float v[3];
@@ -449,6 +500,7 @@ inline void matrixShaperPixel(const SqvMatrixShaper& m, const quint16* in, quint
         float x = m.matrix[3 * c] * r + m.matrix[3 * c + 1] * g + m.matrix[3 * c + 2] * b;
         x = std::min(1.0f, std::max(darkest, x));
         v[c] = encodeAt(m.encode[c], x);
+        if (Kind == EqvEncoding::Piecewise && x < m.breakAt[c]) v[c] = x * m.slope[c] + m.offset[c];
     }
     if (Lab)
         encodeLab(v, out);
@@ -456,15 +508,34 @@ inline void matrixShaperPixel(const SqvMatrixShaper& m, const quint16* in, quint
         encodeRgb(v, out);
 }
 
+// One pixel of a pair with tabulated destination curves, step by step as the engine takes it.
+inline void wordCurvePixel(const SqvMatrixShaper& m, const quint16* in, quint16* out)
+{
+    const double r = m.linear[0][in[0]], g = m.linear[1][in[1]], b = m.linear[2][in[2]];
+    quint16 word[3];
+    for (int c = 0; c < 3; ++c) {
+        double x = 0.0;
+        x += r * m.stageMatrix[3 * c];
+        x += g * m.stageMatrix[3 * c + 1];
+        x += b * m.stageMatrix[3 * c + 2];
+        word[c] = m.words[c][NqvIcmTablePath::engineWord(double(float(x)))];
+    }
+    for (int c = 0; c < 3; ++c) out[c] = word[c];
+}
+
 // The scalar path for any stride.
 void matrixShaperPixels(const SqvMatrixShaper& m, const quint16* in, size_t inStride, quint16* out,
     size_t outStride, quint32 count)
 {
     for (quint32 x = 0; x < count; ++x, in += inStride, out += outStride) {
-        if (m.lab)
-            matrixShaperPixel<true>(m, in, out);
+        if (m.wordCurves)
+            wordCurvePixel(m, in, out);
+        else if (m.lab)
+            matrixShaperPixel<EqvEncoding::Lab>(m, in, out);
+        else if (m.piecewise)
+            matrixShaperPixel<EqvEncoding::Piecewise>(m, in, out);
         else
-            matrixShaperPixel<false>(m, in, out);
+            matrixShaperPixel<EqvEncoding::Table>(m, in, out);
     }
 }
 
@@ -554,12 +625,17 @@ constexpr int kMatrixShaperBatch = 128;
 // pixel's table lookups, matrix and interpolation form one long chain of dependent steps, and in
 // one pass the processor cannot look far enough ahead to overlap the chains of the next pixels.
 // The first pass ends with each encoding's point and fraction, the second looks the points up.
-template<bool Lab>
+template<EqvEncoding Kind>
 __attribute__((target("avx2"), always_inline)) inline void matrixShaperBatch(
     const SqvMatrixShaper& m, const quint16* in, quint16* out, int count)
 {
+    constexpr bool Lab = Kind == EqvEncoding::Lab;
+    constexpr bool Piecewise = Kind == EqvEncoding::Piecewise;
     alignas(32) quint32 point[3][kMatrixShaperBatch];
     alignas(32) float fraction[3][kMatrixShaperBatch];
+    // the lower segment's value, and all ones in lanes below the break
+    alignas(32) float lower[Piecewise ? 3 : 1][Piecewise ? kMatrixShaperBatch : 8];
+    alignas(32) float belowBreak[Piecewise ? 3 : 1][Piecewise ? kMatrixShaperBatch : 8];
     constexpr int fractionMask = (1 << SqvMatrixShaper::fractionBits) - 1;
     for (int j = 0; j < count; j += 8) {
         const quint16* pixels = in + 3 * j;
@@ -581,6 +657,12 @@ __attribute__((target("avx2"), always_inline)) inline void matrixShaperBatch(
             _mm256_store_ps(fraction[c] + j,
                 _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_and_si256(bits, _mm256_set1_epi32(fractionMask))),
                     _mm256_set1_ps(1.0f / float(1 << SqvMatrixShaper::fractionBits))));
+            if (Piecewise) {
+                _mm256_store_ps(lower[c] + j,
+                    _mm256_add_ps(_mm256_mul_ps(x, _mm256_set1_ps(m.slope[c])), _mm256_set1_ps(m.offset[c])));
+                _mm256_store_ps(
+                    belowBreak[c] + j, _mm256_cmp_ps(x, _mm256_set1_ps(m.breakAt[c]), _CMP_LT_OQ));
+            }
         }
     }
     // words R0 R1 G0 G1 B0 B1 B0 B1 of a lane into R0 G0 B0 R1 G1 B1
@@ -594,6 +676,9 @@ __attribute__((target("avx2"), always_inline)) inline void matrixShaperBatch(
             lookupPairLanes(m.encode[c], point[c] + j, below, above);
             v[c] = _mm256_add_ps(
                 below, _mm256_mul_ps(_mm256_load_ps(fraction[c] + j), _mm256_sub_ps(above, below)));
+            if (Piecewise)
+                v[c]
+                    = _mm256_blendv_ps(v[c], _mm256_load_ps(lower[c] + j), _mm256_load_ps(belowBreak[c] + j));
         }
         __m256i w0, w1, w2;
         if (Lab) {
@@ -632,14 +717,87 @@ __attribute__((target("avx2"), always_inline)) inline void matrixShaperBatch(
 
 // A row in batches; the pixels short of eight at its end go the scalar way. A batch reads all
 // its pixels before it writes any, so a row converted in place comes out the same.
-template<bool Lab>
+template<EqvEncoding Kind>
 __attribute__((target("avx2"))) void matrixShaperRowAvx2(
     const SqvMatrixShaper& m, const quint16* in, quint16* out, quint32 count)
 {
     quint32 x = 0;
     while (count - x >= 8) {
         const int batch = int(std::min<quint32>(kMatrixShaperBatch, (count - x) & ~7u));
-        matrixShaperBatch<Lab>(m, in + 3 * size_t(x), out + 3 * size_t(x), batch);
+        matrixShaperBatch<Kind>(m, in + 3 * size_t(x), out + 3 * size_t(x), batch);
+        x += quint32(batch);
+    }
+    matrixShaperPixels(m, in + 3 * size_t(x), 3, out + 3 * size_t(x), 3, count - x);
+}
+
+// The word indices of eight pixels' values `v` (single-precision values held as doubles, four
+// pixels each), as engineWord takes them: the value saturated first, where engineWord returns
+// early, then floored about 32768 rather than 32767 so that 0 and 65535 both fit the 16
+// integer bits (the rounding to 1/65536 is the same about either, an even count of steps
+// apart). `low` holds the pixels 0 1 4 5, `high` 2 3 6 7, the lanes of linearLanes; the result
+// holds them in pixel order.
+__attribute__((target("avx2"), always_inline)) inline __m256 engineWordSums(__m256d v)
+{
+    const __m256d d = _mm256_min_pd(
+        _mm256_max_pd(_mm256_add_pd(_mm256_mul_pd(v, _mm256_set1_pd(65535.0)), _mm256_set1_pd(0.5)),
+            _mm256_setzero_pd()),
+        _mm256_set1_pd(65535.0));
+    return _mm256_castpd_ps(
+        _mm256_add_pd(_mm256_sub_pd(d, _mm256_set1_pd(32768.0)), _mm256_set1_pd(68719476736.0 * 1.5)));
+}
+
+__attribute__((target("avx2"), always_inline)) inline __m256i engineWordLanes(__m256d low, __m256d high)
+{
+    // the low halves of the sums: 0 1 2 3 | 4 5 6 7
+    const __m256i bits = _mm256_castps_si256(
+        _mm256_shuffle_ps(engineWordSums(low), engineWordSums(high), _MM_SHUFFLE(2, 0, 2, 0)));
+    return _mm256_add_epi32(_mm256_srai_epi32(bits, 16), _mm256_set1_epi32(32768));
+}
+
+// One row of the joined matrix over four pixels' linear values, rounded to single precision.
+__attribute__((target("avx2"), always_inline)) inline __m256d stageRow(
+    const double row[3], const __m256d v[3])
+{
+    __m256d sum = _mm256_mul_pd(v[0], _mm256_set1_pd(row[0]));
+    sum = _mm256_add_pd(sum, _mm256_mul_pd(v[1], _mm256_set1_pd(row[1])));
+    sum = _mm256_add_pd(sum, _mm256_mul_pd(v[2], _mm256_set1_pd(row[2])));
+    return _mm256_cvtps_pd(_mm256_cvtpd_ps(sum));
+}
+
+// A row of a pair with tabulated destination curves in batches: a first pass takes eight pixels
+// at a time through the matrix in double precision as wordCurvePixel does (no fused
+// multiply-add) into word indices, a second looks the words up one by one. A batch reads all
+// its pixels before it writes any, so a row converted in place comes out the same.
+__attribute__((target("avx2"))) void wordCurveRowAvx2(
+    const SqvMatrixShaper& m, const quint16* in, quint16* out, quint32 count)
+{
+    alignas(32) qint32 word[3][kMatrixShaperBatch];
+    quint32 x = 0;
+    while (count - x >= 8) {
+        const int batch = int(std::min<quint32>(kMatrixShaperBatch, (count - x) & ~7u));
+        for (int j = 0; j < batch; j += 8) {
+            const quint16* pixels = in + 3 * (size_t(x) + size_t(j));
+            const quint64 words[6] = {wordsAt(pixels), wordsAt(pixels + 4), wordsAt(pixels + 8),
+                wordsAt(pixels + 12), wordsAt(pixels + 16), wordsAt(pixels + 20)};
+            __m256d low[3], high[3];
+#pragma GCC unroll 3
+            for (int c = 0; c < 3; ++c) {
+                const __m256 lanes = linearLanes(m.linear[c], words, c);
+                low[c] = _mm256_cvtps_pd(_mm256_castps256_ps128(lanes));
+                high[c] = _mm256_cvtps_pd(_mm256_extractf128_ps(lanes, 1));
+            }
+#pragma GCC unroll 3
+            for (int c = 0; c < 3; ++c)
+                _mm256_store_si256(reinterpret_cast<__m256i*>(word[c] + j),
+                    engineWordLanes(
+                        stageRow(m.stageMatrix + 3 * c, low), stageRow(m.stageMatrix + 3 * c, high)));
+        }
+        quint16* target = out + 3 * size_t(x);
+        for (int j = 0; j < batch; ++j, target += 3) {
+            target[0] = m.words[0][word[0][j]];
+            target[1] = m.words[1][word[1][j]];
+            target[2] = m.words[2][word[2][j]];
+        }
         x += quint32(batch);
     }
     matrixShaperPixels(m, in + 3 * size_t(x), 3, out + 3 * size_t(x), 3, count - x);
@@ -649,10 +807,14 @@ template<size_t InStride, size_t OutStride>
 void runMatrixShaper(const SqvMatrixShaper& m, const quint16* in, quint16* out, quint32 count)
 {
     if (InStride == 3 && OutStride == 3 && NqvSimd::useAvx2()) {
-        if (m.lab)
-            matrixShaperRowAvx2<true>(m, in, out, count);
+        if (m.wordCurves)
+            wordCurveRowAvx2(m, in, out, count);
+        else if (m.lab)
+            matrixShaperRowAvx2<EqvEncoding::Lab>(m, in, out, count);
+        else if (m.piecewise)
+            matrixShaperRowAvx2<EqvEncoding::Piecewise>(m, in, out, count);
         else
-            matrixShaperRowAvx2<false>(m, in, out, count);
+            matrixShaperRowAvx2<EqvEncoding::Table>(m, in, out, count);
     } else {
         matrixShaperPixels(m, in, InStride, out, OutStride, count);
     }
@@ -770,6 +932,34 @@ std::vector<float> linearTable(const cmsToneCurve* curve)
     return table;
 }
 
+// The engine's 16-bit evaluation of an inverse tone curve at every word.
+std::vector<quint16> wordTable(const cmsToneCurve* reversed)
+{
+    std::vector<quint16> table(65536);
+    for (int v = 0; v < 65536; ++v) table[size_t(v)] = cmsEvalToneCurve16(reversed, quint16(v));
+    return table;
+}
+
+// The one matrix that the engine's unoptimised pipeline keeps between two RGB matrix/shaper
+// profiles: the source colorants scaled into its XYZ encoding, the inverse of the destination's
+// scaled back, joined into one by its own routines so that every bit agrees. Rows of `matrix`
+// give the destination's linear channels.
+bool engineStageMatrix(const double source[9], const double destination[9], double matrix[9])
+{
+    // XYZ as the engine encodes it: 1 + 32767/32768 at the top
+    const double maxEncodable = 1.0 + 32767.0 / 32768.0;
+    cmsMAT3 toXyz, fromXyz, colorants, joined;
+    for (int k = 0; k < 9; ++k) {
+        toXyz.v[k / 3].n[k % 3] = source[k] * (1.0 / maxEncodable);
+        colorants.v[k / 3].n[k % 3] = destination[k];
+    }
+    if (!_cmsMAT3inverse(&colorants, &fromXyz)) return false;
+    for (int k = 0; k < 9; ++k) fromXyz.v[k / 3].n[k % 3] *= maxEncodable;
+    _cmsMAT3per(&joined, &fromXyz, &toXyz);
+    for (int k = 0; k < 9; ++k) matrix[k] = joined.v[k / 3].n[k % 3];
+    return true;
+}
+
 // The value that the encoding tables hold at point `i`.
 float encodedPoint(int i)
 {
@@ -791,6 +981,72 @@ std::vector<float> encodeTable(const F& function, double tolerance)
         const double middle = (double(encodedPoint(i)) + double(encodedPoint(i + 1))) / 2.0;
         const double between = (double(table[size_t(i)]) + double(table[size_t(i) + 1])) / 2.0;
         if (!(std::fabs(function(middle) - between) < tolerance)) return {};
+    }
+    return table;
+}
+
+// The lower segment of an inverse parametric curve of two segments (the engine's types 3 to 5,
+// reversed) where the upper one takes over, its line, and the upper segment as the engine
+// computes it, carried on below the break.
+struct SqvLowerSegment
+{
+    double breakAt = 0.0;
+    double slope = 0.0;
+    double offset = 0.0;
+    std::function<double(double)> upper;
+};
+
+bool lowerSegmentOf(const cmsToneCurve* reversed, SqvLowerSegment& lower)
+{
+    const cmsInt32Number type = cmsGetToneCurveParametricType(reversed);
+    if (type > -3 || type < -5) return false;
+    // gamma, a, b, c, d, e, f
+    const double* p = cmsGetToneCurveParams(reversed);
+    if (p[0] == 0.0 || p[1] == 0.0 || (type != -3 && p[3] == 0.0)) return false;
+    const double g = p[0], a = p[1], b = p[2], c = p[3], d = p[4], e = p[5], f = p[6];
+    switch (type) {
+    case -3: // below c the constant -b/a
+        lower.breakAt = c;
+        lower.slope = 0.0;
+        lower.offset = -b / a;
+        lower.upper = [=](double y) { return y > c ? (std::pow(y - c, 1.0 / g) - b) / a : -b / a; };
+        return true;
+    case -4: // below (ad + b)^g the line y/c
+        lower.breakAt = a * d + b < 0.0 ? 0.0 : std::pow(a * d + b, g);
+        lower.slope = 1.0 / c;
+        lower.offset = 0.0;
+        lower.upper = [=](double y) { return (std::pow(y, 1.0 / g) - b) / a; };
+        return true;
+    default: // -5: below cd + f the line (y - f)/c
+        lower.breakAt = c * d + f;
+        lower.slope = 1.0 / c;
+        lower.offset = -f / c;
+        lower.upper = [=](double y) { return y > e ? (std::pow(y - e, 1.0 / g) - b) / a : 0.0; };
+        return true;
+    }
+}
+
+// The table of a curve that breaks in two: the upper segment at every point, checked with the
+// lower line below the break, at the points and halfway between them, against the engine's
+// `curve`; empty when any of them misses by `tolerance` or more.
+template<class F>
+std::vector<float> piecewiseTable(const SqvLowerSegment& lower, const F& curve, double tolerance)
+{
+    std::vector<float> table(SqvMatrixShaper::points);
+    for (int i = 0; i + 1 < SqvMatrixShaper::points; ++i)
+        table[size_t(i)] = float(lower.upper(encodedPoint(i)));
+    table.back() = table[table.size() - 2];
+    const auto breakAt = float(lower.breakAt);
+    const auto slope = float(lower.slope);
+    const auto offset = float(lower.offset);
+    for (int i = 0; i + 2 < SqvMatrixShaper::points; ++i) {
+        const float point = encodedPoint(i);
+        // exact in single precision: one bit below the points' last
+        const auto middle = float((double(point) + double(encodedPoint(i + 1))) / 2.0);
+        for (float x : {point, middle}) {
+            const float ours = x < breakAt ? x * slope + offset : encodeAt(table.data(), x);
+            if (!(std::fabs(curve(x) - double(ours)) < tolerance)) return {};
+        }
     }
     return table;
 }
@@ -872,23 +1128,49 @@ std::unique_ptr<SqvMatrixShaper> makeMatrixShaper(const SqvIcmTransform& transfo
         m->encodeStore[0] = encodeTable([](double x) { return labFunction(2.0 * x); }, 0.1 / (500.0 * 256.0));
         m->encodeStore[1] = m->encodeStore[2] = m->encodeStore[0];
     } else {
+        bool tabulated = true;
         for (int c = 0; c < 3; ++c) {
             const int same = sameCurveBefore(destinationCurves, c);
             if (same >= 0) {
                 m->encodeStore[c] = m->encodeStore[same];
+                m->wordStore[c] = m->wordStore[same];
+                m->breakAt[c] = m->breakAt[same];
+                m->slope[c] = m->slope[same];
+                m->offset[c] = m->offset[same];
                 continue;
             }
             cmsToneCurve* reversed = cmsReverseToneCurve(destinationCurves[c]);
             if (!reversed) return nullptr;
-            m->encodeStore[c] = encodeTable(
-                [reversed](double x) { return double(cmsEvalToneCurveFloat(reversed, float(x))); },
-                0.1 / 65535.0);
+            const auto engineCurve
+                = [reversed](double x) { return double(cmsEvalToneCurveFloat(reversed, float(x))); };
+            m->encodeStore[c] = encodeTable(engineCurve, 0.1 / 65535.0);
+            SqvLowerSegment lower;
+            if (m->encodeStore[c].empty() && lowerSegmentOf(reversed, lower)) {
+                m->encodeStore[c] = piecewiseTable(lower, engineCurve, 0.1 / 65535.0);
+                m->piecewise = m->piecewise || !m->encodeStore[c].empty();
+                m->breakAt[c] = float(lower.breakAt);
+                m->slope[c] = float(lower.slope);
+                m->offset[c] = float(lower.offset);
+            }
+            tabulated = tabulated && cmsGetToneCurveParametricType(reversed) == 0;
+            m->wordStore[c] = wordTable(reversed);
             cmsFreeToneCurve(reversed);
         }
+        const bool encoded = std::none_of(std::begin(m->encodeStore), std::end(m->encodeStore),
+            [](const std::vector<float>& table) { return table.empty(); });
+        if (!encoded && tabulated) {
+            m->wordCurves = true;
+            if (!engineStageMatrix(source, destination, m->stageMatrix)) return nullptr;
+            shareEqualTables(m->wordStore, m->words);
+        }
+        if (!m->wordCurves)
+            for (std::vector<quint16>& table : m->wordStore) std::vector<quint16>().swap(table);
     }
-    for (const std::vector<float>& table : m->encodeStore)
-        if (table.empty()) return nullptr;
-    shareEqualTables(m->encodeStore, m->encode);
+    if (!m->wordCurves) {
+        for (const std::vector<float>& table : m->encodeStore)
+            if (table.empty()) return nullptr;
+        shareEqualTables(m->encodeStore, m->encode);
+    }
     // any sample more than one code value apart, and the chain stays with the engine
     return differenceFromEngine(transform, *m) <= 1 ? std::move(m) : nullptr;
 }
@@ -902,6 +1184,86 @@ const SqvMatrixShaper* matrixShaperOf(SqvIcmTransform& transform)
         transform.matrixShaper = makeMatrixShaper(transform);
     }
     return transform.matrixShaper.get();
+}
+
+// 16-bit words of every channel of `space`, and nothing else.
+cmsUInt32Number wordFormat(cmsColorSpaceSignature space)
+{
+    return COLORSPACE_SH(_cmsLCMScolorSpace(space)) | CHANNELS_SH(cmsChannelsOfColorSpace(space))
+        | BYTES_SH(2);
+}
+
+// The engine's exact pipeline for the chain: a transform of floating-point samples (which the
+// engine never keeps unoptimised for 16-bit RGB of a linear profile) made to take it; null when
+// the engine makes none.
+cmsPipeline* exactPipeline(const SqvIcmTransform& transform)
+{
+    const auto floats = [](cmsColorSpaceSignature space) {
+        return FLOAT_SH(1) | COLORSPACE_SH(_cmsLCMScolorSpace(space))
+            | CHANNELS_SH(cmsChannelsOfColorSpace(space)) | BYTES_SH(4);
+    };
+    const auto count = cmsUInt32Number(transform.profiles.size());
+    std::vector<cmsBool> blackPoint(count, FALSE);
+    std::vector<cmsFloat64Number> adaptation(count, 1.0);
+    std::vector<cmsHPROFILE> profiles = transform.profiles;
+    std::vector<cmsUInt32Number> intents = transform.intents;
+    tCapturing = true;
+    tCaptured = nullptr;
+    cmsHTRANSFORM made = cmsCreateExtendedTransform(engineContext(), count, profiles.data(),
+        blackPoint.data(), intents.data(), adaptation.data(), nullptr, 0, floats(transform.inputSpace),
+        floats(transform.outputSpace), cmsFLAGS_NOCACHE);
+    tCapturing = false;
+    cmsPipeline* captured = tCaptured;
+    tCaptured = nullptr;
+    if (made) cmsDeleteTransform(made);
+    return captured;
+}
+
+// The largest difference in code values between a table path and the engine's exact pipeline
+// of 16-bit words over a grid of 17 points an input (9 for four inputs); 65536 when the engine
+// makes no such pipeline.
+int differenceFromEngine(const SqvIcmTransform& transform, const NqvIcmTablePath::SqvTablePath& path)
+{
+    const auto count = cmsUInt32Number(transform.profiles.size());
+    std::vector<cmsBool> blackPoint(count, FALSE);
+    std::vector<cmsFloat64Number> adaptation(count, 1.0);
+    std::vector<cmsHPROFILE> profiles = transform.profiles;
+    std::vector<cmsUInt32Number> intents = transform.intents;
+    cmsHTRANSFORM exact = cmsCreateExtendedTransform(engineContext(), count, profiles.data(),
+        blackPoint.data(), intents.data(), adaptation.data(), nullptr, 0, wordFormat(transform.inputSpace),
+        wordFormat(transform.outputSpace), cmsFLAGS_NOOPTIMIZE | cmsFLAGS_NOCACHE);
+    if (!exact) return 65536;
+    const int levels = path.inputs > 3 ? 9 : 17;
+    int total = 1;
+    for (int c = 0; c < path.inputs; ++c) total *= levels;
+    int worst = 0;
+    for (int i = 0; i < total; ++i) {
+        quint16 in[8] = {};
+        for (int c = 0, rest = i; c < path.inputs; ++c, rest /= levels)
+            in[c] = quint16(std::min(65535, (rest % levels) * 65536 / (levels - 1)));
+        quint16 theirs[8] = {}, ours[8] = {};
+        cmsDoTransform(exact, in, theirs, 1);
+        NqvIcmTablePath::runTablePath(path, in, size_t(path.inputs), ours, size_t(path.outputs), 1);
+        for (int c = 0; c < path.outputs; ++c)
+            worst = std::max(worst, std::abs(int(theirs[c]) - int(ours[c])));
+    }
+    cmsDeleteTransform(exact);
+    return worst;
+}
+
+// The table path of the transform, made on first use; null when the chain has none.
+const NqvIcmTablePath::SqvTablePath* tablePathOf(SqvIcmTransform& transform)
+{
+    std::lock_guard<std::mutex> lock(transform.mutex);
+    if (!transform.tablePathAsked) {
+        transform.tablePathAsked = true;
+        cmsPipeline* pipeline = exactPipeline(transform);
+        auto path = NqvIcmTablePath::makeTablePath(pipeline);
+        if (pipeline) cmsPipelineFree(pipeline);
+        // any sample more than one code value apart, and the chain stays with the engine
+        if (path && differenceFromEngine(transform, *path) <= 1) transform.tablePath = std::move(path);
+    }
+    return transform.tablePath.get();
 }
 
 cmsHTRANSFORM engineTransform(
@@ -1195,6 +1557,17 @@ bool NqvIcm::translateBitmapBits(HqvIcmTransform transform, const void* source,
             return true;
         }
     }
+    if (T_BYTES(in.format) == 2 && T_BYTES(out.format) == 2 && !in.labSampleBytes && !out.labSampleBytes) {
+        if (const NqvIcmTablePath::SqvTablePath* path = tablePathOf(*transform)) {
+            const auto* sourceRow = static_cast<const uchar*>(source);
+            auto* destinationRow = static_cast<uchar*>(destination);
+            for (quint32 y = 0; y < height;
+                 ++y, sourceRow += sourceStride, destinationRow += destinationStride)
+                NqvIcmTablePath::runTablePath(*path, reinterpret_cast<const quint16*>(sourceRow),
+                    in.pixelBytes / 2, reinterpret_cast<quint16*>(destinationRow), out.pixelBytes / 2, width);
+            return true;
+        }
+    }
     cmsHTRANSFORM engine = engineTransform(*transform, in.format, out.format);
     if (!engine) return false;
 
@@ -1238,6 +1611,12 @@ bool NqvIcm::translateColors(HqvIcmTransform transform, const SqvIcmColor* input
     if (in.format == kRgbRecords && (out.format == kRgbRecords || out.labSampleBytes == 2)) {
         if (const SqvMatrixShaper* m = matrixShaperOf(*transform)) {
             runMatrixShaper<kWords, kWords>(*m, input->channel, output->channel, count);
+            return true;
+        }
+    }
+    if (!in.labSampleBytes && !out.labSampleBytes) {
+        if (const NqvIcmTablePath::SqvTablePath* path = tablePathOf(*transform)) {
+            NqvIcmTablePath::runTablePath(*path, input->channel, kWords, output->channel, kWords, count);
             return true;
         }
     }

@@ -121,10 +121,14 @@ QByteArray createRgbProfile(const QString& description, const QString& copyright
 // a profile is null, the counts differ, or no transform can be made.
 HqvIcmTransform createMultiProfileTransform(
     const HqvIcmProfile* profiles, int count, const quint32* intents, int intentCount, EqvIcmQuality quality);
-// 16-bit RGB between two RGB matrix/shaper profiles, or from one into Lab, takes the layer's own
+// 16-bit RGB between two RGB matrix/shaper profiles (in either direction, tabulated tone curves
+// and parametric ones in two segments included), or from one into Lab, takes the layer's own
 // path, whatever the quality: within one code value of the engine's exact pipeline, where the
-// engine's own 16-bit tables can be hundreds off in dark colours. Every other chain, and every
-// chain of 8-bit samples, goes through the engine.
+// engine's own 16-bit tables can be hundreds, into sRGB thousands, off in dark colours. So do
+// 16-bit rows and records through chains of table-based profiles whose steps between the tables
+// work on one channel at a time (RGB, CMYK and the like over Lab at both ends): the engine's exact
+// words, where its optimised tables miss by thousands. Every other chain, and every chain of
+// 8-bit samples, goes through the engine.
 bool translateBitmapBits(HqvIcmTransform transform, const void* source, EqvIcmBitmapFormat sourceFormat,
     quint32 width, quint32 height, quint32 sourceStride, void* destination,
     EqvIcmBitmapFormat destinationFormat, quint32 destinationStride);

@@ -3,6 +3,7 @@
 #include "Colour/qvICCProfile.h"
 #include "Colour/qvProfileICM2.h"
 #include "Image/qvBitmapT.h"
+#include "Platform/qvIcm.h"
 #include "Platform/qvSimd.h"
 
 #include "qvTestBitmaps.h"
@@ -21,6 +22,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <tuple>
 
 using NqvIcm::signature;
 using NqvTestBitmaps::pixelOf;
@@ -367,18 +369,15 @@ bool writeTableProfile(const QString& path)
 }
 } // namespace
 
-// Pairs that stay with Little CMS (8-bit samples; destinations with tabulated tone curves;
-// profiles whose conversions are tables) give what its TIFF tool gives. 16-bit pairs of matrix/shaper
-// profiles take our own exact path, judged below against Little CMS's floating-point pipeline instead: the
-// tool's 16-bit tables are up to 1,214 code values off in dark greens.
+// Pairs that stay with Little CMS (8-bit samples; profiles whose conversions are tables) give
+// what its TIFF tool gives. 16-bit pairs of matrix/shaper profiles, in both directions, take our
+// own exact path, judged below against Little CMS's floating-point pipeline instead: the tool's
+// 16-bit tables are up to 1,214 code values off in dark greens, and thousands into sRGB.
 TEST(ConvertICM2, BitmapsAgreeWithLittleCmsTiffTool)
 {
     const QString srgb = systemProfile("sRGB.icc");
     const QString adobe = systemProfile("compatibleWithAdobeRGB1998.icc");
     EXPECT_LE((differenceFromTificc<Pixel8>(adobe, srgb, 97, 61)), 1);
-    // tabulated tone curves in the destination (sRGB's, L*'s) keep 16-bit pairs with Little CMS
-    EXPECT_LE((differenceFromTificc<Pixel16>(adobe, srgb, 97, 61)), 1);
-    EXPECT_LE((differenceFromTificc<Pixel16>(srgb, systemProfile("LStar-RGB.icc"), 97, 61)), 1);
     QTemporaryDir dir;
     const QString tables = dir.filePath("tables.icc");
     ASSERT_TRUE(writeTableProfile(tables));
@@ -482,23 +481,48 @@ int differenceFromLittleCms(const CqvBitmapT<Pixel16>& source, const CqvProfileB
 }
 } // namespace
 
+namespace {
+// Little CMS's own sRGB profile: version 4, parametric tone curves whose parameters, rounded to
+// the profile's fixed point, leave a small jump where the linear toe meets the power segment.
+bool writeParametricSrgb(const QString& path)
+{
+    cmsHPROFILE srgb = cmsCreate_sRGBProfile();
+    const bool ok = srgb && cmsSaveProfileToFile(srgb, path.toLocal8Bit().constData());
+    if (srgb) cmsCloseProfile(srgb);
+    return ok;
+}
+} // namespace
+
 // 16-bit pairs of matrix/shaper profiles and 16-bit Lab from one: within one code value of
 // Little CMS's exact pipeline (unoptimised, floating-point inside) over a 33-point grid and a
 // photograph-like image. Its optimised 16-bit tables, which the old path used, miss dark
-// greens by hundreds of code values.
+// greens by hundreds of code values. Destinations with tabulated tone curves (sRGB's, L*'s,
+// the log curves') are among them: the engine looks their inverse up at the linear value
+// rounded to a word, a step function that our path must follow step for step.
 TEST(ConvertICM2, MatrixShaperPairsAgreeWithLittleCmsExactPipeline)
 {
     const auto grid = gridBitmap();
     const auto photo = photoBitmap();
     const std::pair<const char*, const char*> pairs[] = {{"sRGB.icc", "compatibleWithAdobeRGB1998.icc"},
         {"LStar-RGB.icc", "compatibleWithAdobeRGB1998.icc"},
-        {"compatibleWithAdobeRGB1998.icc", "compatibleWithAdobeRGB1998.icc"}};
+        {"compatibleWithAdobeRGB1998.icc", "compatibleWithAdobeRGB1998.icc"},
+        {"compatibleWithAdobeRGB1998.icc", "sRGB.icc"}, {"sRGB.icc", "LStar-RGB.icc"},
+        {"sRGB.icc", "sRGB.icc"}, {"compatibleWithAdobeRGB1998.icc", "CineonLog_M.icc"}};
     for (const auto& pair : pairs) {
         SCOPED_TRACE(std::string(pair.first) + " -> " + pair.second);
         for (const CqvBitmapT<Pixel16>* source : {grid.get(), photo.get()})
             EXPECT_LE(differenceFromLittleCms(
                           *source, fileProfile(pair.first), fileProfile(pair.second), cmsFLAGS_NOOPTIMIZE),
                 1);
+    }
+    // parametric curves that jump where their segments meet, in both directions
+    QTemporaryDir dir;
+    const QString parametric = dir.filePath("parametric-sRGB.icc");
+    ASSERT_TRUE(writeParametricSrgb(parametric));
+    const CqvProfileBase adobe = fileProfile("compatibleWithAdobeRGB1998.icc");
+    for (const CqvBitmapT<Pixel16>* source : {grid.get(), photo.get()}) {
+        EXPECT_LE(differenceFromLittleCms(*source, adobe, pathProfile(parametric), cmsFLAGS_NOOPTIMIZE), 1);
+        EXPECT_LE(differenceFromLittleCms(*source, pathProfile(parametric), adobe, cmsFLAGS_NOOPTIMIZE), 1);
     }
     // into the system's 16-bit Lab: within one code value of Little CMS's floating-point Lab
     for (const char* from : {"sRGB.icc", "compatibleWithAdobeRGB1998.icc", "LStar-RGB.icc"}) {
@@ -507,6 +531,181 @@ TEST(ConvertICM2, MatrixShaperPairsAgreeWithLittleCmsExactPipeline)
             EXPECT_LE(differenceFromLittleCms(*source, fileProfile(from), labProfile(), cmsFLAGS_NOCACHE), 1);
     }
 }
+
+// Every pair of the RGB matrix/shaper profiles at hand, in every intent our path serves, converts
+// 16-bit rows without an engine transform: tabulated destination curves (sRGB's, L*'s, the log
+// curves'), parametric ones with a jump, and the plain gamma of the Adobe-compatible profile.
+TEST(ConvertICM2, EveryMatrixShaperPairTakesOurOwnPath)
+{
+    QTemporaryDir dir;
+    const QString parametric = dir.filePath("parametric-sRGB.icc");
+    ASSERT_TRUE(writeParametricSrgb(parametric));
+    const QString files[] = {systemProfile("sRGB.icc"), systemProfile("compatibleWithAdobeRGB1998.icc"),
+        systemProfile("LStar-RGB.icc"), systemProfile("CineonLog_M.icc"),
+        systemProfile("CineonLog_M_Knee_60.icc"), parametric};
+    std::vector<quint16> row(3 * 301);
+    for (size_t i = 0; i < row.size(); ++i) row[i] = quint16((i * 2654435761u) >> 16);
+    std::vector<quint16> converted(row.size());
+    for (const QString& from : files)
+        for (const QString& to : files)
+            for (quint32 intent : {0u, 1u, 2u}) {
+                SCOPED_TRACE((from + " -> " + to + " intent " + QString::number(intent)).toStdString());
+                NqvIcm::HqvIcmProfile profiles[2]
+                    = {NqvIcm::openProfileFile(from), NqvIcm::openProfileFile(to)};
+                const quint32 intents[2] = {intent, intent};
+                NqvIcm::HqvIcmTransform t = NqvIcm::createMultiProfileTransform(
+                    profiles, 2, intents, 2, NqvIcm::EqvIcmQuality::Normal);
+                ASSERT_NE(t, nullptr);
+                const quint64 engines = NqvIcm::engineTransformsCreated();
+                EXPECT_TRUE(NqvIcm::translateBitmapBits(t, row.data(), NqvIcm::EqvIcmBitmapFormat::Rgb16, 301,
+                    1, 301 * 6, converted.data(), NqvIcm::EqvIcmBitmapFormat::Rgb16, 301 * 6));
+                EXPECT_EQ(NqvIcm::engineTransformsCreated(), engines);
+                NqvIcm::deleteTransform(t);
+                for (NqvIcm::HqvIcmProfile p : profiles) NqvIcm::closeProfile(p);
+            }
+}
+
+namespace {
+// Lab of an ink mix, in version 2's 16-bit Lab (L × 652.8, a and b × 256 + 32768): each ink
+// takes its share of the light and tints it, black darkens all.
+int inkToLab(const cmsUInt16Number in[], cmsUInt16Number out[], void*)
+{
+    const double c = in[0] / 65535.0, m = in[1] / 65535.0, y = in[2] / 65535.0, k = in[3] / 65535.0;
+    const double light = (1.0 - 0.8 * c) * (1.0 - 0.9 * m) * (1.0 - 0.3 * y) * (1.0 - 0.95 * k);
+    const double lab[3] = {100.0 * std::cbrt(light), 70.0 * (m - 0.6 * c) * (1.0 - k),
+        80.0 * (y - 0.4 * c - 0.3 * m) * (1.0 - k)};
+    out[0] = cmsUInt16Number(qBound(0.0, lab[0] * 652.8 + 0.5, 65535.0));
+    for (int i = 1; i < 3; ++i) out[i] = cmsUInt16Number(qBound(0.0, lab[i] * 256.0 + 32768.5, 65535.0));
+    return TRUE;
+}
+
+// Ink for a Lab colour: grey into black past the midtones, the rest split by the opponent
+// channels.
+int labToInk(const cmsUInt16Number in[], cmsUInt16Number out[], void*)
+{
+    const double lightness = in[0] / 652.8 / 100.0;
+    const double a = (in[1] - 32768.0) / 256.0 / 128.0, b = (in[2] - 32768.0) / 256.0 / 128.0;
+    const double black = qBound(0.0, 0.8 - lightness, 1.0);
+    const double ink = 1.0 - lightness;
+    const double values[4] = {ink - 0.5 * a - 0.3 * b, ink + 0.8 * a, ink + 0.9 * b - 0.2 * a, black};
+    for (int i = 0; i < 4; ++i) out[i] = cmsUInt16Number(qBound(0.0, values[i] * 65535.0 + 0.5, 65535.0));
+    return TRUE;
+}
+
+// A version 2 CMYK printer profile of 'mft2' tables over Lab, 9^4 points into Lab and 17^3 out
+// of it, its curves steep at one end; written to `path`.
+bool writeInkProfile(const QString& path)
+{
+    cmsHPROFILE made = cmsCreateProfilePlaceholder(nullptr);
+    if (!made) return false;
+    cmsSetProfileVersion(made, 2.1);
+    cmsSetDeviceClass(made, cmsSigOutputClass);
+    cmsSetColorSpace(made, cmsSigCmykData);
+    cmsSetPCS(made, cmsSigLabData);
+    bool ok = cmsWriteTag(made, cmsSigMediaWhitePointTag, cmsD50_XYZ());
+    cmsToneCurve* steep = cmsBuildGamma(nullptr, 1.8);
+    const std::tuple<cmsTagSignature, int, int, int, cmsSAMPLER16> tables[]
+        = {{cmsSigAToB0Tag, 4, 3, 9, inkToLab}, {cmsSigBToA0Tag, 3, 4, 17, labToInk}};
+    for (const auto& table : tables) {
+        const auto in = cmsUInt32Number(std::get<1>(table));
+        const auto out = cmsUInt32Number(std::get<2>(table));
+        cmsToneCurve* inCurves[4] = {steep, steep, steep, steep};
+        cmsPipeline* pipeline = cmsPipelineAlloc(nullptr, in, out);
+        cmsStage* grid
+            = cmsStageAllocCLut16bit(nullptr, cmsUInt32Number(std::get<3>(table)), in, out, nullptr);
+        ok = ok && pipeline && grid && cmsStageSampleCLut16bit(grid, std::get<4>(table), nullptr, 0)
+            && cmsPipelineInsertStage(pipeline, cmsAT_END, cmsStageAllocToneCurves(nullptr, in, inCurves))
+            && cmsPipelineInsertStage(pipeline, cmsAT_END, grid)
+            && cmsPipelineInsertStage(pipeline, cmsAT_END, cmsStageAllocToneCurves(nullptr, out, nullptr))
+            && cmsWriteTag(made, std::get<0>(table), pipeline);
+        if (pipeline) cmsPipelineFree(pipeline);
+    }
+    cmsFreeToneCurve(steep);
+    ok = ok && cmsSaveProfileToFile(made, path.toLocal8Bit().constData());
+    cmsCloseProfile(made);
+    return ok;
+}
+
+// Every level of a grid of `levels` points over each of `channels` channels, packed.
+std::vector<quint16> gridSamples(int channels, int levels)
+{
+    int count = 1;
+    for (int c = 0; c < channels; ++c) count *= levels;
+    std::vector<quint16> samples;
+    for (int i = 0; i < count; ++i)
+        for (int c = 0, rest = i; c < channels; ++c, rest /= levels)
+            samples.push_back(quint16(qMin(65535, (rest % levels) * 65536 / (levels - 1))));
+    return samples;
+}
+
+// The photograph-like image's pixels, packed; as ink, their complements with the grey part in
+// black.
+std::vector<quint16> photoSamples(int channels)
+{
+    const auto photo = photoBitmap();
+    std::vector<quint16> samples;
+    for (int y = 0; y < photo->getHeight(); ++y)
+        for (int x = 0; x < photo->getWidth(); ++x) {
+            const Pixel16& p = photo->getLineRef(y).get()[x];
+            if (channels == 3) {
+                samples.insert(samples.end(), {p[0], p[1], p[2]});
+            } else {
+                const quint16 black = quint16(65535 - qMax(p[0], qMax(p[1], p[2])));
+                samples.insert(samples.end(),
+                    {quint16(65535 - p[0] - black), quint16(65535 - p[1] - black),
+                        quint16(65535 - p[2] - black), black});
+            }
+        }
+    return samples;
+}
+
+// The largest difference between our 16-bit conversion of `samples` (`inChannels` a pixel)
+// from `from` into `to`, relative colorimetric, as colour records (and as rows where both ends
+// are RGB, which must give the same words), and Little CMS's exact pipeline.
+int tableDifference(const QString& from, const QString& to, const std::vector<quint16>& samples,
+    int inChannels, int outChannels)
+{
+    using namespace NqvIcm;
+    const auto type
+        = [](int channels) { return channels == 4 ? EqvIcmColorType::Cmyk : EqvIcmColorType::Rgb; };
+    HqvIcmProfile profiles[2] = {openProfileFile(from), openProfileFile(to)};
+    const quint32 intents[2] = {1, 1};
+    HqvIcmTransform t = createMultiProfileTransform(profiles, 2, intents, 2, EqvIcmQuality::Best);
+    const auto count = quint32(samples.size() / size_t(inChannels));
+    std::vector<SqvIcmColor> in(count), out(count);
+    for (quint32 i = 0; i < count; ++i)
+        for (int c = 0; c < inChannels; ++c)
+            in[i].channel[c] = samples[size_t(i) * size_t(inChannels) + size_t(c)];
+    bool ok = t && translateColors(t, in.data(), count, type(inChannels), out.data(), type(outChannels));
+    if (ok && inChannels == 3 && outChannels == 3) {
+        std::vector<quint16> rows(samples.size());
+        ok = translateBitmapBits(t, samples.data(), EqvIcmBitmapFormat::Rgb16, count, 1, count * 6,
+            rows.data(), EqvIcmBitmapFormat::Rgb16, count * 6);
+        for (quint32 i = 0; i < count && ok; ++i)
+            for (int c = 0; c < 3; ++c) ok = ok && rows[size_t(i) * 3 + size_t(c)] == out[i].channel[c];
+    }
+    deleteTransform(t);
+    for (HqvIcmProfile p : profiles) closeProfile(p);
+    EXPECT_TRUE(ok);
+    if (!ok) return 65536;
+    cmsHPROFILE a = cmsOpenProfileFromFile(from.toLocal8Bit().constData(), "r");
+    cmsHPROFILE b = cmsOpenProfileFromFile(to.toLocal8Bit().constData(), "r");
+    const auto format = [](int channels) { return channels == 4 ? TYPE_CMYK_16 : TYPE_RGB_16; };
+    cmsHTRANSFORM exact = cmsCreateTransform(a, format(inChannels), b, format(outChannels),
+        INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_NOOPTIMIZE | cmsFLAGS_NOCACHE);
+    std::vector<quint16> theirs(size_t(count) * size_t(outChannels));
+    if (exact) cmsDoTransform(exact, samples.data(), theirs.data(), count);
+    int worst = exact ? 0 : 65536;
+    for (quint32 i = 0; i < count && exact; ++i)
+        for (int c = 0; c < outChannels; ++c)
+            worst = qMax(worst,
+                qAbs(int(out[i].channel[c]) - int(theirs[size_t(i) * size_t(outChannels) + size_t(c)])));
+    if (exact) cmsDeleteTransform(exact);
+    cmsCloseProfile(a);
+    cmsCloseProfile(b);
+    return worst;
+}
+} // namespace
 
 TEST(ConvertICM2, FailedOrMismatchedConversionsReportFalse)
 {
@@ -591,7 +790,7 @@ TEST(ConvertICM2, RowConversionsGiveTheSameBytesOnOneThreadAndOnAll)
 
     // four channels in, through colour records, in several chunks a strip
     CqvBitmapT<Pixel16x4> quads;
-    ASSERT_TRUE(quads.createBitmap(CqvSizeT<int>(4000, 301), EqvColorMode_RGB, 0)); // chunks of 16 rows
+    ASSERT_TRUE(quads.createBitmap(CqvSizeT<int>(4000, 301), EqvColorMode_RGB, 0)); // chunks of one row
     fillPattern(quads);
     EXPECT_TRUE(convertedOnThreads(*c, quads, 1) == convertedOnThreads(*c, quads, 16));
 }
@@ -703,14 +902,23 @@ TEST(ConvertICM2, ImageOnlyConversionsLeaveTheBorderAndMatchTheImage)
     }
 }
 
-// Our own matrix/shaper and Lab paths: the same bytes from the AVX2 and the plain loop, on one
+// Our own matrix/shaper paths (into a plain gamma, into a tabulated curve and into a parametric
+// curve in two pieces) and Lab path: the same bytes from the AVX2 and the plain loop, on one
 // thread and on sixteen.
 TEST(ConvertICM2, OwnPathsGiveTheSameBytesOnBothInstructionSetsAndAllThreadCounts)
 {
+    QTemporaryDir dir;
+    const QString parametric = dir.filePath("parametric-sRGB.icc");
+    ASSERT_TRUE(writeParametricSrgb(parametric));
     const auto grid = gridBitmap();
     const auto photo = photoBitmap();
-    for (const CqvProfileBase& to : {fileProfile("compatibleWithAdobeRGB1998.icc"), labProfile()}) {
-        auto c = converter({fileProfile("sRGB.icc"), to});
+    const std::pair<CqvProfileBase, CqvProfileBase> pairs[]
+        = {{fileProfile("sRGB.icc"), fileProfile("compatibleWithAdobeRGB1998.icc")},
+            {fileProfile("sRGB.icc"), labProfile()},
+            {fileProfile("compatibleWithAdobeRGB1998.icc"), fileProfile("sRGB.icc")},
+            {fileProfile("compatibleWithAdobeRGB1998.icc"), pathProfile(parametric)}};
+    for (const auto& pair : pairs) {
+        auto c = converter({pair.first, pair.second});
         for (const CqvBitmapT<Pixel16>* source : {grid.get(), photo.get()}) {
             const QByteArray one = convertedOnThreads(*c, *source, 1);
             EXPECT_TRUE(one == convertedOnThreads(*c, *source, 16));
@@ -720,4 +928,97 @@ TEST(ConvertICM2, OwnPathsGiveTheSameBytesOnBothInstructionSetsAndAllThreadCount
             EXPECT_TRUE(one == plain);
         }
     }
+}
+
+// 16-bit conversions through table-based profiles at both ends take our own path: within one
+// code value of Little CMS's exact pipeline over a 33-point grid (17 points for four inks) and a
+// photograph-like image, where Little CMS's optimised tables are thousands of code values off.
+// RGB and CMYK display and printer profiles, version 4 tables beside version 2 ones (the scaling
+// between their Lab encodings between the grids), grids of 2 to 17 points.
+TEST(ConvertICM2, TablePairsAgreeWithLittleCmsExactPipeline)
+{
+    QTemporaryDir dir;
+    const QString rgb = dir.filePath("tables.icc");
+    const QString ink = dir.filePath("ink.icc");
+    const QString corners = dir.filePath("corners.icc");
+    ASSERT_TRUE(writeTableProfile(rgb));
+    ASSERT_TRUE(writeInkProfile(ink));
+    ASSERT_TRUE(
+        NqvTestEnv::writeFile(corners, NqvTestProfiles::cmykPrinterProfile(QStringLiteral("Corners"))));
+    struct Case
+    {
+        const char* name;
+        QString from;
+        QString to;
+        int inChannels;
+        int outChannels;
+    };
+    const Case cases[] = {{"RGB -> CMYK", rgb, ink, 3, 4}, {"CMYK -> RGB", ink, rgb, 4, 3},
+        {"RGB -> RGB", rgb, rgb, 3, 3}, {"CMYK -> CMYK", ink, ink, 4, 4},
+        {"RGB -> corner grids", rgb, corners, 3, 4}, {"corner grids -> RGB", corners, rgb, 4, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_LE(tableDifference(c.from, c.to, gridSamples(c.inChannels, c.inChannels == 4 ? 17 : 33),
+                      c.inChannels, c.outChannels),
+            1);
+        EXPECT_LE(tableDifference(c.from, c.to, photoSamples(c.inChannels), c.inChannels, c.outChannels), 1);
+    }
+}
+
+// The table path in bitmaps, rows and colour records, on one thread and on sixteen, and on both
+// instruction sets, gives the same bytes; its rows take no engine transform.
+TEST(ConvertICM2, TablePathGivesTheSameBytesOnBothInstructionSetsAndAllThreadCounts)
+{
+    QTemporaryDir dir;
+    const QString rgb = dir.filePath("tables.icc");
+    const QString ink = dir.filePath("ink.icc");
+    ASSERT_TRUE(writeTableProfile(rgb));
+    ASSERT_TRUE(writeInkProfile(ink));
+    const auto photo = photoBitmap();
+    auto c = converter({pathProfile(rgb), pathProfile(rgb)});
+    const quint64 engines = NqvIcm::engineTransformsCreated();
+    const QByteArray one = convertedOnThreads(*c, *photo, 1);
+    EXPECT_EQ(NqvIcm::engineTransformsCreated(), engines);
+    EXPECT_TRUE(one == convertedOnThreads(*c, *photo, 16));
+    NqvSimd::setAvx2Allowed(false);
+    const QByteArray plain = convertedOnThreads(*c, *photo, 16);
+    NqvSimd::setAvx2Allowed(true);
+    EXPECT_TRUE(one == plain);
+
+    // into four inks through colour records
+    auto toInk = converter({pathProfile(rgb), pathProfile(ink)});
+    const auto inked = [&](int threads) {
+        QThreadPool* pool = QThreadPool::globalInstance();
+        const int before = pool->maxThreadCount();
+        pool->setMaxThreadCount(threads);
+        CqvBitmapT<Pixel16x4> destination;
+        EXPECT_TRUE(destination.createBitmap(photo->getSize(), EqvColorMode_None, 0));
+        EXPECT_TRUE(toInk->matchBitmap(photo.get(), &destination));
+        pool->setMaxThreadCount(before);
+        return imageRows(destination);
+    };
+    const QByteArray inkedOnOne = inked(1);
+    EXPECT_TRUE(inkedOnOne == inked(16));
+    NqvSimd::setAvx2Allowed(false);
+    EXPECT_TRUE(inkedOnOne == inked(16));
+    NqvSimd::setAvx2Allowed(true);
+
+    // back from four inks: a four-input grid (pixel by pixel) before a three-input one
+    auto fromInk = converter({pathProfile(ink), pathProfile(rgb)});
+    CqvBitmapT<Pixel16x4> inks;
+    ASSERT_TRUE(inks.createBitmap(photo->getSize(), EqvColorMode_CMYK, 0));
+    for (int y = 0; y < photo->getHeight(); ++y)
+        for (int x = 0; x < photo->getWidth(); ++x) {
+            const Pixel16& p = photo->getLineRef(y).get()[x];
+            inks.getLineRef(y).get()[x] = pixelOf<Pixel16x4>({p[0], p[1], p[2], quint16(p[0] / 2 + p[2] / 2)});
+        }
+    const auto lit = [&](bool avx2) {
+        NqvSimd::setAvx2Allowed(avx2);
+        CqvBitmapT<Pixel16> destination;
+        EXPECT_TRUE(destination.createBitmap(photo->getSize(), EqvColorMode_None, 0));
+        EXPECT_TRUE(fromInk->matchBitmap(&inks, &destination));
+        NqvSimd::setAvx2Allowed(true);
+        return imageRows(destination);
+    };
+    EXPECT_TRUE(lit(true) == lit(false));
 }

@@ -306,6 +306,9 @@ TEST(Icm, MatrixShaperRowsOfEveryLengthGiveTheSameBytesOnBothInstructionSets)
         {"into Adobe RGB", chain.make({srgb, chain.open("compatibleWithAdobeRGB1998.icc")}, 0),
             EqvIcmBitmapFormat::Rgb16},
         {"into Lab", chain.make({srgb, lab.getHandle()}, 0), EqvIcmBitmapFormat::Lab16},
+        // sRGB's tone curves are tables: the words of the engine's steps
+        {"into sRGB", chain.make({chain.open("compatibleWithAdobeRGB1998.icc"), srgb}, 0),
+            EqvIcmBitmapFormat::Rgb16},
     };
     const quint32 widths[] = {1, 7, 8, 9, 15, 16, 17, 63, 64, 65, 127, 128, 129, 135, 136, 263, 300};
     const quint64 engines = engineTransformsCreated();

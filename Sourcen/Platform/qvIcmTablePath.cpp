@@ -1,0 +1,701 @@
+#include "Platform/qvIcmTablePath.h"
+
+#include "Platform/qvSimd.h"
+
+#include <immintrin.h>
+#include <lcms2_plugin.h>
+
+#include <algorithm>
+
+namespace NqvIcmTablePath {
+namespace {
+// An input word in 16.16 fixed point scaled to grid cells, as the engine scales it: the
+// product with the cells rounded up by a 65536th so that the last word lands on the last point.
+inline int fixedCells(int word, int cells)
+{
+    const int a = word * cells;
+    return a + ((a + 0x7fff) / 0xffff);
+}
+
+// The engine's step from `low` to `high` by `rest` (0..65535 for 0..1), rounded to a word.
+inline quint16 linearStep(int rest, int low, int high)
+{
+    const quint32 difference = quint32(high - low) * quint32(rest) + 0x8000u;
+    return quint16((difference >> 16) + quint32(low));
+}
+
+// The cell of a cube that three input words fall into: the offsets of its low and high corner
+// along each input (the last word sits on the last point: no step beyond it) and the rests
+// (0..65535 for 0..1).
+struct SqvCell
+{
+    int low[3];
+    int high[3];
+    int rest[3];
+
+    SqvCell(const int stride[3], const int domain[3], const quint16* in)
+    {
+        for (int i = 0; i < 3; ++i) {
+            const int fixed = fixedCells(in[i], domain[i]);
+            rest[i] = fixed & 0xffff;
+            low[i] = stride[i] * (fixed >> 16);
+            high[i] = low[i] + (in[i] == 0xffff ? 0 : stride[i]);
+        }
+    }
+};
+
+// A 32-bit sum taken as the signed number of its bits, as the engine's integers wrap.
+inline int wrapped(quint32 bits)
+{
+    return int(bits);
+}
+
+// A weighted sum (65536 for 1) in the engine's 16.16 fixed point, its additions wrapping as the
+// engine's do.
+inline int fixedSum(int sum)
+{
+    const int quotient = wrapped(quint32(sum) + 0x7fffu) / 0xffff;
+    return wrapped(quint32(sum) + quint32(quotient));
+}
+
+// The larger of two rests first, with the corner steps that go with them, without a branch:
+// noise in an image makes the order of the rests a coin toss for the branch predictor.
+inline void orderPair(int& restA, int& stepA, int& restB, int& stepB)
+{
+    const int swap = -int(restA < restB);
+    const int rests = (restA ^ restB) & swap;
+    const int steps = (stepA ^ stepB) & swap;
+    restA ^= rests;
+    restB ^= rests;
+    stepA ^= steps;
+    stepB ^= steps;
+}
+
+// Six-tetrahedra interpolation of three inputs in the cell at `base`, as the engine does it: the
+// tetrahedron runs from the cell's low corner along the inputs in the order of their rests, each
+// edge weighted by its rest (equal rests give the same sum in either order). The engine rounds
+// the weighted sum in one of two ways, depending on its version and on whether the cube is part
+// of a four-input grid: `FixedRounding` takes the sum to 16.16 fixed point first. `Outputs` is
+// the count of outputs, or 0 for `outputs`.
+template<int Outputs, bool FixedRounding>
+inline void tetrahedral(const quint16* base, const int stride[3], const int domain[3], int outputs,
+    const quint16* in, quint16* out)
+{
+    const SqvCell cell(stride, domain, in);
+    int r1 = cell.rest[0], r2 = cell.rest[1], r3 = cell.rest[2];
+    int s1 = cell.high[0] - cell.low[0], s2 = cell.high[1] - cell.low[1], s3 = cell.high[2] - cell.low[2];
+    orderPair(r1, s1, r2, s2);
+    orderPair(r1, s1, r3, s3);
+    orderPair(r2, s2, r3, s3);
+    const quint16* origin = base + cell.low[0] + cell.low[1] + cell.low[2];
+    const quint16* a = origin + s1;
+    const quint16* b = a + s2;
+    const quint16* c = b + s3;
+    const int count = Outputs ? Outputs : outputs;
+    for (int o = 0; o < count; ++o) {
+        const int c0 = origin[o];
+        const int va = a[o], vb = b[o], vc = c[o];
+        // the engine's sum wraps around in 32 bits across a cell from black to white; so does ours
+        int rest = wrapped(
+            quint32(va - c0) * quint32(r1) + quint32(vb - va) * quint32(r2) + quint32(vc - vb) * quint32(r3));
+        if (FixedRounding) {
+            rest = (fixedSum(rest) + 0x8000) >> 16;
+        } else {
+            rest += 0x8001;
+            rest = (rest + (rest >> 16)) >> 16;
+        }
+        out[o] = quint16(c0 + rest);
+    }
+}
+
+// One trilinear step from `low` to `high` by `rest`, rounded to a word as the engine rounds it.
+inline int trilinearStep(int rest, int low, int high)
+{
+    return quint16(low + (wrapped(quint32(high - low) * quint32(rest) + 0x8000u) >> 16));
+}
+
+// Trilinear interpolation of three inputs: along x, then y, then z, each step rounded.
+template<int Outputs>
+inline void trilinear(const quint16* base, const int stride[3], const int domain[3], int outputs,
+    const quint16* in, quint16* out)
+{
+    const SqvCell cell(stride, domain, in);
+    const int rx = cell.rest[0], ry = cell.rest[1], rz = cell.rest[2];
+    const quint16* p000 = base + cell.low[0] + cell.low[1] + cell.low[2];
+    const int dx = cell.high[0] - cell.low[0], dy = cell.high[1] - cell.low[1],
+              dz = cell.high[2] - cell.low[2];
+    const int count = Outputs ? Outputs : outputs;
+    for (int o = 0; o < count; ++o) {
+        const quint16* p = p000 + o;
+        const int x00 = trilinearStep(rx, p[0], p[dx]);
+        const int x01 = trilinearStep(rx, p[dz], p[dx + dz]);
+        const int x10 = trilinearStep(rx, p[dy], p[dx + dy]);
+        const int x11 = trilinearStep(rx, p[dy + dz], p[dx + dy + dz]);
+        out[o] = quint16(trilinearStep(rz, trilinearStep(ry, x00, x10), trilinearStep(ry, x01, x11)));
+    }
+}
+
+// Four inputs: the first between two cubes of the other three.
+template<int Outputs, bool FixedRounding>
+inline void fourInputs(const SqvGrid& grid, const quint16* in, quint16* out)
+{
+    const int fk = fixedCells(in[0], grid.domain[0]);
+    const int rest = fk & 0xffff;
+    const int k0 = grid.stride[0] * (fk >> 16);
+    const int k1 = k0 + (in[0] == 0xffff ? 0 : grid.stride[0]);
+    quint16 low[8], high[8];
+    const quint16* table = grid.points.data();
+    tetrahedral<Outputs, FixedRounding>(
+        table + k0, grid.stride + 1, grid.domain + 1, grid.outputs, in + 1, low);
+    tetrahedral<Outputs, FixedRounding>(
+        table + k1, grid.stride + 1, grid.domain + 1, grid.outputs, in + 1, high);
+    const int count = Outputs ? Outputs : grid.outputs;
+    for (int o = 0; o < count; ++o) out[o] = linearStep(rest, low[o], high[o]);
+}
+
+template<int Outputs, bool FixedRounding>
+void interpolateT(const SqvGrid& grid, const quint16* in, quint16* out)
+{
+    const quint16* table = grid.points.data();
+    if (grid.inputs == 4)
+        fourInputs<Outputs, FixedRounding>(grid, in, out);
+    else if (grid.trilinear)
+        trilinear<Outputs>(table, grid.stride, grid.domain, grid.outputs, in, out);
+    else
+        tetrahedral<Outputs, FixedRounding>(table, grid.stride, grid.domain, grid.outputs, in, out);
+}
+
+// The interpolation of a grid, its loops unrolled for three and four outputs.
+using GridFunction = void (*)(const SqvGrid&, const quint16*, quint16*);
+
+GridFunction gridFunction(const SqvGrid& grid)
+{
+    switch (grid.outputs) {
+    case 3:
+        return grid.fixedRounding ? interpolateT<3, true> : interpolateT<3, false>;
+    case 4:
+        return grid.fixedRounding ? interpolateT<4, true> : interpolateT<4, false>;
+    default:
+        return grid.fixedRounding ? interpolateT<0, true> : interpolateT<0, false>;
+    }
+}
+
+void interpolate(const SqvGrid& grid, const quint16* in, quint16* out)
+{
+    gridFunction(grid)(grid, in, out);
+}
+
+// A grid stage of the engine as our grid; false for one that holds floating-point values or
+// more inputs or outputs than the path takes.
+bool gridOf(cmsStage* stage, SqvGrid& grid)
+{
+    const auto* data = static_cast<const _cmsStageCLutData*>(cmsStageData(stage));
+    if (!data || data->HasFloatValues || !data->Tab.T || !data->Params) return false;
+    const cmsInterpParams* p = data->Params;
+    grid.inputs = int(cmsStageInputChannels(stage));
+    grid.outputs = int(cmsStageOutputChannels(stage));
+    if ((grid.inputs != 3 && grid.inputs != 4) || grid.outputs < 1 || grid.outputs > 8) return false;
+    for (int i = 0; i < grid.inputs; ++i) {
+        if (p->nSamples[i] < 2) return false;
+        grid.domain[i] = int(p->Domain[i]);
+        // the engine counts the strides from the last input
+        grid.stride[i] = int(p->opta[grid.inputs - 1 - i]);
+    }
+    grid.trilinear = grid.inputs == 3 && (p->dwFlags & CMS_LERP_FLAGS_TRILINEAR);
+    grid.points.assign(data->Tab.T, data->Tab.T + data->nEntries);
+    // three words beyond the last point, for the vector path's 32-bit reads of the last word and
+    // its 64-bit reads of the last point's outputs
+    grid.points.insert(grid.points.end(), 3, 0);
+    return true;
+}
+
+// True when our interpolation of `grid` gives the engine's words for `stage` at the grid's
+// points, on either side of them and at words spread over the whole cube: the engine's 16-bit
+// routines have changed between its versions, and a grid they interpolate otherwise stays
+// with the engine.
+bool interpolatesAsTheEngine(cmsStage* stage, const SqvGrid& grid);
+
+// Our grid's rounding set to the engine's: true when one of the two matches it.
+bool matchEngineRounding(cmsStage* stage, SqvGrid& grid)
+{
+    for (bool fixedRounding : {false, true}) {
+        grid.fixedRounding = fixedRounding;
+        if (interpolatesAsTheEngine(stage, grid)) return true;
+    }
+    return false;
+}
+
+bool interpolatesAsTheEngine(cmsStage* stage, const SqvGrid& grid)
+{
+    const auto* data = static_cast<const _cmsStageCLutData*>(cmsStageData(stage));
+    const cmsInterpParams* p = data->Params;
+    quint32 state = 12345;
+    for (int sample = 0; sample < 20000; ++sample) {
+        quint16 in[4];
+        for (int c = 0; c < grid.inputs; ++c) {
+            state = state * 1664525u + 1013904223u;
+            const int node = int((state >> 8) % quint32(grid.domain[c] + 1));
+            const int word = node * 65535 / grid.domain[c];
+            switch (sample % 4) {
+            case 0:
+                in[c] = quint16(state >> 16);
+                break;
+            case 1:
+                in[c] = quint16(word);
+                break;
+            default:
+                in[c] = quint16(std::clamp(word + int(state >> 30) - 2, 0, 65535));
+                break;
+            }
+        }
+        quint16 ours[8], theirs[8];
+        interpolate(grid, in, ours);
+        p->Interpolation.Lerp16(in, theirs, p);
+        if (!std::equal(ours, ours + grid.outputs, theirs)) return false;
+    }
+    return true;
+}
+
+// A stage that works on each channel alone: tone curves, a diagonal matrix.
+bool isPerChannel(cmsStage* stage)
+{
+    switch (cmsStageType(stage)) {
+    case cmsSigCurveSetElemType:
+    case cmsSigIdentityElemType:
+        return true;
+    case cmsSigMatrixElemType: {
+        const int in = int(cmsStageInputChannels(stage));
+        if (in != int(cmsStageOutputChannels(stage))) return false;
+        const auto* data = static_cast<const _cmsStageMatrixData*>(cmsStageData(stage));
+        for (int r = 0; r < in; ++r)
+            for (int c = 0; c < in; ++c)
+                if (r != c && data->Double[r * in + c] != 0.0) return false;
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+// The words that a run of per-channel stages gives for every word of each of `channels`
+// channels, as the engine evaluates them: the word as a fraction in single precision, the
+// stages, the result rounded to a word by the stage or the output after them. None when the
+// run leaves every word as it is.
+std::vector<std::vector<quint16>> stepTables(const std::vector<cmsStage*>& run, int channels, bool& ok)
+{
+    ok = true;
+    if (run.empty()) return {};
+    cmsPipeline* steps = cmsPipelineAlloc(
+        cmsGetStageContextID(run.front()), cmsUInt32Number(channels), cmsUInt32Number(channels));
+    for (cmsStage* stage : run)
+        ok = ok && steps && cmsPipelineInsertStage(steps, cmsAT_END, cmsStageDup(stage));
+    std::vector<std::vector<quint16>> tables(size_t(channels), std::vector<quint16>(65536));
+    bool identity = true;
+    for (int word = 0; word < 65536 && ok; ++word) {
+        cmsFloat32Number in[8], out[8];
+        for (int c = 0; c < channels; ++c) in[c] = cmsFloat32Number(word) / 65535.0f;
+        cmsPipelineEvalFloat(in, out, steps);
+        for (int c = 0; c < channels; ++c) {
+            const quint16 result = engineWord(double(out[c]));
+            tables[size_t(c)][size_t(word)] = result;
+            identity = identity && result == word;
+        }
+    }
+    if (steps) cmsPipelineFree(steps);
+    if (identity) tables.clear();
+    return tables;
+}
+
+// --- eight pixels at a time -------------------------------------------------------------------
+// The vector path interpolates grids (three inputs with six tetrahedra in the newer rounding or
+// trilinear, four inputs in either rounding) over eight pixels in 32-bit lanes, with the same integer
+// operations in the same order as the plain path, so both give the same words; other grids go pixel by pixel.
+
+bool hasVectorGrid(const SqvGrid& grid)
+{
+    return grid.inputs == 4 || grid.trilinear || !grid.fixedRounding;
+}
+
+// fixedCells of eight words: the division by 65535 as a shift (exact below 2^24)
+__attribute__((target("avx2"), always_inline)) inline __m256i fixedCellsLanes(__m256i word, int cells)
+{
+    const __m256i a = _mm256_mullo_epi32(word, _mm256_set1_epi32(cells));
+    const __m256i v = _mm256_add_epi32(a, _mm256_set1_epi32(0x7fff));
+    const __m256i q = _mm256_srli_epi32(
+        _mm256_add_epi32(_mm256_add_epi32(v, _mm256_srli_epi32(v, 16)), _mm256_set1_epi32(1)), 16);
+    return _mm256_add_epi32(a, q);
+}
+
+// SqvCell of eight pixels over the cube of `domain` and `stride`: low corners summed into one
+// offset, the step along each input and the rests.
+__attribute__((target("avx2"), always_inline)) inline void cellLanes(const int domain[3],
+    const int strides[3], const __m256i in[3], __m256i& origin, __m256i step[3], __m256i rest[3])
+{
+    origin = _mm256_setzero_si256();
+    for (int i = 0; i < 3; ++i) {
+        const __m256i fixed = fixedCellsLanes(in[i], domain[i]);
+        rest[i] = _mm256_and_si256(fixed, _mm256_set1_epi32(0xffff));
+        const __m256i stride = _mm256_set1_epi32(strides[i]);
+        origin = _mm256_add_epi32(origin, _mm256_mullo_epi32(_mm256_srli_epi32(fixed, 16), stride));
+        step[i] = _mm256_andnot_si256(_mm256_cmpeq_epi32(in[i], _mm256_set1_epi32(0xffff)), stride);
+    }
+}
+
+// The words at eight offsets (in words) of a grid's points.
+__attribute__((target("avx2"), always_inline)) inline __m256i pointLanes(const quint16* points, __m256i at)
+{
+    return _mm256_and_si256(
+        _mm256_i32gather_epi32(reinterpret_cast<const int*>(points), at, 2), _mm256_set1_epi32(0xffff));
+}
+
+// orderPair of eight lanes
+__attribute__((target("avx2"), always_inline)) inline void orderPairLanes(
+    __m256i& restA, __m256i& stepA, __m256i& restB, __m256i& stepB)
+{
+    const __m256i swap = _mm256_cmpgt_epi32(restB, restA);
+    const __m256i ra = _mm256_blendv_epi8(restA, restB, swap), rb = _mm256_blendv_epi8(restB, restA, swap);
+    const __m256i sa = _mm256_blendv_epi8(stepA, stepB, swap), sb = _mm256_blendv_epi8(stepB, stepA, swap);
+    restA = ra;
+    restB = rb;
+    stepA = sa;
+    stepB = sb;
+}
+
+// fixedSum of eight lanes: the division by 65535 truncated toward zero, in double precision
+// (exact: a quotient short of a whole number falls short by far more than its last bit)
+__attribute__((target("avx2"), always_inline)) inline __m256i fixedSumLanes(__m256i sum)
+{
+    const __m256i dividend = _mm256_add_epi32(sum, _mm256_set1_epi32(0x7fff));
+    const __m256d divisor = _mm256_set1_pd(65535.0);
+    const __m128i low
+        = _mm256_cvttpd_epi32(_mm256_div_pd(_mm256_cvtepi32_pd(_mm256_castsi256_si128(dividend)), divisor));
+    const __m128i high = _mm256_cvttpd_epi32(
+        _mm256_div_pd(_mm256_cvtepi32_pd(_mm256_extracti128_si256(dividend, 1)), divisor));
+    return _mm256_add_epi32(sum, _mm256_set_m128i(high, low));
+}
+
+// The tetrahedron of eight pixels in the cube at `base` (an offset in words per lane).
+template<bool FixedRounding>
+__attribute__((target("avx2"), always_inline)) inline void tetrahedralLanes(const quint16* points,
+    int outputs, const int domain[3], const int strides[3], __m256i base, const __m256i in[3], __m256i out[8])
+{
+    __m256i origin, step[3], rest[3];
+    cellLanes(domain, strides, in, origin, step, rest);
+    origin = _mm256_add_epi32(origin, base);
+    orderPairLanes(rest[0], step[0], rest[1], step[1]);
+    orderPairLanes(rest[0], step[0], rest[2], step[2]);
+    orderPairLanes(rest[1], step[1], rest[2], step[2]);
+    const __m256i a = _mm256_add_epi32(origin, step[0]);
+    const __m256i b = _mm256_add_epi32(a, step[1]);
+    const __m256i c = _mm256_add_epi32(b, step[2]);
+    for (int o = 0; o < outputs; ++o) {
+        const __m256i channel = _mm256_set1_epi32(o);
+        const __m256i c0 = pointLanes(points, _mm256_add_epi32(origin, channel));
+        const __m256i va = pointLanes(points, _mm256_add_epi32(a, channel));
+        const __m256i vb = pointLanes(points, _mm256_add_epi32(b, channel));
+        const __m256i vc = pointLanes(points, _mm256_add_epi32(c, channel));
+        __m256i sum = _mm256_mullo_epi32(_mm256_sub_epi32(va, c0), rest[0]);
+        sum = _mm256_add_epi32(sum, _mm256_mullo_epi32(_mm256_sub_epi32(vb, va), rest[1]));
+        sum = _mm256_add_epi32(sum, _mm256_mullo_epi32(_mm256_sub_epi32(vc, vb), rest[2]));
+        if (FixedRounding) {
+            sum = _mm256_srai_epi32(_mm256_add_epi32(fixedSumLanes(sum), _mm256_set1_epi32(0x8000)), 16);
+        } else {
+            sum = _mm256_add_epi32(sum, _mm256_set1_epi32(0x8001));
+            sum = _mm256_srai_epi32(_mm256_add_epi32(sum, _mm256_srai_epi32(sum, 16)), 16);
+        }
+        out[o] = _mm256_and_si256(_mm256_add_epi32(c0, sum), _mm256_set1_epi32(0xffff));
+    }
+}
+
+// trilinearStep of eight lanes
+__attribute__((target("avx2"), always_inline)) inline __m256i trilinearStepLanes(
+    __m256i rest, __m256i low, __m256i high)
+{
+    const __m256i product
+        = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(high, low), rest), _mm256_set1_epi32(0x8000));
+    return _mm256_and_si256(_mm256_add_epi32(low, _mm256_srai_epi32(product, 16)), _mm256_set1_epi32(0xffff));
+}
+
+__attribute__((target("avx2"), always_inline)) inline void trilinearLanes(
+    const SqvGrid& grid, const __m256i in[3], __m256i out[8])
+{
+    __m256i origin, step[3], rest[3];
+    cellLanes(grid.domain, grid.stride, in, origin, step, rest);
+    const quint16* points = grid.points.data();
+    const __m256i dxy = _mm256_add_epi32(step[0], step[1]);
+    for (int o = 0; o < grid.outputs; ++o) {
+        const __m256i p = _mm256_add_epi32(origin, _mm256_set1_epi32(o));
+        const __m256i pz = _mm256_add_epi32(p, step[2]);
+        const __m256i x00 = trilinearStepLanes(
+            rest[0], pointLanes(points, p), pointLanes(points, _mm256_add_epi32(p, step[0])));
+        const __m256i x01 = trilinearStepLanes(
+            rest[0], pointLanes(points, pz), pointLanes(points, _mm256_add_epi32(pz, step[0])));
+        const __m256i x10 = trilinearStepLanes(rest[0], pointLanes(points, _mm256_add_epi32(p, step[1])),
+            pointLanes(points, _mm256_add_epi32(p, dxy)));
+        const __m256i x11 = trilinearStepLanes(rest[0], pointLanes(points, _mm256_add_epi32(pz, step[1])),
+            pointLanes(points, _mm256_add_epi32(pz, dxy)));
+        out[o] = trilinearStepLanes(
+            rest[2], trilinearStepLanes(rest[1], x00, x10), trilinearStepLanes(rest[1], x01, x11));
+    }
+}
+
+// Four inputs over eight pixels: the first between two cubes of the other three.
+template<bool FixedRounding>
+__attribute__((target("avx2"), always_inline)) inline void fourInputLanes(
+    const SqvGrid& grid, const __m256i in[4], __m256i out[8])
+{
+    const __m256i fixed = fixedCellsLanes(in[0], grid.domain[0]);
+    const __m256i rest = _mm256_and_si256(fixed, _mm256_set1_epi32(0xffff));
+    const __m256i stride = _mm256_set1_epi32(grid.stride[0]);
+    const __m256i k0 = _mm256_mullo_epi32(_mm256_srli_epi32(fixed, 16), stride);
+    const __m256i k1 = _mm256_add_epi32(
+        k0, _mm256_andnot_si256(_mm256_cmpeq_epi32(in[0], _mm256_set1_epi32(0xffff)), stride));
+    __m256i low[8], high[8];
+    const quint16* points = grid.points.data();
+    tetrahedralLanes<FixedRounding>(points, grid.outputs, grid.domain + 1, grid.stride + 1, k0, in + 1, low);
+    tetrahedralLanes<FixedRounding>(points, grid.outputs, grid.domain + 1, grid.stride + 1, k1, in + 1, high);
+    for (int o = 0; o < grid.outputs; ++o) {
+        const __m256i step = _mm256_add_epi32(
+            _mm256_mullo_epi32(_mm256_sub_epi32(high[o], low[o]), rest), _mm256_set1_epi32(0x8000));
+        out[o] = _mm256_and_si256(
+            _mm256_add_epi32(_mm256_srli_epi32(step, 16), low[o]), _mm256_set1_epi32(0xffff));
+    }
+}
+
+// Eight pixels, channel by channel: `words[c]` holds channel c of the eight.
+using SqvEight = quint16[8][8];
+
+// The step's words of eight pixels in place.
+void stepEight(const std::vector<std::vector<quint16>>& step, int channels, SqvEight& words)
+{
+    if (step.empty()) return;
+    for (int c = 0; c < channels; ++c)
+        for (int p = 0; p < 8; ++p) words[c][p] = step[size_t(c)][words[c][p]];
+}
+
+// --- two pixels at a time, outputs in lanes
+// A three-input grid of at most four outputs reads each corner's outputs with one 64-bit load
+// (the point's words lie side by side) instead of one gathered lane per output: the cells of
+// eight pixels are found in pixel lanes, then each pair of pixels is interpolated with its two
+// corners' outputs in the lanes, with the same integer operations.
+
+// The outputs of a corner of two pixels, at word offsets `first` and `second`: four lanes each.
+__attribute__((target("avx2"), always_inline)) inline __m256i cornerPair(
+    const quint16* points, int first, int second)
+{
+    qint64 a, b;
+    std::memcpy(&a, points + first, sizeof a);
+    std::memcpy(&b, points + second, sizeof b);
+    return _mm256_cvtepu16_epi32(_mm_set_epi64x(b, a));
+}
+
+// A weight of two pixels, each in its four lanes.
+__attribute__((target("avx2"), always_inline)) inline __m256i weightPair(const qint32* weights, int p)
+{
+    return _mm256_set_m128i(_mm_set1_epi32(weights[p + 1]), _mm_set1_epi32(weights[p]));
+}
+
+// Two pixels' outputs (four lanes each) into their rows of `next`.
+__attribute__((target("avx2"), always_inline)) inline void storePair(
+    __m256i values, int outputs, int p, SqvEight& next)
+{
+    alignas(32) qint32 lanes[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(lanes), values);
+    for (int o = 0; o < outputs; ++o) {
+        next[o][p] = quint16(lanes[o]);
+        next[o][p + 1] = quint16(lanes[4 + o]);
+    }
+}
+
+__attribute__((target("avx2"), always_inline)) inline void tetrahedralPairs(
+    const SqvGrid& grid, const __m256i in[3], SqvEight& next)
+{
+    __m256i origin, step[3], rest[3];
+    cellLanes(grid.domain, grid.stride, in, origin, step, rest);
+    orderPairLanes(rest[0], step[0], rest[1], step[1]);
+    orderPairLanes(rest[0], step[0], rest[2], step[2]);
+    orderPairLanes(rest[1], step[1], rest[2], step[2]);
+    alignas(32) qint32 corner[4][8], weight[3][8];
+    __m256i at = origin;
+    _mm256_store_si256(reinterpret_cast<__m256i*>(corner[0]), at);
+    for (int i = 0; i < 3; ++i) {
+        at = _mm256_add_epi32(at, step[i]);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(corner[i + 1]), at);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(weight[i]), rest[i]);
+    }
+    const quint16* points = grid.points.data();
+    for (int p = 0; p < 8; p += 2) {
+        const __m256i c0 = cornerPair(points, corner[0][p], corner[0][p + 1]);
+        const __m256i va = cornerPair(points, corner[1][p], corner[1][p + 1]);
+        const __m256i vb = cornerPair(points, corner[2][p], corner[2][p + 1]);
+        const __m256i vc = cornerPair(points, corner[3][p], corner[3][p + 1]);
+        __m256i sum = _mm256_mullo_epi32(_mm256_sub_epi32(va, c0), weightPair(weight[0], p));
+        sum = _mm256_add_epi32(sum, _mm256_mullo_epi32(_mm256_sub_epi32(vb, va), weightPair(weight[1], p)));
+        sum = _mm256_add_epi32(sum, _mm256_mullo_epi32(_mm256_sub_epi32(vc, vb), weightPair(weight[2], p)));
+        sum = _mm256_add_epi32(sum, _mm256_set1_epi32(0x8001));
+        sum = _mm256_srai_epi32(_mm256_add_epi32(sum, _mm256_srai_epi32(sum, 16)), 16);
+        storePair(_mm256_add_epi32(c0, sum), grid.outputs, p, next);
+    }
+}
+
+__attribute__((target("avx2"), always_inline)) inline void trilinearPairs(
+    const SqvGrid& grid, const __m256i in[3], SqvEight& next)
+{
+    __m256i origin, step[3], rest[3];
+    cellLanes(grid.domain, grid.stride, in, origin, step, rest);
+    // the eight corners in the order 000 100 010 110 001 101 011 111 (x fastest)
+    alignas(32) qint32 corner[8][8], weight[3][8];
+    for (int k = 0; k < 8; ++k) {
+        __m256i at = origin;
+        for (int i = 0; i < 3; ++i)
+            if (k & (1 << i)) at = _mm256_add_epi32(at, step[i]);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(corner[k]), at);
+    }
+    for (int i = 0; i < 3; ++i) _mm256_store_si256(reinterpret_cast<__m256i*>(weight[i]), rest[i]);
+    const quint16* points = grid.points.data();
+    for (int p = 0; p < 8; p += 2) {
+        __m256i v[8];
+        for (int k = 0; k < 8; ++k) v[k] = cornerPair(points, corner[k][p], corner[k][p + 1]);
+        const __m256i rx = weightPair(weight[0], p), ry = weightPair(weight[1], p),
+                      rz = weightPair(weight[2], p);
+        const __m256i x00 = trilinearStepLanes(rx, v[0], v[1]);
+        const __m256i x10 = trilinearStepLanes(rx, v[2], v[3]);
+        const __m256i x01 = trilinearStepLanes(rx, v[4], v[5]);
+        const __m256i x11 = trilinearStepLanes(rx, v[6], v[7]);
+        storePair(trilinearStepLanes(rz, trilinearStepLanes(ry, x00, x10), trilinearStepLanes(ry, x01, x11)),
+            grid.outputs, p, next);
+    }
+}
+
+__attribute__((target("avx2"))) void gridEightAvx2(const SqvGrid& grid, const SqvEight& words, SqvEight& next)
+{
+    __m256i in[4], out[8];
+    for (int c = 0; c < grid.inputs; ++c)
+        in[c] = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(words[c])));
+    if (grid.inputs == 3 && grid.outputs <= 4) {
+        if (grid.trilinear)
+            trilinearPairs(grid, in, next);
+        else
+            tetrahedralPairs(grid, in, next);
+        return;
+    }
+    if (grid.inputs == 4) {
+        if (grid.fixedRounding)
+            fourInputLanes<true>(grid, in, out);
+        else
+            fourInputLanes<false>(grid, in, out);
+    } else if (grid.trilinear) {
+        trilinearLanes(grid, in, out);
+    } else {
+        tetrahedralLanes<false>(
+            grid.points.data(), grid.outputs, grid.domain, grid.stride, _mm256_setzero_si256(), in, out);
+    }
+    for (int o = 0; o < grid.outputs; ++o) {
+        const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi32(out[o], out[o]), 0x08);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(next[o]), _mm256_castsi256_si128(packed));
+    }
+}
+
+// A grid over eight pixels one at a time.
+void gridEightPlain(const SqvGrid& grid, GridFunction function, const SqvEight& words, SqvEight& next)
+{
+    for (int p = 0; p < 8; ++p) {
+        quint16 in[8], out[8];
+        for (int c = 0; c < grid.inputs; ++c) in[c] = words[c][p];
+        function(grid, in, out);
+        for (int o = 0; o < grid.outputs; ++o) next[o][p] = out[o];
+    }
+}
+
+// Eight pixels at a time while eight remain, the grids that can be on vectors; the rest of the
+// row the plain way.
+quint32 runEightAtATime(const SqvTablePath& path, const GridFunction* functions, const quint16* in,
+    size_t inStride, quint16* out, size_t outStride, quint32 count)
+{
+    quint32 x = 0;
+    for (; count - x >= 8; x += 8, in += 8 * inStride, out += 8 * outStride) {
+        SqvEight words, next;
+        for (int p = 0; p < 8; ++p)
+            for (int c = 0; c < path.inputs; ++c) words[c][p] = in[size_t(p) * inStride + size_t(c)];
+        int channels = path.inputs;
+        for (size_t k = 0;; ++k) {
+            stepEight(path.steps[k], channels, words);
+            if (k == path.grids.size()) break;
+            const SqvGrid& grid = path.grids[k];
+            if (hasVectorGrid(grid))
+                gridEightAvx2(grid, words, next);
+            else
+                gridEightPlain(grid, functions[k], words, next);
+            channels = grid.outputs;
+            std::copy(&next[0][0], &next[0][0] + 64, &words[0][0]);
+        }
+        // all eight read before any is written: pixels converted in place come out the same
+        for (int p = 0; p < 8; ++p)
+            for (int c = 0; c < path.outputs; ++c) out[size_t(p) * outStride + size_t(c)] = words[c][p];
+    }
+    return x;
+}
+} // namespace
+
+std::unique_ptr<SqvTablePath> makeTablePath(_cmsPipeline_struct* pipeline)
+{
+    if (!pipeline) return nullptr;
+    auto path = std::make_unique<SqvTablePath>();
+    path->inputs = int(cmsPipelineInputChannels(pipeline));
+    path->outputs = int(cmsPipelineOutputChannels(pipeline));
+    if (path->inputs < 1 || path->inputs > 8 || path->outputs < 1 || path->outputs > 8) return nullptr;
+    int channels = path->inputs;
+    std::vector<cmsStage*> run;
+    bool ok = true;
+    for (cmsStage* stage = cmsPipelineGetPtrToFirstStage(pipeline); stage && ok;
+         stage = cmsStageNext(stage)) {
+        if (cmsStageType(stage) == cmsSigCLutElemType) {
+            path->steps.push_back(stepTables(run, channels, ok));
+            run.clear();
+            SqvGrid grid;
+            if (!ok || int(cmsStageInputChannels(stage)) != channels || !gridOf(stage, grid)
+                || !matchEngineRounding(stage, grid))
+                return nullptr;
+            channels = grid.outputs;
+            path->grids.push_back(std::move(grid));
+        } else if (isPerChannel(stage)) {
+            run.push_back(stage);
+        } else {
+            return nullptr;
+        }
+    }
+    // more than eight grids (no chain of two or three profiles has them) stay with the engine
+    if (!ok || path->grids.empty() || path->grids.size() > 8 || channels != path->outputs) return nullptr;
+    path->steps.push_back(stepTables(run, channels, ok));
+    return ok ? std::move(path) : nullptr;
+}
+
+void runTablePath(const SqvTablePath& path, const quint16* in, size_t inStride, quint16* out,
+    size_t outStride, quint32 count)
+{
+    GridFunction functions[8];
+    const size_t grids = std::min<size_t>(path.grids.size(), 8);
+    for (size_t k = 0; k < grids; ++k) functions[k] = gridFunction(path.grids[k]);
+    if (NqvSimd::useAvx2()) {
+        const quint32 done = runEightAtATime(path, functions, in, inStride, out, outStride, count);
+        in += size_t(done) * inStride;
+        out += size_t(done) * outStride;
+        count -= done;
+    }
+    for (quint32 x = 0; x < count; ++x, in += inStride, out += outStride) {
+        quint16 words[8], next[8];
+        for (int c = 0; c < path.inputs; ++c) words[c] = in[c];
+        int channels = path.inputs;
+        for (size_t k = 0;; ++k) {
+            const auto& step = path.steps[k];
+            if (!step.empty())
+                for (int c = 0; c < channels; ++c) words[c] = step[size_t(c)][words[c]];
+            if (k == grids) break;
+            functions[k](path.grids[k], words, next);
+            channels = path.grids[k].outputs;
+            std::copy(next, next + channels, words);
+        }
+        for (int c = 0; c < path.outputs; ++c) out[c] = words[c];
+    }
+}
+} // namespace NqvIcmTablePath
