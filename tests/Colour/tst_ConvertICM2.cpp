@@ -283,9 +283,10 @@ void fillPattern(CqvBitmapT<P>& bitmap)
 }
 
 // Our conversion of a bitmap against Little CMS's TIFF tool on the same samples and profiles
-// (paths): the largest difference of a colour sample.
+// (paths): the largest difference of a colour sample. `precalculation` is the tool's -c mode:
+// 1 its optimised tables, 0 its exact pipeline.
 template<class P>
-int differenceFromTificc(const QString& from, const QString& to, int width, int height)
+int differenceFromTificc(const QString& from, const QString& to, int width, int height, int precalculation = 1)
 {
     CqvBitmapT<P> source;
     EXPECT_TRUE(source.createBitmap(CqvSizeT<int>(width, height), EqvColorMode_RGB, 0));
@@ -302,7 +303,7 @@ int differenceFromTificc(const QString& from, const QString& to, int width, int 
     // the tool writes 8-bit samples unless told otherwise
     const QString depth = QStringLiteral("-w%1").arg(8 * sizeof(typename P::SampleType));
     const int exitCode
-        = NqvTestEnv::runTool("tificc", {"-n", "-t1", "-c1", depth, "-i" + from, "-o" + to, in, out});
+        = NqvTestEnv::runTool("tificc", {"-n", "-t1", QStringLiteral("-c%1").arg(precalculation), depth, "-i" + from, "-o" + to, in, out});
     EXPECT_EQ(exitCode, 0);
     using T = typename P::SampleType;
     const std::vector<T> theirs = NqvTestTiff::readTiff<T>(out, width, height, P::channels);
@@ -371,13 +372,15 @@ bool writeTableProfile(const QString& path)
 
 // Pairs that stay with Little CMS (8-bit samples; profiles whose conversions are tables) give
 // what its TIFF tool gives. 16-bit pairs of matrix/shaper profiles, in both directions, take our
-// own exact path, judged below against Little CMS's floating-point pipeline instead: the tool's
-// 16-bit tables are up to 1,214 code values off in dark greens, and thousands into sRGB.
+// own exact path: the tool's 16-bit tables are up to 1,214 code values off in dark greens, and
+// thousands into sRGB, so those pairs are judged against the tool without its tables.
 TEST(ConvertICM2, BitmapsAgreeWithLittleCmsTiffTool)
 {
     const QString srgb = systemProfile("sRGB.icc");
     const QString adobe = systemProfile("compatibleWithAdobeRGB1998.icc");
     EXPECT_LE((differenceFromTificc<Pixel8>(adobe, srgb, 97, 61)), 1);
+    EXPECT_LE((differenceFromTificc<Pixel16>(adobe, srgb, 97, 61, 0)), 1);
+    EXPECT_LE((differenceFromTificc<Pixel16>(srgb, adobe, 97, 61, 0)), 1);
     QTemporaryDir dir;
     const QString tables = dir.filePath("tables.icc");
     ASSERT_TRUE(writeTableProfile(tables));
