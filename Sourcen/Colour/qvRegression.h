@@ -44,6 +44,7 @@ public:
     // The first n coefficients; false without a fit, for n 0 or n beyond the fitted terms.
     bool getCoefficients(double* destination, quint64 n) const;
     quint64 fittedTermCount() const { return m_fittedTermCount; }
+    quint64 sampleCount() const { return m_sampleCount; }
     // The number of terms of the degree range; 0 when the highest degree is below the lowest.
     quint64 termCount() const;
     // Pearson correlation of the fitted against the observed values over the samples; 0 without
