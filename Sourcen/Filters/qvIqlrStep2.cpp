@@ -2,12 +2,55 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <new>
 
 // The second infrared step: a separable Gaussian blur of the infrared for the two scanner
 // models that need one. A strip reads the m rows above and below it from the copy that the
 // pre-pass made, so any cut into strips gives the bytes of one pass over the whole bitmap.
 namespace NqvIqlrSteps {
+namespace {
+// Two doubles side by side, the width every x86-64 register holds. Each lane adds its taps in
+// kernel order exactly as the plain convolution does (no contraction, no reassociation), only
+// several columns at once.
+typedef double Lanes __attribute__((vector_size(16)));
+
+inline Lanes load(const double* p)
+{
+    Lanes v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+// out[j] = trunc((sum over k of w[k] * in[j + k]) * inverseSum) for j < count: one line of the
+// convolution over an input already padded by m on each side (or, for the vertical pass, the
+// taps' rows, given as row pointers).
+template<class Store>
+void convolve(const double* const* taps, const double* weights, int tapCount, qint64 count, double inverseSum,
+    qint64 step, Store&& store)
+{
+    qint64 j = 0;
+    for (; j + 8 <= count; j += 8) {
+        Lanes a = {0, 0}, b = {0, 0}, c = {0, 0}, d = {0, 0};
+        for (int k = 0; k < tapCount; ++k) {
+            const double* p = taps[k] + j + k * step;
+            const Lanes w = {weights[k], weights[k]};
+            a += w * load(p);
+            b += w * load(p + 2);
+            c += w * load(p + 4);
+            d += w * load(p + 6);
+        }
+        const Lanes all[4] = {a, b, c, d};
+        for (int l = 0; l < 8; ++l) store(j + l, int(all[l / 2][l % 2] * inverseSum));
+    }
+    for (; j < count; ++j) {
+        double total = 0.0;
+        for (int k = 0; k < tapCount; ++k) total += weights[k] * taps[k][j + k * step];
+        store(j, int(total * inverseSum));
+    }
+}
+} // namespace
+
 template<class P>
 void iqlr_20_BlurInfrared(const SqvIqlrState& state, CqvBitmapT<P>& target, const CqvBitmapT<P>& source,
     const SqvIqlrRect& rect, const SqvIqlrRunContext& context)
@@ -20,51 +63,47 @@ void iqlr_20_BlurInfrared(const SqvIqlrState& state, CqvBitmapT<P>& target, cons
         const qint64 r0 = std::max<qint64>(rect.top - m, 0), r1 = std::min(rect.bottom - 1 + m, height - 1);
         const qint64 c0 = std::max<qint64>(rect.left - m, 0), c1 = std::min(rect.right - 1 + m, width - 1);
         const qint64 rows = r1 - r0 + 1, columns = c1 - c0 + 1;
-        if (rows <= 0 || columns <= 0 || rect.bottom <= rect.top) return;
+        if (rows <= 0 || columns <= 0 || rect.bottom <= rect.top || rect.right <= rect.left) return;
         const std::vector<double> w = makeGaussianKernel(m, state.blurRadius);
         double sum = 0.0;
         for (double weight : w) sum += weight;
+        const double inverseSum = 1.0 / sum;
         const int taps = 2 * m + 1;
 
-        // Horizontal pass into the work rows. Each total adds its taps in kernel order, as the
-        // plain convolution does; the loop over k outside only lets the columns run side by side.
-        std::vector<Sample> work(size_t(rows * columns));
+        // The horizontally filtered rows (truncated, as the work bitmap holds them) in a ring
+        // of one row per tap: the vertical pass of an output row needs only those.
         std::vector<double> line(size_t(columns + 2 * m));
-        std::vector<double> total(size_t(std::max(columns, rect.right - rect.left)));
-        for (qint64 y = r0; y <= r1; ++y) {
+        std::vector<double> ring(size_t(taps) * size_t(columns));
+        qint64 filtered = 0; // rows 0 .. filtered - 1 (of r0 ..) are done
+        const std::vector<const double*> fromLine(size_t(taps), line.data());
+        auto filterRow = [&](qint64 i) {
             if (context.isCancelled()) throw EqvFilterErrorCode_Cancelled;
-            const auto row = source.getLineRef(int(y));
+            const auto row = source.getLineRef(int(r0 + i));
             if (row.isNull()) throw EqvFilterErrorCode_Unexpected;
             const Sample* in = row.get()->data();
-            for (qint64 i = 0; i < columns + 2 * m; ++i)
-                line[size_t(i)] = double(in[c0 + std::clamp<qint64>(i - m, 0, columns - 1)]);
-            std::fill(total.begin(), total.begin() + columns, 0.0);
-            for (int k = 0; k < taps; ++k) {
-                const double weight = w[size_t(k)];
-                const double* from = line.data() + k;
-                double* to = total.data();
-                for (qint64 j = 0; j < columns; ++j) to[j] += weight * from[j];
-            }
-            Sample* out = work.data() + (y - r0) * columns;
-            for (qint64 j = 0; j < columns; ++j) out[j] = Sample(int(total[size_t(j)] / sum));
-        }
+            // Columns outside the needed range repeat its edge.
+            for (qint64 k = 0; k < columns + 2 * m; ++k)
+                line[size_t(k)] = double(in[c0 + std::clamp<qint64>(k - m, 0, columns - 1)]);
+            double* out = ring.data() + (i % taps) * columns;
+            convolve(fromLine.data(), w.data(), taps, columns, inverseSum, 1,
+                [out](qint64 j, int v) { out[j] = double(Sample(v)); });
+        };
 
-        // Vertical pass over the strip's own rows, rows clamped to the work rows.
+        std::vector<const double*> rowsOfTaps(static_cast<size_t>(taps));
         const qint64 outColumns = rect.right - rect.left;
         for (qint64 y = rect.top; y < rect.bottom; ++y) {
             if (context.isCancelled()) throw EqvFilterErrorCode_Cancelled;
-            std::fill(total.begin(), total.begin() + outColumns, 0.0);
+            const qint64 last = std::clamp<qint64>(y - r0 + m, 0, rows - 1);
+            while (filtered <= last) filterRow(filtered++);
             for (int k = 0; k < taps; ++k) {
-                const qint64 from = std::clamp<qint64>(y - r0 - m + k, 0, rows - 1);
-                const Sample* in = work.data() + from * columns + (rect.left - c0);
-                const double weight = w[size_t(k)];
-                double* to = total.data();
-                for (qint64 x = 0; x < outColumns; ++x) to[x] += weight * double(in[x]);
+                const qint64 i = std::clamp<qint64>(y - r0 - m + k, 0, rows - 1);
+                rowsOfTaps[size_t(k)] = ring.data() + (i % taps) * columns + (rect.left - c0);
             }
             const auto row = target.getLineRef(int(y));
             if (row.isNull()) throw EqvFilterErrorCode_Unexpected;
             Sample* out = row.get()->data() + rect.left;
-            for (qint64 x = 0; x < outColumns; ++x) out[x] = Sample(int(total[size_t(x)] / sum));
+            convolve(rowsOfTaps.data(), w.data(), taps, outColumns, inverseSum, 0,
+                [out](qint64 x, int v) { out[x] = Sample(v); });
         }
     } catch (EqvFilterErrorCode code) {
         context.fail(int(code));

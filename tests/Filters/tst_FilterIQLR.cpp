@@ -9,6 +9,7 @@
 #include "Filters/qvFilterIQLR3.h"
 #include "Filters/qvFilterIQLR4.h"
 #include "Filters/qvFilterGamma.h"
+#include "Filters/qvIqlrParts.h"
 #include "Options/qvFilterOptions.h"
 
 #include "qvIqlrTestImages.h"
@@ -414,4 +415,86 @@ TEST_F(FilterIQLR, Part4KeepsItsDefectMapAndACancelledRunKeepsTheLastOne)
     cancel.store(false);
     ASSERT_TRUE(run(false, 9));
     EXPECT_TRUE(four.getResultBitmap().isNull()) << "a correcting run shows no map";
+}
+
+TEST_F(FilterIQLR, ToneTablesFromTheNegativeConversionsTableBitmap)
+{
+    // A 256 x 256 four-channel table: channel c maps i to i / (c + 1).
+    auto lut = makeBitmap<F4>(256, 256, EqvColorMode_RGB);
+    for (int i = 0; i < 65536; ++i)
+        for (int c = 0; c < 3; ++c) pixel(*lut, i % 256, i / 256)[c] = float(i) / float(c + 1);
+    auto image = makeBitmap<RGB16>(4, 4, EqvColorMode_RGB);
+    std::vector<quint16> forward, inverse;
+    NqvIqlrParts::getIqlrLuts(1, *image, lut.get(), forward, inverse);
+    ASSERT_EQ(forward.size(), 65536u);
+    ASSERT_EQ(inverse.size(), 65536u);
+    EXPECT_EQ(forward[1001], 501) << "1001 / 2 + 0.5, truncated";
+    EXPECT_EQ(inverse[500], 1000);
+    EXPECT_EQ(inverse[40000], 65535) << "beyond the table's reach: its last position";
+
+    // Another pixel type gives no tables; an illegal one logs that none came.
+    auto ints = makeBitmap<G16>(256, 256, EqvColorMode_Gray);
+    NqvIqlrParts::getIqlrLuts(0, *image, ints.get(), forward, inverse);
+    EXPECT_TRUE(forward.empty() && inverse.empty());
+    CqvBitmapT<F1> empty;
+    CqvLogCapture log;
+    NqvIqlrParts::getIqlrLuts(0, *image, &empty, forward, inverse);
+    EXPECT_EQ(log.lines(), QStringList {"qvDebug: Warning: void getIqlrLuts() No LUT received"});
+
+    // Other lengths are resampled onto 65536 entries and scaled by 65536 / n.
+    std::vector<float> ramp(256);
+    for (int i = 0; i < 256; ++i) ramp[size_t(i)] = float(i);
+    const std::vector<quint16> wide = NqvIqlrParts::lutFromTable(ramp);
+    ASSERT_EQ(wide.size(), 65536u);
+    EXPECT_EQ(wide[0], 0);
+    EXPECT_EQ(wide[256], 256);
+    EXPECT_EQ(wide[32768], 32768);
+    EXPECT_EQ(wide[65535], 65280) << "the last source entry, scaled";
+    std::vector<float> wild {-5.0f, 1e9f, std::nanf("")};
+    const std::vector<quint16> clamped = NqvIqlrParts::lutFromTable(wild);
+    EXPECT_EQ(clamped[0], 0);
+    EXPECT_EQ(clamped[20000], 65535);
+    EXPECT_EQ(clamped[65535], 0) << "NaN gives 0, never an undefined conversion";
+}
+
+TEST_F(FilterIQLR, Part1HandsOnTheAutomaticLevelsAndTheKodachromeFinding)
+{
+    // Coefficients beyond this scanner's limit (0.07) on positive film: Kodachrome.
+    const double law[4] = {28.0, 0.06, 0.12, 0.05};
+    auto image = NqvIqlrTestImages::makePicture(240, 240);
+    image->setResolutionUnchecked({3999.6, 1200.0});
+    auto infrared = NqvIqlrTestImages::makeInfrared(*image, law);
+    CqvFilterIQLR1 part("qvIQLRFilter1_1", nullptr);
+    CqvParameterSet set;
+    set.setValue("iQLR_PerformRegression", true);
+    set.setValue("iQLR_PerformDecorrelation", true);
+    set.setValue("iQLR_AutoIQLR", true);
+    set.setValue("General_ScannerID", 0x00460FA0);
+    part.setParameter(set);
+    ASSERT_EQ(part.getParameters().detection, 12);
+    auto o = part1Outputs(240, 240);
+    const SqvPhases r = runAll(part, {image.get(), infrared.get()}, o.list, true);
+    EXPECT_TRUE(r.all());
+    EXPECT_TRUE(part.getState().performSharpnessRating) << "automatic mode without a rating rates";
+    EXPECT_EQ(part.getState().filmKind, 2);
+    EXPECT_FALSE(part.getState().performDecorrelation);
+    part.afterRun();
+
+    const CqvParameterSet header = o.infrared->getParameterSet();
+    bool kodachrome = false;
+    header.getValue("General_KodachromeMode", kodachrome);
+    EXPECT_TRUE(kodachrome);
+    int resolution = 0;
+    header.getValue("Internal_ResolutionDPI", resolution);
+    EXPECT_EQ(resolution, 4000);
+    double rating = -1.0;
+    header.getValue("iQLR_SharpnessRating", rating);
+    EXPECT_GE(rating, 0.0);
+    int detection = 0;
+    header.getValue("iQLR_Detection", detection);
+    // 4000 dpi gives 14, the rating of this smooth picture adds its step, Kodachrome caps at 16.
+    const int step = rating > 80 ? 0 : rating > 60 ? 1 : rating > 40 ? 2 : rating > 20 ? 3 : 4;
+    EXPECT_EQ(detection, std::min(16, 14 + step));
+    EXPECT_EQ(part.getParameters().detection, detection) << "the current record takes the automatic level";
+    EXPECT_FALSE(part.isChanged()) << "the automatic values went on with this run's hand-over: no second run";
 }
