@@ -10,44 +10,49 @@
 // pre-pass made, so any cut into strips gives the bytes of one pass over the whole bitmap.
 namespace NqvIqlrSteps {
 namespace {
-// Two doubles side by side, the width every x86-64 register holds. Each lane adds its taps in
-// kernel order exactly as the plain convolution does (no contraction, no reassociation), only
-// several columns at once.
-typedef double Lanes __attribute__((vector_size(16)));
-
-inline Lanes load(const double* p)
+// The totals of one line of the convolution: totals[j] = sum over k of w[k] * taps[k][j + k step],
+// over an input padded by m on each side (the horizontal pass: every tap the same line, step 1)
+// or over the taps' rows (the vertical pass, step 0). Each column adds its taps in kernel order
+// exactly as the plain loop does (no contraction, no reassociation), only several columns at
+// once.
+template<class Lanes, int Width>
+inline void convolveTotalsT(
+    const double* const* taps, const double* weights, int tapCount, qint64 count, qint64 step, double* totals)
 {
-    Lanes v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
-
-// out[j] = trunc((sum over k of w[k] * in[j + k]) * inverseSum) for j < count: one line of the
-// convolution over an input already padded by m on each side (or, for the vertical pass, the
-// taps' rows, given as row pointers).
-template<class Store>
-void convolve(const double* const* taps, const double* weights, int tapCount, qint64 count, double inverseSum,
-    qint64 step, Store&& store)
-{
+    constexpr int block = 4 * Width;
     qint64 j = 0;
-    for (; j + 8 <= count; j += 8) {
-        Lanes a = {0, 0}, b = {0, 0}, c = {0, 0}, d = {0, 0};
+    for (; j + block <= count; j += block) {
+        Lanes a {}, b {}, c {}, d {};
         for (int k = 0; k < tapCount; ++k) {
             const double* p = taps[k] + j + k * step;
-            const Lanes w = {weights[k], weights[k]};
-            a += w * load(p);
-            b += w * load(p + 2);
-            c += w * load(p + 4);
-            d += w * load(p + 6);
+            Lanes w;
+            for (int l = 0; l < Width; ++l) w[l] = weights[k];
+            Lanes x[4];
+            std::memcpy(x, p, sizeof x);
+            a += w * x[0];
+            b += w * x[1];
+            c += w * x[2];
+            d += w * x[3];
         }
-        const Lanes all[4] = {a, b, c, d};
-        for (int l = 0; l < 8; ++l) store(j + l, int(all[l / 2][l % 2] * inverseSum));
+        std::memcpy(totals + j, &a, sizeof a);
+        std::memcpy(totals + j + Width, &b, sizeof b);
+        std::memcpy(totals + j + 2 * Width, &c, sizeof c);
+        std::memcpy(totals + j + 3 * Width, &d, sizeof d);
     }
     for (; j < count; ++j) {
         double total = 0.0;
         for (int k = 0; k < tapCount; ++k) total += weights[k] * taps[k][j + k * step];
-        store(j, int(total * inverseSum));
+        totals[j] = total;
     }
+}
+
+typedef double Lanes2 __attribute__((vector_size(16)));
+
+// Two lanes, the width every x86-64 register holds; wider lanes gained nothing here.
+void convolveTotals(
+    const double* const* taps, const double* weights, int tapCount, qint64 count, qint64 step, double* totals)
+{
+    convolveTotalsT<Lanes2, 2>(taps, weights, tapCount, count, step, totals);
 }
 } // namespace
 
@@ -74,6 +79,7 @@ void iqlr_20_BlurInfrared(const SqvIqlrState& state, CqvBitmapT<P>& target, cons
         // of one row per tap: the vertical pass of an output row needs only those.
         std::vector<double> line(size_t(columns + 2 * m));
         std::vector<double> ring(size_t(taps) * size_t(columns));
+        std::vector<double> totals(size_t(std::max(columns, rect.right - rect.left)));
         qint64 filtered = 0; // rows 0 .. filtered - 1 (of r0 ..) are done
         const std::vector<const double*> fromLine(size_t(taps), line.data());
         auto filterRow = [&](qint64 i) {
@@ -85,8 +91,9 @@ void iqlr_20_BlurInfrared(const SqvIqlrState& state, CqvBitmapT<P>& target, cons
             for (qint64 k = 0; k < columns + 2 * m; ++k)
                 line[size_t(k)] = double(in[c0 + std::clamp<qint64>(k - m, 0, columns - 1)]);
             double* out = ring.data() + (i % taps) * columns;
-            convolve(fromLine.data(), w.data(), taps, columns, inverseSum, 1,
-                [out](qint64 j, int v) { out[j] = double(Sample(v)); });
+            convolveTotals(fromLine.data(), w.data(), taps, columns, 1, totals.data());
+            // Kept as the work bitmap keeps them: truncated to the sample width.
+            for (qint64 j = 0; j < columns; ++j) out[j] = double(Sample(int(totals[size_t(j)] * inverseSum)));
         };
 
         std::vector<const double*> rowsOfTaps(static_cast<size_t>(taps));
@@ -102,8 +109,8 @@ void iqlr_20_BlurInfrared(const SqvIqlrState& state, CqvBitmapT<P>& target, cons
             const auto row = target.getLineRef(int(y));
             if (row.isNull()) throw EqvFilterErrorCode_Unexpected;
             Sample* out = row.get()->data() + rect.left;
-            convolve(rowsOfTaps.data(), w.data(), taps, outColumns, inverseSum, 0,
-                [out](qint64 x, int v) { out[x] = Sample(v); });
+            convolveTotals(rowsOfTaps.data(), w.data(), taps, outColumns, 0, totals.data());
+            for (qint64 x = 0; x < outColumns; ++x) out[x] = Sample(int(totals[size_t(x)] * inverseSum));
         }
     } catch (EqvFilterErrorCode code) {
         context.fail(int(code));

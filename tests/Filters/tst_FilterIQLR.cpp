@@ -127,8 +127,13 @@ TEST_F(FilterIQLR, Part1DetectsChangesAndRefusesABadScaleFactor)
     zero.setValue("ScaleFactor", 0.0);
     EXPECT_FALSE(part.setParameterChangeDetect(zero));
     EXPECT_EQ(part.getScaleFactor(), 0.5);
-    EXPECT_EQ(log.lines(), QStringList {"qvDebug: CqvFilterIQLR1::setParameterChangeDetect() newScaleFactor is out of "
-                                        "range. mScaleFactor will not be set to a new value."});
+    CqvParameterSet notANumber;
+    notANumber.setValue("ScaleFactor", "nan ");
+    EXPECT_FALSE(part.setParameterChangeDetect(notANumber));
+    EXPECT_EQ(part.getScaleFactor(), 0.5);
+    EXPECT_EQ(log.lines().size(), 2);
+    EXPECT_EQ(log.lines().front(), "qvDebug: CqvFilterIQLR1::setParameterChangeDetect() newScaleFactor is out of "
+                                   "range. mScaleFactor will not be set to a new value.");
 
     // The panel's record and the preset round trip.
     SqvIQLRParameters p = part.getParameters();
