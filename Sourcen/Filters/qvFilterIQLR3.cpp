@@ -108,7 +108,9 @@ bool CqvFilterIQLR3::setupForRun(const std::vector<CqvBitmapBase*>& inputs)
         NqvIqlrParts::computeOffsets("CqvFilterIQLR3::setupForRun()", mParameters.useManualOffset,
             mParameters.manualColOffset, mParameters.manualRowOffset, image, image.getWidth(), image.getHeight(),
             mState);
-        NqvIqlrParts::getIqlrLuts(1, image, inputs.size() == 4 ? inputs[2] : nullptr, mForwardLut, mInverseLut);
+        // A part that is off for the run needs no tone tables.
+        if (mParameters.useIQLR)
+            NqvIqlrParts::getIqlrLuts(1, image, inputs.size() == 4 ? inputs[2] : nullptr, mForwardLut, mInverseLut);
         mState.linearLut[1] = mInverseLut.empty() ? nullptr : mInverseLut.data();
         NqvIqlrWorkingValues::deriveCorrState(mParameters, mGeneric, mState);
         return 0;

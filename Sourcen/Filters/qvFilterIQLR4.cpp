@@ -130,8 +130,15 @@ bool CqvFilterIQLR4::setupForRun(const std::vector<CqvBitmapBase*>& inputs)
         if (!lut && mGeneric.negativeMode)
             qvDebug("CqvFilterIQLR4::setupForRun warning: no negativ lut provided! Correction results will not be "
                     "accurate!");
-        for (int c = 0; c < 3; ++c) {
-            NqvIqlrParts::getIqlrLuts(c, image, lut, mForwardLuts[c], mInverseLuts[c]);
+        // A part that is off for the run needs no tone tables.
+        for (int c = 0; c < 3 && mParameters.useIQLR; ++c) {
+            // The gamma curve is the same for every channel: made once, copied twice.
+            if (lut || c == 0) {
+                NqvIqlrParts::getIqlrLuts(c, image, lut, mForwardLuts[c], mInverseLuts[c]);
+            } else {
+                mForwardLuts[c] = mForwardLuts[0];
+                mInverseLuts[c] = mInverseLuts[0];
+            }
             mState.encodeLut[c] = mForwardLuts[c].empty() ? nullptr : mForwardLuts[c].data();
             mState.linearLut[c] = mInverseLuts[c].empty() ? nullptr : mInverseLuts[c].data();
         }

@@ -83,7 +83,7 @@ void iqlr_00_SetPrePassDefaults(SqvIqlrState& state, int bitsPerSample, const Sq
     state.postFillRadius = 1;
     state.toneTableSize = 65536;
     guarded(context, [&] {
-        if (state.transferTable) return;
+        if (state.transferTable || !(state.performRegression || state.performDecorrelation)) return;
         // One table per run: the decorrelation takes four cube roots per pixel.
         auto* table = new double[kTransferTableSize];
         for (int v = 0; v < kTransferTableSize; ++v) table[v] = std::pow(double(v), state.transferExponent);

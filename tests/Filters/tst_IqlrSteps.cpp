@@ -177,7 +177,12 @@ TEST(IqlrSteps, DecorrelationOfSinglePixels)
     SqvIqlrState s;
     SqvContext k;
     iqlr_00_SetPrePassDefaults(s, 8, k.context());
+    EXPECT_EQ(s.transferTable, nullptr) << "no table for a run that neither fits nor decorrelates";
+    s.performDecorrelation = true;
+    iqlr_00_SetPrePassDefaults(s, 8, k.context());
     ASSERT_NE(s.transferTable, nullptr);
+    EXPECT_EQ(s.darkIrThreshold, 80);
+    EXPECT_EQ(s.toneTableSize, 65536);
     for (const Case& c : cases) {
         s.performDecorrelation = true;
         s.coefficientCount = int(c.c.size());
@@ -208,9 +213,9 @@ TEST(IqlrSteps, DecorrelationLeavesColumnsWithoutImagePartner)
     ir->fill(pixelOf<G8>({64}));
     SqvIqlrState s;
     SqvContext k;
+    s.performDecorrelation = true;
     iqlr_00_SetPrePassDefaults(s, 8, k.context());
     layout(s, *image);
-    s.performDecorrelation = true;
     s.coefficientCount = 2;
     s.coefficients[0] = 0.3;
     s.coefficients[1] = 0.2;
