@@ -139,7 +139,11 @@ void CqvFilterIQLR2::runPrePass(const SqvIqlrRect& rect, const SqvIqlrRunContext
     const int top = std::max(int(rect.top) - m, 0);
     const int bottom = std::min(height - 1, int(rect.bottom) - 1 + m) + 1;
     deleteSourceCopy();
-    mSourceCopy = mTarget->getBlock(CqvRectT<int>(0, top, int(mState.imageInfo.width), bottom), 0);
+    // The whole bitmap (the pre-pass's case) is cloned, which copies its rows in parallel
+    // strips; any other band is cut out as a block.
+    mSourceCopy = top == 0 && bottom == mTarget->getHeight()
+        ? mTarget->clone()
+        : mTarget->getBlock(CqvRectT<int>(0, top, int(mState.imageInfo.width), bottom), 0);
     if (!mSourceCopy) context.fail(EqvFilterErrorCode_OutOfMemory);
     throwOnError(context);
 }
