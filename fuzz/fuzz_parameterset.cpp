@@ -1,7 +1,9 @@
 // Feeds arbitrary bytes to the parameter-set readers: the nested value form with its escapes,
 // the typed list getters and the stream form, and the sets read from them to the gradation,
 // gamma and colour-management filters, with a gradation table built from whatever the gradation
-// kept, and to the unsharp-mask, scaling and rotation filters, each then run on 48 x 32 pixels. The nested form must round-trip exactly; the
+// kept, and to the unsharp-mask, scaling and rotation filters, each then run on 48 x 32 pixels,
+// and to the four infrared parts, part 1 run on 48 x 32 pixels with an infrared and its hand-over
+// fed to parts 2 to 4. The nested form must round-trip exactly; the
 // stream form must consume exactly one set per read and keep every entry of a set it wrote,
 // up to the control characters and blanks at the ends of a value that the form does not keep.
 #include "Base/qvDialogItemState.h"
@@ -11,6 +13,10 @@
 #include "Filters/qvFilterCMS.h"
 #include "Filters/qvFilterGamma.h"
 #include "Filters/qvFilterGradation.h"
+#include "Filters/qvFilterIQLR1.h"
+#include "Filters/qvFilterIQLR2.h"
+#include "Filters/qvFilterIQLR3.h"
+#include "Filters/qvFilterIQLR4.h"
 #include "Filters/qvFilterRotation.h"
 #include "Filters/qvFilterScale.h"
 #include "Filters/qvFilterUSM.h"
@@ -21,6 +27,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 // The entries as the stream form keeps them: values without control characters and blanks at
@@ -104,6 +111,92 @@ void runGeometryFilters(const CqvParameterSet& set)
     runPhases(rotation, input, rotation.getTargetSize());
 }
 
+// All phases of a part whatever an earlier one answered, as a control would stop at a failure
+// but a harness wants every phase to see what the set did.
+void runAllPhases(CqvFilterBase& part, const std::vector<CqvBitmapBase*>& inputs, std::vector<CqvBitmapBase*>& outputs)
+{
+    if (part.setupForRun(inputs) && part.executePre(inputs, outputs) && part.executeMain(inputs, outputs)
+        && part.executePost(inputs, outputs))
+        part.executePostFull(inputs, outputs);
+    CqvParameterSet announced;
+    part.getParameter(announced);
+    part.afterRun();
+}
+
+template<class P>
+std::unique_ptr<CqvBitmapT<P>> greyBitmap(int seed)
+{
+    auto bitmap = std::make_unique<CqvBitmapT<P>>();
+    if (!bitmap->createBitmap(CqvSizeT<int>(48, 32), EqvColorMode_Gray, 0)) return nullptr;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 48; ++x)
+            bitmap->getLineRef(y)[x][0] = typename P::SampleType((x * 2113 + y * 719 + seed) % (P::maxValue + 1));
+    return bitmap;
+}
+
+// Part 1 takes the set (and the image carries it, alignment offsets included), runs on 48 x 32
+// pixels with an infrared, and its infrared copy with the hand-over goes to parts 2, 3 and 4.
+void runInfraredParts(const CqvParameterSet& set)
+{
+    using G8 = CqvPixelT<unsigned char, 1, 255>;
+    using G16 = CqvPixelT<unsigned short, 1, 65535>;
+    CqvBitmapT<SqvRgb16> image;
+    if (!image.createBitmap(CqvSizeT<int>(48, 32), EqvColorMode_RGB, 0)) return;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 48; ++x)
+            for (int c = 0; c < 3; ++c) image.getLineRef(y)[x][c] = quint16(30000 + ((x / 12) * 5000 + c * 3000) % 30000);
+    image.setParameterSet(set);
+    auto infrared = greyBitmap<G16>(40000);
+    auto copy = greyBitmap<G16>(0);
+    auto weights = greyBitmap<G8>(0);
+    if (!infrared || !copy || !weights) return;
+
+    CqvFilterIQLR1 one(QStringLiteral("qvIQLRFilter1_1"), nullptr);
+    one.setParameter(set);
+    CqvParameterSet exact;
+    exact.setValue("ScaleFactor", 1.0);
+    one.setParameter(exact);
+    std::vector<CqvBitmapBase*> inputs {&image, infrared.get()};
+    std::vector<CqvBitmapBase*> outputs {copy.get(), weights.get()};
+    runAllPhases(one, inputs, outputs);
+
+    // The fuzzed set as the header of another infrared, beside part 1's own hand-over.
+    auto foreign = greyBitmap<G16>(7);
+    if (!foreign) return;
+    foreign->setParameterSet(set);
+    for (CqvBitmapBase* handOver : {static_cast<CqvBitmapBase*>(copy.get()), static_cast<CqvBitmapBase*>(foreign.get())}) {
+        CqvFilterIQLR2 two(QStringLiteral("qvIQLRFilter2_1"), nullptr);
+        auto blurred = greyBitmap<G16>(0);
+        std::vector<CqvBitmapBase*> in2 {handOver};
+        std::vector<CqvBitmapBase*> out2 {blurred.get()};
+        runAllPhases(two, in2, out2);
+
+        std::vector<std::unique_ptr<CqvBitmapBase>> maps;
+        std::vector<CqvBitmapBase*> out3;
+        for (int i = 0; i < 7; ++i) {
+            maps.push_back(i >= 2 && i <= 4 ? std::unique_ptr<CqvBitmapBase>(greyBitmap<G16>(i))
+                                            : std::unique_ptr<CqvBitmapBase>(greyBitmap<G8>(i)));
+            out3.push_back(maps.back().get());
+        }
+        CqvFilterIQLR3 three(QStringLiteral("qvIQLRFilter3_1"), nullptr);
+        three.setParameter(set);
+        std::vector<CqvBitmapBase*> in3 {&image, handOver, weights.get()};
+        runAllPhases(three, in3, out3);
+
+        CqvFilterIQLR4 four(QStringLiteral("qvIQLRFilter4_1"), nullptr);
+        four.setParameter(set);
+        std::vector<CqvBitmapBase*> in4 {&image, out3[0], out3[1], out3[6], handOver, out3[2], out3[3], out3[4], out3[5]};
+        CqvBitmapT<SqvRgb16> corrected;
+        if (!corrected.createBitmap(CqvSizeT<int>(48, 32), EqvColorMode_RGB, 0)) return;
+        auto mask = greyBitmap<G8>(1);
+        auto state = greyBitmap<G8>(2);
+        auto marks = greyBitmap<G8>(3);
+        std::vector<CqvBitmapBase*> out4 {&corrected, mask.get(), state.get(), marks.get()};
+        runAllPhases(four, in4, out4);
+        four.getResultBitmap();
+    }
+}
+
 // The set into each filter, then one run of the gradation over a small bitmap, which builds its
 // tables from the values its checks let through. Profile keys name files; they stay out, so
 // that the harness reads no file an input names.
@@ -136,6 +229,7 @@ void feedFilters(const CqvParameterSet& set)
     gradation.afterRun();
 
     runGeometryFilters(withoutFiles);
+    runInfraredParts(withoutFiles);
 }
 } // namespace
 

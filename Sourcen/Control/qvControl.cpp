@@ -51,12 +51,23 @@ bool CqvControl::isStandardName(const QString& name)
 
 CqvControl::CqvControl(const QString& name, QObject* parent) : QObject(parent), m_name(name)
 {
-    const int count = filterThreadCount(QThread::idealThreadCount());
+    createFilterThreads(filterThreadCount(QThread::idealThreadCount()));
+    reset();
+}
+
+void CqvControl::setFilterThreadCount(int count)
+{
+    QMutexLocker filterLock(&m_filterLock);
+    createFilterThreads(qBound(1, count, 16));
+}
+
+void CqvControl::createFilterThreads(int count)
+{
+    m_filterThreads.clear();
     for (int i = 0; i < count; ++i) {
         m_filterThreads.push_back(std::make_unique<CqvFilterThread>(&m_cancelled));
-        m_filterThreads.back()->setObjectName(QStringLiteral("%1_Filter%2").arg(name).arg(i));
+        m_filterThreads.back()->setObjectName(QStringLiteral("%1_Filter%2").arg(m_name).arg(i));
     }
-    reset();
 }
 
 CqvControl::~CqvControl()

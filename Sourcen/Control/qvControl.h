@@ -57,6 +57,9 @@ public:
     // least one.
     static int filterThreadCount(int idealThreadCount);
     int getFilterThreadCount() const { return int(m_filterThreads.size()); }
+    // Test seam: replaces the worker threads by `count` of them (1 to 16, whatever the cores),
+    // so that identity tests can compare one thread with many. Only while the control is idle.
+    void setFilterThreadCount(int count);
 
     // How a parallel main phase over `height` output rows is cut for `threadCount` worker
     // threads: `clones` clones of the filter (below 2: the phase is not split) run `strips`
@@ -274,6 +277,7 @@ private:
     CqvBitmapBase* loadNamedBitmapFromSource(const QString& name);
     void setProcessingState(bool start);
     void setOptionalInput(const char* name, CqvBitmapBase* bitmap, const char* nullWarning);
+    void createFilterThreads(int count);
     // One of the four names the pipeline itself defines.
     static bool isStandardName(const QString& name);
     void removeNextRow(const QString& controlId) { m_nextRows.remove(controlId); }

@@ -4,6 +4,10 @@
 #include "Filters/qvFilterCMS.h"
 #include "Filters/qvFilterGamma.h"
 #include "Filters/qvFilterGradation.h"
+#include "Filters/qvFilterIQLR1.h"
+#include "Filters/qvFilterIQLR2.h"
+#include "Filters/qvFilterIQLR3.h"
+#include "Filters/qvFilterIQLR4.h"
 #include "Filters/qvFilterRotation.h"
 #include "Filters/qvFilterScale.h"
 #include "Filters/qvFilterTonaquist.h"
@@ -21,6 +25,10 @@ bool registerFilters()
     list.registerFilter<CqvFilterUSM>(EqvFilterTypeId_USM);
     list.registerFilter<CqvFilterScale>(EqvFilterTypeId_Scale);
     list.registerFilter<CqvFilterGamma>(EqvFilterTypeId_Gamma);
+    list.registerFilter<CqvFilterIQLR1>(EqvFilterTypeId_IQLR1);
+    list.registerFilter<CqvFilterIQLR2>(EqvFilterTypeId_IQLR2);
+    list.registerFilter<CqvFilterIQLR3>(EqvFilterTypeId_IQLR3);
+    list.registerFilter<CqvFilterIQLR4>(EqvFilterTypeId_IQLR4);
     list.registerFilter<CqvFilterTonaquist>(EqvFilterTypeId_Tonaquist);
     NqvThumbnailTone::setStep(&toneThumbnailForDisplay);
     return true;

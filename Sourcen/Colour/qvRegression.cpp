@@ -1,0 +1,325 @@
+#include "Colour/qvRegression.h"
+
+#include <QtCore/QDebug>
+
+#include <cmath>
+#include <new>
+
+namespace {
+// A fit never needs more than this many terms; a degree range beyond it is refused rather than
+// allocated (the term count grows with the binomial of degree and variables).
+constexpr quint64 kMaxTerms = 4096;
+
+void logFitFailure()
+{
+    qDebug() << "CqvRegression::fit(..) will return false! This is an error!";
+}
+} // namespace
+
+CqvRegression::CqvRegression(quint64 capacity, quint64 lowestDegree, quint64 highestDegree, quint64 variableCount)
+    : m_lowestDegree(lowestDegree), m_highestDegree(highestDegree), m_variableCount(variableCount), m_capacity(capacity)
+{
+    allocateSamples();
+    prepareCoefficients();
+}
+
+CqvRegression::~CqvRegression() = default;
+
+void CqvRegression::allocateSamples()
+{
+    m_samples.clear();
+    m_samples.shrink_to_fit();
+    m_sampleCount = 0;
+    if (m_capacity == 0 || m_variableCount == 0) return;
+    // Capacity and variable count come from callers' image sizes; an impossible product leaves
+    // no buffer, and addSample then refuses.
+    const quint64 row = m_variableCount + 2;
+    if (m_capacity > quint64(1) << 40 || row > quint64(1) << 20 || m_capacity * row > quint64(1) << 36) return;
+    try {
+        m_samples.assign(size_t(m_capacity * row), 0.0);
+    } catch (const std::bad_alloc&) {
+        m_samples.clear();
+    }
+}
+
+void CqvRegression::setLowestDegree(quint64 degree)
+{
+    m_lowestDegree = degree;
+    prepareCoefficients();
+}
+
+void CqvRegression::setHighestDegree(quint64 degree)
+{
+    m_highestDegree = degree;
+    prepareCoefficients();
+}
+
+void CqvRegression::setVariableCount(quint64 count)
+{
+    m_variableCount = count;
+    allocateSamples();
+    prepareCoefficients();
+}
+
+bool CqvRegression::setCapacity(quint64 capacity)
+{
+    m_capacity = capacity;
+    allocateSamples();
+    return !m_samples.empty();
+}
+
+void CqvRegression::clearSamples()
+{
+    allocateSamples();
+    prepareCoefficients();
+}
+
+bool CqvRegression::addSample(const double* x, double y, double weight)
+{
+    if (m_samples.empty() || !x || m_sampleCount >= m_capacity) return false;
+    double* row = m_samples.data() + m_sampleCount * (m_variableCount + 2);
+    row[0] = y;
+    row[1] = weight;
+    for (quint64 k = 0; k < m_variableCount; ++k) row[2 + k] = x[k];
+    ++m_sampleCount;
+    return true;
+}
+
+bool CqvRegression::addSample(double x, double y)
+{
+    if (m_variableCount != 1) return false;
+    return addSample(&x, y, 1.0);
+}
+
+bool CqvRegression::countTableCovers(quint64 d, quint64 k) const
+{
+    return d < m_countTable.size() && k >= 1 && k <= m_countTable[size_t(d)].size();
+}
+
+void CqvRegression::buildCountTable(quint64 highestDegree)
+{
+    m_countTable.clear();
+    if (m_variableCount == 0 || highestDegree > kMaxTerms || m_variableCount > kMaxTerms) return;
+    try {
+        m_countTable.assign(size_t(highestDegree + 1), std::vector<quint64>(size_t(m_variableCount), 0));
+    } catch (const std::bad_alloc&) {
+        m_countTable.clear();
+        return;
+    }
+    for (quint64 d = 0; d <= highestDegree; ++d) {
+        for (quint64 k = 0; k < m_variableCount; ++k) {
+            if (d == 0 || k == 0) {
+                m_countTable[size_t(d)][size_t(k)] = 1;
+                continue;
+            }
+            quint64 sum = 0;
+            for (quint64 m = 0; m <= d; ++m) sum += m_countTable[size_t(m)][size_t(k - 1)];
+            m_countTable[size_t(d)][size_t(k)] = sum;
+        }
+    }
+}
+
+quint64 CqvRegression::monomialCount(quint64 d, quint64 k) const
+{
+    if (k == 0) return 0;
+    if (d == 0 || k == 1) return 1;
+    if (countTableCovers(d, k)) return m_countTable[size_t(d)][size_t(k - 1)];
+    quint64 sum = 0;
+    for (quint64 i = 0; i <= d; ++i) sum += monomialCount(d - i, k - 1);
+    return sum;
+}
+
+quint64 CqvRegression::termCount() const
+{
+    if (m_highestDegree < m_lowestDegree) return 0;
+    quint64 n = 0;
+    for (quint64 d = m_lowestDegree; d <= m_highestDegree; ++d) {
+        n += monomialCount(d, m_variableCount);
+        if (n > kMaxTerms) return n;
+    }
+    return n;
+}
+
+void CqvRegression::prepareCoefficients()
+{
+    m_coefficients.clear();
+    m_termCount = 0;
+    m_fittedTermCount = 0;
+    if (!countTableCovers(m_highestDegree, m_variableCount)) buildCountTable(m_highestDegree);
+    // Ranges beyond what a fit can hold get no coefficients, so fit refuses them.
+    if (m_highestDegree > kMaxTerms || m_variableCount > kMaxTerms) return;
+    const quint64 n = termCount();
+    if (n == 0 || n > kMaxTerms) return;
+    try {
+        m_coefficients.assign(size_t(n), 0.0);
+        m_termCount = n;
+    } catch (const std::bad_alloc&) {
+        m_coefficients.clear();
+    }
+}
+
+void CqvRegression::termExponents(quint64 j, quint64* e) const
+{
+    if (m_variableCount == 0) return;
+    quint64 d = m_lowestDegree;
+    quint64 r = j;
+    while (d <= m_highestDegree) {
+        const quint64 block = monomialCount(d, m_variableCount);
+        if (r < block) break;
+        r -= block;
+        ++d;
+    }
+    for (quint64 k = m_variableCount - 1; k >= 1; --k) {
+        e[k] = 0;
+        while (e[k] <= d && monomialCount(d - e[k], k) <= r) {
+            r -= monomialCount(d - e[k], k);
+            ++e[k];
+        }
+        d -= e[k];
+    }
+    e[0] = d;
+}
+
+double CqvRegression::termValue(const double* x, const quint64* e) const
+{
+    double value = 1.0;
+    for (quint64 k = 0; k < m_variableCount; ++k)
+        if (e[k] != 0) value *= std::pow(x[k], double(e[k]));
+    return value;
+}
+
+bool CqvRegression::solveLinearSystem(double* out, double* m, double* b, quint64 n, double tolerance)
+{
+    if (!out || !m || !b || n == 0 || tolerance < 0.0) return false;
+    for (quint64 i = 0; i + 1 < n; ++i) {
+        quint64 pivot = i;
+        double largest = std::fabs(m[i * n + i]);
+        for (quint64 r = i + 1; r < n; ++r) {
+            const double magnitude = std::fabs(m[r * n + i]);
+            if (magnitude > largest) {
+                largest = magnitude;
+                pivot = r;
+            }
+        }
+        if (!(largest >= tolerance)) return false;
+        if (pivot != i) {
+            for (quint64 c = 0; c < n; ++c) std::swap(m[i * n + c], m[pivot * n + c]);
+            std::swap(b[i], b[pivot]);
+        }
+        for (quint64 r = i + 1; r < n; ++r) {
+            const double g = -m[r * n + i] / m[i * n + i];
+            for (quint64 c = i + 1; c < n; ++c) m[r * n + c] += g * m[i * n + c];
+            m[r * n + i] = 0.0;
+            b[r] += g * b[i];
+        }
+    }
+    // The last pivot is tested too: without it a system singular only there would divide by
+    // (nearly) zero and report non-finite coefficients as a success.
+    if (!(std::fabs(m[(n - 1) * n + (n - 1)]) >= tolerance)) return false;
+    for (quint64 i = n; i-- > 0;) {
+        double sum = b[i];
+        for (quint64 c = i + 1; c < n; ++c) sum -= m[i * n + c] * out[c];
+        out[i] = sum / m[i * n + i];
+    }
+    return true;
+}
+
+bool CqvRegression::fit(double* correlationOut)
+{
+    if (m_coefficients.empty() || m_samples.empty() || m_variableCount == 0) {
+        logFitFailure();
+        return false;
+    }
+    if (!countTableCovers(m_highestDegree, m_variableCount)) buildCountTable(m_highestDegree);
+    const quint64 n = termCount();
+    if (n != m_termCount) {
+        logFitFailure();
+        return false;
+    }
+    const quint64 v = m_variableCount;
+    const quint64 row = v + 2;
+    std::vector<quint64> exponents;
+    std::vector<double> a;
+    std::vector<double> normal;
+    std::vector<double> right;
+    std::vector<double> solution;
+    try {
+        exponents.assign(size_t(n * v), 0);
+        a.assign(size_t(n), 0.0);
+        normal.assign(size_t(n * n), 0.0);
+        right.assign(size_t(n), 0.0);
+        solution.assign(size_t(n), 0.0);
+    } catch (const std::bad_alloc&) {
+        logFitFailure();
+        return false;
+    }
+    for (quint64 j = 0; j < n; ++j) termExponents(j, exponents.data() + j * v);
+    // The normal equations are summed sample by sample, so the design matrix is never held whole.
+    for (quint64 s = 0; s < m_sampleCount; ++s) {
+        const double* sample = m_samples.data() + s * row;
+        const double y = sample[0];
+        const double w = sample[1];
+        for (quint64 j = 0; j < n; ++j) a[j] = termValue(sample + 2, exponents.data() + j * v) * w;
+        for (quint64 i = 0; i < n; ++i) {
+            for (quint64 j = 0; j < n; ++j) normal[i * n + j] += a[i] * a[j];
+            right[i] += w * y * a[i];
+        }
+    }
+    if (!solveLinearSystem(solution.data(), normal.data(), right.data(), n, 1e-10)) {
+        logFitFailure();
+        return false;
+    }
+    m_coefficients = solution;
+    m_fittedTermCount = n;
+    if (correlationOut) *correlationOut = correlation();
+    return true;
+}
+
+double CqvRegression::evaluate(const double* x) const
+{
+    if (m_coefficients.empty() || !x || m_variableCount == 0) return 0.0;
+    std::vector<quint64> e(size_t(m_variableCount), 0);
+    double sum = 0.0;
+    for (quint64 j = 0; j < m_termCount; ++j) {
+        termExponents(j, e.data());
+        sum += m_coefficients[size_t(j)] * termValue(x, e.data());
+    }
+    return sum;
+}
+
+bool CqvRegression::getCoefficients(double* destination, quint64 n) const
+{
+    if (!destination || m_coefficients.empty() || n == 0 || n > m_fittedTermCount) return false;
+    for (quint64 i = 0; i < n; ++i) destination[i] = m_coefficients[size_t(i)];
+    return true;
+}
+
+double CqvRegression::correlation() const
+{
+    if (m_coefficients.empty() || m_samples.empty() || m_sampleCount == 0 || m_termCount != m_fittedTermCount)
+        return 0.0;
+    const quint64 row = m_variableCount + 2;
+    std::vector<double> fitted(static_cast<size_t>(m_sampleCount));
+    double meanF = 0.0;
+    double meanY = 0.0;
+    for (quint64 s = 0; s < m_sampleCount; ++s) {
+        const double* sample = m_samples.data() + s * row;
+        fitted[size_t(s)] = evaluate(sample + 2);
+        meanF += fitted[size_t(s)];
+        meanY += sample[0];
+    }
+    meanF /= double(m_sampleCount);
+    meanY /= double(m_sampleCount);
+    double syy = 0.0;
+    double sff = 0.0;
+    double sfy = 0.0;
+    for (quint64 s = 0; s < m_sampleCount; ++s) {
+        const double dy = m_samples[size_t(s * row)] - meanY;
+        const double df = fitted[size_t(s)] - meanF;
+        syy += dy * dy;
+        sff += df * df;
+        sfy += df * dy;
+    }
+    if (syy == 0.0 || sff == 0.0) return 0.0;
+    return sfy / std::sqrt(syy * sff);
+}

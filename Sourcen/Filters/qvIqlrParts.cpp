@@ -1,0 +1,202 @@
+#include "Filters/qvIqlrParts.h"
+
+#include "Base/qvLogFile.h"
+#include "Base/qvParameterSet.h"
+#include "Control/qvFilterBase.h"
+#include "Filters/qvFilterGamma.h"
+#include "Image/qvBitmapT.h"
+
+#include <QtCore/QPoint>
+#include <QtCore/QVector>
+
+#include <algorithm>
+#include <cmath>
+
+namespace NqvIqlrParts {
+namespace {
+constexpr size_t kTableSize = 65536;
+const std::atomic<bool> neverCancelled {false};
+
+quint16 clampedEntry(double value)
+{
+    const double v = value + 0.5;
+    if (!(v > 0.0)) return 0;
+    if (v >= 65535.0) return 65535;
+    return quint16(v);
+}
+} // namespace
+
+const std::atomic<bool>* cancelFlagOf(const CqvFilterBase& filter)
+{
+    const std::atomic<bool>* flag = filter.getCancelFlagPointer();
+    return flag ? flag : &neverCancelled;
+}
+
+void requireKnownDepth(const SqvIqlrState& state)
+{
+    const qint64 bits = state.imageInfo.bitsPerSample;
+    if (bits != 8 && bits != 16) throw EqvFilterErrorCode_UnsupportedFormat;
+}
+
+bool areLegal(const std::vector<CqvBitmapBase*>& bitmaps, size_t count)
+{
+    if (bitmaps.size() < count) return false;
+    for (size_t i = 0; i < count; ++i)
+        if (!bitmaps[i] || !bitmaps[i]->isLegal()) return false;
+    return true;
+}
+
+bool haveAcceptedLayouts(const std::vector<CqvBitmapBase*>& bitmaps, size_t count)
+{
+    if (!areLegal(bitmaps, count)) return false;
+    SqvDefectImageInfo info;
+    for (size_t i = 0; i < count; ++i)
+        if (!fillDefectImageInfo(info, bitmaps[i], true)) return false;
+    return true;
+}
+
+void computeOffsets(const char* stepName, bool useManual, int manualCol, int manualRow, const CqvBitmapBase& image,
+    int width, int height, SqvIqlrState& state)
+{
+    if (useManual) {
+        state.ir2ImageOffsetX = manualCol;
+        state.ir2ImageOffsetY = manualRow;
+        return;
+    }
+    QVector<QPoint> points;
+    image.getParameterSet().getPointList("Alignment_OffsetsIQLR", points);
+    state.ir2ImageOffsetX = 0;
+    state.ir2ImageOffsetY = 0;
+    if (points.isEmpty()) return;
+    const qint64 x = -qint64(points.front().x());
+    const qint64 y = -qint64(points.front().y());
+    // Both ways: an offset as large as the image leaves no pixel with an infrared partner.
+    if (x < width && -x < width) {
+        state.ir2ImageOffsetX = x;
+    } else {
+        qvDebug("%s ir2ImageOffsetX exceeds the horizontal dimension of the input bitmaps and will be reset to 0.",
+            stepName);
+    }
+    if (y < height && -y < height) {
+        state.ir2ImageOffsetY = y;
+    } else {
+        qvDebug("%s ir2ImageOffsetY exceeds the vertical dimension of the input bitmaps and will be reset to 0.",
+            stepName);
+    }
+}
+
+std::vector<float> readLutTable(const CqvBitmapBase* bitmap, int channel)
+{
+    std::vector<float> table;
+    if (!bitmap || !bitmap->isLegal() || channel < 0) return table;
+    auto readAll = [&](const auto* typed) {
+        using P = typename std::remove_pointer_t<decltype(typed)>::Pixel;
+        if (!typed || channel >= P::channels) return;
+        table.reserve(size_t(typed->getWidth()) * size_t(typed->getHeight()));
+        for (int y = 0; y < typed->getHeight(); ++y) {
+            const P* row = typed->getLineRef(y).get();
+            for (int x = 0; x < typed->getWidth(); ++x) table.push_back(float(row[x][channel]));
+        }
+    };
+    if (bitmap->getPixelTypeId() == qvPixelTypeIdRGBAFloat)
+        readAll(CqvBitmapT<CqvPixelT<float, 4, 1>>::castFrom(bitmap));
+    else if (bitmap->getPixelTypeId() == qvPixelTypeIdGrayFloat)
+        readAll(CqvBitmapT<CqvPixelT<float, 1, 1>>::castFrom(bitmap));
+    return table;
+}
+
+std::vector<float> invertLutTable(const std::vector<float>& table)
+{
+    const size_t n = table.size();
+    std::vector<float> inverse(n, 0.0f);
+    if (n < 2) return inverse;
+    // The tables rise; a falling stretch is taken at its running maximum so the inverse stays
+    // defined everywhere.
+    size_t j = 0;
+    float top = table[0];
+    for (size_t i = 0; i < n; ++i) {
+        const float value = float(i);
+        while (j + 1 < n && std::max(top, table[j + 1]) < value) {
+            ++j;
+            top = std::max(top, table[j]);
+        }
+        if (value <= table[0]) {
+            inverse[i] = 0.0f;
+        } else if (j + 1 >= n) {
+            inverse[i] = float(n - 1);
+        } else {
+            const float a = top;
+            const float b = std::max(top, table[j + 1]);
+            inverse[i] = b > a ? float(j) + (value - a) / (b - a) : float(j + 1);
+        }
+    }
+    return inverse;
+}
+
+std::vector<quint16> lutFromTable(const std::vector<float>& table)
+{
+    std::vector<quint16> lut(kTableSize, 0);
+    const size_t n = table.size();
+    if (n == 0) return lut;
+    if (n == kTableSize) {
+        for (size_t i = 0; i < kTableSize; ++i) lut[i] = clampedEntry(double(table[i]));
+        return lut;
+    }
+    // Another length: position p = i n / 65536 between its two source entries, and the value
+    // brought to the 65536-entry scale.
+    const double scale = double(kTableSize) / double(n);
+    for (size_t i = 0; i < kTableSize; ++i) {
+        const double p = double(i) * double(n) / double(kTableSize);
+        const size_t lower = std::min(n - 1, size_t(p));
+        const size_t upper = std::min(n - 1, lower + 1);
+        const double t = p - double(lower);
+        const double value = double(table[lower]) * (1.0 - t) + double(table[upper]) * t;
+        lut[i] = clampedEntry(value * scale);
+    }
+    return lut;
+}
+
+void getIqlrLuts(int channel, const CqvBitmapBase& image, const CqvBitmapBase* lutBitmap,
+    std::vector<quint16>& forward, std::vector<quint16>& inverse)
+{
+    if (lutBitmap) {
+        forward.clear();
+        inverse.clear();
+        const int id = lutBitmap->getPixelTypeId();
+        if (id != qvPixelTypeIdRGBAFloat && id != qvPixelTypeIdGrayFloat) return;
+        const std::vector<float> table = readLutTable(lutBitmap, id == qvPixelTypeIdGrayFloat ? 0 : channel);
+        if (table.empty()) {
+            qvDebug("Warning: void getIqlrLuts() No LUT received");
+            return;
+        }
+        forward = lutFromTable(table);
+        inverse = lutFromTable(invertLutTable(table));
+        return;
+    }
+    forward.assign(kTableSize, 0);
+    inverse.assign(kTableSize, 0);
+    const double gamma = double(image.getGamma());
+    quint16* f = forward.data();
+    quint16* r = inverse.data();
+    CqvFilterGamma::fillGammaLutT<quint16>(kTableSize, gamma, false, f, 0);
+    CqvFilterGamma::fillGammaLutT<quint16>(kTableSize, 1.0 / gamma, false, r, 0);
+}
+
+qint64 stripTop(const CqvBitmapBase& strip, const CqvBitmapBase* whole)
+{
+    // Views may be views of views: rows count from the root of both.
+    return qint64(strip.getTotalLinkOffset()) - (whole ? whole->getTotalLinkOffset() : 0);
+}
+
+bool depthsDiffer(const char* stepName, const CqvBitmapBase& image, const CqvBitmapBase& infrared)
+{
+    SqvDefectImageInfo a, b;
+    fillDefectImageInfo(a, &image, true);
+    fillDefectImageInfo(b, &infrared, true);
+    if (a.bitsPerSample == b.bitsPerSample) return false;
+    qvDebug("%s image and infrared differ in sample depth (%d and %d bits); the infrared defect removal is off for "
+            "this run.",
+        stepName, int(a.bitsPerSample), int(b.bitsPerSample));
+    return true;
+}
+} // namespace NqvIqlrParts

@@ -1,0 +1,128 @@
+#include "Colour/qvRegression.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+TEST(Regression, StraightLineThroughTwoPoints)
+{
+    CqvRegression r(10, 0, 1, 1);
+    double noFit[2] = {};
+    EXPECT_FALSE(r.getCoefficients(noFit, 2));
+    ASSERT_TRUE(r.addSample(0.0, 1.0));
+    ASSERT_TRUE(r.addSample(1.0, 3.0));
+    double correlation = -5.0;
+    ASSERT_TRUE(r.fit(&correlation));
+    double c[2] = {};
+    ASSERT_TRUE(r.getCoefficients(c, 2));
+    EXPECT_NEAR(c[0], 1.0, 1e-12);
+    EXPECT_NEAR(c[1], 2.0, 1e-12);
+    EXPECT_NEAR(correlation, 1.0, 1e-12);
+    EXPECT_FALSE(r.getCoefficients(c, 3));
+    EXPECT_FALSE(r.getCoefficients(c, 0));
+    const double x = 2.5;
+    EXPECT_NEAR(r.evaluate(&x), 6.0, 1e-12);
+}
+
+TEST(Regression, TermCountsAndOrder)
+{
+    struct Case { quint64 low, high, vars, terms; };
+    const Case cases[] = {{1, 3, 3, 19}, {1, 2, 3, 9}, {0, 1, 3, 4}, {0, 1, 1, 2}, {0, 1, 5, 6}, {2, 1, 3, 0}};
+    for (const Case& c : cases) {
+        CqvRegression r(1, c.low, c.high, c.vars);
+        EXPECT_EQ(r.termCount(), c.terms) << c.low << ".." << c.high << " in " << c.vars;
+    }
+    // Degree 2 in three variables: x0^2, x0 x1, x1^2, x0 x2, x1 x2, x2^2.
+    CqvRegression r(1, 2, 2, 3);
+    const quint64 expected[6][3] = {{2, 0, 0}, {1, 1, 0}, {0, 2, 0}, {1, 0, 1}, {0, 1, 1}, {0, 0, 2}};
+    for (quint64 j = 0; j < 6; ++j) {
+        quint64 e[3] = {9, 9, 9};
+        r.termExponents(j, e);
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(e[k], expected[j][k]) << "term " << j << " variable " << k;
+    }
+}
+
+TEST(Regression, RecoversAPolynomialWithWeights)
+{
+    // y = 2 - x0 + 0.5 x1 + 3 x0^2 - x0 x1 + 0.25 x1^2; weights change nothing for exact data.
+    CqvRegression r(200, 0, 2, 2);
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> u(-2.0, 2.0);
+    for (int i = 0; i < 200; ++i) {
+        const double x[2] = {u(random), u(random)};
+        const double y = 2 - x[0] + 0.5 * x[1] + 3 * x[0] * x[0] - x[0] * x[1] + 0.25 * x[1] * x[1];
+        ASSERT_TRUE(r.addSample(x, y, 0.5 + (i % 3)));
+    }
+    ASSERT_TRUE(r.fit(nullptr));
+    double c[6] = {};
+    ASSERT_TRUE(r.getCoefficients(c, 6));
+    const double expected[6] = {2, -1, 0.5, 3, -1, 0.25};
+    for (int j = 0; j < 6; ++j) EXPECT_NEAR(c[j], expected[j], 1e-9) << j;
+}
+
+TEST(Regression, FullStoreAndChangesDropWhatTheyShould)
+{
+    CqvRegression r(2, 0, 1, 1);
+    ASSERT_TRUE(r.addSample(0.0, 0.0));
+    ASSERT_TRUE(r.addSample(1.0, 1.0));
+    EXPECT_FALSE(r.addSample(2.0, 5.0));
+    ASSERT_TRUE(r.fit(nullptr));
+    double c[2] = {};
+    ASSERT_TRUE(r.getCoefficients(c, 2));
+    EXPECT_NEAR(c[1], 1.0, 1e-12) << "the refused sample stayed out";
+
+    // A degree change keeps the samples but forgets the fit.
+    r.setLowestDegree(1);
+    EXPECT_EQ(r.fittedTermCount(), 0u);
+    EXPECT_FALSE(r.getCoefficients(c, 1));
+    ASSERT_TRUE(r.fit(nullptr));
+    ASSERT_TRUE(r.getCoefficients(c, 1));
+    EXPECT_NEAR(c[0], 1.0, 1e-12);
+
+    // A variable-count change drops the samples: nothing left to fit.
+    r.setVariableCount(1);
+    EXPECT_FALSE(r.fit(nullptr));
+    EXPECT_FALSE(r.addSample(nullptr, 1.0, 1.0));
+    EXPECT_FALSE(CqvRegression(0, 0, 1, 1).addSample(1.0, 1.0));
+    CqvRegression two(4, 0, 1, 2);
+    EXPECT_FALSE(two.addSample(1.0, 1.0)) << "the one-variable form needs one variable";
+}
+
+TEST(Regression, SingularSystemsFailInsteadOfGivingNonFiniteValues)
+{
+    // The same x everywhere: the normal matrix is singular in its last pivot only.
+    CqvRegression line(3, 0, 1, 1);
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(line.addSample(2.0, double(i)));
+    double correlation = 42.0;
+    EXPECT_FALSE(line.fit(&correlation));
+    EXPECT_EQ(correlation, 42.0) << "a failed fit writes no correlation";
+    EXPECT_EQ(line.fittedTermCount(), 0u);
+
+    // A zero column in the middle is caught by the ordinary pivot test.
+    double m[9] = {1, 0, 0, 0, 0, 0, 0, 0, 1};
+    double b[3] = {1, 1, 1};
+    double out[3] = {};
+    EXPECT_FALSE(CqvRegression::solveLinearSystem(out, m, b, 3, 1e-10));
+    double m1[1] = {0.0};
+    double b1[1] = {1.0};
+    EXPECT_FALSE(CqvRegression::solveLinearSystem(out, m1, b1, 1, 1e-10));
+    EXPECT_FALSE(CqvRegression::solveLinearSystem(out, m1, b1, 0, 1e-10));
+    EXPECT_FALSE(CqvRegression::solveLinearSystem(out, m1, b1, 1, -1.0));
+
+    // Pivoting: a zero in the first diagonal place is fine.
+    double m2[4] = {0, 1, 1, 0};
+    double b2[2] = {3, 4};
+    ASSERT_TRUE(CqvRegression::solveLinearSystem(out, m2, b2, 2, 1e-10));
+    EXPECT_DOUBLE_EQ(out[0], 4.0);
+    EXPECT_DOUBLE_EQ(out[1], 3.0);
+}
+
+TEST(Regression, CorrelationIsZeroWhenNothingVaries)
+{
+    CqvRegression flat(3, 0, 0, 1);
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(flat.addSample(double(i), 5.0));
+    double correlation = -1.0;
+    ASSERT_TRUE(flat.fit(&correlation));
+    EXPECT_EQ(correlation, 0.0);
+}

@@ -1,0 +1,505 @@
+// The four infrared parts as filters: identity, parameters, the steps around their passes, the
+// hand-over in the infrared's header and the kept defect map.
+#include "Base/qvParameterSet.h"
+#include "Base/qvSingleton.h"
+#include "Control/qvFilterList.h"
+#include "Control/qvFilterTypeId.h"
+#include "Filters/qvFilterIQLR1.h"
+#include "Filters/qvFilterIQLR2.h"
+#include "Filters/qvFilterIQLR3.h"
+#include "Filters/qvFilterIQLR4.h"
+#include "Filters/qvFilterGamma.h"
+#include "Filters/qvIqlrParts.h"
+#include "Options/qvFilterOptions.h"
+
+#include "qvIqlrTestImages.h"
+#include "qvTestBitmaps.h"
+#include "qvTestLog.h"
+
+#include <QtCore/QPoint>
+#include <QtCore/QVector>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace NqvTestBitmaps;
+using namespace NqvTestPixels;
+
+namespace {
+using Bitmaps = std::vector<CqvBitmapBase*>;
+
+struct SqvPhases
+{
+    bool setup = false, pre = false, main = false, post = false, postFull = false;
+    bool all() const { return setup && pre && main && post && postFull; }
+};
+
+// setupForRun, executePre, executeMain, executePost, executePostFull, afterRun, each run even
+// when an earlier one failed, as the tests want to see every step's answer.
+SqvPhases runAll(CqvFilterBase& filter, const Bitmaps& inputs, Bitmaps& outputs, bool keepRun = false)
+{
+    SqvPhases r;
+    r.setup = filter.setupForRun(inputs);
+    r.pre = filter.executePre(inputs, outputs);
+    r.main = filter.executeMain(inputs, outputs);
+    r.post = filter.executePost(inputs, outputs);
+    r.postFull = filter.executePostFull(inputs, outputs);
+    if (!keepRun) filter.afterRun();
+    return r;
+}
+
+CqvParameterSet headerWith(std::initializer_list<std::pair<const char*, int>> values)
+{
+    CqvParameterSet set;
+    for (const auto& v : values) set.setValue(v.first, v.second);
+    return set;
+}
+
+std::unique_ptr<CqvBitmapT<RGB16>> smallPicture()
+{
+    return NqvIqlrTestImages::makePicture(96, 64);
+}
+
+// The outputs part 1 announces, made as the control makes them.
+struct SqvPart1Outputs
+{
+    std::unique_ptr<CqvBitmapBase> infrared;
+    std::unique_ptr<CqvBitmapBase> weights;
+    Bitmaps list;
+};
+
+SqvPart1Outputs part1Outputs(int width, int height)
+{
+    SqvPart1Outputs o;
+    o.infrared = makeBitmap<G16>(width, height, EqvColorMode_Gray);
+    o.weights = makeBitmap<G8>(width, height, EqvColorMode_Gray);
+    o.list = {o.infrared.get(), o.weights.get()};
+    return o;
+}
+} // namespace
+
+class FilterIQLR : public ::testing::Test
+{
+protected:
+    void SetUp() override { CqvSingleton<CqvFilterOptions>::instance().setMaximumIQlrOffsetGlobal(70); }
+};
+
+TEST_F(FilterIQLR, TheFilterListMakesTheFourPartsWithTheirIdentity)
+{
+    struct Case { quint32 typeId; const char* name; bool parallel, inPlace; };
+    const Case cases[] = {{EqvFilterTypeId_IQLR1, "iQLR Part 1", true, false},
+        {EqvFilterTypeId_IQLR2, "iQLR Part 2", true, true}, {EqvFilterTypeId_IQLR3, "iQLR Part 3", true, false},
+        {EqvFilterTypeId_IQLR4, "iQLR Part 4", true, true}};
+    for (const Case& c : cases) {
+        std::unique_ptr<CqvFilterBase> filter(
+            CqvSingleton<CqvFilterList>::instance().createFilter(c.typeId, "qvIQLRFilter1_1", nullptr));
+        ASSERT_NE(filter, nullptr) << c.name;
+        EXPECT_EQ(filter->getTypeId(), c.typeId);
+        EXPECT_EQ(filter->getDisplayName(), QString::fromLatin1(c.name));
+        EXPECT_EQ(filter->supportsParallelMain(), c.parallel) << c.name;
+        EXPECT_EQ(filter->worksInPlace(false), c.inPlace) << c.name;
+        EXPECT_FALSE(filter->supportsStripProcessing()) << c.name;
+        EXPECT_FALSE(filter->runsInOwnThread()) << c.name;
+        EXPECT_EQ(filter->supportsBlackList(), c.typeId == EqvFilterTypeId_IQLR1) << c.name;
+        EXPECT_EQ(filter->getFilterRadius(), 0);
+        EXPECT_EQ(filter->getInterface(), nullptr);
+        EXPECT_TRUE(filter->isChanged()) << "a new part must run";
+        std::unique_ptr<CqvFilterBase> copy(filter->clone());
+        EXPECT_EQ(copy->getTypeId(), c.typeId);
+        EXPECT_EQ(copy->getControlId(), filter->getControlId());
+    }
+}
+
+TEST_F(FilterIQLR, Part1DetectsChangesAndRefusesABadScaleFactor)
+{
+    CqvFilterIQLR1 part("qvIQLRFilter1_1", nullptr);
+    CqvParameterSet set = headerWith({{"iQLR_Detection", 7}, {"General_ScannerID", 0x001A0FA0}});
+    set.setValue("ScaleFactor", 0.5);
+    EXPECT_TRUE(part.setParameterChangeDetect(set));
+    part.setChanged(false);
+    EXPECT_FALSE(part.setParameterChangeDetect(set)) << "the same set twice changes nothing";
+    EXPECT_FALSE(part.isChanged());
+    EXPECT_EQ(part.getParameters().detection, 7);
+
+    CqvLogCapture log;
+    CqvParameterSet zero;
+    zero.setValue("ScaleFactor", 0.0);
+    EXPECT_FALSE(part.setParameterChangeDetect(zero));
+    EXPECT_EQ(part.getScaleFactor(), 0.5);
+    CqvParameterSet notANumber;
+    notANumber.setValue("ScaleFactor", "nan ");
+    EXPECT_FALSE(part.setParameterChangeDetect(notANumber));
+    EXPECT_EQ(part.getScaleFactor(), 0.5);
+    EXPECT_EQ(log.lines().size(), 2);
+    EXPECT_EQ(log.lines().front(), "qvDebug: CqvFilterIQLR1::setParameterChangeDetect() newScaleFactor is out of "
+                                   "range. mScaleFactor will not be set to a new value.");
+
+    // The panel's record and the preset round trip.
+    SqvIQLRParameters p = part.getParameters();
+    EXPECT_FALSE(part.setParameters(p));
+    p.markErrors = true;
+    EXPECT_TRUE(part.setParameters(p));
+    EXPECT_TRUE(part.isChanged());
+    CqvParameterSet stored;
+    part.getParameter(stored);
+    CqvFilterIQLR1 other("qvIQLRFilter1_1", nullptr);
+    other.setParameter(stored);
+    EXPECT_EQ(other.getParameters(), part.getParameters());
+    int scanner = 0;
+    stored.getValue("General_ScannerID", scanner);
+    EXPECT_EQ(scanner, 0x001A0FA0);
+    EXPECT_FALSE(stored.contains("FilterNewSizeFull")) << "no run, no outputs announced";
+}
+
+TEST_F(FilterIQLR, Part1WithoutInfraredAnnouncesTinyOutputsAndDoesNothing)
+{
+    auto image = smallPicture();
+    CqvFilterIQLR1 part("qvIQLRFilter1_1", nullptr);
+    ASSERT_TRUE(part.setupForRun({image.get()}));
+    CqvParameterSet announced;
+    part.getParameter(announced);
+    QVector<QPoint> sizes;
+    announced.getPointList("FilterNewSizeFull", sizes);
+    EXPECT_EQ(sizes, (QVector<QPoint> {QPoint(1, 1), QPoint(1, 1)}));
+    EXPECT_FALSE(part.getRunParameters().useIQLR);
+
+    auto out = makeBitmap<G8>(1, 1, EqvColorMode_Gray);
+    auto weights = makeBitmap<G8>(1, 1, EqvColorMode_Gray);
+    pixel(*out, 0, 0)[0] = 33;
+    Bitmaps outputs {out.get(), weights.get()};
+    const SqvPhases r = runAll(part, {image.get()}, outputs);
+    EXPECT_TRUE(r.all());
+    EXPECT_EQ(pixel(*out, 0, 0)[0], 33) << "no pixel work";
+    bool use = true;
+    out->getParameterSet().getValue("iQLR_UseIQLR", use);
+    EXPECT_FALSE(use) << "the hand-over switches the later parts off";
+}
+
+TEST_F(FilterIQLR, Part1RunsOnlyOnExactPreviewsOrInPostProcessing)
+{
+    auto image = smallPicture();
+    auto infrared = makeBitmap<G16>(96, 64, EqvColorMode_Gray);
+    struct Case { double scale; bool postProcessing; bool runs; };
+    const Case cases[] = {{0.5, false, false}, {1.005, false, true}, {1.02, false, false}, {0.5, true, true}};
+    for (const Case& c : cases) {
+        CqvFilterIQLR1 part("qvIQLRFilter1_1", nullptr);
+        CqvParameterSet set;
+        set.setValue("ScaleFactor", c.scale);
+        set.setValue("PostProcessingMode", c.postProcessing);
+        set.setValue("iQLR_MarkErrors", true);
+        part.setParameter(set);
+        ASSERT_TRUE(part.setupForRun({image.get(), infrared.get()}));
+        EXPECT_EQ(part.getRunParameters().useIQLR, c.runs) << c.scale;
+        EXPECT_EQ(part.getRunParameters().markErrors, !c.postProcessing) << "post-processing never marks";
+        part.afterRun();
+    }
+}
+
+TEST_F(FilterIQLR, OffsetsComeFromTheAlignmentOrTheManualSetting)
+{
+    struct Case { QPoint alignment; bool manual; qint64 x, y; const char* line; };
+    const Case cases[] = {
+        {QPoint(-12, 7), false, 12, -7, nullptr},
+        {QPoint(-5000, 3), false, 0, -3,
+            "qvDebug: CqvFilterIQLR1::setupForRun(): ir2ImageOffsetX exceeds the horizontal dimension of the input "
+            "bitmaps and will be reset to 0."},
+        {QPoint(4, -64), false, -4, 0,
+            "qvDebug: CqvFilterIQLR1::setupForRun(): ir2ImageOffsetY exceeds the vertical dimension of the input "
+            "bitmaps and will be reset to 0."},
+        {QPoint(-12, 7), true, -3, 5, nullptr},
+    };
+    auto image = smallPicture();
+    auto infrared = makeBitmap<G16>(96, 64, EqvColorMode_Gray);
+    for (const Case& c : cases) {
+        CqvParameterSet header;
+        header.setValue("Alignment_OffsetsIQLR", QVector<QPoint> {c.alignment, QPoint(1, 1)});
+        image->setParameterSet(header);
+        CqvFilterIQLR1 part("qvIQLRFilter1_1", nullptr);
+        CqvParameterSet set = headerWith({{"iQLR_ManualColOffset", -3}, {"iQLR_ManualRowOffset", 5}});
+        set.setValue("iQLR_UseManualOffset", c.manual);
+        set.setValue("General_ScannerID", 0x10001);
+        part.setParameter(set);
+        CqvLogCapture log;
+        ASSERT_TRUE(part.setupForRun({image.get(), infrared.get()}));
+        EXPECT_EQ(part.getState().ir2ImageOffsetX, c.x);
+        EXPECT_EQ(part.getState().ir2ImageOffsetY, c.y);
+        if (c.line)
+            EXPECT_EQ(log.lines(), QStringList {QString::fromLatin1(c.line)});
+        else
+            EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join('\n').toStdString();
+        part.afterRun();
+    }
+}
+
+TEST_F(FilterIQLR, Part1FillsNeutralWeightsAndLogsAMissingScanner)
+{
+    auto image = smallPicture();
+    auto infrared = makeBitmap<G16>(96, 64, EqvColorMode_Gray);
+    CqvFilterIQLR1 part("qvIQLRFilter1_1", nullptr);
+    CqvParameterSet set;
+    set.setValue("iQLR_MarkerMaskID", "no such marker");
+    part.setParameter(set);
+    auto o = part1Outputs(96, 64);
+    CqvLogCapture log;
+    const SqvPhases r = runAll(part, {image.get(), infrared.get()}, o.list);
+    EXPECT_TRUE(r.all());
+    EXPECT_TRUE(log.lines().contains("qvDebug: CqvFilterIQLR1::setupForRun(): scannerID not set"));
+    const auto* weights = CqvBitmapT<G8>::castFrom(o.weights.get());
+    for (int y = 0; y < 64; y += 7)
+        for (int x = 0; x < 96; x += 5) ASSERT_EQ(pixel(*weights, x, y)[0], 128) << x << ", " << y;
+
+    // Without a weights output the run goes on and says so.
+    Bitmaps one {o.infrared.get()};
+    CqvLogCapture second;
+    EXPECT_TRUE(runAll(part, {image.get(), infrared.get()}, one).all());
+    EXPECT_TRUE(second.lines().contains("qvDebug: CqvFilterIQLR1::executePre() no error weights-bitmap available!"));
+}
+
+TEST_F(FilterIQLR, RefusedLayoutsFailSilentlyAndEmptyStatesReportTheFormat)
+{
+    auto floatImage = makeBitmap<F4>(16, 16, EqvColorMode_RGB);
+    auto infrared = makeBitmap<G16>(16, 16, EqvColorMode_Gray);
+    auto o = part1Outputs(16, 16);
+    CqvFilterIQLR1 part("qvIQLRFilter1_1", nullptr);
+    CqvLogCapture log;
+    ASSERT_TRUE(part.setupForRun({floatImage.get(), infrared.get()}));
+    EXPECT_FALSE(part.executePre({floatImage.get(), infrared.get()}, o.list));
+    EXPECT_TRUE(log.lines().filter("executePre").isEmpty());
+
+    // A main step that finds no layout (no pre step ran) cannot address pixels.
+    EXPECT_FALSE(part.executeMain({floatImage.get(), infrared.get()}, o.list));
+    EXPECT_EQ(log.lines().filter("CqvFilterIQLR1::executeMain()").join(""),
+        "qvDebug: CqvFilterIQLR1::executeMain(): unsupported image format!");
+    part.afterRun();
+}
+
+TEST_F(FilterIQLR, DifferentDepthsSwitchThePartOffForTheRun)
+{
+    auto image = makeBitmap<RGBA8>(32, 32, EqvColorMode_RGB);
+    auto infrared = makeBitmap<G16>(32, 32, EqvColorMode_Gray);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) pixel(*infrared, x, y)[0] = (unsigned short)(x * 1000 + y);
+    CqvFilterIQLR1 part("qvIQLRFilter1_1", nullptr);
+    CqvParameterSet set;
+    set.setValue("iQLR_PerformDecorrelation", true);
+    set.setValue("iQLR_RegressionCoefficients", std::vector<double> {1.0, 0.1});
+    part.setParameter(set);
+    auto o = part1Outputs(32, 32);
+    CqvLogCapture log;
+    EXPECT_TRUE(runAll(part, {image.get(), infrared.get()}, o.list).all());
+    EXPECT_EQ(log.lines().filter("differ in sample depth").size(), 1);
+    const auto* copy = CqvBitmapT<G16>::castFrom(o.infrared.get());
+    EXPECT_EQ(pixel(*copy, 31, 17)[0], 31017) << "the infrared passes through unchanged";
+}
+
+TEST_F(FilterIQLR, LaterPartsReadTheirRecordsFromTheInfraredHeader)
+{
+    auto image = smallPicture();
+    auto infrared = makeBitmap<G16>(96, 64, EqvColorMode_Gray);
+    auto weights = makeBitmap<G8>(96, 64, EqvColorMode_Gray);
+
+    // No iQLR key: every later part is off.
+    CqvFilterIQLR2 two("qvIQLRFilter2_1", nullptr);
+    CqvFilterIQLR3 three("qvIQLRFilter3_1", nullptr);
+    ASSERT_TRUE(two.setupForRun({infrared.get()}));
+    ASSERT_TRUE(three.setupForRun({image.get(), infrared.get(), weights.get()}));
+    EXPECT_FALSE(two.getRunParameters().useIQLR);
+    EXPECT_FALSE(three.getRunParameters().useIQLR);
+    EXPECT_FALSE(three.isActive());
+    EXPECT_EQ(three.getRunParameters().detection, 12) << "other fields keep their values";
+
+    // Part 1's hand-over switches them on, with its values.
+    CqvParameterSet handOver = headerWith({{"iQLR_Detection", 3}, {"General_ScannerID", 0x001A2328},
+        {"Internal_ResolutionDPI", 4000}});
+    handOver.setValue("iQLR_UseIQLR", true);
+    handOver.setValue("iQLR_MarkErrors", false);
+    infrared->setParameterSet(handOver);
+    ASSERT_TRUE(two.setupForRun({infrared.get()}));
+    EXPECT_TRUE(two.getRunParameters().useIQLR);
+    EXPECT_EQ(two.getState().blurRadius, 3.5);
+    ASSERT_TRUE(three.setupForRun({image.get(), infrared.get(), weights.get()}));
+    EXPECT_TRUE(three.isActive());
+    EXPECT_EQ(three.getState().defectLevel, 35.0);
+
+    // Part 3 announces seven grey outputs of the image's size; the mark map is 1 x 1 unless marking.
+    CqvParameterSet announced;
+    three.getParameter(announced);
+    QVector<QPoint> sizes;
+    announced.getPointList("FilterNewSizeFull", sizes);
+    ASSERT_EQ(sizes.size(), 7);
+    EXPECT_EQ(sizes[0], QPoint(96, 64));
+    EXPECT_EQ(sizes[6], QPoint(1, 1));
+    std::vector<int> types;
+    announced.getValue("FilterNewPixelType", types);
+    EXPECT_EQ(types, (std::vector<int> {1, 1, 5, 5, 5, 1, 1}));
+    three.afterRun();
+    two.afterRun();
+}
+
+TEST_F(FilterIQLR, Part4OnNegativeFilmWithoutTableUsesGammaTables)
+{
+    auto image = smallPicture();
+    image->setGamma(2.2f);
+    std::vector<std::unique_ptr<CqvBitmapBase>> owned;
+    Bitmaps inputs {image.get()};
+    for (int i = 1; i < 9; ++i) {
+        owned.push_back(i == 4 ? std::unique_ptr<CqvBitmapBase>(makeBitmap<G16>(96, 64, EqvColorMode_Gray))
+                               : std::unique_ptr<CqvBitmapBase>(makeBitmap<G8>(96, 64, EqvColorMode_Gray)));
+        inputs.push_back(owned.back().get());
+    }
+    CqvParameterSet handOver;
+    handOver.setValue("iQLR_UseIQLR", true);
+    handOver.setValue("General_NegativeMode", true);
+    inputs[4]->setParameterSet(handOver);
+    CqvFilterIQLR4 four("qvIQLRFilter4_1", nullptr);
+    CqvLogCapture log;
+    ASSERT_TRUE(four.setupForRun(inputs));
+    EXPECT_EQ(log.lines(), QStringList {"qvDebug: CqvFilterIQLR4::setupForRun warning: no negativ lut provided! "
+                                        "Correction results will not be accurate!"});
+    std::vector<quint16> expected(65536);
+    quint16* table = expected.data();
+    CqvFilterGamma::fillGammaLutT<quint16>(65536, 2.2, false, table, 0);
+    for (int c = 0; c < 3; ++c) {
+        ASSERT_NE(four.getState().encodeLut[c], nullptr);
+        EXPECT_EQ(four.getState().encodeLut[c][1000], expected[1000]) << c;
+        EXPECT_EQ(four.getState().encodeLut[c][65535], 65535);
+    }
+    table = expected.data();
+    CqvFilterGamma::fillGammaLutT<quint16>(65536, 1.0 / 2.2, false, table, 0);
+    EXPECT_EQ(four.getState().linearLut[1][30000], expected[30000]);
+    four.afterRun();
+    EXPECT_EQ(four.getState().encodeLut[0], nullptr);
+}
+
+TEST_F(FilterIQLR, Part4KeepsItsDefectMapAndACancelledRunKeepsTheLastOne)
+{
+    std::atomic<bool> cancel {false};
+    CqvFilterIQLR4 four("qvIQLRFilter4_1", &cancel);
+    auto run = [&](bool mark, int maskValue) {
+        auto image = makeBitmap<G16>(24, 16, EqvColorMode_Gray);
+        std::vector<std::unique_ptr<CqvBitmapBase>> owned;
+        Bitmaps inputs {image.get()};
+        for (int i = 1; i < 9; ++i) {
+            owned.push_back(i == 4 ? std::unique_ptr<CqvBitmapBase>(makeBitmap<G16>(24, 16, EqvColorMode_Gray))
+                                   : std::unique_ptr<CqvBitmapBase>(makeBitmap<G8>(24, 16, EqvColorMode_Gray)));
+            inputs.push_back(owned.back().get());
+        }
+        CqvBitmapT<G8>::castFrom(inputs[1])->fill(pixelOf<G8>({double(maskValue)}));
+        CqvParameterSet handOver;
+        handOver.setValue("iQLR_UseIQLR", true);
+        handOver.setValue("iQLR_MarkErrors", mark);
+        handOver.setValue("iQLR_IsFullScreen", true);
+        inputs[4]->setParameterSet(handOver);
+        std::vector<std::unique_ptr<CqvBitmapBase>> outs;
+        Bitmaps outputs;
+        for (int i = 0; i < 4; ++i) {
+            outs.emplace_back(inputs[size_t(i)]->createEmptyCopy());
+            outs.back()->createBitmap(CqvSizeT<int>(24, 16), inputs[size_t(i)]->getColorMode(), 0);
+            outputs.push_back(outs.back().get());
+        }
+        const SqvPhases r = runAll(four, inputs, outputs);
+        bool marked = false, full = false;
+        outputs[1]->getParameterSet().getValue("MarkErrors_MarkIQLR", marked);
+        outputs[1]->getParameterSet().getValue("MarkErrors_IsFullScreen", full);
+        EXPECT_EQ(marked, mark);
+        EXPECT_EQ(full, mark);
+        return r.all();
+    };
+    ASSERT_TRUE(run(true, 7));
+    QSharedPointer<CqvBitmapBase> kept = four.getResultBitmap();
+    ASSERT_FALSE(kept.isNull());
+    EXPECT_EQ(pixel(*CqvBitmapT<G8>::castFrom(kept.data()), 3, 3)[0], 7);
+    EXPECT_FALSE(four.isChanged());
+
+    cancel.store(true);
+    run(true, 9);
+    EXPECT_EQ(four.getResultBitmap(), kept) << "the cancelled run leaves the map on show";
+    EXPECT_TRUE(four.isChanged());
+
+    cancel.store(false);
+    ASSERT_TRUE(run(false, 9));
+    EXPECT_TRUE(four.getResultBitmap().isNull()) << "a correcting run shows no map";
+}
+
+TEST_F(FilterIQLR, ToneTablesFromTheNegativeConversionsTableBitmap)
+{
+    // A 256 x 256 four-channel table: channel c maps i to i / (c + 1).
+    auto lut = makeBitmap<F4>(256, 256, EqvColorMode_RGB);
+    for (int i = 0; i < 65536; ++i)
+        for (int c = 0; c < 3; ++c) pixel(*lut, i % 256, i / 256)[c] = float(i) / float(c + 1);
+    auto image = makeBitmap<RGB16>(4, 4, EqvColorMode_RGB);
+    std::vector<quint16> forward, inverse;
+    NqvIqlrParts::getIqlrLuts(1, *image, lut.get(), forward, inverse);
+    ASSERT_EQ(forward.size(), 65536u);
+    ASSERT_EQ(inverse.size(), 65536u);
+    EXPECT_EQ(forward[1001], 501) << "1001 / 2 + 0.5, truncated";
+    EXPECT_EQ(inverse[500], 1000);
+    EXPECT_EQ(inverse[40000], 65535) << "beyond the table's reach: its last position";
+
+    // Another pixel type gives no tables; an illegal one logs that none came.
+    auto ints = makeBitmap<G16>(256, 256, EqvColorMode_Gray);
+    NqvIqlrParts::getIqlrLuts(0, *image, ints.get(), forward, inverse);
+    EXPECT_TRUE(forward.empty() && inverse.empty());
+    CqvBitmapT<F1> empty;
+    CqvLogCapture log;
+    NqvIqlrParts::getIqlrLuts(0, *image, &empty, forward, inverse);
+    EXPECT_EQ(log.lines(), QStringList {"qvDebug: Warning: void getIqlrLuts() No LUT received"});
+
+    // Other lengths are resampled onto 65536 entries and scaled by 65536 / n.
+    std::vector<float> ramp(256);
+    for (int i = 0; i < 256; ++i) ramp[size_t(i)] = float(i);
+    const std::vector<quint16> wide = NqvIqlrParts::lutFromTable(ramp);
+    ASSERT_EQ(wide.size(), 65536u);
+    EXPECT_EQ(wide[0], 0);
+    EXPECT_EQ(wide[256], 256);
+    EXPECT_EQ(wide[32768], 32768);
+    EXPECT_EQ(wide[65535], 65280) << "the last source entry, scaled";
+    std::vector<float> wild {-5.0f, 1e9f, std::nanf("")};
+    const std::vector<quint16> clamped = NqvIqlrParts::lutFromTable(wild);
+    EXPECT_EQ(clamped[0], 0);
+    EXPECT_EQ(clamped[20000], 65535);
+    EXPECT_EQ(clamped[65535], 0) << "NaN gives 0, never an undefined conversion";
+}
+
+TEST_F(FilterIQLR, Part1HandsOnTheAutomaticLevelsAndTheKodachromeFinding)
+{
+    // Coefficients beyond this scanner's limit (0.07) on positive film: Kodachrome.
+    const double law[4] = {28.0, 0.06, 0.12, 0.05};
+    auto image = NqvIqlrTestImages::makePicture(240, 240);
+    image->setResolutionUnchecked({3999.6, 1200.0});
+    auto infrared = NqvIqlrTestImages::makeInfrared(*image, law);
+    CqvFilterIQLR1 part("qvIQLRFilter1_1", nullptr);
+    CqvParameterSet set;
+    set.setValue("iQLR_PerformRegression", true);
+    set.setValue("iQLR_PerformDecorrelation", true);
+    set.setValue("iQLR_AutoIQLR", true);
+    set.setValue("General_ScannerID", 0x00460FA0);
+    part.setParameter(set);
+    ASSERT_EQ(part.getParameters().detection, 12);
+    auto o = part1Outputs(240, 240);
+    const SqvPhases r = runAll(part, {image.get(), infrared.get()}, o.list, true);
+    EXPECT_TRUE(r.all());
+    EXPECT_TRUE(part.getState().performSharpnessRating) << "automatic mode without a rating rates";
+    EXPECT_EQ(part.getState().filmKind, 2);
+    EXPECT_FALSE(part.getState().performDecorrelation);
+    part.afterRun();
+
+    const CqvParameterSet header = o.infrared->getParameterSet();
+    bool kodachrome = false;
+    header.getValue("General_KodachromeMode", kodachrome);
+    EXPECT_TRUE(kodachrome);
+    int resolution = 0;
+    header.getValue("Internal_ResolutionDPI", resolution);
+    EXPECT_EQ(resolution, 4000);
+    double rating = -1.0;
+    header.getValue("iQLR_SharpnessRating", rating);
+    EXPECT_GE(rating, 0.0);
+    int detection = 0;
+    header.getValue("iQLR_Detection", detection);
+    // 4000 dpi gives 14, the rating of this smooth picture adds its step, Kodachrome caps at 16.
+    const int step = rating > 80 ? 0 : rating > 60 ? 1 : rating > 40 ? 2 : rating > 20 ? 3 : 4;
+    EXPECT_EQ(detection, std::min(16, 14 + step));
+    EXPECT_EQ(part.getParameters().detection, detection) << "the current record takes the automatic level";
+    EXPECT_FALSE(part.isChanged()) << "the automatic values went on with this run's hand-over: no second run";
+}
