@@ -259,7 +259,18 @@ void CqvScanFrame::bindCopyToNewControl(CqvScanFrame& copy, const CqvScanFrame& 
     control->connectInterfaces();
     copy.setCloneToolAreaParameter();
     emit copy.signalColorModeChanged(EqvColorMode(copy.getColorMode()), copy.getBitDepth(), copy.getHdrMode());
-    if (sourceControl) control->addListToBlackList(sourceControl->getBlackList());
+    if (sourceControl) installBlackList(*control, sourceControl->getBlackList());
+}
+
+void CqvScanFrame::installBlackList(CqvControl& control, const QStringList& ids)
+{
+    control.addListToBlackList(QStringList());
+    for (const QString& id : ids) {
+        bool changed = false;
+        if (!control.addToBlackList(id, changed))
+            qvDebug("CqvScanFrame : Warning: \"%s\" stays switched on: the control cannot switch it off.",
+                qPrintable(id));
+    }
 }
 
 CqvScanFrame* CqvScanFrame::createCopy(const CqvScanFrame& source, bool copyDocks)
@@ -382,12 +393,10 @@ void CqvScanFrame::applyDefaultProcessing(const CqvScanFrameInfo& info)
     if (info.getColorMode() == 1) ids.removeAll(QLatin1String(qvMzwr));
     if (isAutoSharpeningDefault()) ids.removeAll(QLatin1String(qvUSM));
     if (!control) return;
-    // Only a filter that the control holds can be switched off; one missing ID would make the
-    // control refuse the whole list.
     QStringList present;
     for (const QString& id : ids)
         if (control->hasFilter(id)) present << id;
-    control->addListToBlackList(present);
+    installBlackList(*control, present);
 }
 
 void CqvScanFrame::sendFrameInfoToFilters()

@@ -647,6 +647,10 @@ private:
     // Binds the copy to a new control holding the source's lists and black list, and announces
     // its scan type.
     static void bindCopyToNewControl(CqvScanFrame& copy, const CqvScanFrame& source);
+    // Makes `ids` the control's black list, leaving out each ID the control refuses (a filter
+    // it does not hold, or one whose partners are missing), so that one refusal does not cost
+    // the entries after it.
+    static void installBlackList(CqvControl& control, const QStringList& ids);
     void copyFrom(const CqvScanFrame& source, bool withBitmaps);
     // W and H of the output in pixels, rounded half away from zero; 0 without resolution.
     void getOutputPixels(bool scaled, qint64& width, qint64& height) const;

@@ -391,12 +391,11 @@ void CqvScanFrame::installLists(
     setCloneToolAreaParameter();
     if (!isGlobalSourceSwitchInProgress())
         emit signalColorModeChanged(EqvColorMode(getColorMode()), getBitDepth(), getHdrMode());
-    // The control stops at the first ID it does not hold; a stored list naming a filter that
-    // is gone must not cost the entries after it.
+    // A stored list naming a filter that is gone must not cost the entries after it.
     QStringList held;
     for (const QString& id : blackList)
         if (control->hasFilter(id)) held << id;
-    control->addListToBlackList(held);
+    installBlackList(*control, held);
 }
 
 void CqvScanFrame::copyAutoPipetteFrom(const CqvScanFrame& source)
