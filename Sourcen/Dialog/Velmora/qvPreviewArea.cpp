@@ -374,6 +374,7 @@ void CqvPreviewArea::createBackFrame()
     CqvScanFrame* backFrame = createFrameForCurrentScanner(0.0, area, QStringLiteral("BackFrame"));
     if (!backFrame) return;
     backFrame->setPreviewArea(this);
+    backFrame->reallocateOutBitmap(hasInBitmap());
     connect(this, &CqvPreviewArea::signalInBitmapBlockChanged, backFrame,
         qOverload<CqvRect>(&CqvScanFrame::slotRequestUpdateOutBitmap), Qt::UniqueConnection);
     connect(backFrame, &CqvScanFrame::signalOutBitmapChanged, this,
