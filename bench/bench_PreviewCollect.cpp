@@ -17,6 +17,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "qvBenchQtMain.h"
+
 #include <atomic>
 #include <cstring>
 #include <memory>
@@ -137,16 +139,7 @@ void PreviewCollectAgainstMemcpy(benchmark::State& state)
 BENCHMARK(PreviewCollectAgainstMemcpy)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 } // namespace
 
-// The frames' queues run through queued slots on the thread that made the task control.
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    registerSharedMetaTypes();
-    CqvTaskControl::instance().setStartEnabled(true);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runQtBenchmarks(argc, argv);
 }
