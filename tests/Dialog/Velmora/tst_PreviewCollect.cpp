@@ -299,3 +299,22 @@ TEST_F(PreviewRoad, theCollectThreadTellsWhetherAnyJobChangedTheDisplay)
     EXPECT_FALSE(thread.hasCollected());
     EXPECT_EQ(finished.count(), 3);
 }
+
+TEST_F(PreviewRoad, withOnlyTheBackFrameTheDisplayFollowsItAlsoAfterThePrescan)
+{
+    CqvPreviewArea area;
+    setUpPreview(area);
+    area.prescanStarted(1, QSize(kWidth, kHeight));
+    area.slotSetBitmapBlock(shared(strip(kWidth, 0, kHeight)), CqvRect(0, 0, kWidth, kHeight));
+    area.slotBitmapComplete();
+    area.slotPrescanComplete();
+    ASSERT_TRUE(settle(area));
+    std::unique_ptr<CqvBitmapBase> preview(area.getInBitmapBlock(CqvRect(0, 0, kWidth, kHeight), 0));
+    std::unique_ptr<CqvBitmapBase> shown(area.cloneOutBitmap());
+    ASSERT_TRUE(preview && shown);
+    EXPECT_TRUE(sameIn(*shown, *preview, QRect(0, 0, kWidth, kHeight)));
+    // No prescan runs and no frame exists: the back frame's pixels are still news for the display.
+    QSignalSpy collected(&area, &CqvPreviewArea::signalOutBitmapBlockChanged);
+    EXPECT_TRUE(area.collectBlock(CqvRect(0, 0, 50, 50), false));
+    EXPECT_EQ(collected.count(), 1);
+}
