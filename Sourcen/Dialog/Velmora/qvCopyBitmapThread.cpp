@@ -4,8 +4,8 @@
 #include "Image/qvBitmapBase.h"
 #include "Options/qvFilterOptions.h"
 
-CqvCopyBitmapThread::CqvCopyBitmapThread(CqvPreviewArea* previewArea, bool useProcessedBitmap)
-    : mPreviewArea(previewArea), mUseProcessedBitmap(useProcessedBitmap)
+CqvCopyBitmapThread::CqvCopyBitmapThread(CqvPreviewArea* previewArea, bool useProcessedBitmap, QObject* parent)
+    : QThread(parent), mPreviewArea(previewArea), mUseProcessedBitmap(useProcessedBitmap)
 { }
 
 CqvCopyBitmapThread::~CqvCopyBitmapThread()

@@ -9,13 +9,14 @@ class CqvBitmapBase;
 class CqvPreviewArea;
 
 // Copies the front frame's exact-preview bitmap (processed or as scanned) off the main thread
-// and renders its monitor image. It deletes itself when finished (the cache connects that).
+// and renders its monitor image. It deletes itself when finished (the cache connects that); a
+// cache that goes first takes it along and waits for its run.
 class CqvCopyBitmapThread : public QThread
 {
     Q_OBJECT
 
 public:
-    CqvCopyBitmapThread(CqvPreviewArea* previewArea, bool useProcessedBitmap);
+    CqvCopyBitmapThread(CqvPreviewArea* previewArea, bool useProcessedBitmap, QObject* parent);
     ~CqvCopyBitmapThread() override;
 
     bool usesProcessedBitmap() const { return mUseProcessedBitmap; }

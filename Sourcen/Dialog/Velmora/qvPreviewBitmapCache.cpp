@@ -171,7 +171,7 @@ void CqvPreviewBitmapCache::setControlChain(
 
 void CqvPreviewBitmapCache::startFrontFrameCopy(bool useProcessedBitmap)
 {
-    auto* thread = new CqvCopyBitmapThread(mPreviewArea, useProcessedBitmap);
+    auto* thread = new CqvCopyBitmapThread(mPreviewArea, useProcessedBitmap, this);
     connect(thread, &CqvCopyBitmapThread::signalCopyFinished, this,
         &CqvPreviewBitmapCache::slotCopyFrontFramesBitmapFinished);
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
