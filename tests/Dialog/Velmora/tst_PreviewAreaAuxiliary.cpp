@@ -267,3 +267,28 @@ TEST_F(CqvFrameListTest, pointsReachTheCurrentMaskOnlyInsideTheScanArea)
     }
     EXPECT_EQ(alive, 0);
 }
+
+TEST_F(CqvFrameListTest, aReceivedPreviewIsStoredForLaterZoomingOnlyWhenStripsCame)
+{
+    CqvPreviewArea area;
+    setUp(area);
+    area.initBitmap(false);
+    // Rows merged without the prescan's strip slot are no received preview.
+    auto rows = strip(100, 0, 80);
+    area.setBitmapBlock(rows.get(), CqvRect(0, 0, 100, 80), qMakePair(0.0, 0.0));
+    area.storePreviewInZoomCache();
+    EXPECT_EQ(area.getBitmapCache().storedPreviewCount(), 0);
+
+    area.slotSetBitmapBlock(shared(strip(100, 0, 80)), CqvRect(0, 0, 100, 80));
+    area.storePreviewInZoomCache();
+    ASSERT_EQ(area.getBitmapCache().storedPreviewCount(), 1);
+    CqvBitmapBase* stored = nullptr;
+    QRegion valid, received;
+    ASSERT_TRUE(area.getBitmapCache().getPreview(CqvRectD(0, 0, 10, 8), CqvSizeT<int>(100, 80), 1, &stored, nullptr,
+        nullptr, &valid, &received, true, QString()));
+    std::unique_ptr<CqvBitmapBase> owned(stored);
+    ASSERT_TRUE(owned);
+    EXPECT_EQ(at(*owned, 99, 79), patternPixel(99, 79));
+    EXPECT_EQ(valid, QRegion(0, 0, 100, 80));
+    EXPECT_EQ(received, QRegion(0, 0, 100, 80));
+}
