@@ -107,6 +107,10 @@ TEST_F(CqvFrameListTest, theCloneMarkerIsAtLeastThirteenPixelsAndFollowsTheBrush
         EXPECT_EQ(qAlpha(marker.pixel(0, 0)), 0) << c.radius;
         // The outer ring is white on the radius minus one.
         EXPECT_GT(qAlpha(marker.pixel(centre, 1)), 0) << c.radius;
+        if (c.radius == 20) {
+            QDir().mkpath(QStringLiteral(QV_SCREENS_DIR));
+            marker.scaled(marker.size() * 4).save(QStringLiteral(QV_SCREENS_DIR "/clone_circle_marker.png"));
+        }
     }
     // No brush maker registered: the default cursor and false.
     QCursor cursor(Qt::CrossCursor);
