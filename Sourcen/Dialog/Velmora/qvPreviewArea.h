@@ -427,6 +427,8 @@ private slots:
 private:
     // Hands the queued collect jobs to the thread and starts it, unless it runs.
     void startCollectThread();
+    // After a run: the jobs queued meanwhile go to the thread once it has returned.
+    void restartCollectThread();
     // The high-resolution, 100 % and plain paths of one prescan strip.
     void setHiResBitmapBlock(const CqvBitmapBase* strip, const CqvRect& rect);
     void setPreview100BitmapBlock(const CqvBitmapBaseSPtr& strip, const CqvRect& rect);

@@ -4,6 +4,7 @@
 #include "Scan/qvScanFrame.h"
 
 #include <QtCore/QMutexLocker>
+#include <QtCore/QTimer>
 #include <QtGui/QPolygonF>
 
 #include <algorithm>
@@ -219,9 +220,20 @@ void CqvPreviewArea::startCollectThread()
 
 void CqvPreviewArea::slotCollectionBitmapFinished()
 {
-    // A thread that ended its run may still be returning from it: wait for that before it is
-    // given the next jobs.
-    if (mCollectThread) mCollectThread->wait();
+    // Redrawing the assembled blocks is the display image's part; here the jobs queued
+    // meanwhile get their run.
+    restartCollectThread();
+}
+
+void CqvPreviewArea::restartCollectThread()
+{
+    if (!mCollectThread) return;
+    if (mCollectThread->isRunning()) {
+        // The run that reported may still be returning from run(), or a newer run goes on and
+        // reports on its own; the main thread does not wait for either.
+        if (pendingCollectJobCount() > 0) QTimer::singleShot(1, this, &CqvPreviewArea::restartCollectThread);
+        return;
+    }
     startCollectThread();
 }
 
