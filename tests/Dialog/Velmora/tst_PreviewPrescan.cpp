@@ -236,3 +236,38 @@ TEST_F(CqvFrameListTest, theEndOfAPrescanAsksForTheWholePreviewOnceAndClearsItsF
     EXPECT_FALSE(area.isHiResPrescanRunning());
     EXPECT_FALSE(area.isPreview100PrescanRunning());
 }
+
+TEST_F(CqvFrameListTest, anExactPreviewStripFillsTheFrontFramesBitmapAndItsPlaceInThePreview)
+{
+    CqvPreviewArea area;
+    // 10 × 8 inches at 10 pixels per inch, the exact preview over (2, 2) to (4, 4) inches.
+    area.setAreaInches(CqvRectD(0, 0, 10, 8));
+    area.changeVisibleAreaInches(CqvRectD(0, 0, 10, 8));
+    area.setInBitmapSize(CqvSizeT<int>(100, 80));
+    area.initBitmap(false);
+    CqvScanFrame* front = chainFrame(CqvRotatedRectD(2, 2, 4, 4, 0), QStringLiteral("F"));
+    area.addScanFrame(front, true);
+    area.setPreview100AreaInches(CqvRectD(2, 2, 4, 4));
+    front->reallocateBitmap100(CqvSizeT<int>(20, 20), qMakePair(10.0, 10.0), qMakePair(2.0, 2.0));
+    area.prescan100Started();
+    ASSERT_TRUE(area.isPreview100PrescanRunning());
+
+    area.slotSetBitmapBlock(shared(strip(20, 0, 10, 4321, 10.0)), CqvRect(0, 0, 20, 10));
+    EXPECT_EQ(front->getBitmap100ValidRect().bottom, 10);
+    EXPECT_EQ(area.getReceivedRegion(), QRegion(20, 20, 20, 10));
+    std::unique_ptr<CqvBitmapBase> preview(area.getInBitmapBlock(CqvRect(0, 0, 100, 80), 0));
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(at(*preview, 20, 20)[0], 4321);
+    EXPECT_EQ(at(*preview, 39, 29)[2], 4321);
+    EXPECT_TRUE(isWhite(at(*preview, 19, 20)));
+    EXPECT_TRUE(isWhite(at(*preview, 20, 30)));
+
+    // Infrared strips go to the front frame only in an exact-preview prescan.
+    front->reallocateBitmapIR(CqvSizeT<int>(20, 20), qMakePair(10.0, 10.0), qMakePair(2.0, 2.0));
+    area.slotSetBitmapBlockIR(shared(strip(20, 0, 10, 7, 10.0)), CqvRect(0, 0, 20, 10));
+    EXPECT_EQ(front->getBitmapIRValidRect().bottom, 10);
+    area.slotPrescanComplete();
+    EXPECT_FALSE(area.isPreview100PrescanRunning());
+    area.slotSetBitmapBlockIR(shared(strip(20, 0, 20, 7, 10.0)), CqvRect(0, 0, 20, 20));
+    EXPECT_EQ(front->getBitmapIRValidRect().bottom, 10);
+}
