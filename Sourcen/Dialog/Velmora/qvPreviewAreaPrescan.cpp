@@ -125,8 +125,10 @@ void CqvPreviewArea::slotSetBitmapBlock(CqvBitmapBaseSPtr bitmap, CqvRect rect)
         setHiResBitmapBlock(bitmap.data(), rect);
     } else {
         setBitmapBlock(bitmap.data(), rect, qMakePair(0.0, 0.0));
+        // As the valid rows, the received ones stay inside the preview.
+        const CqvRect inside = CqvRect(0, 0, mInBitmapSize.width, mInBitmapSize.height).clip(rect);
         QMutexLocker locker(&mInBitmapMutex);
-        mReceivedRegion |= regionOf(rect);
+        if (!inside.isEmpty()) mReceivedRegion |= regionOf(inside);
     }
 }
 
