@@ -16,6 +16,7 @@
 #include "Control/qvTcpSocket.h"
 #include "Files/qvImageFileBase.h"
 #include "Files/qvImageFileList.h"
+#include "Files/qvImageFileTIF.h"
 #include "Image/qvBitmapBase.h"
 #include "Options/qvFilterOptions.h"
 #include "Render/qvRotateBitmap.h"
@@ -61,6 +62,9 @@ void cutBitmap(CqvBitmapBase*& bitmap, bool& owns, const CqvRectT<int>& rect)
     owns = true;
 }
 
+// Whether TIFF results are written while the scan goes on.
+std::atomic<bool> streamedSaving {true};
+
 void sendAutoScanMessage(int code, const QString& text)
 {
     CqvTcpSocket::instance().sendMessage(code, text, true);
@@ -78,6 +82,10 @@ CqvProcess::CqvProcess(
     mProgressControlName = tasks.newControl();
     mAfterScanProcess = new QProcess;
     connect(mAfterScanProcess, &QProcess::errorOccurred, this, &CqvProcess::slotShowAfterScanProcessError);
+    // A cancel stops the loaders first, on the main thread and before it frees the bitmaps:
+    // the rows written so far go with them.
+    connect(this, &CqvProcessBase::signalStopBitmapLoadingThreads, this, &CqvProcess::dropStream,
+        Qt::DirectConnection);
     if (CqvControl* progress
         = mProgressControlName.empty() ? nullptr : tasks.getControlByID(mProgressControlName)) {
         connect(progress, &CqvControl::signalFinished, this, &CqvProcess::slotProgressControlFinished,
@@ -144,6 +152,8 @@ void CqvProcess::slotStartProcess()
     mExpTwoPassDone = false;
     mIrPassDone = false;
     mFullChainRequested = false;
+    dropStream();
+    mStreamRefused = false;
     CqvProcessBase::slotStartProcess();
     CqvControl* control = getControl();
     CqvBitmapBase* input = control && !hasStartFailed() ? control->getInputBitmap(false) : nullptr;
@@ -492,6 +502,7 @@ bool CqvProcess::handleControlResult(bool success)
         return true;
     }
     CqvBitmapBase* input = control->getInputBitmap(false);
+    bool notFinal = false;
     {
         QMutexLocker completion(&mCompletionMutex);
         const bool partial = output->hasLegalRect() && output->getLegalRectBottom() != output->getHeight();
@@ -506,9 +517,12 @@ bool CqvProcess::handleControlResult(bool success)
             // Every row is in now, so one more run gives the whole result.
             control->markInputChanged();
             executeControl();
-            return false;
         }
-        if (partial || arriving || fullChainPending) return false;
+        notFinal = partial || arriving || fullChainPending;
+    }
+    if (notFinal) {
+        streamFinishedRows(*output);
+        return false;
     }
 
     CqvBitmapBase* result = nullptr;
@@ -619,6 +633,74 @@ void CqvProcess::runFullChain()
     mFullChainRequested = true;
     control->markInputChanged();
     executeControl();
+}
+
+// ---- the result's file while the scan goes on ----
+
+void CqvProcess::setStreamedSaving(bool on)
+{
+    streamedSaving.store(on);
+}
+
+bool CqvProcess::mayStream(const CqvBitmapBase& output) const
+{
+    constexpr int kFileTypeTiff = 21;
+    const SqvProcessParameters& p = *mProcessParameters;
+    if (p.fileFormat != kFileTypeTiff || p.destinationPath.isEmpty() || mPass != 0
+        || !p.passProcessList.empty() || p.detectBorders || p.lowMemoryMode || p.infraredScan
+        || mBmpExpTwoPtr || mBmpIrPtr)
+        return false;
+    // The saving thread converts a result of another mode or depth whole.
+    int wantedColorMode = 0;
+    int wantedBitDepth = 0;
+    const CqvParameterSet& information = p.bitmapHead.getParameterSet();
+    information.getValue("WantedColorMode", wantedColorMode);
+    information.getValue("WantedBitDepth", wantedBitDepth);
+    return (wantedColorMode == 0 || wantedColorMode == int(output.getColorMode()))
+        && (wantedBitDepth == 0 || wantedBitDepth == output.getBitsPerChannel());
+}
+
+void CqvProcess::streamFinishedRows(const CqvBitmapBase& output)
+{
+    if (mStreamRefused || !streamedSaving.load()) return;
+    if (!mayStream(output)) {
+        mStreamRefused = true;
+        mStream.reset();
+        return;
+    }
+    const int finished = output.hasLegalRect() ? output.getLegalRectBottom() : output.getHeight();
+    if (finished <= 0) return;
+    CqvControl* control = getControl();
+    if (!control) return;
+    // The output stays the control's: its rows are read while no run can change them.
+    QMutexLocker bitmaps(&control->bitmapLock());
+    if (!mStream) {
+        const QString& destination = mProcessParameters->destinationPath;
+        const QString target = destination.startsWith(QLatin1String("file:"))
+            ? destination
+            : QStringLiteral("file:") + destination;
+        mStream = std::make_unique<CqvImageFileTIF>();
+        if (!mStream->beginStreamedSave(target, output)) {
+            mStream.reset();
+            mStreamRefused = true;
+            return;
+        }
+    }
+    // A failed write stays in the stream, for the save to report.
+    if (mStream->hasStreamFailed()) return;
+    if (!mStream->fitsStream(output)) {
+        // The output changed its size or type: its rows are not the ones begun.
+        mStream.reset();
+        mStreamRefused = true;
+        return;
+    }
+    mStream->streamRows(output, finished);
+}
+
+void CqvProcess::dropStream()
+{
+    QMutexLocker lock(&mCancelMutex);
+    mStream.reset();
 }
 
 // ---- border detection ----
@@ -735,6 +817,7 @@ void CqvProcess::teardown()
     // Cancels, waits for a handler under way and removes the main control.
     CqvProcessBase::teardown();
     mAuxObject.reset();
+    mStream.reset();
     delete mSavingThread;
     mSavingThread = nullptr;
     if (mAfterScanProcess) {

@@ -8,13 +8,14 @@
 #include "qvTestLog.h"
 #include "qvTestPixels.h"
 #include "qvTiffFixtures.h"
+#include "qvTestPoolThreads.h"
+#include "qvTestTiff.h"
 #include "Files/qvTiffHandle.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
-#include <QtCore/QThreadPool>
 #include <QtCore/QtEndian>
 
 #include <gtest/gtest.h>
@@ -627,40 +628,6 @@ TEST_F(TiffWriteTest, AppendedImagesSurviveMetadataOfOddAndEvenLengths)
 // ---- the main image written while its rows become final ----
 
 namespace {
-// Where two saves of one bitmap may differ: the Exif date, written at the second of each save.
-bool sameBytesBesidesDate(const QByteArray& a, const QByteArray& b, QString* why)
-{
-    if (a.size() != b.size()) {
-        *why = QStringLiteral("sizes %1 and %2").arg(a.size()).arg(b.size());
-        return false;
-    }
-    static const QRegularExpression date(QStringLiteral("^\\d{4}:\\d\\d:\\d\\d \\d\\d:\\d\\d:\\d\\d$"));
-    for (int i = 0; i < a.size(); ++i) {
-        if (a[i] == b[i]) continue;
-        // The difference lies inside a date that both files hold at the same place.
-        bool inDate = false;
-        for (int start = qMax(0, i - 18); start <= i && !inDate; ++start)
-            inDate = date.match(QString::fromLatin1(a.mid(start, 19))).hasMatch()
-                && date.match(QString::fromLatin1(b.mid(start, 19))).hasMatch();
-        if (!inDate) {
-            *why = QStringLiteral("first difference at byte %1").arg(i);
-            return false;
-        }
-    }
-    return true;
-}
-
-// The pool's thread count for one scope.
-struct SqvPoolThreads
-{
-    explicit SqvPoolThreads(int n) : saved(QThreadPool::globalInstance()->maxThreadCount())
-    {
-        QThreadPool::globalInstance()->setMaxThreadCount(n);
-    }
-    ~SqvPoolThreads() { QThreadPool::globalInstance()->setMaxThreadCount(saved); }
-    int saved;
-};
-
 // Exif, IPTC, XMP, a profile and the output resolution, as a final scan gives its result only
 // after the chain.
 void addResultMetadata(CqvBitmapBase& bitmap)
@@ -719,7 +686,7 @@ TEST_F(TiffWriteTest, StreamedSaveEqualsTheWholeSaveByteForByte)
                 CqvImageFileTIF whole;
                 ASSERT_TRUE(whole.saveBitmap(fileUrl(plain("whole.tif")), *bitmap));
                 QString why;
-                EXPECT_TRUE(sameBytesBesidesDate(NqvTestEnv::readFile(plain("streamed.tif")),
+                EXPECT_TRUE(NqvTestTiff::sameBytesBesidesDate(NqvTestEnv::readFile(plain("streamed.tif")),
                     NqvTestEnv::readFile(plain("whole.tif")), &why))
                     << why.toStdString();
                 EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(' ').toStdString();
