@@ -27,6 +27,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QMetaObject>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QThread>
 #include <QtCore/QTimer>
 
@@ -285,8 +286,12 @@ void CqvProcess::handleCompletion()
     settle(mBmpExpTwoPtr, mExpTwoArriving, mExpTwoStarted,
         (quint32(vendorAndScanner) >> 16) != kVendorWithoutSecondPreview);
     settle(mBmpIrPtr, mIrArriving, mIrStarted, true);
-    // One preview shows the control's input, whichever exposure ended.
-    if (preview) runProgressPreview();
+    // One preview shows the control's input, whichever exposure ended. It is made once the
+    // chain has been asked for the result: scaling the whole exposure down takes a while,
+    // and the result must not wait for the job list's picture.
+    const auto previewLast = qScopeGuard([&] {
+        if (preview) runProgressPreview();
+    });
 
     const bool passLists = !mProcessParameters->passProcessList.empty();
     if (mExpTwoArriving || mIrArriving) {
