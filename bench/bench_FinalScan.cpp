@@ -167,12 +167,7 @@ double chainSeconds()
 // tiffcp copying an uncompressed file of the scan's size, as a whole process.
 double tiffcpSeconds()
 {
-    static const QString input = [] {
-        const QString file = tempFile("bench_final_scan_in.tif");
-        CqvImageFileTIF tif;
-        tif.saveBitmap(QStringLiteral("file:") + file, source());
-        return file;
-    }();
+    static const QString input = sourceTiffFile("bench_final_scan_in.tif");
     if (QStandardPaths::findExecutable(QStringLiteral("tiffcp")).isEmpty()) return 0.0;
     return referenceSeconds("tiffcp", [] {
         QProcess::execute(QStringLiteral("tiffcp"),

@@ -47,16 +47,9 @@ constexpr int kLanczos3 = 4;
 const char* const kSrgb = "/usr/share/color/icc/sRGB.icc";
 const char* const kAdobe = "/usr/share/color/icc/compatibleWithAdobeRGB1998.icc";
 
-// The source image as a TIFF file, written once per run of the parent.
-const QString& inputFile()
+QString inputFile()
 {
-    static const QString path = [] {
-        const QString file = tempFile("bench_pipeline_in.tif");
-        CqvImageFileTIF tif;
-        tif.saveBitmap(QStringLiteral("file:") + file, source());
-        return file;
-    }();
-    return path;
+    return sourceTiffFile("bench_pipeline_in.tif");
 }
 
 CqvProfileBase fileProfile(const char* path)

@@ -42,15 +42,9 @@ const CqvBitmapT<Pixel16>& scan()
     return *bitmap;
 }
 
-const QString& inputPath()
+QString inputPath()
 {
-    static const QString path = [] {
-        const QString file = tempFile("bench_tiff_write_in.tif");
-        CqvImageFileTIF tif;
-        tif.saveBitmap(QStringLiteral("file:") + file, source());
-        return file;
-    }();
-    return path;
+    return sourceTiffFile("bench_tiff_write_in.tif");
 }
 
 void BM_TiffLoadSave(benchmark::State& state)
