@@ -155,6 +155,8 @@ void CqvProcess::slotStartProcess()
     mFullChainRequested = false;
     dropStream();
     mStreamRefused = false;
+    mStreamStarted = false;
+    mRunSuperseded = false;
     CqvProcessBase::slotStartProcess();
     CqvControl* control = getControl();
     CqvBitmapBase* input = control && !hasStartFailed() ? control->getInputBitmap(false) : nullptr;
@@ -306,10 +308,23 @@ void CqvProcess::handleCompletion()
             if (detectImageBorders()) return;
             handOverExtraExposures();
             mFullChainRequested = true;
+            supersedeRunningChain();
         }
     }
     if (CqvControl* control = getControl()) control->markInputChanged();
     executeControl();
+}
+
+void CqvProcess::supersedeRunningChain()
+{
+    // A run still busy with the rows before the scan's end makes a result nobody takes, and
+    // the last run waits for it. With the rows in the file already, what is left after the
+    // last row is that wait, the last run and the end of the file: the wait goes.
+    if (!mStreamStarted || !CqvTaskControl::instance().isRunning(mControlName)) return;
+    CqvControl* control = getControl();
+    if (!control) return;
+    mRunSuperseded = true;
+    control->cancel();
 }
 
 void CqvProcess::handOverExtraExposures()
@@ -481,10 +496,20 @@ void CqvProcess::failRun()
 
 bool CqvProcess::handleControlResult(bool success)
 {
+    // The first result after the scan's end stopped a run is that run's, or, where the run
+    // had just ended, the last run's.
+    const bool superseded = mRunSuperseded.exchange(false);
     if (!success) {
         // A run that the scan's last report asked for after the result went to saving finds
         // no input; its failure must not cancel a finished job.
         if (!mBmpExpOnePtr) return false;
+        if (superseded) {
+            // Stopped on purpose. Should it have been the last run failing instead, the run
+            // asked for here shows it: a second failure is the chain's own.
+            if (CqvControl* control = getControl()) control->markInputChanged();
+            executeControl();
+            return false;
+        }
         // A run on the first rows of an exposure fails when a filter needs more rows than
         // have arrived; that is no failure of the scan, the next rows run the chain again.
         // A chain that cannot work fails again on the whole exposure and cancels then.
@@ -690,6 +715,7 @@ void CqvProcess::streamFinishedRows(const CqvBitmapBase& output)
             mStreamRefused = true;
             return;
         }
+        mStreamStarted = true;
     }
     // A failed write stays in the stream, for the save to report.
     if (mStream->hasStreamFailed()) return;

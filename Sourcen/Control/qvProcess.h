@@ -144,6 +144,8 @@ private:
     bool mayStream(const CqvBitmapBase& output) const;
     // Drops a stream under way and its temporary file.
     void dropStream();
+    // At the scan's end, stops a run of the chain still busy with the rows before it.
+    void supersedeRunningChain();
     void failRun();
     void setStatus(int status);
 
@@ -169,6 +171,10 @@ private:
     // mutex until the saving thread takes it. mStreamRefused: this scan saves whole.
     std::unique_ptr<CqvImageFileTIF> mStream;
     bool mStreamRefused = false;
+    // A stream began in this scan (read by the completion on the main thread).
+    std::atomic<bool> mStreamStarted {false};
+    // The scan's end stopped a run that was still going (supersedeRunningChain).
+    std::atomic<bool> mRunSuperseded {false};
     // The name reserved for the running save; removed again when the save fails.
     NqvScanResult::SqvFileReservation mReservation;
     // Completion handling and the control thread's test whether a result is final exclude

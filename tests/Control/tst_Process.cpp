@@ -899,3 +899,39 @@ TEST_F(ProcessTest, AWriteErrorDuringTheScanFailsTheSave)
     EXPECT_TRUE(QDir(mDir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty())
         << QDir(mDir.path()).entryList(QDir::Files | QDir::Hidden).join(' ').toStdString();
 }
+
+TEST_F(ProcessTest, TheScanEndStopsARunStillBusyWithTheRowsBeforeIt)
+{
+    CqvProcess process(gatedScan(finalParameters("held.tif", 21, 16), 30), nullptr, nullptr);
+    CqvProcessRecorder recorder(process);
+    CqvRunRecorder runs(process.getControl());
+    ASSERT_TRUE(scanAllButTheLastStrip(process, runs, 30, 120));
+    CqvScriptedScanner* scanner = scannerOf(process);
+    // The run on the fourth strip waits in the chain while the last strip ends the scan.
+    CqvPixelTestFilter::mainsCancelledWhileHeld() = 0;
+    CqvPixelTestFilter::holdNextMain() = true;
+    scanner->releaseStrips(1);
+    ASSERT_TRUE(waitUntil([] { return CqvPixelTestFilter::mainHeld().load(); }));
+    scanner->releaseStrips(1);
+    const bool finished = waitUntil([&] { return !recorder.finished.empty(); });
+    // A run that nobody stopped must not keep the process from its end.
+    CqvPixelTestFilter::holdNextMain() = false;
+    ASSERT_TRUE(finished || waitUntil([&] { return !recorder.finished.empty(); }));
+    EXPECT_TRUE(finished) << "the held run was not stopped";
+    EXPECT_EQ(CqvPixelTestFilter::mainsCancelledWhileHeld().load(), 1);
+
+    // The stopped run is no failure of the scan: the last run makes the whole result.
+    EXPECT_TRUE(process.isSaved());
+    const QStringList tail = recorder.states.mid(recorder.states.indexOf(QStringLiteral("Processing...")));
+    EXPECT_EQ(tail, (QStringList {"Processing...", "Saving", "Finished"})) << recorder.states.join('|').toStdString();
+    std::unique_ptr<CqvBitmapBase> saved(
+        CqvImageFileList::instance().loadBitmap(QStringLiteral("file:") + path(QStringLiteral("held.tif"))));
+    ASSERT_TRUE(saved);
+    for (const QPoint p : {QPoint(0, 0), QPoint(299, 89), QPoint(150, 100), QPoint(299, 149)}) {
+        CqvRgb16 pixel {};
+        saved->getPixel(CqvPointT<int>(p.x(), p.y()), pixel);
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(pixel[c], 65535 - CqvScriptedScanner::expectedSample(CqvScriptedScanner::Main, p.x(), p.y(), c, 65535))
+                << p.x() << "," << p.y() << " channel " << c;
+    }
+}
