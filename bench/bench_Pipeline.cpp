@@ -6,7 +6,7 @@
 // file. Each side runs in a child process of this program, so that its peak resident memory
 // is its own ("peak_mb"), on one core (the child bound to it) and on all cores. The cases give
 // the child's time from the first byte read to the saved file; ours also "ratio", its time over
-// libvips's at the same core count, measured in the same run.
+// libvips's at the same core count, measured in the same run, and the times of its stages.
 // Before Qt, whose `signals` keyword would break glib's headers.
 #ifdef QV_HAVE_VIPS_CPP
 #include <vips/vips8>
@@ -68,14 +68,24 @@ void appendStep(CqvProcessList& list, CqvFilterSettingsList& filters, const QStr
     filters.emplace_back(int(type), settings);
 }
 
+// The seconds of a stage of the child's run, printed for the parent.
+void reportStage(const char* name, QElapsedTimer& timer)
+{
+    std::printf("stage_%s %.6f\n", name, double(timer.nsecsElapsed()) * 1e-9);
+    timer.restart();
+}
+
 // Ours: the image-file list loads and saves, one control runs the three steps.
 bool runOurs(const QString& in, const QString& out)
 {
+    QElapsedTimer stage;
+    stage.start();
     std::unique_ptr<CqvBitmapBase> loaded(CqvImageFileList::instance().loadBitmap(QStringLiteral("file:") + in));
     if (!loaded) return false;
     std::unique_ptr<CqvBitmapBase> cropped(loaded->getBlock(CqvRectT<int>(0, 0, kCropWidth, kCropHeight), 0));
     loaded.reset();
     if (!cropped) return false;
+    reportStage("load", stage);
 
     CqvProcessList list;
     CqvFilterSettingsList filters;
@@ -101,9 +111,12 @@ bool runOurs(const QString& in, const QString& out)
     control.setProcessListAndFilters(list, filters);
     control.setInputBitmap(cropped.release());
     if (!control.executeNewRun()) return false;
+    reportStage("chain", stage);
     QMutexLocker lock(&control.bitmapLock());
     const CqvBitmapBase* result = control.getOutputBitmap(false);
-    return result && CqvImageFileList::instance().saveBitmap(QStringLiteral("file:") + out, *result, kTiff);
+    const bool saved = result && CqvImageFileList::instance().saveBitmap(QStringLiteral("file:") + out, *result, kTiff);
+    reportStage("save", stage);
+    return saved;
 }
 
 #ifdef QV_HAVE_VIPS_CPP
@@ -175,6 +188,8 @@ struct SqvChildRun
 {
     double seconds = 0.0;
     double peakMb = 0.0;
+    // Our stages (load and crop, the control's run, the save), in seconds.
+    std::map<std::string, double> stages;
 };
 
 SqvChildRun runInChild(const std::string& side, int threads)
@@ -192,6 +207,7 @@ SqvChildRun runInChild(const std::string& side, int threads)
         if (fields.size() < 2) continue;
         if (fields[0] == "seconds") run.seconds = fields[1].toDouble();
         if (fields[0] == "peak_kb") run.peakMb = fields[1].toDouble() / 1024.0;
+        if (fields[0].startsWith("stage_")) run.stages[fields[0].mid(6).toStdString()] = fields[1].toDouble();
     }
     return run;
 }
@@ -223,6 +239,7 @@ void runSide(benchmark::State& state, const std::string& side)
         state.SetIterationTime(run.seconds);
     }
     state.counters["peak_mb"] = run.peakMb;
+    for (const auto& stage : run.stages) state.counters[stage.first + "_ms"] = stage.second * 1e3;
     if (side == "ours") {
         const SqvChildRun vips = medianRun("vips", threads);
         if (vips.seconds > 0.0) state.counters["ratio"] = run.seconds / vips.seconds;
