@@ -150,4 +150,10 @@ if memory:
     print("|---|---|---|---|")
     for label, ours, vips in memory:
         print(f"| child process of each side | {label} | {ours:.0f} | {'–' if vips is None else f'{vips:.0f}'} |")
+for cores, label in ((1, "1"), (0, "all")):
+    ours = pipeline.get(f"BM_PipelineOurs/{cores}/iterations:1/manual_time")
+    if ours and "load_ms" in ours:
+        print(f"\nours on {label} core(s): load and crop {ours['load_ms']:.0f} ms, chain {ours['chain_ms']:.0f} ms, "
+              f"save {ours['save_ms']:.0f} ms", end="")
+print()
 PY
