@@ -110,17 +110,6 @@ public:
     // The image tags, every row (one strip each) and the directory.
     template<class P>
     bool writeTIFFDir(tiff* handle, const CqvBitmapT<P>& bitmap, int compressionValue, uint32_t newSubfileType);
-    // The tags that lay out the rows of a directory; false when the bitmap cannot be written
-    // that way.
-    template<class P>
-    bool setImageTags(tiff* handle, const CqvBitmapT<P>& bitmap, int compressionValue, uint32_t newSubfileType);
-    // Rows [first, end) of a directory whose image tags are set, one strip each, converted on
-    // the pool in bands. Directory 0's rows also go into the raw-image digest. The first
-    // `rowsOnDisk` rows of a streamed main image are in the file already: they are only
-    // placed, and must land where they stand.
-    template<class P>
-    bool writeRows(tiff* handle, const CqvBitmapT<P>& bitmap, int first, int end, uint32_t newSubfileType,
-        int rowsOnDisk = 0);
     // ICCProfile from the bitmap's profile; false when nothing was set (CIELab, no profile).
     bool writeIccProfile(tiff* handle, const CqvBitmapBase& bitmap);
     // Fills in the ExifIFD and infrared-offset placeholders of directory 0 in place.
@@ -162,6 +151,17 @@ protected:
     int compression = 1;
 
 private:
+    // The tags that lay out the rows of a directory; false when the bitmap cannot be written
+    // that way.
+    template<class P>
+    bool setImageTags(tiff* handle, const CqvBitmapT<P>& bitmap, int compressionValue, uint32_t newSubfileType);
+    // Rows [first, end) of a directory whose image tags are set, one strip each, converted on
+    // the pool in bands. Directory 0's rows also go into the raw-image digest. The first
+    // `rowsOnDisk` rows of a streamed main image are in the file already: they are only
+    // placed, and must land where they stand.
+    template<class P>
+    bool writeRows(tiff* handle, const CqvBitmapT<P>& bitmap, int first, int end, uint32_t newSubfileType,
+        int rowsOnDisk = 0);
     // Exif, IPTC and XMP of a save, prepared from the bitmap before directory 0 is written;
     // IPTC that cannot be encoded is logged and left out.
     void prepareMetadata(const QString& path, const CqvBitmapBase& bitmap, CqvExif& exif, bool& hasExif);
