@@ -6,6 +6,12 @@
 // file of the same data (the write that a save needs). The case reports the three parts, their
 // sum and "ratio", the final scan's time over that sum, all measured in the same run: below 1
 // means the scan and the chain overlap, above 1 is what the process costs on top.
+//
+// A second case lets the scanner deliver its strips at a steady rate over 2 s and measures the
+// time from the last row to the saved file ("latency_s"), with the result written while the
+// scan goes on and, for comparison in the same run, saved whole after the chain
+// ("latency_whole_s"). "ratio" is the latency over the time of writing the same file alone
+// ("save_alone_s", the saved result loaded and saved again).
 #include "Base/qvParameterSet.h"
 #include "Control/qvControl.h"
 #include "Control/qvFilterTypeId.h"
@@ -14,6 +20,7 @@
 #include "Control/qvProcessParameters.h"
 #include "Control/qvTaskControl.h"
 #include "Dialog/qvSharedMetaTypes.h"
+#include "Files/qvImageFileScan.h"
 #include "Files/qvImageFileTIF.h"
 #include "Image/qvBitmapT.h"
 #include "Scanner/qvScannerList.h"
@@ -31,6 +38,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <memory>
 
 using namespace NqvBenchPeers;
@@ -43,6 +51,12 @@ constexpr int kStripRows = 64;
 class CqvBenchScannerFactory : public CqvScannerFactoryBase
 {
 public:
+    // Scanners wait for each strip to be let go (the steady-rate case).
+    static bool& gated()
+    {
+        static bool on = false;
+        return on;
+    }
     CqvScannerBase* createDefaultScanner() override
     {
         return new CqvScriptedScanner(CqvBitmapHead(), script());
@@ -55,6 +69,7 @@ public:
     {
         SqvScannerScript s;
         s.stripHeight = kStripRows;
+        s.gated = gated();
         return s;
     }
 };
@@ -152,12 +167,7 @@ double chainSeconds()
 // tiffcp copying an uncompressed file of the scan's size, as a whole process.
 double tiffcpSeconds()
 {
-    static const QString input = [] {
-        const QString file = tempFile("bench_final_scan_in.tif");
-        CqvImageFileTIF tif;
-        tif.saveBitmap(QStringLiteral("file:") + file, source());
-        return file;
-    }();
+    static const QString input = sourceTiffFile("bench_final_scan_in.tif");
     if (QStandardPaths::findExecutable(QStringLiteral("tiffcp")).isEmpty()) return 0.0;
     return referenceSeconds("tiffcp", [] {
         QProcess::execute(QStringLiteral("tiffcp"),
@@ -215,6 +225,87 @@ void FinalScanAgainstItsParts(benchmark::State& state)
     QFile::remove(destination);
 }
 BENCHMARK(FinalScanAgainstItsParts)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+// One final scan whose strips the scanner delivers at a steady rate over `scanMs`; the seconds
+// from the last row to the saved file, 0 with `failure` set when it did not save.
+double latencySeconds(const QString& destination, int scanMs, const char*& failure)
+{
+    QFile::remove(destination);
+    CqvBenchScannerFactory::gated() = true;
+    CqvProcess process(finalScanParameters(destination), nullptr, nullptr);
+    CqvBenchScannerFactory::gated() = false;
+    failure = "the scan process could not be set up";
+    if (!process.isInitialised()) return 0.0;
+    bool finished = false;
+    QObject::connect(&process, &CqvProcess::signalScanningFinished, [&](bool) { finished = true; });
+    process.enqueue();
+    process.slotStartProcess();
+    CqvImageFileScan* source = process.getScanSource();
+    auto* scanner = source ? qobject_cast<CqvScriptedScanner*>(source->getScanner()) : nullptr;
+    if (!scanner || process.hasStartFailed()) return 0.0;
+    const int strips = (kHeight + kStripRows - 1) / kStripRows;
+    QElapsedTimer timer;
+    timer.start();
+    int released = 0;
+    // Taken on the scanner's thread as its last strip reports 99 %, before the main thread
+    // handles anything of the scan's end.
+    std::atomic<qint64> lastRowNs {-1};
+    QObject::connect(scanner, &CqvScannerBase::signalNewImageData, scanner,
+        [&](int code, QString) {
+            if (code == 99) lastRowNs = timer.nsecsElapsed();
+        },
+        Qt::DirectConnection);
+    while (!finished && !process.isCancelled() && timer.elapsed() < 600000) {
+        // Strip n goes at n / strips of the scan's time.
+        while (released < strips && timer.elapsed() >= qint64(released + 1) * scanMs / strips) {
+            scanner->releaseStrips(1);
+            ++released;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    }
+    failure = !finished ? "the final scan did not finish" : "the final scan did not save its file";
+    if (!finished || !process.isSaved() || lastRowNs < 0) return 0.0;
+    return double(timer.nsecsElapsed() - lastRowNs) * 1e-9;
+}
+
+void FinalScanLatencyAtScannerSpeed(benchmark::State& state)
+{
+    constexpr int kScanMs = 2000;
+    const QString destination = tempFile("bench_final_scan_latency.tif");
+    double streamed = 0.0;
+    double whole = 0.0;
+    int64_t runs = 0;
+    for (auto _ : state) {
+        const char* failure = nullptr;
+        CqvProcess::setStreamedSaving(false);
+        const double wholeSeconds = latencySeconds(destination, kScanMs, failure);
+        CqvProcess::setStreamedSaving(true);
+        const double seconds = wholeSeconds > 0.0 ? latencySeconds(destination, kScanMs, failure) : 0.0;
+        if (seconds <= 0.0) {
+            state.SkipWithError(failure);
+            break;
+        }
+        state.SetIterationTime(seconds);
+        streamed += seconds;
+        whole += wholeSeconds;
+        ++runs;
+    }
+    if (runs == 0) return;
+    // The same file written alone: the saved result back in memory, saved again.
+    static std::unique_ptr<CqvBitmapBase> result;
+    result.reset(CqvImageFileTIF().loadBitmap(QStringLiteral("file:") + destination, 0));
+    const QString again = tempFile("bench_final_scan_save_alone.tif");
+    const double alone = result ? medianSeconds([&] {
+        CqvImageFileTIF tif;
+        tif.saveBitmap(QStringLiteral("file:") + again, *result);
+    }) : 0.0;
+    state.counters["latency_s"] = streamed / double(runs);
+    state.counters["latency_whole_s"] = whole / double(runs);
+    state.counters["save_alone_s"] = alone;
+    if (alone > 0.0) state.counters["ratio"] = streamed / double(runs) / alone;
+    QFile::remove(destination);
+    QFile::remove(again);
+}
+BENCHMARK(FinalScanLatencyAtScannerSpeed)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace
 
 // The scan process needs the application's event loop (queued slots, the saving thread's

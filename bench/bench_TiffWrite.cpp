@@ -1,9 +1,10 @@
 // Loading and saving a 6000 x 4000 16-bit RGB TIFF file in-process through the TIFF reader and
 // writer, against `tiffcp -c none` and `vips copy ...[compression=none]` of the same file as
 // whole processes. The case reports "ratio_tiffcp" and "ratio_vips", its time over each peer's,
-// measured in the same run. A second case times the phases of one save with Exif, IPTC and XMP:
-// main image, placeholders and Exif directory, the IPTC and XMP encoding, and the final sync
-// and rename.
+// measured in the same run. A second case saves alone against tiffcp followed by an fsync of
+// its output. A third times the phases of one save with Exif, IPTC and XMP: main image, reduced
+// copy, placeholders and Exif directory, the IPTC and XMP encoding, and the final sync and
+// rename.
 #include "Base/qvParameterSet.h"
 #include "Files/qvExif.h"
 #include "Files/qvImageFileList.h"
@@ -15,6 +16,9 @@
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace NqvBenchPeers;
 
@@ -38,15 +42,9 @@ const CqvBitmapT<Pixel16>& scan()
     return *bitmap;
 }
 
-const QString& inputPath()
+QString inputPath()
 {
-    static const QString path = [] {
-        const QString file = tempFile("bench_tiff_write_in.tif");
-        CqvImageFileTIF tif;
-        tif.saveBitmap(QStringLiteral("file:") + file, source());
-        return file;
-    }();
-    return path;
+    return sourceTiffFile("bench_tiff_write_in.tif");
 }
 
 void BM_TiffLoadSave(benchmark::State& state)
@@ -68,12 +66,45 @@ void BM_TiffLoadSave(benchmark::State& state)
 }
 BENCHMARK(BM_TiffLoadSave)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
+// Seconds of `tiffcp -c none` of the input followed by an fsync of its output, as one step:
+// what a save that puts its bytes on the disk before it reports success costs a copy tool.
+double tiffcpSyncSeconds(const QString& in, const QString& out)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("tiffcp")).isEmpty()) return 0.0;
+    return referenceSeconds("tiffcp+fsync", [&] {
+        QProcess::execute(QStringLiteral("tiffcp"), {QStringLiteral("-c"), QStringLiteral("none"), in, out});
+        const int fd = ::open(QFile::encodeName(out).constData(), O_RDONLY | O_CLOEXEC);
+        if (fd >= 0) {
+            ::fsync(fd);
+            ::close(fd);
+        }
+    });
+}
+
+// Saving the scan from memory (rows converted on the pool, one sync before the rename)
+// against tiffcp copying a file of the same image and syncing its output, in the same run.
+// "ratio" is ours over tiffcp + fsync.
+void BM_TiffSave(benchmark::State& state)
+{
+    const QString in = inputPath();
+    const QString out = tempFile("bench_tiff_save_out.tif");
+    const double peer = tiffcpSyncSeconds(in, tempFile("bench_tiff_save_tiffcp.tif"));
+    runTimed(state, [&] {
+        CqvImageFileTIF tif;
+        tif.saveBitmap(QStringLiteral("file:") + out, source());
+    }, peer);
+    state.counters["tiffcp_fsync_ms"] = peer * 1e3;
+    QFile::remove(out);
+    QFile::remove(tempFile("bench_tiff_save_tiffcp.tif"));
+}
+BENCHMARK(BM_TiffSave)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
 // The phases of saveBitmapT, run one by one on the writer's own operations.
 void BM_TiffSavePhases(benchmark::State& state)
 {
     const CqvBitmapT<Pixel16>& bitmap = scan();
     const QString target = QStringLiteral("file:") + tempFile("bench_tiff_phases.tif");
-    double main = 0.0, exif = 0.0, metadata = 0.0, commit = 0.0;
+    double main = 0.0, reduced = 0.0, exif = 0.0, metadata = 0.0, commit = 0.0;
     auto seconds = [](QElapsedTimer& timer) { return double(timer.nsecsElapsed()) * 1e-9; };
     for (auto _ : state) {
         CqvImageFileTIF tif;
@@ -92,6 +123,9 @@ void BM_TiffSavePhases(benchmark::State& state)
         tif.saveMainBitmapT(temp, bitmap, true, false);
         main += seconds(timer);
         timer.restart();
+        tif.saveRoDiRUBitmapT(temp, bitmap);
+        reduced += seconds(timer);
+        timer.restart();
         tif.updateDummyTags(temp, false, false, true);
         tif.appendExifDirectory(temp, block);
         exif += seconds(timer);
@@ -101,6 +135,7 @@ void BM_TiffSavePhases(benchmark::State& state)
     }
     const double n = double(state.iterations());
     state.counters["main_ms"] = main / n * 1e3;
+    state.counters["reduced_copy_ms"] = reduced / n * 1e3;
     state.counters["exif_ms"] = exif / n * 1e3;
     state.counters["iptc_xmp_ms"] = metadata / n * 1e3;
     state.counters["sync_rename_ms"] = commit / n * 1e3;

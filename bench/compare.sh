@@ -2,7 +2,11 @@
 # Runs bench_Compare (our pixel paths and the outside peers on the same image, on one thread
 # and on all cores) and prints one table: work, threads, ours, peer, ratio, ours ÷ floor.
 # Medians of QV_BENCH_ROUNDS rounds (4 by default). The OpenCV rows appear when bench/ was
-# built with OpenCV found (QV_WITH_PEERS=1 scripts/setup.sh installs it).
+# built with OpenCV found (QV_WITH_PEERS=1 scripts/setup.sh installs it). Then the rows of
+# whole tasks, from bench_TiffWrite, bench_FinalScan and bench_Pipeline (medians inside each):
+# the TIFF save against tiffcp followed by an fsync, the final scan's time from the last row
+# to the saved file against writing that file alone, and the whole pipeline against libvips
+# (its rows appear when libvips's C++ library was found), with the peak memory of each side.
 # Usage: bench/compare.sh [build folder]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,7 +15,8 @@ rounds=${QV_BENCH_ROUNDS:-4}
 
 cmake --build "$build_dir" --target bench_Compare -j 8 >/dev/null
 json=$(mktemp)
-trap 'rm -f "$json"' EXIT
+tasks=$(mktemp -d)
+trap 'rm -rf "$json" "$tasks"' EXIT
 echo "machine: $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)" >&2
 "$build_dir/bench/bench_Compare" --benchmark_repetitions="$rounds" --benchmark_report_aggregates_only=true \
     --benchmark_format=json --benchmark_out="$json" --benchmark_out_format=json >/dev/null
@@ -97,5 +102,72 @@ for name in ("convertOurs", "iccOurs", "iccLittleCms", "iccOtherOurs", "iccOther
     if len(counts) >= 2:
         lo, hi = counts[0], counts[-1]
         print(f"\n{name}: {hi} threads are {runs[(name, lo)] / runs[(name, hi)]:.1f}x as fast as {lo}", end="")
+print()
+PY
+
+cmake --build "$build_dir" --target bench_TiffWrite bench_FinalScan bench_Pipeline -j 8 >/dev/null
+echo "machine: load $(cut -d' ' -f1-3 /proc/loadavg) before the whole tasks" >&2
+run_task() { "$build_dir/bench/$1" --benchmark_filter="$2" --benchmark_format=json \
+    --benchmark_out="$tasks/$1.json" --benchmark_out_format=json >/dev/null; }
+run_task bench_TiffWrite 'BM_TiffSave/'
+run_task bench_FinalScan 'Latency'
+run_task bench_Pipeline 'Pipeline'
+
+python3 - "$tasks" <<'PY'
+import json, os, sys
+
+def cases(name):
+    path = os.path.join(sys.argv[1], name + ".json")
+    if not os.path.exists(path):
+        return {}
+    found = {}
+    for b in json.load(open(path))["benchmarks"]:
+        if b.get("error_occurred"):
+            continue
+        scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[b["time_unit"]]
+        b["ms"] = b["real_time"] * scale
+        found[b["run_name"]] = b
+    return found
+
+def first(found, prefix):
+    return next((b for n, b in found.items() if n.startswith(prefix)), None)
+
+print()
+print("| work | threads | ours ms | peer | peer ms | ours ÷ peer |")
+print("|---|---|---|---|---|---|")
+save = first(cases("bench_TiffWrite"), "BM_TiffSave/")
+if save and "tiffcp_fsync_ms" in save:
+    print(f"| TIFF save, 6000 x 4000 16-bit RGB (rows converted on the pool, one fsync at the end) | all "
+          f"| {save['ms']:.1f} | tiffcp + fsync of its output | {save['tiffcp_fsync_ms']:.1f} | {save['ratio']:.2f} |")
+scan = first(cases("bench_FinalScan"), "FinalScanLatency")
+if scan and "save_alone_s" in scan:
+    alone = scan["save_alone_s"] * 1e3
+    print(f"| final scan at scanner speed (rows for 2 s): last row to file closed, written during the scan | all "
+          f"| {scan['latency_s'] * 1e3:.1f} | the same file written alone | {alone:.1f} | {scan['latency_s'] * 1e3 / alone:.2f} |")
+    print(f"| the same, saved whole after the chain | all "
+          f"| {scan['latency_whole_s'] * 1e3:.1f} | the same file written alone | {alone:.1f} | {scan['latency_whole_s'] * 1e3 / alone:.2f} |")
+pipeline = cases("bench_Pipeline")
+memory = []
+for cores, label in ((1, "1"), (0, "all")):
+    ours = pipeline.get(f"BM_PipelineOurs/{cores}/iterations:1/manual_time")
+    vips = pipeline.get(f"BM_PipelineVips/{cores}/iterations:1/manual_time")
+    work = "whole pipeline: load, crop 5000 x 3500, 50 % Lanczos 3, unsharp mask, sRGB -> Adobe-compatible, TIFF save"
+    if ours and vips:
+        print(f"| {work} | {label} | {ours['ms']:.1f} | libvips (C++ API) | {vips['ms']:.1f} | {ours['ms'] / vips['ms']:.2f} |")
+        memory.append((label, ours["peak_mb"], vips["peak_mb"]))
+    elif ours:
+        print(f"| {work} | {label} | {ours['ms']:.1f} | (libvips not built) | – | – |")
+        memory.append((label, ours["peak_mb"], None))
+if memory:
+    print()
+    print("| whole pipeline, peak resident memory | threads | ours MB | libvips MB |")
+    print("|---|---|---|---|")
+    for label, ours, vips in memory:
+        print(f"| child process of each side | {label} | {ours:.0f} | {'–' if vips is None else f'{vips:.0f}'} |")
+for cores, label in ((1, "1"), (0, "all")):
+    ours = pipeline.get(f"BM_PipelineOurs/{cores}/iterations:1/manual_time")
+    if ours and "load_ms" in ours:
+        print(f"\nours on {label} core(s): load and crop {ours['load_ms']:.0f} ms, chain {ours['chain_ms']:.0f} ms, "
+              f"save {ours['save_ms']:.0f} ms", end="")
 print()
 PY

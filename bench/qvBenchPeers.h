@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Files/qvImageFileTIF.h"
 #include "Image/qvBitmapT.h"
 
 #include <QtCore/QDir>
@@ -79,6 +80,21 @@ inline double referenceSeconds(const std::string& name, const std::function<void
 inline QString tempFile(const char* name)
 {
     return QDir::tempPath() + QLatin1Char('/') + QLatin1String(name);
+}
+
+// The source saved by our TIFF writer (uncompressed) under the name in the temporary folder,
+// written once per name and run.
+inline QString sourceTiffFile(const char* name)
+{
+    static std::map<std::string, QString> written;
+    auto it = written.find(name);
+    if (it == written.end()) {
+        const QString file = tempFile(name);
+        CqvImageFileTIF tif;
+        tif.saveBitmap(QStringLiteral("file:") + file, source());
+        it = written.emplace(name, file).first;
+    }
+    return it->second;
 }
 
 // The median time of an outside program run to its end, measured once per name; 0 when the

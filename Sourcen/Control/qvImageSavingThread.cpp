@@ -4,6 +4,7 @@
 #include "Files/qvExif.h"
 #include "Files/qvImageFileBase.h"
 #include "Files/qvImageFileList.h"
+#include "Files/qvImageFileTIF.h"
 #include "Image/qvBitmapBase.h"
 #include "Image/qvPixelT.h"
 
@@ -38,6 +39,11 @@ CqvImageSavingThread::~CqvImageSavingThread()
     delete mInfraredBitmap;
 }
 
+void CqvImageSavingThread::setStreamedSave(std::unique_ptr<CqvImageFileTIF> stream)
+{
+    mStream = std::move(stream);
+}
+
 int CqvImageSavingThread::getWantedPixelType(int colorMode, int bitDepth)
 {
     switch (colorMode) {
@@ -69,6 +75,8 @@ void CqvImageSavingThread::run()
         qvDebug(
             QStringLiteral("CqvImageSavingThread::run error: unknown exception while saving %1").arg(mPath));
     }
+    // A stream not completed takes its temporary file with it.
+    mStream.reset();
     delete mBitmap;
     mBitmap = nullptr;
     delete mInfraredBitmap;
@@ -84,6 +92,17 @@ bool CqvImageSavingThread::save()
     }
     if (mBitmap->getGamma() > 0.0f)
         mBitmap->exifRef().setQVMakerNotValueByTag(kMakerNoteGamma, 1, mBitmap->getGamma());
+    if (mStream) {
+        std::unique_ptr<CqvImageFileTIF> stream = std::move(mStream);
+        // Rows lost on the way cannot be written again from here: the disk failed the scan.
+        if (stream->hasStreamFailed()) {
+            qvDebug(QStringLiteral("CqvImageSavingThread::run error: writing %1 failed during the scan").arg(mPath));
+            return false;
+        }
+        const bool savedAsItIs = mFileType == kFileTypeTiff && !convertsToWanted()
+            && !(mInfraredBitmap && mBitmap->exifRef().hasOwnMakerNoteFlag());
+        if (savedAsItIs && stream->fitsStream(*mBitmap)) return stream->finishStreamedSave(mPath, *mBitmap);
+    }
     if (!convertToWanted()) return false;
 
     std::unique_ptr<CqvImageFileBase> imageFile(CqvImageFileList::instance().createImageFile(mFileType));
@@ -100,11 +119,18 @@ bool CqvImageSavingThread::save()
     return imageFile->saveBitmap(mPath, *mBitmap);
 }
 
-bool CqvImageSavingThread::convertToWanted()
+bool CqvImageSavingThread::convertsToWanted() const
 {
     const int mode = mWantedColorMode != 0 ? mWantedColorMode : int(mBitmap->getColorMode());
     const int depth = mWantedBitDepth != 0 ? mWantedBitDepth : mBitmap->getBitsPerChannel();
-    if (mode == int(mBitmap->getColorMode()) && depth == mBitmap->getBitsPerChannel()) return true;
+    return mode != int(mBitmap->getColorMode()) || depth != mBitmap->getBitsPerChannel();
+}
+
+bool CqvImageSavingThread::convertToWanted()
+{
+    if (!convertsToWanted()) return true;
+    const int mode = mWantedColorMode != 0 ? mWantedColorMode : int(mBitmap->getColorMode());
+    const int depth = mWantedBitDepth != 0 ? mWantedBitDepth : mBitmap->getBitsPerChannel();
 
     std::unique_ptr<CqvBitmapBase> converted(
         createBitmapByPixelType(getWantedPixelType(mode, depth), EqvColorMode(mode), CqvSizeT<int>(), 0));

@@ -16,6 +16,7 @@
 #include "Control/qvTcpSocket.h"
 #include "Files/qvImageFileBase.h"
 #include "Files/qvImageFileList.h"
+#include "Files/qvImageFileTIF.h"
 #include "Image/qvBitmapBase.h"
 #include "Options/qvFilterOptions.h"
 #include "Render/qvRotateBitmap.h"
@@ -26,6 +27,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QMetaObject>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QThread>
 #include <QtCore/QTimer>
 
@@ -61,6 +63,9 @@ void cutBitmap(CqvBitmapBase*& bitmap, bool& owns, const CqvRectT<int>& rect)
     owns = true;
 }
 
+// Whether TIFF results are written while the scan goes on.
+std::atomic<bool> streamedSaving {true};
+
 void sendAutoScanMessage(int code, const QString& text)
 {
     CqvTcpSocket::instance().sendMessage(code, text, true);
@@ -78,6 +83,10 @@ CqvProcess::CqvProcess(
     mProgressControlName = tasks.newControl();
     mAfterScanProcess = new QProcess;
     connect(mAfterScanProcess, &QProcess::errorOccurred, this, &CqvProcess::slotShowAfterScanProcessError);
+    // A cancel stops the loaders first, on the main thread and before it frees the bitmaps:
+    // the rows written so far go with them.
+    connect(this, &CqvProcessBase::signalStopBitmapLoadingThreads, this, &CqvProcess::dropStream,
+        Qt::DirectConnection);
     if (CqvControl* progress
         = mProgressControlName.empty() ? nullptr : tasks.getControlByID(mProgressControlName)) {
         connect(progress, &CqvControl::signalFinished, this, &CqvProcess::slotProgressControlFinished,
@@ -144,6 +153,10 @@ void CqvProcess::slotStartProcess()
     mExpTwoPassDone = false;
     mIrPassDone = false;
     mFullChainRequested = false;
+    dropStream();
+    mStreamRefused = false;
+    mStreamStarted = false;
+    mRunSuperseded = false;
     CqvProcessBase::slotStartProcess();
     CqvControl* control = getControl();
     CqvBitmapBase* input = control && !hasStartFailed() ? control->getInputBitmap(false) : nullptr;
@@ -275,8 +288,12 @@ void CqvProcess::handleCompletion()
     settle(mBmpExpTwoPtr, mExpTwoArriving, mExpTwoStarted,
         (quint32(vendorAndScanner) >> 16) != kVendorWithoutSecondPreview);
     settle(mBmpIrPtr, mIrArriving, mIrStarted, true);
-    // One preview shows the control's input, whichever exposure ended.
-    if (preview) runProgressPreview();
+    // One preview shows the control's input, whichever exposure ended. It is made once the
+    // chain has been asked for the result: scaling the whole exposure down takes a while,
+    // and the result must not wait for the job list's picture.
+    const auto previewLast = qScopeGuard([&] {
+        if (preview) runProgressPreview();
+    });
 
     const bool passLists = !mProcessParameters->passProcessList.empty();
     if (mExpTwoArriving || mIrArriving) {
@@ -291,10 +308,23 @@ void CqvProcess::handleCompletion()
             if (detectImageBorders()) return;
             handOverExtraExposures();
             mFullChainRequested = true;
+            supersedeRunningChain();
         }
     }
     if (CqvControl* control = getControl()) control->markInputChanged();
     executeControl();
+}
+
+void CqvProcess::supersedeRunningChain()
+{
+    // A run still busy with the rows before the scan's end makes a result nobody takes, and
+    // the last run waits for it. With the rows in the file already, what is left after the
+    // last row is that wait, the last run and the end of the file: the wait goes.
+    if (!mStreamStarted || !CqvTaskControl::instance().isRunning(mControlName)) return;
+    CqvControl* control = getControl();
+    if (!control) return;
+    mRunSuperseded = true;
+    control->cancel();
 }
 
 void CqvProcess::handOverExtraExposures()
@@ -466,10 +496,20 @@ void CqvProcess::failRun()
 
 bool CqvProcess::handleControlResult(bool success)
 {
+    // The first result after the scan's end stopped a run is that run's, or, where the run
+    // had just ended, the last run's.
+    const bool superseded = mRunSuperseded.exchange(false);
     if (!success) {
         // A run that the scan's last report asked for after the result went to saving finds
         // no input; its failure must not cancel a finished job.
         if (!mBmpExpOnePtr) return false;
+        if (superseded) {
+            // Stopped on purpose. Should it have been the last run failing instead, the run
+            // asked for here shows it: a second failure is the chain's own.
+            if (CqvControl* control = getControl()) control->markInputChanged();
+            executeControl();
+            return false;
+        }
         // A run on the first rows of an exposure fails when a filter needs more rows than
         // have arrived; that is no failure of the scan, the next rows run the chain again.
         // A chain that cannot work fails again on the whole exposure and cancels then.
@@ -492,6 +532,7 @@ bool CqvProcess::handleControlResult(bool success)
         return true;
     }
     CqvBitmapBase* input = control->getInputBitmap(false);
+    bool notFinal = false;
     {
         QMutexLocker completion(&mCompletionMutex);
         const bool partial = output->hasLegalRect() && output->getLegalRectBottom() != output->getHeight();
@@ -506,9 +547,12 @@ bool CqvProcess::handleControlResult(bool success)
             // Every row is in now, so one more run gives the whole result.
             control->markInputChanged();
             executeControl();
-            return false;
         }
-        if (partial || arriving || fullChainPending) return false;
+        notFinal = partial || arriving || fullChainPending;
+    }
+    if (notFinal) {
+        streamFinishedRows(*output);
+        return false;
     }
 
     CqvBitmapBase* result = nullptr;
@@ -619,6 +663,75 @@ void CqvProcess::runFullChain()
     mFullChainRequested = true;
     control->markInputChanged();
     executeControl();
+}
+
+// ---- the result's file while the scan goes on ----
+
+void CqvProcess::setStreamedSaving(bool on)
+{
+    streamedSaving.store(on);
+}
+
+bool CqvProcess::mayStream(const CqvBitmapBase& output) const
+{
+    constexpr int kFileTypeTiff = 21;
+    const SqvProcessParameters& p = *mProcessParameters;
+    if (p.fileFormat != kFileTypeTiff || p.destinationPath.isEmpty() || mPass != 0
+        || !p.passProcessList.empty() || p.detectBorders || p.lowMemoryMode || p.infraredScan
+        || mBmpExpTwoPtr || mBmpIrPtr)
+        return false;
+    // The saving thread converts a result of another mode or depth whole.
+    int wantedColorMode = 0;
+    int wantedBitDepth = 0;
+    const CqvParameterSet& information = p.bitmapHead.getParameterSet();
+    information.getValue("WantedColorMode", wantedColorMode);
+    information.getValue("WantedBitDepth", wantedBitDepth);
+    return (wantedColorMode == 0 || wantedColorMode == int(output.getColorMode()))
+        && (wantedBitDepth == 0 || wantedBitDepth == output.getBitsPerChannel());
+}
+
+void CqvProcess::streamFinishedRows(const CqvBitmapBase& output)
+{
+    if (mStreamRefused || !streamedSaving.load()) return;
+    if (!mayStream(output)) {
+        mStreamRefused = true;
+        mStream.reset();
+        return;
+    }
+    const int finished = output.hasLegalRect() ? output.getLegalRectBottom() : output.getHeight();
+    if (finished <= 0) return;
+    CqvControl* control = getControl();
+    if (!control) return;
+    // The output stays the control's: its rows are read while no run can change them.
+    QMutexLocker bitmaps(&control->bitmapLock());
+    if (!mStream) {
+        const QString& destination = mProcessParameters->destinationPath;
+        const QString target = destination.startsWith(QLatin1String("file:"))
+            ? destination
+            : QStringLiteral("file:") + destination;
+        mStream = std::make_unique<CqvImageFileTIF>();
+        if (!mStream->beginStreamedSave(target, output)) {
+            mStream.reset();
+            mStreamRefused = true;
+            return;
+        }
+        mStreamStarted = true;
+    }
+    // A failed write stays in the stream, for the save to report.
+    if (mStream->hasStreamFailed()) return;
+    if (!mStream->fitsStream(output)) {
+        // The output changed its size or type: its rows are not the ones begun.
+        mStream.reset();
+        mStreamRefused = true;
+        return;
+    }
+    mStream->streamRows(output, finished);
+}
+
+void CqvProcess::dropStream()
+{
+    QMutexLocker lock(&mCancelMutex);
+    mStream.reset();
 }
 
 // ---- border detection ----
@@ -735,6 +848,7 @@ void CqvProcess::teardown()
     // Cancels, waits for a handler under way and removes the main control.
     CqvProcessBase::teardown();
     mAuxObject.reset();
+    mStream.reset();
     delete mSavingThread;
     mSavingThread = nullptr;
     if (mAfterScanProcess) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 class CqvControl;
+class CqvImageFileTIF;
 class CqvImageSavingThread;
 struct SqvProcessParameters;
 
@@ -67,6 +68,9 @@ public:
 
     // Results saved in this program session by non-printout jobs under a launcher.
     static int savedScanCount();
+    // Whether a TIFF result is written while its rows come out of the chain (on by default).
+    // Off, every result is saved whole after the chain, which tests compare the stream with.
+    static void setStreamedSaving(bool on);
 
 signals:
     void signalUpdateProgress(int percent);
@@ -132,6 +136,16 @@ private:
     void openAfterScan();
     // Frame finding through the one road that exists so far.
     void startFrameFinder();
+    // The rows of the chain's output that are final go to the result's file while the scan
+    // goes on, where the result is saved as it comes out: one exposure, a TIFF file without
+    // conversion, no frame finding and no further pass that could change those rows.
+    // Runs under the cancel mutex.
+    void streamFinishedRows(const CqvBitmapBase& output);
+    bool mayStream(const CqvBitmapBase& output) const;
+    // Drops a stream under way and its temporary file.
+    void dropStream();
+    // At the scan's end, stops a run of the chain still busy with the rows before it.
+    void supersedeRunningChain();
     void failRun();
     void setStatus(int status);
 
@@ -153,6 +167,14 @@ private:
     QString mDisplayName;
     QObject* mScanFrame = nullptr;
     bool mTornDown = false;
+    // The result's file while its rows are written during the scan; held under the cancel
+    // mutex until the saving thread takes it. mStreamRefused: this scan saves whole.
+    std::unique_ptr<CqvImageFileTIF> mStream;
+    bool mStreamRefused = false;
+    // A stream began in this scan (read by the completion on the main thread).
+    std::atomic<bool> mStreamStarted {false};
+    // The scan's end stopped a run that was still going (supersedeRunningChain).
+    std::atomic<bool> mRunSuperseded {false};
     // The name reserved for the running save; removed again when the save fails.
     NqvScanResult::SqvFileReservation mReservation;
     // Completion handling and the control thread's test whether a result is final exclude

@@ -13,6 +13,7 @@
 #include "Control/qvScanResult.h"
 #include "Control/qvTaskwardenServer.h"
 #include "Control/qvTcpSocket.h"
+#include "Files/qvImageFileTIF.h"
 #include "Control/qvThumbnailTone.h"
 #include "Image/qvBitmapBase.h"
 #include "Options/qvFilterOptions.h"
@@ -95,6 +96,7 @@ void CqvProcess::finishResult(CqvBitmapBase* infrared)
     emit signalRefreshLabelTitle(getProcessTitle());
     mDisplayName = QStringLiteral("file:") + mDisplayName;
     if (!reserved) {
+        mStream.reset();
         delete result;
         delete infrared;
         QMetaObject::invokeMethod(this, "slotSavingFinished", Qt::QueuedConnection, Q_ARG(bool, false));
@@ -124,6 +126,8 @@ void CqvProcess::finishResult(CqvBitmapBase* infrared)
 
     mSavingThread = new CqvImageSavingThread(
         p.fileFormat, mDisplayName, wantedColorMode, wantedBitDepth, result, infrared);
+    // The rows written while the scan went on: the saving thread adds the last ones and the rest.
+    if (mStream) mSavingThread->setStreamedSave(std::move(mStream));
     connect(mSavingThread, &CqvImageSavingThread::signalFinished, this, &CqvProcess::slotSavingFinished,
         Qt::QueuedConnection);
     mSavingThread->start(QThread::InheritPriority);

@@ -279,6 +279,7 @@ CqvImageFileTIF::~CqvImageFileTIF()
 {
     mCropRect = CqvRectT<int>();
     CqvImageFileTIF::resetState();
+    abandonStreamedSave();
 }
 
 void CqvImageFileTIF::resetState()

@@ -122,6 +122,27 @@ public:
     // layer and hand their getter down. Without one the copy is written.
     static void setIncludeRoDiRUSource(bool (*source)());
 
+    // ---- streamed saving of the main image (qvImageFileTIFWrite.cpp) ----
+    // A result whose rows become final one strip after another is written while they do:
+    // beginStreamedSave opens the temporary file beside `path` for a bitmap of `layout`'s size,
+    // pixel type and colour mode; streamRows writes the rows up to `end`; finishStreamedSave
+    // writes the rows left, directory 0 with the final bitmap's metadata and the rest as
+    // saveBitmap does, so that the file is the same byte for byte. A stream that is not
+    // finished (abandoned, failed, or this object deleted) leaves no file behind.
+    bool beginStreamedSave(const QString& path, const CqvBitmapBase& layout);
+    // False once a write failed; the stream then writes nothing more.
+    bool streamRows(const CqvBitmapBase& bitmap, int end);
+    bool isStreaming() const { return mStreamFd >= 0; }
+    bool hasStreamFailed() const { return mStreamFailed; }
+    int streamedRows() const { return mStreamRows; }
+    // Whether `bitmap` can go on or complete the stream: a stream under way without failure,
+    // and the same size, pixel type and colour mode.
+    bool fitsStream(const CqvBitmapBase& bitmap) const;
+    // `path` names a file in the folder given to beginStreamedSave (another name may have been
+    // reserved since); false, with nothing left behind, on any failure.
+    bool finishStreamedSave(const QString& path, const CqvBitmapBase& bitmap);
+    void abandonStreamedSave();
+
     // Every libtiff message meets here; each distinct text is logged once per run when
     // `logging` is set, and never when it is about the private tags.
     static void tiffMessageHandler(const char* module, const char* format, va_list arguments, bool logging);
@@ -130,6 +151,48 @@ protected:
     int compression = 1;
 
 private:
+    // The tags that lay out the rows of a directory; false when the bitmap cannot be written
+    // that way.
+    template<class P>
+    bool setImageTags(tiff* handle, const CqvBitmapT<P>& bitmap, int compressionValue, uint32_t newSubfileType);
+    // Rows [first, end) of a directory whose image tags are set, one strip each, converted on
+    // the pool in bands. Directory 0's rows also go into the raw-image digest. The first
+    // `rowsOnDisk` rows of a streamed main image are in the file already: they are only
+    // placed, and must land where they stand.
+    template<class P>
+    bool writeRows(tiff* handle, const CqvBitmapT<P>& bitmap, int first, int end, uint32_t newSubfileType,
+        int rowsOnDisk = 0);
+    // Exif, IPTC and XMP of a save, prepared from the bitmap before directory 0 is written;
+    // IPTC that cannot be encoded is logged and left out.
+    void prepareMetadata(const QString& path, const CqvBitmapBase& bitmap, CqvExif& exif, bool& hasExif);
+    // Directory 0's metadata tags: Exif and infrared placeholders, texts, ICC, IPTC and XMP.
+    bool setMainMetadataTags(tiff* handle, const CqvBitmapBase& bitmap, bool hasExif, bool hasIR);
+    // What follows directory 0: the reduced copy, the infrared directory, the placeholders,
+    // the Exif directory, and the temporary file put in the target's place. A failure removes
+    // the temporary file.
+    template<class P>
+    bool completeSaveT(const QString& temp, const QString& path, const CqvBitmapT<P>& bitmap,
+        const CqvBitmapBase* bitmapIR, const CqvExif& exif, bool hasExif);
+    // Directory 0 with its metadata and rows into a handle on a new file (the first
+    // `rowsOnDisk` rows streamed before).
+    template<class P>
+    bool writeMainDirectoryT(tiff* handle, const CqvBitmapT<P>& bitmap, bool hasExif, bool hasIR, int rowsOnDisk);
+    template<class P>
+    bool finishStreamedSaveT(const QString& path, const CqvBitmapT<P>& bitmap);
+
+    // The streamed main image: its temporary file, open, and the rows in it so far, stored
+    // where a whole save puts them.
+    int mStreamFd = -1;
+    QString mStreamTemp;
+    qint64 mStreamRowBytes = 0;
+    uint16_t mStreamPhotometric = 0;
+    int mStreamChannels = 0;
+    int mStreamRows = 0;
+    bool mStreamFailed = false;
+    CqvSizeT<int> mStreamSize;
+    int mStreamPixelType = -1;
+    EqvColorMode mStreamColorMode = EqvColorMode_None;
+
     // IPTC and XMP of the running save, set into directory 0 as it is written.
     QByteArray mSaveIptc;
     QByteArray mSaveXmpPacket;

@@ -19,6 +19,8 @@
 #include "Render/qvScaleBitmapWithKernel.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QSysInfo>
 #include <QtCore/QtEndian>
 
 #include <atomic>
@@ -45,6 +47,8 @@ constexpr int kLanczos3 = 4;
 // Rows converted together before they are written in order: enough for every pool thread to
 // get a share, small enough that the band stays in the cache of a large image's rows.
 constexpr int kBandRows = 64;
+// A new classic TIFF file's strips start right after its 8-byte header.
+constexpr uint64_t kStreamStart = 8;
 
 constexpr uint16_t kTextTags[] = {271, 272, 305, 315, 33432};
 constexpr uint16_t kTagOrientation = 274;
@@ -218,6 +222,108 @@ void convertRow(const P* pixels, int width, int channels, uint16_t photometric, 
             for (int c = 0; c < channels; ++c) *s++ = pixels[x][c];
     }
 }
+// The bytes of one stored row.
+template<class P>
+size_t storedRowBytes(int width, int channels)
+{
+    using Sample = typename P::SampleType;
+    if (std::is_same<P, BiLevel>::value) return size_t(width + 7) / 8;
+    return size_t(width) * size_t(channels) * sizeof(Sample);
+}
+
+// Rows [first, end) in their stored form, converted on the pool a band at a time and handed
+// to put(bandFirst, bandEnd, bytes), which returns false to stop. Rows below `skipBelow` are
+// handed over unconverted (their bytes are in the file already).
+template<class P, class Put>
+bool convertRowBands(const CqvBitmapT<P>& bitmap, int first, int end, int channels, uint16_t photometric,
+    bool swapped, int skipBelow, const Put& put)
+{
+    using Sample = typename P::SampleType;
+    const int width = bitmap.getWidth();
+    const size_t rowBytes = storedRowBytes<P>(width, channels);
+    const bool swap = swapped && sizeof(Sample) == 2;
+    const int bandRows = qMax(1, qMin(kBandRows, end - first));
+    std::vector<unsigned char> band;
+    try {
+        band.resize(rowBytes * size_t(bandRows));
+    } catch (const std::bad_alloc&) {
+        qvDebug(QStringLiteral("writeTIFFDir: bufferPtr == NULL"));
+        return false;
+    }
+    for (int bandFirst = first; bandFirst < end; bandFirst += bandRows) {
+        const int bandEnd = qMin(end, bandFirst + bandRows);
+        forEachRowStrip(qMax(bandFirst, qMin(skipBelow, bandEnd)), bandEnd, [&](int stripFirst, int stripEnd) {
+            for (int y = stripFirst; y < stripEnd; ++y) {
+                unsigned char* row = band.data() + size_t(y - bandFirst) * rowBytes;
+                convertRow<P>(bitmap.getLineRef(y).get(), width, channels, photometric, row);
+                if (swap) swapSamples(reinterpret_cast<uint16_t*>(row), rowBytes / 2);
+            }
+        });
+        if (!put(bandFirst, bandEnd, band.data())) return false;
+    }
+    return true;
+}
+
+// The temporary file of a streamed main image as libtiff sees it while directory 0 is written
+// at the end: the streamed rows stand where libtiff places its strips (from byte 8 on, one
+// after another), so its writes into them are left out, and the file ends where libtiff's own
+// writes end.
+struct SqvStreamedFile
+{
+    int fd = -1;
+    qint64 position = 0;
+    qint64 end = 0;
+    qint64 onDiskEnd = 0;
+};
+
+tmsize_t streamedRead(thandle_t file, void* buffer, tmsize_t size)
+{
+    auto* f = static_cast<SqvStreamedFile*>(file);
+    const ssize_t got = ::pread(f->fd, buffer, size_t(size), off_t(f->position));
+    if (got > 0) f->position += got;
+    return tmsize_t(got);
+}
+
+tmsize_t streamedWrite(thandle_t file, void* buffer, tmsize_t size)
+{
+    auto* f = static_cast<SqvStreamedFile*>(file);
+    if (size < 0) return -1;
+    const bool onDisk = f->position >= qint64(kStreamStart) && f->position + size <= f->onDiskEnd;
+    for (tmsize_t done = 0; !onDisk && done < size;) {
+        const ssize_t put = ::pwrite(f->fd, static_cast<const char*>(buffer) + done, size_t(size - done),
+            off_t(f->position + done));
+        if (put <= 0) return -1;
+        done += tmsize_t(put);
+    }
+    f->position += size;
+    f->end = qMax(f->end, f->position);
+    return size;
+}
+
+toff_t streamedSeek(thandle_t file, toff_t offset, int whence)
+{
+    auto* f = static_cast<SqvStreamedFile*>(file);
+    const qint64 base = whence == SEEK_END ? f->end : whence == SEEK_CUR ? f->position : 0;
+    f->position = base + qint64(offset);
+    return toff_t(f->position);
+}
+
+int streamedClose(thandle_t)
+{
+    return 0;
+}
+
+toff_t streamedSize(thandle_t file)
+{
+    return toff_t(static_cast<SqvStreamedFile*>(file)->end);
+}
+
+int streamedMap(thandle_t, void**, toff_t*)
+{
+    return 0;
+}
+
+void streamedUnmap(thandle_t, void*, toff_t) { }
 } // namespace
 
 QByteArray CqvImageFileTIF::rawImageDigest()
@@ -267,11 +373,31 @@ bool CqvImageFileTIF::saveBitmapT(const QString& path, const CqvBitmapT<P>& bitm
             "CqvImageFileTIF::saveBitmapT : Error: Target path not supported (can write to files, only)!"));
         return false;
     }
-    CqvExif exif = bitmap.getExif();
+    CqvExif exif;
+    bool hasExif = false;
+    prepareMetadata(path, bitmap, exif, hasExif);
+
+    QString temp;
+    if (!makeTempFilePath(temp, path)) return false;
+    const bool mainWritten = saveMainBitmapT(temp, bitmap, hasExif, bitmapIR != nullptr);
+    mSaveIptc.clear();
+    mSaveXmpPacket.clear();
+    if (!mainWritten) {
+        // A failed phase leaves the target as it was and no half-written file beside it.
+        ::unlink(QFile::encodeName(temp).constData());
+        qvDebug(QStringLiteral("CqvImageFileTIF::saveBitmapT : Error: Could not write main image!"));
+        return false;
+    }
+    return completeSaveT(temp, path, bitmap, bitmapIR, exif, hasExif);
+}
+
+void CqvImageFileTIF::prepareMetadata(const QString& path, const CqvBitmapBase& bitmap, CqvExif& exif, bool& hasExif)
+{
+    exif = bitmap.getExif();
     exif.setByteOrder(CqvExif::byteOrderMotorola);
     exif.setWriteListExifDirectory();
     exif.fillFromBitmap(bitmap);
-    const bool hasExif = exif.countWritableTags() > 0;
+    hasExif = exif.countWritableTags() > 0;
 
     // IPTC and XMP go into directory 0 as it is written: a rewrite of the finished file by
     // Exiv2 would move the images and leave the infrared offset behind.
@@ -285,21 +411,26 @@ bool CqvImageFileTIF::saveBitmapT(const QString& path, const CqvBitmapT<P>& bitm
         qvDebug(QStringLiteral(
             "CqvImageFileTIF::saveBitmap() Failed to apply Iptc data. File might be corrupted. (%1)")
                     .arg(path));
+}
 
-    QString temp;
-    if (!makeTempFilePath(temp, path)) return false;
-    // A failed phase leaves the target as it was and no half-written file beside it.
+bool CqvImageFileTIF::setMainMetadataTags(TIFF* handle, const CqvBitmapBase& bitmap, bool hasExif, bool hasIR)
+{
+    if (!writeExifDirectory(handle, bitmap, hasExif, hasIR)) return false;
+    if (!mSaveIptc.isEmpty()) setIptcTag(handle, mSaveIptc);
+    if (!mSaveXmpPacket.isEmpty())
+        TIFFSetField(handle, TIFFTAG_XMLPACKET, uint32_t(mSaveXmpPacket.size()), mSaveXmpPacket.constData());
+    return true;
+}
+
+template<class P>
+bool CqvImageFileTIF::completeSaveT(const QString& temp, const QString& path, const CqvBitmapT<P>& bitmap,
+    const CqvBitmapBase* bitmapIR, const CqvExif& exif, bool hasExif)
+{
     auto fail = [&temp](const char* message) {
         ::unlink(QFile::encodeName(temp).constData());
         qvDebug(QString::fromLatin1(message));
         return false;
     };
-
-    const bool mainWritten = saveMainBitmapT(temp, bitmap, hasExif, bitmapIR != nullptr);
-    mSaveIptc.clear();
-    mSaveXmpPacket.clear();
-    if (!mainWritten)
-        return fail("CqvImageFileTIF::saveBitmapT : Error: Could not write main image!");
 
     bool roDiRUWritten = false;
     const auto includeSource = includeRoDiRUSource.load();
@@ -346,16 +477,22 @@ bool CqvImageFileTIF::saveMainBitmapT(const QString& path, const CqvBitmapT<P>& 
             + QStringLiteral(" for writing!"));
         return false;
     }
-    if (!writeExifDirectory(handle.get(), bitmap, hasExif, hasIR)) return false;
-    if (!mSaveIptc.isEmpty()) setIptcTag(handle.get(), mSaveIptc);
-    if (!mSaveXmpPacket.isEmpty())
-        TIFFSetField(handle.get(), TIFFTAG_XMLPACKET, uint32_t(mSaveXmpPacket.size()), mSaveXmpPacket.constData());
+    return writeMainDirectoryT(handle.get(), bitmap, hasExif, hasIR, 0);
+}
+
+template<class P>
+bool CqvImageFileTIF::writeMainDirectoryT(TIFF* handle, const CqvBitmapT<P>& bitmap, bool hasExif, bool hasIR, int rowsOnDisk)
+{
+    if (!setMainMetadataTags(handle, bitmap, hasExif, hasIR)) return false;
     // Without its thumbnail directory 0 would keep a SubIFDs pointer and no main image.
-    if (isLinearRaw() && !saveRawThumbnailT(handle.get(), bitmap)) {
-        qvDebug(QStringLiteral("CqvImageFileTIF::saveMainBitmapT : Error: Could not write the thumbnail of ") + path);
+    if (isLinearRaw() && !saveRawThumbnailT(handle, bitmap)) {
+        qvDebug(QStringLiteral("CqvImageFileTIF::saveMainBitmapT : Error: Could not write the thumbnail of ")
+            + QString::fromLocal8Bit(TIFFFileName(handle)));
         return false;
     }
-    return writeTIFFDir(handle.get(), bitmap, compression, 0);
+    if (!setImageTags(handle, bitmap, compression, 0)) return false;
+    const bool ok = writeRows(handle, bitmap, 0, bitmap.getHeight(), 0, rowsOnDisk);
+    return TIFFWriteDirectory(handle) == 1 && ok;
 }
 
 template<class P>
@@ -384,7 +521,7 @@ bool CqvImageFileTIF::saveRawThumbnailT(TIFF* handle, const CqvBitmapT<P>& bitma
 }
 
 template<class P>
-bool CqvImageFileTIF::writeTIFFDir(TIFF* handle, const CqvBitmapT<P>& bitmap, int compressionValue, uint32_t newSubfileType)
+bool CqvImageFileTIF::setImageTags(TIFF* handle, const CqvBitmapT<P>& bitmap, int compressionValue, uint32_t newSubfileType)
 {
     using Sample = typename P::SampleType;
     const EqvColorMode mode = bitmap.getColorMode();
@@ -395,12 +532,10 @@ bool CqvImageFileTIF::writeTIFFDir(TIFF* handle, const CqvBitmapT<P>& bitmap, in
         || compressionValue != COMPRESSION_NONE)
         return false;
     const bool biLevel = std::is_same<P, BiLevel>::value;
-    const int width = bitmap.getWidth();
-    const int height = bitmap.getHeight();
 
     TIFFSetField(handle, TIFFTAG_SUBFILETYPE, newSubfileType);
-    TIFFSetField(handle, TIFFTAG_IMAGEWIDTH, uint32_t(width));
-    TIFFSetField(handle, TIFFTAG_IMAGELENGTH, uint32_t(height));
+    TIFFSetField(handle, TIFFTAG_IMAGEWIDTH, uint32_t(bitmap.getWidth()));
+    TIFFSetField(handle, TIFFTAG_IMAGELENGTH, uint32_t(bitmap.getHeight()));
     TIFFSetField(handle, TIFFTAG_BITSPERSAMPLE, uint16_t(biLevel ? 1 : sizeof(Sample) * 8));
     TIFFSetField(handle, TIFFTAG_SAMPLESPERPIXEL, uint16_t(channels));
     TIFFSetField(handle, TIFFTAG_ROWSPERSTRIP, uint32_t(1));
@@ -415,46 +550,203 @@ bool CqvImageFileTIF::writeTIFFDir(TIFF* handle, const CqvBitmapT<P>& bitmap, in
         const uint16_t extra = EXTRASAMPLE_UNSPECIFIED;
         TIFFSetField(handle, TIFFTAG_EXTRASAMPLES, uint16_t(1), &extra);
     }
+    return true;
+}
 
+template<class P>
+bool CqvImageFileTIF::writeRows(
+    TIFF* handle, const CqvBitmapT<P>& bitmap, int first, int end, uint32_t newSubfileType, int rowsOnDisk)
+{
+    uint16_t photometric = 0;
+    uint16_t channels = 0;
+    TIFFGetField(handle, TIFFTAG_PHOTOMETRIC, &photometric);
+    TIFFGetField(handle, TIFFTAG_SAMPLESPERPIXEL, &channels);
+    const size_t rowBytes = storedRowBytes<P>(bitmap.getWidth(), channels);
     // The rows go to the file as stored: 16-bit samples in the file's byte order.
-    const bool swapped = sizeof(Sample) == 2 && TIFFIsByteSwapped(handle);
-    const size_t rowBytes = biLevel ? size_t(width + 7) / 8 : size_t(width) * size_t(channels) * sizeof(Sample);
-    const int bandRows = qMin(kBandRows, height);
-    std::vector<unsigned char> band;
-    try {
-        band.resize(rowBytes * size_t(qMax(bandRows, 1)));
-    } catch (const std::bad_alloc&) {
-        qvDebug(QStringLiteral("writeTIFFDir: bufferPtr == NULL"));
-        TIFFWriteDirectory(handle);
+    const bool swapped = TIFFIsByteSwapped(handle) != 0;
+    return convertRowBands(bitmap, first, end, channels, photometric, swapped, rowsOnDisk,
+        [&](int bandFirst, int bandEnd, const unsigned char* band) {
+            for (int y = bandFirst; y < bandEnd; ++y) {
+                const unsigned char* row = band + size_t(y - bandFirst) * rowBytes;
+                if (newSubfileType == 0 && y >= rowsOnDisk) addToRawImageDigest(row, qint64(rowBytes));
+                // Uncompressed rows are their own strips: written as they stand, without
+                // libtiff's copy and its byte swap on one thread.
+                if (TIFFWriteRawStrip(handle, uint32_t(y), const_cast<unsigned char*>(row), tmsize_t(rowBytes))
+                    != tmsize_t(rowBytes)) {
+                    qvDebug(QStringLiteral("CqvImageFileTIF::saveBitmapT : Error: Writing failed!"));
+                    return false;
+                }
+                // A streamed row must be where libtiff places it, or the file would hold
+                // another row there.
+                if (y < rowsOnDisk
+                    && TIFFGetStrileOffset(handle, uint32_t(y)) != kStreamStart + uint64_t(y) * rowBytes) {
+                    qvDebug(QStringLiteral("CqvImageFileTIF::saveBitmapT : Error: streamed row %1 is not in its place")
+                                .arg(y));
+                    return false;
+                }
+            }
+            // The disk starts on the rows written so far while the next band is converted, so
+            // that the sync before the final rename finds little left to do.
+            ::sync_file_range(TIFFFileno(handle), 0, 0, SYNC_FILE_RANGE_WRITE);
+            return true;
+        });
+}
+
+template<class P>
+bool CqvImageFileTIF::writeTIFFDir(TIFF* handle, const CqvBitmapT<P>& bitmap, int compressionValue, uint32_t newSubfileType)
+{
+    if (!setImageTags(handle, bitmap, compressionValue, newSubfileType)) return false;
+    const bool ok = writeRows(handle, bitmap, 0, bitmap.getHeight(), newSubfileType);
+    return TIFFWriteDirectory(handle) == 1 && ok;
+}
+
+// ---- streamed saving ----
+
+bool CqvImageFileTIF::beginStreamedSave(const QString& path, const CqvBitmapBase& layout)
+{
+    abandonStreamedSave();
+    mStreamFailed = false;
+    if (compression != 1 || isLinearRaw() || !path.startsWith(QLatin1String("file:"))) return false;
+    const EqvColorMode mode = layout.getColorMode();
+    const int channels = NqvColorMode::channelCount(int(mode));
+    const uint16_t photometric = colorModeToPhotometric(mode, 0, compression);
+    const qint64 rowBytes = NqvBitmapDispatch::withIdTypedBitmap(&layout, qint64(0), [&](auto* typed) {
+        using P = typename std::remove_const_t<std::remove_pointer_t<decltype(typed)>>::Pixel;
+        if constexpr (P::pixelTypeId <= qvPixelTypeIdGray16)
+            return channels >= 1 && channels <= P::channels && typed->isLegal()
+                ? qint64(storedRowBytes<P>(typed->getWidth(), channels))
+                : qint64(0);
+        else
+            return qint64(0);
+    });
+    if (photometric == 65535 || rowBytes <= 0 || !makeTempFilePath(mStreamTemp, path)) return false;
+    mStreamFd = ::open(QFile::encodeName(mStreamTemp).constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+    if (mStreamFd < 0) {
+        abandonStreamedSave();
         return false;
     }
+    mStreamRowBytes = rowBytes;
+    mStreamPhotometric = photometric;
+    mStreamChannels = channels;
+    mStreamSize = layout.getSize();
+    mStreamPixelType = layout.getPixelTypeId();
+    mStreamColorMode = mode;
+    mStreamRows = 0;
+    return true;
+}
 
-    bool ok = true;
-    for (int first = 0; ok && first < height; first += bandRows) {
-        const int end = qMin(height, first + bandRows);
-        forEachRowStrip(first, end, [&](int stripFirst, int stripEnd) {
-            for (int y = stripFirst; y < stripEnd; ++y) {
-                unsigned char* row = band.data() + size_t(y - first) * rowBytes;
-                convertRow<P>(bitmap.getLineRef(y).get(), width, channels, photometric, row);
-                if (swapped) swapSamples(reinterpret_cast<uint16_t*>(row), rowBytes / 2);
-            }
-        });
-        for (int y = first; y < end; ++y) {
-            unsigned char* row = band.data() + size_t(y - first) * rowBytes;
-            if (newSubfileType == 0) addToRawImageDigest(row, qint64(rowBytes));
-            // Uncompressed rows are their own strips: written as they stand, without libtiff's
-            // copy and its byte swap on one thread.
-            if (TIFFWriteRawStrip(handle, uint32_t(y), row, tmsize_t(rowBytes)) != tmsize_t(rowBytes)) {
-                qvDebug(QStringLiteral("CqvImageFileTIF::saveBitmapT : Error: Writing failed!"));
-                ok = false;
-                break;
-            }
+bool CqvImageFileTIF::fitsStream(const CqvBitmapBase& bitmap) const
+{
+    return mStreamFd >= 0 && !mStreamFailed && bitmap.getSize() == mStreamSize
+        && bitmap.getPixelTypeId() == mStreamPixelType && bitmap.getColorMode() == mStreamColorMode;
+}
+
+bool CqvImageFileTIF::streamRows(const CqvBitmapBase& bitmap, int end)
+{
+    if (!fitsStream(bitmap)) return false;
+    end = qMin(end, mStreamSize.height);
+    if (end <= mStreamRows) return true;
+    const size_t rowBytes = size_t(mStreamRowBytes);
+    const int written = NqvBitmapDispatch::withIdTypedBitmap(&bitmap, 0, [&](auto* typed) {
+        using P = typename std::remove_const_t<std::remove_pointer_t<decltype(typed)>>::Pixel;
+        if constexpr (P::pixelTypeId <= qvPixelTypeIdGray16) {
+            // The file is big-endian (see saveMainBitmapT).
+            const bool swapped = QSysInfo::ByteOrder == QSysInfo::LittleEndian;
+            return convertRowBands(*typed, mStreamRows, end, mStreamChannels, mStreamPhotometric, swapped, 0,
+                       [&](int bandFirst, int bandEnd, const unsigned char* band) {
+                           const off_t at = off_t(kStreamStart + uint64_t(bandFirst) * rowBytes);
+                           const size_t size = size_t(bandEnd - bandFirst) * rowBytes;
+                           for (size_t done = 0; done < size;) {
+                               const ssize_t put = ::pwrite(mStreamFd, band + done, size - done, at + off_t(done));
+                               if (put <= 0) return false;
+                               done += size_t(put);
+                           }
+                           // The disk takes the rows while the scan goes on, so that the sync
+                           // at the end finds little left to do.
+                           ::sync_file_range(mStreamFd, at, off_t(size), SYNC_FILE_RANGE_WRITE);
+                           return true;
+                       })
+                ? 1
+                : 0;
+        } else {
+            return 0;
         }
-        // The disk starts on the rows written so far while the next band is converted, so
-        // that the sync before the final rename finds little left to do.
-        if (ok) ::sync_file_range(TIFFFileno(handle), 0, 0, SYNC_FILE_RANGE_WRITE);
+    });
+    if (written != 1) {
+        // The disk is full or gone: the rows written so far are of no use to anyone.
+        qvDebug(QStringLiteral("CqvImageFileTIF::streamRows : Error: could not write rows %1 to %2 of %3")
+                    .arg(mStreamRows)
+                    .arg(end)
+                    .arg(mStreamTemp));
+        abandonStreamedSave();
+        mStreamFailed = true;
+        return false;
     }
-    return TIFFWriteDirectory(handle) == 1 && ok;
+    mStreamRows = end;
+    return true;
+}
+
+bool CqvImageFileTIF::finishStreamedSave(const QString& path, const CqvBitmapBase& bitmap)
+{
+    // The final rename must stay in the folder of the temporary file.
+    const bool sameFolder = path.startsWith(QLatin1String("file:"))
+        && QFileInfo(path.mid(5)).absolutePath() == QFileInfo(mStreamTemp).absolutePath();
+    int result = 0;
+    if (sameFolder && fitsStream(bitmap)) {
+        result = NqvBitmapDispatch::withIdTypedBitmap(&bitmap, 0, [&](auto* typed) {
+            using P = typename std::remove_const_t<std::remove_pointer_t<decltype(typed)>>::Pixel;
+            if constexpr (P::pixelTypeId <= qvPixelTypeIdGray16)
+                return finishStreamedSaveT(path, *typed) ? 1 : 0;
+            else
+                return 0;
+        });
+    } else {
+        qvDebug(QStringLiteral("CqvImageFileTIF::finishStreamedSave : Error: the stream cannot save %1").arg(path));
+    }
+    abandonStreamedSave();
+    return result == 1;
+}
+
+template<class P>
+bool CqvImageFileTIF::finishStreamedSaveT(const QString& path, const CqvBitmapT<P>& bitmap)
+{
+    CqvExif exif;
+    bool hasExif = false;
+    prepareMetadata(path, bitmap, exif, hasExif);
+    // libtiff writes the whole main image as a whole save does, with every tag set before the
+    // first row; the rows already streamed are only placed.
+    SqvStreamedFile file;
+    file.fd = mStreamFd;
+    file.onDiskEnd = qint64(kStreamStart) + qint64(mStreamRows) * mStreamRowBytes;
+    const QByteArray name = QFile::encodeName(mStreamTemp);
+    // Big-endian, as the own Exif writer and the placeholders expect.
+    TiffPtr handle(TIFFClientOpen(name.constData(), "wb", &file, streamedRead, streamedWrite, streamedSeek,
+        streamedClose, streamedSize, streamedMap, streamedUnmap));
+    bool written = handle && writeMainDirectoryT(handle.get(), bitmap, hasExif, false, mStreamRows);
+    handle.reset();
+    mSaveIptc.clear();
+    mSaveXmpPacket.clear();
+    // The file must end where libtiff's writes end, as a whole save's does.
+    written = written && ::ftruncate(mStreamFd, off_t(file.end)) == 0;
+    ::close(mStreamFd);
+    mStreamFd = -1;
+    const QString temp = mStreamTemp;
+    mStreamTemp.clear();
+    if (!written) {
+        ::unlink(name.constData());
+        qvDebug(QStringLiteral("CqvImageFileTIF::saveBitmapT : Error: Could not write main image!"));
+        return false;
+    }
+    return completeSaveT(temp, path, bitmap, nullptr, exif, hasExif);
+}
+
+void CqvImageFileTIF::abandonStreamedSave()
+{
+    if (mStreamFd >= 0) ::close(mStreamFd);
+    mStreamFd = -1;
+    if (!mStreamTemp.isEmpty()) ::unlink(QFile::encodeName(mStreamTemp).constData());
+    mStreamTemp.clear();
+    mStreamRows = 0;
 }
 
 // Every pixel type that can be saved, for the linear-DNG format and callers of the phases.

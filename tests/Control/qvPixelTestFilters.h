@@ -46,6 +46,25 @@ public:
 
     virtual unsigned short map(unsigned short value) const = 0;
 
+    // While set, the next main phase waits until its control cancels the run (it then fails
+    // and clears the hold, so later runs go through) or until the hold is cleared from outside.
+    static std::atomic<bool>& holdNextMain()
+    {
+        static std::atomic<bool> hold {false};
+        return hold;
+    }
+    // A main phase is waiting under the hold; and how many runs the hold ended by cancel.
+    static std::atomic<bool>& mainHeld()
+    {
+        static std::atomic<bool> held {false};
+        return held;
+    }
+    static std::atomic<int>& mainsCancelledWhileHeld()
+    {
+        static std::atomic<int> count {0};
+        return count;
+    }
+
     bool setParameterHelper(const CqvParameterSet& parameters, bool) override
     {
         const auto before = std::make_tuple(parallel, inPlace, ownThread, newWidth, newHeight);
@@ -80,6 +99,16 @@ public:
     }
     bool executeMain(const std::vector<CqvBitmapBase*>& inputs, std::vector<CqvBitmapBase*>& outputs) override
     {
+        if (holdNextMain().load()) {
+            mainHeld() = true;
+            const std::atomic<bool>* cancelled = getCancelFlagPointer();
+            while (holdNextMain().load() && !(cancelled && cancelled->load())) QThread::msleep(1);
+            mainHeld() = false;
+            if (cancelled && cancelled->load() && holdNextMain().exchange(false)) {
+                ++mainsCancelledWhileHeld();
+                return false;
+            }
+        }
         auto* in = CqvRgb16Bitmap::castFrom(inputs.at(0));
         auto* out = CqvRgb16Bitmap::castFrom(outputs.at(0));
         if (!in || !out) return false;

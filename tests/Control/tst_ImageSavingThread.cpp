@@ -9,11 +9,16 @@
 #include "qvTestLog.h"
 #include "qvTestPixels.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QTemporaryDir>
 #include <QtTest/QSignalSpy>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <memory>
+
+#include <sys/resource.h>
 
 using namespace NqvTestPixels;
 
@@ -83,11 +88,11 @@ protected:
     }
 
     // Runs a saving thread to its end and gives back what it signalled.
-    static bool save(
-        int fileType, int mode, int depth, CqvBitmapBase* bitmap, CqvBitmapBase* infrared = nullptr)
+    static bool save(int fileType, int mode, int depth, CqvBitmapBase* bitmap, CqvBitmapBase* infrared = nullptr,
+        std::unique_ptr<CqvImageFileTIF> stream = nullptr, const QString& path = QStringLiteral("file:/nowhere/x"))
     {
-        CqvImageSavingThread thread(
-            fileType, QStringLiteral("file:/nowhere/x"), mode, depth, bitmap, infrared);
+        CqvImageSavingThread thread(fileType, path, mode, depth, bitmap, infrared);
+        if (stream) thread.setStreamedSave(std::move(stream));
         QSignalSpy spy(&thread, &CqvImageSavingThread::signalFinished);
         thread.start();
         EXPECT_TRUE(thread.wait(10000));
@@ -218,4 +223,49 @@ TEST_F(ImageSavingThread, ANeverStartedThreadFreesItsBitmaps)
             21, QStringLiteral("file:/nowhere/x"), 0, 0, new CqvCountedBitmap, new CqvCountedBitmap);
     }
     EXPECT_EQ(CqvCountedBitmap::deleted, 2);
+}
+
+TEST_F(ImageSavingThread, AStreamIsCompletedOnlyForTheBitmapItBeganWith)
+{
+    QTemporaryDir dir;
+    const QString path = QStringLiteral("file:") + dir.filePath(QStringLiteral("s.tif"));
+    struct Case
+    {
+        const char* name;
+        int mode, depth, height;
+        bool streamFails;
+        // the stream completed the file; else the whole save (the recording writer) ran
+        bool streamed;
+        bool saved;
+    } cases[] = {
+        {"as it is", 3, 16, 4, false, true, true},
+        {"converted to 8 bits", 3, 8, 4, false, false, true},
+        {"another size", 3, 16, 5, false, false, true},
+        {"a write failed during the scan", 3, 16, 4, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        seen = SqvSeen();
+        QFile::remove(path.mid(5));
+        std::unique_ptr<CqvBitmapBase> layout(bitmapOf<RGB16>(EqvColorMode_RGB));
+        auto stream = std::make_unique<CqvImageFileTIF>();
+        ASSERT_TRUE(stream->beginStreamedSave(path, *layout));
+        // A disk that is full after the first 20 bytes fails the stream's first rows.
+        struct rlimit saved;
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = saved;
+        small.rlim_cur = 20;
+        if (c.streamFails) setrlimit(RLIMIT_FSIZE, &small);
+        EXPECT_NE(stream->streamRows(*layout, 2), c.streamFails);
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previous);
+        CqvBitmapBase* result = c.height == 4 ? bitmapOf<RGB16>(EqvColorMode_RGB)
+                                              : NqvTestBitmaps::makeBitmap<RGB16>(6, c.height, EqvColorMode_RGB).release();
+        EXPECT_EQ(save(21, c.mode, c.depth, result, nullptr, std::move(stream), path), c.saved);
+        EXPECT_EQ(seen.saves, c.streamed || !c.saved ? 0 : 1);
+        EXPECT_EQ(QFileInfo::exists(path.mid(5)), c.streamed);
+        // Whatever happened, no temporary file of the stream is left.
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), c.streamed ? 1 : 0);
+    }
 }

@@ -7,6 +7,8 @@
 #include "qvPixelTestFilters.h"
 #include "qvProcessTestSupport.h"
 #include "qvTestLog.h"
+#include "qvTestPoolThreads.h"
+#include "qvTestTiff.h"
 
 #include <QtCore/QEventLoop>
 #include <QtCore/QFileInfo>
@@ -19,8 +21,11 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <memory>
 #include <thread>
+
+#include <sys/resource.h>
 
 using namespace NqvProcessTest;
 
@@ -765,5 +770,168 @@ TEST_F(ProcessTest, AFoundFrameCutsAllThreeExposuresAndTheZeroFrameKeepsTheScan)
             EXPECT_EQ(after.scanArea, parameters.scanArea);
         }
         EXPECT_EQ(recorder.states, QStringList {"Processing..."});
+    }
+}
+
+// ---- the result's file written while the scan goes on ----
+
+namespace {
+// The temporary files of saves in the folder.
+QStringList tempFiles(const QTemporaryDir& dir)
+{
+    return QDir(dir.path()).entryList({QStringLiteral("QV8_tmp*")}, QDir::Files | QDir::Hidden);
+}
+
+// A final scan whose scanner waits for each strip of `stripHeight` rows, through the inverting
+// step.
+SqvProcessParameters gatedScan(SqvProcessParameters parameters, int stripHeight, bool inPlace = false)
+{
+    CqvScriptedScannerFactory::script().gated = true;
+    CqvScriptedScannerFactory::script().stripHeight = stripHeight;
+    appendInvert(parameters, inPlace);
+    return parameters;
+}
+
+// Starts a gated final scan and lets all strips but the last go, one after another with the
+// chain's run on each; the last strip waits for the caller.
+bool scanAllButTheLastStrip(CqvProcess& process, const CqvRunRecorder& runs, int stripHeight, int height)
+{
+    process.enqueue();
+    process.slotStartProcess();
+    CqvScriptedScanner* scanner = scannerOf(process);
+    if (process.hasStartFailed() || !scanner) return false;
+    const int strips = (height + stripHeight - 1) / stripHeight;
+    for (int strip = 1; strip < strips; ++strip) {
+        scanner->releaseStrips(1);
+        if (!waitUntil([&] { return int(runs.runs().size()) >= strip; })) return false;
+    }
+    return true;
+}
+} // namespace
+
+TEST_F(ProcessTest, TheResultWrittenDuringTheScanEqualsTheWholeSaveByteForByte)
+{
+    struct Case
+    {
+        int stripHeight;
+        int threads;
+        bool inPlace;
+    } cases[] = {{7, 1, false}, {7, 16, true}, {30, 1, true}, {30, 16, false}, {64, 16, false}, {150, 1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("strips of %1, %2 threads, in place %3")
+                         .arg(c.stripHeight)
+                         .arg(c.threads)
+                         .arg(c.inPlace)
+                         .toStdString());
+        SqvPoolThreads pool(c.threads);
+        QByteArray files[2];
+        for (const bool streamed : {true, false}) {
+            CqvProcess::setStreamedSaving(streamed);
+            const QString name = streamed ? QStringLiteral("streamed.tif") : QStringLiteral("whole.tif");
+            CqvProcess process(gatedScan(finalParameters(name, 21, 16), c.stripHeight, c.inPlace), nullptr, nullptr);
+            ASSERT_TRUE(process.isInitialised());
+            CqvProcessRecorder recorder(process);
+            CqvRunRecorder runs(process.getControl());
+            ASSERT_TRUE(scanAllButTheLastStrip(process, runs, c.stripHeight, 150));
+            // Before the last strip the finished rows are in the file already, or nothing is.
+            if (c.stripHeight < 150) EXPECT_EQ(tempFiles(mDir).size(), streamed ? 1 : 0);
+            scannerOf(process)->releaseStrips(1);
+            ASSERT_TRUE(waitUntil([&] { return !recorder.finished.empty(); }, 30000));
+            EXPECT_TRUE(process.isSaved());
+            files[streamed ? 0 : 1] = NqvTestEnv::readFile(path(name));
+        }
+        CqvProcess::setStreamedSaving(true);
+        ASSERT_FALSE(files[0].isEmpty());
+        QString why;
+        EXPECT_TRUE(NqvTestTiff::sameBytesBesidesDate(files[0], files[1], &why)) << why.toStdString();
+        EXPECT_TRUE(tempFiles(mDir).isEmpty()) << tempFiles(mDir).join(' ').toStdString();
+    }
+}
+
+TEST_F(ProcessTest, AScanCancelledHalfWayLeavesNoFile)
+{
+    CqvProcess process(gatedScan(finalParameters("cancelled.tif", 21, 16), 30), nullptr, nullptr);
+    process.enqueue();
+    process.slotStartProcess();
+    CqvScriptedScanner* scanner = scannerOf(process);
+    ASSERT_NE(scanner, nullptr);
+    scanner->releaseStrips(2);
+    ASSERT_TRUE(waitUntil([&] { return !tempFiles(mDir).isEmpty(); }));
+    process.slotCancelProcess();
+    EXPECT_TRUE(tempFiles(mDir).isEmpty());
+    // Whatever the scanner and the chain still do after the cancel writes nothing.
+    scanner->releaseStrips(3);
+    waitUntil([] { return false; }, 300);
+    EXPECT_FALSE(process.isSaved());
+    EXPECT_TRUE(QDir(mDir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty())
+        << QDir(mDir.path()).entryList(QDir::Files | QDir::Hidden).join(' ').toStdString();
+}
+
+TEST_F(ProcessTest, AWriteErrorDuringTheScanFailsTheSave)
+{
+    CqvProcess process(gatedScan(finalParameters("full.tif", 21, 16), 30), nullptr, nullptr);
+    CqvProcessRecorder recorder(process);
+    CqvRunRecorder runs(process.getControl());
+
+    // The disk fills up after 40 of the 150 rows of 300 x 6 bytes.
+    struct rlimit saved;
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = rlim_t(8 + 40 * 300 * 6);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool scanned = scanAllButTheLastStrip(process, runs, 30, 150);
+    // The rows of the failed write are gone at once; the save comes with the last strip.
+    const QStringList during = tempFiles(mDir);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    ASSERT_TRUE(scanned);
+    EXPECT_TRUE(during.isEmpty()) << during.join(' ').toStdString();
+    scannerOf(process)->releaseStrips(1);
+    ASSERT_TRUE(waitUntil([&] { return !recorder.finished.empty(); }, 30000));
+
+    // Reported as a failed save, although the disk has room again by the end.
+    EXPECT_FALSE(process.isSaved());
+    EXPECT_TRUE(process.isSavingDone());
+    EXPECT_TRUE(recorder.states.contains(CqvProcessBase::getTranslatedStatus(CqvProcessBase::EqvProcessStatus_notSaved)))
+        << recorder.states.join('|').toStdString();
+    EXPECT_FALSE(recorder.states.contains(CqvProcessBase::getTranslatedStatus(CqvProcessBase::EqvProcessStatus_finished)));
+    EXPECT_TRUE(QDir(mDir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty())
+        << QDir(mDir.path()).entryList(QDir::Files | QDir::Hidden).join(' ').toStdString();
+}
+
+TEST_F(ProcessTest, TheScanEndStopsARunStillBusyWithTheRowsBeforeIt)
+{
+    CqvProcess process(gatedScan(finalParameters("held.tif", 21, 16), 30), nullptr, nullptr);
+    CqvProcessRecorder recorder(process);
+    CqvRunRecorder runs(process.getControl());
+    ASSERT_TRUE(scanAllButTheLastStrip(process, runs, 30, 120));
+    CqvScriptedScanner* scanner = scannerOf(process);
+    // The run on the fourth strip waits in the chain while the last strip ends the scan.
+    CqvPixelTestFilter::mainsCancelledWhileHeld() = 0;
+    CqvPixelTestFilter::holdNextMain() = true;
+    scanner->releaseStrips(1);
+    ASSERT_TRUE(waitUntil([] { return CqvPixelTestFilter::mainHeld().load(); }));
+    scanner->releaseStrips(1);
+    const bool finished = waitUntil([&] { return !recorder.finished.empty(); });
+    // A run that nobody stopped must not keep the process from its end.
+    CqvPixelTestFilter::holdNextMain() = false;
+    ASSERT_TRUE(finished || waitUntil([&] { return !recorder.finished.empty(); }));
+    EXPECT_TRUE(finished) << "the held run was not stopped";
+    EXPECT_EQ(CqvPixelTestFilter::mainsCancelledWhileHeld().load(), 1);
+
+    // The stopped run is no failure of the scan: the last run makes the whole result.
+    EXPECT_TRUE(process.isSaved());
+    const QStringList tail = recorder.states.mid(recorder.states.indexOf(QStringLiteral("Processing...")));
+    EXPECT_EQ(tail, (QStringList {"Processing...", "Saving", "Finished"})) << recorder.states.join('|').toStdString();
+    std::unique_ptr<CqvBitmapBase> saved(
+        CqvImageFileList::instance().loadBitmap(QStringLiteral("file:") + path(QStringLiteral("held.tif"))));
+    ASSERT_TRUE(saved);
+    for (const QPoint p : {QPoint(0, 0), QPoint(299, 89), QPoint(150, 100), QPoint(299, 149)}) {
+        CqvRgb16 pixel {};
+        saved->getPixel(CqvPointT<int>(p.x(), p.y()), pixel);
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(pixel[c], 65535 - CqvScriptedScanner::expectedSample(CqvScriptedScanner::Main, p.x(), p.y(), c, 65535))
+                << p.x() << "," << p.y() << " channel " << c;
     }
 }

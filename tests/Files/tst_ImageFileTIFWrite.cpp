@@ -8,6 +8,8 @@
 #include "qvTestLog.h"
 #include "qvTestPixels.h"
 #include "qvTiffFixtures.h"
+#include "qvTestPoolThreads.h"
+#include "qvTestTiff.h"
 #include "Files/qvTiffHandle.h"
 
 #include <QtCore/QDir>
@@ -20,6 +22,7 @@
 #include <tiffio.h>
 
 #include <csignal>
+#include <functional>
 #include <memory>
 
 #include <sys/resource.h>
@@ -621,3 +624,142 @@ TEST_F(TiffWriteTest, AppendedImagesSurviveMetadataOfOddAndEvenLengths)
     EXPECT_TRUE(leftovers().isEmpty());
 }
 } // namespace
+
+// ---- the main image written while its rows become final ----
+
+namespace {
+// Exif, IPTC, XMP, a profile and the output resolution, as a final scan gives its result only
+// after the chain.
+void addResultMetadata(CqvBitmapBase& bitmap)
+{
+    CqvProfileICM2 profile;
+    const QByteArray icc = NqvTestEnv::readFile(QStringLiteral("/usr/share/color/icc/sRGB.icc"));
+    if (!icc.isEmpty()) profile.setFromMemory(icc.constData(), quint32(icc.size()));
+    bitmap.setProfile(profile);
+    bitmap.setExif(sampleExif());
+    bitmap.setIptc(sampleIptc());
+    CqvParameterSet parameters = bitmap.getParameterSet();
+    parameters.setValue("QuorraRAWTagData", QStringLiteral("frames-1"));
+    bitmap.setParameterSet(parameters);
+    bitmap.setResolution(qMakePair(250.0, 250.0));
+}
+
+// Streams the bitmap in strips of `strip` rows, all of them or all but the last strip, then
+// finishes it with the metadata added.
+bool streamedSave(const QString& url, CqvBitmapBase& bitmap, int strip, bool all)
+{
+    CqvImageFileTIF tif;
+    if (!tif.beginStreamedSave(url, bitmap)) return false;
+    const int last = all ? bitmap.getHeight() : bitmap.getHeight() - 1;
+    for (int end = strip; end - strip < last; end += strip)
+        if (!tif.streamRows(bitmap, qMin(end, last))) return false;
+    if (tif.streamedRows() != last) return false;
+    addResultMetadata(bitmap);
+    return tif.finishStreamedSave(url, bitmap);
+}
+} // namespace
+
+TEST_F(TiffWriteTest, StreamedSaveEqualsTheWholeSaveByteForByte)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<std::unique_ptr<CqvBitmapBase>()> make;
+    } cases[] = {
+        {"rgb16", [] { return std::unique_ptr<CqvBitmapBase>(makeBitmap<RGB16>(203, 131, 3)); }},
+        {"rgba8", [] { return std::unique_ptr<CqvBitmapBase>(makeBitmap<RGBA8>(97, 90, 3)); }},
+        {"cmyk16", [] { return std::unique_ptr<CqvBitmapBase>(makeBitmap<RGBA16>(50, 70, 4)); }},
+        {"gray16", [] { return std::unique_ptr<CqvBitmapBase>(makeBitmap<G16>(121, 77, 1)); }},
+        {"bilevel", [] { return std::unique_ptr<CqvBitmapBase>(makeBitmap<Bi>(101, 33, 1)); }},
+        // past ten million pixels: the reduced copy comes from the finished bitmap
+        {"gray16 with reduced copy", [] { return std::unique_ptr<CqvBitmapBase>(makeBitmap<G16>(4001, 2500, 1)); }},
+    };
+    for (const Case& c : cases) {
+        for (const int threads : {1, 16}) {
+            SqvPoolThreads pool(threads);
+            const bool large = QByteArray(c.name).contains("reduced");
+            for (const int strip : large ? std::vector<int> {640} : std::vector<int> {1, 16, 64, 100, 1000}) {
+                SCOPED_TRACE(std::string(c.name) + " threads " + std::to_string(threads) + " strip "
+                    + std::to_string(strip));
+                std::unique_ptr<CqvBitmapBase> bitmap = c.make();
+                ASSERT_TRUE(streamedSave(fileUrl(plain("streamed.tif")), *bitmap, strip, strip % 2 == 0));
+                CqvImageFileTIF whole;
+                ASSERT_TRUE(whole.saveBitmap(fileUrl(plain("whole.tif")), *bitmap));
+                QString why;
+                EXPECT_TRUE(NqvTestTiff::sameBytesBesidesDate(NqvTestEnv::readFile(plain("streamed.tif")),
+                    NqvTestEnv::readFile(plain("whole.tif")), &why))
+                    << why.toStdString();
+                EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(' ').toStdString();
+            }
+        }
+    }
+}
+
+TEST_F(TiffWriteTest, StreamedSaveFailuresLeaveNoFileBehind)
+{
+    auto bitmap = makeBitmap<RGB16>(120, 80, 3);
+    const QString url = fileUrl(plain("s.tif"));
+    const auto untouched = [&] {
+        EXPECT_FALSE(QFileInfo::exists(plain("s.tif")));
+        EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(' ').toStdString();
+    };
+    {
+        SCOPED_TRACE("abandoned half way");
+        CqvImageFileTIF tif;
+        ASSERT_TRUE(tif.beginStreamedSave(url, *bitmap));
+        ASSERT_TRUE(tif.streamRows(*bitmap, 40));
+        EXPECT_EQ(leftovers().size(), 1);
+    }
+    untouched();
+    {
+        SCOPED_TRACE("another size at the end");
+        CqvImageFileTIF tif;
+        ASSERT_TRUE(tif.beginStreamedSave(url, *bitmap));
+        ASSERT_TRUE(tif.streamRows(*bitmap, 40));
+        auto other = makeBitmap<RGB16>(120, 81, 3);
+        EXPECT_FALSE(tif.fitsStream(*other));
+        EXPECT_FALSE(tif.streamRows(*other, 60));
+        EXPECT_FALSE(tif.finishStreamedSave(url, *other));
+        untouched();
+    }
+    {
+        SCOPED_TRACE("a target in another folder");
+        QTemporaryDir elsewhere;
+        CqvImageFileTIF tif;
+        ASSERT_TRUE(tif.beginStreamedSave(url, *bitmap));
+        EXPECT_FALSE(tif.finishStreamedSave(fileUrl(elsewhere.filePath(QStringLiteral("s.tif"))), *bitmap));
+        EXPECT_TRUE(QDir(elsewhere.path()).entryList(QDir::Files).isEmpty());
+        untouched();
+    }
+    {
+        SCOPED_TRACE("a pixel type the writer refuses");
+        CqvBitmapT<F1> floats;
+        ASSERT_TRUE(floats.createBitmap(CqvSizeT<int>(8, 8), EqvColorMode_Gray, 0));
+        CqvImageFileTIF tif;
+        EXPECT_FALSE(tif.beginStreamedSave(url, floats));
+        EXPECT_FALSE(tif.isStreaming());
+        untouched();
+    }
+    {
+        SCOPED_TRACE("the disk full half way");
+        struct rlimit saved;
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        auto previous = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = saved;
+        small.rlim_cur = rlim_t(120 * 6 * 50);
+        CqvImageFileTIF tif;
+        ASSERT_TRUE(tif.beginStreamedSave(url, *bitmap));
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        const bool first = tif.streamRows(*bitmap, 30);
+        const bool second = tif.streamRows(*bitmap, 60);
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previous);
+        EXPECT_TRUE(first);
+        EXPECT_FALSE(second);
+        EXPECT_TRUE(tif.hasStreamFailed());
+        // Nothing after the failure revives the stream.
+        EXPECT_FALSE(tif.streamRows(*bitmap, 80));
+        EXPECT_FALSE(tif.finishStreamedSave(url, *bitmap));
+        untouched();
+    }
+}

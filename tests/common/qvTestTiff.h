@@ -2,6 +2,8 @@
 
 #include "Image/qvBitmapT.h"
 
+#include <QtCore/QByteArray>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QString>
 #include <tiffio.h>
 
@@ -68,6 +70,29 @@ inline std::vector<T> readTiff(const QString& path, int width, int height, int c
     }
     TIFFClose(tiff);
     return samples;
+}
+
+// Where two saves of one bitmap may differ: the Exif date, written at the second of each save.
+inline bool sameBytesBesidesDate(const QByteArray& a, const QByteArray& b, QString* why)
+{
+    if (a.size() != b.size()) {
+        *why = QStringLiteral("sizes %1 and %2").arg(a.size()).arg(b.size());
+        return false;
+    }
+    static const QRegularExpression date(QStringLiteral("^\\d{4}:\\d\\d:\\d\\d \\d\\d:\\d\\d:\\d\\d$"));
+    for (int i = 0; i < a.size(); ++i) {
+        if (a[i] == b[i]) continue;
+        // The difference lies inside a date that both files hold at the same place.
+        bool inDate = false;
+        for (int start = qMax(0, i - 18); start <= i && !inDate; ++start)
+            inDate = date.match(QString::fromLatin1(a.mid(start, 19))).hasMatch()
+                && date.match(QString::fromLatin1(b.mid(start, 19))).hasMatch();
+        if (!inDate) {
+            *why = QStringLiteral("first difference at byte %1").arg(i);
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace NqvTestTiff
