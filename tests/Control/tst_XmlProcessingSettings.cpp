@@ -34,11 +34,14 @@ SqvProcessParameters readPreset(const QString& name)
     return p;
 }
 
+// Ages count from one moment, read once: two presets of the same age get the same time to the
+// millisecond, whenever the calls run.
 void setAge(const QString& name, int secondsAgo)
 {
+    static const QDateTime now = QDateTime::currentDateTime();
     QFile file(CqvXmlProcessingSettings::presetFilePath(name));
     file.open(QIODevice::ReadWrite);
-    file.setFileTime(QDateTime::currentDateTime().addSecs(-secondsAgo), QFileDevice::FileModificationTime);
+    file.setFileTime(now.addSecs(-secondsAgo), QFileDevice::FileModificationTime);
 }
 } // namespace
 
