@@ -16,6 +16,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "qvBenchQtMain.h"
+
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -115,16 +117,7 @@ void FrameUpdateAgainstMemcpy(benchmark::State& state)
 BENCHMARK(FrameUpdateAgainstMemcpy)->Arg(1)->Arg(16)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 } // namespace
 
-// The frame's queue runs through queued slots on the thread that made the task control.
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    registerSharedMetaTypes();
-    CqvTaskControl::instance().setStartEnabled(true);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runQtBenchmarks(argc, argv);
 }

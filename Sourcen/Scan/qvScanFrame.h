@@ -214,6 +214,8 @@ public:
     // The number of connections that binding makes between a frame and its control.
     static int bindingConnectionCount();
     void sendParamsToFilter(const CqvQString& controlID, const CqvParameterSet& set);
+    // While a prescan runs the dust and contrast filters only copy their input.
+    void setPrescanState(bool running);
     void emitProcessListAndFiltersChanged();
     std::vector<bool> getLayerActivity(const QString& family) const;
     void setLayerActivity(const QString& family, const std::vector<bool>& activity);
@@ -411,6 +413,10 @@ public:
     bool isRunFlagSet() const;
     CqvBitmapBase* cloneOutBitmap() const;
     CqvBitmapBase* copyOutBitmapBlock(const CqvRect& rect) const;
+    // The processed part of the rectangle: the updated region inside the rectangle and the
+    // frame's area in preview pixels, as a block of its bounding rectangle with that region (in
+    // preview pixels) when asked; null when nothing there is processed. Owned by the caller.
+    CqvBitmapBase* copyProcessedOutBitmapBlock(const CqvRect& rect, QRegion* region) const;
     // The largest bottom edge of the processed region, −1 when nothing is processed.
     int getProcessedRowCount() const;
     void restrictUpdatedRegion(const QRegion& region);

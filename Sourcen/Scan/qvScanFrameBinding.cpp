@@ -96,6 +96,15 @@ void CqvScanFrame::sendParamsToFilter(const CqvQString& controlID, const CqvPara
         emit signalParamsToFilter(controlID.toQString(), set);
 }
 
+void CqvScanFrame::setPrescanState(bool running)
+{
+    CqvParameterSet set;
+    set.setValue("FilterCopyOnly", running);
+    sendParamsToFilter(CqvQString(NqvControlId::qvTORM), set);
+    sendParamsToFilter(CqvQString(NqvControlId::makeControlId(QLatin1String(NqvControlId::qvQLR_), 1)), set);
+    emit signalPrescanStateChanged(running);
+}
+
 void CqvScanFrame::emitProcessListAndFiltersChanged()
 {
     // Asking the control for its lists copies every filter's settings: only for a listener.

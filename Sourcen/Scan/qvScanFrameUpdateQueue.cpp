@@ -381,6 +381,20 @@ CqvBitmapBase* CqvScanFrame::copyOutBitmapBlock(const CqvRect& rect) const
     return mOutBitmap ? mOutBitmap->getBlock(rect, 0) : nullptr;
 }
 
+CqvBitmapBase* CqvScanFrame::copyProcessedOutBitmapBlock(const CqvRect& rect, QRegion* region) const
+{
+    if (region) *region = QRegion();
+    const CqvRect frameRect = getPixelRect(true);
+    if (rect.isEmpty() || frameRect.isEmpty()) return nullptr;
+    QReadLocker locker(&mOutBitmapLock);
+    if (!mOutBitmap) return nullptr;
+    const QRegion processed = mUpdatedRegion & QRegion(toQRect(rect)) & QRegion(toQRect(frameRect));
+    if (processed.isEmpty()) return nullptr;
+    CqvBitmapBase* block = mOutBitmap->getBlock(fromQRect(processed.boundingRect()), 0);
+    if (block && region) *region = processed;
+    return block;
+}
+
 int CqvScanFrame::getProcessedRowCount() const
 {
     QReadLocker locker(&mOutBitmapLock);

@@ -5,7 +5,9 @@
 #include "Control/qvControl.h"
 #include "Control/qvControlId.h"
 #include "Control/qvTaskControl.h"
+#include "Dialog/Velmora/qvCollectBitmapThread.h"
 #include "Dialog/Velmora/qvGlobalFrameList.h"
+#include "Masks/qvMaskBase.h"
 #include "Options/qvFilterOptions.h"
 #include "Scan/qvScanFrame.h"
 
@@ -51,6 +53,15 @@ CqvPreviewArea::~CqvPreviewArea()
     deleteBackFrame();
     init();
     disconnect(this, nullptr, nullptr, nullptr);
+    if (mCollectThread) {
+        disconnect(mCollectThread, nullptr, this, nullptr);
+        mCollectThread->wait();
+        delete mCollectThread;
+        mCollectThread = nullptr;
+    }
+    QMutexLocker locker(&mCollectMutex);
+    qDeleteAll(mCollectJobs);
+    mCollectJobs.clear();
 }
 
 void CqvPreviewArea::init()
@@ -67,6 +78,10 @@ void CqvPreviewArea::init()
         mPreview100DraggingTimer = new QTimer(this);
         mPreview100DraggingTimer->setSingleShot(true);
         mPreview100DraggingTimer->setInterval(500);
+        mCollectThread = new CqvCollectBitmapThread(this);
+        connect(mCollectThread, &CqvCollectBitmapThread::signalCollectionFinished, this,
+            &CqvPreviewArea::slotCollectionBitmapFinished, Qt::QueuedConnection);
+        mCurrentMask = nullptr;
         mInitialised = true;
     }
     // 1. Geometry.
@@ -75,12 +90,18 @@ void CqvPreviewArea::init()
     mRotateToWidget = mFlipHToWidget = mFlipVToWidget = false;
     // 2. Frames.
     if (!mScanFrames.empty()) disconnectFrontFrame();
-    for (CqvScanFrame* frame : mScanFrames) delete frame;
-    mScanFrames.clear();
-    mFrontFrameIndex = 0;
+    ScanFrames removed;
+    CqvScanFrame* removedBackFrame = nullptr;
+    {
+        // The collect thread walks the frames under this mutex; they go after its release.
+        QMutexLocker locker(&mOutBitmapMutex);
+        removed.swap(mScanFrames);
+        mFrontFrameIndex = 0;
+        std::swap(removedBackFrame, mBackFrame);
+    }
+    for (CqvScanFrame* frame : removed) delete frame;
     mLastMovedFrame = nullptr;
-    delete mBackFrame;
-    mBackFrame = nullptr;
+    delete removedBackFrame;
     // 3. Tools.
     mPendingZoomRect = CqvRectD();
     mZoomToolScale = 0.0;
@@ -95,20 +116,30 @@ void CqvPreviewArea::init()
     mCurveEdit = false;
     mManualFocusActive = mManualFocusPointable = false;
     mCalibrationPolygonInches = CqvPolygonD();
-    // 5. Prescan state.
+    deleteCurrentMask();
+    // 5. Bitmap cache and prescan state.
+    mBitmapCache.reset();
+    mBitmapCache.setPreviewArea(this);
+    mBitmapCache.setFollowedFrame(nullptr);
     mInBitmapFromStore = mInBitmapFromHiRes = mBitmapComplete = mPrescanRunning = false;
     mPreview100PrescanRunning = mHiResPrescanRunning = mADFMode = mPreviewSaverRunning = false;
-    // 7. Regions.
+    mOverviewRunActive = false;
+    // 6. High-resolution preview.
+    clearHiResBitmap();
+    // 7. Preview bitmaps, regions, requests and the display bitmap.
+    releaseInBitmaps(true);
     {
-        QMutexLocker locker(&mInBitmapMutex);
-        mInBitmap.reset();
-        mInBitmapIR.reset();
-        mInBitmapDeepstack.reset();
-        mInBitmapValidRegion = QRegion();
+        QMutexLocker locker(&mOutBitmapMutex);
+        mOutBitmap.reset();
+        mOverviewBitmap.reset();
+        mOverviewBackFrameBitmap.reset();
+        mCollectedRegion = QRegion();
     }
+    clearImages();
+    mRestoreRegion = QRegion();
     // 8. Extreme points.
     mExtremePointMarks[0] = mExtremePointMarks[1] = false;
-    mExtremePointInformation = defaultExtremePoints();
+    resetExtremePointInformation();
     // 9. Workflow.
     mRoutewiseData.activated = false;
     mRoutewiseData.source = 0;
@@ -118,6 +149,11 @@ void CqvPreviewArea::init()
     mMaxResAllowed = 2147483647;
     mDensitometerUI = nullptr;
     mPerformedAutoPip = 0;
+}
+
+void CqvPreviewArea::resetExtremePointInformation()
+{
+    mExtremePointInformation = defaultExtremePoints();
 }
 
 // ---- frame list ----
@@ -186,8 +222,13 @@ void CqvPreviewArea::appendScanFrame(CqvScanFrame* frame, bool silent)
     frame->connectToOptions();
     connect(this, &CqvPreviewArea::signalInBitmapBlockChanged, frame,
         qOverload<CqvRect>(&CqvScanFrame::slotRequestUpdateOutBitmap), Qt::UniqueConnection);
-    mScanFrames.push_back(frame);
-    mFrontFrameIndex = mScanFrames.size() - 1;
+    connect(frame, &CqvScanFrame::signalOutBitmapChanged, this,
+        qOverload<CqvRect, const CqvScanFrame*>(&CqvPreviewArea::slotRepaintPreview), Qt::UniqueConnection);
+    {
+        QMutexLocker locker(&mOutBitmapMutex);
+        mScanFrames.push_back(frame);
+        mFrontFrameIndex = mScanFrames.size() - 1;
+    }
     emit signalAddUndoStack(frame->getUndoStack());
     connectFrontFrame(silent);
 }
@@ -197,7 +238,10 @@ int CqvPreviewArea::activateScanFrame(CqvScanFrame* frame, bool repaint)
     Q_UNUSED(repaint)
     const bool isFront = frame != nullptr && frame == getFrontFrame();
     if (!isFront) disconnectFrontFrame();
-    if (frame) mFrontFrameIndex = indexOfScanFrame(frame);
+    if (frame) {
+        QMutexLocker locker(&mOutBitmapMutex);
+        mFrontFrameIndex = indexOfScanFrame(frame);
+    }
     if (!isFront) connectFrontFrame(false);
     if (frame && frame->isDeepstack()) emit signalFrameWithDeepstackActivated();
     if (frame && frame->isFilmTypeReset()) {
@@ -327,9 +371,18 @@ void CqvPreviewArea::createBackFrame()
     if (mPreview100AreaInches.hasArea() && isVisibleAreaInsideFrontFrame()) return;
     CqvRotatedRectD area(mVisibleAreaInches, 0.0);
     area.normalize();
-    mBackFrame = createFrameForCurrentScanner(0.0, area, QStringLiteral("BackFrame"));
-    if (!mBackFrame) return;
-    mBackFrame->setPreviewArea(this);
+    CqvScanFrame* backFrame = createFrameForCurrentScanner(0.0, area, QStringLiteral("BackFrame"));
+    if (!backFrame) return;
+    backFrame->setPreviewArea(this);
+    backFrame->reallocateOutBitmap(hasInBitmap());
+    connect(this, &CqvPreviewArea::signalInBitmapBlockChanged, backFrame,
+        qOverload<CqvRect>(&CqvScanFrame::slotRequestUpdateOutBitmap), Qt::UniqueConnection);
+    connect(backFrame, &CqvScanFrame::signalOutBitmapChanged, this,
+        qOverload<CqvRect, const CqvScanFrame*>(&CqvPreviewArea::slotRepaintPreview), Qt::UniqueConnection);
+    {
+        QMutexLocker locker(&mOutBitmapMutex);
+        mBackFrame = backFrame;
+    }
     connectBackFrameToFrontControl();
 }
 
@@ -338,8 +391,12 @@ void CqvPreviewArea::deleteBackFrame()
     if (!mBackFrame) return;
     if (CqvControl* control = getFrontControl())
         disconnect(control, &CqvControl::signalFilterParameterChanged, mBackFrame, nullptr);
-    delete mBackFrame;
-    mBackFrame = nullptr;
+    CqvScanFrame* removed = nullptr;
+    {
+        QMutexLocker locker(&mOutBitmapMutex);
+        std::swap(removed, mBackFrame);
+    }
+    delete removed;
 }
 
 void CqvPreviewArea::connectBackFrameToFrontControl()

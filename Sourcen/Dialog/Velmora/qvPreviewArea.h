@@ -2,6 +2,7 @@
 
 #include "Base/qvParameterSet.h"
 #include "Control/qvFilterActionRequest.h"
+#include "Dialog/Velmora/qvPreviewBitmapCache.h"
 #include "Control/qvProcessList.h"
 #include "Dialog/Velmora/qvPreviewRotation.h"
 #include "Dialog/Velmora/qvRoutewiseData.h"
@@ -31,12 +32,35 @@
 #include <QtGui/QTransform>
 
 #include <array>
+#include <atomic>
+#include <functional>
 #include <vector>
 
+class CqvCollectBitmapThread;
 class CqvControl;
+class CqvMaskBase;
 class CqvScanFrame;
+struct SqvCollectJob;
+class QCursor;
 class QTimer;
 class QUndoStack;
+
+// One pending re-rendering of a block of the preview: the frames whose output for it has not
+// come yet. A request is complete when the last of them reported.
+struct SqvUpdateRequest
+{
+    int state = 1;
+    // Preview pixels, right and bottom exclusive.
+    CqvRect block;
+    QList<const CqvScanFrame*> pendingFrames;
+
+    // Drops the frames; the request counts as new again.
+    void clear()
+    {
+        state = 1;
+        pendingFrames.clear();
+    }
+};
 
 // The model behind the preview of a prescan: the scan frames of the current source (one of
 // them the front frame the user edits) and a hidden back frame over the whole visible area,
@@ -106,26 +130,143 @@ public:
     // The part of the preview bitmap that holds scan data.
     QRegion getInBitmapValidRegion() const;
     // ---- preview bitmaps (qvPreviewAreaInBitmaps.cpp) ----
-    // Drops every preview bitmap and the valid region and makes a white preview bitmap of
-    // the preview's size with the default input gamma.
+    // Drops every preview bitmap, the regions and the pending update requests and makes a
+    // white preview bitmap and document-feeder bitmap of the preview's size with the default
+    // input gamma. The caller holds the bitmaps' mutexes.
     void createInBitmaps();
-    // A plain prescan strip at the rectangle's top-left; rows become valid once the strip
-    // below them (their filter border) has arrived, or at the bitmap's last row. The frames
-    // hear of the valid rectangle through signalInBitmapBlockChanged.
+    // Merges one block into the preview at the rectangle's top-left; a resolution of (0, 0)
+    // stands for the block's own. The rectangle is clipped to the bitmap and to the block's
+    // own size first. Rows become valid once the strip below them (their filter border) has
+    // arrived, or at the bitmap's last row; the frames then hear of the rectangle through
+    // signalInBitmapBlockChanged. In document-feeder mode the block goes into the feeder's
+    // bitmap and nothing is signalled. Nothing happens while the 100 % preview is shown.
     void setBitmapBlock(const CqvBitmapBase* block, const CqvRect& rect, const QPair<double, double>& resolution);
     // Block copies with a border; null without the bitmap. Owned by the caller.
     CqvBitmapBase* getInBitmapBlock(const CqvRect& rect, int border) const;
     CqvBitmapBase* getIRBitmapBlock(const CqvRect& rect, int border) const;
     CqvBitmapBase* getDeepstackBitmapBlock(const CqvRect& rect, int border) const;
+    CqvBitmapBase* getADFBitmapBlock(const CqvRect& rect, int border) const;
+    CqvBitmapBase* getHiResBitmapBlock(const CqvRect& rect, int border) const;
+    CqvBitmapBase* getOutBitmapBlock(const CqvRect& rect) const;
     bool hasInBitmap() const;
     bool hasInBitmapIR() const;
     bool hasInBitmapDeepstack() const;
-    // Whole bitmaps of the prescan; the preview area takes ownership.
+    bool hasInBitmapHiRes() const;
+    bool hasOutBitmap() const;
+    QRegion getReceivedRegion() const;
+    QRegion getADFRegion() const;
+    QRegion getInBitmapHiResValidRegion() const;
+    QRegion getCollectedRegion() const;
+    // Whole bitmaps of the prescan, taken over: kept when their size is the preview's (the
+    // infrared one not while the 100 % preview is shown), else deleted.
     void setInBitmapIR(CqvBitmapBase* bitmap);
     void setInBitmapDeepstack(CqvBitmapBase* bitmap);
     // A frame's out bitmap: 16-bit RGB of the preview bitmap's size, white (unprocessed)
     // outside image-file mode; null while the preview has no size. Owned by the caller.
     CqvBitmapBase* createFrameOutBitmap() const;
+    // A copy of the front frame's exact-preview bitmap (its processed whole-frame result or its
+    // scanned 100 % bitmap) for a worker thread; null without a front frame. Owned by the caller.
+    CqvBitmapBase* copyFrontFrameBitmap(bool processed) const;
+    // The frames whose output a change of the preview concerns: those whose area meets the
+    // visible area.
+    bool takesPartInPreview(const CqvScanFrame* frame) const;
+
+    // ---- receiving the prescan (qvPreviewAreaPrescan.cpp) ----
+    // The preview manager's announcements around a prescan process.
+    void prescanStarted(int prescanFactor, const QSize& prescanSize);
+    void prescan100Started() { prescanStarted(1, QSize()); }
+    void prescanCancelled();
+    void setADFMode(bool on) { mADFMode = on; }
+    // Set by the preview manager while it works through its overview queue for the global
+    // frame list: strips then update nothing but the source's thumbnail.
+    void setOverviewRunActive(bool active) { mOverviewRunActive = active; }
+    bool isOverviewRunActive() const { return mOverviewRunActive; }
+    bool isBitmapComplete() const { return mBitmapComplete; }
+    bool isHiResPrescanRunning() const { return mHiResPrescanRunning; }
+    bool isPreview100PrescanRunning() const { return mPreview100PrescanRunning; }
+    void setPreview100Shown(bool shown) { mPreview100Shown = shown; }
+    void setPreview100Dragging(bool dragging) { mPreview100Dragging = dragging; }
+    // Drops the preview bitmaps and makes them anew, white, with the display bitmap.
+    void initBitmap(bool wantWhitePreview);
+
+    // ---- update requests and display collection (qvPreviewAreaCollect.cpp) ----
+    // A request that the frames under the block (and the back frame, unless a 100 % preview
+    // exists) owe their output for it.
+    void queueUpdateRequest(const CqvRect& block);
+    // Replaces every pending request by one per rectangle of the region, owed by the front frame.
+    void queueUpdateRequestsForRegion(const QRegion& region);
+    // Ticks the frame off the requests inside the block (the block's bottom may come back
+    // lowered). Tells whether a collection is needed and whether no request matched.
+    void completeUpdateRequests(
+        const CqvScanFrame* frame, CqvRect& block, bool& collectNeeded, bool& outsideRequests);
+    // The caller holds the request mutex.
+    void clearUpdateRequests();
+    int pendingUpdateRequestCount() const;
+    QList<SqvUpdateRequest> getUpdateRequests() const;
+    bool repaintRect(const CqvRect& block, const CqvScanFrame* frame);
+    // Queues the valid part of the region for the collect thread and starts it.
+    void collectRegion(const QRegion& region, bool keepFrontFrame);
+    // Assembles the display bitmap in the block: back frame, the other frames from last to
+    // first, the front frame on top, each inside its outline. Runs on the collect thread.
+    bool collectBlock(const CqvRect& block, bool keepFrontFrame);
+    void collectNonFrontFrames(const CqvRect& block);
+    bool collectBackFrameOutBitmap(const CqvRect& block);
+    bool collectScanFrameOutBitmap(const CqvScanFrame* frame, const CqvRect& block, bool isFrontFrame);
+    // The frame's outline in preview pixels.
+    CqvPolygonD getFramePolygonPixels(const CqvScanFrame* frame) const;
+    int pendingCollectJobCount() const;
+    CqvCollectBitmapThread* getCollectThread() const { return mCollectThread; }
+    CqvBitmapBase* cloneOutBitmap() const;
+
+    // ---- auxiliary operations (qvPreviewAreaAuxiliary.cpp) ----
+    // The front frame's bounding rectangle, widened by 3 % on each side unless exact, inside
+    // the scan area; empty without a front frame.
+    CqvRectD getFrontFrameAreaInches(bool exact) const;
+    bool getFrontFrameOutputGeometry(CqvRectD& area, CqvPointD& pixelsPerInch, CqvSizeT<int>& size, bool exact) const;
+    CqvRectD clampToAreaInches(const CqvRectD& rect) const;
+    CqvRectD clampToVisibleArea(const CqvRectD& rect) const;
+    CqvPointT<int> clampPointToBitmap(const CqvPointT<int>& point) const;
+    CqvRect clampRectToBitmap(const CqvRect& rect) const;
+    // The front frame's (or the back frame's) area scaled to its output size on a worker thread.
+    void startRenderScale(CqvScanFrame* frame, bool forBackFrame);
+    // The clone tool's brush as the cursor at a widget position; the default cursor and false
+    // without a front frame, a cached front-frame image or a registered brush maker.
+    bool createDynamicCursor(QCursor& cursor, const QPointF& position);
+    // The clone tool's circle marker: a cross in a double ring of the brush's radius on screen
+    // (at least 6), 2 r + 1 pixels square.
+    QPixmap createCloneCircleMarker() const;
+    void storePreviewInZoomCache();
+    bool savedPreviewExists() const;
+    static void removeSavedPreviewFiles(const QString& basePath);
+    void releaseInBitmaps(bool lock);
+    void clearHiResBitmap();
+    void releaseAllBitmaps();
+    void clearImages();
+    void closePreview100();
+    void clearBitmapCacheFrames();
+    void clearZoomRectangle();
+    void clearFilterAction();
+    void resetExtremePointInformation();
+    void setZoomCache(QObject* cache) { mZoomCache = cache; }
+    QObject* getZoomCache() const { return mZoomCache; }
+    QImage getDisplayImageCopy() const;
+    // The mask under construction, taken over (null deletes the current one).
+    void setCurrentMask(CqvMaskBase* mask);
+    CqvMaskBase* getCurrentMask() const { return mCurrentMask; }
+    void deleteCurrentMask();
+    void forwardPointToMask(const CqvPointD& point);
+    void closeCurrentMask();
+    void setCloneToolSettings(int radius, int opacity, int hardness);
+    CqvPreviewBitmapCache& getBitmapCache() { return mBitmapCache; }
+    const CqvPreviewBitmapCache& getBitmapCache() const { return mBitmapCache; }
+    // The clone tool hands down the maker of its brush pixmap: (radius in widget pixels,
+    // hardness 0..1, opacity 0..1, source image, frame rectangle in image pixels, frame size in
+    // inches, resolution, frame top-left in inches, cursor position, orientation transform).
+    using CloneBrushPixmapMaker = std::function<QPixmap(int radius, double hardness, double opacity,
+        const QImage& image, const QRect& frameRect, const CqvSizeD& frameSize, const CqvSizeD& resolution,
+        const CqvPointD& frameTopLeft, const QPointF& position, const QTransform& orientation)>;
+    static void registerCloneBrushPixmapMaker(CloneBrushPixmapMaker maker);
+
     const SqvPreviewRotation& getPreviewRotation() const { return mPreviewRotation; }
     int getPreviewQuarterTurns() const { return mPreviewRotation.quarterTurns; }
     bool isPreviewFlippedH() const { return mPreviewRotation.flipH; }
@@ -199,6 +340,19 @@ public:
     static std::array<float, 4> pixelToUnitColour(quint16 c0, quint16 c1, quint16 c2, quint16 c3);
 
 public slots:
+    // ---- the prescan's strips and notices (queued from the prescan process) ----
+    void slotInitBitmap(bool wantWhitePreview = false) { initBitmap(wantWhitePreview); }
+    void slotSetBitmapBlock(CqvBitmapBaseSPtr bitmap, CqvRect rect);
+    void slotSetBitmapBlockIR(CqvBitmapBaseSPtr bitmap, CqvRect rect);
+    void slotBitmapComplete() { mBitmapComplete = true; }
+    void slotPrescanComplete();
+    void slotIrBmpAvailable();
+    void slotDeepstackedBmpAvailable();
+    // A frame reports output for a block; the one-argument form names no frame.
+    void slotRepaintPreview(CqvRect updateRectPixels);
+    void slotRepaintPreview(CqvRect updateRectPixels, const CqvScanFrame* scanFrame);
+    void slotUpdateNonFrontScanFrames();
+    void slotUpdateNonFrontScanFrames(CqvRectD updateRectInches);
     // The current source of the global frame list takes copies of this area's frames.
     void slotUpdateGlobalFrameList();
     // The orientation in which the widget shows the preview.
@@ -265,7 +419,21 @@ signals:
     void signalUpdateTemporaryVisibleAreaInches();
     void signalZRXClosed();
 
+private slots:
+    void slotCollectionBitmapFinished();
+    void slotBackFrameRenderScaleHasFinished();
+    void slotFrontFrameRenderScaleHasFinished();
+
 private:
+    // Hands the queued collect jobs to the thread and starts it, unless it runs.
+    void startCollectThread();
+    // After a run: the jobs queued meanwhile go to the thread once it has returned.
+    void restartCollectThread();
+    // The high-resolution, 100 % and plain paths of one prescan strip.
+    void setHiResBitmapBlock(const CqvBitmapBase* strip, const CqvRect& rect);
+    void setPreview100BitmapBlock(const CqvBitmapBaseSPtr& strip, const CqvRect& rect);
+    // Tells the back frame and the frames that take part whether a preview bitmap exists.
+    void announceInBitmap(bool exists);
     // The reset; the first call also makes the one-time members.
     void init();
     CqvControl* getFrontControl() const;
@@ -285,7 +453,7 @@ private:
     bool mFlipVToWidget = false;
     bool mSoftProofShown = false;
     bool mNewFrameBlocked[2] = {false, false};
-    bool mPreview100Shown = false;
+    std::atomic<bool> mPreview100Shown {false};
     QString mSourceName;
     QString mSourceDirectory;
     size_t mFrontFrameIndex = 0;
@@ -296,7 +464,7 @@ private:
     double mZoomToolScale = 0.0;
     double mLastZoomScale = 0.0;
     QString mFilterActionName;
-    bool mPreview100Dragging = false;
+    std::atomic<bool> mPreview100Dragging {false};
     QTimer* mPreview100DraggingTimer = nullptr;
     bool mSwitchOffPreview100AfterPrescan = false;
     int mFilterActionType = 0;
@@ -304,17 +472,53 @@ private:
     bool mInBitmapFromStore = false;
     bool mInBitmapFromHiRes = false;
     bool mBitmapComplete = false;
-    bool mPrescanRunning = false;
+    std::atomic<bool> mPrescanRunning {false};
     bool mPreview100PrescanRunning = false;
     bool mHiResPrescanRunning = false;
     bool mADFMode = false;
     bool mPreviewSaverRunning = false;
+    bool mOverviewRunActive = false;
+    // The high-resolution prescan and the rows it delivered, under the high-resolution lock.
+    std::unique_ptr<CqvBitmapBase> mInBitmapHiRes;
+    QRegion mInBitmapHiResValidRegion;
+    mutable QReadWriteLock mHiResLock;
     QRegion mInBitmapValidRegion;
-    // The preview bitmaps and their valid region, under the in-bitmap mutex.
+    // The preview bitmaps and their regions, under the in-bitmap mutex.
     std::unique_ptr<CqvBitmapBase> mInBitmap;
     std::unique_ptr<CqvBitmapBase> mInBitmapIR;
     std::unique_ptr<CqvBitmapBase> mInBitmapDeepstack;
+    QRegion mReceivedRegion;
+    QRegion mFourthRegion;
+    // The valid region of the last completed prescan, restored by a cancel.
+    QRegion mRestoreRegion;
+    // The document feeder's bitmap and its valid rows, under the document-feeder mutex.
+    std::unique_ptr<CqvBitmapBase> mInBitmapADF;
+    QRegion mADFRegion;
+    // The display bitmap and the pixels whose frames all delivered, under the out-bitmap
+    // mutex; so are changes of the frame list, the front index and the back frame, because
+    // the collect thread walks them.
+    std::unique_ptr<CqvBitmapBase> mOutBitmap;
+    QRegion mCollectedRegion;
+    // Copies made before zooming in from the whole area.
+    std::unique_ptr<CqvBitmapBase> mOverviewBitmap;
+    std::unique_ptr<CqvBitmapBase> mOverviewBackFrameBitmap;
+    // Monitor image, display image, unprocessed monitor and display image.
+    QImage mImages[4];
+    QList<SqvUpdateRequest*> mUpdateRequests;
+    // Lock order: in-bitmap before out-bitmap, request before out-bitmap, out-bitmap before
+    // monitor, monitor before image; the request and in-bitmap mutexes never together.
     mutable QMutex mInBitmapMutex;
+    mutable QMutex mOutBitmapMutex;
+    mutable QMutex mMonitorMutex;
+    mutable QMutex mImageMutex;
+    mutable QMutex mRequestMutex;
+    mutable QMutex mADFMutex;
+    CqvCollectBitmapThread* mCollectThread = nullptr;
+    QList<SqvCollectJob*> mCollectJobs;
+    mutable QMutex mCollectMutex;
+    CqvPreviewBitmapCache mBitmapCache;
+    QObject* mZoomCache = nullptr;
+    CqvMaskBase* mCurrentMask = nullptr;
     QVector<QPair<double, CqvPointD>> mExtremePointInformation;
     bool mExtremePointMarks[2] = {false, false};
     QString mMaskNames[3];

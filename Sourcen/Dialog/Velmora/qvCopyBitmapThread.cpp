@@ -1,0 +1,23 @@
+#include "Dialog/Velmora/qvCopyBitmapThread.h"
+
+#include "Dialog/Velmora/qvPreviewArea.h"
+#include "Image/qvBitmapBase.h"
+#include "Options/qvFilterOptions.h"
+
+CqvCopyBitmapThread::CqvCopyBitmapThread(CqvPreviewArea* previewArea, bool useProcessedBitmap, QObject* parent)
+    : QThread(parent), mPreviewArea(previewArea), mUseProcessedBitmap(useProcessedBitmap)
+{ }
+
+CqvCopyBitmapThread::~CqvCopyBitmapThread()
+{
+    wait();
+}
+
+void CqvCopyBitmapThread::run()
+{
+    if (mPreviewArea) {
+        mBitmap.reset(mPreviewArea->copyFrontFrameBitmap(mUseProcessedBitmap));
+        if (mBitmap) mImage = CqvSingleton<CqvFilterOptions>::instance().toRGBMonitorQImage(mBitmap.get());
+    }
+    emit signalCopyFinished();
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QtCore/QThread>
+#include <QtGui/QImage>
+
+#include <memory>
+
+class CqvBitmapBase;
+class CqvPreviewArea;
+
+// Copies the front frame's exact-preview bitmap (processed or as scanned) off the main thread
+// and renders its monitor image. It deletes itself when finished (the cache connects that); a
+// cache that goes first takes it along and waits for its run.
+class CqvCopyBitmapThread : public QThread
+{
+    Q_OBJECT
+
+public:
+    CqvCopyBitmapThread(CqvPreviewArea* previewArea, bool useProcessedBitmap, QObject* parent);
+    ~CqvCopyBitmapThread() override;
+
+    bool usesProcessedBitmap() const { return mUseProcessedBitmap; }
+    // The copy, from then on the caller's; null without a front frame or after taking.
+    CqvBitmapBase* takeBitmap() { return mBitmap.release(); }
+    const QImage& getImage() const { return mImage; }
+
+signals:
+    void signalCopyFinished();
+
+protected:
+    void run() override;
+
+private:
+    CqvPreviewArea* mPreviewArea = nullptr;
+    std::unique_ptr<CqvBitmapBase> mBitmap;
+    QImage mImage;
+    bool mUseProcessedBitmap = false;
+};

@@ -1,0 +1,137 @@
+#pragma once
+
+#include "Base/qvParameterSet.h"
+#include "Control/qvProcessList.h"
+#include "Image/qvRectT.h"
+#include "Image/qvSizeT.h"
+
+#include <QtCore/QMutex>
+#include <QtCore/QObject>
+#include <QtCore/QPair>
+#include <QtCore/QPointer>
+#include <QtCore/QString>
+#include <QtGui/QImage>
+#include <QtGui/QRegion>
+
+#include <list>
+#include <memory>
+#include <string>
+
+class CqvBitmapBase;
+class CqvPreviewArea;
+class CqvScanFrame;
+
+// Bitmaps kept so that the preview can be shown again without scanning or processing:
+// - stored previews of earlier prescans, keyed by area, film type and source name, handed out
+//   cropped and scaled to the area and size asked for;
+// - the front frame's base bitmap and a back-frame bitmap, each run through a private control
+//   whose chain is the front frame's less its local, expensive and output-side filters, so
+//   that they stay valid while the user changes those;
+// - the front frame's monitor image.
+//
+// Threads: stored previews, the chain following and the copy results on the main thread; the
+// two finishing slots on their control's thread (direct connections). Lock order: front-frame
+// mutex before control mutex, control mutex before back-frame mutex.
+class CqvPreviewBitmapCache : public QObject
+{
+    Q_OBJECT
+
+public:
+    CqvPreviewBitmapCache();
+    ~CqvPreviewBitmapCache() override;
+
+    CqvPreviewBitmapCache(const CqvPreviewBitmapCache&) = delete;
+    CqvPreviewBitmapCache& operator=(const CqvPreviewBitmapCache&) = delete;
+
+    // Drops the stored previews and both bitmaps; the first call also makes the two controls.
+    void reset();
+    void setPreviewArea(CqvPreviewArea* area) { mPreviewArea = area; }
+    CqvPreviewArea* getPreviewArea() const { return mPreviewArea; }
+    // The frame whose chain the controls follow; null follows none.
+    void setFollowedFrame(CqvScanFrame* frame);
+    CqvScanFrame* getFollowedFrame() const;
+    // The reduced chain installed in the named control (nothing for an unknown name).
+    void setControlChain(const std::string& controlName, const CqvProcessList& processList,
+        const CqvFilterSettingsList& filterList);
+    const std::string& getFrontFrameControlID() const { return mFrontFrameControlID; }
+    const std::string& getBackFrameControlID() const { return mBackFrameControlID; }
+
+    // ---- front-frame and back-frame bitmaps ----
+    void startFrontFrameCopy(bool useProcessedBitmap);
+    // Taken over; with `process` it runs through the front-frame control first.
+    void setFrontFrameBitmap(CqvBitmapBase* bitmap, bool process);
+    void processBackFrameBitmap(CqvBitmapBase* bitmap);
+    void setBackFrameBitmap(CqvBitmapBase* bitmap);
+    void clearFrontFrameBitmap();
+    void clearBackFrameBitmap();
+    // Blocks of the cached bitmaps, owned by the caller; null without a bitmap.
+    CqvBitmapBase* getFrontFrameBlock(const CqvRect& rect) const;
+    CqvBitmapBase* getBackFrameBlock(const CqvRect& rect) const;
+    QPair<double, double> getFrontFrameResolution() const;
+    QPair<double, double> getBackFrameResolution() const;
+    QPair<double, double> getFrontFrameOrigin() const;
+    bool hasFrontFrameBitmap() const;
+    bool hasBackFrameBitmap() const;
+    void setFrontFrameImage(const QImage& image);
+    QImage getFrontFrameImage() const;
+
+    // ---- stored previews (main thread) ----
+    // The frame gives the film type (1 without one) and a copy of its out bitmap.
+    void storePreview(const CqvRectD& areaInches, const CqvSizeT<int>& pixelSize, const CqvBitmapBase* bitmap,
+        const CqvBitmapBase* bitmapDeepstack, const CqvScanFrame* frame, const QRegion& validRegion,
+        const QRegion& receivedRegion, const QString& sourceName);
+    // Clones the bitmaps given; an entry of the same area, film type and a matching name is
+    // replaced.
+    void storeEntry(const CqvRectD& areaInches, const CqvSizeT<int>& pixelSize, int filmType,
+        const CqvBitmapBase* bitmap, const CqvBitmapBase* bitmapDeepstack, const CqvBitmapBase* frameBitmap,
+        const QRegion& validRegion, const QRegion& receivedRegion, const QString& sourceName);
+    // The stored preview of exactly that area, else (unless `exactOnly`) the smallest stored
+    // one that contains it, cut to the area and scaled to the pixel size. The bitmaps are new
+    // and the caller's; every out-pointer may be null.
+    bool getPreview(const CqvRectD& areaInches, const CqvSizeT<int>& pixelSize, int filmType,
+        CqvBitmapBase** bitmap, CqvBitmapBase** bitmapDeepstack, CqvBitmapBase** frameBitmap, QRegion* validRegion,
+        QRegion* receivedRegion, bool exactOnly, const QString& sourceName) const;
+    int storedPreviewCount() const { return int(mStoredPreviews.size()); }
+
+public slots:
+    void slotSetProcessListAndFilters(
+        std::list<CqvProcessItem> processList, std::list<std::pair<int, CqvParameterSet>> filterList);
+    void slotBackFrameCtrlThreadHasFinished(bool isOk);
+    void slotFrontFrameCtrlThreadHasFinished(bool isOk);
+    void slotCopyFrontFramesBitmapFinished();
+
+private:
+    struct SqvStoredPreview
+    {
+        CqvRectD areaInches;
+        CqvSizeT<int> pixelSize;
+        std::unique_ptr<CqvBitmapBase> bitmap;
+        std::unique_ptr<CqvBitmapBase> bitmapDeepstack;
+        std::unique_ptr<CqvBitmapBase> frameBitmap;
+        QRegion validRegion;
+        QRegion receivedRegion;
+        QString sourceName;
+        int filmType = 1;
+    };
+
+    void processBitmap(CqvBitmapBase* bitmap, const std::string& controlName);
+    // A clone of the control's output, null when the run failed or left none.
+    static CqvBitmapBase* cloneControlOutput(const std::string& controlName, bool isOk);
+    static bool matches(const SqvStoredPreview& entry, int filmType, const QString& sourceName);
+
+    bool mInitialised = false;
+    CqvPreviewArea* mPreviewArea = nullptr;
+    // The frame and a guard that turns null when the frame is deleted.
+    CqvScanFrame* mFollowedFrame = nullptr;
+    QPointer<QObject> mFollowedFrameGuard;
+    std::unique_ptr<CqvBitmapBase> mFrontFrameBitmap;
+    mutable QMutex mFrontFrameMutex;
+    std::unique_ptr<CqvBitmapBase> mBackFrameBitmap;
+    mutable QMutex mBackFrameMutex;
+    mutable QMutex mControlMutex;
+    std::list<SqvStoredPreview> mStoredPreviews;
+    std::string mBackFrameControlID;
+    std::string mFrontFrameControlID;
+    QImage mFrontFrameImage;
+    mutable QMutex mImageMutex;
+};
