@@ -350,7 +350,8 @@ public:
     // The scanner geometry of the current source's description; the frame editor learns its
     // resolutions.
     void setScannerGeometry(const CqvBitmapHead& description);
-    void setMaxResAllowed(int resolution) { mMaxResAllowed = resolution; }
+    // The limit of the offered resolutions; the frame editor is offered the allowed ones.
+    void setMaxResAllowed(int resolution);
     // The whole and the visible scan area; the preview's pixel size follows from the scanner's
     // resolutions, and the preview bitmaps are made anew.
     void setScanArea(const CqvRectD& rect);

@@ -32,15 +32,20 @@ CqvGlobalFrameList& frameList()
 void CqvPreviewArea::setScannerGeometry(const CqvBitmapHead& description)
 {
     mScannerHelper.setup(description);
-    std::vector<double> resolutions;
-    for (int i = 0; i < mScannerHelper.getResolutionCount(); ++i)
-        resolutions.push_back(double(mScannerHelper.getResolutionAt(i)));
-    mFrameEditor->setResolutions(resolutions);
+    const QList<double> allowed = getAllowedResolutions();
+    mFrameEditor->setResolutions(std::vector<double>(allowed.begin(), allowed.end()));
     int effective = 0;
     int highest = 0;
     int highestAllowed = 0;
     mScannerHelper.getResolutionLimits(effective, highest, highestAllowed);
     mFrameEditor->setScannerResolutions(effective, highest);
+}
+
+void CqvPreviewArea::setMaxResAllowed(int resolution)
+{
+    mMaxResAllowed = resolution;
+    const QList<double> allowed = getAllowedResolutions();
+    mFrameEditor->setResolutions(std::vector<double>(allowed.begin(), allowed.end()));
 }
 
 void CqvPreviewArea::setScanArea(const CqvRectD& rect)

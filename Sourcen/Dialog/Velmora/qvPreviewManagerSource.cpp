@@ -47,7 +47,7 @@ bool CqvPreviewManager::originalChanged(int scanMode)
             qvDebug("CqvPreviewManager::originalChanged() Remove qlr x-mask.");
         }
     }
-    if (local.isEmpty() || local.getWidth() <= 0 || local.getHeight() <= 0) {
+    if (local.isEmpty()) {
         qvDebug("CqvPreviewManager::originalChanged : Info': Could not receive scanner informations.");
         return false;
     }
