@@ -12,6 +12,8 @@
 #include "Control/qvProcessManager.h"
 #include "Control/qvTaskControl.h"
 #include "Dialog/Velmora/qvPreviewManager.h"
+#include "Control/qvTcpSocket.h"
+#include "Dialog/qvFileDialog.h"
 #include "Dialog/qvFrameEditor.h"
 #include "Dialog/qvPreviewUI.h"
 #include "Files/qvImageFileList.h"
@@ -21,8 +23,13 @@
 #include "qvTestFreshProcess.h"
 #include "qvTestLog.h"
 #include "qvTestPixels.h"
+#include "../qvMessageBoxCloser.h"
 
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtCore/QtEndian>
+#include <QtNetwork/QTcpServer>
+#include <QtNetwork/QTcpSocket>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QAction>
 
@@ -269,4 +276,153 @@ TEST_F(ScanRoadCheckpoint, aScannerIsPrescannedFramedAndScannedToATiffOfTheFrame
     const QString info8 = tiffInfo(mDir.filePath(QStringLiteral("scanned8.tif")));
     EXPECT_TRUE(info8.contains(QLatin1String("Image Width: 1200 Image Length: 900"))) << info8.toStdString();
     EXPECT_TRUE(info8.contains(QLatin1String("Bits/Sample: 8"))) << info8.toStdString();
+}
+
+namespace {
+// A scanner-mode manager on the scripted scanner with two frames side by side, A in front of
+// nothing and B in front, both saved as TIFF.
+class ScanRoadBatch : public ScanRoadCheckpoint
+{
+protected:
+    // Called in the test's own process: the frames a manager saves stay for the next one.
+    void build()
+    {
+        CqvScriptedScannerFactory::script() = SqvScannerScript();
+        registerStepFilters();
+        CqvScannerList::instance().registerFactory(CqvScriptedScannerFactory::kKey, new CqvDescribedScriptedFactory);
+        options().setScanMode(1);
+        mManager = std::make_unique<CqvPreviewManager>(QStringLiteral("scnr:Varnel"), false, nullptr);
+        mManager->showMainUserInterface(nullptr);
+        CqvPreviewArea& area = mManager->getPreviewArea();
+        CqvScanFrame* first = area.getFrontFrame();
+        ASSERT_NE(first, nullptr);
+        NqvPreviewTest::installGradation(*first->getControl(), -0.4f);
+        first->setAreaInches(CqvRotatedRectD(0.5, 0.5, 1.5, 1.0, 0.0));
+        first->setOutResDPI(100.0, false);
+        first->setImageFormat(CFH_TIFF);
+        first->setName(QStringLiteral("A"));
+        CqvScanFrame* second = CqvScanFrame::createCopy(*first, false);
+        NqvPreviewTest::installGradation(*second->getControl(), -0.4f);
+        second->setAreaInches(CqvRotatedRectD(2.0, 0.5, 3.0, 1.5, 0.0));
+        second->setName(QStringLiteral("B"));
+        area.addScanFrame(second, true);
+        area.connectFrontFrame(false);
+        ASSERT_EQ(area.getScanFrameCount(), 2u);
+        ASSERT_TRUE(mOut.isValid());
+    }
+    void TearDown() override
+    {
+        CqvPreviewManager::setSaveDialogHook(nullptr);
+        mManager.reset();
+        ScanRoadCheckpoint::TearDown();
+    }
+    // "Start Scan for all frames" with the save dialog answered by `answer` once it runs.
+    void scanAll(const std::function<void(CqvFileDialog&)>& answer)
+    {
+        CqvPreviewManager::setSaveDialogHook([answer](CqvFileDialog& dialog) {
+            QTimer::singleShot(0, &dialog, [&dialog, answer] { answer(dialog); });
+        });
+        mManager->slotProcess(mManager->getPreviewUI()->getScanAction(CqvPreviewUI::kScanAll));
+    }
+    int queuedProcesses() const
+    {
+        return mManager->getProcessManager() ? mManager->getProcessManager()->getProcesses().size() : 0;
+    }
+
+    std::unique_ptr<CqvPreviewManager> mManager;
+    QTemporaryDir mOut;
+};
+} // namespace
+
+TEST_F(ScanRoadBatch, anAcceptedFolderGetsOneFilePerFrame)
+{
+    if (!inFreshProcess()) return;
+    build();
+    scanAll([this](CqvFileDialog& dialog) {
+        dialog.selectFolder(mOut.path());
+        dialog.accept();
+    });
+    EXPECT_EQ(mManager->getOutputFolder(), QFileInfo(mOut.path()).absoluteFilePath());
+    EXPECT_EQ(mManager->getPreviewUI()->getProcessingState(), 2);
+    const QString a = QDir(mOut.path()).filePath(QStringLiteral("A.tif"));
+    const QString b = QDir(mOut.path()).filePath(QStringLiteral("B.tif"));
+    ASSERT_TRUE(waitUntil([&] { return QFileInfo::exists(a) && QFileInfo::exists(b) && queuedProcesses() == 2; }, 60000));
+    ASSERT_TRUE(waitUntil([&] {
+        for (CqvProcess* process : mManager->getProcessManager()->getProcesses())
+            if (!process->isSavingDone()) return false;
+        return true;
+    }, 60000));
+    EXPECT_TRUE(tiffInfo(a).contains(QLatin1String("Image Width: 100 Image Length: 50"))) << tiffInfo(a).toStdString();
+    EXPECT_TRUE(tiffInfo(b).contains(QLatin1String("Image Width: 100 Image Length: 100"))) << tiffInfo(b).toStdString();
+    EXPECT_EQ(options().getRunImageCount(), 2);
+    // The dialog's place is kept for the next run.
+    QRect stored;
+    EXPECT_TRUE(mManager->getPreviewUI()->getStoredGeometry(QStringLiteral("SaveAsDialog"), stored));
+}
+
+TEST_F(ScanRoadBatch, aCancelledDialogOrAMissingFolderQueuesNothing)
+{
+    if (!inFreshProcess()) return;
+    build();
+    struct Case
+    {
+        const char* name;
+        std::function<void(CqvFileDialog&, const QString&)> answer;
+        const char* box;
+    };
+    const Case cases[] = {
+        {"cancelled", [](CqvFileDialog& dialog, const QString&) { dialog.reject(); }, nullptr},
+        {"no folder",
+            [](CqvFileDialog& dialog, const QString& out) {
+                dialog.selectFolder(QDir(out).filePath(QStringLiteral("gone")));
+                dialog.accept();
+            },
+            "Directory not found.\nPlease check the directory name!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString out = mOut.path();
+        CqvMessageBoxCloser closer;
+        const int idleBefore = mManager->getPreviewUI()->jobManagerIdleCount();
+        scanAll([&c, out](CqvFileDialog& dialog) { c.answer(dialog, out); });
+        EXPECT_EQ(queuedProcesses(), 0);
+        EXPECT_EQ(mManager->getPreviewUI()->getProcessingState(), 0);
+        EXPECT_EQ(mManager->getPreviewUI()->jobManagerIdleCount(), idleBefore + 1);
+        EXPECT_TRUE(mManager->getOutputFolder().isEmpty());
+        if (c.box) {
+            ASSERT_EQ(closer.texts.size(), 1);
+            EXPECT_EQ(closer.texts.first(), QString::fromUtf8(c.box));
+        } else {
+            EXPECT_TRUE(closer.texts.isEmpty());
+        }
+        EXPECT_TRUE(QDir(out).entryList(QDir::Files).isEmpty());
+    }
+}
+
+TEST_F(ScanRoadBatch, anAutoScanWithAnInvalidNameTellsItsHostStatusSixAndScansNothing)
+{
+    if (!inFreshProcess()) return;
+    build();
+    QTcpServer host;
+    ASSERT_TRUE(host.listen(QHostAddress::LocalHost, 0));
+    CqvSingleton<CqvTcpSocket>::instance().connectTo(QStringLiteral("127.0.0.1"), host.serverPort());
+    ASSERT_TRUE(waitUntil([&] { return host.hasPendingConnections(); }));
+    QTcpSocket* peer = host.nextPendingConnection();
+    options().setLauncherKind(EqvLauncherAutoScan);
+    options().setIsValidFileName(false);
+    CqvScanFrame* front = mManager->getPreviewArea().getFrontFrame();
+    front->setDirectory(QStringLiteral("/nonexistent/folder"));
+    front->setName(QStringLiteral("B"));
+    mManager->slotProcess(mManager->getPreviewUI()->getScanAction(CqvPreviewUI::kScanActive));
+    QByteArray received;
+    ASSERT_TRUE(waitUntil([&] {
+        received += peer->readAll();
+        return received.contains("invalid.");
+    }));
+    // Each text goes with its length in four bytes, big-endian, in front.
+    const QByteArray text = "03001 Target-folder (/nonexistent/folder) and/or file-name (B) are considered invalid.";
+    ASSERT_GE(received.size(), 4 + text.size());
+    EXPECT_EQ(qFromBigEndian<quint32>(reinterpret_cast<const uchar*>(received.constData())), quint32(text.size()));
+    EXPECT_EQ(received.mid(4, text.size()), text);
+    EXPECT_EQ(queuedProcesses(), 0);
 }
