@@ -1,0 +1,419 @@
+// The preview manager's rules one by one: the clean-up of stale temporary files, the IT8
+// prescan question, the prescan guard and title, exposures, infrared, the record's turns and
+// flips, and the host's size question.
+#include "../../Control/qvProcessTestSupport.h"
+#include "qvFrameListTestSupport.h"
+
+#include "Control/qvPrescan.h"
+#include "Dialog/Velmora/qvPreviewManager.h"
+#include "Dialog/qvPreviewUI.h"
+#include "Image/qvBitmapMemory.h"
+#include "Image/qvMemoryManagerFile.h"
+#include "qvTestFreshProcess.h"
+#include "qvTestLog.h"
+#include "../qvMessageBoxCloser.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QSignalSpy>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+
+using namespace NqvProcessTest;
+
+class CqvPreviewManagerTestAccess
+{
+public:
+    static double exposure(const CqvPreviewManager& manager) { return manager.deepstackExposure("slotStartPrescan"); }
+    static void setDescription(CqvPreviewManager& manager, const CqvBitmapHead& head)
+    {
+        manager.mScannerDescription = head;
+    }
+};
+
+namespace {
+CqvFilterOptions& options()
+{
+    return CqvSingleton<CqvFilterOptions>::instance();
+}
+
+// A flatbed of 8.5 x 11.7 inches that also scans infrared.
+CqvBitmapHead flatbed()
+{
+    CqvBitmapHead head = scannerHead();
+    head.setOriginalScanMode(1);
+    CqvParameterSet& p = head.parameterSet();
+    p.setValue("InternalScannerNameMake", QStringLiteral("Scripted"));
+    p.setValue("InternalScannerNameModel", QStringLiteral("Flatbed"));
+    p.setValue("ScanModeSupportsIR", true);
+    return head;
+}
+
+class CqvFlatbedFactory : public CqvScannerFactoryBase
+{
+public:
+    CqvScannerBase* createDefaultScanner() override
+    {
+        return new CqvScriptedScanner(flatbed(), CqvScriptedScannerFactory::script());
+    }
+    CqvScannerBase* createScanner(const CqvScannerInfo&) override { return createDefaultScanner(); }
+};
+
+class PreviewManager : public CqvFrameListTest
+{
+protected:
+    void SetUp() override
+    {
+        CqvFrameListTest::SetUp();
+        setUpProcessTests();
+        CqvScannerList::instance().registerFactory(CqvScriptedScannerFactory::kKey, new CqvFlatbedFactory);
+        options().setScanMode(1);
+        options().setHiResPrescanFactor(1);
+        options().setLauncherKind(EqvLauncherNone);
+    }
+    void TearDown() override
+    {
+        options().setLauncherKind(EqvLauncherNone);
+        CqvFrameListTest::TearDown();
+    }
+    std::unique_ptr<CqvPreviewManager> makeManager()
+    {
+        auto manager = std::make_unique<CqvPreviewManager>(QStringLiteral("scnr:Varnel"), false, nullptr);
+        manager->showMainUserInterface(nullptr);
+        return manager;
+    }
+};
+
+// A file of the name in the folder; false when it could not be made.
+bool touch(const QString& folder, const QString& name)
+{
+    QFile file(QDir(folder).filePath(name));
+    return file.open(QIODevice::WriteOnly) && file.write("stale") == 5;
+}
+} // namespace
+
+// ---- stale temporary files ----
+
+TEST_F(PreviewManager, setupTempRemovesOnlyUnlockedFilesOfItsModeInTheStoresOwnFolder)
+{
+    if (!inFreshProcess()) return;
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    const QString folder = NqvBitmapMemory::temporaryFolder();
+    ASSERT_FALSE(folder.isEmpty());
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+
+    struct Case
+    {
+        bool imageFiles;
+        const char* removed;
+        const char* kept;
+    };
+    const Case cases[] = {{false, "qv8_AbCdEf.tmp", "qvt8_AbCdEf.tmp"}, {true, "qvt8_AbCdEf.tmp", "qv8_AbCdEf.tmp"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.imageFiles ? "image files" : "scanner");
+        NqvSystem::setImageFileMode(c.imageFiles);
+        const QString pattern = QString::fromLatin1(c.removed).left(c.imageFiles ? 5 : 4);
+        ASSERT_TRUE(touch(folder, QString::fromLatin1(c.removed)));
+        ASSERT_TRUE(touch(folder, QString::fromLatin1(c.kept)));
+        // A file of the pattern outside the store's folder, and a link in it pointing there.
+        ASSERT_TRUE(touch(outside.path(), QString::fromLatin1(c.removed)));
+        const QString link = QDir(folder).filePath(pattern + QStringLiteral("Link01.tmp"));
+        ASSERT_TRUE(QFile::link(QDir(outside.path()).filePath(QString::fromLatin1(c.removed)), link));
+        // A file that another instance still maps: it holds the lock.
+        const QString locked = QDir(folder).filePath(pattern + QStringLiteral("Held01.tmp"));
+        ASSERT_TRUE(touch(folder, QFileInfo(locked).fileName()));
+        const int fd = ::open(QFile::encodeName(locked).constData(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+
+        CqvLogCapture log;
+        EXPECT_TRUE(manager->setupTemp());
+        EXPECT_FALSE(QFileInfo::exists(QDir(folder).filePath(QString::fromLatin1(c.removed))));
+        EXPECT_TRUE(QFileInfo::exists(QDir(folder).filePath(QString::fromLatin1(c.kept))));
+        EXPECT_TRUE(QFileInfo::exists(locked));
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        EXPECT_TRUE(QFileInfo::exists(QDir(outside.path()).filePath(QString::fromLatin1(c.removed))));
+        EXPECT_TRUE(log.lines().contains(QStringLiteral("qvDebug: setupTemp: Trying to cleanup file %1 (possibly from "
+                                                        "previous run) to free up memory")
+                                             .arg(QDir(folder).filePath(QString::fromLatin1(c.removed)))))
+            << log.lines().join('\n').toStdString();
+
+        ::close(fd);
+        QFile::remove(locked);
+        QFile::remove(link);
+        QFile::remove(QDir(folder).filePath(QString::fromLatin1(c.kept)));
+    }
+}
+
+TEST(BitmapStore, aMappedFileIsLockedWhileItLives)
+{
+    std::string name;
+    {
+        CqvBitmapMM_MappedFile store(64, 64, 8);
+        name = QFile::encodeName(store.getFileName()).toStdString();
+        const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        EXPECT_NE(::flock(fd, LOCK_EX | LOCK_NB), 0);
+        ::close(fd);
+    }
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(name)));
+}
+
+// ---- the IT8 prescan question ----
+
+TEST_F(PreviewManager, anImageFileOfSmallFilmSizeNeedsNoIt8PrescanInFilmMode)
+{
+    if (!inFreshProcess()) return;
+    NqvSystem::setImageFileMode(true);
+    QTemporaryDir dir;
+    // 36 x 24 mm lies within 2.4 mm of the 35 x 24 film frame; 40 x 24 mm does not.
+    struct Case
+    {
+        int widthPixels;
+        int heightPixels;
+        bool expected;
+    };
+    const Case cases[] = {{360, 240, false}, {400, 240, true}, {240, 360, false}};
+    std::unique_ptr<CqvPreviewManager> manager;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.widthPixels);
+        frameList().clear(true);
+        const QString name = QStringLiteral("film%1.tif").arg(c.widthPixels * 1000 + c.heightPixels);
+        // 254 pixels per inch: ten pixels a millimetre.
+        CqvBitmapT<NqvTestPixels::RGB16> image;
+        ASSERT_TRUE(image.createBitmap(CqvSizeT<int>(c.widthPixels, c.heightPixels), EqvColorMode_RGB, 0));
+        image.fill(0.5f);
+        image.setResolution(qMakePair(254.0, 254.0));
+        std::unique_ptr<CqvImageFileBase> tiff(CqvImageFileList::instance().createImageFile(21));
+        ASSERT_TRUE(tiff && tiff->saveBitmap(QStringLiteral("file:") + dir.filePath(name), image));
+        QString error;
+        frameList().addImageFileSource(dir.filePath(name), QString(), &error);
+        ASSERT_EQ(frameList().sourceCount(), 1) << error.toStdString();
+        frameList().setCurrentSource(0, true);
+        if (!manager) manager = makeManager();
+        options().setVendorAndScannerID_Import(0);
+        options().setOriginalScanMode(3);
+        EXPECT_EQ(manager->needsIT8Prescan(), c.expected);
+        // Outside the film and reflective modes the size never asks for a prescan.
+        options().setOriginalScanMode(5);
+        EXPECT_FALSE(manager->needsIT8Prescan());
+    }
+}
+
+// ---- prescans ----
+
+TEST_F(PreviewManager, aSecondPrescanRequestWhileOneRunsChangesNothing)
+{
+    if (!inFreshProcess()) return;
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    QSignalSpy complete(&manager->getPreviewArea(), &CqvPreviewArea::signalPrescanComplete);
+    manager->slotStartPrescan();
+    CqvPrescan* first = manager->getPrescan();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(manager->getPreviewUI()->isBusy());
+    {
+        CqvLogCapture log;
+        manager->slotStartPrescan();
+        EXPECT_EQ(manager->getPrescan(), first);
+        EXPECT_TRUE(log.lines().contains(QStringLiteral("qvDebug: CqvPreviewManager::slotStartPrescan, warning: method "
+                                                        "was called although mPrescan already exists, exiting...")));
+    }
+    // The first one still finishes and hands over its result.
+    ASSERT_TRUE(waitUntil([&] { return complete.count() == 1; }, 60000));
+    EXPECT_EQ(manager->getPrescan(), nullptr);
+    EXPECT_NE(manager->getPrescanResultBitmap(), nullptr);
+    EXPECT_FALSE(manager->getPreviewUI()->isBusy());
+}
+
+TEST_F(PreviewManager, thePrescanTitleCountsTheTransferRun)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    struct Case
+    {
+        int total;
+        int current;
+        const char* title;
+    };
+    const Case cases[] = {{6, 3, "3 of 6"}, {2, 3, ""}, {0, 0, ""}, {1, 1, "1 of 1"}};
+    for (const Case& c : cases) {
+        manager->setPrescanCounter(c.total, c.current);
+        EXPECT_EQ(manager->prescanTitle(), QString::fromLatin1(c.title)) << c.total << " " << c.current;
+    }
+}
+
+TEST_F(PreviewManager, deepstackExposureTakesTheMaximumOnlyWhenItIsValidAboveOneAndDiffers)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case
+    {
+        double minimum;
+        double maximum;
+        double expected;
+        const char* logged;
+    };
+    const Case cases[] = {{0.0, 5.0, 0.0, "expMax"}, {0.5, 3.0, 3.0, nullptr}, {2.5, 2.5, 0.0, nullptr},
+        {0.0, 2.5, 2.5, nullptr}, {-1.0, 3.0, 3.0, "expMin"}, {0.0, nan, 0.0, "expMax"}, {0.0, 1.0, 0.0, nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.maximum);
+        CqvBitmapHead head = manager->getScannerDescription();
+        head.parameterSet().setValue("MinExposure", c.minimum);
+        head.parameterSet().setValue("MaxExposure", c.maximum);
+        CqvPreviewManagerTestAccess::setDescription(*manager, head);
+        CqvLogCapture log;
+        EXPECT_EQ(CqvPreviewManagerTestAccess::exposure(*manager), c.expected);
+        const QStringList warnings = log.lines().filter(QStringLiteral("input not valid"));
+        if (c.logged) {
+            ASSERT_EQ(warnings.size(), 1);
+            EXPECT_EQ(warnings.first(), QStringLiteral("qvDebug: GqvParam_Warning: CqvPreviewManager::slotStartPrescan "
+                                                       "error: %1 input not valid!")
+                                            .arg(QLatin1String(c.logged)));
+        } else {
+            EXPECT_TRUE(warnings.isEmpty());
+        }
+    }
+}
+
+TEST_F(PreviewManager, theNormalPrescanScansInfraredOnlyAtAZoomOfOne)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    CqvPreviewArea& area = manager->getPreviewArea();
+    CqvScanFrame* front = area.getFrontFrame();
+    ASSERT_NE(front, nullptr);
+    // The workflow wizard's infrared page is a reason for infrared in a preview.
+    manager->getPreviewUI()->setRoutewiseInfraredPage(true);
+    const double oneToOne = area.getInBitmapSize().height / area.getVisibleAreaInches().height();
+    struct Case
+    {
+        double zoom;
+        bool fullResolution;
+        bool expected;
+    };
+    const Case cases[] = {{1.0, false, true}, {1.009, false, true}, {1.02, false, false}, {0.98, false, false},
+        {1.02, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.zoom);
+        front->setOutResDPI(oneToOne / c.zoom, false);
+        ASSERT_NEAR(area.getZoomScaleOfVisibleArea(false), c.zoom, 1e-9);
+        EXPECT_EQ(manager->isInfraredWanted(front, true, c.fullResolution), c.expected);
+    }
+    // Without a reason, or without infrared in the scanner, nothing is scanned in infrared.
+    front->setOutResDPI(oneToOne, false);
+    manager->getPreviewUI()->setRoutewiseInfraredPage(false);
+    EXPECT_FALSE(manager->isInfraredWanted(front, true, false));
+    manager->getPreviewUI()->setRoutewiseInfraredPage(true);
+    CqvBitmapHead head = manager->getScannerDescription();
+    head.parameterSet().setValue("ScanModeSupportsIR", false);
+    CqvPreviewManagerTestAccess::setDescription(*manager, head);
+    EXPECT_FALSE(manager->isInfraredWanted(front, true, false));
+}
+
+// ---- the record of a frame ----
+
+TEST_F(PreviewManager, theRecordTurnsBackTheSourceAndTheFrameAndFlipsByBoth)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    CqvScanFrame* front = manager->getPreviewArea().getFrontFrame();
+    ASSERT_NE(front, nullptr);
+    struct Case
+    {
+        int sourceTurns;
+        bool sourceMirrored;
+        int frameTurns;
+        bool frameFlipH;
+        bool frameFlipV;
+        int turns;
+        bool flipH;
+        bool flipV;
+    };
+    const Case cases[] = {{1, false, 1, false, false, 2, false, false}, {1, false, 0, false, false, 3, false, false},
+        {0, false, 0, false, false, 0, false, false}, {3, true, 2, false, true, 3, true, true},
+        {2, true, 0, true, false, 2, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sourceTurns * 10 + c.frameTurns);
+        frameList().clear(true);
+        frameList().addScanPositionSource(0, namedFrame(QStringLiteral("P0")), nullptr, c.sourceTurns, c.sourceMirrored);
+        frameList().setCurrentSource(0, true);
+        front->setRotationState(c.frameTurns);
+        front->setFlipH(c.frameFlipH);
+        front->setFlipV(c.frameFlipV);
+        const SqvProcessParameters record = manager->createParams(front);
+        EXPECT_EQ(int(record.quarterTurns), c.turns);
+        EXPECT_EQ(record.flipHorizontally, c.flipH);
+        EXPECT_EQ(record.flipVertically, c.flipV);
+    }
+}
+
+TEST_F(PreviewManager, aRecordNamesItsFileWithTheFormatsExtensionOnce)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    CqvScanFrame* front = manager->getPreviewArea().getFrontFrame();
+    front->setDirectory(QStringLiteral("/data/out"));
+    front->setImageFormat(CFH_TIFF);
+    struct Case
+    {
+        const char* name;
+        const char* path;
+    };
+    const Case cases[] = {{"scan", "/data/out/scan.tif"}, {"scan.tif", "/data/out/scan.tif"},
+        {"scan.TIFF", "/data/out/scan.TIFF"}, {"scan.jpg", "/data/out/scan.jpg.tif"}, {"", ""}};
+    for (const Case& c : cases) {
+        front->setNameSilently(QString::fromUtf8(c.name));
+        EXPECT_EQ(manager->createParams(front).destinationPath, QString::fromUtf8(c.path)) << c.name;
+    }
+    // A frame without control gives the empty record, with its line.
+    CqvScanFrame unbound;
+    CqvLogCapture log;
+    const SqvProcessParameters empty = manager->createParams(&unbound);
+    EXPECT_TRUE(empty.processList.empty());
+    EXPECT_TRUE(log.lines().contains(QStringLiteral(
+        "qvDebug: CqvPreviewManager::createParams: Error: Receiving process list and filter list from frame failed!")));
+}
+
+// ---- the host's size question ----
+
+TEST_F(PreviewManager, aHostLaunchAsksBeforeAFrameAtOrAboveItsLimit)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    CqvScanFrame* front = manager->getPreviewArea().getFrontFrame();
+    ASSERT_NE(front, nullptr);
+    front->setImageFormat(CFH_TIFF);
+    // 8 x 11 inches at 1440 dpi, 16 bits: about 1.1 GiB, between the 1 GiB and 2 GiB limits.
+    front->setAreaInches(CqvRotatedRectD(0.0, 0.0, 8.0, 11.0, 0.0));
+    front->setOutResDPI(1440.0, false);
+    CqvParameterSet bits;
+    bits.setValue("General_Bitdepth", 16);
+    front->setParameter(bits);
+    const qint64 size = front->estimateFileSize(false, true);
+    ASSERT_GE(size, qint64(0x40000000));
+    ASSERT_LT(size, qint64(0x80000000));
+    struct Case
+    {
+        int kind;
+        bool asks;
+    };
+    const Case cases[] = {{0, false}, {1, true}, {2, false}, {3, false}, {4, false}, {5, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        options().setLauncherKind(c.kind);
+        CqvMessageBoxCloser closer;
+        // The closer answers "No" by closing the box.
+        EXPECT_EQ(manager->confirmPhotoshopScan(1), !c.asks);
+        EXPECT_EQ(closer.texts.size(), c.asks ? 1 : 0);
+        if (c.asks) EXPECT_EQ(closer.texts.first(), QStringLiteral("Do you want to continue scanning?"));
+    }
+    // Any other mode is not checked, with its line.
+    options().setLauncherKind(1);
+    CqvLogCapture log;
+    EXPECT_TRUE(manager->confirmPhotoshopScan(7));
+    EXPECT_TRUE(log.lines().contains(
+        QStringLiteral("qvDebug: CqvPreviewManager::confirmPhotoshopScan(): Warning: unsupported scanmode!")));
+}
