@@ -47,8 +47,6 @@
       "CqvFilterOptions::setDockWidgetAnimationDuration(): has been called with a non-valid parameter. DockWidgetAnimationDuration will be reset to 700.") \
     X(setLauncherKind, int, LauncherKind, EqvLauncherNone, QV_STORE_ALWAYS, , \
       "CqvFilterOptions::setLauncherKind() has been called with a non-valid parameter. LauncherKind will be reset to EqvLauncherNone.") \
-    X(setCurrentImageIndex, int, CurrentImageIndex, 1, QV_STORE_ALWAYS, , \
-      "CqvFilterOptions::setCurrentImageIndex() has been called with a non-valid parameter. CurrentImageIndex will be reset to 1.") \
     X(setLauncherImageCount, int, LauncherImageCount, 0, QV_STORE_ALWAYS, , \
       "CqvFilterOptions::setLauncherImageCount() has been called with a non-valid parameter. LauncherImageCount will be reset to 0.") \
     X(setMultiImageType, int, MultiImageType, EqvMultiImageTypeNone, QV_STORE_ALWAYS, , \
@@ -170,6 +168,7 @@
     X(FilmStripNumber, int, QV_STORE_ALWAYS, ) \
     X(ProcessFrameCount, int, QV_STORE_ALWAYS, ) \
     X(CalibrationPrescanNeeded, bool, QV_STORE_ALWAYS, ) \
+    X(CurrentImageIndex, int, QV_STORE_ALWAYS, ) \
     X(RoughScanWanted, bool, QV_STORE_ALWAYS, ) \
     X(ScanParameterTag, int, QV_STORE_ALWAYS, ) \
     X(HandOffHeaderValue, int, QV_STORE_ALWAYS, ) \

@@ -44,10 +44,14 @@ CqvFilterOptions& options()
     return CqvSingleton<CqvFilterOptions>::instance();
 }
 
+// "HasAutoFocus" of the next descriptions; below 0 none.
+int gAutoFocusKey = -1;
+
 // A flatbed of 8.5 x 11.7 inches that also scans infrared.
 CqvBitmapHead flatbed()
 {
     CqvBitmapHead head = scannerHead();
+    if (gAutoFocusKey >= 0) head.parameterSet().setValue("HasAutoFocus", gAutoFocusKey);
     head.setOriginalScanMode(1);
     CqvParameterSet& p = head.parameterSet();
     p.setValue("InternalScannerNameMake", QStringLiteral("Scripted"));
@@ -416,4 +420,96 @@ TEST_F(PreviewManager, aHostLaunchAsksBeforeAFrameAtOrAboveItsLimit)
     EXPECT_TRUE(manager->confirmPhotoshopScan(7));
     EXPECT_TRUE(log.lines().contains(
         QStringLiteral("qvDebug: CqvPreviewManager::confirmPhotoshopScan(): Warning: unsupported scanmode!")));
+}
+
+// ---- frames in preview-area files ----
+
+TEST_F(PreviewManager, anImageFilesStoredPreviewAreaGivesItsFramesBack)
+{
+    const QString image = writeTiffSource(QStringLiteral("framed.tif"), 300, 200);
+    ASSERT_FALSE(image.isEmpty());
+    const CqvBitmapHead head = CqvImageFileList::instance().loadImageInformation(QStringLiteral("file:") + image);
+    const QString xml = QDir(NqvTestEnv::privateHome()).filePath(QStringLiteral("framed.xml"));
+    {
+        CqvPreviewArea area;
+        area.setScannerGeometry(head);
+        const CqvScanFrameInfo info(0, 3, 16, CqvScanFrameInfo::kFilmPositive, false, QStringLiteral("8.8.0"));
+        const CqvRotatedRectD areas[] = {CqvRotatedRectD(0.5, 0.5, 2.0, 1.5, 0.0), CqvRotatedRectD(2.2, 0.2, 4.0, 2.5, 0.0)};
+        const char* names[] = {"left", "right"};
+        for (int i = 0; i < 2; ++i) {
+            CqvScanFrame* frame = CqvScanFrame::createFromSettingsFile(72.0, areas[i], QString::fromLatin1(names[i]), info, false);
+            frame->setOutResDPI(150.0 + i, false);
+            area.addScanFrame(frame, true);
+        }
+        ASSERT_TRUE(area.saveFramesToFile(xml));
+    }
+    QString error;
+    frameList().addImageFileSource(image, xml, &error);
+    ASSERT_EQ(frameList().sourceCount(), 1);
+    ASSERT_EQ(frameList().entryCount(), 2) << error.toStdString();
+    const char* names[] = {"left", "right"};
+    for (int i = 0; i < 2; ++i) {
+        const CqvScanFrame* frame = frameList().scanFrameOfEntry(i);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->getName(), QString::fromLatin1(names[i]));
+        EXPECT_EQ(frame->getOutResDPI(), 150.0 + i);
+        // Bound: the element's lists reached a control of its own.
+        EXPECT_NE(frame->getControl(), nullptr);
+    }
+    // A file with no frame leaves the source its default frame.
+    frameList().clear(true);
+    {
+        CqvPreviewArea empty;
+        ASSERT_TRUE(empty.saveFramesToFile(xml));
+    }
+    frameList().addImageFileSource(image, xml, &error);
+    EXPECT_EQ(frameList().entryCount(), 1);
+}
+
+// ---- construction and the transfer walk ----
+
+TEST_F(PreviewManager, theAutofocusTypeOfTheDescriptionIsCheckedAtConstruction)
+{
+    struct Case
+    {
+        int key;
+        int stored;
+        bool warned;
+    };
+    const Case cases[] = {{-1, 0, false}, {0, 0, false}, {2, 2, false}, {3, 0, true}, {1, 1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        gAutoFocusKey = c.key;
+        options().setAutoFocusType(1);
+        CqvLogCapture log;
+        CqvPreviewManager manager(QStringLiteral("scnr:Varnel"), false, nullptr);
+        EXPECT_EQ(options().getAutoFocusType(), c.stored);
+        EXPECT_EQ(log.lines().contains(QStringLiteral("qvDebug: GqvParam_Warning: CqvPreviewManager::CqvPreviewManager "
+                                                      "error: autoFocusType input not valid!")),
+            c.warned);
+    }
+    gAutoFocusKey = -1;
+}
+
+TEST_F(PreviewManager, theLastQueuedSourceEndsTheTransferWalk)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    QSignalSpy buttons(manager.get(), &CqvPreviewManager::signalEnableOverviewButtons);
+    // An empty queue: nothing at all.
+    manager->setPrescanCounter(3, 1);
+    manager->prescanNextQueuedSource(false);
+    EXPECT_EQ(manager->prescanCounterCurrent(), 1);
+    EXPECT_EQ(buttons.count(), 0);
+    // The last entry: the counter goes back to 0 and the overview buttons come back.
+    manager->getPreviewUI()->setBusy(true);
+    manager->getPreviewUI()->setProcessingState(2);
+    manager->transferQueue() = QList<int> {4};
+    manager->prescanNextQueuedSource(false);
+    EXPECT_TRUE(manager->transferQueue().isEmpty());
+    EXPECT_EQ(manager->prescanCounterTotal(), 0);
+    EXPECT_EQ(manager->prescanCounterCurrent(), 0);
+    ASSERT_EQ(buttons.count(), 1);
+    EXPECT_TRUE(buttons.first().first().toBool());
+    EXPECT_FALSE(manager->getPreviewUI()->isBusy());
+    EXPECT_EQ(manager->getPreviewUI()->getProcessingState(), 0);
 }
