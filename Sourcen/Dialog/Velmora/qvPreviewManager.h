@@ -85,6 +85,9 @@ public:
     int prescanCounterCurrent() const { return mPrescanCounterCurrent; }
     bool isRoughScanAllowed() const { return mRoughScanAllowed; }
     int getCurrentImageIndex() const { return mCurrentImageIndex; }
+    int getFeederPageCounter() const { return mFeederPageCounter; }
+    void setFeederPageCounter(int counter) { mFeederPageCounter = counter; }
+    bool feederRunHasPages() const { return mFeederRunHasPages; }
     void setCalibrationRunning(bool running) { mCalibrationRunning = running; }
 
     // ---- prescans ----
@@ -142,6 +145,9 @@ public slots:
     void slotStartPrescanSwitch();
     bool slotStartDeepstackPrescanIfWanted();
     void slotCancelPrescan();
+    // One page of a document-feeder run, and the end of the run.
+    void slotStartPrescanForADF();
+    void slotCancelADFWithPrescan();
     void slotAllowRoughscan() { mRoughScanAllowed = true; }
     void slotComputeRoughscan();
     void slotIntroVideoShown() { mIntroMovie = false; }
@@ -191,6 +197,8 @@ private:
     bool mFeederRunHasPages = false;
     int mImageCount = 100;
     int mFeederPageCounter = 0;
+    // The frame of a feeder run; the manager's own only while the job list has no source.
+    CqvScanFrame* mFeederFrame = nullptr;
     int mPrescanCounterTotal = 0;
     int mPrescanCounterCurrent = 0;
     bool mJobManagerStopped = false;

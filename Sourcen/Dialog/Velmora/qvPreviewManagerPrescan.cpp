@@ -276,6 +276,59 @@ bool CqvPreviewManager::slotStartDeepstackPrescanIfWanted()
     return true;
 }
 
+void CqvPreviewManager::slotStartPrescanForADF()
+{
+    const std::vector<int> positions = getScanPositions();
+    if (mFeederPageCounter != 0) mFeederRunHasPages = true;
+    mPreviewArea.setADFMode(true);
+    if (mFeederPageCounter >= int(positions.size())) {
+        slotCancelADFWithPrescan();
+        return;
+    }
+    if (mPrescan) {
+        qvDebug("CqvPreviewManager::slotStartPrescanForADF: warning: method was called although mPrescan already "
+                "exists, exiting...");
+        return;
+    }
+    if (!mPreviewUI)
+        logMissingWindow(826, "void CqvPreviewManager::slotStartPrescanForADF()");
+    else
+        mPreviewUI->setBusy(true);
+    const bool zoomed = mPreviewArea.isZoomed(0.0);
+    const int factor = (zoomed || mCalibrationRunning) ? 1 : std::max(1, options().getHiResPrescanFactor());
+    SqvPrescanParameters parameters;
+    fillPrescanParameters(parameters, false, factor);
+    parameters.adfPrescan = 1;
+    bool hiRes = false;
+    mScannerDescription.getParameterSet().getValue("HasRoDiRU", hiRes);
+    parameters.highResolutionPrePass = hiRes && !zoomed;
+    if (mFeederPageCounter >= 0) parameters.multiImageIndex = positions[size_t(mFeederPageCounter)];
+    if (!isScannable(parameters.scanArea, parameters.wantedWidth, parameters.wantedHeight)) return;
+    mPreviewArea.prescanStarted(factor, QSize(parameters.wantedWidth, parameters.wantedHeight));
+    mPrescan = new CqvPrescan(parameters, &mPreviewArea, QString());
+    if (mPrescan->isInitialised() && !mPrescan->hasStartFailed())
+        connectPrescan(false);
+    else
+        slotCancelPrescan();
+}
+
+void CqvPreviewManager::slotCancelADFWithPrescan()
+{
+    if (mProcessManager)
+        disconnect(mProcessManager, &CqvProcessManager::signalScanningFinished, this,
+            &CqvPreviewManager::slotStartPrescanForADF);
+    if (globalFrameList().sourceCount() == 0) delete mFeederFrame;
+    mFeederFrame = nullptr;
+    mFeederPageCounter = 0;
+    mPreviewArea.setADFMode(false);
+    options().setCurrentImageIndex(mSavedImageIndex);
+    if (mPreviewUI) {
+        mPreviewUI->setBusy(false);
+        mPreviewUI->setProcessingState(0);
+        mPreviewUI->getStatusWidget()->slotClearStatusWidget(true);
+    }
+}
+
 void CqvPreviewManager::slotCancelPrescan()
 {
     const bool altHeld = QApplication::queryKeyboardModifiers().testFlag(Qt::AltModifier);
@@ -286,6 +339,7 @@ void CqvPreviewManager::slotCancelPrescan()
         mTransferQueue.append(last);
         reduced = true;
     }
+    if (mPreviewArea.isADFMode()) slotCancelADFWithPrescan();
     if (mPrescan) mPrescan->slotCancelProcess();
     mPreviewArea.prescanCancelled();
     if (reduced) mPreviewArea.slotUpdateNonFrontScanFrames();

@@ -513,3 +513,35 @@ TEST_F(PreviewManager, theLastQueuedSourceEndsTheTransferWalk)
     EXPECT_FALSE(manager->getPreviewUI()->isBusy());
     EXPECT_EQ(manager->getPreviewUI()->getProcessingState(), 0);
 }
+
+// ---- document-feeder prescans ----
+
+TEST_F(PreviewManager, aFeederPrescanPastTheLastPositionEndsTheRunInsteadOfScanning)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    // The scripted scanner reports one position (first and last thumbnail 1, one image a batch).
+    const int positions = int(manager->getScanPositions().size());
+    ASSERT_EQ(positions, 1);
+    options().setCurrentImageIndex(7);
+    manager->setFeederPageCounter(positions);
+    manager->slotStartPrescanForADF();
+    EXPECT_EQ(manager->getPrescan(), nullptr);
+    EXPECT_EQ(manager->getFeederPageCounter(), 0);
+    EXPECT_TRUE(manager->feederRunHasPages());
+    EXPECT_FALSE(manager->getPreviewArea().isADFMode());
+    // The options' image index is the one saved when the run started.
+    EXPECT_EQ(options().getCurrentImageIndex(), 0);
+
+    // Inside the list a page is prescanned in feeder mode, and a second request waits.
+    QSignalSpy complete(&manager->getPreviewArea(), &CqvPreviewArea::signalPrescanComplete);
+    manager->slotStartPrescanForADF();
+    ASSERT_NE(manager->getPrescan(), nullptr);
+    EXPECT_TRUE(manager->getPreviewArea().isADFMode());
+    CqvLogCapture log;
+    manager->slotStartPrescanForADF();
+    EXPECT_TRUE(log.lines().contains(QStringLiteral("qvDebug: CqvPreviewManager::slotStartPrescanForADF: warning: "
+                                                    "method was called although mPrescan already exists, exiting...")));
+    ASSERT_TRUE(waitUntil([&] { return complete.count() == 1; }, 60000));
+    manager->slotCancelPrescan();
+    EXPECT_FALSE(manager->getPreviewArea().isADFMode());
+}

@@ -338,10 +338,16 @@ TEST_F(ScanRoadBatch, anAcceptedFolderGetsOneFilePerFrame)
 {
     if (!inFreshProcess()) return;
     build();
-    scanAll([this](CqvFileDialog& dialog) {
+    bool offered = true;
+    scanAll([this, &offered](CqvFileDialog& dialog) {
         dialog.selectFolder(mOut.path());
+        offered = dialog.isOnlySelectedOffered();
+        QDir().mkpath(QStringLiteral(QV_SCREENS_DIR));
+        dialog.grab().save(QStringLiteral(QV_SCREENS_DIR "/SaveAsDialog.png"));
         dialog.accept();
     });
+    // Not started from the job manager: no choice of only the selected jobs.
+    EXPECT_FALSE(offered);
     EXPECT_EQ(mManager->getOutputFolder(), QFileInfo(mOut.path()).absoluteFilePath());
     EXPECT_EQ(mManager->getPreviewUI()->getProcessingState(), 2);
     const QString a = QDir(mOut.path()).filePath(QStringLiteral("A.tif"));
