@@ -545,3 +545,57 @@ TEST_F(PreviewManager, aFeederPrescanPastTheLastPositionEndsTheRunInsteadOfScann
     manager->slotCancelPrescan();
     EXPECT_FALSE(manager->getPreviewArea().isADFMode());
 }
+
+// ---- scanner warnings ----
+
+TEST_F(PreviewManager, scannerWarningsShowTheirTextAndAFailedIt8PrescanEndsAsAnError)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    struct Case
+    {
+        const char* incoming;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"Connection to scanner failed!", "Connection to scanner failed.\nPlease check USB cable."},
+        {"No holder inserted!", "Please insert holder and start again by pressing prescan."},
+        {"Error: Failed to check status.", "Error: Failed to check status."},
+        {"No film found!", "Scan failed.\nFilm was not found."},
+        {"Please remove film carrier for scanner calibration.", "Please remove film carrier for scanner calibration."},
+        {"Something else entirely", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.incoming);
+        CqvMessageBoxCloser closer;
+        manager->getPreviewUI()->setBusy(true);
+        manager->slotDisplayScannerWarnings(QString::fromUtf8(c.incoming));
+        if (c.shown) {
+            ASSERT_EQ(closer.texts.size(), 1);
+            EXPECT_EQ(closer.texts.first(), QString::fromUtf8(c.shown));
+        } else {
+            EXPECT_TRUE(closer.texts.isEmpty());
+        }
+        EXPECT_FALSE(manager->isPrescanFailed());
+    }
+
+    // During an advanced three-slide calibration the failed scan makes the prescan's end an error.
+    options().setIT8CalibrationMode(3);
+    QSignalSpy complete(&manager->getPreviewArea(), &CqvPreviewArea::signalPrescanComplete);
+    QSignalSpy failed(&manager->getPreviewArea(), &CqvPreviewArea::signalPrescanError);
+    manager->slotStartPrescan();
+    ASSERT_NE(manager->getPrescan(), nullptr);
+    {
+        CqvMessageBoxCloser closer;
+        manager->slotDisplayScannerWarnings(QStringLiteral("Scan failed. Please check film holder and media, then retry."));
+        EXPECT_EQ(closer.texts, QStringList {QStringLiteral("Scan failed. Please check film holder and media, then retry.")});
+    }
+    EXPECT_TRUE(manager->isPrescanFailed());
+    ASSERT_TRUE(waitUntil([&] { return failed.count() + complete.count() >= 1; }, 60000));
+    EXPECT_EQ(failed.count(), 1);
+    EXPECT_EQ(complete.count(), 0);
+    options().setIT8CalibrationMode(0);
+    // The next prescan starts clean.
+    manager->slotStartPrescan();
+    EXPECT_FALSE(manager->isPrescanFailed());
+    ASSERT_TRUE(waitUntil([&] { return complete.count() == 1; }, 60000));
+}
