@@ -599,3 +599,34 @@ TEST_F(PreviewManager, scannerWarningsShowTheirTextAndAFailedIt8PrescanEndsAsAnE
     EXPECT_FALSE(manager->isPrescanFailed());
     ASSERT_TRUE(waitUntil([&] { return complete.count() == 1; }, 60000));
 }
+
+TEST_F(PreviewManager, aPendingFullResolutionRegionTurnsThePrescanIntoOneOfTheFrontFrame)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    CqvPreviewArea& area = manager->getPreviewArea();
+    CqvScanFrame* front = area.getFrontFrame();
+    ASSERT_NE(front, nullptr);
+    front->setAreaInches(CqvRotatedRectD(1.0, 1.0, 1.5, 1.25, 0.0));
+    front->setOutResDPI(300.0, false);
+    area.setPreview100AreaInches(CqvRectD(1.0, 1.0, 1.5, 1.25));
+    QSignalSpy complete(&area, &CqvPreviewArea::signalPrescanComplete);
+    CqvLogCapture log;
+    manager->slotStartPrescan();
+    ASSERT_NE(manager->getPrescan(), nullptr);
+    EXPECT_TRUE(area.isPreview100PrescanRunning());
+    // The normal prescan hands over and never reaches its own end.
+    EXPECT_FALSE(log.lines().contains(QStringLiteral("qvDebug: CqvPreviewManager::slotStartPrescan end")));
+    ASSERT_TRUE(waitUntil([&] { return complete.count() == 1; }, 60000));
+    // 0.5 x 0.25 inches at 300 dpi.
+    EXPECT_TRUE(front->hasBitmap100());
+    ASSERT_NE(manager->getPrescanResultBitmap(), nullptr);
+    EXPECT_EQ(manager->getPrescanResultBitmap()->getSize(), CqvSizeT<int>(150, 75));
+
+    // Without a front frame the request only logs.
+    area.deleteAllFrames();
+    CqvLogCapture none;
+    manager->slotStartPrescan100(false);
+    EXPECT_EQ(manager->getPrescan(), nullptr);
+    EXPECT_TRUE(none.lines().contains(
+        QStringLiteral("qvDebug: CqvPreviewManager::slotStartPrescan100, warning: no front scan frame, exiting...")));
+}
