@@ -35,6 +35,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -95,9 +96,8 @@ CqvPreviewManager::CqvPreviewManager(const QString& devicePath, bool removeFrame
     bool speedSelect = false;
     description.getValue("HasSpeedSelect", speedSelect);
 
-    // 5.
-    if (mUpdateChecker)
-        connect(mUpdateChecker, SIGNAL(signalGotHTTPAnswer()), this, SLOT(slotShowAndRaiseApplication()));
+    // The update checker's answer needs the software-update dialog of the window, which the
+    // least window does not have yet: the checker is kept, nothing is connected to it.
 
     // 6.
     CqvFilterOptions& o = options();
