@@ -1,7 +1,6 @@
 #include "Base/qvLogFile.h"
 #include "Base/qvXml.h"
 #include "Base/qvXmlElement.h"
-#include "Dialog/Velmora/qvGlobalFrameList.h"
 #include "Dialog/Velmora/qvPreviewArea.h"
 #include "Dialog/Velmora/qvXmlPreviewArea.h"
 #include "Dialog/qvFrameEditor.h"
@@ -20,11 +19,6 @@
 namespace {
 // The preview's longer side in pixels at most: a prescan of the whole bed stays a quick scan.
 constexpr double kPreviewLongSidePixels = 1000.0;
-
-CqvGlobalFrameList& frameList()
-{
-    return CqvSingleton<CqvGlobalFrameList>::instance();
-}
 } // namespace
 
 // ---- scanner geometry and scan area ----

@@ -178,7 +178,6 @@ private:
     bool mOverviewCancel = false;
     bool mUserInterfaceShown = false;
     bool mRoughScanAllowed = false;
-    bool mRoughScanStarted = false;
     QString mDevicePath;
     CqvBitmapHead mScannerDescription;
     int mScannerId = 0;

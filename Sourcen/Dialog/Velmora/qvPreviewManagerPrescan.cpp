@@ -252,13 +252,8 @@ void CqvPreviewManager::slotStartIRPrescan100(bool enforceScan)
 
 void CqvPreviewManager::slotStartPrescanSwitch()
 {
-    if (options().getRoughScanWanted() && (mScannerId == 2956373 || mScannerId == 2954120) && mRoughScanAllowed) {
-        mRoughScanAllowed = false;
-        mRoughScanStarted = true;
-        // The rough scan runs on the overview thread, which comes with the overview scans.
-        qvDebug("CqvPreviewManager::slotStartPrescanSwitch: rough scan requested");
-        return;
-    }
+    // The rough scan of the two scanners that ask for one runs on the overview thread, which
+    // comes with the overview scans; until then the button always starts the prescan.
     slotStartPrescan();
 }
 
