@@ -36,6 +36,7 @@ public:
     {
         manager.mScannerDescription = head;
     }
+    static void setScannerId(CqvPreviewManager& manager, int id) { manager.mScannerId = id; }
 };
 
 namespace {
@@ -629,4 +630,70 @@ TEST_F(PreviewManager, aPendingFullResolutionRegionTurnsThePrescanIntoOneOfTheFr
     EXPECT_EQ(manager->getPrescan(), nullptr);
     EXPECT_TRUE(none.lines().contains(
         QStringLiteral("qvDebug: CqvPreviewManager::slotStartPrescan100, warning: no front scan frame, exiting...")));
+}
+
+// ---- the scanner's size limit and parameter requests ----
+
+TEST_F(PreviewManager, theScanLimitOfTheScannerStopsAFrameBeyondIt)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    CqvScanFrame* front = manager->getPreviewArea().getFrontFrame();
+    ASSERT_NE(front, nullptr);
+    // 8 x 11 inches at 1440 dpi: 182 million pixels, 1.02 GiB at six bytes.
+    front->setAreaInches(CqvRotatedRectD(0.0, 0.0, 8.0, 11.0, 0.0));
+    front->setOutResDPI(1440.0, false);
+    struct Case
+    {
+        int scannerId;
+        double scale;
+        bool within;
+    };
+    const Case cases[] = {{42, 2.0, true}, {524388, 1.0, true}, {524388, 1.5, false}, {524988, 1.5, true},
+        {524988, 2.5, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scannerId * 10 + c.scale);
+        CqvPreviewManagerTestAccess::setScannerId(*manager, c.scannerId);
+        front->setScale(CqvSizeD(c.scale, c.scale), false);
+        EXPECT_EQ(manager->isFrameWithinScanLimit(front), c.within);
+    }
+    // A single frame beyond the limit asks the exceed dialog and queues nothing.
+    CqvPreviewManagerTestAccess::setScannerId(*manager, 524388);
+    front->setScale(CqvSizeD(2.0, 2.0), false);
+    options().setIsValidFileName(true);
+    bool asked = false;
+    manager->getPreviewUI()->setExceedAsker([&asked](bool several) {
+        asked = !several;
+        return true;
+    });
+    manager->slotProcess(manager->getPreviewUI()->getScanAction(CqvPreviewUI::kScanActive));
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(manager->getProcessManager(), nullptr);
+    // In image-file mode there is no limit.
+    NqvSystem::setImageFileMode(true);
+    EXPECT_TRUE(manager->isFrameWithinScanLimit(front));
+    NqvSystem::setImageFileMode(false);
+}
+
+TEST_F(PreviewManager, aParameterRequestThroughTheOptionsIsAnsweredWithTheFrontFramesRecord)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    CqvScanFrame* front = manager->getPreviewArea().getFrontFrame();
+    ASSERT_NE(front, nullptr);
+    front->setAreaInches(CqvRotatedRectD(1.0, 1.0, 2.0, 1.5, 0.0));
+    front->setOutResDPI(200.0, false);
+    front->setScale(CqvSizeD(1.0, 1.0), false);
+    SqvProcessParameters* received = nullptr;
+    size_t cookie = 0;
+    QObject::connect(&options(), &CqvFilterOptions::signalProcessParamsReady, manager.get(),
+        [&](SqvProcessParameters* parameters, size_t address) {
+            received = parameters;
+            cookie = address;
+        });
+    emit options().signalRequestProcessParams(size_t(0x1234));
+    ASSERT_NE(received, nullptr);
+    std::unique_ptr<SqvProcessParameters> owned(received);
+    EXPECT_EQ(cookie, size_t(0x1234));
+    EXPECT_EQ(owned->wantedWidth, 200);
+    EXPECT_EQ(owned->wantedHeight, 100);
+    EXPECT_EQ(owned->outputResolutionX, 200.0);
 }
