@@ -697,3 +697,25 @@ TEST_F(PreviewManager, aParameterRequestThroughTheOptionsIsAnsweredWithTheFrontF
     EXPECT_EQ(owned->wantedHeight, 100);
     EXPECT_EQ(owned->outputResolutionX, 200.0);
 }
+
+TEST_F(PreviewManager, buildingARecordLeavesNoControlBehind)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    CqvScanFrame* front = manager->getPreviewArea().getFrontFrame();
+    ASSERT_NE(front, nullptr);
+    CqvTaskControl& tasks = CqvSingleton<CqvTaskControl>::instance();
+    // Control names take the lowest free number: a working copy's control that stayed would
+    // hold a number between these two.
+    const std::string before = tasks.newControl();
+    for (int i = 0; i < 3; ++i) manager->createParams(front);
+    const std::string after = tasks.newControl();
+    const int first = QString::fromStdString(before).right(4).toInt();
+    const int last = QString::fromStdString(after).right(4).toInt();
+    ASSERT_GT(last, first);
+    for (int n = first + 1; n < last; ++n)
+        EXPECT_EQ(tasks.getControlByID(QStringLiteral("qvControlThread%1").arg(n, 4, 10, QLatin1Char('0')).toStdString()),
+            nullptr)
+            << n;
+    tasks.remove(before);
+    tasks.remove(after);
+}
