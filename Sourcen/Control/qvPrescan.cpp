@@ -97,6 +97,7 @@ CqvPrescan::~CqvPrescan()
     if (mOwnsMerge) delete mMergeBitmap;
     mMergeBitmap = nullptr;
     delete mCalibrationCopy;
+    delete mResultBitmap;
     mCalibrationCopy = nullptr;
     delete mPrescanParameters;
     mPrescanParameters = nullptr;
@@ -425,6 +426,11 @@ void CqvPrescan::mainPassDone(CqvControl* control, CqvBitmapBase* output)
         control->forgetBitmap(mBmpExpOnePtr);
     }
     mOwnsExpOne = true;
+    // The output stays the control's: the later passes reuse it.
+    if (output) {
+        delete mResultBitmap;
+        mResultBitmap = output->clone();
+    }
     if (mParameters->it8MinimumCalibrationZoomResolution != 0.0) {
         delete mCalibrationCopy;
         mCalibrationCopy = mBmpExpOnePtr->clone();
@@ -558,6 +564,13 @@ CqvBitmapBase* CqvPrescan::takeDeepstackedBitmap(bool take)
         mMergeReady = false;
     }
     return bitmap;
+}
+
+CqvBitmapBase* CqvPrescan::takeResultBitmap()
+{
+    CqvBitmapBase* result = mResultBitmap;
+    mResultBitmap = nullptr;
+    return result;
 }
 
 CqvBitmapBase* CqvPrescan::takeCalibrationCopy()

@@ -46,6 +46,8 @@ public:
     CqvBitmapBase* takeDeepstackedBitmap(bool take);
     // The unprocessed main exposure of an IT8 calibration prescan, once; the caller owns it.
     CqvBitmapBase* takeCalibrationCopy();
+    // The processed main pass once it is done, once; null before and after. The caller owns it.
+    CqvBitmapBase* takeResultBitmap();
     const std::string& getProgressControlName() const { return mProgressControlName; }
 
 signals:
@@ -102,6 +104,8 @@ private:
     qint32 mRowsSent = 0;
     CqvBitmapBase* mMergeBitmap = nullptr;
     CqvBitmapBase* mCalibrationCopy = nullptr;
+    // A copy of the processed main pass, kept for the creator.
+    CqvBitmapBase* mResultBitmap = nullptr;
     std::atomic<bool> mMergeReady {false};
     std::string mProgressControlName;
     QString mTitleSuffix;

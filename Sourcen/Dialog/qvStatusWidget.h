@@ -35,6 +35,8 @@ public:
 
 signals:
     void signalUpdateProgress(int percentage);
+    // The user asked to stop every scan and process of the queue.
+    void signalCancelAll();
 
 public slots:
     // Empties the display. Carried out only for the attached run's own request (or without

@@ -14,6 +14,7 @@
 #include <mutex>
 #include <optional>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -221,6 +222,35 @@ QString temporaryFolder()
         if (!folder.isEmpty()) return folder;
     }
     return QString();
+}
+
+QStringList temporaryFolders()
+{
+    const QString userFolder = QStringLiteral("qvtemp-%1").arg(qulonglong(::geteuid()));
+    QString selected;
+    {
+        SqvPushedSettings& settings = pushedSettings();
+        std::lock_guard<std::mutex> lock(settings.mutex);
+        selected = settings.tempFolder;
+    }
+    QStringList bases;
+    if (!selected.isEmpty() && QFileInfo(selected).isDir()) bases << selected;
+    bases << QDir::tempPath();
+    QStringList folders;
+    for (const QString& base : bases) {
+        const QString folder = QDir(base).absoluteFilePath(userFolder);
+        struct stat status {};
+        // Only a real folder of this user: a link or another user's folder is none of ours.
+        if (::lstat(QFile::encodeName(folder).constData(), &status) != 0 || !S_ISDIR(status.st_mode)
+            || status.st_uid != ::geteuid())
+            continue;
+        const QString canonical = QFileInfo(folder).canonicalFilePath();
+        if (!canonical.isEmpty() && !folders.contains(canonical)) folders << canonical;
+    }
+    // A stand-in folder of this process holds only live files, which the locks protect.
+    const QString current = QFileInfo(temporaryFolder()).canonicalFilePath();
+    if (!current.isEmpty() && !folders.contains(current)) folders << current;
+    return folders;
 }
 } // namespace NqvBitmapMemory
 

@@ -4,6 +4,7 @@
 
 #include <QtCore/QSharedPointer>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 // Where a new bitmap's rows live. Every bitmap that receives storage asks selectBitmapMemory
 // for a manager of its stored size (width + 46, height + 46): rows in RAM while the bytes held
@@ -65,6 +66,9 @@ void setPreferredTempFolder(const QString& folder);
 // QDir::tempPath(). Created on demand; empty when neither place gives a usable folder. The
 // clean-up of stale files at start-up looks only here.
 QString temporaryFolder();
+// The per-user folders below both bases (the chosen folder and QDir::tempPath()) that exist and
+// are this user's own, without creating any: where stale files of earlier runs may lie.
+QStringList temporaryFolders();
 } // namespace NqvBitmapMemory
 
 #define QV_BITMAP_MEMORY_EXTERN(T, N, M)                                                                     \

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/statvfs.h>
 
@@ -72,6 +73,11 @@ CqvBitmapMM_MappedFile::CqvBitmapMM_MappedFile(int storedWidth, int storedHeight
     // Asking for the name gives a file that Qt opened unnamed its name on disk, where the stale
     // file clean-up and the user can see it.
     m_fileName = m_file->fileName();
+    // Held while the file is mapped: the stale-file clean-up of another instance or program
+    // removes only files whose lock it can take at once.
+    if (::flock(m_file->handle(), LOCK_EX | LOCK_NB) != 0)
+        qvDebug(QStringLiteral("CqvBitmapMM_MMF: Warning: Cannot lock %1: %2.")
+                    .arg(m_fileName, QString::fromLocal8Bit(std::strerror(errno))));
     // Reserve every block now: a sparse file on a full disk would fail only at the first write
     // into a mapped page, with SIGBUS. posix_fallocate also gives the file its size, all zeros.
     const int error = ::posix_fallocate(m_file->handle(), 0, off_t(m_fileBytes));

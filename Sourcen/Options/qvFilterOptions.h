@@ -150,6 +150,15 @@ public:
     {
         return mValues.LauncherKind == EqvLauncherAutoScan;
     }
+    // The number of images of the current final-scan run; the sharpening presets read it.
+    int getRunImageCount() const
+    {
+        return mValues.ProcessFrameCount;
+    }
+    void setRunImageCount(int count)
+    {
+        setProcessFrameCount(count);
+    }
     bool isNotAutoScanLaunch() const
     {
         return !isAutoScanLaunch();

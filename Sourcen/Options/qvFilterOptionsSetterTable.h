@@ -167,6 +167,8 @@
     X(CMSAuxiliaryFlag, bool, QV_STORE_ALWAYS, ) \
     X(FilmStripNumber, int, QV_STORE_ALWAYS, ) \
     X(ProcessFrameCount, int, QV_STORE_ALWAYS, ) \
+    X(CalibrationPrescanNeeded, bool, QV_STORE_ALWAYS, ) \
+    X(CurrentImageIndex, int, QV_STORE_ALWAYS, ) \
     X(ScanParameterTag, int, QV_STORE_ALWAYS, ) \
     X(HandOffHeaderValue, int, QV_STORE_ALWAYS, ) \
     X(PreviewStateByte, quint8, QV_STORE_ALWAYS, ) \

@@ -58,6 +58,7 @@
     X(int, VendorAndScannerID, QV_NOKEY, 0, QV_KEEP, QV_RANGE(0, INT_MAX), QV_GET) \
     X(int, VendorAndScannerID_Import, QV_NOKEY, 0, QV_KEEP, QV_RANGE(0, INT_MAX), QV_GET) \
     X(int, ScanParameterTag, QV_NOKEY, 0, QV_KEEP, QV_ANY, QV_GET) \
+    X(int, CurrentImageIndex, QV_NOKEY, 1, QV_KEEP, QV_ANY, QV_GET) \
     X(QString, ScannerVendorName, QV_NOKEY, QString(""), QV_KEEP, QV_ANY, QV_GET) \
     X(QString, ScannerModelName, QV_NOKEY, QString(""), QV_KEEP, QV_ANY, QV_GET) \
     X(int, LauncherKind, QV_NOKEY, EqvLauncherNone, QV_KEEP, QV_RANGE(0, 5), QV_GET) \
@@ -138,6 +139,7 @@
     X(bool, HiResDataForHistograms, "HiResDataForHistograms", false, false, QV_ANY, QV_GET) \
     X(bool, DeepstackPreview, "DeepstackPreview", false, false, QV_ANY, QV_GET) \
     X(bool, WantIRWithPrescan100, "WantIRWithPrescan100", false, false, QV_ANY, QV_GET) \
+    X(bool, CalibrationPrescanNeeded, QV_NOKEY, false, QV_KEEP, QV_ANY, QV_GET) \
     X(bool, WantAutomaticPrescan100_PLIX, "WantAutomaticPrescan100_PLIX", false, false, QV_ANY, QV_GET) \
     X(bool, WantAutomaticPrescan100_USM, "WantAutomaticPrescan100_USM", false, false, QV_ANY, QV_GET) \
     X(bool, WantAutomaticPrescan100_DESCREEN, "WantAutomaticPrescan100_DESCREEN", false, false, QV_ANY, QV_GET) \

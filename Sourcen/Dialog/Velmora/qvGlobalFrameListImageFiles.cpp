@@ -4,10 +4,12 @@
 #include "Base/qvLogFile.h"
 #include "Base/qvQString.h"
 #include "Base/qvSystem.h"
+#include "Base/qvXmlElement.h"
 #include "Control/qvControl.h"
 #include "Control/qvControlId.h"
 #include "Dialog/Velmora/qvFrameListSource.h"
 #include "Dialog/Velmora/qvGlobalFrameList.h"
+#include "Dialog/Velmora/qvPreviewArea.h"
 #include "Dialog/Velmora/qvXmlPreviewArea.h"
 #include "Files/qvImageFileList.h"
 #include "Image/qvBitmapBase.h"
@@ -144,8 +146,13 @@ bool CqvGlobalFrameList::loadFramesFromPreviewXml(const CqvBitmapHead& head, int
     rotation.foldVerticalFlip();
     info.rotation = rotation.quarterTurns;
     info.mirrored = rotation.flipH;
-    // The document's frames need the frame's reader; until then the source gets its default frame.
-    return false;
+    const CqvXmlElement* frameList = nullptr;
+    for (const CqvXmlElement* child : document.getRoot().getChildren())
+        if (child->getName().toQString() == QLatin1String("FrameList")) frameList = child;
+    const std::vector<CqvScanFrame*> frames = CqvPreviewArea::readFrameList(frameList, CqvScannerHelper(head));
+    for (CqvScanFrame* frame : frames) addScanFrame(frame, mDefaultThumbnail, sourceIndex, false);
+    // Without a frame the source gets its default one.
+    return !frames.empty();
 }
 
 CqvScanFrame* CqvGlobalFrameList::createScanFrameForSource(int sourceIndex) const

@@ -1,4 +1,5 @@
 #include "Dialog/Velmora/qvPreviewArea.h"
+#include "Dialog/qvFrameEditor.h"
 #include <QtCore/QMutexLocker>
 
 #include "Base/qvLogFile.h"
@@ -43,7 +44,8 @@ QVector<QPair<double, CqvPointD>> defaultExtremePoints()
 
 } // namespace
 
-CqvPreviewArea::CqvPreviewArea() : QObject(nullptr), mSourceName(tr("Untitled"))
+CqvPreviewArea::CqvPreviewArea()
+    : QObject(nullptr), mSourceName(tr("Untitled")), mFrameEditor(std::make_unique<CqvFrameEditor>())
 {
     init();
 }
@@ -300,6 +302,7 @@ void CqvPreviewArea::connectFrontFrameSignals()
         front->isWithIR());
     o.setPosNegMode(front->getFilmType());
     front->emitProcessListAndFiltersChanged();
+    connectFrontFrameToFrameEditor();
     emit signalFrontFrameChanged(front);
     emit signalFrontFrameChanged(mFrontFrameIndex);
     mExtremePointInformation = front->getExtremePointInformation();
@@ -325,6 +328,7 @@ void CqvPreviewArea::connectToFrontFrame()
 
 void CqvPreviewArea::disconnectFrontFrame()
 {
+    disconnectFrontFrameFromFrameEditor();
     disconnectFromFrontFrame();
     CqvScanFrame* front = getFrontFrame();
     if (!front) return;

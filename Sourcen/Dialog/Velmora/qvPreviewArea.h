@@ -22,6 +22,7 @@
 
 #include <QtCore/QMutex>
 #include <QtCore/QObject>
+#include <QtCore/QPointer>
 #include <QtCore/QPair>
 #include <QtCore/QReadWriteLock>
 #include <QtGui/QRegion>
@@ -38,6 +39,9 @@
 
 class CqvCollectBitmapThread;
 class CqvControl;
+class CqvFrameEditor;
+class CqvPreviewManager;
+class CqvXmlElement;
 class CqvMaskBase;
 class CqvScanFrame;
 struct SqvCollectJob;
@@ -339,6 +343,38 @@ public:
     static CqvRectD shrinkRect(const CqvRectD& rect, double dx, double dy);
     static std::array<float, 4> pixelToUnitColour(quint16 c0, quint16 c1, quint16 c2, quint16 c3);
 
+    // ---- the preview manager and the frame editor (qvPreviewAreaFrameEditor.cpp) ----
+    // The manager hears of every finished prescan before the area announces it; null unlinks.
+    void setPreviewManager(CqvPreviewManager* manager) { mPreviewManager = manager; }
+    CqvPreviewManager* getPreviewManager() const { return mPreviewManager; }
+    // The scanner geometry of the current source's description; the frame editor learns its
+    // resolutions.
+    void setScannerGeometry(const CqvBitmapHead& description);
+    // The limit of the offered resolutions; the frame editor is offered the allowed ones.
+    void setMaxResAllowed(int resolution);
+    // The whole and the visible scan area; the preview's pixel size follows from the scanner's
+    // resolutions, and the preview bitmaps are made anew.
+    void setScanArea(const CqvRectD& rect);
+    // Deletes every frame and puts one default frame over the scan area, in front.
+    void resetToDefaultScanFrames();
+    void deleteAllFrames();
+    // The front frame asks for a Deepstack preview.
+    bool isDeepstackPreviewWanted() const;
+    // The frames of a preview-area file in place of the current ones; false (nothing changed)
+    // when the file is missing, unreadable or holds no frame.
+    bool loadFramesFromFile(const QString& path);
+    bool saveFramesToFile(const QString& path) const;
+    // Bound frames of the "ScanFrame" elements below `frameList`, each loaded and checked
+    // against the source; owned by the caller.
+    static std::vector<CqvScanFrame*> readFrameList(const CqvXmlElement* frameList, const CqvScannerHelper& source);
+    // The editor of the front frame's dimensions; it follows the front frame.
+    CqvFrameEditor* getFrameEditor() const { return mFrameEditor.get(); }
+    // Loads the front frame into the editor and connects the two both ways.
+    void connectFrontFrameToFrameEditor();
+    void disconnectFrontFrameFromFrameEditor();
+    // A renamed image file: the preview-area file of the source follows it.
+    static bool renameFileInPreviewXml(const QString& oldXmlPath, const QString& newXmlPath);
+
 public slots:
     // ---- the prescan's strips and notices (queued from the prescan process) ----
     void slotInitBitmap(bool wantWhitePreview = false) { initBitmap(wantWhitePreview); }
@@ -549,4 +585,7 @@ private:
     SqvPreviewRotation mPreviewRotation;
     int mWorkflowMode = 0;
     bool mWidgetImageFileBypass = false;
+    CqvPreviewManager* mPreviewManager = nullptr;
+    std::unique_ptr<CqvFrameEditor> mFrameEditor;
+    QPointer<CqvScanFrame> mEditedFrame;
 };

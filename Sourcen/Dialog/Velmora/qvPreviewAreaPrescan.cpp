@@ -1,6 +1,7 @@
 #include "Base/qvLogFile.h"
 #include "Control/qvPrescan.h"
 #include "Dialog/Velmora/qvPreviewArea.h"
+#include "Dialog/Velmora/qvPreviewManager.h"
 #include "Image/qvPixelT.h"
 #include "Options/qvFilterOptions.h"
 #include "Render/qvInterpolationBase.h"
@@ -313,7 +314,18 @@ void CqvPreviewArea::slotPrescanComplete()
     if (!mSwitchOffPreview100AfterPrescan)
         emit signalInBitmapBlockChanged(CqvRect(0, 0, mInBitmapSize.width, mInBitmapSize.height));
     mHiResPrescanRunning = false;
-    emit signalPrescanComplete();
+    // The manager takes the prescan's result and moves its source queue on first; a scanner
+    // warning during the run turns the end into a failure.
+    bool failed = false;
+    if (mPreviewManager) {
+        mPreviewManager->continueSourceQueue();
+        mPreviewManager->prescanComplete();
+        failed = mPreviewManager->isPrescanFailed();
+    }
+    if (failed)
+        emit signalPrescanError();
+    else
+        emit signalPrescanComplete();
     mSwitchOffPreview100AfterPrescan = false;
 }
 

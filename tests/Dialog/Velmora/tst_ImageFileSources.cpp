@@ -100,7 +100,7 @@ TEST_F(CqvFrameListTest, storedPreviewAreaGivesTheRotationAndOffset)
     EXPECT_EQ(list.sourceInfo(0)->rotation, 1);
     EXPECT_TRUE(list.sourceInfo(0)->mirrored);
     EXPECT_EQ(list.sourceInfo(0)->maximumIQLROffset, -1);
-    // The document's frames come with the frame reader; until then the default frame.
+    // An empty frame list gives the source its default frame.
     EXPECT_EQ(list.entryCount(), 1);
 }
 

@@ -1,0 +1,230 @@
+#include "Base/qvLogFile.h"
+#include "Base/qvXml.h"
+#include "Base/qvXmlElement.h"
+#include "Dialog/Velmora/qvPreviewArea.h"
+#include "Dialog/Velmora/qvXmlPreviewArea.h"
+#include "Dialog/qvFrameEditor.h"
+#include "Options/qvFilterOptions.h"
+#include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameInfo.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QMutexLocker>
+#include <QtCore/QSaveFile>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+// The preview's longer side in pixels at most: a prescan of the whole bed stays a quick scan.
+constexpr double kPreviewLongSidePixels = 1000.0;
+} // namespace
+
+// ---- scanner geometry and scan area ----
+
+void CqvPreviewArea::setScannerGeometry(const CqvBitmapHead& description)
+{
+    mScannerHelper.setup(description);
+    const QList<double> allowed = getAllowedResolutions();
+    mFrameEditor->setResolutions(std::vector<double>(allowed.begin(), allowed.end()));
+    int effective = 0;
+    int highest = 0;
+    int highestAllowed = 0;
+    mScannerHelper.getResolutionLimits(effective, highest, highestAllowed);
+    mFrameEditor->setScannerResolutions(effective, highest);
+}
+
+void CqvPreviewArea::setMaxResAllowed(int resolution)
+{
+    mMaxResAllowed = resolution;
+    const QList<double> allowed = getAllowedResolutions();
+    mFrameEditor->setResolutions(std::vector<double>(allowed.begin(), allowed.end()));
+}
+
+void CqvPreviewArea::setScanArea(const CqvRectD& rect)
+{
+    setAreaInches(rect);
+    changeVisibleAreaInches(rect);
+    const double longSide = std::max(rect.width(), rect.height());
+    double resolution = mScannerHelper.getHighestResolution() > 0 ? mScannerHelper.getHighestResolution() : 72.0;
+    if (longSide > 0.0) resolution = std::min(resolution, kPreviewLongSidePixels / longSide);
+    mInBitmapSize = CqvSizeT<int>(int(std::lround(rect.width() * resolution)), int(std::lround(rect.height() * resolution)));
+    mFrameEditor->setMaximumArea(rect);
+    mFrameEditor->slotShowXYExchanged(mPreviewRotation.quarterTurns % 2 != 0);
+    initBitmap(false);
+}
+
+void CqvPreviewArea::deleteAllFrames()
+{
+    if (mScanFrames.empty()) return;
+    disconnectFrontFrame();
+    ScanFrames removed;
+    {
+        QMutexLocker locker(&mOutBitmapMutex);
+        removed.swap(mScanFrames);
+        mFrontFrameIndex = 0;
+    }
+    for (CqvScanFrame* frame : removed) {
+        emit signalScanFrameDeleted(frame);
+        delete frame;
+    }
+    emit signalScanFramesDeleted();
+}
+
+void CqvPreviewArea::resetToDefaultScanFrames()
+{
+    deleteAllFrames();
+    if (!mAreaInches.hasArea()) return;
+    CqvRotatedRectD area(getDefaultFrameRect(), 0.0);
+    area.normalize();
+    CqvScanFrame* frame = createFrameForCurrentScanner(getDefaultRes(), area, QStringLiteral("Image"));
+    if (!frame) return;
+    addScanFrame(frame, true);
+    connectFrontFrame(false);
+    createBackFrame();
+}
+
+bool CqvPreviewArea::isDeepstackPreviewWanted() const
+{
+    const CqvScanFrame* front = getFrontFrame();
+    return front && front->isDeepstack();
+}
+
+// ---- frames in preview-area files ----
+
+std::vector<CqvScanFrame*> CqvPreviewArea::readFrameList(const CqvXmlElement* frameList, const CqvScannerHelper& source)
+{
+    std::vector<CqvScanFrame*> frames;
+    if (!frameList) return frames;
+    for (const CqvXmlElement* element : frameList->getChildren()) {
+        if (element->getName().toQString() != QLatin1String("ScanFrame")) continue;
+        // A bound frame, so that the element's lists reach a control.
+        const CqvScanFrameInfo info(source.getModelId(), 3, 8, 1, false, source.getCreatorVersion());
+        CqvScanFrame* frame = CqvScanFrame::createFromSettingsFile(
+            std::max(1, source.getHighestResolution()), CqvRotatedRectD(0.0, 0.0, 1.0, 1.0, 0.0), QString(), info, false);
+        frame->loadFromXML(element);
+        frame->validateImageSourceRelatedParameters(source);
+        frames.push_back(frame);
+    }
+    return frames;
+}
+
+bool CqvPreviewArea::loadFramesFromFile(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > CqvXmlPreviewArea::kMaximumTextBytes) return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    CqvXmlPreviewArea document;
+    if (!document.parseText(QString::fromUtf8(file.readAll()), path)) return false;
+    const CqvXmlElement* list = nullptr;
+    for (const CqvXmlElement* child : document.getRoot().getChildren())
+        if (child->getName().toQString() == QLatin1String("FrameList")) list = child;
+    std::vector<CqvScanFrame*> frames = readFrameList(list, mScannerHelper);
+    if (frames.empty()) return false;
+    SqvPreviewRotation rotation = mPreviewRotation;
+    SqvRoutewiseData routewise = mRoutewiseData;
+    bool drawMask = mShowMasks;
+    int offset = -1;
+    document.readPreviewArea(rotation, routewise, mDialogList, drawMask, offset);
+    deleteAllFrames();
+    for (CqvScanFrame* frame : frames) addScanFrame(frame, true);
+    connectFrontFrame(false);
+    return true;
+}
+
+bool CqvPreviewArea::saveFramesToFile(const QString& path) const
+{
+    QList<const CqvScanFrame*> frames;
+    for (const CqvScanFrame* frame : mScanFrames) frames.append(frame);
+    CqvXmlPreviewArea document;
+    document.writePreviewArea(mPreviewRotation, mRoutewiseData, mDialogList, mShowMasks, 20, frames);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    file.write(document.toString().toQString().toUtf8());
+    return file.commit();
+}
+
+bool CqvPreviewArea::renameFileInPreviewXml(const QString& oldXmlPath, const QString& newXmlPath)
+{
+    if (oldXmlPath == newXmlPath || !QFileInfo(oldXmlPath).isFile()) return false;
+    if (QFileInfo::exists(newXmlPath)) QFile::remove(newXmlPath);
+    return QFile::rename(oldXmlPath, newXmlPath);
+}
+
+// ---- the frame editor follows the front frame ----
+
+void CqvPreviewArea::connectFrontFrameToFrameEditor()
+{
+    CqvScanFrame* frame = getFrontFrame();
+    if (!frame || frame == mEditedFrame.data()) return;
+    disconnectFrontFrameFromFrameEditor();
+    CqvFrameEditor* editor = mFrameEditor.get();
+
+    // Loaded silently, locks off while the values go in, in an order that never trips them.
+    editor->slotSetSilent(true);
+    editor->slotSetLockScaleXY(false);
+    editor->slotSetLockOutSizeX(false);
+    editor->slotSetLockOutSizeY(false);
+    editor->slotSetScale(CqvSizeD(1.0, 1.0), false);
+    editor->slotSetName(frame->getName());
+    editor->slotSetDirectory(frame->getDirectory());
+    editor->setAreaInchesUnchecked(frame->getAreaInches(), false);
+    const double scanResolution = frame->getScanResolutionDPI();
+    double dpi = frame->getOutResDPI() > 0.0 ? frame->getOutResDPI() : scanResolution;
+    if (dpi < 1.0) dpi = 72.0;
+    editor->slotSetOutResDPI(dpi, false);
+    const double ratio = scanResolution > 0.0 ? scanResolution / dpi : 1.0;
+    editor->slotSetScale(CqvSizeD(frame->getScale().width * ratio, frame->getScale().height * ratio), false);
+    editor->slotSetLockScaleXY(frame->getLockScaleXY());
+    editor->slotSetLockOutSizeX(frame->getLockOutSizeX());
+    editor->slotSetLockOutSizeY(frame->getLockOutSizeY());
+    editor->slotSetScanType(EqvColorMode(frame->getColorMode()), frame->getBitDepth(), frame->getHdrMode(),
+        frame->isWithIR());
+    editor->slotSetImageFormat(frame->getImageFormat());
+    editor->slotSetSilent(false);
+
+    // Frame to editor.
+    connect(frame, &CqvScanFrame::signalNameChanged, editor, &CqvFrameEditor::slotSetName);
+    connect(frame, &CqvScanFrame::signalDirectoryChanged, editor, &CqvFrameEditor::slotSetDirectory);
+    connect(frame, &CqvScanFrame::signalOutResDPIChanged, editor, &CqvFrameEditor::slotSetOutResDPI);
+    connect(frame, &CqvScanFrame::signalAreaInchesChanged, editor, &CqvFrameEditor::slotSetAreaInches);
+    connect(frame, &CqvScanFrame::signalScaleChanged, editor, &CqvFrameEditor::slotSetScale);
+    connect(frame, &CqvScanFrame::signalLockScaleXYChanged, editor, &CqvFrameEditor::slotSetLockScaleXY);
+    connect(frame, &CqvScanFrame::signalLockOutSizeXChanged, editor, &CqvFrameEditor::slotSetLockOutSizeX);
+    connect(frame, &CqvScanFrame::signalLockOutSizeYChanged, editor, &CqvFrameEditor::slotSetLockOutSizeY);
+    connect(frame, &CqvScanFrame::signalImageFormatChanged, editor, &CqvFrameEditor::slotSetImageFormat);
+    connect(frame, &CqvScanFrame::signalScanTypeChanged, editor, &CqvFrameEditor::slotSetScanType);
+    connect(frame, &CqvScanFrame::signalParamsToFrameEditor, editor, &CqvFrameEditor::slotSetParameter);
+    // Editor to frame.
+    connect(editor, &CqvFrameEditor::signalNameChanged, frame, &CqvScanFrame::slotSetName);
+    connect(editor, &CqvFrameEditor::signalDirectoryChanged, frame, &CqvScanFrame::slotSetDirectory);
+    connect(editor, &CqvFrameEditor::signalOutResDPIChanged, frame, &CqvScanFrame::slotSetOutResDPI);
+    connect(editor, &CqvFrameEditor::signalAreaInchesChanged, frame, &CqvScanFrame::slotSetAreaInches);
+    connect(editor, &CqvFrameEditor::signalScaleChanged, frame, &CqvScanFrame::slotSetScale);
+    connect(editor, &CqvFrameEditor::signalImageFormatChanged, frame, &CqvScanFrame::slotSetImageFormat);
+    connect(editor, &CqvFrameEditor::signalLockScaleXYChanged, frame, &CqvScanFrame::slotSetLockScaleXY);
+    connect(editor, &CqvFrameEditor::signalLockOutSizeXChanged, frame, &CqvScanFrame::slotSetLockOutSizeX);
+    connect(editor, &CqvFrameEditor::signalLockOutSizeYChanged, frame, &CqvScanFrame::slotSetLockOutSizeY);
+    connect(editor, &CqvFrameEditor::signalScanFrameDimensionChanged, frame, &CqvScanFrame::slotDimensionsChanged);
+    connect(editor, &CqvFrameEditor::signalDimensionsChanged, frame,
+        qOverload<>(&CqvScanFrame::slotRequestUpdateOutBitmap));
+    connect(editor, &CqvFrameEditor::signalResetScanFrameFromUI, frame, &CqvScanFrame::slotResetToDefaults);
+    // Editor to the area.
+    connect(editor, &CqvFrameEditor::signalImageFormatChanged, this, &CqvPreviewArea::signalImageFormatChanged);
+    connect(editor, &CqvFrameEditor::signalIptcRequested, this, &CqvPreviewArea::signalIptcRequested);
+    connect(editor, &CqvFrameEditor::signalUnitChanged, this, &CqvPreviewArea::signalUnitChanged);
+    mEditedFrame = frame;
+}
+
+void CqvPreviewArea::disconnectFrontFrameFromFrameEditor()
+{
+    CqvFrameEditor* editor = mFrameEditor.get();
+    if (CqvScanFrame* frame = mEditedFrame.data()) {
+        disconnect(frame, nullptr, editor, nullptr);
+        disconnect(editor, nullptr, frame, nullptr);
+    }
+    disconnect(editor, nullptr, this, nullptr);
+    mEditedFrame = nullptr;
+}

@@ -1,0 +1,214 @@
+#pragma once
+
+#include "Control/qvProcessParameters.h"
+#include "Dialog/Velmora/qvPreviewArea.h"
+#include "Files/qvRenameScheme.h"
+#include "Image/qvBitmapHead.h"
+#include "Image/qvRotatedRectD.h"
+#include "Scanner/qvScannerBase.h"
+
+#include <QtCore/QList>
+#include <QtCore/QObject>
+#include <QtCore/QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class CqvBitmapBase;
+class CqvPrescan;
+class CqvPreviewUI;
+class CqvProcessManager;
+class CqvScanFrame;
+class CqvFileDialog;
+class QAction;
+class QSplashScreen;
+
+// The controller of the scanning window: it owns the preview area, turns the user's prescan
+// and final-scan requests into prescan and process runs, keeps the scanner description of the
+// current source and hands finished frames to the process manager. One object per pass of the
+// shell's restart loop; everything runs on the main thread, the runs report back through queued
+// connections.
+//
+// The operating mode (scanner or image files) is fixed for the run before construction
+// (NqvSystem::isImageFileMode); sources are "scnr:" device paths or "file:" image paths.
+class CqvPreviewManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    CqvPreviewManager(const QString& devicePath, bool removeFrameSets, QObject* updateChecker);
+    ~CqvPreviewManager() override;
+
+    CqvPreviewManager(const CqvPreviewManager&) = delete;
+    CqvPreviewManager& operator=(const CqvPreviewManager&) = delete;
+
+    // ---- construction, state and wiring ----
+    // Builds the preview window and wires it to the preview area.
+    void showMainUserInterface(QSplashScreen* splash);
+    bool isRestartWanted() const { return mRestart; }
+    QString getSourcePath() const { return mSourcePath; }
+    QString getDevicePath() const { return mDevicePath; }
+    CqvPreviewArea& getPreviewArea() { return mPreviewArea; }
+    CqvPreviewUI* getPreviewUI() const { return mPreviewUI; }
+    const CqvBitmapHead& getScannerDescription() const { return mScannerDescription; }
+    int getScannerId() const { return mScannerId; }
+    CqvProcessManager* getProcessManager() const { return mProcessManager; }
+    CqvPrescan* getPrescan() const { return mPrescan; }
+    CqvBitmapBase* getPrescanResultBitmap() const { return mPrescanResultBitmap; }
+    const SqvScannerCaps& getScannerCaps() const { return mScannerCaps; }
+
+    // The scanner description of the current source for a scan mode (0: the scanner's own).
+    void getScannerInfo(CqvBitmapHead& out, int activeScannerMode);
+    SqvScannerCaps readScannerCaps();
+    // Removes stale temporary bitmap files of this mode from the store's per-user folders.
+    bool setupTemp();
+    void connectPreviewArea();
+    void disconnectPreviewArea();
+    // Scanner mode: the frame settings file of the scanner and scan mode into the preview area.
+    void loadFrameSettings();
+    bool needsIT8Prescan();
+    void prescanNextQueuedSource(bool keepHead);
+    bool isInfraredWanted(const CqvScanFrame* frame, bool forPreview, bool forFullResolution) const;
+    void preparePreview100BitmapsForProcessParameter(const CqvScanFrame* frame, SqvProcessParameters& params);
+
+    // Transfer queue and prescan counter (the overview run fills them).
+    QList<int>& transferQueue() { return mTransferQueue; }
+    void setTransferRunning(bool running) { mTransferRunning = running; }
+    bool isTransferRunning() const { return mTransferRunning; }
+    void setPrescanCounter(int total, int current)
+    {
+        mPrescanCounterTotal = total;
+        mPrescanCounterCurrent = current;
+    }
+    int prescanCounterTotal() const { return mPrescanCounterTotal; }
+    int prescanCounterCurrent() const { return mPrescanCounterCurrent; }
+    bool isRoughScanAllowed() const { return mRoughScanAllowed; }
+    int getCurrentImageIndex() const { return mCurrentImageIndex; }
+    int getFeederPageCounter() const { return mFeederPageCounter; }
+    void setFeederPageCounter(int counter) { mFeederPageCounter = counter; }
+    bool feederRunHasPages() const { return mFeederRunHasPages; }
+    void setCalibrationRunning(bool running) { mCalibrationRunning = running; }
+
+    // ---- prescans ----
+    // The title of the normal prescan: "3 of 6" while a transfer run counts its sources.
+    QString prescanTitle() const;
+    // Called by the preview area when a prescan ends, in this order.
+    void continueSourceQueue();
+    void prescanComplete();
+    bool isPrescanFailed() const { return mPrescanFailed; }
+
+    // ---- source ----
+    bool originalChanged(int scanMode);
+    bool supportsDeepstackCapability() const;
+    void setupImageFileDescription();
+    void setInputFileFromSource();
+    // The source becomes "scnr:Varnel" for the file-import plug-in's own name, else the file.
+    void switchToSource(const QString& path);
+    std::vector<int> getScanPositions();
+    QString getFileNameXML(bool migrate, bool withScanMode);
+    static void readIntList(const CqvParameterSet& set, const char* key, std::vector<int>& list);
+    static int getMaximumSupportedResolution(CqvParameterSet set);
+    bool isScannerConnected();
+
+    // ---- final scans ----
+    bool confirmPhotoshopScan(int mode);
+    void startProcessing(int mode);
+    SqvProcessParameters createParams(const CqvScanFrame* frame);
+    bool processScanFrame(const CqvScanFrame* scanFrame, bool batch, bool replaceQueued);
+    bool processParams(const SqvProcessParameters& parameters, const CqvScanFrame* frame, bool batch,
+        bool replaceQueued);
+    bool isFrameWithinScanLimit(const CqvScanFrame* frame) const;
+    CqvScanFrame* findInvalidOutputFrame(bool* directoryInvalid);
+    int checkSaveDialogResult(int result, const QString& folder);
+    QString getOutputFolder() const { return mOutputFolder; }
+    std::shared_ptr<CqvRenameScheme> getRenameSettings() const { return mRenameSettings; }
+    int getLastProcessMode() const { return mLastProcessMode; }
+    // Tests and the later window may look at the save dialog while it runs modally.
+    using SaveDialogHook = std::function<void(CqvFileDialog& dialog)>;
+    static void setSaveDialogHook(SaveDialogHook hook);
+
+signals:
+    void signalCalibrationPrescanOmitted();
+    void signalEnableOverviewButtons(bool enable);
+    void signalProcessParamsReady(SqvProcessParameters* parameters, size_t address);
+    void signalUpdateDeepstackAction();
+    void signalErrorOccured();
+    void signalCurrentChangedIT8GFL(int index);
+
+public slots:
+    void slotProcess(QAction* scanAction, bool fromJobManager = false);
+    void slotProcessingPaused();
+    void slotStartPrescan();
+    void slotStartPrescan100(bool wantToSkipExpOne = false);
+    void slotStartIRPrescan100(bool enforceScan = false);
+    void slotStartPrescanSwitch();
+    bool slotStartDeepstackPrescanIfWanted();
+    void slotCancelPrescan();
+    // One page of a document-feeder run, and the end of the run.
+    void slotStartPrescanForADF();
+    void slotCancelADFWithPrescan();
+    void slotAllowRoughscan() { mRoughScanAllowed = true; }
+    void slotComputeRoughscan();
+    void slotIntroVideoShown() { mIntroMovie = false; }
+    void slotShowAndRaiseApplication();
+    void slotSavePreviewAreaPrefs();
+    void slotJobMgrProcessingStopped();
+    void slotJobMgrProcessingPaused();
+    void slotCreateProcessParams(size_t address);
+    void slotDisplayScannerWarnings(QString message);
+
+private:
+    friend class CqvPreviewManagerTestAccess;
+
+    // The scan rectangle, pixel size and shared fields of a normal or feeder prescan.
+    void fillPrescanParameters(SqvPrescanParameters& parameters, bool forPreview100, int factor);
+    // The maximum exposure of a Deepstack preview from the description; 0 when none applies.
+    double deepstackExposure(const char* slotName) const;
+    void connectPrescan(bool withProgress);
+    void showScannerWarning(const QString& title, const QString& text, const QString& informativeText);
+    void showInvalidOutputWarning(const CqvScanFrame* frame, bool directoryInvalid);
+    void saveSettingsOfRun();
+    bool runSaveDialog(const std::vector<CqvScanFrame*>& range, bool withExampleName);
+    void nameFramesOfRun(const std::vector<CqvScanFrame*>& range, int mode);
+    QWidget* messageParent() const;
+
+    bool mRestart = false;
+    QString mSourcePath;
+    bool mOverviewCancel = false;
+    bool mUserInterfaceShown = false;
+    bool mRoughScanAllowed = false;
+    QString mDevicePath;
+    CqvBitmapHead mScannerDescription;
+    int mScannerId = 0;
+    CqvPreviewArea mPreviewArea;
+    CqvPreviewUI* mPreviewUI = nullptr;
+    bool mCalibrationRunning = false;
+    CqvBitmapBase* mPrescanResultBitmap = nullptr;
+    CqvPrescan* mPrescan = nullptr;
+    CqvProcessManager* mProcessManager = nullptr;
+    SqvScannerCaps mScannerCaps;
+    SqvScannerCaps mLastHolderCaps;
+    QList<int> mTransferQueue;
+    bool mTransferRunning = false;
+    int mSavedImageIndex = 0;
+    int mCurrentImageIndex = 1;
+    bool mFeederRunHasPages = false;
+    int mImageCount = 100;
+    int mFeederPageCounter = 0;
+    // The frame of a feeder run; the manager's own only while the job list has no source.
+    CqvScanFrame* mFeederFrame = nullptr;
+    int mPrescanCounterTotal = 0;
+    int mPrescanCounterCurrent = 0;
+    bool mJobManagerStopped = false;
+    bool mJobManagerPaused = false;
+    bool mFromJobManager = false;
+    bool mPrescanFailed = false;
+    bool mIntroMovie = false;
+    QObject* mUpdateChecker = nullptr;
+    // Final scans.
+    int mLastProcessMode = 0;
+    int mStartImageIndex = 1;
+    QString mOutputFolder;
+    std::shared_ptr<CqvRenameScheme> mRenameSettings;
+};

@@ -1,0 +1,721 @@
+// The preview manager's rules one by one: the clean-up of stale temporary files, the IT8
+// prescan question, the prescan guard and title, exposures, infrared, the record's turns and
+// flips, and the host's size question.
+#include "../../Control/qvProcessTestSupport.h"
+#include "qvFrameListTestSupport.h"
+
+#include "Control/qvPrescan.h"
+#include "Dialog/Velmora/qvPreviewManager.h"
+#include "Dialog/qvPreviewUI.h"
+#include "Image/qvBitmapMemory.h"
+#include "Image/qvMemoryManagerFile.h"
+#include "qvTestFreshProcess.h"
+#include "qvTestLog.h"
+#include "../qvMessageBoxCloser.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QSignalSpy>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+
+using namespace NqvProcessTest;
+
+class CqvPreviewManagerTestAccess
+{
+public:
+    static double exposure(const CqvPreviewManager& manager) { return manager.deepstackExposure("slotStartPrescan"); }
+    static void setDescription(CqvPreviewManager& manager, const CqvBitmapHead& head)
+    {
+        manager.mScannerDescription = head;
+    }
+    static void setScannerId(CqvPreviewManager& manager, int id) { manager.mScannerId = id; }
+};
+
+namespace {
+CqvFilterOptions& options()
+{
+    return CqvSingleton<CqvFilterOptions>::instance();
+}
+
+// "HasAutoFocus" of the next descriptions; below 0 none.
+int gAutoFocusKey = -1;
+
+// A flatbed of 8.5 x 11.7 inches that also scans infrared.
+CqvBitmapHead flatbed()
+{
+    CqvBitmapHead head = scannerHead();
+    if (gAutoFocusKey >= 0) head.parameterSet().setValue("HasAutoFocus", gAutoFocusKey);
+    head.setOriginalScanMode(1);
+    CqvParameterSet& p = head.parameterSet();
+    p.setValue("InternalScannerNameMake", QStringLiteral("Scripted"));
+    p.setValue("InternalScannerNameModel", QStringLiteral("Flatbed"));
+    p.setValue("ScanModeSupportsIR", true);
+    return head;
+}
+
+class CqvFlatbedFactory : public CqvScannerFactoryBase
+{
+public:
+    CqvScannerBase* createDefaultScanner() override
+    {
+        return new CqvScriptedScanner(flatbed(), CqvScriptedScannerFactory::script());
+    }
+    CqvScannerBase* createScanner(const CqvScannerInfo&) override { return createDefaultScanner(); }
+};
+
+class PreviewManager : public CqvFrameListTest
+{
+protected:
+    void SetUp() override
+    {
+        CqvFrameListTest::SetUp();
+        setUpProcessTests();
+        CqvScannerList::instance().registerFactory(CqvScriptedScannerFactory::kKey, new CqvFlatbedFactory);
+        options().setScanMode(1);
+        options().setHiResPrescanFactor(1);
+        options().setLauncherKind(EqvLauncherNone);
+    }
+    void TearDown() override
+    {
+        options().setLauncherKind(EqvLauncherNone);
+        CqvFrameListTest::TearDown();
+    }
+    std::unique_ptr<CqvPreviewManager> makeManager()
+    {
+        auto manager = std::make_unique<CqvPreviewManager>(QStringLiteral("scnr:Varnel"), false, nullptr);
+        manager->showMainUserInterface(nullptr);
+        return manager;
+    }
+};
+
+// A file of the name in the folder; false when it could not be made.
+bool touch(const QString& folder, const QString& name)
+{
+    QFile file(QDir(folder).filePath(name));
+    return file.open(QIODevice::WriteOnly) && file.write("stale") == 5;
+}
+} // namespace
+
+// ---- stale temporary files ----
+
+TEST_F(PreviewManager, setupTempRemovesOnlyUnlockedFilesOfItsModeInTheStoresOwnFolder)
+{
+    if (!inFreshProcess()) return;
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    const QString folder = NqvBitmapMemory::temporaryFolder();
+    ASSERT_FALSE(folder.isEmpty());
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+
+    struct Case
+    {
+        bool imageFiles;
+        const char* removed;
+        const char* kept;
+    };
+    const Case cases[] = {{false, "qv8_AbCdEf.tmp", "qvt8_AbCdEf.tmp"}, {true, "qvt8_AbCdEf.tmp", "qv8_AbCdEf.tmp"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.imageFiles ? "image files" : "scanner");
+        NqvSystem::setImageFileMode(c.imageFiles);
+        const QString pattern = QString::fromLatin1(c.removed).left(c.imageFiles ? 5 : 4);
+        ASSERT_TRUE(touch(folder, QString::fromLatin1(c.removed)));
+        ASSERT_TRUE(touch(folder, QString::fromLatin1(c.kept)));
+        // A file of the pattern outside the store's folder, and a link in it pointing there.
+        ASSERT_TRUE(touch(outside.path(), QString::fromLatin1(c.removed)));
+        const QString link = QDir(folder).filePath(pattern + QStringLiteral("Link01.tmp"));
+        ASSERT_TRUE(QFile::link(QDir(outside.path()).filePath(QString::fromLatin1(c.removed)), link));
+        // A file that another instance still maps: it holds the lock.
+        const QString locked = QDir(folder).filePath(pattern + QStringLiteral("Held01.tmp"));
+        ASSERT_TRUE(touch(folder, QFileInfo(locked).fileName()));
+        const int fd = ::open(QFile::encodeName(locked).constData(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+
+        CqvLogCapture log;
+        EXPECT_TRUE(manager->setupTemp());
+        EXPECT_FALSE(QFileInfo::exists(QDir(folder).filePath(QString::fromLatin1(c.removed))));
+        EXPECT_TRUE(QFileInfo::exists(QDir(folder).filePath(QString::fromLatin1(c.kept))));
+        EXPECT_TRUE(QFileInfo::exists(locked));
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        EXPECT_TRUE(QFileInfo::exists(QDir(outside.path()).filePath(QString::fromLatin1(c.removed))));
+        EXPECT_TRUE(log.lines().contains(QStringLiteral("qvDebug: setupTemp: Trying to cleanup file %1 (possibly from "
+                                                        "previous run) to free up memory")
+                                             .arg(QDir(folder).filePath(QString::fromLatin1(c.removed)))))
+            << log.lines().join('\n').toStdString();
+
+        ::close(fd);
+        QFile::remove(locked);
+        QFile::remove(link);
+        QFile::remove(QDir(folder).filePath(QString::fromLatin1(c.kept)));
+    }
+}
+
+TEST(BitmapStore, aMappedFileIsLockedWhileItLives)
+{
+    std::string name;
+    {
+        CqvBitmapMM_MappedFile store(64, 64, 8);
+        name = QFile::encodeName(store.getFileName()).toStdString();
+        const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        EXPECT_NE(::flock(fd, LOCK_EX | LOCK_NB), 0);
+        ::close(fd);
+    }
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(name)));
+}
+
+// ---- the IT8 prescan question ----
+
+TEST_F(PreviewManager, anImageFileOfSmallFilmSizeNeedsNoIt8PrescanInFilmMode)
+{
+    if (!inFreshProcess()) return;
+    NqvSystem::setImageFileMode(true);
+    QTemporaryDir dir;
+    // 36 x 24 mm lies within 2.4 mm of the 35 x 24 film frame; 40 x 24 mm does not.
+    struct Case
+    {
+        int widthPixels;
+        int heightPixels;
+        bool expected;
+    };
+    const Case cases[] = {{360, 240, false}, {400, 240, true}, {240, 360, false}};
+    std::unique_ptr<CqvPreviewManager> manager;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.widthPixels);
+        frameList().clear(true);
+        const QString name = QStringLiteral("film%1.tif").arg(c.widthPixels * 1000 + c.heightPixels);
+        // 254 pixels per inch: ten pixels a millimetre.
+        CqvBitmapT<NqvTestPixels::RGB16> image;
+        ASSERT_TRUE(image.createBitmap(CqvSizeT<int>(c.widthPixels, c.heightPixels), EqvColorMode_RGB, 0));
+        image.fill(0.5f);
+        image.setResolution(qMakePair(254.0, 254.0));
+        std::unique_ptr<CqvImageFileBase> tiff(CqvImageFileList::instance().createImageFile(21));
+        ASSERT_TRUE(tiff && tiff->saveBitmap(QStringLiteral("file:") + dir.filePath(name), image));
+        QString error;
+        frameList().addImageFileSource(dir.filePath(name), QString(), &error);
+        ASSERT_EQ(frameList().sourceCount(), 1) << error.toStdString();
+        frameList().setCurrentSource(0, true);
+        if (!manager) manager = makeManager();
+        options().setVendorAndScannerID_Import(0);
+        options().setOriginalScanMode(3);
+        EXPECT_EQ(manager->needsIT8Prescan(), c.expected);
+        // Outside the film and reflective modes the size never asks for a prescan.
+        options().setOriginalScanMode(5);
+        EXPECT_FALSE(manager->needsIT8Prescan());
+    }
+}
+
+// ---- prescans ----
+
+TEST_F(PreviewManager, aSecondPrescanRequestWhileOneRunsChangesNothing)
+{
+    if (!inFreshProcess()) return;
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    QSignalSpy complete(&manager->getPreviewArea(), &CqvPreviewArea::signalPrescanComplete);
+    manager->slotStartPrescan();
+    CqvPrescan* first = manager->getPrescan();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(manager->getPreviewUI()->isBusy());
+    {
+        CqvLogCapture log;
+        manager->slotStartPrescan();
+        EXPECT_EQ(manager->getPrescan(), first);
+        EXPECT_TRUE(log.lines().contains(QStringLiteral("qvDebug: CqvPreviewManager::slotStartPrescan, warning: method "
+                                                        "was called although mPrescan already exists, exiting...")));
+    }
+    // The first one still finishes and hands over its result.
+    ASSERT_TRUE(waitUntil([&] { return complete.count() == 1; }, 60000));
+    EXPECT_EQ(manager->getPrescan(), nullptr);
+    EXPECT_NE(manager->getPrescanResultBitmap(), nullptr);
+    EXPECT_FALSE(manager->getPreviewUI()->isBusy());
+}
+
+TEST_F(PreviewManager, thePrescanTitleCountsTheTransferRun)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    struct Case
+    {
+        int total;
+        int current;
+        const char* title;
+    };
+    const Case cases[] = {{6, 3, "3 of 6"}, {2, 3, ""}, {0, 0, ""}, {1, 1, "1 of 1"}};
+    for (const Case& c : cases) {
+        manager->setPrescanCounter(c.total, c.current);
+        EXPECT_EQ(manager->prescanTitle(), QString::fromLatin1(c.title)) << c.total << " " << c.current;
+    }
+}
+
+TEST_F(PreviewManager, deepstackExposureTakesTheMaximumOnlyWhenItIsValidAboveOneAndDiffers)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case
+    {
+        double minimum;
+        double maximum;
+        double expected;
+        const char* logged;
+    };
+    const Case cases[] = {{0.0, 5.0, 0.0, "expMax"}, {0.5, 3.0, 3.0, nullptr}, {2.5, 2.5, 0.0, nullptr},
+        {0.0, 2.5, 2.5, nullptr}, {-1.0, 3.0, 3.0, "expMin"}, {0.0, nan, 0.0, "expMax"}, {0.0, 1.0, 0.0, nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.maximum);
+        CqvBitmapHead head = manager->getScannerDescription();
+        head.parameterSet().setValue("MinExposure", c.minimum);
+        head.parameterSet().setValue("MaxExposure", c.maximum);
+        CqvPreviewManagerTestAccess::setDescription(*manager, head);
+        CqvLogCapture log;
+        EXPECT_EQ(CqvPreviewManagerTestAccess::exposure(*manager), c.expected);
+        const QStringList warnings = log.lines().filter(QStringLiteral("input not valid"));
+        if (c.logged) {
+            ASSERT_EQ(warnings.size(), 1);
+            EXPECT_EQ(warnings.first(), QStringLiteral("qvDebug: GqvParam_Warning: CqvPreviewManager::slotStartPrescan "
+                                                       "error: %1 input not valid!")
+                                            .arg(QLatin1String(c.logged)));
+        } else {
+            EXPECT_TRUE(warnings.isEmpty());
+        }
+    }
+}
+
+TEST_F(PreviewManager, theNormalPrescanScansInfraredOnlyAtAZoomOfOne)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    CqvPreviewArea& area = manager->getPreviewArea();
+    CqvScanFrame* front = area.getFrontFrame();
+    ASSERT_NE(front, nullptr);
+    // The workflow wizard's infrared page is a reason for infrared in a preview.
+    manager->getPreviewUI()->setRoutewiseInfraredPage(true);
+    const double oneToOne = area.getInBitmapSize().height / area.getVisibleAreaInches().height();
+    struct Case
+    {
+        double zoom;
+        bool fullResolution;
+        bool expected;
+    };
+    const Case cases[] = {{1.0, false, true}, {1.009, false, true}, {1.02, false, false}, {0.98, false, false},
+        {1.02, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.zoom);
+        front->setOutResDPI(oneToOne / c.zoom, false);
+        ASSERT_NEAR(area.getZoomScaleOfVisibleArea(false), c.zoom, 1e-9);
+        EXPECT_EQ(manager->isInfraredWanted(front, true, c.fullResolution), c.expected);
+    }
+    // Without a reason, or without infrared in the scanner, nothing is scanned in infrared.
+    front->setOutResDPI(oneToOne, false);
+    manager->getPreviewUI()->setRoutewiseInfraredPage(false);
+    EXPECT_FALSE(manager->isInfraredWanted(front, true, false));
+    manager->getPreviewUI()->setRoutewiseInfraredPage(true);
+    CqvBitmapHead head = manager->getScannerDescription();
+    head.parameterSet().setValue("ScanModeSupportsIR", false);
+    CqvPreviewManagerTestAccess::setDescription(*manager, head);
+    EXPECT_FALSE(manager->isInfraredWanted(front, true, false));
+}
+
+// ---- the record of a frame ----
+
+TEST_F(PreviewManager, theRecordTurnsBackTheSourceAndTheFrameAndFlipsByBoth)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    CqvScanFrame* front = manager->getPreviewArea().getFrontFrame();
+    ASSERT_NE(front, nullptr);
+    struct Case
+    {
+        int sourceTurns;
+        bool sourceMirrored;
+        int frameTurns;
+        bool frameFlipH;
+        bool frameFlipV;
+        int turns;
+        bool flipH;
+        bool flipV;
+    };
+    const Case cases[] = {{1, false, 1, false, false, 2, false, false}, {1, false, 0, false, false, 3, false, false},
+        {0, false, 0, false, false, 0, false, false}, {3, true, 2, false, true, 3, true, true},
+        {2, true, 0, true, false, 2, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sourceTurns * 10 + c.frameTurns);
+        frameList().clear(true);
+        frameList().addScanPositionSource(0, namedFrame(QStringLiteral("P0")), nullptr, c.sourceTurns, c.sourceMirrored);
+        frameList().setCurrentSource(0, true);
+        front->setRotationState(c.frameTurns);
+        front->setFlipH(c.frameFlipH);
+        front->setFlipV(c.frameFlipV);
+        const SqvProcessParameters record = manager->createParams(front);
+        EXPECT_EQ(int(record.quarterTurns), c.turns);
+        EXPECT_EQ(record.flipHorizontally, c.flipH);
+        EXPECT_EQ(record.flipVertically, c.flipV);
+    }
+}
+
+TEST_F(PreviewManager, aRecordNamesItsFileWithTheFormatsExtensionOnce)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    CqvScanFrame* front = manager->getPreviewArea().getFrontFrame();
+    front->setDirectory(QStringLiteral("/data/out"));
+    front->setImageFormat(CFH_TIFF);
+    struct Case
+    {
+        const char* name;
+        const char* path;
+    };
+    const Case cases[] = {{"scan", "/data/out/scan.tif"}, {"scan.tif", "/data/out/scan.tif"},
+        {"scan.TIFF", "/data/out/scan.TIFF"}, {"scan.jpg", "/data/out/scan.jpg.tif"}, {"", ""}};
+    for (const Case& c : cases) {
+        front->setNameSilently(QString::fromUtf8(c.name));
+        EXPECT_EQ(manager->createParams(front).destinationPath, QString::fromUtf8(c.path)) << c.name;
+    }
+    // A frame without control gives the empty record, with its line.
+    CqvScanFrame unbound;
+    CqvLogCapture log;
+    const SqvProcessParameters empty = manager->createParams(&unbound);
+    EXPECT_TRUE(empty.processList.empty());
+    EXPECT_TRUE(log.lines().contains(QStringLiteral(
+        "qvDebug: CqvPreviewManager::createParams: Error: Receiving process list and filter list from frame failed!")));
+}
+
+// ---- the host's size question ----
+
+TEST_F(PreviewManager, aHostLaunchAsksBeforeAFrameAtOrAboveItsLimit)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    CqvScanFrame* front = manager->getPreviewArea().getFrontFrame();
+    ASSERT_NE(front, nullptr);
+    front->setImageFormat(CFH_TIFF);
+    // 8 x 11 inches at 1440 dpi, 16 bits: about 1.1 GiB, between the 1 GiB and 2 GiB limits.
+    front->setAreaInches(CqvRotatedRectD(0.0, 0.0, 8.0, 11.0, 0.0));
+    front->setOutResDPI(1440.0, false);
+    CqvParameterSet bits;
+    bits.setValue("General_Bitdepth", 16);
+    front->setParameter(bits);
+    const qint64 size = front->estimateFileSize(false, true);
+    ASSERT_GE(size, qint64(0x40000000));
+    ASSERT_LT(size, qint64(0x80000000));
+    struct Case
+    {
+        int kind;
+        bool asks;
+    };
+    const Case cases[] = {{0, false}, {1, true}, {2, false}, {3, false}, {4, false}, {5, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        options().setLauncherKind(c.kind);
+        CqvMessageBoxCloser closer;
+        // The closer answers "No" by closing the box.
+        EXPECT_EQ(manager->confirmPhotoshopScan(1), !c.asks);
+        EXPECT_EQ(closer.texts.size(), c.asks ? 1 : 0);
+        if (c.asks) EXPECT_EQ(closer.texts.first(), QStringLiteral("Do you want to continue scanning?"));
+    }
+    // Any other mode is not checked, with its line.
+    options().setLauncherKind(1);
+    CqvLogCapture log;
+    EXPECT_TRUE(manager->confirmPhotoshopScan(7));
+    EXPECT_TRUE(log.lines().contains(
+        QStringLiteral("qvDebug: CqvPreviewManager::confirmPhotoshopScan(): Warning: unsupported scanmode!")));
+}
+
+// ---- frames in preview-area files ----
+
+TEST_F(PreviewManager, anImageFilesStoredPreviewAreaGivesItsFramesBack)
+{
+    const QString image = writeTiffSource(QStringLiteral("framed.tif"), 300, 200);
+    ASSERT_FALSE(image.isEmpty());
+    const CqvBitmapHead head = CqvImageFileList::instance().loadImageInformation(QStringLiteral("file:") + image);
+    const QString xml = QDir(NqvTestEnv::privateHome()).filePath(QStringLiteral("framed.xml"));
+    {
+        CqvPreviewArea area;
+        area.setScannerGeometry(head);
+        const CqvScanFrameInfo info(0, 3, 16, CqvScanFrameInfo::kFilmPositive, false, QStringLiteral("8.8.0"));
+        const CqvRotatedRectD areas[] = {CqvRotatedRectD(0.5, 0.5, 2.0, 1.5, 0.0), CqvRotatedRectD(2.2, 0.2, 4.0, 2.5, 0.0)};
+        const char* names[] = {"left", "right"};
+        for (int i = 0; i < 2; ++i) {
+            CqvScanFrame* frame = CqvScanFrame::createFromSettingsFile(72.0, areas[i], QString::fromLatin1(names[i]), info, false);
+            frame->setOutResDPI(150.0 + i, false);
+            area.addScanFrame(frame, true);
+        }
+        ASSERT_TRUE(area.saveFramesToFile(xml));
+    }
+    QString error;
+    frameList().addImageFileSource(image, xml, &error);
+    ASSERT_EQ(frameList().sourceCount(), 1);
+    ASSERT_EQ(frameList().entryCount(), 2) << error.toStdString();
+    const char* names[] = {"left", "right"};
+    for (int i = 0; i < 2; ++i) {
+        const CqvScanFrame* frame = frameList().scanFrameOfEntry(i);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->getName(), QString::fromLatin1(names[i]));
+        EXPECT_EQ(frame->getOutResDPI(), 150.0 + i);
+        // Bound: the element's lists reached a control of its own.
+        EXPECT_NE(frame->getControl(), nullptr);
+    }
+    // A file with no frame leaves the source its default frame.
+    frameList().clear(true);
+    {
+        CqvPreviewArea empty;
+        ASSERT_TRUE(empty.saveFramesToFile(xml));
+    }
+    frameList().addImageFileSource(image, xml, &error);
+    EXPECT_EQ(frameList().entryCount(), 1);
+}
+
+// ---- construction and the transfer walk ----
+
+TEST_F(PreviewManager, theAutofocusTypeOfTheDescriptionIsCheckedAtConstruction)
+{
+    struct Case
+    {
+        int key;
+        int stored;
+        bool warned;
+    };
+    const Case cases[] = {{-1, 0, false}, {0, 0, false}, {2, 2, false}, {3, 0, true}, {1, 1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        gAutoFocusKey = c.key;
+        options().setAutoFocusType(1);
+        CqvLogCapture log;
+        CqvPreviewManager manager(QStringLiteral("scnr:Varnel"), false, nullptr);
+        EXPECT_EQ(options().getAutoFocusType(), c.stored);
+        EXPECT_EQ(log.lines().contains(QStringLiteral("qvDebug: GqvParam_Warning: CqvPreviewManager::CqvPreviewManager "
+                                                      "error: autoFocusType input not valid!")),
+            c.warned);
+    }
+    gAutoFocusKey = -1;
+}
+
+TEST_F(PreviewManager, theLastQueuedSourceEndsTheTransferWalk)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    QSignalSpy buttons(manager.get(), &CqvPreviewManager::signalEnableOverviewButtons);
+    // An empty queue: nothing at all.
+    manager->setPrescanCounter(3, 1);
+    manager->prescanNextQueuedSource(false);
+    EXPECT_EQ(manager->prescanCounterCurrent(), 1);
+    EXPECT_EQ(buttons.count(), 0);
+    // The last entry: the counter goes back to 0 and the overview buttons come back.
+    manager->getPreviewUI()->setBusy(true);
+    manager->getPreviewUI()->setProcessingState(2);
+    manager->transferQueue() = QList<int> {4};
+    manager->prescanNextQueuedSource(false);
+    EXPECT_TRUE(manager->transferQueue().isEmpty());
+    EXPECT_EQ(manager->prescanCounterTotal(), 0);
+    EXPECT_EQ(manager->prescanCounterCurrent(), 0);
+    ASSERT_EQ(buttons.count(), 1);
+    EXPECT_TRUE(buttons.first().first().toBool());
+    EXPECT_FALSE(manager->getPreviewUI()->isBusy());
+    EXPECT_EQ(manager->getPreviewUI()->getProcessingState(), 0);
+}
+
+// ---- document-feeder prescans ----
+
+TEST_F(PreviewManager, aFeederPrescanPastTheLastPositionEndsTheRunInsteadOfScanning)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    // The scripted scanner reports one position (first and last thumbnail 1, one image a batch).
+    const int positions = int(manager->getScanPositions().size());
+    ASSERT_EQ(positions, 1);
+    options().setCurrentImageIndex(7);
+    manager->setFeederPageCounter(positions);
+    manager->slotStartPrescanForADF();
+    EXPECT_EQ(manager->getPrescan(), nullptr);
+    EXPECT_EQ(manager->getFeederPageCounter(), 0);
+    EXPECT_TRUE(manager->feederRunHasPages());
+    EXPECT_FALSE(manager->getPreviewArea().isADFMode());
+    // The options' image index is the one saved when the run started.
+    EXPECT_EQ(options().getCurrentImageIndex(), 0);
+
+    // Inside the list a page is prescanned in feeder mode, and a second request waits.
+    QSignalSpy complete(&manager->getPreviewArea(), &CqvPreviewArea::signalPrescanComplete);
+    manager->slotStartPrescanForADF();
+    ASSERT_NE(manager->getPrescan(), nullptr);
+    EXPECT_TRUE(manager->getPreviewArea().isADFMode());
+    CqvLogCapture log;
+    manager->slotStartPrescanForADF();
+    EXPECT_TRUE(log.lines().contains(QStringLiteral("qvDebug: CqvPreviewManager::slotStartPrescanForADF: warning: "
+                                                    "method was called although mPrescan already exists, exiting...")));
+    ASSERT_TRUE(waitUntil([&] { return complete.count() == 1; }, 60000));
+    manager->slotCancelPrescan();
+    EXPECT_FALSE(manager->getPreviewArea().isADFMode());
+}
+
+// ---- scanner warnings ----
+
+TEST_F(PreviewManager, scannerWarningsShowTheirTextAndAFailedIt8PrescanEndsAsAnError)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    struct Case
+    {
+        const char* incoming;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"Connection to scanner failed!", "Connection to scanner failed.\nPlease check USB cable."},
+        {"No holder inserted!", "Please insert holder and start again by pressing prescan."},
+        {"Error: Failed to check status.", "Error: Failed to check status."},
+        {"No film found!", "Scan failed.\nFilm was not found."},
+        {"Please remove film carrier for scanner calibration.", "Please remove film carrier for scanner calibration."},
+        {"Something else entirely", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.incoming);
+        CqvMessageBoxCloser closer;
+        manager->getPreviewUI()->setBusy(true);
+        manager->slotDisplayScannerWarnings(QString::fromUtf8(c.incoming));
+        if (c.shown) {
+            ASSERT_EQ(closer.texts.size(), 1);
+            EXPECT_EQ(closer.texts.first(), QString::fromUtf8(c.shown));
+        } else {
+            EXPECT_TRUE(closer.texts.isEmpty());
+        }
+        EXPECT_FALSE(manager->isPrescanFailed());
+    }
+
+    // During an advanced three-slide calibration the failed scan makes the prescan's end an error.
+    options().setIT8CalibrationMode(3);
+    QSignalSpy complete(&manager->getPreviewArea(), &CqvPreviewArea::signalPrescanComplete);
+    QSignalSpy failed(&manager->getPreviewArea(), &CqvPreviewArea::signalPrescanError);
+    manager->slotStartPrescan();
+    ASSERT_NE(manager->getPrescan(), nullptr);
+    {
+        CqvMessageBoxCloser closer;
+        manager->slotDisplayScannerWarnings(QStringLiteral("Scan failed. Please check film holder and media, then retry."));
+        EXPECT_EQ(closer.texts, QStringList {QStringLiteral("Scan failed. Please check film holder and media, then retry.")});
+    }
+    EXPECT_TRUE(manager->isPrescanFailed());
+    ASSERT_TRUE(waitUntil([&] { return failed.count() + complete.count() >= 1; }, 60000));
+    EXPECT_EQ(failed.count(), 1);
+    EXPECT_EQ(complete.count(), 0);
+    options().setIT8CalibrationMode(0);
+    // The next prescan starts clean.
+    manager->slotStartPrescan();
+    EXPECT_FALSE(manager->isPrescanFailed());
+    ASSERT_TRUE(waitUntil([&] { return complete.count() == 1; }, 60000));
+}
+
+TEST_F(PreviewManager, aPendingFullResolutionRegionTurnsThePrescanIntoOneOfTheFrontFrame)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    CqvPreviewArea& area = manager->getPreviewArea();
+    CqvScanFrame* front = area.getFrontFrame();
+    ASSERT_NE(front, nullptr);
+    front->setAreaInches(CqvRotatedRectD(1.0, 1.0, 1.5, 1.25, 0.0));
+    front->setOutResDPI(300.0, false);
+    area.setPreview100AreaInches(CqvRectD(1.0, 1.0, 1.5, 1.25));
+    QSignalSpy complete(&area, &CqvPreviewArea::signalPrescanComplete);
+    CqvLogCapture log;
+    manager->slotStartPrescan();
+    ASSERT_NE(manager->getPrescan(), nullptr);
+    EXPECT_TRUE(area.isPreview100PrescanRunning());
+    // The normal prescan hands over and never reaches its own end.
+    EXPECT_FALSE(log.lines().contains(QStringLiteral("qvDebug: CqvPreviewManager::slotStartPrescan end")));
+    ASSERT_TRUE(waitUntil([&] { return complete.count() == 1; }, 60000));
+    // 0.5 x 0.25 inches at 300 dpi.
+    EXPECT_TRUE(front->hasBitmap100());
+    ASSERT_NE(manager->getPrescanResultBitmap(), nullptr);
+    EXPECT_EQ(manager->getPrescanResultBitmap()->getSize(), CqvSizeT<int>(150, 75));
+
+    // Without a front frame the request only logs.
+    area.deleteAllFrames();
+    CqvLogCapture none;
+    manager->slotStartPrescan100(false);
+    EXPECT_EQ(manager->getPrescan(), nullptr);
+    EXPECT_TRUE(none.lines().contains(
+        QStringLiteral("qvDebug: CqvPreviewManager::slotStartPrescan100, warning: no front scan frame, exiting...")));
+}
+
+// ---- the scanner's size limit and parameter requests ----
+
+TEST_F(PreviewManager, theScanLimitOfTheScannerStopsAFrameBeyondIt)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    CqvScanFrame* front = manager->getPreviewArea().getFrontFrame();
+    ASSERT_NE(front, nullptr);
+    // 8 x 11 inches at 1440 dpi: 182 million pixels, 1.02 GiB at six bytes.
+    front->setAreaInches(CqvRotatedRectD(0.0, 0.0, 8.0, 11.0, 0.0));
+    front->setOutResDPI(1440.0, false);
+    struct Case
+    {
+        int scannerId;
+        double scale;
+        bool within;
+    };
+    const Case cases[] = {{42, 2.0, true}, {524388, 1.0, true}, {524388, 1.5, false}, {524988, 1.5, true},
+        {524988, 2.5, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scannerId * 10 + c.scale);
+        CqvPreviewManagerTestAccess::setScannerId(*manager, c.scannerId);
+        front->setScale(CqvSizeD(c.scale, c.scale), false);
+        EXPECT_EQ(manager->isFrameWithinScanLimit(front), c.within);
+    }
+    // A single frame beyond the limit asks the exceed dialog and queues nothing.
+    CqvPreviewManagerTestAccess::setScannerId(*manager, 524388);
+    front->setScale(CqvSizeD(2.0, 2.0), false);
+    options().setIsValidFileName(true);
+    bool asked = false;
+    manager->getPreviewUI()->setExceedAsker([&asked](bool several) {
+        asked = !several;
+        return true;
+    });
+    manager->slotProcess(manager->getPreviewUI()->getScanAction(CqvPreviewUI::kScanActive));
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(manager->getProcessManager(), nullptr);
+    // In image-file mode there is no limit.
+    NqvSystem::setImageFileMode(true);
+    EXPECT_TRUE(manager->isFrameWithinScanLimit(front));
+    NqvSystem::setImageFileMode(false);
+}
+
+TEST_F(PreviewManager, aParameterRequestThroughTheOptionsIsAnsweredWithTheFrontFramesRecord)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    CqvScanFrame* front = manager->getPreviewArea().getFrontFrame();
+    ASSERT_NE(front, nullptr);
+    front->setAreaInches(CqvRotatedRectD(1.0, 1.0, 2.0, 1.5, 0.0));
+    front->setOutResDPI(200.0, false);
+    front->setScale(CqvSizeD(1.0, 1.0), false);
+    SqvProcessParameters* received = nullptr;
+    size_t cookie = 0;
+    QObject::connect(&options(), &CqvFilterOptions::signalProcessParamsReady, manager.get(),
+        [&](SqvProcessParameters* parameters, size_t address) {
+            received = parameters;
+            cookie = address;
+        });
+    emit options().signalRequestProcessParams(size_t(0x1234));
+    ASSERT_NE(received, nullptr);
+    std::unique_ptr<SqvProcessParameters> owned(received);
+    EXPECT_EQ(cookie, size_t(0x1234));
+    EXPECT_EQ(owned->wantedWidth, 200);
+    EXPECT_EQ(owned->wantedHeight, 100);
+    EXPECT_EQ(owned->outputResolutionX, 200.0);
+}
+
+TEST_F(PreviewManager, buildingARecordLeavesNoControlBehind)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    CqvScanFrame* front = manager->getPreviewArea().getFrontFrame();
+    ASSERT_NE(front, nullptr);
+    CqvTaskControl& tasks = CqvSingleton<CqvTaskControl>::instance();
+    // Control names take the lowest free number: a working copy's control that stayed would
+    // hold a number between these two.
+    const std::string before = tasks.newControl();
+    for (int i = 0; i < 3; ++i) manager->createParams(front);
+    const std::string after = tasks.newControl();
+    const int first = QString::fromStdString(before).right(4).toInt();
+    const int last = QString::fromStdString(after).right(4).toInt();
+    ASSERT_GT(last, first);
+    for (int n = first + 1; n < last; ++n)
+        EXPECT_EQ(tasks.getControlByID(QStringLiteral("qvControlThread%1").arg(n, 4, 10, QLatin1Char('0')).toStdString()),
+            nullptr)
+            << n;
+    tasks.remove(before);
+    tasks.remove(after);
+}
