@@ -1,6 +1,7 @@
 #include "Scan/qvScanFrame.h"
 
 #include "Base/qvLogFile.h"
+#include "Scan/qvImageAutomaticsCalculator.h"
 #include "Base/qvSystem.h"
 #include "Control/qvControl.h"
 #include "Control/qvControlId.h"
@@ -214,6 +215,8 @@ void CqvScanFrame::reset()
     mLayerActivity[0].clear();
     mLayerActivity[1].clear();
     mLayerActivity[2] = {true, false, false, false};
+    stopImageAutomatics();
+    deleteThumbnailThreads();
     deleteWorkThread();
     releaseControl();
     mOutBitmapTimeStamp = QDateTime();

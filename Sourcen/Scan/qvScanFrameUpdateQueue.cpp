@@ -123,8 +123,12 @@ void CqvScanFrame::slotRequestUpdateOutBitmap(CqvRect updateRect)
 void CqvScanFrame::slotRequestUpdateOutBitmap(QRegion updateRegion)
 {
     if (mPreviewArea && !isPreview100Processing()) updateRegion &= previewScannedRegion();
-    // An empty region asks for the thumbnails only, which the thumbnail threads bring.
-    if (updateRegion.isEmpty()) return;
+    // An empty region asks for the thumbnails only.
+    if (updateRegion.isEmpty()) {
+        requestJobManagerThumbnail(CqvRect());
+        makeInitialHistoryThumbnail(CqvRect());
+        return;
+    }
     const bool limitToFrame = !mPreviewArea || !isPreviewPrescanRunning();
     const CqvRect frameRect = limitToFrame ? getPixelRect(true) : CqvRect();
     for (const QRect& part : updateRegion) {
@@ -314,6 +318,17 @@ void CqvScanFrame::slotQueuedSendImage(CqvBitmapBaseSPtr bitmap, CqvRect rectPix
             mUpdatedRegion |= QRegion(toQRect(rectPixels));
         }
         emit signalOutBitmapChanged(rectPixels, this);
+        // A zoomed preview that does not show the frame leaves its thumbnails as they are.
+        if (!(isPreviewZoomed() && !isAreaVisible())) {
+            requestJobManagerThumbnail(rectPixels);
+            requestHistoryThumbnail(false);
+            makeInitialHistoryThumbnail(rectPixels);
+        }
+        if (mRefreshAfterNextImage) {
+            mRefreshAfterNextImage = false;
+            refreshGlobalFrameListEntry();
+            if (isFrontFrame()) reselectInPreviewArea();
+        }
     }
     emit signalWorkOnNextRectInQueue();
 }
