@@ -744,6 +744,19 @@ public:
     CqvBitmapBase* copyBitmapForAutomatics(CqvPolygonD& polygon) const;
     void setRefreshAfterNextImage(bool on) { mRefreshAfterNextImage = on; }
 
+    // ---- The exact preview's whole-frame result ----
+    // A clone of `result` becomes the full-area result unless the stored one comes from a
+    // later run (run times of 0 are unknown and always replace); whether it was taken.
+    bool keepFullAreaResult(const CqvBitmapBase& result);
+    // The stored result itself, not a copy; the frame deletes it no more until it is returned
+    // (or replaced, which leaves it to its taker).
+    CqvBitmapBase* takeFullAreaResult();
+    // Ends a take: a bitmap that is no longer the stored result is deleted.
+    void returnFullAreaResult(CqvBitmapBase* bitmap);
+    // Owned by the caller; null without a result or outside it.
+    CqvBitmapBase* copyFullAreaResultBlock(const CqvRect& rect) const;
+    QPair<double, double> getFullAreaResultResolution() const;
+
 private slots:
     void slotJMThumbnailCreationFinished();
     void slotHistoryThumbnailCreationFinished();

@@ -302,17 +302,7 @@ void CqvScanFrame::slotQueuedSendImage(CqvBitmapBaseSPtr bitmap, CqvRect rectPix
             } else if (mSkipOnce) {
                 mSkipOnce = false;
             } else {
-                // The exact preview keeps the newest whole-frame result; run times of 0 are
-                // unknown and always replace.
-                QWriteLocker locker(&mFullAreaResult.lock);
-                CqvBitmapBase*& stored = mFullAreaResult.bitmap;
-                if (!stored || stored->getModificationTime() == 0 || bitmap->getModificationTime() == 0
-                    || stored->getModificationTime() < bitmap->getModificationTime()) {
-                    if (CqvBitmapBase* clone = bitmap->clone()) {
-                        if (!mFullAreaKeep) delete stored;
-                        stored = clone;
-                    }
-                }
+                keepFullAreaResult(*bitmap);
             }
             QWriteLocker locker(&mOutBitmapLock);
             mUpdatedRegion |= QRegion(toQRect(rectPixels));
