@@ -265,14 +265,17 @@ void CqvScanFrame::slotCtrlThreadHasFinished(bool isOk)
 {
     CqvControl* control = getControl();
     if (!mClosing && isOk && control) {
+        const bool histograms = histogramConditionsHold();
         CqvBitmapBaseSPtr copy;
         {
             QMutexLocker bitmapLocker(&control->bitmapLock());
+            if (histograms && needsHistogramRefresh())
+                updateHistogramsFromBitmap(control->getGradationInputBitmap(), false);
             if (const CqvBitmapBase* output = control->getOutputBitmap(false))
                 copy.reset(output->getBlock(CqvRect(0, 0, output->getWidth(), output->getHeight()), 0));
         }
         // The copy holds the output as it is; the histograms see it before line art is made of it.
-        if (copy && histogramConditionsHold()) updateHistogramsFromBitmap(copy.data(), true);
+        if (copy && histograms) updateHistogramsFromBitmap(copy.data(), true);
         if (copy && getBitDepth() == 1) {
             // Line art shows only black and white: the copy is written back from its
             // black-and-white grey form.

@@ -394,3 +394,28 @@ TEST_F(FrameAutomatics, theFirstResultMakesTheFirstHistoryThumbnail)
     EXPECT_EQ(qAlpha(thumbnail.pixel(20, 41)), 255);
     EXPECT_NE(thumbnail.pixel(20, 41), qRgb(255, 255, 255));
 }
+
+// A run over a new input counts the gradation's input histograms from the image the gradation
+// gets: the colour step's output, not the preview itself.
+TEST_F(FrameAutomatics, aRunCountsTheInputHistogramsAfterTheColourStep)
+{
+    using namespace NqvProcessList;
+    CqvProcessList list;
+    for (const char* id : {"qvGamma", "qvGradation"})
+        insertProcessItem(makeDefaultProcessItem(QString::fromLatin1(id)), QLatin1String(endMarker), list);
+    frame->getControl()->setProcessListAndFilters(list,
+        {{int(CqvOffsetTestFilter::typeId), settingsOf("qvGamma", 1000)},
+            {int(EqvFilterTypeId_Gradation), settingsOf("qvGradation")}});
+    frame->reallocateOutBitmap(true);
+    frame->slotRequestUpdateOutBitmap();
+    ASSERT_TRUE(spinUntil([&] {
+        return frame->getQueuedRects().isEmpty() && !frame->isRunFlagSet() && !frame->getUpdatedRegion().isEmpty();
+    }));
+    // Green is 2000 + the preview row; the frame spans rows 50 to 249.
+    const CqvArray& green = gradation()->getInputHistogram(1);
+    ASSERT_EQ(green.size(), 65536u);
+    for (int row = 60; row < 240; row += 30) {
+        EXPECT_GT(green[3000 + row], 0) << row;
+        EXPECT_EQ(green[2000 + row], 0) << row;
+    }
+}
