@@ -28,12 +28,13 @@ CqvTaskControl& tasks()
     return CqvSingleton<CqvTaskControl>::instance();
 }
 
-// Turns the event loop, deferred deletes included, until `done` or ten seconds.
+// Turns the event loop, deferred deletes included, until `done` or thirty seconds (sanitizer
+// builds are slow).
 bool spinUntil(const std::function<bool()>& done)
 {
     QElapsedTimer timer;
     timer.start();
-    while (timer.elapsed() < 10000) {
+    while (timer.elapsed() < 30000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (done()) return true;
