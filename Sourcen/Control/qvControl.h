@@ -99,6 +99,8 @@ public:
     CqvBitmapBase* getInputBitmapIR(bool release);
     // The output of the first colour step of the list, else the input.
     CqvBitmapBase* getWorkingSpaceBitmap();
+    // What the gradation's input histograms count: the image in the working colour space.
+    CqvBitmapBase* getGradationInputBitmap() { return getWorkingSpaceBitmap(); }
     // Every name of the bitmap goes; the caller takes it over.
     void forgetBitmap(CqvBitmapBase* bitmap);
     void releaseBitmaps();

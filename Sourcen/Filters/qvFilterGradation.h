@@ -117,6 +117,9 @@ public:
     // once. Until the first source arrives, frames count again after every run.
     bool setHistogramSource(int colorMode, const CqvBitmapBase* block, const CqvPolygonD& outline, bool output);
     bool hasHistogramSource() const { return mHasHistogramSource.load(); }
+    // The automatics asked for are taken care of (or cannot be): the next run keeps the curve.
+    void clearImageAutomaticsUsed() { mImageAutomaticsUsed = false; }
+    bool isImageAutomaticsUsed() const { return mImageAutomaticsUsed; }
 
     // Read by tests and, later, the panel.
     quint64 getLutLength() const { return mLutLength; }

@@ -1,6 +1,7 @@
 #include "Scan/qvScanFrame.h"
 
 #include "Base/qvLogFile.h"
+#include "Scan/qvImageAutomaticsCalculator.h"
 #include "Base/qvSystem.h"
 #include "Control/qvControl.h"
 #include "Control/qvControlId.h"
@@ -167,6 +168,12 @@ void CqvScanFrame::reset()
         mExtremePointInformation = {qMakePair(-1.0, CqvPointD()), qMakePair(-1.0, CqvPointD())};
         mInitialised = true;
     }
+    // The worker threads and the control's finish read the preview area and the geometry
+    // below: they stop first.
+    stopImageAutomatics();
+    deleteThumbnailThreads();
+    deleteWorkThread();
+    releaseControl();
     // 2. Preview area, geometry and output flags.
     mPreviewArea = nullptr;
     mOutResDPI = 0.0;
@@ -214,8 +221,6 @@ void CqvScanFrame::reset()
     mLayerActivity[0].clear();
     mLayerActivity[1].clear();
     mLayerActivity[2] = {true, false, false, false};
-    deleteWorkThread();
-    releaseControl();
     mOutBitmapTimeStamp = QDateTime();
     mRunStartTime = QDateTime();
     mUpdateTimer.stop();

@@ -15,12 +15,14 @@
 #include "Options/qvFilterOptionsTypes.h"
 #include "Scan/qvDockWidgetContainer.h"
 #include "Scan/qvProcessAndFilterListFactory.h"
+#include "Scan/qvScanFrameWorkThread.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QList>
 #include <QtCore/QMutex>
 #include <QtCore/QObject>
 #include <QtCore/QPair>
+#include <QtCore/QPointer>
 #include <QtCore/QReadWriteLock>
 #include <QtGui/QRegion>
 #include <QtCore/QString>
@@ -30,12 +32,15 @@
 #include <QtGui/QImage>
 #include <QtWidgets/QUndoStack>
 
+#include <atomic>
 #include <list>
 #include <string>
 #include <vector>
 
 class CqvControl;
 class CqvScannerHelper;
+class CqvCreateThumbnailThread;
+class CqvImageAutomaticsCalculator;
 class CqvScanFrameWorkBitmapThread;
 class CqvXmlElement;
 class CqvPreviewArea;
@@ -453,7 +458,8 @@ public:
     // for square thumbnails. A limit rectangle that misses the frame gives the stored
     // job-manager thumbnail. Null while the frame closes.
     QImage renderFrameImage(const CqvBitmapBase* bitmap, int width, int height, int viewRotation,
-        bool viewMirroring, const CqvRect& limit, bool orient, bool centreCrop, bool quadratic) const;
+        bool viewMirroring, const CqvRect& limit, bool orient, bool centreCrop, bool quadratic,
+        bool leaveWorkingProfile = false) const;
     // The job manager's square thumbnail of edge x edge.
     QImage renderSquareImage(const CqvBitmapBase* bitmap, int edge, int viewRotation, bool viewMirroring,
         const CqvRect& limit, bool orient) const;
@@ -761,5 +767,90 @@ private:
     // Locks.
     mutable QMutex mQueueMutex;
     mutable QReadWriteLock mOutBitmapLock;
+
+    // ---- Thumbnails, their threads and the image automatics ----
+public:
+    // The job manager's square thumbnail of the part `rect` (preview pixels, all zero: the
+    // whole frame) with edge `edge` (70 below 1), with `highDpi` times the screen's pixel
+    // ratio; kept and returned as a copy. The first one starts as the grey placeholder, which
+    // stays while there is nothing to render from.
+    QImage makeJobManagerThumbnail(int edge, const CqvRect& rect, bool highDpi);
+    // The history's thumbnail fitted into 110 x 82 (times the pixel ratio); kept and returned
+    // as a copy. Without a preview area the kept one is returned as it is.
+    QImage makeHistoryThumbnail(const CqvRect& rect);
+    QImage getJobManagerThumbnail() const;
+    QImage getHistoryThumbnail() const;
+    // At most 700 pixels wide: the job manager's thumbnail rendered again at that size, else the
+    // job list's image of the frame or its source's bitmap.
+    QImage getJobProgressImage();
+    // The history's variant of the general renderer: oriented, out of the working profile.
+    QImage renderBoxImage(const CqvBitmapBase* bitmap, int width, int height, int viewRotation, bool viewMirroring,
+        const CqvRect& limit) const;
+    // Slot 0 renders the job manager's thumbnail, slot 1 the history's. A request made while
+    // the slot's thread runs waits as its one pending request, the newest replacing older ones.
+    void startThumbnailThread(const SqvThumbnailRequest& request, int slot);
+    void requestJobManagerThumbnail(const CqvRect& rect);
+    void requestHistoryThumbnail(bool force);
+    // A negative index renders the history thumbnail here and returns it; another index starts
+    // the history thread for that undo-stack index and returns a null image. Nothing for the
+    // IT8 frame or without a preview area.
+    QImage makeHistoryThumbnailNow(const CqvRect& rect, int index);
+    // Starts a calculator of the automatics of that kind; null without a preview area. The
+    // calculator deletes itself when it has finished.
+    CqvImageAutomaticsCalculator* startImageAutomatics(int kind);
+    // The frame's image for the automatics with its outline in the image's pixels, owned by the
+    // caller: the front frame's exact-preview block while the preview has an exact-preview
+    // area, else the frame's part of the preview bitmap. Runs on the calculator's thread.
+    CqvBitmapBase* copyBitmapForAutomatics(CqvPolygonD& polygon) const;
+    void setRefreshAfterNextImage(bool on) { mRefreshAfterNextImage = on; }
+
+    // ---- The exact preview's whole-frame result ----
+    // A clone of `result` becomes the full-area result unless the stored one comes from a
+    // later run (run times of 0 are unknown and always replace); whether it was taken.
+    bool keepFullAreaResult(const CqvBitmapBase& result);
+    // The stored result itself, not a copy; the frame deletes it no more until it is returned
+    // (or replaced, which leaves it to its taker).
+    CqvBitmapBase* takeFullAreaResult();
+    // Ends a take: a bitmap that is no longer the stored result is deleted.
+    void returnFullAreaResult(CqvBitmapBase* bitmap);
+    // Owned by the caller; null without a result or outside it.
+    CqvBitmapBase* copyFullAreaResultBlock(const CqvRect& rect) const;
+    QPair<double, double> getFullAreaResultResolution() const;
+
+private slots:
+    void slotJMThumbnailCreationFinished();
+    void slotHistoryThumbnailCreationFinished();
+
+private:
+    friend class CqvCreateThumbnailThread;
+    // The first screen's device pixel ratio, read on the main thread and remembered for the
+    // thumbnail threads.
+    double screenPixelRatio() const;
+    // What the thumbnails ask of the preview area and the job list (qvScanFramePreviewArea.cpp).
+    int previewViewRotation() const;
+    bool previewViewMirroring() const;
+    double previewDisplayResolution() const;
+    int globalFrameListIndex() const;
+    void giveJobManagerThumbnailToGlobalFrameList(int index, const QImage& image) const;
+    QImage globalFrameListImage() const;
+    // The preview area selects no front frame and then this frame again, with a repaint.
+    void reselectInPreviewArea();
+    // The history thumbnail of `rect` made at once as the frame's first one.
+    void makeInitialHistoryThumbnail(const CqvRect& rect);
+    // Disconnects the thumbnail threads, waits for them and deletes them.
+    void deleteThumbnailThreads();
+    // Cancels the calculators' controls and waits for their runs.
+    void stopImageAutomatics();
+
+    CqvCreateThumbnailThread* mThumbnailThreads[2] = {nullptr, nullptr};
+    bool mThumbnailPending[2] = {false, false};
+    SqvThumbnailRequest mThumbnailPendingRequests[2];
+    // Written by the renderers on the thumbnail threads and on the main thread.
+    QImage mJobManagerThumbnail;
+    mutable QMutex mJobManagerThumbnailMutex;
+    QImage mHistoryThumbnail;
+    mutable QMutex mHistoryThumbnailMutex;
+    mutable std::atomic<double> mScreenPixelRatio {1.0};
+    QList<QPointer<CqvImageAutomaticsCalculator>> mCalculators;
 };
 Q_DECLARE_METATYPE(CqvScanFrame*)

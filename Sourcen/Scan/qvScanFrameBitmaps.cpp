@@ -393,4 +393,52 @@ void CqvScanFrame::dropFullAreaResult()
     QWriteLocker locker(&mFullAreaResult.lock);
     if (!mFullAreaKeep) delete mFullAreaResult.bitmap;
     mFullAreaResult.bitmap = nullptr;
+    // The keep flag guards the taken bitmap only, which the frame no longer holds.
+    mFullAreaKeep = false;
+}
+
+bool CqvScanFrame::keepFullAreaResult(const CqvBitmapBase& result)
+{
+    QWriteLocker locker(&mFullAreaResult.lock);
+    CqvBitmapBase*& stored = mFullAreaResult.bitmap;
+    // Run times of 0 are unknown and always replace.
+    if (stored && stored->getModificationTime() != 0 && result.getModificationTime() != 0
+        && stored->getModificationTime() >= result.getModificationTime())
+        return false;
+    CqvBitmapBase* clone = result.clone();
+    if (!clone) return false;
+    // A clone starts without a run time; the next result is measured against this one's.
+    clone->setModificationTime(result.getModificationTime());
+    if (!mFullAreaKeep) delete stored;
+    stored = clone;
+    // A taken result that is replaced is its taker's alone; the new one is the frame's again.
+    mFullAreaKeep = false;
+    return true;
+}
+
+CqvBitmapBase* CqvScanFrame::takeFullAreaResult()
+{
+    QWriteLocker locker(&mFullAreaResult.lock);
+    if (mFullAreaResult.bitmap) mFullAreaKeep = true;
+    return mFullAreaResult.bitmap;
+}
+
+void CqvScanFrame::returnFullAreaResult(CqvBitmapBase* bitmap)
+{
+    QWriteLocker locker(&mFullAreaResult.lock);
+    mFullAreaKeep = false;
+    if (bitmap != mFullAreaResult.bitmap) delete bitmap;
+}
+
+CqvBitmapBase* CqvScanFrame::copyFullAreaResultBlock(const CqvRect& rect) const
+{
+    QReadLocker locker(&mFullAreaResult.lock);
+    return mFullAreaResult.bitmap ? mFullAreaResult.bitmap->getBlock(rect, 0) : nullptr;
+}
+
+QPair<double, double> CqvScanFrame::getFullAreaResultResolution() const
+{
+    QReadLocker locker(&mFullAreaResult.lock);
+    const CqvBitmapBase* bitmap = mFullAreaResult.bitmap;
+    return bitmap ? qMakePair(bitmap->getResolutionX(), bitmap->getResolutionY()) : qMakePair(0.0, 0.0);
 }

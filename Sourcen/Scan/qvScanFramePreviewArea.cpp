@@ -289,3 +289,79 @@ QString CqvScanFrame::uniqueNameInPreviewArea(const QString& name) const
     for (int n = 2; taken(candidate); ++n) candidate = QStringLiteral("%1 (%2)").arg(name).arg(n);
     return candidate;
 }
+
+int CqvScanFrame::previewViewRotation() const
+{
+    return mPreviewArea ? mPreviewArea->getPreviewQuarterTurns() : 0;
+}
+
+bool CqvScanFrame::previewViewMirroring() const
+{
+    return mPreviewArea && mPreviewArea->isPreviewFlippedH();
+}
+
+double CqvScanFrame::previewDisplayResolution() const
+{
+    // The preview bitmap spans the visible area, so its pixels per inch are the shown bitmap's
+    // resolution.
+    const double resolution = mPreviewArea ? mPreviewArea->getPixelsPerInch().x : 0.0;
+    return resolution > 0.0 ? resolution : 72.0;
+}
+
+int CqvScanFrame::globalFrameListIndex() const
+{
+    return mPreviewArea ? mPreviewArea->getGlobalFrameListIndex(this) : CqvGlobalFrameList::kNoSource;
+}
+
+void CqvScanFrame::giveJobManagerThumbnailToGlobalFrameList(int index, const QImage& image) const
+{
+    // The list ignores a row outside its range.
+    CqvSingleton<CqvGlobalFrameList>::instance().setEntryThumbnail(index, image);
+}
+
+void CqvScanFrame::reselectInPreviewArea()
+{
+    if (!mPreviewArea) return;
+    mPreviewArea->activateScanFrame(nullptr, false);
+    mPreviewArea->activateScanFrame(this, true);
+}
+
+QImage CqvScanFrame::globalFrameListImage() const
+{
+    const CqvGlobalFrameList& list = CqvSingleton<CqvGlobalFrameList>::instance();
+    const int row = list.indexOfScanFrame(this);
+    QImage image = row >= 0 ? list.entryThumbnail(row) : QImage();
+    if (!image.isNull()) return image;
+    const SqvSourceInfo* info = list.sourceInfoOfScanFrame(this);
+    return info && info->bitmap ? info->bitmap->toQImage() : QImage();
+}
+
+CqvBitmapBase* CqvScanFrame::copyBitmapForAutomatics(CqvPolygonD& polygon) const
+{
+    polygon = CqvPolygonD();
+    if (!mPreviewArea) return nullptr;
+    if (!mPreviewArea->getPreview100Area().isEmpty()) {
+        // The exact preview measures the front frame's full-resolution block.
+        const CqvScanFrame* front = mPreviewArea->getFrontFrame();
+        return front ? front->copyFrameAreaBlock(polygon) : nullptr;
+    }
+    const QRegion valid = mPreviewArea->getInBitmapValidRegion();
+    if (valid.isEmpty()) return nullptr;
+    const QRect first = *valid.begin();
+    const CqvRect bounds = getPixelRect(true);
+    const CqvRect rect(std::max(bounds.left, first.left()), std::max(bounds.top, first.top()),
+        std::min(bounds.right, first.right() + 1), std::min(bounds.bottom, first.bottom() + 1));
+    if (rect.right <= rect.left || rect.bottom <= rect.top) return nullptr;
+    CqvBitmapBase* block = nullptr;
+    if (mDeepstack && mPreviewArea->hasInBitmapDeepstack()) block = mPreviewArea->getDeepstackBitmapBlock(rect, 0);
+    if (!block) block = mPreviewArea->getInBitmapBlock(rect, 0);
+    if (!block) return nullptr;
+    const CqvPointD scale = mPreviewArea->getPixelsPerInch();
+    const CqvRectD visible = mPreviewArea->getVisibleAreaInches();
+    const CqvPolygonD corners = mAreaInches.cornerPoints();
+    for (const CqvPointD& corner : corners.points()) {
+        const CqvPointD p = CqvPreviewArea::inchesToPixel(corner, scale, CqvPointD(visible.left, visible.top));
+        polygon.append(CqvPointD(p.x - rect.left, p.y - rect.top));
+    }
+    return block;
+}

@@ -2,6 +2,7 @@
 // manager, the orientation of the result and the grey copy of grey and line-art frames.
 
 #include "Control/qvControl.h"
+#include "Filters/qvFilterCMS.h"
 #include "Image/qvBitmapBase.h"
 #include "Options/qvFilterOptions.h"
 #include "Render/qvInterpolationBase.h"
@@ -9,9 +10,15 @@
 #include "Render/qvScaleBitmapWithKernel.h"
 #include "Scan/qvScanFrame.h"
 
+#include <QtCore/QMutexLocker>
+#include <QtCore/QReadLocker>
+#include <QtCore/QThread>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
 #include <QtGui/QTransform>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -77,7 +84,8 @@ CqvRect CqvScanFrame::getImagePixelRect(bool bounding) const
 }
 
 QImage CqvScanFrame::renderFrameImage(const CqvBitmapBase* bitmap, int width, int height, int viewRotation,
-    bool viewMirroring, const CqvRect& limit, bool orient, bool centreCrop, bool quadratic) const
+    bool viewMirroring, const CqvRect& limit, bool orient, bool centreCrop, bool quadratic,
+    bool leaveWorkingProfile) const
 {
     if (!bitmap || mClosing) return QImage();
     CqvRect rect(0, 0, bitmap->getWidth(), bitmap->getHeight());
@@ -90,7 +98,7 @@ QImage CqvScanFrame::renderFrameImage(const CqvBitmapBase* bitmap, int width, in
         const CqvRect l = ordered(limit);
         const CqvRect meet(std::max(l.left, rect.left), std::max(l.top, rect.top), std::min(l.right, rect.right),
             std::min(l.bottom, rect.bottom));
-        if (meet.left > meet.right || meet.top > meet.bottom || isAllZero(meet)) return mThumbnail;
+        if (meet.left > meet.right || meet.top > meet.bottom || isAllZero(meet)) return getJobManagerThumbnail();
     }
     const std::unique_ptr<CqvBitmapBase> block(bitmap->getBlock(rect, 0));
     if (!block) return QImage();
@@ -119,6 +127,8 @@ QImage CqvScanFrame::renderFrameImage(const CqvBitmapBase* bitmap, int width, in
     const std::unique_ptr<CqvBitmapBase> scaled(
         scaleBitmapWithKernel(part.get(), CqvSizeT<int>(width, height), false, true, EqvInterpolation_Lanczos3));
     if (!scaled) return QImage();
+    if (leaveWorkingProfile && needsConversionFromWorkingProfile(scaled.get()))
+        convertBitmapFromWorkingProfile(scaled.get());
     const QImage image = scaled->toQImage();
     return orient ? orientImage(image, viewRotation, viewMirroring, width, centreCrop) : image;
 }
@@ -127,6 +137,110 @@ QImage CqvScanFrame::renderSquareImage(
     const CqvBitmapBase* bitmap, int edge, int viewRotation, bool viewMirroring, const CqvRect& limit, bool orient) const
 {
     return renderFrameImage(bitmap, edge, edge, viewRotation, viewMirroring, limit, orient, true, true);
+}
+
+QImage CqvScanFrame::renderBoxImage(const CqvBitmapBase* bitmap, int width, int height, int viewRotation,
+    bool viewMirroring, const CqvRect& limit) const
+{
+    return renderFrameImage(bitmap, width, height, viewRotation, viewMirroring, limit, true, false, false, true);
+}
+
+double CqvScanFrame::screenPixelRatio() const
+{
+    // QScreen belongs to the GUI thread; the thumbnail threads use what it said last.
+    const auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    if (app && QThread::currentThread() == app->thread()) {
+        const QList<QScreen*> screens = QGuiApplication::screens();
+        if (!screens.isEmpty() && screens.first()->devicePixelRatio() > 0.0)
+            mScreenPixelRatio.store(screens.first()->devicePixelRatio());
+    }
+    return mScreenPixelRatio.load();
+}
+
+QImage CqvScanFrame::getJobManagerThumbnail() const
+{
+    QMutexLocker locker(&mJobManagerThumbnailMutex);
+    return mJobManagerThumbnail.copy();
+}
+
+QImage CqvScanFrame::getHistoryThumbnail() const
+{
+    QMutexLocker locker(&mHistoryThumbnailMutex);
+    return mHistoryThumbnail.copy();
+}
+
+QImage CqvScanFrame::makeJobManagerThumbnail(int edge, const CqvRect& rect, bool highDpi)
+{
+    int side = edge < 1 ? 70 : edge;
+    if (highDpi) side = int(side * screenPixelRatio());
+    {
+        QMutexLocker locker(&mJobManagerThumbnailMutex);
+        if (mJobManagerThumbnail.isNull()) {
+            mJobManagerThumbnail = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
+            mJobManagerThumbnail.fill(QColor(217, 217, 217));
+        }
+    }
+    if (!mPreviewArea) return getJobManagerThumbnail();
+    // Rendered into a local image, so that the lock on the stored one is held only to swap it.
+    QImage image;
+    {
+        QReadLocker locker(&mOutBitmapLock);
+        if (mOutBitmap)
+            image = renderSquareImage(mOutBitmap, side, previewViewRotation(), previewViewMirroring(), rect, true);
+    }
+    QMutexLocker locker(&mJobManagerThumbnailMutex);
+    // A rendering that failed (a closing frame) keeps the last thumbnail.
+    if (!image.isNull()) mJobManagerThumbnail = image;
+    return mJobManagerThumbnail.copy();
+}
+
+QImage CqvScanFrame::makeHistoryThumbnail(const CqvRect& rect)
+{
+    if (!mPreviewArea) return getHistoryThumbnail();
+    const CqvRectD bounds = mAreaInches.boundingRect();
+    const double resolution = previewDisplayResolution();
+    const double width = std::trunc(bounds.width() * resolution);
+    const double height = std::trunc(bounds.height() * resolution);
+    // A frame beyond any screen's size has no box.
+    constexpr double kLargest = 1e9;
+    if (!(width > 0.0) || !(width < kLargest) || !(height >= 0.0) || !(height < kLargest))
+        return getHistoryThumbnail();
+    const qint64 w = qint64(width);
+    const qint64 h = qint64(height);
+    qint64 boxWidth = 110;
+    qint64 boxHeight = 82;
+    // Integer division: a frame slightly wider than high can get a box higher than 82.
+    if (h >= w)
+        boxWidth = w * 82 / h;
+    else
+        boxHeight = h * 110 / w;
+    const double ratio = screenPixelRatio();
+    const int scaledWidth = int(boxWidth * ratio);
+    const int scaledHeight = int(boxHeight * ratio);
+    {
+        QMutexLocker locker(&mHistoryThumbnailMutex);
+        if (mHistoryThumbnail.isNull()) {
+            // Transparent until the first rendering, so that the history never shows garbage.
+            mHistoryThumbnail = QImage(scaledWidth, scaledHeight, QImage::Format_ARGB32_Premultiplied);
+            mHistoryThumbnail.fill(Qt::transparent);
+        }
+    }
+    QImage image;
+    {
+        QReadLocker locker(&mOutBitmapLock);
+        if (mOutBitmap)
+            image = renderBoxImage(mOutBitmap, scaledWidth, scaledHeight, previewViewRotation(),
+                previewViewMirroring(), rect);
+    }
+    QMutexLocker locker(&mHistoryThumbnailMutex);
+    if (!image.isNull()) mHistoryThumbnail = image;
+    return mHistoryThumbnail.copy();
+}
+
+QImage CqvScanFrame::getJobProgressImage()
+{
+    if (!getJobManagerThumbnail().isNull()) return makeJobManagerThumbnail(700, CqvRect(), false);
+    return globalFrameListImage();
 }
 
 CqvBitmapBase* CqvScanFrame::makeGreyCopy(const CqvBitmapBase* bitmap) const

@@ -123,8 +123,12 @@ void CqvScanFrame::slotRequestUpdateOutBitmap(CqvRect updateRect)
 void CqvScanFrame::slotRequestUpdateOutBitmap(QRegion updateRegion)
 {
     if (mPreviewArea && !isPreview100Processing()) updateRegion &= previewScannedRegion();
-    // An empty region asks for the thumbnails only, which the thumbnail threads bring.
-    if (updateRegion.isEmpty()) return;
+    // An empty region asks for the thumbnails only.
+    if (updateRegion.isEmpty()) {
+        requestJobManagerThumbnail(CqvRect());
+        makeInitialHistoryThumbnail(CqvRect());
+        return;
+    }
     const bool limitToFrame = !mPreviewArea || !isPreviewPrescanRunning();
     const CqvRect frameRect = limitToFrame ? getPixelRect(true) : CqvRect();
     for (const QRect& part : updateRegion) {
@@ -261,14 +265,17 @@ void CqvScanFrame::slotCtrlThreadHasFinished(bool isOk)
 {
     CqvControl* control = getControl();
     if (!mClosing && isOk && control) {
+        const bool histograms = histogramConditionsHold();
         CqvBitmapBaseSPtr copy;
         {
             QMutexLocker bitmapLocker(&control->bitmapLock());
+            if (histograms && needsHistogramRefresh())
+                updateHistogramsFromBitmap(control->getGradationInputBitmap(), false);
             if (const CqvBitmapBase* output = control->getOutputBitmap(false))
                 copy.reset(output->getBlock(CqvRect(0, 0, output->getWidth(), output->getHeight()), 0));
         }
         // The copy holds the output as it is; the histograms see it before line art is made of it.
-        if (copy && histogramConditionsHold()) updateHistogramsFromBitmap(copy.data(), true);
+        if (copy && histograms) updateHistogramsFromBitmap(copy.data(), true);
         if (copy && getBitDepth() == 1) {
             // Line art shows only black and white: the copy is written back from its
             // black-and-white grey form.
@@ -298,22 +305,23 @@ void CqvScanFrame::slotQueuedSendImage(CqvBitmapBaseSPtr bitmap, CqvRect rectPix
             } else if (mSkipOnce) {
                 mSkipOnce = false;
             } else {
-                // The exact preview keeps the newest whole-frame result; run times of 0 are
-                // unknown and always replace.
-                QWriteLocker locker(&mFullAreaResult.lock);
-                CqvBitmapBase*& stored = mFullAreaResult.bitmap;
-                if (!stored || stored->getModificationTime() == 0 || bitmap->getModificationTime() == 0
-                    || stored->getModificationTime() < bitmap->getModificationTime()) {
-                    if (CqvBitmapBase* clone = bitmap->clone()) {
-                        if (!mFullAreaKeep) delete stored;
-                        stored = clone;
-                    }
-                }
+                keepFullAreaResult(*bitmap);
             }
             QWriteLocker locker(&mOutBitmapLock);
             mUpdatedRegion |= QRegion(toQRect(rectPixels));
         }
         emit signalOutBitmapChanged(rectPixels, this);
+        // A zoomed preview that does not show the frame leaves its thumbnails as they are.
+        if (!(isPreviewZoomed() && !isAreaVisible())) {
+            requestJobManagerThumbnail(rectPixels);
+            requestHistoryThumbnail(false);
+            makeInitialHistoryThumbnail(rectPixels);
+        }
+        if (mRefreshAfterNextImage) {
+            mRefreshAfterNextImage = false;
+            refreshGlobalFrameListEntry();
+            if (isFrontFrame()) reselectInPreviewArea();
+        }
     }
     emit signalWorkOnNextRectInQueue();
 }

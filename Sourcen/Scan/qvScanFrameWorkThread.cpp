@@ -28,3 +28,34 @@ void CqvScanFrameWorkBitmapThread::run()
     }
     emit signalWorkDone();
 }
+
+CqvCreateThumbnailThread::CqvCreateThumbnailThread(CqvScanFrame* frame, bool jobManager)
+    : CqvScanFrameWorkThread(frame), mJobManager(jobManager)
+{
+    setObjectName(QStringLiteral("CqvCreateThumbnailThread_") + (frame ? frame->getName() : QString())
+        + QLatin1Char('_') + QString::number(jobManager ? 1 : 0));
+    if (!frame) return;
+    if (jobManager)
+        connect(this, &CqvScanFrameWorkThread::signalWorkDone, frame, &CqvScanFrame::slotJMThumbnailCreationFinished,
+            Qt::QueuedConnection);
+    else
+        connect(this, &CqvScanFrameWorkThread::signalWorkDone, frame,
+            &CqvScanFrame::slotHistoryThumbnailCreationFinished, Qt::QueuedConnection);
+}
+
+CqvCreateThumbnailThread::~CqvCreateThumbnailThread()
+{
+    wait();
+}
+
+void CqvCreateThumbnailThread::run()
+{
+    // The renderers keep their result in the frame; the copy they return is not needed here.
+    if (mFrame) {
+        if (mJobManager)
+            mFrame->makeJobManagerThumbnail(70, mRequest.rect, true);
+        else
+            mFrame->makeHistoryThumbnail(mRequest.rect);
+    }
+    emit signalWorkDone();
+}

@@ -57,3 +57,34 @@ private:
     int mBorder = 0;
     std::atomic<bool> mIdle {true};
 };
+
+// One thumbnail request: the part of the frame in preview pixels (all zero: the whole frame)
+// and the job-list row or undo-stack index the thumbnail is for.
+struct SqvThumbnailRequest
+{
+    CqvRect rect;
+    int index = -1;
+};
+
+// Renders one of the frame's two thumbnails off the main thread: the job manager's (the
+// renderer stores it in the frame) or the history's. The frame sets the request up before
+// start and reads the index back after signalWorkDone.
+class CqvCreateThumbnailThread : public CqvScanFrameWorkThread
+{
+    Q_OBJECT
+
+public:
+    CqvCreateThumbnailThread(CqvScanFrame* frame, bool jobManager);
+    ~CqvCreateThumbnailThread() override;
+
+    void setup(const SqvThumbnailRequest& request) { mRequest = request; }
+    int getIndex() const { return mRequest.index; }
+    bool isJobManagerKind() const { return mJobManager; }
+
+protected:
+    void run() override;
+
+private:
+    SqvThumbnailRequest mRequest;
+    const bool mJobManager;
+};

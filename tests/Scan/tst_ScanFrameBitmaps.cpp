@@ -352,3 +352,72 @@ TEST(ScanFrameBitmaps, TheScaledValidBitmapHoldsTheFilledRows)
             EXPECT_EQ(NqvTestBitmaps::pixel(typed, x, y)[1], y) << x << "," << y;
         }
 }
+
+// The exact preview's whole-frame result: the newest run wins, a taken result is the taker's
+// until it comes back, and one that was replaced meanwhile is deleted on its return.
+TEST(ScanFrameBitmaps, FullAreaResultsKeepTheNewestRunAndSurviveATake)
+{
+    auto frame = makeFrame(CqvRotatedRectD(1, 1, 3, 4, 0));
+    auto result = [](qint64 runTime, double value) {
+        auto bitmap = NqvTestBitmaps::makeBitmap<RGB16>(4, 3, EqvColorMode(3));
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 4; ++x) NqvTestBitmaps::pixel(*bitmap, x, y) = NqvTestBitmaps::pixelOf<RGB16>({value, double(x), double(y)});
+        bitmap->setResolutionUnchecked(qMakePair(300.0, 300.0));
+        bitmap->setModificationTime(runTime);
+        return bitmap;
+    };
+    auto storedValue = [&] {
+        std::unique_ptr<CqvBitmapBase> block(frame->copyFullAreaResultBlock(CqvRect(1, 1, 3, 2)));
+        return block ? int(NqvTestBitmaps::pixel(static_cast<CqvBitmapT<RGB16>&>(*block), 0, 0)[0]) : -1;
+    };
+    EXPECT_EQ(frame->copyFullAreaResultBlock(CqvRect(0, 0, 1, 1)), nullptr);
+    EXPECT_EQ(frame->getFullAreaResultResolution(), qMakePair(0.0, 0.0));
+    EXPECT_EQ(frame->takeFullAreaResult(), nullptr);
+
+    struct Case
+    {
+        const char* name;
+        qint64 runTime;
+        double value;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"the first result", 20, 1, true},
+        {"an older run", 10, 2, false},
+        {"the same run", 20, 3, false},
+        {"a later run", 30, 4, true},
+        {"an unknown run time", 0, 5, true},
+        {"after an unknown run time", 5, 6, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(frame->keepFullAreaResult(*result(c.runTime, c.value)), c.kept) << c.name;
+        EXPECT_EQ(storedValue(), c.kept ? int(c.value) : storedValue()) << c.name;
+    }
+    EXPECT_EQ(storedValue(), 6);
+    EXPECT_EQ(frame->getFullAreaResultResolution(), qMakePair(300.0, 300.0));
+    std::unique_ptr<CqvBitmapBase> block(frame->copyFullAreaResultBlock(CqvRect(1, 1, 3, 2)));
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(NqvTestBitmaps::pixel(static_cast<CqvBitmapT<RGB16>&>(*block), 1, 0),
+        NqvTestBitmaps::pixelOf<RGB16>({6, 2, 1}));
+
+    // Taken and given back unchanged: the frame keeps it.
+    CqvBitmapBase* taken = frame->takeFullAreaResult();
+    ASSERT_NE(taken, nullptr);
+    frame->dropFullAreaResult();
+    EXPECT_FALSE(frame->hasFullAreaResult());
+    // Dropped while taken: the taker still holds a whole bitmap and deletes it on return.
+    EXPECT_EQ(NqvTestBitmaps::pixel(static_cast<CqvBitmapT<RGB16>&>(*taken), 0, 0)[0], 6);
+    frame->returnFullAreaResult(taken);
+
+    ASSERT_TRUE(frame->keepFullAreaResult(*result(40, 7)));
+    taken = frame->takeFullAreaResult();
+    frame->returnFullAreaResult(taken);
+    EXPECT_EQ(storedValue(), 7) << "the result given back is still the frame's";
+    taken = frame->takeFullAreaResult();
+    // Replaced twice while taken: the taker's bitmap survives, the one in between is the frame's.
+    ASSERT_TRUE(frame->keepFullAreaResult(*result(50, 8)));
+    ASSERT_TRUE(frame->keepFullAreaResult(*result(60, 9)));
+    EXPECT_EQ(NqvTestBitmaps::pixel(static_cast<CqvBitmapT<RGB16>&>(*taken), 0, 0)[0], 7);
+    frame->returnFullAreaResult(taken);
+    EXPECT_EQ(storedValue(), 9);
+}

@@ -226,7 +226,8 @@ TEST_F(CqvFrameListTest, limitThatMissesTheFrameGivesTheStoredThumbnail)
     const bool quadratic = options.getJobManagerQuadraticThumbnails();
     options.slotSetJobManagerQuadraticThumbnails(false);
     std::unique_ptr<CqvScanFrame> frame(namedFrame(QStringLiteral("limit")));
-    frame->setThumbnail(QImage(3, 3, QImage::Format_ARGB32));
+    // Without a preview area the kept job-manager thumbnail is the placeholder of that edge.
+    frame->makeJobManagerThumbnail(3, CqvRect(), false);
     const std::unique_ptr<CqvBitmapBase> bitmap(halfAndHalf());
     EXPECT_EQ(frame->renderSquareImage(bitmap.get(), 70, 0, false, CqvRect(100, 100, 120, 120), true).size(), QSize(3, 3));
     EXPECT_EQ(frame->renderSquareImage(bitmap.get(), 70, 0, false, CqvRect(), true).size(), QSize(70, 46));

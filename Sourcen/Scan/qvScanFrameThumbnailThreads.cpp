@@ -1,0 +1,121 @@
+// The frame's thumbnail threads, its immediate history thumbnail and its image-automatics
+// calculators. Everything here runs on the main thread; the threads only render.
+
+#include "Scan/qvImageAutomaticsCalculator.h"
+#include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameWorkThread.h"
+
+namespace {
+// The preview area's job-list index of a frame that has no entry there.
+constexpr int kNotInJobList = -3;
+constexpr int kJobManagerSlot = 0;
+constexpr int kHistorySlot = 1;
+} // namespace
+
+void CqvScanFrame::startThumbnailThread(const SqvThumbnailRequest& request, int slot)
+{
+    if (mClosing || slot < kJobManagerSlot || slot > kHistorySlot) return;
+    // The threads render at the ratio the screen gives on this thread.
+    screenPixelRatio();
+    CqvCreateThumbnailThread*& thread = mThumbnailThreads[slot];
+    if (!thread) {
+        thread = new CqvCreateThumbnailThread(this, slot == kJobManagerSlot);
+        thread->setParent(this);
+    }
+    if (thread->isRunning()) {
+        mThumbnailPendingRequests[slot] = request;
+        mThumbnailPending[slot] = true;
+        return;
+    }
+    thread->setup(request);
+    thread->start(QThread::InheritPriority);
+}
+
+void CqvScanFrame::slotJMThumbnailCreationFinished()
+{
+    CqvCreateThumbnailThread* thread = mThumbnailThreads[kJobManagerSlot];
+    if (!thread) return;
+    // The thread has emitted its last signal; its run() returns at once.
+    thread->wait();
+    if (!mClosing) giveJobManagerThumbnailToGlobalFrameList(thread->getIndex(), getJobManagerThumbnail());
+    if (mThumbnailPending[kJobManagerSlot]) {
+        mThumbnailPending[kJobManagerSlot] = false;
+        startThumbnailThread(mThumbnailPendingRequests[kJobManagerSlot], kJobManagerSlot);
+    }
+}
+
+void CqvScanFrame::slotHistoryThumbnailCreationFinished()
+{
+    CqvCreateThumbnailThread* thread = mThumbnailThreads[kHistorySlot];
+    if (!thread) return;
+    thread->wait();
+    if (mThumbnailPending[kHistorySlot]) {
+        mThumbnailPending[kHistorySlot] = false;
+        startThumbnailThread(mThumbnailPendingRequests[kHistorySlot], kHistorySlot);
+    }
+}
+
+void CqvScanFrame::requestJobManagerThumbnail(const CqvRect& rect)
+{
+    if (!mPreviewArea) return;
+    const int index = globalFrameListIndex();
+    if (index != kNotInJobList) startThumbnailThread(SqvThumbnailRequest {rect, index}, kJobManagerSlot);
+}
+
+void CqvScanFrame::requestHistoryThumbnail(bool force)
+{
+    if (!force && !mHistThumbWanted) return;
+    if (mUndoStack.count() > 0)
+        startThumbnailThread(SqvThumbnailRequest {CqvRect(), mUndoStack.count() - 1}, kHistorySlot);
+    else
+        mInitialHistThumbWanted = true;
+}
+
+QImage CqvScanFrame::makeHistoryThumbnailNow(const CqvRect& rect, int index)
+{
+    if (!mPreviewArea || isIT8Frame()) return QImage();
+    if (index < 0) return makeHistoryThumbnail(rect);
+    startThumbnailThread(SqvThumbnailRequest {rect, index}, kHistorySlot);
+    return QImage();
+}
+
+void CqvScanFrame::makeInitialHistoryThumbnail(const CqvRect& rect)
+{
+    if (!mInitialHistThumbWanted) return;
+    mThumbnail = makeHistoryThumbnailNow(rect, -1);
+    if (!mThumbnail.isNull()) mInitialHistThumbWanted = false;
+}
+
+void CqvScanFrame::deleteThumbnailThreads()
+{
+    for (int slot : {kJobManagerSlot, kHistorySlot}) {
+        CqvCreateThumbnailThread* thread = nullptr;
+        std::swap(thread, mThumbnailThreads[slot]);
+        mThumbnailPending[slot] = false;
+        if (!thread) continue;
+        thread->disconnect(this);
+        thread->wait();
+        delete thread;
+    }
+}
+
+CqvImageAutomaticsCalculator* CqvScanFrame::startImageAutomatics(int kind)
+{
+    if (!mPreviewArea) return nullptr;
+    mCalculators.removeAll(nullptr);
+    auto* calculator = new CqvImageAutomaticsCalculator(this, kind);
+    mCalculators.append(calculator);
+    calculator->start(QThread::InheritPriority);
+    return calculator;
+}
+
+void CqvScanFrame::stopImageAutomatics()
+{
+    // A calculator reads the frame on its thread; the frame does not go before it is done.
+    for (const QPointer<CqvImageAutomaticsCalculator>& calculator : mCalculators) {
+        if (!calculator) continue;
+        calculator->cancel();
+        calculator->wait();
+    }
+    mCalculators.clear();
+}
