@@ -4,19 +4,31 @@
 #include "Base/qvSingleton.h"
 #include "Control/qvControl.h"
 #include "Control/qvFilterBase.h"
+#include "Control/qvHelpHandler.h"
+#include "Control/qvMovieHandler.h"
 #include "Control/qvPanelHelpers.h"
 #include "Control/qvParameterSaveMenu.h"
 #include "Control/qvSignalForwardingWidget.h"
 #include "Options/qvFilterOptions.h"
+#include "Widgets/qvHelpButton.h"
+#include "Widgets/qvMovieButton.h"
 
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QToolButton>
 
-CqvFilterInterfaceBase::CqvFilterInterfaceBase(CqvFilterBase* filter) : QObject(nullptr), m_filter(filter) { }
+CqvFilterInterfaceBase::CqvFilterInterfaceBase(CqvFilterBase* filter)
+    : QObject(nullptr), m_movieHandler(new CqvMovieHandler), m_helpHandler(new CqvHelpHandler), m_filter(filter)
+{ }
 
 // The settings widget belongs to the dock that shows it.
-CqvFilterInterfaceBase::~CqvFilterInterfaceBase() = default;
+CqvFilterInterfaceBase::~CqvFilterInterfaceBase()
+{
+    delete m_movieHandler;
+    m_movieHandler = nullptr;
+    delete m_helpHandler;
+    m_helpHandler = nullptr;
+}
 
 void CqvFilterInterfaceBase::logNotImplemented(const char* operation) const
 {
@@ -196,6 +208,8 @@ QWidget* CqvFilterInterfaceBase::finishSettingsWidget(QAbstractButton* expertTog
         m_presetsMenu = presetsMenu ? presetsMenu : new CqvParameterSaveMenu(m_filter->getControlId(), this);
         presetsButton->setMenu(m_presetsMenu->getMenu(m_settingsWidget, presetLevel));
     }
+    m_movieHandler->registerMovieButton(m_settingsWidget->findChild<CqvMovieButton*>());
+    m_helpHandler->registerHelpButton(m_settingsWidget->findChild<CqvHelpButton*>());
     connect(this, &CqvFilterInterfaceBase::signalUpdate, m_settingsWidget,
         &CqvSignalForwardingWidget::signalFilterUpdateFromUi);
     updateFromFilter();

@@ -13,6 +13,8 @@
 
 class CqvControl;
 class CqvFilterBase;
+class CqvHelpHandler;
+class CqvMovieHandler;
 class CqvParameterSaveMenu;
 class CqvSignalForwardingWidget;
 class QAbstractButton;
@@ -29,8 +31,8 @@ class QWidget;
 // sees a parameter change; a run in progress is cancelled first and the change's signalUpdate
 // starts the next one.
 //
-// Tutorial-movie and help buttons get their handlers from the application shell; until it
-// provides them, panels leave the buttons alone.
+// The panel's tutorial-movie and help buttons (the first CqvMovieButton and CqvHelpButton of
+// its settings widget) are taken over by the panel's own movie and help handlers.
 class CqvFilterInterfaceBase : public QObject
 {
     Q_OBJECT
@@ -46,6 +48,8 @@ public:
     bool isUserInteractionAllowed() const { return m_allowUserInteraction; }
     bool isPrescanRunning() const { return m_prescanRunning; }
     CqvParameterSaveMenu* getPresetsMenu() const { return m_presetsMenu; }
+    CqvMovieHandler* getMovieHandler() const { return m_movieHandler; }
+    CqvHelpHandler* getHelpHandler() const { return m_helpHandler; }
 
     // The entries of the set whose keys acceptsParameterKey takes: the output-format keys of a
     // run never enter the undo history.
@@ -108,13 +112,16 @@ protected:
     CqvSignalForwardingWidget* beginSettingsWidget();
     // Second half: the expert toggle (may be null), the presets menu on the tool button (none
     // without a button; `presetsMenu` null makes the standard menu) for the preset level, the
-    // update forwarding and updateFromFilter. Returns the widget.
+    // movie and help buttons to their handlers, the update forwarding and updateFromFilter.
+    // Returns the widget.
     QWidget* finishSettingsWidget(QAbstractButton* expertToggle, QToolButton* presetsButton,
         int presetLevel = -1, CqvParameterSaveMenu* presetsMenu = nullptr);
 
 private:
     void logNotImplemented(const char* operation) const;
 
+    CqvMovieHandler* m_movieHandler = nullptr;
+    CqvHelpHandler* m_helpHandler = nullptr;
     bool m_allowUserInteraction = false;
     bool m_prescanRunning = false;
     CqvParameterSaveMenu* m_presetsMenu = nullptr;

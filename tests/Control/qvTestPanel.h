@@ -3,6 +3,8 @@
 #include "Control/qvFilterInterfaceBase.h"
 #include "Control/qvParameterSaveMenu.h"
 #include "Control/qvSignalForwardingWidget.h"
+#include "Widgets/qvHelpButton.h"
+#include "Widgets/qvMovieButton.h"
 #include "qvTestFilter.h"
 
 #include <QtCore/QPoint>
@@ -67,6 +69,8 @@ public:
     QCheckBox* expert = nullptr;
     QLabel* expertLabel = nullptr;
     QToolButton* presets = nullptr;
+    CqvHelpButton* help = nullptr;
+    CqvMovieButton* movie = nullptr;
 
     void updateFromFilter() override { ++fromFilter; }
     void updatePreviewMode() override { ++previewModes; }
@@ -82,6 +86,12 @@ public:
         presets = new QToolButton(widget);
         layout->addWidget(expertLabel);
         layout->addWidget(presets);
+        help = new CqvHelpButton(widget);
+        help->setHelpKey(QStringLiteral("GuideUSM"));
+        movie = new CqvMovieButton(widget);
+        movie->setMovieKey(QStringLiteral("MovieUSM"));
+        layout->addWidget(help);
+        layout->addWidget(movie);
         return finishSettingsWidget(expert, presets);
     }
 

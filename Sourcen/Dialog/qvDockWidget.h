@@ -1,0 +1,105 @@
+#pragma once
+
+#include "Dialog/qvBaseDockWidget.h"
+
+class QAbstractButton;
+class QAction;
+
+// The full dock of a tool or filter panel: the title bar's expand, activation, float and close
+// buttons, the expert button found in the panel, marking (the dock whose parameters the preview
+// shows) and the floating rules. Activation, expansion, closing and resets are reported
+// through the signals; receivers tell dialogs of the same name apart by the dialog index.
+class CqvDockWidget : public CqvBaseDockWidget
+{
+    Q_OBJECT
+
+public:
+    CqvDockWidget(const QString& name, const QString& title, QWidget* panel, int order, bool expanded,
+        bool canBeActivated, bool active, int index, bool floatable, bool closable, bool defaultMode,
+        CqvScanFrame* frame, QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags(),
+        const QIcon& icon = QIcon(), bool withFloatButton = true, bool withExpandButton = true,
+        QWidget* layerWidget = nullptr);
+    ~CqvDockWidget() override;
+
+    QWidget* getLayerWidget() const override { return m_layerWidget; }
+    CqvScanFrame* getScanFrame() const override { return m_frame; }
+    int getIndex() const override { return m_index; }
+    bool canBeActivated() const override { return m_activateAction != nullptr; }
+    bool isExpanded() const override { return m_expanded; }
+    bool isClosable() const override { return features().testFlag(QDockWidget::DockWidgetClosable); }
+    bool isDefaultMode() const override;
+    CqvDockWidget* clone(CqvScanFrame* frame) const override;
+    void setActive(bool active) override;
+    void setExpanded(bool expanded) override;
+    void setDefaultMode(bool defaultMode) override;
+    void setMarked(bool marked) override;
+    bool isMarked() const override;
+    QIcon getIcon() const override { return m_icon; }
+    void connectChildClicks() override;
+
+    void setMarkable(bool markable) { m_markable = markable; }
+    bool isActive() const { return m_active; }
+    bool isAutoActivateSuppressed() const { return m_autoActivateSuppressed; }
+    void setAutoActivateSuppressed(bool suppressed) { m_autoActivateSuppressed = suppressed; }
+    bool isExpertButtonChecked() const;
+    QAbstractButton* getExpertButton() const { return m_expertButton; }
+    // A panel that is a CqvSignalForwardingWidget switches the dock on when the user changes it.
+    void connectAutoActivate();
+    void relayout();
+    void toggleExpanded();
+    // The nearest scroll area around `widget` cross-fades its content change.
+    void fadeEnclosingScrollArea(QWidget* widget);
+
+signals:
+    void signalActiveSetTo(bool active, int index);
+    void signalIsExpanding(QString name, int index);
+    void signalResetFilterParameter(QString name, int index, CqvScanFrame* const frame);
+    void signalShowFilterParameterInPreview(QString name, int index, CqvScanFrame* const frame);
+    void signalResetShowiQLRWarning();
+
+public slots:
+    void slotClose() override;
+    void slotCloseByUser();
+    void slotSetActiveSilent(QString name, int index, bool active);
+    void slotUpdateWidget();
+    void slotSetExpand();
+    void slotHandleMousePressEvent();
+    void slotTopLevelChanged(bool floating);
+    void slotToggleActive();
+
+private slots:
+    void slotSetFloating();
+    void slotAdaptFloatAction(bool isFloating);
+    void slotAdaptForExpertMode(bool expert);
+    void slotAutoActivateRequested();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void updateContent();
+    void updateActiveIcon();
+    void findExpertButton();
+    void emitShowFilterParameter();
+    void unmarkSiblingDockWidgets();
+
+    QAction* m_expandAction = nullptr;
+    QAction* m_activateAction = nullptr;
+    QAction* m_floatAction = nullptr;
+    QAction* m_closeAction = nullptr;
+    QAbstractButton* m_expertButton = nullptr;
+    QIcon m_expandIcon, m_collapseIcon, m_floatIcon, m_dockIcon, m_closeIcon, m_activeIcon, m_inactiveIcon;
+    QString m_expandTip, m_collapseTip, m_floatTip, m_dockTip, m_closeTip, m_activeTip, m_inactiveTip;
+    bool m_expanded = true;
+    bool m_closable = true;
+    bool m_canBeActivated = false;
+    bool m_floatable = true;
+    bool m_defaultMode = true;
+    bool m_active = false;
+    int m_index = 0;
+    bool m_markable = false;
+    bool m_autoActivateSuppressed = false;
+    CqvScanFrame* m_frame = nullptr;
+    QWidget* m_layerWidget = nullptr;
+    QIcon m_icon;
+};

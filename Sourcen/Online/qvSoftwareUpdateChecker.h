@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QtCore/QLocale>
+#include <QtCore/QObject>
+#include <QtCore/QString>
+
+// The automatic software-update check of the welcome window. This program asks no update
+// service: when the window is shown the checker answers at once that no update is available.
+class CqvSoftwareUpdateChecker : public QObject
+{
+    Q_OBJECT
+
+public:
+    CqvSoftwareUpdateChecker(
+        const QString& requestParameters, const QLocale& locale, int deviceIdentifier, QObject* parent = nullptr);
+
+    // Emits signalGotHTTPAnswer() from the event loop, as an answer would arrive.
+    void windowShown();
+    bool isUpdateAvailable() const { return false; }
+
+signals:
+    void signalGotHTTPAnswer();
+
+private:
+    QString m_requestParameters;
+    QLocale m_locale;
+    int m_deviceIdentifier = 0;
+};

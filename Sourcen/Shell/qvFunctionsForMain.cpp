@@ -1,0 +1,357 @@
+#include "Shell/qvFunctionsForMain.h"
+
+#include "Base/qvLogFile.h"
+#include "Base/qvParameterSet.h"
+#include "Base/qvPreferences.h"
+#include "Base/qvQString.h"
+#include "Base/qvScannerIdentifier.h"
+#include "Base/qvSingleton.h"
+#include "Base/qvSystem.h"
+#include "Control/qvTaskControl.h"
+#include "Control/qvTcpSocket.h"
+#include "Dialog/qvDlg_DatabaseViewer.h"
+#include "Dialog/qvGuiHelpers.h"
+#include "Dialog/qvMainWindow.h"
+#include "Dialog/qvPreferenceFileRemover.h"
+#include "Dialog/qvSharedMetaTypes.h"
+#include "Dialog/qvSingleApplicationChecker.h"
+#include "Files/qvFilePathList.h"
+#include "Filters/qvMainEventFilterHandler.h"
+#include "Filters/qvTonaquistProfileList.h"
+#include "Options/qvFilterOptions.h"
+#include "Render/qvCursors.h"
+#include "Scanner/qvScannerList.h"
+#include "Shell/qvWelcomeWindow.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QEventLoop>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QRegularExpression>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QIcon>
+#include <QtGui/QScreen>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QSplashScreen>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleFactory>
+
+#include <memory>
+
+namespace {
+const QString kServerName = QStringLiteral("RAZAvodad");
+const QString kDisplayName = QStringLiteral("Velmora RIR 8");
+const QString kScannerScheme = QStringLiteral("scnr:");
+const QString kRawImportPath = QStringLiteral("scnr:Varnel");
+constexpr int kStartupFailed = 1;
+const QSize kSplashSize(635, 490);
+const QString kProductFolder = QStringLiteral("Quillmoor Labs/Velmora 8");
+
+void writeSettingsGroup(const char* group, const CqvParameterSet& set)
+{
+    CqvSingleton<CqvPreferences>::instance().writeGroup(group, set, true, 0);
+}
+
+// The display name of the available scanner whose device name occurs in the path; the last
+// such scanner when several do, empty when none does.
+QString scannerNameOfPath(const QString& devicePath)
+{
+    QString name;
+    for (const CqvScannerInfo& scanner : CqvSingleton<CqvScannerList>::instance().getAvailableScanners())
+        if (!scanner.deviceName.isEmpty() && devicePath.contains(scanner.deviceName, Qt::CaseSensitive))
+            name = scanner.displayName;
+    return name;
+}
+
+int storedLanguage(int fallback)
+{
+    const CqvParameterSet group = CqvSingleton<CqvPreferences>::instance().readGroup("LanguageInformation");
+    if (!group.contains("PrefsLanguage")) return fallback;
+    CqvQString value;
+    group.getValue("PrefsLanguage", value);
+    return int(valueTokenToInt(value, 0));
+}
+
+void showStartError(const QString& text)
+{
+    showMessageBox(nullptr, QObject::tr("Error"), text, QString(), QLatin1String(kWarningIconPath));
+}
+
+void applyWidgetStyle()
+{
+    QString name = QStringLiteral("fusion");
+    for (const QString& key : QStyleFactory::keys())
+        if (key.contains(QLatin1String("cleanlooks"), Qt::CaseInsensitive)) {
+            name = key;
+            break;
+        }
+    if (QStyle* style = QStyleFactory::create(name)) QApplication::setStyle(style);
+}
+
+// One pass of the restart loop for the chosen device. The preview manager's pass takes its
+// place at the merge; until then the program shows its main window base with the chosen
+// device, and a second start brings it to the front. True when a restart was requested.
+bool runDevicePass(const QString& devicePath, bool removeScannerPrefs, CqvSingleApplicationChecker* checker,
+    QSplashScreen* splash)
+{
+    NqvSystem::setImageFileMode(devicePath == kRawImportPath);
+    // The preview manager does this at its start; it is done here until the manager comes.
+    if (removeScannerPrefs) removeScannerSpecificFiles(devicePath.mid(5).replace(QLatin1Char('.'), QLatin1Char('_')));
+    CqvMainWindow window(QStringLiteral("Velmora8_mainWindow"));
+    window.setWindowTitle(QStringLiteral("Velmora 8"));
+    auto* device = new QLabel(QObject::tr("Image source: %1").arg(scannerNameOfPath(devicePath)), &window);
+    device->setObjectName(QStringLiteral("device_LBL"));
+    device->setAlignment(Qt::AlignCenter);
+    window.setCentralWidget(device);
+    if (!window.restoreGeometryAndState()) window.resize(1024, 700);
+    if (checker)
+        QObject::connect(checker, &CqvApplicationServer::signalShowAndRaise, &window, [&window] {
+            window.showNormal();
+            window.raise();
+            window.activateWindow();
+        });
+    window.show();
+    if (splash) splash->finish(&window);
+    QApplication::exec();
+    return false;
+}
+} // namespace
+
+bool checkLaunchArguments(const QStringList& arguments)
+{
+    const QRegularExpression pattern(QStringLiteral("--from|--auto-scan"), QRegularExpression::CaseInsensitiveOption);
+    int kind = EqvLauncherNone;
+    for (const QString& argument : arguments) {
+        if (!pattern.match(argument).hasMatch()) continue;
+        if (argument.startsWith(QLatin1String("--from-photoshop"), Qt::CaseInsensitive)) {
+            if (argument.endsWith(QLatin1String("x86"), Qt::CaseInsensitive)) kind = EqvLauncherImageEditor32;
+            else if (argument.endsWith(QLatin1String("x64"), Qt::CaseInsensitive)) kind = EqvLauncherImageEditor64;
+            else kind = EqvLauncherImageEditor;
+        } else if (argument == QLatin1String("--from-twain")) {
+            kind = EqvLauncherTwain;
+        } else if (argument == QLatin1String("--auto-scan")) {
+            kind = EqvLauncherAutoScan;
+        }
+        break;
+    }
+    CqvSingleton<CqvFilterOptions>::instance().setLauncherKind(kind);
+    return true;
+}
+
+void qtMessageHandler(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    QString prefix;
+    switch (type) {
+    case QtDebugMsg:
+        prefix = QStringLiteral("qDebug: ");
+        break;
+    case QtWarningMsg:
+        if (message.contains(QLatin1String("libpng warning: iCCP: known incorrect sRGB profile"))) return;
+        prefix = QStringLiteral("qWarning: ");
+        break;
+    case QtCriticalMsg:
+        prefix = QStringLiteral("qCritical: ");
+        break;
+    case QtFatalMsg:
+        prefix = QStringLiteral("qFatal: ");
+        break;
+    default:
+        prefix = QStringLiteral("UNKNOWN MSG.TYPE(!): ");
+        break;
+    }
+    CqvSingleton<CqvLogFile>::instance().writeLine(prefix + message);
+}
+
+void setUpApplication()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Quillmoor Labs"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("quillmoor.example"));
+    QCoreApplication::setApplicationName(QStringLiteral("VelmoraHDR8"));
+    qApp->installEventFilter(&CqvSingleton<CqvMainEventFilterHandler>::instance());
+    qInstallMessageHandler(qtMessageHandler);
+    QFile styleSheet(QStringLiteral(":/qv8style.qss"));
+    if (styleSheet.open(QIODevice::ReadOnly))
+        qApp->setStyleSheet(QString::fromUtf8(styleSheet.readAll()));
+    else
+        qvDebug("Error: Could not open qss file.");
+    QPalette palette = QApplication::palette();
+    palette.setBrush(QPalette::Window, QBrush(QColor(227, 227, 227), Qt::SolidPattern));
+    QApplication::setPalette(palette);
+    registerSharedMetaTypes();
+    registerLogOpenFailureBox();
+    registerPanelMessageBoxes();
+    registerDatabaseViewer();
+    CqvTonaquistProfileList& profiles = CqvSingleton<CqvTonaquistProfileList>::instance();
+    profiles.loadProfiles();
+    // A new user's folder is empty: the installed profiles serve until the user has his own.
+    const QString installed = installedOrUserTonaquistFolder();
+    if (installed != plainFilePath(NqvSystem::getTonaquistFolder())) profiles.loadProfilesFrom(installed);
+}
+
+bool prepareAutoScanStart(int& deviceIdentifier, QString& devicePath, QLocale& locale)
+{
+    deviceIdentifier = 0;
+    const CqvParameterSet stored = CqvSingleton<CqvPreferences>::instance().readGroup("ScannerInformation");
+    CqvQString path, name;
+    stored.getValue("PrefsScannerFileName", path);
+    stored.getValue("PrefsScannerName", name);
+    devicePath = path.toQString();
+    bool found = false;
+    const auto entries = CqvSingleton<CqvFilePathList>::instance().getScannerFileList(
+        kScannerScheme, CqvSingleton<CqvScannerList>::instance().getAvailableScanners());
+    for (const auto& entry : entries) found = found || entry.second == name.toQString();
+    if (!found) {
+        CqvSingleton<CqvTcpSocket>::instance().sendMessage(
+            3, QStringLiteral("Scanner not found. Please check if device is connected and turned on."), true);
+        return false;
+    }
+    int identifier = 0;
+    if (CqvWelcomeWindow::readDeviceIdentifier(devicePath, &identifier)) deviceIdentifier = identifier;
+    locale = translateQApp(storedLanguage(QLocale::English));
+    return true;
+}
+
+bool runWelcomeStep(int& deviceIdentifier, QString& devicePath, QLocale& locale, bool& removeScannerPrefs)
+{
+    if (CqvSingleton<CqvFilterOptions>::instance().isAutoScanLaunch()) {
+        removeScannerPrefs = false;
+        return prepareAutoScanStart(deviceIdentifier, devicePath, locale);
+    }
+    auto window = std::make_unique<CqvWelcomeWindow>();
+    window->setCursor(getCursor(1, 0));
+    window->show();
+    QEventLoop loop;
+    QObject::connect(window.get(), &CqvWelcomeWindow::signalClose, &loop, &QEventLoop::quit);
+    loop.exec();
+    const bool started = window->isStarted();
+    if (started) {
+        deviceIdentifier = window->deviceIdentifier();
+        removeScannerPrefs = window->removeScannerPreferences();
+        window->detachUpdateChecker();
+    }
+    devicePath = window->currentDeviceData().toString();
+    locale = window->locale();
+    CqvParameterSet language;
+    language.setValue("PrefsLanguage", int(locale.language()));
+    writeSettingsGroup("LanguageInformation", language);
+    window->close();
+    window.reset();
+    CqvParameterSet scanner;
+    const QString name = scannerNameOfPath(devicePath);
+    if (!name.isEmpty()) scanner.setValue("PrefsScannerName", name);
+    scanner.setValue("PrefsScannerFileName", devicePath);
+    writeSettingsGroup("ScannerInformation", scanner);
+    return started;
+}
+
+bool reportScannerStartProblem(const QString&, int vendorCode, int familyCode, const QLocale&)
+{
+    if (vendorCode != 0 || familyCode != 0) return true;
+    showStartError(QObject::tr("There was a problem starting your scanner.\nPlease make sure your drivers are "
+                               "installed correctly.\nExiting now..."));
+    return false;
+}
+
+int countFolderEntries(const QString& folder)
+{
+    // An empty path would be the working folder.
+    if (folder.isEmpty()) return 0;
+    QDir dir(folder);
+    if (!dir.exists()) return 0;
+    return int(dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System).size());
+}
+
+QString installedDataFolder(const QString& relativePath)
+{
+    QString dirs = qEnvironmentVariable("XDG_DATA_DIRS");
+    if (dirs.isEmpty()) dirs = QStringLiteral("/usr/local/share:/usr/share");
+    for (const QString& dir : dirs.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+        const QString folder = QDir(dir).filePath(relativePath);
+        if (QFileInfo(folder).isDir()) return folder;
+    }
+    return QString();
+}
+
+QString installedOrUserTonaquistFolder()
+{
+    const QString installed = installedDataFolder(kProductFolder + QStringLiteral("/Tonaquist"));
+    return countFolderEntries(installed) > 2 ? installed : plainFilePath(NqvSystem::getTonaquistFolder());
+}
+
+bool checkInstallationFolders()
+{
+    // Shipped data is installed for every user; a new user's own folders start empty.
+    const bool examples = countFolderEntries(installedDataFolder(kProductFolder + QStringLiteral("/Examples"))) > 2
+        || countFolderEntries(plainFilePath(NqvSystem::getExamplesFolder())) > 2;
+    if (examples && countFolderEntries(installedOrUserTonaquistFolder()) > 2) return true;
+    showStartError(QObject::tr("Important folders are missing, Velmora is not installed correctly.\nPlease "
+                               "reinstall, exiting now!"));
+    return false;
+}
+
+QSplashScreen* showStartupSplash()
+{
+    const QString folder = plainFilePath(NqvSystem::getImagesFolder()).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QString file = QStringLiteral("%1/%2.png").arg(folder, QStringLiteral("loader_splash"));
+    QPixmap pixmap;
+    if (QFileInfo::exists(file)) {
+        QScreen* screen = QGuiApplication::primaryScreen();
+        if (screen && screen->devicePixelRatio() > 1.0)
+            pixmap = QIcon(file).pixmap(kSplashSize, QIcon::Normal, QIcon::Off);
+        else
+            pixmap = QPixmap(file, "PNG").scaled(kSplashSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    } else {
+        pixmap = QIcon(QStringLiteral(":/QV8_items/Logos/loader_splash_failed.png")).pixmap(kSplashSize);
+    }
+    auto* splash = new QSplashScreen(pixmap);
+    splash->setWindowFlags(splash->windowFlags() | Qt::WindowStaysOnTopHint);
+    splash->setAttribute(Qt::WA_DeleteOnClose);
+    splash->show();
+    return splash;
+}
+
+int CqvFunctionsForMain::launchUI()
+{
+    // The checker lives until the process ends, so a second start is answered in every pass.
+    static std::unique_ptr<CqvSingleApplicationChecker> checker;
+    if (qgetenv("QMR_VELMORA_NOT_SINGLE") == "1") {
+        qvDebug("CqvFunctionsForMain::launchUI: The single application mode for Velmora is off!");
+    } else if (!QCoreApplication::arguments().contains(QStringLiteral("--skipWelcomeDialogWithScanner"))) {
+        checker = std::make_unique<CqvSingleApplicationChecker>(kServerName, kDisplayName);
+        if (!checker->isServer()) {
+            qvDebug(QStringLiteral("%1 does not start, because there is already a %1 instance running on this machine.")
+                        .arg(kDisplayName));
+            return 0;
+        }
+    }
+    setUpApplication();
+    qvDebug(QStringLiteral("Path: ") + QDir::currentPath());
+
+    int deviceIdentifier = 0;
+    QString devicePath;
+    QLocale locale;
+    bool removeScannerPrefs = false;
+    if (!runWelcomeStep(deviceIdentifier, devicePath, locale, removeScannerPrefs))
+        return CqvSingleton<CqvFilterOptions>::instance().isAutoScanLaunch() ? kStartupFailed : 0;
+    NqvMainThread::nameMainThread();
+    if (devicePath.isEmpty()) {
+        qvDebug("Log off");
+        return 0;
+    }
+    // The family table of the scanners is not part of this program yet: an unknown vendor
+    // alone decides.
+    const int vendorCode = getScannerVendorCode(quint32(deviceIdentifier) >> 16);
+    const int familyCode = 0;
+    if (!reportScannerStartProblem(devicePath, vendorCode, familyCode, locale) || !checkInstallationFolders())
+        return kStartupFailed;
+    applyWidgetStyle();
+    bool restart = true;
+    while (restart) {
+        CqvSingleton<CqvMainEventFilterHandler>::instance().setFilterDisabled(false);
+        QSplashScreen* splash = showStartupSplash();
+        restart = runDevicePass(devicePath, removeScannerPrefs, checker.get(), splash);
+    }
+    qvDebug("Log off");
+    return 0;
+}

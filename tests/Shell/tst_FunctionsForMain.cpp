@@ -1,0 +1,222 @@
+#include "Base/qvQString.h"
+#include "Base/qvSingleton.h"
+#include "Base/qvSystem.h"
+#include "Dialog/qvInstanceMessage.h"
+#include "Options/qvFilterOptions.h"
+#include "Shell/qvFunctionsForMain.h"
+
+#include "../Dialog/qvMessageBoxCloser.h"
+#include "qvTestEnv.h"
+#include "qvTestLog.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDirIterator>
+#include <QtCore/QProcess>
+#include <QtCore/QTemporaryDir>
+#include <QtNetwork/QLocalServer>
+#include <QtNetwork/QLocalSocket>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+namespace {
+QString program()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/Velmora8_64");
+}
+
+// A fresh user for one start of the program: home, data, config and runtime folders.
+struct SqvFreshUser
+{
+    QTemporaryDir home;
+    QProcessEnvironment environment;
+    SqvFreshUser()
+    {
+        environment.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
+        environment.insert(QStringLiteral("HOME"), home.path());
+        QDir(home.path()).mkdir(QStringLiteral("run"));
+        QFile::setPermissions(home.filePath(QStringLiteral("run")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("run")));
+        environment.insert(QStringLiteral("XDG_DATA_DIRS"), QCoreApplication::applicationDirPath() + QStringLiteral("/share"));
+    }
+    QString runtime() const { return home.filePath(QStringLiteral("run")); }
+    // The program's log, found below the home folder.
+    QString log() const
+    {
+        QDirIterator it(home.path(), {QStringLiteral("LogFile.txt")}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        return it.hasNext() ? QString::fromUtf8(NqvTestEnv::readFile(it.next())) : QString();
+    }
+};
+
+void stop(QProcess& process)
+{
+    if (process.state() == QProcess::NotRunning) return;
+    process.terminate();
+    if (!process.waitForFinished(3000)) process.kill(), process.waitForFinished(3000);
+}
+} // namespace
+
+TEST(FunctionsForMain, LaunchArgumentsChooseTheLauncherKind)
+{
+    struct Case { QStringList arguments; int kind; };
+    const Case cases[] = {
+        {{QStringLiteral("Velmora8_64")}, EqvLauncherNone},
+        {{QStringLiteral("p"), QStringLiteral("--FROM-PHOTOSHOP-X64")}, EqvLauncherImageEditor64},
+        {{QStringLiteral("p"), QStringLiteral("--from-photoshop-x86")}, EqvLauncherImageEditor32},
+        {{QStringLiteral("p"), QStringLiteral("--from-photoshop")}, EqvLauncherImageEditor},
+        {{QStringLiteral("p"), QStringLiteral("--from-twain")}, EqvLauncherTwain},
+        {{QStringLiteral("p"), QStringLiteral("--FROM-TWAIN")}, EqvLauncherNone},
+        {{QStringLiteral("p"), QStringLiteral("--auto-scan"), QStringLiteral("--from-twain")}, EqvLauncherAutoScan},
+        {{QStringLiteral("p"), QStringLiteral("--from-twain"), QStringLiteral("--auto-scan")}, EqvLauncherTwain},
+        {{QStringLiteral("p"), QStringLiteral("--from-nowhere"), QStringLiteral("--from-twain")}, EqvLauncherNone},
+        {{QStringLiteral("/opt/--auto-scan/Velmora8_64"), QStringLiteral("--from-twain")}, EqvLauncherNone},
+    };
+    CqvFilterOptions& options = CqvSingleton<CqvFilterOptions>::instance();
+    for (const Case& c : cases) {
+        options.setLauncherKind(3);
+        EXPECT_TRUE(checkLaunchArguments(c.arguments));
+        EXPECT_EQ(int(options.getLauncherKind()), c.kind) << c.arguments.join(QLatin1Char(' ')).toStdString();
+    }
+}
+
+TEST(FunctionsForMain, QtMessagesReachTheLogWithTheirPrefix)
+{
+    struct Case { QtMsgType type; const char* text; const char* line; };
+    const Case cases[] = {
+        {QtDebugMsg, "one", "qDebug: one"},
+        {QtWarningMsg, "two", "qWarning: two"},
+        {QtCriticalMsg, "three", "qCritical: three"},
+        {QtInfoMsg, "four", "UNKNOWN MSG.TYPE(!): four"},
+        {QtWarningMsg, "x libpng warning: iCCP: known incorrect sRGB profile y", nullptr},
+        {QtDebugMsg, "libpng warning: iCCP: known incorrect sRGB profile", "qDebug: libpng warning: iCCP: known incorrect sRGB profile"},
+    };
+    for (const Case& c : cases) {
+        CqvLogCapture log;
+        qtMessageHandler(c.type, QMessageLogContext(), QLatin1String(c.text));
+        const QStringList lines = log.lines();
+        if (c.line) {
+            ASSERT_EQ(lines.size(), 1) << c.text;
+            EXPECT_EQ(lines.first(), QLatin1String(c.line));
+        } else {
+            EXPECT_TRUE(lines.isEmpty()) << lines.join(QLatin1Char('|')).toStdString();
+        }
+    }
+}
+
+TEST(FunctionsForMain, InstallationCheckCountsInstalledOrUserFolders)
+{
+    const QByteArray old = qgetenv("XDG_DATA_DIRS");
+    QTemporaryDir empty;
+    qputenv("XDG_DATA_DIRS", empty.path().toLocal8Bit());
+    {
+        CqvMessageBoxCloser boxes;
+        EXPECT_FALSE(checkInstallationFolders()) << plainFilePath(NqvSystem::getExamplesFolder()).toStdString() << " " << installedOrUserTonaquistFolder().toStdString();
+        EXPECT_EQ(boxes.texts, QStringList {QStringLiteral(
+            "Important folders are missing, Velmora is not installed correctly.\nPlease reinstall, exiting now!")});
+    }
+    // The install tree that the build puts beside the program.
+    qputenv("XDG_DATA_DIRS", (QCoreApplication::applicationDirPath() + QStringLiteral("/share")).toLocal8Bit());
+    EXPECT_TRUE(checkInstallationFolders());
+    EXPECT_EQ(countFolderEntries(installedOrUserTonaquistFolder()), 3);
+    qputenv("XDG_DATA_DIRS", old);
+}
+
+TEST(FunctionsForMain, UnknownVendorEndsTheStart)
+{
+    CqvMessageBoxCloser boxes;
+    EXPECT_TRUE(reportScannerStartProblem(QStringLiteral("scnr:Varnel"), 18, 0, QLocale()));
+    EXPECT_TRUE(boxes.texts.isEmpty());
+    EXPECT_FALSE(reportScannerStartProblem(QStringLiteral("scnr:x"), 0, 0, QLocale()));
+    EXPECT_EQ(boxes.texts.size(), 1);
+}
+
+TEST(StartUp, SecondStartSendsTheShowBlockAndEnds)
+{
+    SqvFreshUser user;
+    QLocalServer server;
+    ASSERT_TRUE(server.listen(user.runtime() + QStringLiteral("/RAZAvodad")));
+    QProcess second;
+    QProcessEnvironment environment = user.environment;
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    second.setProcessEnvironment(environment);
+    second.start(program(), QStringList());
+    ASSERT_TRUE(server.waitForNewConnection(5000));
+    QLocalSocket* connection = server.nextPendingConnection();
+    QByteArray received;
+    QTest::qWaitFor([&] {
+        connection->waitForReadyRead(50);
+        received += connection->readAll();
+        return received.size() >= 18;
+    }, 5000);
+    connection->write(NqvInstanceMessage::encode(QStringLiteral("done")));
+    connection->flush();
+    EXPECT_EQ(received.toHex(' '), QByteArray("00 10 00 00 00 0c 00 2d 00 2d 00 73 00 68 00 6f 00 77"));
+    EXPECT_TRUE(second.waitForFinished(5000));
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_TRUE(user.log().contains(QStringLiteral("there is already a Velmora RIR 8 instance running")));
+    stop(second);
+}
+
+TEST(StartUp, AutoScanWithoutItsScannerEndsWithAnError)
+{
+    SqvFreshUser user;
+    QProcessEnvironment environment = user.environment;
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("QMR_VELMORA_NOT_SINGLE"), QStringLiteral("1"));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(program(), {QStringLiteral("--auto-scan")});
+    EXPECT_TRUE(process.waitForFinished(20000));
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_TRUE(user.log().contains(QStringLiteral("The single application mode for Velmora is off!")));
+    stop(process);
+}
+
+TEST(StartUp, UnderXvfbTheWelcomeWindowComesUpOnceAndTheSecondStartLeaves)
+{
+    if (!NqvTestEnv::hasTool(QStringLiteral("Xvfb")) || !NqvTestEnv::hasTool(QStringLiteral("xwininfo")))
+        GTEST_SKIP() << "Xvfb and xwininfo (x11-utils) are needed";
+    // A display of our own: Xvfb tells its number once it is ready.
+    QProcess xvfb;
+    xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                           QStringLiteral("0"), QStringLiteral("1920x1080x24"), QStringLiteral("-nolisten"),
+                                           QStringLiteral("tcp")});
+    ASSERT_TRUE(xvfb.waitForReadyRead(10000));
+    const QString display = QLatin1Char(':') + QString::fromLatin1(xvfb.readLine()).trimmed();
+    SqvFreshUser user;
+    QProcessEnvironment environment = user.environment;
+    environment.insert(QStringLiteral("DISPLAY"), display);
+    // The build folder the test program lives in, for the start script.
+    environment.insert(QStringLiteral("QV_BUILD_DIR"), QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/..")).absolutePath());
+    QProcess first;
+    first.setProcessEnvironment(environment);
+    first.start(QStringLiteral("bash"), {QStringLiteral(QV_TEST_DATA_DIR "/../../scripts/run.sh")});
+    QProcess tool;
+    QProcessEnvironment toolEnvironment = QProcessEnvironment::systemEnvironment();
+    toolEnvironment.insert(QStringLiteral("DISPLAY"), display);
+    tool.setProcessEnvironment(toolEnvironment);
+    QString tree;
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        tool.start(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")});
+        tool.waitForFinished(5000);
+        tree = QString::fromLocal8Bit(tool.readAllStandardOutput());
+        return tree.contains(QStringLiteral("\"Velmora 8\""));
+    }, 20000)) << tree.toStdString();
+    QTest::qWait(500);
+    const QString screen = QStringLiteral(QV_TEST_DATA_DIR "/../../build/screens/welcome-xvfb.png");
+    QDir().mkpath(QFileInfo(screen).path());
+    tool.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), screen});
+    EXPECT_TRUE(tool.waitForFinished(20000));
+    EXPECT_TRUE(QFileInfo(screen).size() > 0);
+
+    QProcess second;
+    second.setProcessEnvironment(environment);
+    second.start(program(), QStringList());
+    EXPECT_TRUE(second.waitForFinished(2000)) << "a second start leaves at once";
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_TRUE(user.log().contains(QStringLiteral("application with server RAZAvodad already running.")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return user.log().contains(QStringLiteral("Message from client <--show>")); }, 3000));
+    EXPECT_EQ(first.state(), QProcess::Running);
+    stop(second);
+    stop(first);
+    stop(xvfb);
+}

@@ -1,0 +1,135 @@
+#include "Base/qvPreferences.h"
+#include "Base/qvSingleton.h"
+#include "Options/qvFilterOptions.h"
+#include "Shell/qvWelcomeWindow.h"
+#include "Shell/qvWelcomeWindowForm.h"
+#include "Shell/qvWelcomeWindowFrame.h"
+#include "Widgets/qvComboBox.h"
+
+#include <QtCore/QDir>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+void store(const char* group, const char* key, const QVariant& value)
+{
+    CqvParameterSet set;
+    if (value.type() == QVariant::Int) set.setValue(key, value.toInt());
+    else set.setValue(key, value.toString());
+    CqvSingleton<CqvPreferences>::instance().writeGroup(group, set, true);
+}
+
+QStringList itemTexts(const QComboBox* box)
+{
+    QStringList texts;
+    for (int i = 0; i < box->count(); ++i) texts << box->itemText(i);
+    return texts;
+}
+
+void saveScreen(QWidget* widget, const char* name)
+{
+    const QString folder = QStringLiteral(QV_TEST_DATA_DIR "/../../build/screens");
+    QDir().mkpath(folder);
+    EXPECT_TRUE(widget->grab().save(folder + QLatin1Char('/') + QLatin1String(name)));
+}
+} // namespace
+
+TEST(WelcomeWindow, ListsTheRealDevicesAndStarts)
+{
+    store("ScannerInformation", "PrefsScannerFileName", QStringLiteral("scnr:Varnel"));
+    store("LanguageInformation", "PrefsLanguage", 1);
+    CqvWelcomeWindow window;
+    const CqvWelcomeWindowForm& form = window.form();
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Velmora 8"));
+    EXPECT_TRUE(itemTexts(form.splash_device_CBB).contains(QStringLiteral("Varnel Import")));
+    EXPECT_EQ(window.currentDeviceData(), QVariant(QStringLiteral("scnr:Varnel")));
+    EXPECT_EQ(form.splash_lang_CBB->count(), 11);
+    EXPECT_EQ(form.splash_lang_CBB->currentText(), QStringLiteral("US/English"));
+    window.show();
+    QTest::qWait(50);
+    saveScreen(&window, "welcome.png");
+
+    // The page buttons reach 20 pixels beyond their column, over the content's edge.
+    EXPECT_EQ(form.welcome_PBN->width(), form.copyright_LBL->width() + 20);
+    QTest::mouseClick(form.routewiseConcept_PBN, Qt::LeftButton);
+    EXPECT_EQ(form.content_STW->currentIndex(), 1);
+
+    QSignalSpy closed(&window, &CqvWelcomeWindow::signalClose);
+    QTest::keyClick(&window, Qt::Key_Return);
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_TRUE(window.isStarted());
+}
+
+TEST(WelcomeWindow, ClosingIsNoStart)
+{
+    CqvWelcomeWindow window;
+    window.show();
+    QSignalSpy closed(&window, &CqvWelcomeWindow::signalClose);
+    window.close();
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_FALSE(window.isStarted());
+}
+
+TEST(WelcomeWindow, StoredDeviceIsPreselectedButNeverTheSimulator)
+{
+    // The real list ends with the simulator and the raw import; devices found on the machine
+    // come before them.
+    struct Case { QString stored; QString expected; };
+    const Case cases[] = {
+        {QStringLiteral("scnr:Varnel"), QStringLiteral("Varnel Import")},
+        {QStringLiteral("scnr:dummymakedummymodeldevice"), QStringLiteral("Varnel Import")},
+    };
+    for (const Case& c : cases) {
+        store("ScannerInformation", "PrefsScannerFileName", c.stored);
+        CqvWelcomeWindow window;
+        EXPECT_EQ(window.form().splash_device_CBB->currentText(), c.expected) << c.stored.toStdString();
+    }
+}
+
+TEST(WelcomeWindow, LanguageChoiceAndItsUnits)
+{
+    struct Case { int stored; QString expected; };
+    const Case cases[] = {{208, QStringLiteral("Traditional Chinese")}, {30, QStringLiteral("US/English")},
+        {42, QLocale::languageToString(QLocale::German)}};
+    for (const Case& c : cases) {
+        store("LanguageInformation", "PrefsLanguage", c.stored);
+        CqvWelcomeWindow window;
+        EXPECT_EQ(window.form().splash_lang_CBB->currentText(), c.expected) << c.stored;
+    }
+    store("LanguageInformation", "PrefsLanguage", 1);
+    CqvWelcomeWindow window;
+    CqvFilterOptions& options = CqvSingleton<CqvFilterOptions>::instance();
+    window.form().splash_lang_CBB->setCurrentIndex(window.form().splash_lang_CBB->findData(42));
+    EXPECT_EQ(options.getUnitDimension(), EqvUnitDimension_Cm);
+    EXPECT_EQ(window.locale().language(), QLocale::German);
+    window.form().splash_lang_CBB->setCurrentIndex(0);
+    EXPECT_EQ(options.getUnitDimension(), EqvUnitDimension_Inch);
+}
+
+TEST(WelcomeWindow, FontSizesFollowTheDisplayScale)
+{
+    EXPECT_EQ(CqvWelcomeWindow::fontPointSizes(1.25), (QList<int> {8, 14, 7}));
+    EXPECT_EQ(CqvWelcomeWindow::copyrightFontSize(1.25), QStringLiteral("6pt"));
+    EXPECT_EQ(CqvWelcomeWindow::fontPointSizes(1.1), (QList<int> {9, 16, 8}));
+    EXPECT_EQ(CqvWelcomeWindow::copyrightFontSize(1.1), QStringLiteral("6.81818pt"));
+}
+
+TEST(WelcomeWindowFrame, PicturePerPage)
+{
+    CqvWelcomeWindowFrame frame;
+    EXPECT_EQ(frame.currentPicture(), nullptr);
+    frame.setPage(0);
+    ASSERT_NE(frame.currentPicture(), nullptr);
+    const QImage background = frame.currentPicture()->toImage();
+    EXPECT_FALSE(background.isNull()) << "the fallback picture of the resources";
+    frame.setPage(2);
+    EXPECT_EQ(frame.currentPicture(), nullptr);
+    frame.setPage(1);
+    ASSERT_NE(frame.currentPicture(), nullptr);
+    EXPECT_EQ(frame.currentPicture()->toImage(), background) << "without pictures both pages show the fallback";
+}
