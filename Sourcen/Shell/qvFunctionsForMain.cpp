@@ -12,9 +12,10 @@
 #include "Dialog/qvDlg_DatabaseViewer.h"
 #include "Dialog/qvGuiHelpers.h"
 #include "Dialog/qvMainWindow.h"
-#include "Dialog/qvPreferenceFileRemover.h"
+#include "Dialog/qvPreviewUI.h"
 #include "Dialog/qvSharedMetaTypes.h"
 #include "Dialog/qvSingleApplicationChecker.h"
+#include "Dialog/Velmora/qvPreviewManager.h"
 #include "Files/qvFilePathList.h"
 #include "Filters/qvMainEventFilterHandler.h"
 #include "Filters/qvTonaquistProfileList.h"
@@ -89,15 +90,15 @@ void applyWidgetStyle()
     if (QStyle* style = QStyleFactory::create(name)) QApplication::setStyle(style);
 }
 
-// One pass of the restart loop for the chosen device. The preview manager's pass takes its
-// place at the merge; until then the program shows its main window base with the chosen
-// device, and a second start brings it to the front. True when a restart was requested.
-bool runDevicePass(const QString& devicePath, bool removeScannerPrefs, CqvSingleApplicationChecker* checker,
+// One pass of the restart loop for the chosen device: the preview manager of this device, its
+// scanning window, the event loop. The preview window's controller does not exist yet, so the
+// main-window base with the chosen device stands for the scanning window. True when a restart
+// was requested; `devicePath` is then the path of the next pass.
+bool runDevicePass(QString& devicePath, bool removeScannerPrefs, CqvSingleApplicationChecker* checker,
     QSplashScreen* splash)
 {
     NqvSystem::setImageFileMode(devicePath == kRawImportPath);
-    // The preview manager does this at its start; it is done here until the manager comes.
-    if (removeScannerPrefs) removeScannerSpecificFiles(devicePath.mid(5).replace(QLatin1Char('.'), QLatin1Char('_')));
+    CqvPreviewManager manager(devicePath, removeScannerPrefs, nullptr);
     CqvMainWindow window(QStringLiteral("Velmora8_mainWindow"));
     window.setWindowTitle(QStringLiteral("Velmora 8"));
     auto* device = new QLabel(QObject::tr("Image source: %1").arg(scannerNameOfPath(devicePath)), &window);
@@ -106,15 +107,15 @@ bool runDevicePass(const QString& devicePath, bool removeScannerPrefs, CqvSingle
     window.setCentralWidget(device);
     if (!window.restoreGeometryAndState()) window.resize(1024, 700);
     if (checker)
-        QObject::connect(checker, &CqvApplicationServer::signalShowAndRaise, &window, [&window] {
-            window.showNormal();
-            window.raise();
-            window.activateWindow();
-        });
+        QObject::connect(checker, &CqvApplicationServer::signalShowAndRaise, &manager,
+            &CqvPreviewManager::slotShowAndRaiseApplication);
+    manager.showMainUserInterface(nullptr);
+    manager.getPreviewUI()->setMainWidget(&window);
     window.show();
     if (splash) splash->finish(&window);
     QApplication::exec();
-    return false;
+    devicePath = manager.getSourcePath();
+    return manager.isRestartWanted();
 }
 } // namespace
 

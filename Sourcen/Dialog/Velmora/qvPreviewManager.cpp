@@ -9,6 +9,7 @@
 #include "Dialog/Velmora/qvGlobalFrameList.h"
 #include "Dialog/Velmora/qvSourceInfo.h"
 #include "Dialog/qvGuiHelpers.h"
+#include "Dialog/qvPreferenceFileRemover.h"
 #include "Dialog/qvPreviewUI.h"
 #include "Control/qvProcessBase.h"
 #include "Dialog/qvStatusWidget.h"
@@ -132,7 +133,14 @@ CqvPreviewManager::CqvPreviewManager(const QString& devicePath, bool removeFrame
 
     // 8.
     if (!setupTemp()) qvDebug("Error: Could not clean up the temporary directory");
-    Q_UNUSED(removeFrameSets)
+
+    // 9. The welcome window asked to forget this scanner's saved settings.
+    if (removeFrameSets) {
+        QString name = mDevicePath.startsWith(QLatin1String("scnr:"))
+            ? mDevicePath.mid(5)
+            : mDevicePath.mid(mDevicePath.lastIndexOf(QLatin1Char('/')) + 1);
+        removeScannerSpecificFiles(name.replace(QLatin1Char('.'), QLatin1Char('_')));
+    }
 
     // 10.
     o.loadOptions();
@@ -341,8 +349,9 @@ void CqvPreviewManager::slotSavePreviewAreaPrefs()
 void CqvPreviewManager::slotShowAndRaiseApplication()
 {
     if (QWidget* widget = mPreviewUI ? mPreviewUI->getMainWidget() : nullptr) {
-        widget->show();
+        widget->showNormal();
         widget->raise();
+        widget->activateWindow();
     }
 }
 
