@@ -205,7 +205,8 @@ bool CqvFilterRotation::translateWithoutCopy(
 {
     if (!input || !input->isLegal() || !output || (!mirrorX && !mirrorY && !transpose)) return false;
     const int id = input->getPixelTypeId();
-    if (id != qvPixelTypeIdRGB16 && id != qvPixelTypeIdGray16) {
+    // Final scans arrive as 16-bit RGBA, so that type turns too.
+    if (id != qvPixelTypeIdRGB16 && id != qvPixelTypeIdRGBA16 && id != qvPixelTypeIdGray16) {
         qvDebug("CqvFilterRotation::translateWithoutCopy: missing typeID!");
         return false;
     }

@@ -5,6 +5,7 @@
 #include "Files/qvImageFileTIF.h"
 
 #include "qvStandInImageFile.h"
+#include "../Files/qvTestHost.h"
 #include "qvTestBitmaps.h"
 #include "qvTestLog.h"
 #include "qvTestPixels.h"
@@ -87,12 +88,15 @@ protected:
         list.unregisterImageFileType(18);
     }
 
-    // Runs a saving thread to its end and gives back what it signalled.
+    // Runs a saving thread to its end and gives back what it signalled; a run image count of 0
+    // leaves the thread's own.
     static bool save(int fileType, int mode, int depth, CqvBitmapBase* bitmap, CqvBitmapBase* infrared = nullptr,
-        std::unique_ptr<CqvImageFileTIF> stream = nullptr, const QString& path = QStringLiteral("file:/nowhere/x"))
+        std::unique_ptr<CqvImageFileTIF> stream = nullptr, const QString& path = QStringLiteral("file:/nowhere/x"),
+        int runImageCount = 0)
     {
         CqvImageSavingThread thread(fileType, path, mode, depth, bitmap, infrared);
         if (stream) thread.setStreamedSave(std::move(stream));
+        if (runImageCount > 0) thread.setRunImageCount(runImageCount);
         QSignalSpy spy(&thread, &CqvImageSavingThread::signalFinished);
         thread.start();
         EXPECT_TRUE(thread.wait(10000));
@@ -267,5 +271,28 @@ TEST_F(ImageSavingThread, AStreamIsCompletedOnlyForTheBitmapItBeganWith)
         EXPECT_EQ(QFileInfo::exists(path.mid(5)), c.streamed);
         // Whatever happened, no temporary file of the stream is left.
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), c.streamed ? 1 : 0);
+    }
+}
+
+// The hand-off's host learns from the record how many images the run brings.
+using HandOffSavingThread = ImageSavingThread;
+TEST_F(HandOffSavingThread, TheHostIsToldTheRunsImageCount)
+{
+    struct Case
+    {
+        int given;
+        qint32 sent;
+    };
+    for (const Case c : {Case {0, 1}, Case {3, 3}}) {
+        CqvTestHost host;
+        ASSERT_TRUE(host.isListening());
+        EXPECT_TRUE(save(23, 0, 0, bitmapOf<RGB16>(EqvColorMode_RGB), nullptr, nullptr,
+            QStringLiteral("file:/nowhere/x"), c.given));
+        const QByteArray wire = host.received();
+        // The header block: its length, 28, then height, width, colour mode, bits, both
+        // resolutions and the image count.
+        ASSERT_GE(wire.size(), 32) << c.given;
+        EXPECT_EQ(qFromBigEndian<qint32>(wire.constData()), 28);
+        EXPECT_EQ(qFromBigEndian<qint32>(wire.constData() + 28), c.sent) << c.given;
     }
 }

@@ -104,17 +104,23 @@ TEST(FilterRotation, QuarterTurnsAndFlipsEqualTheBitmapsOwnTurn)
         {1, true, false, true, false, true},
         {-3, false, true, false, true, true}, // -270: counter-clockwise
     };
-    for (const Case& c : cases) {
-        auto input = numbered<RGB16>(7, 4);
-        auto expected = numbered<RGB16>(7, 4);
-        ASSERT_TRUE(expected->createFlippedRotated(c.mirrorX, c.mirrorY, c.turn));
-        CqvFilterRotation filter("qvRotation", nullptr);
-        filter.setParameter(rotation(7.0 / 72.0, 4.0 / 72.0, 72.0, c.orientation, 0.0, c.flipH, c.flipV));
-        bool ok = false;
-        const auto output = runRotation<RGB16>(filter, input.get(), &ok);
-        ASSERT_TRUE(ok) << c.orientation;
-        EXPECT_TRUE(sameImage(*output, *expected)) << c.orientation << " " << c.flipH << c.flipV;
-    }
+    const auto check = [&cases](auto sample) {
+        using P = decltype(sample);
+        for (const Case& c : cases) {
+            auto input = numbered<P>(7, 4);
+            auto expected = numbered<P>(7, 4);
+            ASSERT_TRUE(expected->createFlippedRotated(c.mirrorX, c.mirrorY, c.turn));
+            CqvFilterRotation filter("qvRotation", nullptr);
+            filter.setParameter(rotation(7.0 / 72.0, 4.0 / 72.0, 72.0, c.orientation, 0.0, c.flipH, c.flipV));
+            bool ok = false;
+            const auto output = runRotation<P>(filter, input.get(), &ok);
+            ASSERT_TRUE(ok) << P::channels << " channels, " << c.orientation;
+            EXPECT_TRUE(sameImage(*output, *expected)) << P::channels << " channels, " << c.orientation << " " << c.flipH << c.flipV;
+        }
+    };
+    check(RGB16());
+    // Final scans arrive as 16-bit RGBA: their quarter turns are the same pixel copy.
+    check(RGBA16());
     // Counter-clockwise: input (x, y) lands at (y, W - 1 - x).
     auto input = numbered<G16>(5, 3);
     CqvFilterRotation filter("qvRotation", nullptr);

@@ -98,6 +98,9 @@ public:
     bool loadFramesFromPreviewXml(const CqvBitmapHead& head, int sourceIndex, QString* errorText);
     // A frame over the whole image of the source, owned by the caller.
     CqvScanFrame* createScanFrameForSource(int sourceIndex) const;
+    // Checks a ".dng" file's raw rows against the digest stored with them, on a thread of its
+    // own; the result reaches slotImageDataValidationFinished. Other files are not checked.
+    void startImageDataValidation(const QString& url);
     // 2 Kodachrome, 3 negative, 1 positive, from the program's own maker note.
     static int filmTypeFromMakerNote(const CqvBitmapHead& head);
 
@@ -201,6 +204,8 @@ public slots:
     void slotUpdateAllThumbnails();
     void slotCurrentCMSInputFileProfileChanged(CqvProfileBase newProfile);
     void slotCurrentCMSInputKodachromeProfileChanged(CqvProfileBase newProfile);
+    // Logs the check's outcome; a mismatch is also shown to the user. The source stays.
+    void slotImageDataValidationFinished(bool isValid, QString fileName, QString expectedHash, QString realHash);
 
 private:
     CqvGlobalFrameList();

@@ -11,6 +11,8 @@
 #include "Dialog/Velmora/qvGlobalFrameList.h"
 #include "Dialog/Velmora/qvPreviewArea.h"
 #include "Dialog/Velmora/qvXmlPreviewArea.h"
+#include "Dialog/qvGuiHelpers.h"
+#include "Files/qvChecksumValidator.h"
 #include "Files/qvImageFileList.h"
 #include "Image/qvBitmapBase.h"
 #include "Options/qvFilterOptions.h"
@@ -20,6 +22,7 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QThread>
 
 #include <cmath>
 #include <memory>
@@ -91,6 +94,7 @@ void CqvGlobalFrameList::addImageFileSource(const QString& path, const QString& 
     const QString url = QStringLiteral("file:") + path;
     CqvBitmapHead head = CqvSingleton<CqvImageFileList>::instance().loadImageInformation(url);
     if (head.isEmpty()) return;
+    startImageDataValidation(url);
     if (head.getColorMode() == EqvColorMode(7)) head.setColorMode(EqvColorMode(3));
     if (mSources.isEmpty()) removeAllEntries();
 
@@ -116,6 +120,36 @@ void CqvGlobalFrameList::addImageFileSource(const QString& path, const QString& 
     }
     updateSourceThumbnails(index);
     emit signalSourceListUpdated();
+}
+
+void CqvGlobalFrameList::startImageDataValidation(const QString& url)
+{
+    if (!url.endsWith(QLatin1String(".dng"), Qt::CaseInsensitive)) return;
+    CqvChecksumValidator* validator = CqvSingleton<CqvImageFileList>::instance().createChecksumValidator(url);
+    if (!validator) return;
+    // The validator and its thread delete themselves once the check has ended.
+    auto* thread = new QThread;
+    validator->moveToThread(thread);
+    connect(thread, &QThread::started, validator, &CqvChecksumValidator::slotValidate);
+    connect(validator, &CqvChecksumValidator::signalResult, this, &CqvGlobalFrameList::slotImageDataValidationFinished);
+    connect(validator, &CqvChecksumValidator::signalFinished, thread, &QThread::quit);
+    connect(validator, &CqvChecksumValidator::signalFinished, validator, &QObject::deleteLater);
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->start(QThread::InheritPriority);
+}
+
+void CqvGlobalFrameList::slotImageDataValidationFinished(
+    bool isValid, QString fileName, QString expectedHash, QString realHash)
+{
+    const QString expected = tr("Expected checksum");
+    const QString real = tr("Real checksum");
+    qvDebug(QStringLiteral("Raw data validation %1 for: %2\n%3:\t%4\n%5:\t\t%6")
+                .arg(isValid ? QStringLiteral("success") : QStringLiteral("failed"), fileName, expected, expectedHash,
+                    real, realHash));
+    if (isValid) return;
+    showMessageBox(nullptr, tr("Warning"), tr("Attention! Raw image data has been modified since its creation."),
+        QStringLiteral("%1\n\n%2:\t%3\n\n%4:\t%5").arg(fileName, expected, expectedHash, real, realHash),
+        QString::fromLatin1(kWarningIconPath));
 }
 
 bool CqvGlobalFrameList::loadFramesFromPreviewXml(const CqvBitmapHead& head, int sourceIndex, QString*)

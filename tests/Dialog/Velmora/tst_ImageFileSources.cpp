@@ -1,16 +1,24 @@
 #include "Base/qvParameterSet.h"
 #include "Colour/qvProfileICM2.h"
+#include "Files/qvExif.h"
+#include "Files/qvImageFileLinearDNG.h"
+#include "Image/qvBitmapT.h"
 #include "Image/qvBitmapBase.h"
 #include "Image/qvRotatedRectD.h"
 #include "qvFrameListTestSupport.h"
 #include "qvTestEnv.h"
+#include "qvTestLog.h"
+#include "../qvMessageBoxCloser.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QtEndian>
 #include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
 
 namespace {
 // A TIFF written by an outside tool: `width` x `height` pixels at `dpi`.
@@ -30,6 +38,44 @@ QByteArray systemProfile()
 {
     QFile file(QStringLiteral("/usr/share/color/icc/sRGB.icc"));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+using RGB16 = CqvPixelT<unsigned short, 3, 65535>;
+
+// A raw scan of ours saved as linear DNG, 400 x 300 pixels of samples that differ everywhere.
+bool writeDng(const QString& path)
+{
+    CqvBitmapT<RGB16> bitmap;
+    if (!bitmap.createBitmap(CqvSizeT<int>(400, 300), EqvColorMode_RGB, 0)) return false;
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 400; ++x)
+            for (int c = 0; c < 3; ++c)
+                bitmap.getLineRef(y).get()[x][c] = quint16((unsigned(x) * 151u + unsigned(y) * 7u + unsigned(c) * 3001u) % 65536u);
+    bitmap.setResolution(qMakePair(300.0, 300.0));
+    CqvExif exif;
+    exif.setQVMakerNotValueByTag(CqvExif::HdrScanFlagTag, 0, int32_t(1));
+    bitmap.setExif(exif);
+    return CqvImageFileLinearDNG().saveBitmap(QStringLiteral("file:") + path, bitmap);
+}
+
+// Changes one sample of the DNG's main image in place: the first samples of row 150 are found
+// as they are stored, big-endian, so nothing but raw data is touched.
+bool changeOneSample(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite)) return false;
+    QByteArray bytes = file.readAll();
+    QByteArray row;
+    for (int x = 0; x < 8; ++x)
+        for (int c = 0; c < 3; ++c) {
+            uchar sample[2];
+            qToBigEndian(quint16((unsigned(x) * 151u + 150u * 7u + unsigned(c) * 3001u) % 65536u), sample);
+            row.append(reinterpret_cast<const char*>(sample), 2);
+        }
+    const int at = bytes.indexOf(row);
+    if (at < 0 || bytes.indexOf(row, at + 1) >= 0) return false;
+    bytes[at + 1] = char(bytes[at + 1] ^ 1);
+    return file.seek(0) && file.write(bytes) == bytes.size();
 }
 
 CqvBitmapHead headWithProfile(const QByteArray& bytes)
@@ -163,4 +209,56 @@ TEST(RotatedRect, normalizeReportsTheQuarterTurn)
     EXPECT_DOUBLE_EQ(turned.rect().right, 3.0);
     EXPECT_DOUBLE_EQ(turned.rect().bottom, 3.0);
     EXPECT_DOUBLE_EQ(turned.angle(), 30.0);
+}
+
+TEST_F(CqvFrameListTest, aDngSourceHasItsRawDataCheckedAndTheOutcomeLogged)
+{
+    QTemporaryDir folder;
+    CqvGlobalFrameList& list = frameList();
+    struct Case
+    {
+        const char* name;
+        bool changed;
+        const char* outcome;
+    };
+    // The extension is matched without regard to case.
+    const Case cases[] = {{"kept.dng", false, "success"}, {"changed.DNG", true, "failed"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = folder.filePath(QString::fromLatin1(c.name));
+        ASSERT_TRUE(writeDng(path));
+        if (c.changed) ASSERT_TRUE(changeOneSample(path));
+        CqvLogCapture log;
+        CqvMessageBoxCloser closer;
+        const int before = list.sourceCount();
+        QString error;
+        list.addImageFileSource(path, QString(), &error);
+        // The check runs on a thread of its own; the source is there at once and stays.
+        EXPECT_EQ(list.sourceCount(), before + 1);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return log.text().contains(QLatin1String("Raw data validation")); }, 30000));
+        const QString text = log.text();
+        const QRegularExpression result(QStringLiteral("Raw data validation (\\w+) for: (\\S+)\\n\\s*"
+                                                       "Expected checksum:\\t([0-9a-f]{32})\\n\\s*Real checksum:\\t\\t([0-9a-f]{32})"));
+        const QRegularExpressionMatch m = result.match(text);
+        ASSERT_TRUE(m.hasMatch()) << text.toStdString();
+        EXPECT_EQ(m.captured(1), QString::fromLatin1(c.outcome));
+        EXPECT_TRUE(m.captured(2).endsWith(path)) << m.captured(2).toStdString();
+        EXPECT_EQ(m.captured(3) == m.captured(4), !c.changed);
+        if (c.changed) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.texts.isEmpty(); }, 10000));
+            EXPECT_EQ(closer.texts.first(), QStringLiteral("Attention! Raw image data has been modified since its creation."));
+        } else {
+            QTest::qWait(50);
+            EXPECT_TRUE(closer.texts.isEmpty());
+        }
+        EXPECT_EQ(list.sourceCount(), before + 1);
+    }
+    // Other files are not checked.
+    const QString tiff = makeTiff(folder, QStringLiteral("plain.tif"), 30, 20, 100);
+    ASSERT_FALSE(tiff.isEmpty());
+    CqvLogCapture log;
+    QString error;
+    list.addImageFileSource(tiff, QString(), &error);
+    QTest::qWait(200);
+    EXPECT_FALSE(log.text().contains(QLatin1String("Raw data validation")));
 }

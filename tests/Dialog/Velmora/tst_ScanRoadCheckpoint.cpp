@@ -1,7 +1,9 @@
 // The whole road of a scan through the preview manager: a source, its prescan into the preview
 // area, the front frame set through the frame editor, and "Start Scan" to the saved file, judged
 // by tiffinfo and against a plain run of the frame's lists. Image-file mode runs the real
-// plug-in on a TIFF made here; scanner mode runs the scripted scanner.
+// plug-in on a TIFF made here; scanner mode runs the scripted scanner. Checkpoint B takes a
+// negative through the real negative, sharpening, scaling and rotation filters to TIFF, PDF
+// and linear DNG, each judged by the outside tools that read it.
 #include "../../Control/qvProcessTestSupport.h"
 #include "qvFrameListTestSupport.h"
 #include "qvPreviewTestSupport.h"
@@ -16,6 +18,7 @@
 #include "Dialog/qvFileDialog.h"
 #include "Dialog/qvFrameEditor.h"
 #include "Dialog/qvPreviewUI.h"
+#include "Files/qvChecksumValidator.h"
 #include "Files/qvImageFileList.h"
 #include "Files/qvImageFileTIF.h"
 #include "Image/qvBitmapT.h"
@@ -25,6 +28,7 @@
 #include "qvTestPixels.h"
 #include "../qvMessageBoxCloser.h"
 
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtCore/QtEndian>
@@ -35,6 +39,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 using namespace NqvProcessTest;
@@ -50,21 +56,28 @@ CqvFilterOptions& options()
     return CqvSingleton<CqvFilterOptions>::instance();
 }
 
-// A 16-bit RGB TIFF of 900 x 600 pixels at 300 dpi with an sRGB profile; every sample differs
-// from its neighbours so that a shifted or scaled crop cannot pass for the right one.
-QString writeSource(const QString& path)
+// A 16-bit RGB TIFF at 300 dpi with an sRGB profile, each pixel from `pixel`.
+QString writeSource(const QString& path, int width, int height, const std::function<RGB16(int, int)>& pixel)
 {
     CqvBitmapT<RGB16> bitmap;
-    if (!bitmap.createBitmap(CqvSizeT<int>(kSourceWidth, kSourceHeight), EqvColorMode_RGB, 0)) return QString();
-    for (int y = 0; y < kSourceHeight; ++y)
-        for (int x = 0; x < kSourceWidth; ++x)
-            for (int c = 0; c < 3; ++c)
-                bitmap.getLineRef(y).get()[x][c]
-                    = quint16((unsigned(x) * 61u + unsigned(y) * 97u + unsigned(c) * 20011u) % 65536u);
+    if (!bitmap.createBitmap(CqvSizeT<int>(width, height), EqvColorMode_RGB, 0)) return QString();
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) bitmap.getLineRef(y).get()[x] = pixel(x, y);
     bitmap.setResolution(qMakePair(300.0, 300.0));
     bitmap.setProfile(CqvSingleton<CqvEngineList>::instance().getStandardProfile("sRGB"));
     CqvImageFileTIF tiff;
     return tiff.saveBitmap(QStringLiteral("file:") + path, bitmap) ? path : QString();
+}
+
+// 900 x 600 pixels; every sample differs from its neighbours so that a shifted or scaled crop
+// cannot pass for the right one.
+QString writeSource(const QString& path)
+{
+    return writeSource(path, kSourceWidth, kSourceHeight, [](int x, int y) {
+        RGB16 p;
+        for (int c = 0; c < 3; ++c) p[c] = quint16((unsigned(x) * 61u + unsigned(y) * 97u + unsigned(c) * 20011u) % 65536u);
+        return p;
+    });
 }
 
 // What tiffinfo says of the file, on one line.
@@ -112,6 +125,7 @@ protected:
     }
     void TearDown() override
     {
+        mManager.reset();
         options().setLauncherKind(EqvLauncherNone);
         CqvFrameListTest::TearDown();
     }
@@ -125,32 +139,73 @@ protected:
         return waitUntil([&] { return complete.count() == 1; }, 60000);
     }
 
-    // The front frame set through the frame editor: `area` at `dpi` and `scale`, `bits` by the
-    // frame's scan type, saved as TIFF under the name in the test's folder.
-    void setUpFrontFrame(CqvPreviewManager& manager, const CqvRotatedRectD& area, double dpi, double scale,
-        int bits, const QString& name)
+    // The front frame set through the frame editor: `area` at `dpi` and `scale`, the scan type
+    // by the frame's parameters, the chain by `chain`, saved under `name` in the test's folder.
+    struct SqvFrameSetUp
+    {
+        CqvRotatedRectD area;
+        double dpi = 300.0;
+        double scale = 1.0;
+        int bits = 16;
+        QString name;
+        CFH_FileTypes format = CFH_TIFF;
+        bool negative = false;
+        bool rir = false;
+        int rotationState = 0;
+        // A chain that changes every pixel and that the filters built so far can run: the
+        // default processing still names filters that do not exist yet.
+        std::function<void(CqvControl&)> chain = [](CqvControl& control) {
+            NqvPreviewTest::installGradation(control, -0.4f);
+        };
+    };
+    void setUpFrontFrame(CqvPreviewManager& manager, const SqvFrameSetUp& setUp)
     {
         CqvPreviewArea& previewArea = manager.getPreviewArea();
         CqvScanFrame* front = previewArea.getFrontFrame();
         ASSERT_NE(front, nullptr);
-        // A chain that changes every pixel and that the filters built so far can run: the
-        // default processing still names filters that do not exist yet.
-        NqvPreviewTest::installGradation(*front->getControl(), -0.4f);
+        setUp.chain(*front->getControl());
         CqvFrameEditor* editor = previewArea.getFrameEditor();
-        editor->slotSetOutResDPI(dpi);
-        editor->slotSetAreaInches(area);
-        editor->slotSetScale(CqvSizeD(scale, scale));
+        editor->slotSetOutResDPI(setUp.dpi);
+        editor->slotSetAreaInches(setUp.area);
+        editor->slotSetScale(CqvSizeD(setUp.scale, setUp.scale));
         CqvParameterSet scanType;
-        scanType.setValue("General_Bitdepth", bits);
+        scanType.setValue("General_Bitdepth", setUp.bits);
+        scanType.setValue("General_NegativeMode", setUp.negative);
+        scanType.setValue("General_HdrMode", setUp.rir);
+        scanType.setValue("RotationState", setUp.rotationState);
         front->setParameter(scanType);
-        front->setImageFormat(CFH_TIFF);
+        front->setImageFormat(setUp.format);
         front->setDirectory(mDir.path());
-        front->setName(name);
+        front->setName(setUp.name);
         options().setIsValidFileName(true);
-        EXPECT_TRUE(front->getAreaInches().isEqual(area, 1e-9));
-        EXPECT_DOUBLE_EQ(front->getOutResDPI(), dpi);
-        EXPECT_DOUBLE_EQ(front->getScale().width, scale);
-        EXPECT_EQ(front->getBitDepth(), bits);
+        EXPECT_TRUE(front->getAreaInches().isEqual(setUp.area, 1e-9));
+        EXPECT_DOUBLE_EQ(front->getOutResDPI(), setUp.dpi);
+        EXPECT_DOUBLE_EQ(front->getScale().width, setUp.scale);
+        EXPECT_EQ(front->getBitDepth(), setUp.bits);
+        EXPECT_EQ(front->getFilmType() == CqvScanFrameInfo::kFilmNegative, setUp.negative);
+        EXPECT_EQ(front->getHdrMode(), setUp.rir);
+        EXPECT_EQ(front->getRotationState(), setUp.rotationState);
+    }
+
+    // An image file opened as the list's source through the plug-in ("Varnel,Import") and
+    // prescanned: the manager is mManager.
+    void openImageFile(const QString& source)
+    {
+        NqvSystem::setImageFileMode(true);
+        ASSERT_FALSE(source.isEmpty());
+        ASSERT_TRUE(CqvScannerList::instance().isOrvalinkLoaded());
+        QString error;
+        frameList().addImageFileSource(source, QString(), &error);
+        ASSERT_EQ(frameList().sourceCount(), 1) << error.toStdString();
+        frameList().setCurrentSource(0, true);
+        mManager = std::make_unique<CqvPreviewManager>(QStringLiteral("scnr:Varnel"), false, nullptr);
+        mManager->showMainUserInterface(nullptr);
+        mManager->switchToSource(source);
+        EXPECT_EQ(mManager->getSourcePath(), QStringLiteral("file:") + source);
+        ASSERT_TRUE(mManager->originalChanged(9));
+        ASSERT_TRUE(prescan(*mManager));
+        EXPECT_EQ(mManager->getPrescan(), nullptr);
+        ASSERT_NE(mManager->getPrescanResultBitmap(), nullptr);
     }
 
     // "Start Scan" and the wait for the process manager's end of the jobs.
@@ -172,39 +227,26 @@ protected:
     }
 
     QTemporaryDir mDir;
+    std::unique_ptr<CqvPreviewManager> mManager;
 };
 } // namespace
 
 TEST_F(ScanRoadCheckpoint, anImageFileIsPrescannedFramedAndScannedToATiffOfTheFramesPart)
 {
     if (!inFreshProcess()) return;
-    NqvSystem::setImageFileMode(true);
     const QString source = writeSource(mDir.filePath(QStringLiteral("source.tif")));
-    ASSERT_FALSE(source.isEmpty());
-    ASSERT_TRUE(CqvScannerList::instance().isOrvalinkLoaded());
-    QString error;
-    frameList().addImageFileSource(source, QString(), &error);
-    ASSERT_EQ(frameList().sourceCount(), 1) << error.toStdString();
-    frameList().setCurrentSource(0, true);
-
-    CqvPreviewManager manager(QStringLiteral("scnr:Varnel"), false, nullptr);
-    manager.showMainUserInterface(nullptr);
-    manager.switchToSource(source);
-    EXPECT_EQ(manager.getSourcePath(), QStringLiteral("file:") + source);
-    ASSERT_TRUE(manager.originalChanged(9));
+    ASSERT_NO_FATAL_FAILURE(openImageFile(source));
+    CqvPreviewManager& manager = *mManager;
     CqvPreviewArea& area = manager.getPreviewArea();
     EXPECT_EQ(area.getAreaInches(), CqvRectD(0, 0, 3, 2));
     EXPECT_EQ(area.getInBitmapSize(), CqvSizeT<int>(kSourceWidth, kSourceHeight));
-    ASSERT_TRUE(prescan(manager));
-    EXPECT_EQ(manager.getPrescan(), nullptr);
     std::unique_ptr<CqvBitmapBase> loaded(CqvImageFileList::instance().loadBitmap(QStringLiteral("file:") + source));
     ASSERT_TRUE(loaded);
-    ASSERT_NE(manager.getPrescanResultBitmap(), nullptr);
     EXPECT_EQ(manager.getPrescanResultBitmap()->getSize(), loaded->getSize());
 
     // 2 x 1.5 inches from (0.5, 0.25) at 300 dpi, 16 bits: 600 x 450 pixels from (150, 75).
     const CqvRotatedRectD part(0.5, 0.25, 2.5, 1.75, 0.0);
-    setUpFrontFrame(manager, part, 300.0, 1.0, 16, QStringLiteral("part16"));
+    setUpFrontFrame(manager, {part, 300.0, 1.0, 16, QStringLiteral("part16")});
     const SqvProcessParameters record = manager.createParams(area.getFrontFrame());
     EXPECT_EQ(record.wantedWidth, 600);
     EXPECT_EQ(record.wantedHeight, 450);
@@ -238,7 +280,7 @@ TEST_F(ScanRoadCheckpoint, anImageFileIsPrescannedFramedAndScannedToATiffOfTheFr
     EXPECT_EQ(differing, 0);
 
     // Scale 2 at 8 bits: twice the pixels, still 300 pixels per inch.
-    setUpFrontFrame(manager, part, 300.0, 2.0, 8, QStringLiteral("part8"));
+    setUpFrontFrame(manager, {part, 300.0, 2.0, 8, QStringLiteral("part8")});
     ASSERT_TRUE(startScan(manager));
     const QString info8 = tiffInfo(mDir.filePath(QStringLiteral("part8.tif")));
     EXPECT_TRUE(info8.contains(QLatin1String("Image Width: 1200 Image Length: 900"))) << info8.toStdString();
@@ -264,14 +306,14 @@ TEST_F(ScanRoadCheckpoint, aScannerIsPrescannedFramedAndScannedToATiffOfTheFrame
     ASSERT_NE(manager.getPrescanResultBitmap(), nullptr);
 
     const CqvRotatedRectD part(1.0, 1.0, 3.0, 2.5, 0.0);
-    setUpFrontFrame(manager, part, 300.0, 1.0, 16, QStringLiteral("scanned16"));
+    setUpFrontFrame(manager, {part, 300.0, 1.0, 16, QStringLiteral("scanned16")});
     ASSERT_TRUE(startScan(manager));
     const QString info = tiffInfo(mDir.filePath(QStringLiteral("scanned16.tif")));
     EXPECT_TRUE(info.contains(QLatin1String("Image Width: 600 Image Length: 450"))) << info.toStdString();
     EXPECT_TRUE(info.contains(QLatin1String("Bits/Sample: 16"))) << info.toStdString();
     EXPECT_TRUE(info.contains(QLatin1String("Resolution: 300, 300 pixels/inch"))) << info.toStdString();
 
-    setUpFrontFrame(manager, part, 300.0, 2.0, 8, QStringLiteral("scanned8"));
+    setUpFrontFrame(manager, {part, 300.0, 2.0, 8, QStringLiteral("scanned8")});
     ASSERT_TRUE(startScan(manager));
     const QString info8 = tiffInfo(mDir.filePath(QStringLiteral("scanned8.tif")));
     EXPECT_TRUE(info8.contains(QLatin1String("Image Width: 1200 Image Length: 900"))) << info8.toStdString();
@@ -313,7 +355,6 @@ protected:
     void TearDown() override
     {
         CqvPreviewManager::setSaveDialogHook(nullptr);
-        mManager.reset();
         ScanRoadCheckpoint::TearDown();
     }
     // "Start Scan for all frames" with the save dialog answered by `answer` once it runs.
@@ -329,7 +370,6 @@ protected:
         return mManager->getProcessManager() ? mManager->getProcessManager()->getProcesses().size() : 0;
     }
 
-    std::unique_ptr<CqvPreviewManager> mManager;
     QTemporaryDir mOut;
 };
 } // namespace
@@ -431,4 +471,182 @@ TEST_F(ScanRoadBatch, anAutoScanWithAnInvalidNameTellsItsHostStatusSixAndScansNo
     EXPECT_EQ(qFromBigEndian<quint32>(reinterpret_cast<const uchar*>(received.constData())), quint32(text.size()));
     EXPECT_EQ(received.mid(4, text.size()), text);
     EXPECT_EQ(queuedProcesses(), 0);
+}
+
+namespace {
+// The film's orange mask as the negative filter takes it: the clear film's and the densest
+// part's level of each channel (red, green, blue).
+constexpr double kMaskBlack[3] = {0.021, 0.009, 0.005};
+constexpr double kMaskWhite[3] = {0.3, 0.09, 0.05};
+constexpr int kNegativeWidth = 600;
+constexpr int kNegativeHeight = 400;
+
+// The grey the positive should show at column x: a ramp rising from left to right.
+double positiveAt(int x)
+{
+    return 0.05 + 0.9 * double(x) / double(kNegativeWidth - 1);
+}
+
+// A grey ramp on orange-masked film: each channel falls from its white to its black level as
+// the positive rises, so that the negative filter's straight tables give the same grey in all
+// three.
+QString writeNegative(const QString& path)
+{
+    return writeSource(path, kNegativeWidth, kNegativeHeight, [](int x, int) {
+        RGB16 p;
+        const double positive = positiveAt(x);
+        for (int c = 0; c < 3; ++c)
+            p[c] = quint16(std::lround(65535.0 * (kMaskBlack[c] + (kMaskWhite[c] - kMaskBlack[c]) * (1.0 - positive))));
+        return p;
+    });
+}
+
+// The negative filter with the mask above and no film profile, then sharpening: the chain of a
+// negative frame as far as the real filters go.
+void installNegativeChain(CqvControl& control)
+{
+    using namespace NqvProcessList;
+    CqvProcessList list;
+    CqvFilterSettingsList filters;
+    CqvParameterSet negative;
+    negative.setValue(filterNameKey, QStringLiteral("qvTonaquist"));
+    negative.setValue("IsAutoMode", false);
+    negative.setValue("IsNeutralizeMode", false);
+    negative.setValue("GammaOut", 1.0);
+    negative.setValue("Source", QStringLiteral("NoScanner"));
+    negative.setValue("FilmVendor", QStringLiteral("Other"));
+    negative.setValue("FilmBrand", QStringLiteral("Other"));
+    negative.setValue("FilmType", QStringLiteral("NoFilm"));
+    const char* const channels[3] = {"Red", "Green", "Blue"};
+    for (int c = 0; c < 3; ++c) {
+        negative.setValue(std::string("OrangeMaskBlack") + channels[c], kMaskBlack[c]);
+        negative.setValue(std::string("OrangeMaskWhite") + channels[c], kMaskWhite[c]);
+    }
+    insertProcessItem(makeDefaultProcessItem(QStringLiteral("qvTonaquist")), QLatin1String(endMarker), list);
+    filters.emplace_back(int(EqvFilterTypeId_Tonaquist), negative);
+    CqvParameterSet sharpening;
+    sharpening.setValue(filterNameKey, QStringLiteral("qvUSM"));
+    sharpening.setValue("SharpFilterPower", 1.0);
+    sharpening.setValue("Threshold", 0.0);
+    sharpening.setValue("FilterSize", 1.0);
+    insertProcessItem(makeDefaultProcessItem(QStringLiteral("qvUSM")), QLatin1String(endMarker), list);
+    filters.emplace_back(int(EqvFilterTypeId_USM), sharpening);
+    control.setProcessListAndFilters(list, filters);
+}
+
+// The value that `exiv2 -pa` prints for a key, or empty.
+QString exivValue(const QString& printed, const QString& key)
+{
+    const QRegularExpression line(QRegularExpression::escape(key) + QStringLiteral("\\s+\\S+\\s+\\d+\\s+([^\\n]*)"));
+    const QRegularExpressionMatch m = line.match(printed);
+    return m.hasMatch() ? m.captured(1).trimmed() : QString();
+}
+} // namespace
+
+TEST_F(ScanRoadCheckpoint, CheckpointBNegativeConvertedSharpenedHalvedAndTurnedToTiffPdfAndDng)
+{
+    if (!inFreshProcess()) return;
+    for (const char* tool : {"tiffinfo", "pdfinfo", "qpdf", "exiv2", "raw-identify"})
+        if (!NqvTestEnv::hasTool(QString::fromLatin1(tool))) GTEST_SKIP() << tool << " missing";
+    ASSERT_NO_FATAL_FAILURE(openImageFile(writeNegative(mDir.filePath(QStringLiteral("negative.tif")))));
+    CqvPreviewManager& manager = *mManager;
+    // 5/3 x 1 inches at 300 dpi, halved: 250 x 150 pixels, 150 x 250 once turned; on a PDF page
+    // at 300 dpi that is 36 x 60 points.
+    const CqvRotatedRectD part(0.2, 0.2, 0.2 + 250.0 / 150.0, 1.2, 0.0);
+    SqvFrameSetUp setUp {part, 300.0, 0.5, 16, QStringLiteral("positive16")};
+    setUp.negative = true;
+    setUp.rotationState = 1;
+    setUp.chain = installNegativeChain;
+
+    // TIFF, 16 bits: a grey ramp that rises down the turned image and is neutral throughout.
+    ASSERT_NO_FATAL_FAILURE(setUpFrontFrame(manager, setUp));
+    const SqvProcessParameters record = manager.createParams(manager.getPreviewArea().getFrontFrame());
+    QStringList chain;
+    for (const CqvProcessItem& item : record.processList) chain << item.getControlId().toQString();
+    EXPECT_EQ(chain, QStringList({"qvTonaquist", "qvUSM"}));
+    EXPECT_EQ(record.wantedWidth, 250);
+    EXPECT_EQ(record.wantedHeight, 150);
+    EXPECT_NE(record.quarterTurns, 0);
+    ASSERT_TRUE(startScan(manager));
+    const QString tiffPath = mDir.filePath(QStringLiteral("positive16.tif"));
+    const QString info = tiffInfo(tiffPath);
+    EXPECT_TRUE(info.contains(QLatin1String("Image Width: 150 Image Length: 250"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QLatin1String("Bits/Sample: 16"))) << info.toStdString();
+    std::unique_ptr<CqvBitmapBase> positive(CqvImageFileList::instance().loadBitmap(QStringLiteral("file:") + tiffPath));
+    ASSERT_TRUE(positive);
+    ASSERT_EQ(positive->getSize(), CqvSizeT<int>(150, 250));
+    // Away from the borders, where sharpening has nothing beside a pixel to compare it with.
+    double previous = -1.0;
+    for (int y = 8; y < 242; y += 8) {
+        for (int x = 8; x < 142; x += 20) {
+            CqvPixelT<unsigned short, 3, 65535> p;
+            positive->getPixel(CqvPointT<int>(x, y), p);
+            const int high = std::max({p[0], p[1], p[2]});
+            const int low = std::min({p[0], p[1], p[2]});
+            EXPECT_LE(high - low, int(0.02 * 65535)) << x << "," << y << ": " << p[0] << " " << p[1] << " " << p[2];
+            if (x == 68) {
+                EXPECT_GT(double(p[1]), previous) << "row " << y;
+                previous = double(p[1]);
+            }
+        }
+    }
+
+    // PDF from an 8-bit frame: one page of the turned image's size at 300 dpi.
+    setUp.bits = 8;
+    setUp.format = CFH_PDF;
+    setUp.name = QStringLiteral("positive8");
+    ASSERT_NO_FATAL_FAILURE(setUpFrontFrame(manager, setUp));
+    EXPECT_EQ(manager.getPreviewArea().getFrontFrame()->getImageFormat(), CFH_PDF);
+    ASSERT_TRUE(startScan(manager));
+    const QString pdfPath = mDir.filePath(QStringLiteral("positive8.pdf"));
+    ASSERT_TRUE(QFileInfo::exists(pdfPath));
+    const QString pdf = NqvTestEnv::toolOutput(QStringLiteral("pdfinfo"), {pdfPath}).simplified();
+    EXPECT_TRUE(pdf.contains(QLatin1String("Pages: 1"))) << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains(QLatin1String("Page size: 36 x 60 pts"))) << pdf.toStdString();
+    int qpdfStatus = -1;
+    const QString check = NqvTestEnv::toolOutput(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdfPath}, &qpdfStatus);
+    EXPECT_EQ(qpdfStatus, 0) << check.toStdString();
+    EXPECT_TRUE(check.contains(QLatin1String("No syntax or stream encoding errors found"))) << check.toStdString();
+
+    // Linear DNG from a RIR frame: the raw rows in a SubIFD under an 8-bit thumbnail, with a
+    // digest that the validator finds matching.
+    setUp.bits = 16;
+    setUp.rir = true;
+    setUp.format = CFH_DNG;
+    setUp.name = QStringLiteral("raw16");
+    ASSERT_NO_FATAL_FAILURE(setUpFrontFrame(manager, setUp));
+    EXPECT_EQ(manager.getPreviewArea().getFrontFrame()->getImageFormat(), CFH_DNG);
+    ASSERT_TRUE(startScan(manager));
+    const QString dngPath = mDir.filePath(QStringLiteral("raw16.dng"));
+    ASSERT_TRUE(QFileInfo::exists(dngPath));
+    QString dngInfo;
+    ASSERT_EQ(NqvTestEnv::runTool(QStringLiteral("tiffinfo"), {dngPath}, &dngInfo), 0) << dngInfo.toStdString();
+    const QStringList directories = dngInfo.split(QStringLiteral("=== TIFF directory"), Qt::SkipEmptyParts);
+    ASSERT_FALSE(directories.isEmpty());
+    EXPECT_TRUE(directories[0].contains(QLatin1String("Bits/Sample: 8"))) << dngInfo.toStdString();
+    EXPECT_TRUE(directories[0].contains(QLatin1String("(1 = 0x1)"))) << dngInfo.toStdString();
+    EXPECT_TRUE(directories[0].contains(QLatin1String("Image Length: 256"))) << dngInfo.toStdString();
+    const QRegularExpressionMatch subIfd
+        = QRegularExpression(QStringLiteral("SubIFD Offsets: (\\d+)")).match(directories[0]);
+    ASSERT_TRUE(subIfd.hasMatch()) << dngInfo.toStdString();
+    const QString sub = NqvTestEnv::toolOutput(
+        QStringLiteral("tiffinfo"), {QStringLiteral("-o"), subIfd.captured(1), dngPath}).simplified();
+    EXPECT_TRUE(sub.contains(QLatin1String("Image Width: 150 Image Length: 250"))) << sub.toStdString();
+    EXPECT_TRUE(sub.contains(QLatin1String("Bits/Sample: 16"))) << sub.toStdString();
+    EXPECT_TRUE(sub.contains(QLatin1String("34892"))) << sub.toStdString();
+    const QString exiv = NqvTestEnv::toolOutput(QStringLiteral("exiv2"), {QStringLiteral("-pa"), dngPath});
+    EXPECT_EQ(exivValue(exiv, QStringLiteral("Exif.Image.DNGVersion")), QStringLiteral("1 4 0 0")) << exiv.toStdString();
+    EXPECT_EQ(exivValue(exiv, QStringLiteral("Exif.Image.RawImageDigest")).split(QLatin1Char(' ')).size(), 16)
+        << exiv.toStdString();
+    const QString identified = NqvTestEnv::toolOutput(QStringLiteral("raw-identify"), {QStringLiteral("-v"), dngPath});
+    EXPECT_TRUE(identified.contains(QRegularExpression(QStringLiteral("Image size:\\s+150 x 250")))) << identified.toStdString();
+    EXPECT_TRUE(identified.contains(QRegularExpression(QStringLiteral("Raw colors:\\s+3")))) << identified.toStdString();
+    std::unique_ptr<CqvChecksumValidator> validator(
+        CqvImageFileList::instance().createChecksumValidator(QStringLiteral("file:") + dngPath));
+    ASSERT_TRUE(validator);
+    QSignalSpy result(validator.get(), &CqvChecksumValidator::signalResult);
+    validator->slotValidate();
+    ASSERT_EQ(result.count(), 1);
+    EXPECT_TRUE(result.at(0).at(0).toBool()) << result.at(0).at(2).toString().toStdString() << " "
+                                              << result.at(0).at(3).toString().toStdString();
 }
