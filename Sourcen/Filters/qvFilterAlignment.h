@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Control/qvFilterBase.h"
+#include "Filters/qvMatchingBase.h"
 
 #include <QtCore/QList>
 #include <QtCore/QMutex>
@@ -13,7 +14,6 @@
 class CqvBlockFitting;
 class CqvMatchingIQLR;
 class CqvMatchingMulti;
-struct SqvRatingResultInfo;
 
 // The user's alignment settings. An offset (x, y) says that the second bitmap's pixel
 // (row + y, column + x) shows the first bitmap's (row, column).
