@@ -91,10 +91,11 @@ const CqvBitmapT<Pixel16>& secondExposure()
     return *bitmap;
 }
 
+// The copy floor: a memcpy of the packed image into memory touched before.
 double memcpySeconds()
 {
+    static std::vector<quint16> target(sourcePacked().size(), 1);
     return referenceSeconds("memcpy", [] {
-        static std::vector<quint16> target(sourcePacked().size());
         std::memcpy(target.data(), sourcePacked().data(), target.size() * sizeof(quint16));
         benchmark::DoNotOptimize(target.data());
     });
@@ -193,10 +194,14 @@ void BM_DeepstackPrepare(benchmark::State& state)
     secondExposure();
     CqvFilterAlignment filter(QStringLiteral("qvAlignmentDeepstack"), nullptr);
     filter.setScannerParameters(scannerParameters(20, 2.0));
+    // One result before the timing, so that the timed ones take their storage from the chunk
+    // cache as in a session.
+    delete filter.preparedCopyOfSecondExposure(&secondExposure());
     double seconds = 0.0;
     for (auto _ : state) {
         seconds = medianSeconds([&] {
-            std::unique_ptr<CqvBitmapBase> prepared(filter.preparedCopyOfSecondExposure(&secondExposure()));
+            std::array<unsigned, 4> maxima;
+            std::unique_ptr<CqvBitmapBase> prepared(filter.preparedCopyOfSecondExposure(&secondExposure(), &maxima));
             benchmark::DoNotOptimize(prepared.get());
         }, 1);
         state.SetIterationTime(seconds);
@@ -205,12 +210,31 @@ void BM_DeepstackPrepare(benchmark::State& state)
 }
 BENCHMARK(BM_DeepstackPrepare)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
+std::array<unsigned, 4> preparedMaxima {0, 0, 0, 0};
+
+// Prepared as the filter prepares it, the channel maxima coming along for the merge.
+// The marking and gain alone, in place on a copy made before the timing: the preparation less
+// the making of its bitmap.
+void BM_DeepstackPrepareInPlace(benchmark::State& state)
+{
+    CqvFilterAlignment filter(QStringLiteral("qvAlignmentDeepstack"), nullptr);
+    filter.setScannerParameters(scannerParameters(20, 2.0));
+    double seconds = 0.0;
+    for (auto _ : state) {
+        std::unique_ptr<CqvBitmapBase> copy(secondExposure().clone());
+        seconds = medianSeconds([&] { filter.prepareSecondExposure(copy.get()); }, 1);
+        state.SetIterationTime(seconds);
+    }
+    reportRatios(state, seconds, 0.0, memcpySeconds());
+}
+BENCHMARK(BM_DeepstackPrepareInPlace)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
 const CqvBitmapBase& preparedSecond()
 {
     static std::unique_ptr<CqvBitmapBase> prepared = [] {
         CqvFilterAlignment filter(QStringLiteral("qvAlignmentDeepstack"), nullptr);
         filter.setScannerParameters(scannerParameters(20, 2.0));
-        return std::unique_ptr<CqvBitmapBase>(filter.preparedCopyOfSecondExposure(&secondExposure()));
+        return std::unique_ptr<CqvBitmapBase>(filter.preparedCopyOfSecondExposure(&secondExposure(), &preparedMaxima));
     }();
     return *prepared;
 }
@@ -240,7 +264,9 @@ void BM_DeepstackMerge(benchmark::State& state)
     preparedSecond();
     double seconds = 0.0;
     for (auto _ : state) {
-        seconds = medianSeconds([&] { filter.mergeSecondExposure(output.get(), &preparedSecond(), {QPoint(-4, 3)}); }, 1);
+        seconds = medianSeconds([&] { 
+            filter.mergeSecondExposure(output.get(), &preparedSecond(), {QPoint(-4, 3)}, preparedMaxima);
+        }, 1);
         state.SetIterationTime(seconds);
     }
     reportRatios(state, seconds, 0.0, memcpySeconds());

@@ -8,6 +8,7 @@
 #include <QtCore/QPair>
 #include <QtCore/QPoint>
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -110,8 +111,10 @@ public:
     // rest divided by the gain, in place. Throws EqvFilterErrorCode 6 for a type other than
     // 16-bit with 4, 3 or 1 samples.
     void prepareSecondExposure(CqvBitmapBase* second) const;
-    // The same into a new bitmap, leaving `second` as it is; the caller owns the result.
-    CqvBitmapBase* preparedCopyOfSecondExposure(const CqvBitmapBase* second) const;
+    // The same into a new bitmap, leaving `second` as it is; the caller owns the result. With
+    // `maxima`, the result's per-channel maxima below 65535 come along.
+    CqvBitmapBase* preparedCopyOfSecondExposure(
+        const CqvBitmapBase* second, std::array<unsigned, 4>* maxima = nullptr) const;
     // One offset per input after the first, (0, 0) where none was found.
     bool findAlignmentDeepstack(const std::vector<const CqvBitmapBase*>& inputs, std::vector<QPoint>& result);
     QList<SqvRatingResultInfo> rateBlocksDeepstack(const QPair<int, int>& rows, CqvMatchingMulti* matcher,
@@ -120,6 +123,9 @@ public:
     // dark. Throws EqvFilterErrorCode 6 for mismatched or unsupported types.
     void mergeSecondExposure(
         CqvBitmapBase* output, const CqvBitmapBase* second, const std::vector<QPoint>& offsets) const;
+    // The same with the second exposure's channel maxima known from its preparation.
+    void mergeSecondExposure(CqvBitmapBase* output, const CqvBitmapBase* second, const std::vector<QPoint>& offsets,
+        const std::array<unsigned, 4>& maxima) const;
 
     SqvAlignmentParameters getParameters() const;
     const SqvAlignmentParameters& getRunParameters() const { return mRunParameters; }

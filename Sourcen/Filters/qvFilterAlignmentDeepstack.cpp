@@ -60,13 +60,41 @@ struct SqvGainTables
     }
 };
 
+// Per channel the largest prepared sample below 65535 (0 where there is none).
+using SqvChannelMaxima = std::array<unsigned, 4>;
+
+void raiseMaxima(SqvChannelMaxima& maxima, const SqvChannelMaxima& other)
+{
+    for (size_t k = 0; k < maxima.size(); ++k) maxima[k] = std::max(maxima[k], other[k]);
+}
+
 // One row of the second exposure prepared from `in` into `out` (which may be `in`): the flags
 // of the scanner's rule are taken from the row as it came, then every flagged sample becomes
-// 65535 and the rest goes through the gain table.
+// 65535 and the rest goes through the gain table. The row's maxima are raised on the way.
 template<int N>
 void prepareRow(const quint16* in, quint16* out, int width, int channels, int threshold, EqvClipRule rule,
-    const SqvGainTables& tables, std::vector<quint8>& flags)
+    const SqvGainTables& tables, std::vector<quint8>& flags, SqvChannelMaxima& maxima)
 {
+    const auto prepared = [&](int k, quint16 v, bool clipped) -> quint16 {
+        if (clipped) return kClipped;
+        return k < tables.treatedChannels ? tables.table[size_t(k)][v] : v;
+    };
+    const auto keep = [&](int k, quint16 v) {
+        if (v < kClipped && v > maxima[size_t(k)]) maxima[size_t(k)] = v;
+    };
+    if (rule == EqvClipRule::Itself) {
+        // The common rule needs no flags: each sample decides alone.
+        for (int x = 0; x < width; ++x) {
+            const qint64 p = qint64(x) * N;
+            for (int k = 0; k < N; ++k) {
+                const quint16 v = in[p + k];
+                const quint16 o = k < channels ? prepared(k, v, int(v) >= threshold) : v;
+                out[p + k] = o;
+                if (k < channels) keep(k, o);
+            }
+        }
+        return;
+    }
     const qint64 samples = qint64(width) * N;
     flags.assign(size_t(samples), 0);
     const auto clipped = [&](qint64 i) { return int(in[i]) >= threshold; };
@@ -95,35 +123,42 @@ void prepareRow(const quint16* in, quint16* out, int width, int channels, int th
         const qint64 p = qint64(x) * N;
         for (int k = 0; k < N; ++k) {
             const quint16 v = in[p + k];
-            if (k < channels && flags[size_t(p + k)])
-                out[p + k] = kClipped;
-            else if (k < tables.treatedChannels)
-                out[p + k] = tables.table[size_t(k)][v];
-            else
-                out[p + k] = v;
+            const quint16 o = k < channels ? prepared(k, v, flags[size_t(p + k)] != 0) : v;
+            out[p + k] = o;
+            if (k < channels) keep(k, o);
         }
     }
 }
 
 // Marks and scales rows of `source` into `target` (the same bitmap for the in-place form), in
-// parallel strips; every row is independent, so the bytes do not depend on the threads.
+// parallel strips; every row is independent, so the bytes do not depend on the threads. Gives
+// the channel maxima of the result, which the blend needs, so that it takes no pass of its own.
 template<class P>
-void prepareRowsT(const CqvBitmapT<P>& source, CqvBitmapT<P>& target, const SqvAlignmentScannerParameters& s)
+SqvChannelMaxima prepareRowsT(
+    const CqvBitmapT<P>& source, CqvBitmapT<P>& target, const SqvAlignmentScannerParameters& s)
 {
     constexpr int n = P::channels;
     const int channels = std::min(int(source.getChannelCount()), n);
     const int width = source.getWidth();
     const SqvGainTables tables(s.scannerId, s.analogGainValue, channels);
     const EqvClipRule rule = clipRuleOf(s.scannerId);
+    SqvChannelMaxima maxima {0, 0, 0, 0};
+    std::mutex merge;
     forEachRowStrip(0, source.getHeight(), [&](int first, int end) {
         std::vector<quint8> flags;
+        SqvChannelMaxima local {0, 0, 0, 0};
         for (int y = first; y < end; ++y) {
             const auto in = source.getLineRef(y);
             const auto out = target.getLineRef(y);
             if (in.isNull() || out.isNull()) throw EqvFilterErrorCode_Unexpected;
-            prepareRow<n>(in.get()->data(), out.get()->data(), width, channels, s.clipThreshold, rule, tables, flags);
+            prepareRow<n>(
+                in.get()->data(), out.get()->data(), width, channels, s.clipThreshold, rule, tables, flags, local);
         }
+        // A maximum does not depend on the order of the strips.
+        std::lock_guard<std::mutex> lock(merge);
+        raiseMaxima(maxima, local);
     });
+    return maxima;
 }
 
 // fn(typed bitmap) for the 16-bit types of the Deepstack steps; throws code 6 for others.
@@ -148,7 +183,7 @@ void withDeepstackType(Bitmap* bitmap, Fn&& fn)
 
 // Per channel the largest sample below 65535; 0 where there is none.
 template<class P>
-std::array<unsigned, 4> getChannelMaximaT(const CqvBitmapT<P>& bitmap)
+SqvChannelMaxima getChannelMaximaT(const CqvBitmapT<P>& bitmap)
 {
     constexpr int n = P::channels;
     const int channels = std::min(int(bitmap.getChannelCount()), n);
@@ -167,15 +202,14 @@ std::array<unsigned, 4> getChannelMaximaT(const CqvBitmapT<P>& bitmap)
                     if (v < kClipped && v > local[size_t(k)]) local[size_t(k)] = v;
                 }
         }
-        // A maximum does not depend on the order of the strips.
         std::lock_guard<std::mutex> lock(merge);
-        for (int k = 0; k < 4; ++k) maxima[size_t(k)] = std::max(maxima[size_t(k)], local[size_t(k)]);
+        raiseMaxima(maxima, local);
     });
     return maxima;
 }
 
 template<class P>
-void mergeSecondExposureT(CqvBitmapT<P>& output, const CqvBitmapT<P>& second, const std::array<unsigned, 4>& maxima,
+void mergeSecondExposureT(CqvBitmapT<P>& output, const CqvBitmapT<P>& second, const SqvChannelMaxima& maxima,
     int dx, int dy, int clipThreshold)
 {
     constexpr int n = P::channels;
@@ -218,7 +252,8 @@ void CqvFilterAlignment::prepareSecondExposure(CqvBitmapBase* second) const
     withDeepstackType(second, [&](auto* typed) { prepareRowsT(*typed, *typed, mScannerParameters); });
 }
 
-CqvBitmapBase* CqvFilterAlignment::preparedCopyOfSecondExposure(const CqvBitmapBase* second) const
+CqvBitmapBase* CqvFilterAlignment::preparedCopyOfSecondExposure(
+    const CqvBitmapBase* second, std::array<unsigned, 4>* maxima) const
 {
     CqvBitmapBase* result = nullptr;
     withDeepstackType(second, [&](const auto* typed) {
@@ -227,7 +262,8 @@ CqvBitmapBase* CqvFilterAlignment::preparedCopyOfSecondExposure(const CqvBitmapB
         Typed* target = copy ? Typed::castFrom(copy.get()) : nullptr;
         if (!target || !target->createBitmap(typed->getSize(), typed->getColorMode(), 0)) throw std::bad_alloc();
         target->setParameterSet(typed->getParameterSet());
-        prepareRowsT(*typed, *target, mScannerParameters);
+        const SqvChannelMaxima found = prepareRowsT(*typed, *target, mScannerParameters);
+        if (maxima) *maxima = found;
         result = copy.release();
     });
     return result;
@@ -294,6 +330,14 @@ QList<SqvRatingResultInfo> CqvFilterAlignment::rateBlocksDeepstack(const QPair<i
 void CqvFilterAlignment::mergeSecondExposure(
     CqvBitmapBase* output, const CqvBitmapBase* second, const std::vector<QPoint>& offsets) const
 {
+    SqvChannelMaxima maxima {0, 0, 0, 0};
+    withDeepstackType(second, [&](const auto* typed) { maxima = getChannelMaximaT(*typed); });
+    mergeSecondExposure(output, second, offsets, maxima);
+}
+
+void CqvFilterAlignment::mergeSecondExposure(CqvBitmapBase* output, const CqvBitmapBase* second,
+    const std::vector<QPoint>& offsets, const std::array<unsigned, 4>& maxima) const
+{
     if (!output || !second || output->getPixelTypeId() != second->getPixelTypeId())
         throw EqvFilterErrorCode_UnsupportedFormat;
     const QPoint offset = offsets.empty() ? QPoint(0, 0) : offsets.front();
@@ -301,7 +345,6 @@ void CqvFilterAlignment::mergeSecondExposure(
         using Typed = std::remove_const_t<std::remove_pointer_t<decltype(typed)>>;
         Typed* out = Typed::castFrom(output);
         if (!out) throw EqvFilterErrorCode_UnsupportedFormat;
-        const std::array<unsigned, 4> maxima = getChannelMaximaT(*typed);
         mergeSecondExposureT(*out, *typed, maxima, offset.x(), offset.y(), mScannerParameters.clipThreshold);
     });
 }
@@ -311,10 +354,11 @@ void CqvFilterAlignment::runDeepstack(const std::vector<CqvBitmapBase*>& inputs,
     // The inputs stay as they came: a rerun with changed parameters would otherwise divide the
     // second exposure by the gain again. Only the second exposure is prepared and blended;
     // further ones are measured as they are.
-    std::unique_ptr<CqvBitmapBase> prepared(preparedCopyOfSecondExposure(inputs[1]));
+    SqvChannelMaxima maxima {0, 0, 0, 0};
+    std::unique_ptr<CqvBitmapBase> prepared(preparedCopyOfSecondExposure(inputs[1], &maxima));
     std::vector<const CqvBitmapBase*> measured(inputs.begin(), inputs.end());
     measured[1] = prepared.get();
     std::vector<QPoint> offsets;
     findAlignmentDeepstack(measured, offsets);
-    mergeSecondExposure(output, prepared.get(), offsets);
+    mergeSecondExposure(output, prepared.get(), offsets, maxima);
 }

@@ -55,17 +55,18 @@ void accumulateBlockT(const CqvBitmapT<P>& reference, const CqvBitmapT<P>& match
     const int channels = usedChannels(reference.getColorMode(), n);
     if (channels == 0) return;
     constexpr quint64 saturated = sizeof(typename P::SampleType) == 1 ? 255 : 65535;
-    size_t e = first;
-    for (qint64 dx = -left; dx <= right; ++dx, ++e) {
-        // Exact integer sums per row, so the order of the tasks cannot change a bit.
-        double aa = 0.0, ab = 0.0, bb = 0.0;
-        for (qint64 y = r0; y < r1; ++y) {
-            const auto refRow = reference.getLineRef(int(y));
-            const auto matchRow = matchBitmap.getLineRef(int(y + dy));
-            if (refRow.isNull() || matchRow.isNull()) continue;
-            const typename P::SampleType* a = refRow.get()->data() + c0 * n;
-            const typename P::SampleType* b = matchRow.get()->data() + (c0 + dx) * n;
-            const qint64 count = (c1 - c0) * n;
+    const size_t shifts = size_t(left + right + 1);
+    // Per column shift, the sums of the rows in row order: each row's sum is an exact integer,
+    // so neither the order of the tasks nor that of the loops can change a bit.
+    std::vector<double> aa(shifts, 0.0), ab(shifts, 0.0), bb(shifts, 0.0);
+    const qint64 count = (c1 - c0) * n;
+    for (qint64 y = r0; y < r1; ++y) {
+        const auto refRow = reference.getLineRef(int(y));
+        const auto matchRow = matchBitmap.getLineRef(int(y + dy));
+        if (refRow.isNull() || matchRow.isNull()) continue;
+        const typename P::SampleType* a = refRow.get()->data() + c0 * n;
+        for (size_t e = 0; e < shifts; ++e) {
+            const typename P::SampleType* b = matchRow.get()->data() + (c0 + qint64(e) - left) * n;
             quint64 rowAA = 0, rowAB = 0, rowBB = 0;
             for (qint64 i = 0; i < count; i += n)
                 for (int c = 0; c < channels; ++c) {
@@ -78,13 +79,15 @@ void accumulateBlockT(const CqvBitmapT<P>& reference, const CqvBitmapT<P>& match
                     rowAB += va * wb;
                     rowBB += wb * wb;
                 }
-            aa += double(rowAA);
-            ab += double(rowAB);
-            bb += double(rowBB);
+            aa[e] += double(rowAA);
+            ab[e] += double(rowAB);
+            bb[e] += double(rowBB);
         }
-        sumAA[e] += aa;
-        sumAB[e] += ab;
-        sumBB[e] += bb;
+    }
+    for (size_t e = 0; e < shifts; ++e) {
+        sumAA[first + e] += aa[e];
+        sumAB[first + e] += ab[e];
+        sumBB[first + e] += bb[e];
     }
 }
 } // namespace
