@@ -68,35 +68,13 @@ void raiseMaxima(SqvChannelMaxima& maxima, const SqvChannelMaxima& other)
     for (size_t k = 0; k < maxima.size(); ++k) maxima[k] = std::max(maxima[k], other[k]);
 }
 
-// One row of the second exposure prepared from `in` into `out` (which may be `in`): the flags
-// of the scanner's rule are taken from the row as it came, then every flagged sample becomes
-// 65535 and the rest goes through the gain table. The row's maxima are raised on the way.
+// The flags of one row by the scanner's rule, taken from the row as it came: every sample at or
+// above the threshold, with the neighbours its rule adds inside the row.
 template<int N>
-void prepareRow(const quint16* in, quint16* out, int width, int channels, int threshold, EqvClipRule rule,
-    const SqvGainTables& tables, std::vector<quint8>& flags, SqvChannelMaxima& maxima)
+void markClippedSamplesT(
+    const quint16* in, int width, int channels, int threshold, EqvClipRule rule, std::vector<quint8>& flags)
 {
-    const auto prepared = [&](int k, quint16 v, bool clipped) -> quint16 {
-        if (clipped) return kClipped;
-        return k < tables.treatedChannels ? tables.table[size_t(k)][v] : v;
-    };
-    const auto keep = [&](int k, quint16 v) {
-        if (v < kClipped && v > maxima[size_t(k)]) maxima[size_t(k)] = v;
-    };
-    if (rule == EqvClipRule::Itself) {
-        // The common rule needs no flags: each sample decides alone.
-        for (int x = 0; x < width; ++x) {
-            const qint64 p = qint64(x) * N;
-            for (int k = 0; k < N; ++k) {
-                const quint16 v = in[p + k];
-                const quint16 o = k < channels ? prepared(k, v, int(v) >= threshold) : v;
-                out[p + k] = o;
-                if (k < channels) keep(k, o);
-            }
-        }
-        return;
-    }
-    const qint64 samples = qint64(width) * N;
-    flags.assign(size_t(samples), 0);
+    flags.assign(size_t(qint64(width) * N), 0);
     const auto clipped = [&](qint64 i) { return int(in[i]) >= threshold; };
     for (int x = 0; x < width; ++x) {
         const qint64 p = qint64(x) * N;
@@ -119,15 +97,39 @@ void prepareRow(const quint16* in, quint16* out, int width, int channels, int th
             }
         }
     }
+}
+
+// One row from `in` into `out` (which may be `in`): flagged samples become 65535, the rest goes
+// through the gain table. Without flags (the plain rule) a sample is flagged when it is at or
+// above the threshold. The row's maxima are raised on the way.
+template<int N>
+void applyAnalogGainT(const quint16* in, quint16* out, int width, int channels, int threshold,
+    const quint8* flags, const SqvGainTables& tables, SqvChannelMaxima& maxima)
+{
     for (int x = 0; x < width; ++x) {
         const qint64 p = qint64(x) * N;
         for (int k = 0; k < N; ++k) {
             const quint16 v = in[p + k];
-            const quint16 o = k < channels ? prepared(k, v, flags[size_t(p + k)] != 0) : v;
+            if (k >= channels) {
+                out[p + k] = v;
+                continue;
+            }
+            const bool clipped = flags ? flags[p + k] != 0 : int(v) >= threshold;
+            const quint16 o = clipped ? kClipped : k < tables.treatedChannels ? tables.table[size_t(k)][v] : v;
             out[p + k] = o;
-            if (k < channels) keep(k, o);
+            if (o < kClipped && o > maxima[size_t(k)]) maxima[size_t(k)] = o;
         }
     }
+}
+
+template<int N>
+void prepareRow(const quint16* in, quint16* out, int width, int channels, int threshold, EqvClipRule rule,
+    const SqvGainTables& tables, std::vector<quint8>& flags, SqvChannelMaxima& maxima)
+{
+    // The plain rule needs no flags: each sample decides alone.
+    if (rule != EqvClipRule::Itself) markClippedSamplesT<N>(in, width, channels, threshold, rule, flags);
+    applyAnalogGainT<N>(in, out, width, channels, threshold, rule == EqvClipRule::Itself ? nullptr : flags.data(),
+        tables, maxima);
 }
 
 // Marks and scales rows of `source` into `target` (the same bitmap for the in-place form), in
