@@ -173,7 +173,12 @@ void BM_FindAlignmentIQLR(benchmark::State& state)
 #endif
     reportRatios(state, seconds, reference, memcpySeconds());
 }
-BENCHMARK(BM_FindAlignmentIQLR)->Arg(1)->Arg(16)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FindAlignmentIQLR)
+    ->Arg(1)
+    ->Arg(16)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 #ifdef QV_HAVE_OPENCV
 void BM_PhaseCorrelate(benchmark::State& state)
@@ -199,11 +204,14 @@ void BM_DeepstackPrepare(benchmark::State& state)
     delete filter.preparedCopyOfSecondExposure(&secondExposure());
     double seconds = 0.0;
     for (auto _ : state) {
-        seconds = medianSeconds([&] {
-            std::array<unsigned, 4> maxima;
-            std::unique_ptr<CqvBitmapBase> prepared(filter.preparedCopyOfSecondExposure(&secondExposure(), &maxima));
-            benchmark::DoNotOptimize(prepared.get());
-        }, 1);
+        seconds = medianSeconds(
+            [&] {
+                std::array<unsigned, 4> maxima;
+                std::unique_ptr<CqvBitmapBase> prepared(
+                    filter.preparedCopyOfSecondExposure(&secondExposure(), &maxima));
+                benchmark::DoNotOptimize(prepared.get());
+            },
+            1);
         state.SetIterationTime(seconds);
     }
     reportRatios(state, seconds, 0.0, memcpySeconds());
@@ -234,7 +242,8 @@ const CqvBitmapBase& preparedSecond()
     static std::unique_ptr<CqvBitmapBase> prepared = [] {
         CqvFilterAlignment filter(QStringLiteral("qvAlignmentDeepstack"), nullptr);
         filter.setScannerParameters(scannerParameters(20, 2.0));
-        return std::unique_ptr<CqvBitmapBase>(filter.preparedCopyOfSecondExposure(&secondExposure(), &preparedMaxima));
+        return std::unique_ptr<CqvBitmapBase>(
+            filter.preparedCopyOfSecondExposure(&secondExposure(), &preparedMaxima));
     }();
     return *prepared;
 }
@@ -248,7 +257,11 @@ void BM_DeepstackMatch(benchmark::State& state)
     double seconds = 0.0;
     preparedSecond();
     for (auto _ : state) {
-        seconds = medianSeconds([&] { filter.findAlignmentDeepstack({&picture(), &preparedSecond()}, result); }, 1);
+        seconds = medianSeconds(
+            [&] {
+                filter.findAlignmentDeepstack({&picture(), &preparedSecond()}, result);
+            },
+            1);
         state.SetIterationTime(seconds);
     }
     if (result != std::vector<QPoint> {QPoint(-4, 3)}) state.SkipWithError("the offset was not found");
@@ -264,9 +277,11 @@ void BM_DeepstackMerge(benchmark::State& state)
     preparedSecond();
     double seconds = 0.0;
     for (auto _ : state) {
-        seconds = medianSeconds([&] { 
-            filter.mergeSecondExposure(output.get(), &preparedSecond(), {QPoint(-4, 3)}, preparedMaxima);
-        }, 1);
+        seconds = medianSeconds(
+            [&] {
+                filter.mergeSecondExposure(output.get(), &preparedSecond(), {QPoint(-4, 3)}, preparedMaxima);
+            },
+            1);
         state.SetIterationTime(seconds);
     }
     reportRatios(state, seconds, 0.0, memcpySeconds());

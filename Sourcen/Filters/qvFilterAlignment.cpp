@@ -99,7 +99,8 @@ CqvFilterBase* CqvFilterAlignment::clone() const
 
 void CqvFilterAlignment::readParameters(SqvAlignmentParameters& parameters, const CqvParameterSet& set)
 {
-    if (set.contains("Alignment_AlignmentMethod")) set.getValue("Alignment_AlignmentMethod", parameters.alignmentMethod);
+    if (set.contains("Alignment_AlignmentMethod"))
+        set.getValue("Alignment_AlignmentMethod", parameters.alignmentMethod);
     if (set.contains("General_ScannerID")) set.getValue("General_ScannerID", parameters.scannerId);
     if (set.contains("Alignment_allowSavedOffsets"))
         set.getValue("Alignment_allowSavedOffsets", parameters.allowSavedOffsets);
@@ -175,7 +176,8 @@ bool CqvFilterAlignment::checkInputBitmapsDeepstack(const std::vector<CqvBitmapB
     if (!allLegal(inputs)) return false;
     const CqvBitmapBase* first = inputs[0];
     for (const CqvBitmapBase* bitmap : inputs)
-        if (bitmap->getPixelTypeId() != first->getPixelTypeId() || bitmap->getColorMode() != first->getColorMode())
+        if (bitmap->getPixelTypeId() != first->getPixelTypeId()
+            || bitmap->getColorMode() != first->getColorMode())
             return false;
     return isOneOf(first->getPixelTypeId(), {3, 4, 5}) && isOneOf(int(first->getColorMode()), {1, 3, 7});
 }
@@ -268,7 +270,8 @@ bool CqvFilterAlignment::setupForRun(const std::vector<CqvBitmapBase*>& inputs)
         gain = text.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty).toDouble(&ok);
         // Not a number counts as outside the range, as does NaN.
         if (!ok || !(gain >= 0.0 && gain <= 4.0)) {
-            qvDebug("GqvParam_Warning: CqvFilterAlignment::setupForRun error: analogGainValue input not valid!");
+            qvDebug(
+                "GqvParam_Warning: CqvFilterAlignment::setupForRun error: analogGainValue input not valid!");
             gain = 0.0;
         }
     }
@@ -278,9 +281,11 @@ bool CqvFilterAlignment::setupForRun(const std::vector<CqvBitmapBase*>& inputs)
     return true;
 }
 
-bool CqvFilterAlignment::executePre(const std::vector<CqvBitmapBase*>& inputs, std::vector<CqvBitmapBase*>& outputs)
+bool CqvFilterAlignment::executePre(
+    const std::vector<CqvBitmapBase*>& inputs, std::vector<CqvBitmapBase*>& outputs)
 {
-    if (!checkInputBitmaps(inputs, mRunParameters.alignmentMethod) || !checkOutputBitmaps(outputs)) return false;
+    if (!checkInputBitmaps(inputs, mRunParameters.alignmentMethod) || !checkOutputBitmaps(outputs))
+        return false;
     if (outputs[0] != inputs[0]) *outputs[0] = *inputs[0];
     if (!outputs[0]->isLegal()) {
         qvDebug("CqvFilterAlignment::executePre(): failed to copy bitmap");
@@ -315,7 +320,8 @@ bool CqvFilterAlignment::executePostFull(
             writeOffsets(outputs[0], mRunParameters.offsets);
             measure = false;
         } else {
-            qvDebug("CqvFilterAlignment::executePostFull: reached default case -> report this to Dev (position 1)!");
+            qvDebug("CqvFilterAlignment::executePostFull: reached default case -> report this to Dev "
+                    "(position 1)!");
         }
     }
     if (measure) {
@@ -381,11 +387,11 @@ bool CqvFilterAlignment::findAlignmentIQLR(
     fitting.setBounds(image->getWidth(), image->getHeight());
     fitting.setBlockSize(mBlockHeight, mBlockWidth);
     fitting.setMargins(s.marginTop, s.marginBottom, s.marginLeft, s.marginRight);
-    const CqvRotatedRectD whole(
-        std::min(0, image->getWidth()), std::min(0, image->getHeight()), std::max(0, image->getWidth()),
-        std::max(0, image->getHeight()), 0.0);
+    const CqvRotatedRectD whole(std::min(0, image->getWidth()), std::min(0, image->getHeight()),
+        std::max(0, image->getWidth()), std::max(0, image->getHeight()), 0.0);
     int count = 0;
-    for (const CqvRotatedRectD& area : {shrinkRotatedRect(whole, 10.0), shrinkRotatedRect(whole, 5.0), whole}) {
+    for (const CqvRotatedRectD& area :
+        {shrinkRotatedRect(whole, 10.0), shrinkRotatedRect(whole, 5.0), whole}) {
         fitting.setArea(area);
         int left = 0, top = 0, right = 0, bottom = 0;
         fitting.getUsableRect(left, top, right, bottom);
@@ -393,7 +399,8 @@ bool CqvFilterAlignment::findAlignmentIQLR(
         if (count >= 4) break;
     }
     if (count >= 1 && count <= 3)
-        qvDebug("CqvFilterAlignment::findAlignmentIQLR(): Warning only %i usable block for alignment.", count);
+        qvDebug(
+            "CqvFilterAlignment::findAlignmentIQLR(): Warning only %i usable block for alignment.", count);
     int left = 0, top = 0, right = 0, bottom = 0;
     fitting.getUsableRect(left, top, right, bottom);
     const int rowStart = fitting.findBestStartRow();
@@ -403,8 +410,9 @@ bool CqvFilterAlignment::findAlignmentIQLR(
     matcher.setBlockSize(mBlockHeight, mBlockWidth);
     matcher.setMargins(s.marginTop, s.marginBottom, s.marginLeft, s.marginRight);
 
-    const QList<QList<SqvRatingResultInfo>> ratings = collectRatings(ratingTasks(rowStart, rowEnd, mBlockHeight),
-        [&](const QPair<int, int>& rows) { return rateBlocksIQLR(rows, &matcher, &fitting); });
+    const QList<QList<SqvRatingResultInfo>> ratings
+        = collectRatings(ratingTasks(rowStart, rowEnd, mBlockHeight),
+            [&](const QPair<int, int>& rows) { return rateBlocksIQLR(rows, &matcher, &fitting); });
     matcher.match(ratings);
     qint64 rowShift = 0, columnShift = 0;
     if (!matcher.getResult(rowShift, columnShift)) return false;

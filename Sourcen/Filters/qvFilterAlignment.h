@@ -70,9 +70,16 @@ public:
     CqvFilterBase* clone() const override;
     bool setupForRun(const std::vector<CqvBitmapBase*>& inputs) override;
     bool executePre(const std::vector<CqvBitmapBase*>& inputs, std::vector<CqvBitmapBase*>& outputs) override;
-    bool executeMain(const std::vector<CqvBitmapBase*>&, std::vector<CqvBitmapBase*>&) override { return true; }
-    bool executePost(const std::vector<CqvBitmapBase*>&, std::vector<CqvBitmapBase*>&) override { return true; }
-    bool executePostFull(const std::vector<CqvBitmapBase*>& inputs, std::vector<CqvBitmapBase*>& outputs) override;
+    bool executeMain(const std::vector<CqvBitmapBase*>&, std::vector<CqvBitmapBase*>&) override
+    {
+        return true;
+    }
+    bool executePost(const std::vector<CqvBitmapBase*>&, std::vector<CqvBitmapBase*>&) override
+    {
+        return true;
+    }
+    bool executePostFull(
+        const std::vector<CqvBitmapBase*>& inputs, std::vector<CqvBitmapBase*>& outputs) override;
     void afterRun() override;
     void setParameter(const CqvParameterSet& parameters) override;
     void getParameter(CqvParameterSet& parameters) const override;
@@ -102,7 +109,8 @@ public:
         int scannerId, double analogGainValue, double resolutionX, double resolutionY) const;
 
     // Method 0's measurement: one point, (0, 0) when nothing trustworthy was found (false).
-    bool findAlignmentIQLR(const CqvBitmapBase* image, const CqvBitmapBase* infrared, std::vector<QPoint>& result);
+    bool findAlignmentIQLR(
+        const CqvBitmapBase* image, const CqvBitmapBase* infrared, std::vector<QPoint>& result);
     // One rating task: the candidate blocks of the row bands in rows.first to rows.second - 1.
     QList<SqvRatingResultInfo> rateBlocksIQLR(
         const QPair<int, int>& rows, CqvMatchingIQLR* matcher, CqvBlockFitting* fitting) const;
@@ -124,14 +132,17 @@ public:
     void mergeSecondExposure(
         CqvBitmapBase* output, const CqvBitmapBase* second, const std::vector<QPoint>& offsets) const;
     // The same with the second exposure's channel maxima known from its preparation.
-    void mergeSecondExposure(CqvBitmapBase* output, const CqvBitmapBase* second, const std::vector<QPoint>& offsets,
-        const std::array<unsigned, 4>& maxima) const;
+    void mergeSecondExposure(CqvBitmapBase* output, const CqvBitmapBase* second,
+        const std::vector<QPoint>& offsets, const std::array<unsigned, 4>& maxima) const;
 
     SqvAlignmentParameters getParameters() const;
     const SqvAlignmentParameters& getRunParameters() const { return mRunParameters; }
     const SqvAlignmentScannerParameters& getScannerParameters() const { return mScannerParameters; }
     // For the tests: the run's scanner values without a setupForRun.
-    void setScannerParameters(const SqvAlignmentScannerParameters& parameters) { mScannerParameters = parameters; }
+    void setScannerParameters(const SqvAlignmentScannerParameters& parameters)
+    {
+        mScannerParameters = parameters;
+    }
     bool isRunValid() const { return mRunValid; }
     int getBlockHeight() const { return mBlockHeight; }
     int getBlockWidth() const { return mBlockWidth; }

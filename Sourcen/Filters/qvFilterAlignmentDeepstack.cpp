@@ -115,7 +115,9 @@ void applyAnalogGainT(const quint16* in, quint16* out, int width, int channels, 
                 continue;
             }
             const bool clipped = flags ? flags[p + k] != 0 : int(v) >= threshold;
-            const quint16 o = clipped ? kClipped : k < tables.treatedChannels ? tables.table[size_t(k)][v] : v;
+            const quint16 o = clipped        ? kClipped
+                : k < tables.treatedChannels ? tables.table[size_t(k)][v]
+                                             : v;
             out[p + k] = o;
             if (o < kClipped && o > maxima[size_t(k)]) maxima[size_t(k)] = o;
         }
@@ -128,8 +130,8 @@ void prepareRow(const quint16* in, quint16* out, int width, int channels, int th
 {
     // The plain rule needs no flags: each sample decides alone.
     if (rule != EqvClipRule::Itself) markClippedSamplesT<N>(in, width, channels, threshold, rule, flags);
-    applyAnalogGainT<N>(in, out, width, channels, threshold, rule == EqvClipRule::Itself ? nullptr : flags.data(),
-        tables, maxima);
+    applyAnalogGainT<N>(in, out, width, channels, threshold,
+        rule == EqvClipRule::Itself ? nullptr : flags.data(), tables, maxima);
 }
 
 // Marks and scales rows of `source` into `target` (the same bitmap for the in-place form), in
@@ -153,8 +155,8 @@ SqvChannelMaxima prepareRowsT(
             const auto in = source.getLineRef(y);
             const auto out = target.getLineRef(y);
             if (in.isNull() || out.isNull()) throw EqvFilterErrorCode_Unexpected;
-            prepareRow<n>(
-                in.get()->data(), out.get()->data(), width, channels, s.clipThreshold, rule, tables, flags, local);
+            prepareRow<n>(in.get()->data(), out.get()->data(), width, channels, s.clipThreshold, rule, tables,
+                flags, local);
         }
         // A maximum does not depend on the order of the strips.
         std::lock_guard<std::mutex> lock(merge);
@@ -262,7 +264,8 @@ CqvBitmapBase* CqvFilterAlignment::preparedCopyOfSecondExposure(
         using Typed = std::remove_const_t<std::remove_pointer_t<decltype(typed)>>;
         std::unique_ptr<CqvBitmapBase> copy(typed->createEmptyCopy());
         Typed* target = copy ? Typed::castFrom(copy.get()) : nullptr;
-        if (!target || !target->createBitmap(typed->getSize(), typed->getColorMode(), 0)) throw std::bad_alloc();
+        if (!target || !target->createBitmap(typed->getSize(), typed->getColorMode(), 0))
+            throw std::bad_alloc();
         target->setParameterSet(typed->getParameterSet());
         const SqvChannelMaxima found = prepareRowsT(*typed, *target, mScannerParameters);
         if (maxima) *maxima = found;

@@ -11,7 +11,7 @@ R withMatchedPixelType(Bitmap* bitmap, R fallback, Fn&& fn)
     switch (bitmap->getPixelTypeId()) {
 #define QV_MATCHED_TYPE(Id, T, N, M)                                                                         \
     case Id:                                                                                                 \
-        if (auto* typed = CqvBitmapT<CqvPixelT<T, N, M>>::castFrom(bitmap)) return fn(typed);              \
+        if (auto* typed = CqvBitmapT<CqvPixelT<T, N, M>>::castFrom(bitmap)) return fn(typed);                \
         return fallback;
         QV_MATCHED_TYPE(0, unsigned char, 4, 255)
         QV_MATCHED_TYPE(1, unsigned char, 1, 255)

@@ -94,7 +94,8 @@ QVector<CqvMatchingBase::SqvSlotShift> CqvMatchingBase::slotShiftTasks(
 {
     QVector<SqvSlotShift> tasks;
     for (const QPair<int, SqvBlockInfo>& entry : chosen)
-        for (qint64 dy = -mTop; dy <= mBottom; ++dy) tasks.append(SqvSlotShift {entry.first, entry.second, dy});
+        for (qint64 dy = -mTop; dy <= mBottom; ++dy)
+            tasks.append(SqvSlotShift {entry.first, entry.second, dy});
     return tasks;
 }
 

@@ -78,7 +78,8 @@ protected:
     // The tasks of the chosen blocks, every row shift of the range.
     QVector<SqvSlotShift> slotShiftTasks(const QList<QPair<int, SqvBlockInfo>>& chosen) const;
     // work(task) for every task, on the global pool (or the caller when it is held to one thread).
-    static void runSlotShiftTasks(const QVector<SqvSlotShift>& tasks, const std::function<void(const SqvSlotShift&)>& work);
+    static void runSlotShiftTasks(
+        const QVector<SqvSlotShift>& tasks, const std::function<void(const SqvSlotShift&)>& work);
 
     // The at most four best-rated blocks, slot 0 the best: ratings ordered as in a multimap in
     // which an equal rating goes after the earlier one, walked from the top, so that of equal

@@ -10,8 +10,8 @@ namespace {
 // Rows `rows` of a bitmap into its plane: the first sample in grey, the integer mean of the
 // first three in colour modes 3 and 7. Other colour modes leave the rows as they are (zero).
 template<class P>
-void convertRowsT(const CqvBitmapT<P>& bitmap, quint16* plane, qint64 planeWidth, qint64 columns, int first,
-    int end)
+void convertRowsT(
+    const CqvBitmapT<P>& bitmap, quint16* plane, qint64 planeWidth, qint64 columns, int first, int end)
 {
     constexpr int n = P::channels;
     const EqvColorMode mode = bitmap.getColorMode();
@@ -89,10 +89,10 @@ void CqvMatchingIQLR::convertPlane(const CqvBitmapBase* bitmap, bool first)
     const qint64 rows = std::min<qint64>(mPlaneHeight, bitmap->getHeight());
     const qint64 columns = std::min<qint64>(mPlaneWidth, bitmap->getWidth());
     withMatchedPixelType(bitmap, false, [&](const auto* typed) {
-        mMaximumSample = sizeof(typename std::remove_pointer_t<decltype(typed)>::SampleType) == 1 ? 255 : 65535;
-        forEachRowStrip(0, int(rows), [&](int begin, int end) {
-            convertRowsT(*typed, plane, mPlaneWidth, columns, begin, end);
-        });
+        mMaximumSample
+            = sizeof(typename std::remove_pointer_t<decltype(typed)>::SampleType) == 1 ? 255 : 65535;
+        forEachRowStrip(0, int(rows),
+            [&](int begin, int end) { convertRowsT(*typed, plane, mPlaneWidth, columns, begin, end); });
         return true;
     });
 }

@@ -26,7 +26,8 @@ std::unique_ptr<CqvBitmapT<RGB16>> scannedPass(CqvScriptedScanner::EPass pass, i
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             for (int c = 0; c < 3; ++c)
-                bitmap->getLineRef(y)[x][c] = (unsigned short)CqvScriptedScanner::expectedSample(pass, x, y, c, 65535);
+                bitmap->getLineRef(y)[x][c]
+                    = (unsigned short)CqvScriptedScanner::expectedSample(pass, x, y, c, 65535);
     bitmap->setResolutionUnchecked({300.0, 300.0});
     return bitmap;
 }
@@ -37,7 +38,8 @@ void appendSamples(const CqvBitmapT<P>& typed, std::vector<unsigned short>& all)
 {
     for (int y = 0; y < typed.getHeight(); ++y) {
         const unsigned short* s = typed.getLineRef(y).get()->data();
-        for (int x = 0; x < typed.getWidth(); ++x) all.insert(all.end(), s + x * P::channels, s + x * P::channels + 3);
+        for (int x = 0; x < typed.getWidth(); ++x)
+            all.insert(all.end(), s + x * P::channels, s + x * P::channels + 3);
     }
 }
 
@@ -80,7 +82,8 @@ TEST(DeepstackScan, TheRealAlignmentMergesTheSecondExposureIntoTheSavedFile)
     ASSERT_FALSE(process.hasStartFailed());
     ASSERT_TRUE(waitUntil([&] { return finished; }, 60000));
     EXPECT_TRUE(process.isSaved()) << log.text().toStdString();
-    EXPECT_FALSE(log.text().contains(QLatin1String("CqvFilterAlignment::executePostFull"))) << log.text().toStdString();
+    EXPECT_FALSE(log.text().contains(QLatin1String("CqvFilterAlignment::executePostFull")))
+        << log.text().toStdString();
 
     QString info;
     EXPECT_EQ(NqvTestEnv::runTool(QStringLiteral("tiffinfo"), {parameters.destinationPath}, &info), 0);

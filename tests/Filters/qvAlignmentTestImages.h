@@ -66,7 +66,8 @@ inline int secondExposureSample(int x, int y, int c, int dx, int dy)
     return std::clamp(v, 0, 65535);
 }
 
-inline std::unique_ptr<CqvBitmapT<RGB16>> makeSecondExposure(int width, int height, double dpi, int dx, int dy)
+inline std::unique_ptr<CqvBitmapT<RGB16>> makeSecondExposure(
+    int width, int height, double dpi, int dx, int dy)
 {
     auto second = NqvTestBitmaps::makeBitmap<RGB16>(width, height, EqvColorMode_RGB);
     for (int y = 0; y < height; ++y) {

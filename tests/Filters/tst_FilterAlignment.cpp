@@ -148,7 +148,8 @@ TEST_F(FilterAlignment, UnknownMethodsBecomeTheInfraredAlignment)
         SqvAlignmentParameters p;
         CqvFilterAlignment::readParameters(p, setOf({{"Alignment_AlignmentMethod", c.text}}));
         EXPECT_EQ(p.alignmentMethod, c.expected) << c.text;
-        EXPECT_EQ(log.lines().contains("qvDebug: Warning: CqvFilterAlignment has reset alignment method."), c.warned)
+        EXPECT_EQ(log.lines().contains("qvDebug: Warning: CqvFilterAlignment has reset alignment method."),
+            c.warned)
             << c.text;
     }
 }
@@ -256,7 +257,8 @@ TEST_F(FilterAlignment, ClipThresholdAndMarginsFollowTheScannerAndResolution)
         filter.setParameter(methodSet(c.method, c.scanner));
         auto image = makeBitmap<RGB16>(8, 8, EqvColorMode_RGB);
         filter.setupForRun({image.get()});
-        const SqvAlignmentScannerParameters p = filter.getFilterParameterScanner(c.scanner, c.gain, c.dpi, c.dpi);
+        const SqvAlignmentScannerParameters p
+            = filter.getFilterParameterScanner(c.scanner, c.gain, c.dpi, c.dpi);
         EXPECT_EQ(p.clipThreshold, c.clip) << c.what;
         EXPECT_EQ(p.marginTop, c.margin) << c.what;
         EXPECT_EQ(p.marginBottom, c.margin) << c.what;
@@ -266,7 +268,8 @@ TEST_F(FilterAlignment, ClipThresholdAndMarginsFollowTheScannerAndResolution)
     CqvLogCapture log;
     CqvFilterAlignment filter("qvAlignment", nullptr);
     filter.getFilterParameterScanner(0, 1.0, 300, 300);
-    EXPECT_TRUE(log.lines().contains("qvDebug: CqvFilterAlignment::getFilterParameterScanner(): scannerID not set"));
+    EXPECT_TRUE(
+        log.lines().contains("qvDebug: CqvFilterAlignment::getFilterParameterScanner(): scannerID not set"));
 }
 
 TEST_F(FilterAlignment, DeepstackFactorOutsideZeroToFourIsGainZero)
@@ -325,7 +328,8 @@ TEST_F(FilterAlignment, IncompleteInputsPassThroughUnmeasured)
         EXPECT_FALSE(filter.isChanged()) << c.what;
         EXPECT_FALSE(run.output->getParameterSet().contains("Alignment_OffsetsIQLR")) << c.what;
         EXPECT_EQ(samplesOf<RGB16>(*run.output), samplesOf<RGB16>(*c.inputs[0])) << c.what;
-        if (c.message) EXPECT_TRUE(log.lines().contains(c.message)) << c.what << "\n" << log.text().toStdString();
+        if (c.message)
+            EXPECT_TRUE(log.lines().contains(c.message)) << c.what << "\n" << log.text().toStdString();
     }
 }
 
@@ -367,8 +371,8 @@ TEST_F(FilterAlignment, SavedOffsetsAreWrittenWithoutMeasuring)
     deepstack.setParameter(ds);
     log.take();
     EXPECT_TRUE(runFilter(deepstack, {first.get(), second.get()}).ok);
-    EXPECT_TRUE(log.lines().contains(
-        "qvDebug: CqvFilterAlignment::executePostFull: reached default case -> report this to Dev (position 1)!"));
+    EXPECT_TRUE(log.lines().contains("qvDebug: CqvFilterAlignment::executePostFull: reached default case -> "
+                                     "report this to Dev (position 1)!"));
 }
 
 // ---- the infrared measurement -------------------------------------------------------------
@@ -487,7 +491,8 @@ TEST_F(FilterAlignment, KnownShiftsAreFoundAndHandedToTheInfraredParts)
     for (const Case& c : cases)
         for (int threads : {1, 16}) {
             const SqvMeasured m = measureThroughControl(c.dx, c.dy, threads);
-            EXPECT_EQ(m.offsets, std::vector<QPoint> {QPoint(c.dx, c.dy)}) << c.dx << "," << c.dy << " " << threads;
+            EXPECT_EQ(m.offsets, std::vector<QPoint> {QPoint(c.dx, c.dy)})
+                << c.dx << "," << c.dy << " " << threads;
             EXPECT_EQ(m.irOffsetX, -c.dx) << threads;
             EXPECT_EQ(m.irOffsetY, -c.dy) << threads;
             // Saved offsets: the measurement went into the current record, so the filter
@@ -595,7 +600,8 @@ TEST_F(FilterAlignment, DeepstackGridLeavesATenthOnEverySide)
     CqvMatchingMulti matcher({first.get(), second.get()});
     matcher.setBlockSize(240, 240);
     matcher.setMargins(2, 2, 2, 2);
-    const QList<SqvRatingResultInfo> band = filter.rateBlocksDeepstack({80, 81}, &matcher, first.get(), 0.0, 100, 900);
+    const QList<SqvRatingResultInfo> band
+        = filter.rateBlocksDeepstack({80, 81}, &matcher, first.get(), 0.0, 100, 900);
     ASSERT_EQ(band.size(), 3);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(band[i].block.row, 80);
@@ -638,7 +644,8 @@ namespace {
 // The merge as the rules state it, pixel by pixel: the second exposure prepared (gain 2 and
 // threshold 48267), its channel maxima, and the blend of the pixels whose moved source lies
 // inside it.
-std::vector<unsigned short> referenceBlend(const CqvBitmapT<RGB16>& first, const CqvBitmapT<RGB16>& second, int dx, int dy)
+std::vector<unsigned short> referenceBlend(
+    const CqvBitmapT<RGB16>& first, const CqvBitmapT<RGB16>& second, int dx, int dy)
 {
     const int w = first.getWidth(), h = first.getHeight();
     std::vector<std::vector<int>> prepared(size_t(h), std::vector<int>(size_t(w) * 3));

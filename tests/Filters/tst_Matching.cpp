@@ -139,7 +139,8 @@ TEST(MatchingIQLR, RatingCountsInfraredVarianceOnlyOverBrightSamples)
         edge.setBlockSize(20, 20);
         edge.setMargins(2, 2, 0, 0);
         const SqvRatingResultInfo w = edge.rateBlock({3, 0});
-        EXPECT_DOUBLE_EQ(w.rating, brightPart + (c.varianceCounted ? 100.0 / max * 0.35 : 0.0)) << c.brightness;
+        EXPECT_DOUBLE_EQ(w.rating, brightPart + (c.varianceCounted ? 100.0 / max * 0.35 : 0.0))
+            << c.brightness;
     }
 }
 
@@ -183,8 +184,8 @@ TEST(MatchingIQLR, SlotsTakeTheFourBestBlocksLaterOnesWinningTies)
 
     // Five blocks, the last two rated equal for the last slot: the later one is taken. A block
     // whose window leaves the bitmap takes no slot however high its rating.
-    m.match({{{5.0, {0, 0}}, {4.0, {20, 0}}, {3.0, {40, 0}}, {2.0, {60, 0}}},
-        {{2.0, {80, 0}}, {9.0, {95, 0}}}});
+    m.match(
+        {{{5.0, {0, 0}}, {4.0, {20, 0}}, {3.0, {40, 0}}, {2.0, {60, 0}}}, {{2.0, {80, 0}}, {9.0, {95, 0}}}});
     double later = 0.0;
     for (int y = 81; y < 91; ++y)
         for (int x = 1; x < 11; ++x) later += double(texture(x, y)) * texture(x, y);
@@ -255,8 +256,9 @@ TEST(MatchingMulti, EveryMatchBitmapOwnsItsRangeOfEntries)
     qint64 dy = 7, dx = 7;
     EXPECT_FALSE(m.getResult(0, dy, dx));
     EXPECT_EQ(dy, 7);
-    EXPECT_TRUE(log.lines().contains("qvDebug: CqvMatchingMulti::getResult() Warning: Alignment failed for match "
-                                     "bitmap 0"))
+    EXPECT_TRUE(
+        log.lines().contains("qvDebug: CqvMatchingMulti::getResult() Warning: Alignment failed for match "
+                             "bitmap 0"))
         << log.text().toStdString();
     EXPECT_TRUE(m.getResult(1, dy, dx));
     EXPECT_EQ(dy, 0);
