@@ -219,7 +219,9 @@ QByteArray bytesOf(const CqvBitmapT<P>& bitmap)
 void runAlignment(const CqvParameterSet& set)
 {
     using G16 = CqvPixelT<unsigned short, 1, 65535>;
-    const auto textured = [](int x, int y, int c) { return quint16(((x * 7919 + y * 104729 + c * 31) * 2654435761u) >> 16); };
+    const auto textured = [](int x, int y, int c) {
+        return quint16(((x * 7919 + y * 104729 + c * 31) * 2654435761u) >> 16);
+    };
     CqvBitmapT<SqvRgb16> image, second;
     CqvBitmapT<G16> infrared;
     if (!image.createBitmap(CqvSizeT<int>(64, 64), EqvColorMode_RGB, 0)
