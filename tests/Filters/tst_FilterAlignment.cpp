@@ -215,7 +215,7 @@ TEST_F(FilterAlignment, InputChecksPerMethod)
         {"float infrared", {rgb16.get(), floats.get()}, false, false},
         {"null entry", {rgb16.get(), nullptr}, false, false},
         {"bitmap without storage", {rgb16.get(), &empty}, false, false},
-        {"8-bit exposures", {rgba8.get(), rgba8.get()}, true && false, false},
+        {"8-bit exposures", {rgba8.get(), rgba8.get()}, false, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(CqvFilterAlignment::checkInputBitmaps(c.inputs, 0), c.infrared) << c.what;
