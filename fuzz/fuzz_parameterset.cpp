@@ -3,13 +3,15 @@
 // gamma and colour-management filters, with a gradation table built from whatever the gradation
 // kept, and to the unsharp-mask, scaling and rotation filters, each then run on 48 x 32 pixels,
 // and to the four infrared parts, part 1 run on 48 x 32 pixels with an infrared and its hand-over
-// fed to parts 2 to 4. The nested form must round-trip exactly; the
+// fed to parts 2 to 4, and to the alignment, run with both methods on 64 x 64 pixels (its inputs
+// must come out unchanged) and with the block matchers sized by the set's offset and scanner. The nested form must round-trip exactly; the
 // stream form must consume exactly one set per read and keep every entry of a set it wrote,
 // up to the control characters and blanks at the ends of a value that the form does not keep.
 #include "Base/qvDialogItemState.h"
 #include "Base/qvParameterSet.h"
 #include "Base/qvSCCPreset.h"
 #include "Base/qvXmlParameterSet.h"
+#include "Filters/qvFilterAlignment.h"
 #include "Filters/qvFilterCMS.h"
 #include "Filters/qvFilterGamma.h"
 #include "Filters/qvFilterGradation.h"
@@ -20,11 +22,14 @@
 #include "Filters/qvFilterRotation.h"
 #include "Filters/qvFilterScale.h"
 #include "Filters/qvFilterUSM.h"
+#include "Filters/qvMatchingIQLR.h"
+#include "Filters/qvMatchingMulti.h"
 #include "Image/qvBitmapT.h"
 
 #include <QtCore/QBuffer>
 #include <QtGui/QColor>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -197,6 +202,90 @@ void runInfraredParts(const CqvParameterSet& set)
     }
 }
 
+template<class P>
+QByteArray bytesOf(const CqvBitmapT<P>& bitmap)
+{
+    QByteArray bytes;
+    for (int y = 0; y < bitmap.getHeight(); ++y)
+        bytes.append(reinterpret_cast<const char*>(bitmap.getLineRef(y).get()),
+            int(sizeof(P)) * bitmap.getWidth());
+    return bytes;
+}
+
+// The alignment takes the set (offset lists, methods, saved-offset flags) and runs with each
+// method on 64 x 64 pixels: a picture, its grey moved by (2, -1) as the infrared, and a second
+// exposure whose header is the set (its Deepstack factor). Then the matchers on the same
+// bitmaps with windows sized by the set's first offset and scanner identifier.
+void runAlignment(const CqvParameterSet& set)
+{
+    using G16 = CqvPixelT<unsigned short, 1, 65535>;
+    const auto textured = [](int x, int y, int c) {
+        return quint16(((x * 7919 + y * 104729 + c * 31) * 2654435761u) >> 16);
+    };
+    CqvBitmapT<SqvRgb16> image, second;
+    CqvBitmapT<G16> infrared;
+    if (!image.createBitmap(CqvSizeT<int>(64, 64), EqvColorMode_RGB, 0)
+        || !second.createBitmap(CqvSizeT<int>(64, 64), EqvColorMode_RGB, 0)
+        || !infrared.createBitmap(CqvSizeT<int>(64, 64), EqvColorMode_Gray, 0))
+        return;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            int grey = 0;
+            for (int c = 0; c < 3; ++c) {
+                image.getLineRef(y)[x][c] = textured(x, y, c);
+                second.getLineRef(y)[x][c] = quint16(std::min(65535, 2 * textured(x + 1, y - 2, c)));
+                grey += textured(x - 2, y + 1, c);
+            }
+            infrared.getLineRef(y)[x][0] = quint16(grey / 3);
+        }
+    image.setResolutionUnchecked({1200.0, 1200.0});
+    second.setResolutionUnchecked({1200.0, 1200.0});
+    second.setParameterSet(set);
+    const QByteArray imageBefore = bytesOf(image), secondBefore = bytesOf(second), infraredBefore = bytesOf(infrared);
+
+    CqvFilterAlignment filter(QStringLiteral("qvAlignmentIQLR"), nullptr);
+    filter.setParameter(set);
+    for (int method : {0, 1}) {
+        CqvParameterSet choose;
+        choose.setValue("Alignment_AlignmentMethod", method);
+        filter.setParameter(choose);
+        CqvBitmapT<SqvRgb16> output;
+        if (!output.createBitmap(CqvSizeT<int>(64, 64), EqvColorMode_RGB, 0)) return;
+        std::vector<CqvBitmapBase*> inputs {&image, method == 0 ? static_cast<CqvBitmapBase*>(&infrared) : &second};
+        std::vector<CqvBitmapBase*> outputs {&output};
+        runAllPhases(filter, inputs, outputs);
+        QVector<QPoint> offsets;
+        output.getParameterSet().getPointList("Alignment_OffsetsIQLR", offsets);
+        if (offsets.size() > 1) std::abort();
+    }
+    if (bytesOf(image) != imageBefore || bytesOf(second) != secondBefore || bytesOf(infrared) != infraredBefore)
+        std::abort();
+
+    SqvAlignmentParameters p;
+    CqvFilterAlignment::readParameters(p, set);
+    const QPoint margins = p.offsets.empty() ? QPoint(2, 2) : p.offsets.front();
+    const int block = 4 + int(quint32(p.scannerId) % 60u);
+    const qint64 top = std::clamp(margins.y(), -8, 40), left = std::clamp(margins.x(), -8, 40);
+    CqvMatchingIQLR iqlr(&image, &infrared);
+    iqlr.setBlockSize(block, block);
+    iqlr.setMargins(top, left, left, top);
+    CqvMatchingMulti multi({&image, &second, &infrared});
+    multi.setBlockSize(block, block);
+    multi.setMargins(top, left, left, top);
+    multi.setMatchCount(2);
+    QList<QList<SqvRatingResultInfo>> ratings {{}};
+    for (int row = -4; row < 64; row += 7)
+        for (int column = -4; column < 64; column += 9) {
+            ratings[0].append(iqlr.rateBlock({row, column}));
+            ratings[0].last().rating += multi.rateBlock(&second, row, column);
+        }
+    iqlr.match(ratings);
+    multi.match(ratings);
+    qint64 dy = 0, dx = 0;
+    iqlr.getResult(dy, dx);
+    for (size_t i = 0; i <= multi.getMatchCount(); ++i) multi.getResult(i, dy, dx);
+}
+
 // The set into each filter, then one run of the gradation over a small bitmap, which builds its
 // tables from the values its checks let through. Profile keys name files; they stay out, so
 // that the harness reads no file an input names.
@@ -230,6 +319,7 @@ void feedFilters(const CqvParameterSet& set)
 
     runGeometryFilters(withoutFiles);
     runInfraredParts(withoutFiles);
+    runAlignment(withoutFiles);
 }
 } // namespace
 

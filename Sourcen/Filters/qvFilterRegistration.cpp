@@ -1,6 +1,7 @@
 #include "Control/qvFilterList.h"
 #include "Control/qvFilterTypeId.h"
 #include "Control/qvThumbnailTone.h"
+#include "Filters/qvFilterAlignment.h"
 #include "Filters/qvFilterCMS.h"
 #include "Filters/qvFilterGamma.h"
 #include "Filters/qvFilterGradation.h"
@@ -30,6 +31,7 @@ bool registerFilters()
     list.registerFilter<CqvFilterIQLR3>(EqvFilterTypeId_IQLR3);
     list.registerFilter<CqvFilterIQLR4>(EqvFilterTypeId_IQLR4);
     list.registerFilter<CqvFilterTonaquist>(EqvFilterTypeId_Tonaquist);
+    list.registerFilter<CqvFilterAlignment>(EqvFilterTypeId_Alignment);
     NqvThumbnailTone::setStep(&toneThumbnailForDisplay);
     return true;
 }

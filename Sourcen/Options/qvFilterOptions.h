@@ -252,6 +252,9 @@ public:
     int getMaximumIQlrOffsetGlobal() const;
     int getMaximumIQlrOffset() const;
     int getMaximumDeepstackOffset() const;
+    // The largest resolution the current scanner offers, in dpi; 0 until it is stored.
+    int getScannerMaxResolution() const { return mScannerMaxResolution.load(std::memory_order_relaxed); }
+    void setScannerMaxResolution(int dpi) { mScannerMaxResolution.store(dpi, std::memory_order_relaxed); }
 
     // Limits offered to the options dialog and the filters.
     static int getMaximumBatchAmount()
@@ -692,6 +695,8 @@ private:
     SqvFilterOptionValues mValues;
     // Scan mode as it was when the reset started; the reset itself clears ScanMode first.
     int mScanModeAtReset = 0;
+    // Read by filters on control threads while the preview manager may store it.
+    std::atomic<int> mScannerMaxResolution {0};
     CqvProfileICM2 mLabProfile;
     CqvProfileBase mStandardWorkingProfile;
     QList<SqvSCCPreset> mSCCPresets;
