@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
 using namespace NqvTestBitmaps;
@@ -349,28 +350,6 @@ TEST(DefectFill, FullScaleCornersAndBands)
     EXPECT_LT(pixel(*band, 10, 4)[0], pixel(*band, 29, 4)[0]);
 }
 
-TEST(DefectFill, BandClosesThreePixelsPerIteration)
-{
-    // With a cancel after the first iterations the closed width shows the pace: the band of
-    // 20 is only finished by the iterations that each close r = 3 pixels from both rims.
-    // Measured directly: a band 6 wide (3 from each rim) is one first iteration plus none; a
-    // band of 8 needs a second iteration, which works only on the defects next to filled ones.
-    for (int width : {6, 8, 20}) {
-        auto image = makeBitmap<G16>(width + 8, 3, EqvColorMode_Gray);
-        auto mask = makeBitmap<G8>(width + 8, 3, EqvColorMode_Gray);
-        for (int y = 0; y < 3; ++y)
-            for (int x = 0; x < width + 8; ++x) {
-                const bool defect = x >= 4 && x < 4 + width;
-                pixel(*image, x, y)[0] = defect ? 9 : 5000;
-                if (defect) pixel(*mask, x, y)[0] = 2;
-            }
-        int code = 0;
-        runFill(*image, *mask, true, code);
-        EXPECT_EQ(code, 0) << width;
-        for (int x = 0; x < width + 8; ++x) EXPECT_EQ(pixel(*image, x, 1)[0], 5000) << width << " " << x;
-    }
-}
-
 TEST(DefectFill, CancelStopsWithCodeOne)
 {
     auto image = flat<G16>(10, 10, 100, EqvColorMode_Gray);
@@ -383,4 +362,156 @@ TEST(DefectFill, CancelStopsWithCodeOne)
         EXPECT_EQ(code, 1);
         EXPECT_EQ(pixel(*mask, 5, 5)[0], 2);
     }
+}
+
+namespace {
+// The fills written the plain way: every level is a scan over the whole image for its label.
+// The passes under test visit only each level's pixels; the bytes must be the same.
+struct SqvPlainFill
+{
+    int w, h, r = 3;
+    std::vector<int> image;
+    std::vector<int> mask;
+    std::vector<int> label;
+    int weights[49];
+
+    bool intact(int m) const { return m == 0 || m == 8 || m == 9; }
+    int intactAround(int x, int y) const
+    {
+        int k = 0;
+        for (int yy = std::max(0, y - r); yy <= std::min(h - 1, y + r); ++yy)
+            for (int xx = std::max(0, x - r); xx <= std::min(w - 1, x + r); ++xx) k += intact(mask[size_t(yy * w + xx)]);
+        return k;
+    }
+    void fill(int x, int y)
+    {
+        int sum = 0, ws = 0;
+        for (int dy = -r; dy <= r; ++dy)
+            for (int dx = -r; dx <= r; ++dx) {
+                const int xx = x + dx, yy = y + dy;
+                if (xx < 0 || yy < 0 || xx >= w || yy >= h || label[size_t(yy * w + xx)] != 255) continue;
+                const int wt = weights[(dy + r) * 7 + dx + r];
+                sum += wt * image[size_t(yy * w + xx)];
+                ws += wt;
+            }
+        if (ws > 0) image[size_t(y * w + x)] = sum / ws;
+    }
+    void sequential()
+    {
+        makeFillWeights(weights, r);
+        label.assign(size_t(w * h), 255);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (mask[size_t(y * w + x)] == 2) label[size_t(y * w + x)] = 200 - intactAround(x, y);
+        for (int k = 48; k >= 0; --k)
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    if (label[size_t(y * w + x)] == 200 - k) {
+                        fill(x, y);
+                        label[size_t(y * w + x)] = 255;
+                    }
+    }
+    int iterative()
+    {
+        makeFillWeights(weights, r);
+        label.assign(size_t(w * h), 255);
+        const std::vector<int> saved = mask;
+        int iterations = 0;
+        for (int i = 1;; ++i) {
+            iterations = i;
+            int rim = 0, inner = 0, clean = 0;
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    int& l = label[size_t(y * w + x)];
+                    l = 255;
+                    if (mask[size_t(y * w + x)] != 2) {
+                        ++clean;
+                        continue;
+                    }
+                    const int k = intactAround(x, y);
+                    l = i == 1 ? 200 - k : (k > 0 ? 199 : 200);
+                    (k > 0 ? rim : inner) += 1;
+                }
+            if (i > 1 && rim == 0) return -1;
+            for (int n = i == 1 ? 48 : 1; n >= 1; --n) {
+                for (int y = 0; y < h; ++y)
+                    for (int x = 0; x < w; ++x)
+                        if (label[size_t(y * w + x)] == 200 - n) fill(x, y);
+                for (int y = 0; y < h; ++y)
+                    for (int x = 0; x < w; ++x)
+                        if (label[size_t(y * w + x)] == 200 - n) {
+                            label[size_t(y * w + x)] = 255;
+                            mask[size_t(y * w + x)] = 0;
+                        }
+            }
+            if (inner == 0 || clean == 0) break;
+        }
+        mask = saved;
+        return iterations;
+    }
+};
+} // namespace
+
+TEST(DefectFill, LevelListsGiveTheBytesOfPlainScans)
+{
+    std::mt19937 random(86);
+    for (int round = 0; round < 12; ++round) {
+        SqvPlainFill plain;
+        plain.w = 23 + round;
+        plain.h = 17 + round % 5;
+        auto image = makeBitmap<G16>(plain.w, plain.h, EqvColorMode_Gray);
+        auto mask = makeBitmap<G8>(plain.w, plain.h, EqvColorMode_Gray);
+        const int share = 5 + 7 * (round % 6);
+        for (int y = 0; y < plain.h; ++y)
+            for (int x = 0; x < plain.w; ++x) {
+                const int v = int(random() % 60000);
+                const int draw = int(random() % 100);
+                const int m = draw < share ? 2 : (draw < share + 3 ? 9 : (draw < share + 5 ? 20 : 0));
+                pixel(*image, x, y)[0] = quint16(v);
+                pixel(*mask, x, y)[0] = quint8(m);
+                plain.image.push_back(v);
+                plain.mask.push_back(m);
+            }
+        const bool iterative = round % 2 == 1;
+        int code = 0;
+        runFill(*image, *mask, iterative, code);
+        int expectedCode = 0;
+        if (iterative)
+            expectedCode = plain.iterative() < 0 ? 3 : 0;
+        else
+            plain.sequential();
+        EXPECT_EQ(code, expectedCode) << round;
+        for (int y = 0; y < plain.h; ++y)
+            for (int x = 0; x < plain.w; ++x) {
+                ASSERT_EQ(pixel(*image, x, y)[0], plain.image[size_t(y * plain.w + x)]) << round << ": " << x << "," << y;
+                ASSERT_EQ(pixel(*mask, x, y)[0], plain.mask[size_t(y * plain.w + x)]) << round;
+            }
+    }
+}
+
+TEST(DefectFill, WideBandTakesOneIterationPerThreePixels)
+{
+    // A band 20 wide closes from both rims, 3 pixels an iteration after the first (which
+    // closes 3 from each rim too): 10 columns from each side take 4 iterations.
+    SqvPlainFill plain;
+    plain.w = 28;
+    plain.h = 3;
+    for (int y = 0; y < plain.h; ++y)
+        for (int x = 0; x < plain.w; ++x) {
+            const bool defect = x >= 4 && x < 24;
+            plain.image.push_back(defect ? 0 : 1000 + 37 * x + 11 * y);
+            plain.mask.push_back(defect ? 2 : 0);
+        }
+    auto image = makeBitmap<G16>(plain.w, plain.h, EqvColorMode_Gray);
+    auto mask = makeBitmap<G8>(plain.w, plain.h, EqvColorMode_Gray);
+    for (int y = 0; y < plain.h; ++y)
+        for (int x = 0; x < plain.w; ++x) {
+            pixel(*image, x, y)[0] = quint16(plain.image[size_t(y * plain.w + x)]);
+            pixel(*mask, x, y)[0] = quint8(plain.mask[size_t(y * plain.w + x)]);
+        }
+    EXPECT_EQ(plain.iterative(), 4);
+    int code = 0;
+    runFill(*image, *mask, true, code);
+    EXPECT_EQ(code, 0);
+    for (int x = 0; x < plain.w; ++x) EXPECT_EQ(pixel(*image, x, 1)[0], plain.image[size_t(plain.w + x)]) << x;
 }
