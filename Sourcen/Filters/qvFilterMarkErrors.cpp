@@ -14,7 +14,9 @@
 #include <QtCore/QVector>
 #include <QtGui/QColor>
 
+#include <cstring>
 #include <new>
+#include <type_traits>
 
 namespace {
 using Map8 = CqvBitmapT<CqvPixelT<unsigned char, 1, 255>>;
@@ -114,6 +116,21 @@ void markT(const CqvBitmapT<P>& input, CqvBitmapT<Q>& output, const Map8& map, b
         const P* src = inRow.get();
         Q* dst = outRow.get();
         const auto* defects = mapRow.get();
+        if constexpr (std::is_same<P, Q>::value && P::channels == 3) {
+            // Three-channel RGB to itself: the row is a copy with the defects painted over.
+            if (static_cast<const void*>(src) != static_cast<const void*>(dst))
+                std::memcpy(dst, src, size_t(width) * sizeof(P));
+            for (int x = 0; x < width; ++x) {
+                const quint8 d = defects[x].samples[0];
+                const bool defect
+                    = iqlr ? (d >= kIqlrFirstDefect && d <= kIqlrLastDefect) : (d == kQlrDefect && hasColour);
+                if (!defect) continue;
+                dst[x].samples[out[0]] = colour[0];
+                dst[x].samples[out[1]] = colour[1];
+                dst[x].samples[out[2]] = colour[2];
+            }
+            continue;
+        }
         for (int x = 0; x < width; ++x) {
             const quint8 d = defects[x].samples[0];
             const bool defect = iqlr ? (d >= kIqlrFirstDefect && d <= kIqlrLastDefect) : (d == kQlrDefect && hasColour);

@@ -139,6 +139,32 @@ void medianDifferenceT(CqvRenderDefectDetection& renderer, const CqvBitmapT<P>& 
                 if (row) rows.push_back(row);
             }
             auto* pixel = out.get();
+            if (sparse && r > 0 && rows.size() == 3) {
+                // The 3 x 3 grid: nine samples, six once x + r passes the right border.
+                const double* a = rows[0];
+                const double* b = rows[1];
+                const double* c = rows[2];
+                for (int x = x0; x <= x1; ++x) {
+                    const int left = std::max(x - r, 0);
+                    double grid[9] = {a[left], a[x], 0.0, b[left], b[x], 0.0, c[left], c[x], 0.0};
+                    int median;
+                    if (x + r <= width - 1) {
+                        grid[2] = a[x + r];
+                        grid[5] = b[x + r];
+                        grid[8] = c[x + r];
+                        median = int(medianOfNine(grid));
+                    } else {
+                        double six[6] = {grid[0], grid[1], grid[3], grid[4], grid[6], grid[7]};
+                        median = medianOf(six, 6);
+                    }
+                    const double v = own[x];
+                    pixel[x].samples[0] = toSample16(v);
+                    pixel[x].samples[1] = toSample16(double(median));
+                    pixel[x].samples[2] = toSample16(differenceFor(type, median, v));
+                }
+                renderer.addProgress(accumulated, reported, progressStep);
+                continue;
+            }
             for (int x = x0; x <= x1; ++x) {
                 samples.clear();
                 const int xEnd = std::min(x + r, width - 1);
@@ -157,16 +183,17 @@ void medianDifferenceT(CqvRenderDefectDetection& renderer, const CqvBitmapT<P>& 
 
 // The window statistics and the weighted limit of one candidate pixel; m is the source's full
 // scale.
-inline quint16 defectStrength(const Detection& detection, int x, int y, int e, int width, int height, double m,
+using DetectionPixel = CqvPixelT<unsigned short, 3, 65535>;
+
+inline quint16 defectStrength(const DetectionPixel* const* rows, int x, int y, int e, int width, int height, double m,
     quint16 difference, float weight, float threshold)
 {
     const int y0 = std::max(y - e, 0), y1 = std::min(y + e, height - 1);
     const int x0 = std::max(x - e, 0), x1 = std::min(x + e, width - 1);
     double count = 0.0, meanA = 0.0, m2A = 0.0, meanB = 0.0, m2B = 0.0;
     for (int yy = y0; yy <= y1; ++yy) {
-        const auto row = detection.getLineRef(yy);
-        if (row.isNull()) continue;
-        const auto* p = row.get();
+        const DetectionPixel* p = rows[yy];
+        if (!p) continue;
         for (int xx = x0; xx <= x1; ++xx) {
             const double a = 0.5 * p[xx].samples[0];
             const double b = 0.5 * p[xx].samples[1];
@@ -195,8 +222,9 @@ inline quint16 defectStrength(const Detection& detection, int x, int y, int e, i
     return u > double(limit) ? toSample16(std::trunc(u * m)) : quint16(0);
 }
 
-void contrastDifferenceRows(CqvRenderDefectDetection& renderer, Detection& detection, const Weights* weights,
-    int first, int end, int xFrom, int xTo, int radius, float threshold, double m, int limit, int width, int height)
+void contrastDifferenceRows(CqvRenderDefectDetection& renderer, const DetectionPixel* const* rows,
+    const Weights* weights, int first, int end, int xFrom, int xTo, int radius, float threshold, double m, int limit,
+    int width, int height)
 {
     const int e = std::clamp(radius, 0, kMaxContrastRadius);
     const int x0 = std::max(xFrom, 0);
@@ -205,10 +233,10 @@ void contrastDifferenceRows(CqvRenderDefectDetection& renderer, Detection& detec
     double accumulated = 0.0;
     int reported = 0;
     for (int y = first; y < end; ++y) {
-        const auto row = detection.getLineRef(y);
         const auto weightRow = weights ? weights->getLineRef(y) : CqvSmartPixelPointer<CqvPixelT<float, 1, 1>>();
-        if (!row.isNull()) {
-            auto* d = row.get();
+        if (rows[y]) {
+            // Channel 2 of this strip's own rows only; the windows read channels 0 and 1.
+            auto* d = const_cast<DetectionPixel*>(rows[y]);
             for (int x = x0; x <= x1; ++x) {
                 const quint16 difference = d[x].samples[2];
                 if (difference < limit) {
@@ -216,7 +244,7 @@ void contrastDifferenceRows(CqvRenderDefectDetection& renderer, Detection& detec
                     continue;
                 }
                 const float w = weightRow.isNull() ? kNeutralWeight : weightRow.get()[x].samples[0];
-                d[x].samples[2] = defectStrength(detection, x, y, e, width, height, m, difference, w, threshold);
+                d[x].samples[2] = defectStrength(rows, x, y, e, width, height, m, difference, w, threshold);
             }
         }
         renderer.addProgress(accumulated, reported, progressStep);
@@ -330,8 +358,17 @@ bool CqvRenderDefectDetection::contrastDifference(const CqvBitmapBase* source, D
         return double(decltype(pixel)::maxValue);
     });
     const int limit = contrastLimitFor(id);
+    // Row handles taken once: the windows reach into neighbouring rows at every candidate.
+    std::vector<CqvSmartPixelPointer<DetectionPixel>> handles;
+    std::vector<const DetectionPixel*> rows;
+    handles.reserve(size_t(height));
+    rows.reserve(size_t(height));
+    for (int y = 0; y < height; ++y) {
+        handles.push_back(detection->getLineRef(y));
+        rows.push_back(handles.back().isNull() ? nullptr : handles.back().get());
+    }
     runStrips([&](int first, int end) {
-        contrastDifferenceRows(*this, *detection, weights, first, std::min(end, height), xFrom, xTo, radius,
+        contrastDifferenceRows(*this, rows.data(), weights, first, std::min(end, height), xFrom, xTo, radius,
             threshold, m, limit, width, height);
     });
     return true;
@@ -384,67 +421,71 @@ void CqvRenderDefectDetection::removeSmallDefects(Mask* mask, Detection* output,
     const int width = std::min(mask->getWidth(), output->getWidth());
     const int height = std::min(output->getHeight(), mask->getHeight() - top);
     if (width <= 0 || height <= 0 || mRowStrips.isEmpty()) return;
-    std::vector<qint32> parent(size_t(width) * size_t(height), -1);
+    // Only the defect pixels take part: per row their columns in ascending order, so that the
+    // work and the memory follow the defects, not the image.
+    std::vector<quint8*> maskRows(size_t(height), nullptr);
+    std::vector<CqvSmartPixelPointer<CqvPixelT<unsigned char, 1, 255>>> handles(static_cast<size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        handles[size_t(y)] = mask->getLineRef(y + top);
+        if (!handles[size_t(y)].isNull()) maskRows[size_t(y)] = &handles[size_t(y)].get()->samples[0];
+    }
+    std::vector<qint64> rowStart(size_t(height) + 1, 0);
+    runStrips([&](int first, int end) {
+        for (int y = first; y < std::min(end, height); ++y) {
+            const quint8* row = maskRows[size_t(y)];
+            qint64 count = 0;
+            if (row)
+                for (int x = 0; x < width; ++x) count += row[x] == kMaskDefect;
+            rowStart[size_t(y) + 1] = count;
+        }
+    });
+    for (int y = 0; y < height; ++y) rowStart[size_t(y) + 1] += rowStart[size_t(y)];
+    const qint64 total = rowStart[size_t(height)];
+    if (total == 0) return;
+    std::vector<qint32> columns(static_cast<size_t>(total));
+    std::vector<qint32> parent(size_t(total), -1);
     qint32* p = parent.data();
-    auto maskRow = [&](int y) -> const quint8* {
-        const auto row = mask->getLineRef(y + top);
-        return row.isNull() ? nullptr : &row.get()->samples[0];
+    // Joins the defects of row y with their neighbours in row y - 1 (columns x - 1 to x + 1).
+    auto joinWithRowAbove = [&](int y) {
+        qint64 j = rowStart[size_t(y) - 1];
+        const qint64 jEnd = rowStart[size_t(y)];
+        for (qint64 i = rowStart[size_t(y)]; i < rowStart[size_t(y) + 1]; ++i) {
+            const qint32 x = columns[size_t(i)];
+            while (j < jEnd && columns[size_t(j)] < x - 1) ++j;
+            for (qint64 k = j; k < jEnd && columns[size_t(k)] <= x + 1; ++k) unite(p, qint32(i), qint32(k));
+        }
     };
     // Each strip labels its own rows; groups that cross a strip border are joined afterwards.
     runStrips([&](int first, int end) {
         const double progressStep = getProgressStep(2.0 * std::max(end - first, 1));
         double accumulated = 0.0;
         int reported = 0;
-        const quint8* above = nullptr;
         for (int y = first; y < std::min(end, height); ++y) {
-            const quint8* row = maskRow(y);
-            if (row) {
-                const qint32 base = qint32(y) * width;
-                for (int x = 0; x < width; ++x) {
-                    if (row[x] != kMaskDefect) continue;
-                    const qint32 i = base + x;
-                    if (x > 0 && row[x - 1] == kMaskDefect) unite(p, i, i - 1);
-                    if (above) {
-                        for (int dx = -1; dx <= 1; ++dx) {
-                            const int xx = x + dx;
-                            if (xx >= 0 && xx < width && above[xx] == kMaskDefect) unite(p, i, i - width + dx);
-                        }
+            const quint8* row = maskRows[size_t(y)];
+            qint64 i = rowStart[size_t(y)];
+            if (row)
+                for (int x = 0; x < width; ++x)
+                    if (row[x] == kMaskDefect) {
+                        columns[size_t(i)] = x;
+                        if (i > rowStart[size_t(y)] && columns[size_t(i) - 1] == x - 1) unite(p, qint32(i), qint32(i - 1));
+                        ++i;
                     }
-                }
-            }
-            above = row;
+            if (y > first) joinWithRowAbove(y);
             addProgress(accumulated, reported, progressStep);
         }
     });
     for (int s = 1; s < mRowStrips.size(); ++s) {
         const int y = mRowStrips[s].first;
-        if (y <= 0 || y >= height) continue;
-        const quint8* row = maskRow(y);
-        const quint8* above = maskRow(y - 1);
-        if (!row || !above) continue;
-        for (int x = 0; x < width; ++x) {
-            if (row[x] != kMaskDefect) continue;
-            for (int dx = -1; dx <= 1; ++dx) {
-                const int xx = x + dx;
-                if (xx >= 0 && xx < width && above[xx] == kMaskDefect)
-                    unite(p, qint32(y) * width + x, qint32(y - 1) * width + xx);
-            }
-        }
+        if (y > 0 && y < height) joinWithRowAbove(y);
     }
     runStrips([&](int first, int end) {
         const double progressStep = getProgressStep(2.0 * std::max(end - first, 1));
         double accumulated = 0.0;
         int reported = 0;
         for (int y = first; y < std::min(end, height); ++y) {
-            const auto handle = mask->getLineRef(y + top);
-            if (!handle.isNull()) {
-                quint8* row = &handle.get()->samples[0];
-                const qint32 base = qint32(y) * width;
-                for (int x = 0; x < width; ++x) {
-                    if (row[x] != kMaskDefect) continue;
-                    if (-p[findRootReadOnly(p, base + x)] <= n) row[x] = 0;
-                }
-            }
+            quint8* row = maskRows[size_t(y)];
+            for (qint64 i = rowStart[size_t(y)]; i < rowStart[size_t(y) + 1]; ++i)
+                if (-p[findRootReadOnly(p, qint32(i))] <= n) row[columns[size_t(i)]] = 0;
             addProgress(accumulated, reported, progressStep);
         }
     });
