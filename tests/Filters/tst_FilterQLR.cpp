@@ -13,6 +13,7 @@
 #include "qvTestPoolThreads.h"
 
 #include <QtGui/QColor>
+#include <QtTest/QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -48,7 +49,8 @@ public:
     QRectF controlPointRect() const override { return mRect; }
     QRectF boundingRect() const override { return mRect; }
     std::vector<QRectF> subpathRects() const override { return {mRect}; }
-    int maskType() const override { return EqvMaskType_Polygon; }
+    int maskType() const override { return mType; }
+    int mType = EqvMaskType_Polygon;
 
 private:
     QRectF mRect;
@@ -416,7 +418,10 @@ TEST(FilterQLR, RunEdges)
         filter.setParameter(oneKey("Descratch_MaskID", "far"));
         SqvQlrOutputs outputs(*picture.dusty);
         std::vector<CqvBitmapBase*> list = outputs.list();
+        QSignalSpy progress(&filter, &CqvFilterBase::signalFilterProgressUpdate);
         ASSERT_TRUE(runPhases(filter, picture.dusty.get(), list));
+        ASSERT_FALSE(progress.isEmpty());
+        EXPECT_EQ(progress.last().at(0).toInt(), 100);
         EXPECT_EQ(pixel(*outputs.weights, 5, 5)[0], 128.0f / 255.0f);
         EXPECT_EQ(outputs.mask->getMD5Hash(), makeBitmap<G8>(picture.width, picture.height, EqvColorMode_Gray)->getMD5Hash());
         // An inverted mask covering the left half: the whole picture is worked on and the
@@ -459,4 +464,43 @@ TEST(FilterQLR, RunEdges)
         EXPECT_EQ(filter.getResultBitmap().data(), first.data());
         EXPECT_TRUE(filter.isChanged());
     }
+}
+
+TEST(FilterQLR, MarkerStrokeRecomputesOnlyTheMarkersColumns)
+{
+    // A clean picture at 100 dpi, then two new specks: one under the marker (left inch), one
+    // right of it. A marker-only update finds the left one only; once the mask has changed
+    // since the last run, the whole picture is recomputed.
+    const SqvDustPicture picture;
+    std::unique_ptr<CqvBitmapT<RGB16>> image(static_cast<CqvBitmapT<RGB16>*>(picture.clean->clone()));
+    image->setResolution(qMakePair(100.0, 100.0));
+    auto* marker = new CqvRectMask(QRectF(0.0, 0.0, 1.0, 2.24));
+    marker->mType = EqvMaskType_DefectMarker;
+    CqvMaskList& masks = CqvSingleton<CqvMaskList>::instance();
+    masks.insertMask("marker_strokes", marker);
+    CqvFilterQLR filter("qvQLR_1", nullptr);
+    CqvParameterSet set = oneKey("Descratch_MarkerMaskID", "marker_strokes");
+    set.setValue("QLR_Detection", 10);
+    set.setValue("QLR_DefectTypeQLR", 0);
+    filter.setParameter(set);
+    SqvQlrOutputs outputs(*image);
+    std::vector<CqvBitmapBase*> list = outputs.list();
+    ASSERT_TRUE(runPhases(filter, image.get(), list));
+    const QString emptyHash = outputs.mask->getMD5Hash();
+    EXPECT_EQ(filter.getErrorMaskHash(), emptyHash);
+    for (int k = 0; k < 9; ++k) {
+        pixel(*image, 40 + k % 3, 60 + k / 3) = pixelOf<RGB16>({60000, 60000, 60000});
+        pixel(*image, 200 + k % 3, 60 + k / 3) = pixelOf<RGB16>({60000, 60000, 60000});
+    }
+    filter.setMarkerUpdateOnly(true);
+    EXPECT_TRUE(filter.isChanged());
+    ASSERT_TRUE(runPhases(filter, image.get(), list));
+    EXPECT_EQ(pixel(*outputs.mask, 41, 61)[0], 2);
+    EXPECT_EQ(pixel(*outputs.mask, 201, 61)[0], 0);
+    // The mask changed since the last run (here by hand): the update falls back to the whole.
+    pixel(*outputs.mask, 0, 0)[0] = 5;
+    filter.setMarkerUpdateOnly(true);
+    ASSERT_TRUE(runPhases(filter, image.get(), list));
+    EXPECT_EQ(pixel(*outputs.mask, 201, 61)[0], 2);
+    masks.removeMask("marker_strokes");
 }
