@@ -177,6 +177,8 @@ void BM_Detection(benchmark::State& state)
     // The picture and the references are made before the timing.
     const double floor = copyImageSeconds();
     const double peer = openCvMedianSeconds(threads);
+    // One run first, so that the fresh bitmaps' first-touch page faults stay out of the timing.
+    set.detect(threads);
     runTimed(state, [&] { set.detect(threads); }, peer, floor);
     QThreadPool::globalInstance()->setMaxThreadCount(QThread::idealThreadCount());
     long defects = 0;

@@ -129,6 +129,8 @@ void medianDifferenceT(CqvRenderDefectDetection& renderer, const CqvBitmapT<P>& 
     std::vector<double> samples;
     samples.reserve(size_t((2 * r + 1) * (2 * r + 1)));
     std::vector<const double*> rows;
+    std::vector<double> lows(size_t(std::max(width, 1))), mids(size_t(std::max(width, 1))),
+        highs(size_t(std::max(width, 1)));
     for (int y = first; y < end; ++y) {
         const auto out = detection.getLineRef(y);
         const double* own = values.row(y);
@@ -140,21 +142,41 @@ void medianDifferenceT(CqvRenderDefectDetection& renderer, const CqvBitmapT<P>& 
             }
             auto* pixel = out.get();
             if (sparse && r > 0 && rows.size() == 3) {
-                // The 3 x 3 grid: nine samples, six once x + r passes the right border.
+                // The 3 x 3 grid: each column's three samples are sorted once for the row, and
+                // the median of nine is the middle of the largest low, the middle middle and
+                // the smallest high. Six samples once x + r passes the right border.
                 const double* a = rows[0];
                 const double* b = rows[1];
                 const double* c = rows[2];
+                const int cFrom = std::max(x0 - r, 0);
+                const int cTo = std::min(x1 + r, width - 1);
+                for (int col = cFrom; col <= cTo; ++col) {
+                    double t0 = a[col], t1 = b[col], t2 = c[col];
+                    sortPair(t0, t1);
+                    sortPair(t1, t2);
+                    sortPair(t0, t1);
+                    lows[size_t(col)] = t0;
+                    mids[size_t(col)] = t1;
+                    highs[size_t(col)] = t2;
+                }
                 for (int x = x0; x <= x1; ++x) {
                     const int left = std::max(x - r, 0);
-                    double grid[9] = {a[left], a[x], 0.0, b[left], b[x], 0.0, c[left], c[x], 0.0};
                     int median;
                     if (x + r <= width - 1) {
-                        grid[2] = a[x + r];
-                        grid[5] = b[x + r];
-                        grid[8] = c[x + r];
-                        median = int(medianOfNine(grid));
+                        const int right = x + r;
+                        double lo = std::max(std::max(lows[size_t(left)], lows[size_t(x)]), lows[size_t(right)]);
+                        double mid = mids[size_t(left)], m1 = mids[size_t(x)], m2 = mids[size_t(right)];
+                        sortPair(mid, m1);
+                        sortPair(m1, m2);
+                        sortPair(mid, m1);
+                        double hi = std::min(std::min(highs[size_t(left)], highs[size_t(x)]), highs[size_t(right)]);
+                        double three[3] = {lo, m1, hi};
+                        sortPair(three[0], three[1]);
+                        sortPair(three[1], three[2]);
+                        sortPair(three[0], three[1]);
+                        median = int(three[1]);
                     } else {
-                        double six[6] = {grid[0], grid[1], grid[3], grid[4], grid[6], grid[7]};
+                        double six[6] = {a[left], a[x], b[left], b[x], c[left], c[x]};
                         median = medianOf(six, 6);
                     }
                     const double v = own[x];

@@ -515,3 +515,44 @@ TEST(DefectFill, WideBandTakesOneIterationPerThreePixels)
     EXPECT_EQ(code, 0);
     for (int x = 0; x < plain.w; ++x) EXPECT_EQ(pixel(*image, x, 1)[0], plain.image[size_t(plain.w + x)]) << x;
 }
+
+TEST(RenderDefectDetection, SparseMedianMatchesASortedReference)
+{
+    // Every pixel of a random RGB picture against the neighbourhood sorted the plain way.
+    std::mt19937 random(120);
+    const int w = 37, h = 23;
+    auto image = makeBitmap<RGB16>(w, h, EqvColorMode_RGB);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c) pixel(*image, x, y)[c] = quint16(random() % 65536);
+    auto value = [&](int x, int y) {
+        double v = 0.0;
+        for (int c = 0; c < 3; ++c) v += double(pixel(*image, x, y)[c]) / 3;
+        return v;
+    };
+    for (int r : {1, 2, 5}) {
+        for (int type : {0, 1, 2}) {
+            CqvRenderDefectDetection renderer(nullptr);
+            renderer.setThreadCount(3);
+            renderer.setRowRanges(h);
+            auto det = detectionFor(w, h);
+            ASSERT_TRUE(renderer.medianDifference(image.get(), det.get(), 0, w - 1, r, true, type));
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    std::vector<double> s;
+                    for (int yy = y - r; yy <= y + r; yy += r)
+                        for (int xx = x - r; xx <= std::min(x + r, w - 1); xx += r)
+                            s.push_back(value(std::max(xx, 0), std::clamp(yy, 0, h - 1)));
+                    std::sort(s.begin(), s.end());
+                    const size_t n = s.size();
+                    const int median = n % 2 ? int(s[n / 2]) : int(0.5f * (float(s[n / 2 - 1]) + float(s[n / 2])));
+                    const double v = value(x, y);
+                    double d = std::fabs(median - v);
+                    if ((type == 1 && !(median > v)) || (type == 2 && !(v > median))) d = 0.0;
+                    ASSERT_EQ(pixel(*det, x, y)[0], quint16(v)) << x << "," << y;
+                    ASSERT_EQ(pixel(*det, x, y)[1], median) << r << " " << x << "," << y;
+                    ASSERT_EQ(pixel(*det, x, y)[2], quint16(d)) << r << " " << type << " " << x << "," << y;
+                }
+        }
+    }
+}
