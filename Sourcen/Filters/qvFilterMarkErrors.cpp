@@ -83,7 +83,7 @@ bool qlrColour(int index, S (&rgb)[3])
 template<class P, class Q>
 void markT(const CqvBitmapT<P>& input, CqvBitmapT<Q>& output, const Map8& map, bool iqlr, int index,
     const SqvDefectImageInfo& inLayout, const SqvDefectImageInfo& outLayout, int firstRow, int endRow, int width,
-    const std::atomic<bool>& cancel, int& code)
+    int mapRowOffset, const std::atomic<bool>& cancel)
 {
     using S = typename Q::SampleType;
     S colour[3] = {0, 0, 0};
@@ -111,7 +111,7 @@ void markT(const CqvBitmapT<P>& input, CqvBitmapT<Q>& output, const Map8& map, b
         if (cancel.load(std::memory_order_relaxed)) throw EqvFilterErrorCode_Cancelled;
         const auto inRow = input.getLineRef(y);
         const auto outRow = output.getLineRef(y);
-        const auto mapRow = map.getLineRef(y);
+        const auto mapRow = map.getLineRef(y + mapRowOffset);
         if (inRow.isNull() || outRow.isNull() || mapRow.isNull()) continue;
         const P* src = inRow.get();
         Q* dst = outRow.get();
@@ -151,13 +151,13 @@ void markT(const CqvBitmapT<P>& input, CqvBitmapT<Q>& output, const Map8& map, b
 template<class P, class Q>
 bool runKernel(CqvBitmapBase* inputBase, CqvBitmapBase* outputBase, const Map8& map, bool iqlr, int index,
     const SqvDefectImageInfo& inLayout, const SqvDefectImageInfo& outLayout, int firstRow, int endRow, int width,
-    const std::atomic<bool>& cancel, int& code)
+    int mapRowOffset, const std::atomic<bool>& cancel, int& code)
 {
     const auto* input = CqvBitmapT<P>::castFrom(inputBase);
     auto* output = CqvBitmapT<Q>::castFrom(outputBase);
     if (!input || !output) return false;
     code = runDefectStep([&] {
-        markT(*input, *output, map, iqlr, index, inLayout, outLayout, firstRow, endRow, width, cancel, code);
+        markT(*input, *output, map, iqlr, index, inLayout, outLayout, firstRow, endRow, width, mapRowOffset, cancel);
         return 0;
     });
     return true;
@@ -285,27 +285,26 @@ bool CqvFilterMarkErrors::executeMain(const std::vector<CqvBitmapBase*>& inputs,
     if (!map || (mInputLayout.bitsPerSample != 8 && mInputLayout.bitsPerSample != 16)) return true;
     std::atomic<bool> notCancelled {false};
     const std::atomic<bool>& cancel = getCancelFlagPointer() ? *getCancelFlagPointer() : notCancelled;
-    // Rows of a strip view are the rows from its link offset on; the map is addressed alike.
-    const int first = inputs[0]->getLinkOffset();
-    const int end = first + inputs[0]->getHeight();
+    // The image's rows start at its link offset within the frame; a defect map of the whole frame
+    // is read from there, one that shows the same rows from its own start.
+    const int mapRowOffset = inputs[0]->getLinkOffset() - map->getLinkOffset();
     const int width = std::min({inputs[0]->getWidth(), outputs[0]->getWidth(), map->getWidth()});
-    const int rowOffset = first;
     int code = 0;
     auto runKind = [&](bool iqlr) {
         CqvBitmapBase* in = inputs[0];
         CqvBitmapBase* out = outputs[0];
-        const int a = first - rowOffset, b = end - rowOffset;
+        const int a = 0, b = std::min(inputs[0]->getHeight(), outputs[0]->getHeight());
         using U8x4 = CqvPixelT<unsigned char, 4, 255>;
         using U8x1 = CqvPixelT<unsigned char, 1, 255>;
         using U16x4 = CqvPixelT<unsigned short, 4, 65535>;
         using U16x3 = CqvPixelT<unsigned short, 3, 65535>;
         using U16x1 = CqvPixelT<unsigned short, 1, 65535>;
         switch (in->getPixelTypeId()) {
-        case 0: runKernel<U8x4, U8x4>(in, out, *map, iqlr, mIndex, mInputLayout, mOutputLayout, a, b, width, cancel, code); break;
-        case 1: runKernel<U8x1, U8x4>(in, out, *map, iqlr, mIndex, mInputLayout, mOutputLayout, a, b, width, cancel, code); break;
-        case 3: runKernel<U16x4, U16x3>(in, out, *map, iqlr, mIndex, mInputLayout, mOutputLayout, a, b, width, cancel, code); break;
-        case 4: runKernel<U16x3, U16x3>(in, out, *map, iqlr, mIndex, mInputLayout, mOutputLayout, a, b, width, cancel, code); break;
-        case 5: runKernel<U16x1, U16x3>(in, out, *map, iqlr, mIndex, mInputLayout, mOutputLayout, a, b, width, cancel, code); break;
+        case 0: runKernel<U8x4, U8x4>(in, out, *map, iqlr, mIndex, mInputLayout, mOutputLayout, a, b, width, mapRowOffset, cancel, code); break;
+        case 1: runKernel<U8x1, U8x4>(in, out, *map, iqlr, mIndex, mInputLayout, mOutputLayout, a, b, width, mapRowOffset, cancel, code); break;
+        case 3: runKernel<U16x4, U16x3>(in, out, *map, iqlr, mIndex, mInputLayout, mOutputLayout, a, b, width, mapRowOffset, cancel, code); break;
+        case 4: runKernel<U16x3, U16x3>(in, out, *map, iqlr, mIndex, mInputLayout, mOutputLayout, a, b, width, mapRowOffset, cancel, code); break;
+        case 5: runKernel<U16x1, U16x3>(in, out, *map, iqlr, mIndex, mInputLayout, mOutputLayout, a, b, width, mapRowOffset, cancel, code); break;
         default: break;
         }
     };
