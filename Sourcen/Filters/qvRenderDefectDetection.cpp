@@ -408,7 +408,10 @@ bool CqvRenderDefectDetection::markDefects(const Detection* detection, Mask* mas
         int reported = 0;
         for (int y = first; y < end; ++y) {
             const auto d = detection->getLineRef(y);
-            const auto m = mask->getLineRef(y + rect.top);
+            // Mask rows outside the mask (its border rows included) are never written.
+            const int maskRow = y + rect.top;
+            const auto m = maskRow >= 0 && maskRow < mask->getHeight() ? mask->getLineRef(maskRow)
+                                                                       : CqvSmartPixelPointer<CqvPixelT<unsigned char, 1, 255>>();
             const auto o = output->getLineRef(y);
             if (!d.isNull() && !m.isNull() && !o.isNull()) {
                 auto* dp = d.get();

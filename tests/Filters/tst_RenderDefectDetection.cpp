@@ -155,6 +155,9 @@ TEST(RenderDefectDetection, MarkDefectsKeepsExcludedAndHonoursRestrict)
         EXPECT_EQ(pixel(*out, x, 0)[0], expectedOut[x]) << x;
         EXPECT_EQ(pixel(*out, x, 0)[1], 0);
     }
+    // Detection rows that map below the mask leave the mask's border rows alone.
+    renderer.markDefects(det.get(), mask.get(), out.get(), CqvRectT<int>(0, 1, 3, 1), 0, 3, false);
+    for (int x = 0; x < 4; ++x) EXPECT_EQ(pixel(*mask, x, 1)[0], 0) << x;
 }
 
 namespace {
