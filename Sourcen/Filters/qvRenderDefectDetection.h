@@ -43,8 +43,9 @@ public:
     bool medianDifference(const CqvBitmapBase* source, CqvBitmapBase* detection, int xFrom, int xTo, int radius,
         bool sparse, int type);
     // Channel 2 becomes the defect strength where the difference stands out from the texture of
-    // the window of min(radius, 20) around it, weighted by the user's painting. False, logged,
-    // for a refused source.
+    // the window of min(radius, 20) around it, weighted by the user's painting; without weights
+    // of the source's size every pixel takes the neutral 128/255. False, logged, for a refused
+    // source.
     bool contrastDifference(const CqvBitmapBase* source, Detection* detection, int xFrom, int xTo,
         const Weights* weights, int radius, float threshold);
     // Detection row y goes to mask row y + rect.top and output row y. With `restrict`, only
