@@ -3,8 +3,10 @@
 // gamma and colour-management filters, with a gradation table built from whatever the gradation
 // kept, and to the unsharp-mask, scaling and rotation filters, each then run on 48 x 32 pixels,
 // and to the four infrared parts, part 1 run on 48 x 32 pixels with an infrared and its hand-over
-// fed to parts 2 to 4, and to the alignment, run with both methods on 64 x 64 pixels (its inputs
-// must come out unchanged) and with the block matchers sized by the set's offset and scanner. The nested form must round-trip exactly; the
+// fed to parts 2 to 4, to the alignment, run with both methods on 64 x 64 pixels (its inputs
+// must come out unchanged) and with the block matchers sized by the set's offset and scanner, and
+// to the dust and scratch removal, run on 48 x 32 pixels in 16 and 8 bits, whose defect mask
+// (carrying the set as well) goes to the defect-marking filter. The nested form must round-trip exactly; the
 // stream form must consume exactly one set per read and keep every entry of a set it wrote,
 // up to the control characters and blanks at the ends of a value that the form does not keep.
 #include "Base/qvDialogItemState.h"
@@ -19,6 +21,8 @@
 #include "Filters/qvFilterIQLR2.h"
 #include "Filters/qvFilterIQLR3.h"
 #include "Filters/qvFilterIQLR4.h"
+#include "Filters/qvFilterMarkErrors.h"
+#include "Filters/qvFilterQLR.h"
 #include "Filters/qvFilterRotation.h"
 #include "Filters/qvFilterScale.h"
 #include "Filters/qvFilterUSM.h"
@@ -286,6 +290,53 @@ void runAlignment(const CqvParameterSet& set)
     for (size_t i = 0; i <= multi.getMatchCount(); ++i) multi.getResult(i, dy, dx);
 }
 
+// The dust and scratch removal takes the set at the exact scale and runs on a 48 x 32 image with
+// specks, its outputs as the control makes them; its defect mask, with the set merged into its
+// header, goes to both kinds of marking filter.
+template<class P>
+void runDustFilters(const CqvParameterSet& set)
+{
+    using G8 = CqvPixelT<unsigned char, 1, 255>;
+    CqvBitmapT<P> image;
+    if (!image.createBitmap(CqvSizeT<int>(48, 32), EqvColorMode_RGB, 0)) return;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 48; ++x)
+            for (int c = 0; c < 3; ++c) {
+                const int speck = (x * 7 + y * 3) % 29 == 0 ? P::maxValue / 2 : 0;
+                image.getLineRef(y)[x][c] = typename P::SampleType((P::maxValue / 4 + x * 11 + y * 5 + speck) % P::maxValue);
+            }
+    CqvFilterQLR dust(QStringLiteral("qvQLR_1"), nullptr);
+    dust.setParameter(set);
+    CqvParameterSet exact;
+    exact.setValue("ScaleFactor", 1.0);
+    dust.setParameter(exact);
+    CqvBitmapT<P> result;
+    CqvBitmapT<G8> mask;
+    CqvBitmapT<SqvRgb16> detection;
+    CqvBitmapT<CqvPixelT<float, 1, 1>> weights;
+    const CqvSizeT<int> size(48, 32);
+    if (!result.createBitmap(size, EqvColorMode_RGB, 0) || !mask.createBitmap(size, EqvColorMode_Gray, 0)
+        || !detection.createBitmap(size, EqvColorMode_RGB, 0) || !weights.createBitmap(size, EqvColorMode_Gray, 0))
+        return;
+    std::vector<CqvBitmapBase*> inputs {&image};
+    std::vector<CqvBitmapBase*> outputs {&result, &mask, &detection, &weights};
+    runAllPhases(dust, inputs, outputs);
+    dust.getResultBitmap();
+
+    CqvParameterSet header = mask.getParameterSet();
+    header.merge(set);
+    mask.setParameterSet(header);
+    for (const char* controlId : {"qvMarkErrorsQLR_1", "qvMarkErrorsIQLR_3"}) {
+        CqvFilterMarkErrors marker(QString::fromLatin1(controlId), nullptr);
+        marker.setParameter(set);
+        CqvBitmapT<P> marked;
+        if (!marked.createBitmap(size, EqvColorMode_RGB, 0)) return;
+        std::vector<CqvBitmapBase*> markIn {&image, &mask};
+        std::vector<CqvBitmapBase*> markOut {&marked};
+        runAllPhases(marker, markIn, markOut);
+    }
+}
+
 // The set into each filter, then one run of the gradation over a small bitmap, which builds its
 // tables from the values its checks let through. Profile keys name files; they stay out, so
 // that the harness reads no file an input names.
@@ -320,6 +371,8 @@ void feedFilters(const CqvParameterSet& set)
     runGeometryFilters(withoutFiles);
     runInfraredParts(withoutFiles);
     runAlignment(withoutFiles);
+    runDustFilters<SqvRgb16>(withoutFiles);
+    runDustFilters<CqvPixelT<unsigned char, 4, 255>>(withoutFiles);
 }
 } // namespace
 

@@ -9,6 +9,8 @@
 #include "Filters/qvFilterIQLR2.h"
 #include "Filters/qvFilterIQLR3.h"
 #include "Filters/qvFilterIQLR4.h"
+#include "Filters/qvFilterMarkErrors.h"
+#include "Filters/qvFilterQLR.h"
 #include "Filters/qvFilterRotation.h"
 #include "Filters/qvFilterScale.h"
 #include "Filters/qvFilterTonaquist.h"
@@ -30,6 +32,8 @@ bool registerFilters()
     list.registerFilter<CqvFilterIQLR2>(EqvFilterTypeId_IQLR2);
     list.registerFilter<CqvFilterIQLR3>(EqvFilterTypeId_IQLR3);
     list.registerFilter<CqvFilterIQLR4>(EqvFilterTypeId_IQLR4);
+    list.registerFilter<CqvFilterMarkErrors>(EqvFilterTypeId_MarkErrors);
+    list.registerFilter<CqvFilterQLR>(EqvFilterTypeId_QLR);
     list.registerFilter<CqvFilterTonaquist>(EqvFilterTypeId_Tonaquist);
     list.registerFilter<CqvFilterAlignment>(EqvFilterTypeId_Alignment);
     NqvThumbnailTone::setStep(&toneThumbnailForDisplay);
