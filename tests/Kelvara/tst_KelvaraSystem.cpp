@@ -6,6 +6,7 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QThread>
 #include <gtest/gtest.h>
@@ -126,9 +127,21 @@ TEST(KelvaraSystem, LinksResolveToTheirTargetAndADanglingOneToNothing)
 
 TEST(KelvaraSystem, TheScanningProgramIsFoundThroughDesktopEntriesAndStarted)
 {
-    // A scanning program built beside the test program comes first and would be started.
-    if (QFileInfo::exists(QCoreApplication::applicationDirPath() + "/Velmora8_64"))
-        GTEST_SKIP() << "a scanning program lies beside the test program";
+    // A scanning program built beside the test program comes first and would be started: the
+    // test runs in a copy of this test program in a folder of its own.
+    if (QFileInfo::exists(QCoreApplication::applicationDirPath() + "/Velmora8_64")) {
+        QTemporaryDir alone;
+        const QString copy = alone.filePath("test_Kelvara");
+        ASSERT_TRUE(QFile::copy(QCoreApplication::applicationFilePath(), copy));
+        QProcess child;
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(copy, {"--gtest_filter=KelvaraSystem.TheScanningProgramIsFoundThroughDesktopEntriesAndStarted"});
+        ASSERT_TRUE(child.waitForFinished(60000));
+        const QString output = QString::fromLocal8Bit(child.readAll());
+        EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+        EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+        return;
+    }
     SqvXdgFolders xdg;
     const QString marker = xdg.root.filePath("started");
     const QString real = xdg.program("velmora-real", ("#!/bin/sh\necho \"$#\" > '" + marker + "'\n").toUtf8());
