@@ -8,7 +8,10 @@
 #include "Filters/qvFilterIQLR2.h"
 #include "Filters/qvFilterIQLR3.h"
 #include "Filters/qvFilterIQLR4.h"
+#include "Filters/qvFilterMZWR.h"
 #include "Filters/qvFilterRotation.h"
+#include "Filters/qvFilterSCC.h"
+#include "Filters/qvFilterSaturation.h"
 #include "Filters/qvFilterScale.h"
 #include "Filters/qvFilterTonaquist.h"
 #include "Filters/qvFilterUSM.h"
@@ -22,6 +25,7 @@ bool registerFilters()
     list.registerFilter<CqvFilterCMS>(EqvFilterTypeId_CMS);
     list.registerFilter<CqvFilterGradation>(EqvFilterTypeId_Gradation);
     list.registerFilter<CqvFilterRotation>(EqvFilterTypeId_Rotation);
+    list.registerFilter<CqvFilterSaturation>(EqvFilterTypeId_Saturation);
     list.registerFilter<CqvFilterUSM>(EqvFilterTypeId_USM);
     list.registerFilter<CqvFilterScale>(EqvFilterTypeId_Scale);
     list.registerFilter<CqvFilterGamma>(EqvFilterTypeId_Gamma);
@@ -29,6 +33,8 @@ bool registerFilters()
     list.registerFilter<CqvFilterIQLR2>(EqvFilterTypeId_IQLR2);
     list.registerFilter<CqvFilterIQLR3>(EqvFilterTypeId_IQLR3);
     list.registerFilter<CqvFilterIQLR4>(EqvFilterTypeId_IQLR4);
+    list.registerFilter<CqvFilterSCC>(EqvFilterTypeId_SCC);
+    list.registerFilter<CqvFilterMZWR>(EqvFilterTypeId_MZWR);
     list.registerFilter<CqvFilterTonaquist>(EqvFilterTypeId_Tonaquist);
     NqvThumbnailTone::setStep(&toneThumbnailForDisplay);
     return true;

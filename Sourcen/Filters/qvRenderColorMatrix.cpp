@@ -1,0 +1,296 @@
+#include "Filters/qvRenderColorMatrix.h"
+
+#include "Base/qvLogFile.h"
+#include "Image/qvBitmapDispatch.h"
+#include "Image/qvBitmapT.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+// Half away from zero, as every correction amount is rounded.
+inline long long roundAway(double v)
+{
+    return v >= 0.0 ? (long long)(v + 0.5) : (long long)(v - 0.5);
+}
+
+inline int sixColourWeight(int c, int m, int y, int k)
+{
+    switch (k) {
+    case 0: return std::min(m, y) - c;
+    case 1: return y - std::max(c, m);
+    case 2: return std::min(c, y) - m;
+    case 3: return c - std::max(m, y);
+    case 4: return std::min(c, m) - y;
+    case 5: return m - std::max(c, y);
+    default: return 0;
+    }
+}
+
+// The hue class nearest to the amounts: twice the hue (0 red ... 6 red again) rounded.
+inline int centreClassTwelve(int c, int m, int y)
+{
+    const int v[3] = {c, m, y};
+    int hi = 0, lo = 0;
+    for (int i = 1; i < 3; ++i) {
+        if (v[i] > v[hi]) hi = i;
+        if (v[i] < v[lo]) lo = i;
+    }
+    const int delta = v[hi] - v[lo];
+    if (delta == 0) return 0;
+    const double d = double(delta);
+    double h = 0.0;
+    if (hi == 2)
+        h = lo == 0 ? double(y - m) / d : 2.0 - double(y - c) / d;
+    else if (hi == 0)
+        h = lo == 1 ? 2.0 + double(c - y) / d : 4.0 - double(c - m) / d;
+    else
+        h = lo == 2 ? 4.0 + double(m - c) / d : 6.0 - double(m - y) / d;
+    return int(roundAway(2.0 * h));
+}
+
+// Adds d to the running amounts of correction row r.
+inline void applyRow(int r, long long d, long long& c, long long& m, long long& y)
+{
+    switch (r) {
+    case 0: m += d; y += d; break;
+    case 1: c += d; y += d; break;
+    case 2: c += d; m += d; break;
+    case 3: c += d; break;
+    case 4: m += d; break;
+    default: y += d; break;
+    }
+}
+
+template<class S>
+inline S fromAmount(long long amount, long long top)
+{
+    if (amount <= 0) return S(top);
+    if (amount >= top) return S(0);
+    return S(top - amount);
+}
+} // namespace
+
+int CqvRenderColorMatrix::getColorWeightNine(int c, int m, int y, int top, int k)
+{
+    switch (k) {
+    case 0: return sixColourWeight(c, m, y, 0);
+    case 1: return sixColourWeight(c, m, y, 2);
+    case 2: return sixColourWeight(c, m, y, 4);
+    case 3: return sixColourWeight(c, m, y, 3);
+    case 4: return sixColourWeight(c, m, y, 5);
+    case 5: return sixColourWeight(c, m, y, 1);
+    case 6:
+    case 7:
+    case 8: break;
+    default: return 0;
+    }
+    const int r = top - c, g = top - m, b = top - y;
+    const int hi = std::max(r, std::max(g, b)), lo = std::min(r, std::min(g, b));
+    const int sum = r + g + b;
+    const int q = sum == 0 ? 0 : (hi - lo) / sum;
+    const int limit = int(top / 5.0 + 0.5);
+    if (q >= limit) return 0;
+    const double half = top * 0.5;
+    const double mean = top - (double(c) + m + y) / 3.0;
+    double w = 0.0;
+    if (k == 6) {
+        if (half > mean) w = (1.0 - mean / half) * (limit - q);
+    } else if (k == 7) {
+        const int o = top / 2;
+        const int u = int(top / 3.0 + 0.5);
+        const int a = top - int((double(c) + m + y) / 3.0 + 0.5);
+        if (o - u < a && a < o + u) w = double(u - std::abs(a - o)) * (limit - q) / u;
+    } else if (mean > top - half) {
+        w = (mean - half) / (top - half) * (limit - q);
+    }
+    return int(roundAway(w));
+}
+
+int CqvRenderColorMatrix::getColorWeightTwelve(int c, int m, int y, int k)
+{
+    const int red = std::min(m, y) - c, yellow = y - std::max(c, m), green = std::min(c, y) - m;
+    const int cyan = c - std::max(m, y), blue = std::min(c, m) - y, magenta = m - std::max(c, y);
+    switch (k) {
+    case 0: return red - std::abs(m - y);
+    case 1: return 2 * std::min(red, yellow);
+    case 2: return yellow - std::abs(c - m);
+    case 3: return 2 * std::min(green, yellow);
+    case 4: return green - std::abs(c - y);
+    case 5: return 2 * std::min(green, cyan);
+    case 6: return cyan - std::abs(m - y);
+    case 7: return 2 * std::min(blue, cyan);
+    case 8: return blue - std::abs(c - m);
+    case 9: return 2 * std::min(blue, magenta);
+    case 10: return magenta - std::abs(c - y);
+    case 11: return 2 * std::min(red, magenta);
+    default: return 0;
+    }
+}
+
+CqvRenderColorMatrix::CqvRenderColorMatrix()
+{
+    setDefaultsApplied(true);
+}
+
+CqvRenderColorMatrix::~CqvRenderColorMatrix() = default;
+
+void CqvRenderColorMatrix::reset()
+{
+    setDefaultsApplied(true);
+    mMatrix.clear();
+    mCancelFlag = nullptr;
+}
+
+void CqvRenderColorMatrix::setMatrix(const Matrix& matrix)
+{
+    mMatrix = matrix;
+}
+
+CqvRenderColorMatrix::SqvRun CqvRenderColorMatrix::prepare(const Matrix& matrix)
+{
+    SqvRun run;
+    if (matrix.isEmpty()) return run;
+    run.width = int(matrix.getWidth());
+    const short* cells = matrix.cells();
+    const unsigned width = matrix.getWidth(), height = matrix.getHeight();
+    for (size_t i = 0; i < size_t(width) * height; ++i)
+        if (cells[i] != 0) run.allZero = false;
+    if (run.width != 6 && run.width != 9 && run.width != 12) return run;
+    for (unsigned r = 0; r < 6 && r < height; ++r)
+        for (int c = 0; c < run.width; ++c) {
+            const short e = cells[c + size_t(width) * r];
+            run.entries[r][c] = e / 100.0;
+            if (e != 0) run.columnUsed[c] = true;
+        }
+    return run;
+}
+
+template<class P>
+void CqvRenderColorMatrix::renderRowT(const SqvRun& run, const P* in, P* out, const unsigned char* mask, int count)
+{
+    using S = typename P::SampleType;
+    constexpr int top = P::maxValue;
+    // The sample depth decides the twelve-class threshold, whatever the header declares.
+    constexpr int threshold = top == 255 ? 15 : 3840;
+    const int width = run.width;
+    for (int x = 0; x < count; ++x) {
+        if (mask && mask[x] == 0) continue;
+        const S* p = in[x].data();
+        const int c0 = top - int(p[0]), m0 = top - int(p[1]), y0 = top - int(p[2]);
+        long long c = c0, m = m0, y = y0;
+        if (width == 12) {
+            const int s = centreClassTwelve(c0, m0, y0);
+            for (int k = s - 1; k <= s + 1; ++k) {
+                const int cls = ((k % 12) + 12) % 12;
+                const int w = getColorWeightTwelve(c0, m0, y0, cls) - threshold;
+                if (w <= 0) continue;
+                for (int r = 0; r < 6; ++r) applyRow(r, roundAway(w * run.entries[r][cls]), c, m, y);
+            }
+        } else {
+            for (int cls = 0; cls < width; ++cls) {
+                if (!run.columnUsed[cls]) continue;
+                const int w = width == 6 ? sixColourWeight(c0, m0, y0, cls)
+                                         : getColorWeightNine(c0, m0, y0, top, cls);
+                if (w <= 0) continue;
+                for (int r = 0; r < 6; ++r) {
+                    const double e = run.entries[r][cls];
+                    if (e != 0.0) applyRow(r, roundAway(w * e), c, m, y);
+                }
+            }
+        }
+        S* o = out[x].data();
+        o[0] = fromAmount<S>(c, top);
+        o[1] = fromAmount<S>(m, top);
+        o[2] = fromAmount<S>(y, top);
+    }
+}
+
+template<class P>
+bool CqvRenderColorMatrix::renderPassT(
+    const CqvBitmapT<P>& input, CqvBitmapT<P>& output, const CqvBitmapT<MaskPixel>* mask)
+{
+    const SqvRun run = prepare(mMatrix);
+    if (run.allZero) {
+        if (&output != &input) output = input;
+        return true;
+    }
+    const int width = input.getWidth(), height = input.getHeight();
+    if (output.getWidth() < width || output.getHeight() < height) return false;
+    if (mask && (mask->getWidth() < width || mask->getHeight() < height)) mask = nullptr;
+    for (int yRow = 0; yRow < height; ++yRow) {
+        if (mCancelFlag && mCancelFlag->load(std::memory_order_relaxed)) return false;
+        const P* in = input.getLineRef(yRow).get();
+        P* out = output.getLineRef(yRow).get();
+        if (!in || !out) return false;
+        const MaskPixel* maskRow = mask ? mask->getLineRef(yRow).get() : nullptr;
+        renderRowT(run, in, out, maskRow ? maskRow->data() : nullptr, width);
+    }
+    return true;
+}
+
+template<class P>
+bool CqvRenderColorMatrix::renderBitmapSixT(
+    const CqvBitmapT<P>& input, CqvBitmapT<P>& output, const CqvBitmapT<MaskPixel>* mask)
+{
+    if (mMatrix.getWidth() != 6 && mMatrix.getWidth() != 9) return false;
+    return renderPassT(input, output, mask);
+}
+
+template<class P>
+bool CqvRenderColorMatrix::renderBitmapTwelveT(
+    const CqvBitmapT<P>& input, CqvBitmapT<P>& output, const CqvBitmapT<MaskPixel>* mask)
+{
+    if (mMatrix.getWidth() != 12) return false;
+    return renderPassT(input, output, mask);
+}
+
+bool CqvRenderColorMatrix::renderBitmap(const std::vector<const CqvBitmapBase*>& inputs, CqvBitmapBase* output)
+{
+    if (inputs.empty() || !inputs[0] || !output) return false;
+    const CqvBitmapT<MaskPixel>* mask = inputs.size() >= 2 ? CqvBitmapT<MaskPixel>::castFrom(inputs[1]) : nullptr;
+    const unsigned width = mMatrix.isEmpty() ? 0u : mMatrix.getWidth();
+    if (width != 6 && width != 9 && width != 12) return false;
+    const int id = inputs[0]->getPixelTypeId();
+    if (id != qvPixelTypeIdRGBA8 && id != qvPixelTypeIdRGBA16 && id != qvPixelTypeIdRGB16) return false;
+    return NqvBitmapDispatch::withIdTypedPair(inputs[0], output, false, [&](auto* in, auto* out) {
+        using P = typename std::remove_const_t<std::remove_pointer_t<decltype(in)>>::Pixel;
+        if constexpr (P::pixelTypeId == qvPixelTypeIdRGBA8 || P::pixelTypeId == qvPixelTypeIdRGBA16
+            || P::pixelTypeId == qvPixelTypeIdRGB16) {
+            if (out->getWidth() < in->getWidth() || out->getHeight() < in->getHeight()) return false;
+            return width == 12 ? renderBitmapTwelveT(*in, *out, mask) : renderBitmapSixT(*in, *out, mask);
+        } else {
+            return false;
+        }
+    });
+}
+
+QColor CqvRenderColorMatrix::renderColor(const QColor& color, const Matrix& matrix)
+{
+    using P = CqvPixelT<unsigned char, 4, 255>;
+    CqvBitmapT<P> source, target;
+    if (!source.createBitmap({1, 1}, EqvColorMode_RGB, 0) || !target.createBitmap({1, 1}, EqvColorMode_RGB, 0))
+        return QColor();
+    P* s = source.getLineRef(0).get();
+    s[0][0] = (unsigned char)color.red();
+    s[0][1] = (unsigned char)color.green();
+    s[0][2] = (unsigned char)color.blue();
+    s[0][3] = 0;
+    if (!matrix.isEmpty()) setMatrix(matrix);
+    if (!renderBitmap({&source}, &target)) return QColor();
+    const P* t = target.getLineRef(0).get();
+    return QColor(t[0][0], t[0][1], t[0][2], 255);
+}
+
+#define QV_COLOR_MATRIX_INSTANCE(T, N, M)                                                                     \
+    template bool CqvRenderColorMatrix::renderBitmapSixT(                                                     \
+        const CqvBitmapT<CqvPixelT<T, N, M>>&, CqvBitmapT<CqvPixelT<T, N, M>>&, const CqvBitmapT<MaskPixel>*); \
+    template bool CqvRenderColorMatrix::renderBitmapTwelveT(                                                  \
+        const CqvBitmapT<CqvPixelT<T, N, M>>&, CqvBitmapT<CqvPixelT<T, N, M>>&, const CqvBitmapT<MaskPixel>*); \
+    template void CqvRenderColorMatrix::renderRowT(                                                           \
+        const SqvRun&, const CqvPixelT<T, N, M>*, CqvPixelT<T, N, M>*, const unsigned char*, int);
+QV_COLOR_MATRIX_INSTANCE(unsigned char, 4, 255)
+QV_COLOR_MATRIX_INSTANCE(unsigned short, 4, 65535)
+QV_COLOR_MATRIX_INSTANCE(unsigned short, 3, 65535)
+#undef QV_COLOR_MATRIX_INSTANCE
