@@ -3,6 +3,7 @@
 #include "Base/qvLogFile.h"
 #include "Image/qvBitmapDispatch.h"
 #include "Image/qvBitmapT.h"
+#include "Render/qvTargetClones.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,19 +49,6 @@ inline int centreClassTwelve(int c, int m, int y)
     else
         h = lo == 2 ? 4.0 + double(m - c) / d : 6.0 - double(m - y) / d;
     return int(roundAway(2.0 * h));
-}
-
-// Adds d to the running amounts of correction row r.
-inline void applyRow(int r, long long d, long long& c, long long& m, long long& y)
-{
-    switch (r) {
-    case 0: m += d; y += d; break;
-    case 1: c += d; y += d; break;
-    case 2: c += d; m += d; break;
-    case 3: c += d; break;
-    case 4: m += d; break;
-    default: y += d; break;
-    }
 }
 
 template<class S>
@@ -164,11 +152,79 @@ CqvRenderColorMatrix::SqvRun CqvRenderColorMatrix::prepare(const Matrix& matrix)
             run.entries[r][c] = e / 100.0;
             if (e != 0) run.columnUsed[c] = true;
         }
+    run.uniform = run.width == 6;
+    for (int c = 0; c < run.width; ++c) {
+        run.columnEntry[c] = run.entries[0][c];
+        for (int r = 1; r < 6; ++r)
+            if (run.entries[r][c] != run.entries[0][c]) run.uniform = false;
+    }
     return run;
 }
 
+// The row loops are plain enough to run four or eight pixels at a time; the cheap cost model of
+// -O2 would leave them scalar.
+#pragma GCC push_options
+#pragma GCC optimize("vect-cost-model=dynamic")
+namespace {
+// The six-colour pass when every column holds one value in all six rows (the colour-to-grey
+// filter's matrix): each row adds the same rounded amount d, so C, M and Y each grow by 3 d.
+// Only two classes can weigh more than 0: the class of the strictly smallest amount (red, green
+// or blue) with the middle less the smallest, and that of the strictly largest (cyan, magenta or
+// yellow) with the largest less the middle; a tie makes its weight 0, and a weight of 0 adds a
+// rounded 0 as a skipped class does. The pixels go through in blocks of separate C, M and Y
+// arrays, so that the arithmetic runs several pixels at a time whatever the pixel stride.
 template<class P>
-void CqvRenderColorMatrix::renderRowT(const SqvRun& run, const P* in, P* out, const unsigned char* mask, int count)
+__attribute__((always_inline)) inline void uniformSixRow(const CqvRenderColorMatrix::SqvRun& run, const P* in, P* out, const unsigned char* mask, int count)
+{
+    using S = typename P::SampleType;
+    constexpr int top = P::maxValue;
+    constexpr int block = 64;
+    const double eRed = run.columnEntry[0], eYellow = run.columnEntry[1], eGreen = run.columnEntry[2];
+    const double eCyan = run.columnEntry[3], eBlue = run.columnEntry[4], eMagenta = run.columnEntry[5];
+    int cs[block], ms[block], ys[block];
+    for (int first = 0; first < count; first += block) {
+        const int n = std::min(block, count - first);
+        for (int i = 0; i < n; ++i) {
+            const S* p = in[first + i].data();
+            cs[i] = top - int(p[0]);
+            ms[i] = top - int(p[1]);
+            ys[i] = top - int(p[2]);
+        }
+        for (int i = 0; i < n; ++i) {
+            const int c0 = cs[i], m0 = ms[i], y0 = ys[i];
+            const int lo = std::min(c0, std::min(m0, y0)), hi = std::max(c0, std::max(m0, y0));
+            const int mid = c0 + m0 + y0 - lo - hi;
+            const double eLow = c0 == lo ? eRed : (m0 == lo ? eGreen : eBlue);
+            const double eHigh = c0 == hi ? eCyan : (m0 == hi ? eMagenta : eYellow);
+            const double low = double(mid - lo) * eLow, high = double(hi - mid) * eHigh;
+            const int v = int(low + std::copysign(0.5, low)) + int(high + std::copysign(0.5, high));
+            cs[i] = top - std::clamp(c0 + 3 * v, 0, top);
+            ms[i] = top - std::clamp(m0 + 3 * v, 0, top);
+            ys[i] = top - std::clamp(y0 + 3 * v, 0, top);
+        }
+        for (int i = 0; i < n; ++i) {
+            if (mask && mask[first + i] == 0) continue;
+            S* o = out[first + i].data();
+            o[0] = S(cs[i]);
+            o[1] = S(ms[i]);
+            o[2] = S(ys[i]);
+        }
+    }
+}
+
+// The six rounded row amounts of one class added to C, M and Y: rows red (M, Y), green (C, Y),
+// blue (C, M), cyan, magenta and yellow.
+inline void addClass(const CqvRenderColorMatrix::SqvRun& run, int cls, int w, long long& c, long long& m, long long& y)
+{
+    long long d[6];
+    for (int r = 0; r < 6; ++r) d[r] = roundAway(w * run.entries[r][cls]);
+    c += d[1] + d[2] + d[3];
+    m += d[0] + d[2] + d[4];
+    y += d[0] + d[1] + d[5];
+}
+
+template<class P>
+__attribute__((always_inline)) inline void generalRow(const CqvRenderColorMatrix::SqvRun& run, const P* in, P* out, const unsigned char* mask, int count)
 {
     using S = typename P::SampleType;
     constexpr int top = P::maxValue;
@@ -184,20 +240,16 @@ void CqvRenderColorMatrix::renderRowT(const SqvRun& run, const P* in, P* out, co
             const int s = centreClassTwelve(c0, m0, y0);
             for (int k = s - 1; k <= s + 1; ++k) {
                 const int cls = ((k % 12) + 12) % 12;
-                const int w = getColorWeightTwelve(c0, m0, y0, cls) - threshold;
-                if (w <= 0) continue;
-                for (int r = 0; r < 6; ++r) applyRow(r, roundAway(w * run.entries[r][cls]), c, m, y);
+                const int w = CqvRenderColorMatrix::getColorWeightTwelve(c0, m0, y0, cls) - threshold;
+                if (w > 0) addClass(run, cls, w, c, m, y);
             }
         } else {
             for (int cls = 0; cls < width; ++cls) {
                 if (!run.columnUsed[cls]) continue;
                 const int w = width == 6 ? sixColourWeight(c0, m0, y0, cls)
-                                         : getColorWeightNine(c0, m0, y0, top, cls);
-                if (w <= 0) continue;
-                for (int r = 0; r < 6; ++r) {
-                    const double e = run.entries[r][cls];
-                    if (e != 0.0) applyRow(r, roundAway(w * e), c, m, y);
-                }
+                                         : CqvRenderColorMatrix::getColorWeightNine(c0, m0, y0, top, cls);
+                // A zero entry adds a rounded 0, as the skipped entry does.
+                if (w > 0) addClass(run, cls, w, c, m, y);
             }
         }
         S* o = out[x].data();
@@ -205,6 +257,28 @@ void CqvRenderColorMatrix::renderRowT(const SqvRun& run, const P* in, P* out, co
         o[1] = fromAmount<S>(m, top);
         o[2] = fromAmount<S>(y, top);
     }
+}
+
+#define QV_COLOR_MATRIX_ROWS(T, N, M)                                                                         \
+    QV_TARGET_CLONES void matrixRow(const CqvRenderColorMatrix::SqvRun& run, const CqvPixelT<T, N, M>* in,     \
+        CqvPixelT<T, N, M>* out, const unsigned char* mask, int count)                                        \
+    {                                                                                                         \
+        if (run.uniform)                                                                                      \
+            uniformSixRow(run, in, out, mask, count);                                                         \
+        else                                                                                                  \
+            generalRow(run, in, out, mask, count);                                                            \
+    }
+QV_COLOR_MATRIX_ROWS(unsigned char, 4, 255)
+QV_COLOR_MATRIX_ROWS(unsigned short, 4, 65535)
+QV_COLOR_MATRIX_ROWS(unsigned short, 3, 65535)
+#undef QV_COLOR_MATRIX_ROWS
+} // namespace
+#pragma GCC pop_options
+
+template<class P>
+void CqvRenderColorMatrix::renderRowT(const SqvRun& run, const P* in, P* out, const unsigned char* mask, int count)
+{
+    matrixRow(run, in, out, mask, count);
 }
 
 template<class P>

@@ -26,12 +26,15 @@ public:
     using Matrix = CqvGridT<short>;
     using MaskPixel = CqvPixelT<unsigned char, 1, 255>;
 
-    // The per-run form of a matrix: entries / 100 as doubles, the columns that hold any entry.
+    // The per-run form of a matrix: entries / 100 as doubles, the columns that hold any entry,
+    // and whether a six-column matrix holds one value per column in all six rows.
     struct SqvRun
     {
         int width = 0;
         bool allZero = true;
+        bool uniform = false;
         double entries[6][12] = {};
+        double columnEntry[12] = {};
         bool columnUsed[12] = {};
     };
 

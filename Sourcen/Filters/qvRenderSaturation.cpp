@@ -157,13 +157,18 @@ QV_RENDER_SATURATION_INSTANCE(unsigned short, 3, 65535)
 QV_RENDER_SATURATION_INSTANCE(unsigned short, 1, 65535)
 #undef QV_RENDER_SATURATION_INSTANCE
 
+// The row loops are plain enough to run several pixels at a time; the cheap cost model of -O2
+// would leave them scalar.
+#pragma GCC push_options
+#pragma GCC optimize("vect-cost-model=dynamic")
 namespace {
-// v limited to 0 ... top (NaN gives 0), then truncated for integer samples.
+// v limited to 0 ... top (NaN gives 0), then truncated for integer samples. Written as two
+// selects so that the row loops vectorise.
 template<class S>
 inline S clampSample(float v, float top)
 {
-    if (!(v > 0.0f)) return S(0);
-    if (v >= top) return S(top);
+    v = v > 0.0f ? v : 0.0f;
+    v = v < top ? v : top;
     return S(v);
 }
 
@@ -173,15 +178,32 @@ constexpr float sampleTop()
     return std::is_floating_point<typename P::SampleType>::value ? 1.0f : float(P::maxValue);
 }
 
-// One row of the saturation change; the per-run constants come in `k`.
+// The per-run constants of the saturation change.
 struct SqvSaturationConstants
 {
     float factor, w0, w1, w2, oneMinusFactor, neutral;
-    bool lab, adaptive;
 };
 
+// The three pixel rules, each its own loop without branches inside.
 template<class P>
-void saturateRow(const P* in, P* out, int width, const SqvSaturationConstants& k)
+__attribute__((always_inline)) inline void labRow(const P* in, P* out, int width, const SqvSaturationConstants& k)
+{
+    using S = typename P::SampleType;
+    constexpr float top = sampleTop<P>();
+    for (int x = 0; x < width; ++x) {
+        const S* i = in[x].data();
+        S* o = out[x].data();
+        const float a = k.neutral - (k.neutral - float(i[1])) * k.factor;
+        const float b = k.neutral - (k.neutral - float(i[2])) * k.factor;
+        o[0] = clampSample<S>(float(i[0]), top);
+        o[1] = clampSample<S>(a, top);
+        o[2] = clampSample<S>(b, top);
+        if constexpr (P::channels == 4) o[3] = i[3];
+    }
+}
+
+template<class P>
+__attribute__((always_inline)) inline void classicRow(const P* in, P* out, int width, const SqvSaturationConstants& k)
 {
     using S = typename P::SampleType;
     constexpr float top = sampleTop<P>();
@@ -189,35 +211,70 @@ void saturateRow(const P* in, P* out, int width, const SqvSaturationConstants& k
         const S* i = in[x].data();
         S* o = out[x].data();
         const float r = float(i[0]), g = float(i[1]), b = float(i[2]);
-        float nr, ng, nb;
-        if (k.lab) {
-            nr = r;
-            ng = k.neutral - (k.neutral - g) * k.factor;
-            nb = k.neutral - (k.neutral - b) * k.factor;
-        } else {
-            const float y = k.w1 * g + k.w0 * r + k.w2 * b;
-            const double t = double(y) * double(k.oneMinusFactor);
-            if (k.adaptive) {
-                const float mx = std::max(r, std::max(g, b));
-                const float mn = std::min(r, std::min(g, b));
-                const double u = mx == 0.0f ? 0.0 : double(mx - mn) / double(mx);
-                const double keep = 1.0 - u;
-                nr = float((double(r * k.factor) + t) * keep + double(r) * u);
-                ng = float((double(g * k.factor) + t) * keep + double(g) * u);
-                nb = float((double(b * k.factor) + t) * keep + double(b) * u);
-            } else {
-                nr = float(double(r * k.factor) + t);
-                ng = float(double(g * k.factor) + t);
-                nb = float(double(b * k.factor) + t);
-            }
-        }
+        const float y = k.w1 * g + k.w0 * r + k.w2 * b;
+        const double t = double(y) * double(k.oneMinusFactor);
+        const float nr = float(double(r * k.factor) + t);
+        const float ng = float(double(g * k.factor) + t);
+        const float nb = float(double(b * k.factor) + t);
         o[0] = clampSample<S>(nr, top);
         o[1] = clampSample<S>(ng, top);
         o[2] = clampSample<S>(nb, top);
         if constexpr (P::channels == 4) o[3] = i[3];
     }
 }
+
+template<class P>
+__attribute__((always_inline)) inline void adaptiveRow(const P* in, P* out, int width, const SqvSaturationConstants& k)
+{
+    using S = typename P::SampleType;
+    constexpr float top = sampleTop<P>();
+    for (int x = 0; x < width; ++x) {
+        const S* i = in[x].data();
+        S* o = out[x].data();
+        const float r = float(i[0]), g = float(i[1]), b = float(i[2]);
+        const float y = k.w1 * g + k.w0 * r + k.w2 * b;
+        const double t = double(y) * double(k.oneMinusFactor);
+        const float mx = std::max(r, std::max(g, b));
+        const float mn = std::min(r, std::min(g, b));
+        // A black pixel has u = 0; the divisor 1 keeps the select free of a division by 0.
+        const double q = double(mx - mn) / double(mx == 0.0f ? 1.0f : mx);
+        const double u = mx == 0.0f ? 0.0 : q;
+        const double keep = 1.0 - u;
+        const float nr = float((double(r * k.factor) + t) * keep + double(r) * u);
+        const float ng = float((double(g * k.factor) + t) * keep + double(g) * u);
+        const float nb = float((double(b * k.factor) + t) * keep + double(b) * u);
+        o[0] = clampSample<S>(nr, top);
+        o[1] = clampSample<S>(ng, top);
+        o[2] = clampSample<S>(nb, top);
+        if constexpr (P::channels == 4) o[3] = i[3];
+    }
+}
+
+enum EqvSaturationRule
+{
+    EqvSaturationRule_Lab,
+    EqvSaturationRule_Classic,
+    EqvSaturationRule_Adaptive
+};
+
+#define QV_SATURATION_ROWS(T, N, M)                                                                           \
+    QV_TARGET_CLONES void saturateRow(const CqvPixelT<T, N, M>* in, CqvPixelT<T, N, M>* out, int width,        \
+        const SqvSaturationConstants& k, EqvSaturationRule rule)                                              \
+    {                                                                                                         \
+        if (rule == EqvSaturationRule_Lab)                                                                    \
+            labRow(in, out, width, k);                                                                        \
+        else if (rule == EqvSaturationRule_Classic)                                                           \
+            classicRow(in, out, width, k);                                                                    \
+        else                                                                                                  \
+            adaptiveRow(in, out, width, k);                                                                   \
+    }
+QV_SATURATION_ROWS(unsigned char, 4, 255)
+QV_SATURATION_ROWS(unsigned short, 4, 65535)
+QV_SATURATION_ROWS(unsigned short, 3, 65535)
+QV_SATURATION_ROWS(float, 4, 1)
+#undef QV_SATURATION_ROWS
 } // namespace
+#pragma GCC pop_options
 
 template<class P>
 bool CqvRenderSaturation::renderBitmapT(const CqvBitmapT<P>* input, CqvBitmapT<P>* output) const
@@ -239,14 +296,15 @@ bool CqvRenderSaturation::renderBitmapT(const CqvBitmapT<P>* input, CqvBitmapT<P
         k.oneMinusFactor = 1.0f - mSaturation;
         k.neutral = std::is_floating_point<typename P::SampleType>::value ? 0.5f
                                                                           : float((P::maxValue + 1) / 2);
-        k.lab = input->getColorMode() == EqvColorMode_Lab;
-        k.adaptive = mAdaptive && mSaturation > 1.0f;
+        const EqvSaturationRule rule = input->getColorMode() == EqvColorMode_Lab ? EqvSaturationRule_Lab
+            : mAdaptive && mSaturation > 1.0f                                  ? EqvSaturationRule_Adaptive
+                                                                               : EqvSaturationRule_Classic;
         const int width = input->getWidth();
         for (int y = 0; y < input->getHeight(); ++y) {
             const CqvSmartPixelPointer<P> in = input->getLineRef(y);
             const CqvSmartPixelPointer<P> out = output->getLineRef(y);
             if (in.isNull() || out.isNull()) return false;
-            saturateRow(in.get(), out.get(), width, k);
+            saturateRow(in.get(), out.get(), width, k, rule);
         }
     }
     return true;
@@ -334,12 +392,58 @@ double CqvRenderSaturation::getSaturation(const CqvBitmapBase* bitmap, bool adap
     return 0.5;
 }
 
+#pragma GCC push_options
+#pragma GCC optimize("vect-cost-model=dynamic")
+namespace {
+// The weighted grey of `count` pixels, scaled to the output's depth and truncated; a sum below
+// 0 (or NaN) gives 0, a grey above the output maximum the maximum. Selects, no branches, so
+// that the loop vectorises.
+template<class PIn, class POut>
+__attribute__((always_inline)) inline void weightedGreyRow(const PIn* in, POut* out, int count, const double* weights)
+{
+    using SOut = typename POut::SampleType;
+    const double outMax = double(POut::maxValue), inMax = double(PIn::maxValue);
+    const double w0 = weights[0], w1 = weights[1], w2 = weights[2];
+    for (int x = 0; x < count; ++x) {
+        const auto* p = in[x].data();
+        const double v = w1 * double(p[1]) + w0 * double(p[0]) + w2 * double(p[2]);
+        const double scaled = v * outMax / inMax;
+        double g = v >= 0.0 ? scaled : 0.0;
+        g = g >= outMax ? outMax : g;
+        SOut* o = out[x].data();
+        for (int c = 0; c < POut::channels; ++c) o[c] = SOut(g);
+    }
+}
+
+using SqvRgba8 = CqvPixelT<unsigned char, 4, 255>;
+using SqvGray8 = CqvPixelT<unsigned char, 1, 255>;
+using SqvRgba16 = CqvPixelT<unsigned short, 4, 65535>;
+using SqvRgb16 = CqvPixelT<unsigned short, 3, 65535>;
+using SqvGray16 = CqvPixelT<unsigned short, 1, 65535>;
+
+#define QV_GREY_ROW(In, Out)                                                                                  \
+    QV_TARGET_CLONES void weightedGreyRowOf(const In* in, Out* out, int count, const double* weights)          \
+    {                                                                                                         \
+        weightedGreyRow(in, out, count, weights);                                                             \
+    }
+QV_GREY_ROW(SqvRgba8, SqvRgba8)
+QV_GREY_ROW(SqvRgba8, SqvGray8)
+QV_GREY_ROW(SqvRgba16, SqvGray8)
+QV_GREY_ROW(SqvRgba16, SqvRgba16)
+QV_GREY_ROW(SqvRgba16, SqvGray16)
+QV_GREY_ROW(SqvRgb16, SqvGray8)
+QV_GREY_ROW(SqvRgb16, SqvRgb16)
+QV_GREY_ROW(SqvRgb16, SqvGray16)
+#undef QV_GREY_ROW
+} // namespace
+#pragma GCC pop_options
+
 template<class PIn, class POut>
 void CqvRenderSaturation::greyRowT(const PIn* in, POut* out, int count, bool channelZero, const double* weights)
 {
     using SOut = typename POut::SampleType;
-    const double outMax = double(POut::maxValue), inMax = double(PIn::maxValue);
     if (channelZero || PIn::channels < 3) {
+        const double outMax = double(POut::maxValue), inMax = double(PIn::maxValue);
         for (int x = 0; x < count; ++x) {
             SOut* o = out[x].data();
             if constexpr (PIn::maxValue == POut::maxValue)
@@ -350,22 +454,7 @@ void CqvRenderSaturation::greyRowT(const PIn* in, POut* out, int count, bool cha
         }
         return;
     }
-    if constexpr (PIn::channels >= 3) {
-        const double w0 = weights[0], w1 = weights[1], w2 = weights[2];
-        for (int x = 0; x < count; ++x) {
-            const auto* p = in[x].data();
-            const double v = w1 * double(p[1]) + w0 * double(p[0]) + w2 * double(p[2]);
-            SOut g;
-            if (!(v >= 0.0)) {
-                g = SOut(0);
-            } else {
-                const double scaled = v * outMax / inMax;
-                g = scaled >= outMax ? SOut(POut::maxValue) : SOut(scaled);
-            }
-            SOut* o = out[x].data();
-            for (int c = 0; c < POut::channels; ++c) o[c] = g;
-        }
-    }
+    if constexpr (PIn::channels >= 3) weightedGreyRowOf(in, out, count, weights);
 }
 
 namespace {
@@ -385,12 +474,6 @@ bool greyBitmapT(const CqvBitmapBase* input, CqvBitmapBase* output, const double
     }
     return true;
 }
-
-using SqvRgba8 = CqvPixelT<unsigned char, 4, 255>;
-using SqvGray8 = CqvPixelT<unsigned char, 1, 255>;
-using SqvRgba16 = CqvPixelT<unsigned short, 4, 65535>;
-using SqvRgb16 = CqvPixelT<unsigned short, 3, 65535>;
-using SqvGray16 = CqvPixelT<unsigned short, 1, 65535>;
 } // namespace
 
 bool CqvRenderSaturation::renderBitmapGrey(const CqvBitmapBase* input, CqvBitmapBase* output) const
