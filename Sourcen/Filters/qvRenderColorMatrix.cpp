@@ -29,6 +29,28 @@ inline int sixColourWeight(int c, int m, int y, int k)
     }
 }
 
+// The twelve-class weight, inline for the pixel loop.
+inline int twelveColourWeight(int c, int m, int y, int k)
+{
+    const int red = std::min(m, y) - c, yellow = y - std::max(c, m), green = std::min(c, y) - m;
+    const int cyan = c - std::max(m, y), blue = std::min(c, m) - y, magenta = m - std::max(c, y);
+    switch (k) {
+    case 0: return red - std::abs(m - y);
+    case 1: return 2 * std::min(red, yellow);
+    case 2: return yellow - std::abs(c - m);
+    case 3: return 2 * std::min(green, yellow);
+    case 4: return green - std::abs(c - y);
+    case 5: return 2 * std::min(green, cyan);
+    case 6: return cyan - std::abs(m - y);
+    case 7: return 2 * std::min(blue, cyan);
+    case 8: return blue - std::abs(c - m);
+    case 9: return 2 * std::min(blue, magenta);
+    case 10: return magenta - std::abs(c - y);
+    case 11: return 2 * std::min(red, magenta);
+    default: return 0;
+    }
+}
+
 // The hue class nearest to the amounts: twice the hue (0 red ... 6 red again) rounded.
 inline int centreClassTwelve(int c, int m, int y)
 {
@@ -98,23 +120,7 @@ int CqvRenderColorMatrix::getColorWeightNine(int c, int m, int y, int top, int k
 
 int CqvRenderColorMatrix::getColorWeightTwelve(int c, int m, int y, int k)
 {
-    const int red = std::min(m, y) - c, yellow = y - std::max(c, m), green = std::min(c, y) - m;
-    const int cyan = c - std::max(m, y), blue = std::min(c, m) - y, magenta = m - std::max(c, y);
-    switch (k) {
-    case 0: return red - std::abs(m - y);
-    case 1: return 2 * std::min(red, yellow);
-    case 2: return yellow - std::abs(c - m);
-    case 3: return 2 * std::min(green, yellow);
-    case 4: return green - std::abs(c - y);
-    case 5: return 2 * std::min(green, cyan);
-    case 6: return cyan - std::abs(m - y);
-    case 7: return 2 * std::min(blue, cyan);
-    case 8: return blue - std::abs(c - m);
-    case 9: return 2 * std::min(blue, magenta);
-    case 10: return magenta - std::abs(c - y);
-    case 11: return 2 * std::min(red, magenta);
-    default: return 0;
-    }
+    return twelveColourWeight(c, m, y, k);
 }
 
 CqvRenderColorMatrix::CqvRenderColorMatrix()
@@ -150,7 +156,10 @@ CqvRenderColorMatrix::SqvRun CqvRenderColorMatrix::prepare(const Matrix& matrix)
         for (int c = 0; c < run.width; ++c) {
             const short e = cells[c + size_t(width) * r];
             run.entries[r][c] = e / 100.0;
-            if (e != 0) run.columnUsed[c] = true;
+            if (e != 0) {
+                run.columnUsed[c] = true;
+                run.rows[c][run.rowCount[c]++] = int(r);
+            }
         }
     run.uniform = run.width == 6;
     for (int c = 0; c < run.width; ++c) {
@@ -212,15 +221,18 @@ __attribute__((always_inline)) inline void uniformSixRow(const CqvRenderColorMat
     }
 }
 
-// The six rounded row amounts of one class added to C, M and Y: rows red (M, Y), green (C, Y),
-// blue (C, M), cyan, magenta and yellow.
+// The rounded row amounts of one class added to C, M and Y: rows red (M, Y), green (C, Y), blue
+// (C, M), cyan, magenta and yellow. Rows with a zero entry add a rounded 0 and are passed over.
 inline void addClass(const CqvRenderColorMatrix::SqvRun& run, int cls, int w, long long& c, long long& m, long long& y)
 {
-    long long d[6];
-    for (int r = 0; r < 6; ++r) d[r] = roundAway(w * run.entries[r][cls]);
-    c += d[1] + d[2] + d[3];
-    m += d[0] + d[2] + d[4];
-    y += d[0] + d[1] + d[5];
+    static const int toC[6] = {0, 1, 1, 1, 0, 0}, toM[6] = {1, 0, 1, 0, 1, 0}, toY[6] = {1, 1, 0, 0, 0, 1};
+    for (int i = 0; i < run.rowCount[cls]; ++i) {
+        const int r = run.rows[cls][i];
+        const long long d = roundAway(w * run.entries[r][cls]);
+        c += toC[r] * d;
+        m += toM[r] * d;
+        y += toY[r] * d;
+    }
 }
 
 template<class P>
@@ -240,7 +252,7 @@ __attribute__((always_inline)) inline void generalRow(const CqvRenderColorMatrix
             const int s = centreClassTwelve(c0, m0, y0);
             for (int k = s - 1; k <= s + 1; ++k) {
                 const int cls = ((k % 12) + 12) % 12;
-                const int w = CqvRenderColorMatrix::getColorWeightTwelve(c0, m0, y0, cls) - threshold;
+                const int w = twelveColourWeight(c0, m0, y0, cls) - threshold;
                 if (w > 0) addClass(run, cls, w, c, m, y);
             }
         } else {

@@ -36,6 +36,9 @@ public:
         double entries[6][12] = {};
         double columnEntry[12] = {};
         bool columnUsed[12] = {};
+        // Per column the rows whose entry is not 0 (a zero entry adds a rounded 0).
+        int rowCount[12] = {};
+        int rows[12][6] = {};
     };
 
     CqvRenderColorMatrix();

@@ -236,9 +236,11 @@ __attribute__((always_inline)) inline void adaptiveRow(const P* in, P* out, int 
         const double t = double(y) * double(k.oneMinusFactor);
         const float mx = std::max(r, std::max(g, b));
         const float mn = std::min(r, std::min(g, b));
-        // A black pixel has u = 0; the divisor 1 keeps the select free of a division by 0.
-        const double q = double(mx - mn) / double(mx == 0.0f ? 1.0f : mx);
-        const double u = mx == 0.0f ? 0.0 : q;
+        // A black pixel has u = 0; its quotient (0 / 0) is computed and dropped, so that the
+        // loop has no branch.
+        const double dmx = double(mx);
+        const double q = double(mx - mn) / dmx;
+        const double u = dmx == 0.0 ? 0.0 : q;
         const double keep = 1.0 - u;
         const float nr = float((double(r * k.factor) + t) * keep + double(r) * u);
         const float ng = float((double(g * k.factor) + t) * keep + double(g) * u);
