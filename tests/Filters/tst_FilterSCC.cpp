@@ -112,7 +112,6 @@ TEST(FilterSCC, SixteenBitTwelveColoursUseTheDepthThreshold)
     CqvFilterSCC filter("qvScc_1", nullptr);
     filter.setParameter(set);
     auto in = makeBitmap<RGB16>(2, 1, EqvColorMode_RGB);
-    in->headRef();
     pixel(*in, 0, 0) = pixelOf<RGB16>({10000, 6160, 6160}); // red weight exactly 3840
     pixel(*in, 1, 0) = pixelOf<RGB16>({65535, 0, 0});
     std::vector<CqvBitmapBase*> outputs {in.get()};
