@@ -48,14 +48,21 @@ bool correctAndGreyT(const CqvBitmapT<P>& input, CqvBitmapT<G>& output, const Cq
     if (output.getWidth() < width || output.getHeight() < height) return false;
     if (mask && (mask->getWidth() < width || mask->getHeight() < height)) mask = nullptr;
     const bool channelZero = CqvRenderSaturation::takesChannelZero(input);
-    std::vector<P> buffer(static_cast<size_t>(width));
+    // The colour-to-grey matrix is uniform: corrected and grey in one step, no row buffer.
+    const bool fused = run.uniform && !channelZero;
+    std::vector<P> buffer(fused ? size_t(0) : static_cast<size_t>(width));
     for (int y = 0; y < height; ++y) {
         const P* in = input.getLineRef(y).get();
         G* out = output.getLineRef(y).get();
         if (!in || !out) return false;
-        std::memcpy(buffer.data(), in, sizeof(P) * size_t(width));
         const SqvGray8* maskRow = mask ? mask->getLineRef(y).get() : nullptr;
-        CqvRenderColorMatrix::renderRowT(run, buffer.data(), buffer.data(), maskRow ? maskRow->data() : nullptr, width);
+        const unsigned char* maskSamples = maskRow ? maskRow->data() : nullptr;
+        if (fused) {
+            CqvRenderColorMatrix::renderGreyRowT(run, in, out, maskSamples, width, weights);
+            continue;
+        }
+        std::memcpy(buffer.data(), in, sizeof(P) * size_t(width));
+        CqvRenderColorMatrix::renderRowT(run, buffer.data(), buffer.data(), maskSamples, width);
         CqvRenderSaturation::greyRowT(buffer.data(), out, width, channelZero, weights);
     }
     return true;

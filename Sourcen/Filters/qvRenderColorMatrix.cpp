@@ -2,6 +2,7 @@
 
 #include "Base/qvLogFile.h"
 #include "Image/qvBitmapDispatch.h"
+#include "Filters/qvRenderSaturation.h"
 #include "Image/qvBitmapT.h"
 #include "Render/qvTargetClones.h"
 
@@ -10,6 +11,12 @@
 #include <cstdlib>
 
 namespace {
+using SqvRgba8 = CqvPixelT<unsigned char, 4, 255>;
+using SqvRgba16 = CqvPixelT<unsigned short, 4, 65535>;
+using SqvRgb16 = CqvPixelT<unsigned short, 3, 65535>;
+using SqvGray8 = CqvPixelT<unsigned char, 1, 255>;
+using SqvGray16 = CqvPixelT<unsigned short, 1, 65535>;
+
 // Half away from zero, as every correction amount is rounded.
 inline long long roundAway(double v)
 {
@@ -182,35 +189,49 @@ namespace {
 // yellow) with the largest less the middle; a tie makes its weight 0, and a weight of 0 adds a
 // rounded 0 as a skipped class does. The pixels go through in blocks of separate C, M and Y
 // arrays, so that the arithmetic runs several pixels at a time whatever the pixel stride.
+constexpr int uniformBlock = 64;
+
+// The amounts C, M, Y of n pixels become their corrected red, green and blue.
+__attribute__((always_inline)) inline void uniformSixBlock(
+    const CqvRenderColorMatrix::SqvRun& run, int* cs, int* ms, int* ys, int n, int top)
+{
+    const double eRed = run.columnEntry[0], eYellow = run.columnEntry[1], eGreen = run.columnEntry[2];
+    const double eCyan = run.columnEntry[3], eBlue = run.columnEntry[4], eMagenta = run.columnEntry[5];
+    for (int i = 0; i < n; ++i) {
+        const int c0 = cs[i], m0 = ms[i], y0 = ys[i];
+        const int lo = std::min(c0, std::min(m0, y0)), hi = std::max(c0, std::max(m0, y0));
+        const int mid = c0 + m0 + y0 - lo - hi;
+        const double eLow = c0 == lo ? eRed : (m0 == lo ? eGreen : eBlue);
+        const double eHigh = c0 == hi ? eCyan : (m0 == hi ? eMagenta : eYellow);
+        const double low = double(mid - lo) * eLow, high = double(hi - mid) * eHigh;
+        const int v = int(low + std::copysign(0.5, low)) + int(high + std::copysign(0.5, high));
+        cs[i] = top - std::clamp(c0 + 3 * v, 0, top);
+        ms[i] = top - std::clamp(m0 + 3 * v, 0, top);
+        ys[i] = top - std::clamp(y0 + 3 * v, 0, top);
+    }
+}
+
+template<class P>
+__attribute__((always_inline)) inline void gatherAmounts(const P* in, int* cs, int* ms, int* ys, int n)
+{
+    constexpr int top = P::maxValue;
+    for (int i = 0; i < n; ++i) {
+        const auto* p = in[i].data();
+        cs[i] = top - int(p[0]);
+        ms[i] = top - int(p[1]);
+        ys[i] = top - int(p[2]);
+    }
+}
+
 template<class P>
 __attribute__((always_inline)) inline void uniformSixRow(const CqvRenderColorMatrix::SqvRun& run, const P* in, P* out, const unsigned char* mask, int count)
 {
     using S = typename P::SampleType;
-    constexpr int top = P::maxValue;
-    constexpr int block = 64;
-    const double eRed = run.columnEntry[0], eYellow = run.columnEntry[1], eGreen = run.columnEntry[2];
-    const double eCyan = run.columnEntry[3], eBlue = run.columnEntry[4], eMagenta = run.columnEntry[5];
-    int cs[block], ms[block], ys[block];
-    for (int first = 0; first < count; first += block) {
-        const int n = std::min(block, count - first);
-        for (int i = 0; i < n; ++i) {
-            const S* p = in[first + i].data();
-            cs[i] = top - int(p[0]);
-            ms[i] = top - int(p[1]);
-            ys[i] = top - int(p[2]);
-        }
-        for (int i = 0; i < n; ++i) {
-            const int c0 = cs[i], m0 = ms[i], y0 = ys[i];
-            const int lo = std::min(c0, std::min(m0, y0)), hi = std::max(c0, std::max(m0, y0));
-            const int mid = c0 + m0 + y0 - lo - hi;
-            const double eLow = c0 == lo ? eRed : (m0 == lo ? eGreen : eBlue);
-            const double eHigh = c0 == hi ? eCyan : (m0 == hi ? eMagenta : eYellow);
-            const double low = double(mid - lo) * eLow, high = double(hi - mid) * eHigh;
-            const int v = int(low + std::copysign(0.5, low)) + int(high + std::copysign(0.5, high));
-            cs[i] = top - std::clamp(c0 + 3 * v, 0, top);
-            ms[i] = top - std::clamp(m0 + 3 * v, 0, top);
-            ys[i] = top - std::clamp(y0 + 3 * v, 0, top);
-        }
+    int cs[uniformBlock], ms[uniformBlock], ys[uniformBlock];
+    for (int first = 0; first < count; first += uniformBlock) {
+        const int n = std::min(uniformBlock, count - first);
+        gatherAmounts(in + first, cs, ms, ys, n);
+        uniformSixBlock(run, cs, ms, ys, n, P::maxValue);
         for (int i = 0; i < n; ++i) {
             if (mask && mask[first + i] == 0) continue;
             S* o = out[first + i].data();
@@ -218,6 +239,33 @@ __attribute__((always_inline)) inline void uniformSixRow(const CqvRenderColorMat
             o[1] = S(ms[i]);
             o[2] = S(ys[i]);
         }
+    }
+}
+
+// The uniform pass and the grey conversion of renderBitmapGrey in one: the corrected (or, where
+// the mask is 0, the original) red, green and blue of each pixel become its grey sample.
+template<class P, class G>
+__attribute__((always_inline)) inline void uniformSixGreyRow(const CqvRenderColorMatrix::SqvRun& run, const P* in,
+    G* out, const unsigned char* mask, int count, double w0, double w1, double w2)
+{
+    using SOut = typename G::SampleType;
+    const double outMax = double(G::maxValue), inMax = double(P::maxValue);
+    int cs[uniformBlock], ms[uniformBlock], ys[uniformBlock];
+    for (int first = 0; first < count; first += uniformBlock) {
+        const int n = std::min(uniformBlock, count - first);
+        gatherAmounts(in + first, cs, ms, ys, n);
+        uniformSixBlock(run, cs, ms, ys, n, P::maxValue);
+        if (mask)
+            for (int i = 0; i < n; ++i)
+                if (mask[first + i] == 0) {
+                    const auto* p = in[first + i].data();
+                    cs[i] = int(p[0]);
+                    ms[i] = int(p[1]);
+                    ys[i] = int(p[2]);
+                }
+        for (int i = 0; i < n; ++i)
+            out[first + i][0] = CqvRenderSaturation::weightedGrey<SOut>(
+                double(cs[i]), double(ms[i]), double(ys[i]), w0, w1, w2, outMax, inMax);
     }
 }
 
@@ -284,6 +332,19 @@ QV_COLOR_MATRIX_ROWS(unsigned char, 4, 255)
 QV_COLOR_MATRIX_ROWS(unsigned short, 4, 65535)
 QV_COLOR_MATRIX_ROWS(unsigned short, 3, 65535)
 #undef QV_COLOR_MATRIX_ROWS
+
+#define QV_COLOR_MATRIX_GREY_ROWS(In, Out)                                                                    \
+    QV_TARGET_CLONES void matrixGreyRow(const CqvRenderColorMatrix::SqvRun& run, const In* in, Out* out,       \
+        const unsigned char* mask, int count, double w0, double w1, double w2)                                \
+    {                                                                                                         \
+        uniformSixGreyRow(run, in, out, mask, count, w0, w1, w2);                                             \
+    }
+QV_COLOR_MATRIX_GREY_ROWS(SqvRgba8, SqvGray8)
+QV_COLOR_MATRIX_GREY_ROWS(SqvRgba16, SqvGray16)
+QV_COLOR_MATRIX_GREY_ROWS(SqvRgb16, SqvGray16)
+QV_COLOR_MATRIX_GREY_ROWS(SqvRgba16, SqvGray8)
+QV_COLOR_MATRIX_GREY_ROWS(SqvRgb16, SqvGray8)
+#undef QV_COLOR_MATRIX_GREY_ROWS
 } // namespace
 #pragma GCC pop_options
 
@@ -291,6 +352,13 @@ template<class P>
 void CqvRenderColorMatrix::renderRowT(const SqvRun& run, const P* in, P* out, const unsigned char* mask, int count)
 {
     matrixRow(run, in, out, mask, count);
+}
+
+template<class P, class G>
+void CqvRenderColorMatrix::renderGreyRowT(
+    const SqvRun& run, const P* in, G* out, const unsigned char* mask, int count, const double* weights)
+{
+    matrixGreyRow(run, in, out, mask, count, weights[0], weights[1], weights[2]);
 }
 
 template<class P>
@@ -376,6 +444,11 @@ QColor CqvRenderColorMatrix::renderColor(const QColor& color, const Matrix& matr
         const CqvBitmapT<CqvPixelT<T, N, M>>&, CqvBitmapT<CqvPixelT<T, N, M>>&, const CqvBitmapT<MaskPixel>*); \
     template void CqvRenderColorMatrix::renderRowT(                                                           \
         const SqvRun&, const CqvPixelT<T, N, M>*, CqvPixelT<T, N, M>*, const unsigned char*, int);
+template void CqvRenderColorMatrix::renderGreyRowT(const SqvRun&, const SqvRgba8*, SqvGray8*, const unsigned char*, int, const double*);
+template void CqvRenderColorMatrix::renderGreyRowT(const SqvRun&, const SqvRgba16*, SqvGray16*, const unsigned char*, int, const double*);
+template void CqvRenderColorMatrix::renderGreyRowT(const SqvRun&, const SqvRgb16*, SqvGray16*, const unsigned char*, int, const double*);
+template void CqvRenderColorMatrix::renderGreyRowT(const SqvRun&, const SqvRgba16*, SqvGray8*, const unsigned char*, int, const double*);
+template void CqvRenderColorMatrix::renderGreyRowT(const SqvRun&, const SqvRgb16*, SqvGray8*, const unsigned char*, int, const double*);
 QV_COLOR_MATRIX_INSTANCE(unsigned char, 4, 255)
 QV_COLOR_MATRIX_INSTANCE(unsigned short, 4, 65535)
 QV_COLOR_MATRIX_INSTANCE(unsigned short, 3, 65535)

@@ -74,6 +74,12 @@ public:
     // takes every pixel. Pixel types of ids 0, 3 and 4.
     template<class P>
     static void renderRowT(const SqvRun& run, const P* in, P* out, const unsigned char* mask, int count);
+    // For a uniform six-column run: the row pass and then CqvRenderSaturation::renderBitmapGrey's
+    // grey of the corrected pixels into a one-channel row, in one go (the same bytes as the two
+    // passes). Pairs of ids 0 -> 1, 3 -> 5, 4 -> 5, 3 -> 1 and 4 -> 1.
+    template<class P, class G>
+    static void renderGreyRowT(
+        const SqvRun& run, const P* in, G* out, const unsigned char* mask, int count, const double* weights);
 
     // The weight of class k (0 ... 8) of the nine-column set for the amounts C, M, Y with the
     // sample maximum `top`; positive when the colour belongs to the class.

@@ -408,10 +408,8 @@ __attribute__((always_inline)) inline void weightedGreyRow(const PIn* in, POut* 
     const double w0 = weights[0], w1 = weights[1], w2 = weights[2];
     for (int x = 0; x < count; ++x) {
         const auto* p = in[x].data();
-        const double v = w1 * double(p[1]) + w0 * double(p[0]) + w2 * double(p[2]);
-        const double scaled = v * outMax / inMax;
-        double g = v >= 0.0 ? scaled : 0.0;
-        g = g >= outMax ? outMax : g;
+        const SOut g = CqvRenderSaturation::weightedGrey<SOut>(
+            double(p[0]), double(p[1]), double(p[2]), w0, w1, w2, outMax, inMax);
         SOut* o = out[x].data();
         for (int c = 0; c < POut::channels; ++c) o[c] = SOut(g);
     }

@@ -36,6 +36,18 @@ public:
     // 0 only, the rest 0, for a Lab or one-channel-header input). Eight pairs of pixel types;
     // false, nothing written, for any other pair.
     bool renderBitmapGrey(const CqvBitmapBase* input, CqvBitmapBase* output) const;
+    // One grey sample as renderBitmapGrey forms it: the weighted sum in double precision scaled
+    // by outMax / inMax and truncated; below 0 (or NaN) 0, above outMax outMax.
+    template<class SOut>
+    static inline SOut weightedGrey(double r, double g, double b, double w0, double w1, double w2, double outMax,
+        double inMax)
+    {
+        const double v = w1 * g + w0 * r + w2 * b;
+        const double scaled = v * outMax / inMax;
+        double grey = v >= 0.0 ? scaled : 0.0;
+        grey = grey >= outMax ? outMax : grey;
+        return SOut(grey);
+    }
     // One row of renderBitmapGrey: `count` pixels from `in` into `out`.
     template<class PIn, class POut>
     static void greyRowT(const PIn* in, POut* out, int count, bool channelZero, const double* weights);

@@ -51,6 +51,26 @@ TEST(FilterMZWR, GreyValues)
     for (const Case& c : cases) EXPECT_EQ(greyOf(luminance(c.lum), c.in), c.grey) << c.what;
 }
 
+TEST(FilterMZWR, MaskKeepsTheOriginalColourOfItsZeroPixels)
+{
+    CqvFilterMZWR filter("qvMzwr", nullptr);
+    filter.setParameter(luminance({100, 0, 0, 0, 0, 0}));
+    for (bool lab : {false, true}) {
+        auto in = makeBitmap<RGBA8>(2, 1, lab ? EqvColorMode_Lab : EqvColorMode_RGB);
+        in->fill(pixelOf<RGBA8>({255, 0, 0, 0}));
+        auto mask = makeBitmap<G8>(2, 1, EqvColorMode_Gray);
+        pixel(*mask, 1, 0)[0] = 1;
+        auto out = makeBitmap<G8>(2, 1, EqvColorMode_Gray);
+        std::vector<CqvBitmapBase*> inputs {in.get(), mask.get()}, outputs {out.get()};
+        ASSERT_TRUE(filter.setupForRun(inputs));
+        ASSERT_TRUE(filter.executeMain(inputs, outputs));
+        filter.afterRun();
+        // Lab takes channel 0 of the corrected pixel, which the matrix turned black.
+        EXPECT_EQ(pixel(*out, 0, 0)[0], lab ? 255 : int(double(0.299f) * 255)) << lab;
+        EXPECT_EQ(pixel(*out, 1, 0)[0], 0) << lab;
+    }
+}
+
 TEST(FilterMZWR, ConvertOffCopiesAndFormats)
 {
     CqvFilterMZWR filter("qvMzwr", nullptr);
