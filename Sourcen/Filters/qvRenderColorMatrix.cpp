@@ -298,8 +298,10 @@ __attribute__((always_inline)) inline void generalRow(const CqvRenderColorMatrix
         long long c = c0, m = m0, y = y0;
         if (width == 12) {
             const int s = centreClassTwelve(c0, m0, y0);
+            // s is 0 ... 12, so its neighbours wrap by one turn at most.
             for (int k = s - 1; k <= s + 1; ++k) {
-                const int cls = ((k % 12) + 12) % 12;
+                const int cls = k < 0 ? k + 12 : (k >= 12 ? k - 12 : k);
+                if (run.rowCount[cls] == 0) continue;
                 const int w = twelveColourWeight(c0, m0, y0, cls) - threshold;
                 if (w > 0) addClass(run, cls, w, c, m, y);
             }
