@@ -2,6 +2,8 @@
 // the typed list getters and the stream form, and the sets read from them to the gradation,
 // gamma and colour-management filters, with a gradation table built from whatever the gradation
 // kept, and to the unsharp-mask, scaling and rotation filters, each then run on 48 x 32 pixels,
+// to the saturation, selective colour correction and colour-to-grey filters (the value also as
+// their matrix texts and luminance lists), each run on 48 x 32 pixels,
 // and to the four infrared parts, part 1 run on 48 x 32 pixels with an infrared and its hand-over
 // fed to parts 2 to 4, to the alignment, run with both methods on 64 x 64 pixels (its inputs
 // must come out unchanged) and with the block matchers sized by the set's offset and scanner, and
@@ -23,11 +25,15 @@
 #include "Filters/qvFilterIQLR4.h"
 #include "Filters/qvFilterMarkErrors.h"
 #include "Filters/qvFilterQLR.h"
+#include "Filters/qvFilterMZWR.h"
 #include "Filters/qvFilterRotation.h"
+#include "Filters/qvFilterSCC.h"
+#include "Filters/qvFilterSaturation.h"
 #include "Filters/qvFilterScale.h"
 #include "Filters/qvFilterUSM.h"
 #include "Filters/qvMatchingIQLR.h"
 #include "Filters/qvMatchingMulti.h"
+#include "Filters/qvMatrixValue.h"
 #include "Image/qvBitmapT.h"
 
 #include <QtCore/QBuffer>
@@ -118,6 +124,68 @@ void runGeometryFilters(const CqvParameterSet& set)
     // The size must be the one the members give, whatever the set said.
     if (rotation.getTargetSize() != rotation.computeTargetSize()) std::abort();
     runPhases(rotation, input, rotation.getTargetSize());
+}
+
+// The colour filters take the set, both routes, and run on 48 x 32 pixels; the grey filter's
+// output has the format it asked for.
+void runColourFilters(const CqvParameterSet& set)
+{
+    using SqvRgba16 = CqvPixelT<unsigned short, 4, 65535>;
+    CqvBitmapT<SqvRgba16> input;
+    if (!input.createBitmap(CqvSizeT<int>(48, 32), EqvColorMode_RGB, 0)) return;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 48; ++x)
+            for (int c = 0; c < 4; ++c) input.getLineRef(y)[x][c] = quint16((x * 2711 + y * 1433 + c * 17000) % 65536);
+
+    CqvFilterSaturation saturation(QStringLiteral("qvSaturation"), nullptr);
+    saturation.setParameterHelper(set, true);
+    saturation.setParameter(set);
+    runPhases(saturation, input, input.getSize());
+
+    CqvFilterSCC scc(QStringLiteral("qvScc_1"), nullptr);
+    scc.setParameterHelper(set, true);
+    scc.setParameter(set);
+    CqvBitmapT<SqvRgba16> sccOut;
+    if (sccOut.createBitmap(input.getSize(), EqvColorMode_RGB, 0)) {
+        std::vector<CqvBitmapBase*> inputs {&input};
+        std::vector<CqvBitmapBase*> outputs {&sccOut};
+        if (scc.setupForRun(inputs)) scc.executeMain(inputs, outputs);
+        scc.afterRun();
+    }
+
+    CqvFilterMZWR mzwr(QStringLiteral("qvMzwr"), nullptr);
+    mzwr.setParameterHelper(set, true);
+    mzwr.setParameter(set);
+    std::vector<CqvBitmapBase*> inputs {&input};
+    if (mzwr.setupForRun(inputs)) {
+        std::unique_ptr<CqvBitmapBase> out(
+            createBitmapByPixelType(mzwr.getNewPixelType(), EqvColorMode(mzwr.getNewColorMode()), input.getSize(), 0));
+        std::vector<CqvBitmapBase*> outputs {out.get()};
+        if (out) mzwr.executeMain(inputs, outputs);
+    }
+    mzwr.afterRun();
+}
+
+// The value as a matrix text of both cell sizes, which must write back what it read.
+void readMatrixTexts(const CqvQString& value)
+{
+    CqvParameterSet set;
+    set.setValue("M", value);
+    CqvGridT<short> cells16;
+    CqvGridT<int> cells32;
+    getMatrixValue(set, "M", cells16);
+    getMatrixValue(set, "M", cells32);
+    if (size_t(cells16.getWidth()) * cells16.getHeight() > qvMaxMatrixValueCells) std::abort();
+    CqvParameterSet back;
+    setMatrixValue(back, "M", cells16);
+    CqvGridT<short> again;
+    getMatrixValue(back, "M", again);
+    if (!isGridEqual(again, cells16)) std::abort();
+    CqvParameterSet asKeys;
+    for (const char* key : {"ColorMatrix6", "ColorMatrix12", "HslMatrix6", "HslMatrix12", "LuminanceValues"})
+        asKeys.setValue(key, value);
+    asKeys.setValue("ActiveColorMatrix", int(value.toQString().size() & 1));
+    runColourFilters(asKeys);
 }
 
 // All phases of a part whatever an earlier one answered, as a control would stop at a failure
@@ -433,6 +501,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (flags2 != flags || ints2 != ints) std::abort();
 
     feedFilters(nested);
+    runColourFilters(nested);
+    readMatrixTexts(value);
 
     // The stream form: the bytes as one stored set, then written and read twice.
     QByteArray input = bytes;

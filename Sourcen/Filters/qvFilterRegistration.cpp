@@ -11,7 +11,10 @@
 #include "Filters/qvFilterIQLR4.h"
 #include "Filters/qvFilterMarkErrors.h"
 #include "Filters/qvFilterQLR.h"
+#include "Filters/qvFilterMZWR.h"
 #include "Filters/qvFilterRotation.h"
+#include "Filters/qvFilterSCC.h"
+#include "Filters/qvFilterSaturation.h"
 #include "Filters/qvFilterScale.h"
 #include "Filters/qvFilterTonaquist.h"
 #include "Filters/qvFilterUSM.h"
@@ -25,6 +28,7 @@ bool registerFilters()
     list.registerFilter<CqvFilterCMS>(EqvFilterTypeId_CMS);
     list.registerFilter<CqvFilterGradation>(EqvFilterTypeId_Gradation);
     list.registerFilter<CqvFilterRotation>(EqvFilterTypeId_Rotation);
+    list.registerFilter<CqvFilterSaturation>(EqvFilterTypeId_Saturation);
     list.registerFilter<CqvFilterUSM>(EqvFilterTypeId_USM);
     list.registerFilter<CqvFilterScale>(EqvFilterTypeId_Scale);
     list.registerFilter<CqvFilterGamma>(EqvFilterTypeId_Gamma);
@@ -34,6 +38,8 @@ bool registerFilters()
     list.registerFilter<CqvFilterIQLR4>(EqvFilterTypeId_IQLR4);
     list.registerFilter<CqvFilterMarkErrors>(EqvFilterTypeId_MarkErrors);
     list.registerFilter<CqvFilterQLR>(EqvFilterTypeId_QLR);
+    list.registerFilter<CqvFilterSCC>(EqvFilterTypeId_SCC);
+    list.registerFilter<CqvFilterMZWR>(EqvFilterTypeId_MZWR);
     list.registerFilter<CqvFilterTonaquist>(EqvFilterTypeId_Tonaquist);
     list.registerFilter<CqvFilterAlignment>(EqvFilterTypeId_Alignment);
     NqvThumbnailTone::setStep(&toneThumbnailForDisplay);

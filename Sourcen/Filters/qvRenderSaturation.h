@@ -6,9 +6,9 @@ template<class P>
 class CqvBitmapT;
 
 // Saturation changes and grey conversions of colour bitmaps with the luma weights of red, green
-// and blue (ITU-R BT.601 by default). A short-lived value on its caller's stack. So far it holds
-// its settings and the luma image that the sharpening filters work on; renderBitmap refuses
-// every bitmap until the saturation change itself is built.
+// and blue (ITU-R BT.601 by default). A short-lived value on its caller's stack; every
+// operation runs on the calling thread, row by row (filters get their cores from the control's
+// strips).
 class CqvRenderSaturation : public CqvRenderBase
 {
 public:
@@ -17,7 +17,45 @@ public:
 
     // Factor 1, adaptive, the BT.601 weights.
     void reset() override;
+    // The saturation factor applied to the first input, written into the output (which may be
+    // the input). Lab bitmaps scale a and b about their neutral value; other colour bitmaps blend
+    // each of red, green and blue with the luma, classic or (factor above 1) adaptive, which
+    // spares pixels that are already saturated. Factor 1 and one-channel bitmaps are copied.
+    // Pixel-type ids 0, 1, 3, 4, 5 and 6; false for others, an empty list or a missing output.
     bool renderBitmap(const std::vector<const CqvBitmapBase*>& inputs, CqvBitmapBase* output) override;
+    template<class P>
+    bool renderBitmapT(const CqvBitmapT<P>* input, CqvBitmapT<P>* output) const;
+
+    // The mean saturation (largest minus smallest over the sum of the channels) of ids 0, 3 and
+    // 4; adaptive weighs pixels by how near their luma is to mid-grey. 0.5 for a refused bitmap
+    // (logged unless it is grey); 0 when no pixel carries weight.
+    static double getSaturation(const CqvBitmapBase* bitmap, bool adaptive);
+
+    // The weighted grey of the input written into an output of at least its size, truncated
+    // toward zero and scaled to the output's depth; every channel of the output gets it (channel
+    // 0 only, the rest 0, for a Lab or one-channel-header input). Eight pairs of pixel types;
+    // false, nothing written, for any other pair.
+    bool renderBitmapGrey(const CqvBitmapBase* input, CqvBitmapBase* output) const;
+    // One grey sample as renderBitmapGrey forms it: the weighted sum in double precision scaled
+    // by outMax / inMax and truncated; below 0 (or NaN) 0, above outMax outMax.
+    template<class SOut>
+    static inline SOut weightedGrey(double r, double g, double b, double w0, double w1, double w2, double outMax,
+        double inMax)
+    {
+        const double v = w1 * g + w0 * r + w2 * b;
+        const double scaled = v * outMax / inMax;
+        double grey = v >= 0.0 ? scaled : 0.0;
+        grey = grey >= outMax ? outMax : grey;
+        return SOut(grey);
+    }
+    // One row of renderBitmapGrey: `count` pixels from `in` into `out`.
+    template<class PIn, class POut>
+    static void greyRowT(const PIn* in, POut* out, int count, bool channelZero, const double* weights);
+
+    // A new grey bitmap (owned by the caller) of each pixel's chroma, the largest minus the
+    // smallest of red, green and blue; zeros for bitmaps of fewer than three channels. Null, with
+    // a log line, for an unsupported pixel type.
+    CqvBitmapBase* renderBitmapSaturation(const CqvBitmapBase* input) const;
 
     // A new one-channel bitmap (owned by the caller) of the input's sample depth, size and
     // filter radius r holding, for rows and columns -r to size + r - 1, the luma
@@ -37,7 +75,8 @@ public:
     // Whether createGreyBitmap takes channel 0 of this bitmap instead of the luma.
     static bool takesChannelZero(const CqvBitmapBase& bitmap);
 
-    float getSaturation() const { return mSaturation; }
+    float getSaturationFactor() const { return mSaturation; }
+    // Limited to 0 ... 4; NaN stores 0.
     void setSaturation(float factor);
     bool isAdaptive() const { return mAdaptive; }
     void setAdaptive(bool adaptive) { mAdaptive = adaptive; }

@@ -167,3 +167,4 @@ void CqvGridT<T>::getSubGrid(CqvGridT& destination, unsigned x0, unsigned y0, un
 
 template class CqvGridT<int>;
 template class CqvGridT<float>;
+template class CqvGridT<short>;

@@ -2,11 +2,12 @@
 
 #include <QtCore/QPair>
 
-// A small two-dimensional table of int or float cells, stored row by row (cell (x, y) at
+// A small two-dimensional table of int, short or float cells, stored row by row (cell (x, y) at
 // x + width * y): weight matrices, structuring elements and work grids. Indices are unsigned and
 // clamped to the last column and row, so -1 reaches the last cell. A grid normally owns its
 // cells; one that borrows a caller's buffer forgets it, never frees it, as soon as it gets cells
-// of its own. Instantiated for int and float in qvGridT.cpp.
+// of its own. Instantiated for int, short (the
+// selective colour matrices) and float in qvGridT.cpp.
 template<class T>
 class CqvGridT
 {
@@ -65,3 +66,4 @@ private:
 
 extern template class CqvGridT<int>;
 extern template class CqvGridT<float>;
+extern template class CqvGridT<short>;
