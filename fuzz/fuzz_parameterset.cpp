@@ -444,7 +444,6 @@ void feedFilters(const CqvParameterSet& set)
 }
 } // namespace
 
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), int(size));
