@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <new>
 
 // The second infrared step: a separable Gaussian blur of the infrared for the two scanner
@@ -147,6 +148,32 @@ bool haveAvx2()
     return have;
 }
 
+// The samples as doubles, four a register.
+template<class Sample>
+__attribute__((target("avx2"))) void widenAvx2(const Sample* in, qint64 count, double* out)
+{
+    qint64 k = 0;
+    for (; k + 4 <= count; k += 4) {
+        __m128i four;
+        if constexpr (sizeof(Sample) == 2) {
+            four = _mm_cvtepu16_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(in + k)));
+        } else {
+            int bytes;
+            std::memcpy(&bytes, in + k, 4);
+            four = _mm_cvtepu8_epi32(_mm_cvtsi32_si128(bytes));
+        }
+        _mm256_storeu_pd(out + k, _mm256_cvtepi32_pd(four));
+    }
+    for (; k < count; ++k) out[k] = double(in[k]);
+}
+
+template<class Sample>
+void widen(const Sample* in, qint64 count, double* out)
+{
+    if (haveAvx2()) return widenAvx2(in, count, out);
+    for (qint64 k = 0; k < count; ++k) out[k] = double(in[k]);
+}
+
 // The horizontal pass of one line into a row of the ring.
 template<class Sample>
 void filterIntoRing(const double* const* taps, const double* weights, int tapCount, qint64 count, double inverseSum,
@@ -190,23 +217,24 @@ void iqlr_20_BlurInfrared(const SqvIqlrState& state, CqvBitmapT<P>& target, cons
 
         // The horizontally filtered rows (truncated, as the work bitmap holds them) in a ring
         // of one row per tap: the vertical pass of an output row needs only those.
-        std::vector<double> line(size_t(columns + 2 * m));
-        std::vector<double> ring(size_t(taps) * size_t(columns));
-        std::vector<int> results(size_t(std::max(columns, rect.right - rect.left)));
+        // Every entry is written before it is read: none needs clearing first.
+        const std::unique_ptr<double[]> line(new double[size_t(columns + 2 * m)]);
+        const std::unique_ptr<double[]> ring(new double[size_t(taps) * size_t(columns)]);
+        const std::unique_ptr<int[]> results(new int[size_t(std::max(columns, rect.right - rect.left))]);
         qint64 filtered = 0; // rows 0 .. filtered - 1 (of r0 ..) are done
-        const std::vector<const double*> fromLine(size_t(taps), line.data());
+        const std::vector<const double*> fromLine(size_t(taps), line.get());
         auto filterRow = [&](qint64 i) {
             if (context.isCancelled()) throw EqvFilterErrorCode_Cancelled;
             const auto row = source.getLineRef(int(r0 + i));
             if (row.isNull()) throw EqvFilterErrorCode_Unexpected;
             const Sample* in = row.get()->data() + c0;
             // Columns outside the needed range repeat its edge.
-            double* padded = line.data();
+            double* padded = line.get();
             std::fill(padded, padded + m, double(in[0]));
-            for (qint64 k = 0; k < columns; ++k) padded[m + k] = double(in[k]);
+            widen(in, columns, padded + m);
             std::fill(padded + m + columns, padded + columns + 2 * m, double(in[columns - 1]));
             filterIntoRing<Sample>(fromLine.data(), w.data(), taps, columns, inverseSum,
-                ring.data() + (i % taps) * columns, results.data());
+                ring.get() + (i % taps) * columns, results.get());
         };
 
         std::vector<const double*> rowsOfTaps(static_cast<size_t>(taps));
@@ -217,12 +245,12 @@ void iqlr_20_BlurInfrared(const SqvIqlrState& state, CqvBitmapT<P>& target, cons
             while (filtered <= last) filterRow(filtered++);
             for (int k = 0; k < taps; ++k) {
                 const qint64 i = std::clamp<qint64>(y - r0 - m + k, 0, rows - 1);
-                rowsOfTaps[size_t(k)] = ring.data() + (i % taps) * columns + (rect.left - c0);
+                rowsOfTaps[size_t(k)] = ring.get() + (i % taps) * columns + (rect.left - c0);
             }
             const auto row = target.getLineRef(int(y));
             if (row.isNull()) throw EqvFilterErrorCode_Unexpected;
             blendIntoRow<Sample>(rowsOfTaps.data(), w.data(), taps, outColumns, inverseSum,
-                row.get()->data() + rect.left, results.data());
+                row.get()->data() + rect.left, results.get());
         }
     } catch (EqvFilterErrorCode code) {
         context.fail(int(code));
