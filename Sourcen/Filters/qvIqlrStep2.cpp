@@ -66,12 +66,20 @@ void convolveTotalsBase(const double* const* taps, const double* weights, int ta
 // work bitmap would (whole numbers within the sample width), or a row of the target. The
 // normalised weights keep every total of in-range samples within [0, sample maximum], so the
 // ring needs no narrowing and the saturating packs of the target row narrow nothing.
+// GCC 12's AVX-512 conversions start from a deliberately undefined register, which its flow
+// analysis reports as uninitialised once inlined here.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 struct SqvRingSink
 {
     double* out;
     __attribute__((target("avx2"))) void put4(qint64 j, __m128i v) const
     {
         _mm256_storeu_pd(out + j, _mm256_cvtepi32_pd(v));
+    }
+    __attribute__((target("avx512f"))) void put8(qint64 j, __m256i v) const
+    {
+        _mm512_storeu_pd(out + j, _mm512_cvtepi32_pd(v));
     }
     template<class Sample>
     void put1(qint64 j, int v) const
@@ -93,6 +101,11 @@ struct SqvRowSink
             const int bytes = _mm_cvtsi128_si32(_mm_packus_epi16(words, words));
             std::memcpy(out + j, &bytes, 4);
         }
+    }
+    __attribute__((target("avx2"))) void put8(qint64 j, __m256i v) const
+    {
+        put4(j, _mm256_castsi256_si128(v));
+        put4(j + 4, _mm256_extracti128_si256(v, 1));
     }
     template<class>
     void put1(qint64 j, int v) const
@@ -142,10 +155,58 @@ __attribute__((target("avx2"))) void convolveAvx2(const double* const* taps, con
     for (; j < count; ++j) sink.template put1<Sample>(j, convolveOne(taps, weights, tapCount, j, step, inverseSum));
 }
 
+// The same in eight-column registers where the processor has them: half the instructions
+// for the same sums.
+template<class Sample, class Sink>
+__attribute__((target("avx512f"))) void convolveAvx512(const double* const* taps, const double* weights,
+    int tapCount, qint64 count, qint64 step, double inverseSum, const Sink& sink)
+{
+    const __m512d scale = _mm512_set1_pd(inverseSum);
+    qint64 j = 0;
+    for (; j + 64 <= count; j += 64) {
+        __m512d s0 = _mm512_setzero_pd(), s1 = s0, s2 = s0, s3 = s0, s4 = s0, s5 = s0, s6 = s0, s7 = s0;
+        for (int k = 0; k < tapCount; ++k) {
+            const double* p = taps[k] + j + k * step;
+            const __m512d w = _mm512_set1_pd(weights[k]);
+            s0 = _mm512_add_pd(s0, _mm512_mul_pd(w, _mm512_loadu_pd(p)));
+            s1 = _mm512_add_pd(s1, _mm512_mul_pd(w, _mm512_loadu_pd(p + 8)));
+            s2 = _mm512_add_pd(s2, _mm512_mul_pd(w, _mm512_loadu_pd(p + 16)));
+            s3 = _mm512_add_pd(s3, _mm512_mul_pd(w, _mm512_loadu_pd(p + 24)));
+            s4 = _mm512_add_pd(s4, _mm512_mul_pd(w, _mm512_loadu_pd(p + 32)));
+            s5 = _mm512_add_pd(s5, _mm512_mul_pd(w, _mm512_loadu_pd(p + 40)));
+            s6 = _mm512_add_pd(s6, _mm512_mul_pd(w, _mm512_loadu_pd(p + 48)));
+            s7 = _mm512_add_pd(s7, _mm512_mul_pd(w, _mm512_loadu_pd(p + 56)));
+        }
+        sink.put8(j, _mm512_cvttpd_epi32(_mm512_mul_pd(s0, scale)));
+        sink.put8(j + 8, _mm512_cvttpd_epi32(_mm512_mul_pd(s1, scale)));
+        sink.put8(j + 16, _mm512_cvttpd_epi32(_mm512_mul_pd(s2, scale)));
+        sink.put8(j + 24, _mm512_cvttpd_epi32(_mm512_mul_pd(s3, scale)));
+        sink.put8(j + 32, _mm512_cvttpd_epi32(_mm512_mul_pd(s4, scale)));
+        sink.put8(j + 40, _mm512_cvttpd_epi32(_mm512_mul_pd(s5, scale)));
+        sink.put8(j + 48, _mm512_cvttpd_epi32(_mm512_mul_pd(s6, scale)));
+        sink.put8(j + 56, _mm512_cvttpd_epi32(_mm512_mul_pd(s7, scale)));
+    }
+    for (; j + 8 <= count; j += 8) {
+        __m512d s = _mm512_setzero_pd();
+        for (int k = 0; k < tapCount; ++k)
+            s = _mm512_add_pd(s, _mm512_mul_pd(_mm512_set1_pd(weights[k]), _mm512_loadu_pd(taps[k] + j + k * step)));
+        sink.put8(j, _mm512_cvttpd_epi32(_mm512_mul_pd(s, scale)));
+    }
+    for (; j < count; ++j) sink.template put1<Sample>(j, convolveOne(taps, weights, tapCount, j, step, inverseSum));
+}
+
+#pragma GCC diagnostic pop
+
+// 2 with eight-column registers, 1 with four-column ones, 0 without either.
+int registerLevel()
+{
+    static const int level = __builtin_cpu_supports("avx512f") ? 2 : __builtin_cpu_supports("avx2") ? 1 : 0;
+    return level;
+}
+
 bool haveAvx2()
 {
-    static const bool have = __builtin_cpu_supports("avx2");
-    return have;
+    return registerLevel() >= 1;
 }
 
 // The samples as doubles, four a register.
@@ -179,6 +240,8 @@ template<class Sample>
 void filterIntoRing(const double* const* taps, const double* weights, int tapCount, qint64 count, double inverseSum,
     double* ring, int* results)
 {
+    if (registerLevel() == 2)
+        return convolveAvx512<Sample>(taps, weights, tapCount, count, 1, inverseSum, SqvRingSink {ring});
     if (haveAvx2()) return convolveAvx2<Sample>(taps, weights, tapCount, count, 1, inverseSum, SqvRingSink {ring});
     convolveTotalsBase(taps, weights, tapCount, count, 1, inverseSum, results);
     for (qint64 j = 0; j < count; ++j) ring[j] = double(Sample(results[j]));
@@ -189,6 +252,8 @@ template<class Sample>
 void blendIntoRow(const double* const* taps, const double* weights, int tapCount, qint64 count, double inverseSum,
     Sample* out, int* results)
 {
+    if (registerLevel() == 2)
+        return convolveAvx512<Sample>(taps, weights, tapCount, count, 0, inverseSum, SqvRowSink<Sample> {out});
     if (haveAvx2())
         return convolveAvx2<Sample>(taps, weights, tapCount, count, 0, inverseSum, SqvRowSink<Sample> {out});
     convolveTotalsBase(taps, weights, tapCount, count, 0, inverseSum, results);
