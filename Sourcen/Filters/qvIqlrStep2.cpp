@@ -148,8 +148,10 @@ __attribute__((target("avx2"))) void convolveAvx2(const double* const* taps, con
     }
     for (; j + 4 <= count; j += 4) {
         __m256d s = _mm256_setzero_pd();
-        for (int k = 0; k < tapCount; ++k)
-            s = _mm256_add_pd(s, _mm256_mul_pd(_mm256_set1_pd(weights[k]), _mm256_loadu_pd(taps[k] + j + k * step)));
+        for (int k = 0; k < tapCount; ++k) {
+            const __m256d w = _mm256_set1_pd(weights[k]);
+            s = _mm256_add_pd(s, _mm256_mul_pd(w, _mm256_loadu_pd(taps[k] + j + k * step)));
+        }
         sink.put4(j, _mm256_cvttpd_epi32(_mm256_mul_pd(s, scale)));
     }
     for (; j < count; ++j) sink.template put1<Sample>(j, convolveOne(taps, weights, tapCount, j, step, inverseSum));
@@ -188,8 +190,10 @@ __attribute__((target("avx512f"))) void convolveAvx512(const double* const* taps
     }
     for (; j + 8 <= count; j += 8) {
         __m512d s = _mm512_setzero_pd();
-        for (int k = 0; k < tapCount; ++k)
-            s = _mm512_add_pd(s, _mm512_mul_pd(_mm512_set1_pd(weights[k]), _mm512_loadu_pd(taps[k] + j + k * step)));
+        for (int k = 0; k < tapCount; ++k) {
+            const __m512d w = _mm512_set1_pd(weights[k]);
+            s = _mm512_add_pd(s, _mm512_mul_pd(w, _mm512_loadu_pd(taps[k] + j + k * step)));
+        }
         sink.put8(j, _mm512_cvttpd_epi32(_mm512_mul_pd(s, scale)));
     }
     for (; j < count; ++j) sink.template put1<Sample>(j, convolveOne(taps, weights, tapCount, j, step, inverseSum));

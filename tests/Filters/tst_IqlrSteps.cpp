@@ -328,14 +328,16 @@ std::vector<std::vector<int>> plainBlur(const CqvBitmapT<P>& picture, double rad
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             double total = 0.0;
-            for (int k = 0; k <= 2 * m; ++k) total += w[size_t(k)] * double(pixel(picture, std::clamp(x - m + k, 0, width - 1), y)[0]);
+            for (int k = 0; k <= 2 * m; ++k)
+                total += w[size_t(k)] * double(pixel(picture, std::clamp(x - m + k, 0, width - 1), y)[0]);
             across[size_t(y)][size_t(x)] = int(total * (1.0 / sum));
         }
     std::vector<std::vector<int>> result = across;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             double total = 0.0;
-            for (int k = 0; k <= 2 * m; ++k) total += w[size_t(k)] * double(across[size_t(std::clamp(y - m + k, 0, height - 1))][size_t(x)]);
+            for (int k = 0; k <= 2 * m; ++k)
+                total += w[size_t(k)] * double(across[size_t(std::clamp(y - m + k, 0, height - 1))][size_t(x)]);
             result[size_t(y)][size_t(x)] = int(total * (1.0 / sum));
         }
     return result;
@@ -344,7 +346,8 @@ std::vector<std::vector<int>> plainBlur(const CqvBitmapT<P>& picture, double rad
 template<class P>
 std::vector<std::vector<int>> samplesOf(const CqvBitmapT<P>& bitmap)
 {
-    std::vector<std::vector<int>> rows(size_t(bitmap.getHeight()), std::vector<int>(static_cast<size_t>(bitmap.getWidth())));
+    const std::vector<int> row(static_cast<size_t>(bitmap.getWidth()));
+    std::vector<std::vector<int>> rows(size_t(bitmap.getHeight()), row);
     for (int y = 0; y < bitmap.getHeight(); ++y)
         for (int x = 0; x < bitmap.getWidth(); ++x) rows[size_t(y)][size_t(x)] = pixel(bitmap, x, y)[0];
     return rows;
