@@ -1,4 +1,5 @@
 #include "Filters/qvIqlrSteps.h"
+#include "Platform/qvSimd.h"
 
 #include <immintrin.h>
 
@@ -204,8 +205,7 @@ __attribute__((target("avx512f"))) void convolveAvx512(const double* const* taps
 // 2 with eight-column registers, 1 with four-column ones, 0 without either.
 int registerLevel()
 {
-    static const int level = __builtin_cpu_supports("avx512f") ? 2 : __builtin_cpu_supports("avx2") ? 1 : 0;
-    return level;
+    return NqvSimd::useAvx512() ? 2 : NqvSimd::useAvx2() ? 1 : 0;
 }
 
 bool haveAvx2()

@@ -1,6 +1,7 @@
 // The pixel passes of the first two infrared steps: regression, decorrelation, sharpness rating
 // and blur, alone and through a control.
 #include "Base/qvParameterSet.h"
+#include "Platform/qvSimd.h"
 #include "Base/qvSingleton.h"
 #include "Colour/qvRegression.h"
 #include "Control/qvControl.h"
@@ -385,18 +386,29 @@ TEST(IqlrSteps, BlurMatchesPlainLoopsAtEveryColumnOfItsRegisterBlocks)
             pixel(*deep, x, y)[0] = (unsigned short)(x % 29 == 3 ? 65535 : v);
             pixel(*shallow, x, y)[0] = (unsigned char)(x % 29 == 3 ? 255 : v >> 8);
         }
-    for (const double radius : {5.25, 2.0, 0.5}) {
-        SqvContext k;
-        SqvIqlrState s;
-        s.blurRadius = radius;
-        layout(s, *deep);
-        std::unique_ptr<CqvBitmapBase> deepOut(deep->clone()), shallowOut(shallow->clone());
-        iqlr_20_BlurInfrared(s, *CqvBitmapT<G16>::castFrom(deepOut.get()), *deep, whole(*deep), k.context());
-        iqlr_20_BlurInfrared(s, *CqvBitmapT<G8>::castFrom(shallowOut.get()), *shallow, whole(*shallow), k.context());
-        EXPECT_EQ(k.code, 0);
-        EXPECT_EQ(samplesOf(*CqvBitmapT<G16>::castFrom(deepOut.get())), plainBlur(*deep, radius)) << radius;
-        EXPECT_EQ(samplesOf(*CqvBitmapT<G8>::castFrom(shallowOut.get())), plainBlur(*shallow, radius)) << radius;
+    // Every register width the processor offers: eight columns, four, and the plain form.
+    const std::pair<bool, bool> widths[] = {{true, true}, {true, false}, {false, false}};
+    for (const auto& [avx2, avx512] : widths) {
+        NqvSimd::setAvx2Allowed(avx2);
+        NqvSimd::setAvx512Allowed(avx512);
+        for (const double radius : {5.25, 2.0, 0.5}) {
+            SqvContext k;
+            SqvIqlrState s;
+            s.blurRadius = radius;
+            layout(s, *deep);
+            std::unique_ptr<CqvBitmapBase> deepOut(deep->clone()), shallowOut(shallow->clone());
+            iqlr_20_BlurInfrared(s, *CqvBitmapT<G16>::castFrom(deepOut.get()), *deep, whole(*deep), k.context());
+            iqlr_20_BlurInfrared(
+                s, *CqvBitmapT<G8>::castFrom(shallowOut.get()), *shallow, whole(*shallow), k.context());
+            EXPECT_EQ(k.code, 0);
+            EXPECT_EQ(samplesOf(*CqvBitmapT<G16>::castFrom(deepOut.get())), plainBlur(*deep, radius))
+                << radius << " avx2 " << avx2 << " avx512 " << avx512;
+            EXPECT_EQ(samplesOf(*CqvBitmapT<G8>::castFrom(shallowOut.get())), plainBlur(*shallow, radius))
+                << radius << " avx2 " << avx2 << " avx512 " << avx512;
+        }
     }
+    NqvSimd::setAvx2Allowed(true);
+    NqvSimd::setAvx512Allowed(true);
 }
 
 TEST(IqlrSteps, BlurPartGivesTheSameBytesInPlaceAndIntoAnotherBitmapOverAnyStrips)
