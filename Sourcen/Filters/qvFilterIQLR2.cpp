@@ -49,6 +49,7 @@ CqvFilterBase* CqvFilterIQLR2::clone() const
     auto* copy = new CqvFilterIQLR2(getControlId(), getCancelFlagPointer());
     copyPartInto(*copy);
     copy->mTarget = mTarget;
+    copy->mInput = mInput;
     copy->mSourceCopy = mSourceCopy;
     return copy;
 }
@@ -62,10 +63,47 @@ bool CqvFilterIQLR2::setupForRun(const std::vector<CqvBitmapBase*>& inputs)
     return true;
 }
 
+namespace {
+// True when the main pass will write every sample of `output` from `input`: two plain bitmaps
+// (no views, whose border rows the assignment would take too) of one size and of a grey type
+// that the blur knows.
+bool blurFillsWhole(const CqvBitmapBase& output, const CqvBitmapBase& input)
+{
+    const int type = input.getPixelTypeId();
+    return output.isLegal() && input.isLegal() && !output.isLinked() && !input.isLinked()
+        && output.getSize() == input.getSize() && output.getPixelTypeId() == type
+        && (type == qvPixelTypeIdGray8 || type == qvPixelTypeIdGray16);
+}
+
+// What the assignment of `input` to a plain `output` of its size and type carries besides the
+// samples.
+void takeDescription(CqvBitmapBase& output, const CqvBitmapBase& input)
+{
+    output.setProfile(input.getProfile());
+    output.setExif(input.getExif());
+    output.setIptc(input.getIptc());
+    output.setGamma(input.getGamma());
+    output.setHeadCode(input.getHeadCode());
+    output.setColorMode(input.getColorMode());
+    output.setFilterRadius(input.getFilterRadius());
+    output.setLegalRectBottom(input.getLegalRectBottom());
+}
+} // namespace
+
 bool CqvFilterIQLR2::executePre(const std::vector<CqvBitmapBase*>& inputs, std::vector<CqvBitmapBase*>& outputs)
 {
     if (!haveAcceptedLayouts(inputs, 1) || !haveAcceptedLayouts(outputs, 1)) return false;
-    if (outputs[0] != inputs[0]) *outputs[0] = *inputs[0];
+    mInput = nullptr;
+    if (outputs[0] != inputs[0]) {
+        // The blur overwrites every sample of such an output: copying the input's first would
+        // be a pass over the infrared for nothing.
+        if (mParameters.useIQLR && blurFillsWhole(*outputs[0], *inputs[0])) {
+            takeDescription(*outputs[0], *inputs[0]);
+            mInput = inputs[0];
+        } else {
+            *outputs[0] = *inputs[0];
+        }
+    }
     if (!outputs[0]->isLegal()) {
         reportDefectRemovalError("CqvFilterIQLR2::executePre()", EqvFilterErrorCode_OutOfMemory);
         return false;
@@ -129,6 +167,7 @@ void CqvFilterIQLR2::afterRun()
     if (!mOwner) return;
     deleteSourceCopy();
     mTarget = nullptr;
+    mInput = nullptr;
     mState = SqvIqlrState();
 }
 
@@ -139,6 +178,9 @@ void CqvFilterIQLR2::runPrePass(const SqvIqlrRect& rect, const SqvIqlrRunContext
     const int top = std::max(int(rect.top) - m, 0);
     const int bottom = std::min(height - 1, int(rect.bottom) - 1 + m) + 1;
     deleteSourceCopy();
+    // Another bitmap than the target is read as it is: no strip writes it.
+    if (mInput) return;
+    // In place, a strip's neighbours may have blurred the rows it reads before it reads them.
     // The whole bitmap (the pre-pass's case) is cloned, which copies its rows in parallel
     // strips; any other band is cut out as a block.
     mSourceCopy = top == 0 && bottom == mTarget->getHeight()
@@ -150,13 +192,14 @@ void CqvFilterIQLR2::runPrePass(const SqvIqlrRect& rect, const SqvIqlrRunContext
 
 void CqvFilterIQLR2::runMainPass(const SqvIqlrRect& rect, const SqvIqlrRunContext& context)
 {
-    if (!mTarget || !mSourceCopy || mTarget->getPixelTypeId() != mSourceCopy->getPixelTypeId()) return;
+    const CqvBitmapBase* source = mInput ? mInput : mSourceCopy;
+    if (!mTarget || !source || mTarget->getPixelTypeId() != source->getPixelTypeId()) return;
     if (mTarget->getPixelTypeId() == qvPixelTypeIdGray8) {
         iqlr_20_BlurInfrared(mState, *CqvBitmapT<ImageGrey8>::castFrom(mTarget),
-            *CqvBitmapT<ImageGrey8>::castFrom(mSourceCopy), rect, context);
+            *CqvBitmapT<ImageGrey8>::castFrom(source), rect, context);
     } else if (mTarget->getPixelTypeId() == qvPixelTypeIdGray16) {
         iqlr_20_BlurInfrared(mState, *CqvBitmapT<ImageGrey16>::castFrom(mTarget),
-            *CqvBitmapT<ImageGrey16>::castFrom(mSourceCopy), rect, context);
+            *CqvBitmapT<ImageGrey16>::castFrom(source), rect, context);
     }
     throwOnError(context);
 }

@@ -4,8 +4,8 @@
 
 // Part 2 of the infrared defect removal ("iql2"): a Gaussian blur of the infrared bitmap for
 // the two scanner models whose infrared needs one. Its only input is the infrared bitmap with
-// part 1's parameters in its header; its output a copy that the blur works on. The scan frames
-// do not place it in their chains.
+// part 1's parameters in its header; its output the blurred infrared. The scan frames do not
+// place it in their chains.
 class CqvFilterIQLR2 : public CqvFilterIQLRPart
 {
     Q_OBJECT
@@ -30,7 +30,8 @@ public:
     bool worksInPlace(bool) const override { return true; }
     QString getDisplayName() const override;
 
-    // The copy of the whole infrared that the strips read.
+    // The source the strips read: the input itself when the output is another bitmap that the
+    // blur fills whole, otherwise a copy of the whole infrared.
     void runPrePass(const SqvIqlrRect& rect, const SqvIqlrRunContext& context);
     // The blur of one strip.
     void runMainPass(const SqvIqlrRect& rect, const SqvIqlrRunContext& context);
@@ -39,5 +40,7 @@ private:
     void deleteSourceCopy();
 
     CqvBitmapBase* mTarget = nullptr;
+    // The input, when the strips read it straight (no strip writes it); else null.
+    const CqvBitmapBase* mInput = nullptr;
     CqvBitmapBase* mSourceCopy = nullptr;
 };

@@ -8,4 +8,8 @@ namespace NqvSimd {
 bool useAvx2();
 // Switches the AVX2 copies off (false) or back on where the processor has AVX2 (true).
 void setAvx2Allowed(bool allowed);
+// The few loops that also have an AVX-512 copy take it when this is true: the processor has
+// AVX-512F, and neither it nor AVX2 is switched off.
+bool useAvx512();
+void setAvx512Allowed(bool allowed);
 } // namespace NqvSimd

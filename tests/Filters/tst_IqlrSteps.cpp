@@ -1,6 +1,7 @@
 // The pixel passes of the first two infrared steps: regression, decorrelation, sharpness rating
 // and blur, alone and through a control.
 #include "Base/qvParameterSet.h"
+#include "Platform/qvSimd.h"
 #include "Base/qvSingleton.h"
 #include "Colour/qvRegression.h"
 #include "Control/qvControl.h"
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -311,6 +313,157 @@ TEST(IqlrSteps, BlurOfASpikeAFlatAreaAndStrips)
     iqlr_20_BlurInfrared(s, *untouched, *src, whole(*untouched), k.context());
     EXPECT_EQ(k.code, 1);
     EXPECT_EQ(pixel(*untouched, 10, 10)[0], 0);
+}
+
+namespace {
+// The blur as plain loops over the whole bitmap: each pass truncates, edges repeat.
+template<class P>
+std::vector<std::vector<int>> plainBlur(const CqvBitmapT<P>& picture, double radius)
+{
+    const int width = picture.getWidth(), height = picture.getHeight();
+    const int m = int(std::ceil(radius));
+    const std::vector<double> w = makeGaussianKernel(m, radius);
+    double sum = 0.0;
+    for (double weight : w) sum += weight;
+    std::vector<std::vector<int>> across(size_t(height), std::vector<int>(static_cast<size_t>(width)));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            double total = 0.0;
+            for (int k = 0; k <= 2 * m; ++k)
+                total += w[size_t(k)] * double(pixel(picture, std::clamp(x - m + k, 0, width - 1), y)[0]);
+            across[size_t(y)][size_t(x)] = int(total * (1.0 / sum));
+        }
+    std::vector<std::vector<int>> result = across;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            double total = 0.0;
+            for (int k = 0; k <= 2 * m; ++k)
+                total += w[size_t(k)] * double(across[size_t(std::clamp(y - m + k, 0, height - 1))][size_t(x)]);
+            result[size_t(y)][size_t(x)] = int(total * (1.0 / sum));
+        }
+    return result;
+}
+
+template<class P>
+std::vector<std::vector<int>> samplesOf(const CqvBitmapT<P>& bitmap)
+{
+    const std::vector<int> row(static_cast<size_t>(bitmap.getWidth()));
+    std::vector<std::vector<int>> rows(size_t(bitmap.getHeight()), row);
+    for (int y = 0; y < bitmap.getHeight(); ++y)
+        for (int x = 0; x < bitmap.getWidth(); ++x) rows[size_t(y)][size_t(x)] = pixel(bitmap, x, y)[0];
+    return rows;
+}
+
+// Part 2 as a control runs it, its strips (first row, end row) in the given order, each on a
+// clone over views of the strip's rows.
+bool runBlurPart(CqvBitmapBase* input, CqvBitmapBase* output, const std::vector<std::pair<int, int>>& strips)
+{
+    CqvFilterIQLR2 part("qvIQLRFilter2_1", nullptr);
+    std::vector<CqvBitmapBase*> in {input}, out {output};
+    if (!part.setupForRun(in) || !part.executePre(in, out)) return false;
+    for (const auto& strip : strips) {
+        const CqvRectT<int> rows(0, strip.first, output->getWidth(), strip.second);
+        std::unique_ptr<CqvBitmapBase> inView(CqvBitmapT<G16>::castFrom(input)->getLinkedBlock(rows));
+        std::unique_ptr<CqvBitmapBase> outView(CqvBitmapT<G16>::castFrom(output)->getLinkedBlock(rows));
+        std::unique_ptr<CqvFilterBase> clone(part.clone());
+        std::vector<CqvBitmapBase*> inViews {inView.get()}, outViews {outView.get()};
+        if (!clone->executeMain(inViews, outViews)) return false;
+    }
+    const bool done = part.executePost(in, out) && part.executePostFull(in, out);
+    part.afterRun();
+    return done;
+}
+} // namespace
+
+TEST(IqlrSteps, BlurMatchesPlainLoopsAtEveryColumnOfItsRegisterBlocks)
+{
+    // 101 columns: blocks of 32, then of 4, then single columns.
+    auto deep = makeBitmap<G16>(101, 23, EqvColorMode_Gray);
+    auto shallow = makeBitmap<G8>(101, 23, EqvColorMode_Gray);
+    for (int y = 0; y < 23; ++y)
+        for (int x = 0; x < 101; ++x) {
+            const int v = (x * 7919 + y * 104729 + (x * y) % 613) % 65536;
+            pixel(*deep, x, y)[0] = (unsigned short)(x % 29 == 3 ? 65535 : v);
+            pixel(*shallow, x, y)[0] = (unsigned char)(x % 29 == 3 ? 255 : v >> 8);
+        }
+    // Every register width the processor offers: eight columns, four, and the plain form.
+    const std::pair<bool, bool> widths[] = {{true, true}, {true, false}, {false, false}};
+    for (const auto& [avx2, avx512] : widths) {
+        NqvSimd::setAvx2Allowed(avx2);
+        NqvSimd::setAvx512Allowed(avx512);
+        for (const double radius : {5.25, 2.0, 0.5}) {
+            SqvContext k;
+            SqvIqlrState s;
+            s.blurRadius = radius;
+            layout(s, *deep);
+            std::unique_ptr<CqvBitmapBase> deepOut(deep->clone()), shallowOut(shallow->clone());
+            iqlr_20_BlurInfrared(s, *CqvBitmapT<G16>::castFrom(deepOut.get()), *deep, whole(*deep), k.context());
+            iqlr_20_BlurInfrared(
+                s, *CqvBitmapT<G8>::castFrom(shallowOut.get()), *shallow, whole(*shallow), k.context());
+            EXPECT_EQ(k.code, 0);
+            EXPECT_EQ(samplesOf(*CqvBitmapT<G16>::castFrom(deepOut.get())), plainBlur(*deep, radius))
+                << radius << " avx2 " << avx2 << " avx512 " << avx512;
+            EXPECT_EQ(samplesOf(*CqvBitmapT<G8>::castFrom(shallowOut.get())), plainBlur(*shallow, radius))
+                << radius << " avx2 " << avx2 << " avx512 " << avx512;
+        }
+    }
+    NqvSimd::setAvx2Allowed(true);
+    NqvSimd::setAvx512Allowed(true);
+}
+
+TEST(IqlrSteps, BlurPartGivesTheSameBytesInPlaceAndIntoAnotherBitmapOverAnyStrips)
+{
+    // Radius 5.25 (6 rows each side) over strips of 4 and 7 rows: a strip's vertical pass reads
+    // rows of one or two neighbours on each side.
+    auto picture = makeBitmap<G16>(70, 45, EqvColorMode_Gray);
+    for (int y = 0; y < 45; ++y)
+        for (int x = 0; x < 70; ++x) pixel(*picture, x, y)[0] = (unsigned short)((x * 7919 + y * 104729) % 65536);
+    CqvParameterSet header;
+    header.setValue("iQLR_UseIQLR", true);
+    header.setValue("General_ScannerID", 0x001A2328);
+    header.setValue("Internal_ResolutionDPI", 6000);
+    picture->setParameterSet(header);
+    picture->setGamma(1.8f);
+    const auto expected = plainBlur(*picture, 5.25);
+
+    auto cut = [](int rows, bool reversed) {
+        std::vector<std::pair<int, int>> strips;
+        for (int top = 0; top < 45; top += rows) strips.emplace_back(top, std::min(45, top + rows));
+        if (reversed) std::reverse(strips.begin(), strips.end());
+        return strips;
+    };
+    struct Case { const char* name; std::vector<std::pair<int, int>> strips; };
+    const Case cuts[] = {{"whole", cut(45, false)}, {"7 rows, top first", cut(7, false)},
+        {"7 rows, bottom first", cut(7, true)}, {"4 rows, bottom first", cut(4, true)}};
+    for (const Case& c : cuts) {
+        // In place: the strips must not read rows their neighbours blurred already.
+        std::unique_ptr<CqvBitmapBase> inPlace(picture->clone());
+        ASSERT_TRUE(runBlurPart(inPlace.get(), inPlace.get(), c.strips)) << c.name;
+        EXPECT_EQ(samplesOf(*CqvBitmapT<G16>::castFrom(inPlace.get())), expected) << "in place, " << c.name;
+
+        // Into another bitmap of the size, holding other samples: every one is written.
+        std::unique_ptr<CqvBitmapBase> input(picture->clone());
+        auto output = makeBitmap<G16>(70, 45, EqvColorMode_Gray);
+        output->fill(pixelOf<G16>({0xABCD}));
+        ASSERT_TRUE(runBlurPart(input.get(), output.get(), c.strips)) << c.name;
+        EXPECT_EQ(samplesOf(*output), expected) << "another bitmap, " << c.name;
+        EXPECT_EQ(samplesOf(*CqvBitmapT<G16>::castFrom(input.get())), samplesOf(*picture)) << "input untouched";
+        EXPECT_EQ(output->getGamma(), 1.8f);
+        EXPECT_EQ(output->getColorMode(), EqvColorMode_Gray);
+    }
+
+    // An output of another size first takes the input's.
+    std::unique_ptr<CqvBitmapBase> input(picture->clone());
+    auto small = makeBitmap<G16>(1, 1, EqvColorMode_Gray);
+    ASSERT_TRUE(runBlurPart(input.get(), small.get(), cut(7, false)));
+    EXPECT_EQ(samplesOf(*small), expected);
+
+    // Off: the output is the input.
+    header.setValue("iQLR_UseIQLR", false);
+    input->setParameterSet(header);
+    auto copy = makeBitmap<G16>(70, 45, EqvColorMode_Gray);
+    ASSERT_TRUE(runBlurPart(input.get(), copy.get(), cut(7, false)));
+    EXPECT_EQ(samplesOf(*copy), samplesOf(*picture));
 }
 
 TEST(IqlrSteps, Part1FindsTheLawAndFlattensTheInfrared)
