@@ -5,12 +5,19 @@
 #include "Image/qvBitmapDispatch.h"
 #include "Image/qvBitmapRows.h"
 #include "Image/qvBitmapT.h"
+#include "Platform/qvSimd.h"
 
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <type_traits>
 #include <vector>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace {
 using Detection = CqvRenderDefectDetection::Detection;
@@ -23,6 +30,7 @@ constexpr int kMaxContrastRadius = 20;
 constexpr float kNeutralWeight = 128.0f / 255.0f;
 constexpr quint8 kMaskDefect = 2;
 constexpr quint8 kMaskExcluded = 9;
+using DetectionPixel = CqvPixelT<unsigned short, 3, 65535>;
 
 inline quint16 toSample16(double v)
 {
@@ -93,6 +101,13 @@ public:
         double* out = mRows[size_t(slot)].data();
         const P* pixels = line.get();
         constexpr int k = P::channels < 3 ? P::channels : 3;
+#if defined(__x86_64__)
+        if (NqvSimd::useAvx2()) {
+            valuesAvx2(pixels, out);
+            mTags[size_t(slot)] = y;
+            return out;
+        }
+#endif
         for (int x = 0; x < mWidth; ++x) {
             double v = 0.0;
             for (int c = 0; c < k; ++c) v += double(pixels[x].samples[c]) / k;
@@ -103,12 +118,121 @@ public:
     }
 
 private:
+#if defined(__x86_64__)
+    // The same quotients and sums as the plain loop, the divisions four at a time over the row's
+    // samples taken as one run (the pixel's samples lie side by side).
+    __attribute__((target("avx2"))) void valuesAvx2(const P* pixels, double* out)
+    {
+        using S = typename P::SampleType;
+        constexpr int n = P::channels;
+        constexpr int k = n < 3 ? n : 3;
+        static_assert(sizeof(P) == n * sizeof(S), "samples side by side");
+        const S* samples = &pixels[0].samples[0];
+        const qint64 count = qint64(mWidth) * n;
+        mQuotients.resize(size_t(count));
+        double* q = mQuotients.data();
+        const __m256d divisor = _mm256_set1_pd(double(k));
+        qint64 i = 0;
+        for (; i + 4 <= count; i += 4) {
+            __m256d v;
+            if constexpr (std::is_same<S, unsigned char>::value) {
+                int word;
+                std::memcpy(&word, samples + i, sizeof word);
+                v = _mm256_cvtepi32_pd(_mm_cvtepu8_epi32(_mm_cvtsi32_si128(word)));
+            } else if constexpr (std::is_same<S, unsigned short>::value) {
+                v = _mm256_cvtepi32_pd(_mm_cvtepu16_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(samples + i))));
+            } else {
+                v = _mm256_cvtps_pd(_mm_loadu_ps(reinterpret_cast<const float*>(samples + i)));
+            }
+            _mm256_storeu_pd(q + i, _mm256_div_pd(v, divisor));
+        }
+        for (; i < count; ++i) q[i] = double(samples[i]) / k;
+        for (int x = 0; x < mWidth; ++x) {
+            const double* p = q + qint64(x) * n;
+            double v = 0.0;
+            for (int c = 0; c < k; ++c) v += p[c];
+            out[x] = v;
+        }
+    }
+    std::vector<double> mQuotients;
+#endif
     const CqvBitmapT<P>& mSource;
     int mSlots;
     int mWidth;
     std::vector<std::vector<double>> mRows;
     std::vector<int> mTags;
 };
+
+#if defined(__x86_64__)
+// The exchanges of the plain path as minimum and maximum pairs: with no NaN among the values
+// (means of samples) both give the same doubles.
+__attribute__((target("avx2"), always_inline)) inline __m256d middleOfThree(__m256d a, __m256d b, __m256d c)
+{
+    return _mm256_max_pd(_mm256_min_pd(a, b), _mm256_min_pd(_mm256_max_pd(a, b), c));
+}
+
+// toSample16: NaN and values up to 0 give 0 (maxpd returns its second operand for NaN).
+__attribute__((target("avx2"), always_inline)) inline __m128i sampleLanes(__m256d v)
+{
+    return _mm256_cvttpd_epi32(_mm256_min_pd(_mm256_max_pd(v, _mm256_setzero_pd()), _mm256_set1_pd(65535.0)));
+}
+
+// Sorts each column's three samples (rows a, b, c) into lows, mids and highs, columns from to
+// to inclusive; returns the first column left for the plain path.
+__attribute__((target("avx2"))) int sortColumnsAvx2(const double* a, const double* b, const double* c, double* lows,
+    double* mids, double* highs, int from, int to)
+{
+    int col = from;
+    for (; col + 3 <= to; col += 4) {
+        const __m256d t0 = _mm256_loadu_pd(a + col), t1 = _mm256_loadu_pd(b + col), t2 = _mm256_loadu_pd(c + col);
+        const __m256d lo = _mm256_min_pd(t0, t1), hi = _mm256_max_pd(t0, t1);
+        const __m256d mid = _mm256_min_pd(hi, t2);
+        _mm256_storeu_pd(highs + col, _mm256_max_pd(hi, t2));
+        _mm256_storeu_pd(lows + col, _mm256_min_pd(lo, mid));
+        _mm256_storeu_pd(mids + col, _mm256_max_pd(lo, mid));
+    }
+    return col;
+}
+
+// Channels 0 to 2 of the detection for columns from to to inclusive, all with x - r >= 0 and
+// x + r inside the row: four pixels a step, written as 24 bytes of interleaved samples. Returns
+// the first column left for the plain path.
+__attribute__((target("avx2"))) int medianSpanAvx2(const double* lows, const double* mids, const double* highs,
+    const double* own, int r, int from, int to, int type, quint16* samples)
+{
+    // Lanes of (channel 0 | channel 1) and channel 2 as 16-bit words into pixel order.
+    const __m128i firstFromPair = _mm_setr_epi8(0, 1, 8, 9, -1, -1, 2, 3, 10, 11, -1, -1, 4, 5, 12, 13);
+    const __m128i firstFromThird = _mm_setr_epi8(-1, -1, -1, -1, 0, 1, -1, -1, -1, -1, 2, 3, -1, -1, -1, -1);
+    const __m128i lastFromPair = _mm_setr_epi8(-1, -1, 6, 7, 14, 15, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
+    const __m128i lastFromThird = _mm_setr_epi8(4, 5, -1, -1, -1, -1, 6, 7, -1, -1, -1, -1, -1, -1, -1, -1);
+    const __m256d signBit = _mm256_set1_pd(-0.0);
+    int x = from;
+    for (; x + 3 <= to; x += 4) {
+        const __m256d lo = _mm256_max_pd(
+            _mm256_max_pd(_mm256_loadu_pd(lows + x - r), _mm256_loadu_pd(lows + x)), _mm256_loadu_pd(lows + x + r));
+        const __m256d mid
+            = middleOfThree(_mm256_loadu_pd(mids + x - r), _mm256_loadu_pd(mids + x), _mm256_loadu_pd(mids + x + r));
+        const __m256d hi = _mm256_min_pd(
+            _mm256_min_pd(_mm256_loadu_pd(highs + x - r), _mm256_loadu_pd(highs + x)), _mm256_loadu_pd(highs + x + r));
+        const __m128i medianInt = _mm256_cvttpd_epi32(middleOfThree(lo, mid, hi));
+        const __m256d median = _mm256_cvtepi32_pd(medianInt);
+        const __m256d v = _mm256_loadu_pd(own + x);
+        __m256d difference = _mm256_andnot_pd(signBit, _mm256_sub_pd(median, v));
+        if (type == EqvQlrDefectType_Dark)
+            difference = _mm256_and_pd(difference, _mm256_cmp_pd(median, v, _CMP_GT_OQ));
+        else if (type == EqvQlrDefectType_Bright)
+            difference = _mm256_and_pd(difference, _mm256_cmp_pd(v, median, _CMP_GT_OQ));
+        const __m128i pair = _mm_packus_epi32(sampleLanes(v), sampleLanes(median));
+        const __m128i third = _mm_packus_epi32(sampleLanes(difference), sampleLanes(difference));
+        quint16* at = samples + qint64(x) * 3;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(at),
+            _mm_or_si128(_mm_shuffle_epi8(pair, firstFromPair), _mm_shuffle_epi8(third, firstFromThird)));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(at + 8),
+            _mm_or_si128(_mm_shuffle_epi8(pair, lastFromPair), _mm_shuffle_epi8(third, lastFromThird)));
+    }
+    return x;
+}
+#endif
 
 template<class P>
 void medianDifferenceT(CqvRenderDefectDetection& renderer, const CqvBitmapT<P>& source, Detection& detection,
@@ -131,6 +255,8 @@ void medianDifferenceT(CqvRenderDefectDetection& renderer, const CqvBitmapT<P>& 
     std::vector<const double*> rows;
     std::vector<double> lows(size_t(std::max(width, 1))), mids(size_t(std::max(width, 1))),
         highs(size_t(std::max(width, 1)));
+    const bool avx2 = NqvSimd::useAvx2();
+    static_assert(sizeof(DetectionPixel) == 3 * sizeof(quint16), "samples side by side");
     for (int y = first; y < end; ++y) {
         const auto out = detection.getLineRef(y);
         const double* own = values.row(y);
@@ -150,7 +276,11 @@ void medianDifferenceT(CqvRenderDefectDetection& renderer, const CqvBitmapT<P>& 
                 const double* c = rows[2];
                 const int cFrom = std::max(x0 - r, 0);
                 const int cTo = std::min(x1 + r, width - 1);
-                for (int col = cFrom; col <= cTo; ++col) {
+                int colStart = cFrom;
+#if defined(__x86_64__)
+                if (avx2) colStart = sortColumnsAvx2(a, b, c, lows.data(), mids.data(), highs.data(), cFrom, cTo);
+#endif
+                for (int col = colStart; col <= cTo; ++col) {
                     double t0 = a[col], t1 = b[col], t2 = c[col];
                     sortPair(t0, t1);
                     sortPair(t1, t2);
@@ -159,7 +289,23 @@ void medianDifferenceT(CqvRenderDefectDetection& renderer, const CqvBitmapT<P>& 
                     mids[size_t(col)] = t1;
                     highs[size_t(col)] = t2;
                 }
+                // The columns whose grid lies wholly inside the row go four at a time.
+                int vectorFrom = x1 + 1, vectorEnd = x1 + 1;
+#if defined(__x86_64__)
+                if (avx2) {
+                    vectorFrom = std::max(x0, r);
+                    const int last = std::min(x1, width - 1 - r);
+                    vectorEnd = vectorFrom <= last
+                        ? medianSpanAvx2(lows.data(), mids.data(), highs.data(), own, r, vectorFrom, last, type,
+                            &pixel[0].samples[0])
+                        : vectorFrom;
+                }
+#endif
                 for (int x = x0; x <= x1; ++x) {
+                    if (x == vectorFrom && vectorEnd > vectorFrom) {
+                        x = vectorEnd - 1;
+                        continue;
+                    }
                     const int left = std::max(x - r, 0);
                     int median;
                     if (x + r <= width - 1) {
@@ -205,7 +351,6 @@ void medianDifferenceT(CqvRenderDefectDetection& renderer, const CqvBitmapT<P>& 
 
 // The window statistics and the weighted limit of one candidate pixel; m is the source's full
 // scale.
-using DetectionPixel = CqvPixelT<unsigned short, 3, 65535>;
 
 inline quint16 defectStrength(const DetectionPixel* const* rows, int x, int y, int e, int width, int height, double m,
     quint16 difference, float weight, float threshold)
