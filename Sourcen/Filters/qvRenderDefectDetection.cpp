@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <type_traits>
 #include <vector>
 
@@ -78,6 +79,18 @@ inline double differenceFor(int type, int median, double value)
     return d;
 }
 
+// double(sample) / k for every value of an integer sample type, made once.
+template<class S, int k>
+const double* quotientTable()
+{
+    static const std::vector<double> table = [] {
+        std::vector<double> t(size_t(std::numeric_limits<S>::max()) + 1);
+        for (size_t i = 0; i < t.size(); ++i) t[i] = double(S(i)) / k;
+        return t;
+    }();
+    return table.data();
+}
+
 // The pixel values (mean of the first up to three samples) of the rows a strip's neighbourhoods
 // reach, each row computed once: a ring of 2 radius + 1 rows keyed by row index.
 template<class P>
@@ -101,61 +114,27 @@ public:
         double* out = mRows[size_t(slot)].data();
         const P* pixels = line.get();
         constexpr int k = P::channels < 3 ? P::channels : 3;
-#if defined(__x86_64__)
-        if (NqvSimd::useAvx2()) {
-            valuesAvx2(pixels, out);
-            mTags[size_t(slot)] = y;
-            return out;
-        }
-#endif
-        for (int x = 0; x < mWidth; ++x) {
-            double v = 0.0;
-            for (int c = 0; c < k; ++c) v += double(pixels[x].samples[c]) / k;
-            out[x] = v;
+        using S = typename P::SampleType;
+        if constexpr (std::is_integral<S>::value) {
+            // Each quotient looked up: the same double as the division, without one per sample.
+            const double* quotient = quotientTable<S, k>();
+            for (int x = 0; x < mWidth; ++x) {
+                double v = 0.0;
+                for (int c = 0; c < k; ++c) v += quotient[pixels[x].samples[c]];
+                out[x] = v;
+            }
+        } else {
+            for (int x = 0; x < mWidth; ++x) {
+                double v = 0.0;
+                for (int c = 0; c < k; ++c) v += double(pixels[x].samples[c]) / k;
+                out[x] = v;
+            }
         }
         mTags[size_t(slot)] = y;
         return out;
     }
 
 private:
-#if defined(__x86_64__)
-    // The same quotients and sums as the plain loop, the divisions four at a time over the row's
-    // samples taken as one run (the pixel's samples lie side by side).
-    __attribute__((target("avx2"))) void valuesAvx2(const P* pixels, double* out)
-    {
-        using S = typename P::SampleType;
-        constexpr int n = P::channels;
-        constexpr int k = n < 3 ? n : 3;
-        static_assert(sizeof(P) == n * sizeof(S), "samples side by side");
-        const S* samples = &pixels[0].samples[0];
-        const qint64 count = qint64(mWidth) * n;
-        mQuotients.resize(size_t(count));
-        double* q = mQuotients.data();
-        const __m256d divisor = _mm256_set1_pd(double(k));
-        qint64 i = 0;
-        for (; i + 4 <= count; i += 4) {
-            __m256d v;
-            if constexpr (std::is_same<S, unsigned char>::value) {
-                int word;
-                std::memcpy(&word, samples + i, sizeof word);
-                v = _mm256_cvtepi32_pd(_mm_cvtepu8_epi32(_mm_cvtsi32_si128(word)));
-            } else if constexpr (std::is_same<S, unsigned short>::value) {
-                v = _mm256_cvtepi32_pd(_mm_cvtepu16_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(samples + i))));
-            } else {
-                v = _mm256_cvtps_pd(_mm_loadu_ps(reinterpret_cast<const float*>(samples + i)));
-            }
-            _mm256_storeu_pd(q + i, _mm256_div_pd(v, divisor));
-        }
-        for (; i < count; ++i) q[i] = double(samples[i]) / k;
-        for (int x = 0; x < mWidth; ++x) {
-            const double* p = q + qint64(x) * n;
-            double v = 0.0;
-            for (int c = 0; c < k; ++c) v += p[c];
-            out[x] = v;
-        }
-    }
-    std::vector<double> mQuotients;
-#endif
     const CqvBitmapT<P>& mSource;
     int mSlots;
     int mWidth;
@@ -562,21 +541,17 @@ bool CqvRenderDefectDetection::markDefects(const Detection* detection, Mask* mas
                 auto* dp = d.get();
                 auto* mp = m.get();
                 auto* op = o.get();
+                // Without branches: excluded pixels keep their 9 and are no defect; a pixel
+                // without strength, or one that `restrict` holds back, is intact.
                 for (int x = x0; x <= x1; ++x) {
+                    quint8& maskValue = mp[x].samples[0];
+                    const bool excluded = maskValue == kMaskExcluded;
+                    const bool defect
+                        = !excluded && dp[x].samples[2] != 0 && (!restrict || op[x].samples[0] != 0);
+                    op[x].samples[0] = defect ? kMaskDefect : 0;
                     op[x].samples[1] = 0;
                     op[x].samples[2] = 0;
-                    quint8& maskValue = mp[x].samples[0];
-                    if (maskValue == kMaskExcluded) {
-                        op[x].samples[0] = 0;
-                    } else if (dp[x].samples[2] == 0) {
-                        op[x].samples[0] = 0;
-                        maskValue = 0;
-                    } else if (restrict && op[x].samples[0] == 0) {
-                        maskValue = 0;
-                    } else {
-                        op[x].samples[0] = kMaskDefect;
-                        maskValue = kMaskDefect;
-                    }
+                    maskValue = excluded ? kMaskExcluded : (defect ? kMaskDefect : 0);
                 }
             }
             addProgress(accumulated, reported, progressStep);
