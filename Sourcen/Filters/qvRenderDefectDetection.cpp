@@ -541,8 +541,22 @@ bool CqvRenderDefectDetection::markDefects(const Detection* detection, Mask* mas
                 auto* dp = d.get();
                 auto* mp = m.get();
                 auto* op = o.get();
-                // Without branches: excluded pixels keep their 9 and are no defect; a pixel
-                // without strength, or one that `restrict` holds back, is intact.
+                // Excluded pixels keep their 9 and are no defect; a pixel without strength, or
+                // one that `restrict` holds back, is intact.
+                if (!restrict && x0 <= x1) {
+                    // Nothing of the output is read: the row is cleared at once and only its
+                    // defects written.
+                    std::memset(static_cast<void*>(op + x0), 0, size_t(x1 - x0 + 1) * sizeof(DetectionPixel));
+                    for (int x = x0; x <= x1; ++x) {
+                        quint8& maskValue = mp[x].samples[0];
+                        const bool excluded = maskValue == kMaskExcluded;
+                        const bool defect = !excluded && dp[x].samples[2] != 0;
+                        maskValue = excluded ? kMaskExcluded : (defect ? kMaskDefect : 0);
+                        if (defect) op[x].samples[0] = kMaskDefect;
+                    }
+                    addProgress(accumulated, reported, progressStep);
+                    continue;
+                }
                 for (int x = x0; x <= x1; ++x) {
                     quint8& maskValue = mp[x].samples[0];
                     const bool excluded = maskValue == kMaskExcluded;

@@ -156,6 +156,17 @@ TEST(RenderDefectDetection, MarkDefectsKeepsExcludedAndHonoursRestrict)
         EXPECT_EQ(pixel(*out, x, 0)[0], expectedOut[x]) << x;
         EXPECT_EQ(pixel(*out, x, 0)[1], 0);
     }
+    // Without restrict every pixel with a strength is a defect except the excluded one, and the
+    // output's earlier samples are all overwritten.
+    for (int x = 0; x < 4; ++x) pixel(*out, x, 0) = pixelOf<RGB16>({7, 5, 3});
+    pixel(*mask, 1, 0)[0] = 0;
+    renderer.markDefects(det.get(), mask.get(), out.get(), CqvRectT<int>(0, 0, 3, 0), 0, 3, false);
+    const int freeMask[] = {0, 2, 9, 2};
+    const int freeOut[] = {0, 2, 0, 2};
+    for (int x = 0; x < 4; ++x) {
+        EXPECT_EQ(pixel(*mask, x, 0)[0], freeMask[x]) << x;
+        EXPECT_EQ(pixel(*out, x, 0), pixelOf<RGB16>({double(freeOut[x]), 0, 0})) << x;
+    }
     // Detection rows that map below the mask leave the mask's border rows alone.
     renderer.markDefects(det.get(), mask.get(), out.get(), CqvRectT<int>(0, 1, 3, 1), 0, 3, false);
     for (int x = 0; x < 4; ++x) EXPECT_EQ(pixel(*mask, x, 1)[0], 0) << x;
