@@ -230,6 +230,9 @@ void BM_MarkErrors(benchmark::State& state)
     std::vector<CqvBitmapBase*> outputs {&out};
     if (!filter.setupForRun(inputs) || !filter.executePre(inputs, outputs) || !filter.isMarkingQLR())
         state.SkipWithError("set-up failed");
+    // One run first, so that the fresh output's first-touch page faults stay out of the timing
+    // (the copy floor's target is touched before its timing too).
+    filter.executeMain(inputs, outputs);
     runTimed(state, [&] { filter.executeMain(inputs, outputs); }, copyImageSeconds(), copyImageSeconds());
 }
 BENCHMARK(BM_MarkErrors)->Unit(benchmark::kMillisecond)->UseRealTime();

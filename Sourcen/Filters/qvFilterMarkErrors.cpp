@@ -14,9 +14,14 @@
 #include <QtCore/QVector>
 #include <QtGui/QColor>
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 #include <type_traits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 using Map8 = CqvBitmapT<CqvPixelT<unsigned char, 1, 255>>;
@@ -78,6 +83,63 @@ bool qlrColour(int index, S (&rgb)[3])
     }
 }
 
+static_assert(sizeof(CqvPixelT<unsigned char, 1, 255>) == 1, "map bytes side by side");
+
+inline bool isDefect(quint8 d, bool iqlr)
+{
+    return iqlr ? (d >= kIqlrFirstDefect && d <= kIqlrLastDefect) : d == kQlrDefect;
+}
+
+// Whether one of eight map bytes is a defect: the bytes are turned so that a defect becomes 0
+// (the iQLR values 20 to 23 share their upper six bits), then tested for a zero byte, which
+// this form finds without false hits.
+inline bool holdsDefect(quint64 word, bool iqlr)
+{
+    constexpr quint64 ones = 0x0101010101010101ull;
+    const quint64 turned = iqlr ? ((word & (ones * 0xFC)) ^ (ones * kIqlrFirstDefect)) : (word ^ (ones * kQlrDefect));
+    return ((turned - ones) & ~turned & (ones * 0x80)) != 0;
+}
+
+// The output rows are not read again here, so they are written past the caches: plain stores
+// would first read every line of the destination. The bytes are a plain copy's.
+inline void copyRowStreaming(void* to, const void* from, size_t bytes)
+{
+#if defined(__SSE2__)
+    auto* d = static_cast<char*>(to);
+    const auto* s = static_cast<const char*>(from);
+    const size_t head = std::min(bytes, size_t((16 - (reinterpret_cast<quintptr>(d) & 15)) & 15));
+    std::memcpy(d, s, head);
+    d += head;
+    s += head;
+    bytes -= head;
+    for (; bytes >= 16; bytes -= 16, d += 16, s += 16)
+        _mm_stream_si128(reinterpret_cast<__m128i*>(d), _mm_loadu_si128(reinterpret_cast<const __m128i*>(s)));
+    std::memcpy(d, s, bytes);
+#else
+    std::memcpy(to, from, bytes);
+#endif
+}
+
+// Streamed stores become visible to other threads in order only after a fence: one when the
+// kernel ends, however it ends.
+struct SqvStreamFence
+{
+    ~SqvStreamFence()
+    {
+#if defined(__SSE2__)
+        _mm_sfence();
+#endif
+    }
+};
+
+template<class Q, class S>
+inline void paint(Q& pixel, const S (&colour)[3], const qint64 (&out)[3])
+{
+    pixel.samples[out[0]] = colour[0];
+    pixel.samples[out[1]] = colour[1];
+    pixel.samples[out[2]] = colour[2];
+}
+
 // One kernel for both kinds: reads input pixel samples (QLR: 0, 1, 2; iQLR: the layout's colour
 // positions; grey: the one sample three times) and writes samples 0 to 2 of the output.
 template<class P, class Q>
@@ -107,6 +169,7 @@ void markT(const CqvBitmapT<P>& input, CqvBitmapT<Q>& output, const Map8& map, b
     } else if (grey) {
         in[0] = in[1] = in[2] = 0;
     }
+    const SqvStreamFence fence;
     for (int y = firstRow; y < endRow; ++y) {
         if (cancel.load(std::memory_order_relaxed)) throw EqvFilterErrorCode_Cancelled;
         const auto inRow = input.getLineRef(y);
@@ -119,16 +182,21 @@ void markT(const CqvBitmapT<P>& input, CqvBitmapT<Q>& output, const Map8& map, b
         if constexpr (std::is_same<P, Q>::value && P::channels == 3) {
             // Three-channel RGB to itself: the row is a copy with the defects painted over.
             if (static_cast<const void*>(src) != static_cast<const void*>(dst))
-                std::memcpy(dst, src, size_t(width) * sizeof(P));
-            for (int x = 0; x < width; ++x) {
-                const quint8 d = defects[x].samples[0];
-                const bool defect
-                    = iqlr ? (d >= kIqlrFirstDefect && d <= kIqlrLastDefect) : (d == kQlrDefect && hasColour);
-                if (!defect) continue;
-                dst[x].samples[out[0]] = colour[0];
-                dst[x].samples[out[1]] = colour[1];
-                dst[x].samples[out[2]] = colour[2];
+                copyRowStreaming(dst, src, size_t(width) * sizeof(P));
+            if (!iqlr && !hasColour) continue;
+            // Defects are rare: eight map bytes are judged at once and only a word that holds
+            // one is looked at pixel by pixel.
+            const quint8* mapBytes = &defects[0].samples[0];
+            int x = 0;
+            for (; x <= width - 8; x += 8) {
+                quint64 word;
+                std::memcpy(&word, mapBytes + x, sizeof word);
+                if (!holdsDefect(word, iqlr)) continue;
+                for (int i = x; i < x + 8; ++i)
+                    if (isDefect(mapBytes[i], iqlr)) paint(dst[i], colour, out);
             }
+            for (; x < width; ++x)
+                if (isDefect(mapBytes[x], iqlr)) paint(dst[x], colour, out);
             continue;
         }
         for (int x = 0; x < width; ++x) {

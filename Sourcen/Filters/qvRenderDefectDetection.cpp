@@ -5,12 +5,20 @@
 #include "Image/qvBitmapDispatch.h"
 #include "Image/qvBitmapRows.h"
 #include "Image/qvBitmapT.h"
+#include "Platform/qvSimd.h"
 
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <limits>
+#include <type_traits>
 #include <vector>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace {
 using Detection = CqvRenderDefectDetection::Detection;
@@ -23,6 +31,7 @@ constexpr int kMaxContrastRadius = 20;
 constexpr float kNeutralWeight = 128.0f / 255.0f;
 constexpr quint8 kMaskDefect = 2;
 constexpr quint8 kMaskExcluded = 9;
+using DetectionPixel = CqvPixelT<unsigned short, 3, 65535>;
 
 inline quint16 toSample16(double v)
 {
@@ -70,6 +79,18 @@ inline double differenceFor(int type, int median, double value)
     return d;
 }
 
+// double(sample) / k for every value of an integer sample type, made once.
+template<class S, int k>
+const double* quotientTable()
+{
+    static const std::vector<double> table = [] {
+        std::vector<double> t(size_t(std::numeric_limits<S>::max()) + 1);
+        for (size_t i = 0; i < t.size(); ++i) t[i] = double(S(i)) / k;
+        return t;
+    }();
+    return table.data();
+}
+
 // The pixel values (mean of the first up to three samples) of the rows a strip's neighbourhoods
 // reach, each row computed once: a ring of 2 radius + 1 rows keyed by row index.
 template<class P>
@@ -93,10 +114,21 @@ public:
         double* out = mRows[size_t(slot)].data();
         const P* pixels = line.get();
         constexpr int k = P::channels < 3 ? P::channels : 3;
-        for (int x = 0; x < mWidth; ++x) {
-            double v = 0.0;
-            for (int c = 0; c < k; ++c) v += double(pixels[x].samples[c]) / k;
-            out[x] = v;
+        using S = typename P::SampleType;
+        if constexpr (std::is_integral<S>::value) {
+            // Each quotient looked up: the same double as the division, without one per sample.
+            const double* quotient = quotientTable<S, k>();
+            for (int x = 0; x < mWidth; ++x) {
+                double v = 0.0;
+                for (int c = 0; c < k; ++c) v += quotient[pixels[x].samples[c]];
+                out[x] = v;
+            }
+        } else {
+            for (int x = 0; x < mWidth; ++x) {
+                double v = 0.0;
+                for (int c = 0; c < k; ++c) v += double(pixels[x].samples[c]) / k;
+                out[x] = v;
+            }
         }
         mTags[size_t(slot)] = y;
         return out;
@@ -109,6 +141,77 @@ private:
     std::vector<std::vector<double>> mRows;
     std::vector<int> mTags;
 };
+
+#if defined(__x86_64__)
+// The exchanges of the plain path as minimum and maximum pairs: with no NaN among the values
+// (means of samples) both give the same doubles.
+__attribute__((target("avx2"), always_inline)) inline __m256d middleOfThree(__m256d a, __m256d b, __m256d c)
+{
+    return _mm256_max_pd(_mm256_min_pd(a, b), _mm256_min_pd(_mm256_max_pd(a, b), c));
+}
+
+// toSample16: NaN and values up to 0 give 0 (maxpd returns its second operand for NaN).
+__attribute__((target("avx2"), always_inline)) inline __m128i sampleLanes(__m256d v)
+{
+    return _mm256_cvttpd_epi32(_mm256_min_pd(_mm256_max_pd(v, _mm256_setzero_pd()), _mm256_set1_pd(65535.0)));
+}
+
+// Sorts each column's three samples (rows a, b, c) into lows, mids and highs, columns from to
+// to inclusive; returns the first column left for the plain path.
+__attribute__((target("avx2"))) int sortColumnsAvx2(const double* a, const double* b, const double* c, double* lows,
+    double* mids, double* highs, int from, int to)
+{
+    int col = from;
+    for (; col + 3 <= to; col += 4) {
+        const __m256d t0 = _mm256_loadu_pd(a + col), t1 = _mm256_loadu_pd(b + col), t2 = _mm256_loadu_pd(c + col);
+        const __m256d lo = _mm256_min_pd(t0, t1), hi = _mm256_max_pd(t0, t1);
+        const __m256d mid = _mm256_min_pd(hi, t2);
+        _mm256_storeu_pd(highs + col, _mm256_max_pd(hi, t2));
+        _mm256_storeu_pd(lows + col, _mm256_min_pd(lo, mid));
+        _mm256_storeu_pd(mids + col, _mm256_max_pd(lo, mid));
+    }
+    return col;
+}
+
+// Channels 0 to 2 of the detection for columns from to to inclusive, all with x - r >= 0 and
+// x + r inside the row: four pixels a step, written as 24 bytes of interleaved samples. Returns
+// the first column left for the plain path.
+__attribute__((target("avx2"))) int medianSpanAvx2(const double* lows, const double* mids, const double* highs,
+    const double* own, int r, int from, int to, int type, quint16* samples)
+{
+    // Lanes of (channel 0 | channel 1) and channel 2 as 16-bit words into pixel order.
+    const __m128i firstFromPair = _mm_setr_epi8(0, 1, 8, 9, -1, -1, 2, 3, 10, 11, -1, -1, 4, 5, 12, 13);
+    const __m128i firstFromThird = _mm_setr_epi8(-1, -1, -1, -1, 0, 1, -1, -1, -1, -1, 2, 3, -1, -1, -1, -1);
+    const __m128i lastFromPair = _mm_setr_epi8(-1, -1, 6, 7, 14, 15, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
+    const __m128i lastFromThird = _mm_setr_epi8(4, 5, -1, -1, -1, -1, 6, 7, -1, -1, -1, -1, -1, -1, -1, -1);
+    const __m256d signBit = _mm256_set1_pd(-0.0);
+    int x = from;
+    for (; x + 3 <= to; x += 4) {
+        const __m256d lo = _mm256_max_pd(
+            _mm256_max_pd(_mm256_loadu_pd(lows + x - r), _mm256_loadu_pd(lows + x)), _mm256_loadu_pd(lows + x + r));
+        const __m256d mid
+            = middleOfThree(_mm256_loadu_pd(mids + x - r), _mm256_loadu_pd(mids + x), _mm256_loadu_pd(mids + x + r));
+        const __m256d hi = _mm256_min_pd(
+            _mm256_min_pd(_mm256_loadu_pd(highs + x - r), _mm256_loadu_pd(highs + x)), _mm256_loadu_pd(highs + x + r));
+        const __m128i medianInt = _mm256_cvttpd_epi32(middleOfThree(lo, mid, hi));
+        const __m256d median = _mm256_cvtepi32_pd(medianInt);
+        const __m256d v = _mm256_loadu_pd(own + x);
+        __m256d difference = _mm256_andnot_pd(signBit, _mm256_sub_pd(median, v));
+        if (type == EqvQlrDefectType_Dark)
+            difference = _mm256_and_pd(difference, _mm256_cmp_pd(median, v, _CMP_GT_OQ));
+        else if (type == EqvQlrDefectType_Bright)
+            difference = _mm256_and_pd(difference, _mm256_cmp_pd(v, median, _CMP_GT_OQ));
+        const __m128i pair = _mm_packus_epi32(sampleLanes(v), sampleLanes(median));
+        const __m128i third = _mm_packus_epi32(sampleLanes(difference), sampleLanes(difference));
+        quint16* at = samples + qint64(x) * 3;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(at),
+            _mm_or_si128(_mm_shuffle_epi8(pair, firstFromPair), _mm_shuffle_epi8(third, firstFromThird)));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(at + 8),
+            _mm_or_si128(_mm_shuffle_epi8(pair, lastFromPair), _mm_shuffle_epi8(third, lastFromThird)));
+    }
+    return x;
+}
+#endif
 
 template<class P>
 void medianDifferenceT(CqvRenderDefectDetection& renderer, const CqvBitmapT<P>& source, Detection& detection,
@@ -131,6 +234,8 @@ void medianDifferenceT(CqvRenderDefectDetection& renderer, const CqvBitmapT<P>& 
     std::vector<const double*> rows;
     std::vector<double> lows(size_t(std::max(width, 1))), mids(size_t(std::max(width, 1))),
         highs(size_t(std::max(width, 1)));
+    const bool avx2 = NqvSimd::useAvx2();
+    static_assert(sizeof(DetectionPixel) == 3 * sizeof(quint16), "samples side by side");
     for (int y = first; y < end; ++y) {
         const auto out = detection.getLineRef(y);
         const double* own = values.row(y);
@@ -150,7 +255,11 @@ void medianDifferenceT(CqvRenderDefectDetection& renderer, const CqvBitmapT<P>& 
                 const double* c = rows[2];
                 const int cFrom = std::max(x0 - r, 0);
                 const int cTo = std::min(x1 + r, width - 1);
-                for (int col = cFrom; col <= cTo; ++col) {
+                int colStart = cFrom;
+#if defined(__x86_64__)
+                if (avx2) colStart = sortColumnsAvx2(a, b, c, lows.data(), mids.data(), highs.data(), cFrom, cTo);
+#endif
+                for (int col = colStart; col <= cTo; ++col) {
                     double t0 = a[col], t1 = b[col], t2 = c[col];
                     sortPair(t0, t1);
                     sortPair(t1, t2);
@@ -159,7 +268,23 @@ void medianDifferenceT(CqvRenderDefectDetection& renderer, const CqvBitmapT<P>& 
                     mids[size_t(col)] = t1;
                     highs[size_t(col)] = t2;
                 }
+                // The columns whose grid lies wholly inside the row go four at a time.
+                int vectorFrom = x1 + 1, vectorEnd = x1 + 1;
+#if defined(__x86_64__)
+                if (avx2) {
+                    vectorFrom = std::max(x0, r);
+                    const int last = std::min(x1, width - 1 - r);
+                    vectorEnd = vectorFrom <= last
+                        ? medianSpanAvx2(lows.data(), mids.data(), highs.data(), own, r, vectorFrom, last, type,
+                            &pixel[0].samples[0])
+                        : vectorFrom;
+                }
+#endif
                 for (int x = x0; x <= x1; ++x) {
+                    if (x == vectorFrom && vectorEnd > vectorFrom) {
+                        x = vectorEnd - 1;
+                        continue;
+                    }
                     const int left = std::max(x - r, 0);
                     int median;
                     if (x + r <= width - 1) {
@@ -205,7 +330,6 @@ void medianDifferenceT(CqvRenderDefectDetection& renderer, const CqvBitmapT<P>& 
 
 // The window statistics and the weighted limit of one candidate pixel; m is the source's full
 // scale.
-using DetectionPixel = CqvPixelT<unsigned short, 3, 65535>;
 
 inline quint16 defectStrength(const DetectionPixel* const* rows, int x, int y, int e, int width, int height, double m,
     quint16 difference, float weight, float threshold)
@@ -417,21 +541,31 @@ bool CqvRenderDefectDetection::markDefects(const Detection* detection, Mask* mas
                 auto* dp = d.get();
                 auto* mp = m.get();
                 auto* op = o.get();
+                // Excluded pixels keep their 9 and are no defect; a pixel without strength, or
+                // one that `restrict` holds back, is intact.
+                if (!restrict && x0 <= x1) {
+                    // Nothing of the output is read: the row is cleared at once and only its
+                    // defects written.
+                    std::memset(static_cast<void*>(op + x0), 0, size_t(x1 - x0 + 1) * sizeof(DetectionPixel));
+                    for (int x = x0; x <= x1; ++x) {
+                        quint8& maskValue = mp[x].samples[0];
+                        const bool excluded = maskValue == kMaskExcluded;
+                        const bool defect = !excluded && dp[x].samples[2] != 0;
+                        maskValue = excluded ? kMaskExcluded : (defect ? kMaskDefect : 0);
+                        if (defect) op[x].samples[0] = kMaskDefect;
+                    }
+                    addProgress(accumulated, reported, progressStep);
+                    continue;
+                }
                 for (int x = x0; x <= x1; ++x) {
+                    quint8& maskValue = mp[x].samples[0];
+                    const bool excluded = maskValue == kMaskExcluded;
+                    const bool defect
+                        = !excluded && dp[x].samples[2] != 0 && (!restrict || op[x].samples[0] != 0);
+                    op[x].samples[0] = defect ? kMaskDefect : 0;
                     op[x].samples[1] = 0;
                     op[x].samples[2] = 0;
-                    quint8& maskValue = mp[x].samples[0];
-                    if (maskValue == kMaskExcluded) {
-                        op[x].samples[0] = 0;
-                    } else if (dp[x].samples[2] == 0) {
-                        op[x].samples[0] = 0;
-                        maskValue = 0;
-                    } else if (restrict && op[x].samples[0] == 0) {
-                        maskValue = 0;
-                    } else {
-                        op[x].samples[0] = kMaskDefect;
-                        maskValue = kMaskDefect;
-                    }
+                    maskValue = excluded ? kMaskExcluded : (defect ? kMaskDefect : 0);
                 }
             }
             addProgress(accumulated, reported, progressStep);

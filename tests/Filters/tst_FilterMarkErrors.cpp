@@ -156,3 +156,42 @@ TEST(FilterMarkErrors, InPlaceAndCancel)
     EXPECT_TRUE(filter.executePostFull(inputs, outputs));
     EXPECT_TRUE(filter.isChanged());
 }
+
+TEST(FilterMarkErrors, EveryMapValueAtEveryPlaceOfAWideRow)
+{
+    // Rows of 16-bit RGB whose widths end the map's eight-byte words at every remainder, with
+    // every map value once per row (defects next to their neighbours 1, 3, 19, 24, 130 and 255),
+    // against the rule pixel by pixel: copied, or painted where the map holds the kind's values.
+    struct Case { const char* id; const char* key; int lowest; int highest; double r, g, b; };
+    const Case cases[] = {
+        {"qvMarkErrorsQLR_2", "MarkErrors_MarkQLR", 2, 2, 65535, 65535, 0},
+        {"qvMarkErrorsIQLR_3", "MarkErrors_MarkIQLR", 20, 23, 65280, 0, 43520},
+    };
+    for (const Case& c : cases)
+        for (int w : {256, 257, 263, 270})
+            for (bool inPlace : {false, true}) {
+                auto map = makeBitmap<G8>(w, 3, EqvColorMode_Gray);
+                auto in = makeBitmap<RGB16>(w, 3, EqvColorMode_RGB);
+                for (int y = 0; y < 3; ++y)
+                    for (int x = 0; x < w; ++x) {
+                        pixel(*map, x, y)[0] = quint8((x * 7 + y * 3) % 256);
+                        pixel(*in, x, y) = pixelOf<RGB16>({double(x + 1), double(y + 100), 1234});
+                    }
+                CqvParameterSet set;
+                set.setValue("MarkErrors_IsFullScreen", true);
+                set.setValue(c.key, true);
+                map->setParameterSet(set);
+                auto separate = makeBitmap<RGB16>(w, 3, EqvColorMode_RGB);
+                CqvBitmapT<RGB16>* out = inPlace ? in.get() : separate.get();
+                runMark<RGB16, RGB16>(c.id, in.get(), map.get(), out);
+                for (int y = 0; y < 3; ++y)
+                    for (int x = 0; x < w; ++x) {
+                        const int m = pixel(*map, x, y)[0];
+                        const RGB16 expected = m >= c.lowest && m <= c.highest
+                            ? pixelOf<RGB16>({c.r, c.g, c.b})
+                            : pixelOf<RGB16>({double(x + 1), double(y + 100), 1234});
+                        ASSERT_EQ(pixel(*out, x, y), expected)
+                            << c.id << " width " << w << (inPlace ? " in place" : "") << " at " << x << "," << y;
+                    }
+            }
+}

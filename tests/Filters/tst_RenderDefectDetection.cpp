@@ -1,6 +1,7 @@
 #include "Filters/qvDefectFill.h"
 #include "Filters/qvRenderDefectDetection.h"
 #include "Image/qvBitmapRows.h"
+#include "Platform/qvSimd.h"
 #include "qvTestBitmaps.h"
 #include "qvTestLog.h"
 
@@ -154,6 +155,17 @@ TEST(RenderDefectDetection, MarkDefectsKeepsExcludedAndHonoursRestrict)
         EXPECT_EQ(pixel(*mask, x, 0)[0], expectedMask[x]) << x;
         EXPECT_EQ(pixel(*out, x, 0)[0], expectedOut[x]) << x;
         EXPECT_EQ(pixel(*out, x, 0)[1], 0);
+    }
+    // Without restrict every pixel with a strength is a defect except the excluded one, and the
+    // output's earlier samples are all overwritten.
+    for (int x = 0; x < 4; ++x) pixel(*out, x, 0) = pixelOf<RGB16>({7, 5, 3});
+    pixel(*mask, 1, 0)[0] = 0;
+    renderer.markDefects(det.get(), mask.get(), out.get(), CqvRectT<int>(0, 0, 3, 0), 0, 3, false);
+    const int freeMask[] = {0, 2, 9, 2};
+    const int freeOut[] = {0, 2, 0, 2};
+    for (int x = 0; x < 4; ++x) {
+        EXPECT_EQ(pixel(*mask, x, 0)[0], freeMask[x]) << x;
+        EXPECT_EQ(pixel(*out, x, 0), pixelOf<RGB16>({double(freeOut[x]), 0, 0})) << x;
     }
     // Detection rows that map below the mask leave the mask's border rows alone.
     renderer.markDefects(det.get(), mask.get(), out.get(), CqvRectT<int>(0, 1, 3, 1), 0, 3, false);
@@ -558,4 +570,58 @@ TEST(RenderDefectDetection, SparseMedianMatchesASortedReference)
                 }
         }
     }
+}
+
+namespace {
+// The detection's samples (all three channels, every pixel) of the median step over a random
+// picture of P, with or without the AVX2 path.
+template<class P>
+std::vector<quint16> medianSamples(int w, int h, int r, int type, int threads, bool avx2)
+{
+    std::mt19937 random(quint32(w * 131 + h * 7 + r));
+    auto image = makeBitmap<P>(w, h, P::channels == 1 ? EqvColorMode_Gray : EqvColorMode_RGB);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < P::channels; ++c) {
+                // Runs of equal values among the noise, so that ties meet in the sorting.
+                const double v = random() % 4 == 0 ? 0.5 * P::maxValue : double(random() % 65536) / 65535.0 * P::maxValue;
+                pixel(*image, x, y)[c] = typename P::SampleType(v);
+            }
+    NqvSimd::setAvx2Allowed(avx2);
+    CqvRenderDefectDetection renderer(nullptr);
+    renderer.setThreadCount(threads);
+    renderer.setRowRanges(h);
+    auto det = detectionFor(w, h);
+    EXPECT_TRUE(renderer.medianDifference(image.get(), det.get(), -r, w - 1 + r, r, true, type));
+    NqvSimd::setAvx2Allowed(true);
+    std::vector<quint16> samples;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c) samples.push_back(pixel(*det, x, y)[c]);
+    return samples;
+}
+
+template<class P>
+void expectVectorPathGivesPlainBytes(const char* name)
+{
+    // Widths that end the four-pixel steps at every remainder, and narrower than the grid.
+    for (int w : {1, 2, 3, 4, 5, 6, 7, 9, 12, 13, 14, 31, 70})
+        for (int r : {1, 2, 3, 5})
+            for (int type : {0, 1, 2})
+                for (int threads : {1, 16}) {
+                    const auto plain = medianSamples<P>(w, 19, r, type, threads, false);
+                    const auto vector = medianSamples<P>(w, 19, r, type, threads, true);
+                    ASSERT_EQ(plain, vector) << name << " width " << w << " radius " << r << " type " << type
+                                             << " threads " << threads;
+                }
+}
+} // namespace
+
+TEST(RenderDefectDetection, VectorMedianGivesThePlainBytes)
+{
+    if (!NqvSimd::useAvx2()) GTEST_SKIP() << "the processor has no AVX2";
+    expectVectorPathGivesPlainBytes<RGB16>("RGB16");
+    expectVectorPathGivesPlainBytes<RGBA8>("RGBA8");
+    expectVectorPathGivesPlainBytes<G16>("G16");
+    expectVectorPathGivesPlainBytes<F1>("GreyFloat");
 }
