@@ -22,6 +22,8 @@
 #include <QtWidgets/QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include "../Widgets/qvWidgetTestSupport.h"
+
 namespace {
 // A panel of the given height with an expert button, as filter panels have one.
 QWidget* panelOfHeight(const QString& name, int height)
@@ -62,16 +64,6 @@ public:
     bool active = false;
 };
 
-bool waitFor(const std::function<bool()>& condition, int ms = 3000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > ms) return false;
-        QTest::qWait(10);
-    }
-    return true;
-}
 } // namespace
 
 TEST(DockStates, openDocksOfAFrameTravelThroughFilterDialogListOntoFreshDocks)
@@ -197,7 +189,7 @@ TEST(MainFloater, tenQuickResizesGiveOneAnnouncementEachAndAHiddenWindowNone)
     }
     EXPECT_EQ(willChange.count(), 1);
     EXPECT_EQ(hasChanged.count(), 0); // the last resize is less than 300 ms ago
-    ASSERT_TRUE(waitFor([&] { return hasChanged.count() == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return hasChanged.count() == 1; }));
     QTest::qWait(350);
     EXPECT_EQ(hasChanged.count(), 1);
     EXPECT_EQ(willChange.count(), 1);
@@ -205,7 +197,7 @@ TEST(MainFloater, tenQuickResizesGiveOneAnnouncementEachAndAHiddenWindowNone)
     std::string movedName;
     QObject::connect(&floater, &CqvMainFloater::signalWindowMovedTo, [&](std::string name, QPoint) { movedName = name; });
     floater.move(floater.pos() + QPoint(7, 3));
-    ASSERT_TRUE(waitFor([&] { return !movedName.empty(); }));
+    ASSERT_TRUE(waitUntil([&] { return !movedName.empty(); }));
     EXPECT_EQ(movedName, "Main");
 }
 
@@ -231,11 +223,11 @@ TEST(MainFloater, theToolScrollBarIsDisabledWhileTheToolsFit)
     floater.resize(900, 600);
     floater.show();
     QScrollBar* bar = floater.getToolScrollArea()->verticalScrollBar();
-    ASSERT_TRUE(waitFor([&] { return bar->minimum() == bar->maximum(); }));
+    ASSERT_TRUE(waitUntil([&] { return bar->minimum() == bar->maximum(); }));
     EXPECT_FALSE(bar->isEnabled());
     EXPECT_TRUE(bar->isVisible());
     floater.addDockWidget(panelDock(QStringLiteral("tall"), 2000));
-    ASSERT_TRUE(waitFor([&] { return bar->maximum() > bar->minimum(); }));
+    ASSERT_TRUE(waitUntil([&] { return bar->maximum() > bar->minimum(); }));
     EXPECT_TRUE(bar->isEnabled());
 }
 
