@@ -10,6 +10,7 @@
 #include "Render/qvCursors.h"
 #include "Scan/qvDockWidgetContainer.h"
 #include "Widgets/qvScrollArea.h"
+#include "Widgets/qvWidgetHelpers.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QGuiApplication>
@@ -257,6 +258,8 @@ QWidget* CqvMainFloater::createWorkFlowColumn()
     for (int spacerColumn : {0, 14})
         toolGrid->addItem(new QSpacerItem(5, 22, QSizePolicy::Fixed, QSizePolicy::Minimum), 1, spacerColumn, 2, 1);
     layout->addWidget(tools);
+    // The column's width is fixed; its controls take the panels' small type so that the texts fit.
+    setFontPixelSize(tools, 11);
 
     column->setFixedWidth(kWorkFlowWidth);
     const QPixmap logoPixmap = QIcon(QStringLiteral(":/QV8_items/Logos/QMR-Logo-Web.svg")).pixmap(QSize(200, 200));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Dialog/qvBaseDockWidget.h"
 #include "Dialog/qvMainWindow.h"
 
 #include <QtCore/QList>
