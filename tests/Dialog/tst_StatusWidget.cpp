@@ -9,6 +9,7 @@
 #include "Widgets/qvAnimatedLabel.h"
 #include "qvTestBitmaps.h"
 
+#include <QtGui/QDesktopServices>
 #include <QtGui/QIcon>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -249,3 +250,44 @@ TEST_F(StatusWidgetForm, atHalfwayTheGrabShowsTitleStateCountBarAndCancelButton)
     QDir().mkpath(QStringLiteral(QV_SCREENS_DIR));
     EXPECT_TRUE(widget.grab().save(QStringLiteral(QV_SCREENS_DIR "/status.png")));
 }
+
+namespace {
+// Stands in for the browser: records what the desktop services were asked to open.
+class CqvUrlRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened.append(url); }
+};
+} // namespace
+
+TEST_F(StatusWidgetForm, theWebServiceButtonOpensOnlyWebAddresses)
+{
+    CqvUrlRecorder browser;
+    for (const char* scheme : {"http", "https", "file", "ftp"})
+        QDesktopServices::setUrlHandler(QLatin1String(scheme), &browser, "open");
+    QString address;
+    CqvStatusWidget::registerWebExportState([&] {
+        SqvWebExportState state;
+        state.exportPending = true;
+        state.uploadedUrl = address;
+        return state;
+    });
+    CqvStatusWidget widget;
+    SqvStatusForm form(widget);
+    widget.show();
+    struct Case { const char* address; bool opened; };
+    const Case cases[] = {{"https://example.invalid/img/7", true}, {"http://example.invalid/a", true},
+        {"file:///etc/passwd", false}, {"ftp://example.invalid/x", false}, {"", false}};
+    for (const auto& c : cases) {
+        browser.opened.clear();
+        address = QLatin1String(c.address);
+        form.web->click();
+        EXPECT_EQ(browser.opened.size(), c.opened ? 1 : 0) << c.address;
+    }
+    for (const char* scheme : {"http", "https", "file", "ftp"}) QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+}
+
+#include "tst_StatusWidget.moc"
