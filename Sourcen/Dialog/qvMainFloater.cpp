@@ -4,6 +4,8 @@
 #include "Base/qvVersion.h"
 #include "Dialog/qvDockWidget.h"
 #include "Dialog/qvScreenFitting.h"
+#include "Dialog/qvScrollableFilterToolBar.h"
+#include "Dialog/qvToolbarGraphicsView.h"
 #include "Dialog/qvWorkFlowDockWidget.h"
 #include "Filters/qvEventFilterClients.h"
 #include "Options/qvFilterOptions.h"
@@ -395,9 +397,20 @@ bool CqvMainFloater::isLightTableActive() const
 void CqvMainFloater::setLightTableMode(const QList<QWidget*>& panelExceptions, const QList<QDockWidget*>& keptDocks,
     const QList<QWidget*>& toolBarExceptions)
 {
-    Q_UNUSED(toolBarExceptions);
     const bool enabled = !isLightTableActive();
     if (mWorkFlowDock) enableWidgetsExcept(mWorkFlowDock, enabled, panelExceptions);
+    if (auto* filters = findChild<CqvScrollableFilterToolBar*>(QStringLiteral("doc_filter_TBR"))) {
+        // The bar's items are actions; an excepted button keeps the actions it carries.
+        QList<QAction*> keptActions;
+        for (QWidget* widget : toolBarExceptions) {
+            if (!widget) continue;
+            keptActions += widget->actions();
+            if (auto* button = qobject_cast<QToolButton*>(widget))
+                if (button->defaultAction()) keptActions.append(button->defaultAction());
+        }
+        filters->setActionsEnabled(enabled, keptActions);
+        filters->view()->viewport()->update();
+    }
     for (CqvBaseDockWidget* dock : findChildren<CqvBaseDockWidget*>()) {
         if (panelExceptions.contains(dock) || !dock->isFloating()) continue;
         // Kept docks follow the light table; the others hide with it and come back after it.

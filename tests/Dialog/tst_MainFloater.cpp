@@ -1,6 +1,7 @@
 #include "Base/qvXml.h"
 #include "Dialog/qvDockWidget.h"
 #include "Dialog/qvMainFloater.h"
+#include "Dialog/qvScrollableFilterToolBar.h"
 #include "Dialog/qvWorkFlowDockWidget.h"
 #include "Filters/qvEventFilterClients.h"
 #include "Scan/qvDockWidgetContainer.h"
@@ -19,6 +20,7 @@
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollBar>
+#include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -273,11 +275,21 @@ TEST(MainFloater, theLightTableHidesFloatingDocksAndDisablesTheColumnExceptTheEx
         floater.addDockWidget(dock);
         floater.applyDockWidgetState(dock, true, false, false, true, QRect(100, 100, 200, 150));
     }
+    auto* filters = new CqvScrollableFilterToolBar(&floater);
+    filters->setObjectName(QStringLiteral("doc_filter_TBR"));
+    QAction crop(QStringLiteral("Crop"), nullptr);
+    QAction jobs(QStringLiteral("Jobs"), nullptr);
+    QToolButton jobButton;
+    jobButton.setDefaultAction(&jobs);
+    filters->addFilterAction(&crop);
+    filters->addFilterAction(&jobs);
     auto* source = floater.findChild<QWidget*>(QStringLiteral("main_source_PBN"));
     auto* start = floater.findChild<QWidget*>(QStringLiteral("main_start_TBN"));
 
     lightTable.active = true;
-    floater.setLightTableMode({excepted, start}, {}, {});
+    floater.setLightTableMode({excepted, start}, {}, {&jobButton});
+    EXPECT_FALSE(crop.isEnabled());
+    EXPECT_TRUE(jobs.isEnabled());
     EXPECT_FALSE(floating->isVisible());
     EXPECT_TRUE(excepted->isVisible());
     EXPECT_FALSE(source->isEnabled());
@@ -287,7 +299,8 @@ TEST(MainFloater, theLightTableHidesFloatingDocksAndDisablesTheColumnExceptTheEx
     EXPECT_FALSE(excepted->isEnabled());
 
     lightTable.active = false;
-    floater.setLightTableMode({excepted, start}, {}, {});
+    floater.setLightTableMode({excepted, start}, {}, {&jobButton});
+    EXPECT_TRUE(crop.isEnabled());
     EXPECT_TRUE(floating->isVisible());
     EXPECT_TRUE(source->isEnabled());
 }
