@@ -1,5 +1,7 @@
 #include "Dialog/qvBaseDockWidget.h"
 
+#include "Scan/qvDockWidgetContainer.h"
+
 #include "Base/qvLogFile.h"
 #include "Dialog/qvDockWidget.h"
 #include "Dialog/qvDockWidgetTitleBar.h"
@@ -47,4 +49,16 @@ void CqvBaseDockWidget::closeEvent(QCloseEvent* event)
     if (!keepActive) setActive(false);
     emit signalIsClosing(objectName(), getIndex(), getScanFrame());
     if (!keepActive) QDockWidget::closeEvent(event);
+}
+
+QList<SqvDialogItemState> dialogStatesOfOpenDocks(const CqvDockWidgetContainer& container)
+{
+    QList<SqvDialogItemState> states;
+    for (const QString& name : container.getOpenDialogNames()) {
+        const auto* dock = qobject_cast<const CqvBaseDockWidget*>(container.getDockWidget(name));
+        if (!dock) continue;
+        states.append(SqvDialogItemState(name, dock->canBeActivated(), dock->isExpanded(), dock->isClosable(),
+            dock->isDefaultMode(), dock->isFloating(), dock->geometry()));
+    }
+    return states;
 }

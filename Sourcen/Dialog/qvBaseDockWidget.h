@@ -5,6 +5,8 @@
 
 class CqvDockWidget;
 class CqvDockWidgetTitleBar;
+class CqvDockWidgetContainer;
+struct SqvDialogItemState;
 #include "Scan/qvScanFrame.h"
 
 // The dock widget of every tool and filter panel: name, title, panel, the order index by which
@@ -62,3 +64,8 @@ protected:
 private:
     void init(const QString& name);
 };
+
+// The records of the open dialogs of a container as they stand now: one per open-dialog name
+// whose dock widget still exists, in opening order, with its six states and its geometry. The
+// writers of "GeneralDialogList" and "FilterDialogList" store these.
+QList<SqvDialogItemState> dialogStatesOfOpenDocks(const CqvDockWidgetContainer& container);

@@ -25,6 +25,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     QTimeLine* timeLine() const { return mTimeLine; }
+    void setShownPixmap(const QPixmap& pixmap) { mPixmap = pixmap; }
     double opacity() const { return mOpacity; }
 
 private slots:

@@ -1,0 +1,333 @@
+#include "Base/qvXml.h"
+#include "Dialog/qvDockWidget.h"
+#include "Dialog/qvMainFloater.h"
+#include "Dialog/qvScrollableFilterToolBar.h"
+#include "Dialog/qvWorkFlowDockWidget.h"
+#include "Filters/qvEventFilterClients.h"
+#include "Scan/qvDockWidgetContainer.h"
+#include "Widgets/qvScrollArea.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
+#include <QtCore/QProcess>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMenuBar>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QToolButton>
+#include <QtWidgets/QVBoxLayout>
+#include <gtest/gtest.h>
+
+#include "../Widgets/qvWidgetTestSupport.h"
+
+namespace {
+// A panel of the given height with an expert button, as filter panels have one.
+QWidget* panelOfHeight(const QString& name, int height)
+{
+    auto* panel = new QWidget;
+    auto* layout = new QVBoxLayout(panel);
+    auto* expert = new QPushButton(QStringLiteral("Expert"), panel);
+    expert->setObjectName(name + QStringLiteral("_exp_PBN"));
+    expert->setCheckable(true);
+    layout->addWidget(expert);
+    auto* body = new QLabel(name, panel);
+    body->setMinimumHeight(height);
+    layout->addWidget(body);
+    return panel;
+}
+
+CqvDockWidget* panelDock(const QString& name, int height = 60, QWidget* parent = nullptr)
+{
+    return new CqvDockWidget(name, name, panelOfHeight(name, height), 1, true, true, false, 0, true, true, true,
+        nullptr, parent);
+}
+
+struct SqvFloaterFixture
+{
+    SqvFloaterFixture() : floater("Main")
+    {
+        preview = new QLabel(QStringLiteral("preview"));
+        floater.setupMainWindow(preview);
+    }
+    CqvMainFloater floater;
+    QLabel* preview;
+};
+
+class SqvLightTable : public CqvLightTableActivity
+{
+public:
+    bool isActive() const override { return active; }
+    bool active = false;
+};
+
+} // namespace
+
+TEST(DockStates, openDocksOfAFrameTravelThroughFilterDialogListOntoFreshDocks)
+{
+    SqvFloaterFixture fixture;
+    CqvMainFloater& floater = fixture.floater;
+    floater.show();
+    CqvDockWidgetContainer container;
+    CqvDockWidget* docked = panelDock(QStringLiteral("qvSharpen"));
+    CqvDockWidget* floating = panelDock(QStringLiteral("qvGrain"));
+    CqvDockWidget* gone = panelDock(QStringLiteral("qvDust"));
+    for (CqvDockWidget* dock : {docked, floating, gone}) {
+        floater.addDockWidget(dock);
+        container.registerDockWidget(dock->objectName(), dock);
+        container.addOpenDialogName(dock->objectName());
+    }
+    docked->setExpanded(false);
+    floating->getExpertButton()->click(); // expert mode
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect floatingPlace(screen.left() + 40, screen.top() + 50, 260, 180);
+    floater.applyDockWidgetState(floating, true, false, false, true, floatingPlace);
+    delete gone;
+
+    const QList<SqvDialogItemState> records = dialogStatesOfOpenDocks(container);
+    ASSERT_EQ(records.size(), 2); // the deleted dock is no longer open
+    EXPECT_EQ(records[0].name, QStringLiteral("qvSharpen"));
+    EXPECT_FALSE(records[0].expanded);
+    EXPECT_TRUE(records[0].defaultMode);
+    EXPECT_FALSE(records[0].floating);
+    EXPECT_TRUE(records[1].floating);
+    EXPECT_FALSE(records[1].defaultMode);
+    EXPECT_EQ(records[1].geometry, floating->geometry());
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("frame.xml"));
+    {
+        CqvXml xml;
+        xml.getRoot().setName("ScanFrame");
+        CqvDockWidgetStates::writeDialogItems(*xml.getRoot().addChild("FilterDialogList"), records);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(xml.toString().toQString().toUtf8());
+    }
+    QProcess lint;
+    lint.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), path});
+    ASSERT_TRUE(lint.waitForFinished(10000));
+    EXPECT_EQ(lint.exitCode(), 0) << lint.readAllStandardError().constData();
+
+    CqvXml read;
+    ASSERT_TRUE(read.loadFromFile(path));
+    QList<SqvDialogItemState> back;
+    for (const CqvXmlElement* child : read.getRoot().getChildren())
+        if (child->getName().toQString() == QLatin1String("FilterDialogList")) CqvDockWidgetStates::readDialogItems(*child, back);
+    ASSERT_EQ(back.size(), 2);
+    EXPECT_EQ(back[0], records[0]);
+    EXPECT_EQ(back[1], records[1]);
+
+    for (const SqvDialogItemState& record : back) {
+        CqvDockWidget* fresh = panelDock(record.name);
+        floater.addDockWidget(fresh);
+        fresh->setExpanded(record.expanded);
+        fresh->setDefaultMode(record.defaultMode);
+        floater.applyDockWidgetState(fresh, true, false, false, record.floating, record.geometry);
+        EXPECT_EQ(fresh->isExpanded(), record.expanded) << record.name.toStdString();
+        EXPECT_EQ(fresh->isDefaultMode(), record.defaultMode) << record.name.toStdString();
+        EXPECT_EQ(fresh->isFloating(), record.floating) << record.name.toStdString();
+        if (record.floating) EXPECT_EQ(fresh->geometry(), record.geometry);
+    }
+}
+
+TEST(MainFloater, buildsItsColumnMenusAndTitleAndKeepsTheBottomDockLast)
+{
+    SqvFloaterFixture fixture;
+    CqvMainFloater& floater = fixture.floater;
+    EXPECT_EQ(floater.objectName(), QStringLiteral("Velmora8_mainWindow"));
+    EXPECT_EQ(floater.centralWidget(), fixture.preview);
+    EXPECT_EQ(floater.windowTitle(), makeWindowTitle(true, true));
+    EXPECT_EQ(makeWindowTitle(false, true), QStringLiteral("Velmora 8.8"));
+    ASSERT_NE(floater.menuBar(), nullptr);
+    QStringList menus;
+    for (QAction* action : floater.menuBar()->actions()) menus << action->text();
+    EXPECT_EQ(menus, (QStringList {"Image", "Edit ", "View", "Tools", "Window", "Help "}));
+    for (const char* name : {"main_dockwidget_SRA", "main_source_PBN", "main_dest_PBN", "main_frame_TBN",
+             "main_back_TBN", "main_start_TBN", "leftStatus_LBL", "main_version_logo_LBL"})
+        EXPECT_NE(floater.findChild<QWidget*>(QLatin1String(name)), nullptr) << name;
+    EXPECT_EQ(floater.getToolWindow()->objectName(), QStringLiteral("ToolDialogs"));
+    EXPECT_EQ(floater.getLowerWindow()->objectName(), QStringLiteral("LowerMainWindow"));
+    EXPECT_EQ(floater.getWorkFlowDock()->widget()->width(), 330);
+
+    floater.show();
+    CqvDockWidget* bottom = panelDock(QStringLiteral("bottom"));
+    floater.addDockWidget(bottom);
+    floater.setBottomDockWidget(bottom);
+    CqvDockWidget* first = panelDock(QStringLiteral("first"));
+    CqvDockWidget* second = panelDock(QStringLiteral("second"));
+    floater.addDockWidget(first);
+    floater.addDockWidget(second);
+    QTest::qWait(20);
+    EXPECT_EQ(bottom->parentWidget(), floater.getToolWindow());
+    EXPECT_TRUE(bottom->isVisible());
+    EXPECT_LT(first->geometry().top(), second->geometry().top());
+    EXPECT_LT(second->geometry().top(), bottom->geometry().top());
+}
+
+TEST(MainFloater, tenQuickResizesGiveOneAnnouncementEachAndAHiddenWindowNone)
+{
+    SqvFloaterFixture fixture;
+    CqvMainFloater& floater = fixture.floater;
+    QSignalSpy willChange(&floater, &CqvMainFloater::signalGeometryWillChange);
+    QSignalSpy hasChanged(&floater, &CqvMainFloater::signalGeometryHasChanged);
+    floater.resize(900, 700); // hidden
+    QTest::qWait(400);
+    EXPECT_EQ(willChange.count(), 0);
+    EXPECT_EQ(hasChanged.count(), 0);
+
+    floater.show();
+    QTest::qWait(400);
+    willChange.clear();
+    hasChanged.clear();
+    for (int i = 0; i < 10; ++i) {
+        floater.resize(800 + 10 * i, 600 + 5 * i);
+        QTest::qWait(50);
+    }
+    EXPECT_EQ(willChange.count(), 1);
+    EXPECT_EQ(hasChanged.count(), 0); // the last resize is less than 300 ms ago
+    ASSERT_TRUE(waitUntil([&] { return hasChanged.count() == 1; }));
+    QTest::qWait(350);
+    EXPECT_EQ(hasChanged.count(), 1);
+    EXPECT_EQ(willChange.count(), 1);
+
+    std::string movedName;
+    QObject::connect(&floater, &CqvMainFloater::signalWindowMovedTo, [&](std::string name, QPoint) { movedName = name; });
+    floater.move(floater.pos() + QPoint(7, 3));
+    ASSERT_TRUE(waitUntil([&] { return !movedName.empty(); }));
+    EXPECT_EQ(movedName, "Main");
+}
+
+TEST(MainFloater, floatingTheSettingsColumnRetitlesBothWindowsAndDockingRestoresThem)
+{
+    SqvFloaterFixture fixture;
+    CqvMainFloater& floater = fixture.floater;
+    floater.show();
+    const QString mainTitle = floater.windowTitle();
+    CqvWorkFlowDockWidget* dock = floater.getWorkFlowDock();
+    dock->setFloating(true);
+    EXPECT_EQ(floater.windowTitle(), mainTitle + QStringLiteral(" Preview"));
+    EXPECT_EQ(dock->windowTitle(), QStringLiteral("Velmora 8.8 Settings"));
+    dock->setFloating(false);
+    EXPECT_EQ(floater.windowTitle(), mainTitle);
+    EXPECT_TRUE(dock->windowTitle().isEmpty());
+}
+
+TEST(MainFloater, theToolScrollBarIsDisabledWhileTheToolsFit)
+{
+    SqvFloaterFixture fixture;
+    CqvMainFloater& floater = fixture.floater;
+    floater.resize(900, 600);
+    floater.show();
+    QScrollBar* bar = floater.getToolScrollArea()->verticalScrollBar();
+    ASSERT_TRUE(waitUntil([&] { return bar->minimum() == bar->maximum(); }));
+    EXPECT_FALSE(bar->isEnabled());
+    EXPECT_TRUE(bar->isVisible());
+    floater.addDockWidget(panelDock(QStringLiteral("tall"), 2000));
+    ASSERT_TRUE(waitUntil([&] { return bar->maximum() > bar->minimum(); }));
+    EXPECT_TRUE(bar->isEnabled());
+}
+
+TEST(MainFloater, aFloatingStateOffEveryScreenIsFittedBackAndSwitchingKeepsTheExpansion)
+{
+    SqvFloaterFixture fixture;
+    CqvMainFloater& floater = fixture.floater;
+    floater.show();
+    CqvDockWidget* dock = panelDock(QStringLiteral("qvNavigatorLike"));
+    floater.addDockWidget(dock);
+    dock->setMarkable(true);
+    dock->setExpanded(false);
+    floater.applyDockWidgetState(dock, true, false, true, true, QRect(-9000, -7000, 220, 160));
+    EXPECT_TRUE(dock->isFloating());
+    EXPECT_FALSE(dock->isExpanded());
+    EXPECT_TRUE(dock->isMarked());
+    bool onAScreen = false;
+    for (const QScreen* screen : QGuiApplication::screens())
+        onAScreen = onAScreen || screen->availableGeometry().contains(dock->geometry());
+    EXPECT_TRUE(onAScreen) << dock->geometry().x() << "," << dock->geometry().y();
+
+    // marking another unmarks the first; a hidden state hides it
+    CqvDockWidget* other = panelDock(QStringLiteral("other"));
+    floater.addDockWidget(other);
+    other->setMarkable(true);
+    floater.applyDockWidgetState(other, false, true, true, false, QRect());
+    EXPECT_TRUE(other->isMarked());
+    EXPECT_FALSE(dock->isMarked());
+    EXPECT_FALSE(other->isVisible());
+    EXPECT_TRUE(other->isEnabled()); // disabled only while the light table is active
+}
+
+TEST(MainFloater, theLightTableHidesFloatingDocksAndDisablesTheColumnExceptTheExceptions)
+{
+    SqvFloaterFixture fixture;
+    CqvMainFloater& floater = fixture.floater;
+    SqvLightTable lightTable;
+    floater.setLightTableController(&lightTable);
+    floater.show();
+    CqvDockWidget* floating = panelDock(QStringLiteral("floating"));
+    CqvDockWidget* excepted = panelDock(QStringLiteral("excepted"));
+    for (CqvDockWidget* dock : {floating, excepted}) {
+        floater.addDockWidget(dock);
+        floater.applyDockWidgetState(dock, true, false, false, true, QRect(100, 100, 200, 150));
+    }
+    auto* filters = new CqvScrollableFilterToolBar(&floater);
+    filters->setObjectName(QStringLiteral("doc_filter_TBR"));
+    QAction crop(QStringLiteral("Crop"), nullptr);
+    QAction jobs(QStringLiteral("Jobs"), nullptr);
+    QToolButton jobButton;
+    jobButton.setDefaultAction(&jobs);
+    filters->addFilterAction(&crop);
+    filters->addFilterAction(&jobs);
+    auto* source = floater.findChild<QWidget*>(QStringLiteral("main_source_PBN"));
+    auto* start = floater.findChild<QWidget*>(QStringLiteral("main_start_TBN"));
+
+    lightTable.active = true;
+    floater.setLightTableMode({excepted, start}, {}, {&jobButton});
+    EXPECT_FALSE(crop.isEnabled());
+    EXPECT_TRUE(jobs.isEnabled());
+    EXPECT_FALSE(floating->isVisible());
+    EXPECT_TRUE(excepted->isVisible());
+    EXPECT_FALSE(source->isEnabled());
+    EXPECT_FALSE(start->testAttribute(Qt::WA_ForceDisabled)); // left alone (its parent is disabled)
+    // hidden while the light table is active also means disabled
+    floater.applyDockWidgetState(excepted, false, false, false, true, excepted->geometry());
+    EXPECT_FALSE(excepted->isEnabled());
+
+    lightTable.active = false;
+    floater.setLightTableMode({excepted, start}, {}, {&jobButton});
+    EXPECT_TRUE(crop.isEnabled());
+    EXPECT_TRUE(floating->isVisible());
+    EXPECT_TRUE(source->isEnabled());
+}
+
+TEST(MainFloater, standardDocksAreBuiltOnlyForPanelsWithALayoutAndTakeTheirSavedState)
+{
+    SqvFloaterFixture fixture;
+    CqvMainFloater& floater = fixture.floater;
+    CqvDockWidgetContainer container;
+    QList<SqvDialogItemState> saved {SqvDialogItemState(QStringLiteral("qvDensitometer"), false, true, true, false,
+        false, QRect())};
+    container.setStates(saved);
+    auto* dimensions = new QWidget;
+    new QVBoxLayout(dimensions);
+    auto* densitometer = new QWidget;
+    new QVBoxLayout(densitometer);
+    floater.createToolDocks(dimensions, densitometer, &container);
+    ASSERT_NE(floater.getDimensionsDock(), nullptr);
+    ASSERT_NE(floater.getDensitometerDock(), nullptr);
+    EXPECT_TRUE(floater.getDimensionsDock()->isExpanded());   // expanded without saved state
+    EXPECT_TRUE(floater.getDensitometerDock()->isExpanded()); // as saved
+    EXPECT_FALSE(floater.getDimensionsDock()->isClosable());
+    EXPECT_EQ(container.getDockWidget(QStringLiteral("qvScanDimensions")), floater.getDimensionsDock());
+    EXPECT_EQ(floater.getDensitometerDock()->parentWidget(), floater.getToolWindow());
+
+    SqvFloaterFixture other;
+    other.floater.createToolDocks(new QWidget, nullptr, &container); // no layout, no panel
+    EXPECT_EQ(other.floater.getDimensionsDock(), nullptr);
+    EXPECT_EQ(other.floater.getDensitometerDock(), nullptr);
+}
