@@ -128,6 +128,14 @@ public:
     using SaveDialogHook = std::function<void(CqvFileDialog& dialog)>;
     static void setSaveDialogHook(SaveDialogHook hook);
 
+    // ---- image files ----
+    // Mode 1: the current source; mode 2: every source of the frame list.
+    bool sourceFilesExist(int mode);
+    void startVarnelProcessing(int mode);
+    // Ends the same-file batch's hold on the process manager; the window calls it when the
+    // user cancels all processing.
+    void disconnectBatchSignals();
+
 signals:
     void signalCalibrationPrescanOmitted();
     void signalEnableOverviewButtons(bool enable);
@@ -138,6 +146,8 @@ signals:
 
 public slots:
     void slotProcess(QAction* scanAction, bool fromJobManager = false);
+    void slotProcessVarnel(QAction* scanAction, bool fromJobManager = false);
+    void slotProcessSameFileBatch();
     void slotProcessingPaused();
     void slotStartPrescan();
     void slotStartPrescan100(bool wantToSkipExpOne = false);
@@ -171,6 +181,10 @@ private:
     void saveSettingsOfRun();
     bool runSaveDialog(const std::vector<CqvScanFrame*>& range, bool withExampleName);
     void nameFramesOfRun(const std::vector<CqvScanFrame*>& range, int mode);
+    void nameJobsOfImageFileRun();
+    void showMissingFilesError(int mode);
+    void trackEntriesOfProcesses();
+    bool isRangeRunning() const;
     QWidget* messageParent() const;
 
     bool mRestart = false;
@@ -211,4 +225,6 @@ private:
     int mStartImageIndex = 1;
     QString mOutputFolder;
     std::shared_ptr<CqvRenameScheme> mRenameSettings;
+    // Set while a same-file batch holds its two connections to the process manager.
+    bool mSameFileBatchConnected = false;
 };
