@@ -831,3 +831,29 @@ TEST_F(ImageFileRun, missingFilesShowTheirErrorAndQueueNothing)
     EXPECT_EQ(manager.getProcessManager(), nullptr);
     EXPECT_EQ(manager.getPreviewUI()->getProcessingState(), 0);
 }
+
+TEST_F(ImageFileRun, aPausedBatchResumesWithoutTheDialogAndScansTheRest)
+{
+    if (!inFreshProcess()) return;
+    ASSERT_NO_FATAL_FAILURE(build());
+    CqvPreviewManager& manager = *mManager;
+    manager.slotProcessVarnel(runAll(), true);
+    manager.slotJobMgrProcessingPaused();
+    EXPECT_TRUE(manager.getPreviewUI()->isRunActionEnabled());
+    // The job that had started ends; nothing of b or c is queued while the run is paused.
+    ASSERT_TRUE(waitUntil([&] { return QFileInfo::exists(out("a1")); }, 50000));
+    for (int i = 0; i < 50; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(manager.getProcessManager()->getProcesses().size(), 2);
+    EXPECT_FALSE(QFileInfo::exists(out("b")));
+
+    manager.slotJobMgrProcessingPaused();
+    EXPECT_FALSE(manager.getPreviewUI()->isRunActionEnabled());
+    const char* names[] = {"a1", "a2", "b", "c"};
+    ASSERT_TRUE(waitUntil([&] {
+        for (const char* name : names)
+            if (!QFileInfo::exists(out(name))) return false;
+        return manager.getPreviewUI()->getProcessingState() == 0 && allSaved();
+    }, 50000));
+    EXPECT_EQ(mDialogs, 1);
+    EXPECT_TRUE(tiffInfo(out("c")).contains(QLatin1String("Image Width: 90 Image Length: 90")));
+}
