@@ -105,6 +105,12 @@ public:
     void setInputFileFromSource();
     // The source becomes "scnr:Varnel" for the file-import plug-in's own name, else the file.
     void switchToSource(const QString& path);
+    // The preview window's choice of a source; `count` is the number of sources chosen.
+    void selectSource(int index, int count);
+    // The end of an opened file's prescan: the area takes the source's frames.
+    void previewImageReadyHDR();
+    // The window title: the program's name, the file and its place among the sources.
+    QString windowTitleText() const;
     std::vector<int> getScanPositions();
     QString getFileNameXML(bool migrate, bool withScanMode);
     static void readIntList(const CqvParameterSet& set, const char* key, std::vector<int>& list);
@@ -167,6 +173,9 @@ public slots:
     void slotJobMgrProcessingPaused();
     void slotCreateProcessParams(size_t address);
     void slotDisplayScannerWarnings(QString message);
+    void slotCurrentSourceChangedGFL(int indexOfImageToLoad);
+    void slotOpen(int indexOfImageToLoad);
+    void slotAdjustWindowTitleGFL();
 
 private:
     friend class CqvPreviewManagerTestAccess;
@@ -183,6 +192,7 @@ private:
     void nameFramesOfRun(const std::vector<CqvScanFrame*>& range, int mode);
     void nameJobsOfImageFileRun();
     void showMissingFilesError(int mode);
+    void leaveSourceChange();
     void trackEntriesOfProcesses();
     bool isRangeRunning() const;
     QWidget* messageParent() const;

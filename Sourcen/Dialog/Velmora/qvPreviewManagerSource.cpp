@@ -139,7 +139,9 @@ void CqvPreviewManager::setupImageFileDescription()
 void CqvPreviewManager::setInputFileFromSource()
 {
     const QFileInfo file(mSourcePath.mid(5));
-    options().setInputFilename(file.isFile() ? file.absoluteFilePath() : QString());
+    const bool exists = file.isFile();
+    options().setInputFilename(exists ? file.fileName() : QString());
+    options().setInputPath(exists ? file.absolutePath() : QString());
 }
 
 void CqvPreviewManager::switchToSource(const QString& path)

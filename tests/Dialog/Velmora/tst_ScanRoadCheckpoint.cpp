@@ -857,3 +857,80 @@ TEST_F(ImageFileRun, aPausedBatchResumesWithoutTheDialogAndScansTheRest)
     EXPECT_EQ(mDialogs, 1);
     EXPECT_TRUE(tiffInfo(out("c")).contains(QLatin1String("Image Width: 90 Image Length: 90")));
 }
+
+// ---- image files: changing the current source ----
+
+namespace {
+// Sources a, b and c in the frame list, a opened and prescanned.
+class ImageFileSources : public ScanRoadCheckpoint
+{
+protected:
+    void build()
+    {
+        for (const char* name : {"a", "b", "c"})
+            mPaths << writeSource(mDir.filePath(QString::fromLatin1(name) + QStringLiteral(".tif")), 120, 90,
+                [](int x, int y) {
+                    RGB16 p;
+                    for (int c = 0; c < 3; ++c) p[c] = quint16((x * 400 + y * 300 + c * 7000) % 65536);
+                    return p;
+                });
+        ASSERT_NO_FATAL_FAILURE(openImageFile(mPaths.at(0)));
+        for (int i = 1; i < 3; ++i) {
+            QString error;
+            frameList().addImageFileSource(mPaths.at(i), QString(), &error);
+            ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+        }
+        ASSERT_EQ(frameList().sourceCount(), 3);
+    }
+    QStringList mPaths;
+};
+} // namespace
+
+TEST_F(ImageFileSources, aChosenSourceIsOpenedPrescannedAndGivesTheAreaItsFrames)
+{
+    if (!inFreshProcess()) return;
+    ASSERT_NO_FATAL_FAILURE(build());
+    CqvPreviewManager& manager = *mManager;
+    const int entriesBefore = frameList().entryCount();
+    manager.slotCurrentSourceChangedGFL(1);
+    EXPECT_EQ(manager.getSourcePath(), QStringLiteral("file:") + mPaths.at(1));
+    EXPECT_EQ(options().getInputFilename(), QStringLiteral("b.tif"));
+    EXPECT_EQ(options().getInputPath(), QFileInfo(mPaths.at(1)).absolutePath());
+    EXPECT_EQ(frameList().currentSourceIndex(), 1);
+    EXPECT_TRUE(manager.isTransferRunning());
+    EXPECT_TRUE(frameList().isBusy());
+    // Opening a file makes no job of the area's default frame.
+    EXPECT_EQ(frameList().entryCount(), entriesBefore);
+
+    ASSERT_TRUE(prescan(manager));
+    EXPECT_FALSE(manager.isTransferRunning());
+    EXPECT_FALSE(frameList().isBusy());
+    EXPECT_TRUE(manager.windowTitleText().endsWith(QLatin1String(" - b.tif (2/3)")))
+        << manager.windowTitleText().toStdString();
+    // The area shows b's jobs: its frames are copies of them.
+    const QList<CqvScanFrame*>& jobs = frameList().currentSourceFrames();
+    ASSERT_EQ(size_t(jobs.size()), manager.getPreviewArea().getScanFrameCount());
+    for (int i = 0; i < jobs.size(); ++i) {
+        EXPECT_NE(manager.getPreviewArea().getScanFrame(i), jobs.at(i));
+        EXPECT_EQ(manager.getPreviewArea().getScanFrame(i)->getName(), jobs.at(i)->getName());
+    }
+}
+
+TEST_F(ImageFileSources, theOpenFileAgainOrAChoiceOfSeveralChangesNothing)
+{
+    if (!inFreshProcess()) return;
+    ASSERT_NO_FATAL_FAILURE(build());
+    CqvPreviewManager& manager = *mManager;
+    {
+        CqvLogCapture log;
+        manager.slotCurrentSourceChangedGFL(0);
+        EXPECT_TRUE(log.text().contains(QLatin1String("File is already open."))) << log.text().toStdString();
+        EXPECT_EQ(manager.getSourcePath(), QStringLiteral("file:") + mPaths.at(0));
+        EXPECT_FALSE(manager.isTransferRunning());
+        EXPECT_FALSE(frameList().isBusy());
+        EXPECT_EQ(manager.getPreviewUI()->getProcessingState(), 0);
+    }
+    // A choice of several sources waits for the window's confirmation.
+    manager.selectSource(1, 2);
+    EXPECT_EQ(manager.getSourcePath(), QStringLiteral("file:") + mPaths.at(0));
+}
