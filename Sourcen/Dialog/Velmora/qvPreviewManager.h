@@ -3,6 +3,7 @@
 #include "Control/qvProcessParameters.h"
 #include "Dialog/Velmora/qvPreviewArea.h"
 #include "Files/qvRenameScheme.h"
+#include "Image/qvArrayT.h"
 #include "Image/qvBitmapHead.h"
 #include "Image/qvRotatedRectD.h"
 #include "Scanner/qvScannerBase.h"
@@ -115,6 +116,14 @@ public:
     QString getFileNameXML(bool migrate, bool withScanMode);
     static void readIntList(const CqvParameterSet& set, const char* key, std::vector<int>& list);
     static int getMaximumSupportedResolution(CqvParameterSet set);
+    // The first index at which the running sum reaches `threshold` of the total; 0 when none.
+    static int findRightAreaborder(const CqvArray& array, double threshold);
+
+    // ---- jobs and preference files ----
+    // Keeps the 20 newest preference files and the 20 newest previews.
+    void pruneOldPreferenceFiles();
+    // Image-file mode at start-up: offers the newest saved job, then opens a single source.
+    void offerLastSavedJob();
     bool isScannerConnected();
 
     // ---- final scans ----
@@ -176,6 +185,7 @@ public slots:
     void slotCurrentSourceChangedGFL(int indexOfImageToLoad);
     void slotOpen(int indexOfImageToLoad);
     void slotAdjustWindowTitleGFL();
+    double computeColorBalance(CqvBitmapBase* imagePtr);
 
 private:
     friend class CqvPreviewManagerTestAccess;

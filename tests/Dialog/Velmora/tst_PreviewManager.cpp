@@ -10,7 +10,9 @@
 #include "Image/qvBitmapMemory.h"
 #include "Image/qvMemoryManagerFile.h"
 #include "qvTestFreshProcess.h"
+#include "qvTestBitmaps.h"
 #include "qvTestLog.h"
+#include "qvTestPixels.h"
 #include "../qvMessageBoxCloser.h"
 
 #include <QtCore/QDir>
@@ -718,4 +720,114 @@ TEST_F(PreviewManager, buildingARecordLeavesNoControlBehind)
             << n;
     tasks.remove(before);
     tasks.remove(after);
+}
+
+// ---- feeder positions, colour balance, preference files and jobs ----
+
+TEST_F(PreviewManager, anOpenEndedMagazineListsItsFirstPositionThenOpenEnds)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    // The scripted scanner's first and last thumbnail are both 1: the run is open-ended.
+    options().setBatchAmountLocked(true);
+    options().setBatchAmount(3);
+    EXPECT_EQ(manager->getScanPositions(), (std::vector<int> {1, 9999, 9999}));
+    options().setBatchAmountLocked(false);
+}
+
+TEST(PreviewManagerColourBalance, theRightAreaBorderIsWhereTheRunningSumReachesTheThreshold)
+{
+    struct Case
+    {
+        std::vector<int> counts;
+        double threshold;
+        int expected;
+    };
+    const Case cases[] = {{{1, 1, 2}, 0.5, 1}, {{1, 2, 3, 4}, 0.9375, 3}, {{1, 2, 3, 4}, 0.3, 1}, {{}, 0.5, 0},
+        {{0, 5, 0}, 1.0, 1}};
+    for (const Case& c : cases) {
+        CqvArray array(c.counts.size());
+        for (size_t i = 0; i < c.counts.size(); ++i) array[i] = c.counts[i];
+        EXPECT_EQ(CqvPreviewManager::findRightAreaborder(array, c.threshold), c.expected) << c.threshold;
+    }
+}
+
+TEST_F(PreviewManager, theColourBalanceIsLimitedByTheVendorsBoundOnBothSides)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    // Grey 1000 inside, 60000 in the outer tenth that the value leaves out: B is 1000, 240 / B x 100 = 24.
+    auto bitmap = NqvTestBitmaps::makeBitmap<NqvTestPixels::RGB16>(50, 50, EqvColorMode_RGB);
+    for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < 50; ++x) {
+            const bool outer = x < 5 || x >= 45 || y < 5 || y >= 45;
+            for (int c = 0; c < 3; ++c) NqvTestBitmaps::pixel(*bitmap, x, y)[c] = outer ? 60000 : 1000;
+        }
+    const int saved = options().getVendorAndScannerID();
+    struct Case
+    {
+        int vendor;
+        double expected;
+    };
+    // 0x2D allows up to 100; the others' bounds are below 24.
+    const Case cases[] = {{0x2D, 24.0}, {0x1A, 24.0}, {0x40, 24.0}, {0x11, 20.0}};
+    for (const Case& c : cases) {
+        options().setVendorAndScannerID(c.vendor << 16 | 1);
+        CqvLogCapture log;
+        EXPECT_NEAR(manager->computeColorBalance(bitmap.get()), c.expected, 1e-9) << c.vendor;
+        EXPECT_TRUE(log.text().contains(QLatin1String("CqvPreviewManager::computeCB_Median: attention, non-8 "
+                                                      "bit-bitmap used!")));
+    }
+    options().setVendorAndScannerID(saved);
+}
+
+TEST_F(PreviewManager, pruningKeepsTheTwentyNewestPreferenceFilesAndLeavesLinksAlone)
+{
+    if (!inFreshProcess()) return;
+    const QString folder = stripFilePrefix(NqvSystem::getPrefsFolder());
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QTemporaryDir outside;
+    const QString target = QDir(outside.path()).filePath(QStringLiteral("kept.xml"));
+    {
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        // Older than every preference file: a link taken for its target would be pruned.
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addDays(-30), QFileDevice::FileModificationTime));
+    }
+    // Newer than anything the program wrote itself.
+    const QDateTime start = QDateTime::currentDateTime().addDays(1);
+    for (int i = 0; i < 25; ++i) {
+        QFile file(QDir(folder).filePath(QStringLiteral("PrefsT(%1).xml").arg(i, 2, 10, QLatin1Char('0'))));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<x/>");
+        file.flush();
+        // File i is i minutes newer than the start.
+        ASSERT_TRUE(file.setFileTime(start.addSecs(60 * i), QFileDevice::FileModificationTime));
+    }
+    const QString link = QDir(folder).filePath(QStringLiteral("PrefsLink.xml"));
+    ASSERT_TRUE(QFile::link(target, link));
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    manager->pruneOldPreferenceFiles();
+    QStringList left = QDir(folder).entryList({QStringLiteral("PrefsT(*")}, QDir::Files, QDir::Name);
+    ASSERT_EQ(left.size(), 20);
+    EXPECT_EQ(left.first(), QStringLiteral("PrefsT(05).xml"));
+    EXPECT_EQ(left.last(), QStringLiteral("PrefsT(24).xml"));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_TRUE(QFileInfo::exists(target));
+}
+
+TEST_F(PreviewManager, theLastSavedJobIsOfferedByItsNameShownAsText)
+{
+    if (!inFreshProcess()) return;
+    NqvSystem::setImageFileMode(true);
+    const QString folder = stripFilePrefix(NqvSystem::getJobsFolder());
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile job(QDir(folder).filePath(QStringLiteral("<b>x&y.xml")));
+    ASSERT_TRUE(job.open(QIODevice::WriteOnly));
+    job.close();
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    options().setAutoLoadLastJob(true);
+    CqvMessageBoxCloser closer;
+    manager->offerLastSavedJob();
+    ASSERT_EQ(closer.texts.size(), 1);
+    EXPECT_EQ(closer.texts.first(), QStringLiteral("Do you want to load last saved Job? (<b>&lt;b&gt;x&amp;y</b>)"));
+    options().setAutoLoadLastJob(false);
 }
