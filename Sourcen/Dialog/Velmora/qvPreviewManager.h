@@ -19,6 +19,7 @@
 class CqvBitmapBase;
 class CqvPrescan;
 class CqvPreviewUI;
+class CqvPrintLayoutAdapter;
 class CqvProcessManager;
 class CqvScanFrame;
 class CqvFileDialog;
@@ -119,6 +120,13 @@ public:
     // The first index at which the running sum reaches `threshold` of the total; 0 when none.
     static int findRightAreaborder(const CqvArray& array, double threshold);
 
+    // ---- print layout ----
+    // The print layout's adapter, owned by the window; null while there is none.
+    void setPrintLayoutAdapter(CqvPrintLayoutAdapter* adapter) { mPrintLayoutAdapter = adapter; }
+    // Converts a thumbnail-sized bitmap in place for display: the negative conversion in
+    // negative mode, else the display gamma.
+    void convertBitmapPosNeg(CqvBitmapBase* bitmap);
+
     // ---- jobs and preference files ----
     // Keeps the 20 newest preference files and the 20 newest previews.
     void pruneOldPreferenceFiles();
@@ -186,6 +194,10 @@ public slots:
     void slotOpen(int indexOfImageToLoad);
     void slotAdjustWindowTitleGFL();
     double computeColorBalance(CqvBitmapBase* imagePtr);
+    void slotPaginor();
+
+private slots:
+    void slotPrintLayoutScansReady();
 
 private:
     friend class CqvPreviewManagerTestAccess;
@@ -247,4 +259,5 @@ private:
     std::shared_ptr<CqvRenameScheme> mRenameSettings;
     // Set while a same-file batch holds its two connections to the process manager.
     bool mSameFileBatchConnected = false;
+    CqvPrintLayoutAdapter* mPrintLayoutAdapter = nullptr;
 };

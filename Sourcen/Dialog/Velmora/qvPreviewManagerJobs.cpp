@@ -3,10 +3,14 @@
 #include "Base/qvLogFile.h"
 #include "Base/qvQString.h"
 #include "Base/qvSystem.h"
+#include "Control/qvProcessManager.h"
 #include "Dialog/Velmora/qvGlobalFrameList.h"
+#include "Dialog/Velmora/qvPrintLayoutAdapter.h"
 #include "Dialog/qvGuiHelpers.h"
 #include "Dialog/qvPreviewUI.h"
 #include "Image/qvBitmapBase.h"
+#include "Filters/qvFilterGamma.h"
+#include "Filters/qvFilterTonaquist.h"
 #include "Options/qvFilterOptions.h"
 #include "Render/qvRenderHistogram.h"
 
@@ -106,4 +110,42 @@ double CqvPreviewManager::computeColorBalance(CqvBitmapBase* imagePtr)
     // The vendor's bound limits the value on both sides.
     const double limit = std::fabs(bound);
     return std::clamp(value, -limit, limit);
+}
+
+void CqvPreviewManager::slotPaginor()
+{
+    if (!mPrintLayoutAdapter) {
+        qvDebug("CqvPreviewManager::slotPaginor: no print layout");
+        return;
+    }
+    const CqvPrintLayoutAdapter::Frames frames = mPrintLayoutAdapter->framesToPrint();
+    // Nothing to scan: the layout prints from the previews.
+    if (frames.empty()) {
+        mPrintLayoutAdapter->framesReady();
+        return;
+    }
+    options().setRunImageCount(int(frames.size()));
+    if (mProcessManager) mProcessManager->slotRemoveAllProcesses();
+    for (const auto& placed : frames) processScanFrame(placed.second.get(), false, true);
+    if (mProcessManager)
+        connect(mProcessManager, &CqvProcessManager::signalPaginorFinished, this,
+            &CqvPreviewManager::slotPrintLayoutScansReady, Qt::UniqueConnection);
+}
+
+void CqvPreviewManager::slotPrintLayoutScansReady()
+{
+    if (mPrintLayoutAdapter) mPrintLayoutAdapter->framesReady();
+}
+
+void CqvPreviewManager::convertBitmapPosNeg(CqvBitmapBase* bitmap)
+{
+    if (!bitmap) return;
+    if (options().isNegativeMode()) {
+        CqvParameterSet settings = bitmap->getParameterSet();
+        settings.setValue("IsNeutralizeMode", true);
+        bitmap->setParameterSet(settings);
+        applyTonaquistToBitmap(bitmap);
+        return;
+    }
+    applyGammaToBitmap(bitmap, options().getGamma(), 1.0);
 }

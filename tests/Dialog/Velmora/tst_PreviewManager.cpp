@@ -6,6 +6,10 @@
 
 #include "Control/qvPrescan.h"
 #include "Dialog/Velmora/qvPreviewManager.h"
+#include "Dialog/Velmora/qvPrintLayoutAdapter.h"
+#include "Control/qvProcessManager.h"
+#include "Filters/qvFilterGamma.h"
+#include "Filters/qvFilterTonaquist.h"
 #include "Dialog/qvPreviewUI.h"
 #include "Image/qvBitmapMemory.h"
 #include "Image/qvMemoryManagerFile.h"
@@ -830,4 +834,90 @@ TEST_F(PreviewManager, theLastSavedJobIsOfferedByItsNameShownAsText)
     ASSERT_EQ(closer.texts.size(), 1);
     EXPECT_EQ(closer.texts.first(), QStringLiteral("Do you want to load last saved Job? (<b>&lt;b&gt;x&amp;y</b>)"));
     options().setAutoLoadLastJob(false);
+}
+
+namespace {
+// A print layout with the frames it is given; it counts the calls to print.
+class CqvListedPrintLayout : public CqvPrintLayoutAdapter
+{
+public:
+    Frames frames;
+    int ready = 0;
+    Frames framesToPrint() override { return frames; }
+    void framesReady() override { ++ready; }
+};
+} // namespace
+
+TEST_F(PreviewManager, thePrintLayoutPrintsAtOnceWithoutFramesAndElseQueuesEachFrame)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    CqvListedPrintLayout layout;
+    manager->setPrintLayoutAdapter(&layout);
+    manager->slotPaginor();
+    EXPECT_EQ(layout.ready, 1);
+    EXPECT_EQ(manager->getProcessManager(), nullptr);
+
+    const CqvScanFrame* front = manager->getPreviewArea().getFrontFrame();
+    ASSERT_NE(front, nullptr);
+    layout.frames[3].reset(CqvScanFrame::createCopy(*front, false));
+    layout.frames[1].reset(CqvScanFrame::createCopy(*front, false));
+    manager->getProcessManager();
+    manager->slotPaginor();
+    EXPECT_EQ(layout.ready, 1);
+    ASSERT_NE(manager->getProcessManager(), nullptr);
+    EXPECT_EQ(manager->getProcessManager()->getProcesses().size(), 2);
+    EXPECT_EQ(options().getRunImageCount(), 2);
+    manager->getProcessManager()->slotRemoveAllProcesses();
+    manager->setPrintLayoutAdapter(nullptr);
+}
+
+TEST_F(PreviewManager, aThumbnailIsConvertedForDisplayByTheNegativeConversionOrTheDisplayGamma)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    const auto make = [] {
+        auto bitmap = NqvTestBitmaps::makeBitmap<NqvTestPixels::RGB16>(16, 16, EqvColorMode_RGB);
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                for (int c = 0; c < 3; ++c)
+                    NqvTestBitmaps::pixel(*bitmap, x, y)[c] = quint16(4000 + x * 2000 + y * 300 + c * 5000);
+        // A linear thumbnail: the display gamma changes it.
+        bitmap->setGamma(1.0f);
+        return bitmap;
+    };
+    const auto same = [](const CqvBitmapBase& a, const CqvBitmapBase& b) {
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                for (int c = 0; c < 3; ++c)
+                    if (NqvTestBitmaps::pixel(static_cast<const CqvBitmapT<NqvTestPixels::RGB16>&>(a), x, y)[c]
+                        != NqvTestBitmaps::pixel(static_cast<const CqvBitmapT<NqvTestPixels::RGB16>&>(b), x, y)[c])
+                        return false;
+        return true;
+    };
+    const EqvActionPosNeg saved = EqvActionPosNeg(options().getPosNegMode());
+    struct Case
+    {
+        EqvActionPosNeg mode;
+        std::function<void(CqvBitmapBase*)> direct;
+    };
+    const Case cases[] = {
+        {EqvActionPosNeg_Negative,
+            [](CqvBitmapBase* b) {
+                CqvParameterSet settings = b->getParameterSet();
+                settings.setValue("IsNeutralizeMode", true);
+                b->setParameterSet(settings);
+                applyTonaquistToBitmap(b);
+            }},
+        {EqvActionPosNeg_Positive, [](CqvBitmapBase* b) { applyGammaToBitmap(b, options().getGamma(), 1.0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.mode));
+        options().setPosNegMode(c.mode);
+        auto converted = make();
+        auto expected = make();
+        manager->convertBitmapPosNeg(converted.get());
+        c.direct(expected.get());
+        EXPECT_TRUE(same(*converted, *expected));
+        EXPECT_FALSE(same(*converted, *make()));
+    }
+    options().setPosNegMode(saved);
 }
