@@ -120,6 +120,14 @@ public:
     // The first index at which the running sum reaches `threshold` of the total; 0 when none.
     static int findRightAreaborder(const CqvArray& array, double threshold);
 
+    // ---- original and film ----
+    // The profile selection belongs to a later window: it is reached through a registered
+    // function that gets the list (true: the Kodachrome profiles) and returns the chosen
+    // profile's path, empty when none was chosen. Without one nothing changes.
+    using ProfileAsker = std::function<QString(bool kodachromeList)>;
+    static void setProfileAsker(ProfileAsker asker);
+    void checkInputProfile(int mode);
+
     // ---- print layout ----
     // The print layout's adapter, owned by the window; null while there is none.
     void setPrintLayoutAdapter(CqvPrintLayoutAdapter* adapter) { mPrintLayoutAdapter = adapter; }
@@ -195,6 +203,9 @@ public slots:
     void slotAdjustWindowTitleGFL();
     double computeColorBalance(CqvBitmapBase* imagePtr);
     void slotPaginor();
+    void slotOriginalChanged(QAction* originalAction = nullptr);
+    void slotPosNegChanged(QAction* posNegAction);
+    void slotTriggerKodachrome();
 
 private slots:
     void slotPrintLayoutScansReady();

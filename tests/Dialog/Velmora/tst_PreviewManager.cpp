@@ -23,6 +23,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QSignalSpy>
+#include <QtWidgets/QAction>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -920,4 +921,56 @@ TEST_F(PreviewManager, aThumbnailIsConvertedForDisplayByTheNegativeConversionOrT
         EXPECT_FALSE(same(*converted, *make()));
     }
     options().setPosNegMode(saved);
+}
+
+// ---- original and film ----
+
+TEST_F(PreviewManager, theActiveOriginalTypeChangesNothing)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    manager->slotStartPrescan();
+    ASSERT_NE(manager->getPrescan(), nullptr);
+    QAction same;
+    same.setData(manager->getScannerDescription().getOriginalScanMode());
+    const CqvPrescan* running = manager->getPrescan();
+    manager->getPreviewUI()->setOriginal(-1);
+    manager->slotOriginalChanged(&same);
+    // The running prescan goes on and the window is told nothing.
+    EXPECT_EQ(manager->getPrescan(), running);
+    EXPECT_EQ(manager->getPreviewUI()->getOriginal(), -1);
+    manager->slotCancelPrescan();
+}
+
+TEST_F(PreviewManager, aFilmWithoutAValidInputProfileAsksForOneFromItsList)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    QList<bool> asked;
+    CqvPreviewManager::setProfileAsker([&asked](bool kodachromeList) {
+        asked << kodachromeList;
+        return QString();
+    });
+    struct Case
+    {
+        EqvActionPosNeg from;
+        EqvActionPosNeg to;
+        QList<bool> expected;
+    };
+    // No input profile is set: Kodachrome asks with its list, positive with the other, negative
+    // checks none; the mode that is already set asks nothing.
+    const Case cases[] = {{EqvActionPosNeg_Positive, EqvActionPosNeg_Kodachrome, {true}},
+        {EqvActionPosNeg_Kodachrome, EqvActionPosNeg_Positive, {false}},
+        {EqvActionPosNeg_Positive, EqvActionPosNeg_Negative, {}},
+        {EqvActionPosNeg_Kodachrome, EqvActionPosNeg_Kodachrome, {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.to));
+        options().setPosNegMode(c.from);
+        asked.clear();
+        QAction action;
+        action.setData(int(c.to));
+        manager->slotPosNegChanged(&action);
+        EXPECT_EQ(asked, c.expected);
+        EXPECT_EQ(options().getPosNegMode(), int(c.to));
+    }
+    CqvPreviewManager::setProfileAsker(nullptr);
+    options().setPosNegMode(EqvActionPosNeg_Positive);
 }
