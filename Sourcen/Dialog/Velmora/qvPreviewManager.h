@@ -223,6 +223,8 @@ private:
     void saveSettingsOfRun();
     bool runSaveDialog(const std::vector<CqvScanFrame*>& range, bool withExampleName);
     void nameFramesOfRun(const std::vector<CqvScanFrame*>& range, int mode);
+    // Mode 3: one scan of the front frame, or of each position's source, per feeder position.
+    bool startFeederRun(CqvScanFrame* first);
     void nameJobsOfImageFileRun();
     void showMissingFilesError(int mode);
     void leaveSourceChange();

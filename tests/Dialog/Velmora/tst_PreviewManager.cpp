@@ -7,7 +7,9 @@
 #include "Control/qvPrescan.h"
 #include "Dialog/Velmora/qvPreviewManager.h"
 #include "Dialog/Velmora/qvPrintLayoutAdapter.h"
+#include "Control/qvProcess.h"
 #include "Control/qvProcessManager.h"
+#include "Dialog/qvFileDialog.h"
 #include "Filters/qvFilterGamma.h"
 #include "Filters/qvFilterTonaquist.h"
 #include "Dialog/qvPreviewUI.h"
@@ -22,6 +24,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QAction>
 
@@ -973,4 +976,38 @@ TEST_F(PreviewManager, aFilmWithoutAValidInputProfileAsksForOneFromItsList)
     }
     CqvPreviewManager::setProfileAsker(nullptr);
     options().setPosNegMode(EqvActionPosNeg_Positive);
+}
+
+// ---- the feeder run ----
+
+TEST_F(PreviewManager, aFeederRunWithoutSourcesQueuesEachPageAsANewProcessOfTheFrontFrame)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    QTemporaryDir out;
+    CqvScanFrame* front = manager->getPreviewArea().getFrontFrame();
+    ASSERT_NE(front, nullptr);
+    front->setName(QStringLiteral("page"));
+    options().setBatchAmountLocked(true);
+    options().setBatchAmount(3);
+    options().setCurrentImageIndex(1);
+    CqvPreviewManager::setSaveDialogHook([&out](CqvFileDialog& dialog) {
+        QTimer::singleShot(0, &dialog, [&dialog, &out] {
+            dialog.selectFolder(out.path());
+            dialog.accept();
+        });
+    });
+    manager->slotProcess(manager->getPreviewUI()->getScanAction(CqvPreviewUI::kScanFeeder));
+    CqvPreviewManager::setSaveDialogHook(nullptr);
+    ASSERT_NE(manager->getProcessManager(), nullptr);
+    // Three pages of an open-ended magazine: three processes, the open ones at index 9998.
+    QList<int> indices;
+    for (CqvProcess* process : manager->getProcessManager()->getProcesses())
+        indices << static_cast<SqvProcessParameters*>(process->getParameters())->multiImageIndex;
+    EXPECT_EQ(indices, (QList<int> {1, 9998, 9998}));
+    EXPECT_EQ(options().getRunImageCount(), 3);
+    EXPECT_EQ(options().getCurrentImageIndex(), 1);
+    EXPECT_TRUE(manager->feederRunHasPages());
+    EXPECT_EQ(manager->getPreviewUI()->getProcessingState(), 2);
+    manager->getProcessManager()->slotRemoveAllProcesses();
+    options().setBatchAmountLocked(false);
 }
