@@ -134,6 +134,8 @@ public:
     // Converts a thumbnail-sized bitmap in place for display: the negative conversion in
     // negative mode, else the display gamma.
     void convertBitmapPosNeg(CqvBitmapBase* bitmap);
+    // Scanner mode after a transfer prescan: the preview becomes the current source's thumbnail.
+    void storeSourcePreview();
 
     // ---- jobs and preference files ----
     // Keeps the 20 newest preference files and the 20 newest previews.

@@ -12,7 +12,10 @@
 #include "Filters/qvFilterGamma.h"
 #include "Filters/qvFilterTonaquist.h"
 #include "Options/qvFilterOptions.h"
+#include "Dialog/Velmora/qvFrameListSource.h"
+#include "Dialog/Velmora/qvSourceInfo.h"
 #include "Render/qvRenderHistogram.h"
+#include "Render/qvScaleBitmapWithKernel.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
@@ -22,6 +25,9 @@
 #include <cmath>
 
 namespace {
+// The interpolation id of the Lanczos kernel with three lobes.
+constexpr int kPreviewScaleKernel = 4;
+
 CqvFilterOptions& options()
 {
     return CqvSingleton<CqvFilterOptions>::instance();
@@ -148,4 +154,30 @@ void CqvPreviewManager::convertBitmapPosNeg(CqvBitmapBase* bitmap)
         return;
     }
     applyGammaToBitmap(bitmap, options().getGamma(), 1.0);
+}
+
+void CqvPreviewManager::storeSourcePreview()
+{
+    const CqvSizeT<int> size = mPreviewArea.getInBitmapSize();
+    if (size.width <= 0 || size.height <= 0) return;
+    CqvGlobalFrameList& list = CqvSingleton<CqvGlobalFrameList>::instance();
+    const SqvFrameListSource* source = list.currentSource();
+    if (!source || !source->info) return;
+    std::unique_ptr<CqvBitmapBase> preview(mPreviewArea.getInBitmapBlock(CqvRect(0, 0, size.width, size.height), 0));
+    if (!preview) return;
+    CqvSizeT<int> target(225, 225);
+    if (source->info->bitmap) target = source->info->bitmap->getSize();
+    // A turned preview gets a turned thumbnail.
+    if ((size.width > size.height) != (target.width > target.height)) std::swap(target.width, target.height);
+    const bool negative = options().isNegativeMode();
+    std::unique_ptr<CqvBitmapBase> thumbnail(
+        negative ? preview->clone() : scaleBitmapWithKernel(preview.get(), target, true, false, kPreviewScaleKernel));
+    if (!thumbnail) return;
+    convertBitmapPosNeg(thumbnail.get());
+    if (!negative) {
+        std::unique_ptr<CqvBitmapBase> scaled(
+            scaleBitmapWithKernel(thumbnail.get(), target, true, false, kPreviewScaleKernel));
+        if (scaled) thumbnail = std::move(scaled);
+    }
+    list.setSourceBitmap(list.currentSourceKey(), thumbnail.release());
 }

@@ -7,6 +7,7 @@
 #include "Control/qvPrescan.h"
 #include "Dialog/Velmora/qvPreviewManager.h"
 #include "Dialog/Velmora/qvPrintLayoutAdapter.h"
+#include "Dialog/Velmora/qvSourceInfo.h"
 #include "Control/qvProcess.h"
 #include "Control/qvProcessManager.h"
 #include "Dialog/qvFileDialog.h"
@@ -1010,4 +1011,38 @@ TEST_F(PreviewManager, aFeederRunWithoutSourcesQueuesEachPageAsANewProcessOfTheF
     EXPECT_EQ(manager->getPreviewUI()->getProcessingState(), 2);
     manager->getProcessManager()->slotRemoveAllProcesses();
     options().setBatchAmountLocked(false);
+}
+
+TEST_F(PreviewManager, thePrescannedPreviewBecomesTheSourcesThumbnailInItsOrientation)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    QSignalSpy complete(&manager->getPreviewArea(), &CqvPreviewArea::signalPrescanComplete);
+    manager->slotStartPrescan();
+    ASSERT_TRUE(waitUntil([&] { return complete.count() == 1; }, 60000));
+    const CqvSizeT<int> preview = manager->getPreviewArea().getInBitmapSize();
+    // The flatbed's preview stands upright.
+    ASSERT_LT(preview.width, preview.height);
+    options().setPosNegMode(EqvActionPosNeg_Positive);
+    struct Case
+    {
+        const char* name;
+        int width;
+        int height;
+        CqvSizeT<int> expected;
+    };
+    // Without a thumbnail 225 x 225; a lying one of 300 x 200 is stood up.
+    const Case cases[] = {{"none", 0, 0, {225, 225}}, {"lying", 300, 200, {200, 300}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        frameList().clear(true);
+        CqvBitmapBase* old = nullptr;
+        if (c.width > 0)
+            old = NqvTestBitmaps::makeBitmap<NqvTestPixels::RGB16>(c.width, c.height, EqvColorMode_RGB).release();
+        frameList().addScanPositionSource(0, namedFrame(QStringLiteral("P0")), old, 0, false);
+        frameList().setCurrentSource(0, true);
+        manager->storeSourcePreview();
+        const SqvSourceInfo* info = frameList().sourceInfo(0);
+        ASSERT_TRUE(info && info->bitmap);
+        EXPECT_EQ(info->bitmap->getSize(), c.expected);
+    }
 }
