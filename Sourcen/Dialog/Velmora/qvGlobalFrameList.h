@@ -162,6 +162,9 @@ public:
     void clearCopyMarks();
     bool isCurrentSourceSet() const;
     bool processOnlySelected() const { return mProcessOnlySelected; }
+    // Set while a source is being opened and prescanned.
+    bool isBusy() const { return mBusy; }
+    void setBusy(bool busy) { mBusy = busy; }
     void setProcessOnlySelected(bool on) { mProcessOnlySelected = on; }
     bool sourceSwitchInProgress() const { return mSourceSwitchInProgress; }
     void setSourceSwitchInProgress(bool on) { mSourceSwitchInProgress = on; }
@@ -230,6 +233,7 @@ private:
     CqvJobMgrProxyModel* mProxyModel = nullptr;
     bool mInitialised = false;
     bool mProcessOnlySelected = false;
+    bool mBusy = false;
     bool mSourceSwitchInProgress = false;
     bool mPreviewReloadPending = false;
 };

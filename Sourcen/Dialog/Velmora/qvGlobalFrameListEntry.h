@@ -111,6 +111,8 @@ signals:
 
 public slots:
     void slotState(QString state);
+    // The end of the entry's scan: complete once saved, cancelled when it left the queue.
+    void setScanningFinished(bool saved) { setProgress(saved ? 100 : -1); }
     void slotSetName(QString name);
     void slotSetNrOfFiltersToProcess(int nrOfFilters);
 

@@ -358,7 +358,13 @@ void CqvPreviewManager::slotShowAndRaiseApplication()
 void CqvPreviewManager::slotJobMgrProcessingPaused()
 {
     if (mJobManagerPaused) {
-        if (!NqvSystem::isImageFileMode() && mProcessManager) {
+        if (NqvSystem::isImageFileMode()) {
+            if (mPreviewUI) mPreviewUI->setRunActionEnabled(false);
+            mFromJobManager = true;
+            startVarnelProcessing(2);
+            return;
+        }
+        if (mProcessManager) {
             mJobManagerPaused = false;
             mProcessManager->setPaused(false);
         }
@@ -375,6 +381,7 @@ void CqvPreviewManager::slotJobMgrProcessingStopped()
     mJobManagerPaused = false;
     if (NqvSystem::isImageFileMode()) {
         if (mPreviewUI) mPreviewUI->setRunActionEnabled(true);
+        slotProcessSameFileBatch();
         return;
     }
     if (options().getMultiImageScanner()) mFeederPageCounter = int(getScanPositions().size());

@@ -3,6 +3,7 @@
 #include "Control/qvProcessParameters.h"
 #include "Dialog/Velmora/qvPreviewArea.h"
 #include "Files/qvRenameScheme.h"
+#include "Image/qvArrayT.h"
 #include "Image/qvBitmapHead.h"
 #include "Image/qvRotatedRectD.h"
 #include "Scanner/qvScannerBase.h"
@@ -18,6 +19,7 @@
 class CqvBitmapBase;
 class CqvPrescan;
 class CqvPreviewUI;
+class CqvPrintLayoutAdapter;
 class CqvProcessManager;
 class CqvScanFrame;
 class CqvFileDialog;
@@ -105,10 +107,41 @@ public:
     void setInputFileFromSource();
     // The source becomes "scnr:Varnel" for the file-import plug-in's own name, else the file.
     void switchToSource(const QString& path);
+    // The preview window's choice of a source; `count` is the number of sources chosen.
+    void selectSource(int index, int count);
+    // The end of an opened file's prescan: the area takes the source's frames.
+    void previewImageReadyHDR();
+    // The window title: the program's name, the file and its place among the sources.
+    QString windowTitleText() const;
     std::vector<int> getScanPositions();
     QString getFileNameXML(bool migrate, bool withScanMode);
     static void readIntList(const CqvParameterSet& set, const char* key, std::vector<int>& list);
     static int getMaximumSupportedResolution(CqvParameterSet set);
+    // The first index at which the running sum reaches `threshold` of the total; 0 when none.
+    static int findRightAreaborder(const CqvArray& array, double threshold);
+
+    // ---- original and film ----
+    // The profile selection belongs to a later window: it is reached through a registered
+    // function that gets the list (true: the Kodachrome profiles) and returns the chosen
+    // profile's path, empty when none was chosen. Without one nothing changes.
+    using ProfileAsker = std::function<QString(bool kodachromeList)>;
+    static void setProfileAsker(ProfileAsker asker);
+    void checkInputProfile(int mode);
+
+    // ---- print layout ----
+    // The print layout's adapter, owned by the window; null while there is none.
+    void setPrintLayoutAdapter(CqvPrintLayoutAdapter* adapter) { mPrintLayoutAdapter = adapter; }
+    // Converts a thumbnail-sized bitmap in place for display: the negative conversion in
+    // negative mode, else the display gamma.
+    void convertBitmapPosNeg(CqvBitmapBase* bitmap);
+    // Scanner mode after a transfer prescan: the preview becomes the current source's thumbnail.
+    void storeSourcePreview();
+
+    // ---- jobs and preference files ----
+    // Keeps the 20 newest preference files and the 20 newest previews.
+    void pruneOldPreferenceFiles();
+    // Image-file mode at start-up: offers the newest saved job, then opens a single source.
+    void offerLastSavedJob();
     bool isScannerConnected();
 
     // ---- final scans ----
@@ -128,6 +161,14 @@ public:
     using SaveDialogHook = std::function<void(CqvFileDialog& dialog)>;
     static void setSaveDialogHook(SaveDialogHook hook);
 
+    // ---- image files ----
+    // Mode 1: the current source; mode 2: every source of the frame list.
+    bool sourceFilesExist(int mode);
+    void startVarnelProcessing(int mode);
+    // Ends the same-file batch's hold on the process manager; the window calls it when the
+    // user cancels all processing.
+    void disconnectBatchSignals();
+
 signals:
     void signalCalibrationPrescanOmitted();
     void signalEnableOverviewButtons(bool enable);
@@ -138,6 +179,8 @@ signals:
 
 public slots:
     void slotProcess(QAction* scanAction, bool fromJobManager = false);
+    void slotProcessVarnel(QAction* scanAction, bool fromJobManager = false);
+    void slotProcessSameFileBatch();
     void slotProcessingPaused();
     void slotStartPrescan();
     void slotStartPrescan100(bool wantToSkipExpOne = false);
@@ -157,6 +200,17 @@ public slots:
     void slotJobMgrProcessingPaused();
     void slotCreateProcessParams(size_t address);
     void slotDisplayScannerWarnings(QString message);
+    void slotCurrentSourceChangedGFL(int indexOfImageToLoad);
+    void slotOpen(int indexOfImageToLoad);
+    void slotAdjustWindowTitleGFL();
+    double computeColorBalance(CqvBitmapBase* imagePtr);
+    void slotPaginor();
+    void slotOriginalChanged(QAction* originalAction = nullptr);
+    void slotPosNegChanged(QAction* posNegAction);
+    void slotTriggerKodachrome();
+
+private slots:
+    void slotPrintLayoutScansReady();
 
 private:
     friend class CqvPreviewManagerTestAccess;
@@ -171,6 +225,13 @@ private:
     void saveSettingsOfRun();
     bool runSaveDialog(const std::vector<CqvScanFrame*>& range, bool withExampleName);
     void nameFramesOfRun(const std::vector<CqvScanFrame*>& range, int mode);
+    // Mode 3: one scan of the front frame, or of each position's source, per feeder position.
+    bool startFeederRun(CqvScanFrame* first);
+    void nameJobsOfImageFileRun();
+    void showMissingFilesError(int mode);
+    void leaveSourceChange();
+    void trackEntriesOfProcesses();
+    bool isRangeRunning() const;
     QWidget* messageParent() const;
 
     bool mRestart = false;
@@ -211,4 +272,7 @@ private:
     int mStartImageIndex = 1;
     QString mOutputFolder;
     std::shared_ptr<CqvRenameScheme> mRenameSettings;
+    // Set while a same-file batch holds its two connections to the process manager.
+    bool mSameFileBatchConnected = false;
+    CqvPrintLayoutAdapter* mPrintLayoutAdapter = nullptr;
 };

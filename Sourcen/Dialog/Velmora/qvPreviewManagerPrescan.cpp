@@ -349,7 +349,10 @@ void CqvPreviewManager::slotComputeRoughscan()
 void CqvPreviewManager::continueSourceQueue()
 {
     if (!mTransferRunning) return;
-    if (mTransferQueue.size() <= 1) {
+    if (NqvSystem::isImageFileMode()) {
+        // The opened file's prescan is through: the area takes the file's frames.
+        previewImageReadyHDR();
+    } else if (mTransferQueue.size() <= 1) {
         mTransferRunning = false;
     } else if (!NqvSystem::isImageFileMode() && options().getMultiImageScanner()) {
         prescanNextQueuedSource(false);

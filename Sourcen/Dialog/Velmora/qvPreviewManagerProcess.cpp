@@ -11,6 +11,7 @@
 #include "Control/qvTaskwardenServer.h"
 #include "Control/qvTcpSocket.h"
 #include "Dialog/Velmora/qvGlobalFrameList.h"
+#include "Dialog/Velmora/qvFrameListSource.h"
 #include "Dialog/Velmora/qvGlobalFrameListEntry.h"
 #include "Dialog/Velmora/qvSourceInfo.h"
 #include "Dialog/qvFileDialog.h"
@@ -322,7 +323,7 @@ void CqvPreviewManager::startProcessing(int mode)
         }
         o.setCurrentImageIndex(savedIndex);
     } else if (mode == 3) {
-        qvDebug("CqvPreviewManager::startProcessing: the feeder run is not available");
+        queued = startFeederRun(frames.empty() ? nullptr : frames.front());
     } else {
         if (mPreviewUI) mPreviewUI->setProcessingState(1);
         o.setRunImageCount(1);
@@ -514,4 +515,53 @@ void CqvPreviewManager::slotCreateProcessParams(size_t address)
     connect(this, &CqvPreviewManager::signalProcessParamsReady, &options(),
         &CqvFilterOptions::signalProcessParamsReady, Qt::UniqueConnection);
     emit signalProcessParamsReady(record, address);
+}
+
+bool CqvPreviewManager::startFeederRun(CqvScanFrame* first)
+{
+    CqvFilterOptions& o = options();
+    if (mPreviewUI) mPreviewUI->setProcessingState(2);
+    if (mProcessManager) mProcessManager->slotRemoveAllProcesses();
+    const std::vector<int> positions = getScanPositions();
+    if (positions.empty() || !first) {
+        if (mPreviewUI) mPreviewUI->setProcessingState(0);
+        if (mProcessManager) mProcessManager->slotRemoveAllProcesses();
+        return false;
+    }
+    o.setRunImageCount(int(positions.size()));
+    const int savedIndex = o.getCurrentImageIndex();
+    if (o.getAutoFrameADF())
+        qvDebug("CqvPreviewManager::startProcessing: no frame finding; every page is scanned with the frame's area");
+
+    CqvGlobalFrameList& list = globalFrameList();
+    const bool withSources = list.sourceCount() > 0;
+    // A first page other than the one the frame was prescanned from is scanned anew.
+    if (!withSources && positions.front() != savedIndex) first->dropScanBitmaps();
+    const bool renaming = mRenameSettings && mRenameSettings->mode() != 0;
+    bool queued = false;
+    for (size_t k = 0; k < positions.size(); ++k) {
+        const int position = positions[k];
+        // The open end is stored as the position before it.
+        const int imageIndex = position == 9999 ? 9998 : position;
+        if (withSources) {
+            const int sourceIndex = list.indexOfSourceKey(position - 1);
+            const CqvGlobalFrameListEntry* entry = list.entryAt(sourceIndex);
+            const SqvFrameListSource* source = list.sourceAt(sourceIndex);
+            CqvScanFrame* frame = source ? source->frameAt(0) : nullptr;
+            if (!entry || !entry->isWaiting() || !frame) continue;
+            o.setCurrentImageIndex(imageIndex);
+            if (isFrameWithinScanLimit(frame)) queued |= processScanFrame(frame, false, true);
+        } else {
+            o.setCurrentImageIndex(imageIndex);
+            if (renaming) first->setName(mRenameSettings->makeNameAndAdvance(first->getName()));
+            first->forceTonaquistExpansionDetection();
+            first->applyImageAutomaticsFromOptions();
+            // Each page is a process of its own: earlier pages are not replaced.
+            if (isFrameWithinScanLimit(first)) queued |= processScanFrame(first, false, false);
+            if (k == 0) first->dropScanBitmaps();
+        }
+        mFeederRunHasPages = true;
+    }
+    o.setCurrentImageIndex(savedIndex);
+    return queued;
 }

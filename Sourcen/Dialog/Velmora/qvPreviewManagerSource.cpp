@@ -5,6 +5,8 @@
 #include "Base/qvSystem.h"
 #include "Control/qvPrescan.h"
 #include "Control/qvProcessManager.h"
+#include "Dialog/Velmora/qvGlobalFrameList.h"
+#include "Dialog/Velmora/qvGlobalFrameListEntry.h"
 #include "Dialog/qvGuiHelpers.h"
 #include "Dialog/qvPreviewUI.h"
 #include "Masks/qvMaskList.h"
@@ -139,7 +141,9 @@ void CqvPreviewManager::setupImageFileDescription()
 void CqvPreviewManager::setInputFileFromSource()
 {
     const QFileInfo file(mSourcePath.mid(5));
-    options().setInputFilename(file.isFile() ? file.absoluteFilePath() : QString());
+    const bool exists = file.isFile();
+    options().setInputFilename(exists ? file.fileName() : QString());
+    options().setInputPath(exists ? file.absolutePath() : QString());
 }
 
 void CqvPreviewManager::switchToSource(const QString& path)
@@ -161,10 +165,19 @@ std::vector<int> CqvPreviewManager::getScanPositions()
     CqvFilterOptions& o = options();
     const int first = mScannerCaps.firstThumbnail;
     int last = mScannerCaps.lastThumbnail;
-    if (first == 1 && last == 1) last = o.getBatchAmountLocked() ? o.getNumberBatchScans() : mScannerCaps.batchLength;
+    const bool openEnded = first == 1 && last == 1;
+    if (openEnded) last = o.getBatchAmountLocked() ? o.getNumberBatchScans() : mScannerCaps.batchLength;
     if (mScannerId == 2953120) last = mImageCount;
+    const CqvGlobalFrameList& list = CqvSingleton<CqvGlobalFrameList>::instance();
     std::vector<int> positions;
-    for (int i = std::max(1, first); i <= last; ++i) positions.push_back(i);
+    for (int i = std::max(1, first); i <= last; ++i) {
+        if (list.processOnlySelected()) {
+            const CqvGlobalFrameListEntry* entry = list.entryAt(i);
+            if (!entry || !entry->isSelected()) continue;
+        }
+        // An open-ended magazine goes on to whatever position comes next.
+        positions.push_back(openEnded && i > first ? 9999 : i);
+    }
     return positions;
 }
 

@@ -6,17 +6,28 @@
 
 #include "Control/qvPrescan.h"
 #include "Dialog/Velmora/qvPreviewManager.h"
+#include "Dialog/Velmora/qvPrintLayoutAdapter.h"
+#include "Dialog/Velmora/qvSourceInfo.h"
+#include "Control/qvProcess.h"
+#include "Control/qvProcessManager.h"
+#include "Dialog/qvFileDialog.h"
+#include "Filters/qvFilterGamma.h"
+#include "Filters/qvFilterTonaquist.h"
 #include "Dialog/qvPreviewUI.h"
 #include "Image/qvBitmapMemory.h"
 #include "Image/qvMemoryManagerFile.h"
 #include "qvTestFreshProcess.h"
+#include "qvTestBitmaps.h"
 #include "qvTestLog.h"
+#include "qvTestPixels.h"
 #include "../qvMessageBoxCloser.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
 #include <QtTest/QSignalSpy>
+#include <QtWidgets/QAction>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -718,4 +729,320 @@ TEST_F(PreviewManager, buildingARecordLeavesNoControlBehind)
             << n;
     tasks.remove(before);
     tasks.remove(after);
+}
+
+// ---- feeder positions, colour balance, preference files and jobs ----
+
+TEST_F(PreviewManager, anOpenEndedMagazineListsItsFirstPositionThenOpenEnds)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    // The scripted scanner's first and last thumbnail are both 1: the run is open-ended.
+    options().setBatchAmountLocked(true);
+    options().setBatchAmount(3);
+    EXPECT_EQ(manager->getScanPositions(), (std::vector<int> {1, 9999, 9999}));
+    options().setBatchAmountLocked(false);
+}
+
+TEST(PreviewManagerColourBalance, theRightAreaBorderIsWhereTheRunningSumReachesTheThreshold)
+{
+    struct Case
+    {
+        std::vector<int> counts;
+        double threshold;
+        int expected;
+    };
+    const Case cases[] = {{{1, 1, 2}, 0.5, 1}, {{1, 2, 3, 4}, 0.9375, 3}, {{1, 2, 3, 4}, 0.3, 1}, {{}, 0.5, 0},
+        {{0, 5, 0}, 1.0, 1}};
+    for (const Case& c : cases) {
+        CqvArray array(c.counts.size());
+        for (size_t i = 0; i < c.counts.size(); ++i) array[i] = c.counts[i];
+        EXPECT_EQ(CqvPreviewManager::findRightAreaborder(array, c.threshold), c.expected) << c.threshold;
+    }
+}
+
+TEST_F(PreviewManager, theColourBalanceIsLimitedByTheVendorsBoundOnBothSides)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    // Grey 1000 inside, 60000 in the outer tenth that the value leaves out: B is 1000, 240 / B x 100 = 24.
+    auto bitmap = NqvTestBitmaps::makeBitmap<NqvTestPixels::RGB16>(50, 50, EqvColorMode_RGB);
+    for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < 50; ++x) {
+            const bool outer = x < 5 || x >= 45 || y < 5 || y >= 45;
+            for (int c = 0; c < 3; ++c) NqvTestBitmaps::pixel(*bitmap, x, y)[c] = outer ? 60000 : 1000;
+        }
+    const int saved = options().getVendorAndScannerID();
+    struct Case
+    {
+        int vendor;
+        double expected;
+    };
+    // 0x2D allows up to 100; the others' bounds are below 24.
+    const Case cases[] = {{0x2D, 24.0}, {0x1A, 24.0}, {0x40, 24.0}, {0x11, 20.0}};
+    for (const Case& c : cases) {
+        options().setVendorAndScannerID(c.vendor << 16 | 1);
+        CqvLogCapture log;
+        EXPECT_NEAR(manager->computeColorBalance(bitmap.get()), c.expected, 1e-9) << c.vendor;
+        EXPECT_TRUE(log.text().contains(QLatin1String("CqvPreviewManager::computeCB_Median: attention, non-8 "
+                                                      "bit-bitmap used!")));
+    }
+    options().setVendorAndScannerID(saved);
+}
+
+TEST_F(PreviewManager, pruningKeepsTheTwentyNewestPreferenceFilesAndLeavesLinksAlone)
+{
+    if (!inFreshProcess()) return;
+    const QString folder = stripFilePrefix(NqvSystem::getPrefsFolder());
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QTemporaryDir outside;
+    const QString target = QDir(outside.path()).filePath(QStringLiteral("kept.xml"));
+    {
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        // Older than every preference file: a link taken for its target would be pruned.
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addDays(-30), QFileDevice::FileModificationTime));
+    }
+    // Newer than anything the program wrote itself.
+    const QDateTime start = QDateTime::currentDateTime().addDays(1);
+    for (int i = 0; i < 25; ++i) {
+        QFile file(QDir(folder).filePath(QStringLiteral("PrefsT(%1).xml").arg(i, 2, 10, QLatin1Char('0'))));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<x/>");
+        file.flush();
+        // File i is i minutes newer than the start.
+        ASSERT_TRUE(file.setFileTime(start.addSecs(60 * i), QFileDevice::FileModificationTime));
+    }
+    const QString link = QDir(folder).filePath(QStringLiteral("PrefsLink.xml"));
+    ASSERT_TRUE(QFile::link(target, link));
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    manager->pruneOldPreferenceFiles();
+    QStringList left = QDir(folder).entryList({QStringLiteral("PrefsT(*")}, QDir::Files, QDir::Name);
+    ASSERT_EQ(left.size(), 20);
+    EXPECT_EQ(left.first(), QStringLiteral("PrefsT(05).xml"));
+    EXPECT_EQ(left.last(), QStringLiteral("PrefsT(24).xml"));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_TRUE(QFileInfo::exists(target));
+}
+
+TEST_F(PreviewManager, theLastSavedJobIsOfferedByItsNameShownAsText)
+{
+    if (!inFreshProcess()) return;
+    NqvSystem::setImageFileMode(true);
+    const QString folder = stripFilePrefix(NqvSystem::getJobsFolder());
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile job(QDir(folder).filePath(QStringLiteral("<b>x&y.xml")));
+    ASSERT_TRUE(job.open(QIODevice::WriteOnly));
+    job.close();
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    options().setAutoLoadLastJob(true);
+    CqvMessageBoxCloser closer;
+    manager->offerLastSavedJob();
+    ASSERT_EQ(closer.texts.size(), 1);
+    EXPECT_EQ(closer.texts.first(), QStringLiteral("Do you want to load last saved Job? (<b>&lt;b&gt;x&amp;y</b>)"));
+    options().setAutoLoadLastJob(false);
+}
+
+namespace {
+// A print layout with the frames it is given; it counts the calls to print.
+class CqvListedPrintLayout : public CqvPrintLayoutAdapter
+{
+public:
+    Frames frames;
+    int ready = 0;
+    Frames framesToPrint() override { return frames; }
+    void framesReady() override { ++ready; }
+};
+} // namespace
+
+TEST_F(PreviewManager, thePrintLayoutPrintsAtOnceWithoutFramesAndElseQueuesEachFrame)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    CqvListedPrintLayout layout;
+    manager->setPrintLayoutAdapter(&layout);
+    manager->slotPaginor();
+    EXPECT_EQ(layout.ready, 1);
+    EXPECT_EQ(manager->getProcessManager(), nullptr);
+
+    const CqvScanFrame* front = manager->getPreviewArea().getFrontFrame();
+    ASSERT_NE(front, nullptr);
+    layout.frames[3].reset(CqvScanFrame::createCopy(*front, false));
+    layout.frames[1].reset(CqvScanFrame::createCopy(*front, false));
+    manager->getProcessManager();
+    manager->slotPaginor();
+    EXPECT_EQ(layout.ready, 1);
+    ASSERT_NE(manager->getProcessManager(), nullptr);
+    EXPECT_EQ(manager->getProcessManager()->getProcesses().size(), 2);
+    EXPECT_EQ(options().getRunImageCount(), 2);
+    manager->getProcessManager()->slotRemoveAllProcesses();
+    manager->setPrintLayoutAdapter(nullptr);
+}
+
+TEST_F(PreviewManager, aThumbnailIsConvertedForDisplayByTheNegativeConversionOrTheDisplayGamma)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    const auto make = [] {
+        auto bitmap = NqvTestBitmaps::makeBitmap<NqvTestPixels::RGB16>(16, 16, EqvColorMode_RGB);
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                for (int c = 0; c < 3; ++c)
+                    NqvTestBitmaps::pixel(*bitmap, x, y)[c] = quint16(4000 + x * 2000 + y * 300 + c * 5000);
+        // A linear thumbnail: the display gamma changes it.
+        bitmap->setGamma(1.0f);
+        return bitmap;
+    };
+    const auto same = [](const CqvBitmapBase& a, const CqvBitmapBase& b) {
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                for (int c = 0; c < 3; ++c)
+                    if (NqvTestBitmaps::pixel(static_cast<const CqvBitmapT<NqvTestPixels::RGB16>&>(a), x, y)[c]
+                        != NqvTestBitmaps::pixel(static_cast<const CqvBitmapT<NqvTestPixels::RGB16>&>(b), x, y)[c])
+                        return false;
+        return true;
+    };
+    const EqvActionPosNeg saved = EqvActionPosNeg(options().getPosNegMode());
+    struct Case
+    {
+        EqvActionPosNeg mode;
+        std::function<void(CqvBitmapBase*)> direct;
+    };
+    const Case cases[] = {
+        {EqvActionPosNeg_Negative,
+            [](CqvBitmapBase* b) {
+                CqvParameterSet settings = b->getParameterSet();
+                settings.setValue("IsNeutralizeMode", true);
+                b->setParameterSet(settings);
+                applyTonaquistToBitmap(b);
+            }},
+        {EqvActionPosNeg_Positive, [](CqvBitmapBase* b) { applyGammaToBitmap(b, options().getGamma(), 1.0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.mode));
+        options().setPosNegMode(c.mode);
+        auto converted = make();
+        auto expected = make();
+        manager->convertBitmapPosNeg(converted.get());
+        c.direct(expected.get());
+        EXPECT_TRUE(same(*converted, *expected));
+        EXPECT_FALSE(same(*converted, *make()));
+    }
+    options().setPosNegMode(saved);
+}
+
+// ---- original and film ----
+
+TEST_F(PreviewManager, theActiveOriginalTypeChangesNothing)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    manager->slotStartPrescan();
+    ASSERT_NE(manager->getPrescan(), nullptr);
+    QAction same;
+    same.setData(manager->getScannerDescription().getOriginalScanMode());
+    const CqvPrescan* running = manager->getPrescan();
+    manager->getPreviewUI()->setOriginal(-1);
+    manager->slotOriginalChanged(&same);
+    // The running prescan goes on and the window is told nothing.
+    EXPECT_EQ(manager->getPrescan(), running);
+    EXPECT_EQ(manager->getPreviewUI()->getOriginal(), -1);
+    manager->slotCancelPrescan();
+}
+
+TEST_F(PreviewManager, aFilmWithoutAValidInputProfileAsksForOneFromItsList)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    QList<bool> asked;
+    CqvPreviewManager::setProfileAsker([&asked](bool kodachromeList) {
+        asked << kodachromeList;
+        return QString();
+    });
+    struct Case
+    {
+        EqvActionPosNeg from;
+        EqvActionPosNeg to;
+        QList<bool> expected;
+    };
+    // No input profile is set: Kodachrome asks with its list, positive with the other, negative
+    // checks none; the mode that is already set asks nothing.
+    const Case cases[] = {{EqvActionPosNeg_Positive, EqvActionPosNeg_Kodachrome, {true}},
+        {EqvActionPosNeg_Kodachrome, EqvActionPosNeg_Positive, {false}},
+        {EqvActionPosNeg_Positive, EqvActionPosNeg_Negative, {}},
+        {EqvActionPosNeg_Kodachrome, EqvActionPosNeg_Kodachrome, {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.to));
+        options().setPosNegMode(c.from);
+        asked.clear();
+        QAction action;
+        action.setData(int(c.to));
+        manager->slotPosNegChanged(&action);
+        EXPECT_EQ(asked, c.expected);
+        EXPECT_EQ(options().getPosNegMode(), int(c.to));
+    }
+    CqvPreviewManager::setProfileAsker(nullptr);
+    options().setPosNegMode(EqvActionPosNeg_Positive);
+}
+
+// ---- the feeder run ----
+
+TEST_F(PreviewManager, aFeederRunWithoutSourcesQueuesEachPageAsANewProcessOfTheFrontFrame)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    QTemporaryDir out;
+    CqvScanFrame* front = manager->getPreviewArea().getFrontFrame();
+    ASSERT_NE(front, nullptr);
+    front->setName(QStringLiteral("page"));
+    options().setBatchAmountLocked(true);
+    options().setBatchAmount(3);
+    options().setCurrentImageIndex(1);
+    CqvPreviewManager::setSaveDialogHook([&out](CqvFileDialog& dialog) {
+        QTimer::singleShot(0, &dialog, [&dialog, &out] {
+            dialog.selectFolder(out.path());
+            dialog.accept();
+        });
+    });
+    manager->slotProcess(manager->getPreviewUI()->getScanAction(CqvPreviewUI::kScanFeeder));
+    CqvPreviewManager::setSaveDialogHook(nullptr);
+    ASSERT_NE(manager->getProcessManager(), nullptr);
+    // Three pages of an open-ended magazine: three processes, the open ones at index 9998.
+    QList<int> indices;
+    for (CqvProcess* process : manager->getProcessManager()->getProcesses())
+        indices << static_cast<SqvProcessParameters*>(process->getParameters())->multiImageIndex;
+    EXPECT_EQ(indices, (QList<int> {1, 9998, 9998}));
+    EXPECT_EQ(options().getRunImageCount(), 3);
+    EXPECT_EQ(options().getCurrentImageIndex(), 1);
+    EXPECT_TRUE(manager->feederRunHasPages());
+    EXPECT_EQ(manager->getPreviewUI()->getProcessingState(), 2);
+    manager->getProcessManager()->slotRemoveAllProcesses();
+    options().setBatchAmountLocked(false);
+}
+
+TEST_F(PreviewManager, thePrescannedPreviewBecomesTheSourcesThumbnailInItsOrientation)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    QSignalSpy complete(&manager->getPreviewArea(), &CqvPreviewArea::signalPrescanComplete);
+    manager->slotStartPrescan();
+    ASSERT_TRUE(waitUntil([&] { return complete.count() == 1; }, 60000));
+    const CqvSizeT<int> preview = manager->getPreviewArea().getInBitmapSize();
+    // The flatbed's preview stands upright.
+    ASSERT_LT(preview.width, preview.height);
+    options().setPosNegMode(EqvActionPosNeg_Positive);
+    struct Case
+    {
+        const char* name;
+        int width;
+        int height;
+        CqvSizeT<int> expected;
+    };
+    // Without a thumbnail 225 x 225; a lying one of 300 x 200 is stood up.
+    const Case cases[] = {{"none", 0, 0, {225, 225}}, {"lying", 300, 200, {200, 300}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        frameList().clear(true);
+        CqvBitmapBase* old = nullptr;
+        if (c.width > 0)
+            old = NqvTestBitmaps::makeBitmap<NqvTestPixels::RGB16>(c.width, c.height, EqvColorMode_RGB).release();
+        frameList().addScanPositionSource(0, namedFrame(QStringLiteral("P0")), old, 0, false);
+        frameList().setCurrentSource(0, true);
+        manager->storeSourcePreview();
+        const SqvSourceInfo* info = frameList().sourceInfo(0);
+        ASSERT_TRUE(info && info->bitmap);
+        EXPECT_EQ(info->bitmap->getSize(), c.expected);
+    }
 }

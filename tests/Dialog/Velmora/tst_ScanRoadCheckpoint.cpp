@@ -650,3 +650,287 @@ TEST_F(ScanRoadCheckpoint, CheckpointBNegativeConvertedSharpenedHalvedAndTurnedT
     EXPECT_TRUE(result.at(0).at(0).toBool()) << result.at(0).at(2).toString().toStdString() << " "
                                               << result.at(0).at(3).toString().toStdString();
 }
+
+// ---- image files: processing file by file ----
+
+namespace {
+// Three TIFF sources a, b and c of different sizes in the frame list, a with two jobs; the
+// manager opened on a. A job scanned from the wrong file comes out at the wrong size.
+class ImageFileRun : public ScanRoadCheckpoint
+{
+protected:
+    struct SqvSource
+    {
+        const char* name;
+        int width;
+        int height;
+    };
+    static constexpr SqvSource kSources[] = {{"a", 120, 90}, {"b", 150, 60}, {"c", 90, 90}};
+
+    void build()
+    {
+        ASSERT_TRUE(mOut.isValid());
+        for (const SqvSource& s : kSources)
+            mPaths << writeSource(mDir.filePath(QString::fromLatin1(s.name) + QStringLiteral(".tif")), s.width,
+                s.height, [](int x, int y) {
+                    RGB16 p;
+                    for (int c = 0; c < 3; ++c) p[c] = quint16((x * 300 + y * 200 + c * 9000) % 65536);
+                    return p;
+                });
+        ASSERT_NO_FATAL_FAILURE(openImageFile(mPaths.at(0)));
+        // a's jobs are the frames of the preview area, which the run copies into the list.
+        CqvPreviewArea& area = mManager->getPreviewArea();
+        CqvScanFrame* first = area.getFrontFrame();
+        ASSERT_NE(first, nullptr);
+        CqvScanFrame* a1 = CqvScanFrame::createCopy(*first, false);
+        CqvScanFrame* a2 = CqvScanFrame::createCopy(*first, false);
+        area.deleteAllFrames();
+        while (frameList().entryCount() > 0) frameList().removeEntry(0, true);
+        area.addScanFrame(a1, true);
+        area.addScanFrame(a2, true);
+        area.connectFrontFrame(false);
+        area.slotUpdateGlobalFrameList();
+        for (int i = 1; i < 3; ++i) {
+            QString error;
+            frameList().addImageFileSource(mPaths.at(i), QString(), &error);
+            ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+        }
+        ASSERT_EQ(frameList().entryCount(), 4);
+        const QStringList names = {QStringLiteral("a1"), QStringLiteral("a2"), QStringLiteral("b"), QStringLiteral("c")};
+        const int sourceOfEntry[] = {0, 0, 1, 2};
+        for (int i = 0; i < 4; ++i) {
+            ASSERT_EQ(frameList().sourcePathOfEntry(i), mPaths.at(sourceOfEntry[i]));
+            CqvScanFrame* frame = i < 2 ? area.getScanFrame(i) : frameList().scanFrameOfEntry(i);
+            ASSERT_NE(frame->getControl(), nullptr);
+            frame->getControl()->setProcessListAndFilters(CqvProcessList(), CqvFilterSettingsList());
+            const SqvSource& s = kSources[sourceOfEntry[i]];
+            frame->setAreaInches(CqvRotatedRectD(0.0, 0.0, s.width / 300.0, s.height / 300.0, 0.0));
+            frame->setOutResDPI(300.0, false);
+            frame->setImageFormat(CFH_TIFF);
+            frame->setName(names.at(i));
+        }
+        options().setIsValidFileName(true);
+        CqvPreviewManager::setSaveDialogHook([this](CqvFileDialog& dialog) {
+            ++mDialogs;
+            const QString out = mOut.path();
+            QTimer::singleShot(0, &dialog, [&dialog, out] {
+                dialog.selectFolder(out);
+                dialog.accept();
+            });
+        });
+    }
+    void TearDown() override
+    {
+        CqvPreviewManager::setSaveDialogHook(nullptr);
+        ScanRoadCheckpoint::TearDown();
+    }
+    QString out(const char* name) const { return QDir(mOut.path()).filePath(QString::fromLatin1(name) + ".tif"); }
+    bool allSaved() const
+    {
+        if (!mManager->getProcessManager()) return false;
+        for (CqvProcess* process : mManager->getProcessManager()->getProcesses())
+            if (!process->isSavingDone()) return false;
+        return true;
+    }
+    QAction* runAll() const { return mManager->getPreviewUI()->getScanAction(CqvPreviewUI::kScanAll); }
+
+    QTemporaryDir mOut;
+    QStringList mPaths;
+    int mDialogs = 0;
+};
+constexpr ImageFileRun::SqvSource ImageFileRun::kSources[];
+} // namespace
+
+TEST_F(ImageFileRun, aBatchScansFileByFileEachJobFromItsOwnFile)
+{
+    if (!inFreshProcess()) return;
+    ASSERT_NO_FATAL_FAILURE(build());
+    CqvPreviewManager& manager = *mManager;
+    CqvLogCapture log;
+    manager.slotProcessVarnel(runAll());
+    EXPECT_EQ(mDialogs, 1);
+    ASSERT_NE(manager.getProcessManager(), nullptr);
+    // The first pass holds a's two jobs, made while a is the source.
+    EXPECT_EQ(manager.getProcessManager()->getProcesses().size(), 2);
+    EXPECT_EQ(manager.getSourcePath(), QStringLiteral("file:") + mPaths.at(0));
+    EXPECT_EQ(manager.getPreviewUI()->getProcessingState(), 2);
+    EXPECT_EQ(options().getRunImageCount(), 4);
+    const char* names[] = {"a1", "a2", "b", "c"};
+    const bool done = waitUntil([&] {
+        for (const char* name : names)
+            if (!QFileInfo::exists(out(name))) return false;
+        return manager.getPreviewUI()->getProcessingState() == 0 && allSaved();
+    }, 50000);
+    if (!done) {
+        for (const char* name : names) ADD_FAILURE() << name << QFileInfo::exists(out(name));
+        for (int i = 0; i < 4; ++i) ADD_FAILURE() << "state " << frameList().entryAt(i)->getState();
+        ADD_FAILURE() << "processing " << manager.getPreviewUI()->getProcessingState() << " saved " << allSaved()
+                      << " processes " << manager.getProcessManager()->getProcesses().size();
+        ADD_FAILURE() << log.lines().join('\n').toStdString();
+    }
+    ASSERT_TRUE(done);
+    const char* sizes[] = {"Image Width: 120 Image Length: 90", "Image Width: 120 Image Length: 90",
+        "Image Width: 150 Image Length: 60", "Image Width: 90 Image Length: 90"};
+    for (int i = 0; i < 4; ++i) {
+        const QString info = tiffInfo(out(names[i]));
+        EXPECT_TRUE(info.contains(QLatin1String(sizes[i]))) << names[i] << ": " << info.toStdString();
+    }
+    // Back on the list's current source, ready for the next run.
+    EXPECT_EQ(manager.getSourcePath(), QStringLiteral("file:") + mPaths.at(0));
+    EXPECT_TRUE(manager.getPreviewUI()->isRunActionEnabled());
+    EXPECT_FALSE(frameList().processOnlySelected());
+}
+
+TEST_F(ImageFileRun, aStopEndsTheBatchAtTheNextRange)
+{
+    if (!inFreshProcess()) return;
+    ASSERT_NO_FATAL_FAILURE(build());
+    CqvPreviewManager& manager = *mManager;
+    manager.slotProcessVarnel(runAll(), true);
+    manager.slotJobMgrProcessingStopped();
+    EXPECT_EQ(manager.getPreviewUI()->getProcessingState(), 0);
+    ASSERT_TRUE(waitUntil([&] { return QFileInfo::exists(out("a1")) && QFileInfo::exists(out("a2")) && allSaved(); },
+        50000));
+    // Only a's pass ran; its end queued nothing more.
+    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(manager.getProcessManager()->getProcesses().size(), 2);
+    EXPECT_FALSE(QFileInfo::exists(out("b")));
+    EXPECT_TRUE(frameList().entryAt(2)->isWaiting());
+}
+
+TEST_F(ImageFileRun, missingFilesShowTheirErrorAndQueueNothing)
+{
+    if (!inFreshProcess()) return;
+    ASSERT_NO_FATAL_FAILURE(build());
+    CqvPreviewManager& manager = *mManager;
+    const QString blanks(41, QLatin1Char(' '));
+    // The feeder mode does not exist for image files.
+    {
+        CqvMessageBoxCloser closer;
+        QAction feeder;
+        feeder.setData(3);
+        manager.slotProcessVarnel(&feeder);
+        EXPECT_TRUE(closer.texts.isEmpty());
+        EXPECT_EQ(mDialogs, 0);
+    }
+    ASSERT_TRUE(QFile::remove(mPaths.at(1)));
+    {
+        CqvMessageBoxCloser closer;
+        manager.slotProcessVarnel(runAll());
+        ASSERT_EQ(closer.texts.size(), 1);
+        EXPECT_EQ(closer.texts.first(), QStringLiteral("Velmora can not find all your files!") + blanks);
+    }
+    ASSERT_TRUE(QFile::remove(mPaths.at(0)));
+    {
+        CqvMessageBoxCloser closer;
+        manager.slotProcessVarnel(manager.getPreviewUI()->getScanAction(CqvPreviewUI::kScanActive));
+        ASSERT_EQ(closer.texts.size(), 1);
+        EXPECT_EQ(closer.texts.first(), QStringLiteral("Velmora can not find the file!") + blanks);
+    }
+    EXPECT_EQ(mDialogs, 0);
+    EXPECT_EQ(manager.getProcessManager(), nullptr);
+    EXPECT_EQ(manager.getPreviewUI()->getProcessingState(), 0);
+}
+
+TEST_F(ImageFileRun, aPausedBatchResumesWithoutTheDialogAndScansTheRest)
+{
+    if (!inFreshProcess()) return;
+    ASSERT_NO_FATAL_FAILURE(build());
+    CqvPreviewManager& manager = *mManager;
+    manager.slotProcessVarnel(runAll(), true);
+    manager.slotJobMgrProcessingPaused();
+    EXPECT_TRUE(manager.getPreviewUI()->isRunActionEnabled());
+    // The job that had started ends; nothing of b or c is queued while the run is paused.
+    ASSERT_TRUE(waitUntil([&] { return QFileInfo::exists(out("a1")); }, 50000));
+    for (int i = 0; i < 50; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(manager.getProcessManager()->getProcesses().size(), 2);
+    EXPECT_FALSE(QFileInfo::exists(out("b")));
+
+    manager.slotJobMgrProcessingPaused();
+    EXPECT_FALSE(manager.getPreviewUI()->isRunActionEnabled());
+    const char* names[] = {"a1", "a2", "b", "c"};
+    ASSERT_TRUE(waitUntil([&] {
+        for (const char* name : names)
+            if (!QFileInfo::exists(out(name))) return false;
+        return manager.getPreviewUI()->getProcessingState() == 0 && allSaved();
+    }, 50000));
+    EXPECT_EQ(mDialogs, 1);
+    EXPECT_TRUE(tiffInfo(out("c")).contains(QLatin1String("Image Width: 90 Image Length: 90")));
+}
+
+// ---- image files: changing the current source ----
+
+namespace {
+// Sources a, b and c in the frame list, a opened and prescanned.
+class ImageFileSources : public ScanRoadCheckpoint
+{
+protected:
+    void build()
+    {
+        for (const char* name : {"a", "b", "c"})
+            mPaths << writeSource(mDir.filePath(QString::fromLatin1(name) + QStringLiteral(".tif")), 120, 90,
+                [](int x, int y) {
+                    RGB16 p;
+                    for (int c = 0; c < 3; ++c) p[c] = quint16((x * 400 + y * 300 + c * 7000) % 65536);
+                    return p;
+                });
+        ASSERT_NO_FATAL_FAILURE(openImageFile(mPaths.at(0)));
+        for (int i = 1; i < 3; ++i) {
+            QString error;
+            frameList().addImageFileSource(mPaths.at(i), QString(), &error);
+            ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+        }
+        ASSERT_EQ(frameList().sourceCount(), 3);
+    }
+    QStringList mPaths;
+};
+} // namespace
+
+TEST_F(ImageFileSources, aChosenSourceIsOpenedPrescannedAndGivesTheAreaItsFrames)
+{
+    if (!inFreshProcess()) return;
+    ASSERT_NO_FATAL_FAILURE(build());
+    CqvPreviewManager& manager = *mManager;
+    const int entriesBefore = frameList().entryCount();
+    manager.slotCurrentSourceChangedGFL(1);
+    EXPECT_EQ(manager.getSourcePath(), QStringLiteral("file:") + mPaths.at(1));
+    EXPECT_EQ(options().getInputFilename(), QStringLiteral("b.tif"));
+    EXPECT_EQ(options().getInputPath(), QFileInfo(mPaths.at(1)).absolutePath());
+    EXPECT_EQ(frameList().currentSourceIndex(), 1);
+    EXPECT_TRUE(manager.isTransferRunning());
+    EXPECT_TRUE(frameList().isBusy());
+    // Opening a file makes no job of the area's default frame.
+    EXPECT_EQ(frameList().entryCount(), entriesBefore);
+
+    ASSERT_TRUE(prescan(manager));
+    EXPECT_FALSE(manager.isTransferRunning());
+    EXPECT_FALSE(frameList().isBusy());
+    EXPECT_TRUE(manager.windowTitleText().endsWith(QLatin1String(" - b.tif (2/3)")))
+        << manager.windowTitleText().toStdString();
+    // The area shows b's jobs: its frames are copies of them.
+    const QList<CqvScanFrame*>& jobs = frameList().currentSourceFrames();
+    ASSERT_EQ(size_t(jobs.size()), manager.getPreviewArea().getScanFrameCount());
+    for (int i = 0; i < jobs.size(); ++i) {
+        EXPECT_NE(manager.getPreviewArea().getScanFrame(i), jobs.at(i));
+        EXPECT_EQ(manager.getPreviewArea().getScanFrame(i)->getName(), jobs.at(i)->getName());
+    }
+}
+
+TEST_F(ImageFileSources, theOpenFileAgainOrAChoiceOfSeveralChangesNothing)
+{
+    if (!inFreshProcess()) return;
+    ASSERT_NO_FATAL_FAILURE(build());
+    CqvPreviewManager& manager = *mManager;
+    {
+        CqvLogCapture log;
+        manager.slotCurrentSourceChangedGFL(0);
+        EXPECT_TRUE(log.text().contains(QLatin1String("File is already open."))) << log.text().toStdString();
+        EXPECT_EQ(manager.getSourcePath(), QStringLiteral("file:") + mPaths.at(0));
+        EXPECT_FALSE(manager.isTransferRunning());
+        EXPECT_FALSE(frameList().isBusy());
+        EXPECT_EQ(manager.getPreviewUI()->getProcessingState(), 0);
+    }
+    // A choice of several sources waits for the window's confirmation.
+    manager.selectSource(1, 2);
+    EXPECT_EQ(manager.getSourcePath(), QStringLiteral("file:") + mPaths.at(0));
+}

@@ -1,0 +1,152 @@
+#include "Dialog/Velmora/qvPreviewManager.h"
+
+#include "Base/qvLogFile.h"
+#include "Base/qvSystem.h"
+#include "Dialog/Velmora/qvGlobalFrameList.h"
+#include "Dialog/Velmora/qvSourceInfo.h"
+#include "Dialog/qvPreviewUI.h"
+#include "Scan/qvScanFrame.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QFileInfo>
+#include <QtGui/QGuiApplication>
+#include <QtWidgets/QWidget>
+
+// Changing the current source of the frame list: in image-file mode the file is opened as the
+// scanner's source and prescanned by the caller; the end of that prescan gives the area the
+// frames stored for the file.
+
+namespace {
+CqvGlobalFrameList& globalFrameList()
+{
+    return CqvSingleton<CqvGlobalFrameList>::instance();
+}
+} // namespace
+
+void CqvPreviewManager::leaveSourceChange()
+{
+    CqvGlobalFrameList& list = globalFrameList();
+    mTransferRunning = false;
+    list.setBusy(false);
+    if (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+}
+
+void CqvPreviewManager::slotCurrentSourceChangedGFL(int indexOfImageToLoad)
+{
+    qvDebug(QStringLiteral("CqvPreviewManager::slotCurrentSourceChangedGFL %1 start").arg(indexOfImageToLoad));
+    CqvGlobalFrameList& list = globalFrameList();
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    mTransferRunning = true;
+    list.setBusy(true);
+    if (mPreviewUI) mPreviewUI->setProcessingState(1);
+
+    if (NqvSystem::isImageFileMode()) {
+        const SqvSourceInfo* info = list.sourceInfo(indexOfImageToLoad);
+        if (!info || QStringLiteral("file:") + info->path == mSourcePath) {
+            qvDebug("File is already open.");
+            leaveSourceChange();
+            if (mPreviewUI) mPreviewUI->setProcessingState(0);
+        } else {
+            slotOpen(indexOfImageToLoad);
+        }
+    } else if (indexOfImageToLoad < 0) {
+        continueSourceQueue();
+        mPreviewArea.resetToDefaultScanFrames();
+    } else {
+        if (indexOfImageToLoad != list.currentSourceIndex() && list.currentSourceIndex() >= 0) {
+            mPreviewArea.slotUpdateGlobalFrameList();
+            slotSavePreviewAreaPrefs();
+        }
+        list.setCurrentSource(indexOfImageToLoad, true);
+        // The list's frames of the new source replace the area's: nothing is copied back.
+        list.setSourceSwitchInProgress(true);
+        mPreviewArea.deleteAllFrames();
+        list.setSourceSwitchInProgress(false);
+        if (const SqvSourceInfo* info = list.sourceInfo(indexOfImageToLoad))
+            mCurrentImageIndex = info->key + 1;
+        qvDebug("CqvPreviewManager::slotCurrentSourceChangedGFL: no overview to update");
+        if (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+    }
+    qvDebug("CqvPreviewManager::slotCurrentSourceChangedGFL end");
+}
+
+void CqvPreviewManager::selectSource(int index, int count)
+{
+    if (count <= 1) {
+        slotCurrentSourceChangedGFL(index);
+        return;
+    }
+    qvDebug("CqvPreviewManager::selectSource: no window to confirm a change of several sources");
+}
+
+void CqvPreviewManager::slotOpen(int indexOfImageToLoad)
+{
+    CqvGlobalFrameList& list = globalFrameList();
+    const SqvSourceInfo* info = list.sourceInfo(indexOfImageToLoad);
+    if (!info) return;
+    // The frames the user set for the old file stay with it.
+    mPreviewArea.slotUpdateGlobalFrameList();
+    slotSavePreviewAreaPrefs();
+    list.setCurrentSource(indexOfImageToLoad, true);
+    // The window shows the new preview once the prescan has read it; no events are served
+    // here, so a queued source change or prescan end cannot run inside the half-done open.
+    if (mPreviewUI && mPreviewUI->getMainWidget()) mPreviewUI->getMainWidget()->update();
+
+    const QString previousSource = mSourcePath;
+    mSourcePath = QStringLiteral("file:") + info->path;
+    setInputFileFromSource();
+    // The area's default frames of the new file are not jobs of it: previewImageReadyHDR
+    // gives the area the file's own frames.
+    list.setSourceSwitchInProgress(true);
+    const bool opened = originalChanged(9);
+    list.setSourceSwitchInProgress(false);
+    if (opened) {
+        if (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+        return;
+    }
+    mSourcePath = previousSource;
+    setInputFileFromSource();
+}
+
+void CqvPreviewManager::previewImageReadyHDR()
+{
+    CqvGlobalFrameList& list = globalFrameList();
+    const QList<CqvScanFrame*> frames = list.currentSourceFrames();
+    if (!frames.isEmpty()) {
+        list.setSourceSwitchInProgress(true);
+        mPreviewArea.deleteAllFrames();
+        for (const CqvScanFrame* frame : frames)
+            if (frame) mPreviewArea.addScanFrame(CqvScanFrame::createCopy(*frame, false), true);
+        list.setSourceSwitchInProgress(false);
+        mPreviewArea.connectFrontFrame(false);
+    } else {
+        // A file without stored frames: the area's default frame becomes its first job.
+        mPreviewArea.slotUpdateGlobalFrameList();
+        for (size_t i = 0; i < mPreviewArea.getScanFrameCount(); ++i)
+            if (const CqvScanFrame* frame = mPreviewArea.getScanFrame(int(i)))
+                list.addScanFrame(CqvScanFrame::createCopy(*frame, false), list.defaultThumbnail(),
+                    list.currentSourceIndex(), false);
+    }
+    if (CqvScanFrame* front = mPreviewArea.getFrontFrame(); front && front->getAutoFrameADF())
+        qvDebug("CqvPreviewManager::previewImageReadyHDR: no frame finding; the frame keeps its area");
+    if (mPreviewUI) mPreviewUI->slotScanFrameChanged(mPreviewArea.getFrontFrame());
+    slotAdjustWindowTitleGFL();
+    leaveSourceChange();
+}
+
+QString CqvPreviewManager::windowTitleText() const
+{
+    const CqvGlobalFrameList& list = globalFrameList();
+    QString title = QCoreApplication::applicationName();
+    if (list.sourceCount() > 0) {
+        title += QStringLiteral(" - ");
+        if (NqvSystem::isImageFileMode()) title += QFileInfo(mSourcePath.mid(5)).fileName();
+        title += QStringLiteral(" (%1/%2)").arg(list.currentSourceIndex() + 1).arg(list.sourceCount());
+    }
+    return title;
+}
+
+void CqvPreviewManager::slotAdjustWindowTitleGFL()
+{
+    if (QWidget* widget = mPreviewUI ? mPreviewUI->getMainWidget() : nullptr) widget->setWindowTitle(windowTitleText());
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+class CqvScanFrame;
+
+// What the preview manager needs of the print layout: the frames placed on the page, by their
+// place, and the call that prints once their scans are there (or at once from the previews).
+class CqvPrintLayoutAdapter
+{
+public:
+    using Frames = std::map<int, std::shared_ptr<CqvScanFrame>>;
+
+    virtual ~CqvPrintLayoutAdapter() = default;
+    virtual Frames framesToPrint() = 0;
+    virtual void framesReady() = 0;
+};
