@@ -26,6 +26,8 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
+#include <QtGui/QImage>
+#include <QtGui/QPixmap>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QAction>
 
@@ -925,6 +927,36 @@ TEST_F(PreviewManager, aThumbnailIsConvertedForDisplayByTheNegativeConversionOrT
         EXPECT_FALSE(same(*converted, *make()));
     }
     options().setPosNegMode(saved);
+}
+
+TEST_F(PreviewManager, anOverviewPixmapIsConvertedLikeABitmapAndANullPixmapStaysAsItIs)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    QImage image(12, 8, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, qRgb(20 + x * 15, 30 + y * 20, 200 - x * 10));
+    const QPixmap original = QPixmap::fromImage(image);
+    const EqvActionPosNeg saved = EqvActionPosNeg(options().getPosNegMode());
+    for (const EqvActionPosNeg mode : {EqvActionPosNeg_Negative, EqvActionPosNeg_Positive}) {
+        SCOPED_TRACE(int(mode));
+        options().setPosNegMode(mode);
+        QPixmap converted = original;
+        manager->convertPixmapPosNeg(&converted);
+        std::unique_ptr<CqvBitmapBase> direct(createBitmapFromQPixmap(original));
+        ASSERT_NE(direct, nullptr);
+        manager->convertBitmapPosNeg(direct.get());
+        ASSERT_EQ(converted.size(), original.size());
+        EXPECT_EQ(converted.toImage().convertToFormat(QImage::Format_RGB32),
+            direct->toQPixmap().toImage().convertToFormat(QImage::Format_RGB32));
+        if (mode == EqvActionPosNeg_Negative)
+            EXPECT_NE(converted.toImage().convertToFormat(QImage::Format_RGB32), image);
+    }
+    options().setPosNegMode(saved);
+
+    QPixmap empty;
+    manager->convertPixmapPosNeg(&empty);
+    EXPECT_TRUE(empty.isNull());
+    manager->convertPixmapPosNeg(nullptr);
 }
 
 // ---- original and film ----
