@@ -211,6 +211,9 @@ public slots:
     void slotOriginalChanged(QAction* originalAction = nullptr);
     void slotPosNegChanged(QAction* posNegAction);
     void slotTriggerKodachrome();
+    // Multiple exposure of the front frame on or off; switched on, a missing Deepstack preview
+    // is offered as a new prescan.
+    void slotSwitchDeepstack(QAction* deepstackAction);
 
 private slots:
     void slotPrintLayoutScansReady();

@@ -961,6 +961,44 @@ TEST_F(PreviewManager, anOverviewPixmapIsConvertedLikeABitmapAndANullPixmapStays
 
 // ---- original and film ----
 
+TEST_F(PreviewManager, deepstackTogglesTheFrontFrameAndOffersAPrescanOnlyWhenSwitchedOn)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    CqvScanFrame* front = manager->getPreviewArea().getFrontFrame();
+    ASSERT_NE(front, nullptr);
+    ASSERT_FALSE(front->isDeepstack());
+    const QString name = front->getName();
+    const CqvRotatedRectD area = front->getAreaInches();
+    QAction action;
+
+    // No action: nothing changes and nothing is asked.
+    {
+        CqvMessageBoxCloser closer;
+        manager->slotSwitchDeepstack(nullptr);
+        EXPECT_FALSE(front->isDeepstack());
+        EXPECT_TRUE(closer.texts.isEmpty());
+    }
+    // On: the frame takes the flag and keeps its other settings; without a Deepstack preview
+    // a new prescan is offered, and "No" starts none.
+    {
+        CqvMessageBoxCloser closer;
+        manager->slotSwitchDeepstack(&action);
+        EXPECT_TRUE(front->isDeepstack());
+        EXPECT_EQ(front->getName(), name);
+        EXPECT_EQ(front->getAreaInches(), area);
+        ASSERT_EQ(closer.texts.size(), 1);
+        EXPECT_TRUE(closer.texts.first().startsWith(QStringLiteral("Deepstack preview is requested")));
+        EXPECT_EQ(manager->getPrescan(), nullptr);
+    }
+    // Off again: nothing is asked.
+    {
+        CqvMessageBoxCloser closer;
+        manager->slotSwitchDeepstack(&action);
+        EXPECT_FALSE(front->isDeepstack());
+        EXPECT_TRUE(closer.texts.isEmpty());
+    }
+}
+
 TEST_F(PreviewManager, theActiveOriginalTypeChangesNothing)
 {
     std::unique_ptr<CqvPreviewManager> manager = makeManager();
