@@ -95,10 +95,14 @@ void CqvPreviewManager::slotSwitchDeepstack(QAction* deepstackAction)
     CqvScanFrame* front = mPreviewArea.getFrontFrame();
     if (!front) return;
     const bool on = !front->isDeepstack();
-    // The frame takes the flag through its stored settings, as when it is loaded.
+    // The frame takes the flag through its stored settings, as when it is loaded. Loading
+    // replaces an output folder that cannot be entered now (a drive not mounted): the switch
+    // must not change where the user's scans go, so the folder is put back.
+    const QString directory = front->getDirectory();
     CqvParameterSet settings = front->getParameter();
     settings.setValue("Deepstack", on);
     front->setParameter(settings);
+    front->setDirectory(directory);
     deepstackAction->setIcon(QIcon(on ? QStringLiteral(":/QV8_items/Buttons/deepstack_active.svg")
                                       : QStringLiteral(":/QV8_items/Buttons/deepstack.svg")));
     qvDebug("CqvPreviewManager::slotSwitchDeepstack: no multi-image flag for the list's entry and no Deepstack state "

@@ -969,6 +969,9 @@ TEST_F(PreviewManager, deepstackTogglesTheFrontFrameAndOffersAPrescanOnlyWhenSwi
     ASSERT_FALSE(front->isDeepstack());
     const QString name = front->getName();
     const CqvRotatedRectD area = front->getAreaInches();
+    // An output folder that cannot be entered now (an unmounted drive) stays the frame's.
+    const QString unreachable = QStringLiteral("/nonexistent-volume/scans");
+    front->setDirectory(unreachable);
     QAction action;
 
     // No action: nothing changes and nothing is asked.
@@ -986,6 +989,7 @@ TEST_F(PreviewManager, deepstackTogglesTheFrontFrameAndOffersAPrescanOnlyWhenSwi
         EXPECT_TRUE(front->isDeepstack());
         EXPECT_EQ(front->getName(), name);
         EXPECT_EQ(front->getAreaInches(), area);
+        EXPECT_EQ(front->getDirectory(), unreachable);
         ASSERT_EQ(closer.texts.size(), 1);
         EXPECT_TRUE(closer.texts.first().startsWith(QStringLiteral("Deepstack preview is requested")));
         EXPECT_EQ(manager->getPrescan(), nullptr);
