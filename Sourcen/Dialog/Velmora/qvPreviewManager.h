@@ -24,6 +24,7 @@ class CqvProcessManager;
 class CqvScanFrame;
 class CqvFileDialog;
 class QAction;
+class QPixmap;
 class QSplashScreen;
 
 // The controller of the scanning window: it owns the preview area, turns the user's prescan
@@ -134,6 +135,8 @@ public:
     // Converts a thumbnail-sized bitmap in place for display: the negative conversion in
     // negative mode, else the display gamma.
     void convertBitmapPosNeg(CqvBitmapBase* bitmap);
+    // The same for an overview image; a pixmap that cannot be converted keeps its image.
+    void convertPixmapPosNeg(QPixmap* pixmap);
     // Scanner mode after a transfer prescan: the preview becomes the current source's thumbnail.
     void storeSourcePreview();
 
@@ -208,6 +211,9 @@ public slots:
     void slotOriginalChanged(QAction* originalAction = nullptr);
     void slotPosNegChanged(QAction* posNegAction);
     void slotTriggerKodachrome();
+    // Multiple exposure of the front frame on or off; switched on, a missing Deepstack preview
+    // is offered as a new prescan.
+    void slotSwitchDeepstack(QAction* deepstackAction);
 
 private slots:
     void slotPrintLayoutScansReady();

@@ -20,6 +20,7 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtGui/QPixmap>
 
 #include <algorithm>
 #include <cmath>
@@ -154,6 +155,21 @@ void CqvPreviewManager::convertBitmapPosNeg(CqvBitmapBase* bitmap)
         return;
     }
     applyGammaToBitmap(bitmap, options().getGamma(), 1.0);
+}
+
+void CqvPreviewManager::convertPixmapPosNeg(QPixmap* pixmap)
+{
+    if (!pixmap || pixmap->isNull()) {
+        qvDebug("CqvPreviewManager::convertPixmapPosNeg: pix == NULL; report this to Dev!");
+        return;
+    }
+    std::unique_ptr<CqvBitmapBase> bitmap(createBitmapFromQPixmap(*pixmap));
+    if (!bitmap) {
+        qvDebug("CqvPreviewManager::convertPixmapPosNeg: bmpForProcessing == NULL; report this to Dev!");
+        return;
+    }
+    convertBitmapPosNeg(bitmap.get());
+    *pixmap = bitmap->toQPixmap();
 }
 
 void CqvPreviewManager::storeSourcePreview()

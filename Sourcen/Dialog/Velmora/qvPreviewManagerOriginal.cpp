@@ -6,7 +6,9 @@
 #include "Dialog/qvGuiHelpers.h"
 #include "Dialog/qvPreviewUI.h"
 #include "Options/qvFilterOptions.h"
+#include "Scan/qvScanFrame.h"
 
+#include <QtGui/QIcon>
 #include <QtWidgets/QAction>
 
 // The original type and the film: a change of either sets the scanner description, the frames
@@ -85,4 +87,26 @@ void CqvPreviewManager::checkInputProfile(int mode)
 void CqvPreviewManager::slotTriggerKodachrome()
 {
     if (mPreviewUI) mPreviewUI->setPosNeg(false, true);
+}
+
+void CqvPreviewManager::slotSwitchDeepstack(QAction* deepstackAction)
+{
+    if (!deepstackAction) return;
+    CqvScanFrame* front = mPreviewArea.getFrontFrame();
+    if (!front) return;
+    const bool on = !front->isDeepstack();
+    // The frame takes the flag through its stored settings, as when it is loaded. Loading
+    // replaces an output folder that cannot be entered now (a drive not mounted): the switch
+    // must not change where the user's scans go, so the folder is put back.
+    const QString directory = front->getDirectory();
+    CqvParameterSet settings = front->getParameter();
+    settings.setValue("Deepstack", on);
+    front->setParameter(settings);
+    front->setDirectory(directory);
+    deepstackAction->setIcon(QIcon(on ? QStringLiteral(":/QV8_items/Buttons/deepstack_active.svg")
+                                      : QStringLiteral(":/QV8_items/Buttons/deepstack.svg")));
+    qvDebug("CqvPreviewManager::slotSwitchDeepstack: no multi-image flag for the list's entry and no Deepstack state "
+            "in the area to update");
+    if (!on || slotStartDeepstackPrescanIfWanted()) return;
+    qvDebug("CqvPreviewManager::slotSwitchDeepstack: no Deepstack preview to recompute");
 }

@@ -26,6 +26,8 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
+#include <QtGui/QImage>
+#include <QtGui/QPixmap>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QAction>
 
@@ -927,7 +929,79 @@ TEST_F(PreviewManager, aThumbnailIsConvertedForDisplayByTheNegativeConversionOrT
     options().setPosNegMode(saved);
 }
 
+TEST_F(PreviewManager, anOverviewPixmapIsConvertedLikeABitmapAndANullPixmapStaysAsItIs)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    QImage image(12, 8, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, qRgb(20 + x * 15, 30 + y * 20, 200 - x * 10));
+    const QPixmap original = QPixmap::fromImage(image);
+    const EqvActionPosNeg saved = EqvActionPosNeg(options().getPosNegMode());
+    for (const EqvActionPosNeg mode : {EqvActionPosNeg_Negative, EqvActionPosNeg_Positive}) {
+        SCOPED_TRACE(int(mode));
+        options().setPosNegMode(mode);
+        QPixmap converted = original;
+        manager->convertPixmapPosNeg(&converted);
+        std::unique_ptr<CqvBitmapBase> direct(createBitmapFromQPixmap(original));
+        ASSERT_NE(direct, nullptr);
+        manager->convertBitmapPosNeg(direct.get());
+        ASSERT_EQ(converted.size(), original.size());
+        EXPECT_EQ(converted.toImage().convertToFormat(QImage::Format_RGB32),
+            direct->toQPixmap().toImage().convertToFormat(QImage::Format_RGB32));
+        if (mode == EqvActionPosNeg_Negative)
+            EXPECT_NE(converted.toImage().convertToFormat(QImage::Format_RGB32), image);
+    }
+    options().setPosNegMode(saved);
+
+    QPixmap empty;
+    manager->convertPixmapPosNeg(&empty);
+    EXPECT_TRUE(empty.isNull());
+    manager->convertPixmapPosNeg(nullptr);
+}
+
 // ---- original and film ----
+
+TEST_F(PreviewManager, deepstackTogglesTheFrontFrameAndOffersAPrescanOnlyWhenSwitchedOn)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    CqvScanFrame* front = manager->getPreviewArea().getFrontFrame();
+    ASSERT_NE(front, nullptr);
+    ASSERT_FALSE(front->isDeepstack());
+    const QString name = front->getName();
+    const CqvRotatedRectD area = front->getAreaInches();
+    // An output folder that cannot be entered now (an unmounted drive) stays the frame's.
+    const QString unreachable = QStringLiteral("/nonexistent-volume/scans");
+    front->setDirectory(unreachable);
+    QAction action;
+
+    // No action: nothing changes and nothing is asked.
+    {
+        CqvMessageBoxCloser closer;
+        manager->slotSwitchDeepstack(nullptr);
+        EXPECT_FALSE(front->isDeepstack());
+        EXPECT_TRUE(closer.texts.isEmpty());
+    }
+    // On: the frame takes the flag and keeps its other settings; without a Deepstack preview
+    // a new prescan is offered, and "No" starts none.
+    {
+        CqvMessageBoxCloser closer;
+        manager->slotSwitchDeepstack(&action);
+        EXPECT_TRUE(front->isDeepstack());
+        EXPECT_EQ(front->getName(), name);
+        EXPECT_EQ(front->getAreaInches(), area);
+        EXPECT_EQ(front->getDirectory(), unreachable);
+        ASSERT_EQ(closer.texts.size(), 1);
+        EXPECT_TRUE(closer.texts.first().startsWith(QStringLiteral("Deepstack preview is requested")));
+        EXPECT_EQ(manager->getPrescan(), nullptr);
+    }
+    // Off again: nothing is asked.
+    {
+        CqvMessageBoxCloser closer;
+        manager->slotSwitchDeepstack(&action);
+        EXPECT_FALSE(front->isDeepstack());
+        EXPECT_TRUE(closer.texts.isEmpty());
+    }
+}
 
 TEST_F(PreviewManager, theActiveOriginalTypeChangesNothing)
 {
