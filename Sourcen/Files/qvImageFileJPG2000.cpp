@@ -347,7 +347,8 @@ CqvBitmapBase* CqvImageFileJPG2000::loadBitmapT(int discardLevels)
     const int levels = std::min(discardLevels, reader.maxDiscardLevels());
     const int width = levels == 0 ? mHead.getWidth() : mHead.getWidth() >> levels;
     const int height = levels == 0 ? mHead.getHeight() : mHead.getHeight() >> levels;
-    if (!checkDecodedSize(mPath, width, height, P::channels, nominalBits)) return nullptr;
+    if (!checkDecodedSize(mPath, width, height, P::channels, nominalBits) || !reader.withinSampleBudget())
+        return nullptr;
     std::unique_ptr<CqvBitmapT<P>> bitmap(new CqvBitmapT<P>);
     if (!bitmap->createBitmap(CqvSizeT<int>(width, height), mHead.getColorMode(), 0)) return nullptr;
 

@@ -345,9 +345,8 @@ bool CqvJpeg2000Reader::decodeBands(int discardLevels, const RegionSink& sink)
     return true;
 }
 
-bool CqvJpeg2000Reader::decode(int discardLevels, const RegionSink& sink)
+bool CqvJpeg2000Reader::withinSampleBudget() const
 {
-    if (!m_state || !m_state->codec) return false;
     qint64 imageBytes = 0;
     for (const SqvChannel& channel : m_channels)
         imageBytes += qint64(channel.width) * channel.height * (channel.precision > 8 ? 2 : 1);
@@ -358,6 +357,13 @@ bool CqvJpeg2000Reader::decode(int discardLevels, const RegionSink& sink)
                        .arg(m_codestreamBytes));
         return false;
     }
+    return true;
+}
+
+bool CqvJpeg2000Reader::decode(int discardLevels, const RegionSink& sink)
+{
+    if (!m_state || !m_state->codec) return false;
+    if (!withinSampleBudget()) return false;
     m_discardLevels = std::clamp(discardLevels, 0, m_maxDiscardLevels);
     if (!opj_set_decoded_resolution_factor(m_state->codec, OPJ_UINT32(m_discardLevels))) return false;
     // The library has logged why it failed; the caller adds its own line.

@@ -84,6 +84,9 @@ public:
     // image compresses without bound, hence the size below which any ratio is taken.
     static constexpr qint64 kMaxBytesPerCodestreamByte = 16384;
     static constexpr qint64 kImageBytesAnyRatio = qint64(256) << 20;
+    // False, with the refusal logged, when the image breaks that rule; callers ask before they
+    // set aside room for the decoded image, so that the refusal does not hang on that room.
+    bool withinSampleBudget() const;
     // Decodes at `discardLevels` (at most maxDiscardLevels): tiled
     // images tile by tile, single-tile images in bands of rows, each region handed to the sink
     // while only its own samples are held. False (logged) when the library fails.
