@@ -3,8 +3,10 @@
 #include "Dialog/qvGuiHelpers.h"
 #include "Control/qvProcessBase.h"
 #include "Dialog/qvStatusWidget.h"
+#include "Dialog/qvWindowGeometryStore.h"
 #include "Scan/qvScanFrame.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 #include <QtWidgets/QAction>
@@ -12,34 +14,18 @@
 #include <QtWidgets/QWidget>
 
 CqvPreviewUI::CqvPreviewUI(QObject* parent)
-    : QObject(parent), mStatusWidget(new CqvStatusWidget), mScanActions(new QActionGroup(this))
+    : QObject(parent), mActionHolder(new QWidget), mOwnedStatusWidget(new CqvStatusWidget)
 {
-    mScanActions->setObjectName(QStringLiteral("actiongrpscan"));
-    struct SAction
-    {
-        const char* text;
-        const char* toolTip;
-        int mode;
-    };
-    const SAction actions[] = {{"Start Scan", "Start Scan", kScanActive},
-        {"Start Scan for all frames", "Start Scan for all frames", kScanAll},
-        {"Start Scan of active Frame on all Images of the current Feeder",
-            "Start Scan of active Frame on all Images of the current Feeder", kScanFeeder}};
-    for (const SAction& a : actions) {
-        auto* action = new QAction(tr(a.text), mScanActions);
-        action->setToolTip(tr(a.toolTip));
-        action->setData(a.mode);
-        // The feeder scan exists only for scanners with a feeder or magazine.
-        action->setVisible(a.mode != kScanFeeder);
-    }
-    mScanActions->setExclusive(false);
+    mStatusWidget = mOwnedStatusWidget.get();
+    // The actions exist from the start, so that the preview manager reaches the scan actions
+    // before the windows are built.
+    mUi.setupUi(mActionHolder.get());
+    mScanActions = makeGroup("actiongrpscan", {{mUi.actionScanStart, int(kScanActive)}, {mUi.actionScanStartBatch, int(kScanAll)}});
 }
-
-CqvPreviewUI::~CqvPreviewUI() = default;
 
 CqvStatusWidget* CqvPreviewUI::getStatusWidget() const
 {
-    return mStatusWidget.get();
+    return mStatusWidget;
 }
 
 QAction* CqvPreviewUI::getScanAction(int mode) const
@@ -51,11 +37,11 @@ QAction* CqvPreviewUI::getScanAction(int mode) const
 
 void CqvPreviewUI::updateScanActions(bool multiImageScanner, int multiImageType)
 {
-    const QList<QAction*> actions = mScanActions->actions();
-    if (actions.size() < 3) return;
     const bool feeder = multiImageScanner && multiImageType != 0;
-    actions[1]->setData(feeder ? int(kScanFeeder) : int(kScanAll));
-    actions[2]->setVisible(feeder);
+    mUi.actionScanStartBatch->setData(feeder ? int(kScanFeeder) : int(kScanAll));
+    mUi.actionScanStartBatch->setToolTip(feeder
+            ? tr("Start Scan of active Frame on all Images of the current Feeder")
+            : QCoreApplication::translate("qvPreviewUI_actions", "Start Scan for all frames"));
 }
 
 CqvScanFrame* CqvPreviewUI::getFrontFrame() const
@@ -140,14 +126,10 @@ bool CqvPreviewUI::showExceedDialog(bool severalFrames)
         severalFrames ? tr("Do you want to scan the other frames?") : QString(), tr("Yes"), tr("No"), QString());
 }
 
-void CqvPreviewUI::slotShowScannerProgressDW()
-{
-    showStatusDock(mStatusDockTitle.isEmpty() ? tr("Scanner Status") : mStatusDockTitle);
-}
-
-void CqvPreviewUI::slotSetProcess(QObject* const process, QObject* const)
+void CqvPreviewUI::slotSetProcess(QObject* const process, QObject* const actScanFrame)
 {
     if (process) mProcesses.append(QPointer<QObject>(process));
+    emit signalSetProcess(process, actScanFrame);
 }
 
 void CqvPreviewUI::slotUnsetProcess(QObject* const process, QObject* const)
