@@ -1,5 +1,6 @@
 #include "Dialog/qvPreviewUI.h"
 
+#include "Base/qvSystem.h"
 #include "Dialog/qvGuiHelpers.h"
 #include "Control/qvProcessBase.h"
 #include "Dialog/qvStatusWidget.h"
@@ -39,9 +40,12 @@ void CqvPreviewUI::updateScanActions(bool multiImageScanner, int multiImageType)
 {
     const bool feeder = multiImageScanner && multiImageType != 0;
     mUi.actionScanStartBatch->setData(feeder ? int(kScanFeeder) : int(kScanAll));
-    mUi.actionScanStartBatch->setToolTip(feeder
-            ? tr("Start Scan of active Frame on all Images of the current Feeder")
-            : QCoreApplication::translate("qvPreviewUI_actions", "Start Scan for all frames"));
+    if (feeder)
+        mUi.actionScanStartBatch->setToolTip(tr("Start Scan of active Frame on all Images of the current Feeder"));
+    else if (NqvSystem::isImageFileMode())
+        mUi.actionScanStartBatch->setToolTip(tr("Start processing for all frames"));
+    else
+        mUi.actionScanStartBatch->setToolTip(QCoreApplication::translate("qvPreviewUI_actions", "Start Scan for all frames"));
 }
 
 CqvScanFrame* CqvPreviewUI::getFrontFrame() const

@@ -19,6 +19,7 @@
 #include <vector>
 
 class CqvDockWidget;
+class CqvHelpHandler;
 class CqvDocumentWindow;
 class CqvMainFloater;
 class CqvPreviewArea;
@@ -62,6 +63,9 @@ public:
     QAction* findAction(const QString& name) const;
     QActionGroup* findActionGroup(const QString& name) const;
     void showScannerStatusDock();
+    // The workflow tool bar's standard actions; in image-file mode the process actions are renamed.
+    void initToolBarActions();
+    const QList<QAction*>& getToolBarActions() const { return mToolBarActions; }
     // Writes the window geometries; the preview manager calls it before prescans and final scans.
     void saveWindowPreferences();
     // The session-file worker clears this when it ends; the destructor waits for it.
@@ -198,6 +202,8 @@ private:
     CqvMainFloater* mMainFloater = nullptr;
     CqvDocumentWindow* mDocumentWindow = nullptr;
     CqvDockWidget* mStatusDock = nullptr;
+    CqvHelpHandler* mHelpHandler = nullptr;
+    QList<QAction*> mToolBarActions;
     std::atomic<QObject*> mSessionModifier {nullptr};
     QActionGroup* mColorModeGroup = nullptr;
     QActionGroup* mPosNegGroup = nullptr;

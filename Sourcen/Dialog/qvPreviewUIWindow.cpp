@@ -14,6 +14,7 @@
 #include "Options/qvFilterOptions.h"
 #include "Options/qvRWSOptions.h"
 #include "Base/qvSystem.h"
+#include "Control/qvHelpHandler.h"
 
 #include <QtCore/QThread>
 #include <QtWidgets/QAction>
@@ -31,6 +32,15 @@ CqvFilterOptions& options()
 bool workflowActive()
 {
     return CqvSingleton<CqvRWSOptions>::instance().isActive();
+}
+
+// Vendor 8, model 1680.
+const int kFixedFocusScanner = 525968;
+
+// A focus position of that scanner in millimetres from its near stop at 64, in tenths.
+QString focusMillimetres(int value)
+{
+    return QString::number((value - 64) / 10.0, 'f', 1) + QStringLiteral(" mm");
 }
 } // namespace
 
@@ -95,6 +105,7 @@ void CqvPreviewUI::init(const std::vector<int>& scanModes)
     mWindowGeometries.reset(new CqvWindowGeometryStore);
     connectPreviewArea();
 
+    initToolBarActions();
     mMainFloater = new CqvMainFloater("Main");
     mDocumentWindow = new CqvDocumentWindow("Document", mMainFloater);
     connect(mDocumentWindow, &CqvDocumentWindow::signalIsClosing, mMainFloater, &QWidget::close);
@@ -175,11 +186,27 @@ void CqvPreviewUI::connectActions()
             {mUi.actionFrameResetAll, QVariant()}, {mUi.actionFrameSaveSettings, QVariant()},
             {mUi.actionFrameSaveSet, QVariant()}, {mUi.actionMaximiseScanframe, QVariant()},
             {mUi.actionFlipOrientation, QVariant()}});
-    // Every scanner counts as holderless with free frame finding, so the focus group holds the
-    // adjustable modes.
-    mFocusGroup = makeGroup("actiongrpfocus",
-        {{mUi.actionFocusNone, QVariant()}, {mUi.actionFocusAutoFocus, QVariant()}, {mUi.actionFocusSearch, QVariant()},
-            {mUi.actionFocusPick, QVariant()}, {mUi.actionFocusManual, QVariant()}});
+    // One scanner has no adjustable focus, only a near and a far fixed position; the manager
+    // reports its range as 64 to 89, shown in millimetres from the near stop.
+    if (options().getVendorAndScannerID() == kFixedFocusScanner) {
+        const QString nearText = focusMillimetres(64);
+        const QString farText = focusMillimetres(89);
+        mUi.actionFocusNone->setText(tr("Fix focus") + QLatin1Char(' ') + nearText);
+        mUi.actionFocusNone->setIconText(tr("Fix focus") + QLatin1Char('\n') + nearText);
+        mUi.actionFocusFixed->setText(tr("Fix focus") + QLatin1Char(' ') + farText);
+        mUi.actionFocusFixed->setIconText(tr("Fix focus") + QLatin1Char('\n') + farText);
+        mFocusGroup = makeGroup("actiongrpfocus", {{mUi.actionFocusNone, QVariant()}, {mUi.actionFocusFixed, QVariant()}});
+    } else {
+        mFocusGroup = makeGroup("actiongrpfocus",
+            {{mUi.actionFocusNone, QVariant()}, {mUi.actionFocusAutoFocus, QVariant()}, {mUi.actionFocusSearch, QVariant()},
+                {mUi.actionFocusPick, QVariant()}, {mUi.actionFocusManual, QVariant()}});
+    }
+    mHelpHandler = new CqvHelpHandler(this);
+    mHelpHandler->registerHelpAction(mUi.actionGeneral_Help, QStringLiteral("GuideDefault"));
+    if (options().isHttpDisabled())
+        for (QAction* action : {mUi.actionShare, mUi.actionSupport_request, mUi.actionShowSuportPage, mUi.actionVisit_Website,
+                 mUi.actionCheckForUpdates, mUi.actionGeneral_Help, mUi.actionShow_Movies})
+            action->setVisible(false);
     mUi.actionOptions->setMenuRole(QAction::PreferencesRole);
     mUi.actionQuit->setMenuRole(QAction::QuitRole);
 
@@ -197,6 +224,28 @@ void CqvPreviewUI::connectActions()
     connect(mUi.actionQuit, &QAction::triggered, this, [this] {
         if (mMainFloater) mMainFloater->close();
     });
+}
+
+void CqvPreviewUI::initToolBarActions()
+{
+    const bool imageFiles = NqvSystem::isImageFileMode();
+    if (imageFiles) {
+        mUi.actionPrescanStart->setText(tr("Preview"));
+        mUi.actionPrescanStart->setToolTip(tr("Start preview"));
+        mUi.actionScanStart->setText(tr("Process"));
+        mUi.actionScanStart->setToolTip(tr("Start processing"));
+        mUi.actionScanStartBatch->setText(tr("Batch process"));
+        mUi.actionScanStartBatch->setToolTip(tr("Start processing for all frames"));
+    }
+    mToolBarActions.clear();
+    if (imageFiles)
+        mToolBarActions << mUi.actionZRX << mUi.actionOpen;
+    else
+        mToolBarActions << mUi.actionPrescanStart;
+    mToolBarActions << mUi.actionAutoStandard << mUi.actionFilterHistogram << mUi.actionFilterGradation
+                    << mUi.actionFilterGlobal_CC << mUi.actionFilterSelective_CC << mUi.actionFilterMZWR << mUi.actionScanStart;
+    if (imageFiles) mToolBarActions << mUi.actionFullscreen;
+    mToolBarActions << mUi.actionLightOff << mUi.actionHotFolder << mUi.actionShare;
 }
 
 void CqvPreviewUI::showScannerStatusDock()

@@ -20,6 +20,8 @@
 #include <QtWidgets/QActionGroup>
 #include <QtWidgets/QApplication>
 
+#include "qvTestFreshProcess.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -357,4 +359,79 @@ TEST(PreviewUIOperationState, scannerBlockHoldsTheControlsAndARepeatedReleaseCha
 
     ui.setZRXActionEnabled(false);
     EXPECT_FALSE(a.actionZRX->isEnabled());
+}
+
+// ---- tool bar actions, focus and offline mode ----
+
+TEST(PreviewUIWindow, workflowToolBarActionsFollowTheMode)
+{
+    {
+        SqvWindowFixture fixture;
+        const QList<QAction*>& actions = fixture.ui.getToolBarActions();
+        ASSERT_EQ(actions.size(), 11);
+        EXPECT_EQ(actions.first(), fixture.ui.ui().actionPrescanStart);
+        EXPECT_EQ(actions.last(), fixture.ui.ui().actionShare);
+        EXPECT_EQ(fixture.ui.ui().actionScanStart->text(), QStringLiteral("Scan"));
+    }
+    NqvSystem::setImageFileMode(true);
+    CqvPreviewUI ui;
+    ui.init(std::vector<int>());
+    const QList<QAction*>& actions = ui.getToolBarActions();
+    ASSERT_EQ(actions.size(), 13);
+    EXPECT_EQ(actions[0], ui.ui().actionZRX);
+    EXPECT_EQ(actions[1], ui.ui().actionOpen);
+    EXPECT_EQ(actions.indexOf(ui.ui().actionFullscreen) + 1, actions.indexOf(ui.ui().actionLightOff));
+    EXPECT_EQ(ui.ui().actionScanStart->text(), QStringLiteral("Process"));
+    EXPECT_EQ(ui.ui().actionScanStartBatch->toolTip(), QStringLiteral("Start processing for all frames"));
+    EXPECT_EQ(ui.getStatusDock()->windowTitle(), QStringLiteral("Process Status"));
+    EXPECT_EQ(ui.ui().actionposnegNegative->toolTip(), QStringLiteral("Select type of image material to process"));
+    NqvSystem::setImageFileMode(false);
+}
+
+TEST(PreviewUIWindow, theFixedFocusScannerOffersItsTwoStopsInsteadOfTheAutofocusModes)
+{
+    CqvFilterOptions& options = CqvSingleton<CqvFilterOptions>::instance();
+    const int before = options.getVendorAndScannerID();
+    struct Case { int scanner; QStringList group; QString noneText; };
+    const Case cases[] = {
+        {525968, {QStringLiteral("actionFocusNone"), QStringLiteral("actionFocusFixed")}, QStringLiteral("Fix focus 0.0 mm")},
+        {before == 525968 ? 0 : before,
+            {QStringLiteral("actionFocusNone"), QStringLiteral("actionFocusAutoFocus"), QStringLiteral("actionFocusSearch"),
+                QStringLiteral("actionFocusPick"), QStringLiteral("actionFocusManual")},
+            QStringLiteral("AF off")},
+    };
+    for (const Case& c : cases) {
+        options.setVendorAndScannerID(c.scanner);
+        SqvWindowFixture fixture;
+        QStringList members;
+        for (QAction* action : fixture.ui.findActionGroup(QStringLiteral("actiongrpfocus"))->actions())
+            members << action->objectName();
+        EXPECT_EQ(members, c.group) << c.scanner;
+        EXPECT_EQ(fixture.ui.ui().actionFocusNone->text(), c.noneText) << c.scanner;
+        if (c.scanner == 525968) {
+            EXPECT_EQ(fixture.ui.ui().actionFocusFixed->text(), QStringLiteral("Fix focus 2.5 mm"));
+            EXPECT_EQ(fixture.ui.ui().actionFocusFixed->iconText(), QStringLiteral("Fix focus\n2.5 mm"));
+        }
+    }
+    options.setVendorAndScannerID(before);
+}
+
+TEST(PreviewUIWindow, withoutWebAccessTheSevenOnlineActionsAreHidden)
+{
+    qputenv("QMR_NO_HTTP", "1");
+    const bool child = inFreshProcess();
+    // The options read the switch once, when they are made.
+    if (child) EXPECT_TRUE(CqvSingleton<CqvFilterOptions>::instance().isHttpDisabled());
+    qunsetenv("QMR_NO_HTTP");
+    if (!child) {
+        SqvWindowFixture online;
+        EXPECT_TRUE(online.ui.ui().actionShare->isVisible());
+        return;
+    }
+    SqvWindowFixture fixture;
+    const Ui_qvPreviewUI_actions& a = fixture.ui.ui();
+    for (QAction* action : {a.actionShare, a.actionSupport_request, a.actionShowSuportPage, a.actionVisit_Website,
+             a.actionCheckForUpdates, a.actionGeneral_Help, a.actionShow_Movies})
+        EXPECT_FALSE(action->isVisible()) << action->objectName().toStdString();
+    EXPECT_TRUE(a.actionAbout->isVisible());
 }
