@@ -2,6 +2,9 @@
 
 #include "Base/qvSystem.h"
 #include "Dialog/qvGuiHelpers.h"
+#include "Dialog/Velmora/qvGlobalFrameList.h"
+#include "Dialog/Velmora/qvGlobalFrameListEntry.h"
+#include "Dialog/Velmora/qvPreviewArea.h"
 #include "Control/qvProcessBase.h"
 #include "Dialog/qvStatusWidget.h"
 #include "Dialog/qvWindowGeometryStore.h"
@@ -133,12 +136,28 @@ bool CqvPreviewUI::showExceedDialog(bool severalFrames)
 void CqvPreviewUI::slotSetProcess(QObject* const process, QObject* const actScanFrame)
 {
     if (process) mProcesses.append(QPointer<QObject>(process));
+    // Cancelling the frame's job-list entry now cancels its process, no longer the prescan.
+    auto* scanProcess = qobject_cast<CqvProcessBase*>(process);
+    if (CqvGlobalFrameListEntry* entry = jobEntryOf(actScanFrame); entry && scanProcess) {
+        entry->connectToProcess(scanProcess);
+        if (CqvPreviewArea* area = previewArea())
+            disconnect(entry, &CqvGlobalFrameListEntry::signalCancel, area, &CqvPreviewArea::signalCancelPrescan);
+    }
     emit signalSetProcess(process, actScanFrame);
 }
 
-void CqvPreviewUI::slotUnsetProcess(QObject* const process, QObject* const)
+void CqvPreviewUI::slotUnsetProcess(QObject* const process, QObject* const actScanFrame)
 {
     mProcesses.removeAll(QPointer<QObject>(process));
+    auto* scanProcess = qobject_cast<CqvProcessBase*>(process);
+    if (CqvGlobalFrameListEntry* entry = jobEntryOf(actScanFrame); entry && scanProcess)
+        entry->disconnectFromProcess(scanProcess);
+}
+
+CqvGlobalFrameListEntry* CqvPreviewUI::jobEntryOf(QObject* scanFrame)
+{
+    auto* frame = qobject_cast<CqvScanFrame*>(scanFrame);
+    return frame ? CqvSingleton<CqvGlobalFrameList>::instance().entryOfScanFrame(frame) : nullptr;
 }
 
 void CqvPreviewUI::slotJobsFinished()

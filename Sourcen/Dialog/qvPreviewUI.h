@@ -21,6 +21,7 @@
 class CqvDockWidget;
 class CqvHelpHandler;
 class CqvDocumentWindow;
+class CqvGlobalFrameListEntry;
 class CqvMainFloater;
 class CqvPreviewArea;
 class CqvPreviewManager;
@@ -188,6 +189,7 @@ public:
     bool isMidPipEnabled() const { return mMidPipEnabled; }
 
 private:
+    static CqvGlobalFrameListEntry* jobEntryOf(QObject* scanFrame);
     CqvPreviewManager* previewManager() const;
     CqvPreviewArea* previewArea() const;
     void connectPreviewArea();

@@ -24,7 +24,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <map>
+#include <thread>
 
 namespace {
 QList<QAction*> formActions(const CqvPreviewUI& ui)
@@ -434,4 +437,20 @@ TEST(PreviewUIWindow, withoutWebAccessTheSevenOnlineActionsAreHidden)
              a.actionCheckForUpdates, a.actionGeneral_Help, a.actionShow_Movies})
         EXPECT_FALSE(action->isVisible()) << action->objectName().toStdString();
     EXPECT_TRUE(a.actionAbout->isVisible());
+}
+
+TEST(PreviewUIWindow, destructionWaitsForTheSessionWorkerToClearItself)
+{
+    auto* ui = new CqvPreviewUI;
+    QObject worker;
+    ui->setSessionModifier(&worker);
+    std::atomic<bool> cleared {false};
+    std::thread session([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        cleared = true;
+        ui->resetSessionModifier();
+    });
+    delete ui;
+    EXPECT_TRUE(cleared.load());
+    session.join();
 }

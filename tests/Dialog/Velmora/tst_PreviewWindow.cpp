@@ -3,6 +3,8 @@
 #include "../../Control/qvProcessTestSupport.h"
 #include "qvFrameListTestSupport.h"
 
+#include "Control/qvProcess.h"
+#include "Dialog/Velmora/qvGlobalFrameListEntry.h"
 #include "Dialog/Velmora/qvPreviewArea.h"
 #include "Dialog/Velmora/qvPreviewManager.h"
 #include "Dialog/qvDocumentWindow.h"
@@ -10,6 +12,7 @@
 #include "Dialog/qvPreviewUI.h"
 
 #include <QtCore/QDir>
+#include <QtTest/QSignalSpy>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QActionGroup>
 #include <QtWidgets/QApplication>
@@ -78,4 +81,30 @@ TEST_F(PreviewWindow, theManagersScanActionsAreTheWindowsAndTheWindowShows)
     QDir().mkpath(QStringLiteral(QV_SCREENS_DIR));
     EXPECT_TRUE(floater->grab().save(QStringLiteral(QV_SCREENS_DIR "/preview_window_scanner.png")));
     floater->close();
+}
+
+TEST_F(PreviewWindow, aProcessTakesOverTheCancelOfItsFramesJobEntry)
+{
+    addPositions(1);
+    CqvScanFrame* frame = namedFrame(QStringLiteral("J"));
+    frameList().addScanFrame(frame, QImage(), 0, true);
+    CqvGlobalFrameListEntry* entry = frameList().entryOfScanFrame(frame);
+    ASSERT_NE(entry, nullptr);
+    CqvPreviewArea& area = manager->getPreviewArea();
+    QObject::connect(entry, &CqvGlobalFrameListEntry::signalCancel, &area, &CqvPreviewArea::signalCancelPrescan);
+    QSignalSpy prescanCancelled(&area, &CqvPreviewArea::signalCancelPrescan);
+    QList<QObject*> relayed;
+    QObject::connect(ui, &CqvPreviewUI::signalSetProcess, [&relayed](QObject* p, QObject*) { relayed << p; });
+
+    CqvProcess process(SqvProcessParameters(), frame, nullptr);
+    ui->slotSetProcess(&process, frame);
+    EXPECT_EQ(relayed, QList<QObject*> {&process});
+    emit entry->signalCancel();
+    EXPECT_EQ(prescanCancelled.count(), 0);
+    ui->slotUnsetProcess(&process, frame);
+
+    // Without an entry the process is relayed all the same.
+    CqvProcess loose(SqvProcessParameters(), nullptr, nullptr);
+    ui->slotSetProcess(&loose, nullptr);
+    EXPECT_EQ(relayed, (QList<QObject*> {&process, &loose}));
 }
