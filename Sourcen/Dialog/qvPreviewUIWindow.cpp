@@ -319,22 +319,26 @@ void CqvPreviewUI::adaptForRunningOperation(bool running, bool batchRunning)
     mUi.actionPrinterCalibration->setEnabled(!running && !options().isTransparencyScanMode());
     for (QAction* action : {mUi.actionOverview, mUi.actionPrescanStart, mUi.actionEject, mUi.actionLoad, mUi.actionPrevious})
         action->setEnabled(!busy);
+    // Groups that are not built yet (before the windows exist) are skipped.
+    const auto enable = [](QActionGroup* group, bool enabled) {
+        if (group) group->setEnabled(enabled);
+    };
     const bool originalFree = !busy && !mPrescanRunning && !mPreviewZoomed && !mScannerBlocked && !workflowActive();
-    mPosNegGroup->setEnabled(originalFree);
-    mOriginalGroup->setEnabled(originalFree);
+    enable(mPosNegGroup, originalFree);
+    enable(mOriginalGroup, originalFree);
     setEnabledIfThere("main_posneg_TBN", originalFree);
     setEnabledIfThere("main_reftrans_TBN", originalFree);
     if (imageFiles) {
-        mColorModeGroup->setEnabled(!busy);
+        enable(mColorModeGroup, !busy);
         setEnabledIfThere("main_mode_TBN", !busy);
         setEnabledIfThere("main_frame_TBN", !busy);
     }
-    mFrameGroup->setEnabled(!busy);
+    enable(mFrameGroup, !busy);
     mUi.actionShow_Jobs_MenuBar->setEnabled(!busy);
     mUi.actionShow_Jobs->setEnabled(!busy);
     if (imageFiles) mUi.actionShow_Jobs_ZRX->setEnabled(!busy);
     mUi.actionWorkflowActivate->setEnabled(!busy);
-    mFocusGroup->setEnabled(!busy);
+    enable(mFocusGroup, !busy);
 }
 
 void CqvPreviewUI::slotAdaptForRunningOperation(bool operationRunning, int operation)

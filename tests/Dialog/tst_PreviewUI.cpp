@@ -19,6 +19,7 @@
 #include <QtWidgets/QAction>
 #include <QtWidgets/QActionGroup>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 
 #include "qvTestFreshProcess.h"
 
@@ -453,4 +454,26 @@ TEST(PreviewUIWindow, destructionWaitsForTheSessionWorkerToClearItself)
     delete ui;
     EXPECT_TRUE(cleared.load());
     session.join();
+}
+
+TEST(PreviewUIOperationState, calibrationStatusTextsByScanner)
+{
+    CqvFilterOptions& options = CqvSingleton<CqvFilterOptions>::instance();
+    const int before = options.getVendorAndScannerID();
+    struct Case { int scanner; bool running; const char* text; };
+    const Case cases[] = {
+        {2954120, true, "Calibrate CCD..."},
+        {2954120, false, "Done"},
+        {0x80001, true, "Calibrate lamp..."},
+    };
+    for (const Case& c : cases) {
+        options.setVendorAndScannerID(c.scanner);
+        CqvPreviewUI ui; // before the windows exist: the groups are skipped
+        ui.slotAdaptForRunningOperation(c.running, 0);
+        auto* label = ui.getStatusWidget()->findChild<QLabel*>(QStringLiteral("status_state_LBL"));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), QLatin1String(c.text)) << c.scanner;
+        EXPECT_EQ(ui.ui().actionPrescanStart->isEnabled(), !c.running) << c.scanner;
+    }
+    options.setVendorAndScannerID(before);
 }
