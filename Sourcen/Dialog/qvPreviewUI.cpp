@@ -1,10 +1,16 @@
 #include "Dialog/qvPreviewUI.h"
 
+#include "Base/qvSystem.h"
 #include "Dialog/qvGuiHelpers.h"
+#include "Dialog/Velmora/qvGlobalFrameList.h"
+#include "Dialog/Velmora/qvGlobalFrameListEntry.h"
+#include "Dialog/Velmora/qvPreviewArea.h"
 #include "Control/qvProcessBase.h"
 #include "Dialog/qvStatusWidget.h"
+#include "Dialog/qvWindowGeometryStore.h"
 #include "Scan/qvScanFrame.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 #include <QtWidgets/QAction>
@@ -12,34 +18,18 @@
 #include <QtWidgets/QWidget>
 
 CqvPreviewUI::CqvPreviewUI(QObject* parent)
-    : QObject(parent), mStatusWidget(new CqvStatusWidget), mScanActions(new QActionGroup(this))
+    : QObject(parent), mActionHolder(new QWidget), mOwnedStatusWidget(new CqvStatusWidget)
 {
-    mScanActions->setObjectName(QStringLiteral("actiongrpscan"));
-    struct SAction
-    {
-        const char* text;
-        const char* toolTip;
-        int mode;
-    };
-    const SAction actions[] = {{"Start Scan", "Start Scan", kScanActive},
-        {"Start Scan for all frames", "Start Scan for all frames", kScanAll},
-        {"Start Scan of active Frame on all Images of the current Feeder",
-            "Start Scan of active Frame on all Images of the current Feeder", kScanFeeder}};
-    for (const SAction& a : actions) {
-        auto* action = new QAction(tr(a.text), mScanActions);
-        action->setToolTip(tr(a.toolTip));
-        action->setData(a.mode);
-        // The feeder scan exists only for scanners with a feeder or magazine.
-        action->setVisible(a.mode != kScanFeeder);
-    }
-    mScanActions->setExclusive(false);
+    mStatusWidget = mOwnedStatusWidget.get();
+    // The actions exist from the start, so that the preview manager reaches the scan actions
+    // before the windows are built.
+    mUi.setupUi(mActionHolder.get());
+    mScanActions = makeGroup("actiongrpscan", {{mUi.actionScanStart, int(kScanActive)}, {mUi.actionScanStartBatch, int(kScanAll)}});
 }
-
-CqvPreviewUI::~CqvPreviewUI() = default;
 
 CqvStatusWidget* CqvPreviewUI::getStatusWidget() const
 {
-    return mStatusWidget.get();
+    return mStatusWidget;
 }
 
 QAction* CqvPreviewUI::getScanAction(int mode) const
@@ -51,11 +41,14 @@ QAction* CqvPreviewUI::getScanAction(int mode) const
 
 void CqvPreviewUI::updateScanActions(bool multiImageScanner, int multiImageType)
 {
-    const QList<QAction*> actions = mScanActions->actions();
-    if (actions.size() < 3) return;
     const bool feeder = multiImageScanner && multiImageType != 0;
-    actions[1]->setData(feeder ? int(kScanFeeder) : int(kScanAll));
-    actions[2]->setVisible(feeder);
+    mUi.actionScanStartBatch->setData(feeder ? int(kScanFeeder) : int(kScanAll));
+    if (feeder)
+        mUi.actionScanStartBatch->setToolTip(tr("Start Scan of active Frame on all Images of the current Feeder"));
+    else if (NqvSystem::isImageFileMode())
+        mUi.actionScanStartBatch->setToolTip(tr("Start processing for all frames"));
+    else
+        mUi.actionScanStartBatch->setToolTip(QCoreApplication::translate("qvPreviewUI_actions", "Start Scan for all frames"));
 }
 
 CqvScanFrame* CqvPreviewUI::getFrontFrame() const
@@ -140,19 +133,31 @@ bool CqvPreviewUI::showExceedDialog(bool severalFrames)
         severalFrames ? tr("Do you want to scan the other frames?") : QString(), tr("Yes"), tr("No"), QString());
 }
 
-void CqvPreviewUI::slotShowScannerProgressDW()
-{
-    showStatusDock(mStatusDockTitle.isEmpty() ? tr("Scanner Status") : mStatusDockTitle);
-}
-
-void CqvPreviewUI::slotSetProcess(QObject* const process, QObject* const)
+void CqvPreviewUI::slotSetProcess(QObject* const process, QObject* const actScanFrame)
 {
     if (process) mProcesses.append(QPointer<QObject>(process));
+    // Cancelling the frame's job-list entry now cancels its process, no longer the prescan.
+    auto* scanProcess = qobject_cast<CqvProcessBase*>(process);
+    if (CqvGlobalFrameListEntry* entry = jobEntryOf(actScanFrame); entry && scanProcess) {
+        entry->connectToProcess(scanProcess);
+        if (CqvPreviewArea* area = previewArea())
+            disconnect(entry, &CqvGlobalFrameListEntry::signalCancel, area, &CqvPreviewArea::signalCancelPrescan);
+    }
+    emit signalSetProcess(process, actScanFrame);
 }
 
-void CqvPreviewUI::slotUnsetProcess(QObject* const process, QObject* const)
+void CqvPreviewUI::slotUnsetProcess(QObject* const process, QObject* const actScanFrame)
 {
     mProcesses.removeAll(QPointer<QObject>(process));
+    auto* scanProcess = qobject_cast<CqvProcessBase*>(process);
+    if (CqvGlobalFrameListEntry* entry = jobEntryOf(actScanFrame); entry && scanProcess)
+        entry->disconnectFromProcess(scanProcess);
+}
+
+CqvGlobalFrameListEntry* CqvPreviewUI::jobEntryOf(QObject* scanFrame)
+{
+    auto* frame = qobject_cast<CqvScanFrame*>(scanFrame);
+    return frame ? CqvSingleton<CqvGlobalFrameList>::instance().entryOfScanFrame(frame) : nullptr;
 }
 
 void CqvPreviewUI::slotJobsFinished()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Dialog/qvPreviewUI_actions.h"
 #include "Image/qvBitmapHead.h"
 #include "Scanner/qvScannerBase.h"
 
@@ -8,22 +9,35 @@
 #include <QtCore/QPointer>
 #include <QtCore/QRect>
 #include <QtCore/QString>
+#include <QtCore/QVariant>
 #include <QtWidgets/QWidget>
 
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
+class CqvDockWidget;
+class CqvHelpHandler;
+class CqvDocumentWindow;
+class CqvGlobalFrameListEntry;
+class CqvMainFloater;
+class CqvPreviewArea;
+class CqvPreviewManager;
 class CqvScanFrame;
 class CqvStatusWidget;
+class CqvWindowGeometryStore;
 class QAction;
 class QActionGroup;
 
 
-// What the preview manager needs of the scanning window before the window itself exists: the
-// status widget that follows the running scan, the scan action group "actiongrpscan", the busy
-// and processing states, the places a process reports to, the stored dialog geometries and the
-// question of whether to scan frames that exceed the scanner's limit. The state is the model;
-// the later window observes it through the change signals.
+// The controller of the scanning window. It owns the window's actions (on a hidden holder widget)
+// and, once `init` has run, the main floater with the preview document window and the status dock;
+// it borrows the preview manager that made it and that manager's preview area. Before `init` it is
+// what the preview manager needs of the window: the status widget, the scan action group
+// "actiongrpscan", the busy and processing states, the places a process reports to, the stored
+// dialog geometries and the question of whether to scan frames that exceed the scanner's limit.
 class CqvPreviewUI : public QObject
 {
     Q_OBJECT
@@ -34,6 +48,38 @@ public:
 
     explicit CqvPreviewUI(QObject* parent = nullptr);
     ~CqvPreviewUI() override;
+
+    // ---- the window ----
+    // The second stage: builds the main floater and the document window, connects the preview
+    // area, wires the actions and shows the status dock. Once per object; a second call is ignored.
+    void init(const std::vector<int>& scanModes);
+    bool isInitialised() const { return mMainFloater != nullptr; }
+    CqvMainFloater* getMainFloater() const { return mMainFloater; }
+    CqvDocumentWindow* getDocumentWindow() const { return mDocumentWindow; }
+    CqvDockWidget* getStatusDock() const { return mStatusDock; }
+    CqvWindowGeometryStore* getWindowGeometries() const { return mWindowGeometries.get(); }
+    const Ui_qvPreviewUI_actions& ui() const { return mUi; }
+    QWidget* getActionHolder() const { return mActionHolder.get(); }
+    // Actions and groups by object name among the holder's children; null when there is none.
+    QAction* findAction(const QString& name) const;
+    QActionGroup* findActionGroup(const QString& name) const;
+    void showScannerStatusDock();
+    // The workflow tool bar's standard actions; in image-file mode the process actions are renamed.
+    void initToolBarActions();
+    const QList<QAction*>& getToolBarActions() const { return mToolBarActions; }
+    // Writes the window geometries; the preview manager calls it before prescans and final scans.
+    void saveWindowPreferences();
+    // The session-file worker clears this when it ends; the destructor waits for it.
+    void resetSessionModifier() { mSessionModifier.store(nullptr); }
+    void setSessionModifier(QObject* worker) { mSessionModifier.store(worker); }
+
+    // ---- operation state ----
+    // Recomputes the enabled states of the scan-related controls from what runs.
+    void adaptForRunningOperation(bool running, bool batchRunning);
+    void setPrescanRunning(bool running) { mPrescanRunning = running; }
+    void setPreviewZoomed(bool zoomed) { mPreviewZoomed = zoomed; }
+    bool isScannerBlocked() const { return mScannerBlocked; }
+    void setZRXActionEnabled(bool enabled);
 
     CqvStatusWidget* getStatusWidget() const;
     QActionGroup* getScanActionGroup() const { return mScanActions; }
@@ -97,6 +143,9 @@ public:
     void setJobManagerIdle() { ++mJobManagerIdleCount; }
 
 signals:
+    void signalSetZoomGroupDisabled(bool disabled);
+    void signalSetProcess(QObject* const process, QObject* const actScanFrame);
+    void signalNewScanFrameAdded();
     void signalBusyChanged(bool busy);
     void signalProcessingStateChanged(int state);
     void signalRunActionEnabledChanged(bool enabled);
@@ -104,6 +153,17 @@ signals:
     void signalPrintRequested();
 
 public slots:
+    void slotWindowMovedTo(std::string windowID, QPoint pos);
+    void slotWindowResizedTo(std::string windowID, QSize size);
+    // Operation state: calibrations, overview scans and the preview area's scanner block.
+    void slotAdaptForRunningOperation(bool operationRunning, int operation);
+    void slotAdaptForThumbnailScan(bool scanRunning);
+    void slotSetScannerBlocked(bool blocked, bool cancelled);
+    void slotRoughScanStarted();
+    void slotRoughScanFinished();
+    void slotUpdateOverviewStatusMessage(const QString& text);
+    void slotUpdateOverviewStatusProgress(int percent);
+    void slotsetFinalOverviewStatus(const QString& text);
     // The process manager's reports.
     void slotShowScannerProgressDW();
     void slotSetProcess(QObject* const process, QObject* const scanFrame);
@@ -129,7 +189,41 @@ public:
     bool isMidPipEnabled() const { return mMidPipEnabled; }
 
 private:
-    std::unique_ptr<CqvStatusWidget> mStatusWidget;
+    static CqvGlobalFrameListEntry* jobEntryOf(QObject* scanFrame);
+    CqvPreviewManager* previewManager() const;
+    CqvPreviewArea* previewArea() const;
+    void connectPreviewArea();
+    void connectActions();
+    QActionGroup* makeGroup(const char* name, const std::vector<std::pair<QAction*, QVariant>>& members);
+    void setEnabledIfThere(const char* toolButton, bool enabled) const;
+    void showBusyText(bool busy, const QString& text);
+
+    std::unique_ptr<QWidget> mActionHolder;
+    Ui_qvPreviewUI_actions mUi;
+    std::unique_ptr<CqvWindowGeometryStore> mWindowGeometries;
+    CqvMainFloater* mMainFloater = nullptr;
+    CqvDocumentWindow* mDocumentWindow = nullptr;
+    CqvDockWidget* mStatusDock = nullptr;
+    CqvHelpHandler* mHelpHandler = nullptr;
+    QList<QAction*> mToolBarActions;
+    std::atomic<QObject*> mSessionModifier {nullptr};
+    QActionGroup* mColorModeGroup = nullptr;
+    QActionGroup* mPosNegGroup = nullptr;
+    QActionGroup* mOriginalGroup = nullptr;
+    QActionGroup* mFrameGroup = nullptr;
+    QActionGroup* mFilterGroup = nullptr;
+    QActionGroup* mAutoGroup = nullptr;
+    QActionGroup* mManPipGroup = nullptr;
+    QActionGroup* mOrientationGroup = nullptr;
+    QActionGroup* mFocusGroup = nullptr;
+    QActionGroup* mIT8Group = nullptr;
+    bool mPrescanRunning = false;
+    bool mPreviewZoomed = false;
+    bool mScannerBlocked = false;
+    bool mScanCancelled = false;
+    // Owned until the status dock takes it.
+    std::unique_ptr<CqvStatusWidget> mOwnedStatusWidget;
+    CqvStatusWidget* mStatusWidget = nullptr;
     QActionGroup* mScanActions = nullptr;
     bool mBusy = false;
     int mProcessingState = 0;

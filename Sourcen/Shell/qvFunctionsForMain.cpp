@@ -11,7 +11,7 @@
 #include "Control/qvTcpSocket.h"
 #include "Dialog/qvDlg_DatabaseViewer.h"
 #include "Dialog/qvGuiHelpers.h"
-#include "Dialog/qvMainWindow.h"
+#include "Dialog/qvMainFloater.h"
 #include "Dialog/qvPreviewUI.h"
 #include "Dialog/qvSharedMetaTypes.h"
 #include "Dialog/qvSingleApplicationChecker.h"
@@ -33,7 +33,6 @@
 #include <QtGui/QIcon>
 #include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QLabel>
 #include <QtWidgets/QSplashScreen>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleFactory>
@@ -91,28 +90,22 @@ void applyWidgetStyle()
 }
 
 // One pass of the restart loop for the chosen device: the preview manager of this device, its
-// scanning window, the event loop. The preview window's controller does not exist yet, so the
-// main-window base with the chosen device stands for the scanning window. True when a restart
-// was requested; `devicePath` is then the path of the next pass.
+// scanning window (the main floater with the preview document window), the event loop. True
+// when a restart was requested; `devicePath` is then the path of the next pass.
 bool runDevicePass(QString& devicePath, bool removeScannerPrefs, CqvSingleApplicationChecker* checker,
     QSplashScreen* splash)
 {
     NqvSystem::setImageFileMode(devicePath == kRawImportPath);
     CqvPreviewManager manager(devicePath, removeScannerPrefs, nullptr);
-    CqvMainWindow window(QStringLiteral("Velmora8_mainWindow"));
-    window.setWindowTitle(QStringLiteral("Velmora 8"));
-    auto* device = new QLabel(QObject::tr("Image source: %1").arg(scannerNameOfPath(devicePath)), &window);
-    device->setObjectName(QStringLiteral("device_LBL"));
-    device->setAlignment(Qt::AlignCenter);
-    window.setCentralWidget(device);
-    if (!window.restoreGeometryAndState()) window.resize(1024, 700);
     if (checker)
         QObject::connect(checker, &CqvApplicationServer::signalShowAndRaise, &manager,
             &CqvPreviewManager::slotShowAndRaiseApplication);
     manager.showMainUserInterface(nullptr);
-    manager.getPreviewUI()->setMainWidget(&window);
-    window.show();
-    if (splash) splash->finish(&window);
+    CqvPreviewUI* window = manager.getPreviewUI();
+    window->init(std::vector<int>());
+    CqvMainFloater* floater = window->getMainFloater();
+    floater->show();
+    if (splash) splash->finish(floater);
     QApplication::exec();
     devicePath = manager.getSourcePath();
     return manager.isRestartWanted();

@@ -1071,6 +1071,8 @@ TEST_F(PreviewManager, aFeederRunWithoutSourcesQueuesEachPageAsANewProcessOfTheF
             dialog.accept();
         });
     });
+    // The batch action carries the feeder run once the window knows of a feeder.
+    manager->getPreviewUI()->updateScanActions(true, 1);
     manager->slotProcess(manager->getPreviewUI()->getScanAction(CqvPreviewUI::kScanFeeder));
     CqvPreviewManager::setSaveDialogHook(nullptr);
     ASSERT_NE(manager->getProcessManager(), nullptr);

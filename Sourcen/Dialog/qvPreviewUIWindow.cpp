@@ -1,0 +1,409 @@
+// The scanning window's windows, wiring and operation state, built on the controller's actions.
+#include "Dialog/qvPreviewUI.h"
+
+#include "Base/qvLogFile.h"
+#include "Control/qvProcessBase.h"
+#include "Dialog/Velmora/qvPreviewArea.h"
+#include "Dialog/Velmora/qvPreviewManager.h"
+#include "Dialog/qvDockWidget.h"
+#include "Dialog/qvDocumentWindow.h"
+#include "Dialog/qvMainFloater.h"
+#include "Dialog/qvScreenFitting.h"
+#include "Dialog/qvStatusWidget.h"
+#include "Dialog/qvWindowGeometryStore.h"
+#include "Options/qvFilterOptions.h"
+#include "Options/qvRWSOptions.h"
+#include "Base/qvSystem.h"
+#include "Control/qvHelpHandler.h"
+
+#include <QtCore/QThread>
+#include <QtWidgets/QAction>
+#include <QtWidgets/QActionGroup>
+#include <QtWidgets/QToolButton>
+#include <QtWidgets/QVBoxLayout>
+
+namespace
+{
+CqvFilterOptions& options()
+{
+    return CqvSingleton<CqvFilterOptions>::instance();
+}
+
+bool workflowActive()
+{
+    return CqvSingleton<CqvRWSOptions>::instance().isActive();
+}
+
+// Vendor 8, model 1680.
+const int kFixedFocusScanner = 525968;
+
+// A focus position of that scanner in millimetres from its near stop at 64, in tenths.
+QString focusMillimetres(int value)
+{
+    return QString::number((value - 64) / 10.0, 'f', 1) + QStringLiteral(" mm");
+}
+} // namespace
+
+CqvPreviewUI::~CqvPreviewUI()
+{
+    // The session-file worker clears the member from its own thread when it ends; waiting here in
+    // steps keeps the worker from outliving the window.
+    while (mSessionModifier.load() != nullptr) {
+        qvDebug("Waiting for xml session modfier to finish");
+        QThread::msleep(1000);
+    }
+    if (mStatusDock) mStatusDock->close();
+    if (mMainFloater) {
+        saveWindowPreferences();
+        mMainFloater->close();
+        delete mMainFloater;
+        mMainFloater = nullptr;
+        mDocumentWindow = nullptr;
+        mStatusDock = nullptr;
+    }
+    mScanActions = nullptr;
+    mActionHolder.reset();
+    disconnect(this, nullptr, nullptr, nullptr);
+}
+
+CqvPreviewManager* CqvPreviewUI::previewManager() const
+{
+    return qobject_cast<CqvPreviewManager*>(parent());
+}
+
+CqvPreviewArea* CqvPreviewUI::previewArea() const
+{
+    CqvPreviewManager* manager = previewManager();
+    return manager ? &manager->getPreviewArea() : nullptr;
+}
+
+QAction* CqvPreviewUI::findAction(const QString& name) const
+{
+    return mActionHolder ? mActionHolder->findChild<QAction*>(name, Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+QActionGroup* CqvPreviewUI::findActionGroup(const QString& name) const
+{
+    return mActionHolder ? mActionHolder->findChild<QActionGroup*>(name, Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+QActionGroup* CqvPreviewUI::makeGroup(const char* name, const std::vector<std::pair<QAction*, QVariant>>& members)
+{
+    auto* group = new QActionGroup(mActionHolder.get());
+    group->setObjectName(QLatin1String(name));
+    for (const auto& member : members) {
+        if (member.second.isValid()) member.first->setData(member.second);
+        group->addAction(member.first);
+    }
+    return group;
+}
+
+void CqvPreviewUI::init(const std::vector<int>& scanModes)
+{
+    Q_UNUSED(scanModes);
+    if (mMainFloater) return;
+    mWindowGeometries.reset(new CqvWindowGeometryStore);
+    connectPreviewArea();
+
+    initToolBarActions();
+    mMainFloater = new CqvMainFloater("Main");
+    mDocumentWindow = new CqvDocumentWindow("Document", mMainFloater);
+    connect(mDocumentWindow, &CqvDocumentWindow::signalIsClosing, mMainFloater, &QWidget::close);
+    connect(mDocumentWindow, &CqvDocumentWindow::signalWindowMovedTo, this, &CqvPreviewUI::slotWindowMovedTo);
+    connect(mDocumentWindow, &CqvDocumentWindow::signalWindowResizedTo, this, &CqvPreviewUI::slotWindowResizedTo);
+    connect(mMainFloater, &CqvMainFloater::signalWindowMovedTo, this, &CqvPreviewUI::slotWindowMovedTo);
+    mDocumentWindow->setUpDocument();
+    // Inside the floater the document window is a plain widget, not a window of its own.
+    mDocumentWindow->setWindowFlags(Qt::WindowFlags());
+    mMainFloater->setWindowTitle(NqvSystem::isImageFileMode() ? tr("Velmora 8 - Image files") : tr("Velmora 8"));
+    mMainFloater->setupMainWindow(mDocumentWindow);
+    connectActions();
+    showScannerStatusDock();
+
+    mWindowGeometries->restoreWindow("Document", mDocumentWindow, QSize());
+    QPoint mainPos;
+    if (mWindowGeometries->findPosition("Main", &mainPos))
+        mMainFloater->move(clampTopLeftToScreen(mainPos, static_cast<const QWidget*>(mMainFloater)));
+    mMainFloater->restoreGeometryAndState();
+    setMainWidget(mMainFloater);
+}
+
+void CqvPreviewUI::connectPreviewArea()
+{
+    CqvPreviewArea* area = previewArea();
+    if (!area) return;
+    connect(area, &CqvPreviewArea::signalScannerBlocked, this, &CqvPreviewUI::slotSetScannerBlocked);
+    connect(area, &CqvPreviewArea::signalNewScanFrameAdded, this, &CqvPreviewUI::signalNewScanFrameAdded);
+}
+
+void CqvPreviewUI::connectActions()
+{
+    CqvPreviewManager* manager = previewManager();
+    const bool imageFiles = NqvSystem::isImageFileMode();
+
+    mFilterGroup = makeGroup("actiongrpfilter",
+        {{mUi.actionFilterHistogram, QStringLiteral("Histogram")}, {mUi.actionFilterGradation, QStringLiteral("Gradation")},
+            {mUi.actionFilterGlobal_CC, QStringLiteral("Global Color Correction")},
+            {mUi.actionFilterSelective_CC, QStringLiteral("Selective Color Correction")},
+            {mUi.actionFilterTORM, QStringLiteral("Tormalux")}, {mUi.actionFilterPLIX, QStringLiteral("Plixara")},
+            {mUi.actionFilterUSM, QStringLiteral("Unsharp Masking")}, {mUi.actionFilterCloneTool, QStringLiteral("Clone-Tool")},
+            {mUi.actionFilterDescreening, QStringLiteral("Descreening")},
+            {mUi.actionFilteriQLR, QStringLiteral("iQLR - Dust and Scratch Removal")},
+            {mUi.actionFilterQLR, QStringLiteral("QLRx - Dust and Scratch Removal")},
+            {mUi.actionFilterMZWR, QStringLiteral("Mezwara")}});
+    mAutoGroup = makeGroup("actiongrpauto",
+        {{mUi.actionAutoStandard, 1}, {mUi.actionAutoCCR, 2}, {mUi.actionAutoLandscape, 5}, {mUi.actionAutoPortrait, 6},
+            {mUi.actionAutoSnow, 10}, {mUi.actionAutoNight, 11}, {mUi.actionAutoEvening, 9}, {mUi.actionAutoGold, 7},
+            {mUi.actionAutoTechnic, 8}, {mUi.actionAutoSkin, 15}, {mUi.actionAutoDocument, 16}, {mUi.actionAutoLScast, 12},
+            {mUi.actionAutoLcast, 13}, {mUi.actionAutoScast, 14}, {mUi.actionAutoOstrel, 18}, {mUi.actionAutoReset, 3}});
+    updateScanActions(options().getMultiImageScanner(), options().getMultiImageType());
+    makeGroup("actiongrpdsk", {{mUi.actionFilterDSKToggle, QVariant()}});
+    mManPipGroup = makeGroup("actiongrpmanpip",
+        {{mUi.actionFilterManPipWhite, 3}, {mUi.actionFilterManPipMid, 2}, {mUi.actionFilterManPipBlack, 1}});
+    mIT8Group = makeGroup("actiongrpit8",
+        {{mUi.actionIT8Calibration, 1}, {mUi.actionIT8AdvancedSingle, 2}, {mUi.actionIT8AdvancedMulti, 3}});
+    QActionGroup* zoom = makeGroup("actiongrpzoom", {{mUi.actionPrescanZoom, -1.0}, {mUi.actionPrescanZoomOut, -2.0}});
+    connect(this, &CqvPreviewUI::signalSetZoomGroupDisabled, zoom, &QActionGroup::setDisabled);
+    mOrientationGroup = makeGroup("actiongrporientation",
+        {{mUi.actionPrescanRotateCCW, 3}, {mUi.actionPrescanRotateCW, 4}, {mUi.actionPrescanHFlip, 1}, {mUi.actionPrescanVFlip, 2}});
+    mColorModeGroup = makeGroup("actiongrpcmode",
+        {{mUi.actionColor24, 1}, {mUi.actionColor8, 5}, {mUi.actionColor1BW, 9}, {mUi.actionColor48, 2}, {mUi.actionColor16, 6},
+            {mUi.actionColor48HDR, 3}, {mUi.actionColor16HDR, 7}, {mUi.actionColor64Quorra, 4}, {mUi.actionColor32Quorra, 8}});
+    mPosNegGroup = makeGroup("actiongrpposneg",
+        {{mUi.actionposnegPositive, 1}, {mUi.actionposnegKodachrome, 2}, {mUi.actionposnegNegative, 3}});
+    if (imageFiles)
+        for (QAction* action : mPosNegGroup->actions()) action->setToolTip(tr("Select type of image material to process"));
+    mOriginalGroup = makeGroup("actiongrporiginal",
+        {{mUi.actionOriginalFile, 9}, {mUi.actionOriginalReflective, 1}, {mUi.actionOriginalTransparency, 2},
+            {mUi.actionOriginalWideTransparency, 3}, {mUi.actionOriginalTransparency6x45, 4},
+            {mUi.actionOriginalTransparency6x6, 5}, {mUi.actionOriginalTransparency6x7, 6},
+            {mUi.actionOriginalTransparency6x8, 7}, {mUi.actionOriginalTransparency6x9, 8},
+            {mUi.actionOriginalTransparency6x12, 12}, {mUi.actionOriginalTransparency35mmSlide, 10},
+            {mUi.actionOriginalTransparency35mmFilm, 11}});
+    mOriginalGroup->setExclusive(true);
+    mFrameGroup = makeGroup("actiongrpframe",
+        {{mUi.actionFrameDelete, QVariant()}, {mUi.actionFrameDeleteAll, QVariant()}, {mUi.actionCopyToAllFrames, QVariant()},
+            {mUi.actionFrameResetAll, QVariant()}, {mUi.actionFrameSaveSettings, QVariant()},
+            {mUi.actionFrameSaveSet, QVariant()}, {mUi.actionMaximiseScanframe, QVariant()},
+            {mUi.actionFlipOrientation, QVariant()}});
+    // One scanner has no adjustable focus, only a near and a far fixed position; the manager
+    // reports its range as 64 to 89, shown in millimetres from the near stop.
+    if (options().getVendorAndScannerID() == kFixedFocusScanner) {
+        const QString nearText = focusMillimetres(64);
+        const QString farText = focusMillimetres(89);
+        mUi.actionFocusNone->setText(tr("Fix focus") + QLatin1Char(' ') + nearText);
+        mUi.actionFocusNone->setIconText(tr("Fix focus") + QLatin1Char('\n') + nearText);
+        mUi.actionFocusFixed->setText(tr("Fix focus") + QLatin1Char(' ') + farText);
+        mUi.actionFocusFixed->setIconText(tr("Fix focus") + QLatin1Char('\n') + farText);
+        mFocusGroup = makeGroup("actiongrpfocus", {{mUi.actionFocusNone, QVariant()}, {mUi.actionFocusFixed, QVariant()}});
+    } else {
+        mFocusGroup = makeGroup("actiongrpfocus",
+            {{mUi.actionFocusNone, QVariant()}, {mUi.actionFocusAutoFocus, QVariant()}, {mUi.actionFocusSearch, QVariant()},
+                {mUi.actionFocusPick, QVariant()}, {mUi.actionFocusManual, QVariant()}});
+    }
+    mHelpHandler = new CqvHelpHandler(this);
+    mHelpHandler->registerHelpAction(mUi.actionGeneral_Help, QStringLiteral("GuideDefault"));
+    if (options().isHttpDisabled())
+        for (QAction* action : {mUi.actionShare, mUi.actionSupport_request, mUi.actionShowSuportPage, mUi.actionVisit_Website,
+                 mUi.actionCheckForUpdates, mUi.actionGeneral_Help, mUi.actionShow_Movies})
+            action->setVisible(false);
+    mUi.actionOptions->setMenuRole(QAction::PreferencesRole);
+    mUi.actionQuit->setMenuRole(QAction::QuitRole);
+
+    if (!manager) return;
+    if (CqvPreviewArea* area = previewArea()) mUi.actionShowMasksToggle->setChecked(area->isShowMasks());
+    if (imageFiles)
+        connect(mScanActions, &QActionGroup::triggered, manager, [manager](QAction* a) { manager->slotProcessVarnel(a); });
+    else
+        connect(mScanActions, &QActionGroup::triggered, manager, [manager](QAction* a) { manager->slotProcess(a); });
+    connect(mPosNegGroup, &QActionGroup::triggered, manager, &CqvPreviewManager::slotPosNegChanged);
+    connect(mOriginalGroup, &QActionGroup::triggered, manager, &CqvPreviewManager::slotOriginalChanged, Qt::QueuedConnection);
+    connect(mUi.actionPrescanStart, &QAction::triggered, manager, &CqvPreviewManager::slotStartPrescanSwitch);
+    connect(mUi.actionPrescanCancel, &QAction::triggered, manager, &CqvPreviewManager::slotCancelPrescan);
+    connect(mUi.actionPaginor, &QAction::triggered, manager, &CqvPreviewManager::slotPaginor);
+    connect(mUi.actionQuit, &QAction::triggered, this, [this] {
+        if (mMainFloater) mMainFloater->close();
+    });
+}
+
+void CqvPreviewUI::initToolBarActions()
+{
+    const bool imageFiles = NqvSystem::isImageFileMode();
+    if (imageFiles) {
+        mUi.actionPrescanStart->setText(tr("Preview"));
+        mUi.actionPrescanStart->setToolTip(tr("Start preview"));
+        mUi.actionScanStart->setText(tr("Process"));
+        mUi.actionScanStart->setToolTip(tr("Start processing"));
+        mUi.actionScanStartBatch->setText(tr("Batch process"));
+        mUi.actionScanStartBatch->setToolTip(tr("Start processing for all frames"));
+    }
+    mToolBarActions.clear();
+    if (imageFiles)
+        mToolBarActions << mUi.actionZRX << mUi.actionOpen;
+    else
+        mToolBarActions << mUi.actionPrescanStart;
+    mToolBarActions << mUi.actionAutoStandard << mUi.actionFilterHistogram << mUi.actionFilterGradation
+                    << mUi.actionFilterGlobal_CC << mUi.actionFilterSelective_CC << mUi.actionFilterMZWR << mUi.actionScanStart;
+    if (imageFiles) mToolBarActions << mUi.actionFullscreen;
+    mToolBarActions << mUi.actionLightOff << mUi.actionHotFolder << mUi.actionShare;
+}
+
+void CqvPreviewUI::showScannerStatusDock()
+{
+    if (mStatusDock) {
+        if (!mStatusDock->isExpanded()) mStatusDock->setExpanded(true);
+        return;
+    }
+    if (!mMainFloater) return;
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
+    layout->setAlignment(Qt::AlignTop);
+    layout->addWidget(mOwnedStatusWidget.release());
+    const QString title = NqvSystem::isImageFileMode() ? tr("Process Status", "title of Process Status Window")
+                                                       : tr("Scanner Status", "title of Scanner Status Window");
+    mStatusDock = new CqvDockWidget(QStringLiteral("qvScannerStatus"), title, content, 0, true, false, false, 0, true,
+        false, false, nullptr, mMainFloater, Qt::WindowFlags(), mUi.actionScanStartBatch->icon(), true, true, nullptr);
+    mMainFloater->addDockWidget(mStatusDock);
+    showStatusDock(title);
+}
+
+void CqvPreviewUI::slotShowScannerProgressDW()
+{
+    if (mStatusDock) {
+        mStatusDock->setFloating(false);
+        mStatusDock->show();
+    }
+    showStatusDock(mStatusDockTitle.isEmpty() ? tr("Scanner Status") : mStatusDockTitle);
+}
+
+void CqvPreviewUI::saveWindowPreferences()
+{
+    if (mWindowGeometries) mWindowGeometries->save();
+}
+
+void CqvPreviewUI::slotWindowMovedTo(std::string windowID, QPoint pos)
+{
+    if (mWindowGeometries) mWindowGeometries->setPosition(windowID, pos);
+}
+
+void CqvPreviewUI::slotWindowResizedTo(std::string windowID, QSize size)
+{
+    if (mWindowGeometries) mWindowGeometries->setSize(windowID, size);
+}
+
+// ---- operation state ----
+
+void CqvPreviewUI::setEnabledIfThere(const char* toolButton, bool enabled) const
+{
+    if (!mMainFloater) return;
+    if (auto* button = mMainFloater->findChild<QToolButton*>(QLatin1String(toolButton))) button->setEnabled(enabled);
+}
+
+void CqvPreviewUI::adaptForRunningOperation(bool running, bool batchRunning)
+{
+    const bool imageFiles = NqvSystem::isImageFileMode();
+    CqvPreviewArea* area = previewArea();
+    const bool processing = getProcessingState() != 0;
+    const bool busy = imageFiles ? processing : (running || processing);
+    if (batchRunning)
+        mScanActions->setEnabled(!busy);
+    else if (!imageFiles)
+        mScanActions->setEnabled(!(running && !(area && area->getFrontFrame())));
+    else {
+        const int id = options().getVendorAndScannerID();
+        if ((id >> 16) == 61 && id != 0x3D1400) mScanActions->setEnabled(!running);
+    }
+    // No calibration of the target kind runs apart from the scanner's own in this window.
+    for (QAction* action : {mUi.actionIT8Calibration, mUi.actionIT8AdvancedSingle, mUi.actionIT8AdvancedMulti})
+        action->setEnabled(!busy);
+    mUi.actionPrinterCalibration->setEnabled(!running && !options().isTransparencyScanMode());
+    for (QAction* action : {mUi.actionOverview, mUi.actionPrescanStart, mUi.actionEject, mUi.actionLoad, mUi.actionPrevious})
+        action->setEnabled(!busy);
+    // Groups that are not built yet (before the windows exist) are skipped.
+    const auto enable = [](QActionGroup* group, bool enabled) {
+        if (group) group->setEnabled(enabled);
+    };
+    const bool originalFree = !busy && !mPrescanRunning && !mPreviewZoomed && !mScannerBlocked && !workflowActive();
+    enable(mPosNegGroup, originalFree);
+    enable(mOriginalGroup, originalFree);
+    setEnabledIfThere("main_posneg_TBN", originalFree);
+    setEnabledIfThere("main_reftrans_TBN", originalFree);
+    if (imageFiles) {
+        enable(mColorModeGroup, !busy);
+        setEnabledIfThere("main_mode_TBN", !busy);
+        setEnabledIfThere("main_frame_TBN", !busy);
+    }
+    enable(mFrameGroup, !busy);
+    mUi.actionShow_Jobs_MenuBar->setEnabled(!busy);
+    mUi.actionShow_Jobs->setEnabled(!busy);
+    if (imageFiles) mUi.actionShow_Jobs_ZRX->setEnabled(!busy);
+    mUi.actionWorkflowActivate->setEnabled(!busy);
+    enable(mFocusGroup, !busy);
+}
+
+void CqvPreviewUI::slotAdaptForRunningOperation(bool operationRunning, int operation)
+{
+    slotAdaptForThumbnailScan(operationRunning);
+    QString text = tr("Done");
+    if (operationRunning && operation == 0)
+        text = options().getVendorAndScannerID() == 0x2D1388 ? tr("Calibrate CCD...") : tr("Calibrate lamp...");
+    showBusyText(operationRunning, text);
+}
+
+void CqvPreviewUI::slotAdaptForThumbnailScan(bool scanRunning)
+{
+    adaptForRunningOperation(scanRunning, true);
+    if (scanRunning != mScannerBlocked || mScanCancelled) {
+        mScannerBlocked = scanRunning;
+        mScanCancelled = false;
+        adaptForRunningOperation(scanRunning, getProcessingState() == 2);
+    }
+}
+
+void CqvPreviewUI::slotSetScannerBlocked(bool blocked, bool cancelled)
+{
+    if (blocked == mScannerBlocked && cancelled == mScanCancelled) return;
+    mScannerBlocked = blocked;
+    mScanCancelled = cancelled;
+    adaptForRunningOperation(blocked, getProcessingState() == 2 && !cancelled);
+}
+
+void CqvPreviewUI::showBusyText(bool busy, const QString& text)
+{
+    if (mStatusWidget) mStatusWidget->showMessage(busy, text);
+}
+
+void CqvPreviewUI::slotRoughScanStarted()
+{
+    if (mStatusWidget) mStatusWidget->slotClearStatusWidget(true);
+    showBusyText(true, tr("Preparing a rough scan for Auto Exposure."));
+    mUi.actionPrescanStart->setEnabled(false);
+}
+
+void CqvPreviewUI::slotRoughScanFinished()
+{
+    if (mStatusWidget) mStatusWidget->slotClearStatusWidget(true);
+    showBusyText(false, tr("Rough scan done."));
+    mUi.actionPrescanStart->setEnabled(true);
+}
+
+void CqvPreviewUI::slotUpdateOverviewStatusMessage(const QString& text)
+{
+    showBusyText(true, text);
+}
+
+void CqvPreviewUI::slotUpdateOverviewStatusProgress(int percent)
+{
+    if (mStatusWidget) mStatusWidget->slotUpdateProgressPercentage(percent);
+}
+
+void CqvPreviewUI::slotsetFinalOverviewStatus(const QString& text)
+{
+    if (mStatusWidget) mStatusWidget->slotClearStatusWidget(true);
+    showBusyText(false, text);
+}
+
+void CqvPreviewUI::setZRXActionEnabled(bool enabled)
+{
+    mUi.actionZRX->setEnabled(enabled);
+}
