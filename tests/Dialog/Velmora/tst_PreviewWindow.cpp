@@ -50,6 +50,14 @@ protected:
 TEST_F(PreviewWindow, aPrescanHoldingTheScannerDisablesTheScanControlsUntilItReleasesIt)
 {
     ASSERT_TRUE(ui->isInitialised());
+    // A transparency original on an autofocus scanner shows every control a prescan holds: the
+    // film types, the transparency IT8 target and the focus group.
+    CqvSingleton<CqvFilterOptions>::instance().setScanMode(2);
+    CqvBitmapHead description;
+    description.parameterSet().setValue("HasAutoFocus", 1);
+    ui->setScannerCaps(description, SqvScannerCaps());
+    ui->syncMenus({1, 2});
+    ui->setOriginal(2);
     const Ui_qvPreviewUI_actions& a = ui->ui();
     const QList<QAction*> held = {a.actionIT8Calibration, a.actionIT8AdvancedSingle, a.actionIT8AdvancedMulti,
         a.actionPrescanStart, a.actionOverview, a.actionEject, a.actionLoad, a.actionOriginalReflective,
