@@ -591,6 +591,11 @@ TEST(PreviewUIModeButtons, theScannersModesFillTheOriginalButtonAndTheScanmodeMe
     EXPECT_TRUE(ui.ui().actionposnegNegative->isEnabled());
     EXPECT_EQ(ui.getOriginalToolButton()->defaultAction(), ui.ui().actionOriginalReflective);
 
+    // Without a list from the caller the window takes the scanner's own.
+    SqvScannerWindow own([](CqvParameterSet& set) { set.setValue("ScannerModes", std::vector<int> {11, 1}); }, {});
+    EXPECT_EQ(namesOf(own.ui.getOriginalToolButton()->actions()),
+        QStringList({QStringLiteral("actionOriginalTransparency35mmFilm"), QStringLiteral("actionOriginalReflective")}));
+
     ui.setPosNeg(true, false);
     EXPECT_EQ(ui.getPosNegToolButton()->defaultAction(), ui.ui().actionposnegNegative);
     ui.setPosNeg(true, true);
