@@ -3,6 +3,8 @@
 #include "Base/qvPreferences.h"
 #include "Base/qvSystem.h"
 #include "Control/qvProcessBase.h"
+#include "Dialog/Velmora/qvGlobalFrameList.h"
+#include "Dialog/Velmora/qvSourceInfo.h"
 #include "Dialog/qvDockWidget.h"
 #include "Dialog/qvDocumentWindow.h"
 #include "Dialog/qvMainFloater.h"
@@ -601,6 +603,9 @@ TEST(PreviewUIModeButtons, theScannersModesFillTheOriginalButtonAndTheScanmodeMe
     ui.setPosNeg(true, true);
     EXPECT_EQ(ui.getPosNegToolButton()->defaultAction(), ui.ui().actionposnegKodachrome);
 
+    ui.setOriginal(2);
+    ui.setPosNeg(false, false);
+    ui.setScanType(3, 16, false, false);
     ui.getMainFloater()->resize(1100, 760);
     ui.getMainFloater()->show();
     QApplication::processEvents();
@@ -666,6 +671,26 @@ TEST(PreviewUIModeButtons, theColourModeButtonOffersWhatTheLaunchAndTheScannerAl
         ASSERT_NE(depth, nullptr);
         EXPECT_EQ(namesOf(depth->actions()), c.modes) << c.name;
     }
+    // A grey image file offers the grey modes only.
+    CqvSingleton<CqvFilterOptions>::instance().setLauncherKind(EqvLauncherNone);
+    SqvSourceInfo* current = CqvSingleton<CqvGlobalFrameList>::instance().sourceInfo(CqvGlobalFrameList::kCurrentIndex);
+    ASSERT_NE(current, nullptr);
+    const EqvColorMode sourceMode = current->head.getColorMode();
+    current->head.setColorMode(EqvColorMode_Gray);
+    NqvSystem::setImageFileMode(true);
+    {
+        CqvBitmapHead description;
+        description.parameterSet().setValue("ScanModeSupportsIR", true);
+        CqvPreviewUI files;
+        files.setScannerCaps(description, SqvScannerCaps());
+        files.init(std::vector<int>());
+        EXPECT_EQ(namesOf(files.getColorModeToolButton()->actions()),
+            QStringList({QStringLiteral("actionColor8"), QStringLiteral("actionColor1BW"), QStringLiteral("actionColor16"),
+                QStringLiteral("actionColor16HDR"), QStringLiteral("actionColor32Quorra")}));
+    }
+    NqvSystem::setImageFileMode(false);
+    current->head.setColorMode(sourceMode);
+
     CqvSingleton<CqvFilterOptions>::instance().setLauncherKind(EqvLauncherTwain);
     SqvScannerWindow twain([](CqvParameterSet&) {});
     QStringList texts;
