@@ -404,6 +404,9 @@ void CqvPreviewUI::buildFrameMenu()
         qvDebug("CqvPreviewUI::syncMenus : Error: Cannot findchild main_frame_TBN!");
         return;
     }
+    // A rebuilt frame menu replaces the old one in the menu bar as well. The button forgets its
+    // menu once its actions are gone, so the old menu goes first.
+    delete mFrameToolButton->menu();
     removeAllActions(mFrameToolButton);
 
     mFrameSetMenu.reset(new QMenu(tr("Frame set", "Menu to manipulate sets of Frames")));

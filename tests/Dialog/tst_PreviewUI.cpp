@@ -806,8 +806,14 @@ TEST(PreviewUIMenuBar, aSecondRunReplacesEveryEntryAndTheFrameMenuStandsBeforeTo
     auto* bar = ui.getMainFloater()->findChild<QMenuBar*>(QStringLiteral("main_menubar_MNB"));
     QStringList titles;
     for (QAction* action : bar->actions()) titles << action->text();
-    EXPECT_EQ(titles, QStringList({QStringLiteral("Image"), QStringLiteral("Edit "), QStringLiteral("View"),
-                          QStringLiteral("Frame"), QStringLiteral("Tools"), QStringLiteral("Window"), QStringLiteral("Help ")}));
+    const QStringList expectedTitles = {QStringLiteral("Image"), QStringLiteral("Edit "), QStringLiteral("View"),
+        QStringLiteral("Frame"), QStringLiteral("Tools"), QStringLiteral("Window"), QStringLiteral("Help ")};
+    EXPECT_EQ(titles, expectedTitles);
+    // A rebuilt frame menu takes the old one's place.
+    ui.syncMenus({1, 2});
+    titles.clear();
+    for (QAction* action : bar->actions()) titles << action->text();
+    EXPECT_EQ(titles, expectedTitles);
 
     // Every menu as the user opens it.
     QDir().mkpath(QStringLiteral(QV_SCREENS_DIR));
