@@ -8,23 +8,54 @@
 #include "Control/qvProcessBase.h"
 #include "Dialog/qvStatusWidget.h"
 #include "Dialog/qvWindowGeometryStore.h"
+#include "Options/qvFilterOptions.h"
 #include "Scan/qvScanFrame.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
+#include <QtGui/QIcon>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QActionGroup>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QUndoGroup>
 #include <QtWidgets/QWidget>
 
 CqvPreviewUI::CqvPreviewUI(QObject* parent)
-    : QObject(parent), mActionHolder(new QWidget), mOwnedStatusWidget(new CqvStatusWidget)
+    : QObject(parent), mUndoGroup(new QUndoGroup), mActionHolder(new QWidget), mOwnedStatusWidget(new CqvStatusWidget)
 {
+    mTitleTonaquist = tr("Tonaquist", "Title of Tonaquist window");
+    mTitleGradation = tr("Gradation", "Title of Gradation window");
+    mTitleHistogram = tr("Histogram", "Title of Histogram window");
+    mTitleGlobalCC = tr("Global Color Correction", "Title of Global Color Correction window");
+    mTitleNeutralPipette = tr("Neutral Pipette", "Title of Neutral Pipette window");
+    mTitleMZWR = tr("Mezwara", "Title of Mezwara window");
+    mTitleSelectiveCC = tr("Selective Color Correction", "Title of Selective Color Correction window");
+    mTitleUSM = tr("Unsharp Masking", "Title of Unsharp Masking window");
+    mTitleCloneTool = tr("Clone-Tool", "Title of Clone-Tool window");
+    mTitleDescreening = tr("Descreening", "Title of Descreening window");
+    mTitleTORM = tr("Tormalux", "Title of Tormalux window");
+    mTitleSaturation = tr("Saturation", "Title of Saturation window");
+    mTitlePictureSettings = tr("Picture settings", "Title of Picture Settings window");
+    mTitleQLRx = tr("QLRx - Dust and Scratch Removal", "Title of QLRx window");
+    mTitleIQLR = tr("iQLR - Dust and Scratch Removal", "Title of iQLR window");
+    mTitlePLIX = tr("Plixara", "Title of Plixara window");
+    mTitleShare = tr("Share", "Title of Share window");
     mStatusWidget = mOwnedStatusWidget.get();
     // The actions exist from the start, so that the preview manager reaches the scan actions
     // before the windows are built.
     mUi.setupUi(mActionHolder.get());
     mScanActions = makeGroup("actiongrpscan", {{mUi.actionScanStart, int(kScanActive)}, {mUi.actionScanStartBatch, int(kScanAll)}});
+}
+
+QStringList CqvPreviewUI::getDockTitles() const
+{
+    return {mTitleTonaquist, mTitleGradation, mTitleHistogram, mTitleGlobalCC, mTitleNeutralPipette, mTitleMZWR,
+        mTitleSelectiveCC, mTitleUSM, mTitleCloneTool, mTitleDescreening, mTitleTORM, mTitleSaturation,
+        mTitlePictureSettings, mTitleQLRx, mTitleIQLR, mTitlePLIX, mTitleShare};
 }
 
 CqvStatusWidget* CqvPreviewUI::getStatusWidget() const
@@ -83,18 +114,6 @@ void CqvPreviewUI::showStatusDock(const QString& title)
     mStatusDockTitle = title;
 }
 
-void CqvPreviewUI::setScannerCaps(const CqvBitmapHead& description, const SqvScannerCaps& caps)
-{
-    mDescription = description;
-    mCaps = caps;
-}
-
-void CqvPreviewUI::setPosNeg(bool negative, bool kodachrome)
-{
-    mNegative = negative;
-    mKodachrome = kodachrome;
-}
-
 bool CqvPreviewUI::getStoredGeometry(const QString& name, QRect& geometry) const
 {
     const auto it = mGeometries.constFind(name);
@@ -126,11 +145,38 @@ bool CqvPreviewUI::showExceedDialog(bool severalFrames)
 {
     ++mExceedDialogCount;
     if (mExceedAsker) return mExceedAsker(severalFrames);
-    const QString text = severalFrames
-        ? tr("At least one of the scan frames exceeds the size the scanner can deliver.")
-        : tr("The scan frame exceeds the size the scanner can deliver.");
-    return showQuestionBox(mMainWidget, tr("Warning"), text,
-        severalFrames ? tr("Do you want to scan the other frames?") : QString(), tr("Yes"), tr("No"), QString());
+    return showScanFrameExceedsWarning(severalFrames);
+}
+
+bool CqvPreviewUI::showScanFrameExceedsWarning(bool severalFrames)
+{
+    CqvFilterOptions& options = CqvSingleton<CqvFilterOptions>::instance();
+    QMessageBox box;
+    box.setWindowTitle(tr("Scan could not be started."));
+    box.setInformativeText(severalFrames
+            ? tr("One or more scan frames exceed the scanner's capabilites and will be skipped for scanning unless "
+                 "you reduce size or scan resolution of those frames.")
+            : tr("The scan frame exceeds the scanner's capabilites and cannot be scanned unless you reduce its size "
+                 "or scan resolution."));
+    box.setIconPixmap(QIcon(QLatin1String(kWarningIconPath)).pixmap(QSize(80, 80)));
+    auto* limitation = new QCheckBox(tr("Use scan frame limitation") + QStringLiteral("   "));
+    limitation->setToolTip(tr("If activated, scan frames cannot be drawn any larger as the scanner can handle."));
+    limitation->blockSignals(true);
+    limitation->setChecked(options.getScanFrameLimitation());
+    box.addButton(limitation, QMessageBox::ActionRole);
+    QPushButton* proceed = nullptr;
+    if (severalFrames) {
+        proceed = box.addButton(tr("Proceed"), QMessageBox::ActionRole);
+        setMinimumSizeFromHint(proceed);
+        box.addButton(tr("Cancel"), QMessageBox::ActionRole);
+    } else {
+        box.addButton(tr("OK"), QMessageBox::ActionRole);
+    }
+    placeMessageBoxOverWidget(findDocumentPreviewWidget(), &box);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+    options.setScanFrameLimitation(limitation->isChecked());
+    return proceed && box.clickedButton() == proceed;
 }
 
 void CqvPreviewUI::slotSetProcess(QObject* const process, QObject* const actScanFrame)

@@ -2,6 +2,7 @@
 
 #include "Dialog/qvPreviewUI_actions.h"
 #include "Image/qvBitmapHead.h"
+#include "Image/qvRectT.h"
 #include "Scanner/qvScannerBase.h"
 
 #include <QtCore/QHash>
@@ -28,8 +29,12 @@ class CqvPreviewManager;
 class CqvScanFrame;
 class CqvStatusWidget;
 class CqvWindowGeometryStore;
+class CqvScannerHelper;
 class QAction;
 class QActionGroup;
+class QMenu;
+class QToolButton;
+class QUndoGroup;
 
 
 // The controller of the scanning window. It owns the window's actions (on a hidden holder widget)
@@ -52,6 +57,7 @@ public:
     // ---- the window ----
     // The second stage: builds the main floater and the document window, connects the preview
     // area, wires the actions and shows the status dock. Once per object; a second call is ignored.
+    // An empty list takes the scanner's own "ScannerModes" from the description of setScannerCaps.
     void init(const std::vector<int>& scanModes);
     bool isInitialised() const { return mMainFloater != nullptr; }
     CqvMainFloater* getMainFloater() const { return mMainFloater; }
@@ -72,6 +78,47 @@ public:
     // The session-file worker clears this when it ends; the destructor waits for it.
     void resetSessionModifier() { mSessionModifier.store(nullptr); }
     void setSessionModifier(QObject* worker) { mSessionModifier.store(worker); }
+
+    // ---- mode buttons and menus ----
+    // Fills the colour-mode, positive/negative, original and frame buttons, then the menus.
+    void syncMenus(const std::vector<int>& scanModes);
+    void fillColorModeButton(QToolButton* button);
+    // The six menus of the floater's menu bar; the frame menu goes before the Tools menu.
+    void syncMenuBar();
+    // The Image menu alone, once the high-dynamic-range preview of an image file is ready.
+    void rebuildImageMenu();
+    void syncOstrelColorModes();
+    // The first action whose data as int (0 when it does not convert) is the value; null when none.
+    static QAction* findActionByData(const QList<QAction*>& actions, int value);
+    QAction* findColorModeAction(int value) const;
+    bool isTransparencyAvailable() const;
+    // The scan type of a frame as the colour-mode button's default action; combinations without
+    // an action (three channels of 12 bits) leave the button as it is.
+    void setScanType(int channels, int bitDepth, bool hdr, bool infrared);
+    // The load and delete submenus from the stored names.
+    void fillFrameSetMenus();
+    void fillJobMenus();
+    void fillFrameSettingsMenus();
+    // A new "Find Frames" menu with the entries the full scan area (inches) has room for.
+    QMenu* createFindFramesMenu(const CqvRectD& fullScanArea);
+    void updateFindFramesActions(const CqvRectD& fullScanArea);
+    QToolButton* getColorModeToolButton() const { return mColorModeToolButton; }
+    QToolButton* getPosNegToolButton() const { return mPosNegToolButton; }
+    QToolButton* getOriginalToolButton() const { return mOriginalToolButton; }
+    QToolButton* getFrameToolButton() const { return mFrameToolButton; }
+    QMenu* getZoomMenu() const { return mZoomMenu; }
+    QMenu* getFindFramesMenu() const { return mFindFramesMenu; }
+    QMenu* getLoadFrameSetMenu() const { return mLoadFrameSetMenu.get(); }
+    QMenu* getDeleteFrameSetMenu() const { return mDeleteFrameSetMenu.get(); }
+    QMenu* getLoadFrameSettingsMenu() const { return mLoadFrameSettingsMenu.get(); }
+    QMenu* getDeleteFrameSettingsMenu() const { return mDeleteFrameSettingsMenu.get(); }
+    QMenu* getJobsMenu() const { return mJobsMenu.get(); }
+    QUndoGroup* getUndoGroup() const { return mUndoGroup.get(); }
+    const std::vector<QAction*>& getRecentImageActions() const { return mRecentImageActions; }
+    // The dock titles in the order of their members, translated once at construction.
+    QStringList getDockTitles() const;
+    // Rows of the action wiring whose connect was refused; empty when the window is live.
+    const QStringList& getFailedWiringRows() const { return mFailedWiringRows; }
 
     // ---- operation state ----
     // Recomputes the enabled states of the scan-related controls from what runs.
@@ -102,10 +149,24 @@ public:
     CqvScanFrame* getFrontFrame() const;
 
     // ---- the scanner and the preview (setters the preview manager calls) ----
+    // What the window reads of the scanner's capability parameters; out-of-range values are 0.
+    struct SCapabilities
+    {
+        bool infrared = false;
+        bool infraredWithoutRGB = false;
+        bool multipleExposure = false;
+        int autoFocusKind = 0;
+        int focusValueReadable = 0;
+        int scannerId = 0;
+    };
+    // `description` carries the capability parameters, `caps` is the overview-scan record.
     void setScannerCaps(const CqvBitmapHead& description, const SqvScannerCaps& caps);
     const CqvBitmapHead& getScannerDescription() const { return mDescription; }
     const SqvScannerCaps& getScannerCaps() const { return mCaps; }
-    void setOriginal(int originalType) { mOriginal = originalType; }
+    const SCapabilities& getCapabilities() const { return mCapabilities; }
+    // The original as the original button's default action; refills the stored-name menus,
+    // the colour-mode button and the frame-finding entries and shows what the scanner offers.
+    void setOriginal(int originalType);
     int getOriginal() const { return mOriginal; }
     void setPosNeg(bool negative, bool kodachrome);
     bool isNegative() const { return mNegative; }
@@ -127,9 +188,12 @@ public:
 
     // ---- frames beyond the scanner's limit ----
     // Asks whether to go on with a frame (or several frames) that exceed the size the scanner
-    // can deliver; true to proceed. The answer comes from a question box unless a test or
-    // the later window has installed its own asker.
+    // can deliver; true to proceed. The answer comes from showScanFrameExceedsWarning unless a
+    // test has installed its own asker.
     bool showExceedDialog(bool severalFrames);
+    // The modal warning; true only when the user chose "Proceed" (one frame is always false).
+    // The box's scan-frame limitation tick is stored back however it closes.
+    bool showScanFrameExceedsWarning(bool severalFrames);
     using ExceedAsker = std::function<bool(bool severalFrames)>;
     void setExceedAsker(ExceedAsker asker) { mExceedAsker = std::move(asker); }
     int exceedDialogCount() const { return mExceedDialogCount; }
@@ -143,14 +207,30 @@ public:
     void setJobManagerIdle() { ++mJobManagerIdleCount; }
 
 signals:
+    // The window's listeners rely on these seventeen in this order.
+    void signalPictureSettingsReset();
     void signalSetZoomGroupDisabled(bool disabled);
-    void signalSetProcess(QObject* const process, QObject* const actScanFrame);
+    void signalSetZoomScaleGroupDisabled(bool disabled);
+    void signalSyncWorkflowPlane(uint plane);
+    void signalPrintRequested();
+    void signalNewFilesAdded();
+    void signalCreateNextScanFrame();
+    void signalShowSACDialog(bool error);
+    void signalIFFFinished(int result);
+    void signalIFFScanFrameCreationFinished();
+    void signalCancelIFF();
+    void signalIFFBitmapSetupComplete();
+    void signalOneFrameFinderFinished();
     void signalNewScanFrameAdded();
+    void signalSetProcess(QObject* const process, QObject* const actScanFrame);
+    void signalWFSim();
+    void signalUpdateSACSetting(CqvScannerHelper* scannerHelper, QList<QAction*> cModeActions,
+        QList<QAction*> frameFindingActions);
+
     void signalBusyChanged(bool busy);
     void signalProcessingStateChanged(int state);
     void signalRunActionEnabledChanged(bool enabled);
     void signalFrontFrameChanged(CqvScanFrame* frame);
-    void signalPrintRequested();
 
 public slots:
     void slotWindowMovedTo(std::string windowID, QPoint pos);
@@ -180,6 +260,8 @@ public slots:
     void slotEnableMidPip(bool enable);
     void slotUpdateDeepstackAction();
     void slotUpdatePersistentDialogList() { }
+    // The framework check has nothing to open on this platform.
+    void slotOpenOutdatedFrameworksWindow() { }
 
 public:
     // What the slots above recorded, for the window that will show it.
@@ -197,7 +279,36 @@ private:
     QActionGroup* makeGroup(const char* name, const std::vector<std::pair<QAction*, QVariant>>& members);
     void setEnabledIfThere(const char* toolButton, bool enabled) const;
     void showBusyText(bool busy, const QString& text);
+    void connectWorkflowButtons();
+    void connectSingleActions();
+    void createRecentImageActions();
+    void fillImageMenu(QMenu* menu, bool afterHdrPreview);
+    QMenu* makeRecentMenu(QMenu* parent);
+    void buildFrameMenu();
+    void fillStoredNameMenus(QMenu* load, QMenu* remove, const QStringList& names);
+    // The state that the preview manager set before the buttons existed, shown on them.
+    void applyRecordedModes();
 
+    // The dock titles, translated once.
+    QString mTitleTonaquist;
+    QString mTitleGradation;
+    QString mTitleHistogram;
+    QString mTitleGlobalCC;
+    QString mTitleNeutralPipette;
+    QString mTitleMZWR;
+    QString mTitleSelectiveCC;
+    QString mTitleUSM;
+    QString mTitleCloneTool;
+    QString mTitleDescreening;
+    QString mTitleTORM;
+    QString mTitleSaturation;
+    QString mTitlePictureSettings;
+    QString mTitleQLRx;
+    QString mTitleIQLR;
+    QString mTitlePLIX;
+    QString mTitleShare;
+
+    std::unique_ptr<QUndoGroup> mUndoGroup;
     std::unique_ptr<QWidget> mActionHolder;
     Ui_qvPreviewUI_actions mUi;
     std::unique_ptr<CqvWindowGeometryStore> mWindowGeometries;
@@ -217,6 +328,26 @@ private:
     QActionGroup* mOrientationGroup = nullptr;
     QActionGroup* mFocusGroup = nullptr;
     QActionGroup* mIT8Group = nullptr;
+    QToolButton* mColorModeToolButton = nullptr;
+    QToolButton* mPosNegToolButton = nullptr;
+    QToolButton* mOriginalToolButton = nullptr;
+    QToolButton* mFrameToolButton = nullptr;
+    QMenu* mZoomMenu = nullptr;
+    QMenu* mFindFramesMenu = nullptr;
+    // The frame menu's submenus have no Qt parent; the window owns them.
+    std::unique_ptr<QMenu> mFrameSetMenu;
+    std::unique_ptr<QMenu> mLoadFrameSetMenu;
+    std::unique_ptr<QMenu> mDeleteFrameSetMenu;
+    std::unique_ptr<QMenu> mFrameSettingsMenu;
+    std::unique_ptr<QMenu> mLoadFrameSettingsMenu;
+    std::unique_ptr<QMenu> mDeleteFrameSettingsMenu;
+    std::unique_ptr<QMenu> mJobsMenu;
+    std::unique_ptr<QMenu> mLoadJobMenu;
+    std::unique_ptr<QMenu> mDeleteJobMenu;
+    std::unique_ptr<QMenu> mOwnedFindFramesMenu;
+    std::vector<QAction*> mRecentImageActions;
+    QStringList mFailedWiringRows;
+    SCapabilities mCapabilities;
     bool mPrescanRunning = false;
     bool mPreviewZoomed = false;
     bool mScannerBlocked = false;

@@ -2,12 +2,14 @@
 #include "Dialog/qvPreviewUI.h"
 
 #include "Base/qvLogFile.h"
+#include "Base/qvPreferences.h"
 #include "Control/qvProcessBase.h"
 #include "Dialog/Velmora/qvPreviewArea.h"
 #include "Dialog/Velmora/qvPreviewManager.h"
 #include "Dialog/qvDockWidget.h"
 #include "Dialog/qvDocumentWindow.h"
 #include "Dialog/qvMainFloater.h"
+#include "Dialog/qvPreviewUIOptionQueries.h"
 #include "Dialog/qvScreenFitting.h"
 #include "Dialog/qvStatusWidget.h"
 #include "Dialog/qvWindowGeometryStore.h"
@@ -19,7 +21,9 @@
 #include <QtCore/QThread>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QActionGroup>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QToolButton>
+#include <QtWidgets/QUndoGroup>
 #include <QtWidgets/QVBoxLayout>
 
 namespace
@@ -100,7 +104,6 @@ QActionGroup* CqvPreviewUI::makeGroup(const char* name, const std::vector<std::p
 
 void CqvPreviewUI::init(const std::vector<int>& scanModes)
 {
-    Q_UNUSED(scanModes);
     if (mMainFloater) return;
     mWindowGeometries.reset(new CqvWindowGeometryStore);
     connectPreviewArea();
@@ -118,6 +121,11 @@ void CqvPreviewUI::init(const std::vector<int>& scanModes)
     mMainFloater->setWindowTitle(NqvSystem::isImageFileMode() ? tr("Velmora 8 - Image files") : tr("Velmora 8"));
     mMainFloater->setupMainWindow(mDocumentWindow);
     connectActions();
+    std::vector<int> modes = scanModes;
+    if (modes.empty()) mDescription.getParameterSet().getValue("ScannerModes", modes);
+    syncMenus(modes);
+    // The preview manager hands over the original and the film type before the buttons exist.
+    applyRecordedModes();
     showScannerStatusDock();
 
     mWindowGeometries->restoreWindow("Document", mDocumentWindow, QSize());
@@ -140,6 +148,8 @@ void CqvPreviewUI::connectActions()
 {
     CqvPreviewManager* manager = previewManager();
     const bool imageFiles = NqvSystem::isImageFileMode();
+    connectWorkflowButtons();
+    createRecentImageActions();
 
     mFilterGroup = makeGroup("actiongrpfilter",
         {{mUi.actionFilterHistogram, QStringLiteral("Histogram")}, {mUi.actionFilterGradation, QStringLiteral("Gradation")},
@@ -157,7 +167,9 @@ void CqvPreviewUI::connectActions()
             {mUi.actionAutoTechnic, 8}, {mUi.actionAutoSkin, 15}, {mUi.actionAutoDocument, 16}, {mUi.actionAutoLScast, 12},
             {mUi.actionAutoLcast, 13}, {mUi.actionAutoScast, 14}, {mUi.actionAutoOstrel, 18}, {mUi.actionAutoReset, 3}});
     updateScanActions(options().getMultiImageScanner(), options().getMultiImageType());
-    makeGroup("actiongrpdsk", {{mUi.actionFilterDSKToggle, QVariant()}});
+    // An action outside the group reaches no receiver.
+    if (!NqvPreviewUIOptionQueries::isBatchScanAvailable()) mScanActions->removeAction(mUi.actionScanStartBatch);
+    QActionGroup* deepstack = makeGroup("actiongrpdsk", {{mUi.actionFilterDSKToggle, QVariant()}});
     mManPipGroup = makeGroup("actiongrpmanpip",
         {{mUi.actionFilterManPipWhite, 3}, {mUi.actionFilterManPipMid, 2}, {mUi.actionFilterManPipBlack, 1}});
     mIT8Group = makeGroup("actiongrpit8",
@@ -181,6 +193,7 @@ void CqvPreviewUI::connectActions()
             {mUi.actionOriginalTransparency6x12, 12}, {mUi.actionOriginalTransparency35mmSlide, 10},
             {mUi.actionOriginalTransparency35mmFilm, 11}});
     mOriginalGroup->setExclusive(true);
+    mUi.actionOriginalTransparency35mmSlide->setChecked(true);
     mFrameGroup = makeGroup("actiongrpframe",
         {{mUi.actionFrameDelete, QVariant()}, {mUi.actionFrameDeleteAll, QVariant()}, {mUi.actionCopyToAllFrames, QVariant()},
             {mUi.actionFrameResetAll, QVariant()}, {mUi.actionFrameSaveSettings, QVariant()},
@@ -209,21 +222,69 @@ void CqvPreviewUI::connectActions()
             action->setVisible(false);
     mUi.actionOptions->setMenuRole(QAction::PreferencesRole);
     mUi.actionQuit->setMenuRole(QAction::QuitRole);
-
-    if (!manager) return;
     if (CqvPreviewArea* area = previewArea()) mUi.actionShowMasksToggle->setChecked(area->isShowMasks());
-    if (imageFiles)
-        connect(mScanActions, &QActionGroup::triggered, manager, [manager](QAction* a) { manager->slotProcessVarnel(a); });
-    else
-        connect(mScanActions, &QActionGroup::triggered, manager, [manager](QAction* a) { manager->slotProcess(a); });
-    connect(mPosNegGroup, &QActionGroup::triggered, manager, &CqvPreviewManager::slotPosNegChanged);
-    connect(mOriginalGroup, &QActionGroup::triggered, manager, &CqvPreviewManager::slotOriginalChanged, Qt::QueuedConnection);
-    connect(mUi.actionPrescanStart, &QAction::triggered, manager, &CqvPreviewManager::slotStartPrescanSwitch);
-    connect(mUi.actionPrescanCancel, &QAction::triggered, manager, &CqvPreviewManager::slotCancelPrescan);
-    connect(mUi.actionPaginor, &QAction::triggered, manager, &CqvPreviewManager::slotPaginor);
-    connect(mUi.actionQuit, &QAction::triggered, this, [this] {
-        if (mMainFloater) mMainFloater->close();
-    });
+
+    // Sender, signal, receiver, slot, connection type. A receiver that is not there (no preview
+    // manager) skips its rows; a refused connect is logged and kept for the caller to see.
+    struct SWiringRow { QObject* sender; const char* signal; QObject* receiver; const char* slot; Qt::ConnectionType type; };
+    const SWiringRow rows[] = {
+        {mUi.actionPrescanCancel, SIGNAL(triggered()), manager, SLOT(slotCancelPrescan()), Qt::AutoConnection},
+        {mUi.actionPrescanStart, SIGNAL(triggered()), manager, SLOT(slotStartPrescanSwitch()), Qt::AutoConnection},
+        {mUi.actionPaginor, SIGNAL(triggered()), manager, SLOT(slotPaginor()), Qt::AutoConnection},
+        {mUi.actionCheckForOutdatedFrameworks, SIGNAL(triggered()), this, SLOT(slotOpenOutdatedFrameworksWindow()),
+            Qt::AutoConnection},
+        {mUi.actionQuit, SIGNAL(triggered()), mMainFloater, SLOT(close()), Qt::AutoConnection},
+        {mScanActions, SIGNAL(triggered(QAction*)), manager,
+            imageFiles ? SLOT(slotProcessVarnel(QAction*)) : SLOT(slotProcess(QAction*)), Qt::AutoConnection},
+        {deepstack, SIGNAL(triggered(QAction*)), manager, SLOT(slotSwitchDeepstack(QAction*)), Qt::AutoConnection},
+        {mPosNegGroup, SIGNAL(triggered(QAction*)), manager, SLOT(slotPosNegChanged(QAction*)), Qt::AutoConnection},
+        // The manager takes the new original after the click has returned.
+        {mOriginalGroup, SIGNAL(triggered(QAction*)), manager, SLOT(slotOriginalChanged(QAction*)), Qt::QueuedConnection},
+    };
+    // The queued row carries an action across the event loop.
+    qRegisterMetaType<QAction*>();
+    mFailedWiringRows.clear();
+    for (const SWiringRow& row : rows) {
+        if (!row.receiver) continue;
+        if (!connect(row.sender, row.signal, row.receiver, row.slot, row.type)) {
+            const QString text = row.sender->objectName() + QLatin1Char(' ') + QLatin1String(row.signal + 1)
+                + QStringLiteral(" -> ") + QLatin1String(row.slot + 1);
+            qvDebug(QStringLiteral("CqvPreviewUI::connectActions : Error: cannot connect ") + text);
+            mFailedWiringRows << text;
+        }
+    }
+}
+
+void CqvPreviewUI::connectWorkflowButtons()
+{
+    const bool wizardOn = workflowActive();
+    // A missing button leaves its action as the form made it.
+    if (auto* logo = mMainFloater->findChild<QToolButton*>(QStringLiteral("main_wflogo_TBN"))) {
+        logo->setDefaultAction(mUi.actionWorkflowActivate);
+        const QSize size = logo->iconSize();
+        logo->setIconSize(QSize(qRound(size.width() * 0.92), qRound(size.height() * 0.92)));
+        mUi.actionWorkflowActivate->setChecked(wizardOn);
+    }
+    if (auto* start = mMainFloater->findChild<QToolButton*>(QStringLiteral("main_start_TBN"))) {
+        start->setDefaultAction(mUi.actionWorkflowStart);
+        mUi.actionWorkflowStart->setEnabled(wizardOn);
+    }
+    if (auto* back = mMainFloater->findChild<QToolButton*>(QStringLiteral("main_back_TBN"))) {
+        back->setDefaultAction(mUi.actionWorkflowBackwards);
+        mUi.actionWorkflowBackwards->setEnabled(wizardOn);
+    }
+}
+
+void CqvPreviewUI::createRecentImageActions()
+{
+    if (!mRecentImageActions.empty()) return;
+    const int keys[] = {0x31, 0x32, 0x33, 0x34, 0x35};
+    for (int key : keys) {
+        auto* recent = new QAction(this);
+        recent->setVisible(false);
+        recent->setShortcut(QKeySequence(int(Qt::ALT) | key));
+        mRecentImageActions.push_back(recent);
+    }
 }
 
 void CqvPreviewUI::initToolBarActions()
@@ -279,6 +340,11 @@ void CqvPreviewUI::slotShowScannerProgressDW()
 void CqvPreviewUI::saveWindowPreferences()
 {
     if (mWindowGeometries) mWindowGeometries->save();
+    // The job manager and the preview's background colour come with their windows; until then
+    // the job manager counts as closed.
+    CqvParameterSet set;
+    set.setValue("WasJobManagerOpen", false);
+    CqvSingleton<CqvPreferences>::instance().writeGroup("PreviewUI", set, false);
 }
 
 void CqvPreviewUI::slotWindowMovedTo(std::string windowID, QPoint pos)

@@ -3,6 +3,8 @@
 #include "Base/qvPreferences.h"
 #include "Base/qvSystem.h"
 #include "Control/qvProcessBase.h"
+#include "Dialog/Velmora/qvGlobalFrameList.h"
+#include "Dialog/Velmora/qvSourceInfo.h"
 #include "Dialog/qvDockWidget.h"
 #include "Dialog/qvDocumentWindow.h"
 #include "Dialog/qvMainFloater.h"
@@ -15,11 +17,20 @@
 #include <QtCore/QDir>
 #include <QtCore/QSet>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
 #include <QtGui/QIcon>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QActionGroup>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolButton>
 
 #include "qvTestFreshProcess.h"
 
@@ -27,6 +38,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <map>
 #include <thread>
 
@@ -301,6 +313,11 @@ TEST(PreviewUIOperationState, runningStatesTable)
     SqvWindowFixture fixture;
     CqvPreviewUI& ui = fixture.ui;
     CqvSingleton<CqvFilterOptions>::instance().setScanMode(1);
+    // An autofocus scanner shows its focus group; the reflective original offers positive only.
+    CqvBitmapHead description;
+    description.parameterSet().setValue("HasAutoFocus", 1);
+    ui.setScannerCaps(description, SqvScannerCaps());
+    ui.setOriginal(1);
     const Ui_qvPreviewUI_actions& a = ui.ui();
     // Without a preview area there is no front frame: any run holds the scan actions.
     struct Case { const char* name; bool running; bool batch; bool scan; bool prescan; bool original; };
@@ -317,7 +334,8 @@ TEST(PreviewUIOperationState, runningStatesTable)
                  a.actionShow_Jobs, a.actionShow_Jobs_MenuBar, a.actionWorkflowActivate, a.actionFocusNone, a.actionFrameDelete})
             EXPECT_EQ(action->isEnabled(), c.prescan) << c.name << " " << action->objectName().toStdString();
         EXPECT_EQ(a.actionOriginalReflective->isEnabled(), c.original) << c.name;
-        EXPECT_EQ(a.actionposnegNegative->isEnabled(), c.original) << c.name;
+        EXPECT_EQ(a.actionposnegPositive->isEnabled(), c.original) << c.name;
+        EXPECT_FALSE(a.actionposnegNegative->isEnabled()) << c.name;
         EXPECT_EQ(a.actionPrinterCalibration->isEnabled(), !c.running) << c.name;
     }
 
@@ -476,4 +494,574 @@ TEST(PreviewUIOperationState, calibrationStatusTextsByScanner)
         EXPECT_EQ(ui.ui().actionPrescanStart->isEnabled(), !c.running) << c.scanner;
     }
     options.setVendorAndScannerID(before);
+}
+
+// ---- mode buttons and scanner capabilities ----
+
+namespace {
+// A window whose scanner description carries the given capability parameters and scan modes.
+struct SqvScannerWindow
+{
+    explicit SqvScannerWindow(const std::function<void(CqvParameterSet&)>& describe, const std::vector<int>& modes = {1, 2})
+    {
+        NqvSystem::setImageFileMode(false);
+        CqvBitmapHead description;
+        describe(description.parameterSet());
+        ui.setScannerCaps(description, SqvScannerCaps());
+        ui.init(modes);
+    }
+    CqvPreviewUI ui;
+};
+
+QStringList namesOf(const QList<QAction*>& actions)
+{
+    QStringList names;
+    for (QAction* action : actions)
+        if (!action->isSeparator())
+            names << (action->menu() || action->objectName().isEmpty() ? action->text() : action->objectName());
+    return names;
+}
+
+QMenu* submenuTitled(QMenu* menu, const QString& title)
+{
+    for (QAction* action : menu->actions())
+        if (action->menu() && action->text() == title) return action->menu();
+    return nullptr;
+}
+
+QMenu* floaterMenu(const CqvPreviewUI& ui, const char* name)
+{
+    return ui.getMainFloater()->findChild<QMenu*>(QLatin1String(name));
+}
+
+// Restores the options a test changes.
+struct SqvOptionsGuard
+{
+    CqvFilterOptions& o = CqvSingleton<CqvFilterOptions>::instance();
+    const int scanner = o.getVendorAndScannerID();
+    const int launcher = o.getLauncherKind();
+    const int scanMode = o.getEffectiveScanMode();
+    const int multiImageType = o.getMultiImageType();
+    const bool multiImage = o.getMultiImageScanner();
+    const bool ostrel = o.getOstrelModeUI();
+    ~SqvOptionsGuard()
+    {
+        o.setVendorAndScannerID(scanner);
+        o.setLauncherKind(launcher);
+        o.setScanMode(scanMode);
+        o.setMultiImageType(multiImageType);
+        o.setMultiImageScanner(multiImage);
+        o.setOstrelModeUI(ostrel);
+    }
+};
+} // namespace
+
+TEST(PreviewUIModeButtons, theScannersModesFillTheOriginalButtonAndTheScanmodeMenuInItsOrder)
+{
+    SqvOptionsGuard guard;
+    // 13 has no action and is left out.
+    SqvScannerWindow window([](CqvParameterSet&) {}, {1, 13, 2, 10});
+    CqvPreviewUI& ui = window.ui;
+    const QStringList expected = {QStringLiteral("actionOriginalReflective"), QStringLiteral("actionOriginalTransparency"),
+        QStringLiteral("actionOriginalTransparency35mmSlide")};
+    ASSERT_NE(ui.getOriginalToolButton(), nullptr);
+    EXPECT_EQ(namesOf(ui.getOriginalToolButton()->actions()), expected);
+    QMenu* scanmode = submenuTitled(floaterMenu(ui, "main_menuImage_MNU"), QStringLiteral("Scanmode"));
+    ASSERT_NE(scanmode, nullptr);
+    EXPECT_EQ(namesOf(scanmode->actions()), expected);
+    EXPECT_EQ(namesOf(ui.getPosNegToolButton()->actions()),
+        QStringList({QStringLiteral("actionposnegPositive"), QStringLiteral("actionposnegKodachrome"),
+            QStringLiteral("actionposnegNegative")}));
+
+    // The original becomes the button's choice; a reflective one leaves only positive film.
+    CqvFilterOptions& options = CqvSingleton<CqvFilterOptions>::instance();
+    QSignalSpy positive(ui.ui().actionposnegPositive, &QAction::triggered);
+    options.setScanMode(2);
+    ui.setOriginal(2);
+    EXPECT_EQ(ui.getOriginalToolButton()->defaultAction(), ui.ui().actionOriginalTransparency);
+    EXPECT_TRUE(ui.ui().actionposnegNegative->isEnabled());
+    EXPECT_TRUE(ui.ui().actionposnegKodachrome->isEnabled());
+    EXPECT_EQ(positive.count(), 0);
+    options.setScanMode(1);
+    ui.setOriginal(1);
+    EXPECT_EQ(ui.getOriginalToolButton()->defaultAction(), ui.ui().actionOriginalReflective);
+    EXPECT_FALSE(ui.ui().actionposnegNegative->isEnabled());
+    EXPECT_FALSE(ui.ui().actionposnegKodachrome->isEnabled());
+    EXPECT_EQ(positive.count(), 1);
+    // The file original is film too; a mode the button does not list keeps its choice.
+    ui.setOriginal(9);
+    EXPECT_TRUE(ui.ui().actionposnegNegative->isEnabled());
+    EXPECT_EQ(ui.getOriginalToolButton()->defaultAction(), ui.ui().actionOriginalReflective);
+
+    // Without a list from the caller the window takes the scanner's own.
+    SqvScannerWindow own([](CqvParameterSet& set) { set.setValue("ScannerModes", std::vector<int> {11, 1}); }, {});
+    EXPECT_EQ(namesOf(own.ui.getOriginalToolButton()->actions()),
+        QStringList({QStringLiteral("actionOriginalTransparency35mmFilm"), QStringLiteral("actionOriginalReflective")}));
+
+    ui.setPosNeg(true, false);
+    EXPECT_EQ(ui.getPosNegToolButton()->defaultAction(), ui.ui().actionposnegNegative);
+    ui.setPosNeg(true, true);
+    EXPECT_EQ(ui.getPosNegToolButton()->defaultAction(), ui.ui().actionposnegKodachrome);
+
+    ui.setOriginal(2);
+    ui.setPosNeg(false, false);
+    ui.setScanType(3, 16, false, false);
+    ui.getMainFloater()->resize(1100, 760);
+    ui.getMainFloater()->show();
+    QApplication::processEvents();
+    QDir().mkpath(QStringLiteral(QV_SCREENS_DIR));
+    auto* tools = ui.getMainFloater()->findChild<QWidget*>(QStringLiteral("main_tools_WDG"));
+    ASSERT_NE(tools, nullptr);
+    EXPECT_TRUE(tools->grab().save(QStringLiteral(QV_SCREENS_DIR "/preview_mode_buttons.png")));
+    ui.getMainFloater()->close();
+}
+
+TEST(PreviewUIModeButtons, capabilityValuesOutsideTheirRangeCountAsAbsent)
+{
+    struct Case { const char* name; double maxExposure; int autoFocus; int focusValue; bool multiple; int af; int gsf; bool focusShown; };
+    const Case cases[] = {
+        {"four exposures", 4.0, 1, 0, true, 1, 0, true},
+        {"exposure above four", 4.5, 0, 1, false, 0, 1, true},
+        {"negative exposure", -1.0, 2, 1, false, 2, 1, true},
+        {"a single exposure", 1.0, 0, 0, false, 0, 0, false},
+        {"autofocus kind 3", 2.0, 3, 0, true, 0, 0, false},
+        {"focus value 2", 2.0, 0, 2, true, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        SqvScannerWindow window([&](CqvParameterSet& set) {
+            set.setValue("MaxExposure", c.maxExposure);
+            set.setValue("HasAutoFocus", c.autoFocus);
+            set.setValue("HasGetSetFocusVal", c.focusValue);
+            set.setValue("ScanModeSupportsIR", true);
+            set.setValue("VendorAndScannerID", 0x80001);
+        });
+        CqvPreviewUI& ui = window.ui;
+        const CqvPreviewUI::SCapabilities& caps = ui.getCapabilities();
+        EXPECT_EQ(caps.multipleExposure, c.multiple) << c.name;
+        EXPECT_EQ(caps.autoFocusKind, c.af) << c.name;
+        EXPECT_EQ(caps.focusValueReadable, c.gsf) << c.name;
+        EXPECT_EQ(caps.scannerId, 0x80001) << c.name;
+        EXPECT_EQ(CqvSingleton<CqvFilterOptions>::instance().getScannerSupportsDeepstack(), c.multiple) << c.name;
+        EXPECT_EQ(ui.ui().actionFilterDSKToggle->isVisible(), c.multiple) << c.name;
+        EXPECT_EQ(ui.findActionGroup(QStringLiteral("actiongrpfocus"))->isVisible(), c.focusShown) << c.name;
+        EXPECT_TRUE(ui.ui().actionFilteriQLR->isVisible()) << c.name;
+    }
+}
+
+TEST(PreviewUIModeButtons, theColourModeButtonOffersWhatTheLaunchAndTheScannerAllow)
+{
+    SqvOptionsGuard guard;
+    struct Case { const char* name; int launcher; bool infrared; QStringList modes; };
+    const QStringList eightBit = {QStringLiteral("actionColor24"), QStringLiteral("actionColor8"), QStringLiteral("actionColor1BW")};
+    const QStringList sixteen = eightBit + QStringList {QStringLiteral("actionColor48"), QStringLiteral("actionColor16")};
+    const QStringList raw = sixteen + QStringList {QStringLiteral("actionColor48HDR"), QStringLiteral("actionColor16HDR")};
+    const Case cases[] = {
+        {"own start", EqvLauncherNone, false, raw},
+        {"own start with infrared", EqvLauncherNone, true,
+            raw + QStringList {QStringLiteral("actionColor64Quorra"), QStringLiteral("actionColor32Quorra")}},
+        {"auto scan", EqvLauncherAutoScan, false, raw},
+        {"host plug-in", EqvLauncherImageEditor64, true, sixteen},
+        {"TWAIN", EqvLauncherTwain, true, eightBit},
+    };
+    for (const Case& c : cases) {
+        CqvSingleton<CqvFilterOptions>::instance().setLauncherKind(c.launcher);
+        SqvScannerWindow window([&](CqvParameterSet& set) { set.setValue("ScanModeSupportsIR", c.infrared); });
+        EXPECT_EQ(namesOf(window.ui.getColorModeToolButton()->actions()), c.modes) << c.name;
+        QMenu* depth = submenuTitled(floaterMenu(window.ui, "main_menuImage_MNU"), QStringLiteral("Color Depth"));
+        ASSERT_NE(depth, nullptr);
+        EXPECT_EQ(namesOf(depth->actions()), c.modes) << c.name;
+    }
+    // A grey image file offers the grey modes only.
+    CqvSingleton<CqvFilterOptions>::instance().setLauncherKind(EqvLauncherNone);
+    SqvSourceInfo* current = CqvSingleton<CqvGlobalFrameList>::instance().sourceInfo(CqvGlobalFrameList::kCurrentIndex);
+    ASSERT_NE(current, nullptr);
+    const EqvColorMode sourceMode = current->head.getColorMode();
+    current->head.setColorMode(EqvColorMode_Gray);
+    NqvSystem::setImageFileMode(true);
+    {
+        CqvBitmapHead description;
+        description.parameterSet().setValue("ScanModeSupportsIR", true);
+        CqvPreviewUI files;
+        files.setScannerCaps(description, SqvScannerCaps());
+        files.init(std::vector<int>());
+        EXPECT_EQ(namesOf(files.getColorModeToolButton()->actions()),
+            QStringList({QStringLiteral("actionColor8"), QStringLiteral("actionColor1BW"), QStringLiteral("actionColor16"),
+                QStringLiteral("actionColor16HDR"), QStringLiteral("actionColor32Quorra")}));
+    }
+    NqvSystem::setImageFileMode(false);
+    current->head.setColorMode(sourceMode);
+
+    CqvSingleton<CqvFilterOptions>::instance().setLauncherKind(EqvLauncherTwain);
+    SqvScannerWindow twain([](CqvParameterSet&) {});
+    QStringList texts;
+    for (QAction* action : twain.ui.getColorModeToolButton()->actions()) texts << action->text();
+    EXPECT_EQ(texts, QStringList({QString::fromUtf8("48 → 24 Bit"), QString::fromUtf8("16 → 8 Bit"),
+                         QString::fromUtf8("16 → 1 Bit")}));
+}
+
+TEST(PreviewUIModeButtons, theScanTypeChoosesAVisibleColourMode)
+{
+    SqvOptionsGuard guard;
+    SqvScannerWindow window([](CqvParameterSet& set) { set.setValue("ScanModeSupportsIR", true); });
+    CqvPreviewUI& ui = window.ui;
+    const Ui_qvPreviewUI_actions& a = ui.ui();
+    QToolButton* button = ui.getColorModeToolButton();
+    struct Case { const char* name; int channels; int bits; bool hdr; bool ir; bool ostrel; QAction* expected; };
+    // Each row starts from the previous row's choice.
+    const Case cases[] = {
+        {"colour 8", 3, 8, false, false, false, a.actionColor24},
+        {"grey 16 raw with infrared", 1, 16, true, true, false, a.actionColor32Quorra},
+        {"colour 12 has no mode", 3, 12, false, false, false, a.actionColor32Quorra},
+        {"colour 16 raw", 3, 16, true, false, false, a.actionColor48HDR},
+        {"line art", 1, 1, false, false, false, a.actionColor1BW},
+        {"colour 8 hidden by the Ostrel film mode", 3, 8, false, false, true, a.actionColor1BW},
+        {"grey 8 in the Ostrel film mode", 1, 8, false, false, true, a.actionColor8},
+        {"colour 16 with infrared", 3, 16, true, true, false, a.actionColor64Quorra},
+    };
+    for (const Case& c : cases) {
+        CqvSingleton<CqvFilterOptions>::instance().setOstrelModeUI(c.ostrel);
+        ui.syncOstrelColorModes();
+        ui.setScanType(c.channels, c.bits, c.hdr, c.ir);
+        EXPECT_EQ(button->defaultAction(), c.expected) << c.name;
+    }
+    EXPECT_EQ(CqvPreviewUI::findActionByData({a.actionColor24, a.actionColor8}, 5), a.actionColor8);
+    EXPECT_EQ(CqvPreviewUI::findActionByData({a.actionColor24}, 0), nullptr);
+    // An action without a number counts as 0.
+    EXPECT_EQ(CqvPreviewUI::findActionByData({a.actionQuit}, 0), a.actionQuit);
+}
+
+// ---- menu bar ----
+
+TEST(PreviewUIMenuBar, theScannersCalibrationEntryInTheToolsMenu)
+{
+    struct Case { int scanner; const char* text; };
+    const Case cases[] = {{2954120, "Calibrate CCD..."}, {1707936, "Calibrate lamp"}, {1712936, "Calibrate lamp"},
+        {0x80001, nullptr}};
+    for (const Case& c : cases) {
+        SqvScannerWindow window([&](CqvParameterSet& set) { set.setValue("VendorAndScannerID", c.scanner); });
+        QMenu* tools = floaterMenu(window.ui, "main_menuTools_MNU");
+        QAction* calibrate = window.ui.ui().actionScannerCalibrate;
+        EXPECT_EQ(tools->actions().contains(calibrate), c.text != nullptr) << c.scanner;
+        if (c.text) EXPECT_EQ(calibrate->text(), QLatin1String(c.text)) << c.scanner;
+    }
+}
+
+TEST(PreviewUIMenuBar, filtersAndPrinterCalibrationFollowTheOriginalInScannerMode)
+{
+    SqvOptionsGuard guard;
+    CqvFilterOptions& options = CqvSingleton<CqvFilterOptions>::instance();
+    options.setVendorAndScannerID(0x80001);
+    struct Case { const char* name; int scanMode; bool plix; bool printerEnabled; const char* toolTip; };
+    const Case cases[] = {
+        {"reflective", 1, false, true, "Start Printer Calibration"},
+        {"transparency", 2, true, false, "For using the Printer Calibration feature, please switch to reflective scan mode."},
+    };
+    for (const Case& c : cases) {
+        options.setScanMode(c.scanMode);
+        SqvScannerWindow window([](CqvParameterSet&) {});
+        QMenu* tools = floaterMenu(window.ui, "main_menuTools_MNU");
+        QMenu* filters = submenuTitled(tools, QStringLiteral("Filters"));
+        QMenu* scanner = submenuTitled(tools, QStringLiteral("Scanner"));
+        ASSERT_NE(filters, nullptr) << c.name;
+        ASSERT_NE(scanner, nullptr) << c.name;
+        EXPECT_EQ(filters->actions().contains(window.ui.ui().actionFilterPLIX), c.plix) << c.name;
+        EXPECT_FALSE(filters->actions().contains(window.ui.ui().actionFilterCloneTool)) << c.name;
+        QAction* printer = window.ui.ui().actionPrinterCalibration;
+        ASSERT_TRUE(scanner->actions().contains(printer)) << c.name;
+        EXPECT_EQ(printer->isEnabled(), c.printerEnabled) << c.name;
+        EXPECT_EQ(printer->toolTip(), QLatin1String(c.toolTip)) << c.name;
+    }
+}
+
+TEST(PreviewUIMenuBar, aSecondRunReplacesEveryEntryAndTheFrameMenuStandsBeforeTools)
+{
+    SqvScannerWindow window([](CqvParameterSet&) {}, {1, 2});
+    CqvPreviewUI& ui = window.ui;
+    const char* const names[] = {"main_menuImage_MNU", "main_menuEdit_MNU", "main_menuView_MNU", "main_menuTools_MNU",
+        "main_menuHelp_MNU", "main_menuWindow_MNU"};
+    std::map<std::string, QStringList> first;
+    for (const char* name : names) first[name] = namesOf(floaterMenu(ui, name)->actions());
+    QMenu* firstZoom = ui.getZoomMenu();
+    ui.syncMenuBar();
+    for (const char* name : names) {
+        const QStringList again = namesOf(floaterMenu(ui, name)->actions());
+        EXPECT_EQ(again, first[name]) << name;
+        EXPECT_EQ(again.size(), QSet<QString>(again.begin(), again.end()).size()) << name;
+    }
+    EXPECT_NE(ui.getZoomMenu(), firstZoom);
+    EXPECT_EQ(ui.getZoomMenu()->objectName(), QStringLiteral("main_subMenuZoom_MNU"));
+
+    EXPECT_EQ(first["main_menuHelp_MNU"],
+        QStringList({QStringLiteral("actionAbout"), QStringLiteral("actionGeneral_Help"), QStringLiteral("actionShow_Movies"),
+            QStringLiteral("actionShowSuportPage"), QStringLiteral("actionSupport_request"),
+            QStringLiteral("actionVisit_Website"), QStringLiteral("actionCheckForUpdates"), QStringLiteral("actionAppInfo")}));
+    const QStringList edit = first["main_menuEdit_MNU"];
+    ASSERT_GE(edit.size(), 4);
+    EXPECT_EQ(edit[2], QStringLiteral("Auto Adjust"));
+    QMenu* editMenu = floaterMenu(ui, "main_menuEdit_MNU");
+    EXPECT_EQ(editMenu->actions()[0]->shortcut(), QKeySequence(QKeySequence::Undo));
+    EXPECT_EQ(editMenu->actions()[1]->shortcut(), QKeySequence(QKeySequence::Redo));
+    EXPECT_EQ(submenuTitled(editMenu, QStringLiteral("Auto Adjust"))->actions().size(), 16);
+
+    auto* bar = ui.getMainFloater()->findChild<QMenuBar*>(QStringLiteral("main_menubar_MNB"));
+    QStringList titles;
+    for (QAction* action : bar->actions()) titles << action->text();
+    const QStringList expectedTitles = {QStringLiteral("Image"), QStringLiteral("Edit "), QStringLiteral("View"),
+        QStringLiteral("Frame"), QStringLiteral("Tools"), QStringLiteral("Window"), QStringLiteral("Help ")};
+    EXPECT_EQ(titles, expectedTitles);
+    // A rebuilt frame menu takes the old one's place.
+    ui.syncMenus({1, 2});
+    titles.clear();
+    for (QAction* action : bar->actions()) titles << action->text();
+    EXPECT_EQ(titles, expectedTitles);
+
+    // Every menu as the user opens it.
+    QDir().mkpath(QStringLiteral(QV_SCREENS_DIR));
+    ui.getMainFloater()->show();
+    for (QAction* action : bar->actions()) {
+        QMenu* menu = action->menu();
+        menu->popup(QPoint(0, 0));
+        QApplication::processEvents();
+        const QString file = QStringLiteral(QV_SCREENS_DIR "/preview_menu_") + action->text().trimmed() + QStringLiteral(".png");
+        EXPECT_TRUE(menu->grab().save(file)) << file.toStdString();
+        menu->hide();
+    }
+    ui.getMainFloater()->close();
+}
+
+TEST(PreviewUIMenuBar, imageMenuByMode)
+{
+    SqvOptionsGuard guard;
+    CqvFilterOptions& options = CqvSingleton<CqvFilterOptions>::instance();
+    options.setVendorAndScannerID(0x80001);
+    options.setMultiImageType(0);
+    {
+        SqvScannerWindow window([](CqvParameterSet&) {});
+        const QStringList image = namesOf(floaterMenu(window.ui, "main_menuImage_MNU")->actions());
+        EXPECT_EQ(image.mid(0, 4), QStringList({QStringLiteral("actionPrescanStart"), QStringLiteral("actionScanStart"),
+                                       QStringLiteral("actionScanStartBatch"), QStringLiteral("actionShow_Jobs_MenuBar")}));
+        EXPECT_FALSE(image.contains(QStringLiteral("actionOpen")));
+        EXPECT_EQ(image.last(), QStringLiteral("actionQuit"));
+    }
+    // A magazine film scanner without a multi-image type has no batch run.
+    options.setVendorAndScannerID(1711936);
+    {
+        SqvScannerWindow window([](CqvParameterSet&) {});
+        CqvPreviewUI& ui = window.ui;
+        EXPECT_FALSE(namesOf(floaterMenu(ui, "main_menuImage_MNU")->actions()).contains(QStringLiteral("actionScanStartBatch")));
+        EXPECT_FALSE(ui.getScanActionGroup()->actions().contains(ui.ui().actionScanStartBatch));
+        QSignalSpy runs(ui.getScanActionGroup(), &QActionGroup::triggered);
+        ui.ui().actionScanStartBatch->trigger();
+        ui.ui().actionScanStart->trigger();
+        ASSERT_EQ(runs.count(), 1);
+        EXPECT_EQ(runs.first().first().value<QAction*>(), ui.ui().actionScanStart);
+    }
+    options.setVendorAndScannerID(0x80001);
+    NqvSystem::setImageFileMode(true);
+    CqvPreviewUI ui;
+    ui.init(std::vector<int>());
+    QMenu* image = floaterMenu(ui, "main_menuImage_MNU");
+    QStringList entries = namesOf(image->actions());
+    const int open = entries.indexOf(QStringLiteral("actionOpen"));
+    ASSERT_GE(open, 0);
+    EXPECT_EQ(entries[open + 1], QStringLiteral("Recent"));
+    QMenu* recent = submenuTitled(image, QStringLiteral("Recent"));
+    ASSERT_EQ(recent->actions().size(), 5);
+    for (int i = 0; i < 5; ++i) {
+        QAction* action = recent->actions()[i];
+        EXPECT_EQ(action, ui.getRecentImageActions()[size_t(i)]);
+        EXPECT_FALSE(action->isVisible());
+        EXPECT_EQ(action->shortcut(), QKeySequence(int(Qt::ALT) | (Qt::Key_1 + i)));
+    }
+    // Image files: the filters lie in the Tools menu itself, with the clone tool and Plixara.
+    QMenu* tools = floaterMenu(ui, "main_menuTools_MNU");
+    EXPECT_EQ(submenuTitled(tools, QStringLiteral("Filters")), nullptr);
+    EXPECT_TRUE(tools->actions().contains(ui.ui().actionFilterCloneTool));
+    EXPECT_TRUE(tools->actions().contains(ui.ui().actionFilterPLIX));
+    EXPECT_TRUE(ui.getOriginalToolButton()->isHidden());
+
+    ui.rebuildImageMenu();
+    entries = namesOf(image->actions());
+    EXPECT_FALSE(entries.contains(QStringLiteral("actionOpen")));
+    const int zrx = entries.indexOf(QStringLiteral("actionZRX"));
+    ASSERT_GE(zrx, 0);
+    EXPECT_EQ(entries[zrx + 1], QStringLiteral("Recent"));
+    EXPECT_EQ(entries.count(QStringLiteral("Recent")), 1);
+    NqvSystem::setImageFileMode(false);
+}
+
+// ---- frame menu ----
+
+TEST(PreviewUIFrameMenu, theFrameMenuWithEmptyStoredListsAndTheScannerModeJobsMenu)
+{
+    SqvScannerWindow window([](CqvParameterSet&) {});
+    CqvPreviewUI& ui = window.ui;
+    QMenu* frame = ui.getFrameToolButton()->menu();
+    ASSERT_NE(frame, nullptr);
+    const QStringList entries = namesOf(frame->actions());
+    EXPECT_EQ(entries.mid(0, 2), QStringList({QStringLiteral("Frame settings"), QStringLiteral("Frame set")}));
+    EXPECT_TRUE(entries.contains(QStringLiteral("Find Frames")));
+    EXPECT_EQ(entries.last(), QStringLiteral("actionIPTC_dialog"));
+    EXPECT_EQ(ui.ui().actionFrameSaveSettings->text(), QStringLiteral("Save frame settings"));
+    for (QMenu* stored : {ui.getLoadFrameSetMenu(), ui.getDeleteFrameSetMenu(), ui.getLoadFrameSettingsMenu(),
+             ui.getDeleteFrameSettingsMenu()}) {
+        ASSERT_NE(stored, nullptr);
+        EXPECT_TRUE(stored->actions().isEmpty()) << stored->title().toStdString();
+        EXPECT_FALSE(stored->isEnabled()) << stored->title().toStdString();
+    }
+    ASSERT_NE(ui.getJobsMenu(), nullptr);
+    EXPECT_FALSE(entries.contains(QStringLiteral("Jobs")));
+    // Without a preview there is one frame at most.
+    EXPECT_FALSE(ui.ui().actionCopyToAllFrames->isEnabled());
+}
+
+TEST(PreviewUIFrameMenu, freeFrameFindingSizesTheScanAreaHasRoomFor)
+{
+    SqvScannerWindow window([](CqvParameterSet&) {});
+    CqvPreviewUI& ui = window.ui;
+    const double cm = 1.0 / 2.54;
+    struct Case { const char* name; CqvRectD area; QStringList sizes; };
+    const QStringList always = {QStringLiteral("actionFindFramesSlideHolder"), QStringLiteral("actionFindFramesFilmstripHolder"),
+        QStringLiteral("actionFindFramesDia4x5iHolder"), QStringLiteral("actionFindFramesSlide6cmHolder"),
+        QStringLiteral("actionFindAllFrames"), QStringLiteral("actionFindFramesSlide")};
+    const Case cases[] = {
+        {"A4 flatbed", CqvRectD(0, 0, 21.6 * cm, 29.7 * cm),
+            always + QStringList {QStringLiteral("actionFindFramesFilmstrip"), QStringLiteral("actionFindFramesSlide6x45"),
+                         QStringLiteral("actionFindFramesSlide6x6"), QStringLiteral("actionFindFramesSlide6x7")}},
+        {"filmstrip scanner", CqvRectD(0, 0, 3.6 * cm, 24 * cm), always + QStringList {QStringLiteral("actionFindFramesFilmstrip")}},
+        {"filmstrip lying", CqvRectD(0, 0, 24 * cm, 3.6 * cm), always + QStringList {QStringLiteral("actionFindFramesFilmstrip")}},
+        {"6 x 4.5 just fits", CqvRectD(0, 0, 4.5 * cm, 6.0 * cm),
+            always + QStringList {QStringLiteral("actionFindFramesSlide6x45")}},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<QMenu> menu(ui.createFindFramesMenu(c.area));
+        EXPECT_EQ(namesOf(menu->actions()), c.sizes) << c.name;
+        EXPECT_EQ(menu->title(), QStringLiteral("Find Frames"));
+    }
+}
+
+// ---- wiring, signals and stored state ----
+
+TEST(PreviewUIWiring, workflowButtonsCarryTheirActionsAndTheWizardsState)
+{
+    SqvWindowFixture fixture;
+    CqvPreviewUI& ui = fixture.ui;
+    EXPECT_TRUE(ui.getFailedWiringRows().isEmpty()) << ui.getFailedWiringRows().join(QLatin1Char('\n')).toStdString();
+    auto* logo = ui.getMainFloater()->findChild<QToolButton*>(QStringLiteral("main_wflogo_TBN"));
+    auto* start = ui.getMainFloater()->findChild<QToolButton*>(QStringLiteral("main_start_TBN"));
+    auto* back = ui.getMainFloater()->findChild<QToolButton*>(QStringLiteral("main_back_TBN"));
+    EXPECT_EQ(logo->defaultAction(), ui.ui().actionWorkflowActivate);
+    EXPECT_EQ(start->defaultAction(), ui.ui().actionWorkflowStart);
+    EXPECT_EQ(back->defaultAction(), ui.ui().actionWorkflowBackwards);
+    // 36 x 36 made smaller by 0.92 and rounded.
+    EXPECT_EQ(logo->iconSize(), QSize(33, 33));
+    const bool wizard = CqvSingleton<CqvRWSOptions>::instance().isActive();
+    EXPECT_EQ(ui.ui().actionWorkflowActivate->isChecked(), wizard);
+    EXPECT_EQ(ui.ui().actionWorkflowStart->isEnabled(), wizard);
+    EXPECT_EQ(ui.ui().actionWorkflowBackwards->isEnabled(), wizard);
+    // Quit closes the floater.
+    ui.getMainFloater()->show();
+    ui.ui().actionQuit->trigger();
+    EXPECT_FALSE(ui.getMainFloater()->isVisible());
+}
+
+TEST(PreviewUIWiring, signalsInTheirContractOrderAndTheDockTitles)
+{
+    const QMetaObject& meta = CqvPreviewUI::staticMetaObject;
+    QStringList signalNames;
+    for (int i = meta.methodOffset(); i < meta.methodCount() && signalNames.size() < 17; ++i)
+        if (meta.method(i).methodType() == QMetaMethod::Signal) signalNames << QString::fromLatin1(meta.method(i).name());
+    EXPECT_EQ(signalNames,
+        QStringList({QStringLiteral("signalPictureSettingsReset"), QStringLiteral("signalSetZoomGroupDisabled"),
+            QStringLiteral("signalSetZoomScaleGroupDisabled"), QStringLiteral("signalSyncWorkflowPlane"),
+            QStringLiteral("signalPrintRequested"), QStringLiteral("signalNewFilesAdded"),
+            QStringLiteral("signalCreateNextScanFrame"), QStringLiteral("signalShowSACDialog"),
+            QStringLiteral("signalIFFFinished"), QStringLiteral("signalIFFScanFrameCreationFinished"),
+            QStringLiteral("signalCancelIFF"), QStringLiteral("signalIFFBitmapSetupComplete"),
+            QStringLiteral("signalOneFrameFinderFinished"), QStringLiteral("signalNewScanFrameAdded"),
+            QStringLiteral("signalSetProcess"), QStringLiteral("signalWFSim"), QStringLiteral("signalUpdateSACSetting")}));
+
+    CqvPreviewUI ui;
+    const QStringList titles = ui.getDockTitles();
+    ASSERT_EQ(titles.size(), 17);
+    EXPECT_EQ(QSet<QString>(titles.begin(), titles.end()).size(), 17);
+    EXPECT_EQ(titles.first(), QStringLiteral("Tonaquist"));
+    EXPECT_EQ(titles[13], QStringLiteral("QLRx - Dust and Scratch Removal"));
+    EXPECT_EQ(titles.last(), QStringLiteral("Share"));
+}
+
+TEST(PreviewUIStoredState, windowPreferencesWriteThePreviewUIGroup)
+{
+    CqvPreferences& prefs = CqvSingleton<CqvPreferences>::instance();
+    prefs.removeGroup("PreviewUI");
+    {
+        SqvWindowFixture fixture;
+        fixture.ui.saveWindowPreferences();
+        const CqvParameterSet set = prefs.readGroup("PreviewUI");
+        ASSERT_TRUE(set.contains("WasJobManagerOpen"));
+        bool open = true;
+        set.getValue("WasJobManagerOpen", open);
+        EXPECT_FALSE(open);
+        prefs.removeGroup("PreviewUI");
+    }
+    // The window writes it once more as it goes.
+    EXPECT_TRUE(prefs.readGroup("PreviewUI").contains("WasJobManagerOpen"));
+}
+
+namespace {
+// Answers the next modal message box: ticks or clears its check box, then clicks the button
+// with the given text; keeps the box's texts.
+struct SqvExceedsAnswer
+{
+    SqvExceedsAnswer(bool tick, const QString& button)
+    {
+        QObject::connect(&timer, &QTimer::timeout, [this, tick, button] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            title = box->windowTitle();
+            informative = box->informativeText();
+            for (QAbstractButton* b : box->buttons()) {
+                if (auto* check = qobject_cast<QCheckBox*>(b)) {
+                    checkText = check->text();
+                    check->setChecked(tick);
+                } else {
+                    buttons << b->text();
+                }
+            }
+            for (QAbstractButton* b : box->buttons())
+                if (b->text() == button) QTest::mouseClick(b, Qt::LeftButton);
+        });
+        timer.start(10);
+    }
+    QTimer timer;
+    QString title;
+    QString informative;
+    QString checkText;
+    QStringList buttons;
+};
+} // namespace
+
+TEST(PreviewUIStoredState, theExceedsWarningProceedsOnlyWithSeveralFramesAndKeepsTheTick)
+{
+    CqvFilterOptions& options = CqvSingleton<CqvFilterOptions>::instance();
+    const bool before = options.getScanFrameLimitation();
+    CqvPreviewUI ui;
+    struct Case { const char* name; bool several; bool tick; const char* button; bool proceeds; };
+    const Case cases[] = {
+        {"several, proceed", true, true, "Proceed", true},
+        {"several, cancel", true, false, "Cancel", false},
+        {"one frame", false, true, "OK", false},
+    };
+    for (const Case& c : cases) {
+        SqvExceedsAnswer answer(c.tick, QLatin1String(c.button));
+        EXPECT_EQ(ui.showScanFrameExceedsWarning(c.several), c.proceeds) << c.name;
+        EXPECT_EQ(options.getScanFrameLimitation(), c.tick) << c.name;
+        EXPECT_EQ(answer.title, QStringLiteral("Scan could not be started.")) << c.name;
+        EXPECT_EQ(answer.checkText, QStringLiteral("Use scan frame limitation   ")) << c.name;
+        EXPECT_EQ(answer.buttons, c.several ? QStringList({QStringLiteral("Proceed"), QStringLiteral("Cancel")})
+                                            : QStringList({QStringLiteral("OK")})) << c.name;
+        EXPECT_TRUE(answer.informative.contains(c.several ? QStringLiteral("One or more scan frames")
+                                                          : QStringLiteral("The scan frame exceeds"))) << c.name;
+    }
+    options.setScanFrameLimitation(before);
 }

@@ -50,6 +50,14 @@ protected:
 TEST_F(PreviewWindow, aPrescanHoldingTheScannerDisablesTheScanControlsUntilItReleasesIt)
 {
     ASSERT_TRUE(ui->isInitialised());
+    // A transparency original on an autofocus scanner shows every control a prescan holds: the
+    // film types, the transparency IT8 target and the focus group.
+    CqvSingleton<CqvFilterOptions>::instance().setScanMode(2);
+    CqvBitmapHead description;
+    description.parameterSet().setValue("HasAutoFocus", 1);
+    ui->setScannerCaps(description, SqvScannerCaps());
+    ui->syncMenus({1, 2});
+    ui->setOriginal(2);
     const Ui_qvPreviewUI_actions& a = ui->ui();
     const QList<QAction*> held = {a.actionIT8Calibration, a.actionIT8AdvancedSingle, a.actionIT8AdvancedMulti,
         a.actionPrescanStart, a.actionOverview, a.actionEject, a.actionLoad, a.actionOriginalReflective,
@@ -107,4 +115,53 @@ TEST_F(PreviewWindow, aProcessTakesOverTheCancelOfItsFramesJobEntry)
     CqvProcess loose(SqvProcessParameters(), nullptr, nullptr);
     ui->slotSetProcess(&loose, nullptr);
     EXPECT_EQ(relayed, (QList<QObject*> {&process, &loose}));
+}
+
+TEST_F(PreviewWindow, frameFindingEntriesFollowTheOriginalAndTheRawMarkAndCopyingNeedsTwoFrames)
+{
+    CqvPreviewArea& area = manager->getPreviewArea();
+    CqvFilterOptions& options = CqvSingleton<CqvFilterOptions>::instance();
+    const CqvRectD before = area.getAreaInches();
+    const CqvBitmapHead scannerHead = area.getScannerHelper().getScannerHead();
+    const int framesBefore = int(area.getScanFrameCount());
+    CqvScanFrame* frame = namedFrame(QStringLiteral("A"));
+    area.addScanFrame(frame, true);
+    ui->slotScanFrameChanged(frame);
+    const Ui_qvPreviewUI_actions& a = ui->ui();
+    const double cm = 1.0 / 2.54;
+    struct Case { const char* name; int scanMode; bool raw; CqvRectD areaInches; QList<QAction*> shown; };
+    const QList<QAction*> free = {a.actionFindFramesSlide, a.actionFindFramesFilmstrip, a.actionFindFramesSlide6x45,
+        a.actionFindFramesSlide6x6, a.actionFindFramesSlide6x7};
+    const Case cases[] = {
+        {"reflective flatbed without the raw mark", 1, false, CqvRectD(0, 0, 21.6 * cm, 29.7 * cm), {}},
+        {"reflective flatbed with a raw preview", 1, true, CqvRectD(0, 0, 21.6 * cm, 29.7 * cm), free},
+        {"transparency on a filmstrip area", 2, false, CqvRectD(0, 0, 3.6 * cm, 24 * cm),
+            {a.actionFindFramesSlide, a.actionFindFramesFilmstrip}},
+    };
+    for (const Case& c : cases) {
+        CqvBitmapHead head = scannerHead;
+        head.parameterSet().setValue("IsHDR", c.raw);
+        area.getScannerHelper().setup(head);
+        area.setAreaInches(c.areaInches);
+        options.setScanMode(c.scanMode);
+        ui->setOriginal(c.scanMode);
+        for (QAction* action : free)
+            EXPECT_EQ(action->isVisible(), c.shown.contains(action)) << c.name << " " << action->objectName().toStdString();
+        // No scanner has holder coordinates yet.
+        for (QAction* holder : {a.actionFindFramesSlideHolder, a.actionFindFramesFilmstripHolder,
+                 a.actionFindFramesDia4x5iHolder, a.actionFindFramesSlide6cmHolder})
+            EXPECT_FALSE(holder->isVisible()) << c.name;
+    }
+    area.getScannerHelper().setup(scannerHead);
+    area.setAreaInches(before);
+    options.setScanMode(1);
+
+    // Copying to all frames needs a second frame in the preview.
+    ui->syncMenus({1, 2});
+    EXPECT_EQ(a.actionCopyToAllFrames->isEnabled(), framesBefore + 1 > 1);
+    area.addScanFrame(namedFrame(QStringLiteral("B")), true);
+    ui->syncMenus({1, 2});
+    EXPECT_TRUE(a.actionCopyToAllFrames->isEnabled());
+    // Every wiring row found its receiver among the manager's slots.
+    EXPECT_TRUE(ui->getFailedWiringRows().isEmpty()) << ui->getFailedWiringRows().join(QLatin1Char('\n')).toStdString();
 }
