@@ -30,6 +30,8 @@
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 constexpr int kArrowCursor = 1;
 constexpr int kResizeSettleMs = 300;
@@ -52,6 +54,36 @@ QString workFlowText(const char* text)
 {
     return QCoreApplication::translate("WorkFlowWidget", text);
 }
+
+// The column keeps its designed width while its controls fit. With this system's fonts four mode
+// buttons, the two step buttons and the source and task buttons need more than that, and a grid
+// squeezed below its minimum lays the buttons over one another; the column then grows to what the
+// controls need, again whenever the mode buttons change their pictures or captions.
+class CqvWorkFlowWidthKeeper : public QObject
+{
+public:
+    CqvWorkFlowWidthKeeper(QWidget* column, QWidget* tools) : QObject(column), mColumn(column), mTools(tools)
+    {
+        tools->installEventFilter(this);
+        fit();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == mTools && event->type() == QEvent::LayoutRequest) fit();
+        return false;
+    }
+
+private:
+    void fit()
+    {
+        const int needed = std::max(kWorkFlowWidth, mTools->minimumSizeHint().width());
+        if (mColumn->minimumWidth() != needed || mColumn->maximumWidth() != needed) mColumn->setFixedWidth(needed);
+    }
+
+    QWidget* mColumn;
+    QWidget* mTools;
+};
 } // namespace
 
 QString makeWindowTitle(bool withScanner, bool shortVersion)
@@ -260,10 +292,10 @@ QWidget* CqvMainFloater::createWorkFlowColumn()
     for (int spacerColumn : {0, 14})
         toolGrid->addItem(new QSpacerItem(5, 22, QSizePolicy::Fixed, QSizePolicy::Minimum), 1, spacerColumn, 2, 1);
     layout->addWidget(tools);
-    // The column's width is fixed; its controls take the panels' small type so that the texts fit.
+    // The column's controls take the panels' small type so that the texts fit.
+    setFontPixelSize(workflow, 11);
     setFontPixelSize(tools, 11);
-
-    column->setFixedWidth(kWorkFlowWidth);
+    new CqvWorkFlowWidthKeeper(column, tools);
     const QPixmap logoPixmap = QIcon(QStringLiteral(":/QV8_items/Logos/QMR-Logo-Web.svg")).pixmap(QSize(200, 200));
     if (!logoPixmap.isNull()) logo->setPixmap(logoPixmap.scaledToHeight(kLogoHeight, Qt::SmoothTransformation));
     column->setCursor(getCursor(kArrowCursor, 0));

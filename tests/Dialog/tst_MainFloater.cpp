@@ -153,7 +153,7 @@ TEST(MainFloater, buildsItsColumnMenusAndTitleAndKeepsTheBottomDockLast)
         EXPECT_NE(floater.findChild<QWidget*>(QLatin1String(name)), nullptr) << name;
     EXPECT_EQ(floater.getToolWindow()->objectName(), QStringLiteral("ToolDialogs"));
     EXPECT_EQ(floater.getLowerWindow()->objectName(), QStringLiteral("LowerMainWindow"));
-    EXPECT_EQ(floater.getWorkFlowDock()->widget()->width(), 330);
+    EXPECT_GE(floater.getWorkFlowDock()->widget()->width(), 330);
 
     floater.show();
     CqvDockWidget* bottom = panelDock(QStringLiteral("bottom"));
@@ -168,6 +168,43 @@ TEST(MainFloater, buildsItsColumnMenusAndTitleAndKeepsTheBottomDockLast)
     EXPECT_TRUE(bottom->isVisible());
     EXPECT_LT(first->geometry().top(), second->geometry().top());
     EXPECT_LT(second->geometry().top(), bottom->geometry().top());
+}
+
+// Mode buttons with pictures and long captions must not be laid over the source and task buttons or
+// over one another: the column grows to what its controls need, and back to its designed width only
+// when they fit in it.
+TEST(MainFloater, theWorkFlowColumnGrowsSoThatItsControlsNeverOverlap)
+{
+    SqvFloaterFixture fixture;
+    CqvMainFloater& floater = fixture.floater;
+    floater.show();
+    QWidget* tools = floater.findChild<QWidget*>(QStringLiteral("main_tools_WDG"));
+    ASSERT_NE(tools, nullptr);
+    const struct { const char* name; const char* text; } modes[] = {{"main_reftrans_TBN", "Transparency"},
+        {"main_posneg_TBN", "Positive"}, {"main_mode_TBN", "48 Bit"}};
+    for (const auto& mode : modes) {
+        auto* button = floater.findChild<QToolButton*>(QLatin1String(mode.name));
+        ASSERT_NE(button, nullptr) << mode.name;
+        button->setIcon(QIcon(QStringLiteral(":/QV8_items/Buttons/frame.svg")));
+        button->setText(QLatin1String(mode.text));
+    }
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+
+    QList<QWidget*> controls;
+    for (QWidget* child : tools->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (child->isVisible()) controls << child;
+    ASSERT_GE(controls.size(), 8);
+    for (int i = 0; i < controls.size(); ++i) {
+        EXPECT_TRUE(tools->rect().contains(controls[i]->geometry())) << controls[i]->objectName().toStdString();
+        for (int j = i + 1; j < controls.size(); ++j)
+            EXPECT_FALSE(controls[i]->geometry().intersects(controls[j]->geometry()))
+                << controls[i]->objectName().toStdString() << " over " << controls[j]->objectName().toStdString();
+    }
+    QWidget* column = floater.getWorkFlowDock()->widget();
+    EXPECT_EQ(column->minimumWidth(), column->maximumWidth());
+    EXPECT_GE(column->width(), 330);
+    EXPECT_TRUE(column->grab().save(screenPath(QStringLiteral("workflow_column.png"))));
 }
 
 TEST(MainFloater, tenQuickResizesGiveOneAnnouncementEachAndAHiddenWindowNone)
