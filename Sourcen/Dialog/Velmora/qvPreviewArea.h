@@ -436,6 +436,7 @@ public:
     void setIT8CalibrationMode(bool on) { mIT8CalibrationMode = on; }
     void setPrinterCalibrationMode(bool on) { mPrinterCalibrationMode = on; }
     const CqvPolygonD& getCalibrationPolygonInches() const { return mCalibrationPolygonInches; }
+    void slotSetCalibrationPolygonInches(const CqvPolygonD& polygon) { mCalibrationPolygonInches = polygon; }
     void setFilterAction(const QString& controlID, int type);
     void setCurveEdit(bool on) { mCurveEdit = on; }
     // The allowed area of the frame tools: the visible area in the navigator's overview, else

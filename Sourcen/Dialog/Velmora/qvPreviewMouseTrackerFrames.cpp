@@ -118,10 +118,12 @@ CqvRotatedRectD CqvPreviewMouseTracker_MoveFrame::movedArea(
     if (b.bottom + d.y > bounds.bottom) d.y = bounds.bottom - b.bottom;
     CqvRectD moved = b;
     moved.translate(d.x, d.y);
-    if (moved.left < allowed.left) d.x += allowed.left - moved.left;
-    else if (moved.right > allowed.right) d.x -= moved.right - allowed.right;
-    if (moved.top < allowed.top) d.y += allowed.top - moved.top;
-    else if (moved.bottom > allowed.bottom) d.y -= moved.bottom - allowed.bottom;
+    // Side by side, left, right, top, bottom: the later side wins.
+    if (moved.left < allowed.left) moved.translate(allowed.left - moved.left, 0.0);
+    if (moved.right > allowed.right) moved.translate(allowed.right - moved.right, 0.0);
+    if (moved.top < allowed.top) moved.translate(0.0, allowed.top - moved.top);
+    if (moved.bottom > allowed.bottom) moved.translate(0.0, allowed.bottom - moved.bottom);
+    d = CqvPointD(moved.left - b.left, moved.top - b.top);
     CqvRectD r = startArea.rect();
     r.translate(d.x, d.y);
     return CqvRotatedRectD(r, startArea.angle());
