@@ -57,8 +57,11 @@ bool CqvPreviewMouseTracker_OpenNewFrame::passesSizeCheck(const CqvRectD& rect) 
     const CqvRectD area = mPreviewArea->getAreaInches();
     const CqvSizeD res = mFrame->getScaledResolution();
     const int minimum = CqvSingleton<CqvFilterOptions>::instance().getMinimumFrameSize();
+    // Snapped edges are whole preview pixels in inches; their difference times the resolution
+    // lands a rounding error below a whole pixel count, which must still count as that count.
+    constexpr double kPixelSlack = 1e-9;
     return rect.width() >= 0.02 * area.width() && rect.height() >= 0.02 * area.height()
-        && rect.width() * res.width >= minimum && rect.height() * res.height >= minimum;
+        && rect.width() * res.width + kPixelSlack >= minimum && rect.height() * res.height + kPixelSlack >= minimum;
 }
 
 void CqvPreviewMouseTracker_OpenNewFrame::track(const CqvPointD& point, int finish)
@@ -259,7 +262,10 @@ CqvRotatedRectD CqvPreviewMouseTracker_ResizeFrame::resizedAtCorner(
     const double sx = bounds.width() * 1e-6, sy = bounds.height() * 1e-6;
     const CqvRectD inner(bounds.left + sx, bounds.top + sy, bounds.right - sx, bounds.bottom - sy);
     const CqvPointD target = inner.hasArea() ? clampInto(target0, inner) : target0;
-    const CqvPointD rest = rotatePoint(target - opposite, -startArea.angle());
+    // What is left to go from where the collapse put the grabbed corner: measured from the
+    // opposite corner instead, a click on a corner would grow the frame by the collapse's 0.1 %.
+    const CqvPointD collapsedCorner = collapsed.rect().hasArea() ? collapsed.cornerPoints().at(corner - 1) : opposite;
+    const CqvPointD rest = rotatePoint(target - collapsedCorner, -startArea.angle());
     CqvRotatedRectD copies[2] = {collapsed, collapsed};
     double remainders[2] = {0.0, 0.0};
     const int orders[2][2] = {{horizontalEdge, verticalEdge}, {verticalEdge, horizontalEdge}};

@@ -49,6 +49,7 @@ protected:
         return frame;
     }
 
+public:
     // The widget pixel whose centre lies at or just after the point in inches.
     static QPoint at(double x, double y)
     {
@@ -60,6 +61,7 @@ protected:
         return CqvPointD((p.x() - kMargin + 0.5) / kImage, (p.y() - kMargin + 0.5) / kImage);
     }
 
+protected:
     void mouse(QEvent::Type type, const QPoint& pos, Qt::MouseButton button, Qt::MouseButtons buttons,
         Qt::KeyboardModifiers modifiers)
     {
