@@ -141,8 +141,8 @@ CqvPreviewMouseAction* CqvPreviewArea::hitTestTool(
         }
         if (mask && mask->hitTest(q, toView())) return new CqvPreviewMouseAction_ChangePathPoint(this, p, name, tool);
         if (!mask || !mask->contains(q)) {
-            // The edit ends; a press outside the mask works on the frames, with no densitometer.
-            closeCurrentMask();
+            // The edit ends (the press clears the tool); a press outside the mask works on the
+            // frames, with no densitometer.
             withDensitometerRule = false;
             return nullptr;
         }

@@ -5,6 +5,7 @@
 #include "qvTestLog.h"
 #include "qvTestPixels.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QTimeLine>
 #include <QtCore/QTimer>
 #include <QtTest/QSignalSpy>
@@ -269,4 +270,23 @@ TEST_F(PreviewWidget, theMarkerIsCentredOnItsPointAndParkedWhenHidden)
     widget.showMarker(QPoint(100, 100), false, false);
     EXPECT_FALSE(label->isVisibleTo(&widget));
     EXPECT_EQ(label->pos(), QPoint(-100, -100));
+}
+
+// The canvas as the document window shows it: the image centred on the chosen background.
+TEST_F(PreviewWidget, theCanvasPaintsItsImageCentredOnTheBackgroundColour)
+{
+    widget.setObjectName(QStringLiteral("document_preview_WDG"));
+    widget.resize(400, 360);
+    QImage gradient(kImage, kImage, QImage::Format_RGB32);
+    for (int y = 0; y < kImage; ++y)
+        for (int x = 0; x < kImage; ++x) gradient.setPixel(x, y, qRgb(x * 255 / kImage, y * 255 / kImage, 160));
+    widget.setPixmap(QPixmap::fromImage(gradient));
+    widget.setBackgroundColorSettings(QString(), 2);
+    const QImage shot = widget.grab().toImage();
+    QDir().mkpath(QStringLiteral(QV_TEST_DATA_DIR "/../../build/screens"));
+    EXPECT_TRUE(shot.save(QStringLiteral(QV_TEST_DATA_DIR "/../../build/screens/preview-widget-canvas.png")));
+    EXPECT_EQ(widget.imageRect(), QRect(50, 30, kImage, kImage));
+    EXPECT_EQ(shot.pixel(5, 5), qRgb(50, 50, 50)) << "dark grey background outside the image";
+    EXPECT_EQ(shot.pixel(50, 30), gradient.pixel(0, 0));
+    EXPECT_EQ(shot.pixel(50 + 299, 30 + 299), gradient.pixel(299, 299));
 }
