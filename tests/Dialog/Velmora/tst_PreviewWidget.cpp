@@ -290,3 +290,17 @@ TEST_F(PreviewWidget, theCanvasPaintsItsImageCentredOnTheBackgroundColour)
     EXPECT_EQ(shot.pixel(50, 30), gradient.pixel(0, 0));
     EXPECT_EQ(shot.pixel(50 + 299, 30 + 299), gradient.pixel(299, 299));
 }
+
+// Widget pixels per output pixel: the 320-pixel widget fits a 1-inch rectangle of a 300 dpi
+// frame at 320 pixels, whatever the preview bitmap's 300 pixels.
+TEST_F(PreviewWidget, theZoomScaleCountsTheWidgetsFittedImage)
+{
+    addFrame(CqvRotatedRectD(0.2, 0.2, 0.8, 0.8, 0.0));
+    EXPECT_DOUBLE_EQ(area.getZoomScale(CqvRectD(0, 0, 1, 1), false), 320.0 / 300.0);
+    EXPECT_DOUBLE_EQ(area.getZoomScale(CqvRectD(0, 0, 1, 0.5), false), 320.0 / 300.0) << "wide: the widths";
+    EXPECT_DOUBLE_EQ(area.getZoomScale(CqvRectD(0, 0, 0.25, 1), false), 320.0 / 300.0) << "tall: the heights";
+    widget.resize(160, 320);
+    EXPECT_DOUBLE_EQ(area.getZoomScale(CqvRectD(0, 0, 1, 1), false), 160.0 / 300.0);
+    area.setPreviewWidget(nullptr);
+    EXPECT_DOUBLE_EQ(area.getZoomScale(CqvRectD(0, 0, 1, 1), false), 1.0) << "without a widget: the preview bitmap";
+}
