@@ -41,6 +41,10 @@ class CqvCollectBitmapThread;
 class CqvControl;
 class CqvFrameEditor;
 class CqvPreviewManager;
+class CqvPreviewMouseAction;
+class CqvPreviewMouseAction_ResizeFrameAtEdge;
+class CqvPreviewMouseTracker;
+class CqvPreviewWidget;
 class CqvXmlElement;
 class CqvMaskBase;
 class CqvScanFrame;
@@ -375,6 +379,77 @@ public:
     // A renamed image file: the preview-area file of the source follows it.
     static bool renameFileInPreviewXml(const QString& oldXmlPath, const QString& newXmlPath);
 
+    // ---- preview widget, keyboard and mouse input (qvPreviewAreaMouse.cpp) ----
+    // The widget attaches the area to itself; null detaches.
+    void setPreviewWidget(CqvPreviewWidget* widget);
+    CqvPreviewWidget* getPreviewWidget() const;
+    // Positions are fractions (0..1) of the widget's image; drags may leave that range.
+    void keyPressed(int key, Qt::KeyboardModifiers modifiers);
+    void keyReleased(int key, Qt::KeyboardModifiers modifiers);
+    void mouseMoved(const CqvPointD& position, Qt::KeyboardModifiers modifiers);
+    void mousePressed(const CqvPointD& position, Qt::KeyboardModifiers modifiers);
+    void mouseDragged(const CqvPointD& position, Qt::KeyboardModifiers modifiers);
+    void mouseReleased(const CqvPointD& position, Qt::KeyboardModifiers modifiers);
+    // The widget changed its size.
+    void previewWidgetResized();
+    // The named cursor (set 5) last given to the widget.
+    int getCursorKind() const { return mCursorKind; }
+    void setWidgetCursor(int kind);
+    int getOffsetCursor(bool shift) const;
+    // Preview pixels to widget pixels with the display orientation.
+    QTransform getDisplayTransform(const CqvSizeT<int>& size) const;
+    QTransform getPreviewTransform() const;
+    // Inches of `rect` to the display of `size` pixels; identity below 2 pixels either way.
+    QTransform getInchesToDisplayTransform(const CqvSizeT<int>& size, const CqvRectD& rect) const;
+    CqvSizeT<int> getWidgetSize() const;
+    // The cursor of the mask-edit tool at the position: node, inside or outside the mask.
+    int getPathEditCursor(const CqvPointD& position) const;
+    // The action a press at the position would start; owned by the caller, null for none.
+    // `resetFilterAction` (true on entry) tells whether the armed tool has ended.
+    CqvPreviewMouseAction* hitTest(
+        const CqvPointD& position, Qt::KeyboardModifiers modifiers, bool* resetFilterAction = nullptr);
+    void createMouseTrackerOnMouseAction(
+        const CqvPreviewMouseAction* action, const CqvPointD& position, Qt::KeyboardModifiers modifiers, bool forced);
+    CqvPreviewMouseTracker* getMouseTracker() const { return mMouseTracker; }
+    void deleteMouseTracker();
+    // Positions in mScanFrames; the end position (the frame count) for none.
+    size_t findScanFrameAt(const CqvPointD& point) const;
+    size_t findScanFrameNear(const CqvPointD& point, double tolerance) const;
+    int findCalibrationCornerNear(const CqvPointD& point, double tolerance) const;
+    void setFrontFrameDrawn(bool drawn) { mFrontFrameDrawn = drawn; }
+    bool isFrontFrameDrawn() const { return mFrontFrameDrawn; }
+    // The frame of the last plain move; Alt-moves copy its settings.
+    void setMoveFrameTrackerState(CqvScanFrame* frame) { mLastMovedFrame = frame; }
+    CqvScanFrame* getLastMovedFrame() const { return mLastMovedFrame; }
+    // A new frame with the current scanner's scan type; owned by the caller, null on failure.
+    CqvScanFrame* createScanFrameFromSettingsFile(
+        double resolution, const CqvRotatedRectD& area, const QString& name, bool useFrameSettings);
+    // 0 without the workflow wizard, 1 on a step that does not edit frames, 2 on its frame step.
+    void setWorkflowWizardState(int state) { mWorkflowWizardState = state; }
+    int getWorkflowWizardState() const { return mWorkflowWizardState; }
+    // The preview window's two reasons that forbid opening new frames.
+    void setOperationRunning(bool running) { mNewFrameBlocked[0] = running; }
+    void setSavingPending(bool pending) { mNewFrameBlocked[1] = pending; }
+    // The options allow new frames and neither blocking flag is set.
+    bool canOpenNewFrames() const;
+    static bool optionsAllowNewFrames();
+    void setIT8CalibrationMode(bool on) { mIT8CalibrationMode = on; }
+    void setPrinterCalibrationMode(bool on) { mPrinterCalibrationMode = on; }
+    const CqvPolygonD& getCalibrationPolygonInches() const { return mCalibrationPolygonInches; }
+    void slotSetCalibrationPolygonInches(const CqvPolygonD& polygon) { mCalibrationPolygonInches = polygon; }
+    void setFilterAction(const QString& controlID, int type);
+    void setCurveEdit(bool on) { mCurveEdit = on; }
+    // The allowed area of the frame tools: the visible area in the navigator's overview, else
+    // the whole area. No navigator exists yet, so it is the whole area.
+    CqvRectD getFrameToolArea() const { return mAreaInches; }
+    // The front frame's area changed: the update requests of its new region and the zoom scale.
+    void slotFrontFrameDimensionsChanged();
+    // Removes the front frame (its tracker first).
+    void slotDeleteFrontScanFrame();
+    void removeScanFrame(size_t position);
+    bool isMarkErasing() const { return mMarkErasing; }
+    bool isCloneSourceSelecting() const { return mCloneSourceSelecting; }
+
 public slots:
     // ---- the prescan's strips and notices (queued from the prescan process) ----
     void slotInitBitmap(bool wantWhitePreview = false) { initBitmap(wantWhitePreview); }
@@ -588,4 +663,21 @@ private:
     CqvPreviewManager* mPreviewManager = nullptr;
     std::unique_ptr<CqvFrameEditor> mFrameEditor;
     QPointer<CqvScanFrame> mEditedFrame;
+    // Mouse input: the widget, the tracker of the current drag (owned), the cursor last set.
+    QPointer<CqvPreviewWidget> mPreviewWidget;
+    CqvPreviewMouseTracker* mMouseTracker = nullptr;
+    int mCursorKind = 1;
+    int mWorkflowWizardState = 0;
+    bool mMarkErasing = false;
+    CqvPreviewMouseAction* hitTestTool(
+        const CqvPointD& point, Qt::KeyboardModifiers modifiers, bool* resetFilterAction, bool& withDensitometerRule);
+    CqvPreviewMouseAction* hitTestFrames(
+        const CqvPointD& point, Qt::KeyboardModifiers modifiers, double t1, double t2, bool withDensitometerRule);
+    // The mask edit's operation for the filter (and its mask widget): 31 add, 32 subtract, 0 move.
+    void sendMaskOperation(const QString& controlName, int operation, bool toMaskWidget);
+    int edgeCursor(const CqvPreviewMouseAction_ResizeFrameAtEdge& action) const;
+    // The clone tool's press: chooses the source or checks that there is one; true when a
+    // stamp may start.
+    bool pressCloneTool(const CqvPointD& position);
+    void refreshWidgetCursor();
 };

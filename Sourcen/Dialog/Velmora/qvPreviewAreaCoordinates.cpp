@@ -2,6 +2,7 @@
 #include "Base/qvSystem.h"
 #include "Image/qvPixelT.h"
 
+#include "Dialog/Velmora/qvPreviewWidget.h"
 #include "Scan/qvScanFrame.h"
 
 #include <algorithm>
@@ -217,12 +218,19 @@ bool CqvPreviewArea::isInsideCalibrationPolygonBounds(const CqvPointD& point) co
 
 double CqvPreviewArea::getZoomScale(const CqvRectD& rect, bool unbounded) const
 {
-    Q_UNUSED(unbounded) // only the widget's fitted size depends on it
     CqvScanFrame* front = getFrontFrame();
     if (!rect.hasArea() || !front) return 0.0;
     const CqvSizeD res = front->getScaledResolution();
     if (!(res.width > 0.0) || !(res.height > 0.0)) return 0.0;
-    const double w = mInBitmapSize.width, h = mInBitmapSize.height;
+    double w = mInBitmapSize.width, h = mInBitmapSize.height;
+    if (const CqvPreviewWidget* widget = mPreviewWidget.data()) {
+        // What the widget would show of the rectangle: its fitted image size.
+        const double ratio = mRotateToWidget ? rect.width() / rect.height() : rect.height() / rect.width();
+        const QSize fitted
+            = widget->fittedPixmapSize(ratio, unbounded ? widget->availableSize() : widget->size());
+        w = mRotateToWidget ? fitted.height() : fitted.width();
+        h = mRotateToWidget ? fitted.width() : fitted.height();
+    }
     if (rect.width() > rect.height()) return w / (rect.width() * res.width);
     return h / (rect.height() * res.height);
 }
