@@ -99,6 +99,8 @@ public:
     // Called by the preview area when a prescan ends, in this order.
     void continueSourceQueue();
     void prescanComplete();
+    // After a feeder page's prescan: the page is queued with the feeder frame and counted.
+    void doFinalADFScan();
     bool isPrescanFailed() const { return mPrescanFailed; }
 
     // ---- source ----
@@ -194,6 +196,9 @@ public slots:
     // One page of a document-feeder run, and the end of the run.
     void slotStartPrescanForADF();
     void slotCancelADFWithPrescan();
+    // The feeder run over the job list's sources: one position per call, each finished scan
+    // calls again.
+    void slotAdfWithFrameFindingGFL();
     void slotAllowRoughscan() { mRoughScanAllowed = true; }
     void slotComputeRoughscan();
     void slotIntroVideoShown() { mIntroMovie = false; }
@@ -214,6 +219,14 @@ public slots:
     // Multiple exposure of the front frame on or off; switched on, a missing Deepstack preview
     // is offered as a new prescan.
     void slotSwitchDeepstack(QAction* deepstackAction);
+    // The front frame takes the colour mode, bit depth, RIR mode and infrared flag that the
+    // action's scanner colour mode stands for.
+    void slotScanTypeChanged(QAction* scanTypeAction);
+    // Image automatics of the action (else of the tool bar's automatics button) on the front
+    // frame; type 3 or the Alt key resets them.
+    void slotAutoPip(QAction* autoAction = nullptr);
+    void slotManPip(QAction* manPipAction);
+    void slotAutoFrameInsetUpdate();
 
 private slots:
     void slotPrintLayoutScansReady();
@@ -233,6 +246,8 @@ private:
     void nameFramesOfRun(const std::vector<CqvScanFrame*>& range, int mode);
     // Mode 3: one scan of the front frame, or of each position's source, per feeder position.
     bool startFeederRun(CqvScanFrame* first);
+    // The previous feeder frame goes when it was the manager's own.
+    void setFeederFrame(CqvScanFrame* frame, bool owned);
     void nameJobsOfImageFileRun();
     void showMissingFilesError(int mode);
     void leaveSourceChange();
@@ -265,6 +280,7 @@ private:
     int mFeederPageCounter = 0;
     // The frame of a feeder run; the manager's own only while the job list has no source.
     CqvScanFrame* mFeederFrame = nullptr;
+    bool mFeederFrameOwned = false;
     int mPrescanCounterTotal = 0;
     int mPrescanCounterCurrent = 0;
     bool mJobManagerStopped = false;

@@ -309,11 +309,13 @@ void CqvPreviewManager::slotStartPrescanForADF()
 
 void CqvPreviewManager::slotCancelADFWithPrescan()
 {
-    if (mProcessManager)
+    if (mProcessManager) {
         disconnect(mProcessManager, &CqvProcessManager::signalScanningFinished, this,
             &CqvPreviewManager::slotStartPrescanForADF);
-    if (globalFrameList().sourceCount() == 0) delete mFeederFrame;
-    mFeederFrame = nullptr;
+        disconnect(mProcessManager, &CqvProcessManager::signalScanningFinished, this,
+            &CqvPreviewManager::slotAdfWithFrameFindingGFL);
+    }
+    setFeederFrame(nullptr, false);
     mFeederPageCounter = 0;
     mPreviewArea.setADFMode(false);
     options().setCurrentImageIndex(mSavedImageIndex);
@@ -369,6 +371,7 @@ void CqvPreviewManager::prescanComplete()
         mPrescan = nullptr;
         if (NqvSystem::isImageFileMode() && mPreviewUI) mPreviewUI->setRunActionEnabled(true);
     }
+    if (mPreviewArea.isADFMode()) doFinalADFScan();
     if (mTransferQueue.isEmpty()) {
         emit signalEnableOverviewButtons(true);
         if (mPreviewUI) mPreviewUI->setBusy(false);

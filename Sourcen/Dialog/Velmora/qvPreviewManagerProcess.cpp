@@ -530,11 +530,22 @@ bool CqvPreviewManager::startFeederRun(CqvScanFrame* first)
     }
     o.setRunImageCount(int(positions.size()));
     const int savedIndex = o.getCurrentImageIndex();
-    if (o.getAutoFrameADF())
-        qvDebug("CqvPreviewManager::startProcessing: no frame finding; every page is scanned with the frame's area");
-
     CqvGlobalFrameList& list = globalFrameList();
     const bool withSources = list.sourceCount() > 0;
+    if (o.getAutoFrameADF()) {
+        // Every page is framed after its own prescan; the pages are queued one by one from
+        // doFinalADFScan, so the run stays on with nothing queued yet.
+        mSavedImageIndex = savedIndex;
+        mFeederPageCounter = 0;
+        if (withSources) {
+            slotAdfWithFrameFindingGFL();
+        } else {
+            setFeederFrame(CqvScanFrame::createCopy(*first, false), true);
+            slotStartPrescanForADF();
+        }
+        return true;
+    }
+
     // A first page other than the one the frame was prescanned from is scanned anew.
     if (!withSources && positions.front() != savedIndex) first->dropScanBitmaps();
     const bool renaming = mRenameSettings && mRenameSettings->mode() != 0;

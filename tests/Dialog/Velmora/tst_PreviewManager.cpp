@@ -30,6 +30,7 @@
 #include <QtGui/QPixmap>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QAction>
+#include <QtWidgets/QUndoCommand>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -1120,5 +1121,100 @@ TEST_F(PreviewManager, thePrescannedPreviewBecomesTheSourcesThumbnailInItsOrient
         const SqvSourceInfo* info = frameList().sourceInfo(0);
         ASSERT_TRUE(info && info->bitmap);
         EXPECT_EQ(info->bitmap->getSize(), c.expected);
+    }
+}
+
+// ---- scan type and automatics ----
+
+TEST_F(PreviewManager, theScanTypeActionGivesTheFrontFrameItsTypeAndClearsItsHistory)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    CqvScanFrame* front = manager->getPreviewArea().getFrontFrame();
+    ASSERT_NE(front, nullptr);
+    front->getUndoStack()->push(new QUndoCommand(QStringLiteral("an earlier step")));
+    ASSERT_EQ(front->getUndoStack()->count(), 1);
+    const int colourMode = front->getColorMode();
+    manager->slotScanTypeChanged(nullptr);
+    EXPECT_EQ(front->getColorMode(), colourMode);
+    EXPECT_EQ(front->getUndoStack()->count(), 1);
+
+    // Grey raw scan with infrared.
+    QAction action;
+    action.setData(8);
+    manager->slotScanTypeChanged(&action);
+    EXPECT_EQ(front->getColorMode(), 1);
+    EXPECT_EQ(front->getBitDepth(), 16);
+    EXPECT_TRUE(front->getHdrMode());
+    EXPECT_TRUE(front->isWithIR());
+    EXPECT_EQ(front->getUndoStack()->count(), 0);
+    // Back to 8-bit colour: the raw mode and the infrared go with the grey.
+    action.setData(1);
+    manager->slotScanTypeChanged(&action);
+    EXPECT_EQ(front->getColorMode(), 3);
+    EXPECT_EQ(front->getBitDepth(), 8);
+    EXPECT_FALSE(front->getHdrMode());
+    EXPECT_FALSE(front->isWithIR());
+}
+
+TEST_F(PreviewManager, automaticsApplyTheActionsMotiveAndTypeThreeResetsInstead)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    CqvScanFrame* front = manager->getPreviewArea().getFrontFrame();
+    ASSERT_NE(front, nullptr);
+    ASSERT_TRUE(front->hasFilter(QStringLiteral("qvGradation")));
+    struct Case
+    {
+        int type;
+        const char* text;
+        // The label the frame shows afterwards and the gradation's motive (-1: unchanged).
+        const char* label;
+        int motive;
+    };
+    // None and the separator change nothing; portrait applies its motive; reset keeps the
+    // motive and shows the reset.
+    const Case cases[] = {{0, "None", "before", -1}, {19, "Separator", "before", -1},
+        {6, "Portrait", "Portrait", CqvFilterOptions::automaticsForType(6).second},
+        {3, "Reset", "Reset", -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        front->setAutoAdjustLabel(QStringLiteral("before"));
+        front->setAutoAdjustIcon(QIcon());
+        QSignalSpy sent(front, &CqvScanFrame::signalParamsToFilter);
+        QPixmap picture(8, 8);
+        picture.fill(Qt::red);
+        QAction action(QIcon(picture), QString::fromLatin1(c.text));
+        action.setData(c.type);
+        manager->slotAutoPip(&action);
+        EXPECT_EQ(front->getAutoAdjustLabel(), QString::fromLatin1(c.label));
+        QList<int> motives;
+        for (const QList<QVariant>& arguments : sent) {
+            const CqvParameterSet set = arguments.at(1).value<CqvParameterSet>();
+            int value = -1;
+            set.getValue("Motive", value);
+            if (arguments.at(0).toString() == QLatin1String("qvGradation") && set.contains("Motive")) motives << value;
+        }
+        EXPECT_EQ(motives, c.motive < 0 ? QList<int>() : QList<int> {c.motive});
+        EXPECT_EQ(front->getAutoAdjustIcon().isNull(), QByteArray(c.label) == "before");
+    }
+}
+
+TEST_F(PreviewManager, aManualPipetteOnlyForItsThreeValues)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    const struct
+    {
+        int value;
+        const char* tool;
+    } cases[] = {{1, "tool 6"}, {2, "tool 7"}, {3, "tool 9"}, {0, nullptr}, {4, nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        CqvLogCapture log;
+        QAction action;
+        action.setData(c.value);
+        manager->slotManPip(&action);
+        if (c.tool)
+            EXPECT_TRUE(log.text().contains(QLatin1String(c.tool))) << log.text().toStdString();
+        else
+            EXPECT_FALSE(log.text().contains(QLatin1String("slotManPip")));
     }
 }
