@@ -385,7 +385,10 @@ bool CqvPreviewManager::processParams(
     mProcessManager->setPaused(mJobManagerPaused);
     // The process keeps the frame only to name it back in its reports.
     QObject* frameObject = const_cast<CqvScanFrame*>(frame);
-    if (mProcessManager->addProcess(parameters, frameObject, &mPreviewArea, false, batch, replaceQueued)) return true;
+    // Feeder pages framed one by one are queued one at a time: they count up to the run's pages.
+    if (mProcessManager->addProcess(
+            parameters, frameObject, &mPreviewArea, mPreviewArea.isADFMode(), batch, replaceQueued))
+        return true;
     if (created) {
         delete mProcessManager;
         mProcessManager = nullptr;

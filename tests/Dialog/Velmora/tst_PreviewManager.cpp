@@ -14,6 +14,7 @@
 #include "Filters/qvFilterGamma.h"
 #include "Filters/qvFilterTonaquist.h"
 #include "Dialog/qvPreviewUI.h"
+#include "Dialog/qvStatusWidget.h"
 #include "Image/qvBitmapMemory.h"
 #include "Image/qvMemoryManagerFile.h"
 #include "qvTestFreshProcess.h"
@@ -30,6 +31,7 @@
 #include <QtGui/QPixmap>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QAction>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QUndoCommand>
 
 #include <fcntl.h>
@@ -1217,4 +1219,143 @@ TEST_F(PreviewManager, aManualPipetteOnlyForItsThreeValues)
         else
             EXPECT_FALSE(log.text().contains(QLatin1String("slotManPip")));
     }
+}
+
+// ---- the feeder run, continued ----
+
+namespace {
+// The feeder run of `manager` over an open-ended magazine of three pages into `folder`.
+void startFeederRun(CqvPreviewManager& manager, const QString& folder)
+{
+    options().setBatchAmountLocked(true);
+    options().setBatchAmount(3);
+    CqvPreviewManager::setSaveDialogHook([folder](CqvFileDialog& dialog) {
+        QTimer::singleShot(0, &dialog, [&dialog, folder] {
+            dialog.selectFolder(folder);
+            dialog.accept();
+        });
+    });
+    // The batch action carries the feeder run once the window knows of a feeder.
+    manager.getPreviewUI()->updateScanActions(true, 1);
+    manager.slotProcess(manager.getPreviewUI()->getScanAction(CqvPreviewUI::kScanFeeder));
+    CqvPreviewManager::setSaveDialogHook(nullptr);
+}
+
+QString countText(CqvPreviewManager& manager)
+{
+    return manager.getPreviewUI()->getStatusWidget()->findChild<QLabel*>(QStringLiteral("status_count_LBL"))->text();
+}
+} // namespace
+
+TEST_F(PreviewManager, aFeederPageScannedFromTheFramesPreviewKeepsItsBitmapsOnlyForTheFirstPage)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    QTemporaryDir out;
+    CqvScanFrame* front = manager->getPreviewArea().getFrontFrame();
+    ASSERT_NE(front, nullptr);
+    front->setName(QStringLiteral("page"));
+    front->setAreaInches(CqvRotatedRectD(1.0, 1.0, 2.0, 2.0, 0.0));
+    front->setOutResDPI(100.0, false);
+    const double dpi = front->getScaledResolution().width;
+    const int side = int(std::lround(dpi));
+    // A first run makes the process manager whose new entries are watched below.
+    options().setCurrentImageIndex(1);
+    startFeederRun(*manager, out.path());
+    ASSERT_NE(manager->getProcessManager(), nullptr);
+    struct Case
+    {
+        const char* name;
+        int currentImageIndex;
+        QList<bool> supplied;
+    };
+    // The frame's bitmaps came from the page at the current image index: only when the run
+    // starts there does the first page use them; later pages are always scanned.
+    const Case cases[] = {{"from the first page", 1, {true, false, false}}, {"from another page", 5, {false, false, false}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto bitmap = NqvTestBitmaps::makeBitmap<NqvTestPixels::RGB16>(side, side, EqvColorMode_RGB);
+        bitmap->setResolution(qMakePair(dpi, dpi));
+        bitmap->setOrigin(qMakePair(1.0, 1.0));
+        front->setBitmap100(bitmap.release(), CqvRect(0, 0, side, side));
+        ASSERT_TRUE(front->hasBitmap100());
+        options().setCurrentImageIndex(c.currentImageIndex);
+        QList<bool> supplied;
+        const QMetaObject::Connection watch = QObject::connect(manager->getProcessManager(),
+            &CqvProcessManager::signalNewEntry, [&supplied](QObject* const process, QObject* const) {
+                auto* parameters = static_cast<SqvProcessParameters*>(static_cast<CqvProcess*>(process)->getParameters());
+                CqvBitmapBase* taken = parameters->suppliedBitmap.take();
+                supplied << (taken != nullptr);
+                delete taken;
+            });
+        startFeederRun(*manager, out.path());
+        QObject::disconnect(watch);
+        EXPECT_EQ(supplied, c.supplied);
+        EXPECT_FALSE(front->hasBitmap100());
+        EXPECT_EQ(options().getCurrentImageIndex(), c.currentImageIndex);
+    }
+    manager->getProcessManager()->slotRemoveAllProcesses();
+    options().setBatchAmountLocked(false);
+}
+
+TEST_F(PreviewManager, aFeederRunWithAutomaticFramingPrescansAndQueuesOnePageAfterTheOther)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    QTemporaryDir out;
+    CqvScanFrame* front = manager->getPreviewArea().getFrontFrame();
+    ASSERT_NE(front, nullptr);
+    front->setName(QStringLiteral("page"));
+    front->setAreaInches(CqvRotatedRectD(1.0, 1.0, 2.0, 2.0, 0.0));
+    front->setOutResDPI(100.0, false);
+    // A chain that the filters built so far can run, so that each page is saved.
+    front->getControl()->setProcessListAndFilters(CqvProcessList(), CqvFilterSettingsList());
+    // The running number is the program run's: this run counts from 1.
+    CqvProcessManager::resetDocumentFeederNumber();
+    options().setAutoFrameADF(true);
+    options().setLauncherImageCount(0);
+    options().setCurrentImageIndex(1);
+    startFeederRun(*manager, out.path());
+    // Nothing is queued before the first page is prescanned; the run is on.
+    EXPECT_TRUE(manager->getProcessManager() == nullptr || manager->getProcessManager()->getProcesses().isEmpty());
+    EXPECT_NE(manager->getPrescan(), nullptr);
+    EXPECT_TRUE(manager->getPreviewArea().isADFMode());
+    EXPECT_EQ(manager->getPreviewUI()->getProcessingState(), 2);
+
+    // Each page is prescanned, queued and counted against the run's three pages; its scan's
+    // end brings the next page, and the end of the last one ends the run.
+    QStringList counts;
+    QList<int> indices;
+    CqvLogCapture log;
+    const auto indexOf = [](QObject* process) {
+        return static_cast<SqvProcessParameters*>(static_cast<CqvProcess*>(process)->getParameters())->multiImageIndex;
+    };
+    QMetaObject::Connection watch;
+    // Finished pages leave the queue: the first page is taken from it as soon as the process
+    // manager exists (the next page needs a prescan first), later ones as they are queued.
+    const bool ended = waitUntil([&] {
+        CqvProcessManager* processes = manager->getProcessManager();
+        if (processes && !watch) {
+            const QList<CqvProcess*> queue = processes->getProcesses();
+            if (queue.size() != 1) return false;
+            indices << indexOf(queue.first());
+            watch = QObject::connect(processes, &CqvProcessManager::signalNewEntry,
+                [&](QObject* const process, QObject* const) { indices << indexOf(process); });
+        }
+        // The counter is set right after the new entry is announced.
+        while (counts.size() < indices.size()) counts << countText(*manager);
+        return indices.size() == 3 && !manager->getPreviewArea().isADFMode();
+    }, 60000);
+    QObject::disconnect(watch);
+    ASSERT_TRUE(ended) << indices.size() << " adf " << manager->getPreviewArea().isADFMode() << " page "
+                       << manager->getFeederPageCounter() << " prescan " << (manager->getPrescan() != nullptr) << "\n"
+                       << log.lines().join('\n').toStdString();
+    EXPECT_EQ(indices, (QList<int> {1, 9998, 9998}));
+    EXPECT_EQ(counts, (QStringList {"1/3", "2/3", "3/3"}));
+    EXPECT_EQ(manager->getFeederPageCounter(), 0);
+    EXPECT_EQ(options().getCurrentImageIndex(), 1);
+    EXPECT_EQ(manager->getPreviewUI()->getProcessingState(), 0);
+    // The area's own frame was not used for the pages: a copy was.
+    EXPECT_EQ(manager->getPreviewArea().getFrontFrame(), front);
+    manager->getProcessManager()->slotRemoveAllProcesses();
+    options().setAutoFrameADF(false);
+    options().setBatchAmountLocked(false);
 }
