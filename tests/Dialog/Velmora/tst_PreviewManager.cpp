@@ -1058,6 +1058,30 @@ TEST_F(PreviewManager, aFilmWithoutAValidInputProfileAsksForOneFromItsList)
 
 // ---- the feeder run ----
 
+namespace {
+// The feeder run of `manager` over an open-ended magazine of three pages into `folder`.
+void startFeederRun(CqvPreviewManager& manager, const QString& folder)
+{
+    options().setBatchAmountLocked(true);
+    options().setBatchAmount(3);
+    CqvPreviewManager::setSaveDialogHook([folder](CqvFileDialog& dialog) {
+        QTimer::singleShot(0, &dialog, [&dialog, folder] {
+            dialog.selectFolder(folder);
+            dialog.accept();
+        });
+    });
+    // The batch action carries the feeder run once the window knows of a feeder.
+    manager.getPreviewUI()->updateScanActions(true, 1);
+    manager.slotProcess(manager.getPreviewUI()->getScanAction(CqvPreviewUI::kScanFeeder));
+    CqvPreviewManager::setSaveDialogHook(nullptr);
+}
+
+QString countText(CqvPreviewManager& manager)
+{
+    return manager.getPreviewUI()->getStatusWidget()->findChild<QLabel*>(QStringLiteral("status_count_LBL"))->text();
+}
+} // namespace
+
 TEST_F(PreviewManager, aFeederRunWithoutSourcesQueuesEachPageAsANewProcessOfTheFrontFrame)
 {
     std::unique_ptr<CqvPreviewManager> manager = makeManager();
@@ -1065,19 +1089,8 @@ TEST_F(PreviewManager, aFeederRunWithoutSourcesQueuesEachPageAsANewProcessOfTheF
     CqvScanFrame* front = manager->getPreviewArea().getFrontFrame();
     ASSERT_NE(front, nullptr);
     front->setName(QStringLiteral("page"));
-    options().setBatchAmountLocked(true);
-    options().setBatchAmount(3);
     options().setCurrentImageIndex(1);
-    CqvPreviewManager::setSaveDialogHook([&out](CqvFileDialog& dialog) {
-        QTimer::singleShot(0, &dialog, [&dialog, &out] {
-            dialog.selectFolder(out.path());
-            dialog.accept();
-        });
-    });
-    // The batch action carries the feeder run once the window knows of a feeder.
-    manager->getPreviewUI()->updateScanActions(true, 1);
-    manager->slotProcess(manager->getPreviewUI()->getScanAction(CqvPreviewUI::kScanFeeder));
-    CqvPreviewManager::setSaveDialogHook(nullptr);
+    startFeederRun(*manager, out.path());
     ASSERT_NE(manager->getProcessManager(), nullptr);
     // Three pages of an open-ended magazine: three processes, the open ones at index 9998.
     QList<int> indices;
@@ -1222,30 +1235,6 @@ TEST_F(PreviewManager, aManualPipetteOnlyForItsThreeValues)
 }
 
 // ---- the feeder run, continued ----
-
-namespace {
-// The feeder run of `manager` over an open-ended magazine of three pages into `folder`.
-void startFeederRun(CqvPreviewManager& manager, const QString& folder)
-{
-    options().setBatchAmountLocked(true);
-    options().setBatchAmount(3);
-    CqvPreviewManager::setSaveDialogHook([folder](CqvFileDialog& dialog) {
-        QTimer::singleShot(0, &dialog, [&dialog, folder] {
-            dialog.selectFolder(folder);
-            dialog.accept();
-        });
-    });
-    // The batch action carries the feeder run once the window knows of a feeder.
-    manager.getPreviewUI()->updateScanActions(true, 1);
-    manager.slotProcess(manager.getPreviewUI()->getScanAction(CqvPreviewUI::kScanFeeder));
-    CqvPreviewManager::setSaveDialogHook(nullptr);
-}
-
-QString countText(CqvPreviewManager& manager)
-{
-    return manager.getPreviewUI()->getStatusWidget()->findChild<QLabel*>(QStringLiteral("status_count_LBL"))->text();
-}
-} // namespace
 
 TEST_F(PreviewManager, aFeederPageScannedFromTheFramesPreviewKeepsItsBitmapsOnlyForTheFirstPage)
 {
