@@ -227,6 +227,9 @@ public slots:
     void slotAutoPip(QAction* autoAction = nullptr);
     void slotManPip(QAction* manPipAction);
     void slotAutoFrameInsetUpdate();
+    // The light table gave an image file a new name: the job list, its preference file and,
+    // for the open file, the source follow.
+    void slotFileRenamedInZRX(QString oldFileName, QString newFileName, bool withHDRRawInformation);
 
 private slots:
     void slotPrintLayoutScansReady();

@@ -11,6 +11,7 @@
 #include "Control/qvProcess.h"
 #include "Control/qvProcessManager.h"
 #include "Dialog/qvFileDialog.h"
+#include "Files/qvImageFileTIF.h"
 #include "Filters/qvFilterGamma.h"
 #include "Filters/qvFilterTonaquist.h"
 #include "Dialog/qvPreviewUI.h"
@@ -27,6 +28,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
 #include <QtGui/QPixmap>
 #include <QtTest/QSignalSpy>
@@ -63,10 +65,13 @@ CqvFilterOptions& options()
 
 // "HasAutoFocus" of the next descriptions; below 0 none.
 int gAutoFocusKey = -1;
+// Set while the scanner is to describe nothing, as for a source it cannot read.
+bool gNoDescription = false;
 
 // A flatbed of 8.5 x 11.7 inches that also scans infrared.
 CqvBitmapHead flatbed()
 {
+    if (gNoDescription) return CqvBitmapHead();
     CqvBitmapHead head = scannerHead();
     if (gAutoFocusKey >= 0) head.parameterSet().setValue("HasAutoFocus", gAutoFocusKey);
     head.setOriginalScanMode(1);
@@ -1347,4 +1352,39 @@ TEST_F(PreviewManager, aFeederRunWithAutomaticFramingPrescansAndQueuesOnePageAft
     manager->getProcessManager()->slotRemoveAllProcesses();
     options().setAutoFrameADF(false);
     options().setBatchAmountLocked(false);
+}
+
+// ---- image files ----
+
+TEST_F(PreviewManager, aFileThatCannotBeDescribedLeavesTheOpenFileAndFreesTheList)
+{
+    NqvSystem::setImageFileMode(true);
+    QTemporaryDir folder;
+    QStringList paths;
+    for (const char* name : {"a.tif", "b.tif"}) {
+        auto bitmap = NqvTestBitmaps::makeBitmap<NqvTestPixels::RGB16>(40, 30, EqvColorMode_RGB);
+        bitmap->setResolution(qMakePair(100.0, 100.0));
+        const QString path = folder.filePath(QString::fromLatin1(name));
+        ASSERT_TRUE(CqvImageFileTIF().saveBitmap(QStringLiteral("file:") + path, *bitmap));
+        QString error;
+        frameList().addImageFileSource(path, QString(), &error);
+        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+        paths << path;
+    }
+    frameList().setCurrentSource(0, true);
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    manager->switchToSource(paths.at(0));
+    ASSERT_TRUE(manager->originalChanged(9));
+
+    gNoDescription = true;
+    manager->slotCurrentSourceChangedGFL(1);
+    gNoDescription = false;
+    EXPECT_EQ(manager->getSourcePath(), QStringLiteral("file:") + paths.at(0));
+    EXPECT_EQ(options().getInputFilename(), QStringLiteral("a.tif"));
+    // No prescan follows to end the change: the list is free again and shows the open file.
+    EXPECT_FALSE(manager->isTransferRunning());
+    EXPECT_FALSE(frameList().isBusy());
+    EXPECT_EQ(frameList().currentSourceIndex(), 0);
+    EXPECT_EQ(manager->getPreviewUI()->getProcessingState(), 0);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
