@@ -10,6 +10,7 @@
 
 #include <QtCore/QList>
 #include <QtCore/QObject>
+#include <QtCore/QPoint>
 #include <QtCore/QString>
 
 #include <functional>
@@ -105,6 +106,13 @@ public:
 
     // ---- source ----
     bool originalChanged(int scanMode);
+    // "MaxResAllowed" of a description: no limit when missing, 72 for a negative value.
+    static int maxResAllowed(const CqvParameterSet& description);
+    // "EffectiveRes" of a description: half the maximum when missing, 72 for a negative value.
+    static int effectiveResolution(const CqvParameterSet& description, int maximum);
+    // The marks of the resolution control: (effective resolution, maximum resolution) of the
+    // current description.
+    QPoint getResolutionMarks() const { return mResolutionMarks; }
     bool supportsDeepstackCapability() const;
     void setupImageFileDescription();
     void setInputFileFromSource();
@@ -265,6 +273,7 @@ private:
     bool mRoughScanAllowed = false;
     QString mDevicePath;
     CqvBitmapHead mScannerDescription;
+    QPoint mResolutionMarks;
     int mScannerId = 0;
     CqvPreviewArea mPreviewArea;
     CqvPreviewUI* mPreviewUI = nullptr;

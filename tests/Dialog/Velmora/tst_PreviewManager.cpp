@@ -67,6 +67,8 @@ CqvFilterOptions& options()
 int gAutoFocusKey = -1;
 // Set while the scanner is to describe nothing, as for a source it cannot read.
 bool gNoDescription = false;
+// Values added to the next descriptions.
+CqvParameterSet gDescriptionExtra;
 
 // A flatbed of 8.5 x 11.7 inches that also scans infrared.
 CqvBitmapHead flatbed()
@@ -79,6 +81,7 @@ CqvBitmapHead flatbed()
     p.setValue("InternalScannerNameMake", QStringLiteral("Scripted"));
     p.setValue("InternalScannerNameModel", QStringLiteral("Flatbed"));
     p.setValue("ScanModeSupportsIR", true);
+    for (const auto& entry : gDescriptionExtra) p[entry.first.toStdString()] = entry.second;
     return head;
 }
 
@@ -1387,4 +1390,46 @@ TEST_F(PreviewManager, aFileThatCannotBeDescribedLeavesTheOpenFileAndFreesTheLis
     EXPECT_EQ(frameList().currentSourceIndex(), 0);
     EXPECT_EQ(manager->getPreviewUI()->getProcessingState(), 0);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+// ---- the description's resolution limits ----
+
+TEST(PreviewManagerDescription, resolutionLimitsHaveTheirDefaultsAndReplaceNegativeValues)
+{
+    struct Case
+    {
+        const char* name;
+        const char* key;
+        int value; // below -100: missing
+        int expected;
+        bool logged;
+    };
+    const int none = -1000;
+    const Case cases[] = {{"no limit", "MaxResAllowed", none, INT_MAX, false},
+        {"a limit", "MaxResAllowed", 2400, 2400, false}, {"negative limit", "MaxResAllowed", -5, 72, true},
+        {"effective missing", "EffectiveRes", none, 2400, false}, {"effective", "EffectiveRes", 1600, 1600, false},
+        {"effective negative", "EffectiveRes", -5, 72, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CqvParameterSet description;
+        if (c.value > -100) description.setValue(c.key, c.value);
+        CqvLogCapture log;
+        // The maximum resolution 4801 has no half: the effective one is rounded down.
+        const int result = QByteArray(c.key) == "MaxResAllowed"
+            ? CqvPreviewManager::maxResAllowed(description)
+            : CqvPreviewManager::effectiveResolution(description, 4801);
+        EXPECT_EQ(result, c.expected);
+        EXPECT_EQ(log.text().contains(QLatin1String("input not valid!")), c.logged) << log.text().toStdString();
+    }
+}
+
+TEST_F(PreviewManager, theDescriptionsResolutionLimitsReachTheAreaAndTheResolutionMarks)
+{
+    gDescriptionExtra.setValue("MaxResAllowed", -5);
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    gDescriptionExtra.clear();
+    EXPECT_EQ(manager->getPreviewArea().getMaxResAllowed(), 72);
+    const int maximum = manager->getPreviewArea().getScannerHelper().getHighestResolution();
+    ASSERT_GT(maximum, 0);
+    EXPECT_EQ(manager->getResolutionMarks(), QPoint(maximum / 2, maximum));
 }
