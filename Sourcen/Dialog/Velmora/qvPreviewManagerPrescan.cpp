@@ -322,6 +322,9 @@ void CqvPreviewManager::slotCancelADFWithPrescan()
     if (mPreviewUI) {
         mPreviewUI->setBusy(false);
         mPreviewUI->setProcessingState(0);
+        // A later run's cancel is no feeder's end.
+        disconnect(mPreviewUI->getStatusWidget(), &CqvStatusWidget::signalCancelAll, this,
+            &CqvPreviewManager::slotCancelADFWithPrescan);
         mPreviewUI->getStatusWidget()->slotClearStatusWidget(true);
     }
 }

@@ -1352,6 +1352,10 @@ TEST_F(PreviewManager, aFeederRunWithAutomaticFramingPrescansAndQueuesOnePageAft
     EXPECT_EQ(manager->getPreviewUI()->getProcessingState(), 0);
     // The area's own frame was not used for the pages: a copy was.
     EXPECT_EQ(manager->getPreviewArea().getFrontFrame(), front);
+    // A later cancel of all processing is no end of this feeder run.
+    options().setCurrentImageIndex(7);
+    emit manager->getPreviewUI()->getStatusWidget()->signalCancelAll();
+    EXPECT_EQ(options().getCurrentImageIndex(), 7);
     manager->getProcessManager()->slotRemoveAllProcesses();
     options().setAutoFrameADF(false);
     options().setBatchAmountLocked(false);
