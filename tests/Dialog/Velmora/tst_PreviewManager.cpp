@@ -33,7 +33,9 @@
 #include <QtGui/QPixmap>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QAction>
+#include <QtWidgets/QActionGroup>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QToolButton>
 #include <QtWidgets/QUndoCommand>
 
 #include <fcntl.h>
@@ -1436,4 +1438,33 @@ TEST_F(PreviewManager, theDescriptionsResolutionLimitsReachTheAreaAndTheResoluti
     const int maximum = manager->getPreviewArea().getScannerHelper().getHighestResolution();
     ASSERT_GT(maximum, 0);
     EXPECT_EQ(manager->getResolutionMarks(), QPoint(maximum / 2, maximum));
+}
+
+TEST_F(PreviewManager, automaticsWithoutAnActionTakeTheToolBarButtonsOrNeedTheWindowsGroup)
+{
+    // Without a window there is no automatics group to ask.
+    {
+        CqvPreviewManager manager(QStringLiteral("scnr:Varnel"), false, nullptr);
+        CqvLogCapture log;
+        manager.slotAutoPip();
+        EXPECT_TRUE(log.text().contains(QLatin1String("CqvPreviewManager::slotAutoPip : Error: Cannot find child "
+                                                      "actiongrpauto!")))
+            << log.text().toStdString();
+    }
+    // With one, a change of the options' automatics repeats what the tool bar's button shows.
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    manager->getPreviewUI()->init(std::vector<int>());
+    CqvScanFrame* front = manager->getPreviewArea().getFrontFrame();
+    ASSERT_NE(front, nullptr);
+    QActionGroup* group = manager->getPreviewUI()->findActionGroup(QStringLiteral("actiongrpauto"));
+    ASSERT_NE(group, nullptr);
+    QAction* portrait = nullptr;
+    for (QAction* action : group->actions())
+        if (action->data().toInt() == 6) portrait = action;
+    ASSERT_NE(portrait, nullptr);
+    QToolButton button;
+    button.setDefaultAction(portrait);
+    front->setAutoAdjustLabel(QString());
+    emit options().signalAutoMidtoneFactorChanged();
+    EXPECT_EQ(front->getAutoAdjustLabel(), portrait->text());
 }
