@@ -134,7 +134,9 @@ void CqvProcessManager::updateCounter(bool documentFeederCount)
 {
     if (!mStatusWidget) return;
     if (documentFeederCount) {
-        const int expected = CqvSingleton<CqvFilterOptions>::instance().getLauncherImageCount();
+        // The pages of the run, which every feeder run sets; the launcher's count is known only
+        // to host starts.
+        const int expected = CqvSingleton<CqvFilterOptions>::instance().getRunImageCount();
         if (documentFeederNumber > expected) documentFeederNumber = 1;
         mStatusWidget->setCount(documentFeederNumber, expected);
         ++documentFeederNumber;

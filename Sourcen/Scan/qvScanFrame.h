@@ -201,6 +201,18 @@ public:
     bool getScanModeSupportsIR() const { return mScanModeSupportsIR; }
     void setScanModeSupportsIR(bool on) { mScanModeSupportsIR = on; }
     bool isDeepstack() const { return mDeepstack; }
+    // Colour mode (1 grey, 3 colour) and bit depth; the gradation, saturation, colour-to-grey
+    // and input-matching filters follow, and the frame announces its new scan type.
+    void setColorMode(int mode, int bitDepth);
+    void setBitDepth(int depth);
+    // Unless forced, an unchanged RIR mode does nothing.
+    void setHdrMode(bool hdr, bool force);
+    void setWithIR(bool withIR);
+    // The same from a scanner colour mode (EqvActionCMode): the channel count, the RIR mode
+    // and the infrared flag that the mode stands for are returned.
+    int setScanTypeFromColorMode(int scanColorMode);
+    bool setHdrModeFromColorMode(int scanColorMode);
+    bool setWithIRFromColorMode(int scanColorMode);
     const SqvFrameFocusInfo& getFocusInfo() const { return mFocusInfo; }
     void setAutoFocusToCentre(int type, bool setType);
     // Builds the default lists of `info` for this frame, gives them to its control and sets the
@@ -497,6 +509,13 @@ public:
     // docks open once.
     void applyImageAutomatics(int autoPip, int motive);
     void applyImageAutomaticsFromOptions();
+    // The automatics of the window's action (an image-automatics type): the gradation takes
+    // its motive, the frame shows the action's icon and text as its automatic adjustment.
+    void applyAutoAdjustAction(int action, const QString& label, const QIcon& icon);
+    // A run, its bitmap copy or an image-automatics calculation is under way.
+    bool isBusy() const;
+    // The extreme points of the last result are taken again inside the options' new inset.
+    void updateAutoFrameInset();
     // Drops filters this frame cannot carry and defect-removal filters stored in an older
     // layout, with their partners.
     void removeFiltersIncompatible();
@@ -626,6 +645,12 @@ private:
     void setCMSFilter(const QString& controlID, const CqvProfileBase& in, const CqvProfileBase& out,
         EqvCMMIntent intent, bool quiet);
     bool isGlobalSourceSwitchInProgress() const;
+    // Whether the depth changed; the gradation and saturation follow it.
+    bool setBitDepthInternal(int depth, bool force);
+    void setColorModeInternal(int mode);
+    // After a colour-mode or RIR change: what the scan type leaves switched on.
+    void updateScanTypeFilters();
+    void emitScanTypeChanged();
     void switchOffSoftProofInPreviewArea();
     void setOrInsertDustGroup(int index, const CqvParameterSet& set, bool blackListed);
     void reset();
@@ -637,6 +662,7 @@ private:
     // block has no resolution.
     static CqvExtremePointInformation computeExtremePoints(const CqvBitmapBase& block, const CqvPolygonD& outline);
     void takeExtremePoints(const CqvExtremePointInformation& information);
+    bool isWorkThreadBusy() const;
     // Disconnects the work thread, waits for it and deletes it.
     void deleteWorkThread();
     // The frame's bounding area in preview pixels limited to the preview bitmap.

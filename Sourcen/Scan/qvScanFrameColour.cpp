@@ -1,5 +1,6 @@
 #include "Scan/qvScanFrame.h"
 
+#include "Base/qvActionModes.h"
 #include "Base/qvSystem.h"
 #include "Colour/qvEngineList.h"
 #include "Control/qvControl.h"
@@ -121,4 +122,141 @@ void CqvScanFrame::setCMSFilter(
     if (quiet || isGlobalSourceSwitchInProgress()) return;
     emitProcessListAndFiltersChanged();
     slotRequestUpdateOutBitmap();
+}
+
+// ---- scan type ----
+
+void CqvScanFrame::emitScanTypeChanged()
+{
+    emit signalScanTypeChanged(EqvColorMode(getColorMode()), getBitDepth(), getHdrMode(), mWithIR);
+}
+
+bool CqvScanFrame::setBitDepthInternal(int depth, bool force)
+{
+    if (!force && depth == getBitDepth()) return false;
+    mInfo.setBitDepth(depth);
+    // Raw scans and line art take neither curves nor saturation.
+    const bool enabled = !getHdrMode() && depth != 1;
+    setFilterEnabled(enabled, QLatin1String(NqvControlId::qvGradation), 4);
+    setFilterEnabled(enabled, QLatin1String(NqvControlId::qvSaturation), 0);
+    return true;
+}
+
+void CqvScanFrame::setBitDepth(int depth)
+{
+    if (!setBitDepthInternal(depth, false)) return;
+    emit signalColorModeChanged(EqvColorMode(getColorMode()), getBitDepth(), getHdrMode());
+    emitScanTypeChanged();
+}
+
+void CqvScanFrame::updateScanTypeFilters()
+{
+    using namespace NqvControlId;
+    const bool curves = !getHdrMode() && getBitDepth() != 1;
+    setFilterEnabled(curves, QLatin1String(qvGradation), 4);
+    setFilterEnabled(curves && getColorMode() != 1, QLatin1String(qvSaturation), 0);
+    if (getHdrMode()) {
+        resetFilterToDefaults(QLatin1String(qvMzwr), 0);
+        resetFilterToDefaults(QLatin1String(qvGradation), 3);
+    }
+}
+
+void CqvScanFrame::setColorMode(int mode, int bitDepth)
+{
+    if (mode == getColorMode()) {
+        setBitDepth(bitDepth);
+    } else {
+        setBitDepthInternal(bitDepth, false);
+        setColorModeInternal(mode);
+        const QString tonaquist = QLatin1String(NqvControlId::qvTonaquist);
+        if (hasFilter(tonaquist)) {
+            CqvParameterSet set;
+            set.setValue("IsNeutralizeMode", mode != 1);
+            sendParamsToFilter(CqvQString(tonaquist), set);
+        }
+    }
+    updateScanTypeFilters();
+}
+
+void CqvScanFrame::setColorModeInternal(int mode)
+{
+    using namespace NqvControlId;
+    if (mode == getColorMode()) return;
+    mInfo.setColorMode(mode);
+    CqvFilterOptions& o = options();
+    const QString gradation = QLatin1String(qvGradation);
+    const QString colourToGrey = QLatin1String(qvGradMZWR);
+    const QString colourToGreyMix = QLatin1String(qvMzwr);
+    if (mode == 1) {
+        // A frame that already matches its input keeps the colour-to-grey filters as they are;
+        // asked before the matching below takes the input filter out of a grey chain.
+        const bool matchedBefore = hasFilter(QLatin1String(qvCMSInToWork));
+        slotCMSInputMatchChanged(
+            o.getCMSInputMatch(), o.getCMSInputProfile(), o.getCMSGrayProfile(), o.getCMSRenderingIntent());
+        if (!matchedBefore) {
+            const CqvParameterSet curve = hasFilter(gradation) ? getFilterParameter(gradation, -1)
+                                                               : mInfo.getDefaultParameters(gradation, -1);
+            emit signalColorModeChanged(EqvColorMode(getColorMode()), getBitDepth(), getHdrMode());
+            if (o.getWantFilterGradMZWR()) setOrInsertFilter(colourToGrey, curve, false);
+            setOrInsertFilter(colourToGreyMix, mInfo.getDefaultParameters(colourToGreyMix, -1), false);
+        }
+    } else if (mode == 3) {
+        CqvParameterSet curve;
+        if (hasFilter(colourToGrey)) curve = getFilterParameter(colourToGrey, -1);
+        // The grey curve has no alpha channel that a colour curve could take over.
+        std::vector<std::string> alphaKeys;
+        for (const auto& entry : curve)
+            if (entry.first.toQString().startsWith(QLatin1String("Alpha"))) alphaKeys.push_back(entry.first.toStdString());
+        for (const std::string& key : alphaKeys) curve.remove(key);
+        emit signalColorModeChanged(EqvColorMode(getColorMode()), getBitDepth(), getHdrMode());
+        if (o.getWantFilterGradMZWR() && hasFilter(gradation)) sendParamsToFilter(CqvQString(gradation), curve);
+        if (CqvControl* control = getControl()) {
+            if (control->hasFilter(colourToGrey)) control->removeFilter(colourToGrey);
+            if (control->hasFilter(colourToGreyMix)) control->removeFilter(colourToGreyMix);
+        }
+        slotCMSInputMatchChanged(
+            o.getCMSInputMatch(), o.getCMSInputProfile(), o.getCMSInternalProfile(), o.getCMSRenderingIntent());
+        slotCMSOutputMatchChanged(o.getCMSInternalProfile(), o.getCMSOutputProfile(), o.getCMSRenderingIntent());
+    }
+    emitProcessListAndFiltersChanged();
+    slotRequestUpdateOutBitmap();
+    emitScanTypeChanged();
+}
+
+void CqvScanFrame::setHdrMode(bool hdr, bool force)
+{
+    if (!force && hdr == getHdrMode()) return;
+    mInfo.setHdrMode(hdr);
+    updateScanTypeFilters();
+    sendFrameInfoToFilters();
+    emitScanTypeChanged();
+}
+
+void CqvScanFrame::setWithIR(bool withIR)
+{
+    if (withIR == mWithIR) return;
+    mWithIR = withIR;
+    emitScanTypeChanged();
+}
+
+int CqvScanFrame::setScanTypeFromColorMode(int scanColorMode)
+{
+    const EqvActionCMode mode = EqvActionCMode(scanColorMode);
+    const int channels = channelCountOfColorMode(mode);
+    setColorMode(channels, bitsPerChannelOfColorMode(mode));
+    return channels;
+}
+
+bool CqvScanFrame::setHdrModeFromColorMode(int scanColorMode)
+{
+    const bool hdr = isHDRColorMode(EqvActionCMode(scanColorMode));
+    setHdrMode(hdr, true);
+    return hdr;
+}
+
+bool CqvScanFrame::setWithIRFromColorMode(int scanColorMode)
+{
+    const bool withIR = isQuorraColorMode(EqvActionCMode(scanColorMode));
+    setWithIR(withIR);
+    return withIR;
 }

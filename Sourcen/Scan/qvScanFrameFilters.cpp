@@ -235,6 +235,15 @@ void CqvScanFrame::applyImageAutomatics(int autoPip, int motive)
     if (appended) mDockLayoutPending = true;
 }
 
+void CqvScanFrame::applyAutoAdjustAction(int action, const QString& label, const QIcon& icon)
+{
+    CqvParameterSet set;
+    set.setValue("Motive", CqvFilterOptions::automaticsForType(action).second);
+    sendParamsToFilter(CqvQString(NqvControlId::qvGradation), set);
+    mAutoAdjustIcon = icon;
+    mAutoAdjustLabel = label;
+}
+
 void CqvScanFrame::applyImageAutomaticsFromOptions()
 {
     const CqvFilterOptions& o = CqvSingleton<CqvFilterOptions>::instance();

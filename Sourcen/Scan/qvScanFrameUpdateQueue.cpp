@@ -6,6 +6,7 @@
 #include "Options/qvFilterOptions.h"
 #include "Render/qvRenderMinMax.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvImageAutomaticsCalculator.h"
 #include "Scan/qvScanFrameWorkThread.h"
 
 #include <QtCore/QMutexLocker>
@@ -140,14 +141,40 @@ void CqvScanFrame::slotRequestUpdateOutBitmap(QRegion updateRegion)
     refreshGlobalFrameListEntry();
 }
 
+bool CqvScanFrame::isWorkThreadBusy() const
+{
+    QMutexLocker threadLocker(&mWorkThreadMutex);
+    return mWorkThread && !mWorkThread->isIdle();
+}
+
+bool CqvScanFrame::isBusy() const
+{
+    if (isRunFlagSet() || isWorkThreadBusy()) return true;
+    if (!mControlID.empty() && taskControl().isRunning(mControlID)) return true;
+    for (const QPointer<CqvImageAutomaticsCalculator>& calculator : mCalculators)
+        if (calculator) return true;
+    return false;
+}
+
+void CqvScanFrame::updateAutoFrameInset()
+{
+    CqvControl* control = getControl();
+    if (mClosing || !control) return;
+    CqvBitmapBaseSPtr copy;
+    {
+        QMutexLocker bitmapLocker(&control->bitmapLock());
+        if (const CqvBitmapBase* output = control->getOutputBitmap(false))
+            copy.reset(output->getBlock(CqvRect(0, 0, output->getWidth(), output->getHeight()), 0));
+    }
+    // The last result is still valid; only the part inside the new inset is looked at again.
+    if (copy) updateHistogramsFromBitmap(copy.data(), true);
+}
+
 void CqvScanFrame::slotWorkOnNextRectInQueue()
 {
     if (mClosing) return;
     QMutexLocker locker(&mQueueMutex);
-    const bool threadBusy = [&] {
-        QMutexLocker threadLocker(&mWorkThreadMutex);
-        return mWorkThread && !mWorkThread->isIdle();
-    }();
+    const bool threadBusy = isWorkThreadBusy();
     if ((!mControlID.empty() && taskControl().isRunning(mControlID)) || mControlRunning || threadBusy) {
         // One rectangle at a time: ask again when the run or the copy is over.
         QTimer::singleShot(10, this, &CqvScanFrame::slotWorkOnNextRectInQueue);

@@ -273,8 +273,8 @@ TEST_F(ProcessManagerTest, ASuccessfulSaveFinishesThePrintLayoutOnlyWhenNoneIsLe
 TEST_F(ProcessManagerTest, TheCounterShowsTheFeederNumberOrTheQueue)
 {
     CqvFilterOptions& options = CqvSingleton<CqvFilterOptions>::instance();
-    const int expectedBefore = options.getLauncherImageCount();
-    options.setLauncherImageCount(3);
+    const int expectedBefore = options.getRunImageCount();
+    options.setRunImageCount(3);
     CqvStatusWidget widget;
     QObject frames[5];
     {
@@ -306,7 +306,7 @@ TEST_F(ProcessManagerTest, TheCounterShowsTheFeederNumberOrTheQueue)
         }
         EXPECT_EQ(shown, (QStringList {"1/1", "1/2", "1/3"}));
     }
-    options.setLauncherImageCount(expectedBefore);
+    options.setRunImageCount(expectedBefore);
 }
 
 TEST_F(ProcessManagerTest, ABatchOfFiveWritesFiveFilesAndFinishesOnce)

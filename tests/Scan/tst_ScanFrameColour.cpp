@@ -126,3 +126,116 @@ TEST(ScanFrameColour, OptionsReachAConnectedFrameOnceAndADisconnectedOneNotAtAll
     emit options().signalDefaultGammaInChanged(1.8);
     EXPECT_TRUE(sent.isEmpty());
 }
+
+// ---- scan type from the scanner's colour mode ----
+
+TEST(ScanFrameScanType, EachScannerColourModeGivesItsScanTypeAndFilterSwitches)
+{
+    struct SqvCase
+    {
+        int scanMode;
+        int colourMode;
+        int bitDepth;
+        bool hdr;
+        bool withIR;
+    };
+    // RGB 8/16, raw, raw with infrared, grey 8/16, grey raw, grey raw with infrared, line art.
+    const SqvCase cases[] = {{1, 3, 8, false, false}, {2, 3, 16, false, false}, {3, 3, 16, true, false},
+        {4, 3, 16, true, true}, {5, 1, 8, false, false}, {6, 1, 16, false, false}, {7, 1, 16, true, false},
+        {8, 1, 16, true, true}, {9, 1, 1, false, false}};
+    const QString gradation = QStringLiteral("qvGradation");
+    const QString saturation = QStringLiteral("qvSaturation");
+    for (const SqvCase& c : cases) {
+        SCOPED_TRACE(c.scanMode);
+        auto frame = makeControlledFrame();
+        CqvControl* control = frame->getControl();
+        ASSERT_NE(control, nullptr);
+        ASSERT_TRUE(control->hasFilter(gradation));
+        ASSERT_TRUE(control->hasFilter(saturation));
+        // In the preview manager's order: RIR, infrared, then colour mode and depth.
+        EXPECT_EQ(frame->setHdrModeFromColorMode(c.scanMode), c.hdr);
+        EXPECT_EQ(frame->setWithIRFromColorMode(c.scanMode), c.withIR);
+        EXPECT_EQ(frame->setScanTypeFromColorMode(c.scanMode), c.colourMode);
+        EXPECT_EQ(frame->getColorMode(), c.colourMode);
+        EXPECT_EQ(frame->getBitDepth(), c.bitDepth);
+        EXPECT_EQ(frame->getHdrMode(), c.hdr);
+        EXPECT_EQ(frame->isWithIR(), c.withIR);
+        // Curves need a developed image that is not line art; saturation needs colour too.
+        const bool curves = !c.hdr && c.bitDepth != 1;
+        EXPECT_EQ(control->isFilterLevelActive(gradation, 4), curves);
+        EXPECT_EQ(control->getBlackList().contains(saturation), !(curves && c.colourMode == 3));
+    }
+}
+
+TEST(ScanFrameScanType, ANewDepthInTheSameColourModeIsAnnouncedOnceAndLeavesTheMatchingAlone)
+{
+    const CqvProfileBase adobe = standardProfile("Adobe1998");
+    auto frame = makeControlledFrame();
+    CqvControl* control = frame->getControl();
+    frame->slotCMSInputMatchChanged(EqvCMSInputMatch(1), adobe, adobe, EqvCMMIntent(0));
+    ASSERT_TRUE(control->hasFilter(kInToWork));
+    const CqvParameterSet matching = control->getFilterParameter(kInToWork, -1);
+    QSignalSpy colourMode(frame.get(), &CqvScanFrame::signalColorModeChanged);
+    QSignalSpy scanType(frame.get(), &CqvScanFrame::signalScanTypeChanged);
+    frame->setColorMode(3, 8);
+    EXPECT_EQ(frame->getBitDepth(), 8);
+    EXPECT_EQ(colourMode.count(), 1);
+    EXPECT_EQ(scanType.count(), 1);
+    ASSERT_TRUE(control->hasFilter(kInToWork));
+    EXPECT_EQ(control->getFilterParameter(kInToWork, -1), matching);
+    // The same depth again: nothing to announce.
+    frame->setColorMode(3, 8);
+    EXPECT_EQ(colourMode.count(), 1);
+    EXPECT_EQ(scanType.count(), 1);
+}
+
+TEST(ScanFrameScanType, GreyTakesTheColourToGreyFiltersOnlyWithoutInputMatchingAndColourDropsThem)
+{
+    const QString toGreyCurve = QStringLiteral("qvGradMZWR");
+    const QString toGreyMix = QStringLiteral("qvMzwr");
+    const CqvProfileBase adobe = standardProfile("Adobe1998");
+    const bool wanted = options().getWantFilterGradMZWR();
+    options().setWantFilterGradMZWR(true);
+    {
+        SCOPED_TRACE("without input matching");
+        auto frame = makeControlledFrame();
+        CqvControl* control = frame->getControl();
+        if (control->hasFilter(kInToWork)) control->removeFilter(kInToWork);
+        frame->setColorMode(1, 16);
+        EXPECT_EQ(frame->getColorMode(), 1);
+        EXPECT_TRUE(control->hasFilter(toGreyCurve));
+        EXPECT_TRUE(control->hasFilter(toGreyMix));
+        // Back to colour: both leave, and the grey curve comes back as the colour curve.
+        frame->setColorMode(3, 16);
+        EXPECT_FALSE(control->hasFilter(toGreyCurve));
+        EXPECT_FALSE(control->hasFilter(toGreyMix));
+        EXPECT_TRUE(control->hasFilter(QStringLiteral("qvGradation")));
+    }
+    {
+        SCOPED_TRACE("with input matching");
+        auto frame = makeControlledFrame();
+        CqvControl* control = frame->getControl();
+        frame->slotCMSInputMatchChanged(EqvCMSInputMatch(1), adobe, adobe, EqvCMMIntent(0));
+        ASSERT_TRUE(control->hasFilter(kInToWork));
+        frame->setColorMode(1, 16);
+        EXPECT_FALSE(control->hasFilter(toGreyCurve));
+        EXPECT_FALSE(control->hasFilter(toGreyMix));
+    }
+    options().setWantFilterGradMZWR(wanted);
+}
+
+TEST(ScanFrameScanType, AnUnchangedRirModeIsOnlyAppliedWhenForced)
+{
+    auto frame = makeControlledFrame(CqvScanFrameInfo(0, 3, 16, CqvScanFrameInfo::kFilmPositive, true, "8.8.0"));
+    QSignalSpy scanType(frame.get(), &CqvScanFrame::signalScanTypeChanged);
+    frame->setHdrMode(true, false);
+    EXPECT_EQ(scanType.count(), 0);
+    frame->setHdrMode(true, true);
+    EXPECT_EQ(scanType.count(), 1);
+    EXPECT_FALSE(frame->getControl()->isFilterLevelActive(QStringLiteral("qvGradation"), 4));
+    // The infrared flag is announced only when it changes.
+    frame->setWithIR(false);
+    EXPECT_EQ(scanType.count(), 1);
+    frame->setWithIR(true);
+    EXPECT_EQ(scanType.count(), 2);
+}

@@ -1,4 +1,5 @@
 #include "Control/qvControl.h"
+#include "Files/qvImageFileTIF.h"
 #include "Filters/qvFilterGradation.h"
 #include "Image/qvBitmapT.h"
 #include "Scan/qvScanFrame.h"
@@ -7,6 +8,7 @@
 #include "qvTestPixels.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QTemporaryDir>
 #include <QtTest/QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -232,4 +234,41 @@ TEST(ScanFrameUpdateQueue, HistogramsAndExtremePointsComeFromTheFramesArea)
     frame->updateHistogramsFromBitmap(bitmap.get(), true);
     QCoreApplication::processEvents();
     EXPECT_EQ(frame->getExtremePointInformation(), later);
+}
+
+TEST(ScanFrameUpdateQueue, ANewFrameInsetTakesTheExtremePointsOfTheLastResultAgain)
+{
+    using NqvTestPixels::RGBA8;
+    auto frame = makeControlledFrame(); // area (1, 1) to (3, 4) inches
+    CqvControl* control = frame->getControl();
+    ASSERT_NE(control, nullptr);
+    // The last result at 10 dpi: the frame is pixels (10, 10) to (30, 40). The darkest pixel
+    // lies near the frame's corner, a slightly brighter one at its centre.
+    QTemporaryDir folder;
+    CqvBitmapT<RGBA8> result;
+    ASSERT_TRUE(result.createBitmap(CqvSizeT<int>(40, 50), EqvColorMode_RGB, 0));
+    const auto grey = [](int v) { return NqvTestBitmaps::pixelOf<RGBA8>({v, v, v, 255}); };
+    for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < 40; ++x) NqvTestBitmaps::pixel(result, x, y) = grey(100);
+    NqvTestBitmaps::pixel(result, 12, 14) = grey(0);
+    NqvTestBitmaps::pixel(result, 20, 25) = grey(20);
+    result.setResolution(qMakePair(10.0, 10.0));
+    const QString path = folder.filePath(QStringLiteral("result.tif"));
+    ASSERT_TRUE(CqvImageFileTIF().saveBitmap(QStringLiteral("file:") + path, result));
+    control->setBitmapSource(QLatin1String(CqvControl::outputName), QStringLiteral("file:") + path);
+
+    CqvFilterOptions& o = options();
+    const double inset = o.getAutoFrameInset();
+    o.setAutoFrameInset(0.1);
+    frame->updateAutoFrameInset();
+    ASSERT_EQ(frame->getExtremePointInformation().size(), 2);
+    EXPECT_NEAR(frame->getExtremePointInformation()[0].second.x, 1.25, 1e-9);
+    EXPECT_NEAR(frame->getExtremePointInformation()[0].second.y, 1.45, 1e-9);
+    // Four fifths cut off: only the centre is looked at.
+    o.setAutoFrameInset(0.8);
+    frame->updateAutoFrameInset();
+    ASSERT_EQ(frame->getExtremePointInformation().size(), 2);
+    EXPECT_NEAR(frame->getExtremePointInformation()[0].second.x, 2.05, 1e-9);
+    EXPECT_NEAR(frame->getExtremePointInformation()[0].second.y, 2.55, 1e-9);
+    o.setAutoFrameInset(inset);
 }

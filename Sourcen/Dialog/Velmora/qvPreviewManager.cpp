@@ -151,6 +151,10 @@ CqvPreviewManager::CqvPreviewManager(const QString& devicePath, bool removeFrame
         Qt::UniqueConnection);
     connect(&mPreviewArea, &CqvPreviewArea::signalFrameWithDeepstackActivated, this,
         &CqvPreviewManager::slotStartDeepstackPrescanIfWanted, Qt::QueuedConnection);
+    connect(&o, &CqvFilterOptions::signalAutoMidtoneFactorChanged, this, [this] { slotAutoPip(); });
+    connect(&o, &CqvFilterOptions::signalAutoFrameInsetIsActiveChanged, this,
+        &CqvPreviewManager::slotAutoFrameInsetUpdate);
+    connect(&o, &CqvFilterOptions::signalAutoFrameInsetChanged, this, &CqvPreviewManager::slotAutoFrameInsetUpdate);
 
     // 14.
     originalChanged(o.getScanMode());
@@ -182,6 +186,10 @@ CqvPreviewManager::~CqvPreviewManager()
 {
     // 1.
     if (std::unique_ptr<CqvScannerBase> scanner = scannerFor(mDevicePath)) scanner->unlockDevice();
+    // 2. Saving the options below must not reach a manager that is half gone.
+    disconnect(&options(), &CqvFilterOptions::signalAutoMidtoneFactorChanged, this, nullptr);
+    disconnect(&options(), &CqvFilterOptions::signalAutoFrameInsetIsActiveChanged, this, nullptr);
+    disconnect(&options(), &CqvFilterOptions::signalAutoFrameInsetChanged, this, nullptr);
     // 3.
     if (NqvSystem::isImageFileMode()) {
         QString make;
@@ -198,6 +206,7 @@ CqvPreviewManager::~CqvPreviewManager()
     // 4.-6.
     slotSavePreviewAreaPrefs();
     delete mPrescanResultBitmap;
+    setFeederFrame(nullptr, false);
     mPrescanResultBitmap = nullptr;
     disconnectPreviewArea();
     slotCancelPrescan();

@@ -10,6 +10,7 @@
 
 #include <QtCore/QList>
 #include <QtCore/QObject>
+#include <QtCore/QPoint>
 #include <QtCore/QString>
 
 #include <functional>
@@ -99,10 +100,19 @@ public:
     // Called by the preview area when a prescan ends, in this order.
     void continueSourceQueue();
     void prescanComplete();
+    // After a feeder page's prescan: the page is queued with the feeder frame and counted.
+    void doFinalADFScan();
     bool isPrescanFailed() const { return mPrescanFailed; }
 
     // ---- source ----
     bool originalChanged(int scanMode);
+    // "MaxResAllowed" of a description: no limit when missing, 72 for a negative value.
+    static int maxResAllowed(const CqvParameterSet& description);
+    // "EffectiveRes" of a description: half the maximum when missing, 72 for a negative value.
+    static int effectiveResolution(const CqvParameterSet& description, int maximum);
+    // The marks of the resolution control: (effective resolution, maximum resolution) of the
+    // current description.
+    QPoint getResolutionMarks() const { return mResolutionMarks; }
     bool supportsDeepstackCapability() const;
     void setupImageFileDescription();
     void setInputFileFromSource();
@@ -194,6 +204,9 @@ public slots:
     // One page of a document-feeder run, and the end of the run.
     void slotStartPrescanForADF();
     void slotCancelADFWithPrescan();
+    // The feeder run over the job list's sources: one position per call, each finished scan
+    // calls again.
+    void slotAdfWithFrameFindingGFL();
     void slotAllowRoughscan() { mRoughScanAllowed = true; }
     void slotComputeRoughscan();
     void slotIntroVideoShown() { mIntroMovie = false; }
@@ -214,6 +227,17 @@ public slots:
     // Multiple exposure of the front frame on or off; switched on, a missing Deepstack preview
     // is offered as a new prescan.
     void slotSwitchDeepstack(QAction* deepstackAction);
+    // The front frame takes the colour mode, bit depth, RIR mode and infrared flag that the
+    // action's scanner colour mode stands for.
+    void slotScanTypeChanged(QAction* scanTypeAction);
+    // Image automatics of the action (else of the tool bar's automatics button) on the front
+    // frame; type 3 or the Alt key resets them.
+    void slotAutoPip(QAction* autoAction = nullptr);
+    void slotManPip(QAction* manPipAction);
+    void slotAutoFrameInsetUpdate();
+    // The light table gave an image file a new name: the job list, its preference file and,
+    // for the open file, the source follow.
+    void slotFileRenamedInZRX(QString oldFileName, QString newFileName, bool withHDRRawInformation);
 
 private slots:
     void slotPrintLayoutScansReady();
@@ -233,6 +257,8 @@ private:
     void nameFramesOfRun(const std::vector<CqvScanFrame*>& range, int mode);
     // Mode 3: one scan of the front frame, or of each position's source, per feeder position.
     bool startFeederRun(CqvScanFrame* first);
+    // The previous feeder frame goes when it was the manager's own.
+    void setFeederFrame(CqvScanFrame* frame, bool owned);
     void nameJobsOfImageFileRun();
     void showMissingFilesError(int mode);
     void leaveSourceChange();
@@ -247,6 +273,7 @@ private:
     bool mRoughScanAllowed = false;
     QString mDevicePath;
     CqvBitmapHead mScannerDescription;
+    QPoint mResolutionMarks;
     int mScannerId = 0;
     CqvPreviewArea mPreviewArea;
     CqvPreviewUI* mPreviewUI = nullptr;
@@ -265,6 +292,7 @@ private:
     int mFeederPageCounter = 0;
     // The frame of a feeder run; the manager's own only while the job list has no source.
     CqvScanFrame* mFeederFrame = nullptr;
+    bool mFeederFrameOwned = false;
     int mPrescanCounterTotal = 0;
     int mPrescanCounterCurrent = 0;
     bool mJobManagerStopped = false;

@@ -12,6 +12,7 @@
 #include "Filters/qvFilterGamma.h"
 #include "Filters/qvFilterTonaquist.h"
 #include "Options/qvFilterOptions.h"
+#include "Options/qvRWSOptions.h"
 #include "Dialog/Velmora/qvFrameListSource.h"
 #include "Dialog/Velmora/qvSourceInfo.h"
 #include "Render/qvRenderHistogram.h"
@@ -196,4 +197,33 @@ void CqvPreviewManager::storeSourcePreview()
         if (scaled) thumbnail = std::move(scaled);
     }
     list.setSourceBitmap(list.currentSourceKey(), thumbnail.release());
+}
+
+void CqvPreviewManager::slotFileRenamedInZRX(QString oldFileName, QString newFileName, bool withHDRRawInformation)
+{
+    const QString remembered = mSourcePath;
+    const QString oldSource = QStringLiteral("file:") + oldFileName;
+    const bool withScanMode = !NqvSystem::isImageFileMode();
+    // The preference names of both files; the second computation leaves the new source set.
+    mSourcePath = oldSource;
+    const QString oldPrefsName = getFileNameXML(true, withScanMode);
+    mSourcePath = QStringLiteral("file:") + newFileName;
+    const QString newPrefsName = getFileNameXML(true, withScanMode);
+    const bool currentRenamed = remembered == oldSource;
+    if (currentRenamed) {
+        // The options must not go on naming a file that is no longer there.
+        setInputFileFromSource();
+        slotAdjustWindowTitleGFL();
+    } else {
+        mSourcePath = remembered;
+    }
+    const QString folder = stripFilePrefix(NqvSystem::getPrefsFolder()) + QLatin1Char('/');
+    CqvSingleton<CqvGlobalFrameList>::instance().renameSourceFile(
+        oldFileName, newFileName, folder + oldPrefsName, folder + newPrefsName);
+    qvDebug("CqvPreviewManager::slotFileRenamedInZRX: the preview area and the window are not told of the rename");
+    if (!currentRenamed || withHDRRawInformation) return;
+    slotSavePreviewAreaPrefs();
+    if (mPreviewUI) mPreviewUI->saveWindowPreferences();
+    options().saveOptions();
+    CqvSingleton<CqvRWSOptions>::instance().saveToXML();
 }

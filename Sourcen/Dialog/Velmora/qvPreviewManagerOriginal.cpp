@@ -110,3 +110,20 @@ void CqvPreviewManager::slotSwitchDeepstack(QAction* deepstackAction)
     if (!on || slotStartDeepstackPrescanIfWanted()) return;
     qvDebug("CqvPreviewManager::slotSwitchDeepstack: no Deepstack preview to recompute");
 }
+
+void CqvPreviewManager::slotScanTypeChanged(QAction* scanTypeAction)
+{
+    if (!scanTypeAction) return;
+    CqvScanFrame* front = mPreviewArea.getFrontFrame();
+    if (!front) return;
+    const int colourMode = scanTypeAction->data().toInt();
+    // The RIR mode first: the colour mode's filter switches depend on it.
+    front->setHdrModeFromColorMode(colourMode);
+    front->setWithIRFromColorMode(colourMode);
+    front->setScanTypeFromColorMode(colourMode);
+    if (mPreviewUI)
+        qvDebug("CqvPreviewManager::slotScanTypeChanged: the window has no colour, scan-type, filter or negative "
+                "controls to update");
+    // A step back in the history would bring back filters of the former scan type.
+    front->clearHistory();
+}

@@ -309,17 +309,22 @@ void CqvPreviewManager::slotStartPrescanForADF()
 
 void CqvPreviewManager::slotCancelADFWithPrescan()
 {
-    if (mProcessManager)
+    if (mProcessManager) {
         disconnect(mProcessManager, &CqvProcessManager::signalScanningFinished, this,
             &CqvPreviewManager::slotStartPrescanForADF);
-    if (globalFrameList().sourceCount() == 0) delete mFeederFrame;
-    mFeederFrame = nullptr;
+        disconnect(mProcessManager, &CqvProcessManager::signalScanningFinished, this,
+            &CqvPreviewManager::slotAdfWithFrameFindingGFL);
+    }
+    setFeederFrame(nullptr, false);
     mFeederPageCounter = 0;
     mPreviewArea.setADFMode(false);
     options().setCurrentImageIndex(mSavedImageIndex);
     if (mPreviewUI) {
         mPreviewUI->setBusy(false);
         mPreviewUI->setProcessingState(0);
+        // A later run's cancel is no feeder's end.
+        disconnect(mPreviewUI->getStatusWidget(), &CqvStatusWidget::signalCancelAll, this,
+            &CqvPreviewManager::slotCancelADFWithPrescan);
         mPreviewUI->getStatusWidget()->slotClearStatusWidget(true);
     }
 }
@@ -369,6 +374,7 @@ void CqvPreviewManager::prescanComplete()
         mPrescan = nullptr;
         if (NqvSystem::isImageFileMode() && mPreviewUI) mPreviewUI->setRunActionEnabled(true);
     }
+    if (mPreviewArea.isADFMode()) doFinalADFScan();
     if (mTransferQueue.isEmpty()) {
         emit signalEnableOverviewButtons(true);
         if (mPreviewUI) mPreviewUI->setBusy(false);

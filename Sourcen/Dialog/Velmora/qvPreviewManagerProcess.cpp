@@ -385,7 +385,10 @@ bool CqvPreviewManager::processParams(
     mProcessManager->setPaused(mJobManagerPaused);
     // The process keeps the frame only to name it back in its reports.
     QObject* frameObject = const_cast<CqvScanFrame*>(frame);
-    if (mProcessManager->addProcess(parameters, frameObject, &mPreviewArea, false, batch, replaceQueued)) return true;
+    // Feeder pages framed one by one are queued one at a time: they count up to the run's pages.
+    if (mProcessManager->addProcess(
+            parameters, frameObject, &mPreviewArea, mPreviewArea.isADFMode(), batch, replaceQueued))
+        return true;
     if (created) {
         delete mProcessManager;
         mProcessManager = nullptr;
@@ -530,11 +533,22 @@ bool CqvPreviewManager::startFeederRun(CqvScanFrame* first)
     }
     o.setRunImageCount(int(positions.size()));
     const int savedIndex = o.getCurrentImageIndex();
-    if (o.getAutoFrameADF())
-        qvDebug("CqvPreviewManager::startProcessing: no frame finding; every page is scanned with the frame's area");
-
     CqvGlobalFrameList& list = globalFrameList();
     const bool withSources = list.sourceCount() > 0;
+    if (o.getAutoFrameADF()) {
+        // Every page is framed after its own prescan; the pages are queued one by one from
+        // doFinalADFScan, so the run stays on with nothing queued yet.
+        mSavedImageIndex = savedIndex;
+        mFeederPageCounter = 0;
+        if (withSources) {
+            slotAdfWithFrameFindingGFL();
+        } else {
+            setFeederFrame(CqvScanFrame::createCopy(*first, false), true);
+            slotStartPrescanForADF();
+        }
+        return true;
+    }
+
     // A first page other than the one the frame was prescanned from is scanned anew.
     if (!withSources && positions.front() != savedIndex) first->dropScanBitmaps();
     const bool renaming = mRenameSettings && mRenameSettings->mode() != 0;

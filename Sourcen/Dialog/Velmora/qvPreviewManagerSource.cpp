@@ -74,15 +74,7 @@ bool CqvPreviewManager::originalChanged(int scanMode)
         mPreviewArea.setScannerGeometry(mScannerDescription);
         o.setMaxScanResolution(mPreviewArea.getScannerHelper().getHighestResolution());
     }
-    int maxResAllowed = INT_MAX;
-    if (description.contains("MaxResAllowed")) {
-        description.getValue("MaxResAllowed", maxResAllowed);
-        if (maxResAllowed < 0) {
-            qvDebug("GqvParam_Warning: CqvPreviewManager::originalChanged error: maxResAllowed input not valid!");
-            maxResAllowed = 72;
-        }
-    }
-    mPreviewArea.setMaxResAllowed(maxResAllowed);
+    mPreviewArea.setMaxResAllowed(maxResAllowed(description));
 
     const CqvSizeT<double> bed = mPreviewArea.getScannerHelper().getPhysicalSize();
     const CqvRectD scanArea(std::min(0.0, bed.width), std::min(0.0, bed.height), std::max(0.0, bed.width),
@@ -93,6 +85,9 @@ bool CqvPreviewManager::originalChanged(int scanMode)
         mPreviewUI->setPreviewAspect(
             turned ? scanArea.height() / scanArea.width() : scanArea.width() / scanArea.height());
     }
+
+    const int maximum = mPreviewArea.getScannerHelper().getHighestResolution();
+    mResolutionMarks = QPoint(effectiveResolution(description, maximum), maximum);
 
     const int originalType = mScannerDescription.getOriginalScanMode();
     if (o.getScanMode() != originalType || NqvSystem::isImageFileMode()) {
@@ -106,6 +101,30 @@ bool CqvPreviewManager::originalChanged(int scanMode)
         }
     }
     return true;
+}
+
+int CqvPreviewManager::maxResAllowed(const CqvParameterSet& description)
+{
+    int resolution = INT_MAX;
+    if (!description.contains("MaxResAllowed")) return resolution;
+    description.getValue("MaxResAllowed", resolution);
+    if (resolution < 0) {
+        qvDebug("GqvParam_Warning: CqvPreviewManager::originalChanged error: maxResAllowed input not valid!");
+        resolution = 72;
+    }
+    return resolution;
+}
+
+int CqvPreviewManager::effectiveResolution(const CqvParameterSet& description, int maximum)
+{
+    if (!description.contains("EffectiveRes")) return maximum / 2;
+    int resolution = 0;
+    description.getValue("EffectiveRes", resolution);
+    if (resolution < 0) {
+        qvDebug("GqvParam_Warning: CqvPreviewManager::originalChanged error: effectiveRes input not valid!");
+        resolution = 72;
+    }
+    return resolution;
 }
 
 bool CqvPreviewManager::supportsDeepstackCapability() const

@@ -87,6 +87,7 @@ void CqvPreviewManager::slotOpen(int indexOfImageToLoad)
     // The frames the user set for the old file stay with it.
     mPreviewArea.slotUpdateGlobalFrameList();
     slotSavePreviewAreaPrefs();
+    const int previousIndex = list.currentSourceIndex();
     list.setCurrentSource(indexOfImageToLoad, true);
     // The window shows the new preview once the prescan has read it; no events are served
     // here, so a queued source change or prescan end cannot run inside the half-done open.
@@ -106,6 +107,11 @@ void CqvPreviewManager::slotOpen(int indexOfImageToLoad)
     }
     mSourcePath = previousSource;
     setInputFileFromSource();
+    // No prescan follows that would end the change: the list shows the open file again and
+    // is free for the next choice.
+    list.setCurrentSource(previousIndex, true);
+    leaveSourceChange();
+    if (mPreviewUI) mPreviewUI->setProcessingState(0);
 }
 
 void CqvPreviewManager::previewImageReadyHDR()

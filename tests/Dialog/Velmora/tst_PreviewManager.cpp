@@ -11,9 +11,11 @@
 #include "Control/qvProcess.h"
 #include "Control/qvProcessManager.h"
 #include "Dialog/qvFileDialog.h"
+#include "Files/qvImageFileTIF.h"
 #include "Filters/qvFilterGamma.h"
 #include "Filters/qvFilterTonaquist.h"
 #include "Dialog/qvPreviewUI.h"
+#include "Dialog/qvStatusWidget.h"
 #include "Image/qvBitmapMemory.h"
 #include "Image/qvMemoryManagerFile.h"
 #include "qvTestFreshProcess.h"
@@ -26,10 +28,15 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
 #include <QtGui/QPixmap>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QAction>
+#include <QtWidgets/QActionGroup>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QToolButton>
+#include <QtWidgets/QUndoCommand>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -60,10 +67,15 @@ CqvFilterOptions& options()
 
 // "HasAutoFocus" of the next descriptions; below 0 none.
 int gAutoFocusKey = -1;
+// Set while the scanner is to describe nothing, as for a source it cannot read.
+bool gNoDescription = false;
+// Values added to the next descriptions.
+CqvParameterSet gDescriptionExtra;
 
 // A flatbed of 8.5 x 11.7 inches that also scans infrared.
 CqvBitmapHead flatbed()
 {
+    if (gNoDescription) return CqvBitmapHead();
     CqvBitmapHead head = scannerHead();
     if (gAutoFocusKey >= 0) head.parameterSet().setValue("HasAutoFocus", gAutoFocusKey);
     head.setOriginalScanMode(1);
@@ -71,6 +83,7 @@ CqvBitmapHead flatbed()
     p.setValue("InternalScannerNameMake", QStringLiteral("Scripted"));
     p.setValue("InternalScannerNameModel", QStringLiteral("Flatbed"));
     p.setValue("ScanModeSupportsIR", true);
+    for (const auto& entry : gDescriptionExtra) p[entry.first.toStdString()] = entry.second;
     return head;
 }
 
@@ -1055,6 +1068,30 @@ TEST_F(PreviewManager, aFilmWithoutAValidInputProfileAsksForOneFromItsList)
 
 // ---- the feeder run ----
 
+namespace {
+// The feeder run of `manager` over an open-ended magazine of three pages into `folder`.
+void startFeederRun(CqvPreviewManager& manager, const QString& folder)
+{
+    options().setBatchAmountLocked(true);
+    options().setBatchAmount(3);
+    CqvPreviewManager::setSaveDialogHook([folder](CqvFileDialog& dialog) {
+        QTimer::singleShot(0, &dialog, [&dialog, folder] {
+            dialog.selectFolder(folder);
+            dialog.accept();
+        });
+    });
+    // The batch action carries the feeder run once the window knows of a feeder.
+    manager.getPreviewUI()->updateScanActions(true, 1);
+    manager.slotProcess(manager.getPreviewUI()->getScanAction(CqvPreviewUI::kScanFeeder));
+    CqvPreviewManager::setSaveDialogHook(nullptr);
+}
+
+QString countText(CqvPreviewManager& manager)
+{
+    return manager.getPreviewUI()->getStatusWidget()->findChild<QLabel*>(QStringLiteral("status_count_LBL"))->text();
+}
+} // namespace
+
 TEST_F(PreviewManager, aFeederRunWithoutSourcesQueuesEachPageAsANewProcessOfTheFrontFrame)
 {
     std::unique_ptr<CqvPreviewManager> manager = makeManager();
@@ -1062,19 +1099,8 @@ TEST_F(PreviewManager, aFeederRunWithoutSourcesQueuesEachPageAsANewProcessOfTheF
     CqvScanFrame* front = manager->getPreviewArea().getFrontFrame();
     ASSERT_NE(front, nullptr);
     front->setName(QStringLiteral("page"));
-    options().setBatchAmountLocked(true);
-    options().setBatchAmount(3);
     options().setCurrentImageIndex(1);
-    CqvPreviewManager::setSaveDialogHook([&out](CqvFileDialog& dialog) {
-        QTimer::singleShot(0, &dialog, [&dialog, &out] {
-            dialog.selectFolder(out.path());
-            dialog.accept();
-        });
-    });
-    // The batch action carries the feeder run once the window knows of a feeder.
-    manager->getPreviewUI()->updateScanActions(true, 1);
-    manager->slotProcess(manager->getPreviewUI()->getScanAction(CqvPreviewUI::kScanFeeder));
-    CqvPreviewManager::setSaveDialogHook(nullptr);
+    startFeederRun(*manager, out.path());
     ASSERT_NE(manager->getProcessManager(), nullptr);
     // Three pages of an open-ended magazine: three processes, the open ones at index 9998.
     QList<int> indices;
@@ -1121,4 +1147,324 @@ TEST_F(PreviewManager, thePrescannedPreviewBecomesTheSourcesThumbnailInItsOrient
         ASSERT_TRUE(info && info->bitmap);
         EXPECT_EQ(info->bitmap->getSize(), c.expected);
     }
+}
+
+// ---- scan type and automatics ----
+
+TEST_F(PreviewManager, theScanTypeActionGivesTheFrontFrameItsTypeAndClearsItsHistory)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    CqvScanFrame* front = manager->getPreviewArea().getFrontFrame();
+    ASSERT_NE(front, nullptr);
+    front->getUndoStack()->push(new QUndoCommand(QStringLiteral("an earlier step")));
+    ASSERT_EQ(front->getUndoStack()->count(), 1);
+    const int colourMode = front->getColorMode();
+    manager->slotScanTypeChanged(nullptr);
+    EXPECT_EQ(front->getColorMode(), colourMode);
+    EXPECT_EQ(front->getUndoStack()->count(), 1);
+
+    // Grey raw scan with infrared.
+    QAction action;
+    action.setData(8);
+    manager->slotScanTypeChanged(&action);
+    EXPECT_EQ(front->getColorMode(), 1);
+    EXPECT_EQ(front->getBitDepth(), 16);
+    EXPECT_TRUE(front->getHdrMode());
+    EXPECT_TRUE(front->isWithIR());
+    EXPECT_EQ(front->getUndoStack()->count(), 0);
+    // Back to 8-bit colour: the raw mode and the infrared go with the grey.
+    action.setData(1);
+    manager->slotScanTypeChanged(&action);
+    EXPECT_EQ(front->getColorMode(), 3);
+    EXPECT_EQ(front->getBitDepth(), 8);
+    EXPECT_FALSE(front->getHdrMode());
+    EXPECT_FALSE(front->isWithIR());
+}
+
+TEST_F(PreviewManager, automaticsApplyTheActionsMotiveAndTypeThreeResetsInstead)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    CqvScanFrame* front = manager->getPreviewArea().getFrontFrame();
+    ASSERT_NE(front, nullptr);
+    ASSERT_TRUE(front->hasFilter(QStringLiteral("qvGradation")));
+    struct Case
+    {
+        int type;
+        const char* text;
+        // The label the frame shows afterwards and the gradation's motive (-1: unchanged).
+        const char* label;
+        int motive;
+    };
+    // None and the separator change nothing; portrait applies its motive; reset keeps the
+    // motive and shows the reset.
+    const Case cases[] = {{0, "None", "before", -1}, {19, "Separator", "before", -1},
+        {6, "Portrait", "Portrait", CqvFilterOptions::automaticsForType(6).second},
+        {3, "Reset", "Reset", -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        front->setAutoAdjustLabel(QStringLiteral("before"));
+        front->setAutoAdjustIcon(QIcon());
+        QSignalSpy sent(front, &CqvScanFrame::signalParamsToFilter);
+        QPixmap picture(8, 8);
+        picture.fill(Qt::red);
+        QAction action(QIcon(picture), QString::fromLatin1(c.text));
+        action.setData(c.type);
+        manager->slotAutoPip(&action);
+        EXPECT_EQ(front->getAutoAdjustLabel(), QString::fromLatin1(c.label));
+        QList<int> motives;
+        for (const QList<QVariant>& arguments : sent) {
+            const CqvParameterSet set = arguments.at(1).value<CqvParameterSet>();
+            int value = -1;
+            set.getValue("Motive", value);
+            if (arguments.at(0).toString() == QLatin1String("qvGradation") && set.contains("Motive")) motives << value;
+        }
+        EXPECT_EQ(motives, c.motive < 0 ? QList<int>() : QList<int> {c.motive});
+        EXPECT_EQ(front->getAutoAdjustIcon().isNull(), QByteArray(c.label) == "before");
+    }
+}
+
+TEST_F(PreviewManager, aManualPipetteOnlyForItsThreeValues)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    const struct
+    {
+        int value;
+        const char* tool;
+    } cases[] = {{1, "tool 6"}, {2, "tool 7"}, {3, "tool 9"}, {0, nullptr}, {4, nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        CqvLogCapture log;
+        QAction action;
+        action.setData(c.value);
+        manager->slotManPip(&action);
+        if (c.tool)
+            EXPECT_TRUE(log.text().contains(QLatin1String(c.tool))) << log.text().toStdString();
+        else
+            EXPECT_FALSE(log.text().contains(QLatin1String("slotManPip")));
+    }
+}
+
+// ---- the feeder run, continued ----
+
+TEST_F(PreviewManager, aFeederPageScannedFromTheFramesPreviewKeepsItsBitmapsOnlyForTheFirstPage)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    QTemporaryDir out;
+    CqvScanFrame* front = manager->getPreviewArea().getFrontFrame();
+    ASSERT_NE(front, nullptr);
+    front->setName(QStringLiteral("page"));
+    front->setAreaInches(CqvRotatedRectD(1.0, 1.0, 2.0, 2.0, 0.0));
+    front->setOutResDPI(100.0, false);
+    const double dpi = front->getScaledResolution().width;
+    const int side = int(std::lround(dpi));
+    // A first run makes the process manager whose new entries are watched below.
+    options().setCurrentImageIndex(1);
+    startFeederRun(*manager, out.path());
+    ASSERT_NE(manager->getProcessManager(), nullptr);
+    struct Case
+    {
+        const char* name;
+        int currentImageIndex;
+        QList<bool> supplied;
+    };
+    // The frame's bitmaps came from the page at the current image index: only when the run
+    // starts there does the first page use them; later pages are always scanned.
+    const Case cases[] = {{"from the first page", 1, {true, false, false}}, {"from another page", 5, {false, false, false}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto bitmap = NqvTestBitmaps::makeBitmap<NqvTestPixels::RGB16>(side, side, EqvColorMode_RGB);
+        bitmap->setResolution(qMakePair(dpi, dpi));
+        bitmap->setOrigin(qMakePair(1.0, 1.0));
+        front->setBitmap100(bitmap.release(), CqvRect(0, 0, side, side));
+        ASSERT_TRUE(front->hasBitmap100());
+        options().setCurrentImageIndex(c.currentImageIndex);
+        QList<bool> supplied;
+        const QMetaObject::Connection watch = QObject::connect(manager->getProcessManager(),
+            &CqvProcessManager::signalNewEntry, [&supplied](QObject* const process, QObject* const) {
+                auto* parameters = static_cast<SqvProcessParameters*>(static_cast<CqvProcess*>(process)->getParameters());
+                CqvBitmapBase* taken = parameters->suppliedBitmap.take();
+                supplied << (taken != nullptr);
+                delete taken;
+            });
+        startFeederRun(*manager, out.path());
+        QObject::disconnect(watch);
+        EXPECT_EQ(supplied, c.supplied);
+        EXPECT_FALSE(front->hasBitmap100());
+        EXPECT_EQ(options().getCurrentImageIndex(), c.currentImageIndex);
+    }
+    manager->getProcessManager()->slotRemoveAllProcesses();
+    options().setBatchAmountLocked(false);
+}
+
+TEST_F(PreviewManager, aFeederRunWithAutomaticFramingPrescansAndQueuesOnePageAfterTheOther)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    QTemporaryDir out;
+    CqvScanFrame* front = manager->getPreviewArea().getFrontFrame();
+    ASSERT_NE(front, nullptr);
+    front->setName(QStringLiteral("page"));
+    front->setAreaInches(CqvRotatedRectD(1.0, 1.0, 2.0, 2.0, 0.0));
+    front->setOutResDPI(100.0, false);
+    // A chain that the filters built so far can run, so that each page is saved.
+    front->getControl()->setProcessListAndFilters(CqvProcessList(), CqvFilterSettingsList());
+    // The running number is the program run's: this run counts from 1.
+    CqvProcessManager::resetDocumentFeederNumber();
+    options().setAutoFrameADF(true);
+    options().setLauncherImageCount(0);
+    options().setCurrentImageIndex(1);
+    startFeederRun(*manager, out.path());
+    // Nothing is queued before the first page is prescanned; the run is on.
+    EXPECT_TRUE(manager->getProcessManager() == nullptr || manager->getProcessManager()->getProcesses().isEmpty());
+    EXPECT_NE(manager->getPrescan(), nullptr);
+    EXPECT_TRUE(manager->getPreviewArea().isADFMode());
+    EXPECT_EQ(manager->getPreviewUI()->getProcessingState(), 2);
+
+    // Each page is prescanned, queued and counted against the run's three pages; its scan's
+    // end brings the next page, and the end of the last one ends the run.
+    QStringList counts;
+    QList<int> indices;
+    CqvLogCapture log;
+    const auto indexOf = [](QObject* process) {
+        return static_cast<SqvProcessParameters*>(static_cast<CqvProcess*>(process)->getParameters())->multiImageIndex;
+    };
+    QMetaObject::Connection watch;
+    // Finished pages leave the queue: the first page is taken from it as soon as the process
+    // manager exists (the next page needs a prescan first), later ones as they are queued.
+    const bool ended = waitUntil([&] {
+        CqvProcessManager* processes = manager->getProcessManager();
+        if (processes && !watch) {
+            const QList<CqvProcess*> queue = processes->getProcesses();
+            if (queue.size() != 1) return false;
+            indices << indexOf(queue.first());
+            watch = QObject::connect(processes, &CqvProcessManager::signalNewEntry,
+                [&](QObject* const process, QObject* const) { indices << indexOf(process); });
+        }
+        // The counter is set right after the new entry is announced.
+        while (counts.size() < indices.size()) counts << countText(*manager);
+        return indices.size() == 3 && !manager->getPreviewArea().isADFMode();
+    }, 60000);
+    QObject::disconnect(watch);
+    ASSERT_TRUE(ended) << indices.size() << " adf " << manager->getPreviewArea().isADFMode() << " page "
+                       << manager->getFeederPageCounter() << " prescan " << (manager->getPrescan() != nullptr) << "\n"
+                       << log.lines().join('\n').toStdString();
+    EXPECT_EQ(indices, (QList<int> {1, 9998, 9998}));
+    EXPECT_EQ(counts, (QStringList {"1/3", "2/3", "3/3"}));
+    EXPECT_EQ(manager->getFeederPageCounter(), 0);
+    EXPECT_EQ(options().getCurrentImageIndex(), 1);
+    EXPECT_EQ(manager->getPreviewUI()->getProcessingState(), 0);
+    // The area's own frame was not used for the pages: a copy was.
+    EXPECT_EQ(manager->getPreviewArea().getFrontFrame(), front);
+    // A later cancel of all processing is no end of this feeder run.
+    options().setCurrentImageIndex(7);
+    emit manager->getPreviewUI()->getStatusWidget()->signalCancelAll();
+    EXPECT_EQ(options().getCurrentImageIndex(), 7);
+    manager->getProcessManager()->slotRemoveAllProcesses();
+    options().setAutoFrameADF(false);
+    options().setBatchAmountLocked(false);
+}
+
+// ---- image files ----
+
+TEST_F(PreviewManager, aFileThatCannotBeDescribedLeavesTheOpenFileAndFreesTheList)
+{
+    NqvSystem::setImageFileMode(true);
+    QTemporaryDir folder;
+    QStringList paths;
+    for (const char* name : {"a.tif", "b.tif"}) {
+        auto bitmap = NqvTestBitmaps::makeBitmap<NqvTestPixels::RGB16>(40, 30, EqvColorMode_RGB);
+        bitmap->setResolution(qMakePair(100.0, 100.0));
+        const QString path = folder.filePath(QString::fromLatin1(name));
+        ASSERT_TRUE(CqvImageFileTIF().saveBitmap(QStringLiteral("file:") + path, *bitmap));
+        QString error;
+        frameList().addImageFileSource(path, QString(), &error);
+        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+        paths << path;
+    }
+    frameList().setCurrentSource(0, true);
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    manager->switchToSource(paths.at(0));
+    ASSERT_TRUE(manager->originalChanged(9));
+
+    gNoDescription = true;
+    manager->slotCurrentSourceChangedGFL(1);
+    gNoDescription = false;
+    EXPECT_EQ(manager->getSourcePath(), QStringLiteral("file:") + paths.at(0));
+    EXPECT_EQ(options().getInputFilename(), QStringLiteral("a.tif"));
+    // No prescan follows to end the change: the list is free again and shows the open file.
+    EXPECT_FALSE(manager->isTransferRunning());
+    EXPECT_FALSE(frameList().isBusy());
+    EXPECT_EQ(frameList().currentSourceIndex(), 0);
+    EXPECT_EQ(manager->getPreviewUI()->getProcessingState(), 0);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+// ---- the description's resolution limits ----
+
+TEST(PreviewManagerDescription, resolutionLimitsHaveTheirDefaultsAndReplaceNegativeValues)
+{
+    struct Case
+    {
+        const char* name;
+        const char* key;
+        int value; // below -100: missing
+        int expected;
+        bool logged;
+    };
+    const int none = -1000;
+    const Case cases[] = {{"no limit", "MaxResAllowed", none, INT_MAX, false},
+        {"a limit", "MaxResAllowed", 2400, 2400, false}, {"negative limit", "MaxResAllowed", -5, 72, true},
+        {"effective missing", "EffectiveRes", none, 2400, false}, {"effective", "EffectiveRes", 1600, 1600, false},
+        {"effective negative", "EffectiveRes", -5, 72, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CqvParameterSet description;
+        if (c.value > -100) description.setValue(c.key, c.value);
+        CqvLogCapture log;
+        // The maximum resolution 4801 has no half: the effective one is rounded down.
+        const int result = QByteArray(c.key) == "MaxResAllowed"
+            ? CqvPreviewManager::maxResAllowed(description)
+            : CqvPreviewManager::effectiveResolution(description, 4801);
+        EXPECT_EQ(result, c.expected);
+        EXPECT_EQ(log.text().contains(QLatin1String("input not valid!")), c.logged) << log.text().toStdString();
+    }
+}
+
+TEST_F(PreviewManager, theDescriptionsResolutionLimitsReachTheAreaAndTheResolutionMarks)
+{
+    gDescriptionExtra.setValue("MaxResAllowed", -5);
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    gDescriptionExtra.clear();
+    EXPECT_EQ(manager->getPreviewArea().getMaxResAllowed(), 72);
+    const int maximum = manager->getPreviewArea().getScannerHelper().getHighestResolution();
+    ASSERT_GT(maximum, 0);
+    EXPECT_EQ(manager->getResolutionMarks(), QPoint(maximum / 2, maximum));
+}
+
+TEST_F(PreviewManager, automaticsWithoutAnActionTakeTheToolBarButtonsOrNeedTheWindowsGroup)
+{
+    // Without a window there is no automatics group to ask.
+    {
+        CqvPreviewManager manager(QStringLiteral("scnr:Varnel"), false, nullptr);
+        CqvLogCapture log;
+        manager.slotAutoPip();
+        EXPECT_TRUE(log.text().contains(QLatin1String("CqvPreviewManager::slotAutoPip : Error: Cannot find child "
+                                                      "actiongrpauto!")))
+            << log.text().toStdString();
+    }
+    // With one, a change of the options' automatics repeats what the tool bar's button shows.
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    manager->getPreviewUI()->init(std::vector<int>());
+    CqvScanFrame* front = manager->getPreviewArea().getFrontFrame();
+    ASSERT_NE(front, nullptr);
+    QActionGroup* group = manager->getPreviewUI()->findActionGroup(QStringLiteral("actiongrpauto"));
+    ASSERT_NE(group, nullptr);
+    QAction* portrait = nullptr;
+    for (QAction* action : group->actions())
+        if (action->data().toInt() == 6) portrait = action;
+    ASSERT_NE(portrait, nullptr);
+    QToolButton button;
+    button.setDefaultAction(portrait);
+    front->setAutoAdjustLabel(QString());
+    emit options().signalAutoMidtoneFactorChanged();
+    EXPECT_EQ(front->getAutoAdjustLabel(), portrait->text());
 }

@@ -13,7 +13,10 @@
 #include "Control/qvProcess.h"
 #include "Control/qvProcessManager.h"
 #include "Control/qvTaskControl.h"
+#include "Base/qvQString.h"
+#include "Base/qvSystem.h"
 #include "Dialog/Velmora/qvPreviewManager.h"
+#include "Dialog/Velmora/qvSourceInfo.h"
 #include "Control/qvTcpSocket.h"
 #include "Dialog/qvFileDialog.h"
 #include "Dialog/qvFrameEditor.h"
@@ -28,6 +31,7 @@
 #include "qvTestPixels.h"
 #include "../qvMessageBoxCloser.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
@@ -933,4 +937,39 @@ TEST_F(ImageFileSources, theOpenFileAgainOrAChoiceOfSeveralChangesNothing)
     // A choice of several sources waits for the window's confirmation.
     manager.selectSource(1, 2);
     EXPECT_EQ(manager.getSourcePath(), QStringLiteral("file:") + mPaths.at(0));
+}
+
+TEST_F(ImageFileSources, aRenamedFileTakesItsPreferencesAlongAndTheOpenOneItsSourceAndTitle)
+{
+    if (!inFreshProcess()) return;
+    ASSERT_NO_FATAL_FAILURE(build());
+    CqvPreviewManager& manager = *mManager;
+    const QDir prefs(stripFilePrefix(NqvSystem::getPrefsFolder()));
+    const QStringList before = prefs.entryList({QStringLiteral("Prefs*.xml")}, QDir::Files);
+    manager.slotSavePreviewAreaPrefs();
+    const QStringList saved = prefs.entryList({QStringLiteral("Prefs*.xml")}, QDir::Files);
+    ASSERT_EQ(saved.size(), before.size() + 1);
+    QString aPrefs;
+    for (const QString& name : saved)
+        if (!before.contains(name)) aPrefs = name;
+
+    // The open file: the source, the options' input file, the title and the preferences follow.
+    const QString renamedA = mDir.filePath(QStringLiteral("z.tif"));
+    ASSERT_TRUE(QFile::rename(mPaths.at(0), renamedA));
+    manager.slotFileRenamedInZRX(mPaths.at(0), renamedA, false);
+    EXPECT_EQ(manager.getSourcePath(), QStringLiteral("file:") + renamedA);
+    EXPECT_EQ(options().getInputFilename(), QStringLiteral("z.tif"));
+    EXPECT_TRUE(manager.windowTitleText().endsWith(QLatin1String(" - z.tif (1/3)")))
+        << manager.windowTitleText().toStdString();
+    EXPECT_EQ(frameList().sourceInfo(0)->path, renamedA);
+    EXPECT_FALSE(prefs.exists(aPrefs));
+    EXPECT_TRUE(manager.sourceFilesExist(1));
+
+    // Another file: only the list follows.
+    const QString renamedB = mDir.filePath(QStringLiteral("y.tif"));
+    ASSERT_TRUE(QFile::rename(mPaths.at(1), renamedB));
+    manager.slotFileRenamedInZRX(mPaths.at(1), renamedB, false);
+    EXPECT_EQ(manager.getSourcePath(), QStringLiteral("file:") + renamedA);
+    EXPECT_EQ(frameList().sourceInfo(1)->path, renamedB);
+    EXPECT_TRUE(manager.sourceFilesExist(2));
 }

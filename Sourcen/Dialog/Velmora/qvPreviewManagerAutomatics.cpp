@@ -1,0 +1,84 @@
+#include "Dialog/Velmora/qvPreviewManager.h"
+
+#include "Base/qvLogFile.h"
+#include "Dialog/qvPreviewUI.h"
+#include "Options/qvFilterOptions.h"
+#include "Scan/qvScanFrame.h"
+
+#include <QtGui/QGuiApplication>
+#include <QtGui/QIcon>
+#include <QtWidgets/QAction>
+#include <QtWidgets/QActionGroup>
+#include <QtWidgets/QToolButton>
+#include <QtWidgets/QWidget>
+
+// Image automatics, the gradation's pipettes and the automatic frame inset of the front frame.
+
+namespace {
+// The automatics types that stand for no automatics: none, and the separator of the menu.
+bool isNoAutomatics(int type)
+{
+    return type == 0 || type == 19;
+}
+
+constexpr int kAutomaticsReset = 3;
+
+// The action that the tool bar's automatics button shows: the default action of the first tool
+// button that carries one of the group's actions.
+QAction* toolButtonDefaultAction(const QActionGroup& group)
+{
+    for (QAction* action : group.actions())
+        for (QWidget* widget : action->associatedWidgets())
+            if (auto* button = qobject_cast<QToolButton*>(widget))
+                if (button->defaultAction()) return button->defaultAction();
+    return nullptr;
+}
+} // namespace
+
+void CqvPreviewManager::slotAutoPip(QAction* autoAction)
+{
+    CqvScanFrame* front = mPreviewArea.getFrontFrame();
+    // Automatics computed while the frame's preview is being processed would see a stale image.
+    if (front && front->isBusy()) return;
+    QAction* action = autoAction ? autoAction : qobject_cast<QAction*>(sender());
+    if (!action) {
+        // A change of the options' automatics settings repeats what the tool bar's button shows.
+        QActionGroup* group = mPreviewUI ? mPreviewUI->findActionGroup(QStringLiteral("actiongrpauto")) : nullptr;
+        if (!group) {
+            qvDebug("CqvPreviewManager::slotAutoPip : Error: Cannot find child actiongrpauto!");
+            return;
+        }
+        action = toolButtonDefaultAction(*group);
+        if (!action) return;
+    }
+    const int type = action->data().toInt();
+    const bool alt = QGuiApplication::keyboardModifiers().testFlag(Qt::AltModifier);
+    if (!alt && isNoAutomatics(type)) return;
+    if (!alt && type != kAutomaticsReset) {
+        if (front) front->applyAutoAdjustAction(type, action->text(), action->icon());
+        qvDebug("CqvPreviewManager::slotAutoPip: the preview area cannot check its size for the automatics or "
+                "compute them yet");
+        return;
+    }
+    if (!front) return;
+    front->setAutoAdjustIcon(QIcon(QStringLiteral(":/QV8_items/Buttons/Reset.svg")));
+    front->setAutoAdjustLabel(action->text());
+    qvDebug("CqvPreviewManager::slotAutoPip: the preview area cannot reset the automatics yet");
+}
+
+void CqvPreviewManager::slotManPip(QAction* manPipAction)
+{
+    if (!manPipAction) return;
+    // Black, mid and white pipette of the gradation: the preview area's mouse tools 6, 7 and 9.
+    static const int kTools[] = {6, 7, 9};
+    const int value = manPipAction->data().toInt();
+    if (value < 1 || value > 3) return;
+    qvDebug(QStringLiteral("CqvPreviewManager::slotManPip: the preview area has no mouse tool %1 for qvGradation yet")
+                .arg(kTools[value - 1]));
+}
+
+void CqvPreviewManager::slotAutoFrameInsetUpdate()
+{
+    if (CqvScanFrame* front = mPreviewArea.getFrontFrame()) front->updateAutoFrameInset();
+    if (QWidget* widget = mPreviewUI ? mPreviewUI->getMainWidget() : nullptr) widget->update();
+}
