@@ -48,6 +48,11 @@ struct SqvCollectJob;
 class QCursor;
 class QTimer;
 class QUndoStack;
+class CqvPreviewDisplayView;
+enum EqvCMSMonitorMatch : int;
+class QColor;
+class QPaintDevice;
+class QPainter;
 
 // One pending re-rendering of a block of the preview: the frames whose output for it has not
 // come yet. A request is complete when the last of them reported.
@@ -374,6 +379,77 @@ public:
     void disconnectFrontFrameFromFrameEditor();
     // A renamed image file: the preview-area file of the source follows it.
     static bool renameFileInPreviewXml(const QString& oldXmlPath, const QString& newXmlPath);
+
+    // ---- display image and drawing (qvPreviewAreaDisplay.cpp, qvPreviewAreaDraw.cpp) ----
+    // The view that shows the painted preview; null detaches it. Not owned.
+    void setDisplayView(CqvPreviewDisplayView* view) { mDisplayView = view; }
+    CqvPreviewDisplayView* getDisplayView() const { return mDisplayView; }
+    // Preview pixels of `size` to display pixels: the scale to the view's image size (unless no
+    // view is set, the size is not positive or the navigator is being painted), then the
+    // orientation.
+    QTransform getDisplayTransform(const CqvSizeT<int>& size) const;
+    // Inches of `rect` to display pixels of an image of `size` preview pixels.
+    QTransform getInchesToDisplayTransform(const CqvSizeT<int>& size, const CqvRectD& rect) const;
+    // The display transform of the whole preview as it applies to an image of the preview's size.
+    QTransform getPreviewTransform() const;
+    // The monitor image of the rectangle (preview pixels) is converted again from the display
+    // bitmap, then the display image follows; `redrawFlag` is handed to the redraw.
+    void updateOutBitmapDisplay(const CqvRect& rect, bool redrawFlag);
+    void updateOutBitmapDisplayAll();
+    // The display image follows the monitor image in the rectangle: only the block is turned
+    // unless the display image's size or orientation no longer fits. Only the main thread
+    // then draws, with (a, b).
+    void updateDisplayImage(const CqvRect& rect, bool a, bool b);
+    void updateDisplayImageAll(bool a);
+    QImage getMonitorImageCopy() const;
+    void emitInBitmapBlockChangedAll();
+    // The redraw: a copy of the display image with every overlay goes to the view.
+    void drawScanFrames(bool a, bool b);
+    void drawOverlays(QImage& image);
+    void drawScanFramesForNavigator(QImage& image, const CqvSizeT<int>& size, const CqvRectD& visibleArea);
+    void drawFrontFrameOutline(QPaintDevice* device, const QColor& colour);
+    void drawScanFrame(QPainter& painter, const CqvSizeT<int>& size, const CqvRectD& visibleArea,
+        const CqvScanFrame* frame, int number);
+    // While the 100 % preview exists: the unprocessed image, cut at the infrared offsets.
+    void showLightsOffImage();
+    // The offsets of the infrared channel against the colour channels for the front frame.
+    void getIROffsetsForFrontFrame(int& x, int& y, int irWidth, int irHeight) const;
+    // The mean 16-bit pixel of the (2 radius - 1)-pixel square round the position (inches) in
+    // the preview bitmap (the Deepstack one when asked and present), and in the display bitmap
+    // when `outPixel` is given and the sizes agree; false when the square leaves the received
+    // rows or there is no bitmap.
+    bool readPixel(CqvPixelT<unsigned short, 4, 65535>& pixel, const QPointF& position, int radius, bool deepstack,
+        CqvPixelT<unsigned short, 4, 65535>* outPixel = nullptr) const;
+    void setIT8CalibrationMode(bool on);
+    void setPrinterCalibrationMode(bool on);
+    bool isIT8CalibrationMode() const { return mIT8CalibrationMode; }
+    bool isPrinterCalibrationMode() const { return mPrinterCalibrationMode; }
+    // The most mid-tone pipette points a frame may hold.
+    static constexpr int kMaxMidPipPoints = 3;
+
+public slots:
+    void slotDrawScanFrames() { drawScanFrames(false, false); }
+    // The monitor's colour matching changed: the whole preview is rendered again.
+    void slotCMSMonitorMatchChanged(EqvCMSMonitorMatch monitorMatch);
+    void slotSetCalibrationPolygonInches(CqvPolygonD polygon);
+
+private:
+    // Fill the display bitmap from the 100 % sources while the 100 % preview is shown or
+    // dragged; the caller holds the out-bitmap mutex.
+    void collectPreview100Block();
+    void collectDraggedPreviewBlock();
+    // The frames, or the chart in a calibration mode.
+    void drawAllScanFrames(QPainter& painter, const CqvSizeT<int>& size, const CqvRectD& visibleArea);
+    void drawCalibrationCharts(QPainter& painter, const CqvSizeT<int>& size, const CqvRectD& visibleArea);
+    void drawMasks(QPainter& painter, const CqvSizeT<int>& size, const CqvRectD& visibleArea, bool navigator);
+    // The number frame i carries: its entry in the global frame list in the multi-image mode.
+    int frameNumber(size_t index) const;
+
+    CqvPreviewDisplayView* mDisplayView = nullptr;
+    // Set while the navigator's image is painted: no widget scale, no handles or marks.
+    bool mNavigatorDrawing = false;
+
+public:
 
 public slots:
     // ---- the prescan's strips and notices (queued from the prescan process) ----
