@@ -432,6 +432,11 @@ public slots:
     // The monitor's colour matching changed: the whole preview is rendered again.
     void slotCMSMonitorMatchChanged(EqvCMSMonitorMatch monitorMatch);
     void slotSetCalibrationPolygonInches(CqvPolygonD polygon);
+    // The front frame's darkest (entry 0) and brightest (entry 1) points; the preview shows a
+    // marked one again.
+    void slotSetExtremePointInformation(QVector<QPair<double, CqvPointD>> information, bool repaint = true);
+    // Marks or unmarks the brightest (true) or the darkest (false) point.
+    void slotWantExtremePointMarked(bool entry, bool want);
 
 private:
     // Fill the display bitmap from the 100 % sources while the 100 % preview is shown or
@@ -444,6 +449,8 @@ private:
     void drawMasks(QPainter& painter, const CqvSizeT<int>& size, const CqvRectD& visibleArea, bool navigator);
     // The number frame i carries: its entry in the global frame list in the multi-image mode.
     int frameNumber(size_t index) const;
+    // The front frame's part of the preview is rendered again, or the frames redrawn without one.
+    void repaintExtremePoints();
 
     CqvPreviewDisplayView* mDisplayView = nullptr;
     // Set while the navigator's image is painted: no widget scale, no handles or marks.

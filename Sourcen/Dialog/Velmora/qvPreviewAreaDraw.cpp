@@ -427,3 +427,27 @@ void CqvPreviewArea::slotSetCalibrationPolygonInches(CqvPolygonD polygon)
     mCalibrationPolygonInches = polygon;
     drawScanFrames(false, false);
 }
+
+void CqvPreviewArea::slotSetExtremePointInformation(QVector<QPair<double, CqvPointD>> information, bool repaint)
+{
+    mExtremePointInformation = information;
+    if (!repaint || !(mExtremePointMarks[0] || mExtremePointMarks[1])) return;
+    repaintExtremePoints();
+}
+
+void CqvPreviewArea::slotWantExtremePointMarked(bool entry, bool want)
+{
+    bool& mark = mExtremePointMarks[entry ? 1 : 0];
+    if (mark == want) return;
+    mark = want;
+    if (want) emit signalSetDensiPoint(0);
+    repaintExtremePoints();
+}
+
+void CqvPreviewArea::repaintExtremePoints()
+{
+    if (const CqvScanFrame* front = getFrontFrame())
+        slotRepaintPreview(front->getPixelRect(true));
+    else
+        drawScanFrames(false, false);
+}
