@@ -1,0 +1,208 @@
+// The display image of the preview: it follows the display bitmap block by block, is renewed
+// whole when the view's orientation changes, is drawn only on the main thread, and the dragged
+// 100 % preview keeps its display over blank cached blocks. Also the pixel reading and the
+// infrared offsets of the front frame.
+#include "Control/qvFilterTypeId.h"
+#include "Dialog/Velmora/qvPreviewArea.h"
+#include "qvFrameListTestSupport.h"
+#include "qvPreviewDrawTestSupport.h"
+#include "qvPreviewTestSupport.h"
+#include "qvTestLog.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+using namespace NqvPreviewTest;
+
+namespace {
+constexpr int kWidth = 300;
+constexpr int kHeight = 150;
+
+// 1 × 0.5 inches at 300 × 150 pixels with a front frame over part of it; every chain empty.
+void setUpPreview(CqvPreviewArea& area)
+{
+    area.setAreaInches(CqvRectD(0, 0, 1, 0.5));
+    area.changeVisibleAreaInches(CqvRectD(0, 0, 1, 0.5));
+    area.setInBitmapSize(CqvSizeT<int>(kWidth, kHeight));
+    area.initBitmap(false);
+    emptyBackFrame(area);
+    area.addScanFrame(chainFrame(CqvRotatedRectD(0.1, 0.1, 0.6, 0.4, 0.0), QStringLiteral("A")), true);
+}
+
+// The display bitmap as a whole, converted as the monitor image is without colour matching.
+QImage wholeConversion(const CqvPreviewArea& area)
+{
+    std::unique_ptr<CqvBitmapBase> out(area.cloneOutBitmap());
+    return out ? out->toQImage(0) : QImage();
+}
+
+bool sameImages(const QImage& a, const QImage& b)
+{
+    return a.size() == b.size() && a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
+}
+
+class PreviewDisplay : public CqvFrameListTest
+{
+protected:
+    void SetUp() override
+    {
+        CqvFrameListTest::SetUp();
+        NqvProcessTest::setUpProcessTests();
+    }
+};
+} // namespace
+
+TEST_F(PreviewDisplay, stripsOfAPrescanReachTheDisplayImageAsTheWholeBitmapWouldConvert)
+{
+    CqvPreviewArea area;
+    setUpPreview(area);
+    CqvRecordingDisplayView view;
+    area.setDisplayView(&view);
+    // Strips of 16 rows, each converted and placed on its own.
+    for (int top = 0; top < kHeight; top += 16) {
+        const int bottom = std::min(top + 16, kHeight);
+        area.slotSetBitmapBlock(shared(strip(kWidth, top, bottom)), CqvRect(0, top, kWidth, bottom));
+    }
+    ASSERT_TRUE(settle(area));
+    const QImage expected = wholeConversion(area);
+    ASSERT_FALSE(expected.isNull());
+    EXPECT_TRUE(sameImages(area.getDisplayImageCopy(), expected));
+    EXPECT_TRUE(sameImages(area.getMonitorImageCopy(), expected));
+    // What the view shows is the display image with the frame on it.
+    EXPECT_GT(view.shown, 0);
+    EXPECT_EQ(view.last.size(), expected.size());
+    area.setDisplayView(nullptr);
+}
+
+TEST_F(PreviewDisplay, aBlockUpdateAfterTheViewTurnedRenewsTheWholeDisplayImage)
+{
+    CqvPreviewArea area;
+    setUpPreview(area);
+    area.slotSetBitmapBlock(shared(strip(kWidth, 0, kHeight)), CqvRect(0, 0, kWidth, kHeight));
+    ASSERT_TRUE(settle(area));
+    ASSERT_EQ(area.getDisplayImageCopy().size(), QSize(kWidth, kHeight));
+
+    area.slotSetRotateToWidget(true);
+    area.slotSetFlipHToWidget(true);
+    area.updateOutBitmapDisplay(CqvRect(10, 10, 20, 20), false);
+    const QImage turned = wholeConversion(area).transformed(
+        QImage::trueMatrix(area.getOrientationTransform(), kWidth, kHeight));
+    EXPECT_EQ(area.getDisplayImageCopy().size(), QSize(kHeight, kWidth));
+    EXPECT_TRUE(sameImages(area.getDisplayImageCopy(), turned));
+
+    // With a view twice the preview's size the display image is made at the view's size.
+    CqvRecordingDisplayView view(QSize(2 * kHeight, 2 * kWidth));
+    area.setDisplayView(&view);
+    area.updateDisplayImage(CqvRect(0, 0, 5, 5), false, false);
+    EXPECT_EQ(area.getDisplayImageCopy().size(), QSize(2 * kHeight, 2 * kWidth));
+    EXPECT_EQ(view.last.size(), QSize(2 * kHeight, 2 * kWidth));
+    area.setDisplayView(nullptr);
+    // Empty rectangles change nothing.
+    area.slotSetRotateToWidget(false);
+    area.updateDisplayImage(CqvRect(0, 0, 0, 5), false, false);
+    area.updateOutBitmapDisplay(CqvRect(5, 5, 5, 9), false);
+    EXPECT_EQ(area.getDisplayImageCopy().size(), QSize(2 * kHeight, 2 * kWidth));
+}
+
+TEST_F(PreviewDisplay, anUpdateFromAnotherThreadChangesTheImagesButOnlyTheMainThreadDraws)
+{
+    CqvPreviewArea area;
+    setUpPreview(area);
+    area.slotSetBitmapBlock(shared(strip(kWidth, 0, kHeight)), CqvRect(0, 0, kWidth, kHeight));
+    ASSERT_TRUE(settle(area));
+    CqvRecordingDisplayView view;
+    area.setDisplayView(&view);
+    area.slotSetRotateToWidget(true);
+    std::thread worker([&] { area.updateOutBitmapDisplay(CqvRect(0, 0, 8, 8), false); });
+    worker.join();
+    EXPECT_EQ(view.shown, 0);
+    EXPECT_EQ(area.getDisplayImageCopy().size(), QSize(kHeight, kWidth));
+    area.drawScanFrames(false, false);
+    EXPECT_EQ(view.shown, 1);
+    EXPECT_EQ(view.last.size(), QSize(kHeight, kWidth));
+    area.setDisplayView(nullptr);
+}
+
+TEST_F(PreviewDisplay, draggingThe100PercentPreviewShowsCachedBlocksUnlessTheyAreBlank)
+{
+    struct Case { const char* name; int fill; bool shown; };
+    const Case cases[] = {{"blank black block", 0, false}, {"blank white block", 65535, false}, {"pattern", -1, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CqvPreviewArea area;
+        setUpPreview(area);
+        area.slotSetBitmapBlock(shared(strip(kWidth, 0, kHeight, 20000)), CqvRect(0, 0, kWidth, kHeight));
+        ASSERT_TRUE(settle(area));
+        const QImage before = area.getDisplayImageCopy();
+        ASSERT_FALSE(before.isNull());
+
+        // The cached back frame at 300 dpi over the 100 % area, dragged to its whole extent.
+        auto cached = strip(kWidth, 0, kHeight, c.fill, 300.0);
+        const QImage cachedImage = cached->toQImage(0);
+        area.getBitmapCache().setBackFrameBitmap(cached.release());
+        area.setPreview100AreaInches(CqvRectD(0, 0, 1, 0.5));
+        area.setTemporaryVisibleAreaInches(CqvRectD(0, 0, 1, 0.5));
+        area.setPreview100Dragging(true);
+        CqvLogCapture log;
+        area.collectBlock(CqvRect(0, 0, kWidth, kHeight), false);
+        const bool ignored = log.lines().contains(QStringLiteral("qvDebug: Ignoring final block because it is black"));
+        EXPECT_EQ(ignored, !c.shown);
+        EXPECT_TRUE(sameImages(area.getDisplayImageCopy(), c.shown ? cachedImage : before));
+        area.setPreview100Dragging(false);
+    }
+}
+
+TEST_F(PreviewDisplay, readPixelAveragesTheSquareInsideTheReceivedRowsOnly)
+{
+    CqvPreviewArea area;
+    setUpPreview(area);
+    area.slotSetBitmapBlock(shared(strip(kWidth, 0, 80)), CqvRect(0, 0, kWidth, 80));
+    ASSERT_TRUE(settle(area));
+    // The rows count as received up to the filter border above the strip's end.
+    const int lastRow = area.getInBitmapValidRegion().boundingRect().bottom();
+    ASSERT_GT(lastRow, 25);
+    // Radius 3 is a 5 × 5 square round pixel (100, 10).
+    double sums[3] = {0, 0, 0};
+    for (int y = 8; y <= 12; ++y)
+        for (int x = 98; x <= 102; ++x)
+            for (int ch = 0; ch < 3; ++ch) sums[ch] += patternPixel(x, y)[ch];
+    CqvPixelT<unsigned short, 4, 65535> pixel, out;
+    ASSERT_TRUE(area.readPixel(pixel, QPointF(100.5 / kWidth, 10.5 / kWidth), 3, false, &out));
+    for (int ch = 0; ch < 3; ++ch) {
+        EXPECT_NEAR(pixel[ch], sums[ch] / 25.0, 1.0) << ch;
+        // The display bitmap holds the same pixels through empty chains.
+        EXPECT_NEAR(out[ch], sums[ch] / 25.0, 1.0) << ch;
+    }
+    struct Case { double x; double y; int radius; bool read; };
+    const Case cases[] = {
+        {100.5, lastRow - 1.5, 3, true}, // ends on the last received row
+        {100.5, lastRow - 0.5, 3, false}, // reaches a row not received
+        {1.5, 10.5, 3, false},            // leaves the bitmap on the left
+        {0.5, 0.5, 0, true},     // radius below 1 reads one pixel
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(area.readPixel(pixel, QPointF(c.x / kWidth, c.y / kWidth), c.radius, false), c.read) << c.x << ", " << c.y;
+}
+
+TEST_F(PreviewDisplay, infraredOffsetsComeNegatedFromTheManualSettings)
+{
+    CqvPreviewArea area;
+    setUpPreview(area);
+    struct Case { bool manual; int column; int row; int x; int y; };
+    // Without the manual flag and without an alignment step the values stay as read.
+    const Case cases[] = {{true, 5, -3, -5, 3}, {false, 5, -3, 5, -3}};
+    for (const Case& c : cases) {
+        CqvParameterSet settings;
+        settings.setValue("iQLR_UseManualOffset", c.manual);
+        settings.setValue("iQLR_ManualColOffset", c.column);
+        settings.setValue("iQLR_ManualRowOffset", c.row);
+        CqvFilterSettingsList filters;
+        filters.emplace_back(int(EqvFilterTypeId_IQLR1), settings);
+        area.getFrontFrame()->getControl()->setProcessListAndFilters(CqvProcessList(), filters);
+        int x = 99, y = 99;
+        area.getIROffsetsForFrontFrame(x, y, 100, 100);
+        EXPECT_EQ(x, c.x) << c.manual;
+        EXPECT_EQ(y, c.y) << c.manual;
+    }
+}
