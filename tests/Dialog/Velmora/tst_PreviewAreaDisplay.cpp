@@ -8,6 +8,9 @@
 #include "qvPreviewDrawTestSupport.h"
 #include "qvPreviewTestSupport.h"
 #include "qvTestLog.h"
+#include "Options/qvFilterOptions.h"
+
+#include <QtCore/QDir>
 
 #include <gtest/gtest.h>
 
@@ -22,11 +25,7 @@ constexpr int kHeight = 150;
 // 1 × 0.5 inches at 300 × 150 pixels with a front frame over part of it; every chain empty.
 void setUpPreview(CqvPreviewArea& area)
 {
-    area.setAreaInches(CqvRectD(0, 0, 1, 0.5));
-    area.changeVisibleAreaInches(CqvRectD(0, 0, 1, 0.5));
-    area.setInBitmapSize(CqvSizeT<int>(kWidth, kHeight));
-    area.initBitmap(false);
-    emptyBackFrame(area);
+    setUpScriptedPreview(area, kWidth, kHeight);
     area.addScanFrame(chainFrame(CqvRotatedRectD(0.1, 0.1, 0.6, 0.4, 0.0), QStringLiteral("A")), true);
 }
 
@@ -205,4 +204,46 @@ TEST_F(PreviewDisplay, infraredOffsetsComeNegatedFromTheManualSettings)
         EXPECT_EQ(x, c.x) << c.manual;
         EXPECT_EQ(y, c.y) << c.manual;
     }
+}
+
+TEST_F(PreviewDisplay, screenOfAGradientPrescanWithThreeFramesAtTheViewsSize)
+{
+    CqvFilterOptions& o = CqvSingleton<CqvFilterOptions>::instance();
+    o.setVisualiseAutoFrameInset(true);
+    CqvPreviewArea area;
+    setUpScriptedPreview(area, kWidth, kHeight);
+    CqvScanFrame* second = chainFrame(CqvRotatedRectD(0.55, 0.08, 0.9, 0.3, 0.0), QStringLiteral("B"));
+    second->setRotationState(1);
+    second->setFlipH(true);
+    CqvScanFrame* third = chainFrame(CqvRotatedRectD(0.6, 0.33, 0.85, 0.46, 8.0), QStringLiteral("C"));
+    third->setFlipV(true);
+    CqvScanFrame* front = chainFrame(CqvRotatedRectD(0.06, 0.07, 0.46, 0.43, 0.0), QStringLiteral("A"));
+    front->setAutoFocusToCentre(1, true);
+    area.addScanFrame(front, true);
+    area.appendScanFrame(second, true);
+    area.appendScanFrame(third, true);
+    area.activateScanFrame(front, false);
+    // The view shows the preview at twice its size.
+    CqvRecordingDisplayView view(QSize(2 * kWidth, 2 * kHeight));
+    area.setDisplayView(&view);
+
+    auto gradient = strip(kWidth, 0, kHeight);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            RGB16& p = NqvTestBitmaps::pixel(*gradient, x, y);
+            p[0] = static_cast<unsigned short>(65535 * x / (kWidth - 1));
+            p[1] = static_cast<unsigned short>(65535 * y / (kHeight - 1));
+            p[2] = static_cast<unsigned short>(65535 - 65535 * x / (kWidth - 1));
+        }
+    area.slotSetBitmapBlock(shared(std::move(gradient)), CqvRect(0, 0, kWidth, kHeight));
+    ASSERT_TRUE(settle(area));
+    area.drawScanFrames(false, false);
+    ASSERT_EQ(view.last.size(), QSize(2 * kWidth, 2 * kHeight));
+    QDir().mkpath(QStringLiteral(QV_SCREENS_DIR));
+    EXPECT_TRUE(view.last.save(QStringLiteral(QV_SCREENS_DIR "/preview-widget.png")));
+    // The front frame's top edge is red (plus mode over the shadow), the others grey.
+    const QColor top = view.last.pixelColor(2 * int(0.26 * kWidth), 2 * int(0.07 * kWidth));
+    EXPECT_EQ(top.red(), 255);
+    area.setDisplayView(nullptr);
+    o.setVisualiseAutoFrameInset(false);
 }
