@@ -409,7 +409,7 @@ public:
     void drawScanFramesForNavigator(QImage& image, const CqvSizeT<int>& size, const CqvRectD& visibleArea);
     void drawFrontFrameOutline(QPaintDevice* device, const QColor& colour);
     void drawScanFrame(QPainter& painter, const CqvSizeT<int>& size, const CqvRectD& visibleArea,
-        const CqvScanFrame* frame, int number);
+        const CqvScanFrame* frame, int number) const;
     // While the 100 % preview exists: the unprocessed image, cut at the infrared offsets.
     void showLightsOffImage();
     // The offsets of the infrared channel against the colour channels for the front frame.
@@ -444,9 +444,11 @@ private:
     void collectPreview100Block();
     void collectDraggedPreviewBlock();
     // The frames, or the chart in a calibration mode.
-    void drawAllScanFrames(QPainter& painter, const CqvSizeT<int>& size, const CqvRectD& visibleArea);
-    void drawCalibrationCharts(QPainter& painter, const CqvSizeT<int>& size, const CqvRectD& visibleArea);
-    void drawMasks(QPainter& painter, const CqvSizeT<int>& size, const CqvRectD& visibleArea, bool navigator);
+    // Everything drawOverlays paints, through one painter (one strip of rows); reads only.
+    void paintOverlays(QPainter& painter, const CqvRectD& visible) const;
+    void drawAllScanFrames(QPainter& painter, const CqvSizeT<int>& size, const CqvRectD& visibleArea) const;
+    void drawCalibrationCharts(QPainter& painter, const CqvSizeT<int>& size, const CqvRectD& visibleArea) const;
+    void drawMasks(QPainter& painter, const CqvSizeT<int>& size, const CqvRectD& visibleArea, bool navigator) const;
     // The number frame i carries: its entry in the global frame list in the multi-image mode.
     int frameNumber(size_t index) const;
     // The front frame's part of the preview is rendered again, or the frames redrawn without one.
@@ -455,6 +457,10 @@ private:
     CqvPreviewDisplayView* mDisplayView = nullptr;
     // Set while the navigator's image is painted: no widget scale, no handles or marks.
     bool mNavigatorDrawing = false;
+    // Two painted copies in turn: the one the view no longer holds is reused, so a redraw
+    // copies into memory that is already there.
+    QImage mPaintBuffers[2];
+    int mNextPaintBuffer = 0;
 
 public:
 

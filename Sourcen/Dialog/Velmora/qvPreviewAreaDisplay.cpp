@@ -131,7 +131,9 @@ void CqvPreviewArea::updateDisplayImage(const CqvRect& rect, bool a, bool b)
             const QRect turned = t.mapRect(QRectF(monitor.rect())).toAlignedRect();
             const bool whole = rect.width() == monitor.width() && rect.height() == monitor.height();
             if (display.isNull() || display.rect() != turned || whole) {
-                display = monitor.transformed(t, Qt::SmoothTransformation);
+                // The preview is opaque: without an alpha channel every redraw paints and hands
+                // over its copy without conversions.
+                display = monitor.transformed(t, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
                 if (!mImages[2].isNull()) mImages[3] = mImages[2].transformed(t, Qt::SmoothTransformation);
             } else {
                 // The block with a margin, so that smooth scaling finds its neighbours and

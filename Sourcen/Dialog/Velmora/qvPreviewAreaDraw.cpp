@@ -18,6 +18,7 @@
 #include <QtGui/QPixmap>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -54,6 +55,13 @@ void drawShadowed(QPainter& painter, const QPen& shadow, const QPen& own, Draw d
     painter.setPen(own);
     draw();
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+// A closed outline edge by edge: each edge is rasterised over its own thin extent, not over the
+// whole outline's area, which keeps a redraw of many frames cheap. Square caps fill the corners.
+void drawEdges(QPainter& painter, const QPolygonF& closed)
+{
+    for (int i = 0; i + 1 < closed.size(); ++i) painter.drawLine(closed[i], closed[i + 1]);
 }
 
 QPolygonF mapPolygon(const QTransform& t, const CqvPolygonD& polygon, bool closed)
@@ -138,25 +146,38 @@ void CqvPreviewArea::drawScanFrames(bool a, bool b)
     if (QThread::currentThread() != QCoreApplication::instance()->thread()) return;
     // A remembered view centre means a layout change of the 100 % preview is under way.
     if (!isNullPoint(mRememberedViewCentre)) return;
-    QImage copy;
+    QImage& copy = mPaintBuffers[mNextPaintBuffer];
     {
         QMutexLocker locker(&mImageMutex);
-        copy = mImages[1];
+        const QImage& display = mImages[1];
+        if (display.isNull()) return;
+        // The buffer the view let go of takes the copy in place; else a new one is made.
+        if (!copy.isDetached() || copy.size() != display.size() || copy.format() != display.format()
+            || copy.bytesPerLine() != display.bytesPerLine())
+            copy = QImage(display.size(), display.format());
+        std::memcpy(copy.bits(), display.constBits(), size_t(display.sizeInBytes()));
     }
-    if (copy.isNull()) return;
-    // The painter detaches the shared image: the one copy of a redraw.
+    mNextPaintBuffer ^= 1;
     drawOverlays(copy);
-    if (mDisplayView) mDisplayView->showPreviewPixmap(QPixmap::fromImage(std::move(copy)));
+    // The pixmap shares the painted copy; nothing is converted for an opaque image.
+    if (mDisplayView) mDisplayView->showPreviewPixmap(QPixmap::fromImage(copy));
 }
 
 void CqvPreviewArea::drawOverlays(QImage& image)
 {
     const CqvRectD visible = getVisibleArea();
     if (hasZeroExtent(visible) || image.isNull()) return;
-    const CqvSizeT<int> size = mInBitmapSize;
-    QPainter painter(&image);
-    drawAllScanFrames(painter, size, visible);
+    {
+        QPainter painter(&image);
+        paintOverlays(painter, visible);
+    }
     if (getFrontFrame()) emit signalEnableMidPip(0 < kMaxMidPipPoints);
+}
+
+void CqvPreviewArea::paintOverlays(QPainter& painter, const CqvRectD& visible) const
+{
+    const CqvSizeT<int> size = mInBitmapSize;
+    drawAllScanFrames(painter, size, visible);
     const QTransform display = size.width >= 2 && size.height >= 2
         ? QImage::trueMatrix(getDisplayTransform(size), size.width, size.height)
         : QTransform();
@@ -181,7 +202,7 @@ void CqvPreviewArea::drawOverlays(QImage& image)
     }
 }
 
-void CqvPreviewArea::drawMasks(QPainter& painter, const CqvSizeT<int>& size, const CqvRectD& visibleArea, bool navigator)
+void CqvPreviewArea::drawMasks(QPainter& painter, const CqvSizeT<int>& size, const CqvRectD& visibleArea, bool navigator) const
 {
     if (!mShowMasks) return;
     const QTransform toDisplay = getInchesToDisplayTransform(size, visibleArea);
@@ -211,7 +232,7 @@ int CqvPreviewArea::frameNumber(size_t index) const
     return index < size_t(entries.size()) ? entries.at(int(index)) + 1 : -1;
 }
 
-void CqvPreviewArea::drawAllScanFrames(QPainter& painter, const CqvSizeT<int>& size, const CqvRectD& visibleArea)
+void CqvPreviewArea::drawAllScanFrames(QPainter& painter, const CqvSizeT<int>& size, const CqvRectD& visibleArea) const
 {
     if (mIT8CalibrationMode || mPrinterCalibrationMode) {
         drawCalibrationCharts(painter, size, visibleArea);
@@ -223,7 +244,7 @@ void CqvPreviewArea::drawAllScanFrames(QPainter& painter, const CqvSizeT<int>& s
     if (front && mFrontFrameDrawn) drawScanFrame(painter, size, visibleArea, front, frameNumber(mFrontFrameIndex));
 }
 
-void CqvPreviewArea::drawCalibrationCharts(QPainter& painter, const CqvSizeT<int>& size, const CqvRectD& visibleArea)
+void CqvPreviewArea::drawCalibrationCharts(QPainter& painter, const CqvSizeT<int>& size, const CqvRectD& visibleArea) const
 {
     const QTransform t = getInchesToDisplayTransform(size, visibleArea);
     painter.save();
@@ -263,7 +284,7 @@ void CqvPreviewArea::drawCalibrationCharts(QPainter& painter, const CqvSizeT<int
 }
 
 void CqvPreviewArea::drawScanFrame(QPainter& painter, const CqvSizeT<int>& size, const CqvRectD& visibleArea,
-    const CqvScanFrame* frame, int number)
+    const CqvScanFrame* frame, int number) const
 {
     // Frames outside the view cost nothing: no polygon is built for them.
     if (!frame || hasZeroExtent(visibleArea) || !frame->isAreaIntersecting(visibleArea)) return;
@@ -322,8 +343,8 @@ void CqvPreviewArea::drawScanFrame(QPainter& painter, const CqvSizeT<int>& size,
     }
     if (isFront && drawOptions().getVisualiseAutoFrameInset())
         drawShadowed(painter, outlinePen(kShadowColour, 1, Qt::DashDotLine), outlinePen(kInsetColour, 1, Qt::DashDotLine),
-            [&] { painter.drawPolyline(inset); });
-    drawShadowed(painter, outlinePen(kShadowColour, 2), outlinePen(own, 2), [&] { painter.drawPolyline(outline); });
+            [&] { drawEdges(painter, inset); });
+    drawShadowed(painter, outlinePen(kShadowColour, 2), outlinePen(own, 2), [&] { drawEdges(painter, outline); });
 
     // The label sits at the corner nearest the bottom left, moved along with the frame's turn.
     const QRectF bounds = outline.boundingRect();
