@@ -61,7 +61,22 @@ void drawShadowed(QPainter& painter, const QPen& shadow, const QPen& own, Draw d
 // whole outline's area, which keeps a redraw of many frames cheap. Square caps fill the corners.
 void drawEdges(QPainter& painter, const QPolygonF& closed)
 {
-    for (int i = 0; i + 1 < closed.size(); ++i) painter.drawLine(closed[i], closed[i + 1]);
+    const QPen pen = painter.pen();
+    // An edge along an axis with square caps is exactly a rectangle; filling it gives the same
+    // coverage as stroking it, at a fraction of the cost.
+    const bool rectangles = pen.style() == Qt::SolidLine && pen.capStyle() == Qt::SquareCap
+        && painter.transform().isIdentity();
+    const double half = pen.widthF() / 2.0;
+    for (int i = 0; i + 1 < closed.size(); ++i) {
+        const QPointF& a = closed[i];
+        const QPointF& b = closed[i + 1];
+        if (rectangles && (a.x() == b.x() || a.y() == b.y()))
+            painter.fillRect(QRectF(QPointF(std::min(a.x(), b.x()) - half, std::min(a.y(), b.y()) - half),
+                                 QPointF(std::max(a.x(), b.x()) + half, std::max(a.y(), b.y()) + half)),
+                pen.brush());
+        else
+            painter.drawLine(a, b);
+    }
 }
 
 QPolygonF mapPolygon(const QTransform& t, const CqvPolygonD& polygon, bool closed)

@@ -234,3 +234,33 @@ TEST_F(PreviewDraw, calibrationModesDrawTheChartInPlaceOfTheFrames)
     EXPECT_EQ(image.pixel(10, 300), grey);
     EXPECT_GT(paintedIn(image, QRect(60, 39, 40, 3), grey), 0) << "the frame's top edge";
 }
+
+TEST_F(PreviewDraw, eachRedrawShowsOnlyTheFramesAsTheyAreNow)
+{
+    CqvPreviewArea area;
+    setUp(area);
+    area.initBitmap(false);
+    CqvScanFrame* frame = frameAt(CqvRectD(1, 1, 3, 3));
+    area.addScanFrame(frame, true);
+    // The white preview of the display bitmap.
+    area.updateOutBitmapDisplayAll();
+    CqvRecordingDisplayView view;
+    area.setDisplayView(&view);
+    const QRgb white = qRgb(255, 255, 255);
+    // Three redraws, the frame moved between them: the painted copies are used in turn, and
+    // none may keep an outline of an earlier redraw.
+    const CqvRectD places[] = {{1, 1, 3, 3}, {5, 1, 7, 3}, {1, 5, 3, 7}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        frame->setAreaInches(CqvRotatedRectD(places[i], 0.0));
+        area.drawScanFrames(false, false);
+        ASSERT_EQ(view.shown, i + 1);
+        for (int k = 0; k < 3; ++k) {
+            // The top edge of place k.
+            const QRect edge(int(places[k].left * 10) + 3, int(places[k].top * 10) - 1, 12, 2);
+            EXPECT_EQ(paintedIn(view.last, edge, white) > 0, k == i) << "place " << k;
+        }
+    }
+    EXPECT_EQ(paintedIn(area.getDisplayImageCopy(), QRect(0, 0, 100, 100), white), 0) << "the display image stays clean";
+    area.setDisplayView(nullptr);
+}
