@@ -1,10 +1,12 @@
 // Drawing the preview: a 1600 x 1200 display image under 20 frames. "Redraw" is one
-// drawScanFrames (copy of the display image, every overlay, the pixmap for the view);
+// drawScanFrames (copy of the display image, every overlay, the pixmap for the widget);
 // "BlockUpdate" converts one 64-row block of the display bitmap into the monitor and display
 // images, as the collect thread does (no redraw). "ratio" sets each against memcpy of the
 // display image's bytes, measured in the same run; the goal for the redraw is at most 3.
+// Outlines along the axes are filled as rectangles; turned outlines are stroked, which costs
+// the rasteriser several times more.
 #include "Dialog/Velmora/qvPreviewArea.h"
-#include "Dialog/Velmora/qvPreviewDisplayView.h"
+#include "Dialog/Velmora/qvPreviewWidget.h"
 #include "Scan/qvScanFrame.h"
 
 #include <QtCore/QElapsedTimer>
@@ -24,24 +26,15 @@ constexpr int kWidth = 1600;
 constexpr int kHeight = 1200;
 constexpr int kFrames = 20;
 
-// Takes the painted pixmap as the preview widget would, without showing it.
-class CqvBenchView : public CqvPreviewDisplayView
-{
-public:
-    void showPreviewPixmap(const QPixmap& pixmap) override { mLast = pixmap; }
-    QSize getPreviewImageSize() const override { return QSize(); }
-
-private:
-    QPixmap mLast;
-};
-
-// 16 × 12 inches at 100 pixels per inch, frames in a grid of 5 × 4, some turned.
+// 16 × 12 inches at 100 pixels per inch, frames in a grid of 5 × 4; with `turned` two of every
+// three frames are turned by 5° or 10°.
 struct SqvBenchPreview
 {
     CqvPreviewArea area;
-    CqvBenchView view;
+    // Not shown: it takes each painted copy as its pixmap.
+    CqvPreviewWidget widget;
 
-    SqvBenchPreview()
+    explicit SqvBenchPreview(bool turned)
     {
         area.setAreaInches(CqvRectD(0, 0, 16, 12));
         area.changeVisibleAreaInches(CqvRectD(0, 0, 16, 12));
@@ -51,15 +44,15 @@ struct SqvBenchPreview
         for (int i = 0; i < kFrames; ++i) {
             const double x = 0.3 + (i % 5) * 3.1, y = 0.3 + (i / 5) * 2.9;
             auto* frame = new CqvScanFrame(
-                300.0, CqvRotatedRectD(x, y, x + 2.6, y + 2.4, (i % 3) * 5.0), info, QStringLiteral("Bench"), QString());
+                300.0, CqvRotatedRectD(x, y, x + 2.6, y + 2.4, turned ? (i % 3) * 5.0 : 0.0), info, QStringLiteral("Bench"), QString());
             frame->setRotationState(i % 4);
             frame->setFlipH(i % 2 == 1);
             area.addScanFrame(frame, true);
         }
         area.updateOutBitmapDisplayAll();
-        area.setDisplayView(&view);
+        area.setPreviewWidget(&widget);
     }
-    ~SqvBenchPreview() { area.setDisplayView(nullptr); }
+    ~SqvBenchPreview() { area.setPreviewWidget(nullptr); }
 };
 
 double memcpySeconds()
@@ -87,7 +80,7 @@ void report(benchmark::State& state, double total, double copy)
 
 void Redraw(benchmark::State& state)
 {
-    SqvBenchPreview preview;
+    SqvBenchPreview preview(state.range(0) != 0);
     const double copy = memcpySeconds();
     double total = 0.0;
     for (auto _ : state) {
@@ -100,11 +93,12 @@ void Redraw(benchmark::State& state)
     }
     report(state, total, copy);
 }
-BENCHMARK(Redraw)->UseManualTime()->Unit(benchmark::kMillisecond);
+// Argument 0: frames along the axes; 1: two of three frames turned.
+BENCHMARK(Redraw)->UseManualTime()->Unit(benchmark::kMillisecond)->Arg(0)->Arg(1);
 
 void BlockUpdate(benchmark::State& state)
 {
-    SqvBenchPreview preview;
+    SqvBenchPreview preview(true);
     const double copy = memcpySeconds();
     double total = 0.0;
     int block = 0;

@@ -4,6 +4,7 @@
 #include "Base/qvSingleton.h"
 #include "Dialog/qvDocContainerWidget.h"
 #include "Dialog/qvScrollableFilterToolBar.h"
+#include "Dialog/Velmora/qvPreviewWidget.h"
 #include "Filters/qvMainEventFilterHandler.h"
 #include "Options/qvFilterOptions.h"
 
@@ -146,12 +147,18 @@ void CqvDocumentWindow::buildStatusLine()
 
 void CqvDocumentWindow::buildPreviewArea()
 {
-    // The preview widget, the light table and the history join this layout with their classes;
-    // until then the container is empty and the preview queries answer invalid.
+    // The light table and the history join this layout with their classes.
     auto* layout = new QVBoxLayout;
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     mContainer->setLayout(layout);
+    auto* preview = new CqvPreviewWidget(mContainer);
+    preview->setObjectName(QStringLiteral("document_preview_WDG"));
+    preview->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    layout->addWidget(preview);
+    mPreviewWidget = preview;
+    mContainer->setPreviewWidget(preview);
+    CqvSingleton<CqvMainEventFilterHandler>::instance().setPreviewWidget(preview);
 }
 
 QSize CqvDocumentWindow::getPreviewSize() const

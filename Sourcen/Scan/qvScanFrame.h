@@ -14,6 +14,7 @@
 #include "Image/qvSizeT.h"
 #include "Options/qvFilterOptionsTypes.h"
 #include "Scan/qvDockWidgetContainer.h"
+#include "Scan/qvScanDimensions.h"
 #include "Scan/qvProcessAndFilterListFactory.h"
 #include "Scan/qvScanFrameWorkThread.h"
 
@@ -40,6 +41,7 @@
 class CqvControl;
 class CqvScannerHelper;
 class CqvCreateThumbnailThread;
+class CqvUndoCommand_Base;
 class CqvImageAutomaticsCalculator;
 class CqvScanFrameWorkBitmapThread;
 class CqvXmlElement;
@@ -240,6 +242,13 @@ public:
     bool getRefreshAfterNextImage() const { return mRefreshAfterNextImage; }
     QUndoStack* getUndoStack() { return &mUndoStack; }
     void clearHistory();
+    // Pushes a command whose change is already made (its first redo does nothing); the stack
+    // takes it over. Null does nothing.
+    void pushUndoCommand(CqvUndoCommand_Base* command);
+    // Around a change of the area, resolution or scale: the end records one undo step of the
+    // dimensions when the frame is its preview's front frame and something changed.
+    void beginGeometryChange() { slotPrepareUndoDimensionsStarted(); }
+    void endGeometryChange() { slotPrepareUndoDimensionsEnded(); }
 
     // Dock dialogs.
     const CqvDockWidgetContainer& getDockWidgetContainer() const { return mDockList; }
@@ -555,6 +564,8 @@ public slots:
     void slotSetLockScaleXY(bool lock);
     void slotSetLockOutSizeX(bool lock);
     void slotSetLockOutSizeY(bool lock);
+    void slotPrepareUndoDimensionsStarted();
+    void slotPrepareUndoDimensionsEnded();
     void slotSetName(QString name) { setName(name); }
     void slotSetDirectory(QString name) { setDirectory(name); }
     void slotSetImageFormat(CFH_FileTypes imageFormat);
@@ -732,15 +743,7 @@ private:
     bool mRefreshAfterNextImage = false;
     bool mFilmTypeReset = false;
     // Saved when a dimension edit starts, for its undo command.
-    struct SqvDimensionSnapshot
-    {
-        double outResDPI = 0.0;
-        CqvRotatedRectD area;
-        CqvSizeD scale {1.0, 1.0};
-        bool lockScaleXY = true;
-        bool lockOutSizeX = false;
-        bool lockOutSizeY = false;
-    } mDimensionSnapshot;
+    SqvScanDimensions mDimensionSnapshot;
 
     // Bitmaps and queue.
     CqvBitmapBase* mOutBitmap = nullptr;

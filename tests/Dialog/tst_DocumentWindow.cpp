@@ -3,6 +3,7 @@
 #include "Dialog/qvMainFloater.h"
 #include "Dialog/qvNonDockableDockWidget.h"
 #include "Dialog/qvScrollableFilterToolBar.h"
+#include "Dialog/Velmora/qvPreviewWidget.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
@@ -18,7 +19,7 @@
 
 #include "../Widgets/qvWidgetTestSupport.h"
 
-TEST(DocumentWindow, buildsItsFormAndStatusLineAndAnswersInvalidWithoutPreview)
+TEST(DocumentWindow, buildsItsFormStatusLineAndCentredPreview)
 {
     CqvDocumentWindow window("Document");
     window.setUpDocument();
@@ -34,8 +35,13 @@ TEST(DocumentWindow, buildsItsFormAndStatusLineAndAnswersInvalidWithoutPreview)
     ASSERT_NE(filters, nullptr);
     EXPECT_EQ(window.toolBarArea(filters), Qt::LeftToolBarArea);
     EXPECT_EQ(filters->windowTitle(), QStringLiteral("Filters"));
-    EXPECT_FALSE(window.getPreviewSize().isValid());
-    EXPECT_EQ(window.getContainer()->previewWidget(), nullptr);
+    // the preview canvas sits centred in the container; the key filter forwards keys to it
+    auto* preview = window.findChild<CqvPreviewWidget*>(QStringLiteral("document_preview_WDG"));
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(window.getContainer()->previewWidget(), preview);
+    EXPECT_EQ(preview->alignment(), Qt::AlignHCenter | Qt::AlignVCenter);
+    EXPECT_EQ(int(preview->alignment()), 132);
+    EXPECT_TRUE(window.getPreviewSize().isValid());
 
     window.slotSetStatusLineInputProfile(QStringLiteral("Varnel Film"));
     EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("doc_inputprofile_LBL"))->text(),

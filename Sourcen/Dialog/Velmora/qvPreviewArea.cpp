@@ -52,6 +52,7 @@ CqvPreviewArea::CqvPreviewArea()
 
 CqvPreviewArea::~CqvPreviewArea()
 {
+    setPreviewWidget(nullptr);
     deleteBackFrame();
     init();
     disconnect(this, nullptr, nullptr, nullptr);
@@ -93,7 +94,8 @@ void CqvPreviewArea::init()
     mAreaInches = mPreview100AreaInches = mVisibleAreaInches = CqvRectD();
     mInBitmapSize = CqvSizeT<int>();
     mRotateToWidget = mFlipHToWidget = mFlipVToWidget = false;
-    // 2. Frames.
+    // 2. Frames; the tracker first, since it points at them.
+    deleteMouseTracker();
     if (!mScanFrames.empty()) disconnectFrontFrame();
     ScanFrames removed;
     CqvScanFrame* removedBackFrame = nullptr;
@@ -366,10 +368,7 @@ void CqvPreviewArea::disconnectFromFrontFrame()
 CqvScanFrame* CqvPreviewArea::createFrameForCurrentScanner(
     double resolution, const CqvRotatedRectD& area, const QString& name)
 {
-    CqvFilterOptions& o = options();
-    const CqvScanFrameInfo info(mScannerHelper.getModelId(), o.getOstrelModeUI() ? 1 : 3, 8, int(o.getPosNegMode()),
-        false, QString());
-    return CqvScanFrame::createFromSettingsFile(resolution, area, name, info, true);
+    return createScanFrameFromSettingsFile(resolution, area, name, true);
 }
 
 void CqvPreviewArea::createBackFrame()

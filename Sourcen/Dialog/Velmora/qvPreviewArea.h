@@ -41,6 +41,10 @@ class CqvCollectBitmapThread;
 class CqvControl;
 class CqvFrameEditor;
 class CqvPreviewManager;
+class CqvPreviewMouseAction;
+class CqvPreviewMouseAction_ResizeFrameAtEdge;
+class CqvPreviewMouseTracker;
+class CqvPreviewWidget;
 class CqvXmlElement;
 class CqvMaskBase;
 class CqvScanFrame;
@@ -48,7 +52,6 @@ struct SqvCollectJob;
 class QCursor;
 class QTimer;
 class QUndoStack;
-class CqvPreviewDisplayView;
 enum EqvCMSMonitorMatch : int;
 class QColor;
 class QPaintDevice;
@@ -381,17 +384,6 @@ public:
     static bool renameFileInPreviewXml(const QString& oldXmlPath, const QString& newXmlPath);
 
     // ---- display image and drawing (qvPreviewAreaDisplay.cpp, qvPreviewAreaDraw.cpp) ----
-    // The view that shows the painted preview; null detaches it. Not owned.
-    void setDisplayView(CqvPreviewDisplayView* view) { mDisplayView = view; }
-    CqvPreviewDisplayView* getDisplayView() const { return mDisplayView; }
-    // Preview pixels of `size` to display pixels: the scale to the view's image size (unless no
-    // view is set, the size is not positive or the navigator is being painted), then the
-    // orientation.
-    QTransform getDisplayTransform(const CqvSizeT<int>& size) const;
-    // Inches of `rect` to display pixels of an image of `size` preview pixels.
-    QTransform getInchesToDisplayTransform(const CqvSizeT<int>& size, const CqvRectD& rect) const;
-    // The display transform of the whole preview as it applies to an image of the preview's size.
-    QTransform getPreviewTransform() const;
     // The monitor image of the rectangle (preview pixels) is converted again from the display
     // bitmap, then the display image follows; `redrawFlag` is handed to the redraw.
     void updateOutBitmapDisplay(const CqvRect& rect, bool redrawFlag);
@@ -403,7 +395,7 @@ public:
     void updateDisplayImageAll(bool a);
     QImage getMonitorImageCopy() const;
     void emitInBitmapBlockChangedAll();
-    // The redraw: a copy of the display image with every overlay goes to the view.
+    // The redraw: a copy of the display image with every overlay becomes the widget's pixmap.
     void drawScanFrames(bool a, bool b);
     void drawOverlays(QImage& image);
     void drawScanFramesForNavigator(QImage& image, const CqvSizeT<int>& size, const CqvRectD& visibleArea);
@@ -431,7 +423,7 @@ public slots:
     void slotDrawScanFrames() { drawScanFrames(false, false); }
     // The monitor's colour matching changed: the whole preview is rendered again.
     void slotCMSMonitorMatchChanged(EqvCMSMonitorMatch monitorMatch);
-    void slotSetCalibrationPolygonInches(CqvPolygonD polygon);
+    void slotSetCalibrationPolygonInches(const CqvPolygonD& polygon);
     // The front frame's darkest (entry 0) and brightest (entry 1) points; the preview shows a
     // marked one again.
     void slotSetExtremePointInformation(QVector<QPair<double, CqvPointD>> information, bool repaint = true);
@@ -443,8 +435,7 @@ private:
     // dragged; the caller holds the out-bitmap mutex.
     void collectPreview100Block();
     void collectDraggedPreviewBlock();
-    // The frames, or the chart in a calibration mode.
-    // Everything drawOverlays paints, through one painter (one strip of rows); reads only.
+    // Everything drawOverlays paints, through one painter; reads only.
     void paintOverlays(QPainter& painter, const CqvRectD& visible) const;
     void drawAllScanFrames(QPainter& painter, const CqvSizeT<int>& size, const CqvRectD& visibleArea) const;
     void drawCalibrationCharts(QPainter& painter, const CqvSizeT<int>& size, const CqvRectD& visibleArea) const;
@@ -454,15 +445,82 @@ private:
     // The front frame's part of the preview is rendered again, or the frames redrawn without one.
     void repaintExtremePoints();
 
-    CqvPreviewDisplayView* mDisplayView = nullptr;
     // Set while the navigator's image is painted: no widget scale, no handles or marks.
     bool mNavigatorDrawing = false;
-    // Two painted copies in turn: the one the view no longer holds is reused, so a redraw
+    // Two painted copies in turn: the one the widget no longer holds is reused, so a redraw
     // copies into memory that is already there.
     QImage mPaintBuffers[2];
     int mNextPaintBuffer = 0;
 
 public:
+
+    // ---- preview widget, keyboard and mouse input (qvPreviewAreaMouse.cpp) ----
+    // The widget attaches the area to itself; null detaches.
+    void setPreviewWidget(CqvPreviewWidget* widget);
+    CqvPreviewWidget* getPreviewWidget() const;
+    // Positions are fractions (0..1) of the widget's image; drags may leave that range.
+    void keyPressed(int key, Qt::KeyboardModifiers modifiers);
+    void keyReleased(int key, Qt::KeyboardModifiers modifiers);
+    void mouseMoved(const CqvPointD& position, Qt::KeyboardModifiers modifiers);
+    void mousePressed(const CqvPointD& position, Qt::KeyboardModifiers modifiers);
+    void mouseDragged(const CqvPointD& position, Qt::KeyboardModifiers modifiers);
+    void mouseReleased(const CqvPointD& position, Qt::KeyboardModifiers modifiers);
+    // The widget changed its size.
+    void previewWidgetResized();
+    // The named cursor (set 5) last given to the widget.
+    int getCursorKind() const { return mCursorKind; }
+    void setWidgetCursor(int kind);
+    int getOffsetCursor(bool shift) const;
+    // Preview pixels to widget pixels with the display orientation.
+    QTransform getDisplayTransform(const CqvSizeT<int>& size) const;
+    QTransform getPreviewTransform() const;
+    // Inches of `rect` to the display of `size` pixels; identity below 2 pixels either way.
+    QTransform getInchesToDisplayTransform(const CqvSizeT<int>& size, const CqvRectD& rect) const;
+    CqvSizeT<int> getWidgetSize() const;
+    // The cursor of the mask-edit tool at the position: node, inside or outside the mask.
+    int getPathEditCursor(const CqvPointD& position) const;
+    // The action a press at the position would start; owned by the caller, null for none.
+    // `resetFilterAction` (true on entry) tells whether the armed tool has ended.
+    CqvPreviewMouseAction* hitTest(
+        const CqvPointD& position, Qt::KeyboardModifiers modifiers, bool* resetFilterAction = nullptr);
+    void createMouseTrackerOnMouseAction(
+        const CqvPreviewMouseAction* action, const CqvPointD& position, Qt::KeyboardModifiers modifiers, bool forced);
+    CqvPreviewMouseTracker* getMouseTracker() const { return mMouseTracker; }
+    void deleteMouseTracker();
+    // Positions in mScanFrames; the end position (the frame count) for none.
+    size_t findScanFrameAt(const CqvPointD& point) const;
+    size_t findScanFrameNear(const CqvPointD& point, double tolerance) const;
+    int findCalibrationCornerNear(const CqvPointD& point, double tolerance) const;
+    void setFrontFrameDrawn(bool drawn) { mFrontFrameDrawn = drawn; }
+    bool isFrontFrameDrawn() const { return mFrontFrameDrawn; }
+    // The frame of the last plain move; Alt-moves copy its settings.
+    void setMoveFrameTrackerState(CqvScanFrame* frame) { mLastMovedFrame = frame; }
+    CqvScanFrame* getLastMovedFrame() const { return mLastMovedFrame; }
+    // A new frame with the current scanner's scan type; owned by the caller, null on failure.
+    CqvScanFrame* createScanFrameFromSettingsFile(
+        double resolution, const CqvRotatedRectD& area, const QString& name, bool useFrameSettings);
+    // 0 without the workflow wizard, 1 on a step that does not edit frames, 2 on its frame step.
+    void setWorkflowWizardState(int state) { mWorkflowWizardState = state; }
+    int getWorkflowWizardState() const { return mWorkflowWizardState; }
+    // The preview window's two reasons that forbid opening new frames.
+    void setOperationRunning(bool running) { mNewFrameBlocked[0] = running; }
+    void setSavingPending(bool pending) { mNewFrameBlocked[1] = pending; }
+    // The options allow new frames and neither blocking flag is set.
+    bool canOpenNewFrames() const;
+    static bool optionsAllowNewFrames();
+    const CqvPolygonD& getCalibrationPolygonInches() const { return mCalibrationPolygonInches; }
+    void setFilterAction(const QString& controlID, int type);
+    void setCurveEdit(bool on) { mCurveEdit = on; }
+    // The allowed area of the frame tools: the visible area in the navigator's overview, else
+    // the whole area. No navigator exists yet, so it is the whole area.
+    CqvRectD getFrameToolArea() const { return mAreaInches; }
+    // The front frame's area changed: the update requests of its new region and the zoom scale.
+    void slotFrontFrameDimensionsChanged();
+    // Removes the front frame (its tracker first).
+    void slotDeleteFrontScanFrame();
+    void removeScanFrame(size_t position);
+    bool isMarkErasing() const { return mMarkErasing; }
+    bool isCloneSourceSelecting() const { return mCloneSourceSelecting; }
 
 public slots:
     // ---- the prescan's strips and notices (queued from the prescan process) ----
@@ -677,4 +735,21 @@ private:
     CqvPreviewManager* mPreviewManager = nullptr;
     std::unique_ptr<CqvFrameEditor> mFrameEditor;
     QPointer<CqvScanFrame> mEditedFrame;
+    // Mouse input: the widget, the tracker of the current drag (owned), the cursor last set.
+    QPointer<CqvPreviewWidget> mPreviewWidget;
+    CqvPreviewMouseTracker* mMouseTracker = nullptr;
+    int mCursorKind = 1;
+    int mWorkflowWizardState = 0;
+    bool mMarkErasing = false;
+    CqvPreviewMouseAction* hitTestTool(
+        const CqvPointD& point, Qt::KeyboardModifiers modifiers, bool* resetFilterAction, bool& withDensitometerRule);
+    CqvPreviewMouseAction* hitTestFrames(
+        const CqvPointD& point, Qt::KeyboardModifiers modifiers, double t1, double t2, bool withDensitometerRule);
+    // The mask edit's operation for the filter (and its mask widget): 31 add, 32 subtract, 0 move.
+    void sendMaskOperation(const QString& controlName, int operation, bool toMaskWidget);
+    int edgeCursor(const CqvPreviewMouseAction_ResizeFrameAtEdge& action) const;
+    // The clone tool's press: chooses the source or checks that there is one; true when a
+    // stamp may start.
+    bool pressCloneTool(const CqvPointD& position);
+    void refreshWidgetCursor();
 };

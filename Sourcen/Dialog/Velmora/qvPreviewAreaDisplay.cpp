@@ -3,7 +3,6 @@
 // bitmap.
 #include "Base/qvLogFile.h"
 #include "Dialog/Velmora/qvPreviewArea.h"
-#include "Dialog/Velmora/qvPreviewDisplayView.h"
 #include "Options/qvFilterOptions.h"
 #include "Scan/qvScanFrame.h"
 
@@ -40,36 +39,6 @@ bool hasPositiveArea(const CqvRect& rect)
     return rect.width() > 0 && rect.height() > 0;
 }
 } // namespace
-
-QTransform CqvPreviewArea::getDisplayTransform(const CqvSizeT<int>& size) const
-{
-    const QTransform orientation = getOrientationTransform();
-    if (size.width <= 0 || size.height <= 0 || !mDisplayView || mNavigatorDrawing) return orientation;
-    if (mInBitmapSize.width <= 0 || mInBitmapSize.height <= 0) return orientation;
-    const QSize shown = mDisplayView->getPreviewImageSize();
-    if (shown.width() <= 0 || shown.height() <= 0) return orientation;
-    // The view's image in preview orientation: its extent per preview pixel is the scale.
-    const QTransform back = orientation.inverted();
-    const QRect inPreview = QRect(back.map(QPoint(0, 0)), back.map(QPoint(shown.width() - 1, shown.height() - 1))).normalized();
-    return QTransform::fromScale(double(inPreview.width()) / mInBitmapSize.width,
-               double(inPreview.height()) / mInBitmapSize.height)
-        * orientation;
-}
-
-QTransform CqvPreviewArea::getInchesToDisplayTransform(const CqvSizeT<int>& size, const CqvRectD& rect) const
-{
-    if (rect.width() == 0.0 || rect.height() == 0.0) return QTransform();
-    QTransform t = QTransform::fromTranslate(-rect.left, -rect.top)
-        * QTransform::fromScale(size.width / rect.width(), size.height / rect.height());
-    if (size.width >= 2 && size.height >= 2) t *= QImage::trueMatrix(getDisplayTransform(size), size.width, size.height);
-    return t;
-}
-
-QTransform CqvPreviewArea::getPreviewTransform() const
-{
-    if (mInBitmapSize.width <= 1 || mInBitmapSize.height <= 1) return QTransform();
-    return QImage::trueMatrix(getDisplayTransform(mInBitmapSize), mInBitmapSize.width, mInBitmapSize.height);
-}
 
 void CqvPreviewArea::updateOutBitmapDisplay(const CqvRect& rect, bool redrawFlag)
 {

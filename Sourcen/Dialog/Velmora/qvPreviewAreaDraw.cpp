@@ -5,7 +5,7 @@
 #include "Colour/qvChartMeasure.h"
 #include "Dialog/Velmora/qvGlobalFrameList.h"
 #include "Dialog/Velmora/qvPreviewArea.h"
-#include "Dialog/Velmora/qvPreviewDisplayView.h"
+#include "Dialog/Velmora/qvPreviewWidget.h"
 #include "Masks/qvMaskBase.h"
 #include "Masks/qvMaskList.h"
 #include "Options/qvFilterOptions.h"
@@ -57,25 +57,28 @@ void drawShadowed(QPainter& painter, const QPen& shadow, const QPen& own, Draw d
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
-// A closed outline edge by edge: each edge is rasterised over its own thin extent, not over the
-// whole outline's area, which keeps a redraw of many frames cheap. Square caps fill the corners.
-void drawEdges(QPainter& painter, const QPolygonF& closed)
+// A closed outline. An outline along the axes with a solid pen is filled as four rectangles
+// that meet without overlapping (an overlap would be subtracted or added twice); they cover
+// what the stroke covers, but cost a fraction of it. Other outlines are stroked.
+void drawOutline(QPainter& painter, const QPolygonF& closed)
 {
     const QPen pen = painter.pen();
-    // An edge along an axis with square caps is exactly a rectangle; filling it gives the same
-    // coverage as stroking it, at a fraction of the cost.
-    const bool rectangles = pen.style() == Qt::SolidLine && pen.capStyle() == Qt::SquareCap
-        && painter.transform().isIdentity();
-    const double half = pen.widthF() / 2.0;
-    for (int i = 0; i + 1 < closed.size(); ++i) {
-        const QPointF& a = closed[i];
-        const QPointF& b = closed[i + 1];
-        if (rectangles && (a.x() == b.x() || a.y() == b.y()))
-            painter.fillRect(QRectF(QPointF(std::min(a.x(), b.x()) - half, std::min(a.y(), b.y()) - half),
-                                 QPointF(std::max(a.x(), b.x()) + half, std::max(a.y(), b.y()) + half)),
-                pen.brush());
-        else
-            painter.drawLine(a, b);
+    bool alongAxes = pen.style() == Qt::SolidLine && painter.transform().isIdentity() && closed.size() > 2;
+    for (int i = 0; alongAxes && i + 1 < closed.size(); ++i)
+        alongAxes = closed[i].x() == closed[i + 1].x() || closed[i].y() == closed[i + 1].y();
+    if (!alongAxes) {
+        painter.drawPolyline(closed);
+        return;
+    }
+    const QRectF box = closed.boundingRect();
+    const double h = pen.widthF() / 2.0;
+    const double l = box.left(), t = box.top(), r = box.right(), b = box.bottom();
+    const QBrush brush = pen.brush();
+    painter.fillRect(QRectF(QPointF(l - h, t - h), QPointF(r + h, t + h)), brush);
+    painter.fillRect(QRectF(QPointF(l - h, b - h), QPointF(r + h, b + h)), brush);
+    if (b - t > 2 * h) {
+        painter.fillRect(QRectF(QPointF(l - h, t + h), QPointF(l + h, b - h)), brush);
+        painter.fillRect(QRectF(QPointF(r - h, t + h), QPointF(r + h, b - h)), brush);
     }
 }
 
@@ -166,7 +169,7 @@ void CqvPreviewArea::drawScanFrames(bool a, bool b)
         QMutexLocker locker(&mImageMutex);
         const QImage& display = mImages[1];
         if (display.isNull()) return;
-        // The buffer the view let go of takes the copy in place; else a new one is made.
+        // The buffer the widget let go of takes the copy in place; else a new one is made.
         if (!copy.isDetached() || copy.size() != display.size() || copy.format() != display.format()
             || copy.bytesPerLine() != display.bytesPerLine())
             copy = QImage(display.size(), display.format());
@@ -175,7 +178,7 @@ void CqvPreviewArea::drawScanFrames(bool a, bool b)
     mNextPaintBuffer ^= 1;
     drawOverlays(copy);
     // The pixmap shares the painted copy; nothing is converted for an opaque image.
-    if (mDisplayView) mDisplayView->showPreviewPixmap(QPixmap::fromImage(copy));
+    if (mPreviewWidget) mPreviewWidget->setPixmap(QPixmap::fromImage(copy));
 }
 
 void CqvPreviewArea::drawOverlays(QImage& image)
@@ -358,8 +361,8 @@ void CqvPreviewArea::drawScanFrame(QPainter& painter, const CqvSizeT<int>& size,
     }
     if (isFront && drawOptions().getVisualiseAutoFrameInset())
         drawShadowed(painter, outlinePen(kShadowColour, 1, Qt::DashDotLine), outlinePen(kInsetColour, 1, Qt::DashDotLine),
-            [&] { drawEdges(painter, inset); });
-    drawShadowed(painter, outlinePen(kShadowColour, 2), outlinePen(own, 2), [&] { drawEdges(painter, outline); });
+            [&] { painter.drawPolyline(inset); });
+    drawShadowed(painter, outlinePen(kShadowColour, 2), outlinePen(own, 2), [&] { drawOutline(painter, outline); });
 
     // The label sits at the corner nearest the bottom left, moved along with the frame's turn.
     const QRectF bounds = outline.boundingRect();
@@ -441,7 +444,7 @@ void CqvPreviewArea::showLightsOffImage()
     int x = 0, y = 0;
     getIROffsetsForFrontFrame(x, y, image.width(), image.height());
     const QImage shifted = image.copy(x, y, image.width(), image.height());
-    if (mDisplayView) mDisplayView->showPreviewPixmap(QPixmap::fromImage(shifted.isNull() ? image : shifted));
+    if (mPreviewWidget) mPreviewWidget->setPixmap(QPixmap::fromImage(shifted.isNull() ? image : shifted));
 }
 
 void CqvPreviewArea::setIT8CalibrationMode(bool on)
@@ -458,7 +461,7 @@ void CqvPreviewArea::setPrinterCalibrationMode(bool on)
     drawScanFrames(false, false);
 }
 
-void CqvPreviewArea::slotSetCalibrationPolygonInches(CqvPolygonD polygon)
+void CqvPreviewArea::slotSetCalibrationPolygonInches(const CqvPolygonD& polygon)
 {
     mCalibrationPolygonInches = polygon;
     drawScanFrames(false, false);

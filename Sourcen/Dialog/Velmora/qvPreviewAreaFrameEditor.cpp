@@ -58,6 +58,7 @@ void CqvPreviewArea::setScanArea(const CqvRectD& rect)
 void CqvPreviewArea::deleteAllFrames()
 {
     if (mScanFrames.empty()) return;
+    deleteMouseTracker();
     disconnectFrontFrame();
     ScanFrames removed;
     {
@@ -211,6 +212,9 @@ void CqvPreviewArea::connectFrontFrameToFrameEditor()
     connect(editor, &CqvFrameEditor::signalDimensionsChanged, frame,
         qOverload<>(&CqvScanFrame::slotRequestUpdateOutBitmap));
     connect(editor, &CqvFrameEditor::signalResetScanFrameFromUI, frame, &CqvScanFrame::slotResetToDefaults);
+    // An edit in the editor's fields becomes one undo step of the frame's dimensions.
+    connect(editor, &CqvFrameEditor::signalDimensionEditStarted, frame, &CqvScanFrame::slotPrepareUndoDimensionsStarted);
+    connect(editor, &CqvFrameEditor::signalDimensionEditEnded, frame, &CqvScanFrame::slotPrepareUndoDimensionsEnded);
     // Editor to the area.
     connect(editor, &CqvFrameEditor::signalImageFormatChanged, this, &CqvPreviewArea::signalImageFormatChanged);
     connect(editor, &CqvFrameEditor::signalIptcRequested, this, &CqvPreviewArea::signalIptcRequested);

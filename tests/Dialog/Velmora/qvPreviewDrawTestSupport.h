@@ -1,29 +1,10 @@
 #pragma once
 
-#include "Dialog/Velmora/qvPreviewDisplayView.h"
+#include "Dialog/Velmora/qvPreviewWidget.h"
 
 #include <QtCore/QRect>
 #include <QtGui/QImage>
 #include <QtGui/QPixmap>
-
-// A stand-in for the preview widget: it keeps what it is shown and tells a fixed image size.
-class CqvRecordingDisplayView : public CqvPreviewDisplayView
-{
-public:
-    explicit CqvRecordingDisplayView(const QSize& imageSize = QSize()) : mImageSize(imageSize) { }
-    void showPreviewPixmap(const QPixmap& pixmap) override
-    {
-        ++shown;
-        last = pixmap.toImage();
-    }
-    QSize getPreviewImageSize() const override { return mImageSize; }
-
-    int shown = 0;
-    QImage last;
-
-private:
-    QSize mImageSize;
-};
 
 namespace NqvPreviewDrawTest {
 // Pixels inside the rectangle (clipped to the image) that differ from the background.
@@ -35,6 +16,20 @@ inline int paintedIn(const QImage& image, const QRect& rect, QRgb background = q
         for (int x = r.left(); x <= r.right(); ++x)
             if ((image.pixel(x, y) & 0xffffff) != (background & 0xffffff)) ++count;
     return count;
+}
+
+// The widget's current image, to look at.
+inline QImage shownImage(const CqvPreviewWidget& widget)
+{
+    return widget.pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// A gray image of `size` in the widget: the size at which the display image is made.
+inline void showImageOfSize(CqvPreviewWidget& widget, const QSize& size)
+{
+    QPixmap image(size);
+    image.fill(Qt::gray);
+    widget.setPixmap(image);
 }
 
 // A black image of the preview's format for the overlays to be drawn on.

@@ -17,6 +17,7 @@
 #include <thread>
 
 using namespace NqvPreviewTest;
+using namespace NqvPreviewDrawTest;
 
 namespace {
 constexpr int kWidth = 300;
@@ -56,8 +57,10 @@ TEST_F(PreviewDisplay, stripsOfAPrescanReachTheDisplayImageAsTheWholeBitmapWould
 {
     CqvPreviewArea area;
     setUpPreview(area);
-    CqvRecordingDisplayView view;
-    area.setDisplayView(&view);
+    CqvPreviewWidget widget;
+    showImageOfSize(widget, QSize(kWidth, kHeight));
+    area.setPreviewWidget(&widget);
+    const qint64 before = widget.pixmap().cacheKey();
     // Strips of 16 rows, each converted and placed on its own.
     for (int top = 0; top < kHeight; top += 16) {
         const int bottom = std::min(top + 16, kHeight);
@@ -68,10 +71,10 @@ TEST_F(PreviewDisplay, stripsOfAPrescanReachTheDisplayImageAsTheWholeBitmapWould
     ASSERT_FALSE(expected.isNull());
     EXPECT_TRUE(sameImages(area.getDisplayImageCopy(), expected));
     EXPECT_TRUE(sameImages(area.getMonitorImageCopy(), expected));
-    // What the view shows is the display image with the frame on it.
-    EXPECT_GT(view.shown, 0);
-    EXPECT_EQ(view.last.size(), expected.size());
-    area.setDisplayView(nullptr);
+    // The widget shows the display image with the frame on it.
+    EXPECT_NE(widget.pixmap().cacheKey(), before);
+    EXPECT_EQ(widget.pixmap().size(), expected.size());
+    area.setPreviewWidget(nullptr);
 }
 
 TEST_F(PreviewDisplay, aBlockUpdateAfterTheViewTurnedRenewsTheWholeDisplayImage)
@@ -90,13 +93,17 @@ TEST_F(PreviewDisplay, aBlockUpdateAfterTheViewTurnedRenewsTheWholeDisplayImage)
     EXPECT_EQ(area.getDisplayImageCopy().size(), QSize(kHeight, kWidth));
     EXPECT_TRUE(sameImages(area.getDisplayImageCopy(), turned));
 
-    // With a view twice the preview's size the display image is made at the view's size.
-    CqvRecordingDisplayView view(QSize(2 * kHeight, 2 * kWidth));
-    area.setDisplayView(&view);
-    area.updateDisplayImage(CqvRect(0, 0, 5, 5), false, false);
-    EXPECT_EQ(area.getDisplayImageCopy().size(), QSize(2 * kHeight, 2 * kWidth));
-    EXPECT_EQ(view.last.size(), QSize(2 * kHeight, 2 * kWidth));
-    area.setDisplayView(nullptr);
+    // A widget showing the preview at twice its size gets the display image at that size, and
+    // keeps that size through further renewals.
+    CqvPreviewWidget widget;
+    showImageOfSize(widget, QSize(2 * kHeight, 2 * kWidth));
+    area.setPreviewWidget(&widget);
+    for (int i = 0; i < 2; ++i) {
+        area.updateDisplayImage(CqvRect(0, 0, kWidth, kHeight), false, false);
+        EXPECT_EQ(area.getDisplayImageCopy().size(), QSize(2 * kHeight, 2 * kWidth));
+        EXPECT_EQ(widget.pixmap().size(), QSize(2 * kHeight, 2 * kWidth));
+    }
+    area.setPreviewWidget(nullptr);
     // Empty rectangles change nothing.
     area.slotSetRotateToWidget(false);
     area.updateDisplayImage(CqvRect(0, 0, 0, 5), false, false);
@@ -110,17 +117,18 @@ TEST_F(PreviewDisplay, anUpdateFromAnotherThreadChangesTheImagesButOnlyTheMainTh
     setUpPreview(area);
     area.slotSetBitmapBlock(shared(strip(kWidth, 0, kHeight)), CqvRect(0, 0, kWidth, kHeight));
     ASSERT_TRUE(settle(area));
-    CqvRecordingDisplayView view;
-    area.setDisplayView(&view);
+    CqvPreviewWidget widget;
+    area.setPreviewWidget(&widget);
     area.slotSetRotateToWidget(true);
+    const qint64 before = widget.pixmap().cacheKey();
     std::thread worker([&] { area.updateOutBitmapDisplay(CqvRect(0, 0, 8, 8), false); });
     worker.join();
-    EXPECT_EQ(view.shown, 0);
+    EXPECT_EQ(widget.pixmap().cacheKey(), before);
     EXPECT_EQ(area.getDisplayImageCopy().size(), QSize(kHeight, kWidth));
     area.drawScanFrames(false, false);
-    EXPECT_EQ(view.shown, 1);
-    EXPECT_EQ(view.last.size(), QSize(kHeight, kWidth));
-    area.setDisplayView(nullptr);
+    EXPECT_NE(widget.pixmap().cacheKey(), before);
+    EXPECT_EQ(widget.pixmap().size(), QSize(kHeight, kWidth));
+    area.setPreviewWidget(nullptr);
 }
 
 TEST_F(PreviewDisplay, draggingThe100PercentPreviewShowsCachedBlocksUnlessTheyAreBlank)
@@ -223,9 +231,12 @@ TEST_F(PreviewDisplay, screenOfAGradientPrescanWithThreeFramesAtTheViewsSize)
     area.appendScanFrame(second, true);
     area.appendScanFrame(third, true);
     area.activateScanFrame(front, false);
-    // The view shows the preview at twice its size.
-    CqvRecordingDisplayView view(QSize(2 * kWidth, 2 * kHeight));
-    area.setDisplayView(&view);
+    // The widget shows the preview at twice its size, in its own frame.
+    CqvPreviewWidget widget;
+    widget.resize(2 * kWidth + 20, 2 * kHeight + 20);
+    widget.setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    showImageOfSize(widget, QSize(2 * kWidth, 2 * kHeight));
+    area.setPreviewWidget(&widget);
 
     auto gradient = strip(kWidth, 0, kHeight);
     for (int y = 0; y < kHeight; ++y)
@@ -238,12 +249,12 @@ TEST_F(PreviewDisplay, screenOfAGradientPrescanWithThreeFramesAtTheViewsSize)
     area.slotSetBitmapBlock(shared(std::move(gradient)), CqvRect(0, 0, kWidth, kHeight));
     ASSERT_TRUE(settle(area));
     area.drawScanFrames(false, false);
-    ASSERT_EQ(view.last.size(), QSize(2 * kWidth, 2 * kHeight));
+    ASSERT_EQ(widget.pixmap().size(), QSize(2 * kWidth, 2 * kHeight));
     QDir().mkpath(QStringLiteral(QV_SCREENS_DIR));
-    EXPECT_TRUE(view.last.save(QStringLiteral(QV_SCREENS_DIR "/preview-widget.png")));
+    EXPECT_TRUE(widget.grab().save(QStringLiteral(QV_SCREENS_DIR "/preview-widget.png")));
     // The front frame's top edge is red (plus mode over the shadow), the others grey.
-    const QColor top = view.last.pixelColor(2 * int(0.26 * kWidth), 2 * int(0.07 * kWidth));
+    const QColor top = shownImage(widget).pixelColor(2 * int(0.26 * kWidth), 2 * int(0.07 * kWidth));
     EXPECT_EQ(top.red(), 255);
-    area.setDisplayView(nullptr);
+    area.setPreviewWidget(nullptr);
     o.setVisualiseAutoFrameInset(false);
 }

@@ -244,8 +244,8 @@ TEST_F(PreviewDraw, eachRedrawShowsOnlyTheFramesAsTheyAreNow)
     area.addScanFrame(frame, true);
     // The white preview of the display bitmap.
     area.updateOutBitmapDisplayAll();
-    CqvRecordingDisplayView view;
-    area.setDisplayView(&view);
+    CqvPreviewWidget widget;
+    area.setPreviewWidget(&widget);
     const QRgb white = qRgb(255, 255, 255);
     // Three redraws, the frame moved between them: the painted copies are used in turn, and
     // none may keep an outline of an earlier redraw.
@@ -254,13 +254,14 @@ TEST_F(PreviewDraw, eachRedrawShowsOnlyTheFramesAsTheyAreNow)
         SCOPED_TRACE(i);
         frame->setAreaInches(CqvRotatedRectD(places[i], 0.0));
         area.drawScanFrames(false, false);
-        ASSERT_EQ(view.shown, i + 1);
+        const QImage shown = shownImage(widget);
+        ASSERT_EQ(shown.size(), QSize(100, 100));
         for (int k = 0; k < 3; ++k) {
             // The top edge of place k.
             const QRect edge(int(places[k].left * 10) + 3, int(places[k].top * 10) - 1, 12, 2);
-            EXPECT_EQ(paintedIn(view.last, edge, white) > 0, k == i) << "place " << k;
+            EXPECT_EQ(paintedIn(shown, edge, white) > 0, k == i) << "place " << k;
         }
     }
     EXPECT_EQ(paintedIn(area.getDisplayImageCopy(), QRect(0, 0, 100, 100), white), 0) << "the display image stays clean";
-    area.setDisplayView(nullptr);
+    area.setPreviewWidget(nullptr);
 }
