@@ -258,3 +258,36 @@ TEST_F(PreviewDisplay, screenOfAGradientPrescanWithThreeFramesAtTheViewsSize)
     area.setPreviewWidget(nullptr);
     o.setVisualiseAutoFrameInset(false);
 }
+
+TEST_F(PreviewDisplay, lightsOffShowsTheInfraredImageShiftedByTheFrontFramesOffsets)
+{
+    CqvPreviewArea area;
+    setUpPreview(area);
+    CqvPreviewWidget widget;
+    area.setPreviewWidget(&widget);
+    auto infrared = strip(kWidth, 0, kHeight);
+    const QImage infraredImage = infrared->toQImage(0).convertToFormat(QImage::Format_RGB32);
+    area.setInBitmapIR(infrared.release());
+    ASSERT_TRUE(area.hasInBitmapIR());
+    area.updateOutBitmapDisplayAll();
+    // Manual offsets of 3 columns and 2 rows: the image moves 3 right and 2 down.
+    CqvParameterSet settings;
+    settings.setValue("iQLR_UseManualOffset", true);
+    settings.setValue("iQLR_ManualColOffset", 3);
+    settings.setValue("iQLR_ManualRowOffset", 2);
+    CqvFilterSettingsList filters;
+    filters.emplace_back(int(EqvFilterTypeId_IQLR1), settings);
+    area.getFrontFrame()->getControl()->setProcessListAndFilters(CqvProcessList(), filters);
+
+    // Only while a 100 % preview exists.
+    const qint64 before = widget.pixmap().cacheKey();
+    area.showLightsOffImage();
+    EXPECT_EQ(widget.pixmap().cacheKey(), before);
+    area.setPreview100AreaInches(CqvRectD(0.2, 0.1, 0.4, 0.3));
+    area.showLightsOffImage();
+    const QImage shown = shownImage(widget);
+    ASSERT_EQ(shown.size(), QSize(kWidth, kHeight));
+    for (const QPoint& p : {QPoint(0, 0), QPoint(100, 50), QPoint(kWidth - 4, kHeight - 3)})
+        EXPECT_EQ(shown.pixel(p + QPoint(3, 2)), infraredImage.pixel(p)) << p.x() << ", " << p.y();
+    area.setPreviewWidget(nullptr);
+}

@@ -265,3 +265,18 @@ TEST_F(PreviewDraw, eachRedrawShowsOnlyTheFramesAsTheyAreNow)
     EXPECT_EQ(paintedIn(area.getDisplayImageCopy(), QRect(0, 0, 100, 100), white), 0) << "the display image stays clean";
     area.setPreviewWidget(nullptr);
 }
+
+TEST_F(PreviewDraw, the100PercentAreaIsOutlinedInGreyInsideItsPixels)
+{
+    CqvPreviewArea area;
+    setUp(area);
+    area.setPreview100AreaInches(CqvRectD(2, 3, 6, 7));
+    const QImage image = overlays(area);
+    // Pixels 20 ... 59 across and 30 ... 69 down: the outline keeps inside them.
+    const QRgb grey = QColor(Qt::gray).rgb();
+    EXPECT_EQ(image.pixel(20, 50), grey);
+    EXPECT_EQ(image.pixel(40, 30), grey);
+    EXPECT_EQ(paintedIn(image, QRect(60, 25, 5, 50)), 0);
+    EXPECT_EQ(paintedIn(image, QRect(15, 70, 50, 5)), 0);
+    EXPECT_GT(paintedIn(image, QRect(55, 35, 5, 30)), 0);
+}
