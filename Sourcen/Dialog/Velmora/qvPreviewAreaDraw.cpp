@@ -9,12 +9,14 @@
 #include "Masks/qvMaskBase.h"
 #include "Masks/qvMaskList.h"
 #include "Options/qvFilterOptions.h"
+#include "Render/qvCursors.h"
 #include "Scan/qvScanFrame.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QMutexLocker>
 #include <QtCore/QThread>
 #include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
 #include <QtGui/QPixmap>
 
 #include <cmath>
@@ -30,6 +32,8 @@ const QColor kInsetColour(0, 128, 255);
 
 // The scanner whose frames carry no focus point of their own.
 constexpr int kScannerWithoutFocusPoint = 0x80690;
+// The clone tool's number among the preview's tools.
+constexpr int kCloneTool = 41;
 // Rotation handles: a half circle of this diameter on edges longer than it.
 constexpr double kHandleSize = 10.0;
 
@@ -196,6 +200,19 @@ void CqvPreviewArea::paintOverlays(QPainter& painter, const CqvRectD& visible) c
 {
     const CqvSizeT<int> size = mInBitmapSize;
     drawAllScanFrames(painter, size, visible);
+    const QTransform toDisplay = getInchesToDisplayTransform(size, visible);
+    // The clone tool's source: a white plus outlined in black, on whole pixels.
+    if (mFilterActionType == kCloneTool && mCloneSourcePoint.x >= 0.0 && mCloneSourcePoint.y >= 0.0) {
+        const QPainterPath cross = createCrossPath(markerPixel(toDisplay, mCloneSourcePoint), 6);
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setRenderHint(QPainter::NonCosmeticDefaultPen, true);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter.fillPath(cross, Qt::white);
+        painter.setPen(QPen(Qt::black, 1));
+        painter.drawPath(cross);
+        painter.restore();
+    }
     const QTransform display = size.width >= 2 && size.height >= 2
         ? QImage::trueMatrix(getDisplayTransform(size), size.width, size.height)
         : QTransform();
@@ -210,7 +227,6 @@ void CqvPreviewArea::paintOverlays(QPainter& painter, const CqvRectD& visible) c
         painter.drawRect(shown.adjusted(0, 0, -1, -1));
     }
     drawMasks(painter, size, visible, false);
-    const QTransform toDisplay = getInchesToDisplayTransform(size, visible);
     for (int entry = 0; entry < 2 && entry < mExtremePointInformation.size(); ++entry) {
         const QPair<double, CqvPointD>& point = mExtremePointInformation.at(entry);
         // The reset value −1 and every level outside 0 ... 1 mean no point.

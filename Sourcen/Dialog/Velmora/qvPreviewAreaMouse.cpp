@@ -13,6 +13,8 @@
 #include "Render/qvCursors.h"
 #include "Scan/qvScanFrame.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QThread>
 #include <QtCore/QTimer>
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QToolTip>
@@ -64,6 +66,13 @@ void CqvPreviewArea::setPreviewWidget(CqvPreviewWidget* widget)
     if (mPreviewWidget && mPreviewWidget != widget) mPreviewWidget->setPreviewArea(nullptr);
     mPreviewWidget = widget;
     if (widget) widget->setPreviewArea(this);
+    rememberWidgetImageSize();
+}
+
+void CqvPreviewArea::rememberWidgetImageSize() const
+{
+    const QSize image = mPreviewWidget ? mPreviewWidget->pixmap().size() : QSize();
+    mLastWidgetImageSize.store((qint64(image.width()) << 32) | quint32(image.height()));
 }
 
 CqvPreviewWidget* CqvPreviewArea::getPreviewWidget() const
@@ -73,6 +82,7 @@ CqvPreviewWidget* CqvPreviewArea::getPreviewWidget() const
 
 void CqvPreviewArea::previewWidgetResized()
 {
+    rememberWidgetImageSize();
     emit signalZoomScaleChanged(getZoomScale(mVisibleAreaInches, false));
 }
 
@@ -96,7 +106,16 @@ QTransform CqvPreviewArea::getDisplayTransform(const CqvSizeT<int>& size) const
     if (size.width <= 0 || size.height <= 0 || !mPreviewWidget || mNavigatorDrawing || mInBitmapSize.width <= 0
         || mInBitmapSize.height <= 0)
         return orientation;
-    const QSize image = mPreviewWidget->pixmap().size();
+    // The widget belongs to the main thread: the collect thread, which renews the display image
+    // too, uses the image size the main thread last saw.
+    QSize image;
+    if (QThread::currentThread() == QCoreApplication::instance()->thread()) {
+        rememberWidgetImageSize();
+        image = mPreviewWidget->pixmap().size();
+    } else {
+        const qint64 packed = mLastWidgetImageSize.load();
+        image = QSize(int(packed >> 32), int(packed & 0xffffffff));
+    }
     if (image.isEmpty()) return orientation;
     // Corner pixels (0, 0) and (w - 1, h - 1) span w × h pixels: the display image keeps the
     // widget's image size instead of losing a pixel on each renewal.

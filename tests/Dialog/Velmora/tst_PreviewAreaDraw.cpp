@@ -280,3 +280,23 @@ TEST_F(PreviewDraw, the100PercentAreaIsOutlinedInGreyInsideItsPixels)
     EXPECT_EQ(paintedIn(image, QRect(15, 70, 50, 5)), 0);
     EXPECT_GT(paintedIn(image, QRect(55, 35, 5, 30)), 0);
 }
+
+TEST_F(PreviewDraw, theCloneSourceIsMarkedOnlyWhileTheCloneToolHasOne)
+{
+    CqvPreviewArea area;
+    setUp(area);
+    area.addScanFrame(frameAt(CqvRectD(1, 1, 9, 9)), true);
+    const auto crossAt = [&](const QPoint& p) {
+        const QImage image = overlays(area);
+        return image.pixel(p) == qRgb(255, 255, 255) && paintedIn(image, QRect(p.x() - 7, p.y() - 7, 15, 15)) > 20;
+    };
+    area.setFilterAction(QStringLiteral("qvCloneTool"), 41);
+    EXPECT_FALSE(crossAt(QPoint(30, 60))) << "no source chosen yet";
+    // Alt and a click choose the source at (3, 6) inches.
+    area.keyPressed(Qt::Key_Alt, Qt::AltModifier);
+    area.mousePressed(CqvPointD(0.305, 0.605), Qt::AltModifier);
+    area.mouseReleased(CqvPointD(0.305, 0.605), Qt::AltModifier);
+    EXPECT_TRUE(crossAt(QPoint(30, 60)));
+    area.setFilterAction(QString(), 0);
+    EXPECT_FALSE(crossAt(QPoint(30, 60))) << "another tool";
+}
