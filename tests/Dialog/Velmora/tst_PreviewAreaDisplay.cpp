@@ -2,7 +2,9 @@
 // whole when the view's orientation changes, is drawn only on the main thread, and the dragged
 // 100 % preview keeps its display over blank cached blocks. Also the pixel reading and the
 // infrared offsets of the front frame.
+#include "Control/qvFilterList.h"
 #include "Control/qvFilterTypeId.h"
+#include "Filters/qvFilterAlignment.h"
 #include "Dialog/Velmora/qvPreviewArea.h"
 #include "qvFrameListTestSupport.h"
 #include "qvPreviewDrawTestSupport.h"
@@ -192,26 +194,39 @@ TEST_F(PreviewDisplay, readPixelAveragesTheSquareInsideTheReceivedRowsOnly)
         EXPECT_EQ(area.readPixel(pixel, QPointF(c.x / kWidth, c.y / kWidth), c.radius, false), c.read) << c.x << ", " << c.y;
 }
 
-TEST_F(PreviewDisplay, infraredOffsetsComeNegatedFromTheManualSettings)
+TEST_F(PreviewDisplay, infraredOffsetsComeNegatedFromTheManualSettingsElseFromTheAlignment)
 {
+    // The alignment filter itself keeps and reports its offsets ("count x y").
+    auto& filterList = CqvSingleton<CqvFilterList>::instance();
+    filterList.registerFilter<CqvFilterAlignment>(EqvFilterTypeId_Alignment);
     CqvPreviewArea area;
     setUpPreview(area);
-    struct Case { bool manual; int column; int row; int x; int y; };
-    // Without the manual flag and without an alignment step the values stay as read.
-    const Case cases[] = {{true, 5, -3, -5, 3}, {false, 5, -3, 5, -3}};
+    struct Case { const char* name; bool manual; const char* alignment; int x; int y; };
+    const Case cases[] = {
+        {"manual", true, "1 7 -2", -5, 3},
+        {"alignment", false, "1 7 -2", 7, -2},
+        // Without a point the values read from the defect filter stay.
+        {"no alignment point", false, "0", 5, -3},
+    };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         CqvParameterSet settings;
         settings.setValue("iQLR_UseManualOffset", c.manual);
-        settings.setValue("iQLR_ManualColOffset", c.column);
-        settings.setValue("iQLR_ManualRowOffset", c.row);
+        settings.setValue("iQLR_ManualColOffset", 5);
+        settings.setValue("iQLR_ManualRowOffset", -3);
+        CqvProcessList list;
         CqvFilterSettingsList filters;
         filters.emplace_back(int(EqvFilterTypeId_IQLR1), settings);
-        area.getFrontFrame()->getControl()->setProcessListAndFilters(CqvProcessList(), filters);
+        CqvParameterSet alignment;
+        alignment.setValue("Alignment_OffsetsIQLR", QString::fromLatin1(c.alignment));
+        NqvProcessTest::appendFilter(list, filters, QStringLiteral("qvAlignmentIQLR"), EqvFilterTypeId_Alignment, alignment);
+        area.getFrontFrame()->getControl()->setProcessListAndFilters(list, filters);
         int x = 99, y = 99;
         area.getIROffsetsForFrontFrame(x, y, 100, 100);
-        EXPECT_EQ(x, c.x) << c.manual;
-        EXPECT_EQ(y, c.y) << c.manual;
+        EXPECT_EQ(x, c.x);
+        EXPECT_EQ(y, c.y);
     }
+    NqvProcessTest::registerStepFilters();
 }
 
 TEST_F(PreviewDisplay, screenOfAGradientPrescanWithThreeFramesAtTheViewsSize)
