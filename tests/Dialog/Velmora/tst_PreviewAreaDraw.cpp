@@ -300,3 +300,27 @@ TEST_F(PreviewDraw, theCloneSourceIsMarkedOnlyWhileTheCloneToolHasOne)
     area.setFilterAction(QString(), 0);
     EXPECT_FALSE(crossAt(QPoint(30, 60))) << "another tool";
 }
+
+TEST_F(PreviewDraw, aHiddenFrontFrameLeavesTheOthersAsTheyWereAndFramesOutsideTheViewDrawNothing)
+{
+    CqvPreviewArea area;
+    setUp(area);
+    area.addScanFrame(frameAt(CqvRectD(1, 1, 4, 4)), true);
+    area.addScanFrame(frameAt(CqvRectD(6, 6, 9, 9)), true);
+    const QImage both = overlays(area);
+    ASSERT_GT(paintedIn(both, QRect(55, 55, 40, 40)), 0);
+    area.setFrontFrameDrawn(false);
+    const QImage hidden = overlays(area);
+    EXPECT_EQ(paintedIn(hidden, QRect(55, 55, 40, 40)), 0) << "the front frame is left to the tracker";
+    // The first frame keeps its outline and its number 1.
+    EXPECT_EQ(hidden.copy(0, 0, 50, 50), both.copy(0, 0, 50, 50));
+    area.setFrontFrameDrawn(true);
+
+    // Zoomed onto the first frame: the second lies outside and leaves no trace.
+    area.changeVisibleAreaInches(CqvRectD(0, 0, 5, 5));
+    area.activateScanFrame(area.getScanFrame(0), false);
+    const QImage zoomed = overlays(area);
+    EXPECT_GT(paintedIn(zoomed, QRect(0, 0, 100, 100)), 0);
+    area.changeVisibleAreaInches(CqvRectD(4.5, 4.5, 5.5, 5.5));
+    EXPECT_EQ(paintedIn(overlays(area), QRect(0, 0, 100, 100)), 0);
+}
