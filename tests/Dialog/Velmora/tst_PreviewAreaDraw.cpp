@@ -324,3 +324,21 @@ TEST_F(PreviewDraw, aHiddenFrontFrameLeavesTheOthersAsTheyWereAndFramesOutsideTh
     area.changeVisibleAreaInches(CqvRectD(4.5, 4.5, 5.5, 5.5));
     EXPECT_EQ(paintedIn(overlays(area), QRect(0, 0, 100, 100)), 0);
 }
+
+TEST_F(PreviewDraw, frontFrameOutlineForTheFullScreenViewUsesPreviewPixelsWhateverTheWidgetShows)
+{
+    CqvPreviewArea area;
+    setUp(area);
+    area.addScanFrame(frameAt(CqvRectD(2, 2, 5, 6)), true);
+    // A widget showing the preview at twice its size does not scale the outline.
+    CqvPreviewWidget widget;
+    showImageOfSize(widget, QSize(200, 200));
+    area.setPreviewWidget(&widget);
+    QImage image = blackImage(100, 100);
+    area.drawFrontFrameOutline(&image, Qt::green);
+    EXPECT_EQ(QColor(image.pixel(35, 20)).green(), 255) << "top edge at y = 20";
+    EXPECT_EQ(QColor(image.pixel(50, 40)).green(), 255) << "right edge at x = 50";
+    EXPECT_EQ(paintedIn(image, QRect(55, 0, 45, 100)), 0);
+    EXPECT_EQ(paintedIn(image, QRect(25, 25, 20, 30)), 0) << "no handles, no label";
+    area.setPreviewWidget(nullptr);
+}
