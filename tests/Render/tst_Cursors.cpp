@@ -41,9 +41,37 @@ TEST(Cursors, NamedTableTakesItsImagesAndFallsBackToTheArrow)
     EXPECT_EQ(getCursor(38, 40).pixmap().size(), getCursor(38, 5).pixmap().size());
 
     // An image the program does not have yet gives an empty (transparent) cursor.
-    const QCursor cross = getCursor(2, 5);
-    EXPECT_EQ(cross.hotSpot(), QPoint(9, 10));
-    EXPECT_TRUE(isBlank(cross.pixmap()));
+    const QCursor polygon = getCursor(21, 5);
+    EXPECT_EQ(polygon.hotSpot(), QPoint(2, 2));
+    EXPECT_TRUE(isBlank(polygon.pixmap()));
+}
+
+TEST(Cursors, PreviewCursorsPointWithAPaintedPixelAtBothSizes)
+{
+    // The kinds the preview's mouse handling sets, with their image names.
+    struct Case { int kind; const char* name; };
+    const Case cases[] = {{2, "cross"}, {4, "arrow_blue"}, {5, "hand_hollow"}, {6, "hand_gripping"},
+        {7, "diagonalCross"}, {9, "vertical"}, {10, "diagonal1"}, {11, "diagonal2"}, {12, "hand"}, {17, "pipette"},
+        {18, "pipette_black"}, {19, "pipette_gray"}, {30, "focus"}, {33, "offset_left"}, {34, "offset_right"},
+        {35, "offset_up"}, {36, "offset_down"}};
+    // Opaque within `reach` pixels of the point: the hot spot lies on the drawing, not beside it.
+    const auto paintedNear = [](const QImage& image, const QPoint& p, int reach) {
+        for (int y = p.y() - reach; y <= p.y() + reach; ++y)
+            for (int x = p.x() - reach; x <= p.x() + reach; ++x)
+                if (image.rect().contains(x, y) && qAlpha(image.pixel(x, y)) > 128) return true;
+        return false;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QCursor cursor = getCursor(c.kind, 5);
+        const QImage small = cursor.pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(small.size(), QSize(32, 32));
+        EXPECT_TRUE(paintedNear(small, cursor.hotSpot(), 1));
+        const QImage large = QImage(QStringLiteral(":/QV8_items/Cursors/%1_64x64.png").arg(QLatin1String(c.name)))
+                                 .convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(large.size(), QSize(64, 64));
+        EXPECT_TRUE(paintedNear(large, cursor.hotSpot() * 2, 2));
+    }
 }
 
 TEST(Cursors, CircleAndBrushCursorsFollowTheirRadius)

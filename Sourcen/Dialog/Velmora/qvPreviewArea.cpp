@@ -84,6 +84,9 @@ void CqvPreviewArea::init()
         mCollectThread = new CqvCollectBitmapThread(this);
         connect(mCollectThread, &CqvCollectBitmapThread::signalCollectionFinished, this,
             &CqvPreviewArea::slotCollectionBitmapFinished, Qt::QueuedConnection);
+        // A new monitor matching renders the whole preview again.
+        connect(&options(), qOverload<EqvCMSMonitorMatch>(&CqvFilterOptions::signalCMSMonitorMatchChanged), this,
+            &CqvPreviewArea::slotCMSMonitorMatchChanged, Qt::QueuedConnection);
         mCurrentMask = nullptr;
         mInitialised = true;
     }

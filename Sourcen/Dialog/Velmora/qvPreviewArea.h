@@ -52,6 +52,10 @@ struct SqvCollectJob;
 class QCursor;
 class QTimer;
 class QUndoStack;
+enum EqvCMSMonitorMatch : int;
+class QColor;
+class QPaintDevice;
+class QPainter;
 
 // One pending re-rendering of a block of the preview: the frames whose output for it has not
 // come yet. A request is complete when the last of them reported.
@@ -379,6 +383,81 @@ public:
     // A renamed image file: the preview-area file of the source follows it.
     static bool renameFileInPreviewXml(const QString& oldXmlPath, const QString& newXmlPath);
 
+    // ---- display image and drawing (qvPreviewAreaDisplay.cpp, qvPreviewAreaDraw.cpp) ----
+    // The monitor image of the rectangle (preview pixels) is converted again from the display
+    // bitmap, then the display image follows; `redrawFlag` is handed to the redraw.
+    void updateOutBitmapDisplay(const CqvRect& rect, bool redrawFlag);
+    void updateOutBitmapDisplayAll();
+    // The display image follows the monitor image in the rectangle: only the block is turned
+    // unless the display image's size or orientation no longer fits. Only the main thread
+    // then draws, with (a, b).
+    void updateDisplayImage(const CqvRect& rect, bool a, bool b);
+    void updateDisplayImageAll(bool a);
+    QImage getMonitorImageCopy() const;
+    void emitInBitmapBlockChangedAll();
+    // The redraw: a copy of the display image with every overlay becomes the widget's pixmap.
+    void drawScanFrames(bool a, bool b);
+    void drawOverlays(QImage& image);
+    void drawScanFramesForNavigator(QImage& image, const CqvSizeT<int>& size, const CqvRectD& visibleArea);
+    void drawFrontFrameOutline(QPaintDevice* device, const QColor& colour);
+    void drawScanFrame(QPainter& painter, const CqvSizeT<int>& size, const CqvRectD& visibleArea,
+        const CqvScanFrame* frame, int number) const;
+    // While the 100 % preview exists: the unprocessed image, cut at the infrared offsets.
+    void showLightsOffImage();
+    // The offsets of the infrared channel against the colour channels for the front frame.
+    void getIROffsetsForFrontFrame(int& x, int& y, int irWidth, int irHeight) const;
+    // The mean 16-bit pixel of the (2 radius - 1)-pixel square round the position (inches) in
+    // the preview bitmap (the Deepstack one when asked and present), and in the display bitmap
+    // when `outPixel` is given and the sizes agree; false when the square leaves the received
+    // rows or there is no bitmap.
+    bool readPixel(CqvPixelT<unsigned short, 4, 65535>& pixel, const QPointF& position, int radius, bool deepstack,
+        CqvPixelT<unsigned short, 4, 65535>* outPixel = nullptr) const;
+    void setIT8CalibrationMode(bool on);
+    void setPrinterCalibrationMode(bool on);
+    bool isIT8CalibrationMode() const { return mIT8CalibrationMode; }
+    bool isPrinterCalibrationMode() const { return mPrinterCalibrationMode; }
+    // The most mid-tone pipette points a frame may hold.
+    static constexpr int kMaxMidPipPoints = 3;
+
+public slots:
+    void slotDrawScanFrames() { drawScanFrames(false, false); }
+    // The monitor's colour matching changed: the whole preview is rendered again.
+    void slotCMSMonitorMatchChanged(EqvCMSMonitorMatch monitorMatch);
+    void slotSetCalibrationPolygonInches(const CqvPolygonD& polygon);
+    // The front frame's darkest (entry 0) and brightest (entry 1) points; the preview shows a
+    // marked one again.
+    void slotSetExtremePointInformation(QVector<QPair<double, CqvPointD>> information, bool repaint = true);
+    // Marks or unmarks the brightest (true) or the darkest (false) point.
+    void slotWantExtremePointMarked(bool entry, bool want);
+
+private:
+    // Fill the display bitmap from the 100 % sources while the 100 % preview is shown or
+    // dragged; the caller holds the out-bitmap mutex.
+    void collectPreview100Block();
+    void collectDraggedPreviewBlock();
+    // Everything drawOverlays paints, through one painter; reads only.
+    void paintOverlays(QPainter& painter, const CqvRectD& visible) const;
+    void drawAllScanFrames(QPainter& painter, const CqvSizeT<int>& size, const CqvRectD& visibleArea) const;
+    void drawCalibrationCharts(QPainter& painter, const CqvSizeT<int>& size, const CqvRectD& visibleArea) const;
+    void drawMasks(QPainter& painter, const CqvSizeT<int>& size, const CqvRectD& visibleArea, bool navigator) const;
+    // The number frame i carries: its entry in the global frame list in the multi-image mode.
+    int frameNumber(size_t index) const;
+    // The front frame's part of the preview is rendered again, or the frames redrawn without one.
+    void repaintExtremePoints();
+
+    // Set while the navigator's image is painted: no widget scale, no handles or marks.
+    bool mNavigatorDrawing = false;
+    // The widget's image size (width in the high half) as the main thread last read it, for the
+    // display image's renewals on the collect thread; read on attaching, resizing and drawing.
+    mutable std::atomic<qint64> mLastWidgetImageSize {0};
+    void rememberWidgetImageSize() const;
+    // Two painted copies in turn: the one the widget no longer holds is reused, so a redraw
+    // copies into memory that is already there.
+    QImage mPaintBuffers[2];
+    int mNextPaintBuffer = 0;
+
+public:
+
     // ---- preview widget, keyboard and mouse input (qvPreviewAreaMouse.cpp) ----
     // The widget attaches the area to itself; null detaches.
     void setPreviewWidget(CqvPreviewWidget* widget);
@@ -433,10 +512,7 @@ public:
     // The options allow new frames and neither blocking flag is set.
     bool canOpenNewFrames() const;
     static bool optionsAllowNewFrames();
-    void setIT8CalibrationMode(bool on) { mIT8CalibrationMode = on; }
-    void setPrinterCalibrationMode(bool on) { mPrinterCalibrationMode = on; }
     const CqvPolygonD& getCalibrationPolygonInches() const { return mCalibrationPolygonInches; }
-    void slotSetCalibrationPolygonInches(const CqvPolygonD& polygon) { mCalibrationPolygonInches = polygon; }
     void setFilterAction(const QString& controlID, int type);
     void setCurveEdit(bool on) { mCurveEdit = on; }
     // The allowed area of the frame tools: the visible area in the navigator's overview, else

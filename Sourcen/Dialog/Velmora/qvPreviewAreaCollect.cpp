@@ -194,8 +194,11 @@ int CqvPreviewArea::pendingCollectJobCount() const
 void CqvPreviewArea::collectRegion(const QRegion& region, bool keepFrontFrame)
 {
     const QRegion valid = region & getInBitmapValidRegion();
-    // Nothing to assemble: the preview is only drawn again, which is the display image's part.
-    if (valid.isEmpty()) return;
+    // Nothing to assemble: the preview is only drawn again.
+    if (valid.isEmpty()) {
+        drawScanFrames(false, false);
+        return;
+    }
     {
         QMutexLocker locker(&mCollectMutex);
         for (const QRect& part : valid) {
@@ -220,8 +223,8 @@ void CqvPreviewArea::startCollectThread()
 
 void CqvPreviewArea::slotCollectionBitmapFinished()
 {
-    // Redrawing the assembled blocks is the display image's part; here the jobs queued
-    // meanwhile get their run.
+    if (mCollectThread && mCollectThread->hasCollected()) drawScanFrames(false, false);
+    // The jobs queued meanwhile get their run.
     restartCollectThread();
 }
 
@@ -252,11 +255,29 @@ CqvPolygonD CqvPreviewArea::getFramePolygonPixels(const CqvScanFrame* frame) con
 bool CqvPreviewArea::collectBlock(const CqvRect& block, bool keepFrontFrame)
 {
     bool assembled = false;
+    CqvRect shownBlock = block;
     {
         QMutexLocker locker(&mOutBitmapMutex);
         if (!mOutBitmap) return false;
-        // The 100 % sources and the dragged preview are assembled by the display image.
-        if (mPreview100AreaInches.hasArea() && (mPreview100Shown || mPreview100Dragging)) return false;
+        const CqvRectD& temporary = mTemporaryVisibleAreaInches;
+        const bool temporarySet = temporary.left != 0.0 || temporary.top != 0.0 || temporary.right != 0.0
+            || temporary.bottom != 0.0;
+        if (mPreview100AreaInches.hasArea() && mPreview100Shown) {
+            collectPreview100Block();
+            assembled = true;
+        } else if (mPreview100AreaInches.hasArea() && mPreview100Dragging && temporarySet) {
+            collectDraggedPreviewBlock();
+            assembled = true;
+        }
+    }
+    if (assembled) {
+        updateOutBitmapDisplay(shownBlock, false);
+        emit signalOutBitmapBlockChanged(previewPixelsToInchesRect(block));
+        return true;
+    }
+    {
+        QMutexLocker locker(&mOutBitmapMutex);
+        if (!mOutBitmap) return false;
         const CqvScanFrame* front = getFrontFrame();
         std::unique_ptr<CqvBitmapBase> kept;
         CqvRect keptRect;
@@ -282,8 +303,14 @@ bool CqvPreviewArea::collectBlock(const CqvRect& block, bool keepFrontFrame)
                 outline.append(CqvPointD(p.x - keptRect.left, p.y - keptRect.top));
             mOutBitmap->setBlockInPolygon(CqvPointT<int>(keptRect.left, keptRect.top), kept.get(), outline);
         }
+        // Rows below the collected ones are not shown yet.
+        if (!mCollectedRegion.isEmpty())
+            shownBlock.bottom = std::min(shownBlock.bottom, mCollectedRegion.boundingRect().bottom() + 1);
     }
-    if (assembled) emit signalOutBitmapBlockChanged(previewPixelsToInchesRect(block));
+    if (assembled) {
+        updateOutBitmapDisplay(shownBlock, false);
+        emit signalOutBitmapBlockChanged(previewPixelsToInchesRect(block));
+    }
     return assembled;
 }
 

@@ -13,6 +13,8 @@
 #include "Render/qvCursors.h"
 #include "Scan/qvScanFrame.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QThread>
 #include <QtCore/QTimer>
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QToolTip>
@@ -64,6 +66,13 @@ void CqvPreviewArea::setPreviewWidget(CqvPreviewWidget* widget)
     if (mPreviewWidget && mPreviewWidget != widget) mPreviewWidget->setPreviewArea(nullptr);
     mPreviewWidget = widget;
     if (widget) widget->setPreviewArea(this);
+    rememberWidgetImageSize();
+}
+
+void CqvPreviewArea::rememberWidgetImageSize() const
+{
+    const QSize image = mPreviewWidget ? mPreviewWidget->pixmap().size() : QSize();
+    mLastWidgetImageSize.store((qint64(image.width()) << 32) | quint32(image.height()));
 }
 
 CqvPreviewWidget* CqvPreviewArea::getPreviewWidget() const
@@ -73,6 +82,7 @@ CqvPreviewWidget* CqvPreviewArea::getPreviewWidget() const
 
 void CqvPreviewArea::previewWidgetResized()
 {
+    rememberWidgetImageSize();
     emit signalZoomScaleChanged(getZoomScale(mVisibleAreaInches, false));
 }
 
@@ -92,15 +102,28 @@ CqvSizeT<int> CqvPreviewArea::getWidgetSize() const
 QTransform CqvPreviewArea::getDisplayTransform(const CqvSizeT<int>& size) const
 {
     const QTransform orientation = getOrientationTransform();
-    if (size.width <= 0 || size.height <= 0 || !mPreviewWidget || mInBitmapSize.width <= 0
+    // The navigator's image is painted at its own size: no scale to the widget.
+    if (size.width <= 0 || size.height <= 0 || !mPreviewWidget || mNavigatorDrawing || mInBitmapSize.width <= 0
         || mInBitmapSize.height <= 0)
         return orientation;
-    const QSize image = mPreviewWidget->pixmap().size();
+    // The widget belongs to the main thread: the collect thread, which renews the display image
+    // too, uses the image size the main thread last saw.
+    QSize image;
+    if (QThread::currentThread() == QCoreApplication::instance()->thread()) {
+        rememberWidgetImageSize();
+        image = mPreviewWidget->pixmap().size();
+    } else {
+        const qint64 packed = mLastWidgetImageSize.load();
+        image = QSize(int(packed >> 32), int(packed & 0xffffffff));
+    }
+    if (image.isEmpty()) return orientation;
+    // Corner pixels (0, 0) and (w - 1, h - 1) span w × h pixels: the display image keeps the
+    // widget's image size instead of losing a pixel on each renewal.
     const QTransform inverse = orientation.inverted();
-    const QRectF r = QRectF(inverse.map(QPointF(0.0, 0.0)), inverse.map(QPointF(image.width() - 1, image.height() - 1)))
-                         .normalized();
-    if (!(r.width() > 0.0) || !(r.height() > 0.0)) return orientation;
-    return QTransform::fromScale(r.width() / mInBitmapSize.width, r.height() / mInBitmapSize.height) * orientation;
+    const QRect r = QRect(inverse.map(QPoint(0, 0)), inverse.map(QPoint(image.width() - 1, image.height() - 1)))
+                        .normalized();
+    return QTransform::fromScale(double(r.width()) / mInBitmapSize.width, double(r.height()) / mInBitmapSize.height)
+        * orientation;
 }
 
 QTransform CqvPreviewArea::getPreviewTransform() const

@@ -103,6 +103,17 @@ inline void emptyBackFrame(CqvPreviewArea& area)
         back->getControl()->setProcessListAndFilters(CqvProcessList(), CqvFilterSettingsList());
 }
 
+// The preview of the scripted scanner's 1 × 0.5 inches at width × height pixels, white, with
+// the back frame showing it as it is.
+inline void setUpScriptedPreview(CqvPreviewArea& area, int width, int height)
+{
+    area.setAreaInches(CqvRectD(0, 0, 1, 0.5));
+    area.changeVisibleAreaInches(CqvRectD(0, 0, 1, 0.5));
+    area.setInBitmapSize(CqvSizeT<int>(width, height));
+    area.initBitmap(false);
+    emptyBackFrame(area);
+}
+
 using NqvProcessTest::waitUntil;
 
 // Until every frame has worked off its queue and the display collection is over.

@@ -22,11 +22,7 @@ constexpr int kHeight = 150;
 // The preview of the scripted scanner's 1 × 0.5 inches at 300 × 150 pixels.
 void setUpPreview(CqvPreviewArea& area)
 {
-    area.setAreaInches(CqvRectD(0, 0, 1, 0.5));
-    area.changeVisibleAreaInches(CqvRectD(0, 0, 1, 0.5));
-    area.setInBitmapSize(CqvSizeT<int>(kWidth, kHeight));
-    area.initBitmap(false);
-    emptyBackFrame(area);
+    setUpScriptedPreview(area, kWidth, kHeight);
 }
 
 // Pixels equal in the rectangle; the first difference is reported.

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Image/qvPolygonT.h"
+
+// The patch geometry of a colour chart found in a scan: the four corners of the chart (pixel
+// coordinates, in the order top-left, top-right, bottom-right, bottom-left of the chart as
+// printed) are divided bilinearly into the colour-patch grid and, for the standard IT8 target,
+// the grey-scale strip below it. Chart types: 1 standard IT8 target, 2 advanced single page,
+// 3 advanced three-slide target, 4 printer target. A plain value, set at construction.
+class CqvChartMeasure
+{
+public:
+    CqvChartMeasure(int chartType, int gridColumns, int gridRows, int greyColumns, int greyRows);
+
+    int getChartType() const { return mChartType; }
+    // How far a measured patch is shrunk about its centre: 0.7 for the IT8 targets, 0.5 for the
+    // printer target, 0 for an invalid type.
+    double getInsetFactor() const { return mInsetFactor; }
+    int getGridColumns() const { return mGridColumns; }
+    int getGridRows() const { return mGridRows; }
+    int getGreyColumns() const { return mGreyColumns; }
+    int getGreyRows() const { return mGreyRows; }
+
+    // The area of the colour patches inside the corners.
+    CqvPolygonD getChartColorPolygon(const CqvPolygonD& corners) const;
+    // The grey-scale strip: the full width below the gap under the colour rows.
+    CqvPolygonD getGreyScalePolygon(const CqvPolygonD& corners) const;
+    // Cell (column, row) of the colour grid, shrunk by the inset.
+    CqvPolygonD getPatchPolygon(const CqvPolygonD& corners, int column, int row, double inset) const;
+    // Cell (step, row) of the grey grid inside the grey-scale strip, shrunk by the inset.
+    CqvPolygonD getGreyPatchPolygon(const CqvPolygonD& corners, int step, int row, double inset) const;
+
+    // The quadrilateral of unit coordinates (ua, va)-(ub, vb) inside the corners, in the order
+    // (ua, va), (ub, va), (ub, vb), (ua, vb); empty unless the corners are exactly four points.
+    static CqvPolygonD getSubPolygon(const CqvPolygonD& corners, double ua, double va, double ub, double vb);
+    // Cell (column, row) of a grid of (columns, rows) over the area, each vertex moved towards
+    // the cell's centre so that 1 - inset of its extent remains; the inset is held to 0 ... 0.9.
+    // A grid dimension below 1 spans the whole area in that direction.
+    static CqvPolygonD getCellPolygon(
+        const CqvPolygonD& area, int columns, int rows, int column, int row, double inset);
+
+private:
+    int mChartType = 0;
+    int mGridColumns = 0;
+    int mGridRows = 0;
+    int mGreyColumns = 0;
+    int mGreyRows = 0;
+    double mInsetFactor = 0.0;
+};

@@ -1,0 +1,127 @@
+// Drawing the preview: a 1600 x 1200 display image under 20 frames. "Redraw" is one
+// drawScanFrames (copy of the display image, every overlay, the pixmap for the widget);
+// "BlockUpdate" converts one 64-row block of the display bitmap into the monitor and display
+// images, as the collect thread does (no redraw). "ratio" sets each against memcpy of the
+// display image's bytes, measured in the same run; the goal for the redraw is at most 3.
+// Outlines along the axes are filled as rectangles; turned outlines are stroked, which costs
+// the rasteriser several times more.
+#include "Dialog/Velmora/qvPreviewArea.h"
+#include "Dialog/Velmora/qvPreviewWidget.h"
+#include "Scan/qvScanFrame.h"
+
+#include <QtCore/QElapsedTimer>
+#include <QtGui/QPixmap>
+
+#include <benchmark/benchmark.h>
+
+#include "qvBenchQtMain.h"
+
+#include <cstring>
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace {
+constexpr int kWidth = 1600;
+constexpr int kHeight = 1200;
+constexpr int kFrames = 20;
+
+// 16 × 12 inches at 100 pixels per inch, frames in a grid of 5 × 4; with `turned` two of every
+// three frames are turned by 5° or 10°.
+struct SqvBenchPreview
+{
+    CqvPreviewArea area;
+    // Not shown: it takes each painted copy as its pixmap.
+    CqvPreviewWidget widget;
+
+    explicit SqvBenchPreview(bool turned)
+    {
+        area.setAreaInches(CqvRectD(0, 0, 16, 12));
+        area.changeVisibleAreaInches(CqvRectD(0, 0, 16, 12));
+        area.setInBitmapSize(CqvSizeT<int>(kWidth, kHeight));
+        area.initBitmap(false);
+        const CqvScanFrameInfo info(0, 3, 16, CqvScanFrameInfo::kFilmPositive, false, QStringLiteral("8.8.0"));
+        for (int i = 0; i < kFrames; ++i) {
+            const double x = 0.3 + (i % 5) * 3.1, y = 0.3 + (i / 5) * 2.9;
+            auto* frame = new CqvScanFrame(
+                300.0, CqvRotatedRectD(x, y, x + 2.6, y + 2.4, turned ? (i % 3) * 5.0 : 0.0), info, QStringLiteral("Bench"), QString());
+            frame->setRotationState(i % 4);
+            frame->setFlipH(i % 2 == 1);
+            area.addScanFrame(frame, true);
+        }
+        area.updateOutBitmapDisplayAll();
+        area.setPreviewWidget(&widget);
+    }
+    ~SqvBenchPreview() { area.setPreviewWidget(nullptr); }
+};
+
+double memcpySeconds()
+{
+    const size_t bytes = size_t(kWidth) * kHeight * 4;
+    std::vector<char> source(bytes, 1), target(bytes, 0);
+    constexpr int kRounds = 20;
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < kRounds; ++i) {
+        std::memcpy(target.data(), source.data(), bytes);
+        benchmark::DoNotOptimize(target.data());
+        benchmark::ClobberMemory();
+    }
+    return double(timer.nsecsElapsed()) * 1e-9 / kRounds;
+}
+
+void report(benchmark::State& state, double total, double copy)
+{
+    if (state.iterations() == 0 || copy <= 0.0) return;
+    const double each = total / double(state.iterations());
+    state.counters["memcpy_s"] = copy;
+    state.counters["ratio"] = each / copy;
+}
+
+void Redraw(benchmark::State& state)
+{
+    SqvBenchPreview preview(state.range(0) != 0);
+    const double copy = memcpySeconds();
+    double total = 0.0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        preview.area.drawScanFrames(false, false);
+        const double seconds = double(timer.nsecsElapsed()) * 1e-9;
+        state.SetIterationTime(seconds);
+        total += seconds;
+    }
+    report(state, total, copy);
+}
+// Argument 0: frames along the axes; 1: two of three frames turned.
+BENCHMARK(Redraw)->UseManualTime()->Unit(benchmark::kMillisecond)->Arg(0)->Arg(1);
+
+void BlockUpdate(benchmark::State& state)
+{
+    SqvBenchPreview preview(true);
+    const double copy = memcpySeconds();
+    double total = 0.0;
+    int block = 0;
+    for (auto _ : state) {
+        const int top = (block++ % (kHeight / 64)) * 64;
+        double seconds = 0.0;
+        // Off the main thread, as the collect thread runs it: the images change, nothing is drawn.
+        std::thread worker([&] {
+            QElapsedTimer timer;
+            timer.start();
+            preview.area.updateOutBitmapDisplay(CqvRect(0, top, kWidth, top + 64), false);
+            seconds = double(timer.nsecsElapsed()) * 1e-9;
+        });
+        worker.join();
+        state.SetIterationTime(seconds);
+        total += seconds;
+    }
+    report(state, total, copy);
+}
+BENCHMARK(BlockUpdate)->UseManualTime()->Unit(benchmark::kMillisecond);
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return runQtBenchmarks(argc, argv);
+}
