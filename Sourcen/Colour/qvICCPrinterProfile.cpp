@@ -15,6 +15,7 @@
 #include "Colour/qvScatterPoint.h"
 
 #include "Base/qvLogFile.h"
+#include "Base/qvQString.h"
 #include "Base/qvSystem.h"
 #include "Platform/qvIcm.h"
 
@@ -201,7 +202,7 @@ LogFile openLogForAppend(const char* logPath)
 {
     if (!logPath || !*logPath) return nullptr;
     QString path = QString::fromUtf8(logPath);
-    if (QFileInfo(path).isRelative()) path = QDir(NqvSystem::getUserDataFolder()).filePath(path);
+    if (QFileInfo(path).isRelative()) path = QDir(plainFilePath(NqvSystem::getUserDataFolder())).filePath(path);
     return LogFile(std::fopen(QFile::encodeName(path).constData(), "a"));
 }
 

@@ -1,5 +1,6 @@
 // Printer profiles built from the patches of a synthetic printer, judged by Little CMS: it
 // opens them, and its conversions through them must agree with the printer they describe.
+#include "Base/qvQString.h"
 #include "Colour/qvColorAdaptation.h"
 #include "Colour/qvColorScience.h"
 #include "Colour/qvColourAppearance.h"
@@ -428,8 +429,12 @@ TEST(ICCPrinterProfile, LogLinesAndDroppedPatches)
         lab.insert(lab.end(), dark, dark + 3);
     }
     const QString logName = QStringLiteral("printerLog_%1.txt").arg(QString::number(quintptr(&rgb)));
-    ASSERT_TRUE(QDir().mkpath(NqvSystem::getUserDataFolder()));
-    const QString logPath = QDir(NqvSystem::getUserDataFolder()).filePath(logName);
+    // The data folder is named with the "file:" prefix; the log must land in the folder itself, not in
+    // a "file:" folder below the working directory.
+    const QString dataFolder = plainFilePath(NqvSystem::getUserDataFolder());
+    ASSERT_TRUE(QFileInfo(dataFolder).isAbsolute());
+    ASSERT_TRUE(QDir().mkpath(dataFolder));
+    const QString logPath = QDir(dataFolder).filePath(logName);
     QFile::remove(logPath);
     double average = -1, maximum = -1;
     auto built = build(false, QStringLiteral("WideGamutRGB.icc"), &average, &maximum, nullptr, nullptr,
