@@ -286,8 +286,6 @@ QPoint CqvExtendedHolderCoordinates::clipCompensation(const CqvRect& a, const Cq
 bool CqvExtendedHolderCoordinates::prepareRecord(int part, const SqvGreyImageSource& image)
 {
     CqvReferenceSearchRecord& record = m_searchRecords[size_t(part)];
-    record.mask.clear();
-    record.mask.shrink_to_fit();
     const CqvRect a = rectToPixels(referenceSearchArea(part));
     const int width = image.grey ? image.rowLength : 0;
     const int height = image.grey ? image.rowCount : 0;
@@ -339,10 +337,18 @@ QList<QPoint> CqvExtendedHolderCoordinates::localMaxima(int part) const
     const int hy = (window.bottom - window.top) / 2;
     if (W < 2 * hx + 1 || H < 2 * hy + 1) return {};
 
-    std::vector<quint32> sums;
+    // The table of window sums is held sparsely: only positions whose sum reaches the minimum
+    // (and is not 0) are kept, row by row and left to right, with the first entry of each row.
+    struct SqvSum
+    {
+        int column;
+        quint32 value;
+    };
+    std::vector<SqvSum> sums;
+    std::vector<qint64> rowStart;
     std::vector<quint32> columnSums;
     try {
-        sums.assign(size_t(area), 0);
+        rowStart.assign(size_t(H) + 1, 0);
         columnSums.assign(size_t(W), 0);
     } catch (const std::exception&) {
         qvDebug("CqvExtendedHolderCoordinates: no room for the %d x %d window sums of the reference search", W, H);
@@ -354,7 +360,9 @@ QList<QPoint> CqvExtendedHolderCoordinates::localMaxima(int part) const
     // along the row by the column that enters and the one that leaves.
     for (int y = 0; y < 2 * hy + 1; ++y)
         for (int x = 0; x < W; ++x) columnSums[size_t(x)] += mask[qint64(y) * W + x];
-    for (int j = hy; j < H - hy; ++j) {
+    for (int j = 0; j < H; ++j) {
+        rowStart[size_t(j)] = qint64(sums.size());
+        if (j < hy || j >= H - hy) continue;
         if (j > hy) {
             const uchar* enter = mask + qint64(j + hy) * W;
             const uchar* leave = mask + qint64(j - hy - 1) * W;
@@ -362,59 +370,70 @@ QList<QPoint> CqvExtendedHolderCoordinates::localMaxima(int part) const
         }
         quint32 sum = 0;
         for (int x = 0; x < 2 * hx + 1; ++x) sum += columnSums[size_t(x)];
-        quint32* row = sums.data() + qint64(j) * W;
         for (int k = hx; k < W - hx; ++k) {
             if (k > hx) sum += columnSums[size_t(k + hx)] - columnSums[size_t(k - hx - 1)];
-            if (sum >= minimum) row[k] = sum;
+            if (sum != 0 && sum >= minimum) sums.push_back(SqvSum {k, sum});
         }
     }
+    rowStart[size_t(H)] = qint64(sums.size());
+    auto rowBegin = [&](int row, int column) {
+        const auto first = sums.begin() + rowStart[size_t(row)];
+        const auto last = sums.begin() + rowStart[size_t(row) + 1];
+        return std::lower_bound(first, last, column, [](const SqvSum& e, int c) { return e.column < c; });
+    };
     // Of two equal neighbouring peaks the later one survives: the earlier is cleared first and
     // then counts with 0.
     for (int j = hy; j < H - hy; ++j) {
-        for (int k = hx; k < W - hx; ++k) {
-            quint32& f = sums[size_t(qint64(j) * W + k)];
-            if (f == 0) continue;
+        for (qint64 e = rowStart[size_t(j)]; e < rowStart[size_t(j) + 1]; ++e) {
+            SqvSum& entry = sums[size_t(e)];
+            const int k = entry.column;
             bool beaten = false;
-            for (int dj = -hy; dj <= hy && !beaten; ++dj) {
-                const int jj = j + dj;
-                if (jj < 0 || jj >= H) continue;
-                const quint32* row = sums.data() + qint64(jj) * W;
-                for (int dk = -hx; dk <= hx; ++dk) {
-                    const int kk = k + dk;
-                    if ((dj == 0 && dk == 0) || kk < 0 || kk >= W) continue;
-                    if (row[kk] >= f) {
+            for (int jj = std::max(0, j - hy); jj <= std::min(H - 1, j + hy) && !beaten; ++jj) {
+                const auto last = sums.begin() + rowStart[size_t(jj) + 1];
+                for (auto it = rowBegin(jj, k - hx); it != last && it->column <= k + hx; ++it) {
+                    if (&*it == &entry) continue;
+                    if (it->value >= entry.value) {
                         beaten = true;
                         break;
                     }
                 }
             }
-            if (beaten) f = 0;
+            if (beaten) entry.value = 0;
         }
     }
-    QList<QPoint> points;
-    auto take = [&](int j, int k) {
-        const quint32 v = sums[size_t(qint64(j) * W + k)];
-        if (v == 0) return;
-        points.append(QPoint(k, j));
-        qvDebug(QStringLiteral("Found local maximum at row %1, column %2, value %3").arg(j).arg(k).arg(v));
+    struct SqvPeak
+    {
+        int row, column;
+        quint32 value;
+    };
+    std::vector<SqvPeak> peaks;
+    for (int j = 0; j < H; ++j)
+        for (qint64 e = rowStart[size_t(j)]; e < rowStart[size_t(j) + 1]; ++e)
+            if (sums[size_t(e)].value != 0) peaks.push_back(SqvPeak {j, sums[size_t(e)].column, sums[size_t(e)].value});
+    // The peaks come in row order; the listing order follows scanOrder.
+    auto byColumn = [](bool leftToRight) {
+        return [leftToRight](const SqvPeak& a, const SqvPeak& b) {
+            if (a.column != b.column) return leftToRight ? a.column < b.column : a.column > b.column;
+            return a.row < b.row;
+        };
     };
     switch (m_scanOrder) {
     case 1:
-        for (int k = W - 1; k >= 0; --k)
-            for (int j = 0; j < H; ++j) take(j, k);
+        std::stable_sort(peaks.begin(), peaks.end(), byColumn(false));
         break;
     case 2:
-        for (int j = 0; j < H; ++j)
-            for (int k = 0; k < W; ++k) take(j, k);
         break;
     case 3:
-        for (int j = H - 1; j >= 0; --j)
-            for (int k = 0; k < W; ++k) take(j, k);
+        std::stable_sort(peaks.begin(), peaks.end(), [](const SqvPeak& a, const SqvPeak& b) { return a.row > b.row; });
         break;
     default:
-        for (int k = 0; k < W; ++k)
-            for (int j = 0; j < H; ++j) take(j, k);
+        std::stable_sort(peaks.begin(), peaks.end(), byColumn(true));
         break;
+    }
+    QList<QPoint> points;
+    for (const SqvPeak& p : peaks) {
+        points.append(QPoint(p.column, p.row));
+        qvDebug(QStringLiteral("Found local maximum at row %1, column %2, value %3").arg(p.row).arg(p.column).arg(p.value));
     }
     return points;
 }

@@ -198,98 +198,142 @@ std::vector<uchar> TObjectsDetection::toGrayscale(const SqvAnalysisImage& image)
 
 // ---- smoothing and edges ----
 
+namespace {
+// Row y of the grey image as doubles, smoothed with the 5 x 5 Gaussian (rows and columns 2 ...
+// size - 3; the two-pixel border stays 0 and is never read) or copied. The kernel is symmetric
+// both ways: the rows two apart and one apart are summed first, then each pair of columns is
+// weighted once; the integer sum is the kernel's.
+void smoothRow(const uchar* grey, int w, int h, int y, bool smooth, double* out, int* scratch)
+{
+    const uchar* r2 = grey + qint64(y) * w;
+    if (!smooth) {
+        for (int x = 0; x < w; ++x) out[x] = r2[x];
+        return;
+    }
+    std::fill(out, out + w, 0.0);
+    if (y < 2 || y >= h - 2) return;
+    const uchar* r0 = grey + qint64(y - 2) * w;
+    const uchar* r1 = grey + qint64(y - 1) * w;
+    const uchar* r3 = grey + qint64(y + 1) * w;
+    const uchar* r4 = grey + qint64(y + 2) * w;
+    int* o = scratch;
+    int* i = scratch + w;
+    int* c = scratch + 2 * w;
+    for (int x = 0; x < w; ++x) {
+        o[x] = r0[x] + r4[x];
+        i[x] = r1[x] + r3[x];
+        c[x] = r2[x];
+    }
+    const double scale = 1.0 / 159.0;
+    for (int x = 2; x < w - 2; ++x) {
+        const int sum = 2 * (o[x - 2] + o[x + 2]) + 4 * (o[x - 1] + o[x + 1]) + 5 * o[x] + 4 * (i[x - 2] + i[x + 2])
+            + 9 * (i[x - 1] + i[x + 1]) + 12 * i[x] + 5 * (c[x - 2] + c[x + 2]) + 12 * (c[x - 1] + c[x + 1])
+            + 15 * c[x];
+        out[x] = sum * scale;
+    }
+}
+
+bool usesSmoothing(double resolution, const std::vector<CqvSizeT<int>>& candidateSizes)
+{
+    if (resolution < 80.0) return false;
+    for (const CqvSizeT<int>& s : candidateSizes)
+        if (s.width < 40) return false;
+    return true;
+}
+
+// Sobel magnitude of row y (rows 3 ... h - 4, columns 3 ... w - 4; 0 elsewhere) from the three
+// smoothed rows around it, and the quantised direction where the magnitude reaches the low
+// threshold (below it the pixel ends as 0 whatever its direction).
+void sobelRow(const double* up, const double* mid, const double* down, int w, int h, int y, double* m, uchar* dir)
+{
+    std::fill(m, m + w, 0.0);
+    std::fill(dir, dir + w, uchar(0));
+    if (y < 3 || y > h - 4) return;
+    const double toDegrees = 180.0 / 3.14159265358979;
+    for (int x = 3; x < w - 3; ++x) {
+        const double gx = -up[x - 1] + up[x + 1] - 2 * mid[x - 1] + 2 * mid[x + 1] - down[x - 1] + down[x + 1];
+        const double gy = -up[x - 1] - 2 * up[x] - up[x + 1] + down[x - 1] + 2 * down[x] + down[x + 1];
+        const double magnitude = std::sqrt(gx * gx + gy * gy);
+        m[x] = magnitude;
+        if (magnitude < 12.0) continue;
+        double angle = 90.0;
+        if (std::fabs(gx) >= 0.01) {
+            angle = std::atan(gy / gx) * toDegrees;
+            if (angle < 0) angle += 180.0;
+        }
+        uchar d = 0;
+        if (angle >= 22.5 && angle < 67.5) d = 45;
+        else if (angle >= 67.5 && angle < 112.5) d = 90;
+        else if (angle >= 112.5 && angle < 157.5) d = 135;
+        dir[x] = d;
+    }
+}
+} // namespace
+
 std::vector<double> TObjectsDetection::smoothImage(const uchar* grey, int w, int h, double resolution,
     const std::vector<CqvSizeT<int>>& candidateSizes) const
 {
-    const size_t n = size_t(qint64(w) * h);
-    std::vector<double> out(n, 0.0);
-    bool smooth = resolution >= 80.0;
-    for (const CqvSizeT<int>& s : candidateSizes)
-        if (s.width < 40) smooth = false;
-    if (!smooth) {
-        for (size_t i = 0; i < n; ++i) out[i] = grey[i];
-        return out;
-    }
-    static const int kernel[5][5] = {
-        {2, 4, 5, 4, 2}, {4, 9, 12, 9, 4}, {5, 12, 15, 12, 5}, {4, 9, 12, 9, 4}, {2, 4, 5, 4, 2}};
-    const double scale = 1.0 / 159.0;
-    forEachRowStrip(2, std::max(2, h - 2), [&](int first, int end) {
-        for (int y = first; y < end; ++y) {
-            if (isCancelled()) return;
-            double* row = out.data() + qint64(y) * w;
-            for (int x = 2; x < w - 2; ++x) {
-                int sum = 0;
-                for (int ky = 0; ky < 5; ++ky) {
-                    const uchar* in = grey + qint64(y + ky - 2) * w + x - 2;
-                    for (int kx = 0; kx < 5; ++kx) sum += kernel[ky][kx] * in[kx];
-                }
-                row[x] = sum * scale;
-            }
-        }
+    std::vector<double> out(size_t(qint64(w) * h), 0.0);
+    const bool smooth = usesSmoothing(resolution, candidateSizes);
+    forEachRowStrip(0, h, [&](int first, int end) {
+        std::vector<int> scratch(size_t(3) * size_t(w));
+        for (int y = first; y < end; ++y) smoothRow(grey, w, h, y, smooth, out.data() + qint64(y) * w, scratch.data());
     });
     return out;
 }
 
-std::vector<uchar> TObjectsDetection::detectEdges(const std::vector<double>& image, int w, int h) const
+std::vector<uchar> TObjectsDetection::detectEdges(const uchar* grey, int w, int h, bool smooth) const
 {
     const size_t n = size_t(qint64(w) * h);
     std::vector<uchar> edges(n, 0);
     if (w < 9 || h < 9) return edges;
-    std::vector<double> magnitude(n, 0.0);
-    std::vector<uchar> direction(n, 0);
-    const double toDegrees = 180.0 / 3.14159265358979;
-    const double* im = image.data();
-    forEachRowStrip(3, h - 3, [&](int first, int end) {
-        for (int y = first; y < end; ++y) {
-            if (isCancelled()) return;
-            const double* up = im + qint64(y - 1) * w;
-            const double* mid = im + qint64(y) * w;
-            const double* down = im + qint64(y + 1) * w;
-            for (int x = 3; x < w - 3; ++x) {
-                const double gx = -up[x - 1] + up[x + 1] - 2 * mid[x - 1] + 2 * mid[x + 1] - down[x - 1] + down[x + 1];
-                const double gy = -up[x - 1] - 2 * up[x] - up[x + 1] + down[x - 1] + 2 * down[x] + down[x + 1];
-                magnitude[size_t(qint64(y) * w + x)] = std::sqrt(gx * gx + gy * gy);
-                double angle = 90.0;
-                if (std::fabs(gx) >= 0.01) {
-                    angle = std::atan(gy / gx) * toDegrees;
-                    if (angle < 0) angle += 180.0;
-                }
-                uchar d = 0;
-                if (angle >= 22.5 && angle < 67.5) d = 45;
-                else if (angle >= 67.5 && angle < 112.5) d = 90;
-                else if (angle >= 112.5 && angle < 157.5) d = 135;
-                direction[size_t(qint64(y) * w + x)] = d;
-            }
-        }
-    });
-    if (isCancelled()) return {};
-    std::vector<double> suppressed(n, 0.0);
+    // Suppressed magnitudes as classes: 0 below 12, 1 from 12 to 20, 2 above 20. Each strip of
+    // rows runs smoothing, Sobel and suppression through rings of rows, so that no whole image
+    // of doubles is held; a strip recomputes the few rows it shares with its neighbours.
+    std::vector<uchar> level(n, 0);
     forEachRowStrip(3, h - 4, [&](int first, int end) {
-        for (int y = first; y < end; ++y) {
+        std::vector<double> smoothed(size_t(5) * size_t(w)), magnitude(size_t(3) * size_t(w));
+        std::vector<uchar> direction(size_t(3) * size_t(w));
+        std::vector<int> scratch(size_t(3) * size_t(w));
+        auto smoothedRow = [&](int r) { return smoothed.data() + size_t(r % 5) * size_t(w); };
+        auto magnitudeRow = [&](int r) { return magnitude.data() + size_t(r % 3) * size_t(w); };
+        auto directionRow = [&](int r) { return direction.data() + size_t(r % 3) * size_t(w); };
+        for (int r = first - 2; r <= first; ++r) smoothRow(grey, w, h, r, smooth, smoothedRow(r), scratch.data());
+        for (int r = first - 1; r <= end; ++r) {
             if (isCancelled()) return;
+            // magnitude row r needs smoothed rows r - 1 ... r + 1
+            smoothRow(grey, w, h, r + 1, smooth, smoothedRow(r + 1), scratch.data());
+            sobelRow(smoothedRow(r - 1), smoothedRow(r), smoothedRow(r + 1), w, h, r, magnitudeRow(r), directionRow(r));
+            const int y = r - 1;
+            if (y < first) continue;
+            const double* above = magnitudeRow(y - 1);
+            const double* here = magnitudeRow(y);
+            const double* below = magnitudeRow(y + 1);
+            const uchar* dir = directionRow(y);
+            uchar* out = level.data() + qint64(y) * w;
             for (int x = 3; x < w - 4; ++x) {
-                const qint64 i = qint64(y) * w + x;
-                const double m = magnitude[size_t(i)];
+                const double m = here[x];
+                if (m < 12.0) continue;
                 double a = 0, b = 0;
-                switch (direction[size_t(i)]) {
+                switch (dir[x]) {
                 case 0:
-                    a = magnitude[size_t(i - 1)];
-                    b = magnitude[size_t(i + 1)];
+                    a = here[x - 1];
+                    b = here[x + 1];
                     break;
                 case 45:
-                    a = magnitude[size_t(i - w - 1)];
-                    b = magnitude[size_t(i + w + 1)];
+                    a = above[x - 1];
+                    b = below[x + 1];
                     break;
                 case 90:
-                    a = magnitude[size_t(i - w)];
-                    b = magnitude[size_t(i + w)];
+                    a = above[x];
+                    b = below[x];
                     break;
                 default:
-                    a = magnitude[size_t(i - w + 1)];
-                    b = magnitude[size_t(i + w - 1)];
+                    a = above[x + 1];
+                    b = below[x - 1];
                     break;
                 }
-                suppressed[size_t(i)] = (m >= a && m >= b) ? m : 0.0;
+                if (m >= a && m >= b) out[x] = m > 20.0 ? 2 : 1;
             }
         }
     });
@@ -299,14 +343,14 @@ std::vector<uchar> TObjectsDetection::detectEdges(const std::vector<double>& ima
             if (isCancelled()) return;
             for (int x = 3; x < w - 4; ++x) {
                 const qint64 i = qint64(y) * w + x;
-                const double s = suppressed[size_t(i)];
+                const uchar l = level[size_t(i)];
                 uchar v = 0;
-                if (s > 20.0) {
+                if (l == 2) {
                     v = 255;
-                } else if (s >= 12.0) {
+                } else if (l == 1) {
                     for (int dy = -1; dy <= 1 && !v; ++dy)
                         for (int dx = -1; dx <= 1; ++dx)
-                            if (suppressed[size_t(i + qint64(dy) * w + dx)] > 20.0) {
+                            if (level[size_t(i + qint64(dy) * w + dx)] == 2) {
                                 v = 255;
                                 break;
                             }
@@ -1307,32 +1351,36 @@ void TObjectsDetection::detectObjects(const SqvAnalysisImage& image, std::vector
     const int W = image.right - image.left;
     const int H = image.bottom - image.top;
     if (W <= 0 || H <= 0) return;
-    std::vector<uchar> grey;
+    std::vector<uchar> copy;
+    const uchar* grey = image.pixels.data();
     if (image.bitsPerPixel == 8) {
         if (image.left < 0 || image.top < 0 || image.right > image.width
             || qint64(image.pixels.size()) < qint64(image.width) * image.bottom) {
             qvDebug("TObjectsDetection::detectObjects: the analysis image is smaller than its valid rectangle");
             return;
         }
-        grey.resize(size_t(qint64(W) * H));
-        for (int y = 0; y < H; ++y)
-            std::memcpy(grey.data() + qint64(y) * W,
-                image.pixels.data() + qint64(y + image.top) * image.width + image.left, size_t(W));
+        // the controller's image is its own valid rectangle; a cut-out is copied
+        if (image.left != 0 || image.top != 0 || image.width != W) {
+            copy.resize(size_t(qint64(W) * H));
+            for (int y = 0; y < H; ++y)
+                std::memcpy(copy.data() + qint64(y) * W,
+                    image.pixels.data() + qint64(y + image.top) * image.width + image.left, size_t(W));
+            grey = copy.data();
+        }
     } else {
-        grey = toGrayscale(image);
-        if (grey.empty()) return;
+        copy = toGrayscale(image);
+        if (copy.empty()) return;
+        grey = copy.data();
     }
-    const std::vector<double> smoothed = smoothImage(grey.data(), W, H, image.resolution, parameters.candidateSizes);
-    if (isCancelled()) return;
-    std::vector<uchar> edges = detectEdges(smoothed, W, H);
+    std::vector<uchar> edges = detectEdges(grey, W, H, usesSmoothing(image.resolution, parameters.candidateSizes));
     if (isCancelled()) return;
     std::vector<SqvDetectedLine> lines = traceLines(edges, W, H, image.resolution);
     if (isCancelled()) return;
     const int T = int(std::lround(parameters.borderMm * image.resolution / 25.4));
     const int R = int(image.resolution);
     std::vector<SqvDetectedQuad> found;
-    if (parameters.filmStrip) findFilmStripFrames(grey.data(), W, H, lines, R, T, found);
-    else findRectangles(grey.data(), W, H, lines, R, T, parameters, found);
+    if (parameters.filmStrip) findFilmStripFrames(grey, W, H, lines, R, T, found);
+    else findRectangles(grey, W, H, lines, R, T, parameters, found);
     if (isCancelled()) return;
     const QPoint offset(image.left, image.top);
     for (SqvDetectedQuad& q : found) {

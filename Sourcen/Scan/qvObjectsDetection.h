@@ -84,8 +84,9 @@ public:
     // every expected width is at least 40 mm, else copied.
     std::vector<double> smoothImage(const uchar* grey, int w, int h, double resolution,
         const std::vector<CqvSizeT<int>>& candidateSizes) const;
-    // Bytes 0 and 255; empty when cancelled.
-    std::vector<uchar> detectEdges(const std::vector<double>& image, int w, int h) const;
+    // The edge map of the grey image, smoothed first when told: bytes 0 and 255; empty when
+    // cancelled.
+    std::vector<uchar> detectEdges(const uchar* grey, int w, int h, bool smooth) const;
     // Traced lines of at least 20 points and 2 mm, sorted by theta then rho, duplicates removed.
     std::vector<SqvDetectedLine> traceLines(std::vector<uchar>& edges, int w, int h, double resolution) const;
 
