@@ -10,6 +10,7 @@
 #include <QtCore/QRect>
 #include <QtCore/QString>
 #include <QtCore/QVariant>
+#include <QtCore/QVector>
 #include <QtWidgets/QWidget>
 
 #include <atomic>
@@ -19,6 +20,7 @@
 #include <vector>
 
 class CqvDockWidget;
+class CqvRotatedRectD;
 class CqvHelpHandler;
 class CqvDocumentWindow;
 class CqvGlobalFrameListEntry;
@@ -138,11 +140,21 @@ public:
     QWidget* getMainWidget() const { return mMainWidget; }
     void setMainWidget(QWidget* widget) { mMainWidget = widget; }
 
+    // ---- frame finding (qvPreviewUIFrameFinding.cpp) ----
+    CqvPreviewArea* getPreviewArea() const { return previewArea(); }
+    CqvPreviewManager* getPreviewManager() const { return previewManager(); }
+    // The frame-finding status text of the window; an empty text clears it.
+    void showStatusMessage(const QString& text);
+    QString getStatusMessage() const { return mFrameFindingStatus; }
+
     // The job manager's window: counts of the calls that reach it.
     int jobManagerIdleCount() const { return mJobManagerIdleCount; }
     void setJobManagerIdle() { ++mJobManagerIdleCount; }
 
 signals:
+    // Frame finding delivered `count` frames; the frames have been made.
+    void signalIFFFinished(int count);
+    void signalIFFScanFrameCreationFinished();
     void signalSetZoomGroupDisabled(bool disabled);
     void signalSetProcess(QObject* const process, QObject* const actScanFrame);
     void signalNewScanFrameAdded();
@@ -153,6 +165,9 @@ signals:
     void signalPrintRequested();
 
 public slots:
+    // The frames a frame finding found, in inches: with a template, one new scan frame per
+    // rectangle (the first delivery of a run first clears the frames of the visible area).
+    void slotAllFrameFinderFinished(QVector<CqvRotatedRectD> rects, CqvScanFrame* templateFrame, bool first);
     void slotWindowMovedTo(std::string windowID, QPoint pos);
     void slotWindowResizedTo(std::string windowID, QSize size);
     // Operation state: calibrations, overview scans and the preview area's scanner block.
@@ -248,4 +263,5 @@ private:
     int mJobsFinishedCount = 0;
     int mSavingFinishedCount = 0;
     bool mMidPipEnabled = false;
+    QString mFrameFindingStatus;
 };
