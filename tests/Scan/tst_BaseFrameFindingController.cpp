@@ -8,6 +8,7 @@
 #include "Dialog/qvPreviewUI.h"
 #include "Scan/qvBaseFrameFindingController.h"
 #include "Scan/qvFilmHolder.h"
+#include "Scan/qvHolderBasedFrameFindingSetupThread.h"
 #include "qvFrameFindingTestSupport.h"
 #include "qvTestLog.h"
 
@@ -303,4 +304,22 @@ TEST_F(FrameFindingWindow, ProgressDialogShowsTheAnimationAndCancels)
     it8.setIT8Mode(true);
     it8.showProgressDialog(true);
     EXPECT_EQ(it8.getProgressDialog(), nullptr);
+}
+
+TEST_F(FrameFindingWindow, TheSetUpThreadPreparesTheBitmapsAwayFromTheWindow)
+{
+    CqvTestController c(ui, nullptr, 0);
+    for (int mode : {1, 0}) {
+        SCOPED_TRACE(mode);
+        auto* thread = new CqvHolderBasedFrameFindingSetupThread(&c, mode, nullptr);
+        QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+        QSignalSpy complete(thread, &CqvHolderBasedFrameFindingSetupThread::signalBitmapSetupComplete);
+        QSignalSpy finished(thread, &QThread::finished);
+        thread->start(QThread::InheritPriority);
+        ASSERT_TRUE(finished.wait(10000));
+        EXPECT_EQ(complete.count(), 1);
+        EXPECT_EQ(c.getAnalysisImage()->width, 400);
+        EXPECT_EQ(c.getAnalysisImage()->height, 300);
+        EXPECT_DOUBLE_EQ(c.getPixelsPerMmX(), 100 / 25.4);
+    }
 }

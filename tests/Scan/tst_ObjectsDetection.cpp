@@ -117,6 +117,61 @@ TEST(ObjectsDetection, SlideMountsBecomeTheirPictureWindows)
     }
 }
 
+TEST(ObjectsDetection, EdgeMapIsTheSameOnOneThreadAndOnThePool)
+{
+    const double dpi = 300;
+    const SqvAnalysisImage image = analysisImageOf(mountSheet({{QPointF(40, 45), 2.0}, {QPointF(110, 45), -1.0}}, dpi), dpi);
+    TObjectsDetection d;
+    for (bool smooth : {true, false}) {
+        std::vector<uchar> alone;
+        {
+            SqvPoolThreads one(1);
+            alone = d.detectEdges(image.pixels.data(), image.width, image.height, smooth);
+        }
+        SqvPoolThreads many(7);
+        const std::vector<uchar> pooled = d.detectEdges(image.pixels.data(), image.width, image.height, smooth);
+        EXPECT_EQ(pooled, alone) << smooth;
+        EXPECT_GT(std::count(pooled.begin(), pooled.end(), uchar(255)), 1000) << smooth;
+
+        // the edge map written out plainly over whole images
+        const int w = image.width, h = image.height;
+        const std::vector<double> g = d.smoothImage(image.pixels.data(), w, h, smooth ? 300 : 50, {});
+        std::vector<double> m(size_t(w * h), 0.0);
+        std::vector<int> dir(size_t(w * h), 0);
+        for (int y = 3; y <= h - 4; ++y)
+            for (int x = 3; x <= w - 4; ++x) {
+                auto at = [&](int dx, int dy) { return g[size_t((y + dy) * w + x + dx)]; };
+                const double gx = -at(-1, -1) + at(1, -1) - 2 * at(-1, 0) + 2 * at(1, 0) - at(-1, 1) + at(1, 1);
+                const double gy = -at(-1, -1) - 2 * at(0, -1) - at(1, -1) + at(-1, 1) + 2 * at(0, 1) + at(1, 1);
+                m[size_t(y * w + x)] = std::sqrt(gx * gx + gy * gy);
+                double a = 90.0;
+                if (std::fabs(gx) >= 0.01) {
+                    a = std::atan(gy / gx) * 180.0 / 3.14159265358979;
+                    if (a < 0) a += 180.0;
+                }
+                dir[size_t(y * w + x)] = a < 22.5 || a >= 157.5 ? 0 : (a < 67.5 ? 45 : (a < 112.5 ? 90 : 135));
+            }
+        std::vector<double> sup(size_t(w * h), 0.0);
+        for (int y = 3; y <= h - 5; ++y)
+            for (int x = 3; x <= w - 5; ++x) {
+                const int i = y * w + x;
+                const int o = dir[size_t(i)] == 0 ? 1 : dir[size_t(i)] == 45 ? w + 1 : dir[size_t(i)] == 90 ? w : w - 1;
+                const double v = m[size_t(i)];
+                sup[size_t(i)] = v >= m[size_t(i - o)] && v >= m[size_t(i + o)] ? v : 0.0;
+            }
+        std::vector<uchar> reference(size_t(w * h), 0);
+        for (int y = 3; y <= h - 5; ++y)
+            for (int x = 3; x <= w - 5; ++x) {
+                const double v = sup[size_t(y * w + x)];
+                bool strongNeighbour = false;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) strongNeighbour = strongNeighbour || sup[size_t((y + dy) * w + x + dx)] > 20;
+                reference[size_t(y * w + x)] = v > 20 || (v >= 12 && strongNeighbour) ? 255 : 0;
+            }
+        EXPECT_EQ(pooled, reference) << smooth;
+    }
+}
+
 TEST(ObjectsDetection, NothingFromAnEmptySheetACancelledRunOrAnUnreadableImage)
 {
     const double dpi = 300;
