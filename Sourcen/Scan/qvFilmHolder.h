@@ -45,7 +45,8 @@ public:
     CqvSizeT<int> getImageSize() const { return m_imageSize; }
     bool isMountedSlide() const { return m_mountedSlides; }
     bool isFilmStrip() const { return m_filmStrip; }
-    int clipOffset() const { return m_coordinates->clipOffset(); }
+    // 0 and false without coordinates.
+    int clipOffset() const { return m_coordinates ? m_coordinates->clipOffset() : 0; }
 
     CqvSizeT<int> nominalImageSize() const;
     int frameCount() const;
@@ -62,7 +63,7 @@ public:
     QList<QPoint> foundReferencePoints(int part) const;
     int partOfFrame(int frame) const;
     int frameOrientation(int a, int b, int c) const;
-    bool usesClipOffset() const { return m_coordinates->usesClipOffset(); }
+    bool usesClipOffset() const { return m_coordinates && m_coordinates->usesClipOffset(); }
     // Checks, or searches the reference marks of, the selected holder type on the prescan;
     // nothing without a resolution on both axes.
     void checkPlacement(const CqvBitmapBase* prescan, const SqvGreyImageSource& image, const CqvPointD& resolution,

@@ -56,6 +56,8 @@ TEST(FilmHolder, CoordinatesAreMadeOncePerScanner)
     none.setHolderType(0);
     EXPECT_FALSE(none.hasFrames());
     EXPECT_EQ(none.referenceSearchBounds(), CqvFrameRectF());
+    EXPECT_EQ(none.clipOffset(), 0);
+    EXPECT_FALSE(none.usesClipOffset());
     none.checkPlacement(nullptr, SqvGreyImageSource(), CqvPointD(300, 300), nullptr, 1.0); // nothing to check
 
     // an id between the table's entries has the base class with empty tables
