@@ -10,6 +10,7 @@
 #include "Scan/qvFilmHolder.h"
 #include "Scan/qvHolderBasedFrameFindingSetupThread.h"
 #include "qvFrameFindingTestSupport.h"
+#include "qvTestFreshProcess.h"
 #include "qvTestLog.h"
 
 #include <QtCore/QDir>
@@ -197,12 +198,15 @@ TEST(BaseFrameFindingController, HighResolutionWaitPollsFromATimer)
 
 namespace {
 // The scanning window over the scripted scanner with a 4 x 3 inch prescan at 100 dpi and one
-// frame in front.
+// frame in front. Each test runs in a process of its own: the window leaves the global options
+// and the task control set up for a scanner.
 class FrameFindingWindow : public CqvFrameListTest
 {
 protected:
     void SetUp() override
     {
+        fresh = inFreshProcess();
+        if (!fresh) return;
         CqvFrameListTest::SetUp();
         NqvProcessTest::setUpProcessTests();
         options().setScanMode(1);
@@ -220,9 +224,11 @@ protected:
     }
     void TearDown() override
     {
+        if (!fresh) return;
         manager.reset();
         CqvFrameListTest::TearDown();
     }
+    bool fresh = false;
     std::unique_ptr<CqvPreviewManager> manager;
     std::unique_ptr<CqvBitmapBase> prescan;
     CqvPreviewUI* ui = nullptr;
@@ -231,6 +237,7 @@ protected:
 
 TEST_F(FrameFindingWindow, DeliveredRectanglesBecomeFramesFromTheTemplate)
 {
+    if (!fresh) return;
     CqvTestController c(ui, nullptr, 0);
     ASSERT_NE(c.getTemplateFrame(), nullptr);
     c.setUpBitmapsWhenReady();
@@ -259,6 +266,7 @@ TEST_F(FrameFindingWindow, DeliveredRectanglesBecomeFramesFromTheTemplate)
 
 TEST_F(FrameFindingWindow, AnOutsetThatDoesNotFitIsReducedAndTheWindowSaysSo)
 {
+    if (!fresh) return;
     const int saved = options().getFoundFramesOutset();
     options().setFFOutset(30);
     CqvTestController c(ui, nullptr, 0);
@@ -278,6 +286,7 @@ TEST_F(FrameFindingWindow, AnOutsetThatDoesNotFitIsReducedAndTheWindowSaysSo)
 
 TEST_F(FrameFindingWindow, ProgressDialogShowsTheAnimationAndCancels)
 {
+    if (!fresh) return;
     CqvTestController c(ui, nullptr, 0);
     c.showProgressDialog(true);
     QDialog* dialog = c.getProgressDialog();
@@ -308,6 +317,7 @@ TEST_F(FrameFindingWindow, ProgressDialogShowsTheAnimationAndCancels)
 
 TEST_F(FrameFindingWindow, TheSetUpThreadPreparesTheBitmapsAwayFromTheWindow)
 {
+    if (!fresh) return;
     CqvTestController c(ui, nullptr, 0);
     for (int mode : {1, 0}) {
         SCOPED_TRACE(mode);
