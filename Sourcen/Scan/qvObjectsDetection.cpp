@@ -14,10 +14,14 @@ constexpr double kOneDegree = 0.017453292519943278;
 constexpr double kTwoDegrees = 0.034906585039886556;
 constexpr double kThreeDegrees = 0.052359877559829834;
 
-// Rounding of the detection: add 0.5 and truncate toward zero.
+// Rounding of the detection: add 0.5 and truncate toward zero. Nearly parallel lines cross far
+// outside any image: such values are held to a billion pixels instead of overflowing an int.
 int roundHalfUp(double v)
 {
-    return int(v + 0.5);
+    const double r = v + 0.5;
+    if (!(r > -1e9)) return -1000000000;
+    if (!(r < 1e9)) return 1000000000;
+    return int(r);
 }
 
 int sign(int v)
