@@ -152,17 +152,47 @@ void TObjectsDetection::boxblurImage(uchar* pixels, int width, int height, int k
     }
     const int k = kernelSize;
     const int area = (2 * k + 1) * (2 * k + 1);
-    // Values already smoothed feed the windows after them, as in a sweep in place; a window sum
-    // is therefore recomputed per pixel, over clamped rows of the (2k + 1) columns.
+    auto clampRow = [height](int r) { return std::clamp(r, 0, height - 1); };
+    std::vector<int> others(size_t(height), 0);
+    // Values already smoothed feed the windows after them, as in a sweep in place. In a column
+    // whose neighbours are other columns, those stay as they are while it is swept: their row
+    // sums slide down the column, and so does the column's own window, which follows every
+    // value written into it. Columns at the edges, whose clamped neighbours are themselves,
+    // add up their windows in full.
     for (int x = 0; x < width; ++x) {
-        for (int y = 0; y < height; ++y) {
-            int sum = 0;
-            for (int dx = -k; dx <= k; ++dx) {
-                const int cx = std::clamp(x + dx, 0, width - 1);
-                const uchar* column = columns.data() + qint64(cx) * height;
-                for (int dy = -k; dy <= k; ++dy) sum += column[std::clamp(y + dy, 0, height - 1)];
+        uchar* own = columns.data() + qint64(x) * height;
+        if (x < k || x >= width - k) {
+            for (int y = 0; y < height; ++y) {
+                int sum = 0;
+                for (int dx = -k; dx <= k; ++dx) {
+                    const uchar* column = columns.data() + qint64(std::clamp(x + dx, 0, width - 1)) * height;
+                    for (int dy = -k; dy <= k; ++dy) sum += column[clampRow(y + dy)];
+                }
+                own[y] = uchar(sum / area);
             }
-            columns[size_t(qint64(x) * height + y)] = uchar(sum / area);
+            continue;
+        }
+        std::fill(others.begin(), others.end(), 0);
+        for (int dx = -k; dx <= k; ++dx) {
+            if (dx == 0) continue;
+            const uchar* column = columns.data() + qint64(x + dx) * height;
+            for (int y = 0; y < height; ++y) others[size_t(y)] += column[y];
+        }
+        int otherSum = 0, ownSum = 0;
+        for (int r = -k; r <= k; ++r) {
+            otherSum += others[size_t(clampRow(r))];
+            ownSum += own[clampRow(r)];
+        }
+        for (int y = 0; y < height; ++y) {
+            const int value = (otherSum + ownSum) / area;
+            // the rows of the window that are row y (clamped ones at the edges count again)
+            const int occurrences = 1 + (y == 0 ? k : 0) + (y == height - 1 ? k : 0);
+            ownSum += (value - int(own[y])) * occurrences;
+            own[y] = uchar(value);
+            if (y + 1 < height) {
+                otherSum += others[size_t(clampRow(y + k + 1))] - others[size_t(clampRow(y - k))];
+                ownSum += int(own[clampRow(y + k + 1)]) - int(own[clampRow(y - k)]);
+            }
         }
     }
     for (int y = 0; y < height; ++y) {

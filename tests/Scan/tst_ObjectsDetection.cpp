@@ -346,22 +346,36 @@ TEST(ObjectsDetection, CandidatesOutsideOrOverlappingAreRemoved)
 
 TEST(ObjectsDetection, BoxBlurSweepsColumnsInPlaceAndHistogramCounts)
 {
+    // the sweep written out plainly: column by column, each value stored at once
+    auto sweep = [](std::vector<uchar> im, int w, int h, int k) {
+        for (int x = 0; x < w; ++x)
+            for (int y = 0; y < h; ++y) {
+                int sum = 0;
+                for (int dx = -k; dx <= k; ++dx)
+                    for (int dy = -k; dy <= k; ++dy)
+                        sum += im[size_t(std::clamp(y + dy, 0, h - 1) * w + std::clamp(x + dx, 0, w - 1))];
+                im[size_t(y * w + x)] = uchar(sum / ((2 * k + 1) * (2 * k + 1)));
+            }
+        return im;
+    };
+    struct Size
+    {
+        int w, h, k;
+    };
+    for (const Size& z : {Size {7, 5, 1}, Size {37, 23, 1}, Size {37, 23, 2}, Size {6, 1, 2}, Size {1, 9, 1}, Size {5, 3, 3}}) {
+        std::vector<uchar> noise(size_t(z.w * z.h));
+        quint32 state = 5;
+        for (uchar& b : noise) {
+            state = state * 1664525u + 1013904223u;
+            b = uchar(state >> 24);
+        }
+        std::vector<uchar> blurred = noise;
+        TObjectsDetection::boxblurImage(blurred.data(), z.w, z.h, z.k);
+        EXPECT_EQ(blurred, sweep(noise, z.w, z.h, z.k)) << z.w << " x " << z.h << ", k " << z.k;
+    }
     const int w = 7, h = 5;
     std::vector<uchar> image(size_t(w * h));
     for (int i = 0; i < w * h; ++i) image[size_t(i)] = uchar((i * 37) % 251);
-    // the sweep written out plainly: column by column, each value stored at once
-    std::vector<uchar> expected = image;
-    for (int x = 0; x < w; ++x)
-        for (int y = 0; y < h; ++y) {
-            int sum = 0;
-            for (int dx = -1; dx <= 1; ++dx)
-                for (int dy = -1; dy <= 1; ++dy)
-                    sum += expected[size_t(std::clamp(y + dy, 0, h - 1) * w + std::clamp(x + dx, 0, w - 1))];
-            expected[size_t(y * w + x)] = uchar(sum / 9);
-        }
-    std::vector<uchar> blurred = image;
-    TObjectsDetection::boxblurImage(blurred.data(), w, h, 1);
-    EXPECT_EQ(blurred, expected);
 
     CqvLogCapture log;
     std::vector<uchar> unchanged = image;
