@@ -23,11 +23,22 @@ const quint32 filmScanners[] = {id(1, 2720), id(1, 2740), id(1, 2750), id(1, 275
     id(64, 2883), id(64, 2887), id(64, 2888), id(64, 2889), id(64, 2890), id(64, 2891), id(64, 2892),
     id(71, 0), id(72, 0), id(78, 0)};
 static_assert(std::size(filmScanners) == 66, "film scanner list");
+
+// Sorted as well.
+const int filmScannerModels[] = {1703976, 1703986, 1707936, 1708936, 1711936, 1712936, 2952760, 2953120, 2954120,
+    2956320, 2956370, 2956373, 4002816, 4004897, 4004996, 4005096, 4005197, 4005199, 4005296, 4005796, 4005896,
+    4197194};
+static_assert(std::size(filmScannerModels) == 22, "film scanner model list");
 } // namespace
 
 bool isFilmScanner(quint32 scannerId)
 {
     return std::binary_search(std::begin(filmScanners), std::end(filmScanners), scannerId);
+}
+
+bool isFilmScannerModel(int scannerId)
+{
+    return std::binary_search(std::begin(filmScannerModels), std::end(filmScannerModels), scannerId);
 }
 
 QString scannerKindText(quint32 scannerId)

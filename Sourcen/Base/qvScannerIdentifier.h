@@ -15,6 +15,9 @@ inline quint32 scannerModel(quint32 scannerId)
 }
 
 bool isFilmScanner(quint32 scannerId);
+// The narrower list of the dedicated film scanners whose film holders frame finding knows
+// (22 models); the options' isFilmScanner above also counts makers' generic ids and older models.
+bool isFilmScannerModel(int scannerId);
 // "film scanner" or "flat bed scanner"; part of settings file names.
 QString scannerKindText(quint32 scannerId);
 // The vendor class (0 for vendors the program does not support).

@@ -11,6 +11,7 @@
 #include <QtCore/QRect>
 #include <QtCore/QString>
 #include <QtCore/QVariant>
+#include <QtCore/QVector>
 #include <QtWidgets/QWidget>
 
 #include <atomic>
@@ -20,6 +21,7 @@
 #include <vector>
 
 class CqvDockWidget;
+class CqvRotatedRectD;
 class CqvHelpHandler;
 class CqvDocumentWindow;
 class CqvGlobalFrameListEntry;
@@ -202,6 +204,13 @@ public:
     QWidget* getMainWidget() const { return mMainWidget; }
     void setMainWidget(QWidget* widget) { mMainWidget = widget; }
 
+    // ---- frame finding (qvPreviewUIFrameFinding.cpp) ----
+    CqvPreviewArea* getPreviewArea() const { return previewArea(); }
+    CqvPreviewManager* getPreviewManager() const { return previewManager(); }
+    // The frame-finding status text of the window; an empty text clears it.
+    void showStatusMessage(const QString& text);
+    QString getStatusMessage() const { return mFrameFindingStatus; }
+
     // The job manager's window: counts of the calls that reach it.
     int jobManagerIdleCount() const { return mJobManagerIdleCount; }
     void setJobManagerIdle() { ++mJobManagerIdleCount; }
@@ -216,6 +225,7 @@ signals:
     void signalNewFilesAdded();
     void signalCreateNextScanFrame();
     void signalShowSACDialog(bool error);
+    // Frame finding delivered `result` frames; the frames have been made.
     void signalIFFFinished(int result);
     void signalIFFScanFrameCreationFinished();
     void signalCancelIFF();
@@ -233,6 +243,9 @@ signals:
     void signalFrontFrameChanged(CqvScanFrame* frame);
 
 public slots:
+    // The frames a frame finding found, in inches: with a template, one new scan frame per
+    // rectangle (the first delivery of a run first clears the frames of the visible area).
+    void slotAllFrameFinderFinished(QVector<CqvRotatedRectD> rects, CqvScanFrame* templateFrame, bool first);
     void slotWindowMovedTo(std::string windowID, QPoint pos);
     void slotWindowResizedTo(std::string windowID, QSize size);
     // Operation state: calibrations, overview scans and the preview area's scanner block.
@@ -379,4 +392,5 @@ private:
     int mJobsFinishedCount = 0;
     int mSavingFinishedCount = 0;
     bool mMidPipEnabled = false;
+    QString mFrameFindingStatus;
 };

@@ -1,0 +1,467 @@
+#include "Scan/qvBaseFrameFindingController.h"
+
+#include "Base/qvLogFile.h"
+#include "Base/qvSingleton.h"
+#include "Dialog/Velmora/qvPreviewArea.h"
+#include "Dialog/qvPreviewUI.h"
+#include "Filters/qvFilterGamma.h"
+#include "Filters/qvRenderSaturation.h"
+#include "Image/qvBitmapBase.h"
+#include "Image/qvBitmapT.h"
+#include "Options/qvFilterOptions.h"
+#include "Scan/qvFilmHolder.h"
+#include "Scan/qvScanFrame.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QLabel>
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+CqvFilterOptions& options()
+{
+    return CqvSingleton<CqvFilterOptions>::instance();
+}
+
+// The outer rectangle of a turned rectangle, in the form CqvRectT::isInside compares.
+CqvRectD boundsOf(const CqvRotatedRectD& r)
+{
+    return r.boundingRect();
+}
+
+// Every side moved out by d (in by a negative d).
+void growBy(CqvRotatedRectD& r, double d)
+{
+    CqvRectD rect = r.rect();
+    rect.left -= d;
+    rect.top -= d;
+    rect.right += d;
+    rect.bottom += d;
+    r.setRect(rect);
+}
+
+double longerSide(const CqvRotatedRectD& r)
+{
+    return std::max(std::fabs(r.rect().width()), std::fabs(r.rect().height()));
+}
+} // namespace
+
+CqvBaseFrameFindingController::CqvBaseFrameFindingController(
+    CqvPreviewUI* previewUI, CqvFilmHolder* filmHolder, int scannerId)
+    : QObject(nullptr), m_previewUI(previewUI), m_scannerId(scannerId), m_filmHolder(filmHolder)
+{
+    init();
+}
+
+CqvBaseFrameFindingController::CqvBaseFrameFindingController(CqvFilmHolder* filmHolder)
+    : QObject(nullptr), m_filmHolder(filmHolder)
+{
+    m_hiResTimer.setInterval(100);
+    connect(&m_hiResTimer, &QTimer::timeout, this, &CqvBaseFrameFindingController::slotPollHiResPreview);
+}
+
+CqvBaseFrameFindingController::~CqvBaseFrameFindingController()
+{
+    closeProgressDialog();
+}
+
+void CqvBaseFrameFindingController::init()
+{
+    if (m_initialised) return;
+    m_filmScanner = CqvFilmHolder::isFilmScannerId();
+    if (CqvPreviewArea* area = m_previewUI ? m_previewUI->getPreviewArea() : nullptr) {
+        // The new frames copy the front frame, its processing included.
+        if (CqvScanFrame* front = area->getFrontFrame()) m_templateFrame.reset(CqvScanFrame::createCopy(*front, false));
+    }
+    m_hiResPrescanFactor = options().getHiResPrescanFactor();
+    m_hiResTimer.setInterval(100);
+    connect(&m_hiResTimer, &QTimer::timeout, this, &CqvBaseFrameFindingController::slotPollHiResPreview);
+    connect(this, &CqvBaseFrameFindingController::signalWaitingForHiResData, this,
+        &CqvBaseFrameFindingController::slotWaitingForHiResData, Qt::QueuedConnection);
+}
+
+// ---- services ----
+
+double CqvBaseFrameFindingController::getResolutionX() const
+{
+    return m_analysisBitmap ? m_analysisBitmap->getResolutionX() : 72.0;
+}
+
+double CqvBaseFrameFindingController::getResolutionY() const
+{
+    return m_analysisBitmap ? m_analysisBitmap->getResolutionY() : 72.0;
+}
+
+int CqvBaseFrameFindingController::mmToPixelsX(double mm) const
+{
+    return int(std::lround(mm * m_pixelsPerMmX));
+}
+
+int CqvBaseFrameFindingController::mmToPixelsY(double mm) const
+{
+    return int(std::lround(mm * m_pixelsPerMmY));
+}
+
+double CqvBaseFrameFindingController::pixelsToMmX(int pixels) const
+{
+    return m_pixelsPerMmX > 0 ? pixels / m_pixelsPerMmX : 0.0;
+}
+
+double CqvBaseFrameFindingController::pixelsToMmY(int pixels) const
+{
+    return m_pixelsPerMmY > 0 ? pixels / m_pixelsPerMmY : 0.0;
+}
+
+CqvRectD CqvBaseFrameFindingController::getAnalysisRectMm() const
+{
+    if (!m_analysisBitmap) return {};
+    const QPair<double, double> origin = m_analysisBitmap->getOrigin();
+    const QPair<double, double> size = m_analysisBitmap->getPhysicalSize();
+    CqvRectD r(origin.first * 25.4, origin.second * 25.4, (origin.first + size.first) * 25.4,
+        (origin.second + size.second) * 25.4);
+    r.translate(0, 0);
+    return r;
+}
+
+CqvRect CqvBaseFrameFindingController::mmRectToPixelRect(const CqvRectT<float>& mm) const
+{
+    // in single precision, as the holder tables are: 0.35f mm at 10 pixels a millimetre is 3.5
+    const CqvRectD area = getAnalysisRectMm();
+    const float left = float(area.left), top = float(area.top);
+    const float ppmX = float(m_pixelsPerMmX), ppmY = float(m_pixelsPerMmY);
+    CqvRect p(int(std::lround((mm.left - left) * ppmX)), int(std::lround((mm.top - top) * ppmY)),
+        int(std::lround((mm.right - left) * ppmX)), int(std::lround((mm.bottom - top) * ppmY)));
+    p.translate(0, 0);
+    return p;
+}
+
+CqvSizeT<int> CqvBaseFrameFindingController::getHolderImageSize() const
+{
+    return m_filmHolder ? m_filmHolder->getImageSize() : CqvSizeT<int>();
+}
+
+bool CqvBaseFrameFindingController::isFilmStripHolder() const
+{
+    return m_filmHolder && m_filmHolder->isFilmStrip();
+}
+
+bool CqvBaseFrameFindingController::isSlideHolderType() const
+{
+    return m_filmHolder && m_filmHolder->coordinates() && m_filmHolder->coordinates()->holderType() == 0;
+}
+
+bool CqvBaseFrameFindingController::isHolderTypeTwo() const
+{
+    return m_filmHolder && m_filmHolder->coordinates() && m_filmHolder->coordinates()->holderType() == 2;
+}
+
+bool CqvBaseFrameFindingController::filmStripReferenceFound() const
+{
+    return m_filmHolder && m_filmHolder->coordinates() && m_filmHolder->coordinates()->filmStripReferenceFound();
+}
+
+bool CqvBaseFrameFindingController::modelPropertyA() const
+{
+    return m_filmHolder && m_filmHolder->coordinates() && m_filmHolder->coordinates()->modelPropertyA();
+}
+
+bool CqvBaseFrameFindingController::modelPropertyB() const
+{
+    return m_filmHolder && m_filmHolder->coordinates() && m_filmHolder->coordinates()->modelPropertyB();
+}
+
+bool CqvBaseFrameFindingController::modelPropertyC() const
+{
+    return m_filmHolder && m_filmHolder->coordinates() && m_filmHolder->coordinates()->modelPropertyC();
+}
+
+QPoint CqvBaseFrameFindingController::getOriginInPixels() const
+{
+    if (!m_bitmapToAnalyse) return QPoint();
+    const QPair<double, double> origin = m_bitmapToAnalyse->getOrigin();
+    return QPoint(int(origin.first * m_bitmapToAnalyse->getResolutionX()),
+        int(origin.second * m_bitmapToAnalyse->getResolutionY()));
+}
+
+int CqvBaseFrameFindingController::getFrameOrientation() const
+{
+    return m_filmHolder ? m_filmHolder->frameOrientation(0, 0, 0) : 0;
+}
+
+void CqvBaseFrameFindingController::setVisibleArea(const CqvRectD& areaInches)
+{
+    if (m_bitmapToAnalyse) m_bitmapToAnalyse->setOrigin(qMakePair(areaInches.left, areaInches.top));
+}
+
+void CqvBaseFrameFindingController::slotBreakSearching()
+{
+    m_cancelRequested = true;
+    // a wait for the high-resolution preview ends at the next poll
+}
+
+// ---- bitmaps ----
+
+CqvBitmapBase* CqvBaseFrameFindingController::takeHiResPreview()
+{
+    return nullptr;
+}
+
+bool CqvBaseFrameFindingController::isHiResPreviewLoading() const
+{
+    return false;
+}
+
+void CqvBaseFrameFindingController::setUpBitmapsWhenReady()
+{
+    if (m_hiResPrescanFactor <= 1) {
+        initBitmapsFrom(nullptr);
+        emit signalBitmapSetupComplete();
+        return;
+    }
+    if (CqvBitmapBase* hiRes = takeHiResPreview()) {
+        initBitmapsFrom(hiRes);
+        emit signalBitmapSetupComplete();
+        return;
+    }
+    m_hiResPolls = 0;
+    emit signalWaitingForHiResData(true);
+    m_hiResTimer.start();
+}
+
+void CqvBaseFrameFindingController::slotPollHiResPreview()
+{
+    const bool waitMore = isHiResPreviewLoading() && m_hiResPolls < 101 && !m_cancelRequested;
+    if (waitMore) {
+        ++m_hiResPolls;
+        qvDebug(QStringLiteral("CqvBaseFrameFindingController::initBitmapsToAnalyse: hires preview yet not there; "
+                               "waiting %1 msecs")
+                    .arg(100));
+        return;
+    }
+    m_hiResTimer.stop();
+    CqvBitmapBase* hiRes = takeHiResPreview();
+    emit signalWaitingForHiResData(false);
+    initBitmapsFrom(hiRes);
+    emit signalBitmapSetupComplete();
+}
+
+void CqvBaseFrameFindingController::initBitmapsToAnalyse()
+{
+    initBitmapsFrom(m_hiResPrescanFactor > 1 ? takeHiResPreview() : nullptr);
+}
+
+void CqvBaseFrameFindingController::initBitmapsFrom(CqvBitmapBase* hiResTaken)
+{
+    std::unique_ptr<CqvBitmapBase> hiRes(hiResTaken);
+    qvDebug("Frame finding: CqvBaseFrameFindingController setting up bitmaps for analysis");
+    CqvPreviewArea* area = m_previewUI ? m_previewUI->getPreviewArea() : nullptr;
+    if (!area) return;
+    const CqvRectD visible = area->getVisibleAreaInches();
+    if (!hiRes) {
+        m_hiResPrescanFactor = 1;
+        // the preview bitmap holds the visible area
+        m_bitmapToAnalyse.reset(area->getInBitmapBlock(area->inchesRectToPreviewPixels(visible), 0));
+        if (m_bitmapToAnalyse) {
+            const CqvPointD ppi = area->getPixelsPerInch();
+            m_bitmapToAnalyse->setResolution(qMakePair(ppi.x, ppi.y));
+        }
+    } else if (area->isZoomed(0.0)) {
+        m_bitmapToAnalyse.reset(hiRes->getBlock(area->inchesRectToBitmapPixels(visible, hiRes.get()), 0));
+        if (m_bitmapToAnalyse)
+            m_bitmapToAnalyse->setResolution(qMakePair(hiRes->getResolutionX(), hiRes->getResolutionY()));
+    } else {
+        m_bitmapToAnalyse = std::move(hiRes);
+    }
+    if (!m_bitmapToAnalyse) {
+        qvDebug("Frame finding: CqvBaseFrameFindingController: no prescan to analyse");
+        return;
+    }
+    setVisibleArea(visible);
+    m_pixelsPerMmX = m_bitmapToAnalyse->getResolutionX() / 25.4;
+    m_pixelsPerMmY = m_bitmapToAnalyse->getResolutionY() / 25.4;
+    if (!m_analysisMode) prepareAnalysisBitmaps();
+}
+
+bool CqvBaseFrameFindingController::prepareAnalysisBitmaps()
+{
+    m_analysisBitmap.reset();
+    if (!m_bitmapToAnalyse) return false;
+    m_analysisBitmap.reset(m_bitmapToAnalyse->clone());
+    if (!m_analysisBitmap) return false;
+    m_analysisBitmap->setResolution(
+        qMakePair(m_bitmapToAnalyse->getResolutionX(), m_bitmapToAnalyse->getResolutionY()));
+    if (usesAnalysisGamma()) convertBitmapGamma(m_analysisBitmap.get(), m_analysisGamma);
+    if (m_analysisBitmap->getPixelTypeId() != qvPixelTypeIdGray8) {
+        const CqvSizeT<int> size(m_analysisBitmap->getWidth(), m_analysisBitmap->getHeight());
+        std::unique_ptr<CqvBitmapBase> grey(createBitmapByPixelType(qvPixelTypeIdGray8, EqvColorMode_Gray, size, 0));
+        // a pixel type the grey conversion does not take stays as it is (and is not analysed)
+        if (grey && CqvRenderSaturation().renderBitmapGrey(m_analysisBitmap.get(), grey.get())) {
+            grey->setResolution(qMakePair(m_analysisBitmap->getResolutionX(), m_analysisBitmap->getResolutionY()));
+            grey->setGamma(m_analysisBitmap->getGamma());
+            m_analysisBitmap = std::move(grey);
+        }
+    }
+    m_analysisBitmap->setOrigin(m_bitmapToAnalyse->getOrigin());
+    return fillAnalysisImage(m_analysisBitmap.get());
+}
+
+bool CqvBaseFrameFindingController::fillAnalysisImage(const CqvBitmapBase* bitmap)
+{
+    if (!bitmap || bitmap->getPixelTypeId() != qvPixelTypeIdGray8) return false;
+    const int w = bitmap->getWidth(), h = bitmap->getHeight();
+    SqvAnalysisImage image;
+    try {
+        image.pixels.resize(size_t(qint64(w) * qint64(h)));
+    } catch (const std::exception&) {
+        qvDebug("CqvBaseFrameFindingController: no room for the %d x %d analysis image", w, h);
+        return false;
+    }
+    const auto* grey = dynamic_cast<const CqvBitmapT<CqvPixelT<unsigned char, 1, 255>>*>(bitmap);
+    if (!grey) return false;
+    for (int y = 0; y < h; ++y) std::memcpy(image.pixels.data() + qint64(y) * w, &grey->getLineRef(y)[0][0], size_t(w));
+    image.width = w;
+    image.height = h;
+    image.channels = 1;
+    image.resolution = bitmap->getResolutionX();
+    image.bitsPerPixel = 8;
+    image.right = w;
+    image.bottom = h;
+    image.transparency = options().isTransparencyScanMode();
+    m_analysisImage = std::move(image);
+    return true;
+}
+
+// ---- search state ----
+
+void CqvBaseFrameFindingController::initSearchState()
+{
+    m_detectionParameters = SqvObjectDetectionParameters();
+    m_detectionParameters.borderMm = 3;
+    if (m_filmHolder) {
+        m_detectionParameters.mountedSlides = m_filmHolder->isMountedSlide();
+        m_detectionParameters.filmStrip = m_filmHolder->isFilmStrip();
+        const CqvSizeT<int> size = m_filmHolder->getFrameSize();
+        if (size.width != 0 && size.height != 0) {
+            m_detectionParameters.candidateSizes = {size};
+        } else if (size.width != 0 || size.height != 0) {
+            // medium format: 6 x 4.5, 6 x 6, 6 x 7, 6 x 8 and 6 x 9
+            for (int length : {42, 56, 69, 76, 89})
+                m_detectionParameters.candidateSizes.push_back(CqvSizeT<int>(size.width, length));
+        }
+    }
+    m_detectionParameters.reserved = 0;
+}
+
+void CqvBaseFrameFindingController::resetSearchState()
+{
+    m_detectionParameters = SqvObjectDetectionParameters();
+    m_analysisImage = SqvAnalysisImage();
+}
+
+// ---- running and delivering ----
+
+void CqvBaseFrameFindingController::startFrameFinding()
+{
+    resetResults();
+    initSearchState();
+    if (m_previewUI) m_previewUI->showStatusMessage(QString());
+    setProgressText(QCoreApplication::translate(
+        "CqvBaseFrameFindingController", "Finding frames ...", "Label in dialog that shows frame finding animated gif"));
+    runFrameFinding();
+}
+
+void CqvBaseFrameFindingController::runAnalysis()
+{
+    resetResults();
+    initSearchState();
+    prepareAnalysisBitmaps();
+    startFrameFindingWithAnalysis();
+}
+
+bool CqvBaseFrameFindingController::growRectWithinArea(CqvRotatedRectD& rect, double x, const CqvRectD& area)
+{
+    bool result = true;
+    while (x > 0) {
+        rect.normalize();
+        const CqvRotatedRectD remembered = rect;
+        growBy(rect, longerSide(rect) * x * 0.5);
+        rect.normalize();
+        if (boundsOf(rect).isInside(area)) break;
+        rect = remembered;
+        result = false;
+        x -= 0.01;
+    }
+    return result;
+}
+
+bool CqvBaseFrameFindingController::shrinkRectWithinArea(CqvRotatedRectD& rect, double x, const CqvRectD& area)
+{
+    rect.normalize();
+    const CqvRotatedRectD remembered = rect;
+    growBy(rect, longerSide(rect) * x * 0.5);
+    rect.normalize();
+    if (boundsOf(rect).isInside(area)) return true;
+    rect = remembered;
+    return false;
+}
+
+void CqvBaseFrameFindingController::applyOutset(CqvRotatedRectD& rect, const CqvRectD& visibleArea)
+{
+    if (!(rect.rect().height() > 0) || !(rect.rect().width() > 0)) return;
+    rect.normalize();
+    CqvRectD r = rect.rect();
+    r.translate(visibleArea.left, visibleArea.top);
+    rect.setRect(r);
+    const int outset = options().getFoundFramesOutset();
+    if (outset == 0) return;
+    const double x = outset * 0.01;
+    const bool fitted = x > 0 ? growRectWithinArea(rect, x, visibleArea) : shrinkRectWithinArea(rect, x, visibleArea);
+    if (!fitted && m_previewUI)
+        m_previewUI->showStatusMessage(tr("Applying user specified \"Find Frames: Outset\" settings has led to an "
+                                          "unusable scan frame. Therefore, the outset setting has been adjusted."));
+}
+
+namespace {
+void logRect(const QString& label, const CqvRotatedRectD& r)
+{
+    const CqvRectD c = r.rect();
+    qvDebug(QStringLiteral("%1: unrotated Rect= %2/%3 %4/%5; angle = %6")
+                .arg(label)
+                .arg(c.left)
+                .arg(c.top)
+                .arg(c.right)
+                .arg(c.bottom)
+                .arg(r.angle()));
+}
+} // namespace
+
+void CqvBaseFrameFindingController::deliverResults(QVector<CqvRotatedRectD> rects)
+{
+    qvDebug(QStringLiteral("CqvBaseFrameFindingController: finished frame finding, sending %1 rects to preview area")
+                .arg(rects.size()));
+    if (!m_previewUI) return;
+    if (rects.isEmpty()) {
+        m_previewUI->slotAllFrameFinderFinished(rects, nullptr, false);
+        return;
+    }
+    CqvPreviewArea* area = m_previewUI->getPreviewArea();
+    const CqvRectD visible = area ? area->getVisibleAreaInches() : CqvRectD();
+    for (int i = 0; i < rects.size(); ++i) {
+        logRect(QStringLiteral("Found rect %1           ").arg(i + 1), rects[i]);
+        applyOutset(rects[i], visible);
+        logRect(QStringLiteral("Rect %1 after adjustment").arg(i + 1), rects[i]);
+    }
+    const bool first = !m_resultsDelivered;
+    m_resultsDelivered = true;
+    setProgressText(QCoreApplication::translate(
+        "CqvBaseFrameFindingController", "Creating frames ...", "Label in dialog that shows frame finding animated gif"));
+    m_previewUI->slotAllFrameFinderFinished(rects, m_templateFrame.get(), first);
+    closeProgressDialog();
+}
+
+void CqvBaseFrameFindingController::slotWaitingForHiResData(bool startWaiting)
+{
+    setProgressText(startWaiting ? tr("Waiting for high\nresolution data ...") : tr("Preparing ..."));
+}

@@ -1,0 +1,335 @@
+// The frame-finding controller's base: conversions, search state, outset, the wait for the
+// high-resolution preview, the progress dialog and the delivery to the real preview window.
+#include "../Control/qvProcessTestSupport.h"
+#include "../Dialog/Velmora/qvFrameListTestSupport.h"
+
+#include "Dialog/Velmora/qvPreviewArea.h"
+#include "Dialog/Velmora/qvPreviewManager.h"
+#include "Dialog/qvPreviewUI.h"
+#include "Scan/qvBaseFrameFindingController.h"
+#include "Scan/qvFilmHolder.h"
+#include "Scan/qvHolderBasedFrameFindingSetupThread.h"
+#include "qvFrameFindingTestSupport.h"
+#include "qvTestFreshProcess.h"
+#include "qvTestLog.h"
+
+#include <QtCore/QDir>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+CqvFilterOptions& options()
+{
+    return CqvSingleton<CqvFilterOptions>::instance();
+}
+
+// A controller whose search delivers the rectangles it was given.
+class CqvTestController : public CqvBaseFrameFindingController
+{
+public:
+    using CqvBaseFrameFindingController::CqvBaseFrameFindingController;
+
+    void runFrameFinding() override { deliverResults(toDeliver); }
+    void startFrameFindingWithAnalysis() override { }
+    void finishFrameFinding() override { }
+
+    // An analysis bitmap of w x h pixels at `dpi` whose top-left lies at `originInches`.
+    void setAnalysisBitmap(int w, int h, double dpi, QPair<double, double> originInches = {0, 0})
+    {
+        m_bitmapToAnalyse = NqvFrameFindingTest::bitmapOf(NqvFrameFindingTest::greySheet(w, h, 128), dpi);
+        m_bitmapToAnalyse->setOrigin(originInches);
+        m_pixelsPerMmX = m_pixelsPerMmY = dpi / 25.4;
+        prepareAnalysisBitmaps();
+    }
+    void setHiResFactor(int factor) { m_hiResPrescanFactor = factor; }
+
+    // A high-resolution preview that loads for `loadingPolls` polls, then is there.
+    int loadingPolls = 0;
+    int polls = 0;
+    bool hiResTaken = false;
+    CqvBitmapBase* takeHiResPreview() override
+    {
+        if (polls < loadingPolls) return nullptr;
+        hiResTaken = true;
+        return nullptr;
+    }
+    bool isHiResPreviewLoading() const override { return const_cast<CqvTestController*>(this)->polls++ < loadingPolls; }
+
+    QVector<CqvRotatedRectD> toDeliver;
+};
+} // namespace
+
+TEST(BaseFrameFindingController, MillimetresToPixelsRoundHalvesAwayFromZero)
+{
+    CqvTestController c(nullptr);
+    c.setAnalysisBitmap(100, 100, 254.0, {1.0, 2.0}); // 10 pixels a millimetre
+    struct Case
+    {
+        double mm;
+        int pixels;
+    };
+    for (const Case& k : {Case {0.25, 3}, Case {0.35, 4}, Case {-0.25, -3}, Case {-0.35, -4}, Case {0.24, 2}}) {
+        EXPECT_EQ(c.mmToPixelsX(k.mm), k.pixels) << k.mm;
+        EXPECT_EQ(c.mmToPixelsY(k.mm), k.pixels) << k.mm;
+    }
+    EXPECT_DOUBLE_EQ(c.pixelsToMmX(25), 2.5);
+    const CqvRectD area = c.getAnalysisRectMm();
+    EXPECT_DOUBLE_EQ(area.left, 25.4);
+    EXPECT_DOUBLE_EQ(area.top, 50.8);
+    EXPECT_DOUBLE_EQ(area.right, 35.4);
+    // relative to the analysed area's top-left, corners ordered
+    EXPECT_EQ(c.mmRectToPixelRect(CqvRectT<float>(25.4f + 1.0f, 50.8f + 2.0f, 25.4f, 50.8f)), CqvRect(0, 0, 10, 20));
+    CqvTestController atOrigin(nullptr);
+    atOrigin.setAnalysisBitmap(100, 100, 254.0);
+    EXPECT_EQ(atOrigin.mmRectToPixelRect(CqvRectT<float>(0.35f, 0.25f, -0.25f, -0.35f)), CqvRect(-3, -4, 4, 3));
+    EXPECT_DOUBLE_EQ(c.getResolutionX(), 254.0);
+    EXPECT_EQ(c.getOriginInPixels(), QPoint(254, 508));
+    EXPECT_EQ(c.getAnalysisImage()->width, 100);
+    EXPECT_EQ(c.getAnalysisImage()->pixels.size(), 100u * 100u);
+
+    CqvTestController none(nullptr);
+    EXPECT_DOUBLE_EQ(none.getResolutionX(), 72.0);
+    EXPECT_EQ(none.getAnalysisRectMm(), CqvRectD());
+}
+
+TEST(BaseFrameFindingController, SearchStateTakesTheHoldersSizes)
+{
+    struct Case
+    {
+        CqvSizeT<int> frame;
+        bool mounted;
+        std::vector<CqvSizeT<int>> sizes;
+    };
+    const Case cases[] = {
+        {{56, 0}, false, {{56, 42}, {56, 56}, {56, 69}, {56, 76}, {56, 89}}},
+        {{0, 0}, false, {}},
+        {{50, 50}, true, {{50, 50}}},
+    };
+    for (const Case& k : cases) {
+        CqvFilmHolder holder(k.frame, CqvSizeT<int>(35, 23), k.mounted, false);
+        CqvTestController c(&holder);
+        c.initSearchState();
+        const SqvObjectDetectionParameters* p = c.getDetectionParameters();
+        EXPECT_EQ(p->candidateSizes, k.sizes) << k.frame.width << " x " << k.frame.height;
+        EXPECT_EQ(p->borderMm, 3);
+        EXPECT_EQ(p->mountedSlides, k.mounted);
+        c.resetSearchState();
+        EXPECT_TRUE(c.getDetectionParameters()->candidateSizes.empty());
+    }
+}
+
+TEST(BaseFrameFindingController, OutsetGrowsWithinTheVisibleArea)
+{
+    const CqvRectD visible(1.0, 1.0, 9.0, 7.0);
+    // 2 x 1 inches, 0.5 inch from the visible area's right edge once made absolute
+    const CqvRotatedRectD found(5.5, 1.0, 7.5, 2.0, 0.0);
+
+    // 2 inches wide, 0.265 inch from the right edge: 30 % of the longer side on every side does
+    // not fit, nor 29 % ... 27 %; 26 % does
+    CqvRotatedRectD grown(CqvRectD(6.735, 2.0, 8.735, 3.0), 0.0);
+    EXPECT_FALSE(CqvBaseFrameFindingController::growRectWithinArea(grown, 0.30, visible));
+    EXPECT_NEAR(grown.rect().right, 8.995, 1e-9);
+    EXPECT_NEAR(grown.rect().width(), 2.52, 1e-9);
+
+    CqvRotatedRectD fits(CqvRectD(3.0, 3.0, 5.0, 4.0), 0.0);
+    EXPECT_TRUE(CqvBaseFrameFindingController::growRectWithinArea(fits, 0.30, visible));
+    EXPECT_NEAR(fits.rect().width(), 2.6, 1e-9);
+    CqvRotatedRectD shrunk(CqvRectD(3.0, 3.0, 5.0, 4.0), 0.0);
+    EXPECT_TRUE(CqvBaseFrameFindingController::shrinkRectWithinArea(shrunk, -0.10, visible));
+    EXPECT_NEAR(shrunk.rect().width(), 1.8, 1e-9);
+
+    // outset 0 only moves the rectangle into absolute inches
+    const int saved = options().getFoundFramesOutset();
+    options().setFFOutset(0);
+    CqvTestController c(nullptr);
+    CqvRotatedRectD absolute = found;
+    c.applyOutset(absolute, visible);
+    EXPECT_EQ(absolute.rect(), CqvRectD(6.5, 2.0, 8.5, 3.0));
+    options().setFFOutset(saved);
+}
+
+TEST(BaseFrameFindingController, HighResolutionWaitPollsFromATimer)
+{
+    // factor 1: at once, without a word about waiting
+    {
+        CqvTestController c(nullptr);
+        c.setHiResFactor(1);
+        QSignalSpy waiting(&c, &CqvBaseFrameFindingController::signalWaitingForHiResData);
+        QSignalSpy ready(&c, &CqvBaseFrameFindingController::signalBitmapSetupComplete);
+        c.setUpBitmapsWhenReady();
+        EXPECT_EQ(ready.count(), 1);
+        EXPECT_EQ(waiting.count(), 0);
+        EXPECT_FALSE(c.isWaitingForHiRes());
+    }
+    // factor 2: the window's events go on while the preview loads for three polls
+    {
+        CqvTestController c(nullptr);
+        c.setHiResFactor(2);
+        c.loadingPolls = 3;
+        QSignalSpy waiting(&c, &CqvBaseFrameFindingController::signalWaitingForHiResData);
+        QSignalSpy ready(&c, &CqvBaseFrameFindingController::signalBitmapSetupComplete);
+        c.setUpBitmapsWhenReady();
+        EXPECT_EQ(ready.count(), 0);
+        EXPECT_TRUE(c.isWaitingForHiRes());
+        EXPECT_TRUE(ready.wait(3000));
+        EXPECT_TRUE(c.hiResTaken);
+        ASSERT_EQ(waiting.count(), 2);
+        EXPECT_TRUE(waiting[0][0].toBool());
+        EXPECT_FALSE(waiting[1][0].toBool());
+    }
+    // a cancel ends the wait at the next poll
+    {
+        CqvTestController c(nullptr);
+        c.setHiResFactor(2);
+        c.loadingPolls = 1000;
+        QSignalSpy ready(&c, &CqvBaseFrameFindingController::signalBitmapSetupComplete);
+        c.setUpBitmapsWhenReady();
+        c.slotBreakSearching();
+        EXPECT_TRUE(ready.wait(1000));
+        EXPECT_LT(c.polls, 5);
+    }
+}
+
+namespace {
+// The scanning window over the scripted scanner with a 4 x 3 inch prescan at 100 dpi and one
+// frame in front. Each test runs in a process of its own: the window leaves the global options
+// and the task control set up for a scanner.
+class FrameFindingWindow : public CqvFrameListTest
+{
+protected:
+    void SetUp() override
+    {
+        fresh = inFreshProcess();
+        if (!fresh) return;
+        CqvFrameListTest::SetUp();
+        NqvProcessTest::setUpProcessTests();
+        options().setScanMode(1);
+        manager = std::make_unique<CqvPreviewManager>(QStringLiteral("scnr:Varnel"), false, nullptr);
+        manager->showMainUserInterface(nullptr);
+        ui = manager->getPreviewUI();
+        ui->init(std::vector<int>());
+        CqvPreviewArea& area = manager->getPreviewArea();
+        area.setAreaInches(CqvRectD(0, 0, 4, 3));
+        area.changeVisibleAreaInches(CqvRectD(0, 0, 4, 3));
+        area.setInBitmapSize(CqvSizeT<int>(400, 300));
+        prescan = NqvFrameFindingTest::bitmapOf(NqvFrameFindingTest::greySheet(400, 300, 200), 100);
+        area.setBitmapBlock(prescan.get(), CqvRect(0, 0, 400, 300), qMakePair(100.0, 100.0));
+        if (!area.getFrontFrame()) area.addScanFrame(namedFrame(QStringLiteral("Front")), true);
+    }
+    void TearDown() override
+    {
+        if (!fresh) return;
+        manager.reset();
+        CqvFrameListTest::TearDown();
+    }
+    bool fresh = false;
+    std::unique_ptr<CqvPreviewManager> manager;
+    std::unique_ptr<CqvBitmapBase> prescan;
+    CqvPreviewUI* ui = nullptr;
+};
+} // namespace
+
+TEST_F(FrameFindingWindow, DeliveredRectanglesBecomeFramesFromTheTemplate)
+{
+    if (!fresh) return;
+    CqvTestController c(ui, nullptr, 0);
+    ASSERT_NE(c.getTemplateFrame(), nullptr);
+    c.setUpBitmapsWhenReady();
+    ASSERT_NE(c.getBitmapToAnalyse(), nullptr);
+    EXPECT_EQ(c.getAnalysisImage()->width, 400);
+    EXPECT_EQ(c.getAnalysisImage()->height, 300);
+
+    QSignalSpy finished(ui, &CqvPreviewUI::signalIFFFinished);
+    c.toDeliver = {CqvRotatedRectD(0.5, 0.5, 1.5, 1.2, 0.0), CqvRotatedRectD(2.0, 0.5, 3.0, 1.2, 0.0)};
+    c.startFrameFinding();
+    ASSERT_EQ(finished.count(), 1);
+    EXPECT_EQ(finished[0][0].toInt(), 2);
+    CqvPreviewArea& area = manager->getPreviewArea();
+    ASSERT_EQ(area.getScanFrameCount(), 2u);
+    EXPECT_EQ(area.getScanFrame(0)->getAreaInches().rect(), CqvRectD(0.5, 0.5, 1.5, 1.2));
+    EXPECT_EQ(area.getScanFrame(1)->getName(), QStringLiteral("Image 2"));
+
+    // an empty delivery makes nothing and the window says why
+    CqvLogCapture log;
+    c.toDeliver.clear();
+    c.startFrameFinding();
+    EXPECT_EQ(area.getScanFrameCount(), 2u);
+    EXPECT_TRUE(log.lines().contains(
+        "qvDebug: CqvPreviewUI::slotAllFrameFinderFinished: no scanframe template available; no frames were created!"));
+}
+
+TEST_F(FrameFindingWindow, AnOutsetThatDoesNotFitIsReducedAndTheWindowSaysSo)
+{
+    if (!fresh) return;
+    const int saved = options().getFoundFramesOutset();
+    options().setFFOutset(30);
+    CqvTestController c(ui, nullptr, 0);
+    c.setUpBitmapsWhenReady();
+    c.toDeliver = {CqvRotatedRectD(2.862, 0.5, 3.862, 1.0, 0.0)};
+    c.startFrameFinding();
+    options().setFFOutset(saved);
+    CqvPreviewArea& area = manager->getPreviewArea();
+    ASSERT_EQ(area.getScanFrameCount(), 1u);
+    const CqvRectD r = area.getScanFrame(0)->getAreaInches().rect();
+    // 1 inch wide, 0.138 inch from the right edge: 27 % of it on every side is the most that fits
+    EXPECT_NEAR(r.right, 3.997, 1e-6);
+    EXPECT_NEAR(r.width(), 1.27, 1e-6);
+    EXPECT_EQ(ui->getStatusMessage(), "Applying user specified \"Find Frames: Outset\" settings has led to an unusable "
+                                      "scan frame. Therefore, the outset setting has been adjusted.");
+}
+
+TEST_F(FrameFindingWindow, ProgressDialogShowsTheAnimationAndCancels)
+{
+    if (!fresh) return;
+    CqvTestController c(ui, nullptr, 0);
+    c.showProgressDialog(true);
+    QDialog* dialog = c.getProgressDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->objectName(), "framefindingdialog");
+    EXPECT_EQ(c.getProgressLabel()->text(), "Preparing ...");
+    auto* cancel = dialog->findChild<QPushButton*>("cancelButton");
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_EQ(cancel->text(), "Cancel frame finding");
+    EXPECT_TRUE(cancel->isVisible());
+    auto* icon = dialog->findChild<QLabel*>("iconLabel");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_FALSE(icon->pixmap(Qt::ReturnByValue).isNull());
+    QApplication::processEvents();
+    QDir().mkpath(QStringLiteral(QV_TEST_DATA_DIR "/../../build/screens"));
+    EXPECT_TRUE(dialog->grab().save(QStringLiteral(QV_TEST_DATA_DIR "/../../build/screens/framefindingdialog.png")));
+
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    EXPECT_TRUE(c.isCancelRequested());
+    c.closeProgressDialog();
+    EXPECT_EQ(c.getProgressDialog(), nullptr);
+
+    CqvTestController it8(ui, nullptr, 0);
+    it8.setIT8Mode(true);
+    it8.showProgressDialog(true);
+    EXPECT_EQ(it8.getProgressDialog(), nullptr);
+}
+
+TEST_F(FrameFindingWindow, TheSetUpThreadPreparesTheBitmapsAwayFromTheWindow)
+{
+    if (!fresh) return;
+    CqvTestController c(ui, nullptr, 0);
+    for (int mode : {1, 0}) {
+        SCOPED_TRACE(mode);
+        auto* thread = new CqvHolderBasedFrameFindingSetupThread(&c, mode, nullptr);
+        QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+        QSignalSpy complete(thread, &CqvHolderBasedFrameFindingSetupThread::signalBitmapSetupComplete);
+        QSignalSpy finished(thread, &QThread::finished);
+        thread->start(QThread::InheritPriority);
+        ASSERT_TRUE(finished.wait(10000));
+        EXPECT_EQ(complete.count(), 1);
+        EXPECT_EQ(c.getAnalysisImage()->width, 400);
+        EXPECT_EQ(c.getAnalysisImage()->height, 300);
+        EXPECT_DOUBLE_EQ(c.getPixelsPerMmX(), 100 / 25.4);
+    }
+}
