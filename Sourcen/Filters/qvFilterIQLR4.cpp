@@ -81,7 +81,7 @@ CqvFilterBase* CqvFilterIQLR4::clone() const
         copy->mColorModes[i] = mColorModes[i];
         copy->mPixelTypeIds[i] = mPixelTypeIds[i];
     }
-    copy->mWorkingCopy = mWorkingCopy;
+    copy->mWorkCopy = mWorkCopy;
     return copy;
 }
 
@@ -174,7 +174,7 @@ bool CqvFilterIQLR4::executePre(const std::vector<CqvBitmapBase*>& inputs, std::
     releaseWorkingCopy();
     return runStep("CqvFilterIQLR4::executePre()", *this, [&](const SqvIqlrRunContext& context) {
         NqvIqlrParts::requireKnownDepth(mState);
-        runPrePass(context);
+        iqlr_61_PrepareCorrection(context);
     });
 }
 
@@ -186,7 +186,7 @@ bool CqvFilterIQLR4::executeMain(const std::vector<CqvBitmapBase*>& inputs, std:
     return runStep("CqvFilterIQLR4::executeMain()", *this, [&](const SqvIqlrRunContext& context) {
         NqvIqlrParts::requireKnownDepth(mState);
         const qint64 top = NqvIqlrParts::stripTop(strip, (mOutputs.empty() ? nullptr : mOutputs[0]));
-        runMainPass(SqvIqlrRect {top, 0, top + strip.getHeight(), strip.getWidth()}, context);
+        correctStrip(SqvIqlrRect {top, 0, top + strip.getHeight(), strip.getWidth()}, context);
     });
 }
 
@@ -198,7 +198,7 @@ bool CqvFilterIQLR4::executePost(const std::vector<CqvBitmapBase*>& inputs, std:
     return runStep("CqvFilterIQLR4::executePost()", *this, [&](const SqvIqlrRunContext& context) {
         NqvIqlrParts::requireKnownDepth(mState);
         const qint64 top = NqvIqlrParts::stripTop(strip, (mOutputs.empty() ? nullptr : mOutputs[0]));
-        runPostPass(SqvIqlrRect {top, 0, top + strip.getHeight(), strip.getWidth()}, context);
+        iqlr_62_ExtendAndFinish(SqvIqlrRect {top, 0, top + strip.getHeight(), strip.getWidth()}, context);
     });
 }
 
@@ -239,8 +239,8 @@ QSharedPointer<CqvBitmapBase> CqvFilterIQLR4::getResultBitmap() const
 
 void CqvFilterIQLR4::releaseWorkingCopy()
 {
-    delete mWorkingCopy;
-    mWorkingCopy = nullptr;
+    SqvIqlrRunContext context;
+    NqvIqlrSteps::iqlr_76_ReleaseRunData(mState, mWorkCopy, context);
 }
 
 void CqvFilterIQLR4::afterRun()
@@ -258,17 +258,53 @@ void CqvFilterIQLR4::afterRun()
     mOutputs.clear();
 }
 
-void CqvFilterIQLR4::runPrePass(const SqvIqlrRunContext& context)
+NqvIqlrSteps::SqvIqlrStep4Bitmaps CqvFilterIQLR4::runBitmaps() const
 {
+    NqvIqlrSteps::SqvIqlrStep4Bitmaps maps;
+    if (mOutputs.size() < kOutputCount || mInputs.size() < kInputCount - 4) return maps;
+    maps.image = mOutputs[0];
+    maps.classMap = mOutputs[1];
+    maps.corrState = mOutputs[2];
+    maps.markMap = mOutputs[3];
+    maps.infrared = mInputs[0];
+    maps.refInfrared = mInputs[1];
+    maps.refGreen = mInputs[2];
+    maps.greenDeviation = mInputs[3];
+    maps.irDifference = mInputs[4];
+    maps.workCopy = mWorkCopy;
+    return maps;
+}
+
+void CqvFilterIQLR4::iqlr_61_PrepareCorrection(const SqvIqlrRunContext& context)
+{
+    using namespace NqvIqlrSteps;
+    const int bits = int(mState.imageInfo.bitsPerSample);
+    iqlr_00_SetPrePassDefaults(mState, bits, context);
+    iqlr_21_DeriveRunValues(mState, bits);
+    CqvBitmapBase* image = mOutputs.empty() ? nullptr : mOutputs[0];
+    withImage(image, [&](auto& typedImage) { iqlr_79_PrepareWorkCopy(mState, typedImage, mWorkCopy, context); });
+    throwOnError(context);
+}
+
+void CqvFilterIQLR4::correctStrip(const SqvIqlrRect& rect, const SqvIqlrRunContext& context)
+{
+    NqvIqlrSteps::iqlr_60_CorrectStripOfTypes(mState, runBitmaps(), rect, context);
     NqvIqlrSteps::throwOnError(context);
 }
 
-void CqvFilterIQLR4::runMainPass(const SqvIqlrRect&, const SqvIqlrRunContext& context)
+void CqvFilterIQLR4::iqlr_62_ExtendAndFinish(const SqvIqlrRect& rect, const SqvIqlrRunContext& context)
 {
-    NqvIqlrSteps::throwOnError(context);
-}
-
-void CqvFilterIQLR4::runPostPass(const SqvIqlrRect&, const SqvIqlrRunContext& context)
-{
-    NqvIqlrSteps::throwOnError(context);
+    using namespace NqvIqlrSteps;
+    const NqvIqlrSteps::SqvIqlrStep4Bitmaps maps = runBitmaps();
+    Map8* classMap = typed<ImageGrey8>(maps.classMap);
+    Map8* corrState = typed<ImageGrey8>(maps.corrState);
+    if (classMap) iqlr_62_ExtendClassMap(*classMap, mParameters.extension);
+    iqlr_76_ReleaseRunData(mState, mWorkCopy, context);
+    throwOnError(context);
+    if (corrState && classMap) {
+        withImage(maps.image, [&](auto& image) {
+            iqlr_75_FillRejected(mState, image, *corrState, *classMap, rect, rect, context);
+        });
+    }
+    throwOnError(context);
 }
