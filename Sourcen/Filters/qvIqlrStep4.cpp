@@ -475,6 +475,10 @@ QV_IQLR4_IMAGE_INSTANCES(ImageRGBA16)
 QV_IQLR4_IMAGE_INSTANCES(ImageRGB16)
 QV_IQLR4_IMAGE_INSTANCES(ImageGrey16)
 #undef QV_IQLR4_IMAGE_INSTANCES
+template void iqlr_78_SpreadRejections(const SqvIqlrState&, const CqvBitmapT<ImageGrey8>&, Map8&, Map8&,
+    const SqvIqlrRect&, const SqvIqlrRunContext&);
+template void iqlr_78_SpreadRejections(const SqvIqlrState&, const CqvBitmapT<ImageGrey16>&, Map8&, Map8&,
+    const SqvIqlrRect&, const SqvIqlrRunContext&);
 } // namespace NqvIqlrSteps
 
 void writeArrayToMap(CqvGridT<int>& grid, CqvBitmapT<CqvPixelT<unsigned char, 1, 255>>* map, int left, int top,
