@@ -71,6 +71,34 @@ struct SqvPart1Outputs
     Bitmaps list;
 };
 
+// Part 4's nine inputs (a 16-bit grey image, part 3's maps, a 16-bit infrared) and its four
+// outputs made as the control makes them; wideStatistics gives 16-bit statistics maps.
+struct SqvPart4Bitmaps
+{
+    std::unique_ptr<CqvBitmapT<G16>> image;
+    std::vector<std::unique_ptr<CqvBitmapBase>> owned;
+    Bitmaps inputs;
+    Bitmaps outputs;
+
+    SqvPart4Bitmaps(int width, int height, bool wideStatistics)
+    {
+        image = makeBitmap<G16>(width, height, EqvColorMode_Gray);
+        inputs.push_back(image.get());
+        for (int i = 1; i < 9; ++i) {
+            const bool wide = i == 4 || (wideStatistics && i >= 5 && i <= 7);
+            owned.push_back(wide ? std::unique_ptr<CqvBitmapBase>(makeBitmap<G16>(width, height, EqvColorMode_Gray))
+                                 : std::unique_ptr<CqvBitmapBase>(makeBitmap<G8>(width, height, EqvColorMode_Gray)));
+            inputs.push_back(owned.back().get());
+        }
+        for (int i = 0; i < 4; ++i) {
+            owned.emplace_back(inputs[size_t(i)]->createEmptyCopy());
+            owned.back()->createBitmap(CqvSizeT<int>(width, height), inputs[size_t(i)]->getColorMode(), 0);
+            outputs.push_back(owned.back().get());
+        }
+    }
+    CqvBitmapT<G8>& classMap() { return *CqvBitmapT<G8>::castFrom(inputs[1]); }
+};
+
 SqvPart1Outputs part1Outputs(int width, int height)
 {
     SqvPart1Outputs o;
@@ -379,27 +407,15 @@ TEST_F(FilterIQLR, Part4KeepsItsDefectMapAndACancelledRunKeepsTheLastOne)
     std::atomic<bool> cancel {false};
     CqvFilterIQLR4 four("qvIQLRFilter4_1", &cancel);
     auto run = [&](bool mark, int maskValue) {
-        auto image = makeBitmap<G16>(24, 16, EqvColorMode_Gray);
-        std::vector<std::unique_ptr<CqvBitmapBase>> owned;
-        Bitmaps inputs {image.get()};
-        for (int i = 1; i < 9; ++i) {
-            owned.push_back(i == 4 ? std::unique_ptr<CqvBitmapBase>(makeBitmap<G16>(24, 16, EqvColorMode_Gray))
-                                   : std::unique_ptr<CqvBitmapBase>(makeBitmap<G8>(24, 16, EqvColorMode_Gray)));
-            inputs.push_back(owned.back().get());
-        }
-        CqvBitmapT<G8>::castFrom(inputs[1])->fill(pixelOf<G8>({double(maskValue)}));
+        SqvPart4Bitmaps b(24, 16, false);
+        b.classMap().fill(pixelOf<G8>({double(maskValue)}));
         CqvParameterSet handOver;
         handOver.setValue("iQLR_UseIQLR", true);
         handOver.setValue("iQLR_MarkErrors", mark);
         handOver.setValue("iQLR_IsFullScreen", true);
-        inputs[4]->setParameterSet(handOver);
-        std::vector<std::unique_ptr<CqvBitmapBase>> outs;
-        Bitmaps outputs;
-        for (int i = 0; i < 4; ++i) {
-            outs.emplace_back(inputs[size_t(i)]->createEmptyCopy());
-            outs.back()->createBitmap(CqvSizeT<int>(24, 16), inputs[size_t(i)]->getColorMode(), 0);
-            outputs.push_back(outs.back().get());
-        }
+        b.inputs[4]->setParameterSet(handOver);
+        Bitmaps& inputs = b.inputs;
+        Bitmaps& outputs = b.outputs;
         const SqvPhases r = runAll(four, inputs, outputs);
         bool marked = false, full = false;
         outputs[1]->getParameterSet().getValue("MarkErrors_MarkIQLR", marked);
@@ -575,30 +591,17 @@ TEST_F(FilterIQLR, Part3PrePassExcludesWhatLiesOutsideTheMaskAndTheInfraredsReac
 TEST_F(FilterIQLR, Part4ReleasesItsWorkingCopyAfterThePostPassAndOnAFailedRun)
 {
     std::atomic<bool> cancel {false};
-    auto image = makeBitmap<G16>(24, 16, EqvColorMode_Gray);
-    std::vector<std::unique_ptr<CqvBitmapBase>> owned;
-    Bitmaps inputs {image.get()};
-    for (int i = 1; i < 9; ++i) {
-        owned.push_back(i == 4 || (i >= 5 && i <= 7)
-                ? std::unique_ptr<CqvBitmapBase>(makeBitmap<G16>(24, 16, EqvColorMode_Gray))
-                : std::unique_ptr<CqvBitmapBase>(makeBitmap<G8>(24, 16, EqvColorMode_Gray)));
-        inputs.push_back(owned.back().get());
-    }
+    SqvPart4Bitmaps b(24, 16, true);
     // A rejected pixel for the final fill.
-    CqvBitmapT<G8>::castFrom(inputs[1])->fill(pixelOf<G8>({8}));
-    pixel(*CqvBitmapT<G8>::castFrom(inputs[1]), 5, 5)[0] = 4;
-    image->fill(pixelOf<G16>({1000}));
-    pixel(*image, 5, 5)[0] = 7;
+    b.classMap().fill(pixelOf<G8>({8}));
+    pixel(b.classMap(), 5, 5)[0] = 4;
+    b.image->fill(pixelOf<G16>({1000}));
+    pixel(*b.image, 5, 5)[0] = 7;
     CqvParameterSet handOver;
     handOver.setValue("iQLR_UseIQLR", true);
-    inputs[4]->setParameterSet(handOver);
-    std::vector<std::unique_ptr<CqvBitmapBase>> outs;
-    Bitmaps outputs;
-    for (int i = 0; i < 4; ++i) {
-        outs.emplace_back(inputs[size_t(i)]->createEmptyCopy());
-        outs.back()->createBitmap(CqvSizeT<int>(24, 16), inputs[size_t(i)]->getColorMode(), 0);
-        outputs.push_back(outs.back().get());
-    }
+    b.inputs[4]->setParameterSet(handOver);
+    Bitmaps& inputs = b.inputs;
+    Bitmaps& outputs = b.outputs;
     CqvFilterIQLR4 four("qvIQLRFilter4_1", &cancel);
     ASSERT_TRUE(four.setupForRun(inputs));
     ASSERT_TRUE(four.executePre(inputs, outputs));
