@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -52,6 +53,80 @@ struct SqvLinear<quint16>
     static constexpr int bandScale = 256;
     static constexpr int distanceShift = 8;
 };
+
+// How many of n blocks lie outside the band (lo, hi), how many of those lie above own4, and
+// the sum of those blocks' means, four blocks at a time: integers only, so any grouping gives
+// the same counts.
+struct SqvBlockCounts
+{
+    qint32 outside = 0;
+    qint32 selected = 0;
+    qint32 irSum = 0;
+};
+
+typedef qint32 QvLanes4 __attribute__((vector_size(16)));
+
+inline SqvBlockCounts countBlocks(const qint32* q, qint64 n, qint32 lo, qint32 hi, qint32 own4)
+{
+    SqvBlockCounts counts;
+    qint64 m = 0;
+    if (n >= 4) {
+        const QvLanes4 low = {lo, lo, lo, lo}, high = {hi, hi, hi, hi}, own = {own4, own4, own4, own4};
+        QvLanes4 outside = {0, 0, 0, 0}, selected = {0, 0, 0, 0}, sum = {0, 0, 0, 0};
+        for (; m + 4 <= n; m += 4) {
+            QvLanes4 v;
+            std::memcpy(&v, q + m, sizeof v);
+            // Comparisons give -1 for true.
+            const QvLanes4 out = (v <= low) | (v >= high);
+            const QvLanes4 brighter = out & (v > own);
+            outside -= out;
+            selected -= brighter;
+            sum += brighter & (v >> 2);
+        }
+        for (int l = 0; l < 4; ++l) {
+            counts.outside += outside[l];
+            counts.selected += selected[l];
+            counts.irSum += sum[l];
+        }
+    }
+    for (; m < n; ++m) {
+        const qint32 v = q[m];
+        if (v > lo && v < hi) continue;
+        ++counts.outside;
+        if (v <= own4) continue;
+        ++counts.selected;
+        counts.irSum += v >> 2;
+    }
+    return counts;
+}
+
+// The smallest and the largest of every run of `length` consecutive values: mins[u] and
+// maxs[u] over in[u .. u + length - 1], for every u with u + length <= n; in blocks of `length`
+// with running extremes from either end, so each value costs the same whatever the length.
+void runExtremes(const qint32* in, qint64 n, qint64 length, qint32* mins, qint32* maxs, std::vector<qint32>& scratch)
+{
+    if (length < 1 || n < length) return;
+    scratch.resize(size_t(4 * n));
+    qint32 *fromStartMin = scratch.data(), *fromStartMax = fromStartMin + n;
+    qint32 *toEndMin = fromStartMax + n, *toEndMax = toEndMin + n;
+    for (qint64 start = 0; start < n; start += length) {
+        const qint64 end = std::min(n, start + length);
+        fromStartMin[start] = fromStartMax[start] = in[start];
+        for (qint64 u = start + 1; u < end; ++u) {
+            fromStartMin[u] = std::min(fromStartMin[u - 1], in[u]);
+            fromStartMax[u] = std::max(fromStartMax[u - 1], in[u]);
+        }
+        toEndMin[end - 1] = toEndMax[end - 1] = in[end - 1];
+        for (qint64 u = end - 2; u >= start; --u) {
+            toEndMin[u] = std::min(toEndMin[u + 1], in[u]);
+            toEndMax[u] = std::max(toEndMax[u + 1], in[u]);
+        }
+    }
+    for (qint64 u = 0; u + length <= n; ++u) {
+        mins[u] = std::min(toEndMin[u], fromStartMin[u + length - 1]);
+        maxs[u] = std::max(toEndMax[u], fromStartMax[u + length - 1]);
+    }
+}
 } // namespace
 
 void iqlr_21_DeriveRunValues(SqvIqlrState& state, int bitsPerSample)
@@ -343,21 +418,42 @@ void iqlr_43_CalcCorrStats(const SqvIqlrState& state, const CqvBitmapT<PI>& imag
 
         const qint64 first = std::max(y0, rect.top), last = std::min(rect.bottom - 1, y0 + height - 1);
         const qint64 columnFirst = std::max(x0, rect.left), columnLast = std::min(rect.right - 1, x0 + width - 1);
-        std::vector<const SI*> imageRows;
-        std::vector<const SR*> irRows;
-        imageRows.reserve(size_t(2 * r + 1));
-        irRows.reserve(size_t(2 * r + 1));
+        // The 2 x 2 blocks whose top row is k, as infrared sums and linear green levels at every
+        // column, in a ring of the window's rows: each block is summed once per strip, not once
+        // per pixel whose window holds it. A ring row keeps the blocks of even columns before
+        // those of odd ones, so that a window's blocks (every second column) lie side by side.
+        const qint64 blockFrom = std::max<qint64>(0, x0);
+        const qint64 blockTo = std::min(width - 1, x0 + width - 1) - 2;
+        const qint64 half = (width + 1) / 2;
+        const qint64 ringRows = 2 * std::max<qint64>(r, 0) + 2;
+        std::vector<qint32> blockIr(size_t(ringRows * 2 * half)), blockLevel(size_t(ringRows * 2 * half));
+        // The extremes of the r blocks of a full-width window starting at each block: where
+        // they lie inside a pixel's band, the whole row of its window does.
+        std::vector<qint32> windowMin(blockIr.size()), windowMax(blockIr.size()), scratch;
+        auto slot = [&](qint64 k, qint64 c) { return (k % ringRows) * 2 * half + (c & 1) * half + (c >> 1); };
+        qint64 summedTo = std::numeric_limits<qint64>::min();
+        auto sumBlocks = [&](qint64 k) {
+            const SR* irA = samplesOf(infrared, k - y0) - x0;
+            const SR* irB = samplesOf(infrared, k + 1 - y0) - x0;
+            const SI* imA = samplesOf(image, k);
+            const SI* imB = samplesOf(image, k + 1);
+            for (qint64 c = blockFrom; c <= blockTo; ++c) {
+                blockIr[size_t(slot(k, c))] = qint32(irA[c]) + irA[c + 1] + irB[c] + irB[c + 1];
+                const qint64 a = c * spp + green, b = a + spp;
+                blockLevel[size_t(slot(k, c))] = Linear::four(lut, imA[a], imA[b], imB[a], imB[b]);
+            }
+            for (qint64 parity = 0; parity < 2; ++parity) {
+                const qint64 start = (k % ringRows) * 2 * half + parity * half;
+                runExtremes(blockIr.data() + start, half, r, windowMin.data() + start, windowMax.data() + start,
+                    scratch);
+            }
+        };
         for (qint64 i = first; i <= last; ++i) {
             throwIfCancelled(context);
             const qint64 wTop = std::max({i - r, qint64(0), y0});
             const qint64 wEnd = std::min({i + r, height - 1, y0 + height - 1});
-            // Window rows relative to wTop; the infrared rows already shifted to image columns.
-            imageRows.clear();
-            irRows.clear();
-            for (qint64 k = wTop; k < wEnd; ++k) {
-                imageRows.push_back(samplesOf(image, k));
-                irRows.push_back(samplesOf(infrared, k - y0) - x0);
-            }
+            for (qint64 k = std::max(wTop, summedTo + 1); k + 1 < wEnd; ++k) sumBlocks(k);
+            summedTo = std::max(summedTo, wEnd - 2);
             const SI* own = samplesOf(image, i);
             const SR* ir = samplesOf(infrared, i - y0) - x0;
             quint8* st = writableSamplesOf(corrState, i);
@@ -379,22 +475,27 @@ void iqlr_43_CalcCorrStats(const SqvIqlrState& state, const CqvBitmapT<PI>& imag
                 const qint64 wLeft = std::max({j - r, qint64(0), x0});
                 const qint64 wRight = std::min({j + r, width - 1, x0 + width - 1});
                 const qint32 lo = 4 * (w - band), hi = 4 * (w + band), own4 = 4 * w;
-                qint64 outside = 0, selected = 0, irSum = 0;
+                qint32 outside = 0, selected = 0, irSum = 0;
                 double levelSum = 0.0, squareSum = 0.0;
+                const qint64 count = std::max<qint64>(0, (wRight - wLeft) / 2);
+                const bool fullWidth = r >= 1 && wLeft == j - r && wRight == j + r;
                 for (qint64 k = wTop; k + 1 < wEnd; k += 2) {
-                    const SR* irA = irRows[size_t(k - wTop)];
-                    const SR* irB = irRows[size_t(k + 1 - wTop)];
-                    const SI* imA = imageRows[size_t(k - wTop)];
-                    const SI* imB = imageRows[size_t(k + 1 - wTop)];
-                    for (qint64 c = wLeft; c + 1 < wRight; c += 2) {
-                        const qint32 q = qint32(irA[c]) + irA[c + 1] + irB[c] + irB[c + 1];
-                        if (q > lo && q < hi) continue;
-                        ++outside;
-                        if (q <= own4) continue;
-                        ++selected;
-                        irSum += q / 4;
-                        const qint64 a = c * spp + green, b = a + spp;
-                        const double t = Linear::four(lut, imA[a], imA[b], imB[a], imB[b]);
+                    const qint64 start = slot(k, wLeft);
+                    if (fullWidth && windowMin[size_t(start)] > lo && windowMax[size_t(start)] < hi) continue;
+                    const qint32* q = blockIr.data() + start;
+                    // Counts first, in a loop without branches; the levels only where a block
+                    // was selected, added in column order.
+                    const SqvBlockCounts counts = countBlocks(q, count, lo, hi, own4);
+                    outside += counts.outside;
+                    irSum += counts.irSum;
+                    const qint32 rowSelected = counts.selected;
+                    selected += rowSelected;
+                    if (rowSelected == 0) continue;
+                    const qint32* levels = blockLevel.data() + slot(k, wLeft);
+                    for (qint64 m = 0; m < count; ++m) {
+                        const qint32 v = q[m];
+                        if ((v > lo && v < hi) || v <= own4) continue;
+                        const double t = levels[m];
                         levelSum += t;
                         squareSum += t * t;
                     }
