@@ -434,3 +434,107 @@ TEST(IqlrStep3, UnsupportedTypeCombinationsWriteNothing)
     EXPECT_EQ(code, 1);
     EXPECT_EQ(at(*cancelled.refIr, 5, 5), 0);
 }
+
+namespace {
+// The statistics of one pixel as the rules state them, straight over the bitmaps: the slow
+// reference for the kernel's block sums, rings and shortcuts.
+struct SqvPlainStats
+{
+    int state, refIr, refGreen, deviation, difference;
+};
+
+SqvPlainStats plainStats(const SqvIqlrState& s, const CqvBitmapT<RGB16>& image, const CqvBitmapT<G16>& infrared,
+    int j, int i, int initialState)
+{
+    const qint64 H = s.imageInfo.height, W = s.imageInfo.width, x0 = s.ir2ImageOffsetX, y0 = s.ir2ImageOffsetY;
+    const qint64 r = s.radius;
+    auto ir = [&](qint64 x, qint64 y) { return int(pixel(infrared, int(x - x0), int(y - y0))[0]); };
+    auto level = [&](qint64 x, qint64 y) { return int(s.linearLut[1][pixel(image, int(x), int(y))[1]]); };
+    const int w = ir(j, i);
+    if (initialState != 0) return {initialState, -1, -1, -1, -1};
+    if (s.darkIrThreshold >= w) return {1, -1, -1, -1, -1};
+    const qint64 wTop = std::max({i - r, qint64(0), y0}), wEnd = std::min({i + r, H - 1, y0 + H - 1});
+    const qint64 wLeft = std::max({j - r, qint64(0), x0}), wRight = std::min({j + r, W - 1, x0 + W - 1});
+    const int a = int(std::trunc(s.defectLevel * 256 / s.bandDivisor));
+    long outside = 0, selected = 0, irSum = 0;
+    double sum = 0, squares = 0;
+    for (qint64 k = wTop; k + 1 < wEnd; k += 2)
+        for (qint64 c = wLeft; c + 1 < wRight; c += 2) {
+            const int q = ir(c, k) + ir(c + 1, k) + ir(c, k + 1) + ir(c + 1, k + 1);
+            if (q > 4 * (w - a) && q < 4 * (w + a)) continue;
+            ++outside;
+            if (q <= 4 * w) continue;
+            ++selected;
+            irSum += q / 4;
+            const double t = (level(c, k) + level(c + 1, k) + level(c, k + 1) + level(c + 1, k + 1)) / 4;
+            sum += t;
+            squares += t * t;
+        }
+    const long cells = long((wRight - wLeft + 1) * (wEnd - wTop + 1)) / 4;
+    long reference = w;
+    double green = level(j, i), variance = 0;
+    if (selected >= 1 && outside + selected > cells) {
+        reference = irSum / selected;
+        green = sum / double(selected);
+        variance = squares / double(selected) - green * green;
+    }
+    const long d = std::labs(reference - w) / 256;
+    return {0, int(reference), int(green), variance > 0 ? int(std::sqrt(variance)) : 0,
+        int(d <= s.defectThreshold ? d : s.defectThreshold + 1)};
+}
+} // namespace
+
+TEST(IqlrStep3, StatisticsMatchThePlainRulesOnANoisyDustyPicture)
+{
+    const int width = 70, height = 52;
+    SqvStatsRun<RGB16, G16, G16> run;
+    run.image = makeBitmap<RGB16>(width, height, EqvColorMode_RGB);
+    run.infrared = filled<G16>(width, height, 0);
+    for (auto* map : {&run.state, &run.classes, &run.difference}) *map = filled<G8>(width, height, 0);
+    for (auto* map : {&run.refIr, &run.refGreen, &run.deviation}) *map = filled<G16>(width, height, 0);
+    quint32 seed = 7;
+    auto next = [&] { return (seed = seed * 1664525u + 1013904223u) >> 8; };
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            for (int c = 0; c < 3; ++c) pixel(*run.image, x, y)[c] = quint16(20000 + 90 * x + 70 * y + next() % 3000);
+            // Patches of dust and bright spots in a noisy infrared; some pixels too dark.
+            int v = 44000 + int(next() % 9000);
+            if ((x / 5 + y / 7) % 6 == 0) v = int(v * (0.3 + (next() % 60) / 100.0));
+            if (next() % 97 == 0) v = 62000;
+            pixel(*run.infrared, x, y)[0] = quint16(v);
+            pixel(*run.state, x, y)[0] = next() % 23 == 0 ? 2 : 0;
+        }
+    fillDefectImageInfo(run.s.imageInfo, run.image.get(), true);
+    run.s.radius = 5;
+    run.s.ir2ImageOffsetX = 2;
+    run.s.ir2ImageOffsetY = -1;
+    const auto before = [&] {
+        std::vector<int> states;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) states.push_back(pixel(*run.state, x, y)[0]);
+        return states;
+    }();
+    // Two strips, as two filter threads would cut them.
+    std::atomic<bool> cancel {false};
+    SqvIqlrStep3Bitmaps maps {run.image.get(), run.infrared.get(), run.classes.get(), run.state.get(),
+        run.refIr.get(), run.refGreen.get(), run.deviation.get(), run.difference.get(), nullptr};
+    iqlr_40_CalcCorrStatsOfTypes(run.s, maps, SqvIqlrRect {0, 0, 23, width}, SqvIqlrRunContext {&cancel, &run.code});
+    iqlr_40_CalcCorrStatsOfTypes(run.s, maps, SqvIqlrRect {23, 0, height, width}, SqvIqlrRunContext {&cancel, &run.code});
+    ASSERT_EQ(run.code, 0);
+    int measured = 0, mismatches = 0;
+    for (int i = 0; i < height - 1; ++i)
+        for (int j = 2; j < width; ++j) {
+            const SqvPlainStats e = plainStats(run.s, *run.image, *run.infrared, j, i, before[size_t(i * width + j)]);
+            const int state = at(*run.state, j, i);
+            if (state != e.state) {
+                ++mismatches;
+                continue;
+            }
+            if (e.state != 0) continue;
+            ++measured;
+            mismatches += at(*run.refIr, j, i) != e.refIr || at(*run.refGreen, j, i) != e.refGreen
+                || at(*run.deviation, j, i) != e.deviation || at(*run.difference, j, i) != e.difference;
+        }
+    EXPECT_GT(measured, 2000);
+    EXPECT_EQ(mismatches, 0);
+}
