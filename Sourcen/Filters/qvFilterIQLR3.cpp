@@ -142,6 +142,11 @@ bool CqvFilterIQLR3::executePre(const std::vector<CqvBitmapBase*>& inputs, std::
     mState.irPitch = infrared.rowPitch;
     mState.irSamplesPerPixel = infrared.samplesPerPixel;
     mState.irChannel = 0;
+    if (!NqvIqlrParts::coverTheImage(mState.imageInfo,
+            {inputs[1], outputs[0], outputs[1], outputs[2], outputs[3], outputs[4], outputs[5]})) {
+        reportDefectRemovalError("CqvFilterIQLR3::executePre()", EqvFilterErrorCode_InvalidParameter);
+        return false;
+    }
     mImage = inputs[0];
     mInfrared = inputs[1];
     mWeights = weights;

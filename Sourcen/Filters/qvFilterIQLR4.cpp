@@ -169,6 +169,11 @@ bool CqvFilterIQLR4::executePre(const std::vector<CqvBitmapBase*>& inputs, std::
     mState.irPitch = infrared.rowPitch;
     mState.irSamplesPerPixel = infrared.samplesPerPixel;
     mState.irChannel = 0;
+    if (!NqvIqlrParts::coverTheImage(mState.imageInfo, {outputs[1], outputs[2], inputs[4], inputs[5], inputs[6],
+                                                           inputs[7], inputs[8]})) {
+        reportDefectRemovalError("CqvFilterIQLR4::executePre()", EqvFilterErrorCode_InvalidParameter);
+        return false;
+    }
     mOutputs.assign(outputs.begin(), outputs.begin() + kOutputCount);
     mInputs.assign(inputs.begin() + 4, inputs.begin() + kInputCount);
     releaseWorkingCopy();

@@ -631,3 +631,29 @@ TEST_F(FilterIQLR, Part4ReleasesItsWorkingCopyAfterThePostPassAndOnAFailedRun)
     four.afterRun();
     EXPECT_EQ(four.getWorkCopy(), nullptr);
 }
+
+TEST_F(FilterIQLR, MapsSmallerThanTheImageAreRefusedBeforeAnyPass)
+{
+    auto image = smallPicture();
+    auto infrared = makeBitmap<G16>(96, 64, EqvColorMode_Gray);
+    auto weights = makeBitmap<G8>(96, 64, EqvColorMode_Gray);
+    CqvParameterSet handOver;
+    handOver.setValue("iQLR_UseIQLR", true);
+    infrared->setParameterSet(handOver);
+    CqvFilterIQLR3 three("qvIQLRFilter3_1", nullptr);
+    SqvPart3Outputs o(96, 64);
+    auto shortMap = makeBitmap<G16>(96, 40, EqvColorMode_Gray);
+    o.list[3] = shortMap.get();
+    CqvLogCapture log;
+    const SqvPhases r = runAll(three, {image.get(), infrared.get(), weights.get()}, o.list);
+    EXPECT_FALSE(r.pre);
+    EXPECT_EQ(log.lines().filter("CqvFilterIQLR3::executePre(): invalid parameter!").size(), 1);
+
+    SqvPart4Bitmaps b(24, 16, true);
+    b.inputs[4]->setParameterSet(handOver);
+    auto narrow = makeBitmap<G8>(20, 16, EqvColorMode_Gray);
+    b.inputs[8] = narrow.get();
+    CqvFilterIQLR4 four("qvIQLRFilter4_1", nullptr);
+    EXPECT_FALSE(runAll(four, b.inputs, b.outputs).pre);
+    EXPECT_EQ(log.lines().filter("CqvFilterIQLR4::executePre(): invalid parameter!").size(), 1);
+}
