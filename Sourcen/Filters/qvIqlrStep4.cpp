@@ -26,7 +26,6 @@ inline int lookUp(const quint16* table, int v)
         return table[v];
 }
 
-template<class P>
 bool covers(const CqvBitmapBase& map, const SqvIqlrState& state)
 {
     return map.getWidth() >= state.imageInfo.width && map.getHeight() >= state.imageInfo.height;
@@ -116,7 +115,7 @@ void iqlr_60_CorrectDefectPixels(const SqvIqlrState& state, CqvBitmapT<PI>& imag
                      c2 = state.imageInfo.channelIndex[2];
         // The working copy's channels; a one-sample pixel serves all three.
         const qint64 w1 = stride > 1 ? 1 : 0, w2 = stride > 2 ? 2 : 0;
-        const bool marking = state.markErrors && covers<PI>(markMap, state);
+        const bool marking = state.markErrors && covers(markMap, state);
         const qint64 first = std::max(rect.top, dy), last = std::min(rect.bottom - 1, height - 1 + dy);
         const qint64 left = std::max(rect.left, dx), right = std::min(rect.right - 1, width - 1 + dx);
         std::vector<const S*> copyRows;
@@ -250,7 +249,7 @@ void iqlr_77_CodeMarks(const SqvIqlrState& state, const Map8& corrState, Map8& c
     guarded(context, [&] {
         const qint64 first = std::max<qint64>(rect.top, 0), last = std::min(rect.bottom, state.imageInfo.height) - 1;
         const qint64 left = std::max<qint64>(rect.left, 0), right = std::min(rect.right, state.imageInfo.width) - 1;
-        const bool hasMarks = covers<ImageGrey8>(markMap, state);
+        const bool hasMarks = covers(markMap, state);
         for (qint64 y = first; y <= last; ++y) {
             throwIfCancelled(context);
             const quint8* st = samplesOf(corrState, y);
@@ -440,7 +439,7 @@ void correctStripT(const SqvIqlrState& state, CqvBitmapT<PI>& image, const SqvIq
     const CqvBitmapT<PI>* copy = typed<PI>(maps.workCopy);
     auto withStatistics = [&](auto& infrared) {
         if (!copy || !corr || !classes || !marks || !difference) return;
-        if (!covers<PI>(*copy, state) || !covers<PI>(*difference, state)) return;
+        if (!covers(*copy, state) || !covers(*difference, state)) return;
         withStatisticsMaps(maps.refInfrared, maps.refGreen, maps.greenDeviation, [&](auto& a, auto& b, auto& c) {
             iqlr_60_CorrectDefectPixels(state, image, infrared, *corr, *classes, *copy, *marks, *difference, a, b, c,
                 rect, context);
