@@ -1,4 +1,4 @@
-// The first two infrared parts on the 6000 x 4000 16-bit RGB photograph stand-in with a 16-bit
+// The infrared parts on the 6000 x 4000 16-bit RGB photograph stand-in. The first two with a 16-bit
 // infrared that follows the colour (plus dust): part 1 (regression, residual histogram,
 // decorrelation, rating) and part 2 (the infrared blur at radius 5.25) through a control at one
 // and at sixteen filter threads, part 2's phases on the calling thread, and part 1's main pass
@@ -6,12 +6,19 @@
 // infrared plane with the same 13-tap kernel at one thread and at sixteen, and a memcpy of image
 // and infrared (the copy floor). Every case reports "copies" (its time in copies of image and
 // infrared); the blur cases also "ratio", their time over OpenCV's at the same thread count.
+// Parts 3 and 4 on the stand-in with 2,000 specks of 3 x 3 pixels that halve colour and a flat
+// infrared: their main passes on strips at one and at sixteen threads, part 4's post pass (the
+// final fill) on one thread, and parts 1, 3 and 4 in a control; beside them OpenCV's inpainting
+// (Telea, radius 3) of the three 16-bit planes with the specks as its mask, the "ratio" of the
+// post pass and of the chain.
 #include "Base/qvParameterSet.h"
 #include "Control/qvControl.h"
 #include "Control/qvFilterTypeId.h"
 #include "Control/qvProcessList.h"
 #include "Filters/qvFilterIQLR1.h"
 #include "Filters/qvFilterIQLR2.h"
+#include "Filters/qvFilterIQLR3.h"
+#include "Filters/qvFilterIQLR4.h"
 #include "Image/qvBitmapRows.h"
 
 #include "qvBenchPeers.h"
@@ -20,10 +27,14 @@
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 #endif
+#ifdef QV_HAVE_OPENCV_PHOTO
+#include <opencv2/photo.hpp>
+#endif
 
 #include <QtCore/QThreadPool>
 
 #include <cmath>
+#include <list>
 
 using namespace NqvBenchPeers;
 
@@ -276,4 +287,257 @@ void BM_MemcpyImageAndInfrared(benchmark::State& state)
         0.0, copyFloorSeconds());
 }
 BENCHMARK(BM_MemcpyImageAndInfrared)->Unit(benchmark::kMillisecond)->UseRealTime();
+// ---- parts 3 and 4 ----
+using Bitmaps = std::vector<CqvBitmapBase*>;
+using Grey8 = CqvPixelT<unsigned char, 1, 255>;
+constexpr int kSpecks = 2000;
+
+// The stand-in with its specks, the flat infrared (noise far inside the detection band) with the
+// same specks, and the specks as a byte mask.
+struct SqvDustScene
+{
+    std::unique_ptr<CqvBitmapT<Pixel16>> image;
+    std::unique_ptr<CqvBitmapT<Grey16>> infrared;
+    std::vector<quint8> mask;
+};
+
+const SqvDustScene& dustScene()
+{
+    static const SqvDustScene scene = [] {
+        SqvDustScene d;
+        d.image.reset(CqvBitmapT<Pixel16>::castFrom(source().clone()));
+        d.image->setResolutionUnchecked({4000.0, 4000.0});
+        d.image->setGamma(2.2f);
+        d.infrared = std::make_unique<CqvBitmapT<Grey16>>();
+        d.infrared->createBitmap(CqvSizeT<int>(kWidth, kHeight), EqvColorMode_Gray, 0);
+        d.mask.assign(size_t(kWidth) * kHeight, 0);
+        quint32 seed = 99;
+        auto next = [&] { return (seed = seed * 1664525u + 1013904223u) >> 8; };
+        for (int y = 0; y < kHeight; ++y) {
+            Grey16* ir = d.infrared->getLineRef(y).get();
+            for (int x = 0; x < kWidth; ++x) ir[x][0] = quint16(50000 + int(next() % 401) - 200);
+        }
+        for (int k = 0; k < kSpecks; ++k) {
+            const int cx = 2 + int(next() % (kWidth - 4)), cy = 2 + int(next() % (kHeight - 4));
+            for (int y = cy - 1; y <= cy + 1; ++y) {
+                Pixel16* row = d.image->getLineRef(y).get();
+                Grey16* ir = d.infrared->getLineRef(y).get();
+                for (int x = cx - 1; x <= cx + 1; ++x) {
+                    quint8& m = d.mask[size_t(y) * kWidth + x];
+                    if (m) continue;
+                    m = 255;
+                    for (int c = 0; c < 3; ++c) row[x][c] = quint16(row[x][c] / 2);
+                    ir[x][0] = quint16(ir[x][0] / 2);
+                }
+            }
+        }
+        CqvParameterSet handOver;
+        handOver.setValue("iQLR_UseIQLR", true);
+        handOver.setValue("iQLR_AutoIQLR", false);
+        handOver.setValue("General_ScannerID", 0x00460FA0);
+        handOver.setValue("Internal_ResolutionDPI", 4000);
+        d.infrared->setParameterSet(handOver);
+        return d;
+    }();
+    return scene;
+}
+
+template<class P>
+CqvBitmapBase* greyMap()
+{
+    auto* b = new CqvBitmapT<P>();
+    b->createBitmap(CqvSizeT<int>(kWidth, kHeight), EqvColorMode_Gray, 0);
+    return b;
+}
+
+// Runs `work(first, end)` over the rows cut for `threads` threads, the pool holding as many.
+template<class Work>
+void overStrips(int threads, const Work& work)
+{
+    QThreadPool::globalInstance()->setMaxThreadCount(threads);
+    forEachRowStrip(0, kHeight, threads, work);
+    QThreadPool::globalInstance()->setMaxThreadCount(QThread::idealThreadCount());
+}
+
+// Part 3 set up and through its pre-pass on the dust scene, and part 4 over part 3's maps.
+struct SqvRepairParts
+{
+    std::unique_ptr<CqvBitmapBase> image {dustScene().image->clone()}, infrared {dustScene().infrared->clone()};
+    std::unique_ptr<CqvBitmapBase> weights {greyMap<Grey8>()};
+    std::vector<std::unique_ptr<CqvBitmapBase>> maps;
+    Bitmaps inputs3, outputs3, inputs4, outputs4;
+    CqvFilterIQLR3 three {QStringLiteral("qvIQLRFilter3_1"), nullptr};
+    CqvFilterIQLR4 four {QStringLiteral("qvIQLRFilter4_1"), nullptr};
+    bool ready = false;
+
+    SqvRepairParts()
+    {
+        CqvBitmapT<Grey8>::castFrom(weights.get())->fill(Grey8 {{128}});
+        for (int i = 0; i < 7; ++i) maps.emplace_back(i >= 2 && i <= 4 ? greyMap<Grey16>() : greyMap<Grey8>());
+        inputs3 = {image.get(), infrared.get(), weights.get()};
+        for (auto& m : maps) outputs3.push_back(m.get());
+        inputs4 = {image.get(), outputs3[0], outputs3[1], outputs3[6], infrared.get(), outputs3[2], outputs3[3],
+            outputs3[4], outputs3[5]};
+        outputs4 = {image->clone(), greyMap<Grey8>(), greyMap<Grey8>(), greyMap<Grey8>()};
+        for (int i = 0; i < 4; ++i) maps.emplace_back(outputs4[size_t(i)]);
+        ready = three.setupForRun(inputs3) && three.executePre(inputs3, outputs3);
+    }
+    ~SqvRepairParts()
+    {
+        three.afterRun();
+        four.afterRun();
+    }
+    void mainPass3(int threads)
+    {
+        overStrips(threads, [&](int first, int end) {
+            std::unique_ptr<CqvBitmapBase> strip(CqvBitmapT<Pixel16>::castFrom(image.get())->getLinkedBlock(CqvRectT<int>(0, first, kWidth, end)));
+            std::unique_ptr<CqvFilterBase> clone(three.clone());
+            Bitmaps in {strip.get(), infrared.get(), weights.get()};
+            Bitmaps out = outputs3;
+            clone->executeMain(in, out);
+        });
+    }
+    bool prepare4() { return four.setupForRun(inputs4) && four.executePre(inputs4, outputs4); }
+    void mainPass4(int threads)
+    {
+        overStrips(threads, [&](int first, int end) {
+            std::unique_ptr<CqvBitmapBase> strip(
+                CqvBitmapT<Pixel16>::castFrom(outputs4[0])->getLinkedBlock(CqvRectT<int>(0, first, kWidth, end)));
+            std::unique_ptr<CqvFilterBase> clone(four.clone());
+            Bitmaps out = outputs4;
+            out[0] = strip.get();
+            clone->executeMain(inputs4, out);
+        });
+    }
+};
+
+#ifdef QV_HAVE_OPENCV_PHOTO
+// OpenCV's inpainting of the three planes of the dust scene, one thread.
+void openCvInpaint()
+{
+    cv::setNumThreads(1);
+    static cv::Mat planes[3];
+    static const cv::Mat mask(kHeight, kWidth, CV_8UC1, const_cast<quint8*>(dustScene().mask.data()));
+    if (planes[0].empty()) {
+        cv::Mat packed(kHeight, kWidth, CV_16UC3);
+        for (int y = 0; y < kHeight; ++y)
+            std::memcpy(packed.ptr(y), dustScene().image->getLineRef(y).get(), size_t(kWidth) * sizeof(Pixel16));
+        cv::split(packed, planes);
+    }
+    for (const cv::Mat& plane : planes) {
+        cv::Mat out;
+        cv::inpaint(plane, mask, out, 3.0, cv::INPAINT_TELEA);
+        benchmark::DoNotOptimize(out.data);
+    }
+}
+#endif
+
+double openCvInpaintSeconds()
+{
+#ifdef QV_HAVE_OPENCV_PHOTO
+    return referenceSeconds("inpaint", openCvInpaint);
+#else
+    return 0.0;
+#endif
+}
+
+void BM_Part3MainPass(benchmark::State& state)
+{
+    const int threads = int(state.range(0));
+    SqvRepairParts parts;
+    if (!parts.ready) state.SkipWithError("part 3 pre-pass failed");
+    runTimed(state, [&] { parts.mainPass3(threads); }, 0.0, copyFloorSeconds());
+}
+BENCHMARK(BM_Part3MainPass)->Arg(1)->Arg(16)->ArgName("threads")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Part 4's pre-pass (copies and working copy) stays outside the timing of its main pass.
+void BM_Part4MainPass(benchmark::State& state)
+{
+    const int threads = int(state.range(0));
+    SqvRepairParts parts;
+    parts.mainPass3(16);
+    double total = 0.0;
+    for (auto _ : state) {
+        if (!parts.prepare4()) state.SkipWithError("part 4 pre-pass failed");
+        QElapsedTimer timer;
+        timer.start();
+        parts.mainPass4(threads);
+        total += double(timer.nsecsElapsed()) * 1e-9;
+        parts.four.afterRun();
+    }
+    reportRatios(state, total / double(state.iterations()), 0.0, copyFloorSeconds());
+}
+BENCHMARK(BM_Part4MainPass)->Arg(1)->Arg(16)->ArgName("threads")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Part 4's post pass (release and final fill) on the calling thread, beside OpenCV's inpainting.
+void BM_Part4PostPass(benchmark::State& state)
+{
+    SqvRepairParts parts;
+    parts.mainPass3(16);
+    double total = 0.0;
+    for (auto _ : state) {
+        if (!parts.prepare4()) state.SkipWithError("part 4 pre-pass failed");
+        parts.mainPass4(16);
+        QElapsedTimer timer;
+        timer.start();
+        if (!parts.four.executePost(parts.inputs4, parts.outputs4)) state.SkipWithError("post pass failed");
+        total += double(timer.nsecsElapsed()) * 1e-9;
+        parts.four.afterRun();
+    }
+    reportRatios(state, total / double(state.iterations()), openCvInpaintSeconds(), copyFloorSeconds());
+}
+BENCHMARK(BM_Part4PostPass)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Parts 1, 3 and 4 in a control, beside OpenCV's inpainting.
+void BM_RepairChainInControl(benchmark::State& state)
+{
+    const int threads = int(state.range(0));
+    CqvControl control(QStringLiteral("qvControlThread0000"));
+    control.setFilterThreadCount(threads);
+    const QString p1 = "qvIQLRFilter1_1", p3 = "qvIQLRFilter3_1", p4 = "qvIQLRFilter4_1";
+    auto names = [](const QStringList& list) {
+        std::list<CqvQString> out;
+        for (const QString& n : list) out.emplace_back(n);
+        return out;
+    };
+    const QStringList maps3 {p3 + "_ErrorMask00", p3 + "_CorrState00", p3 + "_m8MeanIr00", p3 + "_m8MeanRGB00",
+        p3 + "_m8StdDeviation00", p3 + "_m8IndicesGaussR00", p3 + "_m8FactorBitmap00"};
+    CqvProcessItem one, three, four;
+    one.setControlId(CqvQString(p1));
+    one.setInputImages(names({CqvControl::inputName, CqvControl::inputIRName}), false);
+    one.setOutputImages(names({p1 + "IrBitmap00", p1 + "_ErrorWeights00"}), false);
+    three.setControlId(CqvQString(p3));
+    three.setInputImages(names({CqvControl::inputName, p1 + "IrBitmap00", p1 + "_ErrorWeights00"}), false);
+    three.setOutputImages(names(maps3), false);
+    four.setControlId(CqvQString(p4));
+    four.setInputImages(names({CqvControl::inputName, maps3[0], maps3[1], maps3[6], p1 + "IrBitmap00", maps3[2],
+                            maps3[3], maps3[4], maps3[5]}),
+        false);
+    four.setOutputImages(names({CqvControl::outputName, p4 + "_ErrorMask00", p4 + "_CorrState00",
+                             p4 + "_m8FactorBitmap00"}),
+        false);
+    CqvParameterSet settings1, settings3, settings4;
+    settings1.setValue("FilterName", p1);
+    settings1.setValue("iQLR_UseIQLR", true);
+    settings1.setValue("iQLR_AutoIQLR", false);
+    settings1.setValue("General_ScannerID", 0x00460FA0);
+    settings3.setValue("FilterName", p3);
+    settings4.setValue("FilterName", p4);
+    control.setProcessListAndFilters({one, three, four},
+        {{int(EqvFilterTypeId_IQLR1), settings1}, {int(EqvFilterTypeId_IQLR3), settings3},
+            {int(EqvFilterTypeId_IQLR4), settings4}});
+    control.setInputBitmap(dustScene().image->clone());
+    control.setInputBitmapIR(dustScene().infrared->clone());
+    timeControlRuns(state, control, threads, openCvInpaintSeconds());
+}
+BENCHMARK(BM_RepairChainInControl)->Arg(1)->Arg(16)->ArgName("threads")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+#ifdef QV_HAVE_OPENCV_PHOTO
+void BM_OpenCvInpaint(benchmark::State& state)
+{
+    runTimed(state, openCvInpaint, 0.0, copyFloorSeconds());
+    state.SetLabel("Telea, radius 3, three 16-bit planes, one thread");
+}
+BENCHMARK(BM_OpenCvInpaint)->Unit(benchmark::kMillisecond)->UseRealTime();
+#endif
 } // namespace

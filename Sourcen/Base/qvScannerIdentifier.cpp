@@ -107,16 +107,18 @@ QString focusPositionText(quint32 scannerId, double p)
     return QString::number(mm, 'f', 1) + QStringLiteral(" mm");
 }
 
-bool useAdaptiveInfraredThreshold(quint32 scannerId, const SqvVersionNumber& version, bool strict)
+bool isDefaultIqlrScanner(quint32 scannerId)
 {
     const quint32 vendor = scannerVendor(scannerId);
-    if (vendor == 26) {
-        const bool special = scannerId == id(26, 50) || scannerId == id(26, 4000);
-        if (strict) return !special;
-        if (!special) return true;
-        if (version.minor == 0) return true;
-        if (version.minor < 0) return false;
-        return versionKey(version) < versionKey(SqvVersionNumber {8, 8, 0, 9});
-    }
+    if (vendor == 26) return scannerId != id(26, 50) && scannerId != id(26, 4000);
     return vendor == 64 || vendor == 88 || vendor == 0;
+}
+
+bool useAdaptiveInfraredThreshold(quint32 scannerId, const SqvVersionNumber& version, bool strict)
+{
+    if (strict || isDefaultIqlrScanner(scannerId)) return isDefaultIqlrScanner(scannerId);
+    // Only the two special models of vendor 26 are left: old settings still ramp.
+    if (version.minor == 0) return true;
+    if (version.minor < 0) return false;
+    return versionKey(version) < versionKey(SqvVersionNumber {8, 8, 0, 9});
 }

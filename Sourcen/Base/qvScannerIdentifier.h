@@ -26,6 +26,9 @@ int getScannerVendorCode(quint32 vendor);
 double getDefaultFocusPosition(quint32 scannerId);
 // The focus position in millimetres with one decimal, e.g. "12.3 mm".
 QString focusPositionText(quint32 scannerId, double focusPosition);
+// The scanners whose infrared defect removal ramps the darkness limit with the infrared level:
+// every model of vendor 0x001A but two, and vendors 0x0040, 0x0058 and 0.
+bool isDefaultIqlrScanner(quint32 scannerId);
 // Whether the infrared defect removal treats the infrared channel adaptively for settings of
 // the given version.
 bool useAdaptiveInfraredThreshold(quint32 scannerId, const SqvVersionNumber& version, bool strict);

@@ -3,6 +3,7 @@
 #include "Base/qvLogFile.h"
 #include "Base/qvParameterSet.h"
 #include "Base/qvSingleton.h"
+#include "Colour/qvRegression.h"
 #include "Control/qvFilterTypeId.h"
 #include "Filters/qvIqlrParts.h"
 #include "Filters/qvIqlrSteps.h"

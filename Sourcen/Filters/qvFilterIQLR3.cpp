@@ -7,6 +7,9 @@
 #include "Filters/qvIqlrSteps.h"
 #include "Filters/qvIqlrWorkingValues.h"
 #include "Image/qvBitmapT.h"
+#include "Base/qvSingleton.h"
+#include "Masks/qvMaskBase.h"
+#include "Masks/qvMaskList.h"
 
 #include <QtCore/QMutexLocker>
 #include <QtCore/QPoint>
@@ -139,6 +142,11 @@ bool CqvFilterIQLR3::executePre(const std::vector<CqvBitmapBase*>& inputs, std::
     mState.irPitch = infrared.rowPitch;
     mState.irSamplesPerPixel = infrared.samplesPerPixel;
     mState.irChannel = 0;
+    if (!NqvIqlrParts::coverTheImage(mState.imageInfo,
+            {inputs[1], outputs[0], outputs[1], outputs[2], outputs[3], outputs[4], outputs[5]})) {
+        reportDefectRemovalError("CqvFilterIQLR3::executePre()", EqvFilterErrorCode_InvalidParameter);
+        return false;
+    }
     mImage = inputs[0];
     mInfrared = inputs[1];
     mWeights = weights;
@@ -187,12 +195,63 @@ void CqvFilterIQLR3::afterRun()
     mOutputs.clear();
 }
 
-void CqvFilterIQLR3::runPrePass(const SqvIqlrRect&, const SqvIqlrRunContext& context)
+NqvIqlrSteps::SqvIqlrStep3Bitmaps CqvFilterIQLR3::runBitmaps() const
 {
-    NqvIqlrSteps::throwOnError(context);
+    NqvIqlrSteps::SqvIqlrStep3Bitmaps maps;
+    maps.image = mImage;
+    maps.infrared = mInfrared;
+    if (mOutputs.size() < kOutputCount) return maps;
+    maps.classMap = mOutputs[0];
+    maps.corrState = mOutputs[1];
+    maps.refInfrared = mOutputs[2];
+    maps.refGreen = mOutputs[3];
+    maps.greenDeviation = mOutputs[4];
+    maps.irDifference = mOutputs[5];
+    maps.markMap = mOutputs[6];
+    return maps;
 }
 
-void CqvFilterIQLR3::runMainPass(const SqvIqlrRect&, const SqvIqlrRunContext& context)
+void CqvFilterIQLR3::runPrePass(const SqvIqlrRect& rect, const SqvIqlrRunContext& context)
 {
+    using namespace NqvIqlrSteps;
+    const SqvIqlrStep3Bitmaps maps = runBitmaps();
+    const int bits = int(mState.imageInfo.bitsPerSample);
+    iqlr_00_SetPrePassDefaults(mState, bits, context);
+    iqlr_21_DeriveRunValues(mState, bits);
+    Map8* corrState = typed<ImageGrey8>(maps.corrState);
+    Map8* classMap = typed<ImageGrey8>(maps.classMap);
+    if (corrState) {
+        iqlr_00_InitCorrState(*corrState, typed<ImageGrey8>(mWeights), context);
+        applyUserMask(*corrState);
+    }
+    if (classMap) iqlr_23_InitClassMap(*classMap, context);
+    throwOnError(context);
+    if (corrState && classMap) iqlr_22_MarkOffsetBorder(mState, *corrState, *classMap, rect, context);
+    throwOnError(context);
+    withInfrared(mInfrared, [&](auto& infrared) {
+        iqlr_24_CheckFrameMaps(mState, infrared, maps.corrState, maps.classMap, rect, context);
+    });
+    throwOnError(context);
+    if (typed<ImageGrey8>(maps.markMap) && typed<ImageGrey8>(maps.irDifference)) {
+        withInfrared(mInfrared, [&](auto& infrared) { iqlr_26_FindInfraredRange(mState, infrared, rect, context); });
+        iqlr_27_SelectStatsDepth(mState, maps, context);
+    }
+    throwOnError(context);
+}
+
+void CqvFilterIQLR3::applyUserMask(CqvBitmapBase& corrState) const
+{
+    if (mParameters.maskId.isEmpty() || !mParameters.useMaskId) return;
+    const std::shared_ptr<CqvMaskBase> mask = CqvSingleton<CqvMaskList>::instance().getMask(mParameters.maskId.toQString());
+    if (!mask) return;
+    const QPair<double, double> origin = corrState.getOrigin();
+    CqvRectT<int> rect(0, 0, corrState.getWidth() - 1, corrState.getHeight() - 1);
+    mask->rasterizeInto(&corrState, QPointF(origin.first, origin.second),
+        QPointF(corrState.getResolutionX(), corrState.getResolutionY()), 2, rect);
+}
+
+void CqvFilterIQLR3::runMainPass(const SqvIqlrRect& rect, const SqvIqlrRunContext& context)
+{
+    NqvIqlrSteps::iqlr_40_CalcCorrStatsOfTypes(mState, runBitmaps(), rect, context);
     NqvIqlrSteps::throwOnError(context);
 }

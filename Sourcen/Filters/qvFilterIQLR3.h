@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Filters/qvFilterIQLRPart.h"
+#include "Filters/qvIqlrSteps.h"
 
 #include <QtCore/QSize>
 
@@ -37,11 +38,16 @@ public:
 
     const std::vector<quint16>& getInverseLut() const { return mInverseLut; }
 
-    // The detection passes; the defect detection itself comes with the part-3 passes.
+    // The pre-pass over the whole image: run values, candidates, frame, cleared statistics.
     void runPrePass(const SqvIqlrRect& rect, const SqvIqlrRunContext& context);
+    // The measurement of one strip's candidates.
     void runMainPass(const SqvIqlrRect& rect, const SqvIqlrRunContext& context);
 
 private:
+    NqvIqlrSteps::SqvIqlrStep3Bitmaps runBitmaps() const;
+    // State 2 wherever the user's mask does not reach; an unknown mask changes nothing.
+    void applyUserMask(CqvBitmapBase& corrState) const;
+
     CqvQString mCreatorVersion;
     CqvBitmapBase* mImage = nullptr;
     CqvBitmapBase* mInfrared = nullptr;

@@ -81,7 +81,7 @@ CqvFilterBase* CqvFilterIQLR4::clone() const
         copy->mColorModes[i] = mColorModes[i];
         copy->mPixelTypeIds[i] = mPixelTypeIds[i];
     }
-    copy->mWorkingCopy = mWorkingCopy;
+    copy->mWorkCopy = mWorkCopy;
     return copy;
 }
 
@@ -169,12 +169,17 @@ bool CqvFilterIQLR4::executePre(const std::vector<CqvBitmapBase*>& inputs, std::
     mState.irPitch = infrared.rowPitch;
     mState.irSamplesPerPixel = infrared.samplesPerPixel;
     mState.irChannel = 0;
+    if (!NqvIqlrParts::coverTheImage(mState.imageInfo, {outputs[1], outputs[2], inputs[4], inputs[5], inputs[6],
+                                                           inputs[7], inputs[8]})) {
+        reportDefectRemovalError("CqvFilterIQLR4::executePre()", EqvFilterErrorCode_InvalidParameter);
+        return false;
+    }
     mOutputs.assign(outputs.begin(), outputs.begin() + kOutputCount);
     mInputs.assign(inputs.begin() + 4, inputs.begin() + kInputCount);
     releaseWorkingCopy();
     return runStep("CqvFilterIQLR4::executePre()", *this, [&](const SqvIqlrRunContext& context) {
         NqvIqlrParts::requireKnownDepth(mState);
-        runPrePass(context);
+        iqlr_61_PrepareCorrection(context);
     });
 }
 
@@ -186,7 +191,7 @@ bool CqvFilterIQLR4::executeMain(const std::vector<CqvBitmapBase*>& inputs, std:
     return runStep("CqvFilterIQLR4::executeMain()", *this, [&](const SqvIqlrRunContext& context) {
         NqvIqlrParts::requireKnownDepth(mState);
         const qint64 top = NqvIqlrParts::stripTop(strip, (mOutputs.empty() ? nullptr : mOutputs[0]));
-        runMainPass(SqvIqlrRect {top, 0, top + strip.getHeight(), strip.getWidth()}, context);
+        correctStrip(SqvIqlrRect {top, 0, top + strip.getHeight(), strip.getWidth()}, context);
     });
 }
 
@@ -198,7 +203,7 @@ bool CqvFilterIQLR4::executePost(const std::vector<CqvBitmapBase*>& inputs, std:
     return runStep("CqvFilterIQLR4::executePost()", *this, [&](const SqvIqlrRunContext& context) {
         NqvIqlrParts::requireKnownDepth(mState);
         const qint64 top = NqvIqlrParts::stripTop(strip, (mOutputs.empty() ? nullptr : mOutputs[0]));
-        runPostPass(SqvIqlrRect {top, 0, top + strip.getHeight(), strip.getWidth()}, context);
+        iqlr_62_ExtendAndFinish(SqvIqlrRect {top, 0, top + strip.getHeight(), strip.getWidth()}, context);
     });
 }
 
@@ -239,8 +244,8 @@ QSharedPointer<CqvBitmapBase> CqvFilterIQLR4::getResultBitmap() const
 
 void CqvFilterIQLR4::releaseWorkingCopy()
 {
-    delete mWorkingCopy;
-    mWorkingCopy = nullptr;
+    SqvIqlrRunContext context;
+    NqvIqlrSteps::iqlr_76_ReleaseRunData(mState, mWorkCopy, context);
 }
 
 void CqvFilterIQLR4::afterRun()
@@ -258,17 +263,53 @@ void CqvFilterIQLR4::afterRun()
     mOutputs.clear();
 }
 
-void CqvFilterIQLR4::runPrePass(const SqvIqlrRunContext& context)
+NqvIqlrSteps::SqvIqlrStep4Bitmaps CqvFilterIQLR4::runBitmaps() const
 {
+    NqvIqlrSteps::SqvIqlrStep4Bitmaps maps;
+    if (mOutputs.size() < kOutputCount || mInputs.size() < kInputCount - 4) return maps;
+    maps.image = mOutputs[0];
+    maps.classMap = mOutputs[1];
+    maps.corrState = mOutputs[2];
+    maps.markMap = mOutputs[3];
+    maps.infrared = mInputs[0];
+    maps.refInfrared = mInputs[1];
+    maps.refGreen = mInputs[2];
+    maps.greenDeviation = mInputs[3];
+    maps.irDifference = mInputs[4];
+    maps.workCopy = mWorkCopy;
+    return maps;
+}
+
+void CqvFilterIQLR4::iqlr_61_PrepareCorrection(const SqvIqlrRunContext& context)
+{
+    using namespace NqvIqlrSteps;
+    const int bits = int(mState.imageInfo.bitsPerSample);
+    iqlr_00_SetPrePassDefaults(mState, bits, context);
+    iqlr_21_DeriveRunValues(mState, bits);
+    CqvBitmapBase* image = mOutputs.empty() ? nullptr : mOutputs[0];
+    withImage(image, [&](auto& typedImage) { iqlr_79_PrepareWorkCopy(mState, typedImage, mWorkCopy, context); });
+    throwOnError(context);
+}
+
+void CqvFilterIQLR4::correctStrip(const SqvIqlrRect& rect, const SqvIqlrRunContext& context)
+{
+    NqvIqlrSteps::iqlr_60_CorrectStripOfTypes(mState, runBitmaps(), rect, context);
     NqvIqlrSteps::throwOnError(context);
 }
 
-void CqvFilterIQLR4::runMainPass(const SqvIqlrRect&, const SqvIqlrRunContext& context)
+void CqvFilterIQLR4::iqlr_62_ExtendAndFinish(const SqvIqlrRect& rect, const SqvIqlrRunContext& context)
 {
-    NqvIqlrSteps::throwOnError(context);
-}
-
-void CqvFilterIQLR4::runPostPass(const SqvIqlrRect&, const SqvIqlrRunContext& context)
-{
-    NqvIqlrSteps::throwOnError(context);
+    using namespace NqvIqlrSteps;
+    const NqvIqlrSteps::SqvIqlrStep4Bitmaps maps = runBitmaps();
+    Map8* classMap = typed<ImageGrey8>(maps.classMap);
+    Map8* corrState = typed<ImageGrey8>(maps.corrState);
+    if (classMap) iqlr_62_ExtendClassMap(*classMap, mParameters.extension);
+    iqlr_76_ReleaseRunData(mState, mWorkCopy, context);
+    throwOnError(context);
+    if (corrState && classMap) {
+        withImage(maps.image, [&](auto& image) {
+            iqlr_75_FillRejected(mState, image, *corrState, *classMap, rect, rect, context);
+        });
+    }
+    throwOnError(context);
 }

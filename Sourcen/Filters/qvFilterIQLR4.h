@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Filters/qvFilterIQLRPart.h"
+#include "Filters/qvIqlrSteps.h"
 
 #include <QtCore/QReadWriteLock>
 #include <QtCore/QSharedPointer>
@@ -38,12 +39,18 @@ public:
     // The defect map of the last marking run (a clone of output 1); empty otherwise.
     QSharedPointer<CqvBitmapBase> getResultBitmap() const override;
 
-    // The correction passes; the correction itself comes with the part-4 passes.
-    void runPrePass(const SqvIqlrRunContext& context);
-    void runMainPass(const SqvIqlrRect& rect, const SqvIqlrRunContext& context);
-    void runPostPass(const SqvIqlrRect& rect, const SqvIqlrRunContext& context);
+    // Once per run: run values, working copy and weight tables.
+    void iqlr_61_PrepareCorrection(const SqvIqlrRunContext& context);
+    // One strip: correction, spreading of rejections, mark codes.
+    void correctStrip(const SqvIqlrRect& rect, const SqvIqlrRunContext& context);
+    // Once per run after the strips: extension of the class map, release, final fill.
+    void iqlr_62_ExtendAndFinish(const SqvIqlrRect& rect, const SqvIqlrRunContext& context);
+    // The working copy between the pre and the post pass; null otherwise.
+    const CqvBitmapBase* getWorkCopy() const { return mWorkCopy; }
 
 private:
+    NqvIqlrSteps::SqvIqlrStep4Bitmaps runBitmaps() const;
+    // The working copy and the weight tables, also when a run ends before its post pass.
     void releaseWorkingCopy();
 
     std::vector<CqvBitmapBase*> mOutputs;
@@ -53,7 +60,7 @@ private:
     int mPixelTypeIds[4] = {10, 10, 10, 10};
     std::vector<quint16> mForwardLuts[3];
     std::vector<quint16> mInverseLuts[3];
-    CqvBitmapBase* mWorkingCopy = nullptr;
+    CqvBitmapBase* mWorkCopy = nullptr;
     mutable QReadWriteLock mResultLock;
     QSharedPointer<CqvBitmapBase> mResult;
 };

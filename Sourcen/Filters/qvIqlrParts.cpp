@@ -55,6 +55,13 @@ bool haveAcceptedLayouts(const std::vector<CqvBitmapBase*>& bitmaps, size_t coun
     return true;
 }
 
+bool coverTheImage(const SqvDefectImageInfo& image, std::initializer_list<const CqvBitmapBase*> maps)
+{
+    for (const CqvBitmapBase* map : maps)
+        if (!map || map->getWidth() < image.width || map->getHeight() < image.height) return false;
+    return true;
+}
+
 void computeOffsets(const char* stepName, bool useManual, int manualCol, int manualRow, const CqvBitmapBase& image,
     int width, int height, SqvIqlrState& state)
 {

@@ -5,6 +5,7 @@
 #include <QtCore/QtGlobal>
 
 #include <atomic>
+#include <initializer_list>
 #include <vector>
 
 class CqvBitmapBase;
@@ -43,6 +44,10 @@ void requireKnownDepth(const SqvIqlrState& state);
 bool areLegal(const std::vector<CqvBitmapBase*>& bitmaps, size_t count);
 // ... and fillDefectImageInfo accepts each.
 bool haveAcceptedLayouts(const std::vector<CqvBitmapBase*>& bitmaps, size_t count);
+
+// Every map holds at least the image's rows and columns: the passes address the maps and the
+// infrared by image coordinates.
+bool coverTheImage(const SqvDefectImageInfo& image, std::initializer_list<const CqvBitmapBase*> maps);
 
 // The infrared offsets of a run: the manual ones when asked for, else the negated first point
 // of input 0's "Alignment_OffsetsIQLR"; an offset not below the width (height) becomes 0 with

@@ -18,41 +18,6 @@ namespace NqvIqlrSteps {
 namespace {
 constexpr int kTransferTableSize = 65536;
 
-// Runs a template's body and stores what it throws as the context's code.
-template<class Body>
-void guarded(const SqvIqlrRunContext& context, Body&& body) noexcept
-{
-    try {
-        body();
-    } catch (EqvFilterErrorCode code) {
-        context.fail(int(code));
-    } catch (const std::bad_alloc&) {
-        context.fail(EqvFilterErrorCode_OutOfMemory);
-    } catch (...) {
-        context.fail(EqvFilterErrorCode_Unknown);
-    }
-}
-
-void throwIfCancelled(const SqvIqlrRunContext& context)
-{
-    if (context.isCancelled()) throw EqvFilterErrorCode_Cancelled;
-}
-
-template<class P>
-const typename P::SampleType* samplesOf(const CqvBitmapT<P>& bitmap, qint64 y)
-{
-    const auto row = bitmap.getLineRef(int(y));
-    if (row.isNull()) throw EqvFilterErrorCode_Unexpected;
-    return row.get()->data();
-}
-
-template<class P>
-typename P::SampleType* writableSamplesOf(CqvBitmapT<P>& bitmap, qint64 y)
-{
-    const auto row = bitmap.getLineRef(int(y));
-    if (row.isNull()) throw EqvFilterErrorCode_Unexpected;
-    return row.get()->data();
-}
 } // namespace
 
 void throwOnError(const SqvIqlrRunContext& context)

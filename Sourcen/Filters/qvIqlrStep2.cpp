@@ -270,7 +270,7 @@ void iqlr_20_BlurInfrared(const SqvIqlrState& state, CqvBitmapT<P>& target, cons
     const SqvIqlrRect& rect, const SqvIqlrRunContext& context)
 {
     using Sample = typename P::SampleType;
-    try {
+    guarded(context, [&] {
         const int m = int(std::ceil(state.blurRadius));
         if (context.isCancelled()) throw EqvFilterErrorCode_Cancelled;
         const qint64 height = state.imageInfo.height, width = state.imageInfo.width;
@@ -321,13 +321,7 @@ void iqlr_20_BlurInfrared(const SqvIqlrState& state, CqvBitmapT<P>& target, cons
             blendIntoRow<Sample>(rowsOfTaps.data(), w.data(), taps, outColumns, inverseSum,
                 row.get()->data() + rect.left, results.get());
         }
-    } catch (EqvFilterErrorCode code) {
-        context.fail(int(code));
-    } catch (const std::bad_alloc&) {
-        context.fail(EqvFilterErrorCode_OutOfMemory);
-    } catch (...) {
-        context.fail(EqvFilterErrorCode_Unknown);
-    }
+    });
 }
 
 template void iqlr_20_BlurInfrared<ImageGrey8>(const SqvIqlrState&, CqvBitmapT<ImageGrey8>&,

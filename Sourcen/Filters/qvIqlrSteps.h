@@ -4,6 +4,8 @@
 #include "Image/qvBitmapT.h"
 #include "Image/qvPixelT.h"
 
+#include <new>
+#include <type_traits>
 #include <vector>
 
 class QMutex;
@@ -19,43 +21,128 @@ using ImageRGBA16 = CqvPixelT<unsigned short, 4, 65535>;
 using ImageRGB16 = CqvPixelT<unsigned short, 3, 65535>;
 using ImageGrey16 = CqvPixelT<unsigned short, 1, 65535>;
 
-// fn(typed image, typed infrared) for image ids 0, 1, 3, 4, 5 and infrared ids 1, 5; any other
-// pair does nothing and reports nothing.
+// fn(typed image) for image ids 0, 1, 3, 4, 5; any other type does nothing and reports nothing.
 template<class Fn>
-void withImageAndInfrared(CqvBitmapBase* image, CqvBitmapBase* infrared, Fn&& fn)
+void withImage(CqvBitmapBase* image, Fn&& fn)
 {
-    if (!image || !infrared) return;
-    auto withInfrared = [&](auto* typedImage) {
-        if (!typedImage) return;
-        switch (infrared->getPixelTypeId()) {
-        case qvPixelTypeIdGray8:
-            if (auto* ir = CqvBitmapT<ImageGrey8>::castFrom(infrared)) fn(*typedImage, *ir);
-            return;
-        case qvPixelTypeIdGray16:
-            if (auto* ir = CqvBitmapT<ImageGrey16>::castFrom(infrared)) fn(*typedImage, *ir);
-            return;
-        default:
-            return;
-        }
+    if (!image) return;
+    auto run = [&](auto* typedImage) {
+        if (typedImage) fn(*typedImage);
     };
     switch (image->getPixelTypeId()) {
     case qvPixelTypeIdRGBA8:
-        return withInfrared(CqvBitmapT<ImageRGBA8>::castFrom(image));
+        return run(CqvBitmapT<ImageRGBA8>::castFrom(image));
     case qvPixelTypeIdGray8:
-        return withInfrared(CqvBitmapT<ImageGrey8>::castFrom(image));
+        return run(CqvBitmapT<ImageGrey8>::castFrom(image));
     case qvPixelTypeIdRGBA16:
-        return withInfrared(CqvBitmapT<ImageRGBA16>::castFrom(image));
+        return run(CqvBitmapT<ImageRGBA16>::castFrom(image));
     case qvPixelTypeIdRGB16:
-        return withInfrared(CqvBitmapT<ImageRGB16>::castFrom(image));
+        return run(CqvBitmapT<ImageRGB16>::castFrom(image));
     case qvPixelTypeIdGray16:
-        return withInfrared(CqvBitmapT<ImageGrey16>::castFrom(image));
+        return run(CqvBitmapT<ImageGrey16>::castFrom(image));
     default:
         return;
     }
 }
 
+// fn(typed infrared) for infrared ids 1 and 5; any other type does nothing.
+template<class Fn>
+void withInfrared(CqvBitmapBase* infrared, Fn&& fn)
+{
+    if (!infrared) return;
+    switch (infrared->getPixelTypeId()) {
+    case qvPixelTypeIdGray8:
+        if (auto* ir = CqvBitmapT<ImageGrey8>::castFrom(infrared)) fn(*ir);
+        return;
+    case qvPixelTypeIdGray16:
+        if (auto* ir = CqvBitmapT<ImageGrey16>::castFrom(infrared)) fn(*ir);
+        return;
+    default:
+        return;
+    }
+}
+
+// fn(a, b, c) when the three statistics maps share the pixel type 8-bit or 16-bit grey.
+template<class Fn>
+void withStatisticsMaps(CqvBitmapBase* a, CqvBitmapBase* b, CqvBitmapBase* c, Fn&& fn)
+{
+    if (!a || !b || !c) return;
+    const int id = a->getPixelTypeId();
+    if (b->getPixelTypeId() != id || c->getPixelTypeId() != id) return;
+    auto run = [&](auto* tag) {
+        using P = std::remove_pointer_t<decltype(tag)>;
+        auto* ta = CqvBitmapT<P>::castFrom(a);
+        auto* tb = CqvBitmapT<P>::castFrom(b);
+        auto* tc = CqvBitmapT<P>::castFrom(c);
+        if (ta && tb && tc) fn(*ta, *tb, *tc);
+    };
+    if (id == qvPixelTypeIdGray8) run(static_cast<ImageGrey8*>(nullptr));
+    if (id == qvPixelTypeIdGray16) run(static_cast<ImageGrey16*>(nullptr));
+}
+
+// fn(typed image, typed infrared) for image ids 0, 1, 3, 4, 5 and infrared ids 1, 5; any other
+// pair does nothing and reports nothing.
+template<class Fn>
+void withImageAndInfrared(CqvBitmapBase* image, CqvBitmapBase* infrared, Fn&& fn)
+{
+    if (!infrared) return;
+    withImage(image, [&](auto& typedImage) { withInfrared(infrared, [&](auto& ir) { fn(typedImage, ir); }); });
+}
+
 // Throws the context's code when it is not 0.
 void throwOnError(const SqvIqlrRunContext& context);
+
+// Runs a template's body and stores what it throws as the context's code.
+template<class Body>
+void guarded(const SqvIqlrRunContext& context, Body&& body) noexcept
+{
+    try {
+        body();
+    } catch (EqvFilterErrorCode code) {
+        context.fail(int(code));
+    } catch (const std::bad_alloc&) {
+        context.fail(EqvFilterErrorCode_OutOfMemory);
+    } catch (...) {
+        context.fail(EqvFilterErrorCode_Unknown);
+    }
+}
+
+inline void throwIfCancelled(const SqvIqlrRunContext& context)
+{
+    if (context.isCancelled()) throw EqvFilterErrorCode_Cancelled;
+}
+
+// The bitmap as pixel type P, or null for another type (or none).
+template<class P>
+CqvBitmapT<P>* typed(CqvBitmapBase* bitmap)
+{
+    return bitmap && bitmap->getPixelTypeId() == P::pixelTypeId ? CqvBitmapT<P>::castFrom(bitmap) : nullptr;
+}
+
+template<class P>
+P greyPixel(int value)
+{
+    P pixel {};
+    pixel[0] = typename P::SampleType(value);
+    return pixel;
+}
+
+// The samples of row y (negative rows reach into the stored border).
+template<class P>
+const typename P::SampleType* samplesOf(const CqvBitmapT<P>& bitmap, qint64 y)
+{
+    const auto row = bitmap.getLineRef(int(y));
+    if (row.isNull()) throw EqvFilterErrorCode_Unexpected;
+    return row.get()->data();
+}
+
+template<class P>
+typename P::SampleType* writableSamplesOf(CqvBitmapT<P>& bitmap, qint64 y)
+{
+    const auto row = bitmap.getLineRef(int(y));
+    if (row.isNull()) throw EqvFilterErrorCode_Unexpected;
+    return row.get()->data();
+}
 
 // A normalised Gaussian of 2n + 1 weights: sigma = radius / 3 (radius -1 means n; radius 0 or
 // less gives sigma 1), entry j + n = exp(-j^2 / (2 sigma^2)) over the sum of all entries.
@@ -88,4 +175,107 @@ void iqlr_11_DeleteTransferTable(SqvIqlrState& state);
 template<class P>
 void iqlr_20_BlurInfrared(const SqvIqlrState& state, CqvBitmapT<P>& target, const CqvBitmapT<P>& source,
     const SqvIqlrRect& rect, const SqvIqlrRunContext& context);
+
+// ---- third step (candidates and their surroundings) ----
+using Map8 = CqvBitmapT<ImageGrey8>;
+
+// The bitmaps of a third-step run; maps by their pixel type, checked where they are used.
+struct SqvIqlrStep3Bitmaps
+{
+    CqvBitmapBase* image = nullptr;
+    CqvBitmapBase* infrared = nullptr;
+    CqvBitmapBase* classMap = nullptr;
+    CqvBitmapBase* corrState = nullptr;
+    CqvBitmapBase* refInfrared = nullptr;
+    CqvBitmapBase* refGreen = nullptr;
+    CqvBitmapBase* greenDeviation = nullptr;
+    CqvBitmapBase* irDifference = nullptr;
+    CqvBitmapBase* markMap = nullptr;
+};
+
+// Band divisor, window radius and difference limit; scales the variance limit (negative film,
+// 16-bit samples) and the confidence in place, so it runs once per run after setupForRun.
+void iqlr_21_DeriveRunValues(SqvIqlrState& state, int bitsPerSample);
+// 2 where the weights are 0, 0 elsewhere, border rows included; no weights: every pixel a
+// candidate. A cancel only stops it.
+void iqlr_00_InitCorrState(Map8& corrState, const Map8* weights, const SqvIqlrRunContext& context);
+void iqlr_23_InitClassMap(Map8& classMap, const SqvIqlrRunContext& context);
+// The pixels without an infrared partner: state 2, class 0.
+void iqlr_22_MarkOffsetBorder(const SqvIqlrState& state, Map8& corrState, Map8& classMap, const SqvIqlrRect& rect,
+    const SqvIqlrRunContext& context);
+// The exposed frame of the infrared and, on a dark infrared, its flattening; runs only when both
+// maps are 8-bit grey.
+template<class PR>
+void iqlr_24_CheckFrameMaps(SqvIqlrState& state, CqvBitmapT<PR>& infrared, CqvBitmapBase* corrState,
+    CqvBitmapBase* classMap, const SqvIqlrRect& rect, const SqvIqlrRunContext& context);
+template<class PR>
+void iqlr_25_AnalyseInfraredFrame(SqvIqlrState& state, CqvBitmapT<PR>& infrared, Map8& corrState, Map8& classMap,
+    const SqvIqlrRect& rect, const SqvIqlrRunContext& context);
+template<class PR>
+void iqlr_26_FindInfraredRange(SqvIqlrState& state, const CqvBitmapT<PR>& infrared, const SqvIqlrRect& rect,
+    const SqvIqlrRunContext& context);
+// Clears the statistics maps when the three share a depth of 8 or 16 bits.
+void iqlr_27_SelectStatsDepth(const SqvIqlrState& state, const SqvIqlrStep3Bitmaps& maps,
+    const SqvIqlrRunContext& context);
+template<class PS>
+void iqlr_28_ClearStatsMaps(const SqvIqlrState& state, Map8& markMap, Map8& irDifference, CqvBitmapT<PS>& refInfrared,
+    CqvBitmapT<PS>& refGreen, CqvBitmapT<PS>& greenDeviation, const SqvIqlrRunContext& context);
+// The main pass over one strip: picks the kernel by the pixel types (an unsupported combination
+// does nothing) and leaves failures in the context.
+void iqlr_40_CalcCorrStatsOfTypes(const SqvIqlrState& state, const SqvIqlrStep3Bitmaps& maps, const SqvIqlrRect& rect,
+    const SqvIqlrRunContext& context);
+template<class PI, class PR, class PS>
+void iqlr_43_CalcCorrStats(const SqvIqlrState& state, const CqvBitmapT<PI>& image, const CqvBitmapT<PR>& infrared,
+    Map8& corrState, Map8& classMap, Map8& irDifference, CqvBitmapT<PS>& refInfrared, CqvBitmapT<PS>& refGreen,
+    CqvBitmapT<PS>& greenDeviation, const SqvIqlrRect& rect, const SqvIqlrRunContext& context);
+
+// ---- fourth step (repair) ----
+struct SqvIqlrStep4Bitmaps
+{
+    CqvBitmapBase* image = nullptr;
+    CqvBitmapBase* classMap = nullptr;
+    CqvBitmapBase* corrState = nullptr;
+    CqvBitmapBase* markMap = nullptr;
+    CqvBitmapBase* infrared = nullptr;
+    CqvBitmapBase* refInfrared = nullptr;
+    CqvBitmapBase* refGreen = nullptr;
+    CqvBitmapBase* greenDeviation = nullptr;
+    CqvBitmapBase* irDifference = nullptr;
+    CqvBitmapBase* workCopy = nullptr;
+};
+
+// The working copy (channels 0, 1, 2 of the image) and the spatial and defect weights.
+template<class PI>
+void iqlr_79_PrepareWorkCopy(SqvIqlrState& state, const CqvBitmapT<PI>& image, CqvBitmapBase*& workCopy,
+    const SqvIqlrRunContext& context);
+// The three stages of one strip: correction, spreading of rejections, mark codes. A stage whose
+// bitmaps are of unsupported types is skipped without a code.
+void iqlr_60_CorrectStripOfTypes(const SqvIqlrState& state, const SqvIqlrStep4Bitmaps& maps, const SqvIqlrRect& rect,
+    const SqvIqlrRunContext& context);
+template<class PI, class PR, class PS>
+void iqlr_60_CorrectDefectPixels(const SqvIqlrState& state, CqvBitmapT<PI>& image, const CqvBitmapT<PR>& infrared,
+    Map8& corrState, Map8& classMap, const CqvBitmapT<PI>& workCopy, Map8& markMap, const Map8& irDifference,
+    const CqvBitmapT<PS>& refInfrared, const CqvBitmapT<PS>& refGreen, const CqvBitmapT<PS>& greenDeviation,
+    const SqvIqlrRect& rect, const SqvIqlrRunContext& context);
+template<class PR>
+void iqlr_78_SpreadRejections(const SqvIqlrState& state, const CqvBitmapT<PR>& infrared, Map8& corrState,
+    Map8& classMap, const SqvIqlrRect& rect, const SqvIqlrRunContext& context);
+void iqlr_77_CodeMarks(const SqvIqlrState& state, const Map8& corrState, Map8& classMap, const Map8& markMap,
+    const SqvIqlrRect& rect, const SqvIqlrRunContext& context);
+void iqlr_76_ReleaseRunData(SqvIqlrState& state, CqvBitmapBase*& workCopy, const SqvIqlrRunContext& context);
+// Fills the pixels of class 2 .. 7 (state not 2) from their neighbours of class 0 and 8, from
+// the rim inwards; nothing in mark mode.
+template<class PI>
+void iqlr_75_FillRejected(const SqvIqlrState& state, CqvBitmapT<PI>& image, Map8& corrState, Map8& classMap,
+    const SqvIqlrRect& work, const SqvIqlrRect& bounds, const SqvIqlrRunContext& context);
+// The class map widened by `extension` pixels (the largest class of the square around each
+// pixel); 0 leaves it alone.
+void iqlr_62_ExtendClassMap(Map8& classMap, int extension);
 } // namespace NqvIqlrSteps
+
+template<class T>
+class CqvGridT;
+// Element (r, c) of the grid (the row its first index) into the map pixel (left + c, top + r)
+// for the inclusive rectangle, indices clamped to the grid; the grid is freed afterwards.
+void writeArrayToMap(CqvGridT<int>& grid, CqvBitmapT<CqvPixelT<unsigned char, 1, 255>>* map, int left, int top,
+    int right, int bottom);

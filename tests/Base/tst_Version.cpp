@@ -129,6 +129,19 @@ TEST(ScannerIdentifier, AdaptiveInfraredThreshold)
             << std::hex << c.id << " " << std::dec << c.version.build << " " << c.strict;
 }
 
+TEST(ScannerIdentifier, DefaultIqlrScanner)
+{
+    const struct
+    {
+        quint32 id;
+        bool expected;
+    } cases[] = {
+        {0x1A0FA0, false}, {0x1A0032, false}, {0x1A0031, true}, {0x1A1F40, true}, {0x400123, true},
+        {0x580000, true}, {0xFFFF, true}, {0, true}, {0x10000, false}, {0x1B0FA0, false}, {0x460FA0, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(isDefaultIqlrScanner(c.id), c.expected) << std::hex << c.id;
+}
+
 TEST(ActionModes, ColorModeTables)
 {
     const struct

@@ -10,9 +10,11 @@
 #include "Filters/qvFilterIQLR4.h"
 #include "Filters/qvFilterGamma.h"
 #include "Filters/qvIqlrParts.h"
+#include "Masks/qvMaskList.h"
 #include "Options/qvFilterOptions.h"
 
 #include "qvIqlrTestImages.h"
+#include "qvTestMasks.h"
 #include "qvTestBitmaps.h"
 #include "qvTestLog.h"
 
@@ -67,6 +69,34 @@ struct SqvPart1Outputs
     std::unique_ptr<CqvBitmapBase> infrared;
     std::unique_ptr<CqvBitmapBase> weights;
     Bitmaps list;
+};
+
+// Part 4's nine inputs (a 16-bit grey image, part 3's maps, a 16-bit infrared) and its four
+// outputs made as the control makes them; wideStatistics gives 16-bit statistics maps.
+struct SqvPart4Bitmaps
+{
+    std::unique_ptr<CqvBitmapT<G16>> image;
+    std::vector<std::unique_ptr<CqvBitmapBase>> owned;
+    Bitmaps inputs;
+    Bitmaps outputs;
+
+    SqvPart4Bitmaps(int width, int height, bool wideStatistics)
+    {
+        image = makeBitmap<G16>(width, height, EqvColorMode_Gray);
+        inputs.push_back(image.get());
+        for (int i = 1; i < 9; ++i) {
+            const bool wide = i == 4 || (wideStatistics && i >= 5 && i <= 7);
+            owned.push_back(wide ? std::unique_ptr<CqvBitmapBase>(makeBitmap<G16>(width, height, EqvColorMode_Gray))
+                                 : std::unique_ptr<CqvBitmapBase>(makeBitmap<G8>(width, height, EqvColorMode_Gray)));
+            inputs.push_back(owned.back().get());
+        }
+        for (int i = 0; i < 4; ++i) {
+            owned.emplace_back(inputs[size_t(i)]->createEmptyCopy());
+            owned.back()->createBitmap(CqvSizeT<int>(width, height), inputs[size_t(i)]->getColorMode(), 0);
+            outputs.push_back(owned.back().get());
+        }
+    }
+    CqvBitmapT<G8>& classMap() { return *CqvBitmapT<G8>::castFrom(inputs[1]); }
 };
 
 SqvPart1Outputs part1Outputs(int width, int height)
@@ -377,27 +407,15 @@ TEST_F(FilterIQLR, Part4KeepsItsDefectMapAndACancelledRunKeepsTheLastOne)
     std::atomic<bool> cancel {false};
     CqvFilterIQLR4 four("qvIQLRFilter4_1", &cancel);
     auto run = [&](bool mark, int maskValue) {
-        auto image = makeBitmap<G16>(24, 16, EqvColorMode_Gray);
-        std::vector<std::unique_ptr<CqvBitmapBase>> owned;
-        Bitmaps inputs {image.get()};
-        for (int i = 1; i < 9; ++i) {
-            owned.push_back(i == 4 ? std::unique_ptr<CqvBitmapBase>(makeBitmap<G16>(24, 16, EqvColorMode_Gray))
-                                   : std::unique_ptr<CqvBitmapBase>(makeBitmap<G8>(24, 16, EqvColorMode_Gray)));
-            inputs.push_back(owned.back().get());
-        }
-        CqvBitmapT<G8>::castFrom(inputs[1])->fill(pixelOf<G8>({double(maskValue)}));
+        SqvPart4Bitmaps b(24, 16, false);
+        b.classMap().fill(pixelOf<G8>({double(maskValue)}));
         CqvParameterSet handOver;
         handOver.setValue("iQLR_UseIQLR", true);
         handOver.setValue("iQLR_MarkErrors", mark);
         handOver.setValue("iQLR_IsFullScreen", true);
-        inputs[4]->setParameterSet(handOver);
-        std::vector<std::unique_ptr<CqvBitmapBase>> outs;
-        Bitmaps outputs;
-        for (int i = 0; i < 4; ++i) {
-            outs.emplace_back(inputs[size_t(i)]->createEmptyCopy());
-            outs.back()->createBitmap(CqvSizeT<int>(24, 16), inputs[size_t(i)]->getColorMode(), 0);
-            outputs.push_back(outs.back().get());
-        }
+        b.inputs[4]->setParameterSet(handOver);
+        Bitmaps& inputs = b.inputs;
+        Bitmaps& outputs = b.outputs;
         const SqvPhases r = runAll(four, inputs, outputs);
         bool marked = false, full = false;
         outputs[1]->getParameterSet().getValue("MarkErrors_MarkIQLR", marked);
@@ -502,4 +520,140 @@ TEST_F(FilterIQLR, Part1HandsOnTheAutomaticLevelsAndTheKodachromeFinding)
     EXPECT_EQ(detection, std::min(16, 14 + step));
     EXPECT_EQ(part.getParameters().detection, detection) << "the current record takes the automatic level";
     EXPECT_FALSE(part.isChanged()) << "the automatic values went on with this run's hand-over: no second run";
+}
+
+namespace {
+// Part 3's seven outputs as the control makes them: statistics maps of the image's depth.
+struct SqvPart3Outputs
+{
+    std::vector<std::unique_ptr<CqvBitmapBase>> owned;
+    Bitmaps list;
+    explicit SqvPart3Outputs(int width, int height)
+    {
+        for (int i = 0; i < 7; ++i) {
+            if (i >= 2 && i <= 4)
+                owned.emplace_back(makeBitmap<G16>(width, height, EqvColorMode_Gray).release());
+            else
+                owned.emplace_back(makeBitmap<G8>(width, height, EqvColorMode_Gray).release());
+            list.push_back(owned.back().get());
+        }
+    }
+    int at(int map, int x, int y) const
+    {
+        const CqvBitmapBase* b = list[size_t(map)];
+        if (const auto* g8 = CqvBitmapT<G8>::castFrom(b)) return pixel(*g8, x, y)[0];
+        return pixel(*CqvBitmapT<G16>::castFrom(b), x, y)[0];
+    }
+};
+} // namespace
+
+TEST_F(FilterIQLR, Part3PrePassExcludesWhatLiesOutsideTheMaskAndTheInfraredsReach)
+{
+    auto image = smallPicture();
+    image->setResolutionUnchecked({100.0, 100.0});
+    auto infrared = makeBitmap<G16>(96, 64, EqvColorMode_Gray);
+    infrared->fill(pixelOf<G16>({50000}));
+    auto weights = makeBitmap<G8>(96, 64, EqvColorMode_Gray);
+    weights->fill(pixelOf<G8>({128}));
+    pixel(*weights, 10, 10)[0] = 0;
+    CqvSingleton<CqvMaskList>::instance().insertMask("half", new CqvLeftTestMask(0.5));
+    CqvParameterSet handOver;
+    handOver.setValue("iQLR_UseIQLR", true);
+    handOver.setValue("iQLR_MarkErrors", true);
+    handOver.setValue("iQLR_MaskID", "half");
+    handOver.setValue("iQLR_UseManualOffset", true);
+    handOver.setValue("iQLR_ManualRowOffset", 3);
+    infrared->setParameterSet(handOver);
+    CqvFilterIQLR3 three("qvIQLRFilter3_1", nullptr);
+    SqvPart3Outputs o(96, 64);
+    const SqvPhases r = runAll(three, {image.get(), infrared.get(), weights.get()}, o.list, true);
+    EXPECT_TRUE(r.all());
+    const SqvIqlrState& s = three.getState();
+    EXPECT_EQ(s.irMin, 50000);
+    EXPECT_EQ(s.postFillRadius, 1);
+    EXPECT_EQ(s.radius, int(2 * s.defectSigma + 0.5));
+    // Correction state: weight 0, outside the mask (x >= 50), the first three rows (offset).
+    EXPECT_EQ(o.at(1, 10, 10), 2);
+    EXPECT_EQ(o.at(1, 60, 30), 2);
+    EXPECT_EQ(o.at(1, 20, 1), 2);
+    EXPECT_EQ(o.at(0, 20, 1), 0) << "no infrared partner: class 0";
+    EXPECT_EQ(o.at(0, 60, 30), 8) << "the mask leaves the class alone";
+    // A candidate was measured: a flat infrared has every block in the band.
+    EXPECT_EQ(o.at(1, 20, 30), 0);
+    EXPECT_EQ(o.at(2, 20, 30), 50000);
+    EXPECT_EQ(o.at(5, 20, 30), 0);
+    EXPECT_EQ(o.at(5, 60, 30), int(s.defectThreshold + 1)) << "excluded pixels keep the cleared value";
+    EXPECT_EQ(o.at(6, 60, 30), 0);
+    three.afterRun();
+    CqvSingleton<CqvMaskList>::instance().removeMask("half");
+}
+
+TEST_F(FilterIQLR, Part4ReleasesItsWorkingCopyAfterThePostPassAndOnAFailedRun)
+{
+    std::atomic<bool> cancel {false};
+    SqvPart4Bitmaps b(24, 16, true);
+    // A rejected pixel for the final fill.
+    b.classMap().fill(pixelOf<G8>({8}));
+    pixel(b.classMap(), 5, 5)[0] = 4;
+    b.image->fill(pixelOf<G16>({1000}));
+    pixel(*b.image, 5, 5)[0] = 7;
+    CqvParameterSet handOver;
+    handOver.setValue("iQLR_UseIQLR", true);
+    b.inputs[4]->setParameterSet(handOver);
+    Bitmaps& inputs = b.inputs;
+    Bitmaps& outputs = b.outputs;
+    CqvFilterIQLR4 four("qvIQLRFilter4_1", &cancel);
+    ASSERT_TRUE(four.setupForRun(inputs));
+    ASSERT_TRUE(four.executePre(inputs, outputs));
+    ASSERT_NE(four.getWorkCopy(), nullptr);
+    ASSERT_NE(four.getState().spatialWeights, nullptr);
+    ASSERT_TRUE(four.executeMain(inputs, outputs));
+    ASSERT_TRUE(four.executePost(inputs, outputs));
+    EXPECT_EQ(four.getWorkCopy(), nullptr);
+    EXPECT_EQ(four.getState().spatialWeights, nullptr);
+    EXPECT_EQ(pixel(*CqvBitmapT<G16>::castFrom(outputs[0]), 5, 5)[0], 1000) << "filled from its neighbours";
+    four.afterRun();
+
+    // A cancel during the post pass: the fill fails with code 1, the copy is gone all the same.
+    ASSERT_TRUE(four.setupForRun(inputs));
+    ASSERT_TRUE(four.executePre(inputs, outputs));
+    cancel.store(true);
+    CqvLogCapture log;
+    EXPECT_FALSE(four.executeMain(inputs, outputs));
+    EXPECT_FALSE(four.executePost(inputs, outputs));
+    EXPECT_TRUE(log.lines().isEmpty()) << "a cancel is not logged";
+    EXPECT_EQ(four.getWorkCopy(), nullptr);
+    cancel.store(false);
+
+    // A run that ends before its post pass releases at its end.
+    ASSERT_TRUE(four.setupForRun(inputs));
+    ASSERT_TRUE(four.executePre(inputs, outputs));
+    four.afterRun();
+    EXPECT_EQ(four.getWorkCopy(), nullptr);
+}
+
+TEST_F(FilterIQLR, MapsSmallerThanTheImageAreRefusedBeforeAnyPass)
+{
+    auto image = smallPicture();
+    auto infrared = makeBitmap<G16>(96, 64, EqvColorMode_Gray);
+    auto weights = makeBitmap<G8>(96, 64, EqvColorMode_Gray);
+    CqvParameterSet handOver;
+    handOver.setValue("iQLR_UseIQLR", true);
+    infrared->setParameterSet(handOver);
+    CqvFilterIQLR3 three("qvIQLRFilter3_1", nullptr);
+    SqvPart3Outputs o(96, 64);
+    auto shortMap = makeBitmap<G16>(96, 40, EqvColorMode_Gray);
+    o.list[3] = shortMap.get();
+    CqvLogCapture log;
+    const SqvPhases r = runAll(three, {image.get(), infrared.get(), weights.get()}, o.list);
+    EXPECT_FALSE(r.pre);
+    EXPECT_EQ(log.lines().filter("CqvFilterIQLR3::executePre(): invalid parameter!").size(), 1);
+
+    SqvPart4Bitmaps b(24, 16, true);
+    b.inputs[4]->setParameterSet(handOver);
+    auto narrow = makeBitmap<G8>(20, 16, EqvColorMode_Gray);
+    b.inputs[8] = narrow.get();
+    CqvFilterIQLR4 four("qvIQLRFilter4_1", nullptr);
+    EXPECT_FALSE(runAll(four, b.inputs, b.outputs).pre);
+    EXPECT_EQ(log.lines().filter("CqvFilterIQLR4::executePre(): invalid parameter!").size(), 1);
 }

@@ -4,11 +4,11 @@
 #include "Control/qvFilterTypeId.h"
 #include "Filters/qvFilterSCC.h"
 #include "Filters/qvMatrixValue.h"
-#include "Masks/qvMaskBase.h"
 #include "Masks/qvMaskList.h"
 #include "qvColourFilterRuns.h"
 #include "qvTestBitmaps.h"
 #include "qvTestLog.h"
+#include "qvTestMasks.h"
 
 #include <gtest/gtest.h>
 
@@ -17,30 +17,6 @@ using namespace NqvTestPixels;
 using namespace NqvColourFilterRuns;
 
 namespace {
-// The left half of the physical area, x below `edge` inches.
-class CqvLeftMask : public CqvMaskBase
-{
-public:
-    explicit CqvLeftMask(double edge) : mEdge(edge) { }
-    void addPoint(const QPointF&, bool) override { }
-    bool contains(const QPointF& p) const override { return (p.x() < mEdge && p.y() < 2.0) != isInverted(); }
-    CqvMaskBase* clone() const override { return new CqvLeftMask(mEdge); }
-    void draw(QPainter&, const QSize&, const QTransform&, double, bool) const override { }
-    void translate(const QPointF&) override { }
-    void unite(const CqvMaskBase&) override { }
-    void intersect(const CqvMaskBase&) override { }
-    void subtract(const CqvMaskBase&) override { }
-    QPointF lastPoint() const override { return {}; }
-    void writeXml(CqvXmlElement&) const override { }
-    QRectF controlPointRect() const override { return {}; }
-    QRectF boundingRect() const override { return {}; }
-    std::vector<QRectF> subpathRects() const override { return {}; }
-    bool isEmpty() const override { return false; }
-
-private:
-    double mEdge;
-};
-
 CqvParameterSet sixColour(int column, int row, short value)
 {
     CqvGridT<short> m;
@@ -122,7 +98,7 @@ TEST(FilterSCC, SixteenBitTwelveColoursUseTheDepthThreshold)
 
 TEST(FilterSCC, MaskLimitsTheMatrixAndUnknownMaskTakesAll)
 {
-    CqvSingleton<CqvMaskList>::instance().insertMask("left", new CqvLeftMask(0.04));
+    CqvSingleton<CqvMaskList>::instance().insertMask("left", new CqvLeftTestMask(0.04, 2.0));
     CqvParameterSet set = sixColour(0, 3, 100);
     set.setValue("SCC_MaskID", "left");
     CqvFilterSCC filter("qvScc_1", nullptr);
@@ -187,7 +163,7 @@ TEST(FilterSCC, CheckParametersRepairs)
 
 TEST(FilterSCC, OnePassAndStripsWithAMaskGiveTheSameBytes)
 {
-    CqvSingleton<CqvMaskList>::instance().insertMask("strips", new CqvLeftMask(1.37));
+    CqvSingleton<CqvMaskList>::instance().insertMask("strips", new CqvLeftTestMask(1.37, 2.0));
     CqvParameterSet set;
     CqvGridT<short> m;
     m.create(12, 6, 0);
