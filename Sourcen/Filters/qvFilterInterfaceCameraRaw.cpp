@@ -34,8 +34,9 @@ QWidget* CqvFilterInterfaceCameraRaw::getWidget(int dialogNumber)
     const QString title = tr("Camera settings", "Kameraeinstellungen");
     auto* label = new QLabel(title, widget);
     auto* group = new QGroupBox(title, widget);
+    // The default constraint: held to the maximum of a layout without widgets, the box could not
+    // grow and would cut its own title.
     auto* inner = new QGridLayout(group);
-    inner->setSizeConstraint(QLayout::SetMinAndMaxSize);
     inner->setSpacing(2);
     inner->setContentsMargins(4, 4, 4, 4);
 
