@@ -42,6 +42,11 @@ void joinExtremesOf(unsigned short* lo, unsigned short* hi, const unsigned short
 void scaleLine(const float* in, float scale, float* out, int count);
 void storeScaledOf(const float* acc, float scale, unsigned char* out, int count);
 void storeScaledOf(const float* acc, float scale, unsigned short* out, int count);
+// out = clamp(in - change[x], 0, top) for every sample of `width` pixels of `channels` samples
+// (1 or 4 for bytes, 1, 3 or 4 for 16 bits), in vectors; in and out may be the same row.
+void applyChangesOf(const unsigned char* in, unsigned char* out, int channels, const int* change, int width);
+void applyChangesOf(
+    const unsigned short* in, unsigned short* out, int channels, const int* change, int width);
 
 // A kernel that the row stream can take: square, odd, at most one bitmap border to each side.
 inline bool isUsableKernel(const CqvGridT<float>& kernel)

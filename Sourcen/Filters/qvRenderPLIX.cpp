@@ -5,7 +5,9 @@
 #include "Filters/qvRenderSaturation.h"
 #include "Image/qvBitmapDispatch.h"
 #include "Image/qvBitmapT.h"
+#include "Render/qvTargetClones.h"
 
+#include <cmath>
 #include <cstring>
 #include <new>
 #include <type_traits>
@@ -19,6 +21,10 @@ struct SqvPLIXStep
     int threshold = 0;
     // Largest blurred grey value that moves a pixel.
     int shadowCut = 0;
+    // The step factor, and whether every step it gives fits the vector lanes' integers (any
+    // step factor of the filter does; only a renderer set up by hand goes the table's way).
+    float factor = 0.0f;
+    bool inLanes = false;
     // The step of every difference -threshold ... threshold, at index difference + threshold.
     std::vector<int> deltas;
 };
@@ -37,6 +43,9 @@ SqvPLIXStep makeStep(const CqvRenderPLIX& render, int top)
     SqvPLIXStep step;
     step.threshold = sampleLimit(render.mThreshold, top);
     step.shadowCut = sampleLimit(render.mShadowLimit, top);
+    step.factor = render.mStepFactor;
+    // |difference| <= 65535: a third of it times 90000 stays below 2^31.
+    step.inLanes = std::fabs(render.mStepFactor) <= 90000.0f;
     step.deltas.resize(size_t(2 * step.threshold + 1));
     // The product in float, widened, divided by 3 in double, narrowed and cut toward zero; a
     // step beyond the range only saturates, so it is held there (and one that is not a number
@@ -50,29 +59,65 @@ SqvPLIXStep makeStep(const CqvRenderPLIX& render, int top)
     return step;
 }
 
-// One row: out[x] is in[x] moved by the step of its grey and blurred values, or in[x] itself.
-template<class P>
-void plixRow(const P* in, P* out, const typename P::SampleType* grey, const typename P::SampleType* blurred,
-    int width, const SqvPLIXStep& c)
+// change[x] = minus the step of pixel x (the sign of the shared apply step, which subtracts),
+// or 0 where the pixel stays; eight pixels at a time with the table's operations in the same
+// order, so the same values, the rest from the table.
+template<class S>
+__attribute__((always_inline)) inline void plixChanges(
+    const S* grey, const S* blurred, int width, const SqvPLIXStep& c, int* change)
 {
-    using S = typename P::SampleType;
-    constexpr int C = P::channels;
-    constexpr int top = P::maxValue;
-    if (in != out) std::memcpy(static_cast<void*>(out), in, sizeof(P) * size_t(width));
+    typedef float SqvF8 __attribute__((vector_size(32)));
+    typedef float SqvF4 __attribute__((vector_size(16)));
+    typedef double SqvD4 __attribute__((vector_size(32)));
+    typedef int SqvI8 __attribute__((vector_size(32)));
+    typedef S SqvS8 __attribute__((vector_size(8 * sizeof(S))));
     const int t = c.threshold, cut = c.shadowCut;
-    const int* deltas = c.deltas.data() + t;
-    for (int x = 0; x < width; ++x) {
-        const int b = blurred[x];
-        const int d = b - int(grey[x]);
-        if (d < -t || d > t || b > cut) continue;
-        const int delta = deltas[d];
-        if (delta == 0) continue;
-        S* samples = out[x].data();
-        for (int ch = 0; ch < C; ++ch) {
-            const int v = int(samples[ch]) + delta;
-            samples[ch] = S(v <= 0 ? 0 : (v >= top ? top : v));
+    int x = 0;
+    if (c.inLanes) {
+        for (; x + 8 <= width; x += 8) {
+            SqvS8 gs, bs;
+            std::memcpy(&gs, grey + x, sizeof(gs));
+            std::memcpy(&bs, blurred + x, sizeof(bs));
+            const SqvI8 b = __builtin_convertvector(bs, SqvI8);
+            const SqvI8 d = b - __builtin_convertvector(gs, SqvI8);
+            const SqvI8 moves = (d >= -t) & (d <= t) & (b <= cut);
+            const SqvF8 product = __builtin_convertvector(d, SqvF8) * c.factor;
+            const SqvD4 low
+                = __builtin_convertvector(__builtin_shufflevector(product, product, 0, 1, 2, 3), SqvD4) / 3.0;
+            const SqvD4 high
+                = __builtin_convertvector(__builtin_shufflevector(product, product, 4, 5, 6, 7), SqvD4) / 3.0;
+            const SqvF8 q = __builtin_shufflevector(__builtin_convertvector(low, SqvF4),
+                __builtin_convertvector(high, SqvF4), 0, 1, 2, 3, 4, 5, 6, 7);
+            const SqvI8 result = moves ? -__builtin_convertvector(q, SqvI8) : SqvI8 {};
+            std::memcpy(change + x, &result, sizeof(result));
         }
     }
+    const int* deltas = c.deltas.data() + t;
+    for (; x < width; ++x) {
+        const int b = blurred[x];
+        const int d = b - int(grey[x]);
+        change[x] = d < -t || d > t || b > cut ? 0 : -deltas[d];
+    }
+}
+QV_TARGET_CLONES void plixChangesOf(
+    const unsigned char* grey, const unsigned char* blurred, int width, const SqvPLIXStep& c, int* change)
+{
+    plixChanges(grey, blurred, width, c, change);
+}
+QV_TARGET_CLONES void plixChangesOf(
+    const unsigned short* grey, const unsigned short* blurred, int width, const SqvPLIXStep& c, int* change)
+{
+    plixChanges(grey, blurred, width, c, change);
+}
+
+// One row: out[x] is in[x] moved by the step of its grey and blurred values, or in[x] itself;
+// in and out may be the same row. `change` holds `width` scratch values.
+template<class P>
+void plixRow(const P* in, P* out, const typename P::SampleType* grey, const typename P::SampleType* blurred,
+    int width, const SqvPLIXStep& c, int* change)
+{
+    plixChangesOf(grey, blurred, width, c, change);
+    NqvLumaRows::applyChangesOf(in->data(), out->data(), P::channels, change, width);
 }
 
 template<class P>
@@ -137,12 +182,13 @@ bool CqvRenderPLIX::renderBitmapT(const std::vector<const CqvBitmapT<P>*>& input
     }
     if (mStrength == 0.0f) return true;
     const SqvPLIXStep step = makeStep(*this, P::maxValue);
+    std::vector<int> change(static_cast<size_t>(size.width));
     for (int y = 0; y < size.height; ++y) {
         const CqvSmartPixelPointer<P> out = output->getLineRef(y);
         const CqvSmartPixelPointer<Grey> g = grey->getLineRef(y);
         const CqvSmartPixelPointer<Grey> b = blurred->getLineRef(y);
         if (out.isNull() || g.isNull() || b.isNull()) return false;
-        plixRow(out.get(), out.get(), g.get()->data(), b.get()->data(), size.width, step);
+        plixRow(out.get(), out.get(), g.get()->data(), b.get()->data(), size.width, step, change.data());
     }
     return true;
 }
@@ -178,11 +224,13 @@ bool CqvRenderPLIX::renderFused(
                 CqvLumaRowStreamT<P> stream(*in, kernel, -1, luma.getWeights());
                 if (!stream.isValid()) return false;
                 const SqvPLIXStep step = makeStep(*this, P::maxValue);
+                std::vector<int> change(static_cast<size_t>(width));
                 for (int y = 0; y < height; ++y) {
                     const CqvSmartPixelPointer<P> source = in->getLineRef(y);
                     const CqvSmartPixelPointer<P> target = out->getLineRef(y);
                     if (source.isNull() || target.isNull() || !stream.advanceTo(y)) return false;
-                    plixRow(source.get(), target.get(), stream.grey(), stream.blurred(), width, step);
+                    plixRow(source.get(), target.get(), stream.grey(), stream.blurred(), width, step,
+                        change.data());
                 }
             } catch (const std::bad_alloc&) {
                 return false;

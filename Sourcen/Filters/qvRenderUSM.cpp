@@ -52,7 +52,8 @@ SqvUSMStep makeStep(const CqvRenderUSM& render, int maxValue)
     step.highlight = render.mHighlightWeight;
     step.shadow = render.mShadowWeight;
     step.softShadows = render.mSoftShadows;
-    const double level = render.mThreshold > 0.0f ? render.mLargestDifference * double(render.mThreshold) : 0.0;
+    const double level
+        = render.mThreshold > 0.0f ? render.mLargestDifference * double(render.mThreshold) : 0.0;
     // A level that is not a number lets no difference through, as the comparison would.
     step.minDiff = level >= 0.0 && level < 2147483646.0 ? int(std::floor(level)) + 1 : INT_MAX;
     return step;
@@ -88,8 +89,8 @@ inline int changeOf(int g, int b, int lo, int hi, const SqvUSMStep& c, bool& sof
 // changeOf for a row, eight pixels at a time in vectors (the same operations in the same
 // order, so the same bits), the rest one by one. lo and hi are read only with the limit on.
 template<class S>
-__attribute__((always_inline)) inline void rowChanges(const S* grey, const S* blurred, const S* lo, const S* hi,
-    int width, const SqvUSMStep& c, int* change, unsigned char* soft)
+__attribute__((always_inline)) inline void rowChanges(const S* grey, const S* blurred, const S* lo,
+    const S* hi, int width, const SqvUSMStep& c, int* change, unsigned char* soft)
 {
     typedef float SqvF8 __attribute__((vector_size(32)));
     typedef int SqvI8 __attribute__((vector_size(32)));
@@ -114,8 +115,10 @@ __attribute__((always_inline)) inline void rowChanges(const S* grey, const S* bl
         if (c.limitOn) {
             load(highs, hi + x);
             load(lows, lo + x);
-            const SqvI8 hiC = __builtin_convertvector(__builtin_convertvector(highs, SqvF8) * c.keep + c.lift + 0.5f, SqvI8);
-            const SqvI8 loC = __builtin_convertvector(__builtin_convertvector(lows, SqvF8) * c.keep + 0.5f, SqvI8);
+            const SqvI8 hiC = __builtin_convertvector(
+                __builtin_convertvector(highs, SqvF8) * c.keep + c.lift + 0.5f, SqvI8);
+            const SqvI8 loC
+                = __builtin_convertvector(__builtin_convertvector(lows, SqvF8) * c.keep + 0.5f, SqvI8);
             const SqvI8 f = g - a;
             a = f > hiC ? g - hiC : (f < loC ? g - loC : a);
         }
@@ -134,8 +137,9 @@ __attribute__((always_inline)) inline void rowChanges(const S* grey, const S* bl
         soft[x] = s;
     }
 }
-QV_TARGET_CLONES void rowChangesOf(const unsigned char* grey, const unsigned char* blurred, const unsigned char* lo,
-    const unsigned char* hi, int width, const SqvUSMStep& c, int* change, unsigned char* soft)
+QV_TARGET_CLONES void rowChangesOf(const unsigned char* grey, const unsigned char* blurred,
+    const unsigned char* lo, const unsigned char* hi, int width, const SqvUSMStep& c, int* change,
+    unsigned char* soft)
 {
     rowChanges(grey, blurred, lo, hi, width, c, change, soft);
 }
@@ -144,65 +148,6 @@ QV_TARGET_CLONES void rowChangesOf(const unsigned short* grey, const unsigned sh
     unsigned char* soft)
 {
     rowChanges(grey, blurred, lo, hi, width, c, change, soft);
-}
-
-// out = clamp(in - change of the pixel, 0, top) for every sample of `width` pixels of C samples,
-// eight pixels at a time: the change is spread over the pixel's samples by shuffles.
-template<int C, class S>
-__attribute__((always_inline)) inline void applyChanges(const S* in, S* out, const int* change, int width)
-{
-    typedef int SqvI8 __attribute__((vector_size(32)));
-    typedef S SqvS8 __attribute__((vector_size(8 * sizeof(S))));
-    constexpr int top = std::numeric_limits<S>::max();
-    int x = 0;
-    for (; x + 8 <= width; x += 8) {
-        SqvI8 a;
-        std::memcpy(&a, change + x, sizeof(a));
-        SqvI8 spread[C];
-        if constexpr (C == 1) {
-            spread[0] = a;
-        } else if constexpr (C == 3) {
-            spread[0] = __builtin_shufflevector(a, a, 0, 0, 0, 1, 1, 1, 2, 2);
-            spread[1] = __builtin_shufflevector(a, a, 2, 3, 3, 3, 4, 4, 4, 5);
-            spread[2] = __builtin_shufflevector(a, a, 5, 5, 6, 6, 6, 7, 7, 7);
-        } else {
-            spread[0] = __builtin_shufflevector(a, a, 0, 0, 0, 0, 1, 1, 1, 1);
-            spread[1] = __builtin_shufflevector(a, a, 2, 2, 2, 2, 3, 3, 3, 3);
-            spread[2] = __builtin_shufflevector(a, a, 4, 4, 4, 4, 5, 5, 5, 5);
-            spread[3] = __builtin_shufflevector(a, a, 6, 6, 6, 6, 7, 7, 7, 7);
-        }
-        for (int part = 0; part < C; ++part) {
-            const size_t at = size_t(x) * C + size_t(part) * 8;
-            SqvS8 samples;
-            std::memcpy(&samples, in + at, sizeof(samples));
-            SqvI8 v = __builtin_convertvector(samples, SqvI8) - spread[part];
-            v = v < 0 ? SqvI8 {} : v;
-            v = v > top ? SqvI8 {} + top : v;
-            samples = __builtin_convertvector(v, SqvS8);
-            std::memcpy(out + at, &samples, sizeof(samples));
-        }
-    }
-    for (; x < width; ++x)
-        for (int c = 0; c < C; ++c) {
-            const int v = int(in[size_t(x) * C + c]) - change[x];
-            out[size_t(x) * C + c] = S(v < 0 ? 0 : (v > top ? top : v));
-        }
-}
-QV_TARGET_CLONES void applyChangesOf(const unsigned char* in, unsigned char* out, int channels, const int* change, int width)
-{
-    if (channels == 1)
-        applyChanges<1>(in, out, change, width);
-    else
-        applyChanges<4>(in, out, change, width);
-}
-QV_TARGET_CLONES void applyChangesOf(const unsigned short* in, unsigned short* out, int channels, const int* change, int width)
-{
-    if (channels == 1)
-        applyChanges<1>(in, out, change, width);
-    else if (channels == 3)
-        applyChanges<3>(in, out, change, width);
-    else
-        applyChanges<4>(in, out, change, width);
 }
 
 // The scratch lines of the step for rows of one width.
@@ -228,7 +173,7 @@ void usmRow(const P* in, P* out, const typename P::SampleType* grey, const typen
     const int* change = lines.change.data();
     const unsigned char* soft = lines.soft.data();
     if (!c.softShadows) {
-        applyChangesOf(in->data(), out->data(), C, change, width);
+        NqvLumaRows::applyChangesOf(in->data(), out->data(), C, change, width);
         return;
     }
     for (int x = 0; x < width; ++x) {
@@ -297,7 +242,9 @@ bool CqvRenderUSM::renderBitmapT(const std::vector<const CqvBitmapT<P>*>& inputs
     const CqvBitmapT<P>& input = *inputs.front();
     const CqvSizeT<int> size = input.getSize();
     // An image of another size counts as missing: its rows would be read beyond their ends.
-    auto fits = [&](const CqvBitmapBase* bitmap) { return bitmap && bitmap->isLegal() && bitmap->getSize() == size; };
+    auto fits = [&](const CqvBitmapBase* bitmap) {
+        return bitmap && bitmap->isLegal() && bitmap->getSize() == size;
+    };
     if (!fits(output)) {
         qvDebug("CqvRenderUSM::renderBitmapT : Error: Missing output bitmap!");
         return false;
@@ -351,7 +298,8 @@ bool CqvRenderUSM::renderBitmapT(const std::vector<const CqvBitmapT<P>*>& inputs
             lo[size_t(x)] = m[x][0];
             hi[size_t(x)] = m[x][1];
         }
-        usmRow(out.get(), out.get(), g.get()->data(), b.get()->data(), lo.data(), hi.data(), width, step, lines);
+        usmRow(
+            out.get(), out.get(), g.get()->data(), b.get()->data(), lo.data(), hi.data(), width, step, lines);
     }
     return true;
 }
@@ -365,7 +313,8 @@ bool CqvRenderUSM::renderBitmap(const std::vector<const CqvBitmapBase*>& inputs,
     return NqvBitmapDispatch::byPixelTypeId(inputs.front()->getPixelTypeId(), false, [&](auto pixel) {
         using P = decltype(pixel);
         if constexpr (isSharpenedType<P>())
-            return renderBitmapT(NqvBitmapDispatch::collectBitmapsOfType<P>(inputs), CqvBitmapT<P>::castFrom(output));
+            return renderBitmapT(
+                NqvBitmapDispatch::collectBitmapsOfType<P>(inputs), CqvBitmapT<P>::castFrom(output));
         else
             return false;
     });
@@ -387,9 +336,11 @@ bool CqvRenderUSM::renderFused(
             const bool limitOn = mOverSharpLimit < 1.0f;
             CqvRenderSaturation luma;
             try {
-                CqvLumaRowStreamT<P> stream(*in, kernel, limitOn ? std::max(minMaxRadius, 0) : -1, luma.getWeights());
+                CqvLumaRowStreamT<P> stream(
+                    *in, kernel, limitOn ? std::max(minMaxRadius, 0) : -1, luma.getWeights());
                 if (!stream.isValid()) {
-                    qvDebug("CqvFilterUSM::executeMain error: cound not calculate bitmap for oversharp clipping");
+                    qvDebug(
+                        "CqvFilterUSM::executeMain error: cound not calculate bitmap for oversharp clipping");
                     return false;
                 }
                 const SqvUSMStep step = makeStep(*this, P::maxValue);
@@ -398,8 +349,8 @@ bool CqvRenderUSM::renderFused(
                     const CqvSmartPixelPointer<P> source = in->getLineRef(y);
                     const CqvSmartPixelPointer<P> target = out->getLineRef(y);
                     if (source.isNull() || target.isNull() || !stream.advanceTo(y)) return false;
-                    usmRow(source.get(), target.get(), stream.grey(), stream.blurred(), stream.low(), stream.high(),
-                        width, step, lines);
+                    usmRow(source.get(), target.get(), stream.grey(), stream.blurred(), stream.low(),
+                        stream.high(), width, step, lines);
                 }
             } catch (const std::bad_alloc&) {
                 return false;
@@ -432,7 +383,8 @@ bool CqvRenderUSM::measureLargestDifference(const CqvBitmapBase* input, const Cq
                         stripOk = stream.advanceTo(y);
                         const auto* g = stream.grey();
                         const auto* b = stream.blurred();
-                        for (int x = 0; stripOk && x < width; ++x) local = std::max(local, std::abs(int(b[x]) - int(g[x])));
+                        for (int x = 0; stripOk && x < width; ++x)
+                            local = std::max(local, std::abs(int(b[x]) - int(g[x])));
                     }
                 } catch (const std::bad_alloc&) {
                     stripOk = false;

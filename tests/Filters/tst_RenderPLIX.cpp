@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -168,5 +170,41 @@ TEST(RenderPLIX, RefusalsAndMissingImages)
         EXPECT_EQ(log.lines().join('\n'),
             QStringLiteral("qvDebug: CqvRenderPLIX::renderBitmapT : Error: ") + c.line);
         EXPECT_EQ(pixel(*row.output, 0, 0)[0], 77) << "nothing written: " << c.line;
+    }
+}
+
+// Rows are stepped eight pixels at a time in vectors and the rest one by one: every pixel of a
+// wide row gets the step it gets alone.
+TEST(RenderPLIX, WideRowsStepEveryPixelAsAlone)
+{
+    auto check = [](auto tag, float stepFactor) {
+        using P = decltype(tag);
+        constexpr int n = 45;
+        std::vector<int> values(n), grey(n), blurred(n);
+        uint32_t state = 17;
+        for (int x = 0; x < n; ++x) {
+            state = state * 1103515245u + 12345u;
+            values[size_t(x)] = int((state >> 8) % (P::maxValue + 1));
+            grey[size_t(x)] = int((state >> 4) % (P::maxValue + 1));
+            // Differences across the threshold both ways, some pixels above the shadow limit.
+            blurred[size_t(x)] = std::clamp(
+                grey[size_t(x)] + (x % 2 ? 1 : -1) * (x * P::maxValue / 300), 0, int(P::maxValue));
+        }
+        SqvRow<P> row = makeRow<P>(values, grey, blurred);
+        CqvRenderPLIX plix;
+        plix.mThreshold = 0.1f;
+        plix.mShadowLimit = 0.8f;
+        plix.mStepFactor = stepFactor;
+        const std::vector<int> wide = render(plix, row);
+        for (int x = 0; x < n; ++x) {
+            SqvRow<P> one = makeRow<P>({values[size_t(x)]}, {grey[size_t(x)]}, {blurred[size_t(x)]});
+            EXPECT_EQ(render(plix, one).front(), wide[size_t(x)])
+                << P::pixelTypeId << " pixel " << x << " step " << stepFactor;
+        }
+        return wide != values;
+    };
+    for (const float step : {6.4f, -11.3f, 16.0f, 1e6f}) {
+        EXPECT_TRUE(check(G8(), step)) << step;
+        EXPECT_TRUE(check(G16(), step)) << step;
     }
 }
