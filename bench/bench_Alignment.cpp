@@ -101,16 +101,6 @@ double memcpySeconds()
     });
 }
 
-struct SqvPool
-{
-    explicit SqvPool(int n) : saved(QThreadPool::globalInstance()->maxThreadCount())
-    {
-        QThreadPool::globalInstance()->setMaxThreadCount(n);
-    }
-    ~SqvPool() { QThreadPool::globalInstance()->setMaxThreadCount(saved); }
-    int saved;
-};
-
 SqvAlignmentScannerParameters scannerParameters(int margin, double gain)
 {
     SqvAlignmentScannerParameters p;

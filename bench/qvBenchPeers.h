@@ -7,6 +7,7 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
+#include <QtCore/QThreadPool>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -196,6 +197,17 @@ inline cv::Mat sourceMat()
     return cv::Mat(kHeight, kWidth, CV_16UC3, sourcePacked().data());
 }
 #endif
+
+// The global pool held at a thread count for one case.
+struct SqvPool
+{
+    explicit SqvPool(int n) : saved(QThreadPool::globalInstance()->maxThreadCount())
+    {
+        QThreadPool::globalInstance()->setMaxThreadCount(n);
+    }
+    ~SqvPool() { QThreadPool::globalInstance()->setMaxThreadCount(saved); }
+    int saved;
+};
 
 // Runs the case in the benchmark's loop, timed by hand, and reports its ratios.
 template<class Fn>

@@ -8,15 +8,19 @@
 // fed to parts 2 to 4, to the alignment, run with both methods on 64 x 64 pixels (its inputs
 // must come out unchanged) and with the block matchers sized by the set's offset and scanner, and
 // to the dust and scratch removal, run on 48 x 32 pixels in 16 and 8 bits, whose defect mask
-// (carrying the set as well) goes to the defect-marking filter. The nested form must round-trip exactly; the
+// (carrying the set as well) goes to the defect-marking filter; and to the grain, automatic
+// contrast, flat (the value also as its matrix) and camera-raw filters, run on 64 x 64 pixels. The nested form must round-trip exactly; the
 // stream form must consume exactly one set per read and keep every entry of a set it wrote,
 // up to the control characters and blanks at the ends of a value that the form does not keep.
 #include "Base/qvDialogItemState.h"
+#include "Base/qvException.h"
 #include "Base/qvParameterSet.h"
 #include "Base/qvSCCPreset.h"
 #include "Base/qvXmlParameterSet.h"
 #include "Filters/qvFilterAlignment.h"
 #include "Filters/qvFilterCMS.h"
+#include "Filters/qvFilterCameraRaw.h"
+#include "Filters/qvFilterFlat.h"
 #include "Filters/qvFilterGamma.h"
 #include "Filters/qvFilterGradation.h"
 #include "Filters/qvFilterIQLR1.h"
@@ -26,8 +30,10 @@
 #include "Filters/qvFilterMarkErrors.h"
 #include "Filters/qvFilterQLR.h"
 #include "Filters/qvFilterMZWR.h"
+#include "Filters/qvFilterPLIX.h"
 #include "Filters/qvFilterRotation.h"
 #include "Filters/qvFilterSCC.h"
+#include "Filters/qvFilterTORM.h"
 #include "Filters/qvFilterSaturation.h"
 #include "Filters/qvFilterScale.h"
 #include "Filters/qvFilterUSM.h"
@@ -82,11 +88,12 @@ using SqvRgb16 = CqvPixelT<unsigned short, 3, 65535>;
 
 // The phases of one run on whole bitmaps, with the border the control would give. Outputs are
 // made in the size the filter asks for, when that stays small.
+template<class P = SqvRgb16>
 bool runPhases(CqvFilterBase& filter, CqvBitmapBase& input, const CqvSizeT<int>& outputSize)
 {
     if (outputSize.width < 1 || outputSize.height < 1 || qint64(outputSize.width) * outputSize.height > 65536)
         return false;
-    CqvBitmapT<SqvRgb16> output;
+    CqvBitmapT<P> output;
     if (!output.createBitmap(outputSize, EqvColorMode_RGB, 0)) return false;
     std::vector<CqvBitmapBase*> inputs {&input};
     std::vector<CqvBitmapBase*> outputs {&output};
@@ -442,6 +449,74 @@ void feedFilters(const CqvParameterSet& set)
     runDustFilters<SqvRgb16>(withoutFiles);
     runDustFilters<CqvPixelT<unsigned char, 4, 255>>(withoutFiles);
 }
+// ---- grain, automatic contrast, flat and camera-raw filters ----
+// The set, and the value as the flat filter's "FilterMatrix", go to the four filters, each run on
+// 64 x 64 pixels in 16 and 8 bits. A flat matrix never grows beyond 47 x 47, the contrast values
+// are repaired into their ranges, and the camera-raw filter passes its input through.
+template<class P>
+void runGrainContrastFiltersOn(const CqvParameterSet& set)
+{
+    CqvBitmapT<P> input;
+    if (!input.createBitmap(CqvSizeT<int>(64, 64), EqvColorMode_RGB, 0)) return;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            for (int c = 0; c < P::channels; ++c)
+                input.getLineRef(y)[x][c] =
+                    typename P::SampleType((x * 977 + y * 1361 + c * 9000) % (P::maxValue + 1));
+    auto run = [&](CqvFilterBase& filter) { runPhases<P>(filter, input, input.getSize()); };
+
+    CqvFilterPLIX plix(QStringLiteral("qvPLIX"), nullptr);
+    plix.setParameterHelper(set, true);
+    plix.setParameter(set);
+    run(plix);
+
+    CqvFilterTORM torm(QStringLiteral("qvTORM"), nullptr);
+    torm.setParameter(set);
+    if (torm.getMatrixSize() < 1 || torm.getMatrixSize() > 4 || torm.getStrength() > 100
+        || torm.getShadowWidth() > 100 || torm.getSaturation() > 100)
+        std::abort();
+    run(torm);
+    torm.setParameterHelper(set, true);
+    run(torm);
+
+    CqvFilterFlat flat(QString(), nullptr);
+    flat.setParameter(set);
+    if (flat.getMatrix().getWidth() > CqvFilterFlat::maxMatrixSide
+        || flat.getMatrix().getHeight() > CqvFilterFlat::maxMatrixSide)
+        std::abort();
+    std::vector<CqvBitmapBase*> inputs {&input};
+    std::vector<CqvBitmapBase*> made;
+    try {
+        flat.executeMain(inputs, made);
+    } catch (const CqvExceptionBase&) {
+        std::abort();
+    }
+    for (CqvBitmapBase* b : made) delete b;
+    std::unique_ptr<CqvFilterBase> copy(flat.clone());
+    run(*copy);
+
+    CqvFilterCameraRaw raw(QString(), nullptr);
+    raw.setParameter(set);
+    std::vector<CqvBitmapBase*> rawOut;
+    if (!raw.executeMain(inputs, rawOut) || rawOut.size() != 1) std::abort();
+    std::unique_ptr<CqvBitmapBase> passed(rawOut.front());
+    const auto* same = CqvBitmapT<P>::castFrom(passed.get());
+    if (!same || same->getSize() != input.getSize() || same->getLineRef(63)[63] != input.getLineRef(63)[63])
+        std::abort();
+}
+
+void runGrainContrastFilters(const CqvParameterSet& set, const CqvQString& value)
+{
+    CqvParameterSet withMatrix = set;
+    withMatrix.setValue("FilterMatrix", value);
+    const CqvParameterSet* sets[] = {&set, &withMatrix};
+    for (const CqvParameterSet* s : sets) {
+        runGrainContrastFiltersOn<CqvPixelT<unsigned short, 3, 65535>>(*s);
+        runGrainContrastFiltersOn<CqvPixelT<unsigned char, 4, 255>>(*s);
+    }
+}
+// ---- end of grain, automatic contrast, flat and camera-raw filters ----
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -502,6 +577,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     feedFilters(nested);
     runColourFilters(nested);
     readMatrixTexts(value);
+    runGrainContrastFilters(nested, value);
 
     // The stream form: the bytes as one stored set, then written and read twice.
     QByteArray input = bytes;

@@ -3,6 +3,8 @@
 #include "Control/qvThumbnailTone.h"
 #include "Filters/qvFilterAlignment.h"
 #include "Filters/qvFilterCMS.h"
+#include "Filters/qvFilterCameraRaw.h"
+#include "Filters/qvFilterFlat.h"
 #include "Filters/qvFilterGamma.h"
 #include "Filters/qvFilterGradation.h"
 #include "Filters/qvFilterIQLR1.h"
@@ -12,8 +14,10 @@
 #include "Filters/qvFilterMarkErrors.h"
 #include "Filters/qvFilterQLR.h"
 #include "Filters/qvFilterMZWR.h"
+#include "Filters/qvFilterPLIX.h"
 #include "Filters/qvFilterRotation.h"
 #include "Filters/qvFilterSCC.h"
+#include "Filters/qvFilterTORM.h"
 #include "Filters/qvFilterSaturation.h"
 #include "Filters/qvFilterScale.h"
 #include "Filters/qvFilterTonaquist.h"
@@ -26,10 +30,14 @@ bool registerFilters()
 {
     CqvFilterList& list = CqvSingleton<CqvFilterList>::instance();
     list.registerFilter<CqvFilterCMS>(EqvFilterTypeId_CMS);
+    list.registerFilter<CqvFilterFlat>(EqvFilterTypeId_Flat);
     list.registerFilter<CqvFilterGradation>(EqvFilterTypeId_Gradation);
     list.registerFilter<CqvFilterRotation>(EqvFilterTypeId_Rotation);
     list.registerFilter<CqvFilterSaturation>(EqvFilterTypeId_Saturation);
+    list.registerFilter<CqvFilterCameraRaw>(EqvFilterTypeId_CameraRaw);
     list.registerFilter<CqvFilterUSM>(EqvFilterTypeId_USM);
+    list.registerFilter<CqvFilterPLIX>(EqvFilterTypeId_PLIX);
+    list.registerFilter<CqvFilterTORM>(EqvFilterTypeId_TORM);
     list.registerFilter<CqvFilterScale>(EqvFilterTypeId_Scale);
     list.registerFilter<CqvFilterGamma>(EqvFilterTypeId_Gamma);
     list.registerFilter<CqvFilterIQLR1>(EqvFilterTypeId_IQLR1);

@@ -4,6 +4,7 @@
 #include "Base/qvParameterSet.h"
 #include "Control/qvFilterTypeId.h"
 #include "Filters/qvRenderUSM.h"
+#include "Filters/qvRunParameter.h"
 #include "Filters/qvUSMPresets.h"
 #include "Image/qvBitmapBase.h"
 #include "Options/qvFilterOptions.h"
@@ -24,34 +25,6 @@ float clampUnit(float value, float upper)
 bool inRange(double value, double lo, double hi)
 {
     return value >= lo && value <= hi;
-}
-
-// Reads a float key: from the panel into the current value; otherwise compared with the run
-// value during a run and stored into both.
-bool takeFloat(const CqvParameterSet& set, const char* key, bool fromInterface, bool running, float& current,
-    float& run)
-{
-    if (!set.contains(key)) return false;
-    float value = current;
-    set.getValue(key, value);
-    const float reference = !fromInterface && running ? run : current;
-    if (value == reference) return false;
-    current = value;
-    if (!fromInterface) run = value;
-    return true;
-}
-
-bool takeBool(
-    const CqvParameterSet& set, const char* key, bool fromInterface, bool running, bool& current, bool& run)
-{
-    if (!set.contains(key)) return false;
-    bool value = current;
-    set.getValue(key, value);
-    const bool reference = !fromInterface && running ? run : current;
-    if (value == reference) return false;
-    current = value;
-    if (!fromInterface) run = value;
-    return true;
 }
 
 bool takeInt(const CqvParameterSet& set, const char* key, int& current)
@@ -126,17 +99,28 @@ bool CqvFilterUSM::setParameterHelper(const CqvParameterSet& set, bool fromInter
     bool changed = CqvFilterPreview100::setParameterHelper(set, fromInterface);
     QWriteLocker lock(&mLock);
     const bool running = isRunInProgress();
-    changed = takeFloat(set, "FilterSize", fromInterface, running, mCurrent.filterSize, mRun.filterSize) || changed;
-    changed = takeFloat(set, "SharpLimitWhite", fromInterface, running, mCurrent.highlightWeight, mRun.highlightWeight)
+    changed
+        = takeRunParameter(set, "FilterSize", fromInterface, running, mCurrent.filterSize, mRun.filterSize)
         || changed;
-    changed = takeFloat(set, "SharpLimitBlack", fromInterface, running, mCurrent.shadowWeight, mRun.shadowWeight)
+    changed = takeRunParameter(set, "SharpLimitWhite", fromInterface, running, mCurrent.highlightWeight,
+                  mRun.highlightWeight)
         || changed;
-    changed = takeFloat(set, "OverSharpLimit", fromInterface, running, mCurrent.overSharpLimit, mRun.overSharpLimit)
+    changed = takeRunParameter(
+                  set, "SharpLimitBlack", fromInterface, running, mCurrent.shadowWeight, mRun.shadowWeight)
         || changed;
-    changed = takeFloat(set, "ShadowLimit", fromInterface, running, mCurrent.shadowLimit, mRun.shadowLimit) || changed;
-    changed = takeFloat(set, "SharpFilterPower", fromInterface, running, mCurrent.power, mRun.power) || changed;
-    changed = takeFloat(set, "Threshold", fromInterface, running, mCurrent.threshold, mRun.threshold) || changed;
-    changed = takeBool(set, "UseSoftShadow", fromInterface, running, mCurrent.softShadows, mRun.softShadows) || changed;
+    changed = takeRunParameter(
+                  set, "OverSharpLimit", fromInterface, running, mCurrent.overSharpLimit, mRun.overSharpLimit)
+        || changed;
+    changed
+        = takeRunParameter(set, "ShadowLimit", fromInterface, running, mCurrent.shadowLimit, mRun.shadowLimit)
+        || changed;
+    changed = takeRunParameter(set, "SharpFilterPower", fromInterface, running, mCurrent.power, mRun.power)
+        || changed;
+    changed = takeRunParameter(set, "Threshold", fromInterface, running, mCurrent.threshold, mRun.threshold)
+        || changed;
+    changed = takeRunParameter(
+                  set, "UseSoftShadow", fromInterface, running, mCurrent.softShadows, mRun.softShadows)
+        || changed;
     if (!fromInterface) {
         // The panel's values came through the base; the control, clones and presets hand them
         // in here, into both copies.
@@ -152,7 +136,7 @@ bool CqvFilterUSM::setParameterHelper(const CqvParameterSet& set, bool fromInter
         }
         bool post = isPostProcessingMode();
         bool runPost = mRunPostProcessing;
-        if (takeBool(set, "PostProcessingMode", false, running, post, runPost)) {
+        if (takeRunParameter(set, "PostProcessingMode", false, running, post, runPost)) {
             setPostProcessingMode(post);
             mRunPostProcessing = runPost;
             changed = true;
@@ -345,8 +329,8 @@ void CqvFilterUSM::applyPreset()
         resolution = mScanResolution;
     }
     if (!presets || level == 5) return;
-    const SqvUSMPreset preset
-        = presets->getPreset(CqvFilterOptions::instance().getEffectiveScanMode(), resolution, unsigned(level));
+    const SqvUSMPreset preset = presets->getPreset(
+        CqvFilterOptions::instance().getEffectiveScanMode(), resolution, unsigned(level));
     {
         QWriteLocker lock(&mLock);
         mCurrent.filterSize = float(preset.radius);
@@ -358,11 +342,13 @@ void CqvFilterUSM::applyPreset()
 
 float CqvFilterUSM::radiusOf(const SqvValues& values, double scaleFactor, bool postProcessing) const
 {
-    const double product = postProcessing ? double(values.filterSize) : double(values.filterSize) * scaleFactor;
+    const double product
+        = postProcessing ? double(values.filterSize) : double(values.filterSize) * scaleFactor;
     float r = float(product);
     if (r > 23.0f) {
-        qvDebug("CqvFilterUSM::getFilterRadiusF : Warning: Clamped calculated filter radius \"%f\" to maximum "
-                "value \"%d\".",
+        qvDebug(
+            "CqvFilterUSM::getFilterRadiusF : Warning: Clamped calculated filter radius \"%f\" to maximum "
+            "value \"%d\".",
             double(r), 23);
         r = 23.0f;
     }
@@ -422,7 +408,8 @@ bool CqvFilterUSM::setupForRun(const std::vector<CqvBitmapBase*>& inputs)
     const CqvFilterOptions& options = CqvFilterOptions::instance();
     if (options.getProcessFrameCount() >= 1 && !inputs.empty() && inputs.front() && presets && level != 5) {
         const int resolution = int(inputs.front()->getResolutionX());
-        const SqvUSMPreset preset = presets->getPreset(options.getEffectiveScanMode(), resolution, unsigned(level));
+        const SqvUSMPreset preset
+            = presets->getPreset(options.getEffectiveScanMode(), resolution, unsigned(level));
         QWriteLocker lock(&mLock);
         mRun = SqvValues();
         mRun.filterSize = float(preset.radius);
@@ -463,7 +450,8 @@ bool CqvFilterUSM::executePre(const std::vector<CqvBitmapBase*>& inputs, std::ve
     {
         QWriteLocker lock(&mLock);
         mLargestDifference = 0.0;
-        measure = clampUnit(mRun.threshold, 1.0f) > 0.0f && !inputs.empty() && inputs.front() && isActiveLocked();
+        measure
+            = clampUnit(mRun.threshold, 1.0f) > 0.0f && !inputs.empty() && inputs.front() && isActiveLocked();
     }
     if (!measure) return true;
     // No lock over the pixels: only this thread writes the kernel, in setupForRun.
@@ -475,7 +463,8 @@ bool CqvFilterUSM::executePre(const std::vector<CqvBitmapBase*>& inputs, std::ve
     return true;
 }
 
-bool CqvFilterUSM::executeMain(const std::vector<CqvBitmapBase*>& inputs, std::vector<CqvBitmapBase*>& outputs)
+bool CqvFilterUSM::executeMain(
+    const std::vector<CqvBitmapBase*>& inputs, std::vector<CqvBitmapBase*>& outputs)
 {
     if (inputs.empty() || !inputs.front()) {
         qvDebug("CqvFilterUSM::executeMain : Error: Missing input bitmap!");
@@ -516,8 +505,9 @@ bool CqvFilterUSM::executePost(const std::vector<CqvBitmapBase*>&, std::vector<C
     const SqvValues& r = mRun;
     const bool differs = c.filterSize != r.filterSize || c.power != r.power || c.threshold != r.threshold
         || c.overSharpLimit != r.overSharpLimit || c.highlightWeight != r.highlightWeight
-        || c.shadowWeight != r.shadowWeight || c.softShadows != r.softShadows || c.shadowLimit != r.shadowLimit
-        || float(getScaleFactor()) != float(mRunScaleFactor) || isPostProcessingMode() != mRunPostProcessing;
+        || c.shadowWeight != r.shadowWeight || c.softShadows != r.softShadows
+        || c.shadowLimit != r.shadowLimit || float(getScaleFactor()) != float(mRunScaleFactor)
+        || isPostProcessingMode() != mRunPostProcessing;
     setChanged(differs);
     return true;
 }

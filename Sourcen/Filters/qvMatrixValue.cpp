@@ -3,19 +3,22 @@
 #include "Base/qvLogFile.h"
 #include "Base/qvParameterSet.h"
 
+#include <QtCore/QPoint>
 #include <QtCore/QString>
 
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 #include <vector>
 
 namespace {
-// The cell as the element type: truncated toward zero, limited to the type's range (a stored
-// 1e9 must not wrap into a small value), NaN as 0.
+// The cell as the element type: integers truncated toward zero, limited to the type's range (a
+// stored 1e9 must not wrap into a small value), NaN as 0; floats narrowed as they are.
 template<class T>
 T cellFromDouble(double value)
 {
+    if constexpr (std::is_floating_point_v<T>) return T(value);
     if (!(value == value)) return T(0);
     const double lo = double(std::numeric_limits<T>::lowest());
     const double hi = double(std::numeric_limits<T>::max());
@@ -53,7 +56,8 @@ void getMatrixValue(const CqvParameterSet& set, const std::string& key, CqvGridT
     for (int i = 0; i <= length && token < cells + 2; ++i) {
         if (i < length && text[i] != QLatin1Char(' ') && text[i] != QLatin1Char('\t')) continue;
         if (i == length && start == length) break;
-        if (token >= 2) out[token - 2] = cellFromDouble<T>(QStringView(text).mid(start, i - start).toDouble());
+        if (token >= 2)
+            out[token - 2] = cellFromDouble<T>(QStringView(text).mid(start, i - start).toDouble());
         ++token;
         start = i + 1;
     }
@@ -66,7 +70,8 @@ void setMatrixValue(CqvParameterSet& set, const std::string& key, const CqvGridT
     const unsigned height = matrix.isEmpty() ? 0u : matrix.getHeight();
     QString text = sizeToValueString(width).toQString() + sizeToValueString(height).toQString();
     const T* cells = matrix.cells();
-    for (size_t i = 0; i < size_t(width) * height; ++i) text += doubleToValueString(double(cells[i])).toQString();
+    for (size_t i = 0; i < size_t(width) * height; ++i)
+        text += doubleToValueString(double(cells[i])).toQString();
     set.setValue(key, text);
 }
 
@@ -78,9 +83,29 @@ bool isGridEqual(const CqvGridT<T>& a, const CqvGridT<T>& b)
     return std::memcmp(a.cells(), b.cells(), sizeof(T) * size_t(a.getWidth()) * a.getHeight()) == 0;
 }
 
+const SqvCircleHandle* findNearestHandle(
+    const SqvCircleHandle* first, const SqvCircleHandle* end, const QPoint& point)
+{
+    const SqvCircleHandle* nearest = end;
+    double best = 0.0;
+    for (const SqvCircleHandle* h = first; h != end; ++h) {
+        const double dx = double(h->x) - double(point.x()), dy = double(h->y) - double(point.y());
+        const double d = dx * dx + dy * dy;
+        // Strictly nearer only: among equal distances the first handle stays.
+        if (nearest == end || d < best) {
+            nearest = h;
+            best = d;
+        }
+    }
+    return nearest;
+}
+
 template void getMatrixValue(const CqvParameterSet&, const std::string&, CqvGridT<short>&);
 template void getMatrixValue(const CqvParameterSet&, const std::string&, CqvGridT<int>&);
+template void getMatrixValue(const CqvParameterSet&, const std::string&, CqvGridT<float>&);
 template void setMatrixValue(CqvParameterSet&, const std::string&, const CqvGridT<short>&);
 template void setMatrixValue(CqvParameterSet&, const std::string&, const CqvGridT<int>&);
 template bool isGridEqual(const CqvGridT<short>&, const CqvGridT<short>&);
+template void setMatrixValue(CqvParameterSet&, const std::string&, const CqvGridT<float>&);
 template bool isGridEqual(const CqvGridT<int>&, const CqvGridT<int>&);
+template bool isGridEqual(const CqvGridT<float>&, const CqvGridT<float>&);

@@ -1,6 +1,7 @@
 #include "Filters/qvRenderUSM.h"
 
 #include "Base/qvLogFile.h"
+#include "Filters/qvLumaRowStream.h"
 #include "Filters/qvRenderSaturation.h"
 #include "Image/qvBitmapDispatch.h"
 #include "Image/qvBitmapRows.h"
@@ -51,7 +52,8 @@ SqvUSMStep makeStep(const CqvRenderUSM& render, int maxValue)
     step.highlight = render.mHighlightWeight;
     step.shadow = render.mShadowWeight;
     step.softShadows = render.mSoftShadows;
-    const double level = render.mThreshold > 0.0f ? render.mLargestDifference * double(render.mThreshold) : 0.0;
+    const double level
+        = render.mThreshold > 0.0f ? render.mLargestDifference * double(render.mThreshold) : 0.0;
     // A level that is not a number lets no difference through, as the comparison would.
     step.minDiff = level >= 0.0 && level < 2147483646.0 ? int(std::floor(level)) + 1 : INT_MAX;
     return step;
@@ -87,8 +89,8 @@ inline int changeOf(int g, int b, int lo, int hi, const SqvUSMStep& c, bool& sof
 // changeOf for a row, eight pixels at a time in vectors (the same operations in the same
 // order, so the same bits), the rest one by one. lo and hi are read only with the limit on.
 template<class S>
-__attribute__((always_inline)) inline void rowChanges(const S* grey, const S* blurred, const S* lo, const S* hi,
-    int width, const SqvUSMStep& c, int* change, unsigned char* soft)
+__attribute__((always_inline)) inline void rowChanges(const S* grey, const S* blurred, const S* lo,
+    const S* hi, int width, const SqvUSMStep& c, int* change, unsigned char* soft)
 {
     typedef float SqvF8 __attribute__((vector_size(32)));
     typedef int SqvI8 __attribute__((vector_size(32)));
@@ -113,8 +115,10 @@ __attribute__((always_inline)) inline void rowChanges(const S* grey, const S* bl
         if (c.limitOn) {
             load(highs, hi + x);
             load(lows, lo + x);
-            const SqvI8 hiC = __builtin_convertvector(__builtin_convertvector(highs, SqvF8) * c.keep + c.lift + 0.5f, SqvI8);
-            const SqvI8 loC = __builtin_convertvector(__builtin_convertvector(lows, SqvF8) * c.keep + 0.5f, SqvI8);
+            const SqvI8 hiC = __builtin_convertvector(
+                __builtin_convertvector(highs, SqvF8) * c.keep + c.lift + 0.5f, SqvI8);
+            const SqvI8 loC
+                = __builtin_convertvector(__builtin_convertvector(lows, SqvF8) * c.keep + 0.5f, SqvI8);
             const SqvI8 f = g - a;
             a = f > hiC ? g - hiC : (f < loC ? g - loC : a);
         }
@@ -133,8 +137,9 @@ __attribute__((always_inline)) inline void rowChanges(const S* grey, const S* bl
         soft[x] = s;
     }
 }
-QV_TARGET_CLONES void rowChangesOf(const unsigned char* grey, const unsigned char* blurred, const unsigned char* lo,
-    const unsigned char* hi, int width, const SqvUSMStep& c, int* change, unsigned char* soft)
+QV_TARGET_CLONES void rowChangesOf(const unsigned char* grey, const unsigned char* blurred,
+    const unsigned char* lo, const unsigned char* hi, int width, const SqvUSMStep& c, int* change,
+    unsigned char* soft)
 {
     rowChanges(grey, blurred, lo, hi, width, c, change, soft);
 }
@@ -143,65 +148,6 @@ QV_TARGET_CLONES void rowChangesOf(const unsigned short* grey, const unsigned sh
     unsigned char* soft)
 {
     rowChanges(grey, blurred, lo, hi, width, c, change, soft);
-}
-
-// out = clamp(in - change of the pixel, 0, top) for every sample of `width` pixels of C samples,
-// eight pixels at a time: the change is spread over the pixel's samples by shuffles.
-template<int C, class S>
-__attribute__((always_inline)) inline void applyChanges(const S* in, S* out, const int* change, int width)
-{
-    typedef int SqvI8 __attribute__((vector_size(32)));
-    typedef S SqvS8 __attribute__((vector_size(8 * sizeof(S))));
-    constexpr int top = std::numeric_limits<S>::max();
-    int x = 0;
-    for (; x + 8 <= width; x += 8) {
-        SqvI8 a;
-        std::memcpy(&a, change + x, sizeof(a));
-        SqvI8 spread[C];
-        if constexpr (C == 1) {
-            spread[0] = a;
-        } else if constexpr (C == 3) {
-            spread[0] = __builtin_shufflevector(a, a, 0, 0, 0, 1, 1, 1, 2, 2);
-            spread[1] = __builtin_shufflevector(a, a, 2, 3, 3, 3, 4, 4, 4, 5);
-            spread[2] = __builtin_shufflevector(a, a, 5, 5, 6, 6, 6, 7, 7, 7);
-        } else {
-            spread[0] = __builtin_shufflevector(a, a, 0, 0, 0, 0, 1, 1, 1, 1);
-            spread[1] = __builtin_shufflevector(a, a, 2, 2, 2, 2, 3, 3, 3, 3);
-            spread[2] = __builtin_shufflevector(a, a, 4, 4, 4, 4, 5, 5, 5, 5);
-            spread[3] = __builtin_shufflevector(a, a, 6, 6, 6, 6, 7, 7, 7, 7);
-        }
-        for (int part = 0; part < C; ++part) {
-            const size_t at = size_t(x) * C + size_t(part) * 8;
-            SqvS8 samples;
-            std::memcpy(&samples, in + at, sizeof(samples));
-            SqvI8 v = __builtin_convertvector(samples, SqvI8) - spread[part];
-            v = v < 0 ? SqvI8 {} : v;
-            v = v > top ? SqvI8 {} + top : v;
-            samples = __builtin_convertvector(v, SqvS8);
-            std::memcpy(out + at, &samples, sizeof(samples));
-        }
-    }
-    for (; x < width; ++x)
-        for (int c = 0; c < C; ++c) {
-            const int v = int(in[size_t(x) * C + c]) - change[x];
-            out[size_t(x) * C + c] = S(v < 0 ? 0 : (v > top ? top : v));
-        }
-}
-QV_TARGET_CLONES void applyChangesOf(const unsigned char* in, unsigned char* out, int channels, const int* change, int width)
-{
-    if (channels == 1)
-        applyChanges<1>(in, out, change, width);
-    else
-        applyChanges<4>(in, out, change, width);
-}
-QV_TARGET_CLONES void applyChangesOf(const unsigned short* in, unsigned short* out, int channels, const int* change, int width)
-{
-    if (channels == 1)
-        applyChanges<1>(in, out, change, width);
-    else if (channels == 3)
-        applyChanges<3>(in, out, change, width);
-    else
-        applyChanges<4>(in, out, change, width);
 }
 
 // The scratch lines of the step for rows of one width.
@@ -227,7 +173,7 @@ void usmRow(const P* in, P* out, const typename P::SampleType* grey, const typen
     const int* change = lines.change.data();
     const unsigned char* soft = lines.soft.data();
     if (!c.softShadows) {
-        applyChangesOf(in->data(), out->data(), C, change, width);
+        NqvLumaRows::applyChangesOf(in->data(), out->data(), C, change, width);
         return;
     }
     for (int x = 0; x < width; ++x) {
@@ -247,301 +193,6 @@ void usmRow(const P* in, P* out, const typename P::SampleType* grey, const typen
     }
 }
 
-// lo[x] = min(aLo[x], bLo[x]) and hi[x] = max(aHi[x], bHi[x]) for x < count, in vectors. The
-// sources may be the outputs themselves and the outputs shifted ahead: each block is read before
-// it is written, so every x sees the old values of x + shift.
-template<class S>
-__attribute__((always_inline)) inline void joinExtremes(
-    S* lo, S* hi, const S* aLo, const S* aHi, const S* bLo, const S* bHi, int count)
-{
-    typedef S SqvLanes __attribute__((vector_size(32)));
-    constexpr int lanes = int(sizeof(SqvLanes) / sizeof(S));
-    int x = 0;
-    for (; x + lanes <= count; x += lanes) {
-        SqvLanes l, h, u, v;
-        std::memcpy(&l, aLo + x, sizeof(l));
-        std::memcpy(&h, aHi + x, sizeof(h));
-        std::memcpy(&u, bLo + x, sizeof(u));
-        std::memcpy(&v, bHi + x, sizeof(v));
-        l = u < l ? u : l;
-        h = h < v ? v : h;
-        std::memcpy(lo + x, &l, sizeof(l));
-        std::memcpy(hi + x, &h, sizeof(h));
-    }
-    for (; x < count; ++x) {
-        lo[x] = std::min(aLo[x], bLo[x]);
-        hi[x] = std::max(aHi[x], bHi[x]);
-    }
-}
-QV_TARGET_CLONES void joinExtremesOf(unsigned char* lo, unsigned char* hi, const unsigned char* aLo,
-    const unsigned char* aHi, const unsigned char* bLo, const unsigned char* bHi, int count)
-{
-    joinExtremes(lo, hi, aLo, aHi, bLo, bHi, count);
-}
-QV_TARGET_CLONES void joinExtremesOf(unsigned short* lo, unsigned short* hi, const unsigned short* aLo,
-    const unsigned short* aHi, const unsigned short* bLo, const unsigned short* bHi, int count)
-{
-    joinExtremes(lo, hi, aLo, aHi, bLo, bHi, count);
-}
-
-// out[x] = in[x] * scale, in vectors.
-QV_TARGET_CLONES void scaleLine(const float* in, float scale, float* out, int count)
-{
-    typedef float SqvF8 __attribute__((vector_size(32)));
-    int x = 0;
-    for (; x + 8 <= count; x += 8) {
-        SqvF8 v;
-        std::memcpy(&v, in + x, sizeof(v));
-        v *= scale;
-        std::memcpy(out + x, &v, sizeof(v));
-    }
-    for (; x < count; ++x) out[x] = in[x] * scale;
-}
-
-// out[x] = the sample of acc[x] * scale as the flat filter stores it: clamped to 0 ... top and
-// rounded half up.
-template<class S>
-__attribute__((always_inline)) inline void storeScaled(const float* acc, float scale, S* out, int count)
-{
-    typedef float SqvF8 __attribute__((vector_size(32)));
-    typedef int SqvI8 __attribute__((vector_size(32)));
-    constexpr float top = float(std::numeric_limits<S>::max());
-    int x = 0;
-    for (; x + 8 <= count; x += 8) {
-        SqvF8 a;
-        std::memcpy(&a, acc + x, sizeof(a));
-        a *= scale;
-        const SqvF8 clamped = a > 0.0f ? a : SqvF8 {};
-        const SqvI8 v = __builtin_convertvector(clamped < top ? clamped + 0.5f : SqvF8 {} + top, SqvI8);
-        for (int i = 0; i < 8; ++i) out[x + i] = S(v[i]);
-    }
-    for (; x < count; ++x) {
-        const float a = acc[x] * scale;
-        const float clamped = a > 0.0f ? a : 0.0f;
-        out[x] = S(clamped < top ? clamped + 0.5f : top);
-    }
-}
-QV_TARGET_CLONES void storeScaledOf(const float* acc, float scale, unsigned char* out, int count)
-{
-    storeScaled(acc, scale, out, count);
-}
-QV_TARGET_CLONES void storeScaledOf(const float* acc, float scale, unsigned short* out, int count)
-{
-    storeScaled(acc, scale, out, count);
-}
-
-// Scratch rows that are written before they are read: no zero fill of megabytes for each strip.
-template<class T>
-class CqvScratch
-{
-public:
-    void allocate(size_t count) { mCells.reset(new T[count]); }
-    T* data() { return mCells.get(); }
-    const T* data() const { return mCells.get(); }
-
-private:
-    std::unique_ptr<T[]> mCells;
-};
-
-int ringIndex(int row, int size)
-{
-    const int m = row % size;
-    return m < 0 ? m + size : m;
-}
-
-// The rows of the grey image, of its blur and of its local range, made one after another from
-// the input in rings of rows: row y of all three is ready once input rows up to y + reach have
-// been read. The blur and the range follow the rules of the flat filter's separable pass and of
-// the min/max renderer on a grey image of the input's filter radius, so the bytes are theirs.
-template<class P>
-class CqvUSMRowStream
-{
-public:
-    using S = typename P::SampleType;
-
-    // mmRadius -1: no local range. The kernel is square with an odd side.
-    CqvUSMRowStream(const CqvBitmapT<P>& input, const CqvGridT<float>& kernel, int mmRadius, const double* weights)
-        : mInput(input)
-        , mWidth(input.getWidth())
-        , mHeight(input.getHeight())
-        , mBorder(input.getFilterRadius())
-        , mRadius(int((kernel.getWidth() - 1u) / 2u))
-        , mMinMaxRadius(mmRadius)
-        , mWeights(weights)
-        , mChannelZero(CqvRenderSaturation::takesChannelZero(input))
-    {
-        const int k = 2 * mRadius + 1;
-        const float* cells = kernel.cells();
-        const unsigned side = kernel.getWidth();
-        mAcross.resize(size_t(k));
-        mDown.resize(size_t(k));
-        float acrossSum = 0.0f, downSum = 0.0f;
-        for (int i = 0; i < k; ++i) {
-            mAcross[size_t(i)] = cells[size_t(i) + size_t(side) * size_t(mRadius)];
-            acrossSum += mAcross[size_t(i)];
-        }
-        for (int i = 0; i < k; ++i) {
-            mDown[size_t(i)] = cells[size_t(mRadius) + size_t(side) * size_t(i)];
-            downSum += mDown[size_t(i)];
-        }
-        mValid = acrossSum > 0.0f && downSum > 0.0f && mMinMaxRadius <= mBorder;
-        mAcrossScale = 1.0f / acrossSum;
-        mDownScale = 1.0f / downSum;
-        mBlurEdge = std::min(mRadius, mBorder);
-        mReach = std::max(mRadius, mMinMaxRadius);
-        mRing = 2 * mReach + 1;
-        const size_t greyWidth = size_t(mWidth) + 2 * size_t(mBorder);
-        mGrey.allocate(size_t(mRing) * greyWidth);
-        mAcrossRows.allocate(size_t(mRing) * size_t(mWidth));
-        mLine.resize(size_t(mWidth) + 2 * size_t(mRadius));
-        mTaps.resize(size_t(k));
-        mAcc.resize(size_t(mWidth));
-        mBlurred.resize(size_t(mWidth));
-        if (mMinMaxRadius >= 0) {
-            // Windows of k samples as two overlapping windows of the largest power of two p
-            // <= k, built by doubling: a few passes instead of k.
-            const int k = 2 * mMinMaxRadius + 1;
-            mSpan = 1;
-            while (2 * mSpan <= k) {
-                mSpan *= 2;
-                ++mLevelCount;
-            }
-            ++mLevelCount;
-            mLevelLow.resize(size_t(mLevelCount));
-            mLevelHigh.resize(size_t(mLevelCount));
-            for (int l = 0; l < mLevelCount; ++l) {
-                mLevelLow[size_t(l)].allocate(size_t(mRing) * size_t(mWidth));
-                mLevelHigh[size_t(l)].allocate(size_t(mRing) * size_t(mWidth));
-            }
-            mScratchLow.allocate(size_t(mWidth) + 2 * size_t(mMinMaxRadius));
-            mScratchHigh.allocate(size_t(mWidth) + 2 * size_t(mMinMaxRadius));
-            mLow.resize(size_t(mWidth));
-            mHigh.resize(size_t(mWidth));
-        }
-    }
-
-    bool isValid() const { return mValid; }
-
-    // Makes row y of the three ready; rows must come in ascending order. False when an input
-    // row cannot be had.
-    bool advanceTo(int y)
-    {
-        if (mNext == INT_MIN) mNext = y - mReach;
-        for (; mNext <= y + mReach; ++mNext)
-            if (!produce(mNext)) return false;
-        mCurrent = y;
-        blurRow(y);
-        if (mMinMaxRadius >= 0) rangeRow(y);
-        return true;
-    }
-
-    // Row y's samples at column 0 (y the row of the last advanceTo).
-    const S* grey() const { return greyRow(mCurrent) + mBorder; }
-    const S* blurred() const { return mBlurred.data(); }
-    const S* low() const { return mLow.data(); }
-    const S* high() const { return mHigh.data(); }
-
-private:
-    S* greyRow(int j) { return mGrey.data() + size_t(ringIndex(j, mRing)) * (size_t(mWidth) + 2 * size_t(mBorder)); }
-    const S* greyRow(int j) const
-    {
-        return mGrey.data() + size_t(ringIndex(j, mRing)) * (size_t(mWidth) + 2 * size_t(mBorder));
-    }
-    float* acrossRow(int j) { return mAcrossRows.data() + size_t(ringIndex(j, mRing)) * size_t(mWidth); }
-
-    bool produce(int j)
-    {
-        // Rows beyond the filter radius are never read: the blur stops at the radius and the
-        // range needs no more than it.
-        if (j < -mBorder || j > mHeight - 1 + mBorder) return true;
-        const CqvSmartPixelPointer<P> row = mInput.getLineRef(j);
-        if (row.isNull()) return false;
-        S* grey = greyRow(j);
-        CqvRenderSaturation::greyRow(row.get(), -mBorder, mWidth + 2 * mBorder, mChannelZero, mWeights, grey);
-        if (j >= -mBlurEdge && j <= mHeight - 1 + mBlurEdge) {
-            // Columns beyond the valid border repeat its outermost one.
-            const int inside = std::min(mRadius, mBorder);
-            const S* from = grey + mBorder - inside;
-            float* line = mLine.data() + (mRadius - inside);
-            for (int t = 0; t < mWidth + 2 * inside; ++t) line[t] = float(from[t]);
-            for (int t = 0; t < mRadius - inside; ++t) {
-                mLine[size_t(t)] = float(grey[0]);
-                mLine[size_t(mWidth + 2 * mRadius - 1 - t)] = float(grey[mWidth - 1 + 2 * mBorder]);
-            }
-            for (int i = 0; i < 2 * mRadius + 1; ++i) mTaps[size_t(i)] = mLine.data() + i;
-            std::fill(mAcc.begin(), mAcc.end(), 0.0f);
-            NqvFlatFilter::addWeightedLines(mAcc.data(), mTaps.data(), mAcross.data(), 2 * mRadius + 1, mWidth);
-            scaleLine(mAcc.data(), mAcrossScale, acrossRow(j), mWidth);
-        }
-        if (mMinMaxRadius >= 0 && j >= -mMinMaxRadius && j <= mHeight - 1 + mMinMaxRadius) rangeAcross(j, grey);
-        return true;
-    }
-
-    // Row j's extremes across (windows of columns x - n to x + n) into level 0, then the levels
-    // of the rows that j completes: level l of row i spans rows i to i + 2^l - 1.
-    void rangeAcross(int j, const S* grey)
-    {
-        const int n = mMinMaxRadius, k = 2 * n + 1;
-        const int length = mWidth + 2 * n;
-        // Windows of 2, 4, ... p columns, each pass keeping only the complete ones.
-        const S* lo = grey + mBorder - n;
-        const S* hi = lo;
-        for (int step = 1; 2 * step <= mSpan; step *= 2) {
-            joinExtremesOf(mScratchLow.data(), mScratchHigh.data(), lo, hi, lo + step, hi + step, length - 2 * step + 1);
-            lo = mScratchLow.data();
-            hi = mScratchHigh.data();
-        }
-        joinExtremesOf(levelRow(mLevelLow, 0, j), levelRow(mLevelHigh, 0, j), lo, hi, lo + (k - mSpan),
-            hi + (k - mSpan), mWidth);
-        for (int l = 1, step = 1; l < mLevelCount; ++l, step *= 2) {
-            const int i = j - 2 * step + 1;
-            if (i < -n) break;
-            joinExtremesOf(levelRow(mLevelLow, l, i), levelRow(mLevelHigh, l, i), levelRow(mLevelLow, l - 1, i),
-                levelRow(mLevelHigh, l - 1, i), levelRow(mLevelLow, l - 1, i + step),
-                levelRow(mLevelHigh, l - 1, i + step), mWidth);
-        }
-    }
-
-    S* levelRow(std::vector<CqvScratch<S>>& levels, int level, int row)
-    {
-        return levels[size_t(level)].data() + size_t(ringIndex(row, mRing)) * size_t(mWidth);
-    }
-
-    void blurRow(int y)
-    {
-        const int k = 2 * mRadius + 1;
-        for (int i = 0; i < k; ++i)
-            mTaps[size_t(i)] = acrossRow(std::clamp(y - mRadius + i, -mBlurEdge, mHeight - 1 + mBlurEdge));
-        std::fill(mAcc.begin(), mAcc.end(), 0.0f);
-        NqvFlatFilter::addWeightedLines(mAcc.data(), mTaps.data(), mDown.data(), k, mWidth);
-        storeScaledOf(mAcc.data(), mDownScale, mBlurred.data(), mWidth);
-    }
-
-    // Rows y - n to y + n: the top level's rows y - n and y + n - p + 1 overlap to cover them.
-    void rangeRow(int y)
-    {
-        const int n = mMinMaxRadius, k = 2 * n + 1, top = mLevelCount - 1;
-        joinExtremesOf(mLow.data(), mHigh.data(), levelRow(mLevelLow, top, y - n), levelRow(mLevelHigh, top, y - n),
-            levelRow(mLevelLow, top, y - n + k - mSpan), levelRow(mLevelHigh, top, y - n + k - mSpan), mWidth);
-    }
-
-    const CqvBitmapT<P>& mInput;
-    const int mWidth, mHeight, mBorder, mRadius, mMinMaxRadius;
-    const double* mWeights;
-    const bool mChannelZero;
-    bool mValid = false;
-    int mBlurEdge = 0, mReach = 0, mRing = 1;
-    int mNext = INT_MIN, mCurrent = 0;
-    float mAcrossScale = 1.0f, mDownScale = 1.0f;
-    std::vector<float> mAcross, mDown, mLine, mAcc;
-    CqvScratch<float> mAcrossRows;
-    std::vector<const float*> mTaps;
-    int mSpan = 1, mLevelCount = 0;
-    CqvScratch<S> mGrey, mScratchLow, mScratchHigh;
-    std::vector<S> mBlurred, mLow, mHigh;
-    std::vector<CqvScratch<S>> mLevelLow, mLevelHigh;
-};
-
 template<class P>
 constexpr bool isSharpenedType()
 {
@@ -550,12 +201,6 @@ constexpr bool isSharpenedType()
         || id == qvPixelTypeIdRGB16 || id == qvPixelTypeIdGray16;
 }
 
-// A kernel that the row stream can take: square, odd, at most 21 cells across.
-bool isUsableKernel(const CqvGridT<float>& kernel)
-{
-    const unsigned side = kernel.getWidth();
-    return !kernel.isEmpty() && side == kernel.getHeight() && side % 2 == 1 && side <= 2 * qvBitmapBorder + 1;
-}
 } // namespace
 
 CqvRenderUSM::CqvRenderUSM()
@@ -597,7 +242,9 @@ bool CqvRenderUSM::renderBitmapT(const std::vector<const CqvBitmapT<P>*>& inputs
     const CqvBitmapT<P>& input = *inputs.front();
     const CqvSizeT<int> size = input.getSize();
     // An image of another size counts as missing: its rows would be read beyond their ends.
-    auto fits = [&](const CqvBitmapBase* bitmap) { return bitmap && bitmap->isLegal() && bitmap->getSize() == size; };
+    auto fits = [&](const CqvBitmapBase* bitmap) {
+        return bitmap && bitmap->isLegal() && bitmap->getSize() == size;
+    };
     if (!fits(output)) {
         qvDebug("CqvRenderUSM::renderBitmapT : Error: Missing output bitmap!");
         return false;
@@ -651,7 +298,8 @@ bool CqvRenderUSM::renderBitmapT(const std::vector<const CqvBitmapT<P>*>& inputs
             lo[size_t(x)] = m[x][0];
             hi[size_t(x)] = m[x][1];
         }
-        usmRow(out.get(), out.get(), g.get()->data(), b.get()->data(), lo.data(), hi.data(), width, step, lines);
+        usmRow(
+            out.get(), out.get(), g.get()->data(), b.get()->data(), lo.data(), hi.data(), width, step, lines);
     }
     return true;
 }
@@ -665,7 +313,8 @@ bool CqvRenderUSM::renderBitmap(const std::vector<const CqvBitmapBase*>& inputs,
     return NqvBitmapDispatch::byPixelTypeId(inputs.front()->getPixelTypeId(), false, [&](auto pixel) {
         using P = decltype(pixel);
         if constexpr (isSharpenedType<P>())
-            return renderBitmapT(NqvBitmapDispatch::collectBitmapsOfType<P>(inputs), CqvBitmapT<P>::castFrom(output));
+            return renderBitmapT(
+                NqvBitmapDispatch::collectBitmapsOfType<P>(inputs), CqvBitmapT<P>::castFrom(output));
         else
             return false;
     });
@@ -675,7 +324,7 @@ bool CqvRenderUSM::renderFused(
     const CqvBitmapBase* input, CqvBitmapBase* output, const CqvGridT<float>& kernel, int minMaxRadius)
 {
     if (!input || !output || !input->isLegal() || !output->isLegal() || input->getSize() != output->getSize()
-        || input->sharesDataWith(output) || !isUsableKernel(kernel))
+        || input->sharesDataWith(output) || !NqvLumaRows::isUsableKernel(kernel))
         return false;
     return NqvBitmapDispatch::withIdTypedPair(input, output, false, [&](auto* in, auto* out) {
         using P = typename std::remove_const_t<std::remove_pointer_t<decltype(in)>>::Pixel;
@@ -687,9 +336,11 @@ bool CqvRenderUSM::renderFused(
             const bool limitOn = mOverSharpLimit < 1.0f;
             CqvRenderSaturation luma;
             try {
-                CqvUSMRowStream<P> stream(*in, kernel, limitOn ? std::max(minMaxRadius, 0) : -1, luma.getWeights());
+                CqvLumaRowStreamT<P> stream(
+                    *in, kernel, limitOn ? std::max(minMaxRadius, 0) : -1, luma.getWeights());
                 if (!stream.isValid()) {
-                    qvDebug("CqvFilterUSM::executeMain error: cound not calculate bitmap for oversharp clipping");
+                    qvDebug(
+                        "CqvFilterUSM::executeMain error: cound not calculate bitmap for oversharp clipping");
                     return false;
                 }
                 const SqvUSMStep step = makeStep(*this, P::maxValue);
@@ -698,8 +349,8 @@ bool CqvRenderUSM::renderFused(
                     const CqvSmartPixelPointer<P> source = in->getLineRef(y);
                     const CqvSmartPixelPointer<P> target = out->getLineRef(y);
                     if (source.isNull() || target.isNull() || !stream.advanceTo(y)) return false;
-                    usmRow(source.get(), target.get(), stream.grey(), stream.blurred(), stream.low(), stream.high(),
-                        width, step, lines);
+                    usmRow(source.get(), target.get(), stream.grey(), stream.blurred(), stream.low(),
+                        stream.high(), width, step, lines);
                 }
             } catch (const std::bad_alloc&) {
                 return false;
@@ -711,7 +362,7 @@ bool CqvRenderUSM::renderFused(
 
 bool CqvRenderUSM::measureLargestDifference(const CqvBitmapBase* input, const CqvGridT<float>& kernel)
 {
-    if (!input || !input->isLegal() || !isUsableKernel(kernel)) return false;
+    if (!input || !input->isLegal() || !NqvLumaRows::isUsableKernel(kernel)) return false;
     return NqvBitmapDispatch::withIdTypedBitmap(input, false, [&](auto* in) {
         using P = typename std::remove_const_t<std::remove_pointer_t<decltype(in)>>::Pixel;
         if constexpr (!isSharpenedType<P>()) {
@@ -726,13 +377,14 @@ bool CqvRenderUSM::measureLargestDifference(const CqvBitmapBase* input, const Cq
                 int local = 0;
                 bool stripOk = true;
                 try {
-                    CqvUSMRowStream<P> stream(*in, kernel, -1, luma.getWeights());
+                    CqvLumaRowStreamT<P> stream(*in, kernel, -1, luma.getWeights());
                     stripOk = stream.isValid();
                     for (int y = first; y < end && stripOk; ++y) {
                         stripOk = stream.advanceTo(y);
                         const auto* g = stream.grey();
                         const auto* b = stream.blurred();
-                        for (int x = 0; stripOk && x < width; ++x) local = std::max(local, std::abs(int(b[x]) - int(g[x])));
+                        for (int x = 0; stripOk && x < width; ++x)
+                            local = std::max(local, std::abs(int(b[x]) - int(g[x])));
                     }
                 } catch (const std::bad_alloc&) {
                     stripOk = false;

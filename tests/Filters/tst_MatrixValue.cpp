@@ -3,6 +3,8 @@
 #include "Filters/qvMatrixValue.h"
 #include "qvTestLog.h"
 
+#include <QtCore/QPoint>
+
 #include <gtest/gtest.h>
 
 TEST(MatrixValue, ReadsTokensTruncatedAndMissingAsZero)
@@ -68,4 +70,47 @@ TEST(MatrixValue, RefusesAStoredSizeBeyondTheLimit)
     set.setValue("M", "64 64 ");
     getMatrixValue(set, "M", m);
     EXPECT_EQ(m.getWidth(), 64u) << "exactly the limit";
+}
+
+TEST(MatrixValue, NearestHandleKeepsTheFirstOfEqualDistances)
+{
+    const SqvCircleHandle handles[] = {{1, 10, 0}, {2, 0, 10}, {3, -10, 0}, {4, 3, 4}};
+    struct Case
+    {
+        QPoint point;
+        int id;
+    };
+    // (0, 0): 1, 2 and 3 at 100, 4 at 25; (0, 5): 4 at 10, 2 at 25; (5, 5): 1 and 2 tie at 50,
+    // 4 at 5; (-5, 5): 2 and 3 tie at 50, 4 at 65.
+    const Case cases[] = {{{0, 0}, 4}, {{0, 5}, 4}, {{-5, 5}, 2}, {{100, 0}, 1}, {{-100, 0}, 3}};
+    for (const Case& c : cases) {
+        const SqvCircleHandle* found = findNearestHandle(std::begin(handles), std::end(handles), c.point);
+        ASSERT_NE(found, std::end(handles));
+        EXPECT_EQ(found->id, c.id) << c.point.x() << ", " << c.point.y();
+    }
+    // Ties keep the first: 1 and 2 equally far from (5, 5) once 4 is left out.
+    EXPECT_EQ(findNearestHandle(handles, handles + 2, QPoint(5, 5))->id, 1);
+    EXPECT_EQ(findNearestHandle(handles + 1, handles + 3, QPoint(-5, 5))->id, 2);
+    // One handle is the answer wherever the point; an empty range gives its end.
+    EXPECT_EQ(findNearestHandle(handles + 2, handles + 3, QPoint(1000, 1000))->id, 3);
+    EXPECT_EQ(findNearestHandle(handles, handles, QPoint(0, 0)), handles);
+    // Squared distances beyond 32 bits still compare right.
+    const SqvCircleHandle far[] = {{1, 2000000000, 0}, {2, -2000000000, 0}};
+    EXPECT_EQ(findNearestHandle(std::begin(far), std::end(far), QPoint(-1, 0))->id, 2);
+}
+
+TEST(MatrixValue, FloatCellsAreNotTruncated)
+{
+    CqvParameterSet set;
+    set.setValue("M", "2 1 0.25 -1.5 ");
+    CqvGridT<float> m;
+    getMatrixValue(set, "M", m);
+    ASSERT_EQ(m.getWidth(), 2u);
+    EXPECT_FLOAT_EQ(m(0, 0), 0.25f);
+    EXPECT_FLOAT_EQ(m(1, 0), -1.5f);
+    CqvParameterSet back;
+    setMatrixValue(back, "M", m);
+    CqvGridT<float> again;
+    getMatrixValue(back, "M", again);
+    EXPECT_TRUE(isGridEqual(m, again));
 }

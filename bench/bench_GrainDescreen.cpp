@@ -1,0 +1,271 @@
+// Grain reduction, descreening and the filters beside them on the 6000 x 4000 16-bit RGB
+// photograph stand-in, at one thread and on all cores (the control's strips, or the pool at
+// sixteen threads), each beside its peer where one is installed. Every case reports "copies"
+// (its time in copies of the source) and, with a peer, "ratio" (its time over the peer's at the
+// same thread count).
+#include "Base/qvParameterSet.h"
+#include "Control/qvControl.h"
+#include "Control/qvFilterTypeId.h"
+#include "Control/qvProcessList.h"
+#include "Filters/qvFilterFlat.h"
+#include "Filters/qvFilterPLIX.h"
+#include "Filters/qvFilterTORM.h"
+#include "Filters/qvMatrixValue.h"
+#include "Filters/qvRenderSaturation.h"
+
+#include "qvBenchPeers.h"
+
+#ifdef QV_HAVE_OPENCV
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+#endif
+
+#include <string>
+
+using namespace NqvBenchPeers;
+
+namespace {
+// The source with a border of 23, made once.
+CqvBitmapBase& bordered()
+{
+    static std::unique_ptr<CqvBitmapBase> input = [] {
+        std::unique_ptr<CqvBitmapBase> b(source().clone());
+        b->changeFilterRadius(23);
+        return b;
+    }();
+    return *input;
+}
+
+// One filter in a control of its own over the source; the output is made before the timing.
+struct SqvControlRun
+{
+    SqvControlRun(const char* name, quint32 typeId, CqvParameterSet settings)
+        : control(QStringLiteral("qvControlThread0000"))
+    {
+        CqvProcessList processList;
+        NqvProcessList::insertProcessItem(NqvProcessList::makeDefaultProcessItem(QLatin1String(name)),
+            QLatin1String(NqvProcessList::endMarker), processList);
+        settings.setValue(NqvProcessList::filterNameKey, name);
+        control.setProcessListAndFilters(processList, {{int(typeId), settings}});
+        control.setInputBitmap(source().clone());
+        control.executeNewRun();
+    }
+    bool run()
+    {
+        control.markInputChanged();
+        return control.executeNewRun();
+    }
+    CqvControl control;
+};
+
+// The phases of one whole-image run on the calling thread (the pool held to it).
+void runPhasesTimed(benchmark::State& state, CqvFilterBase& filter, double reference, double floor = 0.0)
+{
+    SqvPool pool(1);
+    CqvBitmapT<Pixel16> out;
+    out.createBitmap(source().getSize(), EqvColorMode_RGB, 0);
+    std::vector<CqvBitmapBase*> in {&bordered()}, outs {&out};
+    if (!filter.setupForRun(in)) state.SkipWithError("set-up failed");
+    // One run first, so that the output's pages are not first touched inside the timing.
+    filter.executeMain(in, outs);
+    runTimed(
+        state,
+        [&] {
+            if (!filter.executePre(in, outs) || !filter.executeMain(in, outs))
+                state.SkipWithError("run failed");
+        },
+        reference, floor);
+    filter.afterRun();
+}
+
+// ---- grain reduction, flat filter and automatic contrast ----
+
+CqvParameterSet plixSettings()
+{
+    CqvParameterSet set;
+    set.setValue("FilterSize", 2.0);
+    set.setValue("SharpFilterPower", 0.6);
+    set.setValue("Threshold", 0.1);
+    return set;
+}
+
+// The flat filter's 5 x 5 weights: a binomial, full matrix.
+CqvParameterSet flatSettings()
+{
+    CqvGridT<float> matrix;
+    matrix.create(5, 5, 0.0f);
+    const float b[5] = {1, 4, 6, 4, 1};
+    for (unsigned y = 0; y < 5; ++y)
+        for (unsigned x = 0; x < 5; ++x) matrix(x, y) = b[x] * b[y];
+    CqvParameterSet set;
+    setMatrixValue(set, "FilterMatrix", matrix);
+    set.setValue("UseQuad", true);
+    return set;
+}
+
+CqvParameterSet tormSettings()
+{
+    CqvParameterSet set;
+    set.setValue("MatrixSize", 3);
+    set.setValue("ShadowWidth", 40);
+    return set;
+}
+
+#ifdef QV_HAVE_OPENCV
+// The grey plane of the source, as the peer of the grain filter blurs it; made once.
+const cv::Mat& greyMat()
+{
+    static cv::Mat grey = [] {
+        CqvRenderSaturation saturation;
+        std::unique_ptr<CqvBitmapBase> g(saturation.createGreyBitmap(&source()));
+        cv::Mat m(kHeight, kWidth, CV_16UC1);
+        auto* typed = CqvBitmapT<CqvPixelT<unsigned short, 1, 65535>>::castFrom(g.get());
+        for (int y = 0; y < kHeight; ++y)
+            std::memcpy(m.ptr(y), typed->getLineRef(y).get(), size_t(kWidth) * sizeof(quint16));
+        return m;
+    }();
+    return grey;
+}
+
+void openCvGreyBlur()
+{
+    // Radius 2 of exp(-d^2 / (0.5 r^2)): sigma 1 over 5 taps.
+    cv::Mat out;
+    cv::GaussianBlur(greyMat(), out, cv::Size(5, 5), 1.0);
+    benchmark::DoNotOptimize(out.data);
+}
+
+void openCvFilter2D()
+{
+    cv::Mat kernel(5, 5, CV_32F);
+    const float b[5] = {1, 4, 6, 4, 1};
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 5; ++x) kernel.at<float>(y, x) = b[x] * b[y] / 256.0f;
+    cv::Mat out;
+    cv::filter2D(sourceMat(), out, -1, kernel, cv::Point(-1, -1), 0.0, cv::BORDER_REPLICATE);
+    benchmark::DoNotOptimize(out.data);
+}
+#endif
+
+double peerSeconds(const char* name, int threads, void (*peer)())
+{
+#ifdef QV_HAVE_OPENCV
+    return referenceSeconds(std::string(name) + "/" + std::to_string(threads), [&] {
+        cv::setNumThreads(threads);
+        peer();
+    });
+#else
+    (void)name;
+    (void)threads;
+    (void)peer;
+    return 0.0;
+#endif
+}
+
+#ifdef QV_HAVE_OPENCV
+#define QV_PEER(f) f
+#else
+#define QV_PEER(f) nullptr
+#endif
+
+void BM_PLIXOneThread(benchmark::State& state)
+{
+    CqvFilterPLIX filter(QStringLiteral("qvPLIX"), nullptr);
+    filter.setParameter(plixSettings());
+    runPhasesTimed(state, filter, peerSeconds("greyblur", 1, QV_PEER(openCvGreyBlur)));
+    state.SetLabel("FilterSize 2 beside GaussianBlur of the grey plane");
+}
+BENCHMARK(BM_PLIXOneThread)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_PLIXInControl(benchmark::State& state)
+{
+    SqvPool pool(16);
+    SqvControlRun run("qvPLIX", EqvFilterTypeId_PLIX, plixSettings());
+    runTimed(
+        state,
+        [&] {
+            if (!run.run()) state.SkipWithError("control run failed");
+        },
+        peerSeconds("greyblur", 16, QV_PEER(openCvGreyBlur)));
+    state.counters["threads"] = run.control.getFilterThreadCount();
+}
+BENCHMARK(BM_PLIXInControl)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_FlatOneThread(benchmark::State& state)
+{
+    CqvFilterFlat filter(QString(), nullptr);
+    filter.setParameter(flatSettings());
+    runPhasesTimed(state, filter, peerSeconds("filter2d", 1, QV_PEER(openCvFilter2D)));
+    state.SetLabel("5 x 5 full beside filter2D");
+}
+BENCHMARK(BM_FlatOneThread)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_FlatInControl(benchmark::State& state)
+{
+    SqvPool pool(16);
+    SqvControlRun run("qvFlat", EqvFilterTypeId_Flat, flatSettings());
+    runTimed(
+        state,
+        [&] {
+            if (!run.run()) state.SkipWithError("control run failed");
+        },
+        peerSeconds("filter2d", 16, QV_PEER(openCvFilter2D)));
+}
+BENCHMARK(BM_FlatInControl)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The automatic contrast beside the copy floor (memcpy of the samples), at one thread and with
+// its renderer's strips on sixteen.
+void BM_TORM(benchmark::State& state)
+{
+    const int threads = int(state.range(0));
+    SqvPool pool(threads);
+    std::vector<quint16> copy(sourcePacked().size());
+    const double floor = referenceSeconds("memcpy", [&] {
+        std::memcpy(copy.data(), sourcePacked().data(), copy.size() * sizeof(quint16));
+        benchmark::ClobberMemory();
+    });
+    CqvFilterTORM filter(QStringLiteral("qvTORM"), nullptr);
+    filter.setParameter(tormSettings());
+    CqvBitmapT<Pixel16> out;
+    out.createBitmap(source().getSize(), EqvColorMode_RGB, 0);
+    std::vector<CqvBitmapBase*> in {&bordered()}, outs {&out};
+    filter.setupForRun(in);
+    filter.executeMain(in, outs);
+    runTimed(
+        state,
+        [&] {
+            if (!filter.executeMain(in, outs)) state.SkipWithError("run failed");
+        },
+        floor);
+    filter.afterRun();
+    state.SetLabel("ratio: over memcpy of the samples");
+}
+BENCHMARK(BM_TORM)->Arg(1)->Arg(16)->ArgName("threads")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+#ifdef QV_HAVE_OPENCV
+void BM_OpenCvGreyBlur(benchmark::State& state)
+{
+    cv::setNumThreads(int(state.range(0)));
+    runTimed(state, [] { openCvGreyBlur(); });
+}
+BENCHMARK(BM_OpenCvGreyBlur)
+    ->Arg(1)
+    ->Arg(16)
+    ->ArgName("threads")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+void BM_OpenCvFilter2D(benchmark::State& state)
+{
+    cv::setNumThreads(int(state.range(0)));
+    runTimed(state, [] { openCvFilter2D(); });
+}
+BENCHMARK(BM_OpenCvFilter2D)
+    ->Arg(1)
+    ->Arg(16)
+    ->ArgName("threads")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+#endif
+// ---- end of grain reduction, flat filter and automatic contrast ----
+} // namespace
