@@ -3,6 +3,7 @@
 #include "Control/qvThumbnailTone.h"
 #include "Filters/qvFilterAlignment.h"
 #include "Filters/qvFilterCMS.h"
+#include "Filters/qvFilterDescreening.h"
 #include "Filters/qvFilterGamma.h"
 #include "Filters/qvFilterGradation.h"
 #include "Filters/qvFilterIQLR1.h"
@@ -30,6 +31,7 @@ bool registerFilters()
     list.registerFilter<CqvFilterRotation>(EqvFilterTypeId_Rotation);
     list.registerFilter<CqvFilterSaturation>(EqvFilterTypeId_Saturation);
     list.registerFilter<CqvFilterUSM>(EqvFilterTypeId_USM);
+    list.registerFilter<CqvFilterDescreening>(EqvFilterTypeId_Descreening);
     list.registerFilter<CqvFilterScale>(EqvFilterTypeId_Scale);
     list.registerFilter<CqvFilterGamma>(EqvFilterTypeId_Gamma);
     list.registerFilter<CqvFilterIQLR1>(EqvFilterTypeId_IQLR1);
