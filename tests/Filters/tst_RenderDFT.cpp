@@ -13,6 +13,7 @@
 using namespace NqvTestPixels;
 using NqvTestBitmaps::makeBitmap;
 using NqvTestBitmaps::pixel;
+using NqvTestBitmaps::allSamplesOf;
 
 namespace {
 template<class P>
@@ -41,23 +42,13 @@ std::unique_ptr<CqvBitmapT<P>> spectrumOf(const CqvBitmapT<P>& source, int threa
     return out;
 }
 
-template<class P>
-std::vector<typename P::SampleType> samplesOf(const CqvBitmapT<P>& b)
-{
-    std::vector<typename P::SampleType> s;
-    for (int y = 0; y < b.getHeight(); ++y)
-        for (int x = 0; x < b.getWidth(); ++x)
-            for (int c = 0; c < P::channels; ++c) s.push_back(pixel(b, x, y)[c]);
-    return s;
-}
-
 // The largest distance between the fast spectrum and the direct sum, in levels.
 template<class P>
 double worstLevelError(const CqvBitmapT<P>& source)
 {
     const auto fast = spectrumOf(source);
     const std::vector<double> reference = NqvDirectDFT::levels(source);
-    const std::vector<typename P::SampleType> got = samplesOf(*fast);
+    const std::vector<typename P::SampleType> got = allSamplesOf(*fast);
     EXPECT_EQ(got.size(), reference.size());
     double worst = 0.0;
     for (size_t i = 0; i < std::min(got.size(), reference.size()); ++i)
@@ -136,7 +127,7 @@ TEST(RenderDFT, ConstantTileGivesZerosAndTheConstantTermIsAlwaysZero)
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x) pixel(*flat, x, y) = uniform<RGB16>(40000);
     const auto spectrum = spectrumOf(*flat);
-    for (auto s : samplesOf(*spectrum)) ASSERT_EQ(int(s), 0);
+    for (auto s : allSamplesOf(*spectrum)) ASSERT_EQ(int(s), 0);
 
     const auto busy = spectrumOf(*randomBitmap<RGBA16>(40, 30, EqvColorMode_RGB, 9));
     for (int c = 0; c < 4; ++c) EXPECT_EQ(int(pixel(*busy, 0, 0)[c]), 0) << c;
@@ -145,7 +136,7 @@ TEST(RenderDFT, ConstantTileGivesZerosAndTheConstantTermIsAlwaysZero)
 TEST(RenderDFT, OutputIsRecreatedOnlyWhenItsSizeDiffersAndMayBeTheInput)
 {
     const auto source = randomBitmap<G16>(48, 40, EqvColorMode_Gray, 11);
-    const auto expected = samplesOf(*spectrumOf(*source));
+    const auto expected = allSamplesOf(*spectrumOf(*source));
     CqvRenderDFT dft;
 
     CqvBitmapT<G16> wrongSize;
@@ -153,18 +144,18 @@ TEST(RenderDFT, OutputIsRecreatedOnlyWhenItsSizeDiffersAndMayBeTheInput)
     ASSERT_TRUE(dft.renderBitmap({source.get()}, &wrongSize));
     EXPECT_EQ(wrongSize.getSize(), source->getSize());
     EXPECT_EQ(wrongSize.getFilterRadius(), 0);
-    EXPECT_EQ(samplesOf(wrongSize), expected);
+    EXPECT_EQ(allSamplesOf(wrongSize), expected);
 
     CqvBitmapT<G16> sameSize;
     ASSERT_TRUE(sameSize.createBitmap(source->getSize(), EqvColorMode_Gray, 7));
     ASSERT_TRUE(dft.renderBitmap({source.get()}, &sameSize));
     EXPECT_EQ(sameSize.getFilterRadius(), 7);
-    EXPECT_EQ(samplesOf(sameSize), expected);
+    EXPECT_EQ(allSamplesOf(sameSize), expected);
 
     const auto colour = randomBitmap<RGB16>(48, 40, EqvColorMode_RGB, 12);
-    const auto colourExpected = samplesOf(*spectrumOf(*colour));
+    const auto colourExpected = allSamplesOf(*spectrumOf(*colour));
     ASSERT_TRUE(dft.renderBitmap({colour.get()}, colour.get()));
-    EXPECT_EQ(samplesOf(*colour), colourExpected);
+    EXPECT_EQ(allSamplesOf(*colour), colourExpected);
 }
 
 TEST(RenderDFT, RefusesTypesWithoutAnInstanceAndMismatchedOutputs)
@@ -190,8 +181,8 @@ TEST(RenderDFT, RefusesTypesWithoutAnInstanceAndMismatchedOutputs)
 TEST(RenderDFT, SameBytesOnOneAndSixteenThreadsAndInEveryRun)
 {
     const auto source = randomBitmap<RGB16>(331, 257, EqvColorMode_RGB, 21);
-    const auto one = samplesOf(*spectrumOf(*source, 1));
-    EXPECT_EQ(samplesOf(*spectrumOf(*source, 16)), one);
-    EXPECT_EQ(samplesOf(*spectrumOf(*source, 16)), one);
-    EXPECT_EQ(samplesOf(*spectrumOf(*source, 3)), one);
+    const auto one = allSamplesOf(*spectrumOf(*source, 1));
+    EXPECT_EQ(allSamplesOf(*spectrumOf(*source, 16)), one);
+    EXPECT_EQ(allSamplesOf(*spectrumOf(*source, 16)), one);
+    EXPECT_EQ(allSamplesOf(*spectrumOf(*source, 3)), one);
 }
