@@ -406,6 +406,17 @@ TEST(FilterDescreening, MissingBitmapsThrowParameterExceptions)
     filter.afterRun();
 }
 
+// The output of a failed low pass holds no image; the phase must not report success.
+TEST(FilterDescreening, ImageTheLowPassCannotFilterFailsTheRun)
+{
+    auto input = makeBitmap<F2>(70, 70, EqvColorMode_Gray);
+    input->setResolutionUnchecked({600.0, 600.0});
+    auto output = outputLike(*input);
+    CqvFilterDescreening filter("qvDescreening", nullptr);
+    filter.setParameter(settings(0, 133));
+    EXPECT_FALSE(run(filter, *input, *output));
+}
+
 TEST(FilterDescreening, FilterListMakesItByItsTypeId)
 {
     std::unique_ptr<CqvFilterBase> made(
