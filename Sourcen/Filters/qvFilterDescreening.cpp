@@ -304,13 +304,11 @@ bool CqvFilterDescreening::executePre(const std::vector<CqvBitmapBase*>& inputs,
         const CqvBitmapBase& input = *inputs.front();
         const float resolution = resolutionOf(input);
         int raster = 0;
-        {
-            QReadLocker lock(&mLock);
-            raster = mRun.raster;
-        }
+        // An unknown raster type keeps the previous normalised frequency.
         float c = 0.0f;
         {
             QReadLocker lock(&mLock);
+            raster = mRun.raster;
             c = mNormalizedFrequency;
         }
         if (raster == 1) {
