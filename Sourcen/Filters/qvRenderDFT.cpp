@@ -32,10 +32,23 @@ enum class EqvPlanKind
     Real
 };
 
-QMutex& planMutex()
+// The plans of the process, released at its end (with the planner's own memory), so that a
+// leak check at exit finds nothing of them.
+struct SqvPlanCache
 {
-    static QMutex mutex;
-    return mutex;
+    QMutex mutex;
+    std::map<std::pair<int, int>, fftw_plan> plans;
+    ~SqvPlanCache()
+    {
+        for (auto& entry : plans) fftw_destroy_plan(entry.second);
+        fftw_cleanup();
+    }
+};
+
+SqvPlanCache& planCache()
+{
+    static SqvPlanCache cache;
+    return cache;
 }
 
 struct SqvFftwFree
@@ -58,8 +71,9 @@ SqvFftwBuffer<T> fftwBuffer(size_t count)
 // complex coefficients of non-negative frequency. Null when FFTW cannot plan it.
 fftw_plan forwardPlan(EqvPlanKind kind, int n)
 {
-    static std::map<std::pair<int, int>, fftw_plan> plans;
-    QMutexLocker lock(&planMutex());
+    SqvPlanCache& cache = planCache();
+    std::map<std::pair<int, int>, fftw_plan>& plans = cache.plans;
+    QMutexLocker lock(&cache.mutex);
     const std::pair<int, int> key(int(kind), n);
     const auto found = plans.find(key);
     if (found != plans.end()) return found->second;
