@@ -8,7 +8,8 @@
 // fed to parts 2 to 4, to the alignment, run with both methods on 64 x 64 pixels (its inputs
 // must come out unchanged) and with the block matchers sized by the set's offset and scanner, and
 // to the dust and scratch removal, run on 48 x 32 pixels in 16 and 8 bits, whose defect mask
-// (carrying the set as well) goes to the defect-marking filter; and to the grain, automatic
+// (carrying the set as well) goes to the defect-marking filter; to the descreening filter, both
+// routes, run on 64 x 64 pixels of a printed screen at 600 dpi; and to the grain, automatic
 // contrast, flat (the value also as its matrix) and camera-raw filters, run on 64 x 64 pixels. The nested form must round-trip exactly; the
 // stream form must consume exactly one set per read and keep every entry of a set it wrote,
 // up to the control characters and blanks at the ends of a value that the form does not keep.
@@ -21,6 +22,7 @@
 #include "Filters/qvFilterCMS.h"
 #include "Filters/qvFilterCameraRaw.h"
 #include "Filters/qvFilterFlat.h"
+#include "Filters/qvFilterDescreening.h"
 #include "Filters/qvFilterGamma.h"
 #include "Filters/qvFilterGradation.h"
 #include "Filters/qvFilterIQLR1.h"
@@ -412,6 +414,37 @@ void runDustFilters(const CqvParameterSet& set)
     }
 }
 
+// ---- descreening ----
+// The descreening filter takes the set through setParameter and the panel's route (which skips
+// the range checks) and runs on a 64 x 64 screened page, 16-bit RGB at 600 dpi, with the border
+// the control gives.
+void runDescreening(const CqvParameterSet& set)
+{
+    CqvBitmapT<SqvRgb16> page;
+    if (!page.createBitmap(CqvSizeT<int>(64, 64), EqvColorMode_RGB, 0)) return;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            for (int c = 0; c < 3; ++c)
+                page.getLineRef(y)[x][c] = quint16(((x + y) % 4 < 2 ? 50000 : 9000) + (x * 97 + c * 3000) % 7000);
+    page.setResolutionUnchecked({600.0, 600.0});
+    page.setParameterSet(set);
+    for (bool fromPanel : {false, true}) {
+        CqvFilterDescreening filter(QStringLiteral("qvDescreening"), nullptr);
+        filter.setParameter(set);
+        if (fromPanel) filter.setParameterHelper(set, true);
+        CqvBitmapT<SqvRgb16> output;
+        if (!output.createBitmap(page.getSize(), EqvColorMode_RGB, 0)) return;
+        std::vector<CqvBitmapBase*> inputs {&page};
+        std::vector<CqvBitmapBase*> outputs {&output};
+        page.changeFilterRadius(filter.getFilterRadius());
+        runAllPhases(filter, inputs, outputs);
+        std::unique_ptr<CqvFilterBase> copy(filter.clone());
+        CqvParameterSet back;
+        copy->getParameter(back);
+    }
+}
+// ---- end of descreening ----
+
 // The set into each filter, then one run of the gradation over a small bitmap, which builds its
 // tables from the values its checks let through. Profile keys name files; they stay out, so
 // that the harness reads no file an input names.
@@ -448,6 +481,7 @@ void feedFilters(const CqvParameterSet& set)
     runAlignment(withoutFiles);
     runDustFilters<SqvRgb16>(withoutFiles);
     runDustFilters<CqvPixelT<unsigned char, 4, 255>>(withoutFiles);
+    runDescreening(withoutFiles);
 }
 // ---- grain, automatic contrast, flat and camera-raw filters ----
 // The set, and the value as the flat filter's "FilterMatrix", go to the four filters, each run on

@@ -23,6 +23,8 @@ packages=(
     libturbojpeg0-dev
     # small dense linear algebra (header-only)
     libeigen3-dev
+    # fast Fourier transforms (the spectra of the screen detection)
+    libfftw3-dev
     # tests and benchmarks
     libgtest-dev libgmock-dev libbenchmark-dev xvfb
     # xwininfo, which tells the start-up checks under Xvfb that the program's window is up

@@ -5,6 +5,7 @@
 #include "Filters/qvFilterCMS.h"
 #include "Filters/qvFilterCameraRaw.h"
 #include "Filters/qvFilterFlat.h"
+#include "Filters/qvFilterDescreening.h"
 #include "Filters/qvFilterGamma.h"
 #include "Filters/qvFilterGradation.h"
 #include "Filters/qvFilterIQLR1.h"
@@ -38,6 +39,7 @@ bool registerFilters()
     list.registerFilter<CqvFilterUSM>(EqvFilterTypeId_USM);
     list.registerFilter<CqvFilterPLIX>(EqvFilterTypeId_PLIX);
     list.registerFilter<CqvFilterTORM>(EqvFilterTypeId_TORM);
+    list.registerFilter<CqvFilterDescreening>(EqvFilterTypeId_Descreening);
     list.registerFilter<CqvFilterScale>(EqvFilterTypeId_Scale);
     list.registerFilter<CqvFilterGamma>(EqvFilterTypeId_Gamma);
     list.registerFilter<CqvFilterIQLR1>(EqvFilterTypeId_IQLR1);

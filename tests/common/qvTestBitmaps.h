@@ -7,6 +7,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 // Small helpers of the bitmap tests: a pixel from a list of channel values, a bitmap with
 // storage, and the pixel at (x, y) (border included) to read or write.
@@ -32,6 +33,18 @@ template<class P>
 P& pixel(const CqvBitmapT<P>& bitmap, int x, int y)
 {
     return bitmap.getLineRef(y)[x];
+}
+
+// Every sample of the image (border left out), row by row, pixel by pixel, channel by channel:
+// two results compared byte for byte.
+template<class P>
+std::vector<typename P::SampleType> allSamplesOf(const CqvBitmapT<P>& bitmap)
+{
+    std::vector<typename P::SampleType> samples;
+    for (int y = 0; y < bitmap.getHeight(); ++y)
+        for (int x = 0; x < bitmap.getWidth(); ++x)
+            for (int c = 0; c < P::channels; ++c) samples.push_back(pixel(bitmap, x, y)[c]);
+    return samples;
 }
 } // namespace NqvTestBitmaps
 
