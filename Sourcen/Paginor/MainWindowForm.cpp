@@ -41,15 +41,14 @@ QDockWidget { margin: 4px; }
 #topToolbar, #bottomToolbar, #innerCentralWidget { border: none; }
 #topToolbar, #bottomToolbar, #rightPanelToolbar, #panelToolbar {
   padding: 0px;
-  background-image: url(:/QV8_items/ControlParts/tabber-background.png);
-  background-repeat: repeat-x;
+  background: #d8d8d8;
   min-height: 77px; max-height: 77px;
 }
 #topToolbar QToolButton, #bottomToolbar QToolButton, #rightPanelToolbar QToolButton, #panelToolbar QToolButton {
   background: none; border: none; padding: 0px 5px; icon-size: 40px 40px; min-width: 50px;
 }
 #topToolbar QToolButton:pressed, #topToolbar QToolButton:hover, #panelToolbar QToolButton:pressed, #panelToolbar QToolButton:hover {
-  border-image: url(:/QV8_items/ControlParts/tabber-border-image-checked.png) 0 2 0 2 repeat stretch;
+  background: #c4c4c4;
 }
 #topToolbar QToolButton::menu-arrow, #bottomToolbar QToolButton::menu-arrow, #rightPanelToolbar QToolButton::menu-arrow {
   image: url(:/QV8_items/Buttons/collapse.svg);

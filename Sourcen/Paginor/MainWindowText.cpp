@@ -63,12 +63,12 @@ QColor shownColour(const QPushButton* button)
     return QColor(button->toolTip());
 }
 
+// The push-button border pictures are drawn as plain borders in this program's own style.
 const char kTextToolbarStyle[] = "QToolBar { background: #cccccc; } QToolBar { padding: 4px; }"
                                  "QToolButton { margin: 7px 2px 7px 3px; width: 14px; height: 14px; padding: 0px;"
-                                 " border-width: 3px;"
-                                 " border-image: url(:/QV8_items/ControlParts/pushbutton_normal.png) 3 3 3 3 stretch; }"
-                                 "QToolButton:hover { border-image: url(:/QV8_items/ControlParts/pushbutton_hover.png) 3 3 3 3 stretch; }"
-                                 "QToolButton:pressed, QToolButton:checked { border-image: url(:/QV8_items/ControlParts/pushbutton.png) 3 3 3 3 stretch; }"
+                                 " border: 3px solid #b8b8b8; background: #eeeeee; }"
+                                 "QToolButton:hover { background: #f8f8f8; }"
+                                 "QToolButton:pressed, QToolButton:checked { background: #c8c8c8; }"
                                  "QToolButton#rightButton { border-left-width: 0px; }"
                                  "QToolButton#leftButton { border-right-width: 0px; }"
                                  "QToolButton#centerButton { border-left-width: 0px; border-right-width: 0px; }";
@@ -210,7 +210,9 @@ void MainWindow::addTextItem(TextKind kind)
     connect(sub, &TextSubItem::formatChanged, this, &MainWindow::updateTextToolbar);
 
     const QRectF r = page->contentRect();
-    QString text;
+    // A free text box keeps the sub-item's own placeholder: the transform frame takes an empty
+    // box off the page as soon as it lets go of it.
+    QString text = sub->document()->toPlainText();
     int pointSize = 22;
     QSizeF size;
     QPointF position = r.topLeft();

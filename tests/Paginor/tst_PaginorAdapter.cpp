@@ -31,6 +31,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -265,8 +266,11 @@ TEST(PaginorAdapter, TheWindowOpensRightOfCentreAndTheFactoryMakesTheAdapter)
     EXPECT_EQ(g.size(), expected.size().expandedTo(f.adapter->mainWindow()->minimumSizeHint()));
     EXPECT_TRUE(f.form().printButton->isEnabled());
     EXPECT_EQ(f.form().iccBox->currentIndex(), 0);
-    f.adapter->mainWindow()->view()->activate(f.cells().at(1));
     f.adapter->mainWindow()->resize(1300, 800);
+    QTest::qWait(50);
+    // The text toolbar loaded from a headline.
+    f.form().actionAddHeadline->trigger();
+    EXPECT_TRUE(f.adapter->mainWindow()->textToolbar()->isEnabled());
     QTest::qWait(50);
     EXPECT_TRUE(f.adapter->mainWindow()->grab().save(screenPath(QStringLiteral("print-window.png"))));
     f.adapter->hideWindow();
