@@ -18,6 +18,13 @@ PrinterSettingsCommand::PrinterSettingsCommand(
     if (mPrinter) mNewSettings = currentSettings(*mPrinter);
 }
 
+PrinterSettingsCommand::PrinterSettingsCommand(PrinterSource source, const Settings& oldSettings, QUndoCommand* parent)
+    : PrinterSettingsCommand(source ? source() : QSharedPointer<QPrinter>(), oldSettings, parent)
+{
+    mSource = std::move(source);
+    mPrinter.reset();
+}
+
 PrinterSettingsCommand::Settings PrinterSettingsCommand::currentSettings(QPrinter& printer)
 {
     Settings settings;
@@ -29,7 +36,8 @@ PrinterSettingsCommand::Settings PrinterSettingsCommand::currentSettings(QPrinte
 
 void PrinterSettingsCommand::apply(Settings& settings)
 {
-    QPrintEngine* engine = mPrinter ? mPrinter->printEngine() : nullptr;
+    const QSharedPointer<QPrinter> printer = mSource ? mSource() : mPrinter;
+    QPrintEngine* engine = printer ? printer->printEngine() : nullptr;
     if (!engine) return;
     for (int key = kFirstKey; key <= kLastKey; ++key)
         engine->setProperty(QPrintEngine::PrintEnginePropertyKey(key), settings[key]);

@@ -7,6 +7,8 @@
 #include <QtCore/QSharedPointer>
 #include <QtCore/QVariant>
 
+#include <functional>
+
 class QPrinter;
 
 namespace paginor {
@@ -18,8 +20,12 @@ class PrinterSettingsCommand : public QObject, public Command
 
 public:
     using Settings = QMap<int, QVariant>;
+    using PrinterSource = std::function<QSharedPointer<QPrinter>()>;
 
     PrinterSettingsCommand(QSharedPointer<QPrinter> printer, const Settings& oldSettings, QUndoCommand* parent = nullptr);
+    // Acts on whatever printer `source` gives when it is done or undone, so that a window that
+    // renews its printer after every job keeps its page-setup steps working on the next job.
+    PrinterSettingsCommand(PrinterSource source, const Settings& oldSettings, QUndoCommand* parent = nullptr);
     void undo() override;
     void redo() override;
 
@@ -33,6 +39,7 @@ private:
     void apply(Settings& settings);
 
     QSharedPointer<QPrinter> mPrinter;
+    PrinterSource mSource;
     Settings mNewSettings;
     Settings mOldSettings;
 };

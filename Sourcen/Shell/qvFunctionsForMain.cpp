@@ -20,6 +20,7 @@
 #include "Filters/qvMainEventFilterHandler.h"
 #include "Filters/qvTonaquistProfileList.h"
 #include "Options/qvFilterOptions.h"
+#include "Paginor/qvPaginorAdapter.h"
 #include "Render/qvCursors.h"
 #include "Scanner/qvScannerList.h"
 #include "Shell/qvWelcomeWindow.h"
@@ -176,6 +177,7 @@ void setUpApplication()
     registerLogOpenFailureBox();
     registerPanelMessageBoxes();
     registerDatabaseViewer();
+    registerPrintLayout();
     CqvTonaquistProfileList& profiles = CqvSingleton<CqvTonaquistProfileList>::instance();
     profiles.loadProfiles();
     // A new user's folder is empty: the installed profiles serve until the user has his own.

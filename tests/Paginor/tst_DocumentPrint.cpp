@@ -67,18 +67,6 @@ QString toolOutput(const QString& tool, const QStringList& arguments)
     return output;
 }
 
-// (page, width, height) of every image pdfimages lists, in order.
-QList<std::tuple<int, int, int>> imagesOf(const QString& pdf)
-{
-    QList<std::tuple<int, int, int>> images;
-    const QStringList lines = toolOutput(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).split('\n');
-    for (const QString& line : lines.mid(2)) {
-        const QStringList f = line.simplified().split(' ');
-        if (f.size() > 4 && f[2] == QLatin1String("image")) images.append({f[0].toInt(), f[3].toInt(), f[4].toInt()});
-    }
-    return images;
-}
-
 // The source (0..2) whose colour fills the centre of each page, -1 for a white one.
 QList<int> sourceOnEachPage(const QString& pdf, const QString& prefix)
 {

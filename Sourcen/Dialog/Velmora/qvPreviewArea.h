@@ -311,6 +311,14 @@ public:
     CqvSizeT<int> getDisplaySize() const;
     CqvRectD getAreaInchesDisplayed() const;
     bool isLandscape() const { return mInBitmapSize.height < mInBitmapSize.width; }
+    // ---- queries of the print layout (qvPreviewAreaPrintQueries.cpp) ----
+    // True when the visible area is less than `factor` times the front frame's zoom rectangle
+    // in both directions.
+    bool isZoomedToFrontFrame(double factor) const;
+    // How the preview shows its prescan image: mirrored, flipped and turned, kept at the origin.
+    QTransform getImageTransform() const;
+    // The highest scan resolution, -1 without a list.
+    int getResolutionList() const;
     CqvRectD snapToPreviewPixels(const CqvRectD& rect) const;
     CqvSizeT<int> getOutputSize(double zoom, const CqvRectD& rect, bool keepAxes) const;
     static int productRounded(double a, double b) { return int(a * b + 0.5); }

@@ -1,0 +1,163 @@
+// The window's printer: the print dialog as a request, rendering into a PDF file, the printer's
+// renewal after a job and page setup as an undo step.
+#include "Paginor/CustomLayout.h"
+#include "Paginor/Document.h"
+#include "Paginor/LayoutCell.h"
+#include "Paginor/MainWindow.h"
+#include "Paginor/MainWindowForm.h"
+#include "Paginor/Preview.h"
+#include "Widgets/qvComboBox.h"
+#include "qvPaginorFixtures.h"
+
+#include <QtCore/QTimer>
+#include <QtPrintSupport/QPrinter>
+#include <QtTest/QSignalSpy>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QUndoStack>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace paginor;
+
+namespace {
+
+// The window on a custom layout of two TIFF-sourced cells, printing into PDF files.
+struct PrintWindowFixture
+{
+    QTemporaryDir dir;
+    MainWindow window;
+    QSharedPointer<Document> document {new Document(QStringLiteral("Untitled"))};
+
+    PrintWindowFixture()
+    {
+        auto* layout = new CustomLayout(document.data());
+        document->setLayout(layout);
+        const QColor colours[] = {QColor(200, 30, 30), QColor(30, 30, 200)};
+        for (int i = 0; i < 2; ++i) {
+            const QString path = dir.filePath(QStringLiteral("source%1.tif").arg(i));
+            EXPECT_TRUE(writeTiffSource(path, 120, 160, colours[i]));
+            document->addSource(QUrl::fromLocalFile(path));
+            auto* cell = new LayoutCell();
+            cell->setSource(QUrl::fromLocalFile(path), 120);
+            cell->setGeometry(QRectF(60 + 250 * i, 80, 180, 240));
+            layout->addCell(cell);
+            EXPECT_TRUE(waitForLoad(*cell));
+        }
+        window.setResolution(300);
+        window.setDocument(document);
+        window.resize(1200, 800);
+        window.show();
+        (void)QTest::qWaitForWindowExposed(&window);
+    }
+
+    QString render(const QString& name, const std::function<void(QPrinter&)>& setUp = {})
+    {
+        const QString path = dir.filePath(name);
+        window.printer()->setOutputFileName(path);
+        if (setUp) setUp(*window.printer());
+        window.renderPrint();
+        return path;
+    }
+};
+
+// Answers the next modal dialog once it is up.
+void answerDialog(const std::function<void(QDialog*)>& answer)
+{
+    QTimer::singleShot(50, [answer] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) answer(dialog);
+    });
+}
+
+// Qt's PDF engine writes the media box in whole points.
+const std::string kA4 = "Pages: 1;Page size: 595 x 842 pts (A4)";
+
+} // namespace
+
+TEST(MainWindowPrint, WithoutAQueueThePdfFileIsThePrinter)
+{
+    PrintWindowFixture f;
+    const MainWindowForm& form = *f.window.form();
+    ASSERT_GE(form.printerBox->count(), 1);
+    EXPECT_EQ(form.printerBox->itemText(form.printerBox->count() - 1), MainWindow::pdfFileEntry());
+    if (form.printerBox->count() == 1) {
+        EXPECT_EQ(form.printerBox->currentIndex(), 0);
+        EXPECT_EQ(f.window.printer()->outputFormat(), QPrinter::PdfFormat);
+    }
+    EXPECT_TRUE(form.printResolutionWidget->isHidden());
+    // The document's page rectangle starts at the origin whatever the printer's margins.
+    EXPECT_EQ(f.document->pageRect().topLeft(), QPointF(0, 0));
+    EXPECT_EQ(f.document->resolution(), 300);
+}
+
+TEST(MainWindowPrint, AcceptedDialogRequestsOnceAndCancelledNothing)
+{
+    PrintWindowFixture f;
+    QSignalSpy requested(&f.window, &MainWindow::printRequested);
+    answerDialog([](QDialog* d) { d->reject(); });
+    f.window.form()->printButton->click();
+    EXPECT_EQ(requested.count(), 0);
+
+    answerDialog([](QDialog* d) { d->accept(); });
+    f.window.form()->printButton->click();
+    EXPECT_EQ(requested.count(), 1);
+    EXPECT_EQ(f.window.preview()->statusText(), QStringLiteral("Scanning images"));
+}
+
+TEST(MainWindowPrint, RendersBothCellsIntoOneA4PageAndRenewsThePrinter)
+{
+    if (!NqvTestEnv::hasTool(QStringLiteral("pdfinfo"))) GTEST_SKIP() << "poppler-utils missing";
+    PrintWindowFixture f;
+    const QSharedPointer<QPrinter> before = f.window.printer();
+    const QString pdf = f.render(QStringLiteral("job.pdf"));
+    EXPECT_EQ(pagesAndSizeOf(pdf).toStdString(), kA4);
+    EXPECT_EQ(imagesOf(pdf).size(), 2);
+    // A PDF-file printer stays one after the renewal instead of falling to a queue.
+    EXPECT_NE(f.window.printer(), before);
+    EXPECT_EQ(f.window.printer()->outputFormat(), QPrinter::PdfFormat);
+    EXPECT_EQ(f.window.printer()->docName(), QStringLiteral("Paginor Print"));
+}
+
+TEST(MainWindowPrint, CopiesDoNotCarryOverToTheNextJob)
+{
+    if (!NqvTestEnv::hasTool(QStringLiteral("pdfinfo"))) GTEST_SKIP() << "poppler-utils missing";
+    PrintWindowFixture f;
+    const QString three = f.render(QStringLiteral("three.pdf"), [](QPrinter& p) { p.setCopyCount(3); });
+    EXPECT_TRUE(pagesAndSizeOf(three).startsWith(QStringLiteral("Pages: 3;")));
+    EXPECT_EQ(f.window.printer()->copyCount(), 1);
+    EXPECT_EQ(pagesAndSizeOf(f.render(QStringLiteral("next.pdf"))).toStdString(), kA4);
+}
+
+TEST(MainWindowPrint, PageSetupIsOneUndoStepThatFollowsTheRenewedPrinter)
+{
+    if (!NqvTestEnv::hasTool(QStringLiteral("pdfinfo"))) GTEST_SKIP() << "poppler-utils missing";
+    PrintWindowFixture f;
+    QUndoStack* undo = f.document->undoStack();
+    const int steps = undo->count();
+    answerDialog([](QDialog* d) { d->reject(); });
+    f.window.form()->pageSetupButton->click();
+    EXPECT_EQ(undo->count(), steps);
+
+    answerDialog([](QDialog* d) {
+        auto* sizes = d->findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
+        auto* landscape = d->findChild<QRadioButton*>(QStringLiteral("landscape"));
+        if (sizes) sizes->setCurrentIndex(sizes->findText(QStringLiteral("Letter"), Qt::MatchStartsWith));
+        if (landscape) landscape->click();
+        d->accept();
+    });
+    f.window.form()->pageSetupButton->click();
+    ASSERT_EQ(undo->count(), steps + 1);
+    EXPECT_NEAR(f.document->paperRect().width(), 792, 0.5);
+    EXPECT_EQ(pagesAndSizeOf(f.render(QStringLiteral("letter.pdf"))).toStdString(),
+        "Pages: 1;Page size: 792 x 612 pts (letter)");
+
+    // The job renewed the printer; undoing the step still changes the next job.
+    undo->undo();
+    EXPECT_NEAR(f.document->paperRect().width(), 595.276, 0.5);
+    EXPECT_EQ(pagesAndSizeOf(f.render(QStringLiteral("a4.pdf"))).toStdString(), kA4);
+}

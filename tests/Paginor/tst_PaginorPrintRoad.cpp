@@ -1,0 +1,158 @@
+// A print from the scanning program end to end, in image-file mode with the real plug-in: the
+// adapter's request reaches the preview manager, which scans both frames again into the
+// adapter's private folder, and the layout prints them into a PDF file that pdfinfo, pdfimages
+// and pdftoppm judge.
+#include "../Control/qvProcessTestSupport.h"
+#include "../Dialog/Velmora/qvFrameListTestSupport.h"
+#include "../Dialog/Velmora/qvPreviewTestSupport.h"
+#include "Colour/qvEngineList.h"
+#include "Dialog/Velmora/qvPreviewManager.h"
+#include "Dialog/qvFrameEditor.h"
+#include "Files/qvImageFileTIF.h"
+#include "Paginor/CustomLayout.h"
+#include "Paginor/Document.h"
+#include "Paginor/LayoutCell.h"
+#include "Paginor/MainWindow.h"
+#include "Paginor/MainWindowForm.h"
+#include "Paginor/qvPaginorAdapter.h"
+#include "Scanner/qvScannerList.h"
+#include "qvPaginorFixtures.h"
+#include "qvPrintViewFixtures.h"
+#include "qvTestFreshProcess.h"
+
+#include <QtCore/QTimer>
+#include <QtPrintSupport/QPrinter>
+#include <QtTest/QSignalSpy>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace paginor;
+
+namespace {
+
+using RGB16 = NqvTestPixels::RGB16;
+
+// A portrait 16-bit RGB TIFF of 2 x 3 inches at 300 dpi: a gradient every scan can tell apart.
+QString writePortraitSource(const QString& path)
+{
+    CqvBitmapT<RGB16> bitmap;
+    if (!bitmap.createBitmap(CqvSizeT<int>(600, 900), EqvColorMode_RGB, 0)) return QString();
+    for (int y = 0; y < 900; ++y)
+        for (int x = 0; x < 600; ++x) {
+            RGB16& p = bitmap.getLineRef(y).get()[x];
+            p[0] = quint16(x * 100);
+            p[1] = quint16(y * 70);
+            p[2] = quint16(30000);
+        }
+    bitmap.setResolution(qMakePair(300.0, 300.0));
+    bitmap.setProfile(CqvSingleton<CqvEngineList>::instance().getStandardProfile("sRGB"));
+    CqvImageFileTIF tiff;
+    return tiff.saveBitmap(QStringLiteral("file:") + path, bitmap) ? path : QString();
+}
+
+class PaginorPrintRoad : public CqvFrameListTest
+{
+protected:
+    void SetUp() override
+    {
+        CqvFrameListTest::SetUp();
+        CqvSingleton<CqvTaskControl>::instance().setStartEnabled(true);
+        CqvFilterOptions& o = CqvSingleton<CqvFilterOptions>::instance();
+        o.setLauncherKind(EqvLauncherNone);
+        o.setHiResPrescanFactor(1);
+        o.setShowAfterScan(false);
+        o.setIsValidFileName(true);
+    }
+    void TearDown() override
+    {
+        mAdapter.reset();
+        mManager.reset();
+        CqvFrameListTest::TearDown();
+    }
+
+    void openImageFile(const QString& source)
+    {
+        NqvSystem::setImageFileMode(true);
+        ASSERT_TRUE(CqvScannerList::instance().isOrvalinkLoaded());
+        QString error;
+        frameList().addImageFileSource(source, QString(), &error);
+        ASSERT_EQ(frameList().sourceCount(), 1) << error.toStdString();
+        frameList().setCurrentSource(0, true);
+        mManager = std::make_unique<CqvPreviewManager>(QStringLiteral("scnr:Varnel"), false, nullptr);
+        mManager->showMainUserInterface(nullptr);
+        mManager->switchToSource(source);
+        ASSERT_TRUE(mManager->originalChanged(9));
+        QSignalSpy complete(&mManager->getPreviewArea(), &CqvPreviewArea::signalPrescanComplete);
+        mManager->slotStartPrescan();
+        ASSERT_NE(mManager->getPrescan(), nullptr);
+        ASSERT_TRUE(NqvProcessTest::waitUntil([&] { return complete.count() == 1; }, 60000));
+    }
+
+    QTemporaryDir mDir;
+    std::unique_ptr<CqvPreviewManager> mManager;
+    std::unique_ptr<CqvPaginorAdapter> mAdapter;
+};
+
+} // namespace
+
+TEST_F(PaginorPrintRoad, TwoFramesAreScannedAgainAndPrintedWhereTheViewPlacedThem)
+{
+    if (!inFreshProcess()) return;
+    if (!NqvTestEnv::hasTool(QStringLiteral("pdfimages"))) GTEST_SKIP() << "poppler-utils missing";
+    const QString source = writePortraitSource(mDir.filePath(QStringLiteral("source.tif")));
+    ASSERT_NO_FATAL_FAILURE(openImageFile(source));
+    CqvPreviewArea& area = mManager->getPreviewArea();
+    CqvScanFrame* front = area.getFrontFrame();
+    ASSERT_NE(front, nullptr);
+    NqvPreviewTest::installGradation(*front->getControl(), -0.2f);
+    area.getFrameEditor()->slotSetOutResDPI(300.0);
+    area.getFrameEditor()->slotSetAreaInches(CqvRotatedRectD(0.2, 0.2, 1.2, 1.4, 0.0));
+    CqvScanFrame* turned = CqvScanFrame::createCopy(*front, false);
+    area.addScanFrame(turned, false);
+    turned->setAreaInches(CqvRotatedRectD(0.6, 1.7, 1.6, 2.6, 30.0));
+    ASSERT_EQ(area.getScanFrameCount(), 2u);
+
+    mAdapter = std::make_unique<CqvPaginorAdapter>(&area, nullptr);
+    mManager->setPrintLayoutAdapter(mAdapter.get());
+    QObject::connect(mAdapter.get(), &CqvPaginorAdapter::printRequested, mManager.get(), &CqvPreviewManager::slotPaginor);
+    mAdapter->updateLayout();
+    mAdapter->showWindow();
+    MainWindow* window = mAdapter->mainWindow();
+    const QString pdf = mDir.filePath(QStringLiteral("print.pdf"));
+    window->printer()->setOutputFileName(pdf);
+
+    QTimer::singleShot(100, [] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->accept();
+    });
+    window->form()->printButton->click();
+    ASSERT_TRUE(NqvProcessTest::waitUntil(
+        [&] { return QFileInfo(pdf).size() > 0 && window->form()->printButton->isEnabled(); }, 120000));
+
+    EXPECT_EQ(pagesAndSizeOf(pdf).toStdString(), "Pages: 1;Page size: 595 x 842 pts (A4)");
+    const auto images = imagesOf(pdf);
+    ASSERT_EQ(images.size(), 2);
+    const auto layout = mAdapter->document()->layout().toStrongRef();
+    const QList<LayoutCell*> cells = static_cast<CustomLayout*>(layout.data())->cells();
+    for (int i = 0; i < 2; ++i)
+        EXPECT_NEAR(std::get<1>(images.at(i)), cells.at(i)->outerRect().width() * 300.0 / 72.0, 1.0) << i;
+    // The final scans replaced the sources in the adapter's private folder.
+    const QStringList scanned =
+        QDir(mAdapter->sourceFolder()).entryList({QStringLiteral("pt-source*")}, QDir::Files, QDir::Name);
+    EXPECT_EQ(scanned, QStringList({"pt-source0.tif", "pt-source1.tif"}));
+    for (int i = 0; i < scanned.size() && i < images.size(); ++i) {
+        const QString info = NqvTestEnv::toolOutput(
+            QStringLiteral("tiffinfo"), {QDir(mAdapter->sourceFolder()).filePath(scanned.at(i))}).simplified();
+        EXPECT_TRUE(info.contains(QStringLiteral("Image Width: %1 ").arg(std::get<1>(images.at(i)))))
+            << info.toStdString();
+    }
+    EXPECT_EQ(NqvTestEnv::runTool(QStringLiteral("pdftoppm"),
+                  {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
+                      pdf, screenPath(QStringLiteral("print-page"))}),
+        0);
+    mManager->setPrintLayoutAdapter(nullptr);
+}
