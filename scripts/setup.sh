@@ -43,6 +43,8 @@ packages=(
 )
 # peers that the benchmarks compare with; bench/ builds their cases only when they are there
 if [ "${QV_WITH_PEERS:-0}" = 1 ]; then packages+=(libopencv-dev libvips-dev libvips-tools); fi
+# a real print queue for scripts/print-check.sh, outside CI
+if [ "${QV_WITH_CUPS:-0}" = 1 ]; then packages+=(cups printer-driver-cups-pdf); fi
 
 bash scripts/install.sh "${packages[@]}"
 

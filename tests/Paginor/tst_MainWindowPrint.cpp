@@ -9,6 +9,9 @@
 #include "Widgets/qvComboBox.h"
 #include "qvPaginorFixtures.h"
 
+#include <QtCore/QDateTime>
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTimer>
 #include <QtPrintSupport/QPrinter>
 #include <QtTest/QSignalSpy>
@@ -160,4 +163,31 @@ TEST(MainWindowPrint, PageSetupIsOneUndoStepThatFollowsTheRenewedPrinter)
     undo->undo();
     EXPECT_NEAR(f.document->paperRect().width(), 595.276, 0.5);
     EXPECT_EQ(pagesAndSizeOf(f.render(QStringLiteral("a4.pdf"))).toStdString(), kA4);
+}
+
+// A real queue is checked outside CI (scripts/print-check.sh names a cups-pdf queue and the folder
+// it writes into): the sample layout goes through CUPS and comes back as one A4 page.
+TEST(MainWindowPrint, ANamedQueuePrintsTheLayoutAsOneA4Page)
+{
+    const QString queue = qEnvironmentVariable("QV_PRINT_QUEUE");
+    const QString outFolder = qEnvironmentVariable("QV_PRINT_OUTPUT");
+    if (queue.isEmpty() || outFolder.isEmpty()) GTEST_SKIP() << "no print queue named";
+    if (!NqvTestEnv::hasTool(QStringLiteral("pdfinfo"))) GTEST_SKIP() << "poppler-utils missing";
+    PrintWindowFixture f;
+    QComboBox* printers = f.window.form()->printerBox;
+    const int index = printers->findText(queue);
+    ASSERT_GE(index, 0) << queue.toStdString();
+    printers->setCurrentIndex(index);
+    ASSERT_EQ(f.window.printer()->outputFormat(), QPrinter::NativeFormat);
+    const QDateTime started = QDateTime::currentDateTime().addSecs(-1);
+    f.window.renderPrint();
+
+    QString printed;
+    for (int waited = 0; waited < 300 && printed.isEmpty(); ++waited) {
+        QTest::qWait(100);
+        for (const QFileInfo& file : QDir(outFolder).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files))
+            if (file.lastModified() >= started && file.size() > 0) printed = file.absoluteFilePath();
+    }
+    ASSERT_FALSE(printed.isEmpty()) << "nothing arrived in " << outFolder.toStdString();
+    EXPECT_TRUE(pagesAndSizeOf(printed).startsWith(QStringLiteral("Pages: 1;Page size: 595"))) << printed.toStdString();
 }
