@@ -171,6 +171,12 @@ void GraphicsView::activate(QGraphicsItem* item)
 
 void GraphicsView::createTransformHelper(QGraphicsWidget* item)
 {
+    // A text box reached again through its text keeps its frame: letting go of the frame would take
+    // an empty box off the page, and a new frame would then track a deleted item.
+    if (mTransformHelper && mTransformHelper->trackable() == item) {
+        emit transformItemChanged();
+        return;
+    }
     removeTransformHelper();
     auto* helper = new TransformItem(item);
     mTransformHelper = helper;

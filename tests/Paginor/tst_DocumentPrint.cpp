@@ -99,8 +99,8 @@ TEST(DocumentPrint, OnePageASourceAtFullSizeOnItsOwnSheet)
     view.show();
     QCoreApplication::processEvents();
     view.fitInView(f.layout->pages().first()->geometry().united(f.layout->pages().at(1)->geometry()), Qt::KeepAspectRatio);
-    QDir().mkpath(QStringLiteral("screens"));
-    view.grab().save(QStringLiteral("screens/print_document.png"));
+    QDir().mkpath(QStringLiteral(QV_SCREENS_DIR));
+    view.grab().save(QStringLiteral(QV_SCREENS_DIR "/print_document.png"));
 
     const QString pdf = f.print(QStringLiteral("plain.pdf"));
     const QString info = toolOutput(QStringLiteral("pdfinfo"), {pdf});

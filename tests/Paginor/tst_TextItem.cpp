@@ -5,6 +5,8 @@
 #include "Paginor/TextItem.h"
 #include "Paginor/TextSubItem.h"
 
+#include <QtCore/QDir>
+
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QTextCursor>
@@ -93,7 +95,8 @@ TEST(TextItem, TextIsClippedAtItsBox)
         QPainter painter(&image);
         document.scene()->render(&painter, QRectF(0, 0, 200, 100), QRectF(0, 0, 200, 100));
     }
-    image.save(QStringLiteral("screens/text_clip.png"));
+    QDir().mkpath(QStringLiteral(QV_SCREENS_DIR));
+    image.save(QStringLiteral(QV_SCREENS_DIR "/text_clip.png"));
     int inside = 0;
     int outside = 0;
     for (int y = 0; y < 100; ++y)

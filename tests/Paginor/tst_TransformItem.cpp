@@ -336,3 +336,20 @@ TEST(TransformItem, DoubleClicksAddACaptionToACellAndEditAText)
     EXPECT_TRUE(text->textSubItem()->isEditable());
     EXPECT_FALSE(f.view.transformHelper()->isSelected());
 }
+
+// Activating an empty text box again — through its text, as a click into it does — must keep the
+// box and its frame: letting go of the old frame first would take the empty box off the page and
+// hand the new frame a deleted item.
+TEST(TransformItem, AnEmptyTextActivatedAgainThroughItsTextKeepsItsBoxAndFrame)
+{
+    PrintViewFixture f;
+    QPointer<TextItem> empty = f.addText(QRectF(100, 100, 200, 60), QString());
+    QPointer<TransformItem> frame = f.activate(empty.data());
+    ASSERT_TRUE(frame);
+    QPointer<TransformItem> again = f.activate(empty->textSubItem());
+    ASSERT_FALSE(empty.isNull());
+    EXPECT_EQ(again, frame);
+    EXPECT_EQ(f.view.transformHelper()->trackable(), empty.data());
+    f.view.removeTransformHelper();
+    EXPECT_TRUE(empty.isNull());
+}
