@@ -1,0 +1,388 @@
+#include "Calibration/qvRefFileLocator.h"
+
+#include "Base/qvLogFile.h"
+#include "Base/qvSystem.h"
+#include "Options/qvFilterOptions.h"
+
+#include <QtCore/QBuffer>
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QEventLoop>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QLocale>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QSaveFile>
+#include <QtCore/QSettings>
+#include <QtCore/QTextStream>
+#include <QtCore/QTimer>
+#include <QtCore/QUrlQuery>
+#include <QtCore/QXmlStreamReader>
+#include <QtNetwork/QHostAddress>
+#include <QtNetwork/QNetworkAccessManager>
+#include <QtNetwork/QNetworkReply>
+#include <QtNetwork/QNetworkRequest>
+#include <QtWidgets/QFileDialog>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+// Reference files hold a few hundred patches: anything beyond this is no reference file.
+constexpr qint64 kMaxReferenceBytes = 16 * 1024 * 1024;
+constexpr int kDefaultTimeoutMs = 30000;
+const char kMakerFolder[] = "Quillmoor Labs";
+
+QSettings downloadSettings()
+{
+    return QSettings(QCoreApplication::organizationName(), QCoreApplication::applicationName());
+}
+
+qint64 maxDownloadBytes()
+{
+    QSettings settings = downloadSettings();
+    bool ok = false;
+    const qint64 value = settings.value(QStringLiteral("IT8Reference/MaxBytes")).toLongLong(&ok);
+    return ok && value > 0 ? std::min(value, kMaxReferenceBytes) : kMaxReferenceBytes;
+}
+
+int downloadTimeoutMs()
+{
+    QSettings settings = downloadSettings();
+    bool ok = false;
+    const int value = settings.value(QStringLiteral("IT8Reference/TimeoutMs")).toInt(&ok);
+    return ok && value > 0 ? value : kDefaultTimeoutMs;
+}
+
+// The whole device, or nothing (with one log line) when it holds more than a reference file can.
+bool readCapped(QIODevice* device, QByteArray& data, const char* caller)
+{
+    if (!device || !device->open(QIODevice::ReadOnly | QIODevice::Text)) return false;
+    data = device->read(kMaxReferenceBytes + 1);
+    device->close();
+    if (data.size() > kMaxReferenceBytes) {
+        qvDebug(QStringLiteral("%1: reference file larger than %2 bytes refused").arg(caller).arg(kMaxReferenceBytes));
+        data.clear();
+        return false;
+    }
+    return true;
+}
+
+bool parseNumber(const QString& word, double& value)
+{
+    bool ok = false;
+    value = QLocale::c().toDouble(word, &ok);
+    return ok && std::isfinite(value);
+}
+
+bool isDecimalInteger(const QString& text, int& value)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,9}$"));
+    if (!digits.match(text).hasMatch()) return false;
+    value = text.toInt();
+    return true;
+}
+
+// The six columns of the text format, in record order L, a, b, X, Y, Z.
+const char* const kColumns[6] = {"LAB_L", "LAB_A", "LAB_B", "XYZ_X", "XYZ_Y", "XYZ_Z"};
+
+bool isLoopbackHost(const QString& host)
+{
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0) return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
+} // namespace
+
+CqvRefFileLocator::CqvRefFileLocator(QWidget* parent)
+    : mParentWidget(parent)
+{
+}
+
+QString CqvRefFileLocator::serviceAddress()
+{
+    return downloadSettings().value(QStringLiteral("IT8Reference/ServiceAddress")).toString();
+}
+
+bool CqvRefFileLocator::isSafeReferenceName(const QString& name)
+{
+    static const QRegularExpression allowed(QStringLiteral("^[A-Za-z0-9.]{1,64}$"));
+    return allowed.match(name).hasMatch() && !name.contains(QLatin1String(".."));
+}
+
+QString CqvRefFileLocator::referenceFileName(const QString& referenceName, int targetType)
+{
+    if (referenceName.isEmpty() || referenceName.endsWith(QLatin1String(".txt"))
+        || referenceName.endsWith(QLatin1String(".cxf")))
+        return referenceName;
+    return referenceName + (targetType == 1 ? QStringLiteral(".txt") : QStringLiteral(".cxf"));
+}
+
+QString CqvRefFileLocator::referencePath(const QString& folder, const QString& fileName)
+{
+    if (fileName.isEmpty() || !isSafeReferenceName(fileName)) return QString();
+    QString material;
+    if (fileName.startsWith(QLatin1Char('R')))
+        material = QStringLiteral("Reflective");
+    else if (fileName.startsWith(QLatin1Char('E')) || fileName.startsWith(QLatin1Char('T')))
+        material = QStringLiteral("Transparent");
+    if (material.isEmpty()) return QDir(folder).filePath(fileName);
+    QDir dir(folder);
+    dir.mkpath(QStringLiteral("%1/%2").arg(QLatin1String(kMakerFolder), material));
+    return dir.filePath(QStringLiteral("%1/%2/%3").arg(QLatin1String(kMakerFolder), material, fileName));
+}
+
+void CqvRefFileLocator::findReference(const QString& referenceName)
+{
+    const QString folder = NqvSystem::getIT8ReferenceFolder().mid(5);
+    const CqvFilterOptions& options = CqvFilterOptions::instance();
+    // A name that could leave the folder or change the request gets no path: the user chooses.
+    const QString fileName = isSafeReferenceName(referenceName)
+        ? referenceFileName(referenceName, options.getIT8CalibrationMode())
+        : QString();
+    QString path = referencePath(folder, fileName);
+    if (!path.isEmpty() && !QFileInfo::exists(path) && !options.isHttpDisabled()) download(referenceName, path);
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        path = QFileDialog::getOpenFileName(mParentWidget, tr("Select Reference File"), path.isEmpty() ? folder : path,
+            tr("Reference files") + QStringLiteral(" (*.*)"));
+    if (!path.isEmpty() && QFileInfo::exists(path)) parseFile(path);
+}
+
+bool CqvRefFileLocator::parseFile(const QString& path)
+{
+    QFile file(path);
+    if (path.endsWith(QLatin1String(".cxf"), Qt::CaseInsensitive))
+        parseCxfFile(&file);
+    else
+        parseTextFile(&file);
+    return !mReference.isEmpty();
+}
+
+bool CqvRefFileLocator::download(const QString& referenceName, const QString& path)
+{
+    const QUrl base(serviceAddress());
+    if (!base.isValid() || base.host().isEmpty()) return false;
+    // The body becomes a reference file: only an authenticated server may deliver it, or the
+    // machine itself (the tests' server).
+    if (base.scheme() != QLatin1String("https") && !(base.scheme() == QLatin1String("http") && isLoopbackHost(base.host())))
+        return false;
+    QUrl url(base);
+    url.setPath(base.path().section(QLatin1Char('/'), 0, -1, QString::SectionSkipEmpty).isEmpty()
+            ? QStringLiteral("/qv-service/en.html")
+            : base.path() + QStringLiteral("/qv-service/en.html"));
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("action"), QStringLiteral("getit8"));
+    query.addQueryItem(QStringLiteral("reference"), referenceName);
+    url.setQuery(query);
+
+    QNetworkAccessManager manager;
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+    std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> reply(
+        manager.get(request), [](QNetworkReply* r) { r->deleteLater(); });
+    const qint64 cap = maxDownloadBytes();
+    bool tooLarge = false;
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, reply.get(), &QNetworkReply::abort);
+    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QObject::connect(reply.get(), &QNetworkReply::downloadProgress, reply.get(), [&](qint64 received, qint64 total) {
+        if (received > cap || total > cap) {
+            tooLarge = true;
+            reply->abort();
+        }
+    });
+    if (!reply->isFinished()) {
+        timer.start(downloadTimeoutMs());
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    if (tooLarge || reply->error() != QNetworkReply::NoError) {
+        qvDebug(QStringLiteral("CqvRefFileLocator::download: no reference for %1: %2")
+                    .arg(referenceName, tooLarge ? QStringLiteral("body too large") : reply->errorString()));
+        return false;
+    }
+    const QByteArray body = reply->read(cap + 1);
+    if (body.size() > cap) return false;
+
+    // Only a body that parses into patches is kept; a saved error page would be found and parsed
+    // again on every later run. The previous parse stays what the caller sees until then.
+    const CqvReferenceMap previous = mReference;
+    const bool previousKodachrome = mKodachrome;
+    QBuffer buffer;
+    buffer.setData(body);
+    if (path.endsWith(QLatin1String(".cxf"), Qt::CaseInsensitive))
+        parseCxfFile(&buffer);
+    else
+        parseTextFile(&buffer);
+    const bool usable = !mReference.isEmpty();
+    mReference = previous;
+    mKodachrome = previousKodachrome;
+    if (!usable) {
+        qvDebug(QStringLiteral("CqvRefFileLocator::download: the answer for %1 is no reference file").arg(referenceName));
+        return false;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(body) != body.size() || !file.commit()) {
+        qvDebug(QStringLiteral("CqvRefFileLocator::download: could not write %1").arg(path));
+        return false;
+    }
+    return true;
+}
+
+void CqvRefFileLocator::parseTextFile(QIODevice* device)
+{
+    mReference.clear();
+    mKodachrome = false;
+    QByteArray data;
+    if (!readCapped(device, data, "CqvRefFileLocator::parseTextFile")) return;
+
+    enum State { Header, Format, Data, Error };
+    State state = Header;
+    int sets = 0;
+    int columns[6] = {-1, -1, -1, -1, -1, -1};
+    const int targetType = CqvFilterOptions::instance().getIT8CalibrationMode();
+    const CqvPatchKey dmin = targetType == 1 ? CqvPatchKey('Z', 0) : targetType == 2 ? CqvPatchKey('X', 34) : CqvPatchKey('G', 49);
+    const CqvPatchKey dmax = targetType == 1 ? CqvPatchKey('Z', 23) : targetType == 2 ? CqvPatchKey('X', 31) : CqvPatchKey('J', 72);
+
+    QTextStream stream(data);
+    while (state != Error && !stream.atEnd()) {
+        const QString line = stream.readLine().simplified().toUpper();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
+        if (state == Header) {
+            if (line.startsWith(QLatin1String("BEGIN_DATA_FORMAT"))) {
+                state = Format;
+            } else if (line.startsWith(QLatin1String("BEGIN_DATA"))) {
+                state = Data;
+            } else if (line.startsWith(QLatin1String("MATERIAL"))) {
+                const QStringList words = line.split(QLatin1Char(' '));
+                for (int i = 1; i < words.size(); ++i)
+                    if (words[i].contains(QLatin1String("KODACHROME"))) mKodachrome = true;
+            } else if (line.startsWith(QLatin1String("NUMBER_OF_SETS"))) {
+                const QStringList words = line.split(QLatin1Char(' '));
+                if (words.size() < 2 || !isDecimalInteger(words[1], sets)) state = Error;
+            }
+        } else if (state == Format) {
+            if (line.startsWith(QLatin1String("END_DATA_FORMAT"))) {
+                state = Header;
+            } else if (line.startsWith(QLatin1String("SAMPLE_ID")) || line.startsWith(QLatin1String("SAMPLE_NAME"))) {
+                const QStringList words = line.split(QLatin1Char(' '));
+                for (int i = 1; i < words.size(); ++i)
+                    for (int c = 0; c < 6; ++c)
+                        if (words[i] == QLatin1String(kColumns[c])) columns[c] = i;
+            }
+        } else {
+            if (line.startsWith(QLatin1String("END_DATA"))) {
+                state = Header;
+                continue;
+            }
+            const QStringList words = line.split(QLatin1Char(' '));
+            const QString& id = words[0];
+            CqvPatchKey key;
+            CqvReferencePatch record;
+            int number = 0;
+            if (id == QLatin1String("DMIN")) {
+                key = dmin;
+            } else if (id == QLatin1String("DMAX")) {
+                key = dmax;
+            } else if (id.startsWith(QLatin1String("GS")) && isDecimalInteger(id.mid(2), number)) {
+                key = CqvPatchKey('Z', number);
+            } else if (id[0] >= QLatin1Char('A') && id[0] <= QLatin1Char('Z') && isDecimalInteger(id.mid(1), number)) {
+                key = CqvPatchKey(id[0].unicode(), number);
+            } else {
+                state = Error;
+                break;
+            }
+            for (int i = 1; i < words.size(); ++i) {
+                double value = 0.0;
+                if (!parseNumber(words[i], value)) {
+                    state = Error;
+                    break;
+                }
+                for (int c = 0; c < 6; ++c)
+                    if (columns[c] == i) record.setValue(3 + c, value);
+            }
+            if (state == Error) break;
+            mReference.insert(key, record);
+        }
+    }
+    bool anyColumn = false;
+    for (int c : columns) anyColumn = anyColumn || c >= 0;
+    // Without a known column every entry would be zeros, from which a profile would be built.
+    if (state != Header || !anyColumn || (sets > 0 && sets != mReference.size())) mReference.clear();
+}
+
+void CqvRefFileLocator::parseCxfFile(QIODevice* device)
+{
+    mReference.clear();
+    mKodachrome = false;
+    QByteArray data;
+    if (!readCapped(device, data, "CqvRefFileLocator::parseCxfFile")) return;
+
+    QXmlStreamReader reader(data);
+    CqvPatchKey key;
+    CqvReferencePatch record;
+    bool failed = false;
+    static const QString values = QStringLiteral("LABXYZ");
+    while (!reader.atEnd() && !failed) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::DTD) {
+            // Entities could expand a small file into a huge one; reference files need none.
+            if (!reader.entityDeclarations().isEmpty()) failed = true;
+        } else if (token == QXmlStreamReader::StartElement) {
+            const QStringRef name = reader.name();
+            const QXmlStreamAttributes attributes = reader.attributes();
+            if (name == QLatin1String("Tag")) {
+                if (attributes.value(QLatin1String("Name")) == QLatin1String("Material")
+                    && attributes.value(QLatin1String("Value")).contains(QLatin1String("kodachrome"), Qt::CaseInsensitive))
+                    mKodachrome = true;
+            } else if (name == QLatin1String("Object")) {
+                const QString id = attributes.value(QLatin1String("Id")).toString();
+                if (id.size() > 1) {
+                    bool ok = false;
+                    const int number = id.mid(1).toInt(&ok, 10);
+                    key = CqvPatchKey(id[0].unicode(), ok ? number : 0);
+                }
+            } else if (name.size() == 1 && values.contains(name.at(0))) {
+                const int index = 3 + values.indexOf(name.at(0));
+                const QString text = reader.readElementText();
+                bool ok = false;
+                const double value = QLocale::c().toDouble(text.trimmed(), &ok);
+                if (ok && !std::isfinite(value)) failed = true;
+                record.setValue(index, ok ? value : 0.0);
+            }
+        } else if (token == QXmlStreamReader::EndElement && reader.name() == QLatin1String("Object")) {
+            mReference.insert(key, record);
+        }
+    }
+    if (failed || reader.hasError()) mReference.clear();
+}
+
+bool writeIT8MeasurementFiles(const CqvReferenceMap& reference, const CqvPatchValueMap& means,
+    const CqvPatchValueMap& deviations, const QString& folder)
+{
+    auto line = [](QTextStream& out, const CqvPatchKey& key, const double* v) {
+        out << key.first << '\t' << key.second << '\t' << v[0] << '\t' << v[1] << '\t' << v[2] << '\n';
+    };
+    {
+        QFile xyzFile(folder + QStringLiteral("referenceDataXYZ.txt"));
+        QFile labFile(folder + QStringLiteral("referenceDataLab.txt"));
+        if (xyzFile.open(QIODevice::WriteOnly | QIODevice::Truncate) && labFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            QTextStream xyz(&xyzFile), lab(&labFile);
+            for (auto it = reference.cbegin(); it != reference.cend(); ++it) {
+                line(xyz, it.key(), it.value().xyz());
+                line(lab, it.key(), it.value().lab());
+            }
+        }
+    }
+    const std::pair<const char*, const CqvPatchValueMap*> lists[] = {{"measuredData.txt", &means}, {"deviationData.txt", &deviations}};
+    for (const auto& list : lists) {
+        QFile file(folder + QLatin1String(list.first));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) continue;
+        QTextStream out(&file);
+        for (auto it = list.second->cbegin(); it != list.second->cend(); ++it)
+            // A patch without pixels has no values to write.
+            if (it.value().size() >= 3) line(out, it.key(), it.value().data());
+    }
+    return true;
+}
