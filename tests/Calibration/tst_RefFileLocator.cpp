@@ -84,6 +84,8 @@ TEST(RefFileLocator, textFormatCases)
         {"A alone stops", 1, textFile("", "A1 1 2 3 4 5 6\nA 1 2 3 4 5 6\n"), 0, {}, 0},
         {"a word that is no number stops", 1, textFile("", "A1 1 2 x 4 5 6\n"), 0, {}, 0},
         {"a number that is not finite stops", 1, textFile("", "A1 1 2 inf 4 5 6\n"), 0, {}, 0},
+        // Stored in single precision it would become infinite.
+        {"a number beyond single precision stops", 1, textFile("", "A1 1 2 3 5e39 5 6\n"), 0, {}, 0},
         {"NUMBER_OF_SETS matches", 1, textFile("NUMBER_OF_SETS 3", rows), 3, {'A', 2}, 41},
         {"NUMBER_OF_SETS differs", 1, textFile("NUMBER_OF_SETS 2", rows), 0, {}, 0},
         {"NUMBER_OF_SETS 0 skips the count", 1, textFile("NUMBER_OF_SETS 0", rows), 3, {'A', 1}, 40},
@@ -149,6 +151,7 @@ TEST(RefFileLocator, cxfFormat)
         "<?xml version=\"1.0\"?><!DOCTYPE CxF [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;\">]>"
         "<CxF><Object Id=\"A1\"><L>&b;</L></Object></CxF>",
         "<CxF><Object Id=\"A1\"><L>inf</L></Object></CxF>",
+        "<CxF><Object Id=\"A1\"><L>-4e38</L></Object></CxF>",
     };
     for (const QByteArray& text : bad) EXPECT_TRUE(parseCxf(text).isEmpty()) << text.constData();
 }
