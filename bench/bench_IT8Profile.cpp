@@ -18,7 +18,9 @@
 #include <QtCore/QTextStream>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
+#include <vector>
 
 #ifdef QV_HAVE_OPENCV
 #include <opencv2/imgproc.hpp>
@@ -49,7 +51,8 @@ const SqvChart& chart()
         c.bitmap = std::make_unique<CqvBitmapT<Rgb16>>();
         c.bitmap->createBitmap(CqvSizeT<int>(width, height), EqvColorMode_RGB, 0);
         for (int y = 0; y < height; ++y) {
-            Rgb16* row = &c.bitmap->getLineRef(y)[0];
+            const auto line = c.bitmap->getLineRef(y);
+            Rgb16* row = line.get();
             for (int x = 0; x < width; ++x) {
                 const double dx = x + 0.5 - origin.x, dy = y + 0.5 - origin.y;
                 const int u = int((dx * ca + dy * sa) / kCell), v = int((-dx * sa + dy * ca) / kCell);
@@ -70,8 +73,15 @@ void BM_MeasureAdvancedChart(benchmark::State& state)
     double reference = 0.0;
 #ifdef QV_HAVE_OPENCV
     cv::setNumThreads(1);
-    const cv::Mat image(c.bitmap->getHeight(), c.bitmap->getWidth(), CV_16UC3, &c.bitmap->getLineRef(0)[0],
-        size_t(&c.bitmap->getLineRef(1)[0] - &c.bitmap->getLineRef(0)[0]) * sizeof(Rgb16));
+    // The same samples packed for OpenCV (our rows need not be contiguous).
+    static std::vector<quint16> packed;
+    const int width = c.bitmap->getWidth(), height = c.bitmap->getHeight();
+    if (packed.empty()) {
+        packed.resize(size_t(width) * size_t(height) * 3);
+        for (int y = 0; y < height; ++y)
+            std::memcpy(packed.data() + size_t(y) * size_t(width) * 3, c.bitmap->getLineRef(y).get(), size_t(width) * sizeof(Rgb16));
+    }
+    const cv::Mat image(height, width, CV_16UC3, packed.data());
     reference = referenceSeconds("cv::meanStdDev", [&] {
         for (int row = 0; row < 24; ++row)
             for (int column = 0; column < 36; ++column) {

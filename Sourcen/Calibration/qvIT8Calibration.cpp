@@ -235,7 +235,7 @@ bool CqvIT8Calibration::buildProfile(double gamma)
 std::pair<double, int> CqvIT8Calibration::averageDeltaE()
 {
     if (mReference.isEmpty() || mMean.isEmpty()) return {0.0, 0};
-    const double p = mProfileGamma > 0.0 && isUsableGamma(mBitmapGamma) ? mBitmapGamma / mProfileGamma : 1.0;
+    const double p = isUsableGamma(mProfileGamma) && isUsableGamma(mBitmapGamma) ? mBitmapGamma / mProfileGamma : 1.0;
     double sum = 0.0;
     int count = 0;
     for (auto it = mReference.cbegin(); it != mReference.cend(); ++it) {

@@ -147,9 +147,9 @@ bool CqvRefFileLocator::download(const QString& referenceName, const QString& pa
     if (base.scheme() != QLatin1String("https") && !(base.scheme() == QLatin1String("http") && isLoopbackHost(base.host())))
         return false;
     QUrl url(base);
-    url.setPath(base.path().section(QLatin1Char('/'), 0, -1, QString::SectionSkipEmpty).isEmpty()
-            ? QStringLiteral("/qv-service/en.html")
-            : base.path() + QStringLiteral("/qv-service/en.html"));
+    QString basePath = base.path();
+    while (basePath.endsWith(QLatin1Char('/'))) basePath.chop(1);
+    url.setPath(basePath + QStringLiteral("/qv-service/en.html"));
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("action"), QStringLiteral("getit8"));
     query.addQueryItem(QStringLiteral("reference"), referenceName);
