@@ -231,7 +231,7 @@ namespace {
 class CqvReferenceServer
 {
 public:
-    enum Mode { Good, NotFound, Unparsable, Large, Silent };
+    enum Mode { Good, NotFound, Unparsable, Large, Silent, Redirect };
     explicit CqvReferenceServer(Mode mode) : mMode(mode)
     {
         EXPECT_TRUE(mServer.listen(QHostAddress::LocalHost));
@@ -251,6 +251,7 @@ public:
 
     int connections = 0;
     QByteArray requestLine;
+    QString redirectTarget;
 
 private:
     void answer(QTcpSocket* socket)
@@ -259,6 +260,13 @@ private:
         if (!mRequest.contains("\r\n\r\n")) return;
         requestLine = mRequest.left(mRequest.indexOf("\r\n"));
         if (mMode == Silent) return;
+        if (mMode == Redirect) {
+            // Another origin (another port) that would serve a good body.
+            socket->write("HTTP/1.1 302 Found\r\nLocation: " + redirectTarget.toUtf8()
+                + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+            socket->disconnectFromHost();
+            return;
+        }
         QByteArray payload = mMode == Unparsable ? QByteArray("<html>no such reference</html>")
             : mMode == Large                     ? body() + QByteArray(4096, '#')
                                                  : body();
@@ -321,9 +329,12 @@ TEST(RefFileLocator, downloadSavesOnlyAParsableBody)
         {CqvReferenceServer::Unparsable, "unparsable body"},
         {CqvReferenceServer::Large, "body over the cap"},
         {CqvReferenceServer::Silent, "no answer"},
+        {CqvReferenceServer::Redirect, "redirect to another origin"},
     };
+    CqvReferenceServer elsewhere(CqvReferenceServer::Good);
     for (const auto& f : failures) {
         CqvReferenceServer server(f.mode);
+        server.redirectTarget = elsewhere.address() + "/qv-service/en.html?action=getit8&reference=R123456";
         DownloadSettings settings(server.address(), 400, 1024);
         CqvRefFileLocator locator(nullptr);
         CqvDialogAnswers answers({CqvDialogAnswers::cancel()});
@@ -334,6 +345,7 @@ TEST(RefFileLocator, downloadSavesOnlyAParsableBody)
         EXPECT_EQ(answers.seen, QStringList({"file"})) << f.name;
         EXPECT_TRUE(locator.getReferenceData().isEmpty()) << f.name;
     }
+    EXPECT_EQ(elsewhere.connections, 0);
 }
 
 TEST(RefFileLocator, namesThatCouldLeaveTheFolderMakeNoRequest)
