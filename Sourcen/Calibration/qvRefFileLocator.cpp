@@ -227,24 +227,30 @@ bool writeIT8MeasurementFiles(const CqvReferenceMap& reference, const CqvPatchVa
         out << key.first << '\t' << key.second << '\t' << v[0] << '\t' << v[1] << '\t' << v[2] << '\n';
     };
     {
-        QFile xyzFile(folder + QStringLiteral("referenceDataXYZ.txt"));
-        QFile labFile(folder + QStringLiteral("referenceDataLab.txt"));
-        if (xyzFile.open(QIODevice::WriteOnly | QIODevice::Truncate) && labFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        QSaveFile xyzFile(folder + QStringLiteral("referenceDataXYZ.txt"));
+        QSaveFile labFile(folder + QStringLiteral("referenceDataLab.txt"));
+        if (xyzFile.open(QIODevice::WriteOnly) && labFile.open(QIODevice::WriteOnly)) {
             QTextStream xyz(&xyzFile), lab(&labFile);
             for (auto it = reference.cbegin(); it != reference.cend(); ++it) {
                 line(xyz, it.key(), it.value().xyz());
                 line(lab, it.key(), it.value().lab());
             }
+            xyz.flush();
+            lab.flush();
+            xyzFile.commit();
+            labFile.commit();
         }
     }
     const std::pair<const char*, const CqvPatchValueMap*> lists[] = {{"measuredData.txt", &means}, {"deviationData.txt", &deviations}};
     for (const auto& list : lists) {
-        QFile file(folder + QLatin1String(list.first));
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) continue;
+        QSaveFile file(folder + QLatin1String(list.first));
+        if (!file.open(QIODevice::WriteOnly)) continue;
         QTextStream out(&file);
         for (auto it = list.second->cbegin(); it != list.second->cend(); ++it)
             // A patch without pixels has no values to write.
             if (it.value().size() >= 3) line(out, it.key(), it.value().data());
+        out.flush();
+        file.commit();
     }
     return true;
 }
