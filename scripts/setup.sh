@@ -32,6 +32,8 @@ packages=(
     # outside checkers used by the tests
     libtiff-tools exiv2 libraw-bin liblcms2-utils poppler-utils imagemagick sqlite3 libxml2-utils jpeginfo
     libopenjp2-tools icc-profiles-free unzip
+    # the calibration tests judge scanner profiles with iccdump and compare with colprof
+    argyll argyll-ref
     # qpdf checks the structure of the PDF pages the system writes
     qpdf
     # desktop-file-validate judges the colour server's autostart entry

@@ -1,9 +1,35 @@
 #include "Colour/qvChartMeasure.h"
 #include "Base/qvLogFile.h"
+#include "Colour/qvColorAdaptation.h"
+#include "Colour/qvColorScience.h"
+#include "Image/qvBitmapBase.h"
+#include "Render/qvRenderMinMax.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
+SqvChartDebugWriter& debugWriter()
+{
+    static SqvChartDebugWriter writer;
+    return writer;
+}
+
+bool debugImagesWanted()
+{
+    const SqvChartDebugWriter& writer = debugWriter();
+    return writer.isActive && writer.isActive();
+}
+
+// Corners from a failed search can hold NaN; such a chart has no patches to measure.
+bool isMeasurableChart(const CqvBitmapBase* bitmap, const CqvPolygonD& corners)
+{
+    if (!bitmap || corners.size() != 4) return false;
+    for (const CqvPointD& p : corners.points())
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
+    return true;
+}
+
 // The bilinear point of unit coordinates (u, v) between the four corners.
 CqvPointD unitPoint(const CqvPolygonD& c, double u, double v)
 {
@@ -84,4 +110,104 @@ CqvPolygonD CqvChartMeasure::getPatchPolygon(const CqvPolygonD& corners, int col
 CqvPolygonD CqvChartMeasure::getGreyPatchPolygon(const CqvPolygonD& corners, int step, int row, double inset) const
 {
     return getCellPolygon(getGreyScalePolygon(corners), mGreyColumns, mGreyRows, step, row, inset);
+}
+
+void CqvChartMeasure::setDebugWriter(const SqvChartDebugWriter& writer)
+{
+    debugWriter() = writer;
+}
+
+std::vector<double> CqvChartMeasure::measurePatch(
+    const CqvBitmapBase* bitmap, const CqvPolygonD& patch, bool variance, CqvRectT<int>* rect) const
+{
+    if (patch.isEmpty()) return {};
+    double minX = patch[0].x, maxX = patch[0].x, minY = patch[0].y, maxY = patch[0].y;
+    for (const CqvPointD& p : patch.points()) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    // Only the part of the patch inside the bitmap counts; the renderer would take an empty
+    // rectangle for the whole bitmap, so a patch wholly outside is caught here.
+    const double w = bitmap->getWidth(), h = bitmap->getHeight();
+    const CqvRectT<int> r(int(std::max(0.0, std::floor(minX))), int(std::max(0.0, std::floor(minY))),
+        int(std::min(w, std::ceil(maxX))), int(std::min(h, std::ceil(maxY))));
+    if (r.left >= r.right || r.top >= r.bottom) return {};
+    if (rect) *rect = r;
+    CqvRenderMinMax renderer;
+    return variance ? renderer.getVariance(bitmap, r, &patch) : renderer.getMean(bitmap, r, &patch);
+}
+
+template<class Measure>
+void CqvChartMeasure::forEachPatch(
+    const CqvBitmapBase* bitmap, const CqvPolygonD& corners, int slideIndex, Measure&& measure) const
+{
+    if (!isMeasurableChart(bitmap, corners)) return;
+    if (mChartType == 4) {
+        for (int i = 0; i < mGridRows; ++i)
+            for (int j = 0; j < mGridColumns; ++j)
+                measure(CqvPatchKey(j, i), getPatchPolygon(corners, j, i, mInsetFactor));
+        return;
+    }
+    const int offset = mChartType == 3 ? 24 * slideIndex : 0;
+    for (int i = 0; i < mGridRows; ++i)
+        for (int j = 0; j < mGridColumns; ++j)
+            measure(CqvPatchKey('A' + i, j + 1 + offset), getPatchPolygon(corners, j, i, mInsetFactor));
+    if (mChartType == 1)
+        for (int j = 0; j < mGreyColumns; ++j)
+            measure(CqvPatchKey('Z', j), getGreyPatchPolygon(corners, j, 0, mInsetFactor));
+}
+
+CqvPatchValueMap CqvChartMeasure::getMean(const CqvBitmapBase* bitmap, const CqvPolygonD& corners, int slideIndex) const
+{
+    CqvPatchValueMap result;
+    if (mChartType < 1 || mChartType > 4) {
+        qvDebug("CqvChartMeasure::getMean: wrong type!");
+        return result;
+    }
+    if (mChartType == 4) {
+        forEachPatch(bitmap, corners, slideIndex, [&](const CqvPatchKey& key, const CqvPolygonD& patch) {
+            const std::vector<double> rgb = measurePatch(bitmap, patch, false, nullptr);
+            if (rgb.size() < 3) return;
+            double xyz[3], lab[3];
+            // The printer target's scan is read as linear Adobe RGB, adapted to D50.
+            NqvColorScience::rgbToXyzD50(rgb.data(), xyz, 1.0);
+            NqvColorScience::xyzToLab(xyz, lab, nullptr);
+            result.insert(key, {lab[0], lab[1], lab[2]});
+        });
+        return result;
+    }
+    const bool debug = bitmap && debugImagesWanted();
+    if (debug) debugWriter().writeBitmap(*bitmap);
+    forEachPatch(bitmap, corners, slideIndex, [&](const CqvPatchKey& key, const CqvPolygonD& patch) {
+        CqvRectT<int> rect;
+        const std::vector<double> mean = measurePatch(bitmap, patch, false, &rect);
+        result.insert(key, mean);
+        if (debug && !mean.empty()) debugWriter().writePatch(*bitmap, rect, key, mean);
+    });
+    return result;
+}
+
+CqvPatchValueMap CqvChartMeasure::getStdDev(const CqvBitmapBase* bitmap, const CqvPolygonD& corners, int slideIndex) const
+{
+    CqvPatchValueMap result;
+    if (mChartType < 1 || mChartType > 4) {
+        qvDebug("CqvChartMeasure::getStdDev: wrong type!");
+        return result;
+    }
+    const bool printer = mChartType == 4;
+    forEachPatch(bitmap, corners, slideIndex, [&](const CqvPatchKey& key, const CqvPolygonD& patch) {
+        const std::vector<double> variance = measurePatch(bitmap, patch, true, nullptr);
+        if (printer && variance.empty()) return;
+        std::vector<double> deviation(variance.size(), 0.0);
+        for (size_t k = 0; k < variance.size(); ++k) {
+            if (variance[k] > 0.0)
+                deviation[k] = std::sqrt(variance[k]);
+            else if (printer)
+                qvDebug(QString("CqvChartMeasure::getStdDevPC: variance at %1 is not positive!").arg(k));
+        }
+        result.insert(key, deviation);
+    });
+    return result;
 }

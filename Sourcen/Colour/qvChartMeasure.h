@@ -1,6 +1,27 @@
 #pragma once
 
+#include "Colour/qvPatchKey.h"
 #include "Image/qvPolygonT.h"
+#include "Image/qvRectT.h"
+
+#include <functional>
+#include <vector>
+
+class CqvBitmapBase;
+
+// Debug images of the IT8 measurement. The layer that knows the log option, its folder and the
+// TIFF writer registers them at load; while none is registered or it is not active, no image is
+// written.
+struct SqvChartDebugWriter
+{
+    std::function<bool()> isActive;
+    // The whole measured bitmap, before any patch.
+    std::function<void(const CqvBitmapBase& bitmap)> writeBitmap;
+    // One measured patch: its measuring rectangle of the bitmap and its mean list.
+    std::function<void(const CqvBitmapBase& bitmap, const CqvRectT<int>& rect, const CqvPatchKey& key,
+        const std::vector<double>& mean)>
+        writePatch;
+};
 
 // The patch geometry of a colour chart found in a scan: the four corners of the chart (pixel
 // coordinates, in the order top-left, top-right, bottom-right, bottom-left of the chart as
@@ -39,7 +60,25 @@ public:
     static CqvPolygonD getCellPolygon(
         const CqvPolygonD& area, int columns, int rows, int column, int row, double inset);
 
+    // Per patch the mean of each channel inside the patch shrunk by the inset factor: fractions of
+    // full scale for the IT8 targets (types 1 to 3, with the grey steps of type 1), L*a*b* of the
+    // values read as linear Adobe RGB (D50) for the printer target. slideIndex (0-based) places the
+    // columns of the three-slide target. Empty for a null bitmap, corners other than four finite
+    // points or an invalid type. An IT8 patch without pixels keeps an empty list; a printer
+    // patch without pixels gets no entry.
+    CqvPatchValueMap getMean(const CqvBitmapBase* bitmap, const CqvPolygonD& corners, int slideIndex) const;
+    // The standard deviations of the same patches, fractions of full scale per channel; a
+    // variance that is not positive gives 0.
+    CqvPatchValueMap getStdDev(const CqvBitmapBase* bitmap, const CqvPolygonD& corners, int slideIndex) const;
+
+    static void setDebugWriter(const SqvChartDebugWriter& writer);
+
 private:
+    template<class Measure>
+    void forEachPatch(const CqvBitmapBase* bitmap, const CqvPolygonD& corners, int slideIndex, Measure&& measure) const;
+    std::vector<double> measurePatch(const CqvBitmapBase* bitmap, const CqvPolygonD& patch, bool variance,
+        CqvRectT<int>* rect) const;
+
     int mChartType = 0;
     int mGridColumns = 0;
     int mGridRows = 0;

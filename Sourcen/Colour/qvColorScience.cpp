@@ -37,6 +37,13 @@ void xyzToLab(const double* xyz, double* lab, const double* white)
     lab[2] = 200.0 * (fy - fz);
 }
 
+double deltaE76(const double* lab1, const double* lab2)
+{
+    if (!lab1 || !lab2) return 0.0;
+    const double dl = lab1[0] - lab2[0], da = lab1[1] - lab2[1], db = lab1[2] - lab2[2];
+    return std::sqrt(dl * dl + da * da + db * db);
+}
+
 void labToXyz(const double* lab, double* xyz, const double* white)
 {
     if (!lab || !xyz) return;
