@@ -1,4 +1,5 @@
 #include "Filters/qvFilterGradation.h"
+#include "Filters/qvFilterInterfaceGradation.h"
 
 #include "Base/qvException.h"
 #include "Base/qvLogFile.h"
@@ -108,7 +109,9 @@ bool isPairSet(const SqvGradationChannel& ch, int pair)
     return ch.pipSource[pair] != 0.0f && ch.pipTarget[pair] != 0.0f;
 }
 
-SqvGradationValues valuesOf(const SqvGradationSettings& s, int c)
+} // namespace
+
+SqvGradationValues gradationValuesOf(const SqvGradationSettings& s, int c)
 {
     const SqvGradationChannel& ch = s.channels[c];
     SqvGradationValues v;
@@ -133,8 +136,6 @@ SqvGradationValues valuesOf(const SqvGradationSettings& s, int c)
     }
     return v;
 }
-
-} // namespace
 
 CqvFilterGradation::CqvFilterGradation(const QString& controlId, std::atomic<bool>* cancelFlag)
     : CqvFilterBase(controlId, cancelFlag)
@@ -477,6 +478,35 @@ void CqvFilterGradation::resetBasePoints(int channel)
     QWriteLocker lock(&mLock);
     mEdited.channels[channel].basePtsX = defaultBasePoints();
     mEdited.channels[channel].basePtsY = defaultBasePoints();
+}
+
+bool CqvFilterGradation::setBasePoint(int channel, int i, float x, float y)
+{
+    QWriteLocker lock(&mLock);
+    if (channel < 0 || channel > 3) return false;
+    SqvGradationChannel& ch = mEdited.channels[channel];
+    if (i < 0 || size_t(i) >= std::min(ch.basePtsX.size(), ch.basePtsY.size())) return false;
+    bool written = false;
+    // `!(a == b)` so that a stored NaN is always replaced.
+    if (!(ch.basePtsX[size_t(i)] == x)) {
+        ch.basePtsX[size_t(i)] = x;
+        written = true;
+    }
+    if (!(ch.basePtsY[size_t(i)] == y)) {
+        ch.basePtsY[size_t(i)] = y;
+        written = true;
+    }
+    return written;
+}
+
+bool CqvFilterGradation::setBasePointActive(int i, bool active)
+{
+    QWriteLocker lock(&mLock);
+    std::vector<bool>& flags = mEdited.basePtsActive;
+    if (i <= 0 || size_t(i) + 1 >= flags.size() || flags[size_t(i)] == active) return false;
+    flags[size_t(i)] = active;
+    if (mPanel) mPanel->setPointEditReadOnly(i, !active);
+    return true;
 }
 
 void CqvFilterGradation::resetBasePointFlags()
@@ -871,7 +901,7 @@ void CqvFilterGradation::buildTables(const CqvBitmapBase& input)
         if (input.getColorMode() == 5 && c > 0) continue;
         const SqvGradationChannel& ch = run.channels[c];
         getGradationLUT(
-            table, mLutLength, scale, on, run.basePtsActive, ch.basePtsX, ch.basePtsY, valuesOf(run, c));
+            table, mLutLength, scale, on, run.basePtsActive, ch.basePtsX, ch.basePtsY, gradationValuesOf(run, c));
     }
 }
 

@@ -11,6 +11,8 @@
 #include <atomic>
 #include <vector>
 
+class CqvFilterInterfaceGradation;
+
 // The values of one channel that a run of the gradation uses.
 struct SqvGradationChannel
 {
@@ -33,6 +35,10 @@ struct SqvGradationChannel
     float pipSource[4] = {0.0f, 0.0f, 0.0f, 0.0f};
     float pipTarget[4] = {0.0f, 0.0f, 0.0f, 0.0f};
 };
+
+struct SqvGradationSettings;
+// The values of channel `c` that enter its table, the global ones times the global gear.
+SqvGradationValues gradationValuesOf(const SqvGradationSettings& s, int c);
 
 // The values that exist twice: edited, and as the run copy a run works from.
 struct SqvGradationSettings
@@ -100,6 +106,16 @@ public:
     // Whether an edited value of a switched-on level moved away from the run copy.
     bool differsFromRunCopy() const;
 
+    // Base point i of a channel (0 to 3) from the curve widget, under the write lock; true
+    // when a value was written. A stored NaN always counts as different.
+    bool setBasePoint(int channel, int i, float x, float y);
+    // Switches an interior point in or out of the curve (the end points stay set) and makes the
+    // panel's edit of that point read-only while it is out; true when the flag changed.
+    bool setBasePointActive(int i, bool active);
+    // The panel that shows this filter, or null; the panel attaches and detaches itself.
+    void setPanel(CqvFilterInterfaceGradation* panel) { mPanel = panel; }
+    CqvFilterInterfaceGradation* getPanel() const { return mPanel; }
+
     void resetBasePoints(int channel);
     void resetBasePointFlags();
     void resetMidPips();
@@ -146,6 +162,7 @@ private:
     void updateInputHistograms(const CqvBitmapBase& input);
 
     SqvGradationSettings mEdited;
+    CqvFilterInterfaceGradation* mPanel = nullptr;
     SqvGradationSettings mRun;
     bool mRunCopyInUse = false;
     mutable QReadWriteLock mLock;
