@@ -12,7 +12,9 @@
 #include "Render/qvRenderHistogram.h"
 #include "Render/qvRenderLookupTable.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QReadLocker>
+#include <QtCore/QThread>
 #include <QtCore/QWriteLocker>
 
 #include <algorithm>
@@ -143,7 +145,29 @@ CqvFilterGradation::CqvFilterGradation(const QString& controlId, std::atomic<boo
     resetToDefaults();
 }
 
-CqvFilterGradation::~CqvFilterGradation() = default;
+CqvFilterGradation::~CqvFilterGradation()
+{
+    delete mPanel;
+}
+
+CqvFilterInterfaceBase* CqvFilterGradation::getInterface()
+{
+    if (!mPanel && QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread())
+        new CqvFilterInterfaceGradation(this); // attaches itself as mPanel
+    return mPanel;
+}
+
+void CqvFilterGradation::updatePointEditsReadOnly()
+{
+    if (!mPanel) return;
+    std::vector<bool> flags;
+    {
+        QReadLocker lock(&mLock);
+        flags = mEdited.basePtsActive;
+    }
+    const int n = int(flags.size());
+    for (int i = 1; i + 1 < n; ++i) mPanel->setPointEditReadOnly(i, n == 9 && (i == 3 || i == 5));
+}
 
 quint32 CqvFilterGradation::getTypeId() const
 {

@@ -112,6 +112,14 @@ public:
     // Switches an interior point in or out of the curve (the end points stay set) and makes the
     // panel's edit of that point read-only while it is out; true when the flag changed.
     bool setBasePointActive(int i, bool active);
+    // The panel, made on the first request on the GUI thread; null from any other thread
+    // (a run never builds widgets) until the GUI thread has asked once.
+    CqvFilterInterfaceBase* getInterface() override;
+    // The curve-point edits of points 3 and 5 are read-only with the default nine flags.
+    void updatePointEditsReadOnly();
+    bool isHistogramShowingOutput() const { return mHistogramShowsOutput; }
+    void setHistogramShowingOutput(bool output) { mHistogramShowsOutput = output; }
+    const CqvArray& getFullHistogram(int channel) const { return mFullHistograms[channel]; }
     // The panel that shows this filter, or null; the panel attaches and detaches itself.
     void setPanel(CqvFilterInterfaceGradation* panel) { mPanel = panel; }
     CqvFilterInterfaceGradation* getPanel() const { return mPanel; }

@@ -3,7 +3,22 @@
 #include "Filters/qvFilterGradation.h"
 #include "Filters/qvGradationCurve.h"
 
+#include "Control/qvPanelHelpers.h"
+#include "Control/qvSignalForwardingWidget.h"
+#include "Filters/qvGradCurveUI.h"
+#include "Filters/qvMainEventFilterHandler.h"
+#include "Widgets/qvDoubleValidator.h"
+#include "Widgets/qvIntValidator.h"
+#include "Widgets/qvQToggle.h"
+#include "Widgets/qvSlider.h"
+#include "Widgets/qvSliderEdit.h"
+#include "ui_qvGradationWidget.h"
+
 #include <QtCore/QReadLocker>
+#include <QtCore/QWriteLocker>
+#include <QtGui/QFontMetrics>
+#include <QtGui/QIcon>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 
 namespace {
@@ -39,6 +54,7 @@ CqvFilterInterfaceGradation::CqvFilterInterfaceGradation(CqvFilterGradation* fil
 
 CqvFilterInterfaceGradation::~CqvFilterInterfaceGradation()
 {
+    CqvMainEventFilterHandler::instance().unregisterGradationInterface(this);
     if (CqvFilterGradation* f = gradationFilter(); f && f->getPanel() == this) f->setPanel(nullptr);
 }
 
@@ -120,20 +136,6 @@ void CqvFilterInterfaceGradation::setCurvePointActive(int i, bool active)
     });
 }
 
-void CqvFilterInterfaceGradation::updateEarValues()
-{
-    for (int i = 0; i < 9; ++i) {
-        double sum = 0.0;
-        int count = 0;
-        for (int k = 0; k < 4; ++k) {
-            const bool counts = mGrey ? k == 0 : (mGradPlaneMode == 0 || (mGradPlaneMode & (1 << k)) != 0);
-            if (!counts) continue;
-            sum += double(curvePointValue(k, i));
-            ++count;
-        }
-        emit signalShowEarValue(i, count >= 1 ? sum / count : 0.0);
-    }
-}
 
 void CqvFilterInterfaceGradation::showGlobalValueLabels()
 {
@@ -168,20 +170,610 @@ void CqvFilterInterfaceGradation::showGlobalValueLabels()
     emit signalShowShadBlueValue(texts[2][2]);
 }
 
+
+
+
+// ---- view state and the curve section ----
+
+namespace {
+using RangeSignal = void (CqvFilterInterfaceGradation::*)(double, double, int);
+using ValueSignal = void (CqvFilterInterfaceGradation::*)(double);
+using EditSlot = void (CqvFilterInterfaceGradation::*)(double);
+
+const RangeSignal rangeSignals[9] = {&CqvFilterInterfaceGradation::signalRangeToEar0IV,
+    &CqvFilterInterfaceGradation::signalRangeToEar1IV, &CqvFilterInterfaceGradation::signalRangeToEar2IV,
+    &CqvFilterInterfaceGradation::signalRangeToEar3IV, &CqvFilterInterfaceGradation::signalRangeToEar4IV,
+    &CqvFilterInterfaceGradation::signalRangeToEar5IV, &CqvFilterInterfaceGradation::signalRangeToEar6IV,
+    &CqvFilterInterfaceGradation::signalRangeToEar7IV, &CqvFilterInterfaceGradation::signalRangeToEar8IV};
+const ValueSignal valueSignals[9] = {&CqvFilterInterfaceGradation::signalValueToEar0SE,
+    &CqvFilterInterfaceGradation::signalValueToEar1SE, &CqvFilterInterfaceGradation::signalValueToEar2SE,
+    &CqvFilterInterfaceGradation::signalValueToEar3SE, &CqvFilterInterfaceGradation::signalValueToEar4SE,
+    &CqvFilterInterfaceGradation::signalValueToEar5SE, &CqvFilterInterfaceGradation::signalValueToEar6SE,
+    &CqvFilterInterfaceGradation::signalValueToEar7SE, &CqvFilterInterfaceGradation::signalValueToEar8SE};
+const EditSlot editSlots[9] = {&CqvFilterInterfaceGradation::slotEar0SEValueEdited,
+    &CqvFilterInterfaceGradation::slotEar1SEValueEdited, &CqvFilterInterfaceGradation::slotEar2SEValueEdited,
+    &CqvFilterInterfaceGradation::slotEar3SEValueEdited, &CqvFilterInterfaceGradation::slotEar4SEValueEdited,
+    &CqvFilterInterfaceGradation::slotEar5SEValueEdited, &CqvFilterInterfaceGradation::slotEar6SEValueEdited,
+    &CqvFilterInterfaceGradation::slotEar7SEValueEdited, &CqvFilterInterfaceGradation::slotEar8SEValueEdited};
+
+// Half away from zero, as every value the panel shows.
+int roundShown(double v)
+{
+    return int(std::round(v));
+}
+
+const QString buttons = QStringLiteral(":/QV8_items/Buttons/");
+} // namespace
+
+bool CqvFilterInterfaceGradation::acceptsParameterKey(const std::string& key) const
+{
+    if (!CqvFilterInterfaceBase::acceptsParameterKey(key)) return false;
+    static const char* const refused[] = {"Motive", "PerformedAutoPip", "IsGradActive", "IsHistActive",
+        "IsMidPipActive", "IsPicSetActive", "IsImageAutomaticsUsed"};
+    for (const char* r : refused)
+        if (key == r) return false;
+    return true;
+}
+
+bool CqvFilterInterfaceGradation::isGrey() const
+{
+    const CqvFilterGradation* f = gradationFilter();
+    return f && f->getColorMode() == EqvColorMode_Gray;
+}
+
+bool CqvFilterInterfaceGradation::isSelected(int mode, int k) const
+{
+    if (isGrey()) return k == 0;
+    return mode == 0 || (mode & (1 << k)) != 0;
+}
+
+float CqvFilterInterfaceGradation::selectedMean(int mode, float SqvGradationChannel::*value) const
+{
+    CqvFilterGradation* f = gradationFilter();
+    if (!f) return 0.0f;
+    QReadLocker lock(&f->lock());
+    const SqvGradationSettings& s = f->editedSettings();
+    if (mode == 0) return s.channels[0].*value;
+    float sum = 0.0f;
+    int count = 0;
+    for (int k = 0; k < 4; ++k) {
+        if (!isSelected(mode, k)) continue;
+        sum += s.channels[k].*value;
+        ++count;
+    }
+    return count ? sum / float(count) : 0.0f;
+}
+
+void CqvFilterInterfaceGradation::writeSettings(const std::function<void(SqvGradationSettings&)>& write)
+{
+    CqvFilterGradation* f = gradationFilter();
+    if (!f) return;
+    editFilter([&] {
+        QWriteLocker lock(&f->lock());
+        write(f->editedSettings());
+    });
+}
+
+bool CqvFilterInterfaceGradation::shiftSelectedChannels(
+    int mode, float SqvGradationChannel::*value, int shown, double scale)
+{
+    CqvFilterGradation* f = gradationFilter();
+    if (!f) return false;
+    const float mean = selectedMean(mode, value);
+    if (shown == roundShown(double(mean) * scale)) return false;
+    const float delta = float(shown / scale - double(mean));
+    bool changed = false;
+    writeSettings([&](SqvGradationSettings& s) {
+        for (int k = 0; k < 4; ++k) {
+            if (!isSelected(mode, k)) continue;
+            s.channels[k].*value += delta;
+            changed = true;
+        }
+    });
+    if (changed) f->setChanged(true);
+    return changed;
+}
+
+void CqvFilterInterfaceGradation::updateEarValues()
+{
+    for (int i = 0; i < 9; ++i) {
+        double sum = 0.0;
+        int count = 0;
+        for (int k = 0; k < 4; ++k) {
+            if (!isSelected(mGradPlaneMode, k)) continue;
+            sum += double(curvePointValue(k, i));
+            ++count;
+        }
+        slotShowEarValue(i, count >= 1 ? sum / count : 0.0);
+    }
+}
+
+void CqvFilterInterfaceGradation::slotShowEarValue(int point, double value)
+{
+    const double shown = mGradCMYMode ? (1.0 - value) * 100.0 : value * 255.0;
+    const int edit = mGradCMYMode ? 8 - point : point;
+    if (edit >= 0 && edit <= 8) emit(this->*valueSignals[edit])(shown);
+    emit signalUpdateGlobCurveUI();
+}
+
+void CqvFilterInterfaceGradation::earEdited(int edit, double x)
+{
+    const double value = mGradCMYMode ? 1.0 - x / 100.0 : x / 255.0;
+    emit signalEarValue(mGradCMYMode ? 8 - edit : edit, value);
+    emit signalUpdateGlobCurveUI();
+}
+
 void CqvFilterInterfaceGradation::setPointEditReadOnly(int i, bool readOnly)
 {
     if (i < 0 || size_t(i) >= mPointEdits.size() || !mPointEdits[size_t(i)]) return;
     mPointEdits[size_t(i)]->setReadOnly(readOnly);
 }
 
-void CqvFilterInterfaceGradation::setPointEdits(const std::vector<QLineEdit*>& edits)
+void CqvFilterInterfaceGradation::updateChannelButtons()
 {
-    mPointEdits.assign(edits.begin(), edits.end());
+    const bool grey = isGrey();
+    const int m = mGradPlaneMode;
+    const struct
+    {
+        QAbstractButton* button;
+        const char* rgb;
+        const char* cmy;
+        bool checked;
+    } rows[] = {{mGradColorRedButton, "gradation_red.svg", "gradation_cyan.svg", grey || m == 0 || (m & 1)},
+        {mGradColorGreenButton, "gradation_green.svg", "gradation_magenta.svg", !grey && (m == 0 || (m & 2))},
+        {mGradColorBlueButton, "gradation_blue.svg", "gradation_yellow.svg", !grey && (m == 0 || (m & 4))}};
+    for (const auto& row : rows) {
+        if (!row.button) continue;
+        row.button->setIcon(QIcon(buttons + (mGradCMYMode ? row.cmy : row.rgb)));
+        row.button->setChecked(row.checked);
+    }
 }
 
-void CqvFilterInterfaceGradation::setAltPressed(bool pressed)
+void CqvFilterInterfaceGradation::updateColorModeButton()
 {
-    if (mAltPressed == pressed) return;
-    mAltPressed = pressed;
-    emit signalAltPressedChanged(pressed);
+    if (mGradRgbCmyButton)
+        mGradRgbCmyButton->setIcon(QIcon(buttons + (mGradCMYMode ? "gradation_cmyk.svg" : "gradation_rgb.svg")));
+}
+
+void CqvFilterInterfaceGradation::updateEarRanges()
+{
+    const double maximum = mGradCMYMode ? 100.0 : 255.0;
+    for (const RangeSignal s : rangeSignals) emit(this->*s)(0.0, maximum, 0);
+}
+
+void CqvFilterInterfaceGradation::applyCurveVisibility()
+{
+    const bool colour = !isGrey();
+    if (mGradRgbCmyButton) mGradRgbCmyButton->setVisible(colour && mGradExpert);
+    for (QAbstractButton* b : {mGradColorAllButton.data(), mGradColorRedButton.data(), mGradColorGreenButton.data(),
+             mGradColorBlueButton.data()})
+        if (b) b->setVisible(colour);
+}
+
+void CqvFilterInterfaceGradation::applySliderVisibility()
+{
+    const CqvFilterGradation* f = gradationFilter();
+    if (!f) return;
+    const bool oneBit = f->getScanBitDepth() == 1;
+    emit signalHideSliders(oneBit);
+    emit signalHideExpertSliders(oneBit || !mGradExpert);
+    emit signalHideSliderBrightness(!oneBit);
+}
+
+void CqvFilterInterfaceGradation::showMidtones()
+{
+    CqvFilterGradation* f = gradationFilter();
+    if (f) {
+        QReadLocker lock(&f->lock());
+        for (int k = 0; k < 4; ++k) mMidtoneDisplay[k] = f->editedSettings().channels[k].midtone;
+    }
+    emit signalShowMidtonePtr(mMidtoneDisplay, 4);
+    emit signalShowMidtoneGrad(roundShown(selectedMean(mGradPlaneMode, &SqvGradationChannel::midtone) * -30.0));
+    const float histMean = selectedMean(mHistPlaneMode, &SqvGradationChannel::midtone);
+    emit signalShowMidtoneHist(roundShown(histMean * -30.0));
+    emit signalShowMiddleHist((1.0f - histMean) * 0.5f);
+}
+
+void CqvFilterInterfaceGradation::showPictureSliders()
+{
+    if (!gradationFilter()) return;
+    emit signalShowBrightness(roundShown(selectedMean(mGradPlaneMode, &SqvGradationChannel::brightness) * 100.0));
+    emit signalShowContrast(roundShown(selectedMean(mGradPlaneMode, &SqvGradationChannel::contrast) * 50.0));
+    emit signalShowHighlight(roundShown(selectedMean(mGradPlaneMode, &SqvGradationChannel::highlight) * 50.0));
+    emit signalShowShadow(roundShown(selectedMean(mGradPlaneMode, &SqvGradationChannel::shadow) * 50.0));
+}
+
+void CqvFilterInterfaceGradation::refreshGradArea()
+{
+    updateChannelButtons();
+    showMidtones();
+    showPictureSliders();
+    emit signalGradPlaneModeChanged(EqvPlaneMode(mGradPlaneMode));
+}
+
+void CqvFilterInterfaceGradation::toggleGradPlaneMode(int bit)
+{
+    const int old = mGradPlaneMode;
+    if (old != bit)
+        mGradPlaneMode = (QApplication::keyboardModifiers() & Qt::ShiftModifier) ? old ^ bit : bit;
+    if (mGradPlaneMode == old) {
+        updateChannelButtons();
+        return;
+    }
+    refreshGradArea();
+}
+
+void CqvFilterInterfaceGradation::slotSetGradPlaneModeAll()
+{
+    if (mGradPlaneMode == 7) return;
+    mGradPlaneMode = 7;
+    refreshGradArea();
+}
+
+void CqvFilterInterfaceGradation::slotToggleGradRGBCMY()
+{
+    mGradCMYMode = !mGradCMYMode;
+    updateColorModeButton();
+    updateChannelButtons();
+    updateEarRanges();
+    updateEarValues();
+    emit signalIsGradCMYModeChanged(mGradCMYMode);
+    showGlobalValueLabels();
+}
+
+void CqvFilterInterfaceGradation::slotBrightnessInstantEdited(int value)
+{
+    if (shiftSelectedChannels(mGradPlaneMode, &SqvGradationChannel::brightness, value, 100.0)) emit signalUpdateCurveUI();
+}
+
+void CqvFilterInterfaceGradation::slotContrastInstantEdited(int value)
+{
+    if (!shiftSelectedChannels(mGradPlaneMode, &SqvGradationChannel::contrast, value, 50.0)) return;
+    emit signalShowContrast(roundShown(selectedMean(mGradPlaneMode, &SqvGradationChannel::contrast) * 50.0));
+    emit signalUpdateCurveUI();
+}
+
+void CqvFilterInterfaceGradation::slotHighlightInstantEdited(int value)
+{
+    if (shiftSelectedChannels(mGradPlaneMode, &SqvGradationChannel::highlight, value, 50.0)) emit signalUpdateCurveUI();
+}
+
+void CqvFilterInterfaceGradation::slotShadowInstantEdited(int value)
+{
+    if (shiftSelectedChannels(mGradPlaneMode, &SqvGradationChannel::shadow, value, 50.0)) emit signalUpdateCurveUI();
+}
+
+void CqvFilterInterfaceGradation::slotMidtoneInstantEdited(int value)
+{
+    if (!shiftSelectedChannels(mGradPlaneMode, &SqvGradationChannel::midtone, value, -30.0)) return;
+    showMidtones();
+    emit signalUpdateCurveUI();
+}
+
+void CqvFilterInterfaceGradation::slotBrightnessEdited(int)
+{
+    emit signalUpdate();
+}
+
+void CqvFilterInterfaceGradation::slotContrastEdited(int)
+{
+    emit signalUpdate();
+    emit signalUpdateInactivePoints();
+}
+
+void CqvFilterInterfaceGradation::slotMidtoneEdited(int)
+{
+    emit signalUpdate();
+    emit signalUpdateInactivePoints();
+}
+
+void CqvFilterInterfaceGradation::slotHighlightEdited(int)
+{
+    emit signalUpdate();
+    emit signalUpdateInactivePoints();
+}
+
+void CqvFilterInterfaceGradation::slotShadowEdited(int)
+{
+    emit signalUpdate();
+    emit signalUpdateInactivePoints();
+}
+
+void CqvFilterInterfaceGradation::slotIsLogMidtoneToggled(bool on)
+{
+    CqvFilterGradation* f = gradationFilter();
+    if (!f) return;
+    {
+        QReadLocker lock(&f->lock());
+        if (f->editedSettings().isLogMidtone == on) return;
+    }
+    takeUndoSnapshot();
+    bool anyMidtone = false;
+    writeSettings([&](SqvGradationSettings& s) {
+        s.isLogMidtone = on;
+        for (const SqvGradationChannel& ch : s.channels) anyMidtone = anyMidtone || ch.midtone != 0.0f;
+    });
+    slotEditEnded();
+    if (!anyMidtone) return; // the flag cannot change the image
+    emit signalShowIsLogMidtone(on);
+    f->setChanged(true);
+    emit signalUpdateCurveUI();
+    emit signalUpdate();
+}
+
+void CqvFilterInterfaceGradation::slotZeroAllGradation()
+{
+    CqvFilterGradation* f = gradationFilter();
+    if (!f) return;
+    takeUndoSnapshot();
+    if ((QApplication::keyboardModifiers() & Qt::AltModifier) && mGradPlaneMode != 7) {
+        mGradPlaneMode = 7;
+        refreshGradArea();
+    }
+    f->resetBasePointFlags();
+    f->updatePointEditsReadOnly();
+    for (int k = 0; k < 4; ++k) {
+        if (!isSelected(mGradPlaneMode, k)) continue;
+        f->resetBasePoints(k);
+        writeSettings([&](SqvGradationSettings& s) {
+            SqvGradationChannel& ch = s.channels[k];
+            ch.brightness = ch.contrast = ch.midtone = ch.highlight = ch.shadow = 0.0f;
+        });
+    }
+    f->setChanged(true);
+    updateFromFilter();
+    emit signalUpdate();
+    slotEditEnded();
+}
+
+void CqvFilterInterfaceGradation::slotZeroContrast()
+{
+    CqvFilterGradation* f = gradationFilter();
+    if (!f) return;
+    writeSettings([&](SqvGradationSettings& s) {
+        for (int k = 0; k < 4; ++k)
+            if (isSelected(mGradPlaneMode, k)) s.channels[k].contrast = 0.0f;
+    });
+    f->setChanged(true);
+    updateFromFilter();
+    emit signalUpdate();
+}
+
+void CqvFilterInterfaceGradation::slotZeroMidtones()
+{
+    CqvFilterGradation* f = gradationFilter();
+    if (!f) return;
+    writeSettings([&](SqvGradationSettings& s) {
+        for (int k = 0; k < 4; ++k)
+            if (isSelected(mGradPlaneMode, k)) s.channels[k].midtone = 0.0f;
+    });
+    f->setChanged(true);
+    updateFromFilter();
+    emit signalUpdate();
+}
+
+void CqvFilterInterfaceGradation::slotAllowUserInteraction(bool allowUserInteraction)
+{
+    CqvFilterInterfaceBase::slotAllowUserInteraction(allowUserInteraction);
+    if (allowUserInteraction)
+        CqvMainEventFilterHandler::instance().registerGradationInterface(this);
+    else
+        CqvMainEventFilterHandler::instance().unregisterGradationInterface(this);
+}
+
+void CqvFilterInterfaceGradation::slotToggleExpert(bool expertLevel)
+{
+    CqvFilterInterfaceBase::slotToggleExpert(expertLevel);
+    const QObject* from = sender();
+    if (from && from->objectName().startsWith(QLatin1String("grad_"))) {
+        mGradExpert = expertLevel;
+        applyCurveVisibility();
+        applySliderVisibility();
+    }
+}
+
+void CqvFilterInterfaceGradation::slotShowSettings(bool show)
+{
+    mSettingsShown = show;
+    if (show)
+        emit signalShowSettings();
+    else
+        emit signalHideSettings();
+}
+
+void CqvFilterInterfaceGradation::slotClearObjectPtrsLevel0()
+{
+    mGradRgbCmyButton = nullptr;
+    mGradColorAllButton = nullptr;
+    mGradColorRedButton = nullptr;
+    mGradColorGreenButton = nullptr;
+    mGradColorBlueButton = nullptr;
+    mGradExpertButton = nullptr;
+}
+
+void CqvFilterInterfaceGradation::setShowOutputHistogram(bool altDown)
+{
+    CqvFilterGradation* f = gradationFilter();
+    if (!f || f->isHistogramShowingOutput() == altDown) return;
+    f->setHistogramShowingOutput(altDown);
+    if (mHistIsOutHistButton) {
+        mHistIsOutHistButton->setChecked(altDown);
+        mHistIsOutHistButton->setText(altDown ? QStringLiteral("Out") : QStringLiteral(" In "));
+    }
+    pushHistograms(false, mFullSizeHistogramShown);
+}
+
+void CqvFilterInterfaceGradation::pushHistograms(bool output, bool fullSize)
+{
+    CqvFilterGradation* f = gradationFilter();
+    if (!f) return;
+    emit signalColorMode(EqvColorMode(f->getColorMode()));
+    const auto four = [&](const CqvArray& (CqvFilterGradation::*get)(int) const, double factor,
+                          void (CqvFilterInterfaceGradation::*signal)(CqvArray, CqvArray, CqvArray, CqvArray, double, int)) {
+        emit(this->*signal)((f->*get)(0), (f->*get)(1), (f->*get)(2), (f->*get)(3), factor, mHistogramSourceIndex);
+    };
+    if (output) {
+        four(&CqvFilterGradation::getOutputHistogram, -1.0, &CqvFilterInterfaceGradation::signalHistoOutpChanged);
+    } else if (f->isHistogramShowingOutput()) {
+        four(&CqvFilterGradation::getOutputHistogram, -1.0, &CqvFilterInterfaceGradation::signalHistogramChanged);
+    } else if (fullSize) {
+        four(&CqvFilterGradation::getFullHistogram, 0.0, &CqvFilterInterfaceGradation::signalHistogramChanged);
+    } else {
+        four(&CqvFilterGradation::getInputHistogram, -1.0, &CqvFilterInterfaceGradation::signalHistogramChanged);
+        emit signalResetOrigHistoPBN();
+    }
+}
+
+void CqvFilterInterfaceGradation::updateFromFilter()
+{
+    CqvFilterGradation* f = gradationFilter();
+    if (!f) return;
+    emit signalColorMode(EqvColorMode(f->getColorMode()));
+    showMidtones();
+    applySliderVisibility();
+    bool logMidtone;
+    std::vector<bool> flags;
+    bool picSetOn;
+    {
+        QReadLocker lock(&f->lock());
+        logMidtone = f->editedSettings().isLogMidtone;
+        flags = f->editedSettings().basePtsActive;
+        picSetOn = f->editedSettings().levelOn[4];
+    }
+    emit signalShowIsLogMidtone(logMidtone);
+    showPictureSliders();
+    updateEarValues();
+    emit signalUpdateBasePtsActive(flags);
+    emit signalUpdateCurveUI();
+    showGlobalValueLabels();
+    emit signalPicSetActive(picSetOn);
+}
+
+QWidget* CqvFilterInterfaceGradation::getWidget(int level)
+{
+    if (level != 0) {
+        // Only the curve section is built by this panel so far; other levels get the bare
+        // container that forwards the update requests.
+        auto* bare = new CqvSignalForwardingWidget;
+        connect(this, &CqvFilterInterfaceBase::signalUpdate, bare, &CqvSignalForwardingWidget::signalFilterUpdateFromUi,
+            Qt::UniqueConnection);
+        return bare;
+    }
+    CqvSignalForwardingWidget* widget = beginSettingsWidget();
+    Ui::GradationWidget ui;
+    ui.setupUi(widget);
+    mGradRgbCmyButton = ui.grad_rgbcmy_PBN;
+    mGradColorAllButton = ui.grad_colorall_PBN;
+    mGradColorRedButton = ui.grad_colorred_PBN;
+    mGradColorGreenButton = ui.grad_colorgreen_PBN;
+    mGradColorBlueButton = ui.grad_colorblue_PBN;
+    mGradExpertButton = ui.grad_exp_PBN;
+
+    CqvGradCurveUI* curve = ui.grad_curveUI_CUI;
+    curve->setInterface(this);
+    curve->setPointCount(9);
+    curve->setMargins(5);
+    curve->setTrackingInterval(0);
+
+    QLineEdit* const edits[9] = {ui.grad_curve_val0_LED, ui.grad_curve_val1_LED, ui.grad_curve_val2_LED,
+        ui.grad_curve_val3_LED, ui.grad_curve_val4_LED, ui.grad_curve_val5_LED, ui.grad_curve_val6_LED,
+        ui.grad_curve_val7_LED, ui.grad_curve_val8_LED};
+    mPointEdits.assign(std::begin(edits), std::end(edits));
+    if (CqvFilterGradation* f = gradationFilter()) f->updatePointEditsReadOnly();
+    const int width888 = QFontMetrics(edits[0]->font()).horizontalAdvance(QStringLiteral("888"));
+    for (int i = 0; i < 9; ++i) {
+        QLineEdit* edit = edits[i];
+        edit->setMinimumWidth(width888);
+        edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        auto* sliderEdit = new CqvSliderEdit(edit, ui.grad_curveui_LYH);
+        auto* validator = new CqvDoubleValidator(0.0, 0.0, 0, ui.grad_curveui_LYH);
+        sliderEdit->setValidator(validator);
+        sliderEdit->setFixupInterval(2000);
+        connect(this, valueSignals[i], sliderEdit, qOverload<double>(&CqvSliderEdit::slotSetValue));
+        connect(sliderEdit, qOverload<double>(&CqvSliderEdit::signalValueEdited), this, editSlots[i]);
+        connect(sliderEdit, &CqvSliderEdit::signalEditStarted, this, &CqvFilterInterfaceGradation::slotEditStarted);
+        connect(sliderEdit, &CqvSliderEdit::signalEditEnded, this, &CqvFilterInterfaceGradation::slotEditEnded);
+        connect(this, rangeSignals[i], validator, &CqvDoubleValidator::slotSetRange);
+        connect(this, &CqvFilterInterfaceGradation::signalHideSliders, edit, &QWidget::setHidden);
+    }
+
+    if (QLayoutItem* cell = ui.grad_controls_LYG->itemAtPosition(0, 1)) cell->setAlignment(Qt::AlignHCenter);
+    ui.grad_midToggle_PBN->setTexts(QStringLiteral("N"), QStringLiteral("L"));
+
+    const auto pair = [&](QAbstractSlider* slider, QLineEdit* edit) {
+        auto* sliderEdit = new CqvSliderEdit(slider, edit, ui.grad_controls_LYG);
+        sliderEdit->setValidator(new CqvIntValidator(slider->minimum(), slider->maximum(), ui.grad_controls_LYG));
+        sliderEdit->setTrackingInterval(0);
+        sliderEdit->setFixupInterval(2000);
+        connect(sliderEdit, &CqvSliderEdit::signalEditStarted, this, &CqvFilterInterfaceGradation::slotEditStarted);
+        connect(sliderEdit, &CqvSliderEdit::signalEditEnded, this, &CqvFilterInterfaceGradation::slotEditEnded);
+        connect(qobject_cast<CqvSlider*>(slider), &CqvSlider::signalClicked, this,
+            &CqvFilterInterfaceBase::signalHistThumbNotNeededAnymore);
+        return sliderEdit;
+    };
+    const struct
+    {
+        CqvSliderEdit* edit;
+        void (CqvFilterInterfaceGradation::*show)(int);
+        void (CqvFilterInterfaceGradation::*edited)(int);
+        void (CqvFilterInterfaceGradation::*instant)(int);
+    } sliders[] = {{pair(ui.grad_expert_bright_SLD, ui.grad_expert_bright_LED),
+                       &CqvFilterInterfaceGradation::signalShowBrightness,
+                       &CqvFilterInterfaceGradation::slotBrightnessEdited,
+                       &CqvFilterInterfaceGradation::slotBrightnessInstantEdited},
+        {pair(ui.grad_cont_SLD, ui.grad_cont_LED), &CqvFilterInterfaceGradation::signalShowContrast,
+            &CqvFilterInterfaceGradation::slotContrastEdited, &CqvFilterInterfaceGradation::slotContrastInstantEdited},
+        {pair(ui.grad_mid_SLD, ui.grad_mid_LED), &CqvFilterInterfaceGradation::signalShowMidtoneGrad,
+            &CqvFilterInterfaceGradation::slotMidtoneEdited, &CqvFilterInterfaceGradation::slotMidtoneInstantEdited},
+        {pair(ui.grad_expert_high_SLD, ui.grad_expert_high_LED), &CqvFilterInterfaceGradation::signalShowHighlight,
+            &CqvFilterInterfaceGradation::slotHighlightEdited, &CqvFilterInterfaceGradation::slotHighlightInstantEdited},
+        {pair(ui.grad_expert_shadow_SLD, ui.grad_expert_shadow_LED), &CqvFilterInterfaceGradation::signalShowShadow,
+            &CqvFilterInterfaceGradation::slotShadowEdited, &CqvFilterInterfaceGradation::slotShadowInstantEdited}};
+    for (const auto& s : sliders) {
+        connect(this, s.show, s.edit, qOverload<int>(&CqvSliderEdit::slotSetValue));
+        connect(s.edit, qOverload<int>(&CqvSliderEdit::signalValueEdited), this, s.edited);
+        connect(s.edit, qOverload<int>(&CqvSliderEdit::signalInstantValueEdited), this, s.instant);
+    }
+
+    connect(widget, &QObject::destroyed, this, &CqvFilterInterfaceGradation::slotClearObjectPtrsLevel0);
+    connect(ui.grad_rgbcmy_PBN, &QAbstractButton::clicked, this, &CqvFilterInterfaceGradation::slotToggleGradRGBCMY);
+    connect(ui.grad_colorall_PBN, &QAbstractButton::clicked, this, &CqvFilterInterfaceGradation::slotSetGradPlaneModeAll);
+    connect(ui.grad_colorred_PBN, &QAbstractButton::clicked, this, &CqvFilterInterfaceGradation::slotToggleGradPlaneModeRed);
+    connect(ui.grad_colorgreen_PBN, &QAbstractButton::clicked, this,
+        &CqvFilterInterfaceGradation::slotToggleGradPlaneModeGreen);
+    connect(ui.grad_colorblue_PBN, &QAbstractButton::clicked, this, &CqvFilterInterfaceGradation::slotToggleGradPlaneModeBlue);
+    connect(this, &CqvFilterInterfaceGradation::signalColorMode, curve, &CqvGradCurveUI::slotSetColorMode);
+    connect(this, &CqvFilterInterfaceGradation::signalIsGradCMYModeChanged, curve, &CqvGradCurveUI::slotSetIsCMYMode);
+    connect(this, &CqvFilterInterfaceGradation::signalGradPlaneModeChanged, curve, &CqvGradCurveUI::slotSetPlaneMode);
+    connect(this, &CqvFilterInterfaceGradation::signalUpdateBasePtsActive, curve, &CqvGradCurveUI::slotSetEarsActive);
+    connect(this, &CqvFilterInterfaceGradation::signalUpdateCurveUI, curve, qOverload<>(&QWidget::update));
+    connect(curve, &CqvGradCurveUI::signalTrackingTimeout, this, &CqvFilterInterfaceBase::signalUpdate);
+    connect(curve, &CqvGradCurveUI::signalEarValue, this, &CqvFilterInterfaceGradation::slotShowEarValue);
+    connect(curve, &CqvGradCurveUI::signalEditStarted, this, &CqvFilterInterfaceGradation::slotEditStarted);
+    connect(curve, &CqvGradCurveUI::signalEditEnded, this, &CqvFilterInterfaceGradation::slotEditEnded);
+    connect(this, &CqvFilterInterfaceGradation::signalEarValue, curve, &CqvGradCurveUI::slotSetEarValue);
+    connect(this, &CqvFilterInterfaceGradation::signalShowIsLogMidtone, ui.grad_midToggle_PBN, &CqvQToggle::slotSetState);
+    connect(ui.grad_midToggle_PBN, &CqvQToggle::signalClickedToState, this,
+        &CqvFilterInterfaceGradation::slotIsLogMidtoneToggled);
+    connect(this, &CqvFilterInterfaceGradation::signalHideSliders, curve, &QWidget::setDisabled);
+    for (QWidget* w : std::initializer_list<QWidget*> {ui.grad_mid_LBL, ui.grad_midToggle_PBN, ui.grad_mid_SLD,
+             ui.grad_mid_LED, ui.grad_cont_LBL, ui.grad_cont_SLD, ui.grad_cont_LED})
+        connect(this, &CqvFilterInterfaceGradation::signalHideSliders, w, &QWidget::setHidden);
+    for (QWidget* w : std::initializer_list<QWidget*> {ui.grad_expert_high_LBL, ui.grad_expert_high_SLD,
+             ui.grad_expert_high_LED, ui.grad_expert_shadow_LBL, ui.grad_expert_shadow_SLD, ui.grad_expert_shadow_LED,
+             ui.line_L, ui.ldetail, ui.text, ui.rdetail, ui.line_R})
+        connect(this, &CqvFilterInterfaceGradation::signalHideExpertSliders, w, &QWidget::setHidden);
+    connect(this, &CqvFilterInterfaceGradation::signalHideSliders, ui.grad_exp_PBN, &QWidget::setDisabled);
+    for (QWidget* w : std::initializer_list<QWidget*> {ui.grad_expert_bright_LBL, ui.grad_expert_bright_LED,
+             ui.grad_expert_bright_SLD})
+        connect(this, &CqvFilterInterfaceGradation::signalHideSliderBrightness, w, &QWidget::setHidden);
+    connect(this, &CqvFilterInterfaceGradation::signalUpdateInactivePoints, curve,
+        &CqvGradCurveUI::slotUpdateInactivePoints);
+    connect(ui.grad_reset_PBN, &QAbstractButton::clicked, this, &CqvFilterInterfaceGradation::slotZeroAllGradation);
+
+    updateColorModeButton();
+    updateChannelButtons();
+    updateEarRanges();
+    applyCurveVisibility();
+    return finishSettingsWidget(ui.grad_exp_PBN, ui.grad_save_TBN, 0);
 }

@@ -216,13 +216,13 @@ TEST(GradCurveUI, EndPointsMoveOnlyVertically)
 TEST(GradCurveUI, AltClickSwitchesPoints)
 {
     CurveFixture f;
-    std::vector<std::unique_ptr<QLineEdit>> owned;
+    // The panel's curve section holds the nine point edits.
+    std::unique_ptr<QWidget> section(f.panel->getWidget(0));
     std::vector<QLineEdit*> edits;
-    for (int i = 0; i < 9; ++i) {
-        owned.push_back(std::make_unique<QLineEdit>());
-        edits.push_back(owned.back().get());
-    }
-    f.panel->setPointEdits(edits);
+    for (int i = 0; i < 9; ++i)
+        edits.push_back(section->findChild<QLineEdit*>(QString("grad_curve_val%1_LED").arg(i)));
+    ASSERT_NE(edits[4], nullptr);
+    EXPECT_FALSE(edits[4]->isReadOnly());
     // Raise point 4 off the curve through its neighbours first.
     for (int c = 0; c < 4; ++c) f.channel(c).basePtsY[4] = 0.7f;
     f.paint();

@@ -1,0 +1,251 @@
+#include "Filters/qvFilterGradation.h"
+#include "Filters/qvFilterInterfaceGradation.h"
+#include "Filters/qvGradCurveUI.h"
+
+#include "Base/qvParameterSet.h"
+#include "Widgets/qvSlider.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QThread>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QValidator>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <thread>
+
+namespace {
+// A filter with its panel's curve section built and shown, RGB.
+struct PanelFixture
+{
+    CqvFilterGradation filter {"qvGradation", nullptr};
+    CqvFilterInterfaceGradation* panel = nullptr;
+    std::unique_ptr<QWidget> widget;
+
+    PanelFixture(int colorMode = EqvColorMode_RGB)
+    {
+        filter.setColorMode(colorMode);
+        panel = qobject_cast<CqvFilterInterfaceGradation*>(filter.getInterface());
+        widget.reset(panel->getWidget(0));
+        widget->show();
+        QCoreApplication::processEvents();
+    }
+    template<class T>
+    T* child(const char* name) const
+    {
+        return widget->findChild<T*>(QString::fromLatin1(name));
+    }
+    SqvGradationChannel& channel(int c) { return filter.editedSettings().channels[c]; }
+    void typeInto(const char* name, const QString& text)
+    {
+        QLineEdit* edit = child<QLineEdit>(name);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+};
+} // namespace
+
+TEST(FilterInterfaceGradation, AcceptsEveryKeyButTheRefusedOnes)
+{
+    CqvFilterGradation filter("qvGradation", nullptr);
+    CqvFilterInterfaceBase* panel = filter.getInterface();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(filter.getInterface(), panel) << "made once";
+    for (const char* key : {"FilterNewSizeFull", "FilterNewColorMode", "FilterNewPixelType", "Motive", "PerformedAutoPip",
+             "IsGradActive", "IsHistActive", "IsMidPipActive", "IsPicSetActive", "IsImageAutomaticsUsed"})
+        EXPECT_FALSE(panel->acceptsParameterKey(key)) << key;
+    for (const char* key : {"IsGlobActive", "BasePtsXRed", "ContrastRed", "Motive2", "motive"})
+        EXPECT_TRUE(panel->acceptsParameterKey(key)) << key;
+}
+
+// A run thread never builds the panel; the GUI thread does.
+TEST(FilterInterfaceGradation, PanelIsMadeOnlyOnTheGuiThread)
+{
+    CqvFilterGradation filter("qvGradation", nullptr);
+    CqvFilterInterfaceBase* fromWorker = reinterpret_cast<CqvFilterInterfaceBase*>(1);
+    std::thread worker([&] { fromWorker = filter.getInterface(); });
+    worker.join();
+    EXPECT_EQ(fromWorker, nullptr);
+    EXPECT_EQ(filter.getPanel(), nullptr);
+    EXPECT_NE(filter.getInterface(), nullptr);
+}
+
+// The curve section: its form's widgets, points 3 and 5 read-only, ranges 0..255 in RGB and
+// 0..100 in CMY; the grab is the panel's curve section as a user sees it.
+TEST(FilterInterfaceGradation, CurveSectionIsBuiltAndWired)
+{
+    PanelFixture f;
+    EXPECT_EQ(f.widget->objectName(), "GradationWidget");
+    for (const char* name : {"grad_rgbcmy_PBN", "grad_colorall_PBN", "grad_colorred_PBN", "grad_curveUI_CUI",
+             "grad_curve_val0_LED", "grad_curve_val8_LED", "grad_mid_SLD", "grad_cont_LED", "grad_expert_bright_SLD",
+             "grad_save_TBN", "grad_help_PBN", "grad_exp_PBN", "grad_movie_MBN", "grad_reset_PBN",
+             "generic_expert_settings_WDG"})
+        EXPECT_EQ(f.widget->findChildren<QObject*>(name).size(), 1) << name;
+    for (int i = 0; i < 9; ++i) {
+        auto* edit = f.child<QLineEdit>(qPrintable(QString("grad_curve_val%1_LED").arg(i)));
+        EXPECT_EQ(edit->isReadOnly(), i == 3 || i == 5) << i;
+    }
+    EXPECT_EQ(f.child<QLineEdit>("grad_curve_val4_LED")->text(), "128") << "0.5 x 255 shown without decimals";
+    auto* curve = f.child<CqvGradCurveUI>("grad_curveUI_CUI");
+    EXPECT_EQ(curve->pointCount(), 9);
+    EXPECT_EQ(curve->channelCount(), 3);
+
+    // Typing out of range: RGB takes 0..255, CMY 0..100, so 200 in CMY never gives a point
+    // below 0.
+    f.typeInto("grad_curve_val2_LED", "200");
+    EXPECT_NEAR(f.channel(0).basePtsY[2], 200.0 / 255.0, 1e-6);
+    QTest::mouseClick(f.child<QPushButton>("grad_rgbcmy_PBN"), Qt::LeftButton);
+    EXPECT_TRUE(f.panel->isGradCMYMode());
+    f.typeInto("grad_curve_val1_LED", "200");
+    EXPECT_GE(f.channel(0).basePtsY[7], 0.0f);
+    // In CMY edit 0 shows point 8 as (1 - v) x 100; typing into it moves point 8.
+    EXPECT_EQ(f.child<QLineEdit>("grad_curve_val0_LED")->text(), "0");
+    f.typeInto("grad_curve_val0_LED", "20");
+    for (int c = 0; c < 3; ++c) EXPECT_NEAR(f.channel(c).basePtsY[8], 0.8, 1e-6) << c;
+    EXPECT_EQ(f.channel(3).basePtsY[8], 1.0f);
+    EXPECT_EQ(f.channel(0).basePtsY[0], 0.0f);
+    QTest::mouseClick(f.child<QPushButton>("grad_rgbcmy_PBN"), Qt::LeftButton);
+
+    QDir().mkpath(QStringLiteral(QV_TEST_DATA_DIR "/../../build/screens"));
+    f.widget->grab().save(QStringLiteral(QV_TEST_DATA_DIR "/../../build/screens/gradation-panel-curves.png"));
+}
+
+// One number for several channels moves them by the same amount: R 0.2, G 0, B 0.4 under
+// red and blue show 15; typing 20 writes R 0.3 and B 0.5 and leaves G.
+TEST(FilterInterfaceGradation, PictureSlidersShiftTheSelectedChannels)
+{
+    PanelFixture f;
+    f.channel(0).contrast = 0.2f;
+    f.channel(2).contrast = 0.4f;
+    QTest::mouseClick(f.child<QPushButton>("grad_colorred_PBN"), Qt::LeftButton);
+    QTest::mouseClick(f.child<QPushButton>("grad_colorblue_PBN"), Qt::LeftButton, Qt::ShiftModifier);
+    ASSERT_EQ(f.panel->getGradPlaneMode(), 5);
+    EXPECT_EQ(f.child<QLineEdit>("grad_cont_LED")->text(), "15");
+    QSignalSpy updates(f.panel, &CqvFilterInterfaceBase::signalUpdate);
+    f.typeInto("grad_cont_LED", "20");
+    EXPECT_NEAR(f.channel(0).contrast, 0.3, 1e-6);
+    EXPECT_EQ(f.channel(1).contrast, 0.0f);
+    EXPECT_NEAR(f.channel(2).contrast, 0.5, 1e-6);
+    EXPECT_TRUE(f.filter.isChanged());
+    EXPECT_GE(updates.count(), 1);
+    // The shown value again: an echo changes nothing.
+    f.filter.setChanged(false);
+    f.panel->slotContrastInstantEdited(20);
+    EXPECT_FALSE(f.filter.isChanged());
+    // The slider by keyboard: one step right is 21.
+    auto* slider = f.child<CqvSlider>("grad_cont_SLD");
+    slider->setFocus();
+    QTest::keyClick(slider, Qt::Key_Right);
+    EXPECT_NEAR(f.channel(0).contrast, 0.32, 1e-6);
+    EXPECT_NEAR(f.channel(2).contrast, 0.52, 1e-6);
+}
+
+// Grey images: every per-channel control works on channel 0 alone, whatever the mode holds.
+TEST(FilterInterfaceGradation, GreyModeWritesChannelZeroOnly)
+{
+    PanelFixture f(EqvColorMode_Gray);
+    EXPECT_FALSE(f.child<QPushButton>("grad_colorred_PBN")->isVisible());
+    EXPECT_EQ(f.child<CqvGradCurveUI>("grad_curveUI_CUI")->channelCount(), 1);
+    f.typeInto("grad_mid_LED", "-15");
+    EXPECT_NEAR(f.channel(0).midtone, 0.5, 1e-6);
+    for (int c = 1; c < 4; ++c) EXPECT_EQ(f.channel(c).midtone, 0.0f) << c;
+}
+
+// Channel buttons: Shift-click on red with all selected gives green and blue; a plain click
+// gives red alone; clicking it again changes nothing.
+TEST(FilterInterfaceGradation, ChannelButtonsChooseThePlaneMode)
+{
+    PanelFixture f;
+    QSignalSpy modes(f.panel, &CqvFilterInterfaceGradation::signalGradPlaneModeChanged);
+    auto* red = f.child<QPushButton>("grad_colorred_PBN");
+    auto* green = f.child<QPushButton>("grad_colorgreen_PBN");
+    QTest::mouseClick(red, Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_EQ(f.panel->getGradPlaneMode(), 6);
+    EXPECT_FALSE(red->isChecked());
+    EXPECT_TRUE(green->isChecked());
+    QTest::mouseClick(red, Qt::LeftButton);
+    EXPECT_EQ(f.panel->getGradPlaneMode(), 1);
+    QTest::mouseClick(red, Qt::LeftButton);
+    EXPECT_EQ(f.panel->getGradPlaneMode(), 1);
+    EXPECT_TRUE(red->isChecked()) << "the only selected channel stays selected";
+    EXPECT_EQ(modes.count(), 2);
+    QTest::mouseClick(f.child<QPushButton>("grad_colorall_PBN"), Qt::LeftButton);
+    EXPECT_EQ(f.panel->getGradPlaneMode(), 7);
+}
+
+// One drag of a base point is one undo step whose sets differ only in base-point keys and
+// hold none of the refused keys.
+TEST(FilterInterfaceGradation, CurveDragIsOneUndoStep)
+{
+    PanelFixture f;
+    auto* curve = f.child<CqvGradCurveUI>("grad_curveUI_CUI");
+    curve->grab();
+    QSignalSpy undo(f.panel, &CqvFilterInterfaceBase::signalPrepareUndoFilter);
+    const QPoint start = curve->pixelOf(curve->shownPoint(6));
+    QTest::mousePress(curve, Qt::LeftButton, Qt::NoModifier, start);
+    for (int dy : {5, 10, 20}) {
+        const QPoint p = start + QPoint(0, -dy);
+        QMouseEvent move(QEvent::MouseMove, p, curve->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(curve, &move);
+    }
+    QTest::mouseRelease(curve, Qt::LeftButton, Qt::NoModifier, start + QPoint(0, -20));
+    ASSERT_EQ(undo.count(), 1);
+    const CqvParameterSet before = undo[0][1].value<CqvParameterSet>();
+    const CqvParameterSet after = undo[0][2].value<CqvParameterSet>();
+    CqvParameterSet b, a;
+    ASSERT_TRUE(before.getDifferences(after, b, a));
+    for (const auto& entry : b) EXPECT_TRUE(entry.first.toQString().startsWith("BasePts")) << entry.first.toStdString();
+    for (const char* key : {"Motive", "PerformedAutoPip", "IsGradActive", "IsHistActive", "IsMidPipActive",
+             "IsPicSetActive", "IsImageAutomaticsUsed"}) {
+        EXPECT_FALSE(before.contains(key)) << key;
+        EXPECT_FALSE(after.contains(key)) << key;
+    }
+}
+
+// Toggling the logarithmic midtone with every midtone 0 records an undo step but asks for no
+// new image.
+TEST(FilterInterfaceGradation, LogMidtoneWithoutMidtonesIsSilent)
+{
+    PanelFixture f;
+    QSignalSpy undo(f.panel, &CqvFilterInterfaceBase::signalPrepareUndoFilter);
+    QSignalSpy updates(f.panel, &CqvFilterInterfaceBase::signalUpdate);
+    f.panel->slotIsLogMidtoneToggled(true);
+    EXPECT_TRUE(f.filter.editedSettings().isLogMidtone);
+    EXPECT_EQ(undo.count(), 1);
+    EXPECT_EQ(updates.count(), 0);
+    f.channel(1).midtone = 0.2f;
+    f.panel->slotIsLogMidtoneToggled(false);
+    EXPECT_EQ(undo.count(), 2);
+    EXPECT_EQ(updates.count(), 1);
+}
+
+// Alt+click on reset selects all channels first and zeroes the three colour channels; the
+// fourth channel stays.
+TEST(FilterInterfaceGradation, AltResetZeroesAllColourChannels)
+{
+    PanelFixture f;
+    for (int c = 0; c < 4; ++c) {
+        f.channel(c).contrast = 0.3f;
+        f.channel(c).basePtsY[4] = 0.7f;
+    }
+    QTest::mouseClick(f.child<QPushButton>("grad_colorgreen_PBN"), Qt::LeftButton);
+    ASSERT_EQ(f.panel->getGradPlaneMode(), 2);
+    QSignalSpy undo(f.panel, &CqvFilterInterfaceBase::signalPrepareUndoFilter);
+    QTest::mouseClick(f.child<QPushButton>("grad_reset_PBN"), Qt::LeftButton, Qt::AltModifier);
+    EXPECT_EQ(f.panel->getGradPlaneMode(), 7);
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_EQ(f.channel(c).contrast, 0.0f) << c;
+        EXPECT_EQ(f.channel(c).basePtsY[4], 0.5f) << c;
+    }
+    EXPECT_EQ(f.channel(3).contrast, 0.3f);
+    EXPECT_EQ(f.channel(3).basePtsY[4], 0.7f);
+    EXPECT_EQ(undo.count(), 1);
+}
