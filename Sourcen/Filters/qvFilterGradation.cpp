@@ -504,6 +504,29 @@ void CqvFilterGradation::resetBasePoints(int channel)
     mEdited.channels[channel].basePtsY = defaultBasePoints();
 }
 
+void CqvFilterGradation::exchangeColorModeSettings(bool towardsGrey)
+{
+    QWriteLocker lock(&mLock);
+    for (int l = 0; l < 5; ++l) std::swap(mEdited.levelOn[l], mLevelOnBack[l]);
+    std::swap(mEdited.basePtsActive, mBasePtsActiveBack);
+    std::swap(mEdited.isLogMidtone, mIsLogMidtoneBack);
+    SqvGradationChannel* first = mEdited.channels;
+    if (towardsGrey)
+        std::rotate(first, first + 3, first + 4);
+    else
+        std::rotate(first, first + 1, first + 4);
+}
+
+void CqvFilterGradation::clearHistograms()
+{
+    mHistogramShowsOutput = false;
+    for (int c = 0; c < 4; ++c) {
+        mInputHistograms[c] = CqvArray();
+        mOutputHistograms[c] = CqvArray();
+        mFullHistograms[c] = CqvArray();
+    }
+}
+
 bool CqvFilterGradation::setBasePoint(int channel, int i, float x, float y)
 {
     QWriteLocker lock(&mLock);

@@ -120,6 +120,13 @@ public:
     bool isHistogramShowingOutput() const { return mHistogramShowsOutput; }
     void setHistogramShowingOutput(bool output) { mHistogramShowsOutput = output; }
     const CqvArray& getFullHistogram(int channel) const { return mFullHistograms[channel]; }
+    // The grey mode works on channel 0 and keeps its settings in channel 3 while a colour mode
+    // is on, and the other way round: swaps the level flags, BasePtsActive and the log-midtone
+    // flag with their copies for the other mode and turns every channel by one (towards a
+    // colour mode channel k takes k + 1, towards grey k takes k - 1). Under the write lock.
+    void exchangeColorModeSettings(bool towardsGrey);
+    // A new colour mode empties the twelve histograms and shows the input again.
+    void clearHistograms();
     // The panel that shows this filter, or null; the panel attaches and detaches itself.
     void setPanel(CqvFilterInterfaceGradation* panel) { mPanel = panel; }
     CqvFilterInterfaceGradation* getPanel() const { return mPanel; }

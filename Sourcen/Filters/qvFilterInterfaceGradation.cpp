@@ -572,6 +572,42 @@ void CqvFilterInterfaceGradation::slotToggleExpert(bool expertLevel)
     }
 }
 
+void CqvFilterInterfaceGradation::slotColorModeChanged(EqvColorMode mode, int bitsPerChannel, bool hdrMode)
+{
+    CqvFilterGradation* f = gradationFilter();
+    if (!f) return;
+    bool changed = false;
+    if (bitsPerChannel != 0 && bitsPerChannel != f->getScanBitDepth()) {
+        if (f->getScanBitDepth() == 1) {
+            writeSettings([](SqvGradationSettings& s) {
+                for (SqvGradationChannel& ch : s.channels) ch.brightness = 0.0f;
+            });
+            changed = true;
+        }
+        f->setScanBitDepth(bitsPerChannel);
+        if (mGradExpertButton && mGradExpertButton->isChecked() != (bitsPerChannel == 1)) mGradExpertButton->toggle();
+    }
+    if (mode != 0) {
+        const int old = f->getColorMode();
+        if (old == 0 || mode != old) {
+            // A frame of the RIR mode keeps the settings where they are.
+            if (old != 0 && !hdrMode)
+                editFilter([&] { f->exchangeColorModeSettings(mode == EqvColorMode_Gray); });
+            f->setColorMode(mode);
+            f->clearHistograms();
+            applyCurveVisibility();
+            changed = true;
+        }
+    }
+    if (changed) {
+        f->setChanged(true);
+        updateFromFilter();
+        emit signalUpdate();
+    }
+    emit signalPicSetActive(!(hdrMode || f->getScanBitDepth() == 1));
+    applySliderVisibility();
+}
+
 void CqvFilterInterfaceGradation::slotShowSettings(bool show)
 {
     mSettingsShown = show;

@@ -132,6 +132,7 @@ public slots:
     void slotAllowUserInteraction(bool allowUserInteraction) override;
     void slotToggleExpert(bool expertLevel) override;
     void slotShowSettings(bool show);
+    void slotColorModeChanged(EqvColorMode mode, int bitsPerChannel, bool prescan) override;
     void slotClearObjectPtrsLevel0();
 
     void slotToggleGradRGBCMY();

@@ -163,6 +163,7 @@ TEST(FilterInterfaceGradation, GreyModeWritesChannelZeroOnly)
 // gives red alone; clicking it again changes nothing.
 TEST(FilterInterfaceGradation, ChannelButtonsChooseThePlaneMode)
 {
+    qRegisterMetaType<EqvPlaneMode>("EqvPlaneMode");
     PanelFixture f;
     QSignalSpy modes(f.panel, &CqvFilterInterfaceGradation::signalGradPlaneModeChanged);
     auto* red = f.child<QPushButton>("grad_colorred_PBN");
@@ -248,4 +249,87 @@ TEST(FilterInterfaceGradation, AltResetZeroesAllColourChannels)
     EXPECT_EQ(f.channel(3).contrast, 0.3f);
     EXPECT_EQ(f.channel(3).basePtsY[4], 0.7f);
     EXPECT_EQ(undo.count(), 1);
+}
+
+// Colour to grey and back restores every per-channel setting and level flag exactly; the grey
+// settings wait in channel 3 and come back with the grey mode.
+TEST(FilterInterfaceGradation, ColourModeChangesKeepBothModesSettings)
+{
+    PanelFixture f;
+    for (int c = 0; c < 4; ++c) {
+        f.channel(c).contrast = 0.1f * float(c + 1);
+        f.channel(c).limitBlack = 0.01f * float(c + 1);
+        f.channel(c).basePtsY[4] = 0.4f + 0.05f * float(c);
+        f.channel(c).pipSource[1] = 0.2f + 0.1f * float(c);
+    }
+    f.filter.editedSettings().levelOn[0] = true;
+    f.filter.editedSettings().levelOn[2] = true;
+    f.filter.editedSettings().isLogMidtone = true;
+    CqvParameterSet colour;
+    f.filter.getParameter(colour);
+
+    QSignalSpy updates(f.panel, &CqvFilterInterfaceBase::signalUpdate);
+    f.panel->slotColorModeChanged(EqvColorMode_Gray, 16, false);
+    EXPECT_EQ(f.filter.getColorMode(), EqvColorMode_Gray);
+    EXPECT_FLOAT_EQ(f.channel(0).contrast, 0.4f) << "the grey settings waited in channel 3";
+    EXPECT_FLOAT_EQ(f.channel(1).contrast, 0.1f);
+    EXPECT_FALSE(f.filter.editedSettings().levelOn[0]) << "the grey mode's own level flags";
+    EXPECT_EQ(updates.count(), 1);
+    f.channel(0).shadow = 0.25f; // a grey edit
+    CqvParameterSet grey;
+    f.filter.getParameter(grey);
+
+    f.panel->slotColorModeChanged(EqvColorMode_RGB, 16, false);
+    CqvParameterSet back;
+    f.filter.getParameter(back);
+    CqvParameterSet was, is;
+    EXPECT_FALSE(back.getDifferences(colour, is, was) && [&] {
+        for (const auto& e : is)
+            if (e.first.toStdString() != "ShadowAlpha") return true;
+        return false;
+    }()) << "only the grey edit, now in channel 3, differs";
+    EXPECT_FLOAT_EQ(f.channel(3).shadow, 0.25f);
+
+    f.panel->slotColorModeChanged(EqvColorMode_Gray, 16, false);
+    CqvParameterSet greyAgain;
+    f.filter.getParameter(greyAgain);
+    EXPECT_EQ(greyAgain, grey);
+}
+
+// A frame in the RIR mode stores its colour mode and empties the histograms but turns nothing.
+TEST(FilterInterfaceGradation, RirColourModeChangeRotatesNothing)
+{
+    PanelFixture f;
+    f.channel(0).contrast = 0.3f;
+    f.filter.editedSettings().levelOn[1] = true;
+    ASSERT_TRUE(f.filter.computeHistograms(EqvColorMode_RGB, nullptr, nullptr, false) == false);
+    f.panel->slotColorModeChanged(EqvColorMode_Gray, 0, true);
+    EXPECT_EQ(f.filter.getColorMode(), EqvColorMode_Gray);
+    EXPECT_FLOAT_EQ(f.channel(0).contrast, 0.3f);
+    EXPECT_TRUE(f.filter.editedSettings().levelOn[1]);
+    EXPECT_TRUE(f.filter.getInputHistogram(0).size() == 0);
+}
+
+// Leaving bit depth 1 zeroes every brightness; the expert button follows bit depth 1.
+TEST(FilterInterfaceGradation, BitDepthOneKeepsOnlyBrightness)
+{
+    PanelFixture f;
+    auto* expert = f.child<QPushButton>("grad_exp_PBN");
+    QSignalSpy hide(f.panel, &CqvFilterInterfaceGradation::signalHideSliders);
+    QSignalSpy picSet(f.panel, &CqvFilterInterfaceGradation::signalPicSetActive);
+    f.panel->slotColorModeChanged(EqvColorMode(0), 1, false);
+    EXPECT_TRUE(expert->isChecked());
+    ASSERT_FALSE(hide.isEmpty());
+    EXPECT_TRUE(hide.last()[0].toBool());
+    EXPECT_FALSE(picSet.last()[0].toBool());
+    EXPECT_FALSE(f.child<QLineEdit>("grad_cont_LED")->isVisible());
+    EXPECT_TRUE(f.child<QLineEdit>("grad_expert_bright_LED")->isVisible());
+    for (int c = 0; c < 4; ++c) f.channel(c).brightness = 0.2f;
+    f.panel->slotColorModeChanged(EqvColorMode(0), 16, false);
+    for (int c = 0; c < 4; ++c) EXPECT_EQ(f.channel(c).brightness, 0.0f) << c;
+    EXPECT_FALSE(expert->isChecked());
+    EXPECT_TRUE(f.child<QLineEdit>("grad_cont_LED")->isVisible());
+    f.channel(0).brightness = 0.2f;
+    f.panel->slotColorModeChanged(EqvColorMode(0), 8, false);
+    EXPECT_FLOAT_EQ(f.channel(0).brightness, 0.2f) << "only leaving depth 1 zeroes";
 }
