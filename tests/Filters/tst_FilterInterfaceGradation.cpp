@@ -1,12 +1,14 @@
 #include "Filters/qvFilterGradation.h"
 #include "Filters/qvFilterInterfaceGradation.h"
 #include "Filters/qvGradCurveUI.h"
+#include "Filters/qvMainEventFilterHandler.h"
 
 #include "Base/qvParameterSet.h"
 #include "Widgets/qvSlider.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QThread>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QValidator>
 #include <QtTest/QSignalSpy>
@@ -332,4 +334,53 @@ TEST(FilterInterfaceGradation, BitDepthOneKeepsOnlyBrightness)
     f.channel(0).brightness = 0.2f;
     f.panel->slotColorModeChanged(EqvColorMode(0), 8, false);
     EXPECT_FLOAT_EQ(f.channel(0).brightness, 0.2f) << "only leaving depth 1 zeroes";
+}
+
+// Alt held over the program shows the output histogram, the release the input again; a second
+// press without a release publishes nothing. Only a panel that allows interaction listens.
+TEST(FilterInterfaceGradation, AltShowsTheOutputHistogram)
+{
+    PanelFixture f;
+    QSignalSpy histograms(f.panel, &CqvFilterInterfaceGradation::signalHistogramChanged);
+    auto& handler = CqvMainEventFilterHandler::instance();
+    const auto alt = [&](bool press) {
+        QKeyEvent event(press ? QEvent::KeyPress : QEvent::KeyRelease, Qt::Key_Alt,
+            press ? Qt::AltModifier : Qt::NoModifier);
+        handler.handleKeyEvent(&event);
+    };
+    alt(true);
+    EXPECT_FALSE(f.filter.isHistogramShowingOutput()) << "not registered yet";
+    alt(false);
+    f.panel->slotAllowUserInteraction(true);
+    alt(true);
+    EXPECT_TRUE(f.filter.isHistogramShowingOutput());
+    EXPECT_EQ(histograms.count(), 1);
+    f.panel->setShowOutputHistogram(true);
+    EXPECT_EQ(histograms.count(), 1);
+    alt(false);
+    EXPECT_FALSE(f.filter.isHistogramShowingOutput());
+    EXPECT_EQ(histograms.count(), 2);
+    f.panel->slotAllowUserInteraction(false);
+    alt(true);
+    EXPECT_FALSE(f.filter.isHistogramShowingOutput());
+    alt(false);
+}
+
+// A set that holds only "FilterCopyOnly" changes the filter without refreshing anything.
+TEST(FilterInterfaceGradation, CopyOnlySetRefreshesNothing)
+{
+    PanelFixture f;
+    QSignalSpy updates(f.panel, &CqvFilterInterfaceBase::signalUpdate);
+    QSignalSpy curve(f.panel, &CqvFilterInterfaceGradation::signalUpdateCurveUI);
+    CqvParameterSet copyOnly;
+    copyOnly.setValue("FilterCopyOnly", 1);
+    f.panel->slotSetParams("qvGradation", copyOnly);
+    EXPECT_EQ(updates.count(), 0);
+    EXPECT_EQ(curve.count(), 0);
+    CqvParameterSet contrast;
+    contrast.setValue("ContrastRed", "0.25");
+    f.panel->slotSetParams("qvGradation", contrast);
+    EXPECT_FLOAT_EQ(f.channel(0).contrast, 0.25f);
+    EXPECT_EQ(updates.count(), 1);
+    EXPECT_EQ(curve.count(), 1);
 }
