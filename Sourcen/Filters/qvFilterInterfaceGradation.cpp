@@ -3,7 +3,10 @@
 #include "Filters/qvFilterGradation.h"
 #include "Filters/qvGradationCurve.h"
 
+#include "Control/qvHelpHandler.h"
+#include "Control/qvMovieHandler.h"
 #include "Control/qvPanelHelpers.h"
+#include "Control/qvParameterSaveMenu.h"
 #include "Control/qvSignalForwardingWidget.h"
 #include "Filters/qvGradCurveUI.h"
 #include "Filters/qvMainEventFilterHandler.h"
@@ -12,6 +15,8 @@
 #include "Widgets/qvQToggle.h"
 #include "Widgets/qvSlider.h"
 #include "Widgets/qvSliderEdit.h"
+#include "Filters/qvColorBalanceUI.h"
+#include "ui_qvGlobalCorrectionWidget.h"
 #include "ui_qvGradationWidget.h"
 
 #include <QtCore/QReadLocker>
@@ -681,14 +686,15 @@ void CqvFilterInterfaceGradation::updateFromFilter()
     updateEarValues();
     emit signalUpdateBasePtsActive(flags);
     emit signalUpdateCurveUI();
-    showGlobalValueLabels();
+    showGlobals();
     emit signalPicSetActive(picSetOn);
 }
 
 QWidget* CqvFilterInterfaceGradation::getWidget(int level)
 {
+    if (level == 2) return buildGlobalSection();
     if (level != 0) {
-        // Only the curve section is built by this panel so far; other levels get the bare
+        // Only the curve and global-correction sections are built by this panel so far; other levels get the bare
         // container that forwards the update requests.
         auto* bare = new CqvSignalForwardingWidget;
         connect(this, &CqvFilterInterfaceBase::signalUpdate, bare, &CqvSignalForwardingWidget::signalFilterUpdateFromUi,
@@ -812,4 +818,227 @@ QWidget* CqvFilterInterfaceGradation::getWidget(int level)
     updateEarRanges();
     applyCurveVisibility();
     return finishSettingsWidget(ui.grad_exp_PBN, ui.grad_save_TBN, 0);
+}
+
+// ---- the global colour correction ----
+
+namespace {
+// The tone ranges in the order the colour circle checks them: shadows, midtones, highlights.
+const struct
+{
+    int bit;
+    float SqvGradationChannel::*value;
+} toneRanges[] = {{4, &SqvGradationChannel::globalShad}, {2, &SqvGradationChannel::globalMid},
+    {1, &SqvGradationChannel::globalHigh}};
+} // namespace
+
+float CqvFilterInterfaceGradation::toneMean(int channel) const
+{
+    CqvFilterGradation* f = gradationFilter();
+    if (!f) return 0.0f;
+    QReadLocker lock(&f->lock());
+    const SqvGradationChannel& ch = f->editedSettings().channels[channel];
+    float sum = 0.0f;
+    int count = 0;
+    for (const auto& range : toneRanges) {
+        if (!(mToneMode & range.bit)) continue;
+        sum += ch.*range.value;
+        ++count;
+    }
+    return count ? sum / float(count) : 0.0f;
+}
+
+void CqvFilterInterfaceGradation::updateToneButtons()
+{
+    if (mToneHighButton) mToneHighButton->setChecked(mToneMode & 1);
+    if (mToneMidButton) mToneMidButton->setChecked(mToneMode & 2);
+    if (mToneShadButton) mToneShadButton->setChecked(mToneMode & 4);
+}
+
+void CqvFilterInterfaceGradation::showGlobals()
+{
+    if (gradationFilter()) {
+        const float red = toneMean(0), green = toneMean(1), blue = toneMean(2);
+        emit signalGlobalsChanged(red, green, blue);
+        emit signalShowCyanRed(roundShown(red * 100.0));
+        emit signalShowMagentaGreen(roundShown(green * 100.0));
+        emit signalShowYellowBlue(roundShown(blue * 100.0));
+    }
+    showGlobalValueLabels();
+}
+
+void CqvFilterInterfaceGradation::refreshToneArea()
+{
+    updateToneButtons();
+    showGlobals();
+}
+
+void CqvFilterInterfaceGradation::toggleToneMode(int bit)
+{
+    const int old = mToneMode;
+    if (old != bit) mToneMode = (QApplication::keyboardModifiers() & Qt::ShiftModifier) ? old ^ bit : bit;
+    if (mToneMode == old) {
+        updateToneButtons();
+        return;
+    }
+    refreshToneArea();
+}
+
+void CqvFilterInterfaceGradation::slotSetToneModeAll()
+{
+    if (mToneMode == 7) return;
+    mToneMode = 7;
+    refreshToneArea();
+}
+
+void CqvFilterInterfaceGradation::slotColorBalanceInstantEdited(float red, float green, float blue)
+{
+    CqvFilterGradation* f = gradationFilter();
+    if (!f) return;
+    const float values[3] = {red, green, blue};
+    bool changed = false;
+    writeSettings([&](SqvGradationSettings& s) {
+        for (const auto& range : toneRanges) {
+            if (!(mToneMode & range.bit)) continue;
+            for (int c = 0; c < 3; ++c) {
+                float& v = s.channels[c].*range.value;
+                if (v == values[c]) continue;
+                v = values[c];
+                changed = true;
+            }
+        }
+    });
+    if (changed) f->setChanged(true);
+    emit signalShowCyanRed(roundShown(red * 100.0));
+    emit signalShowMagentaGreen(roundShown(green * 100.0));
+    emit signalShowYellowBlue(roundShown(blue * 100.0));
+    showGlobalValueLabels();
+    emit signalUpdateCurveUI();
+}
+
+void CqvFilterInterfaceGradation::colourSliderEdited(int channel, int value)
+{
+    CqvFilterGradation* f = gradationFilter();
+    if (!f) return;
+    const float v = float(value) / 100.0f;
+    bool changed = false;
+    writeSettings([&](SqvGradationSettings& s) {
+        for (const auto& range : toneRanges) {
+            if (!(mToneMode & range.bit)) continue;
+            float& stored = s.channels[channel].*range.value;
+            if (stored == v) continue;
+            stored = v;
+            changed = true;
+        }
+    });
+    if (changed) f->setChanged(true);
+    emit signalGlobalsChanged(toneMean(0), toneMean(1), toneMean(2));
+    showGlobalValueLabels();
+    emit signalUpdateCurveUI();
+}
+
+void CqvFilterInterfaceGradation::slotZeroAllGlobalCorrection()
+{
+    CqvFilterGradation* f = gradationFilter();
+    if (!f) return;
+    takeUndoSnapshot();
+    if ((QApplication::keyboardModifiers() & Qt::AltModifier) && mToneMode != 7) {
+        mToneMode = 7;
+        refreshToneArea();
+    }
+    writeSettings([&](SqvGradationSettings& s) {
+        for (const auto& range : toneRanges) {
+            if (!(mToneMode & range.bit)) continue;
+            for (SqvGradationChannel& ch : s.channels) ch.*range.value = 0.0f;
+        }
+    });
+    f->setChanged(true);
+    updateFromFilter();
+    emit signalUpdate();
+    slotEditEnded();
+}
+
+void CqvFilterInterfaceGradation::slotClearObjectPtrsLevel2()
+{
+    mToneHighButton = nullptr;
+    mToneMidButton = nullptr;
+    mToneShadButton = nullptr;
+}
+
+QWidget* CqvFilterInterfaceGradation::buildGlobalSection()
+{
+    // The base keeps the curve section's settings widget and presets menu; this section keeps
+    // its own, so building it leaves the curve section intact.
+    auto* widget = new CqvSignalForwardingWidget;
+    Ui::GlobalCorrectionWidget ui;
+    ui.setupUi(widget);
+    const struct
+    {
+        QLabel* label;
+        const char* icon;
+    } swatches[] = {{ui.label, "gcc_cyan.svg"}, {ui.label_2, "gcc_red.svg"}, {ui.label_3, "gcc_magenta.svg"},
+        {ui.label_4, "gcc_green.svg"}, {ui.label_5, "gcc_yellow.svg"}, {ui.label_6, "gcc_blue.svg"}};
+    for (const auto& s : swatches) s.label->setPixmap(QIcon(buttons + s.icon).pixmap(9, 9));
+    mToneHighButton = ui.glob_toneHigh_PBN;
+    mToneMidButton = ui.glob_toneMid_PBN;
+    mToneShadButton = ui.glob_toneShad_PBN;
+
+    CqvColorBalanceUI* circle = ui.glob_colorBalUI_CUI;
+    circle->setTrackingInterval(0);
+    circle->setPixmap(QIcon(QStringLiteral(":/QV8_items/ControlParts/gcc.png")).pixmap(220, 205));
+
+    connect(widget, &QObject::destroyed, this, &CqvFilterInterfaceGradation::slotClearObjectPtrsLevel2);
+    connect(this, &CqvFilterInterfaceGradation::signalUpdateCurveUI, this,
+        &CqvFilterInterfaceGradation::signalUpdateGlobCurveUI);
+    connect(ui.glob_toneAll_PBN, &QAbstractButton::clicked, this, &CqvFilterInterfaceGradation::slotSetToneModeAll);
+    connect(ui.glob_toneHigh_PBN, &QAbstractButton::clicked, this, &CqvFilterInterfaceGradation::slotToggleToneModeHigh);
+    connect(ui.glob_toneMid_PBN, &QAbstractButton::clicked, this, &CqvFilterInterfaceGradation::slotToggleToneModeMid);
+    connect(ui.glob_toneShad_PBN, &QAbstractButton::clicked, this, &CqvFilterInterfaceGradation::slotToggleToneModeShad);
+    connect(this, &CqvFilterInterfaceGradation::signalGlobalsChanged, circle,
+        qOverload<float, float, float>(&CqvColorBalanceUI::slotSetBalance));
+    connect(circle, qOverload<float, float, float>(&CqvColorBalanceUI::signalInstantEdited), this,
+        &CqvFilterInterfaceGradation::slotColorBalanceInstantEdited);
+    connect(circle, &CqvColorBalanceUI::signalTrackingTimeout, this, &CqvFilterInterfaceBase::signalUpdate);
+    connect(circle, &CqvColorBalanceUI::signalEditStarted, this, &CqvFilterInterfaceGradation::slotEditStarted);
+    connect(circle, &CqvColorBalanceUI::signalEditEnded, this, &CqvFilterInterfaceGradation::slotEditEnded);
+    connect(circle, &CqvColorBalanceUI::signalClicked, this, &CqvFilterInterfaceBase::signalHistThumbNotNeededAnymore);
+
+    const struct
+    {
+        CqvSlider* slider;
+        QLabel* label;
+        void (CqvFilterInterfaceGradation::*show)(int);
+        void (CqvFilterInterfaceGradation::*edited)(int);
+        void (CqvFilterInterfaceGradation::*instant)(int);
+    } axes[] = {{ui.glob_cyanRed_SLD, ui.glob_cyanRed_LBL, &CqvFilterInterfaceGradation::signalShowCyanRed,
+                    &CqvFilterInterfaceGradation::slotCyanRedEdited, &CqvFilterInterfaceGradation::slotCyanRedInstantEdited},
+        {ui.glob_magentaGreen_SLD, ui.glob_magentaGreen_LBL, &CqvFilterInterfaceGradation::signalShowMagentaGreen,
+            &CqvFilterInterfaceGradation::slotMagentaGreenEdited,
+            &CqvFilterInterfaceGradation::slotMagentaGreenInstantEdited},
+        {ui.glob_yellowBlue_SLD, ui.glob_yellowBlue_LBL, &CqvFilterInterfaceGradation::signalShowYellowBlue,
+            &CqvFilterInterfaceGradation::slotYellowBlueEdited, &CqvFilterInterfaceGradation::slotYellowBlueInstantEdited}};
+    for (const auto& a : axes) {
+        auto* sliderEdit = new CqvSliderEdit(a.slider, a.slider);
+        sliderEdit->setRange(-100.0, 100.0);
+        sliderEdit->setTrackingInterval(0);
+        connect(this, a.show, sliderEdit, qOverload<int>(&CqvSliderEdit::slotSetValue));
+        connect(sliderEdit, qOverload<int>(&CqvSliderEdit::signalValueEdited), this, a.edited);
+        connect(sliderEdit, qOverload<int>(&CqvSliderEdit::signalValueChanged), a.label, qOverload<int>(&QLabel::setNum));
+        connect(sliderEdit, qOverload<int>(&CqvSliderEdit::signalInstantValueEdited), this, a.instant);
+        connect(sliderEdit, &CqvSliderEdit::signalEditStarted, this, &CqvFilterInterfaceGradation::slotEditStarted);
+        connect(sliderEdit, &CqvSliderEdit::signalEditEnded, this, &CqvFilterInterfaceGradation::slotEditEnded);
+        connect(a.slider, &CqvSlider::signalClicked, this, &CqvFilterInterfaceBase::signalHistThumbNotNeededAnymore);
+    }
+    connect(ui.glob_reset_PBN, &QAbstractButton::clicked, this, &CqvFilterInterfaceGradation::slotZeroAllGlobalCorrection);
+    connect(ui.glob_exp_PBN, &QAbstractButton::toggled, this, &CqvFilterInterfaceGradation::slotToggleExpert);
+    if (!mGlobalPresetsMenu) mGlobalPresetsMenu = new CqvParameterSaveMenu(getFilter()->getControlId(), this);
+    ui.glob_save_TBN->setMenu(mGlobalPresetsMenu->getMenu(widget, 2));
+    if (!mGlobalHelpHandler) mGlobalHelpHandler = new CqvHelpHandler(this);
+    if (!mGlobalMovieHandler) mGlobalMovieHandler = new CqvMovieHandler(this);
+    mGlobalHelpHandler->registerHelpButton(ui.glob_help_PBN);
+    mGlobalMovieHandler->registerMovieButton(ui.glob_movie_MBN);
+    connect(this, &CqvFilterInterfaceBase::signalUpdate, widget, &CqvSignalForwardingWidget::signalFilterUpdateFromUi);
+    updateToneButtons();
+    updateFromFilter();
+    return widget;
 }

@@ -70,6 +70,7 @@ public:
     bool isGradCMYMode() const { return mGradCMYMode; }
     int getGradPlaneMode() const { return mGradPlaneMode; }
     int getHistPlaneMode() const { return mHistPlaneMode; }
+    int getToneMode() const { return mToneMode; }
     bool isGradExpert() const { return mGradExpert; }
     bool isSettingsShown() const { return mSettingsShown; }
 
@@ -124,6 +125,10 @@ signals:
     void signalShowShadRedValue(QString text);
     void signalShowShadGreenValue(QString text);
     void signalShowShadBlueValue(QString text);
+    void signalGlobalsChanged(float red, float green, float blue);
+    void signalShowCyanRed(int value);
+    void signalShowMagentaGreen(int value);
+    void signalShowYellowBlue(int value);
     void signalPicSetActive(bool active);
     void signalUpdateInactivePoints();
     void signalResetOrigHistoPBN();
@@ -151,6 +156,20 @@ public slots:
     void slotEar8SEValueEdited(double x) { earEdited(8, x); }
     void slotShowEarValue(int point, double value);
     void slotZeroAllGradation();
+
+    void slotClearObjectPtrsLevel2();
+    void slotSetToneModeAll();
+    void slotToggleToneModeHigh() { toggleToneMode(1); }
+    void slotToggleToneModeMid() { toggleToneMode(2); }
+    void slotToggleToneModeShad() { toggleToneMode(4); }
+    void slotColorBalanceInstantEdited(float red, float green, float blue);
+    void slotCyanRedInstantEdited(int value) { colourSliderEdited(0, value); }
+    void slotMagentaGreenInstantEdited(int value) { colourSliderEdited(1, value); }
+    void slotYellowBlueInstantEdited(int value) { colourSliderEdited(2, value); }
+    void slotCyanRedEdited(int) { emit signalUpdate(); }
+    void slotMagentaGreenEdited(int) { emit signalUpdate(); }
+    void slotYellowBlueEdited(int) { emit signalUpdate(); }
+    void slotZeroAllGlobalCorrection();
 
     void slotBrightnessInstantEdited(int value);
     void slotContrastInstantEdited(int value);
@@ -183,6 +202,14 @@ private:
     void applySliderVisibility();
     void applyCurveVisibility();
     void earEdited(int edit, double x);
+    QWidget* buildGlobalSection();
+    void toggleToneMode(int bit);
+    void updateToneButtons();
+    void refreshToneArea();
+    // The mean of a channel's global values over the selected tone ranges.
+    float toneMean(int channel) const;
+    void showGlobals();
+    void colourSliderEdited(int channel, int value);
     void takeUndoSnapshot() { slotEditStarted(); }
 
     std::vector<QPointer<QLineEdit>> mPointEdits;
@@ -201,4 +228,12 @@ private:
     QPointer<QAbstractButton> mGradColorBlueButton;
     QPointer<QAbstractButton> mGradExpertButton;
     QPointer<QAbstractButton> mHistIsOutHistButton;
+    int mToneMode = 7;
+    // The global section's own presets menu and handlers, beside the curve section's in the base.
+    CqvParameterSaveMenu* mGlobalPresetsMenu = nullptr;
+    CqvHelpHandler* mGlobalHelpHandler = nullptr;
+    CqvMovieHandler* mGlobalMovieHandler = nullptr;
+    QPointer<QAbstractButton> mToneHighButton;
+    QPointer<QAbstractButton> mToneMidButton;
+    QPointer<QAbstractButton> mToneShadButton;
 };

@@ -1,3 +1,4 @@
+#include "Filters/qvColorBalanceUI.h"
 #include "Filters/qvFilterGradation.h"
 #include "Filters/qvFilterInterfaceGradation.h"
 #include "Filters/qvGradCurveUI.h"
@@ -14,6 +15,8 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
@@ -383,4 +386,113 @@ TEST(FilterInterfaceGradation, CopyOnlySetRefreshesNothing)
     EXPECT_FLOAT_EQ(f.channel(0).contrast, 0.25f);
     EXPECT_EQ(updates.count(), 1);
     EXPECT_EQ(curve.count(), 1);
+}
+
+namespace {
+// The global-correction section of a filter's panel, shown.
+struct GlobalFixture
+{
+    CqvFilterGradation filter {"qvGradation", nullptr};
+    CqvFilterInterfaceGradation* panel = nullptr;
+    std::unique_ptr<QWidget> widget;
+    GlobalFixture()
+    {
+        filter.setColorMode(EqvColorMode_RGB);
+        panel = qobject_cast<CqvFilterInterfaceGradation*>(filter.getInterface());
+    }
+    void build()
+    {
+        widget.reset(panel->getWidget(2));
+        widget->show();
+        QCoreApplication::processEvents();
+    }
+    template<class T>
+    T* child(const char* name) const
+    {
+        return widget->findChild<T*>(QString::fromLatin1(name));
+    }
+    SqvGradationChannel& channel(int c) { return filter.editedSettings().channels[c]; }
+};
+} // namespace
+
+// The axis sliders write n / 100 into the selected tone ranges of their channel; the labels and
+// the circle show the tone means.
+TEST(FilterInterfaceGradation, GlobalSlidersWriteTheSelectedToneRanges)
+{
+    GlobalFixture f;
+    f.channel(0).globalShad = 0.3f;
+    f.build();
+    EXPECT_EQ(f.widget->objectName(), "GlobalCorrectionWidget");
+    EXPECT_EQ(f.child<QLabel>("glob_cyanRed_LBL")->text(), "10") << "the mean of 0.3, 0 and 0";
+    auto* circle = f.child<CqvColorBalanceUI>("glob_colorBalUI_CUI");
+    EXPECT_GT(circle->knobX(), 0.0) << "a red cast puts the knob to the right";
+
+    QTest::mouseClick(f.child<QPushButton>("glob_toneShad_PBN"), Qt::LeftButton);
+    ASSERT_EQ(f.panel->getToneMode(), 4);
+    EXPECT_EQ(f.child<QLabel>("glob_cyanRed_LBL")->text(), "30");
+    auto* slider = f.child<CqvSlider>("glob_cyanRed_SLD");
+    slider->setFocus();
+    QSignalSpy updates(f.panel, &CqvFilterInterfaceBase::signalUpdate);
+    for (int i = 0; i < 5; ++i) QTest::keyClick(slider, Qt::Key_PageDown);
+    EXPECT_EQ(slider->value(), -20);
+    EXPECT_FLOAT_EQ(f.channel(0).globalShad, -0.2f);
+    EXPECT_EQ(f.channel(0).globalMid, 0.0f);
+    EXPECT_EQ(f.channel(1).globalShad, 0.0f);
+    EXPECT_GE(updates.count(), 1);
+    EXPECT_LT(circle->knobX(), 0.0) << "the circle follows the slider";
+
+    // The circle writes all three channels of the selected ranges, never the fourth.
+    QTest::mouseClick(f.child<QPushButton>("glob_toneHigh_PBN"), Qt::LeftButton, Qt::ShiftModifier);
+    ASSERT_EQ(f.panel->getToneMode(), 5);
+    const QPoint right = circle->pixelOf(0.5, 0.0);
+    QTest::mousePress(circle, Qt::LeftButton, Qt::NoModifier, right);
+    QTest::mouseRelease(circle, Qt::LeftButton, Qt::NoModifier, right);
+    EXPECT_NEAR(f.channel(0).globalShad, 0.5, 0.02);
+    EXPECT_NEAR(f.channel(0).globalHigh, 0.5, 0.02);
+    EXPECT_NEAR(f.channel(1).globalShad, -0.5, 0.02);
+    EXPECT_EQ(f.channel(0).globalMid, 0.0f);
+    EXPECT_EQ(f.channel(3).globalShad, 0.0f);
+}
+
+// Alt+click on the reset selects all tone ranges and zeroes all four channels of them; the
+// global gear stays.
+TEST(FilterInterfaceGradation, AltResetZeroesAllToneRanges)
+{
+    GlobalFixture f;
+    for (int c = 0; c < 4; ++c) f.channel(c).globalShad = f.channel(c).globalMid = f.channel(c).globalHigh = 0.2f;
+    f.filter.editedSettings().globalGear = 0.7f;
+    f.build();
+    QTest::mouseClick(f.child<QPushButton>("glob_toneMid_PBN"), Qt::LeftButton);
+    QSignalSpy undo(f.panel, &CqvFilterInterfaceBase::signalPrepareUndoFilter);
+    QTest::mouseClick(f.child<QPushButton>("glob_reset_PBN"), Qt::LeftButton, Qt::AltModifier);
+    EXPECT_EQ(f.panel->getToneMode(), 7);
+    for (int c = 0; c < 4; ++c) {
+        EXPECT_EQ(f.channel(c).globalShad, 0.0f) << c;
+        EXPECT_EQ(f.channel(c).globalMid, 0.0f) << c;
+        EXPECT_EQ(f.channel(c).globalHigh, 0.0f) << c;
+    }
+    EXPECT_FLOAT_EQ(f.filter.editedSettings().globalGear, 0.7f);
+    EXPECT_EQ(undo.count(), 1);
+}
+
+// The two built sections side by side, with a curve and a colour cast, for a person to look at.
+TEST(FilterInterfaceGradation, PanelScreenshot)
+{
+    CqvFilterGradation filter("qvGradation", nullptr);
+    filter.setColorMode(EqvColorMode_RGB);
+    auto* panel = qobject_cast<CqvFilterInterfaceGradation*>(filter.getInterface());
+    SqvGradationSettings& s = filter.editedSettings();
+    s.channels[0].basePtsY[2] = 0.3f;
+    s.channels[1].basePtsY[6] = 0.8f;
+    s.channels[2].contrast = 0.2f;
+    s.channels[0].globalMid = 0.25f;
+    s.channels[2].globalMid = -0.15f;
+    QWidget row;
+    auto* layout = new QHBoxLayout(&row);
+    layout->addWidget(panel->getWidget(0), 0, Qt::AlignTop);
+    layout->addWidget(panel->getWidget(2), 0, Qt::AlignTop);
+    row.show();
+    QCoreApplication::processEvents();
+    QDir().mkpath(QStringLiteral(QV_TEST_DATA_DIR "/../../build/screens"));
+    EXPECT_TRUE(row.grab().save(QStringLiteral(QV_TEST_DATA_DIR "/../../build/screens/gradation-panel.png")));
 }
