@@ -1,23 +1,21 @@
 #include "Filters/qvFilterInterfaceGradation.h"
 
-#include "Filters/qvFilterGradation.h"
-#include "Filters/qvGradationCurve.h"
-
 #include "Control/qvHelpHandler.h"
 #include "Control/qvMovieHandler.h"
-#include "Control/qvPanelHelpers.h"
 #include "Control/qvParameterSaveMenu.h"
 #include "Control/qvSignalForwardingWidget.h"
+#include "Filters/qvColorBalanceUI.h"
+#include "Filters/qvFilterGradation.h"
 #include "Filters/qvGradCurveUI.h"
+#include "Filters/qvGradationCurve.h"
 #include "Filters/qvMainEventFilterHandler.h"
+#include "Filters/ui_qvGlobalCorrectionWidget.h"
+#include "Filters/ui_qvGradationWidget.h"
 #include "Widgets/qvDoubleValidator.h"
 #include "Widgets/qvIntValidator.h"
 #include "Widgets/qvQToggle.h"
 #include "Widgets/qvSlider.h"
 #include "Widgets/qvSliderEdit.h"
-#include "Filters/qvColorBalanceUI.h"
-#include "ui_qvGlobalCorrectionWidget.h"
-#include "ui_qvGradationWidget.h"
 
 #include <QtCore/QReadLocker>
 #include <QtCore/QWriteLocker>

@@ -26,18 +26,23 @@
 #include <thread>
 
 namespace {
-// A filter with its panel's curve section built and shown, RGB.
+// A filter with its panel and one section built and shown (the curve section unless asked
+// otherwise; none for level -1, to be built later with build()).
 struct PanelFixture
 {
     CqvFilterGradation filter {"qvGradation", nullptr};
     CqvFilterInterfaceGradation* panel = nullptr;
     std::unique_ptr<QWidget> widget;
 
-    PanelFixture(int colorMode = EqvColorMode_RGB)
+    explicit PanelFixture(int colorMode = EqvColorMode_RGB, int level = 0)
     {
         filter.setColorMode(colorMode);
         panel = qobject_cast<CqvFilterInterfaceGradation*>(filter.getInterface());
-        widget.reset(panel->getWidget(0));
+        if (level >= 0) build(level);
+    }
+    void build(int level)
+    {
+        widget.reset(panel->getWidget(level));
         widget->show();
         QCoreApplication::processEvents();
     }
@@ -388,40 +393,14 @@ TEST(FilterInterfaceGradation, CopyOnlySetRefreshesNothing)
     EXPECT_EQ(curve.count(), 1);
 }
 
-namespace {
-// The global-correction section of a filter's panel, shown.
-struct GlobalFixture
-{
-    CqvFilterGradation filter {"qvGradation", nullptr};
-    CqvFilterInterfaceGradation* panel = nullptr;
-    std::unique_ptr<QWidget> widget;
-    GlobalFixture()
-    {
-        filter.setColorMode(EqvColorMode_RGB);
-        panel = qobject_cast<CqvFilterInterfaceGradation*>(filter.getInterface());
-    }
-    void build()
-    {
-        widget.reset(panel->getWidget(2));
-        widget->show();
-        QCoreApplication::processEvents();
-    }
-    template<class T>
-    T* child(const char* name) const
-    {
-        return widget->findChild<T*>(QString::fromLatin1(name));
-    }
-    SqvGradationChannel& channel(int c) { return filter.editedSettings().channels[c]; }
-};
-} // namespace
 
 // The axis sliders write n / 100 into the selected tone ranges of their channel; the labels and
 // the circle show the tone means.
 TEST(FilterInterfaceGradation, GlobalSlidersWriteTheSelectedToneRanges)
 {
-    GlobalFixture f;
+    PanelFixture f(EqvColorMode_RGB, -1);
     f.channel(0).globalShad = 0.3f;
-    f.build();
+    f.build(2);
     EXPECT_EQ(f.widget->objectName(), "GlobalCorrectionWidget");
     EXPECT_EQ(f.child<QLabel>("glob_cyanRed_LBL")->text(), "10") << "the mean of 0.3, 0 and 0";
     auto* circle = f.child<CqvColorBalanceUI>("glob_colorBalUI_CUI");
@@ -458,10 +437,10 @@ TEST(FilterInterfaceGradation, GlobalSlidersWriteTheSelectedToneRanges)
 // global gear stays.
 TEST(FilterInterfaceGradation, AltResetZeroesAllToneRanges)
 {
-    GlobalFixture f;
+    PanelFixture f(EqvColorMode_RGB, -1);
     for (int c = 0; c < 4; ++c) f.channel(c).globalShad = f.channel(c).globalMid = f.channel(c).globalHigh = 0.2f;
     f.filter.editedSettings().globalGear = 0.7f;
-    f.build();
+    f.build(2);
     QTest::mouseClick(f.child<QPushButton>("glob_toneMid_PBN"), Qt::LeftButton);
     QSignalSpy undo(f.panel, &CqvFilterInterfaceBase::signalPrepareUndoFilter);
     QTest::mouseClick(f.child<QPushButton>("glob_reset_PBN"), Qt::LeftButton, Qt::AltModifier);
