@@ -517,6 +517,70 @@ void CqvFilterGradation::exchangeColorModeSettings(bool towardsGrey)
         std::rotate(first, first + 1, first + 4);
 }
 
+bool CqvFilterGradation::resetAutomatics(int channelCount)
+{
+    QWriteLocker lock(&mLock);
+    bool changed = false;
+    const auto set = [&](float& v, float value) {
+        if (v == value) return;
+        v = value;
+        changed = true;
+    };
+    if (mEdited.isLogMidtone) {
+        mEdited.isLogMidtone = false;
+        changed = true;
+    }
+    for (int c = 0; c < std::min(channelCount, 4); ++c) {
+        SqvGradationChannel& ch = mEdited.channels[c];
+        for (float* v : {&ch.midtone, &ch.contrast, &ch.shadow, &ch.limitBlack, &ch.targetBlack, &ch.rangeBlack})
+            set(*v, 0.0f);
+        for (float* v : {&ch.limitWhite, &ch.targetWhite, &ch.rangeWhite}) set(*v, 1.0f);
+        for (int i = 0; i < 4; ++i) {
+            set(ch.pipSource[i], 0.0f);
+            set(ch.pipTarget[i], 0.0f);
+        }
+    }
+    for (QPointF& position : mPipPosition)
+        if (!position.isNull()) position = QPointF();
+    mPerformedAutoPip = 0;
+    return changed;
+}
+
+bool CqvFilterGradation::isMidPointVisible(int pair) const
+{
+    QReadLocker lock(&mLock);
+    SqvGradationSwitches on;
+    on.gradation = mEdited.levelOn[0];
+    on.histogram = mEdited.levelOn[1];
+    on.global = mEdited.levelOn[2];
+    on.midPip = false; // the pairs show the colours as they leave the curve stage
+    on.picture = mEdited.levelOn[4];
+    for (int c = 0; c < 3; ++c) {
+        const SqvGradationChannel& ch = mEdited.channels[c];
+        const float values[2] = {ch.pipSource[pair], ch.pipTarget[pair]};
+        if (values[0] == 0.0f && values[1] == 0.0f) continue;
+        CqvArrayF table;
+        getGradationLUT(table, 65536, 65535.0f, on, mEdited.basePtsActive, ch.basePtsX, ch.basePtsY,
+            gradationValuesOf(mEdited, c));
+        for (const float v : values) {
+            if (v == 0.0f) continue;
+            const double x = double(v) * 65535.0;
+            double mapped;
+            if (x <= 0.0)
+                mapped = table[0];
+            else if (x >= 65535.0)
+                mapped = table[65535];
+            else {
+                const quint64 i = quint64(x);
+                const double t = x - double(i);
+                mapped = table[i] + t * (double(table[i + 1]) - double(table[i]));
+            }
+            if (mapped / 65535.0 != 0.0) return true;
+        }
+    }
+    return false;
+}
+
 void CqvFilterGradation::clearHistograms()
 {
     mHistogramShowsOutput = false;

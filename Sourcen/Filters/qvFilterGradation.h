@@ -125,6 +125,14 @@ public:
     // flag with their copies for the other mode and turns every channel by one (towards a
     // colour mode channel k takes k + 1, towards grey k takes k - 1). Under the write lock.
     void exchangeColorModeSettings(bool towardsGrey);
+    // Resets the automatic values of channels 0 .. channelCount - 1: midtone, contrast, shadow
+    // and the black limit, target and range to 0, the white ones to 1, the mid-point pairs and
+    // their positions to 0; the log-midtone flag goes off and PerformedAutoPip to 0. Brightness
+    // and highlight stay. True when a value changed (positions and PerformedAutoPip do not count).
+    bool resetAutomatics(int channelCount);
+    // Mid-point pair 0 .. 3 is shown when one of its red, green or blue values, mapped through
+    // the channel's curve without the mid-point stage, is not 0.
+    bool isMidPointVisible(int pair) const;
     // A new colour mode empties the twelve histograms and shows the input again.
     void clearHistograms();
     // The panel that shows this filter, or null; the panel attaches and detaches itself.

@@ -18,6 +18,7 @@
 #include "Widgets/qvSliderEdit.h"
 
 #include <QtCore/QReadLocker>
+#include <QtCore/QThread>
 #include <QtCore/QWriteLocker>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QIcon>
@@ -609,6 +610,40 @@ void CqvFilterInterfaceGradation::slotColorModeChanged(EqvColorMode mode, int bi
     }
     emit signalPicSetActive(!(hdrMode || f->getScanBitDepth() == 1));
     applySliderVisibility();
+}
+
+void CqvFilterInterfaceGradation::slotPerformAction(QString controlId, SqvFilterActionRequestCPtr request)
+{
+    if (QThread::currentThread() != thread()) {
+        QMetaObject::invokeMethod(
+            this, [this, controlId, request] { slotPerformAction(controlId, request); }, Qt::QueuedConnection);
+        return;
+    }
+    CqvFilterGradation* f = gradationFilter();
+    if (!f || !request || controlId != f->getControlId()) return;
+    bool changed = false;
+    switch (request->actionType) {
+    case 5: changed = resetAutomatics(*request); break;
+    default: return; // the other actions are not carried out by this panel yet
+    }
+    if (!changed) return;
+    f->setChanged(true);
+    updateFromFilter();
+    emit signalUpdate();
+}
+
+bool CqvFilterInterfaceGradation::resetAutomatics(const SqvFilterActionRequest& request)
+{
+    CqvFilterGradation* f = gradationFilter();
+    const int channels = request.colorMode == 1 ? 1 : request.colorMode == 3 ? 3 : 4;
+    takeUndoSnapshot();
+    bool changed = false;
+    editFilter([&] { changed = f->resetAutomatics(channels); });
+    bool anyVisible = false;
+    for (int pair = 0; pair < 4; ++pair) anyVisible = anyVisible || f->isMidPointVisible(pair);
+    if (!anyVisible) emit signalRegisterFilterAction(f->getControlId(), 8);
+    if (changed) slotEditEnded();
+    return changed;
 }
 
 void CqvFilterInterfaceGradation::slotShowSettings(bool show)

@@ -138,6 +138,8 @@ public slots:
     void slotToggleExpert(bool expertLevel) override;
     void slotShowSettings(bool show);
     void slotColorModeChanged(EqvColorMode mode, int bitsPerChannel, bool prescan) override;
+    // Requests may come from any thread; they are carried out on the panel's thread.
+    void slotPerformAction(QString controlId, SqvFilterActionRequestCPtr request) override;
     void slotClearObjectPtrsLevel0();
 
     void slotToggleGradRGBCMY();
@@ -202,6 +204,8 @@ private:
     void applySliderVisibility();
     void applyCurveVisibility();
     void earEdited(int edit, double x);
+    // Action 5: the automatic values back to neutral, as one undo step.
+    bool resetAutomatics(const SqvFilterActionRequest& request);
     QWidget* buildGlobalSection();
     void toggleToneMode(int bit);
     void updateToneButtons();

@@ -475,3 +475,57 @@ TEST(FilterInterfaceGradation, PanelScreenshot)
     QDir().mkpath(QStringLiteral(QV_TEST_DATA_DIR "/../../build/screens"));
     EXPECT_TRUE(row.grab().save(QStringLiteral(QV_TEST_DATA_DIR "/../../build/screens/gradation-panel.png")));
 }
+
+// Action 5 resets the automatic values of the request's channels only, as one undo step, and
+// announces that no mid-point pair is left; a request from another thread runs on the GUI
+// thread.
+TEST(FilterInterfaceGradation, ResetOfAutomaticsFollowsTheRequestsChannels)
+{
+    struct Case
+    {
+        int colorMode;
+        int resetChannels;
+    };
+    for (const Case& k : {Case {1, 1}, Case {3, 3}}) {
+        PanelFixture f;
+        for (int c = 0; c < 4; ++c) {
+            SqvGradationChannel& ch = f.channel(c);
+            ch.midtone = ch.contrast = ch.shadow = 0.2f;
+            ch.limitBlack = ch.targetBlack = ch.rangeBlack = 0.1f;
+            ch.limitWhite = ch.targetWhite = ch.rangeWhite = 0.9f;
+            ch.brightness = ch.highlight = 0.3f;
+            ch.pipSource[1] = 0.4f;
+            ch.pipTarget[1] = 0.5f;
+        }
+        f.filter.editedSettings().isLogMidtone = true;
+        QSignalSpy undo(f.panel, &CqvFilterInterfaceBase::signalPrepareUndoFilter);
+        QSignalSpy actions(f.panel, &CqvFilterInterfaceBase::signalRegisterFilterAction);
+        QSignalSpy updates(f.panel, &CqvFilterInterfaceBase::signalUpdate);
+        auto request = std::make_shared<const SqvFilterActionRequest>(5, k.colorMode);
+        std::thread worker([&] { f.panel->slotPerformAction("qvGradation", request); });
+        worker.join();
+        EXPECT_FLOAT_EQ(f.channel(0).contrast, 0.2f) << "nothing happens off the GUI thread";
+        QCoreApplication::processEvents();
+        for (int c = 0; c < 4; ++c) {
+            const bool reset = c < k.resetChannels;
+            const SqvGradationChannel& ch = f.channel(c);
+            EXPECT_EQ(ch.midtone, reset ? 0.0f : 0.2f) << k.colorMode << " " << c;
+            EXPECT_EQ(ch.limitBlack, reset ? 0.0f : 0.1f) << k.colorMode << " " << c;
+            EXPECT_EQ(ch.rangeWhite, reset ? 1.0f : 0.9f) << k.colorMode << " " << c;
+            EXPECT_EQ(ch.pipTarget[1], reset ? 0.0f : 0.5f) << k.colorMode << " " << c;
+            EXPECT_FLOAT_EQ(ch.brightness, 0.3f);
+            EXPECT_FLOAT_EQ(ch.highlight, 0.3f);
+        }
+        EXPECT_FALSE(f.filter.editedSettings().isLogMidtone);
+        EXPECT_EQ(undo.count(), 1);
+        EXPECT_EQ(updates.count(), 1);
+        // Grey leaves green and blue pairs visible; colour removes every shown pair.
+        const bool announced = !actions.isEmpty() && actions.last()[1].toInt() == 8;
+        EXPECT_EQ(announced, k.colorMode == 3) << k.colorMode;
+        // Again: nothing left to change, no undo step and no new image.
+        f.panel->slotPerformAction("qvGradation", request);
+        EXPECT_EQ(undo.count(), 1);
+        EXPECT_EQ(updates.count(), 1);
+        f.panel->slotPerformAction("other", request);
+    }
+}
