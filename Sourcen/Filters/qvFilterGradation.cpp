@@ -1,4 +1,5 @@
 #include "Filters/qvFilterGradation.h"
+#include "Filters/qvFilterInterfaceGradation.h"
 
 #include "Base/qvException.h"
 #include "Base/qvLogFile.h"
@@ -11,7 +12,9 @@
 #include "Render/qvRenderHistogram.h"
 #include "Render/qvRenderLookupTable.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QReadLocker>
+#include <QtCore/QThread>
 #include <QtCore/QWriteLocker>
 
 #include <algorithm>
@@ -108,7 +111,9 @@ bool isPairSet(const SqvGradationChannel& ch, int pair)
     return ch.pipSource[pair] != 0.0f && ch.pipTarget[pair] != 0.0f;
 }
 
-SqvGradationValues valuesOf(const SqvGradationSettings& s, int c)
+} // namespace
+
+SqvGradationValues gradationValuesOf(const SqvGradationSettings& s, int c)
 {
     const SqvGradationChannel& ch = s.channels[c];
     SqvGradationValues v;
@@ -134,15 +139,35 @@ SqvGradationValues valuesOf(const SqvGradationSettings& s, int c)
     return v;
 }
 
-} // namespace
-
 CqvFilterGradation::CqvFilterGradation(const QString& controlId, std::atomic<bool>* cancelFlag)
     : CqvFilterBase(controlId, cancelFlag)
 {
     resetToDefaults();
 }
 
-CqvFilterGradation::~CqvFilterGradation() = default;
+CqvFilterGradation::~CqvFilterGradation()
+{
+    delete mPanel;
+}
+
+CqvFilterInterfaceBase* CqvFilterGradation::getInterface()
+{
+    if (!mPanel && QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread())
+        new CqvFilterInterfaceGradation(this); // attaches itself as mPanel
+    return mPanel;
+}
+
+void CqvFilterGradation::updatePointEditsReadOnly()
+{
+    if (!mPanel) return;
+    std::vector<bool> flags;
+    {
+        QReadLocker lock(&mLock);
+        flags = mEdited.basePtsActive;
+    }
+    const int n = int(flags.size());
+    for (int i = 1; i + 1 < n; ++i) mPanel->setPointEditReadOnly(i, n == 9 && (i == 3 || i == 5));
+}
 
 quint32 CqvFilterGradation::getTypeId() const
 {
@@ -477,6 +502,122 @@ void CqvFilterGradation::resetBasePoints(int channel)
     QWriteLocker lock(&mLock);
     mEdited.channels[channel].basePtsX = defaultBasePoints();
     mEdited.channels[channel].basePtsY = defaultBasePoints();
+}
+
+void CqvFilterGradation::exchangeColorModeSettings(bool towardsGrey)
+{
+    QWriteLocker lock(&mLock);
+    for (int l = 0; l < 5; ++l) std::swap(mEdited.levelOn[l], mLevelOnBack[l]);
+    std::swap(mEdited.basePtsActive, mBasePtsActiveBack);
+    std::swap(mEdited.isLogMidtone, mIsLogMidtoneBack);
+    SqvGradationChannel* first = mEdited.channels;
+    if (towardsGrey)
+        std::rotate(first, first + 3, first + 4);
+    else
+        std::rotate(first, first + 1, first + 4);
+}
+
+bool CqvFilterGradation::resetAutomatics(int channelCount)
+{
+    QWriteLocker lock(&mLock);
+    bool changed = false;
+    const auto set = [&](float& v, float value) {
+        if (v == value) return;
+        v = value;
+        changed = true;
+    };
+    if (mEdited.isLogMidtone) {
+        mEdited.isLogMidtone = false;
+        changed = true;
+    }
+    for (int c = 0; c < std::min(channelCount, 4); ++c) {
+        SqvGradationChannel& ch = mEdited.channels[c];
+        for (float* v : {&ch.midtone, &ch.contrast, &ch.shadow, &ch.limitBlack, &ch.targetBlack, &ch.rangeBlack})
+            set(*v, 0.0f);
+        for (float* v : {&ch.limitWhite, &ch.targetWhite, &ch.rangeWhite}) set(*v, 1.0f);
+        for (int i = 0; i < 4; ++i) {
+            set(ch.pipSource[i], 0.0f);
+            set(ch.pipTarget[i], 0.0f);
+        }
+    }
+    for (QPointF& position : mPipPosition)
+        if (!position.isNull()) position = QPointF();
+    mPerformedAutoPip = 0;
+    return changed;
+}
+
+bool CqvFilterGradation::isMidPointVisible(int pair) const
+{
+    QReadLocker lock(&mLock);
+    SqvGradationSwitches on;
+    on.gradation = mEdited.levelOn[0];
+    on.histogram = mEdited.levelOn[1];
+    on.global = mEdited.levelOn[2];
+    on.midPip = false; // the pairs show the colours as they leave the curve stage
+    on.picture = mEdited.levelOn[4];
+    for (int c = 0; c < 3; ++c) {
+        const SqvGradationChannel& ch = mEdited.channels[c];
+        const float values[2] = {ch.pipSource[pair], ch.pipTarget[pair]};
+        if (values[0] == 0.0f && values[1] == 0.0f) continue;
+        CqvArrayF table;
+        getGradationLUT(table, 65536, 65535.0f, on, mEdited.basePtsActive, ch.basePtsX, ch.basePtsY,
+            gradationValuesOf(mEdited, c));
+        for (const float v : values) {
+            if (v == 0.0f) continue;
+            const double x = double(v) * 65535.0;
+            double mapped;
+            if (x <= 0.0)
+                mapped = table[0];
+            else if (x >= 65535.0)
+                mapped = table[65535];
+            else {
+                const quint64 i = quint64(x);
+                const double t = x - double(i);
+                mapped = table[i] + t * (double(table[i + 1]) - double(table[i]));
+            }
+            if (mapped / 65535.0 != 0.0) return true;
+        }
+    }
+    return false;
+}
+
+void CqvFilterGradation::clearHistograms()
+{
+    mHistogramShowsOutput = false;
+    for (int c = 0; c < 4; ++c) {
+        mInputHistograms[c] = CqvArray();
+        mOutputHistograms[c] = CqvArray();
+        mFullHistograms[c] = CqvArray();
+    }
+}
+
+bool CqvFilterGradation::setBasePoint(int channel, int i, float x, float y)
+{
+    QWriteLocker lock(&mLock);
+    if (channel < 0 || channel > 3) return false;
+    SqvGradationChannel& ch = mEdited.channels[channel];
+    if (i < 0 || size_t(i) >= std::min(ch.basePtsX.size(), ch.basePtsY.size())) return false;
+    bool written = false;
+    // `!(a == b)` so that a stored NaN is always replaced.
+    if (!(ch.basePtsX[size_t(i)] == x)) {
+        ch.basePtsX[size_t(i)] = x;
+        written = true;
+    }
+    if (!(ch.basePtsY[size_t(i)] == y)) {
+        ch.basePtsY[size_t(i)] = y;
+        written = true;
+    }
+    return written;
+}
+
+bool CqvFilterGradation::setBasePointActive(int i, bool active)
+{
+    QWriteLocker lock(&mLock);
+    std::vector<bool>& flags = mEdited.basePtsActive;
+    if (i <= 0 || size_t(i) + 1 >= flags.size() || flags[size_t(i)] == active) return false;
+    flags[size_t(i)] = active;
+    if (mPanel) mPanel->setPointEditReadOnly(i, !active);
+    return true;
 }
 
 void CqvFilterGradation::resetBasePointFlags()
@@ -871,7 +1012,7 @@ void CqvFilterGradation::buildTables(const CqvBitmapBase& input)
         if (input.getColorMode() == 5 && c > 0) continue;
         const SqvGradationChannel& ch = run.channels[c];
         getGradationLUT(
-            table, mLutLength, scale, on, run.basePtsActive, ch.basePtsX, ch.basePtsY, valuesOf(run, c));
+            table, mLutLength, scale, on, run.basePtsActive, ch.basePtsX, ch.basePtsY, gradationValuesOf(run, c));
     }
 }
 

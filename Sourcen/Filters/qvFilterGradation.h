@@ -11,6 +11,8 @@
 #include <atomic>
 #include <vector>
 
+class CqvFilterInterfaceGradation;
+
 // The values of one channel that a run of the gradation uses.
 struct SqvGradationChannel
 {
@@ -33,6 +35,10 @@ struct SqvGradationChannel
     float pipSource[4] = {0.0f, 0.0f, 0.0f, 0.0f};
     float pipTarget[4] = {0.0f, 0.0f, 0.0f, 0.0f};
 };
+
+struct SqvGradationSettings;
+// The values of channel `c` that enter its table, the global ones times the global gear.
+SqvGradationValues gradationValuesOf(const SqvGradationSettings& s, int c);
 
 // The values that exist twice: edited, and as the run copy a run works from.
 struct SqvGradationSettings
@@ -100,6 +106,39 @@ public:
     // Whether an edited value of a switched-on level moved away from the run copy.
     bool differsFromRunCopy() const;
 
+    // Base point i of a channel (0 to 3) from the curve widget, under the write lock; true
+    // when a value was written. A stored NaN always counts as different.
+    bool setBasePoint(int channel, int i, float x, float y);
+    // Switches an interior point in or out of the curve (the end points stay set) and makes the
+    // panel's edit of that point read-only while it is out; true when the flag changed.
+    bool setBasePointActive(int i, bool active);
+    // The panel, made on the first request on the GUI thread; null from any other thread
+    // (a run never builds widgets) until the GUI thread has asked once.
+    CqvFilterInterfaceBase* getInterface() override;
+    // The curve-point edits of points 3 and 5 are read-only with the default nine flags.
+    void updatePointEditsReadOnly();
+    bool isHistogramShowingOutput() const { return mHistogramShowsOutput; }
+    void setHistogramShowingOutput(bool output) { mHistogramShowsOutput = output; }
+    const CqvArray& getFullHistogram(int channel) const { return mFullHistograms[channel]; }
+    // The grey mode works on channel 0 and keeps its settings in channel 3 while a colour mode
+    // is on, and the other way round: swaps the level flags, BasePtsActive and the log-midtone
+    // flag with their copies for the other mode and turns every channel by one (towards a
+    // colour mode channel k takes k + 1, towards grey k takes k - 1). Under the write lock.
+    void exchangeColorModeSettings(bool towardsGrey);
+    // Resets the automatic values of channels 0 .. channelCount - 1: midtone, contrast, shadow
+    // and the black limit, target and range to 0, the white ones to 1, the mid-point pairs and
+    // their positions to 0; the log-midtone flag goes off and PerformedAutoPip to 0. Brightness
+    // and highlight stay. True when a value changed (positions and PerformedAutoPip do not count).
+    bool resetAutomatics(int channelCount);
+    // Mid-point pair 0 .. 3 is shown when one of its red, green or blue values, mapped through
+    // the channel's curve without the mid-point stage, is not 0.
+    bool isMidPointVisible(int pair) const;
+    // A new colour mode empties the twelve histograms and shows the input again.
+    void clearHistograms();
+    // The panel that shows this filter, or null; the panel attaches and detaches itself.
+    void setPanel(CqvFilterInterfaceGradation* panel) { mPanel = panel; }
+    CqvFilterInterfaceGradation* getPanel() const { return mPanel; }
+
     void resetBasePoints(int channel);
     void resetBasePointFlags();
     void resetMidPips();
@@ -146,6 +185,7 @@ private:
     void updateInputHistograms(const CqvBitmapBase& input);
 
     SqvGradationSettings mEdited;
+    CqvFilterInterfaceGradation* mPanel = nullptr;
     SqvGradationSettings mRun;
     bool mRunCopyInUse = false;
     mutable QReadWriteLock mLock;

@@ -84,6 +84,29 @@ float adjustCurvePoint(quint64 index, float x, float y, float brightness, float 
     return y;
 }
 
+float unadjustCurvePoint(quint64 index, float x, float y, float brightness, float contrast, bool logMidtone,
+    float midtone, float highlight, float shadow, float globalShadow, float globalMid, float globalHigh)
+{
+    if (index > 8) return y;
+    const float w = (x - 0.5f) * x * (1.0f - x) * 2.2f;
+    const bool inside = x > 0.0f && x < 1.0f;
+    if (shadow != 0.0f && x > 0.0f && x < 0.5f) y -= w * shadow;
+    if (highlight != 0.0f && x > 0.5f && x < 1.0f) y -= w * highlight;
+    if (midtone != 0.0f && inside) {
+        if (logMidtone)
+            y += (1.0f - x) * x * (2.0f - x) * 0.45f * midtone;
+        else
+            y += (1.0f - x) * x * 0.5f * 1.5f * midtone;
+    }
+    if (contrast != 0.0f && inside) y -= w * contrast;
+    if (brightness != 0.0f) y -= brightness * 0.39215687f;
+    if (globalHigh != 0.0f && x > 0.5f && x < 1.0f) y -= (0.25f - distance(x, 0.75)) * slopeGain(globalHigh);
+    if (globalMid != 0.0f && x > 0.25f && x < 0.75f) y -= (0.25f - distance(x, 0.5)) * slopeGain(globalMid);
+    if (globalShadow != 0.0f && x > 0.0f && x < 0.5f)
+        y -= (0.25f - distance(x, 0.25)) * slopeGain(globalShadow);
+    return y;
+}
+
 void sampleCubicSpline(CqvCurvePointList& points, float scale, CqvArrayF& table, int count)
 {
     CqvCurvePointList given;

@@ -57,6 +57,12 @@ struct SqvGradationSwitches
 float adjustCurvePoint(quint64 index, float x, float y, float brightness, float contrast, bool logMidtone,
     float midtone, float highlight, float shadow, float globalShadow, float globalMid, float globalHigh);
 
+// The inverse of adjustCurvePoint: the stored y whose adjusted value at x is `y`, in the same
+// single-precision order. The global correction is always undone as its three separate terms,
+// so three equal global values do not come back exactly. An index above 8 gives y unchanged.
+float unadjustCurvePoint(quint64 index, float x, float y, float brightness, float contrast, bool logMidtone,
+    float midtone, float highlight, float shadow, float globalShadow, float globalMid, float globalHigh);
+
 // Samples the spline through the points (ascending x, at least two) into `count` entries from
 // the first point's x to the last's, each clamped to 0..1 and times `scale`. Empties the list.
 // Nothing happens to `table` for an empty list or a count of 0.

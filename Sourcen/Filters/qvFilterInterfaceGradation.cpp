@@ -1,0 +1,1077 @@
+#include "Filters/qvFilterInterfaceGradation.h"
+
+#include "Control/qvHelpHandler.h"
+#include "Control/qvMovieHandler.h"
+#include "Control/qvParameterSaveMenu.h"
+#include "Control/qvSignalForwardingWidget.h"
+#include "Filters/qvColorBalanceUI.h"
+#include "Filters/qvFilterGradation.h"
+#include "Filters/qvGradCurveUI.h"
+#include "Filters/qvGradationCurve.h"
+#include "Filters/qvMainEventFilterHandler.h"
+#include "Filters/ui_qvGlobalCorrectionWidget.h"
+#include "Filters/ui_qvGradationWidget.h"
+#include "Widgets/qvDoubleValidator.h"
+#include "Widgets/qvIntValidator.h"
+#include "Widgets/qvQToggle.h"
+#include "Widgets/qvSlider.h"
+#include "Widgets/qvSliderEdit.h"
+
+#include <QtCore/QReadLocker>
+#include <QtCore/QThread>
+#include <QtCore/QWriteLocker>
+#include <QtGui/QFontMetrics>
+#include <QtGui/QIcon>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
+
+namespace {
+// The slider values of a channel that move its base points: no limits and no pairs.
+SqvGradationValues sliderValues(const SqvGradationSettings& s, int channel)
+{
+    const SqvGradationValues all = gradationValuesOf(s, channel);
+    SqvGradationValues v;
+    v.brightness = all.brightness;
+    v.contrast = all.contrast;
+    v.logMidtone = all.logMidtone;
+    v.midtone = all.midtone;
+    v.highlight = all.highlight;
+    v.shadow = all.shadow;
+    v.globalShadow = all.globalShadow;
+    v.globalMid = all.globalMid;
+    v.globalHigh = all.globalHigh;
+    return v;
+}
+
+float adjustWith(const SqvGradationValues& v, int i, float x, float y)
+{
+    return adjustCurvePoint(quint64(i), x, y, v.brightness, v.contrast, v.logMidtone, v.midtone, v.highlight,
+        v.shadow, v.globalShadow, v.globalMid, v.globalHigh);
+}
+} // namespace
+
+CqvFilterInterfaceGradation::CqvFilterInterfaceGradation(CqvFilterGradation* filter)
+    : CqvFilterInterfaceBase(filter)
+{
+    if (filter) filter->setPanel(this);
+}
+
+CqvFilterInterfaceGradation::~CqvFilterInterfaceGradation()
+{
+    CqvMainEventFilterHandler::instance().unregisterGradationInterface(this);
+    if (CqvFilterGradation* f = gradationFilter(); f && f->getPanel() == this) f->setPanel(nullptr);
+}
+
+CqvFilterGradation* CqvFilterInterfaceGradation::gradationFilter() const
+{
+    return static_cast<CqvFilterGradation*>(getFilter());
+}
+
+float CqvFilterInterfaceGradation::curvePointX(int channel, int i) const
+{
+    const CqvFilterGradation* f = gradationFilter();
+    if (!f) return float(i) / 8.0f;
+    if (channel < 0 || channel > 3 || i < 0) return 0.0f;
+    QReadLocker lock(&f->lock());
+    const std::vector<float>& xs = const_cast<CqvFilterGradation*>(f)->editedSettings().channels[channel].basePtsX;
+    return size_t(i) < xs.size() ? xs[size_t(i)] : 0.0f;
+}
+
+float CqvFilterInterfaceGradation::curvePointValue(int channel, int i) const
+{
+    CqvFilterGradation* f = gradationFilter();
+    if (!f) return float(i) / 8.0f;
+    if (channel < 0 || channel > 3 || i < 0) return 0.0f;
+    QReadLocker lock(&f->lock());
+    const SqvGradationSettings& s = f->editedSettings();
+    const SqvGradationChannel& ch = s.channels[channel];
+    const float x = size_t(i) < ch.basePtsX.size() ? ch.basePtsX[size_t(i)] : 0.0f;
+    const float y = size_t(i) < ch.basePtsY.size() ? ch.basePtsY[size_t(i)] : 0.0f;
+    return adjustWith(sliderValues(s, channel), i, x, y);
+}
+
+void CqvFilterInterfaceGradation::sampleCurve(CqvArrayF& table, int channel, int count, float scale) const
+{
+    CqvFilterGradation* f = gradationFilter();
+    if (!f || channel < 0 || channel > 3 || count <= 0) return;
+    std::vector<bool> active;
+    std::vector<float> xs, ys;
+    SqvGradationValues v;
+    {
+        QReadLocker lock(&f->lock());
+        const SqvGradationSettings& s = f->editedSettings();
+        active = s.basePtsActive;
+        xs = s.channels[channel].basePtsX;
+        ys = s.channels[channel].basePtsY;
+        v = sliderValues(s, channel);
+    }
+    SqvGradationSwitches all;
+    all.gradation = all.histogram = all.global = all.midPip = all.picture = true;
+    getGradationLUT(table, quint64(count), scale, all, active, xs, ys, v);
+}
+
+float CqvFilterInterfaceGradation::unadjustPoint(int channel, int i, float x, float shownY) const
+{
+    CqvFilterGradation* f = gradationFilter();
+    if (!f || channel < 0 || channel > 3) return shownY;
+    QReadLocker lock(&f->lock());
+    const SqvGradationValues v = sliderValues(f->editedSettings(), channel);
+    return unadjustCurvePoint(quint64(i), x, shownY, v.brightness, v.contrast, v.logMidtone, v.midtone,
+        v.highlight, v.shadow, v.globalShadow, v.globalMid, v.globalHigh);
+}
+
+void CqvFilterInterfaceGradation::setCurvePointFromDisplay(int channel, int i, float x, float shownY)
+{
+    if (CqvFilterGradation* f = gradationFilter()) {
+        const float y = unadjustPoint(channel, i, x, shownY);
+        editFilter([&] {
+            if (f->setBasePoint(channel, i, x, y)) f->setChanged(true);
+        });
+    }
+    showGlobalValueLabels();
+}
+
+void CqvFilterInterfaceGradation::setCurvePointActive(int i, bool active)
+{
+    CqvFilterGradation* f = gradationFilter();
+    if (!f) return;
+    editFilter([&] {
+        if (f->setBasePointActive(i, active)) f->setChanged(true);
+    });
+}
+
+
+void CqvFilterInterfaceGradation::showGlobalValueLabels()
+{
+    CqvFilterGradation* f = gradationFilter();
+    QString texts[3][3]; // [point 6, 4, 2][red, green, blue]
+    const int points[3] = {6, 4, 2};
+    for (int p = 0; p < 3; ++p) {
+        for (int c = 0; c < 3; ++c) {
+            const int i = points[p];
+            float v = float(i) / 8.0f;
+            if (f) {
+                QReadLocker lock(&f->lock());
+                const SqvGradationSettings& s = f->editedSettings();
+                const SqvGradationChannel& ch = s.channels[c];
+                const float x = size_t(i) < ch.basePtsX.size() ? ch.basePtsX[size_t(i)] : 0.0f;
+                const float y = size_t(i) < ch.basePtsY.size() ? ch.basePtsY[size_t(i)] : 0.0f;
+                v = adjustCurvePoint(quint64(i), x, y, 0.0f, 0.0f, s.isLogMidtone, 0.0f, 0.0f, 0.0f,
+                    s.globalGear * ch.globalShad, s.globalGear * ch.globalMid, s.globalGear * ch.globalHigh);
+            }
+            const int shown = mGradCMYMode ? qRound((1.0f - v) * 100.0f) : qRound(v * 255.0f);
+            texts[p][c] = QString::number(shown);
+        }
+    }
+    emit signalShowHighRedValue(texts[0][0]);
+    emit signalShowHighGreenValue(texts[0][1]);
+    emit signalShowHighBlueValue(texts[0][2]);
+    emit signalShowMidRedValue(texts[1][0]);
+    emit signalShowMidGreenValue(texts[1][1]);
+    emit signalShowMidBlueValue(texts[1][2]);
+    emit signalShowShadRedValue(texts[2][0]);
+    emit signalShowShadGreenValue(texts[2][1]);
+    emit signalShowShadBlueValue(texts[2][2]);
+}
+
+
+
+
+// ---- view state and the curve section ----
+
+namespace {
+using RangeSignal = void (CqvFilterInterfaceGradation::*)(double, double, int);
+using ValueSignal = void (CqvFilterInterfaceGradation::*)(double);
+using EditSlot = void (CqvFilterInterfaceGradation::*)(double);
+
+const RangeSignal rangeSignals[9] = {&CqvFilterInterfaceGradation::signalRangeToEar0IV,
+    &CqvFilterInterfaceGradation::signalRangeToEar1IV, &CqvFilterInterfaceGradation::signalRangeToEar2IV,
+    &CqvFilterInterfaceGradation::signalRangeToEar3IV, &CqvFilterInterfaceGradation::signalRangeToEar4IV,
+    &CqvFilterInterfaceGradation::signalRangeToEar5IV, &CqvFilterInterfaceGradation::signalRangeToEar6IV,
+    &CqvFilterInterfaceGradation::signalRangeToEar7IV, &CqvFilterInterfaceGradation::signalRangeToEar8IV};
+const ValueSignal valueSignals[9] = {&CqvFilterInterfaceGradation::signalValueToEar0SE,
+    &CqvFilterInterfaceGradation::signalValueToEar1SE, &CqvFilterInterfaceGradation::signalValueToEar2SE,
+    &CqvFilterInterfaceGradation::signalValueToEar3SE, &CqvFilterInterfaceGradation::signalValueToEar4SE,
+    &CqvFilterInterfaceGradation::signalValueToEar5SE, &CqvFilterInterfaceGradation::signalValueToEar6SE,
+    &CqvFilterInterfaceGradation::signalValueToEar7SE, &CqvFilterInterfaceGradation::signalValueToEar8SE};
+const EditSlot editSlots[9] = {&CqvFilterInterfaceGradation::slotEar0SEValueEdited,
+    &CqvFilterInterfaceGradation::slotEar1SEValueEdited, &CqvFilterInterfaceGradation::slotEar2SEValueEdited,
+    &CqvFilterInterfaceGradation::slotEar3SEValueEdited, &CqvFilterInterfaceGradation::slotEar4SEValueEdited,
+    &CqvFilterInterfaceGradation::slotEar5SEValueEdited, &CqvFilterInterfaceGradation::slotEar6SEValueEdited,
+    &CqvFilterInterfaceGradation::slotEar7SEValueEdited, &CqvFilterInterfaceGradation::slotEar8SEValueEdited};
+
+// Half away from zero, as every value the panel shows.
+int roundShown(double v)
+{
+    return int(std::round(v));
+}
+
+const QString buttons = QStringLiteral(":/QV8_items/Buttons/");
+} // namespace
+
+bool CqvFilterInterfaceGradation::acceptsParameterKey(const std::string& key) const
+{
+    if (!CqvFilterInterfaceBase::acceptsParameterKey(key)) return false;
+    static const char* const refused[] = {"Motive", "PerformedAutoPip", "IsGradActive", "IsHistActive",
+        "IsMidPipActive", "IsPicSetActive", "IsImageAutomaticsUsed"};
+    for (const char* r : refused)
+        if (key == r) return false;
+    return true;
+}
+
+bool CqvFilterInterfaceGradation::isGrey() const
+{
+    const CqvFilterGradation* f = gradationFilter();
+    return f && f->getColorMode() == EqvColorMode_Gray;
+}
+
+bool CqvFilterInterfaceGradation::isSelected(int mode, int k) const
+{
+    if (isGrey()) return k == 0;
+    return mode == 0 || (mode & (1 << k)) != 0;
+}
+
+float CqvFilterInterfaceGradation::selectedMean(int mode, float SqvGradationChannel::*value) const
+{
+    CqvFilterGradation* f = gradationFilter();
+    if (!f) return 0.0f;
+    QReadLocker lock(&f->lock());
+    const SqvGradationSettings& s = f->editedSettings();
+    if (mode == 0) return s.channels[0].*value;
+    float sum = 0.0f;
+    int count = 0;
+    for (int k = 0; k < 4; ++k) {
+        if (!isSelected(mode, k)) continue;
+        sum += s.channels[k].*value;
+        ++count;
+    }
+    return count ? sum / float(count) : 0.0f;
+}
+
+void CqvFilterInterfaceGradation::writeSettings(const std::function<void(SqvGradationSettings&)>& write)
+{
+    CqvFilterGradation* f = gradationFilter();
+    if (!f) return;
+    editFilter([&] {
+        QWriteLocker lock(&f->lock());
+        write(f->editedSettings());
+    });
+}
+
+bool CqvFilterInterfaceGradation::shiftSelectedChannels(
+    int mode, float SqvGradationChannel::*value, int shown, double scale)
+{
+    CqvFilterGradation* f = gradationFilter();
+    if (!f) return false;
+    const float mean = selectedMean(mode, value);
+    if (shown == roundShown(double(mean) * scale)) return false;
+    const float delta = float(shown / scale - double(mean));
+    bool changed = false;
+    writeSettings([&](SqvGradationSettings& s) {
+        for (int k = 0; k < 4; ++k) {
+            if (!isSelected(mode, k)) continue;
+            s.channels[k].*value += delta;
+            changed = true;
+        }
+    });
+    if (changed) f->setChanged(true);
+    return changed;
+}
+
+void CqvFilterInterfaceGradation::updateEarValues()
+{
+    for (int i = 0; i < 9; ++i) {
+        double sum = 0.0;
+        int count = 0;
+        for (int k = 0; k < 4; ++k) {
+            if (!isSelected(mGradPlaneMode, k)) continue;
+            sum += double(curvePointValue(k, i));
+            ++count;
+        }
+        slotShowEarValue(i, count >= 1 ? sum / count : 0.0);
+    }
+}
+
+void CqvFilterInterfaceGradation::slotShowEarValue(int point, double value)
+{
+    const double shown = mGradCMYMode ? (1.0 - value) * 100.0 : value * 255.0;
+    const int edit = mGradCMYMode ? 8 - point : point;
+    if (edit >= 0 && edit <= 8) emit(this->*valueSignals[edit])(shown);
+    emit signalUpdateGlobCurveUI();
+}
+
+void CqvFilterInterfaceGradation::earEdited(int edit, double x)
+{
+    const double value = mGradCMYMode ? 1.0 - x / 100.0 : x / 255.0;
+    emit signalEarValue(mGradCMYMode ? 8 - edit : edit, value);
+    emit signalUpdateGlobCurveUI();
+}
+
+void CqvFilterInterfaceGradation::setPointEditReadOnly(int i, bool readOnly)
+{
+    if (i < 0 || size_t(i) >= mPointEdits.size() || !mPointEdits[size_t(i)]) return;
+    mPointEdits[size_t(i)]->setReadOnly(readOnly);
+}
+
+void CqvFilterInterfaceGradation::updateChannelButtons()
+{
+    const bool grey = isGrey();
+    const int m = mGradPlaneMode;
+    const struct
+    {
+        QAbstractButton* button;
+        const char* rgb;
+        const char* cmy;
+        bool checked;
+    } rows[] = {{mGradColorRedButton, "gradation_red.svg", "gradation_cyan.svg", grey || m == 0 || (m & 1)},
+        {mGradColorGreenButton, "gradation_green.svg", "gradation_magenta.svg", !grey && (m == 0 || (m & 2))},
+        {mGradColorBlueButton, "gradation_blue.svg", "gradation_yellow.svg", !grey && (m == 0 || (m & 4))}};
+    for (const auto& row : rows) {
+        if (!row.button) continue;
+        row.button->setIcon(QIcon(buttons + (mGradCMYMode ? row.cmy : row.rgb)));
+        row.button->setChecked(row.checked);
+    }
+}
+
+void CqvFilterInterfaceGradation::updateColorModeButton()
+{
+    if (mGradRgbCmyButton)
+        mGradRgbCmyButton->setIcon(QIcon(buttons + (mGradCMYMode ? "gradation_cmyk.svg" : "gradation_rgb.svg")));
+}
+
+void CqvFilterInterfaceGradation::updateEarRanges()
+{
+    const double maximum = mGradCMYMode ? 100.0 : 255.0;
+    for (const RangeSignal s : rangeSignals) emit(this->*s)(0.0, maximum, 0);
+}
+
+void CqvFilterInterfaceGradation::applyCurveVisibility()
+{
+    const bool colour = !isGrey();
+    if (mGradRgbCmyButton) mGradRgbCmyButton->setVisible(colour && mGradExpert);
+    for (QAbstractButton* b : {mGradColorAllButton.data(), mGradColorRedButton.data(), mGradColorGreenButton.data(),
+             mGradColorBlueButton.data()})
+        if (b) b->setVisible(colour);
+}
+
+void CqvFilterInterfaceGradation::applySliderVisibility()
+{
+    const CqvFilterGradation* f = gradationFilter();
+    if (!f) return;
+    const bool oneBit = f->getScanBitDepth() == 1;
+    emit signalHideSliders(oneBit);
+    emit signalHideExpertSliders(oneBit || !mGradExpert);
+    emit signalHideSliderBrightness(!oneBit);
+}
+
+void CqvFilterInterfaceGradation::showMidtones()
+{
+    CqvFilterGradation* f = gradationFilter();
+    if (f) {
+        QReadLocker lock(&f->lock());
+        for (int k = 0; k < 4; ++k) mMidtoneDisplay[k] = f->editedSettings().channels[k].midtone;
+    }
+    emit signalShowMidtonePtr(mMidtoneDisplay, 4);
+    emit signalShowMidtoneGrad(roundShown(selectedMean(mGradPlaneMode, &SqvGradationChannel::midtone) * -30.0));
+    const float histMean = selectedMean(mHistPlaneMode, &SqvGradationChannel::midtone);
+    emit signalShowMidtoneHist(roundShown(histMean * -30.0));
+    emit signalShowMiddleHist((1.0f - histMean) * 0.5f);
+}
+
+void CqvFilterInterfaceGradation::showPictureSliders()
+{
+    if (!gradationFilter()) return;
+    emit signalShowBrightness(roundShown(selectedMean(mGradPlaneMode, &SqvGradationChannel::brightness) * 100.0));
+    emit signalShowContrast(roundShown(selectedMean(mGradPlaneMode, &SqvGradationChannel::contrast) * 50.0));
+    emit signalShowHighlight(roundShown(selectedMean(mGradPlaneMode, &SqvGradationChannel::highlight) * 50.0));
+    emit signalShowShadow(roundShown(selectedMean(mGradPlaneMode, &SqvGradationChannel::shadow) * 50.0));
+}
+
+void CqvFilterInterfaceGradation::refreshGradArea()
+{
+    updateChannelButtons();
+    showMidtones();
+    showPictureSliders();
+    emit signalGradPlaneModeChanged(EqvPlaneMode(mGradPlaneMode));
+}
+
+void CqvFilterInterfaceGradation::toggleGradPlaneMode(int bit)
+{
+    const int old = mGradPlaneMode;
+    if (old != bit)
+        mGradPlaneMode = (QApplication::keyboardModifiers() & Qt::ShiftModifier) ? old ^ bit : bit;
+    if (mGradPlaneMode == old) {
+        updateChannelButtons();
+        return;
+    }
+    refreshGradArea();
+}
+
+void CqvFilterInterfaceGradation::slotSetGradPlaneModeAll()
+{
+    if (mGradPlaneMode == 7) return;
+    mGradPlaneMode = 7;
+    refreshGradArea();
+}
+
+void CqvFilterInterfaceGradation::slotToggleGradRGBCMY()
+{
+    mGradCMYMode = !mGradCMYMode;
+    updateColorModeButton();
+    updateChannelButtons();
+    updateEarRanges();
+    updateEarValues();
+    emit signalIsGradCMYModeChanged(mGradCMYMode);
+    showGlobalValueLabels();
+}
+
+void CqvFilterInterfaceGradation::slotBrightnessInstantEdited(int value)
+{
+    if (shiftSelectedChannels(mGradPlaneMode, &SqvGradationChannel::brightness, value, 100.0)) emit signalUpdateCurveUI();
+}
+
+void CqvFilterInterfaceGradation::slotContrastInstantEdited(int value)
+{
+    if (!shiftSelectedChannels(mGradPlaneMode, &SqvGradationChannel::contrast, value, 50.0)) return;
+    emit signalShowContrast(roundShown(selectedMean(mGradPlaneMode, &SqvGradationChannel::contrast) * 50.0));
+    emit signalUpdateCurveUI();
+}
+
+void CqvFilterInterfaceGradation::slotHighlightInstantEdited(int value)
+{
+    if (shiftSelectedChannels(mGradPlaneMode, &SqvGradationChannel::highlight, value, 50.0)) emit signalUpdateCurveUI();
+}
+
+void CqvFilterInterfaceGradation::slotShadowInstantEdited(int value)
+{
+    if (shiftSelectedChannels(mGradPlaneMode, &SqvGradationChannel::shadow, value, 50.0)) emit signalUpdateCurveUI();
+}
+
+void CqvFilterInterfaceGradation::slotMidtoneInstantEdited(int value)
+{
+    if (!shiftSelectedChannels(mGradPlaneMode, &SqvGradationChannel::midtone, value, -30.0)) return;
+    showMidtones();
+    emit signalUpdateCurveUI();
+}
+
+void CqvFilterInterfaceGradation::slotBrightnessEdited(int)
+{
+    emit signalUpdate();
+}
+
+void CqvFilterInterfaceGradation::slotContrastEdited(int)
+{
+    emit signalUpdate();
+    emit signalUpdateInactivePoints();
+}
+
+void CqvFilterInterfaceGradation::slotMidtoneEdited(int)
+{
+    emit signalUpdate();
+    emit signalUpdateInactivePoints();
+}
+
+void CqvFilterInterfaceGradation::slotHighlightEdited(int)
+{
+    emit signalUpdate();
+    emit signalUpdateInactivePoints();
+}
+
+void CqvFilterInterfaceGradation::slotShadowEdited(int)
+{
+    emit signalUpdate();
+    emit signalUpdateInactivePoints();
+}
+
+void CqvFilterInterfaceGradation::slotIsLogMidtoneToggled(bool on)
+{
+    CqvFilterGradation* f = gradationFilter();
+    if (!f) return;
+    {
+        QReadLocker lock(&f->lock());
+        if (f->editedSettings().isLogMidtone == on) return;
+    }
+    takeUndoSnapshot();
+    bool anyMidtone = false;
+    writeSettings([&](SqvGradationSettings& s) {
+        s.isLogMidtone = on;
+        for (const SqvGradationChannel& ch : s.channels) anyMidtone = anyMidtone || ch.midtone != 0.0f;
+    });
+    slotEditEnded();
+    if (!anyMidtone) return; // the flag cannot change the image
+    emit signalShowIsLogMidtone(on);
+    f->setChanged(true);
+    emit signalUpdateCurveUI();
+    emit signalUpdate();
+}
+
+void CqvFilterInterfaceGradation::slotZeroAllGradation()
+{
+    CqvFilterGradation* f = gradationFilter();
+    if (!f) return;
+    takeUndoSnapshot();
+    if ((QApplication::keyboardModifiers() & Qt::AltModifier) && mGradPlaneMode != 7) {
+        mGradPlaneMode = 7;
+        refreshGradArea();
+    }
+    f->resetBasePointFlags();
+    f->updatePointEditsReadOnly();
+    for (int k = 0; k < 4; ++k) {
+        if (!isSelected(mGradPlaneMode, k)) continue;
+        f->resetBasePoints(k);
+        writeSettings([&](SqvGradationSettings& s) {
+            SqvGradationChannel& ch = s.channels[k];
+            ch.brightness = ch.contrast = ch.midtone = ch.highlight = ch.shadow = 0.0f;
+        });
+    }
+    f->setChanged(true);
+    updateFromFilter();
+    emit signalUpdate();
+    slotEditEnded();
+}
+
+void CqvFilterInterfaceGradation::slotZeroContrast()
+{
+    CqvFilterGradation* f = gradationFilter();
+    if (!f) return;
+    writeSettings([&](SqvGradationSettings& s) {
+        for (int k = 0; k < 4; ++k)
+            if (isSelected(mGradPlaneMode, k)) s.channels[k].contrast = 0.0f;
+    });
+    f->setChanged(true);
+    updateFromFilter();
+    emit signalUpdate();
+}
+
+void CqvFilterInterfaceGradation::slotZeroMidtones()
+{
+    CqvFilterGradation* f = gradationFilter();
+    if (!f) return;
+    writeSettings([&](SqvGradationSettings& s) {
+        for (int k = 0; k < 4; ++k)
+            if (isSelected(mGradPlaneMode, k)) s.channels[k].midtone = 0.0f;
+    });
+    f->setChanged(true);
+    updateFromFilter();
+    emit signalUpdate();
+}
+
+void CqvFilterInterfaceGradation::slotAllowUserInteraction(bool allowUserInteraction)
+{
+    CqvFilterInterfaceBase::slotAllowUserInteraction(allowUserInteraction);
+    if (allowUserInteraction)
+        CqvMainEventFilterHandler::instance().registerGradationInterface(this);
+    else
+        CqvMainEventFilterHandler::instance().unregisterGradationInterface(this);
+}
+
+void CqvFilterInterfaceGradation::slotToggleExpert(bool expertLevel)
+{
+    CqvFilterInterfaceBase::slotToggleExpert(expertLevel);
+    const QObject* from = sender();
+    if (from && from->objectName().startsWith(QLatin1String("grad_"))) {
+        mGradExpert = expertLevel;
+        applyCurveVisibility();
+        applySliderVisibility();
+    }
+}
+
+void CqvFilterInterfaceGradation::slotColorModeChanged(EqvColorMode mode, int bitsPerChannel, bool hdrMode)
+{
+    CqvFilterGradation* f = gradationFilter();
+    if (!f) return;
+    bool changed = false;
+    if (bitsPerChannel != 0 && bitsPerChannel != f->getScanBitDepth()) {
+        if (f->getScanBitDepth() == 1) {
+            writeSettings([](SqvGradationSettings& s) {
+                for (SqvGradationChannel& ch : s.channels) ch.brightness = 0.0f;
+            });
+            changed = true;
+        }
+        f->setScanBitDepth(bitsPerChannel);
+        if (mGradExpertButton && mGradExpertButton->isChecked() != (bitsPerChannel == 1)) mGradExpertButton->toggle();
+    }
+    if (mode != 0) {
+        const int old = f->getColorMode();
+        if (old == 0 || mode != old) {
+            // A frame of the RIR mode keeps the settings where they are.
+            if (old != 0 && !hdrMode)
+                editFilter([&] { f->exchangeColorModeSettings(mode == EqvColorMode_Gray); });
+            f->setColorMode(mode);
+            f->clearHistograms();
+            applyCurveVisibility();
+            changed = true;
+        }
+    }
+    if (changed) {
+        f->setChanged(true);
+        updateFromFilter();
+        emit signalUpdate();
+    }
+    emit signalPicSetActive(!(hdrMode || f->getScanBitDepth() == 1));
+    applySliderVisibility();
+}
+
+void CqvFilterInterfaceGradation::slotPerformAction(QString controlId, SqvFilterActionRequestCPtr request)
+{
+    if (QThread::currentThread() != thread()) {
+        QMetaObject::invokeMethod(
+            this, [this, controlId, request] { slotPerformAction(controlId, request); }, Qt::QueuedConnection);
+        return;
+    }
+    CqvFilterGradation* f = gradationFilter();
+    if (!f || !request || controlId != f->getControlId()) return;
+    bool changed = false;
+    switch (request->actionType) {
+    case 5: changed = resetAutomatics(*request); break;
+    default: return; // the other actions are not carried out by this panel yet
+    }
+    if (!changed) return;
+    f->setChanged(true);
+    updateFromFilter();
+    emit signalUpdate();
+}
+
+bool CqvFilterInterfaceGradation::resetAutomatics(const SqvFilterActionRequest& request)
+{
+    CqvFilterGradation* f = gradationFilter();
+    const int channels = request.colorMode == 1 ? 1 : request.colorMode == 3 ? 3 : 4;
+    takeUndoSnapshot();
+    bool changed = false;
+    editFilter([&] { changed = f->resetAutomatics(channels); });
+    bool anyVisible = false;
+    for (int pair = 0; pair < 4; ++pair) anyVisible = anyVisible || f->isMidPointVisible(pair);
+    if (!anyVisible) emit signalRegisterFilterAction(f->getControlId(), 8);
+    if (changed) slotEditEnded();
+    return changed;
+}
+
+void CqvFilterInterfaceGradation::slotShowSettings(bool show)
+{
+    mSettingsShown = show;
+    if (show)
+        emit signalShowSettings();
+    else
+        emit signalHideSettings();
+}
+
+void CqvFilterInterfaceGradation::slotClearObjectPtrsLevel0()
+{
+    mGradRgbCmyButton = nullptr;
+    mGradColorAllButton = nullptr;
+    mGradColorRedButton = nullptr;
+    mGradColorGreenButton = nullptr;
+    mGradColorBlueButton = nullptr;
+    mGradExpertButton = nullptr;
+}
+
+void CqvFilterInterfaceGradation::setShowOutputHistogram(bool altDown)
+{
+    CqvFilterGradation* f = gradationFilter();
+    if (!f || f->isHistogramShowingOutput() == altDown) return;
+    f->setHistogramShowingOutput(altDown);
+    if (mHistIsOutHistButton) {
+        mHistIsOutHistButton->setChecked(altDown);
+        mHistIsOutHistButton->setText(altDown ? QStringLiteral("Out") : QStringLiteral(" In "));
+    }
+    pushHistograms(false, mFullSizeHistogramShown);
+}
+
+void CqvFilterInterfaceGradation::pushHistograms(bool output, bool fullSize)
+{
+    CqvFilterGradation* f = gradationFilter();
+    if (!f) return;
+    emit signalColorMode(EqvColorMode(f->getColorMode()));
+    const auto four = [&](const CqvArray& (CqvFilterGradation::*get)(int) const, double factor,
+                          void (CqvFilterInterfaceGradation::*signal)(CqvArray, CqvArray, CqvArray, CqvArray, double, int)) {
+        emit(this->*signal)((f->*get)(0), (f->*get)(1), (f->*get)(2), (f->*get)(3), factor, mHistogramSourceIndex);
+    };
+    if (output) {
+        four(&CqvFilterGradation::getOutputHistogram, -1.0, &CqvFilterInterfaceGradation::signalHistoOutpChanged);
+    } else if (f->isHistogramShowingOutput()) {
+        four(&CqvFilterGradation::getOutputHistogram, -1.0, &CqvFilterInterfaceGradation::signalHistogramChanged);
+    } else if (fullSize) {
+        four(&CqvFilterGradation::getFullHistogram, 0.0, &CqvFilterInterfaceGradation::signalHistogramChanged);
+    } else {
+        four(&CqvFilterGradation::getInputHistogram, -1.0, &CqvFilterInterfaceGradation::signalHistogramChanged);
+        emit signalResetOrigHistoPBN();
+    }
+}
+
+void CqvFilterInterfaceGradation::updateFromFilter()
+{
+    CqvFilterGradation* f = gradationFilter();
+    if (!f) return;
+    emit signalColorMode(EqvColorMode(f->getColorMode()));
+    showMidtones();
+    applySliderVisibility();
+    bool logMidtone;
+    std::vector<bool> flags;
+    bool picSetOn;
+    {
+        QReadLocker lock(&f->lock());
+        logMidtone = f->editedSettings().isLogMidtone;
+        flags = f->editedSettings().basePtsActive;
+        picSetOn = f->editedSettings().levelOn[4];
+    }
+    emit signalShowIsLogMidtone(logMidtone);
+    showPictureSliders();
+    updateEarValues();
+    emit signalUpdateBasePtsActive(flags);
+    emit signalUpdateCurveUI();
+    showGlobals();
+    emit signalPicSetActive(picSetOn);
+}
+
+QWidget* CqvFilterInterfaceGradation::getWidget(int level)
+{
+    if (level == 2) return buildGlobalSection();
+    if (level != 0) {
+        // Only the curve and global-correction sections are built by this panel so far; other levels get the bare
+        // container that forwards the update requests.
+        auto* bare = new CqvSignalForwardingWidget;
+        connect(this, &CqvFilterInterfaceBase::signalUpdate, bare, &CqvSignalForwardingWidget::signalFilterUpdateFromUi,
+            Qt::UniqueConnection);
+        return bare;
+    }
+    CqvSignalForwardingWidget* widget = beginSettingsWidget();
+    Ui::GradationWidget ui;
+    ui.setupUi(widget);
+    mGradRgbCmyButton = ui.grad_rgbcmy_PBN;
+    mGradColorAllButton = ui.grad_colorall_PBN;
+    mGradColorRedButton = ui.grad_colorred_PBN;
+    mGradColorGreenButton = ui.grad_colorgreen_PBN;
+    mGradColorBlueButton = ui.grad_colorblue_PBN;
+    mGradExpertButton = ui.grad_exp_PBN;
+
+    CqvGradCurveUI* curve = ui.grad_curveUI_CUI;
+    curve->setInterface(this);
+    curve->setPointCount(9);
+    curve->setMargins(5);
+    curve->setTrackingInterval(0);
+
+    QLineEdit* const edits[9] = {ui.grad_curve_val0_LED, ui.grad_curve_val1_LED, ui.grad_curve_val2_LED,
+        ui.grad_curve_val3_LED, ui.grad_curve_val4_LED, ui.grad_curve_val5_LED, ui.grad_curve_val6_LED,
+        ui.grad_curve_val7_LED, ui.grad_curve_val8_LED};
+    mPointEdits.assign(std::begin(edits), std::end(edits));
+    if (CqvFilterGradation* f = gradationFilter()) f->updatePointEditsReadOnly();
+    const int width888 = QFontMetrics(edits[0]->font()).horizontalAdvance(QStringLiteral("888"));
+    for (int i = 0; i < 9; ++i) {
+        QLineEdit* edit = edits[i];
+        edit->setMinimumWidth(width888);
+        edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        auto* sliderEdit = new CqvSliderEdit(edit, ui.grad_curveui_LYH);
+        auto* validator = new CqvDoubleValidator(0.0, 0.0, 0, ui.grad_curveui_LYH);
+        sliderEdit->setValidator(validator);
+        sliderEdit->setFixupInterval(2000);
+        connect(this, valueSignals[i], sliderEdit, qOverload<double>(&CqvSliderEdit::slotSetValue));
+        connect(sliderEdit, qOverload<double>(&CqvSliderEdit::signalValueEdited), this, editSlots[i]);
+        connect(sliderEdit, &CqvSliderEdit::signalEditStarted, this, &CqvFilterInterfaceGradation::slotEditStarted);
+        connect(sliderEdit, &CqvSliderEdit::signalEditEnded, this, &CqvFilterInterfaceGradation::slotEditEnded);
+        connect(this, rangeSignals[i], validator, &CqvDoubleValidator::slotSetRange);
+        connect(this, &CqvFilterInterfaceGradation::signalHideSliders, edit, &QWidget::setHidden);
+    }
+
+    if (QLayoutItem* cell = ui.grad_controls_LYG->itemAtPosition(0, 1)) cell->setAlignment(Qt::AlignHCenter);
+    ui.grad_midToggle_PBN->setTexts(QStringLiteral("N"), QStringLiteral("L"));
+
+    const auto pair = [&](QAbstractSlider* slider, QLineEdit* edit) {
+        auto* sliderEdit = new CqvSliderEdit(slider, edit, ui.grad_controls_LYG);
+        sliderEdit->setValidator(new CqvIntValidator(slider->minimum(), slider->maximum(), ui.grad_controls_LYG));
+        sliderEdit->setTrackingInterval(0);
+        sliderEdit->setFixupInterval(2000);
+        connect(sliderEdit, &CqvSliderEdit::signalEditStarted, this, &CqvFilterInterfaceGradation::slotEditStarted);
+        connect(sliderEdit, &CqvSliderEdit::signalEditEnded, this, &CqvFilterInterfaceGradation::slotEditEnded);
+        connect(qobject_cast<CqvSlider*>(slider), &CqvSlider::signalClicked, this,
+            &CqvFilterInterfaceBase::signalHistThumbNotNeededAnymore);
+        return sliderEdit;
+    };
+    const struct
+    {
+        CqvSliderEdit* edit;
+        void (CqvFilterInterfaceGradation::*show)(int);
+        void (CqvFilterInterfaceGradation::*edited)(int);
+        void (CqvFilterInterfaceGradation::*instant)(int);
+    } sliders[] = {{pair(ui.grad_expert_bright_SLD, ui.grad_expert_bright_LED),
+                       &CqvFilterInterfaceGradation::signalShowBrightness,
+                       &CqvFilterInterfaceGradation::slotBrightnessEdited,
+                       &CqvFilterInterfaceGradation::slotBrightnessInstantEdited},
+        {pair(ui.grad_cont_SLD, ui.grad_cont_LED), &CqvFilterInterfaceGradation::signalShowContrast,
+            &CqvFilterInterfaceGradation::slotContrastEdited, &CqvFilterInterfaceGradation::slotContrastInstantEdited},
+        {pair(ui.grad_mid_SLD, ui.grad_mid_LED), &CqvFilterInterfaceGradation::signalShowMidtoneGrad,
+            &CqvFilterInterfaceGradation::slotMidtoneEdited, &CqvFilterInterfaceGradation::slotMidtoneInstantEdited},
+        {pair(ui.grad_expert_high_SLD, ui.grad_expert_high_LED), &CqvFilterInterfaceGradation::signalShowHighlight,
+            &CqvFilterInterfaceGradation::slotHighlightEdited, &CqvFilterInterfaceGradation::slotHighlightInstantEdited},
+        {pair(ui.grad_expert_shadow_SLD, ui.grad_expert_shadow_LED), &CqvFilterInterfaceGradation::signalShowShadow,
+            &CqvFilterInterfaceGradation::slotShadowEdited, &CqvFilterInterfaceGradation::slotShadowInstantEdited}};
+    for (const auto& s : sliders) {
+        connect(this, s.show, s.edit, qOverload<int>(&CqvSliderEdit::slotSetValue));
+        connect(s.edit, qOverload<int>(&CqvSliderEdit::signalValueEdited), this, s.edited);
+        connect(s.edit, qOverload<int>(&CqvSliderEdit::signalInstantValueEdited), this, s.instant);
+    }
+
+    connect(widget, &QObject::destroyed, this, &CqvFilterInterfaceGradation::slotClearObjectPtrsLevel0);
+    connect(ui.grad_rgbcmy_PBN, &QAbstractButton::clicked, this, &CqvFilterInterfaceGradation::slotToggleGradRGBCMY);
+    connect(ui.grad_colorall_PBN, &QAbstractButton::clicked, this, &CqvFilterInterfaceGradation::slotSetGradPlaneModeAll);
+    connect(ui.grad_colorred_PBN, &QAbstractButton::clicked, this, &CqvFilterInterfaceGradation::slotToggleGradPlaneModeRed);
+    connect(ui.grad_colorgreen_PBN, &QAbstractButton::clicked, this,
+        &CqvFilterInterfaceGradation::slotToggleGradPlaneModeGreen);
+    connect(ui.grad_colorblue_PBN, &QAbstractButton::clicked, this, &CqvFilterInterfaceGradation::slotToggleGradPlaneModeBlue);
+    connect(this, &CqvFilterInterfaceGradation::signalColorMode, curve, &CqvGradCurveUI::slotSetColorMode);
+    connect(this, &CqvFilterInterfaceGradation::signalIsGradCMYModeChanged, curve, &CqvGradCurveUI::slotSetIsCMYMode);
+    connect(this, &CqvFilterInterfaceGradation::signalGradPlaneModeChanged, curve, &CqvGradCurveUI::slotSetPlaneMode);
+    connect(this, &CqvFilterInterfaceGradation::signalUpdateBasePtsActive, curve, &CqvGradCurveUI::slotSetEarsActive);
+    connect(this, &CqvFilterInterfaceGradation::signalUpdateCurveUI, curve, qOverload<>(&QWidget::update));
+    connect(curve, &CqvGradCurveUI::signalTrackingTimeout, this, &CqvFilterInterfaceBase::signalUpdate);
+    connect(curve, &CqvGradCurveUI::signalEarValue, this, &CqvFilterInterfaceGradation::slotShowEarValue);
+    connect(curve, &CqvGradCurveUI::signalEditStarted, this, &CqvFilterInterfaceGradation::slotEditStarted);
+    connect(curve, &CqvGradCurveUI::signalEditEnded, this, &CqvFilterInterfaceGradation::slotEditEnded);
+    connect(this, &CqvFilterInterfaceGradation::signalEarValue, curve, &CqvGradCurveUI::slotSetEarValue);
+    connect(this, &CqvFilterInterfaceGradation::signalShowIsLogMidtone, ui.grad_midToggle_PBN, &CqvQToggle::slotSetState);
+    connect(ui.grad_midToggle_PBN, &CqvQToggle::signalClickedToState, this,
+        &CqvFilterInterfaceGradation::slotIsLogMidtoneToggled);
+    connect(this, &CqvFilterInterfaceGradation::signalHideSliders, curve, &QWidget::setDisabled);
+    for (QWidget* w : std::initializer_list<QWidget*> {ui.grad_mid_LBL, ui.grad_midToggle_PBN, ui.grad_mid_SLD,
+             ui.grad_mid_LED, ui.grad_cont_LBL, ui.grad_cont_SLD, ui.grad_cont_LED})
+        connect(this, &CqvFilterInterfaceGradation::signalHideSliders, w, &QWidget::setHidden);
+    for (QWidget* w : std::initializer_list<QWidget*> {ui.grad_expert_high_LBL, ui.grad_expert_high_SLD,
+             ui.grad_expert_high_LED, ui.grad_expert_shadow_LBL, ui.grad_expert_shadow_SLD, ui.grad_expert_shadow_LED,
+             ui.line_L, ui.ldetail, ui.text, ui.rdetail, ui.line_R})
+        connect(this, &CqvFilterInterfaceGradation::signalHideExpertSliders, w, &QWidget::setHidden);
+    connect(this, &CqvFilterInterfaceGradation::signalHideSliders, ui.grad_exp_PBN, &QWidget::setDisabled);
+    for (QWidget* w : std::initializer_list<QWidget*> {ui.grad_expert_bright_LBL, ui.grad_expert_bright_LED,
+             ui.grad_expert_bright_SLD})
+        connect(this, &CqvFilterInterfaceGradation::signalHideSliderBrightness, w, &QWidget::setHidden);
+    connect(this, &CqvFilterInterfaceGradation::signalUpdateInactivePoints, curve,
+        &CqvGradCurveUI::slotUpdateInactivePoints);
+    connect(ui.grad_reset_PBN, &QAbstractButton::clicked, this, &CqvFilterInterfaceGradation::slotZeroAllGradation);
+
+    updateColorModeButton();
+    updateChannelButtons();
+    updateEarRanges();
+    applyCurveVisibility();
+    return finishSettingsWidget(ui.grad_exp_PBN, ui.grad_save_TBN, 0);
+}
+
+// ---- the global colour correction ----
+
+namespace {
+// The tone ranges in the order the colour circle checks them: shadows, midtones, highlights.
+const struct
+{
+    int bit;
+    float SqvGradationChannel::*value;
+} toneRanges[] = {{4, &SqvGradationChannel::globalShad}, {2, &SqvGradationChannel::globalMid},
+    {1, &SqvGradationChannel::globalHigh}};
+} // namespace
+
+float CqvFilterInterfaceGradation::toneMean(int channel) const
+{
+    CqvFilterGradation* f = gradationFilter();
+    if (!f) return 0.0f;
+    QReadLocker lock(&f->lock());
+    const SqvGradationChannel& ch = f->editedSettings().channels[channel];
+    float sum = 0.0f;
+    int count = 0;
+    for (const auto& range : toneRanges) {
+        if (!(mToneMode & range.bit)) continue;
+        sum += ch.*range.value;
+        ++count;
+    }
+    return count ? sum / float(count) : 0.0f;
+}
+
+void CqvFilterInterfaceGradation::updateToneButtons()
+{
+    if (mToneHighButton) mToneHighButton->setChecked(mToneMode & 1);
+    if (mToneMidButton) mToneMidButton->setChecked(mToneMode & 2);
+    if (mToneShadButton) mToneShadButton->setChecked(mToneMode & 4);
+}
+
+void CqvFilterInterfaceGradation::showGlobals()
+{
+    if (gradationFilter()) {
+        const float red = toneMean(0), green = toneMean(1), blue = toneMean(2);
+        emit signalGlobalsChanged(red, green, blue);
+        emit signalShowCyanRed(roundShown(red * 100.0));
+        emit signalShowMagentaGreen(roundShown(green * 100.0));
+        emit signalShowYellowBlue(roundShown(blue * 100.0));
+    }
+    showGlobalValueLabels();
+}
+
+void CqvFilterInterfaceGradation::refreshToneArea()
+{
+    updateToneButtons();
+    showGlobals();
+}
+
+void CqvFilterInterfaceGradation::toggleToneMode(int bit)
+{
+    const int old = mToneMode;
+    if (old != bit) mToneMode = (QApplication::keyboardModifiers() & Qt::ShiftModifier) ? old ^ bit : bit;
+    if (mToneMode == old) {
+        updateToneButtons();
+        return;
+    }
+    refreshToneArea();
+}
+
+void CqvFilterInterfaceGradation::slotSetToneModeAll()
+{
+    if (mToneMode == 7) return;
+    mToneMode = 7;
+    refreshToneArea();
+}
+
+void CqvFilterInterfaceGradation::slotColorBalanceInstantEdited(float red, float green, float blue)
+{
+    CqvFilterGradation* f = gradationFilter();
+    if (!f) return;
+    const float values[3] = {red, green, blue};
+    bool changed = false;
+    writeSettings([&](SqvGradationSettings& s) {
+        for (const auto& range : toneRanges) {
+            if (!(mToneMode & range.bit)) continue;
+            for (int c = 0; c < 3; ++c) {
+                float& v = s.channels[c].*range.value;
+                if (v == values[c]) continue;
+                v = values[c];
+                changed = true;
+            }
+        }
+    });
+    if (changed) f->setChanged(true);
+    emit signalShowCyanRed(roundShown(red * 100.0));
+    emit signalShowMagentaGreen(roundShown(green * 100.0));
+    emit signalShowYellowBlue(roundShown(blue * 100.0));
+    showGlobalValueLabels();
+    emit signalUpdateCurveUI();
+}
+
+void CqvFilterInterfaceGradation::colourSliderEdited(int channel, int value)
+{
+    CqvFilterGradation* f = gradationFilter();
+    if (!f) return;
+    const float v = float(value) / 100.0f;
+    bool changed = false;
+    writeSettings([&](SqvGradationSettings& s) {
+        for (const auto& range : toneRanges) {
+            if (!(mToneMode & range.bit)) continue;
+            float& stored = s.channels[channel].*range.value;
+            if (stored == v) continue;
+            stored = v;
+            changed = true;
+        }
+    });
+    if (changed) f->setChanged(true);
+    emit signalGlobalsChanged(toneMean(0), toneMean(1), toneMean(2));
+    showGlobalValueLabels();
+    emit signalUpdateCurveUI();
+}
+
+void CqvFilterInterfaceGradation::slotZeroAllGlobalCorrection()
+{
+    CqvFilterGradation* f = gradationFilter();
+    if (!f) return;
+    takeUndoSnapshot();
+    if ((QApplication::keyboardModifiers() & Qt::AltModifier) && mToneMode != 7) {
+        mToneMode = 7;
+        refreshToneArea();
+    }
+    writeSettings([&](SqvGradationSettings& s) {
+        for (const auto& range : toneRanges) {
+            if (!(mToneMode & range.bit)) continue;
+            for (SqvGradationChannel& ch : s.channels) ch.*range.value = 0.0f;
+        }
+    });
+    f->setChanged(true);
+    updateFromFilter();
+    emit signalUpdate();
+    slotEditEnded();
+}
+
+void CqvFilterInterfaceGradation::slotClearObjectPtrsLevel2()
+{
+    mToneHighButton = nullptr;
+    mToneMidButton = nullptr;
+    mToneShadButton = nullptr;
+}
+
+QWidget* CqvFilterInterfaceGradation::buildGlobalSection()
+{
+    // The base keeps the curve section's settings widget and presets menu; this section keeps
+    // its own, so building it leaves the curve section intact.
+    auto* widget = new CqvSignalForwardingWidget;
+    Ui::GlobalCorrectionWidget ui;
+    ui.setupUi(widget);
+    const struct
+    {
+        QLabel* label;
+        const char* icon;
+    } swatches[] = {{ui.label, "gcc_cyan.svg"}, {ui.label_2, "gcc_red.svg"}, {ui.label_3, "gcc_magenta.svg"},
+        {ui.label_4, "gcc_green.svg"}, {ui.label_5, "gcc_yellow.svg"}, {ui.label_6, "gcc_blue.svg"}};
+    for (const auto& s : swatches) s.label->setPixmap(QIcon(buttons + s.icon).pixmap(9, 9));
+    mToneHighButton = ui.glob_toneHigh_PBN;
+    mToneMidButton = ui.glob_toneMid_PBN;
+    mToneShadButton = ui.glob_toneShad_PBN;
+
+    CqvColorBalanceUI* circle = ui.glob_colorBalUI_CUI;
+    circle->setTrackingInterval(0);
+    circle->setPixmap(QIcon(QStringLiteral(":/QV8_items/ControlParts/gcc.png")).pixmap(220, 205));
+
+    connect(widget, &QObject::destroyed, this, &CqvFilterInterfaceGradation::slotClearObjectPtrsLevel2);
+    connect(this, &CqvFilterInterfaceGradation::signalUpdateCurveUI, this,
+        &CqvFilterInterfaceGradation::signalUpdateGlobCurveUI);
+    connect(ui.glob_toneAll_PBN, &QAbstractButton::clicked, this, &CqvFilterInterfaceGradation::slotSetToneModeAll);
+    connect(ui.glob_toneHigh_PBN, &QAbstractButton::clicked, this, &CqvFilterInterfaceGradation::slotToggleToneModeHigh);
+    connect(ui.glob_toneMid_PBN, &QAbstractButton::clicked, this, &CqvFilterInterfaceGradation::slotToggleToneModeMid);
+    connect(ui.glob_toneShad_PBN, &QAbstractButton::clicked, this, &CqvFilterInterfaceGradation::slotToggleToneModeShad);
+    connect(this, &CqvFilterInterfaceGradation::signalGlobalsChanged, circle,
+        qOverload<float, float, float>(&CqvColorBalanceUI::slotSetBalance));
+    connect(circle, qOverload<float, float, float>(&CqvColorBalanceUI::signalInstantEdited), this,
+        &CqvFilterInterfaceGradation::slotColorBalanceInstantEdited);
+    connect(circle, &CqvColorBalanceUI::signalTrackingTimeout, this, &CqvFilterInterfaceBase::signalUpdate);
+    connect(circle, &CqvColorBalanceUI::signalEditStarted, this, &CqvFilterInterfaceGradation::slotEditStarted);
+    connect(circle, &CqvColorBalanceUI::signalEditEnded, this, &CqvFilterInterfaceGradation::slotEditEnded);
+    connect(circle, &CqvColorBalanceUI::signalClicked, this, &CqvFilterInterfaceBase::signalHistThumbNotNeededAnymore);
+
+    const struct
+    {
+        CqvSlider* slider;
+        QLabel* label;
+        void (CqvFilterInterfaceGradation::*show)(int);
+        void (CqvFilterInterfaceGradation::*edited)(int);
+        void (CqvFilterInterfaceGradation::*instant)(int);
+    } axes[] = {{ui.glob_cyanRed_SLD, ui.glob_cyanRed_LBL, &CqvFilterInterfaceGradation::signalShowCyanRed,
+                    &CqvFilterInterfaceGradation::slotCyanRedEdited, &CqvFilterInterfaceGradation::slotCyanRedInstantEdited},
+        {ui.glob_magentaGreen_SLD, ui.glob_magentaGreen_LBL, &CqvFilterInterfaceGradation::signalShowMagentaGreen,
+            &CqvFilterInterfaceGradation::slotMagentaGreenEdited,
+            &CqvFilterInterfaceGradation::slotMagentaGreenInstantEdited},
+        {ui.glob_yellowBlue_SLD, ui.glob_yellowBlue_LBL, &CqvFilterInterfaceGradation::signalShowYellowBlue,
+            &CqvFilterInterfaceGradation::slotYellowBlueEdited, &CqvFilterInterfaceGradation::slotYellowBlueInstantEdited}};
+    for (const auto& a : axes) {
+        auto* sliderEdit = new CqvSliderEdit(a.slider, a.slider);
+        sliderEdit->setRange(-100.0, 100.0);
+        sliderEdit->setTrackingInterval(0);
+        connect(this, a.show, sliderEdit, qOverload<int>(&CqvSliderEdit::slotSetValue));
+        connect(sliderEdit, qOverload<int>(&CqvSliderEdit::signalValueEdited), this, a.edited);
+        connect(sliderEdit, qOverload<int>(&CqvSliderEdit::signalValueChanged), a.label, qOverload<int>(&QLabel::setNum));
+        connect(sliderEdit, qOverload<int>(&CqvSliderEdit::signalInstantValueEdited), this, a.instant);
+        connect(sliderEdit, &CqvSliderEdit::signalEditStarted, this, &CqvFilterInterfaceGradation::slotEditStarted);
+        connect(sliderEdit, &CqvSliderEdit::signalEditEnded, this, &CqvFilterInterfaceGradation::slotEditEnded);
+        connect(a.slider, &CqvSlider::signalClicked, this, &CqvFilterInterfaceBase::signalHistThumbNotNeededAnymore);
+    }
+    connect(ui.glob_reset_PBN, &QAbstractButton::clicked, this, &CqvFilterInterfaceGradation::slotZeroAllGlobalCorrection);
+    connect(ui.glob_exp_PBN, &QAbstractButton::toggled, this, &CqvFilterInterfaceGradation::slotToggleExpert);
+    if (!mGlobalPresetsMenu) mGlobalPresetsMenu = new CqvParameterSaveMenu(getFilter()->getControlId(), this);
+    ui.glob_save_TBN->setMenu(mGlobalPresetsMenu->getMenu(widget, 2));
+    if (!mGlobalHelpHandler) mGlobalHelpHandler = new CqvHelpHandler(this);
+    if (!mGlobalMovieHandler) mGlobalMovieHandler = new CqvMovieHandler(this);
+    mGlobalHelpHandler->registerHelpButton(ui.glob_help_PBN);
+    mGlobalMovieHandler->registerMovieButton(ui.glob_movie_MBN);
+    connect(this, &CqvFilterInterfaceBase::signalUpdate, widget, &CqvSignalForwardingWidget::signalFilterUpdateFromUi);
+    updateToneButtons();
+    updateFromFilter();
+    return widget;
+}

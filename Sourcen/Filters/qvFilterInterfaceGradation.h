@@ -1,0 +1,243 @@
+#pragma once
+
+#include "Control/qvFilterInterfaceBase.h"
+#include "Filters/qvEventFilterClients.h"
+#include "Image/qvArrayT.h"
+#include "Render/qvHistogramUI.h"
+
+#include <QtCore/QPointer>
+
+#include <functional>
+#include <vector>
+
+class CqvFilterGradation;
+class QAbstractButton;
+class QLineEdit;
+struct SqvGradationChannel;
+struct SqvGradationSettings;
+
+// The gradation filter's panel. It builds the section widgets of the filter's levels, writes
+// the user's edits into the filter's edited values and pushes the filter's state back into the
+// widgets. Every write goes through editFilter and the filter's write lock and every read takes
+// the read lock: automatics may write edited values from a control thread while the curve
+// widget paints. GUI thread only.
+class CqvFilterInterfaceGradation : public CqvFilterInterfaceBase, public CqvAltKeyPanel
+{
+    Q_OBJECT
+
+public:
+    explicit CqvFilterInterfaceGradation(CqvFilterGradation* filter);
+    ~CqvFilterInterfaceGradation() override;
+
+    CqvFilterGradation* gradationFilter() const;
+
+    QWidget* getWidget(int level) override;
+    bool acceptsParameterKey(const std::string& key) const override;
+    void updateFromFilter() override;
+
+    // Curve services of the curve widget. Without a filter the points lie on the identity.
+    float curvePointX(int channel, int i) const;
+    // The shown height of point i: its stored y moved by the channel's sliders.
+    float curvePointValue(int channel, int i) const;
+    // The channel's curve through base points and sliders alone, `count` entries.
+    void sampleCurve(CqvArrayF& table, int channel, int count, float scale) const;
+    float unadjustPoint(int channel, int i, float x, float shownY) const;
+    // Stores the point whose shown height at x is `shownY`; marks the filter changed when a
+    // value was written and refreshes the global value labels.
+    void setCurvePointFromDisplay(int channel, int i, float x, float shownY);
+    // Switches point i in or out of the curve in the filter; marks the filter changed when the
+    // flag changed.
+    void setCurvePointActive(int i, bool active);
+    // Shows the nine point values again: per point the mean over the selected channels.
+    void updateEarValues();
+    // The nine labels of the global correction: where points 6, 4 and 2 of red, green and blue
+    // end up under the global correction alone.
+    void showGlobalValueLabels();
+    // Called by the filter under its write lock: the edit of point i is read-only while the
+    // point takes no part in the curve. Touches no lock itself.
+    void setPointEditReadOnly(int i, bool readOnly);
+    int pointEditCount() const { return int(mPointEdits.size()); }
+
+    void updateChannelButtons();
+    void updateColorModeButton();
+    void updateEarRanges();
+
+    // The event filter's Alt key: the histogram shows the output while Alt is held.
+    void setAltPressed(bool pressed) override { setShowOutputHistogram(pressed); }
+    void setShowOutputHistogram(bool altDown);
+    void pushHistograms(bool output, bool fullSize);
+
+    bool isGradCMYMode() const { return mGradCMYMode; }
+    int getGradPlaneMode() const { return mGradPlaneMode; }
+    int getHistPlaneMode() const { return mHistPlaneMode; }
+    int getToneMode() const { return mToneMode; }
+    bool isGradExpert() const { return mGradExpert; }
+    bool isSettingsShown() const { return mSettingsShown; }
+
+signals:
+    void signalShowSettings();
+    void signalHideSettings();
+    void signalIsGradCMYModeChanged(bool cmy);
+    void signalGradPlaneModeChanged(EqvPlaneMode mode);
+    void signalUpdateBasePtsActive(std::vector<bool> flags);
+    void signalUpdateCurveUI();
+    void signalEarValue(int point, double value);
+    void signalRangeToEar0IV(double minimum, double maximum, int decimals);
+    void signalRangeToEar1IV(double minimum, double maximum, int decimals);
+    void signalRangeToEar2IV(double minimum, double maximum, int decimals);
+    void signalRangeToEar3IV(double minimum, double maximum, int decimals);
+    void signalRangeToEar4IV(double minimum, double maximum, int decimals);
+    void signalRangeToEar5IV(double minimum, double maximum, int decimals);
+    void signalRangeToEar6IV(double minimum, double maximum, int decimals);
+    void signalRangeToEar7IV(double minimum, double maximum, int decimals);
+    void signalRangeToEar8IV(double minimum, double maximum, int decimals);
+    void signalValueToEar0SE(double value);
+    void signalValueToEar1SE(double value);
+    void signalValueToEar2SE(double value);
+    void signalValueToEar3SE(double value);
+    void signalValueToEar4SE(double value);
+    void signalValueToEar5SE(double value);
+    void signalValueToEar6SE(double value);
+    void signalValueToEar7SE(double value);
+    void signalValueToEar8SE(double value);
+    void signalShowIsLogMidtone(bool on);
+    void signalShowBrightness(int value);
+    void signalShowContrast(int value);
+    void signalShowMidtoneGrad(int value);
+    void signalShowHighlight(int value);
+    void signalShowShadow(int value);
+    void signalHideSliders(bool hide);
+    void signalHideExpertSliders(bool hide);
+    void signalHideSliderBrightness(bool hide);
+    void signalColorMode(EqvColorMode mode);
+    void signalHistoOutpChanged(CqvArray a, CqvArray b, CqvArray c, CqvArray d, double factor, int source);
+    void signalHistogramChanged(CqvArray a, CqvArray b, CqvArray c, CqvArray d, double factor, int source);
+    void signalShowMiddleHist(float value);
+    void signalShowMidtoneHist(int value);
+    void signalShowMidtonePtr(float* values, int count);
+    void signalUpdateGlobCurveUI();
+    void signalShowHighRedValue(QString text);
+    void signalShowHighGreenValue(QString text);
+    void signalShowHighBlueValue(QString text);
+    void signalShowMidRedValue(QString text);
+    void signalShowMidGreenValue(QString text);
+    void signalShowMidBlueValue(QString text);
+    void signalShowShadRedValue(QString text);
+    void signalShowShadGreenValue(QString text);
+    void signalShowShadBlueValue(QString text);
+    void signalGlobalsChanged(float red, float green, float blue);
+    void signalShowCyanRed(int value);
+    void signalShowMagentaGreen(int value);
+    void signalShowYellowBlue(int value);
+    void signalPicSetActive(bool active);
+    void signalUpdateInactivePoints();
+    void signalResetOrigHistoPBN();
+
+public slots:
+    void slotAllowUserInteraction(bool allowUserInteraction) override;
+    void slotToggleExpert(bool expertLevel) override;
+    void slotShowSettings(bool show);
+    void slotColorModeChanged(EqvColorMode mode, int bitsPerChannel, bool prescan) override;
+    // Requests may come from any thread; they are carried out on the panel's thread.
+    void slotPerformAction(QString controlId, SqvFilterActionRequestCPtr request) override;
+    void slotClearObjectPtrsLevel0();
+
+    void slotToggleGradRGBCMY();
+    void slotToggleGradPlaneModeRed() { toggleGradPlaneMode(1); }
+    void slotToggleGradPlaneModeGreen() { toggleGradPlaneMode(2); }
+    void slotToggleGradPlaneModeBlue() { toggleGradPlaneMode(4); }
+    void slotSetGradPlaneModeAll();
+    void slotEar0SEValueEdited(double x) { earEdited(0, x); }
+    void slotEar1SEValueEdited(double x) { earEdited(1, x); }
+    void slotEar2SEValueEdited(double x) { earEdited(2, x); }
+    void slotEar3SEValueEdited(double x) { earEdited(3, x); }
+    void slotEar4SEValueEdited(double x) { earEdited(4, x); }
+    void slotEar5SEValueEdited(double x) { earEdited(5, x); }
+    void slotEar6SEValueEdited(double x) { earEdited(6, x); }
+    void slotEar7SEValueEdited(double x) { earEdited(7, x); }
+    void slotEar8SEValueEdited(double x) { earEdited(8, x); }
+    void slotShowEarValue(int point, double value);
+    void slotZeroAllGradation();
+
+    void slotClearObjectPtrsLevel2();
+    void slotSetToneModeAll();
+    void slotToggleToneModeHigh() { toggleToneMode(1); }
+    void slotToggleToneModeMid() { toggleToneMode(2); }
+    void slotToggleToneModeShad() { toggleToneMode(4); }
+    void slotColorBalanceInstantEdited(float red, float green, float blue);
+    void slotCyanRedInstantEdited(int value) { colourSliderEdited(0, value); }
+    void slotMagentaGreenInstantEdited(int value) { colourSliderEdited(1, value); }
+    void slotYellowBlueInstantEdited(int value) { colourSliderEdited(2, value); }
+    void slotCyanRedEdited(int) { emit signalUpdate(); }
+    void slotMagentaGreenEdited(int) { emit signalUpdate(); }
+    void slotYellowBlueEdited(int) { emit signalUpdate(); }
+    void slotZeroAllGlobalCorrection();
+
+    void slotBrightnessInstantEdited(int value);
+    void slotContrastInstantEdited(int value);
+    void slotMidtoneInstantEdited(int value);
+    void slotHighlightInstantEdited(int value);
+    void slotShadowInstantEdited(int value);
+    void slotBrightnessEdited(int);
+    void slotContrastEdited(int);
+    void slotMidtoneEdited(int);
+    void slotHighlightEdited(int);
+    void slotShadowEdited(int);
+    void slotIsLogMidtoneToggled(bool on);
+    void slotZeroContrast();
+    void slotZeroMidtones();
+
+private:
+    bool isGrey() const;
+    // Channel k under plane mode m: only channel 0 in grey mode, else m = 0 or bit k of m.
+    bool isSelected(int mode, int k) const;
+    float selectedMean(int mode, float SqvGradationChannel::*value) const;
+    // Moves the selected channels by the same amount so that their mean shows `shown` at
+    // scale s; false when the shown value was only an echo.
+    bool shiftSelectedChannels(int mode, float SqvGradationChannel::*value, int shown, double scale);
+    // A write of the edited values under editFilter and the filter's write lock.
+    void writeSettings(const std::function<void(SqvGradationSettings&)>& write);
+    void toggleGradPlaneMode(int bit);
+    void refreshGradArea();
+    void showMidtones();
+    void showPictureSliders();
+    void applySliderVisibility();
+    void applyCurveVisibility();
+    void earEdited(int edit, double x);
+    // Action 5: the automatic values back to neutral, as one undo step.
+    bool resetAutomatics(const SqvFilterActionRequest& request);
+    QWidget* buildGlobalSection();
+    void toggleToneMode(int bit);
+    void updateToneButtons();
+    void refreshToneArea();
+    // The mean of a channel's global values over the selected tone ranges.
+    float toneMean(int channel) const;
+    void showGlobals();
+    void colourSliderEdited(int channel, int value);
+    void takeUndoSnapshot() { slotEditStarted(); }
+
+    std::vector<QPointer<QLineEdit>> mPointEdits;
+    bool mSettingsShown = true;
+    bool mGradCMYMode = false;
+    bool mGradExpert = false;
+    int mGradPlaneMode = 7;
+    int mHistPlaneMode = 7;
+    int mHistogramSourceIndex = -1;
+    bool mFullSizeHistogramShown = false;
+    float mMidtoneDisplay[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    QPointer<QAbstractButton> mGradRgbCmyButton;
+    QPointer<QAbstractButton> mGradColorAllButton;
+    QPointer<QAbstractButton> mGradColorRedButton;
+    QPointer<QAbstractButton> mGradColorGreenButton;
+    QPointer<QAbstractButton> mGradColorBlueButton;
+    QPointer<QAbstractButton> mGradExpertButton;
+    QPointer<QAbstractButton> mHistIsOutHistButton;
+    int mToneMode = 7;
+    // The global section's own presets menu and handlers, beside the curve section's in the base.
+    CqvParameterSaveMenu* mGlobalPresetsMenu = nullptr;
+    CqvHelpHandler* mGlobalHelpHandler = nullptr;
+    CqvMovieHandler* mGlobalMovieHandler = nullptr;
+    QPointer<QAbstractButton> mToneHighButton;
+    QPointer<QAbstractButton> mToneMidButton;
+    QPointer<QAbstractButton> mToneShadButton;
+};

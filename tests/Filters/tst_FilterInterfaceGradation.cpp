@@ -1,0 +1,531 @@
+#include "Filters/qvColorBalanceUI.h"
+#include "Filters/qvFilterGradation.h"
+#include "Filters/qvFilterInterfaceGradation.h"
+#include "Filters/qvGradCurveUI.h"
+#include "Filters/qvMainEventFilterHandler.h"
+
+#include "Base/qvParameterSet.h"
+#include "Widgets/qvSlider.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QThread>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QValidator>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <thread>
+
+namespace {
+// A filter with its panel and one section built and shown (the curve section unless asked
+// otherwise; none for level -1, to be built later with build()).
+struct PanelFixture
+{
+    CqvFilterGradation filter {"qvGradation", nullptr};
+    CqvFilterInterfaceGradation* panel = nullptr;
+    std::unique_ptr<QWidget> widget;
+
+    explicit PanelFixture(int colorMode = EqvColorMode_RGB, int level = 0)
+    {
+        filter.setColorMode(colorMode);
+        panel = qobject_cast<CqvFilterInterfaceGradation*>(filter.getInterface());
+        if (level >= 0) build(level);
+    }
+    void build(int level)
+    {
+        widget.reset(panel->getWidget(level));
+        widget->show();
+        QCoreApplication::processEvents();
+    }
+    template<class T>
+    T* child(const char* name) const
+    {
+        return widget->findChild<T*>(QString::fromLatin1(name));
+    }
+    SqvGradationChannel& channel(int c) { return filter.editedSettings().channels[c]; }
+    void typeInto(const char* name, const QString& text)
+    {
+        QLineEdit* edit = child<QLineEdit>(name);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+};
+} // namespace
+
+TEST(FilterInterfaceGradation, AcceptsEveryKeyButTheRefusedOnes)
+{
+    CqvFilterGradation filter("qvGradation", nullptr);
+    CqvFilterInterfaceBase* panel = filter.getInterface();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(filter.getInterface(), panel) << "made once";
+    for (const char* key : {"FilterNewSizeFull", "FilterNewColorMode", "FilterNewPixelType", "Motive", "PerformedAutoPip",
+             "IsGradActive", "IsHistActive", "IsMidPipActive", "IsPicSetActive", "IsImageAutomaticsUsed"})
+        EXPECT_FALSE(panel->acceptsParameterKey(key)) << key;
+    for (const char* key : {"IsGlobActive", "BasePtsXRed", "ContrastRed", "Motive2", "motive"})
+        EXPECT_TRUE(panel->acceptsParameterKey(key)) << key;
+}
+
+// A run thread never builds the panel; the GUI thread does.
+TEST(FilterInterfaceGradation, PanelIsMadeOnlyOnTheGuiThread)
+{
+    CqvFilterGradation filter("qvGradation", nullptr);
+    CqvFilterInterfaceBase* fromWorker = reinterpret_cast<CqvFilterInterfaceBase*>(1);
+    std::thread worker([&] { fromWorker = filter.getInterface(); });
+    worker.join();
+    EXPECT_EQ(fromWorker, nullptr);
+    EXPECT_EQ(filter.getPanel(), nullptr);
+    EXPECT_NE(filter.getInterface(), nullptr);
+}
+
+// The curve section: its form's widgets, points 3 and 5 read-only, ranges 0..255 in RGB and
+// 0..100 in CMY; the grab is the panel's curve section as a user sees it.
+TEST(FilterInterfaceGradation, CurveSectionIsBuiltAndWired)
+{
+    PanelFixture f;
+    EXPECT_EQ(f.widget->objectName(), "GradationWidget");
+    for (const char* name : {"grad_rgbcmy_PBN", "grad_colorall_PBN", "grad_colorred_PBN", "grad_curveUI_CUI",
+             "grad_curve_val0_LED", "grad_curve_val8_LED", "grad_mid_SLD", "grad_cont_LED", "grad_expert_bright_SLD",
+             "grad_save_TBN", "grad_help_PBN", "grad_exp_PBN", "grad_movie_MBN", "grad_reset_PBN",
+             "generic_expert_settings_WDG"})
+        EXPECT_EQ(f.widget->findChildren<QObject*>(name).size(), 1) << name;
+    for (int i = 0; i < 9; ++i) {
+        auto* edit = f.child<QLineEdit>(qPrintable(QString("grad_curve_val%1_LED").arg(i)));
+        EXPECT_EQ(edit->isReadOnly(), i == 3 || i == 5) << i;
+    }
+    EXPECT_EQ(f.child<QLineEdit>("grad_curve_val4_LED")->text(), "128") << "0.5 x 255 shown without decimals";
+    auto* curve = f.child<CqvGradCurveUI>("grad_curveUI_CUI");
+    EXPECT_EQ(curve->pointCount(), 9);
+    EXPECT_EQ(curve->channelCount(), 3);
+
+    // Typing out of range: RGB takes 0..255, CMY 0..100, so 200 in CMY never gives a point
+    // below 0.
+    f.typeInto("grad_curve_val2_LED", "200");
+    EXPECT_NEAR(f.channel(0).basePtsY[2], 200.0 / 255.0, 1e-6);
+    QTest::mouseClick(f.child<QPushButton>("grad_rgbcmy_PBN"), Qt::LeftButton);
+    EXPECT_TRUE(f.panel->isGradCMYMode());
+    f.typeInto("grad_curve_val1_LED", "200");
+    EXPECT_GE(f.channel(0).basePtsY[7], 0.0f);
+    // In CMY edit 0 shows point 8 as (1 - v) x 100; typing into it moves point 8.
+    EXPECT_EQ(f.child<QLineEdit>("grad_curve_val0_LED")->text(), "0");
+    f.typeInto("grad_curve_val0_LED", "20");
+    for (int c = 0; c < 3; ++c) EXPECT_NEAR(f.channel(c).basePtsY[8], 0.8, 1e-6) << c;
+    EXPECT_EQ(f.channel(3).basePtsY[8], 1.0f);
+    EXPECT_EQ(f.channel(0).basePtsY[0], 0.0f);
+    QTest::mouseClick(f.child<QPushButton>("grad_rgbcmy_PBN"), Qt::LeftButton);
+
+    QDir().mkpath(QStringLiteral(QV_TEST_DATA_DIR "/../../build/screens"));
+    f.widget->grab().save(QStringLiteral(QV_TEST_DATA_DIR "/../../build/screens/gradation-panel-curves.png"));
+}
+
+// One number for several channels moves them by the same amount: R 0.2, G 0, B 0.4 under
+// red and blue show 15; typing 20 writes R 0.3 and B 0.5 and leaves G.
+TEST(FilterInterfaceGradation, PictureSlidersShiftTheSelectedChannels)
+{
+    PanelFixture f;
+    f.channel(0).contrast = 0.2f;
+    f.channel(2).contrast = 0.4f;
+    QTest::mouseClick(f.child<QPushButton>("grad_colorred_PBN"), Qt::LeftButton);
+    QTest::mouseClick(f.child<QPushButton>("grad_colorblue_PBN"), Qt::LeftButton, Qt::ShiftModifier);
+    ASSERT_EQ(f.panel->getGradPlaneMode(), 5);
+    EXPECT_EQ(f.child<QLineEdit>("grad_cont_LED")->text(), "15");
+    QSignalSpy updates(f.panel, &CqvFilterInterfaceBase::signalUpdate);
+    f.typeInto("grad_cont_LED", "20");
+    EXPECT_NEAR(f.channel(0).contrast, 0.3, 1e-6);
+    EXPECT_EQ(f.channel(1).contrast, 0.0f);
+    EXPECT_NEAR(f.channel(2).contrast, 0.5, 1e-6);
+    EXPECT_TRUE(f.filter.isChanged());
+    EXPECT_GE(updates.count(), 1);
+    // The shown value again: an echo changes nothing.
+    f.filter.setChanged(false);
+    f.panel->slotContrastInstantEdited(20);
+    EXPECT_FALSE(f.filter.isChanged());
+    // The slider by keyboard: one step right is 21.
+    auto* slider = f.child<CqvSlider>("grad_cont_SLD");
+    slider->setFocus();
+    QTest::keyClick(slider, Qt::Key_Right);
+    EXPECT_NEAR(f.channel(0).contrast, 0.32, 1e-6);
+    EXPECT_NEAR(f.channel(2).contrast, 0.52, 1e-6);
+}
+
+// Grey images: every per-channel control works on channel 0 alone, whatever the mode holds.
+TEST(FilterInterfaceGradation, GreyModeWritesChannelZeroOnly)
+{
+    PanelFixture f(EqvColorMode_Gray);
+    EXPECT_FALSE(f.child<QPushButton>("grad_colorred_PBN")->isVisible());
+    EXPECT_EQ(f.child<CqvGradCurveUI>("grad_curveUI_CUI")->channelCount(), 1);
+    f.typeInto("grad_mid_LED", "-15");
+    EXPECT_NEAR(f.channel(0).midtone, 0.5, 1e-6);
+    for (int c = 1; c < 4; ++c) EXPECT_EQ(f.channel(c).midtone, 0.0f) << c;
+}
+
+// Channel buttons: Shift-click on red with all selected gives green and blue; a plain click
+// gives red alone; clicking it again changes nothing.
+TEST(FilterInterfaceGradation, ChannelButtonsChooseThePlaneMode)
+{
+    qRegisterMetaType<EqvPlaneMode>("EqvPlaneMode");
+    PanelFixture f;
+    QSignalSpy modes(f.panel, &CqvFilterInterfaceGradation::signalGradPlaneModeChanged);
+    auto* red = f.child<QPushButton>("grad_colorred_PBN");
+    auto* green = f.child<QPushButton>("grad_colorgreen_PBN");
+    QTest::mouseClick(red, Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_EQ(f.panel->getGradPlaneMode(), 6);
+    EXPECT_FALSE(red->isChecked());
+    EXPECT_TRUE(green->isChecked());
+    QTest::mouseClick(red, Qt::LeftButton);
+    EXPECT_EQ(f.panel->getGradPlaneMode(), 1);
+    QTest::mouseClick(red, Qt::LeftButton);
+    EXPECT_EQ(f.panel->getGradPlaneMode(), 1);
+    EXPECT_TRUE(red->isChecked()) << "the only selected channel stays selected";
+    EXPECT_EQ(modes.count(), 2);
+    QTest::mouseClick(f.child<QPushButton>("grad_colorall_PBN"), Qt::LeftButton);
+    EXPECT_EQ(f.panel->getGradPlaneMode(), 7);
+}
+
+// One drag of a base point is one undo step whose sets differ only in base-point keys and
+// hold none of the refused keys.
+TEST(FilterInterfaceGradation, CurveDragIsOneUndoStep)
+{
+    PanelFixture f;
+    auto* curve = f.child<CqvGradCurveUI>("grad_curveUI_CUI");
+    curve->grab();
+    QSignalSpy undo(f.panel, &CqvFilterInterfaceBase::signalPrepareUndoFilter);
+    const QPoint start = curve->pixelOf(curve->shownPoint(6));
+    QTest::mousePress(curve, Qt::LeftButton, Qt::NoModifier, start);
+    for (int dy : {5, 10, 20}) {
+        const QPoint p = start + QPoint(0, -dy);
+        QMouseEvent move(QEvent::MouseMove, p, curve->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(curve, &move);
+    }
+    QTest::mouseRelease(curve, Qt::LeftButton, Qt::NoModifier, start + QPoint(0, -20));
+    ASSERT_EQ(undo.count(), 1);
+    const CqvParameterSet before = undo[0][1].value<CqvParameterSet>();
+    const CqvParameterSet after = undo[0][2].value<CqvParameterSet>();
+    CqvParameterSet b, a;
+    ASSERT_TRUE(before.getDifferences(after, b, a));
+    for (const auto& entry : b) EXPECT_TRUE(entry.first.toQString().startsWith("BasePts")) << entry.first.toStdString();
+    for (const char* key : {"Motive", "PerformedAutoPip", "IsGradActive", "IsHistActive", "IsMidPipActive",
+             "IsPicSetActive", "IsImageAutomaticsUsed"}) {
+        EXPECT_FALSE(before.contains(key)) << key;
+        EXPECT_FALSE(after.contains(key)) << key;
+    }
+}
+
+// Toggling the logarithmic midtone with every midtone 0 records an undo step but asks for no
+// new image.
+TEST(FilterInterfaceGradation, LogMidtoneWithoutMidtonesIsSilent)
+{
+    PanelFixture f;
+    QSignalSpy undo(f.panel, &CqvFilterInterfaceBase::signalPrepareUndoFilter);
+    QSignalSpy updates(f.panel, &CqvFilterInterfaceBase::signalUpdate);
+    f.panel->slotIsLogMidtoneToggled(true);
+    EXPECT_TRUE(f.filter.editedSettings().isLogMidtone);
+    EXPECT_EQ(undo.count(), 1);
+    EXPECT_EQ(updates.count(), 0);
+    f.channel(1).midtone = 0.2f;
+    f.panel->slotIsLogMidtoneToggled(false);
+    EXPECT_EQ(undo.count(), 2);
+    EXPECT_EQ(updates.count(), 1);
+}
+
+// Alt+click on reset selects all channels first and zeroes the three colour channels; the
+// fourth channel stays.
+TEST(FilterInterfaceGradation, AltResetZeroesAllColourChannels)
+{
+    PanelFixture f;
+    for (int c = 0; c < 4; ++c) {
+        f.channel(c).contrast = 0.3f;
+        f.channel(c).basePtsY[4] = 0.7f;
+    }
+    QTest::mouseClick(f.child<QPushButton>("grad_colorgreen_PBN"), Qt::LeftButton);
+    ASSERT_EQ(f.panel->getGradPlaneMode(), 2);
+    QSignalSpy undo(f.panel, &CqvFilterInterfaceBase::signalPrepareUndoFilter);
+    QTest::mouseClick(f.child<QPushButton>("grad_reset_PBN"), Qt::LeftButton, Qt::AltModifier);
+    EXPECT_EQ(f.panel->getGradPlaneMode(), 7);
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_EQ(f.channel(c).contrast, 0.0f) << c;
+        EXPECT_EQ(f.channel(c).basePtsY[4], 0.5f) << c;
+    }
+    EXPECT_EQ(f.channel(3).contrast, 0.3f);
+    EXPECT_EQ(f.channel(3).basePtsY[4], 0.7f);
+    EXPECT_EQ(undo.count(), 1);
+}
+
+// Colour to grey and back restores every per-channel setting and level flag exactly; the grey
+// settings wait in channel 3 and come back with the grey mode.
+TEST(FilterInterfaceGradation, ColourModeChangesKeepBothModesSettings)
+{
+    PanelFixture f;
+    for (int c = 0; c < 4; ++c) {
+        f.channel(c).contrast = 0.1f * float(c + 1);
+        f.channel(c).limitBlack = 0.01f * float(c + 1);
+        f.channel(c).basePtsY[4] = 0.4f + 0.05f * float(c);
+        f.channel(c).pipSource[1] = 0.2f + 0.1f * float(c);
+    }
+    f.filter.editedSettings().levelOn[0] = true;
+    f.filter.editedSettings().levelOn[2] = true;
+    f.filter.editedSettings().isLogMidtone = true;
+    CqvParameterSet colour;
+    f.filter.getParameter(colour);
+
+    QSignalSpy updates(f.panel, &CqvFilterInterfaceBase::signalUpdate);
+    f.panel->slotColorModeChanged(EqvColorMode_Gray, 16, false);
+    EXPECT_EQ(f.filter.getColorMode(), EqvColorMode_Gray);
+    EXPECT_FLOAT_EQ(f.channel(0).contrast, 0.4f) << "the grey settings waited in channel 3";
+    EXPECT_FLOAT_EQ(f.channel(1).contrast, 0.1f);
+    EXPECT_FALSE(f.filter.editedSettings().levelOn[0]) << "the grey mode's own level flags";
+    EXPECT_EQ(updates.count(), 1);
+    f.channel(0).shadow = 0.25f; // a grey edit
+    CqvParameterSet grey;
+    f.filter.getParameter(grey);
+
+    f.panel->slotColorModeChanged(EqvColorMode_RGB, 16, false);
+    CqvParameterSet back;
+    f.filter.getParameter(back);
+    CqvParameterSet was, is;
+    EXPECT_FALSE(back.getDifferences(colour, is, was) && [&] {
+        for (const auto& e : is)
+            if (e.first.toStdString() != "ShadowAlpha") return true;
+        return false;
+    }()) << "only the grey edit, now in channel 3, differs";
+    EXPECT_FLOAT_EQ(f.channel(3).shadow, 0.25f);
+
+    f.panel->slotColorModeChanged(EqvColorMode_Gray, 16, false);
+    CqvParameterSet greyAgain;
+    f.filter.getParameter(greyAgain);
+    EXPECT_EQ(greyAgain, grey);
+}
+
+// A frame in the RIR mode stores its colour mode and empties the histograms but turns nothing.
+TEST(FilterInterfaceGradation, RirColourModeChangeRotatesNothing)
+{
+    PanelFixture f;
+    f.channel(0).contrast = 0.3f;
+    f.filter.editedSettings().levelOn[1] = true;
+    ASSERT_TRUE(f.filter.computeHistograms(EqvColorMode_RGB, nullptr, nullptr, false) == false);
+    f.panel->slotColorModeChanged(EqvColorMode_Gray, 0, true);
+    EXPECT_EQ(f.filter.getColorMode(), EqvColorMode_Gray);
+    EXPECT_FLOAT_EQ(f.channel(0).contrast, 0.3f);
+    EXPECT_TRUE(f.filter.editedSettings().levelOn[1]);
+    EXPECT_TRUE(f.filter.getInputHistogram(0).size() == 0);
+}
+
+// Leaving bit depth 1 zeroes every brightness; the expert button follows bit depth 1.
+TEST(FilterInterfaceGradation, BitDepthOneKeepsOnlyBrightness)
+{
+    PanelFixture f;
+    auto* expert = f.child<QPushButton>("grad_exp_PBN");
+    QSignalSpy hide(f.panel, &CqvFilterInterfaceGradation::signalHideSliders);
+    QSignalSpy picSet(f.panel, &CqvFilterInterfaceGradation::signalPicSetActive);
+    f.panel->slotColorModeChanged(EqvColorMode(0), 1, false);
+    EXPECT_TRUE(expert->isChecked());
+    ASSERT_FALSE(hide.isEmpty());
+    EXPECT_TRUE(hide.last()[0].toBool());
+    EXPECT_FALSE(picSet.last()[0].toBool());
+    EXPECT_FALSE(f.child<QLineEdit>("grad_cont_LED")->isVisible());
+    EXPECT_TRUE(f.child<QLineEdit>("grad_expert_bright_LED")->isVisible());
+    for (int c = 0; c < 4; ++c) f.channel(c).brightness = 0.2f;
+    f.panel->slotColorModeChanged(EqvColorMode(0), 16, false);
+    for (int c = 0; c < 4; ++c) EXPECT_EQ(f.channel(c).brightness, 0.0f) << c;
+    EXPECT_FALSE(expert->isChecked());
+    EXPECT_TRUE(f.child<QLineEdit>("grad_cont_LED")->isVisible());
+    f.channel(0).brightness = 0.2f;
+    f.panel->slotColorModeChanged(EqvColorMode(0), 8, false);
+    EXPECT_FLOAT_EQ(f.channel(0).brightness, 0.2f) << "only leaving depth 1 zeroes";
+}
+
+// Alt held over the program shows the output histogram, the release the input again; a second
+// press without a release publishes nothing. Only a panel that allows interaction listens.
+TEST(FilterInterfaceGradation, AltShowsTheOutputHistogram)
+{
+    PanelFixture f;
+    QSignalSpy histograms(f.panel, &CqvFilterInterfaceGradation::signalHistogramChanged);
+    auto& handler = CqvMainEventFilterHandler::instance();
+    const auto alt = [&](bool press) {
+        QKeyEvent event(press ? QEvent::KeyPress : QEvent::KeyRelease, Qt::Key_Alt,
+            press ? Qt::AltModifier : Qt::NoModifier);
+        handler.handleKeyEvent(&event);
+    };
+    alt(true);
+    EXPECT_FALSE(f.filter.isHistogramShowingOutput()) << "not registered yet";
+    alt(false);
+    f.panel->slotAllowUserInteraction(true);
+    alt(true);
+    EXPECT_TRUE(f.filter.isHistogramShowingOutput());
+    EXPECT_EQ(histograms.count(), 1);
+    f.panel->setShowOutputHistogram(true);
+    EXPECT_EQ(histograms.count(), 1);
+    alt(false);
+    EXPECT_FALSE(f.filter.isHistogramShowingOutput());
+    EXPECT_EQ(histograms.count(), 2);
+    f.panel->slotAllowUserInteraction(false);
+    alt(true);
+    EXPECT_FALSE(f.filter.isHistogramShowingOutput());
+    alt(false);
+}
+
+// A set that holds only "FilterCopyOnly" changes the filter without refreshing anything.
+TEST(FilterInterfaceGradation, CopyOnlySetRefreshesNothing)
+{
+    PanelFixture f;
+    QSignalSpy updates(f.panel, &CqvFilterInterfaceBase::signalUpdate);
+    QSignalSpy curve(f.panel, &CqvFilterInterfaceGradation::signalUpdateCurveUI);
+    CqvParameterSet copyOnly;
+    copyOnly.setValue("FilterCopyOnly", 1);
+    f.panel->slotSetParams("qvGradation", copyOnly);
+    EXPECT_EQ(updates.count(), 0);
+    EXPECT_EQ(curve.count(), 0);
+    CqvParameterSet contrast;
+    contrast.setValue("ContrastRed", "0.25");
+    f.panel->slotSetParams("qvGradation", contrast);
+    EXPECT_FLOAT_EQ(f.channel(0).contrast, 0.25f);
+    EXPECT_EQ(updates.count(), 1);
+    EXPECT_EQ(curve.count(), 1);
+}
+
+
+// The axis sliders write n / 100 into the selected tone ranges of their channel; the labels and
+// the circle show the tone means.
+TEST(FilterInterfaceGradation, GlobalSlidersWriteTheSelectedToneRanges)
+{
+    PanelFixture f(EqvColorMode_RGB, -1);
+    f.channel(0).globalShad = 0.3f;
+    f.build(2);
+    EXPECT_EQ(f.widget->objectName(), "GlobalCorrectionWidget");
+    EXPECT_EQ(f.child<QLabel>("glob_cyanRed_LBL")->text(), "10") << "the mean of 0.3, 0 and 0";
+    auto* circle = f.child<CqvColorBalanceUI>("glob_colorBalUI_CUI");
+    EXPECT_GT(circle->knobX(), 0.0) << "a red cast puts the knob to the right";
+
+    QTest::mouseClick(f.child<QPushButton>("glob_toneShad_PBN"), Qt::LeftButton);
+    ASSERT_EQ(f.panel->getToneMode(), 4);
+    EXPECT_EQ(f.child<QLabel>("glob_cyanRed_LBL")->text(), "30");
+    auto* slider = f.child<CqvSlider>("glob_cyanRed_SLD");
+    slider->setFocus();
+    QSignalSpy updates(f.panel, &CqvFilterInterfaceBase::signalUpdate);
+    for (int i = 0; i < 5; ++i) QTest::keyClick(slider, Qt::Key_PageDown);
+    EXPECT_EQ(slider->value(), -20);
+    EXPECT_FLOAT_EQ(f.channel(0).globalShad, -0.2f);
+    EXPECT_EQ(f.channel(0).globalMid, 0.0f);
+    EXPECT_EQ(f.channel(1).globalShad, 0.0f);
+    EXPECT_GE(updates.count(), 1);
+    EXPECT_LT(circle->knobX(), 0.0) << "the circle follows the slider";
+
+    // The circle writes all three channels of the selected ranges, never the fourth.
+    QTest::mouseClick(f.child<QPushButton>("glob_toneHigh_PBN"), Qt::LeftButton, Qt::ShiftModifier);
+    ASSERT_EQ(f.panel->getToneMode(), 5);
+    const QPoint right = circle->pixelOf(0.5, 0.0);
+    QTest::mousePress(circle, Qt::LeftButton, Qt::NoModifier, right);
+    QTest::mouseRelease(circle, Qt::LeftButton, Qt::NoModifier, right);
+    EXPECT_NEAR(f.channel(0).globalShad, 0.5, 0.02);
+    EXPECT_NEAR(f.channel(0).globalHigh, 0.5, 0.02);
+    EXPECT_NEAR(f.channel(1).globalShad, -0.5, 0.02);
+    EXPECT_EQ(f.channel(0).globalMid, 0.0f);
+    EXPECT_EQ(f.channel(3).globalShad, 0.0f);
+}
+
+// Alt+click on the reset selects all tone ranges and zeroes all four channels of them; the
+// global gear stays.
+TEST(FilterInterfaceGradation, AltResetZeroesAllToneRanges)
+{
+    PanelFixture f(EqvColorMode_RGB, -1);
+    for (int c = 0; c < 4; ++c) f.channel(c).globalShad = f.channel(c).globalMid = f.channel(c).globalHigh = 0.2f;
+    f.filter.editedSettings().globalGear = 0.7f;
+    f.build(2);
+    QTest::mouseClick(f.child<QPushButton>("glob_toneMid_PBN"), Qt::LeftButton);
+    QSignalSpy undo(f.panel, &CqvFilterInterfaceBase::signalPrepareUndoFilter);
+    QTest::mouseClick(f.child<QPushButton>("glob_reset_PBN"), Qt::LeftButton, Qt::AltModifier);
+    EXPECT_EQ(f.panel->getToneMode(), 7);
+    for (int c = 0; c < 4; ++c) {
+        EXPECT_EQ(f.channel(c).globalShad, 0.0f) << c;
+        EXPECT_EQ(f.channel(c).globalMid, 0.0f) << c;
+        EXPECT_EQ(f.channel(c).globalHigh, 0.0f) << c;
+    }
+    EXPECT_FLOAT_EQ(f.filter.editedSettings().globalGear, 0.7f);
+    EXPECT_EQ(undo.count(), 1);
+}
+
+// The two built sections side by side, with a curve and a colour cast, for a person to look at.
+TEST(FilterInterfaceGradation, PanelScreenshot)
+{
+    CqvFilterGradation filter("qvGradation", nullptr);
+    filter.setColorMode(EqvColorMode_RGB);
+    auto* panel = qobject_cast<CqvFilterInterfaceGradation*>(filter.getInterface());
+    SqvGradationSettings& s = filter.editedSettings();
+    s.channels[0].basePtsY[2] = 0.3f;
+    s.channels[1].basePtsY[6] = 0.8f;
+    s.channels[2].contrast = 0.2f;
+    s.channels[0].globalMid = 0.25f;
+    s.channels[2].globalMid = -0.15f;
+    QWidget row;
+    auto* layout = new QHBoxLayout(&row);
+    layout->addWidget(panel->getWidget(0), 0, Qt::AlignTop);
+    layout->addWidget(panel->getWidget(2), 0, Qt::AlignTop);
+    row.show();
+    QCoreApplication::processEvents();
+    QDir().mkpath(QStringLiteral(QV_TEST_DATA_DIR "/../../build/screens"));
+    EXPECT_TRUE(row.grab().save(QStringLiteral(QV_TEST_DATA_DIR "/../../build/screens/gradation-panel.png")));
+}
+
+// Action 5 resets the automatic values of the request's channels only, as one undo step, and
+// announces that no mid-point pair is left; a request from another thread runs on the GUI
+// thread.
+TEST(FilterInterfaceGradation, ResetOfAutomaticsFollowsTheRequestsChannels)
+{
+    struct Case
+    {
+        int colorMode;
+        int resetChannels;
+    };
+    for (const Case& k : {Case {1, 1}, Case {3, 3}}) {
+        PanelFixture f;
+        for (int c = 0; c < 4; ++c) {
+            SqvGradationChannel& ch = f.channel(c);
+            ch.midtone = ch.contrast = ch.shadow = 0.2f;
+            ch.limitBlack = ch.targetBlack = ch.rangeBlack = 0.1f;
+            ch.limitWhite = ch.targetWhite = ch.rangeWhite = 0.9f;
+            ch.brightness = ch.highlight = 0.3f;
+            ch.pipSource[1] = 0.4f;
+            ch.pipTarget[1] = 0.5f;
+        }
+        f.filter.editedSettings().isLogMidtone = true;
+        QSignalSpy undo(f.panel, &CqvFilterInterfaceBase::signalPrepareUndoFilter);
+        QSignalSpy actions(f.panel, &CqvFilterInterfaceBase::signalRegisterFilterAction);
+        QSignalSpy updates(f.panel, &CqvFilterInterfaceBase::signalUpdate);
+        auto request = std::make_shared<const SqvFilterActionRequest>(5, k.colorMode);
+        std::thread worker([&] { f.panel->slotPerformAction("qvGradation", request); });
+        worker.join();
+        EXPECT_FLOAT_EQ(f.channel(0).contrast, 0.2f) << "nothing happens off the GUI thread";
+        QCoreApplication::processEvents();
+        for (int c = 0; c < 4; ++c) {
+            const bool reset = c < k.resetChannels;
+            const SqvGradationChannel& ch = f.channel(c);
+            EXPECT_EQ(ch.midtone, reset ? 0.0f : 0.2f) << k.colorMode << " " << c;
+            EXPECT_EQ(ch.limitBlack, reset ? 0.0f : 0.1f) << k.colorMode << " " << c;
+            EXPECT_EQ(ch.rangeWhite, reset ? 1.0f : 0.9f) << k.colorMode << " " << c;
+            EXPECT_EQ(ch.pipTarget[1], reset ? 0.0f : 0.5f) << k.colorMode << " " << c;
+            EXPECT_FLOAT_EQ(ch.brightness, 0.3f);
+            EXPECT_FLOAT_EQ(ch.highlight, 0.3f);
+        }
+        EXPECT_FALSE(f.filter.editedSettings().isLogMidtone);
+        EXPECT_EQ(undo.count(), 1);
+        EXPECT_EQ(updates.count(), 1);
+        // Grey leaves green and blue pairs visible; colour removes every shown pair.
+        const bool announced = !actions.isEmpty() && actions.last()[1].toInt() == 8;
+        EXPECT_EQ(announced, k.colorMode == 3) << k.colorMode;
+        // Again: nothing left to change, no undo step and no new image.
+        f.panel->slotPerformAction("qvGradation", request);
+        EXPECT_EQ(undo.count(), 1);
+        EXPECT_EQ(updates.count(), 1);
+        f.panel->slotPerformAction("other", request);
+    }
+}
