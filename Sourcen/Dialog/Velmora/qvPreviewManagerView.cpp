@@ -61,6 +61,10 @@ bool askForSoftProofPreferences(QWidget* parent)
         "soft-proofing. </span></p><p>Please set the following information within the preferences to achieve a "
         "SoftProof for your image:</p><p>* Input \u2192 Working Space</p><p>* Working Space \u2192 Monitor</p><p>* "
         "Working Space \u2192 Output</p><p>* Input profile</p><p>* Output profile</p></body></html>"));
+    // A window does not grow for a wrapped label's height by itself.
+    constexpr int kTextWidth = 420;
+    text->setMinimumWidth(kTextWidth);
+    text->setMinimumHeight(text->heightForWidth(kTextWidth));
     auto* buttons = new QDialogButtonBox(dialog);
     buttons->addButton(QCoreApplication::translate("CqvPreviewManager", "Cancel"), QDialogButtonBox::RejectRole);
     buttons->addButton(QCoreApplication::translate("CqvPreviewManager", "Open preferences"),

@@ -1503,6 +1503,11 @@ public:
             if (!dialog || !dialog->isVisible()) return;
             names << dialog->objectName();
             titles << dialog->windowTitle();
+            if (!screenName.isEmpty()) {
+                QDir().mkpath(QStringLiteral(QV_SCREENS_DIR));
+                dialog->grab().save(QStringLiteral(QV_SCREENS_DIR "/") + screenName);
+                screenName.clear();
+            }
             for (const QLabel* label : dialog->findChildren<QLabel*>())
                 if (!label->text().isEmpty()) texts << label->text();
             for (QPushButton* push : dialog->findChildren<QPushButton*>())
@@ -1517,6 +1522,8 @@ public:
     QStringList names;
     QStringList titles;
     QStringList texts;
+    // The first dialog is saved under this name among the screens.
+    QString screenName;
 
 private:
     QTimer mTimer;
@@ -1630,6 +1637,7 @@ TEST_F(PreviewManager, theSoftProofNeedsItsColourSettingsAndIsTriedAgainWhenTheP
     {
         // Cancel: the action does not stay checked and nothing opens.
         CqvModalDialogAnswer answer(QStringLiteral("Cancel"));
+        answer.screenName = QStringLiteral("soft_proof_dialog.png");
         toggle->trigger();
         EXPECT_EQ(answer.names, QStringList {QStringLiteral("SoftProofDlg")});
         EXPECT_EQ(answer.titles, QStringList {QStringLiteral("SoftProof")});
