@@ -534,6 +534,20 @@ public:
     bool isMarkErasing() const { return mMarkErasing; }
     bool isCloneSourceSelecting() const { return mCloneSourceSelecting; }
 
+    // ---- orientation, fit, soft proof and shown masks (qvPreviewAreaView.cpp) ----
+    // Stores the orientation with a half turn folded into both mirrors and shows it; with
+    // `transformOut` the display image is renewed for it.
+    void applyPreviewRotation(int quarterTurns, bool flipH, bool flipV, bool informNav, bool transformOut);
+    void setRotateAndFlipToWidget(bool rotate, bool flipH, bool flipV, bool informNav, bool transformOut);
+    // The preview bitmap takes the widget's fitted image size, turned with the display, and is
+    // made anew; nothing without a widget.
+    void fitInBitmapToWidget();
+    // Each inverts its flag and checks the action, when given, to match.
+    void toggleShowMasks(class QAction* action);
+    void toggleSoftProof(class QAction* action);
+    // The control ID of the filter whose tool is armed; empty when none is.
+    QString getFilterActionName() const { return mFilterActionName; }
+
 public slots:
     // ---- the prescan's strips and notices (queued from the prescan process) ----
     void slotInitBitmap(bool wantWhitePreview = false) { initBitmap(wantWhitePreview); }

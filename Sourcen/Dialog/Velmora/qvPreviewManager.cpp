@@ -232,11 +232,7 @@ void CqvPreviewManager::showMainUserInterface(QSplashScreen* splash)
     mPreviewUI->setOriginal(mScannerDescription.getOriginalScanMode());
     mPreviewUI->setPosNeg(options().isNegativeMode(), options().getPosNegMode() == EqvActionPosNeg_Kodachrome);
     mPreviewUI->updateScanActions(options().getMultiImageScanner(), options().getMultiImageType());
-    const CqvRectD area = mPreviewArea.getAreaInches();
-    if (area.width() > 0.0 && area.height() > 0.0) {
-        const bool turned = mPreviewArea.getPreviewQuarterTurns() % 2 != 0;
-        mPreviewUI->setPreviewAspect(turned ? area.height() / area.width() : area.width() / area.height());
-    }
+    showPreviewAspect(mPreviewArea.getPreviewQuarterTurns());
     if (splash && mPreviewUI->getMainWidget()) splash->finish(mPreviewUI->getMainWidget());
     mPreviewUI->slotScanFrameChanged(mPreviewArea.getFrontFrame());
     connect(this, &CqvPreviewManager::signalUpdateDeepstackAction, mPreviewUI,

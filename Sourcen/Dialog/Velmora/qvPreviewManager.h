@@ -139,6 +139,14 @@ public:
     static void setProfileAsker(ProfileAsker asker);
     void checkInputProfile(int mode);
 
+    // ---- view ----
+    // The options dialog belongs to a later window: a registered function opens it on its
+    // colour-management page. Without one the soft proof cannot lead there.
+    using PreferencesOpener = std::function<void()>;
+    static void setColourPreferencesOpener(PreferencesOpener opener);
+    // The window's aspect and the area's orientation; `last` renews the area's display image.
+    void applyOrientation(int quarterTurns, bool mirror, bool verticalMirror, bool last);
+
     // ---- print layout ----
     // The print layout's adapter, owned by the window; null while there is none.
     void setPrintLayoutAdapter(CqvPrintLayoutAdapter* adapter) { mPrintLayoutAdapter = adapter; }
@@ -238,6 +246,16 @@ public slots:
     // The light table gave an image file a new name: the job list, its preference file and,
     // for the open file, the source follow.
     void slotFileRenamedInZRX(QString oldFileName, QString newFileName, bool withHDRRawInformation);
+    // Turns (3 left, 4 right) or mirrors (1 across, 2 top to bottom) the shown preview; the
+    // current source keeps the orientation.
+    void slotOrientationPreview(QAction* orientationAction);
+    // The preview is fitted to the window anew unless it is zoomed in.
+    void slotPreviewDimensionsChanged();
+    // Soft proof on or off; when the colour settings do not allow one, a dialog offers the
+    // preferences and the toggle is tried again when they close.
+    void slotToggleSoftProof();
+    void slotToggleShowMasks();
+    void slotCancelActiveTool();
 
 private slots:
     void slotPrintLayoutScansReady();
@@ -262,6 +280,8 @@ private:
     void nameJobsOfImageFileRun();
     void showMissingFilesError(int mode);
     void leaveSourceChange();
+    // The window's preview aspect for the scan area turned by the quarter turns.
+    void showPreviewAspect(int quarterTurns);
     void trackEntriesOfProcesses();
     bool isRangeRunning() const;
     QWidget* messageParent() const;

@@ -73,8 +73,7 @@ void CqvPreviewManager::slotManPip(QAction* manPipAction)
     static const int kTools[] = {6, 7, 9};
     const int value = manPipAction->data().toInt();
     if (value < 1 || value > 3) return;
-    qvDebug(QStringLiteral("CqvPreviewManager::slotManPip: the preview area has no mouse tool %1 for qvGradation yet")
-                .arg(kTools[value - 1]));
+    mPreviewArea.setFilterAction(QStringLiteral("qvGradation"), kTools[value - 1]);
 }
 
 void CqvPreviewManager::slotAutoFrameInsetUpdate()

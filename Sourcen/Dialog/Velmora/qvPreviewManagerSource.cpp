@@ -80,11 +80,7 @@ bool CqvPreviewManager::originalChanged(int scanMode)
     const CqvRectD scanArea(std::min(0.0, bed.width), std::min(0.0, bed.height), std::max(0.0, bed.width),
         std::max(0.0, bed.height));
     mPreviewArea.setScanArea(scanArea);
-    if (mPreviewUI && scanArea.width() > 0.0 && scanArea.height() > 0.0) {
-        const bool turned = mPreviewArea.getPreviewQuarterTurns() % 2 != 0;
-        mPreviewUI->setPreviewAspect(
-            turned ? scanArea.height() / scanArea.width() : scanArea.width() / scanArea.height());
-    }
+    showPreviewAspect(mPreviewArea.getPreviewQuarterTurns());
 
     const int maximum = mPreviewArea.getScannerHelper().getHighestResolution();
     mResolutionMarks = QPoint(effectiveResolution(description, maximum), maximum);

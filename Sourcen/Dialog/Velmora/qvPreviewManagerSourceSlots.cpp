@@ -58,6 +58,8 @@ void CqvPreviewManager::slotCurrentSourceChangedGFL(int indexOfImageToLoad)
             slotSavePreviewAreaPrefs();
         }
         list.setCurrentSource(indexOfImageToLoad, true);
+        if (const SqvSourceInfo* info = list.sourceInfo(indexOfImageToLoad))
+            applyOrientation(info->rotation, info->mirrored, false, true);
         // The list's frames of the new source replace the area's: nothing is copied back.
         list.setSourceSwitchInProgress(true);
         mPreviewArea.deleteAllFrames();
@@ -89,6 +91,7 @@ void CqvPreviewManager::slotOpen(int indexOfImageToLoad)
     slotSavePreviewAreaPrefs();
     const int previousIndex = list.currentSourceIndex();
     list.setCurrentSource(indexOfImageToLoad, true);
+    applyOrientation(info->rotation, info->mirrored, false, false);
     // The window shows the new preview once the prescan has read it; no events are served
     // here, so a queued source change or prescan end cannot run inside the half-done open.
     if (mPreviewUI && mPreviewUI->getMainWidget()) mPreviewUI->getMainWidget()->update();
@@ -110,6 +113,9 @@ void CqvPreviewManager::slotOpen(int indexOfImageToLoad)
     // No prescan follows that would end the change: the list shows the open file again and
     // is free for the next choice.
     list.setCurrentSource(previousIndex, true);
+    // The open file is shown as it was turned.
+    if (const SqvSourceInfo* previous = list.sourceInfo(previousIndex))
+        applyOrientation(previous->rotation, previous->mirrored, false, false);
     leaveSourceChange();
     if (mPreviewUI) mPreviewUI->setProcessingState(0);
 }

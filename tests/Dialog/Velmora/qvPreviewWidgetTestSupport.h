@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../../Options/qvTestOptions.h"
 #include "Dialog/Velmora/qvPreviewArea.h"
 #include "Dialog/Velmora/qvPreviewWidget.h"
 #include "Render/qvCursors.h"
@@ -9,11 +10,45 @@
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPixmap>
+#include <QtGui/QTransform>
 #include <QtWidgets/QApplication>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+// How the preview is shown: orientations compared by the picture they give rather than by
+// their stored form, and colour settings that allow a soft proof.
+namespace NqvPreviewViewTest {
+// The display transform of a preview turned by `turns` quarter turns and mirrored left to
+// right, without the area's folding of half turns into mirrors.
+inline QTransform turnedAndMirrored(int turns, bool mirror)
+{
+    QTransform t;
+    if (mirror) t.scale(-1, 1);
+    t.rotate(90.0 * turns, Qt::ZAxis);
+    return t;
+}
+
+inline bool sameTransform(const QTransform& a, const QTransform& b)
+{
+    return qFuzzyCompare(a.m11() + 1, b.m11() + 1) && qFuzzyCompare(a.m12() + 1, b.m12() + 1)
+        && qFuzzyCompare(a.m21() + 1, b.m21() + 1) && qFuzzyCompare(a.m22() + 1, b.m22() + 1);
+}
+
+// Colour settings under which a reflective scan can be soft-proofed: every matching on, a wide
+// working space, sRGB in and out.
+inline void allowSoftProof(CqvFilterOptions& o)
+{
+    using namespace NqvTestOptionProfiles;
+    o.setCMSInternalProfile(kAdobe);
+    o.setCMSInputReflectiveProfile(kSrgb);
+    o.setCMSOutputProfile(kSrgb);
+    o.setCMSInputMatch(1);
+    o.setCMSMonitorMatch(1);
+    o.setCMSOutputMatch(1);
+}
+} // namespace NqvPreviewViewTest
 
 // A preview of 1 x 1 inch at 300 preview pixels, shown 1:1 in a 300-pixel image centred in a
 // 320-pixel widget: the image starts at widget pixel (10, 10), and one widget pixel is one

@@ -23,6 +23,7 @@
 #include "qvTestLog.h"
 #include "qvTestPixels.h"
 #include "../qvMessageBoxCloser.h"
+#include "qvPreviewWidgetTestSupport.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -34,6 +35,9 @@
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QActionGroup>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QUndoCommand>
@@ -1223,25 +1227,33 @@ TEST_F(PreviewManager, automaticsApplyTheActionsMotiveAndTypeThreeResetsInstead)
     }
 }
 
-TEST_F(PreviewManager, aManualPipetteOnlyForItsThreeValues)
+TEST_F(PreviewManager, aManualPipetteArmsTheGradationsToolOnlyForItsThreeValues)
 {
     std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    CqvPreviewArea& area = manager->getPreviewArea();
+    // Black, mid-tone and white pipette; other values leave no tool armed.
     const struct
     {
         int value;
-        const char* tool;
-    } cases[] = {{1, "tool 6"}, {2, "tool 7"}, {3, "tool 9"}, {0, nullptr}, {4, nullptr}};
+        int tool;
+    } cases[] = {{1, 6}, {2, 7}, {3, 9}, {0, 0}, {4, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
-        CqvLogCapture log;
+        area.clearFilterAction();
         QAction action;
         action.setData(c.value);
         manager->slotManPip(&action);
-        if (c.tool)
-            EXPECT_TRUE(log.text().contains(QLatin1String(c.tool))) << log.text().toStdString();
-        else
-            EXPECT_FALSE(log.text().contains(QLatin1String("slotManPip")));
+        EXPECT_EQ(area.getFilterActionType(), c.tool);
+        EXPECT_EQ(area.getFilterActionName(), c.tool ? QStringLiteral("qvGradation") : QString());
     }
+    // The armed tool ends on the window's cancel.
+    QAction white;
+    white.setData(3);
+    manager->slotManPip(&white);
+    ASSERT_EQ(area.getFilterActionType(), 9);
+    manager->slotCancelActiveTool();
+    EXPECT_EQ(area.getFilterActionType(), 0);
+    EXPECT_TRUE(area.getFilterActionName().isEmpty());
 }
 
 // ---- the feeder run, continued ----
@@ -1381,6 +1393,8 @@ TEST_F(PreviewManager, aFileThatCannotBeDescribedLeavesTheOpenFileAndFreesTheLis
         paths << path;
     }
     frameList().setCurrentSource(0, true);
+    frameList().sourceInfo(1)->rotation = 1;
+    frameList().sourceInfo(1)->mirrored = true;
     std::unique_ptr<CqvPreviewManager> manager = makeManager();
     manager->switchToSource(paths.at(0));
     ASSERT_TRUE(manager->originalChanged(9));
@@ -1396,6 +1410,9 @@ TEST_F(PreviewManager, aFileThatCannotBeDescribedLeavesTheOpenFileAndFreesTheLis
     EXPECT_EQ(frameList().currentSourceIndex(), 0);
     EXPECT_EQ(manager->getPreviewUI()->getProcessingState(), 0);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    // The open file is shown unturned again, not as the file that failed.
+    EXPECT_EQ(manager->getPreviewArea().getPreviewQuarterTurns(), 0);
+    EXPECT_FALSE(manager->getPreviewArea().isPreviewFlippedH());
 }
 
 // ---- the description's resolution limits ----
@@ -1467,4 +1484,218 @@ TEST_F(PreviewManager, automaticsWithoutAnActionTakeTheToolBarButtonsOrNeedTheWi
     front->setAutoAdjustLabel(QString());
     emit options().signalAutoMidtoneFactorChanged();
     EXPECT_EQ(front->getAutoAdjustLabel(), portrait->text());
+}
+
+// ---- the view ----
+
+namespace {
+using namespace NqvPreviewViewTest;
+
+// Presses the named button of every modal dialog that comes up while it lives and keeps the
+// dialogs' object names, titles and label texts.
+class CqvModalDialogAnswer
+{
+public:
+    explicit CqvModalDialogAnswer(const QString& button)
+    {
+        QObject::connect(&mTimer, &QTimer::timeout, [this, button] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible()) return;
+            names << dialog->objectName();
+            titles << dialog->windowTitle();
+            if (!screenName.isEmpty()) {
+                QDir().mkpath(QStringLiteral(QV_SCREENS_DIR));
+                dialog->grab().save(QStringLiteral(QV_SCREENS_DIR "/") + screenName);
+                screenName.clear();
+            }
+            for (const QLabel* label : dialog->findChildren<QLabel*>())
+                if (!label->text().isEmpty()) texts << label->text();
+            for (QPushButton* push : dialog->findChildren<QPushButton*>())
+                if (push->text() == button) {
+                    push->click();
+                    return;
+                }
+            dialog->done(-1);
+        });
+        mTimer.start(5);
+    }
+    QStringList names;
+    QStringList titles;
+    QStringList texts;
+    // The first dialog is saved under this name among the screens.
+    QString screenName;
+
+private:
+    QTimer mTimer;
+};
+} // namespace
+
+TEST_F(PreviewManager, turningAndMirroringThePreviewStoresTheTurnWithTheCurrentSource)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    CqvPreviewArea& area = manager->getPreviewArea();
+    frameList().addScanPositionSource(0, namedFrame(QStringLiteral("P0")), nullptr, 0, false);
+    frameList().setCurrentSource(0, true);
+    struct Case
+    {
+        const char* name;
+        int turns;
+        bool mirror;
+        int value;
+        // What the source keeps afterwards.
+        int storedTurns;
+        bool storedMirror;
+    };
+    // A turn of a mirrored preview goes two quarter turns further: right is 1 + 2.
+    const Case cases[] = {{"mirror", 0, false, 1, 0, true}, {"upside down", 0, false, 2, 2, true},
+        {"left", 0, false, 3, 3, false}, {"right", 0, false, 4, 1, false}, {"left, mirrored", 0, true, 3, 1, true},
+        {"right, mirrored", 0, true, 4, 3, true}, {"right of a right turn", 1, false, 4, 2, false},
+        {"left of a right turn", 1, false, 3, 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        manager->applyOrientation(c.turns, c.mirror, false, true);
+        QAction action;
+        action.setData(c.value);
+        manager->slotOrientationPreview(&action);
+        const SqvSourceInfo* info = frameList().sourceInfo(0);
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(info->rotation, c.storedTurns);
+        EXPECT_EQ(info->mirrored, c.storedMirror);
+        // The area shows that picture, whatever form it keeps it in.
+        EXPECT_TRUE(sameTransform(area.getOrientationTransform(), turnedAndMirrored(c.storedTurns, c.storedMirror)));
+    }
+    // Other values, and no action, change nothing.
+    for (int value : {0, 5, -1}) {
+        SCOPED_TRACE(value);
+        QAction action;
+        action.setData(value);
+        manager->slotOrientationPreview(&action);
+        EXPECT_EQ(frameList().sourceInfo(0)->rotation, 0);
+        EXPECT_FALSE(frameList().sourceInfo(0)->mirrored);
+    }
+    manager->slotOrientationPreview(nullptr);
+    EXPECT_EQ(area.getPreviewQuarterTurns(), 0);
+}
+
+TEST_F(PreviewManager, aSourceSwitchShowsTheNewSourceAsItWasTurned)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    CqvPreviewArea& area = manager->getPreviewArea();
+    frameList().addScanPositionSource(0, namedFrame(QStringLiteral("P0")), nullptr, 0, false);
+    frameList().addScanPositionSource(1, namedFrame(QStringLiteral("P1")), nullptr, 1, true);
+    frameList().setCurrentSource(0, true);
+    manager->slotCurrentSourceChangedGFL(1);
+    EXPECT_EQ(area.getPreviewQuarterTurns(), 1);
+    EXPECT_TRUE(area.isPreviewFlippedH());
+    manager->slotCurrentSourceChangedGFL(0);
+    EXPECT_EQ(area.getPreviewQuarterTurns(), 0);
+    EXPECT_FALSE(area.isPreviewFlippedH());
+}
+
+TEST_F(PreviewManager, theWindowsNewSizeFitsThePreviewUnlessItIsZoomedIn)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    CqvPreviewArea& area = manager->getPreviewArea();
+    CqvPreviewWidget widget;
+    widget.resize(640, 480);
+    widget.setAspectRatio(0.75);
+    area.setPreviewWidget(&widget);
+    ASSERT_FALSE(area.isZoomed(0.0));
+    manager->slotPreviewDimensionsChanged();
+    const QSize fitted = widget.fittedPixmapSize();
+    EXPECT_EQ(area.getInBitmapSize(), CqvSizeT<int>(fitted.width(), fitted.height()));
+
+    // Zoomed in, the preview keeps the size it was scanned for.
+    const CqvRectD whole = area.getAreaInches();
+    area.changeVisibleAreaInches(CqvRectD(whole.left, whole.top, whole.left + whole.width() / 2,
+        whole.top + whole.height() / 2));
+    ASSERT_TRUE(area.isZoomed(0.0));
+    widget.resize(320, 240);
+    manager->slotPreviewDimensionsChanged();
+    EXPECT_EQ(area.getInBitmapSize(), CqvSizeT<int>(fitted.width(), fitted.height()));
+    area.setPreviewWidget(nullptr);
+}
+
+TEST_F(PreviewManager, theSoftProofNeedsItsColourSettingsAndIsTriedAgainWhenThePreferencesClose)
+{
+    // A scanner's input profile is the one the settings must name.
+    NqvSystem::setImageFileMode(false);
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    CqvPreviewArea& area = manager->getPreviewArea();
+    CqvFilterOptions& o = options();
+    const int matches[] = {int(o.getCMSInputMatch()), int(o.getCMSMonitorMatch()), int(o.getCMSOutputMatch())};
+    o.setCMSOutputMatch(0);
+    QAction* toggle = manager->getPreviewUI()->findAction(QStringLiteral("actionSoftProofToggle"));
+    ASSERT_NE(toggle, nullptr);
+    toggle->setCheckable(true);
+    QObject::connect(toggle, &QAction::triggered, manager.get(), &CqvPreviewManager::slotToggleSoftProof);
+    int opened = 0;
+    CqvPreviewManager::setColourPreferencesOpener([&] {
+        ++opened;
+        allowSoftProof(o);
+    });
+    {
+        // Cancel: the action does not stay checked and nothing opens.
+        CqvModalDialogAnswer answer(QStringLiteral("Cancel"));
+        answer.screenName = QStringLiteral("soft_proof_dialog.png");
+        toggle->trigger();
+        EXPECT_EQ(answer.names, QStringList {QStringLiteral("SoftProofDlg")});
+        EXPECT_EQ(answer.titles, QStringList {QStringLiteral("SoftProof")});
+        EXPECT_TRUE(answer.texts.join(QString()).contains(QStringLiteral("* Working Space \u2192 Output")));
+        EXPECT_FALSE(toggle->isChecked());
+        EXPECT_FALSE(area.isSoftProofShown());
+        EXPECT_EQ(opened, 0);
+    }
+    {
+        // The preferences open; their closing switches the proof on once, through the
+        // window's action.
+        CqvModalDialogAnswer answer(QStringLiteral("Open preferences"));
+        toggle->trigger();
+        EXPECT_EQ(answer.names.size(), 1);
+        EXPECT_EQ(opened, 1);
+        EXPECT_FALSE(area.isSoftProofShown());
+        emit o.signalPrefsOnSoftProofToggleClosed();
+        EXPECT_TRUE(area.isSoftProofShown());
+        EXPECT_TRUE(toggle->isChecked());
+        emit o.signalPrefsOnSoftProofToggleClosed();
+        EXPECT_TRUE(area.isSoftProofShown());
+        EXPECT_EQ(answer.names.size(), 1);
+    }
+    {
+        // Switching off asks nothing.
+        CqvModalDialogAnswer answer(QStringLiteral("Cancel"));
+        toggle->trigger();
+        EXPECT_TRUE(answer.names.isEmpty());
+        EXPECT_FALSE(area.isSoftProofShown());
+        EXPECT_FALSE(toggle->isChecked());
+    }
+    o.setCMSOutputMatch(0);
+    {
+        // Without a preferences dialog the answer ends with a log line.
+        CqvPreviewManager::setColourPreferencesOpener(nullptr);
+        CqvModalDialogAnswer answer(QStringLiteral("Open preferences"));
+        CqvLogCapture log;
+        toggle->trigger();
+        EXPECT_EQ(answer.names.size(), 1);
+        EXPECT_TRUE(log.text().contains(QLatin1String("no preferences dialog"))) << log.text().toStdString();
+        EXPECT_FALSE(area.isSoftProofShown());
+    }
+    o.setCMSInputMatch(matches[0]);
+    o.setCMSMonitorMatch(matches[1]);
+    o.setCMSOutputMatch(matches[2]);
+}
+
+TEST_F(PreviewManager, theMasksActionShowsOrHidesTheMasks)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    QAction action;
+    action.setCheckable(true);
+    action.setChecked(true);
+    QObject::connect(&action, &QAction::triggered, manager.get(), &CqvPreviewManager::slotToggleShowMasks);
+    action.trigger();
+    EXPECT_FALSE(manager->getPreviewArea().isShowMasks());
+    EXPECT_FALSE(action.isChecked());
+    action.trigger();
+    EXPECT_TRUE(manager->getPreviewArea().isShowMasks());
+    EXPECT_TRUE(action.isChecked());
 }
