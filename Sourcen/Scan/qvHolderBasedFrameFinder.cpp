@@ -337,7 +337,7 @@ CqvRect CqvHolderBasedFrameFinder::getClipRectInBitmap() const
     CqvRect r = m_controller->mmRectToPixelRect(m_holderRect);
     const QPoint origin = m_controller->getOriginInPixels();
     r.translate(origin.x(), origin.y());
-    r = CqvRect(std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right), std::max(r.top, r.bottom));
+    r = orderedRect(r.left, r.top, r.right, r.bottom);
     r.left = std::max(r.left, 0);
     r.top = std::max(r.top, 0);
     if (r.right - r.left > getClipWidth()) r.right = r.left + getClipWidth();

@@ -6,6 +6,7 @@
 
 #include <QtGui/QImage>
 
+#include <algorithm>
 #include <utility>
 
 // A copy of `area` (clamped into the source's own rectangle, 0..W x 0..H) of a one-byte image
@@ -57,6 +58,11 @@ public:
     static double emptyThreshold() { return kEmptyThreshold; }
     static uchar darkThreshold() { return kDarkThreshold; }
 
+    // The rectangle of two corners, whichever way round they are given.
+    static CqvRect orderedRect(int l, int t, int r, int b)
+    {
+        return CqvRect(std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b));
+    }
     // Each edge of `inner` lies inside `outer` or within the tolerance of its edge.
     static bool isRectInsideRect(const CqvRectT<float>& inner, const CqvRectD& outer, double toleranceX,
         double toleranceY);

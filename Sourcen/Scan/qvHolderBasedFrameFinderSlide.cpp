@@ -8,13 +8,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-CqvRect ordered(int l, int t, int r, int b)
-{
-    return CqvRect(std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b));
-}
-} // namespace
-
 CqvHolderBasedFrameFinderSlide::CqvHolderBasedFrameFinderSlide(const CqvRectT<float>& holderRect,
     CqvBaseFrameFindingController* controller, int holderPositionNumber, int partIndex)
     : CqvHolderBasedFrameFinder(holderRect, controller, holderPositionNumber, partIndex)
@@ -59,8 +52,8 @@ void CqvHolderBasedFrameFinderSlide::findOrientation()
     const int g = m_controller->mmToPixelsX(0.75);
     const int cx0 = W > f ? (W - f) / 2 : 0, cy0 = H > f ? (H - f) / 2 : 0;
     const int cx1 = cx0 + f, cy1 = cy0 + f;
-    m_orientationProbeAreas = {ordered(0, cy0 - g, cx0 - g, cy1 + g), ordered(cx1 + g, cy0 - g, W, cy1 + g),
-        ordered(cx0 - g, 0, cx1 + g, cy0 - g), ordered(cx0 - g, cy1 + g, cx1 + g, H)};
+    m_orientationProbeAreas = {orderedRect(0, cy0 - g, cx0 - g, cy1 + g), orderedRect(cx1 + g, cy0 - g, W, cy1 + g),
+        orderedRect(cx0 - g, 0, cx1 + g, cy0 - g), orderedRect(cx0 - g, cy1 + g, cx1 + g, H)};
     int best = 0;
     qint64 bestSum = 0;
     for (int i = 0; i < m_orientationProbeAreas.size(); ++i) {
@@ -118,20 +111,20 @@ QVector<CqvRect> CqvHolderBasedFrameFinderSlide::computeEdgeSearchAreas(bool alo
         const bool leftRight = (o == 1) == alongX;
         const int excess = o == 2 ? (alongX ? H - fwp : W - fhp) : (alongX ? W - fwp : H - fhp);
         if (widen && excess > 0) u += excess / 2;
-        if (leftRight) return {ordered(0, 0, u, H - 1), ordered(W - u - 1, 0, W - 1, H - 1)};
-        return {ordered(0, 0, W - 1, u), ordered(0, H - u - 1, W - 1, H - 1)};
+        if (leftRight) return {orderedRect(0, 0, u, H - 1), orderedRect(W - u - 1, 0, W - 1, H - 1)};
+        return {orderedRect(0, 0, W - 1, u), orderedRect(0, H - u - 1, W - 1, H - 1)};
     }
     const int yOff = std::max(0, (H - fhp) / 2), xOff = std::max(0, (W - fwp) / 2);
     QVector<CqvRect> bands;
     if (alongX) {
         const int m = m_controller->mmToPixelsY(1.0);
         const int yEnd = yOff + fhp + m;
-        bands = {ordered(w0, std::max(0, yOff - m + w0), 2 * xOff + m, std::min(H, yEnd)),
-            ordered(W - 2 * xOff - m, std::max(0, yOff - m), W - w0, std::min(H, yEnd))};
+        bands = {orderedRect(w0, std::max(0, yOff - m + w0), 2 * xOff + m, std::min(H, yEnd)),
+            orderedRect(W - 2 * xOff - m, std::max(0, yOff - m), W - w0, std::min(H, yEnd))};
     } else {
         const double a = m_controller->mmToPixelsY(0.75) * (referencesValid ? 2.0 : 4.0);
-        bands = {ordered(0, std::max(0, int(yOff - a)), W, std::min(H, int(yOff + a))),
-            ordered(0, std::max(0, int(H - yOff - a)), W, std::min(H, int(H - yOff + a)))};
+        bands = {orderedRect(0, std::max(0, int(yOff - a)), W, std::min(H, int(yOff + a))),
+            orderedRect(0, std::max(0, int(H - yOff - a)), W, std::min(H, int(H - yOff + a)))};
     }
     if (m_orientation == 2)
         for (CqvRect& b : bands)
