@@ -364,6 +364,34 @@ QVector<double> CqvHolderBasedFrameFinder::getEdgeStrengthsInSourceOrder() const
     return out;
 }
 
+std::pair<int, int> CqvHolderBasedFrameFinder::findStrongRowEdges() const
+{
+    const int W = getClipWidth(), H = getClipHeight();
+    const double t = 0.6 * getReferenceVariance(W);
+    int first = 0, last = H;
+    for (int i = 2; i < H - 2; ++i)
+        if (computeVariance(clipPixels(), W, H, i, false, 255, false) > t) {
+            first = i;
+            break;
+        }
+    for (int j = H - 3; j > first + 2; --j)
+        if (computeVariance(clipPixels(), W, H, j, false, 255, false) > t) {
+            last = j;
+            break;
+        }
+    return {first, last};
+}
+
+bool CqvHolderBasedFrameFinder::isFilmWindow(const std::vector<int>& rowBrightness, int from, int step, int n)
+{
+    const int H = int(rowBrightness.size());
+    for (int i = 0; i < n; ++i) {
+        const int r = from + step * i;
+        if (r < 0 || r >= H || rowBrightness[size_t(r)] < 0) return false;
+    }
+    return true;
+}
+
 bool CqvHolderBasedFrameFinder::isRectInsideRect(const CqvRectT<float>& inner, const CqvRectD& outer,
     double toleranceX, double toleranceY)
 {

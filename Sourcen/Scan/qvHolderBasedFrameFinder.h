@@ -104,6 +104,11 @@ public slots:
     void slotStartFrameFinding() override;
 
 protected:
+    // The first row from the top and the first from the bottom (below the first) whose contrast
+    // beats 0.6 of the reference: where film begins and ends; 0 and H when there is none.
+    std::pair<int, int> findStrongRowEdges() const;
+    // The n rows from `from` on (step +1 or -1) all exist and let no light through.
+    static bool isFilmWindow(const std::vector<int>& rowBrightness, int from, int step, int n);
     // The film holder's clip offset: leading rows of the position that the scanner covers.
     int clipOffset() const;
 

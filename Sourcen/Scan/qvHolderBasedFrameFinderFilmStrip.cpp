@@ -148,13 +148,7 @@ void CqvHolderBasedFrameFinderFilmStrip::findRunBetween(int start, int end)
 {
     const int H = int(m_rowBrightness.size());
     const int n = std::max(5, m_controller->mmToPixelsY(1.5));
-    auto film = [&](int from, int step) {
-        for (int i = 0; i < n; ++i) {
-            const int r = from + step * i;
-            if (r < 0 || r >= H || m_rowBrightness[size_t(r)] < 0) return false;
-        }
-        return true;
-    };
+    auto film = [&](int from, int step) { return isFilmWindow(m_rowBrightness, from, step, n); };
     int b = 0;
     for (int r = std::max(start, 0); r < end - n - 1; ++r)
         if (film(r, 1)) {
@@ -174,19 +168,7 @@ void CqvHolderBasedFrameFinderFilmStrip::findRunBetween(int start, int end)
 
 void CqvHolderBasedFrameFinderFilmStrip::findRunByEdges()
 {
-    const int W = getClipWidth(), H = getClipHeight();
-    const double t = 0.6 * getReferenceVariance(W);
-    int first = 0, last = H;
-    for (int i = 2; i < H - 2; ++i)
-        if (computeVariance(clipPixels(), W, H, i, false, 255, false) > t) {
-            first = i;
-            break;
-        }
-    for (int j = H - 3; j > first + 2; --j)
-        if (computeVariance(clipPixels(), W, H, j, false, 255, false) > t) {
-            last = j;
-            break;
-        }
+    const auto [first, last] = findStrongRowEdges();
     if (scannerModelId() == kFixedPitchModel)
         m_runs << first + 3 << last;
     else
