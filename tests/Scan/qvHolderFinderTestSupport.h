@@ -19,6 +19,7 @@ public:
     void startFrameFindingWithAnalysis() override { }
     void finishFrameFinding() override { }
     bool usesAnalysisGamma() const override { return false; }
+    CqvHolderBasedFFAlgorithmSettings* getAlgorithmSettings() const override { return settings; }
     int getFrameOrientation() const override
     {
         return orientation >= 0 ? orientation : CqvBaseFrameFindingController::getFrameOrientation();
@@ -38,6 +39,7 @@ public:
 
     // -1: ask the film holder
     int orientation = -1;
+    CqvHolderBasedFFAlgorithmSettings* settings = nullptr;
 };
 
 namespace NqvHolderFinderTest {
