@@ -108,3 +108,115 @@ TEST(HolderCoordinatesModels, MissingAnchorsPlaceEveryFrameAsTheFirstOne)
     const SqvHolderTypeTable& v700 = holderModelTable(524988)->types.front();
     for (int i = 0; i < 12; ++i) EXPECT_NEAR(a[size_t(1 + 2 * i)], v700.frameAnchors[size_t(1 + 2 * i)], 1.0) << i;
 }
+
+namespace {
+// EPE10000 with a search record of the test's making, 10 pixels a millimetre.
+class CqvCornerModel : public CqvHolderCoordinatesEPE10000
+{
+public:
+    CqvCornerModel() : CqvHolderCoordinatesEPE10000(525928)
+    {
+        initFrameInfo();
+        setHolderType(0);
+        m_pixelsPerMm = 10.0;
+    }
+    // A W x H mask, bright from row `edgeRow` + 1 down.
+    void setMask(int W, int H, int edgeRow)
+    {
+        CqvReferenceSearchRecord r;
+        r.right = W;
+        r.bottom = H;
+        r.mask.assign(size_t(W * H), 0);
+        for (int y = edgeRow + 1; y < H; ++y)
+            for (int x = 0; x < W; ++x) r.mask[size_t(y * W + x)] = 1;
+        m_searchRecords = {r, r};
+    }
+    void setTurn(int quarterTurns, int mirror) { m_quarterTurns = quarterTurns, m_mirror = mirror; }
+};
+
+CqvFrameRectF rounded(const CqvFrameRectF& r)
+{
+    auto k = [](float v) { return float(std::round(v * 1000.0) / 1000.0); };
+    return CqvFrameRectF(k(r.left), k(r.top), k(r.right), k(r.bottom));
+}
+} // namespace
+
+TEST(HolderCoordinatesModels, MarkModelsEdgeCases)
+{
+    // corners in two parts of five; the search areas run along each row of corners
+    CqvFilmHolder epe(525928, false, 0, 0);
+    epe.setHolderType(0);
+    const auto* c = dynamic_cast<const CqvHolderCoordinatesEPE10000*>(epe.coordinates());
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->partCount(), 2);
+    EXPECT_EQ(c->expectedReferencePointCount(), 5);
+    EXPECT_EQ(rounded(c->referenceSearchArea(0)), CqvFrameRectF(8.436f, 5.182f, 260.618f, 19.182f));
+    EXPECT_EQ(rounded(c->referenceSearchArea(1)), CqvFrameRectF(8.62f, 219.667f, 260.679f, 233.667f));
+    EXPECT_EQ(c->referenceIndexOfFrame(0, 1), 5); // frame 15, first of part 1
+    EXPECT_EQ(c->partOfFrame(15), 1);
+    epe.setHolderType(2);
+    EXPECT_EQ(c->partCount(), 6);
+    EXPECT_EQ(c->referenceIndexOfFrame(0, 4), 4);
+    for (int f = 0; f < 6; ++f) EXPECT_EQ(c->partOfFrame(f), 0);
+    epe.setHolderType(1);
+    EXPECT_EQ(c->referenceIndexOfFrame(0, 0), 0);
+    EXPECT_EQ(c->referenceIndexOfFrame(4, 0), 0);
+    EXPECT_EQ(c->referenceIndexOfFrame(0, 1), 4);
+    EXPECT_EQ(c->referenceIndexOfFrame(4, 1), 4);
+    // the strip holder switches the scan order, and selecting slides again keeps it
+    EXPECT_EQ(c->scanOrder(), 2);
+    epe.setHolderType(0);
+    EXPECT_EQ(c->scanOrder(), 2);
+
+    CqvFilmHolder i800(4459457, false, 0, 0);
+    i800.setHolderType(0);
+    for (int f = 0; f < 12; ++f) EXPECT_EQ(i800.coordinates()->referenceIndexOfFrame(f, 0), f <= 7 ? 0 : 2) << f;
+    EXPECT_EQ(i800.frames().size(), 12);
+
+    CqvFilmHolder canon(4591531, false, 0, 0);
+    EXPECT_TRUE(canon.coordinates()->hasFramesOfType2());
+    EXPECT_TRUE(canon.coordinates()->extendedFlag());
+    canon.setHolderType(0);
+    EXPECT_EQ(canon.coordinates()->referenceSearchArea(0).top, 0.0f);
+
+    CqvFilmHolder epe1680(525968, false, 0, 0);
+    epe1680.setHolderType(0);
+    EXPECT_EQ(epe1680.holderTestAreas().size(), 12);
+    epe1680.setHolderType(1);
+    EXPECT_TRUE(epe1680.holderTestAreas().isEmpty());
+
+    CqvFilmHolder m1f1(4459466, false, 0, 0);
+    EXPECT_TRUE(m1f1.skipsHolderTest());
+    CqvFilmHolder i900(4459452, false, 0, 0);
+    i900.setHolderType(0);
+    EXPECT_TRUE(i900.usesReferencePoints());
+    EXPECT_EQ(i900.frames().size(), 12);
+    i900.setHolderType(1);
+    EXPECT_FALSE(i900.usesReferencePoints());
+}
+
+TEST(HolderCoordinatesModels, CornersMoveOntoTheirMarkEdge)
+{
+    CqvCornerModel model;
+    const int hm = 170 / 2; // the 17 mm mark, half of it
+    struct Case
+    {
+        int quarterTurns;
+        int mirror;
+        QPoint expected;
+    };
+    model.setMask(100, 60, 25);
+    for (const Case& k : {Case {0, 1, QPoint(40 - hm, 26)}, Case {0, -1, QPoint(40 + hm, 26)}}) {
+        model.setTurn(k.quarterTurns, k.mirror);
+        QList<QPoint> points {QPoint(40, 30), QPoint(-1, -1)};
+        model.referencePointsChecked(points, 0);
+        EXPECT_EQ(points[0], k.expected) << k.mirror;
+        EXPECT_EQ(points[1], QPoint(-1, -1));
+    }
+    // too low a record: no row is scanned
+    model.setTurn(0, 1);
+    model.setMask(100, 4, 1);
+    QList<QPoint> points {QPoint(40, 3)};
+    model.referencePointsChecked(points, 0);
+    EXPECT_EQ(points[0], QPoint(40 - hm, 1));
+}
