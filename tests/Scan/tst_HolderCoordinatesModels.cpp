@@ -87,26 +87,41 @@ TEST(HolderCoordinatesModels, HolderOptionThreeLeavesEveryTableEmpty)
 TEST(HolderCoordinatesModels, MissingAnchorsPlaceEveryFrameAsTheFirstOne)
 {
     // an exactly placed holder: each frame lands on its table place moved by the first anchor's
-    // deviation, from the mark the series assigns to it
-    const SqvHolderModelTable* row = holderModelTable(525088);
-    ASSERT_NE(row, nullptr);
-    const SqvHolderTypeTable& slides = row->types.front();
-    ASSERT_EQ(slides.type, 0);
-    ASSERT_EQ(slides.frameAnchors.size(), 1u + 2 * 12);
-    const std::vector<float>& f = slides.frames;
-    const std::vector<float>& p = slides.referencePoints;
-    const std::vector<float>& a = slides.frameAnchors;
-    EXPECT_FLOAT_EQ(a[1], -2.709f);
-    EXPECT_FLOAT_EQ(a[2], 23.029f);
-    const float dx = p[1] + a[1] - f[1], dy = p[2] + a[2] - f[2];
-    for (int i = 0; i < 12; ++i) {
-        const int mark = (i / 4) * 2;
-        EXPECT_NEAR(p[size_t(1 + 2 * mark)] + a[size_t(1 + 2 * i)] - f[size_t(1 + 2 * i)], dx, 1e-4) << i;
-        EXPECT_NEAR(p[size_t(2 + 2 * mark)] + a[size_t(2 + 2 * i)] - f[size_t(2 + 2 * i)], dy, 1e-4) << i;
+    // deviation, from the mark the model assigns to it
+    struct Case
+    {
+        int scannerId;
+        CqvPointT<float> firstAnchor;
+        int (*markOfFrame)(int);
+    };
+    const Case cases[] = {
+        {525088, {-2.709f, 23.029f}, [](int i) { return (i / 4) * 2; }},
+        {4459457, {-67.998f, 26.363f}, [](int i) { return i < 8 ? 0 : 2; }},
+        {4459452, {14.56f, -3.77f}, [](int) { return 0; }},
+        {4459458, {14.588f, -4.284f}, [](int) { return 0; }},
+    };
+    for (const Case& k : cases) {
+        const SqvHolderModelTable* row = holderModelTable(k.scannerId);
+        ASSERT_NE(row, nullptr) << k.scannerId;
+        const SqvHolderTypeTable& slides = row->types.front();
+        ASSERT_EQ(slides.type, 0);
+        ASSERT_EQ(slides.frameAnchors.size(), 1u + 2 * 12) << k.scannerId;
+        const std::vector<float>& f = slides.frames;
+        const std::vector<float>& p = slides.referencePoints;
+        const std::vector<float>& a = slides.frameAnchors;
+        EXPECT_FLOAT_EQ(a[1], k.firstAnchor.x) << k.scannerId;
+        EXPECT_FLOAT_EQ(a[2], k.firstAnchor.y) << k.scannerId;
+        const float dx = p[1] + a[1] - f[1], dy = p[2] + a[2] - f[2];
+        for (int i = 0; i < 12; ++i) {
+            const int mark = k.markOfFrame(i);
+            EXPECT_NEAR(p[size_t(1 + 2 * mark)] + a[size_t(1 + 2 * i)] - f[size_t(1 + 2 * i)], dx, 1e-4) << k.scannerId << " " << i;
+            EXPECT_NEAR(p[size_t(2 + 2 * mark)] + a[size_t(2 + 2 * i)] - f[size_t(2 + 2 * i)], dy, 1e-4) << k.scannerId << " " << i;
+        }
     }
     // the derived anchors look like the sister model's given ones
+    const std::vector<float>& derived = holderModelTable(525088)->types.front().frameAnchors;
     const SqvHolderTypeTable& v700 = holderModelTable(524988)->types.front();
-    for (int i = 0; i < 12; ++i) EXPECT_NEAR(a[size_t(1 + 2 * i)], v700.frameAnchors[size_t(1 + 2 * i)], 1.0) << i;
+    for (int i = 0; i < 12; ++i) EXPECT_NEAR(derived[size_t(1 + 2 * i)], v700.frameAnchors[size_t(1 + 2 * i)], 1.0) << i;
 }
 
 namespace {
