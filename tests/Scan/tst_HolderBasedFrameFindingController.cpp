@@ -4,7 +4,10 @@
 #include "qvFrameFindingWindow.h"
 #include "qvHolderFinderTestSupport.h"
 
+#include <QtCore/QTimer>
 #include <QtTest/QSignalSpy>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMessageBox>
 
 #include <gtest/gtest.h>
 
@@ -104,4 +107,75 @@ TEST_F(FrameFindingWindow, AHolderWithoutPositionsFinishesAtOnce)
     ASSERT_TRUE(finished.wait(20000));
     ASSERT_EQ(delivered.count(), 1);
     EXPECT_TRUE(delivered[0][0].value<QVector<CqvRotatedRectD>>().isEmpty());
+}
+
+namespace {
+// Closes the next modal message box and keeps its texts.
+struct MessageBoxCatcher
+{
+    MessageBoxCatcher()
+    {
+        timer.setInterval(20);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                texts << box->text() << box->informativeText();
+                box->accept();
+            }
+        });
+        timer.start();
+    }
+    QTimer timer;
+    QStringList texts;
+};
+} // namespace
+
+TEST_F(FrameFindingWindow, AZoomedAreaSmallerThanAPositionSaysSoAndFindsNothing)
+{
+    if (!fresh) return;
+    SlideHolderScene scene;
+    showPrescan(scene.sheet, kDpi);
+    // one inch square of the prescan is visible; the positions are 40 mm
+    manager->getPreviewArea().changeVisibleAreaInches(CqvRectD(0, 0, 1, 1));
+    MessageBoxCatcher boxes;
+    auto* c = new CqvHolderBasedFrameFindingController(ui, &scene.holder, 1, 0);
+    QSignalSpy reported(c, &CqvBaseFrameFindingController::signalOneFrameFinderFinished);
+    QSignalSpy finished(c, &CqvBaseFrameFindingController::signalFrameFindingFinished);
+    ASSERT_TRUE(finished.wait(20000));
+    EXPECT_EQ(reported.count(), 0);
+    ASSERT_EQ(boxes.texts.size(), 2);
+    EXPECT_EQ(boxes.texts[0], "Visible area too small!" + QString(23, ' '));
+    EXPECT_TRUE(boxes.texts[1].startsWith("The film holder based frame finding searches on a predefined area of size (40/40) "
+                                          "mm. The size of the currently visible area is only (25.40/25.40) mm"))
+        << boxes.texts[1].toStdString();
+}
+
+TEST_F(FrameFindingWindow, AMisplacedHolderRaisesTheWarningUnlessZoomed)
+{
+    if (!fresh) return;
+    // a model with round marks whose prescan shows none: the placement check has a message
+    CqvFilmHolder holder(524988, false, 0, 0);
+    holder.setHolderType(0);
+    showPrescan(NqvFrameFindingTest::greySheet(int(160 * 100 / 25.4), int(250 * 100 / 25.4), 30), 100);
+    // this test set-up has no previews folder: a prescan counts as done
+    ASSERT_TRUE(CqvSingleton<CqvFilterOptions>::instance().getPreviewFilePath(false).isEmpty());
+    struct Case
+    {
+        bool zoomed;
+        int warnings;
+    };
+    for (const Case& k : {Case {false, 1}, Case {true, 0}}) {
+        CqvPreviewArea& area = manager->getPreviewArea();
+        area.changeVisibleAreaInches(k.zoomed ? CqvRectD(0, 0, 6, 9) : area.getAreaInches());
+        MessageBoxCatcher boxes; // a zoomed area may not hold the positions
+        auto* c = new CqvHolderBasedFrameFindingController(ui, &holder, 1, 0);
+        QSignalSpy warnings(c, &CqvHolderBasedFrameFindingController::signalRaiseWarningMessage);
+        QSignalSpy finished(c, &CqvBaseFrameFindingController::signalFrameFindingFinished);
+        ASSERT_TRUE(finished.wait(20000));
+        ASSERT_EQ(warnings.count(), k.warnings) << k.zoomed;
+        if (k.warnings == 0) continue;
+        EXPECT_EQ(warnings[0][0].toString(), "Warning");
+        EXPECT_TRUE(warnings[0][1].toString().startsWith("A holder is not properly placed in position on the flatbed."));
+        EXPECT_FALSE(warnings[0][2].toString().isEmpty()); // the placement check's own message
+        EXPECT_FALSE(warnings[0][3].toBool());
+    }
 }
