@@ -300,3 +300,29 @@ TEST(HolderBasedFrameFinder, RectInsideRectWithTolerance)
     EXPECT_TRUE(CqvHolderBasedFrameFinder::isRectInsideRect({9.5f, 10, 20, 20.5f}, outer, 0.6, 0.6));
     EXPECT_FALSE(CqvHolderBasedFrameFinder::isRectInsideRect({10, 10, 20, 20.5f}, outer, 0.6, 0.4));
 }
+
+TEST(HolderBasedFrameFinder, ClipOffsetSkipsTheCoveredRows)
+{
+    // a scanner model whose holders cover the first 10 rows of a position
+    CqvFilmHolder holder(2954120, false, 7, 0);
+    ASSERT_TRUE(holder.usesClipOffset());
+    ASSERT_EQ(holder.clipOffset(), 10);
+    CqvFinderTestController c(&holder);
+    c.setSheet(NqvFrameFindingTest::greySheet(100, 100, 0), kDpi);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x) c.analysisImage().pixels[size_t(y * 100 + x)] = uchar(y);
+    CqvTestFinder finder(CqvRectT<float>(1, 2, 5, 6), &c, 0, 0); // rows 20..59
+    finder.createClippedData(false);
+    ASSERT_EQ(finder.getClipHeight(), 40);
+    const uchar* p = finder.clipPixels();
+    EXPECT_EQ(p[0], 30); // the rest moves up by 10
+    EXPECT_EQ(p[29 * 40], 59);
+    EXPECT_EQ(p[30 * 40], 24); // the last 10 rows: the mean of rows 20..29
+    EXPECT_EQ(p[39 * 40 + 39], 24);
+
+    // a position of fewer rows than the offset takes the rows there are: all get their mean
+    CqvTestFinder flat(CqvRectT<float>(1, 2, 5, 2.5f), &c, 0, 0); // rows 20..24
+    flat.createClippedData(false);
+    ASSERT_EQ(flat.getClipHeight(), 5);
+    for (int y = 0; y < 5; ++y) EXPECT_EQ(flat.clipPixels()[y * 40], 22) << y;
+}
