@@ -113,3 +113,56 @@ TEST(HolderBasedFrameFinderSlide, FilmScannerMovesTheFirstEdgeOnePixel)
     EXPECT_EQ(film.getEdges()[2], plain.getEdges()[2] + 1);
     EXPECT_EQ(film.getEdges()[1], plain.getEdges()[1]);
 }
+
+TEST(HolderBasedFrameFinderSlide, HoldersDrawnFromTheirTables)
+{
+    // the square openings of a model's slide holder drawn at 600 dpi: pictures lying and
+    // standing (35 x 23 mm) in the middle of their openings, two openings empty; the holder gives
+    // no orientation, so it is measured; the finder reports each picture within 2 pixels and
+    // nothing for the empty ones
+    struct Case
+    {
+        int scannerId;
+        QVector<int> empty;
+    };
+    for (const Case& k : {Case {524988, {3, 7}}}) {
+        CqvFilmHolder holder(k.scannerId, false, 0, 0);
+        holder.setHolderType(0);
+        const CqvFrameRectList positions = holder.frames();
+        ASSERT_FALSE(positions.isEmpty()) << k.scannerId;
+        QImage sheet = NqvFrameFindingTest::greySheet(int(170 * kDpi / 25.4), int(260 * kDpi / 25.4), 20);
+        QVector<QRectF> pictures;
+        for (int i = 0; i < positions.size(); ++i) {
+            const CqvFrameRectF& p = positions[i];
+            const QRectF opening(p.left, p.top, p.right - p.left, p.bottom - p.top);
+            if (k.empty.contains(i)) {
+                fillMm(sheet, opening, kDpi, 255);
+                pictures << QRectF();
+                continue;
+            }
+            // narrow openings hold standing pictures only
+            const bool lying = opening.width() > 36 && i % 2 == 0;
+            const QSizeF size = lying ? QSizeF(35, 23) : QSizeF(23, 35);
+            pictures << QRectF(opening.center() - QPointF(size.width() / 2, size.height() / 2), size);
+            drawPicture(sheet, pictures.last(), kDpi);
+        }
+        CqvFinderTestController c(&holder);
+        c.setSheet(sheet, kDpi);
+        for (int i = 0; i < positions.size(); ++i) {
+            CqvHolderBasedFrameFinderSlide finder(positions[i], &c, i, 0);
+            QSignalSpy success(&finder, &CqvHolderBasedFrameFinder::signalFrameFindingSuccess);
+            finder.slotStartFrameFinding();
+            ASSERT_EQ(success.count(), 1);
+            const auto rects = success[0][1].value<QVector<CqvRotatedRectD>>();
+            if (pictures[i].isNull()) {
+                EXPECT_TRUE(rects.isEmpty()) << k.scannerId << " position " << i;
+                continue;
+            }
+            ASSERT_EQ(rects.size(), 1) << k.scannerId << " position " << i;
+            const QRectF f = toPixels(rects[0], kDpi);
+            EXPECT_TRUE(within(f, pictures[i], kDpi, 2.0))
+                << k.scannerId << " position " << i << ": " << f.left() << " " << f.top() << " " << f.right() << " "
+                << f.bottom() << " orientation " << finder.getOrientation();
+        }
+    }
+}
