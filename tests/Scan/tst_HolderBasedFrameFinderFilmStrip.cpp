@@ -146,3 +146,30 @@ TEST(HolderBasedFrameFinderFilmStrip, UnknownPictureWidthYieldsNothing)
     EXPECT_TRUE(runFinder(finder).isEmpty());
     EXPECT_TRUE(finder.getEdges().isEmpty());
 }
+
+TEST(HolderBasedFrameFinderFilmStrip, FixedPitchModelPlacesFramesEveryThirtyEightMillimetres)
+{
+    // the model's strip holder: pictures of 36 mm every 38 mm from the start of the film
+    CqvFilmHolder holder(CqvHolderBasedFrameFinderFilmStrip::kFixedPitchModel, false, 0, 0);
+    holder.setHolderType(1);
+    ASSERT_TRUE(holder.isFilmStrip());
+    const CqvFrameRectF p = holder.frames().first();
+    QImage sheet = NqvFrameFindingTest::greySheet(int(100 * kDpi / 25.4), int(260 * kDpi / 25.4), 255);
+    const double filmTop = p.top + 3.0, across = p.right - p.left;
+    fillMm(sheet, QRectF(p.left, filmTop, across, 6 * 38 - 2), kDpi, 40);
+    QVector<QRectF> pictures;
+    for (int i = 0; i < 6; ++i) {
+        pictures << QRectF(p.left + (across - 24) / 2, filmTop + i * 38, 24, 36);
+        drawPicture(sheet, pictures.last(), kDpi);
+    }
+    CqvFinderTestController c(&holder);
+    c.setSheet(sheet, kDpi);
+    CqvHolderBasedFrameFinderFilmStrip finder(p, &c, 0, 0);
+    const auto rects = runFinder(finder);
+    ASSERT_EQ(rects.size(), 6);
+    for (int i = 0; i < 6; ++i) {
+        const QRectF f = toPixels(rects[i], kDpi);
+        EXPECT_TRUE(within(f, pictures[i], kDpi, 2.0)) << i << ": " << f.top() << "/" << pixelRect(pictures[i], kDpi).top()
+                                                      << " " << f.bottom() << " " << f.left() << " " << f.right();
+    }
+}
