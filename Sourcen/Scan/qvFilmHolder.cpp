@@ -4,6 +4,8 @@
 #include "Base/qvSingleton.h"
 #include "Base/qvSystem.h"
 #include "Options/qvFilterOptions.h"
+#include "Scan/qvHolderCoordinatesModels.h"
+#include "Scan/qvHolderCoordinatesWithoutMarks.h"
 
 #include <QtCore/QRectF>
 #include <QtGui/QTransform>
@@ -28,9 +30,10 @@ void CqvFilmHolder::createHolderCoordinates()
     if (m_created) return;
     m_created = true;
     if (m_scannerId == 0) return;
-    // The models with a geometry class of their own get it here as those classes are written;
-    // until then their ids, like every unlisted id, use the base tables.
-    m_coordinates = std::make_unique<CqvHolderCoordinates>(m_scannerId);
+    // The models with a geometry class of their own get it; every other id uses the base tables.
+    m_coordinates = createModelHolderCoordinates(m_scannerId, m_holderOption);
+    if (!m_coordinates) m_coordinates = createUnmarkedHolderCoordinates(m_scannerId, m_deviceFlag, m_deviceHolderKind);
+    if (!m_coordinates) m_coordinates = std::make_unique<CqvHolderCoordinates>(m_scannerId);
     m_coordinates->initFrameInfo();
 }
 

@@ -3,6 +3,7 @@
 #include "Base/qvLogFile.h"
 #include "Image/qvBitmapBase.h"
 #include "Scan/qvFrameFindingFunctions.h"
+#include "Scan/qvHolderTables.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QRectF>
@@ -12,31 +13,8 @@
 #include <vector>
 
 namespace {
-// Builds a setFrameInfo table from corner lists: every x with every y, row by row (all x of the
-// first y first) or column by column (all y of the first x first).
-std::vector<float> gridTable(std::initializer_list<float> xs, std::initializer_list<float> ys, bool rowByRow,
-    float width, float height)
-{
-    std::vector<float> t {float(xs.size() * ys.size())};
-    if (rowByRow) {
-        for (float y : ys)
-            for (float x : xs) t.insert(t.end(), {x, y});
-    } else {
-        for (float x : xs)
-            for (float y : ys) t.insert(t.end(), {x, y});
-    }
-    t.insert(t.end(), {width, height});
-    return t;
-}
-
-// [n, corners..., width, height] from a corner list.
-std::vector<float> cornerTable(std::initializer_list<CqvPointT<float>> corners, float width, float height)
-{
-    std::vector<float> t {float(corners.size())};
-    for (const auto& c : corners) t.insert(t.end(), {c.x, c.y});
-    t.insert(t.end(), {width, height});
-    return t;
-}
+using NqvHolderTables::cornerTable;
+using NqvHolderTables::gridTable;
 
 const CqvSizeT<int> kSlide35x23(35, 23);
 const CqvSizeT<int> kSlide35x24(35, 24);

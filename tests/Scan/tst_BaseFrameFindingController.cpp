@@ -10,6 +10,7 @@
 #include "Scan/qvFilmHolder.h"
 #include "Scan/qvHolderBasedFrameFindingSetupThread.h"
 #include "qvFrameFindingTestSupport.h"
+#include "qvFrameFindingWindow.h"
 #include "qvTestFreshProcess.h"
 #include "qvTestLog.h"
 
@@ -196,44 +197,6 @@ TEST(BaseFrameFindingController, HighResolutionWaitPollsFromATimer)
     }
 }
 
-namespace {
-// The scanning window over the scripted scanner with a 4 x 3 inch prescan at 100 dpi and one
-// frame in front. Each test runs in a process of its own: the window leaves the global options
-// and the task control set up for a scanner.
-class FrameFindingWindow : public CqvFrameListTest
-{
-protected:
-    void SetUp() override
-    {
-        fresh = inFreshProcess();
-        if (!fresh) return;
-        CqvFrameListTest::SetUp();
-        NqvProcessTest::setUpProcessTests();
-        options().setScanMode(1);
-        manager = std::make_unique<CqvPreviewManager>(QStringLiteral("scnr:Varnel"), false, nullptr);
-        manager->showMainUserInterface(nullptr);
-        ui = manager->getPreviewUI();
-        ui->init(std::vector<int>());
-        CqvPreviewArea& area = manager->getPreviewArea();
-        area.setAreaInches(CqvRectD(0, 0, 4, 3));
-        area.changeVisibleAreaInches(CqvRectD(0, 0, 4, 3));
-        area.setInBitmapSize(CqvSizeT<int>(400, 300));
-        prescan = NqvFrameFindingTest::bitmapOf(NqvFrameFindingTest::greySheet(400, 300, 200), 100);
-        area.setBitmapBlock(prescan.get(), CqvRect(0, 0, 400, 300), qMakePair(100.0, 100.0));
-        if (!area.getFrontFrame()) area.addScanFrame(namedFrame(QStringLiteral("Front")), true);
-    }
-    void TearDown() override
-    {
-        if (!fresh) return;
-        manager.reset();
-        CqvFrameListTest::TearDown();
-    }
-    bool fresh = false;
-    std::unique_ptr<CqvPreviewManager> manager;
-    std::unique_ptr<CqvBitmapBase> prescan;
-    CqvPreviewUI* ui = nullptr;
-};
-} // namespace
 
 TEST_F(FrameFindingWindow, DeliveredRectanglesBecomeFramesFromTheTemplate)
 {

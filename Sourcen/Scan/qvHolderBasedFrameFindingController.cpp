@@ -1,0 +1,352 @@
+#include "Scan/qvHolderBasedFrameFindingController.h"
+
+#include "Base/qvLogFile.h"
+#include "Base/qvPreferences.h"
+#include "Dialog/Velmora/qvPreviewArea.h"
+#include "Dialog/qvGuiHelpers.h"
+#include "Dialog/qvPreviewUI.h"
+#include "Image/qvBitmapBase.h"
+#include "Options/qvFilterOptions.h"
+#include "Scan/qvFilmHolder.h"
+#include "Scan/qvHolderBasedFFAlgorithmSettings.h"
+#include "Scan/qvHolderBasedFrameFinderDia6.h"
+#include "Scan/qvHolderBasedFrameFinderFilmStrip.h"
+#include "Scan/qvHolderBasedFrameFinderSlide.h"
+#include "Scan/qvHolderBasedFrameFindingSetupThread.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QFileInfo>
+#include <QtCore/QThread>
+
+#include <algorithm>
+
+namespace {
+std::function<int()>& processorCountSource()
+{
+    static std::function<int()> source = [] { return QThread::idealThreadCount(); };
+    return source;
+}
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("CqvHolderBasedFrameFindingController", text);
+}
+
+CqvFrameRectF orderedMm(const CqvFrameRectF& r)
+{
+    return CqvFrameRectF(std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right),
+        std::max(r.top, r.bottom));
+}
+} // namespace
+
+int CqvHolderBasedFrameFindingController::finderPoolSize(int processors)
+{
+    return std::max(1, processors > 7 ? processors - 1 : processors);
+}
+
+void CqvHolderBasedFrameFindingController::setProcessorCountSource(std::function<int()> source)
+{
+    processorCountSource() = source ? std::move(source) : [] { return QThread::idealThreadCount(); };
+}
+
+CqvHolderBasedFrameFindingController::CqvHolderBasedFrameFindingController(
+    CqvPreviewUI* previewUI, CqvFilmHolder* filmHolder, int action, int scannerId)
+    : CqvBaseFrameFindingController(previewUI, filmHolder, scannerId), m_action(action)
+{
+    // the analysis window is not part of this program yet: the normal search runs
+    if (qgetenv("QMR_FF_ANALYSIS") == "1")
+        qvDebug("Frame finding: analysis mode requested; the analysis window is not available, searching normally");
+    m_algorithmSettings = std::make_unique<CqvHolderBasedFFAlgorithmSettings>();
+    m_algorithmSettings->readFrom(CqvPreferences::instance().readGroup("HBFFAnalyseSettings"));
+    m_analysisGamma = m_algorithmSettings->gammaValue;
+
+    auto* setup = new CqvHolderBasedFrameFindingSetupThread(this, 1, nullptr);
+    connect(setup, &CqvHolderBasedFrameFindingSetupThread::signalBitmapSetupComplete, this,
+        &CqvHolderBasedFrameFindingController::slotBitmapSetupComplete, Qt::QueuedConnection);
+    connect(setup, &QThread::finished, setup, &QObject::deleteLater);
+    setup->start();
+    showProgressDialog(true);
+    m_initialised = true;
+}
+
+CqvHolderBasedFrameFindingController::~CqvHolderBasedFrameFindingController() = default;
+
+void CqvHolderBasedFrameFindingController::slotBitmapSetupComplete()
+{
+    qvDebug("Frame finding: bitmap setup complete");
+    emit signalBitmapSetupComplete();
+    startFrameFinding();
+}
+
+bool CqvHolderBasedFrameFindingController::prepareAnalysisBitmaps()
+{
+    if (!CqvBaseFrameFindingController::prepareAnalysisBitmaps()) return false;
+    prepareHolderAreas();
+    fillQueue();
+    return true;
+}
+
+void CqvHolderBasedFrameFindingController::prepareHolderAreas()
+{
+    if (!m_filmHolder) return;
+    m_filmHolder->clearReferenceResults();
+    m_holderAreas = m_filmHolder->frames();
+    const bool holderAction = m_action == eqvActionSlide || m_action == eqvActionFilmStrip
+        || m_action == eqvActionSlide6cm || m_action == eqvActionDia4x5;
+    if (!m_algorithmSettings->isRefPointSearchActive || !holderAction) return;
+    qvDebug("Frame finding: serching for reference points");
+    m_referenceMessage.clear();
+    const SqvGreyImageSource image {m_analysisImage.pixels.empty() ? nullptr : m_analysisImage.pixels.data(),
+        m_analysisImage.width, m_analysisImage.height};
+    const CqvBitmapBase* bitmap = m_fullPrescanCopy ? m_fullPrescanCopy.get() : m_analysisBitmap.get();
+    CqvPointD resolution(72, 72);
+    if (const CqvBitmapBase* source = m_fullPrescanCopy ? m_fullPrescanCopy.get() : m_bitmapToAnalyse.get())
+        resolution = CqvPointD(source->getResolutionX(), source->getResolutionY());
+    m_filmHolder->checkPlacement(bitmap, image, resolution, &m_referenceMessage, m_algorithmSettings->refPointToleranceValue);
+    if (m_filmHolder->referencePointsValid(-1)) m_holderAreas = m_filmHolder->correctedFrames();
+    raisePlacementWarning();
+}
+
+void CqvHolderBasedFrameFindingController::raisePlacementWarning()
+{
+    if (m_analysisMode || m_referenceMessage.isEmpty()) return;
+    const QString prescanFile = CqvSingleton<CqvFilterOptions>::instance().getPreviewFilePath(false) + ".psd";
+    const bool prescanDone = prescanFile == ".psd" || QFileInfo::exists(prescanFile);
+    const CqvPreviewArea* area = m_previewUI ? m_previewUI->getPreviewArea() : nullptr;
+    const bool zoomed = area && area->isZoomed(0.0);
+    QString head, detail;
+    bool withPrescanOption = false;
+    if (prescanDone) {
+        if (zoomed) return;
+        head = tr("A holder is not properly placed in position on the flatbed. Please adjust.") + "\n"
+            + tr("Please assure a properly placed holder to improve the Auto Frame Detection results.");
+        detail = m_referenceMessage;
+    } else {
+        head = tr("Frame finding requires a prescan. Please use frame finding after a prescan.");
+        detail = tr("Should Velmora do an automatic prescan now?");
+        withPrescanOption = true;
+    }
+    emit signalRaiseWarningMessage(tr("Warning"), head, detail, withPrescanOption);
+}
+
+void CqvHolderBasedFrameFindingController::fillQueue()
+{
+    QMutexLocker lock(&m_queueMutex);
+    m_queue = m_holderAreas;
+}
+
+void CqvHolderBasedFrameFindingController::resetResults()
+{
+    CqvBaseFrameFindingController::resetResults();
+    QMutexLocker lock(&m_counterMutex);
+    m_runningFinders = 0;
+    m_lastPosition = -1;
+    m_results.clear();
+}
+
+void CqvHolderBasedFrameFindingController::runFrameFinding()
+{
+    bool empty;
+    {
+        QMutexLocker lock(&m_queueMutex);
+        empty = m_queue.isEmpty();
+    }
+    // no position to search, or an area that cannot hold them: the run ends with nothing found
+    if (empty || !checkVisibleArea()) {
+        finishFrameFinding();
+        return;
+    }
+    const int n = finderPoolSize(processorCountSource()());
+    for (int i = 0; i < n; ++i) launchNextFinder();
+}
+
+void CqvHolderBasedFrameFindingController::startFrameFindingWithAnalysis()
+{
+    // the analysing finders report to the analysis window, which is not part of this program yet
+    runFrameFinding();
+}
+
+bool CqvHolderBasedFrameFindingController::checkVisibleArea()
+{
+    const CqvPreviewArea* area = m_previewUI ? m_previewUI->getPreviewArea() : nullptr;
+    const CqvFrameRectList frames = getHolderFrames();
+    if (area && area->isZoomed(0.0) && !m_analysisMode && !frames.isEmpty() && m_bitmapToAnalyse) {
+        const CqvFrameRectF a = orderedMm(frames.first());
+        const double aw = a.right - a.left, ah = a.bottom - a.top;
+        QWidget* parent = m_previewUI->getMainWidget();
+        const QString icon = QStringLiteral(":/QV8_items/Logos/warning.png");
+        if (m_bitmapToAnalyse->getWidth() < mmToPixelsX(aw) || m_bitmapToAnalyse->getHeight() < mmToPixelsY(ah)) {
+            showMessageBox(parent, tr("Information"), tr("Visible area too small!") + QString(23, ' '),
+                tr("The film holder based frame finding searches on a predefined area of size (%1/%2) mm. The size of "
+                   "the currently visible area is only (%3/%4) mm and therefore can not be used.")
+                        .arg(aw, 0, 'g')
+                        .arg(ah, 0, 'g')
+                        .arg(pixelsToMmX(m_bitmapToAnalyse->getWidth()), 0, 'f', 2)
+                        .arg(pixelsToMmY(m_bitmapToAnalyse->getHeight()), 0, 'f', 2)
+                    + "\n",
+                icon);
+            return false;
+        }
+        const CqvRectD visible = getAnalysisRectMm();
+        for (const CqvFrameRectF& f : frames) {
+            const CqvFrameRectF r = orderedMm(f);
+            if (r.left >= float(visible.left) && r.top >= float(visible.top) && r.right <= float(visible.right)
+                && r.bottom <= float(visible.bottom))
+                return true;
+        }
+        showMessageBox(parent, tr("Information"), tr("Visible area contains no valid data!") + QString(23, ' '),
+            tr("The film holder based frame finding searches on a predefined area of size (%1/%2) mm. The currently "
+               "visible area does not contain an area of this size and therefore can not be used.")
+                    .arg(aw, 0, 'g')
+                    .arg(ah, 0, 'g')
+                + "\n",
+            icon);
+        return false;
+    }
+    if (!m_it8Mode) return true;
+    if (m_algorithmSettings->isRefPointSearchActive && usesReferencePoints()) return isReferencePointSearchValid(0);
+    return isTargetPresent();
+}
+
+bool CqvHolderBasedFrameFindingController::isTargetPresent() const
+{
+    const CqvHolderCoordinates* c = m_filmHolder ? m_filmHolder->coordinates() : nullptr;
+    if (c && c->skipsHolderTest()) return true;
+    if (!c) return false;
+    const SqvAnalysisImage& image = m_analysisImage;
+    for (const CqvFrameRectF& mm : c->holderTestAreas()) {
+        const CqvRect r = CqvRect(0, 0, image.width, image.height).clip(mmRectToPixelRect(mm));
+        if (r.width() <= 0 || r.height() <= 0 || image.pixels.empty()) continue;
+        quint64 sum = 0;
+        for (int y = r.top; y < r.bottom; ++y) {
+            const uchar* row = image.pixels.data() + size_t(y) * size_t(image.width);
+            for (int x = r.left; x < r.right; ++x) sum += row[x];
+        }
+        if (double(sum) / (double(r.width()) * r.height()) <= CqvHolderBasedFrameFinder::kEmptyThreshold) return true;
+    }
+    return false;
+}
+
+CqvHolderBasedFrameFinder* CqvHolderBasedFrameFindingController::createFinder(
+    const CqvFrameRectF& rect, int position, int part)
+{
+    if (m_filmHolder && m_filmHolder->isFilmStrip()) {
+        if (isFilmScanner()) return new CqvHolderBasedFrameFinderSingleFilmStrip(rect, this, position, part);
+        return new CqvHolderBasedFrameFinderFilmStrip(rect, this, position, part);
+    }
+    if (isSlideHolderType()) return new CqvHolderBasedFrameFinderSlide(rect, this, position, part);
+    return new CqvHolderBasedFrameFinderDia6(rect, this, position, part);
+}
+
+void CqvHolderBasedFrameFindingController::launchNextFinder()
+{
+    CqvFrameRectF rect;
+    {
+        QMutexLocker lock(&m_queueMutex);
+        if (!m_queue.isEmpty()) rect = orderedMm(m_queue.takeFirst());
+    }
+    if (rect.right - rect.left <= 0 || rect.bottom - rect.top <= 0) return;
+    const int position = ++m_lastPosition;
+    const int part = m_filmHolder ? m_filmHolder->partOfFrame(position) : 0;
+    CqvHolderBasedFrameFinder* finder = createFinder(rect, position, part);
+    {
+        QMutexLocker lock(&m_counterMutex);
+        ++m_runningFinders;
+    }
+    auto* thread = new QThread();
+    finder->moveToThread(thread);
+    connect(thread, &QThread::started, finder, &CqvBaseFrameFinder::slotStartFrameFinding);
+    connect(finder, &CqvHolderBasedFrameFinder::signalFrameFindingSuccess, this,
+        &CqvHolderBasedFrameFindingController::slotAllFrameFinderFinished);
+    connect(finder, &CqvBaseFrameFinder::signalFrameFindingFinished, thread, &QThread::quit);
+    connect(finder, &CqvBaseFrameFinder::signalFrameFindingFinished, finder, &QObject::deleteLater);
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->start(QThread::InheritPriority);
+}
+
+void CqvHolderBasedFrameFindingController::slotAllFrameFinderFinished(
+    int holderPositionNumber, QVector<CqvRotatedRectD> detectedRects)
+{
+    {
+        QMutexLocker lock(&m_counterMutex);
+        m_results.append(qMakePair(holderPositionNumber, detectedRects));
+        --m_runningFinders;
+    }
+    emit signalOneFrameFinderFinished();
+    launchNextFinder();
+    QMutexLocker lock(&m_queueMutex);
+    bool done;
+    {
+        QMutexLocker counter(&m_counterMutex);
+        done = m_runningFinders == 0;
+    }
+    if (m_queue.isEmpty() && done) finishFrameFinding();
+}
+
+void CqvHolderBasedFrameFindingController::finishFrameFinding()
+{
+    if (m_finished) return;
+    m_finished = true;
+    QList<QPair<int, QVector<CqvRotatedRectD>>> results;
+    {
+        QMutexLocker lock(&m_counterMutex);
+        results = m_results;
+    }
+    std::stable_sort(results.begin(), results.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    QVector<CqvRotatedRectD> rects;
+    for (const auto& r : qAsConst(results)) rects += r.second;
+    if (m_it8Mode) {
+        for (int i = 0; i < rects.size(); ++i) {
+            const CqvRectD b = rects[i].rect();
+            qvDebug(QString("Found rect %1 ").arg(i + 1) + QString("%1 %2 %3 %4").arg(b.left).arg(b.top).arg(b.right).arg(b.bottom));
+        }
+        emit signalIT8FrameFindingFinished(rects);
+    } else {
+        deliverResults(rects);
+    }
+    resetSearchState();
+    emit signalFrameFindingFinished();
+    deleteLater();
+}
+
+CqvSizeT<double> CqvHolderBasedFrameFindingController::getReferenceMarkSize() const
+{
+    return m_filmHolder ? m_filmHolder->referenceMarkSize() : CqvSizeT<double>();
+}
+
+CqvFrameRectList CqvHolderBasedFrameFindingController::getHolderFrames() const
+{
+    return m_filmHolder ? m_filmHolder->frames() : CqvFrameRectList();
+}
+
+CqvFrameRectList CqvHolderBasedFrameFindingController::getCorrectedFrames() const
+{
+    return m_filmHolder ? m_filmHolder->correctedFrames() : CqvFrameRectList();
+}
+
+int CqvHolderBasedFrameFindingController::getPartCount() const
+{
+    return m_filmHolder && m_filmHolder->coordinates() ? m_filmHolder->coordinates()->partCount() : 0;
+}
+
+bool CqvHolderBasedFrameFindingController::usesReferencePoints() const
+{
+    return m_filmHolder && m_filmHolder->usesReferencePoints();
+}
+
+bool CqvHolderBasedFrameFindingController::isReferencePointSearchValid(int part) const
+{
+    return m_filmHolder && m_filmHolder->referencePointsValid(part);
+}
+
+QList<CqvFrameRectF> CqvHolderBasedFrameFindingController::getQueuedPositions() const
+{
+    QMutexLocker lock(&m_queueMutex);
+    return m_queue;
+}
+
+int CqvHolderBasedFrameFindingController::getRunningFinders() const
+{
+    QMutexLocker lock(&m_counterMutex);
+    return m_runningFinders;
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "Scan/qvBaseFrameFindingController.h"
+#include "Scan/qvHolderCoordinates.h"
+
+#include <QtCore/QList>
+#include <QtCore/QMutex>
+#include <QtCore/QPair>
+#include <QtCore/QString>
+
+#include <functional>
+
+class CqvHolderBasedFrameFinder;
+
+// Finds the frames when a known film holder lies on the scanner: the holder's positions,
+// corrected from its reference marks where it has them, are searched by one finder each on a
+// pool of threads, and the results are delivered in position order.
+class CqvHolderBasedFrameFindingController : public CqvBaseFrameFindingController
+{
+    Q_OBJECT
+
+public:
+    // The actions of the preview window that run this controller.
+    enum EqvAction
+    {
+        eqvActionSlide = 1,
+        eqvActionFilmStrip = 3,
+        eqvActionSlide6cm = 7,
+        eqvActionDia4x5 = 12
+    };
+
+    // Starts the bitmap set-up at once (on a thread of its own) and shows the progress dialog;
+    // the search follows when the bitmaps are ready, and the controller deletes itself after
+    // delivering.
+    CqvHolderBasedFrameFindingController(CqvPreviewUI* previewUI, CqvFilmHolder* filmHolder, int action, int scannerId);
+    ~CqvHolderBasedFrameFindingController() override;
+
+    bool usesHolderBasedFinders() const override { return true; }
+    CqvHolderBasedFFAlgorithmSettings* getAlgorithmSettings() const override { return m_algorithmSettings.get(); }
+    bool prepareAnalysisBitmaps() override;
+    void runFrameFinding() override;
+    void startFrameFindingWithAnalysis() override;
+    void finishFrameFinding() override;
+    void resetResults() override;
+    CqvSizeT<double> getReferenceMarkSize() const;
+
+    // The finders running at once on `processors` logical processors: one fewer above 7.
+    static int finderPoolSize(int processors);
+    // The processor count the pool is sized from; the tests set their own.
+    static void setProcessorCountSource(std::function<int()> source);
+
+    // ---- services of the holder geometry ----
+    CqvFrameRectList getHolderFrames() const;
+    CqvFrameRectList getCorrectedFrames() const;
+    int getPartCount() const;
+    bool usesReferencePoints() const;
+    bool isReferencePointSearchValid(int part) const;
+    QString getReferenceMessage() const { return m_referenceMessage; }
+    QList<CqvFrameRectF> getQueuedPositions() const;
+    int getRunningFinders() const;
+
+    // The visible area can hold the holder's positions (message boxes say why not).
+    bool checkVisibleArea();
+    // A holder lies on the scanner: one of its test areas is not brighter than an empty position.
+    bool isTargetPresent() const;
+
+signals:
+    void signalRaiseWarningMessage(QString messageType, QString messageHead, QString messageDetail, bool withPrescanOption);
+    void signalIT8FrameFindingFinished(QVector<CqvRotatedRectD> detectedRects);
+
+private slots:
+    void slotAllFrameFinderFinished(int holderPositionNumber, QVector<CqvRotatedRectD> detectedRects);
+    void slotBitmapSetupComplete();
+
+private:
+    void prepareHolderAreas();
+    void raisePlacementWarning();
+    void fillQueue();
+    void launchNextFinder();
+    CqvHolderBasedFrameFinder* createFinder(const CqvFrameRectF& rect, int position, int part);
+
+    bool m_finished = false;
+    int m_action = 0;
+    std::unique_ptr<CqvHolderBasedFFAlgorithmSettings> m_algorithmSettings;
+    CqvFrameRectList m_holderAreas;
+    CqvFrameRectList m_queue;
+    mutable QMutex m_queueMutex;
+    mutable QMutex m_counterMutex;
+    int m_runningFinders = 0;
+    int m_lastPosition = -1;
+    QList<QPair<int, QVector<CqvRotatedRectD>>> m_results;
+    QString m_referenceMessage;
+    SqvAnalysisImage m_prescanCopyImage;
+};

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "../Control/qvProcessTestSupport.h"
+#include "../Dialog/Velmora/qvFrameListTestSupport.h"
+
+#include "Dialog/Velmora/qvPreviewArea.h"
+#include "Dialog/Velmora/qvPreviewManager.h"
+#include "Dialog/qvPreviewUI.h"
+#include "Options/qvFilterOptions.h"
+#include "qvFrameFindingTestSupport.h"
+#include "qvTestFreshProcess.h"
+
+#include <memory>
+
+// The scanning window over the scripted scanner with a 4 x 3 inch prescan at 100 dpi and one
+// frame in front. Each test runs in a process of its own: the window leaves the global options
+// and the task control set up for a scanner.
+class FrameFindingWindow : public CqvFrameListTest
+{
+protected:
+    void SetUp() override
+    {
+        fresh = inFreshProcess();
+        if (!fresh) return;
+        CqvFrameListTest::SetUp();
+        NqvProcessTest::setUpProcessTests();
+        CqvSingleton<CqvFilterOptions>::instance().setScanMode(1);
+        manager = std::make_unique<CqvPreviewManager>(QStringLiteral("scnr:Varnel"), false, nullptr);
+        manager->showMainUserInterface(nullptr);
+        ui = manager->getPreviewUI();
+        ui->init(std::vector<int>());
+        showPrescan(NqvFrameFindingTest::greySheet(400, 300, 200), 100);
+        CqvPreviewArea& area = manager->getPreviewArea();
+        if (!area.getFrontFrame()) area.addScanFrame(namedFrame(QStringLiteral("Front")), true);
+    }
+    // The grey sheet as the whole prescan at `dpi`, all of it visible.
+    void showPrescan(const QImage& grey, double dpi)
+    {
+        CqvPreviewArea& area = manager->getPreviewArea();
+        const CqvRectD inches(0, 0, grey.width() / dpi, grey.height() / dpi);
+        area.setAreaInches(inches);
+        area.changeVisibleAreaInches(inches);
+        area.setInBitmapSize(CqvSizeT<int>(grey.width(), grey.height()));
+        prescan = NqvFrameFindingTest::bitmapOf(grey, dpi);
+        area.setBitmapBlock(prescan.get(), CqvRect(0, 0, grey.width(), grey.height()), qMakePair(dpi, dpi));
+    }
+    void TearDown() override
+    {
+        if (!fresh) return;
+        manager.reset();
+        CqvFrameListTest::TearDown();
+    }
+    bool fresh = false;
+    std::unique_ptr<CqvPreviewManager> manager;
+    std::unique_ptr<CqvBitmapBase> prescan;
+    CqvPreviewUI* ui = nullptr;
+};

@@ -1,0 +1,175 @@
+// The film-strip finders on drawn 35 mm strips: the run of film, the gap grid, the walk down the
+// strip, the gap width estimate, and the one-frame search of film scanners.
+#include "Scan/qvHolderBasedFrameFinderFilmStrip.h"
+#include "qvHolderFinderTestSupport.h"
+
+#include <QtTest/QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace NqvHolderFinderTest;
+
+namespace {
+constexpr double kDpi = 600.0;
+constexpr double kAcross = 34.0; // the strip position, across the film
+constexpr double kLength = 250.0; // along it
+constexpr double kFilmStart = 8.0;
+constexpr double kGap = 1.8;
+
+// The six pictures of a strip whose film starts kFilmStart mm into the position and is cut in
+// the middle of a gap: `along` and `across` give a picture's place along and across the strip.
+QVector<QRectF> stripPictures(bool lying, double origin)
+{
+    QVector<QRectF> out;
+    for (int i = 0; i < 6; ++i) {
+        const double along = origin + kFilmStart + kGap / 2 + i * (36 + kGap);
+        const double across = (kAcross - 24) / 2;
+        out << (lying ? QRectF(along, 10 + across, 36, 24) : QRectF(10 + across, along, 24, 36));
+    }
+    return out;
+}
+
+// A sheet with light everywhere but on the film of one strip position at (10, origin) mm.
+QImage stripSheet(bool lying, double origin = 10.0)
+{
+    const double w = lying ? kLength + 20 : kAcross + 20, h = lying ? kAcross + 20 : kLength + 20;
+    QImage sheet = NqvFrameFindingTest::greySheet(int(w * kDpi / 25.4), int(h * kDpi / 25.4), 255);
+    const double filmLength = 6 * 36 + 6 * kGap;
+    fillMm(sheet, lying ? QRectF(origin + kFilmStart, 10, filmLength, kAcross) : QRectF(10, origin + kFilmStart, kAcross, filmLength), kDpi, 40);
+    for (const QRectF& p : stripPictures(lying, origin)) drawPicture(sheet, p, kDpi);
+    return sheet;
+}
+
+CqvRectT<float> stripPosition(bool lying, double origin = 10.0)
+{
+    return lying ? CqvRectT<float>(float(origin), 10, float(origin + kLength), float(10 + kAcross))
+                 : CqvRectT<float>(10, float(origin), float(10 + kAcross), float(origin + kLength));
+}
+
+QVector<CqvRotatedRectD> runFinder(CqvHolderBasedFrameFinder& finder)
+{
+    QSignalSpy success(&finder, &CqvHolderBasedFrameFinder::signalFrameFindingSuccess);
+    finder.slotStartFrameFinding();
+    return success.isEmpty() ? QVector<CqvRotatedRectD>() : success.at(0).at(1).value<QVector<CqvRotatedRectD>>();
+}
+
+class CqvGapsFinder : public CqvHolderBasedFrameFinderFilmStrip
+{
+public:
+    using CqvHolderBasedFrameFinderFilmStrip::CqvHolderBasedFrameFinderFilmStrip;
+    void setGaps(const QVector<int>& gaps) { m_gaps = gaps; }
+};
+} // namespace
+
+TEST(HolderBasedFrameFinderFilmStrip, SixFramesInWalkOrderLyingAndStanding)
+{
+    for (bool lying : {false, true}) {
+        CqvFilmHolder holder(CqvSizeT<int>(36, 24), CqvSizeT<int>(36, 24), false, true);
+        CqvFinderTestController c(&holder);
+        c.setSheet(stripSheet(lying), kDpi);
+        CqvHolderBasedFrameFinderFilmStrip finder(stripPosition(lying), &c, 0, 0);
+        const auto rects = runFinder(finder);
+        EXPECT_EQ(finder.getOrientation(), lying ? 1 : 2);
+        EXPECT_EQ(finder.isTransposed(), lying);
+        // 35 mm film starts with a 1.8 mm gap
+        const QVector<QRectF> pictures = stripPictures(lying, 10.0);
+        ASSERT_EQ(rects.size(), 6) << "lying " << lying << " edges " << finder.getEdges().size();
+        for (int i = 0; i < 6; ++i) {
+            const QRectF f = toPixels(rects[i], kDpi);
+            const QRect d = pixelRect(pictures[i], kDpi);
+            EXPECT_TRUE(within(f, pictures[i], kDpi, 2.0))
+                << "lying " << lying << " frame " << i << ": " << f.left() << "/" << d.left() << " " << f.top() << "/" << d.top()
+                << " " << f.right() << "/" << d.right() + 1 << " " << f.bottom() << "/" << d.bottom() + 1;
+        }
+        EXPECT_EQ(finder.getRuns().size(), 2);
+        // the fitted gaps hold both ends of the run: six frames, seven gaps
+        EXPECT_EQ(finder.getGaps().size(), 14);
+        EXPECT_NEAR(finder.getGapWidth(), kGap * kDpi / 25.4, 3);
+    }
+}
+
+TEST(HolderBasedFrameFinderFilmStrip, GapWidthFromTheInnerGaps)
+{
+    CqvFilmHolder holder(CqvSizeT<int>(36, 24), CqvSizeT<int>(36, 24), false, true);
+    CqvFinderTestController c(&holder);
+    c.setSheet(NqvFrameFindingTest::greySheet(100, 100, 40), 2540.0); // 100 pixels a millimetre
+    CqvGapsFinder finder(CqvRectT<float>(0, 0, 1, 1), &c, 0, 0);
+    // 35 mm film starts from 1.8 mm
+    EXPECT_EQ(finder.getGapWidth(), 180);
+    struct Case
+    {
+        QVector<int> innerWidths;
+        int expected;
+    };
+    // 60, 62, 61 and 130: the mean 78 keeps the three within 39 of it; a mean of 3 mm or more
+    // falls back to 1.8 mm
+    for (const Case& k : {Case {{60, 62, 61, 130}, 61}, Case {{300, 310, 305}, 180}, Case {{120, 124}, 122}}) {
+        QVector<int> gaps {0, 999}; // the first and last gap do not count
+        int y = 1000;
+        for (int w : k.innerWidths) gaps << y << y + w, y += 5000;
+        gaps << y << y + 7777;
+        finder.setGaps(gaps);
+        finder.estimateGapWidth();
+        EXPECT_EQ(finder.getGapWidth(), k.expected) << k.innerWidths.first();
+    }
+}
+
+TEST(HolderBasedFrameFinderFilmStrip, FilmScannerTakesThePositionAsOneFrame)
+{
+    // one picture in a 40 x 30 mm position of a film scanner's strip holder
+    CqvFilmHolder holder(CqvSizeT<int>(36, 24), CqvSizeT<int>(36, 24), false, true);
+    CqvFinderTestController c(&holder);
+    QImage sheet = NqvFrameFindingTest::greySheet(int(60 * kDpi / 25.4), int(50 * kDpi / 25.4), 255);
+    fillMm(sheet, QRectF(10, 10, 40, 30), kDpi, 40);
+    const QRectF picture(12, 13, 36, 24);
+    drawPicture(sheet, picture, kDpi);
+    c.setSheet(sheet, kDpi);
+    c.setFilmScanner(true);
+    CqvHolderBasedFrameFinderSingleFilmStrip finder(CqvRectT<float>(10, 10, 50, 40), &c, 0, 0);
+    const auto rects = runFinder(finder);
+    ASSERT_EQ(rects.size(), 1);
+    EXPECT_TRUE(within(toPixels(rects[0], kDpi), picture, kDpi, 2.0));
+    // even a position reaching out of the analysed area is searched on a film scanner
+    CqvHolderBasedFrameFinderSingleFilmStrip outside(CqvRectT<float>(10, 10, 90, 40), &c, 0, 0);
+    EXPECT_TRUE(outside.isSearchable());
+    c.setFilmScanner(false);
+    EXPECT_FALSE(outside.isSearchable());
+}
+
+TEST(HolderBasedFrameFinderFilmStrip, UnknownPictureWidthYieldsNothing)
+{
+    CqvFilmHolder holder(CqvSizeT<int>(40, 24), CqvSizeT<int>(40, 24), false, true);
+    CqvFinderTestController c(&holder);
+    c.setSheet(stripSheet(false), kDpi);
+    CqvHolderBasedFrameFinderFilmStrip finder(stripPosition(false), &c, 0, 0);
+    EXPECT_EQ(finder.getFrameLengthPixels(), 0);
+    EXPECT_TRUE(runFinder(finder).isEmpty());
+    EXPECT_TRUE(finder.getEdges().isEmpty());
+}
+
+TEST(HolderBasedFrameFinderFilmStrip, FixedPitchModelPlacesFramesEveryThirtyEightMillimetres)
+{
+    // the model's strip holder: pictures of 36 mm every 38 mm from the start of the film
+    CqvFilmHolder holder(CqvHolderBasedFrameFinderFilmStrip::kFixedPitchModel, false, 0, 0);
+    holder.setHolderType(1);
+    ASSERT_TRUE(holder.isFilmStrip());
+    const CqvFrameRectF p = holder.frames().first();
+    QImage sheet = NqvFrameFindingTest::greySheet(int(100 * kDpi / 25.4), int(260 * kDpi / 25.4), 255);
+    const double filmTop = p.top + 3.0, across = p.right - p.left;
+    fillMm(sheet, QRectF(p.left, filmTop, across, 6 * 38 - 2), kDpi, 40);
+    QVector<QRectF> pictures;
+    for (int i = 0; i < 6; ++i) {
+        pictures << QRectF(p.left + (across - 24) / 2, filmTop + i * 38, 24, 36);
+        drawPicture(sheet, pictures.last(), kDpi);
+    }
+    CqvFinderTestController c(&holder);
+    c.setSheet(sheet, kDpi);
+    CqvHolderBasedFrameFinderFilmStrip finder(p, &c, 0, 0);
+    const auto rects = runFinder(finder);
+    ASSERT_EQ(rects.size(), 6);
+    for (int i = 0; i < 6; ++i) {
+        const QRectF f = toPixels(rects[i], kDpi);
+        EXPECT_TRUE(within(f, pictures[i], kDpi, 2.0)) << i << ": " << f.top() << "/" << pixelRect(pictures[i], kDpi).top()
+                                                      << " " << f.bottom() << " " << f.left() << " " << f.right();
+    }
+}
