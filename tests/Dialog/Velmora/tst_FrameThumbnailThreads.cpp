@@ -341,18 +341,20 @@ TEST_F(FrameAutomatics, thePanelGetsTheChainBeforeTheGradationOnTheGuiThread)
     EXPECT_FALSE(filter->isImageAutomaticsUsed()) << "the pending automatics are taken care of";
 }
 
-// A gradation without a panel: one log line, and the pending automatics are cleared all the same.
-TEST_F(FrameAutomatics, withoutAPanelOneLineIsLogged)
+// The request goes to the gradation's panel, made on the GUI thread when the request arrives there,
+// and the pending automatics are cleared; nothing is left to log.
+TEST_F(FrameAutomatics, theRequestReachesTheGradationsPanelOnTheGuiThread)
 {
     installChain(EqvFilterTypeId_Gradation, CqvOffsetTestFilter::typeId, 7);
     ASSERT_TRUE(gradation()->isImageAutomaticsUsed());
     CqvLogCapture log;
     QPointer<CqvImageAutomaticsCalculator> calculator = frame->startImageAutomatics(1);
     ASSERT_TRUE(spinUntil([&] { return calculator.isNull(); }));
-    EXPECT_EQ(log.lines(),
-        QStringList {QStringLiteral("qvDebug: CqvImageAutomaticsCalculator::run : Warning: The gradation has no panel "
-                                    "to perform the image automatics.")});
-    EXPECT_FALSE(gradation()->isImageAutomaticsUsed());
+    ASSERT_TRUE(spinUntil([&] { return !gradation()->isImageAutomaticsUsed(); }));
+    EXPECT_TRUE(log.lines().filter(QStringLiteral("has no panel")).isEmpty());
+    CqvFilterInterfaceBase* panel = gradation()->getInterface();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->thread(), QCoreApplication::instance()->thread());
 }
 
 // A frame destroyed while its calculator runs stops the calculator first: the run ends without
