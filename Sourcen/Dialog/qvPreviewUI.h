@@ -35,6 +35,8 @@ class QActionGroup;
 class QMenu;
 class QToolButton;
 class QUndoGroup;
+class QUndoStack;
+class CqvParameterSet;
 
 
 // The controller of the scanning window. It owns the window's actions (on a hidden holder widget)
@@ -198,6 +200,55 @@ public:
     void setExceedAsker(ExceedAsker asker) { mExceedAsker = std::move(asker); }
     int exceedDialogCount() const { return mExceedDialogCount; }
 
+    // ---- zoom and view commands (qvPreviewUIZoom.cpp) ----
+    // The preview's zoom factors (1 = 100 %) that the zoom button's rules read.
+    struct SZoomNumbers
+    {
+        bool hasPreviewArea = false;
+        double current = 0.0;
+        double wholePreview = 0.0;
+        double frameFit = 0.0;
+        // The scale of the last zoom to an area; 0 for none.
+        double zoomArea = 0.0;
+        bool frontFull100Bitmap = false;
+        bool preview100 = false;
+    };
+    SZoomNumbers getZoomNumbers() const;
+    // Whether the zoom button's default action is zoom in (else zoom out).
+    static bool isZoomInDefault(const SZoomNumbers& numbers);
+    static bool isZoomOutEnabled(const SZoomNumbers& numbers);
+    static bool isZoomInEnabled(const SZoomNumbers& numbers);
+    // "46%" for 0.4567.
+    static QString zoomScaleText(double zoomScale);
+    // The orientation button's icon name, "fliphv_<n>_<form>", for the quarter turns and flags.
+    static QString orientationIconName(int quarterTurns, bool mirror1, bool mirror2);
+    // A tool bar width as a workflow spacer width: 6 pixels less from 6 on.
+    static int spacerWidthFor(int toolBarWidth);
+    static constexpr int kIconSize = 32;
+    static constexpr int kLargeIconSize = 36;
+    QPixmap getButtonPixmap(const QString& name, bool large) const;
+    QToolButton* toolButtonOfAction(const QAction* action) const;
+    void setZoomRange();
+    void setZoomScale(double zoomScale);
+    void enableZoomActions();
+    void sendZoomParamsToFilters(const CqvParameterSet& set);
+    // Tests and the preview manager's zoom report: the zoom-area scale of the last area zoom.
+    void setZoomAreaScale(double scale) { mZoomAreaScale = scale; }
+
+public slots:
+    void slotSyncOrientButtonWithPreviewArea();
+    void slotToolbarOrientationChanged(Qt::Orientation orientation);
+    void slotAdaptToolBarSpacers();
+    void slotUpdateFilterToolBar();
+    void slotAddUndoStack(QUndoStack* const stack);
+    void slotSetActiveUndoStack(QUndoStack* const stack);
+    void slotRemoveUndoStack(QUndoStack* const stack);
+    void slotResetAll();
+
+private:
+    double mZoomAreaScale = 0.0;
+
+public:
     // The parent for message boxes: the main widget once there is one.
     QWidget* getMainWidget() const { return mMainWidget; }
     void setMainWidget(QWidget* widget) { mMainWidget = widget; }

@@ -17,7 +17,12 @@
 #include <QtWidgets/QActionGroup>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QMenuBar>
+#include <QtWidgets/QToolBar>
+#include <QtWidgets/QUndoGroup>
+#include <QtWidgets/QUndoStack>
 
 #include <memory>
 
@@ -164,4 +169,145 @@ TEST_F(PreviewWindow, frameFindingEntriesFollowTheOriginalAndTheRawMarkAndCopyin
     EXPECT_TRUE(a.actionCopyToAllFrames->isEnabled());
     // Every wiring row found its receiver among the manager's slots.
     EXPECT_TRUE(ui->getFailedWiringRows().isEmpty()) << ui->getFailedWiringRows().join(QLatin1Char('\n')).toStdString();
+}
+
+// ---- zoom and view commands ----
+
+TEST(PreviewViewCommands, theZoomButtonsDefaultActionAndEnabledStatesFollowTheScales)
+{
+    using N = CqvPreviewUI::SZoomNumbers;
+    struct Case
+    {
+        const char* name;
+        N numbers;
+        bool zoomIn;
+    };
+    // current, whole preview, frame fit, last area zoom, full-resolution frame, 100 % preview
+    const auto n = [](double c, double w, double f, double z, bool r, bool p) {
+        N v;
+        v.hasPreviewArea = true;
+        v.current = c;
+        v.wholePreview = w;
+        v.frameFit = f;
+        v.zoomArea = z;
+        v.frontFull100Bitmap = r;
+        v.preview100 = p;
+        return v;
+    };
+    const Case cases[] = {
+        {"no preview area", N(), true},
+        {"zoomed in, frame fits below 100 %, halfway", n(0.5, 0.2, 0.8, 0, true, false), true},
+        {"... with a 100 % preview", n(0.5, 0.2, 0.8, 0, true, true), false},
+        {"... at 100 %", n(0.9995, 0.2, 0.8, 0, true, false), false},
+        {"... an area zoom went deeper", n(0.5, 0.2, 0.8, 0.7, true, false), false},
+        {"... without a full-resolution frame", n(0.5, 0.2, 0.8, 0, false, false), false},
+        {"zoomed in, frame fits above 100 %, short of it", n(1.2, 0.2, 1.5, 0, false, false), true},
+        {"... at the frame", n(1.499, 0.2, 1.5, 0, false, false), false},
+        {"... an area zoom went deeper", n(1.2, 0.2, 1.5, 1.3, false, false), false},
+        {"whole preview, past the last area zoom", n(0.2, 0.2, 0.8, 0.1, true, false), true},
+        {"whole preview above 100 % with a full-resolution frame", n(1.01, 1.01, 2.0, 0, true, false), false},
+        {"whole preview at 100 % with a full-resolution frame", n(1.0005, 1.0005, 2.0, 0, true, false), true},
+        {"whole preview, no full-resolution frame", n(1.5, 1.5, 2.0, 0, false, false), true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CqvPreviewUI::isZoomInDefault(c.numbers), c.zoomIn) << c.name;
+
+    // 1.0005 is not above 1.001 times the whole preview's scale: zoom out stays off.
+    EXPECT_FALSE(CqvPreviewUI::isZoomOutEnabled(n(1.0005, 1.0, 2.0, 0, false, false)));
+    EXPECT_TRUE(CqvPreviewUI::isZoomOutEnabled(n(1.002, 1.0, 2.0, 0, false, false)));
+    // A full-resolution frame lets the view go out to 100 % and in to 100 % at least.
+    EXPECT_TRUE(CqvPreviewUI::isZoomOutEnabled(n(1.2, 1.5, 2.0, 0, true, false)));
+    EXPECT_FALSE(CqvPreviewUI::isZoomOutEnabled(n(1.2, 1.5, 2.0, 0, false, false)));
+    EXPECT_TRUE(CqvPreviewUI::isZoomInEnabled(n(0.9, 0.2, 0.5, 0, true, false)));
+    EXPECT_FALSE(CqvPreviewUI::isZoomInEnabled(n(0.9, 0.2, 0.5, 0, false, false)));
+    EXPECT_FALSE(CqvPreviewUI::isZoomInEnabled(n(0.4996, 0.2, 0.5, 0, false, false)));
+}
+
+TEST(PreviewViewCommands, theOrientationIconAndTheZoomTextAndTheSpacerWidths)
+{
+    struct Case
+    {
+        int turns;
+        bool m1, m2;
+        const char* icon;
+    };
+    const Case cases[] = {{1, true, false, "fliphv_3_1"}, {1, false, true, "fliphv_1_1"}, {1, true, true, "fliphv_3_0"},
+        {1, false, false, "fliphv_1_0"}, {0, false, true, "fliphv_2_1"}, {3, true, true, "fliphv_1_0"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(CqvPreviewUI::orientationIconName(c.turns, c.m1, c.m2), QLatin1String(c.icon)) << c.icon;
+    EXPECT_EQ(CqvPreviewUI::zoomScaleText(0.4567), QStringLiteral("46%"));
+    EXPECT_EQ(CqvPreviewUI::zoomScaleText(1.0), QStringLiteral("100%"));
+    EXPECT_EQ(CqvPreviewUI::spacerWidthFor(40), 34);
+    EXPECT_EQ(CqvPreviewUI::spacerWidthFor(6), 0);
+    EXPECT_EQ(CqvPreviewUI::spacerWidthFor(5), 5);
+    EXPECT_EQ(CqvPreviewUI::spacerWidthFor(0), 0);
+}
+
+TEST_F(PreviewWindow, theZoomScaleShowsAsPercentAndReachesTheHundredPercentFiltersAsParameters)
+{
+    CqvPreviewArea* area = &manager->getPreviewArea();
+    QSignalSpy spy(area, &CqvPreviewArea::signalParamsToFilter);
+    ui->setZoomScale(0.4567);
+    auto* label = ui->getDocumentWindow()->findChild<QLabel*>(QStringLiteral("doc_zoomscale_LBL"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), QStringLiteral("46%"));
+    const QStringList expected
+        = {"qvUSM", "qvPLIX", "qvDescreening", "qvCloneTool", "qvQLR_1", "qvIQLRFilter1_1"};
+    ASSERT_EQ(spy.count(), expected.size());
+    for (int i = 0; i < spy.count(); ++i) EXPECT_EQ(spy.at(i).at(0).toString(), expected[i]);
+    const auto scaleOf = [&](int i) {
+        double value = 0.0;
+        spy.at(i).at(1).value<CqvParameterSet>().getValue("ScaleFactor", value);
+        return value;
+    };
+    EXPECT_DOUBLE_EQ(scaleOf(0), 0.4567);
+
+    // A 100 % preview shown: the filters render at 1 whatever the view's scale.
+    spy.clear();
+    area->setPreview100AreaInches(CqvRectD(0.0, 0.0, 0.5, 0.5));
+    area->setPreview100Shown(true);
+    ui->setZoomScale(0.4567);
+    ASSERT_EQ(spy.count(), expected.size());
+    EXPECT_DOUBLE_EQ(scaleOf(5), 1.0);
+    bool preview100 = false;
+    spy.at(5).at(1).value<CqvParameterSet>().getValue("Preview100", preview100);
+    EXPECT_TRUE(preview100);
+}
+
+TEST_F(PreviewWindow, theWorkflowSpacersFollowTheFilterBarAndTheLastUndoStackLeavesNoneActive)
+{
+    CqvDocumentWindow* document = ui->getDocumentWindow();
+    auto* workflow = document->findChild<QToolBar*>(QStringLiteral("doc_workflow_TBR"));
+    auto* filters = document->findChild<QToolBar*>(QStringLiteral("doc_filter_TBR"));
+    ASSERT_TRUE(workflow && filters);
+    auto* first = new QWidget;
+    auto* last = new QWidget;
+    workflow->insertWidget(workflow->actions().value(0), first);
+    workflow->addWidget(last);
+    ui->getMainFloater()->resize(1100, 760);
+    ui->getMainFloater()->show();
+    QApplication::processEvents();
+    ASSERT_TRUE(filters->isVisible());
+    const int spacer = CqvPreviewUI::spacerWidthFor(filters->width());
+    ASSERT_GT(spacer, 0);
+    // Docked on the left the first spacer takes the bar's width, 6 pixels less; on the right the last.
+    ui->slotAdaptToolBarSpacers();
+    EXPECT_EQ(first->width(), spacer);
+    EXPECT_EQ(last->width(), 0);
+    document->addToolBar(Qt::RightToolBarArea, filters);
+    filters->show();
+    QApplication::processEvents();
+    ui->slotAdaptToolBarSpacers();
+    EXPECT_EQ(first->width(), 0);
+    EXPECT_EQ(last->width(), CqvPreviewUI::spacerWidthFor(filters->width()));
+    ui->getMainFloater()->close();
+
+    QUndoStack a, b;
+    ui->slotAddUndoStack(&a);
+    ui->slotAddUndoStack(&b);
+    ui->slotSetActiveUndoStack(&b);
+    ui->slotRemoveUndoStack(&b);
+    ui->slotSetActiveUndoStack(&a);
+    EXPECT_EQ(ui->getUndoGroup()->activeStack(), &a);
+    ui->slotRemoveUndoStack(&a);
+    EXPECT_EQ(ui->getUndoGroup()->activeStack(), nullptr);
 }
