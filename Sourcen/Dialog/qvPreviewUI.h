@@ -125,8 +125,10 @@ public:
     // ---- operation state ----
     // Recomputes the enabled states of the scan-related controls from what runs.
     void adaptForRunningOperation(bool running, bool batchRunning);
-    void setPrescanRunning(bool running) { mPrescanRunning = running; }
-    void setPreviewZoomed(bool zoomed) { mPreviewZoomed = zoomed; }
+    // Both recompute the prescan, frame and mode states (qvPreviewUIActionStates.cpp).
+    void setPrescanRunning(bool running);
+    void setPreviewZoomed(bool zoomed);
+    void updateOriginalGUIstate();
     bool isScannerBlocked() const { return mScannerBlocked; }
     void setZRXActionEnabled(bool enabled);
 

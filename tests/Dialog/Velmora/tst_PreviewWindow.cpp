@@ -21,6 +21,7 @@
 #include <QtWidgets/QLayout>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QToolBar>
+#include <QtWidgets/QToolButton>
 #include <QtWidgets/QUndoGroup>
 #include <QtWidgets/QUndoStack>
 
@@ -310,4 +311,32 @@ TEST_F(PreviewWindow, theWorkflowSpacersFollowTheFilterBarAndTheLastUndoStackLea
     EXPECT_EQ(ui->getUndoGroup()->activeStack(), &a);
     ui->slotRemoveUndoStack(&a);
     EXPECT_EQ(ui->getUndoGroup()->activeStack(), nullptr);
+}
+
+// ---- action states ----
+
+TEST_F(PreviewWindow, thePrescanButtonSwapsToCancelWhileAPrescanRunsAndZoomHoldsTheFrameCommands)
+{
+    const Ui_qvPreviewUI_actions& a = ui->ui();
+    auto* button = new QToolButton(ui->getDocumentWindow());
+    button->setDefaultAction(a.actionPrescanStart);
+    ui->setPrescanRunning(true);
+    EXPECT_EQ(button->defaultAction(), a.actionPrescanCancel);
+    EXPECT_TRUE(a.actionPrescanCancel->isEnabled());
+    EXPECT_FALSE(a.actionPrescanStart->isEnabled());
+    EXPECT_FALSE(a.actionFocusManual->isEnabled());
+    ui->setPrescanRunning(false);
+    EXPECT_EQ(button->defaultAction(), a.actionPrescanStart);
+    EXPECT_TRUE(a.actionPrescanStart->isEnabled());
+    EXPECT_FALSE(a.actionPrescanCancel->isEnabled());
+
+    const QList<QAction*> frameCommands = {a.actionFrameDuplicate, a.actionFrameDelete, a.actionFrameDeleteAll,
+        a.actionFrameResetAll, a.actionMaximiseScanframe, a.actionFlipOrientation, a.actionSelectNextScanframe,
+        a.actionSelectPreviousScanframe, a.actionSaveAsHotFolderSettings};
+    for (bool zoomed : {true, false}) {
+        ui->setPreviewZoomed(zoomed);
+        for (QAction* action : frameCommands) EXPECT_EQ(action->isEnabled(), !zoomed) << action->objectName().toStdString();
+        if (QMenu* findFrames = ui->getFindFramesMenu()) EXPECT_TRUE(findFrames->isEnabled()) << "zoomed " << zoomed;
+        if (QToolButton* original = ui->getOriginalToolButton()) EXPECT_EQ(original->isEnabled(), !zoomed);
+    }
 }
