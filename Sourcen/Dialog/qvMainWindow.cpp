@@ -33,6 +33,10 @@ CqvMainWindow::CqvMainWindow(const QString& name, QWidget* parent, Qt::WindowFla
 CqvMainWindow::~CqvMainWindow()
 {
     saveGeometryAndState();
+    // The docks are children and die after this body, when the map is gone: they must not
+    // report to it.
+    for (const auto& entry : m_frameDocks)
+        for (CqvBaseDockWidget* dock : entry.second) disconnect(dock, nullptr, this, nullptr);
     m_frameDocks.clear();
 }
 

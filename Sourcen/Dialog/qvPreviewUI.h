@@ -202,6 +202,49 @@ public:
     void setExceedAsker(ExceedAsker asker) { mExceedAsker = std::move(asker); }
     int exceedDialogCount() const { return mExceedDialogCount; }
 
+    // ---- filter tool docks (qvPreviewUIDocks.cpp) ----
+    // The floater's order of a dock by its translated title; 0 for titles outside the table.
+    int dockSortOrder(const QString& title) const;
+    // The translated title of a dialog name; "Unknown dialog" for names outside the table.
+    QString dockTitleForDialogName(const QString& dialogName) const;
+    // Opens the frame's dock of the filter dialog, or brings the open one forward; false when an
+    // argument is missing or the frame has no panel for it.
+    bool doDialog(const QString& controlId, int dialogNumber, const QString& title, CqvScanFrame* frame, bool show,
+        bool activate, bool canBeActivated, bool expanded, bool closable, bool defaultMode, bool scrollTo, bool mark,
+        bool floating, const QRect& geometry);
+    bool doGradationDialog(bool expanded, bool scrollTo, bool defaultMode);
+    bool doHistogramDialog(bool expanded, bool defaultMode);
+    bool doGlobalCCDialog(bool expanded, bool defaultMode);
+    bool doMidPipDialog(bool expanded);
+    bool doSCCDialog(bool defaultMode);
+    bool doMZWRDialog();
+    bool doTORMDialog(bool defaultMode);
+    bool doUSMDialog(bool defaultMode);
+    bool doDescreeningDialog(bool defaultMode);
+    bool doCloneToolDialog(bool defaultMode);
+    bool doPLIXDialog(bool defaultMode);
+    // The frame's dock of the dialog; null when it is not open.
+    CqvDockWidget* getFrameDock(const CqvScanFrame* frame, const QString& controlId, int dialogNumber) const;
+    void closeDockWidget(const QString& controlId, int dialogNumber, bool resetFirst);
+
+public slots:
+    void slotGrad();
+    void slotHisto();
+    void slotGlobCC();
+    void slotSelCC();
+    void slotMZWR();
+    void slotTORM();
+    void slotUSM();
+    void slotDescreening();
+    void slotCloneTool();
+    void slotPLIX();
+    void slotDoMidPipDialog(bool inInitiallyExpanded);
+    void slotDoGradationDialog(bool inInitiallyExpanded, bool inScroll);
+    void slotDoHistogramDialog(bool inInitiallyExpanded);
+    void slotCloseDialog(QString filterName, int filterLevel, CqvScanFrame* const scanFrame);
+    void slotCloseMidPipDialog();
+
+public:
     // ---- zoom and view commands (qvPreviewUIZoom.cpp) ----
     // The preview's zoom factors (1 = 100 %) that the zoom button's rules read.
     struct SZoomNumbers

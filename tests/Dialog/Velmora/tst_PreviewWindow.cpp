@@ -2,11 +2,15 @@
 // wiring to the manager and the controls a prescan holds while it has the scanner.
 #include "../../Control/qvProcessTestSupport.h"
 #include "qvFrameListTestSupport.h"
+#include "qvPreviewTestSupport.h"
+#include "qvTestLog.h"
 
 #include "Control/qvProcess.h"
 #include "Dialog/Velmora/qvGlobalFrameListEntry.h"
 #include "Dialog/Velmora/qvPreviewArea.h"
 #include "Dialog/Velmora/qvPreviewManager.h"
+#include "Control/qvFilterInterfaceBase.h"
+#include "Dialog/qvDockWidget.h"
 #include "Dialog/qvDocumentWindow.h"
 #include "Dialog/qvMainFloater.h"
 #include "Dialog/qvPreviewUI.h"
@@ -339,4 +343,139 @@ TEST_F(PreviewWindow, thePrescanButtonSwapsToCancelWhileAPrescanRunsAndZoomHolds
         if (QMenu* findFrames = ui->getFindFramesMenu()) EXPECT_TRUE(findFrames->isEnabled()) << "zoomed " << zoomed;
         if (QToolButton* original = ui->getOriginalToolButton()) EXPECT_EQ(original->isEnabled(), !zoomed);
     }
+}
+
+// ---- filter tool docks ----
+
+namespace {
+// A panel whose dialogs are plain widgets, each made when a dock asks for it.
+class CqvWidgetPanel : public CqvFilterInterfaceBase
+{
+public:
+    using CqvFilterInterfaceBase::CqvFilterInterfaceBase;
+    QWidget* getWidget(int) override { return new QWidget; }
+};
+
+class CqvWidgetPanelFilter : public CqvBareFilter
+{
+public:
+    static constexpr quint32 typeId = NqvFilterTypeId::fromText("twpn");
+    using CqvBareFilter::CqvBareFilter;
+    CqvFilterInterfaceBase* getInterface() override
+    {
+        if (!panel) panel = std::make_unique<CqvWidgetPanel>(this);
+        return panel.get();
+    }
+    CqvFilterBase* clone() const override { return new CqvWidgetPanelFilter(getControlId(), getCancelFlagPointer()); }
+    quint32 getTypeId() const override { return typeId; }
+    std::unique_ptr<CqvWidgetPanel> panel;
+};
+
+// A frame whose "qvGradation" has a panel, in front of the manager's preview.
+CqvScanFrame* frameWithPanels(CqvPreviewArea& area, int bitDepth = 16)
+{
+    auto& list = CqvSingleton<CqvFilterList>::instance();
+    if (!list.hasFactory(CqvWidgetPanelFilter::typeId)) list.registerFilter<CqvWidgetPanelFilter>(CqvWidgetPanelFilter::typeId);
+    const CqvScanFrameInfo info(0, 3, bitDepth, CqvScanFrameInfo::kFilmPositive, false, QStringLiteral("8.8.0"));
+    const CqvRotatedRectD inches(0.1, 0.1, 0.5, 0.4, 0.0);
+    auto* frame = new CqvScanFrame(300.0, inches, info, QStringLiteral("A"), QString());
+    frame->setAreaInches(inches);
+    frame->setControlID(CqvSingleton<CqvTaskControl>::instance().newControl());
+    CqvProcessList processes;
+    CqvFilterSettingsList filters;
+    appendFilter(processes, filters, QStringLiteral("qvGradation"), CqvWidgetPanelFilter::typeId);
+    frame->getControl()->setProcessListAndFilters(processes, filters);
+    area.addScanFrame(frame, true);
+    return frame;
+}
+} // namespace
+
+TEST_F(PreviewWindow, aFilterDockOpensOncePerFrameAndComesForwardWhenAskedAgain)
+{
+    CqvPreviewArea& area = manager->getPreviewArea();
+    CqvScanFrame* frame = frameWithPanels(area);
+    ASSERT_NE(frame, nullptr);
+    ui->slotScanFrameChanged(frame);
+    ASSERT_EQ(ui->getFrontFrame(), frame);
+    ui->getMainFloater()->resize(1100, 760);
+    ui->getMainFloater()->show();
+
+    ui->slotGrad();
+    CqvDockWidget* dock = ui->getFrameDock(frame, QStringLiteral("qvGradation"), 0);
+    ASSERT_NE(dock, nullptr);
+    EXPECT_EQ(dock->windowTitle(), QStringLiteral("Gradation"));
+    dock->setExpanded(false);
+    dock->setMarked(false);
+    ui->slotGrad();
+    EXPECT_EQ(ui->getFrameDock(frame, QStringLiteral("qvGradation"), 0), dock);
+    EXPECT_EQ(ui->getMainFloater()->findChildren<CqvDockWidget*>(QStringLiteral("qvGradation")).size(), 1);
+    EXPECT_TRUE(dock->isActive());
+    EXPECT_TRUE(dock->isExpanded());
+    EXPECT_TRUE(dock->isMarked());
+
+    // Closed without a reset, the dock leaves the frame's list; the next opening builds anew.
+    ui->closeDockWidget(QStringLiteral("qvGradation"), 0, false);
+    QApplication::processEvents();
+    EXPECT_EQ(ui->getFrameDock(frame, QStringLiteral("qvGradation"), 0), nullptr);
+    ui->getMainFloater()->close();
+}
+
+TEST_F(PreviewWindow, colourCommandsRefuseFramesOfTheWrongModeWithTheirLogLines)
+{
+    CqvPreviewArea& area = manager->getPreviewArea();
+    CqvScanFrame* frame = frameWithPanels(area);
+    ASSERT_NE(frame, nullptr);
+    // Without a front frame both refuse.
+    CqvLogCapture log;
+    ui->slotSelCC();
+    ui->slotMZWR();
+    EXPECT_EQ(log.lines().filter(QStringLiteral("will not be displayed")).size(), 2);
+    ui->slotScanFrameChanged(frame);
+    ASSERT_NE(frame->getColorMode(), 1);
+    log.take();
+    ui->slotMZWR();
+    EXPECT_EQ(log.lines().filter(QStringLiteral("MZWR dialog will not be displayed, because frame is in RGB-color mode.")).size(), 1);
+    EXPECT_EQ(ui->getFrameDock(frame, QStringLiteral("qvMzwr"), 0), nullptr);
+}
+
+TEST_F(PreviewWindow, dockOrderAndTitlesFollowTheTable)
+{
+    EXPECT_EQ(ui->dockSortOrder(QStringLiteral("Gradation")), 40);
+    EXPECT_EQ(ui->dockSortOrder(QStringLiteral("Neutral Pipette")), 50);
+    EXPECT_EQ(ui->dockSortOrder(QStringLiteral("Share")), 160);
+    EXPECT_EQ(ui->dockSortOrder(QStringLiteral("Saturation")), 0);
+    EXPECT_EQ(ui->dockSortOrder(QStringLiteral("Something else")), 0);
+    EXPECT_EQ(ui->dockTitleForDialogName(QStringLiteral("Plixara")), QStringLiteral("Plixara"));
+    EXPECT_EQ(ui->dockTitleForDialogName(QStringLiteral("Share")), QStringLiteral("Unknown dialog"));
+}
+
+TEST_F(PreviewWindow, lineArtOpensTheCurvesInExpertModeAndACollapsedPipetteDockKeepsTheView)
+{
+    CqvPreviewArea& area = manager->getPreviewArea();
+    CqvScanFrame* lineArt = frameWithPanels(area, 1);
+    ui->slotScanFrameChanged(lineArt);
+    ui->getMainFloater()->resize(1100, 760);
+    ui->getMainFloater()->show();
+    ui->slotGrad();
+    CqvDockWidget* curves = ui->getFrameDock(lineArt, QStringLiteral("qvGradation"), 0);
+    ASSERT_NE(curves, nullptr);
+    EXPECT_FALSE(curves->isDefaultMode());
+    ui->slotHisto();
+    ui->slotGlobCC();
+    QApplication::processEvents();
+
+    CqvMainFloater* floater = ui->getMainFloater();
+    floater->setScrollPosition(7);
+    const int before = floater->getScrollPosition();
+    ui->slotDoMidPipDialog(false);
+    ASSERT_NE(ui->getFrameDock(lineArt, QStringLiteral("qvGradation"), 3), nullptr);
+    EXPECT_EQ(floater->getScrollPosition(), before);
+
+    // Two test docks beside the preview, as the user sees them.
+    ui->closeDockWidget(QStringLiteral("qvGradation"), 3, false);
+    ui->closeDockWidget(QStringLiteral("qvGradation"), 2, false);
+    QApplication::processEvents();
+    QDir().mkpath(QStringLiteral(QV_SCREENS_DIR));
+    EXPECT_TRUE(floater->grab().save(QStringLiteral(QV_SCREENS_DIR "/scanning-window-docks.png")));
+    floater->close();
 }
