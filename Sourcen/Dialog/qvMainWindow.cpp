@@ -33,10 +33,9 @@ CqvMainWindow::CqvMainWindow(const QString& name, QWidget* parent, Qt::WindowFla
 CqvMainWindow::~CqvMainWindow()
 {
     saveGeometryAndState();
-    // The docks are children and die after this body, when the map is gone: they must not
-    // report to it.
-    for (const auto& entry : m_frameDocks)
-        for (CqvBaseDockWidget* dock : entry.second) disconnect(dock, nullptr, this, nullptr);
+    // The docks are children and die after this body, when the map is gone: none of them, a
+    // closed one included, may report to it.
+    for (CqvBaseDockWidget* dock : findChildren<CqvBaseDockWidget*>()) disconnect(dock, nullptr, this, nullptr);
     m_frameDocks.clear();
 }
 
