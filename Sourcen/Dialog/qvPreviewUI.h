@@ -129,6 +129,10 @@ public:
     void setPrescanRunning(bool running);
     void setPreviewZoomed(bool zoomed);
     void updateOriginalGUIstate();
+    // The filter commands and docks that the current frame allows: a raw high-dynamic-range
+    // frame keeps only the picture-settings and Tonaquist docks, line art also gradation and
+    // Mezwara.
+    void syncFilterActions();
     bool isScannerBlocked() const { return mScannerBlocked; }
     void setZRXActionEnabled(bool enabled);
 

@@ -6,6 +6,7 @@
 #include "Dialog/qvMainFloater.h"
 #include "Dialog/qvPreviewUI.h"
 #include "Options/qvRWSOptions.h"
+#include "Scan/qvScanFrame.h"
 
 #include <QtWidgets/QActionGroup>
 #include <QtWidgets/QMenu>
@@ -70,4 +71,46 @@ void CqvPreviewUI::updateOriginalGUIstate()
     } else if (isInitialised()) {
         qvDebug("CqvPreviewUI::updateOriginalGUIstate: Error: mPosNegToolButton or mOriginallToolButton is not defined!");
     }
+}
+
+void CqvPreviewUI::syncFilterActions()
+{
+    CqvScanFrame* frame = getFrontFrame();
+    if (!frame) return;
+    const bool hdr = frame->getHdrMode();
+    const bool lineArt = frame->getBitDepth() == 1;
+    const bool wizard = CqvSingleton<CqvRWSOptions>::instance().isActive();
+    bool blocked = wizard;
+    QStringList kept;
+    if (hdr) {
+        kept = QStringList {QStringLiteral("Picture settings"), QStringLiteral("Tonaquist")};
+        blocked = true;
+    } else if (lineArt) {
+        kept = QStringList {QStringLiteral("Picture settings"), QStringLiteral("Tonaquist"), QStringLiteral("Gradation"),
+            QStringLiteral("Mezwara")};
+        blocked = true;
+    }
+    if (hdr || lineArt) {
+        // Collected first: closing takes the dock out of the list being read.
+        QList<QWidget*> closing;
+        for (const QString& name : frame->getDockWidgetContainer().getOpenDialogNames())
+            if (!kept.contains(name))
+                if (auto* dock = qobject_cast<QWidget*>(frame->getDockWidget(name))) closing.append(dock);
+        for (QWidget* dock : closing) dock->close();
+    }
+    if (QToolButton* pipettes = toolButtonOfAction(mUi.actionFilterManPipWhite)) {
+        pipettes->setEnabled(!blocked);
+        for (QAction* action : {mUi.actionFilterManPipWhite, mUi.actionFilterManPipMid, mUi.actionFilterManPipBlack,
+                 mUi.actionAutoReset})
+            action->setEnabled(!blocked);
+        frame->setFilterEnabled(!blocked, QStringLiteral("qvGradation"), 3);
+    }
+    for (QAction* action : {mUi.actionFilterTORM, mUi.actionFilterDescreening, mUi.actionFilterPLIX,
+             mUi.actionFilterGlobal_CC, mUi.actionFilterHistogram, mUi.actionFilterSelective_CC, mUi.actionFilterUSM,
+             mUi.actionFilteriQLR, mUi.actionFilterQLR})
+        action->setEnabled(!blocked);
+    mUi.actionFilterGradation->setEnabled(!hdr && !wizard);
+    mUi.actionFilterCloneTool->setEnabled(!hdr && !wizard);
+    mUi.actionFilterDSKToggle->setEnabled(!lineArt && !wizard);
+    slotUpdateDeepstackAction();
 }

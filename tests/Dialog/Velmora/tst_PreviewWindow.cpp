@@ -479,3 +479,36 @@ TEST_F(PreviewWindow, lineArtOpensTheCurvesInExpertModeAndACollapsedPipetteDockK
     EXPECT_TRUE(floater->grab().save(QStringLiteral(QV_SCREENS_DIR "/scanning-window-docks.png")));
     floater->close();
 }
+
+TEST_F(PreviewWindow, lineArtKeepsFourDocksAndTheFilterCommandsFollowTheFrame)
+{
+    CqvPreviewArea& area = manager->getPreviewArea();
+    CqvScanFrame* lineArt = frameWithPanels(area, 1);
+    ui->slotScanFrameChanged(lineArt);
+    ui->getMainFloater()->show();
+    // Test docks under four names that line art keeps and three it does not.
+    const QStringList keptNames = {"Picture settings", "Tonaquist", "Gradation", "Mezwara"};
+    const QStringList closedNames = {"Histogram", "Unsharp Masking", "Plixara"};
+    QList<QPointer<QWidget>> docks;
+    for (const QString& name : keptNames + closedNames) {
+        auto* dock = new QWidget(ui->getMainFloater());
+        dock->show();
+        lineArt->registerDockWidget(name, dock);
+        docks << dock;
+    }
+    ui->syncFilterActions();
+    for (int i = 0; i < docks.size(); ++i)
+        EXPECT_EQ(docks[i]->isVisible(), i < keptNames.size()) << (keptNames + closedNames)[i].toStdString();
+    const Ui_qvPreviewUI_actions& a = ui->ui();
+    EXPECT_FALSE(a.actionFilterUSM->isEnabled());
+    EXPECT_FALSE(a.actionFilterHistogram->isEnabled());
+    EXPECT_TRUE(a.actionFilterGradation->isEnabled());
+
+    // A colour frame of 16 bits allows them all again.
+    CqvScanFrame* colour = frameWithPanels(area, 16);
+    ui->slotScanFrameChanged(colour);
+    ui->syncFilterActions();
+    EXPECT_TRUE(a.actionFilterUSM->isEnabled());
+    EXPECT_TRUE(a.actionFilterHistogram->isEnabled());
+    ui->getMainFloater()->close();
+}
