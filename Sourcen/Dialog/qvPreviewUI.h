@@ -281,8 +281,6 @@ public:
     void setZoomScale(double zoomScale);
     void enableZoomActions();
     void sendZoomParamsToFilters(const CqvParameterSet& set);
-    // Tests and the preview manager's zoom report: the zoom-area scale of the last area zoom.
-    void setZoomAreaScale(double scale) { mZoomAreaScale = scale; }
 
 public slots:
     void slotSyncOrientButtonWithPreviewArea();
@@ -294,10 +292,6 @@ public slots:
     void slotRemoveUndoStack(QUndoStack* const stack);
     void slotResetAll();
 
-private:
-    double mZoomAreaScale = 0.0;
-
-public:
     // The parent for message boxes: the main widget once there is one.
     QWidget* getMainWidget() const { return mMainWidget; }
     void setMainWidget(QWidget* widget) { mMainWidget = widget; }

@@ -37,7 +37,8 @@ CqvPreviewUI::SZoomNumbers CqvPreviewUI::getZoomNumbers() const
     n.current = area->getZoomScaleOfVisibleArea(false);
     n.wholePreview = area->getZoomScaleOfArea(false);
     n.frameFit = area->getZoomScaleOfFrontFrame(false);
-    n.zoomArea = mZoomAreaScale;
+    // The scale of the last zoom to an area is recorded by the zoom itself, which has not landed.
+    n.zoomArea = 0.0;
     const CqvScanFrame* front = area->getFrontFrame();
     n.frontFull100Bitmap = front && front->hasBitmap100();
     n.preview100 = area->getPreview100Area().hasArea();
