@@ -33,6 +33,9 @@ CqvMainWindow::CqvMainWindow(const QString& name, QWidget* parent, Qt::WindowFla
 CqvMainWindow::~CqvMainWindow()
 {
     saveGeometryAndState();
+    // The docks are children and die after this body, when the map is gone: none of them, a
+    // closed one included, may report to it.
+    for (CqvBaseDockWidget* dock : findChildren<CqvBaseDockWidget*>()) disconnect(dock, nullptr, this, nullptr);
     m_frameDocks.clear();
 }
 

@@ -247,4 +247,3 @@ void CqvPreviewUI::slotEnableMidPip(bool enable)
     mMidPipEnabled = enable;
 }
 
-void CqvPreviewUI::slotUpdateDeepstackAction() { }

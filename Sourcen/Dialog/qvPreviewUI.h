@@ -37,6 +37,8 @@ class QActionGroup;
 class QMenu;
 class QToolButton;
 class QUndoGroup;
+class QUndoStack;
+class CqvParameterSet;
 
 
 // The controller of the scanning window. It owns the window's actions (on a hidden holder widget)
@@ -125,8 +127,14 @@ public:
     // ---- operation state ----
     // Recomputes the enabled states of the scan-related controls from what runs.
     void adaptForRunningOperation(bool running, bool batchRunning);
-    void setPrescanRunning(bool running) { mPrescanRunning = running; }
-    void setPreviewZoomed(bool zoomed) { mPreviewZoomed = zoomed; }
+    // Both recompute the prescan, frame and mode states (qvPreviewUIActionStates.cpp).
+    void setPrescanRunning(bool running);
+    void setPreviewZoomed(bool zoomed);
+    void updateOriginalGUIstate();
+    // The filter commands and docks that the current frame allows: a raw high-dynamic-range
+    // frame keeps only the picture-settings and Tonaquist docks, line art also gradation and
+    // Mezwara.
+    void syncFilterActions();
     bool isScannerBlocked() const { return mScannerBlocked; }
     void setZRXActionEnabled(bool enabled);
 
@@ -199,6 +207,92 @@ public:
     using ExceedAsker = std::function<bool(bool severalFrames)>;
     void setExceedAsker(ExceedAsker asker) { mExceedAsker = std::move(asker); }
     int exceedDialogCount() const { return mExceedDialogCount; }
+
+    // ---- filter tool docks (qvPreviewUIDocks.cpp) ----
+    // The floater's order of a dock by its translated title; 0 for titles outside the table.
+    int dockSortOrder(const QString& title) const;
+    // The translated title of a dialog name; "Unknown dialog" for names outside the table.
+    QString dockTitleForDialogName(const QString& dialogName) const;
+    // Opens the frame's dock of the filter dialog, or brings the open one forward; false when an
+    // argument is missing or the frame has no panel for it.
+    bool doDialog(const QString& controlId, int dialogNumber, const QString& title, CqvScanFrame* frame, bool show,
+        bool activate, bool canBeActivated, bool expanded, bool closable, bool defaultMode, bool scrollTo, bool mark,
+        bool floating, const QRect& geometry);
+    bool doGradationDialog(bool expanded, bool scrollTo, bool defaultMode);
+    bool doHistogramDialog(bool expanded, bool defaultMode);
+    bool doGlobalCCDialog(bool expanded, bool defaultMode);
+    bool doMidPipDialog(bool expanded);
+    bool doSCCDialog(bool defaultMode);
+    bool doMZWRDialog();
+    bool doTORMDialog(bool defaultMode);
+    bool doUSMDialog(bool defaultMode);
+    bool doDescreeningDialog(bool defaultMode);
+    bool doCloneToolDialog(bool defaultMode);
+    bool doPLIXDialog(bool defaultMode);
+    // The frame's dock of the dialog; null when it is not open.
+    CqvDockWidget* getFrameDock(const CqvScanFrame* frame, const QString& controlId, int dialogNumber) const;
+    void closeDockWidget(const QString& controlId, int dialogNumber, bool resetFirst);
+
+public slots:
+    void slotGrad();
+    void slotHisto();
+    void slotGlobCC();
+    void slotSelCC();
+    void slotMZWR();
+    void slotTORM();
+    void slotUSM();
+    void slotDescreening();
+    void slotCloneTool();
+    void slotPLIX();
+    void slotDoMidPipDialog(bool inInitiallyExpanded);
+    void slotDoGradationDialog(bool inInitiallyExpanded, bool inScroll);
+    void slotDoHistogramDialog(bool inInitiallyExpanded);
+    void slotCloseDialog(QString filterName, int filterLevel, CqvScanFrame* const scanFrame);
+    void slotCloseMidPipDialog();
+
+public:
+    // ---- zoom and view commands (qvPreviewUIZoom.cpp) ----
+    // The preview's zoom factors (1 = 100 %) that the zoom button's rules read.
+    struct SZoomNumbers
+    {
+        bool hasPreviewArea = false;
+        double current = 0.0;
+        double wholePreview = 0.0;
+        double frameFit = 0.0;
+        // The scale of the last zoom to an area; 0 for none.
+        double zoomArea = 0.0;
+        bool frontFull100Bitmap = false;
+        bool preview100 = false;
+    };
+    SZoomNumbers getZoomNumbers() const;
+    // Whether the zoom button's default action is zoom in (else zoom out).
+    static bool isZoomInDefault(const SZoomNumbers& numbers);
+    static bool isZoomOutEnabled(const SZoomNumbers& numbers);
+    static bool isZoomInEnabled(const SZoomNumbers& numbers);
+    // "46%" for 0.4567.
+    static QString zoomScaleText(double zoomScale);
+    // The orientation button's icon name, "fliphv_<n>_<form>", for the quarter turns and flags.
+    static QString orientationIconName(int quarterTurns, bool mirror1, bool mirror2);
+    // A tool bar width as a workflow spacer width: 6 pixels less from 6 on.
+    static int spacerWidthFor(int toolBarWidth);
+    static constexpr int kIconSize = 32;
+    static constexpr int kLargeIconSize = 36;
+    QPixmap getButtonPixmap(const QString& name, bool large) const;
+    QToolButton* toolButtonOfAction(const QAction* action) const;
+    void setZoomRange();
+    void setZoomScale(double zoomScale);
+    void enableZoomActions();
+    void sendZoomParamsToFilters(const CqvParameterSet& set);
+
+public slots:
+    void slotSyncOrientButtonWithPreviewArea();
+    void slotToolbarOrientationChanged(Qt::Orientation orientation);
+    void slotAdaptToolBarSpacers();
+    void slotUpdateFilterToolBar();
+    void slotAddUndoStack(QUndoStack* const stack);
+    void slotSetActiveUndoStack(QUndoStack* const stack);
+    void slotRemoveUndoStack(QUndoStack* const stack);
+    void slotResetAll();
 
     // The parent for message boxes: the main widget once there is one.
     QWidget* getMainWidget() const { return mMainWidget; }

@@ -241,6 +241,11 @@ public:
     bool getCheckAutoUSM() const { return mCheckAutoUSM; }
     void setCheckAutoUSM(bool on) { mCheckAutoUSM = on; }
     const CqvExtremePointInformation& getExtremePointInformation() const { return mExtremePointInformation; }
+    // The extreme points of `block` inside `outline` (block pixels); the default list when the
+    // block has no resolution.
+    static CqvExtremePointInformation computeExtremePoints(const CqvBitmapBase& block, const CqvPolygonD& outline);
+    // Main thread.
+    void takeExtremePoints(const CqvExtremePointInformation& information);
     bool getGradManPipChanged() const { return mGradManPipChanged; }
     bool getHistThumbWanted() const { return mHistThumbWanted; }
     bool getInitialHistThumbWanted() const { return mInitialHistThumbWanted; }
@@ -658,10 +663,6 @@ private:
     // The caller holds the queue mutex.
     bool mergeRectIntoQueue(const CqvRect& rect);
     bool startWorkBitmapThread(const CqvRect& rect);
-    // The extreme points of `block` inside `outline` (block pixels); the default list when the
-    // block has no resolution.
-    static CqvExtremePointInformation computeExtremePoints(const CqvBitmapBase& block, const CqvPolygonD& outline);
-    void takeExtremePoints(const CqvExtremePointInformation& information);
     bool isWorkThreadBusy() const;
     // Disconnects the work thread, waits for it and deletes it.
     void deleteWorkThread();

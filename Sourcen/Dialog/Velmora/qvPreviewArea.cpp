@@ -1,4 +1,5 @@
 #include "Dialog/Velmora/qvPreviewArea.h"
+#include "Dialog/Velmora/qvPreviewActionList.h"
 #include "Dialog/qvFrameEditor.h"
 #include <QtCore/QMutexLocker>
 
@@ -52,6 +53,8 @@ CqvPreviewArea::CqvPreviewArea()
 
 CqvPreviewArea::~CqvPreviewArea()
 {
+    // First: a dying action waits for its creator thread, which reads this area's bitmaps.
+    mPreviewActions.reset();
     setPreviewWidget(nullptr);
     deleteBackFrame();
     init();

@@ -4,6 +4,7 @@
 #include "Control/qvFilterActionRequest.h"
 #include "Dialog/Velmora/qvPreviewBitmapCache.h"
 #include "Control/qvProcessList.h"
+#include "Dialog/Velmora/qvActionSnapshot.h"
 #include "Dialog/Velmora/qvPreviewRotation.h"
 #include "Dialog/Velmora/qvRoutewiseData.h"
 #include "Files/qvFileTypes.h"
@@ -40,6 +41,7 @@
 class CqvCollectBitmapThread;
 class CqvControl;
 class CqvFrameEditor;
+class CqvPreviewActionList;
 class CqvPreviewManager;
 class CqvPreviewMouseAction;
 class CqvPreviewMouseAction_ResizeFrameAtEdge;
@@ -426,6 +428,41 @@ public:
     bool isPrinterCalibrationMode() const { return mPrinterCalibrationMode; }
     // The most mid-tone pipette points a frame may hold.
     static constexpr int kMaxMidPipPoints = 3;
+
+    // ---- bitmaps for filter actions and the preview actions (qvPreviewAreaBitmaps.cpp) ----
+    // Main thread: what getBitmapForAction needs of the frame (null: the front frame).
+    SqvActionSnapshot captureActionSnapshot(const CqvScanFrame* frame, bool wholePreview) const;
+    // A copy of the preview under the frame for a filter, with the frame's outline in the copy's
+    // pixels; null when nothing is there. Owned by the caller. The snapshot form runs on any
+    // thread; the frame form captures first and so belongs to the main thread.
+    CqvBitmapBase* getBitmapForAction(CqvPolygonD& polygon, const SqvActionSnapshot& snapshot) const;
+    CqvBitmapBase* getBitmapForAction(CqvPolygonD& polygon, const CqvScanFrame* frame, bool wholePreview) const;
+    CqvBitmapBase* getInBitmapForAction(CqvPolygonD& polygon, const SqvActionSnapshot& snapshot) const;
+    CqvBitmapBase* getHiResBitmapForAction(CqvPolygonD& polygon, const SqvActionSnapshot& snapshot) const;
+    // The highest resolution the scanner lists; -1 without a list.
+    int getMaxScannerResolution() const;
+    // The copy kept while zoomed in from the whole area, else the preview bitmap (not copies).
+    const CqvBitmapBase* getOverviewOrInBitmap() const;
+    // Zooming in from the whole area keeps a copy of the preview bitmap for the other frames.
+    void storeOverviewBitmap();
+    void dropOverviewBitmap();
+    // Horizontal resolution of getOverviewOrInBitmap; 72 without bitmap or resolution.
+    double getPreviewResolution() const;
+    QPair<double, double> getInBitmapResolutionOrDefault() const;
+    // (0, 0) without a feeder bitmap; the OrDefault form gives 72 dpi for none or below 1.
+    QPair<double, double> getADFResolution() const;
+    QPair<double, double> getADFResolutionOrDefault() const;
+    // The gamma of what the preview shows: the preview bitmap's, or the front frame's full-resolution
+    // bitmap's during a 100 % preview; the default input gamma without either.
+    float getPreviewGamma() const;
+    CqvPreviewActionList& getPreviewActions();
+    void emitActionToFilter(const QString& controlID, SqvFilterActionRequestCPtr request)
+    {
+        emit signalActionToFilter(controlID, request);
+    }
+
+private:
+    std::unique_ptr<CqvPreviewActionList> mPreviewActions;
 
 public slots:
     void slotDrawScanFrames() { drawScanFrames(false, false); }

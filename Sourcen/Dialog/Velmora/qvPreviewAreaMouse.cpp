@@ -72,7 +72,8 @@ void CqvPreviewArea::setPreviewWidget(CqvPreviewWidget* widget)
 void CqvPreviewArea::rememberWidgetImageSize() const
 {
     const QSize image = mPreviewWidget ? mPreviewWidget->pixmap().size() : QSize();
-    mLastWidgetImageSize.store((qint64(image.width()) << 32) | quint32(image.height()));
+    // Packed bit for bit; an invalid size's -1 must not be shifted as a signed value.
+    mLastWidgetImageSize.store(qint64((quint64(quint32(image.width())) << 32) | quint32(image.height())));
 }
 
 CqvPreviewWidget* CqvPreviewArea::getPreviewWidget() const

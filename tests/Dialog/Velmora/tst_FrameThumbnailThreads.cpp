@@ -11,6 +11,7 @@
 #include "Scan/qvImageAutomaticsCalculator.h"
 #include "Scan/qvScanFrame.h"
 #include "qvFrameListTestSupport.h"
+#include "qvRecordingPanel.h"
 #include "qvTestLog.h"
 
 #include <QtCore/QCoreApplication>
@@ -187,22 +188,6 @@ TEST_F(CqvFrameListTest, historyRequestsFollowTheUndoStack)
 }
 
 namespace {
-// Records the requests that reach it and the thread they arrive on.
-class CqvRecordingPanel : public CqvFilterInterfaceBase
-{
-public:
-    using CqvFilterInterfaceBase::CqvFilterInterfaceBase;
-    void slotPerformAction(QString controlId, SqvFilterActionRequestCPtr request) override
-    {
-        ids << controlId;
-        requests.push_back(request);
-        threads.push_back(QThread::currentThread());
-    }
-    QStringList ids;
-    std::vector<SqvFilterActionRequestCPtr> requests;
-    std::vector<QThread*> threads;
-};
-
 // The gradation with a panel of its own.
 class CqvPanelGradation : public CqvFilterGradation
 {

@@ -2,11 +2,15 @@
 // wiring to the manager and the controls a prescan holds while it has the scanner.
 #include "../../Control/qvProcessTestSupport.h"
 #include "qvFrameListTestSupport.h"
+#include "qvPreviewTestSupport.h"
+#include "qvTestLog.h"
 
 #include "Control/qvProcess.h"
 #include "Dialog/Velmora/qvGlobalFrameListEntry.h"
 #include "Dialog/Velmora/qvPreviewArea.h"
 #include "Dialog/Velmora/qvPreviewManager.h"
+#include "Control/qvFilterInterfaceBase.h"
+#include "Dialog/qvDockWidget.h"
 #include "Dialog/qvDocumentWindow.h"
 #include "Dialog/qvMainFloater.h"
 #include "Dialog/qvPreviewUI.h"
@@ -17,7 +21,13 @@
 #include <QtWidgets/QActionGroup>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QMenuBar>
+#include <QtWidgets/QToolBar>
+#include <QtWidgets/QToolButton>
+#include <QtWidgets/QUndoGroup>
+#include <QtWidgets/QUndoStack>
 
 #include <memory>
 
@@ -164,4 +174,341 @@ TEST_F(PreviewWindow, frameFindingEntriesFollowTheOriginalAndTheRawMarkAndCopyin
     EXPECT_TRUE(a.actionCopyToAllFrames->isEnabled());
     // Every wiring row found its receiver among the manager's slots.
     EXPECT_TRUE(ui->getFailedWiringRows().isEmpty()) << ui->getFailedWiringRows().join(QLatin1Char('\n')).toStdString();
+}
+
+// ---- zoom and view commands ----
+
+TEST(PreviewViewCommands, theZoomButtonsDefaultActionAndEnabledStatesFollowTheScales)
+{
+    using N = CqvPreviewUI::SZoomNumbers;
+    struct Case
+    {
+        const char* name;
+        N numbers;
+        bool zoomIn;
+    };
+    // current, whole preview, frame fit, last area zoom, full-resolution frame, 100 % preview
+    const auto n = [](double c, double w, double f, double z, bool r, bool p) {
+        N v;
+        v.hasPreviewArea = true;
+        v.current = c;
+        v.wholePreview = w;
+        v.frameFit = f;
+        v.zoomArea = z;
+        v.frontFull100Bitmap = r;
+        v.preview100 = p;
+        return v;
+    };
+    const Case cases[] = {
+        {"no preview area", N(), true},
+        {"zoomed in, frame fits below 100 %, halfway", n(0.5, 0.2, 0.8, 0, true, false), true},
+        {"... with a 100 % preview", n(0.5, 0.2, 0.8, 0, true, true), false},
+        {"... at 100 %", n(0.9995, 0.2, 0.8, 0, true, false), false},
+        {"... an area zoom went deeper", n(0.5, 0.2, 0.8, 0.7, true, false), false},
+        {"... without a full-resolution frame", n(0.5, 0.2, 0.8, 0, false, false), false},
+        {"zoomed in, frame fits above 100 %, short of it", n(1.2, 0.2, 1.5, 0, false, false), true},
+        {"... at the frame", n(1.499, 0.2, 1.5, 0, false, false), false},
+        {"... an area zoom went deeper", n(1.2, 0.2, 1.5, 1.3, false, false), false},
+        {"whole preview, past the last area zoom", n(0.2, 0.2, 0.8, 0.1, true, false), true},
+        {"whole preview above 100 % with a full-resolution frame", n(1.01, 1.01, 2.0, 0, true, false), false},
+        {"whole preview at 100 % with a full-resolution frame", n(1.0005, 1.0005, 2.0, 0, true, false), true},
+        {"whole preview, no full-resolution frame", n(1.5, 1.5, 2.0, 0, false, false), true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CqvPreviewUI::isZoomInDefault(c.numbers), c.zoomIn) << c.name;
+
+    // 1.0005 is not above 1.001 times the whole preview's scale: zoom out stays off.
+    EXPECT_FALSE(CqvPreviewUI::isZoomOutEnabled(n(1.0005, 1.0, 2.0, 0, false, false)));
+    EXPECT_TRUE(CqvPreviewUI::isZoomOutEnabled(n(1.002, 1.0, 2.0, 0, false, false)));
+    // A full-resolution frame lets the view go out to 100 % and in to 100 % at least.
+    EXPECT_TRUE(CqvPreviewUI::isZoomOutEnabled(n(1.2, 1.5, 2.0, 0, true, false)));
+    EXPECT_FALSE(CqvPreviewUI::isZoomOutEnabled(n(1.2, 1.5, 2.0, 0, false, false)));
+    EXPECT_TRUE(CqvPreviewUI::isZoomInEnabled(n(0.9, 0.2, 0.5, 0, true, false)));
+    EXPECT_FALSE(CqvPreviewUI::isZoomInEnabled(n(0.9, 0.2, 0.5, 0, false, false)));
+    EXPECT_FALSE(CqvPreviewUI::isZoomInEnabled(n(0.4996, 0.2, 0.5, 0, false, false)));
+}
+
+TEST(PreviewViewCommands, theOrientationIconAndTheZoomTextAndTheSpacerWidths)
+{
+    struct Case
+    {
+        int turns;
+        bool m1, m2;
+        const char* icon;
+    };
+    const Case cases[] = {{1, true, false, "fliphv_3_1"}, {1, false, true, "fliphv_1_1"}, {1, true, true, "fliphv_3_0"},
+        {1, false, false, "fliphv_1_0"}, {0, false, true, "fliphv_2_1"}, {3, true, true, "fliphv_1_0"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(CqvPreviewUI::orientationIconName(c.turns, c.m1, c.m2), QLatin1String(c.icon)) << c.icon;
+    EXPECT_EQ(CqvPreviewUI::zoomScaleText(0.4567), QStringLiteral("46%"));
+    EXPECT_EQ(CqvPreviewUI::zoomScaleText(1.0), QStringLiteral("100%"));
+    EXPECT_EQ(CqvPreviewUI::spacerWidthFor(40), 34);
+    EXPECT_EQ(CqvPreviewUI::spacerWidthFor(6), 0);
+    EXPECT_EQ(CqvPreviewUI::spacerWidthFor(5), 5);
+    EXPECT_EQ(CqvPreviewUI::spacerWidthFor(0), 0);
+}
+
+TEST_F(PreviewWindow, theZoomScaleShowsAsPercentAndReachesTheHundredPercentFiltersAsParameters)
+{
+    CqvPreviewArea* area = &manager->getPreviewArea();
+    QSignalSpy spy(area, &CqvPreviewArea::signalParamsToFilter);
+    ui->setZoomScale(0.4567);
+    auto* label = ui->getDocumentWindow()->findChild<QLabel*>(QStringLiteral("doc_zoomscale_LBL"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), QStringLiteral("46%"));
+    const QStringList expected
+        = {"qvUSM", "qvPLIX", "qvDescreening", "qvCloneTool", "qvQLR_1", "qvIQLRFilter1_1"};
+    ASSERT_EQ(spy.count(), expected.size());
+    for (int i = 0; i < spy.count(); ++i) EXPECT_EQ(spy.at(i).at(0).toString(), expected[i]);
+    const auto scaleOf = [&](int i) {
+        double value = 0.0;
+        spy.at(i).at(1).value<CqvParameterSet>().getValue("ScaleFactor", value);
+        return value;
+    };
+    EXPECT_DOUBLE_EQ(scaleOf(0), 0.4567);
+
+    // A 100 % preview shown: the filters render at 1 whatever the view's scale.
+    spy.clear();
+    area->setPreview100AreaInches(CqvRectD(0.0, 0.0, 0.5, 0.5));
+    area->setPreview100Shown(true);
+    ui->setZoomScale(0.4567);
+    ASSERT_EQ(spy.count(), expected.size());
+    EXPECT_DOUBLE_EQ(scaleOf(5), 1.0);
+    bool preview100 = false;
+    spy.at(5).at(1).value<CqvParameterSet>().getValue("Preview100", preview100);
+    EXPECT_TRUE(preview100);
+}
+
+TEST_F(PreviewWindow, theWorkflowSpacersFollowTheFilterBarAndTheLastUndoStackLeavesNoneActive)
+{
+    CqvDocumentWindow* document = ui->getDocumentWindow();
+    auto* workflow = document->findChild<QToolBar*>(QStringLiteral("doc_workflow_TBR"));
+    auto* filters = document->findChild<QToolBar*>(QStringLiteral("doc_filter_TBR"));
+    ASSERT_TRUE(workflow && filters);
+    auto* first = new QWidget;
+    auto* last = new QWidget;
+    workflow->insertWidget(workflow->actions().value(0), first);
+    workflow->addWidget(last);
+    ui->getMainFloater()->resize(1100, 760);
+    ui->getMainFloater()->show();
+    QApplication::processEvents();
+    ASSERT_TRUE(filters->isVisible());
+    const int spacer = CqvPreviewUI::spacerWidthFor(filters->width());
+    ASSERT_GT(spacer, 0);
+    // Docked on the left the first spacer takes the bar's width, 6 pixels less; on the right the last.
+    ui->slotAdaptToolBarSpacers();
+    EXPECT_EQ(first->width(), spacer);
+    EXPECT_EQ(last->width(), 0);
+    document->addToolBar(Qt::RightToolBarArea, filters);
+    filters->show();
+    QApplication::processEvents();
+    ui->slotAdaptToolBarSpacers();
+    EXPECT_EQ(first->width(), 0);
+    EXPECT_EQ(last->width(), CqvPreviewUI::spacerWidthFor(filters->width()));
+    ui->getMainFloater()->close();
+
+    QUndoStack a, b;
+    ui->slotAddUndoStack(&a);
+    ui->slotAddUndoStack(&b);
+    ui->slotSetActiveUndoStack(&b);
+    ui->slotRemoveUndoStack(&b);
+    ui->slotSetActiveUndoStack(&a);
+    EXPECT_EQ(ui->getUndoGroup()->activeStack(), &a);
+    ui->slotRemoveUndoStack(&a);
+    EXPECT_EQ(ui->getUndoGroup()->activeStack(), nullptr);
+}
+
+// ---- action states ----
+
+TEST_F(PreviewWindow, thePrescanButtonSwapsToCancelWhileAPrescanRunsAndZoomHoldsTheFrameCommands)
+{
+    const Ui_qvPreviewUI_actions& a = ui->ui();
+    auto* button = new QToolButton(ui->getDocumentWindow());
+    button->setDefaultAction(a.actionPrescanStart);
+    ui->setPrescanRunning(true);
+    EXPECT_EQ(button->defaultAction(), a.actionPrescanCancel);
+    EXPECT_TRUE(a.actionPrescanCancel->isEnabled());
+    EXPECT_FALSE(a.actionPrescanStart->isEnabled());
+    EXPECT_FALSE(a.actionFocusManual->isEnabled());
+    ui->setPrescanRunning(false);
+    EXPECT_EQ(button->defaultAction(), a.actionPrescanStart);
+    EXPECT_TRUE(a.actionPrescanStart->isEnabled());
+    EXPECT_FALSE(a.actionPrescanCancel->isEnabled());
+
+    const QList<QAction*> frameCommands = {a.actionFrameDuplicate, a.actionFrameDelete, a.actionFrameDeleteAll,
+        a.actionFrameResetAll, a.actionMaximiseScanframe, a.actionFlipOrientation, a.actionSelectNextScanframe,
+        a.actionSelectPreviousScanframe, a.actionSaveAsHotFolderSettings};
+    for (bool zoomed : {true, false}) {
+        ui->setPreviewZoomed(zoomed);
+        for (QAction* action : frameCommands) EXPECT_EQ(action->isEnabled(), !zoomed) << action->objectName().toStdString();
+        if (QMenu* findFrames = ui->getFindFramesMenu()) EXPECT_TRUE(findFrames->isEnabled()) << "zoomed " << zoomed;
+        if (QToolButton* original = ui->getOriginalToolButton()) EXPECT_EQ(original->isEnabled(), !zoomed);
+    }
+}
+
+// ---- filter tool docks ----
+
+namespace {
+// A panel whose dialogs are plain widgets, each made when a dock asks for it.
+class CqvWidgetPanel : public CqvFilterInterfaceBase
+{
+public:
+    using CqvFilterInterfaceBase::CqvFilterInterfaceBase;
+    QWidget* getWidget(int) override { return new QWidget; }
+};
+
+class CqvWidgetPanelFilter : public CqvBareFilter
+{
+public:
+    static constexpr quint32 typeId = NqvFilterTypeId::fromText("twpn");
+    using CqvBareFilter::CqvBareFilter;
+    CqvFilterInterfaceBase* getInterface() override
+    {
+        if (!panel) panel = std::make_unique<CqvWidgetPanel>(this);
+        return panel.get();
+    }
+    CqvFilterBase* clone() const override { return new CqvWidgetPanelFilter(getControlId(), getCancelFlagPointer()); }
+    quint32 getTypeId() const override { return typeId; }
+    std::unique_ptr<CqvWidgetPanel> panel;
+};
+
+// A frame whose "qvGradation" has a panel, in front of the manager's preview.
+CqvScanFrame* frameWithPanels(CqvPreviewArea& area, int bitDepth = 16)
+{
+    auto& list = CqvSingleton<CqvFilterList>::instance();
+    if (!list.hasFactory(CqvWidgetPanelFilter::typeId)) list.registerFilter<CqvWidgetPanelFilter>(CqvWidgetPanelFilter::typeId);
+    const CqvScanFrameInfo info(0, 3, bitDepth, CqvScanFrameInfo::kFilmPositive, false, QStringLiteral("8.8.0"));
+    const CqvRotatedRectD inches(0.1, 0.1, 0.5, 0.4, 0.0);
+    auto* frame = new CqvScanFrame(300.0, inches, info, QStringLiteral("A"), QString());
+    frame->setAreaInches(inches);
+    frame->setControlID(CqvSingleton<CqvTaskControl>::instance().newControl());
+    CqvProcessList processes;
+    CqvFilterSettingsList filters;
+    appendFilter(processes, filters, QStringLiteral("qvGradation"), CqvWidgetPanelFilter::typeId);
+    frame->getControl()->setProcessListAndFilters(processes, filters);
+    area.addScanFrame(frame, true);
+    return frame;
+}
+} // namespace
+
+TEST_F(PreviewWindow, aFilterDockOpensOncePerFrameAndComesForwardWhenAskedAgain)
+{
+    CqvPreviewArea& area = manager->getPreviewArea();
+    CqvScanFrame* frame = frameWithPanels(area);
+    ASSERT_NE(frame, nullptr);
+    ui->slotScanFrameChanged(frame);
+    ASSERT_EQ(ui->getFrontFrame(), frame);
+    ui->getMainFloater()->resize(1100, 760);
+    ui->getMainFloater()->show();
+
+    ui->slotGrad();
+    CqvDockWidget* dock = ui->getFrameDock(frame, QStringLiteral("qvGradation"), 0);
+    ASSERT_NE(dock, nullptr);
+    EXPECT_EQ(dock->windowTitle(), QStringLiteral("Gradation"));
+    dock->setExpanded(false);
+    dock->setMarked(false);
+    ui->slotGrad();
+    EXPECT_EQ(ui->getFrameDock(frame, QStringLiteral("qvGradation"), 0), dock);
+    EXPECT_EQ(ui->getMainFloater()->findChildren<CqvDockWidget*>(QStringLiteral("qvGradation")).size(), 1);
+    EXPECT_TRUE(dock->isActive());
+    EXPECT_TRUE(dock->isExpanded());
+    EXPECT_TRUE(dock->isMarked());
+
+    // Closed without a reset, the dock leaves the frame's list; the next opening builds anew.
+    ui->closeDockWidget(QStringLiteral("qvGradation"), 0, false);
+    QApplication::processEvents();
+    EXPECT_EQ(ui->getFrameDock(frame, QStringLiteral("qvGradation"), 0), nullptr);
+    ui->getMainFloater()->close();
+}
+
+TEST_F(PreviewWindow, colourCommandsRefuseFramesOfTheWrongModeWithTheirLogLines)
+{
+    CqvPreviewArea& area = manager->getPreviewArea();
+    CqvScanFrame* frame = frameWithPanels(area);
+    ASSERT_NE(frame, nullptr);
+    // Without a front frame both refuse.
+    CqvLogCapture log;
+    ui->slotSelCC();
+    ui->slotMZWR();
+    EXPECT_EQ(log.lines().filter(QStringLiteral("will not be displayed")).size(), 2);
+    ui->slotScanFrameChanged(frame);
+    ASSERT_NE(frame->getColorMode(), 1);
+    log.take();
+    ui->slotMZWR();
+    EXPECT_EQ(log.lines().filter(QStringLiteral("MZWR dialog will not be displayed, because frame is in RGB-color mode.")).size(), 1);
+    EXPECT_EQ(ui->getFrameDock(frame, QStringLiteral("qvMzwr"), 0), nullptr);
+}
+
+TEST_F(PreviewWindow, dockOrderAndTitlesFollowTheTable)
+{
+    EXPECT_EQ(ui->dockSortOrder(QStringLiteral("Gradation")), 40);
+    EXPECT_EQ(ui->dockSortOrder(QStringLiteral("Neutral Pipette")), 50);
+    EXPECT_EQ(ui->dockSortOrder(QStringLiteral("Share")), 160);
+    EXPECT_EQ(ui->dockSortOrder(QStringLiteral("Saturation")), 0);
+    EXPECT_EQ(ui->dockSortOrder(QStringLiteral("Something else")), 0);
+    EXPECT_EQ(ui->dockTitleForDialogName(QStringLiteral("Plixara")), QStringLiteral("Plixara"));
+    EXPECT_EQ(ui->dockTitleForDialogName(QStringLiteral("Share")), QStringLiteral("Unknown dialog"));
+}
+
+TEST_F(PreviewWindow, lineArtOpensTheCurvesInExpertModeAndACollapsedPipetteDockKeepsTheView)
+{
+    CqvPreviewArea& area = manager->getPreviewArea();
+    CqvScanFrame* lineArt = frameWithPanels(area, 1);
+    ui->slotScanFrameChanged(lineArt);
+    ui->getMainFloater()->resize(1100, 760);
+    ui->getMainFloater()->show();
+    ui->slotGrad();
+    CqvDockWidget* curves = ui->getFrameDock(lineArt, QStringLiteral("qvGradation"), 0);
+    ASSERT_NE(curves, nullptr);
+    EXPECT_FALSE(curves->isDefaultMode());
+    ui->slotHisto();
+    ui->slotGlobCC();
+    QApplication::processEvents();
+
+    CqvMainFloater* floater = ui->getMainFloater();
+    floater->setScrollPosition(7);
+    const int before = floater->getScrollPosition();
+    ui->slotDoMidPipDialog(false);
+    ASSERT_NE(ui->getFrameDock(lineArt, QStringLiteral("qvGradation"), 3), nullptr);
+    EXPECT_EQ(floater->getScrollPosition(), before);
+
+    // Two test docks beside the preview, as the user sees them.
+    ui->closeDockWidget(QStringLiteral("qvGradation"), 3, false);
+    ui->closeDockWidget(QStringLiteral("qvGradation"), 2, false);
+    QApplication::processEvents();
+    QDir().mkpath(QStringLiteral(QV_SCREENS_DIR));
+    EXPECT_TRUE(floater->grab().save(QStringLiteral(QV_SCREENS_DIR "/scanning-window-docks.png")));
+    floater->close();
+}
+
+TEST_F(PreviewWindow, lineArtKeepsFourDocksAndTheFilterCommandsFollowTheFrame)
+{
+    CqvPreviewArea& area = manager->getPreviewArea();
+    CqvScanFrame* lineArt = frameWithPanels(area, 1);
+    ui->slotScanFrameChanged(lineArt);
+    ui->getMainFloater()->show();
+    // Test docks under four names that line art keeps and three it does not.
+    const QStringList keptNames = {"Picture settings", "Tonaquist", "Gradation", "Mezwara"};
+    const QStringList closedNames = {"Histogram", "Unsharp Masking", "Plixara"};
+    QList<QPointer<QWidget>> docks;
+    for (const QString& name : keptNames + closedNames) {
+        auto* dock = new QWidget(ui->getMainFloater());
+        dock->show();
+        lineArt->registerDockWidget(name, dock);
+        docks << dock;
+    }
+    ui->syncFilterActions();
+    for (int i = 0; i < docks.size(); ++i)
+        EXPECT_EQ(docks[i]->isVisible(), i < keptNames.size()) << (keptNames + closedNames)[i].toStdString();
+    const Ui_qvPreviewUI_actions& a = ui->ui();
+    EXPECT_FALSE(a.actionFilterUSM->isEnabled());
+    EXPECT_FALSE(a.actionFilterHistogram->isEnabled());
+    EXPECT_TRUE(a.actionFilterGradation->isEnabled());
+
+    // A colour frame of 16 bits allows them all again.
+    CqvScanFrame* colour = frameWithPanels(area, 16);
+    ui->slotScanFrameChanged(colour);
+    ui->syncFilterActions();
+    EXPECT_TRUE(a.actionFilterUSM->isEnabled());
+    EXPECT_TRUE(a.actionFilterHistogram->isEnabled());
+    ui->getMainFloater()->close();
 }

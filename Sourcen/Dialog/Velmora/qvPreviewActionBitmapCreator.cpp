@@ -1,0 +1,44 @@
+#include "Dialog/Velmora/qvPreviewActionBitmapCreator.h"
+
+#include "Dialog/Velmora/qvPreviewActionBitmapForFilter.h"
+#include "Dialog/Velmora/qvPreviewArea.h"
+
+#include <QtCore/QReadLocker>
+#include <QtCore/QWriteLocker>
+
+CqvPreviewActionBitmapCreator::CqvPreviewActionBitmapCreator(
+    CqvPreviewActionBitmapForFilter* action, const CqvPreviewArea* previewArea, const SqvActionSnapshot& snapshot)
+    : mAction(action), mPreviewArea(previewArea), mSnapshot(snapshot)
+{
+    connect(this, &QThread::finished, this, &QObject::deleteLater);
+}
+
+CqvPreviewActionBitmapCreator::~CqvPreviewActionBitmapCreator()
+{
+    // Both this and the action die on the main thread.
+    {
+        QWriteLocker locker(&mLock);
+        if (mAction) mAction->mBitmapCreator = nullptr;
+        mAction = nullptr;
+    }
+    delete mBitmap;
+}
+
+CqvBitmapBase* CqvPreviewActionBitmapCreator::takeBitmap()
+{
+    CqvBitmapBase* bitmap = mBitmap;
+    mBitmap = nullptr;
+    return bitmap;
+}
+
+void CqvPreviewActionBitmapCreator::detachAction()
+{
+    QWriteLocker locker(&mLock);
+    mAction = nullptr;
+}
+
+void CqvPreviewActionBitmapCreator::run()
+{
+    QReadLocker locker(&mLock);
+    if (mAction && mPreviewArea) mBitmap = mPreviewArea->getBitmapForAction(mPolygon, mSnapshot);
+}

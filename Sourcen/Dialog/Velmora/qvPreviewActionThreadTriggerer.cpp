@@ -1,0 +1,10 @@
+#include "Dialog/Velmora/qvPreviewActionThreadTriggerer.h"
+
+#include "Dialog/Velmora/qvPreviewAction.h"
+
+void CqvPreviewActionThreadTriggerer::slotTriggerAction()
+{
+    // A busy action is never deleted, only cancelled: it is alive here.
+    if (mAction) mAction->performAction();
+    emit signalFinished();
+}

@@ -1,0 +1,276 @@
+// Filter tool docks: one dock per frame and filter dialog in the main floater, opened by the
+// window's filter commands and closed when the dialog no longer applies.
+#include "Base/qvLogFile.h"
+#include "Control/qvControlId.h"
+#include "Dialog/Velmora/qvPreviewArea.h"
+#include "Dialog/qvDockWidget.h"
+#include "Dialog/qvMainFloater.h"
+#include "Dialog/qvPreviewUI.h"
+#include "Options/qvFilterOptions.h"
+#include "Scan/qvScanFrame.h"
+
+#include <QtWidgets/QLayout>
+#include <QtWidgets/QScrollBar>
+
+namespace {
+// The dialogs with their sort numbers, by dialog name (the key of the frames' dock lists).
+struct SqvDockEntry
+{
+    const char* dialogName;
+    int sortNumber;
+};
+const SqvDockEntry kDockTable[] = {{"Picture settings", 10}, {"Tonaquist", 20}, {"Histogram", 30}, {"Gradation", 40},
+    {"Neutral Pipette", 50}, {"Global Color Correction", 60}, {"Selective Color Correction", 70}, {"Mezwara", 80},
+    {"Unsharp Masking", 90}, {"iQLR - Dust and Scratch Removal", 100}, {"QLRx - Dust and Scratch Removal", 110},
+    {"Clone-Tool", 120}, {"Tormalux", 130}, {"Plixara", 140}, {"Descreening", 150}, {"Saturation", 0}};
+constexpr int kShareSortNumber = 160;
+} // namespace
+
+QString CqvPreviewUI::dockTitleForDialogName(const QString& dialogName) const
+{
+    const QString* titles[] = {&mTitlePictureSettings, &mTitleTonaquist, &mTitleHistogram, &mTitleGradation,
+        &mTitleNeutralPipette, &mTitleGlobalCC, &mTitleSelectiveCC, &mTitleMZWR, &mTitleUSM, &mTitleIQLR, &mTitleQLRx,
+        &mTitleCloneTool, &mTitleTORM, &mTitlePLIX, &mTitleDescreening, &mTitleSaturation};
+    for (size_t i = 0; i < std::size(kDockTable); ++i)
+        if (dialogName == QLatin1String(kDockTable[i].dialogName)) return *titles[i];
+    return QStringLiteral("Unknown dialog");
+}
+
+int CqvPreviewUI::dockSortOrder(const QString& title) const
+{
+    for (const SqvDockEntry& entry : kDockTable)
+        if (title == dockTitleForDialogName(QLatin1String(entry.dialogName))) return entry.sortNumber;
+    return title == mTitleShare ? kShareSortNumber : 0;
+}
+
+CqvDockWidget* CqvPreviewUI::getFrameDock(const CqvScanFrame* frame, const QString& controlId, int dialogNumber) const
+{
+    if (!frame) return nullptr;
+    return qobject_cast<CqvDockWidget*>(frame->getDockWidget(NqvControlId::getDialogName(controlId, dialogNumber)));
+}
+
+bool CqvPreviewUI::doDialog(const QString& controlId, int dialogNumber, const QString& title, CqvScanFrame* frame,
+    bool show, bool activate, bool canBeActivated, bool expanded, bool closable, bool defaultMode, bool scrollTo,
+    bool mark, bool floating, const QRect& geometry)
+{
+    const auto fail = [](int line, const char* message) {
+        qvDebug("F:%s L:%i f:%s", __FILE__, line, Q_FUNC_INFO);
+        qvDebug("%s", message);
+        return false;
+    };
+    if (controlId.isEmpty()) return fail(__LINE__, "CqvPreviewUI::doDialog : Error: No filter name given!");
+    if (title.isEmpty()) return fail(__LINE__, "CqvPreviewUI::doDialog : Error: No title given!");
+    if (!frame) return fail(__LINE__, "CqvPreviewUI::doDialog : Error: Given pointer is set to zero!");
+    if (!mMainFloater) return false;
+    const QString dialogName = NqvControlId::getDialogName(controlId, dialogNumber);
+
+    if (auto* dock = qobject_cast<CqvDockWidget*>(frame->getDockWidget(dialogName))) {
+        // Already open: brought forward as it is; a floating dock stays where the user put it.
+        if (activate) dock->setActive(true);
+        if (!dock->isFloating()) {
+            if (expanded) dock->setExpanded(true);
+            mMainFloater->applyDockWidgetState(dock, show, scrollTo, mark, false, dock->geometry());
+        }
+        dock->connectChildClicks();
+        return true;
+    }
+
+    if (title == mTitleNeutralPipette)
+        if (CqvPreviewArea* area = previewArea())
+            connect(area, &CqvPreviewArea::signalAllMidPipDeleted, this, &CqvPreviewUI::slotCloseMidPipDialog,
+                Qt::UniqueConnection);
+    QWidget* panel = frame->getFilterSettingWidget(controlId, dialogNumber);
+    if (!panel) return fail(__LINE__, "CqvPreviewUI::doDialog : Error: Could not receive filter setting widget!");
+    if (QLayout* layout = panel->layout()) layout->setAlignment(Qt::AlignTop);
+    const bool active = frame->isFilterChangeImage(controlId, dialogNumber);
+    auto* dock = new CqvDockWidget(controlId, title, panel, dockSortOrder(title), expanded, canBeActivated, active,
+        dialogNumber, true, closable, defaultMode, frame, mMainFloater);
+    connect(frame, &CqvScanFrame::signalSetActiveSilent, dock, &CqvDockWidget::slotSetActiveSilent);
+    connect(dock, &CqvBaseDockWidget::signalIsClosing, this, &CqvPreviewUI::slotCloseDialog);
+    dock->setMarkable(true);
+    frame->registerDockWidget(dialogName, dock);
+    if (activate) dock->setActive(true);
+    dock->connectAutoActivate();
+    mMainFloater->addDockWidget(dock);
+    mMainFloater->applyDockWidgetState(dock, show, scrollTo, mark, floating, geometry);
+    return true;
+}
+
+// ---- openers ----
+
+bool CqvPreviewUI::doGradationDialog(bool expanded, bool scrollTo, bool defaultMode)
+{
+    CqvScanFrame* frame = getFrontFrame();
+    // Line art has no default mode of the curves.
+    if (frame && frame->getBitDepth() == 1) defaultMode = false;
+    return doDialog(QStringLiteral("qvGradation"), 0, mTitleGradation, frame, true, true, true, expanded, true,
+        defaultMode, scrollTo, true, false, QRect());
+}
+
+bool CqvPreviewUI::doHistogramDialog(bool expanded, bool defaultMode)
+{
+    return doDialog(QStringLiteral("qvGradation"), 1, mTitleHistogram, getFrontFrame(), true, true, true, expanded,
+        true, defaultMode, true, true, false, QRect());
+}
+
+bool CqvPreviewUI::doGlobalCCDialog(bool expanded, bool defaultMode)
+{
+    return doDialog(QStringLiteral("qvGradation"), 2, mTitleGlobalCC, getFrontFrame(), true, true, true, expanded,
+        true, defaultMode, true, true, false, QRect());
+}
+
+bool CqvPreviewUI::doMidPipDialog(bool expanded)
+{
+    const int scroll = mMainFloater ? mMainFloater->getScrollPosition() : 0;
+    const bool opened = doDialog(QStringLiteral("qvGradation"), 3, mTitleNeutralPipette, getFrontFrame(), true, true,
+        true, expanded, true, true, false, false, false, QRect());
+    // A collapsed pipette dock opens without moving the view.
+    if (!expanded && mMainFloater) mMainFloater->setScrollPosition(scroll);
+    return opened;
+}
+
+bool CqvPreviewUI::doSCCDialog(bool defaultMode)
+{
+    return doDialog(QStringLiteral("qvScc_1"), 0, mTitleSelectiveCC, getFrontFrame(), true, true, true, true, true,
+        defaultMode, true, true, false, QRect());
+}
+
+bool CqvPreviewUI::doMZWRDialog()
+{
+    return doDialog(QStringLiteral("qvMzwr"), 0, mTitleMZWR, getFrontFrame(), true, true, false, true, true, true,
+        true, true, false, QRect());
+}
+
+bool CqvPreviewUI::doTORMDialog(bool defaultMode)
+{
+    return doDialog(QStringLiteral("qvTORM"), 0, mTitleTORM, getFrontFrame(), true, true, true, true, true,
+        defaultMode, true, true, false, QRect());
+}
+
+bool CqvPreviewUI::doUSMDialog(bool defaultMode)
+{
+    return doDialog(QStringLiteral("qvUSM"), 0, mTitleUSM, getFrontFrame(), true, true, true, true, true, defaultMode,
+        true, true, false, QRect());
+}
+
+bool CqvPreviewUI::doDescreeningDialog(bool defaultMode)
+{
+    return doDialog(QStringLiteral("qvDescreening"), 0, mTitleDescreening, getFrontFrame(), true, true, true, true,
+        true, defaultMode, true, true, false, QRect());
+}
+
+bool CqvPreviewUI::doCloneToolDialog(bool defaultMode)
+{
+    return doDialog(QStringLiteral("qvCloneTool"), 0, mTitleCloneTool, getFrontFrame(), true, true, true, true, true,
+        defaultMode, true, true, false, QRect());
+}
+
+bool CqvPreviewUI::doPLIXDialog(bool defaultMode)
+{
+    return doDialog(QStringLiteral("qvPLIX"), 0, mTitlePLIX, getFrontFrame(), true, true, true, true, true,
+        defaultMode, true, true, false, QRect());
+}
+
+// ---- command slots ----
+
+void CqvPreviewUI::slotGrad()
+{
+    doGradationDialog(true, true, true);
+}
+
+void CqvPreviewUI::slotHisto()
+{
+    doHistogramDialog(true, true);
+}
+
+void CqvPreviewUI::slotGlobCC()
+{
+    doGlobalCCDialog(true, true);
+}
+
+void CqvPreviewUI::slotSelCC()
+{
+    const CqvScanFrame* frame = getFrontFrame();
+    if (!frame || frame->getColorMode() == 1) {
+        qvDebug("CqvPreviewUI::slotSelCC: Info': SCC dialog will not be displayed, because frame is in gray-scale "
+                "color mode.");
+        return;
+    }
+    doSCCDialog(true);
+}
+
+void CqvPreviewUI::slotMZWR()
+{
+    const CqvScanFrame* frame = getFrontFrame();
+    if (!frame || frame->getColorMode() != 1) {
+        qvDebug("CqvPreviewUI::slotMZWR: Info': MZWR dialog will not be displayed, because frame is in RGB-color "
+                "mode.");
+        return;
+    }
+    doMZWRDialog();
+}
+
+void CqvPreviewUI::slotTORM()
+{
+    doTORMDialog(true);
+}
+
+void CqvPreviewUI::slotUSM()
+{
+    doUSMDialog(true);
+}
+
+void CqvPreviewUI::slotDescreening()
+{
+    doDescreeningDialog(true);
+}
+
+void CqvPreviewUI::slotCloneTool()
+{
+    doCloneToolDialog(true);
+}
+
+void CqvPreviewUI::slotPLIX()
+{
+    doPLIXDialog(true);
+}
+
+void CqvPreviewUI::slotDoMidPipDialog(bool inInitiallyExpanded)
+{
+    doMidPipDialog(inInitiallyExpanded);
+}
+
+void CqvPreviewUI::slotDoGradationDialog(bool inInitiallyExpanded, bool inScroll)
+{
+    doGradationDialog(inInitiallyExpanded, inScroll, true);
+}
+
+void CqvPreviewUI::slotDoHistogramDialog(bool inInitiallyExpanded)
+{
+    doHistogramDialog(inInitiallyExpanded, true);
+}
+
+// ---- closing ----
+
+void CqvPreviewUI::slotCloseDialog(QString filterName, int filterLevel, CqvScanFrame* const scanFrame)
+{
+    if (filterName == QLatin1String("qvGradation") && filterLevel == 3)
+        if (CqvPreviewArea* area = previewArea())
+            disconnect(area, &CqvPreviewArea::signalAllMidPipDeleted, this, &CqvPreviewUI::slotCloseMidPipDialog);
+    if (scanFrame) scanFrame->removeDockEntry(NqvControlId::getDialogName(filterName, filterLevel));
+}
+
+void CqvPreviewUI::closeDockWidget(const QString& controlId, int dialogNumber, bool resetFirst)
+{
+    CqvScanFrame* frame = getFrontFrame();
+    CqvDockWidget* dock = getFrameDock(frame, controlId, dialogNumber);
+    if (!dock) return;
+    // The close button's reset: the dock asks for it before it closes.
+    if (resetFirst) emit dock->signalResetFilterParameter(controlId, dialogNumber, frame);
+    dock->close();
+}
+
+void CqvPreviewUI::slotCloseMidPipDialog()
+{
+    if (CqvDockWidget* dock = getFrameDock(getFrontFrame(), QStringLiteral("qvGradation"), 3)) dock->close();
+}
