@@ -42,6 +42,8 @@ public:
     ~CqvFilterInterfaceBase() override;
 
     CqvFilterBase* getFilter() const { return m_filter; }
+    // A filter that goes before its panel leaves it without a filter; the panel then touches none.
+    void detachFilter() { m_filter = nullptr; }
     // The control whose lock guards the filter; set by the control's connectInterfaces.
     void setControl(CqvControl* control);
     CqvControl* getControl() const;

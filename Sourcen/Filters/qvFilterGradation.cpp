@@ -147,7 +147,16 @@ CqvFilterGradation::CqvFilterGradation(const QString& controlId, std::atomic<boo
 
 CqvFilterGradation::~CqvFilterGradation()
 {
-    delete mPanel;
+    // A run's copy of the filter can end on a control thread; its panel is a widget of the GUI thread
+    // and goes there, no longer pointing at this filter.
+    if (CqvFilterInterfaceGradation* panel = mPanel) {
+        mPanel = nullptr;
+        panel->detachFilter();
+        if (QThread::currentThread() == panel->thread())
+            delete panel;
+        else
+            panel->deleteLater();
+    }
 }
 
 CqvFilterInterfaceBase* CqvFilterGradation::getInterface()

@@ -529,3 +529,17 @@ TEST(FilterInterfaceGradation, ResetOfAutomaticsFollowsTheRequestsChannels)
         f.panel->slotPerformAction("other", request);
     }
 }
+
+// A run's copy of the filter can end on a control thread: its panel must not be destroyed there (a
+// widget of the GUI thread), and must not keep pointing at the filter that is gone.
+TEST(FilterInterfaceGradation, aFilterEndingOnAnotherThreadHandsItsPanelToTheGuiThread)
+{
+    auto* filter = new CqvFilterGradation(QStringLiteral("qvGradation"), nullptr);
+    QPointer<CqvFilterInterfaceBase> panel = filter->getInterface();
+    ASSERT_TRUE(panel);
+    std::thread([filter] { delete filter; }).join();
+    ASSERT_TRUE(panel) << "destroyed off the GUI thread";
+    EXPECT_EQ(panel->getFilter(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(panel.isNull());
+}
