@@ -232,13 +232,18 @@ protected:
     // sampled on a grid, every channel equal.
     static void expectSameAsPlainRun(const SqvProcessParameters& record, CqvBitmapBase* input, const QString& saved)
     {
-        // As a final scan takes them: without the error-marking steps, ending in the output.
+        // As a final scan takes them: without the display steps, the error-marking steps and
+        // the filters that change nothing, ending in the output.
         CqvProcessList list = record.processList;
         CqvFilterSettingsList filters = record.filterList;
+        for (const char* id : {"qvCMSWorkToProof", "qvCMSProofToWork", "qvCMSWorkToMoni"})
+            NqvProcessList::removeFilterGroup(QLatin1String(id), list, filters);
         for (const char* prefix : {"qvMarkErrorsIQLR_", "qvMarkErrorsQLR_"})
             NqvProcessList::removeFiltersByPrefix(QLatin1String(prefix), list, filters);
+        CqvControl::shrinkProcessListAndFilters(list, filters, true);
         NqvProcessList::relinkProcessList(list);
         CqvControl control("qvControlThread9990");
+        control.setPostProcessingMode(true);
         control.setProcessListAndFilters(list, filters);
         control.setInputBitmap(input);
         CqvLogCapture log;

@@ -81,14 +81,26 @@ TEST_F(DefaultChainScan, theScriptedScannerScansWithTheDefaultChainToTheTiffOfAP
     ASSERT_NO_FATAL_FAILURE(expectTiff16(saved));
     EXPECT_FALSE(log.text().contains(QLatin1String("Error:"))) << log.text().toStdString();
 
-    // The scanner's own gradient over the frame's 600 x 450 pixels, as the scan delivered it.
+    // The scanner delivers the frame at its 720 dpi, 1440 x 1080 pixels of its own gradient; the
+    // process scales that to the frame's 600 x 450 first.
     CqvBitmapT<RGB16> scanned;
-    ASSERT_TRUE(scanned.createBitmap(CqvSizeT<int>(600, 450), EqvColorMode_RGB, 0));
-    for (int y = 0; y < 450; ++y)
-        for (int x = 0; x < 600; ++x)
+    ASSERT_TRUE(scanned.createBitmap(CqvSizeT<int>(1440, 1080), EqvColorMode_RGB, 0));
+    for (int y = 0; y < 1080; ++y)
+        for (int x = 0; x < 1440; ++x)
             for (int c = 0; c < 3; ++c)
                 scanned.getLineRef(y).get()[x][c]
                     = quint16(CqvScriptedScanner::expectedSample(CqvScriptedScanner::Main, x, y, c, 65535));
-    scanned.setResolution(qMakePair(300.0, 300.0));
-    expectSameAsPlainRun(record, scanned.clone(), saved);
+    scanned.setResolution(qMakePair(720.0, 720.0));
+    // A scan arrives without a gamma of its own; the process gives it the record's.
+    scanned.setGamma(float(record.inputGamma));
+    SqvProcessParameters scaled = record;
+    CqvParameterSet scaling;
+    scaling.setValue(NqvProcessList::filterNameKey, QStringLiteral("qvScaling"));
+    scaling.setValue("FilterNewSizeFull", QVector<QPoint> {QPoint(600, 450)});
+    scaling.setValue("ScaleInterpolationID", 4);
+    scaling.setValue("ScaleNyquistCorrectness", true);
+    NqvProcessList::insertProcessItem(NqvProcessList::makeDefaultProcessItem(QStringLiteral("qvScaling")),
+        QLatin1String(NqvProcessList::beginMarker), scaled.processList);
+    scaled.filterList.emplace_front(int(EqvFilterTypeId_Scale), scaling);
+    expectSameAsPlainRun(scaled, scanned.clone(), saved);
 }
