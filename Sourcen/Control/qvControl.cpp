@@ -292,6 +292,7 @@ bool CqvControl::execute()
             result = true;
         } else {
             const int before = in->getLegalRectBottom();
+            m_lastRunPartialInput.store(in->hasLegalRect() && before != in->getHeight());
             // Taken, not read: a change announced while this run goes on (more rows, the end
             // of a scan) must reach the next run instead of being overwritten by this one.
             const bool inputChanged = m_inputChanged.exchange(false);

@@ -108,6 +108,8 @@ public:
     QRecursiveMutex& bitmapLock() { return m_bitmapLock; }
 
     void markInputChanged() { m_inputChanged = true; }
+    // Whether the last run started before all rows of its input had arrived.
+    bool lastRunHadPartialInput() const { return m_lastRunPartialInput.load(); }
     void setLowMemoryMode(bool lowMemory) { m_legalRectAllowed = !lowMemory; }
     bool isLegalRectAllowed() const { return m_legalRectAllowed; }
     void setPostProcessingMode(bool on) { m_postProcessingMode = on; }
@@ -294,6 +296,7 @@ private:
     std::atomic<bool> m_lastRunOk {false};
     std::atomic<bool> m_lastRunNewInput {false};
     std::atomic<bool> m_inputChanged {true};
+    std::atomic<bool> m_lastRunPartialInput {false};
     bool m_upToDateSoFar = false;
     std::atomic<bool> m_legalRectAllowed {true};
     bool m_incremental = false;

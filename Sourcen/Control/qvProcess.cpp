@@ -517,7 +517,16 @@ bool CqvProcess::handleControlResult(bool success)
         const int pass = mPass;
         const bool arriving
             = (pass == 0 && mExpOneArriving) || (pass == 1 && mExpTwoArriving) || (pass == 2 && mIrArriving);
-        return !arriving;
+        if (arriving) return false;
+        // The rows may have run out while the run went on: it failed on the part it saw, not
+        // on the whole exposure, so the whole exposure is run once before the job is given up.
+        CqvControl* control = getControl();
+        if (control && control->lastRunHadPartialInput()) {
+            control->markInputChanged();
+            executeControl();
+            return false;
+        }
+        return true;
     }
     CqvControl* control = getControl();
     if (!control) {

@@ -89,6 +89,19 @@ QStringList CqvProcessAndFilterListFactory::getDefaultFilterIDs() const
         ids.removeAll(QLatin1String(qvGradMZWR));
         ids.removeAll(QLatin1String(qvMzwr));
     }
+    // A filter this build has no factory for could only break every run of the frame (a missing
+    // filter cancels the chain), so the default list names only filters that exist.
+    const CqvFilterList& registry = CqvSingleton<CqvFilterList>::instance();
+    for (auto it = ids.begin(); it != ids.end();) {
+        if (registry.hasFactory(getFilterClass(*it))) {
+            ++it;
+            continue;
+        }
+        qvDebug(QStringLiteral("CqvProcessAndFilterListFactory::getDefaultFilterIDs : Warning: No filter for \"%1\", "
+                               "left out of the default processing.")
+                    .arg(*it));
+        it = ids.erase(it);
+    }
     return ids;
 }
 
@@ -99,6 +112,13 @@ CqvProcessList CqvProcessAndFilterListFactory::createDefaultProcessList() const
         list.push_back(getProcessItem(id));
         auto last = std::prev(list.end());
         NqvProcessList::linkProcessItemsDefault(last == list.begin() ? last : std::prev(last), last, list);
+    }
+    // The infrared parts 3 and 4 read the colour image, not the output of the part before them:
+    // the three parts are linked as a group to the item ahead of part 1.
+    for (const CqvProcessItem& item : list) {
+        const QString id = item.getControlId().toQString();
+        if (id.startsWith(QLatin1String(NqvControlId::qvIQLRFilter1_)))
+            NqvProcessList::relinkIQLRGroup(NqvControlId::getControlIdIndex(id), list);
     }
     return list;
 }

@@ -900,6 +900,34 @@ TEST_F(ProcessTest, AWriteErrorDuringTheScanFailsTheSave)
         << QDir(mDir.path()).entryList(QDir::Files | QDir::Hidden).join(' ').toStdString();
 }
 
+TEST_F(ProcessTest, ARunThatFailsOnTheFirstRowsWhileTheScanEndsRunsAgainOnTheWholeScan)
+{
+    CqvProcess process(gatedScan(finalParameters("late.tif", 21, 16), 30), nullptr, nullptr);
+    CqvProcessRecorder recorder(process);
+    process.enqueue();
+    process.slotStartProcess();
+    CqvScriptedScanner* scanner = scannerOf(process);
+    ASSERT_NE(scanner, nullptr);
+    CqvPixelTestFilter::mainsCancelledWhileHeld() = 0;
+    CqvPixelTestFilter::holdNextMain() = true;
+    scanner->releaseStrips(1);
+    ASSERT_TRUE(waitUntil([] { return CqvPixelTestFilter::mainHeld().load(); }));
+    // The rest of the rows arrive and the scan ends while the run on the first rows waits;
+    // then that run fails, as a filter that needs every row fails on a part.
+    scanner->releaseStrips(100);
+    ASSERT_TRUE(waitUntil([&] { return scanner->scansEnded() == 1; }));
+    waitUntil([] { return false; }, 200);
+    process.getControl()->cancel();
+    const bool finished = waitUntil([&] { return !recorder.finished.empty(); }, 20000);
+    CqvPixelTestFilter::holdNextMain() = false;
+    ASSERT_TRUE(finished || waitUntil([&] { return !recorder.finished.empty(); }));
+    EXPECT_EQ(CqvPixelTestFilter::mainsCancelledWhileHeld().load(), 1);
+    // Not the chain's failure: it runs once more on the whole scan and the job is saved.
+    EXPECT_TRUE(process.isSaved()) << recorder.states.join('|').toStdString();
+    EXPECT_FALSE(recorder.states.contains(CqvProcessBase::getTranslatedStatus(CqvProcessBase::EqvProcessStatus_cancelled)))
+        << recorder.states.join('|').toStdString();
+}
+
 TEST_F(ProcessTest, TheScanEndStopsARunStillBusyWithTheRowsBeforeIt)
 {
     CqvProcess process(gatedScan(finalParameters("held.tif", 21, 16), 30), nullptr, nullptr);

@@ -1,6 +1,8 @@
 #include "Base/qvParameterSet.h"
 #include "Control/qvControl.h"
 #include "Control/qvControlId.h"
+#include "Control/qvFilterList.h"
+#include "Control/qvFilterTypeId.h"
 #include "Scan/qvProcessAndFilterListFactory.h"
 #include "Scan/qvScanFrame.h"
 #include "qvScanTestSupport.h"
@@ -128,12 +130,38 @@ TEST(ScanFrameInfo, ProcessItemsNameTheirBitmaps)
     EXPECT_EQ(names(positive.getProcessItem("qvMarkErrorsQLR_1").getInputImages()),
         (QStringList {"DummyInputBitmap00", "qvQLR_1_ErrorMask00"}));
 
-    // The default list is one chain: every item reads what the one before it wrote.
+    // The default list is one chain: every item reads what the one before it wrote, except the
+    // infrared parts 3 and 4, which read the colour image that part 1 reads, not part 1's
+    // infrared copy or part 3's defect mask.
     const CqvProcessList list = negative.createDefaultProcessList();
     ASSERT_EQ(list.size(), size_t(negative.getDefaultFilterIDs().size()));
-    for (auto it = std::next(list.begin()); it != list.end(); ++it)
-        EXPECT_EQ(it->getInputImages().front(), std::prev(it)->getOutputImages().front())
-            << qPrintable(it->getControlId().toQString());
+    CqvQString imageOfParts;
+    for (auto it = std::next(list.begin()); it != list.end(); ++it) {
+        const QString id = it->getControlId().toQString();
+        const CqvQString& read = it->getInputImages().front();
+        if (id == QLatin1String("qvIQLRFilter1_1")) imageOfParts = std::prev(it)->getOutputImages().front();
+        if (id == QLatin1String("qvIQLRFilter3_1") || id == QLatin1String("qvIQLRFilter4_1"))
+            EXPECT_EQ(read, imageOfParts) << qPrintable(id);
+        else
+            EXPECT_EQ(read, std::prev(it)->getOutputImages().front()) << qPrintable(id);
+    }
+    EXPECT_FALSE(imageOfParts.toQString().isEmpty());
+}
+
+TEST(ScanFrameInfo, TheDefaultProcessingNamesOnlyFiltersThatExist)
+{
+    // The clone tool has no filter in this build: a default list naming it would make every run
+    // of the frame stop at the missing filter.
+    ASSERT_FALSE(CqvSingleton<CqvFilterList>::instance().hasFactory(EqvFilterTypeId_CloneTool));
+    CqvLogCapture log;
+    const CqvProcessAndFilterListFactory factory(colourInfo(), nullptr);
+    const QStringList ids = factory.getDefaultFilterIDs();
+    EXPECT_FALSE(ids.contains(QStringLiteral("qvCloneTool")));
+    for (const QString& id : ids)
+        EXPECT_TRUE(CqvSingleton<CqvFilterList>::instance().hasFactory(NqvControlId::getFilterClass(id))) << qPrintable(id);
+    EXPECT_TRUE(ids.contains(QStringLiteral("qvIQLRFilter1_1")));
+    EXPECT_TRUE(ids.contains(QStringLiteral("qvPLIX")));
+    EXPECT_TRUE(log.text().contains(QLatin1String("No filter for \"qvCloneTool\""))) << log.text().toStdString();
 }
 
 TEST(ScanFrameInfo, DefaultProcessingSetsTheBlackList)

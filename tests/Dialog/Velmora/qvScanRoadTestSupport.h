@@ -1,0 +1,272 @@
+// The fixtures of a scan's whole road through the preview manager: a 16-bit RGB TIFF source,
+// the scripted scanner's description, the front frame set through the frame editor, the
+// prescan and "Start Scan" to the saved file.
+#pragma once
+
+#include "../../Control/qvProcessTestSupport.h"
+#include "qvFrameListTestSupport.h"
+#include "qvPreviewTestSupport.h"
+
+#include "Colour/qvEngineList.h"
+#include "Control/qvControl.h"
+#include "Control/qvProcess.h"
+#include "Control/qvProcessManager.h"
+#include "Control/qvTaskControl.h"
+#include "Base/qvQString.h"
+#include "Base/qvSystem.h"
+#include "Dialog/Velmora/qvPreviewManager.h"
+#include "Dialog/Velmora/qvSourceInfo.h"
+#include "Control/qvTcpSocket.h"
+#include "Dialog/qvFileDialog.h"
+#include "Dialog/qvFrameEditor.h"
+#include "Dialog/qvPreviewUI.h"
+#include "Files/qvChecksumValidator.h"
+#include "Files/qvImageFileList.h"
+#include "Files/qvImageFileTIF.h"
+#include "Image/qvBitmapT.h"
+#include "qvTestEnv.h"
+#include "qvTestFreshProcess.h"
+#include "qvTestLog.h"
+#include "qvTestPixels.h"
+#include "../qvMessageBoxCloser.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtCore/QtEndian>
+#include <QtNetwork/QTcpServer>
+#include <QtNetwork/QTcpSocket>
+#include <QtTest/QSignalSpy>
+#include <QtWidgets/QAction>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+using namespace NqvProcessTest;
+
+namespace {
+using RGB16 = NqvTestPixels::RGB16;
+
+constexpr int kSourceWidth = 900;
+constexpr int kSourceHeight = 600;
+
+inline CqvFilterOptions& options()
+{
+    return CqvSingleton<CqvFilterOptions>::instance();
+}
+
+// A 16-bit RGB TIFF at 300 dpi with an sRGB profile, each pixel from `pixel`.
+inline QString writeSource(const QString& path, int width, int height, const std::function<RGB16(int, int)>& pixel)
+{
+    CqvBitmapT<RGB16> bitmap;
+    if (!bitmap.createBitmap(CqvSizeT<int>(width, height), EqvColorMode_RGB, 0)) return QString();
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) bitmap.getLineRef(y).get()[x] = pixel(x, y);
+    bitmap.setResolution(qMakePair(300.0, 300.0));
+    bitmap.setProfile(CqvSingleton<CqvEngineList>::instance().getStandardProfile("sRGB"));
+    CqvImageFileTIF tiff;
+    return tiff.saveBitmap(QStringLiteral("file:") + path, bitmap) ? path : QString();
+}
+
+// 900 x 600 pixels; every sample differs from its neighbours so that a shifted or scaled crop
+// cannot pass for the right one.
+inline QString writeSource(const QString& path)
+{
+    return writeSource(path, kSourceWidth, kSourceHeight, [](int x, int y) {
+        RGB16 p;
+        for (int c = 0; c < 3; ++c) p[c] = quint16((unsigned(x) * 61u + unsigned(y) * 97u + unsigned(c) * 20011u) % 65536u);
+        return p;
+    });
+}
+
+// What tiffinfo says of the file, on one line.
+inline QString tiffInfo(const QString& path)
+{
+    return NqvTestEnv::toolOutput(QStringLiteral("tiffinfo"), {path}).simplified();
+}
+
+// The description the scripted scanner gives in scanner mode: a reflective flatbed of
+// 8.5 x 11.7 inches at 300, 720 and 1440 dpi.
+inline CqvBitmapHead scriptedDescription()
+{
+    CqvBitmapHead head = scannerHead();
+    head.setOriginalScanMode(1);
+    CqvParameterSet& p = head.parameterSet();
+    p.setValue("InternalScannerNameMake", QStringLiteral("Scripted"));
+    p.setValue("InternalScannerNameModel", QStringLiteral("Flatbed"));
+    p.setValue("MaxResAllowed", 1440);
+    return head;
+}
+
+class CqvDescribedScriptedFactory : public CqvScannerFactoryBase
+{
+public:
+    CqvScannerBase* createDefaultScanner() override
+    {
+        return new CqvScriptedScanner(scriptedDescription(), CqvScriptedScannerFactory::script());
+    }
+    CqvScannerBase* createScanner(const CqvScannerInfo&) override { return createDefaultScanner(); }
+};
+
+class ScanRoadCheckpoint : public CqvFrameListTest
+{
+protected:
+    void SetUp() override
+    {
+        CqvFrameListTest::SetUp();
+        CqvSingleton<CqvTaskControl>::instance().setStartEnabled(true);
+        ASSERT_TRUE(mDir.isValid());
+        CqvFilterOptions& o = options();
+        o.setLauncherKind(EqvLauncherNone);
+        o.setCMSWantEmbedProfile(true);
+        o.setHiResPrescanFactor(1);
+        o.setShowAfterScan(false);
+    }
+    void TearDown() override
+    {
+        mManager.reset();
+        options().setLauncherKind(EqvLauncherNone);
+        CqvFrameListTest::TearDown();
+    }
+
+    // The prescan of the manager's current source, to the area's announcement.
+    static bool prescan(CqvPreviewManager& manager)
+    {
+        QSignalSpy complete(&manager.getPreviewArea(), &CqvPreviewArea::signalPrescanComplete);
+        manager.slotStartPrescan();
+        if (!manager.getPrescan()) return false;
+        return waitUntil([&] { return complete.count() == 1; }, 60000);
+    }
+
+    // The front frame set through the frame editor: `area` at `dpi` and `scale`, the scan type
+    // by the frame's parameters, the chain by `chain`, saved under `name` in the test's folder.
+    struct SqvFrameSetUp
+    {
+        CqvRotatedRectD area;
+        double dpi = 300.0;
+        double scale = 1.0;
+        int bits = 16;
+        QString name;
+        CFH_FileTypes format = CFH_TIFF;
+        bool negative = false;
+        bool rir = false;
+        int rotationState = 0;
+        // A chain that changes every pixel; an empty function keeps the frame's default processing.
+        std::function<void(CqvControl&)> chain = [](CqvControl& control) {
+            NqvPreviewTest::installGradation(control, -0.4f);
+        };
+    };
+    void setUpFrontFrame(CqvPreviewManager& manager, const SqvFrameSetUp& setUp)
+    {
+        CqvPreviewArea& previewArea = manager.getPreviewArea();
+        CqvScanFrame* front = previewArea.getFrontFrame();
+        ASSERT_NE(front, nullptr);
+        if (setUp.chain) setUp.chain(*front->getControl());
+        CqvFrameEditor* editor = previewArea.getFrameEditor();
+        editor->slotSetOutResDPI(setUp.dpi);
+        editor->slotSetAreaInches(setUp.area);
+        editor->slotSetScale(CqvSizeD(setUp.scale, setUp.scale));
+        CqvParameterSet scanType;
+        scanType.setValue("General_Bitdepth", setUp.bits);
+        scanType.setValue("General_NegativeMode", setUp.negative);
+        scanType.setValue("General_HdrMode", setUp.rir);
+        scanType.setValue("RotationState", setUp.rotationState);
+        front->setParameter(scanType);
+        front->setImageFormat(setUp.format);
+        front->setDirectory(mDir.path());
+        front->setName(setUp.name);
+        options().setIsValidFileName(true);
+        EXPECT_TRUE(front->getAreaInches().isEqual(setUp.area, 1e-9));
+        EXPECT_DOUBLE_EQ(front->getOutResDPI(), setUp.dpi);
+        EXPECT_DOUBLE_EQ(front->getScale().width, setUp.scale);
+        EXPECT_EQ(front->getBitDepth(), setUp.bits);
+        EXPECT_EQ(front->getFilmType() == CqvScanFrameInfo::kFilmNegative, setUp.negative);
+        EXPECT_EQ(front->getHdrMode(), setUp.rir);
+        EXPECT_EQ(front->getRotationState(), setUp.rotationState);
+    }
+
+    // An image file opened as the list's source through the plug-in ("Varnel,Import") and
+    // prescanned: the manager is mManager.
+    void openImageFile(const QString& source)
+    {
+        NqvSystem::setImageFileMode(true);
+        ASSERT_FALSE(source.isEmpty());
+        ASSERT_TRUE(CqvScannerList::instance().isOrvalinkLoaded());
+        QString error;
+        frameList().addImageFileSource(source, QString(), &error);
+        ASSERT_EQ(frameList().sourceCount(), 1) << error.toStdString();
+        frameList().setCurrentSource(0, true);
+        mManager = std::make_unique<CqvPreviewManager>(QStringLiteral("scnr:Varnel"), false, nullptr);
+        mManager->showMainUserInterface(nullptr);
+        mManager->switchToSource(source);
+        EXPECT_EQ(mManager->getSourcePath(), QStringLiteral("file:") + source);
+        ASSERT_TRUE(mManager->originalChanged(9));
+        ASSERT_TRUE(prescan(*mManager));
+        EXPECT_EQ(mManager->getPrescan(), nullptr);
+        ASSERT_NE(mManager->getPrescanResultBitmap(), nullptr);
+    }
+
+    // "Start Scan" and the wait for the process manager's end of the jobs.
+    static bool startScan(CqvPreviewManager& manager)
+    {
+        CqvPreviewUI* ui = manager.getPreviewUI();
+        const int finishedBefore = ui->jobsFinishedCount();
+        CqvLogCapture log;
+        manager.slotProcess(ui->getScanAction(CqvPreviewUI::kScanActive));
+        const bool finished = manager.getProcessManager()
+            && waitUntil([&] {
+                   if (ui->jobsFinishedCount() <= finishedBefore) return false;
+                   for (CqvProcess* process : manager.getProcessManager()->getProcesses())
+                       if (!process->isSavingDone()) return false;
+                   return true;
+               }, 60000);
+        if (!finished) ADD_FAILURE() << log.lines().join('\n').toStdString();
+        return finished;
+    }
+
+    // The saved file holds what a plain control makes of `input` with the record's lists:
+    // sampled on a grid, every channel equal.
+    static void expectSameAsPlainRun(const SqvProcessParameters& record, CqvBitmapBase* input, const QString& saved)
+    {
+        // As a final scan takes them: without the display steps, the error-marking steps and
+        // the filters that change nothing, ending in the output.
+        CqvProcessList list = record.processList;
+        CqvFilterSettingsList filters = record.filterList;
+        for (const char* id : {"qvCMSWorkToProof", "qvCMSProofToWork", "qvCMSWorkToMoni"})
+            NqvProcessList::removeFilterGroup(QLatin1String(id), list, filters);
+        for (const char* prefix : {"qvMarkErrorsIQLR_", "qvMarkErrorsQLR_"})
+            NqvProcessList::removeFiltersByPrefix(QLatin1String(prefix), list, filters);
+        CqvControl::shrinkProcessListAndFilters(list, filters, true);
+        NqvProcessList::relinkProcessList(list);
+        CqvControl control("qvControlThread9990");
+        control.setPostProcessingMode(true);
+        control.setProcessListAndFilters(list, filters);
+        control.setInputBitmap(input);
+        CqvLogCapture log;
+        ASSERT_TRUE(control.executeNewRun()) << log.text().toStdString();
+        const CqvBitmapBase* expected = control.getOutputBitmap(false);
+        std::unique_ptr<CqvBitmapBase> written(
+            CqvImageFileList::instance().loadBitmap(QStringLiteral("file:") + saved));
+        ASSERT_TRUE(expected && written);
+        ASSERT_EQ(written->getSize(), expected->getSize());
+        const CqvSizeT<int> size = written->getSize();
+        int differing = 0;
+        for (int y = 0; y < size.height; y += 7)
+            for (int x = 0; x < size.width; x += 5) {
+                CqvPixelT<unsigned short, 3, 65535> a;
+                CqvPixelT<unsigned short, 3, 65535> b;
+                written->getPixel(CqvPointT<int>(x, y), a);
+                expected->getPixel(CqvPointT<int>(x, y), b);
+                for (int c = 0; c < 3; ++c) differing += a[c] != b[c];
+            }
+        EXPECT_EQ(differing, 0);
+    }
+
+    QTemporaryDir mDir;
+    std::unique_ptr<CqvPreviewManager> mManager;
+};
+} // namespace
