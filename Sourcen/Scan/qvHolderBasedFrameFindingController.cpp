@@ -63,20 +63,18 @@ SqvRawImageTransform CqvHolderBasedFrameFindingController::rawImageTransform(con
 {
     const CqvExif& exif = head.getExif();
     const auto tag = [&exif](uint16_t t) { return double(exif.getQVMakerNotValueByTag(t)); };
-    const QRectF crop = QRectF(tag(kMakerScanAreaLeft), tag(kMakerScanAreaTop), tag(kMakerScanAreaWidth),
-        tag(kMakerScanAreaHeight)).normalized();
+    const QRectF crop = QRectF(
+        tag(kMakerScanAreaLeft), tag(kMakerScanAreaTop), tag(kMakerScanAreaWidth), tag(kMakerScanAreaHeight))
+                            .normalized();
     const int flags = int(tag(kMakerOrientation));
     const bool mirror = (flags & 1) != 0;
     const int turns = ((flags & 2) ? 2 : 0) + ((flags & 4) ? 1 : 0);
     const QPointF size(tag(kMakerImageWidth), tag(kMakerImageHeight));
     const double mirrored = mirror ? size.x() : 0.0;
-    QPointF origin;
-    switch (turns) {
-    case 0: origin = QPointF(mirrored, 0); break;
-    case 1: origin = QPointF(size.y(), mirrored); break;
-    case 2: origin = QPointF(mirrored, size.y()); break;
-    default: origin = QPointF(0, mirrored); break;
-    }
+    // the image's origin on the turned bed, per quarter turn
+    const QPointF origins[4] = {
+        QPointF(mirrored, 0), QPointF(size.y(), mirrored), QPointF(mirrored, size.y()), QPointF(0, mirrored)};
+    const QPointF origin = origins[turns];
     SqvRawImageTransform result;
     result.quarterTurns = turns;
     result.mirrorSign = (mirror != (turns < 2)) ? 1 : -1;
@@ -95,7 +93,8 @@ void CqvHolderBasedFrameFindingController::setVisibleArea(const CqvRectD& areaIn
 {
     CqvBaseFrameFindingController::setVisibleArea(areaInches);
     if (!NqvSystem::isImageFileMode() || !m_filmHolder) return;
-    const SqvSourceInfo* info = CqvSingleton<CqvGlobalFrameList>::instance().sourceInfo(CqvGlobalFrameList::kCurrentIndex);
+    const SqvSourceInfo* info
+        = CqvSingleton<CqvGlobalFrameList>::instance().sourceInfo(CqvGlobalFrameList::kCurrentIndex);
     if (!info) return;
     const SqvRawImageTransform t = rawImageTransform(info->head);
     m_filmHolder->transform(t.holderToImage, t.quarterTurns, t.mirrorSign);

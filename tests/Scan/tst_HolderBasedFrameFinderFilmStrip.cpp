@@ -1,6 +1,7 @@
 // The film-strip finders on drawn 35 mm strips: the run of film, the gap grid, the walk down the
 // strip, the gap width estimate, and the one-frame search of film scanners.
 #include "Scan/qvHolderBasedFrameFinderFilmStrip.h"
+
 #include "Base/qvSystem.h"
 #include "qvHolderFinderTestSupport.h"
 

@@ -1,6 +1,8 @@
 // The holder-based controller on the real preview window: the finder pool, the delivery in
-// position order, runs that find nothing, the IT8 delivery and the holder-presence test.
+// position order, runs that find nothing, the IT8 delivery, the holder-presence test, the tone of
+// open positions after the analysis gamma and the raw-image transform of the holder positions.
 #include "Scan/qvHolderBasedFrameFindingController.h"
+
 #include "Base/qvSystem.h"
 #include "Dialog/Velmora/qvGlobalFrameList.h"
 #include "Image/qvBitmapHead.h"
@@ -8,10 +10,11 @@
 #include "qvHolderFinderTestSupport.h"
 
 #include <QtCore/QTimer>
-#include <algorithm>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMessageBox>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -244,7 +247,8 @@ TEST(HolderBasedFrameFindingController, RawImageTransformFollowsTheMakerNote)
         EXPECT_NEAR(r.bottom(), k.image.bottom(), 0.01) << k.orientation;
     }
     // an image without maker note leaves the positions where they are
-    const SqvRawImageTransform plain = CqvHolderBasedFrameFindingController::rawImageTransform(CqvBitmapHead());
+    const SqvRawImageTransform plain
+        = CqvHolderBasedFrameFindingController::rawImageTransform(CqvBitmapHead());
     EXPECT_EQ(plain.quarterTurns, 0);
     EXPECT_EQ(plain.mirrorSign, 1);
     EXPECT_EQ(mappedPosition(plain), QRectF(QPointF(30, 60), QPointF(66, 84)));
@@ -258,7 +262,8 @@ protected:
     CqvFrameRectList positionsAfterRun(CqvFilmHolder& holder, bool rawFileMode, int orientation)
     {
         showPrescan(NqvFrameFindingTest::greySheet(int(120 * 100 / 25.4), int(240 * 100 / 25.4), 250), 100);
-        SqvSourceInfo* info = CqvSingleton<CqvGlobalFrameList>::instance().sourceInfo(CqvGlobalFrameList::kCurrentIndex);
+        SqvSourceInfo* info
+            = CqvSingleton<CqvGlobalFrameList>::instance().sourceInfo(CqvGlobalFrameList::kCurrentIndex);
         if (!info) return CqvFrameRectList();
         writeRawMakerNote(info->head, orientation);
         NqvSystem::setImageFileMode(rawFileMode);
@@ -307,7 +312,8 @@ TEST_F(FrameFindingWindow, AnOpenPositionStaysEmptyThroughTheAnalysisGamma)
     for (int grey : {255, 200}) {
         CqvFilmHolder holder(529158, false, 0, 0);
         holder.setHolderType(0);
-        const QImage sheet = NqvFrameFindingTest::greySheet(int(120 * 100 / 25.4), int(240 * 100 / 25.4), grey);
+        const QImage sheet
+            = NqvFrameFindingTest::greySheet(int(120 * 100 / 25.4), int(240 * 100 / 25.4), grey);
         CqvPreviewArea& area = manager->getPreviewArea();
         const CqvRectD inches(0, 0, sheet.width() / 100.0, sheet.height() / 100.0);
         area.setAreaInches(inches);
@@ -315,17 +321,19 @@ TEST_F(FrameFindingWindow, AnOpenPositionStaysEmptyThroughTheAnalysisGamma)
         area.setInBitmapSize(CqvSizeT<int>(sheet.width(), sheet.height()));
         prescan = NqvFrameFindingTest::bitmapOf(sheet, 100);
         prescan->setGamma(1.8f);
-        area.setBitmapBlock(prescan.get(), CqvRect(0, 0, sheet.width(), sheet.height()), qMakePair(100.0, 100.0));
+        area.setBitmapBlock(
+            prescan.get(), CqvRect(0, 0, sheet.width(), sheet.height()), qMakePair(100.0, 100.0));
         auto* c = new CqvHolderBasedFrameFindingController(ui, &holder, 1, 0);
         c->setIT8Mode(true);
         int darkest = -1, brightest = -1;
-        QObject::connect(c, &CqvBaseFrameFindingController::signalBitmapSetupComplete, [c, &darkest, &brightest] {
-            const std::vector<uchar>& pixels = c->getAnalysisImage()->pixels;
-            if (pixels.empty()) return;
-            const auto range = std::minmax_element(pixels.begin(), pixels.end());
-            darkest = *range.first;
-            brightest = *range.second;
-        });
+        QObject::connect(
+            c, &CqvBaseFrameFindingController::signalBitmapSetupComplete, [c, &darkest, &brightest] {
+                const std::vector<uchar>& pixels = c->getAnalysisImage()->pixels;
+                if (pixels.empty()) return;
+                const auto range = std::minmax_element(pixels.begin(), pixels.end());
+                darkest = *range.first;
+                brightest = *range.second;
+            });
         QSignalSpy delivered(c, &CqvHolderBasedFrameFindingController::signalIT8FrameFindingFinished);
         QSignalSpy reported(c, &CqvBaseFrameFindingController::signalOneFrameFinderFinished);
         QSignalSpy finished(c, &CqvBaseFrameFindingController::signalFrameFindingFinished);
