@@ -2,6 +2,7 @@
 
 #include "Base/qvLogFile.h"
 #include "Base/qvSingleton.h"
+#include "Base/qvSystem.h"
 #include "Options/qvFilterOptions.h"
 #include "Scan/qvBaseFrameFindingController.h"
 #include "Scan/qvFilmHolder.h"
@@ -501,7 +502,9 @@ bool CqvHolderBasedFrameFinderFilmStrip::isLightRun(int y) const
 
 bool CqvHolderBasedFrameFinderSingleFilmStrip::isSearchable() const
 {
-    return m_controller->isFilmScanner() || CqvHolderBasedFrameFinderFilmStrip::isSearchable();
+    // a raw image file holds only what its crop kept, so the position must lie on it
+    return (m_controller->isFilmScanner() && !NqvSystem::isImageFileMode())
+        || CqvHolderBasedFrameFinderFilmStrip::isSearchable();
 }
 
 void CqvHolderBasedFrameFinderSingleFilmStrip::searchRuns()

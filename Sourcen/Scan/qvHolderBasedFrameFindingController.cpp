@@ -2,10 +2,13 @@
 
 #include "Base/qvLogFile.h"
 #include "Base/qvPreferences.h"
+#include "Base/qvSystem.h"
+#include "Dialog/Velmora/qvGlobalFrameList.h"
 #include "Dialog/Velmora/qvPreviewArea.h"
 #include "Dialog/qvGuiHelpers.h"
 #include "Dialog/qvPreviewUI.h"
 #include "Image/qvBitmapBase.h"
+#include "Image/qvBitmapHead.h"
 #include "Options/qvFilterOptions.h"
 #include "Scan/qvFilmHolder.h"
 #include "Scan/qvHolderBasedFFAlgorithmSettings.h"
@@ -32,6 +35,18 @@ QString tr(const char* text)
     return QCoreApplication::translate("CqvHolderBasedFrameFindingController", text);
 }
 
+// The program's own maker-note tags that record where a raw image lies on the scanner bed.
+enum : uint16_t
+{
+    kMakerScanAreaHeight = 49155,
+    kMakerScanAreaWidth = 49156,
+    kMakerOrientation = 49162,
+    kMakerScanAreaLeft = 49163,
+    kMakerScanAreaTop = 49164,
+    kMakerImageWidth = 49165,
+    kMakerImageHeight = 49166
+};
+
 CqvFrameRectF orderedMm(const CqvFrameRectF& r)
 {
     return CqvFrameRectF(std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right),
@@ -42,6 +57,47 @@ CqvFrameRectF orderedMm(const CqvFrameRectF& r)
 int CqvHolderBasedFrameFindingController::finderPoolSize(int processors)
 {
     return std::max(1, processors > 7 ? processors - 1 : processors);
+}
+
+SqvRawImageTransform CqvHolderBasedFrameFindingController::rawImageTransform(const CqvBitmapHead& head)
+{
+    const CqvExif& exif = head.getExif();
+    const auto tag = [&exif](uint16_t t) { return double(exif.getQVMakerNotValueByTag(t)); };
+    const QRectF crop = QRectF(
+        tag(kMakerScanAreaLeft), tag(kMakerScanAreaTop), tag(kMakerScanAreaWidth), tag(kMakerScanAreaHeight))
+                            .normalized();
+    const int flags = int(tag(kMakerOrientation));
+    const bool mirror = (flags & 1) != 0;
+    const int turns = ((flags & 2) ? 2 : 0) + ((flags & 4) ? 1 : 0);
+    const QPointF size(tag(kMakerImageWidth), tag(kMakerImageHeight));
+    const double mirrored = mirror ? size.x() : 0.0;
+    // the image's origin on the turned bed, per quarter turn
+    const QPointF origins[4] = {
+        QPointF(mirrored, 0), QPointF(size.y(), mirrored), QPointF(mirrored, size.y()), QPointF(0, mirrored)};
+    const QPointF origin = origins[turns];
+    SqvRawImageTransform result;
+    result.quarterTurns = turns;
+    result.mirrorSign = (mirror != (turns < 2)) ? 1 : -1;
+    QTransform toImage;
+    toImage.translate(origin.x(), origin.y());
+    toImage.rotate(turns * 90.0);
+    toImage.scale(result.mirrorSign, 1);
+    const QRectF cropped = toImage.mapRect(crop).normalized();
+    result.holderToImage.translate((origin.x() - cropped.left()) * 25.4, (origin.y() - cropped.top()) * 25.4);
+    result.holderToImage.rotate(turns * 90.0);
+    result.holderToImage.scale(result.mirrorSign, 1);
+    return result;
+}
+
+void CqvHolderBasedFrameFindingController::setVisibleArea(const CqvRectD& areaInches)
+{
+    CqvBaseFrameFindingController::setVisibleArea(areaInches);
+    if (!NqvSystem::isImageFileMode() || !m_filmHolder) return;
+    const SqvSourceInfo* info
+        = CqvSingleton<CqvGlobalFrameList>::instance().sourceInfo(CqvGlobalFrameList::kCurrentIndex);
+    if (!info) return;
+    const SqvRawImageTransform t = rawImageTransform(info->head);
+    m_filmHolder->transform(t.holderToImage, t.quarterTurns, t.mirrorSign);
 }
 
 void CqvHolderBasedFrameFindingController::setProcessorCountSource(std::function<int()> source)
@@ -109,7 +165,8 @@ void CqvHolderBasedFrameFindingController::prepareHolderAreas()
 
 void CqvHolderBasedFrameFindingController::raisePlacementWarning()
 {
-    if (m_analysisMode || m_referenceMessage.isEmpty()) return;
+    // a raw image file cannot be rescanned, so there is nothing the user could adjust
+    if (NqvSystem::isImageFileMode() || m_analysisMode || m_referenceMessage.isEmpty()) return;
     const QString prescanFile = CqvSingleton<CqvFilterOptions>::instance().getPreviewFilePath(false) + ".psd";
     const bool prescanDone = prescanFile == ".psd" || QFileInfo::exists(prescanFile);
     const CqvPreviewArea* area = m_previewUI ? m_previewUI->getPreviewArea() : nullptr;

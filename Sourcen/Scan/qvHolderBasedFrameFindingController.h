@@ -7,10 +7,22 @@
 #include <QtCore/QMutex>
 #include <QtCore/QPair>
 #include <QtCore/QString>
+#include <QtGui/QTransform>
 
 #include <functional>
 
+class CqvBitmapHead;
 class CqvHolderBasedFrameFinder;
+
+// How a raw image file lies relative to the scanner bed: the holder geometry (mm on the bed)
+// mapped through `holderToImage` lands in the image's own millimetres.
+struct SqvRawImageTransform
+{
+    QTransform holderToImage;
+    int quarterTurns = 0;
+    // -1 when the image is mirrored relative to the bed after its turns, else 1
+    int mirrorSign = 1;
+};
 
 // Finds the frames when a known film holder lies on the scanner: the holder's positions,
 // corrected from its reference marks where it has them, are searched by one finder each on a
@@ -42,12 +54,19 @@ public:
     void startFrameFindingWithAnalysis() override;
     void finishFrameFinding() override;
     void resetResults() override;
+    // In raw-file mode the holder geometry also follows the current image file's crop, turns
+    // and mirror, read from its maker note.
+    void setVisibleArea(const CqvRectD& areaInches) override;
     CqvSizeT<double> getReferenceMarkSize() const;
 
     // The finders running at once on `processors` logical processors: one fewer above 7.
     static int finderPoolSize(int processors);
     // The processor count the pool is sized from; the tests set their own.
     static void setProcessorCountSource(std::function<int()> source);
+
+    // The transform recorded in a raw image's maker note (scan area, orientation flags, size);
+    // an image without maker note gives the plain transform.
+    static SqvRawImageTransform rawImageTransform(const CqvBitmapHead& head);
 
     // ---- services of the holder geometry ----
     CqvFrameRectList getHolderFrames() const;

@@ -1,6 +1,8 @@
 // The film-strip finders on drawn 35 mm strips: the run of film, the gap grid, the walk down the
 // strip, the gap width estimate, and the one-frame search of film scanners.
 #include "Scan/qvHolderBasedFrameFinderFilmStrip.h"
+
+#include "Base/qvSystem.h"
 #include "qvHolderFinderTestSupport.h"
 
 #include <QtTest/QSignalSpy>
@@ -134,6 +136,23 @@ TEST(HolderBasedFrameFinderFilmStrip, FilmScannerTakesThePositionAsOneFrame)
     EXPECT_TRUE(outside.isSearchable());
     c.setFilmScanner(false);
     EXPECT_FALSE(outside.isSearchable());
+}
+
+TEST(HolderBasedFrameFinderFilmStrip, FilmScannerOnARawFileSearchesOnlyPositionsOnTheImage)
+{
+    // a raw image file holds only the crop of the scan: a position reaching out of it cannot be
+    // searched even on a film scanner, one on it still is
+    CqvFilmHolder holder(CqvSizeT<int>(36, 24), CqvSizeT<int>(36, 24), false, true);
+    CqvFinderTestController c(&holder);
+    c.setSheet(NqvFrameFindingTest::greySheet(int(60 * kDpi / 25.4), int(50 * kDpi / 25.4), 255), kDpi);
+    c.setFilmScanner(true);
+    CqvHolderBasedFrameFinderSingleFilmStrip inside(CqvRectT<float>(10, 10, 50, 40), &c, 0, 0);
+    CqvHolderBasedFrameFinderSingleFilmStrip outside(CqvRectT<float>(10, 10, 90, 40), &c, 0, 0);
+    NqvSystem::setImageFileMode(true);
+    const bool insideSearchable = inside.isSearchable(), outsideSearchable = outside.isSearchable();
+    NqvSystem::setImageFileMode(false);
+    EXPECT_TRUE(insideSearchable);
+    EXPECT_FALSE(outsideSearchable);
 }
 
 TEST(HolderBasedFrameFinderFilmStrip, UnknownPictureWidthYieldsNothing)

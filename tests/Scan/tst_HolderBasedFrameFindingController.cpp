@@ -1,6 +1,11 @@
 // The holder-based controller on the real preview window: the finder pool, the delivery in
-// position order, runs that find nothing, the IT8 delivery and the holder-presence test.
+// position order, runs that find nothing, the IT8 delivery, the holder-presence test, the tone of
+// open positions after the analysis gamma and the raw-image transform of the holder positions.
 #include "Scan/qvHolderBasedFrameFindingController.h"
+
+#include "Base/qvSystem.h"
+#include "Dialog/Velmora/qvGlobalFrameList.h"
+#include "Image/qvBitmapHead.h"
 #include "qvFrameFindingWindow.h"
 #include "qvHolderFinderTestSupport.h"
 
@@ -8,6 +13,8 @@
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMessageBox>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -161,9 +168,11 @@ TEST_F(FrameFindingWindow, AMisplacedHolderRaisesTheWarningUnlessZoomed)
     struct Case
     {
         bool zoomed;
+        bool rawFile; // nothing to adjust on a raw image file
         int warnings;
     };
-    for (const Case& k : {Case {false, 1}, Case {true, 0}}) {
+    for (const Case& k : {Case {false, false, 1}, Case {true, false, 0}, Case {false, true, 0}}) {
+        NqvSystem::setImageFileMode(k.rawFile);
         CqvPreviewArea& area = manager->getPreviewArea();
         area.changeVisibleAreaInches(k.zoomed ? CqvRectD(0, 0, 6, 9) : area.getAreaInches());
         MessageBoxCatcher boxes; // a zoomed area may not hold the positions
@@ -171,11 +180,170 @@ TEST_F(FrameFindingWindow, AMisplacedHolderRaisesTheWarningUnlessZoomed)
         QSignalSpy warnings(c, &CqvHolderBasedFrameFindingController::signalRaiseWarningMessage);
         QSignalSpy finished(c, &CqvBaseFrameFindingController::signalFrameFindingFinished);
         ASSERT_TRUE(finished.wait(20000));
-        ASSERT_EQ(warnings.count(), k.warnings) << k.zoomed;
+        NqvSystem::setImageFileMode(false);
+        ASSERT_EQ(warnings.count(), k.warnings) << k.zoomed << k.rawFile;
         if (k.warnings == 0) continue;
         EXPECT_EQ(warnings[0][0].toString(), "Warning");
         EXPECT_TRUE(warnings[0][1].toString().startsWith("A holder is not properly placed in position on the flatbed."));
         EXPECT_FALSE(warnings[0][2].toString().isEmpty()); // the placement check's own message
         EXPECT_FALSE(warnings[0][3].toBool());
+    }
+}
+
+namespace {
+// The maker note of a raw image scanned from the bed area (1, 2) to (5, 7) inches, 6 x 8 inches
+// in all, with the given orientation flags (bit 0 mirror, bits 1 and 2 the quarter turns).
+void writeRawMakerNote(CqvBitmapHead& head, int orientation)
+{
+    CqvExif& exif = head.exif();
+    exif.setQVMakerNotValueByTag(49163, 1, 1.0);
+    exif.setQVMakerNotValueByTag(49164, 1, 2.0);
+    exif.setQVMakerNotValueByTag(49156, 1, 4.0);
+    exif.setQVMakerNotValueByTag(49155, 1, 5.0);
+    exif.setQVMakerNotValueByTag(49165, 1, 6.0);
+    exif.setQVMakerNotValueByTag(49166, 1, 8.0);
+    exif.setQVMakerNotValueByTag(49162, 0, int32_t(orientation));
+}
+
+QRectF mappedPosition(const SqvRawImageTransform& t)
+{
+    // a holder position (mm on the bed) that lies inside the scanned area
+    return t.holderToImage.mapRect(QRectF(QPointF(30, 60), QPointF(66, 84))).normalized();
+}
+} // namespace
+
+TEST(HolderBasedFrameFindingController, RawImageTransformFollowsTheMakerNote)
+{
+    // Each position lands where the raw image shows it: the crop's corner (25.4, 50.8) mm is the
+    // image's origin; the image is 101.6 mm wide and 127 mm high before it is turned.
+    struct Case
+    {
+        int orientation;
+        int turns;
+        int sign;
+        QRectF image; // the position in the image's millimetres
+    };
+    const Case cases[] = {
+        {0, 0, 1, QRectF(QPointF(4.6, 9.2), QPointF(40.6, 33.2))},
+        // mirrored across the image's width
+        {1, 0, -1, QRectF(QPointF(61.0, 9.2), QPointF(97.0, 33.2))},
+        // one quarter turn: the image is 127 mm wide
+        {4, 1, 1, QRectF(QPointF(93.8, 4.6), QPointF(117.8, 40.6))},
+        // half a turn: upside down
+        {2, 2, -1, QRectF(QPointF(4.6, 93.8), QPointF(40.6, 117.8))},
+        // mirrored and turned by three quarter turns
+        {7, 3, 1, QRectF(QPointF(9.2, 61.0), QPointF(33.2, 97.0))},
+    };
+    for (const Case& k : cases) {
+        CqvBitmapHead head;
+        writeRawMakerNote(head, k.orientation);
+        const SqvRawImageTransform t = CqvHolderBasedFrameFindingController::rawImageTransform(head);
+        EXPECT_EQ(t.quarterTurns, k.turns) << k.orientation;
+        EXPECT_EQ(t.mirrorSign, k.sign) << k.orientation;
+        const QRectF r = mappedPosition(t);
+        EXPECT_NEAR(r.left(), k.image.left(), 0.01) << k.orientation;
+        EXPECT_NEAR(r.top(), k.image.top(), 0.01) << k.orientation;
+        EXPECT_NEAR(r.right(), k.image.right(), 0.01) << k.orientation;
+        EXPECT_NEAR(r.bottom(), k.image.bottom(), 0.01) << k.orientation;
+    }
+    // an image without maker note leaves the positions where they are
+    const SqvRawImageTransform plain
+        = CqvHolderBasedFrameFindingController::rawImageTransform(CqvBitmapHead());
+    EXPECT_EQ(plain.quarterTurns, 0);
+    EXPECT_EQ(plain.mirrorSign, 1);
+    EXPECT_EQ(mappedPosition(plain), QRectF(QPointF(30, 60), QPointF(66, 84)));
+}
+
+class RawFileFrameFindingWindow : public FrameFindingWindow
+{
+protected:
+    // Runs a quick IT8 search (a white prescan: no holder present, nothing searched) with the
+    // current source's raw maker note written with `orientation`; the holder positions after it.
+    CqvFrameRectList positionsAfterRun(CqvFilmHolder& holder, bool rawFileMode, int orientation)
+    {
+        showPrescan(NqvFrameFindingTest::greySheet(int(120 * 100 / 25.4), int(240 * 100 / 25.4), 250), 100);
+        SqvSourceInfo* info
+            = CqvSingleton<CqvGlobalFrameList>::instance().sourceInfo(CqvGlobalFrameList::kCurrentIndex);
+        if (!info) return CqvFrameRectList();
+        writeRawMakerNote(info->head, orientation);
+        NqvSystem::setImageFileMode(rawFileMode);
+        auto* c = new CqvHolderBasedFrameFindingController(ui, &holder, 1, 0);
+        c->setIT8Mode(true);
+        QSignalSpy finished(c, &CqvBaseFrameFindingController::signalFrameFindingFinished);
+        const bool done = finished.wait(20000);
+        NqvSystem::setImageFileMode(false);
+        return done ? holder.frames() : CqvFrameRectList();
+    }
+};
+
+TEST_F(RawFileFrameFindingWindow, HolderPositionsFollowTheCurrentImage)
+{
+    if (!fresh) return;
+    CqvFilmHolder holder(529158, false, 0, 0);
+    holder.setHolderType(0);
+    const CqvFrameRectList before = holder.frames();
+    ASSERT_FALSE(before.isEmpty());
+    const CqvFrameRectList after = positionsAfterRun(holder, true, 0);
+    // the positions moved by the crop's corner, (1, 2) inches
+    ASSERT_EQ(after.size(), before.size());
+    for (int i = 0; i < after.size(); ++i) {
+        EXPECT_NEAR(after[i].left, before[i].left - 25.4, 0.01) << i;
+        EXPECT_NEAR(after[i].top, before[i].top - 50.8, 0.01) << i;
+        EXPECT_NEAR(after[i].right, before[i].right - 25.4, 0.01) << i;
+        EXPECT_NEAR(after[i].bottom, before[i].bottom - 50.8, 0.01) << i;
+    }
+}
+
+TEST_F(RawFileFrameFindingWindow, OutsideRawFileModeHolderPositionsStay)
+{
+    if (!fresh) return;
+    CqvFilmHolder holder(529158, false, 0, 0);
+    holder.setHolderType(0);
+    const CqvFrameRectList before = holder.frames();
+    EXPECT_EQ(positionsAfterRun(holder, false, 7), before);
+}
+
+TEST_F(FrameFindingWindow, AnOpenPositionStaysEmptyThroughTheAnalysisGamma)
+{
+    if (!fresh) return;
+    // A prescan at gamma 1.8, white where the light passes: the analysis gamma 5 lifts the
+    // midtones but keeps white white, so every open area is brighter than the empty threshold
+    // and no holder counts as present. A darker grey is lifted, never darkened.
+    for (int grey : {255, 200}) {
+        CqvFilmHolder holder(529158, false, 0, 0);
+        holder.setHolderType(0);
+        const QImage sheet
+            = NqvFrameFindingTest::greySheet(int(120 * 100 / 25.4), int(240 * 100 / 25.4), grey);
+        CqvPreviewArea& area = manager->getPreviewArea();
+        const CqvRectD inches(0, 0, sheet.width() / 100.0, sheet.height() / 100.0);
+        area.setAreaInches(inches);
+        area.changeVisibleAreaInches(inches);
+        area.setInBitmapSize(CqvSizeT<int>(sheet.width(), sheet.height()));
+        prescan = NqvFrameFindingTest::bitmapOf(sheet, 100);
+        prescan->setGamma(1.8f);
+        area.setBitmapBlock(
+            prescan.get(), CqvRect(0, 0, sheet.width(), sheet.height()), qMakePair(100.0, 100.0));
+        auto* c = new CqvHolderBasedFrameFindingController(ui, &holder, 1, 0);
+        c->setIT8Mode(true);
+        int darkest = -1, brightest = -1;
+        QObject::connect(
+            c, &CqvBaseFrameFindingController::signalBitmapSetupComplete, [c, &darkest, &brightest] {
+                const std::vector<uchar>& pixels = c->getAnalysisImage()->pixels;
+                if (pixels.empty()) return;
+                const auto range = std::minmax_element(pixels.begin(), pixels.end());
+                darkest = *range.first;
+                brightest = *range.second;
+            });
+        QSignalSpy delivered(c, &CqvHolderBasedFrameFindingController::signalIT8FrameFindingFinished);
+        QSignalSpy reported(c, &CqvBaseFrameFindingController::signalOneFrameFinderFinished);
+        QSignalSpy finished(c, &CqvBaseFrameFindingController::signalFrameFindingFinished);
+        ASSERT_TRUE(finished.wait(20000));
+        ASSERT_GE(darkest, 0) << grey;
+        EXPECT_GT(darkest, grey == 255 ? 245 : grey) << grey;
+        EXPECT_LE(brightest - darkest, 1) << grey;
+        if (grey != 255) continue;
+        EXPECT_EQ(reported.count(), 0);
+        ASSERT_EQ(delivered.count(), 1);
+        EXPECT_TRUE(delivered[0][0].value<QVector<CqvRotatedRectD>>().isEmpty());
     }
 }
