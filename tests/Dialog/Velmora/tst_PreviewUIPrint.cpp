@@ -5,6 +5,7 @@
 #include "../../Paginor/qvPaginorFixtures.h"
 #include "../../Paginor/qvPrintFrameFixtures.h"
 #include "qvFrameListTestSupport.h"
+#include "qvTestLog.h"
 
 #include "Base/qvSingleton.h"
 #include "Control/qvControl.h"
@@ -26,6 +27,7 @@
 #include "Scan/qvScanFrame.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QPointer>
 #include <QtCore/QTemporaryDir>
 #include <QtPrintSupport/QPrinter>
 #include <QtTest/QSignalSpy>
@@ -173,4 +175,19 @@ TEST_F(PreviewUIPrint, withoutARegisteredLayoutThePrintActionOpensNothing)
     openLayout();
     ASSERT_NE(layout(), nullptr);
     EXPECT_TRUE(layout()->mainWindow()->isVisible());
+}
+
+TEST_F(PreviewUIPrint, aNewScanningWindowLeavesTheManagerNoLayoutOfTheOldOne)
+{
+    ui->ui().actionPaginor->trigger();
+    QPointer<CqvPaginorAdapter> old = layout();
+    ASSERT_FALSE(old.isNull());
+    // The manager rebuilds its window; the old window's layout goes with it.
+    manager->showMainUserInterface(nullptr);
+    ui = manager->getPreviewUI();
+    EXPECT_TRUE(old.isNull());
+    CqvLogCapture log;
+    manager->slotPaginor();
+    EXPECT_TRUE(log.text().contains(QStringLiteral("CqvPreviewManager::slotPaginor: no print layout")))
+        << log.text().toStdString();
 }
