@@ -369,6 +369,9 @@ public slots:
     void slotUpdatePersistentDialogList() { }
     // The framework check has nothing to open on this platform.
     void slotOpenOutdatedFrameworksWindow() { }
+    // The print command (qvPreviewUIPrint.cpp): opens the print-layout window over the preview's
+    // frames, made through the registered print layout on first use and rebuilt on every opening.
+    void slotPaginor();
 
 public:
     // What the slots above recorded, for the window that will show it.
@@ -376,6 +379,8 @@ public:
     int jobsFinishedCount() const { return mJobsFinishedCount; }
     int savingFinishedCount() const { return mSavingFinishedCount; }
     bool isMidPipEnabled() const { return mMidPipEnabled; }
+    // The print layout's adapter once the print command has made it, else null.
+    QObject* getPrintLayout() const { return mPaginorAdapter; }
 
 private:
     static CqvGlobalFrameListEntry* jobEntryOf(QObject* scanFrame);
@@ -487,4 +492,7 @@ private:
     int mSavingFinishedCount = 0;
     bool mMidPipEnabled = false;
     QString mFrameFindingStatus;
+    // The print layout lives in a layer above this window: it is known here only as a QObject
+    // with the print layout's signals and slots, owned by this window.
+    QPointer<QObject> mPaginorAdapter;
 };

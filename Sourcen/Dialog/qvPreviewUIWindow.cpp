@@ -230,7 +230,9 @@ void CqvPreviewUI::connectActions()
     const SWiringRow rows[] = {
         {mUi.actionPrescanCancel, SIGNAL(triggered()), manager, SLOT(slotCancelPrescan()), Qt::AutoConnection},
         {mUi.actionPrescanStart, SIGNAL(triggered()), manager, SLOT(slotStartPrescanSwitch()), Qt::AutoConnection},
-        {mUi.actionPaginor, SIGNAL(triggered()), manager, SLOT(slotPaginor()), Qt::AutoConnection},
+        {mUi.actionPaginor, SIGNAL(triggered()), this, SLOT(slotPaginor()), Qt::AutoConnection},
+        // The manager runs the final scans of a print the layout window asked for.
+        {this, SIGNAL(signalPrintRequested()), manager, SLOT(slotPaginor()), Qt::UniqueConnection},
         {mUi.actionCheckForOutdatedFrameworks, SIGNAL(triggered()), this, SLOT(slotOpenOutdatedFrameworksWindow()),
             Qt::AutoConnection},
         {mUi.actionQuit, SIGNAL(triggered()), mMainFloater, SLOT(close()), Qt::AutoConnection},

@@ -22,6 +22,7 @@
 #include "Scan/qvScanFrame.h"
 #include "Widgets/qvComboBox.h"
 #include "qvPaginorFixtures.h"
+#include "qvPrintFrameFixtures.h"
 #include "qvPrintViewFixtures.h"
 
 #include <QtGui/QScreen>
@@ -44,19 +45,7 @@ CqvFilterOptions& options()
     return CqvSingleton<CqvFilterOptions>::instance();
 }
 
-// A frame over `area` (inches) with its own control and an empty chain.
-CqvScanFrame* frameOver(const CqvRotatedRectD& area, const QString& name)
-{
-    const CqvScanFrameInfo info(0, 3, 16, CqvScanFrameInfo::kFilmPositive, false, QStringLiteral("8.8.0"));
-    auto* frame = new CqvScanFrame(300.0, area, info, name, QString());
-    frame->setAreaInches(area);
-    frame->setControlID(CqvSingleton<CqvTaskControl>::instance().newControl());
-    frame->getControl()->setProcessListAndFilters(CqvProcessList(), CqvFilterSettingsList());
-    return frame;
-}
-
-// A 16-bit preview of 4 x 3 inches at 100 dpi: red on the left half, blue on the right, with two
-// frames, the second turned by 30 degrees, and an adapter over it.
+// The two-frame preview and an adapter over it.
 struct AdapterFixture
 {
     CqvPreviewArea area;
@@ -64,17 +53,7 @@ struct AdapterFixture
 
     AdapterFixture()
     {
-        area.setAreaInches(CqvRectD(0, 0, 4, 3));
-        area.changeVisibleAreaInches(CqvRectD(0, 0, 4, 3));
-        area.setInBitmapSize(CqvSizeT<int>(400, 300));
-        QImage picture(400, 300, QImage::Format_RGB32);
-        picture.fill(QColor(220, 40, 40));
-        for (int y = 0; y < 300; ++y)
-            for (int x = 200; x < 400; ++x) picture.setPixelColor(x, y, QColor(40, 40, 220));
-        std::unique_ptr<CqvBitmapBase> preview(createBitmapFromQImage(picture));
-        area.setBitmapBlock(preview.get(), CqvRect(0, 0, 400, 300), qMakePair(100.0, 100.0));
-        area.addScanFrame(frameOver(CqvRotatedRectD(0.2, 0.5, 1.6, 2.5, 0), QStringLiteral("Left")), true);
-        area.addScanFrame(frameOver(CqvRotatedRectD(2.3, 0.6, 3.5, 2.4, 30), QStringLiteral("Right")), true);
+        showTwoFramePreview(area);
         adapter = std::make_unique<CqvPaginorAdapter>(&area, nullptr);
         adapter->updateLayout();
         for (LayoutCell* cell : cells()) EXPECT_TRUE(waitForLoad(*cell));
