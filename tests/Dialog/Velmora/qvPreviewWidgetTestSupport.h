@@ -42,7 +42,11 @@ inline void allowSoftProof(CqvFilterOptions& o)
 {
     using namespace NqvTestOptionProfiles;
     o.setCMSInternalProfile(kAdobe);
+    // Whatever original an earlier test left chosen, its input profile is a valid one.
     o.setCMSInputReflectiveProfile(kSrgb);
+    o.setCMSInputTransmissiveProfile(kSrgb);
+    o.setCMSInputKodachromeProfile(kSrgb);
+    o.setCMSInputFileProfile(kSrgb);
     o.setCMSOutputProfile(kSrgb);
     o.setCMSInputMatch(1);
     o.setCMSMonitorMatch(1);
