@@ -55,7 +55,7 @@ public slots:
     void hideWindow();
     void closeWindow();
     void framesReady() override;
-    void scanCancelled();
+    void scanCancelled() override;
     void adjustWindow();
 
 private slots:

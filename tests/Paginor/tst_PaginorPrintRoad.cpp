@@ -1,11 +1,12 @@
 // A print from the scanning program end to end, in image-file mode with the real plug-in: the
 // adapter's request reaches the preview manager, which scans both frames again into the
 // adapter's private folder, and the layout prints them into a PDF file that pdfinfo, pdfimages
-// and pdftoppm judge.
+// and pdftoppm judge. Print scans given up on the way give the print button back and print nothing.
 #include "../Control/qvProcessTestSupport.h"
 #include "../Dialog/Velmora/qvFrameListTestSupport.h"
 #include "../Dialog/Velmora/qvPreviewTestSupport.h"
 #include "Colour/qvEngineList.h"
+#include "Control/qvProcessManager.h"
 #include "Dialog/Velmora/qvPreviewManager.h"
 #include "Dialog/qvFrameEditor.h"
 #include "Files/qvImageFileTIF.h"
@@ -14,6 +15,7 @@
 #include "Paginor/LayoutCell.h"
 #include "Paginor/MainWindow.h"
 #include "Paginor/MainWindowForm.h"
+#include "Paginor/Preview.h"
 #include "Paginor/qvPaginorAdapter.h"
 #include "Scanner/qvScannerList.h"
 #include "qvPaginorFixtures.h"
@@ -23,6 +25,7 @@
 #include <QtCore/QTimer>
 #include <QtPrintSupport/QPrinter>
 #include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QPushButton>
@@ -93,6 +96,40 @@ protected:
         ASSERT_TRUE(NqvProcessTest::waitUntil([&] { return complete.count() == 1; }, 60000));
     }
 
+    // Two frames of the image file, one of them turned, in the shown layout window of an adapter
+    // whose print requests reach the manager; the printer writes `pdf`.
+    void setUpTwoFramePrint(const QString& pdf)
+    {
+        const QString source = writePortraitSource(mDir.filePath(QStringLiteral("source.tif")));
+        ASSERT_NO_FATAL_FAILURE(openImageFile(source));
+        CqvPreviewArea& area = mManager->getPreviewArea();
+        CqvScanFrame* front = area.getFrontFrame();
+        ASSERT_NE(front, nullptr);
+        NqvPreviewTest::installGradation(*front->getControl(), -0.2f);
+        area.getFrameEditor()->slotSetOutResDPI(300.0);
+        area.getFrameEditor()->slotSetAreaInches(CqvRotatedRectD(0.2, 0.2, 1.2, 1.4, 0.0));
+        CqvScanFrame* turned = CqvScanFrame::createCopy(*front, false);
+        area.addScanFrame(turned, false);
+        turned->setAreaInches(CqvRotatedRectD(0.6, 1.7, 1.6, 2.6, 30.0));
+        ASSERT_EQ(area.getScanFrameCount(), 2u);
+
+        mAdapter = std::make_unique<CqvPaginorAdapter>(&area, nullptr);
+        mManager->setPrintLayoutAdapter(mAdapter.get());
+        QObject::connect(
+            mAdapter.get(), &CqvPaginorAdapter::printRequested, mManager.get(), &CqvPreviewManager::slotPaginor);
+        mAdapter->updateLayout();
+        mAdapter->showWindow();
+        mAdapter->mainWindow()->printer()->setOutputFileName(pdf);
+    }
+    // Clicks the print button and accepts the print dialog.
+    void clickPrint()
+    {
+        QTimer::singleShot(100, [] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->accept();
+        });
+        mAdapter->mainWindow()->form()->printButton->click();
+    }
+
     QTemporaryDir mDir;
     std::unique_ptr<CqvPreviewManager> mManager;
     std::unique_ptr<CqvPaginorAdapter> mAdapter;
@@ -104,32 +141,10 @@ TEST_F(PaginorPrintRoad, TwoFramesAreScannedAgainAndPrintedWhereTheViewPlacedThe
 {
     if (!inFreshProcess()) return;
     if (!NqvTestEnv::hasTool(QStringLiteral("pdfimages"))) GTEST_SKIP() << "poppler-utils missing";
-    const QString source = writePortraitSource(mDir.filePath(QStringLiteral("source.tif")));
-    ASSERT_NO_FATAL_FAILURE(openImageFile(source));
-    CqvPreviewArea& area = mManager->getPreviewArea();
-    CqvScanFrame* front = area.getFrontFrame();
-    ASSERT_NE(front, nullptr);
-    NqvPreviewTest::installGradation(*front->getControl(), -0.2f);
-    area.getFrameEditor()->slotSetOutResDPI(300.0);
-    area.getFrameEditor()->slotSetAreaInches(CqvRotatedRectD(0.2, 0.2, 1.2, 1.4, 0.0));
-    CqvScanFrame* turned = CqvScanFrame::createCopy(*front, false);
-    area.addScanFrame(turned, false);
-    turned->setAreaInches(CqvRotatedRectD(0.6, 1.7, 1.6, 2.6, 30.0));
-    ASSERT_EQ(area.getScanFrameCount(), 2u);
-
-    mAdapter = std::make_unique<CqvPaginorAdapter>(&area, nullptr);
-    mManager->setPrintLayoutAdapter(mAdapter.get());
-    QObject::connect(mAdapter.get(), &CqvPaginorAdapter::printRequested, mManager.get(), &CqvPreviewManager::slotPaginor);
-    mAdapter->updateLayout();
-    mAdapter->showWindow();
-    MainWindow* window = mAdapter->mainWindow();
     const QString pdf = mDir.filePath(QStringLiteral("print.pdf"));
-    window->printer()->setOutputFileName(pdf);
-
-    QTimer::singleShot(100, [] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->accept();
-    });
-    window->form()->printButton->click();
+    ASSERT_NO_FATAL_FAILURE(setUpTwoFramePrint(pdf));
+    MainWindow* window = mAdapter->mainWindow();
+    clickPrint();
     ASSERT_TRUE(NqvProcessTest::waitUntil(
         [&] { return QFileInfo(pdf).size() > 0 && window->form()->printButton->isEnabled(); }, 120000));
 
@@ -154,5 +169,32 @@ TEST_F(PaginorPrintRoad, TwoFramesAreScannedAgainAndPrintedWhereTheViewPlacedThe
                   {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
                       pdf, screenPath(QStringLiteral("print-page"))}),
         0);
+    mManager->setPrintLayoutAdapter(nullptr);
+}
+
+TEST_F(PaginorPrintRoad, CancelledScansGiveThePrintButtonBackAndPrintNothing)
+{
+    if (!inFreshProcess()) return;
+    const QString pdf = mDir.filePath(QStringLiteral("print.pdf"));
+    ASSERT_NO_FATAL_FAILURE(setUpTwoFramePrint(pdf));
+    MainWindow* window = mAdapter->mainWindow();
+    // The print scans are given up as soon as they are queued, as an erased print scan does.
+    int queued = -1;
+    bool enabledWhileQueued = true;
+    QObject::connect(mAdapter.get(), &CqvPaginorAdapter::printRequested, mManager.get(), [&] {
+        CqvProcessManager* processes = mManager->getProcessManager();
+        queued = processes ? processes->getProcesses().size() : 0;
+        enabledWhileQueued = window->form()->printButton->isEnabled();
+        if (processes) processes->slotRemoveAllPaginorProcesses();
+    });
+    clickPrint();
+    ASSERT_TRUE(NqvProcessTest::waitUntil([&] { return queued >= 0; }, 60000));
+    EXPECT_EQ(queued, 2);
+    EXPECT_FALSE(enabledWhileQueued);
+    EXPECT_TRUE(window->form()->printButton->isEnabled());
+    EXPECT_EQ(window->preview()->statusText().toStdString(), "Print cancelled");
+    EXPECT_TRUE(mManager->getProcessManager()->getProcesses().isEmpty());
+    QTest::qWait(500);
+    EXPECT_FALSE(QFileInfo::exists(pdf));
     mManager->setPrintLayoutAdapter(nullptr);
 }

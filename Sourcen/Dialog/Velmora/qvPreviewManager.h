@@ -259,6 +259,7 @@ public slots:
 
 private slots:
     void slotPrintLayoutScansReady();
+    void slotPrintLayoutScansCancelled();
 
 private:
     friend class CqvPreviewManagerTestAccess;

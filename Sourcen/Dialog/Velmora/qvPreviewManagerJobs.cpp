@@ -135,14 +135,23 @@ void CqvPreviewManager::slotPaginor()
     options().setRunImageCount(int(frames.size()));
     if (mProcessManager) mProcessManager->slotRemoveAllProcesses();
     for (const auto& placed : frames) processScanFrame(placed.second.get(), false, true);
-    if (mProcessManager)
+    if (mProcessManager) {
         connect(mProcessManager, &CqvProcessManager::signalPaginorFinished, this,
             &CqvPreviewManager::slotPrintLayoutScansReady, Qt::UniqueConnection);
+        // Without this the layout would wait for scans that never come, its print button off.
+        connect(mProcessManager, &CqvProcessManager::signalPaginorCancelled, this,
+            &CqvPreviewManager::slotPrintLayoutScansCancelled, Qt::UniqueConnection);
+    }
 }
 
 void CqvPreviewManager::slotPrintLayoutScansReady()
 {
     if (mPrintLayoutAdapter) mPrintLayoutAdapter->framesReady();
+}
+
+void CqvPreviewManager::slotPrintLayoutScansCancelled()
+{
+    if (mPrintLayoutAdapter) mPrintLayoutAdapter->scanCancelled();
 }
 
 void CqvPreviewManager::convertBitmapPosNeg(CqvBitmapBase* bitmap)

@@ -412,14 +412,21 @@ SqvProcessParameters CqvPreviewManager::createParams(const CqvScanFrame* frame)
         qvDebug("CqvPreviewManager::createParams: Error: Receiving process list and filter list from frame failed!");
         return record;
     }
-    control->getProcessListAndFilters(record.processList, record.filterList, false, false, true);
+    // The copy takes the complete lists so that the frame's black list finds every filter it
+    // names there. The record takes only what the frame runs for its preview: the final process
+    // has no black list, so a switched-off filter left in its lists would run on the saved image
+    // (and a switched-off descreening would still ask the scanner for a finer scan).
+    CqvProcessList completeList;
+    CqvFilterSettingsList completeFilters;
+    control->getProcessListAndFilters(completeList, completeFilters, false, false, true);
+    control->getProcessListAndFilters(record.processList, record.filterList, true, false, false);
 
     // A copy with a control of its own: building the record must not disturb the frame the
     // user edits. Deleting the copy removes its control again.
     std::unique_ptr<CqvScanFrame> copy(new CqvScanFrame(*frame, false));
     copy->setControlID(CqvSingleton<CqvTaskControl>::instance().newControl());
     if (CqvControl* copyControl = copy->getControl()) {
-        copyControl->setProcessListAndFilters(record.processList, record.filterList);
+        copyControl->setProcessListAndFilters(completeList, completeFilters);
         copyControl->addListToBlackList(control->getBlackList());
     }
     copy->validateImageSourceRelatedParameters(CqvScannerHelper(mScannerDescription));

@@ -6,7 +6,8 @@
 class CqvScanFrame;
 
 // What the preview manager needs of the print layout: the frames placed on the page, by their
-// place, and the call that prints once their scans are there (or at once from the previews).
+// place, the call that prints once their scans are there (or at once from the previews), and
+// the call that gives the print up when those scans were cancelled.
 class CqvPrintLayoutAdapter
 {
 public:
@@ -15,4 +16,5 @@ public:
     virtual ~CqvPrintLayoutAdapter() = default;
     virtual Frames framesToPrint() = 0;
     virtual void framesReady() = 0;
+    virtual void scanCancelled() = 0;
 };

@@ -253,17 +253,23 @@ protected:
             CqvImageFileList::instance().loadBitmap(QStringLiteral("file:") + saved));
         ASSERT_TRUE(expected && written);
         ASSERT_EQ(written->getSize(), expected->getSize());
-        const CqvSizeT<int> size = written->getSize();
+        EXPECT_EQ(differingSamples(*written, *expected), 0);
+    }
+
+    // The 16-bit RGB samples that differ between two bitmaps of one size, on a grid.
+    static int differingSamples(const CqvBitmapBase& first, const CqvBitmapBase& second)
+    {
+        const CqvSizeT<int> size = first.getSize();
         int differing = 0;
         for (int y = 0; y < size.height; y += 7)
             for (int x = 0; x < size.width; x += 5) {
                 CqvPixelT<unsigned short, 3, 65535> a;
                 CqvPixelT<unsigned short, 3, 65535> b;
-                written->getPixel(CqvPointT<int>(x, y), a);
-                expected->getPixel(CqvPointT<int>(x, y), b);
+                first.getPixel(CqvPointT<int>(x, y), a);
+                second.getPixel(CqvPointT<int>(x, y), b);
                 for (int c = 0; c < 3; ++c) differing += a[c] != b[c];
             }
-        EXPECT_EQ(differing, 0);
+        return differing;
     }
 
     QTemporaryDir mDir;

@@ -2,6 +2,8 @@
 // and scans gets it: the whole default chain, infrared parts and all, on a source without
 // infrared. Image-file mode runs the real plug-in on a 16-bit TIFF made here; scanner mode the
 // scripted scanner. The saved file is judged by tiffinfo and against a plain run of the lists.
+// The filters the frame has switched off stay out of the saved file as they stay out of its
+// preview, also after the user switched one on and off again.
 #include "qvScanRoadTestSupport.h"
 
 #include "Control/qvProcessList.h"
@@ -30,6 +32,48 @@ protected:
         mManager->getPreviewArea().getFrontFrame()->getControl()->getProcessListAndFilters(
             list, filters, false, false, true);
         return list;
+    }
+    // What the front frame runs for its preview: its complete lists without the groups of the
+    // filters it has switched off. Built here from the frame's own control, apart from the record.
+    SqvProcessParameters previewChain() const
+    {
+        SqvProcessParameters chain;
+        CqvControl* control = mManager->getPreviewArea().getFrontFrame()->getControl();
+        control->getProcessListAndFilters(chain.processList, chain.filterList, false, false, true);
+        for (const QString& id : control->getBlackList())
+            NqvProcessList::removeFilterGroup(id, chain.processList, chain.filterList);
+        return chain;
+    }
+    // Opens the image file and sets up the default frame; `part` gets the frame's part of it.
+    void openDefaultFrame(const QString& name, std::unique_ptr<CqvBitmapBase>& part)
+    {
+        const QString source = writeSource(mDir.filePath(QStringLiteral("source.tif")));
+        ASSERT_NO_FATAL_FAILURE(openImageFile(source));
+        std::unique_ptr<CqvBitmapBase> loaded(
+            CqvImageFileList::instance().loadBitmap(QStringLiteral("file:") + source));
+        ASSERT_TRUE(loaded);
+        part.reset(loaded->getBlock(CqvRectT<int>(150, 75, 750, 525), 0));
+        ASSERT_NO_FATAL_FAILURE(setUpDefaultFrame(CqvRotatedRectD(0.5, 0.25, 2.5, 1.75, 0.0), name));
+    }
+    // "Start Scan" of the front frame as it stands: its record names none of the filters the
+    // frame has switched off, and the saved file (`saved`, named after the frame) is what the
+    // frame's preview chain makes of `part`.
+    void scanAsPreviewed(const CqvBitmapBase& part, QString& saved)
+    {
+        const CqvScanFrame* front = mManager->getPreviewArea().getFrontFrame();
+        const SqvProcessParameters record = mManager->createParams(front);
+        const QStringList ids = NqvProcessTest::itemIds(record.processList);
+        for (const QString& id : front->getControl()->getBlackList()) {
+            EXPECT_FALSE(ids.contains(id)) << id.toStdString();
+            EXPECT_TRUE(NqvProcessList::getFilterSettingsFromList(id, record.filterList).isEmpty()) << id.toStdString();
+        }
+        const SqvProcessParameters chain = previewChain();
+        CqvLogCapture log;
+        ASSERT_TRUE(startScan(*mManager));
+        saved = mDir.filePath(front->getName() + QStringLiteral(".tif"));
+        ASSERT_NO_FATAL_FAILURE(expectTiff16(saved));
+        EXPECT_FALSE(log.text().contains(QLatin1String("Error:"))) << log.text().toStdString();
+        expectSameAsPlainRun(chain, part.clone(), saved);
     }
     static void expectTiff16(const QString& saved)
     {
@@ -81,26 +125,60 @@ TEST_F(DefaultChainScan, theScriptedScannerScansWithTheDefaultChainToTheTiffOfAP
     ASSERT_NO_FATAL_FAILURE(expectTiff16(saved));
     EXPECT_FALSE(log.text().contains(QLatin1String("Error:"))) << log.text().toStdString();
 
-    // The scanner delivers the frame at its 720 dpi, 1440 x 1080 pixels of its own gradient; the
-    // process scales that to the frame's 600 x 450 first.
+    // The descreening a new frame carries is switched off, so it does not ask for a finer scan:
+    // the scanner delivers the frame at its own 300 dpi, 600 x 450 pixels of its gradient, and
+    // nothing scales them.
     CqvBitmapT<RGB16> scanned;
-    ASSERT_TRUE(scanned.createBitmap(CqvSizeT<int>(1440, 1080), EqvColorMode_RGB, 0));
-    for (int y = 0; y < 1080; ++y)
-        for (int x = 0; x < 1440; ++x)
+    ASSERT_TRUE(scanned.createBitmap(CqvSizeT<int>(600, 450), EqvColorMode_RGB, 0));
+    for (int y = 0; y < 450; ++y)
+        for (int x = 0; x < 600; ++x)
             for (int c = 0; c < 3; ++c)
                 scanned.getLineRef(y).get()[x][c]
                     = quint16(CqvScriptedScanner::expectedSample(CqvScriptedScanner::Main, x, y, c, 65535));
-    scanned.setResolution(qMakePair(720.0, 720.0));
+    scanned.setResolution(qMakePair(300.0, 300.0));
     // A scan arrives without a gamma of its own; the process gives it the record's.
     scanned.setGamma(float(record.inputGamma));
-    SqvProcessParameters scaled = record;
-    CqvParameterSet scaling;
-    scaling.setValue(NqvProcessList::filterNameKey, QStringLiteral("qvScaling"));
-    scaling.setValue("FilterNewSizeFull", QVector<QPoint> {QPoint(600, 450)});
-    scaling.setValue("ScaleInterpolationID", 4);
-    scaling.setValue("ScaleNyquistCorrectness", true);
-    NqvProcessList::insertProcessItem(NqvProcessList::makeDefaultProcessItem(QStringLiteral("qvScaling")),
-        QLatin1String(NqvProcessList::beginMarker), scaled.processList);
-    scaled.filterList.emplace_front(int(EqvFilterTypeId_Scale), scaling);
-    expectSameAsPlainRun(scaled, scanned.clone(), saved);
+    expectSameAsPlainRun(record, scanned.clone(), saved);
+}
+
+TEST_F(DefaultChainScan, theFinalScanLeavesOutTheFiltersTheFrameHasSwitchedOff)
+{
+    if (!inFreshProcess()) return;
+    std::unique_ptr<CqvBitmapBase> part;
+    ASSERT_NO_FATAL_FAILURE(openDefaultFrame(QStringLiteral("previewed"), part));
+    // A new frame carries these filters with their default settings, switched off; each of them
+    // would change the scan.
+    const QStringList off = mManager->getPreviewArea().getFrontFrame()->getControl()->getBlackList();
+    for (const char* id : {"qvDescreening", "qvTORM", "qvPLIX", "qvQLR_1", "qvIQLRFilter1_1", "qvAlignmentIQLR"})
+        ASSERT_TRUE(off.contains(QLatin1String(id))) << id << ": " << off.join(' ').toStdString();
+    QString saved;
+    ASSERT_NO_FATAL_FAILURE(scanAsPreviewed(*part, saved));
+}
+
+TEST_F(DefaultChainScan, aFilterSwitchedOnRunsInTheFinalScanAndSwitchedOffAgainNoLonger)
+{
+    if (!inFreshProcess()) return;
+    std::unique_ptr<CqvBitmapBase> part;
+    ASSERT_NO_FATAL_FAILURE(openDefaultFrame(QStringLiteral("on"), part));
+    CqvScanFrame* front = mManager->getPreviewArea().getFrontFrame();
+    const QString plix = QStringLiteral("qvPLIX");
+
+    front->setFilterEnabled(true, plix, 0);
+    ASSERT_FALSE(front->getControl()->getBlackList().contains(plix));
+    ASSERT_TRUE(NqvProcessList::hasProcessItem(plix, previewChain().processList));
+    QString savedOn;
+    ASSERT_NO_FATAL_FAILURE(scanAsPreviewed(*part, savedOn));
+
+    front->setFilterEnabled(false, plix, 0);
+    ASSERT_TRUE(front->getControl()->getBlackList().contains(plix));
+    front->setName(QStringLiteral("off"));
+    QString savedOff;
+    ASSERT_NO_FATAL_FAILURE(scanAsPreviewed(*part, savedOff));
+
+    // The switch shows in the files: the grain reduction changed the first one.
+    std::unique_ptr<CqvBitmapBase> a(CqvImageFileList::instance().loadBitmap(QStringLiteral("file:") + savedOn));
+    std::unique_ptr<CqvBitmapBase> b(CqvImageFileList::instance().loadBitmap(QStringLiteral("file:") + savedOff));
+    ASSERT_TRUE(a && b);
+    ASSERT_EQ(a->getSize(), b->getSize());
+    EXPECT_GT(differingSamples(*a, *b), 0);
 }

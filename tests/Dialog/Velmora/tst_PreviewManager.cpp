@@ -861,14 +861,16 @@ TEST_F(PreviewManager, theLastSavedJobIsOfferedByItsNameShownAsText)
 }
 
 namespace {
-// A print layout with the frames it is given; it counts the calls to print.
+// A print layout with the frames it is given; it counts the calls to print and to give up.
 class CqvListedPrintLayout : public CqvPrintLayoutAdapter
 {
 public:
     Frames frames;
     int ready = 0;
+    int cancelled = 0;
     Frames framesToPrint() override { return frames; }
     void framesReady() override { ++ready; }
+    void scanCancelled() override { ++cancelled; }
 };
 } // namespace
 
@@ -892,7 +894,42 @@ TEST_F(PreviewManager, thePrintLayoutPrintsAtOnceWithoutFramesAndElseQueuesEachF
     EXPECT_EQ(manager->getProcessManager()->getProcesses().size(), 2);
     EXPECT_EQ(options().getRunImageCount(), 2);
     manager->getProcessManager()->slotRemoveAllProcesses();
+    EXPECT_EQ(layout.cancelled, 0);
     manager->setPrintLayoutAdapter(nullptr);
+}
+
+TEST_F(PreviewManager, cancelledPrintScansGiveThePrintUpOnceAndPrintNothing)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    CqvListedPrintLayout layout;
+    manager->setPrintLayoutAdapter(&layout);
+    const CqvScanFrame* front = manager->getPreviewArea().getFrontFrame();
+    ASSERT_NE(front, nullptr);
+    for (int place : {0, 2}) {
+        layout.frames[place].reset(CqvScanFrame::createCopy(*front, false));
+        layout.frames[place]->setPrintLayoutFrame(true);
+    }
+    manager->slotPaginor();
+    CqvProcessManager* processes = manager->getProcessManager();
+    ASSERT_NE(processes, nullptr);
+    ASSERT_EQ(processes->getProcesses().size(), 2);
+    for (CqvProcess* process : processes->getProcesses()) EXPECT_TRUE(process->isPrintout());
+
+    // What an erased print scan asks of the process manager: every print scan goes.
+    processes->slotRemoveAllPaginorProcesses();
+    EXPECT_TRUE(processes->getProcesses().isEmpty());
+    EXPECT_EQ(layout.cancelled, 1);
+    EXPECT_EQ(layout.ready, 0);
+
+    // A second print request connects nothing twice; a cancel without a layout reaches no one.
+    manager->slotPaginor();
+    ASSERT_EQ(processes->getProcesses().size(), 2);
+    processes->slotRemoveAllPaginorProcesses();
+    EXPECT_EQ(layout.cancelled, 2);
+    manager->setPrintLayoutAdapter(nullptr);
+    processes->slotRemoveAllPaginorProcesses();
+    EXPECT_EQ(layout.cancelled, 2);
+    EXPECT_EQ(layout.ready, 0);
 }
 
 TEST_F(PreviewManager, aThumbnailIsConvertedForDisplayByTheNegativeConversionOrTheDisplayGamma)
