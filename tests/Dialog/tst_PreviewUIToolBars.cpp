@@ -3,6 +3,7 @@
 #include "Base/qvSystem.h"
 #include "Dialog/qvDockWidget.h"
 #include "Dialog/qvDocumentWindow.h"
+#include "Dialog/qvJobManagerToolButton.h"
 #include "Dialog/qvMainFloater.h"
 #include "Dialog/qvPreviewUI.h"
 #include "Dialog/qvScrollableFilterToolBar.h"
@@ -367,4 +368,27 @@ TEST(PreviewUIToolBars, scanningWindowWithBothToolBarsAndTwoDocks)
     EXPECT_TRUE(floater->grab().save(QStringLiteral(QV_SCREENS_DIR "/scanning-window-docks.png")));
     ui.slotScanFrameChanged(nullptr);
     floater->close();
+}
+
+TEST(PreviewUIToolBars, imageFilesGetTheCloneToolAndOneFreshJobManagerButtonPerRebuild)
+{
+    SqvToolBarWindow window;
+    CqvPreviewUI& ui = window.ui;
+    NqvSystem::setImageFileMode(true);
+    ui.buildFilterToolBar();
+    QPointer<QAction> first = ui.getJobManagerAction();
+    ui.buildFilterToolBar();
+    const QStringList items = window.filterItems();
+    QPointer<QAction> second = ui.getJobManagerAction();
+    QToolButton* jobs = window.filterBar()->toolButtonForAction(ui.ui().actionShow_Jobs_ZRX);
+    NqvSystem::setImageFileMode(false);
+
+    EXPECT_TRUE(first.isNull()); // the holder of the previous run is gone
+    ASSERT_FALSE(second.isNull());
+    EXPECT_FALSE(second->icon().isNull());
+    ASSERT_NE(jobs, nullptr);
+    EXPECT_NE(qobject_cast<CqvJobManagerToolButton*>(jobs), nullptr);
+    EXPECT_TRUE(items.contains(QStringLiteral("actionFilterCloneTool")));
+    EXPECT_TRUE(items.contains(QStringLiteral("actionFilterPLIX")));
+    EXPECT_FALSE(items.contains(QStringLiteral("actionShow_Jobs")));
 }
