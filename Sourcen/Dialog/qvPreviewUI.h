@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Dialog/qvPreviewUI_actions.h"
+#include "Dialog/qvSpacerToolBar.h"
 #include "Image/qvBitmapHead.h"
 #include "Image/qvRectT.h"
 #include "Scanner/qvScannerBase.h"
@@ -32,6 +33,9 @@ class CqvScanFrame;
 class CqvStatusWidget;
 class CqvWindowGeometryStore;
 class CqvScannerHelper;
+class CqvScrollableFilterToolBar;
+class QIcon;
+class QToolBar;
 class QAction;
 class QActionGroup;
 class QMenu;
@@ -232,6 +236,41 @@ public:
     // The frame's dock of the dialog; null when it is not open.
     CqvDockWidget* getFrameDock(const CqvScanFrame* frame, const QString& controlId, int dialogNumber) const;
     void closeDockWidget(const QString& controlId, int dialogNumber, bool resetFirst);
+
+    // ---- the workflow and filter tool bars (qvPreviewUIToolBars.cpp) ----
+    // Fills the workflow tool bar from the list; the auto and pipette buttons are made once and
+    // reused, the prescan and scan buttons are decorated only when asked.
+    void syncToolBars(const std::vector<QAction*>& actions, bool decoratePrescan, bool decorateScan);
+    // Refills the filter tool bar from the scanner's capabilities; null without the tool bar.
+    QToolBar* buildFilterToolBar();
+    // The current frame's focus mode as the focus button's action.
+    void updateFocusButton();
+    void refreshZoomButton();
+    QList<QToolButton*> toolButtonsOfAction(const QAction* action) const;
+    static QMenu* menuOfAction(const QAction* action);
+    QToolButton* filterToolBarButton(QAction* action) const;
+    // False when no tool button shows the action.
+    bool setDefaultActionOfButtons(QAction* action, const QIcon& icon, const QString& text);
+    QToolButton* getAutoToolButton() const;
+    QToolButton* getPipetteToolButton() const;
+    QAction* getFocusToolButtonAction() const;
+    QAction* getJobManagerAction() const;
+    // A raw focus value of the scanner in millimetres, "2.5 mm"; unknown vendors read 0.0.
+    static QString formatFocusValue(int scannerId, double value);
+
+private:
+    QToolBar* findDocumentToolBar(const char* name) const;
+    CqvScrollableFilterToolBar* filterToolBar() const;
+    QAction* currentAutoAction() const;
+    // Both buttons have no parent until a tool bar takes them; the window deletes them after.
+    QPointer<QToolButton> mAutoToolButton;
+    QPointer<QToolButton> mPipetteToolButton;
+    std::unique_ptr<CqvSpacerToolBar> mWorkflowSpacers;
+    std::unique_ptr<CqvSpacerToolBar> mFilterSpacers;
+    QPointer<QAction> mFocusToolButtonAction;
+    QPointer<QAction> mJobManagerAction;
+
+public:
 
 public slots:
     void slotGrad();

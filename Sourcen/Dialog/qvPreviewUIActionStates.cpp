@@ -47,6 +47,8 @@ void CqvPreviewUI::updateOriginalGUIstate()
     } else {
         qvDebug("CqvPreviewUI::updateOriginalGUIstate : Error: Cannot get actionPrescanCancel or actionPrescanStart!");
     }
+    // The zoom commands wait for a running prescan.
+    refreshZoomButton();
 
     if (isInitialised()) setZoomRange();
 

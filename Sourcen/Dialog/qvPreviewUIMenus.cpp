@@ -83,6 +83,7 @@ void CqvPreviewUI::setScannerCaps(const CqvBitmapHead& description, const SqvSca
     set.getValue("VendorAndScannerID", read.scannerId);
     mCapabilities = read;
     mCaps = caps;
+    buildFilterToolBar();
 }
 
 QAction* CqvPreviewUI::findActionByData(const QList<QAction*>& actions, int value)

@@ -41,11 +41,6 @@ bool workflowActive()
 // Vendor 8, model 1680.
 const int kFixedFocusScanner = 525968;
 
-// A focus position of that scanner in millimetres from its near stop at 64, in tenths.
-QString focusMillimetres(int value)
-{
-    return QString::number((value - 64) / 10.0, 'f', 1) + QStringLiteral(" mm");
-}
 } // namespace
 
 CqvPreviewUI::~CqvPreviewUI()
@@ -202,8 +197,8 @@ void CqvPreviewUI::connectActions()
     // One scanner has no adjustable focus, only a near and a far fixed position; the manager
     // reports its range as 64 to 89, shown in millimetres from the near stop.
     if (options().getVendorAndScannerID() == kFixedFocusScanner) {
-        const QString nearText = focusMillimetres(64);
-        const QString farText = focusMillimetres(89);
+        const QString nearText = formatFocusValue(kFixedFocusScanner, 64);
+        const QString farText = formatFocusValue(kFixedFocusScanner, 89);
         mUi.actionFocusNone->setText(tr("Fix focus") + QLatin1Char(' ') + nearText);
         mUi.actionFocusNone->setIconText(tr("Fix focus") + QLatin1Char('\n') + nearText);
         mUi.actionFocusFixed->setText(tr("Fix focus") + QLatin1Char(' ') + farText);

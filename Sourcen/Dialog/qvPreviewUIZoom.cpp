@@ -97,20 +97,11 @@ QPixmap CqvPreviewUI::getButtonPixmap(const QString& name, bool large) const
     return QIcon(buttonIconPath(name)).pixmap(QSize(side, side), QIcon::Normal, QIcon::Off);
 }
 
-QToolButton* CqvPreviewUI::toolButtonOfAction(const QAction* action) const
-{
-    if (!action || !mMainFloater) return nullptr;
-    for (QToolButton* button : mMainFloater->findChildren<QToolButton*>())
-        if (button->defaultAction() == action) return button;
-    return nullptr;
-}
-
 void CqvPreviewUI::setZoomRange()
 {
     if (mZoomMenu) mZoomMenu->clear();
-    auto* filterBar = mMainFloater ? mMainFloater->findChild<CqvScrollableFilterToolBar*>(QStringLiteral("doc_filter_TBR"))
-                                   : nullptr;
-    QToolButton* button = filterBar ? filterBar->findChild<QToolButton*>(QStringLiteral("doc_zoom_TBN")) : nullptr;
+    CqvScrollableFilterToolBar* filterBar = filterToolBar();
+    QToolButton* button = filterBar ? filterBar->toolButtonByName(QStringLiteral("doc_zoom_TBN")) : nullptr;
     if (!button) {
         qvDebug("CqvPreviewUI::setZoomRange : Error: Cannot findchild doc_zoom_TBN!");
     } else {
@@ -140,9 +131,8 @@ void CqvPreviewUI::enableZoomActions()
 void CqvPreviewUI::setZoomScale(double zoomScale)
 {
     const QString text = zoomScaleText(zoomScale);
-    auto* filterBar = mMainFloater ? mMainFloater->findChild<CqvScrollableFilterToolBar*>(QStringLiteral("doc_filter_TBR"))
-                                   : nullptr;
-    if (QToolButton* button = filterBar ? filterBar->findChild<QToolButton*>(QStringLiteral("doc_zoom_TBN")) : nullptr)
+    CqvScrollableFilterToolBar* filterBar = filterToolBar();
+    if (QToolButton* button = filterBar ? filterBar->toolButtonByName(QStringLiteral("doc_zoom_TBN")) : nullptr)
         button->setText(text);
     else
         qvDebug("CqvPreviewUI::setZoomScale : Error: Cannot findchild doc_zoom_TBN!");

@@ -16,6 +16,7 @@
 #include "Dialog/qvPreviewUI.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QActionGroup>
@@ -511,4 +512,28 @@ TEST_F(PreviewWindow, lineArtKeepsFourDocksAndTheFilterCommandsFollowTheFrame)
     EXPECT_TRUE(a.actionFilterUSM->isEnabled());
     EXPECT_TRUE(a.actionFilterHistogram->isEnabled());
     ui->getMainFloater()->close();
+}
+
+TEST_F(PreviewWindow, theFilterBarsOrientationButtonFollowsThePreviewsTurnAndMirrors)
+{
+    ui->buildFilterToolBar();
+    CqvPreviewArea* area = ui->getPreviewArea();
+    ASSERT_NE(area, nullptr);
+    QToolButton* button = ui->toolButtonOfAction(ui->ui().actionPrescanRotateCCW);
+    ASSERT_NE(button, nullptr);
+    // It shows all four orientation commands and has none as its own.
+    EXPECT_EQ(button->actions().size(), 4);
+    EXPECT_EQ(button->property("iconName").toString(), QStringLiteral("fliphv_0_0"));
+    struct Case
+    {
+        int turns;
+        bool flipH, flipV;
+        const char* icon;
+    };
+    for (const Case& c : {Case {1, true, false, "fliphv_3_1"}, Case {1, true, true, "fliphv_3_0"}, Case {1, false, false, "fliphv_1_0"}}) {
+        area->applyPreviewRotation(c.turns, c.flipH, c.flipV, false, false);
+        ui->slotSyncOrientButtonWithPreviewArea();
+        EXPECT_EQ(button->property("iconName").toString(), QLatin1String(c.icon));
+        EXPECT_TRUE(QFile::exists(QStringLiteral(":/QV8_items/Buttons/%1.svg").arg(QLatin1String(c.icon)))) << c.icon;
+    }
 }
