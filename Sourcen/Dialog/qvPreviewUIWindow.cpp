@@ -121,6 +121,10 @@ void CqvPreviewUI::init(const std::vector<int>& scanModes)
     syncMenus(modes);
     // The preview manager hands over the original and the film type before the buttons exist.
     applyRecordedModes();
+    // With the workflow wizard off the tool bar shows the window's standard steps; the wizard's own
+    // steps replace them when it is switched on.
+    if (!workflowActive())
+        syncToolBars(std::vector<QAction*>(mToolBarActions.begin(), mToolBarActions.end()), true, true);
     showScannerStatusDock();
 
     mWindowGeometries->restoreWindow("Document", mDocumentWindow, QSize());

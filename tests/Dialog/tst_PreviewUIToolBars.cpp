@@ -195,6 +195,24 @@ TEST(PreviewUIToolBars, workflowBarDecoratesOnRequestNeverShowsPlixAndReusesItsB
     EXPECT_NE(bar->findChild<QToolButton*>(QStringLiteral("doc_scan_TBN")), nullptr);
 }
 
+// The window as it opens, the wizard off: its tool bar already shows the standard steps, the
+// prescan and scan buttons decorated.
+TEST(PreviewUIToolBars, theOpenedWindowShowsTheStandardStepsWithoutTheWizard)
+{
+    CqvRWSOptions& wizard = CqvSingleton<CqvRWSOptions>::instance();
+    const bool was = wizard.isActive();
+    wizard.setActive(false);
+    {
+        SqvToolBarWindow window;
+        QToolBar* bar = window.workflowBar();
+        ASSERT_NE(bar, nullptr);
+        const QStringList names = buttonNames(bar);
+        EXPECT_TRUE(names.contains(QStringLiteral("doc_prescan_TBN"))) << names.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(names.contains(QStringLiteral("doc_scan_TBN"))) << names.join(QLatin1Char(' ')).toStdString();
+    }
+    wizard.setActive(was);
+}
+
 TEST(PreviewUIToolBars, withoutTheWorkflowBarNothingIsBuiltAndNothingBreaks)
 {
     SqvToolBarWindow window;

@@ -1516,8 +1516,10 @@ TEST_F(PreviewManager, automaticsWithoutAnActionTakeTheToolBarButtonsOrNeedTheWi
     for (QAction* action : group->actions())
         if (action->data().toInt() == 6) portrait = action;
     ASSERT_NE(portrait, nullptr);
-    QToolButton button;
-    button.setDefaultAction(portrait);
+    // The window's own auto button on its tool bar shows the portrait automatics.
+    QToolButton* button = manager->getPreviewUI()->getAutoToolButton();
+    ASSERT_NE(button, nullptr);
+    button->setDefaultAction(portrait);
     front->setAutoAdjustLabel(QString());
     emit options().signalAutoMidtoneFactorChanged();
     EXPECT_EQ(front->getAutoAdjustLabel(), portrait->text());

@@ -323,8 +323,10 @@ TEST_F(PreviewWindow, theWorkflowSpacersFollowTheFilterBarAndTheLastUndoStackLea
 TEST_F(PreviewWindow, thePrescanButtonSwapsToCancelWhileAPrescanRunsAndZoomHoldsTheFrameCommands)
 {
     const Ui_qvPreviewUI_actions& a = ui->ui();
-    auto* button = new QToolButton(ui->getDocumentWindow());
-    button->setDefaultAction(a.actionPrescanStart);
+    // The prescan button of the window's own tool bar.
+    auto* button = ui->getMainFloater()->findChild<QToolButton*>(QStringLiteral("doc_prescan_TBN"));
+    ASSERT_NE(button, nullptr);
+    ASSERT_EQ(button->defaultAction(), a.actionPrescanStart);
     ui->setPrescanRunning(true);
     EXPECT_EQ(button->defaultAction(), a.actionPrescanCancel);
     EXPECT_TRUE(a.actionPrescanCancel->isEnabled());
