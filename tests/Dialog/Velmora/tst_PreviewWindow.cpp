@@ -14,6 +14,7 @@
 #include "Dialog/qvDocumentWindow.h"
 #include "Dialog/qvMainFloater.h"
 #include "Dialog/qvPreviewUI.h"
+#include "Options/qvRWSOptions.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -596,6 +597,18 @@ TEST_F(PreviewWindow, twoFramesRestoreTheirSavedDocksHiddenAndAnEmptyTriggerShow
     EXPECT_FALSE(torm->isVisible());
     EXPECT_TRUE(plix->isVisible());
     ui->getMainFloater()->close();
+}
+
+TEST_F(PreviewWindow, underTheWorkflowWizardTheFilterDocksWaitAndTheFrameStaysRestored)
+{
+    CqvRWSOptions& wizard = CqvSingleton<CqvRWSOptions>::instance();
+    CqvPreviewArea& area = manager->getPreviewArea();
+    CqvScanFrame* frame = frameWithSavedDocks(area, {"qvTORM"}, {"qvTORM"});
+    wizard.setActive(true);
+    ui->slotDoInitialDialogs(frame);
+    wizard.setActive(false);
+    EXPECT_EQ(ui->getFrameDock(frame, QStringLiteral("qvTORM"), 0), nullptr);
+    EXPECT_FALSE(frame->isDockLayoutPending());
 }
 
 TEST_F(PreviewWindow, filterTriggersOpenTheirDocksAndMatchDefectAndColourFiltersByPrefix)
