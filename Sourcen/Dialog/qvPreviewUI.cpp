@@ -233,7 +233,15 @@ void CqvPreviewUI::slotBitmapDataWithoutScanningAvailable() { }
 
 void CqvPreviewUI::slotScanFrameChanged(CqvScanFrame* const frame)
 {
+    if (auto* previous = qobject_cast<CqvScanFrame*>(mFrontFrame.data()))
+        disconnect(previous, &CqvScanFrame::signalTriggerAction, this, &CqvPreviewUI::slotTriggerAction);
     mFrontFrame = frame;
+    if (frame) {
+        connect(frame, &CqvScanFrame::signalTriggerAction, this, &CqvPreviewUI::slotTriggerAction,
+            Qt::UniqueConnection);
+        restoreFrameDialogs(frame);
+    }
+    showFrontFrameDocksOnly();
     emit signalFrontFrameChanged(frame);
 }
 

@@ -236,6 +236,11 @@ public:
     // The frame's dock of the dialog; null when it is not open.
     CqvDockWidget* getFrameDock(const CqvScanFrame* frame, const QString& controlId, int dialogNumber) const;
     void closeDockWidget(const QString& controlId, int dialogNumber, bool resetFirst);
+    // Reopens the frame's saved docks once, hidden; the front frame decides which are seen.
+    void restoreFrameDialogs(CqvScanFrame* frame);
+    void restoreAllFrameDialogs();
+    // Shows the front frame's docks and hides those of every other frame.
+    void showFrontFrameDocksOnly();
 
     // ---- the workflow and filter tool bars (qvPreviewUIToolBars.cpp) ----
     // Fills the workflow tool bar from the list; the auto and pipette buttons are made once and
@@ -288,6 +293,15 @@ public slots:
     void slotDoHistogramDialog(bool inInitiallyExpanded);
     void slotCloseDialog(QString filterName, int filterLevel, CqvScanFrame* const scanFrame);
     void slotCloseMidPipDialog();
+    void slotCloseDockWidget(QString filterID, int filterLevel);
+    // A frame asks for its dock again; defect filters match by their base ID as the triggers do.
+    void slotReopenDockWidget(QString filterID, int filterLevel, bool isInDefaultMode);
+    // Places the dock in view: the front frame's, a general one, else the sender.
+    void slotShowDockWidget(QString inDlgName, int level);
+    void slotDoInitialDialogs(CqvScanFrame* scanFrame);
+    void slotDoInitialDialogs();
+    // The front frame's filter command; an empty ID restores its docks and shows only them.
+    void slotTriggerAction(QByteArray action, int level);
 
 public:
     // ---- zoom and view commands (qvPreviewUIZoom.cpp) ----
@@ -405,7 +419,9 @@ public slots:
     void slotScanFrameDeleted(CqvScanFrame* const frame);
     void slotEnableMidPip(bool enable);
     void slotUpdateDeepstackAction();
-    void slotUpdatePersistentDialogList() { }
+    // Hands the current frame's open docks (never the neutral pipette) to the options as the
+    // current dialog list; without a current frame the stored list stays.
+    void slotUpdatePersistentDialogList();
     // The framework check has nothing to open on this platform.
     void slotOpenOutdatedFrameworksWindow() { }
     // The print command (qvPreviewUIPrint.cpp): opens the print-layout window over the preview's

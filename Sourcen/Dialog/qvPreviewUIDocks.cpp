@@ -6,9 +6,13 @@
 #include "Dialog/qvDockWidget.h"
 #include "Dialog/qvMainFloater.h"
 #include "Dialog/qvPreviewUI.h"
+#include "Dialog/qvPreviewUI_actions.h"
+#include "Options/qvDockWidgetStates.h"
 #include "Options/qvFilterOptions.h"
+#include "Options/qvRWSOptions.h"
 #include "Scan/qvScanFrame.h"
 
+#include <QtWidgets/QAction>
 #include <QtWidgets/QLayout>
 #include <QtWidgets/QScrollBar>
 
@@ -87,6 +91,8 @@ bool CqvPreviewUI::doDialog(const QString& controlId, int dialogNumber, const QS
         dialogNumber, true, closable, defaultMode, frame, mMainFloater);
     connect(frame, &CqvScanFrame::signalSetActiveSilent, dock, &CqvDockWidget::slotSetActiveSilent);
     connect(dock, &CqvBaseDockWidget::signalIsClosing, this, &CqvPreviewUI::slotCloseDialog);
+    // Queued, so the dock is scrolled into view once its expansion has been laid out.
+    connect(dock, &CqvDockWidget::signalIsExpanding, this, &CqvPreviewUI::slotShowDockWidget, Qt::QueuedConnection);
     dock->setMarkable(true);
     frame->registerDockWidget(dialogName, dock);
     if (activate) dock->setActive(true);
@@ -273,4 +279,166 @@ void CqvPreviewUI::closeDockWidget(const QString& controlId, int dialogNumber, b
 void CqvPreviewUI::slotCloseMidPipDialog()
 {
     if (CqvDockWidget* dock = getFrameDock(getFrontFrame(), QStringLiteral("qvGradation"), 3)) dock->close();
+}
+
+void CqvPreviewUI::slotCloseDockWidget(QString filterID, int filterLevel)
+{
+    closeDockWidget(filterID, filterLevel, true);
+}
+
+void CqvPreviewUI::slotReopenDockWidget(QString filterID, int filterLevel, bool isInDefaultMode)
+{
+    if (filterID == QLatin1String("qvTORM")) {
+        doTORMDialog(isInDefaultMode);
+    } else if (filterID == QLatin1String("qvDescreening")) {
+        doDescreeningDialog(isInDefaultMode);
+    } else if (filterID == QLatin1String("qvCloneTool")) {
+        doCloneToolDialog(isInDefaultMode);
+    } else if (filterID == QLatin1String("qvPLIX")) {
+        doPLIXDialog(isInDefaultMode);
+    } else if (filterID == QLatin1String("qvUSM")) {
+        doUSMDialog(isInDefaultMode);
+    } else if (filterID == QLatin1String("qvGradation")) {
+        switch (filterLevel) {
+        case 0: doGradationDialog(true, true, isInDefaultMode); break;
+        case 1: doHistogramDialog(true, isInDefaultMode); break;
+        case 2: doGlobalCCDialog(true, isInDefaultMode); break;
+        case 3: doMidPipDialog(true); break;
+        default:
+            qvDebug("CqvPreviewUI::slotReopenDockWidget : Error: Unknown level %i for Filter %s !", filterLevel,
+                qPrintable(filterID));
+        }
+    } else if (filterID.startsWith(QLatin1String("qvScc_"))) {
+        doSCCDialog(isInDefaultMode);
+    } else {
+        // The dust-and-scratch docks (IDs "qvQLR_…", "qvIQLRFilter1_…") have no opener in this window yet.
+        qvDebug("CqvPreviewUI::slotReopenDockWidget: Error: Unimplemented Filter %s !", qPrintable(filterID));
+    }
+}
+
+void CqvPreviewUI::slotShowDockWidget(QString inDlgName, int level)
+{
+    const QString dialogName = NqvControlId::getDialogName(inDlgName, level);
+    QObject* found = nullptr;
+    if (const CqvScanFrame* frame = getFrontFrame()) found = frame->getDockWidget(dialogName);
+    if (!found)
+        if (CqvPreviewArea* area = previewArea()) found = area->getDialogList().getDockWidget(dialogName);
+    auto* dock = qobject_cast<CqvBaseDockWidget*>(found);
+    if (!dock) dock = qobject_cast<CqvDockWidget*>(sender());
+    if (!dock || !mMainFloater) return;
+    mMainFloater->applyDockWidgetState(dock, true, true, false, dock->isFloating(), dock->geometry());
+}
+
+// ---- restoring saved docks ----
+
+void CqvPreviewUI::restoreFrameDialogs(CqvScanFrame* frame)
+{
+    if (!frame || !frame->isDockLayoutPending()) return;
+    const bool wizard = CqvSingleton<CqvRWSOptions>::instance().isActive();
+    // A copy: every opening registers the dock in the same container.
+    const QList<SqvDialogItemState> states = frame->getDockWidgetContainer().getStates();
+    for (const SqvDialogItemState& state : states) {
+        const auto [controlId, dialogNumber] = NqvControlId::getDialogIdByName(state.name);
+        // The picture-settings dock is restored by its own window part, even under the wizard.
+        if (controlId == QLatin1String("qvPictureSettings") || wizard) continue;
+        if (controlId == QLatin1String("qvTonaquist")) {
+            doDialog(controlId, 0, mTitleTonaquist, frame, false, true, state.canBeActivated, state.expanded, false,
+                state.defaultMode, true, true, state.floating, state.geometry);
+            continue;
+        }
+        doDialog(controlId, dialogNumber, dockTitleForDialogName(state.name), frame, false,
+            frame->isFilterChangeImage(controlId, dialogNumber), state.canBeActivated, state.expanded, state.closable,
+            state.defaultMode, false, true, state.floating, state.geometry);
+    }
+    frame->clearDockLayoutPending();
+}
+
+void CqvPreviewUI::restoreAllFrameDialogs()
+{
+    CqvPreviewArea* area = previewArea();
+    if (!area) return;
+    for (size_t i = 0; i < area->getScanFrameCount(); ++i) restoreFrameDialogs(area->getScanFrame(int(i)));
+}
+
+void CqvPreviewUI::showFrontFrameDocksOnly()
+{
+    CqvPreviewArea* area = previewArea();
+    if (!area) return;
+    const CqvScanFrame* front = getFrontFrame();
+    for (size_t i = 0; i < area->getScanFrameCount(); ++i) {
+        const CqvScanFrame* frame = area->getScanFrame(int(i));
+        if (!frame) continue;
+        for (const QString& name : frame->getDockWidgetContainer().getOpenDialogNames())
+            if (auto* dock = qobject_cast<QWidget*>(frame->getDockWidget(name))) dock->setVisible(frame == front);
+    }
+}
+
+void CqvPreviewUI::slotDoInitialDialogs(CqvScanFrame* scanFrame)
+{
+    restoreFrameDialogs(scanFrame);
+}
+
+void CqvPreviewUI::slotDoInitialDialogs()
+{
+    restoreAllFrameDialogs();
+}
+
+void CqvPreviewUI::slotTriggerAction(QByteArray action, int level)
+{
+    const QString id = QString::fromLatin1(action);
+    QAction* trigger = nullptr;
+    if (id.isEmpty()) {
+        restoreFrameDialogs(getFrontFrame());
+        showFrontFrameDocksOnly();
+        return;
+    }
+    if (id == QLatin1String("qvTonaquist")) {
+        // Opened as the wizard and the restore open it; its action has no command of its own.
+        if (CqvScanFrame* frame = getFrontFrame())
+            doDialog(id, 0, mTitleTonaquist, frame, true, true, false, true, false, true, true, true, false, QRect());
+        return;
+    }
+    const std::pair<const char*, QAction*> exact[] = {{"qvTORM", mUi.actionFilterTORM},
+        {"qvDescreening", mUi.actionFilterDescreening}, {"qvCloneTool", mUi.actionFilterCloneTool},
+        {"qvPLIX", mUi.actionFilterPLIX}, {"qvUSM", mUi.actionFilterUSM}, {"qvMzwr", mUi.actionFilterMZWR},
+        {"qvGradMZWR", mUi.actionFilterGradation}};
+    for (const auto& [name, candidate] : exact)
+        if (id == QLatin1String(name)) trigger = candidate;
+    if (id.startsWith(QLatin1String("qvScc_"))) trigger = mUi.actionFilterSelective_CC;
+    for (const char* prefix : {"qvIQLRFilter1_", "qvIQLRFilter2_", "qvIQLRFilter3_", "qvIQLRFilter4_"})
+        if (id.startsWith(QLatin1String(prefix))) trigger = mUi.actionFilteriQLR;
+    if (id.startsWith(QLatin1String("qvQLR_"))) trigger = mUi.actionFilterQLR;
+    if (id == QLatin1String("qvGradation")) {
+        if (level == 3) {
+            doMidPipDialog(true);
+            return;
+        }
+        trigger = level == 1 ? mUi.actionFilterHistogram
+            : level == 2     ? mUi.actionFilterGlobal_CC
+                             : mUi.actionFilterGradation;
+    }
+    if (trigger) trigger->activate(QAction::Trigger);
+}
+
+// ---- the current dialog list ----
+
+void CqvPreviewUI::slotUpdatePersistentDialogList()
+{
+    const CqvScanFrame* frame = getFrontFrame();
+    if (!frame) return;
+    QList<SqvDialogItemState> states;
+    QStringList names;
+    for (const QString& name : frame->getDockWidgetContainer().getOpenDialogNames()) {
+        // The pipette dock belongs to the pipettes of one preview, never to a preset.
+        if (name == QLatin1String("Neutral Pipette")) continue;
+        auto* dock = qobject_cast<CqvBaseDockWidget*>(frame->getDockWidget(name));
+        if (!dock) continue;
+        states.append(SqvDialogItemState(name, dock->canBeActivated(), dock->isExpanded(), dock->isClosable(),
+            dock->isDefaultMode(), dock->isFloating(), dock->geometry()));
+        names.append(name);
+    }
+    CqvDockWidgetStates list;
+    list.setStates(states);
+    list.setOpenDialogNames(names);
+    CqvSingleton<CqvFilterOptions>::instance().setDockWidgetStates(list);
 }

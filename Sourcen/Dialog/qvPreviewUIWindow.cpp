@@ -126,6 +126,7 @@ void CqvPreviewUI::init(const std::vector<int>& scanModes)
     if (!workflowActive())
         syncToolBars(std::vector<QAction*>(mToolBarActions.begin(), mToolBarActions.end()), true, true);
     showScannerStatusDock();
+    restoreAllFrameDialogs();
 
     mWindowGeometries->restoreWindow("Document", mDocumentWindow, QSize());
     QPoint mainPos;
@@ -141,6 +142,15 @@ void CqvPreviewUI::connectPreviewArea()
     if (!area) return;
     connect(area, &CqvPreviewArea::signalScannerBlocked, this, &CqvPreviewUI::slotSetScannerBlocked);
     connect(area, &CqvPreviewArea::signalNewScanFrameAdded, this, &CqvPreviewUI::signalNewScanFrameAdded);
+    connect(area, &CqvPreviewArea::signalNewScanFrameAdded, this,
+        qOverload<CqvScanFrame*>(&CqvPreviewUI::slotDoInitialDialogs));
+    connect(area, &CqvPreviewArea::signalCloseDockWidget, this, &CqvPreviewUI::slotCloseDockWidget);
+    connect(area, &CqvPreviewArea::signalReopenDockWidget, this, &CqvPreviewUI::slotReopenDockWidget);
+    connect(area, &CqvPreviewArea::signalDoGradationDialog, this, &CqvPreviewUI::slotDoGradationDialog);
+    connect(area, &CqvPreviewArea::signalDoHistogramDialog, this, &CqvPreviewUI::slotDoHistogramDialog);
+    connect(area, &CqvPreviewArea::signalDoMidPipDialog, this, &CqvPreviewUI::slotDoMidPipDialog);
+    connect(&options(), &CqvFilterOptions::signalCurrentDialogListNeeded, this,
+        &CqvPreviewUI::slotUpdatePersistentDialogList);
 }
 
 void CqvPreviewUI::connectActions()
@@ -165,6 +175,14 @@ void CqvPreviewUI::connectActions()
             {mUi.actionAutoSnow, 10}, {mUi.actionAutoNight, 11}, {mUi.actionAutoEvening, 9}, {mUi.actionAutoGold, 7},
             {mUi.actionAutoTechnic, 8}, {mUi.actionAutoSkin, 15}, {mUi.actionAutoDocument, 16}, {mUi.actionAutoLScast, 12},
             {mUi.actionAutoLcast, 13}, {mUi.actionAutoScast, 14}, {mUi.actionAutoOstrel, 18}, {mUi.actionAutoReset, 3}});
+    const std::pair<QAction*, void (CqvPreviewUI::*)()> filterCommands[] = {{mUi.actionFilterGradation, &CqvPreviewUI::slotGrad},
+        {mUi.actionFilterHistogram, &CqvPreviewUI::slotHisto}, {mUi.actionFilterGlobal_CC, &CqvPreviewUI::slotGlobCC},
+        {mUi.actionFilterSelective_CC, &CqvPreviewUI::slotSelCC}, {mUi.actionFilterMZWR, &CqvPreviewUI::slotMZWR},
+        {mUi.actionFilterUSM, &CqvPreviewUI::slotUSM}, {mUi.actionFilterCloneTool, &CqvPreviewUI::slotCloneTool},
+        {mUi.actionFilterTORM, &CqvPreviewUI::slotTORM}, {mUi.actionFilterPLIX, &CqvPreviewUI::slotPLIX},
+        {mUi.actionFilterDescreening, &CqvPreviewUI::slotDescreening}};
+    for (const auto& [action, command] : filterCommands)
+        if (action) connect(action, &QAction::triggered, this, command);
     updateScanActions(options().getMultiImageScanner(), options().getMultiImageType());
     // An action outside the group reaches no receiver.
     if (!NqvPreviewUIOptionQueries::isBatchScanAvailable()) mScanActions->removeAction(mUi.actionScanStartBatch);

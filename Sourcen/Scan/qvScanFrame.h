@@ -252,6 +252,8 @@ public:
     bool getKeepBitmaps() const { return mKeepBitmaps; }
     void setKeepBitmaps(bool on) { mKeepBitmaps = on; }
     bool isDockLayoutPending() const { return mDockLayoutPending; }
+    // The window has reopened the saved docks.
+    void clearDockLayoutPending() { mDockLayoutPending = false; }
     bool isClosing() const { return mClosing; }
     void setClosing(bool on) { mClosing = on; }
     bool isFilmTypeReset() const { return mFilmTypeReset; }

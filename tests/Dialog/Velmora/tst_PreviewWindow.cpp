@@ -14,6 +14,7 @@
 #include "Dialog/qvDocumentWindow.h"
 #include "Dialog/qvMainFloater.h"
 #include "Dialog/qvPreviewUI.h"
+#include "Options/qvRWSOptions.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -374,8 +375,10 @@ public:
     std::unique_ptr<CqvWidgetPanel> panel;
 };
 
-// A frame whose "qvGradation" has a panel, in front of the manager's preview.
-CqvScanFrame* frameWithPanels(CqvPreviewArea& area, int bitDepth = 16)
+// A frame whose listed filters have panels, in front of the manager's preview, saved with the
+// docks of `savedIds`; added silently, so that nothing restores them yet.
+CqvScanFrame* frameWithPanels(CqvPreviewArea& area, int bitDepth = 16, const QStringList& filterIds = {"qvGradation"},
+    const QStringList& savedIds = {})
 {
     auto& list = CqvSingleton<CqvFilterList>::instance();
     if (!list.hasFactory(CqvWidgetPanelFilter::typeId)) list.registerFilter<CqvWidgetPanelFilter>(CqvWidgetPanelFilter::typeId);
@@ -386,8 +389,9 @@ CqvScanFrame* frameWithPanels(CqvPreviewArea& area, int bitDepth = 16)
     frame->setControlID(CqvSingleton<CqvTaskControl>::instance().newControl());
     CqvProcessList processes;
     CqvFilterSettingsList filters;
-    appendFilter(processes, filters, QStringLiteral("qvGradation"), CqvWidgetPanelFilter::typeId);
+    for (const QString& id : filterIds) appendFilter(processes, filters, id, CqvWidgetPanelFilter::typeId);
     frame->getControl()->setProcessListAndFilters(processes, filters);
+    for (const QString& id : savedIds) frame->addFilterDialogStates(id);
     area.addScanFrame(frame, true);
     return frame;
 }
@@ -538,4 +542,190 @@ TEST_F(PreviewWindow, theFilterBarsOrientationButtonFollowsThePreviewsTurnAndMir
         EXPECT_EQ(button->property("iconName").toString(), QLatin1String(c.icon));
         EXPECT_TRUE(QFile::exists(QStringLiteral(":/QV8_items/Buttons/%1.svg").arg(QLatin1String(c.icon)))) << c.icon;
     }
+}
+
+namespace {
+CqvScanFrame* frameWithSavedDocks(CqvPreviewArea& area, const QStringList& filterIds, const QStringList& savedIds)
+{
+    return frameWithPanels(area, 16, filterIds, savedIds);
+}
+
+QStringList namesOf(const QList<SqvDialogItemState>& states)
+{
+    QStringList names;
+    for (const SqvDialogItemState& state : states) names << state.name;
+    return names;
+}
+} // namespace
+
+TEST_F(PreviewWindow, twoFramesRestoreTheirSavedDocksHiddenAndAnEmptyTriggerShowsOnlyTheFrontFramesDocks)
+{
+    CqvPreviewArea& area = manager->getPreviewArea();
+    ui->getMainFloater()->resize(1100, 760);
+    ui->getMainFloater()->show();
+    CqvScanFrame* first = frameWithSavedDocks(area, {"qvTORM", "qvTonaquist"}, {"qvTORM", "qvTonaquist"});
+    CqvScanFrame* second = frameWithSavedDocks(area, {"qvPLIX"}, {"qvPLIX"});
+    ASSERT_TRUE(first->isDockLayoutPending());
+    ui->slotDoInitialDialogs();
+    CqvDockWidget* torm = ui->getFrameDock(first, QStringLiteral("qvTORM"), 0);
+    CqvDockWidget* tonaquist = ui->getFrameDock(first, QStringLiteral("qvTonaquist"), 0);
+    CqvDockWidget* plix = ui->getFrameDock(second, QStringLiteral("qvPLIX"), 0);
+    ASSERT_NE(torm, nullptr);
+    ASSERT_NE(tonaquist, nullptr);
+    ASSERT_NE(plix, nullptr);
+    for (CqvDockWidget* dock : {torm, tonaquist, plix}) EXPECT_FALSE(dock->isVisible()) << qPrintable(dock->windowTitle());
+    EXPECT_EQ(torm->windowTitle(), QStringLiteral("Tormalux"));
+    EXPECT_FALSE(tonaquist->isClosable());
+    EXPECT_TRUE(torm->isClosable());
+    EXPECT_FALSE(first->isDockLayoutPending());
+
+    // Restored once: a second pass builds nothing new.
+    ui->slotDoInitialDialogs(first);
+    EXPECT_EQ(ui->getFrameDock(first, QStringLiteral("qvTORM"), 0), torm);
+    EXPECT_EQ(ui->getMainFloater()->findChildren<CqvDockWidget*>(QStringLiteral("qvTORM")).size(), 1);
+
+    // The front frame's request with an empty ID shows exactly its docks.
+    ui->slotScanFrameChanged(first);
+    plix->show();
+    torm->hide();
+    tonaquist->hide();
+    emit first->signalTriggerAction(QByteArray(), 0);
+    EXPECT_TRUE(torm->isVisible());
+    EXPECT_TRUE(tonaquist->isVisible());
+    EXPECT_FALSE(plix->isVisible());
+
+    // The other frame in front swaps the sets.
+    ui->slotScanFrameChanged(second);
+    EXPECT_FALSE(torm->isVisible());
+    EXPECT_TRUE(plix->isVisible());
+    ui->getMainFloater()->close();
+}
+
+TEST_F(PreviewWindow, underTheWorkflowWizardTheFilterDocksWaitAndTheFrameStaysRestored)
+{
+    CqvRWSOptions& wizard = CqvSingleton<CqvRWSOptions>::instance();
+    CqvPreviewArea& area = manager->getPreviewArea();
+    CqvScanFrame* frame = frameWithSavedDocks(area, {"qvTORM"}, {"qvTORM"});
+    wizard.setActive(true);
+    ui->slotDoInitialDialogs(frame);
+    wizard.setActive(false);
+    EXPECT_EQ(ui->getFrameDock(frame, QStringLiteral("qvTORM"), 0), nullptr);
+    EXPECT_FALSE(frame->isDockLayoutPending());
+}
+
+TEST_F(PreviewWindow, filterTriggersOpenTheirDocksAndMatchDefectAndColourFiltersByPrefix)
+{
+    CqvPreviewArea& area = manager->getPreviewArea();
+    CqvScanFrame* frame = frameWithSavedDocks(area,
+        {"qvTORM", "qvScc_1", "qvTonaquist", "qvGradation", "qvUSM", "qvDescreening", "qvCloneTool"}, {});
+    ui->slotScanFrameChanged(frame);
+    ui->getMainFloater()->show();
+    struct Case { const char* trigger; int level; const char* dockId; int dockNumber; };
+    const Case cases[] = {{"qvTORM", 0, "qvTORM", 0}, {"qvScc_3", 0, "qvScc_1", 0}, {"qvTonaquist", 0, "qvTonaquist", 0},
+        {"qvGradation", 1, "qvGradation", 1}, {"qvGradation", 2, "qvGradation", 2}, {"qvGradation", 3, "qvGradation", 3},
+        {"qvGradMZWR", 0, "qvGradation", 0}, {"qvUSM", 0, "qvUSM", 0}, {"qvDescreening", 0, "qvDescreening", 0},
+        {"qvCloneTool", 0, "qvCloneTool", 0}};
+    for (const Case& c : cases) {
+        ASSERT_EQ(ui->getFrameDock(frame, QLatin1String(c.dockId), c.dockNumber), nullptr) << c.trigger;
+        emit frame->signalTriggerAction(QByteArray(c.trigger), c.level);
+        CqvDockWidget* dock = ui->getFrameDock(frame, QLatin1String(c.dockId), c.dockNumber);
+        ASSERT_NE(dock, nullptr) << c.trigger << " " << c.level;
+        EXPECT_TRUE(dock->isVisible()) << c.trigger;
+    }
+    // Unlisted IDs are ignored.
+    const int docks = ui->getMainFloater()->findChildren<CqvDockWidget*>().size();
+    emit frame->signalTriggerAction(QByteArray("qvSomethingElse"), 0);
+    EXPECT_EQ(ui->getMainFloater()->findChildren<CqvDockWidget*>().size(), docks);
+    ui->getMainFloater()->close();
+}
+
+TEST_F(PreviewWindow, reopenRequestsMatchByPrefixAndLogWhatTheyCannotOpen)
+{
+    CqvPreviewArea& area = manager->getPreviewArea();
+    CqvScanFrame* frame = frameWithSavedDocks(area, {"qvTORM", "qvScc_1", "qvGradation", "qvPLIX"}, {});
+    ui->slotScanFrameChanged(frame);
+    ui->getMainFloater()->show();
+    CqvLogCapture log;
+    emit area.signalReopenDockWidget(QStringLiteral("qvScc_2"), 0, false);
+    emit area.signalReopenDockWidget(QStringLiteral("qvGradation"), 2, true);
+    emit area.signalReopenDockWidget(QStringLiteral("qvPLIX"), 0, true);
+    EXPECT_NE(ui->getFrameDock(frame, QStringLiteral("qvScc_1"), 0), nullptr);
+    EXPECT_NE(ui->getFrameDock(frame, QStringLiteral("qvGradation"), 2), nullptr);
+    EXPECT_NE(ui->getFrameDock(frame, QStringLiteral("qvPLIX"), 0), nullptr);
+
+    emit area.signalReopenDockWidget(QStringLiteral("qvGradation"), 7, true);
+    emit area.signalReopenDockWidget(QStringLiteral("qvNoSuchFilter"), 0, true);
+    const QStringList lines = log.take();
+    EXPECT_EQ(lines.filter(QStringLiteral("Unknown level 7 for Filter qvGradation !")).size(), 1);
+    EXPECT_EQ(lines.filter(QStringLiteral("Unimplemented Filter qvNoSuchFilter !")).size(), 1);
+
+    // The area's close request resets first, then closes the dock.
+    emit area.signalCloseDockWidget(QStringLiteral("qvPLIX"), 0);
+    QApplication::processEvents();
+    EXPECT_EQ(ui->getFrameDock(frame, QStringLiteral("qvPLIX"), 0), nullptr);
+    ui->getMainFloater()->close();
+}
+
+TEST_F(PreviewWindow, anExpandingDockIsShownOnlyOnceItsExpansionIsLaidOutAndKeepsTheMark)
+{
+    CqvPreviewArea& area = manager->getPreviewArea();
+    CqvScanFrame* frame = frameWithSavedDocks(area, {"qvTORM", "qvPLIX"}, {});
+    ui->slotScanFrameChanged(frame);
+    ui->getMainFloater()->resize(1100, 760);
+    ui->getMainFloater()->show();
+    ui->slotTORM();
+    ui->slotPLIX();
+    CqvDockWidget* torm = ui->getFrameDock(frame, QStringLiteral("qvTORM"), 0);
+    CqvDockWidget* plix = ui->getFrameDock(frame, QStringLiteral("qvPLIX"), 0);
+    ASSERT_TRUE(torm && plix);
+    ASSERT_TRUE(plix->isMarked());
+    torm->hide();
+    emit torm->signalIsExpanding(QStringLiteral("qvTORM"), 0);
+    EXPECT_FALSE(torm->isVisible());
+    QApplication::processEvents();
+    EXPECT_TRUE(torm->isVisible());
+    // Shown, not marked: the marked dock stays the one the user chose.
+    EXPECT_TRUE(plix->isMarked());
+    EXPECT_FALSE(torm->isMarked());
+
+    // A name of no open dock shows nothing.
+    plix->hide();
+    ui->slotShowDockWidget(QStringLiteral("qvUSM"), 0);
+    EXPECT_FALSE(plix->isVisible());
+    ui->getMainFloater()->close();
+}
+
+TEST_F(PreviewWindow, theCurrentDialogListHoldsTheFrontFramesDocksButNeverTheNeutralPipette)
+{
+    CqvFilterOptions& options = CqvSingleton<CqvFilterOptions>::instance();
+    CqvDockWidgetStates stored;
+    stored.setStates({SqvDialogItemState(QStringLiteral("Histogram"))});
+    stored.setOpenDialogNames({QStringLiteral("Histogram")});
+    options.setDockWidgetStates(stored);
+    // Without a current frame the stored list stays.
+    ui->slotUpdatePersistentDialogList();
+    EXPECT_EQ(namesOf(options.getDockWidgetStates().getStates()), QStringList{"Histogram"});
+
+    CqvPreviewArea& area = manager->getPreviewArea();
+    CqvScanFrame* frame = frameWithSavedDocks(area, {"qvGradation", "qvTORM"}, {});
+    ui->slotScanFrameChanged(frame);
+    ui->getMainFloater()->show();
+    ui->slotGrad();
+    ui->slotDoMidPipDialog(true);
+    ui->slotTORM();
+    ui->getFrameDock(frame, QStringLiteral("qvTORM"), 0)->setExpanded(false);
+    ASSERT_NE(ui->getFrameDock(frame, QStringLiteral("qvGradation"), 3), nullptr);
+
+    options.requestCurrentDialogList();
+    const QList<SqvDialogItemState> states = options.getDockWidgetStates().getStates();
+    EXPECT_EQ(namesOf(states), (QStringList{"Gradation", "Tormalux"}));
+    EXPECT_EQ(options.getDockWidgetStates().getOpenDialogNames(), (QStringList{"Gradation", "Tormalux"}));
+    ASSERT_EQ(states.size(), 2);
+    EXPECT_TRUE(states[0].expanded);
+    EXPECT_FALSE(states[1].expanded);
+    EXPECT_TRUE(states[1].closable);
+    EXPECT_TRUE(states[1].canBeActivated);
+    EXPECT_FALSE(states[1].floating);
+    options.setDockWidgetStates(CqvDockWidgetStates());
+    ui->getMainFloater()->close();
 }
