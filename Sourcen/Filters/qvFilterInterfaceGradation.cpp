@@ -1378,82 +1378,47 @@ void CqvFilterInterfaceGradation::slotSetMarkerBrushes(bool cmy)
     emit signalSetHigherMarkerBrush(EqvMarkerBrush(cmy ? 1 : 2));
 }
 
-bool CqvFilterInterfaceGradation::setLowerKeepingGap(HistPair pair, float x)
+bool CqvFilterInterfaceGradation::shiftKeepingGap(HistPair pair, bool white, float x)
 {
     CqvFilterGradation* f = gradationFilter();
     if (!f) return false;
     const HistPairKeys key = keysOf(int(pair));
-    const float delta = x - selectedMean(mHistPlaneMode, key.black);
+    float SqvGradationChannel::*moved = white ? key.white : key.black;
+    const float delta = x - selectedMean(mHistPlaneMode, moved);
     if (delta == 0.0f) return false;
     bool selected[4];
     for (int k = 0; k < 4; ++k) selected[k] = isSelected(mHistPlaneMode, k);
     writeSettings([&](SqvGradationSettings& s) {
-        auto black = [&](int k) -> float& { return s.channels[k].*key.black; };
-        auto bound = [&](int k) { return s.channels[k].*key.white - histGap; };
+        auto value = [&](int k) -> float& { return s.channels[k].*moved; };
+        // Black lies in 0 .. white - gap, white in black + gap .. 1.
+        auto low = [&](int k) { return white ? s.channels[k].*key.black + histGap : 0.0f; };
+        auto high = [&](int k) { return white ? 1.0f : s.channels[k].*key.white - histGap; };
+        auto bound = [&](int k) { return delta > 0.0f ? high(k) : low(k); };
         for (int k = 0; k < 4; ++k)
-            if (selected[k]) black(k) += delta;
+            if (selected[k]) value(k) += delta;
         // What a channel loses at its bound goes to the others, so the mean follows the handle.
         for (int round = 0; round < 4; ++round) {
             float sum = 0.0f;
             int count = 0;
             for (int k = 0; k < 4; ++k) {
                 if (!selected[k]) continue;
-                const float cut = delta > 0.0f ? black(k) - bound(k) : -black(k);
+                const float cut = delta > 0.0f ? value(k) - bound(k) : bound(k) - value(k);
                 if (cut <= 0.0f) continue;
-                black(k) = delta > 0.0f ? bound(k) : 0.0f;
+                value(k) = bound(k);
                 sum += cut;
                 ++count;
             }
             if (sum == 0.0f) break;
-            for (int k = 0; k < 4; ++k) {
-                if (!selected[k]) continue;
-                if (delta > 0.0f && black(k) < bound(k)) black(k) += sum / float(count);
-                if (delta < 0.0f && black(k) > 0.0f) black(k) -= sum / float(count);
-            }
+            const float share = delta > 0.0f ? sum / float(count) : -sum / float(count);
+            for (int k = 0; k < 4; ++k)
+                if (selected[k] && value(k) != bound(k)) value(k) += share;
         }
     });
     f->setChanged(true);
     return true;
 }
 
-bool CqvFilterInterfaceGradation::setUpperKeepingGap(HistPair pair, float x)
-{
-    CqvFilterGradation* f = gradationFilter();
-    if (!f) return false;
-    const HistPairKeys key = keysOf(int(pair));
-    const float delta = x - selectedMean(mHistPlaneMode, key.white);
-    if (delta == 0.0f) return false;
-    bool selected[4];
-    for (int k = 0; k < 4; ++k) selected[k] = isSelected(mHistPlaneMode, k);
-    writeSettings([&](SqvGradationSettings& s) {
-        auto white = [&](int k) -> float& { return s.channels[k].*key.white; };
-        auto bound = [&](int k) { return s.channels[k].*key.black + histGap; };
-        for (int k = 0; k < 4; ++k)
-            if (selected[k]) white(k) += delta;
-        for (int round = 0; round < 4; ++round) {
-            float sum = 0.0f;
-            int count = 0;
-            for (int k = 0; k < 4; ++k) {
-                if (!selected[k]) continue;
-                const float cut = delta > 0.0f ? white(k) - 1.0f : bound(k) - white(k);
-                if (cut <= 0.0f) continue;
-                white(k) = delta > 0.0f ? 1.0f : bound(k);
-                sum += cut;
-                ++count;
-            }
-            if (sum == 0.0f) break;
-            for (int k = 0; k < 4; ++k) {
-                if (!selected[k]) continue;
-                if (delta > 0.0f && white(k) < 1.0f) white(k) += sum / float(count);
-                if (delta < 0.0f && white(k) > bound(k)) white(k) -= sum / float(count);
-            }
-        }
-    });
-    f->setChanged(true);
-    return true;
-}
-
-bool CqvFilterInterfaceGradation::widenRangesToTargets()
+bool CqvFilterInterfaceGradation::fitTargetsAndRanges(bool widenRanges)
 {
     CqvFilterGradation* f = gradationFilter();
     if (!f) return false;
@@ -1461,30 +1426,17 @@ bool CqvFilterInterfaceGradation::widenRangesToTargets()
     bool selected[4];
     for (int k = 0; k < 4; ++k) selected[k] = isSelected(mHistPlaneMode, k);
     writeSettings([&](SqvGradationSettings& s) {
+        const auto take = [&](float& to, float from) {
+            to = from;
+            changed = true;
+        };
         for (int k = 0; k < 4; ++k) {
             if (!selected[k]) continue;
             SqvGradationChannel& ch = s.channels[k];
-            if (ch.targetBlack < ch.rangeBlack) ch.rangeBlack = ch.targetBlack, changed = true;
-            if (ch.targetWhite > ch.rangeWhite) ch.rangeWhite = ch.targetWhite, changed = true;
-        }
-    });
-    if (changed) f->setChanged(true);
-    return changed;
-}
-
-bool CqvFilterInterfaceGradation::narrowTargetsToRanges()
-{
-    CqvFilterGradation* f = gradationFilter();
-    if (!f) return false;
-    bool changed = false;
-    bool selected[4];
-    for (int k = 0; k < 4; ++k) selected[k] = isSelected(mHistPlaneMode, k);
-    writeSettings([&](SqvGradationSettings& s) {
-        for (int k = 0; k < 4; ++k) {
-            if (!selected[k]) continue;
-            SqvGradationChannel& ch = s.channels[k];
-            if (ch.rangeBlack > ch.targetBlack) ch.targetBlack = ch.rangeBlack, changed = true;
-            if (ch.rangeWhite < ch.targetWhite) ch.targetWhite = ch.rangeWhite, changed = true;
+            if (ch.targetBlack < ch.rangeBlack)
+                widenRanges ? take(ch.rangeBlack, ch.targetBlack) : take(ch.targetBlack, ch.rangeBlack);
+            if (ch.targetWhite > ch.rangeWhite)
+                widenRanges ? take(ch.rangeWhite, ch.targetWhite) : take(ch.targetWhite, ch.rangeWhite);
         }
     });
     if (changed) f->setChanged(true);
@@ -1507,16 +1459,21 @@ void CqvFilterInterfaceGradation::endColorCastRemoval()
 void CqvFilterInterfaceGradation::afterPairChanged(HistPair pair, bool left, bool right)
 {
     showPairEdits(pair, left, right);
+    followPairChange(pair);
+}
+
+void CqvFilterInterfaceGradation::followPairChange(HistPair pair)
+{
     switch (pair) {
     case HistPair::Limits:
         showLimits();
         endColorCastRemoval();
         break;
     case HistPair::Targets:
-        if (widenRangesToTargets()) showPair(HistPair::Ranges);
+        if (fitTargetsAndRanges(true)) showPair(HistPair::Ranges);
         break;
     case HistPair::Ranges:
-        if (narrowTargetsToRanges()) showPair(HistPair::Targets);
+        if (fitTargetsAndRanges(false)) showPair(HistPair::Targets);
         break;
     }
 }
@@ -1526,7 +1483,7 @@ void CqvFilterInterfaceGradation::sliderHandleEdited(HistPair pair, bool higher,
     // In CMY the lower handle stands for the white values, mirrored.
     const bool movesWhite = higher != mHistCMYMode;
     const float value = mHistCMYMode ? 1.0f - x : x;
-    const bool changed = movesWhite ? setUpperKeepingGap(pair, value) : setLowerKeepingGap(pair, value);
+    const bool changed = shiftKeepingGap(pair, movesWhite, value);
     if (!changed) return;
     afterPairChanged(pair, !higher, higher);
 }
@@ -1549,18 +1506,7 @@ void CqvFilterInterfaceGradation::textEdited(HistPair pair, bool right, int n)
     });
     f->setChanged(true);
     showPairSlider(pair);
-    switch (pair) {
-    case HistPair::Limits:
-        endColorCastRemoval();
-        showLimits();
-        break;
-    case HistPair::Targets:
-        if (widenRangesToTargets()) showPair(HistPair::Ranges);
-        break;
-    case HistPair::Ranges:
-        if (narrowTargetsToRanges()) showPair(HistPair::Targets);
-        break;
-    }
+    followPairChange(pair);
     emit signalUpdate();
 }
 

@@ -310,11 +310,11 @@ private:
     void showColorCastRemoval();
     // Moves the selected black (or white) values so their mean is x, keeping every channel's
     // black at least 0.1 below its white and both inside 0..1; true when a value was shifted.
-    bool setLowerKeepingGap(HistPair pair, float x);
-    bool setUpperKeepingGap(HistPair pair, float x);
-    // Targets pull the ranges wide and ranges push the targets in; true when one moved.
-    bool widenRangesToTargets();
-    bool narrowTargetsToRanges();
+    bool shiftKeepingGap(HistPair pair, bool white, float x);
+    // Targets pull the ranges wide (widenRanges) or ranges push the targets in; true when one moved.
+    bool fitTargetsAndRanges(bool widenRanges);
+    // What follows a changed pair: the limits end colour-cast removal, targets and ranges fit.
+    void followPairChange(HistPair pair);
     void afterPairChanged(HistPair pair, bool left, bool right);
     void sliderHandleEdited(HistPair pair, bool higher, float x);
     void textEdited(HistPair pair, bool right, int n);
