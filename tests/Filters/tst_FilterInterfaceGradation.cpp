@@ -7,6 +7,7 @@
 #include "Base/qvParameterSet.h"
 #include "Options/qvFilterOptions.h"
 #include "Widgets/qvSlider.h"
+#include "Widgets/qvTripleSlider.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QThread>
@@ -749,4 +750,35 @@ TEST(FilterInterfaceGradation, GreyScaleBarFollowsTheView)
     auto cmy = ends();
     EXPECT_GT(cmy.first, 235);
     EXPECT_LT(cmy.second, 20);
+}
+
+// A mouse drag of the white limit handle moves the three colour channels' white limits
+// together, as one undo step holding only limit keys, and asks for a new preview at the end.
+TEST(FilterInterfaceGradation, LimitHandleDragIsOneUndoStep)
+{
+    PanelFixture f(EqvColorMode_RGB, 1);
+    auto* slider = f.child<CqvTripleSlider>("hist_limits_DSL");
+    QSignalSpy started(slider, &CqvTripleSlider::signalEditStarted);
+    QSignalSpy undo(f.panel, &CqvFilterInterfaceBase::signalPrepareUndoFilter);
+    QSignalSpy updates(f.panel, &CqvFilterInterfaceBase::signalUpdate);
+    const int y = slider->height() / 2;
+    // The white handle sits at the right end; the first press from the right that takes it.
+    for (int x = slider->width() - 1; x > slider->width() / 2 && started.isEmpty(); --x) {
+        QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+        if (started.isEmpty()) QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+    }
+    ASSERT_EQ(started.count(), 1);
+    const QPoint end(slider->width() / 2, y);
+    QMouseEvent move(QEvent::MouseMove, end, slider->mapToGlobal(end), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(slider, &move);
+    QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, end);
+    EXPECT_LT(f.channel(0).limitWhite, 0.7f);
+    EXPECT_FLOAT_EQ(f.channel(1).limitWhite, f.channel(0).limitWhite);
+    EXPECT_FLOAT_EQ(f.channel(2).limitWhite, f.channel(0).limitWhite);
+    EXPECT_FLOAT_EQ(f.channel(3).limitWhite, 1.0f);
+    EXPECT_GE(updates.count(), 1);
+    ASSERT_EQ(undo.count(), 1);
+    CqvParameterSet b, a;
+    ASSERT_TRUE(undo[0][1].value<CqvParameterSet>().getDifferences(undo[0][2].value<CqvParameterSet>(), b, a));
+    for (const auto& entry : b) EXPECT_TRUE(entry.first.toQString().startsWith("LimitWhite")) << entry.first.toStdString();
 }
