@@ -120,6 +120,12 @@ public:
     bool isHistogramShowingOutput() const { return mHistogramShowsOutput; }
     void setHistogramShowingOutput(bool output) { mHistogramShowsOutput = output; }
     const CqvArray& getFullHistogram(int channel) const { return mFullHistograms[channel]; }
+    // The automatic colour-cast removal: whether it is on and its strength 0..1. Callers hold
+    // the lock (read for the getters, write for the setters).
+    bool isColorCastRemovalActive() const { return mColorCastRemovalIsActive; }
+    void setColorCastRemovalActive(bool active) { mColorCastRemovalIsActive = active; }
+    float colorCastRemoval() const { return mColorCastRemoval; }
+    void setColorCastRemoval(float strength) { mColorCastRemoval = strength; }
     // The grey mode works on channel 0 and keeps its settings in channel 3 while a colour mode
     // is on, and the other way round: swaps the level flags, BasePtsActive and the log-midtone
     // flag with their copies for the other mode and turns every channel by one (towards a

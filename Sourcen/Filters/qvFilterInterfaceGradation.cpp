@@ -11,6 +11,8 @@
 #include "Filters/qvMainEventFilterHandler.h"
 #include "Filters/ui_qvGlobalCorrectionWidget.h"
 #include "Filters/ui_qvGradationWidget.h"
+#include "Filters/ui_qvHistogramWidget.h"
+#include "Options/qvFilterOptions.h"
 #include "Widgets/qvDoubleValidator.h"
 #include "Widgets/qvIntValidator.h"
 #include "Widgets/qvQToggle.h"
@@ -23,7 +25,11 @@
 #include <QtGui/QFontMetrics>
 #include <QtGui/QIcon>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
+
+#include <algorithm>
 
 namespace {
 // The slider values of a channel that move its base points: no limits and no pairs.
@@ -569,6 +575,12 @@ void CqvFilterInterfaceGradation::slotToggleExpert(bool expertLevel)
 {
     CqvFilterInterfaceBase::slotToggleExpert(expertLevel);
     const QObject* from = sender();
+    if (from && from->objectName().startsWith(QLatin1String("hist_"))) {
+        mHistExpert = expertLevel;
+        updateHistogramArea();
+        if (mGrayScalesLabel && mOriginalHistogramButton)
+            mGrayScalesLabel->setVisible(mHistExpert && !mOriginalHistogramButton->isVisible());
+    }
     if (from && from->objectName().startsWith(QLatin1String("grad_"))) {
         mGradExpert = expertLevel;
         applyCurveVisibility();
@@ -719,12 +731,25 @@ void CqvFilterInterfaceGradation::updateFromFilter()
     updateEarValues();
     emit signalUpdateBasePtsActive(flags);
     emit signalUpdateCurveUI();
+    if (mHistIsOutHistButton) {
+        const bool output = f->isHistogramShowingOutput();
+        mHistIsOutHistButton->setChecked(output);
+        mHistIsOutHistButton->setText(output ? QStringLiteral("Out") : QStringLiteral(" In "));
+    }
+    slotSetMarkerBrushes(mHistCMYMode);
+    updateHistogramArea();
+    pushHistograms(false, mFullSizeHistogramShown);
+    pushHistograms(true, false);
+    showLimits();
+    updateGrayScaleStyleSheet();
+    showColorCastRemoval();
     showGlobals();
     emit signalPicSetActive(picSetOn);
 }
 
 QWidget* CqvFilterInterfaceGradation::getWidget(int level)
 {
+    if (level == 1) return buildHistogramSection();
     if (level == 2) return buildGlobalSection();
     if (level != 0) {
         // Only the curve and global-correction sections are built by this panel so far; other levels get the bare
@@ -998,6 +1023,19 @@ void CqvFilterInterfaceGradation::slotClearObjectPtrsLevel2()
     mToneShadButton = nullptr;
 }
 
+void CqvFilterInterfaceGradation::attachSideSectionButtons(CqvSignalForwardingWidget* widget,
+    QAbstractButton* expert, QToolButton* save, CqvHelpButton* help, CqvMovieButton* movie, int level)
+{
+    connect(expert, &QAbstractButton::toggled, this, &CqvFilterInterfaceGradation::slotToggleExpert);
+    if (!mGlobalPresetsMenu) mGlobalPresetsMenu = new CqvParameterSaveMenu(getFilter()->getControlId(), this);
+    save->setMenu(mGlobalPresetsMenu->getMenu(widget, level));
+    if (!mGlobalHelpHandler) mGlobalHelpHandler = new CqvHelpHandler(this);
+    if (!mGlobalMovieHandler) mGlobalMovieHandler = new CqvMovieHandler(this);
+    mGlobalHelpHandler->registerHelpButton(help);
+    mGlobalMovieHandler->registerMovieButton(movie);
+    connect(this, &CqvFilterInterfaceBase::signalUpdate, widget, &CqvSignalForwardingWidget::signalFilterUpdateFromUi);
+}
+
 QWidget* CqvFilterInterfaceGradation::buildGlobalSection()
 {
     // The base keeps the curve section's settings widget and presets menu; this section keeps
@@ -1063,15 +1101,690 @@ QWidget* CqvFilterInterfaceGradation::buildGlobalSection()
         connect(a.slider, &CqvSlider::signalClicked, this, &CqvFilterInterfaceBase::signalHistThumbNotNeededAnymore);
     }
     connect(ui.glob_reset_PBN, &QAbstractButton::clicked, this, &CqvFilterInterfaceGradation::slotZeroAllGlobalCorrection);
-    connect(ui.glob_exp_PBN, &QAbstractButton::toggled, this, &CqvFilterInterfaceGradation::slotToggleExpert);
-    if (!mGlobalPresetsMenu) mGlobalPresetsMenu = new CqvParameterSaveMenu(getFilter()->getControlId(), this);
-    ui.glob_save_TBN->setMenu(mGlobalPresetsMenu->getMenu(widget, 2));
-    if (!mGlobalHelpHandler) mGlobalHelpHandler = new CqvHelpHandler(this);
-    if (!mGlobalMovieHandler) mGlobalMovieHandler = new CqvMovieHandler(this);
-    mGlobalHelpHandler->registerHelpButton(ui.glob_help_PBN);
-    mGlobalMovieHandler->registerMovieButton(ui.glob_movie_MBN);
-    connect(this, &CqvFilterInterfaceBase::signalUpdate, widget, &CqvSignalForwardingWidget::signalFilterUpdateFromUi);
+    attachSideSectionButtons(widget, ui.glob_exp_PBN, ui.glob_save_TBN, ui.glob_help_PBN, ui.glob_movie_MBN, 2);
     updateToneButtons();
+    updateFromFilter();
+    return widget;
+}
+
+// ---- the histogram section ----
+
+namespace {
+struct HistPairKeys
+{
+    float SqvGradationChannel::*black;
+    float SqvGradationChannel::*white;
+};
+
+// The least distance between a channel's black and white value of each pair.
+constexpr float histGap = 0.1f;
+} // namespace
+
+static HistPairKeys keysOf(int pair)
+{
+    static const HistPairKeys keys[] = {{&SqvGradationChannel::limitBlack, &SqvGradationChannel::limitWhite},
+        {&SqvGradationChannel::targetBlack, &SqvGradationChannel::targetWhite},
+        {&SqvGradationChannel::rangeBlack, &SqvGradationChannel::rangeWhite}};
+    return keys[pair];
+}
+
+double CqvFilterInterfaceGradation::histScale() const
+{
+    if (mHistCMYMode) return 100.0;
+    return mDisplayPrecision != 0 ? 65535.0 : 255.0;
+}
+
+int CqvFilterInterfaceGradation::shownHist(float v) const
+{
+    if (mHistCMYMode) return roundShown((1.0 - double(v)) * 100.0);
+    return roundShown(double(v) * histScale());
+}
+
+void CqvFilterInterfaceGradation::showPairEdits(HistPair pair, bool left, bool right)
+{
+    using Show = void (CqvFilterInterfaceGradation::*)(int);
+    static const Show leftSignals[] = {&CqvFilterInterfaceGradation::signalShowOnLeftLimitSE,
+        &CqvFilterInterfaceGradation::signalShowOnLeftTargetSE, &CqvFilterInterfaceGradation::signalShowOnLeftRangeSE};
+    static const Show rightSignals[] = {&CqvFilterInterfaceGradation::signalShowOnRightLimitSE,
+        &CqvFilterInterfaceGradation::signalShowOnRightTargetSE, &CqvFilterInterfaceGradation::signalShowOnRightRangeSE};
+    const HistPairKeys k = keysOf(int(pair));
+    const float b = selectedMean(mHistPlaneMode, k.black);
+    const float w = selectedMean(mHistPlaneMode, k.white);
+    // CMY mirrors the view: the left side belongs to the white value.
+    const float leftValue = mHistCMYMode ? w : b;
+    const float rightValue = mHistCMYMode ? b : w;
+    if (left) emit(this->*leftSignals[int(pair)])(shownHist(leftValue));
+    if (right) emit(this->*rightSignals[int(pair)])(shownHist(rightValue));
+}
+
+void CqvFilterInterfaceGradation::showPairSlider(HistPair pair)
+{
+    if (!gradationFilter()) return;
+    using Show = void (CqvFilterInterfaceGradation::*)(float, float);
+    static const Show sliders[] = {&CqvFilterInterfaceGradation::signalLimitsChanged,
+        &CqvFilterInterfaceGradation::signalTargetsChanged, &CqvFilterInterfaceGradation::signalRangesChanged};
+    const HistPairKeys k = keysOf(int(pair));
+    const float b = selectedMean(mHistPlaneMode, k.black);
+    const float w = selectedMean(mHistPlaneMode, k.white);
+    if (mHistCMYMode)
+        emit(this->*sliders[int(pair)])(1.0f - w, 1.0f - b);
+    else
+        emit(this->*sliders[int(pair)])(b, w);
+}
+
+void CqvFilterInterfaceGradation::sendPairRanges(HistPair pair)
+{
+    using Range = void (CqvFilterInterfaceGradation::*)(int, int);
+    static const Range leftRanges[] = {&CqvFilterInterfaceGradation::signalRangeToLeftLimitIV,
+        &CqvFilterInterfaceGradation::signalRangeToLeftTargetIV, &CqvFilterInterfaceGradation::signalRangeToLeftRangeIV};
+    static const Range rightRanges[] = {&CqvFilterInterfaceGradation::signalRangeToRightLimitIV,
+        &CqvFilterInterfaceGradation::signalRangeToRightTargetIV, &CqvFilterInterfaceGradation::signalRangeToRightRangeIV};
+    const HistPairKeys k = keysOf(int(pair));
+    const bool withFilter = gradationFilter() != nullptr;
+    const double b = withFilter ? double(selectedMean(mHistPlaneMode, k.black)) : 0.0;
+    const double w = withFilter ? double(selectedMean(mHistPlaneMode, k.white)) : 1.0;
+    const double c = histScale();
+    const int top = int(c);
+    // An entered value keeps the black mean at least the gap below the white mean.
+    if (mHistCMYMode) {
+        emit(this->*leftRanges[int(pair)])(0, roundShown(c * (1.0 - (b + double(histGap)))));
+        emit(this->*rightRanges[int(pair)])(roundShown(c * (1.0 - (w - double(histGap)))), top);
+    } else {
+        emit(this->*leftRanges[int(pair)])(0, roundShown(c * (w - double(histGap))));
+        emit(this->*rightRanges[int(pair)])(roundShown(c * (b + double(histGap))), top);
+    }
+}
+
+void CqvFilterInterfaceGradation::showLimitLabels()
+{
+    const QString shadow = QCoreApplication::translate(
+        "CqvFilterInterfaceGradation", "Shadow", "Text at Edit field beneath Histogram");
+    const QString highlight = QCoreApplication::translate(
+        "CqvFilterInterfaceGradation", "Highlight", "Text at Edit field beneath Histogram");
+    emit signalTextToLeftLimitLbl(mHistCMYMode ? highlight : shadow);
+    emit signalTextToRightLimitLbl(mHistCMYMode ? shadow : highlight);
+}
+
+void CqvFilterInterfaceGradation::showLimits()
+{
+    CqvFilterGradation* f = gradationFilter();
+    if (!f) return;
+    QVector<float> black(4), white(4);
+    {
+        QReadLocker lock(&f->lock());
+        for (int k = 0; k < 4; ++k) {
+            black[k] = f->editedSettings().channels[k].limitBlack;
+            white[k] = f->editedSettings().channels[k].limitWhite;
+        }
+    }
+    emit signalShowLimits(black, white, 4);
+}
+
+void CqvFilterInterfaceGradation::updateGrayScaleStyleSheet()
+{
+    // The bar under the target slider runs from the darkest to the lightest output level as the
+    // mirrored CMY view shows it: black at the left in RGB, white at the left in CMY.
+    const QString a = mHistCMYMode ? QStringLiteral("255") : QStringLiteral("0");
+    const QString b = mHistCMYMode ? QStringLiteral("0") : QStringLiteral("255");
+    emit signalSetGrayScaleStyleSheet(
+        QStringLiteral("border: none;background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:1, y2:0,stop:0 rgb(")
+        + a + QLatin1Char(',') + a + QLatin1Char(',') + a + QStringLiteral("),stop:1 rgb(") + b + QLatin1Char(',') + b
+        + QLatin1Char(',') + b + QStringLiteral("));"));
+}
+
+void CqvFilterInterfaceGradation::showColorCastRemoval()
+{
+    CqvFilterGradation* f = gradationFilter();
+    if (!f) return;
+    bool active;
+    float strength;
+    {
+        QReadLocker lock(&f->lock());
+        active = f->isColorCastRemovalActive();
+        strength = f->colorCastRemoval();
+    }
+    emit signalShowColorCastRemovalIsActive(active);
+    emit signalShowColorCastRemoval(active ? roundShown(double(strength) * 100.0) : 0);
+}
+
+void CqvFilterInterfaceGradation::updateHistChannelButtons()
+{
+    const bool cmy = mHistCMYMode;
+    const struct
+    {
+        QAbstractButton* button;
+        const char* rgb;
+        const char* cmy;
+        int channel;
+    } channelButtons[] = {{mHistColorRedButton, "gradation_red.svg", "gradation_cyan.svg", 0},
+        {mHistColorGreenButton, "gradation_green.svg", "gradation_magenta.svg", 1},
+        {mHistColorBlueButton, "gradation_blue.svg", "gradation_yellow.svg", 2}};
+    for (const auto& b : channelButtons) {
+        if (!b.button) continue;
+        b.button->setIcon(QIcon(buttons + (cmy ? b.cmy : b.rgb)));
+        b.button->setChecked(isSelected(mHistPlaneMode, b.channel));
+    }
+}
+
+void CqvFilterInterfaceGradation::updateHistogramArea()
+{
+    sendPairRanges(HistPair::Limits);
+    sendPairRanges(HistPair::Targets);
+    sendPairRanges(HistPair::Ranges);
+    showLimitLabels();
+    showPair(HistPair::Limits);
+    showPair(HistPair::Targets);
+    showPair(HistPair::Ranges);
+}
+
+void CqvFilterInterfaceGradation::refreshHistArea()
+{
+    updateHistChannelButtons();
+    showMidtones();
+    showPair(HistPair::Limits);
+    showPair(HistPair::Targets);
+    showPair(HistPair::Ranges);
+    emit signalHistPlaneModeChanged(EqvPlaneMode(mHistPlaneMode));
+}
+
+void CqvFilterInterfaceGradation::refreshHistCMY()
+{
+    if (mHistRgbCmyButton)
+        mHistRgbCmyButton->setIcon(QIcon(buttons + (mHistCMYMode ? "gradation_cmyk.svg" : "gradation_rgb.svg")));
+    updateHistChannelButtons();
+    updateHistogramArea();
+    emit signalIsHistCMYModeChanged(mHistCMYMode);
+    updateGrayScaleStyleSheet();
+}
+
+void CqvFilterInterfaceGradation::toggleHistPlaneMode(int bit)
+{
+    const int old = mHistPlaneMode;
+    if (old != bit) mHistPlaneMode = (QApplication::keyboardModifiers() & Qt::ShiftModifier) ? old ^ bit : bit;
+    if (mHistPlaneMode == 0) mHistPlaneMode = old;
+    if (mHistPlaneMode == old) {
+        updateHistChannelButtons();
+        return;
+    }
+    refreshHistArea();
+}
+
+void CqvFilterInterfaceGradation::slotSetHistPlaneModeAll()
+{
+    if (mHistPlaneMode == 7) {
+        updateHistChannelButtons();
+        return;
+    }
+    mHistPlaneMode = 7;
+    refreshHistArea();
+}
+
+void CqvFilterInterfaceGradation::slotToggleHistRGBCMY()
+{
+    mHistCMYMode = !mHistCMYMode;
+    refreshHistCMY();
+}
+
+void CqvFilterInterfaceGradation::slotToggleHistIsOutHist()
+{
+    CqvFilterGradation* f = gradationFilter();
+    if (!f) return;
+    const bool output = !f->isHistogramShowingOutput();
+    f->setHistogramShowingOutput(output);
+    if (mHistIsOutHistButton) {
+        mHistIsOutHistButton->setChecked(output);
+        mHistIsOutHistButton->setText(output ? QStringLiteral("Out") : QStringLiteral(" In "));
+    }
+    pushHistograms(false, false);
+}
+
+void CqvFilterInterfaceGradation::slotSetDisplayPrecision(int precision)
+{
+    mDisplayPrecision = precision;
+    refreshHistCMY();
+}
+
+void CqvFilterInterfaceGradation::slotSetHistoHeight(int value)
+{
+    const auto* slider = qobject_cast<const QAbstractSlider*>(sender());
+    if (!slider || slider->maximum() == 0) return;
+    emit signalHistoHeightChanged(double(value) / double(slider->maximum()));
+}
+
+void CqvFilterInterfaceGradation::slotSetHistoType(int index)
+{
+    const auto* box = qobject_cast<const QComboBox*>(sender());
+    if (!box) return;
+    bool isInt = false;
+    const int type = box->itemData(index).toInt(&isInt);
+    if (!isInt || type == mHistoType) return;
+    mHistoType = type;
+    if (mHistPlaneMode != 7) {
+        mHistPlaneMode = 7;
+        refreshHistArea();
+    }
+    emit signalHistoTypeChanged(EqvHistoType(type));
+}
+
+void CqvFilterInterfaceGradation::slotToggleHistoLogMode()
+{
+    mHistoLogMode = !mHistoLogMode;
+    emit signalHistoLogModeChanged(mHistoLogMode);
+}
+
+void CqvFilterInterfaceGradation::slotSetMarkerBrushes(bool cmy)
+{
+    emit signalSetLowerMarkerBrush(EqvMarkerBrush(cmy ? 2 : 1));
+    emit signalSetHigherMarkerBrush(EqvMarkerBrush(cmy ? 1 : 2));
+}
+
+bool CqvFilterInterfaceGradation::shiftKeepingGap(HistPair pair, bool white, float x)
+{
+    CqvFilterGradation* f = gradationFilter();
+    if (!f) return false;
+    const HistPairKeys key = keysOf(int(pair));
+    float SqvGradationChannel::*moved = white ? key.white : key.black;
+    const float delta = x - selectedMean(mHistPlaneMode, moved);
+    if (delta == 0.0f) return false;
+    bool selected[4];
+    for (int k = 0; k < 4; ++k) selected[k] = isSelected(mHistPlaneMode, k);
+    writeSettings([&](SqvGradationSettings& s) {
+        auto value = [&](int k) -> float& { return s.channels[k].*moved; };
+        // Black lies in 0 .. white - gap, white in black + gap .. 1.
+        auto low = [&](int k) { return white ? s.channels[k].*key.black + histGap : 0.0f; };
+        auto high = [&](int k) { return white ? 1.0f : s.channels[k].*key.white - histGap; };
+        auto bound = [&](int k) { return delta > 0.0f ? high(k) : low(k); };
+        for (int k = 0; k < 4; ++k)
+            if (selected[k]) value(k) += delta;
+        // What a channel loses at its bound goes to the others, so the mean follows the handle.
+        for (int round = 0; round < 4; ++round) {
+            float sum = 0.0f;
+            int count = 0;
+            for (int k = 0; k < 4; ++k) {
+                if (!selected[k]) continue;
+                const float cut = delta > 0.0f ? value(k) - bound(k) : bound(k) - value(k);
+                if (cut <= 0.0f) continue;
+                value(k) = bound(k);
+                sum += cut;
+                ++count;
+            }
+            if (sum == 0.0f) break;
+            const float share = delta > 0.0f ? sum / float(count) : -sum / float(count);
+            for (int k = 0; k < 4; ++k)
+                if (selected[k] && value(k) != bound(k)) value(k) += share;
+        }
+    });
+    f->setChanged(true);
+    return true;
+}
+
+bool CqvFilterInterfaceGradation::fitTargetsAndRanges(bool widenRanges)
+{
+    CqvFilterGradation* f = gradationFilter();
+    if (!f) return false;
+    bool changed = false;
+    bool selected[4];
+    for (int k = 0; k < 4; ++k) selected[k] = isSelected(mHistPlaneMode, k);
+    writeSettings([&](SqvGradationSettings& s) {
+        const auto take = [&](float& to, float from) {
+            to = from;
+            changed = true;
+        };
+        for (int k = 0; k < 4; ++k) {
+            if (!selected[k]) continue;
+            SqvGradationChannel& ch = s.channels[k];
+            if (ch.targetBlack < ch.rangeBlack)
+                widenRanges ? take(ch.rangeBlack, ch.targetBlack) : take(ch.targetBlack, ch.rangeBlack);
+            if (ch.targetWhite > ch.rangeWhite)
+                widenRanges ? take(ch.rangeWhite, ch.targetWhite) : take(ch.targetWhite, ch.rangeWhite);
+        }
+    });
+    if (changed) f->setChanged(true);
+    return changed;
+}
+
+void CqvFilterInterfaceGradation::endColorCastRemoval()
+{
+    CqvFilterGradation* f = gradationFilter();
+    if (!f) return;
+    bool wasActive = false;
+    editFilter([&] {
+        QWriteLocker lock(&f->lock());
+        wasActive = f->isColorCastRemovalActive();
+        f->setColorCastRemovalActive(false);
+    });
+    if (wasActive) emit signalShowColorCastRemovalIsActive(false);
+}
+
+void CqvFilterInterfaceGradation::afterPairChanged(HistPair pair, bool left, bool right)
+{
+    showPairEdits(pair, left, right);
+    followPairChange(pair);
+}
+
+void CqvFilterInterfaceGradation::followPairChange(HistPair pair)
+{
+    switch (pair) {
+    case HistPair::Limits:
+        showLimits();
+        endColorCastRemoval();
+        break;
+    case HistPair::Targets:
+        if (fitTargetsAndRanges(true)) showPair(HistPair::Ranges);
+        break;
+    case HistPair::Ranges:
+        if (fitTargetsAndRanges(false)) showPair(HistPair::Targets);
+        break;
+    }
+}
+
+void CqvFilterInterfaceGradation::sliderHandleEdited(HistPair pair, bool higher, float x)
+{
+    // In CMY the lower handle stands for the white values, mirrored.
+    const bool movesWhite = higher != mHistCMYMode;
+    const float value = mHistCMYMode ? 1.0f - x : x;
+    const bool changed = shiftKeepingGap(pair, movesWhite, value);
+    if (!changed) return;
+    afterPairChanged(pair, !higher, higher);
+}
+
+void CqvFilterInterfaceGradation::textEdited(HistPair pair, bool right, int n)
+{
+    CqvFilterGradation* f = gradationFilter();
+    if (!f) return;
+    const double value = mHistCMYMode ? (100.0 - n) / 100.0 : n / (mDisplayPrecision != 0 ? 65535.0 : 255.0);
+    const HistPairKeys key = keysOf(int(pair));
+    // The validator ranges already keep the order, so the edit shifts without the gap rules.
+    float SqvGradationChannel::*target = (right != mHistCMYMode) ? key.white : key.black;
+    const float delta = float(value) - selectedMean(mHistPlaneMode, target);
+    if (delta == 0.0f) return;
+    bool selected[4];
+    for (int k = 0; k < 4; ++k) selected[k] = isSelected(mHistPlaneMode, k);
+    writeSettings([&](SqvGradationSettings& s) {
+        for (int k = 0; k < 4; ++k)
+            if (selected[k]) s.channels[k].*target += delta;
+    });
+    f->setChanged(true);
+    showPairSlider(pair);
+    followPairChange(pair);
+    emit signalUpdate();
+}
+
+void CqvFilterInterfaceGradation::markerMoved(int channel, double value, bool white)
+{
+    CqvFilterGradation* f = gradationFilter();
+    if (!f || channel < 0 || channel > 3) return;
+    bool changed = false;
+    writeSettings([&](SqvGradationSettings& s) {
+        float& stored = white ? s.channels[channel].limitWhite : s.channels[channel].limitBlack;
+        if (stored == float(value)) return;
+        stored = float(value);
+        changed = true;
+    });
+    if (!changed) return;
+    f->setChanged(true);
+    // The white value sits on the right in RGB and on the left in CMY.
+    const bool right = white != mHistCMYMode;
+    showPairEdits(HistPair::Limits, !right, right);
+    showPairSlider(HistPair::Limits);
+    endColorCastRemoval();
+}
+
+void CqvFilterInterfaceGradation::slotLimitSliderMiddleInstantEdited(float x)
+{
+    if (!shiftSelectedChannels(mHistPlaneMode, &SqvGradationChannel::midtone, roundShown((2.0 * x - 1.0) * 30.0), -30.0))
+        return;
+    showMidtones();
+    emit signalUpdateCurveUI();
+}
+
+void CqvFilterInterfaceGradation::slotColorCastRemovalIsActiveChanged(int state)
+{
+    CqvFilterGradation* f = gradationFilter();
+    if (!f) return;
+    const bool active = state == Qt::Checked;
+    bool changed = false;
+    editFilter([&] {
+        QWriteLocker lock(&f->lock());
+        if (f->isColorCastRemovalActive() == active) return;
+        f->setColorCastRemovalActive(active);
+        changed = true;
+    });
+    if (!changed) return;
+    emit signalShowColorCastRemovalIsActive(active);
+    if (active) emit signalRegisterFilterAction(f->getControlId(), 3);
+}
+
+void CqvFilterInterfaceGradation::slotColorCastRemovalInstantEdited(int percent)
+{
+    CqvFilterGradation* f = gradationFilter();
+    if (!f) return;
+    const float strength = std::clamp(float(percent) / 100.0f, 0.0f, 1.0f);
+    editFilter([&] {
+        QWriteLocker lock(&f->lock());
+        f->setColorCastRemoval(strength);
+    });
+}
+
+void CqvFilterInterfaceGradation::slotZeroAllHistogram()
+{
+    mFullSizeHistogramShown = false;
+    CqvFilterGradation* f = gradationFilter();
+    if (!f) return;
+    takeUndoSnapshot();
+    if ((QApplication::keyboardModifiers() & Qt::AltModifier) && mHistPlaneMode != 7) {
+        mHistPlaneMode = 7;
+        refreshHistArea();
+    }
+    bool selected[4];
+    for (int k = 0; k < 4; ++k) selected[k] = isSelected(mHistPlaneMode, k);
+    const float defaultStrength = CqvFilterOptions::instance().getAutoColorCastRemoval();
+    editFilter([&] {
+        QWriteLocker lock(&f->lock());
+        f->setColorCastRemovalActive(false);
+        f->setColorCastRemoval(defaultStrength);
+        for (int k = 0; k < 4; ++k) {
+            if (!selected[k]) continue;
+            SqvGradationChannel& ch = f->editedSettings().channels[k];
+            ch.limitBlack = 0.0f;
+            ch.limitWhite = 1.0f;
+            ch.targetBlack = 0.0f;
+            ch.targetWhite = 1.0f;
+            ch.rangeBlack = 0.0f;
+            ch.rangeWhite = 1.0f;
+            ch.midtone = 0.0f;
+        }
+    });
+    f->setChanged(true);
+    updateFromFilter();
+    emit signalUpdate();
+    slotEditEnded();
+}
+
+void CqvFilterInterfaceGradation::slotClearObjectPtrsLevel1()
+{
+    mHistIsOutHistButton = nullptr;
+    mHistRgbCmyButton = nullptr;
+    mHistColorAllButton = nullptr;
+    mHistColorRedButton = nullptr;
+    mHistColorGreenButton = nullptr;
+    mHistColorBlueButton = nullptr;
+    mHistoTypeBox = nullptr;
+    mOriginalHistogramButton = nullptr;
+    mGrayScalesLabel = nullptr;
+}
+
+QWidget* CqvFilterInterfaceGradation::buildHistogramSection()
+{
+    auto* widget = new CqvSignalForwardingWidget;
+    Ui::HistogramWidget ui;
+    ui.setupUi(widget);
+    mHistIsOutHistButton = ui.hist_isOutHist_PBN;
+    mHistRgbCmyButton = ui.hist_rgbcmy_PBN;
+    mHistColorAllButton = ui.hist_colorall_PBN;
+    mHistColorRedButton = ui.hist_colorred_PBN;
+    mHistColorGreenButton = ui.hist_colorgreen_PBN;
+    mHistColorBlueButton = ui.hist_colorblue_PBN;
+    mHistoTypeBox = ui.hist_histoType_CBB;
+    mOriginalHistogramButton = ui.originalHistogramData;
+    mGrayScalesLabel = ui.hist_grayScalesText_expert_L;
+    // The full-size histogram is not offered here: the button stays hidden.
+    ui.originalHistogramData->hide();
+    ui.hist_grayScalesText_expert_L->setVisible(mHistExpert);
+    ui.hist_isOutHist_PBN->hide();
+
+    const struct
+    {
+        const char* text;
+        EqvHistoType type;
+    } types[] = {{QT_TRANSLATE_NOOP("CqvFilterInterfaceGradation", "Separate"), EqvHistoTypeBands},
+        {QT_TRANSLATE_NOOP("CqvFilterInterfaceGradation", "Transparent"), EqvHistoTypeOverlay},
+        {QT_TRANSLATE_NOOP("CqvFilterInterfaceGradation", "Additive"), EqvHistoType(2)}};
+    for (const auto& t : types)
+        ui.hist_histoType_CBB->addItem(QCoreApplication::translate("CqvFilterInterfaceGradation", t.text), int(t.type));
+    ui.hist_histoType_CBB->setCurrentIndex(mHistoType);
+
+    CqvHistogramUI* view = ui.hist_ui_HUI;
+    connect(widget, &QObject::destroyed, this, &CqvFilterInterfaceGradation::slotClearObjectPtrsLevel1);
+    connect(ui.hist_rgbcmy_PBN, &QAbstractButton::clicked, this, &CqvFilterInterfaceGradation::slotToggleHistRGBCMY);
+    connect(ui.hist_colorall_PBN, &QAbstractButton::clicked, this, &CqvFilterInterfaceGradation::slotSetHistPlaneModeAll);
+    connect(ui.hist_colorred_PBN, &QAbstractButton::clicked, this, &CqvFilterInterfaceGradation::slotToggleHistPlaneModeRed);
+    connect(ui.hist_colorgreen_PBN, &QAbstractButton::clicked, this,
+        &CqvFilterInterfaceGradation::slotToggleHistPlaneModeGreen);
+    connect(ui.hist_colorblue_PBN, &QAbstractButton::clicked, this,
+        &CqvFilterInterfaceGradation::slotToggleHistPlaneModeBlue);
+    connect(ui.hist_isOutHist_PBN, &QAbstractButton::clicked, this, &CqvFilterInterfaceGradation::slotToggleHistIsOutHist);
+    connect(ui.hist_histoType_CBB, qOverload<int>(&QComboBox::activated), this,
+        &CqvFilterInterfaceGradation::slotSetHistoType);
+    connect(ui.hist_height_SLD, &QAbstractSlider::valueChanged, this, &CqvFilterInterfaceGradation::slotSetHistoHeight);
+    connect(ui.hist_viewtype_PBN, &QAbstractButton::clicked, this, &CqvFilterInterfaceGradation::slotToggleHistoLogMode);
+
+    connect(this, &CqvFilterInterfaceGradation::signalColorMode, view, &CqvHistogramUI::slotSetColorMode);
+    connect(this, &CqvFilterInterfaceGradation::signalHistogramChanged, view, &CqvHistogramUI::slotSetHistogram);
+    connect(this, &CqvFilterInterfaceGradation::signalHistoLogModeChanged, view, &CqvHistogramUI::slotSetLogMode);
+    connect(this, &CqvFilterInterfaceGradation::signalHistoHeightChanged, view, &CqvHistogramUI::slotSetHeightFactor);
+    connect(this, &CqvFilterInterfaceGradation::signalHistoTypeChanged, view, &CqvHistogramUI::slotSetHistoType);
+    connect(this, &CqvFilterInterfaceGradation::signalIsHistCMYModeChanged, view, &CqvHistogramUI::slotSetIsCMYMode);
+    connect(this, &CqvFilterInterfaceGradation::signalIsHistCMYModeChanged, this,
+        &CqvFilterInterfaceGradation::slotSetMarkerBrushes);
+    connect(this, &CqvFilterInterfaceGradation::signalHistPlaneModeChanged, view, &CqvHistogramUI::slotSetPlaneMode);
+    connect(this, &CqvFilterInterfaceGradation::signalShowLimits, view, &CqvHistogramUI::slotSetLimits);
+    connect(this, &CqvFilterInterfaceGradation::signalShowMidtonePtr, view, &CqvHistogramUI::slotSetMidtone);
+    connect(view, &CqvHistogramUI::signalBlackInstantEdited, this, &CqvFilterInterfaceGradation::slotSetLimitBlack);
+    connect(view, &CqvHistogramUI::signalWhiteInstantEdited, this, &CqvFilterInterfaceGradation::slotSetLimitWhite);
+    connect(view, &CqvHistogramUI::signalTrackingTimeout, this, &CqvFilterInterfaceBase::signalUpdate);
+    connect(view, &CqvHistogramUI::signalEditStarted, this, &CqvFilterInterfaceGradation::slotEditStarted);
+    connect(view, &CqvHistogramUI::signalEditEnded, this, &CqvFilterInterfaceGradation::slotEditEnded);
+
+    CqvTripleSlider* limits = ui.hist_limits_DSL;
+    limits->setTrackingInterval(0);
+    connect(this, &CqvFilterInterfaceGradation::signalLimitsChanged, limits, &CqvTripleSlider::slotSetLowHighValues);
+    connect(this, &CqvFilterInterfaceGradation::signalShowMiddleHist, limits, &CqvTripleSlider::slotSetMiddleValue);
+    connect(this, &CqvFilterInterfaceGradation::signalSetLowerMarkerBrush, limits, &CqvTripleSlider::slotSetLowerMarkerBrush);
+    connect(this, &CqvFilterInterfaceGradation::signalSetHigherMarkerBrush, limits,
+        &CqvTripleSlider::slotSetHigherMarkerBrush);
+    connect(limits, &CqvTripleSlider::signalInstantLowerEdited, this,
+        &CqvFilterInterfaceGradation::slotLimitSliderLowerInstantEdited);
+    connect(limits, &CqvTripleSlider::signalInstantMiddleEdited, this,
+        &CqvFilterInterfaceGradation::slotLimitSliderMiddleInstantEdited);
+    connect(limits, &CqvTripleSlider::signalInstantHigherEdited, this,
+        &CqvFilterInterfaceGradation::slotLimitSliderHigherInstantEdited);
+    for (auto final : {&CqvTripleSlider::signalLowerEdited, &CqvTripleSlider::signalMiddleEdited,
+             &CqvTripleSlider::signalHigherEdited})
+        connect(limits, final, this, &CqvFilterInterfaceGradation::slotHistSliderEdited);
+    connect(limits, &CqvTripleSlider::signalEditStarted, this, &CqvFilterInterfaceGradation::slotEditStarted);
+    connect(limits, &CqvTripleSlider::signalEditEnded, this, &CqvFilterInterfaceGradation::slotEditEnded);
+
+    using Slider = void (CqvFilterInterfaceGradation::*)(float);
+    using Show = void (CqvFilterInterfaceGradation::*)(float, float);
+    const struct
+    {
+        CqvDoubleSlider* slider;
+        Show show;
+        Slider lower;
+        Slider higher;
+    } doubles[] = {{ui.hist_expert_targets_DSL, &CqvFilterInterfaceGradation::signalTargetsChanged,
+                       &CqvFilterInterfaceGradation::slotTargetSliderLowerInstantEdited,
+                       &CqvFilterInterfaceGradation::slotTargetSliderHigherInstantEdited},
+        {ui.hist_expert_ranges_DSL, &CqvFilterInterfaceGradation::signalRangesChanged,
+            &CqvFilterInterfaceGradation::slotRangeSliderLowerInstantEdited,
+            &CqvFilterInterfaceGradation::slotRangeSliderHigherInstantEdited}};
+    for (const auto& d : doubles) {
+        d.slider->setTrackingInterval(0);
+        connect(this, d.show, d.slider, &CqvDoubleSlider::slotSetValues);
+        connect(d.slider, &CqvDoubleSlider::signalInstantLowerEdited, this, d.lower);
+        connect(d.slider, &CqvDoubleSlider::signalInstantHigherEdited, this, d.higher);
+        connect(d.slider, &CqvDoubleSlider::signalLowerEdited, this, &CqvFilterInterfaceGradation::slotHistSliderEdited);
+        connect(d.slider, &CqvDoubleSlider::signalHigherEdited, this, &CqvFilterInterfaceGradation::slotHistSliderEdited);
+        connect(d.slider, &CqvDoubleSlider::signalEditStarted, this, &CqvFilterInterfaceGradation::slotEditStarted);
+        connect(d.slider, &CqvDoubleSlider::signalEditEnded, this, &CqvFilterInterfaceGradation::slotEditEnded);
+    }
+
+    using ShowInt = void (CqvFilterInterfaceGradation::*)(int);
+    using Range = void (CqvFilterInterfaceGradation::*)(int, int);
+    using Edited = void (CqvFilterInterfaceGradation::*)(int);
+    const struct
+    {
+        QLineEdit* edit;
+        ShowInt show;
+        Range range;
+        Edited edited;
+    } edits[] = {{ui.hist_limitL_LED, &CqvFilterInterfaceGradation::signalShowOnLeftLimitSE,
+                     &CqvFilterInterfaceGradation::signalRangeToLeftLimitIV,
+                     &CqvFilterInterfaceGradation::slotLimitTxtEditLeftEdited},
+        {ui.hist_limitR_LED, &CqvFilterInterfaceGradation::signalShowOnRightLimitSE,
+            &CqvFilterInterfaceGradation::signalRangeToRightLimitIV, &CqvFilterInterfaceGradation::slotLimitTxtEditRightEdited},
+        {ui.hist_expert_targetL_LED, &CqvFilterInterfaceGradation::signalShowOnLeftTargetSE,
+            &CqvFilterInterfaceGradation::signalRangeToLeftTargetIV, &CqvFilterInterfaceGradation::slotTargetTxtEditLeftEdited},
+        {ui.hist_expert_targetR_LED, &CqvFilterInterfaceGradation::signalShowOnRightTargetSE,
+            &CqvFilterInterfaceGradation::signalRangeToRightTargetIV,
+            &CqvFilterInterfaceGradation::slotTargetTxtEditRightEdited},
+        {ui.hist_expert_rangeL_LED, &CqvFilterInterfaceGradation::signalShowOnLeftRangeSE,
+            &CqvFilterInterfaceGradation::signalRangeToLeftRangeIV, &CqvFilterInterfaceGradation::slotRangeTxtEditLeftEdited},
+        {ui.hist_expert_rangeR_LED, &CqvFilterInterfaceGradation::signalShowOnRightRangeSE,
+            &CqvFilterInterfaceGradation::signalRangeToRightRangeIV, &CqvFilterInterfaceGradation::slotRangeTxtEditRightEdited}};
+    for (const auto& e : edits) {
+        e.edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        auto* sliderEdit = new CqvSliderEdit(e.edit, widget);
+        auto* validator = new CqvIntValidator(0, 255, e.edit);
+        sliderEdit->setValidator(validator);
+        // A partly typed number may lie below the range for a moment.
+        sliderEdit->setFixupInterval(2000);
+        connect(this, e.show, sliderEdit, qOverload<int>(&CqvSliderEdit::slotSetValue));
+        connect(this, e.range, validator, &CqvIntValidator::slotSetRange);
+        connect(sliderEdit, qOverload<int>(&CqvSliderEdit::signalValueEdited), this, e.edited);
+        connect(sliderEdit, &CqvSliderEdit::signalEditStarted, this, &CqvFilterInterfaceGradation::slotEditStarted);
+        connect(sliderEdit, &CqvSliderEdit::signalEditEnded, this, &CqvFilterInterfaceGradation::slotEditEnded);
+    }
+    connect(this, &CqvFilterInterfaceGradation::signalTextToLeftLimitLbl, ui.hist_limitL_LBL, &QLabel::setText);
+    connect(this, &CqvFilterInterfaceGradation::signalTextToRightLimitLbl, ui.hist_limitR_LBL, &QLabel::setText);
+    auto* midEdit = new CqvSliderEdit(ui.hist_mid_LED, widget);
+    connect(this, &CqvFilterInterfaceGradation::signalShowMidtoneHist, midEdit, qOverload<int>(&CqvSliderEdit::slotSetValue));
+
+    connect(this, &CqvFilterInterfaceGradation::signalSetGrayScaleStyleSheet, ui.hist_expert_grayscale,
+        &QWidget::setStyleSheet);
+    connect(this, &CqvFilterInterfaceGradation::signalShowColorCastRemovalIsActive, ui.hist_expert_ccRmvlActv_CBX,
+        &QAbstractButton::setChecked);
+    connect(ui.hist_expert_ccRmvlActv_CBX, &QCheckBox::stateChanged, this,
+        &CqvFilterInterfaceGradation::slotColorCastRemovalIsActiveChanged);
+    auto* castEdit = new CqvSliderEdit(ui.hist_expert_ccRmvl_SLD, ui.hist_expert_ccRmvl_LED, widget);
+    castEdit->setRange(0.0, 100.0);
+    castEdit->setTrackingInterval(0);
+    connect(this, &CqvFilterInterfaceGradation::signalShowColorCastRemoval, castEdit,
+        qOverload<int>(&CqvSliderEdit::slotSetValue));
+    connect(castEdit, qOverload<int>(&CqvSliderEdit::signalInstantValueEdited), this,
+        &CqvFilterInterfaceGradation::slotColorCastRemovalInstantEdited);
+    connect(castEdit, qOverload<int>(&CqvSliderEdit::signalValueEdited), this,
+        &CqvFilterInterfaceGradation::slotColorCastRemovalEdited);
+    connect(ui.hist_reset_PBN, &QAbstractButton::clicked, this, &CqvFilterInterfaceGradation::slotZeroAllHistogram);
+    attachSideSectionButtons(widget, ui.hist_exp_PBN, ui.hist_save_TBN, ui.hist_help_PBN, ui.hist_movie_MBN, 1);
+
+    if (mHistRgbCmyButton)
+        mHistRgbCmyButton->setIcon(QIcon(buttons + (mHistCMYMode ? "gradation_cmyk.svg" : "gradation_rgb.svg")));
+    updateHistChannelButtons();
+    emit signalHistPlaneModeChanged(EqvPlaneMode(mHistPlaneMode));
+    emit signalIsHistCMYModeChanged(mHistCMYMode);
+    emit signalHistoTypeChanged(EqvHistoType(mHistoType));
     updateFromFilter();
     return widget;
 }

@@ -4,14 +4,20 @@
 #include "Filters/qvEventFilterClients.h"
 #include "Image/qvArrayT.h"
 #include "Render/qvHistogramUI.h"
+#include "Widgets/qvMarkerBrush.h"
 
 #include <QtCore/QPointer>
+#include <QtCore/QVector>
 
 #include <functional>
 #include <vector>
 
 class CqvFilterGradation;
 class QAbstractButton;
+class QToolButton;
+class CqvHelpButton;
+class CqvMovieButton;
+class CqvSignalForwardingWidget;
 class QLineEdit;
 struct SqvGradationChannel;
 struct SqvGradationSettings;
@@ -71,6 +77,8 @@ public:
     int getGradPlaneMode() const { return mGradPlaneMode; }
     int getHistPlaneMode() const { return mHistPlaneMode; }
     int getToneMode() const { return mToneMode; }
+    bool isHistCMYMode() const { return mHistCMYMode; }
+    int getHistoType() const { return mHistoType; }
     bool isGradExpert() const { return mGradExpert; }
     bool isSettingsShown() const { return mSettingsShown; }
 
@@ -132,6 +140,34 @@ signals:
     void signalPicSetActive(bool active);
     void signalUpdateInactivePoints();
     void signalResetOrigHistoPBN();
+    void signalHistPlaneModeChanged(EqvPlaneMode mode);
+    void signalIsHistCMYModeChanged(bool cmy);
+    void signalTextToLeftLimitLbl(QString text);
+    void signalTextToRightLimitLbl(QString text);
+    void signalRangeToLeftLimitIV(int minimum, int maximum);
+    void signalRangeToRightLimitIV(int minimum, int maximum);
+    void signalShowOnLeftLimitSE(int value);
+    void signalShowOnRightLimitSE(int value);
+    void signalLimitsChanged(float lower, float higher);
+    void signalRangeToLeftTargetIV(int minimum, int maximum);
+    void signalRangeToRightTargetIV(int minimum, int maximum);
+    void signalShowOnLeftTargetSE(int value);
+    void signalShowOnRightTargetSE(int value);
+    void signalTargetsChanged(float lower, float higher);
+    void signalRangeToLeftRangeIV(int minimum, int maximum);
+    void signalRangeToRightRangeIV(int minimum, int maximum);
+    void signalShowOnLeftRangeSE(int value);
+    void signalShowOnRightRangeSE(int value);
+    void signalRangesChanged(float lower, float higher);
+    void signalShowLimits(QVector<float> black, QVector<float> white, int count);
+    void signalSetGrayScaleStyleSheet(QString styleSheet);
+    void signalShowColorCastRemovalIsActive(bool active);
+    void signalShowColorCastRemoval(int percent);
+    void signalSetLowerMarkerBrush(EqvMarkerBrush brush);
+    void signalSetHigherMarkerBrush(EqvMarkerBrush brush);
+    void signalHistoLogModeChanged(bool logMode);
+    void signalHistoHeightChanged(double factor);
+    void signalHistoTypeChanged(EqvHistoType type);
 
 public slots:
     void slotAllowUserInteraction(bool allowUserInteraction) override;
@@ -173,6 +209,40 @@ public slots:
     void slotYellowBlueEdited(int) { emit signalUpdate(); }
     void slotZeroAllGlobalCorrection();
 
+    void slotClearObjectPtrsLevel1();
+    void slotToggleHistPlaneModeRed() { toggleHistPlaneMode(1); }
+    void slotToggleHistPlaneModeGreen() { toggleHistPlaneMode(2); }
+    void slotToggleHistPlaneModeBlue() { toggleHistPlaneMode(4); }
+    void slotSetHistPlaneModeAll();
+    void slotToggleHistRGBCMY();
+    void slotToggleHistIsOutHist();
+    void slotSetDisplayPrecision(int precision);
+    void slotSetHistoHeight(int value);
+    void slotSetHistoType(int index);
+    void slotToggleHistoLogMode();
+    void slotSetMarkerBrushes(bool cmy);
+    void slotLimitSliderLowerInstantEdited(float x) { sliderHandleEdited(HistPair::Limits, false, x); }
+    void slotLimitSliderHigherInstantEdited(float x) { sliderHandleEdited(HistPair::Limits, true, x); }
+    void slotTargetSliderLowerInstantEdited(float x) { sliderHandleEdited(HistPair::Targets, false, x); }
+    void slotTargetSliderHigherInstantEdited(float x) { sliderHandleEdited(HistPair::Targets, true, x); }
+    void slotRangeSliderLowerInstantEdited(float x) { sliderHandleEdited(HistPair::Ranges, false, x); }
+    void slotRangeSliderHigherInstantEdited(float x) { sliderHandleEdited(HistPair::Ranges, true, x); }
+    void slotLimitSliderMiddleInstantEdited(float x);
+    // The final forms of the handles only ask for a new preview.
+    void slotHistSliderEdited(float) { emit signalUpdate(); }
+    void slotLimitTxtEditLeftEdited(int n) { textEdited(HistPair::Limits, false, n); }
+    void slotLimitTxtEditRightEdited(int n) { textEdited(HistPair::Limits, true, n); }
+    void slotTargetTxtEditLeftEdited(int n) { textEdited(HistPair::Targets, false, n); }
+    void slotTargetTxtEditRightEdited(int n) { textEdited(HistPair::Targets, true, n); }
+    void slotRangeTxtEditLeftEdited(int n) { textEdited(HistPair::Ranges, false, n); }
+    void slotRangeTxtEditRightEdited(int n) { textEdited(HistPair::Ranges, true, n); }
+    void slotSetLimitBlack(int channel, double value) { markerMoved(channel, value, false); }
+    void slotSetLimitWhite(int channel, double value) { markerMoved(channel, value, true); }
+    void slotColorCastRemovalIsActiveChanged(int state);
+    void slotColorCastRemovalInstantEdited(int percent);
+    void slotColorCastRemovalEdited(int) { emit signalUpdate(); }
+    void slotZeroAllHistogram();
+
     void slotBrightnessInstantEdited(int value);
     void slotContrastInstantEdited(int value);
     void slotMidtoneInstantEdited(int value);
@@ -207,6 +277,9 @@ private:
     // Action 5: the automatic values back to neutral, as one undo step.
     bool resetAutomatics(const SqvFilterActionRequest& request);
     QWidget* buildGlobalSection();
+    // The expert toggle, presets menu, help and movie buttons of a section besides the curves.
+    void attachSideSectionButtons(CqvSignalForwardingWidget* widget, QAbstractButton* expert, QToolButton* save,
+        CqvHelpButton* help, CqvMovieButton* movie, int level);
     void toggleToneMode(int bit);
     void updateToneButtons();
     void refreshToneArea();
@@ -215,6 +288,39 @@ private:
     void showGlobals();
     void colourSliderEdited(int channel, int value);
     void takeUndoSnapshot() { slotEditStarted(); }
+
+    // The histogram section's three black/white pairs.
+    enum class HistPair { Limits, Targets, Ranges };
+    QWidget* buildHistogramSection();
+    void toggleHistPlaneMode(int bit);
+    void updateHistChannelButtons();
+    void refreshHistArea();
+    void refreshHistCMY();
+    void updateHistogramArea();
+    // A histogram value as the edits show it: CMY percent, else 8 or 16 bit levels.
+    int shownHist(float v) const;
+    double histScale() const;
+    void showPairEdits(HistPair pair, bool left, bool right);
+    void showPairSlider(HistPair pair);
+    void showPair(HistPair pair) { showPairEdits(pair, true, true); showPairSlider(pair); }
+    void sendPairRanges(HistPair pair);
+    void showLimitLabels();
+    void showLimits();
+    void updateGrayScaleStyleSheet();
+    void showColorCastRemoval();
+    // Moves the selected black (or white) values so their mean is x, keeping every channel's
+    // black at least 0.1 below its white and both inside 0..1; true when a value was shifted.
+    bool shiftKeepingGap(HistPair pair, bool white, float x);
+    // Targets pull the ranges wide (widenRanges) or ranges push the targets in; true when one moved.
+    bool fitTargetsAndRanges(bool widenRanges);
+    // What follows a changed pair: the limits end colour-cast removal, targets and ranges fit.
+    void followPairChange(HistPair pair);
+    void afterPairChanged(HistPair pair, bool left, bool right);
+    void sliderHandleEdited(HistPair pair, bool higher, float x);
+    void textEdited(HistPair pair, bool right, int n);
+    void markerMoved(int channel, double value, bool white);
+    // A manual limit ends the automatic colour-cast removal.
+    void endColorCastRemoval();
 
     std::vector<QPointer<QLineEdit>> mPointEdits;
     bool mSettingsShown = true;
@@ -232,8 +338,21 @@ private:
     QPointer<QAbstractButton> mGradColorBlueButton;
     QPointer<QAbstractButton> mGradExpertButton;
     QPointer<QAbstractButton> mHistIsOutHistButton;
+    QPointer<QAbstractButton> mHistRgbCmyButton;
+    QPointer<QAbstractButton> mHistColorAllButton;
+    QPointer<QAbstractButton> mHistColorRedButton;
+    QPointer<QAbstractButton> mHistColorGreenButton;
+    QPointer<QAbstractButton> mHistColorBlueButton;
+    QPointer<QWidget> mHistoTypeBox;
+    QPointer<QWidget> mOriginalHistogramButton;
+    QPointer<QWidget> mGrayScalesLabel;
+    bool mHistCMYMode = false;
+    bool mHistExpert = false;
+    int mDisplayPrecision = 0;
+    int mHistoType = 2;
+    bool mHistoLogMode = false;
     int mToneMode = 7;
-    // The global section's own presets menu and handlers, beside the curve section's in the base.
+    // The side sections' presets menu and handlers, beside the curve section's in the base.
     CqvParameterSaveMenu* mGlobalPresetsMenu = nullptr;
     CqvHelpHandler* mGlobalHelpHandler = nullptr;
     CqvMovieHandler* mGlobalMovieHandler = nullptr;

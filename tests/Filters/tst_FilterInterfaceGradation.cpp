@@ -5,7 +5,9 @@
 #include "Filters/qvMainEventFilterHandler.h"
 
 #include "Base/qvParameterSet.h"
+#include "Options/qvFilterOptions.h"
 #include "Widgets/qvSlider.h"
+#include "Widgets/qvTripleSlider.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QThread>
@@ -15,6 +17,8 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -22,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -468,7 +473,10 @@ TEST(FilterInterfaceGradation, PanelScreenshot)
     s.channels[2].globalMid = -0.15f;
     QWidget row;
     auto* layout = new QHBoxLayout(&row);
+    s.channels[0].limitBlack = 0.1f;
+    s.channels[1].limitWhite = 0.85f;
     layout->addWidget(panel->getWidget(0), 0, Qt::AlignTop);
+    layout->addWidget(panel->getWidget(1), 0, Qt::AlignTop);
     layout->addWidget(panel->getWidget(2), 0, Qt::AlignTop);
     row.show();
     QCoreApplication::processEvents();
@@ -542,4 +550,235 @@ TEST(FilterInterfaceGradation, aFilterEndingOnAnotherThreadHandsItsPanelToTheGui
     EXPECT_EQ(panel->getFilter(), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(panel.isNull());
+}
+
+// ---- the histogram section ----
+
+namespace {
+// The validator range of a histogram edit as (bottom, top).
+std::pair<int, int> rangeOf(PanelFixture& f, const char* name)
+{
+    const auto* v = f.child<QLineEdit>(name)->findChild<const QIntValidator*>();
+    return v ? std::make_pair(v->bottom(), v->top()) : std::make_pair(-1, -1);
+}
+float limitMean(PanelFixture& f, float SqvGradationChannel::*value)
+{
+    return (f.channel(0).*value + f.channel(1).*value + f.channel(2).*value) / 3.0f;
+}
+} // namespace
+
+// The histogram section's form and the validator ranges that keep the black mean 0.1 below
+// the white mean, in RGB and in the mirrored CMY view; typed limits move the selected channels.
+TEST(FilterInterfaceGradation, HistogramSectionIsBuiltAndBoundsItsEdits)
+{
+    PanelFixture f(EqvColorMode_RGB, -1);
+    for (int c = 0; c < 3; ++c) f.channel(c).limitWhite = 0.8f;
+    f.build(1);
+    EXPECT_EQ(f.widget->objectName(), "HistogramWidget");
+    for (const char* name : {"hist_rgbcmy_PBN", "hist_colorall_PBN", "hist_colorred_PBN", "hist_histoType_CBB",
+             "hist_ui_HUI", "hist_limits_DSL", "hist_expert_targets_DSL", "hist_expert_ranges_DSL",
+             "hist_expert_grayscale", "hist_expert_ccRmvlActv_CBX", "hist_reset_PBN", "generic_expert_settings_WDG"})
+        EXPECT_EQ(f.widget->findChildren<QObject*>(name).size(), 1) << name;
+    EXPECT_EQ(rangeOf(f, "hist_limitL_LED"), std::make_pair(0, 179)) << "round(255 x 0.7)";
+    EXPECT_EQ(rangeOf(f, "hist_limitR_LED"), std::make_pair(26, 255));
+    EXPECT_EQ(f.child<QLineEdit>("hist_limitR_LED")->text(), "204");
+    EXPECT_EQ(f.child<QLabel>("hist_limitL_LBL")->text(), "Shadow");
+
+    for (int c = 0; c < 3; ++c) f.channel(c).limitBlack = 0.2f;
+    QTest::mouseClick(f.child<QPushButton>("hist_rgbcmy_PBN"), Qt::LeftButton);
+    ASSERT_TRUE(f.panel->isHistCMYMode());
+    EXPECT_EQ(rangeOf(f, "hist_limitL_LED"), std::make_pair(0, 70)) << "100 x (1 - 0.3)";
+    EXPECT_EQ(f.child<QLabel>("hist_limitL_LBL")->text(), "Highlight");
+    EXPECT_EQ(f.child<QLineEdit>("hist_limitL_LED")->text(), "20") << "white 0.8 shown as 1 - v";
+
+    // In CMY the right edit writes the black values: 90 % is a black of 0.1.
+    f.typeInto("hist_limitR_LED", "90");
+    for (int c = 0; c < 3; ++c) EXPECT_NEAR(f.channel(c).limitBlack, 0.1f, 1e-6) << c;
+    EXPECT_FLOAT_EQ(f.channel(3).limitBlack, 0.0f) << "the fourth channel is not selected";
+}
+
+// The handles keep each channel's black at least 0.1 below its white, handing what one
+// channel cannot take to the others.
+TEST(FilterInterfaceGradation, LimitHandlesKeepTheGap)
+{
+    struct Case
+    {
+        const char* name;
+        bool cmy;
+        bool higher;
+        float x;
+        float white[3];
+        float black[3];
+        float wantBlack[3];
+        float wantWhite[3];
+    } cases[] = {
+        {"higher handle at 0.05", false, true, 0.05f, {1, 1, 1}, {0, 0, 0}, {0, 0, 0}, {0.1f, 0.1f, 0.1f}},
+        {"lower handle cut at 0.4", false, false, 0.6f, {1, 0.5f, 1}, {0, 0, 0}, {0.8f, 0.4f, 0.8f}, {1, 0.5f, 1}},
+        // The two cut channels hand their 0.1 each on to the first: four rounds at most, not a loop
+        // to the handle's value.
+        {"lower handle below 0", false, false, 0.0f, {1, 1, 1}, {0.3f, 0.0f, 0.0f}, {0.1f, 0, 0}, {1, 1, 1}},
+        {"CMY lower handle moves white", true, false, 0.25f, {1, 1, 1}, {0, 0, 0}, {0, 0, 0},
+            {0.75f, 0.75f, 0.75f}},
+        {"CMY higher handle moves black", true, true, 0.7f, {1, 1, 1}, {0, 0, 0}, {0.3f, 0.3f, 0.3f}, {1, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        PanelFixture f(EqvColorMode_RGB, 1);
+        if (c.cmy) f.panel->slotToggleHistRGBCMY();
+        for (int k = 0; k < 3; ++k) {
+            f.channel(k).limitWhite = c.white[k];
+            f.channel(k).limitBlack = c.black[k];
+        }
+        QSignalSpy limits(f.panel, &CqvFilterInterfaceGradation::signalShowLimits);
+        if (c.higher)
+            f.panel->slotLimitSliderHigherInstantEdited(c.x);
+        else
+            f.panel->slotLimitSliderLowerInstantEdited(c.x);
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_NEAR(f.channel(k).limitBlack, c.wantBlack[k], 1e-5) << c.name << " black " << k;
+            EXPECT_NEAR(f.channel(k).limitWhite, c.wantWhite[k], 1e-5) << c.name << " white " << k;
+        }
+        EXPECT_EQ(limits.count(), 1) << c.name;
+        EXPECT_TRUE(f.filter.isChanged()) << c.name;
+    }
+}
+
+// Targets pull the ranges wide, ranges push the targets in.
+TEST(FilterInterfaceGradation, TargetsAndRangesHoldEachOther)
+{
+    PanelFixture f(EqvColorMode_RGB, 1);
+    for (int k = 0; k < 3; ++k) f.channel(k).rangeBlack = 0.2f, f.channel(k).targetBlack = 0.3f;
+    f.panel->slotTargetSliderLowerInstantEdited(0.1f);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_NEAR(f.channel(k).targetBlack, 0.1f, 1e-6) << k;
+        EXPECT_NEAR(f.channel(k).rangeBlack, 0.1f, 1e-6) << "range lowered to the target " << k;
+    }
+    f.panel->slotRangeSliderLowerInstantEdited(0.25f);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_NEAR(f.channel(k).rangeBlack, 0.25f, 1e-6) << k;
+        EXPECT_NEAR(f.channel(k).targetBlack, 0.25f, 1e-6) << "target raised to the range " << k;
+    }
+    EXPECT_EQ(f.child<QLineEdit>("hist_expert_targetL_LED")->text(), "64");
+}
+
+// Any manual black or white limit ends the automatic colour-cast removal and unticks its box;
+// the middle handle does not.
+TEST(FilterInterfaceGradation, ManualLimitEndsColourCastRemoval)
+{
+    const std::function<void(PanelFixture&)> edits[] = {
+        [](PanelFixture& f) { f.panel->slotLimitSliderLowerInstantEdited(0.2f); },
+        [](PanelFixture& f) { f.panel->slotLimitSliderHigherInstantEdited(0.7f); },
+        [](PanelFixture& f) { f.typeInto("hist_limitL_LED", "30"); },
+        [](PanelFixture& f) { f.panel->slotSetLimitWhite(1, 0.6); },
+    };
+    int i = 0;
+    for (const auto& edit : edits) {
+        PanelFixture f(EqvColorMode_RGB, 1);
+        f.child<QPushButton>("hist_exp_PBN")->setChecked(true);
+        auto* box = f.child<QCheckBox>("hist_expert_ccRmvlActv_CBX");
+        QSignalSpy actions(f.panel, &CqvFilterInterfaceBase::signalRegisterFilterAction);
+        box->click();
+        ASSERT_TRUE(f.filter.isColorCastRemovalActive());
+        ASSERT_EQ(actions.count(), 1) << "ticking asks for the automatic adjustment";
+        EXPECT_EQ(actions.at(0).at(1).toInt(), 3);
+        f.panel->slotLimitSliderMiddleInstantEdited(0.8f);
+        EXPECT_TRUE(f.filter.isColorCastRemovalActive()) << "middle handle";
+        EXPECT_NE(f.channel(0).midtone, 0.0f);
+        edit(f);
+        EXPECT_FALSE(f.filter.isColorCastRemovalActive()) << "edit " << i;
+        EXPECT_FALSE(box->isChecked()) << "edit " << i;
+        ++i;
+    }
+}
+
+// A new histogram type selects all channels; zeroing with Green selected resets channel 1
+// only but always ends colour-cast removal.
+TEST(FilterInterfaceGradation, HistogramTypeAndZeroAll)
+{
+    PanelFixture f(EqvColorMode_RGB, 1);
+    QTest::mouseClick(f.child<QPushButton>("hist_colorgreen_PBN"), Qt::LeftButton);
+    ASSERT_EQ(f.panel->getHistPlaneMode(), 2);
+    EXPECT_TRUE(f.child<QPushButton>("hist_colorgreen_PBN")->isChecked());
+    EXPECT_FALSE(f.child<QPushButton>("hist_colorred_PBN")->isChecked());
+    for (int k = 0; k < 3; ++k) {
+        f.channel(k).limitBlack = 0.2f;
+        f.channel(k).targetWhite = 0.9f;
+        f.channel(k).rangeBlack = 0.05f;
+        f.channel(k).midtone = 0.3f;
+    }
+    f.filter.setColorCastRemovalActive(true);
+    f.filter.setColorCastRemoval(0.4f);
+    QTest::mouseClick(f.child<QPushButton>("hist_reset_PBN"), Qt::LeftButton);
+    for (int k = 0; k < 3; ++k) {
+        const bool reset = k == 1;
+        EXPECT_FLOAT_EQ(f.channel(k).limitBlack, reset ? 0.0f : 0.2f) << k;
+        EXPECT_FLOAT_EQ(f.channel(k).targetWhite, reset ? 1.0f : 0.9f) << k;
+        EXPECT_FLOAT_EQ(f.channel(k).rangeBlack, reset ? 0.0f : 0.05f) << k;
+        EXPECT_FLOAT_EQ(f.channel(k).midtone, reset ? 0.0f : 0.3f) << k;
+    }
+    EXPECT_FALSE(f.filter.isColorCastRemovalActive());
+    EXPECT_FLOAT_EQ(f.filter.colorCastRemoval(), CqvFilterOptions::instance().getAutoColorCastRemoval());
+
+    auto* types = f.child<QComboBox>("hist_histoType_CBB");
+    QSignalSpy typeChanged(f.panel, &CqvFilterInterfaceGradation::signalHistoTypeChanged);
+    QSignalSpy planes(f.panel, &CqvFilterInterfaceGradation::signalHistPlaneModeChanged);
+    types->setFocus();
+    QTest::keyClick(types, Qt::Key_Up);
+    EXPECT_EQ(f.panel->getHistoType(), 1);
+    EXPECT_EQ(f.panel->getHistPlaneMode(), 7);
+    EXPECT_EQ(typeChanged.count(), 1);
+    EXPECT_EQ(planes.count(), 1);
+}
+
+// The grey bar under the target slider runs from black at its left end in RGB and from white
+// in the mirrored CMY view.
+TEST(FilterInterfaceGradation, GreyScaleBarFollowsTheView)
+{
+    PanelFixture f(EqvColorMode_RGB, 1);
+    f.child<QPushButton>("hist_exp_PBN")->setChecked(true);
+    QCoreApplication::processEvents();
+    QWidget* bar = f.child<QWidget>("hist_expert_grayscale");
+    const auto ends = [&] {
+        bar->resize(200, 12);
+        const QImage image = bar->grab().toImage();
+        const int y = image.height() / 2;
+        return std::make_pair(qGray(image.pixel(2, y)), qGray(image.pixel(image.width() - 3, y)));
+    };
+    auto rgb = ends();
+    EXPECT_LT(rgb.first, 20);
+    EXPECT_GT(rgb.second, 235);
+    f.panel->slotToggleHistRGBCMY();
+    auto cmy = ends();
+    EXPECT_GT(cmy.first, 235);
+    EXPECT_LT(cmy.second, 20);
+}
+
+// A mouse drag of the white limit handle moves the three colour channels' white limits
+// together, as one undo step holding only limit keys, and asks for a new preview at the end.
+TEST(FilterInterfaceGradation, LimitHandleDragIsOneUndoStep)
+{
+    PanelFixture f(EqvColorMode_RGB, 1);
+    auto* slider = f.child<CqvTripleSlider>("hist_limits_DSL");
+    QSignalSpy started(slider, &CqvTripleSlider::signalEditStarted);
+    QSignalSpy undo(f.panel, &CqvFilterInterfaceBase::signalPrepareUndoFilter);
+    QSignalSpy updates(f.panel, &CqvFilterInterfaceBase::signalUpdate);
+    const int y = slider->height() / 2;
+    // The white handle sits at the right end; the first press from the right that takes it.
+    for (int x = slider->width() - 1; x > slider->width() / 2 && started.isEmpty(); --x) {
+        QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+        if (started.isEmpty()) QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+    }
+    ASSERT_EQ(started.count(), 1);
+    const QPoint end(slider->width() / 2, y);
+    QMouseEvent move(QEvent::MouseMove, end, slider->mapToGlobal(end), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(slider, &move);
+    QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, end);
+    EXPECT_LT(f.channel(0).limitWhite, 0.7f);
+    EXPECT_FLOAT_EQ(f.channel(1).limitWhite, f.channel(0).limitWhite);
+    EXPECT_FLOAT_EQ(f.channel(2).limitWhite, f.channel(0).limitWhite);
+    EXPECT_FLOAT_EQ(f.channel(3).limitWhite, 1.0f);
+    EXPECT_GE(updates.count(), 1);
+    ASSERT_EQ(undo.count(), 1);
+    CqvParameterSet b, a;
+    ASSERT_TRUE(undo[0][1].value<CqvParameterSet>().getDifferences(undo[0][2].value<CqvParameterSet>(), b, a));
+    for (const auto& entry : b) EXPECT_TRUE(entry.first.toQString().startsWith("LimitWhite")) << entry.first.toStdString();
 }
