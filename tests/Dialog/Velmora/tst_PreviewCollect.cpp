@@ -190,6 +190,8 @@ TEST_F(PreviewRoad, collectJobsAreQueuedOncePerRectangleAndFlagWhileTheThreadRun
     // The jobs queued meanwhile run after the first batch.
     ASSERT_TRUE(settle(area));
     EXPECT_EQ(area.pendingCollectJobCount(), 0);
+    // The thread may still be on its way out after its last job; a loaded machine shows it.
+    ASSERT_TRUE(area.getCollectThread()->wait(10000));
 
     // A region outside the valid rows queues nothing and starts no thread.
     area.initBitmap(false);
