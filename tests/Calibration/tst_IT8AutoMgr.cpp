@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 struct TargetType
 {
@@ -129,17 +131,29 @@ TEST(IT8AutoMgr, meanDeviationCheck)
 
 TEST(IT8AutoMgr, greyScaleLinearity)
 {
-    struct Case { const char* name; int type; double slope; double noise; bool withGrey; bool ok; };
+    // Ramp: Z1..Z18 at Y 6..74 with offsets 0.02, 0.03, 0.01. TwoSteps: only Z1 at Y 0 and Z2 at Y 1
+    // with no offset, where the fit's arithmetic is exact (the slope comes out as the value given,
+    // the correlation as 1), so a limit and its neighbouring double can be told apart. On the ramp
+    // the normal equations round: slopes of exactly 0.001 and 0.1 both come out a few units in the
+    // last place outside the limits and fail, so the ramp's limit cases sit a hair inside.
+    enum class Grey { Ramp, TwoSteps, None };
+    struct Case { const char* name; int type; double slope; double noise; Grey grey; bool ok; };
     const Case cases[] = {
-        {"straight line", 1, 0.01, 0, true, true},
-        // The slope limits belong to the passing range (a hair inside, clear of rounding).
-        {"slope 0.001", 1, 0.001 * (1 + 1e-9), 0, true, true},
-        {"slope 0.1", 1, 0.1 * (1 - 1e-9), 0, true, true},
-        {"slope below 0.001", 1, 0.0009, 0, true, false},
-        {"slope above 0.1", 1, 0.11, 0, true, false},
-        {"scattered", 1, 0.01, 0.4, true, false},
-        {"no grey patches", 1, 0.01, 0, false, false},
-        {"other target types select none", 2, 0.01, 0, true, false},
+        {"straight line", 1, 0.01, 0, Grey::Ramp, true},
+        {"slope a hair above 0.001", 1, 0.001 * (1 + 1e-9), 0, Grey::Ramp, true},
+        {"slope a hair below 0.1", 1, 0.1 * (1 - 1e-9), 0, Grey::Ramp, true},
+        {"slope below 0.001", 1, 0.0009, 0, Grey::Ramp, false},
+        {"slope above 0.1", 1, 0.11, 0, Grey::Ramp, false},
+        {"slope 0.001 exactly", 1, 0.001, 0, Grey::TwoSteps, true},
+        {"slope 0.1 exactly", 1, 0.1, 0, Grey::TwoSteps, true},
+        {"slope one double below 0.001", 1, std::nextafter(0.001, 0.0), 0, Grey::TwoSteps, false},
+        {"slope one double above 0.1", 1, std::nextafter(0.1, 1.0), 0, Grey::TwoSteps, false},
+        // Alternating offsets on channel 0: correlation 0.900011 and 0.899992.
+        {"correlation just above 0.9", 1, 0.01, 0.09645, Grey::Ramp, true},
+        {"correlation just below 0.9", 1, 0.01, 0.09646, Grey::Ramp, false},
+        {"scattered", 1, 0.01, 0.4, Grey::Ramp, false},
+        {"no grey patches", 1, 0.01, 0, Grey::None, false},
+        {"other target types select none", 2, 0.01, 0, Grey::Ramp, false},
     };
     for (const Case& c : cases) {
         TargetType type(c.type);
@@ -154,8 +168,14 @@ TEST(IT8AutoMgr, greyScaleLinearity)
         // Steps outside Z1..Z18 are no points of the fit.
         means[CqvPatchKey('Z', 0)] = {9, 9, 9};
         means[CqvPatchKey('Z', 21)] = {-9, -9, -9};
-        if (!c.withGrey)
+        if (c.grey != Grey::Ramp)
             for (int step = 1; step <= 18; ++step) reference.remove(CqvPatchKey('Z', step));
+        if (c.grey == Grey::TwoSteps) {
+            reference.insert({'Z', 1}, withY(0));
+            reference.insert({'Z', 2}, withY(1));
+            means[CqvPatchKey('Z', 1)] = {0, 0, 0};
+            means[CqvPatchKey('Z', 2)] = {c.slope, c.slope, c.slope};
+        }
         CqvIT8AutoMgr manager;
         manager.setTables(reference, {}, {});
         EXPECT_EQ(manager.checkGrayScaleLinearity(means), c.ok) << c.name;
