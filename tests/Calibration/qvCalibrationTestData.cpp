@@ -94,6 +94,7 @@ CqvDialogAnswers::CqvDialogAnswers(std::vector<Action> actions)
             seen << box->text();
         else
             seen << QStringLiteral("file");
+        if (auto* files = qobject_cast<QFileDialog*>(dialog)) fileDialogFolders << files->directory().absolutePath();
         Action action = mActions[mNext++];
         // Answer from the event loop, after the dialog has finished showing.
         QTimer::singleShot(0, dialog, [action, dialog] { action(dialog); });

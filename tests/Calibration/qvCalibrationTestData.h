@@ -36,6 +36,8 @@ public:
     ~CqvDialogAnswers();
     // The texts of the dialogs seen, message boxes by their text, file dialogs as "file".
     QStringList seen;
+    // The folder each file dialog started in, in turn.
+    QStringList fileDialogFolders;
     int remaining() const { return int(mActions.size() - mNext); }
 
     static Action chooseFile(const QString& path);

@@ -352,11 +352,14 @@ TEST(RefFileLocator, namesThatCouldLeaveTheFolderMakeNoRequest)
 {
     CqvReferenceServer server(CqvReferenceServer::Good);
     DownloadSettings settings(server.address(), 400, 1024);
+    // Without a path the file dialog starts in the reference folder.
+    ASSERT_TRUE(QDir().mkpath(referenceFolder()));
     for (const char* name : {"R1/../../x", "R1&x=y", ""}) {
         CqvRefFileLocator locator(nullptr);
         CqvDialogAnswers answers({CqvDialogAnswers::cancel()});
         locator.findReference(name);
         EXPECT_EQ(answers.seen, QStringList({"file"})) << name;
+        EXPECT_EQ(answers.fileDialogFolders, QStringList({QDir(referenceFolder()).absolutePath()})) << name;
     }
     EXPECT_EQ(server.connections, 0);
     // Without a service address nothing is asked either; plain http to another host neither.
