@@ -215,6 +215,8 @@ void CqvHolderBasedFrameFindingController::runFrameFinding()
     }
     const int n = finderPoolSize(processorCountSource()());
     for (int i = 0; i < n; ++i) launchNextFinder();
+    // every position was without area: no finder reports, so the run ends here
+    if (getRunningFinders() == 0) finishFrameFinding();
 }
 
 void CqvHolderBasedFrameFindingController::startFrameFindingWithAnalysis()
@@ -297,13 +299,20 @@ CqvHolderBasedFrameFinder* CqvHolderBasedFrameFindingController::createFinder(
 
 void CqvHolderBasedFrameFindingController::launchNextFinder()
 {
+    // A position without area starts no finder but keeps its number, so that the positions
+    // after it keep theirs (and their parts); the next position with area is taken instead.
     CqvFrameRectF rect;
+    int position = -1;
     {
         QMutexLocker lock(&m_queueMutex);
-        if (!m_queue.isEmpty()) rect = orderedMm(m_queue.takeFirst());
+        while (!m_queue.isEmpty()) {
+            rect = orderedMm(m_queue.takeFirst());
+            position = ++m_lastPosition;
+            if (rect.right - rect.left > 0 && rect.bottom - rect.top > 0) break;
+            position = -1;
+        }
     }
-    if (rect.right - rect.left <= 0 || rect.bottom - rect.top <= 0) return;
-    const int position = ++m_lastPosition;
+    if (position < 0) return;
     const int part = m_filmHolder ? m_filmHolder->partOfFrame(position) : 0;
     CqvHolderBasedFrameFinder* finder = createFinder(rect, position, part);
     {

@@ -9,9 +9,11 @@
 #include "qvFrameFindingWindow.h"
 #include "qvHolderFinderTestSupport.h"
 
+#include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
 #include <QtWidgets/QMessageBox>
 
 #include <algorithm>
@@ -82,6 +84,44 @@ TEST_F(FrameFindingWindow, HolderPositionsAreDeliveredInPositionOrder)
     }
     // the picture of the first position comes first
     EXPECT_NEAR(area.getScanFrame(0)->getAreaInches().rect().left * 25.4, scene.pictures[0].left(), 1.0);
+}
+
+TEST_F(FrameFindingWindow, PositionsWithoutAreaStillLetTheRunFinish)
+{
+    if (!fresh) return;
+    // Positions of zero width or height start no finder. The run must still end, and its
+    // progress dialog close, whether the pool is taken up by them at the start or every
+    // position is without area.
+    struct Case
+    {
+        int processors;
+        bool keepPositions; // the scene's three positions follow the empty ones
+        int finders;
+    };
+    for (const Case& k : {Case {1, true, 3}, Case {2, true, 3}, Case {8, false, 0}}) {
+        SlideHolderScene scene;
+        showPrescan(scene.sheet, kDpi);
+        CqvFrameRectList frames {CqvFrameRectF(5, 5, 5, 45), CqvFrameRectF(50, 5, 90, 5)};
+        if (k.keepPositions) frames += scene.holder.frames();
+        scene.holder.setFrames(frames);
+        CqvHolderBasedFrameFindingController::setProcessorCountSource([&k] { return k.processors; });
+        auto* c = new CqvHolderBasedFrameFindingController(ui, &scene.holder, 1, 0);
+        QPointer<QDialog> dialog = c->getProgressDialog();
+        ASSERT_TRUE(dialog) << k.processors;
+        QSignalSpy reported(c, &CqvBaseFrameFindingController::signalOneFrameFinderFinished);
+        QSignalSpy finished(c, &CqvBaseFrameFindingController::signalFrameFindingFinished);
+        const bool done = finished.wait(20000);
+        CqvHolderBasedFrameFindingController::setProcessorCountSource(nullptr);
+        ASSERT_TRUE(done) << k.processors;
+        EXPECT_EQ(reported.count(), k.finders) << k.processors;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(dialog.isNull() || !dialog->isVisible()) << k.processors;
+        if (!k.keepPositions) continue;
+        // the pictures of the first and third real position, in position order
+        CqvPreviewArea& area = manager->getPreviewArea();
+        ASSERT_GE(area.getScanFrameCount(), 2u) << k.processors;
+        EXPECT_NEAR(area.getScanFrame(0)->getAreaInches().rect().left * 25.4, scene.pictures[0].left(), 1.0);
+    }
 }
 
 TEST_F(FrameFindingWindow, NoHolderOnTheScannerInIT8ModeDeliversNothing)
