@@ -339,18 +339,26 @@ TEST(FilterPLIX, OnePassStripsAndThreadCountsAgree)
     auto source = makeTexture<RGB16>(kWidth, kHeight, 11);
     const auto expected = runSettings(s, *source);
     ASSERT_FALSE(sameImage(*expected, *source));
-    for (const int threads : {1, 16}) {
-        SqvPoolThreads pool(threads);
-        CqvControl control("qvControlThread0000");
-        installSingleFilter(control, "qvPLIX", EqvFilterTypeId_PLIX, s.toSet());
-        control.setInputBitmap(source->clone());
-        ASSERT_TRUE(control.executeNewRun());
-        const auto* whole = CqvBitmapT<RGB16>::castFrom(control.getOutputBitmap(false));
-        ASSERT_NE(whole, nullptr);
-        EXPECT_TRUE(sameImage(*whole, *expected)) << threads << " threads";
+    // One filter thread is one pass; sixteen cut the 400 rows into strips on any machine.
+    ASSERT_LT(CqvControl::planStrips(kHeight, 1).clones, 2);
+    ASSERT_GE(CqvControl::planStrips(kHeight, 16).clones, 2);
+    for (const int poolThreads : {1, 16}) {
+        for (const int filterThreads : {1, 16}) {
+            SqvPoolThreads pool(poolThreads);
+            CqvControl control("qvControlThread0000");
+            control.setFilterThreadCount(filterThreads);
+            installSingleFilter(control, "qvPLIX", EqvFilterTypeId_PLIX, s.toSet());
+            control.setInputBitmap(source->clone());
+            ASSERT_TRUE(control.executeNewRun());
+            const auto* whole = CqvBitmapT<RGB16>::castFrom(control.getOutputBitmap(false));
+            ASSERT_NE(whole, nullptr);
+            EXPECT_TRUE(sameImage(*whole, *expected))
+                << poolThreads << " pool threads, " << filterThreads << " filter threads";
+        }
     }
     for (const int step : {37, 150}) {
         CqvControl growing("qvControlThread0001");
+        growing.setFilterThreadCount(16);
         installSingleFilter(growing, "qvPLIX", EqvFilterTypeId_PLIX, s.toSet());
         CqvBitmapBase* in = source->clone();
         int legal = step;
