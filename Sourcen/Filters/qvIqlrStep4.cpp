@@ -372,7 +372,12 @@ void iqlr_75_FillRejected(const SqvIqlrState& state, CqvBitmapT<PI>& image, Map8
                 const int n = intactAround(p.y, p.x);
                 const int label = iteration == 1 ? kLabelNoIntact - n : n > 0 ? kLabelRim : kLabelNoIntact;
                 labelRow(p.y)[p.x] = quint8(label);
-                (n > 0 ? edges : isolated) += 1;
+                // Edges outside the processing rectangle are never filled: counted, they would
+                // keep the rounds going for ever once some defect cannot be reached.
+                if (n == 0)
+                    ++isolated;
+                else if (inWork(p))
+                    ++edges;
                 if (inWork(p)) levels[size_t(kLabelNoIntact - label)].push_back(p);
             }
             if (iteration > 1 && edges == 0) return;

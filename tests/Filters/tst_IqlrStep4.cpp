@@ -1,5 +1,6 @@
 // The fourth infrared step's passes: working copy and weights, the correction kernel, the
 // spreading of rejections, mark codes, the class-map extension and the final fill.
+#include "Filters/qvDefectFill.h"
 #include "Filters/qvIqlrSteps.h"
 #include "Render/qvGridT.h"
 
@@ -409,6 +410,22 @@ TEST(IqlrStep4, FillLeavesWhatItCannotReach)
     EXPECT_EQ(walled.v(3, 3), 1);
     EXPECT_EQ(at(*walled.classes, 2, 2), 4);
 
+    // A defect beside the processing rectangle has intact neighbours but is never filled; with a
+    // walled defect inside, the rounds must still end.
+    SqvFillRun margin(9, 9);
+    margin.image->fill(greyPixel<G8>(40));
+    for (int y = 3; y <= 5; ++y)
+        for (int x = 3; x <= 5; ++x) pixel(*margin.classes, x, y)[0] = 9;
+    margin.defect(4, 4, 3);
+    margin.defect(1, 4, 2);
+    std::atomic<bool> keepOn {false};
+    iqlr_75_FillRejected(margin.s, *margin.image, *margin.state, *margin.classes, SqvIqlrRect {2, 2, 7, 7},
+        whole(*margin.image), SqvIqlrRunContext {&keepOn, &margin.code});
+    EXPECT_EQ(margin.code, 0);
+    EXPECT_EQ(margin.v(4, 4), 3);
+    EXPECT_EQ(margin.v(1, 4), 2) << "outside the processing rectangle";
+    EXPECT_EQ(at(*margin.classes, 1, 4), 4);
+
     // Mark mode fills nothing; a cancel leaves code 1.
     SqvFillRun marking(3, 3);
     marking.s.markErrors = true;
@@ -421,6 +438,137 @@ TEST(IqlrStep4, FillLeavesWhatItCannotReach)
     cancelled.run(true);
     EXPECT_EQ(cancelled.code, 1);
     EXPECT_EQ(cancelled.v(1, 1), 7);
+}
+
+namespace {
+// The fill as its rules state it: every iteration labels the whole label range, every level
+// scans the processing rectangle once. The slow reference for the kernel's level lists. Edge
+// pixels count only inside the processing rectangle, where they can be filled.
+template<class P>
+void plainFill(const SqvIqlrState& s, CqvBitmapT<P>& image, const Map8& state, Map8& classes,
+    const SqvIqlrRect& work, const SqvIqlrRect& bounds)
+{
+    const int r = int(s.postFillRadius), side = 2 * r + 1;
+    int weights[49] = {};
+    makeFillWeights(weights, r);
+    const qint64 R0 = std::max(bounds.top, work.top - r), R1 = std::min(bounds.bottom - 1, work.bottom - 1 + r);
+    const qint64 C0 = std::max(bounds.left, work.left - r), C1 = std::min(bounds.right - 1, work.right - 1 + r);
+    const qint64* index = s.imageInfo.channelIndex;
+    const bool colour = s.imageInfo.channelCount >= 3;
+    const qint64 p[3] = {index[0], colour ? index[1] : index[0], colour ? index[2] : index[0]};
+    std::vector<int> labels(size_t((R1 - R0 + 1) * (C1 - C0 + 1)));
+    auto label = [&](qint64 x, qint64 y) -> int& { return labels[size_t((y - R0) * (C1 - C0 + 1) + (x - C0))]; };
+    auto cls = [&](qint64 x, qint64 y) -> quint8& { return pixel(classes, int(x), int(y))[0]; };
+    for (int t = 1;; ++t) {
+        qint64 edges = 0, isolated = 0, intact = 0;
+        for (qint64 y = R0; y <= R1; ++y)
+            for (qint64 x = C0; x <= C1; ++x) {
+                if (pixel(state, int(x), int(y))[0] == 2) {
+                    label(x, y) = 0;
+                } else if (cls(x, y) < 2 || cls(x, y) > 7) {
+                    label(x, y) = 255;
+                    ++intact;
+                } else {
+                    int n = 0;
+                    for (qint64 yy = std::max(R0, y - r); yy <= std::min(R1, y + r); ++yy)
+                        for (qint64 xx = std::max(C0, x - r); xx <= std::min(C1, x + r); ++xx)
+                            n += cls(xx, yy) == 0 || cls(xx, yy) == 8;
+                    label(x, y) = t == 1 ? 200 - n : n > 0 ? 199 : 200;
+                    const bool inWork = y >= work.top && y < work.bottom && x >= work.left && x < work.right;
+                    if (n == 0)
+                        ++isolated;
+                    else if (inWork)
+                        ++edges;
+                }
+            }
+        if (t > 1 && edges == 0) return;
+        for (int k = t == 1 ? side * side - 1 : 1; k >= 1; --k) {
+            std::vector<std::pair<qint64, qint64>> level;
+            for (qint64 y = std::max(work.top, R0); y < std::min(work.bottom, R1 + 1); ++y)
+                for (qint64 x = std::max(work.left, C0); x < std::min(work.right, C1 + 1); ++x) {
+                    if (label(x, y) != 200 - k) continue;
+                    level.emplace_back(x, y);
+                    qint32 W = 0, S[3] = {};
+                    for (int dy = -r; dy <= r; ++dy)
+                        for (int dx = -r; dx <= r; ++dx) {
+                            const qint64 xx = x + dx, yy = y + dy;
+                            if (yy < R0 || yy > R1 || xx < C0 || xx > C1 || label(xx, yy) != 255) continue;
+                            const qint32 w = weights[(dy + r) * side + dx + r];
+                            W += w;
+                            for (int j = 0; j < 3; ++j) S[j] += w * qint32(pixel(image, int(xx), int(yy))[int(p[j])]);
+                        }
+                    if (W > 0)
+                        for (int j = 0; j < 3; ++j)
+                            pixel(image, int(x), int(y))[int(p[j])] = typename P::SampleType(S[j] / W);
+                }
+            for (const auto& q : level) {
+                label(q.first, q.second) = 255;
+                cls(q.first, q.second) = 0;
+            }
+        }
+        if (isolated == 0 || intact == 0) return;
+    }
+}
+} // namespace
+
+TEST(IqlrStep4, FillEqualsAPlainPerLevelScan)
+{
+    // Random blocks of defects over a noisy picture, some pixels excluded by state 2 and some of
+    // classes that neither count as intact nor get filled; radii 1 to 3, the whole image or an
+    // inner processing rectangle.
+    const int width = 29, height = 23;
+    quint32 seed = 5;
+    auto next = [&] { return (seed = seed * 1664525u + 1013904223u) >> 8; };
+    int repaired = 0, deep = 0;
+    for (int trial = 0; trial < 6; ++trial)
+        for (int r = 1; r <= 3; ++r) {
+            auto image = makeBitmap<RGB16>(width, height, EqvColorMode_RGB);
+            auto state = filled<G8>(width, height, 0);
+            auto classes = filled<G8>(width, height, 8);
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x) {
+                    for (int c = 0; c < 3; ++c) pixel(*image, x, y)[c] = quint16(next() % 65536);
+                    if (next() % 19 == 0) pixel(*state, x, y)[0] = 2;
+                    const quint32 odd = next() % 40;
+                    if (odd == 0) pixel(*classes, x, y)[0] = 9;
+                    if (odd == 1) pixel(*classes, x, y)[0] = 0;
+                }
+            for (int blocks = 0; blocks < 8; ++blocks) {
+                const int bw = 1 + int(next() % 9), bh = 1 + int(next() % 9);
+                const int bx = int(next() % (width - bw + 1)), by = int(next() % (height - bh + 1));
+                for (int y = by; y < by + bh; ++y)
+                    for (int x = bx; x < bx + bw; ++x) pixel(*classes, x, y)[0] = quint8(2 + next() % 6);
+            }
+            const SqvIqlrRect bounds = whole(*image);
+            const SqvIqlrRect work = trial % 2 ? SqvIqlrRect {3, 4, height - 2, width - 5} : bounds;
+            SqvIqlrState s;
+            fillDefectImageInfo(s.imageInfo, image.get(), true);
+            s.postFillRadius = r;
+            std::unique_ptr<CqvBitmapT<RGB16>> expected(static_cast<CqvBitmapT<RGB16>*>(image->clone()));
+            std::unique_ptr<CqvBitmapT<G8>> expectedClasses(static_cast<CqvBitmapT<G8>*>(classes->clone()));
+            const auto before = allSamplesOf(*classes);
+            plainFill(s, *expected, *state, *expectedClasses, work, bounds);
+            SqvContext run;
+            iqlr_75_FillRejected(s, *image, *state, *classes, work, bounds, run.context());
+            ASSERT_EQ(run.code, 0);
+            EXPECT_EQ(allSamplesOf(*image), allSamplesOf(*expected)) << "trial " << trial << " radius " << r;
+            EXPECT_EQ(allSamplesOf(*classes), allSamplesOf(*expectedClasses)) << "trial " << trial << " radius " << r;
+            // Filled defects, and those among them with no intact pixel in reach at the start:
+            // they close in a later round.
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x) {
+                    const auto was = [&](int xx, int yy) { return int(before[size_t(yy * width + xx)]); };
+                    if (was(x, y) < 2 || was(x, y) > 7 || at(*classes, x, y) != 0) continue;
+                    ++repaired;
+                    bool reach = false;
+                    for (int yy = std::max(0, y - r); yy <= std::min(height - 1, y + r); ++yy)
+                        for (int xx = std::max(0, x - r); xx <= std::min(width - 1, x + r); ++xx)
+                            reach = reach || was(xx, yy) == 0 || was(xx, yy) == 8;
+                    deep += !reach;
+                }
+        }
+    EXPECT_GT(repaired, 500);
+    EXPECT_GT(deep, 20);
 }
 
 TEST(IqlrStep4, ExtensionWidensTheClassMap)
