@@ -588,6 +588,47 @@ TEST_F(FilterIQLR, Part3PrePassExcludesWhatLiesOutsideTheMaskAndTheInfraredsReac
     CqvSingleton<CqvMaskList>::instance().removeMask("half");
 }
 
+TEST_F(FilterIQLR, Part3CountsErrorWeightsOfAnotherTypeAsNeutral)
+{
+    // Weights of 0 everywhere exclude every pixel, but only from an 8-bit grey map; a map of
+    // another type is not read: every pixel is a candidate, with one line.
+    enum Kind { Grey8, Grey16, Colour8 };
+    for (const Kind kind : {Grey8, Grey16, Colour8}) {
+        auto image = smallPicture();
+        auto infrared = makeBitmap<G16>(96, 64, EqvColorMode_Gray);
+        infrared->fill(pixelOf<G16>({50000}));
+        std::unique_ptr<CqvBitmapBase> weights;
+        if (kind == Grey8) {
+            auto w = makeBitmap<G8>(96, 64, EqvColorMode_Gray);
+            w->fill(pixelOf<G8>({0}));
+            weights = std::move(w);
+        } else if (kind == Grey16) {
+            auto w = makeBitmap<G16>(96, 64, EqvColorMode_Gray);
+            w->fill(pixelOf<G16>({0}));
+            weights = std::move(w);
+        } else {
+            auto w = makeBitmap<RGBA8>(96, 64, EqvColorMode_RGB);
+            w->fill(pixelOf<RGBA8>({0, 0, 0, 0}));
+            weights = std::move(w);
+        }
+        CqvParameterSet handOver;
+        handOver.setValue("iQLR_UseIQLR", true);
+        infrared->setParameterSet(handOver);
+        CqvFilterIQLR3 three("qvIQLRFilter3_1", nullptr);
+        SqvPart3Outputs o(96, 64);
+        CqvLogCapture log;
+        const SqvPhases r = runAll(three, {image.get(), infrared.get(), weights.get()}, o.list);
+        EXPECT_TRUE(r.all()) << kind;
+        const bool neutral = kind != Grey8;
+        EXPECT_EQ(log.lines().contains("qvDebug: CqvFilterIQLR3::executePre() no error weights-bitmap available."),
+            neutral)
+            << kind << ": " << log.lines().join('\n').toStdString();
+        EXPECT_EQ(o.at(1, 20, 30), neutral ? 0 : 2) << kind;
+        EXPECT_EQ(o.at(1, 70, 40), neutral ? 0 : 2) << kind;
+        if (neutral) EXPECT_EQ(o.at(2, 20, 30), 50000) << kind << ": measured";
+    }
+}
+
 TEST_F(FilterIQLR, Part4ReleasesItsWorkingCopyAfterThePostPassAndOnAFailedRun)
 {
     std::atomic<bool> cancel {false};

@@ -361,6 +361,51 @@ TEST(IqlrStep3, StatisticsOfTheBrighterBlocks)
     EXPECT_EQ(at(*run.difference, 12, 12), 20);
 }
 
+TEST(IqlrStep3, DarknessRampByScanner)
+{
+    // T = 80. With the ramp a pixel is too dark when T (1 - (w - min) / (max - min)) / e >= w;
+    // e is 1.5 for vendor 0x1A on Kodachrome or a dark infrared.
+    struct Case
+    {
+        quint32 scanner;
+        quint8 film;
+        bool dark;
+        qint64 irMin, irMax;
+        int w;
+        bool tooDark;
+    };
+    const Case cases[] = {
+        {0x460FA0, 0, false, 0, 200, 60, true},  // no ramp: 80 >= 60
+        {0x1A0032, 0, false, 0, 200, 60, true},  // vendor 0x1A, but not a ramp model
+        {0x1A0FA0, 0, false, 0, 200, 60, false}, // 80 x 0.7 = 56
+        {0x400123, 0, false, 0, 200, 60, false}, // a default scanner ramps too
+        {0x1A0FA0, 0, false, 0, 200, 40, true},  // 80 x 0.8 = 64
+        {0x1A0FA0, 0, false, 0, 240, 60, true},  // 80 x 0.75 = 60: equal is too dark
+        {0x1A0FA0, 0, false, 0, 240, 61, false},
+        {0x1A1F40, 0, false, 0, 200, 45, true},  // 80 x 0.775 = 62
+        {0x1A1F40, 2, false, 0, 200, 45, false}, // Kodachrome: 62 / 1.5
+        {0x1A0FA0, 0, true, 0, 200, 45, false},  // dark infrared: 62 / 1.5
+        {0x400123, 2, false, 0, 200, 45, true},  // e = 1 for another vendor
+        {0x1A0FA0, 0, false, 60, 60, 60, false}, // min = max: 0 / 0, no pixel too dark
+    };
+    for (const Case& c : cases) {
+        SqvStatsRun<G8, G8, G8> run;
+        run.s.scannerId = qint32(c.scanner);
+        run.s.filmKind = c.film;
+        run.s.darkInfrared = c.dark;
+        run.s.irMin = c.irMin;
+        run.s.irMax = c.irMax;
+        pixel(*run.infrared, 10, 10)[0] = quint8(c.w);
+        run.run();
+        EXPECT_EQ(run.code, 0);
+        const auto label = [&] { return testing::Message() << std::hex << c.scanner << std::dec << " film "
+                                                          << int(c.film) << " w " << c.w << " max " << c.irMax; };
+        EXPECT_EQ(at(*run.state, 10, 10), c.tooDark ? 1 : 0) << label();
+        EXPECT_EQ(at(*run.classes, 10, 10), c.tooDark ? 4 : 8) << label();
+        if (!c.tooDark) EXPECT_GT(at(*run.refIr, 10, 10), c.w) << label();
+    }
+}
+
 TEST(IqlrStep3, FallbackValuesWithoutEnoughBlocks)
 {
     // Radius 0: no block at all; the pixel keeps its own values.
