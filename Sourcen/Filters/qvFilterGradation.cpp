@@ -544,13 +544,8 @@ bool CqvFilterGradation::resetAutomatics(int channelCount)
         for (float* v : {&ch.midtone, &ch.contrast, &ch.shadow, &ch.limitBlack, &ch.targetBlack, &ch.rangeBlack})
             set(*v, 0.0f);
         for (float* v : {&ch.limitWhite, &ch.targetWhite, &ch.rangeWhite}) set(*v, 1.0f);
-        for (int i = 0; i < 4; ++i) {
-            set(ch.pipSource[i], 0.0f);
-            set(ch.pipTarget[i], 0.0f);
-        }
     }
-    for (QPointF& position : mPipPosition)
-        if (!position.isNull()) position = QPointF();
+    if (clearMidPointsLocked(channelCount)) changed = true;
     mPerformedAutoPip = 0;
     return changed;
 }
@@ -558,34 +553,14 @@ bool CqvFilterGradation::resetAutomatics(int channelCount)
 bool CqvFilterGradation::isMidPointVisible(int pair) const
 {
     QReadLocker lock(&mLock);
-    SqvGradationSwitches on;
-    on.gradation = mEdited.levelOn[0];
-    on.histogram = mEdited.levelOn[1];
-    on.global = mEdited.levelOn[2];
-    on.midPip = false; // the pairs show the colours as they leave the curve stage
-    on.picture = mEdited.levelOn[4];
     for (int c = 0; c < 3; ++c) {
         const SqvGradationChannel& ch = mEdited.channels[c];
         const float values[2] = {ch.pipSource[pair], ch.pipTarget[pair]};
         if (values[0] == 0.0f && values[1] == 0.0f) continue;
         CqvArrayF table;
-        getGradationLUT(table, 65536, 65535.0f, on, mEdited.basePtsActive, ch.basePtsX, ch.basePtsY,
-            gradationValuesOf(mEdited, c));
-        for (const float v : values) {
-            if (v == 0.0f) continue;
-            const double x = double(v) * 65535.0;
-            double mapped;
-            if (x <= 0.0)
-                mapped = table[0];
-            else if (x >= 65535.0)
-                mapped = table[65535];
-            else {
-                const quint64 i = quint64(x);
-                const double t = x - double(i);
-                mapped = table[i] + t * (double(table[i + 1]) - double(table[i]));
-            }
-            if (mapped / 65535.0 != 0.0) return true;
-        }
+        curveBeforeMidPoints(c, table);
+        for (const float v : values)
+            if (v != 0.0f && lerp(table, double(v) * 65535.0) / 65535.0 != 0.0) return true;
     }
     return false;
 }
@@ -966,10 +941,7 @@ bool CqvFilterGradation::executePre(const std::vector<CqvBitmapBase*>& inputs, s
         lengthChanged = true;
     }
     if (automatics) {
-        // The automatics live in the panel, which comes later; the run keeps the current values
-        // and the request stays for the run that has a panel.
-        qvDebug("CqvFilterGradation::executePre : Warning: No panel to perform the image automatics, the "
-                "current values are used.");
+        runImageAutomatics(input);
     } else if (!isChanged() && !mAlwaysUpdateInterface) {
         return true;
     }
@@ -983,6 +955,35 @@ bool CqvFilterGradation::executePre(const std::vector<CqvBitmapBase*>& inputs, s
     }
     if (mSampleTables[0].size() != (size_t(1) << sampleBits)) buildSampleTables(sampleBits);
     return true;
+}
+
+void CqvFilterGradation::runImageAutomatics(const CqvBitmapBase& input)
+{
+    // The whole input; a negative size is taken from the origin side.
+    const double w = input.getWidth();
+    const double h = input.getHeight();
+    const CqvPolygonD polygon = CqvPolygonD::fromRect(
+        CqvRectT<double>(std::min(0.0, w), std::min(0.0, h), std::max(0.0, w), std::max(0.0, h)));
+    // The edited values, not the run copy, are what the undo step goes back to.
+    const auto editedParameters = [this] {
+        CqvParameterSet set;
+        set.setValue("notAllowProcessing", true);
+        getParameter(set);
+        set.remove("notAllowProcessing");
+        return set;
+    };
+    const CqvParameterSet before = editedParameters();
+    const int mode = mColorMode != 0 ? mColorMode : int(input.getColorMode());
+    const SqvAutoAdjustOutcome outcome = autoAdjust(mode, &input, polygon, mPerformedAutoPip);
+    copyToRunCopy();
+    mImageAutomaticsUsed = false;
+    // The panel lives on the GUI thread: it shows the values and records the step there.
+    if (CqvFilterInterfaceGradation* panel = mPanel) {
+        const CqvParameterSet after = editedParameters();
+        QMetaObject::invokeMethod(
+            panel, [panel, before, after, outcome] { panel->showAutomaticsOfARun(before, after, outcome); },
+            Qt::QueuedConnection);
+    }
 }
 
 void CqvFilterGradation::buildSampleTables(int sampleBits)

@@ -8,10 +8,64 @@
 #include <QtCore/QPointF>
 #include <QtCore/QReadWriteLock>
 
+#include <array>
 #include <atomic>
 #include <vector>
 
 class CqvFilterInterfaceGradation;
+
+// What the image automatics read of the global options.
+struct SqvAutomaticsOptions
+{
+    float thresholdBlack = 0.0f;
+    float thresholdWhite = 0.0f;
+    // A threshold counts levels (a share of the bins) rather than pixels.
+    bool blackInLevels = false;
+    bool whiteInLevels = false;
+    // The midtone factors on the automatics' scale; -3 and 3 leave the estimate as it is.
+    float midtoneToLight = -3.0f;
+    float midtoneToShadow = 3.0f;
+    bool autoContrast = false;
+    // Share of the region cut off around its centre before counting, 0 for none.
+    double frameInset = 0.0;
+    float targetBlack = 0.0f;
+    float targetWhite = 1.0f;
+    float rangeBlack = 0.0f;
+    float rangeWhite = 1.0f;
+    static SqvAutomaticsOptions fromGlobalOptions();
+};
+
+// How the statistics treat a colour cast.
+struct SqvCastHandling
+{
+    // Every channel gets the common black and white.
+    bool noCastRemoval = false;
+    // The common white (picture kind 11) or the common black (kinds 10 and 13) for every channel.
+    bool commonWhite = false;
+    bool commonBlack = false;
+    // 0 pulls every channel onto the common black and white, 1 keeps each channel's own.
+    float strength = 1.0f;
+};
+
+// The statistics of a picture's histograms, values 0..1 per channel.
+struct SqvGradationStatistics
+{
+    int channels = 0;
+    float black[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    float white[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    float midtone[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    float contrast = 0.0f;
+    float shadow = 0.0f;
+};
+
+// What an automatic adjustment did.
+struct SqvAutoAdjustOutcome
+{
+    // A curve value changed (the colour-cast switch and strength do not count).
+    bool changed = false;
+    bool castActiveChanged = false;
+    bool castStrengthChanged = false;
+};
 
 // The values of one channel that a run of the gradation uses.
 struct SqvGradationChannel
@@ -145,6 +199,39 @@ public:
     void setPanel(CqvFilterInterfaceGradation* panel) { mPanel = panel; }
     CqvFilterInterfaceGradation* getPanel() const { return mPanel; }
 
+    // The image automatics. Statistics of the histograms of `bitmap` inside `polygon` (scaled
+    // about its centre by one minus the options' frame inset) for colour mode `colorMode`, no
+    // more channels than the bitmap's mode carries; false when the histograms cannot be used or
+    // a channel's white lies less than 0.01 above its black. `threads` is the histogram
+    // renderer's thread count, 0 for all cores.
+    bool histogramStatistics(int colorMode, const CqvBitmapBase* bitmap, const CqvPolygonD& polygon,
+        const SqvCastHandling& cast, SqvGradationStatistics& result, int threads = 0) const;
+    // The same from histograms already counted, for picture kind `motive`.
+    static bool statisticsOfHistograms(const CqvArray* histograms, int channels, int motive,
+        const SqvAutomaticsOptions& options, const SqvCastHandling& cast, SqvGradationStatistics& result);
+    // The colour-cast handling that automatic adjustment `action` (1 to 3) uses for the
+    // filter's picture kind.
+    SqvCastHandling castHandlingFor(int action) const;
+    // Automatic adjustment `action` (1 levels, 2 automatic, 3 with the current cast strength):
+    // limits, targets, ranges, midtone, contrast and shadow from the statistics, the mid-point
+    // pairs of those channels cleared; PerformedAutoPip becomes `action`. Under the write lock.
+    SqvAutoAdjustOutcome autoAdjust(int colorMode, const CqvBitmapBase* bitmap, const CqvPolygonD& polygon, int action);
+    // The pipettes, pixel values 0..1; the channel count comes from `colorMode` alone. True when
+    // a value changed; a pick too close to the opposite limit (or, for the mid point, whose
+    // destination falls outside the ranges) changes nothing. A black or white pick recomputes
+    // the mid-point pairs from their sources while the mid-point level is active.
+    bool pickBlackPoint(int colorMode, const std::array<float, 4>& pixel);
+    bool pickWhitePoint(int colorMode, const std::array<float, 4>& pixel);
+    bool pickMidPoint(int colorMode, const std::array<float, 4>& pixel, const QPointF& position);
+    QPointF midPointPosition(int pair) const;
+    int getMotive() const { return mMotive; }
+    int getPerformedAutoPip() const { return mPerformedAutoPip; }
+    void setPerformedAutoPip(int action) { mPerformedAutoPip = action; }
+    // Table value at fractional position x, clamped to the table's ends.
+    static double lerp(const CqvArrayF& table, double x);
+    // The fractional position at which an ascending table reaches x, clamped to its ends.
+    static double fractionalIndexOf(const CqvArrayF& table, double x);
+
     void resetBasePoints(int channel);
     void resetBasePointFlags();
     void resetMidPips();
@@ -189,6 +276,14 @@ private:
     void buildTables(const CqvBitmapBase& input);
     void buildSampleTables(int sampleBits);
     void updateInputHistograms(const CqvBitmapBase& input);
+    // The run's automatics over the whole input: the values enter this run; a panel shows them
+    // later on its own thread as one undo step.
+    void runImageAutomatics(const CqvBitmapBase& input);
+    // Channel c's table without the mid-point stage, 65536 entries; the caller holds the lock.
+    void curveBeforeMidPoints(int c, CqvArrayF& table) const;
+    bool pickMidPointLocked(int channels, const std::array<float, 4>& pixel, const QPointF& position);
+    bool pickLimitLocked(int channels, const std::array<float, 4>& pixel, bool white);
+    bool clearMidPointsLocked(int channels);
 
     SqvGradationSettings mEdited;
     CqvFilterInterfaceGradation* mPanel = nullptr;

@@ -633,15 +633,151 @@ void CqvFilterInterfaceGradation::slotPerformAction(QString controlId, SqvFilter
     }
     CqvFilterGradation* f = gradationFilter();
     if (!f || !request || controlId != f->getControlId()) return;
+    const int id = request->actionType;
+    const auto* fromBitmap = dynamic_cast<const SqvFilterActionRequestFromBitmap*>(request.get());
+    const auto* fromPixel = dynamic_cast<const SqvFilterActionRequestFromPixel*>(request.get());
     bool changed = false;
-    switch (request->actionType) {
+    switch (id) {
+    case 1:
+    case 2:
+    case 3:
+        if (!fromBitmap) return;
+        changed = autoAdjust(*fromBitmap);
+        break;
+    case 4:
+        if (fromBitmap) prepareCastBlend(*fromBitmap);
+        return;
+    case 10:
+    case 21:
+        if (fromBitmap) histogramAction(*fromBitmap, id == 21);
+        return;
     case 5: changed = resetAutomatics(*request); break;
-    default: return; // the other actions are not carried out by this panel yet
+    case 6:
+    case 7:
+    case 9:
+        if (!fromPixel) return;
+        emit signalGradManPipChanged(true);
+        changed = pipette(*fromPixel);
+        break;
+    default: return;
     }
     if (!changed) return;
     f->setChanged(true);
     updateFromFilter();
     emit signalUpdate();
+    if (fromPixel) {
+        slotEditEnded();
+        emit signalGradManPipChanged(false);
+    }
+}
+
+void CqvFilterInterfaceGradation::announceWhenNoMidPointIsLeft()
+{
+    CqvFilterGradation* f = gradationFilter();
+    bool anyVisible = false;
+    for (int pair = 0; pair < 4; ++pair) anyVisible = anyVisible || f->isMidPointVisible(pair);
+    if (!anyVisible) emit signalRegisterFilterAction(f->getControlId(), 8);
+}
+
+void CqvFilterInterfaceGradation::showCastChanges(const SqvAutoAdjustOutcome& outcome)
+{
+    CqvFilterGradation* f = gradationFilter();
+    bool active;
+    float strength;
+    {
+        QReadLocker lock(&f->lock());
+        active = f->isColorCastRemovalActive();
+        strength = f->colorCastRemoval();
+    }
+    if (outcome.castActiveChanged) emit signalShowColorCastRemovalIsActive(active);
+    if (outcome.castStrengthChanged) emit signalShowColorCastRemoval(roundShown(double(strength) * 100.0));
+}
+
+bool CqvFilterInterfaceGradation::autoAdjust(const SqvFilterActionRequestFromBitmap& request)
+{
+    CqvFilterGradation* f = gradationFilter();
+    takeUndoSnapshot();
+    SqvAutoAdjustOutcome outcome;
+    editFilter([&] {
+        outcome = f->autoAdjust(request.colorMode, request.bitmap.get(), request.polygon, request.actionType);
+    });
+    showCastChanges(outcome);
+    if (!outcome.changed) return false;
+    announceWhenNoMidPointIsLeft();
+    if (!f->isRunCopyInUse()) slotEditEnded();
+    return true;
+}
+
+void CqvFilterInterfaceGradation::showAutomaticsOfARun(
+    const CqvParameterSet& before, const CqvParameterSet& after, const SqvAutoAdjustOutcome& outcome)
+{
+    CqvFilterGradation* f = gradationFilter();
+    if (!f) return;
+    showCastChanges(outcome);
+    updateFromFilter();
+    if (!outcome.changed) return;
+    announceWhenNoMidPointIsLeft();
+    emit signalPrepareUndoFilter(f->getControlId(), copyAcceptedParameters(before), copyAcceptedParameters(after));
+}
+
+void CqvFilterInterfaceGradation::prepareCastBlend(const SqvFilterActionRequestFromBitmap& request)
+{
+    CqvFilterGradation* f = gradationFilter();
+    if (!mCastBlendPending) return;
+    SqvCastHandling cast = f->castHandlingFor(3);
+    cast.noCastRemoval = false;
+    SqvGradationStatistics stats[2];
+    for (int i = 0; i < 2; ++i) {
+        cast.strength = float(i);
+        if (!f->histogramStatistics(request.colorMode, request.bitmap.get(), request.polygon, cast, stats[i])) return;
+    }
+    if (stats[0].channels == 0 || stats[0].channels != stats[1].channels) return;
+    mCastBlendChannels = stats[0].channels;
+    for (int i = 0; i < 2; ++i)
+        for (int c = 0; c < 4; ++c) {
+            mCastBlendLower[i][c] = stats[i].black[c];
+            mCastBlendUpper[i][c] = stats[i].white[c];
+        }
+    mCastBlendPending = false;
+}
+
+void CqvFilterInterfaceGradation::slotColorCastRemovalSliderPressed()
+{
+    CqvFilterGradation* f = gradationFilter();
+    if (!f) return;
+    mCastBlendPending = true;
+    emit signalRegisterFilterAction(f->getControlId(), 4);
+}
+
+void CqvFilterInterfaceGradation::slotColorCastRemovalSliderReleased()
+{
+    mCastBlendPending = false;
+    mCastBlendChannels = 0;
+}
+
+void CqvFilterInterfaceGradation::histogramAction(const SqvFilterActionRequestFromBitmap& request, bool output)
+{
+    CqvFilterGradation* f = gradationFilter();
+    if (f->computeHistograms(request.colorMode, request.bitmap.get(), &request.polygon, output))
+        pushHistograms(output, false);
+}
+
+bool CqvFilterInterfaceGradation::pipette(const SqvFilterActionRequestFromPixel& request)
+{
+    CqvFilterGradation* f = gradationFilter();
+    takeUndoSnapshot();
+    bool changed = false;
+    editFilter([&] {
+        switch (request.actionType) {
+        case 6: changed = f->pickBlackPoint(request.colorMode, request.colour); break;
+        case 9: changed = f->pickWhitePoint(request.colorMode, request.colour); break;
+        default:
+            changed = f->pickMidPoint(
+                request.colorMode, request.colour, QPointF(request.position.x, request.position.y));
+            break;
+        }
+    });
+    return changed;
 }
 
 bool CqvFilterInterfaceGradation::resetAutomatics(const SqvFilterActionRequest& request)
@@ -651,9 +787,7 @@ bool CqvFilterInterfaceGradation::resetAutomatics(const SqvFilterActionRequest& 
     takeUndoSnapshot();
     bool changed = false;
     editFilter([&] { changed = f->resetAutomatics(channels); });
-    bool anyVisible = false;
-    for (int pair = 0; pair < 4; ++pair) anyVisible = anyVisible || f->isMidPointVisible(pair);
-    if (!anyVisible) emit signalRegisterFilterAction(f->getControlId(), 8);
+    announceWhenNoMidPointIsLeft();
     if (changed) slotEditEnded();
     return changed;
 }
@@ -1560,10 +1694,32 @@ void CqvFilterInterfaceGradation::slotColorCastRemovalInstantEdited(int percent)
     CqvFilterGradation* f = gradationFilter();
     if (!f) return;
     const float strength = std::clamp(float(percent) / 100.0f, 0.0f, 1.0f);
+    bool changed = false;
     editFilter([&] {
         QWriteLocker lock(&f->lock());
+        if (f->colorCastRemoval() == strength) return;
         f->setColorCastRemoval(strength);
+        f->setPerformedAutoPip(3);
+        if (mCastBlendPending) return;
+        const SqvAutomaticsOptions options = SqvAutomaticsOptions::fromGlobalOptions();
+        const float v = strength;
+        for (int c = 0; c < mCastBlendChannels; ++c) {
+            SqvGradationChannel& ch = f->editedSettings().channels[c];
+            const float values[6] = {mCastBlendLower[0][c] * (1.0f - v) + mCastBlendLower[1][c] * v,
+                mCastBlendUpper[0][c] * (1.0f - v) + mCastBlendUpper[1][c] * v, options.targetBlack,
+                options.targetWhite, options.rangeBlack, options.rangeWhite};
+            float* fields[6] = {&ch.limitBlack, &ch.limitWhite, &ch.targetBlack, &ch.targetWhite, &ch.rangeBlack,
+                &ch.rangeWhite};
+            for (int k = 0; k < 6; ++k)
+                if (*fields[k] != values[k]) {
+                    *fields[k] = values[k];
+                    changed = true;
+                }
+        }
     });
+    if (!changed) return;
+    f->setChanged(true);
+    updateFromFilter();
 }
 
 void CqvFilterInterfaceGradation::slotZeroAllHistogram()
@@ -1776,6 +1932,10 @@ QWidget* CqvFilterInterfaceGradation::buildHistogramSection()
         &CqvFilterInterfaceGradation::slotColorCastRemovalInstantEdited);
     connect(castEdit, qOverload<int>(&CqvSliderEdit::signalValueEdited), this,
         &CqvFilterInterfaceGradation::slotColorCastRemovalEdited);
+    connect(castEdit, &CqvSliderEdit::signalSliderPressed, this,
+        &CqvFilterInterfaceGradation::slotColorCastRemovalSliderPressed);
+    connect(castEdit, &CqvSliderEdit::signalSliderReleased, this,
+        &CqvFilterInterfaceGradation::slotColorCastRemovalSliderReleased);
     connect(ui.hist_reset_PBN, &QAbstractButton::clicked, this, &CqvFilterInterfaceGradation::slotZeroAllHistogram);
     attachSideSectionButtons(widget, ui.hist_exp_PBN, ui.hist_save_TBN, ui.hist_help_PBN, ui.hist_movie_MBN, 1);
 

@@ -19,6 +19,9 @@ class CqvHelpButton;
 class CqvMovieButton;
 class CqvSignalForwardingWidget;
 class QLineEdit;
+struct SqvAutoAdjustOutcome;
+struct SqvFilterActionRequestFromBitmap;
+struct SqvFilterActionRequestFromPixel;
 struct SqvGradationChannel;
 struct SqvGradationSettings;
 
@@ -72,6 +75,15 @@ public:
     void setAltPressed(bool pressed) override { setShowOutputHistogram(pressed); }
     void setShowOutputHistogram(bool altDown);
     void pushHistograms(bool output, bool fullSize);
+
+    // A run's image automatics wrote the filter on a control thread: the widgets show the new
+    // values and `before` to `after` becomes one undo step. The run used the values already, so
+    // no new preview is asked for.
+    void showAutomaticsOfARun(
+        const CqvParameterSet& before, const CqvParameterSet& after, const SqvAutoAdjustOutcome& outcome);
+    // Whether the colour-cast slider waits for action 4's blend table, and that table's channel count.
+    bool isCastBlendPending() const { return mCastBlendPending; }
+    int castBlendChannels() const { return mCastBlendChannels; }
 
     bool isGradCMYMode() const { return mGradCMYMode; }
     int getGradPlaneMode() const { return mGradPlaneMode; }
@@ -168,6 +180,8 @@ signals:
     void signalHistoLogModeChanged(bool logMode);
     void signalHistoHeightChanged(double factor);
     void signalHistoTypeChanged(EqvHistoType type);
+    // A pipette pick is being carried out (true) or has been recorded (false).
+    void signalGradManPipChanged(bool active);
 
 public slots:
     void slotAllowUserInteraction(bool allowUserInteraction) override;
@@ -241,6 +255,10 @@ public slots:
     void slotColorCastRemovalIsActiveChanged(int state);
     void slotColorCastRemovalInstantEdited(int percent);
     void slotColorCastRemovalEdited(int) { emit signalUpdate(); }
+    // Holding the colour-cast slider asks the picture for the blend table (action 4); letting
+    // go forgets it.
+    void slotColorCastRemovalSliderPressed();
+    void slotColorCastRemovalSliderReleased();
     void slotZeroAllHistogram();
 
     void slotBrightnessInstantEdited(int value);
@@ -276,6 +294,18 @@ private:
     void earEdited(int edit, double x);
     // Action 5: the automatic values back to neutral, as one undo step.
     bool resetAutomatics(const SqvFilterActionRequest& request);
+    // Actions 1 to 3 on the request's picture, as one undo step.
+    bool autoAdjust(const SqvFilterActionRequestFromBitmap& request);
+    // Action 4: the limits with no and with full colour-cast removal, for the slider to blend.
+    void prepareCastBlend(const SqvFilterActionRequestFromBitmap& request);
+    // Actions 10 and 21: the region's input or output histograms into the view.
+    void histogramAction(const SqvFilterActionRequestFromBitmap& request, bool output);
+    // Actions 6, 7 and 9.
+    bool pipette(const SqvFilterActionRequestFromPixel& request);
+    // The colour-cast box and slider after an automatic adjustment.
+    void showCastChanges(const SqvAutoAdjustOutcome& outcome);
+    // Tells the preview that no mid-point pair is left to mark (action 8).
+    void announceWhenNoMidPointIsLeft();
     QWidget* buildGlobalSection();
     // The expert toggle, presets menu, help and movie buttons of a section besides the curves.
     void attachSideSectionButtons(CqvSignalForwardingWidget* widget, QAbstractButton* expert, QToolButton* save,
@@ -359,4 +389,9 @@ private:
     QPointer<QAbstractButton> mToneHighButton;
     QPointer<QAbstractButton> mToneMidButton;
     QPointer<QAbstractButton> mToneShadButton;
+    bool mCastBlendPending = false;
+    // Lower and upper limits per channel with no colour-cast removal [0] and with full [1].
+    int mCastBlendChannels = 0;
+    float mCastBlendLower[2][4] = {};
+    float mCastBlendUpper[2][4] = {};
 };

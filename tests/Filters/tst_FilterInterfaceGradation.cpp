@@ -8,6 +8,9 @@
 #include "Options/qvFilterOptions.h"
 #include "Widgets/qvSlider.h"
 #include "Widgets/qvTripleSlider.h"
+#include "qvGradationAutomaticsFixtures.h"
+#include "qvTestBitmaps.h"
+#include "qvTestPixels.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QThread>
@@ -26,9 +29,15 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <thread>
+
+using NqvTestPixels::G8;
+using NqvTestPixels::RGB16;
+using NqvTestPixels::RGBA8;
 
 namespace {
 // A filter with its panel and one section built and shown (the curve section unless asked
@@ -781,4 +790,282 @@ TEST(FilterInterfaceGradation, LimitHandleDragIsOneUndoStep)
     CqvParameterSet b, a;
     ASSERT_TRUE(undo[0][1].value<CqvParameterSet>().getDifferences(undo[0][2].value<CqvParameterSet>(), b, a));
     for (const auto& entry : b) EXPECT_TRUE(entry.first.toQString().startsWith("LimitWhite")) << entry.first.toStdString();
+}
+
+namespace {
+// An 8-bit RGB picture of one row whose channel c holds `counts[c]` (value -> pixels); every
+// channel must count the same pixels.
+SqvFilterActionRequestCPtr pictureRequest(
+    int action, int colorMode, const std::vector<std::map<int, int>>& counts, EqvColorMode bitmapMode = EqvColorMode_RGB)
+{
+    int width = 0;
+    for (const auto& [value, n] : counts[0]) width += n;
+    CqvBitmapBase* bitmap = nullptr;
+    if (bitmapMode == EqvColorMode_Gray) {
+        auto grey = NqvTestBitmaps::makeBitmap<G8>(width, 1, EqvColorMode_Gray);
+        int x = 0;
+        for (const auto& [value, n] : counts[0])
+            for (int i = 0; i < n; ++i) NqvTestBitmaps::pixel(*grey, x++, 0) = NqvTestBitmaps::pixelOf<G8>({value});
+        bitmap = grey.release();
+    } else {
+        auto rgb = NqvTestBitmaps::makeBitmap<RGBA8>(width, 1, bitmapMode);
+        for (size_t c = 0; c < counts.size(); ++c) {
+            int x = 0;
+            for (const auto& [value, n] : counts[c])
+                for (int i = 0; i < n; ++i) NqvTestBitmaps::pixel(*rgb, x++, 0)[int(c)] = static_cast<unsigned char>(value);
+        }
+        bitmap = rgb.release();
+    }
+    const CqvPolygonD whole(std::vector<CqvPointD> {{0, 0}, {double(width), 0}, {double(width), 1}, {0, 1}});
+    auto request = std::make_shared<SqvFilterActionRequestFromBitmap>(action, CqvBitmapBaseSPtr(bitmap), whole);
+    request->colorMode = colorMode;
+    return request;
+}
+
+SqvFilterActionRequestCPtr pickRequest(int action, std::array<float, 4> colour, CqvPointD position = {1.0, 2.0})
+{
+    return std::make_shared<SqvFilterActionRequestFromPixel>(action, EqvColorMode_RGB, colour, position);
+}
+
+// One panel with spies on what the actions report.
+struct ActionFixture : PanelFixture
+{
+    QSignalSpy undo {panel, &CqvFilterInterfaceBase::signalPrepareUndoFilter};
+    QSignalSpy updates {panel, &CqvFilterInterfaceBase::signalUpdate};
+    QSignalSpy pipette {panel, &CqvFilterInterfaceGradation::signalGradManPipChanged};
+    QSignalSpy registered {panel, &CqvFilterInterfaceBase::signalRegisterFilterAction};
+    ActionFixture() : PanelFixture(EqvColorMode_RGB, 1) { }
+    void perform(const SqvFilterActionRequestCPtr& request) { panel->slotPerformAction("qvGradation", request); }
+    void expectUnchanged(const char* name, int pipetteSignals = 1)
+    {
+        EXPECT_EQ(undo.count(), 0) << name;
+        EXPECT_EQ(updates.count(), 0) << name;
+        EXPECT_EQ(pipette.count(), pipetteSignals) << name << ": the pick starts, nothing ends it";
+    }
+    int pairsInUse()
+    {
+        int n = 0;
+        for (int i = 0; i < 4; ++i) n += channel(0).pipSource[i] != 0.0f && channel(0).pipTarget[i] != 0.0f;
+        return n;
+    }
+};
+
+std::map<int, int> flat(int from, int to, int each)
+{
+    std::map<int, int> m;
+    for (int v = from; v <= to; ++v) m[v] = each;
+    return m;
+}
+} // namespace
+
+// Auto levels (action 1) on a 16-bit picture spanning 0.1 to 0.9; the same automatics asked of a
+// run on a control thread while the panel exists: the run uses them, the panel shows them after
+// one queued refresh and records one undo step.
+TEST(FilterInterfaceGradation, AutoLevelsFromAnActionAndFromARun)
+{
+    CqvAutomaticsOptionsScope scope(0.0f, 0.0f);
+    const CqvFilterOptions& o = CqvFilterOptions::instance();
+    const auto picture = [] { return spanningTenthToNineTenths(300, 200); };
+    ActionFixture f;
+    const CqvPolygonD whole(std::vector<CqvPointD> {{0, 0}, {300, 0}, {300, 200}, {0, 200}});
+    auto request = std::make_shared<SqvFilterActionRequestFromBitmap>(1, CqvBitmapBaseSPtr(picture().release()), whole);
+    request->colorMode = EqvColorMode_RGB;
+    QSignalSpy castShown(f.panel, &CqvFilterInterfaceGradation::signalShowColorCastRemovalIsActive);
+    f.perform(request);
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_NEAR(f.channel(c).limitBlack, 0.1, 1.0 / 65535) << c;
+        EXPECT_NEAR(f.channel(c).limitWhite, 0.9, 1.0 / 65535) << c;
+        EXPECT_EQ(f.channel(c).targetBlack, o.getAutoTargetBlack()) << c;
+        EXPECT_EQ(f.channel(c).targetWhite, o.getAutoTargetWhite()) << c;
+        EXPECT_EQ(f.channel(c).rangeBlack, o.getAutoRangeBlack()) << c;
+        EXPECT_EQ(f.channel(c).rangeWhite, o.getAutoRangeWhite()) << c;
+    }
+    EXPECT_EQ(f.child<QLineEdit>("hist_limitL_LED")->text(), "26");
+    EXPECT_EQ(f.undo.count(), 1);
+    EXPECT_EQ(f.updates.count(), 1);
+    EXPECT_TRUE(f.filter.isColorCastRemovalActive());
+    ASSERT_FALSE(castShown.isEmpty()) << "colour-cast removal switched on";
+    EXPECT_TRUE(castShown.last()[0].toBool());
+
+    ActionFixture g;
+    CqvParameterSet set;
+    set.setValue("IsImageAutomaticsUsed", true);
+    set.setValue("PerformedAutoPip", 1);
+    set.setValue("IsHistActive", true);
+    g.filter.setParameter(set);
+    auto copy = picture();
+    std::thread run([&] {
+        std::vector<CqvBitmapBase*> in {copy.get()};
+        std::vector<CqvBitmapBase*> out {copy.get()};
+        g.filter.setupForRun(in) && g.filter.executePre(in, out) && g.filter.executeMain(in, out)
+            && g.filter.executePost(in, out);
+        g.filter.afterRun();
+    });
+    run.join();
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_EQ(g.channel(c).limitBlack, f.channel(c).limitBlack) << c;
+        EXPECT_EQ(g.channel(c).limitWhite, f.channel(c).limitWhite) << c;
+    }
+    EXPECT_EQ(NqvTestBitmaps::pixel(*copy, 0, 0)[0], static_cast<unsigned short>(0.02 * 65535 + 0.5))
+        << "the darkest red of the picture met the target black in that run";
+    EXPECT_EQ(g.undo.count(), 0) << "the panel is told on its own thread";
+    EXPECT_NE(g.child<QLineEdit>("hist_limitL_LED")->text(), "26");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g.child<QLineEdit>("hist_limitL_LED")->text(), "26");
+    ASSERT_EQ(g.undo.count(), 1);
+    const CqvParameterSet before = g.undo[0][1].value<CqvParameterSet>();
+    const CqvParameterSet after = g.undo[0][2].value<CqvParameterSet>();
+    float was = -1.0f, is = -1.0f;
+    ASSERT_TRUE(before.contains("LimitBlackRed") && after.contains("LimitBlackRed"));
+    before.getValue("LimitBlackRed", was);
+    after.getValue("LimitBlackRed", is);
+    EXPECT_EQ(was, 0.0f);
+    EXPECT_EQ(is, g.channel(0).limitBlack);
+    EXPECT_FALSE(after.contains("IsImageAutomaticsUsed")) << "a key the panel refuses";
+    EXPECT_EQ(g.updates.count(), 0) << "the run has its picture already";
+}
+
+// The image actions: picture kind 13, pipettes refused near the other limit or outside the
+// ranges, pairs picked again after a black pick, a grey picture counting channel 0 only, the
+// colour-cast blend, and requests of the wrong kind.
+TEST(FilterInterfaceGradation, ImageActions)
+{
+    CqvAutomaticsOptionsScope scope(0.0f, 0.0f);
+    const CqvFilterOptions& o = CqvFilterOptions::instance();
+    {
+        SCOPED_TRACE("kind 13");
+        ActionFixture f;
+        CqvParameterSet set;
+        set.setValue("Motive", 13);
+        f.filter.setParameter(set);
+        std::map<int, int> peaked = flat(50, 149, 10);
+        for (int i = 150; i < 200; ++i) peaked[i] = 200 + 16 * (i - 150);
+        peaked[200] = 1000;
+        for (int i = 201; i <= 210; ++i) peaked[i] = 50;
+        f.perform(pictureRequest(2, EqvColorMode_RGB, {peaked, peaked, peaked}));
+        for (int c = 0; c < 3; ++c) {
+            EXPECT_NEAR(f.channel(c).limitBlack, (50 + 20) / 255.0, 1e-6) << "first bin + 8 % of the levels";
+            EXPECT_NEAR(f.channel(c).limitWhite, 149 / 255.0, 1e-6) << "the flat foot below the peak";
+            EXPECT_EQ(f.channel(c).midtone, 0.0f);
+            EXPECT_FLOAT_EQ(f.channel(c).contrast, -0.5f);
+            EXPECT_EQ(f.channel(c).targetBlack, 0.0f);
+            EXPECT_EQ(f.channel(c).targetWhite, 1.0f);
+        }
+        EXPECT_FALSE(f.filter.isColorCastRemovalActive());
+        EXPECT_EQ(f.filter.getPerformedAutoPip(), 2);
+        EXPECT_EQ(f.undo.count(), 1);
+    }
+    {
+        SCOPED_TRACE("black and white picks near the other limit");
+        ActionFixture f;
+        for (int c = 0; c < 4; ++c) {
+            f.channel(c).limitBlack = 0.3f;
+            f.channel(c).limitWhite = 0.5f;
+        }
+        f.perform(pickRequest(6, {0.495f, 0.2f, 0.2f, 0.0f}));
+        f.expectUnchanged("black within 0.01 of the white limit in red");
+        f.perform(pickRequest(9, {0.6f, 0.6f, 0.305f, 0.6f}));
+        f.expectUnchanged("white within 0.01 of the black limit in blue", 2);
+        EXPECT_EQ(f.channel(0).limitBlack, 0.3f);
+        EXPECT_EQ(f.channel(2).limitWhite, 0.5f);
+        f.perform(pickRequest(6, {0.25f, 0.2f, 0.1f, 0.0f}));
+        EXPECT_EQ(f.channel(1).limitBlack, 0.2f);
+        EXPECT_EQ(f.channel(1).targetBlack, o.getAutoTargetBlack());
+        EXPECT_EQ(f.undo.count(), 1);
+        EXPECT_EQ(f.updates.count(), 1);
+        ASSERT_EQ(f.pipette.count(), 4);
+        EXPECT_FALSE(f.pipette.last()[0].toBool()) << "the accepted pick ends the pipette";
+    }
+    {
+        SCOPED_TRACE("mid points");
+        ActionFixture f;
+        for (int c = 0; c < 4; ++c) f.channel(c).rangeBlack = 0.45f;
+        f.perform(pickRequest(7, {0.455f, 0.455f, 0.455f, 0.5f}));
+        f.expectUnchanged("grey destination 0.005 above the black range");
+        for (int c = 0; c < 4; ++c) f.channel(c).rangeBlack = 0.0f;
+        f.perform(pickRequest(7, {0.3f, 0.5f, 0.4f, 0.5f}, {1.5, 2.5}));
+        const float grey = 0.299f * 0.3f + 0.587f * 0.5f + 0.114f * 0.4f;
+        for (int c = 0; c < 3; ++c) {
+            EXPECT_NEAR(f.channel(c).pipTarget[0], grey, 1e-4) << c;
+            EXPECT_EQ(f.channel(c).pipSource[0], (std::array<float, 3> {0.3f, 0.5f, 0.4f})[size_t(c)]) << c;
+        }
+        EXPECT_TRUE(f.filter.editedSettings().levelOn[3]) << "the pick switches the mid points on";
+        EXPECT_EQ(f.filter.midPointPosition(0), QPointF(1.5, 2.5));
+        for (float v : {0.2f, 0.6f, 0.7f}) f.perform(pickRequest(7, {v, v, v, v}));
+        EXPECT_EQ(f.pairsInUse(), 4);
+        EXPECT_EQ(f.undo.count(), 4);
+        f.perform(pickRequest(7, {0.8f, 0.8f, 0.8f, 0.8f}));
+        EXPECT_EQ(f.undo.count(), 4) << "a fifth pick is dropped";
+    }
+    {
+        SCOPED_TRACE("pairs picked again after a black pick");
+        ActionFixture f;
+        ActionFixture reference;
+        for (ActionFixture* x : {&f, &reference}) {
+            x->filter.editedSettings().levelOn[1] = true;
+            for (int c = 0; c < 4; ++c) x->channel(c).midtone = 0.4f;
+        }
+        f.perform(pickRequest(7, {0.05f, 0.05f, 0.05f, 0.05f}, {1, 1}));
+        f.perform(pickRequest(7, {0.4f, 0.5f, 0.6f, 0.5f}, {2, 2}));
+        ASSERT_EQ(f.pairsInUse(), 2);
+        const float oldTarget = f.channel(0).pipTarget[1];
+        f.perform(pickRequest(6, {0.1f, 0.1f, 0.1f, 0.0f}));
+        reference.perform(pickRequest(6, {0.1f, 0.1f, 0.1f, 0.0f}));
+        reference.perform(pickRequest(7, {0.4f, 0.5f, 0.6f, 0.5f}, {2, 2}));
+        EXPECT_EQ(f.pairsInUse(), 1) << "the pair below the new black limit is gone";
+        EXPECT_EQ(f.channel(0).pipSource[0], 0.4f) << "the other moved up to pair 1";
+        EXPECT_EQ(f.filter.midPointPosition(0), QPointF(2, 2));
+        for (int c = 0; c < 3; ++c) EXPECT_EQ(f.channel(c).pipTarget[0], reference.channel(c).pipTarget[0]) << c;
+        EXPECT_NE(f.channel(0).pipTarget[0], oldTarget) << "picked on the new curve";
+    }
+    {
+        SCOPED_TRACE("a grey picture counts channel 0 only");
+        ActionFixture f;
+        const std::vector<std::map<int, int>> grey {flat(50, 200, 2)};
+        f.perform(pictureRequest(1, EqvColorMode_RGB, grey, EqvColorMode_Gray));
+        EXPECT_NEAR(f.channel(0).limitBlack, 50 / 255.0, 1e-6);
+        EXPECT_NEAR(f.channel(0).limitWhite, 200 / 255.0, 1e-6);
+        for (int c = 1; c < 4; ++c) {
+            EXPECT_EQ(f.channel(c).limitBlack, 0.0f) << c;
+            EXPECT_EQ(f.channel(c).limitWhite, 1.0f) << c;
+        }
+        QSignalSpy histograms(f.panel, &CqvFilterInterfaceGradation::signalHistogramChanged);
+        f.perform(pictureRequest(10, EqvColorMode_RGB, grey, EqvColorMode_Gray));
+        ASSERT_EQ(histograms.count(), 1);
+        EXPECT_EQ(f.filter.getInputHistogram(0)[50], 2);
+        EXPECT_TRUE(f.filter.getInputHistogram(1).isEmpty());
+        EXPECT_EQ(f.updates.count(), 1) << "a histogram changes no value";
+    }
+    {
+        SCOPED_TRACE("colour-cast blend");
+        ActionFixture f;
+        const auto two = [](int low, int high) { return std::map<int, int> {{low, 5}, {high, 5}}; };
+        const auto request = pictureRequest(4, EqvColorMode_RGB, {two(10, 200), two(20, 220), two(30, 240)});
+        f.perform(request);
+        EXPECT_EQ(f.panel->castBlendChannels(), 0) << "no table without a press";
+        f.panel->slotColorCastRemovalSliderPressed();
+        ASSERT_EQ(f.registered.count(), 1);
+        EXPECT_EQ(f.registered.last()[1].toInt(), 4);
+        EXPECT_TRUE(f.panel->isCastBlendPending());
+        f.perform(request);
+        EXPECT_FALSE(f.panel->isCastBlendPending());
+        EXPECT_EQ(f.panel->castBlendChannels(), 3);
+        f.panel->slotColorCastRemovalInstantEdited(50);
+        EXPECT_NEAR(f.channel(1).limitBlack, 15 / 255.0, 1e-6) << "half way from the common 10 to the own 20";
+        EXPECT_NEAR(f.channel(0).limitWhite, 220 / 255.0, 1e-6);
+        EXPECT_EQ(f.filter.getPerformedAutoPip(), 3);
+        f.panel->slotColorCastRemovalSliderReleased();
+        f.panel->slotColorCastRemovalInstantEdited(100);
+        EXPECT_NEAR(f.channel(1).limitBlack, 15 / 255.0, 1e-6) << "released: only the strength is stored";
+        EXPECT_FLOAT_EQ(f.filter.colorCastRemoval(), 1.0f);
+    }
+    {
+        SCOPED_TRACE("requests of the wrong kind");
+        ActionFixture f;
+        f.perform(std::make_shared<SqvFilterActionRequestFromPixel>(1, 3, std::array<float, 4> {}, CqvPointD()));
+        f.perform(pictureRequest(6, EqvColorMode_RGB, {flat(10, 20, 1)}));
+        f.perform(std::make_shared<SqvFilterActionRequest>(2, 3));
+        f.expectUnchanged("nothing", 0);
+        EXPECT_EQ(f.channel(0).limitBlack, 0.0f);
+    }
 }
