@@ -56,6 +56,8 @@ public:
     QLabel* warningLabel() const { return mWarningLabel; }
     QLabel* scanDpiLabel() const { return mScanDpiLabel; }
     QLabel* outDpiLabel() const { return mOutDpiLabel; }
+    // The scanner's highest resolution, as the scanning program gave it.
+    int barrierDpi() const { return mBarrierDpi; }
 
 signals:
     void edited();

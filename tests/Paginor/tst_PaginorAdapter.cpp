@@ -21,10 +21,13 @@
 #include "Paginor/qvPaginorAdapter.h"
 #include "Scan/qvScanFrame.h"
 #include "Widgets/qvComboBox.h"
+#include "../Dialog/Velmora/qvPreviewDrawTestSupport.h"
+#include "Image/qvBitmapHead.h"
 #include "qvPaginorFixtures.h"
 #include "qvPrintFrameFixtures.h"
 #include "qvPrintViewFixtures.h"
 
+#include <QtCore/QStandardPaths>
 #include <QtGui/QScreen>
 #include <QtPrintSupport/QPrinter>
 #include <QtTest/QSignalSpy>
@@ -35,6 +38,8 @@
 #include <QtWidgets/QToolBar>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace paginor;
 
@@ -51,9 +56,11 @@ struct AdapterFixture
     CqvPreviewArea area;
     std::unique_ptr<CqvPaginorAdapter> adapter;
 
-    AdapterFixture()
+    // `prepare` changes the preview before the adapter is made.
+    explicit AdapterFixture(const std::function<void(CqvPreviewArea&)>& prepare = {})
     {
         showTwoFramePreview(area);
+        if (prepare) prepare(area);
         adapter = std::make_unique<CqvPaginorAdapter>(&area, nullptr);
         adapter->updateLayout();
         for (LayoutCell* cell : cells()) EXPECT_TRUE(waitForLoad(*cell));
@@ -88,11 +95,6 @@ TEST(PaginorAdapter, FramesBecomeSourcesAndCellsInAPrivateFolder)
     EXPECT_EQ(f.cells().at(0)->geometry().size(), QSizeF(140, 200));
     EXPECT_EQ(f.adapter->document()->sources().size(), 2);
 
-    // An unturned frame is cut straight from the preview: the source is the preview's own red.
-    const QImage left(QDir(f.adapter->sourceFolder()).filePath(QStringLiteral("pt-source0.tif")));
-    if (!left.isNull()) {
-        EXPECT_EQ(left.size(), QSize(140, 200));
-    }
     const QPixmap shown = f.cells().at(0)->currentImage();
     ASSERT_FALSE(shown.isNull());
     const QColor centre = shown.toImage().pixelColor(shown.width() / 2, shown.height() / 2);
@@ -100,14 +102,154 @@ TEST(PaginorAdapter, FramesBecomeSourcesAndCellsInAPrivateFolder)
     EXPECT_NEAR(centre.blue(), 40, 3);
 }
 
+// An unturned frame is cut from the preview as it is, without the rotation renderer: its
+// source, read back through our TIFF reader, is the preview block pixel for pixel.
+TEST(PaginorAdapter, AnUnturnedFrameIsTheUnrenderedPreviewBlock)
+{
+    // A pattern no resampling keeps, over the "Left" frame (pixels 20 ... 159 by 50 ... 249).
+    QImage pattern(140, 200, QImage::Format_RGB32);
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 140; ++x) pattern.setPixelColor(x, y, QColor((x * 37) % 256, (y * 53) % 256, (x ^ y) % 256));
+    AdapterFixture f([&](CqvPreviewArea& area) {
+        std::unique_ptr<CqvBitmapBase> block(createBitmapFromQImage(pattern));
+        area.setBitmapBlock(block.get(), CqvRect(20, 50, 160, 250), qMakePair(100.0, 100.0));
+    });
+    const QString path = QDir(f.adapter->sourceFolder()).filePath(QStringLiteral("pt-source0.tif"));
+    std::unique_ptr<CqvBitmapBase> source(CqvImageFileList::instance().loadBitmap(QStringLiteral("file:") + path));
+    ASSERT_NE(source, nullptr);
+    const QImage read = source->toQImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(read.size(), QSize(140, 200));
+    int differing = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 140; ++x)
+            if ((read.pixel(x, y) & 0xffffff) != (pattern.pixel(x, y) & 0xffffff)) ++differing;
+    EXPECT_EQ(differing, 0);
+}
+
+// The print layout asks with 1.01: the visible area must be less than 1.01 times the front
+// frame's zoom rectangle across and down.
+TEST(PaginorAdapter, ThePreviewIsZoomedToItsFrontFrameWhenBothSidesAreWithinTheFactor)
+{
+    CqvPreviewArea area;
+    showTwoFramePreview(area);
+    area.activateScanFrame(area.getScanFrame(0), false);
+    // "Left" spans 0.2 ... 1.6 by 0.5 ... 2.5 inches, 3 % of its sides more on each side.
+    const CqvRectD zoom(0.158, 0.44, 1.642, 2.56);
+    struct Case { double across, down; bool zoomed; };
+    const Case cases[] = {{1.0, 1.0, true}, {1.008, 1.008, true}, {1.012, 1.0, false}, {1.0, 1.012, false},
+        {4.0 / zoom.width(), 3.0 / zoom.height(), false}};
+    for (const Case& c : cases) {
+        area.changeVisibleAreaInches(
+            CqvRectD(zoom.left, zoom.top, zoom.left + zoom.width() * c.across, zoom.top + zoom.height() * c.down));
+        EXPECT_EQ(area.isZoomedToFrontFrame(1.01), c.zoomed) << c.across << " x " << c.down;
+    }
+}
+
+TEST(PaginorAdapter, ZoomedToTheFrontFrameOnlyThatFrameBecomesASource)
+{
+    const CqvRectD zoom(0.158, 0.44, 1.642, 2.56);
+    AdapterFixture f([&](CqvPreviewArea& area) {
+        area.activateScanFrame(area.getScanFrame(0), false);
+        area.changeVisibleAreaInches(zoom);
+    });
+    EXPECT_EQ(f.sourceFiles(), QStringList({"pt-source0.tif"}));
+    ASSERT_EQ(f.cells().size(), 1);
+    EXPECT_EQ(f.cells().at(0)->rotation(), 0.0);
+    const auto frames = f.adapter->framesToPrint();
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames.begin()->second->getAreaInches().rect(), f.area.getScanFrame(0)->getAreaInches().rect());
+
+    f.area.changeVisibleAreaInches(CqvRectD(0, 0, 4, 3));
+    f.adapter->updateLayout();
+    EXPECT_EQ(f.sourceFiles(), QStringList({"pt-source0.tif", "pt-source1.tif"}));
+    EXPECT_EQ(f.cells().size(), 2);
+}
+
+// The preview turned a quarter and mirrored, shown at twice the prescan's size: a frame's source
+// and cell are what the preview shows, in the shown image's pixels.
+TEST(PaginorAdapter, ASourceHasTheOrientationAndSizeInWhichThePreviewShowsItsFrame)
+{
+    CqvPreviewWidget widget;
+    AdapterFixture f([&](CqvPreviewArea& area) {
+        // A green mark near the top left corner of "Left": 0.25 ... 0.45 by 0.55 ... 0.75 inches.
+        QImage mark(20, 20, QImage::Format_RGB32);
+        mark.fill(QColor(40, 220, 40));
+        std::unique_ptr<CqvBitmapBase> block(createBitmapFromQImage(mark));
+        area.setBitmapBlock(block.get(), CqvRect(25, 55, 45, 75), qMakePair(100.0, 100.0));
+        area.slotSetRotateToWidget(true);
+        area.slotSetFlipHToWidget(true);
+        // 400 x 300 prescan pixels, turned 300 x 400, shown at 600 x 800.
+        NqvPreviewDrawTest::showImageOfSize(widget, QSize(600, 800));
+        area.setPreviewWidget(&widget);
+    });
+    ASSERT_EQ(widget.pixmap().size(), QSize(600, 800));
+    // 140 x 200 prescan pixels of "Left", twice as large and turned.
+    f.adapter->addScanFrame(f.area.getScanFrame(0));
+    const QList<LayoutCell*> cells = f.cells();
+    ASSERT_EQ(cells.size(), 3);
+    LayoutCell* cell = cells.last();
+    ASSERT_TRUE(waitForLoad(*cell));
+    const QString path = QDir(f.adapter->sourceFolder()).filePath(QStringLiteral("pt-source2.tif"));
+    EXPECT_EQ(cell->source(), QUrl::fromLocalFile(path));
+    std::unique_ptr<CqvBitmapBase> file(CqvImageFileList::instance().loadBitmap(QStringLiteral("file:") + path));
+    ASSERT_NE(file, nullptr);
+    const QImage source = file->toQImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(source.size(), QSize(400, 280));
+    const QRectF shown = cell->geometry();
+    EXPECT_EQ(shown.size(), QSizeF(400, 280));
+    EXPECT_TRUE(QRectF(0, 0, 600, 800).contains(shown)) << shown.x() << ", " << shown.y();
+
+    // Where the mark shows in the source, the preview's mouse mapping finds the mark's inches.
+    QPointF sum;
+    int count = 0;
+    for (int y = 0; y < source.height(); ++y)
+        for (int x = 0; x < source.width(); ++x) {
+            const QColor c = source.pixelColor(x, y);
+            if (c.green() > 150 && c.red() < 100) {
+                sum += QPointF(x + 0.5, y + 0.5);
+                ++count;
+            }
+        }
+    ASSERT_GT(count, 0);
+    const QPointF at = shown.topLeft() + sum / count;
+    const CqvPointD inches = f.area.mapWidgetToInches(CqvPointD(at.x() / 600.0, at.y() / 800.0));
+    EXPECT_NEAR(inches.x, 0.35, 0.02);
+    EXPECT_NEAR(inches.y, 0.65, 0.02);
+    f.area.setPreviewWidget(nullptr);
+}
+
+// The transform widget's barrier is the scanner's highest resolution, -1 without a list.
+TEST(PaginorAdapter, TheTransformWidgetsBarrierIsTheScannersHighestResolution)
+{
+    struct Case { std::vector<int> resolutions; int barrier; };
+    const Case cases[] = {{{}, -1}, {{1200, 2400, 4800}, 4800}, {{300}, 300}};
+    for (const Case& c : cases) {
+        AdapterFixture f([&](CqvPreviewArea& area) {
+            CqvBitmapHead head;
+            head.parameterSet().setValue("SupportedResolutions", c.resolutions);
+            head.parameterSet().setValue("HighestResolutionMaxPixels", QPointF(1000, 1000));
+            head.parameterSet().setValue("UnitDivisor", 100);
+            area.getScannerHelper().setup(head);
+        });
+        EXPECT_EQ(f.area.getResolutionList(), c.barrier) << c.resolutions.size();
+        EXPECT_EQ(f.adapter->mainWindow()->transformWidget()->barrierDpi(), c.barrier) << c.resolutions.size();
+    }
+}
+
 TEST(PaginorAdapter, TheNextSourceTakesTheFirstFreeNumberAndTheEndClearsOnlyItsOwn)
 {
-    const QString shared = plainFilePath(NqvSystem::getTempFolder());
-    ASSERT_TRUE(QDir().mkpath(shared));
-    const QString planted = QDir(shared).filePath(QStringLiteral("pt-source9.tif"));
-    {
-        QFile file(planted);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    // Someone else's pt-source9.tif, in the user's temporary folder that holds the adapter's
+    // own and in the temporary folder all users share.
+    const QStringList folders = {plainFilePath(NqvSystem::getTempFolder()),
+        QStandardPaths::writableLocation(QStandardPaths::TempLocation)};
+    QStringList planted, ours;
+    for (const QString& shared : folders) {
+        ASSERT_TRUE(QDir().mkpath(shared));
+        planted << QDir(shared).filePath(QStringLiteral("pt-source9.tif"));
+        QFile file(planted.last());
+        if (file.exists()) continue;
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << planted.last().toStdString();
+        ours << planted.last();
     }
     QString folder;
     {
@@ -121,8 +263,8 @@ TEST(PaginorAdapter, TheNextSourceTakesTheFirstFreeNumberAndTheEndClearsOnlyItsO
         EXPECT_EQ(f.sourceFiles(), QStringList({"pt-source0.tif", "pt-source1.tif"}));
     }
     EXPECT_FALSE(QDir(folder).exists());
-    EXPECT_TRUE(QFile::exists(planted));
-    QFile::remove(planted);
+    for (const QString& path : planted) EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
+    for (const QString& path : ours) QFile::remove(path);
 }
 
 TEST(PaginorAdapter, TheWindowIsRearrangedForTheScanningProgram)

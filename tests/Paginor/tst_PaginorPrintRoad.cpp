@@ -18,6 +18,7 @@
 #include "Paginor/Preview.h"
 #include "Paginor/qvPaginorAdapter.h"
 #include "Scanner/qvScannerList.h"
+#include "Widgets/qvComboBox.h"
 #include "qvPaginorFixtures.h"
 #include "qvPrintViewFixtures.h"
 #include "qvTestFreshProcess.h"
@@ -119,7 +120,13 @@ protected:
             mAdapter.get(), &CqvPaginorAdapter::printRequested, mManager.get(), &CqvPreviewManager::slotPaginor);
         mAdapter->updateLayout();
         mAdapter->showWindow();
-        mAdapter->mainWindow()->printer()->setOutputFileName(pdf);
+        const QSharedPointer<QPrinter> printer = mAdapter->mainWindow()->printer();
+        printer->setOutputFileName(pdf);
+        // No output profile, and the portrait preview gives a portrait A4 page to the PDF file.
+        EXPECT_EQ(mAdapter->mainWindow()->form()->iccBox->currentText().toStdString(), "<None>");
+        EXPECT_EQ(printer->outputFormat(), QPrinter::PdfFormat);
+        EXPECT_EQ(printer->pageLayout().pageSize().id(), QPageSize::A4);
+        EXPECT_EQ(printer->pageLayout().orientation(), QPageLayout::Portrait);
     }
     // Clicks the print button and accepts the print dialog.
     void clickPrint()

@@ -1,8 +1,6 @@
 // What the print layout asks of the preview area.
 #include "Dialog/Velmora/qvPreviewArea.h"
 
-#include <QtGui/QImage>
-
 bool CqvPreviewArea::isZoomedToFrontFrame(double factor) const
 {
     const CqvRectD zoom = getFrontFrameZoomRect();
@@ -13,11 +11,8 @@ bool CqvPreviewArea::isZoomedToFrontFrame(double factor) const
 
 QTransform CqvPreviewArea::getImageTransform() const
 {
-    const int width = mInBitmapSize.width;
-    const int height = mInBitmapSize.height;
-    if (width <= 1 || height <= 1) return QTransform();
-    // The preview area shows the prescan at its own pixel size; only its orientation changes.
-    return QImage::trueMatrix(getOrientationTransform(), width, height);
+    // The scale to the image the preview widget shows, then the orientation, kept at the origin.
+    return getPreviewTransform();
 }
 
 int CqvPreviewArea::getResolutionList() const
