@@ -306,6 +306,10 @@ void CqvPreviewManager::connectPreviewArea()
         [this] { slotStartPrescan100(false); }, Qt::QueuedConnection);
     connect(area, &CqvPreviewArea::signalPreview100IsMissingIR, this, &CqvPreviewManager::slotStartIRPrescan100,
         Qt::QueuedConnection);
+    // Queued: the area signals in the middle of its own zoom, before it has drawn.
+    const auto queuedOnce = Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection);
+    connect(area, &CqvPreviewArea::signalZoomRangeChanged, this, &CqvPreviewManager::slotZoomRangeChanged, queuedOnce);
+    connect(area, &CqvPreviewArea::signalZoomScaleChanged, this, &CqvPreviewManager::slotZoomScaleChanged, queuedOnce);
     if (!mPreviewUI) return;
     connect(area, qOverload<CqvScanFrame* const>(&CqvPreviewArea::signalFrontFrameChanged), mPreviewUI,
         &CqvPreviewUI::slotScanFrameChanged, Qt::UniqueConnection);

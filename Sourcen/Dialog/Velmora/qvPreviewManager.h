@@ -147,6 +147,35 @@ public:
     // The window's aspect and the area's orientation; `last` renews the area's display image.
     void applyOrientation(int quarterTurns, bool mirror, bool verticalMirror, bool last);
 
+    // ---- zoom ----
+    // The zoom buttons step between the whole scan area, the front frame and the front frame's
+    // 100 % view.
+    enum class EqvZoomStep { None, ToFrontFrame, ShowPreview100, ToWholeArea };
+    struct SqvZoomScales
+    {
+        double current = 0.0;
+        // The scale at which the front frame fills the view; 0 without a front frame.
+        double frontFrame = 0.0;
+        double wholeArea = 0.0;
+        bool front100Bitmap = false;
+        bool preview100Empty = true;
+    };
+    static EqvZoomStep chooseZoomStep(const SqvZoomScales& scales, bool wantZoomIn, bool imageBeingLoaded);
+    SqvZoomScales currentZoomScales() const;
+    // Before a calibration or a source change: the preview goes back to the whole area.
+    void zoomOutForCalibration();
+    void openFullscreenMode();
+
+    // ---- overview thumbnails ----
+    // The offset buttons are named "L<n>" or "R<n>" for thumbnail n (from 1): its index from 0
+    // and whether it is an "R" button; false for any other name.
+    static bool parseThumbnailOffsetButton(const QString& name, int& index, bool& isRightButton);
+    // Thumbnail `index` counted over the overview images' rectangle lists in order, moved one
+    // pixel inside its image of `imageWidths`: to the right, else to the left. False when there
+    // is no such thumbnail or it is at the image's edge.
+    static bool moveThumbnailRect(std::vector<std::vector<CqvRect>>& rects, const std::vector<int>& imageWidths,
+        int index, bool toTheRight);
+
     // ---- print layout ----
     // The print layout's adapter, owned by the window; null while there is none.
     void setPrintLayoutAdapter(CqvPrintLayoutAdapter* adapter) { mPrintLayoutAdapter = adapter; }
@@ -256,6 +285,15 @@ public slots:
     void slotToggleSoftProof();
     void slotToggleShowMasks();
     void slotCancelActiveTool();
+    // The action's value: a scale above 0, -1 zoom in, -2 zoom out; any other value nothing.
+    void slotZoom(QAction* zoomAction);
+    void slotZoom(bool wantZoomIn, bool imageBeingLoaded = false);
+    // False when the scale needs a new prescan.
+    bool slotSetZoomScale(double scale);
+    void slotZoomRangeChanged(double minScale, double maxScale);
+    void slotZoomScaleChanged(double scale);
+    // The offset buttons of the overview thumbnails.
+    void slotMoveCurrentImage();
 
 private slots:
     void slotPrintLayoutScansReady();
@@ -281,6 +319,10 @@ private:
     void nameJobsOfImageFileRun();
     void showMissingFilesError(int mode);
     void leaveSourceChange();
+    // The window's wizard step after a change, while the wizard runs.
+    void logWizardStep(const char* slotName);
+    // The area's front-frame changes reach the window again, starting with the current one.
+    void reconnectFrontFrameToWindow();
     // The window's preview aspect for the scan area turned by the quarter turns.
     void showPreviewAspect(int quarterTurns);
     void trackEntriesOfProcesses();

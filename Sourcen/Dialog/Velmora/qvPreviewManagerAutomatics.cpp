@@ -3,6 +3,7 @@
 #include "Base/qvLogFile.h"
 #include "Dialog/qvPreviewUI.h"
 #include "Options/qvFilterOptions.h"
+#include "Options/qvRWSOptions.h"
 #include "Scan/qvScanFrame.h"
 
 #include <QtGui/QGuiApplication>
@@ -55,9 +56,15 @@ void CqvPreviewManager::slotAutoPip(QAction* autoAction)
     const bool alt = QGuiApplication::keyboardModifiers().testFlag(Qt::AltModifier);
     if (!alt && isNoAutomatics(type)) return;
     if (!alt && type != kAutomaticsReset) {
+        // The warning about a small preview would only come for a whole, unzoomed reflective preview.
+        const CqvFilterOptions& o = CqvSingleton<CqvFilterOptions>::instance();
+        if (o.getScanMode() != 9 && !o.isFilmScanner() && !CqvSingleton<CqvRWSOptions>::instance().isActive()
+            && !mPreviewArea.isZoomed(0.0))
+            qvDebug("CqvPreviewManager::slotAutoPip: the preview area cannot tell whether its preview is too small "
+                    "for the automatics yet");
         if (front) front->applyAutoAdjustAction(type, action->text(), action->icon());
-        qvDebug("CqvPreviewManager::slotAutoPip: the preview area cannot check its size for the automatics or "
-                "compute them yet");
+        qvDebug("CqvPreviewManager::slotAutoPip: the preview area cannot compute the automatics yet");
+        if (mPreviewUI) qvDebug("CqvPreviewManager::slotAutoPip: the window cannot mark the automatics action yet");
         return;
     }
     if (!front) return;

@@ -6,6 +6,7 @@
 #include "Dialog/qvGuiHelpers.h"
 #include "Dialog/qvPreviewUI.h"
 #include "Options/qvFilterOptions.h"
+#include "Options/qvRWSOptions.h"
 #include "Scan/qvScanFrame.h"
 
 #include <QtGui/QIcon>
@@ -40,6 +41,8 @@ void CqvPreviewManager::slotOriginalChanged(QAction* originalAction)
     const int original = action->data().toInt();
     // The active original needs no new set-up.
     if (original == mScannerDescription.getOriginalScanMode()) return;
+    qvDebug("CqvPreviewManager::slotOriginalChanged: the preview area cannot discard its preview bitmaps and reset "
+            "for the new original yet");
     slotCancelPrescan();
     originalChanged(original);
     if (mPreviewUI) {
@@ -47,10 +50,22 @@ void CqvPreviewManager::slotOriginalChanged(QAction* originalAction)
         mPreviewUI->setOriginal(mScannerDescription.getOriginalScanMode());
     }
     if (mScannerId == 4002816) qvDebug("CqvPreviewManager::slotOriginalChanged: no holder check");
+    if (options().getMultiImageScanner() && CqvSingleton<CqvGlobalFrameList>::instance().sourceCount() > 0)
+        qvDebug("CqvPreviewManager::slotOriginalChanged: no multi-image reset of the frame list's sources");
+    logWizardStep("slotOriginalChanged");
+}
+
+void CqvPreviewManager::logWizardStep(const char* slotName)
+{
+    if (mPreviewUI && CqvSingleton<CqvRWSOptions>::instance().isActive())
+        qvDebug(QStringLiteral("CqvPreviewManager::%1: the window cannot move the workflow wizard on yet")
+                    .arg(QLatin1String(slotName)));
 }
 
 void CqvPreviewManager::slotPosNegChanged(QAction* posNegAction)
 {
+    if (mScannerId == 2956373 && mPreviewUI)
+        qvDebug("CqvPreviewManager::slotPosNegChanged: the window has no film-holder state to report valid media");
     if (!posNegAction) return;
     CqvFilterOptions& o = options();
     const int mode = posNegAction->data().toInt();
@@ -58,9 +73,15 @@ void CqvPreviewManager::slotPosNegChanged(QAction* posNegAction)
         o.setPosNegMode(EqvActionPosNeg(mode));
         checkInputProfile(mode);
         qvDebug("CqvPreviewManager::slotPosNegChanged: the frames keep their film type until the area can set it");
+        if (!o.isAnalogGainDefault())
+            qvDebug("CqvPreviewManager::slotPosNegChanged: no analog-gain prescan to offer");
         if (mPreviewUI)
             mPreviewUI->setPosNeg(mode == EqvActionPosNeg_Negative, mode == EqvActionPosNeg_Kodachrome);
+        logWizardStep("slotPosNegChanged");
     }
+    // Also an unchanged choice marks the front frame's undo history.
+    if (mPreviewArea.getFrontFrame())
+        qvDebug("CqvPreviewManager::slotPosNegChanged: the front frame's undo history has no mark yet");
 }
 
 void CqvPreviewManager::checkInputProfile(int mode)

@@ -7,6 +7,7 @@
 #include "Control/qvProcessManager.h"
 #include "Dialog/Velmora/qvGlobalFrameList.h"
 #include "Dialog/Velmora/qvGlobalFrameListEntry.h"
+#include "Dialog/Velmora/qvSourceInfo.h"
 #include "Dialog/qvGuiHelpers.h"
 #include "Dialog/qvPreviewUI.h"
 #include "Masks/qvMaskList.h"
@@ -151,6 +152,29 @@ void CqvPreviewManager::setupImageFileDescription()
     const bool transparency = mode == 4 || mode == 8 || supportsIR;
     o.setOriginalScanMode(transparency ? 2 : 1);
     if (mPreviewUI) mPreviewUI->setOriginal(mScannerDescription.getOriginalScanMode());
+    // The film the file was scanned from, when its maker recorded it.
+    const auto filmText = [&description](const char* key, void (CqvFilterOptions::*set)(const QString&)) {
+        if (!description.contains(key)) return;
+        QString text;
+        description.getString(key, text);
+        (options().*set)(text);
+    };
+    filmText("FilmVendor", &CqvFilterOptions::setDefaultFilmVendor);
+    filmText("FilmBrand", &CqvFilterOptions::setDefaultFilmBrand);
+    filmText("FilmType", &CqvFilterOptions::setDefaultFilmType);
+
+    const CqvGlobalFrameList& list = CqvSingleton<CqvGlobalFrameList>::instance();
+    const SqvSourceInfo* source = list.sourceInfo(list.currentSourceIndex());
+    if (!source) return;
+    // A file without its own offset leaves the global one in force.
+    const int offset = source->maximumIQLROffset;
+    o.setMaximumIQlrOffsetCurrentSource(offset >= 1 && offset <= CqvFilterOptions::getMaximumIQlrOffsetLimit()
+            ? offset
+            : o.getMaximumIQlrOffsetGlobal());
+    // The list kept the file's embedded profile, for Kodachrome when the file says it is one.
+    if (!source->inputProfilePath.isEmpty()) o.setCMSInputFileProfile(source->inputProfilePath);
+    if (!source->kodachromeProfilePath.isEmpty()) o.setCMSInputKodachromeProfile(source->kodachromeProfilePath);
+    o.setPosNegMode(EqvActionPosNeg(CqvGlobalFrameList::filmTypeFromMakerNote(source->head)));
 }
 
 void CqvPreviewManager::setInputFileFromSource()

@@ -5,6 +5,8 @@
 #include "Dialog/Velmora/qvGlobalFrameList.h"
 #include "Dialog/Velmora/qvSourceInfo.h"
 #include "Dialog/qvPreviewUI.h"
+#include "Options/qvFilterOptions.h"
+#include "Options/qvRWSOptions.h"
 #include "Scan/qvScanFrame.h"
 
 #include <QtCore/QCoreApplication>
@@ -35,6 +37,12 @@ void CqvPreviewManager::slotCurrentSourceChangedGFL(int indexOfImageToLoad)
 {
     qvDebug(QStringLiteral("CqvPreviewManager::slotCurrentSourceChangedGFL %1 start").arg(indexOfImageToLoad));
     CqvGlobalFrameList& list = globalFrameList();
+    // The new source is shown whole; the zoom out must not copy frames into the list.
+    const bool switching = list.sourceSwitchInProgress();
+    list.setSourceSwitchInProgress(true);
+    zoomOutForCalibration();
+    list.setSourceSwitchInProgress(switching);
+    if (mTransferQueue.isEmpty()) mPreviewArea.slotDrawScanFrames();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     mTransferRunning = true;
     list.setBusy(true);
@@ -56,6 +64,8 @@ void CqvPreviewManager::slotCurrentSourceChangedGFL(int indexOfImageToLoad)
         if (indexOfImageToLoad != list.currentSourceIndex() && list.currentSourceIndex() >= 0) {
             mPreviewArea.slotUpdateGlobalFrameList();
             slotSavePreviewAreaPrefs();
+            qvDebug("CqvPreviewManager::slotCurrentSourceChangedGFL: the preview area cannot clear its preview and "
+                    "regions yet");
         }
         list.setCurrentSource(indexOfImageToLoad, true);
         if (const SqvSourceInfo* info = list.sourceInfo(indexOfImageToLoad))
@@ -64,9 +74,12 @@ void CqvPreviewManager::slotCurrentSourceChangedGFL(int indexOfImageToLoad)
         list.setSourceSwitchInProgress(true);
         mPreviewArea.deleteAllFrames();
         list.setSourceSwitchInProgress(false);
+        mPreviewArea.slotDrawScanFrames();
         if (const SqvSourceInfo* info = list.sourceInfo(indexOfImageToLoad))
             mCurrentImageIndex = info->key + 1;
         qvDebug("CqvPreviewManager::slotCurrentSourceChangedGFL: no overview to update");
+        // The area's zoom to the whole source would start its own prescan and keep the cursor.
+        qvDebug("CqvPreviewManager::slotCurrentSourceChangedGFL: the preview area cannot zoom to the whole area yet");
         if (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
     }
     qvDebug("CqvPreviewManager::slotCurrentSourceChangedGFL end");
@@ -74,7 +87,8 @@ void CqvPreviewManager::slotCurrentSourceChangedGFL(int indexOfImageToLoad)
 
 void CqvPreviewManager::selectSource(int index, int count)
 {
-    if (count <= 1) {
+    // The wizard chooses its sources itself; no light table exists yet that could be busy.
+    if (count <= 1 || CqvSingleton<CqvRWSOptions>::instance().isActive()) {
         slotCurrentSourceChangedGFL(index);
         return;
     }
@@ -91,14 +105,23 @@ void CqvPreviewManager::slotOpen(int indexOfImageToLoad)
     slotSavePreviewAreaPrefs();
     const int previousIndex = list.currentSourceIndex();
     list.setCurrentSource(indexOfImageToLoad, true);
+    qvDebug("CqvPreviewManager::slotOpen: the preview area has no zoom tool to leave and its widget no image to "
+            "let go");
     applyOrientation(info->rotation, info->mirrored, false, false);
+    qvDebug("CqvPreviewManager::slotOpen: no provisional preview of the file to show");
     // The window shows the new preview once the prescan has read it; no events are served
     // here, so a queued source change or prescan end cannot run inside the half-done open.
     if (mPreviewUI && mPreviewUI->getMainWidget()) mPreviewUI->getMainWidget()->update();
+    // The window hears of the file's frames when its prescan has ended, not of the frames
+    // that come and go on the way.
+    if (mPreviewUI)
+        disconnect(&mPreviewArea, qOverload<CqvScanFrame* const>(&CqvPreviewArea::signalFrontFrameChanged), mPreviewUI,
+            &CqvPreviewUI::slotScanFrameChanged);
 
     const QString previousSource = mSourcePath;
     mSourcePath = QStringLiteral("file:") + info->path;
     setInputFileFromSource();
+    qvDebug("CqvPreviewManager::slotOpen: no mask files to load for the file");
     // The area's default frames of the new file are not jobs of it: previewImageReadyHDR
     // gives the area the file's own frames.
     list.setSourceSwitchInProgress(true);
@@ -116,8 +139,17 @@ void CqvPreviewManager::slotOpen(int indexOfImageToLoad)
     // The open file is shown as it was turned.
     if (const SqvSourceInfo* previous = list.sourceInfo(previousIndex))
         applyOrientation(previous->rotation, previous->mirrored, false, false);
+    reconnectFrontFrameToWindow();
     leaveSourceChange();
     if (mPreviewUI) mPreviewUI->setProcessingState(0);
+}
+
+void CqvPreviewManager::reconnectFrontFrameToWindow()
+{
+    if (!mPreviewUI) return;
+    connect(&mPreviewArea, qOverload<CqvScanFrame* const>(&CqvPreviewArea::signalFrontFrameChanged), mPreviewUI,
+        &CqvPreviewUI::slotScanFrameChanged, Qt::UniqueConnection);
+    mPreviewUI->slotScanFrameChanged(mPreviewArea.getFrontFrame());
 }
 
 void CqvPreviewManager::previewImageReadyHDR()
@@ -141,8 +173,15 @@ void CqvPreviewManager::previewImageReadyHDR()
     }
     if (CqvScanFrame* front = mPreviewArea.getFrontFrame(); front && front->getAutoFrameADF())
         qvDebug("CqvPreviewManager::previewImageReadyHDR: no frame finding; the frame keeps its area");
-    if (mPreviewUI) mPreviewUI->slotScanFrameChanged(mPreviewArea.getFrontFrame());
+    qvDebug(QStringLiteral("CqvPreviewManager::previewImageReadyHDR: default Tonaquist Source is ")
+        + CqvSingleton<CqvFilterOptions>::instance().getDefaultFilmVendor());
+    reconnectFrontFrameToWindow();
+    if (mPreviewUI)
+        qvDebug("CqvPreviewManager::previewImageReadyHDR: the window has no tools, preview rectangle, job list or "
+                "frame list to update");
     slotAdjustWindowTitleGFL();
+    if (mPreviewArea.getScanFrameCount() > 0)
+        qvDebug("CqvPreviewManager::previewImageReadyHDR: the preview area takes no base name from its first frame yet");
     leaveSourceChange();
 }
 

@@ -138,8 +138,9 @@ void CqvPreviewManager::slotOrientationPreview(QAction* orientationAction)
 void CqvPreviewManager::slotPreviewDimensionsChanged()
 {
     if (!mPreviewUI) return;
-    qvDebug("CqvPreviewManager::slotPreviewDimensionsChanged: the window has no zoom state to show");
-    if (!mPreviewArea.isZoomed(0.0)) mPreviewArea.fitInBitmapToWidget();
+    const bool zoomed = mPreviewArea.isZoomed(0.0);
+    mPreviewUI->setPreviewZoomed(zoomed);
+    if (!zoomed) mPreviewArea.fitInBitmapToWidget();
 }
 
 void CqvPreviewManager::slotToggleSoftProof()

@@ -10,7 +10,10 @@
 #include "Dialog/Velmora/qvSourceInfo.h"
 #include "Control/qvProcess.h"
 #include "Control/qvProcessManager.h"
+#include "Dialog/qvDocumentWindow.h"
 #include "Dialog/qvFileDialog.h"
+#include "Colour/qvEngineList.h"
+#include "Files/qvExif.h"
 #include "Files/qvImageFileTIF.h"
 #include "Filters/qvFilterGamma.h"
 #include "Filters/qvFilterTonaquist.h"
@@ -39,6 +42,7 @@
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QUndoCommand>
 
@@ -1452,6 +1456,81 @@ TEST_F(PreviewManager, aFileThatCannotBeDescribedLeavesTheOpenFileAndFreesTheLis
     EXPECT_FALSE(manager->getPreviewArea().isPreviewFlippedH());
 }
 
+TEST_F(PreviewManager, anOpenedFileGivesTheOptionsItsFilmItsEmbeddedProfileAndItsOffset)
+{
+    NqvSystem::setImageFileMode(true);
+    CqvFilterOptions& o = options();
+    QTemporaryDir folder;
+    struct Source
+    {
+        const char* name;
+        // The program's maker-note flag of the film (0: none), the embedded profile and the
+        // file's own infrared offset (-1: none).
+        uint16_t filmTag;
+        const char* profile;
+        int offset;
+        int posNeg;
+    };
+    const Source sources[] = {{"negative.tif", 49167, "Adobe1998", 45, 3}, {"kodachrome.tif", 49168, "eciRGBv2", -1, 2},
+        {"plain.tif", 0, "sRGB", -1, 1}};
+    QStringList paths;
+    for (const Source& source : sources) {
+        auto bitmap = NqvTestBitmaps::makeBitmap<NqvTestPixels::RGB16>(40, 30, EqvColorMode_RGB);
+        bitmap->setResolution(qMakePair(100.0, 100.0));
+        bitmap->setProfile(CqvSingleton<CqvEngineList>::instance().getStandardProfile(source.profile));
+        if (source.filmTag) {
+            CqvExif exif;
+            exif.setStringByTag(305, QStringLiteral("Velmora 8.8.0"));
+            // The program's own maker note is known by its raw-scan flag.
+            exif.setQVMakerNotValueByTag(CqvExif::HdrScanFlagTag, 0, int32_t(1));
+            exif.setQVMakerNotValueByTag(source.filmTag, 0, int32_t(1));
+            bitmap->setExif(exif);
+        }
+        const QString path = folder.filePath(QString::fromLatin1(source.name));
+        ASSERT_TRUE(CqvImageFileTIF().saveBitmap(QStringLiteral("file:") + path, *bitmap));
+        QString error;
+        frameList().addImageFileSource(path, QString(), &error);
+        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+        frameList().sourceInfo(paths.size())->maximumIQLROffset = source.offset;
+        paths << path;
+    }
+    frameList().setCurrentSource(0, true);
+    o.setMaximumIQlrOffsetGlobal(20);
+    // Only the first file's description names its film.
+    gDescriptionExtra.setValue("FilmVendor", QStringLiteral("Kodak"));
+    gDescriptionExtra.setValue("FilmBrand", QStringLiteral("Portra"));
+    gDescriptionExtra.setValue("FilmType", QStringLiteral("160NC"));
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    manager->switchToSource(paths.at(0));
+    ASSERT_TRUE(manager->originalChanged(9));
+    gDescriptionExtra = CqvParameterSet();
+    EXPECT_EQ(o.getDefaultFilmVendor(), QStringLiteral("Kodak"));
+    EXPECT_EQ(o.getDefaultFilmBrand(), QStringLiteral("Portra"));
+    EXPECT_EQ(o.getDefaultFilmType(), QStringLiteral("160NC"));
+
+    for (int i = 0; i < 3; ++i) {
+        const Source& source = sources[i];
+        SCOPED_TRACE(source.name);
+        if (i > 0) manager->slotCurrentSourceChangedGFL(i);
+        ASSERT_EQ(manager->getSourcePath(), QStringLiteral("file:") + paths.at(i));
+        const SqvSourceInfo* info = frameList().sourceInfo(i);
+        EXPECT_EQ(int(o.getPosNegMode()), source.posNeg);
+        // The file's embedded profile, kept by the list, is the input profile of its kind.
+        const QString kept = source.posNeg == 2 ? info->kodachromeProfilePath : info->inputProfilePath;
+        ASSERT_FALSE(kept.isEmpty());
+        const CqvProfileBase& input = source.posNeg == 2 ? o.getCMSInputKodachromeProfile() : o.getCMSInputFileProfile();
+        EXPECT_EQ(input.getFilePath(), kept);
+        // A file without its own offset leaves the global one.
+        EXPECT_EQ(o.getMaximumIQlrOffset(), source.offset > 0 ? source.offset : 20);
+        // A description without film data leaves the film as it was.
+        EXPECT_EQ(o.getDefaultFilmVendor(), QStringLiteral("Kodak"));
+    }
+    o.setPosNegMode(EqvActionPosNeg_Positive);
+    o.setDefaultFilmVendor(QStringLiteral("Other"));
+    o.setDefaultFilmBrand(QStringLiteral("Other"));
+    o.setDefaultFilmType(QStringLiteral("<Standard>"));
+}
+
 // ---- the description's resolution limits ----
 
 TEST(PreviewManagerDescription, resolutionLimitsHaveTheirDefaultsAndReplaceNegativeValues)
@@ -1653,6 +1732,205 @@ TEST_F(PreviewManager, theWindowsNewSizeFitsThePreviewUnlessItIsZoomedIn)
     manager->slotPreviewDimensionsChanged();
     EXPECT_EQ(area.getInBitmapSize(), CqvSizeT<int>(fitted.width(), fitted.height()));
     area.setPreviewWidget(nullptr);
+}
+
+TEST_F(PreviewManager, theWindowKeepsItsFrameCommandsOnlyWhileThePreviewIsNotZoomedIn)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    CqvPreviewArea& area = manager->getPreviewArea();
+    QAction* deleteFrame = manager->getPreviewUI()->ui().actionFrameDelete;
+    ASSERT_NE(deleteFrame, nullptr);
+    manager->slotPreviewDimensionsChanged();
+    EXPECT_TRUE(deleteFrame->isEnabled());
+    const CqvRectD whole = area.getAreaInches();
+    area.changeVisibleAreaInches(CqvRectD(whole.left, whole.top, whole.left + whole.width() / 2, whole.bottom));
+    manager->slotPreviewDimensionsChanged();
+    EXPECT_FALSE(deleteFrame->isEnabled());
+    // A zoom out for a calibration leaves them off while the area still shows the zoomed part.
+    manager->zoomOutForCalibration();
+    EXPECT_FALSE(deleteFrame->isEnabled());
+    area.changeVisibleAreaInches(whole);
+    manager->zoomOutForCalibration();
+    EXPECT_TRUE(deleteFrame->isEnabled());
+}
+
+// ---- zoom ----
+
+TEST(PreviewManagerZoom, theButtonsStepBetweenTheWholeAreaTheFrontFrameAndItsFullResolutionView)
+{
+    using Step = CqvPreviewManager::EqvZoomStep;
+    struct Case
+    {
+        const char* name;
+        // Current, front-frame and whole-area scale.
+        double s, f, w;
+        bool bitmap100, region100Empty, zoomIn, loading;
+        Step expected;
+    };
+    const Case cases[] = {
+        {"in from the whole area", 0.2, 0.5, 0.2, false, true, true, false, Step::ToFrontFrame},
+        {"in between whole and frame", 0.3, 0.5, 0.2, false, true, true, false, Step::ToFrontFrame},
+        {"in, frame fills the area below 100 %", 0.4, 0.4, 0.4, false, true, true, false, Step::ToFrontFrame},
+        {"in, frame fills the area at 150 %", 1.5, 1.5, 1.5, true, true, true, false, Step::None},
+        {"in at the frame with its 100 % bitmap", 0.5, 0.5, 0.2, true, true, true, false, Step::ShowPreview100},
+        {"in at the frame without a 100 % bitmap", 0.5, 0.5, 0.2, false, true, true, false, Step::None},
+        {"in at the frame, 100 % already shown", 0.5, 0.5, 0.2, true, false, true, false, Step::None},
+        {"in at a frame of 99.95 %", 0.9995, 0.9995, 0.2, true, true, true, false, Step::None},
+        {"in without a front frame", 0.2, 0.0, 0.2, true, true, true, false, Step::None},
+        {"loading from the whole area", 0.2, 0.5, 0.2, true, true, false, true, Step::ToFrontFrame},
+        {"loading at the frame", 0.5, 0.5, 0.2, true, true, false, true, Step::None},
+        {"out of the 100 % view", 1.0, 0.5, 0.2, true, false, false, false, Step::ToFrontFrame},
+        {"out of a scale beyond the frame", 0.8, 0.5, 0.2, false, true, false, false, Step::ToFrontFrame},
+        {"out at the frame", 0.5, 0.5, 0.2, false, true, false, false, Step::ToWholeArea},
+        {"out between whole and frame", 0.3, 0.5, 0.2, false, true, false, false, Step::ToWholeArea},
+        {"out at the whole area", 0.2, 0.5, 0.2, false, true, false, false, Step::None},
+        {"out within 0.001 of the whole area", 0.2008, 0.5, 0.2, false, true, false, false, Step::None},
+    };
+    for (const Case& c : cases) {
+        CqvPreviewManager::SqvZoomScales z;
+        z.current = c.s;
+        z.frontFrame = c.f;
+        z.wholeArea = c.w;
+        z.front100Bitmap = c.bitmap100;
+        z.preview100Empty = c.region100Empty;
+        EXPECT_EQ(CqvPreviewManager::chooseZoomStep(z, c.zoomIn, c.loading), c.expected) << c.name;
+    }
+}
+
+TEST_F(PreviewManager, theZoomActionsValueIsAScaleAZoomInOrOutOrNothing)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    CqvPreviewArea& area = manager->getPreviewArea();
+    CqvPreviewWidget widget;
+    widget.resize(640, 480);
+    area.setPreviewWidget(&widget);
+    CqvScanFrame* front = area.getFrontFrame();
+    ASSERT_NE(front, nullptr);
+    front->setAreaInchesFromRect(CqvRectD(1.0, 1.0, 3.0, 3.0));
+    const CqvRectD whole = area.getAreaInches();
+    const CqvRectD half(whole.left, whole.top, whole.left + whole.width() / 2, whole.top + whole.height() / 2);
+    struct Case
+    {
+        const char* name;
+        QVariant value;
+        bool zoomed;
+        // What the log says of the step; empty: no step at all.
+        const char* logged;
+    };
+    const Case cases[] = {{"-3", -3, false, ""}, {"-3 zoomed", -3, true, ""}, {"0", 0, true, ""},
+        {"-4", -4.0, true, ""}, {"not a number", QStringLiteral("in"), false, ""},
+        {"-1", -1, false, "cannot zoom to the front frame yet"},
+        {"-1.5 counts as -1", -1.5, false, "cannot zoom to the front frame yet"},
+        {"-2 zoomed", -2, true, "cannot zoom to the whole area yet"}, {"-2 at the whole area", -2, false, ""},
+        {"1.5", 1.5, false, "cannot zoom to 1.5 yet"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        area.changeVisibleAreaInches(c.zoomed ? half : whole);
+        ASSERT_LT(area.getZoomScaleOfVisibleArea(false), area.getZoomScaleOfFrontFrame(false));
+        QAction action;
+        action.setData(c.value);
+        CqvLogCapture log;
+        manager->slotZoom(&action);
+        const QString text = log.text();
+        if (*c.logged) {
+            EXPECT_TRUE(text.contains(QLatin1String(c.logged))) << text.toStdString();
+        } else {
+            EXPECT_FALSE(text.contains(QLatin1String("CqvPreviewManager::slotZoom"))) << text.toStdString();
+            EXPECT_FALSE(text.contains(QLatin1String("CqvPreviewManager::slotSetZoomScale"))) << text.toStdString();
+        }
+    }
+    // A scale needs no new prescan while the area cannot zoom to it.
+    EXPECT_TRUE(manager->slotSetZoomScale(2.0));
+    area.setPreviewWidget(nullptr);
+}
+
+TEST_F(PreviewManager, theAreasZoomScaleAndRangeReachTheWindowAfterTheZoom)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    CqvPreviewArea& area = manager->getPreviewArea();
+    CqvPreviewUI* ui = manager->getPreviewUI();
+    ui->init(std::vector<int>());
+    auto* label = ui->getDocumentWindow()->findChild<QLabel*>(QStringLiteral("doc_zoomscale_LBL"));
+    ASSERT_NE(label, nullptr);
+    label->setText(QString());
+    const CqvRectD whole = area.getAreaInches();
+    area.changeVisibleAreaInches(
+        CqvRectD(whole.left, whole.top, whole.left + whole.width() / 3, whole.top + whole.height() / 3));
+    const double scale = area.getZoomScaleOfVisibleArea(false);
+    ASSERT_GT(scale, area.getZoomScaleOfArea(false));
+    // Queued: the window hears of the scale once the area's zoom is done.
+    EXPECT_TRUE(label->text().isEmpty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(label->text(), CqvPreviewUI::zoomScaleText(scale));
+
+    // The window fills its zoom menu anew for a new range.
+    QMenu* menu = ui->getZoomMenu();
+    ASSERT_NE(menu, nullptr);
+    menu->addAction(QStringLiteral("stale"));
+    emit area.signalZoomRangeChanged(0.1, 4.0);
+    EXPECT_EQ(menu->actions().size(), 1);
+    QCoreApplication::processEvents();
+    for (const QAction* action : menu->actions()) EXPECT_NE(action->text(), QStringLiteral("stale"));
+}
+
+// ---- overview thumbnails ----
+
+TEST(PreviewManagerThumbnails, anOffsetButtonNamesItsThumbnailAndTheThumbnailMovesInsideItsImage)
+{
+    struct Name
+    {
+        const char* name;
+        bool valid;
+        int index;
+        bool right;
+    };
+    const Name names[] = {{"L1", true, 0, false}, {"R2", true, 1, true}, {"R10", true, 9, true}, {"X1", false, 0, false},
+        {"L0", false, 0, false}, {"L", false, 0, false}, {"", false, 0, false}, {"L-1", false, 0, false},
+        {"L+1", false, 0, false}, {"l1", false, 0, false}, {"L1a", false, 0, false}};
+    for (const Name& n : names) {
+        int index = -7;
+        bool right = false;
+        EXPECT_EQ(CqvPreviewManager::parseThumbnailOffsetButton(QLatin1String(n.name), index, right), n.valid) << n.name;
+        if (!n.valid) continue;
+        EXPECT_EQ(index, n.index) << n.name;
+        EXPECT_EQ(right, n.right) << n.name;
+    }
+
+    // Two overview images of 30 and 15 pixels; thumbnails are counted over both in order.
+    std::vector<std::vector<CqvRect>> rects = {{CqvRect(0, 0, 10, 10), CqvRect(20, 0, 30, 10)}, {CqvRect(5, 0, 15, 10)}};
+    const std::vector<int> widths = {30, 15};
+    struct Move
+    {
+        int index;
+        bool toTheRight;
+        bool moved;
+        int left;
+    };
+    const Move moves[] = {{0, false, false, 0}, {0, true, true, 1}, {1, true, false, 20}, {1, false, true, 19},
+        {2, true, false, 5}, {2, false, true, 4}, {3, true, false, 0}, {-1, true, false, 0}};
+    for (const Move& m : moves) {
+        SCOPED_TRACE(m.index);
+        EXPECT_EQ(CqvPreviewManager::moveThumbnailRect(rects, widths, m.index, m.toTheRight), m.moved);
+        if (m.index < 0 || m.index > 2) continue;
+        const CqvRect& r = m.index < 2 ? rects[0][size_t(m.index)] : rects[1][0];
+        EXPECT_EQ(r.left, m.left);
+        EXPECT_EQ(r.width(), 10);
+    }
+    // An image without its width moves nothing.
+    EXPECT_FALSE(CqvPreviewManager::moveThumbnailRect(rects, {30}, 2, false));
+}
+
+TEST_F(PreviewManager, onlyAnOffsetButtonsNameReachesTheOverviewThumbnails)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    for (const char* name : {"L1", "X1", "R0"}) {
+        QAction button;
+        button.setObjectName(QLatin1String(name));
+        QObject::connect(&button, &QAction::triggered, manager.get(), &CqvPreviewManager::slotMoveCurrentImage);
+        CqvLogCapture log;
+        button.trigger();
+        EXPECT_EQ(log.text().contains(QLatin1String("slotMoveCurrentImage")), QByteArray(name) == "L1") << name;
+    }
 }
 
 TEST_F(PreviewManager, theSoftProofNeedsItsColourSettingsAndIsTriedAgainWhenThePreferencesClose)
