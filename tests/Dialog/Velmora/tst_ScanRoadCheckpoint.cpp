@@ -6,6 +6,8 @@
 // and linear DNG, each judged by the outside tools that read it.
 #include "qvScanRoadTestSupport.h"
 
+#include "Options/qvRWSOptions.h"
+
 TEST_F(ScanRoadCheckpoint, anImageFileIsPrescannedFramedAndScannedToATiffOfTheFramesPart)
 {
     if (!inFreshProcess()) return;
@@ -659,8 +661,11 @@ TEST_F(ImageFileSources, aChosenSourceIsOpenedPrescannedAndGivesTheAreaItsFrames
     EXPECT_TRUE(frameList().isBusy());
     // Opening a file makes no job of the area's default frame.
     EXPECT_EQ(frameList().entryCount(), entriesBefore);
+    // The window is not shown the frames that come and go while the file opens.
+    EXPECT_NE(manager.getPreviewUI()->getFrontFrame(), manager.getPreviewArea().getFrontFrame());
 
     ASSERT_TRUE(prescan(manager));
+    EXPECT_EQ(manager.getPreviewUI()->getFrontFrame(), manager.getPreviewArea().getFrontFrame());
     EXPECT_FALSE(manager.isTransferRunning());
     EXPECT_FALSE(frameList().isBusy());
     EXPECT_TRUE(manager.windowTitleText().endsWith(QLatin1String(" - b.tif (2/3)")))
@@ -688,9 +693,16 @@ TEST_F(ImageFileSources, theOpenFileAgainOrAChoiceOfSeveralChangesNothing)
         EXPECT_FALSE(frameList().isBusy());
         EXPECT_EQ(manager.getPreviewUI()->getProcessingState(), 0);
     }
-    // A choice of several sources waits for the window's confirmation.
+    // A choice of several sources waits for the window's confirmation, unless the workflow
+    // wizard chose them.
     manager.selectSource(1, 2);
     EXPECT_EQ(manager.getSourcePath(), QStringLiteral("file:") + mPaths.at(0));
+    CqvRWSOptions& wizard = CqvSingleton<CqvRWSOptions>::instance();
+    wizard.setActive(true);
+    manager.selectSource(1, 2);
+    wizard.setActive(false);
+    EXPECT_EQ(manager.getSourcePath(), QStringLiteral("file:") + mPaths.at(1));
+    EXPECT_TRUE(prescan(manager));
 }
 
 TEST_F(ImageFileSources, aRenamedFileTakesItsPreferencesAlongAndTheOpenOneItsSourceAndTitle)
