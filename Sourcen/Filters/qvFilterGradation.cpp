@@ -550,21 +550,6 @@ bool CqvFilterGradation::resetAutomatics(int channelCount)
     return changed;
 }
 
-bool CqvFilterGradation::isMidPointVisible(int pair) const
-{
-    QReadLocker lock(&mLock);
-    for (int c = 0; c < 3; ++c) {
-        const SqvGradationChannel& ch = mEdited.channels[c];
-        const float values[2] = {ch.pipSource[pair], ch.pipTarget[pair]};
-        if (values[0] == 0.0f && values[1] == 0.0f) continue;
-        CqvArrayF table;
-        curveBeforeMidPoints(c, table);
-        for (const float v : values)
-            if (v != 0.0f && lerp(table, double(v) * 65535.0) / 65535.0 != 0.0) return true;
-    }
-    return false;
-}
-
 void CqvFilterGradation::clearHistograms()
 {
     mHistogramShowsOutput = false;

@@ -190,9 +190,6 @@ public:
     // their positions to 0; the log-midtone flag goes off and PerformedAutoPip to 0. Brightness
     // and highlight stay. True when a value changed (positions and PerformedAutoPip do not count).
     bool resetAutomatics(int channelCount);
-    // Mid-point pair 0 .. 3 is shown when one of its red, green or blue values, mapped through
-    // the channel's curve without the mid-point stage, is not 0.
-    bool isMidPointVisible(int pair) const;
     // A new colour mode empties the twelve histograms and shows the input again.
     void clearHistograms();
     // The panel that shows this filter, or null; the panel attaches and detaches itself.
@@ -224,6 +221,14 @@ public:
     bool pickWhitePoint(int colorMode, const std::array<float, 4>& pixel);
     bool pickMidPoint(int colorMode, const std::array<float, 4>& pixel, const QPointF& position);
     QPointF midPointPosition(int pair) const;
+    // The pairs as they leave the curve stage (the mid-point stage off): per pair the red,
+    // green and blue source, then the red, green and blue destination; unset values stay 0.
+    void midPointsAfterCurves(float shown[4][6]) const;
+    // A value typed for a pair, as the display shows it: a source is stored as typed, a
+    // destination as the input that the curve stage maps onto it (0 stays 0). True when stored.
+    bool setMidPointFromDisplay(int pair, bool destination, int channel, float value);
+    // Removes pair 0 .. 3; the later pairs move up and the last one is cleared.
+    void deleteMidPoint(int pair);
     int getMotive() const { return mMotive; }
     int getPerformedAutoPip() const { return mPerformedAutoPip; }
     void setPerformedAutoPip(int action) { mPerformedAutoPip = action; }

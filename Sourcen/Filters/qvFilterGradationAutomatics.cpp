@@ -416,6 +416,52 @@ void CqvFilterGradation::curveBeforeMidPoints(int c, CqvArrayF& table) const
         gradationValuesOf(mEdited, c));
 }
 
+void CqvFilterGradation::midPointsAfterCurves(float shown[4][6]) const
+{
+    QReadLocker lock(&mLock);
+    for (int c = 0; c < 3; ++c) {
+        CqvArrayF table;
+        for (int pair = 0; pair < 4; ++pair) {
+            const SqvGradationChannel& ch = mEdited.channels[c];
+            const float values[2] = {ch.pipSource[pair], ch.pipTarget[pair]};
+            for (int k = 0; k < 2; ++k) {
+                float& out = shown[pair][k * 3 + c];
+                out = 0.0f;
+                if (values[k] == 0.0f) continue;
+                if (table.isEmpty()) curveBeforeMidPoints(c, table);
+                out = float(lerp(table, double(values[k]) * 65535.0) / 65535.0);
+            }
+        }
+    }
+}
+
+bool CqvFilterGradation::setMidPointFromDisplay(int pair, bool destination, int channel, float value)
+{
+    if (pair < 0 || pair > 3 || channel < 0 || channel > 3) return false;
+    QWriteLocker lock(&mLock);
+    if (destination && value != 0.0f) {
+        CqvArrayF table;
+        curveBeforeMidPoints(channel, table);
+        value = float(fractionalIndexOf(table, double(value) * 65535.0) / 65535.0);
+    }
+    SqvGradationChannel& ch = mEdited.channels[channel];
+    return assign(destination ? ch.pipTarget[pair] : ch.pipSource[pair], value);
+}
+
+void CqvFilterGradation::deleteMidPoint(int pair)
+{
+    if (pair < 0 || pair > 3) return;
+    QWriteLocker lock(&mLock);
+    for (int i = pair; i < 4; ++i) {
+        const bool last = i == 3;
+        for (SqvGradationChannel& ch : mEdited.channels) {
+            ch.pipSource[i] = last ? 0.0f : ch.pipSource[i + 1];
+            ch.pipTarget[i] = last ? 0.0f : ch.pipTarget[i + 1];
+        }
+        mPipPosition[i] = last ? QPointF() : mPipPosition[i + 1];
+    }
+}
+
 QPointF CqvFilterGradation::midPointPosition(int pair) const
 {
     QReadLocker lock(&mLock);

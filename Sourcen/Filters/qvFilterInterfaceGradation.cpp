@@ -673,10 +673,7 @@ void CqvFilterInterfaceGradation::slotPerformAction(QString controlId, SqvFilter
 
 void CqvFilterInterfaceGradation::announceWhenNoMidPointIsLeft()
 {
-    CqvFilterGradation* f = gradationFilter();
-    bool anyVisible = false;
-    for (int pair = 0; pair < 4; ++pair) anyVisible = anyVisible || f->isMidPointVisible(pair);
-    if (!anyVisible) emit signalRegisterFilterAction(f->getControlId(), 8);
+    if (!showMidPoints()) emit signalRegisterFilterAction(gradationFilter()->getControlId(), 8);
 }
 
 void CqvFilterInterfaceGradation::showCastChanges(const SqvAutoAdjustOutcome& outcome)
@@ -878,6 +875,7 @@ void CqvFilterInterfaceGradation::updateFromFilter()
     updateGrayScaleStyleSheet();
     showColorCastRemoval();
     showGlobals();
+    showMidPoints();
     emit signalPicSetActive(picSetOn);
 }
 
@@ -885,9 +883,10 @@ QWidget* CqvFilterInterfaceGradation::getWidget(int level)
 {
     if (level == 1) return buildHistogramSection();
     if (level == 2) return buildGlobalSection();
+    if (level == 3) return buildMidPointSection();
     if (level != 0) {
-        // Only the curve and global-correction sections are built by this panel so far; other levels get the bare
-        // container that forwards the update requests.
+        // The picture-settings section is not built by this panel yet: the bare container that
+        // forwards the update requests.
         auto* bare = new CqvSignalForwardingWidget;
         connect(this, &CqvFilterInterfaceBase::signalUpdate, bare, &CqvSignalForwardingWidget::signalFilterUpdateFromUi,
             Qt::UniqueConnection);

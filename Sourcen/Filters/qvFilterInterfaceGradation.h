@@ -86,6 +86,7 @@ public:
     int castBlendChannels() const { return mCastBlendChannels; }
 
     bool isGradCMYMode() const { return mGradCMYMode; }
+    bool isMidpCMYMode() const { return mMidpCMYMode; }
     int getGradPlaneMode() const { return mGradPlaneMode; }
     int getHistPlaneMode() const { return mHistPlaneMode; }
     int getToneMode() const { return mToneMode; }
@@ -180,6 +181,35 @@ signals:
     void signalHistoLogModeChanged(bool logMode);
     void signalHistoHeightChanged(double factor);
     void signalHistoTypeChanged(EqvHistoType type);
+    void signalShowMidp1SrcRedCyan(int value);
+    void signalShowMidp1SrcGreenMagenta(int value);
+    void signalShowMidp1SrcBlueYellow(int value);
+    void signalShowMidp1DstRedCyan(int value);
+    void signalShowMidp1DstGreenMagenta(int value);
+    void signalShowMidp1DstBlueYellow(int value);
+    void signalShowMidp2SrcRedCyan(int value);
+    void signalShowMidp2SrcGreenMagenta(int value);
+    void signalShowMidp2SrcBlueYellow(int value);
+    void signalShowMidp2DstRedCyan(int value);
+    void signalShowMidp2DstGreenMagenta(int value);
+    void signalShowMidp2DstBlueYellow(int value);
+    void signalShowMidp3SrcRedCyan(int value);
+    void signalShowMidp3SrcGreenMagenta(int value);
+    void signalShowMidp3SrcBlueYellow(int value);
+    void signalShowMidp3DstRedCyan(int value);
+    void signalShowMidp3DstGreenMagenta(int value);
+    void signalShowMidp3DstBlueYellow(int value);
+    void signalShowMidp4SrcRedCyan(int value);
+    void signalShowMidp4SrcGreenMagenta(int value);
+    void signalShowMidp4SrcBlueYellow(int value);
+    void signalShowMidp4DstRedCyan(int value);
+    void signalShowMidp4DstGreenMagenta(int value);
+    void signalShowMidp4DstBlueYellow(int value);
+    void signalSetMidp1Visible(bool visible);
+    void signalSetMidp2Visible(bool visible);
+    void signalSetMidp3Visible(bool visible);
+    void signalSetMidp4Visible(bool visible);
+    void signalMidpipSrcDstRange(int minimum, int maximum);
     // A pipette pick is being carried out (true) or has been recorded (false).
     void signalGradManPipChanged(bool active);
 
@@ -261,6 +291,37 @@ public slots:
     void slotColorCastRemovalSliderReleased();
     void slotZeroAllHistogram();
 
+    void slotClearObjectPtrsLevel3();
+    void slotToggleMidpRGBCMY();
+    void slotMidp1Deleted() { deleteMidPoint(0); }
+    void slotMidp2Deleted() { deleteMidPoint(1); }
+    void slotMidp3Deleted() { deleteMidPoint(2); }
+    void slotMidp4Deleted() { deleteMidPoint(3); }
+    void slotMidp1SrcRedCyanEdited(int n) { midPointEdited(0, false, 0, n); }
+    void slotMidp1SrcGreenMagentaEdited(int n) { midPointEdited(0, false, 1, n); }
+    void slotMidp1SrcBlueYellowEdited(int n) { midPointEdited(0, false, 2, n); }
+    void slotMidp1DstRedCyanEdited(int n) { midPointEdited(0, true, 0, n); }
+    void slotMidp1DstGreenMagentaEdited(int n) { midPointEdited(0, true, 1, n); }
+    void slotMidp1DstBlueYellowEdited(int n) { midPointEdited(0, true, 2, n); }
+    void slotMidp2SrcRedCyanEdited(int n) { midPointEdited(1, false, 0, n); }
+    void slotMidp2SrcGreenMagentaEdited(int n) { midPointEdited(1, false, 1, n); }
+    void slotMidp2SrcBlueYellowEdited(int n) { midPointEdited(1, false, 2, n); }
+    void slotMidp2DstRedCyanEdited(int n) { midPointEdited(1, true, 0, n); }
+    void slotMidp2DstGreenMagentaEdited(int n) { midPointEdited(1, true, 1, n); }
+    void slotMidp2DstBlueYellowEdited(int n) { midPointEdited(1, true, 2, n); }
+    void slotMidp3SrcRedCyanEdited(int n) { midPointEdited(2, false, 0, n); }
+    void slotMidp3SrcGreenMagentaEdited(int n) { midPointEdited(2, false, 1, n); }
+    void slotMidp3SrcBlueYellowEdited(int n) { midPointEdited(2, false, 2, n); }
+    void slotMidp3DstRedCyanEdited(int n) { midPointEdited(2, true, 0, n); }
+    void slotMidp3DstGreenMagentaEdited(int n) { midPointEdited(2, true, 1, n); }
+    void slotMidp3DstBlueYellowEdited(int n) { midPointEdited(2, true, 2, n); }
+    void slotMidp4SrcRedCyanEdited(int n) { midPointEdited(3, false, 0, n); }
+    void slotMidp4SrcGreenMagentaEdited(int n) { midPointEdited(3, false, 1, n); }
+    void slotMidp4SrcBlueYellowEdited(int n) { midPointEdited(3, false, 2, n); }
+    void slotMidp4DstRedCyanEdited(int n) { midPointEdited(3, true, 0, n); }
+    void slotMidp4DstGreenMagentaEdited(int n) { midPointEdited(3, true, 1, n); }
+    void slotMidp4DstBlueYellowEdited(int n) { midPointEdited(3, true, 2, n); }
+
     void slotBrightnessInstantEdited(int value);
     void slotContrastInstantEdited(int value);
     void slotMidtoneInstantEdited(int value);
@@ -304,6 +365,14 @@ private:
     bool pipette(const SqvFilterActionRequestFromPixel& request);
     // The colour-cast box and slider after an automatic adjustment.
     void showCastChanges(const SqvAutoAdjustOutcome& outcome);
+    // The mid-point section (level 3).
+    QWidget* buildMidPointSection();
+    // The pairs' edits and visibility, the values as they leave the curve stage; reports
+    // whether a pair is shown.
+    bool showMidPoints();
+    void updateMidPointButtons();
+    void midPointEdited(int pair, bool destination, int channel, int typed);
+    void deleteMidPoint(int pair);
     // Tells the preview that no mid-point pair is left to mark (action 8).
     void announceWhenNoMidPointIsLeft();
     QWidget* buildGlobalSection();
@@ -389,6 +458,11 @@ private:
     QPointer<QAbstractButton> mToneHighButton;
     QPointer<QAbstractButton> mToneMidButton;
     QPointer<QAbstractButton> mToneShadButton;
+    bool mMidpCMYMode = false;
+    QPointer<QAbstractButton> mMidpRgbCmyButton;
+    QPointer<QAbstractButton> mMidpRedCyanButton;
+    QPointer<QAbstractButton> mMidpGreenMagentaButton;
+    QPointer<QAbstractButton> mMidpBlueYellowButton;
     bool mCastBlendPending = false;
     // Lower and upper limits per channel with no colour-cast removal [0] and with full [1].
     int mCastBlendChannels = 0;

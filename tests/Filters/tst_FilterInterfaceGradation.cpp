@@ -1069,3 +1069,70 @@ TEST(FilterInterfaceGradation, ImageActions)
         EXPECT_EQ(f.channel(0).limitBlack, 0.0f);
     }
 }
+
+// The mid-point section: pairs shown as they leave the curves, a typed destination reading back
+// as typed while a typed source shows as the curve maps it, deleting pair 2 of three, the CMY
+// display, and deleting the last pair announcing that none is left.
+TEST(FilterInterfaceGradation, MidPointEditsAndPairs)
+{
+    PanelFixture f(EqvColorMode_RGB, -1);
+    f.filter.editedSettings().levelOn[0] = true;
+    for (int c = 0; c < 4; ++c) f.channel(c).midtone = 0.3f; // a curve that is not the identity
+    const std::array<float, 4> picks[3] = {{0.3f, 0.4f, 0.5f, 0.5f}, {0.4f, 0.5f, 0.6f, 0.5f}, {0.5f, 0.6f, 0.7f, 0.5f}};
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(f.filter.pickMidPoint(EqvColorMode_RGB, picks[i], QPointF(i + 1, i + 1)));
+    f.build(3);
+    EXPECT_EQ(f.widget->objectName(), "MidPipWidget");
+    for (const char* name : {"midp_rgbcmy_PBN", "midp_rc_TB", "midp_src1RC_LED", "midp_dst4BY_LED", "midp_del2_PBN",
+             "midp_34_HLN", "midp_4_FRM", "one", "four"})
+        EXPECT_EQ(f.widget->findChildren<QObject*>(name).size(), 1) << name;
+    EXPECT_TRUE(f.child<QWidget>("midp_3_FRM")->isVisible());
+    EXPECT_FALSE(f.child<QWidget>("midp_4_FRM")->isVisible()) << "pair 4 is unset";
+    EXPECT_FALSE(f.child<QWidget>("midp_34_HLN")->isVisible());
+    EXPECT_EQ(rangeOf(f, "midp_src1RC_LED"), std::make_pair(0, 255));
+    float shown[4][6];
+    f.filter.midPointsAfterCurves(shown);
+    EXPECT_EQ(f.child<QLineEdit>("midp_src1RC_LED")->text(), QString::number(int(std::round(shown[0][0] * 255.0))));
+    EXPECT_NE(f.child<QLineEdit>("midp_src1RC_LED")->text(), "77") << "0.3 as the curve maps it, not as stored";
+
+    f.typeInto("midp_dst1RC_LED", "100");
+    EXPECT_NE(f.channel(0).pipTarget[0], 100.0f / 255.0f) << "stored as the curve's pre-image";
+    f.typeInto("midp_src1GM_LED", "100");
+    EXPECT_EQ(f.channel(1).pipSource[0], 100.0f / 255.0f) << "a source is stored as typed";
+    f.panel->updateFromFilter();
+    EXPECT_EQ(f.child<QLineEdit>("midp_dst1RC_LED")->text(), "100");
+    EXPECT_NE(f.child<QLineEdit>("midp_src1GM_LED")->text(), "100");
+
+    QSignalSpy undo(f.panel, &CqvFilterInterfaceBase::signalPrepareUndoFilter);
+    QSignalSpy pipette(f.panel, &CqvFilterInterfaceGradation::signalGradManPipChanged);
+    QSignalSpy actions(f.panel, &CqvFilterInterfaceBase::signalRegisterFilterAction);
+    const float third[2] = {f.channel(2).pipSource[2], f.channel(2).pipTarget[2]};
+    QTest::mouseClick(f.child<QAbstractButton>("midp_del2_PBN"), Qt::LeftButton);
+    EXPECT_EQ(f.channel(1).pipSource[0], 100.0f / 255.0f) << "pair 1 stays";
+    EXPECT_EQ(f.channel(2).pipSource[1], third[0]) << "the old pair 3 is pair 2";
+    EXPECT_EQ(f.channel(2).pipTarget[1], third[1]);
+    EXPECT_EQ(f.filter.midPointPosition(1), QPointF(3, 3));
+    for (int c = 0; c < 4; ++c)
+        for (int i : {2, 3}) EXPECT_TRUE(f.channel(c).pipSource[i] == 0.0f && f.channel(c).pipTarget[i] == 0.0f) << c << i;
+    EXPECT_FALSE(f.child<QWidget>("midp_3_FRM")->isVisible());
+    EXPECT_EQ(undo.count(), 1);
+    ASSERT_EQ(pipette.count(), 2);
+    EXPECT_TRUE(pipette[0][0].toBool());
+    EXPECT_FALSE(pipette[1][0].toBool());
+    EXPECT_TRUE(actions.isEmpty()) << "pairs are left";
+
+    // CMY: the edits show 1 - v in percent and take 0..100.
+    const QString red = f.child<QLineEdit>("midp_src1RC_LED")->text();
+    QTest::mouseClick(f.child<QAbstractButton>("midp_rgbcmy_PBN"), Qt::LeftButton);
+    EXPECT_TRUE(f.panel->isMidpCMYMode());
+    EXPECT_EQ(rangeOf(f, "midp_src1RC_LED"), std::make_pair(0, 100));
+    f.filter.midPointsAfterCurves(shown);
+    EXPECT_EQ(f.child<QLineEdit>("midp_src1RC_LED")->text(), QString::number(int(std::round((1.0 - shown[0][0]) * 100.0))));
+    EXPECT_NE(f.child<QLineEdit>("midp_src1RC_LED")->text(), red);
+
+    QTest::mouseClick(f.child<QAbstractButton>("midp_del1_PBN"), Qt::LeftButton);
+    EXPECT_TRUE(actions.isEmpty()) << "pair 2 moved up and is still shown";
+    QTest::mouseClick(f.child<QAbstractButton>("midp_del1_PBN"), Qt::LeftButton);
+    ASSERT_EQ(actions.count(), 1) << "the last pair went";
+    EXPECT_EQ(actions[0][1].toInt(), 8);
+    EXPECT_FALSE(f.child<QWidget>("midp_1_FRM")->isVisible());
+}
