@@ -259,6 +259,8 @@ public:
     void closePreview100();
     void clearBitmapCacheFrames();
     void clearZoomRectangle();
+    // The zoom tool's rectangle at its scale round the point; an empty one ends the tool.
+    void setPendingZoomRectAround(const CqvPointD& point);
     void clearFilterAction();
     void resetExtremePointInformation();
     void setZoomCache(QObject* cache) { mZoomCache = cache; }
@@ -298,6 +300,8 @@ public:
     int getMaxResAllowed() const { return mMaxResAllowed; }
     const QVector<QPair<double, CqvPointD>>& getExtremePointInformation() const { return mExtremePointInformation; }
     const CqvDockWidgetContainer& getDialogList() const { return mDialogList; }
+    // The window registers its general docks (status, image dimensions) here.
+    CqvDockWidgetContainer& getDialogList() { return mDialogList; }
     bool isInitialised() const { return mInitialised; }
     QTimer* getPreview100DraggingTimer() const { return mPreview100DraggingTimer; }
 
@@ -387,6 +391,11 @@ public:
     static std::vector<CqvScanFrame*> readFrameList(const CqvXmlElement* frameList, const CqvScannerHelper& source);
     // The editor of the front frame's dimensions; it follows the front frame.
     CqvFrameEditor* getFrameEditor() const { return mFrameEditor.get(); }
+    // The frame the editor holds and is connected to both ways; null before the first front frame.
+    CqvScanFrame* getFrameInEditor() const;
+    // Corners cannot be dragged while the wizard stands on its frame step and the editor keeps
+    // the output width and height fixed.
+    bool isFixedFrameSizeLocked() const;
     // Loads the front frame into the editor and connects the two both ways.
     void connectFrontFrameToFrameEditor();
     void disconnectFrontFrameFromFrameEditor();
@@ -426,8 +435,11 @@ public:
     void setPrinterCalibrationMode(bool on);
     bool isIT8CalibrationMode() const { return mIT8CalibrationMode; }
     bool isPrinterCalibrationMode() const { return mPrinterCalibrationMode; }
-    // The most mid-tone pipette points a frame may hold.
-    static constexpr int kMaxMidPipPoints = 3;
+    // The most mid-tone pipette points a frame may hold: the gradation keeps four positions.
+    static constexpr int kMaxMidPipPoints = 4;
+    // The front frame's mid-tone pipette points in inches, in the gradation's key order: only
+    // those set (not the unset (0, 0) and no negative coordinate).
+    static QList<CqvPointD> getMidPipPoints(const CqvScanFrame* frame);
 
     // ---- bitmaps for filter actions and the preview actions (qvPreviewAreaBitmaps.cpp) ----
     // Main thread: what getBitmapForAction needs of the frame (null: the front frame).
@@ -594,6 +606,13 @@ public slots:
     void slotPrescanComplete();
     void slotIrBmpAvailable();
     void slotDeepstackedBmpAvailable();
+    // A process holds the scanner (true, false), has its data (false, false) or was cancelled
+    // (false, true); the source's name is not used.
+    void slotNewConnectionState(QString source, bool inUse, bool aborted)
+    {
+        Q_UNUSED(source);
+        emit signalScannerBlocked(inUse, aborted);
+    }
     // A frame reports output for a block; the one-argument form names no frame.
     void slotRepaintPreview(CqvRect updateRectPixels);
     void slotRepaintPreview(CqvRect updateRectPixels, const CqvScanFrame* scanFrame);

@@ -1,5 +1,6 @@
 #include "Dialog/Velmora/qvGlobalFrameList.h"
 #include "Dialog/Velmora/qvPreviewArea.h"
+#include "Dialog/Velmora/qvPreviewWidget.h"
 #include "Masks/qvMaskBase.h"
 #include "Options/qvFilterOptions.h"
 #include "Render/qvCursors.h"
@@ -307,6 +308,19 @@ void CqvPreviewArea::clearZoomRectangle()
 {
     mPendingZoomRect = CqvRectD();
     mZoomToolScale = 0.0;
+    if (mPreviewWidget) mPreviewWidget->setUseRepaintInsteadOfUpdate(false);
+}
+
+void CqvPreviewArea::setPendingZoomRectAround(const CqvPointD& point)
+{
+    const CqvRectD rect = getZoomedArea(mZoomToolScale, point, mVisibleAreaInches);
+    if (!rect.hasArea()) {
+        clearZoomRectangle();
+        return;
+    }
+    mPendingZoomRect = rect;
+    // The rectangle follows the pointer: each move repaints at once.
+    if (mPreviewWidget) mPreviewWidget->setUseRepaintInsteadOfUpdate(true);
 }
 
 void CqvPreviewArea::clearFilterAction()

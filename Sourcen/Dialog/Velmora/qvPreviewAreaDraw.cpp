@@ -141,6 +141,22 @@ void drawChartPatch(QPainter& painter, const QPolygonF& quad, EqvPatchStyle styl
     painter.setBrush(Qt::NoBrush);
 }
 
+// A mid-tone pipette point: a yellow cross with its number over a wider black one.
+void drawNeutralPoint(QPainter& painter, const QPoint& p, int number)
+{
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    const QString text = QString::number(number);
+    const auto cross = [&](const QPen& pen, const QPoint& label) {
+        painter.setPen(pen);
+        painter.drawLine(p.x() - 5, p.y(), p.x() + 5, p.y());
+        painter.drawLine(p.x(), p.y() - 5, p.x(), p.y() + 5);
+        painter.drawText(label, text);
+    };
+    cross(QPen(Qt::black, 3), QPoint(p.x() + 3, p.y() - 1));
+    cross(QPen(Qt::yellow, 1), QPoint(p.x() + 2, p.y() - 2));
+}
+
 // An extreme point: a white ring under a red ring with four ticks.
 void drawExtremeMarker(QPainter& painter, const QPoint& p)
 {
@@ -193,7 +209,24 @@ void CqvPreviewArea::drawOverlays(QImage& image)
         QPainter painter(&image);
         paintOverlays(painter, visible);
     }
-    if (getFrontFrame()) emit signalEnableMidPip(0 < kMaxMidPipPoints);
+    if (const CqvScanFrame* front = getFrontFrame())
+        emit signalEnableMidPip(getMidPipPoints(front).size() < kMaxMidPipPoints);
+}
+
+QList<CqvPointD> CqvPreviewArea::getMidPipPoints(const CqvScanFrame* frame)
+{
+    QList<CqvPointD> points;
+    if (!frame) return points;
+    const CqvParameterSet set = frame->getFilterParameter(QStringLiteral("qvGradation"), -1);
+    for (int i = 1; i <= kMaxMidPipPoints; ++i) {
+        const std::string key = "MidPip" + std::to_string(i) + "PosInches";
+        if (!set.contains(key)) continue;
+        QPointF p;
+        set.getValue(key, p);
+        // (0, 0) is the gradation's unset point; a negative coordinate it resets to that.
+        if (p.x() >= 0.0 && p.y() >= 0.0 && !p.isNull()) points.append(CqvPointD(p.x(), p.y()));
+    }
+    return points;
 }
 
 void CqvPreviewArea::paintOverlays(QPainter& painter, const CqvRectD& visible) const
@@ -201,6 +234,14 @@ void CqvPreviewArea::paintOverlays(QPainter& painter, const CqvRectD& visible) c
     const CqvSizeT<int> size = mInBitmapSize;
     drawAllScanFrames(painter, size, visible);
     const QTransform toDisplay = getInchesToDisplayTransform(size, visible);
+    // Mid-tone points balance colours: a grey frame has none to show.
+    const CqvScanFrame* front = getFrontFrame();
+    if (front && front->getColorMode() == EqvColorMode_RGB) {
+        const QList<CqvPointD> points = getMidPipPoints(front);
+        for (int k = 0; k < points.size(); ++k)
+            if (containsInclusive(visible, points.at(k)))
+                drawNeutralPoint(painter, markerPixel(toDisplay, points.at(k)), k + 1);
+    }
     // The clone tool's source: a white plus outlined in black, on whole pixels.
     if (mFilterActionType == kCloneTool && mCloneSourcePoint.x >= 0.0 && mCloneSourcePoint.y >= 0.0) {
         const QPainterPath cross = createCrossPath(markerPixel(toDisplay, mCloneSourcePoint), 6);
@@ -289,8 +330,12 @@ void CqvPreviewArea::drawCalibrationCharts(QPainter& painter, const CqvSizeT<int
         drawChartPatch(painter, mapPolygon(t, quad, false), style, marker);
     };
     if (mIT8CalibrationMode) {
-        // The standard IT8 target: 22 × 12 colour patches over 24 grey steps in one row.
-        const CqvChartMeasure chart(1, 22, 12, 24, 1);
+        // The standard target has 22 × 12 colour patches over 24 grey steps in one row, the
+        // advanced single page 36 × 24, every other target 24 × 12; the others have no grey row.
+        const int type = drawOptions().getIT8CalibrationMode();
+        const CqvChartMeasure chart = type == 1 ? CqvChartMeasure(1, 22, 12, 24, 1)
+            : type == 2                         ? CqvChartMeasure(2, 36, 24, 0, 0)
+                                                : CqvChartMeasure(3, 24, 12, 0, 0);
         const double inset = chart.getInsetFactor();
         for (int row = 0; row < chart.getGridRows(); ++row)
             for (int column = 0; column < chart.getGridColumns(); ++column)

@@ -222,6 +222,11 @@ void CqvPreviewArea::connectFrontFrameToFrameEditor()
     mEditedFrame = frame;
 }
 
+CqvScanFrame* CqvPreviewArea::getFrameInEditor() const
+{
+    return mEditedFrame.data();
+}
+
 void CqvPreviewArea::disconnectFrontFrameFromFrameEditor()
 {
     CqvFrameEditor* editor = mFrameEditor.get();

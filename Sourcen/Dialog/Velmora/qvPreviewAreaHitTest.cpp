@@ -206,7 +206,9 @@ CqvPreviewMouseAction* CqvPreviewArea::hitTestFrames(
         if (preview100) return openNew();
         const CqvRotatedRectD area = front->getAreaInches();
         if (const int corner = front->hitTestCorner(p, t2))
-            return new CqvPreviewMouseAction_ResizeFrameAtCorner(this, p, area, corner);
+            return isFixedFrameSizeLocked()
+                ? openNew()
+                : new CqvPreviewMouseAction_ResizeFrameAtCorner(this, p, area, corner);
         if (const int handle = front->hitTestEdgeCentre(p, t2))
             return new CqvPreviewMouseAction_RotateFrame(this, p, area, front->getScale());
         if (const int edge = front->hitTestEdge(p, t2)) return new CqvPreviewMouseAction_ResizeFrameAtEdge(this, p, area, edge);
@@ -214,6 +216,14 @@ CqvPreviewMouseAction* CqvPreviewArea::hitTestFrames(
     }
     if (contains && !preview100 && !mCurveEdit) return new CqvPreviewMouseAction_ActivateFrame(this, p, nearFrame);
     return openNew();
+}
+
+bool CqvPreviewArea::isFixedFrameSizeLocked() const
+{
+    // The editor mirrors the front frame's locks both ways: both output sizes locked is a
+    // fixed frame size. Wizard state 2 is the wizard standing on its frame step.
+    const CqvScanFrame* front = getFrontFrame();
+    return mWorkflowWizardState == 2 && front && front->getLockOutSizeX() && front->getLockOutSizeY();
 }
 
 // ---- trackers from actions ----

@@ -84,6 +84,8 @@ CqvPreviewWidget* CqvPreviewArea::getPreviewWidget() const
 void CqvPreviewArea::previewWidgetResized()
 {
     rememberWidgetImageSize();
+    updateDisplayImageAll(false);
+    // Until the zoom range is computed here, the window hears the new zoom scale.
     emit signalZoomScaleChanged(getZoomScale(mVisibleAreaInches, false));
 }
 
@@ -207,6 +209,7 @@ void CqvPreviewArea::keyPressed(int key, Qt::KeyboardModifiers modifiers)
     if (key == Qt::Key_Escape && mZoomToolScale > 0.0) {
         QToolTip::hideText();
         clearZoomRectangle();
+        drawScanFrames(false, false);
     }
     if (tool == 37) {
         if (key == Qt::Key_Escape) {

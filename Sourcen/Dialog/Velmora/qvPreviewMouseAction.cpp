@@ -10,3 +10,12 @@ int CqvPreviewMouseAction::typeUnlessWizard(const CqvPreviewArea* area, int type
     if (state == 0) return type;
     return frameStepAllowed && state == 2 ? type : None;
 }
+
+CqvPreviewMouseAction_DrawRectForZoomScale::CqvPreviewMouseAction_DrawRectForZoomScale(
+    CqvPreviewArea* area, const CqvPointD& position)
+    : CqvPreviewMouseAction(area, position, DrawRectForZoomScale)
+{
+    if (!area) return;
+    area->setPendingZoomRectAround(position);
+    area->slotDrawScanFrames();
+}

@@ -181,9 +181,8 @@ public:
 class CqvPreviewMouseAction_DrawRectForZoomScale : public CqvPreviewMouseAction
 {
 public:
-    CqvPreviewMouseAction_DrawRectForZoomScale(CqvPreviewArea* area, const CqvPointD& position)
-        : CqvPreviewMouseAction(area, position, DrawRectForZoomScale)
-    { }
+    // Moves the zoom tool's pending rectangle round the position and redraws.
+    CqvPreviewMouseAction_DrawRectForZoomScale(CqvPreviewArea* area, const CqvPointD& position);
 };
 
 // The mask actions: the filter that armed the tool.

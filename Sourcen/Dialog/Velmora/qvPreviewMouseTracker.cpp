@@ -41,6 +41,36 @@ void CqvPreviewMouseTracker::applyAreaToFrame(CqvScanFrame* frame, const CqvRota
     if (editor) editor->slotSetSkipUpdateScanFrame(false);
 }
 
+void CqvPreviewMouseTracker::resizeThroughEditor(
+    CqvScanFrame* frame, const CqvRotatedRectD& area, int corner, int edge, bool final) const
+{
+    if (!frame) return;
+    CqvFrameEditor* editor = mPreviewArea->getFrameEditor();
+    if (!editor || mPreviewArea->getFrameInEditor() != frame) {
+        if (!final) applyAreaToFrame(frame, area);
+        return;
+    }
+    editor->slotSetSkipUpdateScanFrame(true);
+    editor->resizeAreaInches(area, corner, edge, final);
+    editor->slotSetSkipUpdateScanFrame(false);
+}
+
+void CqvPreviewMouseTracker::turnThroughEditor(
+    CqvScanFrame* frame, const CqvRotatedRectD& area, const CqvSizeD& scale) const
+{
+    if (!frame) return;
+    CqvFrameEditor* editor = mPreviewArea->getFrameEditor();
+    if (!editor || mPreviewArea->getFrameInEditor() != frame) {
+        applyAreaToFrame(frame, area);
+        if (scale.width != frame->getScale().width || scale.height != frame->getScale().height)
+            frame->setScale(scale, false);
+        return;
+    }
+    editor->slotSetSkipUpdateScanFrame(true);
+    editor->slotSetAreaInchesAndScaleIgnoringLocks(area, scale);
+    editor->slotSetSkipUpdateScanFrame(false);
+}
+
 QRegion CqvPreviewMouseTracker::pixelRegion(const CqvRotatedRectD& area) const
 {
     const CqvRect r = mPreviewArea->clampRectToBitmap(mPreviewArea->inchesRectToPreviewPixels(area.boundingRect()));

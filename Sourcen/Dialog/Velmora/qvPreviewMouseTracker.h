@@ -42,6 +42,11 @@ protected:
     static void resetFocus(CqvScanFrame* frame);
     // The area set on the front frame, the frame editor told not to answer with its own update.
     void applyAreaToFrame(CqvScanFrame* frame, const CqvRotatedRectD& area) const;
+    // Resize and rotate go through the frame editor, which keeps the frame's size and aspect
+    // locks; a frame the editor does not hold takes the area directly.
+    void resizeThroughEditor(
+        CqvScanFrame* frame, const CqvRotatedRectD& area, int corner, int edge, bool final) const;
+    void turnThroughEditor(CqvScanFrame* frame, const CqvRotatedRectD& area, const CqvSizeD& scale) const;
     // The preview pixels of the area's bounding rectangle, less one pixel at the right and bottom.
     QRegion pixelRegion(const CqvRotatedRectD& area) const;
     // After a move, resize or rotate: the frame renders its new region and its entries follow.
@@ -111,10 +116,16 @@ public:
     static CqvRotatedRectD resizedAtCorner(
         const CqvRotatedRectD& startArea, int corner, const CqvPointD& offset, const CqvRectD& bounds);
 
+    // The number (1 to 4) of the corner, or with `edges` of the edge, of the rectangle whose
+    // corner or edge middle lies nearest the point.
+    static int nearestHandle(const CqvRotatedRectD& rect, const CqvPointD& point, bool edges);
+
 private:
     CqvRotatedRectD mStartArea;
     int mCorner = 0;
     int mEdge = 0;
+    // Where the corner or edge opposite the grabbed one stays, in the world.
+    CqvPointD mFixedPoint;
 };
 
 // Turns the front frame about its centre; Shift snaps to 45 degrees, RIR mode to 90.

@@ -165,7 +165,37 @@ CqvPreviewMouseTracker_ResizeFrame::CqvPreviewMouseTracker_ResizeFrame(
     CqvPreviewArea* area, const CqvPointD& startPoint, const CqvRotatedRectD& startArea, int corner, int edge)
     : CqvPreviewMouseTracker(area, startPoint), mStartArea(startArea), mCorner(corner), mEdge(edge)
 {
+    const CqvPolygonD corners = startArea.cornerPoints();
+    if (corners.size() == 4 && corner >= 1 && corner <= 4) {
+        mFixedPoint = corners.at((corner + 1) % 4);
+    } else if (corners.size() == 4 && edge >= 1 && edge <= 4) {
+        // Edge e runs from corner e to the next one; the opposite edge starts two corners on.
+        const CqvPointD a = corners.at((edge + 1) % 4), b = corners.at((edge + 2) % 4);
+        mFixedPoint = CqvPointD((a.x + b.x) / 2.0, (a.y + b.y) / 2.0);
+    }
     if (CqvScanFrame* front = area->getFrontFrame()) front->beginGeometryChange();
+}
+
+int CqvPreviewMouseTracker_ResizeFrame::nearestHandle(
+    const CqvRotatedRectD& rect, const CqvPointD& point, bool edges)
+{
+    const CqvPolygonD corners = rect.cornerPoints();
+    if (corners.size() != 4) return 0;
+    int nearest = 0;
+    double best = 0.0;
+    for (int i = 0; i < 4; ++i) {
+        CqvPointD p = corners.at(i);
+        if (edges) {
+            const CqvPointD q = corners.at((i + 1) % 4);
+            p = CqvPointD((p.x + q.x) / 2.0, (p.y + q.y) / 2.0);
+        }
+        const double d = length(p - point);
+        if (nearest == 0 || d < best) {
+            nearest = i + 1;
+            best = d;
+        }
+    }
+    return nearest;
 }
 
 CqvPointD CqvPreviewMouseTracker_ResizeFrame::moveEdge(
@@ -285,7 +315,25 @@ void CqvPreviewMouseTracker_ResizeFrame::track(const CqvPointD& point, int finis
 {
     CqvScanFrame* front = mPreviewArea->getFrontFrame();
     if (!front) return;
+    // The editor keeps the corner opposite the handle where it was, by the handle's number: a
+    // frame dragged past its opposite side comes back normalised with its corners renumbered,
+    // so the handle is named as it lies in the new rectangle. On the one step that flips the
+    // frame, old and new numbers disagree and the editor would put the frame on the wrong side
+    // of the fixed corner: that step sets the area on the frame, and the editor follows it.
+    const auto handleIn = [&](const CqvRotatedRectD& rect) {
+        const int fixed = nearestHandle(rect, mFixedPoint, mEdge != 0);
+        return fixed == 0 ? 0 : (fixed + 1) % 4 + 1;
+    };
+    const auto apply = [&](const CqvRotatedRectD& rect, bool final) {
+        const int handle = handleIn(rect);
+        if (handle != handleIn(front->getAreaInches()))
+            applyAreaToFrame(front, rect);
+        else
+            resizeThroughEditor(front, rect, mCorner != 0 ? handle : 0, mEdge != 0 ? handle : 0, final);
+    };
     if (isFinish(finish)) {
+        // Once more with the final flag: the editor sends the output resolution it held back.
+        apply(front->getAreaInches(), true);
         resetFocus(front);
         front->endGeometryChange();
         finishGeometryChange(front, mStartArea, false);
@@ -296,7 +344,7 @@ void CqvPreviewMouseTracker_ResizeFrame::track(const CqvPointD& point, int finis
     const CqvRotatedRectD resized = mCorner != 0 ? resizedAtCorner(mStartArea, mCorner, offset, bounds)
                                                  : resizedAtEdge(mStartArea, mEdge, offset, bounds);
     if (!fitsAllowedArea(resized)) return;
-    applyAreaToFrame(front, resized);
+    apply(resized, false);
     resetFocus(front);
 }
 
@@ -345,7 +393,5 @@ void CqvPreviewMouseTracker_RotateFrame::track(const CqvPointD& point, int finis
     CqvSizeD scale = mScale;
     if (turned.normalize()) std::swap(scale.width, scale.height);
     if (!fitsAllowedArea(turned)) return;
-    applyAreaToFrame(front, turned);
-    if (scale.width != front->getScale().width || scale.height != front->getScale().height)
-        front->setScale(scale, false);
+    turnThroughEditor(front, turned, scale);
 }

@@ -13,6 +13,8 @@
 #include "Options/qvFilterOptions.h"
 
 #include <QtCore/QDir>
+#include <QtGui/QResizeEvent>
+#include <QtWidgets/QApplication>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +32,14 @@ void setUpPreview(CqvPreviewArea& area)
 {
     setUpScriptedPreview(area, kWidth, kHeight);
     area.addScanFrame(chainFrame(CqvRotatedRectD(0.1, 0.1, 0.6, 0.4, 0.0), QStringLiteral("A")), true);
+}
+
+// The same preview shown 1:1 in the widget.
+void showPreview(CqvPreviewArea& area, CqvPreviewWidget& widget)
+{
+    setUpPreview(area);
+    showImageOfSize(widget, QSize(kWidth, kHeight));
+    area.setPreviewWidget(&widget);
 }
 
 // The display bitmap as a whole, converted as the monitor image is without colour matching.
@@ -58,10 +68,8 @@ protected:
 TEST_F(PreviewDisplay, stripsOfAPrescanReachTheDisplayImageAsTheWholeBitmapWouldConvert)
 {
     CqvPreviewArea area;
-    setUpPreview(area);
     CqvPreviewWidget widget;
-    showImageOfSize(widget, QSize(kWidth, kHeight));
-    area.setPreviewWidget(&widget);
+    showPreview(area, widget);
     const qint64 before = widget.pixmap().cacheKey();
     // Strips of 16 rows, each converted and placed on its own.
     for (int top = 0; top < kHeight; top += 16) {
@@ -160,6 +168,31 @@ TEST_F(PreviewDisplay, draggingThe100PercentPreviewShowsCachedBlocksUnlessTheyAr
         EXPECT_TRUE(sameImages(area.getDisplayImageCopy(), c.shown ? cachedImage : before));
         area.setPreview100Dragging(false);
     }
+}
+
+// A resized widget gets a display image rebuilt over the whole preview and redrawn, unless
+// resize updates are blocked or the next one is to be skipped (that one only).
+TEST_F(PreviewDisplay, aResizedWidgetRebuildsTheDisplayImageUnlessBlockedOrSkipped)
+{
+    CqvPreviewArea area;
+    CqvPreviewWidget widget;
+    showPreview(area, widget);
+    area.slotSetBitmapBlock(shared(strip(kWidth, 0, kHeight)), CqvRect(0, 0, kWidth, kHeight));
+    ASSERT_TRUE(settle(area));
+    const auto resized = [&](int grow) {
+        const qint64 before = widget.pixmap().cacheKey();
+        QResizeEvent event(QSize(kWidth + grow, kHeight + grow), widget.size());
+        QApplication::sendEvent(&widget, &event);
+        return widget.pixmap().cacheKey() != before;
+    };
+    widget.setResizeUpdatesBlocked(true);
+    EXPECT_FALSE(resized(10)) << "blocked";
+    widget.setResizeUpdatesBlocked(false);
+    widget.skipNextResizeUpdate();
+    EXPECT_FALSE(resized(20)) << "skipped";
+    EXPECT_TRUE(resized(30)) << "only the next one is skipped";
+    EXPECT_TRUE(sameImages(area.getDisplayImageCopy(), wholeConversion(area)));
+    area.setPreviewWidget(nullptr);
 }
 
 TEST_F(PreviewDisplay, readPixelAveragesTheSquareInsideTheReceivedRowsOnly)

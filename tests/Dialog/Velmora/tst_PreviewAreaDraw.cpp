@@ -9,6 +9,7 @@
 
 #include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
+#include <QtTest/QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -218,6 +219,8 @@ TEST_F(PreviewDraw, calibrationModesDrawTheChartInPlaceOfTheFrames)
         area.drawOverlays(image);
         return image;
     };
+    CqvFilterOptions& o = CqvSingleton<CqvFilterOptions>::instance();
+    o.setIT8CalibrationMode(1);
     area.setIT8CalibrationMode(true);
     QImage image = draw();
     // The first grey step holds the white marker round (10, 300), the last the black one.
@@ -233,6 +236,113 @@ TEST_F(PreviewDraw, calibrationModesDrawTheChartInPlaceOfTheFrames)
     image = draw();
     EXPECT_EQ(image.pixel(10, 300), grey);
     EXPECT_GT(paintedIn(image, QRect(60, 39, 40, 3), grey), 0) << "the frame's top edge";
+    o.setIT8CalibrationMode(0);
+}
+
+// The IT8 chart follows the target type: counted along a line through the middle of the
+// first patch row, and down the first patch column to the end of the patch rows, each patch
+// is one group of painted pixels (its two sides closer than half a cell), and the chart's
+// outline adds one at each end it reaches. Only the standard target marks grey steps.
+TEST_F(PreviewDraw, theIT8ChartHasTheGridOfItsTargetType)
+{
+    struct Case
+    {
+        int type;
+        int columns, rows;
+        bool greyRow;
+    };
+    const Case cases[] = {{1, 22, 12, true}, {2, 36, 24, false}, {3, 24, 12, false}, {0, 24, 12, false}};
+    CqvFilterOptions& o = CqvSingleton<CqvFilterOptions>::instance();
+    const QRgb grey = qRgb(128, 128, 128);
+    const auto groups = [&](const QImage& image, bool alongX, int at, double gap, int end) {
+        int count = 0, lastPainted = -1000;
+        for (int i = 0; i < end; ++i) {
+            if ((alongX ? image.pixel(i, at) : image.pixel(at, i)) == grey) continue;
+            if (i - lastPainted > gap) ++count;
+            lastPainted = i;
+        }
+        return count;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        o.setIT8CalibrationMode(c.type);
+        CqvPreviewArea area;
+        setUp(area, 24.0, 16.0, 20);
+        CqvPolygonD corners;
+        for (const CqvPointD& p : {CqvPointD(0, 0), CqvPointD(24, 0), CqvPointD(24, 16), CqvPointD(0, 16)})
+            corners.append(p);
+        area.slotSetCalibrationPolygonInches(corners);
+        area.setIT8CalibrationMode(true);
+        QImage image(480, 320, QImage::Format_RGB32);
+        image.fill(grey);
+        area.drawOverlays(image);
+        // The patches fill the chart less one cell at each side, and rows of the grey scale
+        // take two cells below the patch rows.
+        const int greyRows = c.greyRow ? 1 : 0;
+        const double cellX = 480.0 / (c.columns + 2), cellY = 320.0 / (c.rows + 2 * greyRows + 2);
+        const int rowLine = int(1.5 * cellY), columnLine = int(1.5 * cellX);
+        EXPECT_EQ(groups(image, true, rowLine, cellX / 2, image.width()), c.columns + 2);
+        EXPECT_EQ(groups(image, false, columnLine, cellY / 2, int((c.rows + 1.5) * cellY)), c.rows + 1);
+        EXPECT_EQ(image.pixel(10, 300) & 0xffffff, c.greyRow ? 0xffffffu : grey & 0xffffff)
+            << "the white marker";
+    }
+    o.setIT8CalibrationMode(0);
+}
+
+// Mid-tone pipette points of the front frame, set in its gradation: each visible one is a
+// yellow cross (a point on the visible border too), set points only, a grey frame none, and
+// the pipette stays offered while fewer than four are set.
+TEST_F(PreviewDraw, midTonePointsAreDrawnOnColourFramesAndEndThePipetteAtFour)
+{
+    struct Case
+    {
+        const char* name;
+        int colourMode;
+        std::vector<QPointF> points;
+        int crosses;
+        bool pipette;
+    };
+    const Case cases[] = {
+        {"one inside", 3, {{5, 5}}, 1, true},
+        {"on the visible border", 3, {{10, 5}}, 1, true},
+        {"just outside the visible area", 3, {{10.2, 5}}, 0, true},
+        {"unset points", 3, {{0, 0}, {-1, 4}}, 0, true},
+        {"four set", 3, {{2, 2}, {4, 4}, {6, 6}, {8, 8}}, 4, false},
+        {"a grey frame", 1, {{5, 5}}, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CqvPreviewArea area;
+        setUp(area);
+        CqvScanFrame* frame = area.createScanFrameFromSettingsFile(
+            300.0, CqvRotatedRectD(0, 0, 10, 10, 0.0), QStringLiteral("F"), false);
+        area.addScanFrame(frame, true);
+        frame->setColorMode(c.colourMode, 16);
+        CqvParameterSet gradation = frame->getFilterParameter(QStringLiteral("qvGradation"), -1);
+        for (size_t i = 0; i < c.points.size(); ++i)
+            gradation.setValue("MidPip" + std::to_string(i + 1) + "PosInches", c.points[i]);
+        frame->setOrInsertFilter(QStringLiteral("qvGradation"), gradation, false);
+        QSignalSpy pipette(&area, &CqvPreviewArea::signalEnableMidPip);
+        const QImage image = overlays(area);
+        const QRgb yellow = qRgb(255, 255, 0) & 0xffffff;
+        int crosses = 0;
+        for (const QPointF& p : c.points) {
+            // The yellow arm left of the centre, inside the image also for a point on or just
+            // past its right edge.
+            const QPoint arm(int(p.x() * 10) - 3, int(p.y() * 10));
+            if (image.rect().contains(arm) && (image.pixel(arm) & 0xffffff) == yellow) ++crosses;
+        }
+        EXPECT_EQ(crosses, c.crosses);
+        if (c.crosses == 0) {
+            int yellowPixels = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    yellowPixels += (image.pixel(x, y) & 0xffffff) == yellow;
+            EXPECT_EQ(yellowPixels, 0) << "no cross anywhere";
+        }
+        ASSERT_EQ(pipette.count(), 1);
+        EXPECT_EQ(pipette.at(0).at(0).toBool(), c.pipette);
+    }
 }
 
 TEST_F(PreviewDraw, eachRedrawShowsOnlyTheFramesAsTheyAreNow)

@@ -106,19 +106,26 @@ TEST_F(PreviewHitTest, toolsAndStatesTakeFramesAway)
     area.clearFilterAction();
 
     // Workflow wizard: on its frame step the front frame may be edited but nothing opened or
-    // activated; on other steps no frame action at all.
+    // activated; on other steps no frame action at all. A fixed frame size (both output sizes
+    // locked) on the frame step leaves the corners alone, not the edges.
     struct Case
     {
         int state;
+        bool fixedSize;
         double x, y;
         int type;
     };
-    const Case wizard[] = {{2, 0.9, 0.9, Action::None}, {2, 0.2, 0.8, Action::None}, {2, 0.5, 0.5, Action::MoveFrame},
-        {2, 0.3, 0.3, Action::ResizeFrameAtCorner}, {1, 0.5, 0.5, Action::None}, {1, 0.3, 0.3, Action::None},
-        {0, 0.9, 0.9, Action::OpenNewFrame}};
+    const Case wizard[] = {{2, false, 0.9, 0.9, Action::None}, {2, false, 0.2, 0.8, Action::None},
+        {2, false, 0.5, 0.5, Action::MoveFrame}, {2, false, 0.3, 0.3, Action::ResizeFrameAtCorner},
+        {2, true, 0.3, 0.3, Action::None}, {2, true, 0.4, 0.7, Action::ResizeFrameAtEdge},
+        {0, true, 0.3, 0.3, Action::ResizeFrameAtCorner}, {1, false, 0.5, 0.5, Action::None},
+        {1, false, 0.3, 0.3, Action::None}, {0, false, 0.9, 0.9, Action::OpenNewFrame}};
     for (const Case& c : wizard) {
         area.setWorkflowWizardState(c.state);
-        EXPECT_EQ(typeAt(c.x, c.y), c.type) << "state " << c.state << " at " << c.x << ", " << c.y;
+        front->slotSetLockOutSizeX(c.fixedSize);
+        front->slotSetLockOutSizeY(c.fixedSize);
+        EXPECT_EQ(typeAt(c.x, c.y), c.type)
+            << "state " << c.state << (c.fixedSize ? " fixed size" : "") << " at " << c.x << ", " << c.y;
     }
 
     // While a 100 % preview is shown no frame action is offered anywhere.

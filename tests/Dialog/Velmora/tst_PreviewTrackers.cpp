@@ -201,6 +201,39 @@ TEST_F(PreviewTrackers, aTurnedFramesEdgeStopsAtTheArea)
     EXPECT_NEAR(frame->getAreaInches().angle(), 30.0, 1e-9);
 }
 
+// Resizing goes through the frame editor: with the output width, height and the scale pair
+// locked, an edge drag that widens the frame grows its height with it (the output aspect
+// holds), and a corner drag switches the output-size locks off, as the editor does.
+TEST_F(PreviewTrackers, resizeDragsKeepTheEditorsLocks)
+{
+    CqvScanFrame* frame = addFrame(CqvRotatedRectD(0.1, 0.2, 0.5, 0.6, 0.0));
+    ASSERT_EQ(area.getFrameInEditor(), frame);
+    frame->slotSetLockScaleXY(true);
+    frame->slotSetLockOutSizeX(true);
+    frame->slotSetLockOutSizeY(true);
+    // Well above the rotation handle in the middle of the right edge.
+    std::unique_ptr<CqvPreviewMouseAction> action(area.hitTest(inches(at(0.5, 0.3)), Qt::NoModifier));
+    ASSERT_TRUE(action);
+    ASSERT_EQ(action->getActionType(), CqvPreviewMouseAction::ResizeFrameAtEdge);
+    drag(at(0.5, 0.3), at(0.6, 0.3));
+    CqvRectD r = frame->getAreaInches().rect();
+    ASSERT_NEAR(r.width(), 0.5, 2.0 / kImage);
+    EXPECT_NEAR(r.height(), r.width(), 1e-9) << "the height followed the width";
+    EXPECT_NEAR(r.left, 0.1, 1e-9) << "the top-left corner is the anchor";
+    EXPECT_NEAR(r.top, 0.2, 1e-9);
+    EXPECT_NEAR(frame->getScale().width, frame->getScale().height, 1e-12);
+    EXPECT_LT(frame->getScale().width, 1.0) << "the same output size from a larger area";
+    EXPECT_TRUE(frame->getLockOutSizeX());
+
+    const CqvPointD corner = frame->getAreaInches().cornerPoints().at(2);
+    drag(at(corner.x, corner.y), at(corner.x + 0.05, corner.y + 0.1));
+    EXPECT_FALSE(frame->getLockOutSizeX());
+    EXPECT_FALSE(frame->getLockOutSizeY());
+    r = frame->getAreaInches().rect();
+    EXPECT_NEAR(r.width(), 0.55, 3.0 / kImage) << "without the locks the corner goes where it is dragged";
+    EXPECT_NEAR(r.height(), 0.6, 3.0 / kImage);
+}
+
 // One drag of the front frame is one undo step; undo and redo restore either area exactly.
 TEST_F(PreviewTrackers, oneDragIsOneUndoStepAndAClickIsNone)
 {
