@@ -91,6 +91,8 @@ void CqvPreviewUI::setBusy(bool busy)
 {
     if (mBusy == busy) return;
     mBusy = busy;
+    // The preview manager marks the window busy exactly while one of its prescans runs.
+    setPrescanRunning(busy);
     emit signalBusyChanged(busy);
 }
 

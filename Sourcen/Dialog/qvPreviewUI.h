@@ -358,6 +358,32 @@ public slots:
     void showStatusMessage(const QString& text);
     QString getStatusMessage() const { return mFrameFindingStatus; }
 
+    // ---- services for the preview manager, the frame finders and the job list (qvPreviewUIServices.cpp) ----
+    // The parent of message boxes over the preview: the document window, null before init.
+    QWidget* getDialogParent() const;
+    // The holder option of the scanner's overview-scan record.
+    int getHolderOption() const { return mCaps.holderKind; }
+    bool isHolderFrameFindingAction(const QAction* action) const;
+    void disablePaginorAction();
+    void emitWFSimIfWorkflowActive();
+    // Both enabled only while the light table is hidden; it counts as hidden until it exists.
+    void setFullscreenActionsEnabled(bool enabled);
+    // An IT8 or printer calibration holds the calibration actions.
+    void setScannerOperationRunning(bool running);
+    bool isScannerOperationRunning() const { return mScannerOperationRunning; }
+    // The job list's entry at the index becomes its current source unless it already is.
+    void selectGlobalFrameListSource(int index);
+    void resetPictureSettingsForHdrFrame();
+    // The Mezwara parameters of every level of the current frame, kept for the dock to send back.
+    void saveMZWRParameters();
+    const CqvParameterSet& getSavedMZWRParameters() const { return mSavedMZWRParameters; }
+    void setScanModeSupportsIR(bool supported);
+    void showStatusText(const QString& text);
+    // Kodachrome only in a transparency scan mode or with image files.
+    void triggerKodachrome();
+    // The current frame's input profile by name in the status line, "None" without one.
+    void updateInputProfileStatus();
+
     // The job manager's window: counts of the calls that reach it.
     int jobManagerIdleCount() const { return mJobManagerIdleCount; }
     void setJobManagerIdle() { ++mJobManagerIdleCount; }
@@ -519,6 +545,8 @@ private:
     bool mPreviewZoomed = false;
     bool mScannerBlocked = false;
     bool mScanCancelled = false;
+    bool mScannerOperationRunning = false;
+    CqvParameterSet mSavedMZWRParameters;
     // Owned until the status dock takes it.
     std::unique_ptr<CqvStatusWidget> mOwnedStatusWidget;
     CqvStatusWidget* mStatusWidget = nullptr;

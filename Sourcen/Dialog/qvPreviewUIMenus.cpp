@@ -7,7 +7,6 @@
 #include "Dialog/Velmora/qvPreviewArea.h"
 #include "Dialog/Velmora/qvSourceInfo.h"
 #include "Dialog/qvMainFloater.h"
-#include "Dialog/qvPreviewUIOptionQueries.h"
 #include "Options/qvFilterOptions.h"
 #include "Scan/qvScanFrame.h"
 
@@ -17,8 +16,6 @@
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QUndoGroup>
-
-using namespace NqvPreviewUIOptionQueries;
 
 namespace
 {
@@ -137,7 +134,7 @@ void CqvPreviewUI::syncMenus(const std::vector<int>& scanModes)
             else
                 qvDebug("CqvPreviewUI::syncMenus : Error: Failed to find suitable Action for scanMode!");
         }
-        mUi.actionIT8AdvancedSingle->setVisible(isAdvancedIT8Available());
+        mUi.actionIT8AdvancedSingle->setVisible(options().isAdvancedIT8Available());
         mUi.actionIT8AdvancedMulti->setVisible(isTransparencyAvailable());
     }
 
@@ -258,7 +255,7 @@ void CqvPreviewUI::fillImageMenu(QMenu* menu, bool afterHdrPreview)
     menu->clear();
     menu->addAction(mUi.actionPrescanStart);
     menu->addAction(mUi.actionScanStart);
-    if (isBatchScanAvailable()) menu->addAction(mUi.actionScanStartBatch);
+    if (options().isBatchScanAvailable()) menu->addAction(mUi.actionScanStartBatch);
     menu->addSeparator();
     menu->addAction(mUi.actionShow_Jobs_MenuBar);
     menu->addSeparator();
@@ -355,7 +352,7 @@ void CqvPreviewUI::syncMenuBar()
             scanner->addActions({mUi.actionFilteriQLR, mUi.actionFilterQLR, mUi.actionFilterDSKToggle});
             scanner->addSeparator();
             scanner->addActions({mUi.actionIT8Calibration, mUi.actionIT8AdvancedSingle, mUi.actionIT8AdvancedMulti});
-            if (isPrinterCalibrationAvailable()) {
+            if (options().isPrinterCalibrationAvailable()) {
                 const bool transparency = options().isTransparencyScanMode();
                 mUi.actionPrinterCalibration->setEnabled(!transparency);
                 mUi.actionPrinterCalibration->setToolTip(transparency
@@ -444,19 +441,19 @@ void CqvPreviewUI::buildFrameMenu()
 
     CqvPreviewArea* area = previewArea();
     bool severalFrames = area && area->getScanFrameCount() > 1;
-    if (!severalFrames && (imageFiles || options().getMultiImageScanner()))
+    if (!severalFrames && (imageFiles || options().hasMultiImageSource()))
         severalFrames = CqvSingleton<CqvGlobalFrameList>::instance().sourceCount() > 1;
     mUi.actionCopyToAllFrames->setEnabled(severalFrames);
 
     frameMenu->addMenu(mFrameSettingsMenu.get());
     frameMenu->addMenu(mFrameSetMenu.get());
     frameMenu->addSeparator();
-    if (isFrameDuplicationAvailable()) frameMenu->addAction(mUi.actionFrameDuplicate);
+    if (options().isFrameDuplicationAvailable()) frameMenu->addAction(mUi.actionFrameDuplicate);
     mOwnedFindFramesMenu.reset(createFindFramesMenu(area ? area->getAreaInches() : CqvRectD()));
     mFindFramesMenu = mOwnedFindFramesMenu.get();
     frameMenu->addMenu(mFindFramesMenu);
     frameMenu->addActions({mUi.actionSelectNextScanframe, mUi.actionSelectPreviousScanframe});
-    if (isHotFolderExportAvailable()) frameMenu->addAction(mUi.actionSaveAsHotFolderSettings);
+    if (options().isHotFolderExportAvailable()) frameMenu->addAction(mUi.actionSaveAsHotFolderSettings);
     frameMenu->addSeparator();
     frameMenu->addActions({mUi.actionFrameDelete, mUi.actionFrameDeleteAll, mUi.actionCopyToAllFrames,
         mUi.actionFrameResetAll, mUi.actionMaximiseScanframe, mUi.actionFlipOrientation});

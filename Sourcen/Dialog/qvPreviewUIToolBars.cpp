@@ -7,7 +7,6 @@
 #include "Dialog/qvJobManagerToolButton.h"
 #include "Dialog/qvMainFloater.h"
 #include "Dialog/qvPreviewUI.h"
-#include "Dialog/qvPreviewUIOptionQueries.h"
 #include "Dialog/qvScrollableFilterToolBar.h"
 #include "Dialog/qvSpacerToolBar.h"
 #include "Dialog/Velmora/qvPreviewArea.h"
@@ -162,7 +161,7 @@ void CqvPreviewUI::syncToolBars(const std::vector<QAction*>& actions, bool decor
             bar->addAction(action);
             for (QToolButton* button : toolButtonsOfAction(action)) {
                 decorate(button, "doc_scan_TBN", kMenuIndicatorStyle, QToolButton::DelayedPopup);
-                if (NqvPreviewUIOptionQueries::isBatchScanAvailable() && !button->actions().contains(mUi.actionScanStartBatch))
+                if (options().isBatchScanAvailable() && !button->actions().contains(mUi.actionScanStartBatch))
                     button->addAction(mUi.actionScanStartBatch);
                 button->setDefaultAction(action);
             }
@@ -251,7 +250,7 @@ QToolBar* CqvPreviewUI::buildFilterToolBar()
             if (mIT8Group) it8->addActions(mIT8Group->actions());
             bar->addFilterWidget(it8);
         }
-        if (NqvPreviewUIOptionQueries::isPrinterCalibrationAvailable())
+        if (options().isPrinterCalibrationAvailable())
             // The Tools menu has set its enabled state and tool tip.
             bar->addFilterAction(mUi.actionPrinterCalibration);
 

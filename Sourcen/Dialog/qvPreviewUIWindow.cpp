@@ -8,20 +8,25 @@
 #include "Dialog/Velmora/qvPreviewManager.h"
 #include "Dialog/qvDockWidget.h"
 #include "Dialog/qvDocumentWindow.h"
+#include "Dialog/qvFrameEditor.h"
+#include "Dialog/qvFrameEditorUI.h"
 #include "Dialog/qvMainFloater.h"
-#include "Dialog/qvPreviewUIOptionQueries.h"
 #include "Dialog/qvScreenFitting.h"
+#include "Dialog/qvScrollableFilterToolBar.h"
 #include "Dialog/qvStatusWidget.h"
 #include "Dialog/qvWindowGeometryStore.h"
 #include "Options/qvFilterOptions.h"
 #include "Options/qvRWSOptions.h"
 #include "Base/qvSystem.h"
 #include "Control/qvHelpHandler.h"
+#include "Render/qvCursors.h"
+#include "Scan/qvScanFrame.h"
 
 #include <QtCore/QThread>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QActionGroup>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QToolBar>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QUndoGroup>
 #include <QtWidgets/QVBoxLayout>
@@ -104,6 +109,12 @@ void CqvPreviewUI::init(const std::vector<int>& scanModes)
     connectPreviewArea();
 
     initToolBarActions();
+    CqvPreviewArea* area = previewArea();
+    if (CqvFrameEditor* editor = area ? area->getFrameEditor() : nullptr) {
+        // The editor owns its panel and deletes the one it had.
+        editor->setUI(new CqvFrameEditorUI);
+        connect(editor, &CqvFrameEditor::signalResetAll, this, &CqvPreviewUI::slotResetAll, Qt::UniqueConnection);
+    }
     mMainFloater = new CqvMainFloater("Main");
     mDocumentWindow = new CqvDocumentWindow("Document", mMainFloater);
     connect(mDocumentWindow, &CqvDocumentWindow::signalIsClosing, mMainFloater, &QWidget::close);
@@ -125,13 +136,29 @@ void CqvPreviewUI::init(const std::vector<int>& scanModes)
     // steps replace them when it is switched on.
     if (!workflowActive())
         syncToolBars(std::vector<QAction*>(mToolBarActions.begin(), mToolBarActions.end()), true, true);
-    showScannerStatusDock();
+    // The image-dimensions dock on the frame editor's panel; the densitometer's comes with its panel.
+    if (area && area->getFrameEditor())
+        mMainFloater->createToolDocks(area->getFrameEditor()->createWidget(), nullptr, &area->getDialogList());
     restoreAllFrameDialogs();
+    if (area)
+        for (int i = 0; i < int(area->getScanFrameCount()); ++i)
+            if (CqvScanFrame* frame = area->getScanFrame(i)) frame->clearHistory();
+    showScannerStatusDock();
+    auto* workflowWidget = mMainFloater->findChild<QWidget*>(QStringLiteral("main_workflow_WDG"));
+    auto* workflowBar = mMainFloater->findChild<QToolBar*>(QStringLiteral("doc_workflow_TBR"));
+    if (workflowWidget && workflowBar)
+        workflowWidget->setFixedHeight(workflowBar->minimumSizeHint().height());
+    else
+        qvDebug("CqvPreviewUI::CqvPreviewUI: Error: Cannot findchild main_workflow_WDG or doc_workflow_TBR!");
+    if (auto* filterBar = mMainFloater->findChild<CqvScrollableFilterToolBar*>(QStringLiteral("doc_filter_TBR")))
+        connect(filterBar, &CqvScrollableFilterToolBar::signalWidthChanged, this, &CqvPreviewUI::slotAdaptToolBarSpacers);
 
     mWindowGeometries->restoreWindow("Document", mDocumentWindow, QSize());
     QPoint mainPos;
     if (mWindowGeometries->findPosition("Main", &mainPos))
         mMainFloater->move(clampTopLeftToScreen(mainPos, static_cast<const QWidget*>(mMainFloater)));
+    mMainFloater->setCursor(getCursor(1, 0));
+    mDocumentWindow->setCursor(getCursor(1, 0));
     mMainFloater->restoreGeometryAndState();
     setMainWidget(mMainFloater);
 }
@@ -140,7 +167,18 @@ void CqvPreviewUI::connectPreviewArea()
 {
     CqvPreviewArea* area = previewArea();
     if (!area) return;
+    connect(area, &CqvPreviewArea::signalOrientationChanged, this, &CqvPreviewUI::slotSyncOrientButtonWithPreviewArea);
     connect(area, &CqvPreviewArea::signalScannerBlocked, this, &CqvPreviewUI::slotSetScannerBlocked);
+    // Every frame's undo stack joins the group; the front frame's is the active one.
+    for (int i = 0; i < int(area->getScanFrameCount()); ++i) {
+        CqvScanFrame* frame = area->getScanFrame(i);
+        if (!frame) continue;
+        mUndoGroup->addStack(frame->getUndoStack());
+        if (i == 0 && area->getFrontFrame()) mUndoGroup->setActiveStack(area->getFrontFrame()->getUndoStack());
+    }
+    connect(area, &CqvPreviewArea::signalAddUndoStack, this, &CqvPreviewUI::slotAddUndoStack);
+    connect(area, &CqvPreviewArea::signalSetActiveUndoStack, this, &CqvPreviewUI::slotSetActiveUndoStack);
+    connect(area, &CqvPreviewArea::signalRemoveUndoStack, this, &CqvPreviewUI::slotRemoveUndoStack);
     connect(area, &CqvPreviewArea::signalNewScanFrameAdded, this, &CqvPreviewUI::signalNewScanFrameAdded);
     connect(area, &CqvPreviewArea::signalNewScanFrameAdded, this,
         qOverload<CqvScanFrame*>(&CqvPreviewUI::slotDoInitialDialogs));
@@ -183,9 +221,9 @@ void CqvPreviewUI::connectActions()
         {mUi.actionFilterDescreening, &CqvPreviewUI::slotDescreening}};
     for (const auto& [action, command] : filterCommands)
         if (action) connect(action, &QAction::triggered, this, command);
-    updateScanActions(options().getMultiImageScanner(), options().getMultiImageType());
+    updateScanActions(options().hasMultiImageSource(), options().getMultiImageType());
     // An action outside the group reaches no receiver.
-    if (!NqvPreviewUIOptionQueries::isBatchScanAvailable()) mScanActions->removeAction(mUi.actionScanStartBatch);
+    if (!options().isBatchScanAvailable()) mScanActions->removeAction(mUi.actionScanStartBatch);
     QActionGroup* deepstack = makeGroup("actiongrpdsk", {{mUi.actionFilterDSKToggle, QVariant()}});
     mManPipGroup = makeGroup("actiongrpmanpip",
         {{mUi.actionFilterManPipWhite, 3}, {mUi.actionFilterManPipMid, 2}, {mUi.actionFilterManPipBlack, 1}});
@@ -255,7 +293,16 @@ void CqvPreviewUI::connectActions()
         {mUi.actionQuit, SIGNAL(triggered()), mMainFloater, SLOT(close()), Qt::AutoConnection},
         {mScanActions, SIGNAL(triggered(QAction*)), manager,
             imageFiles ? SLOT(slotProcessVarnel(QAction*)) : SLOT(slotProcess(QAction*)), Qt::AutoConnection},
+        // The window's own handling of an automatic comes second, with its Part (no slot yet).
+        {mAutoGroup, SIGNAL(triggered(QAction*)), manager, SLOT(slotAutoPip(QAction*)), Qt::AutoConnection},
         {deepstack, SIGNAL(triggered(QAction*)), manager, SLOT(slotSwitchDeepstack(QAction*)), Qt::AutoConnection},
+        {deepstack, SIGNAL(triggered(QAction*)), this, SLOT(slotUpdateFilterToolBar()), Qt::AutoConnection},
+        {mManPipGroup, SIGNAL(triggered(QAction*)), manager, SLOT(slotManPip(QAction*)), Qt::AutoConnection},
+        {mOrientationGroup, SIGNAL(triggered(QAction*)), manager, SLOT(slotOrientationPreview(QAction*)),
+            Qt::AutoConnection},
+        {mColorModeGroup, SIGNAL(triggered(QAction*)), manager, SLOT(slotScanTypeChanged(QAction*)), Qt::AutoConnection},
+        {mUi.actionSoftProofToggle, SIGNAL(triggered()), manager, SLOT(slotToggleSoftProof()), Qt::AutoConnection},
+        {mUi.actionShowMasksToggle, SIGNAL(triggered()), manager, SLOT(slotToggleShowMasks()), Qt::AutoConnection},
         {mPosNegGroup, SIGNAL(triggered(QAction*)), manager, SLOT(slotPosNegChanged(QAction*)), Qt::AutoConnection},
         // The manager takes the new original after the click has returned.
         {mOriginalGroup, SIGNAL(triggered(QAction*)), manager, SLOT(slotOriginalChanged(QAction*)), Qt::QueuedConnection},
@@ -343,7 +390,10 @@ void CqvPreviewUI::showScannerStatusDock()
                                                        : tr("Scanner Status", "title of Scanner Status Window");
     mStatusDock = new CqvDockWidget(QStringLiteral("qvScannerStatus"), title, content, 0, true, false, false, 0, true,
         false, false, nullptr, mMainFloater, Qt::WindowFlags(), mUi.actionScanStartBatch->icon(), true, true, nullptr);
+    // Shown only once the expansion is laid out.
+    connect(mStatusDock, &CqvDockWidget::signalIsExpanding, this, &CqvPreviewUI::slotShowDockWidget, Qt::QueuedConnection);
     mMainFloater->addDockWidget(mStatusDock);
+    if (CqvPreviewArea* area = previewArea()) area->getDialogList().registerDockWidget(QStringLiteral("Scanner Status"), mStatusDock);
     showStatusDock(title);
 }
 
@@ -419,11 +469,14 @@ void CqvPreviewUI::adaptForRunningOperation(bool running, bool batchRunning)
         setEnabledIfThere("main_frame_TBN", !busy);
     }
     enable(mFrameGroup, !busy);
+    // The area holds new frames back while the operation runs; the argument, not busy.
+    if (area) area->setOperationRunning(running);
     mUi.actionShow_Jobs_MenuBar->setEnabled(!busy);
     mUi.actionShow_Jobs->setEnabled(!busy);
     if (imageFiles) mUi.actionShow_Jobs_ZRX->setEnabled(!busy);
     mUi.actionWorkflowActivate->setEnabled(!busy);
     enable(mFocusGroup, !busy);
+    slotUpdateFilterToolBar();
 }
 
 void CqvPreviewUI::slotAdaptForRunningOperation(bool operationRunning, int operation)
@@ -441,7 +494,8 @@ void CqvPreviewUI::slotAdaptForThumbnailScan(bool scanRunning)
     if (scanRunning != mScannerBlocked || mScanCancelled) {
         mScannerBlocked = scanRunning;
         mScanCancelled = false;
-        adaptForRunningOperation(scanRunning, getProcessingState() == 2);
+        updateOriginalGUIstate();
+        adaptForRunningOperation(scanRunning, options().getFramesInRun() > 1);
     }
 }
 
@@ -450,7 +504,8 @@ void CqvPreviewUI::slotSetScannerBlocked(bool blocked, bool cancelled)
     if (blocked == mScannerBlocked && cancelled == mScanCancelled) return;
     mScannerBlocked = blocked;
     mScanCancelled = cancelled;
-    adaptForRunningOperation(blocked, getProcessingState() == 2 && !cancelled);
+    updateOriginalGUIstate();
+    adaptForRunningOperation(blocked, options().getFramesInRun() > 1 && !cancelled);
 }
 
 void CqvPreviewUI::showBusyText(bool busy, const QString& text)
@@ -462,14 +517,14 @@ void CqvPreviewUI::slotRoughScanStarted()
 {
     if (mStatusWidget) mStatusWidget->slotClearStatusWidget(true);
     showBusyText(true, tr("Preparing a rough scan for Auto Exposure."));
-    mUi.actionPrescanStart->setEnabled(false);
+    if (QToolButton* button = toolButtonOfAction(mUi.actionPrescanStart)) button->setEnabled(false);
 }
 
 void CqvPreviewUI::slotRoughScanFinished()
 {
     if (mStatusWidget) mStatusWidget->slotClearStatusWidget(true);
     showBusyText(false, tr("Rough scan done."));
-    mUi.actionPrescanStart->setEnabled(true);
+    if (QToolButton* button = toolButtonOfAction(mUi.actionPrescanStart)) button->setEnabled(true);
 }
 
 void CqvPreviewUI::slotUpdateOverviewStatusMessage(const QString& text)

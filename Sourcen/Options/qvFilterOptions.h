@@ -168,6 +168,29 @@ public:
         return mValues.HttpDisabled;
     }
     bool isFilmScanner() const;
+    // ---- what the scanning window asks of the scanner and the start (qvFilterOptionsQueries.cpp) ----
+    // The scanner offers eject or load of a film or slide feeder, or a multi-image type; the
+    // preview manager sets it from the overview-scan record.
+    bool hasMultiImageSource() const
+    {
+        return getMultiImageScanner();
+    }
+    // The number of frames of the current processing run (0 or 1 between runs).
+    int getFramesInRun() const
+    {
+        return getRunImageCount();
+    }
+    // Not after a TWAIN start; not for the three magazine film scanners without a multi-image type.
+    bool isBatchScanAvailable() const;
+    // Not after a TWAIN start; on a multi-image source only without a multi-image type and for
+    // none of the three magazine film scanners.
+    bool isFrameDuplicationAvailable() const;
+    // Every flatbed scanner and six film scanners.
+    bool isAdvancedIT8Available() const;
+    // Not for the image-file original and not on a film scanner.
+    bool isPrinterCalibrationAvailable() const;
+    // Always with image files; with a scanner when the colour server's filter-settings folder exists.
+    bool isHotFolderExportAvailable() const;
     bool isSACHDRColorMode() const;
     int getSACBitsPerChannel() const;
     int getSACChannelCount() const;

@@ -4,6 +4,8 @@
 #include "Base/qvSystem.h"
 #include "Control/qvProcessBase.h"
 #include "Dialog/Velmora/qvGlobalFrameList.h"
+#include "Dialog/Velmora/qvGlobalFrameListEntry.h"
+#include "Scan/qvScanFrame.h"
 #include "Dialog/Velmora/qvSourceInfo.h"
 #include "Dialog/qvDockWidget.h"
 #include "Dialog/qvDocumentWindow.h"
@@ -1064,4 +1066,136 @@ TEST(PreviewUIStoredState, theExceedsWarningProceedsOnlyWithSeveralFramesAndKeep
                                                           : QStringLiteral("The scan frame exceeds"))) << c.name;
     }
     options.setScanFrameLimitation(before);
+}
+
+// ---- what the window asks of the options, and its services ----
+
+TEST(PreviewUIOptionQueries, batchDuplicationAndAdvancedIT8ByLaunchScannerAndType)
+{
+    SqvOptionsGuard guard;
+    CqvFilterOptions& o = guard.o;
+    constexpr int kMagazine = 1711936;    // vendor 26, model 8000: a film scanner with its magazine
+    constexpr int kFilm = 1708936;        // vendor 26, model 5000: a film scanner without one
+    constexpr int kFlatbed = 525968;
+    struct Case
+    {
+        int scanner;
+        int launcher;
+        bool multiImage;
+        int type;
+        bool batch, duplication, advancedIT8;
+    };
+    const Case cases[] = {
+        {kFlatbed, EqvLauncherNone, false, 0, true, true, true},
+        {kFlatbed, EqvLauncherTwain, false, 0, false, false, true},
+        {kMagazine, EqvLauncherNone, true, 0, false, false, true},
+        {kMagazine, EqvLauncherNone, true, 1, true, false, true},
+        {1707936, EqvLauncherNone, false, 0, false, true, false},
+        {1712936, EqvLauncherNone, true, 2, true, false, true},
+        {kFilm, EqvLauncherNone, true, 0, true, true, false},
+        {kFilm, EqvLauncherNone, false, 0, true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.scanner << " launcher " << c.launcher << " type " << c.type);
+        o.setVendorAndScannerID(c.scanner);
+        o.setLauncherKind(c.launcher);
+        o.setMultiImageScanner(c.multiImage);
+        o.setMultiImageType(c.type);
+        EXPECT_EQ(o.hasMultiImageSource(), c.multiImage);
+        EXPECT_EQ(o.isBatchScanAvailable(), c.batch);
+        EXPECT_EQ(o.isFrameDuplicationAvailable(), c.duplication);
+        EXPECT_EQ(o.isAdvancedIT8Available(), c.advancedIT8);
+    }
+    for (int id : {1712936, 2954120, 4002816, 4197194, 4197196}) {
+        o.setVendorAndScannerID(id);
+        EXPECT_TRUE(o.isAdvancedIT8Available()) << id;
+    }
+    const int frames = o.getRunImageCount();
+    o.setRunImageCount(7);
+    EXPECT_EQ(o.getFramesInRun(), 7);
+    o.setRunImageCount(frames);
+}
+
+TEST(PreviewUIServices, edgeCases)
+{
+    SqvOptionsGuard guard;
+    NqvSystem::setImageFileMode(false);
+    CqvPreviewUI ui;
+    EXPECT_EQ(ui.getDialogParent(), nullptr);
+    ui.init(std::vector<int>());
+    EXPECT_EQ(ui.getDialogParent(), ui.getDocumentWindow());
+    const Ui_qvPreviewUI_actions& a = ui.ui();
+
+    // A calibration holds the four calibration actions; its end frees the IT8 ones, and the
+    // printer calibration only outside a transparency mode.
+    const QList<QAction*> it8 = {a.actionIT8Calibration, a.actionIT8AdvancedSingle, a.actionIT8AdvancedMulti};
+    for (int scanMode : {2, 1}) {
+        SCOPED_TRACE(scanMode);
+        guard.o.setScanMode(scanMode);
+        ui.setScannerOperationRunning(true);
+        for (QAction* action : it8) EXPECT_FALSE(action->isEnabled());
+        EXPECT_FALSE(a.actionPrinterCalibration->isEnabled());
+        ui.setScannerOperationRunning(false);
+        // A hidden action reads as disabled whatever it was set to.
+        for (QAction* action : it8) EXPECT_EQ(action->isEnabled(), action->isVisible()) << action->objectName().toStdString();
+        EXPECT_TRUE(a.actionIT8Calibration->isEnabled());
+        EXPECT_EQ(a.actionPrinterCalibration->isEnabled(), scanMode == 1);
+    }
+
+    // Kodachrome only in a transparency mode or with image files.
+    QSignalSpy kodachrome(a.actionposnegKodachrome, &QAction::triggered);
+    for (const auto& [scanMode, triggers] : {std::pair<int, int> {1, 0}, {2, 1}, {9, 2}}) {
+        guard.o.setScanMode(scanMode);
+        ui.triggerKodachrome();
+        EXPECT_EQ(kodachrome.count(), triggers) << scanMode;
+    }
+
+    // Without a current frame nothing is saved or reset; the wizard off sends no step.
+    ui.saveMZWRParameters();
+    EXPECT_TRUE(ui.getSavedMZWRParameters().isEmpty());
+    QSignalSpy reset(&ui, &CqvPreviewUI::signalPictureSettingsReset);
+    QSignalSpy step(&ui, &CqvPreviewUI::signalWFSim);
+    ui.resetPictureSettingsForHdrFrame();
+    ui.emitWFSimIfWorkflowActive();
+    EXPECT_EQ(reset.count(), 0);
+    EXPECT_EQ(step.count(), 0);
+
+    for (QAction* action : {a.actionFindFramesSlideHolder, a.actionFindFramesFilmstripHolder,
+             a.actionFindFramesDia4x5iHolder, a.actionFindFramesSlide6cmHolder})
+        EXPECT_TRUE(ui.isHolderFrameFindingAction(action)) << action->objectName().toStdString();
+    for (QAction* action : {a.actionFindFramesSlide, a.actionFindAllFrames, static_cast<QAction*>(nullptr)})
+        EXPECT_FALSE(ui.isHolderFrameFindingAction(action));
+
+    ui.setFullscreenActionsEnabled(false);
+    EXPECT_FALSE(a.actionFullscreen->isEnabled());
+    EXPECT_FALSE(a.actionLightOff->isEnabled());
+    ui.setFullscreenActionsEnabled(true);
+    EXPECT_TRUE(a.actionFullscreen->isEnabled());
+    ui.disablePaginorAction();
+    EXPECT_FALSE(a.actionPaginor->isEnabled());
+}
+
+TEST(PreviewUIServices, selectingAJobListSourceChangesOnlyAnotherOne)
+{
+    CqvGlobalFrameList& list = CqvSingleton<CqvGlobalFrameList>::instance();
+    list.clear(true);
+    CqvPreviewUI ui;
+    const CqvScanFrameInfo info(0, 3, 16, CqvScanFrameInfo::kFilmPositive, false, QStringLiteral("8.8.0"));
+    for (const char* job : {"A", "B"}) {
+        list.setCurrentJobName(QLatin1String(job));
+        list.addScanPositionSource(job[0] - 'A',
+            new CqvScanFrame(300.0, CqvRotatedRectD(CqvRectD(0, 0, 2, 1), 0.0), info, QLatin1String(job), QString()),
+            nullptr, 0, false);
+    }
+    ASSERT_EQ(list.entryCount(), 2);
+    const QString first = list.entryAt(0)->getJobName();
+    const QString second = list.entryAt(1)->getJobName();
+    list.setCurrentJobName(first);
+    ui.selectGlobalFrameListSource(0);
+    ui.selectGlobalFrameListSource(5);
+    ui.selectGlobalFrameListSource(-1);
+    EXPECT_EQ(list.currentJobName(), first);
+    ui.selectGlobalFrameListSource(1);
+    EXPECT_EQ(list.currentJobName(), second);
+    list.clear(true);
 }

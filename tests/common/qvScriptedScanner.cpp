@@ -146,6 +146,7 @@ bool CqvScriptedScanner::allocate(CqvBitmapBase& bitmap)
 bool CqvScriptedScanner::startScan(CqvBitmapBase* target, const std::atomic<bool>* stopFlag,
     CqvBitmapBase* multiExposure, CqvBitmapBase* infrared)
 {
+    if (m_script.announcesConnection) emit signalConnectorWaitingFinished(true);
     const bool result = scan(target, stopFlag, multiExposure, infrared);
     ++m_scansEnded;
     return result;

@@ -22,6 +22,9 @@ struct SqvScannerScript
     bool stoppedAtStart = false;
     // What the hooks and ejectFilm answer.
     bool hookAnswer = false;
+    // Each scan first reports its device connection as waited for and made, as a scanner behind
+    // a connector does.
+    bool announcesConnection = false;
 };
 
 // A real scanner for tests: it allocates its targets from their headers (wanted size, colour

@@ -6,6 +6,8 @@
 #include "qvTestLog.h"
 
 #include "Control/qvProcess.h"
+#include "Scanner/qvScannerList.h"
+#include "qvTestFreshProcess.h"
 #include "Dialog/Velmora/qvGlobalFrameListEntry.h"
 #include "Dialog/Velmora/qvPreviewArea.h"
 #include "Dialog/Velmora/qvPreviewManager.h"
@@ -31,6 +33,7 @@
 #include <QtWidgets/QUndoGroup>
 #include <QtWidgets/QUndoStack>
 
+#include <algorithm>
 #include <memory>
 
 using namespace NqvProcessTest;
@@ -84,6 +87,81 @@ TEST_F(PreviewWindow, aPrescanHoldingTheScannerDisablesTheScanControlsUntilItRel
 
     emit manager->getPreviewArea().signalScannerBlocked(false, false);
     for (QAction* action : held) EXPECT_TRUE(action->isEnabled()) << action->objectName().toStdString();
+}
+
+// The scripted scanner as a reflective flatbed with autofocus, so that a prescan over it runs.
+class CqvAutofocusFlatbedFactory : public CqvScannerFactoryBase
+{
+public:
+    CqvScannerBase* createDefaultScanner() override
+    {
+        CqvBitmapHead head = scannerHead();
+        head.setOriginalScanMode(1);
+        head.parameterSet().setValue("HasAutoFocus", 1);
+        return new CqvScriptedScanner(head, CqvScriptedScannerFactory::script());
+    }
+    CqvScannerBase* createScanner(const CqvScannerInfo&) override { return createDefaultScanner(); }
+};
+
+TEST_F(CqvFrameListTest, aRealPrescanHoldsTheScanControlsUntilTheScannerIsFreeAgain)
+{
+    if (!inFreshProcess()) return;
+    setUpProcessTests();
+    CqvScriptedScannerFactory::script().announcesConnection = true;
+    CqvScannerList::instance().registerFactory(CqvScriptedScannerFactory::kKey, new CqvAutofocusFlatbedFactory);
+    CqvFilterOptions& options = CqvSingleton<CqvFilterOptions>::instance();
+    options.setScanMode(1);
+    options.setHiResPrescanFactor(1);
+    options.setLauncherKind(EqvLauncherNone);
+    auto manager = std::make_unique<CqvPreviewManager>(QStringLiteral("scnr:Varnel"), false, nullptr);
+    manager->showMainUserInterface(nullptr);
+    CqvPreviewUI* ui = manager->getPreviewUI();
+    ui->init(std::vector<int>());
+    const Ui_qvPreviewUI_actions& a = ui->ui();
+    // A reflective flatbed hides the transparency target's IT8 entry.
+    const QList<QAction*> held = {a.actionIT8Calibration, a.actionIT8AdvancedSingle, a.actionPrescanStart,
+        a.actionOverview, a.actionEject, a.actionLoad, a.actionOriginalReflective, a.actionposnegPositive, a.actionFrameDelete, a.actionFlipOrientation, a.actionFocusNone, a.actionFocusPick,
+        a.actionShow_Jobs, a.actionShow_Jobs_MenuBar, a.actionWorkflowActivate};
+    const auto enabledCount = [&held] {
+        return int(std::count_if(held.begin(), held.end(), [](QAction* action) { return action->isEnabled(); }));
+    };
+    for (QAction* action : held) ASSERT_TRUE(action->isEnabled()) << action->objectName().toStdString();
+
+    // Connected after the window, so each record shows the state the window has just set.
+    CqvPreviewArea& area = manager->getPreviewArea();
+    QList<QPair<bool, int>> seen;
+    QObject::connect(&area, &CqvPreviewArea::signalScannerBlocked,
+        [&](bool blocked, bool) { seen << qMakePair(blocked, enabledCount()); });
+    QSignalSpy complete(&area, &CqvPreviewArea::signalPrescanComplete);
+    manager->slotStartPrescan();
+    ASSERT_NE(manager->getPrescan(), nullptr);
+    // The manager's prescan puts the cancel action in the prescan's place at once.
+    EXPECT_TRUE(a.actionPrescanCancel->isEnabled());
+    EXPECT_FALSE(a.actionPrescanStart->isEnabled());
+    ASSERT_TRUE(waitUntil([&] { return complete.count() == 1 && !ui->isScannerBlocked(); }, 60000));
+    EXPECT_FALSE(a.actionPrescanCancel->isEnabled());
+
+    ASSERT_GE(seen.size(), 2);
+    EXPECT_EQ(seen.first(), qMakePair(true, 0));
+    EXPECT_EQ(seen.last(), qMakePair(false, int(held.size())));
+    for (QAction* action : held) EXPECT_TRUE(action->isEnabled()) << action->objectName().toStdString();
+}
+
+TEST_F(PreviewWindow, theViewTogglesAndTheOrientationGroupReachTheAreaThroughTheManager)
+{
+    // Every row of the table connects with the manager there.
+    EXPECT_TRUE(ui->getFailedWiringRows().isEmpty()) << ui->getFailedWiringRows().join(QLatin1Char('\n')).toStdString();
+    const Ui_qvPreviewUI_actions& a = ui->ui();
+    CqvPreviewArea& area = manager->getPreviewArea();
+    const bool masks = area.isShowMasks();
+    a.actionShowMasksToggle->trigger();
+    EXPECT_NE(area.isShowMasks(), masks);
+    EXPECT_EQ(a.actionShowMasksToggle->isChecked(), area.isShowMasks());
+
+    QSignalSpy turned(&area, &CqvPreviewArea::signalOrientationChanged);
+    EXPECT_EQ(a.actionPrescanRotateCW->data().toInt(), 4);
+    a.actionPrescanRotateCW->trigger();
+    EXPECT_GE(turned.count(), 1);
 }
 
 TEST_F(PreviewWindow, theManagersScanActionsAreTheWindowsAndTheWindowShows)

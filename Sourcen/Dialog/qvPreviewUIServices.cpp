@@ -1,0 +1,98 @@
+// The small services the preview manager, the frame finders and the job list ask of the window.
+#include "Base/qvParameterSet.h"
+#include "Colour/qvProfileBase.h"
+#include "Dialog/Velmora/qvGlobalFrameList.h"
+#include "Dialog/Velmora/qvGlobalFrameListEntry.h"
+#include "Dialog/qvDocumentWindow.h"
+#include "Dialog/qvPreviewUI.h"
+#include "Options/qvFilterOptions.h"
+#include "Options/qvRWSOptions.h"
+#include "Scan/qvScanFrame.h"
+
+#include <QtWidgets/QAction>
+
+QWidget* CqvPreviewUI::getDialogParent() const
+{
+    return mDocumentWindow;
+}
+
+bool CqvPreviewUI::isHolderFrameFindingAction(const QAction* action) const
+{
+    return action
+        && (action == mUi.actionFindFramesSlideHolder || action == mUi.actionFindFramesFilmstripHolder
+            || action == mUi.actionFindFramesDia4x5iHolder || action == mUi.actionFindFramesSlide6cmHolder);
+}
+
+void CqvPreviewUI::disablePaginorAction()
+{
+    mUi.actionPaginor->setEnabled(false);
+}
+
+void CqvPreviewUI::emitWFSimIfWorkflowActive()
+{
+    if (CqvSingleton<CqvRWSOptions>::instance().isActive()) emit signalWFSim();
+}
+
+void CqvPreviewUI::setFullscreenActionsEnabled(bool enabled)
+{
+    const bool lightTableShown = false;
+    mUi.actionFullscreen->setEnabled(enabled && !lightTableShown);
+    mUi.actionLightOff->setEnabled(enabled && !lightTableShown);
+}
+
+void CqvPreviewUI::setScannerOperationRunning(bool running)
+{
+    mScannerOperationRunning = running;
+    for (QAction* action : {mUi.actionIT8Calibration, mUi.actionIT8AdvancedSingle, mUi.actionIT8AdvancedMulti})
+        action->setEnabled(!running);
+    mUi.actionPrinterCalibration->setEnabled(
+        !running && !CqvSingleton<CqvFilterOptions>::instance().isTransparencyScanMode());
+}
+
+void CqvPreviewUI::selectGlobalFrameListSource(int index)
+{
+    CqvGlobalFrameList& list = CqvSingleton<CqvGlobalFrameList>::instance();
+    const CqvGlobalFrameListEntry* entry = list.entryAt(index);
+    if (!entry || entry->getJobName() == list.currentJobName()) return;
+    list.setCurrentJobName(entry->getJobName());
+}
+
+void CqvPreviewUI::resetPictureSettingsForHdrFrame()
+{
+    if (const CqvScanFrame* frame = getFrontFrame())
+        if (frame->getHdrMode()) emit signalPictureSettingsReset();
+}
+
+void CqvPreviewUI::saveMZWRParameters()
+{
+    const CqvScanFrame* frame = getFrontFrame();
+    if (!frame || !frame->hasFilter(QStringLiteral("qvMzwr"))) return;
+    mSavedMZWRParameters = frame->getFilterParameter(QStringLiteral("qvMzwr"), -1);
+}
+
+void CqvPreviewUI::setScanModeSupportsIR(bool supported)
+{
+    mCapabilities.infrared = supported;
+    CqvSingleton<CqvFilterOptions>::instance().setScanModeSupportsIR(supported);
+}
+
+void CqvPreviewUI::showStatusText(const QString& text)
+{
+    if (mDocumentWindow) mDocumentWindow->showStatusText(text);
+}
+
+void CqvPreviewUI::triggerKodachrome()
+{
+    const CqvFilterOptions& options = CqvSingleton<CqvFilterOptions>::instance();
+    if (options.isTransparencyScanMode() || options.getEffectiveScanMode() == EqvActionOriginal_file)
+        mUi.actionposnegKodachrome->trigger();
+}
+
+void CqvPreviewUI::updateInputProfileStatus()
+{
+    const CqvScanFrame* frame = getFrontFrame();
+    if (!frame || !mDocumentWindow) return;
+    const QString name = frame->getCurrentInputProfile().getDisplayName();
+    mDocumentWindow->slotSetStatusLineInputProfile(
+        name.isEmpty() ? tr("None", "<None> is the selected input profile.") : name);
+}
