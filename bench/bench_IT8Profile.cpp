@@ -99,8 +99,10 @@ void BM_MeasureAdvancedChart(benchmark::State& state)
     });
 #endif
     runTimed(state, [&] {
-        benchmark::DoNotOptimize(measure.getMean(c.bitmap.get(), c.corners, 0));
-        benchmark::DoNotOptimize(measure.getStdDev(c.bitmap.get(), c.corners, 0));
+        CqvPatchValueMap means, deviations;
+        measure.getMeanAndStdDev(c.bitmap.get(), c.corners, 0, &means, &deviations);
+        benchmark::DoNotOptimize(means);
+        benchmark::DoNotOptimize(deviations);
     }, reference, reference > 0.0 ? reference : 1.0);
 }
 BENCHMARK(BM_MeasureAdvancedChart)->Unit(benchmark::kMillisecond)->UseRealTime();

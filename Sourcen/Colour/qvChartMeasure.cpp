@@ -117,10 +117,10 @@ void CqvChartMeasure::setDebugWriter(const SqvChartDebugWriter& writer)
     debugWriter() = writer;
 }
 
-std::vector<double> CqvChartMeasure::measurePatch(
-    const CqvBitmapBase* bitmap, const CqvPolygonD& patch, bool variance, CqvRectT<int>* rect) const
+void CqvChartMeasure::measurePatch(const CqvBitmapBase* bitmap, const CqvPolygonD& patch, std::vector<double>* mean,
+    std::vector<double>* variance, CqvRectT<int>* rect) const
 {
-    if (patch.isEmpty()) return {};
+    if (patch.isEmpty()) return;
     double minX = patch[0].x, maxX = patch[0].x, minY = patch[0].y, maxY = patch[0].y;
     for (const CqvPointD& p : patch.points()) {
         minX = std::min(minX, p.x);
@@ -133,10 +133,16 @@ std::vector<double> CqvChartMeasure::measurePatch(
     const double w = bitmap->getWidth(), h = bitmap->getHeight();
     const CqvRectT<int> r(int(std::max(0.0, std::floor(minX))), int(std::max(0.0, std::floor(minY))),
         int(std::min(w, std::ceil(maxX))), int(std::min(h, std::ceil(maxY))));
-    if (r.left >= r.right || r.top >= r.bottom) return {};
+    if (r.left >= r.right || r.top >= r.bottom) return;
     if (rect) *rect = r;
     CqvRenderMinMax renderer;
-    return variance ? renderer.getVariance(bitmap, r, &patch) : renderer.getMean(bitmap, r, &patch);
+    // Both lists from one walk; one alone through its own, quicker sum.
+    if (mean && variance)
+        renderer.getMeanAndVariance(bitmap, r, &patch, *mean, *variance);
+    else if (mean)
+        *mean = renderer.getMean(bitmap, r, &patch);
+    else if (variance)
+        *variance = renderer.getVariance(bitmap, r, &patch);
 }
 
 template<class Measure>
@@ -159,47 +165,39 @@ void CqvChartMeasure::forEachPatch(
             measure(CqvPatchKey('Z', j), getGreyPatchPolygon(corners, j, 0, mInsetFactor));
 }
 
-CqvPatchValueMap CqvChartMeasure::getMean(const CqvBitmapBase* bitmap, const CqvPolygonD& corners, int slideIndex) const
+void CqvChartMeasure::getMeanAndStdDev(const CqvBitmapBase* bitmap, const CqvPolygonD& corners, int slideIndex,
+    CqvPatchValueMap* means, CqvPatchValueMap* deviations) const
 {
-    CqvPatchValueMap result;
+    if (means) means->clear();
+    if (deviations) deviations->clear();
     if (mChartType < 1 || mChartType > 4) {
-        qvDebug("CqvChartMeasure::getMean: wrong type!");
-        return result;
-    }
-    if (mChartType == 4) {
-        forEachPatch(bitmap, corners, slideIndex, [&](const CqvPatchKey& key, const CqvPolygonD& patch) {
-            const std::vector<double> rgb = measurePatch(bitmap, patch, false, nullptr);
-            if (rgb.size() < 3) return;
-            double xyz[3], lab[3];
-            // The printer target's scan is read as linear Adobe RGB, adapted to D50.
-            NqvColorScience::rgbToXyzD50(rgb.data(), xyz, 1.0);
-            NqvColorScience::xyzToLab(xyz, lab, nullptr);
-            result.insert(key, {lab[0], lab[1], lab[2]});
-        });
-        return result;
-    }
-    const bool debug = bitmap && debugImagesWanted();
-    if (debug) debugWriter().writeBitmap(*bitmap);
-    forEachPatch(bitmap, corners, slideIndex, [&](const CqvPatchKey& key, const CqvPolygonD& patch) {
-        CqvRectT<int> rect;
-        const std::vector<double> mean = measurePatch(bitmap, patch, false, &rect);
-        result.insert(key, mean);
-        if (debug && !mean.empty()) debugWriter().writePatch(*bitmap, rect, key, mean);
-    });
-    return result;
-}
-
-CqvPatchValueMap CqvChartMeasure::getStdDev(const CqvBitmapBase* bitmap, const CqvPolygonD& corners, int slideIndex) const
-{
-    CqvPatchValueMap result;
-    if (mChartType < 1 || mChartType > 4) {
-        qvDebug("CqvChartMeasure::getStdDev: wrong type!");
-        return result;
+        if (means) qvDebug("CqvChartMeasure::getMean: wrong type!");
+        if (deviations) qvDebug("CqvChartMeasure::getStdDev: wrong type!");
+        return;
     }
     const bool printer = mChartType == 4;
+    const bool debug = means && !printer && bitmap && debugImagesWanted();
+    if (debug) debugWriter().writeBitmap(*bitmap);
+    std::vector<double> mean, variance;
     forEachPatch(bitmap, corners, slideIndex, [&](const CqvPatchKey& key, const CqvPolygonD& patch) {
-        const std::vector<double> variance = measurePatch(bitmap, patch, true, nullptr);
-        if (printer && variance.empty()) return;
+        CqvRectT<int> rect;
+        mean.clear();
+        variance.clear();
+        measurePatch(bitmap, patch, means ? &mean : nullptr, deviations ? &variance : nullptr, &rect);
+        if (means) {
+            if (!printer) {
+                means->insert(key, mean);
+                if (debug && !mean.empty()) debugWriter().writePatch(*bitmap, rect, key, mean);
+            } else if (mean.size() >= 3) {
+                double xyz[3], lab[3];
+                // The printer target's scan is read as linear Adobe RGB, adapted to D50.
+                NqvColorScience::rgbToXyzD50(mean.data(), xyz, 1.0);
+                NqvColorScience::xyzToLab(xyz, lab, nullptr);
+                means->insert(key, {lab[0], lab[1], lab[2]});
+            }
+        }
+        // A printer patch without pixels gets no entry.
+        if (!deviations || (printer && variance.empty())) return;
         std::vector<double> deviation(variance.size(), 0.0);
         for (size_t k = 0; k < variance.size(); ++k) {
             if (variance[k] > 0.0)
@@ -207,7 +205,20 @@ CqvPatchValueMap CqvChartMeasure::getStdDev(const CqvBitmapBase* bitmap, const C
             else if (printer)
                 qvDebug(QString("CqvChartMeasure::getStdDevPC: variance at %1 is not positive!").arg(k));
         }
-        result.insert(key, deviation);
+        deviations->insert(key, deviation);
     });
+}
+
+CqvPatchValueMap CqvChartMeasure::getMean(const CqvBitmapBase* bitmap, const CqvPolygonD& corners, int slideIndex) const
+{
+    CqvPatchValueMap result;
+    getMeanAndStdDev(bitmap, corners, slideIndex, &result, nullptr);
+    return result;
+}
+
+CqvPatchValueMap CqvChartMeasure::getStdDev(const CqvBitmapBase* bitmap, const CqvPolygonD& corners, int slideIndex) const
+{
+    CqvPatchValueMap result;
+    getMeanAndStdDev(bitmap, corners, slideIndex, nullptr, &result);
     return result;
 }

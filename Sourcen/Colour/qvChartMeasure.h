@@ -70,14 +70,21 @@ public:
     // The standard deviations of the same patches, fractions of full scale per channel; a
     // variance that is not positive gives 0.
     CqvPatchValueMap getStdDev(const CqvBitmapBase* bitmap, const CqvPolygonD& corners, int slideIndex) const;
+    // Both tables from one walk over each patch's pixels: what getMean (debug images included)
+    // and getStdDev with the same arguments give, into the maps that are not null, each with
+    // its own log lines. The owner measures a chart with this in place of the two calls.
+    void getMeanAndStdDev(const CqvBitmapBase* bitmap, const CqvPolygonD& corners, int slideIndex,
+        CqvPatchValueMap* means, CqvPatchValueMap* deviations) const;
 
     static void setDebugWriter(const SqvChartDebugWriter& writer);
 
 private:
     template<class Measure>
     void forEachPatch(const CqvBitmapBase* bitmap, const CqvPolygonD& corners, int slideIndex, Measure&& measure) const;
-    std::vector<double> measurePatch(const CqvBitmapBase* bitmap, const CqvPolygonD& patch, bool variance,
-        CqvRectT<int>* rect) const;
+    // The mean and variance lists of the pixels inside the patch, into those not null, and its
+    // measuring rectangle; the lists and the rectangle are left when the patch misses the bitmap.
+    void measurePatch(const CqvBitmapBase* bitmap, const CqvPolygonD& patch, std::vector<double>* mean,
+        std::vector<double>* variance, CqvRectT<int>* rect) const;
 
     int mChartType = 0;
     int mGridColumns = 0;

@@ -82,6 +82,14 @@ public:
     template<class P, class R>
     std::vector<R> getMeanT(const CqvBitmapT<P>& bitmap, CqvRectT<int> rect, const CqvPolygonD* polygon) const;
 
+    // getMean and getVariance of the same region from one walk over its pixels, equal to theirs;
+    // both empty when no pixel is visited or the pixel type is not measured.
+    void getMeanAndVariance(const CqvBitmapBase* bitmap, CqvRectT<int> rect, const CqvPolygonD* polygon,
+        std::vector<double>& mean, std::vector<double>& variance) const;
+    template<class P>
+    void getMeanAndVarianceT(const CqvBitmapT<P>& bitmap, CqvRectT<int> rect, const CqvPolygonD* polygon,
+        std::vector<double>& mean, std::vector<double>& variance) const;
+
     // ---- maximum points ----
     // Per channel of the pixel type, the first position in row order of its largest sample
     // inside the rectangle (an empty one: the whole image), (0, 0) when no sample exceeds 0.

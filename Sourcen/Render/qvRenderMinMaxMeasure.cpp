@@ -224,6 +224,35 @@ SqvSums<P> sumRegion(const CqvBitmapT<P>& bitmap, CqvRectT<int> rect, const CqvP
         });
     return joinSums(parts);
 }
+
+// The means of joined sums, fractions of full scale; empty when no pixel was visited.
+template<class P, class R>
+std::vector<R> meansOf(const SqvSums<P>& total)
+{
+    std::vector<R> result;
+    if (total.count == 0) return result;
+    // Worked in double whatever R: a single-precision count would stop growing at 2^24 pixels.
+    const double f = 1.0 / (double(total.count) * scaleOf<P>());
+    for (int c = 0; c < P::channels; ++c) result.push_back(R(double(total.sum[size_t(c)]) * f));
+    return result;
+}
+
+// The population variances of joined sums and squares, never below 0; empty when no pixel was
+// visited.
+template<class P>
+std::vector<double> variancesOf(const SqvSums<P>& total)
+{
+    std::vector<double> result;
+    if (total.count == 0) return result;
+    const double n = double(total.count), scale = scaleOf<P>();
+    for (int c = 0; c < P::channels; ++c) {
+        const double mean = double(total.sum[size_t(c)]) / (n * scale);
+        const double meanOfSquares = double(total.squares[size_t(c)]) / (n * scale * scale);
+        // Rounding can leave a uniform region a little below 0; callers take square roots.
+        result.push_back(std::max(0.0, meanOfSquares - mean * mean));
+    }
+    return result;
+}
 } // namespace
 
 template<class P>
@@ -320,17 +349,7 @@ template<class P>
 std::vector<double> CqvRenderMinMax::getVarianceT(
     const CqvBitmapT<P>& bitmap, CqvRectT<int> rect, const CqvPolygonD* polygon) const
 {
-    const SqvSums<P> total = sumRegion<P, true>(bitmap, rect, polygon, stripThreadCount());
-    std::vector<double> result;
-    if (total.count == 0) return result;
-    const double n = double(total.count), scale = scaleOf<P>();
-    for (int c = 0; c < P::channels; ++c) {
-        const double mean = double(total.sum[size_t(c)]) / (n * scale);
-        const double meanOfSquares = double(total.squares[size_t(c)]) / (n * scale * scale);
-        // Rounding can leave a uniform region a little below 0; callers take square roots.
-        result.push_back(std::max(0.0, meanOfSquares - mean * mean));
-    }
-    return result;
+    return variancesOf(sumRegion<P, true>(bitmap, rect, polygon, stripThreadCount()));
 }
 
 std::vector<double> CqvRenderMinMax::getVariance(
@@ -348,13 +367,28 @@ std::vector<double> CqvRenderMinMax::getVariance(
 template<class P, class R>
 std::vector<R> CqvRenderMinMax::getMeanT(const CqvBitmapT<P>& bitmap, CqvRectT<int> rect, const CqvPolygonD* polygon) const
 {
-    const SqvSums<P> total = sumRegion<P, false>(bitmap, rect, polygon, stripThreadCount());
-    std::vector<R> result;
-    if (total.count == 0) return result;
-    // Worked in double whatever R: a single-precision count would stop growing at 2^24 pixels.
-    const double f = 1.0 / (double(total.count) * scaleOf<P>());
-    for (int c = 0; c < P::channels; ++c) result.push_back(R(double(total.sum[size_t(c)]) * f));
-    return result;
+    return meansOf<P, R>(sumRegion<P, false>(bitmap, rect, polygon, stripThreadCount()));
+}
+
+template<class P>
+void CqvRenderMinMax::getMeanAndVarianceT(const CqvBitmapT<P>& bitmap, CqvRectT<int> rect, const CqvPolygonD* polygon,
+    std::vector<double>& mean, std::vector<double>& variance) const
+{
+    const SqvSums<P> total = sumRegion<P, true>(bitmap, rect, polygon, stripThreadCount());
+    mean = meansOf<P, double>(total);
+    variance = variancesOf(total);
+}
+
+void CqvRenderMinMax::getMeanAndVariance(const CqvBitmapBase* bitmap, CqvRectT<int> rect, const CqvPolygonD* polygon,
+    std::vector<double>& mean, std::vector<double>& variance) const
+{
+    mean.clear();
+    variance.clear();
+    NqvBitmapDispatch::withIdTypedBitmap(bitmap, 0, [&](auto* typed) {
+        using P = typename std::remove_const_t<std::remove_pointer_t<decltype(typed)>>::Pixel;
+        if constexpr (isMeasured<P>()) getMeanAndVarianceT(*typed, rect, polygon, mean, variance);
+        return 0;
+    });
 }
 
 std::vector<double> CqvRenderMinMax::getMean(const CqvBitmapBase* bitmap, CqvRectT<int> rect, const CqvPolygonD* polygon) const
@@ -563,6 +597,8 @@ CqvBitmapBase* CqvRenderMinMax::getMinMaxAreaBmp(const CqvBitmapBase* bitmap, in
         const CqvBitmapT<CqvPixelT<T, N, M>>&, CqvRectT<int>, const CqvPolygonD*, int);                      \
     template std::vector<double> CqvRenderMinMax::getVarianceT(                                              \
         const CqvBitmapT<CqvPixelT<T, N, M>>&, CqvRectT<int>, const CqvPolygonD*) const;                     \
+    template void CqvRenderMinMax::getMeanAndVarianceT(const CqvBitmapT<CqvPixelT<T, N, M>>&, CqvRectT<int>, \
+        const CqvPolygonD*, std::vector<double>&, std::vector<double>&) const;                               \
     template std::vector<double> CqvRenderMinMax::getMeanT<CqvPixelT<T, N, M>, double>(                      \
         const CqvBitmapT<CqvPixelT<T, N, M>>&, CqvRectT<int>, const CqvPolygonD*) const;                     \
     template std::vector<float> CqvRenderMinMax::getMeanT<CqvPixelT<T, N, M>, float>(                        \

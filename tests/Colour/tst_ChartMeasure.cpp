@@ -194,6 +194,52 @@ TEST(ChartMeasureValues, noisyChartDeviationsMatchTheNoise)
     }
 }
 
+TEST(ChartMeasureValues, oneWalkGivesTheTablesOfTheTwoCalls)
+{
+    CqvPolygonD corners;
+    const auto rgb16 = drawTurnedStandardChart(20, 7, 0.002, corners);
+    // The same chart as float samples, whose sums take another path than the exact integer ones.
+    auto rgbaFloat = NqvTestBitmaps::makeBitmap<NqvTestPixels::F4>(rgb16->getWidth(), rgb16->getHeight(), EqvColorMode_RGB);
+    for (int y = 0; y < rgb16->getHeight(); ++y)
+        for (int x = 0; x < rgb16->getWidth(); ++x)
+            for (int c = 0; c < 3; ++c)
+                NqvTestBitmaps::pixel(*rgbaFloat, x, y)[c] = float(NqvTestBitmaps::pixel(*rgb16, x, y)[c] / 65535.0);
+    // The chart half outside the bitmap too: patches without pixels keep their places.
+    CqvPolygonD shifted;
+    for (const CqvPointD& p : corners.points()) shifted.append(CqvPointD(p.x + rgb16->getWidth() / 2.0, p.y));
+    struct Case { const char* name; const CqvBitmapBase* bitmap; int type, columns, rows, greyColumns, greyRows; const CqvPolygonD* corners; };
+    const Case cases[] = {
+        {"standard 16-bit", rgb16.get(), 1, 22, 12, 24, 1, &corners},
+        {"standard float", rgbaFloat.get(), 1, 22, 12, 24, 1, &corners},
+        {"three-slide", rgb16.get(), 3, 24, 12, 0, 0, &corners},
+        {"printer", rgb16.get(), 4, 27, 38, 0, 1, &corners},
+        {"standard half outside", rgb16.get(), 1, 22, 12, 24, 1, &shifted},
+        {"printer half outside", rgb16.get(), 4, 27, 38, 0, 1, &shifted},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CqvChartMeasure chart(c.type, c.columns, c.rows, c.greyColumns, c.greyRows);
+        CqvPatchValueMap means, deviations;
+        chart.getMeanAndStdDev(c.bitmap, *c.corners, 1, &means, &deviations);
+        ASSERT_FALSE(means.isEmpty());
+        // Bit for bit: one walk must not change a single value of either table.
+        EXPECT_EQ(means, chart.getMean(c.bitmap, *c.corners, 1));
+        EXPECT_EQ(deviations, chart.getStdDev(c.bitmap, *c.corners, 1));
+        // A map that is not asked for stays out of the walk; the other is still filled.
+        CqvPatchValueMap alone;
+        chart.getMeanAndStdDev(c.bitmap, *c.corners, 1, nullptr, &alone);
+        EXPECT_EQ(alone, deviations);
+    }
+    // An invalid type logs each asked table's line and leaves both maps empty.
+    CqvPatchValueMap means = {{CqvPatchKey('A', 1), {1.0}}}, deviations = means;
+    CqvLogCapture log;
+    CqvChartMeasure(6, 22, 12, 24, 1).getMeanAndStdDev(rgb16.get(), corners, 0, &means, &deviations);
+    EXPECT_TRUE(means.isEmpty());
+    EXPECT_TRUE(deviations.isEmpty());
+    EXPECT_TRUE(log.text().contains("CqvChartMeasure::getMean: wrong type!"));
+    EXPECT_TRUE(log.text().contains("CqvChartMeasure::getStdDev: wrong type!"));
+}
+
 TEST(ChartMeasureValues, keysByChartType)
 {
     const auto bitmap = flatRgb(120, 120, 0.25, 0.5, 0.75);
