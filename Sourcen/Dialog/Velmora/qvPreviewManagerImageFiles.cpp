@@ -152,6 +152,7 @@ void CqvPreviewManager::startVarnelProcessing(int mode)
     if (list.anyEntryWantsAutoFrame())
         qvDebug("CqvPreviewManager::startVarnelProcessing: no frame finding; the entries keep their own areas");
     if (mode == 2) {
+        qvDebug("CqvPreviewManager::startVarnelProcessing: the mask list has no batch save yet");
         if (mPreviewUI) mPreviewUI->setProcessingState(2);
         if (mProcessManager) mProcessManager->slotRemoveAllProcesses();
         options().setRunImageCount(list.entryCount());
@@ -197,6 +198,7 @@ void CqvPreviewManager::slotProcessSameFileBatch()
     }
 
     if (first < 0) {
+        qvDebug("CqvPreviewManager::slotProcessSameFileBatch: no audio player for the final sound");
         disconnectBatchSignals();
         if (mPreviewUI) {
             mPreviewUI->setJobManagerIdle();
@@ -210,6 +212,7 @@ void CqvPreviewManager::slotProcessSameFileBatch()
     }
 
     switchToSource(list.sourcePathOfEntry(first));
+    if (mPreviewUI) qvDebug("CqvPreviewManager::slotProcessSameFileBatch: the window cannot select the range's source yet");
     bool queued = false;
     for (int i = first; i <= last; ++i) {
         if (processScanFrame(list.scanFrameOfEntry(i), true, true)) {

@@ -189,6 +189,7 @@ void CqvPreviewManager::switchToSource(const QString& path)
 {
     mSourcePath = (path == QLatin1String("Varnel") ? QStringLiteral("scnr:") : QStringLiteral("file:")) + path;
     setInputFileFromSource();
+    qvDebug("CqvPreviewManager::switchToSource: the preview area takes no source and no mask files are loaded yet");
     CqvBitmapHead head;
     getScannerInfo(head, 0);
     if (!head.isEmpty()) {

@@ -121,7 +121,7 @@ void CqvPreviewManager::slotOpen(int indexOfImageToLoad)
     const QString previousSource = mSourcePath;
     mSourcePath = QStringLiteral("file:") + info->path;
     setInputFileFromSource();
-    qvDebug("CqvPreviewManager::slotOpen: no mask files to load for the file");
+    qvDebug("CqvPreviewManager::slotOpen: the preview area takes no source and no mask files are loaded yet");
     // The area's default frames of the new file are not jobs of it: previewImageReadyHDR
     // gives the area the file's own frames.
     list.setSourceSwitchInProgress(true);
