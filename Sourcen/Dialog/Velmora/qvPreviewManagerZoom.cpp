@@ -5,7 +5,6 @@
 #include "Scan/qvScanFrame.h"
 
 #include <QtWidgets/QAction>
-#include <QtWidgets/QWidget>
 
 #include <cmath>
 
@@ -95,7 +94,7 @@ bool CqvPreviewManager::slotSetZoomScale(double scale)
     qvDebug(QStringLiteral("CqvPreviewManager::slotSetZoomScale: the preview area cannot zoom to %1 yet").arg(scale));
     // No new prescan is needed for a zoom that did not happen: the area keeps its frames drawn.
     mPreviewArea.clearZoomRectangle();
-    if (QWidget* widget = mPreviewUI ? mPreviewUI->getMainWidget() : nullptr) widget->update();
+    mPreviewArea.slotDrawScanFrames();
     return true;
 }
 
