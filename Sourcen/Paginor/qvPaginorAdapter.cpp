@@ -35,6 +35,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -168,7 +169,29 @@ void CqvPaginorAdapter::rearrangeWindow()
     connect(titleBar, &paginor::DockWidgetTitleBar::clicked, mMainWindow, &QWidget::raise);
     connect(f.dockWidgetContents, &QtAddons::ClickSenderWidget::clicked, mMainWindow, &QWidget::raise);
     f.dockWidgetContents->setStyleSheet(QStringLiteral("#dockWidgetContents { background-color: #cccccc; }"));
+    // A plain widget paints a style-sheet background only when asked to.
+    f.dockWidgetContents->setAttribute(Qt::WA_StyledBackground);
     connect(mMainWindow, &paginor::MainWindow::printerChanged, this, &CqvPaginorAdapter::updateLayout);
+    fitDock();
+}
+
+void CqvPaginorAdapter::fitDock()
+{
+    paginor::MainWindowForm& f = *mMainWindow->form();
+    // Long profile names are cut in the boxes (each item shows its text as tool tip) rather
+    // than widening the dock.
+    for (QComboBox* box : {static_cast<QComboBox*>(f.iccBox), static_cast<QComboBox*>(f.intentBox)}) {
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(8);
+    }
+    // Either warning takes two lines at the dock's width.
+    f.iccWarningLabel->setMinimumHeight(std::max(30, 2 * f.iccWarningLabel->fontMetrics().lineSpacing() + 4));
+    // The dock keeps 285 x 580 unless its contents need more in this font: squeezed, its
+    // labels and the colour-management warning would be cut off.
+    f.dockWidgetContents->ensurePolished();
+    // The title bar is as wide as the contents: measured at the dock's own width.
+    f.dockWidgetContents->resize(285, 580);
+    f.dockWidget->setFixedSize(QSize(285, 580).expandedTo(f.dockWidgetContents->minimumSizeHint()));
 }
 
 void CqvPaginorAdapter::fillProfileBox()

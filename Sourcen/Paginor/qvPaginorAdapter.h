@@ -67,6 +67,7 @@ private slots:
 private:
     QSharedPointer<paginor::Layout> currentLayout() const;
     void rearrangeWindow();
+    void fitDock();
     void fillProfileBox();
     void rebuildSources();
     void removeSourceFiles();

@@ -278,8 +278,27 @@ TEST(PaginorAdapter, TheWindowIsRearrangedForTheScanningProgram)
     EXPECT_EQ(form.iccBox->itemText(0), QStringLiteral("<None>"));
     EXPECT_EQ(form.intentBox->count(), 4);
     EXPECT_EQ(form.intentBox->itemData(3).toInt(), 3);
-    EXPECT_EQ(form.dockWidget->size(), QSize(285, 580));
     EXPECT_NE(form.panelContentsLayout->indexOf(f.adapter->mainWindow()->transformWidget()), -1);
+
+    // The dock is 285 x 580 or larger, as its contents need in this font: no label of the
+    // transform widget or of the colour management is cut off.
+    f.adapter->showWindow();
+    QTest::qWait(50);
+    EXPECT_GE(form.dockWidget->width(), 285);
+    EXPECT_GE(form.dockWidget->height(), 580);
+    EXPECT_EQ(form.dockWidget->minimumSize(), form.dockWidget->maximumSize());
+    for (const QLabel* label : form.dockWidget->findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(form.dockWidget) || label->text().isEmpty()) continue;
+        const std::string text = label->text().toStdString();
+        if (label->wordWrap()) {
+            EXPECT_GE(label->height(), label->heightForWidth(label->width())) << text;
+        } else {
+            const QRect room = label->contentsRect();
+            EXPECT_GE(room.width(), label->fontMetrics().horizontalAdvance(label->text())) << text;
+            EXPECT_GE(room.height(), label->fontMetrics().height()) << text;
+        }
+    }
+    f.adapter->hideWindow();
 }
 
 TEST(PaginorAdapter, NoProfileAsksForTheDriversColourManagementAndDisablesTheIntent)
