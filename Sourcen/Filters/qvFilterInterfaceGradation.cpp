@@ -10,6 +10,7 @@
 #include "Filters/qvGradationCurve.h"
 #include "Filters/qvMainEventFilterHandler.h"
 #include "Filters/ui_qvGlobalCorrectionWidget.h"
+#include "Filters/ui_qvGradationPicSetWidget.h"
 #include "Filters/ui_qvGradationWidget.h"
 #include "Filters/ui_qvHistogramWidget.h"
 #include "Options/qvFilterOptions.h"
@@ -28,6 +29,8 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOptionFrame>
 
 #include <algorithm>
 
@@ -884,9 +887,9 @@ QWidget* CqvFilterInterfaceGradation::getWidget(int level)
     if (level == 1) return buildHistogramSection();
     if (level == 2) return buildGlobalSection();
     if (level == 3) return buildMidPointSection();
+    if (level == 4) return buildPictureSection();
     if (level != 0) {
-        // The picture-settings section is not built by this panel yet: the bare container that
-        // forwards the update requests.
+        // No section of that level: the bare container that forwards the update requests.
         auto* bare = new CqvSignalForwardingWidget;
         connect(this, &CqvFilterInterfaceBase::signalUpdate, bare, &CqvSignalForwardingWidget::signalFilterUpdateFromUi,
             Qt::UniqueConnection);
@@ -913,10 +916,9 @@ QWidget* CqvFilterInterfaceGradation::getWidget(int level)
         ui.grad_curve_val7_LED, ui.grad_curve_val8_LED};
     mPointEdits.assign(std::begin(edits), std::end(edits));
     if (CqvFilterGradation* f = gradationFilter()) f->updatePointEditsReadOnly();
-    const int width888 = QFontMetrics(edits[0]->font()).horizontalAdvance(QStringLiteral("888"));
     for (int i = 0; i < 9; ++i) {
         QLineEdit* edit = edits[i];
-        edit->setMinimumWidth(width888);
+        edit->setMinimumWidth(threeDigitWidth(edit));
         edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         auto* sliderEdit = new CqvSliderEdit(edit, ui.grad_curveui_LYH);
         auto* validator = new CqvDoubleValidator(0.0, 0.0, 0, ui.grad_curveui_LYH);
@@ -1167,6 +1169,110 @@ void CqvFilterInterfaceGradation::attachSideSectionButtons(CqvSignalForwardingWi
     mGlobalHelpHandler->registerHelpButton(help);
     mGlobalMovieHandler->registerMovieButton(movie);
     connect(this, &CqvFilterInterfaceBase::signalUpdate, widget, &CqvSignalForwardingWidget::signalFilterUpdateFromUi);
+}
+
+int CqvFilterInterfaceGradation::threeDigitWidth(const QLineEdit* edit)
+{
+    // The text's own width is not enough: the edit's frame and text margins come on top.
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+    const QMargins margins = edit->textMargins();
+    const QSize text(QFontMetrics(edit->font()).horizontalAdvance(QStringLiteral("888")) + margins.left()
+            + margins.right() + 4,
+        edit->fontMetrics().height());
+    return edit->style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, edit).width();
+}
+
+void CqvFilterInterfaceGradation::fillHistoTypeCombo(QComboBox* box) const
+{
+    const struct
+    {
+        const char* text;
+        EqvHistoType type;
+    } types[] = {{QT_TRANSLATE_NOOP("CqvFilterInterfaceGradation", "Separate"), EqvHistoTypeBands},
+        {QT_TRANSLATE_NOOP("CqvFilterInterfaceGradation", "Transparent"), EqvHistoTypeOverlay},
+        {QT_TRANSLATE_NOOP("CqvFilterInterfaceGradation", "Additive"), EqvHistoType(2)}};
+    for (const auto& t : types) box->addItem(QCoreApplication::translate("CqvFilterInterfaceGradation", t.text), int(t.type));
+    box->setCurrentIndex(mHistoType);
+}
+
+QWidget* CqvFilterInterfaceGradation::buildPictureSection()
+{
+    auto* widget = new CqvSignalForwardingWidget;
+    Ui::GradationWidget curves;
+    curves.setupUi(widget);
+    // Of the curve form this section shows and wires the midtone and contrast rows alone; the
+    // rest would be controls that do nothing here.
+    const QWidget* const kept[] = {curves.grad_mid_LBL, curves.grad_midToggle_PBN, curves.grad_mid_SLD,
+        curves.grad_mid_LED, curves.grad_cont_LBL, curves.grad_cont_SLD, curves.grad_cont_LED};
+    for (QWidget* child : widget->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (std::find(std::begin(kept), std::end(kept), child) == std::end(kept)) child->hide();
+    Ui::GradationPicSetWidget picSet;
+    picSet.setupUi(widget);
+    // The picture-settings form places its two parts by fixed positions, which would lie over
+    // the curve form's rows: they join its layout instead, the histogram above, the buttons below.
+    curves.verticalLayout->insertWidget(0, picSet.verticalLayoutWidget);
+    curves.verticalLayout->addWidget(picSet.horizontalLayoutWidget, 0, Qt::AlignLeft);
+
+    fillHistoTypeCombo(picSet.grad_hstOutType_CBB);
+    CqvFilterGradation* f = gradationFilter();
+    if (f && f->getColorMode() == EqvColorMode_Gray) {
+        picSet.grad_hstOutType_CBB->hide();
+        picSet.grad_hstOutType_LBL->hide();
+    }
+    curves.grad_midToggle_PBN->setTexts(QStringLiteral("N"), QStringLiteral("L"));
+    const auto pair = [&](QAbstractSlider* slider, QLineEdit* edit) {
+        auto* sliderEdit = new CqvSliderEdit(slider, edit, slider);
+        sliderEdit->setValidator(new CqvIntValidator(slider->minimum(), slider->maximum(), slider));
+        sliderEdit->setTrackingInterval(0);
+        sliderEdit->setFixupInterval(2000);
+        connect(sliderEdit, &CqvSliderEdit::signalEditStarted, this, &CqvFilterInterfaceGradation::slotEditStarted);
+        connect(sliderEdit, &CqvSliderEdit::signalEditEnded, this, &CqvFilterInterfaceGradation::slotEditEnded);
+        connect(qobject_cast<CqvSlider*>(slider), &CqvSlider::signalClicked, this,
+            &CqvFilterInterfaceBase::signalHistThumbNotNeededAnymore);
+        return sliderEdit;
+    };
+    CqvSliderEdit* contrast = pair(curves.grad_cont_SLD, curves.grad_cont_LED);
+    CqvSliderEdit* midtone = pair(curves.grad_mid_SLD, curves.grad_mid_LED);
+    if (!mPicSetHelpHandler) mPicSetHelpHandler = new CqvHelpHandler(this);
+    if (!mPicSetMovieHandler) mPicSetMovieHandler = new CqvMovieHandler(this);
+    mPicSetHelpHandler->registerHelpButton(picSet.grad_picset_help_PBN);
+    mPicSetMovieHandler->registerMovieButton(picSet.grad_picset_movie_MBN);
+
+    CqvComboBox* box = picSet.grad_hstOutType_CBB;
+    CqvHistogramUI* view = picSet.grad_hstOut_HUI;
+    connect(box, qOverload<int>(&QComboBox::currentIndexChanged), this, &CqvFilterInterfaceGradation::slotSetHistoType);
+    connect(this, &CqvFilterInterfaceGradation::signalHistoTypeChanged, box,
+        [box](EqvHistoType type) { box->setCurrentIndex(int(type)); });
+    connect(this, &CqvFilterInterfaceGradation::signalColorMode, view, &CqvHistogramUI::slotSetColorMode);
+    connect(this, &CqvFilterInterfaceGradation::signalHistoOutpChanged, view, &CqvHistogramUI::slotSetHistogram);
+    connect(this, &CqvFilterInterfaceGradation::signalHistoTypeChanged, view, &CqvHistogramUI::slotSetHistoType);
+    connect(this, &CqvFilterInterfaceGradation::signalIsHistCMYModeChanged, view, &CqvHistogramUI::slotSetIsCMYMode);
+    connect(this, &CqvFilterInterfaceGradation::signalShowIsLogMidtone, curves.grad_midToggle_PBN,
+        &CqvQToggle::slotSetState);
+    connect(this, &CqvFilterInterfaceGradation::signalShowContrast, contrast, qOverload<int>(&CqvSliderEdit::slotSetValue));
+    connect(this, &CqvFilterInterfaceGradation::signalShowMidtoneGrad, midtone, qOverload<int>(&CqvSliderEdit::slotSetValue));
+    connect(curves.grad_midToggle_PBN, &CqvQToggle::signalClickedToState, this,
+        &CqvFilterInterfaceGradation::slotIsLogMidtoneToggled);
+    connect(contrast, qOverload<int>(&CqvSliderEdit::signalValueEdited), this,
+        &CqvFilterInterfaceGradation::slotContrastEdited);
+    connect(midtone, qOverload<int>(&CqvSliderEdit::signalValueEdited), this,
+        &CqvFilterInterfaceGradation::slotMidtoneEdited);
+    connect(contrast, qOverload<int>(&CqvSliderEdit::signalInstantValueEdited), this,
+        &CqvFilterInterfaceGradation::slotContrastInstantEdited);
+    connect(midtone, qOverload<int>(&CqvSliderEdit::signalInstantValueEdited), this,
+        &CqvFilterInterfaceGradation::slotMidtoneInstantEdited);
+    for (QWidget* w : std::initializer_list<QWidget*> {curves.grad_midToggle_PBN, curves.grad_cont_SLD,
+             curves.grad_cont_LED, curves.grad_mid_SLD, curves.grad_mid_LED})
+        connect(this, &CqvFilterInterfaceGradation::signalPicSetActive, w, &QWidget::setEnabled);
+    connect(picSet.grad_reset_mid_PBN, &QAbstractButton::clicked, this, &CqvFilterInterfaceGradation::slotZeroMidtones);
+    connect(picSet.grad_reset_cont_PBN, &QAbstractButton::clicked, this, &CqvFilterInterfaceGradation::slotZeroContrast);
+    connect(this, &CqvFilterInterfaceBase::signalUpdate, widget, &CqvSignalForwardingWidget::signalFilterUpdateFromUi);
+
+    emit signalHistoTypeChanged(EqvHistoType(mHistoType));
+    updateFromFilter();
+    return widget;
 }
 
 QWidget* CqvFilterInterfaceGradation::buildGlobalSection()
@@ -1788,16 +1894,7 @@ QWidget* CqvFilterInterfaceGradation::buildHistogramSection()
     ui.hist_grayScalesText_expert_L->setVisible(mHistExpert);
     ui.hist_isOutHist_PBN->hide();
 
-    const struct
-    {
-        const char* text;
-        EqvHistoType type;
-    } types[] = {{QT_TRANSLATE_NOOP("CqvFilterInterfaceGradation", "Separate"), EqvHistoTypeBands},
-        {QT_TRANSLATE_NOOP("CqvFilterInterfaceGradation", "Transparent"), EqvHistoTypeOverlay},
-        {QT_TRANSLATE_NOOP("CqvFilterInterfaceGradation", "Additive"), EqvHistoType(2)}};
-    for (const auto& t : types)
-        ui.hist_histoType_CBB->addItem(QCoreApplication::translate("CqvFilterInterfaceGradation", t.text), int(t.type));
-    ui.hist_histoType_CBB->setCurrentIndex(mHistoType);
+    fillHistoTypeCombo(ui.hist_histoType_CBB);
 
     CqvHistogramUI* view = ui.hist_ui_HUI;
     connect(widget, &QObject::destroyed, this, &CqvFilterInterfaceGradation::slotClearObjectPtrsLevel1);

@@ -14,6 +14,7 @@
 
 class CqvFilterGradation;
 class QAbstractButton;
+class QComboBox;
 class QToolButton;
 class CqvHelpButton;
 class CqvMovieButton;
@@ -338,6 +339,8 @@ public slots:
 
 private:
     bool isGrey() const;
+    // The width of an edit that shows "888" without cutting it, frame and margins included.
+    static int threeDigitWidth(const QLineEdit* edit);
     // Channel k under plane mode m: only channel 0 in grey mode, else m = 0 or bit k of m.
     bool isSelected(int mode, int k) const;
     float selectedMean(int mode, float SqvGradationChannel::*value) const;
@@ -365,6 +368,9 @@ private:
     bool pipette(const SqvFilterActionRequestFromPixel& request);
     // The colour-cast box and slider after an automatic adjustment.
     void showCastChanges(const SqvAutoAdjustOutcome& outcome);
+    // The picture-settings section (level 4): midtone, contrast and the output histogram.
+    QWidget* buildPictureSection();
+    void fillHistoTypeCombo(QComboBox* box) const;
     // The mid-point section (level 3).
     QWidget* buildMidPointSection();
     // The pairs' edits and visibility, the values as they leave the curve stage; reports
@@ -455,6 +461,8 @@ private:
     CqvParameterSaveMenu* mGlobalPresetsMenu = nullptr;
     CqvHelpHandler* mGlobalHelpHandler = nullptr;
     CqvMovieHandler* mGlobalMovieHandler = nullptr;
+    CqvHelpHandler* mPicSetHelpHandler = nullptr;
+    CqvMovieHandler* mPicSetMovieHandler = nullptr;
     QPointer<QAbstractButton> mToneHighButton;
     QPointer<QAbstractButton> mToneMidButton;
     QPointer<QAbstractButton> mToneShadButton;

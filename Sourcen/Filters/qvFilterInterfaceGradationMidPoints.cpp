@@ -12,6 +12,7 @@
 #include <QtGui/QFontMetrics>
 #include <QtGui/QIcon>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -78,7 +79,8 @@ QWidget* CqvFilterInterfaceGradation::buildMidPointSection()
     for (int pair = 0; pair < 4; ++pair)
         for (int k = 0; k < 6; ++k) {
             QLineEdit* edit = edits[pair][k];
-            edit->setMinimumWidth(QFontMetrics(edit->font()).horizontalAdvance(QStringLiteral("888")));
+            // The form's fixed 30 pixels would cut "255" in larger fonts.
+            edit->setFixedWidth(std::max(30, threeDigitWidth(edit)));
             auto* sliderEdit = new CqvSliderEdit(edit, edit);
             auto* validator = new CqvIntValidator(0, 0, edit);
             sliderEdit->setValidator(validator);

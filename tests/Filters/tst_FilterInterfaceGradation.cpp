@@ -469,30 +469,6 @@ TEST(FilterInterfaceGradation, AltResetZeroesAllToneRanges)
 }
 
 // The two built sections side by side, with a curve and a colour cast, for a person to look at.
-TEST(FilterInterfaceGradation, PanelScreenshot)
-{
-    CqvFilterGradation filter("qvGradation", nullptr);
-    filter.setColorMode(EqvColorMode_RGB);
-    auto* panel = qobject_cast<CqvFilterInterfaceGradation*>(filter.getInterface());
-    SqvGradationSettings& s = filter.editedSettings();
-    s.channels[0].basePtsY[2] = 0.3f;
-    s.channels[1].basePtsY[6] = 0.8f;
-    s.channels[2].contrast = 0.2f;
-    s.channels[0].globalMid = 0.25f;
-    s.channels[2].globalMid = -0.15f;
-    QWidget row;
-    auto* layout = new QHBoxLayout(&row);
-    s.channels[0].limitBlack = 0.1f;
-    s.channels[1].limitWhite = 0.85f;
-    layout->addWidget(panel->getWidget(0), 0, Qt::AlignTop);
-    layout->addWidget(panel->getWidget(1), 0, Qt::AlignTop);
-    layout->addWidget(panel->getWidget(2), 0, Qt::AlignTop);
-    row.show();
-    QCoreApplication::processEvents();
-    QDir().mkpath(QStringLiteral(QV_TEST_DATA_DIR "/../../build/screens"));
-    EXPECT_TRUE(row.grab().save(QStringLiteral(QV_TEST_DATA_DIR "/../../build/screens/gradation-panel.png")));
-}
-
 // Action 5 resets the automatic values of the request's channels only, as one undo step, and
 // announces that no mid-point pair is left; a request from another thread runs on the GUI
 // thread.
@@ -1135,4 +1111,86 @@ TEST(FilterInterfaceGradation, MidPointEditsAndPairs)
     ASSERT_EQ(actions.count(), 1) << "the last pair went";
     EXPECT_EQ(actions[0][1].toInt(), 8);
     EXPECT_FALSE(f.child<QWidget>("midp_1_FRM")->isVisible());
+}
+
+// The picture-settings section: midtone and contrast of the curve form with the output
+// histogram; the type box goes for grey pictures; the reset buttons and the switch of the
+// picture settings reach the sliders.
+TEST(FilterInterfaceGradation, PictureSettingsSection)
+{
+    PanelFixture f(EqvColorMode_RGB, -1);
+    for (int c = 0; c < 3; ++c) {
+        f.channel(c).contrast = 0.3f;
+        f.channel(c).midtone = 0.2f;
+    }
+    f.build(4);
+    for (const char* name : {"grad_hstOut_HUI", "grad_hstOutType_CBB", "grad_reset_mid_PBN", "grad_reset_cont_PBN",
+             "grad_picset_help_PBN", "grad_picset_movie_MBN", "grad_cont_SLD", "grad_mid_LED", "grad_midToggle_PBN"})
+        EXPECT_EQ(f.widget->findChildren<QObject*>(name).size(), 1) << name;
+    EXPECT_TRUE(f.child<QWidget>("grad_cont_SLD")->isVisible());
+    EXPECT_TRUE(f.child<QWidget>("grad_hstOut_HUI")->isVisible());
+    EXPECT_TRUE(f.child<QWidget>("grad_hstOutType_CBB")->isVisible());
+    for (const char* name : {"grad_curveUI_CUI", "grad_curve_val4_LED", "grad_colorred_PBN", "grad_reset_PBN"})
+        EXPECT_FALSE(f.child<QWidget>(name)->isVisible()) << name << " does nothing here";
+    auto* box = f.child<QComboBox>("grad_hstOutType_CBB");
+    EXPECT_EQ(box->count(), 3);
+    EXPECT_EQ(box->currentIndex(), f.panel->getHistoType());
+    box->setCurrentIndex(0);
+    EXPECT_EQ(f.panel->getHistoType(), 0) << "the box sets the panel's type";
+
+    QTest::mouseClick(f.child<QAbstractButton>("grad_reset_cont_PBN"), Qt::LeftButton);
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(f.channel(c).contrast, 0.0f) << c;
+    EXPECT_FLOAT_EQ(f.channel(0).midtone, 0.2f);
+    QTest::mouseClick(f.child<QAbstractButton>("grad_reset_mid_PBN"), Qt::LeftButton);
+    EXPECT_EQ(f.channel(0).midtone, 0.0f);
+
+    // A high-dynamic-range picture has no picture settings.
+    f.panel->slotColorModeChanged(EqvColorMode_RGB, 16, true);
+    EXPECT_FALSE(f.child<QWidget>("grad_cont_SLD")->isEnabled());
+    f.panel->slotColorModeChanged(EqvColorMode_RGB, 16, false);
+    EXPECT_TRUE(f.child<QWidget>("grad_cont_SLD")->isEnabled());
+
+    PanelFixture grey(EqvColorMode_Gray, 4);
+    EXPECT_FALSE(grey.child<QWidget>("grad_hstOutType_CBB")->isVisible());
+    EXPECT_FALSE(grey.child<QWidget>("grad_hstOutType_LBL")->isVisible());
+}
+
+// The five sections side by side after an automatic adjustment of a picture with a colour cast,
+// with a curve, the histogram's markers, the colour-balance knob off centre and two mid-point
+// pairs, as a user sees the panel.
+TEST(FilterInterfaceGradation, PanelScreenshot)
+{
+    CqvAutomaticsOptionsScope scope(0.0f, 0.0f);
+    CqvFilterGradation filter("qvGradation", nullptr);
+    filter.setColorMode(EqvColorMode_RGB);
+    auto* panel = qobject_cast<CqvFilterInterfaceGradation*>(filter.getInterface());
+    const auto bump = [](int from) {
+        std::map<int, int> m;
+        for (int i = 0; i < 190; ++i) m[from + i] = 1 + std::min(i, 189 - i);
+        return m;
+    };
+    const std::vector<std::map<int, int>> cast {bump(40), bump(25), bump(10)};
+    QWidget row;
+    auto* layout = new QHBoxLayout(&row);
+    for (int level = 0; level < 5; ++level) layout->addWidget(panel->getWidget(level), 0, Qt::AlignTop);
+    panel->slotPerformAction("qvGradation", pictureRequest(10, EqvColorMode_RGB, cast));
+    panel->slotPerformAction("qvGradation", pictureRequest(1, EqvColorMode_RGB, cast));
+    panel->slotPerformAction("qvGradation", pictureRequest(21, EqvColorMode_RGB, {bump(30), bump(30), bump(30)}));
+    SqvGradationSettings& s = filter.editedSettings();
+    s.levelOn[0] = true;
+    s.channels[0].basePtsY[2] = 0.3f;
+    s.channels[1].basePtsY[6] = 0.8f;
+    s.levelOn[4] = true;
+    for (float SqvGradationChannel::*range : {&SqvGradationChannel::globalShad, &SqvGradationChannel::globalMid,
+             &SqvGradationChannel::globalHigh}) {
+        s.channels[0].*range = 0.45f;
+        s.channels[2].*range = -0.3f;
+    }
+    filter.pickMidPoint(EqvColorMode_RGB, {0.35f, 0.45f, 0.5f, 0.0f}, QPointF(1, 1));
+    filter.pickMidPoint(EqvColorMode_RGB, {0.6f, 0.55f, 0.7f, 0.0f}, QPointF(2, 2));
+    panel->updateFromFilter();
+    row.show();
+    QCoreApplication::processEvents();
+    QDir().mkpath(QStringLiteral(QV_TEST_DATA_DIR "/../../build/screens"));
+    EXPECT_TRUE(row.grab().save(QStringLiteral(QV_TEST_DATA_DIR "/../../build/screens/gradation-panel.png")));
 }
