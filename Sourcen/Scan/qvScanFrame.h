@@ -504,6 +504,8 @@ public:
     static QString getInsertBeforeFilterID(const QString& newId, const QStringList& existingIds);
     CqvParameterSet getFilterParameter(const QString& controlID, int level) const;
     bool hasFilter(const QString& controlID) const;
+    // The filter gets its factory defaults for `level` (-1 all), when the control holds it.
+    void resetFilterToDefaults(const QString& controlID, int level);
     // Switches a filter's level; an unchanged chain is neither announced nor run again.
     void setFilterEnabled(bool enable, const QString& controlID, int level);
     void setFilterEnabledAndNotify(const QString& controlID, int level, bool enabled);
@@ -636,8 +638,6 @@ private:
     // A bound frame's control takes the lists, its filter interfaces are connected and the new
     // colour mode is announced; the black-listed IDs it holds join its black list.
     void installLists(const CqvProcessList& processes, const CqvFilterSettingsList& filters, const QStringList& blackList);
-    // The filter gets its factory defaults for `level` (-1 all), when the control holds it.
-    void resetFilterToDefaults(const QString& controlID, int level);
     // The resolution of the global frame list's source image at `path`; 0 when not a source.
     static double globalFrameListSourceResolution(const QString& path);
     // `name`, or with " (2)", " (3)", ... appended while another frame of the preview has it.
