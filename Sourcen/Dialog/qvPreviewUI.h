@@ -293,6 +293,8 @@ public slots:
     void slotDoHistogramDialog(bool inInitiallyExpanded);
     void slotCloseDialog(QString filterName, int filterLevel, CqvScanFrame* const scanFrame);
     void slotCloseMidPipDialog();
+    // The dock's close button and a close with reset put the frame's filter back to its defaults.
+    void slotResetFilterParameter(QString controlId, int dialogNumber, CqvScanFrame* const scanFrame);
     void slotCloseDockWidget(QString filterID, int filterLevel);
     // A frame asks for its dock again; defect filters match by their base ID as the triggers do.
     void slotReopenDockWidget(QString filterID, int filterLevel, bool isInDefaultMode);

@@ -91,6 +91,7 @@ bool CqvPreviewUI::doDialog(const QString& controlId, int dialogNumber, const QS
         dialogNumber, true, closable, defaultMode, frame, mMainFloater);
     connect(frame, &CqvScanFrame::signalSetActiveSilent, dock, &CqvDockWidget::slotSetActiveSilent);
     connect(dock, &CqvBaseDockWidget::signalIsClosing, this, &CqvPreviewUI::slotCloseDialog);
+    connect(dock, &CqvDockWidget::signalResetFilterParameter, this, &CqvPreviewUI::slotResetFilterParameter);
     // Queued, so the dock is scrolled into view once its expansion has been laid out.
     connect(dock, &CqvDockWidget::signalIsExpanding, this, &CqvPreviewUI::slotShowDockWidget, Qt::QueuedConnection);
     dock->setMarkable(true);
@@ -274,6 +275,18 @@ void CqvPreviewUI::closeDockWidget(const QString& controlId, int dialogNumber, b
     // The close button's reset: the dock asks for it before it closes.
     if (resetFirst) emit dock->signalResetFilterParameter(controlId, dialogNumber, frame);
     dock->close();
+}
+
+void CqvPreviewUI::slotResetFilterParameter(QString controlId, int dialogNumber, CqvScanFrame* const scanFrame)
+{
+    if (!scanFrame) return;
+    // A selective colour correction dock names the base ID: all four instances go back.
+    if (controlId == QLatin1String(NqvControlId::qvScc_)) {
+        for (int instance = 1; instance <= 4; ++instance)
+            scanFrame->resetFilterToDefaults(NqvControlId::makeControlId(controlId, instance), dialogNumber);
+        return;
+    }
+    scanFrame->resetFilterToDefaults(controlId, dialogNumber);
 }
 
 void CqvPreviewUI::slotCloseMidPipDialog()

@@ -16,7 +16,10 @@
 #include <QtNetwork/QLocalServer>
 #include <QtNetwork/QLocalSocket>
 #include <QtTest/QTest>
+#include <QtGui/QImage>
 #include <gtest/gtest.h>
+
+#include <dlfcn.h>
 
 namespace {
 QString program()
@@ -52,6 +55,91 @@ void stop(QProcess& process)
     if (process.state() == QProcess::NotRunning) return;
     process.terminate();
     if (!process.waitForFinished(3000)) process.kill(), process.waitForFinished(3000);
+}
+
+// Key presses as the X server's test extension makes them, for a window of another program. The
+// client libraries are loaded at run time: their development headers are not needed.
+class CqvXTestKeyboard
+{
+public:
+    explicit CqvXTestKeyboard(const QString& display)
+    {
+        mX11 = dlopen("libX11.so.6", RTLD_NOW);
+        mXtst = dlopen("libXtst.so.6", RTLD_NOW);
+        if (!mX11 || !mXtst) return;
+        mOpen = reinterpret_cast<OpenDisplay>(dlsym(mX11, "XOpenDisplay"));
+        mClose = reinterpret_cast<CloseDisplay>(dlsym(mX11, "XCloseDisplay"));
+        mFocus = reinterpret_cast<SetInputFocus>(dlsym(mX11, "XSetInputFocus"));
+        mSync = reinterpret_cast<Sync>(dlsym(mX11, "XSync"));
+        mKeycode = reinterpret_cast<KeysymToKeycode>(dlsym(mX11, "XKeysymToKeycode"));
+        mKey = reinterpret_cast<FakeKeyEvent>(dlsym(mXtst, "XTestFakeKeyEvent"));
+        if (mOpen && mClose && mFocus && mSync && mKeycode && mKey) mDisplay = mOpen(display.toLocal8Bit().constData());
+    }
+    ~CqvXTestKeyboard()
+    {
+        close();
+        if (mXtst) dlclose(mXtst);
+        if (mX11) dlclose(mX11);
+    }
+    // Before the server goes: a lost connection ends the whole program.
+    void close()
+    {
+        if (mDisplay) mClose(mDisplay);
+        mDisplay = nullptr;
+    }
+    bool isValid() const { return mDisplay != nullptr; }
+    // Gives the window the keyboard, then presses and releases the key.
+    void press(unsigned long window, unsigned long keysym)
+    {
+        const int revertToParent = 2;
+        mFocus(mDisplay, window, revertToParent, 0);
+        mSync(mDisplay, 0);
+        QTest::qWait(300);
+        const unsigned char keycode = mKeycode(mDisplay, keysym);
+        mKey(mDisplay, keycode, 1, 0);
+        mKey(mDisplay, keycode, 0, 0);
+        mSync(mDisplay, 0);
+    }
+
+private:
+    using OpenDisplay = void* (*)(const char*);
+    using CloseDisplay = int (*)(void*);
+    using SetInputFocus = int (*)(void*, unsigned long, int, unsigned long);
+    using Sync = int (*)(void*, int);
+    using KeysymToKeycode = unsigned char (*)(void*, unsigned long);
+    using FakeKeyEvent = int (*)(void*, unsigned int, int, unsigned long);
+    void* mX11 = nullptr;
+    void* mXtst = nullptr;
+    void* mDisplay = nullptr;
+    OpenDisplay mOpen = nullptr;
+    CloseDisplay mClose = nullptr;
+    SetInputFocus mFocus = nullptr;
+    Sync mSync = nullptr;
+    KeysymToKeycode mKeycode = nullptr;
+    FakeKeyEvent mKey = nullptr;
+};
+
+// The window tree of the display, one window a line.
+QString windowTree(const QString& display)
+{
+    QProcess tool;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), display);
+    tool.setProcessEnvironment(environment);
+    tool.start(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")});
+    tool.waitForFinished(5000);
+    return QString::fromLocal8Bit(tool.readAllStandardOutput());
+}
+
+// The id of the first window whose title starts with the text; 0 when there is none.
+unsigned long windowWithTitle(const QString& tree, const QString& titleStart)
+{
+    for (const QString& line : tree.split(QLatin1Char('\n'))) {
+        const QString trimmed = line.trimmed();
+        if (!trimmed.contains(QLatin1String(" \"") + titleStart)) continue;
+        return trimmed.section(QLatin1Char(' '), 0, 0).toULong(nullptr, 16);
+    }
+    return 0;
 }
 } // namespace
 
@@ -218,5 +306,68 @@ TEST(StartUp, UnderXvfbTheWelcomeWindowComesUpOnceAndTheSecondStartLeaves)
     EXPECT_EQ(first.state(), QProcess::Running);
     stop(second);
     stop(first);
+    stop(xvfb);
+}
+
+TEST(StartUp, UnderXvfbStartWithTheImporterMapsTheScanningWindow)
+{
+    for (const char* tool : {"Xvfb", "xwininfo", "import"})
+        if (!NqvTestEnv::hasTool(QLatin1String(tool))) GTEST_SKIP() << tool << " is needed (xvfb, x11-utils, imagemagick)";
+    QProcess xvfb;
+    xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                           QStringLiteral("0"), QStringLiteral("1920x1080x24"), QStringLiteral("-nolisten"),
+                                           QStringLiteral("tcp")});
+    ASSERT_TRUE(xvfb.waitForReadyRead(10000));
+    const QString display = QLatin1Char(':') + QString::fromLatin1(xvfb.readLine()).trimmed();
+    CqvXTestKeyboard keyboard(display);
+    if (!keyboard.isValid()) {
+        keyboard.close();
+        stop(xvfb);
+        GTEST_SKIP() << "the X client libraries with the test extension are needed";
+    }
+    SqvFreshUser user;
+    QProcessEnvironment environment = user.environment;
+    environment.insert(QStringLiteral("DISPLAY"), display);
+    environment.insert(QStringLiteral("QV_BUILD_DIR"), QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/..")).absolutePath());
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral("bash"), {QStringLiteral(QV_TEST_DATA_DIR "/../../scripts/run.sh")});
+
+    // A fresh user starts on the only source there is, the importer.
+    QString tree;
+    unsigned long welcome = 0;
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        tree = windowTree(display);
+        welcome = windowWithTitle(tree, QStringLiteral("Velmora 8\""));
+        return welcome != 0;
+    }, 20000)) << tree.toStdString();
+    QTest::qWait(500);
+    const unsigned long keyReturn = 0xff0d;
+    keyboard.press(welcome, keyReturn);
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        tree = windowTree(display);
+        return windowWithTitle(tree, QStringLiteral("Velmora 8.8 Varnel Import")) != 0;
+    }, 30000)) << tree.toStdString();
+    EXPECT_EQ(windowWithTitle(tree, QStringLiteral("Velmora 8\"")), 0ul) << "the welcome window has gone";
+    QTest::qWait(1500);
+
+    const QString screen = QStringLiteral(QV_TEST_DATA_DIR "/../../build/screens/scanning-window-xvfb.png");
+    QDir().mkpath(QFileInfo(screen).path());
+    QProcess grab;
+    QProcessEnvironment grabEnvironment = QProcessEnvironment::systemEnvironment();
+    grabEnvironment.insert(QStringLiteral("DISPLAY"), display);
+    grab.setProcessEnvironment(grabEnvironment);
+    grab.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), screen});
+    EXPECT_TRUE(grab.waitForFinished(20000));
+    // The window covers most of the screen: the root's black shows only beside it.
+    const QImage shot(screen);
+    ASSERT_FALSE(shot.isNull());
+    int black = 0;
+    for (int y = 0; y < shot.height(); y += 10)
+        for (int x = 0; x < shot.width(); x += 10) black += (shot.pixel(x, y) & 0xffffff) == 0;
+    EXPECT_LT(black, (shot.width() / 10) * (shot.height() / 10) / 4);
+    EXPECT_FALSE(user.log().contains(QStringLiteral("Error: Cannot findchild main_workflow_WDG")));
+    keyboard.close();
+    stop(program);
     stop(xvfb);
 }

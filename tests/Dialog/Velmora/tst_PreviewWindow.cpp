@@ -456,11 +456,11 @@ public:
 // A frame whose listed filters have panels, in front of the manager's preview, saved with the
 // docks of `savedIds`; added silently, so that nothing restores them yet.
 CqvScanFrame* frameWithPanels(CqvPreviewArea& area, int bitDepth = 16, const QStringList& filterIds = {"qvGradation"},
-    const QStringList& savedIds = {})
+    const QStringList& savedIds = {}, int colorMode = 3)
 {
     auto& list = CqvSingleton<CqvFilterList>::instance();
     if (!list.hasFactory(CqvWidgetPanelFilter::typeId)) list.registerFilter<CqvWidgetPanelFilter>(CqvWidgetPanelFilter::typeId);
-    const CqvScanFrameInfo info(0, 3, bitDepth, CqvScanFrameInfo::kFilmPositive, false, QStringLiteral("8.8.0"));
+    const CqvScanFrameInfo info(0, colorMode, bitDepth, CqvScanFrameInfo::kFilmPositive, false, QStringLiteral("8.8.0"));
     const CqvRotatedRectD inches(0.1, 0.1, 0.5, 0.4, 0.0);
     auto* frame = new CqvScanFrame(300.0, inches, info, QStringLiteral("A"), QString());
     frame->setAreaInches(inches);
@@ -523,6 +523,66 @@ TEST_F(PreviewWindow, colourCommandsRefuseFramesOfTheWrongModeWithTheirLogLines)
     EXPECT_EQ(ui->getFrameDock(frame, QStringLiteral("qvMzwr"), 0), nullptr);
 }
 
+TEST_F(PreviewWindow, selectiveColourCorrectionRefusesAGreyFrameWithItsLogLine)
+{
+    CqvPreviewArea& area = manager->getPreviewArea();
+    CqvScanFrame* grey = frameWithPanels(area, 16, {"qvScc_1"}, {}, 1);
+    ui->slotScanFrameChanged(grey);
+    ASSERT_EQ(grey->getColorMode(), 1);
+    CqvLogCapture log;
+    ui->slotSelCC();
+    EXPECT_EQ(log.lines().filter(QStringLiteral("SCC dialog will not be displayed, because frame is in gray-scale color mode.")).size(), 1);
+    EXPECT_EQ(ui->getFrameDock(grey, QStringLiteral("qvScc_1"), 0), nullptr);
+}
+
+TEST_F(PreviewWindow, theCloseButtonResetsTheFilterAndACloseWithoutResetKeepsIt)
+{
+    CqvPreviewArea& area = manager->getPreviewArea();
+    CqvScanFrame* frame = frameWithPanels(area, 16, {"qvTORM", "qvScc_1", "qvScc_2"});
+    ui->slotScanFrameChanged(frame);
+    ui->getMainFloater()->resize(1100, 760);
+    ui->getMainFloater()->show();
+    // The filters that got their defaults, in order.
+    QStringList reset;
+    QObject::connect(frame, &CqvScanFrame::signalParamsToFilter, [&reset](QString id, CqvParameterSet set) {
+        CqvQString name;
+        set.getValue("FilterName", name);
+        if (name.toQString() == id) reset << id;
+    });
+    struct Case
+    {
+        const char* what;
+        std::function<bool()> open;
+        const char* dockId;
+        std::function<void(CqvDockWidget*)> close;
+        QStringList expected;
+    };
+    const auto tormOpen = [this] { return ui->doTORMDialog(true); };
+    const auto sccOpen = [this] { return ui->doSCCDialog(true); };
+    const Case cases[] = {
+        {"close button", tormOpen, "qvTORM", [](CqvDockWidget* dock) { dock->slotCloseByUser(); }, {"qvTORM"}},
+        {"close without reset", tormOpen, "qvTORM",
+            [this](CqvDockWidget*) { ui->closeDockWidget(QStringLiteral("qvTORM"), 0, false); }, {}},
+        {"area's close request", tormOpen, "qvTORM",
+            [this](CqvDockWidget*) { ui->slotCloseDockWidget(QStringLiteral("qvTORM"), 0); }, {"qvTORM"}},
+        // The selective colour dock resets every instance the frame has.
+        {"selective colour close button", sccOpen, "qvScc_1", [](CqvDockWidget* dock) { dock->slotCloseByUser(); },
+            {"qvScc_1", "qvScc_2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(c.open());
+        CqvDockWidget* dock = ui->getFrameDock(frame, QLatin1String(c.dockId), 0);
+        ASSERT_NE(dock, nullptr);
+        reset.clear();
+        c.close(dock);
+        QApplication::processEvents();
+        EXPECT_EQ(reset, c.expected);
+        EXPECT_EQ(ui->getFrameDock(frame, QLatin1String(c.dockId), 0), nullptr);
+    }
+    ui->getMainFloater()->close();
+}
+
 TEST_F(PreviewWindow, dockOrderAndTitlesFollowTheTable)
 {
     EXPECT_EQ(ui->dockSortOrder(QStringLiteral("Gradation")), 40);
@@ -561,7 +621,7 @@ TEST_F(PreviewWindow, lineArtOpensTheCurvesInExpertModeAndACollapsedPipetteDockK
     ui->closeDockWidget(QStringLiteral("qvGradation"), 2, false);
     QApplication::processEvents();
     QDir().mkpath(QStringLiteral(QV_SCREENS_DIR));
-    EXPECT_TRUE(floater->grab().save(QStringLiteral(QV_SCREENS_DIR "/scanning-window-docks.png")));
+    EXPECT_TRUE(floater->grab().save(QStringLiteral(QV_SCREENS_DIR "/scanning-window-lineart-docks.png")));
     floater->close();
 }
 
