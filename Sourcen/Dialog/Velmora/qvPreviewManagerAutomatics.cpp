@@ -56,9 +56,11 @@ void CqvPreviewManager::slotAutoPip(QAction* autoAction)
     const bool alt = QGuiApplication::keyboardModifiers().testFlag(Qt::AltModifier);
     if (!alt && isNoAutomatics(type)) return;
     if (!alt && type != kAutomaticsReset) {
-        // The warning about a small preview would only come for a whole, unzoomed reflective preview.
+        // The warning about a small preview would only come for a whole, unzoomed preview of a
+        // flatbed's single original, unless the user switched it off.
         const CqvFilterOptions& o = CqvSingleton<CqvFilterOptions>::instance();
-        if (o.getScanMode() != 9 && !o.isFilmScanner() && !CqvSingleton<CqvRWSOptions>::instance().isActive()
+        if (!o.getNoNagWarningImageAutomatics() && o.getScanMode() != 9 && !o.isFilmScanner()
+            && !o.getMultiImageScanner() && !CqvSingleton<CqvRWSOptions>::instance().isActive()
             && !mPreviewArea.isZoomed(0.0))
             qvDebug("CqvPreviewManager::slotAutoPip: the preview area cannot tell whether its preview is too small "
                     "for the automatics yet");
