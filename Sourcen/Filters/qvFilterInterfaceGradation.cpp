@@ -936,15 +936,7 @@ QWidget* CqvFilterInterfaceGradation::getWidget(int level)
     ui.grad_midToggle_PBN->setTexts(QStringLiteral("N"), QStringLiteral("L"));
 
     const auto pair = [&](QAbstractSlider* slider, QLineEdit* edit) {
-        auto* sliderEdit = new CqvSliderEdit(slider, edit, ui.grad_controls_LYG);
-        sliderEdit->setValidator(new CqvIntValidator(slider->minimum(), slider->maximum(), ui.grad_controls_LYG));
-        sliderEdit->setTrackingInterval(0);
-        sliderEdit->setFixupInterval(2000);
-        connect(sliderEdit, &CqvSliderEdit::signalEditStarted, this, &CqvFilterInterfaceGradation::slotEditStarted);
-        connect(sliderEdit, &CqvSliderEdit::signalEditEnded, this, &CqvFilterInterfaceGradation::slotEditEnded);
-        connect(qobject_cast<CqvSlider*>(slider), &CqvSlider::signalClicked, this,
-            &CqvFilterInterfaceBase::signalHistThumbNotNeededAnymore);
-        return sliderEdit;
+        return makePictureSliderEdit(slider, edit, ui.grad_controls_LYG);
     };
     const struct
     {
@@ -1171,6 +1163,19 @@ void CqvFilterInterfaceGradation::attachSideSectionButtons(CqvSignalForwardingWi
     connect(this, &CqvFilterInterfaceBase::signalUpdate, widget, &CqvSignalForwardingWidget::signalFilterUpdateFromUi);
 }
 
+CqvSliderEdit* CqvFilterInterfaceGradation::makePictureSliderEdit(QAbstractSlider* slider, QLineEdit* edit, QObject* parent)
+{
+    auto* sliderEdit = new CqvSliderEdit(slider, edit, parent);
+    sliderEdit->setValidator(new CqvIntValidator(slider->minimum(), slider->maximum(), parent));
+    sliderEdit->setTrackingInterval(0);
+    sliderEdit->setFixupInterval(2000);
+    connect(sliderEdit, &CqvSliderEdit::signalEditStarted, this, &CqvFilterInterfaceGradation::slotEditStarted);
+    connect(sliderEdit, &CqvSliderEdit::signalEditEnded, this, &CqvFilterInterfaceGradation::slotEditEnded);
+    connect(qobject_cast<CqvSlider*>(slider), &CqvSlider::signalClicked, this,
+        &CqvFilterInterfaceBase::signalHistThumbNotNeededAnymore);
+    return sliderEdit;
+}
+
 int CqvFilterInterfaceGradation::threeDigitWidth(const QLineEdit* edit)
 {
     // The text's own width is not enough: the edit's frame and text margins come on top.
@@ -1222,19 +1227,8 @@ QWidget* CqvFilterInterfaceGradation::buildPictureSection()
         picSet.grad_hstOutType_LBL->hide();
     }
     curves.grad_midToggle_PBN->setTexts(QStringLiteral("N"), QStringLiteral("L"));
-    const auto pair = [&](QAbstractSlider* slider, QLineEdit* edit) {
-        auto* sliderEdit = new CqvSliderEdit(slider, edit, slider);
-        sliderEdit->setValidator(new CqvIntValidator(slider->minimum(), slider->maximum(), slider));
-        sliderEdit->setTrackingInterval(0);
-        sliderEdit->setFixupInterval(2000);
-        connect(sliderEdit, &CqvSliderEdit::signalEditStarted, this, &CqvFilterInterfaceGradation::slotEditStarted);
-        connect(sliderEdit, &CqvSliderEdit::signalEditEnded, this, &CqvFilterInterfaceGradation::slotEditEnded);
-        connect(qobject_cast<CqvSlider*>(slider), &CqvSlider::signalClicked, this,
-            &CqvFilterInterfaceBase::signalHistThumbNotNeededAnymore);
-        return sliderEdit;
-    };
-    CqvSliderEdit* contrast = pair(curves.grad_cont_SLD, curves.grad_cont_LED);
-    CqvSliderEdit* midtone = pair(curves.grad_mid_SLD, curves.grad_mid_LED);
+    CqvSliderEdit* contrast = makePictureSliderEdit(curves.grad_cont_SLD, curves.grad_cont_LED, curves.grad_cont_SLD);
+    CqvSliderEdit* midtone = makePictureSliderEdit(curves.grad_mid_SLD, curves.grad_mid_LED, curves.grad_mid_SLD);
     if (!mPicSetHelpHandler) mPicSetHelpHandler = new CqvHelpHandler(this);
     if (!mPicSetMovieHandler) mPicSetMovieHandler = new CqvMovieHandler(this);
     mPicSetHelpHandler->registerHelpButton(picSet.grad_picset_help_PBN);

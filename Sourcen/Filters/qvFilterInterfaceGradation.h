@@ -14,6 +14,8 @@
 
 class CqvFilterGradation;
 class QAbstractButton;
+class QAbstractSlider;
+class CqvSliderEdit;
 class QComboBox;
 class QToolButton;
 class CqvHelpButton;
@@ -339,6 +341,9 @@ public slots:
 
 private:
     bool isGrey() const;
+    // A picture slider with its edit: an integer validator over the slider's range, one undo
+    // step per gesture; the slider edit and validator are children of `parent`.
+    CqvSliderEdit* makePictureSliderEdit(QAbstractSlider* slider, QLineEdit* edit, QObject* parent);
     // The width of an edit that shows "888" without cutting it, frame and margins included.
     static int threeDigitWidth(const QLineEdit* edit);
     // Channel k under plane mode m: only channel 0 in grey mode, else m = 0 or bit k of m.
