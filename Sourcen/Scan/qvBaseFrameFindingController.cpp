@@ -16,6 +16,7 @@
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QLabel>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -281,7 +282,36 @@ void CqvBaseFrameFindingController::initBitmapsFrom(CqvBitmapBase* hiResTaken)
     setVisibleArea(visible);
     m_pixelsPerMmX = m_bitmapToAnalyse->getResolutionX() / 25.4;
     m_pixelsPerMmY = m_bitmapToAnalyse->getResolutionY() / 25.4;
+    makeFullPrescanCopy(*area, std::move(hiRes));
     if (!m_analysisMode) prepareAnalysisBitmaps();
+}
+
+void CqvBaseFrameFindingController::makeFullPrescanCopy(CqvPreviewArea& area, std::unique_ptr<CqvBitmapBase> hiRes)
+{
+    m_fullPrescanCopy.reset();
+    if (!area.isZoomed(0.0) || !m_filmHolder) return;
+    // the holder's reference marks may lie outside the visible part: they are searched on the
+    // whole prescan
+    const CqvFrameRectF marks = m_filmHolder->referenceSearchBounds();
+    const CqvRectD whole = area.getAreaInches();
+    const double left = marks.left / 25.4, top = marks.top / 25.4;
+    if (!(std::min(marks.right / 25.4, whole.right) - left > 0) || !(std::min(marks.bottom / 25.4, whole.bottom) - top > 0))
+        return;
+    if (hiRes) {
+        m_fullPrescanCopy = std::move(hiRes);
+    } else {
+        // Zoomed, the preview bitmap holds the visible part; the prescan of the whole area is
+        // the overview kept when the view was zoomed in. Without one there is no whole prescan.
+        const CqvBitmapBase* current = area.getOverviewOrInBitmap();
+        if (!current || !(current->getResolutionX() > 0) || !(current->getResolutionY() > 0)) return;
+        if (std::abs(current->getWidth() - whole.width() * current->getResolutionX()) > 1.0
+            || std::abs(current->getHeight() - whole.height() * current->getResolutionY()) > 1.0)
+            return;
+        m_fullPrescanCopy.reset(current->clone());
+        if (!m_fullPrescanCopy) return;
+        m_fullPrescanCopy->setResolution(qMakePair(current->getResolutionX(), current->getResolutionY()));
+    }
+    m_fullPrescanCopy->setOrigin(qMakePair(whole.left, whole.top));
 }
 
 bool CqvBaseFrameFindingController::prepareAnalysisBitmaps()
@@ -292,22 +322,33 @@ bool CqvBaseFrameFindingController::prepareAnalysisBitmaps()
     if (!m_analysisBitmap) return false;
     m_analysisBitmap->setResolution(
         qMakePair(m_bitmapToAnalyse->getResolutionX(), m_bitmapToAnalyse->getResolutionY()));
-    if (usesAnalysisGamma()) convertBitmapGamma(m_analysisBitmap.get(), m_analysisGamma);
-    if (m_analysisBitmap->getPixelTypeId() != qvPixelTypeIdGray8) {
-        const CqvSizeT<int> size(m_analysisBitmap->getWidth(), m_analysisBitmap->getHeight());
-        std::unique_ptr<CqvBitmapBase> grey(createBitmapByPixelType(qvPixelTypeIdGray8, EqvColorMode_Gray, size, 0));
-        // a pixel type the grey conversion does not take stays as it is (and is not analysed)
-        if (grey && CqvRenderSaturation().renderBitmapGrey(m_analysisBitmap.get(), grey.get())) {
-            grey->setResolution(qMakePair(m_analysisBitmap->getResolutionX(), m_analysisBitmap->getResolutionY()));
-            grey->setGamma(m_analysisBitmap->getGamma());
-            m_analysisBitmap = std::move(grey);
-        }
-    }
+    convertToAnalysisGrey(m_analysisBitmap);
     m_analysisBitmap->setOrigin(m_bitmapToAnalyse->getOrigin());
     return fillAnalysisImage(m_analysisBitmap.get());
 }
 
+void CqvBaseFrameFindingController::convertToAnalysisGrey(std::unique_ptr<CqvBitmapBase>& bitmap) const
+{
+    if (!bitmap) return;
+    if (usesAnalysisGamma()) convertBitmapGamma(bitmap.get(), m_analysisGamma);
+    if (bitmap->getPixelTypeId() == qvPixelTypeIdGray8) return;
+    const CqvSizeT<int> size(bitmap->getWidth(), bitmap->getHeight());
+    std::unique_ptr<CqvBitmapBase> grey(createBitmapByPixelType(qvPixelTypeIdGray8, EqvColorMode_Gray, size, 0));
+    // a pixel type the grey conversion does not take stays as it is (and is not analysed)
+    if (grey && CqvRenderSaturation().renderBitmapGrey(bitmap.get(), grey.get())) {
+        grey->setResolution(qMakePair(bitmap->getResolutionX(), bitmap->getResolutionY()));
+        grey->setGamma(bitmap->getGamma());
+        grey->setOrigin(bitmap->getOrigin());
+        bitmap = std::move(grey);
+    }
+}
+
 bool CqvBaseFrameFindingController::fillAnalysisImage(const CqvBitmapBase* bitmap)
+{
+    return fillAnalysisImage(bitmap, m_analysisImage);
+}
+
+bool CqvBaseFrameFindingController::fillAnalysisImage(const CqvBitmapBase* bitmap, SqvAnalysisImage& into) const
 {
     if (!bitmap || bitmap->getPixelTypeId() != qvPixelTypeIdGray8) return false;
     const int w = bitmap->getWidth(), h = bitmap->getHeight();
@@ -329,7 +370,7 @@ bool CqvBaseFrameFindingController::fillAnalysisImage(const CqvBitmapBase* bitma
     image.right = w;
     image.bottom = h;
     image.transparency = options().isTransparencyScanMode();
-    m_analysisImage = std::move(image);
+    into = std::move(image);
     return true;
 }
 

@@ -15,6 +15,7 @@
 class CqvBitmapBase;
 class CqvFilmHolder;
 class CqvHolderBasedFFAlgorithmSettings;
+class CqvPreviewArea;
 class CqvPreviewUI;
 class CqvScanFrame;
 class QDialog;
@@ -149,7 +150,11 @@ protected:
     // Sets up the bitmaps from the high-resolution preview (taken over) or, without one, from
     // the prescan block of the visible area.
     void initBitmapsFrom(CqvBitmapBase* hiRes);
+    // Analysis gamma, then 8-bit grey (a pixel type the grey conversion does not take stays).
+    void convertToAnalysisGrey(std::unique_ptr<CqvBitmapBase>& bitmap) const;
     bool fillAnalysisImage(const CqvBitmapBase* bitmap);
+    // False (and `into` unchanged) for a bitmap that is not 8-bit grey or too large.
+    bool fillAnalysisImage(const CqvBitmapBase* bitmap, SqvAnalysisImage& into) const;
     void setProgressText(const QString& text);
 
     bool m_initialised = false;
@@ -176,6 +181,10 @@ protected:
 
 private:
     void init();
+    // When only a zoomed part is visible and the holder's reference search areas lie on the
+    // prescan: the whole prescan (the high-resolution preview when there is one, else the
+    // overview the preview area kept on zooming in), with its resolution and its place in inches.
+    void makeFullPrescanCopy(CqvPreviewArea& area, std::unique_ptr<CqvBitmapBase> hiRes);
 
     QTimer m_hiResTimer;
     int m_hiResPolls = 0;

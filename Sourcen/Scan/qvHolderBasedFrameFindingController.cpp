@@ -137,6 +137,10 @@ void CqvHolderBasedFrameFindingController::slotBitmapSetupComplete()
 bool CqvHolderBasedFrameFindingController::prepareAnalysisBitmaps()
 {
     if (!CqvBaseFrameFindingController::prepareAnalysisBitmaps()) return false;
+    if (m_fullPrescanCopy && m_prescanCopyImage.pixels.empty()) {
+        convertToAnalysisGrey(m_fullPrescanCopy);
+        fillAnalysisImage(m_fullPrescanCopy.get(), m_prescanCopyImage);
+    }
     prepareHolderAreas();
     fillQueue();
     return true;
@@ -152,8 +156,9 @@ void CqvHolderBasedFrameFindingController::prepareHolderAreas()
     if (!m_algorithmSettings->isRefPointSearchActive || !holderAction) return;
     qvDebug("Frame finding: serching for reference points");
     m_referenceMessage.clear();
-    const SqvGreyImageSource image {m_analysisImage.pixels.empty() ? nullptr : m_analysisImage.pixels.data(),
-        m_analysisImage.width, m_analysisImage.height};
+    // the marks of a zoomed view are searched on the whole prescan
+    const SqvAnalysisImage& grey = m_prescanCopyImage.pixels.empty() ? m_analysisImage : m_prescanCopyImage;
+    const SqvGreyImageSource image {grey.pixels.empty() ? nullptr : grey.pixels.data(), grey.width, grey.height};
     const CqvBitmapBase* bitmap = m_fullPrescanCopy ? m_fullPrescanCopy.get() : m_analysisBitmap.get();
     CqvPointD resolution(72, 72);
     if (const CqvBitmapBase* source = m_fullPrescanCopy ? m_fullPrescanCopy.get() : m_bitmapToAnalyse.get())

@@ -40,6 +40,8 @@ protected:
         const CqvRectD inches(0, 0, grey.width() / dpi, grey.height() / dpi);
         area.setAreaInches(inches);
         area.changeVisibleAreaInches(inches);
+        // the preview bitmap is made anew in the prescan's size with its first block
+        area.releaseInBitmaps(true);
         area.setInBitmapSize(CqvSizeT<int>(grey.width(), grey.height()));
         prescan = NqvFrameFindingTest::bitmapOf(grey, dpi);
         area.setBitmapBlock(prescan.get(), CqvRect(0, 0, grey.width(), grey.height()), qMakePair(dpi, dpi));

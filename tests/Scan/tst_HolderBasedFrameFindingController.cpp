@@ -230,6 +230,66 @@ TEST_F(FrameFindingWindow, AMisplacedHolderRaisesTheWarningUnlessZoomed)
     }
 }
 
+TEST_F(FrameFindingWindow, AZoomedViewSearchesTheMarksOnTheWholePrescan)
+{
+    if (!fresh) return;
+    // A model with a row of round marks above its slide positions, the holder moved by
+    // (+0.6, -0.4) mm. Zoomed to the positions below the marks, the marks are still found on the
+    // whole prescan and the positions are corrected exactly as in the view of the whole prescan.
+    constexpr double dpi = 200.0, s = dpi / 25.4;
+    CqvFilmHolder holder(524988, false, 0, 0);
+    holder.setHolderType(0);
+    ASSERT_TRUE(holder.usesReferencePoints());
+    // black: the analysis gamma lifts every darkest grey but black above the marks' threshold
+    QImage sheet = NqvFrameFindingTest::greySheet(int(160 * s), int(250 * s), 0);
+    {
+        QPainter p(&sheet);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        const CqvSizeT<double> mark = holder.referenceMarkSize();
+        for (const CqvPointT<float>& m : holder.coordinates()->referencePoints(0))
+            p.drawEllipse(QPointF((m.x + 0.6) * s, (m.y - 0.4) * s), mark.width * s / 2, mark.height * s / 2);
+    }
+    showPrescan(sheet, dpi);
+    const CqvFrameRectList nominal = holder.frames();
+    CqvFrameRectList whole;
+    for (bool zoomed : {false, true}) {
+        CqvPreviewArea& area = manager->getPreviewArea();
+        if (zoomed) {
+            // Zooming in keeps the whole preview as the overview; the preview bitmap then holds
+            // the visible part, from 28 mm down: every mark lies above it.
+            area.storeOverviewBitmap();
+            const QRect part(0, int(28 * s), sheet.width(), sheet.height() - int(28 * s));
+            area.changeVisibleAreaInches(CqvRectD(0, part.top() / dpi, part.width() / dpi, sheet.height() / dpi));
+            area.releaseInBitmaps(true);
+            area.setInBitmapSize(CqvSizeT<int>(part.width(), part.height()));
+            prescan = NqvFrameFindingTest::bitmapOf(sheet.copy(part), dpi);
+            area.setBitmapBlock(prescan.get(), CqvRect(0, 0, part.width(), part.height()), qMakePair(dpi, dpi));
+        }
+        ASSERT_EQ(area.isZoomed(0.0), zoomed);
+        auto* c = new CqvHolderBasedFrameFindingController(ui, &holder, 1, 0);
+        QSignalSpy warnings(c, &CqvHolderBasedFrameFindingController::signalRaiseWarningMessage);
+        QSignalSpy finished(c, &CqvBaseFrameFindingController::signalFrameFindingFinished);
+        ASSERT_TRUE(finished.wait(20000)) << zoomed;
+        EXPECT_EQ(warnings.count(), 0) << zoomed;
+        ASSERT_TRUE(holder.referencePointsValid(-1)) << zoomed;
+        const CqvFrameRectList corrected = holder.correctedFrames();
+        ASSERT_EQ(corrected.size(), nominal.size()) << zoomed;
+        if (!zoomed) {
+            // the marks (and the model's anchors) moved the positions
+            whole = corrected;
+            EXPECT_GT(std::abs(corrected[0].left - nominal[0].left), 2 / s);
+            continue;
+        }
+        for (int i = 0; i < corrected.size(); ++i) {
+            EXPECT_FLOAT_EQ(corrected[i].left, whole[i].left) << i;
+            EXPECT_FLOAT_EQ(corrected[i].top, whole[i].top) << i;
+            EXPECT_FLOAT_EQ(corrected[i].right, whole[i].right) << i;
+            EXPECT_FLOAT_EQ(corrected[i].bottom, whole[i].bottom) << i;
+        }
+    }
+}
+
 namespace {
 // The maker note of a raw image scanned from the bed area (1, 2) to (5, 7) inches, 6 x 8 inches
 // in all, with the given orientation flags (bit 0 mirror, bits 1 and 2 the quarter turns).
