@@ -493,7 +493,8 @@ private:
     void collectPreview100Block();
     void collectDraggedPreviewBlock();
     // Everything drawOverlays paints, through one painter; reads only.
-    void paintOverlays(QPainter& painter, const CqvRectD& visible) const;
+    void paintOverlays(
+        QPainter& painter, const CqvRectD& visible, const QList<CqvPointD>& midPipPoints) const;
     void drawAllScanFrames(QPainter& painter, const CqvSizeT<int>& size, const CqvRectD& visibleArea) const;
     void drawCalibrationCharts(QPainter& painter, const CqvSizeT<int>& size, const CqvRectD& visibleArea) const;
     void drawMasks(QPainter& painter, const CqvSizeT<int>& size, const CqvRectD& visibleArea, bool navigator) const;

@@ -78,12 +78,17 @@ void drawOutline(QPainter& painter, const QPolygonF& closed)
     const double h = pen.widthF() / 2.0;
     const double l = box.left(), t = box.top(), r = box.right(), b = box.bottom();
     const QBrush brush = pen.brush();
+    // Whole pixels: a smoothed edge would send every span through the slow blending of the
+    // difference and plus modes.
+    const bool smooth = painter.testRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::Antialiasing, false);
     painter.fillRect(QRectF(QPointF(l - h, t - h), QPointF(r + h, t + h)), brush);
     painter.fillRect(QRectF(QPointF(l - h, b - h), QPointF(r + h, b + h)), brush);
     if (b - t > 2 * h) {
         painter.fillRect(QRectF(QPointF(l - h, t + h), QPointF(l + h, b - h)), brush);
         painter.fillRect(QRectF(QPointF(r - h, t + h), QPointF(r + h, b - h)), brush);
     }
+    painter.setRenderHint(QPainter::Antialiasing, smooth);
 }
 
 QPolygonF mapPolygon(const QTransform& t, const CqvPolygonD& polygon, bool closed)
@@ -205,19 +210,22 @@ void CqvPreviewArea::drawOverlays(QImage& image)
 {
     const CqvRectD visible = getVisibleArea();
     if (hasZeroExtent(visible) || image.isNull()) return;
+    // Read once a redraw: the points come out of the gradation's parameters.
+    const CqvScanFrame* front = getFrontFrame();
+    const QList<CqvPointD> midPipPoints = getMidPipPoints(front);
     {
         QPainter painter(&image);
-        paintOverlays(painter, visible);
+        paintOverlays(painter, visible, midPipPoints);
     }
-    if (const CqvScanFrame* front = getFrontFrame())
-        emit signalEnableMidPip(getMidPipPoints(front).size() < kMaxMidPipPoints);
+    if (front) emit signalEnableMidPip(midPipPoints.size() < kMaxMidPipPoints);
 }
 
 QList<CqvPointD> CqvPreviewArea::getMidPipPoints(const CqvScanFrame* frame)
 {
     QList<CqvPointD> points;
-    if (!frame) return points;
-    const CqvParameterSet set = frame->getFilterParameter(QStringLiteral("qvGradation"), -1);
+    // A frame without the gradation (or without a control) has none; its level 3 holds them.
+    if (!frame || !frame->hasFilter(QStringLiteral("qvGradation"))) return points;
+    const CqvParameterSet set = frame->getFilterParameter(QStringLiteral("qvGradation"), 3);
     for (int i = 1; i <= kMaxMidPipPoints; ++i) {
         const std::string key = "MidPip" + std::to_string(i) + "PosInches";
         if (!set.contains(key)) continue;
@@ -229,7 +237,8 @@ QList<CqvPointD> CqvPreviewArea::getMidPipPoints(const CqvScanFrame* frame)
     return points;
 }
 
-void CqvPreviewArea::paintOverlays(QPainter& painter, const CqvRectD& visible) const
+void CqvPreviewArea::paintOverlays(
+    QPainter& painter, const CqvRectD& visible, const QList<CqvPointD>& midPipPoints) const
 {
     const CqvSizeT<int> size = mInBitmapSize;
     drawAllScanFrames(painter, size, visible);
@@ -237,10 +246,9 @@ void CqvPreviewArea::paintOverlays(QPainter& painter, const CqvRectD& visible) c
     // Mid-tone points balance colours: a grey frame has none to show.
     const CqvScanFrame* front = getFrontFrame();
     if (front && front->getColorMode() == EqvColorMode_RGB) {
-        const QList<CqvPointD> points = getMidPipPoints(front);
-        for (int k = 0; k < points.size(); ++k)
-            if (containsInclusive(visible, points.at(k)))
-                drawNeutralPoint(painter, markerPixel(toDisplay, points.at(k)), k + 1);
+        for (int k = 0; k < midPipPoints.size(); ++k)
+            if (containsInclusive(visible, midPipPoints.at(k)))
+                drawNeutralPoint(painter, markerPixel(toDisplay, midPipPoints.at(k)), k + 1);
     }
     // The clone tool's source: a white plus outlined in black, on whole pixels.
     if (mFilterActionType == kCloneTool && mCloneSourcePoint.x >= 0.0 && mCloneSourcePoint.y >= 0.0) {
