@@ -933,6 +933,9 @@ bool CqvFilterGradation::executePre(const std::vector<CqvBitmapBase*>& inputs, s
     if (mAlwaysUpdateInterface) {
         mColorMode = int(input.getColorMode());
         updateInputHistograms(input);
+        // The panel lives on the GUI thread: it shows the new counts there.
+        if (CqvFilterInterfaceGradation* panel = mPanel)
+            QMetaObject::invokeMethod(panel, [panel] { panel->pushHistograms(false, false); }, Qt::QueuedConnection);
     }
     if (dirtyAtEntry || lengthChanged || automatics) {
         buildTables(input);
@@ -1028,6 +1031,8 @@ void CqvFilterGradation::updateInputHistograms(const CqvBitmapBase& input)
     }
     CqvRenderHistogram histogram;
     if (!histogram.calculateHistogram({counted}, nullptr, -1)) return;
+    // The panel may be reading them on the GUI thread.
+    QWriteLocker lock(&mLock);
     histogram.getHistograms(
         &mInputHistograms[0], &mInputHistograms[1], &mInputHistograms[2], &mInputHistograms[3]);
 }

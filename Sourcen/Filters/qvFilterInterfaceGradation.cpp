@@ -830,7 +830,13 @@ void CqvFilterInterfaceGradation::pushHistograms(bool output, bool fullSize)
     emit signalColorMode(EqvColorMode(f->getColorMode()));
     const auto four = [&](const CqvArray& (CqvFilterGradation::*get)(int) const, double factor,
                           void (CqvFilterInterfaceGradation::*signal)(CqvArray, CqvArray, CqvArray, CqvArray, double, int)) {
-        emit(this->*signal)((f->*get)(0), (f->*get)(1), (f->*get)(2), (f->*get)(3), factor, mHistogramSourceIndex);
+        CqvArray copies[4];
+        {
+            // A run or a frame may be counting new histograms on its thread.
+            QReadLocker lock(&f->lock());
+            for (int c = 0; c < 4; ++c) copies[c] = (f->*get)(c);
+        }
+        emit(this->*signal)(copies[0], copies[1], copies[2], copies[3], factor, mHistogramSourceIndex);
     };
     if (output) {
         four(&CqvFilterGradation::getOutputHistogram, -1.0, &CqvFilterInterfaceGradation::signalHistoOutpChanged);

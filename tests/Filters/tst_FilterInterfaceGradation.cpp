@@ -1194,3 +1194,29 @@ TEST(FilterInterfaceGradation, PanelScreenshot)
     QDir().mkpath(QStringLiteral(QV_TEST_DATA_DIR "/../../build/screens"));
     EXPECT_TRUE(row.grab().save(QStringLiteral(QV_TEST_DATA_DIR "/../../build/screens/gradation-panel.png")));
 }
+
+// A run that always updates the panel counts the input on its thread; the panel shows the new
+// histograms after one queued delivery on its own.
+TEST(FilterInterfaceGradation, RunHistogramsReachThePanelQueued)
+{
+    PanelFixture f(EqvColorMode_RGB, 1);
+    CqvParameterSet set;
+    set.setValue("FilterAlwaysUpdateInterface", true);
+    f.filter.setParameter(set);
+    auto bitmap = NqvTestBitmaps::makeBitmap<RGBA8>(5, 4, EqvColorMode_RGB);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 5; ++x) NqvTestBitmaps::pixel(*bitmap, x, y) = NqvTestBitmaps::pixelOf<RGBA8>({10, 20, 30, 0});
+    QSignalSpy histograms(f.panel, &CqvFilterInterfaceGradation::signalHistogramChanged);
+    std::thread run([&] {
+        std::vector<CqvBitmapBase*> in {bitmap.get()};
+        std::vector<CqvBitmapBase*> out {bitmap.get()};
+        f.filter.setupForRun(in) && f.filter.executePre(in, out) && f.filter.executeMain(in, out);
+        f.filter.afterRun();
+    });
+    run.join();
+    EXPECT_EQ(histograms.count(), 0);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(histograms.count(), 1);
+    EXPECT_EQ(histograms[0][0].value<CqvArray>()[10], 20);
+    EXPECT_EQ(histograms[0][2].value<CqvArray>()[30], 20);
+}
