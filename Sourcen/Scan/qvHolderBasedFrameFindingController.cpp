@@ -47,6 +47,9 @@ enum : uint16_t
     kMakerImageHeight = 49166
 };
 
+// The film scanner whose IT8 calibration kinds 1 and 2 skip the holder tests.
+constexpr int kIT8TargetModel = 2954120;
+
 CqvFrameRectF orderedMm(const CqvFrameRectF& r)
 {
     return CqvFrameRectF(std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right),
@@ -268,6 +271,10 @@ bool CqvHolderBasedFrameFindingController::checkVisibleArea()
         return false;
     }
     if (!m_it8Mode) return true;
+    // the two IT8 calibration kinds of this film scanner search the target without the tests
+    const CqvFilterOptions& options = CqvSingleton<CqvFilterOptions>::instance();
+    const int kind = options.getIT8CalibrationMode();
+    if ((kind == 1 || kind == 2) && options.getVendorAndScannerID() == kIT8TargetModel) return true;
     if (m_algorithmSettings->isRefPointSearchActive && usesReferencePoints()) return isReferencePointSearchValid(0);
     return isTargetPresent();
 }

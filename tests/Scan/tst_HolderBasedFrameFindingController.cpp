@@ -143,6 +143,40 @@ TEST_F(FrameFindingWindow, NoHolderOnTheScannerInIT8ModeDeliversNothing)
     EXPECT_TRUE(delivered[0][0].value<QVector<CqvRotatedRectD>>().isEmpty());
 }
 
+TEST_F(FrameFindingWindow, TwoIT8CalibrationKindsOfOneFilmScannerSkipThePresenceTest)
+{
+    if (!fresh) return;
+    // The white prescan of the test above: no holder is present, so IT8 searches nothing, except
+    // for calibration kinds 1 and 2 on the film scanner 2954120, which search every position.
+    struct Case
+    {
+        int kind;
+        int scannerId;
+        bool searched;
+    };
+    CqvFilterOptions& options = CqvSingleton<CqvFilterOptions>::instance();
+    const int scanner = options.getVendorAndScannerID();
+    for (const Case& k : {Case {1, 2954120, true}, Case {2, 2954120, true}, Case {3, 2954120, false},
+             Case {0, 2954120, false}, Case {1, 2953120, false}}) {
+        CqvFilmHolder holder(529158, false, 0, 0);
+        holder.setHolderType(0);
+        showPrescan(NqvFrameFindingTest::greySheet(int(120 * 100 / 25.4), int(240 * 100 / 25.4), 250), 100);
+        options.setIT8CalibrationMode(k.kind);
+        options.setVendorAndScannerID(k.scannerId);
+        auto* c = new CqvHolderBasedFrameFindingController(ui, &holder, 1, 0);
+        c->setIT8Mode(true);
+        QSignalSpy delivered(c, &CqvHolderBasedFrameFindingController::signalIT8FrameFindingFinished);
+        QSignalSpy reported(c, &CqvBaseFrameFindingController::signalOneFrameFinderFinished);
+        QSignalSpy finished(c, &CqvBaseFrameFindingController::signalFrameFindingFinished);
+        const bool done = finished.wait(20000);
+        options.setIT8CalibrationMode(0);
+        options.setVendorAndScannerID(scanner);
+        ASSERT_TRUE(done) << k.kind << " " << k.scannerId;
+        EXPECT_EQ(reported.count(), k.searched ? holder.frames().size() : 0) << k.kind << " " << k.scannerId;
+        EXPECT_EQ(delivered.count(), 1);
+    }
+}
+
 TEST_F(FrameFindingWindow, AHolderWithoutPositionsFinishesAtOnce)
 {
     if (!fresh) return;
