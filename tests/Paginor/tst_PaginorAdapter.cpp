@@ -11,6 +11,7 @@
 #include "Image/qvBitmapT.h"
 #include "Options/qvFilterOptions.h"
 #include "Paginor/CustomLayout.h"
+#include "Paginor/DockWidgetTitleBar.h"
 #include "Paginor/Document.h"
 #include "Paginor/GraphicsView.h"
 #include "Paginor/LayoutCell.h"
@@ -124,6 +125,31 @@ TEST(PaginorAdapter, AnUnturnedFrameIsTheUnrenderedPreviewBlock)
         for (int x = 0; x < 140; ++x)
             if ((read.pixel(x, y) & 0xffffff) != (pattern.pixel(x, y) & 0xffffff)) ++differing;
     EXPECT_EQ(differing, 0);
+}
+
+// Without a preview image there is no block to cut: an unturned frame still gets its cell,
+// with no source file, and a turned frame, which has nothing to render, is left out.
+TEST(PaginorAdapter, WithoutAPreviewImageOnlyTheUnturnedFrameGetsACell)
+{
+    CqvPreviewArea area;
+    area.setAreaInches(CqvRectD(0, 0, 4, 3));
+    area.changeVisibleAreaInches(CqvRectD(0, 0, 4, 3));
+    area.setInBitmapSize(CqvSizeT<int>(400, 300));
+    area.addScanFrame(printFrameOver(CqvRotatedRectD(0.2, 0.5, 1.6, 2.5, 0), QStringLiteral("Left")), true);
+    area.addScanFrame(printFrameOver(CqvRotatedRectD(2.3, 0.6, 3.5, 2.4, 30), QStringLiteral("Right")), true);
+    CqvPaginorAdapter adapter(&area, nullptr);
+    adapter.updateLayout();
+    const auto layout = adapter.document()->layout().toStrongRef();
+    const QList<LayoutCell*> cells = static_cast<CustomLayout*>(layout.data())->cells();
+    ASSERT_EQ(cells.size(), 1);
+    EXPECT_EQ(cells.at(0)->rotation(), 0.0);
+    ASSERT_TRUE(waitForLoad(*cells.at(0)));
+    EXPECT_TRUE(cells.at(0)->source().isEmpty());
+    EXPECT_TRUE(cells.at(0)->currentImage().isNull());
+    ASSERT_EQ(adapter.document()->sources().size(), 1);
+    EXPECT_TRUE(adapter.document()->sources().first().isEmpty());
+    EXPECT_TRUE(QDir(adapter.sourceFolder()).entryList({QStringLiteral("pt-source*")}, QDir::Files).isEmpty());
+    adapter.mainWindow()->view()->removeTransformHelper();
 }
 
 // The print layout asks with 1.01: the visible area must be less than 1.01 times the front
@@ -299,6 +325,22 @@ TEST(PaginorAdapter, TheWindowIsRearrangedForTheScanningProgram)
         }
     }
     f.adapter->hideWindow();
+}
+
+// The dock's title bar is as wide as its parent and 50 high, and a press on it is a click.
+TEST(DockWidgetTitleBar, SpansItsParentAndClicksOnAPress)
+{
+    EXPECT_EQ(DockWidgetTitleBar().sizeHint(), QSize(100, 50));
+    QWidget parent;
+    parent.resize(285, 580);
+    DockWidgetTitleBar bar(&parent);
+    EXPECT_EQ(bar.sizeHint(), QSize(285, 50));
+    EXPECT_EQ(bar.minimumSizeHint(), QSize(285, 50));
+    QSignalSpy clicked(&bar, &DockWidgetTitleBar::clicked);
+    QTest::mousePress(&bar, Qt::LeftButton);
+    EXPECT_EQ(clicked.count(), 1);
+    QTest::mouseRelease(&bar, Qt::LeftButton);
+    EXPECT_EQ(clicked.count(), 1);
 }
 
 TEST(PaginorAdapter, NoProfileAsksForTheDriversColourManagementAndDisablesTheIntent)
