@@ -139,6 +139,17 @@ public:
     // frame keeps only the picture-settings and Tonaquist docks, line art also gradation and
     // Mezwara.
     void syncFilterActions();
+    // A grey frame offers Mezwara (unless the preview is grey too) instead of the colour
+    // corrections and closes their docks; other frames the reverse.
+    void syncColorCorrectionActions();
+    // The front frame's gradation docks opened again with its values, or closed where its
+    // mode has none; nothing while the wizard is on.
+    void syncGradationDialogs();
+    void syncFrameActions();
+    // The wizard's stored parameters of the filter for its source and task go to the front frame.
+    void applyRoutewiseFilterParameters(const QString& controlId, int dialogNumber);
+    // The preview widget's aspect from the shown area in inches; turned a quarter, width by height.
+    void setPreviewAspectRatio(double width, double height, bool quarterTurned);
     bool isScannerBlocked() const { return mScannerBlocked; }
     void setZRXActionEnabled(bool enabled);
 
@@ -267,6 +278,7 @@ private:
     QToolBar* findDocumentToolBar(const char* name) const;
     CqvScrollableFilterToolBar* filterToolBar() const;
     QAction* currentAutoAction() const;
+    bool isPreviewGrey() const;
     // Both buttons have no parent until a tool bar takes them; the window deletes them after.
     QPointer<QToolButton> mAutoToolButton;
     QPointer<QToolButton> mPipetteToolButton;
@@ -361,7 +373,7 @@ public slots:
     QString getStatusMessage() const { return mFrameFindingStatus; }
 
     // ---- services for the preview manager, the frame finders and the job list (qvPreviewUIServices.cpp) ----
-    // The parent of message boxes over the preview: the document window, null before init.
+    // The parent of message boxes over the preview: the document window's preview widget, null before init.
     QWidget* getDialogParent() const;
     // The holder option of the scanner's overview-scan record.
     int getHolderOption() const { return mCaps.holderKind; }

@@ -1,6 +1,13 @@
 // The enabled states that follow what the window does: the prescan button's two actions, the
 // frame commands that a running operation or a zoomed preview holds, and the mode buttons.
 #include "Base/qvLogFile.h"
+#include "Base/qvQString.h"
+#include "Control/qvControlId.h"
+#include "Dialog/Velmora/qvPreviewWidget.h"
+#include "Dialog/qvDockWidget.h"
+#include "Dialog/qvDocumentWindow.h"
+#include "Image/qvBitmapBase.h"
+#include "Options/qvFilterOptions.h"
 #include "Base/qvSystem.h"
 #include "Dialog/Velmora/qvPreviewArea.h"
 #include "Dialog/qvMainFloater.h"
@@ -11,6 +18,9 @@
 #include <QtWidgets/QActionGroup>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QToolButton>
+
+#include <functional>
+#include <memory>
 
 void CqvPreviewUI::setPrescanRunning(bool running)
 {
@@ -100,6 +110,10 @@ void CqvPreviewUI::syncFilterActions()
                 if (auto* dock = qobject_cast<QWidget*>(frame->getDockWidget(name))) closing.append(dock);
         for (QWidget* dock : closing) dock->close();
     }
+    if (QMenu* automatics = menuOfAction(mUi.actionAutoStandard)) automatics->setEnabled(!blocked);
+    if (!wizard)
+        if (QToolButton* automatics = getAutoToolButton()) automatics->setEnabled(!hdr && !lineArt);
+    if (QMenu* pipetteMenu = menuOfAction(mUi.actionFilterManPipWhite)) pipetteMenu->setEnabled(!blocked);
     if (QToolButton* pipettes = toolButtonOfAction(mUi.actionFilterManPipWhite)) {
         pipettes->setEnabled(!blocked);
         for (QAction* action : {mUi.actionFilterManPipWhite, mUi.actionFilterManPipMid, mUi.actionFilterManPipBlack,
@@ -114,5 +128,120 @@ void CqvPreviewUI::syncFilterActions()
     mUi.actionFilterGradation->setEnabled(!hdr && !wizard);
     mUi.actionFilterCloneTool->setEnabled(!hdr && !wizard);
     mUi.actionFilterDSKToggle->setEnabled(!lineArt && !wizard);
+    if ((lineArt || wizard) && frame->isDeepstack()) {
+        // The flag goes through the stored settings, as the manager's switch does; the output
+        // folder stays.
+        const QString directory = frame->getDirectory();
+        CqvParameterSet settings = frame->getParameter();
+        settings.setValue("Deepstack", false);
+        frame->setParameter(settings);
+        frame->setDirectory(directory);
+    }
     slotUpdateDeepstackAction();
+    // An IT8 or printer calibration holds its own actions.
+    const bool calibration = mScannerOperationRunning;
+    for (QAction* action : {mUi.actionIT8Calibration, mUi.actionIT8AdvancedSingle, mUi.actionIT8AdvancedMulti})
+        action->setEnabled(!wizard && !calibration);
+    mUi.actionIT8AdvancedMulti->setVisible(isTransparencyAvailable());
+    mUi.actionPrinterCalibration->setEnabled(
+        !wizard && !calibration && !CqvSingleton<CqvFilterOptions>::instance().isTransparencyScanMode());
+    mUi.actionScanStartBatch->setEnabled(!wizard);
+    if (QAction* jobs = getJobManagerAction()) jobs->setEnabled(!wizard);
+    mUi.actionShow_Jobs_MenuBar->setEnabled(!wizard);
+}
+
+bool CqvPreviewUI::isPreviewGrey() const
+{
+    CqvPreviewArea* area = previewArea();
+    if (!area) return false;
+    const std::unique_ptr<CqvBitmapBase> pixel(area->getInBitmapBlock(CqvRect(0, 0, 1, 1), 0));
+    return pixel && pixel->getColorMode() == EqvColorMode_Gray;
+}
+
+void CqvPreviewUI::syncColorCorrectionActions()
+{
+    const CqvScanFrame* frame = getFrontFrame();
+    if (!frame) return;
+    const bool wizard = CqvSingleton<CqvRWSOptions>::instance().isActive();
+    if (frame->getColorMode() == 1) {
+        if (previewArea()) {
+            // Mezwara turns colour into grey: nothing to choose when the preview is grey already.
+            const bool greyPreview = isPreviewGrey();
+            mUi.actionFilterMZWR->setVisible(!greyPreview && !CqvSingleton<CqvFilterOptions>::instance().getOstrelModeUI());
+            mUi.actionFilterMZWR->setEnabled(!wizard);
+        }
+        closeDockWidget(NqvControlId::makeControlId(QLatin1String(NqvControlId::qvScc_), 1), 0, false);
+        closeDockWidget(QStringLiteral("qvGradation"), 2, false);
+        closeDockWidget(QStringLiteral("qvGradation"), 3, false);
+        mUi.actionFilterGlobal_CC->setVisible(false);
+        mUi.actionFilterSelective_CC->setVisible(false);
+    } else {
+        closeDockWidget(QStringLiteral("qvMzwr"), 0, false);
+        for (QAction* action : {mUi.actionFilterGlobal_CC, mUi.actionFilterSelective_CC}) {
+            action->setVisible(true);
+            action->setEnabled(!frame->getHdrMode() && !wizard);
+        }
+        mUi.actionFilterMZWR->setVisible(false);
+    }
+}
+
+void CqvPreviewUI::syncGradationDialogs()
+{
+    CqvScanFrame* frame = getFrontFrame();
+    if (!frame || CqvSingleton<CqvRWSOptions>::instance().isActive()) return;
+    const QString gradation = QStringLiteral("qvGradation");
+    const auto open = [&](int dialog) { return getFrameDock(frame, gradation, dialog) != nullptr; };
+    const auto close = [&](int dialog) { closeDockWidget(gradation, dialog, false); };
+    // An open dock is opened again so that it shows the frame's current values.
+    const std::function<void()> refresh[] = {[this] { doGradationDialog(false, true, true); },
+        [this] { doHistogramDialog(false, true); }, [this] { doGlobalCCDialog(false, true); },
+        [this] { doMidPipDialog(false); }};
+    if (frame->getColorMode() == 1) {
+        if (frame->getBitDepth() == 1)
+            doGradationDialog(true, true, true);
+        else if (open(0))
+            refresh[0]();
+        else
+            close(0);
+        if (open(1))
+            refresh[1]();
+        else
+            close(1);
+        close(2);
+        close(3);
+        return;
+    }
+    for (int dialog = 0; dialog < 4; ++dialog) {
+        if (!frame->getHdrMode() && open(dialog))
+            refresh[dialog]();
+        else
+            close(dialog);
+    }
+}
+
+void CqvPreviewUI::syncFrameActions()
+{
+    syncFilterActions();
+    syncColorCorrectionActions();
+}
+
+void CqvPreviewUI::applyRoutewiseFilterParameters(const QString& controlId, int dialogNumber)
+{
+    CqvScanFrame* frame = getFrontFrame();
+    CqvPreviewArea* area = previewArea();
+    const CqvRWSOptions& wizard = CqvSingleton<CqvRWSOptions>::instance();
+    if (!frame || !area || !wizard.isActive()) return;
+    const SqvRoutewiseData& record = area->getRoutewiseData();
+    if (const std::unique_ptr<CqvParameterSet> preset
+        = wizard.createFilterPreset(record.source, record.destination, controlId, dialogNumber))
+        frame->sendParamsToFilter(CqvQString(controlId), *preset);
+}
+
+void CqvPreviewUI::setPreviewAspectRatio(double width, double height, bool quarterTurned)
+{
+    auto* preview = mDocumentWindow ? mDocumentWindow->findChild<CqvPreviewWidget*>(QStringLiteral("document_preview_WDG"))
+                                    : nullptr;
+    if (!preview || width <= 0.0 || height <= 0.0) return;
+    const double ratio = quarterTurned ? width / height : height / width;
+    if (!qFuzzyCompare(preview->aspectRatio(), ratio)) preview->setAspectRatio(ratio);
 }

@@ -13,7 +13,7 @@
 
 QWidget* CqvPreviewUI::getDialogParent() const
 {
-    return mDocumentWindow;
+    return mDocumentWindow ? mDocumentWindow->findChild<QWidget*>(QStringLiteral("document_preview_WDG")) : nullptr;
 }
 
 bool CqvPreviewUI::isHolderFrameFindingAction(const QAction* action) const

@@ -1123,7 +1123,9 @@ TEST(PreviewUIServices, edgeCases)
     CqvPreviewUI ui;
     EXPECT_EQ(ui.getDialogParent(), nullptr);
     ui.init(std::vector<int>());
-    EXPECT_EQ(ui.getDialogParent(), ui.getDocumentWindow());
+    ASSERT_NE(ui.getDialogParent(), nullptr);
+    EXPECT_EQ(ui.getDialogParent()->objectName(), QStringLiteral("document_preview_WDG"));
+    EXPECT_TRUE(ui.getDocumentWindow()->isAncestorOf(ui.getDialogParent()));
     const Ui_qvPreviewUI_actions& a = ui.ui();
 
     // A calibration holds the four calibration actions; its end frees the IT8 ones, and the

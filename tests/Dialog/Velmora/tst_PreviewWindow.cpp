@@ -658,6 +658,59 @@ TEST_F(PreviewWindow, lineArtKeepsFourDocksAndTheFilterCommandsFollowTheFrame)
     ui->getMainFloater()->close();
 }
 
+TEST_F(PreviewWindow, theColourCorrectionsAndTheGradationDocksFollowTheFramesColourMode)
+{
+    CqvPreviewArea& area = manager->getPreviewArea();
+    ui->getMainFloater()->resize(1100, 760);
+    ui->getMainFloater()->show();
+    const Ui_qvPreviewUI_actions& a = ui->ui();
+    const QStringList filters = {"qvGradation", "qvMzwr", "qvScc_1"};
+    const auto docksOpen = [this](CqvScanFrame* frame) {
+        QList<bool> open;
+        for (int dialog = 0; dialog < 4; ++dialog)
+            open << (ui->getFrameDock(frame, QStringLiteral("qvGradation"), dialog) != nullptr);
+        open << (ui->getFrameDock(frame, QStringLiteral("qvMzwr"), 0) != nullptr)
+             << (ui->getFrameDock(frame, QStringLiteral("qvScc_1"), 0) != nullptr);
+        return open;
+    };
+    struct Case
+    {
+        const char* what;
+        int colorMode;
+        int bitDepth;
+        // Gradation, histogram, global CC, neutral pipette, Mezwara, selective CC after the sync.
+        QList<bool> open;
+        bool colourCorrections;
+        bool mezwara;
+    };
+    const Case cases[] = {
+        // A colour frame keeps its open colour docks and closes Mezwara.
+        {"colour", 3, 16, {true, false, true, false, false, true}, true, false},
+        // A grey frame keeps gradation and histogram, the colour docks go; Mezwara stays, the
+        // preview being in colour.
+        {"grey", 1, 16, {true, false, false, false, true, false}, false, true},
+        // Line art opens its curves whether they were open or not.
+        {"line art", 1, 1, {true, false, false, false, true, false}, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CqvScanFrame* frame = frameWithPanels(area, c.bitDepth, filters, {}, c.colorMode);
+        ui->slotScanFrameChanged(frame);
+        if (c.bitDepth != 1) ASSERT_TRUE(ui->doGradationDialog(true, false, true));
+        ASSERT_TRUE(ui->doGlobalCCDialog(true, true));
+        ASSERT_TRUE(ui->doMZWRDialog());
+        ASSERT_TRUE(ui->doSCCDialog(true));
+        ui->syncColorCorrectionActions();
+        ui->syncGradationDialogs();
+        QApplication::processEvents();
+        EXPECT_EQ(docksOpen(frame), c.open);
+        EXPECT_EQ(a.actionFilterGlobal_CC->isVisible(), c.colourCorrections);
+        EXPECT_EQ(a.actionFilterSelective_CC->isVisible(), c.colourCorrections);
+        EXPECT_EQ(a.actionFilterMZWR->isVisible(), c.mezwara);
+    }
+    ui->getMainFloater()->close();
+}
+
 TEST_F(PreviewWindow, theFilterBarsOrientationButtonFollowsThePreviewsTurnAndMirrors)
 {
     ui->buildFilterToolBar();
