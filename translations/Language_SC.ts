@@ -2,6 +2,917 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
+    <name>CqvBaseFrameFindingController</name>
+    <message>
+        <source>Finding frames ...</source>
+        <comment>Label in dialog that shows frame finding animated gif</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Applying user specified &quot;Find Frames: Outset&quot; settings has led to an unusable scan frame. Therefore, the outset setting has been adjusted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creating frames ...</source>
+        <comment>Label in dialog that shows frame finding animated gif</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for high
+resolution data ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preparing ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preparing Analysis Window...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvDatabaseViewerModel</name>
+    <message>
+        <source>The rows of this table cannot be told apart.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row %1 is no longer in the table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rows cannot be added here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rows cannot be removed here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvDockWidget</name>
+    <message>
+        <source>Expand dialog</source>
+        <comment>Expand Dock Window Tooltip</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Collapse dialog</source>
+        <comment>Collapse Dock Window Tooltip</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Float dialog</source>
+        <comment>Makes Dock Window Floating Tooltip</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dock dialog</source>
+        <comment>Makes Dock Window Dock Tooltip</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deactivate this tool and close dialog</source>
+        <comment>Closes Dock Window Tooltip</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deactivate this tool</source>
+        <comment>Deactivate Dock Window Tooltip</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activate this tool</source>
+        <comment>Activate Dock Window Tooltip</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvDocumentWindow</name>
+    <message>
+        <source>Input Profile: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvExif</name>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aperture priority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shutter priority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creative program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Portrait mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Landscape mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center weighted average</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multispot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Partial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daylight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fluorescent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tungsten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fine weather</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cloudy weather</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daylight fluorescent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day white fluorescent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cool white fluorescent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White fluorescent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard light A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard light B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard light C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D55</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D65</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D75</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D50</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ISO studio tungsten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other light source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flash did not fire.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flash fired.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strobe return light not detected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strobe return light detected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flash fired, compulsory flash mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flash fired, compulsory flash mode, return light not detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flash fired, compulsory flash mode, return light detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flash did not fire, compulsory flash mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flash did not fire, auto mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flash fired, auto mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flash fired, auto mode, return light not detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flash fired, auto mode, return light detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No flash function</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flash fired, red-eye reduction mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flash fired, red-eye reduction mode, return light not detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flash fired, red-eye reduction mode, return light detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flash fired, compulsory flash mode, red-eye reduction mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flash fired, compulsory flash mode, red-eye reduction mode, return light not detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flash fired, compulsory flash mode, red-eye reduction mode, return light detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flash fired, auto mode, red-eye reduction mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flash fired, auto mode, return light not detected, red-eye reduction mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flash fired, auto mode, return light detected, red-eye reduction mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto exposure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual exposure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto bracket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto white balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual white balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Night scene</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distant view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> inch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ym</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undefined</source>
+        <comment>nicht benennbar</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> pixel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bits per sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> bits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Document name</source>
+        <comment>Dokumentname</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Samples per pixel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Artist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copyright</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exposure time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FNumber</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exposure program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ISO speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Film Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date time shot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date time digit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shutter speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aperture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exposure bias</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max aperture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subject distance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> meter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metering mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Focal length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Focal plane resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User comment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flash energy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exposure mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digital zoom ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Focal length in 35mm film</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scene capture type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gain control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subject distance range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unique image id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Facebook user</source>
+        <comment>Facebook-Benutzer</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flickr user</source>
+        <comment>Flickr-Benutzer</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picasa user</source>
+        <comment>Picasa-Benutzer</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color temperature</source>
+        <comment>Farbtemperatur</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvFileDialog</name>
+    <message>
+        <source>Select a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process only selected jobs</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvFilePathDB</name>
+    <message>
+        <source>Pasted images database</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvFilePathRecent</name>
+    <message>
+        <source>History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvFilePathRecentThread</name>
+    <message>
+        <source>Favorites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvFilterCMS</name>
+    <message>
+        <source>CMS</source>
+        <comment>For displaying the filter name in status widget while processing 1:1</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvFilterDescreening</name>
+    <message>
+        <source>Descreening</source>
+        <comment>For displaying the filter name in status widget while processing 1:1</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvFilterGamma</name>
+    <message>
+        <source>Gamma</source>
+        <comment>For displaying the filter name in status widget while processing 1:1</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvFilterGradation</name>
+    <message>
+        <source>Gradation</source>
+        <comment>For displaying the filter name in status widget while processing 1:1</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvFilterIQLR1</name>
+    <message>
+        <source>iQLR Part 1</source>
+        <comment>For displaying the filter name in status widget while processing 1:1</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvFilterIQLR2</name>
+    <message>
+        <source>iQLR Part 2</source>
+        <comment>For displaying the filter name in status widget while processing 1:1</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvFilterIQLR3</name>
+    <message>
+        <source>iQLR Part 3</source>
+        <comment>For displaying the filter name in status widget while processing 1:1</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvFilterIQLR4</name>
+    <message>
+        <source>iQLR Part 4</source>
+        <comment>For displaying the filter name in status widget while processing 1:1</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvFilterInterfaceCameraRaw</name>
+    <message>
+        <source>Camera settings</source>
+        <comment>Kameraeinstellungen</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvFilterInterfaceGradation</name>
+    <message>
+        <source>Separate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Additive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <comment>Text at Edit field beneath Histogram</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highlight</source>
+        <comment>Text at Edit field beneath Histogram</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvFilterInterfaceOptions</name>
+    <message>
+        <source>Typesetter (600 ppi)</source>
+        <comment>Typesetter (600 ppi)</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photo Quality 1 (300 ppi)</source>
+        <comment>High Quality 1 (300 ppi)</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photo Quality 2 (225 ppi)</source>
+        <comment>High Quality 2 (225 ppi)</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draft (150 ppi)</source>
+        <comment>Draft (150 ppi)</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web (72 ppi)</source>
+        <comment>Web (72 ppi)</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <comment>Custom</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <comment>Zoll</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <comment>cm</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <comment>mm</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pica</source>
+        <comment>Pica</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>point</source>
+        <comment>Punkt</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pixel</source>
+        <comment>Pixel</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ppi</source>
+        <comment>ppi</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lpcm</source>
+        <comment>lpcm</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No frame finding</source>
+        <comment>Entry in frame finding menu of single archive command tab in prefs dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No frame settings</source>
+        <comment>Entry in frame settings menu of single archive command tab in prefs dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvFilterInterfacePreview100</name>
+    <message>
+        <source>Exact preview enabled.</source>
+        <comment>Preview on mode, calculate just the visible area</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exact preview for full area enabled.</source>
+        <comment>Preview on mode, calculation on the whole area of the scan frames</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exact preview disabled.</source>
+        <comment>Preview off mode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preparing exact preview.</source>
+        <comment>Preview vorbereiten</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvFilterInterfaceScale</name>
+    <message>
+        <source>Scaling settings</source>
+        <comment>Skalierungseinstellungen</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interpolation algorithm</source>
+        <comment>Interpolationsalgorithmus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvFilterMZWR</name>
+    <message>
+        <source>MZWR</source>
+        <comment>For displaying the filter name in status widget while processing 1:1</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CqvFilterOptions</name>
     <message>
         <source>Archive</source>
@@ -81,6 +992,85 @@
     </message>
 </context>
 <context>
+    <name>CqvFilterPLIX</name>
+    <message>
+        <source>PLIX</source>
+        <comment>For displaying the filter name in status widget while processing 1:1</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvFilterQLR</name>
+    <message>
+        <source>QLR</source>
+        <comment>For displaying the filter name in status widget while processing 1:1</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvFilterRotation</name>
+    <message>
+        <source>Rotation</source>
+        <comment>For displaying the filter name in status widget while processing 1:1</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvFilterSCC</name>
+    <message>
+        <source>SCC</source>
+        <comment>For displaying the filter name in status widget while processing 1:1</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvFilterSaturation</name>
+    <message>
+        <source>Saturation</source>
+        <comment>For displaying the filter name in status widget while processing 1:1</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvFilterScale</name>
+    <message>
+        <source>Scale</source>
+        <comment>For displaying the filter name in status widget while processing 1:1</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvFilterTORM</name>
+    <message>
+        <source>TORM</source>
+        <comment>For displaying the filter name in status widget while processing 1:1</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvFilterTonaquist</name>
+    <message>
+        <source>Tonaquist</source>
+        <comment>For displaying the filter name in status widget while processing 1:1</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvFilterUSM</name>
+    <message>
+        <source>USM</source>
+        <comment>For displaying the filter name in status widget while processing 1:1</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvFrameEditor</name>
+    <message>
+        <source>Select Folder:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CqvFrameEditorUI</name>
     <message>
         <source>kB</source>
@@ -94,6 +1084,124 @@
         <source>GB</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Res.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set input width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set input height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set width zoom factor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set height zoom factor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set output width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set output height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File size</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvGlobalFrameList</name>
+    <message>
+        <source>Expected checksum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Real checksum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attention! Raw image data has been modified since its creation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvGlobalFrameListEntry</name>
+    <message>
+        <source>Cancel</source>
+        <comment>Cancel entry in jobManager after processing the whole list started</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open image file</source>
+        <comment>Open image file after successful processing in Job manager</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy and paste settings from one frame to one or more frames</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <comment>Source file name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <comment>Name of the processed file</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ppi</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CqvHelpButton</name>
@@ -103,9 +1211,746 @@
     </message>
 </context>
 <context>
+    <name>CqvHolderBasedFrameFindingController</name>
+    <message>
+        <source>A holder is not properly placed in position on the flatbed. Please adjust.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please assure a properly placed holder to improve the Auto Frame Detection results.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frame finding requires a prescan. Please use frame finding after a prescan.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Should Velmora do an automatic prescan now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visible area too small!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The film holder based frame finding searches on a predefined area of size (%1/%2) mm. The size of the currently visible area is only (%3/%4) mm and therefore can not be used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visible area contains no valid data!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The film holder based frame finding searches on a predefined area of size (%1/%2) mm. The currently visible area does not contain an area of this size and therefore can not be used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvIT8Calibration</name>
+    <message>
+        <source>Save ICC profile as:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Profiles (*.icc *.icm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some characters of input &quot;%1&quot; were replaced.
+The result would be &quot;%2&quot;.
+Do you agree?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allowed characters include: regular letters in both cases, digits, _, ., +, -, &apos;space&apos;, ( and ).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ICC profile name too long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please chose a filename with a maximum length of 40 characters.
+The chosen name &quot;%1&quot; has a length of %2 characters (including the suffix).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This ICC profile already exists!
+Do you want to overwrite it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvIptc</name>
+    <message>
+        <source>Destination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File format version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service identifier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Envelope number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Product ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Envelope priority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UNO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ARM identifier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ARM Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Object type reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Object attribute reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Object name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editorial update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Urgency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subject reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sublemental category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fixture identifier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keywords</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Content location code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Content location name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Release date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Release time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expiration date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expiration time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Special instructions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action adviced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference service</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date created</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time created</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digital creation date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digital creation time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Originating program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Object cycle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By-line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By-line title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sub-location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Province/state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Country code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Country name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original transmission reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Headline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Credit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copyright notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Caption abstract</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writer editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rasterized caption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image orientation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language identifier</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvMainFloater</name>
+    <message>
+        <source>Image Dimensions</source>
+        <comment>Image Geometry and resolution Settings</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Densitometer</source>
+        <comment>Densitometer Dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Preview</source>
+        <comment>Title of the preview window</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Settings</source>
+        <comment>Title of the settings window</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CqvMovieButton</name>
     <message>
         <source>Open QuickTime tutorial movie</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvMovieHandler</name>
+    <message>
+        <source>Not connected to server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open movie. The movie file could not be located on disk. Velmora is not permitted to download the file.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvNonDockableDockWidget</name>
+    <message>
+        <source>Minimize this tool to show just one entry</source>
+        <comment>Minimize Jobmanager Dock Window Tooltip</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resize this tool&apos;s dialog window to its size before minimizing</source>
+        <comment>Restore Jobmanager Dock Window Tooltip</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deactivate this tool and close dialog</source>
+        <comment>Closes Dock Window Tooltip</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvOnlineSupport</name>
+    <message>
+        <source>Online support</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvOptionsIPTC</name>
+    <message>
+        <source>Caption:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text field for image description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Caption Writer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text field for IPTC data author&apos;s name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Headline:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text field for image headline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Special Instructions:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text field for special instructions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Byline:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text field for the image author&apos;s name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Byline Title:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text field for the title the image&apos;s author has given to his image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Credits:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text field for credits, usually photographer and photo agency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text field for this image&apos;s first publisher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Object Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text field for this image&apos;s formal name, often file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date Created:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select date of creation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>City:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text field for city of creation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Province-State:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text field for province or state of creation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Country Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text field for country of creation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original Transmission Reference:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text field for the location from which the image was originally transmitted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copyright Notice:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text field for copyright notices such as year, fully or partially protected, name of copyright holder, etc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPTC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keywords</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Origin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copyright</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select &apos;today&apos; as the date of creation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type in keywords or key phrases and press enter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List of keywords describing this image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add new keyword</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a keyword, type in a new keyword and click this button to replace it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete a selected keyword</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <comment>Load IPTC file</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max. length reached</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The IPTC values could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is too large for IPTC values.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file holds no IPTC values.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvPaginorAdapter</name>
+    <message>
+        <source>Perceptual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rel. colorimetric</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abs. colorimetric</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch off color management in the printer driver.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch on color management in the printer driver.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending job to printer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvParameterSaveMenu</name>
+    <message>
+        <source>Load settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Settings</source>
+        <comment>Save Settings Menu Item</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RwS Presets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save current settings</source>
+        <comment>Title of save current settings</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings title:</source>
+        <comment>Save settings label</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is protected by Velmora and can not be overwritten. Please choose another name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A parameter set with the selected name already exists. Overwrite ? </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you really want to remove this setting?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removing parameter set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter set cannot be removed because it is used in Routewise options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvPreferenceFileRemover</name>
+    <message>
+        <source>Software reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All QV8 settings files have been removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some QV8 setting files could not be removed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -130,6 +1975,703 @@ Are you sure?</source>
     </message>
     <message>
         <source>Preferences loaded successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvPrescan</name>
+    <message>
+        <source>Prescan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scanning Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scanning Deepstack Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scanning Infrared</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvPreviewArea</name>
+    <message>
+        <source>Untitled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RotCW</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FlipH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FlipV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before starting to use the Clone-Tool, please determine a source area by holding down the </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> key and clicking inside the preview-window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No source for cloning selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvPreviewManager</name>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velmora can not find the file!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velmora can not find all your files!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do not remove or rename files after adding the to the JobManager. If you have renamed or removed files please revert your changes and retry or start over again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do not remove or rename files after adding to the preview area. If you have renamed or removed files please revert your changes and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load last saved Job?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to load last saved Job?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>Info for prescan like 2 of 6: the %1 and %2 will be filled by numbers</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scanner Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deepstack preview is requested
+but has not enough input images.
+
+Do you want to start a new prescan now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The scan frame you are about to scan will exceed the recommended file size.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At least one of the scan frames you are about to scan will exceed the recommended file size.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue scan process</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to continue scanning?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This action may cause memory problems which could crash Velmora and host application.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Directory not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please check the directory name!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: Directory </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> is invalid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: Filename </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection to your scanner has been lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please check data cable and power supply.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scanner must be calibrated.
+Please place the calibration ruler on your scanner and start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection to scanner failed.
+Please check USB cable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please remove the white cover from the lid of the scanner in order to scan slides or filmstrips.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initially, please insert the frame holder. Press the scan or preview button then.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please insert holder and start again by pressing prescan.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder is missing!
+When scanning in transparent mode: use one of the holders coming with the scanner, please.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: Failed to check status.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: Failed to calibrate scanner because of timeout.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BatchScan successfully completed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scan failed.
+Film was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scan failed. Please check film holder and media, then retry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please remove film carrier for scanner calibration.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SoftProof</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Velmora requires certain CMS-conditions for valid soft-proofing. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;Please set the following information within the preferences to achieve a SoftProof for your image:&lt;/p&gt;&lt;p&gt;* Input → Working Space&lt;/p&gt;&lt;p&gt;* Working Space → Monitor&lt;/p&gt;&lt;p&gt;* Working Space → Output&lt;/p&gt;&lt;p&gt;* Input profile&lt;/p&gt;&lt;p&gt;* Output profile&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open preferences</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvPreviewUI</name>
+    <message>
+        <source>Tonaquist</source>
+        <comment>Title of Tonaquist window</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradation</source>
+        <comment>Title of Gradation window</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Histogram</source>
+        <comment>Title of Histogram window</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Global Color Correction</source>
+        <comment>Title of Global Color Correction window</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neutral Pipette</source>
+        <comment>Title of Neutral Pipette window</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mezwara</source>
+        <comment>Title of Mezwara window</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selective Color Correction</source>
+        <comment>Title of Selective Color Correction window</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsharp Masking</source>
+        <comment>Title of Unsharp Masking window</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clone-Tool</source>
+        <comment>Title of Clone-Tool window</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descreening</source>
+        <comment>Title of Descreening window</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tormalux</source>
+        <comment>Title of Tormalux window</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <comment>Title of Saturation window</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture settings</source>
+        <comment>Title of Picture Settings window</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QLRx - Dust and Scratch Removal</source>
+        <comment>Title of QLRx window</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iQLR - Dust and Scratch Removal</source>
+        <comment>Title of iQLR window</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plixara</source>
+        <comment>Title of Plixara window</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <comment>Title of Share window</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Scan of active Frame on all Images of the current Feeder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start processing for all frames</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scan could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One or more scan frames exceed the scanner&apos;s capabilites and will be skipped for scanning unless you reduce size or scan resolution of those frames.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The scan frame exceeds the scanner&apos;s capabilites and cannot be scanned unless you reduce its size or scan resolution.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use scan frame limitation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If activated, scan frames cannot be drawn any larger as the scanner can handle.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proceed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <comment>Label recent files, zuletzt geoeffnet</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scanmode</source>
+        <comment>Label of Scanmode Type Selection</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Type</source>
+        <comment>Label of Image Type Selection</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color Depth</source>
+        <comment>Label of Color Depth Selection</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rot/Flip</source>
+        <comment>Label of Orientation Menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Adjust</source>
+        <comment>Label of Auto Adjust Selection</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pipette</source>
+        <comment>Label of Manual Pipette Selection</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <comment>Label of Zoom Menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filters</source>
+        <comment>Apply Filters</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scanner</source>
+        <comment>Scanner</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For using the Printer Calibration feature, please switch to reflective scan mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Printer Calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibrate CCD...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frame set</source>
+        <comment>Menu to manipulate sets of Frames</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load frame set</source>
+        <comment>Load a set of frames</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete frame set</source>
+        <comment>Delete a set of frames</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jobs</source>
+        <comment>Menu to manipulate jobs of Frames</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load Job</source>
+        <comment>Load a Job of frames</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Job</source>
+        <comment>Delete a Job of frames</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frame settings</source>
+        <comment>Menu to manipulate image Settings</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save frame settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load frame settings</source>
+        <comment>Load image Settings</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete frame settings</source>
+        <comment>Delete image Settings</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <comment>Label of Frame Tool Menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find Frames</source>
+        <comment>Menu to find Scanframes</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>&lt;None&gt; is the selected input profile.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neutral Pipette</source>
+        <comment>Tooltip for Neutral Pipette Button</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pipette</source>
+        <comment>Label for Pipette Tool Button</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flip, mirror or rotate preview</source>
+        <comment>Tooltip for Orientation Tool Button</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rot/Flip</source>
+        <comment>Label for Orientation Tool Button</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IT8 cal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velmora 8 - Image files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velmora 8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select type of image material to process</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fix focus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start processing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batch process</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process Status</source>
+        <comment>title of Process Status Window</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scanner Status</source>
+        <comment>title of Scanner Status Window</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scanner Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibrate lamp...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preparing a rough scan for Auto Exposure.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rough scan done.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvPreviewWidget</name>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dark grey</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light grey</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User defined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose own color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please move the mouse over the</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>preview area to select the</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>area to zoom into or press the</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Escape&quot; key to cancel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvProcess</name>
+    <message>
+        <source>Detecting image borders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>scanning for print</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvProcessBase</name>
+    <message>
+        <source>Queued</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dequeued</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I/O error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not saved successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvProcessManager</name>
+    <message>
+        <source>Unknown error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error from</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -365,6 +2907,670 @@ Are you sure?</source>
     </message>
 </context>
 <context>
+    <name>CqvRefFileLocator</name>
+    <message>
+        <source>Select Reference File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference files</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvRenameScheme</name>
+    <message>
+        <source>The given renameType value (%1) is out of bound (0..3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The given startIndex value (%1) is out of bound (0..)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The given baseName value (%1) is not a valid file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvScanFrame</name>
+    <message>
+        <source>TORM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descreening</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLIX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mezwara</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SCC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QLRx</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iQLR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradation MZWR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Histogram</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Global Color Correction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neutral Pipette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tonaquist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deepstack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clone-Tool</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvStatusWidget</name>
+    <message>
+        <source>Cancel. Hold &lt;ALT&gt; to cancel all pending scans</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open image file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finished Uploading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Processing Filter</source>
+        <comment>Label for status widget when processing filters in 1:1-preview that takes long time</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvToolbarGraphicsView</name>
+    <message>
+        <source>Normal icon size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle icon size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Small icon size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text is visible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text is not visible</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvTransferProgress</name>
+    <message>
+        <source>Transferring data...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvWelcomeWindow</name>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Request online support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not connected to server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online support is disabled. Please contact your system administrator.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velmora Online Support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patents</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvWelcomeWindowForm</name>
+    <message>
+        <source>Velmora 8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome to Velmora 8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Routewise Concept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Routewise concept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velmora exclusive features</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Movie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Velmora 8 introduction movie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Routewise guides every scan from the first prescan to the archived file: it suggests the settings for each frame, keeps them with the frame and applies them again in every later run, so a whole film gets the same care as its first picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Velmora 8 Routewise introduction movie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select image source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+
+
+
+Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Velmora</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DocumentDialog</name>
+    <message>
+        <source>MainWindow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Routewise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filters</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GlobalCorrectionWidget</name>
+    <message>
+        <source>Correct all tones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correct 1/4-tones (from 12.5 to 50 %)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correct 1/2-tones (from 25 to 75 %)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correct 3/4-tones (from 50 to 87.5 %)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the black dot to set Global Color Correction. For careful corrections click one of the colors on the outer circle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expert Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cyan &lt;---&gt; Red axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Magenta &lt;---&gt; Green axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yellow &lt;---&gt; Blue axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open PDF help document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open/Close expert dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset correction of current tone(s) (Alt key + click = reset all)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GradationPicSetWidget</name>
+    <message>
+        <source>Reset values to default (Shift key + click = delete all frames)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show/Hide Output Histogram</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select type of histogram</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output Histogram</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GradationWidget</name>
+    <message>
+        <source>Color Mode: RGB / CMY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This channel only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjust curve moving the filled points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input field for 0 % value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input field for 12.5 % value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input field for 25 % value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input field for 37.5 % value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input field for 50 % value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input field for 62.5 % value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input field for 75 % value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input field for 87.5 % value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input field for 100 % value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set midtone values (effective brightness)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Midtone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Midtone : (N) normal or (L) logarithmic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set contrast value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expert Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set highlights (0-25%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highlight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set shadows (75-100%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open PDF help document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open/Close expert dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset correction of current channel(s) (Alt key + click = reset all)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HistogramWidget</name>
+    <message>
+        <source>Toggle between Input and Output Histogram</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select color mode: RGB/CMY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This channel only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select type of histogram</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Histogram zoom factor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Histogram</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The input histogram currently represents a downscaled image preview.
+Clicking this button will prepare and display the full size image histogram.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set shadows, midtones and highlights</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display : (N) normal or (L) logarithmic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gray value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Midtone: (N) normal or (L) logarithmic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Midtone value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expert Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimal value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximal value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjust minimal and maximal highlight and shadow values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjust minimal and maximal color space compression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimal Color Space Compression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color Space Compression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximal Color Space Compression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activate/Deactivate Color Cast Removal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color Cast Removal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Degree of Color Cast Removal (triggers Image Auto-adjust function)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Degree of Color Cast Removal in percent (only if Image Auto Adjust function has been used)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open PDF help document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open/Close expert dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset correction of current channel(s) (Alt key + click = reset all)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MidPipWidget</name>
+    <message>
+        <source>Switch color mode RGB/CMY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source value for this channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destination value for this channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete this point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OptionSACWidget</name>
+    <message>
+        <source>Hi-Res Prescan:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>OK (don&apos;t warn again)</source>
@@ -400,6 +3606,1680 @@ Are you sure?</source>
     </message>
     <message>
         <source>MyComputer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>German: Schließen</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <extracomment>German: Übernehmen</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <extracomment>German: Neu laden</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database viewer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The edits could not be stored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All scanners</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alignment</source>
+        <comment>For displaying the filter name in status widget while processing 1:1</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark Errors</source>
+        <comment>For displaying the filter name in status widget while processing 1:1</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crop Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Crop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geometry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add shadow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove shadow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit shadow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image dimensions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scan dimensions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There was a problem starting your scanner.
+Please make sure your drivers are installed correctly.
+Exiting now...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Important folders are missing, Velmora is not installed correctly.
+Please reinstall, exiting now!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There was a problem starting your scanner.
+Please make sure your drivers are installed correctly.
+You can not use this scanner right now...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScrollableToolbarWidget</name>
+    <message>
+        <source>Scroll the view; right click on the view to change the icon size or set text visibility.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>paginor::CalibratePanel</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>paginor::CellConfigWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit to zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate to fit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>paginor::ConfigPanel</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>paginor::CustomLayout</name>
+    <message>
+        <source>Fit All</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>paginor::EditPanel</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>paginor::LayoutCell</name>
+    <message>
+        <source>Remove caption</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>paginor::LayoutConfigWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raster</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spacing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quadratize</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>paginor::MainWindow</name>
+    <message>
+        <source>PDF file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scanning images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paginor Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Headline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>paginor::MainWindowForm</name>
+    <message>
+        <source>Paginor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press to show the local folder navigation panel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show printing options panel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the image &amp; layout calibartion panel with transofrm settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colormanagement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printer Profile:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select an ICC profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rendering Intent:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a rendering intent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch off color management in the printer driver.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a printer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resolution  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to setup paper format settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to start printing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>paginor::Preview</name>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is a ruler.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;p align=&quot;justify&quot;&gt;This is the printing preview. Zoom in and out with the &lt;b&gt;middle mouse button&lt;/b&gt; while holding the &lt;b&gt;Alt&lt;/b&gt; key. Dragging is enabled by holding the &lt;b&gt;Ctrl&lt;/b&gt; key (&lt;b&gt;Cmd&lt;/b&gt; on Mac OS).&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is the zoom percentage. You can choose a predefined zoom view percentage from the list or enter a value manually.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>paginor::PrintPanel</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>paginor::PrinterSettingsCommand</name>
+    <message>
+        <source>PrinterSettings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>paginor::RulerSettingsDialog</name>
+    <message>
+        <source>Inch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Millimeter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ruler Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ruler Units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select unit of measurement for rulers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activate/Deactivate grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select grid color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line every</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set spacing between grid lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select grid unit of measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subdivisions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set number of grid subdivisions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>paginor::TextSubItem</name>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>paginor::TextWidgetsForm</name>
+    <message>
+        <source>Font Family</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font Point Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Margin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>paginor::TransformWidget</name>
+    <message>
+        <source>Transform</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select unit of measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set image frame x-axis position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set image frame y-axis position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set image frame width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set image frame height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>W:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set image frame zoom factor in percentage (100 for original size)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set image frame rotation angle (0 for no rotation)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angle:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>100 dpi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Originak image resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image scale factor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image resolution for printing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set image frame zoom factor (100 for original size)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scale not covered by scan resolution.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>paginor::ZoomWidget</name>
+    <message>
+        <source>Fit Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qvPreviewUI_actions</name>
+    <message>
+        <source>Start Scan for all frames</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Routewise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Routewise inactive. Click here to activate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Routewise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Routewise - Back to previous step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel Prescan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prescan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Prescan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open selected files from ZRX. In Routewise mode, open the file browser.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select file name and path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Scan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard Auto Adjust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto CCR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Adjust with Colorcast Removal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Auto Adjust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Histogram</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Histogram dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Gradation dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Global CC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Global Color Correction dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selective CC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Selective Color Correction dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Landscape Auto Adjust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TORM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Tormalux dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Unsharp Masking dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete current frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set White Point manually</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neutral Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Neutral Point manually</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Black Point manually</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Zoom In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate counterclockwise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate Preview counterclockwise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flip horizontally</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flip Preview horizontally</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flip vertically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flip Preview vertically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom back to full image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Portrait Auto Adjust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snow Auto Adjust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLIX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show PLIX dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iQLR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show iQLR dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QLRx</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show QLR dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MZWR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Mezwara dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tonaquist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Tonaquist dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descreen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Descreening dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate clockwise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate Preview clockwise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show image information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deepstack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activate/Deactivate Deepstack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>48 → 24 Bit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select output color format and bit depth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>16 → 8 Bit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>16 → 1 Bit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>48 Bit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>16 Bit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>48 Bit RIR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>16 Bit RIR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>64 Bit Quorra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>32 Bit Quorra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Positive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select type of material to scan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kodachrome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Negative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select kind of original to scan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reflective</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wide Transparency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BatchScan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit options for Auto, CMS, etc.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Evening</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Evening Auto Adjust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gold Auto Adjust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H Cast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highlight cast Auto Adjust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HS Cast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highlight and Shadow cast Auto Adjust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Night</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Night Auto Adjust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skin Auto Adjust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S Cast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shadow cast Auto Adjust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Technic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Technic Auto Adjust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard Calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start IT8 Calibration with standard target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced Calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start IT8 Calibration with advanced single page target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced 3-Slide Calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start IT8 Calibration with advanced 3-slide target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prnt Cal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Printer Calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SoftProof</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activate/Deactivate SoftProof</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Masks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show/Hide Masks in Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete all frames</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Documentation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display general help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velmora Website</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visit Velmora website</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Movies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide 35 mm holder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find scanframes for 35 mm slide holder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filmstrip 35 mm holder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find scanframes for 35 mm filmstrip holder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide 4 x 5 inch holder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find scanframes for 4 x 5 inch slide holder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All frames</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find all scanframes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy settings to all frames</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy frame settings to all scanframes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide 35 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find scanframes for 35 mm slide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filmstrip 35 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find scanframes for 35 mm filmstrip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide 6 x 4,5 cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find scanframes for 6 x 4,5 cm slide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide 6 x 6 cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find scanframes for 6 x 6 cm slide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide 6 x 7 cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find scanframes for 6 x 7 cm slide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide 6 cm holder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find scanframes for 6 cm slide holder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AF off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Autofocus is switched off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick AF point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set custom Autofocus point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto AF point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search Autofocus Point automatically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual Focus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ManF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open manual autofocus dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AF on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Autofocus is switched on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fix focus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Using a fixed focus: Clicking toggles through all modes available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save image settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save frame set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save a set of frames</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset all settings for current scanframe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPTC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit IPTC metadata</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paginor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JobMan.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JobManager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eject</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eject film</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create thumbnail preview for all images of the inserted film holder. Based on this preview, select and add images to the JobManager for scanning.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>about</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load next film or slide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load previous film or slide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transp. 6 x 4.5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transp. 6 x 6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transp. 6 x 7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transp. 6 x 8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transp. 6 x 9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transp. 35mm slide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transp. 35mm film</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibrate lamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibrate the scanner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transp. 6 x 12</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens the update-dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximise active frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enlarges scanframe to the whole size of the PreviewArea</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Current Job</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Current Job As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Job</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multi-Job ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens Multi-Job Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Windows Visible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make All Windows Visible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expand Floating Windows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make All Windows Expanded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Windows To Dock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put All Windows To Dock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Collapse Floating Windows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Collapse All Windows in Velmora Dock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Collapse Dock Windows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expand Dock Windows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share to web services</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flip orientation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flips The Landscape/Portrait Orientation Of The Current Scan Frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic Image Optimization: Document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  ZRX  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Toggles ZRX  mode. Double clicking in the preview area also switches to ZRX mode.&lt;/p&gt;&lt;p align=&quot;justify&quot;&gt;When not in ZRX mode, &lt;ALT&gt; key + left mouse click updates the preview and &lt;SHIFT&gt; key + left mouse click opens the native file browser.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ostrel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ostrel Auto Adjust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select next frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selects next scan frame from frame list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select previous frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selects previous scan frame from frame list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kelvara</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Kelvara application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export as HotFolder preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export frame settings to Kelvara</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velmora Support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visit Velmora support page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deletes all frame sets and creates a new, default frame set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create new frame set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save current frame set as</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Request online support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Clone-Tool dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create new Job</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create new job</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save current Job as</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Job</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save job</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lights off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for outdated frameworks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Open the window for showing outdated frameworks&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>statusWidget</name>
+    <message>
+        <source>Uploading</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
