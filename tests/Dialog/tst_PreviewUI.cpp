@@ -20,7 +20,9 @@
 #include <QtCore/QSet>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QIcon>
+#include <QtGui/QScreen>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QAction>
@@ -221,6 +223,27 @@ TEST(WindowGeometryStore, defaultsStoredGroupsAndSavingRoundTrip)
     EXPECT_EQ(size, QSize(1000, 700));
 }
 
+TEST(WindowGeometryStore, aRealWindowIsBroughtOntoTheScreenAndKeptInsideIt)
+{
+    QTemporaryDir dir;
+    CqvPreferences prefs(dir.filePath(QStringLiteral("Prefs.db")), QStringLiteral("tst_geometry_restore"));
+    prefs.init();
+    CqvWindowGeometryStore store(&prefs);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    // Remembered left of the screen and larger than it.
+    store.setPosition("Far", QPoint(area.left() - 500, area.top() + 10));
+    store.setSize("Far", QSize(area.width() * 3, area.height() * 3));
+    QWidget window;
+    store.restoreWindow("Far", &window, QSize());
+    EXPECT_TRUE(area.contains(window.pos())) << window.pos().x() << "," << window.pos().y();
+    EXPECT_LE(window.width(), area.right() - 50);
+    EXPECT_LE(window.height(), area.bottom() - 50);
+    // A window without memory takes the default size.
+    QWidget fresh;
+    store.restoreWindow("Unknown", &fresh, QSize(320, 200));
+    EXPECT_EQ(fresh.size(), QSize(320, 200));
+}
+
 // ---- the windows ----
 
 namespace {
@@ -353,6 +376,16 @@ TEST(PreviewUIOperationState, runningStatesTable)
     ui.setPreviewZoomed(false);
     ui.adaptForRunningOperation(false, false);
     EXPECT_TRUE(a.actionposnegPositive->isEnabled());
+
+    // The workflow wizard holds the original and film controls while nothing runs.
+    CqvSingleton<CqvRWSOptions>::instance().setActive(true);
+    ui.adaptForRunningOperation(false, false);
+    EXPECT_FALSE(a.actionOriginalReflective->isEnabled());
+    EXPECT_FALSE(a.actionposnegPositive->isEnabled());
+    EXPECT_TRUE(a.actionScanStart->isEnabled());
+    CqvSingleton<CqvRWSOptions>::instance().setActive(false);
+    ui.adaptForRunningOperation(false, false);
+    EXPECT_TRUE(a.actionOriginalReflective->isEnabled());
 
     // A transparency scan mode keeps the printer calibration off.
     CqvSingleton<CqvFilterOptions>::instance().setScanMode(2);

@@ -147,6 +147,23 @@ TEST_F(CqvFrameListTest, aRealPrescanHoldsTheScanControlsUntilTheScannerIsFreeAg
     for (QAction* action : held) EXPECT_TRUE(action->isEnabled()) << action->objectName().toStdString();
 }
 
+TEST_F(PreviewWindow, withAFrontFrameOnlyABatchRunHoldsTheScanActions)
+{
+    CqvPreviewArea& area = manager->getPreviewArea();
+    area.addScanFrame(namedFrame(QStringLiteral("F")), true);
+    ASSERT_NE(area.getFrontFrame(), nullptr);
+    QActionGroup* scan = ui->getScanActionGroup();
+    struct Case
+    {
+        bool running, batch, enabled;
+    };
+    const Case cases[] = {{true, false, true}, {true, true, false}, {false, true, true}, {false, false, true}};
+    for (const Case& c : cases) {
+        ui->adaptForRunningOperation(c.running, c.batch);
+        EXPECT_EQ(scan->isEnabled(), c.enabled) << c.running << " " << c.batch;
+    }
+}
+
 TEST_F(PreviewWindow, theViewTogglesAndTheOrientationGroupReachTheAreaThroughTheManager)
 {
     // Every row of the table connects with the manager there.
