@@ -13,6 +13,7 @@
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 
 namespace paginor {
 
@@ -87,6 +88,8 @@ Preview::Preview(QWidget* parent)
     QFont zoomFont = mZoomWidget->font();
     zoomFont.setPixelSize(11);
     mZoomWidget->setFont(zoomFont);
+    // The combo box's line edit keeps the application's font unless told.
+    mZoomWidget->lineEdit()->setFont(zoomFont);
     mZoomWidget->setIconSize(QSize(12, 12));
     mZoomWidget->setStyleSheet(QString::fromLatin1(kZoomStyle));
     mZoomWidget->setWhatsThis(tr("This is the zoom percentage. You can choose a predefined zoom view percentage from "

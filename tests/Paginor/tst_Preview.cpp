@@ -155,6 +155,10 @@ TEST(Preview, ZoomBoxViewAndRulersAgree)
     EXPECT_DOUBLE_EQ(preview.vRuler()->zoom(), 150.0);
     preview.view()->zoomIn();
     EXPECT_EQ(preview.zoomWidget()->currentText(), QStringLiteral("165.0%"));
+    // The percentage fits the small box whole, in the box's own small font.
+    const QLineEdit* edit = preview.zoomWidget()->lineEdit();
+    EXPECT_LE(edit->fontMetrics().horizontalAdvance(edit->text()), edit->width());
+    EXPECT_LE(edit->fontMetrics().height(), edit->height());
     QCoreApplication::processEvents();
     const QRectF sheet = preview.view()->viewportTransform().mapRect(preview.view()->currentPaper()->sceneBoundingRect());
     EXPECT_NEAR(preview.hRuler()->origin(), sheet.left(), 1e-6);
