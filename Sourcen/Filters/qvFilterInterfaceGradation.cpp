@@ -1769,6 +1769,23 @@ void CqvFilterInterfaceGradation::markerMoved(int channel, double value, bool wh
     endColorCastRemoval();
 }
 
+void CqvFilterInterfaceGradation::slotSetMidtone(int channel, double value)
+{
+    CqvFilterGradation* f = gradationFilter();
+    if (!f || channel < 0 || channel > 3) return;
+    bool changed = false;
+    writeSettings([&](SqvGradationSettings& s) {
+        float& stored = s.channels[channel].midtone;
+        if (stored == float(value)) return;
+        stored = float(value);
+        changed = true;
+    });
+    if (!changed) return;
+    f->setChanged(true);
+    showMidtones();
+    emit signalUpdateCurveUI();
+}
+
 void CqvFilterInterfaceGradation::slotLimitSliderMiddleInstantEdited(float x)
 {
     if (!shiftSelectedChannels(mHistPlaneMode, &SqvGradationChannel::midtone, roundShown((2.0 * x - 1.0) * 30.0), -30.0))
@@ -1906,8 +1923,10 @@ QWidget* CqvFilterInterfaceGradation::buildHistogramSection()
     connect(ui.hist_colorblue_PBN, &QAbstractButton::clicked, this,
         &CqvFilterInterfaceGradation::slotToggleHistPlaneModeBlue);
     connect(ui.hist_isOutHist_PBN, &QAbstractButton::clicked, this, &CqvFilterInterfaceGradation::slotToggleHistIsOutHist);
-    connect(ui.hist_histoType_CBB, qOverload<int>(&QComboBox::activated), this,
-        &CqvFilterInterfaceGradation::slotSetHistoType);
+    QComboBox* typeBox = ui.hist_histoType_CBB;
+    connect(typeBox, qOverload<int>(&QComboBox::currentIndexChanged), this, &CqvFilterInterfaceGradation::slotSetHistoType);
+    connect(this, &CqvFilterInterfaceGradation::signalHistoTypeChanged, typeBox,
+        [typeBox](EqvHistoType type) { typeBox->setCurrentIndex(int(type)); });
     connect(ui.hist_height_SLD, &QAbstractSlider::valueChanged, this, &CqvFilterInterfaceGradation::slotSetHistoHeight);
     connect(ui.hist_viewtype_PBN, &QAbstractButton::clicked, this, &CqvFilterInterfaceGradation::slotToggleHistoLogMode);
 
@@ -2011,7 +2030,24 @@ QWidget* CqvFilterInterfaceGradation::buildHistogramSection()
     connect(this, &CqvFilterInterfaceGradation::signalTextToLeftLimitLbl, ui.hist_limitL_LBL, &QLabel::setText);
     connect(this, &CqvFilterInterfaceGradation::signalTextToRightLimitLbl, ui.hist_limitR_LBL, &QLabel::setText);
     auto* midEdit = new CqvSliderEdit(ui.hist_mid_LED, widget);
+    midEdit->setValidator(new CqvIntValidator(-30, 30, widget));
+    midEdit->setRange(-30.0, 30.0);
+    midEdit->setTrackingInterval(0);
+    midEdit->setFixupInterval(2000);
     connect(this, &CqvFilterInterfaceGradation::signalShowMidtoneHist, midEdit, qOverload<int>(&CqvSliderEdit::slotSetValue));
+    connect(midEdit, qOverload<int>(&CqvSliderEdit::signalValueEdited), this,
+        &CqvFilterInterfaceGradation::slotMidtoneEdited);
+    connect(midEdit, qOverload<int>(&CqvSliderEdit::signalInstantValueEdited), this,
+        &CqvFilterInterfaceGradation::slotMidtoneInstantEdited);
+    connect(midEdit, &CqvSliderEdit::signalEditStarted, this, &CqvFilterInterfaceGradation::slotEditStarted);
+    connect(midEdit, &CqvSliderEdit::signalEditEnded, this, &CqvFilterInterfaceGradation::slotEditEnded);
+    ui.hist_midToggle_PBN->setTexts(QStringLiteral("N"), QStringLiteral("L"));
+    connect(this, &CqvFilterInterfaceGradation::signalShowIsLogMidtone, ui.hist_midToggle_PBN, &CqvQToggle::slotSetState);
+    connect(ui.hist_midToggle_PBN, &CqvQToggle::signalClickedToState, this,
+        &CqvFilterInterfaceGradation::slotIsLogMidtoneToggled);
+    connect(view, &CqvHistogramUI::signalMidtoneInstantEdited, this, &CqvFilterInterfaceGradation::slotSetMidtone);
+    for (QWidget* w : std::initializer_list<QWidget*> {ui.hist_expert_ccRmvl_SLD, ui.hist_expert_ccRmvl_LED})
+        connect(this, &CqvFilterInterfaceGradation::signalShowColorCastRemovalIsActive, w, &QWidget::setEnabled);
 
     connect(this, &CqvFilterInterfaceGradation::signalSetGrayScaleStyleSheet, ui.hist_expert_grayscale,
         &QWidget::setStyleSheet);

@@ -285,6 +285,8 @@ public slots:
     void slotRangeTxtEditRightEdited(int n) { textEdited(HistPair::Ranges, true, n); }
     void slotSetLimitBlack(int channel, double value) { markerMoved(channel, value, false); }
     void slotSetLimitWhite(int channel, double value) { markerMoved(channel, value, true); }
+    // The view's midtone marker of one channel.
+    void slotSetMidtone(int channel, double value);
     void slotColorCastRemovalIsActiveChanged(int state);
     void slotColorCastRemovalInstantEdited(int percent);
     void slotColorCastRemovalEdited(int) { emit signalUpdate(); }

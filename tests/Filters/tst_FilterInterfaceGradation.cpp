@@ -1220,3 +1220,37 @@ TEST(FilterInterfaceGradation, RunHistogramsReachThePanelQueued)
     EXPECT_EQ(histograms[0][0].value<CqvArray>()[10], 20);
     EXPECT_EQ(histograms[0][2].value<CqvArray>()[30], 20);
 }
+
+// The histogram section's midtone edit, N/L toggle and view marker, the colour-cast row that
+// follows its box, and the type boxes of the histogram and picture-settings sections that follow
+// each other.
+TEST(FilterInterfaceGradation, HistogramMidtoneCastAndTypeWiring)
+{
+    PanelFixture f(EqvColorMode_RGB, 1);
+    f.typeInto("hist_mid_LED", "-15");
+    for (int c = 0; c < 3; ++c) EXPECT_FLOAT_EQ(f.channel(c).midtone, 0.5f) << "-15 on the -30 scale";
+    QTest::mouseClick(f.child<QWidget>("hist_midToggle_PBN"), Qt::LeftButton);
+    EXPECT_TRUE(f.filter.editedSettings().isLogMidtone);
+    auto* view = f.child<CqvHistogramUI>("hist_ui_HUI");
+    emit view->signalMidtoneInstantEdited(1, 0.25);
+    EXPECT_FLOAT_EQ(f.channel(1).midtone, 0.25f);
+    EXPECT_FLOAT_EQ(f.channel(0).midtone, 0.5f) << "the marker moves its own channel";
+    emit view->signalMidtoneInstantEdited(7, 0.1);
+    for (int c = 0; c < 4; ++c) EXPECT_FLOAT_EQ(f.channel(c).midtone, c == 1 ? 0.25f : c < 3 ? 0.5f : 0.0f) << "no channel 7";
+
+    auto* box = f.child<QCheckBox>("hist_expert_ccRmvlActv_CBX");
+    box->setChecked(true);
+    EXPECT_TRUE(f.child<QWidget>("hist_expert_ccRmvl_SLD")->isEnabled());
+    box->setChecked(false);
+    EXPECT_FALSE(f.child<QWidget>("hist_expert_ccRmvl_SLD")->isEnabled());
+    EXPECT_FALSE(f.child<QWidget>("hist_expert_ccRmvl_LED")->isEnabled());
+
+    std::unique_ptr<QWidget> pictures(f.panel->getWidget(4));
+    auto* histType = f.child<QComboBox>("hist_histoType_CBB");
+    auto* outType = pictures->findChild<QComboBox*>("grad_hstOutType_CBB");
+    histType->setCurrentIndex(1);
+    EXPECT_EQ(f.panel->getHistoType(), 1);
+    EXPECT_EQ(outType->currentIndex(), 1);
+    outType->setCurrentIndex(0);
+    EXPECT_EQ(histType->currentIndex(), 0);
+}
