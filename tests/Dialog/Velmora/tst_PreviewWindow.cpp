@@ -164,6 +164,23 @@ TEST_F(PreviewWindow, withAFrontFrameOnlyABatchRunHoldsTheScanActions)
     }
 }
 
+TEST_F(PreviewWindow, zoomingThePreviewHoldsTheFrameCommandsUntilTheWholeAreaShowsAgain)
+{
+    CqvPreviewArea& area = manager->getPreviewArea();
+    const CqvRectD whole(0, 0, 8.5, 11.7);
+    area.setAreaInches(whole);
+    area.changeVisibleAreaInches(whole);
+    ASSERT_FALSE(area.isZoomed(0.0));
+    const Ui_qvPreviewUI_actions& a = ui->ui();
+    ASSERT_TRUE(a.actionFrameDelete->isEnabled());
+    area.changeVisibleAreaInches(CqvRectD(whole.left, whole.top, whole.left + whole.width() / 2, whole.top + whole.height() / 2));
+    ASSERT_TRUE(area.isZoomed(0.0));
+    for (QAction* action : {a.actionFrameDelete, a.actionFrameDuplicate, a.actionMaximiseScanframe})
+        EXPECT_FALSE(action->isEnabled()) << action->objectName().toStdString();
+    area.changeVisibleAreaInches(whole);
+    EXPECT_TRUE(a.actionFrameDelete->isEnabled());
+}
+
 TEST_F(PreviewWindow, theViewTogglesAndTheOrientationGroupReachTheAreaThroughTheManager)
 {
     // Every row of the table connects with the manager there.
