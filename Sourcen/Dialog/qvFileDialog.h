@@ -7,45 +7,65 @@
 
 #include <memory>
 
-class QCheckBox;
+class CqvRenameOptions;
+class QFileSystemWatcher;
+class QGridLayout;
 
-// The save dialog of a batch: it asks for the output folder only (folder mode), offers the
-// choice to process only the selected jobs, and edits the run's renaming scheme in place.
-// `accept` takes the chosen folder when it is an existing folder, else the folder is empty,
-// which the caller reports as a folder that was not found.
+// The dialog that asks, before a batch is processed, for the target folder and the naming of
+// the output files: Qt's own file dialog choosing a folder, its look-in row rebuilt, the
+// file-name and file-type rows replaced by the rename box, the accept button reading "Process"
+// and the drives in the sidebar. Picking an image file in the listing takes its name over as
+// the naming pattern. "Process" accepts whatever folder is chosen; the caller checks it.
 class CqvFileDialog : public QFileDialog
 {
     Q_OBJECT
 
 public:
-    CqvFileDialog(const QString& startFolder, QWidget* parent, bool offerOnlySelected);
+    // `showSelection` offers the box that processes only the job manager's selected entries.
+    CqvFileDialog(const QString& startPath, QWidget* parent, bool showSelection);
     ~CqvFileDialog() override;
 
-    // The scheme is shared with the caller, who reads it after the dialog closed.
-    void setRenameSettings(std::shared_ptr<CqvRenameScheme> settings) { mRenameSettings = std::move(settings); }
-    std::shared_ptr<CqvRenameScheme> getRenameSettings() const { return mRenameSettings; }
-    // The example name of the renaming preview and the base name offered for renaming.
-    void setFileName(const QString& name) { mFileName = name; }
-    QString getFileName() const { return mFileName; }
-    void setBaseName(const QString& name) { mBaseName = name; }
+    QString getDirectory() const { return mDirectory; }
+    // The chosen folder when it exists, else empty (which the caller reports).
+    QString getFolder() const;
+    void setExampleFileName(const QString& name);
+    QString getExampleFileName() const { return mExampleFileName; }
+    void setBaseName(const QString& name);
     QString getBaseName() const { return mBaseName; }
+    // The scheme is shared with the caller; "Process" writes the edited naming back into it.
+    void setRenameSettings(std::shared_ptr<CqvRenameScheme> settings);
+    std::shared_ptr<CqvRenameScheme> getRenameSettings() const { return mRenameSettings; }
+    bool isSelectionChecked() const;
+    CqvRenameOptions* renameOptions() const { return mRenameOptions; }
 
-    // Points the dialog at a folder as if the user had picked it.
-    void selectFolder(const QString& folder);
-    // The folder taken by accept(); empty before, after a rejection and for a folder that
-    // does not exist.
-    QString getFolder() const { return mFolder; }
+    // Earlier names, kept for their callers.
+    void setFileName(const QString& name) { setExampleFileName(name); }
+    QString getFileName() const { return mExampleFileName; }
     bool isOnlySelectedOffered() const;
     bool isOnlySelectedChecked() const;
     void setOnlySelectedChecked(bool checked);
+    // Points the dialog at a folder as if the user had entered it.
+    void selectFolder(const QString& folder);
 
 public slots:
+    // Accepts and hides without Qt's own checks of the chosen name.
     void accept() override;
+    void slotPathChanged(const QString& path);
+    void slotFileListClicked();
+    void slotPathWatcher();
 
 private:
-    QCheckBox* mOnlySelected = nullptr;
-    std::shared_ptr<CqvRenameScheme> mRenameSettings;
-    QString mFileName;
+    void setDialogLayout();
+    void reorderFirstRowOfMainGrid();
+    void watchPath(const QString& path);
+    void refreshExample();
+
+    QGridLayout* mMainGrid = nullptr;
+    CqvRenameOptions* mRenameOptions = nullptr;
+    QString mExampleFileName = QStringLiteral("exampleName.tif");
+    QString mDirectory;
     QString mBaseName;
-    QString mFolder;
+    QFileSystemWatcher* mWatcher = nullptr;
+    QString mCurrentPath;
+    std::shared_ptr<CqvRenameScheme> mRenameSettings;
 };

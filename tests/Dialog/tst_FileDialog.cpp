@@ -1,0 +1,152 @@
+#include "Dialog/qvFileDialog.h"
+
+#include "Dialog/qvRenameOptions.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtTest/QTest>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+// A folder with the image files a user may pick as naming patterns.
+class FileDialog : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(mDir.isValid());
+        for (const char* name : {"word 0012.tif", "word0012.tif", "7.tif", "plain.tif"}) {
+            QFile file(path(name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+        ASSERT_TRUE(QDir(mDir.path()).mkdir(QStringLiteral("sub")));
+    }
+    QString path(const char* name) const { return QDir(mDir.path()).filePath(QString::fromUtf8(name)); }
+    static QString text(const CqvFileDialog& dialog, const char* name)
+    {
+        if (auto* edit = dialog.findChild<QLineEdit*>(QLatin1String(name))) return edit->text();
+        return dialog.findChild<QLabel*>(QLatin1String(name))->text();
+    }
+
+    QTemporaryDir mDir;
+};
+} // namespace
+
+TEST_F(FileDialog, APickedFileHandsOverItsNameNumberingAndNextIndex)
+{
+    struct Case
+    {
+        const char* file;
+        int mode;
+        const char* baseName;
+        const char* index;
+        const char* example;
+    };
+    // The picked file's own index is taken as used: numbering goes on after it.
+    const Case cases[] = {
+        {"word 0012.tif", 2, "word 0012", "0013", "word 0012 0013"},
+        {"word0012.tif", 3, "word0012", "0013", "word00120013"},
+        {"7.tif", 3, "7", "", "7"},
+        {"plain.tif", 3, "plain", "", "plain"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        CqvFileDialog dialog(mDir.path(), nullptr, false);
+        dialog.slotPathChanged(path(c.file));
+        EXPECT_EQ(dialog.getDirectory(), mDir.path());
+        EXPECT_EQ(dialog.renameOptions()->mode(), c.mode);
+        EXPECT_EQ(text(dialog, "baseName_LED"), QString::fromUtf8(c.baseName));
+        EXPECT_EQ(text(dialog, "startIndex_LED"), QString::fromUtf8(c.index));
+        EXPECT_EQ(text(dialog, "example_LBL"), path(c.example));
+    }
+}
+
+TEST_F(FileDialog, FoldersBecomeTheTargetAndMode0ShowsTheExampleInIt)
+{
+    CqvFileDialog dialog(mDir.path(), nullptr, false);
+    dialog.setExampleFileName(QStringLiteral("photo.tif"));
+    EXPECT_EQ(dialog.renameOptions()->mode(), 0);
+    EXPECT_EQ(text(dialog, "example_LBL"), path("photo.tif"));
+    dialog.slotPathChanged(path("sub"));
+    EXPECT_EQ(dialog.getDirectory(), path("sub"));
+    EXPECT_EQ(text(dialog, "example_LBL"), path("sub/photo.tif"));
+    dialog.slotPathChanged(path("gone"));
+    EXPECT_TRUE(dialog.getDirectory().isEmpty());
+    EXPECT_TRUE(dialog.getFolder().isEmpty());
+}
+
+TEST_F(FileDialog, ProcessAcceptsAMissingFolderAndWritesTheNamingBack)
+{
+    auto settings = std::make_shared<CqvRenameScheme>();
+    for (bool accept : {false, true}) {
+        SCOPED_TRACE(accept);
+        CqvFileDialog dialog(mDir.path(), nullptr, true);
+        dialog.setRenameSettings(settings);
+        // A frame name that ends in digits is only a proposal for the name field.
+        dialog.setBaseName(QStringLiteral("Scan 12"));
+        EXPECT_EQ(dialog.renameOptions()->mode(), 0);
+        QPushButton* process = nullptr;
+        QTimer::singleShot(0, &dialog, [&] {
+            dialog.selectFolder(path("gone"));
+            ASSERT_TRUE(dialog.renameOptions()->applyScheme(2, QStringLiteral("Scan"), QStringLiteral("01")));
+            dialog.setOnlySelectedChecked(true);
+            process = dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Save);
+            if (accept)
+                QTest::mouseClick(process, Qt::LeftButton);
+            else
+                dialog.reject();
+        });
+        const int result = dialog.exec();
+        ASSERT_NE(process, nullptr);
+        EXPECT_EQ(process->text(), QStringLiteral("Process"));
+        EXPECT_EQ(result, accept ? QDialog::Accepted : QDialog::Rejected);
+        EXPECT_TRUE(dialog.getFolder().isEmpty()) << "the caller reports the missing folder";
+        EXPECT_TRUE(dialog.isOnlySelectedChecked());
+        EXPECT_EQ(settings->mode(), accept ? 2 : 0);
+        EXPECT_EQ(settings->makeName(QStringLiteral("x.tif")), accept ? QStringLiteral("Scan 01") : QString());
+    }
+    CqvFileDialog hidden(mDir.path(), nullptr, false);
+    hidden.setOnlySelectedChecked(true);
+    EXPECT_FALSE(hidden.isOnlySelectedOffered());
+    EXPECT_FALSE(hidden.isOnlySelectedChecked()) << "a box that is not offered is never checked";
+}
+
+TEST_F(FileDialog, TheRenameBoxTakesTheFileNameRowsAndTheNameFieldRefusesSeparators)
+{
+    CqvFileDialog dialog(mDir.path(), nullptr, true);
+    auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
+    ASSERT_NE(grid, nullptr);
+    EXPECT_TRUE(dialog.findChild<QLabel*>(QStringLiteral("lookInLabel"))->isHidden());
+    EXPECT_TRUE(dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->isHidden());
+    EXPECT_TRUE(dialog.findChild<QWidget*>(QStringLiteral("fileTypeCombo"))->isHidden());
+    EXPECT_EQ(dialog.renameOptions()->parentWidget(), &dialog);
+    EXPECT_TRUE(dialog.sidebarUrls().contains(QUrl::fromLocalFile(QStringLiteral("/"))));
+    EXPECT_EQ(dialog.fileMode(), QFileDialog::Directory);
+    EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
+
+    dialog.show();
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("baseName_LED"));
+    QTest::keyClicks(name, QStringLiteral("e2e:/x"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(name->text(), QStringLiteral("e2ex"));
+
+    // Mode 2 with its example, for a person to look at.
+    dialog.setDirectory(mDir.path());
+    dialog.slotPathChanged(path("word 0012.tif"));
+    dialog.findChild<QCheckBox*>(QStringLiteral("cutNumber_CBX"))->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialog.renameOptions()->mode(), 2);
+    EXPECT_EQ(text(dialog, "example_LBL"), path("word 0013"));
+    QDir().mkpath(QStringLiteral(QV_SCREENS_DIR));
+    EXPECT_TRUE(dialog.grab().save(QStringLiteral(QV_SCREENS_DIR "/process_file_dialog.png")));
+}
