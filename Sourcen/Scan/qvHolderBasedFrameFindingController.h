@@ -91,12 +91,15 @@ private slots:
     void slotAllFrameFinderFinished(int holderPositionNumber, QVector<CqvRotatedRectD> detectedRects);
     void slotBitmapSetupComplete();
 
+protected:
+    // The finder of one position, by holder kind (the tests give their own).
+    virtual CqvHolderBasedFrameFinder* createFinder(const CqvFrameRectF& rect, int position, int part);
+
 private:
     void prepareHolderAreas();
     void raisePlacementWarning();
     void fillQueue();
     void launchNextFinder();
-    CqvHolderBasedFrameFinder* createFinder(const CqvFrameRectF& rect, int position, int part);
 
     bool m_finished = false;
     int m_action = 0;

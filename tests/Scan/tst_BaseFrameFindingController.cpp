@@ -184,6 +184,22 @@ TEST(BaseFrameFindingController, HighResolutionWaitPollsFromATimer)
         EXPECT_TRUE(waiting[0][0].toBool());
         EXPECT_FALSE(waiting[1][0].toBool());
     }
+    // a preview that never stops loading: 101 polls, then the prescan is used (the polls are
+    // driven here, one by one, instead of 10 s of timer)
+    {
+        CqvTestController c(nullptr);
+        c.setHiResFactor(2);
+        c.loadingPolls = 1000;
+        QSignalSpy ready(&c, &CqvBaseFrameFindingController::signalBitmapSetupComplete);
+        c.setUpBitmapsWhenReady();
+        for (int i = 0; i < 101; ++i) QMetaObject::invokeMethod(&c, "slotPollHiResPreview", Qt::DirectConnection);
+        EXPECT_EQ(ready.count(), 0);
+        EXPECT_TRUE(c.isWaitingForHiRes());
+        QMetaObject::invokeMethod(&c, "slotPollHiResPreview", Qt::DirectConnection);
+        EXPECT_EQ(ready.count(), 1);
+        EXPECT_FALSE(c.isWaitingForHiRes());
+        EXPECT_EQ(c.polls, 102); // 101 waits and the answer that ended them
+    }
     // a cancel ends the wait at the next poll
     {
         CqvTestController c(nullptr);
@@ -217,6 +233,13 @@ TEST_F(FrameFindingWindow, DeliveredRectanglesBecomeFramesFromTheTemplate)
     ASSERT_EQ(area.getScanFrameCount(), 2u);
     EXPECT_EQ(area.getScanFrame(0)->getAreaInches().rect(), CqvRectD(0.5, 0.5, 1.5, 1.2));
     EXPECT_EQ(area.getScanFrame(1)->getName(), QStringLiteral("Image 2"));
+
+    // without a reset in between the next delivery adds its frames; a run (which resets the
+    // results first) replaces the frames of the visible area
+    c.deliverResults(c.toDeliver);
+    EXPECT_EQ(area.getScanFrameCount(), 4u);
+    c.startFrameFinding();
+    EXPECT_EQ(area.getScanFrameCount(), 2u);
 
     // an empty delivery makes nothing and the window says why
     CqvLogCapture log;

@@ -15,11 +15,11 @@ const QRectF kPicture(17, 20, 56, 56); // inside the 70 x 70 mm position at (10,
 
 // Light through the empty parts of the opening; the film, dark at its sides, holds the picture.
 // `darkLead` mm of dark film come first along the stretch.
-QImage dia6Sheet(double darkLead, double dpi = kDpi)
+QImage dia6Sheet(double darkLead, double dpi = kDpi, const QRectF& picture = kPicture)
 {
     QImage sheet = NqvFrameFindingTest::greySheet(int(90 * dpi / 25.4), int(90 * dpi / 25.4), 255);
-    fillMm(sheet, QRectF(10, kPicture.top() - darkLead, 70, kPicture.height() + darkLead), dpi, 40);
-    drawPicture(sheet, kPicture, dpi);
+    fillMm(sheet, QRectF(10, picture.top() - darkLead, 70, picture.height() + darkLead), dpi, 40);
+    drawPicture(sheet, picture, dpi);
     return sheet;
 }
 
@@ -33,20 +33,25 @@ QVector<CqvRotatedRectD> runFinder(CqvHolderBasedFrameFinder& finder)
 
 TEST(HolderBasedFrameFinderDia6, OnePictureInASeventyMillimetrePosition)
 {
-    CqvFilmHolder holder(CqvSizeT<int>(56, 0), CqvSizeT<int>(56, 0), true, false);
-    CqvFinderTestController c(&holder);
-    c.setSheet(dia6Sheet(0), kDpi);
-    CqvHolderBasedFrameFinderDia6 finder(CqvRectT<float>(10, 10, 80, 80), &c, 0, 0);
-    const auto rects = runFinder(finder);
-    EXPECT_EQ(finder.getOrientation(), 2);
-    ASSERT_EQ(rects.size(), 1);
-    EXPECT_TRUE(within(toPixels(rects[0], kDpi), kPicture, kDpi, 2.0));
-    // side bands of three quarters of the 14 mm excess
-    const QVector<CqvRect> bands = finder.sideBands();
-    ASSERT_EQ(bands.size(), 2);
-    EXPECT_EQ(bands[0].width(), c.mmToPixelsX(10.5));
-    EXPECT_EQ(bands[1].right, finder.getClipWidth());
-    EXPECT_EQ(finder.getExpectedFrameSize(), std::make_pair(0.0, 0.0));
+    // a 6 x 6 and a 6 x 7 picture, 56 mm across the film
+    for (const QRectF& picture : {kPicture, QRectF(17, 10.5, 56, 69)}) {
+        CqvFilmHolder holder(CqvSizeT<int>(56, 0), CqvSizeT<int>(56, 0), true, false);
+        CqvFinderTestController c(&holder);
+        c.setSheet(dia6Sheet(0, kDpi, picture), kDpi);
+        CqvHolderBasedFrameFinderDia6 finder(CqvRectT<float>(10, 10, 80, 80), &c, 0, 0);
+        const auto rects = runFinder(finder);
+        EXPECT_EQ(finder.getOrientation(), 2) << picture.height();
+        ASSERT_EQ(rects.size(), 1) << picture.height();
+        const QRectF f = toPixels(rects[0], kDpi);
+        EXPECT_TRUE(within(f, picture, kDpi, 2.0))
+            << picture.height() << ": " << f.left() << " " << f.top() << " " << f.right() << " " << f.bottom();
+        // side bands of three quarters of the 14 mm excess
+        const QVector<CqvRect> bands = finder.sideBands();
+        ASSERT_EQ(bands.size(), 2);
+        EXPECT_EQ(bands[0].width(), c.mmToPixelsX(10.5));
+        EXPECT_EQ(bands[1].right, finder.getClipWidth());
+        EXPECT_EQ(finder.getExpectedFrameSize(), std::make_pair(0.0, 0.0));
+    }
 }
 
 TEST(HolderBasedFrameFinderDia6, DarkStretchEndsOfOneModelAreSkipped)

@@ -2,6 +2,7 @@
 // position order, runs that find nothing, the IT8 delivery, the holder-presence test, the tone of
 // open positions after the analysis gamma and the raw-image transform of the holder positions.
 #include "Scan/qvHolderBasedFrameFindingController.h"
+#include "Scan/qvHolderBasedFrameFinderSlide.h"
 
 #include "Base/qvSystem.h"
 #include "Dialog/Velmora/qvGlobalFrameList.h"
@@ -9,7 +10,10 @@
 #include "qvFrameFindingWindow.h"
 #include "qvHolderFinderTestSupport.h"
 
+#include <QtCore/QFileInfo>
+#include <QtCore/QMutex>
 #include <QtCore/QPointer>
+#include <QtCore/QThread>
 #include <QtCore/QTimer>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QApplication>
@@ -84,6 +88,75 @@ TEST_F(FrameFindingWindow, HolderPositionsAreDeliveredInPositionOrder)
     }
     // the picture of the first position comes first
     EXPECT_NEAR(area.getScanFrame(0)->getAreaInches().rect().left * 25.4, scene.pictures[0].left(), 1.0);
+}
+
+namespace {
+// Slide finders that start late by position: the last position reports first. Each notes its
+// position once it has reported.
+struct SqvReportOrder
+{
+    QMutex mutex;
+    QVector<int> positions;
+};
+
+class CqvLateSlideFinder : public CqvHolderBasedFrameFinderSlide
+{
+public:
+    CqvLateSlideFinder(const CqvFrameRectF& rect, CqvBaseFrameFindingController* c, int position, int part,
+        SqvReportOrder* order)
+        : CqvHolderBasedFrameFinderSlide(rect, c, position, part), m_position(position), m_order(order)
+    {
+    }
+    void slotStartFrameFinding() override
+    {
+        QThread::msleep(unsigned(400 * (2 - m_position)));
+        CqvHolderBasedFrameFinderSlide::slotStartFrameFinding();
+        QMutexLocker lock(&m_order->mutex);
+        m_order->positions << m_position;
+    }
+
+private:
+    int m_position;
+    SqvReportOrder* m_order;
+};
+
+class CqvLateFinderController : public CqvHolderBasedFrameFindingController
+{
+public:
+    CqvLateFinderController(CqvPreviewUI* ui, CqvFilmHolder* holder, SqvReportOrder* order)
+        : CqvHolderBasedFrameFindingController(ui, holder, 1, 0), m_order(order)
+    {
+    }
+
+protected:
+    CqvHolderBasedFrameFinder* createFinder(const CqvFrameRectF& rect, int position, int part) override
+    {
+        return new CqvLateSlideFinder(rect, this, position, part, m_order);
+    }
+
+private:
+    SqvReportOrder* m_order;
+};
+} // namespace
+
+TEST_F(FrameFindingWindow, FindersReportingInReverseAreDeliveredInPositionOrder)
+{
+    if (!fresh) return;
+    SlideHolderScene scene;
+    showPrescan(scene.sheet, kDpi);
+    CqvHolderBasedFrameFindingController::setProcessorCountSource([] { return 4; });
+    SqvReportOrder order;
+    auto* c = new CqvLateFinderController(ui, &scene.holder, &order);
+    QSignalSpy finished(c, &CqvBaseFrameFindingController::signalFrameFindingFinished);
+    const bool done = finished.wait(20000);
+    CqvHolderBasedFrameFindingController::setProcessorCountSource(nullptr);
+    ASSERT_TRUE(done);
+    EXPECT_EQ(order.positions, QVector<int>({2, 1, 0}));
+    // the third position's picture arrived first but its frame comes last
+    CqvPreviewArea& area = manager->getPreviewArea();
+    ASSERT_EQ(area.getScanFrameCount(), 2u);
+    EXPECT_NEAR(area.getScanFrame(0)->getAreaInches().rect().left * 25.4, scene.pictures[0].left(), 1.0);
+    EXPECT_NEAR(area.getScanFrame(1)->getAreaInches().rect().left * 25.4, scene.pictures[1].left(), 1.0);
 }
 
 TEST_F(FrameFindingWindow, PositionsWithoutAreaStillLetTheRunFinish)
@@ -210,24 +283,39 @@ struct MessageBoxCatcher
 };
 } // namespace
 
-TEST_F(FrameFindingWindow, AZoomedAreaSmallerThanAPositionSaysSoAndFindsNothing)
+TEST_F(FrameFindingWindow, AZoomedAreaWithoutAWholePositionSaysSoAndFindsNothing)
 {
     if (!fresh) return;
-    SlideHolderScene scene;
-    showPrescan(scene.sheet, kDpi);
-    // one inch square of the prescan is visible; the positions are 40 mm
-    manager->getPreviewArea().changeVisibleAreaInches(CqvRectD(0, 0, 1, 1));
-    MessageBoxCatcher boxes;
-    auto* c = new CqvHolderBasedFrameFindingController(ui, &scene.holder, 1, 0);
-    QSignalSpy reported(c, &CqvBaseFrameFindingController::signalOneFrameFinderFinished);
-    QSignalSpy finished(c, &CqvBaseFrameFindingController::signalFrameFindingFinished);
-    ASSERT_TRUE(finished.wait(20000));
-    EXPECT_EQ(reported.count(), 0);
-    ASSERT_EQ(boxes.texts.size(), 2);
-    EXPECT_EQ(boxes.texts[0], "Visible area too small!" + QString(23, ' '));
-    EXPECT_TRUE(boxes.texts[1].startsWith("The film holder based frame finding searches on a predefined area of size (40/40) "
-                                          "mm. The size of the currently visible area is only (25.40/25.40) mm"))
-        << boxes.texts[1].toStdString();
+    // Zoomed to one inch square, smaller than a 40 mm position; or to 45 mm across, wide enough
+    // but cutting through the first two positions.
+    struct Case
+    {
+        CqvRectD inches;
+        QString text;
+        QString detail;
+    };
+    const Case cases[] = {
+        {CqvRectD(0, 0, 1, 1), "Visible area too small!",
+            "The film holder based frame finding searches on a predefined area of size (40/40) mm. The size of the "
+            "currently visible area is only (25.40/25.40) mm and therefore can not be used.\n"},
+        {CqvRectD(25 / 25.4, 0, 70 / 25.4, 60 / 25.4), "Visible area contains no valid data!",
+            "The film holder based frame finding searches on a predefined area of size (40/40) mm. The currently "
+            "visible area does not contain an area of this size and therefore can not be used.\n"},
+    };
+    for (const Case& k : cases) {
+        SlideHolderScene scene;
+        showPrescan(scene.sheet, kDpi);
+        zoomTo(scene.sheet, kDpi, k.inches);
+        MessageBoxCatcher boxes;
+        auto* c = new CqvHolderBasedFrameFindingController(ui, &scene.holder, 1, 0);
+        QSignalSpy reported(c, &CqvBaseFrameFindingController::signalOneFrameFinderFinished);
+        QSignalSpy finished(c, &CqvBaseFrameFindingController::signalFrameFindingFinished);
+        ASSERT_TRUE(finished.wait(20000)) << k.text.toStdString();
+        EXPECT_EQ(reported.count(), 0) << k.text.toStdString();
+        ASSERT_EQ(boxes.texts.size(), 2) << k.text.toStdString();
+        EXPECT_EQ(boxes.texts[0], k.text + QString(23, ' '));
+        EXPECT_EQ(boxes.texts[1], k.detail);
+    }
 }
 
 TEST_F(FrameFindingWindow, AMisplacedHolderRaisesTheWarningUnlessZoomed)
@@ -237,27 +325,44 @@ TEST_F(FrameFindingWindow, AMisplacedHolderRaisesTheWarningUnlessZoomed)
     CqvFilmHolder holder(524988, false, 0, 0);
     holder.setHolderType(0);
     showPrescan(NqvFrameFindingTest::greySheet(int(160 * 100 / 25.4), int(250 * 100 / 25.4), 30), 100);
-    // this test set-up has no previews folder: a prescan counts as done
+    // the window's scan mode has no prescan file name: a prescan counts as done
     ASSERT_TRUE(CqvSingleton<CqvFilterOptions>::instance().getPreviewFilePath(false).isEmpty());
     struct Case
     {
         bool zoomed;
         bool rawFile; // nothing to adjust on a raw image file
+        bool previewsFolder; // a prescan file name without the file: no prescan was made
         int warnings;
     };
-    for (const Case& k : {Case {false, false, 1}, Case {true, false, 0}, Case {false, true, 0}}) {
+    CqvFilterOptions& options = CqvSingleton<CqvFilterOptions>::instance();
+    const int scanMode = options.getScanMode();
+    for (const Case& k : {Case {false, false, false, 1}, Case {true, false, false, 0}, Case {false, true, false, 0},
+             Case {false, false, true, 1}, Case {true, false, true, 1}}) {
         NqvSystem::setImageFileMode(k.rawFile);
+        // a scan mode with its own prescan file
+        if (k.previewsFolder) options.setScanMode(EqvActionOriginal_reflective);
         CqvPreviewArea& area = manager->getPreviewArea();
         area.changeVisibleAreaInches(k.zoomed ? CqvRectD(0, 0, 6, 9) : area.getAreaInches());
         MessageBoxCatcher boxes; // a zoomed area may not hold the positions
         auto* c = new CqvHolderBasedFrameFindingController(ui, &holder, 1, 0);
         QSignalSpy warnings(c, &CqvHolderBasedFrameFindingController::signalRaiseWarningMessage);
         QSignalSpy finished(c, &CqvBaseFrameFindingController::signalFrameFindingFinished);
-        ASSERT_TRUE(finished.wait(20000));
+        const bool done = finished.wait(20000);
+        const QString prescanFile = options.getPreviewFilePath(false);
         NqvSystem::setImageFileMode(false);
-        ASSERT_EQ(warnings.count(), k.warnings) << k.zoomed << k.rawFile;
+        options.setScanMode(scanMode);
+        ASSERT_TRUE(done);
+        ASSERT_EQ(warnings.count(), k.warnings) << k.zoomed << k.rawFile << k.previewsFolder;
         if (k.warnings == 0) continue;
         EXPECT_EQ(warnings[0][0].toString(), "Warning");
+        if (k.previewsFolder) {
+            ASSERT_FALSE(prescanFile.isEmpty());
+            EXPECT_FALSE(QFileInfo::exists(prescanFile + ".psd"));
+            EXPECT_EQ(warnings[0][1].toString(), "Frame finding requires a prescan. Please use frame finding after a prescan.");
+            EXPECT_EQ(warnings[0][2].toString(), "Should Velmora do an automatic prescan now?");
+            EXPECT_TRUE(warnings[0][3].toBool());
+            continue;
+        }
         EXPECT_TRUE(warnings[0][1].toString().startsWith("A holder is not properly placed in position on the flatbed."));
         EXPECT_FALSE(warnings[0][2].toString().isEmpty()); // the placement check's own message
         EXPECT_FALSE(warnings[0][3].toBool());
@@ -289,17 +394,8 @@ TEST_F(FrameFindingWindow, AZoomedViewSearchesTheMarksOnTheWholePrescan)
     CqvFrameRectList whole;
     for (bool zoomed : {false, true}) {
         CqvPreviewArea& area = manager->getPreviewArea();
-        if (zoomed) {
-            // Zooming in keeps the whole preview as the overview; the preview bitmap then holds
-            // the visible part, from 28 mm down: every mark lies above it.
-            area.storeOverviewBitmap();
-            const QRect part(0, int(28 * s), sheet.width(), sheet.height() - int(28 * s));
-            area.changeVisibleAreaInches(CqvRectD(0, part.top() / dpi, part.width() / dpi, sheet.height() / dpi));
-            area.releaseInBitmaps(true);
-            area.setInBitmapSize(CqvSizeT<int>(part.width(), part.height()));
-            prescan = NqvFrameFindingTest::bitmapOf(sheet.copy(part), dpi);
-            area.setBitmapBlock(prescan.get(), CqvRect(0, 0, part.width(), part.height()), qMakePair(dpi, dpi));
-        }
+        // from 28 mm down: every mark lies above the visible part
+        if (zoomed) zoomTo(sheet, dpi, CqvRectD(0, 28 / 25.4, 160 / 25.4, 250 / 25.4));
         ASSERT_EQ(area.isZoomed(0.0), zoomed);
         auto* c = new CqvHolderBasedFrameFindingController(ui, &holder, 1, 0);
         QSignalSpy warnings(c, &CqvHolderBasedFrameFindingController::signalRaiseWarningMessage);
