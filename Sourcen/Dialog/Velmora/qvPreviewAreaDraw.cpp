@@ -13,12 +13,15 @@
 #include "Scan/qvScanFrame.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QHash>
 #include <QtCore/QMutexLocker>
 #include <QtCore/QThread>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <QtGui/QPixmap>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -77,18 +80,99 @@ void drawOutline(QPainter& painter, const QPolygonF& closed)
     const QRectF box = closed.boundingRect();
     const double h = pen.widthF() / 2.0;
     const double l = box.left(), t = box.top(), r = box.right(), b = box.bottom();
-    const QBrush brush = pen.brush();
-    // Whole pixels: a smoothed edge would send every span through the slow blending of the
-    // difference and plus modes.
-    const bool smooth = painter.testRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.fillRect(QRectF(QPointF(l - h, t - h), QPointF(r + h, t + h)), brush);
-    painter.fillRect(QRectF(QPointF(l - h, b - h), QPointF(r + h, b + h)), brush);
+    // Whole pixels, as the painter fills a rectangle without smoothing: a smoothed edge would
+    // send every span through the slow blending of the difference and plus modes.
+    const auto pixels = [](double left, double top, double right, double bottom) {
+        return QRect(QPoint(qRound(left), qRound(top)), QPoint(qRound(right) - 1, qRound(bottom) - 1));
+    };
+    QRect sides[4] = {pixels(l - h, t - h, r + h, t + h), pixels(l - h, b - h, r + h, b + h)};
+    int count = 2;
     if (b - t > 2 * h) {
-        painter.fillRect(QRectF(QPointF(l - h, t + h), QPointF(l + h, b - h)), brush);
-        painter.fillRect(QRectF(QPointF(r - h, t + h), QPointF(r + h, b - h)), brush);
+        sides[count++] = pixels(l - h, t + h, l + h, b - h);
+        sides[count++] = pixels(r - h, t + h, r + h, b - h);
     }
-    painter.setRenderHint(QPainter::Antialiasing, smooth);
+    const QRgb colour = pen.color().rgb();
+    const QPainter::CompositionMode mode = painter.compositionMode();
+    auto* image = dynamic_cast<QImage*>(painter.device());
+    const bool direct = image && image->format() == QImage::Format_RGB32 && image->isDetached()
+        && !painter.hasClipping() && pen.brush().style() == Qt::SolidPattern && pen.color().alpha() == 255
+        && (mode == QPainter::CompositionMode_Difference || mode == QPainter::CompositionMode_Plus);
+    if (!direct) {
+        const bool smooth = painter.testRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        for (int i = 0; i < count; ++i) painter.fillRect(sides[i], pen.brush());
+        painter.setRenderHint(QPainter::Antialiasing, smooth);
+        return;
+    }
+    // The painter's own blending goes span by span, one span a row of the upright sides: for
+    // an opaque colour on an opaque image the two modes are |c - d| and min(c + d, 255) per
+    // channel, done here row by row on the image.
+    const int cr = qRed(colour), cg = qGreen(colour), cb = qBlue(colour);
+    // One row pointer from the start: scanLine() would check for sharing on every row.
+    uchar* const bits = image->bits();
+    const qsizetype stride = image->bytesPerLine();
+    const auto blend = [&](auto op) {
+        for (int i = 0; i < count; ++i) {
+            const QRect r = sides[i] & image->rect();
+            for (int y = r.top(); y <= r.bottom(); ++y) {
+                QRgb* row = reinterpret_cast<QRgb*>(bits + y * stride);
+                for (int x = r.left(); x <= r.right(); ++x) row[x] = op(row[x]);
+            }
+        }
+    };
+    if (mode == QPainter::CompositionMode_Difference)
+        blend([&](QRgb d) {
+            return qRgb(std::abs(cr - qRed(d)), std::abs(cg - qGreen(d)), std::abs(cb - qBlue(d)));
+        });
+    else
+        blend([&](QRgb d) {
+            return qRgb(
+                std::min(cr + qRed(d), 255), std::min(cg + qGreen(d), 255), std::min(cb + qBlue(d), 255));
+        });
+}
+
+// A frame's label, its text painted once in one colour on a clear image, with where the image
+// sits against the text's baseline origin. The difference and plus modes blend each glyph
+// row on its own; the image blends each of its rows once. Only the main thread draws, so the
+// cache needs no lock; labels repeat from redraw to redraw, and a full cache starts again.
+struct SqvLabelImage
+{
+    QImage image;
+    QPoint offset;
+};
+
+const SqvLabelImage& labelImage(const QString& text, const QFont& font, const QColor& colour)
+{
+    static QHash<QString, SqvLabelImage> cache;
+    constexpr int kMostLabels = 256;
+    const QString key
+        = text + QLatin1Char('\n') + QString::number(colour.rgba()) + QLatin1Char('\n') + font.key();
+    auto found = cache.constFind(key);
+    if (found != cache.constEnd()) return *found;
+    if (cache.size() >= kMostLabels) cache.clear();
+    SqvLabelImage label;
+    const QRect bounds = QFontMetrics(font).boundingRect(text).adjusted(-1, -1, 1, 1);
+    label.offset = bounds.topLeft();
+    label.image = QImage(bounds.size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    label.image.fill(Qt::transparent);
+    QPainter painter(&label.image);
+    painter.setFont(font);
+    painter.setPen(colour);
+    painter.drawText(-bounds.left(), -bounds.top(), text);
+    return *cache.insert(key, label);
+}
+
+// The label drawn difference-then-plus like the outlines, at a whole pixel.
+void drawLabel(QPainter& painter, const QPointF& anchor, const QString& text, const QColor& own)
+{
+    const QPoint origin = anchor.toPoint();
+    const SqvLabelImage& shadow = labelImage(text, painter.font(), kShadowColour);
+    painter.setCompositionMode(QPainter::CompositionMode_Difference);
+    painter.drawImage(origin + shadow.offset, shadow.image);
+    const SqvLabelImage& label = labelImage(text, painter.font(), own);
+    painter.setCompositionMode(QPainter::CompositionMode_Plus);
+    painter.drawImage(origin + label.offset, label.image);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
 QPolygonF mapPolygon(const QTransform& t, const CqvPolygonD& polygon, bool closed)
@@ -453,7 +537,7 @@ void CqvPreviewArea::drawScanFrame(QPainter& painter, const CqvSizeT<int>& size,
         if (frame->getFlipH()) text += QLatin1Char(' ') + tr("FlipH");
         if (frame->getFlipV()) text += QLatin1Char(' ') + tr("FlipV");
     }
-    drawShadowed(painter, outlinePen(kShadowColour, 2), outlinePen(own, 2), [&] { painter.drawText(anchor, text); });
+    drawLabel(painter, anchor, text, own);
     painter.restore();
 }
 
