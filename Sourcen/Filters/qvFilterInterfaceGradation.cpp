@@ -19,6 +19,7 @@
 #include "Widgets/qvQToggle.h"
 #include "Widgets/qvSlider.h"
 #include "Widgets/qvSliderEdit.h"
+#include "Widgets/qvUndoLineEdit.h"
 
 #include <QtCore/QReadLocker>
 #include <QtCore/QThread>
@@ -1581,6 +1582,9 @@ void CqvFilterInterfaceGradation::slotSetDisplayPrecision(int precision)
 {
     mDisplayPrecision = precision;
     refreshHistCMY();
+    emit signalSetDisplayPrecision(precision);
+    // Five digits of 16-bit levels need the wider edits.
+    emit signalResizeToFixedWidth(precision != 0 ? 44 : 30);
 }
 
 void CqvFilterInterfaceGradation::slotSetHistoHeight(int value)
@@ -1890,6 +1894,9 @@ void CqvFilterInterfaceGradation::slotClearObjectPtrsLevel1()
     mHistoTypeBox = nullptr;
     mOriginalHistogramButton = nullptr;
     mGrayScalesLabel = nullptr;
+    disconnect(&CqvFilterOptions::instance(), &CqvFilterOptions::signalDisplayPrecisionChanged, this,
+        &CqvFilterInterfaceGradation::slotSetDisplayPrecision);
+    slotColorCastRemovalSliderReleased();
 }
 
 QWidget* CqvFilterInterfaceGradation::buildHistogramSection()
@@ -2070,6 +2077,17 @@ QWidget* CqvFilterInterfaceGradation::buildHistogramSection()
         &CqvFilterInterfaceGradation::slotColorCastRemovalSliderReleased);
     connect(ui.hist_reset_PBN, &QAbstractButton::clicked, this, &CqvFilterInterfaceGradation::slotZeroAllHistogram);
     attachSideSectionButtons(widget, ui.hist_exp_PBN, ui.hist_save_TBN, ui.hist_help_PBN, ui.hist_movie_MBN, 1);
+
+    connect(&CqvFilterOptions::instance(), &CqvFilterOptions::signalDisplayPrecisionChanged, this,
+        &CqvFilterInterfaceGradation::slotSetDisplayPrecision, Qt::UniqueConnection);
+    connect(this, &CqvFilterInterfaceGradation::signalSetDisplayPrecision, view, &CqvHistogramUI::slotSetDisplayPrecision);
+    for (CqvUndoLineEdit* edit : {ui.hist_limitL_LED, ui.hist_limitR_LED, ui.hist_expert_targetL_LED,
+             ui.hist_expert_targetR_LED, ui.hist_expert_rangeL_LED, ui.hist_expert_rangeR_LED, ui.hist_expert_ccRmvl_LED})
+        connect(this, &CqvFilterInterfaceGradation::signalResizeToFixedWidth, edit, &CqvUndoLineEdit::slotResizeToFixedWidth);
+    ui.hist_mid_LED->slotResizeToFixedWidth(30);
+    mDisplayPrecision = int(CqvFilterOptions::instance().getDisplayPrecision());
+    emit signalResizeToFixedWidth(mDisplayPrecision != 0 ? 44 : 30);
+    emit signalSetDisplayPrecision(mDisplayPrecision);
 
     if (mHistRgbCmyButton)
         mHistRgbCmyButton->setIcon(QIcon(buttons + (mHistCMYMode ? "gradation_cmyk.svg" : "gradation_rgb.svg")));

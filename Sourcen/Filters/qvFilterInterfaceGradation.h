@@ -90,6 +90,7 @@ public:
 
     bool isGradCMYMode() const { return mGradCMYMode; }
     bool isMidpCMYMode() const { return mMidpCMYMode; }
+    int getDisplayPrecision() const { return mDisplayPrecision; }
     int getGradPlaneMode() const { return mGradPlaneMode; }
     int getHistPlaneMode() const { return mHistPlaneMode; }
     int getToneMode() const { return mToneMode; }
@@ -213,6 +214,8 @@ signals:
     void signalSetMidp3Visible(bool visible);
     void signalSetMidp4Visible(bool visible);
     void signalMidpipSrcDstRange(int minimum, int maximum);
+    void signalSetDisplayPrecision(int precision);
+    void signalResizeToFixedWidth(int width);
     // A pipette pick is being carried out (true) or has been recorded (false).
     void signalGradManPipChanged(bool active);
 

@@ -1254,3 +1254,30 @@ TEST(FilterInterfaceGradation, HistogramMidtoneCastAndTypeWiring)
     outType->setCurrentIndex(0);
     EXPECT_EQ(histType->currentIndex(), 0);
 }
+
+// The options' display precision: 16-bit levels widen the histogram edits to 44 pixels and show
+// 0.8 as 52428; back at 8 bits they are 30 pixels; a destroyed section leaves the panel deaf.
+TEST(FilterInterfaceGradation, DisplayPrecisionFollowsTheOptionsWhileTheSectionLives)
+{
+    CqvFilterOptions& o = CqvFilterOptions::instance();
+    const int before = int(o.getDisplayPrecision());
+    o.setDisplayPrecision(EqvDisplayPrecision8Bit);
+    PanelFixture f(EqvColorMode_RGB, -1);
+    for (int c = 0; c < 3; ++c) f.channel(c).limitWhite = 0.8f;
+    f.build(1);
+    EXPECT_EQ(f.child<QLineEdit>("hist_limitR_LED")->width(), 30);
+    EXPECT_EQ(f.child<QLineEdit>("hist_mid_LED")->width(), 30);
+    o.setDisplayPrecision(EqvDisplayPrecisionHigh);
+    EXPECT_EQ(f.panel->getDisplayPrecision(), 1);
+    EXPECT_EQ(f.child<QLineEdit>("hist_limitR_LED")->width(), 44);
+    EXPECT_EQ(f.child<QLineEdit>("hist_expert_ccRmvl_LED")->width(), 44);
+    EXPECT_EQ(f.child<QLineEdit>("hist_mid_LED")->width(), 30) << "the midtone keeps two digits";
+    EXPECT_EQ(f.child<QLineEdit>("hist_limitR_LED")->text(), "52428");
+    o.setDisplayPrecision(EqvDisplayPrecision8Bit);
+    EXPECT_EQ(f.child<QLineEdit>("hist_limitR_LED")->width(), 30);
+    EXPECT_EQ(f.child<QLineEdit>("hist_limitR_LED")->text(), "204");
+    f.widget.reset();
+    o.setDisplayPrecision(EqvDisplayPrecisionHigh);
+    EXPECT_EQ(f.panel->getDisplayPrecision(), 0) << "no section, no connection";
+    o.setDisplayPrecision(EqvDisplayPrecision(before));
+}
