@@ -114,17 +114,21 @@ QVector<CqvRect> CqvHolderBasedFrameFinderSlide::computeEdgeSearchAreas(bool alo
         if (leftRight) return {orderedRect(0, 0, u, H - 1), orderedRect(W - u - 1, 0, W - 1, H - 1)};
         return {orderedRect(0, 0, W - 1, u), orderedRect(0, H - u - 1, W - 1, H - 1)};
     }
-    const int yOff = std::max(0, (H - fhp) / 2), xOff = std::max(0, (W - fwp) / 2);
+    // The bands are laid out for a lying frame. A standing one is searched in the clip turned a
+    // quarter, and its bands are turned back below: for a square opening that is the clip itself,
+    // a narrow opening (taller than wide) holds its standing frame across its width.
+    const int LW = m_orientation == 2 ? H : W, LH = m_orientation == 2 ? W : H;
+    const int yOff = std::max(0, (LH - fhp) / 2), xOff = std::max(0, (LW - fwp) / 2);
     QVector<CqvRect> bands;
     if (alongX) {
         const int m = m_controller->mmToPixelsY(1.0);
         const int yEnd = yOff + fhp + m;
-        bands = {orderedRect(w0, std::max(0, yOff - m + w0), 2 * xOff + m, std::min(H, yEnd)),
-            orderedRect(W - 2 * xOff - m, std::max(0, yOff - m), W - w0, std::min(H, yEnd))};
+        bands = {orderedRect(w0, std::max(0, yOff - m + w0), 2 * xOff + m, std::min(LH, yEnd)),
+            orderedRect(LW - 2 * xOff - m, std::max(0, yOff - m), LW - w0, std::min(LH, yEnd))};
     } else {
         const double a = m_controller->mmToPixelsY(0.75) * (referencesValid ? 2.0 : 4.0);
-        bands = {orderedRect(0, std::max(0, int(yOff - a)), W, std::min(H, int(yOff + a))),
-            orderedRect(0, std::max(0, int(H - yOff - a)), W, std::min(H, int(H - yOff + a)))};
+        bands = {orderedRect(0, std::max(0, int(yOff - a)), LW, std::min(LH, int(yOff + a))),
+            orderedRect(0, std::max(0, int(LH - yOff - a)), LW, std::min(LH, int(LH - yOff + a)))};
     }
     if (m_orientation == 2)
         for (CqvRect& b : bands)

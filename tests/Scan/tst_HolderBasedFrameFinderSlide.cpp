@@ -116,7 +116,7 @@ TEST(HolderBasedFrameFinderSlide, FilmScannerMovesTheFirstEdgeOnePixel)
 
 TEST(HolderBasedFrameFinderSlide, HoldersDrawnFromTheirTables)
 {
-    // the square openings of a model's slide holder drawn at 600 dpi: pictures lying and
+    // the openings of a model's slide holder drawn at 600 dpi: pictures lying and
     // standing (35 x 23 mm) in the middle of their openings, two openings empty; the holder gives
     // no orientation, so it is measured; the finder reports each picture within 2 pixels and
     // nothing for the empty ones
@@ -125,7 +125,9 @@ TEST(HolderBasedFrameFinderSlide, HoldersDrawnFromTheirTables)
         int scannerId;
         QVector<int> empty;
     };
-    for (const Case& k : {Case {524988, {3, 7}}}) {
+    // 524638 has the base table's two narrow openings (30 x 41 mm), which hold standing pictures;
+    // 524988 (EPV700) its own table of twelve square ones
+    for (const Case& k : {Case {524638, {1}}, Case {524988, {3, 7}}}) {
         CqvFilmHolder holder(k.scannerId, false, 0, 0);
         holder.setHolderType(0);
         const CqvFrameRectList positions = holder.frames();
