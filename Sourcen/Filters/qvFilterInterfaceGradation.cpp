@@ -1462,12 +1462,13 @@ void CqvFilterInterfaceGradation::showLimits()
 
 void CqvFilterInterfaceGradation::updateGrayScaleStyleSheet()
 {
-    // The bar under the target slider runs from the darkest to the lightest output level as the
-    // mirrored CMY view shows it: black at the left in RGB, white at the left in CMY.
-    const QString a = mHistCMYMode ? QStringLiteral("255") : QStringLiteral("0");
-    const QString b = mHistCMYMode ? QStringLiteral("0") : QStringLiteral("255");
+    // The bar under the target slider: black at the left in RGB, white at the left in CMY. The
+    // documented text names x1 twice; Qt takes the later x1:1 and x2's default 0, so the gradient
+    // runs from the right to the left and stop 0 sits at the right end.
+    const QString a = mHistCMYMode ? QStringLiteral("0") : QStringLiteral("255");
+    const QString b = mHistCMYMode ? QStringLiteral("255") : QStringLiteral("0");
     emit signalSetGrayScaleStyleSheet(
-        QStringLiteral("border: none;background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:1, y2:0,stop:0 rgb(")
+        QStringLiteral("border: none;background-color: qlineargradient(spread:pad, x1:0, y1:0, x1:1, y1:0,stop:0 rgb(")
         + a + QLatin1Char(',') + a + QLatin1Char(',') + a + QStringLiteral("),stop:1 rgb(") + b + QLatin1Char(',') + b
         + QLatin1Char(',') + b + QStringLiteral("));"));
 }
