@@ -279,6 +279,7 @@ private:
     CqvScrollableFilterToolBar* filterToolBar() const;
     QAction* currentAutoAction() const;
     bool isPreviewGrey() const;
+    void showDimensionsDock();
     // Both buttons have no parent until a tool bar takes them; the window deletes them after.
     QPointer<QToolButton> mAutoToolButton;
     QPointer<QToolButton> mPipetteToolButton;
@@ -360,6 +361,14 @@ public slots:
     void slotSetActiveUndoStack(QUndoStack* const stack);
     void slotRemoveUndoStack(QUndoStack* const stack);
     void slotResetAll();
+    // The front frame takes its bounding rectangle, unturned.
+    void slotScanFrameAngleToZero();
+    // Both show the image-dimensions dock expanded; the resolution command also hands it the
+    // wizard's stored dimensions.
+    void slotResolutionAction();
+    void slotFileAction();
+    // The colour modes and the filter bar follow the Ostrel film mode, which chooses its mode.
+    void slotEnableOstrelModeUI();
 
     // The parent for message boxes: the main widget once there is one.
     QWidget* getMainWidget() const { return mMainWidget; }

@@ -191,6 +191,7 @@ void CqvPreviewUI::connectPreviewArea()
     connect(area, &CqvPreviewArea::signalDoMidPipDialog, this, &CqvPreviewUI::slotDoMidPipDialog);
     connect(&options(), &CqvFilterOptions::signalCurrentDialogListNeeded, this,
         &CqvPreviewUI::slotUpdatePersistentDialogList);
+    connect(&options(), &CqvFilterOptions::signalOstrelModeUIChanged, this, &CqvPreviewUI::slotEnableOstrelModeUI);
 }
 
 void CqvPreviewUI::connectActions()
@@ -302,7 +303,14 @@ void CqvPreviewUI::connectActions()
         {mManPipGroup, SIGNAL(triggered(QAction*)), manager, SLOT(slotManPip(QAction*)), Qt::AutoConnection},
         {mOrientationGroup, SIGNAL(triggered(QAction*)), manager, SLOT(slotOrientationPreview(QAction*)),
             Qt::AutoConnection},
+        // The high-dynamic-range modes straighten the frame before the scan type changes.
+        {mUi.actionColor16HDR, SIGNAL(triggered()), this, SLOT(slotScanFrameAngleToZero()), Qt::AutoConnection},
+        {mUi.actionColor32Quorra, SIGNAL(triggered()), this, SLOT(slotScanFrameAngleToZero()), Qt::AutoConnection},
+        {mUi.actionColor48HDR, SIGNAL(triggered()), this, SLOT(slotScanFrameAngleToZero()), Qt::AutoConnection},
+        {mUi.actionColor64Quorra, SIGNAL(triggered()), this, SLOT(slotScanFrameAngleToZero()), Qt::AutoConnection},
         {mColorModeGroup, SIGNAL(triggered(QAction*)), manager, SLOT(slotScanTypeChanged(QAction*)), Qt::AutoConnection},
+        {mUi.actionSelectResolution, SIGNAL(triggered()), this, SLOT(slotResolutionAction()), Qt::AutoConnection},
+        {mUi.actionSelectFile, SIGNAL(triggered()), this, SLOT(slotFileAction()), Qt::AutoConnection},
         {mUi.actionSoftProofToggle, SIGNAL(triggered()), manager, SLOT(slotToggleSoftProof()), Qt::AutoConnection},
         {mUi.actionShowMasksToggle, SIGNAL(triggered()), manager, SLOT(slotToggleShowMasks()), Qt::AutoConnection},
         {mPosNegGroup, SIGNAL(triggered(QAction*)), manager, SLOT(slotPosNegChanged(QAction*)), Qt::AutoConnection},

@@ -7,6 +7,9 @@
 #include "Dialog/qvDocumentWindow.h"
 #include "Dialog/qvMainFloater.h"
 #include "Dialog/qvPreviewUI.h"
+#include "Image/qvRotatedRectD.h"
+#include "Options/qvFilterOptions.h"
+#include "Dialog/qvDockWidget.h"
 #include "Dialog/qvScrollableFilterToolBar.h"
 #include "Scan/qvScanFrame.h"
 
@@ -247,4 +250,39 @@ void CqvPreviewUI::slotRemoveUndoStack(QUndoStack* const stack)
 void CqvPreviewUI::slotResetAll()
 {
     if (mUi.actionFrameDeleteAll) mUi.actionFrameDeleteAll->trigger();
+}
+
+void CqvPreviewUI::slotScanFrameAngleToZero()
+{
+    CqvScanFrame* frame = getFrontFrame();
+    if (!frame || frame->getAreaAngle() == 0.0) return;
+    frame->setAreaInchesFromRect(frame->getAreaInches().boundingRect());
+}
+
+void CqvPreviewUI::showDimensionsDock()
+{
+    CqvDockWidget* dock = mMainFloater ? mMainFloater->getDimensionsDock() : nullptr;
+    if (!dock) return;
+    dock->show();
+    if (!dock->isExpanded()) dock->setExpanded(true);
+}
+
+void CqvPreviewUI::slotResolutionAction()
+{
+    showDimensionsDock();
+    applyRoutewiseFilterParameters(QStringLiteral("qvScanDimensions"), 0);
+}
+
+void CqvPreviewUI::slotFileAction()
+{
+    // The frame editor's file layout comes with the editor's workflow layouts.
+    showDimensionsDock();
+}
+
+void CqvPreviewUI::slotEnableOstrelModeUI()
+{
+    syncOstrelColorModes();
+    buildFilterToolBar();
+    if (QAction* mode = findColorModeAction(CqvSingleton<CqvFilterOptions>::instance().getOstrelModeUI() ? 5 : 1))
+        mode->trigger();
 }

@@ -181,6 +181,46 @@ TEST_F(PreviewWindow, zoomingThePreviewHoldsTheFrameCommandsUntilTheWholeAreaSho
     EXPECT_TRUE(a.actionFrameDelete->isEnabled());
 }
 
+TEST_F(PreviewWindow, aHighDynamicRangeModeStraightensTheFrameAndTheResolutionCommandShowsTheDimensions)
+{
+    CqvPreviewArea& area = manager->getPreviewArea();
+    CqvScanFrame* frame = namedFrame(QStringLiteral("T"));
+    frame->setAreaInches(CqvRotatedRectD(1.0, 1.0, 2.0, 1.0, 30.0));
+    area.addScanFrame(frame, true);
+    ui->slotScanFrameChanged(frame);
+    const CqvRectD bounding = frame->getAreaInches().boundingRect();
+    ASSERT_NE(frame->getAreaAngle(), 0.0);
+    ui->ui().actionColor48HDR->trigger();
+    EXPECT_EQ(frame->getAreaAngle(), 0.0);
+    const CqvRectD straight = frame->getAreaInches().boundingRect();
+    EXPECT_NEAR(straight.left, bounding.left, 1e-9);
+    EXPECT_NEAR(straight.top, bounding.top, 1e-9);
+    EXPECT_NEAR(straight.width(), bounding.width(), 1e-9);
+    EXPECT_NEAR(straight.height(), bounding.height(), 1e-9);
+
+    CqvDockWidget* dimensions = ui->getMainFloater()->getDimensionsDock();
+    ASSERT_NE(dimensions, nullptr);
+    ui->getMainFloater()->show();
+    dimensions->setExpanded(false);
+    dimensions->hide();
+    ui->ui().actionSelectResolution->trigger();
+    EXPECT_TRUE(dimensions->isVisible());
+    EXPECT_TRUE(dimensions->isExpanded());
+    ui->getMainFloater()->close();
+}
+
+TEST_F(PreviewWindow, theOstrelFilmModeChoosesItsGreyModeAndLeavingItTheColourMode)
+{
+    CqvFilterOptions& options = CqvSingleton<CqvFilterOptions>::instance();
+    const bool before = options.getOstrelModeUI();
+    QList<int> chosen;
+    QObject::connect(ui->findActionGroup(QStringLiteral("actiongrpcmode")), &QActionGroup::triggered,
+        [&chosen](QAction* action) { chosen << action->data().toInt(); });
+    for (bool on : {!before, before}) options.setOstrelModeUI(on);
+    const QList<int> expected = before ? QList<int> {1, 5} : QList<int> {5, 1};
+    EXPECT_EQ(chosen, expected);
+}
+
 TEST_F(PreviewWindow, theViewTogglesAndTheOrientationGroupReachTheAreaThroughTheManager)
 {
     // Every row of the table connects with the manager there.
