@@ -406,6 +406,7 @@ bool CqvPreviewArea::pressCloneTool(const CqvPointD& position)
         mCloneStampStart = CqvPointD(-1.0, -1.0);
         mCloneSourcePoint = inches;
         mCloneFirstStampPending = true;
+        drawScanFrames(false, false);
         CqvParameterSet set;
         // The two coordinates as value texts, one after the other.
         set.setValue("CloneTool_SourcePoint", QPointF(inches.x, inches.y));
