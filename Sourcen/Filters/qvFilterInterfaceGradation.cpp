@@ -20,6 +20,7 @@
 #include "Widgets/qvSlider.h"
 #include "Widgets/qvSliderEdit.h"
 #include "Widgets/qvUndoLineEdit.h"
+#include "Widgets/qvWidgetHelpers.h"
 
 #include <QtCore/QReadLocker>
 #include <QtCore/QThread>
@@ -1198,15 +1199,28 @@ int CqvFilterInterfaceGradation::threeDigitWidth(const QLineEdit* edit)
 
 void CqvFilterInterfaceGradation::fillHistoTypeCombo(QComboBox* box) const
 {
+    applyComboBoxImageStyle(box);
     const struct
     {
-        const char* text;
-        EqvHistoType type;
-    } types[] = {{QT_TRANSLATE_NOOP("CqvFilterInterfaceGradation", "Separate"), EqvHistoTypeBands},
-        {QT_TRANSLATE_NOOP("CqvFilterInterfaceGradation", "Transparent"), EqvHistoTypeOverlay},
-        {QT_TRANSLATE_NOOP("CqvFilterInterfaceGradation", "Additive"), EqvHistoType(2)}};
-    for (const auto& t : types) box->addItem(QCoreApplication::translate("CqvFilterInterfaceGradation", t.text), int(t.type));
-    box->setCurrentIndex(mHistoType);
+        const char* icon;
+        struct
+        {
+            const char* source;
+            const char* disambiguation;
+        } text;
+    } types[] = {
+        {"histo_sep.svg", QT_TRANSLATE_NOOP3("CqvFilterInterfaceGradation", "separate",
+                              "ComboBox entry for separate Histogram Display")},
+        {"histo_trp.svg", QT_TRANSLATE_NOOP3("CqvFilterInterfaceGradation", "transparent",
+                              "ComboBox entry for transparent Histogram Display")},
+        {"histo_add.svg", QT_TRANSLATE_NOOP3("CqvFilterInterfaceGradation", "additive",
+                              "ComboBox entry for additive Histogram Display")}};
+    for (int type = 0; type < 3; ++type)
+        box->addItem(QIcon(buttons + types[type].icon),
+            QCoreApplication::translate(
+                "CqvFilterInterfaceGradation", types[type].text.source, types[type].text.disambiguation),
+            type);
+    box->setCurrentIndex(box->findData(mHistoType));
 }
 
 QWidget* CqvFilterInterfaceGradation::buildPictureSection()
@@ -1245,7 +1259,7 @@ QWidget* CqvFilterInterfaceGradation::buildPictureSection()
     CqvHistogramUI* view = picSet.grad_hstOut_HUI;
     connect(box, qOverload<int>(&QComboBox::currentIndexChanged), this, &CqvFilterInterfaceGradation::slotSetHistoType);
     connect(this, &CqvFilterInterfaceGradation::signalHistoTypeChanged, box,
-        [box](EqvHistoType type) { box->setCurrentIndex(int(type)); });
+        [box](EqvHistoType type) { box->setCurrentIndex(box->findData(int(type))); });
     connect(this, &CqvFilterInterfaceGradation::signalColorMode, view, &CqvHistogramUI::slotSetColorMode);
     connect(this, &CqvFilterInterfaceGradation::signalHistoOutpChanged, view, &CqvHistogramUI::slotSetHistogram);
     connect(this, &CqvFilterInterfaceGradation::signalHistoTypeChanged, view, &CqvHistogramUI::slotSetHistoType);
@@ -1934,7 +1948,7 @@ QWidget* CqvFilterInterfaceGradation::buildHistogramSection()
     QComboBox* typeBox = ui.hist_histoType_CBB;
     connect(typeBox, qOverload<int>(&QComboBox::currentIndexChanged), this, &CqvFilterInterfaceGradation::slotSetHistoType);
     connect(this, &CqvFilterInterfaceGradation::signalHistoTypeChanged, typeBox,
-        [typeBox](EqvHistoType type) { typeBox->setCurrentIndex(int(type)); });
+        [typeBox](EqvHistoType type) { typeBox->setCurrentIndex(typeBox->findData(int(type))); });
     connect(ui.hist_height_SLD, &QAbstractSlider::valueChanged, this, &CqvFilterInterfaceGradation::slotSetHistoHeight);
     connect(ui.hist_viewtype_PBN, &QAbstractButton::clicked, this, &CqvFilterInterfaceGradation::slotToggleHistoLogMode);
 
