@@ -57,9 +57,9 @@ CqvFileDialog::CqvFileDialog(const QString& startPath, QWidget* parent, bool sho
     connect(mWatcher, &QFileSystemWatcher::directoryChanged, this, &CqvFileDialog::slotPathWatcher);
     mDirectory = startPath;
     refreshExample();
-    setDirectory(startPath);
 
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    // Opens the start folder's parent with the start folder selected.
     if (!selectedFiles().isEmpty()) selectFile(startPath);
 }
 

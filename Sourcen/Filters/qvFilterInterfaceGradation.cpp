@@ -926,7 +926,7 @@ QWidget* CqvFilterInterfaceGradation::getWidget(int level)
     if (CqvFilterGradation* f = gradationFilter()) f->updatePointEditsReadOnly();
     for (int i = 0; i < 9; ++i) {
         QLineEdit* edit = edits[i];
-        edit->setMinimumWidth(threeDigitWidth(edit));
+        edit->setMinimumWidth(digitsWidth(edit, 3));
         edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         auto* sliderEdit = new CqvSliderEdit(edit, ui.grad_curveui_LYH);
         auto* validator = new CqvDoubleValidator(0.0, 0.0, 0, ui.grad_curveui_LYH);
@@ -1184,14 +1184,14 @@ CqvSliderEdit* CqvFilterInterfaceGradation::makePictureSliderEdit(QAbstractSlide
     return sliderEdit;
 }
 
-int CqvFilterInterfaceGradation::threeDigitWidth(const QLineEdit* edit)
+int CqvFilterInterfaceGradation::digitsWidth(const QLineEdit* edit, int digits)
 {
     // The text's own width is not enough: the edit's frame and text margins come on top.
     QStyleOptionFrame option;
     option.initFrom(edit);
     option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
     const QMargins margins = edit->textMargins();
-    const QSize text(QFontMetrics(edit->font()).horizontalAdvance(QStringLiteral("888")) + margins.left()
+    const QSize text(QFontMetrics(edit->font()).horizontalAdvance(QString(digits, QLatin1Char('8'))) + margins.left()
             + margins.right() + 4,
         edit->fontMetrics().height());
     return edit->style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, edit).width();
@@ -2096,10 +2096,14 @@ QWidget* CqvFilterInterfaceGradation::buildHistogramSection()
     connect(&CqvFilterOptions::instance(), &CqvFilterOptions::signalDisplayPrecisionChanged, this,
         &CqvFilterInterfaceGradation::slotSetDisplayPrecision, Qt::UniqueConnection);
     connect(this, &CqvFilterInterfaceGradation::signalSetDisplayPrecision, view, &CqvHistogramUI::slotSetDisplayPrecision);
+    // 30 and 44 pixels are the widths for three and five digits; a larger font gets what its
+    // digits need.
     for (CqvUndoLineEdit* edit : {ui.hist_limitL_LED, ui.hist_limitR_LED, ui.hist_expert_targetL_LED,
              ui.hist_expert_targetR_LED, ui.hist_expert_rangeL_LED, ui.hist_expert_rangeR_LED, ui.hist_expert_ccRmvl_LED})
-        connect(this, &CqvFilterInterfaceGradation::signalResizeToFixedWidth, edit, &CqvUndoLineEdit::slotResizeToFixedWidth);
-    ui.hist_mid_LED->slotResizeToFixedWidth(30);
+        connect(this, &CqvFilterInterfaceGradation::signalResizeToFixedWidth, edit, [edit](int width) {
+            edit->slotResizeToFixedWidth(std::max(width, digitsWidth(edit, width > 30 ? 5 : 3)));
+        });
+    ui.hist_mid_LED->slotResizeToFixedWidth(std::max(30, digitsWidth(ui.hist_mid_LED, 3)));
     mDisplayPrecision = int(CqvFilterOptions::instance().getDisplayPrecision());
     emit signalResizeToFixedWidth(mDisplayPrecision != 0 ? 44 : 30);
     emit signalSetDisplayPrecision(mDisplayPrecision);

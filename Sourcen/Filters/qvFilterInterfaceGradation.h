@@ -349,8 +349,9 @@ private:
     // A picture slider with its edit: an integer validator over the slider's range, one undo
     // step per gesture; the slider edit and validator are children of `parent`.
     CqvSliderEdit* makePictureSliderEdit(QAbstractSlider* slider, QLineEdit* edit, QObject* parent);
-    // The width of an edit that shows "888" without cutting it, frame and margins included.
-    static int threeDigitWidth(const QLineEdit* edit);
+    // The width of an edit that shows `digits` eights without cutting them, frame and margins
+    // included.
+    static int digitsWidth(const QLineEdit* edit, int digits);
     // Channel k under plane mode m: only channel 0 in grey mode, else m = 0 or bit k of m.
     bool isSelected(int mode, int k) const;
     float selectedMean(int mode, float SqvGradationChannel::*value) const;

@@ -80,7 +80,7 @@ QWidget* CqvFilterInterfaceGradation::buildMidPointSection()
         for (int k = 0; k < 6; ++k) {
             QLineEdit* edit = edits[pair][k];
             // The form's fixed 30 pixels would cut "255" in larger fonts.
-            edit->setFixedWidth(std::max(30, threeDigitWidth(edit)));
+            edit->setFixedWidth(std::max(30, digitsWidth(edit, 3)));
             auto* sliderEdit = new CqvSliderEdit(edit, edit);
             auto* validator = new CqvIntValidator(0, 0, edit);
             sliderEdit->setValidator(validator);

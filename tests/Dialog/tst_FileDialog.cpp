@@ -4,6 +4,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
@@ -12,6 +13,7 @@
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QListView>
 #include <QtWidgets/QPushButton>
 #include <gtest/gtest.h>
 
@@ -123,7 +125,7 @@ TEST_F(FileDialog, ProcessAcceptsAMissingFolderAndWritesTheNamingBack)
 
 TEST_F(FileDialog, TheRenameBoxTakesTheFileNameRowsAndTheNameFieldRefusesSeparators)
 {
-    CqvFileDialog dialog(mDir.path(), nullptr, true);
+    CqvFileDialog dialog(path("sub"), nullptr, true);
     auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
     ASSERT_NE(grid, nullptr);
     EXPECT_TRUE(dialog.findChild<QLabel*>(QStringLiteral("lookInLabel"))->isHidden());
@@ -141,7 +143,6 @@ TEST_F(FileDialog, TheRenameBoxTakesTheFileNameRowsAndTheNameFieldRefusesSeparat
     EXPECT_EQ(name->text(), QStringLiteral("e2ex"));
 
     // Mode 2 with its example, for a person to look at.
-    dialog.setDirectory(mDir.path());
     dialog.slotPathChanged(path("word 0012.tif"));
     dialog.findChild<QCheckBox*>(QStringLiteral("cutNumber_CBX"))->click();
     QCoreApplication::processEvents();
@@ -149,4 +150,44 @@ TEST_F(FileDialog, TheRenameBoxTakesTheFileNameRowsAndTheNameFieldRefusesSeparat
     EXPECT_EQ(text(dialog, "example_LBL"), path("word 0013"));
     QDir().mkpath(QStringLiteral(QV_SCREENS_DIR));
     EXPECT_TRUE(dialog.grab().save(QStringLiteral(QV_SCREENS_DIR "/process_file_dialog.png")));
+}
+
+TEST_F(FileDialog, ClickingAFileInTheListingTakesItsNameButLeavesAFolderChosen)
+{
+    // Started at a subfolder, the listing shows its parent with the image files.
+    CqvFileDialog dialog(path("sub"), nullptr, false);
+    dialog.show();
+    auto* list = dialog.findChild<QListView*>(QStringLiteral("listView"));
+    ASSERT_NE(list, nullptr);
+    QModelIndex file;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        const QModelIndex root = list->rootIndex();
+        for (int row = 0; row < list->model()->rowCount(root); ++row) {
+            const QModelIndex index = list->model()->index(row, 0, root);
+            if (index.data().toString() == QLatin1String("word 0012.tif")) file = index;
+        }
+        return file.isValid();
+    }, 5000));
+    list->scrollTo(file);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(file).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.renameOptions()->mode() == 2; }, 2000));
+    EXPECT_EQ(text(dialog, "baseName_LED"), QStringLiteral("word 0012"));
+    EXPECT_EQ(dialog.getDirectory(), mDir.path());
+    EXPECT_FALSE(list->selectionModel()->hasSelection()) << "only folders stay chosen";
+}
+
+TEST_F(FileDialog, AChangeInTheWatchedFolderRerunsThePathLogicForTheSelection)
+{
+    CqvFileDialog dialog(path("sub"), nullptr, false);
+    dialog.show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(dialog.selectedFiles(), QStringList{path("sub")});
+    // A picked file makes its folder the target and watches it.
+    dialog.slotPathChanged(path("plain.tif"));
+    ASSERT_EQ(dialog.getDirectory(), mDir.path());
+    QFile added(path("new 5.tif"));
+    ASSERT_TRUE(added.open(QIODevice::WriteOnly));
+    added.close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.getDirectory() == path("sub"); }, 5000))
+        << "the selected folder is the target again";
 }

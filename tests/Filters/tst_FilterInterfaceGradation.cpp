@@ -1255,8 +1255,9 @@ TEST(FilterInterfaceGradation, HistogramMidtoneCastAndTypeWiring)
     EXPECT_EQ(histType->currentIndex(), 0);
 }
 
-// The options' display precision: 16-bit levels widen the histogram edits to 44 pixels and show
-// 0.8 as 52428; back at 8 bits they are 30 pixels; a destroyed section leaves the panel deaf.
+// The options' display precision: 16-bit levels widen the histogram edits (44 pixels or what
+// five digits need) and show 0.8 as 52428; back at 8 bits they narrow again (30 pixels or what
+// three digits need); a destroyed section leaves the panel deaf.
 TEST(FilterInterfaceGradation, DisplayPrecisionFollowsTheOptionsWhileTheSectionLives)
 {
     CqvFilterOptions& o = CqvFilterOptions::instance();
@@ -1265,17 +1266,25 @@ TEST(FilterInterfaceGradation, DisplayPrecisionFollowsTheOptionsWhileTheSectionL
     PanelFixture f(EqvColorMode_RGB, -1);
     for (int c = 0; c < 3; ++c) f.channel(c).limitWhite = 0.8f;
     f.build(1);
-    EXPECT_EQ(f.child<QLineEdit>("hist_limitR_LED")->width(), 30);
-    EXPECT_EQ(f.child<QLineEdit>("hist_mid_LED")->width(), 30);
+    QLineEdit* right = f.child<QLineEdit>("hist_limitR_LED");
+    const auto fits = [](const QLineEdit* edit, const char* text) {
+        return edit->width() > QFontMetrics(edit->font()).horizontalAdvance(QLatin1String(text));
+    };
+    const int narrow = right->width();
+    const int mid = f.child<QLineEdit>("hist_mid_LED")->width();
+    EXPECT_GE(narrow, 30);
+    EXPECT_TRUE(fits(right, "888"));
     o.setDisplayPrecision(EqvDisplayPrecisionHigh);
     EXPECT_EQ(f.panel->getDisplayPrecision(), 1);
-    EXPECT_EQ(f.child<QLineEdit>("hist_limitR_LED")->width(), 44);
-    EXPECT_EQ(f.child<QLineEdit>("hist_expert_ccRmvl_LED")->width(), 44);
-    EXPECT_EQ(f.child<QLineEdit>("hist_mid_LED")->width(), 30) << "the midtone keeps two digits";
-    EXPECT_EQ(f.child<QLineEdit>("hist_limitR_LED")->text(), "52428");
+    EXPECT_GE(right->width(), 44);
+    EXPECT_GT(right->width(), narrow);
+    EXPECT_TRUE(fits(right, "88888"));
+    EXPECT_EQ(f.child<QLineEdit>("hist_expert_ccRmvl_LED")->width(), right->width());
+    EXPECT_EQ(f.child<QLineEdit>("hist_mid_LED")->width(), mid) << "the midtone keeps two digits";
+    EXPECT_EQ(right->text(), "52428");
     o.setDisplayPrecision(EqvDisplayPrecision8Bit);
-    EXPECT_EQ(f.child<QLineEdit>("hist_limitR_LED")->width(), 30);
-    EXPECT_EQ(f.child<QLineEdit>("hist_limitR_LED")->text(), "204");
+    EXPECT_EQ(right->width(), narrow);
+    EXPECT_EQ(right->text(), "204");
     f.widget.reset();
     o.setDisplayPrecision(EqvDisplayPrecisionHigh);
     EXPECT_EQ(f.panel->getDisplayPrecision(), 0) << "no section, no connection";
