@@ -95,7 +95,8 @@ void drawOutline(QPainter& painter, const QPolygonF& closed)
     const QPainter::CompositionMode mode = painter.compositionMode();
     auto* image = dynamic_cast<QImage*>(painter.device());
     const bool direct = image && image->format() == QImage::Format_RGB32 && image->isDetached()
-        && !painter.hasClipping() && pen.brush().style() == Qt::SolidPattern && pen.color().alpha() == 255
+        && !painter.hasClipping() && painter.opacity() == 1.0 && pen.brush().style() == Qt::SolidPattern
+        && pen.color().alpha() == 255
         && (mode == QPainter::CompositionMode_Difference || mode == QPainter::CompositionMode_Plus);
     if (!direct) {
         const bool smooth = painter.testRenderHint(QPainter::Antialiasing);
