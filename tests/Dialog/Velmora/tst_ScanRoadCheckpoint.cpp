@@ -8,6 +8,10 @@
 
 #include "Options/qvRWSOptions.h"
 
+#include <QtTest/QTest>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLineEdit>
+
 TEST_F(ScanRoadCheckpoint, anImageFileIsPrescannedFramedAndScannedToATiffOfTheFramesPart)
 {
     if (!inFreshProcess()) return;
@@ -164,6 +168,33 @@ TEST_F(ScanRoadBatch, anAcceptedFolderGetsOneFilePerFrame)
     // The dialog's place is kept for the next run.
     QRect stored;
     EXPECT_TRUE(mManager->getPreviewUI()->getStoredGeometry(QStringLiteral("SaveAsDialog"), stored));
+}
+
+TEST_F(ScanRoadBatch, theNamingTypedIntoTheProcessDialogNamesTheFilesOfTheRun)
+{
+    if (!inFreshProcess()) return;
+    build();
+    scanAll([this](CqvFileDialog& dialog) {
+        dialog.selectFolder(mOut.path());
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("baseName_LED"));
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("e2e"));
+        QCoreApplication::processEvents();
+        QTest::keyClicks(dialog.findChild<QLineEdit*>(QStringLiteral("startIndex_LED")), QStringLiteral("01"));
+        QCoreApplication::processEvents();
+        dialog.findChild<QCheckBox*>(QStringLiteral("useSpace_CBX"))->click();
+        QCoreApplication::processEvents();
+        dialog.accept();
+    });
+    const QString first = QDir(mOut.path()).filePath(QStringLiteral("e2e 01.tif"));
+    const QString second = QDir(mOut.path()).filePath(QStringLiteral("e2e 02.tif"));
+    ASSERT_TRUE(waitUntil([&] {
+        if (!QFileInfo::exists(first) || !QFileInfo::exists(second) || queuedProcesses() != 2) return false;
+        for (CqvProcess* process : mManager->getProcessManager()->getProcesses())
+            if (!process->isSavingDone()) return false;
+        return true;
+    }, 60000)) << QDir(mOut.path()).entryList(QDir::Files).join(QLatin1Char(' ')).toStdString();
+    EXPECT_FALSE(QFileInfo::exists(QDir(mOut.path()).filePath(QStringLiteral("A.tif"))));
 }
 
 TEST_F(ScanRoadBatch, aCancelledDialogOrAMissingFolderQueuesNothing)
