@@ -148,6 +148,8 @@ TEST_F(FileDialog, TheRenameBoxTakesTheFileNameRowsAndTheNameFieldRefusesSeparat
     QCoreApplication::processEvents();
     EXPECT_EQ(dialog.renameOptions()->mode(), 2);
     EXPECT_EQ(text(dialog, "example_LBL"), path("word 0013"));
+    dialog.resize(750, 520);
+    QCoreApplication::processEvents();
     QDir().mkpath(QStringLiteral(QV_SCREENS_DIR));
     EXPECT_TRUE(dialog.grab().save(QStringLiteral(QV_SCREENS_DIR "/process_file_dialog.png")));
 }
