@@ -6,6 +6,7 @@
 #include "Image/qvBitmapRows.h"
 #include "Image/qvBitmapT.h"
 #include "Image/qvColorMode.h"
+#include "Render/qvTargetClones.h"
 
 #include <algorithm>
 #include <atomic>
@@ -27,13 +28,21 @@ inline double clampSample(double v, double top)
     return v > 0.0 ? (v < top ? v : top) : 0.0;
 }
 
+// The lift over the grey value (0 for grey 0, which is never lifted) and the blend weight of
+// one sample value, side by side so that a pixel finds both in one place.
+struct SqvTORMShade
+{
+    double ratio = 0.0;
+    double weight = 0.0;
+};
+
 // The per-call tables: the shadow lift (a gamma curve that joins the identity at the shadow
-// limit) and the blend weight of every sample value.
+// limit) and the ratio and blend weight of every sample value.
 template<class S>
 struct SqvTORMTables
 {
     std::vector<S> lift;
-    std::vector<double> weight;
+    std::vector<SqvTORMShade> shade;
     double desaturation = 0.0;
 };
 
@@ -54,13 +63,14 @@ SqvTORMTables<S> makeTables(int strength, int shadowWidth, int saturation, int t
     S* lift = tables.lift.data();
     CqvFilterGamma::fillGammaLutT<S>(steps, gamma, false, lift, outSteps);
     for (quint64 i = quint64(K) + 1; i < steps; ++i) tables.lift[size_t(i)] = S(i);
-    tables.weight.assign(size_t(steps), 0.0);
+    tables.shade.assign(size_t(steps), SqvTORMShade());
+    for (size_t g = 1; g < size_t(steps); ++g) tables.shade[g].ratio = double(lift[g]) / double(g);
     if (shadowWidth > 0) {
         const double inverse = 1.0 / (c * c);
         for (unsigned j = 0; j <= K && j < steps; ++j) {
             double w = 1.0 - double(j) * double(j) * inverse;
             if (w < 0.0) w = 0.0;
-            tables.weight[j] = w * w;
+            tables.shade[j].weight = w * w;
         }
     }
     tables.desaturation = (100.0 - a) / 100.0;
@@ -77,7 +87,7 @@ void tormRow(const P* in, P* out, const typename P::SampleType* grey, const type
     constexpr double M = double(top);
     static constexpr double luma[4] = {0.299, 0.587, 0.114, 0.0};
     const S* lift = tables.lift.data();
-    const double* weight = tables.weight.data();
+    const SqvTORMShade* shade = tables.shade.data();
     const double o = tables.desaturation;
     for (int x = 0; x < width; ++x) {
         double lo = double(minMax[2 * x]) - margin;
@@ -98,13 +108,13 @@ void tormRow(const P* in, P* out, const typename P::SampleType* grey, const type
                 for (int k = 0; k < n; ++k) result[k] = S(0);
                 continue;
             }
-            const double r = double(lift[g]) / double(g);
+            const double r = shade[g].ratio;
             double Y = 0.0;
             for (int k = 0; k < n; ++k) {
                 u[k] = float(double(u[k]) * r);
                 Y += double(u[k]) * luma[k];
             }
-            const double w = weight[g];
+            const double w = shade[g].weight;
             for (int k = 0; k < n; ++k) {
                 const float d = float(clampSample((Y - double(u[k])) * o + double(u[k]), M));
                 result[k] = S(double(d - float(v[k])) * w + double(v[k]) + 0.5);
@@ -113,10 +123,86 @@ void tormRow(const P* in, P* out, const typename P::SampleType* grey, const type
             const float cut = u[0];
             const unsigned index = cut >= float(top) ? unsigned(top) : unsigned(cut);
             const int L = int(lift[index]);
-            result[0] = S(double(float(L - int(v[0]))) * weight[v[0]] + double(v[0]) + 0.5);
+            result[0] = S(double(float(L - int(v[0]))) * shade[v[0]].weight + double(v[0]) + 0.5);
         }
     }
 }
+
+using SqvD4 = double __attribute__((vector_size(32)));
+using SqvF4 = float __attribute__((vector_size(16)));
+using SqvI4 = int __attribute__((vector_size(16)));
+
+inline SqvD4 throughFloat(SqvD4 v)
+{
+    return __builtin_convertvector(__builtin_convertvector(v, SqvF4), SqvD4);
+}
+
+// clampSample on four lanes.
+inline SqvD4 clampSamples(SqvD4 v, double top)
+{
+    return v > 0.0 ? (v < top ? v : SqvD4 {} + top) : SqvD4 {};
+}
+
+// tormRow for three colour channels, four pixels at a time in double vectors: the same
+// operations in the same order as one at a time, so the same bits; the last pixels go one by one.
+template<class P>
+__attribute__((always_inline)) inline void tormColourRow(const P* in, P* out, const typename P::SampleType* grey,
+    const typename P::SampleType* minMax, int width, double margin,
+    const SqvTORMTables<typename P::SampleType>& tables)
+{
+    using S = typename P::SampleType;
+    constexpr double top = double(P::maxValue);
+    const SqvTORMShade* shade = tables.shade.data();
+    const double o = tables.desaturation;
+    int x = 0;
+    for (; x + 4 <= width; x += 4) {
+        SqvD4 lo, hi, ratio, weight, v[3];
+        for (int i = 0; i < 4; ++i) {
+            lo[i] = double(minMax[2 * (x + i)]);
+            hi[i] = double(minMax[2 * (x + i) + 1]);
+            const SqvTORMShade& entry = shade[grey[x + i]];
+            ratio[i] = entry.ratio;
+            weight[i] = entry.weight;
+            for (int k = 0; k < 3; ++k) v[k][i] = double(in[x + i][k]);
+        }
+        lo = lo - margin;
+        lo = lo < 0.0 ? SqvD4 {} : lo;
+        hi = hi + margin;
+        hi = hi > top ? SqvD4 {} + top : hi;
+        const SqvD4 F = (SqvD4 {} + top) / (hi - lo);
+        SqvD4 u[3];
+        for (int k = 0; k < 3; ++k) {
+            u[k] = throughFloat(clampSamples(v[k] + ((v[k] - lo) * F - v[k]) * 0.1, top));
+            u[k] = throughFloat(u[k] * ratio);
+        }
+        SqvD4 Y = SqvD4 {} + u[0] * 0.299;
+        Y = Y + u[1] * 0.587;
+        Y = Y + u[2] * 0.114;
+        SqvI4 result[3];
+        for (int k = 0; k < 3; ++k) {
+            const SqvF4 d = __builtin_convertvector(clampSamples((Y - u[k]) * o + u[k], top), SqvF4);
+            const SqvD4 blend = __builtin_convertvector(d - __builtin_convertvector(v[k], SqvF4), SqvD4);
+            result[k] = __builtin_convertvector(blend * weight + v[k] + 0.5, SqvI4);
+        }
+        for (int i = 0; i < 4; ++i) {
+            S* pixel = out[x + i].data();
+            const bool black = grey[x + i] == 0;
+            for (int k = 0; k < 3; ++k) pixel[k] = black ? S(0) : S(result[k][i]);
+        }
+    }
+    tormRow(in + x, out + x, grey + x, minMax + 2 * x, width - x, 3, margin, tables);
+}
+
+#define QV_TORM_COLOUR_ROW(T, N, M)                                                                          \
+    QV_TARGET_CLONES void tormColourRowOf(const CqvPixelT<T, N, M>* in, CqvPixelT<T, N, M>* out,             \
+        const T* grey, const T* minMax, int width, double margin, const SqvTORMTables<T>& tables)          \
+    {                                                                                                        \
+        tormColourRow(in, out, grey, minMax, width, margin, tables);                                         \
+    }
+QV_TORM_COLOUR_ROW(unsigned char, 4, 255)
+QV_TORM_COLOUR_ROW(unsigned short, 4, 65535)
+QV_TORM_COLOUR_ROW(unsigned short, 3, 65535)
+#undef QV_TORM_COLOUR_ROW
 } // namespace
 
 CqvRenderTORM::CqvRenderTORM()
@@ -183,6 +269,11 @@ bool CqvRenderTORM::renderBitmapT(const std::vector<const CqvBitmapT<P>*>& input
                 complete.store(false);
                 return;
             }
+            if constexpr (P::channels >= 3)
+                if (n == 3) {
+                    tormColourRowOf(in.get(), out.get(), g.get()->data(), m.get()->data(), width, margin, tables);
+                    continue;
+                }
             tormRow(in.get(), out.get(), g.get()->data(), m.get()->data(), width, n, margin, tables);
         }
     });
