@@ -564,14 +564,13 @@ CqvBitmapBase* CqvRenderMinMax::getMinMaxAreaBmpT(const CqvBitmapT<P>& input, in
         CqvGridT<float> gauss;
         createGaussianKernel(unsigned(m), gauss, 3.0, true, true);
         if (!result->changeFilterRadius(m)) return nullptr;
-        CqvBitmapT<Q> smoothed;
-        if (!smoothed.createBitmap(input.getSize(), EqvColorMode_GrayIR, m)) return nullptr;
         CqvRenderFlatFilter flat;
         flat.setLinear(true);
         flat.setMatrix(gauss, -1);
         flat.setThreadCount(getThreadCount());
-        if (!flat.renderBitmapT<Q>({result.get()}, &smoothed)) return nullptr;
-        result->swapData(&smoothed);
+        // In place: the linear filter reads its input only in the pass across, before the pass
+        // down writes the output, so no second map is allocated.
+        if (!flat.renderBitmapT<Q>({result.get()}, result.get())) return nullptr;
         return result.release();
     } catch (...) {
         // Work lines or grids that cannot be had; from a worker this arrives wrapped by Qt.
