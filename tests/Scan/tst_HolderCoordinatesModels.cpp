@@ -197,6 +197,20 @@ TEST(HolderCoordinatesModels, MarkModelsEdgeCases)
     CqvFilmHolder epe1680(525968, false, 0, 0);
     epe1680.setHolderType(0);
     EXPECT_EQ(epe1680.holderTestAreas().size(), 12);
+    {
+        // one of them in the gap between frames 4 and 5, the last of the first column and the
+        // first of the second, touching neither
+        const CqvFrameRectList frames = epe1680.frames();
+        ASSERT_GE(frames.size(), 6);
+        const QRectF last(QPointF(frames[4].left, frames[4].top), QPointF(frames[4].right, frames[4].bottom));
+        const QRectF first(QPointF(frames[5].left, frames[5].top), QPointF(frames[5].right, frames[5].bottom));
+        int inGap = 0;
+        for (const CqvFrameRectF& a : epe1680.holderTestAreas()) {
+            const QRectF r = QRectF(QPointF(a.left, a.top), QPointF(a.right, a.bottom)).normalized();
+            if (r.left() >= last.right() && r.right() <= first.left()) ++inGap;
+        }
+        EXPECT_EQ(inGap, 1);
+    }
     epe1680.setHolderType(1);
     EXPECT_TRUE(epe1680.holderTestAreas().isEmpty());
 

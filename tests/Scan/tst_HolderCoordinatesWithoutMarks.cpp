@@ -105,6 +105,7 @@ TEST(HolderCoordinatesWithoutMarks, SixCentimetreKindsAndClipOffset)
     tall.setHolderType(2);
     ASSERT_EQ(tall.frames().size(), 1);
     EXPECT_FLOAT_EQ(tall.frames()[0].bottom, 137.9934f);
+    EXPECT_NEAR(tall.frames()[0].right - tall.frames()[0].left, 59.1344f, 1e-4);
 }
 
 TEST(HolderCoordinatesWithoutMarks, FlatbedPresenceTestAreas)
