@@ -131,6 +131,7 @@ void CqvScanFrame::copyFrom(const CqvScanFrame& source, bool withBitmaps)
     mDockList.setStates(source.mDockList.getStates());
     mDockList.setOpenDialogNames(source.mDockList.getOpenDialogNames());
     mFocusInfo = source.mFocusInfo;
+    mManualFocusPointChosen = source.mManualFocusPointChosen;
     mPrintLayoutFrame = source.mPrintLayoutFrame;
     mRoutewiseFrame = source.mRoutewiseFrame;
     mAutoFrameADF = source.mAutoFrameADF;
@@ -597,6 +598,13 @@ void CqvScanFrame::setAutoFocusToCentre(int type, bool setType)
     mFocusInfo.autoFocusX = centre.x;
     mFocusInfo.autoFocusY = centre.y;
     if (setType) mFocusInfo.autoFocusType = type;
+}
+
+void CqvScanFrame::setManualFocusPoint(const CqvPointD& point, bool chosen)
+{
+    mFocusInfo.autoFocusX = point.x;
+    mFocusInfo.autoFocusY = point.y;
+    mManualFocusPointChosen = chosen;
 }
 
 bool CqvScanFrame::layerFamilyIndex(const QString& family, int& index)

@@ -215,6 +215,10 @@ public:
     bool setWithIRFromColorMode(int scanColorMode);
     const SqvFrameFocusInfo& getFocusInfo() const { return mFocusInfo; }
     void setAutoFocusToCentre(int type, bool setType);
+    // The focus tool's point (inches) becomes the focus point; `chosen` marks it as picked by
+    // the user, so that moving the frame keeps it while it stays inside the area.
+    void setManualFocusPoint(const CqvPointD& point, bool chosen);
+    bool isManualFocusPointChosen() const { return mManualFocusPointChosen; }
     // Builds the default lists of `info` for this frame, gives them to its control and sets the
     // black list of filters that exist but start switched off.
     void applyDefaultProcessing(const CqvScanFrameInfo& info);
@@ -748,6 +752,7 @@ private:
     bool mScanModeSupportsIR = false;
     bool mDeepstack = false;
     SqvFrameFocusInfo mFocusInfo;
+    bool mManualFocusPointChosen = false;
 
     // Processing link and per-frame filter state.
     std::string mControlID;

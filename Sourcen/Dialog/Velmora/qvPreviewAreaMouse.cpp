@@ -4,6 +4,10 @@
 
 #include "Base/qvLogFile.h"
 #include "Base/qvSingleton.h"
+#include "Control/qvControlId.h"
+#include "Control/qvFilterActionRequest.h"
+#include "Dialog/Velmora/qvPreviewActionList.h"
+#include "Dialog/Velmora/qvPreviewActionPixelForFilter.h"
 #include "Dialog/Velmora/qvPreviewMouseAction.h"
 #include "Dialog/Velmora/qvPreviewMouseTracker.h"
 #include "Dialog/Velmora/qvPreviewWidget.h"
@@ -19,6 +23,7 @@
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QToolTip>
 
+#include <array>
 #include <cmath>
 #include <memory>
 
@@ -56,6 +61,46 @@ int cursorForActionType(int type)
 bool isPathMask(const CqvMaskBase* mask)
 {
     return mask && mask->maskType() == EqvMaskType_Path;
+}
+
+int densitometerRadius()
+{
+    return CqvSingleton<CqvFilterOptions>::instance().getDensitometerRadius();
+}
+
+// The preview action that sends the filter the processed pixel at the point (inches).
+void addPixelAction(CqvPreviewArea& area, const QString& filter, int kind, const CqvPointD& inches)
+{
+    area.getPreviewActions().addAction(
+        new CqvPreviewActionPixelForFilter(&area, filter, kind, densitometerRadius(), QPointF(inches.x, inches.y)));
+}
+
+// A press without a tool hands the pixel under the pointer to the front frame's filters that
+// pick colours from the preview: the input pixel to Tonaquist, the displayed one to the
+// selective colour layers, and a processed one to Mezwara.
+void sendPixelToFilters(CqvPreviewArea& area, const CqvPointD& inches)
+{
+    using namespace NqvControlId;
+    const CqvScanFrame* front = area.getFrontFrame();
+    if (!front) return;
+    using Pixel = CqvPixelT<unsigned short, 4, 65535>;
+    Pixel input;
+    Pixel output;
+    if (area.readPixel(input, QPointF(inches.x, inches.y), densitometerRadius(), false, &output)) {
+        const auto request = [&](int kind, const Pixel& pixel) {
+            std::array<float, 4> colour {};
+            for (int c = 0; c < 4; ++c) colour[size_t(c)] = float(pixel[c] / 65535.0);
+            return std::make_shared<SqvFilterActionRequestFromPixel>(kind, front->getColorMode(), colour, inches);
+        };
+        const QString tonaquist = QLatin1String(qvTonaquist);
+        if (front->isFilterChangeImage(tonaquist, 0)) area.emitActionToFilter(tonaquist, request(12, input));
+        for (int i = 1; i <= 4; ++i) {
+            const QString layer = makeControlId(QLatin1String(qvScc_), i);
+            if (front->isFilterChangeImage(layer, 0)) area.emitActionToFilter(layer, request(14, output));
+        }
+    }
+    const QString mezwara = QLatin1String(qvMzwr);
+    if (front->isFilterChangeImage(mezwara, 0)) addPixelAction(area, mezwara, 14, inches);
 }
 } // namespace
 
@@ -352,6 +397,7 @@ void CqvPreviewArea::mousePressed(const CqvPointD& position, Qt::KeyboardModifie
                 emit signalDoMidPipDialog(false);
             else
                 emit signalDoHistogramDialog(false);
+            addPixelAction(*this, mFilterActionName, tool, mapWidgetToInches(position));
             if (tool != 7 || !modifiers.testFlag(Qt::AltModifier)) clearFilterAction();
             break;
         case 19:
@@ -359,6 +405,17 @@ void CqvPreviewArea::mousePressed(const CqvPointD& position, Qt::KeyboardModifie
             clearFilterAction();
             forced = true;
             break;
+        case 35: {
+            // Only a point on the front frame: the frame would drop one outside at its next move.
+            CqvScanFrame* front = getFrontFrame();
+            const CqvPointD inches = mapWidgetToInches(position);
+            if (front && front->isInsideArea(inches)) {
+                front->setManualFocusPoint(inches, true);
+                drawScanFrames(false, false);
+            }
+            clearFilterAction();
+            break;
+        }
         case 36: {
             const bool inside = position.x > 0.0 && position.x < 1.0 && position.y > 0.0 && position.y < 1.0;
             if (inside)
@@ -394,6 +451,7 @@ void CqvPreviewArea::mousePressed(const CqvPointD& position, Qt::KeyboardModifie
         default: clearFilterAction(); break;
         }
     } else {
+        sendPixelToFilters(*this, mapWidgetToInches(position));
         action.reset(hitTest(position, modifiers));
     }
     createMouseTrackerOnMouseAction(action.get(), position, modifiers, forced);

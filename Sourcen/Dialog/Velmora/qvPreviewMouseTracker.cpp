@@ -29,7 +29,12 @@ bool CqvPreviewMouseTracker::fitsAllowedArea(const CqvRotatedRectD& area) const
 
 void CqvPreviewMouseTracker::resetFocus(CqvScanFrame* frame)
 {
-    if (frame) frame->setAutoFocusToCentre(frame->getFocusInfo().autoFocusType, true);
+    if (!frame) return;
+    // A point the user picked goes when the area leaves it; until then it stays.
+    const SqvFrameFocusInfo& focus = frame->getFocusInfo();
+    const CqvPointD point(focus.autoFocusX, focus.autoFocusY);
+    if (frame->isManualFocusPointChosen() && !frame->isInsideArea(point)) frame->setManualFocusPoint(point, false);
+    if (!frame->isManualFocusPointChosen()) frame->setAutoFocusToCentre(focus.autoFocusType, true);
 }
 
 void CqvPreviewMouseTracker::applyAreaToFrame(CqvScanFrame* frame, const CqvRotatedRectD& area) const

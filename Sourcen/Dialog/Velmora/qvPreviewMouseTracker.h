@@ -38,7 +38,8 @@ protected:
     void setModifiers(Qt::KeyboardModifiers modifiers);
     // The area's bounding rectangle lies inside the frame tools' allowed area (edges touch).
     bool fitsAllowedArea(const CqvRotatedRectD& area) const;
-    // The frame's focus point follows the centre of its new area.
+    // The frame's focus point follows the centre of its new area, unless the user picked one
+    // that the area still holds.
     static void resetFocus(CqvScanFrame* frame);
     // The area set on the front frame, the frame editor told not to answer with its own update.
     void applyAreaToFrame(CqvScanFrame* frame, const CqvRotatedRectD& area) const;

@@ -1,5 +1,9 @@
+#include "../../Control/qvPixelTestFilters.h"
 #include "../qvMessageBoxCloser.h"
+#include "Dialog/Velmora/qvPreviewActionList.h"
+#include "Dialog/Velmora/qvPreviewActionPixelForFilter.h"
 #include "Dialog/Velmora/qvPreviewMouseTracker.h"
+#include "qvPreviewTestSupport.h"
 #include "qvPreviewWidgetTestSupport.h"
 
 #include <QtCore/QTimer>
@@ -8,6 +12,58 @@
 
 namespace {
 using PreviewAreaInput = CqvPreviewWidgetFixture;
+
+// The widget's preview filled with the pattern, and a front frame over (0.2, 0.2)–(0.8, 0.8)
+// inches whose chain holds the filters named, each adding one level.
+class PreviewAreaPicks : public CqvPreviewWidgetFixture
+{
+protected:
+    void SetUp() override
+    {
+        CqvPreviewWidgetFixture::SetUp();
+        NqvProcessTest::setUpProcessTests();
+        registerPixelTestFilters();
+        qRegisterMetaType<SqvFilterActionRequestCPtr>("SqvFilterActionRequestCPtr");
+        area.initBitmap(false);
+        area.slotSetBitmapBlock(NqvPreviewTest::shared(NqvPreviewTest::strip(kImage, 0, kImage, -1, kImage)),
+            CqvRect(0, 0, kImage, kImage));
+    }
+    void TearDown() override
+    {
+        // Actions still running would deliver into a dying area.
+        NqvProcessTest::waitUntil([&] {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            for (const CqvPreviewAction* action : area.getPreviewActions().getActions())
+                if (!action->isFinished()) return false;
+            return true;
+        });
+    }
+
+    CqvScanFrame* frontWithFilters(const QStringList& ids)
+    {
+        CqvScanFrame* frame = NqvPreviewTest::chainFrame(CqvRotatedRectD(0.2, 0.2, 0.8, 0.8, 0.0), QStringLiteral("A"));
+        CqvProcessList list;
+        CqvFilterSettingsList filters;
+        for (const QString& id : ids) {
+            CqvParameterSet settings;
+            settings.setValue("TestOffset", 1);
+            NqvProcessTest::appendFilter(list, filters, id, CqvOffsetTestFilter::typeId, settings);
+        }
+        frame->getControl()->setProcessListAndFilters(list, filters);
+        area.addScanFrame(frame, true);
+        return frame;
+    }
+
+    // The filter names and requests the area sent, in order.
+    static std::vector<std::pair<QString, const SqvFilterActionRequestFromPixel*>> pixelRequests(const QSignalSpy& spy)
+    {
+        std::vector<std::pair<QString, const SqvFilterActionRequestFromPixel*>> requests;
+        for (const QList<QVariant>& call : spy)
+            requests.emplace_back(call.at(0).toString(),
+                dynamic_cast<const SqvFilterActionRequestFromPixel*>(call.at(1).value<SqvFilterActionRequestCPtr>().get()));
+        return requests;
+    }
+};
 } // namespace
 
 // The pipettes act once; the mid-tone pipette stays armed while Alt is held at the click.
@@ -162,4 +218,123 @@ TEST_F(PreviewAreaInput, pressingAFrameActivatesAndMovesItAndBlockedAreasOpenNon
     area.setSavingPending(false);
     drag(at(0.45, 0.45), at(0.55, 0.55));
     EXPECT_EQ(area.getScanFrameCount(), 3u);
+}
+
+// A pipette click queues one pixel action of the tool's kind for the registering filter; its
+// pick reaches that filter with the point clicked.
+TEST_F(PreviewAreaPicks, aPipetteClickSendsItsFilterThePixelOfItsKindAtThePoint)
+{
+    frontWithFilters({QStringLiteral("qvTonaquist"), QStringLiteral("qvGradation")});
+    QSignalSpy sent(&area, &CqvPreviewArea::signalActionToFilter);
+    const QPoint p = at(0.4, 0.6);
+    for (int tool : {6, 7, 9}) {
+        sent.clear();
+        area.setFilterAction(QStringLiteral("qvGradation"), tool);
+        press(p);
+        release(p);
+        const auto& actions = area.getPreviewActions().getActions();
+        ASSERT_FALSE(actions.empty()) << tool;
+        const auto* action = dynamic_cast<const CqvPreviewActionPixelForFilter*>(actions.back());
+        ASSERT_NE(action, nullptr) << tool;
+        EXPECT_EQ(action->getActionType(), tool);
+        EXPECT_EQ(action->getFilterName(), QStringLiteral("qvGradation"));
+        EXPECT_TRUE(action->isInputPixelValid());
+        ASSERT_TRUE(NqvProcessTest::waitUntil([&] {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            return sent.count() > 0;
+        })) << tool;
+        const auto requests = pixelRequests(sent);
+        ASSERT_EQ(requests.size(), 1u) << tool;
+        EXPECT_EQ(requests[0].first, QStringLiteral("qvGradation"));
+        ASSERT_NE(requests[0].second, nullptr);
+        EXPECT_EQ(requests[0].second->actionType, tool);
+        EXPECT_NEAR(requests[0].second->position.x, inches(p).x, 1.0 / kImage);
+        EXPECT_NEAR(requests[0].second->position.y, inches(p).y, 1.0 / kImage);
+    }
+}
+
+// Without a tool a press gives Tonaquist the preview pixel and each selective colour layer the
+// displayed one, directly, and Mezwara a pixel action; filters that are not there get nothing.
+TEST_F(PreviewAreaPicks, aPressWithoutAToolHandsThePixelToTheFiltersThatPickIt)
+{
+    CqvScanFrame* front = frontWithFilters(
+        {QStringLiteral("qvTonaquist"), QStringLiteral("qvScc_2"), QStringLiteral("qvMzwr"), QStringLiteral("qvGradation")});
+    QSignalSpy sent(&area, &CqvPreviewArea::signalActionToFilter);
+    const QPoint p = at(0.3, 0.7);
+    const size_t actionsBefore = area.getPreviewActions().size();
+    press(p);
+    release(p);
+    {
+        const auto requests = pixelRequests(sent);
+        ASSERT_EQ(requests.size(), 2u);
+        EXPECT_EQ(requests[0].first, QStringLiteral("qvTonaquist"));
+        EXPECT_EQ(requests[1].first, QStringLiteral("qvScc_2"));
+        for (const auto& r : requests) ASSERT_NE(r.second, nullptr) << r.first.toStdString();
+        EXPECT_EQ(requests[0].second->actionType, 12);
+        EXPECT_EQ(requests[1].second->actionType, 14);
+        EXPECT_EQ(requests[0].second->colorMode, front->getColorMode());
+        // The default radius 2 reads the 3 x 3 square round the pixel; the pattern is linear in x
+        // and y there, so its mean is the centre pixel.
+        const NqvPreviewTest::RGB16 pixel = NqvPreviewTest::patternPixel(p.x() - kMargin, p.y() - kMargin);
+        for (int c = 0; c < 3; ++c)
+            EXPECT_NEAR(requests[0].second->colour[size_t(c)], pixel[c] / 65535.0, 1.0 / 65535.0) << c;
+        EXPECT_NEAR(requests[0].second->position.x, inches(p).x, 1.0 / kImage);
+        EXPECT_NEAR(requests[0].second->position.y, inches(p).y, 1.0 / kImage);
+    }
+    ASSERT_EQ(area.getPreviewActions().size(), actionsBefore + 1);
+    const auto* mezwara = dynamic_cast<const CqvPreviewActionPixelForFilter*>(area.getPreviewActions().getActions().back());
+    ASSERT_NE(mezwara, nullptr);
+    EXPECT_EQ(mezwara->getFilterName(), QStringLiteral("qvMzwr"));
+    EXPECT_EQ(mezwara->getActionType(), 14);
+    EXPECT_EQ(area.getFrontFrame()->getAreaInches(), CqvRotatedRectD(0.2, 0.2, 0.8, 0.8, 0.0)) << "a click moves nothing";
+}
+
+TEST_F(PreviewAreaPicks, aPressWithoutAToolSendsNothingToFiltersTheFrameLacks)
+{
+    frontWithFilters({QStringLiteral("qvGradation")});
+    QSignalSpy sent(&area, &CqvPreviewArea::signalActionToFilter);
+    const size_t actionsBefore = area.getPreviewActions().size();
+    press(at(0.5, 0.5));
+    release(at(0.5, 0.5));
+    EXPECT_EQ(sent.count(), 0);
+    EXPECT_EQ(area.getPreviewActions().size(), actionsBefore);
+}
+
+// The focus tool puts the front frame's focus point where it is clicked and marks it as the
+// user's; a click beside the frame changes nothing. Moving the frame keeps a picked point while
+// the frame still holds it and drops it back to the centre once it does not.
+TEST_F(PreviewAreaInput, theFocusToolPicksThePointOnTheFrontFrameAndMovesKeepItInside)
+{
+    CqvScanFrame* frame = addFrame(CqvRotatedRectD(0.2, 0.2, 0.6, 0.6, 0.0));
+    const auto focusPoint = [&] { return CqvPointD(frame->getFocusInfo().autoFocusX, frame->getFocusInfo().autoFocusY); };
+    area.setFilterAction(QStringLiteral("focusFilterDummy"), 35);
+    hover(at(0.3, 0.3));
+    EXPECT_EQ(area.getCursorKind(), 30);
+    press(at(0.3, 0.5));
+    release(at(0.3, 0.5));
+    EXPECT_EQ(area.getFilterActionType(), 0);
+    EXPECT_TRUE(frame->isManualFocusPointChosen());
+    EXPECT_NEAR(focusPoint().x, 0.3, 1.0 / kImage);
+    EXPECT_NEAR(focusPoint().y, 0.5, 1.0 / kImage);
+    EXPECT_EQ(area.getMouseTracker(), nullptr);
+    EXPECT_EQ(frame->getAreaInches(), CqvRotatedRectD(0.2, 0.2, 0.6, 0.6, 0.0)) << "the press moved nothing";
+
+    const CqvPointD picked = focusPoint();
+    area.setFilterAction(QStringLiteral("focusFilterDummy"), 35);
+    press(at(0.8, 0.8));
+    release(at(0.8, 0.8));
+    EXPECT_EQ(area.getFilterActionType(), 0);
+    EXPECT_EQ(focusPoint(), picked);
+
+    // 0.05 inch to the right: the frame still holds the point.
+    drag(at(0.4, 0.4), at(0.45, 0.4));
+    ASSERT_GT(frame->getAreaInches().rect().left, 0.24);
+    EXPECT_TRUE(frame->isManualFocusPointChosen());
+    EXPECT_EQ(focusPoint(), picked);
+    // 0.2 inch further: the point is left behind and the focus goes to the centre.
+    drag(at(0.45, 0.4), at(0.65, 0.4));
+    ASSERT_GT(frame->getAreaInches().rect().left, picked.x);
+    EXPECT_FALSE(frame->isManualFocusPointChosen());
+    EXPECT_NEAR(focusPoint().x, frame->getAreaInches().center().x, 1e-12);
+    EXPECT_NEAR(focusPoint().y, frame->getAreaInches().center().y, 1e-12);
 }
