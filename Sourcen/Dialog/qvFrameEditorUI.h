@@ -6,19 +6,26 @@
 #include "Image/qvRectT.h"
 #include "Image/qvRotatedRectD.h"
 #include "Options/qvFilterOptionsTypes.h"
+#include "Control/qvHelpHandler.h"
+#include "Control/qvMovieHandler.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 #include <QtCore/QPointF>
+#include <QtCore/QPoint>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <QtCore/QVariant>
 
+#include <memory>
 #include <vector>
 
+class CqvParameterSaveMenuScanDimensions;
+class QComboBox;
 class QLabel;
-class QLineEdit;
 class QWidget;
+struct Ui_FrameEditWidget;
 
 // Resolution unit of the frame editor's panel.
 enum EqvUnitResolution : int
@@ -28,10 +35,10 @@ enum EqvUnitResolution : int
 };
 Q_DECLARE_METATYPE(EqvUnitResolution)
 
-// The controller of the frame editor's panel: it shows what the frame editor prints into it
-// and turns the user's edits into signals for the editor. It never changes a frame itself.
-// The panel widget holds the name, folder, resolution, size and scale fields and the file
-// size; every other value the editor prints is kept here until a fuller panel shows it.
+// The controller of the frame editor's panel: it builds the panel, shows what the frame editor
+// prints into it and turns the user's edits into signals for the editor. It never changes a
+// frame itself. Before the panel is built (and in windows without one) every print is only
+// recorded, so the editor can be driven and inspected without a widget.
 class CqvFrameEditorUI : public QObject
 {
     Q_OBJECT
@@ -40,12 +47,15 @@ public:
     CqvFrameEditorUI();
     ~CqvFrameEditorUI() override;
 
-    // Builds the panel widget (the caller docks and owns it) with the values printed so far.
+    // Builds the panel widget (the caller docks and owns it).
     QWidget* createWidget();
+    // 0 full panel, 1 wizard without a task of its own, 2 raw scan, 3 print, 4 presentation,
+    // 5 web by name, 6 web by pixel count, 7 Ostrel, 8 nothing of its own, 9 the file step.
     void setMode(int mode, bool resetFields);
     int mode() const { return mMode; }
-    void setResolutions(const std::vector<double>& resolutions) { mResolutions = resolutions; }
+    void setResolutions(const std::vector<double>& resolutions);
     void setScannerResolutions(int optical, int full);
+    bool inResSliderResolution(double& resolution) const;
     void setOstrelScanArea(const CqvRectD& area) { mOstrelScanArea = area; }
     // Milliseconds before the editor renews the scan frame, and before it renews the panel
     // after a rejected edit.
@@ -54,24 +64,37 @@ public:
     void beep();
     void printOutSizeX(double value, bool wantSelectAll);
     void printOutSizeY(double value, bool wantSelectAll);
-    void setInSizeXDecimals(int decimals) { mDecimals[0] = decimals; }
-    void setInSizeYDecimals(int decimals) { mDecimals[1] = decimals; }
-    void setOutSizeXDecimals(int decimals) { mDecimals[2] = decimals; }
-    void setOutSizeYDecimals(int decimals) { mDecimals[3] = decimals; }
+    void setInSizeXDecimals(int decimals);
+    void setInSizeYDecimals(int decimals);
+    void setOutSizeXDecimals(int decimals);
+    void setOutSizeYDecimals(int decimals);
     void printFileSize(double mebibytes);
     void setOutputFileSize(double bytes) { mOutputFileSize = bytes; }
     void setFullImageSize(double bytes) { mFullImageSize = bytes; }
     void setOutputPixelSize(int width, int height);
-    void setArchiveResComboBoxSilently(double res) { record(QStringLiteral("archiveRes"), res, false); }
-    void setOutResSldSilently(double valueDPI) { record(QStringLiteral("outResSlider"), valueDPI, false); }
+    void selectImageFormat(CFH_FileTypes format);
+    void setArchiveResComboBoxSilently(double res);
+    void setOutResSldSilently(double valueDPI);
+    void setOutResLabelText(double valueDPI);
     void setResolutionSlidersUpdatesEnabled(bool enabled) { mSlidersUpdate = enabled; }
-    void blockInResSliderSignals(bool block) { mInResSliderBlocked = block; }
+    void blockInResSliderSignals(bool block);
+    void blockOutResSliderSignals(bool block);
     bool isInResSliderBlocked() const { return mInResSliderBlocked; }
-    void setOrientationButtonsEnabled(bool enabled) { record(QStringLiteral("orientationButtons"), enabled, false); }
-    void selectUnitDimension(EqvUnitDimension unit) { record(QStringLiteral("unitDimension"), int(unit), false); }
+    void setOrientationButtonsEnabled(bool enabled);
+    void selectUnitDimension(EqvUnitDimension unit);
     void printOstrelInputSize(double width, double height, double pixelsPerInch);
-    // The custom print row follows the output resolution.
-    void updateCustomPrintText() { ++mPrints[QStringLiteral("customPrintText")]; }
+    // The custom print row shows the output size outside expert mode.
+    void updateCustomPrintText();
+
+    // The format tables of the panel's boxes; each does nothing while its box is missing.
+    void fillUnitComboBox(QComboBox* box);
+    void fillPrintFormats();
+    void fillPresentationFormats();
+    void addPresentationFormat(int width, int height, const QString& name);
+    void fillWebFormats();
+    void fillArchiveResolutions();
+    void fillPrintResolutionPresets();
+    void fillOstrelFormats();
 
     // What the editor printed last into a field ("name", "dir", "inResSlider", "outRes",
     // "inSizeX", "inSizeY", "scaleX", "scaleY", "outSizeX", "outSizeY", "lockScaleXY",
@@ -85,40 +108,38 @@ public:
 public slots:
     void slotPrintName(QString name, bool wantSelectAll);
     void slotPrintDir(QString dir, bool wantSelectAll);
+    void slotSetOutResSld(double valueDPI);
     void slotSetInResSld(double resolution);
     void slotPrintOutRes(double resolution, bool wantSelectAll);
     void slotPrintInSizeX(double value, bool wantSelectAll);
     void slotPrintInSizeY(double value, bool wantSelectAll);
     void slotPrintScaleX(double scale, bool wantSelectAll);
     void slotPrintScaleY(double scale, bool wantSelectAll);
-    void slotPrintLockScaleXY(bool lock) { record(QStringLiteral("lockScaleXY"), lock, false); }
-    void slotPrintLockOutSizeX(bool lock) { record(QStringLiteral("lockOutSizeX"), lock, false); }
-    void slotPrintLockOutSizeY(bool lock) { record(QStringLiteral("lockOutSizeY"), lock, false); }
-    void slotUnitResolution(EqvUnitResolution unit) { record(QStringLiteral("unitResolution"), int(unit), false); }
-    void slotSetPrintFormatComboBox(QPointF sizeInches) { record(QStringLiteral("printFormat"), sizeInches, false); }
-    void slotSetPresentationFormatComboBox(QPointF sizePixels)
-    {
-        record(QStringLiteral("presentationFormat"), sizePixels, false);
-    }
-    void slotSetWebFormatComboBox(double pixels) { record(QStringLiteral("webFormat"), pixels, false); }
-    void slotSetAspectRatioPrintCheckBox(bool keep) { record(QStringLiteral("keepAspectPrint"), keep, false); }
-    void slotSetAspectRatioPresentationCheckBox(bool keep)
-    {
-        record(QStringLiteral("keepAspectPresentation"), keep, false);
-    }
+    void slotPrintLockScaleXY(bool lock);
+    void slotPrintLockOutSizeX(bool lock);
+    void slotPrintLockOutSizeY(bool lock);
+    void slotUnitResolution(EqvUnitResolution unit);
+    void slotSetArchiveResComboBox(double res);
+    void slotSetPrintFormatComboBox(QPointF sizeInches);
+    void slotSetPresentationFormatComboBox(QPointF sizePixels);
+    void slotSetWebFormatComboBox(double pixels);
+    void slotSetAspectRatioPrintCheckBox(bool keep);
+    void slotSetAspectRatioPresentationCheckBox(bool keep);
     void slotImageFormat(CFH_FileTypes format, EqvColorMode colorMode, int bitDepth, bool isHDR, bool isWithIR);
-    void slotShowXYExchanged(bool exchanged) { record(QStringLiteral("xyExchanged"), exchanged, false); }
+    void slotShowXYExchanged(bool exchanged);
+    void slotOstrelFormatEdited(int index);
 
 signals:
     void signalNameEdited(QString name);
     void signalBaseNameChanged(QString name);
     void signalDirEdited(QString dir);
     void signalButtonSelectDirClicked();
-    void signalDimensionEditStarted();
-    void signalDimensionEditEnded();
     void signalOutResDragged(double resolution);
     void signalInResDragged(double resolution);
     void signalOutResEdited(double resolution);
+    void signalLockFilesizeToggled(bool lock);
+    void signalDimensionEditStarted();
+    void signalDimensionEditEnded();
     void signalInSizeXEdited(double value);
     void signalInSizeYEdited(double value);
     void signalScaleXEdited(double scale);
@@ -128,43 +149,100 @@ signals:
     void signalLockScaleXYEdited(bool lock);
     void signalLockOutSizeXEdited(bool lock);
     void signalLockOutSizeYEdited(bool lock);
-    void signalResetScanFrame();
-    void signalResetAll();
     void signalAspectRatioPrintChanged(bool keep, QPointF format);
     void signalOrientationPrintChanged(QPointF format);
     void signalAspectRatioPresentationChanged(bool keep, QPointF format);
     void signalUnitDimensionChanged(EqvUnitDimension unit);
     void signalUnitResolutionChanged(EqvUnitResolution unit);
-    void signalImageFormatChanged(CFH_FileTypes format);
     void signalPrintFormatChanged(QPointF format);
     void signalPresentationFormatChanged(QPointF format);
     void signalWebFormatChanged(double pixels);
+    void signalImageFormatChanged(CFH_FileTypes format);
+    void signalResetScanFrame();
+    void signalResetAll();
     void signalSetParameter(CqvParameterSet set);
     void signalGetParameter(CqvParameterSet& set);
     void signalIptcRequested();
     void signalOstrelInputFormatChanged(CqvRotatedRectD area);
 
-private:
-    void record(const QString& field, const QVariant& value, bool selected);
-    // Shows a number in a field of the widget (when built) with the field's decimals.
-    void printNumber(const QString& field, double value, int decimals, bool wantSelectAll);
-    QLineEdit* addEdit(const QString& field, const QString& label, const QString& toolTip,
-        void (CqvFrameEditorUI::*edited)(double));
+protected slots:
+    void slotOstrelUnitDimensionEdited(int index);
+    void slotUnitDimensionEdited(int index);
+    void slotUnitResolutionEdited(int index);
+    void slotArchiveResEdited(int index);
+    void slotPrintFormatEdited(int index, bool fixAspectRatio);
+    void slotPrintFormatEdited(int index) { slotPrintFormatEdited(index, true); }
+    void slotPrintFormatSetPortrait(bool checked);
+    void slotPrintFormatSetLandscape(bool checked);
+    void slotPresentationFormatEdited(int index, bool fixAspectRatio);
+    void slotPresentationFormatEdited(int index) { slotPresentationFormatEdited(index, true); }
+    void slotWebFormatEdited(int index);
+    void slotImageFormatEdited(int index);
+    void slotKeepAspectRatioPrintChanged(int checked);
+    void slotKeepAspectRatioPresentationChanged(int checked);
+    void slotShowInWebBrowser();
+    void slotResetPressed();
+    void slotToggleExpert(bool expertLevel);
+    void slotInResDragged();
+    void slotInSizeXEdited(double value) { emit signalInSizeXEdited(value); }
+    void slotInSizeYEdited(double value) { emit signalInSizeYEdited(value); }
+    void slotOutSizeXEdited(double value) { emit signalOutSizeXEdited(value); }
+    void slotOutSizeYEdited(double value) { emit signalOutSizeYEdited(value); }
+    void slotScaleXEdited(double value) { emit signalScaleXEdited(value); }
+    void slotScaleYEdited(double value) { emit signalScaleYEdited(value); }
+    void slotLockScaleXYEdited(bool lock);
+    void slotLockOutSizeXEdited(bool lock);
+    void slotLockOutSizeYEdited(bool lock);
+    void slotOnJPG2000OptionsClicked();
+    void slotOnIPTCOptionsClicked() { emit signalIptcRequested(); }
+    void slotEditNameChanged(QString name);
+    void slotIsValidFilename(QString name);
+    void slotOstrelScaleEdited(int value);
+    void slotEditStarted() { emit signalDimensionEditStarted(); }
+    void slotEditEnded() { emit signalDimensionEditEnded(); }
+    void slotUpdateUIAndImageFromFilter(CqvParameterSet paramSet);
+    void slotUpdateParameterInSaveMenu(CqvParameterSet& paramSet) { emit signalGetParameter(paramSet); }
+    void slotAdjustOutSizeFields();
 
+private:
+    void connectControls();
+    void disconnectControls();
+    void applyVisibility();
+    void resetFields();
+    void updateSizeWarning();
+    void updatePrintFormatToolTip();
+    // A lock click is one dimension edit.
+    void emitLockEdit(void (CqvFrameEditorUI::*signal)(bool), bool lock);
+    // The print row's size turned by the orientation buttons and the X/Y exchange.
+    QPointF orientedPrintSize(int index) const;
+    void record(const QString& field, const QVariant& value, bool selected);
+    void resetMembers();
+
+    std::unique_ptr<Ui_FrameEditWidget> mUi;
+    QPointer<QWidget> mWidget;
+    std::vector<QMetaObject::Connection> mConnections;
     int mMode = 0;
-    std::vector<double> mResolutions;
+    bool mXYExchanged = false;
+    bool mExpertMode = false;
     double mArchiveBaseResolution = 0.0;
-    CqvRectD mOstrelScanArea;
-    int mDecimals[4] = {2, 2, 2, 2};
+    std::vector<double> mResolutions;
+    QPoint mScannerResolutions;
     double mOutputFileSize = 0.0;
     double mFullImageSize = 0.0;
+    int mOutputPixelSize[2] = {0, 0};
+    QStringList mWebFormatNames;
+    QString mPrintToolTip;
+    int mSizeDecimals = 2;
+    CqvRectD mOstrelScanArea;
+    bool mPortraitGuard = false;
+    bool mLandscapeGuard = false;
+    CqvParameterSaveMenuScanDimensions* mSettingsMenu = nullptr;
+    CqvMovieHandler mMovieHandler;
+    CqvHelpHandler mHelpHandler;
     bool mSlidersUpdate = true;
     bool mInResSliderBlocked = false;
     int mBeeps = 0;
     QHash<QString, QVariant> mShown;
     QHash<QString, bool> mSelected;
     QHash<QString, int> mPrints;
-    QPointer<QWidget> mWidget;
-    QHash<QString, QLineEdit*> mEdits;
-    QLabel* mFileSizeLabel = nullptr;
 };

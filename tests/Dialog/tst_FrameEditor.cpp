@@ -453,7 +453,7 @@ TEST(FrameEditor, PanelWidgetShowsTheFrameAndSendsEdits)
     ASSERT_TRUE(widget);
     auto* width = widget->findChild<QLineEdit*>(QStringLiteral("frame_edit_expert_originalh_LED"));
     ASSERT_TRUE(width);
-    EXPECT_EQ(width->text(), QStringLiteral("2.00"));
+    EXPECT_EQ(width->text(), QStringLiteral("2"));
     widget->show();
     width->setFocus();
     width->selectAll();
@@ -462,7 +462,7 @@ TEST(FrameEditor, PanelWidgetShowsTheFrameAndSendsEdits)
     EXPECT_NEAR(f.dims().area.rect().width(), 2.5, 1e-9);
     auto* outWidth = widget->findChild<QLineEdit*>(QStringLiteral("frame_edit_expert_outputh_LED"));
     ASSERT_TRUE(outWidth);
-    EXPECT_EQ(outWidth->text(), QStringLiteral("2.50"));
+    EXPECT_EQ(outWidth->text(), QStringLiteral("2.5"));
     QDir().mkpath(QStringLiteral(QV_SCREENS_DIR));
     EXPECT_TRUE(widget->grab().save(QStringLiteral(QV_SCREENS_DIR "/frame_editor_panel.png")));
 }

@@ -1,0 +1,468 @@
+#include "Base/qvQString.h"
+#include "Base/qvSystem.h"
+#include "Dialog/qvFrameEditorUI.h"
+#include "Dialog/qvLockEdit.h"
+#include "Options/qvFilterOptions.h"
+#include "qvTestLog.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QSet>
+#include <QtCore/QUrl>
+#include <QtGui/QDesktopServices>
+#include <QtGui/QImage>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTextBrowser>
+#include <QtWidgets/QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+CqvFilterOptions& options()
+{
+    return CqvSingleton<CqvFilterOptions>::instance();
+}
+
+constexpr double kA4Width = 21 / 2.54;
+constexpr double kA4Height = 29.7 / 2.54;
+
+// A built panel without a frame editor: the tests watch its signals.
+struct Panel
+{
+    CqvFrameEditorUI ui;
+    std::unique_ptr<QWidget> widget;
+
+    explicit Panel(int mode = 0)
+    {
+        widget.reset(ui.createWidget());
+        ui.setResolutions({100, 300, 600, 1200, 2400, 4800});
+        ui.setScannerResolutions(2400, 4800);
+        ui.slotImageFormat(CFH_TIFF, EqvColorMode(0), 16, false, false);
+        ui.setMode(mode, true);
+    }
+    template <typename T = QWidget>
+    T* find(const char* name) const
+    {
+        T* w = widget->findChild<T*>(QStringLiteral("frame_edit_") + QLatin1String(name));
+        EXPECT_TRUE(w) << name;
+        return w;
+    }
+    QComboBox* box(const char* name) const { return find<QComboBox>(name); }
+    void activate(const char* boxName, int row)
+    {
+        QComboBox* b = box(boxName);
+        b->setCurrentIndex(row);
+        emit b->activated(row);
+    }
+    void grab(const char* file)
+    {
+        widget->adjustSize();
+        QDir().mkpath(QStringLiteral(QV_SCREENS_DIR));
+        EXPECT_TRUE(widget->grab().save(QStringLiteral(QV_SCREENS_DIR "/") + QLatin1String(file)));
+    }
+};
+
+QPointF pointArg(const QSignalSpy& spy, int call, int argument)
+{
+    return spy.at(call).at(argument).toPointF();
+}
+
+void expectSize(const QPointF& actual, double width, double height, const char* what)
+{
+    EXPECT_NEAR(actual.x(), width, 1e-9) << what;
+    EXPECT_NEAR(actual.y(), height, 1e-9) << what;
+}
+
+QColor textColour(const QWidget* w)
+{
+    return w->palette().color(QPalette::Active, QPalette::Text);
+}
+
+QStringList itemTexts(const QComboBox* box)
+{
+    QStringList texts;
+    for (int i = 0; i < box->count(); ++i) texts << box->itemText(i);
+    return texts;
+}
+} // namespace
+
+TEST(LockEdit, ChangedFollowsEveryStateClickedOnlyTheUser)
+{
+    CqvLockEdit lock;
+    QSignalSpy changed(&lock, &CqvLockEdit::signalLockChanged);
+    QSignalSpy clicked(&lock, &CqvLockEdit::signalLockClicked);
+    lock.slotPrintLock(true);
+    lock.slotPrintLock(true);
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_TRUE(changed.at(0).at(0).toBool());
+    EXPECT_EQ(clicked.count(), 0);
+    lock.show();
+    QTest::mouseClick(&lock, Qt::LeftButton, Qt::NoModifier, lock.rect().center());
+    ASSERT_EQ(clicked.count(), 1);
+    EXPECT_FALSE(clicked.at(0).at(0).toBool());
+    EXPECT_EQ(changed.count(), 2);
+}
+
+// The orientation rule, the X/Y exchange and the custom row of the print box.
+TEST(FrameEditorUI, PrintFormatsFollowOrientationExchangeAndTheCustomRow)
+{
+    Panel p(0);
+    QSignalSpy aspect(&p.ui, &CqvFrameEditorUI::signalAspectRatioPrintChanged);
+    QSignalSpy printFormat(&p.ui, &CqvFrameEditorUI::signalPrintFormatChanged);
+    QSignalSpy lockX(&p.ui, &CqvFrameEditorUI::signalLockOutSizeXEdited);
+    QSignalSpy lockY(&p.ui, &CqvFrameEditorUI::signalLockOutSizeYEdited);
+    QSignalSpy orientation(&p.ui, &CqvFrameEditorUI::signalOrientationPrintChanged);
+
+    p.activate("outformats_print_CBB", 0);
+    p.find<QPushButton>("landscape_PBN")->setChecked(true);
+    ASSERT_EQ(orientation.count(), 1);
+    expectSize(orientation.at(0).at(0).toPointF(), kA4Height, kA4Width, "landscape button");
+
+    struct Case
+    {
+        bool exchanged;
+        double width, height;
+    };
+    const Case cases[] = {{false, kA4Height, kA4Width}, {true, kA4Width, kA4Height}};
+    for (const Case& c : cases) {
+        aspect.clear();
+        p.ui.slotShowXYExchanged(c.exchanged);
+        p.activate("outformats_print_CBB", 0);
+        ASSERT_EQ(aspect.count(), 1) << c.exchanged;
+        EXPECT_TRUE(aspect.at(0).at(0).toBool());
+        expectSize(pointArg(aspect, 0, 1), c.width, c.height, c.exchanged ? "exchanged" : "plain");
+    }
+    p.ui.slotShowXYExchanged(false);
+
+    // The custom row only releases the two output locks.
+    aspect.clear();
+    QComboBox* print = p.box("outformats_print_CBB");
+    ASSERT_EQ(print->count(), 10);
+    p.activate("outformats_print_CBB", 9);
+    EXPECT_EQ(aspect.count(), 0);
+    EXPECT_EQ(printFormat.count(), 0);
+    ASSERT_EQ(lockX.count(), 1);
+    ASSERT_EQ(lockY.count(), 1);
+    EXPECT_FALSE(lockX.at(0).at(0).toBool());
+    EXPECT_FALSE(lockY.at(0).at(0).toBool());
+    EXPECT_FALSE(p.find("portrait_PBN")->isEnabled());
+
+    // The editor's size selects the row and the orientation, a size without a row the custom row.
+    p.ui.slotSetPrintFormatComboBox(QPointF(kA4Height, kA4Width));
+    EXPECT_EQ(print->currentIndex(), 0);
+    EXPECT_TRUE(p.find<QPushButton>("landscape_PBN")->isChecked());
+    EXPECT_TRUE(p.find("landscape_PBN")->isEnabled());
+    p.ui.slotSetPrintFormatComboBox(QPointF(3.3, 4.4));
+    EXPECT_EQ(print->currentIndex(), 9);
+}
+
+TEST(FrameEditorUI, ArchivePresetsMatchTheResolutionByMode)
+{
+    Panel full(0);
+    full.ui.slotSetArchiveResComboBox(333);
+    QComboBox* presets = full.box("res_CBB");
+    EXPECT_EQ(presets->currentIndex(), presets->count() - 1);
+    EXPECT_EQ(presets->currentText(), QStringLiteral("Custom (333ppi)"));
+    full.ui.slotSetArchiveResComboBox(300);
+    EXPECT_EQ(presets->currentData().toDouble(), 300.0);
+
+    Panel raw(2);
+    QComboBox* archive = raw.box("res_CBB");
+    ASSERT_EQ(archive->count(), 3);
+    EXPECT_EQ(archive->itemText(0), QStringLiteral("Full resolution (4800ppi)"));
+    struct Case
+    {
+        double res;
+        int row;
+    };
+    const Case cases[] = {{333, 2}, {2000, 1}, {4000, 0}, {4800, 0}};
+    for (const Case& c : cases) {
+        raw.ui.slotSetArchiveResComboBox(c.res);
+        EXPECT_EQ(archive->currentIndex(), c.row) << c.res;
+    }
+    // A new base keeps the chosen row.
+    raw.ui.slotSetArchiveResComboBox(2400);
+    raw.ui.setScannerResolutions(2000, 4000);
+    raw.ui.fillArchiveResolutions();
+    EXPECT_EQ(archive->currentIndex(), 1);
+    EXPECT_EQ(archive->currentData().toDouble(), 2000.0);
+}
+
+TEST(FrameEditorUI, InvalidNamesAndFoldersTurnRed)
+{
+    Panel p(0);
+    const QString folder = QDir::tempPath();
+    QLineEdit* name = p.find<QLineEdit>("name_LED");
+    QLineEdit* dir = p.find<QLineEdit>("path_LED");
+    struct Case
+    {
+        QString name, folder;
+        bool nameValid, folderValid;
+    };
+    const Case cases[] = {{QStringLiteral("Scan 01"), folder, true, true},
+        {QString(201, QLatin1Char('n')), folder, false, true}, {QString(200, QLatin1Char('n')), folder, true, true},
+        {QStringLiteral("a:b"), folder, false, true}, {QStringLiteral("a/b"), folder, false, true},
+        {QStringLiteral("a\\b"), folder, false, true}, {QStringLiteral("Scan"), QString(), true, false}};
+    for (const Case& c : cases) {
+        p.ui.slotPrintDir(c.folder, false);
+        p.ui.slotPrintName(c.name, false);
+        EXPECT_EQ(textColour(name), c.nameValid ? QColor(Qt::black) : QColor(Qt::red)) << c.name.left(20).toStdString();
+        EXPECT_EQ(textColour(dir), c.folderValid ? QColor(Qt::black) : QColor(Qt::red)) << c.folder.toStdString();
+        EXPECT_EQ(options().getIsValidFileName(), c.nameValid && c.folderValid) << c.name.left(20).toStdString();
+    }
+    options().setIsValidFileName(true);
+
+    // Typing reports the name as typed, each keystroke once.
+    p.ui.slotPrintDir(folder, false);
+    QSignalSpy edited(&p.ui, &CqvFrameEditorUI::signalNameEdited);
+    QSignalSpy base(&p.ui, &CqvFrameEditorUI::signalBaseNameChanged);
+    name->clear();
+    p.widget->show();
+    QTest::keyClicks(name, QStringLiteral("ab"));
+    ASSERT_EQ(base.count(), 2);
+    EXPECT_EQ(base.at(1).at(0).toString(), QStringLiteral("ab"));
+    EXPECT_EQ(edited.count(), 2);
+    EXPECT_EQ(textColour(name), QColor(Qt::black));
+}
+
+TEST(FrameEditorUI, ResetSendsDefaultsAndWithShiftOnlyResetAll)
+{
+    Panel p(0);
+    p.widget->show();
+    QWidget* reset = p.find("reset_PBN");
+    QSignalSpy all(&p.ui, &CqvFrameEditorUI::signalResetAll);
+    QSignalSpy started(&p.ui, &CqvFrameEditorUI::signalDimensionEditStarted);
+    QSignalSpy ended(&p.ui, &CqvFrameEditorUI::signalDimensionEditEnded);
+    QSignalSpy squares(&p.ui, &CqvFrameEditorUI::signalLockScaleXYEdited);
+    QSignalSpy lockX(&p.ui, &CqvFrameEditorUI::signalLockOutSizeXEdited);
+    QSignalSpy scaleX(&p.ui, &CqvFrameEditorUI::signalScaleXEdited);
+    QSignalSpy scaleY(&p.ui, &CqvFrameEditorUI::signalScaleYEdited);
+
+    QTest::mouseClick(reset, Qt::LeftButton, Qt::ShiftModifier, reset->rect().center());
+    EXPECT_EQ(all.count(), 1);
+    for (const QSignalSpy* spy : {&started, &ended, &squares, &lockX, &scaleX, &scaleY}) EXPECT_EQ(spy->count(), 0);
+
+    QTest::mouseClick(reset, Qt::LeftButton, Qt::NoModifier, reset->rect().center());
+    EXPECT_EQ(all.count(), 1);
+    for (const QSignalSpy* spy : {&started, &ended, &squares, &lockX, &scaleX, &scaleY}) EXPECT_EQ(spy->count(), 1);
+    EXPECT_TRUE(squares.at(0).at(0).toBool());
+    EXPECT_FALSE(lockX.at(0).at(0).toBool());
+    EXPECT_EQ(scaleX.at(0).at(0).toDouble(), 1.0);
+}
+
+// The width row edits the frame's height while exchanged; every connection exists once.
+TEST(FrameEditorUI, ExchangesSwapTheRowsAndKeepEachConnectionOnce)
+{
+    Panel p(0);
+    p.find<QPushButton>("exp_PBN")->setChecked(true);
+    p.widget->show();
+    QSignalSpy inX(&p.ui, &CqvFrameEditorUI::signalInSizeXEdited);
+    QSignalSpy inY(&p.ui, &CqvFrameEditorUI::signalInSizeYEdited);
+    QSignalSpy lockX(&p.ui, &CqvFrameEditorUI::signalLockOutSizeXEdited);
+    QSignalSpy lockY(&p.ui, &CqvFrameEditorUI::signalLockOutSizeYEdited);
+    QSignalSpy ended(&p.ui, &CqvFrameEditorUI::signalDimensionEditEnded);
+    auto* widthRow = p.find<QLineEdit>("expert_originalh_LED");
+    auto* widthLock = p.find<CqvLockEdit>("expert_lockh_CBX");
+
+    struct Case
+    {
+        bool exchanged;
+        int xEdits, yEdits;
+    };
+    const Case cases[] = {{false, 1, 0}, {true, 0, 1}, {false, 1, 0}, {true, 0, 1}, {false, 1, 0}};
+    for (const Case& c : cases) {
+        p.ui.slotShowXYExchanged(c.exchanged);
+        for (QSignalSpy* spy : {&inX, &inY, &lockX, &lockY, &ended}) spy->clear();
+        widthRow->clear();
+        QTest::keyClicks(widthRow, QStringLiteral("3"));
+        QTest::keyClick(widthRow, Qt::Key_Return);
+        EXPECT_EQ(inX.count(), c.xEdits) << c.exchanged;
+        EXPECT_EQ(inY.count(), c.yEdits) << c.exchanged;
+        EXPECT_EQ(ended.count(), 1) << c.exchanged;
+        QTest::mouseClick(widthLock, Qt::LeftButton, Qt::NoModifier, QPoint(4, widthLock->height() / 2));
+        EXPECT_EQ(lockX.count(), c.xEdits) << c.exchanged;
+        EXPECT_EQ(lockY.count(), c.yEdits) << c.exchanged;
+    }
+    // The editor prints the frame's height into the width row while exchanged.
+    p.ui.slotShowXYExchanged(true);
+    p.ui.slotPrintInSizeY(7.25, false);
+    EXPECT_EQ(widthRow->text(), QStringLiteral("7.25"));
+}
+
+TEST(FrameEditorUI, ModesShowTheirControls)
+{
+    Panel p(9);
+    const QSet<QString> fileControls = {QStringLiteral("name_LBL"), QStringLiteral("name_LED"),
+        QStringLiteral("path_LBL"), QStringLiteral("path_LED"), QStringLiteral("path_PBN"),
+        QStringLiteral("format_CBB"), QStringLiteral("format_options_PBN"), QStringLiteral("iptc_PBN"),
+        QStringLiteral("mbyte_LBL"), QStringLiteral("sizeWarning_LBL_1"), QStringLiteral("sizeWarning_LBL_2")};
+    QSet<QString> shown;
+    for (QWidget* w : p.widget->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(p.widget.get())) continue;
+        QString name = w->objectName();
+        if (name.startsWith(QLatin1String("frame_edit_"))) shown << name.mid(11);
+        else if (name.startsWith(QLatin1String("generic_"))) shown << name;
+    }
+    EXPECT_EQ(shown, fileControls);
+    p.grab("frame_editor_mode9.png");
+
+    p.ui.setMode(3, true);
+    EXPECT_EQ(p.box("outformats_print_CBB")->count(), 9);
+    EXPECT_TRUE(p.find("keepaspectratioprint_CBX")->isVisibleTo(p.widget.get()));
+    EXPECT_FALSE(p.find("name_LED")->isVisibleTo(p.widget.get()));
+    EXPECT_EQ(p.box("res_CBB")->count(), 3); // the print presets without the extremes
+    p.grab("frame_editor_mode3.png");
+
+    p.ui.setMode(0, true);
+    EXPECT_EQ(p.box("outformats_print_CBB")->count(), 10);
+    EXPECT_FALSE(p.find("expert_originalh_LED")->isVisibleTo(p.widget.get()));
+    p.find<QPushButton>("exp_PBN")->setChecked(true);
+    EXPECT_TRUE(p.find("expert_originalh_LED")->isVisibleTo(p.widget.get()));
+    EXPECT_EQ(p.box("outformats_print_CBB")->itemText(9), QStringLiteral("Custom"));
+    EXPECT_FALSE(p.find("res_out_SLD")->isVisibleTo(p.widget.get()));
+    p.ui.printFileSize(24.0);
+    p.ui.slotSetInResSld(600);
+    p.ui.slotPrintName(QStringLiteral("Scan 01"), false);
+    p.ui.slotPrintDir(QDir::tempPath(), false);
+    p.grab("frame_editor_mode0_expert.png");
+}
+
+TEST(FrameEditorUI, AHostStartSelectsTheExportHandOff)
+{
+    options().setLauncherKind(EqvLauncherImageEditor64);
+    {
+        Panel p(0);
+        QComboBox* format = p.box("format_CBB");
+        ASSERT_EQ(format->count(), 1);
+        EXPECT_EQ(format->currentData().toInt(), int(CFH_HostExport));
+        EXPECT_FALSE(p.find("format_options_PBN")->isEnabled());
+    }
+    options().setLauncherKind(EqvLauncherNone);
+}
+
+TEST(FrameEditorUI, OstrelFilmsFitTheScanAreaUnturned)
+{
+    CqvFrameEditorUI ui;
+    ui.setOstrelScanArea(CqvRectD(0, 0, 45 / 2.54, 20 / 2.54));
+    std::unique_ptr<QWidget> widget(ui.createWidget());
+    widget->findChild<QComboBox*>(QStringLiteral("frame_edit_expert_unith_CBB"))->setCurrentIndex(1);
+    ui.setMode(7, true);
+    auto* films = widget->findChild<QComboBox*>(QStringLiteral("frame_edit_Ostrel_formats_CBX"));
+    EXPECT_EQ(itemTexts(films), (QStringList {QStringLiteral("Custom"), QStringLiteral("13x18 cm"),
+                                    QStringLiteral("2x3 cm"), QStringLiteral("3x4 cm"), QStringLiteral("4x5 cm"),
+                                    QStringLiteral("6x8 cm"), QStringLiteral("2,5x5 cm")}));
+
+    struct Case
+    {
+        double width, height;
+        int row;
+        const char* customText;
+    };
+    const Case cases[] = {{13 / 2.54, 18 / 2.54, 1, "13.00x18.00 cm"}, {13 / 2.54 + 0.001, 18 / 2.54, 0, nullptr},
+        {5.118, 7.087, 0, "13.00x18.00 cm"}};
+    for (const Case& c : cases) {
+        ui.printOstrelInputSize(c.width, c.height, 300);
+        EXPECT_EQ(films->currentIndex(), c.row) << c.width;
+        if (c.customText) EXPECT_EQ(films->itemText(0), QLatin1String(c.customText)) << c.width;
+    }
+    QSignalSpy area(&ui, &CqvFrameEditorUI::signalOstrelInputFormatChanged);
+    films->setCurrentIndex(1);
+    emit films->activated(1);
+    ASSERT_EQ(area.count(), 1);
+    const CqvRotatedRectD chosen = area.at(0).at(0).value<CqvRotatedRectD>();
+    EXPECT_NEAR(chosen.rect().width(), 13 / 2.54, 1e-9);
+    EXPECT_NEAR(chosen.rect().height(), 18 / 2.54, 1e-9);
+}
+
+TEST(FrameEditorUI, SizeWarningsInTableOrder)
+{
+    struct Case
+    {
+        CFH_FileTypes format;
+        int bits;
+        int widthPixels;
+        double fileBytes;
+        int scanner;
+        double fullBytes;
+        const char* firstLine; // empty: no warning
+    };
+    const double mib = 1048576.0;
+    const Case cases[] = {{CFH_JPEG, 8, 70000, 0, 0, 0, "JPEG supports areas up"}, {CFH_JPEG, 8, 65535, 0, 0, 0, ""},
+        {CFH_TIFF, 16, 100, 4096 * mib, 0, 0, ""}, {CFH_TIFF, 16, 100, 4096 * mib + 1, 0, 0, "TIFF 6.0 supports only"},
+        {CFH_DNG, 16, 100, 4096 * mib + 1, 0, 0, "TIFF 6.0 supports only"},
+        {CFH_JPEG2000, 16, 65536, 0, 0, 0, "JPEG2000 supports up"}, {CFH_PSD, 16, 30001, 0, 0, 0, "PSD supports areas up"},
+        {CFH_PSD, 16, 30000, 0, 0, 0, ""},
+        {CFH_JPEG, 8, 70000, 0, 0x80064, 2049 * mib, "The maximum image size"},
+        {CFH_JPEG, 8, 70000, 0, 0x80064, 2048 * mib, "JPEG supports areas up"}};
+    Panel p(0);
+    auto* first = p.find<QLabel>("sizeWarning_LBL_1");
+    auto* second = p.find<QLabel>("sizeWarning_LBL_2");
+    for (const Case& c : cases) {
+        options().setVendorAndScannerID(c.scanner);
+        p.ui.setOutputPixelSize(c.widthPixels, 10);
+        p.ui.setOutputFileSize(c.fileBytes);
+        p.ui.setFullImageSize(c.fullBytes);
+        p.ui.slotImageFormat(c.format, EqvColorMode(0), c.bits, c.format == CFH_DNG, false);
+        const QString expected = QLatin1String(c.firstLine);
+        EXPECT_EQ(first->text(), expected.isEmpty() ? QString() : QStringLiteral("<font color='Red'>") + expected +
+                QStringLiteral("</font>"))
+            << c.format << " " << c.widthPixels;
+        EXPECT_EQ(second->text().isEmpty(), expected.isEmpty()) << c.format;
+    }
+    options().setVendorAndScannerID(0);
+}
+
+TEST(FrameEditorUI, WebExampleIsWrittenEscapedToTheUsersTemporaryFolder)
+{
+    // A text browser stands in for the user's browser: its setSource slot takes the page.
+    QTextBrowser browser;
+    QList<QUrl> opened;
+    QObject::connect(&browser, &QTextBrowser::sourceChanged, [&opened](const QUrl& url) { opened.append(url); });
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &browser, "setSource");
+    const QString examples = stripFilePrefix(NqvSystem::getExamplesFolder());
+    QDir().mkpath(examples);
+    const QString image = examples + QStringLiteral("/Example_Very small.jpg");
+    QFile::remove(image);
+
+    Panel p(5);
+    EXPECT_EQ(p.box("outformats_web_CBB")->itemText(0), QStringLiteral("Very small"));
+    // Without the image only a message is shown; no page is opened.
+    QString message;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            message = box->text();
+            box->accept();
+        }
+    });
+    closer.start(10);
+    emit p.find<QPushButton>("showinwebbrowser_PBN")->clicked();
+    closer.stop();
+    EXPECT_EQ(message, QStringLiteral("Cannot find example file ") + image + QLatin1Char('.'));
+    EXPECT_TRUE(opened.isEmpty());
+
+    QImage(8, 8, QImage::Format_RGB32).save(image, "JPG");
+    emit p.find<QPushButton>("showinwebbrowser_PBN")->clicked();
+    ASSERT_EQ(opened.size(), 1);
+    const QString page = opened.at(0).toLocalFile();
+    EXPECT_EQ(page, stripFilePrefix(NqvSystem::getTempFolder()) + QStringLiteral("/WebPreview_Very small.html"));
+    QFile file(page);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(html.startsWith(QStringLiteral("<html>\n    <head>\n        <title>Example_Very small.jpg</title>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<img src=\"") + QUrl::fromLocalFile(image).toString(QUrl::FullyEncoded) +
+        QStringLiteral("\">")));
+    EXPECT_TRUE(html.endsWith(QStringLiteral("</html>")));
+    QFile::remove(image);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+}
