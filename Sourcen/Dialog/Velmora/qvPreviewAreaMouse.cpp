@@ -295,6 +295,7 @@ void CqvPreviewArea::keyReleased(int key, Qt::KeyboardModifiers modifiers)
 
 void CqvPreviewArea::mouseMoved(const CqvPointD& position, Qt::KeyboardModifiers modifiers)
 {
+    getPreviewActions().removeFinishedActions();
     int cursor = 1;
     if (mCurrentMask && mCurrentMask->maskType() == EqvMaskType_DefectMarker) cursor = mMarkErasing ? 42 : 41;
     const int tool = mFilterActionType;

@@ -28,10 +28,12 @@ protected:
         area.slotSetBitmapBlock(NqvPreviewTest::shared(NqvPreviewTest::strip(kImage, 0, kImage, -1, kImage)),
             CqvRect(0, 0, kImage, kImage));
     }
-    void TearDown() override
+    // Actions still running would deliver into a dying area.
+    void TearDown() override { actionsFinish(); }
+
+    bool actionsFinish()
     {
-        // Actions still running would deliver into a dying area.
-        NqvProcessTest::waitUntil([&] {
+        return NqvProcessTest::waitUntil([&] {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
             for (const CqvPreviewAction* action : area.getPreviewActions().getActions())
                 if (!action->isFinished()) return false;
@@ -251,6 +253,10 @@ TEST_F(PreviewAreaPicks, aPipetteClickSendsItsFilterThePixelOfItsKindAtThePoint)
         EXPECT_NEAR(requests[0].second->position.x, inches(p).x, 1.0 / kImage);
         EXPECT_NEAR(requests[0].second->position.y, inches(p).y, 1.0 / kImage);
     }
+    // The pointer's next move drops the finished actions.
+    ASSERT_TRUE(actionsFinish());
+    hover(p);
+    EXPECT_EQ(area.getPreviewActions().size(), 0u);
 }
 
 // Without a tool a press gives Tonaquist the preview pixel and each selective colour layer the
