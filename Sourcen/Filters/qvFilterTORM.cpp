@@ -3,57 +3,12 @@
 #include "Base/qvLogFile.h"
 #include "Base/qvParameterSet.h"
 #include "Control/qvFilterTypeId.h"
-#include "Filters/qvRenderSaturation.h"
 #include "Filters/qvRenderTORM.h"
 #include "Filters/qvRunParameter.h"
-#include "Image/qvBitmapDispatch.h"
-#include "Image/qvBitmapRows.h"
-#include "Image/qvBitmapT.h"
+#include "Image/qvBitmapBase.h"
 #include "Render/qvRenderMinMax.h"
 
-#include <atomic>
 #include <memory>
-
-namespace {
-// The grey image of the input's own pixels, made in row strips: the bytes of createGreyBitmap
-// inside the image. The min/max map and the renderer read no border, so none is made.
-template<class P>
-CqvBitmapBase* greyImageT(const CqvBitmapT<P>& input, const CqvRenderSaturation& saturation)
-{
-    using Grey = CqvPixelT<typename P::SampleType, 1, P::maxValue>;
-    auto grey = std::make_unique<CqvBitmapT<Grey>>();
-    if (!grey->createBitmap(input.getSize(), EqvColorMode_Gray, 0)) return nullptr;
-    const int width = input.getWidth();
-    const bool channelZero = CqvRenderSaturation::takesChannelZero(input);
-    std::atomic<bool> complete {true};
-    forEachRowStrip(0, input.getHeight(), [&](int first, int end) {
-        for (int y = first; y < end; ++y) {
-            const CqvSmartPixelPointer<P> in = input.getLineRef(y);
-            const CqvSmartPixelPointer<Grey> out = grey->getLineRef(y);
-            if (in.isNull() || out.isNull()) {
-                complete.store(false);
-                return;
-            }
-            CqvRenderSaturation::greyRow(in.get(), 0, width, channelZero, saturation.getWeights(), out.get()->data());
-        }
-    });
-    return complete.load() ? grey.release() : nullptr;
-}
-
-CqvBitmapBase* greyImage(const CqvBitmapBase* input)
-{
-    const CqvRenderSaturation saturation;
-    return NqvBitmapDispatch::withIdTypedBitmap(input, static_cast<CqvBitmapBase*>(nullptr), [&](auto* typed) {
-        using P = typename std::remove_const_t<std::remove_pointer_t<decltype(typed)>>::Pixel;
-        constexpr int id = P::pixelTypeId;
-        if constexpr (id == qvPixelTypeIdRGBA8 || id == qvPixelTypeIdGray8 || id == qvPixelTypeIdRGBA16
-            || id == qvPixelTypeIdRGB16 || id == qvPixelTypeIdGray16)
-            return greyImageT(*typed, saturation);
-        else
-            return static_cast<CqvBitmapBase*>(nullptr);
-    });
-}
-} // namespace
 
 CqvFilterTORM::CqvFilterTORM(const QString& controlId, std::atomic<bool>* cancelFlag)
     : CqvFilterBase(controlId, cancelFlag)
@@ -187,18 +142,12 @@ bool CqvFilterTORM::executeMain(
     if (!isActive() || !CqvRenderMinMax::hasMinMaxAreaCells(input->getSize(), r))
         return output->setBlock(CqvPointT<int>(0, 0), input);
     if (isCancelled()) return false;
-    std::unique_ptr<CqvBitmapBase> grey(greyImage(input));
-    if (!grey || isCancelled()) return false;
-    CqvRenderMinMax minMax;
-    std::unique_ptr<CqvBitmapBase> range(minMax.getMinMaxAreaBmp(grey.get(), r));
-    if (!range || isCancelled()) return false;
+    // The grey image and its min/max map are made row by row inside the renderer.
     CqvRenderTORM render;
-    render.mGrey = grey.get();
-    render.mMinMax = range.get();
     render.mStrength = qint8(mRun.strength);
     render.mShadowWidth = qint8(mRun.shadowWidth);
     render.mSaturation = qint8(mRun.saturation);
-    return render.renderBitmap({input}, output);
+    return render.renderWithMinMaxMap(input, output, r);
 }
 
 bool CqvFilterTORM::executePost(const std::vector<CqvBitmapBase*>&, std::vector<CqvBitmapBase*>&)

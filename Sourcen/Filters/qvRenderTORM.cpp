@@ -2,15 +2,19 @@
 
 #include "Base/qvLogFile.h"
 #include "Filters/qvFilterGamma.h"
+#include "Filters/qvRenderSaturation.h"
 #include "Image/qvBitmapDispatch.h"
 #include "Image/qvBitmapRows.h"
 #include "Image/qvBitmapT.h"
 #include "Image/qvColorMode.h"
+#include "Render/qvRenderFlatFilter.h"
+#include "Render/qvRenderMinMax.h"
 #include "Render/qvTargetClones.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -132,17 +136,6 @@ using SqvD4 = double __attribute__((vector_size(32)));
 using SqvF4 = float __attribute__((vector_size(16)));
 using SqvI4 = int __attribute__((vector_size(16)));
 
-inline SqvD4 throughFloat(SqvD4 v)
-{
-    return __builtin_convertvector(__builtin_convertvector(v, SqvF4), SqvD4);
-}
-
-// clampSample on four lanes.
-inline SqvD4 clampSamples(SqvD4 v, double top)
-{
-    return v > 0.0 ? (v < top ? v : SqvD4 {} + top) : SqvD4 {};
-}
-
 // tormRow for three colour channels, four pixels at a time in double vectors: the same
 // operations in the same order as one at a time, so the same bits; the last pixels go one by one.
 template<class P>
@@ -154,6 +147,9 @@ __attribute__((always_inline)) inline void tormColourRow(const P* in, P* out, co
     constexpr double top = double(P::maxValue);
     const SqvTORMShade* shade = tables.shade.data();
     const double o = tables.desaturation;
+    // Through float and back; clampSample on four lanes (vectors by reference keep the ABI).
+    const auto throughFloat = [](SqvD4& v) { v = __builtin_convertvector(__builtin_convertvector(v, SqvF4), SqvD4); };
+    const auto clampSamples = [](SqvD4& v) { v = v > 0.0 ? (v < top ? v : SqvD4 {} + top) : SqvD4 {}; };
     int x = 0;
     for (; x + 4 <= width; x += 4) {
         SqvD4 lo, hi, ratio, weight, v[3];
@@ -172,15 +168,20 @@ __attribute__((always_inline)) inline void tormColourRow(const P* in, P* out, co
         const SqvD4 F = (SqvD4 {} + top) / (hi - lo);
         SqvD4 u[3];
         for (int k = 0; k < 3; ++k) {
-            u[k] = throughFloat(clampSamples(v[k] + ((v[k] - lo) * F - v[k]) * 0.1, top));
-            u[k] = throughFloat(u[k] * ratio);
+            u[k] = v[k] + ((v[k] - lo) * F - v[k]) * 0.1;
+            clampSamples(u[k]);
+            throughFloat(u[k]);
+            u[k] = u[k] * ratio;
+            throughFloat(u[k]);
         }
         SqvD4 Y = SqvD4 {} + u[0] * 0.299;
         Y = Y + u[1] * 0.587;
         Y = Y + u[2] * 0.114;
         SqvI4 result[3];
         for (int k = 0; k < 3; ++k) {
-            const SqvF4 d = __builtin_convertvector(clampSamples((Y - u[k]) * o + u[k], top), SqvF4);
+            SqvD4 desaturated = (Y - u[k]) * o + u[k];
+            clampSamples(desaturated);
+            const SqvF4 d = __builtin_convertvector(desaturated, SqvF4);
             const SqvD4 blend = __builtin_convertvector(d - __builtin_convertvector(v[k], SqvF4), SqvD4);
             result[k] = __builtin_convertvector(blend * weight + v[k] + 0.5, SqvI4);
         }
@@ -222,6 +223,190 @@ void CqvRenderTORM::reset()
     setDefaultsApplied(true);
 }
 
+namespace {
+template<class S>
+SqvTORMTables<S> tablesOf(const CqvRenderTORM& render)
+{
+    auto percent = [](qint8 value) { return std::clamp(int(value), 0, 100); };
+    return makeTables<S>(percent(render.mStrength), percent(render.mShadowWidth), percent(render.mSaturation),
+        int(std::numeric_limits<S>::max()));
+}
+
+// The row strips of a run: rows(first, end, step) hands every row y of its strip to
+// step(y, grey, minMax) with that row's grey and min/max samples, false when a row is missing.
+template<class P, class Rows>
+bool renderStrips(const CqvBitmapT<P>& input, CqvBitmapT<P>& output, int threads,
+    const SqvTORMTables<typename P::SampleType>& tables, const Rows& rows)
+{
+    using S = typename P::SampleType;
+    const int width = input.getWidth();
+    const int n = std::min(P::channels, NqvColorMode::channelCount(input.getColorMode()));
+    // 10 in 8-bit units.
+    const double margin = 10.0 * double(P::maxValue) / 255.0;
+    std::atomic<bool> complete {true};
+    forEachRowStrip(0, input.getHeight(), threads, [&](int first, int end) {
+        auto step = [&](int y, const S* grey, const S* minMax) {
+            const CqvSmartPixelPointer<P> in = input.getLineRef(y);
+            const CqvSmartPixelPointer<P> out = output.getLineRef(y);
+            if (in.isNull() || out.isNull()) return false;
+            if constexpr (P::channels >= 3)
+                if (n == 3) {
+                    tormColourRowOf(in.get(), out.get(), grey, minMax, width, margin, tables);
+                    return true;
+                }
+            tormRow(in.get(), out.get(), grey, minMax, width, n, margin, tables);
+            return true;
+        };
+        if (!rows(first, end, step)) complete.store(false);
+    });
+    return complete.load();
+}
+
+// Reflects v into 0 ... n - 1 as a bitmap's border mirrors its image (-1 gives 0, n gives n - 1).
+inline int mirrored(int v, int n)
+{
+    const int period = 2 * n;
+    int m = v % period;
+    if (m < 0) m += period;
+    return m < n ? m : period - 1 - m;
+}
+
+// The sample the flat filter stores for a weighted mean: clamped, rounded half up.
+template<class S>
+inline S storedMean(float value, float top)
+{
+    const float clamped = value > 0.0f ? value : 0.0f;
+    return S(clamped < top ? clamped + 0.5f : top);
+}
+
+// The min/max map of the grey image at one block size, row by row: the darkest and brightest
+// grey of every block of the grid, the blocks spread over the image (a pixel outside the grid
+// takes the nearest block), its border mirrored, and the linear Gaussian of radius min(r, 23)
+// across and down in single precision. Every row of a block row, and every mirrored border row,
+// is the same row before the pass down, so the pass across runs once per block row; each sum
+// adds its taps in the flat filter's order, so the samples are the map's.
+template<class S>
+class CqvTORMMinMaxRows
+{
+public:
+    template<class P>
+    bool make(const CqvBitmapT<P>& input, int r, int threads)
+    {
+        mWidth = input.getWidth();
+        mHeight = input.getHeight();
+        CqvRenderMinMax::getMinMaxAreaGrid(input.getSize(), r, mGrid, mBlocks);
+        if (qint64(mWidth) < 2 * qint64(r) || qint64(mHeight) < 2 * qint64(r)
+            || qint64(mBlocks.width) * mBlocks.height == 0)
+            return false;
+        mR = r;
+        const int m = std::min(r, 23);
+        CqvGridT<float> gauss;
+        CqvRenderMinMax::createGaussianKernel(unsigned(m), gauss, 3.0, true, true);
+        mRadius = gauss.getWidth() == 0 ? 0 : int((gauss.getWidth() - 1u) / 2u);
+        const int k = 2 * mRadius + 1;
+        float acrossSum = 0.0f, downSum = 0.0f;
+        for (int i = 0; i < k; ++i) {
+            mAcross.push_back(gauss(unsigned(i), unsigned(mRadius)));
+            acrossSum += mAcross.back();
+        }
+        for (int i = 0; i < k; ++i) {
+            mDown.push_back(gauss(unsigned(mRadius), unsigned(i)));
+            downSum += mDown.back();
+        }
+        if (!(acrossSum > 0.0f) || !(downSum > 0.0f)) return false;
+        const float acrossScale = 1.0f / acrossSum;
+        mDownScale = 1.0f / downSum;
+
+        // The blocks' extremes from the grey rows of the grid.
+        const int nW = mBlocks.width;
+        std::vector<S> blocks(size_t(nW) * size_t(mBlocks.height) * 2);
+        const CqvRenderSaturation saturation;
+        const bool channelZero = CqvRenderSaturation::takesChannelZero(input);
+        std::atomic<bool> complete {true};
+        forEachRowStrip(0, mBlocks.height, threads, [&](int firstBlockRow, int endBlockRow) {
+            std::vector<S> grey(size_t(nW) * size_t(r));
+            for (int j = firstBlockRow; j < endBlockRow; ++j) {
+                S* block = blocks.data() + size_t(j) * size_t(nW) * 2;
+                for (int i = 0; i < nW; ++i) {
+                    block[2 * i] = S(P::maxValue);
+                    block[2 * i + 1] = S(0);
+                }
+                for (int y = mGrid.top + j * r; y < mGrid.top + (j + 1) * r; ++y) {
+                    const CqvSmartPixelPointer<P> row = input.getLineRef(y);
+                    if (row.isNull()) {
+                        complete.store(false);
+                        return;
+                    }
+                    CqvRenderSaturation::greyRow(
+                        row.get(), mGrid.left, nW * r, channelZero, saturation.getWeights(), grey.data());
+                    const S* in = grey.data();
+                    for (int i = 0; i < nW; ++i, in += r) {
+                        S low = block[2 * i], high = block[2 * i + 1];
+                        for (int x = 0; x < r; ++x) {
+                            if (low > in[x]) low = in[x];
+                            if (high < in[x]) high = in[x];
+                        }
+                        block[2 * i] = low;
+                        block[2 * i + 1] = high;
+                    }
+                }
+            }
+        });
+        if (!complete.load()) return false;
+
+        // The pass across, once per block row: columns -radius ... width + radius - 1 of the
+        // spread and mirrored row, weighted and scaled.
+        const int span = mWidth * 2;
+        mAcrossRows.assign(size_t(mBlocks.height) * size_t(span), 0.0f);
+        forEachRowStrip(0, mBlocks.height, threads, [&](int first, int end) {
+            const int R = mRadius;
+            std::vector<float> line(size_t(mWidth + 2 * R) * 2);
+            std::vector<const float*> taps(static_cast<size_t>(k));
+            for (int i = 0; i < k; ++i) taps[size_t(i)] = line.data() + size_t(i) * 2;
+            for (int j = first; j < end; ++j) {
+                const S* block = blocks.data() + size_t(j) * size_t(nW) * 2;
+                for (int x = -R; x < mWidth + R; ++x) {
+                    const int column = mirrored(x, mWidth);
+                    const int i = column < mGrid.left ? 0
+                        : column >= mGrid.right      ? nW - 1
+                                                     : (column - mGrid.left) / r;
+                    line[size_t(x + R) * 2] = float(block[2 * i]);
+                    line[size_t(x + R) * 2 + 1] = float(block[2 * i + 1]);
+                }
+                float* acc = mAcrossRows.data() + size_t(j) * size_t(span);
+                NqvFlatFilter::addWeightedLines(acc, taps.data(), mAcross.data(), k, span);
+                for (int t = 0; t < span; ++t) acc[t] = acc[t] * acrossScale;
+            }
+        });
+        return true;
+    }
+
+    // Row y of the map: 2 x width samples, minimum first; acc holds 2 x width floats.
+    void row(int y, float* acc, const float** taps, S* out) const
+    {
+        const int k = 2 * mRadius + 1, span = mWidth * 2;
+        for (int i = 0; i < k; ++i) {
+            const int yy = mirrored(std::clamp(y - mRadius + i, -mRadius, mHeight - 1 + mRadius), mHeight);
+            const int j = (std::min(std::max(yy, mGrid.top), mGrid.bottom - 1) - mGrid.top) / mR;
+            taps[i] = mAcrossRows.data() + size_t(j) * size_t(span);
+        }
+        std::fill(acc, acc + span, 0.0f);
+        NqvFlatFilter::addWeightedLines(acc, taps, mDown.data(), k, span);
+        constexpr float top = float(std::numeric_limits<S>::max());
+        for (int t = 0; t < span; ++t) out[t] = storedMean<S>(acc[t] * mDownScale, top);
+    }
+
+    int taps() const { return 2 * mRadius + 1; }
+
+private:
+    int mWidth = 0, mHeight = 0, mR = 1, mRadius = 0;
+    CqvRectT<int> mGrid;
+    CqvSizeT<int> mBlocks;
+    std::vector<float> mAcross, mDown, mAcrossRows;
+    float mDownScale = 1.0f;
+};
+} // namespace
+
 template<class P>
 bool CqvRenderTORM::renderBitmapT(const std::vector<const CqvBitmapT<P>*>& inputs, CqvBitmapT<P>* output)
 {
@@ -252,32 +437,65 @@ bool CqvRenderTORM::renderBitmapT(const std::vector<const CqvBitmapT<P>*>& input
         qvDebug("CqvRenderTORM::renderBitmapT : Error: Grey image is not set!");
         return false;
     }
-    const int n = std::min(P::channels, NqvColorMode::channelCount(input.getColorMode()));
-    auto percent = [](qint8 value) { return std::clamp(int(value), 0, 100); };
-    const SqvTORMTables<S> tables
-        = makeTables<S>(percent(mStrength), percent(mShadowWidth), percent(mSaturation), P::maxValue);
-    // 10 in 8-bit units.
-    const double margin = 10.0 * double(P::maxValue) / 255.0;
-    std::atomic<bool> complete {true};
-    forEachRowStrip(0, height, stripThreadCount(), [&](int first, int end) {
+    const CqvBitmapT<Range>& ranges = *range;
+    const CqvBitmapT<Grey>& greys = *grey;
+    return renderStrips(input, *output, stripThreadCount(), tablesOf<S>(*this), [&](int first, int end, const auto& step) {
         for (int y = first; y < end; ++y) {
-            const CqvSmartPixelPointer<P> in = input.getLineRef(y);
-            const CqvSmartPixelPointer<P> out = output->getLineRef(y);
-            const CqvSmartPixelPointer<Grey> g = grey->getLineRef(y);
-            const CqvSmartPixelPointer<Range> m = range->getLineRef(y);
-            if (in.isNull() || out.isNull() || g.isNull() || m.isNull()) {
-                complete.store(false);
-                return;
-            }
-            if constexpr (P::channels >= 3)
-                if (n == 3) {
-                    tormColourRowOf(in.get(), out.get(), g.get()->data(), m.get()->data(), width, margin, tables);
-                    continue;
-                }
-            tormRow(in.get(), out.get(), g.get()->data(), m.get()->data(), width, n, margin, tables);
+            const CqvSmartPixelPointer<Grey> g = greys.getLineRef(y);
+            const CqvSmartPixelPointer<Range> m = ranges.getLineRef(y);
+            if (g.isNull() || m.isNull() || !step(y, g.get()->data(), m.get()->data())) return false;
         }
+        return true;
     });
-    return complete.load();
+}
+
+template<class P>
+bool CqvRenderTORM::renderWithMinMaxMapT(const CqvBitmapT<P>& input, CqvBitmapT<P>* output, int blockSize)
+{
+    using S = typename P::SampleType;
+    const int width = input.getWidth();
+    if (!input.isLegal() || !output || !output->isLegal() || output->getWidth() < width
+        || output->getHeight() < input.getHeight()) {
+        qvDebug("CqvRenderTORM::renderWithMinMaxMapT : Error: Missing input or output bitmap!");
+        return false;
+    }
+    const int threads = stripThreadCount();
+    CqvTORMMinMaxRows<S> map;
+    try {
+        if (!map.make(input, blockSize, threads)) {
+            qvDebug("CqvRenderTORM::renderWithMinMaxMapT : Error: No min./max. map for this size!");
+            return false;
+        }
+        const CqvRenderSaturation saturation;
+        const bool channelZero = CqvRenderSaturation::takesChannelZero(input);
+        return renderStrips(input, *output, threads, tablesOf<S>(*this), [&](int first, int end, const auto& step) {
+            std::vector<S> grey(static_cast<size_t>(width)), minMax(static_cast<size_t>(width) * 2);
+            std::vector<float> acc(static_cast<size_t>(width) * 2);
+            std::vector<const float*> taps(static_cast<size_t>(map.taps()));
+            for (int y = first; y < end; ++y) {
+                const CqvSmartPixelPointer<P> in = input.getLineRef(y);
+                if (in.isNull()) return false;
+                CqvRenderSaturation::greyRow(in.get(), 0, width, channelZero, saturation.getWeights(), grey.data());
+                map.row(y, acc.data(), taps.data(), minMax.data());
+                if (!step(y, grey.data(), minMax.data())) return false;
+            }
+            return true;
+        });
+    } catch (...) {
+        // Work lines that cannot be had; from a worker this arrives wrapped by Qt.
+        return false;
+    }
+}
+
+bool CqvRenderTORM::renderWithMinMaxMap(const CqvBitmapBase* input, CqvBitmapBase* output, int blockSize)
+{
+    return NqvBitmapDispatch::withIdTypedBitmap(input, false, [&](auto* typed) {
+        using P = typename std::remove_const_t<std::remove_pointer_t<decltype(typed)>>::Pixel;
+        if constexpr (isLiftedType<P>())
+            return renderWithMinMaxMapT(*typed, CqvBitmapT<P>::castFrom(output), blockSize);
+        else
+            return false;
+    });
 }
 
 bool CqvRenderTORM::renderBitmap(const std::vector<const CqvBitmapBase*>& inputs, CqvBitmapBase* output)
@@ -295,7 +513,9 @@ bool CqvRenderTORM::renderBitmap(const std::vector<const CqvBitmapBase*>& inputs
 
 #define QV_RENDER_TORM_INSTANCE(T, N, M)                                                                     \
     template bool CqvRenderTORM::renderBitmapT(                                                              \
-        const std::vector<const CqvBitmapT<CqvPixelT<T, N, M>>*>&, CqvBitmapT<CqvPixelT<T, N, M>>*);
+        const std::vector<const CqvBitmapT<CqvPixelT<T, N, M>>*>&, CqvBitmapT<CqvPixelT<T, N, M>>*);        \
+    template bool CqvRenderTORM::renderWithMinMaxMapT(                                                       \
+        const CqvBitmapT<CqvPixelT<T, N, M>>&, CqvBitmapT<CqvPixelT<T, N, M>>*, int);
 QV_RENDER_TORM_INSTANCE(unsigned char, 4, 255)
 QV_RENDER_TORM_INSTANCE(unsigned char, 1, 255)
 QV_RENDER_TORM_INSTANCE(unsigned short, 4, 65535)
