@@ -432,7 +432,10 @@ void CqvFrameEditorUI::slotPrintName(QString name, bool wantSelectAll)
 void CqvFrameEditorUI::slotPrintDir(QString dir, bool wantSelectAll)
 {
     record(QStringLiteral("dir"), dir, wantSelectAll);
-    if (mUi) mUi->path_LED->slotPrintText(dir, wantSelectAll);
+    if (!mUi) return;
+    mUi->path_LED->slotPrintText(dir, wantSelectAll);
+    // The editor prints the name before the folder: the name's check saw the old folder.
+    slotIsValidFilename(nameWithExtension(mUi->name_LED->text()));
 }
 
 void CqvFrameEditorUI::slotSetOutResSld(double valueDPI)
@@ -991,11 +994,13 @@ void CqvFrameEditorUI::slotOnJPG2000OptionsClicked()
 
 void CqvFrameEditorUI::slotEditNameChanged(QString name)
 {
-    if (mUi) {
-        const auto format = CFH_FileTypes(mUi->format_CBB->currentData().toInt());
-        slotIsValidFilename(addImageFormatExtension(name, format));
-    }
+    if (mUi) slotIsValidFilename(nameWithExtension(name));
     emit signalBaseNameChanged(name);
+}
+
+QString CqvFrameEditorUI::nameWithExtension(const QString& name) const
+{
+    return addImageFormatExtension(name, CFH_FileTypes(mUi->format_CBB->currentData().toInt()));
 }
 
 void CqvFrameEditorUI::slotIsValidFilename(QString name)

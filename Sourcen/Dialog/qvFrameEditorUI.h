@@ -211,6 +211,8 @@ private:
     void resetFields();
     void updateSizeWarning();
     void updatePrintFormatToolTip();
+    // The name as it will be saved: with the selected format's first extension.
+    QString nameWithExtension(const QString& name) const;
     // A lock click is one dimension edit.
     void emitLockEdit(void (CqvFrameEditorUI::*signal)(bool), bool lock);
     // The print row's size turned by the orientation buttons and the X/Y exchange.

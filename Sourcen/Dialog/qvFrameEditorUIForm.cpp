@@ -340,5 +340,7 @@ void Ui_FrameEditWidget::setupUi(QWidget* form)
         buttons->addWidget(b);
     }
     grid->addLayout(buttons, 18, 1, 1, 4);
+    // Extra width goes to the boxes, not to the labels or the fixed-width fields.
+    grid->setColumnStretch(2, 1);
     grid->setRowStretch(19, 1);
 }

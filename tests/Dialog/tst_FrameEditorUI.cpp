@@ -1,5 +1,6 @@
 #include "Base/qvQString.h"
 #include "Base/qvSystem.h"
+#include "Dialog/qvFrameEditor.h"
 #include "Dialog/qvFrameEditorUI.h"
 #include "Dialog/qvLockEdit.h"
 #include "Options/qvFilterOptions.h"
@@ -37,6 +38,8 @@ constexpr double kA4Width = 21 / 2.54;
 constexpr double kA4Height = 29.7 / 2.54;
 
 // A built panel without a frame editor: the tests watch its signals.
+void grabPanel(QWidget* widget, const char* file);
+
 struct Panel
 {
     CqvFrameEditorUI ui;
@@ -64,13 +67,19 @@ struct Panel
         b->setCurrentIndex(row);
         emit b->activated(row);
     }
-    void grab(const char* file)
-    {
-        widget->adjustSize();
+    void grab(const char* file) { grabPanel(widget.get(), file); }
+};
+
+// The panel as its dock shows it: the program's style gives docks an 11-pixel font.
+void grabPanel(QWidget* widget, const char* file)
+{
+    widget->setStyleSheet(QStringLiteral("QWidget { font-size: 11px; }"));
+    // The dock is at least as wide as the form was drawn.
+    widget->adjustSize();
+    widget->resize(qMax(402, widget->width()), widget->height());
         QDir().mkpath(QStringLiteral(QV_SCREENS_DIR));
         EXPECT_TRUE(widget->grab().save(QStringLiteral(QV_SCREENS_DIR "/") + QLatin1String(file)));
-    }
-};
+}
 
 QPointF pointArg(const QSignalSpy& spy, int call, int argument)
 {
@@ -314,14 +323,12 @@ TEST(FrameEditorUI, ModesShowTheirControls)
         else if (name.startsWith(QLatin1String("generic_"))) shown << name;
     }
     EXPECT_EQ(shown, fileControls);
-    p.grab("frame_editor_mode9.png");
 
     p.ui.setMode(3, true);
     EXPECT_EQ(p.box("outformats_print_CBB")->count(), 9);
     EXPECT_TRUE(p.find("keepaspectratioprint_CBX")->isVisibleTo(p.widget.get()));
     EXPECT_FALSE(p.find("name_LED")->isVisibleTo(p.widget.get()));
     EXPECT_EQ(p.box("res_CBB")->count(), 3); // the print presets without the extremes
-    p.grab("frame_editor_mode3.png");
 
     p.ui.setMode(0, true);
     EXPECT_EQ(p.box("outformats_print_CBB")->count(), 10);
@@ -330,11 +337,35 @@ TEST(FrameEditorUI, ModesShowTheirControls)
     EXPECT_TRUE(p.find("expert_originalh_LED")->isVisibleTo(p.widget.get()));
     EXPECT_EQ(p.box("outformats_print_CBB")->itemText(9), QStringLiteral("Custom"));
     EXPECT_FALSE(p.find("res_out_SLD")->isVisibleTo(p.widget.get()));
-    p.ui.printFileSize(24.0);
-    p.ui.slotSetInResSld(600);
-    p.ui.slotPrintName(QStringLiteral("Scan 01"), false);
-    p.ui.slotPrintDir(QDir::tempPath(), false);
-    p.grab("frame_editor_mode0_expert.png");
+}
+
+// The panel docked to a frame editor holding a 3 x 4 inch frame at 300 ppi, in the modes a
+// user meets most: the full panel with expert settings, the print task and the file step.
+TEST(FrameEditorUI, PanelScreensWithAFrame)
+{
+    CqvFrameEditor editor;
+    editor.setResolutions({100, 300, 600, 1200, 2400, 4800});
+    editor.setScannerResolutions(2400, 4800);
+    auto* ui = new CqvFrameEditorUI;
+    editor.setUI(ui);
+    editor.setMaximumArea(CqvRectD(0, 0, 8.5, 11.7));
+    editor.slotSetName(QStringLiteral("Scan 01"));
+    editor.slotSetDirectory(QDir::tempPath());
+    editor.setAreaInchesUnchecked(CqvRotatedRectD(1, 1, 4, 5, 0), false);
+    editor.slotSetOutResDPI(300, false);
+    std::unique_ptr<QWidget> widget(editor.createWidget());
+    ASSERT_TRUE(widget);
+    ui->slotImageFormat(CFH_TIFF, EqvColorMode(0), 16, false, false);
+    editor.flushScheduledUpdateUI();
+    QTest::qWait(20);
+    auto* width = widget->findChild<QLineEdit*>(QStringLiteral("frame_edit_expert_originalh_LED"));
+    EXPECT_EQ(width->text(), QStringLiteral("3"));
+    widget->findChild<QPushButton*>(QStringLiteral("frame_edit_exp_PBN"))->setChecked(true);
+    grabPanel(widget.get(), "frame_editor_mode0_expert.png");
+    editor.setUIMode(3, true);
+    grabPanel(widget.get(), "frame_editor_mode3.png");
+    editor.setUIMode(9, true);
+    grabPanel(widget.get(), "frame_editor_mode9.png");
 }
 
 TEST(FrameEditorUI, AHostStartSelectsTheExportHandOff)
