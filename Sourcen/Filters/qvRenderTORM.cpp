@@ -15,6 +15,7 @@
 #include <atomic>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -152,15 +153,20 @@ __attribute__((always_inline)) inline void tormColourRow(const P* in, P* out, co
     const auto clampSamples = [](SqvD4& v) { v = v > 0.0 ? (v < top ? v : SqvD4 {} + top) : SqvD4 {}; };
     int x = 0;
     for (; x + 4 <= width; x += 4) {
-        SqvD4 lo, hi, ratio, weight, v[3];
-        for (int i = 0; i < 4; ++i) {
-            lo[i] = double(minMax[2 * (x + i)]);
-            hi[i] = double(minMax[2 * (x + i) + 1]);
-            const SqvTORMShade& entry = shade[grey[x + i]];
-            ratio[i] = entry.ratio;
-            weight[i] = entry.weight;
-            for (int k = 0; k < 3; ++k) v[k][i] = double(in[x + i][k]);
-        }
+        // Whole vectors at once, so that the lanes are put together in registers.
+        const S* m = minMax + 2 * x;
+        const SqvTORMShade &e0 = shade[grey[x]], &e1 = shade[grey[x + 1]], &e2 = shade[grey[x + 2]],
+                           &e3 = shade[grey[x + 3]];
+        const SqvD4 ratio {e0.ratio, e1.ratio, e2.ratio, e3.ratio};
+        const SqvD4 weight {e0.weight, e1.weight, e2.weight, e3.weight};
+        SqvD4 lo = __builtin_convertvector((SqvI4 {m[0], m[2], m[4], m[6]}), SqvD4);
+        SqvD4 hi = __builtin_convertvector((SqvI4 {m[1], m[3], m[5], m[7]}), SqvD4);
+        const S* p = in[x].data();
+        SqvD4 v[3];
+        for (int k = 0; k < 3; ++k)
+            v[k] = __builtin_convertvector((SqvI4 {p[k], p[P::channels + k], p[2 * P::channels + k],
+                                               p[3 * P::channels + k]}),
+                SqvD4);
         lo = lo - margin;
         lo = lo < 0.0 ? SqvD4 {} : lo;
         hi = hi + margin;
@@ -357,7 +363,8 @@ public:
         // The pass across, once per block row: columns -radius ... width + radius - 1 of the
         // spread and mirrored row, weighted and scaled.
         const int span = mWidth * 2;
-        mAcrossRows.assign(size_t(mBlocks.height) * size_t(span), 0.0f);
+        // Left uninitialised here: each strip clears its own rows, on its own thread.
+        mAcrossRows.reset(new float[size_t(mBlocks.height) * size_t(span)]);
         forEachRowStrip(0, mBlocks.height, threads, [&](int first, int end) {
             const int R = mRadius;
             std::vector<float> line(size_t(mWidth + 2 * R) * 2);
@@ -373,7 +380,8 @@ public:
                     line[size_t(x + R) * 2] = float(block[2 * i]);
                     line[size_t(x + R) * 2 + 1] = float(block[2 * i + 1]);
                 }
-                float* acc = mAcrossRows.data() + size_t(j) * size_t(span);
+                float* acc = mAcrossRows.get() + size_t(j) * size_t(span);
+                std::fill(acc, acc + span, 0.0f);
                 NqvFlatFilter::addWeightedLines(acc, taps.data(), mAcross.data(), k, span);
                 for (int t = 0; t < span; ++t) acc[t] = acc[t] * acrossScale;
             }
@@ -388,7 +396,7 @@ public:
         for (int i = 0; i < k; ++i) {
             const int yy = mirrored(std::clamp(y - mRadius + i, -mRadius, mHeight - 1 + mRadius), mHeight);
             const int j = (std::min(std::max(yy, mGrid.top), mGrid.bottom - 1) - mGrid.top) / mR;
-            taps[i] = mAcrossRows.data() + size_t(j) * size_t(span);
+            taps[i] = mAcrossRows.get() + size_t(j) * size_t(span);
         }
         std::fill(acc, acc + span, 0.0f);
         NqvFlatFilter::addWeightedLines(acc, taps, mDown.data(), k, span);
@@ -402,7 +410,8 @@ private:
     int mWidth = 0, mHeight = 0, mR = 1, mRadius = 0;
     CqvRectT<int> mGrid;
     CqvSizeT<int> mBlocks;
-    std::vector<float> mAcross, mDown, mAcrossRows;
+    std::vector<float> mAcross, mDown;
+    std::unique_ptr<float[]> mAcrossRows;
     float mDownScale = 1.0f;
 };
 } // namespace
