@@ -3,6 +3,7 @@
 #include "Dialog/qvFrameEditor.h"
 #include "Dialog/qvFrameEditorUI.h"
 #include "Dialog/qvLockEdit.h"
+#include "Widgets/qvLineEdit.h"
 #include "Options/qvFilterOptions.h"
 #include "qvTestLog.h"
 
@@ -21,6 +22,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QSlider>
 #include <QtWidgets/QTextBrowser>
 #include <QtWidgets/QWidget>
 
@@ -244,6 +246,121 @@ TEST(FrameEditorUI, InvalidNamesAndFoldersTurnRed)
     EXPECT_EQ(textColour(name), QColor(Qt::black));
 }
 
+// The name is checked as it will be saved, with the format's extension, but reported as typed.
+TEST(FrameEditorUI, TypedNamesAreCheckedWithTheFormatsExtension)
+{
+    Panel p(0);
+    p.ui.slotPrintDir(QDir::tempPath(), false);
+    auto* name = p.find<CqvLineEdit>("name_LED");
+    QSignalSpy base(&p.ui, &CqvFrameEditorUI::signalBaseNameChanged);
+    struct Case
+    {
+        QString typed;
+        bool valid;
+    };
+    // ".tif" makes 196 characters 200 and 197 characters 201; a name ending in ".tiff" keeps it.
+    const Case cases[] = {{QString(196, QLatin1Char('n')), true}, {QString(197, QLatin1Char('n')), false},
+        {QString(195, QLatin1Char('n')) + QStringLiteral(".tiff"), true}};
+    for (const Case& c : cases) {
+        emit name->signalTextChanged(c.typed);
+        EXPECT_EQ(textColour(name), c.valid ? QColor(Qt::black) : QColor(Qt::red)) << c.typed.size();
+        EXPECT_EQ(base.last().at(0).toString(), c.typed);
+    }
+    options().setIsValidFileName(true);
+}
+
+// A mode reset sends the task's defaults to the editor.
+TEST(FrameEditorUI, ModeResetsSendTheTasksDefaults)
+{
+    struct Case
+    {
+        int mode;
+        CFH_FileTypes format;
+        double outRes; // 0: none sent
+        double webPixels; // last web format sent
+    };
+    const Case cases[] = {{2, CFH_TIFF, 1200, 0}, {3, CFH_TIFF, 300, 0}, {5, CFH_JPEG, 0, 300000},
+        {6, CFH_TIFF, 0, 300000}, {7, CFH_TIFF, 300, 0}};
+    for (const Case& c : cases) {
+        Panel p(0);
+        p.ui.slotImageFormat(CFH_TIFF, EqvColorMode(0), 8, false, false);
+        QSignalSpy outRes(&p.ui, &CqvFrameEditorUI::signalOutResDragged);
+        QSignalSpy web(&p.ui, &CqvFrameEditorUI::signalWebFormatChanged);
+        QSignalSpy lockXY(&p.ui, &CqvFrameEditorUI::signalLockScaleXYEdited);
+        QSignalSpy format(&p.ui, &CqvFrameEditorUI::signalImageFormatChanged);
+        p.ui.setMode(c.mode, true);
+        if (c.outRes > 0) {
+            ASSERT_EQ(outRes.count(), 1) << c.mode;
+            EXPECT_EQ(outRes.at(0).at(0).toDouble(), c.outRes) << c.mode;
+        } else {
+            EXPECT_EQ(outRes.count(), 0) << c.mode;
+        }
+        ASSERT_GE(web.count(), 1);
+        EXPECT_EQ(web.first().at(0).toDouble(), 0.0) << c.mode;
+        EXPECT_EQ(web.last().at(0).toDouble(), c.webPixels) << c.mode;
+        ASSERT_GE(lockXY.count(), 1);
+        EXPECT_TRUE(lockXY.first().at(0).toBool());
+        // No DCM writer exists: the Ostrel wizard keeps the format it had.
+        EXPECT_EQ(p.box("format_CBB")->currentData().toInt(), int(c.format)) << c.mode;
+    }
+}
+
+TEST(FrameEditorUI, FormatListsReadAsDrawn)
+{
+    Panel print(0);
+    QComboBox* printBox = print.box("outformats_print_CBB");
+    EXPECT_EQ(printBox->itemText(0), QStringLiteral("A4(21.0cm x 29.7cm)"));
+    EXPECT_EQ(printBox->itemText(4), QStringLiteral("US Legal(8.5''x14.0'')"));
+    EXPECT_EQ(printBox->itemText(6), QStringLiteral(" 5.0'' x 7.0''"));
+
+    Panel web(6);
+    EXPECT_EQ(itemTexts(web.box("outformats_web_CBB")),
+        (QStringList {QStringLiteral("0.3Mpx"), QStringLiteral("0.7Mpx"), QStringLiteral("1.5Mpx"),
+            QStringLiteral("3.0Mpx"), QStringLiteral("6.0Mpx")}));
+
+    // The presentation rows follow an exchange, their labels stay.
+    Panel presentation(4);
+    QComboBox* presBox = presentation.box("outformats_presentation_CBB");
+    EXPECT_EQ(presBox->itemText(2), QStringLiteral("Full HD(1920px x 1080px)"));
+    presBox->setCurrentIndex(2);
+    // The fix box is unchecked: the row is applied as a plain format.
+    QSignalSpy applied(&presentation.ui, &CqvFrameEditorUI::signalPresentationFormatChanged);
+    presentation.ui.slotShowXYExchanged(true);
+    EXPECT_EQ(presBox->itemText(2), QStringLiteral("Full HD(1920px x 1080px)"));
+    EXPECT_EQ(presBox->itemData(2).toPointF(), QPointF(1080, 1920));
+    ASSERT_EQ(applied.count(), 1);
+    EXPECT_EQ(applied.at(0).at(0).toPointF(), QPointF(1080, 1920));
+    presentation.ui.slotSetPresentationFormatComboBox(QPointF(720, 1280));
+    EXPECT_EQ(presBox->currentIndex(), 1);
+}
+
+// A loaded setting repairs the length unit: its own unit, or pixel for a built-in pixel preset.
+TEST(FrameEditorUI, LoadedSettingsRepairTheLengthUnit)
+{
+    struct Case
+    {
+        int unit; // -1: the setting has none
+        const char* name;
+        int expected;
+    };
+    const Case cases[] = {{2, "mine", 2}, {6, "Web L", 5}, {-1, "Full HD (1920 x 1080 px)", 5}, {6, "mine", 1},
+        {-1, "mine", 1}};
+    for (const Case& c : cases) {
+        Panel p(0);
+        QComboBox* unit = p.box("expert_unith_CBB");
+        unit->setCurrentIndex(1);
+        QSignalSpy applied(&p.ui, &CqvFrameEditorUI::signalSetParameter);
+        CqvParameterSet set;
+        if (c.unit >= 0) set.setValue("UnitDimension", c.unit);
+        set.setValue("ScanDimenionSettingName", c.name);
+        auto* menu = p.ui.findChild<QObject*>(QStringLiteral("qvScanDimensions"));
+        ASSERT_TRUE(menu);
+        QMetaObject::invokeMethod(menu, "signalNewSettingLoaded", Q_ARG(CqvParameterSet, set));
+        EXPECT_EQ(applied.count(), 1);
+        EXPECT_EQ(unit->currentData().toInt(), c.expected) << c.name << " " << c.unit;
+    }
+}
+
 TEST(FrameEditorUI, ResetSendsDefaultsAndWithShiftOnlyResetAll)
 {
     Panel p(0);
@@ -406,6 +523,13 @@ TEST(FrameEditorUI, OstrelFilmsFitTheScanAreaUnturned)
         EXPECT_EQ(films->currentIndex(), c.row) << c.width;
         if (c.customText) EXPECT_EQ(films->itemText(0), QLatin1String(c.customText)) << c.width;
     }
+    QSignalSpy scale(&ui, &CqvFrameEditorUI::signalScaleXEdited);
+    auto* zoom = widget->findChild<QSlider*>(QStringLiteral("frame_edit_Ostrel_zoom_SLD"));
+    zoom->setValue(1);
+    ASSERT_EQ(scale.count(), 1);
+    EXPECT_EQ(scale.at(0).at(0).toDouble(), 2.0);
+    EXPECT_EQ(widget->findChild<QLabel*>(QStringLiteral("frame_edit_Ostrel_zoompercent_LBL"))->text(),
+        QStringLiteral("200%"));
     QSignalSpy area(&ui, &CqvFrameEditorUI::signalOstrelInputFormatChanged);
     films->setCurrentIndex(1);
     emit films->activated(1);
