@@ -166,14 +166,17 @@ TEST(FilterTORM, ImagesTooSmallForTheRadiusAreCopied)
 }
 
 // The filter's run is the grey image, its min/max map at 2^MatrixSize and the renderer, whatever
-// the pool's thread count.
-TEST(FilterTORM, RunEqualsItsRenderersOnAnyThreadCount)
+// the pool's thread count; the sizes leave pixels outside the block grid on every side.
+template<class P>
+void expectRunEqualsItsRenderers(int width, int height, int matrixSize)
 {
-    auto source = darkTexture<RGBA8>(90, 131);
+    SCOPED_TRACE(testing::Message() << P::channels << " x " << sizeof(typename P::SampleType) << " bytes, "
+                                    << width << " x " << height << ", matrix size " << matrixSize);
+    auto source = darkTexture<P>(width, height);
     CqvRenderSaturation saturation;
     std::unique_ptr<CqvBitmapBase> grey(saturation.createGreyBitmap(source.get()));
     CqvRenderMinMax minMax;
-    std::unique_ptr<CqvBitmapBase> range(minMax.getMinMaxAreaBmp(grey.get(), 4));
+    std::unique_ptr<CqvBitmapBase> range(minMax.getMinMaxAreaBmp(grey.get(), 1 << matrixSize));
     ASSERT_NE(range, nullptr);
     CqvRenderTORM torm;
     torm.mGrey = grey.get();
@@ -182,23 +185,30 @@ TEST(FilterTORM, RunEqualsItsRenderersOnAnyThreadCount)
     torm.mShadowWidth = 40;
     torm.mSaturation = 10;
     torm.setThreadCount(1);
-    auto expected = makeBitmap<RGBA8>(90, 131, EqvColorMode_RGB);
+    auto expected = makeBitmap<P>(width, height, source->getColorMode());
     ASSERT_TRUE(torm.renderBitmap({source.get()}, expected.get()));
     ASSERT_FALSE(sameImage(*expected, *source));
     for (const int threads : {1, 16}) {
         SqvPoolThreads pool(threads);
         CqvFilterTORM filter("qvTORM", nullptr);
-        filter.setParameter(settings(2, 80, 40, 10));
+        filter.setParameter(settings(matrixSize, 80, 40, 10));
         EXPECT_TRUE(sameImage(*runOn(filter, *source), *expected)) << threads;
 
         CqvControl control("qvControlThread0000");
-        installSingleFilter(control, "qvTORM", EqvFilterTypeId_TORM, settings(2, 80, 40, 10));
+        installSingleFilter(control, "qvTORM", EqvFilterTypeId_TORM, settings(matrixSize, 80, 40, 10));
         control.setInputBitmap(source->clone());
         ASSERT_TRUE(control.executeNewRun());
-        const auto* whole = CqvBitmapT<RGBA8>::castFrom(control.getOutputBitmap(false));
+        const auto* whole = CqvBitmapT<P>::castFrom(control.getOutputBitmap(false));
         ASSERT_NE(whole, nullptr);
         EXPECT_TRUE(sameImage(*whole, *expected)) << threads << " threads in a control";
     }
+}
+
+TEST(FilterTORM, RunEqualsItsRenderersOnAnyThreadCount)
+{
+    expectRunEqualsItsRenderers<RGBA8>(90, 131, 2);
+    expectRunEqualsItsRenderers<RGB16>(101, 67, 3);
+    expectRunEqualsItsRenderers<G16>(45, 38, 1);
 }
 
 TEST(FilterTORM, PanelValueDuringARun)
