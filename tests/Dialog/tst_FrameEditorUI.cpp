@@ -361,6 +361,54 @@ TEST(FrameEditorUI, LoadedSettingsRepairTheLengthUnit)
     }
 }
 
+// The format list follows the scan type; a format it lacks falls back to DNG for RIR, else TIFF.
+TEST(FrameEditorUI, ImageFormatsFallBackAndEnableTheirButtons)
+{
+    struct Case
+    {
+        CFH_FileTypes wanted;
+        int bits;
+        bool rir;
+        CFH_FileTypes selected;
+        bool options, iptc;
+    };
+    const Case cases[] = {{CFH_JPEG, 8, false, CFH_JPEG, true, true}, {CFH_JPEG, 16, false, CFH_TIFF, false, true},
+        {CFH_JPEG, 16, true, CFH_DNG, false, true}, {CFH_JPEG2000, 16, false, CFH_JPEG2000, true, true},
+        {CFH_PDF, 8, false, CFH_PDF, false, false}, {CFH_PSD, 16, false, CFH_PSD, false, true}};
+    Panel p(0);
+    QSignalSpy changed(&p.ui, &CqvFrameEditorUI::signalImageFormatChanged);
+    for (const Case& c : cases) {
+        changed.clear();
+        p.ui.slotImageFormat(c.wanted, EqvColorMode(0), c.bits, c.rir, false);
+        EXPECT_EQ(p.box("format_CBB")->currentData().toInt(), int(c.selected)) << c.wanted << " " << c.bits;
+        ASSERT_FALSE(changed.isEmpty());
+        EXPECT_EQ(changed.last().at(0).value<CFH_FileTypes>(), c.selected);
+        EXPECT_EQ(p.find("format_options_PBN")->isEnabled(), c.options) << c.selected;
+        EXPECT_EQ(p.find("iptc_PBN")->isEnabled(), c.iptc) << c.selected;
+    }
+}
+
+// The output-resolution label snaps to the slider's table.
+TEST(FrameEditorUI, OutputResolutionLabelSnapsToTheTable)
+{
+    Panel p(0);
+    auto* label = p.find<QLabel>("outres_LBL");
+    struct Case
+    {
+        double dpi;
+        const char* text;
+    };
+    const Case cases[] = {{250, "300ppi"}, {300.7, "300ppi"}, {100, "100ppi"}, {9000, "4800ppi"}};
+    for (const Case& c : cases) {
+        p.ui.setOutResLabelText(c.dpi);
+        EXPECT_EQ(label->text(), QLatin1String(c.text)) << c.dpi;
+    }
+    double resolution = -1;
+    EXPECT_TRUE(p.ui.inResSliderResolution(resolution));
+    CqvFrameEditorUI bare;
+    EXPECT_FALSE(bare.inResSliderResolution(resolution));
+}
+
 TEST(FrameEditorUI, ResetSendsDefaultsAndWithShiftOnlyResetAll)
 {
     Panel p(0);
