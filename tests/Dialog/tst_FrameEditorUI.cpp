@@ -506,7 +506,7 @@ TEST(FrameEditorUI, ModesShowTheirControls)
 
 // The panel docked to a frame editor holding a 3 x 4 inch frame at 300 ppi, in the modes a
 // user meets most: the full panel with expert settings, the print task and the file step.
-TEST(FrameEditorUI, PanelScreensWithAFrame)
+TEST(FrameEditorUI, WithAnEditorThePrintTaskShapesTheFrame)
 {
     CqvFrameEditor editor;
     editor.setResolutions({100, 300, 600, 1200, 2400, 4800});
@@ -523,12 +523,26 @@ TEST(FrameEditorUI, PanelScreensWithAFrame)
     ui->slotImageFormat(CFH_TIFF, EqvColorMode(0), 16, false, false);
     editor.flushScheduledUpdateUI();
     QTest::qWait(20);
+    auto frameAspect = [&editor] {
+        CqvParameterSet set;
+        editor.slotGetParameter(set);
+        CqvRotatedRectD area;
+        set.getValue("AreaInches", area);
+        return area.rect().width() / area.rect().height();
+    };
+    EXPECT_NEAR(frameAspect(), 0.75, 1e-9);
     auto* width = widget->findChild<QLineEdit*>(QStringLiteral("frame_edit_expert_originalh_LED"));
     EXPECT_EQ(width->text(), QStringLiteral("3"));
     widget->findChild<QPushButton*>(QStringLiteral("frame_edit_exp_PBN"))->setChecked(true);
     grabPanel(widget.get(), "frame_editor_mode0_expert.png");
     editor.setUIMode(3, true);
+    // The print task fixes the frame to A4 upright through the editor.
+    EXPECT_NEAR(frameAspect(), 21 / 29.7, 1e-6);
     grabPanel(widget.get(), "frame_editor_mode3.png");
+    widget->show();
+    auto* landscape = widget->findChild<QPushButton*>(QStringLiteral("frame_edit_landscape_PBN"));
+    QTest::mouseClick(landscape, Qt::LeftButton);
+    EXPECT_NEAR(frameAspect(), 29.7 / 21, 1e-6);
     editor.setUIMode(9, true);
     grabPanel(widget.get(), "frame_editor_mode9.png");
 }
