@@ -302,14 +302,14 @@ void CqvBaseFrameFindingController::makeFullPrescanCopy(CqvPreviewArea& area, st
     } else {
         // Zoomed, the preview bitmap holds the visible part; the prescan of the whole area is
         // the overview kept when the view was zoomed in. Without one there is no whole prescan.
-        const CqvBitmapBase* current = area.getOverviewOrInBitmap();
+        // Copied under the area's lock: an IT8 run has no modal dialog that keeps the user from
+        // zooming while this set-up thread reads.
+        std::unique_ptr<CqvBitmapBase> current = area.cloneOverviewOrInBitmap();
         if (!current || !(current->getResolutionX() > 0) || !(current->getResolutionY() > 0)) return;
         if (std::abs(current->getWidth() - whole.width() * current->getResolutionX()) > 1.0
             || std::abs(current->getHeight() - whole.height() * current->getResolutionY()) > 1.0)
             return;
-        m_fullPrescanCopy.reset(current->clone());
-        if (!m_fullPrescanCopy) return;
-        m_fullPrescanCopy->setResolution(qMakePair(current->getResolutionX(), current->getResolutionY()));
+        m_fullPrescanCopy = std::move(current);
     }
     m_fullPrescanCopy->setOrigin(qMakePair(whole.left, whole.top));
 }

@@ -455,6 +455,9 @@ public:
     int getMaxScannerResolution() const;
     // The copy kept while zoomed in from the whole area, else the preview bitmap (not copies).
     const CqvBitmapBase* getOverviewOrInBitmap() const;
+    // A copy of it with its resolution, made under the preview bitmap's lock: for threads other
+    // than the GUI thread, which may replace the bitmap meanwhile. Null without a bitmap.
+    std::unique_ptr<CqvBitmapBase> cloneOverviewOrInBitmap() const;
     // Zooming in from the whole area keeps a copy of the preview bitmap for the other frames.
     void storeOverviewBitmap();
     void dropOverviewBitmap();

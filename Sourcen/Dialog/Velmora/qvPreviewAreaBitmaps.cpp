@@ -188,6 +188,15 @@ const CqvBitmapBase* CqvPreviewArea::getOverviewOrInBitmap() const
     return mOverviewBitmap ? mOverviewBitmap.get() : mInBitmap.get();
 }
 
+std::unique_ptr<CqvBitmapBase> CqvPreviewArea::cloneOverviewOrInBitmap() const
+{
+    QMutexLocker locker(&mInBitmapMutex);
+    const CqvBitmapBase* bitmap = getOverviewOrInBitmap();
+    std::unique_ptr<CqvBitmapBase> copy(bitmap ? bitmap->clone() : nullptr);
+    if (copy) copy->setResolution(qMakePair(bitmap->getResolutionX(), bitmap->getResolutionY()));
+    return copy;
+}
+
 void CqvPreviewArea::storeOverviewBitmap()
 {
     QMutexLocker locker(&mInBitmapMutex);
