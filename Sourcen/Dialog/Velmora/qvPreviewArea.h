@@ -321,7 +321,8 @@ public:
     // True when the visible area is less than `factor` times the front frame's zoom rectangle
     // in both directions.
     bool isZoomedToFrontFrame(double factor) const;
-    // How the preview shows its prescan image: mirrored, flipped and turned, kept at the origin.
+    // How the preview shows its prescan image: scaled to the image the widget shows, then mirrored,
+    // flipped and turned, kept at the origin.
     QTransform getImageTransform() const;
     // The highest scan resolution, -1 without a list.
     int getResolutionList() const;
