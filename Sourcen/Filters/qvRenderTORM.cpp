@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -401,7 +402,20 @@ public:
         std::fill(acc, acc + span, 0.0f);
         NqvFlatFilter::addWeightedLines(acc, taps, mDown.data(), k, span);
         constexpr float top = float(std::numeric_limits<S>::max());
-        for (int t = 0; t < span; ++t) out[t] = storedMean<S>(acc[t] * mDownScale, top);
+        // storedMean eight at a time, then one by one.
+        using SqvF8 = float __attribute__((vector_size(32)));
+        using SqvI8 = int __attribute__((vector_size(32)));
+        int t = 0;
+        for (; t + 8 <= span; t += 8) {
+            SqvF8 a;
+            std::memcpy(&a, acc + t, sizeof(a));
+            a = a * mDownScale;
+            a = a > 0.0f ? a : SqvF8 {};
+            a = a < top ? a + 0.5f : SqvF8 {} + top;
+            const SqvI8 samples = __builtin_convertvector(a, SqvI8);
+            for (int i = 0; i < 8; ++i) out[t + i] = S(samples[i]);
+        }
+        for (; t < span; ++t) out[t] = storedMean<S>(acc[t] * mDownScale, top);
     }
 
     int taps() const { return 2 * mRadius + 1; }
