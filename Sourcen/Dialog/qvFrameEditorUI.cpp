@@ -168,6 +168,11 @@ QWidget* CqvFrameEditorUI::createWidget()
     mUi = std::make_unique<Ui_FrameEditWidget>();
     mUi->setupUi(widget);
     mWidget = widget;
+    // The dock owns the panel: once it is gone, the controller only records again.
+    connect(widget, &QObject::destroyed, this, [this] {
+        mConnections.clear();
+        mUi.reset();
+    });
     Ui_FrameEditWidget& ui = *mUi;
 
     fillUnitComboBox(ui.expert_unith_CBB);

@@ -407,6 +407,14 @@ TEST(FrameEditorUI, OutputResolutionLabelSnapsToTheTable)
     EXPECT_TRUE(p.ui.inResSliderResolution(resolution));
     CqvFrameEditorUI bare;
     EXPECT_FALSE(bare.inResSliderResolution(resolution));
+
+    // After the dock dropped the panel, prints are only recorded.
+    p.widget.reset();
+    EXPECT_FALSE(p.ui.inResSliderResolution(resolution));
+    p.ui.slotPrintName(QStringLiteral("late"), false);
+    p.ui.printOutSizeX(2.0, false);
+    p.ui.setMode(3, true);
+    EXPECT_EQ(p.ui.shown(QStringLiteral("name")).toString(), QStringLiteral("late"));
 }
 
 TEST(FrameEditorUI, ResetSendsDefaultsAndWithShiftOnlyResetAll)
