@@ -688,6 +688,18 @@ TEST(FrameEditorUI, WebExampleIsWrittenEscapedToTheUsersTemporaryFolder)
     EXPECT_TRUE(html.contains(QStringLiteral("<img src=\"") + QUrl::fromLocalFile(image).toString(QUrl::FullyEncoded) +
         QStringLiteral("\">")));
     EXPECT_TRUE(html.endsWith(QStringLiteral("</html>")));
+    file.close();
+
+    // A page that cannot be written is reported and not opened.
+    QFile::remove(page);
+    ASSERT_TRUE(QDir().mkpath(page));
+    message.clear();
+    closer.start(10);
+    emit p.find<QPushButton>("showinwebbrowser_PBN")->clicked();
+    closer.stop();
+    EXPECT_EQ(message, QStringLiteral("Cannot generate preview html file ") + page + QLatin1Char('.'));
+    EXPECT_EQ(opened.size(), 1);
+    QDir().rmdir(page);
     QFile::remove(image);
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
 }
