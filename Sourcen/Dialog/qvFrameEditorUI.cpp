@@ -879,7 +879,8 @@ void CqvFrameEditorUI::slotSetPresentationFormatComboBox(QPointF sizePixels)
 {
     record(QStringLiteral("presentationFormat"), sizePixels, false);
     if (!mUi) return;
-    selectRowWhere(mUi->outformats_presentation_CBB, [&](const QVariant& data) { return data.toPointF() == sizePixels; });
+    selectRowWhere(
+        mUi->outformats_presentation_CBB, [&](const QVariant& data) { return data.toPointF() == sizePixels; });
 }
 
 void CqvFrameEditorUI::slotWebFormatEdited(int index)

@@ -328,7 +328,8 @@ void Ui_FrameEditWidget::setupUi(QWidget* form)
     exp_PBN->setIcon(buttonIcon("ExpertScanDimensions.svg", "expert.svg"));
     movie_MBN = make<CqvMovieButton>(form, "movie_MBN", "Open QuickTime tutorial movie");
     movie_MBN->setMovieKey(QStringLiteral("MovieMain"));
-    reset_PBN = make<CqvShiftResetButton>(form, "reset_PBN", "Reset values to default (Shift key + click = delete all frames)");
+    reset_PBN = make<CqvShiftResetButton>(
+        form, "reset_PBN", "Reset values to default (Shift key + click = delete all frames)");
     reset_PBN->setFlat(true);
     reset_PBN->setIcon(QIcon(QStringLiteral(":/QV8_items/Buttons/Reset.svg")));
     auto* buttons = new QHBoxLayout;

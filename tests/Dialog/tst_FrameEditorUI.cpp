@@ -625,7 +625,8 @@ TEST(FrameEditorUI, SizeWarningsInTableOrder)
     const Case cases[] = {{CFH_JPEG, 8, 70000, 0, 0, 0, "JPEG supports areas up"}, {CFH_JPEG, 8, 65535, 0, 0, 0, ""},
         {CFH_TIFF, 16, 100, 4096 * mib, 0, 0, ""}, {CFH_TIFF, 16, 100, 4096 * mib + 1, 0, 0, "TIFF 6.0 supports only"},
         {CFH_DNG, 16, 100, 4096 * mib + 1, 0, 0, "TIFF 6.0 supports only"},
-        {CFH_JPEG2000, 16, 65536, 0, 0, 0, "JPEG2000 supports up"}, {CFH_PSD, 16, 30001, 0, 0, 0, "PSD supports areas up"},
+        {CFH_JPEG2000, 16, 65536, 0, 0, 0, "JPEG2000 supports up"},
+        {CFH_PSD, 16, 30001, 0, 0, 0, "PSD supports areas up"},
         {CFH_PSD, 16, 30000, 0, 0, 0, ""},
         {CFH_JPEG, 8, 70000, 0, 0x80064, 2049 * mib, "The maximum image size"},
         {CFH_JPEG, 8, 70000, 0, 0x80064, 2048 * mib, "JPEG supports areas up"}};
