@@ -174,6 +174,8 @@ public:
     bool isHistogramShowingOutput() const { return mHistogramShowsOutput; }
     void setHistogramShowingOutput(bool output) { mHistogramShowsOutput = output; }
     const CqvArray& getFullHistogram(int channel) const { return mFullHistograms[channel]; }
+    // The histogram of the whole image at full size; callers hold the write lock.
+    void setFullHistogram(int channel, const CqvArray& histogram) { mFullHistograms[channel] = histogram; }
     // The automatic colour-cast removal: whether it is on and its strength 0..1. Callers hold
     // the lock (read for the getters, write for the setters).
     bool isColorCastRemovalActive() const { return mColorCastRemovalIsActive; }

@@ -12,8 +12,11 @@
 #include "Filters/ui_qvGlobalCorrectionWidget.h"
 #include "Filters/ui_qvGradationPicSetWidget.h"
 #include "Filters/ui_qvGradationWidget.h"
+#include "Control/qvProcessParameters.h"
+#include "Control/qvProcessOriginalHistogramData.h"
 #include "Filters/ui_qvHistogramWidget.h"
 #include "Options/qvFilterOptions.h"
+#include "Render/qvRenderHistogram.h"
 #include "Widgets/qvDoubleValidator.h"
 #include "Widgets/qvIntValidator.h"
 #include "Widgets/qvQToggle.h"
@@ -30,11 +33,13 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOptionFrame>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 // The slider values of a channel that move its base points: no limits and no pairs.
@@ -583,8 +588,7 @@ void CqvFilterInterfaceGradation::slotToggleExpert(bool expertLevel)
     if (from && from->objectName().startsWith(QLatin1String("hist_"))) {
         mHistExpert = expertLevel;
         updateHistogramArea();
-        if (mGrayScalesLabel && mOriginalHistogramButton)
-            mGrayScalesLabel->setVisible(mHistExpert && !mOriginalHistogramButton->isVisible());
+        showGrayScalesLabel();
     }
     if (from && from->objectName().startsWith(QLatin1String("grad_"))) {
         mGradExpert = expertLevel;
@@ -1928,9 +1932,24 @@ QWidget* CqvFilterInterfaceGradation::buildHistogramSection()
     mHistoTypeBox = ui.hist_histoType_CBB;
     mOriginalHistogramButton = ui.originalHistogramData;
     mGrayScalesLabel = ui.hist_grayScalesText_expert_L;
-    // The full-size histogram is not offered here: the button stays hidden.
-    ui.originalHistogramData->hide();
-    ui.hist_grayScalesText_expert_L->setVisible(mHistExpert);
+    // The button is offered by the reset that follows the preview's input histograms.
+    QPushButton* original = ui.originalHistogramData;
+    original->hide();
+    showGrayScalesLabel();
+    connect(original, &QAbstractButton::clicked, this, &CqvFilterInterfaceGradation::slotEmitRequestParams,
+        Qt::UniqueConnection);
+    connect(original, &QAbstractButton::clicked, this, &CqvFilterInterfaceGradation::slotDisableOriginalHistoPBN,
+        Qt::UniqueConnection);
+    // The request and the reset reach the other side, and every panel, through the options.
+    CqvFilterOptions& options = CqvFilterOptions::instance();
+    connect(this, &CqvFilterInterfaceGradation::signalRequestProcessParams, &options,
+        &CqvFilterOptions::signalRequestProcessParams, Qt::UniqueConnection);
+    connect(this, &CqvFilterInterfaceGradation::signalResetOrigHistoPBN, &options,
+        &CqvFilterOptions::signalResetOrigHistoPBN, Qt::UniqueConnection);
+    connect(&options, &CqvFilterOptions::signalProcessParamsReady, this,
+        &CqvFilterInterfaceGradation::slotStartProcessOriginalHistogramData, Qt::UniqueConnection);
+    connect(&options, &CqvFilterOptions::signalResetOrigHistoPBN, this,
+        &CqvFilterInterfaceGradation::slotResetOrigHistoPBN, Qt::UniqueConnection);
     ui.hist_isOutHist_PBN->hide();
 
     fillHistoTypeCombo(ui.hist_histoType_CBB);
@@ -2116,4 +2135,111 @@ QWidget* CqvFilterInterfaceGradation::buildHistogramSection()
     emit signalHistoTypeChanged(EqvHistoType(mHistoType));
     updateFromFilter();
     return widget;
+}
+
+bool CqvFilterInterfaceGradation::isMidPointSet(int n, int first, int last) const
+{
+    CqvFilterGradation* f = gradationFilter();
+    if (!f || n < 1 || n > 4 || last < first) return false;
+    QReadLocker lock(&f->lock());
+    const SqvGradationSettings& s = f->editedSettings();
+    for (int c = std::max(first, 0); c <= std::min(last, 3); ++c)
+        if (s.channels[c].pipSource[n - 1] != 0.0f && s.channels[c].pipTarget[n - 1] != 0.0f) return true;
+    return false;
+}
+
+void CqvFilterInterfaceGradation::resetOriginalHistogramButton()
+{
+    mFullSizeHistogramShown = false;
+    if (mOriginalHistogramButton) mOriginalHistogramButton->setVisible(true);
+}
+
+void CqvFilterInterfaceGradation::slotEmitRequestParams()
+{
+    // Numbers from one counter for every panel: an answer to an earlier request, or to a panel
+    // that no longer exists, never matches the pending one.
+    static size_t lastRequest = 0;
+    mOrigHistoRequest = ++lastRequest;
+    emit signalRequestProcessParams(mOrigHistoRequest);
+}
+
+void CqvFilterInterfaceGradation::slotDisableOriginalHistoPBN()
+{
+    if (!mOriginalHistogramButton) return;
+    mOriginalHistogramButton->setEnabled(false);
+    mOriginalHistogramButton->setToolTip(
+        tr("Full size image is currently being loaded and processed to compute the histogram. Please wait."));
+}
+
+void CqvFilterInterfaceGradation::slotStartProcessOriginalHistogramData(SqvProcessParameters* parameters, size_t request)
+{
+    // The answer belongs to the panel whose request it names; that panel owns the parameters.
+    if (!parameters || mOrigHistoRequest == 0 || request != mOrigHistoRequest) return;
+    mOrigHistoRequest = 0;
+    const std::unique_ptr<SqvProcessParameters> owned(parameters);
+    delete mOrigHistoProcess;
+    mOrigHistoProcess = new CqvProcessOriginalHistogramData(*owned, nullptr);
+    mOrigHistoProcess->setParent(this);
+    connect(mOrigHistoProcess.data(), &CqvProcessOriginalHistogramData::signalOriginalHistogramReady, this,
+        &CqvFilterInterfaceGradation::slotProcessOriginalHistogram, Qt::UniqueConnection);
+}
+
+void CqvFilterInterfaceGradation::slotProcessOriginalHistogram(CqvRenderHistogram* histogram)
+{
+    const std::unique_ptr<CqvRenderHistogram> owned(histogram);
+    if (mOrigHistoProcess && sender() == mOrigHistoProcess) mOrigHistoProcess->deleteLater();
+    CqvFilterGradation* f = gradationFilter();
+    if (owned && f) {
+        CqvArray channels[4];
+        owned->getHistograms(&channels[0], &channels[1], &channels[2], &channels[3]);
+        QWriteLocker lock(&f->lock());
+        for (int c = 0; c < 4; ++c)
+            if (channels[c].size() > 0) f->setFullHistogram(c, channels[c]);
+    }
+    mFullSizeHistogramShown = true;
+    pushHistograms(false, true);
+    if (mOriginalHistogramButton) mOriginalHistogramButton->hide();
+    showGrayScalesText();
+    showGrayScalesLabel();
+}
+
+void CqvFilterInterfaceGradation::slotResetOrigHistoPBN()
+{
+    if (!mOriginalHistogramButton) return;
+    mOriginalHistogramButton->setToolTip(tr("The input histogram currently represents a downscaled image preview.")
+        + QLatin1Char('\n') + tr("Clicking this button will prepare and display the full size image histogram."));
+    mOriginalHistogramButton->setEnabled(true);
+    mOriginalHistogramButton->setVisible(!mFullSizeHistogramShown);
+    mOriginalHistogramButton->repaint();
+    showGrayScalesLabel();
+}
+
+void CqvFilterInterfaceGradation::showGrayScalesText()
+{
+    CqvFilterGradation* f = gradationFilter();
+    if (!mGrayScalesLabel || !f) return;
+    int levels[3] = {0, 0, 0};
+    int mode = 0;
+    {
+        QReadLocker lock(&f->lock());
+        mode = f->getColorMode();
+        for (int c = 0; c < 3; ++c) {
+            const CqvArray& h = f->getFullHistogram(c);
+            for (quint64 i = 0; i < h.size(); ++i)
+                if (h[i] > 0) ++levels[c];
+        }
+    }
+    QString text = tr("Greyscales:") + QLatin1Char(' ');
+    if (mode == EqvColorMode_Gray)
+        text += QString::number(levels[0]);
+    else if (mode == EqvColorMode_RGB)
+        text += tr("Red: ") + QString::number(levels[0]) + QStringLiteral(" \u2022 ") + tr("Green: ")
+            + QString::number(levels[1]) + QStringLiteral(" \u2022 ") + tr("Blue: ") + QString::number(levels[2]);
+    mGrayScalesLabel->setText(text);
+}
+
+void CqvFilterInterfaceGradation::showGrayScalesLabel()
+{
+    if (mGrayScalesLabel && mOriginalHistogramButton)
+        mGrayScalesLabel->setVisible(mHistExpert && mOriginalHistogramButton->isHidden());
 }

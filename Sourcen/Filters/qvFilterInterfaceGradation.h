@@ -22,6 +22,10 @@ class CqvHelpButton;
 class CqvMovieButton;
 class CqvSignalForwardingWidget;
 class QLineEdit;
+class QLabel;
+class CqvProcessOriginalHistogramData;
+class CqvRenderHistogram;
+struct SqvProcessParameters;
 struct SqvAutoAdjustOutcome;
 struct SqvFilterActionRequestFromBitmap;
 struct SqvFilterActionRequestFromPixel;
@@ -99,6 +103,19 @@ public:
     bool isGradExpert() const { return mGradExpert; }
     bool isSettingsShown() const { return mSettingsShown; }
 
+    // Whether pair n (1..4) has a source and a destination in one of the channels first..last
+    // (channels above 3 are not looked at).
+    bool isMidPointSet(int n, int first, int last) const;
+    // The full-size histogram is no longer shown: its button is offered again.
+    void resetOriginalHistogramButton();
+    bool isOriginalHistogramShown() const { return mFullSizeHistogramShown; }
+    // The tag the histogram signals carry; the scan frame sets it while it is negative.
+    void setHistogramTag(int tag) { mHistogramSourceIndex = tag; }
+    int histogramTag() const { return mHistogramSourceIndex; }
+    bool isHistogramSourceUnset() const { return mHistogramSourceIndex < 0; }
+    // The number that the pending full-size histogram request carries, 0 when none is pending.
+    size_t pendingOriginalHistogramRequest() const { return mOrigHistoRequest; }
+
 signals:
     void signalShowSettings();
     void signalHideSettings();
@@ -157,6 +174,8 @@ signals:
     void signalPicSetActive(bool active);
     void signalUpdateInactivePoints();
     void signalResetOrigHistoPBN();
+    // Asks for the current frame's process parameters; the number comes back with the answer.
+    void signalRequestProcessParams(size_t request);
     void signalHistPlaneModeChanged(EqvPlaneMode mode);
     void signalIsHistCMYModeChanged(bool cmy);
     void signalTextToLeftLimitLbl(QString text);
@@ -298,6 +317,14 @@ public slots:
     void slotColorCastRemovalSliderPressed();
     void slotColorCastRemovalSliderReleased();
     void slotZeroAllHistogram();
+    // The full-size histogram: a request under a new number, the answer (taken only when it
+    // carries the pending number; the panel then owns the parameters), the histogram of the
+    // run, and the button's two states.
+    void slotEmitRequestParams();
+    void slotStartProcessOriginalHistogramData(SqvProcessParameters* parameters, size_t request);
+    void slotProcessOriginalHistogram(CqvRenderHistogram* histogram);
+    void slotDisableOriginalHistoPBN();
+    void slotResetOrigHistoPBN();
 
     void slotClearObjectPtrsLevel3();
     void slotToggleMidpRGBCMY();
@@ -423,6 +450,9 @@ private:
     void showLimitLabels();
     void showLimits();
     void updateGrayScaleStyleSheet();
+    // The grey-level count label: its text from the full-size histograms, and its visibility.
+    void showGrayScalesText();
+    void showGrayScalesLabel();
     void showColorCastRemoval();
     // Moves the selected black (or white) values so their mean is x, keeping every channel's
     // black at least 0.1 below its white and both inside 0..1; true when a value was shifted.
@@ -461,7 +491,10 @@ private:
     QPointer<QAbstractButton> mHistColorBlueButton;
     QPointer<QWidget> mHistoTypeBox;
     QPointer<QWidget> mOriginalHistogramButton;
-    QPointer<QWidget> mGrayScalesLabel;
+    QPointer<QLabel> mGrayScalesLabel;
+    // The number of the pending full-size histogram request (0: none) and its run.
+    size_t mOrigHistoRequest = 0;
+    QPointer<CqvProcessOriginalHistogramData> mOrigHistoProcess;
     bool mHistCMYMode = false;
     bool mHistExpert = false;
     int mDisplayPrecision = 0;

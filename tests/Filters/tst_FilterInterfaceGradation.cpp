@@ -5,7 +5,10 @@
 #include "Filters/qvMainEventFilterHandler.h"
 
 #include "Base/qvParameterSet.h"
+#include "Control/qvProcessOriginalHistogramData.h"
+#include "Control/qvProcessParameters.h"
 #include "Options/qvFilterOptions.h"
+#include "Render/qvRenderHistogram.h"
 #include "Widgets/qvSlider.h"
 #include "Widgets/qvTripleSlider.h"
 #include "qvGradationAutomaticsFixtures.h"
@@ -1289,4 +1292,92 @@ TEST(FilterInterfaceGradation, DisplayPrecisionFollowsTheOptionsWhileTheSectionL
     o.setDisplayPrecision(EqvDisplayPrecisionHigh);
     EXPECT_EQ(f.panel->getDisplayPrecision(), 0) << "no section, no connection";
     o.setDisplayPrecision(EqvDisplayPrecision(before));
+}
+
+// The full-size histogram: each click asks under a new number; an answer under an older number
+// or meant for another panel is dropped, the pending one starts the run, and its histogram is
+// shown with the grey-level counts while the button hides until a reset after zeroing.
+TEST(FilterInterfaceGradation, FullSizeHistogramIsTakenOnlyForThePendingRequest)
+{
+    PanelFixture f(EqvColorMode_RGB, 1);
+    PanelFixture other(EqvColorMode_RGB, 1);
+    f.child<QPushButton>("hist_exp_PBN")->setChecked(true);
+    auto* button = f.child<QPushButton>("originalHistogramData");
+    auto* label = f.child<QLabel>("hist_grayScalesText_expert_L");
+    ASSERT_TRUE(button && label);
+    EXPECT_TRUE(button->isVisible());
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_TRUE(button->toolTip().contains("downscaled image preview"));
+    EXPECT_FALSE(label->isVisible()) << "the button is offered";
+
+    CqvFilterOptions& options = CqvFilterOptions::instance();
+    qRegisterMetaType<size_t>("size_t");
+    QSignalSpy requests(&options, &CqvFilterOptions::signalRequestProcessParams);
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_EQ(requests.count(), 1);
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_TRUE(button->toolTip().contains("Please wait"));
+    const size_t first = requests.at(0).at(0).value<size_t>();
+    f.panel->slotEmitRequestParams();
+    ASSERT_EQ(requests.count(), 2);
+    const size_t second = requests.at(1).at(0).value<size_t>();
+    EXPECT_NE(first, second);
+    EXPECT_EQ(f.panel->pendingOriginalHistogramRequest(), second);
+
+    auto process = [](PanelFixture& p) { return p.panel->findChild<CqvProcessOriginalHistogramData*>(); };
+    auto stale = std::make_unique<SqvProcessParameters>();
+    emit options.signalProcessParamsReady(stale.get(), first);
+    EXPECT_EQ(process(f), nullptr) << "an answer to the earlier request";
+    EXPECT_EQ(f.panel->pendingOriginalHistogramRequest(), second);
+
+    emit options.signalProcessParamsReady(new SqvProcessParameters, second);
+    EXPECT_EQ(process(other), nullptr) << "not the other panel's request";
+    CqvProcessOriginalHistogramData* run = process(f);
+    ASSERT_NE(run, nullptr);
+    EXPECT_EQ(f.panel->pendingOriginalHistogramRequest(), 0u);
+
+    // Red 10, 20, 20; green 5, 5, 5; blue 1, 2, 3.
+    auto rgb = NqvTestBitmaps::makeBitmap<RGBA8>(3, 1, EqvColorMode_RGB);
+    const int values[3][3] = {{10, 20, 20}, {5, 5, 5}, {1, 2, 3}};
+    for (int x = 0; x < 3; ++x)
+        for (int c = 0; c < 3; ++c) NqvTestBitmaps::pixel(*rgb, x, 0)[c] = static_cast<unsigned char>(values[c][x]);
+    auto* histogram = new CqvRenderHistogram;
+    ASSERT_TRUE(histogram->calculateHistogram({rgb.get()}, nullptr, -1));
+    QSignalSpy shown(f.panel, &CqvFilterInterfaceGradation::signalHistogramChanged);
+    QPointer<CqvProcessOriginalHistogramData> watched(run);
+    emit run->signalOriginalHistogramReady(histogram);
+    ASSERT_EQ(shown.count(), 1);
+    EXPECT_EQ(shown.at(0).at(4).toDouble(), 0.0) << "the full-size histograms";
+    EXPECT_EQ(shown.at(0).at(0).value<CqvArray>()[20], 2u);
+    EXPECT_EQ(f.filter.getFullHistogram(2)[3], 1u);
+    EXPECT_TRUE(f.panel->isOriginalHistogramShown());
+    EXPECT_TRUE(button->isHidden());
+    EXPECT_TRUE(label->isVisible());
+    EXPECT_EQ(label->text(), QString::fromUtf8("Greyscales: Red: 2 \u2022 Green: 1 \u2022 Blue: 3"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(watched.isNull()) << "the finished run goes";
+
+    emit options.signalResetOrigHistoPBN();
+    EXPECT_TRUE(button->isHidden()) << "still shown";
+    f.panel->slotZeroAllHistogram();
+    emit options.signalResetOrigHistoPBN();
+    EXPECT_TRUE(button->isVisible());
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_FALSE(label->isVisible());
+}
+
+TEST(FilterInterfaceGradation, MidPointIsSetOnlyWithSourceAndDestinationInTheChannels)
+{
+    PanelFixture f(EqvColorMode_RGB, -1);
+    f.channel(1).pipSource[1] = 0.3f;
+    f.channel(1).pipTarget[1] = 0.4f;
+    f.channel(2).pipSource[2] = 0.5f;
+    const struct
+    {
+        int n, first, last;
+        bool set;
+    } cases[] = {{2, 0, 2, true}, {2, 1, 9, true}, {2, 0, 0, false}, {2, 2, 1, false}, {3, 0, 3, false},
+        {1, 0, 3, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(f.panel->isMidPointSet(c.n, c.first, c.last), c.set) << c.n << " " << c.first << ".." << c.last;
 }
