@@ -933,9 +933,16 @@ bool CqvFilterGradation::executePre(const std::vector<CqvBitmapBase*>& inputs, s
     if (mAlwaysUpdateInterface) {
         mColorMode = int(input.getColorMode());
         updateInputHistograms(input);
-        // The panel lives on the GUI thread: it shows the new counts there.
+        // The panel lives on the GUI thread: it shows the new counts there, in place of a
+        // full-size histogram, whose button it offers again.
         if (CqvFilterInterfaceGradation* panel = mPanel)
-            QMetaObject::invokeMethod(panel, [panel] { panel->pushHistograms(false, false); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                panel,
+                [panel] {
+                    panel->resetOriginalHistogramButton();
+                    panel->pushHistograms(false, false);
+                },
+                Qt::QueuedConnection);
     }
     if (dirtyAtEntry || lengthChanged || automatics) {
         buildTables(input);

@@ -1199,10 +1199,14 @@ TEST(FilterInterfaceGradation, PanelScreenshot)
 }
 
 // A run that always updates the panel counts the input on its thread; the panel shows the new
-// histograms after one queued delivery on its own.
+// histograms after one queued delivery on its own, in place of a full-size histogram.
 TEST(FilterInterfaceGradation, RunHistogramsReachThePanelQueued)
 {
     PanelFixture f(EqvColorMode_RGB, 1);
+    auto* original = f.child<QPushButton>("originalHistogramData");
+    f.panel->slotProcessOriginalHistogram(new CqvRenderHistogram);
+    ASSERT_TRUE(f.panel->isOriginalHistogramShown());
+    ASSERT_TRUE(original->isHidden());
     CqvParameterSet set;
     set.setValue("FilterAlwaysUpdateInterface", true);
     f.filter.setParameter(set);
@@ -1222,6 +1226,9 @@ TEST(FilterInterfaceGradation, RunHistogramsReachThePanelQueued)
     ASSERT_EQ(histograms.count(), 1);
     EXPECT_EQ(histograms[0][0].value<CqvArray>()[10], 20);
     EXPECT_EQ(histograms[0][2].value<CqvArray>()[30], 20);
+    EXPECT_EQ(histograms[0][4].toDouble(), -1.0) << "the preview's histograms";
+    EXPECT_FALSE(f.panel->isOriginalHistogramShown());
+    EXPECT_TRUE(original->isVisible());
 }
 
 // The histogram section's midtone edit, N/L toggle and view marker, the colour-cast row that
