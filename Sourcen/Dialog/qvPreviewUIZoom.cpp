@@ -5,6 +5,7 @@
 #include "Base/qvParameterSet.h"
 #include "Dialog/Velmora/qvPreviewArea.h"
 #include "Dialog/qvDocumentWindow.h"
+#include "Dialog/qvFrameEditor.h"
 #include "Dialog/qvMainFloater.h"
 #include "Dialog/qvPreviewUI.h"
 #include "Image/qvRotatedRectD.h"
@@ -275,8 +276,10 @@ void CqvPreviewUI::slotResolutionAction()
 
 void CqvPreviewUI::slotFileAction()
 {
-    // The frame editor's file layout comes with the editor's workflow layouts.
     showDimensionsDock();
+    // The file step: the panel shows only what names and places the file.
+    CqvPreviewArea* area = previewArea();
+    if (CqvFrameEditor* editor = area ? area->getFrameEditor() : nullptr) editor->setUIMode(9, true);
 }
 
 void CqvPreviewUI::slotEnableOstrelModeUI()

@@ -11,6 +11,7 @@
 #include "Dialog/Velmora/qvGlobalFrameListEntry.h"
 #include "Dialog/Velmora/qvPreviewArea.h"
 #include "Dialog/Velmora/qvPreviewManager.h"
+#include "Dialog/qvFrameEditor.h"
 #include "Control/qvFilterInterfaceBase.h"
 #include "Dialog/qvDockWidget.h"
 #include "Dialog/qvDocumentWindow.h"
@@ -206,6 +207,14 @@ TEST_F(PreviewWindow, aHighDynamicRangeModeStraightensTheFrameAndTheResolutionCo
     ui->ui().actionSelectResolution->trigger();
     EXPECT_TRUE(dimensions->isVisible());
     EXPECT_TRUE(dimensions->isExpanded());
+    // The file command shows the dock too, with the panel in its file layout.
+    CqvFrameEditor* editor = area.getFrameEditor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_NE(editor->uiMode(), 9);
+    dimensions->hide();
+    ui->ui().actionSelectFile->trigger();
+    EXPECT_TRUE(dimensions->isVisible());
+    EXPECT_EQ(editor->uiMode(), 9);
     ui->getMainFloater()->close();
 }
 
