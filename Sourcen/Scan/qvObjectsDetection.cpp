@@ -126,6 +126,163 @@ QPoint TObjectsDetection::crossing(const SqvDetectedLine& a, const SqvDetectedLi
 
 // ---- simple operations ----
 
+namespace {
+// floor(n / d) for every n below 2^32 and every d above 1 by one multiplication with
+// c = ceil(2^64 / d): floor(c * n / 2^64) is that quotient exactly (c * n / 2^64 exceeds n / d by
+// less than n / 2^64 < 2^-32 <= 1 / d, too little to reach the next whole number).
+class CqvExactDivision
+{
+public:
+    explicit CqvExactDivision(quint32 d) : m_c(~quint64(0) / d + 1) { }
+    int operator()(int n) const { return int((unsigned __int128)m_c * quint32(n) >> 64); }
+
+private:
+    quint64 m_c;
+};
+
+// A column of the in-place sweep whose neighbours are other columns, stepped one row at a time so
+// that the columns after it can follow close behind. Its window sums slide down the column:
+// the neighbours' part row by row from `others`, filled when a row enters the window (the left
+// neighbours are smoothed there by then, the right ones not yet), and its own part following
+// every value written into it.
+struct SqvBlurColumn
+{
+    uchar* own = nullptr;
+    const uchar* first = nullptr; // column x - k
+    int* others = nullptr;
+    int otherSum = 0;
+    int ownSum = 0;
+};
+
+// Fixed is the window radius when it is known at compile time (1, the finders' radius), else 0
+template <int Fixed>
+class CqvColumnSweep
+{
+public:
+    CqvColumnSweep(uchar* pixels, int width, int height, int k)
+        : m_pixels(pixels), m_width(width), m_height(height), m_k(Fixed ? Fixed : k),
+          m_divide(quint32((2 * m_k + 1) * (2 * m_k + 1)))
+    {
+    }
+
+    // Column x with every neighbour within k columns of it
+    void start(SqvBlurColumn& c, int x, int* others) const
+    {
+        c.own = m_pixels + x;
+        c.first = m_pixels + x - m_k;
+        c.others = others;
+    }
+
+    // Row y of the column, the rows above it done, its window and the row entering it next inside
+    // the column (k <= y < height - k - 1)
+    void stepInside(SqvBlurColumn& c, int y) const
+    {
+        const int k = Fixed ? Fixed : m_k;
+        // every read before the byte written last, which could alias any of them
+        uchar* own = c.own;
+        const qint64 w = m_width;
+        const int value = m_divide(c.otherSum + c.ownSum);
+        const int entering = neighbourSum(c, y + k + 1);
+        const int leaving = c.others[y - k];
+        c.others[y + k + 1] = entering;
+        c.otherSum += entering - leaving;
+        c.ownSum += value - int(own[y * w]) + int(own[(y + k + 1) * w]) - int(own[(y - k) * w]);
+        own[y * w] = uchar(value);
+    }
+
+    // Row y of the column, the rows above it done
+    void step(SqvBlurColumn& c, int y) const
+    {
+        const int k = m_k;
+        if (y >= k && y + k + 1 < m_height) {
+            stepInside(c, y);
+            return;
+        }
+        if (y == 0) {
+            for (int r = 0; r <= std::min(k, m_height - 1); ++r) c.others[r] = neighbourSum(c, r);
+            c.otherSum = 0;
+            c.ownSum = 0;
+            for (int r = -k; r <= k; ++r) {
+                c.otherSum += c.others[clampRow(r)];
+                c.ownSum += c.own[clampRow(r) * qint64(m_width)];
+            }
+        }
+        const int value = m_divide(c.otherSum + c.ownSum);
+        // the rows of the window that are row y (clamped ones at the edges count again)
+        const int occurrences = 1 + (y == 0 ? k : 0) + (y == m_height - 1 ? k : 0);
+        c.ownSum += (value - int(c.own[y * qint64(m_width)])) * occurrences;
+        c.own[y * qint64(m_width)] = uchar(value);
+        if (y + 1 < m_height) {
+            const int entering = y + k + 1;
+            if (entering < m_height) c.others[entering] = neighbourSum(c, entering);
+            c.otherSum += c.others[clampRow(entering)] - c.others[clampRow(y - k)];
+            c.ownSum += int(c.own[clampRow(entering) * qint64(m_width)]) - int(c.own[clampRow(y - k) * qint64(m_width)]);
+        }
+    }
+
+    int radius() const { return m_k; }
+    int height() const { return m_height; }
+
+private:
+    int clampRow(int r) const { return std::clamp(r, 0, m_height - 1); }
+
+    int neighbourSum(const SqvBlurColumn& c, int r) const
+    {
+        const int k = Fixed ? Fixed : m_k;
+        const uchar* cell = c.first + r * qint64(m_width);
+        int sum = 0;
+        for (int d = 0; d < k; ++d) sum += cell[d];
+        for (int d = k + 1; d <= 2 * k; ++d) sum += cell[d]; // past the column itself
+        return sum;
+    }
+
+    uchar* m_pixels;
+    int m_width;
+    int m_height;
+    int m_k;
+    CqvExactDivision m_divide;
+};
+
+// Columns x .. x + Lanes - 1 swept together: each follows the one before it k + 1 rows behind,
+// so the rows of the window it takes from that one are smoothed and those it takes from the one
+// after it are not, as in a sweep of one column after the other. In the middle stretch every
+// column's window lies inside it.
+template <int Lanes, typename Sweep>
+void sweepTogether(const Sweep& sweep, int x, int* others)
+{
+    const int height = sweep.height(), k = sweep.radius();
+    SqvBlurColumn lanes[Lanes];
+    for (int g = 0; g < Lanes; ++g) sweep.start(lanes[g], x + g, others + qint64(g) * height);
+    const int lag = k + 1;
+    const int steps = height + (Lanes - 1) * lag;
+    const int middleBegin = k + (Lanes - 1) * lag, middleEnd = height - k - 1;
+    auto stepAll = [&](int t) {
+        for (int g = 0; g < Lanes; ++g) {
+            const int y = t - g * lag;
+            if (y >= 0 && y < height) sweep.step(lanes[g], y);
+        }
+    };
+    int t = 0;
+    for (; t < std::min(middleBegin, steps); ++t) stepAll(t);
+    for (; t < middleEnd; ++t)
+        for (int g = 0; g < Lanes; ++g) sweep.stepInside(lanes[g], t - g * lag);
+    for (; t < steps; ++t) stepAll(t);
+}
+
+template <int Lanes, int Fixed>
+void sweepInnerColumns(uchar* pixels, int width, int height, int k, int* others)
+{
+    const CqvColumnSweep<Fixed> sweep(pixels, width, height, k);
+    const int firstRight = std::max(k, width - k);
+    int x = k;
+    for (; x + Lanes <= firstRight; x += Lanes) sweepTogether<Lanes>(sweep, x, others);
+    for (; x < firstRight; ++x) sweepTogether<1>(sweep, x, others);
+}
+
+constexpr int kBlurLanes = 8;
+
+} // namespace
+
 void TObjectsDetection::boxblurImage(uchar* pixels, int width, int height, int kernelSize)
 {
     if (!pixels) {
@@ -137,68 +294,33 @@ void TObjectsDetection::boxblurImage(uchar* pixels, int width, int height, int k
         return;
     }
     if (width <= 0 || height <= 0) return;
-    const qint64 count = qint64(width) * height;
-    std::vector<uchar> columns;
+    const int k = kernelSize;
+    std::vector<int> others;
     try {
-        columns.resize(size_t(count));
+        others.resize(size_t(kBlurLanes) * size_t(height));
     } catch (const std::exception&) {
         qvDebug("TObjectsDetection::boxblurImage: array == NULL");
         return;
     }
-    // held column by column: column x at x * height
-    for (int y = 0; y < height; ++y) {
-        const uchar* row = pixels + qint64(y) * width;
-        for (int x = 0; x < width; ++x) columns[size_t(qint64(x) * height + y)] = row[x];
-    }
-    const int k = kernelSize;
-    const int area = (2 * k + 1) * (2 * k + 1);
-    auto clampRow = [height](int r) { return std::clamp(r, 0, height - 1); };
-    std::vector<int> others(size_t(height), 0);
-    // Values already smoothed feed the windows after them, as in a sweep in place. In a column
-    // whose neighbours are other columns, those stay as they are while it is swept: their row
-    // sums slide down the column, and so does the column's own window, which follows every
-    // value written into it. Columns at the edges, whose clamped neighbours are themselves,
-    // add up their windows in full.
-    for (int x = 0; x < width; ++x) {
-        uchar* own = columns.data() + qint64(x) * height;
-        if (x < k || x >= width - k) {
-            for (int y = 0; y < height; ++y) {
-                int sum = 0;
-                for (int dx = -k; dx <= k; ++dx) {
-                    const uchar* column = columns.data() + qint64(std::clamp(x + dx, 0, width - 1)) * height;
-                    for (int dy = -k; dy <= k; ++dy) sum += column[clampRow(y + dy)];
-                }
-                own[y] = uchar(sum / area);
-            }
-            continue;
-        }
-        std::fill(others.begin(), others.end(), 0);
-        for (int dx = -k; dx <= k; ++dx) {
-            if (dx == 0) continue;
-            const uchar* column = columns.data() + qint64(x + dx) * height;
-            for (int y = 0; y < height; ++y) others[size_t(y)] += column[y];
-        }
-        int otherSum = 0, ownSum = 0;
-        for (int r = -k; r <= k; ++r) {
-            otherSum += others[size_t(clampRow(r))];
-            ownSum += own[clampRow(r)];
-        }
+    const CqvExactDivision divide(quint32((2 * k + 1) * (2 * k + 1)));
+    // Swept column by column, in place: values already smoothed feed the windows after them.
+    // Columns at the edges, whose clamped neighbours are themselves, add up their windows in full.
+    auto sweepEdgeColumn = [&](int x) {
         for (int y = 0; y < height; ++y) {
-            const int value = (otherSum + ownSum) / area;
-            // the rows of the window that are row y (clamped ones at the edges count again)
-            const int occurrences = 1 + (y == 0 ? k : 0) + (y == height - 1 ? k : 0);
-            ownSum += (value - int(own[y])) * occurrences;
-            own[y] = uchar(value);
-            if (y + 1 < height) {
-                otherSum += others[size_t(clampRow(y + k + 1))] - others[size_t(clampRow(y - k))];
-                ownSum += int(own[clampRow(y + k + 1)]) - int(own[clampRow(y - k)]);
+            int sum = 0;
+            for (int dy = -k; dy <= k; ++dy) {
+                const uchar* row = pixels + qint64(std::clamp(y + dy, 0, height - 1)) * width;
+                for (int dx = -k; dx <= k; ++dx) sum += row[std::clamp(x + dx, 0, width - 1)];
             }
+            pixels[qint64(y) * width + x] = uchar(divide(sum));
         }
-    }
-    for (int y = 0; y < height; ++y) {
-        uchar* row = pixels + qint64(y) * width;
-        for (int x = 0; x < width; ++x) row[x] = columns[size_t(qint64(x) * height + y)];
-    }
+    };
+    for (int x = 0; x < std::min(k, width); ++x) sweepEdgeColumn(x);
+    if (k == 1)
+        sweepInnerColumns<kBlurLanes, 1>(pixels, width, height, k, others.data());
+    else
+        sweepInnerColumns<kBlurLanes, 0>(pixels, width, height, k, others.data());
+    for (int x = std::max(k, width - k); x < width; ++x) sweepEdgeColumn(x);
 }
 
 void TObjectsDetection::generateHistogram(const uchar* pixels, qint64 pixelCount, int histogram[256])
