@@ -40,6 +40,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 
 namespace {
 // The slider values of a channel that move its base points: no limits and no pairs.
@@ -72,9 +73,22 @@ CqvFilterInterfaceGradation::CqvFilterInterfaceGradation(CqvFilterGradation* fil
     if (filter) filter->setPanel(this);
 }
 
+namespace {
+// The pending full-size histogram requests of all panels (GUI thread only), and the number of
+// the last answer that has been settled: taken by its panel, or deleted once when no panel
+// waited for it any more. Later receivers of the same answer leave it alone.
+std::set<size_t>& pendingOriginalHistogramRequests()
+{
+    static std::set<size_t> pending;
+    return pending;
+}
+size_t lastSettledOriginalHistogramAnswer = 0;
+} // namespace
+
 CqvFilterInterfaceGradation::~CqvFilterInterfaceGradation()
 {
     CqvMainEventFilterHandler::instance().unregisterGradationInterface(this);
+    pendingOriginalHistogramRequests().erase(mOrigHistoRequest);
     if (CqvFilterGradation* f = gradationFilter(); f && f->getPanel() == this) f->setPanel(nullptr);
 }
 
@@ -2159,7 +2173,9 @@ void CqvFilterInterfaceGradation::slotEmitRequestParams()
     // Numbers from one counter for every panel: an answer to an earlier request, or to a panel
     // that no longer exists, never matches the pending one.
     static size_t lastRequest = 0;
+    pendingOriginalHistogramRequests().erase(mOrigHistoRequest);
     mOrigHistoRequest = ++lastRequest;
+    pendingOriginalHistogramRequests().insert(mOrigHistoRequest);
     emit signalRequestProcessParams(mOrigHistoRequest);
 }
 
@@ -2174,7 +2190,18 @@ void CqvFilterInterfaceGradation::slotDisableOriginalHistoPBN()
 void CqvFilterInterfaceGradation::slotStartProcessOriginalHistogramData(SqvProcessParameters* parameters, size_t request)
 {
     // The answer belongs to the panel whose request it names; that panel owns the parameters.
-    if (!parameters || mOrigHistoRequest == 0 || request != mOrigHistoRequest) return;
+    // An answer that no panel waits for any more is deleted by the first panel it reaches.
+    if (!parameters) return;
+    if (request == lastSettledOriginalHistogramAnswer) return;
+    if (mOrigHistoRequest == 0 || request != mOrigHistoRequest) {
+        if (!pendingOriginalHistogramRequests().count(request)) {
+            lastSettledOriginalHistogramAnswer = request;
+            delete parameters;
+        }
+        return;
+    }
+    lastSettledOriginalHistogramAnswer = request;
+    pendingOriginalHistogramRequests().erase(mOrigHistoRequest);
     mOrigHistoRequest = 0;
     const std::unique_ptr<SqvProcessParameters> owned(parameters);
     delete mOrigHistoProcess;

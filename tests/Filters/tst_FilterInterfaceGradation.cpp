@@ -1332,9 +1332,10 @@ TEST(FilterInterfaceGradation, FullSizeHistogramIsTakenOnlyForThePendingRequest)
     EXPECT_EQ(f.panel->pendingOriginalHistogramRequest(), second);
 
     auto process = [](PanelFixture& p) { return p.panel->findChild<CqvProcessOriginalHistogramData*>(); };
-    auto stale = std::make_unique<SqvProcessParameters>();
-    emit options.signalProcessParamsReady(stale.get(), first);
+    // No panel waits for the earlier answer: the first panel it reaches deletes it (once).
+    emit options.signalProcessParamsReady(new SqvProcessParameters, first);
     EXPECT_EQ(process(f), nullptr) << "an answer to the earlier request";
+    EXPECT_EQ(process(other), nullptr);
     EXPECT_EQ(f.panel->pendingOriginalHistogramRequest(), second);
 
     emit options.signalProcessParamsReady(new SqvProcessParameters, second);
