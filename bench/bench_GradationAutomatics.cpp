@@ -20,12 +20,7 @@ constexpr int kHeight = 2000;
 // The top-left 3,000 x 2,000 pixels of the render benchmarks' photograph stand-in.
 const CqvBitmapT<Pixel16>& picture()
 {
-    static std::unique_ptr<CqvBitmapT<Pixel16>> bitmap = [] {
-        auto b = std::make_unique<CqvBitmapT<Pixel16>>();
-        b->createBitmap(CqvSizeT<int>(kWidth, kHeight), EqvColorMode_RGB, 0);
-        b->setBlock(CqvPointT<int>(0, 0), &NqvBenchPeers::source());
-        return b;
-    }();
+    static const std::unique_ptr<CqvBitmapT<Pixel16>> bitmap = NqvBenchPeers::sourceCorner(kWidth, kHeight);
     return *bitmap;
 }
 

@@ -54,6 +54,15 @@ inline const CqvBitmapT<Pixel16>& source()
     return *bitmap;
 }
 
+// A new bitmap holding the top-left width x height pixels of the stand-in.
+inline std::unique_ptr<CqvBitmapT<Pixel16>> sourceCorner(int width, int height)
+{
+    auto b = std::make_unique<CqvBitmapT<Pixel16>>();
+    b->createBitmap(CqvSizeT<int>(width, height), EqvColorMode_RGB, 0);
+    b->setBlock(CqvPointT<int>(0, 0), &source());
+    return b;
+}
+
 // The median of a few timed runs, in seconds.
 inline double medianSeconds(const std::function<void()>& run, int repeats = 3)
 {
