@@ -141,6 +141,23 @@ unsigned long windowWithTitle(const QString& tree, const QString& titleStart)
     }
     return 0;
 }
+// A display of our own: Xvfb tells its number once it is ready. Empty when it does not start.
+QString startXvfb(QProcess& xvfb)
+{
+    xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                           QStringLiteral("0"), QStringLiteral("1920x1080x24"), QStringLiteral("-nolisten"),
+                                           QStringLiteral("tcp")});
+    if (!xvfb.waitForReadyRead(10000)) return QString();
+    return QLatin1Char(':') + QString::fromLatin1(xvfb.readLine()).trimmed();
+}
+
+// The display and the build folder the test program lives in, for the start script.
+void addStartScriptEnvironment(QProcessEnvironment& environment, const QString& display)
+{
+    environment.insert(QStringLiteral("DISPLAY"), display);
+    environment.insert(QStringLiteral("QV_BUILD_DIR"), QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/..")).absolutePath());
+}
+
 } // namespace
 
 TEST(FunctionsForMain, LaunchArgumentsChooseTheLauncherKind)
@@ -263,18 +280,12 @@ TEST(StartUp, UnderXvfbTheWelcomeWindowComesUpOnceAndTheSecondStartLeaves)
 {
     if (!NqvTestEnv::hasTool(QStringLiteral("Xvfb")) || !NqvTestEnv::hasTool(QStringLiteral("xwininfo")))
         GTEST_SKIP() << "Xvfb and xwininfo (x11-utils) are needed";
-    // A display of our own: Xvfb tells its number once it is ready.
     QProcess xvfb;
-    xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                           QStringLiteral("0"), QStringLiteral("1920x1080x24"), QStringLiteral("-nolisten"),
-                                           QStringLiteral("tcp")});
-    ASSERT_TRUE(xvfb.waitForReadyRead(10000));
-    const QString display = QLatin1Char(':') + QString::fromLatin1(xvfb.readLine()).trimmed();
+    const QString display = startXvfb(xvfb);
+    ASSERT_FALSE(display.isEmpty());
     SqvFreshUser user;
     QProcessEnvironment environment = user.environment;
-    environment.insert(QStringLiteral("DISPLAY"), display);
-    // The build folder the test program lives in, for the start script.
-    environment.insert(QStringLiteral("QV_BUILD_DIR"), QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/..")).absolutePath());
+    addStartScriptEnvironment(environment, display);
     QProcess first;
     first.setProcessEnvironment(environment);
     first.start(QStringLiteral("bash"), {QStringLiteral(QV_TEST_DATA_DIR "/../../scripts/run.sh")});
@@ -314,11 +325,8 @@ TEST(StartUp, UnderXvfbStartWithTheImporterMapsTheScanningWindow)
     for (const char* tool : {"Xvfb", "xwininfo", "import"})
         if (!NqvTestEnv::hasTool(QLatin1String(tool))) GTEST_SKIP() << tool << " is needed (xvfb, x11-utils, imagemagick)";
     QProcess xvfb;
-    xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                           QStringLiteral("0"), QStringLiteral("1920x1080x24"), QStringLiteral("-nolisten"),
-                                           QStringLiteral("tcp")});
-    ASSERT_TRUE(xvfb.waitForReadyRead(10000));
-    const QString display = QLatin1Char(':') + QString::fromLatin1(xvfb.readLine()).trimmed();
+    const QString display = startXvfb(xvfb);
+    ASSERT_FALSE(display.isEmpty());
     CqvXTestKeyboard keyboard(display);
     if (!keyboard.isValid()) {
         keyboard.close();
@@ -327,8 +335,7 @@ TEST(StartUp, UnderXvfbStartWithTheImporterMapsTheScanningWindow)
     }
     SqvFreshUser user;
     QProcessEnvironment environment = user.environment;
-    environment.insert(QStringLiteral("DISPLAY"), display);
-    environment.insert(QStringLiteral("QV_BUILD_DIR"), QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/..")).absolutePath());
+    addStartScriptEnvironment(environment, display);
     QProcess program;
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral("bash"), {QStringLiteral(QV_TEST_DATA_DIR "/../../scripts/run.sh")});
