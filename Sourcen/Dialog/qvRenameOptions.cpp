@@ -6,6 +6,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QSignalBlocker>
+#include <QtGui/QPainter>
 #include <QtGui/QRegularExpressionValidator>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
@@ -19,6 +20,22 @@ QString trText(const char* text)
 {
     return QCoreApplication::translate("qvRenameOptionsWidget", text);
 }
+
+// The example is a whole path, mostly longer than the box is wide: it is drawn cut in the middle,
+// so the folder's start and the new file name both show, and the tool tip holds all of it.
+class CqvPathLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const QRect area = contentsRect();
+        painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, fontMetrics().elidedText(text(), Qt::ElideMiddle, area.width()));
+    }
+};
 
 QLabel* rowLabel(const char* name, const char* text, QWidget* parent)
 {
@@ -89,7 +106,7 @@ void CqvRenameOptions::buildWidgets(bool forColourServer)
     grid->addWidget(mBaseName, 0, 1);
 
     grid->addWidget(rowLabel("exampleText_LBL", "Example:", this), 1, 0);
-    mExample = new QLabel(QStringLiteral("/"), this);
+    mExample = new CqvPathLabel(QStringLiteral("/"), this);
     mExample->setObjectName(QStringLiteral("example_LBL"));
     mExample->setMinimumWidth(100);
     mExample->setMaximumWidth(500);
@@ -213,6 +230,7 @@ void CqvRenameOptions::updateFromScheme()
         mStartIndex->clear();
     }
     mExample->setText(mScheme.makeName(mExampleSource));
+    mExample->setToolTip(mExample->text());
 }
 
 void CqvRenameOptions::storeFromWidgets()
