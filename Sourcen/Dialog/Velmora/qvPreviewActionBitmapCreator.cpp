@@ -33,8 +33,13 @@ CqvBitmapBase* CqvPreviewActionBitmapCreator::takeBitmap()
 
 void CqvPreviewActionBitmapCreator::detachAction()
 {
-    QWriteLocker locker(&mLock);
-    mAction = nullptr;
+    {
+        QWriteLocker locker(&mLock);
+        mAction = nullptr;
+    }
+    // The run has let go of the preview; the thread only returns from here on. Once the dying
+    // action is gone, nothing of it runs any more.
+    wait();
 }
 
 void CqvPreviewActionBitmapCreator::run()

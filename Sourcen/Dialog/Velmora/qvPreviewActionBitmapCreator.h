@@ -23,7 +23,7 @@ public:
     // Main thread, after the run: the bitmap goes to the caller.
     CqvBitmapBase* takeBitmap();
     const CqvPolygonD& getPolygon() const { return mPolygon; }
-    // The dying action: waits while the run still reads the preview.
+    // The dying action: waits until the run has ended.
     void detachAction();
 
 protected:

@@ -487,3 +487,79 @@ TEST_F(PreviewActions, actionsRemovedWhileTheirThreadsWorkLeaveNothingBehind)
         return true;
     }));
 }
+
+// Removed the moment its creator thread starts cutting a large preview: removal waits for the
+// thread, so the preview can go at once (run under the sanitizers) and nothing is delivered.
+TEST_F(PreviewActions, removingAnActionWhileItsCreatorCutsThePreviewWaitsForTheThread)
+{
+    area.reset();
+    area = std::make_unique<CqvPreviewArea>();
+    setUpScriptedPreview(*area, 4000, 2000);
+    area->slotSetBitmapBlock(shared(strip(4000, 0, 2000, -1, 4000.0)), CqvRect(0, 0, 4000, 2000));
+    front = frameWithChain(kChain, 1);
+    area->addScanFrame(front, true);
+    CqvRecordingPanel* recorder = panel();
+    ASSERT_NE(recorder, nullptr);
+    std::vector<std::string> controls;
+    for (int round = 0; round < 5; ++round) {
+        QPointer<CqvPreviewActionBitmapForFilter> action(
+            new CqvPreviewActionBitmapForFilter(area.get(), QStringLiteral("qvGradation"), 3));
+        controls.push_back(action->getControlID());
+        // Type 3 has no delay: adding it starts its creator thread.
+        area->getPreviewActions().addAction(action);
+        area->getPreviewActions().clear();
+        EXPECT_TRUE(action.isNull()) << "an action whose creator still ran was only cancelled";
+    }
+    // The creators' ends and deferred deletes arrive after their actions are gone.
+    area.reset();
+    spinFor(200);
+    EXPECT_TRUE(recorder->requests.empty());
+    ASSERT_TRUE(spinUntil([&] {
+        for (const std::string& name : controls)
+            if (tasks().getControlByID(name)) return false;
+        return true;
+    }));
+}
+
+// A result computed elsewhere goes to the panel at once, on the calling thread, without a
+// private run; without a filter or once cancelled nothing goes.
+TEST_F(PreviewActions, deliveryDataGoesStraightToTheFiltersPanel)
+{
+    CqvRecordingPanel* recorder = panel();
+    ASSERT_NE(recorder, nullptr);
+    CqvFilterBase* filter = front->getControl()->getFilter(QStringLiteral("qvGradation"));
+    const CqvBitmapBaseSPtr bitmap(input->clone());
+    CqvPolygonD polygon;
+    polygon.append(CqvPointD(0, 0));
+    polygon.append(CqvPointD(90, 0));
+    polygon.append(CqvPointD(90, 60));
+    polygon.append(CqvPointD(0, 60));
+
+    CqvPreviewActionBitmapForFilter direct(area.get(), QStringLiteral("qvGradation"), 21);
+    QSignalSpy extremes(&direct, &CqvPreviewActionBitmapForFilter::signalExtremePointInformationChanged);
+    direct.setDeliveryData(bitmap, polygon, filter);
+    direct.performAction();
+    ASSERT_EQ(recorder->requests.size(), 1u) << "delivered before performAction returned";
+    const auto* request = dynamic_cast<const SqvFilterActionRequestFromBitmap*>(recorder->requests[0].get());
+    ASSERT_NE(request, nullptr);
+    EXPECT_EQ(request->actionType, 21);
+    EXPECT_EQ(request->colorMode, 1);
+    EXPECT_EQ(request->bitmap.get(), bitmap.get()) << "the given bitmap itself, not a copy";
+    EXPECT_EQ(request->polygon.size(), 4);
+    EXPECT_EQ(recorder->ids[0], QStringLiteral("qvGradation"));
+    EXPECT_EQ(recorder->threads[0], QCoreApplication::instance()->thread());
+    EXPECT_TRUE(privateChain(direct).isEmpty()) << "no private run";
+    // The output histogram's extreme points go to the frame as well.
+    ASSERT_EQ(extremes.count(), 1);
+    EXPECT_EQ(front->getExtremePointInformation(), CqvScanFrame::computeExtremePoints(*bitmap, polygon));
+
+    CqvPreviewActionBitmapForFilter noFilter(area.get(), QStringLiteral("qvGradation"), 3);
+    noFilter.setDeliveryData(bitmap, polygon, nullptr);
+    noFilter.performAction();
+    CqvPreviewActionBitmapForFilter cancelled(area.get(), QStringLiteral("qvGradation"), 3);
+    cancelled.setDeliveryData(bitmap, polygon, filter);
+    cancelled.setCancelled();
+    cancelled.performAction();
+    spinFor(50);
+    EXPECT_EQ(recorder->requests.size(), 1u);
+}
