@@ -3,9 +3,11 @@
 #include "Base/qvLogFile.h"
 #include "Base/qvQString.h"
 #include "Control/qvControlId.h"
+#include "Control/qvProcessBase.h"
 #include "Dialog/Velmora/qvPreviewWidget.h"
 #include "Dialog/qvDockWidget.h"
 #include "Dialog/qvDocumentWindow.h"
+#include "Dialog/qvStatusWidget.h"
 #include "Image/qvBitmapBase.h"
 #include "Options/qvFilterOptions.h"
 #include "Base/qvSystem.h"
@@ -83,6 +85,8 @@ void CqvPreviewUI::updateOriginalGUIstate()
     } else if (isInitialised()) {
         qvDebug("CqvPreviewUI::updateOriginalGUIstate: Error: mPosNegToolButton or mOriginallToolButton is not defined!");
     }
+    // Nothing runs any more: the status dock's message and its scanner picture stop.
+    if (!mPrescanRunning && !mScannerBlocked && mStatusDock && mStatusWidget) mStatusWidget->showMessage(false, QString());
 }
 
 void CqvPreviewUI::syncFilterActions()

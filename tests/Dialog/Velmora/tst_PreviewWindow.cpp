@@ -17,6 +17,9 @@
 #include "Dialog/qvDocumentWindow.h"
 #include "Dialog/qvMainFloater.h"
 #include "Dialog/qvPreviewUI.h"
+#include "Control/qvProcessBase.h"
+#include "Dialog/qvStatusWidget.h"
+#include "Widgets/qvAnimatedLabel.h"
 #include "Options/qvRWSOptions.h"
 
 #include <QtCore/QDir>
@@ -489,12 +492,25 @@ TEST_F(PreviewWindow, thePrescanButtonSwapsToCancelWhileAPrescanRunsAndZoomHolds
     auto* button = ui->getMainFloater()->findChild<QToolButton*>(QStringLiteral("doc_prescan_TBN"));
     ASSERT_NE(button, nullptr);
     ASSERT_EQ(button->defaultAction(), a.actionPrescanStart);
+    // The status dock's message of the running prescan, with the scanner picture playing.
+    ASSERT_NE(ui->getStatusDock(), nullptr);
+    CqvStatusWidget* status = ui->getStatusWidget();
+    ASSERT_NE(status, nullptr);
+    auto* state = status->findChild<QLabel*>(QStringLiteral("status_state_LBL"));
+    auto* picture = status->findChild<CqvAnimatedLabel*>(QStringLiteral("status_filtering_LBL"));
+    ASSERT_TRUE(state && picture);
     ui->setPrescanRunning(true);
+    status->showMessage(true, QStringLiteral("Prescan"));
+    ui->setPreviewZoomed(false);
+    EXPECT_EQ(state->text(), QStringLiteral("Prescan")) << "kept while the prescan runs";
     EXPECT_EQ(button->defaultAction(), a.actionPrescanCancel);
     EXPECT_TRUE(a.actionPrescanCancel->isEnabled());
     EXPECT_FALSE(a.actionPrescanStart->isEnabled());
     EXPECT_FALSE(a.actionFocusManual->isEnabled());
+    const bool played = picture->isPlaying();
     ui->setPrescanRunning(false);
+    EXPECT_TRUE(state->text().isEmpty());
+    EXPECT_FALSE(picture->isPlaying()) << "it played: " << played;
     EXPECT_EQ(button->defaultAction(), a.actionPrescanStart);
     EXPECT_TRUE(a.actionPrescanStart->isEnabled());
     EXPECT_FALSE(a.actionPrescanCancel->isEnabled());
