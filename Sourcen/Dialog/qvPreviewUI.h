@@ -11,6 +11,7 @@
 #include <QtCore/QPointer>
 #include <QtCore/QRect>
 #include <QtCore/QString>
+#include <QtCore/QUrl>
 #include <QtCore/QVariant>
 #include <QtCore/QVector>
 #include <QtWidgets/QWidget>
@@ -476,8 +477,20 @@ public slots:
     // The print command (qvPreviewUIPrint.cpp): opens the print-layout window over the preview's
     // frames, made through the registered print layout on first use and rebuilt on every opening.
     void slotPaginor();
+    // Opening image files (qvPreviewUIOpen.cpp): the file dialog, a list of paths with its
+    // progress and failure report, dropped URLs and the recent-image actions.
+    void slotOpen();
+    void slotOpenFileListHDR(QStringList filePaths);
+    void slotOpenURLlistHDR(QList<QUrl> urlList);
+    void slotOpenRecent();
 
 public:
+    // The image files the URLs name: files as given, folders by name ignoring case with their
+    // own files first, then their subfolders; no links, at most 32 levels and 10,000 files.
+    static QStringList imageFilesFromUrls(const QList<QUrl>& urls);
+    // The stored recent list (newest first, five at most, no duplicates) and its actions.
+    void addRecentImages(const QStringList& paths);
+    void updateRecentActions();
     // What the slots above recorded, for the window that will show it.
     int processCount() const { return mProcesses.size(); }
     int jobsFinishedCount() const { return mJobsFinishedCount; }
@@ -498,6 +511,7 @@ private:
     void connectWorkflowButtons();
     void connectSingleActions();
     void createRecentImageActions();
+    void connectOpenActions();
     void fillImageMenu(QMenu* menu, bool afterHdrPreview);
     QMenu* makeRecentMenu(QMenu* parent);
     void buildFrameMenu();

@@ -200,6 +200,7 @@ void CqvPreviewUI::connectActions()
     const bool imageFiles = NqvSystem::isImageFileMode();
     connectWorkflowButtons();
     createRecentImageActions();
+    connectOpenActions();
 
     mFilterGroup = makeGroup("actiongrpfilter",
         {{mUi.actionFilterHistogram, QStringLiteral("Histogram")}, {mUi.actionFilterGradation, QStringLiteral("Gradation")},

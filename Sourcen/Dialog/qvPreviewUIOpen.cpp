@@ -1,0 +1,223 @@
+// Opening stored image files in the scanning window: the file dialog, lists of paths with
+// their progress and failure report, dropped URLs and the five recent-image actions.
+#include "Dialog/qvPreviewUI.h"
+
+#include "Base/qvLogFile.h"
+#include "Base/qvSingleton.h"
+#include "Dialog/Velmora/qvGlobalFrameList.h"
+#include "Dialog/Velmora/qvPreviewArea.h"
+#include "Dialog/Velmora/qvPreviewManager.h"
+#include "Dialog/Velmora/qvPreviewWidget.h"
+#include "Dialog/qvGuiHelpers.h"
+#include "Dialog/qvMainFloater.h"
+#include "Options/qvFilterOptions.h"
+#include "Options/qvRWSOptions.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QRegExp>
+#include <QtCore/QSettings>
+#include <QtWidgets/QAction>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QProgressDialog>
+
+namespace {
+
+constexpr int kRecentCount = 5;
+constexpr int kMaxFolderDepth = 32;
+constexpr int kMaxFolderFiles = 10000;
+const char kRecentKey[] = "recentlyOpenedImages";
+
+CqvFilterOptions& filterOptions()
+{
+    return CqvSingleton<CqvFilterOptions>::instance();
+}
+
+bool isImageFileName(const QString& name)
+{
+    static const QRegExp pattern(QStringLiteral(".*\\.(tiff|tif|jpg|jpeg|jp2|jpf|dng)$"));
+    return pattern.exactMatch(name.toLower());
+}
+
+bool isExistingFile(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() && info.isFile();
+}
+
+// One dropped folder: its own image files by name ignoring case, then its subfolders depth
+// first. The walk follows no links and stops, with one log line, below 32 levels or at 10,000
+// files; `stopped` carries that end through the recursion.
+void collectFolder(const QString& path, int depth, QStringList& result, bool& stopped)
+{
+    if (stopped) return;
+    if (depth > kMaxFolderDepth) {
+        qvDebug("CqvPreviewUI::imageFilesFromUrls: folder walk stopped below %d levels", kMaxFolderDepth);
+        stopped = true;
+        return;
+    }
+    QDir folder(path);
+    folder.setNameFilters({QStringLiteral("*.tiff"), QStringLiteral("*.tif"), QStringLiteral("*.jpg"),
+        QStringLiteral("*.jpeg"), QStringLiteral("*.jp2"), QStringLiteral("*.jpf"), QStringLiteral("*.dng")});
+    folder.setFilter(QDir::Files | QDir::NoSymLinks);
+    folder.setSorting(QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo& entry : folder.entryInfoList()) {
+        if (!isImageFileName(entry.fileName())) continue;
+        if (result.size() >= kMaxFolderFiles) {
+            qvDebug("CqvPreviewUI::imageFilesFromUrls: folder walk stopped at %d files", kMaxFolderFiles);
+            stopped = true;
+            return;
+        }
+        result << entry.absoluteFilePath();
+    }
+    folder.setNameFilters({});
+    folder.setFilter(QDir::AllDirs | QDir::NoSymLinks | QDir::NoDot | QDir::NoDotDot);
+    for (const QFileInfo& sub : folder.entryInfoList()) {
+        collectFolder(sub.absoluteFilePath(), depth + 1, result, stopped);
+        if (stopped) return;
+    }
+}
+
+} // namespace
+
+void CqvPreviewUI::connectOpenActions()
+{
+    connect(mUi.actionOpen, &QAction::triggered, this, &CqvPreviewUI::slotOpen, Qt::UniqueConnection);
+    for (QAction* recent : mRecentImageActions)
+        connect(recent, &QAction::triggered, this, &CqvPreviewUI::slotOpenRecent, Qt::UniqueConnection);
+    updateRecentActions();
+}
+
+QStringList CqvPreviewUI::imageFilesFromUrls(const QList<QUrl>& urls)
+{
+    QStringList result;
+    bool stopped = false;
+    for (QUrl url : urls) {
+        url.setScheme(QStringLiteral("file"));
+        const QString path = url.toLocalFile();
+        if (QFileInfo(path).isDir())
+            collectFolder(path, 1, result, stopped);
+        else if (isImageFileName(path))
+            result << path;
+    }
+    return result;
+}
+
+void CqvPreviewUI::slotOpen()
+{
+    QFileDialog dialog(nullptr, QString(), QString(), QString());
+    dialog.setNameFilter(tr("Images") + QStringLiteral(" (*.tiff *.tif *.jpg *.jpeg *.jp2 *.jpf *.dng)"));
+    dialog.setWindowTitle(tr("Open Image"));
+    dialog.setDirectory(filterOptions().getLastOpenDirectory());
+    dialog.setFileMode(CqvSingleton<CqvRWSOptions>::instance().isActive() ? QFileDialog::ExistingFile
+                                                                          : QFileDialog::ExistingFiles);
+    if (dialog.exec() == QDialog::Accepted) slotOpenFileListHDR(dialog.selectedFiles());
+    if (mMainFloater) mMainFloater->setWindowState(Qt::WindowActive);
+}
+
+void CqvPreviewUI::slotOpenURLlistHDR(QList<QUrl> urlList)
+{
+    slotOpenFileListHDR(imageFilesFromUrls(urlList));
+}
+
+void CqvPreviewUI::slotOpenFileListHDR(QStringList filePaths)
+{
+    if (filePaths.isEmpty()) {
+        qvDebug("Error: PreviewUI: list of given files is empty.");
+        return;
+    }
+    CqvPreviewManager* manager = previewManager();
+    CqvPreviewArea* area = previewArea();
+    CqvGlobalFrameList& frameList = CqvSingleton<CqvGlobalFrameList>::instance();
+    if (manager) manager->pruneOldPreferenceFiles();
+
+    QWidget* previewWidget = area ? static_cast<QWidget*>(area->getPreviewWidget()) : nullptr;
+    QProgressDialog progress(QStringLiteral("Reading image information ..."), QStringLiteral("Abort loading files"), 0,
+        filePaths.size(), previewWidget);
+    progress.setMinimumHeight(90);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(3000);
+
+    QStringList failed;
+    for (int i = 0; i < filePaths.size(); ++i) {
+        const QString& path = filePaths.at(i);
+        if (isExistingFile(path)) {
+            progress.setValue(i);
+            if (progress.wasCanceled()) {
+                filePaths = filePaths.mid(0, i);
+                break;
+            }
+            const QString label = tr("Reading image information:") + QLatin1Char(' ') + QFileInfo(path).fileName();
+            progress.setLabelText(label);
+            progress.setMinimumWidth(progress.fontMetrics().horizontalAdvance(label));
+            if (frameList.indexOfSource(path) == CqvGlobalFrameList::kNoSource) {
+                QString error;
+                frameList.addImageFileSource(path, QString(), &error);
+                if (!error.isEmpty()) qvDebug(QStringLiteral("CqvPreviewUI::slotOpenFileListHDR: ") + error);
+            }
+        }
+        if (frameList.indexOfSource(path) == CqvGlobalFrameList::kNoSource) failed << path;
+    }
+    progress.setValue(filePaths.size());
+
+    if (!failed.isEmpty()) {
+        QString text = tr("The following images could not be opened:") + QStringLiteral("\n\n");
+        bool dng = false;
+        for (const QString& path : failed) {
+            text += path + QLatin1Char('\n');
+            filePaths.removeOne(path);
+            dng = dng || path.endsWith(QStringLiteral(".dng"), Qt::CaseInsensitive);
+        }
+        const QString advice = dng ? tr("Raw DNG images and linear DNG images with lossy compression are not supported. "
+                                        "Please convert them to lossless linear DNG format.")
+                                   : QString();
+        showMessageBox(previewWidget, tr("Warning"), text, advice, QString::fromLatin1(kWarningIconPath));
+    }
+
+    addRecentImages(filePaths);
+    if (!filePaths.isEmpty() && isExistingFile(filePaths.first())) {
+        if (manager) manager->selectSource(frameList.indexOfSource(filePaths.first()), filePaths.size());
+        filterOptions().setLastOpenDirectory(QFileInfo(filePaths.first()).absolutePath());
+    }
+    mUi.actionZRX->setEnabled(true);
+}
+
+void CqvPreviewUI::addRecentImages(const QStringList& paths)
+{
+    QSettings settings;
+    QStringList recent = settings.value(QLatin1String(kRecentKey)).toStringList();
+    for (const QString& path : paths) {
+        recent.removeAll(path);
+        recent.prepend(path);
+    }
+    while (recent.size() > kRecentCount) recent.removeLast();
+    settings.setValue(QLatin1String(kRecentKey), recent);
+    updateRecentActions();
+}
+
+void CqvPreviewUI::updateRecentActions()
+{
+    const QStringList recent = QSettings().value(QLatin1String(kRecentKey)).toStringList();
+    const int used = std::min(int(recent.size()), kRecentCount);
+    for (int i = 0; i < int(mRecentImageActions.size()); ++i) {
+        QAction* action = mRecentImageActions.at(size_t(i));
+        if (i < used) {
+            action->setText(QFileInfo(recent.at(i)).fileName());
+            action->setData(recent.at(i));
+        } else {
+            action->setData(QVariant());
+        }
+        action->setVisible(i < used);
+    }
+}
+
+void CqvPreviewUI::slotOpenRecent()
+{
+    auto* action = qobject_cast<QAction*>(sender());
+    const QString path = action ? action->data().toString() : QString();
+    if (path.isEmpty() || !isExistingFile(path)) return;
+    // The light table does not exist yet: it counts as hidden, so the file opens here.
+    slotOpenFileListHDR({path});
+    filterOptions().setLastOpenDirectory(QFileInfo(path).absolutePath());
+    addRecentImages({path});
+}

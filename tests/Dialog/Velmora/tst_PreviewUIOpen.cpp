@@ -1,0 +1,281 @@
+// Opening stored image files in the scanning window: dropped folders, the file dialog behind
+// the Open action, a list with missing files, and the five recent-image actions.
+#include "qvFrameListTestSupport.h"
+#include "qvTestLog.h"
+
+#include "Base/qvSingleton.h"
+#include "Base/qvSystem.h"
+#include "Dialog/Velmora/qvGlobalFrameList.h"
+#include "Dialog/Velmora/qvPreviewManager.h"
+#include "Dialog/qvMainFloater.h"
+#include "Dialog/qvPreviewUI.h"
+#include "Options/qvFilterOptions.h"
+#include "Options/qvRWSOptions.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QProcess>
+#include <QtCore/QSettings>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtTest/QTest>
+#include <QtWidgets/QAction>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QMessageBox>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+bool touch(const QString& path)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly);
+}
+
+// A small 8-bit TIFF written by an outside tool.
+QString makeTiff(const QString& path)
+{
+    QProcess convert;
+    convert.start(QStringLiteral("convert"), {QStringLiteral("-size"), QStringLiteral("40x30"),
+                                                 QStringLiteral("gradient:red-blue"), QStringLiteral("-depth"),
+                                                 QStringLiteral("8"), path});
+    convert.waitForFinished(30000);
+    return convert.exitCode() == 0 && QFileInfo::exists(path) ? path : QString();
+}
+
+QStringList relativeTo(const QTemporaryDir& dir, const QStringList& paths)
+{
+    QStringList names;
+    for (const QString& path : paths) names << QDir(dir.path()).relativeFilePath(path);
+    return names;
+}
+
+// Answers the modal widgets that come up while it lives, one action each, in turn, and keeps
+// what the message boxes said (text, then informative text).
+class CqvModalAnswers
+{
+public:
+    using Action = std::function<void(QWidget*)>;
+    explicit CqvModalAnswers(std::vector<Action> actions)
+        : mActions(std::move(actions))
+    {
+        QObject::connect(&mTimer, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || modal == mLast) return;
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) boxes << box->text() + QStringLiteral("|") + box->informativeText();
+            mLast = modal;
+            if (mNext < mActions.size()) mActions[mNext++](modal);
+            else if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+        });
+        mTimer.start(10);
+    }
+    static Action chooseFiles(const QStringList& paths)
+    {
+        return [paths](QWidget* widget) {
+            auto* dialog = qobject_cast<QFileDialog*>(widget);
+            ASSERT_NE(dialog, nullptr);
+            QStringList quoted;
+            for (const QString& path : paths) quoted << QLatin1Char('"') + QFileInfo(path).fileName() + QLatin1Char('"');
+            dialog->setDirectory(QFileInfo(paths.first()).absolutePath());
+            dialog->selectFile(quoted.join(QLatin1Char(' ')));
+            QMetaObject::invokeMethod(dialog, "accept");
+        };
+    }
+    static Action close()
+    {
+        return [](QWidget* widget) {
+            if (auto* dialog = qobject_cast<QDialog*>(widget)) dialog->done(0);
+        };
+    }
+    QStringList boxes;
+
+private:
+    std::vector<Action> mActions;
+    size_t mNext = 0;
+    QWidget* mLast = nullptr;
+    QTimer mTimer;
+};
+
+QStringList storedRecent()
+{
+    return QSettings().value(QStringLiteral("recentlyOpenedImages")).toStringList();
+}
+
+// The scanning window of the image-file edition with a real preview manager; the stored
+// recent list starts empty.
+class PreviewUIOpen : public CqvFrameListTest
+{
+protected:
+    void SetUp() override
+    {
+        CqvFrameListTest::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        QSettings().remove(QStringLiteral("recentlyOpenedImages"));
+        NqvSystem::setImageFileMode(true);
+        manager = std::make_unique<CqvPreviewManager>(QStringLiteral("scnr:Varnel"), false, nullptr);
+        manager->showMainUserInterface(nullptr);
+        ui = manager->getPreviewUI();
+        ui->init(std::vector<int>());
+    }
+    void TearDown() override
+    {
+        manager.reset();
+        CqvSingleton<CqvRWSOptions>::instance().setActive(false);
+        QSettings().remove(QStringLiteral("recentlyOpenedImages"));
+        CqvFrameListTest::TearDown();
+    }
+    QString tiff(const QString& name) { return makeTiff(dir.filePath(name)); }
+
+    QTemporaryDir dir;
+    std::unique_ptr<CqvPreviewManager> manager;
+    CqvPreviewUI* ui = nullptr;
+};
+
+} // namespace
+
+TEST(PreviewUIOpenFiles, droppedFoldersGiveTheirImageFilesByNameThenTheirSubfoldersAndFollowNoLinks)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const char* name : {"drop/b.tif", "drop/A.jpg", "drop/IMAGE.TIF", "drop/c.png", "drop/d.psd",
+             "drop/sub/z.dng", "drop/sub/deeper/y.jp2", "drop/Another/x.JPEG", "elsewhere/w.tiff", "single.jpf",
+             "notes.txt"})
+        ASSERT_TRUE(touch(dir.filePath(QLatin1String(name))));
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("elsewhere")), dir.filePath(QStringLiteral("drop/link"))));
+
+    QUrl withoutScheme(dir.filePath(QStringLiteral("single.jpf")));
+    withoutScheme.setScheme(QString());
+    const QStringList found = CqvPreviewUI::imageFilesFromUrls({QUrl::fromLocalFile(dir.filePath(QStringLiteral("drop"))),
+        withoutScheme, QUrl::fromLocalFile(dir.filePath(QStringLiteral("notes.txt")))});
+    EXPECT_EQ(relativeTo(dir, found),
+        QStringList({"drop/A.jpg", "drop/b.tif", "drop/IMAGE.TIF", "drop/Another/x.JPEG", "drop/sub/z.dng",
+            "drop/sub/deeper/y.jp2", "single.jpf"}));
+}
+
+TEST(PreviewUIOpenFiles, theFolderWalkStopsAtItsDepthAndFileCountWithOneLogLine)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // One file on each of 40 levels: the first 32 levels count.
+    QString level = dir.filePath(QStringLiteral("deep"));
+    for (int i = 1; i <= 40; ++i) {
+        ASSERT_TRUE(touch(level + QStringLiteral("/f%1.tif").arg(i, 2, 10, QLatin1Char('0'))));
+        level += QStringLiteral("/d");
+    }
+    {
+        CqvLogCapture log;
+        const QStringList found = CqvPreviewUI::imageFilesFromUrls({QUrl::fromLocalFile(dir.filePath(QStringLiteral("deep")))});
+        EXPECT_EQ(found.size(), 32);
+        EXPECT_TRUE(found.last().endsWith(QStringLiteral("f32.tif")));
+        EXPECT_EQ(log.text().count(QStringLiteral("folder walk stopped")), 1) << log.text().toStdString();
+    }
+    // 10,001 files in one folder and one below it: 10,000 are taken.
+    const QString wide = dir.filePath(QStringLiteral("wide"));
+    QDir().mkpath(wide);
+    for (int i = 0; i < 10001; ++i) ASSERT_TRUE(touch(wide + QStringLiteral("/%1.jpg").arg(i, 5, 10, QLatin1Char('0'))));
+    ASSERT_TRUE(touch(wide + QStringLiteral("/below/last.jpg")));
+    CqvLogCapture log;
+    const QStringList found = CqvPreviewUI::imageFilesFromUrls({QUrl::fromLocalFile(wide)});
+    EXPECT_EQ(found.size(), 10000);
+    EXPECT_TRUE(found.last().endsWith(QStringLiteral("09999.jpg")));
+    EXPECT_EQ(log.text().count(QStringLiteral("folder walk stopped")), 1) << log.text().toStdString();
+}
+
+TEST_F(PreviewUIOpen, theOpenActionsDialogOpensTheChosenFilesAndTheRecentListKeepsTheNewestFirst)
+{
+    const QString a = tiff(QStringLiteral("a.tif"));
+    const QString b = tiff(QStringLiteral("b.tif"));
+    const QString c = tiff(QStringLiteral("c.tif"));
+    ASSERT_FALSE(a.isEmpty() || b.isEmpty() || c.isEmpty());
+    {
+        QFileDialog::FileMode mode = QFileDialog::AnyFile;
+        QString title;
+        CqvModalAnswers answers({[&](QWidget* widget) {
+            auto* dialog = qobject_cast<QFileDialog*>(widget);
+            ASSERT_NE(dialog, nullptr);
+            mode = dialog->fileMode();
+            title = dialog->windowTitle();
+            CqvModalAnswers::chooseFiles({a, b, c})(widget);
+        }});
+        ui->ui().actionOpen->trigger();
+        EXPECT_EQ(mode, QFileDialog::ExistingFiles);
+        EXPECT_EQ(title, QStringLiteral("Open Image"));
+        EXPECT_TRUE(answers.boxes.isEmpty()) << answers.boxes.join('\n').toStdString();
+    }
+    EXPECT_EQ(frameList().sourceCount(), 3);
+    EXPECT_EQ(storedRecent(), QStringList({c, b, a}));
+    EXPECT_EQ(CqvSingleton<CqvFilterOptions>::instance().getLastOpenDirectory(), QFileInfo(a).absolutePath());
+
+    // b again moves to the front without a duplicate; the actions follow the list.
+    ui->slotOpenFileListHDR({b});
+    EXPECT_EQ(storedRecent(), QStringList({b, c, a}));
+    const auto& actions = ui->getRecentImageActions();
+    ASSERT_EQ(actions.size(), 5u);
+    EXPECT_EQ(actions[0]->text(), QStringLiteral("b.tif"));
+    EXPECT_EQ(actions[0]->data().toString(), b);
+    EXPECT_EQ(actions[2]->text(), QStringLiteral("a.tif"));
+    EXPECT_TRUE(actions[2]->isVisible());
+    EXPECT_FALSE(actions[3]->isVisible());
+    EXPECT_FALSE(actions[4]->isVisible());
+
+    // A recent action opens its file and brings it to the front; a file that has gone does nothing.
+    actions[2]->trigger();
+    EXPECT_EQ(storedRecent(), QStringList({a, b, c}));
+    ASSERT_TRUE(QFile::remove(c));
+    actions[2]->trigger();
+    EXPECT_EQ(storedRecent(), QStringList({a, b, c}));
+}
+
+TEST_F(PreviewUIOpen, theRecentListHoldsFiveAndTheWizardsDialogTakesOneFile)
+{
+    QStringList paths;
+    for (int i = 0; i < 7; ++i) paths << dir.filePath(QStringLiteral("r%1.tif").arg(i));
+    ui->addRecentImages(paths);
+    EXPECT_EQ(storedRecent(), QStringList({paths[6], paths[5], paths[4], paths[3], paths[2]}));
+    for (QAction* action : ui->getRecentImageActions()) EXPECT_TRUE(action->isVisible());
+
+    CqvSingleton<CqvRWSOptions>::instance().setActive(true);
+    QFileDialog::FileMode mode = QFileDialog::AnyFile;
+    CqvModalAnswers answers({[&](QWidget* widget) {
+        if (auto* dialog = qobject_cast<QFileDialog*>(widget)) mode = dialog->fileMode();
+        CqvModalAnswers::close()(widget);
+    }});
+    ui->slotOpen();
+    EXPECT_EQ(mode, QFileDialog::ExistingFile);
+    EXPECT_EQ(frameList().sourceCount(), 0);
+}
+
+TEST_F(PreviewUIOpen, missingFilesAreReportedOnceWithTheDngAdviceOnlyForDngAndKeptOutOfTheRecentList)
+{
+    const QString good = tiff(QStringLiteral("good.tif"));
+    ASSERT_FALSE(good.isEmpty());
+    const QString missingTiff = dir.filePath(QStringLiteral("gone.tif"));
+    const QString missingDng = dir.filePath(QStringLiteral("X.DNG"));
+    {
+        CqvModalAnswers answers({CqvModalAnswers::close()});
+        ui->slotOpenFileListHDR({missingTiff, good});
+        ASSERT_EQ(answers.boxes.size(), 1);
+        EXPECT_EQ(answers.boxes[0],
+            QStringLiteral("The following images could not be opened:\n\n") + missingTiff + QStringLiteral("\n|"));
+    }
+    EXPECT_EQ(storedRecent(), QStringList({good}));
+    EXPECT_GE(frameList().indexOfSource(good), 0);
+    {
+        CqvModalAnswers answers({CqvModalAnswers::close()});
+        ui->slotOpenFileListHDR({missingDng, missingTiff});
+        ASSERT_EQ(answers.boxes.size(), 1);
+        EXPECT_TRUE(answers.boxes[0].startsWith(QStringLiteral("The following images could not be opened:\n\n")
+            + missingDng + QStringLiteral("\n") + missingTiff + QStringLiteral("\n|Raw DNG images")))
+            << answers.boxes[0].toStdString();
+    }
+    EXPECT_EQ(storedRecent(), QStringList({good}));
+    // An empty list only logs.
+    CqvLogCapture log;
+    ui->slotOpenFileListHDR({});
+    EXPECT_TRUE(log.text().contains(QStringLiteral("Error: PreviewUI: list of given files is empty."))) << log.text().toStdString();
+}
