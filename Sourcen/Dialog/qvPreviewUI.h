@@ -362,6 +362,8 @@ public slots:
     void slotSetActiveUndoStack(QUndoStack* const stack);
     void slotRemoveUndoStack(QUndoStack* const stack);
     void slotResetAll();
+    // A copy of the front frame with its settings and docks goes on top of it.
+    void slotDuplicateScanFrame();
     // The front frame takes its bounding rectangle, unturned.
     void slotScanFrameAngleToZero();
     // Both show the image-dimensions dock expanded; the resolution command also hands it the
@@ -491,6 +493,8 @@ public:
     // The stored recent list (newest first, five at most, no duplicates) and its actions.
     void addRecentImages(const QStringList& paths);
     void updateRecentActions();
+    // Files and folders dropped on the document's preview widget open after the drop returned.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // What the slots above recorded, for the window that will show it.
     int processCount() const { return mProcesses.size(); }
     int jobsFinishedCount() const { return mJobsFinishedCount; }

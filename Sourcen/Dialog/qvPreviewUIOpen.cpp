@@ -8,6 +8,7 @@
 #include "Dialog/Velmora/qvPreviewArea.h"
 #include "Dialog/Velmora/qvPreviewManager.h"
 #include "Dialog/Velmora/qvPreviewWidget.h"
+#include "Dialog/qvDocumentWindow.h"
 #include "Dialog/qvGuiHelpers.h"
 #include "Dialog/qvMainFloater.h"
 #include "Options/qvFilterOptions.h"
@@ -15,8 +16,10 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QMimeData>
 #include <QtCore/QRegExp>
 #include <QtCore/QSettings>
+#include <QtGui/QDropEvent>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QProgressDialog>
@@ -78,6 +81,14 @@ void collectFolder(const QString& path, int depth, QStringList& result, bool& st
     }
 }
 
+// The document window's preview widget: the area's when it has one, else the one the document
+// window built.
+QWidget* documentPreview(CqvPreviewArea* area, QWidget* documentWindow)
+{
+    if (QWidget* widget = area ? static_cast<QWidget*>(area->getPreviewWidget()) : nullptr) return widget;
+    return documentWindow ? documentWindow->findChild<CqvPreviewWidget*>(QStringLiteral("document_preview_WDG")) : nullptr;
+}
+
 } // namespace
 
 void CqvPreviewUI::connectOpenActions()
@@ -86,6 +97,26 @@ void CqvPreviewUI::connectOpenActions()
     for (QAction* recent : mRecentImageActions)
         connect(recent, &QAction::triggered, this, &CqvPreviewUI::slotOpenRecent, Qt::UniqueConnection);
     updateRecentActions();
+    if (QWidget* widget = documentPreview(previewArea(), mDocumentWindow)) {
+        widget->setAcceptDrops(true);
+        widget->installEventFilter(this);
+    }
+}
+
+bool CqvPreviewUI::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
+        return QObject::eventFilter(watched, event);
+    auto* drop = static_cast<QDropEvent*>(event);
+    if (!drop->mimeData() || !drop->mimeData()->hasUrls()) return QObject::eventFilter(watched, event);
+    drop->acceptProposedAction();
+    if (type == QEvent::Drop) {
+        // The progress and failure dialogs are modal: they must not run inside the drop.
+        const QList<QUrl> urls = drop->mimeData()->urls();
+        QMetaObject::invokeMethod(this, [this, urls] { slotOpenURLlistHDR(urls); }, Qt::QueuedConnection);
+    }
+    return true;
 }
 
 QStringList CqvPreviewUI::imageFilesFromUrls(const QList<QUrl>& urls)
@@ -127,11 +158,10 @@ void CqvPreviewUI::slotOpenFileListHDR(QStringList filePaths)
         return;
     }
     CqvPreviewManager* manager = previewManager();
-    CqvPreviewArea* area = previewArea();
     CqvGlobalFrameList& frameList = CqvSingleton<CqvGlobalFrameList>::instance();
     if (manager) manager->pruneOldPreferenceFiles();
 
-    QWidget* previewWidget = area ? static_cast<QWidget*>(area->getPreviewWidget()) : nullptr;
+    QWidget* previewWidget = documentPreview(previewArea(), mDocumentWindow);
     QProgressDialog progress(QStringLiteral("Reading image information ..."), QStringLiteral("Abort loading files"), 0,
         filePaths.size(), previewWidget);
     progress.setMinimumHeight(90);

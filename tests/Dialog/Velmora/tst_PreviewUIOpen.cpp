@@ -6,7 +6,10 @@
 #include "Base/qvSingleton.h"
 #include "Base/qvSystem.h"
 #include "Dialog/Velmora/qvGlobalFrameList.h"
+#include "Dialog/Velmora/qvPreviewArea.h"
 #include "Dialog/Velmora/qvPreviewManager.h"
+#include "Dialog/Velmora/qvPreviewWidget.h"
+#include "Dialog/qvDocumentWindow.h"
 #include "Dialog/qvMainFloater.h"
 #include "Dialog/qvPreviewUI.h"
 #include "Options/qvFilterOptions.h"
@@ -15,11 +18,13 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QMimeData>
 #include <QtCore/QProcess>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
+#include <QtGui/QDropEvent>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFileDialog>
@@ -278,4 +283,35 @@ TEST_F(PreviewUIOpen, missingFilesAreReportedOnceWithTheDngAdviceOnlyForDngAndKe
     CqvLogCapture log;
     ui->slotOpenFileListHDR({});
     EXPECT_TRUE(log.text().contains(QStringLiteral("Error: PreviewUI: list of given files is empty."))) << log.text().toStdString();
+}
+
+TEST_F(PreviewUIOpen, aFolderDroppedOnThePreviewOpensItsImagesInNameOrderAndAltKeysOpenTheRecentOnes)
+{
+    ASSERT_TRUE(touch(dir.filePath(QStringLiteral("drop/notes.png"))));
+    const QString second = makeTiff(dir.filePath(QStringLiteral("drop/b.tif")));
+    const QString first = makeTiff(dir.filePath(QStringLiteral("drop/A.TIF")));
+    ASSERT_FALSE(first.isEmpty() || second.isEmpty());
+    QWidget* preview = ui->getDocumentWindow()->findChild<CqvPreviewWidget*>(QStringLiteral("document_preview_WDG"));
+    ASSERT_NE(preview, nullptr);
+
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(dir.filePath(QStringLiteral("drop")))});
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(preview, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(preview, &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_EQ(frameList().sourceCount(), 0); // the files open after the drop has returned
+    QTRY_COMPARE(frameList().sourceCount(), 2);
+    EXPECT_LT(frameList().indexOfSource(first), frameList().indexOfSource(second));
+    EXPECT_EQ(storedRecent(), QStringList({second, first}));
+
+    // Two stored entries: Alt+3 has nothing to open, Alt+2 brings A.TIF to the front.
+    ui->getMainFloater()->show();
+    QApplication::setActiveWindow(ui->getMainFloater());
+    QTest::keyClick(ui->getMainFloater(), Qt::Key_3, Qt::AltModifier);
+    EXPECT_EQ(storedRecent(), QStringList({second, first}));
+    QTest::keyClick(ui->getMainFloater(), Qt::Key_2, Qt::AltModifier);
+    EXPECT_EQ(storedRecent(), QStringList({first, second}));
 }
