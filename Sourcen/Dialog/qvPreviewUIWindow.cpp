@@ -310,6 +310,7 @@ void CqvPreviewUI::connectActions()
         {mUi.actionColor48HDR, SIGNAL(triggered()), this, SLOT(slotScanFrameAngleToZero()), Qt::AutoConnection},
         {mUi.actionColor64Quorra, SIGNAL(triggered()), this, SLOT(slotScanFrameAngleToZero()), Qt::AutoConnection},
         {mColorModeGroup, SIGNAL(triggered(QAction*)), manager, SLOT(slotScanTypeChanged(QAction*)), Qt::AutoConnection},
+        {mUi.actionFrameDuplicate, SIGNAL(triggered()), this, SLOT(slotDuplicateScanFrame()), Qt::AutoConnection},
         {mUi.actionSelectResolution, SIGNAL(triggered()), this, SLOT(slotResolutionAction()), Qt::AutoConnection},
         {mUi.actionSelectFile, SIGNAL(triggered()), this, SLOT(slotFileAction()), Qt::AutoConnection},
         {mUi.actionSoftProofToggle, SIGNAL(triggered()), manager, SLOT(slotToggleSoftProof()), Qt::AutoConnection},

@@ -122,6 +122,7 @@ void CqvPreviewUI::setZoomRange()
         button->update();
         if (mZoomMenu) mZoomMenu->addActions(button->actions());
     }
+    if (CqvPreviewArea* area = previewArea()) updateFindFramesActions(area->getAreaInchesDisplayed());
 }
 
 void CqvPreviewUI::enableZoomActions()
@@ -251,6 +252,18 @@ void CqvPreviewUI::slotRemoveUndoStack(QUndoStack* const stack)
 void CqvPreviewUI::slotResetAll()
 {
     if (mUi.actionFrameDeleteAll) mUi.actionFrameDeleteAll->trigger();
+}
+
+void CqvPreviewUI::slotDuplicateScanFrame()
+{
+    CqvPreviewArea* area = previewArea();
+    const CqvScanFrame* front = getFrontFrame();
+    if (!area || !front) return;
+    // The same copy the Alt-drag of the preview makes.
+    CqvScanFrame* copy = CqvScanFrame::createCopy(*front, true);
+    if (!copy) return;
+    area->addScanFrame(copy, false);
+    copy->slotRequestUpdateOutBitmap();
 }
 
 void CqvPreviewUI::slotScanFrameAngleToZero()

@@ -328,6 +328,14 @@ TEST_F(PreviewWindow, frameFindingEntriesFollowTheOriginalAndTheRawMarkAndCopyin
                  a.actionFindFramesDia4x5iHolder, a.actionFindFramesSlide6cmHolder})
             EXPECT_FALSE(holder->isVisible()) << c.name;
     }
+    // The zoom range follows the displayed area as well: a filmstrip area in a transparency mode
+    // offers the filmstrip entry, a 2 cm square does not.
+    options.setScanMode(2);
+    for (const bool filmstrip : {true, false}) {
+        area.setAreaInches(filmstrip ? CqvRectD(0, 0, 3.6 * cm, 24 * cm) : CqvRectD(0, 0, 2 * cm, 2 * cm));
+        ui->setZoomRange();
+        EXPECT_EQ(a.actionFindFramesFilmstrip->isVisible(), filmstrip);
+    }
     area.getScannerHelper().setup(scannerHead);
     area.setAreaInches(before);
     options.setScanMode(1);
@@ -1018,4 +1026,21 @@ TEST_F(PreviewWindow, theCurrentDialogListHoldsTheFrontFramesDocksButNeverTheNeu
     EXPECT_FALSE(states[1].floating);
     options.setDockWidgetStates(CqvDockWidgetStates());
     ui->getMainFloater()->close();
+}
+
+TEST_F(PreviewWindow, duplicatingPutsACopyOfTheFrontFrameWithItsSettingsOnTop)
+{
+    CqvPreviewArea& area = manager->getPreviewArea();
+    const size_t before = area.getScanFrameCount();
+    ui->ui().actionFrameDuplicate->trigger();
+    EXPECT_EQ(area.getScanFrameCount(), before) << "nothing without a front frame";
+    CqvScanFrame* original = frameWithPanels(area, 16, {"qvGradation", "qvUSM"});
+    ui->slotScanFrameChanged(original);
+    ui->ui().actionFrameDuplicate->trigger();
+    ASSERT_EQ(area.getScanFrameCount(), before + 2);
+    const CqvScanFrame* copy = area.getFrontFrame();
+    ASSERT_NE(copy, original);
+    EXPECT_EQ(copy->getAreaInches(), original->getAreaInches());
+    EXPECT_NE(copy->getControlID(), original->getControlID());
+    EXPECT_EQ(itemIds(copy->getControl()->getProcessList()), itemIds(original->getControl()->getProcessList()));
 }
