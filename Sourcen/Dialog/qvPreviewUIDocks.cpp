@@ -12,9 +12,12 @@
 #include "Options/qvRWSOptions.h"
 #include "Scan/qvScanFrame.h"
 
+#include <QtGui/QIcon>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QLayout>
 #include <QtWidgets/QScrollBar>
+
+#include <utility>
 
 namespace {
 // The dialogs with their sort numbers, by dialog name (the key of the frames' dock lists).
@@ -28,6 +31,26 @@ const SqvDockEntry kDockTable[] = {{"Picture settings", 10}, {"Tonaquist", 20}, 
     {"Unsharp Masking", 90}, {"iQLR - Dust and Scratch Removal", 100}, {"QLRx - Dust and Scratch Removal", 110},
     {"Clone-Tool", 120}, {"Tormalux", 130}, {"Plixara", 140}, {"Descreening", 150}, {"Saturation", 0}};
 constexpr int kShareSortNumber = 160;
+
+// The dock's icon: the whole icon (off and on) of the dialog's on/off action, or a fixed
+// picture; none for other dialogs.
+QIcon dockIcon(const Ui_qvPreviewUI_actions& ui, const QString& dialogName)
+{
+    if (dialogName == QLatin1String("Picture settings"))
+        return QIcon(QStringLiteral(":/QV8_items/Buttons/picture_settings_icon.svg"));
+    if (dialogName == QLatin1String("Tonaquist")) return QIcon(QStringLiteral(":/QV8_items/Buttons/negative.svg"));
+    const std::pair<const char*, QAction*> actions[] = {{"Histogram", ui.actionFilterHistogramOnOff},
+        {"Gradation", ui.actionFilterGradationOnOff}, {"Neutral Pipette", ui.actionFilterManPipMidOnOff},
+        {"Global Color Correction", ui.actionFilterGlobal_CCOnOff},
+        {"Selective Color Correction", ui.actionFilterSelective_CCOnOff}, {"Mezwara", ui.actionFilterMZWROnOff},
+        {"Unsharp Masking", ui.actionFilterUSMOnOff}, {"iQLR - Dust and Scratch Removal", ui.actionFilteriQLROnOff},
+        {"QLRx - Dust and Scratch Removal", ui.actionFilterQLROnOff}, {"Clone-Tool", ui.actionFilterCloneToolOnOff},
+        {"Tormalux", ui.actionFilterTORMOnOff}, {"Plixara", ui.actionFilterPLIXOnOff},
+        {"Descreening", ui.actionFilterDescreeningOnOff}};
+    for (const auto& entry : actions)
+        if (dialogName == QLatin1String(entry.first)) return entry.second ? entry.second->icon() : QIcon();
+    return QIcon();
+}
 } // namespace
 
 QString CqvPreviewUI::dockTitleForDialogName(const QString& dialogName) const
@@ -88,7 +111,7 @@ bool CqvPreviewUI::doDialog(const QString& controlId, int dialogNumber, const QS
     if (QLayout* layout = panel->layout()) layout->setAlignment(Qt::AlignTop);
     const bool active = frame->isFilterChangeImage(controlId, dialogNumber);
     auto* dock = new CqvDockWidget(controlId, title, panel, dockSortOrder(title), expanded, canBeActivated, active,
-        dialogNumber, true, closable, defaultMode, frame, mMainFloater);
+        dialogNumber, true, closable, defaultMode, frame, mMainFloater, Qt::WindowFlags(), dockIcon(mUi, dialogName));
     connect(frame, &CqvScanFrame::signalSetActiveSilent, dock, &CqvDockWidget::slotSetActiveSilent);
     connect(dock, &CqvBaseDockWidget::signalIsClosing, this, &CqvPreviewUI::slotCloseDialog);
     connect(dock, &CqvDockWidget::signalResetFilterParameter, this, &CqvPreviewUI::slotResetFilterParameter);

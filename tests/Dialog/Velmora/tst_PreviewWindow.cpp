@@ -596,6 +596,9 @@ TEST_F(PreviewWindow, aFilterDockOpensOncePerFrameAndComesForwardWhenAskedAgain)
     CqvDockWidget* dock = ui->getFrameDock(frame, QStringLiteral("qvGradation"), 0);
     ASSERT_NE(dock, nullptr);
     EXPECT_EQ(dock->windowTitle(), QStringLiteral("Gradation"));
+    // The dock wears the whole icon of the filter's on/off action, both states.
+    EXPECT_EQ(dock->getIcon().cacheKey(), ui->ui().actionFilterGradationOnOff->icon().cacheKey());
+    EXPECT_FALSE(dock->getIcon().isNull());
     dock->setExpanded(false);
     dock->setMarked(false);
     ui->slotGrad();
