@@ -7,6 +7,7 @@
 #include "Scanner/qvScannerBase.h"
 
 #include <QtCore/QHash>
+#include <QtCore/QMutex>
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 #include <QtCore/QRect>
@@ -87,6 +88,14 @@ public:
     // The session-file worker clears this when it ends; the destructor waits for it.
     void resetSessionModifier() { mSessionModifier.store(nullptr); }
     void setSessionModifier(QObject* worker) { mSessionModifier.store(worker); }
+    // After the light table renamed a file: one rewrite per stored job file is queued, and a
+    // worker started when none runs. The worker takes the triples (job file, old path, new path)
+    // one at a time; the empty list it gets at the end also clears the worker pointer, under
+    // the same lock, so a request that comes in then starts a new worker.
+    void queueSessionRenames(const QString& oldPath, const QString& newPath);
+    QStringList takeNextSessionRename();
+    // The session workers started so far; requests queued for the same worker start none.
+    int sessionModifiersStarted() const { return mSessionModifiersStarted.load(); }
 
     // ---- mode buttons and menus ----
     // Fills the colour-mode, positive/negative, original and frame buttons, then the menus.
@@ -552,6 +561,9 @@ private:
     CqvHelpHandler* mHelpHandler = nullptr;
     QList<QAction*> mToolBarActions;
     std::atomic<QObject*> mSessionModifier {nullptr};
+    QMutex mSessionRenameMutex;
+    QList<QStringList> mPendingSessionRenames;
+    std::atomic<int> mSessionModifiersStarted {0};
     QActionGroup* mColorModeGroup = nullptr;
     QActionGroup* mPosNegGroup = nullptr;
     QActionGroup* mOriginalGroup = nullptr;

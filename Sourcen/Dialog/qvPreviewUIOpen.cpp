@@ -11,6 +11,8 @@
 #include "Dialog/qvDocumentWindow.h"
 #include "Dialog/qvGuiHelpers.h"
 #include "Dialog/qvMainFloater.h"
+#include "Dialog/qvXMLSessionModifier.h"
+#include "Dialog/Velmora/qvXmlSession.h"
 #include "Options/qvFilterOptions.h"
 #include "Options/qvRWSOptions.h"
 
@@ -19,6 +21,7 @@
 #include <QtCore/QMimeData>
 #include <QtCore/QRegExp>
 #include <QtCore/QSettings>
+#include <QtCore/QThread>
 #include <QtGui/QDropEvent>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QFileDialog>
@@ -250,4 +253,30 @@ void CqvPreviewUI::slotOpenRecent()
     slotOpenFileListHDR({path});
     filterOptions().setLastOpenDirectory(QFileInfo(path).absolutePath());
     addRecentImages({path});
+}
+
+void CqvPreviewUI::queueSessionRenames(const QString& oldPath, const QString& newPath)
+{
+    const QStringList jobFiles = CqvXmlSession::listSessionFiles(true);
+    QThread* thread = nullptr;
+    {
+        QMutexLocker lock(&mSessionRenameMutex);
+        for (const QString& name : jobFiles)
+            mPendingSessionRenames.append({CqvXmlSession::sessionFilePath(QFileInfo(name).completeBaseName()), oldPath, newPath});
+        if (mSessionModifier.load() == nullptr) {
+            thread = new QThread;
+            mSessionModifier.store(new CqvXMLSessionModifier(this, thread));
+            ++mSessionModifiersStarted;
+        }
+    }
+    if (thread) thread->start(QThread::InheritPriority);
+}
+
+QStringList CqvPreviewUI::takeNextSessionRename()
+{
+    QMutexLocker lock(&mSessionRenameMutex);
+    const QStringList next = mPendingSessionRenames.isEmpty() ? QStringList() : mPendingSessionRenames.takeFirst();
+    // Anything but three texts ends the worker, which no longer touches the window after it.
+    if (next.size() != 3) mSessionModifier.store(nullptr);
+    return next;
 }

@@ -9,6 +9,8 @@
 #include "Dialog/Velmora/qvPreviewArea.h"
 #include "Dialog/Velmora/qvPreviewManager.h"
 #include "Dialog/Velmora/qvPreviewWidget.h"
+#include "Dialog/Velmora/qvXmlSession.h"
+#include "Base/qvXml.h"
 #include "Dialog/qvDocumentWindow.h"
 #include "Dialog/qvMainFloater.h"
 #include "Dialog/qvPreviewUI.h"
@@ -314,4 +316,44 @@ TEST_F(PreviewUIOpen, aFolderDroppedOnThePreviewOpensItsImagesInNameOrderAndAltK
     EXPECT_EQ(storedRecent(), QStringList({second, first}));
     QTest::keyClick(ui->getMainFloater(), Qt::Key_2, Qt::AltModifier);
     EXPECT_EQ(storedRecent(), QStringList({first, second}));
+}
+
+TEST_F(PreviewUIOpen, aRenamedFileIsRewrittenInEveryJobFileByOneWorkerAndALaterRequestStartsANewOne)
+{
+    const QString jobs = QFileInfo(CqvXmlSession::sessionFilePath(QStringLiteral("AutoSavedJob"))).absolutePath();
+    QDir().mkpath(jobs);
+    const QString session = QStringLiteral(
+        "<Session><SourceList><SourceImage><Path>/pictures/a.tif</Path></SourceImage></SourceList></Session>");
+    for (const char* name : {"AutoSavedJob", "Winter", "Summer"}) {
+        QFile file(CqvXmlSession::sessionFilePath(QLatin1String(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(session.toUtf8());
+    }
+    auto pathIn = [](const char* job) {
+        CqvXmlSession stored;
+        stored.loadSession(QLatin1String(job));
+        const CqvXmlElement* list = stored.getRoot().childByName("SourceList");
+        const CqvXmlElement* image = list ? list->childByName("SourceImage") : nullptr;
+        const CqvXmlElement* path = image ? image->childByName("Path") : nullptr;
+        return path ? path->getTextValue().toQString() : QString();
+    };
+    auto allRead = [&](const QString& expected) {
+        return pathIn("AutoSavedJob") == expected && pathIn("Winter") == expected && pathIn("Summer") == expected;
+    };
+
+    // Three job files, one worker; a second request right after it most likely finds that
+    // worker still running (it may have ended already, so up to two).
+    ui->queueSessionRenames(QStringLiteral("/pictures/a.tif"), QStringLiteral("/pictures/b.tif"));
+    EXPECT_EQ(ui->sessionModifiersStarted(), 1);
+    ui->queueSessionRenames(QStringLiteral("/pictures/b.tif"), QStringLiteral("/pictures/c.tif"));
+    QTRY_VERIFY_WITH_TIMEOUT(allRead(QStringLiteral("/pictures/c.tif")), 10000);
+    EXPECT_LE(ui->sessionModifiersStarted(), 2);
+
+    // The queue's empty answer is the worker's end: taken here as an ending worker would, it
+    // lets the next request start a new worker, which does the work.
+    QTRY_VERIFY(ui->takeNextSessionRename().isEmpty());
+    const int started = ui->sessionModifiersStarted();
+    ui->queueSessionRenames(QStringLiteral("/pictures/c.tif"), QStringLiteral("/pictures/d.tif"));
+    EXPECT_EQ(ui->sessionModifiersStarted(), started + 1);
+    QTRY_VERIFY_WITH_TIMEOUT(allRead(QStringLiteral("/pictures/d.tif")), 10000);
 }
