@@ -231,8 +231,6 @@ void CqvPreviewUI::slotProcessingFinished()
     setProcessingState(0);
 }
 
-void CqvPreviewUI::slotBitmapDataWithoutScanningAvailable() { }
-
 void CqvPreviewUI::slotScanFrameChanged(CqvScanFrame* const frame)
 {
     if (auto* previous = qobject_cast<CqvScanFrame*>(mFrontFrame.data()))

@@ -494,6 +494,8 @@ public slots:
     void slotOpenFileListHDR(QStringList filePaths);
     void slotOpenURLlistHDR(QList<QUrl> urlList);
     void slotOpenRecent();
+    // The four high-dynamic-range colour modes end in " RAW" while raw output is allowed.
+    void slotQuorraRAWAllowedChanged();
 
 public:
     // The image files the URLs name: files as given, folders by name ignoring case with their

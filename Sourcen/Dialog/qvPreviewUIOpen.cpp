@@ -15,6 +15,7 @@
 #include "Dialog/Velmora/qvXmlSession.h"
 #include "Options/qvFilterOptions.h"
 #include "Options/qvRWSOptions.h"
+#include "Widgets/qvMovingFadeoutWidget.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -26,6 +27,7 @@
 #include <QtWidgets/QAction>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QProgressDialog>
+#include <QtWidgets/QToolButton>
 
 namespace {
 
@@ -100,6 +102,9 @@ void CqvPreviewUI::connectOpenActions()
     for (QAction* recent : mRecentImageActions)
         connect(recent, &QAction::triggered, this, &CqvPreviewUI::slotOpenRecent, Qt::UniqueConnection);
     updateRecentActions();
+    connect(&filterOptions(), &CqvFilterOptions::signalQuorraRAWAllowedChanged, this,
+        &CqvPreviewUI::slotQuorraRAWAllowedChanged, Qt::UniqueConnection);
+    slotQuorraRAWAllowedChanged();
     if (QWidget* widget = documentPreview(previewArea(), mDocumentWindow)) {
         widget->setAcceptDrops(true);
         widget->installEventFilter(this);
@@ -279,4 +284,29 @@ QStringList CqvPreviewUI::takeNextSessionRename()
     // Anything but three texts ends the worker, which no longer touches the window after it.
     if (next.size() != 3) mSessionModifier.store(nullptr);
     return next;
+}
+
+void CqvPreviewUI::slotQuorraRAWAllowedChanged()
+{
+    const QString raw = filterOptions().getQuorraRAWAllowed()
+        ? QLatin1Char(' ') + tr("RAW", "Extension for output color formats if RIR RAW is activated; added to normal hdr-menu entry strings")
+        : QString();
+    mUi.actionColor16HDR->setText(tr("16 Bit RIR") + raw);
+    mUi.actionColor32Quorra->setText(tr("32 Bit Quorra") + raw);
+    mUi.actionColor48HDR->setText(tr("48 Bit RIR") + raw);
+    mUi.actionColor64Quorra->setText(tr("64 Bit Quorra") + raw);
+}
+
+void CqvPreviewUI::slotBitmapDataWithoutScanningAvailable()
+{
+    const QList<QToolButton*> buttons = toolButtonsOfAction(mUi.actionScanStart);
+    if (buttons.isEmpty() || !mDocumentWindow) return;
+    const QSize s = buttons.first()->iconSize();
+    const QRect b = buttons.first()->geometry();
+    const QRect d = mDocumentWindow->geometry();
+    const QPixmap pixmap = QIcon(QStringLiteral(":/QV8_items/Buttons/bluescan.svg")).pixmap(64, 64);
+    const QPoint p(d.x() + b.x() + (b.width() - s.width()) / 2, d.y() + b.y());
+    auto* animation = new CqvMovingFadeoutWidget(mDocumentWindow->parentWidget());
+    animation->setDuration(1000);
+    animation->moveAndFadeOut(pixmap, QRect(p.x() - (64 - s.width()) / 2, p.y(), 64, 64), QRect(p, QSize(32, 32)));
 }

@@ -16,6 +16,7 @@
 #include "Dialog/qvPreviewUI.h"
 #include "Options/qvFilterOptions.h"
 #include "Options/qvRWSOptions.h"
+#include "Widgets/qvMovingFadeoutWidget.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -356,4 +357,26 @@ TEST_F(PreviewUIOpen, aRenamedFileIsRewrittenInEveryJobFileByOneWorkerAndALaterR
     ui->queueSessionRenames(QStringLiteral("/pictures/c.tif"), QStringLiteral("/pictures/d.tif"));
     EXPECT_EQ(ui->sessionModifiersStarted(), started + 1);
     QTRY_VERIFY_WITH_TIMEOUT(allRead(QStringLiteral("/pictures/d.tif")), 10000);
+}
+
+TEST_F(PreviewUIOpen, theHdrModesSayRawWhileRawOutputIsAllowedAndImageDataPointAtTheScanButton)
+{
+    CqvFilterOptions& options = CqvSingleton<CqvFilterOptions>::instance();
+    const bool before = options.getQuorraRAWAllowed();
+    const std::vector<QAction*> modes = {ui->ui().actionColor16HDR, ui->ui().actionColor32Quorra,
+        ui->ui().actionColor48HDR, ui->ui().actionColor64Quorra};
+    const QStringList plain = {"16 Bit RIR", "32 Bit Quorra", "48 Bit RIR", "64 Bit Quorra"};
+    for (bool allowed : {true, false, true}) {
+        options.setQuorraRAWAllowed(allowed);
+        for (size_t i = 0; i < modes.size(); ++i)
+            EXPECT_EQ(modes[i]->text(), plain[int(i)] + (allowed ? QStringLiteral(" RAW") : QString())) << allowed;
+    }
+    options.setQuorraRAWAllowed(before);
+
+    ui->getMainFloater()->show();
+    ASSERT_FALSE(ui->toolButtonsOfAction(ui->ui().actionScanStart).isEmpty());
+    ui->slotBitmapDataWithoutScanningAvailable();
+    const auto animations = ui->getDocumentWindow()->parentWidget()->findChildren<CqvMovingFadeoutWidget*>();
+    ASSERT_EQ(animations.size(), 1);
+    EXPECT_EQ(animations.first()->size(), QSize(64, 64));
 }
