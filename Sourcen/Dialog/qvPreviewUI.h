@@ -496,6 +496,10 @@ public slots:
     void slotOpenRecent();
     // The four high-dynamic-range colour modes end in " RAW" while raw output is allowed.
     void slotQuorraRAWAllowedChanged();
+    // The light-table button: Alt refreshes the preview, Shift opens the file dialog, otherwise
+    // it toggles the light table (not built yet: it counts as hidden and the toggle only logs).
+    void slotZRXPressed();
+    void slotToggleZRX();
 
 public:
     // The image files the URLs name: files as given, folders by name ignoring case with their
@@ -506,6 +510,8 @@ public:
     void updateRecentActions();
     // Files and folders dropped on the document's preview widget open after the drop returned.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Alt without Shift: a prescan and "Refreshing preview..." for one second; true when it acted.
+    bool refreshPreviewOnAltClick();
     // What the slots above recorded, for the window that will show it.
     int processCount() const { return mProcesses.size(); }
     int jobsFinishedCount() const { return mJobsFinishedCount; }

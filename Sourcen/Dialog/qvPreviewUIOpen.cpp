@@ -25,7 +25,10 @@
 #include <QtCore/QThread>
 #include <QtGui/QDropEvent>
 #include <QtWidgets/QAction>
+#include <QtCore/QTimer>
+#include <QtGui/QGuiApplication>
 #include <QtWidgets/QFileDialog>
+#include <QtWidgets/QMessageBox>
 #include <QtWidgets/QProgressDialog>
 #include <QtWidgets/QToolButton>
 
@@ -105,6 +108,7 @@ void CqvPreviewUI::connectOpenActions()
     connect(&filterOptions(), &CqvFilterOptions::signalQuorraRAWAllowedChanged, this,
         &CqvPreviewUI::slotQuorraRAWAllowedChanged, Qt::UniqueConnection);
     slotQuorraRAWAllowedChanged();
+    connect(mUi.actionZRX, &QAction::triggered, this, &CqvPreviewUI::slotZRXPressed, Qt::UniqueConnection);
     if (QWidget* widget = documentPreview(previewArea(), mDocumentWindow)) {
         widget->setAcceptDrops(true);
         widget->installEventFilter(this);
@@ -309,4 +313,36 @@ void CqvPreviewUI::slotBitmapDataWithoutScanningAvailable()
     auto* animation = new CqvMovingFadeoutWidget(mDocumentWindow->parentWidget());
     animation->setDuration(1000);
     animation->moveAndFadeOut(pixmap, QRect(p.x() - (64 - s.width()) / 2, p.y(), 64, 64), QRect(p, QSize(32, 32)));
+}
+
+bool CqvPreviewUI::refreshPreviewOnAltClick()
+{
+    // The light table is not built yet, so it is always hidden.
+    if ((QGuiApplication::keyboardModifiers() & (Qt::AltModifier | Qt::ShiftModifier)) != Qt::AltModifier) return false;
+    mUi.actionPrescanStart->trigger();
+    QMessageBox box;
+    box.setInformativeText(tr("Refreshing preview..."));
+    box.setStandardButtons(QMessageBox::NoButton);
+    box.setIconPixmap(QPixmap(QString::fromLatin1(kWarningIconPath)).scaled(80, 80));
+    QTimer::singleShot(1000, &box, &QMessageBox::accept);
+    box.exec();
+    return true;
+}
+
+void CqvPreviewUI::slotZRXPressed()
+{
+    if (refreshPreviewOnAltClick()) return;
+    if ((QGuiApplication::keyboardModifiers() & (Qt::AltModifier | Qt::ShiftModifier)) == Qt::ShiftModifier) {
+        slotOpen();
+        return;
+    }
+    mUi.actionZRX->setEnabled(false);
+    slotToggleZRX();
+}
+
+void CqvPreviewUI::slotToggleZRX()
+{
+    qvDebug("CqvPreviewUI::slotToggleZRX: no light table to show");
+    // Nobody else would enable the button again.
+    mUi.actionZRX->setEnabled(true);
 }

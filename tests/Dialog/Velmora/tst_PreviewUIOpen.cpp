@@ -380,3 +380,47 @@ TEST_F(PreviewUIOpen, theHdrModesSayRawWhileRawOutputIsAllowedAndImageDataPointA
     ASSERT_EQ(animations.size(), 1);
     EXPECT_EQ(animations.first()->size(), QSize(64, 64));
 }
+
+TEST_F(PreviewUIOpen, theLightTableButtonOpensTheFileDialogWithShiftAndRefreshesThePreviewWithAlt)
+{
+    ui->getMainFloater()->show();
+    QApplication::setActiveWindow(ui->getMainFloater());
+    QWidget* floater = ui->getMainFloater();
+    int prescans = 0;
+    QObject::connect(ui->ui().actionPrescanStart, &QAction::triggered, [&] { ++prescans; });
+    // Shift: the file dialog, no prescan.
+    {
+        int dialogs = 0;
+        CqvModalAnswers answers({[&](QWidget* widget) {
+            if (qobject_cast<QFileDialog*>(widget)) ++dialogs;
+            CqvModalAnswers::close()(widget);
+        }});
+        QTest::keyPress(floater, Qt::Key_Shift, Qt::ShiftModifier);
+        ui->ui().actionZRX->trigger();
+        QTest::keyRelease(floater, Qt::Key_Shift, Qt::ShiftModifier);
+        EXPECT_EQ(dialogs, 1);
+        EXPECT_EQ(prescans, 0);
+    }
+    // Alt+Shift: the toggle, which with no light table leaves the button enabled.
+    {
+        CqvLogCapture log;
+        QTest::keyPress(floater, Qt::Key_Alt, Qt::AltModifier | Qt::ShiftModifier);
+        ui->ui().actionZRX->trigger();
+        QTest::keyRelease(floater, Qt::Key_Alt, Qt::ShiftModifier);
+        QTest::keyRelease(floater, Qt::Key_Shift, Qt::NoModifier);
+        EXPECT_TRUE(log.text().contains(QStringLiteral("no light table"))) << log.text().toStdString();
+        EXPECT_TRUE(ui->ui().actionZRX->isEnabled());
+        EXPECT_EQ(prescans, 0);
+    }
+    // Alt: a prescan and the refresh note, which closes by itself.
+    QTest::keyPress(floater, Qt::Key_Alt, Qt::AltModifier);
+    QString noteText;
+    QTimer::singleShot(100, [&] {
+        if (auto* note = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) noteText = note->informativeText();
+    });
+    EXPECT_TRUE(ui->refreshPreviewOnAltClick());
+    QTest::keyRelease(floater, Qt::Key_Alt, Qt::NoModifier);
+    EXPECT_EQ(prescans, 1);
+    EXPECT_EQ(noteText, QStringLiteral("Refreshing preview..."));
+    EXPECT_FALSE(ui->refreshPreviewOnAltClick());
+}
