@@ -258,6 +258,9 @@ QToolBar* CqvPreviewUI::buildFilterToolBar()
             bar->addFilterAction(mUi.actionShow_Jobs);
         } else {
             auto* jobs = new CqvJobManagerToolButton(mUi.actionShow_Jobs_ZRX);
+            connect(jobs, &CqvJobManagerToolButton::signalFileInfosDropped, this, &CqvPreviewUI::slotOpenURLlistHDR);
+            // Whatever listened to the old button's action does not follow to the new one.
+            if (mJobManagerAction) disconnect(mJobManagerAction, &QAction::triggered, nullptr, nullptr);
             mJobManagerAction = bar->addFilterWidget(jobs);
             mJobManagerAction->setIcon(QIcon(QStringLiteral(":/QV8_items/Buttons/jobmanager.svg")));
         }

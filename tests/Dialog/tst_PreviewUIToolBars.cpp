@@ -11,6 +11,7 @@
 #include "Options/qvFilterOptions.h"
 #include "Options/qvRWSOptions.h"
 #include "Scan/qvScanFrame.h"
+#include "qvTestLog.h"
 
 #include <QtCore/QDir>
 #include <QtTest/QTest>
@@ -405,7 +406,13 @@ TEST(PreviewUIToolBars, imageFilesGetTheCloneToolAndOneFreshJobManagerButtonPerR
     ASSERT_FALSE(second.isNull());
     EXPECT_FALSE(second->icon().isNull());
     ASSERT_NE(jobs, nullptr);
-    EXPECT_NE(qobject_cast<CqvJobManagerToolButton*>(jobs), nullptr);
+    auto* jobsButton = qobject_cast<CqvJobManagerToolButton*>(jobs);
+    ASSERT_NE(jobsButton, nullptr);
+    // Files dropped on the button go to the window's opening of images: an empty drop is logged.
+    CqvLogCapture log;
+    emit jobsButton->signalFileInfosDropped(QList<QUrl>());
+    const QString logged = log.lines().join(QLatin1Char('\n'));
+    EXPECT_TRUE(logged.contains(QStringLiteral("list of given files is empty"))) << logged.toStdString();
     EXPECT_TRUE(items.contains(QStringLiteral("actionFilterCloneTool")));
     EXPECT_TRUE(items.contains(QStringLiteral("actionFilterPLIX")));
     EXPECT_FALSE(items.contains(QStringLiteral("actionShow_Jobs")));
