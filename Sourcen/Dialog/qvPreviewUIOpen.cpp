@@ -4,6 +4,7 @@
 
 #include "Base/qvLogFile.h"
 #include "Base/qvSingleton.h"
+#include "Base/qvSystem.h"
 #include "Dialog/Velmora/qvGlobalFrameList.h"
 #include "Dialog/Velmora/qvPreviewArea.h"
 #include "Dialog/Velmora/qvPreviewManager.h"
@@ -102,6 +103,8 @@ QWidget* documentPreview(CqvPreviewArea* area, QWidget* documentWindow)
 void CqvPreviewUI::connectOpenActions()
 {
     connect(mUi.actionOpen, &QAction::triggered, this, &CqvPreviewUI::slotOpen, Qt::UniqueConnection);
+    if (NqvSystem::isImageFileMode())
+        connect(mUi.actionOriginalFile, &QAction::triggered, this, &CqvPreviewUI::slotOpen, Qt::UniqueConnection);
     for (QAction* recent : mRecentImageActions)
         connect(recent, &QAction::triggered, this, &CqvPreviewUI::slotOpenRecent, Qt::UniqueConnection);
     updateRecentActions();

@@ -253,7 +253,8 @@ TEST_F(PreviewUIOpen, theRecentListHoldsFiveAndTheWizardsDialogTakesOneFile)
         if (auto* dialog = qobject_cast<QFileDialog*>(widget)) mode = dialog->fileMode();
         CqvModalAnswers::close()(widget);
     }});
-    ui->slotOpen();
+    // In the image-file edition the original "File" opens the dialog too.
+    ui->ui().actionOriginalFile->trigger();
     EXPECT_EQ(mode, QFileDialog::ExistingFile);
     EXPECT_EQ(frameList().sourceCount(), 0);
 }
