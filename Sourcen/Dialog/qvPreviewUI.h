@@ -467,6 +467,8 @@ public slots:
     void slotsetFinalOverviewStatus(const QString& text);
     // The process manager's reports.
     void slotShowScannerProgressDW();
+    // The status dock closes: the window and the preview's dock list forget it.
+    void slotCloseScannerProgressDW(QString inDlgName, int filterLevel);
     void slotSetProcess(QObject* const process, QObject* const scanFrame);
     void slotUnsetProcess(QObject* const process, QObject* const scanFrame);
     void slotJobsFinished();

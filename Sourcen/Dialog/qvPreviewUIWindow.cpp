@@ -404,9 +404,16 @@ void CqvPreviewUI::showScannerStatusDock()
         false, false, nullptr, mMainFloater, Qt::WindowFlags(), mUi.actionScanStartBatch->icon(), true, true, nullptr);
     // Shown only once the expansion is laid out.
     connect(mStatusDock, &CqvDockWidget::signalIsExpanding, this, &CqvPreviewUI::slotShowDockWidget, Qt::QueuedConnection);
+    connect(mStatusDock, &CqvBaseDockWidget::signalIsClosing, this, &CqvPreviewUI::slotCloseScannerProgressDW);
     mMainFloater->addDockWidget(mStatusDock);
     if (CqvPreviewArea* area = previewArea()) area->getDialogList().registerDockWidget(QStringLiteral("Scanner Status"), mStatusDock);
     showStatusDock(title);
+}
+
+void CqvPreviewUI::slotCloseScannerProgressDW(QString, int)
+{
+    mStatusDock = nullptr;
+    if (CqvPreviewArea* area = previewArea()) area->getDialogList().removeDockEntry(QStringLiteral("Scanner Status"));
 }
 
 void CqvPreviewUI::slotShowScannerProgressDW()

@@ -1047,3 +1047,16 @@ TEST_F(PreviewWindow, duplicatingPutsACopyOfTheFrontFrameWithItsSettingsOnTop)
     EXPECT_NE(copy->getControlID(), original->getControlID());
     EXPECT_EQ(itemIds(copy->getControl()->getProcessList()), itemIds(original->getControl()->getProcessList()));
 }
+
+TEST_F(PreviewWindow, aClosedStatusDockIsForgottenByTheWindowAndThePreviewsDockList)
+{
+    CqvDockWidget* dock = ui->getStatusDock();
+    ASSERT_NE(dock, nullptr);
+    CqvPreviewArea& area = manager->getPreviewArea();
+    ASSERT_EQ(area.getDialogList().getDockWidget(QStringLiteral("Scanner Status")), dock);
+    dock->close();
+    EXPECT_EQ(ui->getStatusDock(), nullptr);
+    EXPECT_FALSE(area.getDialogList().hasDockEntry(QStringLiteral("Scanner Status")));
+    // Nothing runs: the state recomputation no longer reaches the dock.
+    ui->setPrescanRunning(false);
+}
