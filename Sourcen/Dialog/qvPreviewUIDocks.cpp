@@ -51,6 +51,18 @@ QIcon dockIcon(const Ui_qvPreviewUI_actions& ui, const QString& dialogName)
         if (dialogName == QLatin1String(entry.first)) return entry.second ? entry.second->icon() : QIcon();
     return QIcon();
 }
+
+// The dock's on/off button switches the frame's filter of that dialog. The picture settings,
+// the negative conversion, the dust-and-scratch filters and the selective colour correction
+// switch themselves.
+void switchFilterFromDock(CqvScanFrame* frame, const QString& controlId, bool active, int level)
+{
+    for (const char* own : {"qvPictureSettings", "qvTonaquist"})
+        if (controlId == QLatin1String(own)) return;
+    for (const char* prefix : {"qvQLR_", "qvIQLRFilter1_", "qvScc_"})
+        if (controlId.startsWith(QLatin1String(prefix))) return;
+    frame->setFilterEnabled(active, controlId, level);
+}
 } // namespace
 
 QString CqvPreviewUI::dockTitleForDialogName(const QString& dialogName) const
@@ -112,6 +124,8 @@ bool CqvPreviewUI::doDialog(const QString& controlId, int dialogNumber, const QS
     const bool active = frame->isFilterChangeImage(controlId, dialogNumber);
     auto* dock = new CqvDockWidget(controlId, title, panel, dockSortOrder(title), expanded, canBeActivated, active,
         dialogNumber, true, closable, defaultMode, frame, mMainFloater, Qt::WindowFlags(), dockIcon(mUi, dialogName));
+    connect(dock, &CqvDockWidget::signalActiveSetTo, frame,
+        [frame, controlId](bool on, int level) { switchFilterFromDock(frame, controlId, on, level); });
     connect(frame, &CqvScanFrame::signalSetActiveSilent, dock, &CqvDockWidget::slotSetActiveSilent);
     connect(dock, &CqvBaseDockWidget::signalIsClosing, this, &CqvPreviewUI::slotCloseDialog);
     connect(dock, &CqvDockWidget::signalResetFilterParameter, this, &CqvPreviewUI::slotResetFilterParameter);

@@ -556,6 +556,7 @@ public:
         return panel.get();
     }
     CqvFilterBase* clone() const override { return new CqvWidgetPanelFilter(getControlId(), getCancelFlagPointer()); }
+    bool supportsBlackList() const override { return true; }
     quint32 getTypeId() const override { return typeId; }
     std::unique_ptr<CqvWidgetPanel> panel;
 };
@@ -607,6 +608,14 @@ TEST_F(PreviewWindow, aFilterDockOpensOncePerFrameAndComesForwardWhenAskedAgain)
     EXPECT_TRUE(dock->isActive());
     EXPECT_TRUE(dock->isExpanded());
     EXPECT_TRUE(dock->isMarked());
+    // The dock's on/off button switches the frame's filter of that dialog: off, it is left out
+    // of the frame's chain.
+    const auto leftOut = [frame] { return frame->getControl()->isOnBlackList(QStringLiteral("qvGradation")); };
+    ASSERT_FALSE(leftOut());
+    dock->slotToggleActive();
+    EXPECT_TRUE(leftOut());
+    dock->slotToggleActive();
+    EXPECT_FALSE(leftOut());
 
     // Closed without a reset, the dock leaves the frame's list; the next opening builds anew.
     ui->closeDockWidget(QStringLiteral("qvGradation"), 0, false);
