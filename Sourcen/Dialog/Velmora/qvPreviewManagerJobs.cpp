@@ -229,7 +229,9 @@ void CqvPreviewManager::slotFileRenamedInZRX(QString oldFileName, QString newFil
     const QString folder = stripFilePrefix(NqvSystem::getPrefsFolder()) + QLatin1Char('/');
     CqvSingleton<CqvGlobalFrameList>::instance().renameSourceFile(
         oldFileName, newFileName, folder + oldPrefsName, folder + newPrefsName);
-    qvDebug("CqvPreviewManager::slotFileRenamedInZRX: the preview area and the window are not told of the rename");
+    qvDebug("CqvPreviewManager::slotFileRenamedInZRX: the preview area is not told of the rename");
+    // Stored jobs that name the old file are rewritten on the window's worker.
+    if (mPreviewUI) mPreviewUI->queueSessionRenames(oldFileName, newFileName);
     if (!currentRenamed || withHDRRawInformation) return;
     slotSavePreviewAreaPrefs();
     if (mPreviewUI) mPreviewUI->saveWindowPreferences();

@@ -6,6 +6,7 @@
 // and linear DNG, each judged by the outside tools that read it.
 #include "qvScanRoadTestSupport.h"
 
+#include "Dialog/qvPreviewUI.h"
 #include "Options/qvRWSOptions.h"
 
 #include <QtTest/QTest>
@@ -753,7 +754,11 @@ TEST_F(ImageFileSources, aRenamedFileTakesItsPreferencesAlongAndTheOpenOneItsSou
     // The open file: the source, the options' input file, the title and the preferences follow.
     const QString renamedA = mDir.filePath(QStringLiteral("z.tif"));
     ASSERT_TRUE(QFile::rename(mPaths.at(0), renamedA));
+    ASSERT_NE(manager.getPreviewUI(), nullptr);
+    const int rewriters = manager.getPreviewUI()->sessionModifiersStarted();
     manager.slotFileRenamedInZRX(mPaths.at(0), renamedA, false);
+    // The stored jobs are rewritten for the new name.
+    EXPECT_EQ(manager.getPreviewUI()->sessionModifiersStarted(), rewriters + 1);
     EXPECT_EQ(manager.getSourcePath(), QStringLiteral("file:") + renamedA);
     EXPECT_EQ(options().getInputFilename(), QStringLiteral("z.tif"));
     EXPECT_TRUE(manager.windowTitleText().endsWith(QLatin1String(" - z.tif (1/3)")))
