@@ -9,6 +9,8 @@
 #include "Widgets/qvMovieButton.h"
 #include "Widgets/qvResolutionSld.h"
 
+#include <algorithm>
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtWidgets/QCheckBox>
@@ -217,13 +219,17 @@ void Ui_FrameEditWidget::setupUi(QWidget* form)
     res_out_SLD->setOrientation(Qt::Horizontal);
     lockSize_CBX = make<CqvLockEdit>(form, "lockSize_CBX", "Lock output size");
     lockSize_CBX->setChecked(true);
+    // The sizes are the form's, widened where the system font needs more for the longest texts
+    // ("10600dpi", "999.9 MB"), which would otherwise be cut or run into each other.
     inres_LBL = label(form, "inres_LBL", "10600dpi", "Scanning resolution");
-    inres_LBL->setFixedWidth(53);
+    const int resolutionWidth = std::max(53, inres_LBL->fontMetrics().horizontalAdvance(QStringLiteral("10600ppi")) + 4);
+    inres_LBL->setFixedWidth(resolutionWidth);
     outres_LBL = label(form, "outres_LBL", "10600dpi", "Output scanning resolution");
-    outres_LBL->setFixedWidth(53);
+    outres_LBL->setFixedWidth(resolutionWidth);
     mbyte_LBL = label(form, "mbyte_LBL", "100 MB", "File size");
-    mbyte_LBL->setMinimumSize(48, 24);
-    mbyte_LBL->setMaximumSize(50, 24);
+    const int sizeWidth = mbyte_LBL->fontMetrics().horizontalAdvance(QStringLiteral("999.9 MB")) + 4;
+    mbyte_LBL->setMinimumSize(std::max(48, sizeWidth), 24);
+    mbyte_LBL->setMaximumSize(std::max(50, sizeWidth), 24);
     mbyte_LBL->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     grid->addWidget(res_LBL, 10, 0);
     grid->addWidget(res_SLD, 10, 1, 1, 2);
