@@ -3,12 +3,15 @@
 #include "Image/qvPointT.h"
 #include "Image/qvRectT.h"
 #include "Image/qvSampleCast.h"
+#include "Image/qvSizeT.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <type_traits>
 #include <vector>
+
+class CqvRotatedRectD;
 
 // A polygon over a point type (integer, float or double points), closed from its last vertex
 // back to its first.
@@ -161,6 +164,20 @@ public:
         return copy;
     }
 
+    // ---- the rectangle fitted to four corners (double points only) ----
+    // The turn (radians) of the rectangle that best fits the corners P0..P3 taken once around,
+    // whether the order runs against the fitted across direction, and the width (middle of edge
+    // 0-3 to middle of edge 1-2) and height (middle of 0-1 to middle of 3-2). Every output may
+    // be null. False, no output, unless exactly four points.
+    bool fitRectangleAngle(double* angle, bool* reversed, double* width, double* height) const;
+    // The fitted rectangle about the mean of the corners, in the polygon's own unit, angle in
+    // degrees, normalised. False, `out` untouched, unless exactly four points.
+    bool toRotatedRect(CqvRotatedRectD* out) const;
+    // The fitted rectangle in physical units: x / resolution.width + origin.x and
+    // y / resolution.height + origin.y. All zeros unless four points and both resolutions
+    // above 0.
+    CqvRotatedRectD toRotatedRectInches(const CqvSizeT<double>& resolution, const CqvPointD& origin) const;
+
     friend bool operator==(const CqvPolygonT& a, const CqvPolygonT& b) { return a.m_points == b.m_points; }
     friend bool operator!=(const CqvPolygonT& a, const CqvPolygonT& b) { return !(a == b); }
 
@@ -170,6 +187,14 @@ private:
 
 using CqvPolygonD = CqvPolygonT<CqvPointD>;
 Q_DECLARE_METATYPE(CqvPolygonD)
+
+// The rectangle fits exist for double points only; defined in qvPolygonT.cpp.
+template<>
+bool CqvPolygonD::fitRectangleAngle(double* angle, bool* reversed, double* width, double* height) const;
+template<>
+bool CqvPolygonD::toRotatedRect(CqvRotatedRectD* out) const;
+template<>
+CqvRotatedRectD CqvPolygonD::toRotatedRectInches(const CqvSizeT<double>& resolution, const CqvPointD& origin) const;
 
 // The same outline in double points, the form the block operations take their row spans from.
 template<class PointT>

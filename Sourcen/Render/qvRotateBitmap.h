@@ -19,3 +19,16 @@ class CqvBitmapBase;
 // they were and the output may be reset.
 bool rotateBitmapInto(const std::vector<CqvBitmapBase*>& inputs, const std::vector<CqvBitmapBase*>& outputs,
     double degrees, bool& flipHorizontally, bool& flipVertically);
+
+class CqvRotatedRectD;
+template<class T>
+class CqvRectT;
+
+// The frame's content turned upright into a new landscape bitmap of the frame's pixel type:
+// the enclosing block of the frame's corners is turned by the frame's angle (plus 90 for a
+// tall frame; within 0.5 degree of a quarter turn snapped to it, which copies pixels). The
+// caller owns the result; null for a null bitmap or a block that cannot be cut. `placement`
+// receives the result's size centred on the block's centre (source pixels), `angle` the turn
+// in degrees; either may be null.
+CqvBitmapBase* createDerotatedBitmap(
+    const CqvBitmapBase* bitmap, const CqvRotatedRectD& frame, CqvRectT<double>* placement, double* angle);
