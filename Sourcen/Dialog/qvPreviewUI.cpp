@@ -250,8 +250,3 @@ void CqvPreviewUI::slotScanFrameDeleted(CqvScanFrame* const frame)
     if (mFrontFrame.data() == frame) slotScanFrameChanged(nullptr);
 }
 
-void CqvPreviewUI::slotEnableMidPip(bool enable)
-{
-    mMidPipEnabled = enable;
-}
-

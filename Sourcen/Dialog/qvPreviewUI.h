@@ -641,4 +641,54 @@ private:
     // The print layout lives in a layer above this window: it is known here only as a QObject
     // with the print layout's signals and slots, owned by this window.
     QPointer<QObject> mPaginorAdapter;
+
+public:
+    // ---- the picture-settings dock (qvPreviewUIPictureSettings.cpp) ----
+    // The front frame's compact dock of the gradation's midtone, contrast and output histogram
+    // and the saturation row. The control ID and dialog number are not used; false without a
+    // title, a frame or the gradation's panel. A frame without a saturation panel gets the dock
+    // with an empty saturation row.
+    bool doPictureSettingsDialog(const QString& controlId, int dialogNumber, const QString& title,
+        CqvScanFrame* frame, bool show, bool activate, bool canBeActivated, bool expanded, bool closable,
+        bool defaultMode, bool scrollTo, bool floating, const QRect& geometry);
+    // Takes the panel's descendant widget of that name out of its descendant grid or box layout
+    // of that name (both kinds are tried); null, and a log line, when it is not there.
+    static QWidget* grabWidget(QObject* panel, const QString& layoutName, const QString& widgetName);
+
+    // ---- automatic and pipette actions (qvPreviewUIAutomatics.cpp) ----
+    // The wizard's current choice, as the wizard's own controls set it.
+    void setWorkflowSourceMode(int source) { mCurrentWorkflowSourceMode = source; }
+    void setWorkflowColorMode(int colorMode);
+    void setWorkflowActionIndex(uint index) { mCurrentWorkflowActionIndex = index; }
+
+    // ---- filter action buttons and preview links (qvPreviewUIFilterButtons.cpp) ----
+    // The front frame's filter changes the image and is not at its defaults.
+    bool isFilterInUse(const QString& controlId, int dialogNumber) const;
+    // The On or Off picture of the action's "OnOff" twin for the action, or with `onButton`
+    // for the tool button that shows it.
+    void setFilterActionOnOff(QAction* action, bool on, bool onButton);
+    void updateIQLRActionVisibility();
+    void updateQuorraColorActions();
+
+public slots:
+    void slotDoPictureSettingsDialog();
+    // Resets midtone, contrast and saturation of the front frame's dock; with Shift it deletes
+    // all frames instead.
+    void slotPictureSettingsResetClicked();
+    void slotShowPictureSettingHistogram(bool hide);
+    void slotUpdateAutoPip();
+    void slotAdaptAutoPip(QAction* autoAction);
+    void slotAutoAction(QAction* autoAction);
+    void slotShowManualFocusWarning();
+    void slotSyncFilterActionButtons();
+    void slotShowFilterParameterInPreview(QString controlId, int dialogNumber, CqvScanFrame* const scanFrame);
+    void slotSwitchToLayer(int layer, QString baseControlId, QString layerText);
+    void slotSwitchQLRiQLRExpert();
+
+private:
+    // Shows the automatic on every tool button that shows it, with the icon of `preset`.
+    void showAutoAction(QAction* action, int preset);
+    int mCurrentWorkflowSourceMode = 0;
+    int mCurrentWorkflowColorMode = 0;
+    uint mCurrentWorkflowActionIndex = 0;
 };

@@ -283,6 +283,7 @@ void CqvPreviewUI::connectActions()
     mUi.actionQuit->setMenuRole(QAction::QuitRole);
     if (CqvPreviewArea* area = previewArea()) mUi.actionShowMasksToggle->setChecked(area->isShowMasks());
 
+    const bool fixedFocus = options().getVendorAndScannerID() == kFixedFocusScanner;
     // Sender, signal, receiver, slot, connection type. A receiver that is not there (no preview
     // manager) skips its rows; a refused connect is logged and kept for the caller to see.
     struct SWiringRow { QObject* sender; const char* signal; QObject* receiver; const char* slot; Qt::ConnectionType type; };
@@ -297,8 +298,13 @@ void CqvPreviewUI::connectActions()
         {mUi.actionQuit, SIGNAL(triggered()), mMainFloater, SLOT(close()), Qt::AutoConnection},
         {mScanActions, SIGNAL(triggered(QAction*)), manager,
             imageFiles ? SLOT(slotProcessVarnel(QAction*)) : SLOT(slotProcess(QAction*)), Qt::AutoConnection},
-        // The window's own handling of an automatic comes second, with its Part (no slot yet).
+        // The window's own handling of an automatic comes second.
         {mAutoGroup, SIGNAL(triggered(QAction*)), manager, SLOT(slotAutoPip(QAction*)), Qt::AutoConnection},
+        {mAutoGroup, SIGNAL(triggered(QAction*)), this, SLOT(slotAutoAction(QAction*)), Qt::AutoConnection},
+        {mUi.actionAutoReset, SIGNAL(triggered()), this, SLOT(slotUpdateAutoPip()), Qt::AutoConnection},
+        // The fixed-focus scanner has no manual focus to hint at.
+        {mUi.actionFocusManual, SIGNAL(triggered()), fixedFocus ? nullptr : this, SLOT(slotShowManualFocusWarning()),
+            Qt::AutoConnection},
         {deepstack, SIGNAL(triggered(QAction*)), manager, SLOT(slotSwitchDeepstack(QAction*)), Qt::AutoConnection},
         {deepstack, SIGNAL(triggered(QAction*)), this, SLOT(slotUpdateFilterToolBar()), Qt::AutoConnection},
         {mManPipGroup, SIGNAL(triggered(QAction*)), manager, SLOT(slotManPip(QAction*)), Qt::AutoConnection},
@@ -310,6 +316,7 @@ void CqvPreviewUI::connectActions()
         {mUi.actionColor48HDR, SIGNAL(triggered()), this, SLOT(slotScanFrameAngleToZero()), Qt::AutoConnection},
         {mUi.actionColor64Quorra, SIGNAL(triggered()), this, SLOT(slotScanFrameAngleToZero()), Qt::AutoConnection},
         {mColorModeGroup, SIGNAL(triggered(QAction*)), manager, SLOT(slotScanTypeChanged(QAction*)), Qt::AutoConnection},
+        {mColorModeGroup, SIGNAL(triggered(QAction*)), this, SLOT(slotAdaptAutoPip(QAction*)), Qt::AutoConnection},
         {mUi.actionFrameDuplicate, SIGNAL(triggered()), this, SLOT(slotDuplicateScanFrame()), Qt::AutoConnection},
         {mUi.actionSelectResolution, SIGNAL(triggered()), this, SLOT(slotResolutionAction()), Qt::AutoConnection},
         {mUi.actionSelectFile, SIGNAL(triggered()), this, SLOT(slotFileAction()), Qt::AutoConnection},
