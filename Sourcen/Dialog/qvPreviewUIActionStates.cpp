@@ -71,8 +71,12 @@ void CqvPreviewUI::updateOriginalGUIstate()
              mUi.actionSelectNextScanframe, mUi.actionSelectPreviousScanframe, mUi.actionSaveAsHotFolderSettings})
         if (action) action->setEnabled(frameCommands);
     if (mFrameSetMenu) mFrameSetMenu->setEnabled(frameCommands);
-    // Frame finding reads the whole preview, so the zoom does not hold it.
-    if (mFindFramesMenu) mFindFramesMenu->setEnabled(idle);
+    // Frame finding reads the whole preview, so the zoom does not hold it; a 100 % preview does.
+    if (mFindFramesMenu) {
+        const CqvPreviewArea* area = previewArea();
+        const CqvRectD preview100 = area ? area->getPreview100Area() : CqvRectD();
+        mFindFramesMenu->setEnabled(idle && (preview100.width() <= 0.0 || preview100.height() <= 0.0));
+    }
 
     if (mPosNegToolButton && mOriginalToolButton) {
         const bool lightTable = false;

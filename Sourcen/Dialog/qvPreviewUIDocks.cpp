@@ -17,6 +17,7 @@
 #include <QtWidgets/QLayout>
 #include <QtWidgets/QScrollBar>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -118,6 +119,8 @@ bool CqvPreviewUI::doDialog(const QString& controlId, int dialogNumber, const QS
         if (CqvPreviewArea* area = previewArea())
             connect(area, &CqvPreviewArea::signalAllMidPipDeleted, this, &CqvPreviewUI::slotCloseMidPipDialog,
                 Qt::UniqueConnection);
+    // A dock needs its filter in the frame's chain; a missing one comes with its defaults.
+    if (!frame->hasFilter(controlId)) frame->insertDefaultFilter(controlId, false);
     QWidget* panel = frame->getFilterSettingWidget(controlId, dialogNumber);
     if (!panel) return fail(__LINE__, "CqvPreviewUI::doDialog : Error: Could not receive filter setting widget!");
     if (QLayout* layout = panel->layout()) layout->setAlignment(Qt::AlignTop);
@@ -129,6 +132,8 @@ bool CqvPreviewUI::doDialog(const QString& controlId, int dialogNumber, const QS
     connect(frame, &CqvScanFrame::signalSetActiveSilent, dock, &CqvDockWidget::slotSetActiveSilent);
     connect(dock, &CqvBaseDockWidget::signalIsClosing, this, &CqvPreviewUI::slotCloseDialog);
     connect(dock, &CqvDockWidget::signalResetFilterParameter, this, &CqvPreviewUI::slotResetFilterParameter);
+    // Every close button re-arms the first-opening steps of the infrared dust-and-scratch dock.
+    connect(dock, &CqvDockWidget::signalResetShowiQLRWarning, this, &CqvPreviewUI::slotResetShowiQLRWarning);
     // Queued, so the dock is scrolled into view once its expansion has been laid out.
     connect(dock, &CqvDockWidget::signalIsExpanding, this, &CqvPreviewUI::slotShowDockWidget, Qt::QueuedConnection);
     dock->setMarkable(true);
@@ -215,6 +220,20 @@ bool CqvPreviewUI::doPLIXDialog(bool defaultMode)
         defaultMode, true, true, false, QRect());
 }
 
+bool CqvPreviewUI::doIQLRDialog()
+{
+    const bool opened = doDialog(NqvControlId::makeControlId(QLatin1String(NqvControlId::qvIQLRFilter1_), 1), 0,
+        mTitleIQLR, getFrontFrame(), true, true, true, true, true, true, true, true, false, QRect());
+    if (opened) mIQLRDialogShown = true;
+    return opened;
+}
+
+bool CqvPreviewUI::doQLRDialog()
+{
+    return doDialog(NqvControlId::makeControlId(QLatin1String(NqvControlId::qvQLR_), 1), 0, mTitleQLRx,
+        getFrontFrame(), true, true, true, true, true, true, true, true, false, QRect());
+}
+
 // ---- command slots ----
 
 void CqvPreviewUI::slotGrad()
@@ -277,6 +296,21 @@ void CqvPreviewUI::slotCloneTool()
 void CqvPreviewUI::slotPLIX()
 {
     doPLIXDialog(true);
+}
+
+void CqvPreviewUI::slotDoIQLRDialog()
+{
+    doIQLRDialog();
+}
+
+void CqvPreviewUI::slotDoQLRDialog()
+{
+    doQLRDialog();
+}
+
+void CqvPreviewUI::slotResetShowiQLRWarning()
+{
+    mIQLRDialogShown = false;
 }
 
 void CqvPreviewUI::slotDoMidPipDialog(bool inInitiallyExpanded)
@@ -360,8 +394,12 @@ void CqvPreviewUI::slotReopenDockWidget(QString filterID, int filterLevel, bool 
         }
     } else if (filterID.startsWith(QLatin1String("qvScc_"))) {
         doSCCDialog(isInDefaultMode);
+    } else if (filterID.startsWith(QLatin1String(NqvControlId::qvQLR_))) {
+        // Full control IDs such as "qvQLR_1", as the triggers take them.
+        doQLRDialog();
+    } else if (filterID.startsWith(QLatin1String(NqvControlId::qvIQLRFilter1_))) {
+        doIQLRDialog();
     } else {
-        // The dust-and-scratch docks (IDs "qvQLR_…", "qvIQLRFilter1_…") have no opener in this window yet.
         qvDebug("CqvPreviewUI::slotReopenDockWidget: Error: Unimplemented Filter %s !", qPrintable(filterID));
     }
 }
@@ -472,21 +510,47 @@ void CqvPreviewUI::slotTriggerAction(QByteArray action, int level)
 
 // ---- the current dialog list ----
 
+namespace {
+// The states of the frame's open docks in their opening order.
+QList<SqvDialogItemState> openDockStates(const CqvScanFrame& frame)
+{
+    QList<SqvDialogItemState> states;
+    for (const QString& name : frame.getDockWidgetContainer().getOpenDialogNames()) {
+        auto* dock = qobject_cast<CqvBaseDockWidget*>(frame.getDockWidget(name));
+        if (!dock) continue;
+        states.append(SqvDialogItemState(name, dock->canBeActivated(), dock->isExpanded(), dock->isClosable(),
+            dock->isDefaultMode(), dock->isFloating(), dock->geometry()));
+    }
+    return states;
+}
+} // namespace
+
+void CqvPreviewUI::saveDockStates(CqvScanFrame* frame) const
+{
+    if (!frame) return;
+    // Saved states of docks that are not open stay: under the wizard the restore skips them.
+    QList<SqvDialogItemState> saved = frame->getDockWidgetContainer().getStates();
+    for (const SqvDialogItemState& state : openDockStates(*frame)) {
+        auto it = std::find_if(saved.begin(), saved.end(), [&](const SqvDialogItemState& s) { return s.name == state.name; });
+        if (it != saved.end())
+            *it = state;
+        else
+            saved.append(state);
+    }
+    frame->setDialogStates(saved);
+}
+
 void CqvPreviewUI::slotUpdatePersistentDialogList()
 {
     const CqvScanFrame* frame = getFrontFrame();
     if (!frame) return;
-    QList<SqvDialogItemState> states;
+    QList<SqvDialogItemState> states = openDockStates(*frame);
+    // The pipette dock belongs to the pipettes of one preview, never to a preset.
+    states.erase(std::remove_if(states.begin(), states.end(),
+                     [](const SqvDialogItemState& s) { return s.name == QLatin1String("Neutral Pipette"); }),
+        states.end());
     QStringList names;
-    for (const QString& name : frame->getDockWidgetContainer().getOpenDialogNames()) {
-        // The pipette dock belongs to the pipettes of one preview, never to a preset.
-        if (name == QLatin1String("Neutral Pipette")) continue;
-        auto* dock = qobject_cast<CqvBaseDockWidget*>(frame->getDockWidget(name));
-        if (!dock) continue;
-        states.append(SqvDialogItemState(name, dock->canBeActivated(), dock->isExpanded(), dock->isClosable(),
-            dock->isDefaultMode(), dock->isFloating(), dock->geometry()));
-        names.append(name);
-    }
+    for (const SqvDialogItemState& state : states) names.append(state.name);
     CqvDockWidgetStates list;
     list.setStates(states);
     list.setOpenDialogNames(names);

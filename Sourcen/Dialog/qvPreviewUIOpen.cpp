@@ -346,6 +346,7 @@ void CqvPreviewUI::slotZRXPressed()
 void CqvPreviewUI::slotToggleZRX()
 {
     qvDebug("CqvPreviewUI::slotToggleZRX: no light table to show");
+    syncWithLightTable();
     // Nobody else would enable the button again.
     mUi.actionZRX->setEnabled(true);
 }

@@ -281,6 +281,8 @@ public:
     void removeDockEntry(const QString& dockName) { mDockList.removeDockEntry(dockName); }
     void closeAllDocks() { mDockList.closeAllDocks(); }
     SqvDialogItemState getDialogState(const QString& dockName) const { return mDockList.getDialogState(dockName); }
+    // The window records the states of the docks it shows for the frame.
+    void setDialogStates(const QList<SqvDialogItemState>& states) { mDockList.setStates(states); }
     QWidget* getFilterSettingWidget(const QString& controlID, int level) const;
 
     // Preview area.

@@ -142,9 +142,11 @@ void CqvPreviewManager::slotScanTypeChanged(QAction* scanTypeAction)
     front->setHdrModeFromColorMode(colourMode);
     front->setWithIRFromColorMode(colourMode);
     front->setScanTypeFromColorMode(colourMode);
-    if (mPreviewUI)
-        qvDebug("CqvPreviewManager::slotScanTypeChanged: the window has no colour, scan-type, filter or negative "
-                "controls to update");
+    if (mPreviewUI) {
+        // The window's filter commands and gradation docks follow the new scan type.
+        mPreviewUI->syncFrameActions();
+        mPreviewUI->syncGradationDialogs();
+    }
     // A step back in the history would bring back filters of the former scan type.
     front->clearHistory();
 }

@@ -20,10 +20,12 @@
 #include "Control/qvProcessBase.h"
 #include "Dialog/qvStatusWidget.h"
 #include "Widgets/qvAnimatedLabel.h"
+#include "Widgets/qvScrollArea.h"
 #include "Options/qvRWSOptions.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QPointer>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QActionGroup>
@@ -32,6 +34,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLayout>
 #include <QtWidgets/QMenuBar>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QUndoGroup>
@@ -1068,4 +1071,236 @@ TEST_F(PreviewWindow, aClosedStatusDockIsForgottenByTheWindowAndThePreviewsDockL
     EXPECT_FALSE(area.getDialogList().hasDockEntry(QStringLiteral("Scanner Status")));
     // Nothing runs: the state recomputation no longer reaches the dock.
     ui->setPrescanRunning(false);
+}
+
+// ---- the dust-and-scratch docks, the Find Frames hold and the light table ----
+
+TEST_F(PreviewWindow, theDustAndScratchCommandsOpenTheirDocksAndTheInfraredOneCountsItsFirstOpening)
+{
+    CqvPreviewArea& area = manager->getPreviewArea();
+    CqvScanFrame* frame = frameWithSavedDocks(area, {"qvIQLRFilter1_1", "qvQLR_1", "qvTORM"}, {});
+    ui->slotScanFrameChanged(frame);
+    ui->getMainFloater()->show();
+    const Ui_qvPreviewUI_actions& a = ui->ui();
+    EXPECT_FALSE(ui->isIQLRDialogShown());
+    a.actionFilteriQLR->trigger();
+    CqvDockWidget* iqlr = ui->getFrameDock(frame, QStringLiteral("qvIQLRFilter1_1"), 0);
+    ASSERT_NE(iqlr, nullptr);
+    EXPECT_EQ(iqlr->windowTitle(), QStringLiteral("iQLR - Dust and Scratch Removal"));
+    EXPECT_TRUE(ui->isIQLRDialogShown());
+    a.actionFilterQLR->trigger();
+    CqvDockWidget* qlr = ui->getFrameDock(frame, QStringLiteral("qvQLR_1"), 0);
+    ASSERT_NE(qlr, nullptr);
+    EXPECT_EQ(qlr->windowTitle(), QStringLiteral("QLRx - Dust and Scratch Removal"));
+
+    // A dock's close button re-arms the first opening; a close without reset does not.
+    ui->closeDockWidget(QStringLiteral("qvQLR_1"), 0, false);
+    QApplication::processEvents();
+    EXPECT_TRUE(ui->isIQLRDialogShown());
+    iqlr->slotClose();
+    QApplication::processEvents();
+    EXPECT_FALSE(ui->isIQLRDialogShown());
+    EXPECT_EQ(ui->getFrameDock(frame, QStringLiteral("qvIQLRFilter1_1"), 0), nullptr);
+
+    // Reopen requests and triggers take the full control IDs by their base.
+    emit area.signalReopenDockWidget(QStringLiteral("qvQLR_1"), 0, true);
+    emit area.signalReopenDockWidget(QStringLiteral("qvIQLRFilter1_1"), 0, true);
+    EXPECT_NE(ui->getFrameDock(frame, QStringLiteral("qvQLR_1"), 0), nullptr);
+    EXPECT_NE(ui->getFrameDock(frame, QStringLiteral("qvIQLRFilter1_1"), 0), nullptr);
+    EXPECT_TRUE(ui->isIQLRDialogShown());
+    ui->closeDockWidget(QStringLiteral("qvIQLRFilter1_1"), 0, false);
+    QApplication::processEvents();
+    emit frame->signalTriggerAction(QByteArray("qvIQLRFilter3_1"), 0);
+    EXPECT_NE(ui->getFrameDock(frame, QStringLiteral("qvIQLRFilter1_1"), 0), nullptr);
+    ui->getMainFloater()->close();
+}
+
+TEST_F(PreviewWindow, aDockForAFilterTheFrameLacksBringsTheFilterWithItsDefaults)
+{
+    CqvPreviewArea& area = manager->getPreviewArea();
+    CqvScanFrame* frame = frameWithPanels(area, 16, {"qvTORM"});
+    ui->slotScanFrameChanged(frame);
+    ui->getMainFloater()->show();
+    ASSERT_FALSE(frame->hasFilter(QStringLiteral("qvGradation")));
+    ui->slotGrad();
+    EXPECT_TRUE(frame->hasFilter(QStringLiteral("qvGradation")));
+    EXPECT_NE(ui->getFrameDock(frame, QStringLiteral("qvGradation"), 0), nullptr);
+    ui->getMainFloater()->close();
+}
+
+TEST_F(PreviewWindow, aHundredPercentPreviewHoldsFrameFindingAsARunningPrescanDoes)
+{
+    CqvPreviewArea& area = manager->getPreviewArea();
+    area.setAreaInches(CqvRectD(0.0, 0.0, 4.0, 6.0));
+    ui->updateFindFramesActions(area.getAreaInches());
+    QMenu* findFrames = ui->getFindFramesMenu();
+    ASSERT_NE(findFrames, nullptr);
+    struct Case { const char* what; CqvRectD preview100; bool prescan; bool enabled; };
+    const Case cases[] = {{"idle, no 100 % preview", CqvRectD(), false, true},
+        {"a 100 % preview", CqvRectD(1.0, 1.0, 2.0, 2.0), false, false},
+        {"a 100 % preview without height", CqvRectD(1.0, 1.0, 2.0, 1.0), false, true},
+        {"a prescan", CqvRectD(), true, false}};
+    for (const Case& c : cases) {
+        area.setPreview100AreaInches(c.preview100);
+        ui->setPrescanRunning(c.prescan);
+        EXPECT_EQ(findFrames->isEnabled(), c.enabled) << c.what;
+    }
+    ui->setPrescanRunning(false);
+}
+
+TEST_F(PreviewWindow, withTheLightTableHiddenItsSyncGivesBackTheControlsTheZoomTextAndTheUndoStack)
+{
+    CqvPreviewArea& area = manager->getPreviewArea();
+    CqvScanFrame* grey = frameWithPanels(area, 16, {"qvGradation", "qvScc_1"}, {}, 1);
+    ui->slotScanFrameChanged(grey);
+    ui->buildFilterToolBar();
+    ui->getMainFloater()->show();
+    const Ui_qvPreviewUI_actions& a = ui->ui();
+    QToolButton* zoom = ui->toolButtonOfAction(a.actionPrescanZoom);
+    ASSERT_NE(zoom, nullptr);
+    ui->setZoomScale(0.4567);
+    ASSERT_EQ(zoom->text(), QStringLiteral("46%"));
+    for (QAction* action : {a.actionPrescanStart, a.actionFindAllFrames, a.actionSoftProofToggle, a.actionFrameSaveSet})
+        action->setEnabled(false);
+    QActionGroup* frameGroup = ui->findActionGroup(QStringLiteral("actiongrpframe"));
+    ASSERT_NE(frameGroup, nullptr);
+    frameGroup->setEnabled(false);
+    ui->getUndoGroup()->setActiveStack(nullptr);
+    a.actionFilterGlobal_CC->setVisible(true);
+
+    // The light-table button toggles and syncs; the light table counts as hidden.
+    ui->slotZRXPressed();
+    for (QAction* action : {a.actionPrescanStart, a.actionFindAllFrames, a.actionSoftProofToggle, a.actionFrameSaveSet})
+        EXPECT_TRUE(action->isEnabled()) << action->objectName().toStdString();
+    EXPECT_TRUE(frameGroup->isEnabled());
+    EXPECT_EQ(zoom->text(), QStringLiteral("46%"));
+    EXPECT_EQ(ui->getUndoGroup()->activeStack(), grey->getUndoStack());
+    // The filter commands follow the grey frame again.
+    EXPECT_FALSE(a.actionFilterGlobal_CC->isVisible());
+    ui->getMainFloater()->close();
+}
+
+TEST_F(PreviewWindow, theColourModeCommandResyncsTheFilterCommandsAndDocks)
+{
+    CqvPreviewArea& area = manager->getPreviewArea();
+    CqvScanFrame* frame = frameWithPanels(area, 16, {"qvGradation", "qvScc_1", "qvMzwr"}, {}, 3);
+    ui->slotScanFrameChanged(frame);
+    ui->getMainFloater()->show();
+    ASSERT_TRUE(ui->doSCCDialog(true));
+    ASSERT_TRUE(ui->doGlobalCCDialog(true, true));
+    const Ui_qvPreviewUI_actions& a = ui->ui();
+    ASSERT_TRUE(a.actionFilterGlobal_CC->isVisible());
+    // Grey, 16 bits: the colour corrections and their docks go.
+    manager->slotScanTypeChanged(a.actionColor16);
+    QApplication::processEvents();
+    ASSERT_EQ(frame->getColorMode(), 1);
+    EXPECT_FALSE(a.actionFilterGlobal_CC->isVisible());
+    EXPECT_FALSE(a.actionFilterSelective_CC->isVisible());
+    EXPECT_EQ(ui->getFrameDock(frame, QStringLiteral("qvScc_1"), 0), nullptr);
+    EXPECT_EQ(ui->getFrameDock(frame, QStringLiteral("qvGradation"), 2), nullptr);
+    ui->getMainFloater()->close();
+}
+
+// ---- the window following the front frame ----
+
+TEST_F(PreviewWindow, makingAnotherFrameFrontSwapsTheDocksSavesTheirStatesAndScrollsToItsPosition)
+{
+    CqvPreviewArea& area = manager->getPreviewArea();
+    CqvMainFloater* floater = ui->getMainFloater();
+    // Low enough that the docks need the scroll bar.
+    floater->resize(1100, 420);
+    floater->show();
+    CqvScanFrame* a = frameWithPanels(area, 16, {"qvTORM", "qvPLIX", "qvUSM", "qvGradation"});
+    CqvScanFrame* b = frameWithPanels(area, 16, {"qvTORM", "qvPLIX", "qvUSM", "qvGradation"});
+    ui->slotScanFrameChanged(a);
+    for (auto open : {&CqvPreviewUI::slotTORM, &CqvPreviewUI::slotPLIX, &CqvPreviewUI::slotUSM, &CqvPreviewUI::slotGrad})
+        (ui->*open)();
+    CqvDockWidget* aTorm = ui->getFrameDock(a, QStringLiteral("qvTORM"), 0);
+    ASSERT_NE(aTorm, nullptr);
+    aTorm->setExpanded(false);
+    ASSERT_TRUE(ui->getFrameDock(a, QStringLiteral("qvGradation"), 0)->isMarked());
+    QApplication::processEvents();
+    // The floater's scroll bar reports to the front frame.
+    emit floater->signalScrollBarMoved(17);
+    EXPECT_EQ(a->getDockScrollPosition(), 17);
+
+    ui->slotScanFrameChanged(b);
+    for (auto open : {&CqvPreviewUI::slotTORM, &CqvPreviewUI::slotPLIX, &CqvPreviewUI::slotUSM, &CqvPreviewUI::slotGrad})
+        (ui->*open)();
+    QApplication::processEvents();
+    const int maximum = floater->getToolScrollArea()->verticalScrollBar()->maximum();
+    ASSERT_GT(maximum, 30) << "the docks fit without scrolling";
+    b->setDockScrollPosition(30);
+
+    ui->slotScanFrameChanged(a);
+    ui->slotScanFrameChanged(b);
+    EXPECT_EQ(ui->getFrontFrame(), b);
+    for (const QString& name : a->getDockWidgetContainer().getOpenDialogNames())
+        EXPECT_FALSE(qobject_cast<QWidget*>(a->getDockWidget(name))->isVisible()) << qPrintable(name);
+    for (const QString& name : b->getDockWidgetContainer().getOpenDialogNames())
+        EXPECT_TRUE(qobject_cast<QWidget*>(b->getDockWidget(name))->isVisible()) << qPrintable(name);
+    // A's docks as they were when B came to the front, in their opening order, after the
+    // saved state of the picture-settings dock that the frame starts with.
+    const QList<SqvDialogItemState> saved = a->getDockWidgetContainer().getStates();
+    EXPECT_EQ(namesOf(saved), (QStringList {"Picture settings", "Tormalux", "Plixara", "Unsharp Masking", "Gradation"}));
+    ASSERT_EQ(saved.size(), 5);
+    EXPECT_FALSE(saved[1].expanded);
+    EXPECT_TRUE(saved[2].expanded);
+    EXPECT_EQ(floater->getScrollPosition(), 30);
+    for (CqvDockWidget* dock : floater->findChildren<CqvDockWidget*>()) EXPECT_FALSE(dock->isMarked());
+
+    // A null front frame is refused and changes nothing.
+    CqvLogCapture log;
+    ui->slotScanFrameChanged(nullptr);
+    EXPECT_EQ(log.lines().filter(QStringLiteral("CqvPreviewUI::slotScanFrameChanged: Error: Given pointer is set to zero!")).size(), 1);
+    EXPECT_EQ(ui->getFrontFrame(), b);
+    floater->close();
+}
+
+TEST_F(PreviewWindow, deletingAFrameClosesItsDocksAndOnlyTheCurrentOneLeavesNoCurrentFrame)
+{
+    CqvPreviewArea& area = manager->getPreviewArea();
+    ui->getMainFloater()->show();
+    CqvScanFrame* a = frameWithPanels(area, 16, {"qvTORM", "qvPLIX"});
+    CqvScanFrame* b = frameWithPanels(area, 16, {"qvTORM"});
+    ui->slotScanFrameChanged(a);
+    ui->slotTORM();
+    ui->slotPLIX();
+    ui->slotScanFrameChanged(b);
+    ui->slotTORM();
+    QPointer<CqvDockWidget> aTorm = ui->getFrameDock(a, QStringLiteral("qvTORM"), 0);
+    QPointer<CqvDockWidget> aPlix = ui->getFrameDock(a, QStringLiteral("qvPLIX"), 0);
+    QPointer<CqvDockWidget> bTorm = ui->getFrameDock(b, QStringLiteral("qvTORM"), 0);
+    ASSERT_TRUE(aTorm && aPlix && bTorm);
+
+    ui->slotScanFrameDeleted(a);
+    QApplication::processEvents();
+    EXPECT_TRUE(a->getDockWidgetContainer().getOpenDialogNames().isEmpty());
+    EXPECT_TRUE(aTorm.isNull() || !aTorm->isVisible());
+    EXPECT_TRUE(aPlix.isNull() || !aPlix->isVisible());
+    EXPECT_EQ(ui->getFrontFrame(), b);
+    EXPECT_EQ(ui->getFrameDock(b, QStringLiteral("qvTORM"), 0), bTorm.data());
+
+    ui->slotScanFrameDeleted(b);
+    QApplication::processEvents();
+    EXPECT_EQ(ui->getFrontFrame(), nullptr);
+    EXPECT_EQ(ui->getFrameDock(b, QStringLiteral("qvTORM"), 0), nullptr);
+    ui->slotScanFrameDeleted(nullptr);
+    ui->getMainFloater()->close();
+}
+
+TEST_F(PreviewWindow, theRotateButtonNamesTheIconOfEveryRotationRecordNegativeTurnsIncluded)
+{
+    ui->buildFilterToolBar();
+    CqvPreviewArea* area = ui->getPreviewArea();
+    QToolButton* button = ui->toolButtonOfAction(ui->ui().actionPrescanRotateCCW);
+    ASSERT_NE(button, nullptr);
+    struct Case { int turns; bool flipH, flipV; const char* icon; };
+    const Case cases[] = {{0, false, false, "fliphv_0_0"}, {1, true, false, "fliphv_3_1"}, {0, false, true, "fliphv_2_1"},
+        {2, true, false, "fliphv_2_1"}, {-1, false, false, "fliphv_3_0"}};
+    for (const Case& c : cases) {
+        area->applyPreviewRotation(c.turns, c.flipH, c.flipV, false, false);
+        ui->updateOrientationIcon();
+        EXPECT_EQ(button->property("iconName").toString(), QLatin1String(c.icon)) << c.turns << c.flipH << c.flipV;
+    }
 }
