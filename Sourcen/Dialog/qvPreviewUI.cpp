@@ -231,22 +231,3 @@ void CqvPreviewUI::slotProcessingFinished()
     setProcessingState(0);
 }
 
-void CqvPreviewUI::slotScanFrameChanged(CqvScanFrame* const frame)
-{
-    if (auto* previous = qobject_cast<CqvScanFrame*>(mFrontFrame.data()))
-        disconnect(previous, &CqvScanFrame::signalTriggerAction, this, &CqvPreviewUI::slotTriggerAction);
-    mFrontFrame = frame;
-    if (frame) {
-        connect(frame, &CqvScanFrame::signalTriggerAction, this, &CqvPreviewUI::slotTriggerAction,
-            Qt::UniqueConnection);
-        restoreFrameDialogs(frame);
-    }
-    showFrontFrameDocksOnly();
-    emit signalFrontFrameChanged(frame);
-}
-
-void CqvPreviewUI::slotScanFrameDeleted(CqvScanFrame* const frame)
-{
-    if (mFrontFrame.data() == frame) slotScanFrameChanged(nullptr);
-}
-

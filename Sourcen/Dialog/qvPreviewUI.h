@@ -262,6 +262,16 @@ public:
     void restoreAllFrameDialogs();
     // Shows the front frame's docks and hides those of every other frame.
     void showFrontFrameDocksOnly();
+    // The dust-and-scratch docks; the infrared one marks itself opened since the last reset.
+    bool doIQLRDialog();
+    bool doQLRDialog();
+    bool isIQLRDialogShown() const { return mIQLRDialogShown; }
+
+    // ---- the front frame and the window's small slots (qvPreviewUIFrames.cpp) ----
+    // The rotate button of the filter tool bar shows the preview's turn and mirrors.
+    void updateOrientationIcon();
+    // The controls follow the light table: what works on the preview is held while it shows.
+    void syncWithLightTable();
 
     // ---- the workflow and filter tool bars (qvPreviewUIToolBars.cpp) ----
     // Fills the workflow tool bar from the list; the auto and pipette buttons are made once and
@@ -327,6 +337,20 @@ public slots:
     void slotDoInitialDialogs();
     // The front frame's filter command; an empty ID restores its docks and shows only them.
     void slotTriggerAction(QByteArray action, int level);
+    void slotDoIQLRDialog();
+    void slotDoQLRDialog();
+    // The next opening of the infrared dust-and-scratch dock counts as the first again.
+    void slotResetShowiQLRWarning();
+    // The dock area's scroll position is kept per frame.
+    void slotScrollBarMoved(int value);
+    void slotApplicationActivationChanged(bool isActive);
+
+private:
+    // The floater's and the front frame's connections to the slots above.
+    void connectFrameSlots();
+    // The frame's saved dock states take those of its open docks; the others stay.
+    void saveDockStates(CqvScanFrame* frame) const;
+    bool mIQLRDialogShown = false;
 
 public:
     // ---- zoom and view commands (qvPreviewUIZoom.cpp) ----

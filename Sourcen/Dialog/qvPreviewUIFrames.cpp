@@ -41,8 +41,11 @@ void CqvPreviewUI::slotScanFrameChanged(CqvScanFrame* const frame)
     if (CqvScanFrame* previous = getFrontFrame()) {
         saveDockStates(previous);
         // A frame at the back asks for no filter commands of the window.
-        if (previous != frame)
+        if (previous != frame) {
             disconnect(previous, &CqvScanFrame::signalTriggerAction, this, &CqvPreviewUI::slotTriggerAction);
+            disconnect(previous, &CqvScanFrame::signalProcessListAndFiltersChanged, this,
+                &CqvPreviewUI::slotSyncFilterActionButtons);
+        }
     }
     if (!frame) {
         qvDebug("CqvPreviewUI::slotScanFrameChanged: Error: Given pointer is set to zero!");
@@ -52,6 +55,8 @@ void CqvPreviewUI::slotScanFrameChanged(CqvScanFrame* const frame)
     mFrontFrame = frame;
     if (!wizard) restoreFrameDialogs(frame);
     showFrontFrameDocksOnly();
+    // Connected again below, once the buttons show the frame.
+    disconnect(frame, &CqvScanFrame::signalProcessListAndFiltersChanged, this, &CqvPreviewUI::slotSyncFilterActionButtons);
 
     const int colorMode = frame->getColorMode();
     const int channels = colorMode == EqvColorMode_Gray || colorMode == EqvColorMode_GrayIR ? 1 : 3;
@@ -71,6 +76,9 @@ void CqvPreviewUI::slotScanFrameChanged(CqvScanFrame* const frame)
             frame->setAutoFocusToCentre(1, false);
     }
     updateInputProfileStatus();
+    slotSyncFilterActionButtons();
+    connect(frame, &CqvScanFrame::signalProcessListAndFiltersChanged, this, &CqvPreviewUI::slotSyncFilterActionButtons,
+        Qt::UniqueConnection);
     connect(frame, &CqvScanFrame::signalTriggerAction, this, &CqvPreviewUI::slotTriggerAction, Qt::UniqueConnection);
 
     if (mMainFloater) {
@@ -182,6 +190,7 @@ void CqvPreviewUI::syncWithLightTable()
     if (!shown) {
         syncFilterActions();
         syncColorCorrectionActions();
+        slotSyncFilterActionButtons();
         syncGradationDialogs();
     }
 }

@@ -127,6 +127,7 @@ void CqvPreviewUI::init(const std::vector<int>& scanModes)
     mMainFloater->setWindowTitle(NqvSystem::isImageFileMode() ? tr("Velmora 8 - Image files") : tr("Velmora 8"));
     mMainFloater->setupMainWindow(mDocumentWindow);
     connectActions();
+    connectFrameSlots();
     std::vector<int> modes = scanModes;
     if (modes.empty()) mDescription.getParameterSet().getValue("ScannerModes", modes);
     syncMenus(modes);
@@ -222,7 +223,8 @@ void CqvPreviewUI::connectActions()
         {mUi.actionFilterSelective_CC, &CqvPreviewUI::slotSelCC}, {mUi.actionFilterMZWR, &CqvPreviewUI::slotMZWR},
         {mUi.actionFilterUSM, &CqvPreviewUI::slotUSM}, {mUi.actionFilterCloneTool, &CqvPreviewUI::slotCloneTool},
         {mUi.actionFilterTORM, &CqvPreviewUI::slotTORM}, {mUi.actionFilterPLIX, &CqvPreviewUI::slotPLIX},
-        {mUi.actionFilterDescreening, &CqvPreviewUI::slotDescreening}};
+        {mUi.actionFilterDescreening, &CqvPreviewUI::slotDescreening},
+        {mUi.actionFilteriQLR, &CqvPreviewUI::slotDoIQLRDialog}, {mUi.actionFilterQLR, &CqvPreviewUI::slotDoQLRDialog}};
     for (const auto& [action, command] : filterCommands)
         if (action) connect(action, &QAction::triggered, this, command);
     updateScanActions(options().hasMultiImageSource(), options().getMultiImageType());
