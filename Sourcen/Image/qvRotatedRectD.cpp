@@ -73,6 +73,16 @@ void CqvRotatedRectD::resizeBy(double dx, double dy)
     growAndShift(dx, dy, -1.0, false);
 }
 
+void CqvRotatedRectD::inflate(double dw, double dh)
+{
+    // Half the change on each side keeps the centre, and the turn is about the centre.
+    const double sx = mRect.left <= mRect.right ? 0.5 : -0.5, sy = mRect.top <= mRect.bottom ? 0.5 : -0.5;
+    mRect.left -= sx * dw;
+    mRect.right += sx * dw;
+    mRect.top -= sy * dh;
+    mRect.bottom += sy * dh;
+}
+
 void CqvRotatedRectD::resizeKeepingFirstCorner(double dw, double dh)
 {
     growAndShift(dw, dh, 1.0, true);

@@ -39,6 +39,9 @@ public:
     // half the change turned by the angle less half the change, so that the turned first corner
     // (the one the turn carries from left, top) stays where it is on the screen.
     void resizeKeepingFirstCorner(double dw, double dh);
+    // Width grows by dw and height by dh (negative values shrink) about the centre, which stays
+    // where it is, turned or not.
+    void inflate(double dw, double dh);
     // Both normalised: angles within `tolerance` and the smaller and larger x and y of both
     // corner rectangles each within `tolerance`.
     bool isEqual(const CqvRotatedRectD& other, double tolerance) const;

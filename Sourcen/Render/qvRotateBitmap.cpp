@@ -2,9 +2,12 @@
 
 #include "Base/qvLogFile.h"
 #include "Image/qvBitmapBase.h"
+#include "Image/qvRotatedRectD.h"
 #include "Render/qvRenderRotation.h"
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace {
 // A quarter turn counter-clockwise, by whole quarters, with mirrors applied to the result
@@ -79,4 +82,43 @@ bool rotateBitmapInto(const std::vector<CqvBitmapBase*>& inputs, const std::vect
     flipHorizontally = false;
     flipVertically = false;
     return true;
+}
+
+CqvBitmapBase* createDerotatedBitmap(
+    const CqvBitmapBase* bitmap, const CqvRotatedRectD& frame, CqvRectT<double>* placement, double* angle)
+{
+    if (!bitmap) return nullptr;
+    CqvRotatedRectD normalised = frame;
+    normalised.normalize();
+    const CqvRectT<int> enclosing = normalised.cornerPoints().getEnclosingRect();
+    std::unique_ptr<CqvBitmapBase> block(bitmap->getBlock(enclosing, 0));
+    if (!block || !block->isLegal()) return nullptr;
+
+    const CqvRectD corners = normalised.rect();
+    const double frameWidth = corners.right - corners.left, frameHeight = corners.bottom - corners.top;
+    const bool tall = frameHeight > frameWidth;
+    double turn = normalised.angle() + (tall ? 90.0 : 0.0);
+    const double quarters = std::round(turn / 90.0);
+    CqvSizeT<int> size(int(std::ceil(std::max(frameWidth, frameHeight))), int(std::ceil(std::min(frameWidth, frameHeight))));
+    if (std::fabs(turn - 90.0 * quarters) < 0.5) {
+        // Near a quarter turn the pixels are copied whole, the block's sides swapped or not.
+        turn = 90.0 * quarters;
+        const bool odd = std::fmod(std::fabs(quarters), 2.0) == 1.0;
+        size = odd ? CqvSizeT<int>(block->getHeight(), block->getWidth())
+                   : CqvSizeT<int>(block->getWidth(), block->getHeight());
+    }
+    if (size.width < 1 || size.height < 1) return nullptr;
+
+    std::unique_ptr<CqvBitmapBase> result(block->createEmptyCopy());
+    if (!result || !result->createBitmap(size, block->getColorMode(), 0)) return nullptr;
+    bool flipH = false, flipV = false;
+    if (!rotateBitmapInto({block.get()}, {result.get()}, turn, flipH, flipV)) return nullptr;
+
+    if (placement) {
+        const double cx = (enclosing.left + enclosing.right) * 0.5, cy = (enclosing.top + enclosing.bottom) * 0.5;
+        const double w = result->getWidth(), h = result->getHeight();
+        *placement = CqvRectT<double>(cx - w * 0.5, cy - h * 0.5, cx + w * 0.5, cy + h * 0.5);
+    }
+    if (angle) *angle = turn;
+    return result.release();
 }

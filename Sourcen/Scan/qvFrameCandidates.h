@@ -3,6 +3,7 @@
 #include "Image/qvPointT.h"
 #include "Image/qvRotatedRectD.h"
 #include "Image/qvSizeT.h"
+#include "Scan/qvQuadrilateralGeometry.h"
 
 #include <QtCore/QVector>
 
@@ -39,4 +40,17 @@ CqvRotatedRectDVector analyzeFrameDistances(const CqvBitmapBase* bitmap, const C
 // that makes the mask clip extreme tones: mode 1 a dark one (peak below 25), mode 2 a bright
 // one (above 230); false for every other mode.
 bool checkBorderTone(const unsigned char* pixels, int width, int height, int bytesPerLine, int mode);
+
+// ---- the steps, open to the tests ----
+enum class EqvFilterLog { None, Found, Skipped };
+// The four-corner entries with both sides at least 1.5 cm and at least 3.6 cm^2 (mode 99: 12 cm
+// a side) that overlap no entry of larger area; `log` names the debug line written per entry.
+std::vector<NqvQuadGeometry::Polygon> filterBySizeAndOverlap(
+    const std::vector<NqvQuadGeometry::Polygon>& list, double ppcm, int mode, EqvFilterLog log);
+// The four-corner entries by pixel area from the largest down, equal areas last inserted
+// first; maxCount 1 stops after the first.
+std::vector<NqvQuadGeometry::Polygon> orderByArea(const std::vector<NqvQuadGeometry::Polygon>& list, int maxCount);
+// Every rectangle replaced by the full-width band of the clip area over its bounding rows,
+// 0.05 taller at each end and held inside the clip height.
+void clipToBands(CqvRotatedRectDVector& rects, const CqvSizeD& clipSize);
 } // namespace NqvFrameCandidates
