@@ -5,9 +5,11 @@
 #include "../../Control/qvProcessTestSupport.h"
 #include "../qvMessageBoxCloser.h"
 #include "qvFrameListTestSupport.h"
+#include "qvTestBitmaps.h"
 #include "qvTestLog.h"
 
 #include "Control/qvControlId.h"
+#include "Control/qvFilterActionRequest.h"
 #include "Control/qvFilterInterfaceBase.h"
 #include "Control/qvFilterTypeId.h"
 #include "Control/qvPanelHelpers.h"
@@ -34,6 +36,8 @@
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include <algorithm>
+#include <map>
 #include <memory>
 
 using namespace NqvProcessTest;
@@ -226,6 +230,35 @@ CqvParameterSet pictureGradation(float midtone, float contrast)
     return set;
 }
 
+// The gradation's output histogram of a picture whose three channels peak apart, as the
+// preview sends it after a run.
+void sendOutputHistogram(CqvScanFrame& frame)
+{
+    const auto bump = [](int from) {
+        std::map<int, int> counts;
+        for (int i = 0; i < 190; ++i) counts[from + i] = 1 + std::min(i, 189 - i);
+        return counts;
+    };
+    const std::vector<std::map<int, int>> channels {bump(60), bump(35), bump(15)};
+    int width = 0;
+    for (const auto& entry : channels[0]) width += entry.second;
+    auto rgb = NqvTestBitmaps::makeBitmap<NqvTestPixels::RGBA8>(width, 1, EqvColorMode_RGB);
+    for (size_t c = 0; c < channels.size(); ++c) {
+        int x = 0;
+        for (const auto& [value, n] : channels[c])
+            for (int i = 0; i < n; ++i)
+                NqvTestBitmaps::pixel(*rgb, x++, 0)[int(c)] = static_cast<unsigned char>(value);
+    }
+    const CqvPolygonD whole(std::vector<CqvPointD> {{0, 0}, {double(width), 0}, {double(width), 1}, {0, 1}});
+    auto request
+        = std::make_shared<SqvFilterActionRequestFromBitmap>(21, CqvBitmapBaseSPtr(rgb.release()), whole);
+    request->colorMode = EqvColorMode_RGB;
+    frame.getControl()
+        ->getFilter(QStringLiteral("qvGradation"))
+        ->getInterface()
+        ->slotPerformAction(QStringLiteral("qvGradation"), request);
+}
+
 float floatParameter(const CqvParameterSet& set, const char* key)
 {
     float value = -99.0f;
@@ -360,7 +393,8 @@ TEST_F(PreviewFilterTools, thePictureSettingsDockGathersTheRowsOfBothPanelsAndIs
     EXPECT_EQ(
         ui->getMainFloater()->findChildren<CqvDockWidget*>(QStringLiteral("qvPictureSettings")).size(), 1);
 
-    // The render a person looks at.
+    // The render a person looks at, with the histogram of a run.
+    sendOutputHistogram(*frame);
     QApplication::processEvents();
     QDir().mkpath(QStringLiteral(QV_SCREENS_DIR));
     EXPECT_TRUE(dock->grab().save(QStringLiteral(QV_SCREENS_DIR "/picture-settings-dock.png")));
