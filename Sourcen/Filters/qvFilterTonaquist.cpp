@@ -3,6 +3,8 @@
 #include "Base/qvLogFile.h"
 #include "Base/qvParameterSet.h"
 #include "Control/qvFilterTypeId.h"
+#include "Filters/qvFilterInterfaceTonaquist.h"
+#include "Filters/qvTonaquistBasePoints.h"
 #include "Filters/qvTonaquistNames.h"
 #include "Filters/qvTonaquistProfile.h"
 #include "Filters/qvTonaquistProfileList.h"
@@ -12,9 +14,12 @@
 #include <QtCore/QReadLocker>
 #include <QtCore/QWriteLocker>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
+// The upper bound of the options' automatic highlight tolerance.
+constexpr double kMaximumTolerance = 0.001;
 const char* const kKindNames[EqvTonaquistKind_Count] = {"NeutralizeFactor", "OrangeMaskBlack", "OrangeMaskWhite",
     "OrangeMaskShad", "OrangeMaskHigh", "TargetBlack", "TargetWhite"};
 const char* const kChannelNames[3] = {"Red", "Green", "Blue"};
@@ -71,7 +76,16 @@ CqvFilterTonaquist::CqvFilterTonaquist(const QString& controlId, std::atomic<boo
     mToleranceValue = float(CqvSingleton<CqvFilterOptions>::instance().getAutoToleranceHighlight());
 }
 
-CqvFilterTonaquist::~CqvFilterTonaquist() = default;
+CqvFilterTonaquist::~CqvFilterTonaquist()
+{
+    delete mInterface;
+}
+
+CqvFilterInterfaceBase* CqvFilterTonaquist::getInterface()
+{
+    if (!mInterface) mInterface = new CqvFilterInterfaceTonaquist(this);
+    return mInterface;
+}
 
 QString CqvFilterTonaquist::keyName(int kind, int channel)
 {
@@ -350,6 +364,8 @@ bool CqvFilterTonaquist::beginProfileEdit()
     mSavedFilmType = mCurrent.type;
     mCurrent.type += QStringLiteral(" editing...");
     copy->setKeys(mCurrent.source, mCurrent.vendor, mCurrent.brand, mCurrent.type);
+    // The working copy has no file until it is saved; deleting it must not touch the original's.
+    copy->setFilePath(QString());
     list.addProfile(mCurrent.source, mCurrent.vendor, mCurrent.brand, mCurrent.type, 1, std::move(copy));
     setChanged(true);
     return true;
@@ -369,7 +385,12 @@ bool CqvFilterTonaquist::endProfileEdit(const QString& profileName)
     const QString vendor = mCurrent.vendor, brand = mCurrent.brand, type = mCurrent.type;
     splitFilmName(profileName, mCurrent.vendor, mCurrent.brand, mCurrent.type);
     profile->setKeys(mCurrent.source, mCurrent.vendor, mCurrent.brand, mCurrent.type);
-    if (profile->save()) {
+    // A listed profile of that name is never replaced, wherever its file lies.
+    const bool listed = list.findProfile(mCurrent.source, mCurrent.vendor, mCurrent.brand, mCurrent.type) != nullptr;
+    if (listed)
+        qvDebug(QStringLiteral("CqvFilterTonaquist::endProfileEdit : Error: a profile \"%1\" is listed already.")
+                    .arg(profile->getName()));
+    if (!listed && profile->save()) {
         list.addProfile(mCurrent.source, mCurrent.vendor, mCurrent.brand, mCurrent.type, 1, std::move(profile));
         mSavedFilmType.clear();
         setChanged(true);
@@ -383,9 +404,226 @@ bool CqvFilterTonaquist::endProfileEdit(const QString& profileName)
     return false;
 }
 
+void CqvFilterTonaquist::dropProfileCopy()
+{
+    mProfileCopy.reset();
+}
+
 void CqvFilterTonaquist::takeProfileCopy()
 {
     const std::shared_ptr<const CqvTonaquistProfile> profile
         = profileList().findProfile(mCurrent.source, mCurrent.vendor, mCurrent.brand, mCurrent.type);
     mProfileCopy = profile ? profile->clone() : nullptr;
+}
+
+// ---- the panel's setters ----
+
+bool CqvFilterTonaquist::setAutoMode(bool on)
+{
+    if (mIsAutoMode == on) return false;
+    QWriteLocker lock(&mTableLock);
+    mIsAutoMode = on;
+    return true;
+}
+
+bool CqvFilterTonaquist::setNeutralizeMode(bool on)
+{
+    if (mIsNeutralizeMode == on) return false;
+    {
+        QWriteLocker lock(&mTableLock);
+        mIsNeutralizeMode = on;
+        if (on) mIsAutoMode = true;
+    }
+    if (!on) resetNeutralizeFactors();
+    return true;
+}
+
+void CqvFilterTonaquist::resetNeutralizeFactors()
+{
+    QWriteLocker lock(&mTableLock);
+    for (float& factor : mCurrent.channel[EqvTonaquistKind_NeutralizeFactor])
+        if (factor != 1.0f) factor = 1.0f;
+}
+
+bool CqvFilterTonaquist::setToleranceValue(double value)
+{
+    const float maximum = float(kMaximumTolerance);
+    float v = float(value);
+    if (!(v > 0.0f)) v = 0.0f;
+    if (v > maximum) v = maximum;
+    if (v == mToleranceValue) return false;
+    QWriteLocker lock(&mTableLock);
+    mToleranceValue = v;
+    return true;
+}
+
+namespace {
+bool setFilmText(QReadWriteLock& lock, QString& field, const QString& value)
+{
+    if (field == value) return false;
+    QWriteLocker locker(&lock);
+    field = value;
+    return true;
+}
+} // namespace
+
+bool CqvFilterTonaquist::setSource(const QString& source)
+{
+    if (!setFilmText(mTableLock, mCurrent.source, source)) return false;
+    const QStringList vendors = profileList().getVendors(mCurrent.source);
+    if (!vendors.isEmpty() && !vendors.contains(mCurrent.vendor)) setFilmVendor(vendors.first());
+    return true;
+}
+
+bool CqvFilterTonaquist::setFilmVendor(const QString& vendor)
+{
+    if (!setFilmText(mTableLock, mCurrent.vendor, vendor)) return false;
+    const QStringList brands = profileList().getBrands(mCurrent.source, mCurrent.vendor);
+    const QString other = QStringLiteral("Other");
+    if (!brands.isEmpty()
+        && ((mCurrent.brand == other && brands.first() != other) || !brands.contains(mCurrent.brand)))
+        setFilmBrand(brands.first());
+    return true;
+}
+
+bool CqvFilterTonaquist::setFilmBrand(const QString& brand)
+{
+    if (!setFilmText(mTableLock, mCurrent.brand, brand)) return false;
+    const QStringList types = profileList().getTypes(mCurrent.source, mCurrent.vendor, mCurrent.brand);
+    if (!types.isEmpty() && !types.contains(mCurrent.type)) setFilmType(types.first());
+    return true;
+}
+
+bool CqvFilterTonaquist::setFilmType(const QString& type)
+{
+    return setFilmText(mTableLock, mCurrent.type, type);
+}
+
+bool CqvFilterTonaquist::setCurveValue(float curveValue)
+{
+    if (curveValue == mCurrent.curveValue) return false;
+    QWriteLocker lock(&mTableLock);
+    mCurrent.curveValue = curveValue;
+    return true;
+}
+
+// ---- curve editing ----
+
+void CqvFilterTonaquist::setBasePoints(const CqvPixelFPairList& points)
+{
+    CqvTonaquistProfileList& list = profileList();
+    const SqvTonaquistValues& v = mCurrent;
+    const std::shared_ptr<const CqvTonaquistProfile> profile = list.findProfile(v.source, v.vendor, v.brand, v.type);
+    if (!profile || !profile->getData()) return;
+    const int k = getCurveSetCount(profile->getData(), profile->getDataSize());
+    if (k == 0) return;
+    // Copy on write: runs may hold the listed profile and read its curves at any time.
+    std::unique_ptr<CqvTonaquistProfile> copy = profile->clone();
+    quint8* data = copy->getMutableData();
+    const quint64 size = copy->getDataSize();
+    const auto set = [&](int index) {
+        const quint8* s = getCurveSet(data, size, index);
+        return s ? data + (s - data) : nullptr;
+    };
+    float curveValue = v.curveValue;
+    if (!(curveValue > 0.0f)) curveValue = 0.0f;
+    if (curveValue > 1.0f) curveValue = 1.0f;
+    const float pos = float(k - 1) * curveValue;
+    const int i0 = int(pos);
+    const int i1 = int(std::ceil(pos));
+    if (i0 == i1) {
+        blendCurveSet(points, 1.0, set(i1), v.gammaOut);
+    } else {
+        const double f = double(pos) - double(i0);
+        blendCurveSet(points, 1.0 - f, set(i0), v.gammaOut);
+        blendCurveSet(points, f, set(i1), v.gammaOut);
+    }
+    const int custom = list.isCustomProfile(v.source, v.vendor, v.brand, v.type) ? 1 : 0;
+    list.addProfile(v.source, v.vendor, v.brand, v.type, custom, std::move(copy));
+}
+
+bool CqvFilterTonaquist::fitToPipette(const double* source, const double* target, int components, bool* successOut)
+{
+    if (successOut) *successOut = false;
+    if (!source || !target || components != 3) return false;
+    CqvPixelFPairList h = getProfileBasePoints(*this, mProfileCopy.get());
+    bool success = true;
+    bool changed = false;
+    const int n = int(h.size());
+    for (int t = 0; t < 3 && success; ++t) {
+        const double src = source[t];
+        const double tgt = target[t];
+        if (!(src > 0.0 && src < 1.0 && tgt > 0.0 && tgt < 1.0)) continue;
+        const CqvPixelFPairList start = h;
+        double u = 1.0, v = 1.0;
+        for (int attempt = 0; attempt < 12; ++attempt) {
+            CqvPixelFPairList p = start;
+            const CqvArrayT<double> old = sampleBasePointChannel(p, t);
+            const double o = (lookUpInterpolated(old, src * 255.0) + tgt) * 0.5;
+            const double q = findPositionOfValue(old, o) / 255.0;
+            int i = n;
+            for (int k = 0; k < n; ++k)
+                if (double(p[size_t(k)].first[t]) >= q) {
+                    i = k;
+                    break;
+                }
+            const double shiftX = (src - q) * u;
+            const double shiftY = (tgt - o) * u;
+            // 1 at the pipette's position, falling to 0 at both ends.
+            const auto weight = [](double value, double at) {
+                const double r = at > value ? value / at : (1.0 - value) / (1.0 - at);
+                return 1.0 - (1.0 - r) * (1.0 - r);
+            };
+            const auto clampUnit = [](double value) { return value < 0.0 ? 0.0 : (value > 1.0 ? 1.0 : value); };
+            bool moved = false;
+            const auto movePoint = [&](int k, int neighbour, bool left) {
+                float& x = p[size_t(k)].first[t];
+                float& y = p[size_t(k)].second[t];
+                const double x0 = x, y0 = y;
+                double nx = clampUnit(x0 + weight(x0, src) * shiftX);
+                double ny = clampUnit(y0 + weight(y0, tgt) * shiftY);
+                const double xn = p[size_t(neighbour)].first[t], yn = p[size_t(neighbour)].second[t];
+                if (left) {
+                    nx = std::max(nx, xn + 0.02);
+                    ny = std::max(ny, yn + 0.006);
+                } else {
+                    nx = std::min(nx, xn - 0.02);
+                    ny = std::min(ny, yn - 0.006);
+                }
+                if (float(nx) != x || float(ny) != y) moved = true;
+                x = float(nx);
+                y = float(ny);
+            };
+            if (i >= 2)
+                for (int k = 1; k <= i - 1 && k <= n - 2; ++k) movePoint(k, k - 1, true);
+            if (i <= n - 2)
+                for (int k = n - 2; k >= i && k >= 1; --k) movePoint(k, k + 1, false);
+            if (!moved) break;
+            for (int k = 1; k < n; ++k)
+                if (p[size_t(k - 1)].first[t] + 0.01 > p[size_t(k)].first[t]
+                    || p[size_t(k - 1)].second[t] + 0.003 > p[size_t(k)].second[t]) {
+                    success = false;
+                    break;
+                }
+            if (!success) break;
+            for (int round = 0; round < 5 && curveNeedsSmoothing(p, t); ++round) smoothChannel(p, t);
+            h = p;
+            changed = true;
+            if (attempt == 11) break;
+            const CqvArrayT<double> now = sampleBasePointChannel(p, t);
+            const double e = lookUpInterpolated(now, src * 255.0);
+            const double f = lookUpInterpolated(old, src * 255.0);
+            const double d = std::fabs(e - f) - std::fabs(tgt - f);
+            v /= 2.0;
+            if (d == 0.0) break;
+            if (d < 0.0)
+                u += v;
+            else
+                u -= v;
+        }
+    }
+    if (successOut) *successOut = success;
+    if (!changed || !success) return false;
+    setBasePoints(h);
+    return true;
 }

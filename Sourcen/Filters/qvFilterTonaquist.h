@@ -2,6 +2,7 @@
 
 #include "Filters/qvFilterLUT.h"
 #include "Filters/qvTonaquistCurves.h"
+#include "Image/qvPixelT.h"
 #include "Image/qvPolygonT.h"
 
 #include <QtCore/QString>
@@ -64,8 +65,8 @@ public:
     bool isActive() const override { return true; }
     bool hasDefaults(int) const override { return false; }
     quint32 getTypeId() const override;
-    // The panel comes with its own class; until then the filter has none.
-    CqvFilterInterfaceBase* getInterface() override { return nullptr; }
+    // The panel, made on the first request; the filter owns it.
+    CqvFilterInterfaceBase* getInterface() override;
     bool worksInPlace(bool) const override { return true; }
     bool supportsStripProcessing() const override { return true; }
     bool supportsBlackList() const override { return false; }
@@ -88,15 +89,42 @@ public:
     // The filter's own copy of the current profile for the panel's undo; null when none.
     void takeProfileCopy();
     const CqvTonaquistProfile* getProfileCopy() const { return mProfileCopy.get(); }
+    void dropProfileCopy();
 
     // The current values, which the panel and the analysis write.
     SqvTonaquistValues& current() { return mCurrent; }
     const SqvTonaquistValues& current() const { return mCurrent; }
     const SqvTonaquistValues& runCopy() const { return mRun; }
     bool isAutoMode() const { return mIsAutoMode; }
-    void setAutoMode(bool on) { mIsAutoMode = on; }
     bool isNeutralizeMode() const { return mIsNeutralizeMode; }
-    void setNeutralizeMode(bool on) { mIsNeutralizeMode = on; }
+    // The setters of the panel: false, nothing touched, when the value is there already;
+    // otherwise the write takes the filter's lock. Neutralisation on also switches the
+    // automatic analysis on, off resets the neutralisation factors to 1.
+    bool setAutoMode(bool on);
+    bool setNeutralizeMode(bool on);
+    void resetNeutralizeFactors();
+    // Clamped to 0 .. the options' maximum tolerance.
+    bool setToleranceValue(double value);
+    // The film setters keep the four keys consistent with the profile list: a new source,
+    // vendor or brand moves the next level on to the first entry of its list when the list
+    // does not hold the current one (a brand "Other" also moves to a first brand that is not).
+    bool setSource(const QString& source);
+    bool setFilmVendor(const QString& vendor);
+    bool setFilmBrand(const QString& brand);
+    bool setFilmType(const QString& type);
+    // The exposure 0 .. 1, under the lock.
+    bool setCurveValue(float curveValue);
+    // Writes edited base points into the current profile's curve sets at the current exposure:
+    // a changed clone of the profile replaces it in the list, so a run keeps the object it
+    // holds. Nothing without a profile, curve data or curve set.
+    void setBasePoints(const CqvPixelFPairList& points);
+    // Bends the curves so that the pipette's source colour (three values 0 .. 1) becomes the
+    // target colour; `components` must be 3. True when the profile changed; `success` (may be
+    // null) tells whether the fit stayed within the curves' spacing. A failed fit changes
+    // nothing.
+    bool fitToPipette(const double* source, const double* target, int components, bool* success = nullptr);
+    // The film type before the edit began; empty outside an edit.
+    QString getSavedFilmType() const { return mSavedFilmType; }
     bool isForceExpansionDetection() const { return mForceExpansionDetection; }
     void setForceExpansionDetection(bool on) { mForceExpansionDetection = on; }
     float getToleranceValue() const { return mToleranceValue; }
@@ -114,6 +142,7 @@ private:
     SqvTonaquistValues mRun;
     QString mSavedFilmType;
     std::unique_ptr<CqvTonaquistProfile> mProfileCopy;
+    CqvFilterInterfaceBase* mInterface = nullptr;
 };
 
 // Measures the film base of `bitmap` inside `area` and writes the orange-mask ends, the darkest

@@ -107,55 +107,65 @@ float unadjustCurvePoint(quint64 index, float x, float y, float brightness, floa
     return y;
 }
 
-void sampleCubicSpline(CqvCurvePointList& points, float scale, CqvArrayF& table, int count)
+namespace {
+// The one spline of the system, in the precision of its samples: float for the tables and
+// curves of the filters, double for the negative panel's curve tests and pipette fit. The
+// float instance is the arithmetic the stored tables were made with, term for term.
+template<class T>
+void sampleSplineT(CqvCurvePointList& points, T scale, CqvArrayT<T>& table, int count)
 {
+    struct Point
+    {
+        T x;
+        T y;
+    };
     CqvCurvePointList given;
     given.swap(points);
     const size_t n = given.size();
     if (n == 0 || count <= 0) return;
     if (n == 1) {
         // No spline through one point: the table is flat at its value.
-        const float v = given[0].y;
-        const float r = v > 0.0f ? v : 0.0f;
-        table = CqvArrayF(quint64(count));
-        for (int k = 0; k < count; ++k) table[quint64(k)] = scale * (r < 1.0f ? r : 1.0f);
+        const T v = T(given[0].y);
+        const T r = v > T(0) ? v : T(0);
+        table = CqvArrayT<T>(quint64(count));
+        for (int k = 0; k < count; ++k) table[quint64(k)] = scale * (r < T(1) ? r : T(1));
         return;
     }
 
     // Phantom points mirror the second and the second-to-last point.
-    std::vector<SqvCurvePoint> p(n + 2);
-    for (size_t i = 0; i < n; ++i) p[i + 1] = given[i];
-    p[0] = {2.0f * p[1].x - p[2].x, 2.0f * p[1].y - p[2].y};
-    p[n + 1] = {2.0f * p[n].x - p[n - 1].x, 2.0f * p[n].y - p[n - 1].y};
+    std::vector<Point> p(n + 2);
+    for (size_t i = 0; i < n; ++i) p[i + 1] = {T(given[i].x), T(given[i].y)};
+    p[0] = {T(2) * p[1].x - p[2].x, T(2) * p[1].y - p[2].y};
+    p[n + 1] = {T(2) * p[n].x - p[n - 1].x, T(2) * p[n].y - p[n - 1].y};
 
-    std::vector<float> off(n + 2, 0.0f);
-    std::vector<float> diag(n + 2, 0.0f);
-    std::vector<float> rhs(n + 2, 0.0f);
+    std::vector<T> off(n + 2, T(0));
+    std::vector<T> diag(n + 2, T(0));
+    std::vector<T> rhs(n + 2, T(0));
     for (size_t i = 1; i <= n; ++i) {
         off[i] = p[i + 1].x - p[i].x;
-        diag[i] = 2.0f * (p[i + 1].x - p[i - 1].x);
-        rhs[i] = 6.0f
+        diag[i] = T(2) * (p[i + 1].x - p[i - 1].x);
+        rhs[i] = T(6)
             * ((p[i + 1].y - p[i].y) / (p[i + 1].x - p[i].x) - (p[i].y - p[i - 1].y) / (p[i].x - p[i - 1].x));
     }
     diag[0] = diag[2];
     off[0] = off[1];
-    rhs[0] = 0.0f;
-    rhs[n] = 0.0f;
+    rhs[0] = T(0);
+    rhs[n] = T(0);
     for (size_t i = 1; i <= n; ++i) {
-        const float f = off[i - 1] / diag[i - 1];
+        const T f = off[i - 1] / diag[i - 1];
         rhs[i] -= f * rhs[i - 1];
         diag[i] -= f * off[i - 1];
     }
     // The last row is solved with the extra value rhs[n + 1]: it shapes the upper end.
     rhs[n + 1] = rhs[n] / diag[n];
     for (size_t i = n + 1; i-- > 0;) rhs[i] = (rhs[i] - rhs[i + 1] * off[i]) / diag[i];
-    const std::vector<float>& m = rhs;
+    const std::vector<T>& m = rhs;
 
-    const float t = count > 1 ? (p[n].x - p[1].x) / float(count - 1) : 0.0f;
-    table = CqvArrayF(quint64(count));
+    const T t = count > 1 ? (p[n].x - p[1].x) / T(count - 1) : T(0);
+    table = CqvArrayT<T>(quint64(count));
     for (int k = 0; k < count; ++k) {
-        const float s = float(k) * t + p[1].x;
-        float v;
+        const T s = T(k) * t + p[1].x;
+        T v;
         if (p[0].x < s && s < p[n].x) {
             size_t l = 1;
             for (size_t j = n - 1; j >= 1; --j) {
@@ -164,10 +174,10 @@ void sampleCubicSpline(CqvCurvePointList& points, float scale, CqvArrayF& table,
                     break;
                 }
             }
-            const float h = p[l + 1].x - p[l].x;
-            const float d = s - p[l].x;
-            v = ((((m[l + 1] - m[l]) * d / (6.0f * h)) + 0.5f * m[l]) * d + (p[l + 1].y - p[l].y) / h
-                    - (2.0f * m[l] + m[l + 1]) * h / 6.0f)
+            const T h = p[l + 1].x - p[l].x;
+            const T d = s - p[l].x;
+            v = ((((m[l + 1] - m[l]) * d / (T(6) * h)) + T(0.5) * m[l]) * d + (p[l + 1].y - p[l].y) / h
+                    - (T(2) * m[l] + m[l + 1]) * h / T(6))
                     * d
                 + p[l].y;
         } else if (s == p[0].x) {
@@ -175,9 +185,20 @@ void sampleCubicSpline(CqvCurvePointList& points, float scale, CqvArrayF& table,
         } else {
             v = p[n].y;
         }
-        const float r = v > 0.0f ? v : 0.0f; // NaN gives 0
-        table[quint64(k)] = scale * (r < 1.0f ? r : 1.0f);
+        const T r = v > T(0) ? v : T(0); // NaN gives 0
+        table[quint64(k)] = scale * (r < T(1) ? r : T(1));
     }
+}
+} // namespace
+
+void sampleCubicSpline(CqvCurvePointList& points, float scale, CqvArrayF& table, int count)
+{
+    sampleSplineT<float>(points, scale, table, count);
+}
+
+void sampleNaturalSplineToDoubles(CqvCurvePointList& points, double scale, CqvArrayT<double>& table, int count)
+{
+    sampleSplineT<double>(points, scale, table, count);
 }
 
 void buildGradationLUT(CqvArrayF& table, quint64 length, float scale, bool useBasePoints,

@@ -67,6 +67,8 @@ float unadjustCurvePoint(quint64 index, float x, float y, float brightness, floa
 // the first point's x to the last's, each clamped to 0..1 and times `scale`. Empties the list.
 // Nothing happens to `table` for an empty list or a count of 0.
 void sampleCubicSpline(CqvCurvePointList& points, float scale, CqvArrayF& table, int count);
+// The same spline computed and sampled in double precision.
+void sampleNaturalSplineToDoubles(CqvCurvePointList& points, double scale, CqvArrayT<double>& table, int count);
 
 // The whole table of `length` entries (output values 0..scale) for one channel.
 void buildGradationLUT(CqvArrayF& table, quint64 length, float scale, bool useBasePoints,

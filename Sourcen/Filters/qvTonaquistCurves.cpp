@@ -45,10 +45,13 @@ struct SqvTonaquistLUTKey
     QString brand;
     QString type;
     quint32 floats[7] = {};
+    // The profile object the table was made from: an edited profile replaces its object.
+    quint64 generation = 0;
 
     bool operator==(const SqvTonaquistLUTKey& o) const
     {
-        return length == o.length && range == o.range && channel == o.channel && source == o.source
+        return length == o.length && range == o.range && channel == o.channel && generation == o.generation
+            && source == o.source
             && vendor == o.vendor && brand == o.brand && type == o.type
             && std::memcmp(floats, o.floats, sizeof floats) == 0;
     }
@@ -60,7 +63,7 @@ uint qHash(const SqvTonaquistLUTKey& key, uint seed = 0)
     h = h * 31u + uint(key.channel);
     h = h * 31u + ::qHash(key.source) + ::qHash(key.vendor) * 7u + ::qHash(key.brand) * 13u + ::qHash(key.type) * 17u;
     for (const quint32 f : key.floats) h = h * 31u + f;
-    return h;
+    return h * 31u + uint(key.generation);
 }
 
 // One recursive mutex for the cache and the weight table: computeTonaquistChannelLUT holds it
@@ -79,6 +82,18 @@ SqvTonaquistShared& shared()
 {
     static SqvTonaquistShared instance;
     return instance;
+}
+
+// The profile of the film, else the standard profile of the source, else the standard one.
+std::shared_ptr<const CqvTonaquistProfile> findConversionProfile(const SqvTonaquistChannelValues& v)
+{
+    const CqvTonaquistProfileList& list = CqvSingleton<CqvTonaquistProfileList>::instance();
+    const QString other = QStringLiteral("Other");
+    const QString standard = QStringLiteral("<Standard>");
+    std::shared_ptr<const CqvTonaquistProfile> profile = list.findProfile(v.source, v.vendor, v.brand, v.type);
+    if (!profile) profile = list.findProfile(v.source, other, other, standard);
+    if (!profile) profile = list.findProfile(other, other, other, standard);
+    return profile;
 }
 
 // The weights w(k) = 1 - (1 - k / D)^4 of the segment iLo .. iHi, made current.
@@ -185,12 +200,7 @@ void buildConversionLUT(
             table[size_t(i)] = tw;
     }
 
-    const CqvTonaquistProfileList& list = CqvSingleton<CqvTonaquistProfileList>::instance();
-    const QString other = QStringLiteral("Other");
-    const QString standard = QStringLiteral("<Standard>");
-    std::shared_ptr<const CqvTonaquistProfile> profile = list.findProfile(v.source, v.vendor, v.brand, v.type);
-    if (!profile) profile = list.findProfile(v.source, other, other, standard);
-    if (!profile) profile = list.findProfile(other, other, other, standard);
+    const std::shared_ptr<const CqvTonaquistProfile> profile = findConversionProfile(v);
     if (profile)
         applyProfileCurves(table.data(), v.gammaOut, iLo, iHi, tb, tw, profile->getData(), profile->getDataSize(),
             v.curveValue, channel + 1);
@@ -223,6 +233,8 @@ void computeTonaquistChannelLUT(
         = {v.gammaOut, v.curveValue, v.neutralizeFactor, v.orangeMaskBlack, v.orangeMaskWhite, v.targetBlack,
             v.targetWhite};
     for (int i = 0; i < 7; ++i) key.floats[i] = bitsOf(floats[i]);
+    if (const std::shared_ptr<const CqvTonaquistProfile> profile = findConversionProfile(v))
+        key.generation = profile->getGeneration();
 
     SqvTonaquistShared& s = shared();
     std::lock_guard<std::recursive_mutex> lock(s.mutex);

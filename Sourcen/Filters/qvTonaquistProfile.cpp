@@ -11,6 +11,7 @@
 #include <QtCore/QTemporaryFile>
 #include <QtCore/QtEndian>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -45,6 +46,8 @@ QString customProfileFileName(const QString& group, const QString& vendor, const
 }
 
 // Publishes `from` under `to` unless `to` exists; the check and the rename are one step.
+std::atomic<quint64> gGenerations {0};
+
 bool renameWithoutReplacing(const QString& from, const QString& to)
 {
     const QByteArray source = QFile::encodeName(from);
@@ -136,6 +139,7 @@ void scrambleProfileData(quint8* bytes, quint64 length)
 
 CqvTonaquistProfile::CqvTonaquistProfile(const char* name, qint64 nameLength, const void* data,
     quint64 dataLength, EqvTonaquistByteOrder byteOrder)
+    : mGeneration(++gGenerations)
 {
     if (name && nameLength > 0) {
         const void* zero = std::memchr(name, 0, size_t(nameLength));
@@ -154,6 +158,7 @@ std::unique_ptr<CqvTonaquistProfile> CqvTonaquistProfile::clone() const
     copy->mVendor = mVendor;
     copy->mBrand = mBrand;
     copy->mType = mType;
+    copy->mFilePath = mFilePath;
     if (mData) {
         copy->mData.reset(new quint8[mDataSize]);
         std::memcpy(copy->mData.get(), mData.get(), mDataSize);
@@ -201,7 +206,7 @@ bool CqvTonaquistProfile::writeHeader(char* buffer, int length) const
     return true;
 }
 
-bool CqvTonaquistProfile::save() const
+bool CqvTonaquistProfile::save()
 {
     char header[kHeaderSize];
     if (!CqvFile::isValidFilename(customProfileFileName(mGroup, mVendor, mBrand, mType))
@@ -211,22 +216,29 @@ bool CqvTonaquistProfile::save() const
         return false;
     }
     const QString path = getCustomProfilePath(mGroup, mVendor, mBrand, mType);
-    if (QFile::exists(path)) return false;
+    const auto fail = [&](const char* cause) {
+        qvDebug(QStringLiteral("CqvTonaquistProfile::save : Error: \"%1\" not written: %2.")
+                    .arg(path, QLatin1String(cause)));
+        return false;
+    };
+    if (QFile::exists(path)) return fail("the file exists");
     std::unique_ptr<quint8[]> block(new (std::nothrow) quint8[mDataSize ? mDataSize : 1]);
-    if (!block) return false;
+    if (!block) return fail("out of memory");
     if (mData) std::memcpy(block.get(), mData.get(), mDataSize);
     swapProfileData(block.get(), mDataSize, EqvTonaquistByteOrder::BigEndian);
     scrambleProfileData(block.get(), mDataSize);
-
     // Written beside the target and published only when complete, so that a failed write
     // leaves no broken file and a file that appeared meanwhile still wins.
     QTemporaryFile file(path.left(path.lastIndexOf(QLatin1Char('/'))) + QStringLiteral("/.profile-XXXXXX"));
-    if (!file.open()) return false;
+    if (!file.open()) return fail("no temporary file in the folder");
     const bool written = file.write(header, kHeaderSize) == kHeaderSize
         && file.write(reinterpret_cast<const char*>(block.get()), qint64(mDataSize)) == qint64(mDataSize)
         && file.flush();
     file.close();
-    return written && renameWithoutReplacing(file.fileName(), path);
+    if (!written) return fail("the write failed");
+    if (!renameWithoutReplacing(file.fileName(), path)) return fail("the file exists or cannot be made");
+    mFilePath = path;
+    return true;
 }
 
 std::unique_ptr<CqvTonaquistProfile> readProfileFile(const QString& path)
@@ -246,8 +258,10 @@ std::unique_ptr<CqvTonaquistProfile> readProfileFile(const QString& path)
     QByteArray data = file.read(dataSize);
     if (data.size() != dataSize) return nullptr;
     scrambleProfileData(reinterpret_cast<quint8*>(data.data()), quint64(dataSize));
-    return std::make_unique<CqvTonaquistProfile>(
+    auto profile = std::make_unique<CqvTonaquistProfile>(
         header, kHeaderSize, data.constData(), quint64(dataSize), EqvTonaquistByteOrder::BigEndian);
+    profile->setFilePath(path);
+    return profile;
 }
 
 QString getCustomProfilePath(

@@ -45,15 +45,25 @@ public:
     QString getType() const { return mType; }
     QString getName() const;
     const quint8* getData() const { return mData.get(); }
+    // For a profile of one's own (a clone): its curve sets change in place.
+    quint8* getMutableData() { return mData.get(); }
     quint64 getDataSize() const { return mDataSize; }
+    // A number no other profile object of this process has: clones and edits get new ones, so
+    // the table cache tells an edited profile from the one it replaced.
+    quint64 getGeneration() const { return mGeneration; }
+    // The file the profile was read from or saved to; empty for one made in memory. A clone
+    // carries it along (it replaces the same profile).
+    QString getFilePath() const { return mFilePath; }
+    void setFilePath(const QString& path) { mFilePath = path; }
 
     // Fills `buffer` with zero bytes and the Latin-1 name; false, buffer zeroed, when the name
     // does not fit with a zero byte after it or is not Latin-1.
     bool writeHeader(char* buffer, int length) const;
     // Writes the profile as a new user file (getCustomProfilePath of its keys). An existing file
     // is never replaced and a failed write leaves nothing behind; a name that cannot be a file
-    // name or a header is refused with one log line.
-    bool save() const;
+    // name or a header is refused with one log line, as is every other failure. The profile
+    // then records the file.
+    bool save();
 
 private:
     QString mGroup;
@@ -62,6 +72,8 @@ private:
     QString mType;
     quint64 mDataSize = 0;
     std::unique_ptr<quint8[]> mData;
+    quint64 mGeneration = 0;
+    QString mFilePath;
 };
 
 // The file as a profile, or null (unreadable, another size, short read). The caller owns it.

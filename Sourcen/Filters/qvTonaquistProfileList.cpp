@@ -58,10 +58,10 @@ void CqvTonaquistProfileList::loadProfilesFrom(const QString& root, CqvTonaquist
     loadProfileFolders(root, false, progress, visited, 0);
 }
 
-void CqvTonaquistProfileList::loadProfileFolders(const QString& path, bool custom,
+bool CqvTonaquistProfileList::loadProfileFolders(const QString& path, bool custom,
     CqvTonaquistLoadProgress* progress, std::set<QString>& visited, int depth)
 {
-    if (progress) progress->setFolderName(lastComponent(path));
+    if (progress) progress->setFolderText(lastComponent(path));
     const QStringList subfolders
         = QDir(path).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     for (const QString& name : subfolders) {
@@ -70,14 +70,15 @@ void CqvTonaquistProfileList::loadProfileFolders(const QString& path, bool custo
         const QString canonical = QFileInfo(sub).canonicalFilePath();
         if (canonical.isEmpty() || depth >= kMaximumFolderDepth || !visited.insert(canonical).second) continue;
         const bool flag = custom || name.contains(QLatin1String("Custom"), Qt::CaseInsensitive);
-        loadProfileFolders(sub, flag, progress, visited, depth + 1);
-        loadProfileFolder(sub, flag, progress);
+        if (!loadProfileFolders(sub, flag, progress, visited, depth + 1)) return false;
+        if (!loadProfileFolder(sub, flag, progress)) return false;
     }
+    return true;
 }
 
-void CqvTonaquistProfileList::loadProfileFolder(const QString& path, bool custom, CqvTonaquistLoadProgress* progress)
+bool CqvTonaquistProfileList::loadProfileFolder(const QString& path, bool custom, CqvTonaquistLoadProgress* progress)
 {
-    if (progress) progress->setFolderName(lastComponent(path));
+    if (progress) progress->setFolderText(lastComponent(path));
     const QFileInfoList files = QDir(path).entryInfoList(
         {QStringLiteral("*.bin")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
     int handled = 0;
@@ -89,8 +90,9 @@ void CqvTonaquistProfileList::loadProfileFolder(const QString& path, bool custom
             insertProfile(key, custom ? 1 : 0, std::shared_ptr<CqvTonaquistProfile>(std::move(profile)));
         }
         ++handled;
-        if (progress) progress->setFraction(double(handled) / double(files.size()));
+        if (progress && progress->setProgress(double(handled) / double(files.size()))) return false;
     }
+    return true;
 }
 
 void CqvTonaquistProfileList::insertProfile(
@@ -161,6 +163,16 @@ QStringList CqvTonaquistProfileList::collect(const Accept& accept, const Field& 
         if (!result.contains(value)) result << value;
     }
     return result;
+}
+
+QStringList CqvTonaquistProfileList::getCustomProfileNames() const
+{
+    QStringList names;
+    std::shared_lock<std::shared_mutex> locker(lock);
+    for (const auto& entry : profiles)
+        if (entry.second.custom != 0)
+            names << makeProfileName(entry.first.group, entry.first.vendor, entry.first.brand, entry.first.type);
+    return names;
 }
 
 QStringList CqvTonaquistProfileList::getVendors(const QString& scanner) const

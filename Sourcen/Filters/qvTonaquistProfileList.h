@@ -33,13 +33,15 @@ struct SqvTonaquistProfileEntry
     std::shared_ptr<CqvTonaquistProfile> profile;
 };
 
-// Receives the progress of a profile load (the load dialog implements it).
+// Receives the progress of a profile load (the load progress widget implements it): the name
+// of each folder entered and, after each file of a folder, the share of its files handled. A
+// true answer of setProgress cancels the load before the next file; what was read stays.
 class CqvTonaquistLoadProgress
 {
 public:
     virtual ~CqvTonaquistLoadProgress() = default;
-    virtual void setFolderName(const QString& name) = 0;
-    virtual void setFraction(double fraction) = 0;
+    virtual void setFolderText(const QString& name) = 0;
+    virtual bool setProgress(double fraction) = 0;
 };
 
 // The process-wide list of negative-film profiles, keyed by profile group, vendor, brand and
@@ -73,6 +75,8 @@ public:
     bool isCustomProfile(
         const QString& scanner, const QString& vendor, const QString& brand, const QString& type) const;
 
+    // The profile names (makeProfileName) of the user profiles, in key order.
+    QStringList getCustomProfileNames() const;
     QStringList getVendors(const QString& scanner) const;
     QStringList getBrands(const QString& scanner, const QString& vendor) const;
     QStringList getTypes(const QString& scanner, const QString& vendor, const QString& brand) const;
@@ -89,9 +93,10 @@ private:
     CqvTonaquistProfileList();
 
     void fillScannerTable();
-    void loadProfileFolders(const QString& path, bool custom, CqvTonaquistLoadProgress* progress,
+    // False once the receiver asked to cancel.
+    bool loadProfileFolders(const QString& path, bool custom, CqvTonaquistLoadProgress* progress,
         std::set<QString>& visited, int depth);
-    void loadProfileFolder(const QString& path, bool custom, CqvTonaquistLoadProgress* progress);
+    bool loadProfileFolder(const QString& path, bool custom, CqvTonaquistLoadProgress* progress);
     void insertProfile(
         const SqvTonaquistProfileKey& key, int custom, std::shared_ptr<CqvTonaquistProfile> profile);
     SqvTonaquistProfileKey keyOf(
