@@ -67,16 +67,17 @@ public:
     quint32 getTypeId() const override { return NqvFilterTypeId::fromText("tswt"); }
 };
 
-// The saturation panel's five named widgets and its reset, over a saturation value.
-class CqvSaturationStandIn;
+// The saturation panel's five named widgets and its reset, over the filter's "Saturation".
 class CqvSaturationPanel : public CqvFilterInterfaceBase
 {
 public:
-    CqvSaturationPanel(CqvFilterBase* filter, float* saturation)
-        : CqvFilterInterfaceBase(filter), mSaturation(saturation)
-    { }
+    using CqvFilterInterfaceBase::CqvFilterInterfaceBase;
     QWidget* getWidget(int) override
     {
+        CqvParameterSet set;
+        getFilter()->getParameter(set);
+        float saturation = 0.0f;
+        set.getValue("Saturation", saturation);
         auto* panel = new QWidget;
         auto* grid = new QGridLayout(panel);
         grid->setObjectName(QStringLiteral("sat_LYG"));
@@ -89,15 +90,17 @@ public:
         auto* slider = new QSlider(Qt::Horizontal);
         slider->setObjectName(QStringLiteral("sat_SLD"));
         slider->setRange(-100, 100);
-        slider->setValue(int(*mSaturation * 100));
-        auto* edit = new QLineEdit(QString::number(int(*mSaturation * 100)));
+        slider->setValue(int(saturation * 100));
+        auto* edit = new QLineEdit(QString::number(int(saturation * 100)));
         edit->setObjectName(QStringLiteral("sat_LED"));
         edit->setMaximumWidth(40);
         auto* reset = new QPushButton(QStringLiteral("R"));
         reset->setObjectName(QStringLiteral("sat_reset_PBN"));
-        float* value = mSaturation;
-        QObject::connect(reset, &QPushButton::clicked, slider, [value, slider, edit] {
-            *value = 0.0f;
+        CqvFilterBase* filter = getFilter();
+        QObject::connect(reset, &QPushButton::clicked, slider, [filter, slider, edit] {
+            CqvParameterSet defaults;
+            defaults.setValue("Saturation", 0.0f);
+            filter->setParameter(defaults);
             slider->setValue(0);
             edit->setText(QStringLiteral("0"));
         });
@@ -108,37 +111,6 @@ public:
         grid->addWidget(reset, 0, 4);
         return panel;
     }
-
-private:
-    float* mSaturation;
-};
-
-class CqvSaturationStandIn : public CqvSwitchFilter
-{
-public:
-    static constexpr quint32 typeId = NqvFilterTypeId::fromText("tsat");
-    using CqvSwitchFilter::CqvSwitchFilter;
-    void setParameter(const CqvParameterSet& parameters) override
-    {
-        CqvSwitchFilter::setParameter(parameters);
-        parameters.getValue("Saturation", saturation);
-    }
-    void getParameter(CqvParameterSet& parameters) const override
-    {
-        parameters.setValue("Saturation", saturation);
-    }
-    CqvFilterInterfaceBase* getInterface() override
-    {
-        if (!panel) panel = std::make_unique<CqvSaturationPanel>(this, &saturation);
-        return panel.get();
-    }
-    CqvFilterBase* clone() const override
-    {
-        return new CqvSaturationStandIn(getControlId(), getCancelFlagPointer());
-    }
-    quint32 getTypeId() const override { return typeId; }
-    float saturation = 0.0f;
-    std::unique_ptr<CqvSaturationPanel> panel;
 };
 
 // A defect-removal layer's panel: the expert button with its expert widget and movie button,
@@ -171,23 +143,27 @@ public:
     }
 };
 
-class CqvLayerFilter : public CqvSwitchFilter
+// A switchable filter with one of the panels above, under its own type code.
+template<class Panel, quint32 Type>
+class CqvPanelFilterT : public CqvSwitchFilter
 {
 public:
-    static constexpr quint32 typeId = NqvFilterTypeId::fromText("tlyr");
+    static constexpr quint32 typeId = Type;
     using CqvSwitchFilter::CqvSwitchFilter;
     CqvFilterInterfaceBase* getInterface() override
     {
-        if (!panel) panel = std::make_unique<CqvLayerPanel>(this);
+        if (!panel) panel = std::make_unique<Panel>(this);
         return panel.get();
     }
     CqvFilterBase* clone() const override
     {
-        return new CqvLayerFilter(getControlId(), getCancelFlagPointer());
+        return new CqvPanelFilterT(getControlId(), getCancelFlagPointer());
     }
-    quint32 getTypeId() const override { return typeId; }
-    std::unique_ptr<CqvLayerPanel> panel;
+    quint32 getTypeId() const override { return Type; }
+    std::unique_ptr<Panel> panel;
 };
+using CqvSaturationStandIn = CqvPanelFilterT<CqvSaturationPanel, NqvFilterTypeId::fromText("tsat")>;
+using CqvLayerFilter = CqvPanelFilterT<CqvLayerPanel, NqvFilterTypeId::fromText("tlyr")>;
 
 // A layered dock as the defect filters will have it: it switches to the panel it is given.
 class CqvLayeredDock : public CqvDockWidget
@@ -476,9 +452,10 @@ TEST_F(PreviewFilterTools, withoutASaturationPanelTheDockKeepsAnEmptySaturationR
         true, false, true, false, true, true, false, QRect()));
     EXPECT_FALSE(ui->doPictureSettingsDialog(
         QString(), 0, QString(), nullptr, true, true, false, true, false, true, true, false, QRect()));
-    // The frame lacks the saturation: it gets the system's own, which has no panel yet.
-    CqvScanFrame* frame = pictureFrame(3, false);
+    // The frame lacks both filters: it gets the system's own, whose saturation has no panel yet.
+    CqvScanFrame* frame = frameWith({});
     ui->slotDoPictureSettingsDialog();
+    EXPECT_TRUE(frame->hasFilter(QStringLiteral("qvGradation")));
     EXPECT_TRUE(frame->hasFilter(QStringLiteral("qvSaturation")));
     CqvDockWidget* dock = pictureDock(frame);
     ASSERT_NE(dock, nullptr);
@@ -495,6 +472,27 @@ TEST_F(PreviewFilterTools, withoutASaturationPanelTheDockKeepsAnEmptySaturationR
     EXPECT_TRUE(text.contains(QStringLiteral("qvPreviewUI: grabWidget : Error: Widgetsat_name_LBLnot found!"))
         == false)
         << "a missing panel is not searched";
+}
+
+TEST_F(PreviewFilterTools, openingTheDockAgainSwitchesItOnExceptOnARawFrameWhosePreviewIsRenderedAnew)
+{
+    struct Case
+    {
+        const char* name;
+        bool hdr;
+        bool activeAfter;
+    };
+    const Case cases[] = {{"colour", false, true}, {"raw", true, false}};
+    for (const Case& c : cases) {
+        CqvScanFrame* frame = frameWith({}, 3, 16, c.hdr);
+        ui->slotDoPictureSettingsDialog();
+        CqvDockWidget* dock = pictureDock(frame);
+        ASSERT_NE(dock, nullptr) << c.name;
+        dock->setActive(false);
+        ui->slotDoPictureSettingsDialog();
+        EXPECT_EQ(pictureDock(frame), dock) << c.name;
+        EXPECT_EQ(dock->isActive(), c.activeAfter) << c.name;
+    }
 }
 
 TEST(PreviewUIGrabWidget, takesTheWidgetOutOfItsGridOrBoxLayoutAndLogsWhatIsMissing)
