@@ -5,7 +5,10 @@
 #include "Base/qvQString.h"
 #include "Base/qvSystem.h"
 #include "Colour/qvProfileBase.h"
+#include "Base/qvScannerIdentifier.h"
+#include "Control/qvBorderFrameFinderMaker.h"
 #include "Control/qvControl.h"
+#include "Control/qvHDRFrameFindingThread.h"
 #include "Control/qvFilterTypeId.h"
 #include "Control/qvImageSavingThread.h"
 #include "Control/qvProcessParameters.h"
@@ -757,11 +760,37 @@ bool CqvProcess::detectImageBorders()
 
 void CqvProcess::startFrameFinder()
 {
-    // The frame finders come with frame finding; until then nothing is found, which keeps the
-    // whole scan exactly as an empty result of a finder does.
-    qvDebug("CqvProcess::detectImageBorders : Info': No frame finder available, the whole scan is kept.");
-    QMetaObject::invokeMethod(
-        this, [this] { slotFrameFindingFinished(CqvRotatedRectD()); }, Qt::QueuedConnection);
+    CqvTaskControl& tasks = CqvTaskControl::instance();
+    int scannerId = 0;
+    mProcessParameters->bitmapHead.getParameterSet().getValue("VendorAndScannerID", scannerId);
+    // The raw-file controller searches the first slide position of the scanner's holder, which
+    // is the whole picture only on the dedicated film scanners.
+    if (isFilmScannerModel(scannerId) && tasks.getFrameFindingController() && tasks.getFrameFindingThread()) {
+        CqvHDRFrameFindingThread* thread = tasks.getFrameFindingThread();
+        thread->setup(this, mBmpExpOnePtr, mProcessParameters->bitmapHead);
+        thread->start(QThread::InheritPriority);
+        return;
+    }
+    // The finder works on its own copy: a cancel or the end of the process meanwhile frees the
+    // main exposure, and the finder's thread cannot be stopped in the middle of its search.
+    std::unique_ptr<CqvBitmapBase> copy(mBmpExpOnePtr ? mBmpExpOnePtr->clone() : nullptr);
+    if (copy) copy->setOrigin(mBmpExpOnePtr->getOrigin());
+    QObject* finder = NqvBorderFrameFinderMaker::make(std::move(copy));
+    if (!finder) {
+        qvDebug("CqvProcess::detectImageBorders : Info': No frame finder available, the whole scan is kept.");
+        QMetaObject::invokeMethod(
+            this, [this] { slotFrameFindingFinished(CqvRotatedRectD()); }, Qt::QueuedConnection);
+        return;
+    }
+    auto* thread = new QThread;
+    finder->moveToThread(thread);
+    connect(thread, &QThread::finished, finder, &QObject::deleteLater);
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    connect(finder, SIGNAL(signalFoundFrame(CqvRotatedRectD)), this, SLOT(slotFrameFindingFinished(CqvRotatedRectD)));
+    // The finder reports once; its thread has nothing more to do.
+    connect(finder, SIGNAL(signalFoundFrame(CqvRotatedRectD)), thread, SLOT(quit()));
+    thread->start(QThread::InheritPriority);
+    QMetaObject::invokeMethod(finder, "slotStartProcessing", Qt::QueuedConnection);
 }
 
 void CqvProcess::slotFrameFindingFinished(CqvRotatedRectD frame)

@@ -134,7 +134,9 @@ private:
     void finishResult(CqvBitmapBase* infrared);
     void sendJobMonitorThumbnail(const CqvBitmapBase& result);
     void openAfterScan();
-    // Frame finding through the one road that exists so far.
+    // Frame finding on the main exposure: on raw files of the dedicated film scanners through
+    // the task control's raw-file thread when it has a controller, else a border finder on a
+    // thread of its own.
     void startFrameFinder();
     // The rows of the chain's output that are final go to the result's file while the scan
     // goes on, where the result is saved as it comes out: one exposure, a TIFF file without

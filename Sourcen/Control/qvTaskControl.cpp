@@ -3,6 +3,7 @@
 #include "Base/qvLogFile.h"
 #include "Control/qvControl.h"
 #include "Control/qvControlThread.h"
+#include "Control/qvHDRFrameFindingThread.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
@@ -26,6 +27,11 @@ CqvTaskControl::~CqvTaskControl()
         = findChildren<CqvControlThread*>(QString(), Qt::FindDirectChildrenOnly);
     for (CqvControlThread* thread : threads) thread->deactivate();
     for (CqvControlThread* thread : threads) delete thread;
+    // The thread ends (after a search under way) before its controller goes.
+    delete m_frameFindingThread;
+    m_frameFindingThread = nullptr;
+    delete m_frameFindingController;
+    m_frameFindingController = nullptr;
 }
 
 bool CqvTaskControl::isCreatorThread() const
@@ -229,4 +235,41 @@ void NqvMainThread::nameMainThread()
                     .arg(thread->objectName(), 0, QLatin1Char(' ')));
     thread->setObjectName(QStringLiteral("qvMainThread"));
     CqvSingleton<CqvTaskControl>::instance().setStartEnabled(true);
+}
+
+// ---- frame finding on raw-file images ----
+
+void CqvTaskControl::releaseFrameFindingController()
+{
+    if (!m_frameFindingController || !m_frameFindingThread) return;
+    QObject::disconnect(m_frameFindingThread, SIGNAL(signalStartFrameFinding(CqvBitmapBase*, CqvBitmapHead)), nullptr,
+        nullptr);
+    QObject::disconnect(m_frameFindingController, nullptr, m_frameFindingThread, nullptr);
+    // On the thread the controller may be searching: it goes from the thread's own loop after
+    // that search. A thread not running yet has no search and no loop to delete it.
+    if (m_frameFindingThread->isRunning())
+        m_frameFindingController->deleteLater();
+    else
+        delete m_frameFindingController;
+    m_frameFindingController = nullptr;
+}
+
+void CqvTaskControl::setFrameFindingController(QObject* controller)
+{
+    if (!isCreatorThread()) {
+        qvDebug("CqvTaskControl::setFrameFindingController : Error: Current thread is not the creator of the task "
+                "control!");
+        return;
+    }
+    if (controller == m_frameFindingController) return;
+    releaseFrameFindingController();
+    if (!controller) return;
+    m_frameFindingController = controller;
+    if (!m_frameFindingThread) m_frameFindingThread = new CqvHDRFrameFindingThread(this);
+    controller->moveToThread(m_frameFindingThread);
+    connect(m_frameFindingThread, SIGNAL(signalStartFrameFinding(CqvBitmapBase*, CqvBitmapHead)), controller,
+        SLOT(slotSetupAndStartFrameFinding(CqvBitmapBase*, CqvBitmapHead)));
+    // Each request's result goes to the thread, which hands it to the process that asked.
+    connect(controller, SIGNAL(signalFoundFrame(CqvRotatedRectD)), m_frameFindingThread,
+        SLOT(slotFoundFrame(CqvRotatedRectD)), Qt::DirectConnection);
 }

@@ -12,6 +12,7 @@
 
 class CqvControl;
 class CqvControlThread;
+class CqvHDRFrameFindingThread;
 
 // The registry of all processing pipelines of the scanning program. Every control runs on a
 // control thread of its own, named "qvControlThread%04d"; at most eight of them run at once and
@@ -48,6 +49,16 @@ public:
     // False holds every start back.
     void setStartEnabled(bool enabled);
 
+    // ---- frame finding on raw-file images ----
+    // Takes over `controller` (a raw-file frame-finding controller), moves it onto the one
+    // frame-finding thread (made on first need, a child of the task control) and wires it; an
+    // older controller goes. Creator thread.
+    void setFrameFindingController(QObject* controller);
+    // The current controller goes; the thread stays. Creator thread.
+    void releaseFrameFindingController();
+    QObject* getFrameFindingController() const { return m_frameFindingController; }
+    CqvHDRFrameFindingThread* getFrameFindingThread() const { return m_frameFindingThread; }
+
     CqvTaskControl(const CqvTaskControl&) = delete;
     CqvTaskControl& operator=(const CqvTaskControl&) = delete;
 
@@ -75,6 +86,8 @@ private:
     // Names of removed controls whose threads still run; not handed out again until then.
     std::set<std::string> m_retiredNames;
     QReadWriteLock m_controlsLock;
+    QObject* m_frameFindingController = nullptr;
+    CqvHDRFrameFindingThread* m_frameFindingThread = nullptr;
 };
 
 namespace NqvMainThread {

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "Image/qvRotatedRectD.h"
+#include "Image/qvSizeT.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QVector>
 
 #include <atomic>
+#include <vector>
 
 class CqvBaseFrameFindingController;
+struct SqvDetectedQuad;
 
 // The common part of the frame finders: one finder searches one part of the prescan on a thread
 // of its own, reads the controller's services (which stay fixed while it runs) and reports the
@@ -35,6 +38,11 @@ public slots:
     virtual void slotStartFrameFinding();
 
 protected:
+    // Appends one rectangle in inches per quadrilateral of the object detection (corners in
+    // analysis pixels, taken A, C, D, B once around; shifted 1.5 pixels to the right with
+    // `shift`); a quadrilateral that gives no rectangle appends the zero rectangle.
+    void addCandidateFrames(const std::vector<SqvDetectedQuad>& candidates, const CqvSizeD& resolution, bool shift);
+
     bool m_initialised = false;
     CqvBaseFrameFindingController* m_controller = nullptr;
     const std::atomic<bool>* m_cancelFlag = nullptr;

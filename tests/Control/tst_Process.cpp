@@ -1,9 +1,12 @@
 #include "Control/qvProcess.h"
 
+#include "Control/qvHDRFrameFindingThread.h"
+
 #include "Control/qvTcpSocket.h"
 #include "Files/qvImageFileList.h"
 #include "Files/qvImageFileScan.h"
 #include "Options/qvFilterOptions.h"
+#include "Scan/qvHDRFrameFindingController.h"
 #include "qvPixelTestFilters.h"
 #include "qvProcessTestSupport.h"
 #include "qvTestLog.h"
@@ -11,8 +14,11 @@
 #include "qvTestTiff.h"
 
 #include <QtCore/QEventLoop>
+#include <QtCore/QProcess>
 #include <QtCore/QFileInfo>
+#include <QtCore/QPointer>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtCore/QtEndian>
@@ -962,4 +968,205 @@ TEST_F(ProcessTest, TheScanEndStopsARunStillBusyWithTheRowsBeforeIt)
             EXPECT_EQ(pixel[c], 65535 - CqvScriptedScanner::expectedSample(CqvScriptedScanner::Main, p.x(), p.y(), c, 65535))
                 << p.x() << "," << p.y() << " channel " << c;
     }
+}
+
+// ---- image-border detection ----
+
+namespace {
+// A grey picture of w x h pixels: `inside` within the rectangle (with a darker block in its
+// middle third, so that it is no flat field), `outside` around it.
+struct SqvDrawnPhoto
+{
+    QRect photo;
+    int inside = 60;
+    int outside = 250;
+    int grey(int x, int y) const
+    {
+        if (!photo.contains(x, y)) return outside;
+        const QRect block(photo.left() + photo.width() / 3, photo.top() + photo.height() / 3, photo.width() / 3,
+            photo.height() / 3);
+        return block.contains(x, y) ? inside / 2 : inside;
+    }
+};
+
+CqvBitmapBase* rgb16Photo(int width, int height, const SqvDrawnPhoto& drawn, double dpi)
+{
+    auto* bitmap = new CqvRgb16Bitmap;
+    if (!bitmap->createBitmap(CqvSizeT<int>(width, height), EqvColorMode_RGB, 0)) {
+        delete bitmap;
+        return nullptr;
+    }
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            CqvRgb16& p = *bitmap->getPixelRef(x, y);
+            p[0] = p[1] = p[2] = static_cast<unsigned short>(drawn.grey(x, y) * 257);
+        }
+    bitmap->setResolution(qMakePair(dpi, dpi));
+    return bitmap;
+}
+
+// The found frame in pixels at `dpi`, its corners ordered.
+QRectF framePixels(const CqvRotatedRectD& frame, double dpi)
+{
+    const CqvRectD b = frame.boundingRect();
+    return QRectF(QPointF(std::min(b.left, b.right) * dpi, std::min(b.top, b.bottom) * dpi),
+        QPointF(std::max(b.left, b.right) * dpi, std::max(b.top, b.bottom) * dpi));
+}
+
+bool edgesWithin(const QRectF& found, const QRect& drawn, double tolerance)
+{
+    return std::abs(found.left() - drawn.left()) <= tolerance && std::abs(found.top() - drawn.top()) <= tolerance
+        && std::abs(found.right() - (drawn.right() + 1)) <= tolerance
+        && std::abs(found.bottom() - (drawn.bottom() + 1)) <= tolerance;
+}
+} // namespace
+
+TEST_F(ProcessTest, BorderDetectionSavesTheScanCutToTheDrawnPhoto)
+{
+    // a 3 x 2 inch scan at 300 dpi: a dark photo of 1.6 x 1 inch on white
+    const SqvDrawnPhoto drawn {QRect(150, 120, 480, 300)};
+    CqvScriptedScannerFactory::script().mainPicture = [drawn](int x, int y, int, int maxValue) {
+        return drawn.grey(x, y) * maxValue / 255;
+    };
+    SqvProcessParameters parameters = finalParameters("border.tif", 21, 16);
+    parameters.scanArea = CqvRotatedRectD(0.0, 0.0, 3.0, 2.0, 0.0);
+    parameters.wantedWidth = 900;
+    parameters.wantedHeight = 600;
+    parameters.outputResolutionX = parameters.outputResolutionY = 300.0;
+    parameters.detectBorders = true;
+    CqvProcess process(parameters, nullptr, nullptr);
+    ASSERT_TRUE(process.isInitialised());
+    CqvProcessRecorder recorder(process);
+    ASSERT_TRUE(runToTheEnd(process, recorder, 60000));
+    EXPECT_TRUE(recorder.states.contains(QStringLiteral("Detecting image borders")))
+        << recorder.states.join('|').toStdString();
+    ASSERT_TRUE(process.isSaved());
+
+    // the outside judge reads the saved size
+    QProcess tiffinfo;
+    tiffinfo.start(QStringLiteral("tiffinfo"), {parameters.destinationPath});
+    ASSERT_TRUE(tiffinfo.waitForFinished(20000));
+    const QString info = QString::fromLocal8Bit(tiffinfo.readAllStandardOutput());
+    const QRegularExpressionMatch m
+        = QRegularExpression(QStringLiteral("Image Width: (\\d+) Image Length: (\\d+)")).match(info);
+    ASSERT_TRUE(m.hasMatch()) << info.toStdString();
+    EXPECT_NEAR(m.captured(1).toInt(), 480, 4) << info.toStdString();
+    EXPECT_NEAR(m.captured(2).toInt(), 300, 4) << info.toStdString();
+}
+
+namespace {
+// A raw image of the film scanner whose 35 mm slide position is the whole 37.69 x 24.31 mm
+// picture, at 1000 dpi: a bright 36 x 23 mm slide in its dark mount, moved by `shift` pixels.
+constexpr int kFilmScannerId = 2956370;
+constexpr double kRawDpi = 1000.0;
+SqvDrawnPhoto rawSlide(int shift)
+{
+    return SqvDrawnPhoto {QRect(31 + shift, 24 + shift / 2, 1417, 905), 200, 20};
+}
+} // namespace
+
+TEST_F(ProcessTest, EightProcessesThroughTheRawFileThreadEachGetTheirOwnFrame)
+{
+    // the chain must not run: the test looks at the frames the processes took
+    CqvTaskControl& tasks = CqvTaskControl::instance();
+    tasks.setStartEnabled(false);
+    tasks.setFrameFindingController(new CqvHDRFrameFindingController);
+    ASSERT_NE(tasks.getFrameFindingThread(), nullptr);
+    const auto released = qScopeGuard([&] { tasks.releaseFrameFindingController(); });
+    const int width = int(37.6936 * kRawDpi / 25.4), height = int(24.3078 * kRawDpi / 25.4);
+
+    std::vector<std::unique_ptr<CqvProcess>> processes;
+    std::vector<std::unique_ptr<CqvProcessRecorder>> recorders;
+    for (int i = 0; i < 8; ++i) {
+        SqvProcessParameters parameters = finalParameters(QStringLiteral("raw%1.tif").arg(i));
+        parameters.bitmapHead.parameterSet().setValue("VendorAndScannerID", kFilmScannerId);
+        parameters.detectBorders = true;
+        processes.push_back(std::make_unique<CqvProcess>(parameters, nullptr, nullptr));
+        recorders.push_back(std::make_unique<CqvProcessRecorder>(*processes.back()));
+        Access::SExposures exposures;
+        exposures.main = rgb16Photo(width, height, rawSlide(i * 2), kRawDpi);
+        exposures.owned = true;
+        Access::setExposures(*processes.back(), exposures);
+    }
+    // all eight ask before the first search has ended
+    for (auto& process : processes) ASSERT_TRUE(process->detectImageBorders());
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return std::all_of(recorders.begin(), recorders.end(),
+                [](const auto& r) { return r->states.contains(QStringLiteral("Processing...")); });
+        },
+        60000));
+    for (int i = 0; i < 8; ++i) {
+        const QRectF found = framePixels(Access::parameters(*processes[size_t(i)]).scanArea, kRawDpi);
+        EXPECT_TRUE(edgesWithin(found, rawSlide(i * 2).photo, 3.0))
+            << "process " << i << ": " << found.left() << " " << found.top() << " " << found.right() << " "
+            << found.bottom();
+    }
+    EXPECT_EQ(tasks.getFrameFindingThread()->pendingCount(), 0);
+}
+
+TEST_F(ProcessTest, AProcessGoneDuringTheSearchGetsNothingAndTheOthersGoOn)
+{
+    CqvTaskControl& tasks = CqvTaskControl::instance();
+    tasks.setStartEnabled(false);
+    const auto released = qScopeGuard([&] { tasks.releaseFrameFindingController(); });
+    const int width = int(37.6936 * kRawDpi / 25.4), height = int(24.3078 * kRawDpi / 25.4);
+    const auto makeProcess = [&](bool rawFile, const QString& name) {
+        SqvProcessParameters parameters = finalParameters(name);
+        if (rawFile) parameters.bitmapHead.parameterSet().setValue("VendorAndScannerID", kFilmScannerId);
+        parameters.detectBorders = true;
+        auto process = std::make_unique<CqvProcess>(parameters, nullptr, nullptr);
+        Access::SExposures exposures;
+        exposures.main = rawFile ? rgb16Photo(width, height, rawSlide(0), kRawDpi)
+                                 : rgb16Photo(2400, 1600, SqvDrawnPhoto {QRect(300, 200, 1200, 800)}, 300.0);
+        exposures.owned = true;
+        Access::setExposures(*process, exposures);
+        return process;
+    };
+
+    // The border finder on its own thread: the process is cancelled and deleted while the
+    // finder still reads; the finder has its own copy and its result reaches no one.
+    for (int round = 0; round < 3; ++round) {
+        auto process = makeProcess(false, QStringLiteral("gone%1.tif").arg(round));
+        ASSERT_TRUE(process->detectImageBorders());
+        process->slotCancelProcess();
+        process.reset();
+    }
+
+    // The raw-file thread: the first process goes while its search waits or runs; the second
+    // still gets its own frame.
+    tasks.setFrameFindingController(new CqvHDRFrameFindingController);
+    auto first = makeProcess(true, QStringLiteral("first.tif"));
+    auto second = makeProcess(true, QStringLiteral("second.tif"));
+    CqvProcessRecorder recorder(*second);
+    ASSERT_TRUE(first->detectImageBorders());
+    ASSERT_TRUE(second->detectImageBorders());
+    first.reset();
+    ASSERT_TRUE(waitUntil([&] { return recorder.states.contains(QStringLiteral("Processing...")); }, 60000));
+    EXPECT_TRUE(edgesWithin(framePixels(Access::parameters(*second).scanArea, kRawDpi), rawSlide(0).photo, 3.0));
+    EXPECT_TRUE(waitUntil([&] { return tasks.getFrameFindingThread()->pendingCount() == 0; }));
+    // the border finders of the first rounds end by themselves
+    QThread::msleep(200);
+    QCoreApplication::processEvents();
+}
+
+TEST(TaskControlFrameFinding, ANewControllerReplacesTheOldOneOnTheOneThread)
+{
+    CqvTaskControl& tasks = CqvTaskControl::instance();
+    QPointer<QObject> first = new CqvHDRFrameFindingController;
+    tasks.setFrameFindingController(first);
+    CqvHDRFrameFindingThread* thread = tasks.getFrameFindingThread();
+    ASSERT_NE(thread, nullptr);
+    EXPECT_EQ(first->thread(), thread);
+    EXPECT_EQ(thread->parent(), &tasks);
+    QPointer<QObject> second = new CqvHDRFrameFindingController;
+    tasks.setFrameFindingController(second);
+    EXPECT_EQ(tasks.getFrameFindingThread(), thread);
+    EXPECT_EQ(tasks.getFrameFindingController(), second.data());
+    // the old one goes, on the thread when it runs, else at once
+    EXPECT_TRUE(waitUntil([&] { return first.isNull(); }));
+    tasks.releaseFrameFindingController();
+    EXPECT_EQ(tasks.getFrameFindingController(), nullptr);
+    EXPECT_TRUE(waitUntil([&] { return second.isNull(); }));
+    EXPECT_EQ(tasks.getFrameFindingThread(), thread);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Files/qvExif.h"
+#include "Image/qvBitmapHead.h"
 #include "Scan/qvBaseFrameFindingController.h"
 #include "Scan/qvFilmHolder.h"
 #include "qvFrameFindingTestSupport.h"
@@ -43,6 +45,20 @@ public:
 };
 
 namespace NqvHolderFinderTest {
+// The maker note of a raw image scanned from the bed area (1, 2) to (5, 7) inches, 6 x 8 inches
+// in all, with the given orientation flags (bit 0 mirror, bits 1 and 2 the quarter turns).
+inline void writeRawMakerNote(CqvBitmapHead& head, int orientation)
+{
+    CqvExif& exif = head.exif();
+    exif.setQVMakerNotValueByTag(49163, 1, 1.0);
+    exif.setQVMakerNotValueByTag(49164, 1, 2.0);
+    exif.setQVMakerNotValueByTag(49156, 1, 4.0);
+    exif.setQVMakerNotValueByTag(49155, 1, 5.0);
+    exif.setQVMakerNotValueByTag(49165, 1, 6.0);
+    exif.setQVMakerNotValueByTag(49166, 1, 8.0);
+    exif.setQVMakerNotValueByTag(49162, 0, int32_t(orientation));
+}
+
 // Millimetres to pixels of a sheet at `dpi`.
 inline QRect pixelRect(const QRectF& mm, double dpi)
 {

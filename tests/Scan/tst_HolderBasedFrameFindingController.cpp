@@ -421,20 +421,6 @@ TEST_F(FrameFindingWindow, AZoomedViewSearchesTheMarksOnTheWholePrescan)
 }
 
 namespace {
-// The maker note of a raw image scanned from the bed area (1, 2) to (5, 7) inches, 6 x 8 inches
-// in all, with the given orientation flags (bit 0 mirror, bits 1 and 2 the quarter turns).
-void writeRawMakerNote(CqvBitmapHead& head, int orientation)
-{
-    CqvExif& exif = head.exif();
-    exif.setQVMakerNotValueByTag(49163, 1, 1.0);
-    exif.setQVMakerNotValueByTag(49164, 1, 2.0);
-    exif.setQVMakerNotValueByTag(49156, 1, 4.0);
-    exif.setQVMakerNotValueByTag(49155, 1, 5.0);
-    exif.setQVMakerNotValueByTag(49165, 1, 6.0);
-    exif.setQVMakerNotValueByTag(49166, 1, 8.0);
-    exif.setQVMakerNotValueByTag(49162, 0, int32_t(orientation));
-}
-
 QRectF mappedPosition(const SqvRawImageTransform& t)
 {
     // a holder position (mm on the bed) that lies inside the scanned area

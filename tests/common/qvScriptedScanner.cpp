@@ -7,8 +7,8 @@
 
 namespace {
 // Writes or compares the rows of one pass; false at the first differing sample.
-bool visitGradient(
-    CqvBitmapBase& bitmap, CqvScriptedScanner::EPass pass, int firstRow, int endRow, bool write, QString* why)
+bool visitGradient(CqvBitmapBase& bitmap, CqvScriptedScanner::EPass pass, int firstRow, int endRow, bool write,
+    QString* why, const std::function<int(int, int, int, int)>* picture = nullptr)
 {
     return NqvBitmapDispatch::withIdTypedBitmap(&bitmap, false, [&](auto* typed) {
         using Pixel = typename std::remove_pointer_t<decltype(typed)>::Pixel;
@@ -22,8 +22,9 @@ bool visitGradient(
             }
             for (int x = 0; x < width; ++x)
                 for (int c = 0; c < Pixel::channels; ++c) {
-                    const Sample expected
-                        = Sample(CqvScriptedScanner::expectedSample(pass, x, y, c, Pixel::maxValue));
+                    const Sample expected = Sample(picture && *picture
+                            ? (*picture)(x, y, c, int(Pixel::maxValue))
+                            : CqvScriptedScanner::expectedSample(pass, x, y, c, Pixel::maxValue));
                     if (write) {
                         row[x][c] = expected;
                     } else if (row[x][c] != expected) {
@@ -166,7 +167,7 @@ bool CqvScriptedScanner::scan(CqvBitmapBase* target, const std::atomic<bool>* st
             while (!m_gate.tryAcquire(1, 10))
                 if (stopped()) return true;
         const int end = std::min(height, first + strip);
-        visitGradient(*target, Main, first, end, true, nullptr);
+        visitGradient(*target, Main, first, end, true, nullptr, &m_script.mainPicture);
         target->setLegalRectBottom(end);
         emit signalNewImageData(int(qint64(end) * 99 / height), QStringLiteral("Scanning"));
         m_stripsDone.release();

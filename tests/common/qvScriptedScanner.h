@@ -7,6 +7,7 @@
 #include <QtCore/QString>
 
 #include <atomic>
+#include <functional>
 
 // What a CqvScriptedScanner does.
 struct SqvScannerScript
@@ -25,6 +26,9 @@ struct SqvScannerScript
     // Each scan first reports its device connection as waited for and made, as a scanner behind
     // a connector does.
     bool announcesConnection = false;
+    // When set, the main exposure shows this picture instead of its gradient: the sample at
+    // (x, y) of a channel for a type with the maximum value.
+    std::function<int(int x, int y, int channel, int maxValue)> mainPicture;
 };
 
 // A real scanner for tests: it allocates its targets from their headers (wanted size, colour
