@@ -4,7 +4,6 @@
 #include "Dialog/qvRenameOptions.h"
 
 #include <QtCore/QDir>
-#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QFileSystemWatcher>
 #include <QtCore/QUrl>
@@ -93,9 +92,7 @@ void CqvFileDialog::setDialogLayout()
         if (!button) continue;
         button->setMinimumWidth(20);
         button->setIconSize(QSize(20, 20));
-        // Qt's own icon stays until the program's picture is drawn.
-        const QString icon = QStringLiteral(":/QV8_items/Buttons/filedialog_%1.svg").arg(QLatin1String(word));
-        if (QFile::exists(icon)) button->setIcon(QIcon(icon));
+        button->setIcon(QIcon(QStringLiteral(":/QV8_items/Buttons/filedialog_%1.svg").arg(QLatin1String(word))));
     }
 
     if (auto* box = findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))) {
@@ -163,10 +160,7 @@ void CqvFileDialog::reorderFirstRowOfMainGrid()
     }
     if (auto* lookInCombo = findChild<QComboBox*>(QStringLiteral("lookInCombo"))) {
         lookInCombo->setMinimumHeight(22);
-        // Without its pictures the border image paints the box black: keep Qt's look until then.
-        if (QFile::exists(QStringLiteral(":/QV8_items/ControlParts/saveas_menu.png"))
-            && QFile::exists(QStringLiteral(":/QV8_items/ControlParts/ComboBox-drop-down.svg")))
-            lookInCombo->setStyleSheet(QLatin1String(kLookInStyle));
+        lookInCombo->setStyleSheet(QLatin1String(kLookInStyle));
     }
 }
 

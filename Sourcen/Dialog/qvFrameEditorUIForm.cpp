@@ -12,7 +12,6 @@
 #include <algorithm>
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QFile>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
@@ -46,11 +45,19 @@ QLabel* label(QWidget* form, const char* name, const char* text, const char* too
     return widget;
 }
 
-// The panel's icons; an icon the resources do not (yet) hold falls back to a close relative.
-QIcon buttonIcon(const char* file, const char* fallback)
+QIcon buttonIcon(const char* file)
 {
-    const QString path = QStringLiteral(":/QV8_items/Buttons/") + QLatin1String(file);
-    return QIcon(QFile::exists(path) ? path : QStringLiteral(":/QV8_items/Buttons/") + QLatin1String(fallback));
+    return QIcon(QStringLiteral(":/QV8_items/Buttons/") + QLatin1String(file));
+}
+
+// A narrow box of the form: the form's width while its longest item fits in it, else as wide as
+// that item needs in the font and style sheet the box is shown with ("TIFF", "pixel" are cut in
+// the form's 44 and 50 pixels under the program's style sheet).
+void fitNarrowComboBox(QComboBox* box, int formWidth)
+{
+    box->setMinimumWidth(formWidth);
+    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    box->setSizePolicy(QSizePolicy::Fixed, box->sizePolicy().verticalPolicy());
 }
 
 void squareButton(QAbstractButton* button, int side, int iconSide)
@@ -116,7 +123,7 @@ void Ui_FrameEditWidget::setupUi(QWidget* form)
     name_LED = make<CqvLineEdit>(form, "name_LED", "Set file name");
     name_LED->setMaxLength(201);
     format_CBB = make<CqvComboBox>(form, "format_CBB", "Select a file format");
-    format_CBB->setFixedWidth(44);
+    fitNarrowComboBox(format_CBB, 44);
     format_options_PBN = make<QPushButton>(form, "format_options_PBN", "Setup format options");
     format_options_PBN->setText(tr("Opt."));
     format_options_PBN->setMaximumWidth(44);
@@ -129,7 +136,7 @@ void Ui_FrameEditWidget::setupUi(QWidget* form)
     path_LBL = label(form, "path_LBL", "Path", "Set directory path");
     path_LED = make<CqvLineEdit>(form, "path_LED", "Set directory path");
     path_PBN = make<QPushButton>(form, "path_PBN", "Select a directory to save your scans");
-    path_PBN->setIcon(buttonIcon("browse.svg", "file_open.svg"));
+    path_PBN->setIcon(buttonIcon("browse.svg"));
     squareButton(path_PBN, 26, 20);
     iptc_PBN = make<QPushButton>(form, "iptc_PBN", "Edit IPTC info");
     iptc_PBN->setText(tr("IPTC"));
@@ -144,8 +151,8 @@ void Ui_FrameEditWidget::setupUi(QWidget* form)
     outformats_print_CBB = make<CqvComboBox>(form, "outformats_print_CBB", "Select an output format");
     portrait_PBN = make<QPushButton>(form, "portrait_PBN", "Select portrait format");
     landscape_PBN = make<QPushButton>(form, "landscape_PBN", "Select landscape format");
-    portrait_PBN->setIcon(buttonIcon("format_portrait.svg", "auto_portrait_mnu.svg"));
-    landscape_PBN->setIcon(buttonIcon("format_landscape.svg", "auto_landscape_mnu.svg"));
+    portrait_PBN->setIcon(buttonIcon("format_portrait.svg"));
+    landscape_PBN->setIcon(buttonIcon("format_landscape.svg"));
     for (QPushButton* b : {portrait_PBN, landscape_PBN}) {
         b->setFlat(true);
         b->setCheckable(true);
@@ -183,7 +190,7 @@ void Ui_FrameEditWidget::setupUi(QWidget* form)
     res_LED = floatEdit(form, "res_LED", "Set resolution", 48);
     res_LED->setMaxLength(5);
     unitres_CBB = make<CqvComboBox>(form, "unitres_CBB", "Select resolution unit");
-    unitres_CBB->setFixedWidth(50);
+    fitNarrowComboBox(unitres_CBB, 50);
     grid->addWidget(preset_LBL, 6, 0);
     grid->addWidget(res_CBB, 6, 1, 1, 2);
     grid->addWidget(res_LED, 6, 3);
@@ -199,7 +206,7 @@ void Ui_FrameEditWidget::setupUi(QWidget* form)
     Ostrel_zoomX_LED = floatEdit(form, "Ostrel_zoomX_LED", nullptr, 48);
     Ostrel_zoomX_LED->setEnabled(false);
     Ostrel_zoom_CBB = make<CqvComboBox>(form, "Ostrel_zoom_CBB");
-    Ostrel_zoom_CBB->setFixedWidth(50);
+    fitNarrowComboBox(Ostrel_zoom_CBB, 50);
     Ostrel_zoompercent_LBL = label(form, "Ostrel_zoompercent_LBL", "100%");
     Ostrel_zoompercent_LBL->setMinimumHeight(24);
     Ostrel_zoomY_LED = floatEdit(form, "Ostrel_zoomY_LED", nullptr, 48);
@@ -274,7 +281,7 @@ void Ui_FrameEditWidget::setupUi(QWidget* form)
     expert_outputv_LED = floatEdit(form, "expert_outputv_LED", "Set output height", 48);
     for (CqvFloatEdit* e : {expert_outputh_LED, expert_outputv_LED}) e->setStyleSheet(QStringLiteral("color:blue"));
     expert_unith_CBB = make<CqvComboBox>(form, "expert_unith_CBB", "Select width unit");
-    expert_unith_CBB->setFixedWidth(50);
+    fitNarrowComboBox(expert_unith_CBB, 50);
 
     // The block in columns 1 and 2 of rows 15 to 17: the input and zoom columns on the left,
     // the narrow lock column on the right.
@@ -331,7 +338,7 @@ void Ui_FrameEditWidget::setupUi(QWidget* form)
     exp_PBN = make<QPushButton>(form, "exp_PBN", "Open/Close dimension settings dialog");
     exp_PBN->setFlat(true);
     exp_PBN->setCheckable(true);
-    exp_PBN->setIcon(buttonIcon("ExpertScanDimensions.svg", "expert.svg"));
+    exp_PBN->setIcon(buttonIcon("ExpertScanDimensions.svg"));
     movie_MBN = make<CqvMovieButton>(form, "movie_MBN", "Open QuickTime tutorial movie");
     movie_MBN->setMovieKey(QStringLiteral("MovieMain"));
     reset_PBN = make<CqvShiftResetButton>(
