@@ -8,7 +8,6 @@
 #include "Control/qvPanelHelpers.h"
 #include "Dialog/Velmora/qvPreviewArea.h"
 #include "Dialog/qvDockWidget.h"
-#include "Dialog/qvMainFloater.h"
 #include "Dialog/qvPreviewUI.h"
 #include "Dialog/qvScrollableFilterToolBar.h"
 #include "Options/qvFilterOptions.h"
