@@ -31,6 +31,8 @@ class CqvGlobalFrameListEntry;
 class CqvMainFloater;
 class CqvPreviewArea;
 class CqvPreviewManager;
+class CqvFilmHolder;
+class CqvHolderCoordinates;
 class CqvScanFrame;
 class CqvStatusWidget;
 class CqvWindowGeometryStore;
@@ -447,6 +449,38 @@ public slots:
     int jobManagerIdleCount() const { return mJobManagerIdleCount; }
     void setJobManagerIdle() { ++mJobManagerIdleCount; }
 
+    // ---- frame-finding commands (qvPreviewUIFrameFinding.cpp) ----
+public:
+    // A controller for the current film holder (holder-based when the holder has frame areas
+    // and a frame size, else holderless) with the holder kind: 0 none, 1 slide, 3 film strip,
+    // 7 6 cm, 12 4 x 5 inch. Nothing without a film holder or a front frame.
+    void startFrameFinding(int holderKind);
+    // Takes the holder over; the previous one goes.
+    void setFilmHolder(CqvFilmHolder* holder);
+    CqvFilmHolder* getFilmHolder() const { return mFilmHolder.get(); }
+    // After a prescan whose front frame asks for frame finding: the film scanners' holder is
+    // prepared (no search), every other scanner searches at once without a holder.
+    void prepareFrameFindingAfterPrescan();
+    // The picture of a document-feeder page, found at once; all zero when none.
+    CqvRotatedRectD findFrameForDocumentFeeder();
+    bool canFindFramesInSlideHolder();
+    // The holder geometry of the current scanner, owned by the caller, or null.
+    CqvHolderCoordinates* createHolderCoordinates();
+
+public slots:
+    void slotFindAllFrames();
+    void slotFindFramesSlide();
+    void slotFindFramesFilmstrip();
+    void slotFindFramesSlide6x45();
+    void slotFindFramesSlide6x6();
+    void slotFindFramesSlide6x7();
+    void slotFindFramesSlideHolder();
+    void slotFindFramesFilmstripHolder();
+    void slotFindFramesSlide6cmHolder();
+    void slotFindFramesDia4x5iHolder();
+    // With the prescan option a question whose "Yes" starts a prescan, else a warning.
+    void slotRaiseFFWarningMessage(QString messageType, QString messageHead, QString messageDetail, bool withPrescanOption);
+
 signals:
     // The window's listeners rely on these seventeen in this order.
     void signalPictureSettingsReset();
@@ -662,6 +696,18 @@ private:
     int mSavingFinishedCount = 0;
     bool mMidPipEnabled = false;
     QString mFrameFindingStatus;
+    // The film holder of the last frame-finding command or preparation (frame-finding commands).
+    std::shared_ptr<CqvFilmHolder> mFilmHolder;
+    int frameFindingScannerId() const;
+    bool isFrameFindingPrescanForHolder() const;
+    // The shown part of the scan area to coordinates that ask for it (or to the model placed by
+    // the preview in image-file mode).
+    void giveShownAreaToHolder(CqvHolderCoordinates* coordinates, bool imageFileModel) const;
+    CqvFilmHolder* makeScannerFilmHolder(int scannerId, int scanMode) const;
+    // Sizes in whole millimetres: the picture with its mount, and its window (0 x 0: none).
+    void startFreeSearch(const char* logLine, int frameWidth, int frameHeight, int imageWidth, int imageHeight,
+        bool mountedSlides, bool filmStrip);
+    void startHolderSearch(const char* logLine, int holderType, int holderKind);
     // The print layout lives in a layer above this window: it is known here only as a QObject
     // with the print layout's signals and slots, owned by this window.
     QPointer<QObject> mPaginorAdapter;

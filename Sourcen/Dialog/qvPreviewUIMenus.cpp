@@ -8,6 +8,7 @@
 #include "Dialog/Velmora/qvSourceInfo.h"
 #include "Dialog/qvMainFloater.h"
 #include "Options/qvFilterOptions.h"
+#include "Scan/qvFilmHolder.h"
 #include "Scan/qvScanFrame.h"
 
 #include <QtWidgets/QAction>
@@ -521,13 +522,26 @@ void CqvPreviewUI::updateFindFramesActions(const CqvRectD& fullScanArea)
     // Outside a transparency mode only a raw (high-dynamic-range) preview has frames to find.
     const bool applicable =
         options().isTransparencyScanMode() || area->getScannerHelper().getScannerHead().isHDR();
-    // No scanner has film-holder coordinates yet: the holder entries have no frames, and every
-    // scanner finds frames without a holder.
-    const bool holderScanner = false;
-    for (QAction* holder : {mUi.actionFindFramesSlideHolder, mUi.actionFindFramesFilmstripHolder,
-             mUi.actionFindFramesDia4x5iHolder, mUi.actionFindFramesSlide6cmHolder})
-        holder->setVisible(false);
-    const bool free = applicable && !holderScanner;
+    const bool holderScanner = CqvFilmHolder::isFilmScannerId();
+    std::unique_ptr<CqvHolderCoordinates> coordinates(createHolderCoordinates());
+    if (coordinates)
+        giveShownAreaToHolder(coordinates.get(),
+            NqvSystem::isImageFileMode() && coordinates->scannerId() == 1712936);
+    const auto hasFrames = [&](bool (CqvHolderCoordinates::*type)() const) {
+        return coordinates && ((*coordinates).*type)();
+    };
+    mUi.actionFindFramesSlideHolder->setVisible(applicable && hasFrames(&CqvHolderCoordinates::hasFramesOfType0));
+    if (holderScanner) mUi.actionFindFramesSlideHolder->setText(mUi.actionFindFramesSlide->text());
+    mUi.actionFindFramesFilmstripHolder->setVisible(applicable && hasFrames(&CqvHolderCoordinates::hasFramesOfType1));
+    if (coordinates && coordinates->isApsFilm())
+        mUi.actionFindFramesFilmstripHolder->setText(tr("APS film", "Menu string for frame finding for APS films"));
+    else if (holderScanner)
+        mUi.actionFindFramesFilmstripHolder->setText(mUi.actionFindFramesFilmstrip->text());
+    mUi.actionFindFramesDia4x5iHolder->setVisible(applicable && hasFrames(&CqvHolderCoordinates::hasFramesOfType3));
+    if (holderScanner) mUi.actionFindFramesDia4x5iHolder->setText(mUi.actionFindFramesSlide6x45->text());
+    mUi.actionFindFramesSlide6cmHolder->setVisible(applicable && hasFrames(&CqvHolderCoordinates::hasFramesOfType2));
+    // a scanner without holder geometry searches freely
+    const bool free = applicable && !holderScanner && (!coordinates || coordinates->allowsFreeFrameSearch());
     const double w = fullScanArea.width() * 2.54;
     const double h = fullScanArea.height() * 2.54;
     mUi.actionFindFramesSlide->setVisible(free);

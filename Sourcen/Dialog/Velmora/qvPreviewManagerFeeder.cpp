@@ -81,11 +81,19 @@ void CqvPreviewManager::doFinalADFScan()
     if (page != 0) mFeederRunHasPages = true;
     if (page >= 0 && page < int(positions.size()))
         options().setCurrentImageIndex(storedImageIndex(positions[size_t(page)]));
-    if (options().getAutoFrameADF())
-        qvDebug("CqvPreviewManager::doFinalADFScan: no frame detection on the page; it is scanned with the frame's "
-                "area");
-    else
+    if (options().getAutoFrameADF()) {
+        const CqvRotatedRectD found = mPreviewUI ? mPreviewUI->findFrameForDocumentFeeder() : CqvRotatedRectD();
+        const CqvRectD corners = found.rect();
+        const CqvRectD bounds = found.boundingRect();
+        if (corners.left == 0.0 && corners.top == 0.0 && corners.right == 0.0 && corners.bottom == 0.0)
+            qvDebug("CqvPreviewManager::doFinalADFScan: Could not find a frame");
+        else if (bounds.left < 0.0 || bounds.top < 0.0)
+            qvDebug("CqvPreviewManager::doFinalADFScan: Frame is not inside the scanarea!");
+        else if (mFeederFrame)
+            mFeederFrame->setAreaInches(found);
+    } else {
         qvDebug("CqvPreviewManager::doFinalADFScan: No auto frame detection for adf scans");
+    }
 
     const bool withSources = globalFrameList().sourceCount() > 0;
     if (mFeederFrame) {

@@ -4,12 +4,14 @@
 #include "Base/qvSystem.h"
 #include "Control/qvProcess.h"
 #include "Control/qvProcessManager.h"
+#include "Control/qvTaskControl.h"
 #include "Dialog/Velmora/qvGlobalFrameList.h"
 #include "Dialog/Velmora/qvGlobalFrameListEntry.h"
 #include "Dialog/qvGuiHelpers.h"
 #include "Dialog/qvPreviewUI.h"
 #include "Files/qvFile.h"
 #include "Options/qvFilterOptions.h"
+#include "Scan/qvHDRFrameFindingController.h"
 #include "Scan/qvScanFrame.h"
 
 #include <QtCore/QFileInfo>
@@ -149,8 +151,9 @@ void CqvPreviewManager::startVarnelProcessing(int mode)
     slotSavePreviewAreaPrefs();
     if (list.entryCount() == 0) return;
 
-    if (list.anyEntryWantsAutoFrame())
-        qvDebug("CqvPreviewManager::startVarnelProcessing: no frame finding; the entries keep their own areas");
+    // The processes of the run find each image's slide on the task control's one raw-file
+    // frame-finding thread.
+    if (list.anyEntryWantsAutoFrame()) CqvTaskControl::instance().setFrameFindingController(new CqvHDRFrameFindingController);
     if (mode == 2) {
         qvDebug("CqvPreviewManager::startVarnelProcessing: the mask list has no batch save yet");
         if (mPreviewUI) mPreviewUI->setProcessingState(2);
@@ -200,6 +203,7 @@ void CqvPreviewManager::slotProcessSameFileBatch()
     if (first < 0) {
         qvDebug("CqvPreviewManager::slotProcessSameFileBatch: no audio player for the final sound");
         disconnectBatchSignals();
+        CqvTaskControl::instance().releaseFrameFindingController();
         if (mPreviewUI) {
             mPreviewUI->setJobManagerIdle();
             if (NqvSystem::isImageFileMode()) mPreviewUI->setRunActionEnabled(true);

@@ -1,6 +1,7 @@
 #include "Dialog/Velmora/qvPreviewManager.h"
 
 #include "Base/qvLogFile.h"
+#include "Base/qvScannerIdentifier.h"
 #include "Base/qvSystem.h"
 #include "Dialog/Velmora/qvGlobalFrameList.h"
 #include "Dialog/Velmora/qvSourceInfo.h"
@@ -171,8 +172,15 @@ void CqvPreviewManager::previewImageReadyHDR()
                 list.addScanFrame(CqvScanFrame::createCopy(*frame, false), list.defaultThumbnail(),
                     list.currentSourceIndex(), false);
     }
-    if (CqvScanFrame* front = mPreviewArea.getFrontFrame(); front && front->getAutoFrameADF())
-        qvDebug("CqvPreviewManager::previewImageReadyHDR: no frame finding; the frame keeps its area");
+    if (CqvScanFrame* front = mPreviewArea.getFrontFrame(); front && front->getAutoFrameADF() && mPreviewUI) {
+        int scannerId = 0;
+        mScannerDescription.getParameterSet().getValue("VendorAndScannerID", scannerId);
+        if (isFilmScannerModel(scannerId))
+            mPreviewUI->slotFindFramesSlideHolder();
+        else
+            mPreviewUI->slotFindAllFrames();
+        front->setAutoFrameADF(false);
+    }
     qvDebug(QStringLiteral("CqvPreviewManager::previewImageReadyHDR: default Tonaquist Source is ")
         + CqvSingleton<CqvFilterOptions>::instance().getDefaultFilmVendor());
     reconnectFrontFrameToWindow();
