@@ -3,8 +3,10 @@
 #include "Base/qvSingleton.h"
 #include "Control/qvPanelHelpers.h"
 #include "Control/qvSignalForwardingWidget.h"
+#include "Dialog/Velmora/qvPreviewArea.h"
 #include "Dialog/qvDockWidgetTitleBar.h"
 #include "Options/qvFilterOptions.h"
+#include "Scan/qvHistoryFilterNames.h"
 #include "Scan/qvScanFrame.h"
 #include "Widgets/qvDockWidgetSizeGrip.h"
 #include "Widgets/qvScrollArea.h"
@@ -105,6 +107,7 @@ CqvDockWidget::CqvDockWidget(const QString& name, const QString& title, QWidget*
     if (canBeActivated) {
         m_activateAction = m_titleBar->addAction(m_active ? m_activeIcon : m_inactiveIcon, QString());
         connect(m_activateAction, &QAction::triggered, this, &CqvDockWidget::slotToggleActive);
+        connect(m_activateAction, &QAction::triggered, this, &CqvDockWidget::slotActivateActionTriggered);
     }
     updateContent();
     updateActiveIcon();
@@ -272,11 +275,44 @@ void CqvDockWidget::connectAutoActivate()
             &CqvDockWidget::slotAutoActivateRequested, Qt::UniqueConnection);
 }
 
+CqvPreviewArea* CqvDockWidget::historyArea() const
+{
+    return m_frame && m_frame->isFrontFrame() ? m_frame->getPreviewArea() : nullptr;
+}
+
+void CqvDockWidget::slotActivateActionTriggered()
+{
+    CqvPreviewArea* area = historyArea();
+    if (!area) return;
+    const int name = m_frame->getFilterNameFromDockWidget(this);
+    const int count = m_frame->getHistoryCommandCount(name);
+    if (m_active) {
+        if (count != 0) return;
+        // Entries of this filter that were switched off come back; without any, the switching
+        // on is an entry of its own.
+        if (area->historyContainsFilterName(name)) {
+            m_autoActivateSuppressed = true;
+            area->historySwitchOnFilterName(name);
+        } else {
+            m_frame->recordOpenDockWidget(this, getTitle(), 0);
+        }
+        area->historySwitchOnLinkedFilterNames(name);
+        return;
+    }
+    if (count > 0) {
+        m_autoActivateSuppressed = true;
+        area->historySwitchOffFilterName(name);
+        area->historySwitchOffLinkedFilterNames(name);
+    } else if (name == kHistoryHistogram || name == kHistoryGradation) {
+        area->historySwitchOffLinkedFilterNames(name);
+    }
+}
+
 void CqvDockWidget::slotCloseByUser()
 {
-    // The frame's history steps of this dialog come with the frame history; until then a
-    // close only keeps the dock from switching itself on again.
+    // A closed panel stays off: its history entries are switched off and the dock is held.
     if (m_frame) m_autoActivateSuppressed = true;
+    if (CqvPreviewArea* area = historyArea()) area->historySwitchOffFilterName(m_frame->getFilterNameFromDockWidget(this));
     if (!isFloating()) fadeEnclosingScrollArea(this);
     slotClose();
 }

@@ -2,6 +2,7 @@
 
 #include "Dialog/qvBaseDockWidget.h"
 
+class CqvPreviewArea;
 class QAbstractButton;
 class QAction;
 
@@ -72,6 +73,8 @@ private slots:
     void slotAdaptFloatAction(bool isFloating);
     void slotAdaptForExpertMode(bool expert);
     void slotAutoActivateRequested();
+    // After a click on the activation button: the frame's history follows the switch.
+    void slotActivateActionTriggered();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -82,6 +85,8 @@ private:
     void findExpertButton();
     void emitShowFilterParameter();
     void unmarkSiblingDockWidgets();
+    // The preview area whose history shows this dock's frame; null for other frames' docks.
+    CqvPreviewArea* historyArea() const;
 
     QAction* m_expandAction = nullptr;
     QAction* m_activateAction = nullptr;

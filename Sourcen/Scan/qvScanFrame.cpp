@@ -92,7 +92,7 @@ CqvScanFrame::CqvScanFrame(const CqvScanFrame& source, bool withBitmaps)
 
 CqvScanFrame::~CqvScanFrame()
 {
-    if (isFrontFrame()) clearHistory();
+    leaveHistory();
     reset();
 }
 
@@ -161,6 +161,9 @@ void CqvScanFrame::reset()
         connect(this, &CqvScanFrame::signalWorkOnNextRectInQueue, this, &CqvScanFrame::slotWorkOnNextRectInQueue,
             Qt::QueuedConnection);
         connect(this, &CqvScanFrame::signalQueuedSendImage, this, &CqvScanFrame::slotQueuedSendImage,
+            Qt::QueuedConnection);
+        // Queued, so that the stored index is read once the undo stack has moved its own.
+        connect(this, &CqvScanFrame::signalSetUndoStackIndex, this, &CqvScanFrame::slotSetUndoStackIndex,
             Qt::QueuedConnection);
         mClosing = false;
         mRefreshAfterNextImage = false;
@@ -663,12 +666,6 @@ void CqvScanFrame::prepareForDescreening()
         emit signalOutResDPIChanged(600.0, true);
     }
     sendScanResolutionToUSM();
-}
-
-void CqvScanFrame::clearHistory()
-{
-    mInitialHistThumbWanted = true;
-    mUndoStack.clear();
 }
 
 void CqvScanFrame::slotResetToDefaults()

@@ -20,6 +20,7 @@
 
 #include <QtCore/QDateTime>
 #include <QtCore/QList>
+#include <QtCore/QMap>
 #include <QtCore/QMutex>
 #include <QtCore/QObject>
 #include <QtCore/QPair>
@@ -38,7 +39,10 @@
 #include <string>
 #include <vector>
 
+class CqvBaseDockWidget;
 class CqvControl;
+class CqvDockWidget;
+class CqvFilterBase;
 class CqvScannerHelper;
 class CqvCreateThumbnailThread;
 class CqvUndoCommand_Base;
@@ -264,6 +268,7 @@ public:
     void setFilmTypeReset(bool on) { mFilmTypeReset = on; }
     bool getRefreshAfterNextImage() const { return mRefreshAfterNextImage; }
     QUndoStack* getUndoStack() { return &mUndoStack; }
+    // Empties the undo stack, and the preview's history first when it shows this frame.
     void clearHistory();
     // Pushes a command whose change is already made (its first redo does nothing); the stack
     // takes it over. Null does nothing.
@@ -272,6 +277,33 @@ public:
     // dimensions when the frame is its preview's front frame and something changed.
     void beginGeometryChange() { slotPrepareUndoDimensionsStarted(); }
     void endGeometryChange() { slotPrepareUndoDimensionsEnded(); }
+    // The undo-stack index as the frame last stored it (after a push, or queued after an undo
+    // or redo).
+    int getUndoIndex() const { return mUndoIndex; }
+    // Records the opening or switching on of a filter panel as a history entry, for the panels
+    // that have no filter edits of their own to show (the front frame with a resolution only).
+    void recordOpenDockWidget(CqvBaseDockWidget* dockWidget, const QString& title, int value);
+    // The history filter name of a panel (0 for none), the open panel of a filter name (null
+    // for the names without one) and the control ID a panel edits (empty for none).
+    int getFilterNameFromDockWidget(const CqvBaseDockWidget* dockWidget) const;
+    CqvDockWidget* getDockWidgetFromFilterName(int filterName) const;
+    QString getFilterIDFromDockWidget(const CqvBaseDockWidget* dockWidget) const;
+    // The filter of the bound control under that control ID; null without either.
+    CqvFilterBase* getFilter(const CqvQString& controlID) const;
+    // The history entries per filter name: a count that rises above 0 switches the name's panel
+    // on, one that falls to 0 switches it off (unless the user holds the panel).
+    void increaseHistoryCommandCount(int filterName);
+    void decreaseHistoryCommandCount(int filterName);
+    void setHistoryCommandCount(int filterName, int value);
+    int getHistoryCommandCount(int filterName);
+    void clearHistoryCounts() { mHistoryCounts.clear(); }
+    void updatePanelActivation(int filterName);
+    // Marks and expands the panel of the filter name, unmarking the other panels beside it.
+    void showPanelOfFilterName(int filterName);
+    // Set while the user picks a history entry, read and cleared when the view applies it.
+    bool isHistorySelection() const { return mHistorySelection; }
+    void setHistorySelection(bool on) { mHistorySelection = on; }
+    const CqvParameterSet& getParamForUndoFilter() const { return mParamForUndoFilter; }
 
     // Dock dialogs.
     const CqvDockWidgetContainer& getDockWidgetContainer() const { return mDockList; }
@@ -600,6 +632,18 @@ public slots:
     void slotSetLockOutSizeY(bool lock);
     void slotPrepareUndoDimensionsStarted();
     void slotPrepareUndoDimensionsEnded();
+    // Recording of the user's edits on the front frame (the clone tool's always), each one
+    // undo command.
+    void slotPrepareUndoFilter(QString filterID, CqvParameterSet setForUndo, CqvParameterSet setForRedo);
+    void slotPrepareUndoDefectMarker(QString filterID, CqvParameterSet setForUndo, CqvParameterSet setForRedo,
+        QString maskId, int pathIndex);
+    void slotPrepareUndoCloneTool(CqvParameterSet setForUndo, CqvParameterSet setForRedo, QString maskId, int pathIndex);
+    void slotPrepareUndoCloneProtocol(int pathIndex, bool activeState);
+    void slotPrepareUndoLayer(QString dockWidgetTitle, int currentLayerAtStartEdit, std::vector<QString> filterIDs,
+        std::vector<CqvParameterSet> setsForUndo, std::vector<CqvParameterSet> setsForRedo, int layerAction);
+    void slotPrepareUndoOrientation(QString orientation, int lastRotation, int rotation);
+    void slotSendParamForUndoFilter(CqvParameterSet setForUndo) { mParamForUndoFilter = setForUndo; }
+    void slotSetUndoStackIndex() { mUndoIndex = mUndoStack.index(); }
     void slotSetName(QString name) { setName(name); }
     void slotSetDirectory(QString name) { setDirectory(name); }
     void slotSetImageFormat(CFH_FileTypes imageFormat);
@@ -640,6 +684,15 @@ private slots:
     void slotNewFilterSettings();
 
 private:
+    // Before the frame goes: a front frame clears its history, and the preview's history
+    // forgets the frame.
+    void leaveHistory();
+    // The history thread's picture goes to the command at that stack index and to the history's
+    // newest entry; the frame's first picture becomes the history's "Original".
+    void giveHistoryThumbnailToCommand(int index);
+    void giveOriginalThumbnailToHistory();
+    // The first open panel, in opening order, whose title bar is marked: the panel being edited.
+    CqvBaseDockWidget* markedDockWidget() const;
     // ---- helpers of the settings copy ----
     // A bound frame's control takes the lists, its filter interfaces are connected and the new
     // colour mode is announced; the black-listed IDs it holds join its black list.
@@ -780,6 +833,9 @@ private:
     bool mFilmTypeReset = false;
     // Saved when a dimension edit starts, for its undo command.
     SqvScanDimensions mDimensionSnapshot;
+    // History entries per filter name (EqvHistoryFilterNames).
+    QMap<int, int> mHistoryCounts;
+    CqvParameterSet mParamForUndoFilter;
 
     // Bitmaps and queue.
     CqvBitmapBase* mOutBitmap = nullptr;

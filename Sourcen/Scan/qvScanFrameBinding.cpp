@@ -24,6 +24,13 @@ const SqvBindingRow kBindingTable[] = {
         SIGNAL(signalColorModeChanged(EqvColorMode, int, bool)), Qt::AutoConnection},
     {true, SIGNAL(signalParamsToFilter(QString, CqvParameterSet)),
         SIGNAL(signalSetFilterParams(QString, CqvParameterSet)), Qt::AutoConnection},
+    // The panels' edits, relayed by the control, become the frame's undo commands.
+    {false, SIGNAL(signalPrepareUndoFilter(QString, CqvParameterSet, CqvParameterSet)),
+        SLOT(slotPrepareUndoFilter(QString, CqvParameterSet, CqvParameterSet)), Qt::AutoConnection},
+    {false, SIGNAL(signalPrepareUndoCloneProtocol(int, bool)), SLOT(slotPrepareUndoCloneProtocol(int, bool)),
+        Qt::AutoConnection},
+    {false, SIGNAL(signalSendParamForUndoFilter(CqvParameterSet)), SLOT(slotSendParamForUndoFilter(CqvParameterSet)),
+        Qt::AutoConnection},
     {false, SIGNAL(signalHistThumbNotNeededAnymore()), SLOT(slotHistThumbNotNeededAnymore()), Qt::AutoConnection},
     {false, SIGNAL(signalGradManPipChanged(bool)), SLOT(slotGradManPipChanged(bool)), Qt::AutoConnection},
     // The result is fetched on the control's own thread, before the control can start again.

@@ -49,6 +49,7 @@ void CqvScanFrame::slotHistoryThumbnailCreationFinished()
     CqvCreateThumbnailThread* thread = mThumbnailThreads[kHistorySlot];
     if (!thread) return;
     thread->wait();
+    if (!mClosing) giveHistoryThumbnailToCommand(thread->getIndex());
     if (mThumbnailPending[kHistorySlot]) {
         mThumbnailPending[kHistorySlot] = false;
         startThumbnailThread(mThumbnailPendingRequests[kHistorySlot], kHistorySlot);
@@ -83,7 +84,9 @@ void CqvScanFrame::makeInitialHistoryThumbnail(const CqvRect& rect)
 {
     if (!mInitialHistThumbWanted) return;
     mThumbnail = makeHistoryThumbnailNow(rect, -1);
-    if (!mThumbnail.isNull()) mInitialHistThumbWanted = false;
+    if (mThumbnail.isNull()) return;
+    giveOriginalThumbnailToHistory();
+    mInitialHistThumbWanted = false;
 }
 
 void CqvScanFrame::deleteThumbnailThreads()

@@ -1,6 +1,18 @@
-// The frame's undo stack: pushing commands and the dimension steps around an edit.
+// The frame's undo stack: recording the user's edits as commands, pushing them past the
+// preview's history, and the mapping between panels, filter names and control IDs.
 #include "Scan/qvScanFrame.h"
 
+#include "Control/qvControl.h"
+#include "Control/qvControlId.h"
+#include "Dialog/Velmora/qvPreviewArea.h"
+#include "Dialog/qvDockWidget.h"
+#include "Scan/qvHistoryFilterNames.h"
+#include "Scan/qvUndoCommand_CloneProcotolClick.h"
+#include "Scan/qvUndoCommand_DefectMarkerMask.h"
+#include "Scan/qvUndoCommand_LayerAction.h"
+#include "Scan/qvUndoCommand_MaskCloneTool.h"
+#include "Scan/qvUndoCommand_OpenDockWidget.h"
+#include "Scan/qvUndoCommand_Orientations.h"
 #include "Scan/qvUndoCommand_ScanDimensions.h"
 
 namespace {
@@ -15,27 +27,68 @@ SqvScanDimensions currentDimensions(const CqvScanFrame& frame)
     d.lockOutSizeY = frame.getLockOutSizeY();
     return d;
 }
+
+// The panel's dialog name: its control ID (object name) with its dialog number.
+QString dialogNameOf(const CqvBaseDockWidget* dockWidget)
+{
+    return dockWidget ? NqvControlId::getDialogName(dockWidget->objectName(), dockWidget->getIndex()) : QString();
+}
 } // namespace
 
 void CqvScanFrame::pushUndoCommand(CqvUndoCommand_Base* command)
 {
     if (!command) return;
+    // The history trims against the stack as it stands now, also right after an undo whose
+    // queued index notice has not arrived yet.
+    mUndoIndex = mUndoStack.index();
     const bool inPreview = mPreviewArea != nullptr;
     if (inPreview) {
+        // A run of dimension steps shares one history entry, whose picture comes afterwards.
+        const int name = command->getFilterName();
+        if (!(NqvHistoryFilterNames::isDimensions(name) && mPreviewArea->historyLastItemHasFilterName(name)))
+            makeHistoryThumbnailNow(CqvRect(), -1);
+        command->setThumbnail(getHistoryThumbnail());
         if (!mAutoAdjustIcon.isNull()) {
             command->setIcon(mAutoAdjustIcon);
             mAutoAdjustIcon = QIcon();
         }
         if (!mAutoAdjustLabel.isEmpty()) {
-            command->setFilterName(3);
+            command->setFilterName(kHistoryAutomatic);
             command->setText(tr("Automatic"));
             mAutoAdjustLabel.clear();
         }
+        mPreviewArea->historyAddCommand(command);
     }
     mUndoStack.push(command);
     mUndoIndex = mUndoStack.index();
     // The newest command's thumbnail is made once the frame's output has been recomputed.
     mHistThumbWanted = inPreview;
+}
+
+void CqvScanFrame::clearHistory()
+{
+    if (mPreviewArea) mPreviewArea->historyClearFrame(this);
+    mInitialHistThumbWanted = true;
+    mUndoStack.clear();
+}
+
+void CqvScanFrame::leaveHistory()
+{
+    if (isFrontFrame()) clearHistory();
+    if (mPreviewArea) mPreviewArea->historyForgetFrame(this);
+}
+
+void CqvScanFrame::giveHistoryThumbnailToCommand(int index)
+{
+    auto* command = dynamic_cast<CqvUndoCommand_Base*>(const_cast<QUndoCommand*>(mUndoStack.command(index)));
+    if (!command) return;
+    command->setThumbnail(getHistoryThumbnail());
+    if (mPreviewArea) mPreviewArea->historyUpdateLastItemThumbnail(command);
+}
+
+void CqvScanFrame::giveOriginalThumbnailToHistory()
+{
+    if (mPreviewArea && isFrontFrame()) mPreviewArea->historySetOriginalThumbnail(mThumbnail);
 }
 
 void CqvScanFrame::slotPrepareUndoDimensionsStarted()
@@ -51,4 +104,109 @@ void CqvScanFrame::slotPrepareUndoDimensionsEnded()
     // A click on the frame without moving it would otherwise fill the history with empty steps.
     if (now == mDimensionSnapshot) return;
     pushUndoCommand(new CqvUndoCommand_ScanDimensions(this, mDimensionSnapshot, now));
+}
+
+CqvBaseDockWidget* CqvScanFrame::markedDockWidget() const
+{
+    for (const QString& name : mDockList.getOpenDialogNames())
+        if (auto* dock = qobject_cast<CqvBaseDockWidget*>(mDockList.getDockWidget(name)))
+            if (dock->isMarked()) return dock;
+    return nullptr;
+}
+
+void CqvScanFrame::slotPrepareUndoFilter(QString filterID, CqvParameterSet setForUndo, CqvParameterSet setForRedo)
+{
+    if (mOutResDPI == 0.0 || !isFrontFrame()) return;
+    CqvParameterSet undo, redo;
+    setForUndo.getDifferences(setForRedo, undo, redo);
+    if (undo.isEmpty() || redo.isEmpty()) return;
+    int filterName = kHistoryNone;
+    QIcon icon;
+    // The pipette works in the gradation panel but has an entry of its own.
+    if (mGradManPipChanged) {
+        filterName = kHistoryPipette;
+        icon = QIcon(QStringLiteral(":/QV8_items/Buttons/pipette.svg"));
+    } else if (const CqvBaseDockWidget* panel = markedDockWidget()) {
+        filterName = getFilterNameFromDockWidget(panel);
+        icon = panel->getIcon();
+    }
+    pushUndoCommand(new CqvUndoCommand_FilterParam(this, icon, filterName, filterID, undo, redo));
+}
+
+void CqvScanFrame::slotPrepareUndoDefectMarker(
+    QString filterID, CqvParameterSet setForUndo, CqvParameterSet setForRedo, QString maskId, int pathIndex)
+{
+    if (!isFrontFrame()) return;
+    int filterName = kHistoryNone;
+    QIcon icon;
+    if (const CqvBaseDockWidget* panel = markedDockWidget()) {
+        filterName = getFilterNameFromDockWidget(panel);
+        icon = panel->getIcon();
+    }
+    pushUndoCommand(new CqvUndoCommand_DefectMarkerMask(
+        this, icon, filterName, filterID, setForUndo, setForRedo, maskId, pathIndex));
+}
+
+void CqvScanFrame::slotPrepareUndoCloneTool(
+    CqvParameterSet setForUndo, CqvParameterSet setForRedo, QString maskId, int pathIndex)
+{
+    pushUndoCommand(new CqvUndoCommand_MaskCloneTool(
+        this, QStringLiteral("qvCloneTool"), setForUndo, setForRedo, maskId, pathIndex));
+}
+
+void CqvScanFrame::slotPrepareUndoCloneProtocol(int pathIndex, bool activeState)
+{
+    pushUndoCommand(new CqvUndoCommand_CloneProcotolClick(this, pathIndex, activeState));
+}
+
+void CqvScanFrame::slotPrepareUndoLayer(QString dockWidgetTitle, int currentLayerAtStartEdit,
+    std::vector<QString> filterIDs, std::vector<CqvParameterSet> setsForUndo,
+    std::vector<CqvParameterSet> setsForRedo, int layerAction)
+{
+    if (mOutResDPI == 0.0 || !isFrontFrame()) return;
+    std::vector<CqvParameterSet> undo(filterIDs.size()), redo(filterIDs.size());
+    bool changed = false;
+    for (size_t i = 0; i < filterIDs.size(); ++i)
+        if (i < setsForUndo.size() && i < setsForRedo.size())
+            changed |= setsForUndo[i].getDifferences(setsForRedo[i], undo[i], redo[i]);
+    if (layerAction == kLayerNone && !changed) return;
+    pushUndoCommand(new CqvUndoCommand_LayerAction(this, dockWidgetTitle, currentLayerAtStartEdit,
+        std::move(filterIDs), std::move(undo), std::move(redo), layerAction));
+}
+
+void CqvScanFrame::slotPrepareUndoOrientation(QString orientation, int lastRotation, int rotation)
+{
+    if (!isFrontFrame()) return;
+    pushUndoCommand(new CqvUndoCommand_Orientations(this, orientation, lastRotation, rotation));
+}
+
+void CqvScanFrame::recordOpenDockWidget(CqvBaseDockWidget* dockWidget, const QString& title, int value)
+{
+    if (mOutResDPI == 0.0 || !isFrontFrame() || !dockWidget) return;
+    const int filterName = getFilterNameFromDockWidget(dockWidget);
+    // Panels whose own edits make their entries need no entry for being opened.
+    if (filterName != kHistoryAutomatic && filterName >= kHistoryPictureSettings && filterName <= kHistoryMZWR) return;
+    pushUndoCommand(new CqvUndoCommand_OpenDockWidget(this, dockWidget->getIcon(), filterName, title, value));
+}
+
+int CqvScanFrame::getFilterNameFromDockWidget(const CqvBaseDockWidget* dockWidget) const
+{
+    return dockWidget ? NqvHistoryFilterNames::fromPanelTitle(dialogNameOf(dockWidget)) : kHistoryNone;
+}
+
+CqvDockWidget* CqvScanFrame::getDockWidgetFromFilterName(int filterName) const
+{
+    const QString title = NqvHistoryFilterNames::panelTitle(filterName);
+    return title.isEmpty() ? nullptr : qobject_cast<CqvDockWidget*>(mDockList.getDockWidget(title));
+}
+
+QString CqvScanFrame::getFilterIDFromDockWidget(const CqvBaseDockWidget* dockWidget) const
+{
+    return dockWidget ? NqvHistoryFilterNames::controlIdOfPanel(dialogNameOf(dockWidget)) : QString();
+}
+
+CqvFilterBase* CqvScanFrame::getFilter(const CqvQString& controlID) const
+{
+    CqvControl* control = getControl();
+    return control ? control->getFilter(controlID.toQString()) : nullptr;
 }

@@ -1,5 +1,6 @@
 #include "Scan/qvUndoCommand_Base.h"
 
+#include "Dialog/Velmora/qvPreviewArea.h"
 #include "Scan/qvScanFrame.h"
 
 CqvUndoCommand_Base::CqvUndoCommand_Base(CqvScanFrame* frame, const QString& key) : mFrame(frame), mKey(key) { }
@@ -23,8 +24,11 @@ void CqvUndoCommand_Base::undo()
 
 void CqvUndoCommand_Base::finishStep()
 {
-    // The first undo or redo after the push only arms the history's notice; no history model
-    // exists yet to be told of the later ones.
-    mNotifyHistory = true;
+    // The first undo or redo after the push only arms the history's notice; the later ones keep
+    // the history's selection in step with an undo or redo through the stack itself.
+    if (!mNotifyHistory)
+        mNotifyHistory = true;
+    else if (CqvPreviewArea* area = mFrame ? mFrame->getPreviewArea() : nullptr)
+        area->historyCommandApplied(this);
     if (mFrame) emit mFrame->signalSetUndoStackIndex();
 }

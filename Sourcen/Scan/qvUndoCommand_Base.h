@@ -8,8 +8,9 @@ class CqvScanFrame;
 
 // One user step on a scan frame's undo stack. A command is pushed after its change was made,
 // so the redo that the push performs is skipped; later undo and redo run the subclass's
-// change unless suppressed, and always tell the frame that its stack index moved. Commands
-// are never merged.
+// change unless suppressed (the history switches an entry off so), report themselves to the
+// preview's history from the second one on, and always tell the frame that its stack index
+// moved. Commands are never merged; the history groups them by filter name.
 class CqvUndoCommand_Base : public QUndoCommand
 {
 public:
@@ -28,6 +29,7 @@ public:
     void setThumbnail(const QImage& image) { mThumbnail = image; }
     const QIcon& getIcon() const { return mIcon; }
     void setIcon(const QIcon& icon) { mIcon = icon; }
+    bool isSuppressed() const { return mSuppress; }
     void setSuppress(bool suppress) { mSuppress = suppress; }
     void setNotifyHistory(bool notify) { mNotifyHistory = notify; }
 

@@ -83,7 +83,7 @@ TEST(ScanFrameBinding, BindingTwiceLeavesOneSetOfConnections)
     frame->releaseControl();
     EXPECT_TRUE(frame->getControlID().empty());
     EXPECT_EQ(tasks().getControlByID(second), nullptr);
-    EXPECT_EQ(CqvScanFrame::bindingConnectionCount(), 7);
+    EXPECT_EQ(CqvScanFrame::bindingConnectionCount(), 10);
 }
 
 TEST(ScanFrameBinding, ReleasingAnUnboundFrameOnlyClearsTheRunningFlag)

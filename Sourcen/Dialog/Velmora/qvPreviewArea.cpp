@@ -10,6 +10,7 @@
 #include "Dialog/Velmora/qvCollectBitmapThread.h"
 #include "Dialog/Velmora/qvGlobalFrameList.h"
 #include "Masks/qvMaskBase.h"
+#include "Scan/qvHistoryModel.h"
 #include "Options/qvFilterOptions.h"
 #include "Scan/qvScanFrame.h"
 
@@ -91,6 +92,7 @@ void CqvPreviewArea::init()
         connect(&options(), qOverload<EqvCMSMonitorMatch>(&CqvFilterOptions::signalCMSMonitorMatchChanged), this,
             &CqvPreviewArea::slotCMSMonitorMatchChanged, Qt::QueuedConnection);
         mCurrentMask = nullptr;
+        mHistoryModel = new CqvHistoryModel(this);
         mInitialised = true;
     }
     // 1. Geometry.
@@ -293,6 +295,7 @@ void CqvPreviewArea::connectFrontFrame(bool skipSignals)
 {
     connectBackFrameToFrontControl();
     if (!skipSignals && getFrontFrame()) connectFrontFrameSignals();
+    if (CqvScanFrame* front = getFrontFrame()) historySetFrame(front);
 }
 
 void CqvPreviewArea::connectFrontFrameSignals()

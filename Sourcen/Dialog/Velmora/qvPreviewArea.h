@@ -50,6 +50,8 @@ class CqvPreviewWidget;
 class CqvXmlElement;
 class CqvMaskBase;
 class CqvScanFrame;
+class CqvHistoryModel;
+class CqvUndoCommand_Base;
 struct SqvCollectJob;
 class QCursor;
 class QTimer;
@@ -126,6 +128,29 @@ public:
     // of another area and when the source has fewer entries.
     int getGlobalFrameListIndex(const CqvScanFrame* frame) const;
     CqvScanFrame* getBackFrame() const { return mBackFrame; }
+
+    // ---- the history of the front frame (qvPreviewAreaHistory.cpp) ----
+    // The model the history view shows; each forwarder does nothing without it.
+    CqvHistoryModel* getHistoryModel() const { return mHistoryModel; }
+    // A pushed command joins the model (with trimming) and the newest entry is selected.
+    void historyAddCommand(CqvUndoCommand_Base* command);
+    void historyCommandApplied(CqvUndoCommand_Base* command);
+    bool historyLastItemHasFilterName(int filterName) const;
+    bool historyContainsFilterName(int filterName) const;
+    void historyClearAndSelectLast();
+    // The model shows that frame's stack, with the frame's thumbnail as "Original".
+    void historySetFrame(CqvScanFrame* frame);
+    void historySetOriginalThumbnail(const QImage& image);
+    void historyUpdateLastItemThumbnail(CqvUndoCommand_Base* command);
+    // A frame's stack is cleared: the model is emptied when it shows that frame.
+    void historyClearFrame(const CqvScanFrame* frame);
+    // A frame goes: the model stops showing it.
+    void historyForgetFrame(const CqvScanFrame* frame);
+    // Switching all entries of a filter name (and those linked to a panel) off and on.
+    void historySwitchOffFilterName(int filterName);
+    void historySwitchOnFilterName(int filterName);
+    void historySwitchOffLinkedFilterNames(int panelName);
+    void historySwitchOnLinkedFilterNames(int panelName);
     bool isVisibleAreaInsideFrontFrame() const;
     QString getSourceName() const { return mSourceName; }
     QString getSourceDirectory() const { return mSourceDirectory; }
@@ -730,6 +755,8 @@ private:
     ScanFrames mScanFrames;
     CqvScanFrame* mLastMovedFrame = nullptr;
     CqvScanFrame* mBackFrame = nullptr;
+    // Child of the area, made in the first reset.
+    CqvHistoryModel* mHistoryModel = nullptr;
     CqvRectD mPendingZoomRect;
     double mZoomToolScale = 0.0;
     double mLastZoomScale = 0.0;

@@ -1,0 +1,179 @@
+#include "Scan/qvHistoryModel.h"
+
+#include "Scan/qvHistoryGraphicsView.h"
+#include "Scan/qvHistoryItem.h"
+#include "Scan/qvScanFrame.h"
+#include "Scan/qvUndoCommand_Base.h"
+
+#include <QtWidgets/QUndoStack>
+
+CqvHistoryModel::CqvHistoryModel(QObject* parent) : QAbstractItemModel(parent), mStartEntry(new CqvHistoryItem) { }
+
+CqvHistoryModel::~CqvHistoryModel()
+{
+    if (mView) mView->forgetModel();
+    for (CqvHistoryItem* entry : mEntries)
+        if (entry != mStartEntry) delete entry;
+    delete mStartEntry;
+}
+
+QModelIndex CqvHistoryModel::index(int row, int column, const QModelIndex& parent) const
+{
+    Q_UNUSED(parent)
+    if (row < 0 || column < 0 || row >= mEntries.size()) return QModelIndex();
+    return createIndex(row, column, mEntries[row]);
+}
+
+QModelIndex CqvHistoryModel::parent(const QModelIndex&) const
+{
+    return QModelIndex();
+}
+
+int CqvHistoryModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : mEntries.size();
+}
+
+int CqvHistoryModel::columnCount(const QModelIndex&) const
+{
+    return 1;
+}
+
+QVariant CqvHistoryModel::data(const QModelIndex&, int) const
+{
+    return QVariant();
+}
+
+CqvHistoryItem* CqvHistoryModel::item(int row) const
+{
+    return row >= 0 && row < mEntries.size() ? mEntries[row] : nullptr;
+}
+
+int CqvHistoryModel::commandsUpTo(int lastRow) const
+{
+    int sum = 0;
+    for (int row = 1; row <= lastRow && row < mEntries.size(); ++row) sum += mEntries[row]->commandCount();
+    return sum;
+}
+
+void CqvHistoryModel::repaintView() const
+{
+    if (mView) mView->viewport()->update();
+}
+
+void CqvHistoryModel::setFrame(CqvScanFrame* frame)
+{
+    mFrame = frame;
+    if (mFrame) mFrame->clearHistoryCounts();
+    clear();
+    if (mFrame) {
+        const QUndoStack* stack = mFrame->getUndoStack();
+        for (int i = 0; i < stack->count(); ++i)
+            addCommand(dynamic_cast<CqvUndoCommand_Base*>(const_cast<QUndoCommand*>(stack->command(i))), false);
+    }
+    if (mView) mView->selectLast();
+}
+
+void CqvHistoryModel::addCommand(CqvUndoCommand_Base* command, bool trim)
+{
+    if (!mEntries.isEmpty() && trim) {
+        // The entries after the current one go with the commands the push discards.
+        while (mEntries.size() > 1 && !mEntries.last()->isCurrent()) {
+            const int row = mEntries.size() - 1;
+            beginRemoveRows(QModelIndex(), row, row);
+            delete mEntries.takeLast();
+            endRemoveRows();
+        }
+        int sum = commandsUpTo(mEntries.size() - 1);
+        while (mFrame && sum > mFrame->getUndoIndex() && mEntries.size() > 1) {
+            mEntries.last()->removeLastCommand();
+            --sum;
+        }
+    }
+    if (!command) return;
+    if (!mEntries.isEmpty()) {
+        // Row 0 stands for the frame before any change and takes no commands.
+        if (mEntries.size() > 1 && mEntries.last()->filterName() == command->getFilterName()) {
+            mEntries.last()->appendCommand(command);
+            repaintView();
+            return;
+        }
+        if (mFrame) mFrame->increaseHistoryCommandCount(command->getFilterName());
+    }
+    auto* entry = new CqvHistoryItem;
+    const int row = mEntries.size();
+    beginInsertRows(QModelIndex(), row, row);
+    mEntries.append(entry);
+    endInsertRows();
+    if (mView) mView->updateGeometries();
+    entry->appendCommand(command);
+    repaintView();
+}
+
+void CqvHistoryModel::commandApplied(CqvUndoCommand_Base* command)
+{
+    if (!mView) return;
+    const int r = mView->currentRow();
+    CqvUndoCommand_Base* p = r > 0 && r < mEntries.size() && mEntries[r]->commandCount() > 0
+        ? mEntries[r]->commands().first()
+        : nullptr;
+    CqvUndoCommand_Base* q = r + 1 < mEntries.size() && mEntries[r + 1]->commandCount() > 0
+        ? mEntries[r + 1]->commands().first()
+        : nullptr;
+    if (p && p == command && !mView->isModelDriven()) {
+        // The current entry has been undone completely.
+        if (mFrame) mFrame->decreaseHistoryCommandCount(p->getFilterName());
+        if (r - 1 >= 0) mView->selectIndex(index(r - 1, 0), false);
+    } else if (q && q == command) {
+        // The next entry has begun to be redone.
+        if (mFrame) mFrame->increaseHistoryCommandCount(q->getFilterName());
+        mView->selectIndex(index(r + 1, 0), false);
+    }
+    mView->setModelDriven(false);
+}
+
+void CqvHistoryModel::clear()
+{
+    if (mView) mView->detachCurrentEntry();
+    beginResetModel();
+    QVector<CqvHistoryItem*> former;
+    former.swap(mEntries);
+    mEntries.append(mStartEntry);
+    endResetModel();
+    for (CqvHistoryItem* entry : former)
+        if (entry != mStartEntry) delete entry;
+    if (mView) mView->attachStartEntry(mStartEntry);
+}
+
+void CqvHistoryModel::clearAndSelectLast()
+{
+    clear();
+    if (mView) mView->selectLast();
+}
+
+bool CqvHistoryModel::lastItemHasFilterName(int filterName) const
+{
+    return !mEntries.isEmpty() && mEntries.last()->filterName() == filterName;
+}
+
+bool CqvHistoryModel::containsFilterName(int filterName) const
+{
+    for (const CqvHistoryItem* entry : mEntries)
+        if (entry->filterName() == filterName) return true;
+    return false;
+}
+
+void CqvHistoryModel::setOriginalThumbnail(const QImage& image)
+{
+    if (mEntries.isEmpty()) return;
+    mStartEntry->setThumbnail(image);
+    mEntries.first()->setThumbnail(image);
+    repaintView();
+}
+
+void CqvHistoryModel::updateLastItemThumbnail(CqvUndoCommand_Base* command)
+{
+    if (!command || mEntries.isEmpty()) return;
+    mEntries.last()->setThumbnail(command->getThumbnail());
+    repaintView();
+}

@@ -1,0 +1,83 @@
+// The frame's history counts, which switch the filter panels on and off as history entries are
+// applied and undone.
+#include "Scan/qvScanFrame.h"
+
+#include "Base/qvLogFile.h"
+#include "Dialog/qvDockWidget.h"
+#include "Scan/qvHistoryFilterNames.h"
+
+namespace {
+// A panel the user holds is left as it is.
+bool switchable(const CqvDockWidget* panel)
+{
+    return panel && !panel->isAutoActivateSuppressed();
+}
+
+void switchOnOff(CqvDockWidget* panel, bool on)
+{
+    if (panel->isActive() != on) panel->slotToggleActive();
+}
+} // namespace
+
+void CqvScanFrame::increaseHistoryCommandCount(int filterName)
+{
+    ++mHistoryCounts[filterName];
+    updatePanelActivation(filterName);
+}
+
+void CqvScanFrame::decreaseHistoryCommandCount(int filterName)
+{
+    --mHistoryCounts[filterName];
+    updatePanelActivation(filterName);
+}
+
+void CqvScanFrame::setHistoryCommandCount(int filterName, int value)
+{
+    mHistoryCounts[filterName] = value;
+    updatePanelActivation(filterName);
+}
+
+int CqvScanFrame::getHistoryCommandCount(int filterName)
+{
+    return mHistoryCounts[filterName];
+}
+
+void CqvScanFrame::updatePanelActivation(int filterName)
+{
+    // The picture settings are never switched by the history.
+    if (filterName == kHistoryPictureSettings) return;
+    const auto count = [this](int name) { return mHistoryCounts.value(name, 0); };
+    // Automatic adjustments and the pipette belong to the histogram and gradation panels. A
+    // count that falls to 0 switches a panel off; it never switches an inactive one on.
+    if (filterName == kHistoryAutomatic || filterName == kHistoryHistogram || filterName == kHistoryPipette) {
+        CqvDockWidget* histogram = getDockWidgetFromFilterName(kHistoryHistogram);
+        if (switchable(histogram))
+            switchOnOff(histogram,
+                count(kHistoryHistogram) != 0 || count(kHistoryPipette) != 0 || count(kHistoryAutomatic) != 0);
+        if (filterName != kHistoryAutomatic) return;
+    }
+    if (filterName == kHistoryAutomatic || filterName == kHistoryGradation) {
+        CqvDockWidget* gradation = getDockWidgetFromFilterName(kHistoryGradation);
+        if (switchable(gradation))
+            switchOnOff(gradation, count(kHistoryGradation) != 0 || count(kHistoryAutomatic) != 0);
+        return;
+    }
+    CqvDockWidget* panel = getDockWidgetFromFilterName(filterName);
+    if (!panel) return;
+    const int n = count(filterName);
+    if (n < 0 || (n > 0 && panel->isActive())) return;
+    // The Mezwara panel is never switched by the history.
+    if (panel->isAutoActivateSuppressed() || filterName == kHistoryMZWR) return;
+    switchOnOff(panel, n > 0);
+}
+
+void CqvScanFrame::showPanelOfFilterName(int filterName)
+{
+    CqvDockWidget* panel = getDockWidgetFromFilterName(filterName);
+    if (!panel) return;
+    if (QWidget* parent = panel->parentWidget())
+        for (CqvDockWidget* other : parent->findChildren<CqvDockWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (other != panel && other->isMarked()) other->setMarked(false);
+    panel->setMarked(true);
+    panel->setExpanded(true);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Scan/qvUndoCommand_FilterParamVector.h"
+
+// What a panel's layer buttons did.
+enum EqvLayerAction : int
+{
+    kLayerNone = 0,
+    kLayerNew = 1,
+    kLayerDelete = 2,
+    kLayerMoveBackward = 3,
+    kLayerMoveForward = 4,
+    kLayerSelect1 = 5,
+    kLayerSelect2 = 6,
+    kLayerSelect3 = 7,
+    kLayerSelect4 = 8,
+};
+
+// A layer of a panel was made, deleted, moved or selected; the key is the panel's title.
+class CqvUndoCommand_LayerAction : public CqvUndoCommand_FilterParamVector
+{
+public:
+    CqvUndoCommand_LayerAction(CqvScanFrame* frame, const QString& dockWidgetTitle, int currentLayerAtStartEdit,
+        std::vector<QString> filterIDs, std::vector<CqvParameterSet> setsForUndo,
+        std::vector<CqvParameterSet> setsForRedo, int layerAction);
+
+    int getLayerAction() const { return mLayerAction; }
+
+protected:
+    // The action is repeated and reversed through the panel's layer buttons; no panel has a
+    // layer button manager yet, so the command changes nothing.
+    void redoImpl() override { }
+    void undoImpl() override { }
+
+private:
+    int mLayerAction = kLayerNone;
+};
