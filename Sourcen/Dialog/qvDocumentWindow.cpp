@@ -7,6 +7,7 @@
 #include "Dialog/Velmora/qvPreviewWidget.h"
 #include "Filters/qvMainEventFilterHandler.h"
 #include "Options/qvFilterOptions.h"
+#include "Scan/qvHistoryWidget.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
@@ -45,6 +46,7 @@ void CqvDocumentWindow::clearPreview()
         mStatusTextTimer = nullptr;
     }
     mPreviewWidget = nullptr;
+    mHistoryWidget = nullptr;
     CqvSingleton<CqvMainEventFilterHandler>::instance().setPreviewWidget(nullptr);
     mStatusBar = nullptr;
     delete mStatusTextTimer;
@@ -147,11 +149,16 @@ void CqvDocumentWindow::buildStatusLine()
 
 void CqvDocumentWindow::buildPreviewArea()
 {
-    // The light table and the history join this layout with their classes.
+    // The light table joins this layout with its classes.
     auto* layout = new QVBoxLayout;
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     mContainer->setLayout(layout);
+    // The history strip slides open above the preview at the window's request.
+    mHistoryWidget = new CqvHistoryWidget(mContainer);
+    mHistoryWidget->hide();
+    mHistoryWidget->setFixedHeight(0);
+    layout->addWidget(mHistoryWidget);
     auto* preview = new CqvPreviewWidget(mContainer);
     preview->setObjectName(QStringLiteral("document_preview_WDG"));
     preview->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
@@ -159,6 +166,21 @@ void CqvDocumentWindow::buildPreviewArea()
     mPreviewWidget = preview;
     mContainer->setPreviewWidget(preview);
     CqvSingleton<CqvMainEventFilterHandler>::instance().setPreviewWidget(preview);
+}
+
+CqvHistoryGraphicsView* CqvDocumentWindow::getHistoryView() const
+{
+    return mHistoryWidget ? mHistoryWidget->getView() : nullptr;
+}
+
+bool CqvDocumentWindow::isHistoryVisible() const
+{
+    return mHistoryWidget && mHistoryWidget->isVisible();
+}
+
+void CqvDocumentWindow::toggleHistory()
+{
+    if (mHistoryWidget) mHistoryWidget->showAnimated(!mHistoryWidget->isVisible());
 }
 
 QSize CqvDocumentWindow::getPreviewSize() const

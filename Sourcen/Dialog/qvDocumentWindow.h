@@ -5,6 +5,8 @@
 #include <string>
 
 class CqvDocContainerWidget;
+class CqvHistoryGraphicsView;
+class CqvHistoryWidget;
 class QStatusBar;
 class QTimer;
 
@@ -25,6 +27,12 @@ public:
     // The preview's size; invalid while the preview widget does not exist.
     QSize getPreviewSize() const;
     CqvDocContainerWidget* getContainer() const { return mContainer; }
+    // The history strip above the preview (hidden at first), its view and whether it shows.
+    CqvHistoryWidget* getHistoryWidget() const { return mHistoryWidget; }
+    CqvHistoryGraphicsView* getHistoryView() const;
+    bool isHistoryVisible() const;
+    // Opens the history strip when it is hidden and closes it when it shows, animated.
+    void toggleHistory();
 
 signals:
     void signalIsClosing();
@@ -49,6 +57,7 @@ private:
     std::string mId;
     bool mInitialised = false;
     QWidget* mPreviewWidget = nullptr;
+    CqvHistoryWidget* mHistoryWidget = nullptr;
     QStatusBar* mStatusBar = nullptr;
     QTimer* mStatusTextTimer = nullptr;
     CqvDocContainerWidget* mContainer = nullptr;

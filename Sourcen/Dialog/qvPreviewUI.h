@@ -393,6 +393,8 @@ public slots:
     void slotToolbarOrientationChanged(Qt::Orientation orientation);
     void slotAdaptToolBarSpacers();
     void slotUpdateFilterToolBar();
+    // Opens the history strip above the preview when it is hidden, closes it when it shows.
+    void slotToggleHistory();
     void slotAddUndoStack(QUndoStack* const stack);
     void slotSetActiveUndoStack(QUndoStack* const stack);
     void slotRemoveUndoStack(QUndoStack* const stack);

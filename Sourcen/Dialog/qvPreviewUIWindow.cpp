@@ -6,6 +6,7 @@
 #include "Control/qvProcessBase.h"
 #include "Dialog/Velmora/qvPreviewArea.h"
 #include "Dialog/Velmora/qvPreviewManager.h"
+#include "Dialog/Velmora/qvPreviewWidget.h"
 #include "Dialog/qvDockWidget.h"
 #include "Dialog/qvDocumentWindow.h"
 #include "Dialog/qvFrameEditor.h"
@@ -20,6 +21,8 @@
 #include "Base/qvSystem.h"
 #include "Control/qvHelpHandler.h"
 #include "Render/qvCursors.h"
+#include "Scan/qvHistoryGraphicsView.h"
+#include "Scan/qvHistoryModel.h"
 #include "Scan/qvScanFrame.h"
 
 #include <QtCore/QThread>
@@ -122,6 +125,12 @@ void CqvPreviewUI::init(const std::vector<int>& scanModes)
     connect(mDocumentWindow, &CqvDocumentWindow::signalWindowResizedTo, this, &CqvPreviewUI::slotWindowResizedTo);
     connect(mMainFloater, &CqvMainFloater::signalWindowMovedTo, this, &CqvPreviewUI::slotWindowMovedTo);
     mDocumentWindow->setUpDocument();
+    // The history strip shows the preview area's history of its front frame.
+    if (CqvHistoryGraphicsView* history = mDocumentWindow->getHistoryView())
+        if (area) history->setModel(area->getHistoryModel());
+    // The preview area draws its display image on the document's preview and takes its mouse.
+    if (area)
+        area->setPreviewWidget(mDocumentWindow->findChild<CqvPreviewWidget*>(QStringLiteral("document_preview_WDG")));
     // Inside the floater the document window is a plain widget, not a window of its own.
     mDocumentWindow->setWindowFlags(Qt::WindowFlags());
     mMainFloater->setWindowTitle(NqvSystem::isImageFileMode() ? tr("Velmora 8 - Image files") : tr("Velmora 8"));
@@ -320,6 +329,7 @@ void CqvPreviewUI::connectActions()
         {mColorModeGroup, SIGNAL(triggered(QAction*)), manager, SLOT(slotScanTypeChanged(QAction*)), Qt::AutoConnection},
         {mColorModeGroup, SIGNAL(triggered(QAction*)), this, SLOT(slotAdaptAutoPip(QAction*)), Qt::AutoConnection},
         {mUi.actionFrameDuplicate, SIGNAL(triggered()), this, SLOT(slotDuplicateScanFrame()), Qt::AutoConnection},
+        {mUi.actionToggleHistory, SIGNAL(triggered()), this, SLOT(slotToggleHistory()), Qt::AutoConnection},
         // the ten frame-finding commands
         {mUi.actionFindAllFrames, SIGNAL(triggered()), this, SLOT(slotFindAllFrames()), Qt::AutoConnection},
         {mUi.actionFindFramesSlide, SIGNAL(triggered()), this, SLOT(slotFindFramesSlide()), Qt::AutoConnection},

@@ -232,6 +232,11 @@ void CqvPreviewUI::slotUpdateDeepstackAction()
     slotUpdateFilterToolBar();
 }
 
+void CqvPreviewUI::slotToggleHistory()
+{
+    if (mDocumentWindow) mDocumentWindow->toggleHistory();
+}
+
 void CqvPreviewUI::slotAddUndoStack(QUndoStack* const stack)
 {
     if (stack) mUndoGroup->addStack(stack);
