@@ -89,8 +89,14 @@ void CqvPreviewManager::doFinalADFScan()
             qvDebug("CqvPreviewManager::doFinalADFScan: Could not find a frame");
         else if (bounds.left < 0.0 || bounds.top < 0.0)
             qvDebug("CqvPreviewManager::doFinalADFScan: Frame is not inside the scanarea!");
-        else if (mFeederFrame)
+        else if (mFeederFrame && mFeederFrame->getHdrMode()) {
+            // raw output takes no turned frame: the upright box around it
+            CqvRotatedRectD upright(bounds, 0.0);
+            upright.normalize();
+            mFeederFrame->setAreaInches(upright);
+        } else if (mFeederFrame) {
             mFeederFrame->setAreaInches(found);
+        }
     } else {
         qvDebug("CqvPreviewManager::doFinalADFScan: No auto frame detection for adf scans");
     }
