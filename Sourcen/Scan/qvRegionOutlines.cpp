@@ -73,6 +73,15 @@ CqvGridT<int> zeroGridLike(const CqvGridT<int>& mask)
     return grid;
 }
 
+// Toward zero, but a value within rounding noise of a whole number is that number: turned by
+// a multiple of a quarter, cos and sin are off by 1e-16, and -9.999999999999998 must not
+// become -9 (the rectangle would come out a pixel short and skewed).
+int truncTurned(double value)
+{
+    const double nearest = std::round(value);
+    return truncToInt(std::fabs(value - nearest) < 1e-9 ? nearest : value);
+}
+
 std::int64_t squaredDistance(const Point& a, const Point& b)
 {
     const std::int64_t dx = std::int64_t(a.x) - b.x, dy = std::int64_t(a.y) - b.y;
@@ -318,11 +327,13 @@ Polygon minAreaRectangle(const Polygon& P)
         const double length = std::sqrt(ex * ex + ey * ey);
         if (length == 0.0) continue;
         double alpha = std::acos(std::max(-1.0, std::min(1.0, ex / length)));
-        if (ey < 0.0) alpha = 6.283 - alpha;
+        // A full turn of exactly 2 pi: 6.283 would turn the points a further 0.00019 rad, and
+        // truncation would then cost the rectangle a pixel and skew it.
+        if (ey < 0.0) alpha = 2.0 * 3.14159265358979323846 - alpha;
         const double c = std::cos(-alpha), s = std::sin(-alpha);
         for (size_t k = 0; k < n; ++k) {
             const double dx = double(P[k].x) - P[i].x, dy = double(P[k].y) - P[i].y;
-            turned[k] = Point(truncToInt(dx * c - dy * s), truncToInt(dy * c + dx * s));
+            turned[k] = Point(truncTurned(dx * c - dy * s), truncTurned(dy * c + dx * s));
         }
         const Polygon corners = boundingCorners(turned);
         const double area = (double(corners[2].y) - corners[0].y) * (double(corners[2].x) - corners[0].x);
@@ -331,7 +342,7 @@ Polygon minAreaRectangle(const Polygon& P)
             const double cb = std::cos(alpha), sb = std::sin(alpha);
             result.clear();
             for (const Point& q : corners)
-                result.emplace_back(truncToInt(q.x * cb - q.y * sb) + P[i].x, truncToInt(q.x * sb + q.y * cb) + P[i].y);
+                result.emplace_back(truncTurned(q.x * cb - q.y * sb) + P[i].x, truncTurned(q.x * sb + q.y * cb) + P[i].y);
         }
     }
     return result;
