@@ -325,6 +325,25 @@ void CqvFilterInterfaceTonaquist::requestAnalysis()
     if (getFilter()) emit signalRegisterFilterAction(getFilter()->getControlId(), kActionAnalysis);
 }
 
+void CqvFilterInterfaceTonaquist::requestAnalysisStep()
+{
+    mAnalysisStepPending = true;
+    requestAnalysis();
+}
+
+void CqvFilterInterfaceTonaquist::takeSnapshot()
+{
+    closePendingStep();
+    slotEditStarted();
+}
+
+void CqvFilterInterfaceTonaquist::closePendingStep()
+{
+    if (!mAnalysisStepPending) return;
+    mAnalysisStepPending = false;
+    slotEditEnded();
+}
+
 void CqvFilterInterfaceTonaquist::emitParameterChanged()
 {
     CqvFilterBase* f = getFilter();
@@ -380,6 +399,8 @@ void CqvFilterInterfaceTonaquist::slotPerformAction(QString controlId, SqvFilter
     default: return;
     }
     if (changed) apply();
+    // The gesture that asked for the analysis becomes one step with its results.
+    if (request->actionType == kActionAnalysis) closePendingStep();
 }
 
 void CqvFilterInterfaceTonaquist::slotExpertToggled(bool on)
@@ -499,7 +520,7 @@ void CqvFilterInterfaceTonaquist::slotNeutralizeCbxToggled(bool on)
     editFilter([&] { f->setNeutralizeMode(on); });
     if (on) {
         emit signalShowIsAutoMode(f->isAutoMode());
-        requestAnalysis();
+        requestAnalysisStep();
     } else {
         apply();
         slotEditEnded();
@@ -513,7 +534,7 @@ void CqvFilterInterfaceTonaquist::slotAutoCbxToggled(bool on)
     takeSnapshot();
     editFilter([&] { f->setAutoMode(on); });
     if (on)
-        requestAnalysis();
+        requestAnalysisStep();
     else
         slotEditEnded();
 }
@@ -525,7 +546,7 @@ void CqvFilterInterfaceTonaquist::slotAutoBtnClicked()
     takeSnapshot();
     editFilter([&] { f->setAutoMode(true); });
     emit signalShowIsAutoMode(f->isAutoMode());
-    requestAnalysis();
+    requestAnalysisStep();
 }
 
 void CqvFilterInterfaceTonaquist::slotResetBtnClicked()
@@ -539,7 +560,7 @@ void CqvFilterInterfaceTonaquist::slotResetBtnClicked()
     emit signalUpdate();
     emitParameterChanged();
     if (f->isAutoMode())
-        requestAnalysis();
+        requestAnalysisStep();
     else
         slotEditEnded();
 }

@@ -172,9 +172,13 @@ private slots:
     void slotToggleRGBCMY();
 
 private:
-    // The undo snapshot, the request for an analysis and the apply step of the Parts' terms.
-    void takeSnapshot() { slotEditStarted(); }
+    // The undo snapshot, the request for an analysis and the apply step of the Parts' terms. A
+    // gesture that asks for an analysis records its undo step once the answer is applied (or
+    // when the next gesture begins), so that the step holds the gesture and its results.
+    void takeSnapshot();
     void requestAnalysis();
+    void requestAnalysisStep();
+    void closePendingStep();
     void apply();
     void pushPoints();
     void setPlaneMode(int mode);
@@ -214,6 +218,7 @@ private:
     bool mFillingBrands = false;
     bool mFillingTypes = false;
     bool mUpdating = false;
+    bool mAnalysisStepPending = false;
     // The pipette positions handed to the curve editor by pointer; they live as long as the panel.
     double mPipSources[3] = {0.0, 0.0, 0.0};
 };

@@ -277,7 +277,7 @@ void CqvFilterInterfaceTonaquist::slotComboBoxIndexChanged(QString text)
     else if (box == mTypeBox)
         onTypeChosen(value);
     if (f->isNeutralizeMode())
-        requestAnalysis();
+        requestAnalysisStep();
     else
         slotEditEnded();
 }

@@ -1,8 +1,10 @@
 #include "Base/qvParameterSet.h"
 #include "Base/qvSystem.h"
 #include "Filters/qvColorHueSatUI.h"
+#include "Filters/qvDialogTonaquistProfileDelete.h"
 #include "Filters/qvFilterInterfaceTonaquist.h"
 #include "Filters/qvFilterTonaquist.h"
+#include "Filters/qvLoadTonaquistProgressWidget.h"
 #include "Filters/qvTonaquistHistogram.h"
 #include "Filters/qvTonaquistProfile.h"
 #include "Filters/qvTonaquistProfileList.h"
@@ -10,19 +12,24 @@
 #include "Render/qvHistogramUI.h"
 #include "Widgets/qvComboBox.h"
 #include "Widgets/qvSlider.h"
+#include "qvTestBitmaps.h"
 #include "qvTonaquistTestProfiles.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QInputDialog>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QListWidget>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMessageBox>
+#include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabWidget>
 
@@ -63,6 +70,22 @@ void addFilm(const QString& group, const QString& vendor, const QString& brand, 
         nullptr, 0, block.constData(), quint64(block.size()), EqvTonaquistByteOrder::Host);
     profile->setKeys(group, vendor, brand, type);
     profiles().addProfile(group, vendor, brand, type, custom, std::move(profile));
+}
+
+// An orange negative: the film base bright orange, the picture a darker mix.
+CqvBitmapBaseSPtr orangeNegative()
+{
+    using NqvTestPixels::RGB16;
+    QSharedPointer<CqvBitmapT<RGB16>> bitmap(NqvTestBitmaps::makeBitmap<RGB16>(96, 64, EqvColorMode_RGB).release());
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 96; ++x) {
+            const double t = (x + y) / 160.0;
+            RGB16& p = NqvTestBitmaps::pixel(*bitmap, x, y);
+            p[0] = quint16(65535 * (0.85 - 0.6 * t));
+            p[1] = quint16(65535 * (0.45 - 0.35 * t));
+            p[2] = quint16(65535 * (0.25 - 0.2 * t));
+        }
+    return bitmap.staticCast<CqvBitmapBase>();
 }
 
 // Fails the test on every warning Qt prints (an unknown signal or slot among them).
@@ -126,6 +149,19 @@ protected:
         return list;
     }
     void setExpert(bool on) { child<QPushButton>("tonq_exp_PBN")->setChecked(on); }
+    // Plays the preview: every analysis request is answered with an orange negative.
+    int answerAnalyses()
+    {
+        QObject::connect(panel, &CqvFilterInterfaceBase::signalRegisterFilterAction, panel,
+            [this](QString id, int code) {
+                if (code != 11) return;
+                ++mAnswers;
+                auto request = std::make_shared<SqvFilterActionRequestFromBitmap>(11, orangeNegative(), CqvPolygonD());
+                panel->slotPerformAction(id, request);
+            });
+        return mAnswers;
+    }
+    int mAnswers = 0;
     SqvTonaquistValues& v() { return filter->current(); }
 
     std::unique_ptr<CqvFilterTonaquist> filter;
@@ -195,11 +231,33 @@ TEST_F(FilterInterfaceTonaquist, ASliderDragIsOneUndoStepAndResetIsOne)
     EXPECT_EQ(undo.count(), 1);
     EXPECT_GT(v().curveValue, 0.5f);
 
+    // The reset's defaults switch the automatic analysis on: the step is recorded once the
+    // preview's answer has been applied, and holds both.
     undo.clear();
+    answerAnalyses();
     QTest::mouseClick(child<QPushButton>("tonq_reset_PBN"), Qt::LeftButton);
-    // The reset's defaults switch the automatic analysis on: the step comes with the analysis.
-    EXPECT_LE(undo.count(), 1);
+    EXPECT_EQ(undo.count(), 1);
     EXPECT_FLOAT_EQ(v().curveValue, 0.5f);
+    CqvParameterSet after = undo.last().at(2).value<CqvParameterSet>();
+    float white = 0.0f;
+    after.getValue("OrangeMaskWhiteRed", white);
+    EXPECT_FLOAT_EQ(white, v().channel[EqvTonaquistKind_OrangeMaskWhite][0]);
+}
+
+TEST_F(FilterInterfaceTonaquist, AutoAsksThePreviewAndItsAnswerChangesTheFilterOnce)
+{
+    setExpert(true);
+    child<QTabWidget>("tonq_expert_tab_TAB")->setCurrentIndex(1);
+    QSignalSpy undo(panel, &CqvFilterInterfaceBase::signalPrepareUndoFilter);
+    QSignalSpy parameters(panel, &CqvFilterInterfaceBase::signalFilterParameterChanged);
+    const int answered = answerAnalyses();
+    const float before = v().channel[EqvTonaquistKind_OrangeMaskWhite][0];
+    QTest::mouseClick(child<QCheckBox>("tonq_expert_auto_CBX"), Qt::LeftButton);
+    EXPECT_TRUE(filter->isAutoMode());
+    EXPECT_EQ(mAnswers, answered + 1);
+    EXPECT_NE(v().channel[EqvTonaquistKind_OrangeMaskWhite][0], before);
+    EXPECT_EQ(parameters.count(), 1);
+    EXPECT_EQ(undo.count(), 1);
 }
 
 TEST_F(FilterInterfaceTonaquist, ExpertWidgetsFollowTheExpertButton)
@@ -380,4 +438,353 @@ TEST_F(FilterInterfaceTonaquist, ProposedNamesKeepOneEditedAndLeaveOtherOut)
     ASSERT_TRUE(panel->isEditMode());
     EXPECT_EQ(panel->proposedFilmName(), QString("Mine edited"));
     setExpert(false);
+}
+
+// ---- film and source ----
+
+TEST_F(FilterInterfaceTonaquist, TheFilmCascadeListsSortsAndMovesOn)
+{
+    EXPECT_EQ(items("tonq_vendor_CBB"), QStringList({"Fuji", "Kodak", "", "Other", "<Delete...>"}));
+    EXPECT_EQ(child<QComboBox>("tonq_vendor_CBB")->itemData(2, Qt::AccessibleDescriptionRole).toString(),
+        QString("separator"));
+    EXPECT_EQ(items("tonq_brand_CBB"), QStringList({"Gold", "Portra"}));
+    EXPECT_EQ(items("tonq_type_CBB"), QStringList({"200", "400"}));
+
+    // A new vendor moves brand and type on to its first ones, and the boxes follow.
+    QSignalSpy undo(panel, &CqvFilterInterfaceBase::signalPrepareUndoFilter);
+    auto* vendors = child<QComboBox>("tonq_vendor_CBB");
+    vendors->setCurrentIndex(vendors->findText("Fuji"));
+    EXPECT_EQ(v().vendor, QString("Fuji"));
+    EXPECT_EQ(v().brand, QString("Superia"));
+    EXPECT_EQ(v().type, QString("200"));
+    EXPECT_EQ(items("tonq_brand_CBB"), QStringList({"Superia"}));
+    EXPECT_EQ(undo.count(), 1);
+
+    // "Other" shows "<Standard>" first.
+    vendors->setCurrentIndex(vendors->findText("Other"));
+    EXPECT_EQ(items("tonq_type_CBB").first(), QString("<Standard>"));
+    EXPECT_EQ(v().type, QString("<Standard>"));
+}
+
+TEST_F(FilterInterfaceTonaquist, DeleteIsNeverTheVendorAndASourceWithoutProfilesGivesOther)
+{
+    auto* vendors = child<QComboBox>("tonq_vendor_CBB");
+    QTimer::singleShot(0, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QDialog*>(w)) dialog->accept();
+    });
+    vendors->setCurrentIndex(vendors->findText("<Delete...>"));
+    EXPECT_EQ(v().vendor, QString("Kodak"));
+    EXPECT_EQ(vendors->currentText(), QString("Kodak"));
+
+    // The filter's source has no profiles: the repair in updateFromFilter falls back to "Other".
+    profiles().deleteAllProfiles();
+    addFilm("Other", "Other", "Other", "<Standard>");
+    panel->fillVendorBox();
+    EXPECT_EQ(items("tonq_vendor_CBB"), QStringList({"Other", "<Delete...>"}));
+    EXPECT_EQ(items("tonq_brand_CBB"), QStringList({"Other"}));
+    EXPECT_EQ(items("tonq_type_CBB"), QStringList({"<Standard>"}));
+    panel->updateFromFilter();
+    EXPECT_EQ(v().vendor, QString("Other"));
+    EXPECT_EQ(v().brand, QString("Other"));
+    EXPECT_EQ(v().type, QString("<Standard>"));
+    EXPECT_EQ(v().source, QString("Other"));
+}
+
+TEST_F(FilterInterfaceTonaquist, TheSourceMenuGroupsByTheFirstWord)
+{
+    profiles().deleteAllProfiles();
+    addFilm("NikonLS4000", "Kodak", "Gold", "200");
+    addFilm("EpsonV550", "Kodak", "Gold", "200");
+    panel->buildSourceMenu();
+    QMenu* menu = panel->sourceMenu();
+    ASSERT_NE(menu, nullptr);
+    QStringList top;
+    for (QAction* a : menu->actions()) top << a->text();
+    EXPECT_EQ(top, QStringList({"Epson", "Nikon"}));
+    QMenu* nikon = menu->actions()[1]->menu();
+    ASSERT_NE(nikon, nullptr);
+    QAction* ls4000 = nullptr;
+    for (QAction* a : nikon->actions())
+        if (a->data().toString() == "NikonLS4000") ls4000 = a;
+    ASSERT_NE(ls4000, nullptr);
+    EXPECT_EQ(ls4000->text(), profiles().getScannerName("NikonLS4000").section(' ', 1));
+    for (int i = 1; i < nikon->actions().size(); ++i)
+        EXPECT_LT(nikon->actions()[i - 1]->text(), nikon->actions()[i]->text());
+    EXPECT_TRUE(menu->actions()[1]->data().toList().contains("NikonLS4000"));
+
+    // Choosing an entry sets the source; opening its submenu makes it the active action.
+    QSignalSpy undo(panel, &CqvFilterInterfaceBase::signalPrepareUndoFilter);
+    emit menu->triggered(ls4000);
+    EXPECT_EQ(v().source, QString("NikonLS4000"));
+    EXPECT_EQ(undo.count(), 1);
+    EXPECT_EQ(child<QPushButton>("tonq_source_PBN")->text(), profiles().getScannerName("NikonLS4000"));
+    emit nikon->aboutToShow();
+    EXPECT_EQ(nikon->activeAction(), ls4000);
+    // The group entries carry lists and are no choice.
+    emit menu->triggered(menu->actions()[0]);
+    EXPECT_EQ(v().source, QString("NikonLS4000"));
+
+    // The id "Other" is a plain action at the end.
+    addFilm("Other", "Other", "Other", "<Standard>");
+    panel->buildSourceMenu();
+    EXPECT_EQ(menu->actions().last()->text(), QString("Other"));
+    EXPECT_EQ(menu->actions().last()->data().toString(), QString("Other"));
+    EXPECT_EQ(menu->actions().last()->menu(), nullptr);
+}
+
+// ---- colour computations ----
+
+TEST_F(FilterInterfaceTonaquist, ShadAndHighColoursAndTheirSolvers)
+{
+    for (int c = 0; c < 3; ++c) {
+        v().channel[EqvTonaquistKind_OrangeMaskBlack][c] = 0.1f;
+        v().channel[EqvTonaquistKind_OrangeMaskWhite][c] = 0.9f;
+        v().channel[EqvTonaquistKind_OrangeMaskShad][c] = 0.3f;
+        v().channel[EqvTonaquistKind_OrangeMaskHigh][c] = 0.7f;
+    }
+    EXPECT_NEAR(panel->shadColour(1), 0.75, 1e-6);
+    EXPECT_NEAR(panel->highColour(2), 0.25, 1e-6);
+    QSignalSpy left(panel, &CqvFilterInterfaceTonaquist::signalShowLightnessLeft);
+    QSignalSpy right(panel, &CqvFilterInterfaceTonaquist::signalShowLightnessRight);
+    QSignalSpy leftHueSat(panel, &CqvFilterInterfaceTonaquist::signalShowHueSatLeft);
+    panel->showShadHighColours();
+    EXPECT_NEAR(left.last().at(0).toDouble(), 0.25, 1e-6) << "RGB: the left pad shows the High colour";
+    EXPECT_NEAR(right.last().at(0).toDouble(), 0.75, 1e-6);
+    EXPECT_EQ(leftHueSat.last().at(1).toDouble(), 0.0);
+
+    EXPECT_FALSE(panel->setHighColourLightness(0.25)) << "the same lightness changes nothing";
+    EXPECT_FLOAT_EQ(v().channel[EqvTonaquistKind_OrangeMaskWhite][0], 0.9f);
+    EXPECT_TRUE(panel->setHighColourLightness(0.5));
+    EXPECT_FLOAT_EQ(v().channel[EqvTonaquistKind_OrangeMaskWhite][0], 1.0f) << "(0.7 - 0.05) / 0.5 clamped";
+
+    // A channel whose white end is not above its black end.
+    v().channel[EqvTonaquistKind_OrangeMaskWhite][0] = 0.1f;
+    EXPECT_EQ(panel->shadColour(0), 0.0);
+    EXPECT_EQ(panel->highColour(0), 1.0);
+}
+
+TEST_F(FilterInterfaceTonaquist, OrangeMaskEditsSwitchAutoOffAndChannelThreeDoesNothing)
+{
+    QSignalSpy shown(panel, &CqvFilterInterfaceTonaquist::signalShowLightnessLeft);
+    QSignalSpy limits(panel, &CqvFilterInterfaceTonaquist::signalShowOrangeMask);
+    QMetaObject::invokeMethod(panel, "slotAutoBtnClicked");
+    ASSERT_TRUE(filter->isAutoMode());
+    const float white = v().channel[EqvTonaquistKind_OrangeMaskWhite][1];
+    QMetaObject::invokeMethod(panel, "slotSetOrangeMaskWhite", Q_ARG(int, 3), Q_ARG(double, 0.2));
+    EXPECT_TRUE(filter->isAutoMode());
+    EXPECT_EQ(shown.count(), 1) << "the colour pads are refreshed in every case";
+    QMetaObject::invokeMethod(panel, "slotSetOrangeMaskWhite", Q_ARG(int, 1), Q_ARG(double, 0.2));
+    EXPECT_FALSE(filter->isAutoMode());
+    EXPECT_FLOAT_EQ(v().channel[EqvTonaquistKind_OrangeMaskWhite][1], std::pow(0.8f, 2.2f));
+    EXPECT_NE(v().channel[EqvTonaquistKind_OrangeMaskWhite][1], white);
+    panel->showOrangeMask();
+    EXPECT_NEAR(limits.last().at(0).value<QVector<float>>()[1], 0.2f, 1e-5) << "black limit = 1 - W^(1/2.2)";
+}
+
+TEST_F(FilterInterfaceTonaquist, PipettePositionsRunFromTheClearToTheDenseEnd)
+{
+    setExpert(true);
+    QTest::mouseClick(child<QPushButton>("tonq_expert_edit_PBN"), Qt::LeftButton);
+    ASSERT_TRUE(panel->isEditMode());
+    for (int c = 0; c < 3; ++c) {
+        v().channel[EqvTonaquistKind_OrangeMaskBlack][c] = 0.1f;
+        v().channel[EqvTonaquistKind_OrangeMaskWhite][c] = 0.9f;
+    }
+    CqvPixelF pixel {};
+    pixel[0] = pixel[1] = pixel[2] = 0.9f;
+    auto request = std::make_shared<SqvFilterActionRequestFromPixel>(12, 3, std::array<float, 4> {0.9f, 0.1f, 0.5f, 0.0f},
+        CqvPointD());
+    panel->slotPerformAction("qvTonaquist", request);
+    std::array<double, 3> s = panel->computePipSource();
+    EXPECT_DOUBLE_EQ(s[0], 0.0);
+    EXPECT_DOUBLE_EQ(s[1], 1.0);
+    EXPECT_NEAR(s[2], 0.5, 1e-6);
+    EXPECT_TRUE(child<QWidget>("tonq_expert_huesatC_UI")->isVisible());
+    // A second pick clears the pipette.
+    panel->slotPerformAction("qvTonaquist", request);
+    EXPECT_EQ(panel->computePipSource()[2], 0.0);
+    EXPECT_FALSE(child<QWidget>("tonq_expert_huesatC_UI")->isVisible());
+    setExpert(false);
+    // Outside edit mode a pick changes nothing.
+    panel->slotPerformAction("qvTonaquist", request);
+    EXPECT_EQ(panel->pipetteColour()[0], 0.0f);
+}
+
+TEST(TonaquistHistogram, RebinningReversesOntoThePositivesScale)
+{
+    CqvArray bins(256);
+    for (int i = 0; i < 256; ++i) bins[quint64(i)] = i + 1;
+    const CqvArray out = rebinHistogram(bins, 512, double(2.2f));
+    ASSERT_EQ(out.size(), 512u);
+    EXPECT_EQ(out[0], 256) << "the top input bin lands first";
+    quint64 last = 511;
+    while (last > 0 && out[last] == 0) --last;
+    EXPECT_EQ(out[last], 1) << "input bin 0 lands in the last filled bin";
+    EXPECT_GT(last, 450u) << "bins near 0 end up near the end";
+    qint64 total = 0;
+    for (quint64 j = 0; j < out.size(); ++j) total += out[j];
+    EXPECT_EQ(total, 256 * 257 / 2) << "every count lands in exactly one bin";
+    EXPECT_TRUE(rebinHistogram(CqvArray(), 512, 2.2).isEmpty());
+    EXPECT_TRUE(rebinHistogram(bins, 0, 2.2).isEmpty());
+    EXPECT_EQ(rebinHistogram(bins, 256, -1.0)[0], 256) << "a power not above 0 counts as 1";
+}
+
+// ---- deleting profiles and the load progress ----
+
+namespace {
+// A user profile file in `folder` under the profile folder, loaded from there.
+QString writeUserProfile(const QString& folder, const QByteArray& name)
+{
+    const QString dir = NqvSystem::getTonaquistFolder().mid(5) + QLatin1Char('/') + folder;
+    QDir().mkpath(dir);
+    const QString path = dir + QLatin1Char('/') + QString::fromLatin1(name).replace('/', '_') + ".bin";
+    EXPECT_TRUE(writeProfile(path, name, makeBlock({diagonalSet(3, 100)}, 0x01020304u, true), 300));
+    return path;
+}
+} // namespace
+
+TEST_F(FilterInterfaceTonaquist, DeletingRemovesSelectedCustomProfilesAndOnlyTheirOwnFiles)
+{
+    profiles().deleteAllProfiles();
+    const QString root = NqvSystem::getTonaquistFolder().mid(5);
+    const QString mine = writeUserProfile("Custom", "EpsonV500 Kodak Gold Mine");
+    const QString other = writeUserProfile("Custom", "EpsonV500 Fuji Superia Other");
+    const QString elsewhere = writeUserProfile("MyCustomFilms", "EpsonV500 Agfa Vista Elsewhere");
+    const QString shipped = writeUserProfile("Shipped", "EpsonV500 Kodak Gold 100");
+    // A header naming a file outside "Custom": its file is a harmless name in "Custom", and the
+    // victim beside the profile folder must survive.
+    const QString victim = root + QStringLiteral("/victim.bin");
+    {
+        QFile file(victim);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("keep me");
+    }
+    const QString sneaky = writeUserProfile("Custom", "../victim");
+    profiles().loadProfilesFrom(root);
+
+    CqvDialogTonaquistProfileDelete dialog;
+    QListWidget* list = dialog.listWidget();
+    QStringList listed;
+    for (int i = 0; i < list->count(); ++i) listed << list->item(i)->text();
+    EXPECT_FALSE(listed.contains("EpsonV500 Kodak Gold 100")) << "shipped profiles are never listed";
+    EXPECT_TRUE(listed.contains("EpsonV500 Kodak Gold Mine"));
+    EXPECT_TRUE(listed.contains("EpsonV500 Agfa Vista Elsewhere"));
+
+    // Delete without a selection only refills.
+    dialog.slotDeleteSelections();
+    EXPECT_EQ(list->count(), listed.size());
+
+    for (int i = 0; i < list->count(); ++i) {
+        const QString text = list->item(i)->text();
+        if (text != "EpsonV500 Fuji Superia Other") list->item(i)->setSelected(true);
+    }
+    dialog.slotDeleteSelections();
+    EXPECT_FALSE(QFile::exists(mine));
+    EXPECT_TRUE(QFile::exists(other));
+    EXPECT_TRUE(QFile::exists(elsewhere)) << "a profile from another folder leaves its file";
+    EXPECT_TRUE(QFile::exists(shipped));
+    EXPECT_TRUE(QFile::exists(victim)) << "nothing outside Custom is deleted";
+    QFile kept(victim);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("keep me"));
+    EXPECT_EQ(profiles().findProfile("EpsonV500", "Agfa", "Vista", "Elsewhere"), nullptr);
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->item(0)->text(), QString("EpsonV500 Fuji Superia Other"));
+    QFile::remove(sneaky);
+    QFile::remove(other);
+}
+
+TEST_F(FilterInterfaceTonaquist, AFileBehindALinkInCustomStays)
+{
+    const QString root = NqvSystem::getTonaquistFolder().mid(5);
+    QDir().mkpath(root + "/Custom");
+    const QString target = root + "/outside.bin";
+    {
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+    }
+    const QString link = root + "/Custom/link.bin";
+    ASSERT_TRUE(QFile::link(target, link));
+    EXPECT_FALSE(removeCustomProfileFile(link));
+    EXPECT_TRUE(QFile::exists(target));
+    EXPECT_FALSE(removeCustomProfileFile(root + "/Custom/../outside.bin"));
+    EXPECT_TRUE(QFile::exists(target));
+    QFile::remove(link);
+    QFile::remove(target);
+}
+
+TEST(LoadTonaquistProgressWidget, ProgressDelayAndCancel)
+{
+    CqvLoadTonaquistProgressWidget widget(2);
+    EXPECT_FALSE(widget.setProgress(0.4996));
+    EXPECT_EQ(widget.progressBar()->value(), 500);
+    widget.setProgress(1.0);
+    EXPECT_EQ(widget.progressBar()->value(), 1000);
+    EXPECT_FALSE(widget.isVisible()) << "hidden within the first 2 seconds";
+    widget.setStartTime(QDateTime::currentDateTime().addSecs(-3));
+    widget.setFolderText("Custom");
+    EXPECT_TRUE(widget.isVisible());
+    EXPECT_EQ(widget.label()->text(), QString("Custom"));
+    widget.slotCancelProgress();
+    EXPECT_TRUE(widget.setProgress(0.5));
+}
+
+TEST_F(FilterInterfaceTonaquist, CancelStopsTheLoaderAtTheNextFileKeepingWhatWasRead)
+{
+    profiles().deleteAllProfiles();
+    QTemporaryDir dir;
+    for (int i = 0; i < 3; ++i) {
+        QDir().mkpath(dir.path() + "/Films");
+        ASSERT_TRUE(writeProfile(dir.path() + QStringLiteral("/Films/%1.bin").arg(i),
+            QStringLiteral("EpsonV500 Kodak Gold %1").arg(i).toLatin1(), makeBlock({diagonalSet(3, 100)}, 1, true), 300));
+    }
+    CqvLoadTonaquistProgressWidget widget(1000);
+    widget.slotCancelProgress();
+    profiles().loadProfilesFrom(dir.path(), &widget);
+    EXPECT_EQ(profiles().getTypes("EpsonV550", "Kodak", "Gold"), QStringList({"0"}));
+}
+
+// ---- renders for a person to look at ----
+
+TEST_F(FilterInterfaceTonaquist, RendersOfTheThreeViews)
+{
+    const QString dir = rendersDir();
+    setExpert(true);
+    setExpert(false);
+    widget->adjustSize();
+    QApplication::processEvents();
+    EXPECT_TRUE(widget->grab().save(dir + "/negative.png"));
+
+    widget->resize(349, 873);
+    setExpert(true);
+    QTest::mouseClick(child<QPushButton>("tonq_expert_edit_PBN"), Qt::LeftButton);
+    ASSERT_TRUE(panel->isEditMode());
+    for (int c = 0; c < 3; ++c) {
+        v().channel[EqvTonaquistKind_OrangeMaskBlack][c] = 0.1f;
+        v().channel[EqvTonaquistKind_OrangeMaskWhite][c] = 0.9f;
+    }
+    auto pick = std::make_shared<SqvFilterActionRequestFromPixel>(
+        12, 3, std::array<float, 4> {0.6f, 0.45f, 0.3f, 0.0f}, CqvPointD());
+    panel->slotPerformAction("qvTonaquist", pick);
+    panel->showPipValues();
+    QApplication::processEvents();
+    EXPECT_TRUE(widget->grab().save(dir + "/negative-curves.png"));
+
+    setExpert(false);
+    setExpert(true);
+    for (int c = 0; c < 3; ++c) {
+        v().channel[EqvTonaquistKind_OrangeMaskBlack][c] = 0.05f + 0.02f * c;
+        v().channel[EqvTonaquistKind_OrangeMaskWhite][c] = 0.8f - 0.1f * c;
+        v().channel[EqvTonaquistKind_OrangeMaskShad][c] = 0.3f + 0.05f * c;
+        v().channel[EqvTonaquistKind_OrangeMaskHigh][c] = 0.65f - 0.03f * c;
+    }
+    auto histogram = std::make_shared<SqvFilterActionRequestFromBitmap>(13, orangeNegative(), CqvPolygonD());
+    panel->slotPerformAction("qvTonaquist", histogram);
+    EXPECT_EQ(panel->histogram(0).size(), 512u);
+    panel->updateFromFilter();
+    child<QTabWidget>("tonq_expert_tab_TAB")->setCurrentIndex(1);
+    QApplication::processEvents();
+    EXPECT_TRUE(widget->grab().save(dir + "/negative-expansion.png"));
 }
