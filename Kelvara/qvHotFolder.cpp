@@ -512,6 +512,7 @@ void CqvHotFolder::launchNextProcess()
             CqvRunningHotFolderProcess* job = mPending.first();
             mJobRunning = true;
             job->moveToThread(mWorker.get());
+            connect(this, &CqvHotFolder::signalLaunchProcess, job, &CqvRunningHotFolderProcess::slotRun);
             connect(job, &CqvRunningHotFolderProcess::signalStateChanged, this,
                 &CqvHotFolder::slotRunningProcessStateChanged);
             connect(job, &CqvRunningHotFolderProcess::signalProcessingStopped, this,
@@ -524,6 +525,7 @@ void CqvHotFolder::launchNextProcess()
 
 void CqvHotFolder::disconnectJob(CqvRunningHotFolderProcess* job)
 {
+    disconnect(this, &CqvHotFolder::signalLaunchProcess, job, &CqvRunningHotFolderProcess::slotRun);
     disconnect(job, &CqvRunningHotFolderProcess::signalStateChanged, this,
         &CqvHotFolder::slotRunningProcessStateChanged);
     disconnect(job, &CqvRunningHotFolderProcess::signalProcessingStopped, this,

@@ -4,6 +4,8 @@
 #include <QtCore/QMetaType>
 #include <QtCore/QObject>
 
+#include <atomic>
+
 class CqvHotFolder;
 
 // The steps of a hot-folder job; the number is also what the finished-job database stores.
@@ -33,7 +35,7 @@ public:
     ~CqvHotFolderProcess() override;
 
     CqvHotFolder* hotFolder() const { return mHotFolder; }
-    EqvHotFolderProcessState state() const { return mState; }
+    EqvHotFolderProcessState state() const { return mState.load(); }
     const QDateTime& time() const { return mTime; }
     void setTime(const QDateTime& time) { mTime = time; }
 
@@ -43,6 +45,7 @@ public:
 protected:
     bool mInitialised = false;
     CqvHotFolder* mHotFolder = nullptr;
-    EqvHotFolderProcessState mState = EqvHotFolderProcessState_Waiting;
+    // Atomic: a running job's cancel writes it from the main thread while the job's thread reads it.
+    std::atomic<EqvHotFolderProcessState> mState{EqvHotFolderProcessState_Waiting};
     QDateTime mTime;
 };

@@ -5,28 +5,20 @@
 #include "Colour/qvProfileBase.h"
 #include "Control/qvControlId.h"
 #include "Control/qvProcessParameters.h"
+#include "Kelvara/qvHotFolderChain.h"
 #include "Kelvara/qvHotFolderController.h"
 #include "Options/qvFilterOptions.h"
 
 namespace {
-QStringList controlIdsOf(const CqvProcessList& list)
-{
-    QStringList ids;
-    for (const CqvProcessItem& item : list) ids.append(item.getControlId().toQString());
-    return ids;
-}
-
 // Adds the filter in its place of the standard order when the list does not hold it yet.
-void addWhenMissing(SqvProcessParameters& p, const QString& id, bool atEnd = false)
+void addWhenMissing(SqvProcessParameters& p, const char* id, bool atEnd = false)
 {
-    if (NqvProcessList::hasProcessItem(id, p.processList)) return;
+    if (NqvProcessList::hasProcessItem(QString::fromLatin1(id), p.processList)) return;
     const QString before = atEnd ? QString::fromLatin1(NqvProcessList::endMarker)
-                                 : NqvProcessList::getInsertBeforeFilterID(id, controlIdsOf(p.processList));
+                                 : NqvProcessList::getInsertBeforeFilterID(
+                                     QString::fromLatin1(id), NqvHotFolderChain::controlIds(p));
     if (before == QLatin1String("?")) return;
-    NqvProcessList::insertProcessItem(NqvProcessList::makeDefaultProcessItem(id), before, p.processList);
-    CqvParameterSet settings;
-    settings.setValue(NqvProcessList::filterNameKey, id);
-    p.filterList.emplace_back(int(NqvControlId::getFilterClass(id)), settings);
+    NqvHotFolderChain::addStep(p, id, before);
 }
 
 CqvProfileBase profileAt(const QString& path)

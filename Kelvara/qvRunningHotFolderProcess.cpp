@@ -1,11 +1,90 @@
 #include "Kelvara/qvRunningHotFolderProcess.h"
 
+#include "Base/qvLogFile.h"
+#include "Colour/qvEngineList.h"
+#include "Control/qvControl.h"
+#include "Control/qvControlId.h"
+#include "Control/qvImageSavingThread.h"
 #include "Control/qvProcessParameters.h"
+#include "Dialog/qvGuiHelpers.h"
+#include "Files/qvImageFileList.h"
+#include "Image/qvBitmapBase.h"
 #include "Kelvara/qvHotFolder.h"
+#include "Kelvara/qvHotFolderChain.h"
+#include "Kelvara/qvHotFolderController.h"
+#include "Kelvara/qvImageLoadingThread.h"
+#include "Options/qvScannerKeyNames.h"
+#include "Render/qvScaleBitmapWithKernel.h"
+#include "Scan/qvFrameCandidates.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QSaveFile>
+#include <QtCore/QThread>
+
+#include <cmath>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+const int registeredJobType = qRegisterMetaType<CqvRunningHotFolderProcess*>("CqvRunningHotFolderProcess*");
+
+// Lanczos3, as the scaling filter numbers its kernels.
+constexpr int kLanczos3 = 4;
+// The size wait polls once a second and looks at the cancel flag this often in between.
+constexpr int kPollMs = 1000;
+constexpr int kCancelCheckMs = 50;
+// Border detection works on a copy no larger than this.
+constexpr int kDetectionWidth = 1024;
+constexpr int kDetectionHeight = 768;
+
+CqvParameterSet filterSettings(const SqvProcessParameters& p, const char* id)
+{
+    return NqvProcessList::getFilterSettingsFromList(QString::fromLatin1(id), p.filterList);
+}
+
+void storeFilterSettings(SqvProcessParameters& p, const char* id, const CqvParameterSet& settings)
+{
+    NqvProcessList::setFilterSettingsInList(QString::fromLatin1(id), p.filterList, settings);
+}
+
+void removeStep(SqvProcessParameters& p, const char* id)
+{
+    NqvProcessList::removeFilterGroup(QString::fromLatin1(id), p.processList, p.filterList);
+}
+
+// Copies through descriptors: the source is opened without following a link, and the copy is
+// written beside its target and renamed over the reservation, so no half copy ever shows.
+bool copyFileContents(const QString& from, const QString& to)
+{
+    const int fd = ::open(QFile::encodeName(from).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat status
+    { };
+    QFile in;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)
+        || !in.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    QSaveFile out(to);
+    if (!out.open(QIODevice::WriteOnly)) return false;
+    constexpr qint64 chunk = 1 << 20;
+    while (!in.atEnd()) {
+        const QByteArray bytes = in.read(chunk);
+        if (bytes.isEmpty() && in.error() != QFileDevice::NoError) return false;
+        if (out.write(bytes) != bytes.size()) return false;
+    }
+    return out.commit();
+}
+} // namespace
 
 CqvRunningHotFolderProcess::CqvRunningHotFolderProcess(CqvHotFolder* hotFolder, const QFileInfo& source)
     : CqvHotFolderProcess(hotFolder), mSource(source), mParameters(std::make_unique<SqvProcessParameters>())
 {
+    Q_UNUSED(registeredJobType);
+    if (mInitialised) return;
     if (hotFolder) {
         *mParameters = hotFolder->processingTemplate();
         mParameters->destinationPath = QFileInfo(hotFolder->renamedFileName(source.absoluteFilePath())).fileName();
@@ -13,26 +92,513 @@ CqvRunningHotFolderProcess::CqvRunningHotFolderProcess(CqvHotFolder* hotFolder, 
     mInitialised = true;
 }
 
-CqvRunningHotFolderProcess::~CqvRunningHotFolderProcess() = default;
+CqvRunningHotFolderProcess::~CqvRunningHotFolderProcess()
+{
+    if (mControl) mControl->cancel();
+}
+
+// ---- accessors ----
 
 QString CqvRunningHotFolderProcess::outputFileName() const
 {
     return mParameters->destinationPath;
 }
 
+QString CqvRunningHotFolderProcess::sourceCreationTimeText() const
+{
+    const QDateTime born = mSource.birthTime();
+    return (born.isValid() ? born : mSource.lastModified()).toString(Qt::TextDate);
+}
+
+qint64 CqvRunningHotFolderProcess::sourceCreationTime() const
+{
+    const QDateTime born = mSource.birthTime();
+    return (born.isValid() ? born : mSource.lastModified()).toMSecsSinceEpoch();
+}
+
+QString CqvRunningHotFolderProcess::sourceFileSizeText() const
+{
+    return state() > EqvHotFolderProcessState_Processing ? QString() : formatByteSize(double(mSource.size()));
+}
+
+qint64 CqvRunningHotFolderProcess::sourceFileSize() const
+{
+    return state() > EqvHotFolderProcessState_Processing ? 0 : mSource.size();
+}
+
+QString CqvRunningHotFolderProcess::timeText() const
+{
+    return mTime.toString(Qt::TextDate);
+}
+
+CqvBitmapBase* CqvRunningHotFolderProcess::takeThumbnail()
+{
+    return mThumbnail.release();
+}
+
 void CqvRunningHotFolderProcess::cancel()
 {
     mCancel = true;
+    if (CqvControl* control = mControlForCancel.load()) control->cancel();
     mState = EqvHotFolderProcessState_Cancelling;
 }
 
 bool CqvRunningHotFolderProcess::isStarted() const
 {
-    return mState != EqvHotFolderProcessState_Waiting && mState != EqvHotFolderProcessState_Failed;
+    const EqvHotFolderProcessState s = state();
+    return s != EqvHotFolderProcessState_Waiting && s != EqvHotFolderProcessState_Failed;
+}
+
+void CqvRunningHotFolderProcess::advanceAnimation()
+{
+    if (state() == EqvHotFolderProcessState_Waiting) return;
+    mAngle = (mAngle + 10) % 360;
+    emit signalUpdate(2);
+}
+
+bool CqvRunningHotFolderProcess::storeState(EqvHotFolderProcessState state)
+{
+    // A cancel from the main thread may come at any moment: Cancelling is never overwritten.
+    EqvHotFolderProcessState current = mState.load();
+    do {
+        if (current == EqvHotFolderProcessState_Cancelling) return false;
+    } while (!mState.compare_exchange_weak(current, state));
+    return true;
 }
 
 void CqvRunningHotFolderProcess::changeState(EqvHotFolderProcessState state)
 {
-    mState = state;
-    emit signalStateChanged(state);
+    if (storeState(state)) emit signalStateChanged(state);
+}
+
+// ---- start ----
+
+void CqvRunningHotFolderProcess::slotRun()
+{
+    // Cancelled while still waiting: the folder has already dropped the job and released its
+    // lock; its start was queued before that and must do nothing.
+    if (isCancelled()) {
+        moveToThread(QCoreApplication::instance()->thread());
+        return;
+    }
+    changeState(EqvHotFolderProcessState_Preparing);
+    if (isCancelled()) {
+        finish();
+        return;
+    }
+    mControl = std::make_unique<CqvControl>(sourceFilePath());
+    mControl->setPostProcessingMode(true);
+    connect(mControl.get(), &CqvControl::signalFinished, this, &CqvRunningHotFolderProcess::slotCtrlThreadHasFinished,
+        Qt::QueuedConnection);
+    mControlForCancel = mControl.get();
+    // A cancel between the check above and the pointer's publication reached no control.
+    if (mCancel.load()) mControl->cancel();
+
+    waitForCompleteFile();
+    if (state() != EqvHotFolderProcessState_Failed && !isCancelled() && prepareForStart() && mParameters) {
+        startLoading();
+        return;
+    }
+    if (!isCancelled()) storeState(EqvHotFolderProcessState_Failed);
+    finish();
+}
+
+bool CqvRunningHotFolderProcess::waitForCompleteFile()
+{
+    mSource.refresh();
+    qint64 size = mSource.size();
+    QDateTime modified = mSource.lastModified();
+    for (;;) {
+        for (int waited = 0; waited < kPollMs; waited += kCancelCheckMs) {
+            if (isCancelled() || state() == EqvHotFolderProcessState_Failed) return false;
+            QThread::msleep(kCancelCheckMs);
+        }
+        mSource.refresh();
+        const qint64 nowSize = mSource.size();
+        const QDateTime nowModified = mSource.lastModified();
+        if (nowSize > 0 && nowSize == size && nowModified == modified) return true;
+        size = nowSize;
+        modified = nowModified;
+    }
+}
+
+bool CqvRunningHotFolderProcess::prepareForStart()
+{
+    if (!mHotFolder || mHotFolder->hasErrors()) {
+        qvDebug("CqvHotFolderProcess::prepareForStart error: hot folder object not valid");
+        return false;
+    }
+    mSource.refresh();
+    // A link put in the source folder would let the job read, file and delete a file elsewhere.
+    if (!mSource.exists() || mSource.isSymLink()) {
+        qvDebug(QStringLiteral("CqvHotFolderProcess::prepareForStart error: file did not exist any more: ")
+            + sourceFilePath());
+        return false;
+    }
+    if (!mParameters) {
+        qvDebug(QStringLiteral("CqvHotFolderProcess::prepareForStart error: no processing settings for ")
+            + sourceFilePath());
+        return false;
+    }
+    return true;
+}
+
+void CqvRunningHotFolderProcess::startLoading()
+{
+    if (isCancelled()) {
+        finish();
+        return;
+    }
+    auto* thread = new CqvImageLoadingThread(sourceFilePath(), &mCancel);
+    connect(thread, &CqvImageLoadingThread::signalFinished, this,
+        &CqvRunningHotFolderProcess::slotLoadingThreadHasFinished, Qt::QueuedConnection);
+    thread->start(QThread::InheritPriority);
+}
+
+void CqvRunningHotFolderProcess::slotLoadingThreadHasFinished(bool ok)
+{
+    auto* thread = qobject_cast<CqvImageLoadingThread*>(sender());
+    if (thread) thread->deleteLater();
+    if (mFinished) return;
+    if (!ok || !thread || state() == EqvHotFolderProcessState_Failed || !mControl) {
+        if (!isCancelled()) {
+            qvDebug("CqvHotFolderProcess::slotCtrlThreadHasFinished error: preparing failed.");
+            storeState(EqvHotFolderProcessState_Failed);
+        }
+        finish();
+        return;
+    }
+    CqvBitmapBase* bitmap = thread->takeBitmap();
+    CqvBitmapBase* infrared = thread->takeBitmapIR();
+    if (isCancelled() || !bitmap) {
+        delete bitmap;
+        delete infrared;
+        if (!isCancelled()) {
+            qvDebug("CqvHotFolderProcess::slotCtrlThreadHasFinished error: preparing failed.");
+            storeState(EqvHotFolderProcessState_Failed);
+        }
+        finish();
+        return;
+    }
+    if (mParameters->detectBorders) {
+        changeState(EqvHotFolderProcessState_DetectingBorders);
+        detectImageBorders(bitmap, infrared);
+    }
+    addScalingAndRotation(bitmap, &infrared);
+    mInputColorMode = int(bitmap->getColorMode());
+    addInputConversion(*bitmap);
+    mControl->setInputBitmap(bitmap);
+    if (infrared) mControl->setInputBitmapIR(infrared);
+    prepareFilterPipeline();
+    changeState(EqvHotFolderProcessState_Processing);
+    // Runs here, blocking the folder's worker thread; the control's own threads do the pixels.
+    // Its signalFinished arrives through the queued connection.
+    mControl->execute();
+}
+
+void CqvRunningHotFolderProcess::detectImageBorders(CqvBitmapBase*& bitmap, CqvBitmapBase*& infrared)
+{
+    if (isCancelled()) return;
+    std::unique_ptr<CqvBitmapBase> copy;
+    if (bitmap->getWidth() > kDetectionWidth || bitmap->getHeight() > kDetectionHeight)
+        copy.reset(scaleBitmapWithKernel(
+            bitmap, CqvSizeT<int>(kDetectionWidth, kDetectionHeight), true, true, kLanczos3));
+    else
+        copy.reset(bitmap->clone());
+    if (!copy) return;
+    const QPair<double, double> origin = copy->getOrigin();
+    const CqvRotatedRectDVector found = NqvFrameCandidates::findFrameCandidates(copy.get(),
+        CqvSizeD(copy->getResolutionX(), copy->getResolutionY()), CqvPointD(origin.first, origin.second), 1,
+        &mCancel);
+    copy.reset();
+    if (found.isEmpty()) return;
+    mParameters->scanArea = found.first();
+    const CqvRectD bounds = found.first().boundingRect();
+    const QPair<double, double> bitmapOrigin = bitmap->getOrigin();
+    const double rx = bitmap->getResolutionX(), ry = bitmap->getResolutionY();
+    int left = int((bounds.left - bitmapOrigin.first) * rx + 0.5);
+    int right = int((bounds.right - bitmapOrigin.first) * rx + 0.5);
+    int top = int((bounds.top - bitmapOrigin.second) * ry + 0.5);
+    int bottom = int((bounds.bottom - bitmapOrigin.second) * ry + 0.5);
+    if (left > right) std::swap(left, right);
+    if (top > bottom) std::swap(top, bottom);
+    const CqvRectT<int> rect(left, top, right, bottom);
+    if (CqvBitmapBase* block = bitmap->getBlock(rect, 0)) {
+        delete bitmap;
+        bitmap = block;
+    }
+    if (infrared) {
+        if (CqvBitmapBase* block = infrared->getBlock(rect, 0)) {
+            delete infrared;
+            infrared = block;
+        }
+    }
+}
+
+CqvSizeT<int> CqvRunningHotFolderProcess::fittedSize(const CqvSizeT<int>& size, const CqvSizeT<int>& target)
+{
+    if (size.width <= 0 || size.height <= 0) return target;
+    // 64 bits: a large picture times a large target overflows an int.
+    const qint64 widthForHeight = qint64(size.width) * target.height / size.height;
+    const qint64 heightForWidth = qint64(size.height) * target.width / size.width;
+    return CqvSizeT<int>(heightForWidth > target.height ? int(widthForHeight) : target.width,
+        widthForHeight > target.width ? int(heightForWidth) : target.height);
+}
+
+void CqvRunningHotFolderProcess::addScalingAndRotation(const CqvBitmapBase* bitmap, CqvBitmapBase** infrared)
+{
+    SqvProcessParameters& p = *mParameters;
+    const CqvSizeT<int> target(p.wantedWidth, p.wantedHeight);
+    CqvSizeT<int> pixels = bitmap ? bitmap->getSize() : CqvSizeT<int>();
+    const bool scale = bitmap && target.width > 0 && target.height > 0
+        && (pixels.width > target.width || pixels.height > target.height);
+    if (scale) {
+        NqvHotFolderChain::addStep(p, NqvControlId::qvScaling, QString::fromLatin1(NqvProcessList::beginMarker));
+        pixels = fittedSize(pixels, target);
+        CqvParameterSet settings = filterSettings(p, NqvControlId::qvScaling);
+        settings.setValue("FilterNewSizeFull", QVector<QPoint> {QPoint(pixels.width, pixels.height)});
+        settings.setValue("ScaleInterpolationID", kLanczos3);
+        settings.setValue("ScaleNyquistCorrectness", true);
+        storeFilterSettings(p, NqvControlId::qvScaling, settings);
+        if (infrared && *infrared) {
+            if (CqvBitmapBase* scaled = scaleBitmapWithKernel(*infrared, target, true, true, kLanczos3)) {
+                delete *infrared;
+                *infrared = scaled;
+            }
+        }
+    }
+    if (std::fabs(p.scanArea.angle()) <= 1e-12) return;
+    const CqvRectD bounds = p.scanArea.boundingRect();
+    if (bounds.width() <= 0 || bounds.height() <= 0) return;
+    NqvHotFolderChain::addStep(p, NqvControlId::qvRotation, QString::fromLatin1(NqvProcessList::endMarker));
+    CqvParameterSet settings = filterSettings(p, NqvControlId::qvRotation);
+    settings.setValue("RotatedRect", p.scanArea);
+    settings.setValue(
+        "ImageResolution", doublePairToValueString(pixels.width / bounds.width(), pixels.height / bounds.height()));
+    storeFilterSettings(p, NqvControlId::qvRotation, settings);
+}
+
+void CqvRunningHotFolderProcess::addInputConversion(const CqvBitmapBase& bitmap)
+{
+    SqvProcessParameters& p = *mParameters;
+    const int mode = int(bitmap.getColorMode());
+    if (mode != EqvColorMode_RGB && mode != EqvColorMode_RGBIR) {
+        removeStep(p, NqvControlId::qvCMSInToWork);
+        removeStep(p, NqvControlId::qvCMSWorkToOut);
+    }
+    const CqvBitmapHead head = bitmap.getHead();
+    const CqvParameterSet headSet = head.getParameterSet();
+    if (head.getMakerNoteImageKind() == 3) {
+        const QString tonaquist = QString::fromLatin1(NqvControlId::qvTonaquist);
+        if (NqvProcessList::hasProcessItem(tonaquist, p.processList)) return;
+        double gammaOut = 2.2;
+        const CqvParameterSet gamma = filterSettings(p, NqvControlId::qvGamma);
+        if (gamma.contains("GammaOut")) gamma.getValue("GammaOut", gammaOut);
+        removeStep(p, NqvControlId::qvGamma);
+        CqvParameterSet cms = filterSettings(p, NqvControlId::qvCMSInToWork);
+        cms.setValue("InProfile", CqvSingleton<CqvEngineList>::instance().getStandardProfile("Adobe1998"));
+        cms.setValue("UseEmbedded", false);
+        storeFilterSettings(p, NqvControlId::qvCMSInToWork, cms);
+        CqvParameterSet settings;
+        settings.setValue("IsNeutralizeMode", mode != EqvColorMode_Gray);
+        settings.setValue("ForceExpansionDetection", true);
+        settings.setValue("GammaOut", gammaOut);
+        for (const char* key : {"FilmVendor", "FilmBrand", "FilmType"}) {
+            if (!headSet.contains(key)) continue;
+            QString text;
+            headSet.getString(key, text);
+            settings.setValue(key, text);
+        }
+        if (headSet.contains("VendorAndScannerID")) {
+            qint64 scanner = 0;
+            headSet.getValue("VendorAndScannerID", scanner);
+            settings.setValue("Source", scannerKeyName(quint32(scanner)));
+        }
+        NqvHotFolderChain::addStep(p, NqvControlId::qvTonaquist, QString(), settings);
+        return;
+    }
+    bool hdr = false;
+    if (headSet.contains("IsHDR")) headSet.getValue("IsHDR", hdr);
+    if (!hdr) return;
+    if (!NqvProcessList::hasProcessItem(QString::fromLatin1(NqvControlId::qvGamma), p.processList)) {
+        CqvParameterSet settings;
+        settings.setValue("GammaOut", 2.2);
+        NqvHotFolderChain::addStep(p, NqvControlId::qvGamma, QString(), settings);
+    }
+    CqvParameterSet gamma = filterSettings(p, NqvControlId::qvGamma);
+    gamma.setValue("UseBmpGamma", true);
+    storeFilterSettings(p, NqvControlId::qvGamma, gamma);
+}
+
+bool CqvRunningHotFolderProcess::prepareFilterPipeline()
+{
+    if (!mControl) return false;
+    if (!mParameters) {
+        qvDebug("CqvHotFolderProcess::prepareFilterPipeline error: no processing settings from hot folder");
+        return false;
+    }
+    mControl->setProcessListAndFilters(mParameters->processList, mParameters->filterList);
+    // Read back, shrunk for post-processing, rewired for in-place filtering, installed again.
+    mControl->compactProcessList();
+    mControl->logProcessList();
+    return isValid();
+}
+
+// ---- result ----
+
+void CqvRunningHotFolderProcess::slotCtrlThreadHasFinished(bool ok)
+{
+    if (mFinished) return;
+    if (ok && state() != EqvHotFolderProcessState_Failed) {
+        CqvBitmapBase* result = mControl ? mControl->getOutputBitmap(true) : nullptr;
+        if (isCancelled()) {
+            delete result;
+            finish();
+            return;
+        }
+        if (result) {
+            startSaving(result);
+            return;
+        }
+        storeState(EqvHotFolderProcessState_Failed);
+        finish();
+        qvDebug("CqvHotFolderProcess::slotCtrlThreadHasFinished error: no resulting bitmap");
+        return;
+    }
+    if (!isCancelled()) {
+        if (state() != EqvHotFolderProcessState_Failed)
+            qvDebug("CqvHotFolderProcess::slotCtrlThreadHasFinished error: filter control finished with error.");
+        storeState(EqvHotFolderProcessState_Failed);
+    }
+    finish();
+}
+
+QString CqvRunningHotFolderProcess::extensionFor(int fileType)
+{
+    switch (fileType) {
+    case 4:
+        return QStringLiteral(".psd");
+    case 6:
+        return QStringLiteral(".jp2");
+    case 20:
+        return QStringLiteral(".jpg");
+    case 24:
+        return QStringLiteral(".pdf");
+    default:
+        return QStringLiteral(".tif");
+    }
+}
+
+void CqvRunningHotFolderProcess::startSaving(CqvBitmapBase* bitmap)
+{
+    if (isCancelled()) {
+        delete bitmap;
+        finish();
+        return;
+    }
+    changeState(EqvHotFolderProcessState_Saving);
+    const SqvProcessParameters& p = *mParameters;
+    if (p.outputResolutionX != 0.0 && p.outputResolutionY != 0.0)
+        bitmap->setResolution(qMakePair(p.outputResolutionX, p.outputResolutionY));
+    bitmap->setParameterSet(p.bitmapHead.getParameterSet());
+
+    const QString name = outputFileName();
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString fileName = (dot < 0 ? name : name.left(dot)) + extensionFor(p.fileFormat);
+    const QString wanted = QDir(mHotFolder->destinationFolder()).absolutePath() + QLatin1Char('/') + fileName;
+    // Reserved exclusively: two folders writing into one destination never share a name.
+    if (!NqvScanResult::reserveUniqueFileName(wanted, mReservation, 1)) {
+        delete bitmap;
+        storeState(EqvHotFolderProcessState_Failed);
+        qvDebug("CqvHotFolderProcess::slotSavingThreadHasFinished error: saving thread with error.");
+        finish();
+        return;
+    }
+    mOutputPath = mReservation.path;
+    auto* thread = new CqvImageSavingThread(p.fileFormat, QStringLiteral("file:") + mOutputPath,
+        int(bitmap->getColorMode()), int(p.bitmapHead.getBitsPerChannel()), bitmap, nullptr);
+    connect(thread, &CqvImageSavingThread::signalFinished, this,
+        &CqvRunningHotFolderProcess::slotSavingThreadHasFinished, Qt::QueuedConnection);
+    thread->start(QThread::InheritPriority);
+}
+
+void CqvRunningHotFolderProcess::slotSavingThreadHasFinished(bool ok)
+{
+    if (QObject* thread = sender()) thread->deleteLater();
+    if (mFinished) return;
+    if (isCancelled()) {
+        QFile::remove(mOutputPath);
+    } else if (ok) {
+        createThumbnail();
+        if (!isCancelled()) {
+            mTime = QDateTime::currentDateTime();
+            storeState(EqvHotFolderProcessState_OK);
+        }
+    } else {
+        NqvScanResult::releaseFileReservation(mReservation);
+        storeState(EqvHotFolderProcessState_Failed);
+        qvDebug("CqvHotFolderProcess::slotSavingThreadHasFinished error: saving thread with error.");
+    }
+    finish();
+}
+
+void CqvRunningHotFolderProcess::createThumbnail()
+{
+    changeState(EqvHotFolderProcessState_CreatingThumbnail);
+    const QString url = QStringLiteral("file:") + mOutputPath;
+    CqvImageFileList& files = CqvImageFileList::instance();
+    files.deleteThumbnail(url);
+    mThumbnail.reset(files.loadThumbnailFromDatabase(url, false));
+}
+
+// ---- end ----
+
+bool CqvRunningHotFolderProcess::copySourceTo(const QString& folder)
+{
+    if (folder.isEmpty()) return true;
+    if (!QFileInfo(folder).isDir()) QDir().mkdir(folder);
+    const QString from = QDir(mHotFolder ? mHotFolder->sourceFolder() : mSource.absolutePath())
+                             .absoluteFilePath(mSource.fileName());
+    const QString wanted = QDir(folder).absoluteFilePath(mSource.fileName());
+    NqvScanResult::SqvFileReservation reservation;
+    if (NqvScanResult::reserveUniqueFileName(wanted, reservation, 1)) {
+        if (copyFileContents(from, reservation.path)) return true;
+        NqvScanResult::releaseFileReservation(reservation);
+    }
+    qvDebug(QStringLiteral("CqvHotFolderProcess::copySourceTo error: could not copy %1 to %2")
+                .arg(from, reservation.isValid() ? reservation.path : wanted));
+    return false;
+}
+
+void CqvRunningHotFolderProcess::removeSourceIfNotLocked()
+{
+    const QString path = sourceFilePath();
+    const int holders = CqvHotFolderController::instance().unlockSourceFile(path);
+    // Nothing lost: a source whose archive or error copy failed stays where it is.
+    if (isCancelled() || holders != 0 || !mCopiesDone) return;
+    if (!QFile::remove(path))
+        qvDebug(QStringLiteral("CqvHotFolderProcess::removeSourceIfNotLocked error: could not remove source file ")
+            + path);
+}
+
+void CqvRunningHotFolderProcess::finish()
+{
+    if (mFinished) return;
+    mFinished = true;
+    const EqvHotFolderProcessState end = state();
+    if (end != EqvHotFolderProcessState_Cancelling && mHotFolder) {
+        mCopiesDone = copySourceTo(mHotFolder->archiveFolder());
+        if (end == EqvHotFolderProcessState_Failed)
+            mCopiesDone = copySourceTo(mHotFolder->errorFolder()) && mCopiesDone;
+    }
+    removeSourceIfNotLocked();
+    QThread* mainThread = QCoreApplication::instance()->thread();
+    if (mControl) mControl->moveToThread(mainThread);
+    moveToThread(mainThread);
+    // The end state is announced only now: its receivers may delete the job at once, and by
+    // now it has filed its original and left the worker thread.
+    if (end == EqvHotFolderProcessState_Cancelling)
+        emit signalProcessingStopped();
+    else if (end == EqvHotFolderProcessState_OK || end == EqvHotFolderProcessState_Failed)
+        emit signalStateChanged(end);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Control/qvScanResult.h"
+#include "Image/qvSizeT.h"
 #include "Kelvara/qvHotFolderProcess.h"
 
 #include <QtCore/QFileInfo>
@@ -7,10 +9,14 @@
 #include <atomic>
 #include <memory>
 
+class CqvBitmapBase;
+class CqvControl;
 struct SqvProcessParameters;
 
 // One file of a hot folder's source folder on its way to a result: created by the folder's
-// scan, queued at the folder, run on the folder's worker thread.
+// scan, queued at the folder, run on the folder's worker thread. The steps follow one another
+// through queued signals of the loading thread, the control and the saving thread; every end
+// goes through finish, which files the original and moves the job back to the main thread.
 class CqvRunningHotFolderProcess : public CqvHotFolderProcess
 {
     Q_OBJECT
@@ -22,27 +28,93 @@ public:
     ~CqvRunningHotFolderProcess() override;
 
     const QFileInfo& source() const { return mSource; }
+    QString sourceFileName() const { return mSource.fileName(); }
+    QString sourceFilePath() const { return mSource.absoluteFilePath(); }
+    QString sourceCreationTimeText() const;
+    qint64 sourceCreationTime() const;
+    // Empty or 0 once the job has come past processing.
+    QString sourceFileSizeText() const;
+    qint64 sourceFileSize() const;
+    QString stateText() const { return CqvHotFolderProcess::stateText(state()); }
+    QString timeText() const;
+    const QString& outputPath() const { return mOutputPath; }
+    void setOutputPath(const QString& path) { mOutputPath = path; }
+    int animationAngle() const { return mAngle; }
+    const CqvBitmapBase* thumbnail() const { return mThumbnail.get(); }
+    // The caller owns it; null when there is none.
+    CqvBitmapBase* takeThumbnail();
     const SqvProcessParameters* parameters() const { return mParameters.get(); }
+    SqvProcessParameters* parameters() { return mParameters.get(); }
+    int inputColorMode() const { return mInputColorMode; }
     // The file name (no folder, no extension yet) that the result gets.
     QString outputFileName() const;
 
-    // Marks the job as cancelled: the cancel flag is raised and the state becomes Cancelling
-    // without a signal; a started job winds down on its own.
+    // Raises the cancel flag and the control's abort flag and sets the state to Cancelling
+    // without a signal (from the main thread; all three are atomic). A started job winds down
+    // on its own.
     void cancel();
     bool isCancelRequested() const { return mCancel.load(); }
-    bool isValid() const { return mState != EqvHotFolderProcessState_Failed; }
+    bool isValid() const { return state() != EqvHotFolderProcessState_Failed; }
     // Neither waiting nor failed.
     bool isStarted() const;
-    // A step of the job moved on: the state is stored and announced.
-    void changeState(EqvHotFolderProcessState state);
+    void advanceAnimation();
+
+    // ---- the steps, open to the tests ----
+    bool prepareForStart();
+    // The chain steps that the loaded picture needs: scaling to fit the target size (never
+    // enlarged), rotation by the rotated rectangle's angle, and the input conversion of grey,
+    // unconverted negative and high-dynamic-range pictures.
+    void addScalingAndRotation(const CqvBitmapBase* bitmap, CqvBitmapBase** infrared);
+    void addInputConversion(const CqvBitmapBase& bitmap);
+    bool prepareFilterPipeline();
+    // The wanted size fitted into the target with the aspect ratio kept, in ints.
+    static CqvSizeT<int> fittedSize(const CqvSizeT<int>& size, const CqvSizeT<int>& target);
+    // The result's extension for a file type: ".psd", ".jp2", ".jpg", ".pdf", else ".tif".
+    static QString extensionFor(int fileType);
+    // Copies the source into the folder under a name reserved there (" (n)" when taken);
+    // false when nothing was copied. An empty folder path copies nothing and counts as done.
+    bool copySourceTo(const QString& folder);
 
 signals:
     void signalStateChanged(EqvHotFolderProcessState state);
     void signalProcessingStopped();
     void signalUpdate(int column = -1);
 
+public slots:
+    void slotRun();
+    void slotLoadingThreadHasFinished(bool ok);
+    void slotCtrlThreadHasFinished(bool ok);
+    void slotSavingThreadHasFinished(bool ok);
+
 private:
+    // A step of the job moved on: the state is stored and announced (never over Cancelling).
+    void changeState(EqvHotFolderProcessState state);
+    // Stores the state unless a cancel came first; false then.
+    bool storeState(EqvHotFolderProcessState state);
+    bool isCancelled() const { return state() == EqvHotFolderProcessState_Cancelling; }
+    bool waitForCompleteFile();
+    void startLoading();
+    void detectImageBorders(CqvBitmapBase*& bitmap, CqvBitmapBase*& infrared);
+    void startSaving(CqvBitmapBase* bitmap);
+    void createThumbnail();
+    void finish();
+    void removeSourceIfNotLocked();
+
     QFileInfo mSource;
-    std::unique_ptr<SqvProcessParameters> mParameters;
+    int mAngle = 0;
+    std::unique_ptr<CqvControl> mControl;
+    // What cancel reads from the main thread; set once the control exists.
+    std::atomic<CqvControl*> mControlForCancel{nullptr};
     std::atomic<bool> mCancel{false};
+    std::unique_ptr<SqvProcessParameters> mParameters;
+    int mInputColorMode = 0;
+    QString mOutputPath;
+    NqvScanResult::SqvFileReservation mReservation;
+    std::unique_ptr<CqvBitmapBase> mThumbnail;
+    // Set once finish has run: a late signal of a thread finds nothing more to do.
+    bool mFinished = false;
+    // Whether the archive copy (and for a failed job the error copy) succeeded.
+    bool mCopiesDone = true;
 };
+
+Q_DECLARE_METATYPE(CqvRunningHotFolderProcess*)

@@ -98,11 +98,11 @@ QString numberedFileName(const QString& path, int n)
     return path.left(dot) + number + path.mid(dot);
 }
 
-bool reserveUniqueFileName(const QString& path, SqvFileReservation& reservation)
+bool reserveUniqueFileName(const QString& path, SqvFileReservation& reservation, int firstNumber)
 {
     reservation = SqvFileReservation();
-    for (int n = 1; n <= kMaxNameNumber; ++n) {
-        const QString candidate = n == 1 ? path : numberedFileName(path, n);
+    for (int n = firstNumber - 1; n <= kMaxNameNumber; ++n) {
+        const QString candidate = n == firstNumber - 1 ? path : numberedFileName(path, n);
         const QByteArray name = QFile::encodeName(candidate);
         const int fd = ::open(name.constData(), O_CREAT | O_EXCL | O_NOFOLLOW | O_WRONLY | O_CLOEXEC, 0666);
         if (fd < 0) {

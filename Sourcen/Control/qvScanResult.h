@@ -33,11 +33,12 @@ struct SqvFileReservation
     bool isValid() const { return !path.isEmpty(); }
 };
 
-// Reserves `path` (a plain file-system path), else the first free numbered name (n = 2, 3,
-// ...); a name still held by the empty reservation of a save whose process is gone counts as
-// free and is taken over. False, logged, for any error other than an existing name and when no
-// number up to kMaxNameNumber is free.
-bool reserveUniqueFileName(const QString& path, SqvFileReservation& reservation);
+// Reserves `path` (a plain file-system path), else the first free numbered name (n =
+// firstNumber, firstNumber + 1, ...; the colour server counts from 1); a name still held by the
+// empty reservation of a save whose process is gone counts as free and is taken over. False,
+// logged, for any error other than an existing name and when no number up to kMaxNameNumber is
+// free.
+bool reserveUniqueFileName(const QString& path, SqvFileReservation& reservation, int firstNumber = 2);
 // Removes the reservation of a failed save while it is still the empty file made for it; a
 // file that a writer put there, or anyone else's, stays.
 void releaseFileReservation(const SqvFileReservation& reservation);

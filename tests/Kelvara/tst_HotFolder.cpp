@@ -330,22 +330,23 @@ TEST(HotFolder, JobsRunOneAtATimeOnTheWorkerThread)
     EXPECT_EQ(folder->pendingProcessAt(2)->outputFileName(), "Scan 10");
     EXPECT_EQ(folder->renameScheme().startIndex(), "11");
 
-    // the first job ends: the second starts
-    QMetaObject::invokeMethod(first, [first] { first->changeState(EqvHotFolderProcessState_OK); },
-        Qt::BlockingQueuedConnection);
-    processEventsFor(50);
+    // the first job (four bytes, no picture) fails after its size wait: the second starts
+    ASSERT_TRUE(finished.wait(15000) || finished.count() == 1);
     EXPECT_EQ(finished.count(), 1);
+    EXPECT_EQ(first->state(), EqvHotFolderProcessState_Failed);
+    EXPECT_EQ(first->thread(), QCoreApplication::instance()->thread());
     EXPECT_EQ(launched.count(), 2);
     ASSERT_EQ(folder->pendingCount(), 2);
     delete first;
 
     // stopping with a running job and one waiting: the waiting one goes at once, the running
-    // one is cancelled and the folder pauses once it has stopped
+    // one is cancelled in its size wait and the folder pauses once it has stopped
     CqvRunningHotFolderProcess* running = folder->pendingProcessAt(0);
     const QString waitingPath = folder->pendingProcessAt(1)->source().absoluteFilePath();
-    QMetaObject::invokeMethod(running, [running] { running->changeState(EqvHotFolderProcessState_Processing); },
-        Qt::BlockingQueuedConnection);
-    processEventsFor(20);
+    QElapsedTimer started;
+    started.start();
+    while (running->state() != EqvHotFolderProcessState_Preparing && started.elapsed() < 5000) processEventsFor(5);
+    ASSERT_EQ(running->state(), EqvHotFolderProcessState_Preparing);
     removed.clear();
     folder->setActive(false, false);
     EXPECT_EQ(folder->state(), 3);
@@ -356,14 +357,20 @@ TEST(HotFolder, JobsRunOneAtATimeOnTheWorkerThread)
     EXPECT_EQ(CqvHotFolderController::instance().sourceFileLockCount(waitingPath), 0);
     // two jobs were still listed: the index steps back twice
     EXPECT_EQ(folder->renameScheme().startIndex(), "09");
-    QMetaObject::invokeMethod(running, [running] { emit running->signalProcessingStopped(); },
-        Qt::BlockingQueuedConnection);
-    processEventsFor(50);
+    ASSERT_TRUE(paused.wait(3000) || paused.count() == 1);
     EXPECT_EQ(paused.count(), 1);
     EXPECT_EQ(folder->state(), 0);
     EXPECT_FALSE(folder->isBusy());
-    for (const char* name : {"1.tif", "2.tif", "3.tif"})
-        CqvHotFolderController::instance().unlockSourceFile(QDir(dirs.source).filePath(name));
+    // the failed one lies in the archive and the error folder; the stopped ones stay
+    EXPECT_FALSE(QFileInfo::exists(dirs.source + "/1.tif"));
+    EXPECT_TRUE(QFileInfo::exists(dirs.archive + "/1.tif"));
+    EXPECT_TRUE(QFileInfo::exists(dirs.error + "/1.tif"));
+    for (const char* name : {"2.tif", "3.tif"}) {
+        EXPECT_TRUE(QFileInfo::exists(QDir(dirs.source).filePath(name))) << name;
+        EXPECT_FALSE(QFileInfo::exists(QDir(dirs.archive).filePath(name))) << name;
+        EXPECT_EQ(CqvHotFolderController::instance().sourceFileLockCount(QDir(dirs.source).filePath(name)), 0);
+    }
+    processEventsFor(20);
 }
 
 TEST(HotFolder, AMissingArchiveBlocksTheNextStart)
