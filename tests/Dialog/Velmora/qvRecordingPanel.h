@@ -6,6 +6,7 @@
 #include <QtCore/QStringList>
 #include <QtCore/QThread>
 
+#include <memory>
 #include <vector>
 
 // A filter panel that keeps every action request it is given, with the thread it came on.
@@ -18,8 +19,11 @@ public:
         ids << controlId;
         requests.push_back(request);
         threads.push_back(QThread::currentThread());
+        ++*delivered;
     }
     QStringList ids;
     std::vector<SqvFilterActionRequestCPtr> requests;
     std::vector<QThread*> threads;
+    // The number of requests, for a test to read after the panel has gone with its filter.
+    std::shared_ptr<int> delivered = std::make_shared<int>(0);
 };

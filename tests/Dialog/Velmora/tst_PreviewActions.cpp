@@ -510,10 +510,12 @@ TEST_F(PreviewActions, removingAnActionWhileItsCreatorCutsThePreviewWaitsForTheT
         area->getPreviewActions().clear();
         EXPECT_TRUE(action.isNull()) << "an action whose creator still ran was only cancelled";
     }
-    // The creators' ends and deferred deletes arrive after their actions are gone.
+    // The creators' ends and deferred deletes arrive after their actions are gone. The panel
+    // goes with the preview's frames: its count outlives it.
+    const std::shared_ptr<int> delivered = recorder->delivered;
     area.reset();
     spinFor(200);
-    EXPECT_TRUE(recorder->requests.empty());
+    EXPECT_EQ(*delivered, 0);
     ASSERT_TRUE(spinUntil([&] {
         for (const std::string& name : controls)
             if (tasks().getControlByID(name)) return false;
