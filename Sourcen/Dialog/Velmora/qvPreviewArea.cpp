@@ -54,18 +54,19 @@ CqvPreviewArea::CqvPreviewArea()
 
 CqvPreviewArea::~CqvPreviewArea()
 {
-    // First: a dying action waits for its creator thread, which reads this area's bitmaps.
+    // First: a dying action waits for its creator thread, which reads this area's bitmaps, and
+    // the collecting thread ends, which reads the geometry and the frames that init() clears.
     mPreviewActions.reset();
-    setPreviewWidget(nullptr);
-    deleteBackFrame();
-    init();
-    disconnect(this, nullptr, nullptr, nullptr);
     if (mCollectThread) {
         disconnect(mCollectThread, nullptr, this, nullptr);
         mCollectThread->wait();
         delete mCollectThread;
         mCollectThread = nullptr;
     }
+    setPreviewWidget(nullptr);
+    deleteBackFrame();
+    init();
+    disconnect(this, nullptr, nullptr, nullptr);
     QMutexLocker locker(&mCollectMutex);
     qDeleteAll(mCollectJobs);
     mCollectJobs.clear();
