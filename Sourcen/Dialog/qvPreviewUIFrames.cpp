@@ -1,6 +1,7 @@
 // The window follows the preview's front frame: its docks, its scan type and film type on the
 // mode buttons, the filter commands it allows and the dock area's scroll position; the
 // orientation icon, the light table's hold on the controls and the floater's small slots.
+#include "Base/qvActionModes.h"
 #include "Base/qvLogFile.h"
 #include "Dialog/Velmora/qvPreviewArea.h"
 #include "Dialog/qvDockWidget.h"
@@ -85,6 +86,10 @@ void CqvPreviewUI::slotScanFrameChanged(CqvScanFrame* const frame)
         mMainFloater->setScrollPosition(frame->getDockScrollPosition());
         mMainFloater->unmarkAllDockWidgets();
     }
+    // The wizard keeps its chosen colour mode: a frame in another one is switched to it.
+    if (wizard && colorModeFromFormat(channels, frame->getBitDepth(), frame->getHdrMode(), frame->isWithIR())
+            != mCurrentWorkflowColorMode)
+        if (QAction* action = findColorModeAction(mCurrentWorkflowColorMode)) action->activate(QAction::Trigger);
     emit signalFrontFrameChanged(frame);
 }
 

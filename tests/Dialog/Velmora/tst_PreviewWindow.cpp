@@ -1304,3 +1304,23 @@ TEST_F(PreviewWindow, theRotateButtonNamesTheIconOfEveryRotationRecordNegativeTu
         EXPECT_EQ(button->property("iconName").toString(), QLatin1String(c.icon)) << c.turns << c.flipH << c.flipV;
     }
 }
+
+TEST_F(PreviewWindow, underTheWizardAFrontFrameOfAnotherColourModeIsSwitchedToTheWizardsMode)
+{
+    CqvRWSOptions& wizard = CqvSingleton<CqvRWSOptions>::instance();
+    CqvPreviewArea& area = manager->getPreviewArea();
+    CqvScanFrame* grey16 = frameWithPanels(area, 16, {"qvTORM"}, {}, 1);
+    CqvScanFrame* grey8 = frameWithPanels(area, 8, {"qvTORM"}, {}, 1);
+    const Ui_qvPreviewUI_actions& a = ui->ui();
+    QSignalSpy eightBitGrey(a.actionColor8, &QAction::triggered);
+    wizard.setActive(true);
+    ui->setWorkflowColorMode(5);
+    ui->slotScanFrameChanged(grey8);
+    EXPECT_EQ(eightBitGrey.count(), 0);
+    ui->slotScanFrameChanged(grey16);
+    EXPECT_EQ(eightBitGrey.count(), 1);
+    wizard.setActive(false);
+    ui->slotScanFrameChanged(grey8);
+    ui->slotScanFrameChanged(grey16);
+    EXPECT_EQ(eightBitGrey.count(), 1);
+}
