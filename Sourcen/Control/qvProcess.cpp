@@ -760,6 +760,18 @@ bool CqvProcess::detectImageBorders()
 
 void CqvProcess::startFrameFinder()
 {
+    // After a single-exposure pass the border step is reached on the control's thread: the
+    // finders are made, and answer, on the process's own thread. A cancel before then frees the
+    // exposures there too, and the step is dropped.
+    if (QThread::currentThread() != thread()) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!mCancelled) startFrameFinder();
+            },
+            Qt::QueuedConnection);
+        return;
+    }
     CqvTaskControl& tasks = CqvTaskControl::instance();
     int scannerId = 0;
     mProcessParameters->bitmapHead.getParameterSet().getValue("VendorAndScannerID", scannerId);

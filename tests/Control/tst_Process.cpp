@@ -1023,35 +1023,40 @@ bool edgesWithin(const QRectF& found, const QRect& drawn, double tolerance)
 
 TEST_F(ProcessTest, BorderDetectionSavesTheScanCutToTheDrawnPhoto)
 {
-    // a 3 x 2 inch scan at 300 dpi: a dark photo of 1.6 x 1 inch on white
+    // a 3 x 2 inch scan at 300 dpi: a dark photo of 1.6 x 1 inch on white; with a second
+    // exposure the border step follows its pass, on the control's thread
     const SqvDrawnPhoto drawn {QRect(150, 120, 480, 300)};
-    CqvScriptedScannerFactory::script().mainPicture = [drawn](int x, int y, int, int maxValue) {
-        return drawn.grey(x, y) * maxValue / 255;
-    };
-    SqvProcessParameters parameters = finalParameters("border.tif", 21, 16);
-    parameters.scanArea = CqvRotatedRectD(0.0, 0.0, 3.0, 2.0, 0.0);
-    parameters.wantedWidth = 900;
-    parameters.wantedHeight = 600;
-    parameters.outputResolutionX = parameters.outputResolutionY = 300.0;
-    parameters.detectBorders = true;
-    CqvProcess process(parameters, nullptr, nullptr);
-    ASSERT_TRUE(process.isInitialised());
-    CqvProcessRecorder recorder(process);
-    ASSERT_TRUE(runToTheEnd(process, recorder, 60000));
-    EXPECT_TRUE(recorder.states.contains(QStringLiteral("Detecting image borders")))
-        << recorder.states.join('|').toStdString();
-    ASSERT_TRUE(process.isSaved());
+    for (const bool deepstack : {false, true}) {
+        SCOPED_TRACE(deepstack ? "deepstack" : "one exposure");
+        CqvScriptedScannerFactory::script().mainPicture = [drawn](int x, int y, int, int maxValue) {
+            return drawn.grey(x, y) * maxValue / 255;
+        };
+        SqvProcessParameters parameters = finalParameters(deepstack ? "border2.tif" : "border.tif", 21, 16);
+        parameters.scanArea = CqvRotatedRectD(0.0, 0.0, 3.0, 2.0, 0.0);
+        parameters.wantedWidth = 900;
+        parameters.wantedHeight = 600;
+        parameters.outputResolutionX = parameters.outputResolutionY = 300.0;
+        parameters.detectBorders = true;
+        if (deepstack) parameters.deepstackFactor = 2.0;
+        CqvProcess process(parameters, nullptr, nullptr);
+        ASSERT_TRUE(process.isInitialised());
+        CqvProcessRecorder recorder(process);
+        ASSERT_TRUE(runToTheEnd(process, recorder, 60000));
+        EXPECT_TRUE(recorder.states.contains(QStringLiteral("Detecting image borders")))
+            << recorder.states.join('|').toStdString();
+        ASSERT_TRUE(process.isSaved());
 
-    // the outside judge reads the saved size
-    QProcess tiffinfo;
-    tiffinfo.start(QStringLiteral("tiffinfo"), {parameters.destinationPath});
-    ASSERT_TRUE(tiffinfo.waitForFinished(20000));
-    const QString info = QString::fromLocal8Bit(tiffinfo.readAllStandardOutput());
-    const QRegularExpressionMatch m
-        = QRegularExpression(QStringLiteral("Image Width: (\\d+) Image Length: (\\d+)")).match(info);
-    ASSERT_TRUE(m.hasMatch()) << info.toStdString();
-    EXPECT_NEAR(m.captured(1).toInt(), 480, 4) << info.toStdString();
-    EXPECT_NEAR(m.captured(2).toInt(), 300, 4) << info.toStdString();
+        // the outside judge reads the saved size
+        QProcess tiffinfo;
+        tiffinfo.start(QStringLiteral("tiffinfo"), {parameters.destinationPath});
+        ASSERT_TRUE(tiffinfo.waitForFinished(20000));
+        const QString info = QString::fromLocal8Bit(tiffinfo.readAllStandardOutput());
+        const QRegularExpressionMatch m
+            = QRegularExpression(QStringLiteral("Image Width: (\\d+) Image Length: (\\d+)")).match(info);
+        ASSERT_TRUE(m.hasMatch()) << info.toStdString();
+        EXPECT_NEAR(m.captured(1).toInt(), 480, 4) << info.toStdString();
+        EXPECT_NEAR(m.captured(2).toInt(), 300, 4) << info.toStdString();
+    }
 }
 
 namespace {
