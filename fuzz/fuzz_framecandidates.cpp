@@ -64,6 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int mode = kModes[data[1] % (sizeof(kModes) / sizeof(kModes[0]))];
     const double dpi = 5.0 + 2.0 * data[2];
     const int width = 1 + data[3] % 96, height = 1 + data[4] % 96;
+    const int maxCount = 1 + data[1] % 3;
     data += 5;
     size -= 5;
 
@@ -87,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         NqvFrameCandidates::findFrameCandidates(bitmap.get(), resolution, CqvPointD(), mode, nullptr);
         NqvFrameCandidates::findFrameCandidatesStep(bitmap.get(), resolution, CqvPointD(), mode, nullptr);
         NqvFrameCandidates::analyzeFrameDistances(
-            bitmap.get(), resolution, CqvPointD(), mode, nullptr, 1 + (data[0] % 3), CqvSizeD(8.5, 11.0));
+            bitmap.get(), resolution, CqvPointD(), mode, nullptr, maxCount, CqvSizeD(8.5, 11.0));
     }
 
     SqvAnalysisImage image;

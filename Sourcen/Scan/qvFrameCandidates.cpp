@@ -10,7 +10,10 @@
 #include <QtGui/QImage>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <map>
+#include <memory>
 
 namespace NqvFrameCandidates {
 namespace {
@@ -60,6 +63,36 @@ float sideOf(const Polygon& q, int a, int b, double ppcm)
     return float(NqvQuadGeometry::pointDistance(q[size_t(a)], q[size_t(b)]) / ppcm);
 }
 
+QImage displayImage(const CqvBitmapBase* bitmap)
+{
+    QImage image = bitmap->toQImage(0.0);
+    if (!image.isNull() && image.format() != QImage::Format_ARGB32) image = image.convertToFormat(QImage::Format_ARGB32);
+    return image;
+}
+
+// checkBorderTone on the display image of the bitmap. The sample lies in the five top and the
+// five bottom rows, so only those are shown (the display of a pixel does not depend on the
+// rest); the whole image when the rows overlap or a legal area hides some.
+bool borderToneOf(const CqvBitmapBase* bitmap, int mode)
+{
+    const int w = bitmap->getWidth(), h = bitmap->getHeight();
+    if (h < 10 || bitmap->hasLegalRect()) {
+        const QImage image = displayImage(bitmap);
+        return !image.isNull() && checkBorderTone(image.constBits(), image.width(), image.height(), image.bytesPerLine(), mode);
+    }
+    const std::unique_ptr<CqvBitmapBase> top(bitmap->getBlock(CqvRectT<int>(0, 0, w, 5), 0));
+    const std::unique_ptr<CqvBitmapBase> bottom(bitmap->getBlock(CqvRectT<int>(0, h - 5, w, h), 0));
+    if (!top || !bottom) return false;
+    const QImage topImage = displayImage(top.get()), bottomImage = displayImage(bottom.get());
+    if (topImage.isNull() || bottomImage.isNull()) return false;
+    std::vector<std::uint32_t> rows(size_t(w) * 10);
+    for (int y = 0; y < 5; ++y) {
+        std::memcpy(&rows[size_t(y) * size_t(w)], topImage.constScanLine(y), size_t(w) * 4);
+        std::memcpy(&rows[size_t(y + 5) * size_t(w)], bottomImage.constScanLine(y), size_t(w) * 4);
+    }
+    return checkBorderTone(reinterpret_cast<const unsigned char*>(rows.data()), w, 10, 4 * w, mode);
+}
+
 // Steps 1 to 4 of the search: the border tone, the region rectangles and their expansion.
 // False when aborted.
 bool collectCandidates(const CqvBitmapBase* bitmap, double ppcm, int mode, const std::atomic<bool>* abort,
@@ -67,14 +100,8 @@ bool collectCandidates(const CqvBitmapBase* bitmap, double ppcm, int mode, const
 {
     const SqvModeRecipe recipe = recipeOf(mode);
     int analysisMode = recipe.analysisMode;
-    // checkBorderTone answers false at once for these modes: no display image is needed.
-    if (recipe.borderTest && mode != 0 && mode != 4 && mode != 5 && mode != 6 && mode != 7) {
-        QImage image = bitmap->toQImage(0.0);
-        if (!image.isNull() && image.format() != QImage::Format_ARGB32)
-            image = image.convertToFormat(QImage::Format_ARGB32);
-        if (!image.isNull() && checkBorderTone(image.constBits(), image.width(), image.height(), image.bytesPerLine(), mode))
-            analysisMode = 3;
-    }
+    // The tone decides only in modes 1 and 2; for the others checkBorderTone is false at once.
+    if (recipe.borderTest && (mode == 1 || mode == 2) && borderToneOf(bitmap, mode)) analysisMode = 3;
     const std::vector<Polygon> candidates = NqvRegionOutlines::findRegionRectangles(
         bitmap, Point(), analysisMode, 1, recipe.threshold, nullptr, abort);
     if (aborted(abort)) return false;

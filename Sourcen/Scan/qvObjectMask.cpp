@@ -35,6 +35,40 @@ struct SqvClampedCells
     }
 };
 
+// The gamma-corrected grey round(255 L^(1/2.2)) of a luminance 0..1. The power is monotonic, so
+// a bucket of luminances whose two ends give the same grey gives it throughout: a table of the
+// 65536 buckets answers at once, and only the few buckets that hold a step of the grey (about
+// one in 250) ask the power itself. Same values as evaluating the power every time.
+class CqvGammaGrey
+{
+public:
+    static const CqvGammaGrey& instance()
+    {
+        static const CqvGammaGrey table;
+        return table;
+    }
+    static int exact(double L) { return int(255.0 * std::pow(L, 0.45454545454545453) + 0.5); }
+    int operator()(double L) const
+    {
+        const int bucket = mGrey[size_t(L * kBuckets)];
+        return bucket >= 0 ? bucket : exact(L);
+    }
+
+private:
+    static constexpr int kBuckets = 65536;
+    CqvGammaGrey() : mGrey(kBuckets + 1)
+    {
+        int low = exact(0.0);
+        for (int i = 0; i < kBuckets; ++i) {
+            const int high = exact(double(i + 1) / kBuckets);
+            mGrey[size_t(i)] = low == high ? low : -1;
+            low = high;
+        }
+        mGrey[kBuckets] = exact(1.0);
+    }
+    std::vector<int> mGrey;
+};
+
 // Five-bin window with the largest count (the first of equals) plus 2; 0 for an empty histogram.
 int backgroundPeak(const int (&histogram)[256])
 {
@@ -67,6 +101,7 @@ CqvGridT<int> buildObjectMaskT(const CqvBitmapT<P>& bitmap, int margin, int step
     // every grey value indexes the histogram.
     constexpr double divisor = std::is_floating_point<typename P::SampleType>::value ? 1.0 : double(P::maxValue);
     constexpr int c1 = P::channels > 1 ? 1 : 0, c2 = P::channels > 2 ? 2 : 0;
+    const CqvGammaGrey& gamma = CqvGammaGrey::instance();
     int maxGrey = 0, minGrey = 255;
     bool sampled = false;
     for (int y = 0; y < H; y += step) {
@@ -77,7 +112,7 @@ CqvGridT<int> buildObjectMaskT(const CqvBitmapT<P>& bitmap, int margin, int step
             double L = (0.299 * double(p[0]) + 0.587 * double(p[c1]) + 0.114 * double(p[c2])) / divisor;
             if (!(L > 0.0)) L = 0.0;
             if (L > 1.0) L = 1.0;
-            const int value = int(255.0 * std::pow(L, 0.45454545454545453) + 0.5);
+            const int value = gamma(L);
             // A width that is not a multiple of the step puts the last sample on the last cell.
             gridRow[std::min(unsigned(x / step), gw - 1)] = value;
             maxGrey = std::max(maxGrey, value);
@@ -126,6 +161,15 @@ CqvGridT<int> buildObjectMaskT(const CqvBitmapT<P>& bitmap, int margin, int step
     const int bgS = int((bg - minGrey) * S);
     const int area = (2 * m + 1) * (2 * m + 1);
     const SqvClampedCells o {out.cells(), gw, gh};
+    if (m == 0) {
+        // Without a margin every cell is its own stretched value: one answer per grey level.
+        int hit[256];
+        for (int v = 0; v < 256; ++v) hit[v] = std::abs(int(double(v - minGrey) * S) - bgS) > threshold ? 1 : 0;
+        const int* const from = grey.cells();
+        int* const to = out.cells();
+        for (size_t i = 0, n = size_t(gw) * size_t(gh); i < n; ++i) to[i] = hit[from[i]];
+        return out;
+    }
     for (int y = 0; y < h; ++y) {
         int* const outRow = &o(0, y);
         const bool marginRow = y < m || y >= h - m;

@@ -228,3 +228,20 @@ TEST(FrameCandidates, BorderTone)
             << c.surround.red() << " mode " << c.mode;
     }
 }
+
+TEST(FrameCandidates, DarkSurroundInTransparencyModeClipsBothEnds)
+{
+    // A light picture on a black surround: the border peak is below 25, so mode 1 builds the
+    // mask with clip type 3 (limits from the image's own range) and still finds the picture.
+    const std::vector<CqvRotatedRectD> drawn {photo(200, 150, 6 * kPpcm, 4 * kPpcm, 2.0)};
+    QImage sheet = drawSheet(int(10 * kPpcm), int(8 * kPpcm), drawn, QColor(8, 8, 8), QColor(170, 150, 120));
+    // The clip limits follow the image: a small white mark away from the picture sets the
+    // brightest sample, so the even picture lies below the bright limit.
+    for (int y = 60; y < 64; ++y)
+        for (int x = 60; x < 64; ++x) sheet.setPixel(x, y, qRgb(255, 255, 255));
+    const auto bitmap = bitmapOf<NqvTestPixels::RGB16>(sheet, kDpi);
+    QImage shown = bitmap->toQImage(0.0);
+    ASSERT_TRUE(NqvFrameCandidates::checkBorderTone(shown.constBits(), shown.width(), shown.height(), shown.bytesPerLine(), 1));
+    expectMatches(NqvFrameCandidates::findFrameCandidates(bitmap.get(), CqvSizeD(kDpi, kDpi), CqvPointD(), 1, nullptr),
+        drawn, 0.0);
+}
