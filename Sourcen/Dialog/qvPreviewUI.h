@@ -258,6 +258,9 @@ public:
     bool doPLIXDialog(bool defaultMode);
     // The frame's dock of the dialog; null when it is not open.
     CqvDockWidget* getFrameDock(const CqvScanFrame* frame, const QString& controlId, int dialogNumber) const;
+    // A dock the user opened through a command: its filter's switched-off history entries come
+    // back, or, when the history has none of that filter, the opening becomes an entry.
+    void recordDockOpening(CqvScanFrame* frame, CqvDockWidget* dock, const QString& title);
     void closeDockWidget(const QString& controlId, int dialogNumber, bool resetFirst);
     // Reopens the frame's saved docks once, hidden; the front frame decides which are seen.
     void restoreFrameDialogs(CqvScanFrame* frame);
@@ -353,6 +356,8 @@ private:
     // The frame's saved dock states take those of its open docks; the others stay.
     void saveDockStates(CqvScanFrame* frame) const;
     bool mIQLRDialogShown = false;
+    // Set only while a command slot opens a dock for the user.
+    bool mDockOpenedByUser = false;
 
 public:
     // ---- zoom and view commands (qvPreviewUIZoom.cpp) ----

@@ -12,6 +12,7 @@
 #include "Options/qvRWSOptions.h"
 #include "Scan/qvScanFrame.h"
 
+#include <QtCore/QScopedValueRollback>
 #include <QtGui/QIcon>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QLayout>
@@ -112,6 +113,7 @@ bool CqvPreviewUI::doDialog(const QString& controlId, int dialogNumber, const QS
             mMainFloater->applyDockWidgetState(dock, show, scrollTo, mark, false, dock->geometry());
         }
         dock->connectChildClicks();
+        recordDockOpening(frame, dock, title);
         return true;
     }
 
@@ -142,6 +144,7 @@ bool CqvPreviewUI::doDialog(const QString& controlId, int dialogNumber, const QS
     dock->connectAutoActivate();
     mMainFloater->addDockWidget(dock);
     mMainFloater->applyDockWidgetState(dock, show, scrollTo, mark, floating, geometry);
+    recordDockOpening(frame, dock, title);
     return true;
 }
 
@@ -238,16 +241,19 @@ bool CqvPreviewUI::doQLRDialog()
 
 void CqvPreviewUI::slotGrad()
 {
+    const QScopedValueRollback<bool> byUser(mDockOpenedByUser, true);
     doGradationDialog(true, true, true);
 }
 
 void CqvPreviewUI::slotHisto()
 {
+    const QScopedValueRollback<bool> byUser(mDockOpenedByUser, true);
     doHistogramDialog(true, true);
 }
 
 void CqvPreviewUI::slotGlobCC()
 {
+    const QScopedValueRollback<bool> byUser(mDockOpenedByUser, true);
     doGlobalCCDialog(true, true);
 }
 
@@ -259,6 +265,7 @@ void CqvPreviewUI::slotSelCC()
                 "color mode.");
         return;
     }
+    const QScopedValueRollback<bool> byUser(mDockOpenedByUser, true);
     doSCCDialog(true);
 }
 
@@ -270,31 +277,37 @@ void CqvPreviewUI::slotMZWR()
                 "mode.");
         return;
     }
+    const QScopedValueRollback<bool> byUser(mDockOpenedByUser, true);
     doMZWRDialog();
 }
 
 void CqvPreviewUI::slotTORM()
 {
+    const QScopedValueRollback<bool> byUser(mDockOpenedByUser, true);
     doTORMDialog(true);
 }
 
 void CqvPreviewUI::slotUSM()
 {
+    const QScopedValueRollback<bool> byUser(mDockOpenedByUser, true);
     doUSMDialog(true);
 }
 
 void CqvPreviewUI::slotDescreening()
 {
+    const QScopedValueRollback<bool> byUser(mDockOpenedByUser, true);
     doDescreeningDialog(true);
 }
 
 void CqvPreviewUI::slotCloneTool()
 {
+    const QScopedValueRollback<bool> byUser(mDockOpenedByUser, true);
     doCloneToolDialog(true);
 }
 
 void CqvPreviewUI::slotPLIX()
 {
+    const QScopedValueRollback<bool> byUser(mDockOpenedByUser, true);
     doPLIXDialog(true);
 }
 
@@ -305,6 +318,7 @@ void CqvPreviewUI::slotDoIQLRDialog()
 
 void CqvPreviewUI::slotDoQLRDialog()
 {
+    const QScopedValueRollback<bool> byUser(mDockOpenedByUser, true);
     doQLRDialog();
 }
 

@@ -158,8 +158,9 @@ bool CqvHistoryModel::lastItemHasFilterName(int filterName) const
 
 bool CqvHistoryModel::containsFilterName(int filterName) const
 {
+    // "Original" holds no commands and is no filter's entry.
     for (const CqvHistoryItem* entry : mEntries)
-        if (entry->filterName() == filterName) return true;
+        if (entry->commandCount() > 0 && entry->filterName() == filterName) return true;
     return false;
 }
 
