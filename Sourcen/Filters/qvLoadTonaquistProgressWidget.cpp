@@ -24,14 +24,18 @@ CqvLoadTonaquistProgressWidget::~CqvLoadTonaquistProgressWidget() = default;
 
 void CqvLoadTonaquistProgressWidget::setFolderText(const QString& text)
 {
+    if (text == mLabel->text()) return;
     mLabel->setText(text);
     showIfDue();
 }
 
 bool CqvLoadTonaquistProgressWidget::setProgress(double fraction)
 {
-    mProgressBar->setValue(int(fraction * 1000.0 + 0.5));
-    showIfDue();
+    const int value = int(fraction * 1000.0 + 0.5);
+    if (value != mProgressBar->value()) {
+        mProgressBar->setValue(value);
+        showIfDue();
+    }
     return mCancelRequested;
 }
 

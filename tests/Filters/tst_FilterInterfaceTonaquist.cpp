@@ -12,6 +12,7 @@
 #include "Render/qvHistogramUI.h"
 #include "Widgets/qvComboBox.h"
 #include "Widgets/qvSlider.h"
+#include "Widgets/qvSliderCodecScale.h"
 #include "qvTestBitmaps.h"
 #include "qvTonaquistTestProfiles.h"
 
@@ -213,6 +214,13 @@ TEST_F(FilterInterfaceTonaquist, ExposureAndToleranceMappings)
     EXPECT_EQ(child<QLineEdit>("tonq_toler_LED")->text(), QString("16"));
     emit panel->signalShowTolerance(-2.5);
     EXPECT_EQ(converted.last().at(0).toInt(), -3);
+
+    // The exposure slider's codec: a tenth per step, truncated toward zero.
+    auto* codec = child<CqvSlider>("tonq_expos_SLD")->findChild<CqvSliderCodecScale*>();
+    ASSERT_NE(codec, nullptr);
+    EXPECT_EQ(codec->valueToPosition(1.25), 12);
+    EXPECT_EQ(codec->valueToPosition(-1.25), -12);
+    EXPECT_DOUBLE_EQ(codec->positionToValue(12), 1.2);
 }
 
 TEST_F(FilterInterfaceTonaquist, ASliderDragIsOneUndoStepAndResetIsOne)
@@ -609,6 +617,32 @@ TEST_F(FilterInterfaceTonaquist, PipettePositionsRunFromTheClearToTheDenseEnd)
     // Outside edit mode a pick changes nothing.
     panel->slotPerformAction("qvTonaquist", request);
     EXPECT_EQ(panel->pipetteColour()[0], 0.0f);
+}
+
+TEST_F(FilterInterfaceTonaquist, APipetteDragFitsTheCurvesAsOneCommand)
+{
+    setExpert(true);
+    QTest::mouseClick(child<QPushButton>("tonq_expert_edit_PBN"), Qt::LeftButton);
+    ASSERT_TRUE(panel->isEditMode());
+    for (int c = 0; c < 3; ++c) {
+        v().channel[EqvTonaquistKind_OrangeMaskBlack][c] = 0.1f;
+        v().channel[EqvTonaquistKind_OrangeMaskWhite][c] = 0.9f;
+    }
+    panel->slotPerformAction("qvTonaquist", std::make_shared<SqvFilterActionRequestFromPixel>(
+        12, 3, std::array<float, 4> {0.5f, 0.5f, 0.5f, 0.0f}, CqvPointD()));
+    auto* pad = child<CqvColorHueSatUI>("tonq_expert_huesatC_UI");
+    ASSERT_TRUE(pad->isVisible());
+    const std::array<double, 3> before = panel->computePipTarget();
+    // From grey at the middle towards a saturated red.
+    QTest::mousePress(pad, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    QTest::mouseRelease(pad, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    const std::array<double, 3> after = panel->computePipTarget();
+    EXPECT_GT(after[0] - after[2], before[0] - before[2] + 0.02) << "red rises against blue";
+    EXPECT_EQ(panel->undoStack()->count(), 1);
+    EXPECT_EQ(filter->getProfileCopy(), nullptr) << "the gesture's copy goes at its end";
+    panel->undoStack()->undo();
+    const std::array<double, 3> undone = panel->computePipTarget();
+    for (int c = 0; c < 3; ++c) EXPECT_NEAR(undone[size_t(c)], before[size_t(c)], 3e-3) << c;
 }
 
 TEST(TonaquistHistogram, RebinningReversesOntoThePositivesScale)

@@ -420,3 +420,58 @@ TEST_F(FilterTonaquist, ProfileEditsAreSavedUnderANewNameOrAbandoned)
     EXPECT_FALSE(filter.beginProfileEdit());
     EXPECT_EQ(filter.current().type, QString("200"));
 }
+
+// ---- the panel's setters ----
+
+TEST_F(FilterTonaquist, ModeSettersCompareFirstAndCarryTheirSideEffects)
+{
+    CqvFilterTonaquist filter("qvTonaquist", nullptr);
+    ASSERT_TRUE(filter.isNeutralizeMode());
+    EXPECT_FALSE(filter.setNeutralizeMode(true)) << "already on";
+    filter.current().channel[EqvTonaquistKind_NeutralizeFactor][1] = 1.3f;
+    EXPECT_TRUE(filter.setNeutralizeMode(false));
+    EXPECT_EQ(filter.current().channel[EqvTonaquistKind_NeutralizeFactor][1], 1.0f) << "off resets the factors";
+    EXPECT_TRUE(filter.setAutoMode(false));
+    EXPECT_FALSE(filter.setAutoMode(false));
+    EXPECT_TRUE(filter.setNeutralizeMode(true));
+    EXPECT_TRUE(filter.isAutoMode()) << "neutralisation forces the automatic analysis on";
+
+    const struct
+    {
+        double value;
+        float stored;
+    } tolerances[] = {{0.0005, 0.0005f}, {0.01, 0.001f}, {-1.0, 0.0f}};
+    for (const auto& c : tolerances) {
+        filter.setToleranceValue(c.value);
+        EXPECT_EQ(filter.getToleranceValue(), c.stored) << c.value;
+    }
+    EXPECT_FALSE(filter.setToleranceValue(-5.0));
+}
+
+TEST_F(FilterTonaquist, FilmSettersMoveTheNextLevelOn)
+{
+    addProfile("EpsonV500", "Kodak", "Gold", "200", {diagonalSet(3, 100)});
+    addProfile("EpsonV500", "Kodak", "Gold", "400", {diagonalSet(3, 100)});
+    addProfile("EpsonV500", "Fuji", "Other", "100", {diagonalSet(3, 100)});
+    addProfile("EpsonV500", "Fuji", "Acros", "800", {diagonalSet(3, 100)});
+    CqvFilterTonaquist filter("qvTonaquist", nullptr);
+    SqvTonaquistValues& v = filter.current();
+    v.source = "EpsonV550";
+    v.vendor = "Kodak";
+    v.brand = "Other";
+    v.type = "200";
+    EXPECT_FALSE(filter.setFilmVendor("Kodak"));
+    // Brand "Other" moves to the first brand that is not "Other", even though the vendor lists "Other".
+    EXPECT_TRUE(filter.setFilmVendor("Fuji"));
+    EXPECT_EQ(v.brand, QString("Acros"));
+    EXPECT_EQ(v.type, QString("800"));
+    EXPECT_TRUE(filter.setFilmBrand("Other"));
+    EXPECT_EQ(v.type, QString("100"));
+    EXPECT_TRUE(filter.setFilmVendor("Kodak"));
+    EXPECT_EQ(v.brand, QString("Gold"));
+    EXPECT_EQ(v.type, QString("200"));
+    // A source without profiles leaves the film alone.
+    EXPECT_TRUE(filter.setSource("NoScanner"));
+    EXPECT_EQ(v.vendor, QString("Kodak"));
+    EXPECT_FALSE(filter.setFilmType("200"));
+}

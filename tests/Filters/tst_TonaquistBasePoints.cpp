@@ -302,3 +302,19 @@ TEST_F(TonaquistBasePoints, AFailedPipetteFitChangesNothing)
     EXPECT_TRUE(filter->fitToPipette(redOnly, target, 3, &success));
     EXPECT_TRUE(success);
 }
+
+TEST_F(TonaquistBasePoints, ProfileBasePointsBlendTheSetsAroundTheExposure)
+{
+    const Set low {{0, 0, 0, 0, 0, 0}, {200, 200, 200, 200, 200, 200}, {1000, 1000, 1000, 1000, 1000, 1000}};
+    const Set mid {{0, 0, 0, 0, 0, 0}, {400, 400, 400, 400, 400, 400}, {1000, 1000, 1000, 1000, 1000, 1000}};
+    const Set high {{0, 0, 0, 0, 0, 0}, {600, 600, 600, 600, 600, 600}, {1000, 1000, 1000, 1000, 1000, 1000}};
+    // 0.5 of three sets is set 1 alone; of four sets half of 1 and half of 2.
+    auto three = filterWith({low, mid, high}, 0.5f);
+    EXPECT_FLOAT_EQ(getProfileBasePoints(*three)[1].first[0], 0.4f);
+    profiles().deleteAllProfiles();
+    auto four = filterWith({low, mid, high, high}, 0.5f);
+    EXPECT_FLOAT_EQ(getProfileBasePoints(*four)[1].second[2], 0.5f);
+    EXPECT_EQ(getProfileBasePoints(*four)[1].first[3], 0.0f);
+    profiles().deleteAllProfiles();
+    EXPECT_TRUE(getProfileBasePoints(*four).empty()) << "no profile, no points";
+}

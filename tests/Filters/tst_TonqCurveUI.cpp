@@ -154,3 +154,28 @@ TEST(TonqCurveUI, ReleaseEndsTheTrackingTimerOnceThenTheEdit)
     QTest::mouseClick(f.widget.get(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 150));
     EXPECT_EQ(order.size(), 2);
 }
+
+TEST(TonqCurveUI, TheCursorRuleFollowsPointZoomAndModifiers)
+{
+    CurveFixture f;
+    // Over a point in edit mode: the cross; elsewhere the modifiers and the zoom decide.
+    QMouseEvent over(QEvent::MouseMove, f.widget->pixelOfPoint(2), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(f.widget.get(), &over);
+    EXPECT_EQ(f.widget->cursorKind(Qt::ShiftModifier), 7);
+    QMouseEvent away(QEvent::MouseMove, QPoint(290, 10), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(f.widget.get(), &away);
+    const struct
+    {
+        int clicks;
+        Qt::KeyboardModifiers modifiers;
+        int kind;
+    } cases[] = {{0, Qt::ShiftModifier, 6}, {0, Qt::NoModifier, 31}, {0, Qt::AltModifier, 1}, {1, Qt::AltModifier, 32},
+        {3, Qt::NoModifier, 1}, {3, Qt::AltModifier, 32}};
+    f.widget->slotSetIsEditMode(false);
+    int clicked = 0;
+    for (const auto& c : cases) {
+        for (; clicked < c.clicks; ++clicked)
+            QTest::mouseClick(f.widget.get(), Qt::LeftButton, Qt::NoModifier, QPoint(150, 150));
+        EXPECT_EQ(f.widget->cursorKind(c.modifiers), c.kind) << "zoom " << f.widget->zoom();
+    }
+}
