@@ -1,6 +1,7 @@
 #include "Scan/qvRegionOutlines.h"
 
 #include "Render/qvRenderMorphology.h"
+#include "Scan/qvObjectMask.h"
 
 #include "qvFrameCandidatesTestSupport.h"
 
@@ -243,4 +244,23 @@ TEST(RegionOutlines, RegionRectanglesOfADrawnPhoto)
     EXPECT_TRUE(findRegionRectangles(bitmap.get(), Point(), 0, 1, 25, nullptr, &abort).empty());
     const auto empty = NqvFrameCandidatesTest::bitmapOf<NqvTestPixels::RGBA8>(NqvFrameCandidatesTest::drawSheet(200, 100, {}), 100);
     EXPECT_TRUE(findRegionRectangles(empty.get(), Point(), 0, 1, 25, nullptr, nullptr).empty());
+}
+
+TEST(RegionOutlines, ResultXIsOneMoreThanTheTracedCells)
+{
+    // The pipeline of mode 99 by hand: the traced rectangles, then the same through
+    // findRegionRectangles, whose corners have x + 1 and the same y.
+    const QImage sheet = NqvFrameCandidatesTest::drawSheet(300, 200, {NqvFrameCandidatesTest::photo(60, 40, 150, 100, 5.0)});
+    const auto bitmap = NqvFrameCandidatesTest::bitmapOf<NqvTestPixels::RGBA8>(sheet, 100);
+    CqvGridT<int> band = maskEdgeBand(
+        dilateMask(maskEdgeBand(NqvObjectMask::buildObjectMask(bitmap.get(), 0, 1, 0, 25), 2, 3, nullptr), 3, nullptr), 1, 2,
+        nullptr);
+    std::vector<Polygon> raw, hulls;
+    traceMaskOutlines(band, raw, hulls);
+    for (Polygon& hull : hulls)
+        for (Point& p : hull) p.x += 1;
+    std::vector<Polygon> expected = rectanglesOfPolygons(hulls, 99);
+    for (Polygon& r : expected) NqvQuadGeometry::growQuadrilateral(r, 0);
+    EXPECT_EQ(findRegionRectangles(bitmap.get(), Point(), 99, 1, 25, nullptr, nullptr), expected);
+    ASSERT_EQ(expected.size(), 1u);
 }
