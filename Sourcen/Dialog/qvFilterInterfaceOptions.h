@@ -1,22 +1,84 @@
 #pragma once
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QList>
+#include <QtCore/QObject>
 #include <QtCore/QString>
+#include <QtCore/QVector>
 #include <QtGui/QIcon>
 
+#include <array>
 #include <utility>
 
+class CqvScannerHelper;
+class CqvSliderEdit;
+class CqvTabber;
+class QAction;
+class QCheckBox;
 class QComboBox;
-class QObject;
+class QDialog;
+class QStackedWidget;
+class QWidget;
+struct Ui_OptionAutoWidget;
+struct Ui_OptionCMSWidget;
+struct Ui_OptionGeneralWidget;
+struct Ui_OptionRoutewiseWidget;
+struct Ui_OptionSACWidget;
+struct Ui_OptionSpecialWidget;
+struct Ui_OptionZRXWidget;
 
-// The program's fixed vocabularies as combo-box lists (image formats, resolution presets, length
-// and resolution units) and the names and icons of the image-automatics types. Every entry
-// carries its value as user-role item data, so callers select by value with findData.
-class CqvFilterInterfaceOptions
+// The controller of the modal preferences dialog: a tab header above a stack of pages built
+// from their forms, every control writing its option at once (there is no OK or Cancel). A
+// caller makes one, runs execOptionsDialog once and drops it.
+//
+// Its static part is the program's fixed vocabularies as combo-box lists (image formats,
+// resolution presets, length and resolution units) and the names and icons of the
+// image-automatics types. Every entry carries its value as user-role item data, so callers
+// select by value with findData.
+class CqvFilterInterfaceOptions : public QObject
 {
-    Q_DECLARE_TR_FUNCTIONS(CqvFilterInterfaceOptions)
+    Q_OBJECT
 
 public:
+    // Page ids; the tab positions follow the order in which the pages are added.
+    enum EqvPage
+    {
+        PageGeneral = 0,
+        PageAuto = 1,
+        PageCMS = 2,
+        PageSpecial = 3,
+        PageZRX = 4,
+        // the single-archive settings, which live in their own dialog: no page here
+        PageSAC = 5,
+        PageRoutewise = 6,
+        // as a start page: the page the user left the dialog on last time
+        PageLastSelected = 7
+    };
+    static constexpr int kRoutewiseRows = 17;
+
+    explicit CqvFilterInterfaceOptions(QObject* parent = nullptr);
+    ~CqvFilterInterfaceOptions() override;
+
+    void execOptionsDialog(QWidget* parent, CqvScannerHelper* scanner, const QList<QAction*>& scanModeActions,
+        const QList<QAction*>& posNegActions, const QList<QAction*>& colorModeActions,
+        const QList<QAction*>& frameFindingActions, const QList<QAction*>& frameSettingActions, bool notifyOnClose,
+        int startPage);
+    // The page of an id, named "PrefTab" + id; null outside 0 to 6 and for id 5.
+    QWidget* createPage(int id);
+
+    // While the dialog runs (tests look at it through these); null otherwise.
+    QDialog* dialog() const { return mDialog; }
+    QStackedWidget* pageStack() const { return mPageStack; }
+    CqvTabber* tabber() const { return mTabber; }
+    const QVector<int>& pageIds() const { return mPageIds; }
+    const std::array<QCheckBox*, kRoutewiseRows>& routewiseCheckBoxes() const { return mRoutewiseCheckBoxes; }
+    const std::array<QComboBox*, kRoutewiseRows>& routewiseComboBoxes() const { return mRoutewiseComboBoxes; }
+    bool hasPageForms() const;
+
+    void enableInputProfileSelection(bool enabled, const QString& toolTip);
+    void fillInternalProfileComboBox();
+    void fillDialogPresetComboBox();
+    void updateLStarGradationState();
     // Clears and fills `box` with the formats an image of that depth can be saved in. A start
     // from an image-editor or TWAIN host offers only "Export". The colour mode does not enter
     // the list. DCM is left out: no image-file type writes it.
@@ -41,4 +103,97 @@ public:
     // `capacity` as CqvFilterOptions::getSACRemainingCapacity gives it: (free KiB, runs), -1
     // for an unknown value. Red below 10 runs or 200 MiB, else black.
     static QString freeSpaceStyleSheet(const std::pair<qint64, qint64>& capacity);
+
+signals:
+    void signalShowCMSProfileToEmbed(QString text);
+    void signalAppDirectorySelected(QString text);
+    void signalShowAfterScanSelected(bool show);
+    void signalTempPathSelected(QString path);
+    void signalAnalogGainParamsChanged();
+    void signalCloseDialog();
+    void signalMMFRamLimitChanged(int mebibytes);
+    void signalUpdateSACScanFrameParameter();
+
+public slots:
+    void slotUpdateSACSettings(
+        CqvScannerHelper* scanner, const QList<QAction*>& colorModeActions, const QList<QAction*>& frameFindingActions);
+    void slotAdjustTabHeight(int position);
+    void slotUpdateCMSProfileToEmbed();
+    void slotAnalogGainParamsChanged();
+
+    // General page
+    void slotColorModelIndexChanged(int index);
+    void slotUnitDimensionIndexChanged(int index);
+    void slotDensiRadiusIndexChanged(int index);
+    void slotHiResPrescanFactorIndexChanged(int index);
+    void slotUseHiResDataForHistogramsChanged(int state);
+    void slotShowAfterScanChanged(int state);
+    void slotAppDirectorySelected();
+    void slotResetForShowAfterScan();
+    void slotSelectTempPath();
+    void slotGammaGradationEdited(double gamma);
+    void slotDefaultGammaInEdited(double gamma);
+    void slotMMFRamLimitEdited(int mebibytes);
+    void slotResetMMFRamLimit();
+    void slotDefaultSettingChanged(const QString& name);
+    void slotCurrentDialogPresetChanged(int index);
+    void slotSaveCurrentDialogPreset();
+    void slotNewDialogPreset();
+    void slotDeleteCurrentDialogPreset();
+    void slotLStarGradationEnabled(bool enabled);
+    void slotResetDataPermission();
+
+    // CMS page
+    void slotCMSInputMatchIndexChanged(int index);
+    void slotCMSMonitorMatchIndexChanged(int index);
+    void slotCMSOutputMatchIndexChanged(int index);
+    void slotCMSInputProfileIndexChanged(int index);
+    void slotCMSInternalProfileIndexChanged(int index);
+    void slotCMSGrayProfileIndexChanged(int index);
+    void slotCMSOutputProfileIndexChanged(int index);
+    void slotCMSRenderingIntentIndexChanged(int index);
+    void slotCMSWantEmbedProfileChanged(int state);
+
+    // light-table page
+    void slotZRXScrollSpeedChanged(int speed);
+    void slotZRXWatchNewDeletedFilesChanged(bool watch);
+    void slotZRXWatchThirdPartyFilesChanged(bool watch);
+
+private:
+    void setScannerContext(CqvScannerHelper* scanner, const QList<QAction*>& scanModeActions,
+        const QList<QAction*>& posNegActions, const QList<QAction*>& colorModeActions,
+        const QList<QAction*>& frameFindingActions, const QList<QAction*>& frameSettingActions);
+    void createOptionsDialog(QWidget* parent);
+    void clearRoutewiseRowTables();
+    void deletePageForms();
+
+    QWidget* createGeneralPage();
+    QWidget* createAutoPage();
+    QWidget* createCMSPage();
+    QWidget* createSpecialPage();
+    QWidget* createZRXPage();
+    QWidget* createRoutewisePage();
+
+    QDialog* mDialog = nullptr;
+    QStackedWidget* mPageStack = nullptr;
+    CqvTabber* mTabber = nullptr;
+    QVector<int> mPageIds;
+    std::array<QCheckBox*, kRoutewiseRows> mRoutewiseCheckBoxes {};
+    std::array<QComboBox*, kRoutewiseRows> mRoutewiseComboBoxes {};
+    Ui_OptionCMSWidget* mCMSForm = nullptr;
+    Ui_OptionRoutewiseWidget* mRoutewiseForm = nullptr;
+    Ui_OptionGeneralWidget* mGeneralForm = nullptr;
+    Ui_OptionAutoWidget* mAutoForm = nullptr;
+    Ui_OptionSpecialWidget* mSpecialForm = nullptr;
+    Ui_OptionSACWidget* mSACForm = nullptr;
+    CqvScannerHelper* mScanner = nullptr;
+    QList<QAction*> mScanModeActions;
+    QList<QAction*> mPosNegActions;
+    QList<QAction*> mColorModeActions;
+    QList<QAction*> mFrameFindingActions;
+    QList<QAction*> mFrameSettingActions;
+    // The General page's numeric edits, owned by their line edits.
+    CqvSliderEdit* mGammaEdit = nullptr;
+    CqvSliderEdit* mGammaInEdit = nullptr;
+    CqvSliderEdit* mRamLimitEdit = nullptr;
 };

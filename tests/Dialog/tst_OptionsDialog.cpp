@@ -1,0 +1,473 @@
+#include "Dialog/qvFilterInterfaceOptions.h"
+
+#include "qvOptionFormsTable.h"
+#include "qvTestLog.h"
+
+#include "Dialog/qvTabber.h"
+#include "Dialog/ui_qvOptionAutoWidget.h"
+#include "Dialog/ui_qvOptionCMSWidget.h"
+#include "Dialog/ui_qvOptionGeneralWidget.h"
+#include "Dialog/ui_qvOptionRoutewiseWidget.h"
+#include "Dialog/ui_qvOptionSpecialWidget.h"
+#include "Dialog/ui_qvOptionZRXWidget.h"
+#include "Options/qvFilterOptions.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QSettings>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QToolButton>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+CqvFilterOptions& options()
+{
+    return CqvSingleton<CqvFilterOptions>::instance();
+}
+
+// Puts back the options these tests change.
+class OptionsGuard
+{
+public:
+    OptionsGuard()
+        : mLevel(options().getLastSelectedLevel()), mMaxFactor(options().getMaximumHiResPrescanFactor()),
+          mTemp(options().getSelectedTempPath()), mInputMatch(int(options().getCMSInputMatch())),
+          mPosNeg(options().getPosNegMode()), mDefault(options().getDefaultSetting()),
+          mUnit(int(options().getUnitDimension())), mRadius(options().getDensitometerRadius()),
+          mCMY(options().getIsColorModelCMY()), mZrxSpeed(options().getZRXScrollSpeed()),
+          mZrxNew(options().getZRXWatchNewDeletedFiles()), mZrxThird(options().getZRXWatchThirdPartyChangedFiles()),
+          mIntent(int(options().getCMSRenderingIntent())), mEmbed(options().getCMSWantEmbedProfile()),
+          mShow(options().getShowAfterScan()), mHisto(options().getHiResDataForHistograms()),
+          mRaw(options().getQuorraRAWAllowed()), mPassword(options().getSACPassWord())
+    {
+    }
+    ~OptionsGuard()
+    {
+        CqvFilterOptions& o = options();
+        o.slotSetLastSelectedLevel(mLevel);
+        o.setMaximumHiResPrescanFactor(mMaxFactor);
+        o.setSelectedTempPath(mTemp);
+        o.setCMSInputMatch(mInputMatch);
+        o.setPosNegMode(mPosNeg);
+        o.setDefaultSettingName(mDefault);
+        o.setUnitDimension(mUnit);
+        o.setDensitometerRadius(mRadius);
+        o.setIsColorModelCMY(mCMY);
+        o.setZRXScrollSpeed(mZrxSpeed);
+        o.setZRXWatchNewDeletedFiles(mZrxNew);
+        o.setZRXWatchThirdPartyChangedFiles(mZrxThird);
+        o.setCMSRenderingIntent(mIntent);
+        o.setCMSWantEmbedProfile(mEmbed);
+        o.setShowAfterScan(mShow);
+        o.setHiResDataForHistograms(mHisto);
+        o.setQuorraRAWAllowed(mRaw);
+        if (mPassword.isEmpty()) o.setSACPassword(QString());
+    }
+
+private:
+    int mLevel, mMaxFactor;
+    QString mTemp;
+    int mInputMatch, mPosNeg;
+    QString mDefault;
+    int mUnit, mRadius;
+    bool mCMY;
+    int mZrxSpeed;
+    bool mZrxNew, mZrxThird;
+    int mIntent;
+    bool mEmbed, mShow, mHisto, mRaw;
+    QString mPassword;
+};
+
+// Runs the dialog; `inside` sees it while it is open, then the dialog is closed.
+void runDialog(CqvFilterInterfaceOptions& controller, int startPage, bool notify,
+    const std::function<void(CqvFilterInterfaceOptions&)>& inside)
+{
+    QTimer::singleShot(0, [&] {
+        if (QDialog* dialog = controller.dialog()) {
+            inside(controller);
+            dialog->close();
+        }
+    });
+    controller.execOptionsDialog(nullptr, nullptr, {}, {}, {}, {}, {}, notify, startPage);
+}
+
+QString screensFolder()
+{
+    const QString folder = QStringLiteral(QV_SCREENS_DIR);
+    QDir().mkpath(folder);
+    return folder;
+}
+
+template<class T>
+T* child(QWidget* page, const char* name)
+{
+    T* widget = page->findChild<T*>(QLatin1String(name));
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+}
+} // namespace
+
+// ---- the forms
+
+TEST(OptionsForms, EveryNamedWidgetHasItsClassTextTooltipAndFixedSize)
+{
+    std::map<QString, std::unique_ptr<QWidget>> pages;
+    const auto build = [&](const char* name, auto setup) {
+        auto page = std::make_unique<QWidget>();
+        setup(page.get());
+        pages[QLatin1String(name)] = std::move(page);
+    };
+    Ui_OptionGeneralWidget general;
+    Ui_OptionCMSWidget cms;
+    Ui_OptionAutoWidget automatic;
+    Ui_OptionSpecialWidget special;
+    Ui_OptionZRXWidget zrx;
+    Ui_OptionRoutewiseWidget routewise;
+    build("OptionGeneralWidget", [&](QWidget* w) { general.setupUi(w); });
+    build("OptionCMSWidget", [&](QWidget* w) { cms.setupUi(w); });
+    build("OptionAutoWidget", [&](QWidget* w) { automatic.setupUi(w); });
+    build("OptionSpecialWidget", [&](QWidget* w) { special.setupUi(w); });
+    build("OptionZRXWidget", [&](QWidget* w) { zrx.setupUi(w); });
+    build("OptionRoutewiseWidget", [&](QWidget* w) { routewise.setupUi(w); });
+
+    int checked = 0;
+    for (const NqvOptionFormsTable::SqvFormWidget& row : NqvOptionFormsTable::kWidgets) {
+        SCOPED_TRACE(row.name);
+        QWidget* page = pages.at(QLatin1String(row.form)).get();
+        EXPECT_EQ(page->objectName(), QLatin1String(row.form)) << "an unnamed page takes the form's name";
+        const QList<QWidget*> found = page->findChildren<QWidget*>(QLatin1String(row.name));
+        ASSERT_EQ(found.size(), 1);
+        QWidget* widget = found.front();
+        EXPECT_STREQ(widget->metaObject()->className(), row.className);
+        if (row.text) EXPECT_EQ(widget->property("text").toString(), QString::fromUtf8(row.text));
+        EXPECT_EQ(widget->toolTip(), row.toolTip ? QString::fromUtf8(row.toolTip) : QString());
+        if (row.fixedWidth) {
+            EXPECT_EQ(widget->minimumWidth(), row.fixedWidth);
+            EXPECT_EQ(widget->maximumWidth(), row.fixedWidth);
+        }
+        if (row.fixedHeight) {
+            EXPECT_EQ(widget->minimumHeight(), row.fixedHeight);
+            EXPECT_EQ(widget->maximumHeight(), row.fixedHeight);
+        }
+        ++checked;
+    }
+    EXPECT_GT(checked, 200);
+
+    // The arrow of the conversion rows is one character, not an ASCII stand-in.
+    EXPECT_EQ(cms.optCMS_inputMatch_LBL->text(), QString::fromUtf8("Input \xE2\x86\x92 Working Space"));
+    // Initial sizes and window titles; only the Auto form sets no title.
+    EXPECT_EQ(pages.at("OptionGeneralWidget")->size(), QSize(670, 566));
+    EXPECT_EQ(pages.at("OptionRoutewiseWidget")->size(), QSize(738, 679));
+    EXPECT_EQ(pages.at("OptionCMSWidget")->windowTitle(), QStringLiteral("Form"));
+    EXPECT_TRUE(pages.at("OptionAutoWidget")->windowTitle().isEmpty());
+
+    // English (United States) only where decimal numbers are typed.
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    for (const auto& [name, page] : pages) {
+        const bool decimal = name == "OptionGeneralWidget" || name == "OptionCMSWidget" || name == "OptionAutoWidget";
+        EXPECT_EQ(page->locale() == us && page->testAttribute(Qt::WA_SetLocale), decimal) << name.toStdString();
+    }
+}
+
+TEST(OptionsForms, SetupKeepsAGivenNameAndSlidersHaveTheirRanges)
+{
+    QWidget named;
+    named.setObjectName(QStringLiteral("PrefTab3"));
+    Ui_OptionSpecialWidget special;
+    special.setupUi(&named);
+    EXPECT_EQ(named.objectName(), QStringLiteral("PrefTab3"));
+
+    // The dock-animation slider is inverted: its left end is slow (1000), its right end fast (0).
+    CqvSlider* dock = special.optSpecial_DWAnimationDuration_SLD;
+    EXPECT_EQ(dock->value(), 600);
+    EXPECT_TRUE(dock->invertedAppearance());
+    named.resize(700, 760);
+    named.show();
+    QApplication::processEvents();
+    QTest::keyClick(dock, Qt::Key_End);
+    EXPECT_EQ(dock->value(), 1000);
+    QTest::keyClick(dock, Qt::Key_Home);
+    EXPECT_EQ(dock->value(), 0);
+    EXPECT_EQ(special.optSpecial_MaxOffsetIQLR_SLD->minimum(), 1);
+    EXPECT_EQ(special.optSpecial_MaxOffsetIQLR_SLD->maximum(), 70);
+    EXPECT_EQ(special.optSpecial_MaxOffsetDeepstack_SLD->minimum(), 1);
+    EXPECT_EQ(special.optSpecial_MaxOffsetDeepstack_SLD->maximum(), 200);
+    special.optSpecial_MaxOffsetIQLR_SLD->setValue(0);
+    EXPECT_EQ(special.optSpecial_MaxOffsetIQLR_SLD->value(), 1) << "0 is out of reach";
+
+    // The light-table slider reports only when the handle is let go.
+    QWidget zrxPage;
+    Ui_OptionZRXWidget zrx;
+    zrx.setupUi(&zrxPage);
+    zrxPage.show();
+    QApplication::processEvents();
+    CqvSlider* speed = zrx.optZRX_ControlSpeed_SLD;
+    EXPECT_EQ(speed->value(), 50);
+    QSignalSpy changed(speed, &QSlider::valueChanged);
+    speed->setSliderDown(true);
+    speed->setSliderPosition(80);
+    EXPECT_EQ(changed.count(), 0);
+    speed->setSliderDown(false);
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.at(0).at(0).toInt(), 80);
+}
+
+// ---- the controller
+
+TEST(OptionsDialog, PagesAndStartPages)
+{
+    const OptionsGuard guard;
+    CqvFilterInterfaceOptions controller;
+
+    // Leave the dialog on the CMS tab; start page 7 brings it back.
+    runDialog(controller, CqvFilterInterfaceOptions::PageGeneral, false, [](CqvFilterInterfaceOptions& c) {
+        EXPECT_EQ(c.pageIds(), (QVector<int>{0, 1, 2, 3, 4, 6}));
+        ASSERT_EQ(c.pageStack()->count(), 6);
+        QStringList names;
+        for (int i = 0; i < c.pageStack()->count(); ++i) names << c.pageStack()->widget(i)->objectName();
+        EXPECT_EQ(names, (QStringList {"PrefTab0", "PrefTab1", "PrefTab2", "PrefTab3", "PrefTab4", "PrefTab6"}));
+        EXPECT_EQ(c.dialog()->findChild<QWidget*>(QStringLiteral("PrefTab5")), nullptr);
+        EXPECT_TRUE(c.hasPageForms());
+        const QList<QToolButton*> tabs = c.tabber()->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_EQ(tabs.size(), 6);
+        QTest::mouseClick(tabs[2], Qt::LeftButton);
+        EXPECT_EQ(c.pageStack()->currentWidget()->objectName(), QStringLiteral("PrefTab2"));
+        EXPECT_EQ(c.dialog()->windowTitle(), QStringLiteral("CMS"));
+    });
+    EXPECT_EQ(options().getLastSelectedLevel(), 2) << "the tab position is stored";
+    for (QCheckBox* box : controller.routewiseCheckBoxes()) EXPECT_EQ(box, nullptr);
+    for (QComboBox* box : controller.routewiseComboBoxes()) EXPECT_EQ(box, nullptr);
+    EXPECT_FALSE(controller.hasPageForms());
+    EXPECT_EQ(controller.dialog(), nullptr);
+
+    runDialog(controller, CqvFilterInterfaceOptions::PageLastSelected, false, [](CqvFilterInterfaceOptions& c) {
+        EXPECT_EQ(c.pageStack()->currentWidget()->objectName(), QStringLiteral("PrefTab2"));
+    });
+
+    // The soft-proof toggle's call: CMS, and one notice when the dialog closes.
+    QSignalSpy closed(&options(), &CqvFilterOptions::signalPrefsOnSoftProofToggleClosed);
+    runDialog(controller, CqvFilterInterfaceOptions::PageCMS, true, [&](CqvFilterInterfaceOptions& c) {
+        EXPECT_EQ(c.pageStack()->currentWidget()->objectName(), QStringLiteral("PrefTab2"));
+        EXPECT_EQ(closed.count(), 0);
+    });
+    EXPECT_EQ(closed.count(), 1);
+
+    // Page 5 has no tab: logged, and the dialog opens on General.
+    CqvLogCapture log;
+    runDialog(controller, CqvFilterInterfaceOptions::PageSAC, false, [](CqvFilterInterfaceOptions& c) {
+        EXPECT_EQ(c.pageStack()->currentWidget()->objectName(), QStringLiteral("PrefTab0"));
+        // The Routewise page fills its row tables while it exists; row 0 never has controls.
+        EXPECT_EQ(c.routewiseCheckBoxes()[0], nullptr);
+        EXPECT_NE(c.routewiseCheckBoxes()[1], nullptr);
+        EXPECT_EQ(c.routewiseCheckBoxes()[14], nullptr);
+        EXPECT_EQ(c.routewiseComboBoxes()[9], nullptr);
+        EXPECT_EQ(c.routewiseComboBoxes()[16], nullptr);
+    });
+    EXPECT_TRUE(log.text().contains(QStringLiteral("CqvTabber::slotSetCurrentIndex: index was not found!")));
+    EXPECT_EQ(closed.count(), 1) << "no notice without the flag";
+    EXPECT_FALSE(controller.hasPageForms());
+}
+
+TEST(OptionsDialog, PagesAreGrabbedForALook)
+{
+    const OptionsGuard guard;
+    CqvFilterInterfaceOptions controller;
+    const char* const names[] = {"general", "auto", "cms", "special", "zrx", "routewise"};
+    runDialog(controller, CqvFilterInterfaceOptions::PageGeneral, false, [&](CqvFilterInterfaceOptions& c) {
+        for (int position = 0; position < 6; ++position) {
+            c.tabber()->slotSetCurrentIndex(position);
+            QApplication::processEvents();
+            const QString file = screensFolder() + QStringLiteral("/options-") + QLatin1String(names[position]) + ".png";
+            EXPECT_TRUE(c.dialog()->grab().save(file)) << file.toStdString();
+        }
+    });
+}
+
+TEST(OptionsDialog, LogBlockAfterClosingHoldsNoSecret)
+{
+    const OptionsGuard guard;
+    const QString password = QStringLiteral("Archiv-Geheim-4711");
+    options().setSACPassword(password);
+    ASSERT_TRUE(options().getSACPassWord().startsWith(QLatin1String("pbkdf2-sha256$")));
+    CqvLogCapture log;
+    CqvFilterInterfaceOptions controller;
+    runDialog(controller, CqvFilterInterfaceOptions::PageGeneral, false, [](CqvFilterInterfaceOptions&) {});
+    const QString text = log.text();
+    EXPECT_EQ(text.count(QStringLiteral("*** Preferences ***")), 1);
+    EXPECT_FALSE(text.contains(password));
+    EXPECT_FALSE(text.contains(QLatin1String("pbkdf2-sha256$")));
+    EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("\\b[0-9a-f]{40}\\b"))));
+}
+
+// ---- the General and CMS pages
+
+TEST(OptionsGeneralPage, FactorRowTempFolderDefaultSettingAndPresetName)
+{
+    const OptionsGuard guard;
+    struct Case
+    {
+        int maxFactor;
+        QStringList factors;
+    };
+    const Case cases[] = {{1, {}}, {6, {"1x", "2x", "4x"}}, {8, {"1x", "2x", "4x", "8x"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.maxFactor);
+        options().setMaximumHiResPrescanFactor(c.maxFactor);
+        CqvFilterInterfaceOptions controller;
+        std::unique_ptr<QWidget> page(controller.createPage(CqvFilterInterfaceOptions::PageGeneral));
+        page->show();
+        auto* box = child<QComboBox>(page.get(), "optGen_hiResFac_CBB");
+        QStringList texts;
+        for (int i = 0; i < box->count(); ++i) texts << box->itemText(i);
+        EXPECT_EQ(texts, c.factors);
+        EXPECT_EQ(box->isVisible(), !c.factors.isEmpty());
+        EXPECT_EQ(child<QLabel>(page.get(), "optGen_hiResFac_LBL")->isVisible(), !c.factors.isEmpty());
+        EXPECT_EQ(child<QCheckBox>(page.get(), "optGen_useHiResDataForHistograms_CBX")->isVisible(), !c.factors.isEmpty());
+    }
+
+    {
+        QTemporaryDir temp;
+        const QString vanished = temp.path() + QStringLiteral("/gone");
+        QDir().mkpath(vanished);
+        options().setSelectedTempPath(vanished);
+        QDir(vanished).removeRecursively();
+        options().setDefaultSettingName(QStringLiteral("No Such Setting"));
+        CqvFilterInterfaceOptions controller;
+        std::unique_ptr<QWidget> page(controller.createPage(CqvFilterInterfaceOptions::PageGeneral));
+        page->show();
+        auto* folder = child<QLabel>(page.get(), "optGen_pathTempFiles_LBL");
+        EXPECT_EQ(folder->text(), QDir::rootPath());
+        EXPECT_EQ(folder->toolTip(), QDir::rootPath());
+        auto* defaults = child<QComboBox>(page.get(), "optGen_defaultSet_CBB");
+        EXPECT_EQ(defaults->currentIndex(), 0);
+        EXPECT_EQ(defaults->currentText(), QStringLiteral("Factory Default"));
+
+        // The AutoScan row stays hidden; the preset name edit takes no path characters.
+        EXPECT_FALSE(child<QLineEdit>(page.get(), "optGen_autoScanIP_LED")->isVisible());
+        EXPECT_FALSE(child<QPushButton>(page.get(), "optGen_savePrefs_PBN")->isVisible());
+        auto* name = child<QLineEdit>(page.get(), "optGen_persToolDlg_LED");
+        EXPECT_FALSE(name->isVisible());
+        QTest::mouseClick(child<QPushButton>(page.get(), "optGen_persToolDlgNew_PBN"), Qt::LeftButton);
+        EXPECT_TRUE(name->isVisible());
+        QTest::keyClicks(name, QStringLiteral("My/Set (2), v.1"));
+        EXPECT_EQ(name->text(), QStringLiteral("MySet (2), v.1"));
+    }
+}
+
+TEST(OptionsCMSPage, InputProfileBoxFollowsTheMatchingModeAndNegativeMode)
+{
+    const OptionsGuard guard;
+    options().setPosNegMode(EqvActionPosNeg_Positive);
+    options().setCMSInputMatch(0);
+    {
+        CqvFilterInterfaceOptions controller;
+        std::unique_ptr<QWidget> page(controller.createPage(CqvFilterInterfaceOptions::PageCMS));
+        auto* input = child<QComboBox>(page.get(), "optCMS_inputProf_CBB");
+        EXPECT_FALSE(input->isEnabled());
+        EXPECT_EQ(input->toolTip(),
+            QStringLiteral("Input profile selection is deactivated. Please choose a color management engine for "
+                           "\"Input -> Working Space\" conversion first."));
+        EXPECT_EQ(input->itemText(0), QStringLiteral("<None>"));
+        EXPECT_EQ(input->itemText(1), QStringLiteral("<Embedded>"));
+        EXPECT_EQ(input->itemData(1).toString(), QStringLiteral("orvalink_embedded"));
+        // Choosing a matching engine gives the selection back.
+        auto* match = child<QComboBox>(page.get(), "optCMS_inputMatch_CBB");
+        match->setCurrentIndex(match->findData(1));
+        EXPECT_EQ(int(options().getCMSInputMatch()), 1);
+        EXPECT_TRUE(input->isEnabled());
+        EXPECT_FALSE(child<QLabel>(page.get(), "optCMS_warningInputCMS_LBL")->isVisibleTo(page.get()));
+        EXPECT_EQ(child<QLabel>(page.get(), "optCMS_profiles_LBL")->styleSheet(),
+            QStringLiteral("font: bold normal 11px \"Helvetica\""));
+    }
+    options().setCMSInputMatch(0);
+    options().setPosNegMode(EqvActionPosNeg_Negative);
+    {
+        CqvFilterInterfaceOptions controller;
+        std::unique_ptr<QWidget> page(controller.createPage(CqvFilterInterfaceOptions::PageCMS));
+        auto* input = child<QComboBox>(page.get(), "optCMS_inputProf_CBB");
+        EXPECT_FALSE(input->isEnabled());
+        EXPECT_EQ(input->toolTip(), QStringLiteral("Previously chosen input profile is ignored because of Tonaquist"));
+    }
+}
+
+TEST(OptionsPages, PlainWritersStoreTheirOptions)
+{
+    const OptionsGuard guard;
+    options().setMaximumHiResPrescanFactor(8);
+    options().setIsColorModelCMY(false);
+    options().setUnitDimension(0);
+    options().setDensitometerRadius(1);
+    options().setCMSRenderingIntent(0);
+    options().setCMSWantEmbedProfile(false);
+    options().setShowAfterScan(false);
+    options().setHiResDataForHistograms(false);
+    options().setQuorraRAWAllowed(false);
+    options().setZRXWatchNewDeletedFiles(false);
+    options().setZRXWatchThirdPartyChangedFiles(false);
+    options().setZRXScrollSpeed(50);
+
+    CqvFilterInterfaceOptions controller;
+    std::unique_ptr<QWidget> general(controller.createPage(CqvFilterInterfaceOptions::PageGeneral));
+    std::unique_ptr<QWidget> cms(controller.createPage(CqvFilterInterfaceOptions::PageCMS));
+    std::unique_ptr<QWidget> zrx(controller.createPage(CqvFilterInterfaceOptions::PageZRX));
+    general->show();
+    cms->show();
+    zrx->show();
+    const auto choose = [](QWidget* page, const char* name, int data) {
+        auto* box = page->findChild<QComboBox*>(QLatin1String(name));
+        ASSERT_NE(box, nullptr) << name;
+        box->setCurrentIndex(box->findData(data));
+    };
+    const auto click = [](QWidget* page, const char* name) {
+        auto* box = page->findChild<QCheckBox*>(QLatin1String(name));
+        ASSERT_NE(box, nullptr) << name;
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+    };
+    struct Case
+    {
+        const char* control;
+        std::function<void()> act;
+        std::function<QVariant()> read;
+        QVariant expected;
+    };
+    QWidget* g = general.get();
+    QWidget* c = cms.get();
+    QWidget* z = zrx.get();
+    const Case cases[] = {
+        {"optGen_colorMod_CBB", [&] { choose(g, "optGen_colorMod_CBB", 1); }, [] { return QVariant(options().getIsColorModelCMY()); }, true},
+        {"optGen_unitDim_CBB", [&] { choose(g, "optGen_unitDim_CBB", 2); }, [] { return QVariant(int(options().getUnitDimension())); }, 2},
+        {"optGen_densiRad_CBB", [&] { choose(g, "optGen_densiRad_CBB", 4); }, [] { return QVariant(options().getDensitometerRadius()); }, 4},
+        {"optGen_hiResFac_CBB", [&] { choose(g, "optGen_hiResFac_CBB", 4); }, [] { return QVariant(options().getHiResPrescanFactor()); }, 4},
+        {"optGen_useHiResDataForHistograms_CBX", [&] { click(g, "optGen_useHiResDataForHistograms_CBX"); }, [] { return QVariant(options().getHiResDataForHistograms()); }, true},
+        {"optGen_showImg_CBX", [&] { click(g, "optGen_showImg_CBX"); }, [] { return QVariant(options().getShowAfterScan()); }, true},
+        {"optGen_QuorraRAWAllowed_CBX", [&] { click(g, "optGen_QuorraRAWAllowed_CBX"); }, [] { return QVariant(options().getQuorraRAWAllowed()); }, true},
+        {"optCMS_renderInt_CBB", [&] { choose(c, "optCMS_renderInt_CBB", 3); }, [] { return QVariant(int(options().getCMSRenderingIntent())); }, 3},
+        {"optCMS_embedICC_CBX", [&] { click(c, "optCMS_embedICC_CBX"); }, [] { return QVariant(options().getCMSWantEmbedProfile()); }, true},
+        {"optZRX_NewDeletedFiles_CBX", [&] { click(z, "optZRX_NewDeletedFiles_CBX"); }, [] { return QVariant(options().getZRXWatchNewDeletedFiles()); }, true},
+        {"optZRX_ThirdParty_CBX", [&] { click(z, "optZRX_ThirdParty_CBX"); }, [] { return QVariant(options().getZRXWatchThirdPartyChangedFiles()); }, true},
+        {"optZRX_ControlSpeed_SLD", [&] { z->findChild<QSlider*>(QStringLiteral("optZRX_ControlSpeed_SLD"))->setValue(70); }, [] { return QVariant(options().getZRXScrollSpeed()); }, 70},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.control);
+        row.act();
+        EXPECT_EQ(row.read(), row.expected);
+    }
+
+    // The show-after-scan label follows its box; the reset switches both off.
+    auto* viewer = child<QLabel>(g, "optGen_showImgApp_LBL");
+    EXPECT_TRUE(viewer->isEnabled());
+    QTest::mouseClick(child<QPushButton>(g, "optGen_showImgReset_PBN"), Qt::LeftButton);
+    EXPECT_FALSE(options().getShowAfterScan());
+    EXPECT_FALSE(child<QCheckBox>(g, "optGen_showImg_CBX")->isChecked());
+    EXPECT_FALSE(viewer->isEnabled());
+    EXPECT_EQ(viewer->text(), QDir::rootPath());
+}
