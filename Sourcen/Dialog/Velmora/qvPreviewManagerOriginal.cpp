@@ -79,9 +79,9 @@ void CqvPreviewManager::slotPosNegChanged(QAction* posNegAction)
             mPreviewUI->setPosNeg(mode == EqvActionPosNeg_Negative, mode == EqvActionPosNeg_Kodachrome);
         logWizardStep("slotPosNegChanged");
     }
-    // Also an unchanged choice marks the front frame's undo history.
-    if (mPreviewArea.getFrontFrame())
-        qvDebug("CqvPreviewManager::slotPosNegChanged: the front frame's undo history has no mark yet");
+    // Also an unchanged choice marks the front frame's undo history: its stored index is the
+    // stack's own again.
+    if (CqvScanFrame* front = mPreviewArea.getFrontFrame()) front->slotSetUndoStackIndex();
 }
 
 void CqvPreviewManager::checkInputProfile(int mode)
