@@ -17,3 +17,8 @@ for name in ComboBox-image saveas_menu slider_handle_v_green slider_handle_v_yel
     QT_QPA_PLATFORM=offscreen "$tool/svg2png" "$name.svg" "$name.png" "$width" "$height"
     QT_QPA_PLATFORM=offscreen "$tool/svg2png" "$name.svg" "$name@2x.png" $((2 * width)) $((2 * height))
 done
+# The history strip's checkbox pictures: one size, twice the 20 pixels they are drawn at, which
+# the strip scales to the screen's pixel ratio itself.
+for name in CheckBox_indicator CheckBox_image CheckBox_indicator_disable; do
+    QT_QPA_PLATFORM=offscreen "$tool/svg2png" "$name.svg" "$name.png" 40 40
+done
