@@ -7,6 +7,7 @@
 #include "Files/qvFile.h"
 #include "Files/qvFileNameRules.h"
 #include "Kelvara/qvHotFolderController.h"
+#include "Kelvara/qvHotFolderOptions.h"
 #include "Kelvara/qvRunningHotFolderProcess.h"
 
 #include <QtCore/QCoreApplication>
@@ -443,7 +444,7 @@ void CqvHotFolder::scanSourceFolder(bool initial)
 {
     QDir::SortFlags sorting = QDir::Time;
     if (initial) {
-        const int option = CqvHotFolderController::instance().initialProcessSorting();
+        const int option = CqvHotFolderOptions::instance().initialProcessSorting();
         sorting = option == 1 ? QDir::Time : option == 2 ? QDir::Size : QDir::Name;
     }
     // Regular files only: a link would let the server copy and then delete a file elsewhere.

@@ -42,10 +42,6 @@ public:
     // The other hot folders whose name equals the folder's.
     int countOtherHotFoldersNamed(const CqvHotFolder* folder) const;
 
-    // The order of the first scan of a started folder: 1 by time, 2 by size, else by name.
-    int initialProcessSorting() const { return mInitialProcessSorting; }
-    void setInitialProcessSorting(int sorting) { mInitialProcessSorting = sorting; }
-
     // ---- source-file locks (any thread) ----
     void lockSourceFile(const QString& path);
     // The number of holders left; a file without holders stays at 0.
@@ -61,7 +57,6 @@ private:
     QStringList mPresetNames;
     QMap<QString, std::shared_ptr<SqvProcessParameters>> mPresets;
     QList<CqvHotFolder*> mHotFolders;
-    int mInitialProcessSorting = 0;
     mutable QMutex mLockMutex;
     QHash<QString, int> mSourceLocks;
 };

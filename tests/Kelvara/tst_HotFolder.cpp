@@ -1,5 +1,6 @@
 #include "Kelvara/qvHotFolder.h"
 #include "Kelvara/qvHotFolderController.h"
+#include "Kelvara/qvHotFolderOptions.h"
 #include "Kelvara/qvRunningHotFolderProcess.h"
 #include "qvKelvaraFixtures.h"
 
@@ -224,7 +225,7 @@ TEST(HotFolder, ScansTakeImageFilesByExtensionOnly)
     QFile::link(outside, QDir(dirs.source).filePath("elsewhere.tif"));
     std::unique_ptr<CqvHotFolder> folder(makeHotFolder(dirs.general("Scan")));
     SqvJobCollector jobs(*folder);
-    CqvHotFolderController::instance().setInitialProcessSorting(0);
+    CqvHotFolderOptions::instance().setInitialProcessSorting(0);
     folder->scanSourceFolder(true);
     EXPECT_EQ(jobs.take(), (QStringList{"a.TIFF", "b.jpeg", "d.Jpg", "e.dng"}));
     folder->scanSourceFolder(false);
@@ -253,11 +254,12 @@ TEST(HotFolder, TheFirstScanFollowsTheSortingOption)
         int option;
         QStringList order;
     } cases[] = {{0, {"a.tif", "b.tif", "c.tif"}}, {1, {"b.tif", "c.tif", "a.tif"}}, {2, {"a.tif", "c.tif", "b.tif"}},
-        {7, {"a.tif", "b.tif", "c.tif"}}};
+        // an option out of range is clamped to the last order
+        {7, {"a.tif", "c.tif", "b.tif"}}};
     for (const auto& c : cases) {
         std::unique_ptr<CqvHotFolder> folder(makeHotFolder(dirs.general("Sorted")));
         SqvJobCollector jobs(*folder);
-        CqvHotFolderController::instance().setInitialProcessSorting(c.option);
+        CqvHotFolderOptions::instance().setInitialProcessSorting(c.option);
         folder->scanSourceFolder(true);
         EXPECT_EQ(jobs.take(), c.order) << c.option;
         // a rescan after a change lists by time
@@ -269,7 +271,7 @@ TEST(HotFolder, TheFirstScanFollowsTheSortingOption)
         file.setFileTime(base.addSecs(1), QFileDevice::FileModificationTime);
         file.close();
     }
-    CqvHotFolderController::instance().setInitialProcessSorting(0);
+    CqvHotFolderOptions::instance().setInitialProcessSorting(0);
 }
 
 TEST(HotFolder, AFileRemovedAndCopiedAgainIsNewAndStopStartMakesAllNew)

@@ -1,0 +1,186 @@
+#include "Kelvara/qvHotFolderOptions.h"
+
+#include "Base/qvLogFile.h"
+#include "Base/qvParameterSet.h"
+#include "Base/qvPreferences.h"
+#include "Base/qvQString.h"
+#include "Base/qvXmlParameterSet.h"
+#include "Kelvara/qvKelvaraSystem.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QLocale>
+#include <QtCore/QSaveFile>
+
+namespace {
+const char kFileName[] = "HotFolderOptions.xml";
+const QChar kListSeparator = QLatin1Char('\t');
+
+void readBool(const CqvParameterSet& set, const char* key, bool& value)
+{
+    if (set.contains(key)) set.getValue(key, value);
+}
+
+int readInt(const CqvParameterSet& set, const char* key, int current)
+{
+    int value = current;
+    if (set.contains(key)) set.getValue(key, value);
+    return value;
+}
+
+QString readText(const CqvParameterSet& set, const char* key)
+{
+    QString text;
+    if (set.contains(key)) set.getString(key, text);
+    return text;
+}
+
+QByteArray readState(const CqvParameterSet& set, const char* key)
+{
+    return QByteArray::fromBase64(readText(set, key).toLatin1());
+}
+
+void correctTo(int& stored, int value, const char* setter)
+{
+    stored = value;
+    qvDebug(QStringLiteral("CqvHotFolderOptions::%1 has been called with a non-valid parameter. Setting to %2")
+                .arg(QLatin1String(setter))
+                .arg(value));
+}
+} // namespace
+
+QString CqvHotFolderOptions::filePath()
+{
+    return QDir(stripFilePrefix(NqvSystem::getFolderPath(NqvSystem::kFolderPrefs))).filePath(kFileName);
+}
+
+void CqvHotFolderOptions::load()
+{
+    QFile file(filePath());
+    if (!file.open(QIODevice::ReadOnly)) return;
+    CqvParameterSet set;
+    readParameterSet(file, set);
+    readBool(set, "HotFolderBackgroundMode", mBackgroundMode);
+    readBool(set, "HotFolderAutoStart", mAutoStart);
+    readBool(set, "HotFolderMainWindowVisible", mMainWindowVisible);
+    setHotFolderActualModeTabIndex(readInt(set, "HotFolderActualModeTabIndex", mModeTabIndex));
+    setHotFolderActualAttributeTabIndex(readInt(set, "HotFolderActualAttributeTabIndex", mAttributeTabIndex));
+    mHotFolderListView = readState(set, "HotFolderListViewSettings");
+    mRunningListView = readState(set, "RunningHotFolderProcessListViewSettings");
+    mFinishedListView = readState(set, "FinishedHotFolderProcessListViewSettings");
+    mActiveHotFolders.clear();
+    for (const QString& name : readText(set, "HotFolderActiveHotFolderList").split(kListSeparator))
+        if (!name.isEmpty()) mActiveHotFolders.append(name);
+    setProcessDataBaseDuration(readInt(set, "HotFolderProcessDataBaseDuration", mDataBaseDuration));
+    setFinishedProcessItemHeight(readInt(set, "FinishedHotFolderProcessItemHeight", mItemHeight));
+    setAnimationMSecs(readInt(set, "HotFolderAnimationMSecs", mAnimationMSecs));
+    setInitialProcessSorting(readInt(set, "InitialProcessSorting", mInitialSorting));
+    mImageViewer = readText(set, "HotFolderImageViewerApplication");
+    readBool(set, "GqvParam_HotFolderDetailsVisible", mDetailsVisible);
+}
+
+void CqvHotFolderOptions::save() const
+{
+    CqvParameterSet set;
+    set.setValue("HotFolderBackgroundMode", mBackgroundMode);
+    set.setValue("HotFolderAutoStart", mAutoStart);
+    set.setValue("HotFolderMainWindowVisible", mMainWindowVisible);
+    set.setValue("HotFolderActualModeTabIndex", mModeTabIndex);
+    set.setValue("HotFolderActualAttributeTabIndex", mAttributeTabIndex);
+    set.setValue("HotFolderListViewSettings", QString::fromLatin1(mHotFolderListView.toBase64()));
+    set.setValue("RunningHotFolderProcessListViewSettings", QString::fromLatin1(mRunningListView.toBase64()));
+    set.setValue("FinishedHotFolderProcessListViewSettings", QString::fromLatin1(mFinishedListView.toBase64()));
+    QString names;
+    for (const QString& name : mActiveHotFolders) names += name + kListSeparator;
+    set.setValue("HotFolderActiveHotFolderList", names);
+    set.setValue("HotFolderProcessDataBaseDuration", mDataBaseDuration);
+    set.setValue("FinishedHotFolderProcessItemHeight", mItemHeight);
+    set.setValue("HotFolderAnimationMSecs", mAnimationMSecs);
+    set.setValue("InitialProcessSorting", mInitialSorting);
+    set.setValue("HotFolderImageViewerApplication", mImageViewer);
+    set.setValue("GqvParam_HotFolderDetailsVisible", mDetailsVisible);
+    QSaveFile file(filePath());
+    if (!file.open(QIODevice::WriteOnly)) return;
+    writeParameterSet(file, set);
+    file.commit();
+}
+
+bool CqvHotFolderOptions::setAutoStart(bool on, bool apply)
+{
+    mAutoStart = on;
+    if (!apply) return true;
+    QString error;
+    const bool ok = NqvSystem::setAutostart(on, &error);
+    if (!error.isEmpty()) qvDebug(error);
+    return ok;
+}
+
+void CqvHotFolderOptions::setHotFolderActualModeTabIndex(int index)
+{
+    mModeTabIndex = index;
+    if (index >= 0 && index <= 3) return;
+    mModeTabIndex = 0;
+    qvDebug("CqvHotFolderOptions::setHotFolderActualModeTabIndex has been called with a non-valid parameter. "
+            "Setting to first visible tab.");
+}
+
+void CqvHotFolderOptions::setHotFolderActualAttributeTabIndex(int index)
+{
+    mAttributeTabIndex = index;
+    if (index >= 0 && index <= 2) return;
+    mAttributeTabIndex = 0;
+    qvDebug("CqvHotFolderOptions::setHotFolderActualAttributeTabIndex has been called with a non-valid parameter. "
+            "Setting to first visible tab.");
+}
+
+void CqvHotFolderOptions::setProcessDataBaseDuration(int days)
+{
+    mDataBaseDuration = days;
+    if (days >= 0) return;
+    mDataBaseDuration = 0;
+    qvDebug("CqvHotFolderOptions::setProcessDataBaseDuration has been called with a non-valid parameter. "
+            "Setting to 0.");
+}
+
+void CqvHotFolderOptions::setFinishedProcessItemHeight(int pixels)
+{
+    mItemHeight = pixels;
+    if (pixels < minFinishedProcessItemHeight)
+        correctTo(mItemHeight, minFinishedProcessItemHeight, "setsetFinishedProcessItemHeight");
+    else if (pixels > maxFinishedProcessItemHeight)
+        correctTo(mItemHeight, maxFinishedProcessItemHeight, "setsetFinishedProcessItemHeight");
+}
+
+void CqvHotFolderOptions::setAnimationMSecs(int milliseconds)
+{
+    mAnimationMSecs = milliseconds;
+    if (milliseconds < 0)
+        correctTo(mAnimationMSecs, 0, "setAnimationMSecs");
+    else if (milliseconds > maxAnimationMSecs)
+        correctTo(mAnimationMSecs, maxAnimationMSecs, "setAnimationMSecs");
+}
+
+void CqvHotFolderOptions::setInitialProcessSorting(int sorting)
+{
+    mInitialSorting = sorting;
+    if (sorting < 0)
+        correctTo(mInitialSorting, 0, "setInitialProcessSorting");
+    else if (sorting > 2)
+        correctTo(mInitialSorting, 2, "setInitialProcessSorting");
+}
+
+int CqvHotFolderOptions::language() const
+{
+    const CqvParameterSet group = CqvSingleton<CqvPreferences>::instance().readGroup("LanguageInformation");
+    if (!group.contains("PrefsLanguage")) return int(QLocale::system().language());
+    int value = int(QLocale::system().language());
+    group.getValue("PrefsLanguage", value);
+    return value;
+}
+
+void CqvHotFolderOptions::setLanguage(int language)
+{
+    CqvParameterSet group;
+    group.setValue("PrefsLanguage", language);
+    CqvSingleton<CqvPreferences>::instance().writeGroup("LanguageInformation", group, true, 0);
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "Base/qvSingleton.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QObject>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+// The colour server's own settings, kept in memory while it runs and stored in
+// "HotFolderOptions.xml" in its preferences folder. Checked setters correct an argument out of
+// range and log one fixed line. The language lives in the preferences store instead.
+class CqvHotFolderOptions : public QObject, public CqvSingleton<CqvHotFolderOptions>
+{
+    Q_OBJECT
+    friend class CqvSingleton<CqvHotFolderOptions>;
+
+public:
+    static constexpr int maxAnimationMSecs = 1000;
+    static constexpr int minFinishedProcessItemHeight = 20;
+    static constexpr int maxFinishedProcessItemHeight = 80;
+
+    // The file in the preferences folder; tests point the folders elsewhere.
+    static QString filePath();
+    // A missing, unreadable or damaged file changes nothing it does not hold.
+    void load();
+    // Written whole to a temporary file that replaces the old one; a failure is not reported.
+    void save() const;
+
+    bool backgroundMode() const { return mBackgroundMode; }
+    void setBackgroundMode(bool on) { mBackgroundMode = on; }
+    bool autoStart() const { return mAutoStart; }
+    // With apply the autostart entry is written or removed; false (logged) when that failed.
+    bool setAutoStart(bool on, bool apply);
+    bool mainWindowVisible() const { return mMainWindowVisible; }
+    void setMainWindowVisible(bool on) { mMainWindowVisible = on; }
+    int actualModeTabIndex() const { return mModeTabIndex; }
+    void setHotFolderActualModeTabIndex(int index);
+    int actualAttributeTabIndex() const { return mAttributeTabIndex; }
+    void setHotFolderActualAttributeTabIndex(int index);
+    const QByteArray& hotFolderListViewSettings() const { return mHotFolderListView; }
+    void setHotFolderListViewSettings(const QByteArray& state) { mHotFolderListView = state; }
+    const QByteArray& runningProcessListViewSettings() const { return mRunningListView; }
+    void setRunningProcessListViewSettings(const QByteArray& state) { mRunningListView = state; }
+    const QByteArray& finishedProcessListViewSettings() const { return mFinishedListView; }
+    void setFinishedProcessListViewSettings(const QByteArray& state) { mFinishedListView = state; }
+    const QStringList& activeHotFolderList() const { return mActiveHotFolders; }
+    void setActiveHotFolderList(const QStringList& names) { mActiveHotFolders = names; }
+    // Days; 0 keeps finished jobs for ever.
+    int processDataBaseDuration() const { return mDataBaseDuration; }
+    void setProcessDataBaseDuration(int days);
+    int finishedProcessItemHeight() const { return mItemHeight; }
+    void setFinishedProcessItemHeight(int pixels);
+    int animationMSecs() const { return mAnimationMSecs; }
+    void setAnimationMSecs(int milliseconds);
+    // 0 by name, 1 by modification time, 2 by size.
+    int initialProcessSorting() const { return mInitialSorting; }
+    void setInitialProcessSorting(int sorting);
+    const QString& imageViewerApplication() const { return mImageViewer; }
+    void setImageViewerApplication(const QString& path) { mImageViewer = path; }
+    bool detailsVisible() const { return mDetailsVisible; }
+    void setDetailsVisible(bool on) { mDetailsVisible = on; }
+
+    // A QLocale::Language; the system locale's without a stored one.
+    int language() const;
+    // Stored in the preferences store at once.
+    void setLanguage(int language);
+
+private:
+    CqvHotFolderOptions() = default;
+
+    bool mBackgroundMode = true;
+    bool mAutoStart = false;
+    bool mMainWindowVisible = true;
+    int mModeTabIndex = 0;
+    int mAttributeTabIndex = 0;
+    QByteArray mHotFolderListView;
+    QByteArray mRunningListView;
+    QByteArray mFinishedListView;
+    QStringList mActiveHotFolders;
+    int mDataBaseDuration = 30;
+    int mItemHeight = 20;
+    int mAnimationMSecs = 1000;
+    int mInitialSorting = 0;
+    QString mImageViewer;
+    bool mDetailsVisible = true;
+};
