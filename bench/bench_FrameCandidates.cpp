@@ -25,19 +25,6 @@
 using namespace NqvBenchPeers;
 
 namespace {
-class SqvSinglePool
-{
-public:
-    SqvSinglePool() : saved(QThreadPool::globalInstance()->maxThreadCount())
-    {
-        QThreadPool::globalInstance()->setMaxThreadCount(1);
-    }
-    ~SqvSinglePool() { QThreadPool::globalInstance()->setMaxThreadCount(saved); }
-
-private:
-    int saved;
-};
-
 // White paper with one photo of 12 x 7.7 inch at 300 dpi turned 3 degrees, holding
 // ramps and grain, in 16-bit RGB.
 const CqvBitmapT<Pixel16>& borderSheet()
@@ -104,7 +91,7 @@ double openCvBorderSeconds()
 void BM_BorderStep(benchmark::State& state)
 {
     borderSheet();
-    SqvSinglePool one;
+    SqvPool one(1);
     double reference = 0.0;
 #ifdef QV_HAVE_OPENCV
     cv::setNumThreads(1);
