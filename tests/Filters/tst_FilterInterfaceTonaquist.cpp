@@ -694,7 +694,9 @@ TEST_F(FilterInterfaceTonaquist, DeletingRemovesSelectedCustomProfilesAndOnlyThe
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("keep me");
     }
-    const QString sneaky = writeUserProfile("Custom", "../victim");
+    // Built from the listed text, the file would be Custom/"EpsonV500 .."/../victim.bin, the victim.
+    QDir().mkpath(root + QStringLiteral("/Custom/EpsonV500 .."));
+    const QString sneaky = writeUserProfile("Custom", "EpsonV500 ../../victim");
     profiles().loadProfilesFrom(root);
 
     CqvDialogTonaquistProfileDelete dialog;
@@ -704,6 +706,7 @@ TEST_F(FilterInterfaceTonaquist, DeletingRemovesSelectedCustomProfilesAndOnlyThe
     EXPECT_FALSE(listed.contains("EpsonV500 Kodak Gold 100")) << "shipped profiles are never listed";
     EXPECT_TRUE(listed.contains("EpsonV500 Kodak Gold Mine"));
     EXPECT_TRUE(listed.contains("EpsonV500 Agfa Vista Elsewhere"));
+    EXPECT_TRUE(listed.contains("EpsonV500 ../../victim")) << listed.join('|').toStdString();
 
     // Delete without a selection only refills.
     dialog.slotDeleteSelections();
@@ -719,13 +722,13 @@ TEST_F(FilterInterfaceTonaquist, DeletingRemovesSelectedCustomProfilesAndOnlyThe
     EXPECT_TRUE(QFile::exists(elsewhere)) << "a profile from another folder leaves its file";
     EXPECT_TRUE(QFile::exists(shipped));
     EXPECT_TRUE(QFile::exists(victim)) << "nothing outside Custom is deleted";
+    EXPECT_FALSE(QFile::exists(sneaky)) << "the profile's own file in Custom goes";
     QFile kept(victim);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("keep me"));
     EXPECT_EQ(profiles().findProfile("EpsonV500", "Agfa", "Vista", "Elsewhere"), nullptr);
     ASSERT_EQ(list->count(), 1);
     EXPECT_EQ(list->item(0)->text(), QString("EpsonV500 Fuji Superia Other"));
-    QFile::remove(sneaky);
     QFile::remove(other);
 }
 
