@@ -273,6 +273,14 @@ TEST_F(TonaquistBasePoints, PipetteFitMovesTheCurveTowardsTheTarget)
     EXPECT_FALSE(filter->fitToPipette(ends, onEnds, 3, &success));
     EXPECT_TRUE(success);
     EXPECT_EQ(current(), kept);
+
+    // A target equal to the curve's present output moves nothing.
+    const CqvTonaquistBasePoints now = getProfileBasePoints(*filter);
+    const double here[3] = {0.3, 0.0, 0.0};
+    const double same[3] = {outputAt(now, 0, 0.3), 0.0, 0.0};
+    EXPECT_FALSE(filter->fitToPipette(here, same, 3, &success));
+    EXPECT_TRUE(success);
+    EXPECT_EQ(current(), kept);
 }
 
 TEST_F(TonaquistBasePoints, AFailedPipetteFitChangesNothing)
