@@ -1,4 +1,5 @@
 #include "Base/qvPreferences.h"
+#include "Base/qvDamagedDatabase.h"
 
 #include "Base/qvException.h"
 #include "Base/qvLogFile.h"
@@ -139,42 +140,8 @@ CqvPreferences::~CqvPreferences() = default;
 
 bool CqvPreferences::setAsideIfDamaged(QSqlDatabase& db, bool& movedAside)
 {
-    movedAside = false;
-    // A damaged file opens like a good one and then fails every statement: it would lose
-    // every write from now on and stay as it is forever.
-    QSqlQuery check(db);
-    bool damaged = false;
-    if (check.exec(QStringLiteral("PRAGMA quick_check"))) {
-        damaged = check.next() && check.value(0).toString() != QLatin1String("ok");
-    } else {
-        // SQLITE_CORRUPT and SQLITE_NOTADB; a busy or unreadable file is left as it is.
-        const int code = check.lastError().nativeErrorCode().toInt() & 0xFF;
-        damaged = code == 11 || code == 26;
-        if (!damaged)
-            qvDebug(QStringLiteral("CqvPreferences::init: the database could not be checked: ")
-                + check.lastError().text());
-    }
-    check = QSqlQuery();
-    if (!damaged) return false;
-    db.close();
-    const QString aside = m_databaseFile + QStringLiteral(".corrupt-")
-        + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss"));
-    // The journal files belong to the damaged file and would be replayed into a fresh one.
-    const bool moved = QFile::rename(m_databaseFile, aside);
-    for (const char* journal : {"-wal", "-shm"}) {
-        const QString file = m_databaseFile + QLatin1String(journal);
-        if (QFileInfo::exists(file) && !(moved && QFile::rename(file, aside + QLatin1String(journal))))
-            QFile::remove(file);
-    }
-    qvDebug(moved
-            ? QStringLiteral("CqvPreferences::init: the damaged preferences database was moved aside as %1; "
-                             "a fresh one is used")
-                  .arg(NqvLogText::quoted(aside))
-            : QStringLiteral(
-                "CqvPreferences::init: the damaged preferences database %1 could not be moved aside")
-                  .arg(NqvLogText::quoted(m_databaseFile)));
-    movedAside = moved;
-    return true;
+    return NqvDamagedDatabase::setAsideIfDamaged(
+        db, m_databaseFile, "CqvPreferences::init", "preferences database", movedAside);
 }
 
 void CqvPreferences::init()
