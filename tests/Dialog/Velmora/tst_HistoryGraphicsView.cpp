@@ -126,6 +126,32 @@ TEST_F(HistoryView, switchingAPanelOffSuppressesItsEntriesButNotTheDimensions)
     EXPECT_TRUE(frame->getAreaInches().isEqual(before, 1e-9));
 }
 
+// The pipette's and the automatic's entries go with the histogram panel, the automatic's also
+// with the gradation panel; both panels are then held.
+TEST_F(HistoryView, switchingTheHistogramOffTakesThePipetteAndTheAutomaticWithIt)
+{
+    showHistory();
+    CqvDockWidget* histogram = panel(QStringLiteral("qvGradation"), 1, true);
+    CqvDockWidget* gradation = panel(QStringLiteral("qvGradation"), 0, true);
+    edit(kHistoryPipette, QStringLiteral("qvGradation"), 0, 1);
+    edit(kHistoryAutomatic, QStringLiteral("qvTonaquist"), 0, 1);
+    edit(kHistoryUSM, QStringLiteral("qvUSM"), 0, 1);
+    area.historySwitchOffLinkedFilterNames(kHistoryHistogram);
+    EXPECT_TRUE(model()->item(1)->isSwitchedOff());
+    EXPECT_TRUE(model()->item(2)->isSwitchedOff());
+    EXPECT_FALSE(model()->item(3)->isSwitchedOff());
+    EXPECT_EQ(value(QStringLiteral("qvGradation")), 0);
+    EXPECT_EQ(value(QStringLiteral("qvTonaquist")), 0);
+    EXPECT_EQ(value(QStringLiteral("qvUSM")), 1);
+    EXPECT_TRUE(histogram->isAutoActivateSuppressed());
+    EXPECT_TRUE(gradation->isAutoActivateSuppressed());
+    area.historySwitchOnLinkedFilterNames(kHistoryHistogram);
+    EXPECT_FALSE(model()->item(1)->isSwitchedOff());
+    EXPECT_FALSE(model()->item(2)->isSwitchedOff());
+    EXPECT_EQ(value(QStringLiteral("qvGradation")), 1);
+    EXPECT_EQ(value(QStringLiteral("qvTonaquist")), 1);
+}
+
 // Twenty rows at eight per page: the newest row pulls the strip to the last page, whose four
 // cells hold rows 16 to 19; there is no page after it.
 TEST_F(HistoryView, pagingShowsEightRowsPerPage)
