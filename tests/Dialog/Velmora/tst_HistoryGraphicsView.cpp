@@ -47,6 +47,33 @@ TEST_F(HistoryView, aMiddleCheckboxSwitchesItsEntryOffAndOn)
     EXPECT_EQ(frame->getHistoryCommandCount(kHistoryUSM), 1);
 }
 
+// Commands of the current entry undone through the menu are redone first when the next entry
+// is chosen, and not undone twice when an earlier one is.
+TEST_F(HistoryView, choosingAnEntryAfterMenuUndosWalksFromWhereTheStackStands)
+{
+    showHistory();
+    for (int i = 0; i < 3; ++i) edit(kHistoryGradation, QStringLiteral("qvGradation"), i, i + 1);
+    edit(kHistoryUSM, QStringLiteral("qvUSM"), 0, 1);
+    click(cellCentre(1));
+    ASSERT_EQ(stack()->index(), 3);
+    stack()->undo();
+    stack()->undo();
+    settle();
+    ASSERT_EQ(value(QStringLiteral("qvGradation")), 1);
+    EXPECT_EQ(view()->currentRow(), 1) << "the entry is not undone completely";
+    click(cellCentre(2));
+    EXPECT_EQ(value(QStringLiteral("qvGradation")), 3);
+    EXPECT_EQ(value(QStringLiteral("qvUSM")), 1);
+    EXPECT_EQ(stack()->index(), 4);
+
+    click(cellCentre(1));
+    stack()->undo();
+    settle();
+    click(cellCentre(0));
+    EXPECT_EQ(value(QStringLiteral("qvGradation")), 0);
+    EXPECT_EQ(stack()->index(), 0);
+}
+
 // Switching off the current entry makes the nearest entry to its left that is on current.
 TEST_F(HistoryView, theCurrentEntrysCheckboxMovesTheSelectionLeft)
 {
