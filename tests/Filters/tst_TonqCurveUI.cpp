@@ -1,4 +1,6 @@
+#include "Filters/qvMainEventFilterHandler.h"
 #include "Filters/qvTonqCurveUI.h"
+#include "Render/qvCursors.h"
 
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -178,4 +180,25 @@ TEST(TonqCurveUI, TheCursorRuleFollowsPointZoomAndModifiers)
             QTest::mouseClick(f.widget.get(), Qt::LeftButton, Qt::NoModifier, QPoint(150, 150));
         EXPECT_EQ(f.widget->cursorKind(c.modifiers), c.kind) << "zoom " << f.widget->zoom();
     }
+}
+
+TEST(TonqCurveUI, ShiftThroughTheEventFilterTurnsTheCursorWithoutAMove)
+{
+    CurveFixture f;
+    f.widget->slotSetIsEditMode(false);
+    const qint64 zoomIn = getCursor(31, 5).pixmap().cacheKey();
+    const qint64 grip = getCursor(6, 5).pixmap().cacheKey();
+    f.widget->updateCursor(Qt::NoModifier);
+    EXPECT_EQ(f.widget->cursor().pixmap().cacheKey(), zoomIn);
+    // As the window system reports them: the state before the key, which QKeyEvent turns
+    // into the state after it for a modifier key.
+    QKeyEvent shift(QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier);
+    CqvMainEventFilterHandler::instance().handleKeyEvent(&shift);
+    EXPECT_EQ(f.widget->cursor().pixmap().cacheKey(), grip);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Shift, Qt::ShiftModifier);
+    CqvMainEventFilterHandler::instance().handleKeyEvent(&release);
+    EXPECT_EQ(f.widget->cursor().pixmap().cacheKey(), zoomIn);
+    // A destroyed editor leaves the list: the next Shift reaches nobody.
+    f.widget.reset();
+    CqvMainEventFilterHandler::instance().handleKeyEvent(&shift);
 }
