@@ -78,6 +78,13 @@ TEST(ScanFrameBinding, BindingTwiceLeavesOneSetOfConnections)
     frame->getUndoStack()->push(new QUndoCommand("x"));
     emit control->signalHistThumbNotNeededAnymore();
     EXPECT_FALSE(frame->getHistThumbWanted());
+    // The panels' undo records: a clone-protocol click is recorded on any frame.
+    CqvParameterSet kept;
+    kept.setValue("Gamma", 2);
+    emit control->signalSendParamForUndoFilter(kept);
+    EXPECT_EQ(frame->getParamForUndoFilter(), kept);
+    emit control->signalPrepareUndoCloneProtocol(0, true);
+    EXPECT_EQ(frame->getUndoStack()->count(), 2);
 
     // Released: nothing passes either way, and the control is gone.
     frame->releaseControl();
