@@ -79,6 +79,16 @@ public:
     void fillInternalProfileComboBox();
     void fillDialogPresetComboBox();
     void updateLStarGradationState();
+    void fillImageAutomaticsComboBox();
+    void fillPhononSoundComboBox();
+    void updateDeepstackPreviewOption();
+
+    // The file patterns of the sounds a device plays, from its codecs ("audio/x-wav" gives
+    // "*.x-wav"; MIDI and codecs outside "audio/" give none); "*.wav" is always among them, as
+    // the program's own sounds are WAV files. No codecs at all give "*.wav" and "*.mp3".
+    static QStringList soundNamePatterns(const QStringList& codecs);
+    // The program's sound folder among the installed data; empty when it is not installed.
+    static QString soundFolder();
     // Clears and fills `box` with the formats an image of that depth can be saved in. A start
     // from an image-editor or TWAIN host offers only "Export". The colour mode does not enter
     // the list. DCM is left out: no image-file type writes it.
@@ -153,6 +163,54 @@ public slots:
     void slotCMSOutputProfileIndexChanged(int index);
     void slotCMSRenderingIntentIndexChanged(int index);
     void slotCMSWantEmbedProfileChanged(int state);
+
+    // Auto page
+    void slotTargetBlackEdited(int percent);
+    void slotTargetWhiteEdited(int percent);
+    void slotThreshBlackEdited(int percent);
+    void slotThreshWhiteEdited(int percent);
+    void slotColorCastRemovalEdited(int percent);
+    void slotAutoInsetEdited(int percent);
+    void slotAutoMidtoneFactorToLightEdited(int value);
+    void slotAutoMidtoneFactorToShadowEdited(int value);
+    void slotMidPipFixedDestEdited(int percent);
+    void slotFindFramesOutsetChanged(int percent);
+    void slotThreshBlackUseLevelsChanged(int state);
+    void slotThreshWhiteUseLevelsChanged(int state);
+    void slotUseAutoContrastChanged(int state);
+    void slotColorCastRemovalIsActiveChanged(int state);
+    void slotAutoFrameInsetIsActiveChanged(int state);
+    void slotVisualiseAutoFrameInsetChanged(bool visualise);
+    void slotMidPipUseFixedDestChanged(int state);
+    void slotIT8UseFindFrameChanged(int state);
+    void slotIT8UseCustomNameChanged(int state);
+    void slotLogIT8Changed(int state);
+    void slotAutoFrameADFChanged(int state);
+    void slotUSMActivationStateChanged(int state);
+    void slotDefaultImageAutomaticsChanged(int index);
+    void slotFilmStripImageWidthChanged();
+    void slotFilmStripGapWidthChanged();
+
+    // Special page
+    void slotSoundComboBoxTriggered(int index);
+    void slotSoundFileDialog();
+    void slotIsPrescanDraft(bool draft);
+    void slotIsScanDraft(bool draft);
+    void slotSetThreeLineScan(bool threeLines);
+    void slotDeepstackPreview(bool preview);
+    void slotWantIRWithPrescan100(bool want);
+    void slotWantFilterGradMZWR(bool want);
+    void slotShowAnalogGainDialog();
+    void slotWantAutoColorbalance(bool want);
+    void slotAutoLoadJobPrefsChanged(bool load);
+    void slotAutoSaveJobPrefsChanged(bool save);
+    void slotAutoStartOverviewPrescanChanged(bool start);
+    void slotPrescanAllAdfChanged(bool prescan);
+    void slotUseHolderFocusPresetChanged(bool use);
+    void slotSetBatchAmount(int amount);
+    void slotMaximumIQlrOffsetEdited(int offset);
+    void slotDockWidgetAnimationDurationChanged(int milliseconds);
+    void slotMaximumDeepstackOffsetEdited(int offset);
 
     // light-table page
     void slotZRXScrollSpeedChanged(int speed);

@@ -1,11 +1,9 @@
-// The options dialog's Auto, Special, light-table and workflow-wizard pages.
+// The options dialog's light-table and workflow-wizard pages.
 
 #include "Dialog/qvFilterInterfaceOptions.h"
 
 #include "Dialog/qvOptionsPageFurniture.h"
-#include "Dialog/ui_qvOptionAutoWidget.h"
 #include "Dialog/ui_qvOptionRoutewiseWidget.h"
-#include "Dialog/ui_qvOptionSpecialWidget.h"
 #include "Dialog/ui_qvOptionZRXWidget.h"
 #include "Options/qvFilterOptions.h"
 
@@ -17,28 +15,6 @@ CqvFilterOptions& options()
     return CqvSingleton<CqvFilterOptions>::instance();
 }
 } // namespace
-
-QWidget* CqvFilterInterfaceOptions::createAutoPage()
-{
-    auto* page = new QWidget;
-    delete mAutoForm;
-    mAutoForm = new Ui_OptionAutoWidget;
-    mAutoForm->setupUi(page);
-    setUpMovieButton(mAutoForm->optAut_movie_PBN, SLOT(slotOptAutMovieButtonClicked()), true);
-    setUpExportButton(mAutoForm->optAut_savePrefs_PBN);
-    return page;
-}
-
-QWidget* CqvFilterInterfaceOptions::createSpecialPage()
-{
-    auto* page = new QWidget;
-    delete mSpecialForm;
-    mSpecialForm = new Ui_OptionSpecialWidget;
-    mSpecialForm->setupUi(page);
-    setUpMovieButton(mSpecialForm->optSpecial_movie_PBN, SLOT(slotOptSpecMovieButtonClicked()), true);
-    setUpExportButton(mSpecialForm->optSpecial_savePrefs_PBN);
-    return page;
-}
 
 QWidget* CqvFilterInterfaceOptions::createZRXPage()
 {

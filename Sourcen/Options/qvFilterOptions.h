@@ -124,6 +124,14 @@ public:
     // The general factor, or the single-archive one while that mode is active.
     int getHiResPrescanFactor() const;
 
+    // Scanner capabilities the options pages ask for.
+    // The scanner can feed several originals (document feeder or multi-image holder).
+    bool getHasMultipleOriginals() const { return mValues.MultiImageScanner; }
+    // The batch amount applies to the two scanners with a strip feeder.
+    bool getBatchAmountApplies() const { return isScanner({1707936, 1708936}); }
+    // The current original allows multiple-exposure scans.
+    bool getDeepstackAvailable() const { return mValues.ScannerSupportsDeepstack; }
+
     // Mode predicates.
     bool isPositiveMode() const
     {

@@ -47,7 +47,11 @@ public:
           mZrxNew(options().getZRXWatchNewDeletedFiles()), mZrxThird(options().getZRXWatchThirdPartyChangedFiles()),
           mIntent(int(options().getCMSRenderingIntent())), mEmbed(options().getCMSWantEmbedProfile()),
           mShow(options().getShowAfterScan()), mHisto(options().getHiResDataForHistograms()),
-          mRaw(options().getQuorraRAWAllowed()), mPassword(options().getSACPassWord())
+          mRaw(options().getQuorraRAWAllowed()), mPassword(options().getSACPassWord()),
+          mScannerId(options().getVendorAndScannerID()), mTargetBlack(options().getAutoTargetBlack()),
+          mTargetWhite(options().getAutoTargetWhite()), mLight(options().getStoredAutoMidtoneExtendToLight()),
+          mSound(options().getPhononFinalSound()), mDock(options().getDockWidgetAnimationDuration()),
+          mThreshBlack(options().getAutoThresholdBlack()), mOutset(options().getFoundFramesOutset())
     {
     }
     ~OptionsGuard()
@@ -71,6 +75,14 @@ public:
         o.setHiResDataForHistograms(mHisto);
         o.setQuorraRAWAllowed(mRaw);
         if (mPassword.isEmpty()) o.setSACPassword(QString());
+        o.setVendorAndScannerID(mScannerId);
+        o.setAutoTargetBlack(mTargetBlack);
+        o.setAutoTargetWhite(mTargetWhite);
+        o.setAutoMidtoneExtendToLight(mLight);
+        o.setPhononFinalSound(mSound);
+        o.setDockWidgetAnimationDuration(unsigned(mDock));
+        o.setAutoThresholdBlack(mThreshBlack);
+        o.setFFOutset(mOutset);
     }
 
 private:
@@ -85,6 +97,12 @@ private:
     int mIntent;
     bool mEmbed, mShow, mHisto, mRaw;
     QString mPassword;
+    int mScannerId;
+    float mTargetBlack, mTargetWhite, mLight;
+    QString mSound;
+    int mDock;
+    float mThreshBlack;
+    int mOutset;
 };
 
 // Runs the dialog; `inside` sees it while it is open, then the dialog is closed.
@@ -470,4 +488,173 @@ TEST(OptionsPages, PlainWritersStoreTheirOptions)
     EXPECT_FALSE(child<QCheckBox>(g, "optGen_showImg_CBX")->isChecked());
     EXPECT_FALSE(viewer->isEnabled());
     EXPECT_EQ(viewer->text(), QDir::rootPath());
+}
+
+// ---- the Auto and Special pages
+
+TEST(OptionsAutoPage, PercentagesAndMidtoneFactorsAreShownRounded)
+{
+    const OptionsGuard guard;
+    struct Case
+    {
+        float targetBlack, targetWhite, lightStored;
+        const char* black;
+        const char* white;
+        const char* light;
+    };
+    // The light getter is stored / 10 - 3: stored 5 gives -2.5 (shown 25), 29.6 gives -0.04 (0).
+    const Case cases[] = {{0.02f, 0.98f, 5.0f, "98", "2", "25"}, {0.0f, 1.0f, 29.6f, "100", "0", "0"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.black);
+        options().setAutoTargetBlack(c.targetBlack);
+        options().setAutoTargetWhite(c.targetWhite);
+        options().setAutoMidtoneExtendToLight(c.lightStored);
+        CqvFilterInterfaceOptions controller;
+        std::unique_ptr<QWidget> page(controller.createPage(CqvFilterInterfaceOptions::PageAuto));
+        EXPECT_EQ(child<QLineEdit>(page.get(), "optAut_targetBlack_LED")->text(), QLatin1String(c.black));
+        EXPECT_EQ(child<QLineEdit>(page.get(), "optAut_targetWhite_LED")->text(), QLatin1String(c.white));
+        EXPECT_EQ(child<QLineEdit>(page.get(), "optAut_apFactLght_LED")->text(), QLatin1String(c.light));
+        EXPECT_EQ(child<QSlider>(page.get(), "optAut_apFactLght_SLD")->value(), QString::fromLatin1(c.light).toInt());
+    }
+
+    // The default automatics list: "<none>" and fifteen types, the stored one selected.
+    CqvFilterInterfaceOptions controller;
+    std::unique_ptr<QWidget> page(controller.createPage(CqvFilterInterfaceOptions::PageAuto));
+    auto* automatics = child<QComboBox>(page.get(), "optAut_imageAutomatics_CBB");
+    EXPECT_EQ(automatics->count(), 16);
+    EXPECT_EQ(automatics->itemText(0), QStringLiteral("<none>"));
+    EXPECT_EQ(automatics->itemData(7).toInt(), 9) << "types in the list's own order, not by number";
+    EXPECT_FALSE(child<QCheckBox>(page.get(), "optAut_it8Log_CBX")->isVisibleTo(page.get()));
+}
+
+TEST(OptionsSpecialPage, SoundPatternsFromTheDeviceCodecs)
+{
+    struct Case
+    {
+        QStringList codecs;
+        QStringList patterns;
+    };
+    const Case cases[] = {
+        {{"audio/x-wav", "audio/mpeg", "audio/midi"}, {"*.x-wav", "*.mpeg", "*.wav"}},
+        {{"audio/pcm"}, {"*.pcm", "*.wav"}},
+        {{"audio/wav", "video/mp4", "audio/x-mid"}, {"*.wav"}},
+        {{}, {"*.wav", "*.mp3"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CqvFilterInterfaceOptions::soundNamePatterns(c.codecs), c.patterns) << c.codecs.join(' ').toStdString();
+}
+
+TEST(OptionsSpecialPage, SoundListFromTheProgramsFolderAndTheStoredSound)
+{
+    const OptionsGuard guard;
+    QTemporaryDir data;
+    const QString sounds = data.path() + QStringLiteral("/Quillmoor Labs/Velmora 8/Sounds");
+    ASSERT_TRUE(QDir().mkpath(sounds));
+    for (const char* name : {"Bell.wav", "Chime.wav", "readme.txt"})
+        ASSERT_TRUE(NqvTestEnv::writeFile(sounds + QLatin1Char('/') + QLatin1String(name), "RIFF"));
+    QTemporaryDir elsewhere;
+    const QString outside = elsewhere.path() + QStringLiteral("/Mine.wav");
+    ASSERT_TRUE(NqvTestEnv::writeFile(outside, "RIFF"));
+    const QByteArray oldDirs = qgetenv("XDG_DATA_DIRS");
+    qputenv("XDG_DATA_DIRS", data.path().toLocal8Bit());
+
+    const auto soundTexts = [](QWidget* page) {
+        auto* box = page->findChild<QComboBox*>(QStringLiteral("optSpecial_Sound_CBB"));
+        QStringList texts;
+        for (int i = 0; i < box->count(); ++i) texts << box->itemText(i);
+        return std::make_pair(texts, box->currentIndex());
+    };
+    {
+        options().setPhononFinalSound(outside);
+        CqvFilterInterfaceOptions controller;
+        std::unique_ptr<QWidget> page(controller.createPage(CqvFilterInterfaceOptions::PageSpecial));
+        const auto [texts, current] = soundTexts(page.get());
+        EXPECT_EQ(texts, (QStringList {"<none>", "Mine.wav", "Bell.wav", "Chime.wav"}));
+        EXPECT_EQ(current, 1);
+        // Choosing a listed sound stores its path.
+        auto* box = child<QComboBox>(page.get(), "optSpecial_Sound_CBB");
+        page->show();
+        box->setCurrentIndex(3);
+        emit box->activated(3);
+        EXPECT_EQ(options().getPhononFinalSound(), QFileInfo(sounds + QStringLiteral("/Chime.wav")).absoluteFilePath());
+    }
+    {
+        options().setPhononFinalSound(elsewhere.path() + QStringLiteral("/Gone.wav"));
+        CqvFilterInterfaceOptions controller;
+        std::unique_ptr<QWidget> page(controller.createPage(CqvFilterInterfaceOptions::PageSpecial));
+        const auto [texts, current] = soundTexts(page.get());
+        EXPECT_EQ(texts, (QStringList {"<none>", "Bell.wav", "Chime.wav"}));
+        EXPECT_EQ(current, 0);
+    }
+    qputenv("XDG_DATA_DIRS", oldDirs);
+}
+
+TEST(OptionsSpecialPage, ScannerRowsFollowTheScannerId)
+{
+    const OptionsGuard guard;
+    options().setPosNegMode(EqvActionPosNeg_Positive);
+    struct Case
+    {
+        int scannerId;
+        bool threeLines;
+        bool analogGain;
+    };
+    const Case cases[] = {{1712936, true, true}, {1712937, false, true}, {(45 << 16) | 7, false, true},
+        {(46 << 16) | 7, false, false}, {(64 << 16) | 1, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scannerId);
+        options().setVendorAndScannerID(c.scannerId);
+        CqvFilterInterfaceOptions controller;
+        std::unique_ptr<QWidget> page(controller.createPage(CqvFilterInterfaceOptions::PageSpecial));
+        EXPECT_EQ(child<QCheckBox>(page.get(), "optSpecial_ThreeLineScan_CBX")->isVisibleTo(page.get()), c.threeLines);
+        EXPECT_EQ(child<QPushButton>(page.get(), "optSpecial_analogGain_PBN")->isVisibleTo(page.get()), c.analogGain);
+        EXPECT_EQ(child<QLabel>(page.get(), "optSpecial_analogGain_LBL")->isVisibleTo(page.get()), c.analogGain);
+    }
+    options().setPosNegMode(EqvActionPosNeg_Negative);
+    CqvFilterInterfaceOptions controller;
+    std::unique_ptr<QWidget> page(controller.createPage(CqvFilterInterfaceOptions::PageSpecial));
+    auto* gain = child<QPushButton>(page.get(), "optSpecial_analogGain_PBN");
+    EXPECT_FALSE(gain->isEnabled());
+    EXPECT_EQ(gain->toolTip(), QStringLiteral("Analog Gain is disabled in Negative mode."));
+}
+
+TEST(OptionsPages, AutoAndSpecialWritersStoreTheirOptions)
+{
+    const OptionsGuard guard;
+    CqvFilterInterfaceOptions controller;
+    std::unique_ptr<QWidget> automatic(controller.createPage(CqvFilterInterfaceOptions::PageAuto));
+    std::unique_ptr<QWidget> special(controller.createPage(CqvFilterInterfaceOptions::PageSpecial));
+    automatic->show();
+    special->show();
+    const auto type = [](QWidget* page, const char* name, const QString& text) {
+        auto* edit = page->findChild<QLineEdit*>(QLatin1String(name));
+        ASSERT_NE(edit, nullptr) << name;
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    };
+    struct Case
+    {
+        const char* control;
+        std::function<void()> act;
+        std::function<double()> read;
+        double expected;
+    };
+    QWidget* a = automatic.get();
+    QWidget* s = special.get();
+    const Case cases[] = {
+        {"optAut_targetBlack_LED", [&] { type(a, "optAut_targetBlack_LED", "95"); }, [] { return double(options().getAutoTargetBlack()); }, 0.05},
+        {"optAut_threshBlack_LED", [&] { type(a, "optAut_threshBlack_LED", "3"); }, [] { return double(options().getAutoThresholdBlack()); }, 0.03},
+        {"optAut_FindFramesOutSet_LED", [&] { type(a, "optAut_FindFramesOutSet_LED", "-12"); }, [] { return double(options().getFoundFramesOutset()); }, -12},
+        {"optAut_apFactLght_LED", [&] { type(a, "optAut_apFactLght_LED", "25"); }, [] { return double(options().getAutoMidtoneExtendToLight()); }, -2.5},
+        {"optSpecial_DWAnimationDuration_SLD", [&] { s->findChild<QSlider*>(QStringLiteral("optSpecial_DWAnimationDuration_SLD"))->setValue(250); },
+            [] { return double(options().getDockWidgetAnimationDuration()); }, 250},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.control);
+        row.act();
+        // The edits settle after their delay.
+        QTRY_COMPARE_WITH_TIMEOUT(std::abs(row.read() - row.expected) < 1e-5, true, 3000);
+    }
 }
