@@ -1,0 +1,193 @@
+// The analysis view: zoom limits, the highlight pen, and the measurement file (written for
+// xmllint, read back byte for byte, refused whole when bad, in any locale).
+#include "Scan/qvLineMeasureItemGroup.h"
+#include "Scan/qvNodeMeasureItem.h"
+#include "Scan/qvRectMeasureItemGroup.h"
+#include "qvMeasureViewTestSupport.h"
+#include "qvTestEnv.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QWheelEvent>
+#include <QtTest/QTest>
+
+#include <clocale>
+#include <cmath>
+
+namespace {
+double viewScale(const CqvFrameFindingGraphicsView& v)
+{
+    return v.transform().map(QPointF(1, 1)).x();
+}
+
+void wheel(CqvFrameFindingGraphicsView& v, int delta)
+{
+    const QPoint p = v.viewport()->rect().center();
+    QWheelEvent e(QPointF(p), QPointF(v.viewport()->mapToGlobal(p)), QPoint(), QPoint(0, delta), Qt::NoButton,
+        Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(v.viewport(), &e);
+}
+
+QPointF nodePos(CqvMeasureItemGroup* g, int i)
+{
+    if (auto* line = dynamic_cast<CqvLineMeasureItemGroup*>(g)) return (i == 0 ? line->firstNode() : line->secondNode())->scenePos();
+    return static_cast<CqvRectMeasureItemGroup*>(g)->corners()[i]->scenePos();
+}
+
+QByteArray measurementFile(const QByteArray& body)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<MeasurementItems>\n" + body + "</MeasurementItems>\n";
+}
+
+QByteArray node(const char* x, const char* y)
+{
+    return QByteArray("<NodeMeasureItem><XPos>") + x + "</XPos><YPos>" + y + "</YPos></NodeMeasureItem>\n";
+}
+} // namespace
+
+TEST_F(MeasureView, ZoomNeverBelowFittingAndTheWheelHalvesByNotches)
+{
+    // a small prescan: the view fits it, '-' and the wheel cannot go below that
+    view->scene()->setSceneRect(0, 0, 200, 150);
+    view->zoomBy(1.0);
+    const QSize v = view->viewport()->size();
+    const double fit = std::min(v.width() / 200.0, v.height() / 150.0);
+    EXPECT_DOUBLE_EQ(viewScale(*view), fit);
+    EXPECT_DOUBLE_EQ(CqvFrameFindingGraphicsView::halfViewScale, fit * 0.5);
+    QTest::keyClick(view.get(), Qt::Key_Minus);
+    EXPECT_DOUBLE_EQ(viewScale(*view), fit);
+    wheel(*view, 120);
+    EXPECT_DOUBLE_EQ(viewScale(*view), fit);
+    QTest::keyClick(view.get(), Qt::Key_Plus);
+    EXPECT_DOUBLE_EQ(viewScale(*view), fit * 1.2);
+    // toward the user by sqrt(2), away by 1 / sqrt(2)
+    wheel(*view, -120);
+    EXPECT_NEAR(viewScale(*view), fit * 1.2 * std::sqrt(2.0), 1e-9);
+    wheel(*view, -120);
+    wheel(*view, 120);
+    EXPECT_NEAR(viewScale(*view), fit * 1.2 * std::sqrt(2.0), 1e-9);
+    EXPECT_NEAR(CqvFrameFindingGraphicsView::halfViewScale, fit * 0.6 * std::sqrt(2.0), 1e-9);
+}
+
+TEST(FrameFindingGraphicsView, HighlightPenWidth)
+{
+    struct Case { int prescan, view, width; };
+    const Case cases[] = { { 4000, 800, 25 }, { 400, 800, 4 }, { 1000, 800, 6 } };
+    for (const Case& c : cases)
+        EXPECT_EQ(CqvFrameFindingGraphicsView::highlightPenWidth(c.prescan, c.view), c.width) << c.prescan;
+}
+
+TEST_F(MeasureView, SavedMeasurementsPassXmllintAndReloadByteForByte)
+{
+    QTemporaryDir dir;
+    const QString empty = dir.filePath("none.xml");
+    ASSERT_TRUE(view->saveMeasurementFile(empty));
+    EXPECT_EQ(NqvTestEnv::runTool("xmllint", { "--noout", empty }), 0);
+    EXPECT_TRUE(NqvTestEnv::readFile(empty).contains("MeasurementItems"));
+
+    place(1, QPointF(100, 120), QPointF(300, 220));
+    place(3, QPointF(400, 410), QPointF(520, 630));
+    place(4, QPointF(700, 700), QPointF(650, 800));
+    const QString first = dir.filePath("first.xml"), second = dir.filePath("second.xml");
+    ASSERT_TRUE(view->saveMeasurementFile(first));
+    EXPECT_EQ(NqvTestEnv::runTool("xmllint", { "--noout", first }), 0);
+    const QByteArray bytes = NqvTestEnv::readFile(first);
+    EXPECT_TRUE(bytes.contains("2.000000")) << bytes.constData();
+    EXPECT_TRUE(bytes.contains("650.500000")) << bytes.constData();
+
+    ASSERT_TRUE(view->loadMeasurementFile(first));
+    ASSERT_EQ(view->measurements().size(), 3);
+    for (CqvMeasureItemGroup* g : view->measurements()) EXPECT_FALSE(g->isActive());
+    EXPECT_EQ(view->measurements()[0]->measureKind(), 1);
+    EXPECT_EQ(view->measurements()[1]->measureKind(), 3);
+    EXPECT_EQ(nodePos(view->measurements()[1], 1), QPointF(520.5, 630.5));
+    EXPECT_EQ(nodePos(view->measurements()[2], 2), QPointF(650.5, 800.5));
+    EXPECT_EQ(nodePos(view->measurements()[2], 3), QPointF(700.5, 800.5));
+    EXPECT_EQ(view->lastMeasurementFolder(), QDir(dir.path()).absolutePath());
+    ASSERT_TRUE(view->saveMeasurementFile(second));
+    EXPECT_EQ(NqvTestEnv::readFile(second), bytes);
+}
+
+TEST_F(MeasureView, AGermanLocaleKeepsThePoints)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const std::string cBefore = std::setlocale(LC_NUMERIC, nullptr);
+    std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+    place(3, QPointF(100, 120), QPointF(300, 220));
+    QTemporaryDir dir;
+    const QString path = dir.filePath("de.xml");
+    ASSERT_TRUE(view->saveMeasurementFile(path));
+    const QByteArray bytes = NqvTestEnv::readFile(path);
+    EXPECT_TRUE(bytes.contains("300.500000")) << bytes.constData();
+    EXPECT_FALSE(bytes.contains("300,5")) << bytes.constData();
+    ASSERT_TRUE(view->loadMeasurementFile(path));
+    EXPECT_EQ(nodePos(view->measurements()[0], 1), QPointF(300.5, 220.5));
+    QLocale::setDefault(before);
+    std::setlocale(LC_NUMERIC, cBefore.c_str());
+}
+
+TEST_F(MeasureView, BadFilesKeepTheCurrentMeasurements)
+{
+    QTemporaryDir dir;
+    QByteArray many;
+    for (int i = 0; i <= CqvFrameFindingGraphicsView::kMaximumMeasurementGroups; ++i) many += "<Other></Other>";
+    QByteArray huge = measurementFile("");
+    huge.append(QByteArray(int(CqvFrameFindingGraphicsView::kMaximumMeasurementFileBytes), ' '));
+    struct Case { const char* name; QByteArray bytes; };
+    const Case cases[] = {
+        { "huge", huge },
+        { "broken", "<MeasurementItems><LineMeasureItemGroup></RectMeasureItemGroup></MeasurementItems>" },
+        { "other_root", "<ParameterSet>" + node("1", "2") + "</ParameterSet>" },
+        { "too_many", measurementFile(many) },
+        { "empty", "" },
+    };
+    place(3, QPointF(100, 120), QPointF(300, 220));
+    for (const Case& c : cases) {
+        const QString path = dir.filePath(QString::fromLatin1(c.name) + ".xml");
+        ASSERT_TRUE(NqvTestEnv::writeFile(path, c.bytes));
+        EXPECT_FALSE(view->loadMeasurementFile(path)) << c.name;
+        ASSERT_EQ(view->measurements().size(), 1) << c.name;
+        EXPECT_EQ(nodePos(view->measurements()[0], 1), QPointF(300.5, 220.5)) << c.name;
+    }
+    EXPECT_FALSE(view->loadMeasurementFile(dir.filePath("missing.xml")));
+    EXPECT_EQ(view->measurements().size(), 1);
+}
+
+TEST_F(MeasureView, HandEditedGroupsAndCoordinates)
+{
+    QTemporaryDir dir;
+    const QByteArray body =
+        // one node only, and five corners: skipped
+        "<LineMeasureItemGroup><LineType>1</LineType>" + node("5", "5") + "</LineMeasureItemGroup>\n"
+        "<RectMeasureItemGroup>" + node("1", "1") + node("1", "1") + node("1", "1") + node("1", "1") + node("1", "1")
+        + "</RectMeasureItemGroup>\n"
+        // line kind 7 ignored (the free line stays), coordinates beyond 1e7, not finite or missing read as 0
+        "<LineMeasureItemGroup><LineType>7.000000</LineType>" + node("2e7", "nan") + node("12.9", "inf")
+        + "</LineMeasureItemGroup>\n"
+        // a line kind without value: horizontal; a missing YPos reads as 0
+        "<LineMeasureItemGroup><LineType></LineType><NodeMeasureItem><XPos>3</XPos></NodeMeasureItem>" + node("40", "0")
+        + "</LineMeasureItemGroup>\n<Unknown></Unknown>\n";
+    const QString path = dir.filePath("edited.xml");
+    ASSERT_TRUE(NqvTestEnv::writeFile(path, measurementFile(body)));
+    ASSERT_TRUE(view->loadMeasurementFile(path));
+    ASSERT_EQ(view->measurements().size(), 2);
+    EXPECT_EQ(view->measurements()[0]->measureKind(), 3);
+    EXPECT_EQ(nodePos(view->measurements()[0], 0), QPointF(0.5, 0.5));
+    EXPECT_EQ(nodePos(view->measurements()[0], 1), QPointF(12.5, 0.5));
+    EXPECT_EQ(view->measurements()[1]->measureKind(), 1);
+    EXPECT_EQ(nodePos(view->measurements()[1], 0), QPointF(3.5, 0.5));
+}
+
+TEST_F(MeasureView, AFailedSaveKeepsWhatWasThere)
+{
+    // a folder in the file's place cannot be replaced, even by a user who may write anywhere
+    QTemporaryDir dir;
+    const QString path = dir.filePath("kept.xml");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("kept.xml"));
+    ASSERT_TRUE(NqvTestEnv::writeFile(path + "/inside", "old"));
+    place(3, QPointF(100, 120), QPointF(300, 220));
+    EXPECT_FALSE(view->saveMeasurementFile(path));
+    EXPECT_EQ(NqvTestEnv::readFile(path + "/inside"), QByteArray("old"));
+}
