@@ -10,6 +10,7 @@
 #include <array>
 #include <utility>
 
+class CqvParameterSet;
 class CqvScannerHelper;
 class CqvSliderEdit;
 class CqvTabber;
@@ -82,6 +83,18 @@ public:
     void fillImageAutomaticsComboBox();
     void fillPhononSoundComboBox();
     void updateDeepstackPreviewOption();
+
+    // The workflow page in line with the workflow options' current source and task: the
+    // filters' switches and preset boxes' enabling, then the stored presets.
+    void updateRoutewiseFilterStates();
+    void updateRoutewiseParameterSets();
+    // The source kinds a scanner with these scan modes offers, the stored one selected.
+    static void fillRoutewiseSourceComboBox(QComboBox* box, int currentSource, const QList<int>& scanModes);
+    // The tasks after the first, the one at `taskIndex` selected.
+    static void fillRoutewiseTaskComboBox(QComboBox* box, int taskIndex);
+    static void fillAutomaticsActionComboBox(QComboBox* box);
+    // "<Default>", then every preset name of the store.
+    static void fillFilterPresetComboBox(QComboBox* box, const CqvParameterSet& presets);
 
     // The file patterns of the sounds a device plays, from its codecs ("audio/x-wav" gives
     // "*.x-wav"; MIDI and codecs outside "audio/" give none); "*.wav" is always among them, as
@@ -212,6 +225,17 @@ public slots:
     void slotDockWidgetAnimationDurationChanged(int milliseconds);
     void slotMaximumDeepstackOffsetEdited(int offset);
 
+    // workflow-wizard page
+    void slotSourceIndexChanged(int index);
+    void slotDestIndexChanged(int index);
+    void slotFilterActiveChanged(bool active);
+    void slotParameterIndexChanged(int index);
+    void slotNewDestination();
+    void slotCloneDestination();
+    void slotDeleteDestination();
+    void slotSelectColorModes();
+    void slotSelectDestinationMode();
+
     // light-table page
     void slotZRXScrollSpeedChanged(int speed);
     void slotZRXWatchNewDeletedFilesChanged(bool watch);
@@ -224,6 +248,9 @@ private:
     void createOptionsDialog(QWidget* parent);
     void clearRoutewiseRowTables();
     void deletePageForms();
+    // The row of a workflow control in the row tables, 0 when it is none of them.
+    int routewiseRowOf(const QObject* control) const;
+    void updateRoutewiseTaskButtons();
 
     QWidget* createGeneralPage();
     QWidget* createAutoPage();

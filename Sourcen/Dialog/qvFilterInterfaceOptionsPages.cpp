@@ -1,9 +1,8 @@
-// The options dialog's light-table and workflow-wizard pages.
+// The options dialog's light-table page.
 
 #include "Dialog/qvFilterInterfaceOptions.h"
 
 #include "Dialog/qvOptionsPageFurniture.h"
-#include "Dialog/ui_qvOptionRoutewiseWidget.h"
 #include "Dialog/ui_qvOptionZRXWidget.h"
 #include "Options/qvFilterOptions.h"
 
@@ -34,34 +33,6 @@ QWidget* CqvFilterInterfaceOptions::createZRXPage()
     setUpMovieButton(ui.optZRX_movie_PBN, SLOT(slotOptZRXMovieButtonClicked()), false);
     ui.optZRX_movie_PBN->setVisible(false);
     setUpExportButton(ui.optZRX_savePrefs_PBN);
-    return page;
-}
-
-QWidget* CqvFilterInterfaceOptions::createRoutewisePage()
-{
-    auto* page = new QWidget;
-    delete mRoutewiseForm;
-    mRoutewiseForm = new Ui_OptionRoutewiseWidget;
-    Ui_OptionRoutewiseWidget& ui = *mRoutewiseForm;
-    ui.setupUi(page);
-
-    // Filter rows by their index, which is the filter's flag bit and preset index, not by
-    // their place on the page.
-    mRoutewiseCheckBoxes = {nullptr, ui.auto_CBX, ui.histogramparam_CBX, ui.gradationparam_CBX, ui.tormparam_CBX,
-        ui.globalccparam_CBX, ui.sccparam_CBX, ui.plixparam_CBX, ui.usmparam_CBX, ui.deepstackparam_CBX,
-        ui.iqlrparam_CBX, ui.qlrparam_CBX, ui.mzwr_CBX, ui.tonaquistparam_CBX, nullptr, ui.descreeningparam_CBX,
-        ui.gradmanpipparam_CBX};
-    mRoutewiseComboBoxes = {nullptr, ui.autoaction_CBB, ui.histogramparam_CBB, ui.gradationparam_CBB,
-        ui.tormparam_CBB, ui.gccparam_CBB, ui.sccparam_CBB, ui.plixparam_CBB, ui.usmparam_CBB, nullptr,
-        ui.iqlrparam_CBB, ui.qlrparam_CBB, ui.mzwr_CBB, ui.tonaquistparam_CBB, ui.scandimensionsparam_CBB,
-        ui.descreeningparam_CBB, nullptr};
-
-    // The grain-and-noise row is filled and connected like the others but never offered.
-    ui.plixparam_CBX->setVisible(false);
-    ui.plixparam_CBB->setVisible(false);
-    for (QLabel* heading : {ui.workflowToEdit_LBL, ui.activefilters_LBL, ui.parametersets_LBL})
-        heading->setStyleSheet(headingStyleSheet());
-    setUpMovieButton(ui.movie_PBN, SLOT(slotOptRWSMovieButtonClicked()), false);
     return page;
 }
 

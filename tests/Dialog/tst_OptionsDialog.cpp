@@ -11,6 +11,7 @@
 #include "Dialog/ui_qvOptionSpecialWidget.h"
 #include "Dialog/ui_qvOptionZRXWidget.h"
 #include "Options/qvFilterOptions.h"
+#include "Options/qvRWSOptions.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QRegularExpression>
@@ -656,5 +657,140 @@ TEST(OptionsPages, AutoAndSpecialWritersStoreTheirOptions)
         row.act();
         // The edits settle after their delay.
         QTRY_COMPARE_WITH_TIMEOUT(std::abs(row.read() - row.expected) < 1e-5, true, 3000);
+    }
+}
+
+// ---- the workflow-wizard page
+
+namespace {
+// Puts back the workflow options' source, task, the flags and preset names of (1, 2).
+class WorkflowGuard
+{
+public:
+    WorkflowGuard()
+        : mSource(workflowOptions().getSourceWorkflowIndex()), mTask(workflowOptions().getDestWorkflowIndex()),
+          mScanModes(options().getAvailableScanModes()), mUsmPresets(options().getPresetSet(EqvPresetSet_USM))
+    {
+        for (int row = 0; row < CqvRWSOptions::stepCount; ++row) {
+            mFlags[row] = workflowOptions().isFilterFlagSet(1, 2, row);
+            mNames[row] = workflowOptions().getFilterParameterName(1, 2, row);
+        }
+    }
+    ~WorkflowGuard()
+    {
+        CqvRWSOptions& w = workflowOptions();
+        for (int row = 0; row < CqvRWSOptions::stepCount; ++row) {
+            w.setFilterFlag(1, 2, row, mFlags[row]);
+            w.setFilterParameterName(1, 2, row, mNames[row]);
+        }
+        w.setSourceWorkflowIndex(mSource);
+        w.setDestWorkflowIndex(mTask);
+        options().setAvailableScanModes(mScanModes);
+        options().getPresetSet(EqvPresetSet_USM) = mUsmPresets;
+    }
+    static CqvRWSOptions& workflowOptions() { return CqvSingleton<CqvRWSOptions>::instance(); }
+
+private:
+    int mSource, mTask;
+    QList<int> mScanModes;
+    CqvParameterSet mUsmPresets;
+    bool mFlags[CqvRWSOptions::stepCount];
+    QString mNames[CqvRWSOptions::stepCount];
+};
+} // namespace
+
+TEST(OptionsRoutewisePage, SourcesFollowTheScanModes)
+{
+    struct Case
+    {
+        QList<int> scanModes;
+        int stored;
+        std::vector<int> kinds;
+        int shown;
+    };
+    const Case cases[] = {{{1}, 1, {1, 2}, 1}, {{2, 4}, 4, {3, 4, 5}, 4}, {{1, 2}, 5, {1, 2, 3, 4, 5}, 5},
+        {{9}, 2, {1, 2}, 2}, {{2}, 1, {3, 4, 5}, 3}, {{}, 1, {}, -1}};
+    for (const Case& c : cases) {
+        QComboBox box;
+        CqvFilterInterfaceOptions::fillRoutewiseSourceComboBox(&box, c.stored, c.scanModes);
+        std::vector<int> kinds;
+        for (int i = 0; i < box.count(); ++i) kinds.push_back(box.itemData(i).toInt());
+        EXPECT_EQ(kinds, c.kinds);
+        EXPECT_EQ(box.currentData().isValid() ? box.currentData().toInt() : -1, c.shown) << "an unknown kind shows the first";
+    }
+    CqvFilterInterfaceOptions::fillRoutewiseSourceComboBox(nullptr, 1, {1});
+}
+
+TEST(OptionsRoutewisePage, RowsShowTheStoredFlagsAndPresetsOfSourceAndTask)
+{
+    const OptionsGuard guard;
+    const WorkflowGuard workflowGuard;
+    CqvRWSOptions& w = WorkflowGuard::workflowOptions();
+    options().setAvailableScanModes({1});
+    options().getPresetSet(EqvPresetSet_USM).setValue("Crisp", "x");
+    options().getPresetSet(EqvPresetSet_USM).setValue("Soft", "y");
+    w.setSourceWorkflowIndex(1);
+    w.setDestWorkflowIndex(4);
+    for (int row = 0; row < CqvRWSOptions::stepCount; ++row) {
+        w.setFilterFlag(1, 2, row, false);
+        w.setFilterParameterName(1, 2, row, QString());
+    }
+    // Index 8 is unsharp masking, on page row 9; index 9 (multiple exposure) and 16 (neutral
+    // pipette) have no preset box, 14 (scan dimensions) no switch.
+    for (const int row : {7, 8, 9, 14, 16}) w.setFilterFlag(1, 2, row, true);
+    w.setFilterParameterName(1, 2, 8, QStringLiteral("Soft"));
+    w.setFilterParameterName(1, 2, 3, QStringLiteral("Vanished"));
+
+    CqvFilterInterfaceOptions controller;
+    std::unique_ptr<QWidget> page(controller.createPage(CqvFilterInterfaceOptions::PageRoutewise));
+    page->show();
+    EXPECT_EQ(w.getDestWorkflowIndex(), 2) << "the page always opens on task 2";
+    auto* task = child<QComboBox>(page.get(), "destindex_CBB");
+    EXPECT_EQ(task->currentData().toString(), QStringLiteral("Web"));
+    EXPECT_FALSE(child<QPushButton>(page.get(), "deleteTaskPBN")->isEnabled());
+    EXPECT_FALSE(child<QPushButton>(page.get(), "selectDestModesPBN")->isEnabled());
+
+    const auto& boxes = controller.routewiseCheckBoxes();
+    const auto& combos = controller.routewiseComboBoxes();
+    EXPECT_TRUE(boxes[8]->isChecked());
+    EXPECT_EQ(boxes[8]->objectName(), QStringLiteral("usmparam_CBX"));
+    EXPECT_TRUE(combos[8]->isEnabled());
+    EXPECT_EQ(combos[8]->currentText(), QStringLiteral("Soft"));
+    EXPECT_EQ(combos[8]->count(), 3) << "<Default>, Crisp, Soft";
+    EXPECT_TRUE(boxes[9]->isChecked());
+    EXPECT_TRUE(boxes[16]->isChecked());
+    EXPECT_TRUE(combos[14]->isEnabled());
+    EXPECT_FALSE(boxes[2]->isChecked());
+    EXPECT_FALSE(combos[2]->isEnabled());
+    EXPECT_EQ(combos[3]->currentIndex(), 0) << "a vanished preset selects the first entry";
+    EXPECT_EQ(combos[15]->count(), 1);
+    EXPECT_EQ(combos[15]->itemText(0), QStringLiteral("<Default>"));
+    EXPECT_EQ(combos[1]->itemData(0).toString(), QString()) << "the first automatics entry stores no name";
+    // The grain-and-noise row is hidden, yet filled and connected.
+    EXPECT_FALSE(boxes[7]->isVisible());
+    EXPECT_FALSE(combos[7]->isVisible());
+    EXPECT_TRUE(boxes[7]->isChecked());
+    EXPECT_EQ(combos[7]->itemText(0), QStringLiteral("<Default>"));
+
+    // User edits store for (source 1, task 2).
+    QTest::mouseClick(boxes[2], Qt::LeftButton, {}, QPoint(6, boxes[2]->height() / 2));
+    EXPECT_TRUE(w.isFilterFlagSet(1, 2, 2));
+    EXPECT_TRUE(combos[2]->isEnabled());
+    combos[8]->setCurrentIndex(1);
+    EXPECT_EQ(w.getFilterParameterName(1, 2, 8), QStringLiteral("Crisp"));
+    emit boxes[7]->clicked(false);
+    EXPECT_FALSE(w.isFilterFlagSet(1, 2, 7));
+
+    // A task beyond the stored ones has no flags and no presets: every row off, boxes on their first entry.
+    w.setDestWorkflowIndex(50);
+    controller.updateRoutewiseFilterStates();
+    controller.updateRoutewiseParameterSets();
+    for (int row = 1; row < CqvFilterInterfaceOptions::kRoutewiseRows; ++row) {
+        SCOPED_TRACE(row);
+        if (boxes[row]) EXPECT_FALSE(boxes[row]->isChecked());
+        if (combos[row]) {
+            EXPECT_FALSE(combos[row]->isEnabled());
+            EXPECT_EQ(combos[row]->currentIndex(), 0);
+        }
     }
 }
