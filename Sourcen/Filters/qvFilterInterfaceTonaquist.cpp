@@ -447,7 +447,11 @@ void CqvFilterInterfaceTonaquist::slotToleranceEdited(int percent)
     editFilter([&] { changed = f->setToleranceValue(tolerance); });
     if (!changed) return;
     options().setAutoToleranceHighlight(tolerance);
-    slotAutoBtnClicked();
+    // The automatic analysis of the auto button, inside the slider's own undo bracket: a
+    // snapshot of its own would drop the tolerance change from the step.
+    editFilter([&] { f->setAutoMode(true); });
+    emit signalShowIsAutoMode(f->isAutoMode());
+    requestAnalysis();
 }
 
 void CqvFilterInterfaceTonaquist::slotSetShowConvertedTolerance(double v)

@@ -32,6 +32,8 @@
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOptionSlider>
 #include <QtWidgets/QTabWidget>
 
 #include <gtest/gtest.h>
@@ -824,4 +826,36 @@ TEST_F(FilterInterfaceTonaquist, RendersOfTheThreeViews)
     child<QTabWidget>("tonq_expert_tab_TAB")->setCurrentIndex(1);
     QApplication::processEvents();
     EXPECT_TRUE(widget->grab().save(dir + "/negative-expansion.png"));
+}
+
+TEST_F(FilterInterfaceTonaquist, AToleranceDragIsOneStepWithItsAnalysis)
+{
+    answerAnalyses();
+    QSignalSpy undo(panel, &CqvFilterInterfaceBase::signalPrepareUndoFilter);
+    auto* slider = child<CqvSlider>("tonq_toler_SLD");
+    slider->setValue(50);
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = slider->orientation();
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = slider->sliderPosition();
+    option.sliderValue = slider->value();
+    const QPoint handle
+        = slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
+    QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, handle);
+    for (int dx = 4; dx <= 40; dx += 4) {
+        QMouseEvent move(QEvent::MouseMove, handle + QPoint(dx, 0), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(slider, &move);
+    }
+    QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, handle + QPoint(40, 0));
+    EXPECT_GT(filter->getToleranceValue(), 0.00016f);
+    EXPECT_TRUE(filter->isAutoMode());
+    EXPECT_GE(mAnswers, 1);
+    ASSERT_EQ(undo.count(), 1);
+    float before = 0.0f, after = 0.0f;
+    undo.last().at(1).value<CqvParameterSet>().getValue("ToleranceValue", before);
+    undo.last().at(2).value<CqvParameterSet>().getValue("ToleranceValue", after);
+    EXPECT_FLOAT_EQ(before, 0.00016f);
+    EXPECT_FLOAT_EQ(after, filter->getToleranceValue());
 }
