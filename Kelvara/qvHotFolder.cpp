@@ -6,6 +6,7 @@
 #include "Control/qvXmlProcessingSettings.h"
 #include "Files/qvFile.h"
 #include "Files/qvFileNameRules.h"
+#include "Kelvara/qvFinishedHotFolderProcess.h"
 #include "Kelvara/qvHotFolderController.h"
 #include "Kelvara/qvHotFolderOptions.h"
 #include "Kelvara/qvRunningHotFolderProcess.h"
@@ -483,9 +484,10 @@ CqvRunningHotFolderProcess* CqvHotFolder::pendingProcessAt(int index) const
     return index >= 0 && index < mPending.size() ? mPending.at(index) : nullptr;
 }
 
-void CqvHotFolder::addFinishedProcess(CqvHotFolderProcess* job)
+void CqvHotFolder::addFinishedProcess(CqvFinishedHotFolderProcess* job, bool store)
 {
     mFinished.append(job);
+    if (store) CqvHotFolderController::instance().addFinishedJobToDatabase(*job);
 }
 
 CqvHotFolderProcess* CqvHotFolder::finishedProcessAt(int index) const

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <memory>
 
+class CqvFinishedHotFolderProcess;
 class CqvHotFolderProcess;
 class CqvRunningHotFolderProcess;
 class QFileSystemWatcher;
@@ -151,7 +152,8 @@ public:
     int pendingIndexOf(CqvRunningHotFolderProcess* job) const { return mPending.indexOf(job); }
     CqvRunningHotFolderProcess* pendingProcessAt(int index) const;
     int pendingCount() const { return mPending.size(); }
-    void addFinishedProcess(CqvHotFolderProcess* job);
+    // With store the controller writes the job's row into the finished-job database.
+    void addFinishedProcess(CqvFinishedHotFolderProcess* job, bool store);
     CqvHotFolderProcess* finishedProcessAt(int index) const;
     int finishedCount() const { return mFinished.size(); }
     QString finishedSummary() const;

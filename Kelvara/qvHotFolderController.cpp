@@ -1,12 +1,46 @@
 #include "Kelvara/qvHotFolderController.h"
 
+#include "Base/qvLogFile.h"
+#include "Base/qvParameterSet.h"
+#include "Base/qvQString.h"
+#include "Base/qvSystem.h"
+#include "Base/qvVersion.h"
 #include "Control/qvProcessParameters.h"
 #include "Control/qvXmlProcessingSettings.h"
+#include "Dialog/qvGuiHelpers.h"
+#include "Files/qvProcessedDatabaseT.h"
+#include "Kelvara/qvFinishedHotFolderProcess.h"
+#include "Kelvara/qvFinishedHotFolderProcessModel.h"
 #include "Kelvara/qvHotFolder.h"
+#include "Kelvara/qvHotFolderModel.h"
+#include "Kelvara/qvHotFolderOptions.h"
+#include "Kelvara/qvRunningHotFolderProcessModel.h"
+#include "Kelvara/qvXMLHotFolder.h"
 
-CqvHotFolderController::CqvHotFolderController() = default;
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtGui/QImage>
+
+namespace {
+// The error boxes of the controller: their main text ends in a run of blanks.
+const QString kErrorTextPadding(56, QLatin1Char(' '));
+} // namespace
+
+CqvHotFolderController::CqvHotFolderController()
+{
+    reloadPresets();
+    mHotFolderModel = new CqvHotFolderModel(this);
+    mRunningModel = new CqvRunningHotFolderProcessModel(this);
+    mFinishedModel = new CqvFinishedHotFolderProcessModel(this);
+    CqvHotFolderOptions::instance().load();
+    mDatabase = std::make_unique<CqvHotFolderDataBase>(
+        NqvSystem::getFolderPath(NqvSystem::kFolderDatabase) + QStringLiteral("/HotFolderProcessed.db"));
+}
 
 CqvHotFolderController::~CqvHotFolderController() = default;
+
+// ---- presets ----
 
 void CqvHotFolderController::reloadPresets()
 {
@@ -30,25 +64,336 @@ const SqvProcessParameters* CqvHotFolderController::presetParameters(const QStri
     return it == mPresets.constEnd() ? nullptr : it.value().get();
 }
 
+void CqvHotFolderController::checkPresetsOfFolders()
+{
+    QString report;
+    for (CqvHotFolder* folder : hotFolders()) {
+        if (folder->presetName().isEmpty()) continue;
+        folder->validate();
+        mHotFolderModel->refresh(folder, 3);
+        if (folder->hasErrorIn(3)) folder->appendErrorDescription(report);
+    }
+    if (!report.isEmpty()) showError(tr("Frame settings are missing:"), report);
+}
+
+bool CqvHotFolderController::deletePresets(const QStringList& names)
+{
+    QStringList usedRunning, usedIdle;
+    for (const CqvHotFolder* folder : hotFolders()) {
+        const QString& preset = folder->presetName();
+        if (!names.contains(preset)) continue;
+        QStringList& list = folder->isActive() ? usedRunning : usedIdle;
+        if (!list.contains(preset)) list.append(preset);
+    }
+    QStringList free;
+    for (const QString& name : names)
+        if (!usedRunning.contains(name) && !usedIdle.contains(name)) free.append(name);
+    const auto removeFiles = [this](const QStringList& presets) {
+        bool removed = false;
+        for (const QString& name : presets) {
+            const QString path = CqvXmlProcessingSettings::presetFilePath(name);
+            removed = (!path.isEmpty() && QFile::remove(path)) || removed;
+        }
+        if (removed) reloadPresets();
+        return removed;
+    };
+    QString report;
+    if (!usedRunning.isEmpty())
+        report = tr("The listed frame settings can not be removed because they are used in currently running "
+                    "HotFolders: %1")
+                     .arg(usedRunning.join(QStringLiteral(", ")));
+    if (!usedIdle.isEmpty()) {
+        if (!report.isEmpty()) report += QLatin1Char('\n');
+        report += tr("The listed frame settings are assigned to HotFolders: %1!\nDo you really want to delete them? ")
+                      .arg(usedIdle.join(QStringLiteral(", ")));
+    }
+    if (report.isEmpty()) return removeFiles(free);
+    if (usedIdle.isEmpty()) {
+        showError(tr("This frame settings can not be deleted!"), report);
+        return false;
+    }
+    if (!showQuestionBox(mDialogParent, tr("Delete frame settings"), report, QString(), tr("Yes"), tr("No"),
+            QString()))
+        return false;
+    for (CqvHotFolder* folder : hotFolders()) {
+        if (folder->isActive() || !usedIdle.contains(folder->presetName())) continue;
+        folder->clearPresetName();
+        saveHotFolderFile(*folder);
+    }
+    return removeFiles(usedIdle + free);
+}
+
+// ---- hot folders ----
+
+void CqvHotFolderController::connectFolder(CqvHotFolder* folder)
+{
+    connect(folder, &CqvHotFolder::signalPaused, this, &CqvHotFolderController::slotHotFolderStateChanged,
+        Qt::UniqueConnection);
+    connect(folder, &CqvHotFolder::signalCancelProcessHasFinished, this,
+        &CqvHotFolderController::slotExitAfterAllFoldersHaveStopped, Qt::UniqueConnection);
+}
+
 void CqvHotFolderController::addHotFolder(CqvHotFolder* folder)
 {
-    if (!folder || mHotFolders.contains(folder)) return;
+    if (!folder || hotFolders().contains(folder)) return;
     folder->setParent(this);
-    mHotFolders.append(folder);
+    connectFolder(folder);
+    mHotFolderModel->addHotFolder(folder);
+    mRunningModel->addHotFolder(folder);
+    mFinishedModel->addHotFolder(folder, true);
 }
 
 void CqvHotFolderController::removeHotFolder(CqvHotFolder* folder)
 {
-    if (mHotFolders.removeAll(folder) > 0 && folder->parent() == this) folder->setParent(nullptr);
+    if (!folder) return;
+    mHotFolderModel->removeHotFolder(folder);
+    mRunningModel->slotRemoveHotFolder(folder);
+    mFinishedModel->slotRemoveHotFolder(folder);
+    if (folder->parent() == this) folder->setParent(nullptr);
+}
+
+QList<CqvHotFolder*> CqvHotFolderController::hotFolders() const
+{
+    return mHotFolderModel ? mHotFolderModel->hotFolders() : QList<CqvHotFolder*>();
 }
 
 int CqvHotFolderController::countOtherHotFoldersNamed(const CqvHotFolder* folder) const
 {
     int count = 0;
-    for (const CqvHotFolder* other : mHotFolders)
+    for (const CqvHotFolder* other : hotFolders())
         if (other != folder && other->name() == folder->name()) ++count;
     return count;
 }
+
+QList<CqvHotFolder*> CqvHotFolderController::loadHotFolderFiles()
+{
+    QList<CqvHotFolder*> folders;
+    QString report;
+    for (const QString& name : CqvXMLHotFolder::hotFolderFileNames()) {
+        CqvXMLHotFolder document;
+        CqvHotFolder* folder = document.loadFile(name) ? document.load() : nullptr;
+        if (!folder) continue;
+        folder->setParent(this);
+        connectFolder(folder);
+        folders.append(folder);
+        if (folder->hasErrors()) folder->appendErrorDescription(report);
+    }
+    if (!report.isEmpty()) showError(tr("Some HotFolders are not valid!"), report);
+    return folders;
+}
+
+void CqvHotFolderController::loadHotFolders()
+{
+    const QList<CqvHotFolder*> folders = loadHotFolderFiles();
+    mHotFolderModel->setHotFolders(folders);
+    mRunningModel->setHotFolders(folders);
+    mFinishedModel->setHotFolders(folders);
+    CqvHotFolderOptions& options = CqvHotFolderOptions::instance();
+    mFinishedModel->setItemHeight(options.finishedProcessItemHeight());
+    const QStringList wereActive = options.activeHotFolderList();
+    QStringList started;
+    for (CqvHotFolder* folder : folders) {
+        if (!wereActive.contains(folder->name())) continue;
+        folder->setActive(true, false);
+        mHotFolderModel->refresh(folder, -1);
+        started.append(folder->name());
+    }
+    options.setActiveHotFolderList(started);
+}
+
+CqvHotFolder* CqvHotFolderController::newHotFolder(bool createdByWizard)
+{
+    CqvHotFolder* folder = mHotFolderModel->newHotFolder();
+    folder->setParent(this);
+    connectFolder(folder);
+    mRunningModel->addHotFolder(folder);
+    mFinishedModel->addHotFolder(folder, createdByWizard);
+    return folder;
+}
+
+CqvHotFolder* CqvHotFolderController::singleSelectedHotFolder() const
+{
+    const QList<CqvHotFolder*> selected = mHotFolderModel->selectedHotFolders();
+    return selected.size() == 1 ? selected.first() : nullptr;
+}
+
+QString CqvHotFolderController::copyName(const CqvHotFolder& folder) const
+{
+    //: the suffix of a copied hot folder's name
+    const QString base = folder.name() + QLatin1Char(' ') + tr("copy");
+    QString candidate = base;
+    int counter = 0;
+    for (bool taken = true; taken;) {
+        taken = false;
+        for (const CqvHotFolder* other : hotFolders()) {
+            if (other->name() != candidate) continue;
+            candidate = base + QLatin1Char('(') + QString::number(++counter) + QLatin1Char(')');
+            taken = true;
+            break;
+        }
+    }
+    return candidate;
+}
+
+void CqvHotFolderController::slotCopyHotFolder()
+{
+    CqvHotFolder* folder = singleSelectedHotFolder();
+    if (!folder) return;
+    if (folder->hasErrors()) {
+        QStringList lines;
+        for (const QString& text : folder->errorTexts()) lines.append(QStringLiteral("- ") + text);
+        showError(tr("A HotFolder can only be copied if it has no current errors"),
+            tr("Error description:") + QLatin1Char('\n') + lines.join(QLatin1Char('\n')));
+        return;
+    }
+    CqvHotFolder* copy = folder->copyWithName(copyName(*folder));
+    addHotFolder(copy);
+    mHotFolderModel->selectHotFolder(copy);
+    saveHotFolderFile(*copy);
+}
+
+void CqvHotFolderController::slotRemoveHotFolder()
+{
+    const QList<CqvHotFolder*> selected = mHotFolderModel->selectedHotFolders();
+    if (selected.isEmpty()) return;
+    if (!showQuestionBox(mDialogParent, tr("Delete HotFolders"), tr("Do your really want delete the selected HotFolders?"),
+            QString(), tr("Yes"), tr("No"), QString()))
+        return;
+    for (CqvHotFolder* folder : selected) {
+        folder->setActive(false, false);
+        folder->requestDelete(true);
+        mHotFolderModel->removeHotFolder(folder);
+        const QString file = CqvXMLHotFolder::filePath(folder->name());
+        if (!file.isEmpty()) QFile::remove(file);
+    }
+}
+
+void CqvHotFolderController::setFoldersActive(const QList<CqvHotFolder*>& folders, bool start)
+{
+    CqvHotFolderOptions& options = CqvHotFolderOptions::instance();
+    QStringList active = options.activeHotFolderList();
+    QString failed;
+    for (CqvHotFolder* folder : folders) {
+        folder->setActive(start, true);
+        mHotFolderModel->refresh(folder, -1);
+        if (start) {
+            if (!active.contains(folder->name())) {
+                active.append(folder->name());
+                saveHotFolderFile(*folder);
+            }
+            if (folder->hasErrors()) folder->appendErrorDescription(failed);
+        } else {
+            active.removeOne(folder->name());
+            saveHotFolderFile(*folder);
+        }
+    }
+    options.setActiveHotFolderList(active);
+    if (!failed.isEmpty()) showError(tr("Not all HotFolders could have been started:"), failed);
+}
+
+void CqvHotFolderController::setSelectedFoldersActive(bool start)
+{
+    setFoldersActive(mHotFolderModel->selectedHotFolders(), start);
+}
+
+void CqvHotFolderController::slotActivateAllHotFolders()
+{
+    setFoldersActive(hotFolders(), true);
+}
+
+void CqvHotFolderController::slotDeactivateAllHotFolders()
+{
+    setFoldersActive(hotFolders(), false);
+}
+
+void CqvHotFolderController::slotHotFolderStateChanged()
+{
+    if (auto* folder = qobject_cast<CqvHotFolder*>(sender())) {
+        mHotFolderModel->refresh(folder, 1);
+        mHotFolderModel->refresh(folder, 0);
+    }
+    if (mExitRequested) slotExitAfterAllFoldersHaveStopped();
+}
+
+bool CqvHotFolderController::anyFolderBusy() const
+{
+    for (const CqvHotFolder* folder : hotFolders())
+        if (folder->isBusy()) return true;
+    return false;
+}
+
+void CqvHotFolderController::slotExitAfterAllFoldersHaveStopped()
+{
+    if (!anyFolderBusy()) QCoreApplication::quit();
+}
+
+bool CqvHotFolderController::requestExit(bool force)
+{
+    if (!anyFolderBusy()) return true;
+    mExitRequested = force
+        || showQuestionBox(mDialogParent, tr("HotFolders are processing"),
+            tr("Some HotFolders are currently processing! Stop processing?"), QString(), tr("Yes"), tr("No"),
+            QString());
+    if (!mExitRequested) return false;
+    for (CqvHotFolder* folder : hotFolders()) folder->cancelForExit();
+    return !anyFolderBusy();
+}
+
+void CqvHotFolderController::showError(const QString& text, const QString& informativeText) const
+{
+    showMessageBox(nullptr, tr("Error"), text + kErrorTextPadding, informativeText, QString::fromLatin1(kWarningIconPath));
+}
+
+// ---- finished jobs ----
+
+void CqvHotFolderController::addFinishedJobToDatabase(const CqvFinishedHotFolderProcess& job)
+{
+    CqvParameterSet row;
+    const CqvHotFolder* folder = job.hotFolder();
+    row.setValue("HotFolderProcessIdentification", QString::number(job.time().toMSecsSinceEpoch()));
+    row.setValue("HotFolderName", folder ? folder->name() : QString());
+    row.setValue("ProcessedPath", folder ? folder->destinationFolder() : QString());
+    row.setValue("ProcessedFileName", job.fileName());
+    row.setValue("HotFolderProcessState", QString::number(int(job.state())));
+    row.setValue("HotFolderVersion", getShortVersionString());
+    mDatabase->saveHotFolderAttributes(row, job.thumbnail());
+}
+
+void CqvHotFolderController::loadFinishedJobs()
+{
+    loadFinishedJobs(*mFinishedModel, *mDatabase, CqvHotFolderOptions::instance().processDataBaseDuration());
+}
+
+void CqvHotFolderController::loadFinishedJobs(
+    CqvFinishedHotFolderProcessModel& model, CqvHotFolderDataBase& database, int keepDays)
+{
+    const QDateTime cutOff = keepDays > 0 ? QDateTime::currentDateTime().addDays(-keepDays) : QDateTime();
+    const QList<CqvProcessedPreloadSet*> rows = database.loadAllHotFolderInfos();
+    QStringList tooOld;
+    for (const CqvProcessedPreloadSet* row : rows) {
+        CqvFinishedHotFolderProcess* job
+            = CqvFinishedHotFolderProcessModel::finishedJobFromRow(row->attributes, row->thumbnail, cutOff);
+        if (!job) {
+            QString identification;
+            row->attributes.getString("HotFolderProcessIdentification", identification);
+            tooOld.append(identification);
+            continue;
+        }
+        // A row without folder name is not shown, and stays in the database.
+        CqvHotFolder* folder = model.findOrCreateHotFolder(job->hotFolderName());
+        if (!folder) {
+            delete job;
+            continue;
+        }
+        job->setParent(&model);
+        job->setHotFolder(folder);
+        model.addFinishedJob(job);
+    }
+    qDeleteAll(rows);
+    database.deleteEntries(tooOld);
+}
+
+// ---- source-file locks ----
 
 void CqvHotFolderController::lockSourceFile(const QString& path)
 {

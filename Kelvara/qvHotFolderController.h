@@ -11,12 +11,19 @@
 
 #include <memory>
 
+class CqvFinishedHotFolderProcess;
+class CqvFinishedHotFolderProcessModel;
 class CqvHotFolder;
+class CqvHotFolderDataBase;
+class CqvHotFolderModel;
+class CqvRunningHotFolderProcessModel;
+class QWidget;
 struct SqvProcessParameters;
 
-// The colour server's hold on its hot folders: the folders themselves, the processing presets
-// read from the preset folder, and how many jobs hold each source file (a file that two
-// folders watch stays until the last job has let it go).
+// The colour server's hold on its hot folders: the folders (kept in the hot-folder model), the
+// job models every job passes through, the processing presets read from the preset folder, the
+// lock counts of source files (a file that two folders watch stays until the last job has let
+// it go) and the finished-job database. Main thread, except the lock counts.
 class CqvHotFolderController : public QObject, public CqvSingleton<CqvHotFolderController>
 {
     Q_OBJECT
@@ -24,6 +31,17 @@ class CqvHotFolderController : public QObject, public CqvSingleton<CqvHotFolderC
 
 public:
     ~CqvHotFolderController() override;
+
+    // ---- start ----
+    // Every definition file becomes a folder; those named in the active-folder option start
+    // again, and the option then names exactly them.
+    void loadHotFolders();
+    // The stored finished jobs under their folders (placeholders for removed ones); rows past
+    // the keep time are deleted.
+    void loadFinishedJobs();
+    // The same for any model and database, with the keep time in days (0: for ever).
+    static void loadFinishedJobs(CqvFinishedHotFolderProcessModel& model, CqvHotFolderDataBase& database, int keepDays);
+    CqvHotFolderDataBase* database() const { return mDatabase.get(); }
 
     // ---- presets ----
     // Reads every preset of the preset folder again; a preset that cannot be read is kept
@@ -33,30 +51,67 @@ public:
     const SqvProcessParameters* presetParameters(const QString& name) const;
     // The cached preset names, newest file first.
     QStringList presetList() const { return mPresetNames; }
+    // Removes the presets no running folder uses, after asking when stopped folders use some
+    // (they lose their preset); true when a preset file went.
+    bool deletePresets(const QStringList& names);
+    void checkPresetsOfFolders();
 
     // ---- hot folders ----
-    // The controller takes the folder (as its Qt parent).
+    CqvHotFolderModel* hotFolderModel() const { return mHotFolderModel; }
+    CqvRunningHotFolderProcessModel* runningJobModel() const { return mRunningModel; }
+    CqvFinishedHotFolderProcessModel* finishedJobModel() const { return mFinishedModel; }
+    // The controller takes the folder (as its Qt parent) into the models.
     void addHotFolder(CqvHotFolder* folder);
     void removeHotFolder(CqvHotFolder* folder);
-    const QList<CqvHotFolder*>& hotFolders() const { return mHotFolders; }
+    QList<CqvHotFolder*> hotFolders() const;
     // The other hot folders whose name equals the folder's.
     int countOtherHotFoldersNamed(const CqvHotFolder* folder) const;
+    CqvHotFolder* newHotFolder(bool createdByWizard);
+    CqvHotFolder* singleSelectedHotFolder() const;
+    // "<name> copy", then "<name> copy(1)", "(2)", ... whichever no folder has.
+    QString copyName(const CqvHotFolder& folder) const;
+    void setFoldersActive(const QList<CqvHotFolder*>& folders, bool start);
+    void setSelectedFoldersActive(bool start);
+    // True when the program may end now; otherwise it quits once the last job has stopped.
+    bool requestExit(bool force);
 
+    // ---- jobs ----
+    void addFinishedJobToDatabase(const CqvFinishedHotFolderProcess& job);
     // ---- source-file locks (any thread) ----
     void lockSourceFile(const QString& path);
     // The number of holders left; a file without holders stays at 0.
     int unlockSourceFile(const QString& path);
     int sourceFileLockCount(const QString& path) const;
 
+    // Where the boxes of the controller appear; null: the program's main window.
+    void setDialogParent(QWidget* parent) { mDialogParent = parent; }
+
 signals:
     void signalPresetsReloaded();
 
+public slots:
+    void slotRemoveHotFolder();
+    void slotCopyHotFolder();
+    void slotActivateAllHotFolders();
+    void slotDeactivateAllHotFolders();
+    void slotHotFolderStateChanged();
+    void slotExitAfterAllFoldersHaveStopped();
+
 private:
     CqvHotFolderController();
+    void connectFolder(CqvHotFolder* folder);
+    QList<CqvHotFolder*> loadHotFolderFiles();
+    void showError(const QString& text, const QString& informativeText) const;
+    bool anyFolderBusy() const;
 
     QStringList mPresetNames;
     QMap<QString, std::shared_ptr<SqvProcessParameters>> mPresets;
-    QList<CqvHotFolder*> mHotFolders;
+    CqvHotFolderModel* mHotFolderModel = nullptr;
+    CqvRunningHotFolderProcessModel* mRunningModel = nullptr;
+    CqvFinishedHotFolderProcessModel* mFinishedModel = nullptr;
+    std::unique_ptr<CqvHotFolderDataBase> mDatabase;
+    QWidget* mDialogParent = nullptr;
+    bool mExitRequested = false;
     mutable QMutex mLockMutex;
     QHash<QString, int> mSourceLocks;
 };

@@ -6,6 +6,12 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMessageBox>
+
+#include <algorithm>
 
 // Four empty folders below a temporary folder and the general attributes that name them.
 struct SqvHotFolderDirs
@@ -47,3 +53,36 @@ inline CqvHotFolder* makeHotFolder(const SqvHotFolderGeneralAttributes& general)
     folder->applyReadDefinition(general, CqvHotFolder::defaultCmsAttributes(), SqvHotFolderExportAttributes(), false);
     return folder;
 }
+
+// Answers every modal message or question box that comes up while it lives: the box's texts
+// are kept and the button of the given index is clicked (0: the first, "Yes" or "OK").
+class CqvBoxAnswerer : public QObject
+{
+public:
+    explicit CqvBoxAnswerer(int button = 0) : mButton(button)
+    {
+        mTimer.setInterval(20);
+        QObject::connect(&mTimer, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            texts.append(box->text().trimmed() + QLatin1Char('|') + box->informativeText());
+            const QList<QAbstractButton*> buttons = box->buttons();
+            // QMessageBox lists its buttons by role: find the one the box shows first.
+            QList<QAbstractButton*> ordered = buttons;
+            std::sort(ordered.begin(), ordered.end(),
+                [](QAbstractButton* a, QAbstractButton* b) { return a->x() < b->x(); });
+            if (ordered.isEmpty()) return;
+            QAbstractButton* chosen = ordered.value(mButton, ordered.first());
+            for (QAbstractButton* b : buttons)
+                if (b->text() == QLatin1String("Yes") && mButton == 0) chosen = b;
+                else if (b->text() == QLatin1String("No") && mButton == 1) chosen = b;
+            chosen->click();
+        });
+        mTimer.start();
+    }
+    QStringList texts;
+
+private:
+    int mButton;
+    QTimer mTimer;
+};

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QtCore/QAbstractItemModel>
+#include <QtCore/QDateTime>
+#include <QtCore/QList>
+#include <QtCore/QSize>
+#include <QtCore/QStringList>
+
+class CqvFinishedHotFolderProcess;
+class CqvHotFolder;
+class CqvParameterSet;
+class CqvRunningHotFolderProcess;
+
+// The finished jobs under their hot folders. An ended job passes through here: it becomes a
+// finished job, is stored with its folder (which writes its database row) and is deleted.
+class CqvFinishedHotFolderProcessModel : public QAbstractItemModel
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kColumnCount = 7;
+
+    explicit CqvFinishedHotFolderProcessModel(QObject* parent = nullptr);
+    ~CqvFinishedHotFolderProcessModel() override;
+
+    QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
+    QModelIndex parent(const QModelIndex& child) const override;
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+    void setHotFolders(const QList<CqvHotFolder*>& folders);
+    void addHotFolder(CqvHotFolder* folder, bool followDeletion);
+    void stopFollowingDeletion(CqvHotFolder* folder);
+    CqvHotFolder* hotFolderAt(int row) const;
+    int rowOfHotFolder(const CqvHotFolder* folder) const;
+    // Null for an empty name; the folder of that name, else a new placeholder the model keeps.
+    CqvHotFolder* findOrCreateHotFolder(const QString& name);
+    // Null when a valid cut-off finds the row too old.
+    static CqvFinishedHotFolderProcess* finishedJobFromRow(
+        const CqvParameterSet& row, const QByteArray& thumbnail, const QDateTime& cutOff);
+    // Adds a finished job read from the database to its folder, without writing it again.
+    void addFinishedJob(CqvFinishedHotFolderProcess* job);
+    QList<CqvHotFolder*> expandedHotFolders() const;
+    void setItemHeight(int height) { mItemSize.setHeight(height); }
+    QSize itemSize() const { return mItemSize; }
+    void retranslate();
+
+public slots:
+    void slotHotFolderProcessFinished(CqvRunningHotFolderProcess* runningProcess);
+    void slotRemoveHotFolder(CqvHotFolder* hotFolder);
+
+private:
+    QList<CqvHotFolder*> mHotFolders;
+    QStringList mHeaders;
+    QStringList mTooltips;
+    QSize mItemSize {20, 20};
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QtCore/QAbstractTableModel>
+#include <QtCore/QList>
+#include <QtCore/QStringList>
+
+class CqvHotFolder;
+class QAbstractProxyModel;
+
+// The program's list of hot folders, one table row each (the controller keeps no list of its
+// own), with the folders the user selected.
+class CqvHotFolderModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kColumnCount = 9;
+
+    explicit CqvHotFolderModel(QObject* parent = nullptr);
+    ~CqvHotFolderModel() override;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+    QList<CqvHotFolder*> hotFolders() const { return mHotFolders; }
+    void setHotFolders(const QList<CqvHotFolder*>& folders);
+    void addHotFolder(CqvHotFolder* folder);
+    void removeHotFolder(CqvHotFolder* folder);
+    int rowOf(const CqvHotFolder* folder) const { return mHotFolders.indexOf(const_cast<CqvHotFolder*>(folder)); }
+    // A new folder (state New) named "Untitled", "Untitled_1", ...: added and selected.
+    CqvHotFolder* newHotFolder();
+    bool nameExists(const QString& name) const;
+    // The view tells the selection; the controller reads it.
+    QList<CqvHotFolder*> selectedHotFolders() const { return mSelected; }
+    bool hasSelection() const { return !mSelected.isEmpty(); }
+    void selectHotFolder(CqvHotFolder* folder);
+    void setSelectedHotFolders(const QList<CqvHotFolder*>& folders) { mSelected = folders; }
+    void refresh(CqvHotFolder* folder, int column);
+    void setProxy(QAbstractProxyModel* proxy) { mProxy = proxy; }
+    QAbstractProxyModel* proxy() const { return mProxy; }
+    void retranslate();
+
+public slots:
+    void slotUpdateItem(int column = -1);
+
+private:
+    QList<CqvHotFolder*> mHotFolders;
+    QList<CqvHotFolder*> mSelected;
+    QStringList mHeaders;
+    QStringList mTooltips;
+    QString mMissingText;
+    QAbstractProxyModel* mProxy = nullptr;
+};

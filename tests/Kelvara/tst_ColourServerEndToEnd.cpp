@@ -1,0 +1,171 @@
+#include "Base/qvParameterSet.h"
+#include "Base/qvQString.h"
+#include "Base/qvSystem.h"
+#include "Control/qvProcessParameters.h"
+#include "Control/qvXmlProcessingSettings.h"
+#include "Files/qvProcessedDatabaseT.h"
+#include "Kelvara/qvFinishedHotFolderProcess.h"
+#include "Kelvara/qvFinishedHotFolderProcessModel.h"
+#include "Kelvara/qvHotFolder.h"
+#include "Kelvara/qvHotFolderController.h"
+#include "Kelvara/qvHotFolderModel.h"
+#include "Kelvara/qvHotFolderOptions.h"
+#include "Kelvara/qvRunningHotFolderProcessModel.h"
+#include "Kelvara/qvXMLHotFolder.h"
+#include "qvKelvaraFixtures.h"
+#include "qvTestEnv.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QThread>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+bool waitUntil(const std::function<bool()>& done, int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(5);
+    }
+    return done();
+}
+
+QString databaseFile()
+{
+    return stripFilePrefix(NqvSystem::getFolderPath(NqvSystem::kFolderDatabase)) + "/HotFolderProcessed.db";
+}
+
+QString sqlite(const QString& statement)
+{
+    return NqvTestEnv::toolOutput("sqlite3", {databaseFile(), statement}).trimmed();
+}
+
+CqvParameterSet storedRow(const QString& identification, const QString& folder, const QString& path,
+    const QString& file, int state)
+{
+    CqvParameterSet row;
+    row.setValue("HotFolderProcessIdentification", identification);
+    row.setValue("HotFolderName", folder);
+    row.setValue("ProcessedPath", path);
+    row.setValue("ProcessedFileName", file);
+    row.setValue("HotFolderProcessState", QString::number(state));
+    return row;
+}
+} // namespace
+
+// The colour server as it starts: a preset and a definition on disk, the folder named in the
+// active list; two files dropped in; the results, the filed originals, the database rows, and
+// what a restart brings back.
+TEST(ColourServerEndToEnd, DroppedFilesComeOutFiledAndRecorded)
+{
+    for (const char* tool : {"tiffinfo", "convert", "sqlite3", "cmp"})
+        if (!NqvTestEnv::hasTool(tool)) GTEST_SKIP() << tool << " is needed";
+    SqvHotFolderDirs dirs;
+    ASSERT_TRUE(CqvXmlProcessingSettings::savePreset("EndToEnd", SqvProcessParameters()));
+    {
+        SqvHotFolderGeneralAttributes general = dirs.general("EndToEnd");
+        general.presetName = "EndToEnd";
+        SqvHotFolderExportAttributes out;
+        out.fileType = 21;
+        out.bitDepth = 16;
+        out.outputSize = QSize(2000, 2000);
+        out.resolution = 150.0;
+        CqvHotFolder definition;
+        definition.applyReadDefinition(general, CqvHotFolder::defaultCmsAttributes(), out, false);
+        ASSERT_TRUE(saveHotFolderFile(definition));
+    }
+    CqvHotFolderOptions::instance().setActiveHotFolderList({"EndToEnd", "NoLongerThere"});
+    CqvHotFolderController& controller = CqvHotFolderController::instance();
+    controller.reloadPresets();
+    controller.loadHotFolders();
+    controller.loadFinishedJobs();
+    CqvHotFolder* folder = nullptr;
+    for (CqvHotFolder* f : controller.hotFolders())
+        if (f->name() == "EndToEnd") folder = f;
+    ASSERT_TRUE(folder);
+    EXPECT_EQ(folder->state(), CqvHotFolder::EqvState_Active);
+    EXPECT_EQ(CqvHotFolderOptions::instance().activeHotFolderList(), QStringList {"EndToEnd"});
+
+    const QString staged = dirs.root.filePath("big.tif");
+    ASSERT_TRUE(NqvTestEnv::runTool("convert", {"-size", "4000x3000", "gradient:red-blue", "-depth", "16", "-type",
+                    "TrueColor", "-units", "PixelsPerInch", "-density", "300", "-compress", "none", staged})
+        == 0);
+    ASSERT_TRUE(QFile::copy(staged, dirs.source + "/big.tif"));
+    QFile corrupt(dirs.source + "/corrupt.tif");
+    ASSERT_TRUE(corrupt.open(QIODevice::WriteOnly));
+    corrupt.write(QByteArray("MM\0*", 4) + QByteArray(2048, '\x11'));
+    corrupt.close();
+
+    ASSERT_TRUE(waitUntil([folder] { return folder->finishedCount() == 2 && !folder->isBusy(); }, 90000));
+    const QString result = dirs.destination + "/big.tif";
+    const QString info = NqvTestEnv::toolOutput("tiffinfo", {result});
+    EXPECT_TRUE(info.contains("Image Width: 2000 Image Length: 1500")) << info.toStdString();
+    EXPECT_TRUE(info.contains("Bits/Sample: 16")) << info.toStdString();
+    EXPECT_TRUE(info.contains("Resolution: 150, 150 pixels/inch")) << info.toStdString();
+    EXPECT_EQ(NqvTestEnv::runTool("cmp", {staged, dirs.archive + "/big.tif"}), 0);
+    EXPECT_FALSE(QFileInfo::exists(dirs.source + "/big.tif"));
+    for (const QString& place : {dirs.archive, dirs.error})
+        EXPECT_TRUE(QFileInfo::exists(place + "/corrupt.tif")) << place.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(dirs.source + "/corrupt.tif"));
+    EXPECT_EQ(sqlite("select count(*) from HotFolderProcesses where HotFolderName = 'EndToEnd'"), "2");
+    EXPECT_EQ(sqlite("select group_concat(HotFolderProcessState, ',') from (select HotFolderProcessState from "
+                     "HotFolderProcesses where HotFolderName = 'EndToEnd' order by HotFolderProcessState)"),
+        "7,8");
+    // the jobs passed through the job models: none waits, both are listed as finished
+    CqvRunningHotFolderProcessModel* running = controller.runningJobModel();
+    const int runningRow = running->rowOfHotFolder(folder);
+    ASSERT_GE(runningRow, 0);
+    EXPECT_EQ(running->rowCount(running->index(runningRow, 0)), 0);
+    CqvFinishedHotFolderProcessModel* finished = controller.finishedJobModel();
+    const QModelIndex folderIndex = finished->index(finished->rowOfHotFolder(folder), 0);
+    ASSERT_EQ(finished->rowCount(folderIndex), 2);
+    EXPECT_EQ(finished->data(folderIndex).toString(), "EndToEnd: 2");
+
+    // a restart: the result was deleted meanwhile, an old row and a row of a removed folder
+    ASSERT_TRUE(QFile::remove(result));
+    CqvHotFolderDataBase& database = *controller.database();
+    const QString removedId = QString::number(QDateTime::currentDateTime().addSecs(-60).toMSecsSinceEpoch());
+    const QString fourDaysAgo = QString::number(QDateTime::currentDateTime().addDays(-4).toMSecsSinceEpoch());
+    ASSERT_TRUE(database.saveHotFolderAttributes(
+        storedRow(fourDaysAgo, "EndToEnd", dirs.destination, "old.tif", 7), QImage()));
+    ASSERT_TRUE(database.saveHotFolderAttributes(
+        storedRow(removedId, "Removed", dirs.destination, "corrupt.tif", 8), QImage()));
+    CqvFinishedHotFolderProcessModel restarted;
+    CqvHotFolder fresh;
+    fresh.applyReadDefinition(dirs.general("EndToEnd"), CqvHotFolder::defaultCmsAttributes(),
+        SqvHotFolderExportAttributes(), false);
+    restarted.setHotFolders({&fresh});
+    CqvHotFolderController::loadFinishedJobs(restarted, database, 3);
+    ASSERT_EQ(fresh.finishedCount(), 2);
+    QStringList states;
+    for (int i = 0; i < fresh.finishedCount(); ++i) {
+        auto* job = qobject_cast<CqvFinishedHotFolderProcess*>(fresh.finishedProcessAt(i));
+        ASSERT_TRUE(job);
+        states.append(job->fileName() + "=" + QString::number(job->state()));
+    }
+    states.sort();
+    // the deleted result shows Failed
+    EXPECT_EQ(states, QStringList({"big.tif=8", "corrupt.tif=8"}));
+    ASSERT_EQ(restarted.rowCount(), 2);
+    CqvHotFolder* placeholder = restarted.hotFolderAt(1);
+    EXPECT_EQ(placeholder->name(), "Removed");
+    EXPECT_TRUE(placeholder->isPlaceholder());
+    EXPECT_EQ(placeholder->finishedCount(), 1);
+    EXPECT_EQ(sqlite("select count(*) from HotFolderProcesses where HotFolderProcessIdentification = '" + fourDaysAgo
+                  + "'"),
+        "0");
+    EXPECT_EQ(sqlite("select count(*) from HotFolderProcesses"), "3");
+
+    folder->setActive(false, false);
+    ASSERT_TRUE(waitUntil([folder] { return folder->state() == CqvHotFolder::EqvState_Stopped; }, 5000));
+    controller.removeHotFolder(folder);
+    delete folder;
+    QFile::remove(CqvXMLHotFolder::filePath("EndToEnd"));
+    QFile::remove(CqvXmlProcessingSettings::presetFilePath("EndToEnd"));
+    CqvHotFolderOptions::instance().setActiveHotFolderList({});
+    database.deleteEntries({removedId});
+}
