@@ -307,7 +307,7 @@ TEST(HotFolder, AFileRemovedAndCopiedAgainIsNewAndStopStartMakesAllNew)
 TEST(HotFolder, JobsRunOneAtATimeOnTheWorkerThread)
 {
     SqvHotFolderDirs dirs;
-    for (const char* name : {"1.tif", "2.tif", "3.tif"}) dirs.touch(name);
+    for (const char* name : {"1.tif", "2.tif", "3.tif", "4.tif"}) dirs.touch(name);
     std::unique_ptr<CqvHotFolder> folder(makeHotFolder(dirs.general("Queue")));
     SqvHotFolderExportAttributes out;
     out.renameScheme = CqvRenameScheme(2, "Scan", "08");
@@ -322,15 +322,15 @@ TEST(HotFolder, JobsRunOneAtATimeOnTheWorkerThread)
     QSignalSpy removed(folder.get(), &CqvHotFolder::signalPendingProcessRemoved);
     QSignalSpy paused(folder.get(), &CqvHotFolder::signalPaused);
     folder->setActive(true, false);
-    ASSERT_EQ(folder->pendingCount(), 3);
+    ASSERT_EQ(folder->pendingCount(), 4);
     EXPECT_EQ(launched.count(), 1);
     EXPECT_TRUE(folder->isJobRunning());
     EXPECT_EQ(folder->stateText(), "Processing");
     CqvRunningHotFolderProcess* first = folder->pendingProcessAt(0);
     EXPECT_EQ(first->thread(), folder->workerThread());
     EXPECT_EQ(first->outputFileName(), "Scan 08");
-    EXPECT_EQ(folder->pendingProcessAt(2)->outputFileName(), "Scan 10");
-    EXPECT_EQ(folder->renameScheme().startIndex(), "11");
+    EXPECT_EQ(folder->pendingProcessAt(3)->outputFileName(), "Scan 11");
+    EXPECT_EQ(folder->renameScheme().startIndex(), "12");
 
     // the first job (four bytes, no picture) fails after its size wait: the second starts
     ASSERT_TRUE(finished.wait(15000) || finished.count() == 1);
@@ -338,13 +338,14 @@ TEST(HotFolder, JobsRunOneAtATimeOnTheWorkerThread)
     EXPECT_EQ(first->state(), EqvHotFolderProcessState_Failed);
     EXPECT_EQ(first->thread(), QCoreApplication::instance()->thread());
     EXPECT_EQ(launched.count(), 2);
-    ASSERT_EQ(folder->pendingCount(), 2);
+    ASSERT_EQ(folder->pendingCount(), 3);
     delete first;
 
-    // stopping with a running job and one waiting: the waiting one goes at once, the running
+    // stopping with a running job and two waiting: the waiting ones go at once, the running
     // one is cancelled in its size wait and the folder pauses once it has stopped
     CqvRunningHotFolderProcess* running = folder->pendingProcessAt(0);
     const QString waitingPath = folder->pendingProcessAt(1)->source().absoluteFilePath();
+    const QString lastPath = folder->pendingProcessAt(2)->source().absoluteFilePath();
     QElapsedTimer started;
     started.start();
     while (running->state() != EqvHotFolderProcessState_Preparing && started.elapsed() < 5000) processEventsFor(5);
@@ -353,11 +354,12 @@ TEST(HotFolder, JobsRunOneAtATimeOnTheWorkerThread)
     folder->setActive(false, false);
     EXPECT_EQ(folder->state(), 3);
     EXPECT_EQ(folder->stateText(), "Pausing");
-    EXPECT_EQ(removed.count(), 1);
+    EXPECT_EQ(removed.count(), 2);
     EXPECT_EQ(folder->pendingCount(), 1);
     EXPECT_TRUE(running->isCancelRequested());
     EXPECT_EQ(CqvHotFolderController::instance().sourceFileLockCount(waitingPath), 0);
-    // two jobs were still listed: the index steps back twice
+    EXPECT_EQ(CqvHotFolderController::instance().sourceFileLockCount(lastPath), 0);
+    // three jobs were still listed: the index steps back three times
     EXPECT_EQ(folder->renameScheme().startIndex(), "09");
     ASSERT_TRUE(paused.wait(3000) || paused.count() == 1);
     EXPECT_EQ(paused.count(), 1);
@@ -367,7 +369,7 @@ TEST(HotFolder, JobsRunOneAtATimeOnTheWorkerThread)
     EXPECT_FALSE(QFileInfo::exists(dirs.source + "/1.tif"));
     EXPECT_TRUE(QFileInfo::exists(dirs.archive + "/1.tif"));
     EXPECT_TRUE(QFileInfo::exists(dirs.error + "/1.tif"));
-    for (const char* name : {"2.tif", "3.tif"}) {
+    for (const char* name : {"2.tif", "3.tif", "4.tif"}) {
         EXPECT_TRUE(QFileInfo::exists(QDir(dirs.source).filePath(name))) << name;
         EXPECT_FALSE(QFileInfo::exists(QDir(dirs.archive).filePath(name))) << name;
         EXPECT_EQ(CqvHotFolderController::instance().sourceFileLockCount(QDir(dirs.source).filePath(name)), 0);

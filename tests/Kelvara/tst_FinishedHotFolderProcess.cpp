@@ -1,0 +1,103 @@
+#include "Base/qvParameterSet.h"
+#include "Kelvara/qvFinishedHotFolderProcess.h"
+#include "qvTestLog.h"
+
+#include <QtCore/QBuffer>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+CqvParameterSet rowOf(const QString& id, const QString& name, const QString& path, const QString& file, int state)
+{
+    CqvParameterSet row;
+    if (!id.isNull()) row.setValue("HotFolderProcessIdentification", id);
+    if (!name.isNull()) row.setValue("HotFolderName", name);
+    row.setValue("ProcessedPath", path);
+    row.setValue("ProcessedFileName", file);
+    row.setValue("HotFolderProcessState", QString::number(state));
+    return row;
+}
+
+QByteArray jpegOf(const QSize& size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG");
+    return bytes;
+}
+} // namespace
+
+TEST(FinishedHotFolderProcess, RowsComeBackWithTheirResultsState)
+{
+    QTemporaryDir dir;
+    const QString kept = dir.filePath("kept.tif");
+    QFile(kept).open(QIODevice::WriteOnly);
+    const qint64 when = QDateTime::currentDateTime().toMSecsSinceEpoch();
+    {
+        CqvFinishedHotFolderProcess job(rowOf(QString::number(when), "Scans", dir.path(), "kept.tif", 7), jpegOf({40, 30}));
+        EXPECT_EQ(job.state(), EqvHotFolderProcessState_OK);
+        EXPECT_EQ(job.time().toMSecsSinceEpoch(), when);
+        EXPECT_EQ(job.hotFolderName(), "Scans");
+        EXPECT_EQ(job.resultPath(), QDir(dir.path()).absoluteFilePath("kept.tif"));
+        EXPECT_EQ(job.thumbnail().size(), QSize(40, 30));
+        EXPECT_TRUE(job.folderExists());
+    }
+    // the result was deleted since: Failed, and a failed job has no size whatever lies there
+    CqvFinishedHotFolderProcess gone(rowOf(QString::number(when), "Scans", dir.path(), "gone.tif", 7), QByteArray("junk"));
+    EXPECT_EQ(gone.state(), EqvHotFolderProcessState_Failed);
+    EXPECT_TRUE(gone.thumbnail().isNull());
+    QFile(dir.filePath("gone.tif")).open(QIODevice::WriteOnly);
+    EXPECT_EQ(gone.fileSize(), 0);
+    // without identification or folder name the job stays empty
+    for (const auto& row : {rowOf(QString(), "Scans", dir.path(), "kept.tif", 8), rowOf("12", "", dir.path(), "kept.tif", 8)}) {
+        CqvLogCapture log;
+        CqvFinishedHotFolderProcess empty(row, jpegOf({8, 8}));
+        EXPECT_TRUE(log.text().contains("Empty values reading hotfolder-database entries!"));
+        EXPECT_EQ(empty.state(), EqvHotFolderProcessState_OK);
+        EXPECT_FALSE(empty.time().isValid());
+        EXPECT_TRUE(empty.fileName().isEmpty());
+        EXPECT_TRUE(empty.thumbnail().isNull());
+        EXPECT_FALSE(empty.folderExists());
+    }
+    CqvFinishedHotFolderProcess unparsed(rowOf("not a number", "Scans", dir.path(), "kept.tif", 7), {});
+    EXPECT_EQ(unparsed.time().toMSecsSinceEpoch(), 0);
+    QDir(dir.path()).removeRecursively();
+    CqvFinishedHotFolderProcess removedFolder(rowOf("5", "Scans", dir.path(), "kept.tif", 7), {});
+    EXPECT_FALSE(removedFolder.folderExists());
+}
+
+TEST(FinishedHotFolderProcess, TheKeepTimeDropsOnlyOlderIdentifiedRows)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime cutOff = now.addDays(-3);
+    const struct
+    {
+        QString id;
+        QDateTime cutOff;
+        bool kept;
+    } cases[] = {{QString::number(now.addDays(-4).toMSecsSinceEpoch()), cutOff, false},
+        {QString::number(now.addDays(-2).toMSecsSinceEpoch()), cutOff, true},
+        {QString::number(now.addDays(-400).toMSecsSinceEpoch()), QDateTime(), true}, {QString(), cutOff, true}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CqvFinishedHotFolderProcess::isWithinKeepTime(rowOf(c.id, "F", "/p", "f", 7), c.cutOff), c.kept)
+            << c.id.toStdString();
+}
+
+TEST(FinishedHotFolderProcess, ScaledThumbnailsComeFromTheStoredOne)
+{
+    CqvFinishedHotFolderProcess job(rowOf("1", "F", QString(), "f.tif", 7), jpegOf({400, 200}));
+    ASSERT_FALSE(job.thumbnail().isNull());
+    const qint64 first = job.scaledThumbnail({100, 100}).cacheKey();
+    EXPECT_EQ(job.scaledThumbnail({100, 100}).size(), QSize(100, 50));
+    // asked again for that size: no new scaling
+    EXPECT_EQ(job.scaledThumbnail({100, 100}).cacheKey(), first);
+    // larger after smaller: scaled anew from the stored picture
+    EXPECT_EQ(job.scaledThumbnail({300, 300}).size(), QSize(300, 150));
+    CqvFinishedHotFolderProcess none(rowOf("1", "F", QString(), "f.tif", 7), {});
+    EXPECT_TRUE(none.scaledThumbnail({50, 50}).isNull());
+}
