@@ -136,7 +136,7 @@ QWidget* CqvFilterInterfaceOptions::createAutoPage()
     fillImageAutomaticsComboBox();
     connect(ui.optAut_imageAutomatics_CBB, QOverload<int>::of(&QComboBox::activated), this,
         &Self::slotDefaultImageAutomaticsChanged);
-    setUpMovieButton(ui.optAut_movie_PBN, SLOT(slotOptAutMovieButtonClicked()), true);
+    setUpMovieButton(ui.optAut_movie_PBN, &CqvFilterOptions::slotOptAutMovieButtonClicked, true);
     setUpExportButton(ui.optAut_savePrefs_PBN);
 
     showWidth(ui.optAut_FindFramesFilmStripImageWidth_LED, opts.getFilmStripImageWidth());
@@ -277,7 +277,7 @@ QWidget* CqvFilterInterfaceOptions::createSpecialPage()
         edited, this, &Self::slotMaximumDeepstackOffsetEdited);
     ui.optSpecial_OstrelModeUI_CBX->setChecked(opts.getOstrelModeUI());
 
-    setUpMovieButton(ui.optSpecial_movie_PBN, SLOT(slotOptSpecMovieButtonClicked()), false);
+    setUpMovieButton(ui.optSpecial_movie_PBN, &CqvFilterOptions::slotOptSpecMovieButtonClicked, false);
     setUpExportButton(ui.optSpecial_savePrefs_PBN);
     return page;
 }

@@ -210,7 +210,7 @@ QWidget* CqvFilterInterfaceOptions::createGeneralPage()
     ui.optGen_autoScanIP_LED->setVisible(false);
     ui.optGen_autoScanPort_LED->setVisible(false);
 
-    setUpMovieButton(ui.optGen_movie_PBN, SLOT(slotOptGenMovieButtonClicked()), true);
+    setUpMovieButton(ui.optGen_movie_PBN, &CqvFilterOptions::slotOptGenMovieButtonClicked, true);
     setUpExportButton(ui.optGen_savePrefs_PBN);
 
     updateLStarGradationState();
@@ -340,7 +340,7 @@ QWidget* CqvFilterInterfaceOptions::createCMSPage()
     connect(this, &CqvFilterInterfaceOptions::signalShowCMSProfileToEmbed, ui.optCMS_profToEmbed_STX, &QLabel::setText);
     slotUpdateCMSProfileToEmbed();
 
-    setUpMovieButton(ui.optCMS_movie_PBN, SLOT(slotOptCMSMovieButtonClicked()), true);
+    setUpMovieButton(ui.optCMS_movie_PBN, &CqvFilterOptions::slotOptCMSMovieButtonClicked, true);
     setUpExportButton(ui.optCMS_savePrefs_PBN);
     for (QLabel* heading : {ui.optCMS_colorManage_LBL, ui.optCMS_profiles_LBL, ui.optCMS_embeddedICC_LBL})
         heading->setStyleSheet(headingStyleSheet());

@@ -30,7 +30,7 @@ QWidget* CqvFilterInterfaceOptions::createZRXPage()
     ui.optZRX_ThirdParty_CBX->setChecked(opts.getZRXWatchThirdPartyChangedFiles());
     connect(ui.optZRX_ThirdParty_CBX, &QCheckBox::clicked, this,
         &CqvFilterInterfaceOptions::slotZRXWatchThirdPartyFilesChanged);
-    setUpMovieButton(ui.optZRX_movie_PBN, SLOT(slotOptZRXMovieButtonClicked()), false);
+    setUpMovieButton(ui.optZRX_movie_PBN, &CqvFilterOptions::slotOptZRXMovieButtonClicked, false);
     ui.optZRX_movie_PBN->setVisible(false);
     setUpExportButton(ui.optZRX_savePrefs_PBN);
     return page;

@@ -92,7 +92,7 @@ QWidget* CqvFilterInterfaceOptions::createRoutewisePage()
 
     for (QLabel* heading : {ui.workflowToEdit_LBL, ui.activefilters_LBL, ui.parametersets_LBL})
         heading->setStyleSheet(headingStyleSheet());
-    setUpMovieButton(ui.movie_PBN, SLOT(slotOptRWSMovieButtonClicked()), false);
+    setUpMovieButton(ui.movie_PBN, &CqvFilterOptions::slotOptRWSMovieButtonClicked, false);
     return page;
 }
 

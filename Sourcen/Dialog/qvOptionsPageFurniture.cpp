@@ -9,7 +9,7 @@
 
 namespace NqvOptionsPageFurniture {
 
-void setUpMovieButton(QPushButton* button, const char* slot, bool withToolTip)
+void setUpMovieButton(QPushButton* button, void (CqvFilterOptions::*slot)(), bool withToolTip)
 {
     if (!button) return;
     button->setMaximumSize(28, 28);
@@ -18,7 +18,7 @@ void setUpMovieButton(QPushButton* button, const char* slot, bool withToolTip)
     button->setFlat(true);
     if (withToolTip)
         button->setToolTip(QCoreApplication::translate("CqvFilterInterfaceOptions", "Open QuickTime tutorial movie"));
-    QObject::connect(button, SIGNAL(clicked()), &CqvSingleton<CqvFilterOptions>::instance(), slot);
+    QObject::connect(button, &QPushButton::clicked, &CqvSingleton<CqvFilterOptions>::instance(), slot);
 }
 
 void setUpExportButton(QPushButton* button)

@@ -10,6 +10,7 @@
 #include "Control/qvTaskControl.h"
 #include "Control/qvTcpSocket.h"
 #include "Dialog/qvDlg_DatabaseViewer.h"
+#include "Dialog/qvFilterInterfaceOptions.h"
 #include "Dialog/qvGuiHelpers.h"
 #include "Dialog/qvMainFloater.h"
 #include "Dialog/qvPreviewUI.h"
@@ -178,6 +179,12 @@ void setUpApplication()
     registerPanelMessageBoxes();
     registerDatabaseViewer();
     registerPrintLayout();
+    // The soft-proof toggle without colour management set up: the options on their CMS page, and
+    // the toggle told when they close.
+    CqvPreviewManager::setColourPreferencesOpener([] {
+        CqvFilterInterfaceOptions().execOptionsDialog(
+            nullptr, nullptr, {}, {}, {}, {}, {}, true, CqvFilterInterfaceOptions::PageCMS);
+    });
     CqvTonaquistProfileList& profiles = CqvSingleton<CqvTonaquistProfileList>::instance();
     profiles.loadProfiles();
     // A new user's folder is empty: the installed profiles serve until the user has his own.

@@ -794,3 +794,126 @@ TEST(OptionsRoutewisePage, RowsShowTheStoredFlagsAndPresetsOfSourceAndTask)
         }
     }
 }
+
+// Every connection the pages make: a disconnect succeeds only where the connection exists.
+TEST(OptionsPages, EveryConnectionRowConnects)
+{
+    const OptionsGuard guard;
+    const WorkflowGuard workflowGuard;
+    options().setMaximumHiResPrescanFactor(4);
+    QSettings(QCoreApplication::organizationName(), QCoreApplication::applicationName())
+        .setValue(QStringLiteral("updateAgreement"), true);
+    using C = CqvFilterInterfaceOptions;
+    C controller;
+    std::map<int, std::unique_ptr<QWidget>> pages;
+    for (const int id : {C::PageGeneral, C::PageAuto, C::PageCMS, C::PageSpecial, C::PageZRX, C::PageRoutewise})
+        pages[id].reset(controller.createPage(id));
+    QWidget* g = pages[C::PageGeneral].get();
+    QWidget* a = pages[C::PageAuto].get();
+    QWidget* c = pages[C::PageCMS].get();
+    QWidget* s = pages[C::PageSpecial].get();
+    QWidget* z = pages[C::PageZRX].get();
+    QWidget* r = pages[C::PageRoutewise].get();
+    CqvFilterOptions* o = &options();
+    const auto index = QOverload<int>::of(&QComboBox::currentIndexChanged);
+    const auto activated = QOverload<int>::of(&QComboBox::activated);
+#define QV_ROW(page, Type, name, signal, receiver, slot)                                                           \
+    {name, [&] { return QObject::disconnect(child<Type>(page, name), signal, receiver, slot); }}
+    const std::pair<const char*, std::function<bool()>> rows[] = {
+        QV_ROW(g, QComboBox, "optGen_colorMod_CBB", index, &controller, &C::slotColorModelIndexChanged),
+        QV_ROW(g, QComboBox, "optGen_unitDim_CBB", index, &controller, &C::slotUnitDimensionIndexChanged),
+        QV_ROW(g, QComboBox, "optGen_densiRad_CBB", index, &controller, &C::slotDensiRadiusIndexChanged),
+        QV_ROW(g, QComboBox, "optGen_hiResFac_CBB", index, &controller, &C::slotHiResPrescanFactorIndexChanged),
+        QV_ROW(g, QCheckBox, "optGen_useHiResDataForHistograms_CBX", &QCheckBox::stateChanged, &controller, &C::slotUseHiResDataForHistogramsChanged),
+        QV_ROW(g, QCheckBox, "optGen_showImg_CBX", &QCheckBox::stateChanged, &controller, &C::slotShowAfterScanChanged),
+        QV_ROW(g, QPushButton, "optGen_showImg_PBN", &QPushButton::clicked, &controller, &C::slotAppDirectorySelected),
+        QV_ROW(g, QPushButton, "optGen_showImgReset_PBN", &QPushButton::clicked, &controller, &C::slotResetForShowAfterScan),
+        QV_ROW(g, QPushButton, "optGen_pathTempFiles_PBN", &QPushButton::clicked, &controller, &C::slotSelectTempPath),
+        QV_ROW(g, QPushButton, "optGen_ramLimitReset_PBN", &QPushButton::clicked, &controller, &C::slotResetMMFRamLimit),
+        QV_ROW(g, QComboBox, "optGen_defaultSet_CBB", QOverload<const QString&>::of(&QComboBox::currentIndexChanged), &controller, &C::slotDefaultSettingChanged),
+        QV_ROW(g, QComboBox, "optGen_persToolDlg_CBB", activated, &controller, &C::slotCurrentDialogPresetChanged),
+        QV_ROW(g, QLineEdit, "optGen_persToolDlg_LED", &QLineEdit::returnPressed, &controller, &C::slotSaveCurrentDialogPreset),
+        QV_ROW(g, QPushButton, "optGen_persToolDlgSave_PBN", &QPushButton::clicked, &controller, &C::slotSaveCurrentDialogPreset),
+        QV_ROW(g, QPushButton, "optGen_persToolDlgNew_PBN", &QPushButton::clicked, &controller, &C::slotNewDialogPreset),
+        QV_ROW(g, QPushButton, "optGen_persToolDlgDelete_PBN", &QPushButton::clicked, &controller, &C::slotDeleteCurrentDialogPreset),
+        QV_ROW(g, QCheckBox, "optGen_LStar_CBX", &QCheckBox::clicked, &controller, &C::slotLStarGradationEnabled),
+        QV_ROW(g, QCheckBox, "optGen_QuorraRAWAllowed_CBX", &QCheckBox::clicked, o, &CqvFilterOptions::slotSetQuorraRAWAllowed),
+        QV_ROW(g, QPushButton, "optGen_resetDataPermission_PBN", &QPushButton::clicked, &controller, &C::slotResetDataPermission),
+        QV_ROW(g, QPushButton, "optGen_movie_PBN", &QPushButton::clicked, o, &CqvFilterOptions::slotOptGenMovieButtonClicked),
+        QV_ROW(g, QPushButton, "optGen_savePrefs_PBN", &QPushButton::clicked, o, &CqvFilterOptions::slotSavePrefs),
+        QV_ROW(c, QComboBox, "optCMS_inputMatch_CBB", index, &controller, &C::slotCMSInputMatchIndexChanged),
+        QV_ROW(c, QComboBox, "optCMS_moniMatch_CBB", index, &controller, &C::slotCMSMonitorMatchIndexChanged),
+        QV_ROW(c, QComboBox, "optCMS_outputMatch_CBB", index, &controller, &C::slotCMSOutputMatchIndexChanged),
+        QV_ROW(c, QComboBox, "optCMS_inputProf_CBB", index, &controller, &C::slotCMSInputProfileIndexChanged),
+        QV_ROW(c, QComboBox, "optCMS_internProf_CBB", index, &controller, &C::slotCMSInternalProfileIndexChanged),
+        QV_ROW(c, QComboBox, "optCMS_grayProf_CBB", index, &controller, &C::slotCMSGrayProfileIndexChanged),
+        QV_ROW(c, QComboBox, "optCMS_outputProf_CBB", index, &controller, &C::slotCMSOutputProfileIndexChanged),
+        QV_ROW(c, QComboBox, "optCMS_renderInt_CBB", index, &controller, &C::slotCMSRenderingIntentIndexChanged),
+        QV_ROW(c, QCheckBox, "optCMS_embedICC_CBX", &QCheckBox::stateChanged, &controller, &C::slotCMSWantEmbedProfileChanged),
+        QV_ROW(c, QPushButton, "optCMS_movie_PBN", &QPushButton::clicked, o, &CqvFilterOptions::slotOptCMSMovieButtonClicked),
+        QV_ROW(a, QCheckBox, "optAut_useLevBlack_CBX", &QCheckBox::stateChanged, &controller, &C::slotThreshBlackUseLevelsChanged),
+        QV_ROW(a, QCheckBox, "optAut_useLevWhite_CBX", &QCheckBox::stateChanged, &controller, &C::slotThreshWhiteUseLevelsChanged),
+        QV_ROW(a, QCheckBox, "optAut_useAutoCont_CBX", &QCheckBox::stateChanged, &controller, &C::slotUseAutoContrastChanged),
+        QV_ROW(a, QCheckBox, "optAut_ccRmvlActv_CBX", &QCheckBox::stateChanged, &controller, &C::slotColorCastRemovalIsActiveChanged),
+        QV_ROW(a, QCheckBox, "optAut_autoInsetActv_CBX", &QCheckBox::stateChanged, &controller, &C::slotAutoFrameInsetIsActiveChanged),
+        QV_ROW(a, QCheckBox, "optAut_autoInsetVisualise_CBX", &QCheckBox::clicked, &controller, &C::slotVisualiseAutoFrameInsetChanged),
+        QV_ROW(a, QCheckBox, "optAut_midPipFixTar_CBX", &QCheckBox::stateChanged, &controller, &C::slotMidPipUseFixedDestChanged),
+        QV_ROW(a, QCheckBox, "optAut_it8FindFrame_CBX", &QCheckBox::stateChanged, &controller, &C::slotIT8UseFindFrameChanged),
+        QV_ROW(a, QCheckBox, "optAut_it8CustName_CBX", &QCheckBox::stateChanged, &controller, &C::slotIT8UseCustomNameChanged),
+        QV_ROW(a, QCheckBox, "optAut_it8Log_CBX", &QCheckBox::stateChanged, &controller, &C::slotLogIT8Changed),
+        QV_ROW(a, QCheckBox, "optAut_autoFrameADF_CBX", &QCheckBox::stateChanged, &controller, &C::slotAutoFrameADFChanged),
+        QV_ROW(a, QCheckBox, "optAut_autoUSMActivation_CBX", &QCheckBox::stateChanged, &controller, &C::slotUSMActivationStateChanged),
+        QV_ROW(a, QComboBox, "optAut_imageAutomatics_CBB", activated, &controller, &C::slotDefaultImageAutomaticsChanged),
+        QV_ROW(a, QLineEdit, "optAut_FindFramesFilmStripImageWidth_LED", &QLineEdit::editingFinished, &controller, &C::slotFilmStripImageWidthChanged),
+        QV_ROW(a, QLineEdit, "optAut_FindFramesFilmStripGapWidth_LED", &QLineEdit::editingFinished, &controller, &C::slotFilmStripGapWidthChanged),
+        QV_ROW(a, QPushButton, "optAut_movie_PBN", &QPushButton::clicked, o, &CqvFilterOptions::slotOptAutMovieButtonClicked),
+        QV_ROW(s, QComboBox, "optSpecial_Sound_CBB", activated, &controller, &C::slotSoundComboBoxTriggered),
+        QV_ROW(s, QPushButton, "optSpecial_Sound_PB", &QPushButton::clicked, &controller, &C::slotSoundFileDialog),
+        QV_ROW(s, QCheckBox, "optSpecial_preDraft_CBX", &QCheckBox::clicked, &controller, &C::slotIsPrescanDraft),
+        QV_ROW(s, QCheckBox, "optSpecial_scnDraft_CBX", &QCheckBox::clicked, &controller, &C::slotIsScanDraft),
+        QV_ROW(s, QCheckBox, "optSpecial_ThreeLineScan_CBX", &QCheckBox::clicked, &controller, &C::slotSetThreeLineScan),
+        QV_ROW(s, QCheckBox, "optSpecial_Deepstackpreview_CBX", &QCheckBox::clicked, &controller, &C::slotDeepstackPreview),
+        QV_ROW(s, QCheckBox, "optSpecial_P100IR_CBX", &QCheckBox::clicked, &controller, &C::slotWantIRWithPrescan100),
+        QV_ROW(s, QCheckBox, "optSpecial_gradMZWR_CBX", &QCheckBox::clicked, &controller, &C::slotWantFilterGradMZWR),
+        QV_ROW(s, QPushButton, "optSpecial_analogGain_PBN", &QPushButton::clicked, &controller, &C::slotShowAnalogGainDialog),
+        QV_ROW(s, QCheckBox, "optSpecial_ColorBalance_CBX", &QCheckBox::clicked, &controller, &C::slotWantAutoColorbalance),
+        QV_ROW(s, QCheckBox, "optSpecial_lastJob_CBX", &QCheckBox::clicked, &controller, &C::slotAutoLoadJobPrefsChanged),
+        QV_ROW(s, QCheckBox, "optSpecial_saveJob_CBX", &QCheckBox::clicked, &controller, &C::slotAutoSaveJobPrefsChanged),
+        QV_ROW(s, QCheckBox, "optSpecial_autoOverview_CBX", &QCheckBox::clicked, &controller, &C::slotAutoStartOverviewPrescanChanged),
+        QV_ROW(s, QCheckBox, "optSpecial_prescanAllAdf_CBX", &QCheckBox::clicked, &controller, &C::slotPrescanAllAdfChanged),
+        QV_ROW(s, QCheckBox, "optSpecial_useFocusPreset_CBX", &QCheckBox::clicked, &controller, &C::slotUseHolderFocusPresetChanged),
+        QV_ROW(s, QCheckBox, "optSpecial_includeRoDiRU_CBX", &QCheckBox::clicked, o, &CqvFilterOptions::slotSetIncludeRoDiru),
+        QV_ROW(s, QCheckBox, "optSpecial_OstrelModeUI_CBX", &QCheckBox::clicked, o, &CqvFilterOptions::slotSetOstrelModeUI),
+        QV_ROW(s, QCheckBox, "optSpecial_jobMgrQuadraticThumbnails_CBX", &QCheckBox::clicked, o, &CqvFilterOptions::slotSetJobManagerQuadraticThumbnails),
+        QV_ROW(s, QSlider, "optSpecial_DWAnimationDuration_SLD", &QSlider::valueChanged, &controller, &C::slotDockWidgetAnimationDurationChanged),
+        QV_ROW(s, QPushButton, "optSpecial_movie_PBN", &QPushButton::clicked, o, &CqvFilterOptions::slotOptSpecMovieButtonClicked),
+        QV_ROW(z, QSlider, "optZRX_ControlSpeed_SLD", &QSlider::valueChanged, &controller, &C::slotZRXScrollSpeedChanged),
+        QV_ROW(z, QCheckBox, "optZRX_NewDeletedFiles_CBX", &QCheckBox::clicked, &controller, &C::slotZRXWatchNewDeletedFilesChanged),
+        QV_ROW(z, QCheckBox, "optZRX_ThirdParty_CBX", &QCheckBox::clicked, &controller, &C::slotZRXWatchThirdPartyFilesChanged),
+        QV_ROW(z, QPushButton, "optZRX_movie_PBN", &QPushButton::clicked, o, &CqvFilterOptions::slotOptZRXMovieButtonClicked),
+        QV_ROW(r, QComboBox, "sourceindex_CBB", index, &controller, &C::slotSourceIndexChanged),
+        QV_ROW(r, QComboBox, "destindex_CBB", index, &controller, &C::slotDestIndexChanged),
+        QV_ROW(r, QPushButton, "newTaskPBN", &QPushButton::clicked, &controller, &C::slotNewDestination),
+        QV_ROW(r, QPushButton, "cloneTaskPBN", &QPushButton::clicked, &controller, &C::slotCloneDestination),
+        QV_ROW(r, QPushButton, "deleteTaskPBN", &QPushButton::clicked, &controller, &C::slotDeleteDestination),
+        QV_ROW(r, QPushButton, "selectColorModesPBN", &QPushButton::clicked, &controller, &C::slotSelectColorModes),
+        QV_ROW(r, QPushButton, "selectDestModesPBN", &QPushButton::clicked, &controller, &C::slotSelectDestinationMode),
+        QV_ROW(r, QPushButton, "movie_PBN", &QPushButton::clicked, o, &CqvFilterOptions::slotOptRWSMovieButtonClicked),
+    };
+#undef QV_ROW
+    for (const auto& [name, disconnected] : rows) EXPECT_TRUE(disconnected()) << name;
+
+    // Every workflow row, the hidden grain-and-noise row among them.
+    for (int row = 1; row < C::kRoutewiseRows; ++row) {
+        SCOPED_TRACE(row);
+        if (QCheckBox* box = controller.routewiseCheckBoxes()[row])
+            EXPECT_TRUE(QObject::disconnect(box, &QCheckBox::clicked, &controller, &C::slotFilterActiveChanged));
+        if (QComboBox* box = controller.routewiseComboBoxes()[row])
+            EXPECT_TRUE(QObject::disconnect(box, index, &controller, &C::slotParameterIndexChanged));
+    }
+    // The AutoScan row stays unconnected.
+    for (const char* name : {"optGen_autoScanIP_LED", "optGen_autoScanPort_LED"})
+        EXPECT_FALSE(QObject::disconnect(child<QLineEdit>(g, name), nullptr, &controller, nullptr)) << name;
+    QSettings(QCoreApplication::organizationName(), QCoreApplication::applicationName())
+        .remove(QStringLiteral("updateAgreement"));
+}
