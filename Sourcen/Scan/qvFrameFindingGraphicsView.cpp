@@ -10,6 +10,7 @@
 #include "Image/qvBitmapBase.h"
 #include "Options/qvFilterOptions.h"
 #include "Render/qvCursors.h"
+#include "Scan/qvHolderBasedFrameFinder.h"
 #include "Scan/qvHolderBasedFrameFindingController.h"
 #include "Scan/qvLineMeasureItemGroup.h"
 #include "Scan/qvRectMeasureItemGroup.h"
@@ -54,6 +55,7 @@ CqvFrameFindingGraphicsView::CqvFrameFindingGraphicsView(QWidget* parent) : QGra
 
 CqvFrameFindingGraphicsView::~CqvFrameFindingGraphicsView()
 {
+    clearAnalysisItems();
     delete m_newMeasurement;
     qDeleteAll(m_measurements);
 }
@@ -221,6 +223,24 @@ void CqvFrameFindingGraphicsView::saveSettings(CqvParameterSet& set) const
     set.setValue("FFAnalyseGraphicsHScrollBar", horizontalScrollBar()->value());
     set.setValue("FFAnalyseGraphicsVScrollBar", verticalScrollBar()->value());
     set.setValue("FFAnalyseMeasureLastDir", m_lastMeasurementFolder);
+}
+
+void CqvFrameFindingGraphicsView::clearAnalysisItems()
+{
+    for (QGraphicsItem* item : m_finderItems) {
+        scene()->removeItem(item);
+        delete item;
+    }
+    m_finderItems.clear();
+}
+
+void CqvFrameFindingGraphicsView::addFinderItem(const CqvHolderBasedFrameFinder* finder)
+{
+    if (!finder || !m_controller) return;
+    QGraphicsItem* item = finder->createGraphicsItem(m_controller->getAlgorithmSettings());
+    if (!item) return;
+    m_finderItems.append(item);
+    scene()->addItem(item);
 }
 
 // ---- measurements ----

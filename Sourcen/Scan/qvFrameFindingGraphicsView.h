@@ -9,6 +9,7 @@
 #include <memory>
 
 class CqvBitmapBase;
+class CqvHolderBasedFrameFinder;
 class CqvHolderBasedFrameFindingController;
 class CqvMeasureItemGroup;
 class CqvParameterSet;
@@ -51,6 +52,12 @@ public:
     void setController(CqvHolderBasedFrameFindingController* controller);
     void restoreSettings(const CqvParameterSet& set);
     void saveSettings(CqvParameterSet& set) const;
+
+    // Before a run: the items of the last run leave the scene.
+    void clearAnalysisItems();
+    // One call per finished analysing finder: its item, when it has one, joins the scene.
+    void addFinderItem(const CqvHolderBasedFrameFinder* finder);
+    const QVector<QGraphicsItem*>& finderItems() const { return m_finderItems; }
 
     void setMeasurementMode(bool enabled);
     bool isMeasurementMode() const { return m_measuringEnabled; }
@@ -120,6 +127,7 @@ private:
     int m_savedHScroll = 0;
     int m_savedVScroll = 0;
     QVector<QGraphicsRectItem*> m_positionItems;
+    QVector<QGraphicsItem*> m_finderItems;
     int m_newMeasurementKind = 0;
     bool m_measuringEnabled = false;
     CqvMeasureItemGroup* m_newMeasurement = nullptr;

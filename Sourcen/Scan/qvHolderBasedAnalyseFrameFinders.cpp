@@ -1,7 +1,12 @@
 #include "Scan/qvHolderBasedAnalyseFrameFinders.h"
 
 #include "Scan/qvBaseFrameFindingController.h"
+#include "Scan/qvHolderBasedDia6GraphicsItem.h"
 #include "Scan/qvHolderBasedFFAlgorithmSettings.h"
+#include "Scan/qvHolderBasedFilmStripGraphicsItem.h"
+#include "Scan/qvHolderBasedSlideGraphicsItem.h"
+
+#include <algorithm>
 
 template<class Finder>
 void CqvAnalyseFrameFinderT<Finder>::prepareSearch()
@@ -56,4 +61,42 @@ QVector<CqvRect> CqvHolderBasedAnalyseFrameFinderDia6::getSearchAreasOfKind(bool
     QVector<CqvRect> out;
     for (const CqvRect& b : m_searchAreas) out << (isTransposed() ? CqvRect(b.top, b.left, b.bottom, b.right) : b);
     return out;
+}
+
+namespace {
+// The base record with the two images and the search areas of an analysing finder.
+template<class Finder>
+SqvHolderItemData analysedData(const Finder& finder)
+{
+    SqvHolderItemData d = SqvHolderItemData::of(finder);
+    d.gammaImage = finder.getClipImage();
+    d.blurredImage = finder.getBlurredImage();
+    d.verticalEdgeAreas = finder.getVerticalSearchAreas();
+    d.horizontalEdgeAreas = finder.getHorizontalSearchAreas();
+    return d;
+}
+} // namespace
+
+QGraphicsItem* CqvHolderBasedAnalyseFrameFinderSlide::createGraphicsItem(const CqvHolderBasedFFAlgorithmSettings* settings) const
+{
+    SqvHolderItemData d = analysedData(*this);
+    d.orientationAreas = getOrientationProbeAreas();
+    for (qint64 sum : getOrientationProbeSums()) d.orientationValues.append(quint64(std::max<qint64>(sum, 0)));
+    return new CqvHolderBasedSlideGraphicsItem(d, settings);
+}
+
+QGraphicsItem* CqvHolderBasedAnalyseFrameFinderFilmStrip::createGraphicsItem(
+    const CqvHolderBasedFFAlgorithmSettings* settings) const
+{
+    SqvHolderItemData d = analysedData(*this);
+    d.borderPositions = getRuns();
+    d.gapPositions = getGaps();
+    return new CqvHolderBasedFilmStripGraphicsItem(d, settings);
+}
+
+QGraphicsItem* CqvHolderBasedAnalyseFrameFinderDia6::createGraphicsItem(const CqvHolderBasedFFAlgorithmSettings* settings) const
+{
+    SqvHolderItemData d = analysedData(*this);
+    d.borderPositions = getRuns();
+    return new CqvHolderBasedDia6GraphicsItem(d, settings);
 }

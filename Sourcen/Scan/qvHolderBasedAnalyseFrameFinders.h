@@ -49,6 +49,8 @@ class CqvHolderBasedAnalyseFrameFinderSlide : public CqvAnalyseFrameFinderT<CqvH
 public:
     using CqvAnalyseFrameFinderT::CqvAnalyseFrameFinderT;
 
+    QGraphicsItem* createGraphicsItem(const CqvHolderBasedFFAlgorithmSettings* settings) const override;
+
     // Keeps every band it searches, whatever list the caller passes.
     void searchEdges(bool vertical, QVector<CqvRect>* areasOut) override;
 
@@ -67,6 +69,8 @@ class CqvHolderBasedAnalyseFrameFinderFilmStrip : public CqvAnalyseFrameFinderT<
 public:
     using CqvAnalyseFrameFinderT::CqvAnalyseFrameFinderT;
 
+    QGraphicsItem* createGraphicsItem(const CqvHolderBasedFFAlgorithmSettings* settings) const override;
+
     void walkFrames(QVector<CqvRect>* areasOut) override;
     // The bands of one kind as the analysis image lies: side bands are vertical, gap bands
     // horizontal, swapped when the clip is turned.
@@ -84,6 +88,8 @@ class CqvHolderBasedAnalyseFrameFinderDia6 : public CqvAnalyseFrameFinderT<CqvHo
 
 public:
     using CqvAnalyseFrameFinderT::CqvAnalyseFrameFinderT;
+
+    QGraphicsItem* createGraphicsItem(const CqvHolderBasedFFAlgorithmSettings* settings) const override;
 
     void searchRunEdges(QVector<CqvRect>* areasOut) override;
     QVector<CqvRect> getSearchAreasOfKind(bool vertical) const;

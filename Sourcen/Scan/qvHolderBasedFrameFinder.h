@@ -6,6 +6,9 @@
 
 #include <QtGui/QImage>
 
+class CqvHolderBasedFFAlgorithmSettings;
+class QGraphicsItem;
+
 #include <algorithm>
 #include <utility>
 
@@ -80,6 +83,9 @@ public:
     virtual int rightEdgeIndex() const { return 1; }
     virtual int topEdgeIndex() const { return 2; }
     virtual int bottomEdgeIndex() const { return 3; }
+    // The analysis view's item of this position, made once the search has finished; the plain
+    // finders have none. The caller owns it.
+    virtual QGraphicsItem* createGraphicsItem(const CqvHolderBasedFFAlgorithmSettings*) const { return nullptr; }
 
     // True when the middle of the clip (the border fraction left out on each side) averages
     // above the empty threshold, and for a clip without middle pixels.
