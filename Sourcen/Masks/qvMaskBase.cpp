@@ -1,7 +1,12 @@
 #include "Masks/qvMaskBase.h"
 
 #include "Image/qvBitmapDispatch.h"
+#include "Image/qvBitmapRows.h"
 #include "Image/qvBitmapT.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include <type_traits>
 
@@ -17,6 +22,11 @@ void CqvMaskBase::moveSelectedBy(const QPointF&) { }
 bool CqvMaskBase::isNearStart(const QPointF&, const QTransform&) const { return false; }
 bool CqvMaskBase::hitTest(const QPointF&, const QTransform&) { return false; }
 
+bool CqvMaskBase::outlineGroups(double, std::vector<SqvMaskOutlineGroup>&) const
+{
+    return false;
+}
+
 namespace {
 // Pixel types whose first sample takes the outside value: the 8-bit four- and one-channel
 // types of range 255, the 16-bit four-, three- and one-channel types and the float four- and
@@ -30,29 +40,113 @@ constexpr bool takesMaskValue()
         || id == qvPixelTypeIdGrayFloat;
 }
 
+// A parity toggle on a row: it applies to positions x >= at, or x > at when strict.
+struct SqvToggle
+{
+    double at;
+    bool strict;
+    bool operator<(const SqvToggle& other) const { return at < other.at || (at == other.at && !strict && other.strict); }
+};
+
+// The crossings of one row with a group's rings, by the rule of QPolygonF::containsPoint: a
+// horizontal edge (qFuzzyCompare) never crosses, an edge holds its lower end and not its upper
+// one, and the crossing is computed in the same order of operations, so that the spans give
+// the same answer as `contains` at every position.
+void rowCrossings(const SqvMaskOutlineGroup& group, double y, std::vector<double>& crossings)
+{
+    crossings.clear();
+    for (const QPolygonF& ring : group.rings) {
+        const int n = ring.size();
+        for (int i = 0; i < n; ++i) {
+            const QPointF& p1 = ring[i];
+            const QPointF& p2 = ring[i + 1 < n ? i + 1 : 0];
+            double x1 = p1.x(), y1 = p1.y(), x2 = p2.x(), y2 = p2.y();
+            if (qFuzzyCompare(y1, y2)) continue;
+            if (y2 < y1) {
+                std::swap(x1, x2);
+                std::swap(y1, y2);
+            }
+            if (y >= y1 && y < y2) crossings.push_back(x1 + ((x2 - x1) / (y2 - y1)) * (y - y1));
+        }
+    }
+    std::sort(crossings.begin(), crossings.end());
+}
+
+// The toggles of the row at y: each group's odd-even spans, cut to its bounds.
+void rowToggles(const std::vector<SqvMaskOutlineGroup>& groups, double y, std::vector<double>& crossings,
+    std::vector<SqvToggle>& toggles)
+{
+    toggles.clear();
+    const double infinity = std::numeric_limits<double>::infinity();
+    for (const SqvMaskOutlineGroup& group : groups) {
+        const QRectF& b = group.bounds;
+        if (b.width() == 0.0 || b.height() == 0.0 || y < b.top() || y > b.bottom()) continue;
+        rowCrossings(group, y, crossings);
+        const double left = b.left(), right = b.right();
+        for (size_t k = 0; k < crossings.size(); k += 2) {
+            // Inside from crossings[k] up to, not including, the next crossing.
+            const double from = crossings[k];
+            const double to = k + 1 < crossings.size() ? crossings[k + 1] : infinity;
+            if (from >= to || from > right || to <= left) continue;
+            toggles.push_back({std::max(from, left), false});
+            toggles.push_back(to > right ? SqvToggle {right, true} : SqvToggle {to, false});
+        }
+    }
+    std::sort(toggles.begin(), toggles.end());
+}
+
 template<class P>
-void rasterizeIntoT(const CqvMaskBase& mask, CqvBitmapT<P>& bitmap, const QPointF& origin, const QPointF& step,
-    int value, const CqvRectT<int>& rect)
+typename P::SampleType maskSample(int value)
+{
+    using Sample = typename P::SampleType;
+    if constexpr (std::is_floating_point<Sample>::value)
+        return Sample(value);
+    else
+        return Sample(static_cast<unsigned>(value) & ((1u << (8 * sizeof(Sample))) - 1u));
+}
+
+template<class P>
+void rasterizeRowsT(const CqvMaskBase& mask, CqvBitmapT<P>& bitmap, const QPointF& origin, const QPointF& step,
+    int value, const CqvRectT<int>& rect, int firstRow, int endRow)
 {
     if constexpr (!takesMaskValue<P>()) return;
     using Sample = typename P::SampleType;
-    Sample sample;
-    if constexpr (std::is_floating_point<Sample>::value)
-        sample = Sample(value);
-    else
-        sample = Sample(static_cast<unsigned>(value) & ((1u << (8 * sizeof(Sample))) - 1u));
-    for (int y = rect.top; y <= rect.bottom; ++y) {
+    const Sample sample = maskSample<P>(value);
+    std::vector<SqvMaskOutlineGroup> groups;
+    // Flattened to 1/64 of the finer pixel step: a curve then misses a pixel corner only
+    // where the corner lies that close to the outline.
+    const double tolerance = std::min(std::abs(step.x()), std::abs(step.y())) / 64.0;
+    const bool spans = step.x() > 0.0 && mask.outlineGroups(tolerance, groups);
+    // Outside the mask is inside the outline for an inverted mask.
+    const bool writeInside = mask.isInverted();
+    std::vector<double> crossings;
+    std::vector<SqvToggle> toggles;
+    for (int y = firstRow; y < endRow; ++y) {
         P* row = bitmap.getLineRef(y).get();
         if (!row) continue;
         const double py = origin.y() + y * step.y();
-        for (int x = rect.left; x <= rect.right; ++x)
-            if (!mask.contains(QPointF(origin.x() + x * step.x(), py))) row[x][0] = sample;
+        if (!spans) {
+            for (int x = rect.left; x <= rect.right; ++x)
+                if (!mask.contains(QPointF(origin.x() + x * step.x(), py))) row[x][0] = sample;
+            continue;
+        }
+        rowToggles(groups, py, crossings, toggles);
+        size_t next = 0;
+        bool inside = false;
+        for (int x = rect.left; x <= rect.right; ++x) {
+            const double px = origin.x() + x * step.x();
+            while (next < toggles.size() && (toggles[next].at < px || (toggles[next].at == px && !toggles[next].strict))) {
+                inside = !inside;
+                ++next;
+            }
+            if (inside == writeInside) row[x][0] = sample;
+        }
     }
 }
-} // namespace
 
-void CqvMaskBase::rasterizeInto(CqvBitmapBase* bitmap, const QPointF& origin, const QPointF& resolution, int value,
-    CqvRectT<int>& rect) const
+// Clamps the rectangle (handed back) and rasterises it, in row strips on the pool when asked.
+void rasterize(const CqvMaskBase& mask, CqvBitmapBase* bitmap, const QPointF& origin, const QPointF& resolution,
+    int value, CqvRectT<int>& rect, bool onPool)
 {
     if (!bitmap) return;
     rect.left = std::max(rect.left, 0);
@@ -62,10 +156,23 @@ void CqvMaskBase::rasterizeInto(CqvBitmapBase* bitmap, const QPointF& origin, co
     if (resolution.x() == 0.0 || resolution.y() == 0.0) return;
     if (rect.left > rect.right || rect.top > rect.bottom || !bitmap->isLegal()) return;
     const QPointF step(1.0 / resolution.x(), 1.0 / resolution.y());
+    const CqvRectT<int> area = rect;
     NqvBitmapDispatch::withIdTypedBitmap(bitmap, false, [&](auto* typed) {
-        rasterizeIntoT(*this, *typed, origin, step, value, rect);
+        if (onPool)
+            forEachRowStrip(area.top, area.bottom + 1, [&](int first, int end) {
+                rasterizeRowsT(mask, *typed, origin, step, value, area, first, end);
+            });
+        else
+            rasterizeRowsT(mask, *typed, origin, step, value, area, area.top, area.bottom + 1);
         return true;
     });
+}
+} // namespace
+
+void CqvMaskBase::rasterizeInto(CqvBitmapBase* bitmap, const QPointF& origin, const QPointF& resolution, int value,
+    CqvRectT<int>& rect) const
+{
+    rasterize(*this, bitmap, origin, resolution, value, rect, false);
 }
 
 void CqvMaskBase::rasterizeInto(CqvBitmapBase* bitmap, const QPointF& origin, int value) const
@@ -75,5 +182,5 @@ void CqvMaskBase::rasterizeInto(CqvBitmapBase* bitmap, const QPointF& origin, in
     CqvRectT<int> rect(0, 0, w - 1, h - 1);
     if (rect.right < rect.left) std::swap(rect.left, rect.right);
     if (rect.bottom < rect.top) std::swap(rect.top, rect.bottom);
-    rasterizeInto(bitmap, origin, QPointF(bitmap->getResolutionX(), bitmap->getResolutionY()), value, rect);
+    rasterize(*this, bitmap, origin, QPointF(bitmap->getResolutionX(), bitmap->getResolutionY()), value, rect, true);
 }

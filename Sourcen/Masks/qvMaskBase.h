@@ -10,6 +10,8 @@
 
 #include <vector>
 
+#include <QtGui/QPolygonF>
+
 class CqvBitmapBase;
 class CqvXmlElement;
 class QPainter;
@@ -21,6 +23,15 @@ enum EqvMaskType
     EqvMaskType_Path = 2,
     EqvMaskType_CloneBrush = 4,
     EqvMaskType_DefectMarker = 5,
+};
+
+// Closed rings whose points count as inside the group where an odd number of them encloses
+// the point (by the rule of QPolygonF::containsPoint) and the point lies within `bounds`
+// (edges included; a bounds without width or height holds nothing).
+struct SqvMaskOutlineGroup
+{
+    std::vector<QPolygonF> rings;
+    QRectF bounds;
 };
 
 // An area in the physical coordinates of the scanned image that limits where a filter acts.
@@ -88,6 +99,11 @@ public:
         CqvRectT<int>& rect) const;
     // The same over the whole bitmap with its own resolution.
     void rasterizeInto(CqvBitmapBase* bitmap, const QPointF& origin, int value) const;
+
+    // The outline for the rasteriser: a point lies inside the outline when an odd number of the
+    // groups hold it; `contains` answers the same, curves flattened to within `tolerance` mask
+    // units. False for kinds without an outline, which are rasterised through `contains`.
+    virtual bool outlineGroups(double tolerance, std::vector<SqvMaskOutlineGroup>& groups) const;
 
 private:
     bool mInverted = false;

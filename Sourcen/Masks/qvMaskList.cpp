@@ -1,6 +1,14 @@
 #include "Masks/qvMaskList.h"
 
+#include "Base/qvLogFile.h"
+#include "Base/qvLogText.h"
+#include "Files/qvImageFileList.h"
 #include "Masks/qvMaskBase.h"
+#include "Masks/qvXmlMaskList.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QFile>
+#include <QtCore/QSaveFile>
 
 #include <QtCore/QReadLocker>
 #include <QtCore/QWriteLocker>
@@ -68,4 +76,72 @@ QStringList CqvMaskList::maskIDs() const
     QStringList ids;
     for (const auto& entry : mMasks) ids << entry.first;
     return ids;
+}
+
+QString CqvMaskList::nextFreeMaskName() const
+{
+    const QString prefix = QCoreApplication::translate("CqvMaskList", "Mask_", "Default mask name prefix");
+    QReadLocker locker(&mLock);
+    for (int n = 1; n <= 100; ++n) {
+        const QString candidate = prefix + QString::number(n);
+        if (mMasks.count(candidate) == 0) return candidate;
+    }
+    return QString();
+}
+
+void CqvMaskList::loadMasks(const QString& maskFilePath, const QString& imagePath)
+{
+    clear();
+    CqvXmlMaskList document;
+    QFile file(maskFilePath);
+    bool parsed = false;
+    if (!maskFilePath.isEmpty() && file.open(QIODevice::ReadOnly)) {
+        file.close();
+        // loadFromFile refuses an empty file; an empty mask file still wins over the XMP.
+        parsed = document.loadFromFile(maskFilePath);
+    } else if (!imagePath.isEmpty()) {
+        QString xmp;
+        CqvSingleton<CqvImageFileList>::instance().loadSingleXMPTag(
+            imagePath, std::string("Xmp.Velmora.MaskList"), xmp);
+        if (xmp.size() > SqvMaskReadLimits::kMaximumXmpCharacters)
+            qvDebug(QStringLiteral("CqvMaskList::loadMasks : the mask list in the XMP of %1 is not read: "
+                                   "longer than %2 characters")
+                        .arg(NqvLogText::quoted(imagePath))
+                        .arg(SqvMaskReadLimits::kMaximumXmpCharacters));
+        else if (!xmp.isEmpty())
+            parsed = document.parse(CqvQString(xmp));
+    }
+    if (parsed) {
+        QWriteLocker locker(&mLock);
+        document.readMasks(mMasks);
+    }
+    emit signalChanged();
+}
+
+QString CqvMaskList::documentText(bool includeDefectMarkers) const
+{
+    CqvXmlMaskList document;
+    {
+        QWriteLocker locker(&mLock);
+        document.writeMasks(mMasks, includeDefectMarkers);
+    }
+    return document.toString().toQString();
+}
+
+bool CqvMaskList::saveMasks(const QString& maskFilePath, bool includeDefectMarkers)
+{
+    const QByteArray bytes = documentText(includeDefectMarkers).toUtf8();
+    // Written beside the old file and renamed over it: a crash keeps the masks saved before.
+    QSaveFile file(maskFilePath);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        qvDebug(QStringLiteral("CqvMaskList::saveMasks : Error: the mask file %1 was not written: %2")
+                    .arg(NqvLogText::quoted(maskFilePath), file.errorString()));
+        return false;
+    }
+    return true;
+}
+
+QString CqvMaskList::toXmlString() const
+{
+    return documentText(false);
 }

@@ -31,6 +31,19 @@ public:
     void removeMask(const QString& id);
     void clear();
     QStringList maskIDs() const;
+    // The first of the default names "Mask_1" to "Mask_100" (prefix translated) not stored;
+    // empty when all are.
+    QString nextFreeMaskName() const;
+    // Replaces the list by the masks of a source: those of its mask file when that file opens,
+    // else those of the XMP property "Xmp.Velmora.MaskList" of the image file (none for an
+    // empty path). Emits signalChanged once, also when nothing was read. The caller leaves the
+    // placeholder source out.
+    void loadMasks(const QString& maskFilePath, const QString& imagePath);
+    // Writes the list into the mask file through a temporary file; defect markers keep their
+    // content only with the flag. False, with a log line, when the file could not be written.
+    bool saveMasks(const QString& maskFilePath, bool includeDefectMarkers);
+    // The list as the text of its document, defect markers without their content.
+    QString toXmlString() const;
     void emitMaskContentChanged() { emit signalMaskContentChanged(); }
     void emitCloneProtocolToggled() { emit signalCloneProtocolToggled(); }
 
@@ -45,6 +58,7 @@ signals:
 
 private:
     CqvMaskList() = default;
+    QString documentText(bool includeDefectMarkers) const;
     ~CqvMaskList() override = default;
 
     std::map<QString, std::shared_ptr<CqvMaskBase>> mMasks;
