@@ -617,7 +617,9 @@ QString CqvFilterOptions::getCMSEmbeddedProfileName() const
 
 bool CqvFilterOptions::isEmbeddedProfileCurrentInput() const
 {
-    return getCMSEmbeddedProfileName() == profileFileDescription(getCMSInputProfile().getFilePath());
+    // No embedded profile is never the input, even when the input profile is empty too.
+    const QString embedded = getCMSEmbeddedProfileName();
+    return !embedded.isEmpty() && embedded == profileFileDescription(getCMSInputProfile().getFilePath());
 }
 
 QString CqvFilterOptions::profileFileDescription(const QString& path)

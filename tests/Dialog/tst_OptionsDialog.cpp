@@ -267,6 +267,12 @@ TEST(OptionsDialog, PagesAndStartPages)
     for (QComboBox* box : controller.routewiseComboBoxes()) EXPECT_EQ(box, nullptr);
     EXPECT_FALSE(controller.hasPageForms());
     EXPECT_EQ(controller.dialog(), nullptr);
+    // Without forms the slots that read them do nothing.
+    const int unit = int(options().getUnitDimension());
+    controller.slotUnitDimensionIndexChanged(unit == 2 ? 3 : 2);
+    controller.slotCMSInputMatchIndexChanged(1);
+    controller.slotParameterIndexChanged(1);
+    EXPECT_EQ(int(options().getUnitDimension()), unit);
 
     runDialog(controller, CqvFilterInterfaceOptions::PageLastSelected, false, [](CqvFilterInterfaceOptions& c) {
         EXPECT_EQ(c.pageStack()->currentWidget()->objectName(), QStringLiteral("PrefTab2"));
@@ -398,6 +404,8 @@ TEST(OptionsCMSPage, InputProfileBoxFollowsTheMatchingModeAndNegativeMode)
         EXPECT_EQ(input->itemText(0), QStringLiteral("<None>"));
         EXPECT_EQ(input->itemText(1), QStringLiteral("<Embedded>"));
         EXPECT_EQ(input->itemData(1).toString(), QStringLiteral("orvalink_embedded"));
+        if (options().getCMSEmbeddedProfileName().isEmpty())
+            EXPECT_NE(input->currentIndex(), 1) << "no embedded profile, so \"<Embedded>\" is not the input";
         // Choosing a matching engine gives the selection back.
         auto* match = child<QComboBox>(page.get(), "optCMS_inputMatch_CBB");
         match->setCurrentIndex(match->findData(1));

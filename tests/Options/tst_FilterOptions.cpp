@@ -1160,6 +1160,8 @@ TEST(FilterOptions, DescriptionsOfTheProfileToEmbedAndTheEmbeddedProfile)
     EXPECT_TRUE(options.isEmbeddedProfileCurrentInput());
     v.ScanMode = EqvActionOriginal_file; // the file input profile is empty
     EXPECT_FALSE(options.isEmbeddedProfileCurrentInput());
+    v.CMSEmbeddedProfile = CqvProfileBase();
+    EXPECT_FALSE(options.isEmbeddedProfileCurrentInput()) << "no embedded profile and no input profile";
 }
 
 TEST(FilterOptions, FileExistsIgnoresEveryFilePrefix)
