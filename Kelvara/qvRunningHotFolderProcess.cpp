@@ -69,12 +69,23 @@ bool copyFileContents(const QString& from, const QString& to)
         return false;
     }
     QSaveFile out(to);
-    if (!out.open(QIODevice::WriteOnly)) return false;
-    constexpr qint64 chunk = 1 << 20;
-    while (!in.atEnd()) {
-        const QByteArray bytes = in.read(chunk);
-        if (bytes.isEmpty() && in.error() != QFileDevice::NoError) return false;
-        if (out.write(bytes) != bytes.size()) return false;
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
+    // The kernel copies between the descriptors (sharing blocks where the file system can), so
+    // an archive copy of a large scan costs little beside the job; read and write where not.
+    qint64 left = qint64(status.st_size);
+    while (left > 0) {
+        const ssize_t copied = ::copy_file_range(fd, nullptr, out.handle(), nullptr, size_t(left), 0);
+        if (copied <= 0) break;
+        left -= copied;
+    }
+    if (left > 0) {
+        if (!in.seek(qint64(status.st_size) - left)) return false;
+        constexpr qint64 chunk = 1 << 20;
+        while (!in.atEnd()) {
+            const QByteArray bytes = in.read(chunk);
+            if (bytes.isEmpty() && in.error() != QFileDevice::NoError) return false;
+            if (out.write(bytes) != bytes.size()) return false;
+        }
     }
     return out.commit();
 }
