@@ -43,6 +43,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -228,12 +229,11 @@ protected:
         return finished;
     }
 
-    // The saved file holds what a plain control makes of `input` with the record's lists:
-    // sampled on a grid, every channel equal.
-    static void expectSameAsPlainRun(const SqvProcessParameters& record, CqvBitmapBase* input, const QString& saved)
+    // What a plain control makes of `input` (which it takes over) with the record's lists, as a
+    // final scan takes them: without the display steps, the error-marking steps and the filters
+    // that change nothing, ending in the output. Null (with a failure) when the run fails.
+    static std::unique_ptr<CqvBitmapBase> plainRun(const SqvProcessParameters& record, CqvBitmapBase* input)
     {
-        // As a final scan takes them: without the display steps, the error-marking steps and
-        // the filters that change nothing, ending in the output.
         CqvProcessList list = record.processList;
         CqvFilterSettingsList filters = record.filterList;
         for (const char* id : {"qvCMSWorkToProof", "qvCMSProofToWork", "qvCMSWorkToMoni"})
@@ -247,8 +247,17 @@ protected:
         control.setProcessListAndFilters(list, filters);
         control.setInputBitmap(input);
         CqvLogCapture log;
-        ASSERT_TRUE(control.executeNewRun()) << log.text().toStdString();
-        const CqvBitmapBase* expected = control.getOutputBitmap(false);
+        const bool ran = control.executeNewRun();
+        EXPECT_TRUE(ran) << log.text().toStdString();
+        const CqvBitmapBase* output = ran ? control.getOutputBitmap(false) : nullptr;
+        return std::unique_ptr<CqvBitmapBase>(output ? output->clone() : nullptr);
+    }
+
+    // The saved file holds what a plain control makes of `input` with the record's lists:
+    // sampled on a grid, every channel equal.
+    static void expectSameAsPlainRun(const SqvProcessParameters& record, CqvBitmapBase* input, const QString& saved)
+    {
+        const std::unique_ptr<CqvBitmapBase> expected = plainRun(record, input);
         std::unique_ptr<CqvBitmapBase> written(
             CqvImageFileList::instance().loadBitmap(QStringLiteral("file:") + saved));
         ASSERT_TRUE(expected && written);
@@ -259,17 +268,35 @@ protected:
     // The 16-bit RGB samples that differ between two bitmaps of one size, on a grid.
     static int differingSamples(const CqvBitmapBase& first, const CqvBitmapBase& second)
     {
-        const CqvSizeT<int> size = first.getSize();
         int differing = 0;
+        forSampledPairs(first, second, [&differing](int a, int b) { differing += a != b; });
+        return differing;
+    }
+
+    // The mean difference of the 16-bit RGB samples of two bitmaps of one size, on a grid.
+    static double meanSampleDifference(const CqvBitmapBase& first, const CqvBitmapBase& second)
+    {
+        double sum = 0.0;
+        int count = 0;
+        forSampledPairs(first, second, [&](int a, int b) {
+            sum += std::abs(a - b);
+            ++count;
+        });
+        return count > 0 ? sum / count : 0.0;
+    }
+
+    template <typename F>
+    static void forSampledPairs(const CqvBitmapBase& first, const CqvBitmapBase& second, F&& pair)
+    {
+        const CqvSizeT<int> size = first.getSize();
         for (int y = 0; y < size.height; y += 7)
             for (int x = 0; x < size.width; x += 5) {
                 CqvPixelT<unsigned short, 3, 65535> a;
                 CqvPixelT<unsigned short, 3, 65535> b;
                 first.getPixel(CqvPointT<int>(x, y), a);
                 second.getPixel(CqvPointT<int>(x, y), b);
-                for (int c = 0; c < 3; ++c) differing += a[c] != b[c];
+                for (int c = 0; c < 3; ++c) pair(int(a[c]), int(b[c]));
             }
-        return differing;
     }
 
     QTemporaryDir mDir;
