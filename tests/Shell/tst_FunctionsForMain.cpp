@@ -1,6 +1,7 @@
 #include "Base/qvQString.h"
 #include "Base/qvSingleton.h"
 #include "Base/qvSystem.h"
+#include "Dialog/qvFrameEditorUI.h"
 #include "Dialog/qvInstanceMessage.h"
 #include "Options/qvFilterOptions.h"
 #include "Shell/qvFunctionsForMain.h"
@@ -17,6 +18,9 @@
 #include <QtNetwork/QLocalSocket>
 #include <QtTest/QTest>
 #include <QtGui/QImage>
+#include <QtGui/QImageReader>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QWidget>
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
@@ -222,6 +226,31 @@ TEST(FunctionsForMain, InstallationCheckCountsInstalledOrUserFolders)
     qputenv("XDG_DATA_DIRS", (QCoreApplication::applicationDirPath() + QStringLiteral("/share")).toLocal8Bit());
     EXPECT_TRUE(checkInstallationFolders());
     EXPECT_EQ(countFolderEntries(installedOrUserTonaquistFolder()), 3);
+    qputenv("XDG_DATA_DIRS", old);
+}
+
+TEST(FunctionsForMain, TheInstalledExamplesHoldAPictureOfEveryWebFormat)
+{
+    const QByteArray old = qgetenv("XDG_DATA_DIRS");
+    qputenv("XDG_DATA_DIRS", (QCoreApplication::applicationDirPath() + QStringLiteral("/share")).toLocal8Bit());
+    // The install tree's own folder: a user's folder of the same name would come first.
+    const QString examples = installedDataFolder(QStringLiteral("Quillmoor Labs/Velmora 8/Examples"));
+    ASSERT_FALSE(examples.isEmpty());
+    // The panel's web rows in the mode that names them plainly; their data is the pixel count.
+    CqvFrameEditorUI panel;
+    std::unique_ptr<QWidget> widget(panel.createWidget());
+    panel.setMode(5, true);
+    auto* web = widget->findChild<QComboBox*>(QStringLiteral("frame_edit_outformats_web_CBB"));
+    ASSERT_NE(web, nullptr);
+    ASSERT_EQ(web->count(), 5);
+    for (int row = 0; row < web->count(); ++row) {
+        const QString file = examples + QStringLiteral("/Example_") + web->itemText(row) + QStringLiteral(".jpg");
+        QImageReader reader(file);
+        EXPECT_EQ(reader.format(), QByteArray("jpeg")) << file.toStdString();
+        const QSize size = reader.size();
+        const double pixels = web->itemData(row).toDouble();
+        EXPECT_NEAR(double(size.width()) * size.height(), pixels, pixels * 0.001) << file.toStdString();
+    }
     qputenv("XDG_DATA_DIRS", old);
 }
 
