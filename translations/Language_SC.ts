@@ -51,6 +51,17 @@ resolution data ...</source>
     </message>
 </context>
 <context>
+    <name>CqvDialogTonaquistProfileDelete</name>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Tonaquist Profiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CqvDockWidget</name>
     <message>
         <source>Expand dialog</source>
@@ -639,11 +650,7 @@ resolution data ...</source>
 <context>
     <name>CqvFileDialog</name>
     <message>
-        <source>Select a folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Process only selected jobs</source>
+        <source>Process</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -763,18 +770,6 @@ resolution data ...</source>
 <context>
     <name>CqvFilterInterfaceGradation</name>
     <message>
-        <source>Separate</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Transparent</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Additive</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Shadow</source>
         <comment>Text at Edit field beneath Histogram</comment>
         <translation type="unfinished"></translation>
@@ -782,6 +777,49 @@ resolution data ...</source>
     <message>
         <source>Highlight</source>
         <comment>Text at Edit field beneath Histogram</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>separate</source>
+        <comment>ComboBox entry for separate Histogram Display</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>transparent</source>
+        <comment>ComboBox entry for transparent Histogram Display</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>additive</source>
+        <comment>ComboBox entry for additive Histogram Display</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full size image is currently being loaded and processed to compute the histogram. Please wait.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The input histogram currently represents a downscaled image preview.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clicking this button will prepare and display the full size image histogram.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Greyscales:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Green: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue: </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -867,6 +905,128 @@ resolution data ...</source>
         <comment>Entry in frame settings menu of single archive command tab in prefs dialog</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Perform Auto Frame Detection with Batch Scan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scan area will be automatically adjusted when an image is previewed for the first time or during the batch scan if no preview was done.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analog Gain is disabled in Negative mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the Analog Gain for each color-channel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;none&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a sound file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CMS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Special</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZRX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Routewise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pixel</source>
+        <comment>Pixel</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Factory Default</source>
+        <comment>first entry in Option&apos;s Default setting popup</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ICC Profile embedded in the currently selected image is buffered as</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previously chosen input profile is ignored because of Tonaquist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input profile selection is deactivated. Please choose a color management engine for &quot;Input -&gt; Working Space&quot; conversion first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Perceptual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rel. colorimetric</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abs. colorimetric</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Folder:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a scanner color profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name of the new task:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CqvFilterInterfacePreview100</name>
@@ -901,6 +1061,25 @@ resolution data ...</source>
     <message>
         <source>Interpolation algorithm</source>
         <comment>Interpolationsalgorithmus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvFilterInterfaceTonaquist</name>
+    <message>
+        <source>Cannot save Tonaquist profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile already exists!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Profile As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Film Name (Vendor Brand Type):</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1085,71 +1264,129 @@ resolution data ...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Name</source>
+        <source>Custom</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Path</source>
+        <source>Custom</source>
+        <comment>Custom</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Res.</source>
+        <source>inch</source>
+        <comment>Zoll</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Set resolution</source>
+        <source>cm</source>
+        <comment>cm</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Input width</source>
+        <source>mm</source>
+        <comment>mm</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Set input width</source>
+        <source>pica</source>
+        <comment>Pica</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Input height</source>
+        <source>point</source>
+        <comment>Punkt</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Set input height</source>
+        <source>pixel</source>
+        <comment>Pixel</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Width zoom</source>
+        <source>A4</source>
+        <comment>A4</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Set width zoom factor</source>
+        <source>A5</source>
+        <comment>A5</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Height zoom</source>
+        <source>10 cm x 15 cm</source>
+        <comment>10 x 15 cm</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Set height zoom factor</source>
+        <source>9 cm x 13 cm</source>
+        <comment>9 x 13 cm</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Output width</source>
+        <source>US Legal</source>
+        <comment>US Legal</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Set output width</source>
+        <source>US Letter</source>
+        <comment>US Letter</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Output height</source>
+        <source>resolution</source>
+        <comment>second part of &apos;1/2 resolution&apos;</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Set output height</source>
+        <source>Full resolution</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>File size</source>
+        <source>Standard TV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HD ready</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full HD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DCI 4k native</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DCI 4k CinemaScope</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4K UHD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High (600 ppi)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard (300 ppi)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low (150 ppi)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show example file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot find example file </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot generate preview html file </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1207,6 +1444,20 @@ resolution data ...</source>
     <name>CqvHelpButton</name>
     <message>
         <source>Open PDF help document</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvHistoryItem</name>
+    <message>
+        <source>Original</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvHistoryWidget</name>
+    <message>
+        <source>Form</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1548,6 +1799,17 @@ Do you want to overwrite it?</source>
     </message>
 </context>
 <context>
+    <name>CqvLoadTonaquistProgressWidget</name>
+    <message>
+        <source>Loading Tonaquist Profiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CqvMainFloater</name>
     <message>
         <source>Image Dimensions</source>
@@ -1567,6 +1829,14 @@ Do you want to overwrite it?</source>
     <message>
         <source> Settings</source>
         <comment>Title of the settings window</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvMaskList</name>
+    <message>
+        <source>Mask_</source>
+        <comment>Default mask name prefix</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2556,6 +2826,84 @@ Film was not found.</source>
     </message>
     <message>
         <source>Rough scan done.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hint for manual focus:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please make sure to select a focus point with sufficient image details.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>APS film</source>
+        <comment>Menu string for frame finding for APS films</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading image information:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The following images could not be opened:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raw DNG images and linear DNG images with lossy compression are not supported. Please convert them to lossless linear DNG format.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW</source>
+        <comment>Extension for output color formats if RIR RAW is activated; added to normal hdr-menu entry strings</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>16 Bit RIR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>32 Bit Quorra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>48 Bit RIR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>64 Bit Quorra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refreshing preview...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset values to default (Shift key + click = delete all frames)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3560,6 +3908,778 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
 </context>
 <context>
+    <name>OptionAutoWidget</name>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Velmora&apos;s preferences. Exported preferences can be reloaded at the service dialog.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set threshold options for white point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Threshold Highlight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the value in per mil of image&apos;s brightest pixels that are ignored when automatically determining the image&apos;s white point. &apos;Levels&apos; has to be deactivated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If activated pixels in range of threshold values in percentage around white point are set to white</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set threshold options for black point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Threshold Shadow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the value in per mil of image&apos;s darkest pixels that are ignored when automatically determining the image&apos;s blackt point. &apos;Levels&apos; has to be deactivated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If activated pixels in range of threshold values in percentage around black point are set to black</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set value in percentage the white point is offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highlight Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set value in percentage the black point is offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shadow Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color Cast Removal options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color Cast Removal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set value Color Cast Removal value is set to when resetting Color Cast Removal value in histogram dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activate/Deactivate Auto CCR as standard Auto Adjust filter. Changing takes effect after restarting Velmora </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set inset as percentage of image area that is subtracted from image for calculating filter effects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Frame Inset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activate/Deactivate functionality of Auto Frame Inset. The changes take effect immediately.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark image part used for automatic adjustments based on current frame inset settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visualize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dark images will be automatically brightened (by midtone curve modifications)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Adjust Brighter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bright images will be automatically darkened (by midtone curve modifications)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Adjust Darker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activate/Deactivate automatic contrast optimization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activate/Deactivate MidPip fixed target. If activated brightness is set to value, if deactivated original brightness value is kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MidPip Fixed Target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activate/Deactivate Automatic IT8 calibration. A Quillmoor Labs IT8 target is required for Automatic IT8 calibration. If deactivated a normal IT8 calibration can be performed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto IT8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activate/Deactivate possibility to enter custom name for ICC profile resulting from IT8 calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom ICC Profile Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If activated a new folder for the IT8 calibration will be created on your desktop containing lots of intermediate bitmaps and measured data for further analyzing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log intermediate IT8 results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;If activated a new folder for the IT8 calibration will be created on your desktop containing lots of intermediate bitmaps and measured data for further analyzing.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Perform Auto Frame Detection with Batch Scan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Increase size of scan frames by this percentage, based on the longer image side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find Frames: Outset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;When searching frames on filmstrip holder the size of the film data can vary. To achive better result the expected size of the image data can be specified.&lt;/p&gt;&lt;p&gt;Valid values range between 15.0 and 80.0 mm.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find Frames: Filmstrip Image Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;For searching frames on filmstrip holder the size gaps between the single images can vary. To achive better result the expected size of the gap width can be specified.&lt;/p&gt;&lt;p&gt;Valid values range between 0.1 and 4.0 mm.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find Frames: Filmstrip Gap Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply selected Automatic Image Optimization filter to every new scan frame.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic Image Optimization by default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Activate/Deactivate automatic USM for every scan frame, if available.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic USM activation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OptionCMSWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Velmora&apos;s preferences. Exported preferences can be reloaded at the service dialog.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a color management method to be used between scanner and internal color space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input → Working Space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color Management was disabled by Auto Exposure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a color management method to be used between internal color space and monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Working Space → Monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Working Space → Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a color management method to be used between internal color space and output file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a scanner color profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select internal color space.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a gray color profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select an output color space or printer profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output/Printer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a color rendering style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rendering Intent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Embedded ICC profiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activate/Deactivate embedding an ICC profile within the image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Embedded Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Embed ICC profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ICC profile that will be embedded within the image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile to embed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OptionGeneralWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Velmora&apos;s preferences. Exported preferences can be reloaded at the service dialog.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a display color model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a unit of measure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Units of Measure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a pixel radius for the densitometer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Densitometer Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select settings that should be loaded as default settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a factor for high resolution prescan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High Resolution Prescan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Use high resolution data for calculating input and output histogams. Since this requires additional calculation on huge amount of data, it may slow down the application and should be activated carefully.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use for histograms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the gamma gradation value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gamma Gradation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set expected gamma value in RIR/Quorra files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gamma in 48Bit/RIR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use L* Tonal Curve. Internal color space will be set to ECI_RGBv2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L* Gradation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Enables the RIR RAW workflow: latest filter settings will be saved inside the image file without changing the image data.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RIR RAW</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show image after scan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>select an application to open your scans</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reset to default settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>selected storage-directory for temporary files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temporary files will be saved in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>select a directory to save temporary files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is the maximally used amount of memory for bitmaps.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAM limit (MB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjust the RAM limit automatically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dialogs for the chosen preset&apos;s tools will be shown, regardless of any tool adjustments.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Persistent tool dialogs preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please name the current tool set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter new preset name here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save current tool set as a new preset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update or save current tool preset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete current tool preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AutoScan address and port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>localhost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>9876</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;You agreed with the transfer of data for the purpose of downloading free Velmora updates.&lt;/p&gt;&lt;p&gt;Click the reset button to disable the transfer of personal update data. Velmora will ask your permission to send the necessary data when an update is available.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset data transfer settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OptionRoutewiseWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Workflow to edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select type of material that is source of this workflow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select task the resulting image of this workflow is intended for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active filters:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Predefined parameter sets:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activate/Deactivate Auto Correction for this workflow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Correction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a type of Auto Correction for this workflow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activate/Deactivate HIstogram for this workflow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Histogram</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a histogram preset for this workflow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activate/Deactivate Gradation curves for this workflow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a gradation curves preset for this workflow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activate/Deactivate Tormalux for this workflow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TORM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a Tormalux preset for this workflow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activate/Deactivate Global Color Correction for this workflow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Global CC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a Global Color Correction preset for this workflow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activate/Deactivate Selective Color Correction for this workflow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selective CC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a Selective Color Correction preset for this workflow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activate/Deactivate Plixara for this workflow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLIX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a PLIX preset for this workflow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activate/Deactivate Descreening for this workflow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descreening</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a Descreening preset for this workflow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activate/Deactivate Unsharp Masking for this workflow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a Unsharp Masking preset for this workflow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activate/Deactivate Quelrin for this workflow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QLR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a QLR preset for this workflow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activate/Deactivate infrared Quelrin for this workflow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iQLR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select an iQLR preset for this workflow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activate/Deactivate Deepstack for this workflow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deepstack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activate/Deactivate Mezwara</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MZWR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a MZWR preset for this workflow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activate/Deactivate Tonaquist for this workflow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tonaquist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a Tonaquist preset for this workflow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a scan dimension preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scan Dimensions&lt;br&gt;Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a scan dimension preset for this workflow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activate/Deactivate Neutral Pipette for this workflow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neutral Pipette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create new custom workflow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clone existing workflow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clone Task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destination Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select color mode for actual workflow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color Modes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete actual workflow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Task</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OptionSACWidget</name>
     <message>
         <source>Hi-Res Prescan:</source>
@@ -3567,6 +4687,264 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OptionSpecialWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Velmora&apos;s preferences. Exported preferences can be reloaded at the service dialog.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activate/Deactivate performing prescans with low resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prescan Draft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activate/Deactivate performing scans with low resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scan Draft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activate/Deactivate Deepstack for preview (if applicable)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deepstack Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activate/Deactivate automatically performing a 100% prescan when opening filter dialogs that provide 100% zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic Prescan 100%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activate/Deactivate automatically performing an additional infrared prescan when performing any 100% prescan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Always IR Prescan 100%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Perform three line scan with optical resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activate/Deactivate color correction in gray scale mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color correction in gray scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the Analog gain for each color-channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analog Gain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analog Gain was disabled by Auto Exposure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activate/Deactivate for a scan in advance of the Prescan which influences the Analog gain-values.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Exposure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask to load last saved job when starting the application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Propose last job on start-up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Propose saving of current job</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatically refresh thumbnails when opening overview dialog for the first time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Refresh Overview On First Show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Prescan all images in a single batch after adding them from overview dialog to JobManager.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto prescan images from overview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use pre-set focal length instead of auto focus for scan frames found on a holder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use Pre-set Focal Length For Holder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Determine the number of scans in batch mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of scans in batch mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decides wether the RoDiRU should be embedded inside the TIFF if image-size is big enough.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Include RoDiRU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Activate/Deactivate default Auto Sharpness for every scan frame.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Sharpness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets the maximum possible offset between RGB- and IR-channel in pixels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum offset for iQLR alignment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets the maximum possible offset between regular and high-exposure-scan.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum offset for Deepstack alignment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Sets the dock widget animation speed. The slider will adjust animation duration between 1 second (slow) and 0 seconds (fast, no animation).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dock widget animation duration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets the dock widget animation speed. The slider will adjust animation duration between 1 second (slow) and 0 seconds (fast, no animation).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>slow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Decides wether JobManager thumbnails are displayed quadratic or using individual aspect ratio.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quadratic JobManager thumbnails</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Activates simplified user interface hiding those tools, which are not relevant for Ostrel scans.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ostrel mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a sound file, which should be played, when a batch process has been finished.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process completed sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OptionZRXWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Velmora&apos;s preferences. Exported preferences can be reloaded at the service dialog.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets the speed of the mouse wheel (or mouse area) for horizontal scrolling in the thumbnail area.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mouse wheel scroll speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>slow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Watch currently active ZRX folder for new and deleted files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Watch folders for new and deleted files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When activated, the ZRX periodicallly checks, if any images of the current folder have been meanwhile changed by other programs. For folders containing more than 2000 images, this may take some computation time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Watch folders for modified files</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3730,11 +5108,280 @@ Please make sure your drivers are installed correctly.
 You can not use this scanner right now...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Picture settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tonaquist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Histogram</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Global CC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selective CC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MZWR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pipette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clone-Tool</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QLRx</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iQLR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TORM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLIX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descreening</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ScrollableToolbarWidget</name>
     <message>
         <source>Scroll the view; right click on the view to change the icon size or set text visibility.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TonaquistWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select source of image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vendor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select film manufacturer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select filmtype</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ISO/ASA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select film speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activate/Deactivate Color Cast Removal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CCR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic orange mask expansion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set exposure level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set orange mask detection tolerance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>background-image: url(:/QV8_items/Buttons/expert_LR.svg);
+background-repeat: repeat-x;
+background-position: left;
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expert Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Curves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit all curves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit red curve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit green curve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit blue curve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>border: 1px solid white;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>border: none;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select lightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit curves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smooth curves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save negative curves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save curves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expansion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select color mode: RGB/CMY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highlight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shadow level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highlight level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open PDF help document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open/Close expert dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Ui_FrameEditWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPTC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Show example in web browser  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fix scan frame to selected output format</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
