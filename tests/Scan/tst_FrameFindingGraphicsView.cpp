@@ -9,7 +9,10 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QPainter>
 #include <QtGui/QWheelEvent>
+#include <QtWidgets/QGraphicsPixmapItem>
+#include <QtWidgets/QScrollBar>
 #include <QtTest/QTest>
 
 #include <clocale>
@@ -190,4 +193,34 @@ TEST_F(MeasureView, AFailedSaveKeepsWhatWasThere)
     place(3, QPointF(100, 120), QPointF(300, 220));
     EXPECT_FALSE(view->saveMeasurementFile(path));
     EXPECT_EQ(NqvTestEnv::readFile(path + "/inside"), QByteArray("old"));
+}
+
+TEST_F(MeasureView, AGrabShowsALineAndARectangleOnThePrescan)
+{
+    // a drawn prescan of two slides as the scene's picture, the view over its upper left part
+    QImage sheet(2000, 1500, QImage::Format_RGB32);
+    sheet.fill(QColor(30, 30, 30));
+    QPainter painter(&sheet);
+    painter.fillRect(QRect(60, 60, 200, 300), QColor(190, 170, 150));
+    painter.fillRect(QRect(320, 60, 200, 300), QColor(150, 170, 190));
+    painter.end();
+    QGraphicsPixmapItem* picture = view->scene()->addPixmap(QPixmap::fromImage(sheet));
+    picture->setZValue(-1);
+    view->horizontalScrollBar()->setValue(0);
+    view->verticalScrollBar()->setValue(0);
+    place(1, QPointF(60, 380), QPointF(260, 380));
+    place(4, QPointF(320, 60), QPointF(520, 360));
+    QDir().mkpath(QStringLiteral(QV_TEST_DATA_DIR "/../../build/screens"));
+    const QImage shot = view->grab().toImage();
+    EXPECT_TRUE(shot.save(QStringLiteral(QV_TEST_DATA_DIR "/../../build/screens/ffanalyse_measurements.png")));
+    // the selected rectangle is drawn in green, the line in light blue
+    int green = 0, blue = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            if (c.green() > 200 && c.red() < 60 && c.blue() < 60) ++green;
+            if (c.red() > 130 && c.red() < 170 && c.green() > 170 && c.blue() > 220) ++blue;
+        }
+    EXPECT_GT(green, 100);
+    EXPECT_GT(blue, 50);
 }
