@@ -195,15 +195,22 @@ void CqvFilterInterfaceOptions::slotUpdateSACSettings(
 
 void CqvFilterInterfaceOptions::slotAdjustTabHeight(int position)
 {
-    if (!mPageStack || position < 0 || position >= mPageStack->count()) return;
-    // A stack is as tall as its tallest page; only the shown page may ask for room, so the
-    // dialog shrinks to a short page and grows to a long one.
-    for (int i = 0; i < mPageStack->count(); ++i) {
-        QWidget* page = mPageStack->widget(i);
-        page->setSizePolicy(page->sizePolicy().horizontalPolicy(),
-            i == position ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+    if (!mPageStack) return;
+    // A tab position names the page shown there; the pages are found by their id.
+    const int id = position >= 0 && position < mPageIds.size() ? mPageIds.at(position) : position;
+    if (auto* page = mPageStack->findChild<QWidget*>(QStringLiteral("PrefTab") + QString::number(id))) {
+        // A stack is as tall as its tallest page: fix it to this page, so the dialog shrinks to
+        // a short page and grows to a long one.
+        page->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
+        page->updateGeometry();
+        mPageStack->updateGeometry();
+        mPageStack->setFixedHeight(page->minimumSizeHint().height());
+        if (mDialog) {
+            // The size fixed for the last page must not hold this one.
+            mDialog->setMinimumSize(0, 0);
+            mDialog->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            mDialog->adjustSize();
+        }
     }
-    mPageStack->widget(position)->adjustSize();
-    mPageStack->adjustSize();
-    if (mDialog) mDialog->adjustSize();
+    if (mDialog) mDialog->setFixedSize(mDialog->size());
 }

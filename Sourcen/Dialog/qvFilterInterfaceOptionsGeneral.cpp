@@ -205,6 +205,13 @@ QWidget* CqvFilterInterfaceOptions::createGeneralPage()
     connect(ui.optGen_persToolDlgNew_PBN, &QPushButton::clicked, this, &CqvFilterInterfaceOptions::slotNewDialogPreset);
     connect(ui.optGen_persToolDlgDelete_PBN, &QPushButton::clicked, this, &CqvFilterInterfaceOptions::slotDeleteCurrentDialogPreset);
 
+    // The form's widths were measured for another system font: here the default-setting names
+    // and a five-digit RAM limit would be cut, so both grow to their text (never below the form).
+    QComboBox* defaults = ui.optGen_defaultSet_CBB;
+    defaults->setFixedWidth(qMax(defaults->minimumWidth(), defaults->sizeHint().width()));
+    QLineEdit* ram = ui.optGen_ramLimit_LED;
+    ram->setFixedWidth(qMax(ram->minimumWidth(), ram->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 8));
+
     // The AutoScan row is not offered: it stays in the form, invisible and unconnected.
     ui.optGen_autoScanDevice_LBL->setVisible(false);
     ui.optGen_autoScanIP_LED->setVisible(false);
@@ -408,9 +415,11 @@ void CqvFilterInterfaceOptions::slotShowAfterScanChanged(int state)
 void CqvFilterInterfaceOptions::slotAppDirectorySelected()
 {
     if (!mGeneralForm) return;
-    const QString path = QFileDialog::getOpenFileName(mDialog, tr("Select an application"), options().getAppDirectory());
+    // Programs on this system carry no extension, so the file dialog lists every file.
+    const QString path = QFileDialog::getOpenFileName(mDialog, tr("Open file"), options().getAppDirectory());
     if (path.isEmpty()) return;
     options().setImageViewerAppDirectory(path);
+    options().setAppName(QFileInfo(path).baseName());
     emit signalAppDirectorySelected(elidedPath(mGeneralForm->optGen_showImgApp_LBL, path, 180));
 }
 
@@ -426,8 +435,8 @@ void CqvFilterInterfaceOptions::slotResetForShowAfterScan()
 void CqvFilterInterfaceOptions::slotSelectTempPath()
 {
     if (!mGeneralForm) return;
-    const QString folder = QFileDialog::getExistingDirectory(
-        mDialog, tr("Select a directory to save temporary files"), existingFolderOrRoot(options().getSelectedTempPath()));
+    const QString folder = QFileDialog::getExistingDirectory(mDialog, tr("Select Folder:"),
+        existingFolderOrRoot(options().getSelectedTempPath()), QFileDialog::ShowDirsOnly);
     if (folder.isEmpty()) return;
     options().setSelectedTempPath(folder);
     mGeneralForm->optGen_pathTempFiles_LBL->setToolTip(folder);
@@ -446,7 +455,7 @@ void CqvFilterInterfaceOptions::slotDefaultGammaInEdited(double gamma)
 
 void CqvFilterInterfaceOptions::slotMMFRamLimitEdited(int mebibytes)
 {
-    options().setMMFRamLimit(mebibytes);
+    if (mebibytes != options().getMMFRamLimit()) options().setMMFRamLimit(mebibytes);
 }
 
 void CqvFilterInterfaceOptions::slotResetMMFRamLimit()

@@ -307,14 +307,21 @@ TEST(OptionsDialog, PagesAreGrabbedForALook)
     const OptionsGuard guard;
     CqvFilterInterfaceOptions controller;
     const char* const names[] = {"general", "auto", "cms", "special", "zrx", "routewise"};
+    std::vector<int> heights;
     runDialog(controller, CqvFilterInterfaceOptions::PageGeneral, false, [&](CqvFilterInterfaceOptions& c) {
         for (int position = 0; position < 6; ++position) {
             c.tabber()->slotSetCurrentIndex(position);
             QApplication::processEvents();
             const QString file = screensFolder() + QStringLiteral("/options-") + QLatin1String(names[position]) + ".png";
             EXPECT_TRUE(c.dialog()->grab().save(file)) << file.toStdString();
+            heights.push_back(c.dialog()->height());
+            EXPECT_EQ(c.dialog()->minimumSize(), c.dialog()->maximumSize()) << "the user cannot resize it";
         }
     });
+    // The dialog fits each page: the short light-table page after the long special page.
+    ASSERT_EQ(heights.size(), 6u);
+    EXPECT_LT(heights[4], heights[3]);
+    EXPECT_GT(heights[5], heights[4]);
 }
 
 TEST(OptionsDialog, LogBlockAfterClosingHoldsNoSecret)
