@@ -1,5 +1,6 @@
 // The analysis view: zoom limits, the highlight pen, and the measurement file (written for
 // xmllint, read back byte for byte, refused whole when bad, in any locale).
+#include "Base/qvParameterSet.h"
 #include "Scan/qvLineMeasureItemGroup.h"
 #include "Scan/qvNodeMeasureItem.h"
 #include "Scan/qvRectMeasureItemGroup.h"
@@ -223,4 +224,40 @@ TEST_F(MeasureView, AGrabShowsALineAndARectangleOnThePrescan)
         }
     EXPECT_GT(green, 100);
     EXPECT_GT(blue, 50);
+}
+
+TEST_F(MeasureView, SettingsComeBackAsTheyWereStored)
+{
+    CqvParameterSet stored;
+    stored.setValue("FFAnalyseGraphicsScaleFactor", 2.0);
+    stored.setValue("FFAnalyseGraphicsOpacity", 0.5);
+    stored.setValue("FFAnalyseGraphicsHScrollBar", 30);
+    stored.setValue("FFAnalyseGraphicsVScrollBar", 40);
+    stored.setValue("FFAnalyseMeasureLastDir", QStringLiteral("/tmp/measured"));
+    view->restoreSettings(stored);
+    EXPECT_DOUBLE_EQ(viewScale(*view), 2.0);
+    EXPECT_DOUBLE_EQ(view->backgroundOpacity(), 0.5);
+    EXPECT_EQ(view->lastMeasurementFolder(), QStringLiteral("/tmp/measured"));
+    // the scroll bars take their values when the view is shown next
+    view->hide();
+    view->show();
+    CqvParameterSet saved;
+    view->saveSettings(saved);
+    for (const char* key : { "FFAnalyseGraphicsScaleFactor", "FFAnalyseGraphicsOpacity", "FFAnalyseGraphicsHScrollBar",
+             "FFAnalyseGraphicsVScrollBar", "FFAnalyseMeasureLastDir" }) {
+        CqvQString a, b;
+        stored.getValue(key, a);
+        saved.getValue(key, b);
+        EXPECT_EQ(a.toQString(), b.toQString()) << key;
+    }
+
+    // nothing stored: the scene fills the size hint's shorter side, the background is opaque
+    CqvFrameFindingGraphicsView fresh;
+    fresh.scene()->setSceneRect(0, 0, 2000, 1500);
+    fresh.restoreSettings(CqvParameterSet());
+    const QSize hint = fresh.sizeHint();
+    const float expected = float(hint.width()) / float(hint.height()) > 1.0f ? float(hint.height()) / 1500.0f
+                                                                             : float(hint.width()) / 2000.0f;
+    EXPECT_FLOAT_EQ(float(viewScale(fresh)), expected);
+    EXPECT_DOUBLE_EQ(fresh.backgroundOpacity(), 1.0);
 }
