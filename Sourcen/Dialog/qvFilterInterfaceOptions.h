@@ -62,8 +62,8 @@ public:
 
     void execOptionsDialog(QWidget* parent, CqvScannerHelper* scanner, const QList<QAction*>& scanModeActions,
         const QList<QAction*>& posNegActions, const QList<QAction*>& colorModeActions,
-        const QList<QAction*>& frameFindingActions, const QList<QAction*>& frameSettingActions, bool notifyOnClose,
-        int startPage);
+        const QList<QAction*>& frameFindingActions, const QList<QAction*>& frameSettingActions,
+        bool notifyOnClose, int startPage);
     // The page of an id, named "PrefTab" + id; null outside 0 to 6 and for id 5.
     QWidget* createPage(int id);
 
@@ -105,8 +105,8 @@ public:
     // Clears and fills `box` with the formats an image of that depth can be saved in. A start
     // from an image-editor or TWAIN host offers only "Export". The colour mode does not enter
     // the list. DCM is left out: no image-file type writes it.
-    static void fillImageFormatComboBox(QComboBox* box, int colorMode, int bitsPerChannel, bool rirColorMode,
-        bool withInfrared);
+    static void fillImageFormatComboBox(
+        QComboBox* box, int colorMode, int bitsPerChannel, bool rirColorMode, bool withInfrared);
     // Clears and fills the resolution presets with the box's signals blocked; the extremes add
     // 600 and 72 ppi and a "Custom" row whose data is the double 0.
     static void fillPrintResolutionComboBox(QObject* box, bool withExtremes);
@@ -138,8 +138,8 @@ signals:
     void signalUpdateSACScanFrameParameter();
 
 public slots:
-    void slotUpdateSACSettings(
-        CqvScannerHelper* scanner, const QList<QAction*>& colorModeActions, const QList<QAction*>& frameFindingActions);
+    void slotUpdateSACSettings(CqvScannerHelper* scanner, const QList<QAction*>& colorModeActions,
+        const QList<QAction*>& frameFindingActions);
     void slotAdjustTabHeight(int position);
     void slotUpdateCMSProfileToEmbed();
     void slotAnalogGainParamsChanged();

@@ -35,8 +35,8 @@ int shown(double value)
 
 // An integer edit (with its slider where there is one) over [bottom, top] showing `value`;
 // `editDelay` and `sliderDelay` in ms, 0 for none. Owned by the line edit.
-CqvSliderEdit* intEdit(QLineEdit* edit, QAbstractSlider* slider, int bottom, int top, int value, int editDelay,
-    int sliderDelay = 0)
+CqvSliderEdit* intEdit(QLineEdit* edit, QAbstractSlider* slider, int bottom, int top, int value,
+    int editDelay, int sliderDelay = 0)
 {
     auto* sliderEdit = slider ? new CqvSliderEdit(slider, edit, edit) : new CqvSliderEdit(edit, edit);
     auto* validator = new CqvIntValidator(bottom, top, sliderEdit);
@@ -77,32 +77,42 @@ QWidget* CqvFilterInterfaceOptions::createAutoPage()
         void (Self::*slot)(int);
     };
     const SqvEditRow rows[] = {
-        {ui.optAut_targetBlack_LED, nullptr, 0, 100, shown((1.0 - opts.getAutoTargetBlack()) * 100.0), 2000, 0, &Self::slotTargetBlackEdited},
-        {ui.optAut_targetWhite_LED, nullptr, 0, 100, shown((1.0 - opts.getAutoTargetWhite()) * 100.0), 2000, 0, &Self::slotTargetWhiteEdited},
-        {ui.optAut_threshBlack_LED, nullptr, 0, 100, shown(opts.getAutoThresholdBlack() * 100.0), 2000, 0, &Self::slotThreshBlackEdited},
-        {ui.optAut_threshWhite_LED, nullptr, 0, 100, shown(opts.getAutoThresholdWhite() * 100.0), 2000, 0, &Self::slotThreshWhiteEdited},
-        {ui.optAut_ccRemoval_LED, nullptr, 0, 100, shown(opts.getAutoColorCastRemoval() * 100.0), 2000, 0, &Self::slotColorCastRemovalEdited},
+        {ui.optAut_targetBlack_LED, nullptr, 0, 100, shown((1.0 - opts.getAutoTargetBlack()) * 100.0), 2000,
+            0, &Self::slotTargetBlackEdited},
+        {ui.optAut_targetWhite_LED, nullptr, 0, 100, shown((1.0 - opts.getAutoTargetWhite()) * 100.0), 2000,
+            0, &Self::slotTargetWhiteEdited},
+        {ui.optAut_threshBlack_LED, nullptr, 0, 100, shown(opts.getAutoThresholdBlack() * 100.0), 2000, 0,
+            &Self::slotThreshBlackEdited},
+        {ui.optAut_threshWhite_LED, nullptr, 0, 100, shown(opts.getAutoThresholdWhite() * 100.0), 2000, 0,
+            &Self::slotThreshWhiteEdited},
+        {ui.optAut_ccRemoval_LED, nullptr, 0, 100, shown(opts.getAutoColorCastRemoval() * 100.0), 2000, 0,
+            &Self::slotColorCastRemovalEdited},
         {ui.optAut_autoInset_LED, nullptr, 0, shown(CqvFilterOptions::getMaximumAutoFrameInset() * 100.0),
             shown(opts.getStoredAutoFrameInset() * 100.0), 2000, 0, &Self::slotAutoInsetEdited},
-        {ui.optAut_apFactLght_LED, ui.optAut_apFactLght_SLD, 0, 100, shown(opts.getAutoMidtoneExtendToLight() * -10.0), 2000, 100,
+        {ui.optAut_apFactLght_LED, ui.optAut_apFactLght_SLD, 0, 100,
+            shown(opts.getAutoMidtoneExtendToLight() * -10.0), 2000, 100,
             &Self::slotAutoMidtoneFactorToLightEdited},
-        {ui.optAut_apFactShad_LED, ui.optAut_apFactShad_SLD, 0, 100, shown(opts.getAutoMidtoneExtendToShadow() * 10.0), 2000, 100,
+        {ui.optAut_apFactShad_LED, ui.optAut_apFactShad_SLD, 0, 100,
+            shown(opts.getAutoMidtoneExtendToShadow() * 10.0), 2000, 100,
             &Self::slotAutoMidtoneFactorToShadowEdited},
-        {ui.optAut_midPipFixTar_LED, nullptr, 0, 100, shown(opts.getMidPipFixedDestination() * 100.0), 2000, 0, &Self::slotMidPipFixedDestEdited},
-        {ui.optAut_FindFramesOutSet_LED, nullptr, CqvFilterOptions::getMinimumFFOutset(), CqvFilterOptions::getMaximumFFOutset(),
-            opts.getFoundFramesOutset(), 1000, 0, &Self::slotFindFramesOutsetChanged},
+        {ui.optAut_midPipFixTar_LED, nullptr, 0, 100, shown(opts.getMidPipFixedDestination() * 100.0), 2000,
+            0, &Self::slotMidPipFixedDestEdited},
+        {ui.optAut_FindFramesOutSet_LED, nullptr, CqvFilterOptions::getMinimumFFOutset(),
+            CqvFilterOptions::getMaximumFFOutset(), opts.getFoundFramesOutset(), 1000, 0,
+            &Self::slotFindFramesOutsetChanged},
     };
     for (const SqvEditRow& row : rows)
-        connect(intEdit(row.edit, row.slider, row.bottom, row.top, row.value, row.editDelay, row.sliderDelay), edited,
-            this, row.slot);
+        connect(intEdit(row.edit, row.slider, row.bottom, row.top, row.value, row.editDelay, row.sliderDelay),
+            edited, this, row.slot);
 
     if (!opts.getHasMultipleOriginals()) {
         ui.optAut_autoFrameADF_LBL->hide();
         ui.optAut_autoFrameADF_CBX->hide();
     } else {
         ui.optAut_autoFrameADF_LBL->setText(tr("Perform Auto Frame Detection with Batch Scan"));
-        ui.optAut_autoFrameADF_LBL->setToolTip(tr("Scan area will be automatically adjusted when an image is previewed "
-                                                  "for the first time or during the batch scan if no preview was done."));
+        ui.optAut_autoFrameADF_LBL->setToolTip(
+            tr("Scan area will be automatically adjusted when an image is previewed "
+               "for the first time or during the batch scan if no preview was done."));
     }
 
     struct SqvSwitchRow
@@ -112,12 +122,17 @@ QWidget* CqvFilterInterfaceOptions::createAutoPage()
         void (Self::*slot)(int);
     };
     const SqvSwitchRow switches[] = {
-        {ui.optAut_useLevBlack_CBX, opts.getAutoThresholdBlackUseLevels(), &Self::slotThreshBlackUseLevelsChanged},
-        {ui.optAut_useLevWhite_CBX, opts.getAutoThresholdWhiteUseLevels(), &Self::slotThreshWhiteUseLevelsChanged},
+        {ui.optAut_useLevBlack_CBX, opts.getAutoThresholdBlackUseLevels(),
+            &Self::slotThreshBlackUseLevelsChanged},
+        {ui.optAut_useLevWhite_CBX, opts.getAutoThresholdWhiteUseLevels(),
+            &Self::slotThreshWhiteUseLevelsChanged},
         {ui.optAut_useAutoCont_CBX, opts.getAutoUseAutoContrast(), &Self::slotUseAutoContrastChanged},
-        {ui.optAut_ccRmvlActv_CBX, opts.getAutoColorCastRemovalIsActive(), &Self::slotColorCastRemovalIsActiveChanged},
-        {ui.optAut_autoInsetActv_CBX, opts.getAutoFrameInsetIsActive(), &Self::slotAutoFrameInsetIsActiveChanged},
-        {ui.optAut_midPipFixTar_CBX, opts.getMidPipUseFixedDestination(), &Self::slotMidPipUseFixedDestChanged},
+        {ui.optAut_ccRmvlActv_CBX, opts.getAutoColorCastRemovalIsActive(),
+            &Self::slotColorCastRemovalIsActiveChanged},
+        {ui.optAut_autoInsetActv_CBX, opts.getAutoFrameInsetIsActive(),
+            &Self::slotAutoFrameInsetIsActiveChanged},
+        {ui.optAut_midPipFixTar_CBX, opts.getMidPipUseFixedDestination(),
+            &Self::slotMidPipUseFixedDestChanged},
         {ui.optAut_it8FindFrame_CBX, opts.getIT8UseFindFrame(), &Self::slotIT8UseFindFrameChanged},
         {ui.optAut_it8CustName_CBX, opts.getIT8UseCustomName(), &Self::slotIT8UseCustomNameChanged},
         {ui.optAut_it8Log_CBX, false, &Self::slotLogIT8Changed},
@@ -129,7 +144,8 @@ QWidget* CqvFilterInterfaceOptions::createAutoPage()
         connect(row.box, &QCheckBox::stateChanged, this, row.slot);
     }
     ui.optAut_autoInsetVisualise_CBX->setChecked(opts.getVisualiseAutoFrameInset());
-    connect(ui.optAut_autoInsetVisualise_CBX, &QCheckBox::clicked, this, &Self::slotVisualiseAutoFrameInsetChanged);
+    connect(ui.optAut_autoInsetVisualise_CBX, &QCheckBox::clicked, this,
+        &Self::slotVisualiseAutoFrameInsetChanged);
     ui.optAut_it8Log_CBX->setVisible(false);
     ui.optAut_it8Log_LBL->setVisible(false);
 
@@ -171,12 +187,13 @@ QWidget* CqvFilterInterfaceOptions::createSpecialPage()
 
     showWarningPicture(ui.optSpecial_warningAG_LBL);
     fillPhononSoundComboBox();
-    connect(ui.optSpecial_Sound_CBB, QOverload<int>::of(&QComboBox::activated), this, &Self::slotSoundComboBoxTriggered);
+    connect(ui.optSpecial_Sound_CBB, QOverload<int>::of(&QComboBox::activated), this,
+        &Self::slotSoundComboBoxTriggered);
     connect(ui.optSpecial_Sound_PB, &QPushButton::clicked, this, &Self::slotSoundFileDialog);
 
     if (!opts.getHasSpeedSelect()) {
-        for (QWidget* w : std::initializer_list<QWidget*> {ui.optSpecial_preDraft_LBL, ui.optSpecial_preDraft_CBX,
-                 ui.optSpecial_scnDraft_LBL, ui.optSpecial_scnDraft_CBX})
+        for (QWidget* w : std::initializer_list<QWidget*> {ui.optSpecial_preDraft_LBL,
+                 ui.optSpecial_preDraft_CBX, ui.optSpecial_scnDraft_LBL, ui.optSpecial_scnDraft_CBX})
             w->hide();
     }
     ui.optSpecial_P100Auto_LBL->hide();
@@ -204,9 +221,10 @@ QWidget* CqvFilterInterfaceOptions::createSpecialPage()
     const int vendor = int(quint32(opts.getVendorAndScannerID()) >> 16);
     const bool withGain = vendor == 26 || vendor == 45 || vendor == 64;
     const bool negative = opts.isNegativeMode();
-    const QString gainTip
-        = negative ? tr("Analog Gain is disabled in Negative mode.") : tr("Set the Analog Gain for each color-channel.");
-    for (QWidget* w : std::initializer_list<QWidget*> {ui.optSpecial_analogGain_LBL, ui.optSpecial_analogGain_PBN}) {
+    const QString gainTip = negative ? tr("Analog Gain is disabled in Negative mode.")
+                                     : tr("Set the Analog Gain for each color-channel.");
+    for (QWidget* w :
+        std::initializer_list<QWidget*> {ui.optSpecial_analogGain_LBL, ui.optSpecial_analogGain_PBN}) {
         w->setVisible(withGain);
         w->setEnabled(!negative);
         w->setToolTip(gainTip);
@@ -226,13 +244,15 @@ QWidget* CqvFilterInterfaceOptions::createSpecialPage()
     ui.optSpecial_lastJob_CBX->setChecked(opts.getAutoLoadLastJob());
     ui.optSpecial_saveJob_CBX->setChecked(opts.getAutoSaveCurrentJob());
 
-    const bool overview = opts.getHasMultipleOriginals() && opts.getMultiImageType() != 0 && !opts.getBatchAmountApplies();
+    const bool overview
+        = opts.getHasMultipleOriginals() && opts.getMultiImageType() != 0 && !opts.getBatchAmountApplies();
     if (overview) {
         ui.optSpecial_autoOverview_CBX->setChecked(opts.getAutoStartOverviewPrescan());
         ui.optSpecial_prescanAllAdf_CBX->setChecked(opts.getPrescanAllAdf());
     } else {
-        for (QWidget* w : std::initializer_list<QWidget*> {ui.optSpecial_autoOverview_LBL, ui.optSpecial_autoOverview_CBX,
-                 ui.optSpecial_prescanAllAdf_LBL, ui.optSpecial_prescanAllAdf_CBX})
+        for (QWidget* w :
+            std::initializer_list<QWidget*> {ui.optSpecial_autoOverview_LBL, ui.optSpecial_autoOverview_CBX,
+                ui.optSpecial_prescanAllAdf_LBL, ui.optSpecial_prescanAllAdf_CBX})
             w->hide();
     }
 
@@ -242,7 +262,8 @@ QWidget* CqvFilterInterfaceOptions::createSpecialPage()
         void (Self::*slot)(bool);
     };
     const SqvClickRow clicks[] = {{ui.optSpecial_preDraft_CBX, &Self::slotIsPrescanDraft},
-        {ui.optSpecial_scnDraft_CBX, &Self::slotIsScanDraft}, {ui.optSpecial_ThreeLineScan_CBX, &Self::slotSetThreeLineScan},
+        {ui.optSpecial_scnDraft_CBX, &Self::slotIsScanDraft},
+        {ui.optSpecial_ThreeLineScan_CBX, &Self::slotSetThreeLineScan},
         {ui.optSpecial_Deepstackpreview_CBX, &Self::slotDeepstackPreview},
         {ui.optSpecial_P100IR_CBX, &Self::slotWantIRWithPrescan100},
         {ui.optSpecial_gradMZWR_CBX, &Self::slotWantFilterGradMZWR},
@@ -254,13 +275,15 @@ QWidget* CqvFilterInterfaceOptions::createSpecialPage()
         {ui.optSpecial_useFocusPreset_CBX, &Self::slotUseHolderFocusPresetChanged}};
     for (const SqvClickRow& row : clicks) connect(row.box, &QCheckBox::clicked, this, row.slot);
     connect(ui.optSpecial_analogGain_PBN, &QPushButton::clicked, this, &Self::slotShowAnalogGainDialog);
-    connect(ui.optSpecial_includeRoDiRU_CBX, &QCheckBox::clicked, &opts, &CqvFilterOptions::slotSetIncludeRoDiru);
-    connect(ui.optSpecial_OstrelModeUI_CBX, &QCheckBox::clicked, &opts, &CqvFilterOptions::slotSetOstrelModeUI);
+    connect(
+        ui.optSpecial_includeRoDiRU_CBX, &QCheckBox::clicked, &opts, &CqvFilterOptions::slotSetIncludeRoDiru);
+    connect(
+        ui.optSpecial_OstrelModeUI_CBX, &QCheckBox::clicked, &opts, &CqvFilterOptions::slotSetOstrelModeUI);
 
     const auto edited = QOverload<int>::of(&CqvSliderEdit::signalValueEdited);
     if (opts.getBatchAmountApplies()) {
-        connect(intEdit(ui.optSpecial_MaxNumADFScans_LED, nullptr, 1, CqvFilterOptions::getMaximumBatchAmount(),
-                    opts.getNumberBatchScans(), 1000),
+        connect(intEdit(ui.optSpecial_MaxNumADFScans_LED, nullptr, 1,
+                    CqvFilterOptions::getMaximumBatchAmount(), opts.getNumberBatchScans(), 1000),
             edited, this, &Self::slotSetBatchAmount);
     } else {
         ui.optSpecial_MaxNumADFScans_LED->hide();
@@ -271,7 +294,8 @@ QWidget* CqvFilterInterfaceOptions::createSpecialPage()
                 CqvFilterOptions::getMaximumIQlrOffsetLimit(), opts.getMaximumIQlrOffset(), 0),
         edited, this, &Self::slotMaximumIQlrOffsetEdited);
     ui.optSpecial_DWAnimationDuration_SLD->setValue(opts.getDockWidgetAnimationDuration());
-    connect(ui.optSpecial_DWAnimationDuration_SLD, &QSlider::valueChanged, this, &Self::slotDockWidgetAnimationDurationChanged);
+    connect(ui.optSpecial_DWAnimationDuration_SLD, &QSlider::valueChanged, this,
+        &Self::slotDockWidgetAnimationDurationChanged);
     connect(intEdit(ui.optSpecial_MaxOffsetDeepstack_LED, ui.optSpecial_MaxOffsetDeepstack_SLD, 1,
                 CqvFilterOptions::getMaximumDeepstackOffsetLimit(), opts.getMaximumDeepstackOffset(), 0),
         edited, this, &Self::slotMaximumDeepstackOffsetEdited);

@@ -54,8 +54,7 @@ void deleteForm(T*& form)
 }
 } // namespace
 
-CqvFilterInterfaceOptions::CqvFilterInterfaceOptions(QObject* parent)
-    : QObject(parent)
+CqvFilterInterfaceOptions::CqvFilterInterfaceOptions(QObject* parent) : QObject(parent)
 {
     CqvFilterOptions::forwardDialogSignals(&options(), this);
 }
@@ -86,10 +85,12 @@ void CqvFilterInterfaceOptions::execOptionsDialog(QWidget* parent, CqvScannerHel
     connect(mTabber, &CqvTabber::newPageName, mDialog, &QWidget::setWindowTitle);
     connect(this, &CqvFilterInterfaceOptions::signalCloseDialog, mDialog, &QWidget::close);
     if (notifyOnClose)
-        connect(mDialog, &QDialog::finished, &options(), &CqvFilterOptions::signalPrefsOnSoftProofToggleClosed);
+        connect(
+            mDialog, &QDialog::finished, &options(), &CqvFilterOptions::signalPrefsOnSoftProofToggleClosed);
 
     // The stored level is a tab position; any other start page is a page id.
-    const int position = startPage == PageLastSelected ? options().getLastSelectedLevel() : mPageIds.indexOf(startPage);
+    const int position
+        = startPage == PageLastSelected ? options().getLastSelectedLevel() : mPageIds.indexOf(startPage);
     mTabber->slotSetCurrentIndex(position);
 
     mDialog->exec();
@@ -107,9 +108,10 @@ void CqvFilterInterfaceOptions::execOptionsDialog(QWidget* parent, CqvScannerHel
     logPreferences();
 }
 
-void CqvFilterInterfaceOptions::setScannerContext(CqvScannerHelper* scanner, const QList<QAction*>& scanModeActions,
-    const QList<QAction*>& posNegActions, const QList<QAction*>& colorModeActions,
-    const QList<QAction*>& frameFindingActions, const QList<QAction*>& frameSettingActions)
+void CqvFilterInterfaceOptions::setScannerContext(CqvScannerHelper* scanner,
+    const QList<QAction*>& scanModeActions, const QList<QAction*>& posNegActions,
+    const QList<QAction*>& colorModeActions, const QList<QAction*>& frameFindingActions,
+    const QList<QAction*>& frameSettingActions)
 {
     if (mPageStack || mDialog) {
         if (mPageStack) mPageStack->deleteLater();
@@ -143,8 +145,8 @@ void CqvFilterInterfaceOptions::createOptionsDialog(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
 
     for (const SqvPageEntry& page : kPages) {
-        mTabber->addTab(QIcon(QString::fromLatin1(page.icon)),
-            tr(page.title, "a panel titel in the Options dialog"));
+        mTabber->addTab(
+            QIcon(QString::fromLatin1(page.icon)), tr(page.title, "a panel titel in the Options dialog"));
         mPageStack->addWidget(createPage(page.id));
         mPageIds.append(page.id);
     }
@@ -157,13 +159,26 @@ QWidget* CqvFilterInterfaceOptions::createPage(int id)
 {
     QWidget* page = nullptr;
     switch (id) {
-    case PageGeneral: page = createGeneralPage(); break;
-    case PageAuto: page = createAutoPage(); break;
-    case PageCMS: page = createCMSPage(); break;
-    case PageSpecial: page = createSpecialPage(); break;
-    case PageZRX: page = createZRXPage(); break;
-    case PageRoutewise: page = createRoutewisePage(); break;
-    default: return nullptr;
+    case PageGeneral:
+        page = createGeneralPage();
+        break;
+    case PageAuto:
+        page = createAutoPage();
+        break;
+    case PageCMS:
+        page = createCMSPage();
+        break;
+    case PageSpecial:
+        page = createSpecialPage();
+        break;
+    case PageZRX:
+        page = createZRXPage();
+        break;
+    case PageRoutewise:
+        page = createRoutewisePage();
+        break;
+    default:
+        return nullptr;
     }
     page->setObjectName(QStringLiteral("PrefTab") + QString::number(id));
     return page;
@@ -185,8 +200,8 @@ void CqvFilterInterfaceOptions::deletePageForms()
     deleteForm(mSACForm);
 }
 
-void CqvFilterInterfaceOptions::slotUpdateSACSettings(
-    CqvScannerHelper* scanner, const QList<QAction*>& colorModeActions, const QList<QAction*>& frameFindingActions)
+void CqvFilterInterfaceOptions::slotUpdateSACSettings(CqvScannerHelper* scanner,
+    const QList<QAction*>& colorModeActions, const QList<QAction*>& frameFindingActions)
 {
     mScanner = scanner;
     mColorModeActions = colorModeActions;

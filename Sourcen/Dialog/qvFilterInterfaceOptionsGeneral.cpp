@@ -160,33 +160,47 @@ QWidget* CqvFilterInterfaceOptions::createGeneralPage()
     mGammaInEdit->setValueQuietly(opts.getDefaultGammaIn());
     mRamLimitEdit->setValueQuietly(opts.getMMFRamLimit());
 
-    const int defaultIndex = ui.optGen_defaultSet_CBB->findText(opts.getDefaultSetting(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int defaultIndex = ui.optGen_defaultSet_CBB->findText(
+        opts.getDefaultSetting(), Qt::MatchExactly | Qt::MatchCaseSensitive);
     ui.optGen_defaultSet_CBB->setCurrentIndex(defaultIndex > 0 ? defaultIndex : 0);
 
     ui.optGen_persToolDlg_LED->setValidator(new QRegExpValidator(
-        QRegExp(QStringLiteral("^[\\w,\\s-,.,(,)]+$"), Qt::CaseSensitive, QRegExp::RegExp), ui.optGen_persToolDlg_LED));
+        QRegExp(QStringLiteral("^[\\w,\\s-,.,(,)]+$"), Qt::CaseSensitive, QRegExp::RegExp),
+        ui.optGen_persToolDlg_LED));
     ui.optGen_persToolDlg_LED->hide();
     fillDialogPresetComboBox();
     ui.optGen_persToolDlgSave_PBN->setEnabled(opts.hasCurrentPersistentDialogPreset());
     ui.optGen_persToolDlgDelete_PBN->setEnabled(opts.hasCurrentPersistentDialogPreset());
 
     const auto indexChanged = QOverload<int>::of(&QComboBox::currentIndexChanged);
-    connect(ui.optGen_colorMod_CBB, indexChanged, this, &CqvFilterInterfaceOptions::slotColorModelIndexChanged);
-    connect(ui.optGen_unitDim_CBB, indexChanged, this, &CqvFilterInterfaceOptions::slotUnitDimensionIndexChanged);
-    connect(ui.optGen_densiRad_CBB, indexChanged, this, &CqvFilterInterfaceOptions::slotDensiRadiusIndexChanged);
+    connect(
+        ui.optGen_colorMod_CBB, indexChanged, this, &CqvFilterInterfaceOptions::slotColorModelIndexChanged);
+    connect(
+        ui.optGen_unitDim_CBB, indexChanged, this, &CqvFilterInterfaceOptions::slotUnitDimensionIndexChanged);
+    connect(
+        ui.optGen_densiRad_CBB, indexChanged, this, &CqvFilterInterfaceOptions::slotDensiRadiusIndexChanged);
     if (withFactors) {
-        connect(ui.optGen_hiResFac_CBB, indexChanged, this, &CqvFilterInterfaceOptions::slotHiResPrescanFactorIndexChanged);
+        connect(ui.optGen_hiResFac_CBB, indexChanged, this,
+            &CqvFilterInterfaceOptions::slotHiResPrescanFactorIndexChanged);
         connect(ui.optGen_useHiResDataForHistograms_CBX, &QCheckBox::stateChanged, this,
             &CqvFilterInterfaceOptions::slotUseHiResDataForHistogramsChanged);
     }
-    connect(ui.optGen_showImg_CBX, &QCheckBox::stateChanged, this, &CqvFilterInterfaceOptions::slotShowAfterScanChanged);
-    connect(ui.optGen_showImg_PBN, &QPushButton::clicked, this, &CqvFilterInterfaceOptions::slotAppDirectorySelected);
-    connect(ui.optGen_showImgReset_PBN, &QPushButton::clicked, this, &CqvFilterInterfaceOptions::slotResetForShowAfterScan);
-    connect(ui.optGen_pathTempFiles_PBN, &QPushButton::clicked, this, &CqvFilterInterfaceOptions::slotSelectTempPath);
-    connect(this, &CqvFilterInterfaceOptions::signalAppDirectorySelected, ui.optGen_showImgApp_LBL, &QLabel::setText);
-    connect(this, &CqvFilterInterfaceOptions::signalTempPathSelected, ui.optGen_pathTempFiles_LBL, &QLabel::setText);
-    connect(this, &CqvFilterInterfaceOptions::signalShowAfterScanSelected, ui.optGen_showImg_CBX, &QCheckBox::setChecked);
-    connect(this, &CqvFilterInterfaceOptions::signalShowAfterScanSelected, ui.optGen_showImgApp_LBL, &QWidget::setEnabled);
+    connect(ui.optGen_showImg_CBX, &QCheckBox::stateChanged, this,
+        &CqvFilterInterfaceOptions::slotShowAfterScanChanged);
+    connect(ui.optGen_showImg_PBN, &QPushButton::clicked, this,
+        &CqvFilterInterfaceOptions::slotAppDirectorySelected);
+    connect(ui.optGen_showImgReset_PBN, &QPushButton::clicked, this,
+        &CqvFilterInterfaceOptions::slotResetForShowAfterScan);
+    connect(ui.optGen_pathTempFiles_PBN, &QPushButton::clicked, this,
+        &CqvFilterInterfaceOptions::slotSelectTempPath);
+    connect(this, &CqvFilterInterfaceOptions::signalAppDirectorySelected, ui.optGen_showImgApp_LBL,
+        &QLabel::setText);
+    connect(this, &CqvFilterInterfaceOptions::signalTempPathSelected, ui.optGen_pathTempFiles_LBL,
+        &QLabel::setText);
+    connect(this, &CqvFilterInterfaceOptions::signalShowAfterScanSelected, ui.optGen_showImg_CBX,
+        &QCheckBox::setChecked);
+    connect(this, &CqvFilterInterfaceOptions::signalShowAfterScanSelected, ui.optGen_showImgApp_LBL,
+        &QWidget::setEnabled);
     connect(mGammaEdit, QOverload<double>::of(&CqvSliderEdit::signalValueEdited), this,
         &CqvFilterInterfaceOptions::slotGammaGradationEdited);
     connect(mGammaInEdit, QOverload<double>::of(&CqvSliderEdit::signalValueEdited), this,
@@ -195,22 +209,28 @@ QWidget* CqvFilterInterfaceOptions::createGeneralPage()
         &CqvFilterInterfaceOptions::slotMMFRamLimitEdited);
     connect(this, &CqvFilterInterfaceOptions::signalMMFRamLimitChanged, mRamLimitEdit,
         QOverload<int>::of(&CqvSliderEdit::slotSetValue));
-    connect(ui.optGen_ramLimitReset_PBN, &QPushButton::clicked, this, &CqvFilterInterfaceOptions::slotResetMMFRamLimit);
+    connect(ui.optGen_ramLimitReset_PBN, &QPushButton::clicked, this,
+        &CqvFilterInterfaceOptions::slotResetMMFRamLimit);
     connect(ui.optGen_defaultSet_CBB, QOverload<const QString&>::of(&QComboBox::currentIndexChanged), this,
         &CqvFilterInterfaceOptions::slotDefaultSettingChanged);
     connect(ui.optGen_persToolDlg_CBB, QOverload<int>::of(&QComboBox::activated), this,
         &CqvFilterInterfaceOptions::slotCurrentDialogPresetChanged);
-    connect(ui.optGen_persToolDlg_LED, &QLineEdit::returnPressed, this, &CqvFilterInterfaceOptions::slotSaveCurrentDialogPreset);
-    connect(ui.optGen_persToolDlgSave_PBN, &QPushButton::clicked, this, &CqvFilterInterfaceOptions::slotSaveCurrentDialogPreset);
-    connect(ui.optGen_persToolDlgNew_PBN, &QPushButton::clicked, this, &CqvFilterInterfaceOptions::slotNewDialogPreset);
-    connect(ui.optGen_persToolDlgDelete_PBN, &QPushButton::clicked, this, &CqvFilterInterfaceOptions::slotDeleteCurrentDialogPreset);
+    connect(ui.optGen_persToolDlg_LED, &QLineEdit::returnPressed, this,
+        &CqvFilterInterfaceOptions::slotSaveCurrentDialogPreset);
+    connect(ui.optGen_persToolDlgSave_PBN, &QPushButton::clicked, this,
+        &CqvFilterInterfaceOptions::slotSaveCurrentDialogPreset);
+    connect(ui.optGen_persToolDlgNew_PBN, &QPushButton::clicked, this,
+        &CqvFilterInterfaceOptions::slotNewDialogPreset);
+    connect(ui.optGen_persToolDlgDelete_PBN, &QPushButton::clicked, this,
+        &CqvFilterInterfaceOptions::slotDeleteCurrentDialogPreset);
 
     // The form's widths were measured for another system font: here the default-setting names
     // and a five-digit RAM limit would be cut, so both grow to their text (never below the form).
     QComboBox* defaults = ui.optGen_defaultSet_CBB;
     defaults->setFixedWidth(qMax(defaults->minimumWidth(), defaults->sizeHint().width()));
     QLineEdit* ram = ui.optGen_ramLimit_LED;
-    ram->setFixedWidth(qMax(ram->minimumWidth(), ram->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 8));
+    ram->setFixedWidth(
+        qMax(ram->minimumWidth(), ram->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 8));
 
     // The AutoScan row is not offered: it stays in the form, invisible and unconnected.
     ui.optGen_autoScanDevice_LBL->setVisible(false);
@@ -221,9 +241,11 @@ QWidget* CqvFilterInterfaceOptions::createGeneralPage()
     setUpExportButton(ui.optGen_savePrefs_PBN);
 
     updateLStarGradationState();
-    connect(ui.optGen_LStar_CBX, &QCheckBox::clicked, this, &CqvFilterInterfaceOptions::slotLStarGradationEnabled);
+    connect(ui.optGen_LStar_CBX, &QCheckBox::clicked, this,
+        &CqvFilterInterfaceOptions::slotLStarGradationEnabled);
     ui.optGen_QuorraRAWAllowed_CBX->setChecked(opts.getQuorraRAWAllowed());
-    connect(ui.optGen_QuorraRAWAllowed_CBX, &QCheckBox::clicked, &opts, &CqvFilterOptions::slotSetQuorraRAWAllowed);
+    connect(ui.optGen_QuorraRAWAllowed_CBX, &QCheckBox::clicked, &opts,
+        &CqvFilterOptions::slotSetQuorraRAWAllowed);
     ui.optGen_movie_PBN->setFocusPolicy(Qt::NoFocus);
     ui.optGen_showImg_PBN->setFocusPolicy(Qt::NoFocus);
 
@@ -277,16 +299,19 @@ QWidget* CqvFilterInterfaceOptions::createCMSPage()
     ui.optCMS_inputMatch_CBB->addItem(QStringLiteral("<None>"), 0);
     ui.optCMS_inputMatch_CBB->addItem(iCM, 1);
     selectData(ui.optCMS_inputMatch_CBB, int(opts.getCMSInputMatch()), 0);
-    connect(ui.optCMS_inputMatch_CBB, indexChanged, this, &CqvFilterInterfaceOptions::slotCMSInputMatchIndexChanged);
+    connect(ui.optCMS_inputMatch_CBB, indexChanged, this,
+        &CqvFilterInterfaceOptions::slotCMSInputMatchIndexChanged);
     ui.optCMS_moniMatch_CBB->addItem(QStringLiteral("<None>"), 0);
     ui.optCMS_moniMatch_CBB->addItem(iCM, 1);
     selectData(ui.optCMS_moniMatch_CBB, int(opts.getCMSMonitorMatch()), 0);
-    connect(ui.optCMS_moniMatch_CBB, indexChanged, this, &CqvFilterInterfaceOptions::slotCMSMonitorMatchIndexChanged);
+    connect(ui.optCMS_moniMatch_CBB, indexChanged, this,
+        &CqvFilterInterfaceOptions::slotCMSMonitorMatchIndexChanged);
     ui.optCMS_outputMatch_CBB->addItem(QStringLiteral("<RGB>"), 0);
     ui.optCMS_outputMatch_CBB->addItem(iCM, 1);
     ui.optCMS_outputMatch_CBB->addItem(QStringLiteral("CIE-Lab"), 2);
     selectData(ui.optCMS_outputMatch_CBB, int(opts.getCMSOutputMatch()), 0);
-    connect(ui.optCMS_outputMatch_CBB, indexChanged, this, &CqvFilterInterfaceOptions::slotCMSOutputMatchIndexChanged);
+    connect(ui.optCMS_outputMatch_CBB, indexChanged, this,
+        &CqvFilterInterfaceOptions::slotCMSOutputMatchIndexChanged);
 
     QComboBox* input = ui.optCMS_inputProf_CBB;
     input->addItem(QStringLiteral("<None>"), QString());
@@ -294,10 +319,12 @@ QWidget* CqvFilterInterfaceOptions::createCMSPage()
     ui.optCMS_embedded_HDR_ICC_STX->setText(opts.getCMSEmbeddedProfileName());
     const QString embeddedPath = opts.getCMSEmbeddedProfile().getFilePath();
     if (!embeddedPath.isEmpty())
-        ui.optCMS_embedded_HDR_ICC_STX->setToolTip(tr("The ICC Profile embedded in the currently selected image is buffered as")
+        ui.optCMS_embedded_HDR_ICC_STX->setToolTip(
+            tr("The ICC Profile embedded in the currently selected image is buffered as")
             + QStringLiteral("\n\"") + embeddedPath + QLatin1Char('"'));
     const int inputIndex = engines().fillProfileComboBoxForProfile(input,
-        joined(engines().getInputProfiles(3, false), engines().getBidirectionalProfiles(3, false)), opts.getCMSInputProfile());
+        joined(engines().getInputProfiles(3, false), engines().getBidirectionalProfiles(3, false)),
+        opts.getCMSInputProfile());
     input->setCurrentIndex(opts.isEmbeddedProfileCurrentInput() ? 1 : boundedProfileIndex(input, inputIndex));
     connect(input, indexChanged, this, &CqvFilterInterfaceOptions::slotCMSInputProfileIndexChanged);
     if (opts.isNegativeMode()) {
@@ -305,46 +332,63 @@ QWidget* CqvFilterInterfaceOptions::createCMSPage()
         input->setToolTip(tr("Previously chosen input profile is ignored because of Tonaquist"));
     } else if (int(opts.getCMSInputMatch()) == 0) {
         enableInputProfileSelection(false,
-            tr("Input profile selection is deactivated. Please choose a color management engine for \"Input -> Working Space\" conversion first."));
+            tr("Input profile selection is deactivated. Please choose a color management engine for \"Input "
+               "-> Working Space\" conversion first."));
     }
 
     fillInternalProfileComboBox();
-    connect(ui.optCMS_internProf_CBB, indexChanged, this, &CqvFilterInterfaceOptions::slotCMSInternalProfileIndexChanged);
+    connect(ui.optCMS_internProf_CBB, indexChanged, this,
+        &CqvFilterInterfaceOptions::slotCMSInternalProfileIndexChanged);
 
     ui.optCMS_grayProf_CBB->addItem(QStringLiteral("<None>"), QString());
     const int grayIndex = engines().fillProfileComboBoxForProfile(
         ui.optCMS_grayProf_CBB, engines().getBidirectionalProfiles(1, false), opts.getCMSGrayProfile());
     ui.optCMS_grayProf_CBB->setCurrentIndex(qMax(grayIndex, 0));
-    connect(ui.optCMS_grayProf_CBB, indexChanged, this, &CqvFilterInterfaceOptions::slotCMSGrayProfileIndexChanged);
+    connect(ui.optCMS_grayProf_CBB, indexChanged, this,
+        &CqvFilterInterfaceOptions::slotCMSGrayProfileIndexChanged);
 
     ui.optCMS_outputProf_CBB->addItem(QStringLiteral("<None>"), QString());
     const int outputIndex = engines().fillProfileComboBoxForProfile(ui.optCMS_outputProf_CBB,
-        joined(engines().getOutputProfiles(3, false), engines().getOutputProfiles(6, false)), opts.getCMSOutputProfile());
+        joined(engines().getOutputProfiles(3, false), engines().getOutputProfiles(6, false)),
+        opts.getCMSOutputProfile());
     ui.optCMS_outputProf_CBB->setCurrentIndex(qMax(outputIndex, 0));
-    connect(ui.optCMS_outputProf_CBB, indexChanged, this, &CqvFilterInterfaceOptions::slotCMSOutputProfileIndexChanged);
+    connect(ui.optCMS_outputProf_CBB, indexChanged, this,
+        &CqvFilterInterfaceOptions::slotCMSOutputProfileIndexChanged);
 
     ui.optCMS_renderInt_CBB->addItem(tr("Perceptual"), 0);
     ui.optCMS_renderInt_CBB->addItem(tr("Rel. colorimetric"), 1);
     ui.optCMS_renderInt_CBB->addItem(tr("Saturation"), 2);
     ui.optCMS_renderInt_CBB->addItem(tr("Abs. colorimetric"), 3);
     selectData(ui.optCMS_renderInt_CBB, int(opts.getCMSRenderingIntent()), 0);
-    connect(ui.optCMS_renderInt_CBB, indexChanged, this, &CqvFilterInterfaceOptions::slotCMSRenderingIntentIndexChanged);
+    connect(ui.optCMS_renderInt_CBB, indexChanged, this,
+        &CqvFilterInterfaceOptions::slotCMSRenderingIntentIndexChanged);
 
     ui.optCMS_embedICC_CBX->setChecked(opts.getCMSWantEmbedProfile());
-    connect(ui.optCMS_embedICC_CBX, &QCheckBox::stateChanged, this, &CqvFilterInterfaceOptions::slotCMSWantEmbedProfileChanged);
+    connect(ui.optCMS_embedICC_CBX, &QCheckBox::stateChanged, this,
+        &CqvFilterInterfaceOptions::slotCMSWantEmbedProfileChanged);
 
-    connect(&opts, &CqvFilterOptions::signalFrontFrameIsHDRModeChanged, this, &CqvFilterInterfaceOptions::slotUpdateCMSProfileToEmbed);
+    connect(&opts, &CqvFilterOptions::signalFrontFrameIsHDRModeChanged, this,
+        &CqvFilterInterfaceOptions::slotUpdateCMSProfileToEmbed);
     connect(&opts, QOverload<EqvCMSInputMatch>::of(&CqvFilterOptions::signalCMSInputMatchChanged), this,
         &CqvFilterInterfaceOptions::slotUpdateCMSProfileToEmbed);
-    connect(&opts, &CqvFilterOptions::signalCMSOutputMatchChanged, this, &CqvFilterInterfaceOptions::slotUpdateCMSProfileToEmbed);
-    connect(&opts, &CqvFilterOptions::signalCMSInputReflectiveProfileChanged, this, &CqvFilterInterfaceOptions::slotUpdateCMSProfileToEmbed);
-    connect(&opts, &CqvFilterOptions::signalCMSInputTransmissiveProfileChanged, this, &CqvFilterInterfaceOptions::slotUpdateCMSProfileToEmbed);
-    connect(&opts, &CqvFilterOptions::signalCMSInputKodachromeProfileChanged, this, &CqvFilterInterfaceOptions::slotUpdateCMSProfileToEmbed);
-    connect(&opts, &CqvFilterOptions::signalCMSInputFileProfileChanged, this, &CqvFilterInterfaceOptions::slotUpdateCMSProfileToEmbed);
-    connect(&opts, &CqvFilterOptions::signalCMSInternalProfileChanged, this, &CqvFilterInterfaceOptions::slotUpdateCMSProfileToEmbed);
-    connect(&opts, &CqvFilterOptions::signalCMSGrayProfileChanged, this, &CqvFilterInterfaceOptions::slotUpdateCMSProfileToEmbed);
-    connect(&opts, &CqvFilterOptions::signalCMSOutputProfileChanged, this, &CqvFilterInterfaceOptions::slotUpdateCMSProfileToEmbed);
-    connect(this, &CqvFilterInterfaceOptions::signalShowCMSProfileToEmbed, ui.optCMS_profToEmbed_STX, &QLabel::setText);
+    connect(&opts, &CqvFilterOptions::signalCMSOutputMatchChanged, this,
+        &CqvFilterInterfaceOptions::slotUpdateCMSProfileToEmbed);
+    connect(&opts, &CqvFilterOptions::signalCMSInputReflectiveProfileChanged, this,
+        &CqvFilterInterfaceOptions::slotUpdateCMSProfileToEmbed);
+    connect(&opts, &CqvFilterOptions::signalCMSInputTransmissiveProfileChanged, this,
+        &CqvFilterInterfaceOptions::slotUpdateCMSProfileToEmbed);
+    connect(&opts, &CqvFilterOptions::signalCMSInputKodachromeProfileChanged, this,
+        &CqvFilterInterfaceOptions::slotUpdateCMSProfileToEmbed);
+    connect(&opts, &CqvFilterOptions::signalCMSInputFileProfileChanged, this,
+        &CqvFilterInterfaceOptions::slotUpdateCMSProfileToEmbed);
+    connect(&opts, &CqvFilterOptions::signalCMSInternalProfileChanged, this,
+        &CqvFilterInterfaceOptions::slotUpdateCMSProfileToEmbed);
+    connect(&opts, &CqvFilterOptions::signalCMSGrayProfileChanged, this,
+        &CqvFilterInterfaceOptions::slotUpdateCMSProfileToEmbed);
+    connect(&opts, &CqvFilterOptions::signalCMSOutputProfileChanged, this,
+        &CqvFilterInterfaceOptions::slotUpdateCMSProfileToEmbed);
+    connect(this, &CqvFilterInterfaceOptions::signalShowCMSProfileToEmbed, ui.optCMS_profToEmbed_STX,
+        &QLabel::setText);
     slotUpdateCMSProfileToEmbed();
 
     setUpMovieButton(ui.optCMS_movie_PBN, &CqvFilterOptions::slotOptCMSMovieButtonClicked, true);
@@ -482,8 +526,9 @@ void CqvFilterInterfaceOptions::slotSaveCurrentDialogPreset()
 {
     if (!mGeneralForm) return;
     QLineEdit* edit = mGeneralForm->optGen_persToolDlg_LED;
-    const QString name = edit->isVisible() && !edit->text().isEmpty() ? edit->text()
-                                                                       : options().getCurrentPersistentDialogPreset();
+    const QString name = edit->isVisible() && !edit->text().isEmpty()
+        ? edit->text()
+        : options().getCurrentPersistentDialogPreset();
     if (name.isEmpty()) return;
     if (!options().savePersistentDialogPreset(name)) return;
     options().setCurrentDialogPreset(name);
@@ -548,7 +593,8 @@ void CqvFilterInterfaceOptions::slotCMSInputMatchIndexChanged(int index)
     if (options().isNegativeMode()) return;
     enableInputProfileSelection(match != 0,
         match != 0 ? tr("Select a scanner color profile")
-                   : tr("Input profile selection is deactivated. Please choose a color management engine for \"Input -> Working Space\" conversion first."));
+                   : tr("Input profile selection is deactivated. Please choose a color management engine for "
+                        "\"Input -> Working Space\" conversion first."));
 }
 
 void CqvFilterInterfaceOptions::slotCMSMonitorMatchIndexChanged(int index)

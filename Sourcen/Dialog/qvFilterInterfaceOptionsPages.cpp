@@ -23,7 +23,8 @@ QWidget* CqvFilterInterfaceOptions::createZRXPage()
     Ui_OptionZRXWidget ui;
     ui.setupUi(page);
     ui.optZRX_ControlSpeed_SLD->setValue(opts.getZRXScrollSpeed());
-    connect(ui.optZRX_ControlSpeed_SLD, &QSlider::valueChanged, this, &CqvFilterInterfaceOptions::slotZRXScrollSpeedChanged);
+    connect(ui.optZRX_ControlSpeed_SLD, &QSlider::valueChanged, this,
+        &CqvFilterInterfaceOptions::slotZRXScrollSpeedChanged);
     ui.optZRX_NewDeletedFiles_CBX->setChecked(opts.getZRXWatchNewDeletedFiles());
     connect(ui.optZRX_NewDeletedFiles_CBX, &QCheckBox::clicked, this,
         &CqvFilterInterfaceOptions::slotZRXWatchNewDeletedFilesChanged);

@@ -31,10 +31,10 @@ struct SqvPresetRow
     int row;
     EqvOptionsPresetSet store;
 };
-const SqvPresetRow kPresetRows[] = {{2, EqvPresetSet_Histogram}, {3, EqvPresetSet_Gradation}, {4, EqvPresetSet_TORM},
-    {5, EqvPresetSet_GCC}, {6, EqvPresetSet_SCC}, {7, EqvPresetSet_PLIX}, {8, EqvPresetSet_USM},
-    {10, EqvPresetSet_IQLR}, {11, EqvPresetSet_QLRX}, {12, EqvPresetSet_MZWR}, {13, EqvPresetSet_Tonaquist},
-    {14, EqvPresetSet_ScanDimensions}, {15, EqvPresetSet_Descreening}};
+const SqvPresetRow kPresetRows[] = {{2, EqvPresetSet_Histogram}, {3, EqvPresetSet_Gradation},
+    {4, EqvPresetSet_TORM}, {5, EqvPresetSet_GCC}, {6, EqvPresetSet_SCC}, {7, EqvPresetSet_PLIX},
+    {8, EqvPresetSet_USM}, {10, EqvPresetSet_IQLR}, {11, EqvPresetSet_QLRX}, {12, EqvPresetSet_MZWR},
+    {13, EqvPresetSet_Tonaquist}, {14, EqvPresetSet_ScanDimensions}, {15, EqvPresetSet_Descreening}};
 
 // Tasks 0 to 5 are built in; only the user's own can be deleted or given a destination mode.
 constexpr int kFirstUserTask = 6;
@@ -49,15 +49,16 @@ QWidget* CqvFilterInterfaceOptions::createRoutewisePage()
     Ui_OptionRoutewiseWidget& ui = *mRoutewiseForm;
     ui.setupUi(page);
 
-    fillRoutewiseSourceComboBox(ui.sourceindex_CBB, workflow().getSourceWorkflowIndex(), options().getAvailableScanModes());
+    fillRoutewiseSourceComboBox(
+        ui.sourceindex_CBB, workflow().getSourceWorkflowIndex(), options().getAvailableScanModes());
     fillRoutewiseTaskComboBox(ui.destindex_CBB, workflow().getDestWorkflowIndex());
 
     // Filter rows by their index, which is the filter's flag bit and preset index, not by
     // their place on the page.
-    mRoutewiseCheckBoxes = {nullptr, ui.auto_CBX, ui.histogramparam_CBX, ui.gradationparam_CBX, ui.tormparam_CBX,
-        ui.globalccparam_CBX, ui.sccparam_CBX, ui.plixparam_CBX, ui.usmparam_CBX, ui.deepstackparam_CBX,
-        ui.iqlrparam_CBX, ui.qlrparam_CBX, ui.mzwr_CBX, ui.tonaquistparam_CBX, nullptr, ui.descreeningparam_CBX,
-        ui.gradmanpipparam_CBX};
+    mRoutewiseCheckBoxes = {nullptr, ui.auto_CBX, ui.histogramparam_CBX, ui.gradationparam_CBX,
+        ui.tormparam_CBX, ui.globalccparam_CBX, ui.sccparam_CBX, ui.plixparam_CBX, ui.usmparam_CBX,
+        ui.deepstackparam_CBX, ui.iqlrparam_CBX, ui.qlrparam_CBX, ui.mzwr_CBX, ui.tonaquistparam_CBX, nullptr,
+        ui.descreeningparam_CBX, ui.gradmanpipparam_CBX};
     mRoutewiseComboBoxes = {nullptr, ui.autoaction_CBB, ui.histogramparam_CBB, ui.gradationparam_CBB,
         ui.tormparam_CBB, ui.gccparam_CBB, ui.sccparam_CBB, ui.plixparam_CBB, ui.usmparam_CBB, nullptr,
         ui.iqlrparam_CBB, ui.qlrparam_CBB, ui.mzwr_CBB, ui.tonaquistparam_CBB, ui.scandimensionsparam_CBB,
@@ -86,8 +87,10 @@ QWidget* CqvFilterInterfaceOptions::createRoutewisePage()
     connect(ui.newTaskPBN, &QPushButton::clicked, this, &CqvFilterInterfaceOptions::slotNewDestination);
     connect(ui.cloneTaskPBN, &QPushButton::clicked, this, &CqvFilterInterfaceOptions::slotCloneDestination);
     connect(ui.deleteTaskPBN, &QPushButton::clicked, this, &CqvFilterInterfaceOptions::slotDeleteDestination);
-    connect(ui.selectColorModesPBN, &QPushButton::clicked, this, &CqvFilterInterfaceOptions::slotSelectColorModes);
-    connect(ui.selectDestModesPBN, &QPushButton::clicked, this, &CqvFilterInterfaceOptions::slotSelectDestinationMode);
+    connect(ui.selectColorModesPBN, &QPushButton::clicked, this,
+        &CqvFilterInterfaceOptions::slotSelectColorModes);
+    connect(ui.selectDestModesPBN, &QPushButton::clicked, this,
+        &CqvFilterInterfaceOptions::slotSelectDestinationMode);
     updateRoutewiseTaskButtons();
 
     for (QLabel* heading : {ui.workflowToEdit_LBL, ui.activefilters_LBL, ui.parametersets_LBL})
@@ -96,7 +99,8 @@ QWidget* CqvFilterInterfaceOptions::createRoutewisePage()
     return page;
 }
 
-void CqvFilterInterfaceOptions::fillRoutewiseSourceComboBox(QComboBox* box, int currentSource, const QList<int>& scanModes)
+void CqvFilterInterfaceOptions::fillRoutewiseSourceComboBox(
+    QComboBox* box, int currentSource, const QList<int>& scanModes)
 {
     if (!box) return;
     box->clear();
@@ -179,7 +183,8 @@ void CqvFilterInterfaceOptions::updateRoutewiseParameterSets()
 int CqvFilterInterfaceOptions::routewiseRowOf(const QObject* control) const
 {
     for (int row = 1; row < kRoutewiseRows; ++row)
-        if (control && (mRoutewiseCheckBoxes[row] == control || mRoutewiseComboBoxes[row] == control)) return row;
+        if (control && (mRoutewiseCheckBoxes[row] == control || mRoutewiseComboBoxes[row] == control))
+            return row;
     return 0;
 }
 
@@ -203,7 +208,8 @@ void CqvFilterInterfaceOptions::slotDestIndexChanged(int index)
 {
     if (!mRoutewiseForm || index < 0) return;
     // The list leaves out task 0, so entry i is task i + 1; the name in the data says the same.
-    const int task = workflow().lastIndexOfTaskName(mRoutewiseForm->destindex_CBB->itemData(index).toString());
+    const int task
+        = workflow().lastIndexOfTaskName(mRoutewiseForm->destindex_CBB->itemData(index).toString());
     if (task >= 0 && workflow().setDestWorkflowIndex(task)) {
         updateRoutewiseFilterStates();
         updateRoutewiseParameterSets();

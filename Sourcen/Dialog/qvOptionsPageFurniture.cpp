@@ -17,7 +17,8 @@ void setUpMovieButton(QPushButton* button, void (CqvFilterOptions::*slot)(), boo
     button->setIconSize(QSize(24, 24));
     button->setFlat(true);
     if (withToolTip)
-        button->setToolTip(QCoreApplication::translate("CqvFilterInterfaceOptions", "Open QuickTime tutorial movie"));
+        button->setToolTip(
+            QCoreApplication::translate("CqvFilterInterfaceOptions", "Open QuickTime tutorial movie"));
     QObject::connect(button, &QPushButton::clicked, &CqvSingleton<CqvFilterOptions>::instance(), slot);
 }
 

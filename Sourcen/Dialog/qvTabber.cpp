@@ -14,8 +14,7 @@
 
 struct CqvTabber::Private
 {
-    explicit Private(CqvTabber* owner)
-        : tabber(owner), layout(new QHBoxLayout(owner))
+    explicit Private(CqvTabber* owner) : tabber(owner), layout(new QHBoxLayout(owner))
     {
         layout->setObjectName(QStringLiteral("hlay"));
         layout->setContentsMargins(0, 0, 0, 0);

@@ -40,21 +40,33 @@ class OptionsGuard
 {
 public:
     OptionsGuard()
-        : mLevel(options().getLastSelectedLevel()), mMaxFactor(options().getMaximumHiResPrescanFactor()),
-          mTemp(options().getSelectedTempPath()), mInputMatch(int(options().getCMSInputMatch())),
-          mPosNeg(options().getPosNegMode()), mDefault(options().getDefaultSetting()),
-          mUnit(int(options().getUnitDimension())), mRadius(options().getDensitometerRadius()),
-          mCMY(options().getIsColorModelCMY()), mZrxSpeed(options().getZRXScrollSpeed()),
-          mZrxNew(options().getZRXWatchNewDeletedFiles()), mZrxThird(options().getZRXWatchThirdPartyChangedFiles()),
-          mIntent(int(options().getCMSRenderingIntent())), mEmbed(options().getCMSWantEmbedProfile()),
-          mShow(options().getShowAfterScan()), mHisto(options().getHiResDataForHistograms()),
-          mRaw(options().getQuorraRAWAllowed()), mPassword(options().getSACPassWord()),
-          mScannerId(options().getVendorAndScannerID()), mTargetBlack(options().getAutoTargetBlack()),
-          mTargetWhite(options().getAutoTargetWhite()), mLight(options().getStoredAutoMidtoneExtendToLight()),
-          mSound(options().getPhononFinalSound()), mDock(options().getDockWidgetAnimationDuration()),
-          mThreshBlack(options().getAutoThresholdBlack()), mOutset(options().getFoundFramesOutset())
-    {
-    }
+        : mLevel(options().getLastSelectedLevel()),
+          mMaxFactor(options().getMaximumHiResPrescanFactor()),
+          mTemp(options().getSelectedTempPath()),
+          mInputMatch(int(options().getCMSInputMatch())),
+          mPosNeg(options().getPosNegMode()),
+          mDefault(options().getDefaultSetting()),
+          mUnit(int(options().getUnitDimension())),
+          mRadius(options().getDensitometerRadius()),
+          mCMY(options().getIsColorModelCMY()),
+          mZrxSpeed(options().getZRXScrollSpeed()),
+          mZrxNew(options().getZRXWatchNewDeletedFiles()),
+          mZrxThird(options().getZRXWatchThirdPartyChangedFiles()),
+          mIntent(int(options().getCMSRenderingIntent())),
+          mEmbed(options().getCMSWantEmbedProfile()),
+          mShow(options().getShowAfterScan()),
+          mHisto(options().getHiResDataForHistograms()),
+          mRaw(options().getQuorraRAWAllowed()),
+          mPassword(options().getSACPassWord()),
+          mScannerId(options().getVendorAndScannerID()),
+          mTargetBlack(options().getAutoTargetBlack()),
+          mTargetWhite(options().getAutoTargetWhite()),
+          mLight(options().getStoredAutoMidtoneExtendToLight()),
+          mSound(options().getPhononFinalSound()),
+          mDock(options().getDockWidgetAnimationDuration()),
+          mThreshBlack(options().getAutoThresholdBlack()),
+          mOutset(options().getFoundFramesOutset())
+    { }
     ~OptionsGuard()
     {
         CqvFilterOptions& o = options();
@@ -192,8 +204,10 @@ TEST(OptionsForms, EveryNamedWidgetHasItsClassTextTooltipAndFixedSize)
     // English (United States) only where decimal numbers are typed.
     const QLocale us(QLocale::English, QLocale::UnitedStates);
     for (const auto& [name, page] : pages) {
-        const bool decimal = name == "OptionGeneralWidget" || name == "OptionCMSWidget" || name == "OptionAutoWidget";
-        EXPECT_EQ(page->locale() == us && page->testAttribute(Qt::WA_SetLocale), decimal) << name.toStdString();
+        const bool decimal
+            = name == "OptionGeneralWidget" || name == "OptionCMSWidget" || name == "OptionAutoWidget";
+        EXPECT_EQ(page->locale() == us && page->testAttribute(Qt::WA_SetLocale), decimal)
+            << name.toStdString();
     }
 }
 
@@ -249,14 +263,16 @@ TEST(OptionsDialog, PagesAndStartPages)
 
     // Leave the dialog on the CMS tab; start page 7 brings it back.
     runDialog(controller, CqvFilterInterfaceOptions::PageGeneral, false, [](CqvFilterInterfaceOptions& c) {
-        EXPECT_EQ(c.pageIds(), (QVector<int>{0, 1, 2, 3, 4, 6}));
+        EXPECT_EQ(c.pageIds(), (QVector<int> {0, 1, 2, 3, 4, 6}));
         ASSERT_EQ(c.pageStack()->count(), 6);
         QStringList names;
         for (int i = 0; i < c.pageStack()->count(); ++i) names << c.pageStack()->widget(i)->objectName();
-        EXPECT_EQ(names, (QStringList {"PrefTab0", "PrefTab1", "PrefTab2", "PrefTab3", "PrefTab4", "PrefTab6"}));
+        EXPECT_EQ(
+            names, (QStringList {"PrefTab0", "PrefTab1", "PrefTab2", "PrefTab3", "PrefTab4", "PrefTab6"}));
         EXPECT_EQ(c.dialog()->findChild<QWidget*>(QStringLiteral("PrefTab5")), nullptr);
         EXPECT_TRUE(c.hasPageForms());
-        const QList<QToolButton*> tabs = c.tabber()->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly);
+        const QList<QToolButton*> tabs
+            = c.tabber()->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly);
         ASSERT_EQ(tabs.size(), 6);
         QTest::mouseClick(tabs[2], Qt::LeftButton);
         EXPECT_EQ(c.pageStack()->currentWidget()->objectName(), QStringLiteral("PrefTab2"));
@@ -274,9 +290,10 @@ TEST(OptionsDialog, PagesAndStartPages)
     controller.slotParameterIndexChanged(1);
     EXPECT_EQ(int(options().getUnitDimension()), unit);
 
-    runDialog(controller, CqvFilterInterfaceOptions::PageLastSelected, false, [](CqvFilterInterfaceOptions& c) {
-        EXPECT_EQ(c.pageStack()->currentWidget()->objectName(), QStringLiteral("PrefTab2"));
-    });
+    runDialog(
+        controller, CqvFilterInterfaceOptions::PageLastSelected, false, [](CqvFilterInterfaceOptions& c) {
+            EXPECT_EQ(c.pageStack()->currentWidget()->objectName(), QStringLiteral("PrefTab2"));
+        });
 
     // The soft-proof toggle's call: CMS, and one notice when the dialog closes.
     QSignalSpy closed(&options(), &CqvFilterOptions::signalPrefsOnSoftProofToggleClosed);
@@ -312,7 +329,8 @@ TEST(OptionsDialog, PagesAreGrabbedForALook)
         for (int position = 0; position < 6; ++position) {
             c.tabber()->slotSetCurrentIndex(position);
             QApplication::processEvents();
-            const QString file = screensFolder() + QStringLiteral("/options-") + QLatin1String(names[position]) + ".png";
+            const QString file
+                = screensFolder() + QStringLiteral("/options-") + QLatin1String(names[position]) + ".png";
             EXPECT_TRUE(c.dialog()->grab().save(file)) << file.toStdString();
             heights.push_back(c.dialog()->height());
             EXPECT_EQ(c.dialog()->minimumSize(), c.dialog()->maximumSize()) << "the user cannot resize it";
@@ -363,7 +381,8 @@ TEST(OptionsGeneralPage, FactorRowTempFolderDefaultSettingAndPresetName)
         EXPECT_EQ(texts, c.factors);
         EXPECT_EQ(box->isVisible(), !c.factors.isEmpty());
         EXPECT_EQ(child<QLabel>(page.get(), "optGen_hiResFac_LBL")->isVisible(), !c.factors.isEmpty());
-        EXPECT_EQ(child<QCheckBox>(page.get(), "optGen_useHiResDataForHistograms_CBX")->isVisible(), !c.factors.isEmpty());
+        EXPECT_EQ(child<QCheckBox>(page.get(), "optGen_useHiResDataForHistograms_CBX")->isVisible(),
+            !c.factors.isEmpty());
     }
 
     {
@@ -406,8 +425,9 @@ TEST(OptionsCMSPage, InputProfileBoxFollowsTheMatchingModeAndNegativeMode)
         auto* input = child<QComboBox>(page.get(), "optCMS_inputProf_CBB");
         EXPECT_FALSE(input->isEnabled());
         EXPECT_EQ(input->toolTip(),
-            QStringLiteral("Input profile selection is deactivated. Please choose a color management engine for "
-                           "\"Input -> Working Space\" conversion first."));
+            QStringLiteral(
+                "Input profile selection is deactivated. Please choose a color management engine for "
+                "\"Input -> Working Space\" conversion first."));
         EXPECT_EQ(input->itemText(0), QStringLiteral("<None>"));
         EXPECT_EQ(input->itemText(1), QStringLiteral("<Embedded>"));
         EXPECT_EQ(input->itemData(1).toString(), QStringLiteral("orvalink_embedded"));
@@ -429,7 +449,8 @@ TEST(OptionsCMSPage, InputProfileBoxFollowsTheMatchingModeAndNegativeMode)
         std::unique_ptr<QWidget> page(controller.createPage(CqvFilterInterfaceOptions::PageCMS));
         auto* input = child<QComboBox>(page.get(), "optCMS_inputProf_CBB");
         EXPECT_FALSE(input->isEnabled());
-        EXPECT_EQ(input->toolTip(), QStringLiteral("Previously chosen input profile is ignored because of Tonaquist"));
+        EXPECT_EQ(input->toolTip(),
+            QStringLiteral("Previously chosen input profile is ignored because of Tonaquist"));
     }
 }
 
@@ -477,18 +498,31 @@ TEST(OptionsPages, PlainWritersStoreTheirOptions)
     QWidget* c = cms.get();
     QWidget* z = zrx.get();
     const Case cases[] = {
-        {"optGen_colorMod_CBB", [&] { choose(g, "optGen_colorMod_CBB", 1); }, [] { return QVariant(options().getIsColorModelCMY()); }, true},
-        {"optGen_unitDim_CBB", [&] { choose(g, "optGen_unitDim_CBB", 2); }, [] { return QVariant(int(options().getUnitDimension())); }, 2},
-        {"optGen_densiRad_CBB", [&] { choose(g, "optGen_densiRad_CBB", 4); }, [] { return QVariant(options().getDensitometerRadius()); }, 4},
-        {"optGen_hiResFac_CBB", [&] { choose(g, "optGen_hiResFac_CBB", 4); }, [] { return QVariant(options().getHiResPrescanFactor()); }, 4},
-        {"optGen_useHiResDataForHistograms_CBX", [&] { click(g, "optGen_useHiResDataForHistograms_CBX"); }, [] { return QVariant(options().getHiResDataForHistograms()); }, true},
-        {"optGen_showImg_CBX", [&] { click(g, "optGen_showImg_CBX"); }, [] { return QVariant(options().getShowAfterScan()); }, true},
-        {"optGen_QuorraRAWAllowed_CBX", [&] { click(g, "optGen_QuorraRAWAllowed_CBX"); }, [] { return QVariant(options().getQuorraRAWAllowed()); }, true},
-        {"optCMS_renderInt_CBB", [&] { choose(c, "optCMS_renderInt_CBB", 3); }, [] { return QVariant(int(options().getCMSRenderingIntent())); }, 3},
-        {"optCMS_embedICC_CBX", [&] { click(c, "optCMS_embedICC_CBX"); }, [] { return QVariant(options().getCMSWantEmbedProfile()); }, true},
-        {"optZRX_NewDeletedFiles_CBX", [&] { click(z, "optZRX_NewDeletedFiles_CBX"); }, [] { return QVariant(options().getZRXWatchNewDeletedFiles()); }, true},
-        {"optZRX_ThirdParty_CBX", [&] { click(z, "optZRX_ThirdParty_CBX"); }, [] { return QVariant(options().getZRXWatchThirdPartyChangedFiles()); }, true},
-        {"optZRX_ControlSpeed_SLD", [&] { z->findChild<QSlider*>(QStringLiteral("optZRX_ControlSpeed_SLD"))->setValue(70); }, [] { return QVariant(options().getZRXScrollSpeed()); }, 70},
+        {"optGen_colorMod_CBB", [&] { choose(g, "optGen_colorMod_CBB", 1); },
+            [] { return QVariant(options().getIsColorModelCMY()); }, true},
+        {"optGen_unitDim_CBB", [&] { choose(g, "optGen_unitDim_CBB", 2); },
+            [] { return QVariant(int(options().getUnitDimension())); }, 2},
+        {"optGen_densiRad_CBB", [&] { choose(g, "optGen_densiRad_CBB", 4); },
+            [] { return QVariant(options().getDensitometerRadius()); }, 4},
+        {"optGen_hiResFac_CBB", [&] { choose(g, "optGen_hiResFac_CBB", 4); },
+            [] { return QVariant(options().getHiResPrescanFactor()); }, 4},
+        {"optGen_useHiResDataForHistograms_CBX", [&] { click(g, "optGen_useHiResDataForHistograms_CBX"); },
+            [] { return QVariant(options().getHiResDataForHistograms()); }, true},
+        {"optGen_showImg_CBX", [&] { click(g, "optGen_showImg_CBX"); },
+            [] { return QVariant(options().getShowAfterScan()); }, true},
+        {"optGen_QuorraRAWAllowed_CBX", [&] { click(g, "optGen_QuorraRAWAllowed_CBX"); },
+            [] { return QVariant(options().getQuorraRAWAllowed()); }, true},
+        {"optCMS_renderInt_CBB", [&] { choose(c, "optCMS_renderInt_CBB", 3); },
+            [] { return QVariant(int(options().getCMSRenderingIntent())); }, 3},
+        {"optCMS_embedICC_CBX", [&] { click(c, "optCMS_embedICC_CBX"); },
+            [] { return QVariant(options().getCMSWantEmbedProfile()); }, true},
+        {"optZRX_NewDeletedFiles_CBX", [&] { click(z, "optZRX_NewDeletedFiles_CBX"); },
+            [] { return QVariant(options().getZRXWatchNewDeletedFiles()); }, true},
+        {"optZRX_ThirdParty_CBX", [&] { click(z, "optZRX_ThirdParty_CBX"); },
+            [] { return QVariant(options().getZRXWatchThirdPartyChangedFiles()); }, true},
+        {"optZRX_ControlSpeed_SLD",
+            [&] { z->findChild<QSlider*>(QStringLiteral("optZRX_ControlSpeed_SLD"))->setValue(70); },
+            [] { return QVariant(options().getZRXScrollSpeed()); }, 70},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.control);
@@ -530,7 +564,8 @@ TEST(OptionsAutoPage, PercentagesAndMidtoneFactorsAreShownRounded)
         EXPECT_EQ(child<QLineEdit>(page.get(), "optAut_targetBlack_LED")->text(), QLatin1String(c.black));
         EXPECT_EQ(child<QLineEdit>(page.get(), "optAut_targetWhite_LED")->text(), QLatin1String(c.white));
         EXPECT_EQ(child<QLineEdit>(page.get(), "optAut_apFactLght_LED")->text(), QLatin1String(c.light));
-        EXPECT_EQ(child<QSlider>(page.get(), "optAut_apFactLght_SLD")->value(), QString::fromLatin1(c.light).toInt());
+        EXPECT_EQ(child<QSlider>(page.get(), "optAut_apFactLght_SLD")->value(),
+            QString::fromLatin1(c.light).toInt());
     }
 
     // The default automatics list: "<none>" and fifteen types, the stored one selected.
@@ -557,7 +592,8 @@ TEST(OptionsSpecialPage, SoundPatternsFromTheDeviceCodecs)
         {{}, {"*.wav", "*.mp3"}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(CqvFilterInterfaceOptions::soundNamePatterns(c.codecs), c.patterns) << c.codecs.join(' ').toStdString();
+        EXPECT_EQ(CqvFilterInterfaceOptions::soundNamePatterns(c.codecs), c.patterns)
+            << c.codecs.join(' ').toStdString();
 }
 
 TEST(OptionsSpecialPage, SoundListFromTheProgramsFolderAndTheStoredSound)
@@ -592,7 +628,8 @@ TEST(OptionsSpecialPage, SoundListFromTheProgramsFolderAndTheStoredSound)
         page->show();
         box->setCurrentIndex(3);
         emit box->activated(3);
-        EXPECT_EQ(options().getPhononFinalSound(), QFileInfo(sounds + QStringLiteral("/Chime.wav")).absoluteFilePath());
+        EXPECT_EQ(options().getPhononFinalSound(),
+            QFileInfo(sounds + QStringLiteral("/Chime.wav")).absoluteFilePath());
     }
     {
         options().setPhononFinalSound(elsewhere.path() + QStringLiteral("/Gone.wav"));
@@ -622,9 +659,12 @@ TEST(OptionsSpecialPage, ScannerRowsFollowTheScannerId)
         options().setVendorAndScannerID(c.scannerId);
         CqvFilterInterfaceOptions controller;
         std::unique_ptr<QWidget> page(controller.createPage(CqvFilterInterfaceOptions::PageSpecial));
-        EXPECT_EQ(child<QCheckBox>(page.get(), "optSpecial_ThreeLineScan_CBX")->isVisibleTo(page.get()), c.threeLines);
-        EXPECT_EQ(child<QPushButton>(page.get(), "optSpecial_analogGain_PBN")->isVisibleTo(page.get()), c.analogGain);
-        EXPECT_EQ(child<QLabel>(page.get(), "optSpecial_analogGain_LBL")->isVisibleTo(page.get()), c.analogGain);
+        EXPECT_EQ(child<QCheckBox>(page.get(), "optSpecial_ThreeLineScan_CBX")->isVisibleTo(page.get()),
+            c.threeLines);
+        EXPECT_EQ(child<QPushButton>(page.get(), "optSpecial_analogGain_PBN")->isVisibleTo(page.get()),
+            c.analogGain);
+        EXPECT_EQ(
+            child<QLabel>(page.get(), "optSpecial_analogGain_LBL")->isVisibleTo(page.get()), c.analogGain);
     }
     options().setPosNegMode(EqvActionPosNeg_Negative);
     CqvFilterInterfaceOptions controller;
@@ -660,11 +700,18 @@ TEST(OptionsPages, AutoAndSpecialWritersStoreTheirOptions)
     QWidget* a = automatic.get();
     QWidget* s = special.get();
     const Case cases[] = {
-        {"optAut_targetBlack_LED", [&] { type(a, "optAut_targetBlack_LED", "95"); }, [] { return double(options().getAutoTargetBlack()); }, 0.05},
-        {"optAut_threshBlack_LED", [&] { type(a, "optAut_threshBlack_LED", "3"); }, [] { return double(options().getAutoThresholdBlack()); }, 0.03},
-        {"optAut_FindFramesOutSet_LED", [&] { type(a, "optAut_FindFramesOutSet_LED", "-12"); }, [] { return double(options().getFoundFramesOutset()); }, -12},
-        {"optAut_apFactLght_LED", [&] { type(a, "optAut_apFactLght_LED", "25"); }, [] { return double(options().getAutoMidtoneExtendToLight()); }, -2.5},
-        {"optSpecial_DWAnimationDuration_SLD", [&] { s->findChild<QSlider*>(QStringLiteral("optSpecial_DWAnimationDuration_SLD"))->setValue(250); },
+        {"optAut_targetBlack_LED", [&] { type(a, "optAut_targetBlack_LED", "95"); },
+            [] { return double(options().getAutoTargetBlack()); }, 0.05},
+        {"optAut_threshBlack_LED", [&] { type(a, "optAut_threshBlack_LED", "3"); },
+            [] { return double(options().getAutoThresholdBlack()); }, 0.03},
+        {"optAut_FindFramesOutSet_LED", [&] { type(a, "optAut_FindFramesOutSet_LED", "-12"); },
+            [] { return double(options().getFoundFramesOutset()); }, -12},
+        {"optAut_apFactLght_LED", [&] { type(a, "optAut_apFactLght_LED", "25"); },
+            [] { return double(options().getAutoMidtoneExtendToLight()); }, -2.5},
+        {"optSpecial_DWAnimationDuration_SLD",
+            [&] {
+                s->findChild<QSlider*>(QStringLiteral("optSpecial_DWAnimationDuration_SLD"))->setValue(250);
+            },
             [] { return double(options().getDockWidgetAnimationDuration()); }, 250},
     };
     for (const Case& row : cases) {
@@ -683,8 +730,10 @@ class WorkflowGuard
 {
 public:
     WorkflowGuard()
-        : mSource(workflowOptions().getSourceWorkflowIndex()), mTask(workflowOptions().getDestWorkflowIndex()),
-          mScanModes(options().getAvailableScanModes()), mUsmPresets(options().getPresetSet(EqvPresetSet_USM))
+        : mSource(workflowOptions().getSourceWorkflowIndex()),
+          mTask(workflowOptions().getDestWorkflowIndex()),
+          mScanModes(options().getAvailableScanModes()),
+          mUsmPresets(options().getPresetSet(EqvPresetSet_USM))
     {
         for (int row = 0; row < CqvRWSOptions::stepCount; ++row) {
             mFlags[row] = workflowOptions().isFilterFlagSet(1, 2, row);
@@ -731,7 +780,8 @@ TEST(OptionsRoutewisePage, SourcesFollowTheScanModes)
         std::vector<int> kinds;
         for (int i = 0; i < box.count(); ++i) kinds.push_back(box.itemData(i).toInt());
         EXPECT_EQ(kinds, c.kinds);
-        EXPECT_EQ(box.currentData().isValid() ? box.currentData().toInt() : -1, c.shown) << "an unknown kind shows the first";
+        EXPECT_EQ(box.currentData().isValid() ? box.currentData().toInt() : -1, c.shown)
+            << "an unknown kind shows the first";
     }
     CqvFilterInterfaceOptions::fillRoutewiseSourceComboBox(nullptr, 1, {1});
 }
@@ -821,7 +871,8 @@ TEST(OptionsPages, EveryConnectionRowConnects)
     using C = CqvFilterInterfaceOptions;
     C controller;
     std::map<int, std::unique_ptr<QWidget>> pages;
-    for (const int id : {C::PageGeneral, C::PageAuto, C::PageCMS, C::PageSpecial, C::PageZRX, C::PageRoutewise})
+    for (const int id :
+        {C::PageGeneral, C::PageAuto, C::PageCMS, C::PageSpecial, C::PageZRX, C::PageRoutewise})
         pages[id].reset(controller.createPage(id));
     QWidget* g = pages[C::PageGeneral].get();
     QWidget* a = pages[C::PageAuto].get();
@@ -832,88 +883,158 @@ TEST(OptionsPages, EveryConnectionRowConnects)
     CqvFilterOptions* o = &options();
     const auto index = QOverload<int>::of(&QComboBox::currentIndexChanged);
     const auto activated = QOverload<int>::of(&QComboBox::activated);
-#define QV_ROW(page, Type, name, signal, receiver, slot)                                                           \
-    {name, [&] { return QObject::disconnect(child<Type>(page, name), signal, receiver, slot); }}
+#define QV_ROW(page, Type, name, signal, receiver, slot)                                                     \
+    {                                                                                                        \
+        name, [&] { return QObject::disconnect(child<Type>(page, name), signal, receiver, slot); }           \
+    }
     const std::pair<const char*, std::function<bool()>> rows[] = {
         QV_ROW(g, QComboBox, "optGen_colorMod_CBB", index, &controller, &C::slotColorModelIndexChanged),
         QV_ROW(g, QComboBox, "optGen_unitDim_CBB", index, &controller, &C::slotUnitDimensionIndexChanged),
         QV_ROW(g, QComboBox, "optGen_densiRad_CBB", index, &controller, &C::slotDensiRadiusIndexChanged),
-        QV_ROW(g, QComboBox, "optGen_hiResFac_CBB", index, &controller, &C::slotHiResPrescanFactorIndexChanged),
-        QV_ROW(g, QCheckBox, "optGen_useHiResDataForHistograms_CBX", &QCheckBox::stateChanged, &controller, &C::slotUseHiResDataForHistogramsChanged),
-        QV_ROW(g, QCheckBox, "optGen_showImg_CBX", &QCheckBox::stateChanged, &controller, &C::slotShowAfterScanChanged),
-        QV_ROW(g, QPushButton, "optGen_showImg_PBN", &QPushButton::clicked, &controller, &C::slotAppDirectorySelected),
-        QV_ROW(g, QPushButton, "optGen_showImgReset_PBN", &QPushButton::clicked, &controller, &C::slotResetForShowAfterScan),
-        QV_ROW(g, QPushButton, "optGen_pathTempFiles_PBN", &QPushButton::clicked, &controller, &C::slotSelectTempPath),
-        QV_ROW(g, QPushButton, "optGen_ramLimitReset_PBN", &QPushButton::clicked, &controller, &C::slotResetMMFRamLimit),
-        QV_ROW(g, QComboBox, "optGen_defaultSet_CBB", QOverload<const QString&>::of(&QComboBox::currentIndexChanged), &controller, &C::slotDefaultSettingChanged),
-        QV_ROW(g, QComboBox, "optGen_persToolDlg_CBB", activated, &controller, &C::slotCurrentDialogPresetChanged),
-        QV_ROW(g, QLineEdit, "optGen_persToolDlg_LED", &QLineEdit::returnPressed, &controller, &C::slotSaveCurrentDialogPreset),
-        QV_ROW(g, QPushButton, "optGen_persToolDlgSave_PBN", &QPushButton::clicked, &controller, &C::slotSaveCurrentDialogPreset),
-        QV_ROW(g, QPushButton, "optGen_persToolDlgNew_PBN", &QPushButton::clicked, &controller, &C::slotNewDialogPreset),
-        QV_ROW(g, QPushButton, "optGen_persToolDlgDelete_PBN", &QPushButton::clicked, &controller, &C::slotDeleteCurrentDialogPreset),
-        QV_ROW(g, QCheckBox, "optGen_LStar_CBX", &QCheckBox::clicked, &controller, &C::slotLStarGradationEnabled),
-        QV_ROW(g, QCheckBox, "optGen_QuorraRAWAllowed_CBX", &QCheckBox::clicked, o, &CqvFilterOptions::slotSetQuorraRAWAllowed),
-        QV_ROW(g, QPushButton, "optGen_resetDataPermission_PBN", &QPushButton::clicked, &controller, &C::slotResetDataPermission),
-        QV_ROW(g, QPushButton, "optGen_movie_PBN", &QPushButton::clicked, o, &CqvFilterOptions::slotOptGenMovieButtonClicked),
-        QV_ROW(g, QPushButton, "optGen_savePrefs_PBN", &QPushButton::clicked, o, &CqvFilterOptions::slotSavePrefs),
+        QV_ROW(
+            g, QComboBox, "optGen_hiResFac_CBB", index, &controller, &C::slotHiResPrescanFactorIndexChanged),
+        QV_ROW(g, QCheckBox, "optGen_useHiResDataForHistograms_CBX", &QCheckBox::stateChanged, &controller,
+            &C::slotUseHiResDataForHistogramsChanged),
+        QV_ROW(g, QCheckBox, "optGen_showImg_CBX", &QCheckBox::stateChanged, &controller,
+            &C::slotShowAfterScanChanged),
+        QV_ROW(g, QPushButton, "optGen_showImg_PBN", &QPushButton::clicked, &controller,
+            &C::slotAppDirectorySelected),
+        QV_ROW(g, QPushButton, "optGen_showImgReset_PBN", &QPushButton::clicked, &controller,
+            &C::slotResetForShowAfterScan),
+        QV_ROW(g, QPushButton, "optGen_pathTempFiles_PBN", &QPushButton::clicked, &controller,
+            &C::slotSelectTempPath),
+        QV_ROW(g, QPushButton, "optGen_ramLimitReset_PBN", &QPushButton::clicked, &controller,
+            &C::slotResetMMFRamLimit),
+        QV_ROW(g, QComboBox, "optGen_defaultSet_CBB",
+            QOverload<const QString&>::of(&QComboBox::currentIndexChanged), &controller,
+            &C::slotDefaultSettingChanged),
+        QV_ROW(g, QComboBox, "optGen_persToolDlg_CBB", activated, &controller,
+            &C::slotCurrentDialogPresetChanged),
+        QV_ROW(g, QLineEdit, "optGen_persToolDlg_LED", &QLineEdit::returnPressed, &controller,
+            &C::slotSaveCurrentDialogPreset),
+        QV_ROW(g, QPushButton, "optGen_persToolDlgSave_PBN", &QPushButton::clicked, &controller,
+            &C::slotSaveCurrentDialogPreset),
+        QV_ROW(g, QPushButton, "optGen_persToolDlgNew_PBN", &QPushButton::clicked, &controller,
+            &C::slotNewDialogPreset),
+        QV_ROW(g, QPushButton, "optGen_persToolDlgDelete_PBN", &QPushButton::clicked, &controller,
+            &C::slotDeleteCurrentDialogPreset),
+        QV_ROW(g, QCheckBox, "optGen_LStar_CBX", &QCheckBox::clicked, &controller,
+            &C::slotLStarGradationEnabled),
+        QV_ROW(g, QCheckBox, "optGen_QuorraRAWAllowed_CBX", &QCheckBox::clicked, o,
+            &CqvFilterOptions::slotSetQuorraRAWAllowed),
+        QV_ROW(g, QPushButton, "optGen_resetDataPermission_PBN", &QPushButton::clicked, &controller,
+            &C::slotResetDataPermission),
+        QV_ROW(g, QPushButton, "optGen_movie_PBN", &QPushButton::clicked, o,
+            &CqvFilterOptions::slotOptGenMovieButtonClicked),
+        QV_ROW(g, QPushButton, "optGen_savePrefs_PBN", &QPushButton::clicked, o,
+            &CqvFilterOptions::slotSavePrefs),
         QV_ROW(c, QComboBox, "optCMS_inputMatch_CBB", index, &controller, &C::slotCMSInputMatchIndexChanged),
         QV_ROW(c, QComboBox, "optCMS_moniMatch_CBB", index, &controller, &C::slotCMSMonitorMatchIndexChanged),
-        QV_ROW(c, QComboBox, "optCMS_outputMatch_CBB", index, &controller, &C::slotCMSOutputMatchIndexChanged),
+        QV_ROW(
+            c, QComboBox, "optCMS_outputMatch_CBB", index, &controller, &C::slotCMSOutputMatchIndexChanged),
         QV_ROW(c, QComboBox, "optCMS_inputProf_CBB", index, &controller, &C::slotCMSInputProfileIndexChanged),
-        QV_ROW(c, QComboBox, "optCMS_internProf_CBB", index, &controller, &C::slotCMSInternalProfileIndexChanged),
+        QV_ROW(c, QComboBox, "optCMS_internProf_CBB", index, &controller,
+            &C::slotCMSInternalProfileIndexChanged),
         QV_ROW(c, QComboBox, "optCMS_grayProf_CBB", index, &controller, &C::slotCMSGrayProfileIndexChanged),
-        QV_ROW(c, QComboBox, "optCMS_outputProf_CBB", index, &controller, &C::slotCMSOutputProfileIndexChanged),
-        QV_ROW(c, QComboBox, "optCMS_renderInt_CBB", index, &controller, &C::slotCMSRenderingIntentIndexChanged),
-        QV_ROW(c, QCheckBox, "optCMS_embedICC_CBX", &QCheckBox::stateChanged, &controller, &C::slotCMSWantEmbedProfileChanged),
-        QV_ROW(c, QPushButton, "optCMS_movie_PBN", &QPushButton::clicked, o, &CqvFilterOptions::slotOptCMSMovieButtonClicked),
-        QV_ROW(a, QCheckBox, "optAut_useLevBlack_CBX", &QCheckBox::stateChanged, &controller, &C::slotThreshBlackUseLevelsChanged),
-        QV_ROW(a, QCheckBox, "optAut_useLevWhite_CBX", &QCheckBox::stateChanged, &controller, &C::slotThreshWhiteUseLevelsChanged),
-        QV_ROW(a, QCheckBox, "optAut_useAutoCont_CBX", &QCheckBox::stateChanged, &controller, &C::slotUseAutoContrastChanged),
-        QV_ROW(a, QCheckBox, "optAut_ccRmvlActv_CBX", &QCheckBox::stateChanged, &controller, &C::slotColorCastRemovalIsActiveChanged),
-        QV_ROW(a, QCheckBox, "optAut_autoInsetActv_CBX", &QCheckBox::stateChanged, &controller, &C::slotAutoFrameInsetIsActiveChanged),
-        QV_ROW(a, QCheckBox, "optAut_autoInsetVisualise_CBX", &QCheckBox::clicked, &controller, &C::slotVisualiseAutoFrameInsetChanged),
-        QV_ROW(a, QCheckBox, "optAut_midPipFixTar_CBX", &QCheckBox::stateChanged, &controller, &C::slotMidPipUseFixedDestChanged),
-        QV_ROW(a, QCheckBox, "optAut_it8FindFrame_CBX", &QCheckBox::stateChanged, &controller, &C::slotIT8UseFindFrameChanged),
-        QV_ROW(a, QCheckBox, "optAut_it8CustName_CBX", &QCheckBox::stateChanged, &controller, &C::slotIT8UseCustomNameChanged),
-        QV_ROW(a, QCheckBox, "optAut_it8Log_CBX", &QCheckBox::stateChanged, &controller, &C::slotLogIT8Changed),
-        QV_ROW(a, QCheckBox, "optAut_autoFrameADF_CBX", &QCheckBox::stateChanged, &controller, &C::slotAutoFrameADFChanged),
-        QV_ROW(a, QCheckBox, "optAut_autoUSMActivation_CBX", &QCheckBox::stateChanged, &controller, &C::slotUSMActivationStateChanged),
-        QV_ROW(a, QComboBox, "optAut_imageAutomatics_CBB", activated, &controller, &C::slotDefaultImageAutomaticsChanged),
-        QV_ROW(a, QLineEdit, "optAut_FindFramesFilmStripImageWidth_LED", &QLineEdit::editingFinished, &controller, &C::slotFilmStripImageWidthChanged),
-        QV_ROW(a, QLineEdit, "optAut_FindFramesFilmStripGapWidth_LED", &QLineEdit::editingFinished, &controller, &C::slotFilmStripGapWidthChanged),
-        QV_ROW(a, QPushButton, "optAut_movie_PBN", &QPushButton::clicked, o, &CqvFilterOptions::slotOptAutMovieButtonClicked),
+        QV_ROW(
+            c, QComboBox, "optCMS_outputProf_CBB", index, &controller, &C::slotCMSOutputProfileIndexChanged),
+        QV_ROW(
+            c, QComboBox, "optCMS_renderInt_CBB", index, &controller, &C::slotCMSRenderingIntentIndexChanged),
+        QV_ROW(c, QCheckBox, "optCMS_embedICC_CBX", &QCheckBox::stateChanged, &controller,
+            &C::slotCMSWantEmbedProfileChanged),
+        QV_ROW(c, QPushButton, "optCMS_movie_PBN", &QPushButton::clicked, o,
+            &CqvFilterOptions::slotOptCMSMovieButtonClicked),
+        QV_ROW(a, QCheckBox, "optAut_useLevBlack_CBX", &QCheckBox::stateChanged, &controller,
+            &C::slotThreshBlackUseLevelsChanged),
+        QV_ROW(a, QCheckBox, "optAut_useLevWhite_CBX", &QCheckBox::stateChanged, &controller,
+            &C::slotThreshWhiteUseLevelsChanged),
+        QV_ROW(a, QCheckBox, "optAut_useAutoCont_CBX", &QCheckBox::stateChanged, &controller,
+            &C::slotUseAutoContrastChanged),
+        QV_ROW(a, QCheckBox, "optAut_ccRmvlActv_CBX", &QCheckBox::stateChanged, &controller,
+            &C::slotColorCastRemovalIsActiveChanged),
+        QV_ROW(a, QCheckBox, "optAut_autoInsetActv_CBX", &QCheckBox::stateChanged, &controller,
+            &C::slotAutoFrameInsetIsActiveChanged),
+        QV_ROW(a, QCheckBox, "optAut_autoInsetVisualise_CBX", &QCheckBox::clicked, &controller,
+            &C::slotVisualiseAutoFrameInsetChanged),
+        QV_ROW(a, QCheckBox, "optAut_midPipFixTar_CBX", &QCheckBox::stateChanged, &controller,
+            &C::slotMidPipUseFixedDestChanged),
+        QV_ROW(a, QCheckBox, "optAut_it8FindFrame_CBX", &QCheckBox::stateChanged, &controller,
+            &C::slotIT8UseFindFrameChanged),
+        QV_ROW(a, QCheckBox, "optAut_it8CustName_CBX", &QCheckBox::stateChanged, &controller,
+            &C::slotIT8UseCustomNameChanged),
+        QV_ROW(
+            a, QCheckBox, "optAut_it8Log_CBX", &QCheckBox::stateChanged, &controller, &C::slotLogIT8Changed),
+        QV_ROW(a, QCheckBox, "optAut_autoFrameADF_CBX", &QCheckBox::stateChanged, &controller,
+            &C::slotAutoFrameADFChanged),
+        QV_ROW(a, QCheckBox, "optAut_autoUSMActivation_CBX", &QCheckBox::stateChanged, &controller,
+            &C::slotUSMActivationStateChanged),
+        QV_ROW(a, QComboBox, "optAut_imageAutomatics_CBB", activated, &controller,
+            &C::slotDefaultImageAutomaticsChanged),
+        QV_ROW(a, QLineEdit, "optAut_FindFramesFilmStripImageWidth_LED", &QLineEdit::editingFinished,
+            &controller, &C::slotFilmStripImageWidthChanged),
+        QV_ROW(a, QLineEdit, "optAut_FindFramesFilmStripGapWidth_LED", &QLineEdit::editingFinished,
+            &controller, &C::slotFilmStripGapWidthChanged),
+        QV_ROW(a, QPushButton, "optAut_movie_PBN", &QPushButton::clicked, o,
+            &CqvFilterOptions::slotOptAutMovieButtonClicked),
         QV_ROW(s, QComboBox, "optSpecial_Sound_CBB", activated, &controller, &C::slotSoundComboBoxTriggered),
-        QV_ROW(s, QPushButton, "optSpecial_Sound_PB", &QPushButton::clicked, &controller, &C::slotSoundFileDialog),
-        QV_ROW(s, QCheckBox, "optSpecial_preDraft_CBX", &QCheckBox::clicked, &controller, &C::slotIsPrescanDraft),
-        QV_ROW(s, QCheckBox, "optSpecial_scnDraft_CBX", &QCheckBox::clicked, &controller, &C::slotIsScanDraft),
-        QV_ROW(s, QCheckBox, "optSpecial_ThreeLineScan_CBX", &QCheckBox::clicked, &controller, &C::slotSetThreeLineScan),
-        QV_ROW(s, QCheckBox, "optSpecial_Deepstackpreview_CBX", &QCheckBox::clicked, &controller, &C::slotDeepstackPreview),
-        QV_ROW(s, QCheckBox, "optSpecial_P100IR_CBX", &QCheckBox::clicked, &controller, &C::slotWantIRWithPrescan100),
-        QV_ROW(s, QCheckBox, "optSpecial_gradMZWR_CBX", &QCheckBox::clicked, &controller, &C::slotWantFilterGradMZWR),
-        QV_ROW(s, QPushButton, "optSpecial_analogGain_PBN", &QPushButton::clicked, &controller, &C::slotShowAnalogGainDialog),
-        QV_ROW(s, QCheckBox, "optSpecial_ColorBalance_CBX", &QCheckBox::clicked, &controller, &C::slotWantAutoColorbalance),
-        QV_ROW(s, QCheckBox, "optSpecial_lastJob_CBX", &QCheckBox::clicked, &controller, &C::slotAutoLoadJobPrefsChanged),
-        QV_ROW(s, QCheckBox, "optSpecial_saveJob_CBX", &QCheckBox::clicked, &controller, &C::slotAutoSaveJobPrefsChanged),
-        QV_ROW(s, QCheckBox, "optSpecial_autoOverview_CBX", &QCheckBox::clicked, &controller, &C::slotAutoStartOverviewPrescanChanged),
-        QV_ROW(s, QCheckBox, "optSpecial_prescanAllAdf_CBX", &QCheckBox::clicked, &controller, &C::slotPrescanAllAdfChanged),
-        QV_ROW(s, QCheckBox, "optSpecial_useFocusPreset_CBX", &QCheckBox::clicked, &controller, &C::slotUseHolderFocusPresetChanged),
-        QV_ROW(s, QCheckBox, "optSpecial_includeRoDiRU_CBX", &QCheckBox::clicked, o, &CqvFilterOptions::slotSetIncludeRoDiru),
-        QV_ROW(s, QCheckBox, "optSpecial_OstrelModeUI_CBX", &QCheckBox::clicked, o, &CqvFilterOptions::slotSetOstrelModeUI),
-        QV_ROW(s, QCheckBox, "optSpecial_jobMgrQuadraticThumbnails_CBX", &QCheckBox::clicked, o, &CqvFilterOptions::slotSetJobManagerQuadraticThumbnails),
-        QV_ROW(s, QSlider, "optSpecial_DWAnimationDuration_SLD", &QSlider::valueChanged, &controller, &C::slotDockWidgetAnimationDurationChanged),
-        QV_ROW(s, QPushButton, "optSpecial_movie_PBN", &QPushButton::clicked, o, &CqvFilterOptions::slotOptSpecMovieButtonClicked),
-        QV_ROW(z, QSlider, "optZRX_ControlSpeed_SLD", &QSlider::valueChanged, &controller, &C::slotZRXScrollSpeedChanged),
-        QV_ROW(z, QCheckBox, "optZRX_NewDeletedFiles_CBX", &QCheckBox::clicked, &controller, &C::slotZRXWatchNewDeletedFilesChanged),
-        QV_ROW(z, QCheckBox, "optZRX_ThirdParty_CBX", &QCheckBox::clicked, &controller, &C::slotZRXWatchThirdPartyFilesChanged),
-        QV_ROW(z, QPushButton, "optZRX_movie_PBN", &QPushButton::clicked, o, &CqvFilterOptions::slotOptZRXMovieButtonClicked),
+        QV_ROW(s, QPushButton, "optSpecial_Sound_PB", &QPushButton::clicked, &controller,
+            &C::slotSoundFileDialog),
+        QV_ROW(s, QCheckBox, "optSpecial_preDraft_CBX", &QCheckBox::clicked, &controller,
+            &C::slotIsPrescanDraft),
+        QV_ROW(
+            s, QCheckBox, "optSpecial_scnDraft_CBX", &QCheckBox::clicked, &controller, &C::slotIsScanDraft),
+        QV_ROW(s, QCheckBox, "optSpecial_ThreeLineScan_CBX", &QCheckBox::clicked, &controller,
+            &C::slotSetThreeLineScan),
+        QV_ROW(s, QCheckBox, "optSpecial_Deepstackpreview_CBX", &QCheckBox::clicked, &controller,
+            &C::slotDeepstackPreview),
+        QV_ROW(s, QCheckBox, "optSpecial_P100IR_CBX", &QCheckBox::clicked, &controller,
+            &C::slotWantIRWithPrescan100),
+        QV_ROW(s, QCheckBox, "optSpecial_gradMZWR_CBX", &QCheckBox::clicked, &controller,
+            &C::slotWantFilterGradMZWR),
+        QV_ROW(s, QPushButton, "optSpecial_analogGain_PBN", &QPushButton::clicked, &controller,
+            &C::slotShowAnalogGainDialog),
+        QV_ROW(s, QCheckBox, "optSpecial_ColorBalance_CBX", &QCheckBox::clicked, &controller,
+            &C::slotWantAutoColorbalance),
+        QV_ROW(s, QCheckBox, "optSpecial_lastJob_CBX", &QCheckBox::clicked, &controller,
+            &C::slotAutoLoadJobPrefsChanged),
+        QV_ROW(s, QCheckBox, "optSpecial_saveJob_CBX", &QCheckBox::clicked, &controller,
+            &C::slotAutoSaveJobPrefsChanged),
+        QV_ROW(s, QCheckBox, "optSpecial_autoOverview_CBX", &QCheckBox::clicked, &controller,
+            &C::slotAutoStartOverviewPrescanChanged),
+        QV_ROW(s, QCheckBox, "optSpecial_prescanAllAdf_CBX", &QCheckBox::clicked, &controller,
+            &C::slotPrescanAllAdfChanged),
+        QV_ROW(s, QCheckBox, "optSpecial_useFocusPreset_CBX", &QCheckBox::clicked, &controller,
+            &C::slotUseHolderFocusPresetChanged),
+        QV_ROW(s, QCheckBox, "optSpecial_includeRoDiRU_CBX", &QCheckBox::clicked, o,
+            &CqvFilterOptions::slotSetIncludeRoDiru),
+        QV_ROW(s, QCheckBox, "optSpecial_OstrelModeUI_CBX", &QCheckBox::clicked, o,
+            &CqvFilterOptions::slotSetOstrelModeUI),
+        QV_ROW(s, QCheckBox, "optSpecial_jobMgrQuadraticThumbnails_CBX", &QCheckBox::clicked, o,
+            &CqvFilterOptions::slotSetJobManagerQuadraticThumbnails),
+        QV_ROW(s, QSlider, "optSpecial_DWAnimationDuration_SLD", &QSlider::valueChanged, &controller,
+            &C::slotDockWidgetAnimationDurationChanged),
+        QV_ROW(s, QPushButton, "optSpecial_movie_PBN", &QPushButton::clicked, o,
+            &CqvFilterOptions::slotOptSpecMovieButtonClicked),
+        QV_ROW(z, QSlider, "optZRX_ControlSpeed_SLD", &QSlider::valueChanged, &controller,
+            &C::slotZRXScrollSpeedChanged),
+        QV_ROW(z, QCheckBox, "optZRX_NewDeletedFiles_CBX", &QCheckBox::clicked, &controller,
+            &C::slotZRXWatchNewDeletedFilesChanged),
+        QV_ROW(z, QCheckBox, "optZRX_ThirdParty_CBX", &QCheckBox::clicked, &controller,
+            &C::slotZRXWatchThirdPartyFilesChanged),
+        QV_ROW(z, QPushButton, "optZRX_movie_PBN", &QPushButton::clicked, o,
+            &CqvFilterOptions::slotOptZRXMovieButtonClicked),
         QV_ROW(r, QComboBox, "sourceindex_CBB", index, &controller, &C::slotSourceIndexChanged),
         QV_ROW(r, QComboBox, "destindex_CBB", index, &controller, &C::slotDestIndexChanged),
         QV_ROW(r, QPushButton, "newTaskPBN", &QPushButton::clicked, &controller, &C::slotNewDestination),
         QV_ROW(r, QPushButton, "cloneTaskPBN", &QPushButton::clicked, &controller, &C::slotCloneDestination),
-        QV_ROW(r, QPushButton, "deleteTaskPBN", &QPushButton::clicked, &controller, &C::slotDeleteDestination),
-        QV_ROW(r, QPushButton, "selectColorModesPBN", &QPushButton::clicked, &controller, &C::slotSelectColorModes),
-        QV_ROW(r, QPushButton, "selectDestModesPBN", &QPushButton::clicked, &controller, &C::slotSelectDestinationMode),
-        QV_ROW(r, QPushButton, "movie_PBN", &QPushButton::clicked, o, &CqvFilterOptions::slotOptRWSMovieButtonClicked),
+        QV_ROW(
+            r, QPushButton, "deleteTaskPBN", &QPushButton::clicked, &controller, &C::slotDeleteDestination),
+        QV_ROW(r, QPushButton, "selectColorModesPBN", &QPushButton::clicked, &controller,
+            &C::slotSelectColorModes),
+        QV_ROW(r, QPushButton, "selectDestModesPBN", &QPushButton::clicked, &controller,
+            &C::slotSelectDestinationMode),
+        QV_ROW(r, QPushButton, "movie_PBN", &QPushButton::clicked, o,
+            &CqvFilterOptions::slotOptRWSMovieButtonClicked),
     };
 #undef QV_ROW
     for (const auto& [name, disconnected] : rows) EXPECT_TRUE(disconnected()) << name;
@@ -922,7 +1043,8 @@ TEST(OptionsPages, EveryConnectionRowConnects)
     for (int row = 1; row < C::kRoutewiseRows; ++row) {
         SCOPED_TRACE(row);
         if (QCheckBox* box = controller.routewiseCheckBoxes()[row])
-            EXPECT_TRUE(QObject::disconnect(box, &QCheckBox::clicked, &controller, &C::slotFilterActiveChanged));
+            EXPECT_TRUE(
+                QObject::disconnect(box, &QCheckBox::clicked, &controller, &C::slotFilterActiveChanged));
         if (QComboBox* box = controller.routewiseComboBoxes()[row])
             EXPECT_TRUE(QObject::disconnect(box, index, &controller, &C::slotParameterIndexChanged));
     }

@@ -70,7 +70,8 @@ TEST(Tabber, SetCurrentIndexActsLikeAClickAndLogsAnUnknownId)
     for (const int unknown : {-1, 2, 5}) {
         CqvLogCapture log;
         tabber.slotSetCurrentIndex(unknown);
-        EXPECT_TRUE(log.text().contains(QStringLiteral("CqvTabber::slotSetCurrentIndex: index was not found!")))
+        EXPECT_TRUE(
+            log.text().contains(QStringLiteral("CqvTabber::slotSetCurrentIndex: index was not found!")))
             << unknown;
         EXPECT_EQ(tabber.currentIndex(), 1);
     }
