@@ -140,7 +140,8 @@ void CqvHotFolderController::addHotFolder(CqvHotFolder* folder)
     connectFolder(folder);
     mHotFolderModel->addHotFolder(folder);
     mRunningModel->addHotFolder(folder);
-    mFinishedModel->addHotFolder(folder, true);
+    // Only a folder of a cancelled setup leaves the finished-job list; others keep their row.
+    mFinishedModel->addHotFolder(folder, false);
 }
 
 void CqvHotFolderController::removeHotFolder(CqvHotFolder* folder)

@@ -2,7 +2,9 @@
 #include "Control/qvXmlProcessingSettings.h"
 #include "Kelvara/qvHotFolder.h"
 #include "Kelvara/qvHotFolderController.h"
+#include "Kelvara/qvFinishedHotFolderProcessModel.h"
 #include "Kelvara/qvHotFolderModel.h"
+#include "Kelvara/qvRunningHotFolderProcessModel.h"
 #include "Kelvara/qvXMLHotFolder.h"
 #include "qvKelvaraFixtures.h"
 
@@ -155,4 +157,33 @@ TEST(HotFolderController, ExitIsAllowedAtOnceWithoutJobs)
     SqvControllerFolders added;
     added.add(makeHotFolder(dirs.general("Idle")))->setActive(true, true);
     EXPECT_TRUE(CqvHotFolderController::instance().requestExit(false));
+}
+
+TEST(HotFolderController, RemovingAskedFoldersStopsThemAndDropsTheirDefinitions)
+{
+    SqvHotFolderDirs dirs;
+    SqvControllerFolders added;
+    CqvHotFolderController& controller = CqvHotFolderController::instance();
+    CqvHotFolder* folder = added.add(makeHotFolder(dirs.general("ToRemove")));
+    ASSERT_TRUE(saveHotFolderFile(*folder));
+    folder->setActive(true, true);
+    controller.hotFolderModel()->selectHotFolder(folder);
+    {
+        // No: nothing changes
+        CqvBoxAnswerer answerer(1);
+        controller.slotRemoveHotFolder();
+        ASSERT_EQ(answerer.texts.size(), 1);
+        EXPECT_TRUE(answerer.texts.first().startsWith("Do your really want delete the selected HotFolders?"));
+        EXPECT_TRUE(controller.hotFolders().contains(folder));
+        EXPECT_TRUE(folder->isActive());
+    }
+    CqvBoxAnswerer answerer(0);
+    controller.slotRemoveHotFolder();
+    EXPECT_FALSE(controller.hotFolders().contains(folder));
+    EXPECT_FALSE(folder->isActive());
+    EXPECT_FALSE(QFileInfo::exists(CqvXMLHotFolder::filePath("ToRemove")));
+    // the running-job list follows the deletion; the finished-job list keeps the folder's row
+    EXPECT_EQ(controller.runningJobModel()->rowOfHotFolder(folder), -1);
+    EXPECT_GE(controller.finishedJobModel()->rowOfHotFolder(folder), 0);
+    controller.finishedJobModel()->slotRemoveHotFolder(folder);
 }
