@@ -18,6 +18,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSaveFile>
+#include <QtCore/QXmlStreamReader>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
@@ -398,8 +399,12 @@ bool CqvFrameFindingGraphicsView::loadMeasurementFile(const QString& path)
         qvDebug(where + path + QStringLiteral(" is larger than %1 bytes").arg(kMaximumMeasurementFileBytes));
         return false;
     }
+    // the dialect's own parser takes a cut-off document as far as it goes; a measurement file
+    // must be whole, which the stream reader checks first
+    QXmlStreamReader check(bytes);
+    while (!check.atEnd()) check.readNext();
     CqvXml xml;
-    if (bytes.isEmpty() || !xml.parse(CqvQString(QString::fromUtf8(bytes)))) {
+    if (bytes.isEmpty() || check.hasError() || !xml.parse(CqvQString(QString::fromUtf8(bytes)))) {
         qvDebug(where + path + QStringLiteral(" is no readable XML document"));
         return false;
     }

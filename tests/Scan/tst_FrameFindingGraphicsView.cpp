@@ -146,6 +146,8 @@ TEST_F(MeasureView, BadFilesKeepTheCurrentMeasurements)
         { "other_root", "<ParameterSet>" + node("1", "2") + "</ParameterSet>" },
         { "too_many", measurementFile(many) },
         { "empty", "" },
+        // cut off inside the first group
+        { "truncated", measurementFile("<LineMeasureItemGroup>" + node("1", "2") + node("3", "4")).left(150) },
     };
     place(3, QPointF(100, 120), QPointF(300, 220));
     for (const Case& c : cases) {
