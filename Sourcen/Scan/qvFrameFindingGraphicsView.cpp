@@ -413,8 +413,12 @@ bool CqvFrameFindingGraphicsView::loadMeasurementFile(const QString& path)
         qvDebug(where + path + QStringLiteral(" holds no measurement items"));
         return false;
     }
-    if (root.getChildren().size() > kMaximumMeasurementGroups) {
-        qvDebug(where + path + QStringLiteral(" holds more than %1 elements").arg(kMaximumMeasurementGroups));
+    const auto isGroup = [](const CqvXmlElement* e) {
+        const QString name = e->getName().toQString();
+        return name == QLatin1String("LineMeasureItemGroup") || name == QLatin1String("RectMeasureItemGroup");
+    };
+    if (std::count_if(root.getChildren().begin(), root.getChildren().end(), isGroup) > kMaximumMeasurementGroups) {
+        qvDebug(where + path + QStringLiteral(" holds more than %1 measurements").arg(kMaximumMeasurementGroups));
         return false;
     }
     deleteMeasureGroups();

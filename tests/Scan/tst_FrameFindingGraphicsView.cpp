@@ -136,7 +136,7 @@ TEST_F(MeasureView, BadFilesKeepTheCurrentMeasurements)
 {
     QTemporaryDir dir;
     QByteArray many;
-    for (int i = 0; i <= CqvFrameFindingGraphicsView::kMaximumMeasurementGroups; ++i) many += "<Other></Other>";
+    for (int i = 0; i <= CqvFrameFindingGraphicsView::kMaximumMeasurementGroups; ++i) many += "<RectMeasureItemGroup></RectMeasureItemGroup>";
     QByteArray huge = measurementFile("");
     huge.append(QByteArray(int(CqvFrameFindingGraphicsView::kMaximumMeasurementFileBytes), ' '));
     struct Case { const char* name; QByteArray bytes; };
