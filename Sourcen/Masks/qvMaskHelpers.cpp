@@ -1,6 +1,7 @@
 #include "Masks/qvMaskHelpers.h"
 
 #include "Base/qvXmlElement.h"
+#include "Widgets/qvPathOperations.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
@@ -22,6 +23,20 @@ void strokeOutline(QPainter& painter, const QPainterPath& viewPath, const QColor
     painter.setCompositionMode(QPainter::CompositionMode_Plus);
     painter.setPen(QPen(colour, 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     painter.drawPath(viewPath);
+}
+
+QPainterPath combined(const QPainterPath& p, const QPainterPath& q, EqvMaskCombine operation, bool inverted,
+    bool pathOperations)
+{
+    const auto unite = [&](const QPainterPath& a, const QPainterPath& b) { return pathOperations ? QtAddons::unite(a, b) : a.united(b); };
+    const auto subtract = [&](const QPainterPath& a, const QPainterPath& b) { return pathOperations ? QtAddons::subtract(a, b) : a.subtracted(b); };
+    switch (operation) {
+    case EqvMaskCombine::Unite: return inverted ? subtract(p, q) : unite(p, q);
+    case EqvMaskCombine::Subtract: return inverted ? unite(p, q) : subtract(p, q);
+    case EqvMaskCombine::Intersect:
+        return inverted ? subtract(q, p) : pathOperations ? QtAddons::intersect(p, q) : p.intersected(q);
+    }
+    return p;
 }
 
 void writePoint(CqvXmlElement& element, const QPointF& point)

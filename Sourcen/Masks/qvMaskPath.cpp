@@ -3,7 +3,6 @@
 #include "Base/qvXmlElement.h"
 #include "Masks/qvMaskHelpers.h"
 #include "Masks/qvXmlMaskList.h"
-#include "Widgets/qvPathOperations.h"
 
 #include <QtGui/QPainter>
 
@@ -280,19 +279,13 @@ void CqvMaskPath::assign(const CqvMaskBase& other)
     mActiveIndex = path->mActiveIndex;
 }
 
-void CqvMaskPath::combine(const CqvMaskBase& other, EqvCombine operation)
+void CqvMaskPath::combine(const CqvMaskBase& other, int operation)
 {
     const auto* path = qobject_cast<const CqvMaskPath*>(&other);
     if (!path) return;
     const QPainterPath& p = mPainterPath;
     const QPainterPath& q = path->mPainterPath;
-    // On an inverted mask the user means the visible area, the complement of the outline.
-    QPainterPath result;
-    switch (operation) {
-    case EqvCombine::Unite: result = isInverted() ? QtAddons::subtract(p, q) : QtAddons::unite(p, q); break;
-    case EqvCombine::Subtract: result = isInverted() ? QtAddons::unite(p, q) : QtAddons::subtract(p, q); break;
-    case EqvCombine::Intersect: result = isInverted() ? QtAddons::subtract(q, p) : QtAddons::intersect(p, q); break;
-    }
+    const QPainterPath result = NqvMaskHelpers::combined(p, q, NqvMaskHelpers::EqvMaskCombine(operation), isInverted(), true);
     if (mClosed) {
         mAnchors = anchorsFromPainterPath(result);
         mSelectedIndex = mActiveIndex = -1;
@@ -303,17 +296,17 @@ void CqvMaskPath::combine(const CqvMaskBase& other, EqvCombine operation)
 
 void CqvMaskPath::unite(const CqvMaskBase& other)
 {
-    combine(other, EqvCombine::Unite);
+    combine(other, int(NqvMaskHelpers::EqvMaskCombine::Unite));
 }
 
 void CqvMaskPath::intersect(const CqvMaskBase& other)
 {
-    combine(other, EqvCombine::Intersect);
+    combine(other, int(NqvMaskHelpers::EqvMaskCombine::Intersect));
 }
 
 void CqvMaskPath::subtract(const CqvMaskBase& other)
 {
-    combine(other, EqvCombine::Subtract);
+    combine(other, int(NqvMaskHelpers::EqvMaskCombine::Subtract));
 }
 
 QPointF CqvMaskPath::lastPoint() const

@@ -82,8 +82,7 @@ public:
     int activeIndex() const { return mActiveIndex; }
 
 private:
-    enum class EqvCombine { Unite, Intersect, Subtract };
-    void combine(const CqvMaskBase& other, EqvCombine operation);
+    void combine(const CqvMaskBase& other, int operation);
     void rebuild() { mPainterPath = buildPainterPath(mAnchors, mClosed); }
     // The anchor that dragging and the handles work on without a pick of their own.
     int currentIndex(int preferred) const;

@@ -73,35 +73,29 @@ void CqvMaskPolygon::assign(const CqvMaskBase& other)
     mPolygons = polygon->mPolygons;
 }
 
-void CqvMaskPolygon::combine(const CqvMaskBase& other, EqvCombine operation)
+void CqvMaskPolygon::combine(const CqvMaskBase& other, int operation)
 {
     const auto* polygon = qobject_cast<const CqvMaskPolygon*>(&other);
     if (!polygon) return;
     const QPainterPath p = toPainterPath();
     const QPainterPath q = polygon->toPainterPath();
-    // On an inverted mask the user means the visible area, the complement of the outline.
-    QPainterPath result;
-    switch (operation) {
-    case EqvCombine::Unite: result = isInverted() ? p.subtracted(q) : p.united(q); break;
-    case EqvCombine::Subtract: result = isInverted() ? p.united(q) : p.subtracted(q); break;
-    case EqvCombine::Intersect: result = isInverted() ? q.subtracted(p) : p.intersected(q); break;
-    }
+    const QPainterPath result = NqvMaskHelpers::combined(p, q, NqvMaskHelpers::EqvMaskCombine(operation), isInverted(), false);
     mPolygons = result.simplified().toSubpathPolygons(QTransform());
 }
 
 void CqvMaskPolygon::unite(const CqvMaskBase& other)
 {
-    combine(other, EqvCombine::Unite);
+    combine(other, int(NqvMaskHelpers::EqvMaskCombine::Unite));
 }
 
 void CqvMaskPolygon::intersect(const CqvMaskBase& other)
 {
-    combine(other, EqvCombine::Intersect);
+    combine(other, int(NqvMaskHelpers::EqvMaskCombine::Intersect));
 }
 
 void CqvMaskPolygon::subtract(const CqvMaskBase& other)
 {
-    combine(other, EqvCombine::Subtract);
+    combine(other, int(NqvMaskHelpers::EqvMaskCombine::Subtract));
 }
 
 QPointF CqvMaskPolygon::lastPoint() const

@@ -47,8 +47,7 @@ public:
     QPainterPath toPainterPath() const;
 
 private:
-    enum class EqvCombine { Unite, Intersect, Subtract };
-    void combine(const CqvMaskBase& other, EqvCombine operation);
+    void combine(const CqvMaskBase& other, int operation);
 
     QList<QPolygonF> mPolygons;
 };

@@ -240,3 +240,26 @@ TEST(XmlMaskList, SavesAndLoadsTheMaskFileAndPrefersItToTheXmp)
     EXPECT_EQ(masks().maskIDs(), QStringList {QStringLiteral("x")});
     masks().clear();
 }
+
+// A TIFF whose mask list was set by exiv2 loads when no mask file exists.
+TEST(XmlMaskList, ReadsTheXmpOfAnImageWithoutMaskFile)
+{
+    if (!NqvTestEnv::hasTool(QStringLiteral("exiv2")) || !NqvTestEnv::hasTool(QStringLiteral("convert")))
+        GTEST_SKIP() << "exiv2 or ImageMagick missing";
+    QTemporaryDir folder;
+    const QString tiff = folder.filePath(QStringLiteral("scan.tif"));
+    ASSERT_EQ(NqvTestEnv::runTool(QStringLiteral("convert"), {QStringLiteral("-size"), QStringLiteral("8x4"),
+        QStringLiteral("xc:gray"), tiff}), 0);
+    CqvXmlMaskList document;
+    document.setCompact(true);
+    document.getRoot().setName(CqvQString("Masks"));
+    addMask(*document.getRoot().addChild(CqvQString("MaskList")), {{"ID", "FromXmp"}, {"MaskPolygon", "1"}});
+    const QString text = document.toString().toQString();
+    ASSERT_EQ(NqvTestEnv::runTool(QStringLiteral("exiv2"), {QStringLiteral("-M"), QStringLiteral("reg Velmora QMR/"),
+        QStringLiteral("-M"), QStringLiteral("set Xmp.Velmora.MaskList ") + text, tiff}), 0);
+    masks().loadMasks(folder.filePath(QStringLiteral("Masks(none).xml")), QStringLiteral("file:") + tiff);
+    EXPECT_EQ(summary({{QStringLiteral("FromXmp"), masks().getMask(QStringLiteral("FromXmp"))}}).value(0),
+        QStringLiteral("FromXmp:0:0:1"));
+    EXPECT_EQ(masks().maskIDs(), QStringList {QStringLiteral("FromXmp")});
+    masks().clear();
+}
