@@ -31,7 +31,6 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
-#include <QtWidgets/QSplashScreen>
 #include <QtWidgets/QToolButton>
 
 #include <iostream>
@@ -47,8 +46,8 @@ QString screensFolder()
 // The window as the X server shows it, saved to build/screens/<name>.
 void grabScreen(QWidget* window, const char* name)
 {
-    QApplication::processEvents();
-    QTest::qWait(300);
+    // The docks that a prescan opens settle their layout first.
+    QTest::qWait(1000);
     QScreen* screen = window->screen();
     ASSERT_NE(screen, nullptr);
     const QPixmap shot = screen->grabWindow(window->winId());
@@ -150,16 +149,15 @@ protected:
         scanning.setInterval(100);
         QObject::connect(&scanning, &QTimer::timeout, [this, &scanning] {
             auto* floater = topLevel<CqvMainFloater>();
-            // The splash serves events until the window is up; the session starts in the program's
-            // own event loop, after the splash has gone.
-            if (!floater || !floater->isVisible() || topLevel<CqvWelcomeWindow>() || topLevel<QSplashScreen>()) return;
+            if (!floater || !floater->isVisible() || topLevel<CqvWelcomeWindow>()) return;
             scanning.stop();
             useTheScanningWindow(floater);
             // Whatever happened, the program ends as the user ends it: Quit closes the window.
             CqvMessageBoxCloser boxes;
             if (mQuit) mQuit->trigger();
             else floater->close();
-            // Posted, so that the program's event loop ends even if this ran inside another one.
+            // Posted: this may run inside the splash's wait for the window, before the program's
+            // event loop has started.
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         });
         welcome.start();
