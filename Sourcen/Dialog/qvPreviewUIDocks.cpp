@@ -134,6 +134,8 @@ bool CqvPreviewUI::doDialog(const QString& controlId, int dialogNumber, const QS
     connect(frame, &CqvScanFrame::signalSetActiveSilent, dock, &CqvDockWidget::slotSetActiveSilent);
     connect(dock, &CqvBaseDockWidget::signalIsClosing, this, &CqvPreviewUI::slotCloseDialog);
     connect(dock, &CqvDockWidget::signalResetFilterParameter, this, &CqvPreviewUI::slotResetFilterParameter);
+    connect(dock, &CqvDockWidget::signalShowFilterParameterInPreview, this,
+        &CqvPreviewUI::slotShowFilterParameterInPreview);
     // Every close button re-arms the first-opening steps of the infrared dust-and-scratch dock.
     connect(dock, &CqvDockWidget::signalResetShowiQLRWarning, this, &CqvPreviewUI::slotResetShowiQLRWarning);
     // Queued, so the dock is scrolled into view once its expansion has been laid out.
@@ -441,8 +443,13 @@ void CqvPreviewUI::restoreFrameDialogs(CqvScanFrame* frame)
     const QList<SqvDialogItemState> states = frame->getDockWidgetContainer().getStates();
     for (const SqvDialogItemState& state : states) {
         const auto [controlId, dialogNumber] = NqvControlId::getDialogIdByName(state.name);
-        // The picture-settings dock is restored by its own window part, even under the wizard.
-        if (controlId == QLatin1String("qvPictureSettings") || wizard) continue;
+        // The picture-settings dock is no filter's dock: restored even under the wizard.
+        if (controlId == QLatin1String("qvPictureSettings")) {
+            doPictureSettingsDialog(controlId, 0, mTitlePictureSettings, frame, false, true, false, state.expanded,
+                false, true, true, state.floating, state.geometry);
+            continue;
+        }
+        if (wizard) continue;
         if (controlId == QLatin1String("qvTonaquist")) {
             doDialog(controlId, 0, mTitleTonaquist, frame, false, true, state.canBeActivated, state.expanded, false,
                 state.defaultMode, true, true, state.floating, state.geometry);
@@ -492,6 +499,10 @@ void CqvPreviewUI::slotTriggerAction(QByteArray action, int level)
     if (id.isEmpty()) {
         restoreFrameDialogs(getFrontFrame());
         showFrontFrameDocksOnly();
+        return;
+    }
+    if (id == QLatin1String("qvPictureSettings")) {
+        slotDoPictureSettingsDialog();
         return;
     }
     if (id == QLatin1String("qvTonaquist")) {

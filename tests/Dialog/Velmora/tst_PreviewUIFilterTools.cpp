@@ -8,6 +8,7 @@
 #include "qvTestBitmaps.h"
 #include "qvTestLog.h"
 
+#include "Base/qvDialogItemState.h"
 #include "Control/qvControlId.h"
 #include "Control/qvFilterActionRequest.h"
 #include "Control/qvFilterInterfaceBase.h"
@@ -493,6 +494,27 @@ TEST_F(PreviewFilterTools, openingTheDockAgainSwitchesItOnExceptOnARawFrameWhose
         EXPECT_EQ(pictureDock(frame), dock) << c.name;
         EXPECT_EQ(dock->isActive(), c.activeAfter) << c.name;
     }
+}
+
+TEST_F(PreviewFilterTools, theFramesOwnRequestOpensTheDockAndARestoreBringsItBackEvenUnderTheWizard)
+{
+    CqvScanFrame* asked = pictureFrame();
+    ui->slotTriggerAction(QByteArrayLiteral("qvPictureSettings"), 0);
+    EXPECT_NE(pictureDock(asked), nullptr);
+
+    // Under the wizard the filter docks stay closed; the picture settings are no filter's dock.
+    CqvSingleton<CqvRWSOptions>::instance().setActive(true);
+    CqvScanFrame* restored = pictureFrame();
+    ASSERT_TRUE(restored->isDockLayoutPending());
+    restored->setDialogStates({SqvDialogItemState(QStringLiteral("Picture settings"), false, false, false, true,
+                                   false, QRect()),
+        SqvDialogItemState(QStringLiteral("Gradation"), true, true, true, true, false, QRect())});
+    ui->slotTriggerAction(QByteArray(), 0);
+    CqvDockWidget* dock = pictureDock(restored);
+    ASSERT_NE(dock, nullptr);
+    EXPECT_FALSE(dock->isExpanded()) << "the saved state holds";
+    EXPECT_EQ(ui->getFrameDock(restored, QStringLiteral("qvGradation"), 0), nullptr);
+    EXPECT_FALSE(restored->isDockLayoutPending());
 }
 
 TEST(PreviewUIGrabWidget, takesTheWidgetOutOfItsGridOrBoxLayoutAndLogsWhatIsMissing)

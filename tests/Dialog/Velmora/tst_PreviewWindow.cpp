@@ -1030,14 +1030,17 @@ TEST_F(PreviewWindow, theCurrentDialogListHoldsTheFrontFramesDocksButNeverTheNeu
     ASSERT_NE(ui->getFrameDock(frame, QStringLiteral("qvGradation"), 3), nullptr);
 
     options.requestCurrentDialogList();
+    // Every frame restores its picture settings first.
     const QList<SqvDialogItemState> states = options.getDockWidgetStates().getStates();
-    EXPECT_EQ(namesOf(states), (QStringList{"Gradation", "Tormalux"}));
-    EXPECT_EQ(options.getDockWidgetStates().getOpenDialogNames(), (QStringList{"Gradation", "Tormalux"}));
-    ASSERT_EQ(states.size(), 2);
-    EXPECT_TRUE(states[0].expanded);
-    EXPECT_FALSE(states[1].expanded);
-    EXPECT_TRUE(states[1].closable);
-    EXPECT_TRUE(states[1].canBeActivated);
+    const QStringList names {"Picture settings", "Gradation", "Tormalux"};
+    EXPECT_EQ(namesOf(states), names);
+    EXPECT_EQ(options.getDockWidgetStates().getOpenDialogNames(), names);
+    ASSERT_EQ(states.size(), 3);
+    EXPECT_FALSE(states[0].closable);
+    EXPECT_TRUE(states[1].expanded);
+    EXPECT_FALSE(states[2].expanded);
+    EXPECT_TRUE(states[2].closable);
+    EXPECT_TRUE(states[2].canBeActivated);
     EXPECT_FALSE(states[1].floating);
     options.setDockWidgetStates(CqvDockWidgetStates());
     ui->getMainFloater()->close();
@@ -1119,6 +1122,8 @@ TEST_F(PreviewWindow, aDockForAFilterTheFrameLacksBringsTheFilterWithItsDefaults
 {
     CqvPreviewArea& area = manager->getPreviewArea();
     CqvScanFrame* frame = frameWithPanels(area, 16, {"qvTORM"});
+    // Without its saved picture settings, whose dock would bring the gradation too.
+    frame->setDialogStates({});
     ui->slotScanFrameChanged(frame);
     ui->getMainFloater()->show();
     ASSERT_FALSE(frame->hasFilter(QStringLiteral("qvGradation")));
