@@ -105,18 +105,15 @@ typename P::SampleType maskSample(int value)
         return Sample(static_cast<unsigned>(value) & ((1u << (8 * sizeof(Sample))) - 1u));
 }
 
+// `groups` is the mask's outline when `spans` is set, else the mask is asked pixel by pixel.
 template<class P>
-void rasterizeRowsT(const CqvMaskBase& mask, CqvBitmapT<P>& bitmap, const QPointF& origin, const QPointF& step,
-    int value, const CqvRectT<int>& rect, int firstRow, int endRow)
+void rasterizeRowsT(const CqvMaskBase& mask, const std::vector<SqvMaskOutlineGroup>& groups, bool spans,
+    CqvBitmapT<P>& bitmap, const QPointF& origin, const QPointF& step, int value, const CqvRectT<int>& rect,
+    int firstRow, int endRow)
 {
     if constexpr (!takesMaskValue<P>()) return;
     using Sample = typename P::SampleType;
     const Sample sample = maskSample<P>(value);
-    std::vector<SqvMaskOutlineGroup> groups;
-    // Flattened to 1/64 of the finer pixel step: a curve then misses a pixel corner only
-    // where the corner lies that close to the outline.
-    const double tolerance = std::min(std::abs(step.x()), std::abs(step.y())) / 64.0;
-    const bool spans = step.x() > 0.0 && mask.outlineGroups(tolerance, groups);
     // Outside the mask is inside the outline for an inverted mask.
     const bool writeInside = mask.isInverted();
     std::vector<double> crossings;
@@ -157,13 +154,22 @@ void rasterize(const CqvMaskBase& mask, CqvBitmapBase* bitmap, const QPointF& or
     if (rect.left > rect.right || rect.top > rect.bottom || !bitmap->isLegal()) return;
     const QPointF step(1.0 / resolution.x(), 1.0 / resolution.y());
     const CqvRectT<int> area = rect;
+    // The outline is taken once, before the strips: flattening is not repeated per strip, and
+    // no two threads ask the mask for it at the same time. Flattened to 1/64 of the finer pixel
+    // step, a curve misses a pixel corner only where the corner lies that close to the outline.
+    std::vector<SqvMaskOutlineGroup> groups;
+    const double tolerance = std::min(std::abs(step.x()), std::abs(step.y())) / 64.0;
+    const bool hasOutline = mask.outlineGroups(tolerance, groups);
+    const bool spans = hasOutline && step.x() > 0.0;
+    // An outline kind asked pixel by pixel (a mirrored resolution) stays on this thread.
+    const bool parallel = onPool && (spans || !hasOutline);
     NqvBitmapDispatch::withIdTypedBitmap(bitmap, false, [&](auto* typed) {
-        if (onPool)
+        if (parallel)
             forEachRowStrip(area.top, area.bottom + 1, [&](int first, int end) {
-                rasterizeRowsT(mask, *typed, origin, step, value, area, first, end);
+                rasterizeRowsT(mask, groups, spans, *typed, origin, step, value, area, first, end);
             });
         else
-            rasterizeRowsT(mask, *typed, origin, step, value, area, area.top, area.bottom + 1);
+            rasterizeRowsT(mask, groups, spans, *typed, origin, step, value, area, area.top, area.bottom + 1);
         return true;
     });
 }

@@ -263,7 +263,7 @@ void CqvMaskPath::translate(const QPointF& offset)
     }
     // Moved, not rebuilt: after a boolean operation on an open path the outline is still the
     // operation's result.
-    mPainterPath.translate(offset);
+    setPainterPath(mPainterPath.translated(offset));
 }
 
 void CqvMaskPath::assign(const CqvMaskBase& other)
@@ -275,7 +275,7 @@ void CqvMaskPath::assign(const CqvMaskBase& other)
     mSelectedIndex = path->mSelectedIndex;
     mSelectedPart = path->mSelectedPart;
     mAnchors = path->mAnchors;
-    mPainterPath = path->mPainterPath;
+    setPainterPath(path->mPainterPath);
     mActiveIndex = path->mActiveIndex;
 }
 
@@ -291,7 +291,14 @@ void CqvMaskPath::combine(const CqvMaskBase& other, int operation)
         mSelectedIndex = mActiveIndex = -1;
         mSelectedPart = 0;
     }
-    mPainterPath = result;
+    setPainterPath(result);
+}
+
+void CqvMaskPath::setPainterPath(const QPainterPath& path)
+{
+    mPainterPath = path;
+    mPainterPath.controlPointRect();
+    mPainterPath.boundingRect();
 }
 
 void CqvMaskPath::unite(const CqvMaskBase& other)

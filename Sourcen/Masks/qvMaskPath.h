@@ -83,7 +83,10 @@ public:
 
 private:
     void combine(const CqvMaskBase& other, int operation);
-    void rebuild() { mPainterPath = buildPainterPath(mAnchors, mClosed); }
+    void rebuild() { setPainterPath(buildPainterPath(mAnchors, mClosed)); }
+    // QPainterPath computes its bounds on first use and caches them: computed here, on the
+    // thread that changes the mask, they are only read by the filters' threads.
+    void setPainterPath(const QPainterPath& path);
     // The anchor that dragging and the handles work on without a pick of their own.
     int currentIndex(int preferred) const;
     // Where a control point shows in the view: a control lying on its anchor is moved 2 x

@@ -260,3 +260,47 @@ TEST(MaskPath, RasterisingAgreesWithContainsAndWithQPainter)
         EXPECT_GT(judged, width * height / 2) << round;
     }
 }
+
+TEST(MaskPath, AnchorsComeBackFromAPainterPath)
+{
+    // A closed curved outline built from anchors gives back its anchors, the closing curve's
+    // second control landing on the first anchor's backward control.
+    std::vector<SqvMaskPathAnchor> anchors = {
+        {{0, 0}, {-2, 1}, {2, -1}, true}, {{10, 0}, {8, -2}, {12, 2}, false}, {{5, 8}, {7, 8}, {3, 8}, false}};
+    const std::vector<SqvMaskPathAnchor> back = CqvMaskPath::anchorsFromPainterPath(CqvMaskPath::buildPainterPath(anchors, true));
+    ASSERT_EQ(back.size(), 3u);
+    EXPECT_TRUE(back[0] == anchors[0]);
+    EXPECT_EQ(back[1].point, anchors[1].point);
+    EXPECT_EQ(back[1].backwardControl, anchors[1].backwardControl);
+    // The forward control of a middle anchor is that of the next segment's first control.
+    EXPECT_EQ(back[1].forwardControl, anchors[1].forwardControl);
+    EXPECT_EQ(back[2].point, anchors[2].point);
+
+    // Lines: every element an anchor, the closing line one at the part's start.
+    QPainterPath lines;
+    lines.addPolygon(QPolygonF({QPointF(0, 0), QPointF(4, 0), QPointF(4, 4)}));
+    lines.closeSubpath();
+    const std::vector<SqvMaskPathAnchor> fromLines = CqvMaskPath::anchorsFromPainterPath(lines);
+    ASSERT_EQ(fromLines.size(), 4u);
+    EXPECT_TRUE(fromLines[0].startNewSubpath);
+    EXPECT_EQ(fromLines[3].point, QPointF(0, 0));
+    EXPECT_FALSE(fromLines[3].startNewSubpath);
+    EXPECT_TRUE(CqvMaskPath::anchorsFromPainterPath(QPainterPath()).empty());
+}
+
+// One anchor whose controls lie on it: both handles are drawn on the anchor itself.
+TEST(MaskPath, TheOnlyAnchorShowsItsHandlesOnItself)
+{
+    CqvMaskPath path;
+    path.addPoint(QPointF(20, 20), false);
+    QImage image(40, 40, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    {
+        QPainter painter(&image);
+        path.draw(painter, image.size(), QTransform(), 3, true);
+    }
+    // The green backward square is drawn last, over the anchor; nothing 6 pixels away.
+    EXPECT_GT(qGreen(image.pixel(20, 20)), 200);
+    EXPECT_EQ(image.pixel(27, 20), QColor(Qt::black).rgb());
+    EXPECT_EQ(image.pixel(13, 20), QColor(Qt::black).rgb());
+}
