@@ -9,6 +9,13 @@
 
 #include <cstdint>
 
+// Fontconfig keeps its font cache for the process's lifetime; the leak check at exit would take
+// that for a finding of ours.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static int argc = 1;
