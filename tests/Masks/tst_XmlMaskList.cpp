@@ -218,6 +218,8 @@ TEST(XmlMaskList, SavesAndLoadsTheMaskFileAndPrefersItToTheXmp)
     EXPECT_TRUE(loaded->isInverted());
     EXPECT_EQ(loaded->getMaskAvailability(), 2);
     EXPECT_TRUE(loaded->polygons() == stored);
+    if (NqvTestEnv::hasTool(QStringLiteral("xmllint")))
+        EXPECT_EQ(NqvTestEnv::runTool(QStringLiteral("xmllint"), {QStringLiteral("--noout"), file}), 0);
     // Written without the marker now, and from then on the same bytes from "<Masks>" on (the
     // header carries the time of writing).
     ASSERT_TRUE(masks().saveMasks(file, false));
