@@ -120,6 +120,9 @@ CqvProcessList CqvProcessAndFilterListFactory::createDefaultProcessList() const
         if (id.startsWith(QLatin1String(NqvControlId::qvIQLRFilter1_)))
             NqvProcessList::relinkIQLRGroup(NqvControlId::getControlIdIndex(id), list);
     }
+    // The last item writes the control's output: without it every run of the frame ends with
+    // no result, and the preview has nothing to show.
+    if (!list.empty()) NqvProcessList::linkProcessItemsDefault(std::prev(list.end()), list.end(), list);
     return list;
 }
 

@@ -135,6 +135,9 @@ TEST(ScanFrameInfo, ProcessItemsNameTheirBitmaps)
     // infrared copy or part 3's defect mask.
     const CqvProcessList list = negative.createDefaultProcessList();
     ASSERT_EQ(list.size(), size_t(negative.getDefaultFilterIDs().size()));
+    // The chain starts at the control's input and ends in its output.
+    EXPECT_EQ(list.front().getInputImages().front().toQString(), QStringLiteral("InputBitmap00"));
+    EXPECT_EQ(list.back().getOutputImages().front().toQString(), QStringLiteral("OutputBitmap00"));
     CqvQString imageOfParts;
     for (auto it = std::next(list.begin()); it != list.end(); ++it) {
         const QString id = it->getControlId().toQString();

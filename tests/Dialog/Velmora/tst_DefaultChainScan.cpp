@@ -106,6 +106,44 @@ TEST_F(DefaultChainScan, anImageFileScansWithTheDefaultChainToTheTiffOfAPlainRun
     expectSameAsPlainRun(record, loaded->getBlock(CqvRectT<int>(150, 75, 750, 525), 0), saved);
 }
 
+TEST_F(DefaultChainScan, aPrescannedImageFileIsShownThroughTheDefaultChainOfTheProgramsFrame)
+{
+    // The program's own road: the file opened and prescanned, its frame left with the chain the
+    // program gave it. That chain's last step must write the control's output, else the frame's
+    // preview runs end without a result and the preview stays white.
+    if (!inFreshProcess()) return;
+    const QString source = writeSource(mDir.filePath(QStringLiteral("source.tif")));
+    ASSERT_NO_FATAL_FAILURE(openImageFile(source));
+    CqvPreviewArea& area = mManager->getPreviewArea();
+    CqvScanFrame* front = area.getFrontFrame();
+    ASSERT_NE(front, nullptr);
+    const CqvProcessList list = frontProcessList();
+    ASSERT_FALSE(list.empty());
+    EXPECT_EQ(list.back().getOutputImages().front().toQString(), QStringLiteral("OutputBitmap00"));
+    ASSERT_TRUE(NqvPreviewTest::settle(area));
+
+    {
+        QMutexLocker locker(&front->getControl()->bitmapLock());
+        EXPECT_NE(front->getControl()->getOutputBitmap(false), nullptr);
+    }
+    EXPECT_FALSE(area.getMonitorImageCopy().isNull());
+    // The display bitmap starts white; the frame's result replaces it under the frame.
+    const std::unique_ptr<CqvBitmapBase> shown(area.cloneOutBitmap());
+    ASSERT_TRUE(shown);
+    const CqvRect frame = area.inchesRectToPreviewPixels(front->getAreaInches().boundingRect());
+    int white = 0;
+    int sampled = 0;
+    for (int y = frame.top + 3; y < frame.bottom - 3; y += 11)
+        for (int x = frame.left + 3; x < frame.right - 3; x += 13) {
+            CqvPixelT<unsigned short, 3, 65535> pixel;
+            shown->getPixel(CqvPointT<int>(x, y), pixel);
+            white += pixel[0] == 65535 && pixel[1] == 65535 && pixel[2] == 65535;
+            ++sampled;
+        }
+    ASSERT_GT(sampled, 100);
+    EXPECT_LT(white, sampled / 10) << white << " of " << sampled << " samples are still white";
+}
+
 TEST_F(DefaultChainScan, theScriptedScannerScansWithTheDefaultChainToTheTiffOfAPlainRun)
 {
     if (!inFreshProcess()) return;
