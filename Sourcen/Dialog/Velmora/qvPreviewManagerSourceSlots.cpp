@@ -160,10 +160,17 @@ void CqvPreviewManager::previewImageReadyHDR()
     if (!frames.isEmpty()) {
         list.setSourceSwitchInProgress(true);
         mPreviewArea.deleteAllFrames();
-        for (const CqvScanFrame* frame : frames)
-            if (frame) mPreviewArea.addScanFrame(CqvScanFrame::createCopy(*frame, false), true);
+        QList<CqvScanFrame*> added;
+        for (const CqvScanFrame* frame : frames) {
+            if (!frame) continue;
+            added.append(CqvScanFrame::createCopy(*frame, false));
+            mPreviewArea.addScanFrame(added.last(), true);
+        }
         list.setSourceSwitchInProgress(false);
         mPreviewArea.connectFrontFrame(false);
+        // The prescan's strips asked the frames it found for their results; the file's frames
+        // come after them and render the preview the prescan left.
+        for (CqvScanFrame* frame : added) frame->slotRequestUpdateOutBitmap();
     } else {
         // A file without stored frames: the area's default frame becomes its first job.
         mPreviewArea.slotUpdateGlobalFrameList();

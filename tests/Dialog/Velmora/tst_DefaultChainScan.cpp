@@ -108,12 +108,22 @@ TEST_F(DefaultChainScan, anImageFileScansWithTheDefaultChainToTheTiffOfAPlainRun
 
 TEST_F(DefaultChainScan, aPrescannedImageFileIsShownThroughTheDefaultChainOfTheProgramsFrame)
 {
-    // The program's own road: the file opened and prescanned, its frame left with the chain the
-    // program gave it. That chain's last step must write the control's output, else the frame's
-    // preview runs end without a result and the preview stays white.
+    // The program's own road: the file opened as the window's Open does it and prescanned, its
+    // frame left with the chain the program gave it. That chain's last step must write the
+    // control's output, and the file's frames, which replace the area's once the prescan is
+    // through, must render what the prescan left; else the preview stays white.
     if (!inFreshProcess()) return;
+    NqvSystem::setImageFileMode(true);
     const QString source = writeSource(mDir.filePath(QStringLiteral("source.tif")));
-    ASSERT_NO_FATAL_FAILURE(openImageFile(source));
+    ASSERT_FALSE(source.isEmpty());
+    ASSERT_TRUE(CqvScannerList::instance().isOrvalinkLoaded());
+    mManager = std::make_unique<CqvPreviewManager>(QStringLiteral("scnr:Varnel"), false, nullptr);
+    mManager->showMainUserInterface(nullptr);
+    ASSERT_NE(mManager->getPreviewUI(), nullptr);
+    mManager->getPreviewUI()->slotOpenFileListHDR({source});
+    ASSERT_EQ(frameList().sourceCount(), 1);
+    ASSERT_EQ(mManager->getSourcePath(), QStringLiteral("file:") + source);
+    ASSERT_TRUE(prescan(*mManager));
     CqvPreviewArea& area = mManager->getPreviewArea();
     CqvScanFrame* front = area.getFrontFrame();
     ASSERT_NE(front, nullptr);
