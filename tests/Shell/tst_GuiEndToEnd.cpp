@@ -239,8 +239,8 @@ void GuiEndToEnd::useTheScanningWindow(CqvMainFloater* floater)
     ASSERT_NE(panel, nullptr);
 
     // The frame made smaller by a third from its lower right corner: dragged on the preview when
-    // the window shows one, else typed into the panel's input size (the running program does not
-    // yet draw a prescanned file on the document's preview: its frames' previews get no input).
+    // the window shows one, else typed into the panel's input size (a fallback that only guards a
+    // run whose preview has not come up on the screen in time).
     const CqvRectD wanted(before.left, before.top, before.left + before.width() * 2 / 3, before.top + before.height() * 2 / 3);
     if (QTest::qWaitFor([&] { return !previewWidget->pixmap().isNull(); }, 3000)) {
         const QPoint corner = widgetPoint(*previewWidget, *area, CqvPointD(before.right, before.bottom));
