@@ -128,7 +128,14 @@ bool CqvPreviewArea::takesPartInPreview(const CqvScanFrame* frame) const
 
 void CqvPreviewArea::announceInBitmap(bool exists)
 {
-    if (mBackFrame) mBackFrame->reallocateOutBitmap(exists);
+    if (mBackFrame) {
+        // The new in bitmaps cover the visible area, which a new source changes: the back frame
+        // renders all of it, not the area it was made for.
+        CqvRotatedRectD area(mVisibleAreaInches, 0.0);
+        area.normalize();
+        mBackFrame->setAreaInches(area);
+        mBackFrame->reallocateOutBitmap(exists);
+    }
     for (CqvScanFrame* frame : mScanFrames)
         if (takesPartInPreview(frame)) frame->reallocateOutBitmap(exists);
 }

@@ -152,6 +152,25 @@ TEST_F(DefaultChainScan, aPrescannedImageFileIsShownThroughTheDefaultChainOfTheP
         }
     ASSERT_GT(sampled, 100);
     EXPECT_LT(white, sampled / 10) << white << " of " << sampled << " samples are still white";
+
+    // Outside the frame the back frame shows the whole prescan: the display's four corners, far
+    // from the frame and from the area the window showed before the file came, are drawn too.
+    const int width = shown->getWidth();
+    const int height = shown->getHeight();
+    ASSERT_GT(width, 20);
+    ASSERT_GT(height, 20);
+    for (const CqvPointT<int> corner : {CqvPointT<int>(2, 2), CqvPointT<int>(width - 7, 2),
+             CqvPointT<int>(2, height - 7), CqvPointT<int>(width - 7, height - 7)}) {
+        int whiteInCorner = 0;
+        for (int dy = 0; dy < 5; ++dy)
+            for (int dx = 0; dx < 5; ++dx) {
+                CqvPixelT<unsigned short, 3, 65535> pixel;
+                shown->getPixel(CqvPointT<int>(corner.x + dx, corner.y + dy), pixel);
+                whiteInCorner += pixel[0] == 65535 && pixel[1] == 65535 && pixel[2] == 65535;
+            }
+        EXPECT_LT(whiteInCorner, 5) << "corner " << corner.x << "," << corner.y << " of " << width << " x "
+                                    << height << ": " << whiteInCorner << " of 25 samples are still white";
+    }
 }
 
 TEST_F(DefaultChainScan, theScriptedScannerScansWithTheDefaultChainToTheTiffOfAPlainRun)
