@@ -84,10 +84,9 @@ void paintShadow(QPainter* painter, const QRect& r, bool current, double baseOpa
 }
 } // namespace
 
-CqvHistoryItem::CqvHistoryItem()
-{
-    resources();
-}
+// The shared paint resources are made at the first paint or hit test: a preview area makes its
+// "Original" entry at once, long before anything is drawn, and reads no screen for it.
+CqvHistoryItem::CqvHistoryItem() = default;
 
 int CqvHistoryItem::filterName() const
 {
