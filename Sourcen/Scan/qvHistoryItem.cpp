@@ -54,8 +54,9 @@ struct SqvHistoryPaintResources
 
 SqvHistoryPaintResources& resources()
 {
-    static SqvHistoryPaintResources shared;
-    return shared;
+    // Never destroyed: its font and images would outlive the application object at exit.
+    static auto* shared = new SqvHistoryPaintResources;
+    return *shared;
 }
 
 void fillShadowStrip(QPainter* painter, const QRect& strip, const QPointF& inner, const QPointF& outer)
