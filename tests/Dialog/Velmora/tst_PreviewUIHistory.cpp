@@ -16,6 +16,7 @@
 #include "Scan/qvHistoryModel.h"
 #include "Scan/qvHistoryWidget.h"
 #include "qvFrameListTestSupport.h"
+#include "qvWidgetPanelFilter.h"
 
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QAction>
@@ -25,32 +26,6 @@
 using namespace NqvProcessTest;
 
 namespace {
-// The sharpening filter's own panel is not built: a stand-in under its control ID gives the
-// dock an empty panel.
-class CqvEmptyPanel : public CqvFilterInterfaceBase
-{
-public:
-    using CqvFilterInterfaceBase::CqvFilterInterfaceBase;
-    QWidget* getWidget(int) override { return new QWidget; }
-};
-
-class CqvEmptyPanelFilter : public CqvBareFilter
-{
-public:
-    static constexpr quint32 typeId = NqvFilterTypeId::fromText("thpn");
-    using CqvBareFilter::CqvBareFilter;
-    CqvFilterInterfaceBase* getInterface() override
-    {
-        if (!mPanel) mPanel = std::make_unique<CqvEmptyPanel>(this);
-        return mPanel.get();
-    }
-    CqvFilterBase* clone() const override { return new CqvEmptyPanelFilter(getControlId(), getCancelFlagPointer()); }
-    quint32 getTypeId() const override { return typeId; }
-
-private:
-    std::unique_ptr<CqvEmptyPanel> mPanel;
-};
-
 // The scanning window of a preview manager with one bound frame in front.
 class PreviewUIHistory : public CqvFrameListTest
 {
@@ -68,12 +43,14 @@ protected:
         frame = area.createScanFrameFromSettingsFile(
             300.0, CqvRotatedRectD(0.1, 0.1, 0.5, 0.4, 0.0), QStringLiteral("A"), false);
         auto& filterList = CqvSingleton<CqvFilterList>::instance();
-        if (!filterList.hasFactory(CqvEmptyPanelFilter::typeId))
-            filterList.registerFilter<CqvEmptyPanelFilter>(CqvEmptyPanelFilter::typeId);
+        // The sharpening filter's own panel is not built: the stand-in under its control ID gives
+        // the dock an empty panel.
+        if (!filterList.hasFactory(CqvWidgetPanelFilter::typeId))
+            filterList.registerFilter<CqvWidgetPanelFilter>(CqvWidgetPanelFilter::typeId);
         CqvProcessList processes;
         CqvFilterSettingsList filters;
         frame->getControl()->getProcessListAndFilters(processes, filters, false, false, true);
-        appendFilter(processes, filters, QStringLiteral("qvUSM"), CqvEmptyPanelFilter::typeId);
+        appendFilter(processes, filters, QStringLiteral("qvUSM"), CqvWidgetPanelFilter::typeId);
         frame->getControl()->setProcessListAndFilters(processes, filters);
         area.addScanFrame(frame, false);
         ui->slotScanFrameChanged(frame);

@@ -2,6 +2,7 @@
 // wiring to the manager and the controls a prescan holds while it has the scanner.
 #include "../../Control/qvProcessTestSupport.h"
 #include "qvFrameListTestSupport.h"
+#include "qvWidgetPanelFilter.h"
 #include "qvPreviewTestSupport.h"
 #include "qvTestLog.h"
 
@@ -540,29 +541,6 @@ TEST_F(PreviewWindow, thePrescanButtonSwapsToCancelWhileAPrescanRunsAndZoomHolds
 // ---- filter tool docks ----
 
 namespace {
-// A panel whose dialogs are plain widgets, each made when a dock asks for it.
-class CqvWidgetPanel : public CqvFilterInterfaceBase
-{
-public:
-    using CqvFilterInterfaceBase::CqvFilterInterfaceBase;
-    QWidget* getWidget(int) override { return new QWidget; }
-};
-
-class CqvWidgetPanelFilter : public CqvBareFilter
-{
-public:
-    static constexpr quint32 typeId = NqvFilterTypeId::fromText("twpn");
-    using CqvBareFilter::CqvBareFilter;
-    CqvFilterInterfaceBase* getInterface() override
-    {
-        if (!panel) panel = std::make_unique<CqvWidgetPanel>(this);
-        return panel.get();
-    }
-    CqvFilterBase* clone() const override { return new CqvWidgetPanelFilter(getControlId(), getCancelFlagPointer()); }
-    bool supportsBlackList() const override { return true; }
-    quint32 getTypeId() const override { return typeId; }
-    std::unique_ptr<CqvWidgetPanel> panel;
-};
 
 // A frame whose listed filters have panels, in front of the manager's preview, saved with the
 // docks of `savedIds`; added silently, so that nothing restores them yet.
