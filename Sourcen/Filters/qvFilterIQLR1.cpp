@@ -11,6 +11,7 @@
 #include "Image/qvBitmapRows.h"
 #include "Image/qvBitmapT.h"
 #include "Masks/qvMaskBase.h"
+#include "Masks/qvMaskDefectMarker.h"
 #include "Masks/qvMaskList.h"
 
 #include <QtCore/QMutexLocker>
@@ -314,9 +315,18 @@ bool CqvFilterIQLR1::executePre(const std::vector<CqvBitmapBase*>& inputs, std::
     if (weights && weights->isLegal() && weights->getPixelTypeId() == qvPixelTypeIdGray8) {
         const std::shared_ptr<CqvMaskBase> mask
             = CqvSingleton<CqvMaskList>::instance().getMask(mRunParameters.markerMaskId.toQString());
-        if (mask && mask->maskType() == EqvMaskType_DefectMarker && weights->getSize() != inputs[0]->getSize())
+        const auto* marker = qobject_cast<const CqvMaskDefectMarker*>(mask.get());
+        bool filled = false;
+        if (marker && weights->getSize() != inputs[0]->getSize())
             qvDebug("CqvFilterIQLR1::executePre() error-weights with incompatible sizes to input-bitmap.");
-        fillNeutralWeights(weights);
+        else if (marker) {
+            // The marker is cut to the weights' physical area, which is the image's.
+            weights->setResolutionUnchecked(qMakePair(inputs[0]->getResolutionX(), inputs[0]->getResolutionY()));
+            weights->setOrigin(inputs[0]->getOrigin());
+            filled = marker->fillErrorWeights(
+                *CqvBitmapT<ImageGrey8>::castFrom(weights), QRect(0, 0, weights->getWidth(), weights->getHeight()), 0);
+        }
+        if (!filled) fillNeutralWeights(weights);
     } else {
         qvDebug("CqvFilterIQLR1::executePre() no error weights-bitmap available!");
     }

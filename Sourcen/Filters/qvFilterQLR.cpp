@@ -9,6 +9,7 @@
 #include "Image/qvBitmapDispatch.h"
 #include "Image/qvBitmapT.h"
 #include "Masks/qvMaskBase.h"
+#include "Masks/qvMaskDefectMarker.h"
 #include "Masks/qvMaskList.h"
 
 #include <QtCore/QMutexLocker>
@@ -295,11 +296,19 @@ void CqvFilterQLR::prepareWeights(CqvBitmapBase* input, CqvBitmapBase* weightsBa
         return;
     }
     const int w = weights->getWidth(), h = weights->getHeight();
-    const std::shared_ptr<CqvMaskBase> marker
+    const std::shared_ptr<CqvMaskBase> mask
         = CqvSingleton<CqvMaskList>::instance().getMask(mRunParameters.markerMaskId.toQString());
-    if (marker && marker->maskType() == EqvMaskType_DefectMarker) {
+    const auto* marker = qobject_cast<const CqvMaskDefectMarker*>(mask.get());
+    bool rendered = false;
+    if (marker) {
         if (input->getWidth() != w || input->getHeight() != h)
             qvDebug("CqvFilterQLR::executePre() error-weights with incompatible sizes to input-bitmap.");
+        else {
+            // The marker is cut to the weights' physical area, which is the image's.
+            weights->setResolutionUnchecked(qMakePair(input->getResolutionX(), input->getResolutionY()));
+            weights->setOrigin(input->getOrigin());
+            rendered = marker->fillErrorWeights(*weights);
+        }
         bool updateOnly = false;
         {
             QMutexLocker lock(&mParameterMutex);
@@ -308,7 +317,7 @@ void CqvFilterQLR::prepareWeights(CqvBitmapBase* input, CqvBitmapBase* weightsBa
         if (updateOnly && sameMask) {
             const QPair<double, double> origin = input->getOrigin();
             const QPair<double, double> physical = input->getPhysicalSize();
-            const CqvRectT<int> region = markerRegion(marker->boundingRect(), QPointF(origin.first, origin.second),
+            const CqvRectT<int> region = markerRegion(marker->boundingRectInches(), QPointF(origin.first, origin.second),
                 QSizeF(physical.first, physical.second), w, h);
             mMarkerFirstRow = region.top;
             mMarkerLastRow = region.bottom;
@@ -316,8 +325,8 @@ void CqvFilterQLR::prepareWeights(CqvBitmapBase* input, CqvBitmapBase* weightsBa
             mMarkerLastColumn = region.right;
         }
     }
-    // The painted weighting comes with the marker's own rendering; until a marker renders,
-    // every pixel takes the neutral weight.
+    // Without a marker of the image's size every pixel takes the neutral weight.
+    if (rendered) return;
     for (int y = 0; y < h; ++y) {
         const auto row = weights->getLineRef(y);
         if (row.isNull()) continue;

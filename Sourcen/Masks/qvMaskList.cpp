@@ -95,7 +95,9 @@ void CqvMaskList::loadMasks(const QString& maskFilePath, const QString& imagePat
     CqvXmlMaskList document;
     QFile file(maskFilePath);
     bool parsed = false;
+    bool fromMaskFile = false;
     if (!maskFilePath.isEmpty() && file.open(QIODevice::ReadOnly)) {
+        fromMaskFile = true;
         file.close();
         // loadFromFile refuses an empty file; an empty mask file still wins over the XMP.
         parsed = document.loadFromFile(maskFilePath);
@@ -113,7 +115,7 @@ void CqvMaskList::loadMasks(const QString& maskFilePath, const QString& imagePat
     }
     if (parsed) {
         QWriteLocker locker(&mLock);
-        document.readMasks(mMasks);
+        document.readMasks(mMasks, fromMaskFile);
     }
     emit signalChanged();
 }

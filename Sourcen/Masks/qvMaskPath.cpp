@@ -43,9 +43,14 @@ void flattenCubic(const QPointF& p0, const QPointF& p1, const QPointF& p2, const
 }
 
 const char* const kPoint = "Point";
-const char* const kForward = "Forward Control";
-const char* const kBackward = "Backward Control";
-const char* const kStartNew = "Start New Subpath";
+// Written without blanks, so that the mask file is XML; the earlier names with blanks, which
+// no XML reader but ours takes, are still read.
+const char* const kForward = "ForwardControl";
+const char* const kBackward = "BackwardControl";
+const char* const kStartNew = "StartNewSubpath";
+const char* const kForwardBlank = "Forward Control";
+const char* const kBackwardBlank = "Backward Control";
+const char* const kStartNewBlank = "Start New Subpath";
 } // namespace
 
 CqvMaskPath::CqvMaskPath(const CqvMaskPath& other)
@@ -361,15 +366,18 @@ CqvMaskBase* CqvMaskPath::readXml(const CqvXmlElement& typeElement, SqvMaskReadL
         SqvMaskPathAnchor anchor {QPointF(), QPointF(), QPointF(), true};
         for (const CqvXmlElement* child : element->getChildren()) {
             const QString name = child->getName().toQString();
+            const bool forward = name == QLatin1String(kForward) || name == QLatin1String(kForwardBlank);
+            const bool backward = name == QLatin1String(kBackward) || name == QLatin1String(kBackwardBlank);
             QPointF* target = name == QLatin1String(kPoint) ? &anchor.point
-                : name == QLatin1String(kForward)           ? &anchor.forwardControl
-                : name == QLatin1String(kBackward)          ? &anchor.backwardControl
+                : forward                                   ? &anchor.forwardControl
+                : backward                                  ? &anchor.backwardControl
                                                             : nullptr;
             if (target && !NqvMaskHelpers::readPoint(*child, *target)) {
                 limits.error = QStringLiteral("a coordinate is not finite");
                 return nullptr;
             }
-            if (name == QLatin1String(kStartNew) && child->hasText()) anchor.startNewSubpath = child->getNumber() != 0.0;
+            const bool startNew = name == QLatin1String(kStartNew) || name == QLatin1String(kStartNewBlank);
+            if (startNew && child->hasText()) anchor.startNewSubpath = child->getNumber() != 0.0;
         }
         if (mask->mClosed) {
             mask->mAnchors.clear();

@@ -47,6 +47,11 @@ const char* typeElementName(int maskType, bool includeDefectMarkers)
     }
 }
 
+bool isDefectMarkerId(const QString& id)
+{
+    return id == QLatin1String("_qvQLR_ErrorMarker_9513574682") || id == QLatin1String("_qvIQLR_ErrorRubber_9513574682");
+}
+
 bool hasControlCharacter(const QString& text)
 {
     for (const QChar c : text)
@@ -62,14 +67,7 @@ void CqvXmlMaskList::registerMaskKind(const QString& elementName, MaskReader rea
     kinds.readers[elementName] = reader;
 }
 
-bool CqvXmlMaskList::isFixedName(const QString& name) const
-{
-    // The path mask's anchor children carry blanks in their names.
-    return name == QLatin1String("Forward Control") || name == QLatin1String("Backward Control")
-        || name == QLatin1String("Start New Subpath");
-}
-
-void CqvXmlMaskList::readMasks(Map& masks)
+void CqvXmlMaskList::readMasks(Map& masks, bool withDefectMarkers)
 {
     const CqvXmlElement& root = getRoot();
     if (root.getName().toQString() != QLatin1String("Masks")) return;
@@ -112,7 +110,14 @@ void CqvXmlMaskList::readMasks(Map& masks)
                             .arg(SqvMaskReadLimits::kMaximumIdCharacters));
                 continue;
             }
-            const MaskReader reader = readerFor(typeElement->getName().toQString());
+            const QString typeName = typeElement->getName().toQString();
+            if (typeName == QLatin1String("MaskDefectMarker") && !(withDefectMarkers && isDefectMarkerId(id))) {
+                qvDebug(QStringLiteral("CqvXmlMaskList::readMasks : defect marker %1 left out: markers are read "
+                                       "only from the mask file and only under their own IDs")
+                            .arg(NqvLogText::quoted(id)));
+                continue;
+            }
+            const MaskReader reader = readerFor(typeName);
             if (!reader) continue;
             limits.error.clear();
             // A mask left out gives its points back to the masks after it.

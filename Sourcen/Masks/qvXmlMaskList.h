@@ -44,9 +44,9 @@ public:
     static void registerMaskKind(const QString& elementName, MaskReader reader);
 
     // Fills the map from the document; a mask breaking a limit is left out with one log line.
-    void readMasks(Map& masks);
+    // Defect markers are read only with the flag (from the mask file, never from an image's
+    // XMP) and only under their two fixed IDs.
+    void readMasks(Map& masks, bool withDefectMarkers = false);
     // Rebuilds the document from the map; defect markers keep their content only with the flag.
     void writeMasks(const Map& masks, bool includeDefectMarkers);
-
-    bool isFixedName(const QString& name) const override;
 };

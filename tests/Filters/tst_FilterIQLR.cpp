@@ -10,6 +10,7 @@
 #include "Filters/qvFilterIQLR4.h"
 #include "Filters/qvFilterGamma.h"
 #include "Filters/qvIqlrParts.h"
+#include "Masks/qvMaskDefectMarker.h"
 #include "Masks/qvMaskList.h"
 #include "Options/qvFilterOptions.h"
 
@@ -20,6 +21,7 @@
 
 #include <QtCore/QPoint>
 #include <QtCore/QVector>
+#include <QtGui/QPainter>
 
 #include <gtest/gtest.h>
 
@@ -284,6 +286,55 @@ TEST_F(FilterIQLR, Part1FillsNeutralWeightsAndLogsAMissingScanner)
     CqvLogCapture second;
     EXPECT_TRUE(runAll(part, {image.get(), infrared.get()}, one).all());
     EXPECT_TRUE(second.lines().contains("qvDebug: CqvFilterIQLR1::executePre() no error weights-bitmap available!"));
+}
+
+// The error weights come from the defect marker: raised under its stroke, neutral elsewhere and
+// for weights of another size than the image.
+TEST_F(FilterIQLR, Part1WeighsByTheDefectMarker)
+{
+    auto image = smallPicture();
+    image->setResolution(qMakePair(100.0, 100.0));
+    auto infrared = makeBitmap<G16>(96, 64, EqvColorMode_Gray);
+    // 24 x 0.64 inches, a dot of 0.21 inch at (0.3, 0.3).
+    auto* marker = new CqvMaskDefectMarker(QStringLiteral("qvIQLRFilter1_1"),
+        QStringLiteral("_qvIQLR_ErrorRubber_9513574682"), QSizeF(24.0, 0.64), 1.0f, 100.0f, 10, 10, false);
+    marker->addPoint(QPointF(0.3, 0.3), true);
+    QImage screen(8, 8, QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter painter(&screen);
+        marker->draw(painter, screen.size(), QTransform(), 3.0, false);
+    }
+    marker->close();
+    CqvMaskList& masks = CqvSingleton<CqvMaskList>::instance();
+    masks.insertMask(QStringLiteral("_qvIQLR_ErrorRubber_9513574682"), marker);
+    CqvParameterSet set;
+    set.setValue("iQLR_MarkerMaskID", "_qvIQLR_ErrorRubber_9513574682");
+    set.setValue("General_ScannerID", 0x10001);
+    {
+        CqvFilterIQLR1 part("qvIQLRFilter1_1", nullptr);
+        part.setParameter(set);
+        auto o = part1Outputs(96, 64);
+        EXPECT_TRUE(runAll(part, {image.get(), infrared.get()}, o.list).all());
+        const auto* weights = CqvBitmapT<G8>::castFrom(o.weights.get());
+        EXPECT_EQ(pixel(*weights, 30, 30)[0], 228);
+        EXPECT_EQ(pixel(*weights, 80, 50)[0], 128);
+        EXPECT_EQ(pixel(*weights, 30, 50)[0], 128);
+    }
+    {
+        CqvFilterIQLR1 part("qvIQLRFilter1_1", nullptr);
+        part.setParameter(set);
+        auto o = part1Outputs(48, 32);
+        o.infrared = makeBitmap<G16>(96, 64, EqvColorMode_Gray);
+        o.list[0] = o.infrared.get();
+        CqvLogCapture log;
+        EXPECT_TRUE(runAll(part, {image.get(), infrared.get()}, o.list).all());
+        EXPECT_TRUE(log.lines().contains(
+            "qvDebug: CqvFilterIQLR1::executePre() error-weights with incompatible sizes to input-bitmap."));
+        const auto* weights = CqvBitmapT<G8>::castFrom(o.weights.get());
+        for (int y = 0; y < 32; y += 3)
+            for (int x = 0; x < 48; x += 3) ASSERT_EQ(pixel(*weights, x, y)[0], 128) << x << ", " << y;
+    }
+    masks.removeMask(QStringLiteral("_qvIQLR_ErrorRubber_9513574682"));
 }
 
 TEST_F(FilterIQLR, RefusedLayoutsFailSilentlyAndEmptyStatesReportTheFormat)

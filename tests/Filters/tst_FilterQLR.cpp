@@ -5,6 +5,7 @@
 #include "Filters/qvFilterMarkErrors.h"
 #include "Filters/qvFilterQLR.h"
 #include "Masks/qvMaskBase.h"
+#include "Masks/qvMaskDefectMarker.h"
 #include "Masks/qvMaskList.h"
 #include "Options/qvFilterOptions.h"
 #include "qvFilterTestPhases.h"
@@ -13,6 +14,7 @@
 #include "qvTestPoolThreads.h"
 
 #include <QtGui/QColor>
+#include <QtGui/QPainter>
 #include <QtTest/QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -466,6 +468,64 @@ TEST(FilterQLR, RunEdges)
     }
 }
 
+namespace {
+// A marker over 24 x 2.24 inches (10000 x 933 pixels) with one stroke of 0.91 inch width down
+// the image's left inch, at 100 units per inch.
+CqvMaskDefectMarker* leftInchMarker()
+{
+    auto* marker = new CqvMaskDefectMarker(QStringLiteral("qvQLR_1"), QStringLiteral("marker_strokes"),
+        QSizeF(24.0, 2.24), 1.0f, 100.0f, 45, 10, false);
+    marker->addPoint(QPointF(0.5, 0.5), true);
+    marker->addPoint(QPointF(0.5, 1.74), false);
+    QImage screen(8, 8, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&screen);
+    marker->draw(painter, screen.size(), QTransform(), 3.0, false);
+    marker->close();
+    return marker;
+}
+} // namespace
+
+// The error weights come from the marker: neutral where it is untouched, raised under the
+// stroke; a marker that does not match the weights' size gives neutral weights.
+TEST(FilterQLR, ErrorWeightsComeFromTheDefectMarker)
+{
+    const SqvDustPicture picture;
+    std::unique_ptr<CqvBitmapT<RGB16>> image(static_cast<CqvBitmapT<RGB16>*>(picture.clean->clone()));
+    image->setResolution(qMakePair(100.0, 100.0));
+    CqvMaskList& masks = CqvSingleton<CqvMaskList>::instance();
+    masks.insertMask("marker_strokes", leftInchMarker());
+    CqvParameterSet set = oneKey("Descratch_MarkerMaskID", "marker_strokes");
+    set.setValue("QLR_Detection", 10);
+    {
+        CqvFilterQLR filter("qvQLR_1", nullptr);
+        filter.setParameter(set);
+        SqvQlrOutputs outputs(*image);
+        std::vector<CqvBitmapBase*> list = outputs.list();
+        const std::vector<CqvBitmapBase*> inputs {image.get()};
+        ASSERT_TRUE(filter.setupForRun(inputs));
+        ASSERT_TRUE(filter.executePre(inputs, list));
+        EXPECT_FLOAT_EQ(pixel(*outputs.weights, 50, 100)[0], 228.0f / 255.0f);
+        EXPECT_FLOAT_EQ(pixel(*outputs.weights, 150, 100)[0], 128.0f / 255.0f);
+        EXPECT_FLOAT_EQ(pixel(*outputs.weights, 50, 223)[0], 128.0f / 255.0f);
+    }
+    {
+        CqvFilterQLR filter("qvQLR_1", nullptr);
+        filter.setParameter(set);
+        SqvQlrOutputs outputs(*image);
+        outputs.weights = makeBitmap<F1>(120, 112, EqvColorMode_Gray);
+        std::vector<CqvBitmapBase*> list = outputs.list();
+        const std::vector<CqvBitmapBase*> inputs {image.get()};
+        CqvLogCapture log;
+        ASSERT_TRUE(filter.setupForRun(inputs));
+        ASSERT_TRUE(filter.executePre(inputs, list));
+        EXPECT_TRUE(log.lines().contains(
+            "qvDebug: CqvFilterQLR::executePre() error-weights with incompatible sizes to input-bitmap."));
+        for (int y = 0; y < 112; y += 5)
+            for (int x = 0; x < 120; x += 3) ASSERT_FLOAT_EQ(pixel(*outputs.weights, x, y)[0], 128.0f / 255.0f);
+    }
+    masks.removeMask("marker_strokes");
+}
+
 TEST(FilterQLR, MarkerStrokeRecomputesOnlyTheMarkersColumns)
 {
     // A clean picture at 100 dpi, then two new specks: one under the marker (left inch), one
@@ -474,8 +534,7 @@ TEST(FilterQLR, MarkerStrokeRecomputesOnlyTheMarkersColumns)
     const SqvDustPicture picture;
     std::unique_ptr<CqvBitmapT<RGB16>> image(static_cast<CqvBitmapT<RGB16>*>(picture.clean->clone()));
     image->setResolution(qMakePair(100.0, 100.0));
-    auto* marker = new CqvRectMask(QRectF(0.0, 0.0, 1.0, 2.24));
-    marker->mType = EqvMaskType_DefectMarker;
+    auto* marker = leftInchMarker();
     CqvMaskList& masks = CqvSingleton<CqvMaskList>::instance();
     masks.insertMask("marker_strokes", marker);
     CqvFilterQLR filter("qvQLR_1", nullptr);

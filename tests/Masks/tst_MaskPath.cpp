@@ -6,9 +6,11 @@
 #include "Masks/qvMaskPolygon.h"
 #include "Masks/qvXmlMaskList.h"
 #include "qvTestBitmaps.h"
+#include "qvTestEnv.h"
 #include "qvTestPixels.h"
 
 #include <QtCore/QRandomGenerator>
+#include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 
@@ -188,8 +190,20 @@ TEST(MaskPath, XmlFormRoundTripsAndFillsMissingPoints)
     EXPECT_TRUE(read->anchors() == path->anchors());
     EXPECT_TRUE(read->isClosed());
     EXPECT_TRUE(read->isInverted());
+    // The anchor's element names hold no blanks, so the text is XML that an outside reader
+    // takes; the names with blanks of earlier files are read as well (the hit-test table).
+    const QString text = document.toString().toQString();
+    EXPECT_TRUE(text.contains(QStringLiteral("<ForwardControl>")));
+    EXPECT_TRUE(text.contains(QStringLiteral("<StartNewSubpath>")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Forward Control")));
+    if (NqvTestEnv::hasTool(QStringLiteral("xmllint"))) {
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("Masks.xml"));
+        ASSERT_TRUE(NqvTestEnv::writeFile(file, text.toUtf8()));
+        EXPECT_EQ(NqvTestEnv::runTool(QStringLiteral("xmllint"), {QStringLiteral("--noout"), file}), 0);
+    }
 
-    // An anchor without "Forward Control" gets (0, 0), and "Start New Subpath" defaults to true.
+    // An anchor without a forward control gets (0, 0), and the start-new flag defaults to true.
     CqvXmlElement element;
     element.setName(CqvQString("MaskPath"));
     CqvXmlElement* point = element.addChild(CqvQString("Anchor"))->addChild(CqvQString("Point"));
