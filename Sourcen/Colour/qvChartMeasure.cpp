@@ -222,3 +222,19 @@ CqvPatchValueMap CqvChartMeasure::getStdDev(const CqvBitmapBase* bitmap, const C
     getMeanAndStdDev(bitmap, corners, slideIndex, nullptr, &result);
     return result;
 }
+
+CqvPolygonD CqvChartMeasure::getBarCodePolygon(const CqvPolygonD& corners)
+{
+    CqvPolygonD strip;
+    if (corners.size() != 4) return strip;
+    const CqvPointD p1 = corners[1], p2 = corners[2], p3 = corners[3];
+    const double ux = p2.x - p3.x, uy = p2.y - p3.y;
+    const double vx = p2.x - p1.x, vy = p2.y - p1.y;
+    const CqvPointD q0(p2.x - 0.45 * ux + 0.024 * vx, p2.y - 0.45 * uy + 0.024 * vy);
+    const CqvPointD q1(q0.x + 0.405 * ux, q0.y + 0.405 * uy);
+    strip.append(q0);
+    strip.append(q1);
+    strip.append(CqvPointD(q1.x + 0.038 * vx, q1.y + 0.038 * vy));
+    strip.append(CqvPointD(q0.x + 0.038 * vx, q0.y + 0.038 * vy));
+    return strip;
+}

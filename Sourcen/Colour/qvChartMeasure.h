@@ -76,6 +76,11 @@ public:
     void getMeanAndStdDev(const CqvBitmapBase* bitmap, const CqvPolygonD& corners, int slideIndex,
         CqvPatchValueMap* means, CqvPatchValueMap* deviations) const;
 
+    // The IT8 bar-code strip below the bottom edge of the corners P0..P3: from 55 % to 95.5 % of
+    // the bottom edge (measured from P3) and from 2.4 % to 6.2 % of the right edge below it;
+    // empty unless exactly four corners.
+    static CqvPolygonD getBarCodePolygon(const CqvPolygonD& corners);
+
     static void setDebugWriter(const SqvChartDebugWriter& writer);
 
 private:

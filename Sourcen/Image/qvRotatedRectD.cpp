@@ -130,3 +130,16 @@ void CqvParameterSet::getValue(const std::string& key, CqvRotatedRectD& rect) co
     rect = CqvRotatedRectD(valueTokenToDouble(text, 1), valueTokenToDouble(text, 0), valueTokenToDouble(text, 3),
         valueTokenToDouble(text, 2), valueTokenToDouble(text, 4));
 }
+
+bool CqvRotatedRectD::growWithin(double factor, const CqvRectD& bounds)
+{
+    normalize();
+    const double longer = std::max(mRect.right - mRect.left, mRect.bottom - mRect.top);
+    CqvRotatedRectD grown = *this;
+    grown.inflate(longer * factor, longer * factor);
+    const CqvRectD box = grown.boundingRect();
+    if (!(box.left >= bounds.left && box.top >= bounds.top && box.right <= bounds.right && box.bottom <= bounds.bottom))
+        return false;
+    *this = grown;
+    return true;
+}

@@ -42,6 +42,10 @@ public:
     // Width grows by dw and height by dh (negative values shrink) about the centre, which stays
     // where it is, turned or not.
     void inflate(double dw, double dh);
+    // The normalised rectangle with every side moved outward by L * factor / 2 (L the longer
+    // side), kept only when its bounding rectangle lies inside `bounds`; else the normalised
+    // rectangle. True when it grew.
+    bool growWithin(double factor, const CqvRectD& bounds);
     // Both normalised: angles within `tolerance` and the smaller and larger x and y of both
     // corner rectangles each within `tolerance`.
     bool isEqual(const CqvRotatedRectD& other, double tolerance) const;

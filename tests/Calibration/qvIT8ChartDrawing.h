@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Image/qvPolygonT.h"
+#include "Image/qvRotatedRectD.h"
+
+#include <QtCore/QSharedPointer>
+#include <QtCore/QString>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+class CqvBitmapBase;
+
+// IT8 targets drawn by the tests: 16-bit RGB bitmaps of white paper with the target's card
+// turned about its centre, with a little noise. The patch area's corners are pixel indices of
+// its corner pixels, in the target's own order top-left, top-right, bottom-right, bottom-left.
+namespace NqvIT8ChartDrawing {
+struct SqvDrawnChart
+{
+    QSharedPointer<CqvBitmapBase> bitmap;
+    // The card's scan frame in bitmap pixels.
+    CqvRotatedRectD frame;
+    // The patch area's corners in bitmap pixels.
+    CqvPolygonD corners;
+};
+
+// The five-bar symbols of a bar code: the letter first, then the digits ("R1508213" gives R, 1, 5 ...).
+// Each entry is the code (sum of the wide bars' weights 16, 8, 4, 2, 1).
+std::vector<int> symbolCodes(const QString& characters);
+
+// The standard target: 1201 x 801 patch area (22 x 12 colour patches, 24 grey steps from white
+// at the left to black at the right), framed by a thin black line on a mid-grey card, with the
+// bar code of `characters` below the grey strip; turned by `angle` degrees; 600 dpi.
+SqvDrawnChart drawStandardTarget(double angle, const QString& characters);
+// The advanced single-page target: 2400 x 1600 patch area with a white L mark on a black field
+// in every corner, saturated colour patches between them, the bar code below; 1200 dpi.
+SqvDrawnChart drawAdvancedTarget(double angle, const QString& characters);
+// A straight bar-code strip (16-bit RGB) of the symbols: narrow and wide bars on white.
+QSharedPointer<CqvBitmapBase> drawStrip(const std::vector<int>& codes, int narrow, int wide, int space, int height);
+} // namespace NqvIT8ChartDrawing
