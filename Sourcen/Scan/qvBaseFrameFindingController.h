@@ -13,6 +13,7 @@
 #include <memory>
 
 class CqvBitmapBase;
+class CqvFFAnalyseWindow;
 class CqvFilmHolder;
 class CqvHolderBasedFFAlgorithmSettings;
 class CqvPreviewArea;
@@ -88,6 +89,8 @@ public:
     bool modelPropertyB() const;
     bool modelPropertyC() const;
     bool isAnalysisMode() const { return m_analysisMode; }
+    // The analysis window while it is open (only the holder-based controller makes one).
+    CqvFFAnalyseWindow* getAnalyseWindow() const { return m_analyseWindow; }
     CqvPreviewUI* getPreviewUI() const { return m_previewUI; }
     CqvScanFrame* getTemplateFrame() const { return m_templateFrame.get(); }
 
@@ -178,6 +181,7 @@ protected:
     bool m_filmScanner = false;
     QPointer<QLabel> m_progressLabel;
     double m_analysisGamma = 5.0;
+    CqvFFAnalyseWindow* m_analyseWindow = nullptr;
 
 private:
     void init();

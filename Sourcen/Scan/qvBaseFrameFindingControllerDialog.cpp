@@ -1,6 +1,8 @@
 #include "Scan/qvBaseFrameFindingController.h"
 
 #include "Dialog/qvPreviewUI.h"
+#include "Scan/qvFFAnalyseWindow.h"
+#include "Scan/qvFrameFindingGraphicsView.h"
 #include "Widgets/qvAnimatedLabel.h"
 
 #include <QtCore/QCoreApplication>
@@ -65,8 +67,11 @@ void CqvBaseFrameFindingController::showProgressDialog(bool initial)
     dialog->setMinimumSize(100, 30);
     dialog->adjustSize();
 
-    // centred a little above the middle of the window that ordered the search
-    if (QWidget* reference = m_previewUI ? m_previewUI->getMainWidget() : nullptr) {
+    // centred a little above the middle of the window that ordered the search: the analysis
+    // window's picture for its runs
+    QWidget* reference = !initial && m_analyseWindow ? m_analyseWindow->graphicsView() : nullptr;
+    if (!reference && m_previewUI) reference = m_previewUI->getMainWidget();
+    if (reference) {
         const QPoint centre = reference->rect().center();
         dialog->move(reference->mapToGlobal(
             QPoint(centre.x() - dialog->width() / 2, centre.y() - dialog->height() * 3 / 4)));

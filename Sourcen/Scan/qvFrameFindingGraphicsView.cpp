@@ -14,6 +14,7 @@
 #include "Scan/qvHolderBasedFrameFindingController.h"
 #include "Scan/qvLineMeasureItemGroup.h"
 #include "Scan/qvRectMeasureItemGroup.h"
+#include "Scan/qvReferencePointSearchAreaGraphicsItem.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -46,6 +47,21 @@ const QPen& otherPositionPen()
     static const QPen pen(QColor(175, 184, 255), 1);
     return pen;
 }
+const QPen& correctedPen()
+{
+    static const QPen pen(QColor(29, 248, 6), 1);
+    return pen;
+}
+
+template<class Item>
+void removeAndDelete(QGraphicsScene* scene, QVector<Item*>& items)
+{
+    for (Item* item : items) {
+        scene->removeItem(item);
+        delete item;
+    }
+    items.clear();
+}
 } // namespace
 
 CqvFrameFindingGraphicsView::CqvFrameFindingGraphicsView(QWidget* parent) : QGraphicsView(parent)
@@ -56,7 +72,9 @@ CqvFrameFindingGraphicsView::CqvFrameFindingGraphicsView(QWidget* parent) : QGra
 
 CqvFrameFindingGraphicsView::~CqvFrameFindingGraphicsView()
 {
-    clearAnalysisItems();
+    removeAndDelete(scene(), m_finderItems);
+    removeAndDelete(scene(), m_referencePointItems);
+    deleteCorrectedPositionItems();
     delete m_newMeasurement;
     qDeleteAll(m_measurements);
 }
@@ -76,6 +94,7 @@ void CqvFrameFindingGraphicsView::setController(CqvHolderBasedFrameFindingContro
 {
     m_controller = controller;
     createPrescanCopy();
+    createReferencePointItems();
     createHolderPositionItems();
     setMeasureGroupsVisible(m_measuringEnabled);
 }
@@ -113,6 +132,37 @@ void CqvFrameFindingGraphicsView::drawBackground(QPainter* painter, const QRectF
     const QRectF r = sceneRect();
     if (!m_background.isNull()) painter->drawImage(r, m_background, QRectF(0, 0, r.width(), r.height()));
     QGraphicsView::drawBackground(painter, rect);
+}
+
+void CqvFrameFindingGraphicsView::createReferencePointItems()
+{
+    if (!m_controller) return;
+    for (int i = 0; i < m_controller->getPartCount(); ++i) {
+        auto* item = new CqvReferencePointSearchAreaGraphicsItem(m_controller, m_controller->getAlgorithmSettings(), i);
+        m_referencePointItems.append(item);
+        scene()->addItem(item);
+    }
+}
+
+void CqvFrameFindingGraphicsView::deleteCorrectedPositionItems()
+{
+    removeAndDelete(scene(), m_correctedPositionItems);
+}
+
+void CqvFrameFindingGraphicsView::createCorrectedPositionItems()
+{
+    deleteCorrectedPositionItems();
+    if (!m_controller || !m_controller->isReferencePointSearchValid(-1)) return;
+    const QPoint origin = m_controller->getOriginInPixels();
+    for (const CqvFrameRectF& mm : m_controller->getCorrectedFrames()) {
+        const CqvRect r = m_controller->mmRectToPixelRect(mm);
+        auto* item = new QGraphicsRectItem(origin.x() + r.left, origin.y() + r.top, r.right - r.left, r.bottom - r.top);
+        item->setBrush(Qt::NoBrush);
+        item->setZValue(110);
+        item->setPen(correctedPen());
+        m_correctedPositionItems.append(item);
+        scene()->addItem(item);
+    }
 }
 
 void CqvFrameFindingGraphicsView::createHolderPositionItems()
@@ -228,11 +278,19 @@ void CqvFrameFindingGraphicsView::saveSettings(CqvParameterSet& set) const
 
 void CqvFrameFindingGraphicsView::clearAnalysisItems()
 {
-    for (QGraphicsItem* item : m_finderItems) {
-        scene()->removeItem(item);
-        delete item;
-    }
-    m_finderItems.clear();
+    removeAndDelete(scene(), m_finderItems);
+    for (CqvReferencePointSearchAreaGraphicsItem* item : m_referencePointItems) item->clearFoundPoints();
+}
+
+void CqvFrameFindingGraphicsView::refreshReferencePointItems()
+{
+    for (CqvReferencePointSearchAreaGraphicsItem* item : m_referencePointItems) item->refresh();
+}
+
+void CqvFrameFindingGraphicsView::updateAfterAnalysis()
+{
+    createCorrectedPositionItems();
+    for (CqvReferencePointSearchAreaGraphicsItem* item : m_referencePointItems) item->update();
 }
 
 void CqvFrameFindingGraphicsView::addFinderItem(const CqvHolderBasedFrameFinder* finder)

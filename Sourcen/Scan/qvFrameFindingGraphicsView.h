@@ -13,6 +13,7 @@ class CqvHolderBasedFrameFinder;
 class CqvHolderBasedFrameFindingController;
 class CqvMeasureItemGroup;
 class CqvParameterSet;
+class CqvReferencePointSearchAreaGraphicsItem;
 class QGraphicsRectItem;
 class CqvXmlElement;
 
@@ -53,8 +54,16 @@ public:
     void restoreSettings(const CqvParameterSet& set);
     void saveSettings(CqvParameterSet& set) const;
 
-    // Before a run: the items of the last run leave the scene.
+    // Before a run: the items of the last run leave the scene and the reference-point items
+    // forget their marks.
     void clearAnalysisItems();
+    // When the analysing finders start: the reference-point items read the search anew.
+    void refreshReferencePointItems();
+    // At the end of a run: the holder positions as corrected from the reference points.
+    void updateAfterAnalysis();
+    const QVector<CqvReferencePointSearchAreaGraphicsItem*>& referencePointItems() const { return m_referencePointItems; }
+    const QVector<QGraphicsRectItem*>& correctedPositionItems() const { return m_correctedPositionItems; }
+    const QVector<QGraphicsRectItem*>& positionItems() const { return m_positionItems; }
     // One call per finished analysing finder: its item, when it has one, joins the scene.
     void addFinderItem(const CqvHolderBasedFrameFinder* finder);
     const QVector<QGraphicsItem*>& finderItems() const { return m_finderItems; }
@@ -111,7 +120,10 @@ private:
     void createScene();
     void createPrescanCopy();
     void rebuildBackground();
+    void createReferencePointItems();
     void createHolderPositionItems();
+    void createCorrectedPositionItems();
+    void deleteCorrectedPositionItems();
     void updateHolderPositionPens(int selected, int highlighted);
     void setMeasureGroupsVisible(bool visible);
     void handleMeasureClick(const QPointF& p);
@@ -127,6 +139,8 @@ private:
     int m_savedHScroll = 0;
     int m_savedVScroll = 0;
     QVector<QGraphicsRectItem*> m_positionItems;
+    QVector<QGraphicsRectItem*> m_correctedPositionItems;
+    QVector<CqvReferencePointSearchAreaGraphicsItem*> m_referencePointItems;
     QVector<QGraphicsItem*> m_finderItems;
     int m_newMeasurementKind = 0;
     bool m_measuringEnabled = false;

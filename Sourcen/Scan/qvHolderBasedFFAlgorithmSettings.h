@@ -2,6 +2,7 @@
 
 #include <QtCore/QObject>
 
+class CqvFFAnalyseWindow;
 class CqvParameterSet;
 
 // The tuning values of the holder-based frame finding: the reference-mark search and its
@@ -21,6 +22,9 @@ public:
     // While silent the slots only store their values (the analysis window loads its controls).
     void setSilent(bool silent) { silent_ = silent; }
     bool isSilent() const { return silent_; }
+    // The analysis window told of every change (not owned; none without a window).
+    void setAnalyseWindow(CqvFFAnalyseWindow* window) { analyseWindow_ = window; }
+    CqvFFAnalyseWindow* analyseWindow() const { return analyseWindow_; }
 
     bool isRefPointSearchActive = true;
     bool isRefPointSearchVisible = true;
@@ -76,5 +80,12 @@ public slots:
     void slotSetResultFrameOpacity(int value);
 
 private:
+    // After a change: the window refreshes its controls, then reruns the search (an algorithm
+    // value) or repaints (a visibility or opacity).
+    void changed(bool rerun);
+    // The gamma to analyse with goes to the controller even while silent.
+    void gammaChanged();
+
     bool silent_ = false;
+    CqvFFAnalyseWindow* analyseWindow_ = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "Scan/qvHolderBasedFrameFindingController.h"
 
 #include "Base/qvLogFile.h"
+#include "Base/qvParameterSet.h"
 #include "Base/qvPreferences.h"
 #include "Base/qvSystem.h"
 #include "Dialog/Velmora/qvGlobalFrameList.h"
@@ -10,18 +11,23 @@
 #include "Image/qvBitmapBase.h"
 #include "Image/qvBitmapHead.h"
 #include "Options/qvFilterOptions.h"
+#include "Scan/qvFFAnalyseWindow.h"
 #include "Scan/qvFilmHolder.h"
+#include "Scan/qvHolderBasedAnalyseFrameFinders.h"
 #include "Scan/qvHolderBasedFFAlgorithmSettings.h"
 #include "Scan/qvHolderBasedFrameFinderDia6.h"
 #include "Scan/qvHolderBasedFrameFinderFilmStrip.h"
 #include "Scan/qvHolderBasedFrameFinderSlide.h"
 #include "Scan/qvHolderBasedFrameFindingSetupThread.h"
+#include "Scan/qvReferenceSearchRecord.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFileInfo>
 #include <QtCore/QThread>
+#include <QtGui/QGuiApplication>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 std::function<int()>& processorCountSource()
@@ -108,13 +114,17 @@ void CqvHolderBasedFrameFindingController::setProcessorCountSource(std::function
     processorCountSource() = source ? std::move(source) : [] { return QThread::idealThreadCount(); };
 }
 
+bool CqvHolderBasedFrameFindingController::analysisModeRequested(
+    const QByteArray& environmentValue, Qt::KeyboardModifiers modifiers)
+{
+    return environmentValue == "1" && (modifiers & Qt::ControlModifier);
+}
+
 CqvHolderBasedFrameFindingController::CqvHolderBasedFrameFindingController(
     CqvPreviewUI* previewUI, CqvFilmHolder* filmHolder, int action, int scannerId)
     : CqvBaseFrameFindingController(previewUI, filmHolder, scannerId), m_action(action)
 {
-    // the analysis window is not part of this program yet: the normal search runs
-    if (qgetenv("QMR_FF_ANALYSIS") == "1")
-        qvDebug("Frame finding: analysis mode requested; the analysis window is not available, searching normally");
+    m_analysisMode = analysisModeRequested(qgetenv("QMR_FF_ANALYSIS"), QGuiApplication::keyboardModifiers());
     m_algorithmSettings = std::make_unique<CqvHolderBasedFFAlgorithmSettings>();
     m_algorithmSettings->readFrom(CqvPreferences::instance().readGroup("HBFFAnalyseSettings"));
     m_analysisGamma = m_algorithmSettings->gammaValue;
@@ -128,13 +138,99 @@ CqvHolderBasedFrameFindingController::CqvHolderBasedFrameFindingController(
     m_initialised = true;
 }
 
-CqvHolderBasedFrameFindingController::~CqvHolderBasedFrameFindingController() = default;
+CqvHolderBasedFrameFindingController::~CqvHolderBasedFrameFindingController()
+{
+    // a window still open (the program ends) is closed without telling this controller
+    if (m_analyseWindow) {
+        CqvFFAnalyseWindow* window = m_analyseWindow;
+        m_analyseWindow = nullptr;
+        window->detachController();
+        delete window;
+    }
+    if (m_analysisMode) {
+        CqvParameterSet set;
+        m_algorithmSettings->writeTo(set);
+        CqvPreferences::instance().writeGroup("HBFFAnalyseSettings", set, true, 0);
+    }
+}
 
 void CqvHolderBasedFrameFindingController::slotBitmapSetupComplete()
 {
     qvDebug("Frame finding: bitmap setup complete");
+    if (m_analysisMode) {
+        m_analyseWindow = new CqvFFAnalyseWindow(this);
+        m_algorithmSettings->setAnalyseWindow(m_analyseWindow);
+    }
     emit signalBitmapSetupComplete();
     startFrameFinding();
+}
+
+void CqvHolderBasedFrameFindingController::startFrameFinding()
+{
+    if (!m_analyseWindow) {
+        CqvBaseFrameFindingController::startFrameFinding();
+        return;
+    }
+    resetResults();
+    initSearchState();
+    m_analysisPosition = m_analyseWindow->selectedHolderPosition();
+    prepareAnalysisBitmaps();
+    m_analyseWindow->updateResolution();
+    QRect geometry = m_analyseWindow->geometry();
+    if (m_previewUI) m_previewUI->getStoredGeometry(QStringLiteral("HBFFAnalyzeWindow"), geometry);
+    m_analyseWindow->restoreGeometryAndState(geometry);
+    m_analyseWindow->show();
+    closeProgressDialog();
+}
+
+void CqvHolderBasedFrameFindingController::runAnalysis()
+{
+    // one run at a time: the window disables its run controls meanwhile
+    if (m_analysisSetupRunning || getRunningFinders() > 0) return;
+    m_cancelRequested = false;
+    showProgressDialog(false);
+    m_analysisPosition = m_analyseWindow ? m_analyseWindow->selectedHolderPosition() : -1;
+    m_analysisSetupRunning = true;
+    auto* setup = new CqvHolderBasedFrameFindingSetupThread(this, 0, nullptr);
+    connect(setup, &CqvHolderBasedFrameFindingSetupThread::signalBitmapSetupComplete, this,
+        &CqvHolderBasedFrameFindingController::slotAnalysisBitmapSetupComplete, Qt::QueuedConnection);
+    connect(setup, &QThread::finished, setup, &QObject::deleteLater);
+    setup->start();
+}
+
+void CqvHolderBasedFrameFindingController::slotAnalysisBitmapSetupComplete()
+{
+    m_analysisSetupRunning = false;
+    // the window closed while the bitmaps were prepared
+    if (!m_analyseWindow) {
+        finishFrameFinding();
+        return;
+    }
+    setProgressText(QCoreApplication::translate(
+        "CqvBaseFrameFindingController", "Finding frames ...", "Label in dialog that shows frame finding animated gif"));
+    // the label is set here, on the window's thread, rather than on the set-up thread
+    m_analyseWindow->updateResolution();
+    startFrameFindingWithAnalysis();
+}
+
+void CqvHolderBasedFrameFindingController::analyseWindowClosed(const QRect& geometry)
+{
+    if (m_previewUI) m_previewUI->storeGeometry(QStringLiteral("HBFFAnalyzeWindow"), geometry);
+    m_analyseWindow = nullptr;
+    m_algorithmSettings->setAnalyseWindow(nullptr);
+    if (m_analysisSetupRunning) return; // finishes when the set-up thread reports
+    bool idle;
+    {
+        QMutexLocker lock(&m_queueMutex);
+        m_queue.clear();
+        idle = getRunningFinders() == 0;
+    }
+    if (idle) {
+        finishFrameFinding();
+        return;
+    }
+    // the running finders stop early and still report; the last one finishes
+    m_cancelRequested = true;
 }
 
 bool CqvHolderBasedFrameFindingController::prepareAnalysisBitmaps()
@@ -196,8 +292,19 @@ void CqvHolderBasedFrameFindingController::raisePlacementWarning()
 
 void CqvHolderBasedFrameFindingController::fillQueue()
 {
+    // the window's choice, taken on the window's thread when the run started
+    const int k = m_analyseWindow ? m_analysisPosition : -1;
     QMutexLocker lock(&m_queueMutex);
-    m_queue = m_holderAreas;
+    m_queue.clear();
+    for (int i = 0; i < m_holderAreas.size(); ++i) {
+        if (k >= 0 && i != k) continue;
+        m_queue.append(m_holderAreas[i]);
+        if (i == k) {
+            // the one position searched keeps its number
+            m_lastPosition = k - 1;
+            break;
+        }
+    }
 }
 
 void CqvHolderBasedFrameFindingController::resetResults()
@@ -229,8 +336,11 @@ void CqvHolderBasedFrameFindingController::runFrameFinding()
 
 void CqvHolderBasedFrameFindingController::startFrameFindingWithAnalysis()
 {
-    // the analysing finders report to the analysis window, which is not part of this program yet
-    runFrameFinding();
+    if (m_analyseWindow) m_analyseWindow->frameFindingStarted();
+    const int n = finderPoolSize(processorCountSource()());
+    for (int i = 0; i < n; ++i) launchNextAnalysingFinder();
+    // no position to search: the run ends here
+    if (getRunningFinders() == 0) finishFrameFinding();
 }
 
 bool CqvHolderBasedFrameFindingController::checkVisibleArea()
@@ -309,7 +419,26 @@ CqvHolderBasedFrameFinder* CqvHolderBasedFrameFindingController::createFinder(
     return new CqvHolderBasedFrameFinderDia6(rect, this, position, part);
 }
 
+CqvHolderBasedFrameFinder* CqvHolderBasedFrameFindingController::createAnalysingFinder(
+    const CqvFrameRectF& rect, int position, int part)
+{
+    if (m_filmHolder && m_filmHolder->isFilmStrip())
+        return new CqvHolderBasedAnalyseFrameFinderFilmStrip(rect, this, position, part);
+    if (isSlideHolderType()) return new CqvHolderBasedAnalyseFrameFinderSlide(rect, this, position, part);
+    return new CqvHolderBasedAnalyseFrameFinderDia6(rect, this, position, part);
+}
+
 void CqvHolderBasedFrameFindingController::launchNextFinder()
+{
+    launchFinder(false);
+}
+
+void CqvHolderBasedFrameFindingController::launchNextAnalysingFinder()
+{
+    launchFinder(true);
+}
+
+void CqvHolderBasedFrameFindingController::launchFinder(bool analysing)
 {
     // A position without area starts no finder but keeps its number, so that the positions
     // after it keep theirs (and their parts); the next position with area is taken instead.
@@ -326,7 +455,8 @@ void CqvHolderBasedFrameFindingController::launchNextFinder()
     }
     if (position < 0) return;
     const int part = m_filmHolder ? m_filmHolder->partOfFrame(position) : 0;
-    CqvHolderBasedFrameFinder* finder = createFinder(rect, position, part);
+    CqvHolderBasedFrameFinder* finder
+        = analysing ? createAnalysingFinder(rect, position, part) : createFinder(rect, position, part);
     {
         QMutexLocker lock(&m_counterMutex);
         ++m_runningFinders;
@@ -336,8 +466,12 @@ void CqvHolderBasedFrameFindingController::launchNextFinder()
     connect(thread, &QThread::started, finder, &CqvBaseFrameFinder::slotStartFrameFinding);
     connect(finder, &CqvHolderBasedFrameFinder::signalFrameFindingSuccess, this,
         &CqvHolderBasedFrameFindingController::slotAllFrameFinderFinished);
-    connect(finder, &CqvBaseFrameFinder::signalFrameFindingFinished, thread, &QThread::quit);
-    connect(finder, &CqvBaseFrameFinder::signalFrameFindingFinished, finder, &QObject::deleteLater);
+    // An analysing finder is read by the window after it reported: the controller deletes it
+    // then and ends its thread, so that the deletion still runs on that thread.
+    if (!analysing) {
+        connect(finder, &CqvBaseFrameFinder::signalFrameFindingFinished, thread, &QThread::quit);
+        connect(finder, &CqvBaseFrameFinder::signalFrameFindingFinished, finder, &QObject::deleteLater);
+    }
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     thread->start(QThread::InheritPriority);
 }
@@ -347,11 +481,25 @@ void CqvHolderBasedFrameFindingController::slotAllFrameFinderFinished(
 {
     {
         QMutexLocker lock(&m_counterMutex);
-        m_results.append(qMakePair(holderPositionNumber, detectedRects));
+        if (m_analysisMode) {
+            // the window takes what the finder found; the finder goes with its thread
+            auto* finder = qobject_cast<CqvHolderBasedFrameFinder*>(sender());
+            if (finder && m_analyseWindow) m_analyseWindow->addFinderResult(finder);
+            if (finder) {
+                QThread* thread = finder->thread();
+                finder->deleteLater();
+                if (thread != QThread::currentThread()) thread->quit();
+            }
+        } else {
+            m_results.append(qMakePair(holderPositionNumber, detectedRects));
+        }
         --m_runningFinders;
     }
     emit signalOneFrameFinderFinished();
-    launchNextFinder();
+    if (m_analysisMode)
+        launchNextAnalysingFinder();
+    else
+        launchNextFinder();
     QMutexLocker lock(&m_queueMutex);
     bool done;
     {
@@ -363,6 +511,13 @@ void CqvHolderBasedFrameFindingController::slotAllFrameFinderFinished(
 
 void CqvHolderBasedFrameFindingController::finishFrameFinding()
 {
+    if (m_analyseWindow) {
+        // the run of the window ends; the controller stays for the next one
+        resetSearchState();
+        closeProgressDialog();
+        m_analyseWindow->frameFindingFinished();
+        return;
+    }
     if (m_finished) return;
     m_finished = true;
     QList<QPair<int, QVector<CqvRotatedRectD>>> results;
@@ -427,4 +582,68 @@ int CqvHolderBasedFrameFindingController::getRunningFinders() const
 {
     QMutexLocker lock(&m_counterMutex);
     return m_runningFinders;
+}
+
+CqvFrameRectF CqvHolderBasedFrameFindingController::getReferenceSearchArea(int part) const
+{
+    return m_filmHolder ? m_filmHolder->referenceSearchArea(part) : CqvFrameRectF();
+}
+
+QPoint CqvHolderBasedFrameFindingController::getReferenceOffset(int part) const
+{
+    return m_filmHolder ? m_filmHolder->referenceOffset(part) : QPoint();
+}
+
+double CqvHolderBasedFrameFindingController::referenceScale() const
+{
+    if (!m_fullPrescanCopy || !m_analysisBitmap) return 1.0;
+    const double copy = m_fullPrescanCopy->getResolutionX(), analysed = m_analysisBitmap->getResolutionX();
+    return copy > 0 && analysed > 0 && copy != analysed ? analysed / copy : 1.0;
+}
+
+QList<QPoint> CqvHolderBasedFrameFindingController::getFoundReferencePoints(int part) const
+{
+    QList<QPoint> points = m_filmHolder ? m_filmHolder->foundReferencePoints(part) : QList<QPoint>();
+    const double s = referenceScale();
+    if (s != 1.0)
+        for (QPoint& p : points) p = QPoint(int(std::lround(p.x() * s)), int(std::lround(p.y() * s)));
+    return points;
+}
+
+bool CqvHolderBasedFrameFindingController::hasReferenceSearchData(int part) const
+{
+    const CqvReferenceSearchRecord* r = m_filmHolder ? m_filmHolder->referenceSearchRecord(part) : nullptr;
+    return r && r->width() > 0 && r->height() > 0 && r->mask.size() == size_t(r->width()) * size_t(r->height());
+}
+
+QImage CqvHolderBasedFrameFindingController::getReferenceSearchImage(int part) const
+{
+    if (!hasReferenceSearchData(part)) return QImage();
+    const CqvReferenceSearchRecord& r = *m_filmHolder->referenceSearchRecord(part);
+    QImage image(r.width(), r.height(), QImage::Format_Grayscale8);
+    if (image.isNull()) return QImage();
+    // the mask holds 0 and 1; shown as black and white
+    for (int y = 0; y < r.height(); ++y) {
+        const uchar* in = r.mask.data() + size_t(y) * size_t(r.width());
+        uchar* out = image.scanLine(y);
+        for (int x = 0; x < r.width(); ++x) out[x] = in[x] ? 255 : 0;
+    }
+    const double s = referenceScale();
+    if (s == 1.0) return image;
+    return image.scaled(std::max(1, int(std::lround(r.width() * s))), std::max(1, int(std::lround(r.height() * s))));
+}
+
+int CqvHolderBasedFrameFindingController::getReferencePointKind() const
+{
+    return m_filmHolder && m_filmHolder->coordinates() ? m_filmHolder->coordinates()->referencePointKind() : 0;
+}
+
+bool CqvHolderBasedFrameFindingController::getExtendedFlag() const
+{
+    return m_filmHolder && m_filmHolder->coordinates() && m_filmHolder->coordinates()->extendedFlag();
+}
+
+bool CqvHolderBasedFrameFindingController::isAnalysisGammaActive() const
+{
+    return m_algorithmSettings->isGammaActive;
 }

@@ -7,12 +7,14 @@
 #include <QtCore/QMutex>
 #include <QtCore/QPair>
 #include <QtCore/QString>
+#include <QtGui/QImage>
 #include <QtGui/QTransform>
 
 #include <functional>
 
 class CqvBitmapHead;
 class CqvHolderBasedFrameFinder;
+class CqvHolderBasedFrameFindingSetupThread;
 
 // How a raw image file lies relative to the scanner bed: the holder geometry (mm on the bed)
 // mapped through `holderToImage` lands in the image's own millimetres.
@@ -41,6 +43,10 @@ public:
         eqvActionDia4x5 = 12
     };
 
+    // The developer analysis mode: the environment variable "QMR_FF_ANALYSIS" reads "1" and Ctrl
+    // is held.
+    static bool analysisModeRequested(const QByteArray& environmentValue, Qt::KeyboardModifiers modifiers);
+
     // Starts the bitmap set-up at once (on a thread of its own) and shows the progress dialog;
     // the search follows when the bitmaps are ready, and the controller deletes itself after
     // delivering.
@@ -48,6 +54,10 @@ public:
     ~CqvHolderBasedFrameFindingController() override;
 
     bool usesHolderBasedFinders() const override { return true; }
+    // A run of the analysis window: the bitmaps are prepared again on a thread of their own with
+    // the window's settings, then the analysing finders run.
+    void runAnalysis() override;
+    void startFrameFinding() override;
     CqvHolderBasedFFAlgorithmSettings* getAlgorithmSettings() const override { return m_algorithmSettings.get(); }
     bool prepareAnalysisBitmaps() override;
     void runFrameFinding() override;
@@ -75,6 +85,18 @@ public:
     bool usesReferencePoints() const;
     bool isReferencePointSearchValid(int part) const;
     QString getReferenceMessage() const { return m_referenceMessage; }
+    CqvFrameRectF getReferenceSearchArea(int part) const;
+    QPoint getReferenceOffset(int part) const;
+    // The marks found for the part, in pixels of the analysed bitmap.
+    QList<QPoint> getFoundReferencePoints(int part) const;
+    // The part's bright/dark search mask as a grey image (bright 255), in pixels of the analysed
+    // bitmap; null without search data.
+    QImage getReferenceSearchImage(int part) const;
+    bool hasReferenceSearchData(int part) const;
+    // 0 none, 1 ellipse, 2 and 3 corner marks, 4 rectangle
+    int getReferencePointKind() const;
+    bool getExtendedFlag() const;
+    bool isAnalysisGammaActive() const;
     QList<CqvFrameRectF> getQueuedPositions() const;
     int getRunningFinders() const;
 
@@ -83,6 +105,11 @@ public:
     // A holder lies on the scanner: one of its test areas is not brighter than an empty position.
     bool isTargetPresent() const;
 
+    // ---- the analysis window ----
+    // The window closes (from its destructor): the geometry is kept under "HBFFAnalyzeWindow"
+    // and frame finding completes as without the window, once nothing runs any more.
+    void analyseWindowClosed(const QRect& geometry);
+
 signals:
     void signalRaiseWarningMessage(QString messageType, QString messageHead, QString messageDetail, bool withPrescanOption);
     void signalIT8FrameFindingFinished(QVector<CqvRotatedRectD> detectedRects);
@@ -90,16 +117,24 @@ signals:
 private slots:
     void slotAllFrameFinderFinished(int holderPositionNumber, QVector<CqvRotatedRectD> detectedRects);
     void slotBitmapSetupComplete();
+    void slotAnalysisBitmapSetupComplete();
 
 protected:
     // The finder of one position, by holder kind (the tests give their own).
     virtual CqvHolderBasedFrameFinder* createFinder(const CqvFrameRectF& rect, int position, int part);
+    // The analysing finder of one position, which keeps what the analysis view draws.
+    virtual CqvHolderBasedFrameFinder* createAnalysingFinder(const CqvFrameRectF& rect, int position, int part);
 
 private:
     void prepareHolderAreas();
     void raisePlacementWarning();
     void fillQueue();
     void launchNextFinder();
+    void launchNextAnalysingFinder();
+    void launchFinder(bool analysing);
+    // The resolution of the analysed bitmap over that of the whole-prescan copy the marks were
+    // searched on; 1 when either is missing or they agree.
+    double referenceScale() const;
 
     bool m_finished = false;
     int m_action = 0;
@@ -113,4 +148,8 @@ private:
     QList<QPair<int, QVector<CqvRotatedRectD>>> m_results;
     QString m_referenceMessage;
     SqvAnalysisImage m_prescanCopyImage;
+    // an analysis set-up thread prepares the bitmaps
+    bool m_analysisSetupRunning = false;
+    // the holder position the window chose for the run, -1 for all
+    int m_analysisPosition = -1;
 };
