@@ -126,6 +126,47 @@ void invertBytes(uchar* bytes, size_t count)
 {
     for (size_t i = 0; i < count; ++i) bytes[i] = uchar(255 - bytes[i]);
 }
+
+// A row of 16-bit pixels into colour records of `type` and back; the type is chosen once a row,
+// not once a pixel, as these loops run beside the conversion itself. Ink is handed over as
+// the complement of the light that the samples hold.
+template<class P>
+void pixelsToRecords(const P* pixel, int width, EqvIcmColorType type, SqvIcmColor* record)
+{
+    constexpr int inks = P::channels < 4 ? P::channels : 4;
+    switch (type) {
+    case EqvIcmColorType::Gray:
+        for (int x = 0; x < width; ++x) record[x].channel[0] = pixel[x][0];
+        return;
+    case EqvIcmColorType::Cmyk:
+        for (int x = 0; x < width; ++x)
+            for (int i = 0; i < inks; ++i) record[x].channel[i] = quint16(65535 - pixel[x][i]);
+        return;
+    default:
+        for (int x = 0; x < width; ++x)
+            for (int i = 0; i < 3; ++i) record[x].channel[i] = pixel[x][i];
+        return;
+    }
+}
+
+template<class P>
+void recordsToPixels(const SqvIcmColor* record, int width, EqvIcmColorType type, P* pixel)
+{
+    constexpr int inks = P::channels < 4 ? P::channels : 4;
+    switch (type) {
+    case EqvIcmColorType::Gray:
+        for (int x = 0; x < width; ++x) pixel[x][0] = record[x].channel[0];
+        return;
+    case EqvIcmColorType::Cmyk:
+        for (int x = 0; x < width; ++x)
+            for (int i = 0; i < inks; ++i) pixel[x][i] = quint16(65535 - record[x].channel[i]);
+        return;
+    default:
+        for (int x = 0; x < width; ++x)
+            for (int i = 0; i < 3; ++i) pixel[x][i] = record[x].channel[i];
+        return;
+    }
+}
 } // namespace
 
 CqvConvertICM2::CqvConvertICM2() = default;
@@ -406,49 +447,19 @@ bool CqvConvertICM2::MatchBitmapQuadT(const CqvBitmapBase* sourceBase, CqvBitmap
         for (int first = stripFirst; first < stripEnd; first += chunkRows) {
             const int end = qMin(stripEnd, first + chunkRows);
             size_t k = 0;
-            for (int y = first; y < end; ++y) {
+            for (int y = first; y < end; ++y, k += size_t(width)) {
                 const auto row = source->getLineRef(y);
                 if (row.isNull()) return false;
-                const PSource* pixel = row.get();
-                for (int x = 0; x < width; ++x, ++k) {
-                    quint16* c = in[k].channel;
-                    switch (sourceType) {
-                    case EqvIcmColorType::Gray:
-                        c[0] = pixel[x][0];
-                        break;
-                    case EqvIcmColorType::Cmyk:
-                        for (int i = 0; i < 4 && i < PSource::channels; ++i)
-                            c[i] = quint16(65535 - pixel[x][i]);
-                        break;
-                    default:
-                        for (int i = 0; i < 3; ++i) c[i] = pixel[x][i];
-                        break;
-                    }
-                }
+                pixelsToRecords(row.get(), width, sourceType, &in[k]);
             }
             if (!translateColors(transform, in.data(), quint32(k), sourceType, out.data(), destinationType))
                 return false;
 
             k = 0;
-            for (int y = first; y < end; ++y) {
+            for (int y = first; y < end; ++y, k += size_t(width)) {
                 const auto row = destination->getLineRef(y);
                 if (row.isNull()) return false;
-                PDestination* pixel = row.get();
-                for (int x = 0; x < width; ++x, ++k) {
-                    const quint16* c = out[k].channel;
-                    switch (destinationType) {
-                    case EqvIcmColorType::Gray:
-                        pixel[x][0] = c[0];
-                        break;
-                    case EqvIcmColorType::Cmyk:
-                        for (int i = 0; i < 4 && i < PDestination::channels; ++i)
-                            pixel[x][i] = quint16(65535 - c[i]);
-                        break;
-                    default:
-                        for (int i = 0; i < 3; ++i) pixel[x][i] = c[i];
-                        break;
-                    }
-                }
+                recordsToPixels(&out[k], width, destinationType, row.get());
             }
         }
         return true;

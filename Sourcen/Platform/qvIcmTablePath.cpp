@@ -332,6 +332,7 @@ __attribute__((target("avx2"), always_inline)) inline void cellLanes(const int d
     const int strides[3], const __m256i in[3], __m256i& origin, __m256i step[3], __m256i rest[3])
 {
     origin = _mm256_setzero_si256();
+#pragma GCC unroll 3
     for (int i = 0; i < 3; ++i) {
         const __m256i fixed = fixedCellsLanes(in[i], domain[i]);
         rest[i] = _mm256_and_si256(fixed, _mm256_set1_epi32(0xffff));
@@ -495,18 +496,36 @@ __attribute__((target("avx2"), always_inline)) inline __m256i weightPair(const q
     return _mm256_set_m128i(_mm_set1_epi32(weights[p + 1]), _mm_set1_epi32(weights[p]));
 }
 
-// Two pixels' outputs (four lanes each) into their rows of `next`.
-__attribute__((target("avx2"), always_inline)) inline void storePair(
-    __m256i values, int outputs, int p, SqvEight& next)
+// The outputs of the four pairs of pixels (pair k: pixels 2k and 2k + 1, four lanes each) into
+// their rows of `next`, each word cut to 16 bits as the plain path cuts it. The words are
+// turned into rows in registers: rows written word by word and read back as one vector wait
+// for every word to reach the cache.
+template<int Outputs>
+__attribute__((target("avx2"), always_inline)) inline void storePairs(const __m256i pairs[4], SqvEight& next)
 {
-    alignas(32) qint32 lanes[8];
-    _mm256_store_si256(reinterpret_cast<__m256i*>(lanes), values);
-    for (int o = 0; o < outputs; ++o) {
-        next[o][p] = quint16(lanes[o]);
-        next[o][p + 1] = quint16(lanes[4 + o]);
-    }
+    const __m256i word = _mm256_set1_epi32(0xffff);
+    // 64-bit elements, a pixel's four words each: 0 2 | 1 3 and 4 6 | 5 7, then in pixel order
+    const __m256i low = _mm256_permute4x64_epi64(
+        _mm256_packus_epi32(_mm256_and_si256(pairs[0], word), _mm256_and_si256(pairs[1], word)), 0xd8);
+    const __m256i high = _mm256_permute4x64_epi64(
+        _mm256_packus_epi32(_mm256_and_si256(pairs[2], word), _mm256_and_si256(pairs[3], word)), 0xd8);
+    // within each 128-bit lane, the two pixels' words of each output side by side
+    const __m256i byOutput = _mm256_setr_epi8(0, 1, 8, 9, 2, 3, 10, 11, 4, 5, 12, 13, 6, 7, 14, 15, 0, 1, 8, 9,
+        2, 3, 10, 11, 4, 5, 12, 13, 6, 7, 14, 15);
+    const __m256i a = _mm256_shuffle_epi8(low, byOutput); // outputs 0 1 2 3 of pixels 0 1 | 2 3
+    const __m256i b = _mm256_shuffle_epi8(high, byOutput); // the same of pixels 4 5 | 6 7
+    const __m256i inPixelOrder = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+    // outputs 0 | 1 and 2 | 3, eight pixels each
+    const __m256i first = _mm256_permutevar8x32_epi32(_mm256_unpacklo_epi32(a, b), inPixelOrder);
+    const __m256i second = _mm256_permutevar8x32_epi32(_mm256_unpackhi_epi32(a, b), inPixelOrder);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(next[0]), _mm256_castsi256_si128(first));
+    if (Outputs > 1) _mm_storeu_si128(reinterpret_cast<__m128i*>(next[1]), _mm256_extracti128_si256(first, 1));
+    if (Outputs > 2) _mm_storeu_si128(reinterpret_cast<__m128i*>(next[2]), _mm256_castsi256_si128(second));
+    if (Outputs > 3)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(next[3]), _mm256_extracti128_si256(second, 1));
 }
 
+template<int Outputs>
 __attribute__((target("avx2"), always_inline)) inline void tetrahedralPairs(
     const SqvGrid& grid, const __m256i in[3], SqvEight& next)
 {
@@ -518,12 +537,15 @@ __attribute__((target("avx2"), always_inline)) inline void tetrahedralPairs(
     alignas(32) qint32 corner[4][8], weight[3][8];
     __m256i at = origin;
     _mm256_store_si256(reinterpret_cast<__m256i*>(corner[0]), at);
+#pragma GCC unroll 3
     for (int i = 0; i < 3; ++i) {
         at = _mm256_add_epi32(at, step[i]);
         _mm256_store_si256(reinterpret_cast<__m256i*>(corner[i + 1]), at);
         _mm256_store_si256(reinterpret_cast<__m256i*>(weight[i]), rest[i]);
     }
     const quint16* points = grid.points.data();
+    __m256i results[4];
+#pragma GCC unroll 4
     for (int p = 0; p < 8; p += 2) {
         const __m256i c0 = cornerPair(points, corner[0][p], corner[0][p + 1]);
         const __m256i va = cornerPair(points, corner[1][p], corner[1][p + 1]);
@@ -534,27 +556,35 @@ __attribute__((target("avx2"), always_inline)) inline void tetrahedralPairs(
         sum = _mm256_add_epi32(sum, _mm256_mullo_epi32(_mm256_sub_epi32(vc, vb), weightPair(weight[2], p)));
         sum = _mm256_add_epi32(sum, _mm256_set1_epi32(0x8001));
         sum = _mm256_srai_epi32(_mm256_add_epi32(sum, _mm256_srai_epi32(sum, 16)), 16);
-        storePair(_mm256_add_epi32(c0, sum), grid.outputs, p, next);
+        results[p / 2] = _mm256_add_epi32(c0, sum);
     }
+    storePairs<Outputs>(results, next);
 }
 
+template<int Outputs>
 __attribute__((target("avx2"), always_inline)) inline void trilinearPairs(
     const SqvGrid& grid, const __m256i in[3], SqvEight& next)
 {
     __m256i origin, step[3], rest[3];
     cellLanes(grid.domain, grid.stride, in, origin, step, rest);
-    // the eight corners in the order 000 100 010 110 001 101 011 111 (x fastest)
+    // the eight corners in the order 000 100 010 110 001 101 011 111 (x fastest), written out:
+    // a loop over the bits of the corner's number stays a loop with branches
     alignas(32) qint32 corner[8][8], weight[3][8];
-    for (int k = 0; k < 8; ++k) {
-        __m256i at = origin;
-        for (int i = 0; i < 3; ++i)
-            if (k & (1 << i)) at = _mm256_add_epi32(at, step[i]);
-        _mm256_store_si256(reinterpret_cast<__m256i*>(corner[k]), at);
-    }
+    const __m256i x = _mm256_add_epi32(origin, step[0]);
+    const __m256i y = _mm256_add_epi32(origin, step[1]);
+    const __m256i xy = _mm256_add_epi32(x, step[1]);
+    const __m256i corners[8] = {origin, x, y, xy, _mm256_add_epi32(origin, step[2]),
+        _mm256_add_epi32(x, step[2]), _mm256_add_epi32(y, step[2]), _mm256_add_epi32(xy, step[2])};
+#pragma GCC unroll 8
+    for (int k = 0; k < 8; ++k) _mm256_store_si256(reinterpret_cast<__m256i*>(corner[k]), corners[k]);
+#pragma GCC unroll 3
     for (int i = 0; i < 3; ++i) _mm256_store_si256(reinterpret_cast<__m256i*>(weight[i]), rest[i]);
     const quint16* points = grid.points.data();
+    __m256i results[4];
+#pragma GCC unroll 4
     for (int p = 0; p < 8; p += 2) {
         __m256i v[8];
+#pragma GCC unroll 8
         for (int k = 0; k < 8; ++k) v[k] = cornerPair(points, corner[k][p], corner[k][p + 1]);
         const __m256i rx = weightPair(weight[0], p), ry = weightPair(weight[1], p),
                       rz = weightPair(weight[2], p);
@@ -562,9 +592,10 @@ __attribute__((target("avx2"), always_inline)) inline void trilinearPairs(
         const __m256i x10 = trilinearStepLanes(rx, v[2], v[3]);
         const __m256i x01 = trilinearStepLanes(rx, v[4], v[5]);
         const __m256i x11 = trilinearStepLanes(rx, v[6], v[7]);
-        storePair(trilinearStepLanes(rz, trilinearStepLanes(ry, x00, x10), trilinearStepLanes(ry, x01, x11)),
-            grid.outputs, p, next);
+        results[p / 2]
+            = trilinearStepLanes(rz, trilinearStepLanes(ry, x00, x10), trilinearStepLanes(ry, x01, x11));
     }
+    storePairs<Outputs>(results, next);
 }
 
 __attribute__((target("avx2"))) void gridEightAvx2(const SqvGrid& grid, const SqvEight& words, SqvEight& next)
@@ -573,11 +604,20 @@ __attribute__((target("avx2"))) void gridEightAvx2(const SqvGrid& grid, const Sq
     for (int c = 0; c < grid.inputs; ++c)
         in[c] = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(words[c])));
     if (grid.inputs == 3 && grid.outputs <= 4) {
-        if (grid.trilinear)
-            trilinearPairs(grid, in, next);
-        else
-            tetrahedralPairs(grid, in, next);
-        return;
+        switch (grid.outputs) {
+        case 4:
+            grid.trilinear ? trilinearPairs<4>(grid, in, next) : tetrahedralPairs<4>(grid, in, next);
+            return;
+        case 3:
+            grid.trilinear ? trilinearPairs<3>(grid, in, next) : tetrahedralPairs<3>(grid, in, next);
+            return;
+        case 2:
+            grid.trilinear ? trilinearPairs<2>(grid, in, next) : tetrahedralPairs<2>(grid, in, next);
+            return;
+        default:
+            grid.trilinear ? trilinearPairs<1>(grid, in, next) : tetrahedralPairs<1>(grid, in, next);
+            return;
+        }
     }
     if (grid.inputs == 4) {
         if (grid.fixedRounding)
@@ -614,24 +654,27 @@ quint32 runEightAtATime(const SqvTablePath& path, const GridFunction* functions,
 {
     quint32 x = 0;
     for (; count - x >= 8; x += 8, in += 8 * inStride, out += 8 * outStride) {
-        SqvEight words, next;
+        // each grid reads one buffer and writes the other
+        SqvEight buffers[2];
+        SqvEight* words = &buffers[0];
+        SqvEight* next = &buffers[1];
         for (int p = 0; p < 8; ++p)
-            for (int c = 0; c < path.inputs; ++c) words[c][p] = in[size_t(p) * inStride + size_t(c)];
+            for (int c = 0; c < path.inputs; ++c) (*words)[c][p] = in[size_t(p) * inStride + size_t(c)];
         int channels = path.inputs;
         for (size_t k = 0;; ++k) {
-            stepEight(path.steps[k], channels, words);
+            stepEight(path.steps[k], channels, *words);
             if (k == path.grids.size()) break;
             const SqvGrid& grid = path.grids[k];
             if (hasVectorGrid(grid))
-                gridEightAvx2(grid, words, next);
+                gridEightAvx2(grid, *words, *next);
             else
-                gridEightPlain(grid, functions[k], words, next);
+                gridEightPlain(grid, functions[k], *words, *next);
             channels = grid.outputs;
-            std::copy(&next[0][0], &next[0][0] + 64, &words[0][0]);
+            std::swap(words, next);
         }
         // all eight read before any is written: pixels converted in place come out the same
         for (int p = 0; p < 8; ++p)
-            for (int c = 0; c < path.outputs; ++c) out[size_t(p) * outStride + size_t(c)] = words[c][p];
+            for (int c = 0; c < path.outputs; ++c) out[size_t(p) * outStride + size_t(c)] = (*words)[c][p];
     }
     return x;
 }
