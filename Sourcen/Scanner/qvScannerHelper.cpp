@@ -69,9 +69,13 @@ CqvRect CqvScannerHelper::getPixelRect(const CqvRectD& inches, double resolution
     }
     // Scan areas lie inside the scan width, so every value here fits an int once clamped.
     const auto toInt = [](double v) { return int(std::max(double(INT_MIN), std::min(double(INT_MAX), v))); };
+    // Left and top are truncated; an edge a rounding error short of a whole pixel (a turned
+    // frame's bounds come back from its centre: 0.1 inch as 0.09999999999999998) is that pixel,
+    // not the one before it.
+    const auto truncated = [&toInt](double pixels) { return toInt(std::trunc(pixels + 1e-6)); };
     CqvRect rect;
-    rect.left = toInt(inches.left * resolution);
-    rect.top = toInt(inches.top * resolution);
+    rect.left = truncated(inches.left * resolution);
+    rect.top = truncated(inches.top * resolution);
     rect.right = toInt(double(rect.left) + std::trunc(inches.width() * resolution + 0.5));
     rect.bottom = toInt(double(rect.top) + std::trunc(inches.height() * resolution + 0.5));
     if (rect.right > size.width) {

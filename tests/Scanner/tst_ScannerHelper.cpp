@@ -89,6 +89,11 @@ TEST(ScannerHelper, PixelRectanglesAreClampedToTheScanArea)
 {
     const CqvScannerHelper helper(scannerHead());
     EXPECT_EQ(helper.getPixelRect(CqvRectD(0, 0, 1, 1), 300), CqvRect(0, 0, 300, 300));
+    // Left and top truncate, also when they fall a rounding error short of a whole pixel (the
+    // bounds of a turned rectangle come back from its centre), but not when they are a fraction
+    // of a pixel short of it.
+    EXPECT_EQ(helper.getPixelRect(CqvRectD(0.7 - 0.6, 0.3 - 0.2, 1.3, 1.1), 300), CqvRect(30, 30, 390, 330));
+    EXPECT_EQ(helper.getPixelRect(CqvRectD(0.0999, 0.0999, 1.3, 1.1), 300), CqvRect(29, 29, 389, 329));
 
     struct Case
     {

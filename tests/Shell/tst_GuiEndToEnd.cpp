@@ -331,13 +331,10 @@ void GuiEndToEnd::useTheScanningWindow(CqvMainFloater* floater)
     const std::unique_ptr<CqvBitmapBase> withoutDrag = plainRun(undragged, loaded->getBlock(pixels, 0));
     ASSERT_TRUE(written && expected && withoutDrag);
     ASSERT_EQ(written->getSize(), expected->getSize());
-    // The program's own run differs from the plain run: by some 0.1 % of full scale on most
-    // samples and by up to full scale beside the source's steps (not yet explained). On the mean
-    // that is far less than what the dragged curve changes.
-    const double differenceToList = meanSampleDifference(*written, *expected);
-    const double differenceToUndragged = meanSampleDifference(*written, *withoutDrag);
-    EXPECT_LT(differenceToList, 256.0) << differingSamples(*written, *expected);
-    EXPECT_GT(differenceToUndragged, 4 * differenceToList + 1024.0) << "the file shows the dragged curve";
+    // The file is exactly what the plain run makes of the frame's part, and the dragged curve is
+    // in it: the lists from before the drag make something else.
+    EXPECT_EQ(differingSamples(*written, *expected), 0) << meanSampleDifference(*written, *expected);
+    EXPECT_GT(meanSampleDifference(*written, *withoutDrag), 1024.0) << "the file shows the dragged curve";
 
     // The batch: a duplicate of the frame beside it, both through the process-file dialog.
     actions.actionFrameDuplicate->trigger();

@@ -53,6 +53,39 @@ TEST_F(ScanRoadCheckpoint, anImageFileIsPrescannedFramedAndScannedToATiffOfTheFr
     EXPECT_TRUE(info8.contains(QLatin1String("Resolution: 300, 300 pixels/inch"))) << info8.toStdString();
 }
 
+TEST_F(ScanRoadCheckpoint, aFrameOnWholePixelsScansExactlyThosePixelsWhateverItsEdgesRoundTo)
+{
+    // Frames whose edges are whole pixels of the source, as a frame dragged on the preview has
+    // them. The final scan takes the frame's area as a turned rectangle, whose bounds come back
+    // from its centre: 0.1 inch comes back as 0.09999999999999998, which times 300 truncates to
+    // pixel 29. The file must start at the frame's own pixel, not one row or column before it.
+    if (!inFreshProcess()) return;
+    const QString source = writeSource(mDir.filePath(QStringLiteral("source.tif")));
+    ASSERT_NO_FATAL_FAILURE(openImageFile(source));
+    std::unique_ptr<CqvBitmapBase> loaded(CqvImageFileList::instance().loadBitmap(QStringLiteral("file:") + source));
+    ASSERT_TRUE(loaded);
+    struct Case
+    {
+        CqvRotatedRectD area;
+        CqvRectT<int> pixels;
+    };
+    const Case cases[] = {
+        {CqvRotatedRectD(0.15, 0.1, 1.95, 1.3, 0.0), CqvRectT<int>(45, 30, 585, 390)},
+        {CqvRotatedRectD(0.1, 0.3, 1.3, 1.5, 0.0), CqvRectT<int>(30, 90, 390, 450)},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        const QString name = QStringLiteral("whole%1").arg(index++);
+        setUpFrontFrame(*mManager, {c.area, 300.0, 1.0, 16, name});
+        const SqvProcessParameters record = mManager->createParams(mManager->getPreviewArea().getFrontFrame());
+        EXPECT_EQ(record.wantedWidth, c.pixels.width());
+        EXPECT_EQ(record.wantedHeight, c.pixels.height());
+        ASSERT_TRUE(startScan(*mManager));
+        SCOPED_TRACE(name.toStdString());
+        expectSameAsPlainRun(record, loaded->getBlock(c.pixels, 0), mDir.filePath(name + QStringLiteral(".tif")));
+    }
+}
+
 TEST_F(ScanRoadCheckpoint, aScannerIsPrescannedFramedAndScannedToATiffOfTheFramesSize)
 {
     if (!inFreshProcess()) return;
