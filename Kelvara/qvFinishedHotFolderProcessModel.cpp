@@ -3,10 +3,13 @@
 #include "Dialog/qvGuiHelpers.h"
 #include "Kelvara/qvFinishedHotFolderProcess.h"
 #include "Kelvara/qvHotFolder.h"
+#include "Kelvara/qvFinishedHotFolderProcessTreeView.h"
+#include "Kelvara/qvModelHeaderCheck.h"
 #include "Kelvara/qvRunningHotFolderProcess.h"
 
 #include <QtCore/QDir>
 #include <QtGui/QBrush>
+#include <QtWidgets/QAbstractItemView>
 
 CqvFinishedHotFolderProcessModel::CqvFinishedHotFolderProcessModel(QObject* parent) : QAbstractItemModel(parent)
 {
@@ -27,6 +30,17 @@ void CqvFinishedHotFolderProcessModel::retranslate()
         tr("Size of the processed image file"), tr("Date and time the file has been processed"),
         tr("Does the containing directory still exist? Click on the %1 symbol to open it").arg(explorer),
         tr("Path to the folder the processed image has been saved to")};
+    checkModelHeaderTexts(QStringLiteral("CqvHotFolderFinishedProcessModel"), kColumnCount, mHeaders, mTooltips);
+    emit headerDataChanged(Qt::Horizontal, 0, kColumnCount - 1);
+}
+
+void CqvFinishedHotFolderProcessModel::setItemHeight(int height)
+{
+    mItemSize.setHeight(height);
+    if (!mView) return;
+    // Setting the style sheet again makes the view ask every row for its size anew.
+    mView->setStyleSheet(mView->styleSheet());
+    emit layoutChanged();
 }
 
 QModelIndex CqvFinishedHotFolderProcessModel::index(int row, int column, const QModelIndex& parent) const
@@ -193,6 +207,7 @@ void CqvFinishedHotFolderProcessModel::slotHotFolderProcessFinished(CqvRunningHo
     beginInsertRows(index(row, 0), n, n);
     folder->addFinishedProcess(finished, true);
     endInsertRows();
+    if (auto* tree = qobject_cast<CqvFinishedHotFolderProcessTreeView*>(mView)) tree->expandHotFolder(folder);
     runningProcess->deleteLater();
 }
 

@@ -10,6 +10,8 @@ class CqvFinishedHotFolderProcess;
 class CqvHotFolder;
 class CqvParameterSet;
 class CqvRunningHotFolderProcess;
+class QAbstractItemView;
+class QAbstractProxyModel;
 
 // The finished jobs under their hot folders. An ended job passes through here: it becomes a
 // finished job, is stored with its folder (which writes its database row) and is deleted.
@@ -43,7 +45,12 @@ public:
     // Adds a finished job read from the database to its folder, without writing it again.
     void addFinishedJob(CqvFinishedHotFolderProcess* job);
     QList<CqvHotFolder*> expandedHotFolders() const;
-    void setItemHeight(int height) { mItemSize.setHeight(height); }
+    // The views lay their rows out anew.
+    void setItemHeight(int height);
+    void setProxy(QAbstractProxyModel* proxy) { mProxy = proxy; }
+    QAbstractProxyModel* proxy() const { return mProxy; }
+    void setView(QAbstractItemView* view) { mView = view; }
+    QAbstractItemView* view() const { return mView; }
     QSize itemSize() const { return mItemSize; }
     void retranslate();
 
@@ -56,4 +63,6 @@ private:
     QStringList mHeaders;
     QStringList mTooltips;
     QSize mItemSize {20, 20};
+    QAbstractProxyModel* mProxy = nullptr;
+    QAbstractItemView* mView = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "Kelvara/qvHotFolderController.h"
 #include "Kelvara/qvHotFolderOptions.h"
 #include "Kelvara/qvRunningHotFolderProcess.h"
+#include "Kelvara/qvRunningHotFolderProcessModel.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -128,9 +129,9 @@ void CqvHotFolder::applyGeneral(const SqvHotFolderGeneralAttributes& general)
 
 bool CqvHotFolder::applyDefinition(const SqvHotFolderGeneralAttributes& general,
     const SqvHotFolderCmsAttributes& cms, const SqvHotFolderExportAttributes& exportAttributes,
-    QStringList* refusedErrors)
+    QStringList* refusedErrors, const SqvHotFolderGeneralAttributes* rollBackGeneral)
 {
-    const SqvHotFolderGeneralAttributes oldGeneral = mGeneral;
+    const SqvHotFolderGeneralAttributes oldGeneral = rollBackGeneral ? *rollBackGeneral : mGeneral;
     const SqvHotFolderCmsAttributes oldCms = mCms;
     const SqvHotFolderExportAttributes oldExport = mExport;
     applyGeneral(general);
@@ -228,13 +229,15 @@ bool CqvHotFolder::hasErrorIn(int kind) const
     case 3:
         return mErrorFlags & EqvError_PresetMissing;
     case 5:
-        return mErrorFlags & (EqvError_SourceMissing | EqvError_SourceNotWritable);
+        return mErrorFlags & (EqvError_SourceMissing | EqvError_SourceNotWritable | EqvError_SourceNotCreated);
     case 6:
-        return mErrorFlags & (EqvError_DestinationMissing | EqvError_DestinationNotWritable);
+        return mErrorFlags
+            & (EqvError_DestinationMissing | EqvError_DestinationNotWritable | EqvError_DestinationNotCreated);
     case 7:
-        return mErrorFlags & (EqvError_ErrorFolderMissing | EqvError_ErrorFolderNotWritable);
+        return mErrorFlags
+            & (EqvError_ErrorFolderMissing | EqvError_ErrorFolderNotWritable | EqvError_ErrorFolderNotCreated);
     case 8:
-        return mErrorFlags & (EqvError_ArchiveMissing | EqvError_ArchiveNotWritable);
+        return mErrorFlags & (EqvError_ArchiveMissing | EqvError_ArchiveNotWritable | EqvError_ArchiveNotCreated);
     default:
         return false;
     }
@@ -520,6 +523,7 @@ void CqvHotFolder::launchNextProcess()
                 &CqvHotFolder::slotRunningProcessStateChanged);
             connect(job, &CqvRunningHotFolderProcess::signalProcessingStopped, this,
                 &CqvHotFolder::slotRunningProcessHasStopped);
+            CqvHotFolderController::instance().runningJobModel()->addAnimatedProcess(job);
             emit signalLaunchProcess();
         }
     }

@@ -104,9 +104,11 @@ public:
 
     // Applies edited attributes with roll-back: false when they do not validate, and then an
     // existing folder returns to its previous definition (a new one keeps the entered values).
-    // `refusedErrors` receives the texts of the refused definition.
+    // `refusedErrors` receives the texts of the refused definition. The window's edits reach the
+    // general attributes at once, so it hands the ones it showed as what to roll back to.
     bool applyDefinition(const SqvHotFolderGeneralAttributes& general, const SqvHotFolderCmsAttributes& cms,
-        const SqvHotFolderExportAttributes& exportAttributes, QStringList* refusedErrors = nullptr);
+        const SqvHotFolderExportAttributes& exportAttributes, QStringList* refusedErrors = nullptr,
+        const SqvHotFolderGeneralAttributes* rollBackGeneral = nullptr);
     // A definition read from its file: the folder is stopped first (unless it is stopping).
     void applyReadDefinition(const SqvHotFolderGeneralAttributes& general, const SqvHotFolderCmsAttributes& cms,
         const SqvHotFolderExportAttributes& exportAttributes, bool expanded);
@@ -140,6 +142,7 @@ public:
     bool isEnabled() const { return mEnabled; }
     void setActive(bool start, bool revalidate);
     void requestDelete(bool flag);
+    bool isDeleteRequested() const { return mDeleteRequested; }
     // The program is leaving: no job is taken any more and all are cancelled.
     void cancelForExit();
     int busyAngle() const { return mBusyAngle; }

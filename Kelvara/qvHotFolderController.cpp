@@ -13,8 +13,13 @@
 #include "Kelvara/qvFinishedHotFolderProcessModel.h"
 #include "Kelvara/qvHotFolder.h"
 #include "Kelvara/qvHotFolderModel.h"
+#include "Kelvara/qvFinishedHotFolderProcessTreeView.h"
 #include "Kelvara/qvHotFolderOptions.h"
+#include "Kelvara/qvHotFolderTableView.h"
+#include "Kelvara/qvMainHotFolderInterface.h"
+#include "Kelvara/qvMainHotFolderWindow.h"
 #include "Kelvara/qvRunningHotFolderProcessModel.h"
+#include "Kelvara/qvRunningHotFolderProcessTreeView.h"
 #include "Kelvara/qvXMLHotFolder.h"
 
 #include <QtCore/QCoreApplication>
@@ -33,12 +38,29 @@ CqvHotFolderController::CqvHotFolderController()
     mHotFolderModel = new CqvHotFolderModel(this);
     mRunningModel = new CqvRunningHotFolderProcessModel(this);
     mFinishedModel = new CqvFinishedHotFolderProcessModel(this);
+    const auto attachProxy = [this](QAbstractItemModel* model, CqvSortFilterProxyModel* proxy) {
+        proxy->setParent(this);
+        proxy->setSourceModel(model);
+        return proxy;
+    };
+    mHotFolderModel->setProxy(attachProxy(mHotFolderModel, new CqvHotFolderProxyModel));
+    mRunningModel->setProxy(attachProxy(mRunningModel, new CqvRunningHotFolderProcessProxyModel));
+    mFinishedModel->setProxy(attachProxy(mFinishedModel, new CqvFinishedHotFolderProcessProxyModel));
     CqvHotFolderOptions::instance().load();
     mDatabase = std::make_unique<CqvHotFolderDataBase>(
         NqvSystem::getFolderPath(NqvSystem::kFolderDatabase) + QStringLiteral("/HotFolderProcessed.db"));
 }
 
-CqvHotFolderController::~CqvHotFolderController() = default;
+CqvHotFolderController::~CqvHotFolderController()
+{
+    mInterface = nullptr;
+}
+
+QWidget* CqvHotFolderController::dialogParent() const
+{
+    if (mInterface && mInterface->mainWindow()) return mInterface->mainWindow();
+    return mDialogParent;
+}
 
 // ---- presets ----
 
@@ -112,7 +134,7 @@ bool CqvHotFolderController::deletePresets(const QStringList& names)
         showError(tr("This frame settings can not be deleted!"), report);
         return false;
     }
-    if (!showQuestionBox(mDialogParent, tr("Delete frame settings"), report, QString(), tr("Yes"), tr("No"),
+    if (!showQuestionBox(dialogParent(), tr("Delete frame settings"), report, QString(), tr("Yes"), tr("No"),
             QString()))
         return false;
     for (CqvHotFolder* folder : hotFolders()) {
@@ -207,9 +229,115 @@ CqvHotFolder* CqvHotFolderController::newHotFolder(bool createdByWizard)
     CqvHotFolder* folder = mHotFolderModel->newHotFolder();
     folder->setParent(this);
     connectFolder(folder);
+    if (mInterface) mInterface->focusHotFolderName();
     mRunningModel->addHotFolder(folder);
     mFinishedModel->addHotFolder(folder, createdByWizard);
     return folder;
+}
+
+void CqvHotFolderController::adoptNewHotFolder(QWidget* parent, CqvHotFolder* folder)
+{
+    if (!folder) return;
+    mFinishedModel->stopFollowingDeletion(folder);
+    folder->applyRuntimeSettings();
+    saveHotFolderFile(*folder);
+    folder->setActive(false, false);
+    if (mInterface) mInterface->showHotFolderAttributes(folder);
+    showMessageBox(parent, tr("Info"), tr("Your new HotFolder has been successfully created."),
+        tr("Your HotFolder is ready to run: Click at the general start button at the bottom right of the main "
+           "window to start all HotFolders. In the table view you can start individual HotFolders by clicking the "
+           "entries of the Start/Stop column."),
+        QStringLiteral(":/QV8_items/Buttons/info.svg"));
+}
+
+void CqvHotFolderController::discardNewHotFolder(CqvHotFolder* folder, const QStringList& createdFolders)
+{
+    if (!folder) return;
+    if (mShownFolder == folder) mShownFolder = nullptr;
+    folder->requestDelete(true);
+    CqvHotFolder::removeNewCreatedFoldersAfterCanceling(createdFolders);
+    mHotFolderModel->removeHotFolder(folder);
+    folder->deleteLater();
+}
+
+void CqvHotFolderController::slotSaveHotFolder()
+{
+    if (CqvHotFolder* folder = singleSelectedHotFolder()) saveFromWindow(folder);
+}
+
+void CqvHotFolderController::saveFromWindow(CqvHotFolder* folder)
+{
+    if (!mInterface || !folder) return;
+    const SqvHotFolderGeneralAttributes shown = folder == mShownFolder ? mShownGeneral : folder->generalAttributes();
+    const QString oldName = shown.name;
+    const bool fresh = folder->state() == CqvHotFolder::EqvState_New;
+    const SqvHotFolderGeneralAttributes general = mInterface->readGeneralAttributes();
+    QStringList refused;
+    const bool ok = folder->applyDefinition(
+        general, mInterface->readCmsAttributes(), mInterface->readExportAttributes(), &refused, &shown);
+    if (ok && folder == mShownFolder) mShownGeneral = folder->generalAttributes();
+    mHotFolderModel->refresh(folder, -1);
+    if (ok || fresh) {
+        mInterface->clearChangedMark();
+        saveHotFolderFile(*folder);
+        if (general.name != oldName && !oldName.isEmpty()) {
+            const QString oldFile = CqvXMLHotFolder::filePath(oldName);
+            if (!oldFile.isEmpty()) QFile::remove(oldFile);
+        }
+    }
+    if (!ok) {
+        QStringList lines;
+        for (const QString& text : refused) lines.append(QStringLiteral("- ") + text);
+        showError(fresh ? tr("New created HotFolder is not valid!") : tr("HotFolder has not been changed!"),
+            lines.join(QLatin1Char('\n')));
+        // An existing folder has its old definition back; its texts describe that again.
+        folder->validate();
+        mHotFolderModel->refresh(folder, -1);
+    }
+    if (fresh) folder->setActive(false, false);
+    mInterface->refreshHotFolderTable();
+}
+
+void CqvHotFolderController::checkUncommittedChanges()
+{
+    CqvHotFolder* next = singleSelectedHotFolder();
+    if (next == mShownFolder) return;
+    CqvHotFolder* current = mShownFolder;
+    if (mInterface && mInterface->isChangedMarkSet() && current && !current->isDeleteRequested()
+        && hotFolders().contains(current)) {
+        if (showQuestionBox(dialogParent(), tr("Warning!"), tr("Uncommitted changes!") + QString(31, QLatin1Char(' ')),
+                tr("You have made changes to the HotFolder %1 settings, which have not been saved. Save automatically?")
+                    .arg(current->name()),
+                tr("Yes"), tr("No"), QString()))
+            saveFromWindow(current);
+    }
+    mShownFolder = next;
+    mShownGeneral = next ? next->generalAttributes() : SqvHotFolderGeneralAttributes();
+}
+
+void CqvHotFolderController::slotHotFolderSelectionChanged()
+{
+    checkUncommittedChanges();
+    if (mInterface) mInterface->hotFolderSelectionChanged(mHotFolderModel->selectedHotFolders());
+}
+
+void CqvHotFolderController::refreshHotFolder(CqvHotFolder* folder, int column)
+{
+    mHotFolderModel->refresh(folder, column);
+}
+
+void CqvHotFolderController::updateGlobalControls()
+{
+    for (const CqvHotFolder* folder : hotFolders())
+        if (folder->state() != CqvHotFolder::EqvState_Stopped) return;
+    if (mInterface) mInterface->setGlobalControlsEnabled(true);
+}
+
+void CqvHotFolderController::retranslate()
+{
+    mHotFolderModel->retranslate();
+    mRunningModel->retranslate();
+    mFinishedModel->retranslate();
 }
 
 CqvHotFolder* CqvHotFolderController::singleSelectedHotFolder() const
@@ -257,10 +385,11 @@ void CqvHotFolderController::slotRemoveHotFolder()
 {
     const QList<CqvHotFolder*> selected = mHotFolderModel->selectedHotFolders();
     if (selected.isEmpty()) return;
-    if (!showQuestionBox(mDialogParent, tr("Delete HotFolders"), tr("Do your really want delete the selected HotFolders?"),
+    if (!showQuestionBox(dialogParent(), tr("Delete HotFolders"), tr("Do your really want delete the selected HotFolders?"),
             QString(), tr("Yes"), tr("No"), QString()))
         return;
     for (CqvHotFolder* folder : selected) {
+        if (mShownFolder == folder) mShownFolder = nullptr;
         folder->setActive(false, false);
         folder->requestDelete(true);
         mHotFolderModel->removeHotFolder(folder);
@@ -289,6 +418,15 @@ void CqvHotFolderController::setFoldersActive(const QList<CqvHotFolder*>& folder
         }
     }
     options.setActiveHotFolderList(active);
+    updateGlobalControls();
+    if (mInterface) {
+        const QList<CqvHotFolder*> selected = mHotFolderModel->selectedHotFolders();
+        mInterface->hotFolderSelectionChanged(selected);
+        if (!selected.isEmpty()) {
+            checkUncommittedChanges();
+            mInterface->hotFolderSelectionChanged(selected);
+        }
+    }
     if (!failed.isEmpty()) showError(tr("Not all HotFolders could have been started:"), failed);
 }
 
@@ -300,10 +438,12 @@ void CqvHotFolderController::setSelectedFoldersActive(bool start)
 void CqvHotFolderController::slotActivateAllHotFolders()
 {
     setFoldersActive(hotFolders(), true);
+    updateGlobalControls();
 }
 
 void CqvHotFolderController::slotDeactivateAllHotFolders()
 {
+    if (mInterface) mInterface->setGlobalControlsEnabled(false);
     setFoldersActive(hotFolders(), false);
 }
 
@@ -313,6 +453,7 @@ void CqvHotFolderController::slotHotFolderStateChanged()
         mHotFolderModel->refresh(folder, 1);
         mHotFolderModel->refresh(folder, 0);
     }
+    updateGlobalControls();
     if (mExitRequested) slotExitAfterAllFoldersHaveStopped();
 }
 
@@ -332,7 +473,7 @@ bool CqvHotFolderController::requestExit(bool force)
 {
     if (!anyFolderBusy()) return true;
     mExitRequested = force
-        || showQuestionBox(mDialogParent, tr("HotFolders are processing"),
+        || showQuestionBox(dialogParent(), tr("HotFolders are processing"),
             tr("Some HotFolders are currently processing! Stop processing?"), QString(), tr("Yes"), tr("No"),
             QString());
     if (!mExitRequested) return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Base/qvSingleton.h"
+#include "Kelvara/qvHotFolderAttributes.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>
@@ -16,7 +17,10 @@ class CqvFinishedHotFolderProcessModel;
 class CqvHotFolder;
 class CqvHotFolderDataBase;
 class CqvHotFolderModel;
+class CqvMainHotFolderInterface;
 class CqvRunningHotFolderProcessModel;
+class QAbstractProxyModel;
+class QItemSelection;
 class QWidget;
 struct SqvProcessParameters;
 
@@ -67,6 +71,23 @@ public:
     // The other hot folders whose name equals the folder's.
     int countOtherHotFoldersNamed(const CqvHotFolder* folder) const;
     CqvHotFolder* newHotFolder(bool createdByWizard);
+    // The setup wizard was accepted: the folder is set up, written, stopped and shown, and the
+    // user is told (box over `parent`).
+    void adoptNewHotFolder(QWidget* parent, CqvHotFolder* folder);
+    // The setup wizard was cancelled: the folder and the folders the wizard created go.
+    void discardNewHotFolder(CqvHotFolder* folder, const QStringList& createdFolders);
+    // Applies the window's three attribute records to the folder with roll-back, writes its
+    // definition (removing the old name's file after a rename) and tells what was refused.
+    void saveFromWindow(CqvHotFolder* folder);
+    // When the window's edits of the folder shown are unsaved and the selection moves to
+    // another, asks whether to save them.
+    void checkUncommittedChanges();
+    CqvHotFolder* shownHotFolder() const { return mShownFolder; }
+    void refreshHotFolder(CqvHotFolder* folder, int column);
+    void updateGlobalControls();
+    void setInterface(CqvMainHotFolderInterface* interface) { mInterface = interface; }
+    CqvMainHotFolderInterface* interface() const { return mInterface; }
+    void retranslate();
     CqvHotFolder* singleSelectedHotFolder() const;
     // "<name> copy", then "<name> copy(1)", "(2)", ... whichever no folder has.
     QString copyName(const CqvHotFolder& folder) const;
@@ -74,6 +95,7 @@ public:
     void setSelectedFoldersActive(bool start);
     // True when the program may end now; otherwise it quits once the last job has stopped.
     bool requestExit(bool force);
+    bool isAnyFolderBusy() const { return anyFolderBusy(); }
 
     // ---- jobs ----
     void addFinishedJobToDatabase(const CqvFinishedHotFolderProcess& job);
@@ -83,8 +105,10 @@ public:
     int unlockSourceFile(const QString& path);
     int sourceFileLockCount(const QString& path) const;
 
-    // Where the boxes of the controller appear; null: the program's main window.
+    // Where the question boxes of the controller appear: the main window, else the one set
+    // here (null: the program's main window).
     void setDialogParent(QWidget* parent) { mDialogParent = parent; }
+    QWidget* dialogParent() const;
 
 signals:
     void signalPresetsReloaded();
@@ -92,6 +116,8 @@ signals:
 public slots:
     void slotRemoveHotFolder();
     void slotCopyHotFolder();
+    void slotSaveHotFolder();
+    void slotHotFolderSelectionChanged();
     void slotActivateAllHotFolders();
     void slotDeactivateAllHotFolders();
     void slotHotFolderStateChanged();
@@ -109,6 +135,11 @@ private:
     CqvHotFolderModel* mHotFolderModel = nullptr;
     CqvRunningHotFolderProcessModel* mRunningModel = nullptr;
     CqvFinishedHotFolderProcessModel* mFinishedModel = nullptr;
+    CqvMainHotFolderInterface* mInterface = nullptr;
+    CqvHotFolder* mShownFolder = nullptr;
+    // The shown folder's general attributes as last shown or saved: what a refused save returns
+    // to, and the name whose definition file a rename replaces.
+    SqvHotFolderGeneralAttributes mShownGeneral;
     std::unique_ptr<CqvHotFolderDataBase> mDatabase;
     QWidget* mDialogParent = nullptr;
     bool mExitRequested = false;

@@ -1,10 +1,14 @@
 #include "Kelvara/qvHotFolderModel.h"
 
 #include "Kelvara/qvHotFolder.h"
+#include "Kelvara/qvHotFolderTableView.h"
+#include "Kelvara/qvModelHeaderCheck.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QAbstractProxyModel>
 #include <QtGui/QBrush>
+#include <QtWidgets/QAbstractItemView>
 
 CqvHotFolderModel::CqvHotFolderModel(QObject* parent) : QAbstractTableModel(parent)
 {
@@ -26,7 +30,9 @@ void CqvHotFolderModel::retranslate()
            "mandatory."),
         tr("Error Folder in the local file system where files are moved if the processing was erroneous."),
         tr("Archive Folder in the local file system where files are moved after the processing was successful.")};
+    checkModelHeaderTexts(QStringLiteral("CqvHotFolderModet"), kColumnCount, mHeaders, mTooltips);
     mMissingText = tr("<Missing>");
+    emit headerDataChanged(Qt::Horizontal, 0, kColumnCount - 1);
 }
 
 int CqvHotFolderModel::rowCount(const QModelIndex& parent) const
@@ -79,6 +85,26 @@ QVariant CqvHotFolderModel::data(const QModelIndex& index, int role) const
             return QVariant();
         }
     }
+    case Qt::ToolTipRole: {
+        QString path;
+        if (column >= 5 && column <= 8) {
+            const QString& folderPath = column == 5 ? folder->sourceFolder()
+                : column == 6                        ? folder->destinationFolder()
+                : column == 7                        ? folder->errorFolder()
+                                                     : folder->archiveFolder();
+            if (!folderPath.isEmpty()) path = QFileInfo(folderPath).absoluteFilePath();
+        }
+        if (!folder->hasErrors()) return path;
+        QString tip = QStringLiteral("<html><head/><body>");
+        if (!path.isEmpty()) tip += QStringLiteral("<p>%1</p>").arg(path.toHtmlEscaped());
+        tip += QStringLiteral("<span style=\" font-weight:600; color:#ff0000;\">%1</span>")
+                   .arg(tr("HotFolder is not valid:"));
+        for (const QString& text : folder->errorTexts())
+            tip += QStringLiteral("<br>%1</br>")
+                       .arg(QStringLiteral("<span style=\" font-weight:600;\">%1</span>")
+                                .arg(QStringLiteral("- ") + text.toHtmlEscaped()));
+        return tip + QStringLiteral("</body></html>");
+    }
     case Qt::TextAlignmentRole:
         return int(Qt::AlignLeft | Qt::AlignVCenter);
     case Qt::ForegroundRole:
@@ -117,6 +143,24 @@ void CqvHotFolderModel::addHotFolder(CqvHotFolder* folder)
     mHotFolders.append(folder);
     connect(folder, &CqvHotFolder::signalUpdate, this, &CqvHotFolderModel::slotUpdateItem, Qt::UniqueConnection);
     endInsertRows();
+    updateGuide();
+}
+
+void CqvHotFolderModel::updateGuide() const
+{
+    if (auto* table = qobject_cast<CqvHotFolderTableView*>(mView)) table->updateGuideVisibility();
+}
+
+QList<CqvHotFolder*> CqvHotFolderModel::selectedHotFolders() const
+{
+    if (!mView || !mView->selectionModel()) return mSelected;
+    QList<CqvHotFolder*> folders;
+    for (const QModelIndex& row : mView->selectionModel()->selectedRows(0)) {
+        const QModelIndex source = mProxy ? mProxy->mapToSource(row) : row;
+        if (auto* folder = static_cast<CqvHotFolder*>(source.internalPointer()))
+            if (mHotFolders.contains(folder)) folders.append(folder);
+    }
+    return folders;
 }
 
 void CqvHotFolderModel::removeHotFolder(CqvHotFolder* folder)
@@ -128,6 +172,7 @@ void CqvHotFolderModel::removeHotFolder(CqvHotFolder* folder)
     mHotFolders.removeAt(row);
     disconnect(folder, &CqvHotFolder::signalUpdate, this, &CqvHotFolderModel::slotUpdateItem);
     endRemoveRows();
+    updateGuide();
 }
 
 bool CqvHotFolderModel::nameExists(const QString& name) const
@@ -151,7 +196,14 @@ CqvHotFolder* CqvHotFolderModel::newHotFolder()
 
 void CqvHotFolderModel::selectHotFolder(CqvHotFolder* folder)
 {
-    if (mHotFolders.contains(folder)) mSelected = {folder};
+    const int row = mHotFolders.indexOf(folder);
+    if (row < 0) return;
+    mSelected = {folder};
+    if (!mView || !mView->selectionModel()) return;
+    const QModelIndex source = index(row, 0);
+    const QModelIndex shown = mProxy ? mProxy->mapFromSource(source) : source;
+    if (shown.isValid())
+        mView->selectionModel()->setCurrentIndex(shown, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void CqvHotFolderModel::refresh(CqvHotFolder* folder, int column)

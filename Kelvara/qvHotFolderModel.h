@@ -5,6 +5,7 @@
 #include <QtCore/QStringList>
 
 class CqvHotFolder;
+class QAbstractItemView;
 class QAbstractProxyModel;
 
 // The program's list of hot folders, one table row each (the controller keeps no list of its
@@ -33,11 +34,16 @@ public:
     // A new folder (state New) named "Untitled", "Untitled_1", ...: added and selected.
     CqvHotFolder* newHotFolder();
     bool nameExists(const QString& name) const;
-    // The view tells the selection; the controller reads it.
-    QList<CqvHotFolder*> selectedHotFolders() const { return mSelected; }
-    bool hasSelection() const { return !mSelected.isEmpty(); }
+    // The folders of the registered view's selected rows in selection order; without a view
+    // the folders set by setSelectedHotFolders (the tests' stand-in for a view).
+    QList<CqvHotFolder*> selectedHotFolders() const;
+    bool hasSelection() const { return !selectedHotFolders().isEmpty(); }
     void selectHotFolder(CqvHotFolder* folder);
     void setSelectedHotFolders(const QList<CqvHotFolder*>& folders) { mSelected = folders; }
+    void setView(QAbstractItemView* view) { mView = view; }
+    QAbstractItemView* view() const { return mView; }
+    const QStringList& headerTexts() const { return mHeaders; }
+    const QStringList& tooltipTexts() const { return mTooltips; }
     void refresh(CqvHotFolder* folder, int column);
     void setProxy(QAbstractProxyModel* proxy) { mProxy = proxy; }
     QAbstractProxyModel* proxy() const { return mProxy; }
@@ -47,10 +53,13 @@ public slots:
     void slotUpdateItem(int column = -1);
 
 private:
+    void updateGuide() const;
+
     QList<CqvHotFolder*> mHotFolders;
     QList<CqvHotFolder*> mSelected;
     QStringList mHeaders;
     QStringList mTooltips;
     QString mMissingText;
     QAbstractProxyModel* mProxy = nullptr;
+    QAbstractItemView* mView = nullptr;
 };

@@ -2,13 +2,21 @@
 
 #include "Kelvara/qvHotFolder.h"
 #include "Kelvara/qvHotFolderController.h"
+#include "Kelvara/qvModelHeaderCheck.h"
 #include "Kelvara/qvRunningHotFolderProcess.h"
+#include "Kelvara/qvRunningHotFolderProcessTreeView.h"
 
 #include <QtGui/QBrush>
+
+namespace {
+constexpr int kAnimationIntervalMs = 50;
+}
 
 CqvRunningHotFolderProcessModel::CqvRunningHotFolderProcessModel(QObject* parent) : QAbstractItemModel(parent)
 {
     retranslate();
+    mAnimationTimer.setInterval(kAnimationIntervalMs);
+    connect(&mAnimationTimer, &QTimer::timeout, this, &CqvRunningHotFolderProcessModel::slotAnimationTimerFinished);
 }
 
 CqvRunningHotFolderProcessModel::~CqvRunningHotFolderProcessModel() = default;
@@ -20,6 +28,8 @@ void CqvRunningHotFolderProcessModel::retranslate()
         tr("State of the process"), tr("Current number of files in this HotFolder"),
         tr("Size of the original image file"),
         tr("Time when this image file has been added to the processing queue")};
+    checkModelHeaderTexts(QStringLiteral("CqvHotFolderRunningProcessModel"), kColumnCount, mHeaders, mTooltips);
+    emit headerDataChanged(Qt::Horizontal, 0, kColumnCount - 1);
 }
 
 QModelIndex CqvRunningHotFolderProcessModel::index(int row, int column, const QModelIndex& parent) const
@@ -159,6 +169,7 @@ void CqvRunningHotFolderProcessModel::slotHotFolderProcessAdded(CqvRunningHotFol
     refreshHotFolderRow(folder, 3);
     connect(changedProcess, &CqvRunningHotFolderProcess::signalUpdate, this,
         &CqvRunningHotFolderProcessModel::slotUpdateItem, Qt::UniqueConnection);
+    if (auto* tree = qobject_cast<CqvRunningHotFolderProcessTreeView*>(mView)) tree->expandHotFolder(folder);
 }
 
 void CqvRunningHotFolderProcessModel::slotHotFolderProcessRemoved(CqvRunningHotFolderProcess* changedProcess)
@@ -168,6 +179,11 @@ void CqvRunningHotFolderProcessModel::slotHotFolderProcessRemoved(CqvRunningHotF
     if (row < 0) return;
     disconnect(changedProcess, &CqvRunningHotFolderProcess::signalUpdate, this,
         &CqvRunningHotFolderProcessModel::slotUpdateItem);
+    {
+        QWriteLocker locker(&mAnimatedLock);
+        mAnimated.removeAll(QPointer<CqvRunningHotFolderProcess>(changedProcess));
+    }
+    updateAnimationTimer();
     if (!folder->containsPendingProcess(changedProcess)) {
         // The folder took the job out of its list before it told us: the views start afresh.
         beginResetModel();
@@ -205,4 +221,40 @@ void CqvRunningHotFolderProcessModel::slotUpdateItem(int column)
     } else if (auto* folder = qobject_cast<CqvHotFolder*>(item)) {
         refreshHotFolderRow(folder, column);
     }
+}
+
+void CqvRunningHotFolderProcessModel::addAnimatedProcess(CqvRunningHotFolderProcess* job)
+{
+    if (!job) return;
+    {
+        QWriteLocker locker(&mAnimatedLock);
+        if (!mAnimated.contains(QPointer<CqvRunningHotFolderProcess>(job))) mAnimated.append(job);
+    }
+    updateAnimationTimer();
+}
+
+int CqvRunningHotFolderProcessModel::animatedCount() const
+{
+    QReadLocker locker(&mAnimatedLock);
+    return mAnimated.size();
+}
+
+void CqvRunningHotFolderProcessModel::updateAnimationTimer()
+{
+    QReadLocker locker(&mAnimatedLock);
+    if (mAnimated.isEmpty()) mAnimationTimer.stop();
+    else if (!mAnimationTimer.isActive()) mAnimationTimer.start();
+}
+
+void CqvRunningHotFolderProcessModel::slotAnimationTimerFinished()
+{
+    QList<QPointer<CqvRunningHotFolderProcess>> jobs;
+    {
+        QWriteLocker locker(&mAnimatedLock);
+        mAnimated.removeAll(QPointer<CqvRunningHotFolderProcess>());
+        jobs = mAnimated;
+    }
+    updateAnimationTimer();
+    for (const QPointer<CqvRunningHotFolderProcess>& job : jobs)
+        if (job) job->advanceAnimation();
 }

@@ -68,6 +68,15 @@ void CqvApplicationServer::sendShowMessage()
     writeMessage(m_clientSocket, kShow);
 }
 
+void CqvApplicationServer::answerShutdownRequest()
+{
+    QLocalSocket* requester = m_shutdownRequester;
+    m_shutdownRequester = nullptr;
+    if (!requester || requester->state() != QLocalSocket::ConnectedState) return;
+    writeMessage(requester, kDone);
+    requester->disconnectFromServer();
+}
+
 void CqvApplicationServer::slotNewLocalSocketConnection()
 {
     qvDebug("CqvApplicationServer::slotNewLocalSocketConnection: starting of another instance was prevented.");

@@ -28,6 +28,9 @@ public:
 
     // Sends "--show" over the client socket to a running server; the reply is not awaited.
     void sendShowMessage();
+    // Sends the held-back "done" to the client that asked for the shutdown, once the program
+    // has stopped; nothing when no request is waiting.
+    void answerShutdownRequest();
 
 signals:
     void signalShowAndRaise();

@@ -7,9 +7,6 @@
 
 namespace
 {
-const char* const kPositionGroup = "WindowPos";
-const char* const kSizeGroup = "WindowSize";
-
 template <typename T, typename Make>
 void readPairs(CqvPreferences& preferences, const char* group, std::map<std::string, T>& out, Make make)
 {
@@ -38,8 +35,16 @@ CqvWindowGeometryStore::CqvWindowGeometryStore(CqvPreferences* preferences) : mP
 {
     mPositions["Document"] = QPoint(400, 0);
     mPositions["Main"] = QPoint(0, 0);
-    readPairs(this->preferences(), kPositionGroup, mPositions, [](int x, int y) { return QPoint(x, y); });
-    readPairs(this->preferences(), kSizeGroup, mSizes, [](int w, int h) { return QSize(w, h); });
+    readPairs(this->preferences(), mPositionGroup.c_str(), mPositions, [](int x, int y) { return QPoint(x, y); });
+    readPairs(this->preferences(), mSizeGroup.c_str(), mSizes, [](int w, int h) { return QSize(w, h); });
+}
+
+CqvWindowGeometryStore::CqvWindowGeometryStore(
+    CqvPreferences* preferences, const std::string& positionGroup, const std::string& sizeGroup)
+    : mPreferences(preferences), mPositionGroup(positionGroup), mSizeGroup(sizeGroup)
+{
+    readPairs(this->preferences(), mPositionGroup.c_str(), mPositions, [](int x, int y) { return QPoint(x, y); });
+    readPairs(this->preferences(), mSizeGroup.c_str(), mSizes, [](int w, int h) { return QSize(w, h); });
 }
 
 CqvWindowGeometryStore::~CqvWindowGeometryStore()
@@ -91,6 +96,6 @@ QSize CqvWindowGeometryStore::restoredSize(QSize remembered, QSize defaultSize, 
 
 void CqvWindowGeometryStore::save()
 {
-    writePairs(preferences(), kPositionGroup, mPositions, [](QPoint p) { return p.x(); }, [](QPoint p) { return p.y(); });
-    writePairs(preferences(), kSizeGroup, mSizes, [](QSize s) { return s.width(); }, [](QSize s) { return s.height(); });
+    writePairs(preferences(), mPositionGroup.c_str(), mPositions, [](QPoint p) { return p.x(); }, [](QPoint p) { return p.y(); });
+    writePairs(preferences(), mSizeGroup.c_str(), mSizes, [](QSize s) { return s.width(); }, [](QSize s) { return s.height(); });
 }

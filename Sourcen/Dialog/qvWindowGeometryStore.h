@@ -17,6 +17,9 @@ class CqvWindowGeometryStore
 public:
     // Loads the stored groups over the default positions; without a store the application's.
     explicit CqvWindowGeometryStore(CqvPreferences* preferences = nullptr);
+    // The same in other preferences groups (the colour server's window), without the scanning
+    // window's default corners.
+    CqvWindowGeometryStore(CqvPreferences* preferences, const std::string& positionGroup, const std::string& sizeGroup);
     ~CqvWindowGeometryStore();
     CqvWindowGeometryStore(const CqvWindowGeometryStore&) = delete;
     CqvWindowGeometryStore& operator=(const CqvWindowGeometryStore&) = delete;
@@ -41,6 +44,8 @@ private:
     CqvPreferences& preferences() const;
 
     CqvPreferences* mPreferences = nullptr;
+    std::string mPositionGroup = "WindowPos";
+    std::string mSizeGroup = "WindowSize";
     std::map<std::string, QPoint> mPositions;
     std::map<std::string, QSize> mSizes;
 };

@@ -14,6 +14,7 @@
 #include "Dialog/qvGuiHelpers.h"
 #include "Dialog/qvMainFloater.h"
 #include "Dialog/qvPreviewUI.h"
+#include "Dialog/qvQtMessageHandler.h"
 #include "Dialog/qvSharedMetaTypes.h"
 #include "Dialog/qvSingleApplicationChecker.h"
 #include "Dialog/Velmora/qvPreviewManager.h"
@@ -133,30 +134,6 @@ bool checkLaunchArguments(const QStringList& arguments)
     }
     CqvSingleton<CqvFilterOptions>::instance().setLauncherKind(kind);
     return true;
-}
-
-void qtMessageHandler(QtMsgType type, const QMessageLogContext&, const QString& message)
-{
-    QString prefix;
-    switch (type) {
-    case QtDebugMsg:
-        prefix = QStringLiteral("qDebug: ");
-        break;
-    case QtWarningMsg:
-        if (message.contains(QLatin1String("libpng warning: iCCP: known incorrect sRGB profile"))) return;
-        prefix = QStringLiteral("qWarning: ");
-        break;
-    case QtCriticalMsg:
-        prefix = QStringLiteral("qCritical: ");
-        break;
-    case QtFatalMsg:
-        prefix = QStringLiteral("qFatal: ");
-        break;
-    default:
-        prefix = QStringLiteral("UNKNOWN MSG.TYPE(!): ");
-        break;
-    }
-    CqvSingleton<CqvLogFile>::instance().writeLine(prefix + message);
 }
 
 void setUpApplication()

@@ -1,5 +1,8 @@
 #pragma once
 
+// qtMessageHandler, which the colour server installs too
+#include "Dialog/qvQtMessageHandler.h"
+
 #include <QtCore/QLocale>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -14,8 +17,6 @@ class QSplashScreen;
 // Sets the launcher kind of the global options from the program arguments: the first argument
 // containing "--from" or "--auto-scan" (any case) decides. Always true.
 bool checkLaunchArguments(const QStringList& arguments);
-// Qt's messages into the process log with their type's prefix; libpng's sRGB warning is dropped.
-void qtMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message);
 // Application names, event filter, message handler, style sheet, palette, meta-types,
 // film profiles and the boxes that lower layers show.
 void setUpApplication();

@@ -11,7 +11,11 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMessageBox>
 
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QThread>
+
 #include <algorithm>
+#include <functional>
 
 // Four empty folders below a temporary folder and the general attributes that name them.
 struct SqvHotFolderDirs
@@ -86,3 +90,15 @@ private:
     int mButton;
     QTimer mTimer;
 };
+
+// Lets events run until `done` holds or `ms` have passed; whether it holds.
+inline bool waitUntil(const std::function<bool()>& done, int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(5);
+    }
+    return done();
+}

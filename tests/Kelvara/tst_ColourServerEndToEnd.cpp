@@ -23,17 +23,6 @@
 #include <functional>
 
 namespace {
-bool waitUntil(const std::function<bool()>& done, int ms)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(5);
-    }
-    return done();
-}
-
 QString databaseFile()
 {
     return stripFilePrefix(NqvSystem::getFolderPath(NqvSystem::kFolderDatabase)) + "/HotFolderProcessed.db";

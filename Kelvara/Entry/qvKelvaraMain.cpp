@@ -1,0 +1,61 @@
+// The colour-server program Kelvara: one per user, living in the system tray.
+#include "Base/qvLogFile.h"
+#include "Base/qvSystem.h"
+#include "Dialog/qvDlg_DatabaseViewer.h"
+#include "Dialog/qvGuiHelpers.h"
+#include "Dialog/qvQtMessageHandler.h"
+#include "Dialog/qvSharedMetaTypes.h"
+#include "Dialog/qvSingleApplicationChecker.h"
+#include "Filters/qvTonaquistProfileList.h"
+#include "Image/qvBitmapMemory.h"
+#include "Kelvara/qvHotFolderOptions.h"
+#include "Kelvara/qvHotFolderProcess.h"
+#include "Kelvara/qvMainHotFolderInterface.h"
+
+#include <QtCore/QLocale>
+#include <QtWidgets/QApplication>
+
+#include <memory>
+
+int main(int argc, char** argv)
+{
+    QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    auto application = std::make_unique<QApplication>(argc, argv);
+    QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    QCoreApplication::setOrganizationName(QStringLiteral("Quillmoor Labs"));
+    QCoreApplication::setApplicationName(QStringLiteral("Kelvara"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("quillmoor.example"));
+    NqvSystem::setColourServerProgram(true);
+    NqvBitmapMemory::setTempFilePattern(QStringLiteral("/qv8_XXXXXX.tmp"));
+    qInstallMessageHandler(qtMessageHandler);
+    registerSharedMetaTypes();
+    qRegisterMetaType<EqvHotFolderProcessState>("EqvHotFolderProcessState");
+    registerLogOpenFailureBox();
+    registerPanelMessageBoxes();
+    registerDatabaseViewer();
+    CqvTonaquistProfileList& profiles = CqvSingleton<CqvTonaquistProfileList>::instance();
+    if (profiles.getScannerCount() == 0) profiles.loadProfiles();
+
+    auto checker = std::make_unique<CqvSingleApplicationChecker>(QStringLiteral("QVKelvara"), QStringLiteral("Kelvara"));
+    if (!checker->isServer()) {
+        qvDebug("Not starting Kelvara application because there is already a Kelvara instance running on this machine.");
+        return 0;
+    }
+    auto locale = std::make_unique<QLocale>(translateQApp(CqvHotFolderOptions::instance().language()));
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    auto interface = std::make_unique<CqvMainHotFolderInterface>();
+    QObject::connect(checker.get(), &CqvApplicationServer::signalShowAndRaise, interface.get(),
+        &CqvMainHotFolderInterface::slotShowAndRaise, Qt::QueuedConnection);
+    QObject::connect(checker.get(), &CqvApplicationServer::signalShutdown, interface.get(),
+        &CqvMainHotFolderInterface::slotShutdown, Qt::QueuedConnection);
+    QObject::connect(checker.get(), &CqvApplicationServer::signalShowAndReload, interface.get(),
+        &CqvMainHotFolderInterface::slotShowAndReload, Qt::QueuedConnection);
+    QApplication::exec();
+
+    checker->answerShutdownRequest();
+    interface.reset();
+    locale.reset();
+    checker.reset();
+    application.reset();
+    return 0;
+}

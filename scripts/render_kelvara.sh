@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Renders the colour server's PNG pictures (1x and @2x) from their SVG sources in
+# resources/kelvara with Qt's own SVG renderer. Run it after changing one of the sources.
+set -euo pipefail
+cd "$(dirname "$0")"
+tool=$(mktemp -d)
+trap 'rm -rf "$tool"' EXIT
+g++ -fPIC -O1 svg2png.cpp -o "$tool/svg2png" $(pkg-config --cflags --libs Qt5Svg Qt5Gui)
+cd ../resources/kelvara
+render() {
+    local name=$1 width=$2 height=$3
+    QT_QPA_PLATFORM=offscreen "$tool/svg2png" "$name.svg" "$name.png" "$width" "$height"
+    QT_QPA_PLATFORM=offscreen "$tool/svg2png" "$name.svg" "$name@2x.png" $((2 * width)) $((2 * height))
+}
+render Buttons/explorer 16 16
+render Buttons/preferences 16 16
+render Buttons/down 16 16
+render Buttons/up 16 16
+render ControlParts/hotfolder_tabber 8 40
+render ControlParts/radiobutton_unchecked 12 12
+render Backgrounds/hotfolders 240 270

@@ -1,0 +1,684 @@
+#include "Base/qvParameterSet.h"
+#include "Files/qvProcessedDatabaseT.h"
+#include "Dialog/qvRenameOptions.h"
+#include "Dialog/qvTabber.h"
+#include "Kelvara/qvAnimatedTabWidget.h"
+#include "Kelvara/qvFinishedHotFolderProcess.h"
+#include "Kelvara/qvFinishedHotFolderProcessModel.h"
+#include "Kelvara/qvFinishedHotFolderProcessTreeView.h"
+#include "Kelvara/qvHotFolder.h"
+#include "Kelvara/qvHotFolderController.h"
+#include "Kelvara/qvHotFolderModel.h"
+#include "Kelvara/qvHotFolderOptions.h"
+#include "Kelvara/qvHotFolderTableView.h"
+#include "Kelvara/qvMainHotFolderInterface.h"
+#include "Kelvara/qvMainHotFolderWindow.h"
+#include "Kelvara/qvModelHeaderCheck.h"
+#include "Kelvara/qvRunningHotFolderProcess.h"
+#include "Kelvara/qvRunningHotFolderProcessModel.h"
+#include "Kelvara/qvRunningHotFolderProcessTreeView.h"
+#include "Kelvara/qvXMLHotFolder.h"
+#include "qvKelvaraFixtures.h"
+
+#include <QtCore/QBuffer>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QEventLoop>
+#include <QtCore/QSortFilterProxyModel>
+#include <QtCore/QThread>
+#include <QtCore/QTranslator>
+#include <QtGui/QPainter>
+#include <QtGui/QWheelEvent>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QSlider>
+#include <QtWidgets/QSpinBox>
+#include <QtWidgets/QTabBar>
+#include <QtWidgets/QTextEdit>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+// the pictures for a person to look at, beside the other screens of the build
+#define QV_KELVARA_SCREENS QV_TEST_DATA_DIR "/../../build/screens"
+
+namespace {
+void saveScreen(QWidget* widget, const char* name)
+{
+    QDir().mkpath(QV_KELVARA_SCREENS);
+    widget->grab().save(QStringLiteral(QV_KELVARA_SCREENS "/%1.png").arg(QLatin1String(name)));
+}
+
+// The colour server's window as the program starts it, on no definition files; the folders a
+// test adds go with it.
+struct SqvKelvaraWindow
+{
+    std::unique_ptr<CqvMainHotFolderInterface> interface;
+    CqvMainHotFolderWindow* window = nullptr;
+    // Leaves the definition files for the next start.
+    bool keepDefinitions = false;
+
+    explicit SqvKelvaraWindow(bool fresh = true)
+    {
+        if (fresh)
+            for (const QString& name : CqvXMLHotFolder::hotFolderFileNames())
+                QFile::remove(CqvXMLHotFolder::filePath(name));
+        // as the program starts it: only the tray interface ends it
+        QGuiApplication::setQuitOnLastWindowClosed(false);
+        CqvHotFolderOptions::instance().setAnimationMSecs(0);
+        CqvHotFolderOptions::instance().setBackgroundMode(true);
+        CqvHotFolderOptions::instance().setDetailsVisible(true);
+        CqvHotFolderOptions::instance().save();
+        interface = std::make_unique<CqvMainHotFolderInterface>();
+        window = interface->mainWindow();
+        window->resize(1063, 935);
+        QCoreApplication::processEvents();
+    }
+    ~SqvKelvaraWindow()
+    {
+        CqvHotFolderController& controller = CqvHotFolderController::instance();
+        const QList<CqvHotFolder*> folders = controller.hotFolders();
+        for (CqvHotFolder* folder : folders) folder->setActive(false, false);
+        waitUntil([&] {
+            for (CqvHotFolder* folder : folders)
+                if (folder->isBusy()) return false;
+            return true;
+        }, 10000);
+        interface.reset();
+        for (CqvHotFolder* folder : folders) {
+            controller.removeHotFolder(folder);
+            delete folder;
+        }
+        if (!keepDefinitions)
+            for (const QString& name : CqvXMLHotFolder::hotFolderFileNames())
+                QFile::remove(CqvXMLHotFolder::filePath(name));
+        QCoreApplication::processEvents();
+    }
+    template<class T>
+    T* find(const char* name) const
+    {
+        return window->findChild<T*>(QString::fromLatin1(name));
+    }
+    CqvHotFolder* add(const SqvHotFolderGeneralAttributes& general)
+    {
+        CqvHotFolder* folder = makeHotFolder(general);
+        CqvHotFolderController::instance().addHotFolder(folder);
+        return folder;
+    }
+    CqvHotFolderTableView* table() const { return window->hotFolderTable(); }
+    // Selects the rows of the folders in the table as a user would (the view's selection).
+    void select(const QList<CqvHotFolder*>& folders) const
+    {
+        CqvHotFolderModel* model = CqvHotFolderController::instance().hotFolderModel();
+        QItemSelection selection;
+        for (CqvHotFolder* folder : folders) {
+            const QModelIndex shown = model->proxy()->mapFromSource(model->index(model->rowOf(folder), 0));
+            selection.select(shown, shown);
+        }
+        table()->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+    QString cell(CqvHotFolder* folder, int column, int role = Qt::DisplayRole) const
+    {
+        CqvHotFolderModel* model = CqvHotFolderController::instance().hotFolderModel();
+        return model->data(model->index(model->rowOf(folder), column), role).toString();
+    }
+};
+
+// Every text in the program's contexts comes back marked, as a stand-in for a real language.
+class CqvMarkingTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        return qstrcmp(context, "CqvMainHotFolderWindow") == 0 || qstrcmp(context, "CqvMainHotFolderInterface") == 0
+            ? QStringLiteral("T:") + QString::fromUtf8(source)
+            : QString();
+    }
+};
+
+QByteArray pngBytes(const QColor& colour)
+{
+    QImage image(160, 120, QImage::Format_RGB32);
+    image.fill(colour);
+    QPainter painter(&image);
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(QRect(50, 30, 60, 60));
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+} // namespace
+
+TEST(MainHotFolderWindow, TheEmptyTableShowsItsGuideUntilTheFirstSave)
+{
+    SqvKelvaraWindow w;
+    CqvHotFolderTableView* table = w.table();
+    EXPECT_TRUE(table->isGuideShown());
+    ASSERT_EQ(table->guideLines().size(), 13);
+    EXPECT_EQ(table->guideTitle(), "First steps for creating a HotFolder");
+    EXPECT_EQ(table->guideLines().at(4), "    3: optional: Enter a custom description into the \"Description\" field");
+    EXPECT_EQ(table->guideLines().at(6), "                     (created in Varnel) from the \"Frame Settings\" menu");
+    EXPECT_EQ(w.find<QPushButton>("details_PBN")->text(), "Hide Details");
+    saveScreen(w.window, "kelvara_administration_empty");
+
+    // the first folder of the Add button keeps the guide; a save hides it; removing all shows it again
+    QTest::mouseClick(w.find<QPushButton>("add_PBN"), Qt::LeftButton);
+    CqvHotFolderController& controller = CqvHotFolderController::instance();
+    ASSERT_EQ(controller.hotFolders().size(), 1);
+    CqvHotFolder* untitled = controller.hotFolders().first();
+    EXPECT_EQ(untitled->name(), "Untitled");
+    EXPECT_EQ(untitled->state(), CqvHotFolder::EqvState_New);
+    EXPECT_TRUE(table->isGuideShown());
+    EXPECT_TRUE(w.find<QLineEdit>("name_LED")->hasFocus() || !w.window->isActiveWindow());
+    // a new folder shows neither "<Missing>" nor an error folder
+    EXPECT_EQ(w.cell(untitled, 6), "");
+    EXPECT_EQ(w.cell(untitled, 8), "");
+    QTest::mouseClick(w.find<QPushButton>("add_PBN"), Qt::LeftButton);
+    EXPECT_EQ(controller.hotFolders().last()->name(), "Untitled_1");
+    EXPECT_FALSE(table->isGuideShown());
+    for (CqvHotFolder* folder : controller.hotFolders()) controller.removeHotFolder(folder);
+    EXPECT_TRUE(table->isGuideShown());
+
+    SqvHotFolderDirs dirs;
+    CqvHotFolder* first = w.add(dirs.general("First"));
+    EXPECT_TRUE(table->isGuideShown());
+    w.interface->refreshHotFolderTable();
+    EXPECT_FALSE(table->isGuideShown());
+    controller.removeHotFolder(first);
+    delete first;
+    delete untitled;
+}
+
+TEST(MainHotFolderWindow, SelectionFillsEnablesAndEmptiesTheAttributeTabs)
+{
+    SqvKelvaraWindow w;
+    SqvHotFolderDirs dirs;
+    SqvHotFolderGeneralAttributes general = dirs.general("Scans");
+    general.description = "Film strips";
+    general.priority = 3;
+    general.archiveFolder.clear();
+    general.errorFolder.clear();
+    CqvHotFolder* scans = w.add(general);
+    CqvHotFolder* prints = w.add(dirs.general("Prints"));
+    SqvHotFolderGeneralAttributes missing = dirs.general("Missing");
+    missing.sourceFolder = dirs.root.filePath("not there/deeper");
+    // the folder check creates missing folders: a file in the way makes it fail
+    QFile(dirs.root.filePath("not there")).open(QIODevice::WriteOnly);
+    CqvHotFolder* invalid = w.add(missing);
+    ASSERT_TRUE(invalid->hasErrors());
+
+    QWidget* generalTab = w.find<QWidget>("generalTab");
+    QPushButton* copy = w.find<QPushButton>("copy_PBN");
+    QPushButton* remove = w.find<QPushButton>("remove_PBN");
+    EXPECT_FALSE(generalTab->isEnabled());
+    EXPECT_FALSE(copy->isEnabled());
+
+    w.select({scans});
+    EXPECT_TRUE(generalTab->isEnabled());
+    EXPECT_TRUE(copy->isEnabled());
+    EXPECT_TRUE(remove->isEnabled());
+    EXPECT_EQ(w.find<QLineEdit>("name_LED")->text(), "Scans");
+    EXPECT_EQ(w.find<QTextEdit>("description_TED")->toPlainText(), "Film strips");
+    EXPECT_EQ(w.find<QComboBox>("priority_CBB")->currentText(), "urgent");
+    EXPECT_EQ(w.find<QComboBox>("frameSetting_CBB")->currentText(), "not specified");
+    EXPECT_FALSE(w.interface->isChangedMarkSet());
+    // an empty archive shows "<Missing>", an empty error folder nothing
+    EXPECT_EQ(w.cell(scans, 8), "<Missing>");
+    EXPECT_EQ(w.cell(scans, 7), "");
+    EXPECT_EQ(w.cell(scans, 6), "out");
+    w.find<QCheckBox>("outSize_CBX")->setFocus();
+    saveScreen(w.window, "kelvara_administration_three_folders");
+
+    // two selected: tabs disabled and emptied, Copy off, Remove on
+    w.select({scans, prints});
+    EXPECT_FALSE(generalTab->isEnabled());
+    EXPECT_FALSE(w.find<QWidget>("exportTab")->isEnabled());
+    EXPECT_EQ(w.find<QLineEdit>("name_LED")->text(), "");
+    EXPECT_EQ(w.find<QTextEdit>("description_TED")->toPlainText(), "");
+    EXPECT_FALSE(copy->isEnabled());
+    EXPECT_TRUE(remove->isEnabled());
+
+    // a started folder is shown, but cannot be edited
+    prints->setActive(true, false);
+    w.select({prints});
+    EXPECT_EQ(w.find<QLineEdit>("name_LED")->text(), "Prints");
+    EXPECT_FALSE(generalTab->isEnabled());
+
+    // an invalid folder: red cell, tooltip with the absolute path and one line per error text
+    const QModelIndex sourceCell = CqvHotFolderController::instance().hotFolderModel()->index(
+        CqvHotFolderController::instance().hotFolderModel()->rowOf(invalid), 5);
+    EXPECT_EQ(sourceCell.data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::red));
+    const QString tip = w.cell(invalid, 5, Qt::ToolTipRole);
+    EXPECT_TRUE(tip.startsWith("<html><head/><body><p>" + QFileInfo(missing.sourceFolder).absoluteFilePath() + "</p>"))
+        << tip.toStdString();
+    EXPECT_TRUE(tip.contains("<span style=\" font-weight:600; color:#ff0000;\">HotFolder is not valid:</span>"));
+    EXPECT_EQ(tip.count("<br><span style=\" font-weight:600;\">- "), invalid->errorTexts().size());
+    EXPECT_TRUE(tip.endsWith("</body></html>"));
+    // a valid folder's tooltip is the plain path
+    ASSERT_FALSE(prints->hasErrors());
+    EXPECT_EQ(w.cell(prints, 6, Qt::ToolTipRole), QFileInfo(dirs.destination).absoluteFilePath());
+}
+
+TEST(MainHotFolderWindow, EditsAreRelayedMarkedAndSavedWithReturn)
+{
+    SqvKelvaraWindow w;
+    SqvHotFolderDirs dirs;
+    CqvHotFolder* scans = w.add(dirs.general("Scans"));
+    saveHotFolderFile(*scans);
+    w.select({scans});
+    QLineEdit* name = w.find<QLineEdit>("name_LED");
+    ASSERT_FALSE(w.interface->isChangedMarkSet());
+
+    // the first keystroke marks the edit and renames the folder in the table at once
+    name->setFocus();
+    name->end(false);
+    QTest::keyClick(name, Qt::Key_2);
+    EXPECT_TRUE(w.interface->isChangedMarkSet());
+    EXPECT_EQ(scans->name(), "Scans2");
+    EXPECT_EQ(w.cell(scans, 2), "Scans2");
+
+    // Return in a folder field saves like the General tab's button: the renamed definition is
+    // written, the old one removed, the mark cleared
+    QSignalSpy saves(w.find<QPushButton>("save_general_PBN"), &QPushButton::clicked);
+    QLineEdit* archive = w.find<QLineEdit>("archiveDir_LED");
+    QTest::keyClick(archive, Qt::Key_Return);
+    EXPECT_EQ(saves.count(), 1);
+    EXPECT_FALSE(w.interface->isChangedMarkSet());
+    EXPECT_TRUE(QFileInfo::exists(CqvXMLHotFolder::filePath("Scans2")));
+    EXPECT_FALSE(QFileInfo::exists(CqvXMLHotFolder::filePath("Scans")));
+
+    // Return in the description adds a line and does not save
+    QTextEdit* description = w.find<QTextEdit>("description_TED");
+    description->setFocus();
+    QTest::keyClicks(description, "a");
+    QTest::keyClick(description, Qt::Key_Return);
+    QTest::keyClicks(description, "b");
+    EXPECT_EQ(description->toPlainText(), "a\nb");
+    EXPECT_EQ(saves.count(), 1);
+    EXPECT_TRUE(w.interface->isChangedMarkSet());
+
+    // toggling frame finding marks the edit too
+    w.interface->clearChangedMark();
+    QTest::mouseClick(w.find<QCheckBox>("frameFinding_CBX"), Qt::LeftButton);
+    EXPECT_TRUE(w.interface->isChangedMarkSet());
+
+    // an edit that would make the folder invalid is refused and rolled back
+    w.interface->clearChangedMark();
+    CqvBoxAnswerer answerer;
+    QFile(dirs.root.filePath("blocker")).open(QIODevice::WriteOnly);
+    w.find<QLineEdit>("destDir_LED")->setText(dirs.root.filePath("blocker") + "/out");
+    QTest::mouseClick(w.find<QPushButton>("save_general_PBN"), Qt::LeftButton);
+    ASSERT_EQ(answerer.texts.size(), 1);
+    EXPECT_TRUE(answerer.texts.first().startsWith("HotFolder has not been changed!|- ")) << answerer.texts.first().toStdString();
+    EXPECT_EQ(scans->destinationFolder(), dirs.destination);
+    EXPECT_FALSE(scans->hasErrors());
+}
+
+TEST(MainHotFolderWindow, MovingAwayFromUnsavedEditsAsksToSaveThem)
+{
+    SqvKelvaraWindow w;
+    SqvHotFolderDirs dirs;
+    CqvHotFolder* scans = w.add(dirs.general("Scans"));
+    CqvHotFolder* prints = w.add(dirs.general("Prints"));
+    w.select({scans});
+    w.find<QLineEdit>("name_LED")->setText("Negatives");
+    ASSERT_TRUE(w.interface->isChangedMarkSet());
+    {
+        CqvBoxAnswerer yes(0);
+        w.select({prints});
+        ASSERT_EQ(yes.texts.size(), 1);
+        EXPECT_TRUE(yes.texts.first().startsWith("Uncommitted changes!|You have made changes to the HotFolder Negatives"));
+    }
+    EXPECT_TRUE(QFileInfo::exists(CqvXMLHotFolder::filePath("Negatives")));
+    EXPECT_EQ(w.find<QLineEdit>("name_LED")->text(), "Prints");
+    EXPECT_FALSE(w.interface->isChangedMarkSet());
+    // without edits nothing is asked
+    CqvBoxAnswerer none(1);
+    w.select({scans});
+    EXPECT_TRUE(none.texts.isEmpty());
+}
+
+TEST(MainHotFolderWindow, ExportTabFollowsTheFileTypeAndTheSizeAndResolutionRecords)
+{
+    SqvKelvaraWindow w;
+    QComboBox* type = w.find<QComboBox>("outFileType_CBB");
+    QWidget* bits = w.find<QWidget>("exportBitness_CBB");
+    QWidget* quality = w.find<QWidget>("exportJpgQuality_SPB");
+    QWidget* qualitySlider = w.find<QWidget>("exportJpgQuality_SLD");
+    const struct
+    {
+        int fileType;
+        bool bitsShown;
+        bool qualityShown;
+    } cases[] = {{24, false, false}, {20, false, true}, {21, true, false}, {6, true, true}, {4, true, false}};
+    for (const auto& c : cases) {
+        SqvHotFolderExportAttributes record;
+        record.fileType = c.fileType;
+        w.window->setExportAttributes(record);
+        EXPECT_EQ(type->currentData().toInt(), c.fileType);
+        EXPECT_EQ(!bits->isHidden(), c.bitsShown) << c.fileType;
+        EXPECT_EQ(!quality->isHidden(), c.qualityShown) << c.fileType;
+        EXPECT_EQ(!qualitySlider->isHidden(), c.qualityShown) << c.fileType;
+        EXPECT_EQ(w.window->exportAttributes().fileType, c.fileType);
+    }
+
+    // an invalid size shows 1920 x 1080 disabled and reads back invalid; a valid one round-trips
+    SqvHotFolderExportAttributes record;
+    record.jpegQuality = 55;
+    record.bitDepth = 16;
+    w.window->setExportAttributes(record);
+    QSpinBox* x = w.find<QSpinBox>("outSizeX_SPB");
+    QSpinBox* y = w.find<QSpinBox>("outSizeY_SPB");
+    EXPECT_EQ(x->value(), 1920);
+    EXPECT_EQ(y->value(), 1080);
+    QWidget* tab = w.find<QWidget>("exportTab");
+    EXPECT_FALSE(x->isEnabledTo(tab));
+    EXPECT_FALSE(w.find<QCheckBox>("outSize_CBX")->isChecked());
+    EXPECT_EQ(w.find<QSpinBox>("outResolution_SPB")->value(), 300);
+    EXPECT_FALSE(w.find<QSpinBox>("outResolution_SPB")->isEnabledTo(tab));
+    EXPECT_TRUE(w.window->exportAttributes() == record);
+    record.outputSize = QSize(3000, 2000);
+    record.resolution = 600;
+    record.renameScheme = CqvRenameScheme(2, "Scan", "007");
+    w.window->setExportAttributes(record);
+    EXPECT_TRUE(x->isEnabledTo(tab));
+    EXPECT_TRUE(w.find<CqvRenameOptions>("exportRename_GPB")->isEnabledTo(tab));
+    const SqvHotFolderExportAttributes back = w.window->exportAttributes();
+    EXPECT_EQ(back.outputSize, QSize(3000, 2000));
+    EXPECT_EQ(back.resolution, 600);
+    EXPECT_EQ(back.renameScheme.mode(), 2);
+    EXPECT_EQ(back.renameScheme.baseName(), "Scan");
+    EXPECT_EQ(back.renameScheme.startIndex(), "007");
+    EXPECT_EQ(back.jpegQuality, 55);
+    EXPECT_EQ(back.bitDepth, 16);
+    // filling sets no mark
+    EXPECT_FALSE(w.interface->isChangedMarkSet());
+
+    // the wheel over the attribute tabs changes nothing
+    auto* tabs = w.find<CqvAnimatedTabWidget>("attribute_TW");
+    tabs->setCurrentIndex(1);
+    QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(0, -120), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+        Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(tabs->tabBar(), &wheel);
+    EXPECT_EQ(tabs->currentIndex(), 1);
+}
+
+TEST(MainHotFolderWindow, PresetListsAndReloadLines)
+{
+    const struct
+    {
+        QStringList before;
+        QStringList after;
+        QStringList lines;
+    } cases[] = {
+        {{"A"}, {"A"}, {"No new frame settings were found and no existing frame settings were deleted!"}},
+        {{"A"}, {"A", "B"}, {"There was one new frame setting!"}},
+        {{}, {"A", "B", "C"}, {"There were 3 new frame settings!"}},
+        {{"A", "B"}, {}, {"There were 2 frame settings removed."}},
+        {{"A", "B"}, {"B", "C"}, {"There was one new frame setting!", "There was one frame setting removed!"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CqvMainHotFolderWindow::presetChangeMessages(c.before, c.after), c.lines) << c.after.join(",").toStdString();
+
+    // a preset the folder no longer finds stays chosen as an extra entry and reads back unchanged
+    SqvKelvaraWindow w;
+    QComboBox* presets = w.find<QComboBox>("frameSetting_CBB");
+    SqvHotFolderGeneralAttributes general;
+    general.presetName = "Gone";
+    w.window->setGeneralAttributes(general);
+    EXPECT_EQ(presets->currentText(), "Gone");
+    EXPECT_EQ(w.window->generalAttributes().presetName, "Gone");
+    general.presetName.clear();
+    w.window->setGeneralAttributes(general);
+    EXPECT_EQ(presets->currentText(), "not specified");
+    EXPECT_EQ(w.window->generalAttributes().presetName, "");
+    // a reload without changes tells so
+    w.window->setAttributeTabsEnabled(true);
+    CqvBoxAnswerer answerer;
+    QTest::mouseClick(w.find<QWidget>("frameSettingsReload_TBN"), Qt::LeftButton);
+    ASSERT_EQ(answerer.texts.size(), 1);
+    EXPECT_EQ(answerer.texts.first(),
+        "Reloaded frame settings!|No new frame settings were found and no existing frame settings were deleted!");
+}
+
+TEST(MainHotFolderWindow, TheStartIconStartsEverySelectedFolderAndRowsSortByName)
+{
+    SqvKelvaraWindow w;
+    SqvHotFolderDirs a, b, c;
+    CqvHotFolder* gamma = w.add(a.general("Gamma"));
+    CqvHotFolder* alpha = w.add(b.general("Alpha"));
+    CqvHotFolder* beta = w.add(c.general("Beta"));
+    w.window->showPage(0);
+    w.select({gamma, alpha});
+    CqvHotFolderTableView* table = w.table();
+    CqvHotFolderModel* model = CqvHotFolderController::instance().hotFolderModel();
+    const QModelIndex startCell = model->proxy()->mapFromSource(model->index(model->rowOf(alpha), 0));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, table->visualRect(startCell).center());
+    EXPECT_TRUE(gamma->isActive());
+    EXPECT_TRUE(alpha->isActive());
+    EXPECT_FALSE(beta->isActive());
+    EXPECT_EQ(CqvHotFolderOptions::instance().activeHotFolderList(), QStringList({"Gamma", "Alpha"}));
+    // the same icon stops them again
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, table->visualRect(startCell).center());
+    EXPECT_FALSE(gamma->isActive());
+    EXPECT_FALSE(alpha->isActive());
+
+    // equal priorities come in ascending name order whichever way the column is sorted
+    for (Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+        table->sortByColumn(4, order);
+        QStringList names;
+        for (int row = 0; row < model->proxy()->rowCount(); ++row)
+            names << model->proxy()->index(row, 2).data().toString();
+        EXPECT_EQ(names, QStringList({"Alpha", "Beta", "Gamma"})) << int(order);
+    }
+    table->sortByColumn(2, Qt::DescendingOrder);
+    EXPECT_EQ(model->proxy()->index(0, 2).data().toString(), "Gamma");
+}
+
+TEST(MainHotFolderWindow, JobsShowUnderTheirFoldersAndFinishedOnesSurviveARestart)
+{
+    SqvHotFolderDirs dirs;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    {
+        SqvKelvaraWindow w;
+        w.keepDefinitions = true;
+        CqvHotFolder* scans = w.add(dirs.general("Scans"));
+        saveHotFolderFile(*scans);
+        CqvRunningHotFolderProcessModel* running = CqvHotFolderController::instance().runningJobModel();
+        // a new file in a running folder: the last child of its row, "Waiting" until its turn
+        dirs.touch("first.tif", 4);
+        dirs.touch("second.tif", 4);
+        scans->setActive(true, false);
+        ASSERT_TRUE(waitUntil([&] { return scans->pendingCount() == 2; }, 3000));
+        const int row = running->rowOfHotFolder(scans);
+        const QModelIndex folderIndex = running->index(row, 0);
+        EXPECT_EQ(running->rowCount(folderIndex), 2);
+        EXPECT_EQ(running->index(row, 3).data().toInt(), 2);
+        EXPECT_EQ(running->index(1, 3, folderIndex).data().toString(), "Waiting");
+        EXPECT_TRUE(running->isAnimating());
+        // the running job's indicator turns while it waits for its size to settle
+        CqvRunningHotFolderProcess* first = scans->pendingProcessAt(0);
+        EXPECT_TRUE(waitUntil([&] { return first->animationAngle() != 0; }, 2000));
+        w.find<CqvTabber>("tabWidget")->slotSetCurrentIndex(1);
+        EXPECT_EQ(w.window->currentPage(), 1);
+        EXPECT_TRUE(w.window->runningTree()->isExpanded(
+            running->proxy()->mapFromSource(running->index(row, 0))));
+        saveScreen(w.window, "kelvara_processing");
+
+        // both fail (four bytes are no picture): red names under their folder in the processed tree
+        ASSERT_TRUE(waitUntil([&] { return scans->finishedCount() == 2; }, 15000));
+        EXPECT_FALSE(running->isAnimating());
+        CqvFinishedHotFolderProcessModel* finished = CqvHotFolderController::instance().finishedJobModel();
+        const int finishedRow = finished->rowOfHotFolder(scans);
+        const QModelIndex jobIndex = finished->index(0, 0, finished->index(finishedRow, 0));
+        EXPECT_EQ(jobIndex.data().toString(), "first.tif");
+        EXPECT_EQ(jobIndex.data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::red));
+        EXPECT_EQ(finished->index(0, 3, finished->index(finishedRow, 0)).data().toString(), "");
+        scans->setActive(false, false);
+
+        // the expanded folder and a moved header survive the restart
+        const QModelIndex shown = finished->proxy()->mapFromSource(finished->index(finishedRow, 0));
+        w.window->finishedTree()->collapse(shown);
+        w.window->finishedTree()->expand(shown);
+        EXPECT_TRUE(scans->isExpanded());
+        w.window->runningTree()->header()->resizeSection(1, 222);
+        CqvHotFolderOptions::instance().save();
+    }
+    // a row with a thumbnail of a folder that is gone comes back under a red placeholder
+    CqvHotFolderController& controller = CqvHotFolderController::instance();
+    CqvParameterSet row;
+    row.setValue("HotFolderProcessIdentification", QString::number(now));
+    row.setValue("HotFolderName", "Removed folder");
+    row.setValue("ProcessedPath", dirs.destination);
+    row.setValue("ProcessedFileName", "kept.jpg");
+    row.setValue("HotFolderProcessState", "7");
+    QFile(dirs.destination + "/kept.jpg").open(QIODevice::WriteOnly);
+    controller.database()->saveHotFolderAttributes(row, QImage::fromData(pngBytes(QColor(40, 110, 170))));
+    SqvKelvaraWindow again(false);
+    CqvHotFolderController::instance().hotFolderModel();
+    CqvHotFolder* scans = nullptr;
+    for (CqvHotFolder* folder : controller.hotFolders())
+        if (folder->name() == "Scans") scans = folder;
+    ASSERT_NE(scans, nullptr);
+    EXPECT_TRUE(scans->isExpanded());
+    EXPECT_EQ(scans->finishedCount(), 2);
+    CqvFinishedHotFolderProcessModel* finished = controller.finishedJobModel();
+    EXPECT_TRUE(again.window->finishedTree()->isExpanded(
+        finished->proxy()->mapFromSource(finished->index(finished->rowOfHotFolder(scans), 0))));
+    EXPECT_EQ(again.window->runningTree()->header()->sectionSize(1), 222);
+    CqvHotFolder* placeholder = finished->findOrCreateHotFolder("Removed folder");
+    ASSERT_TRUE(placeholder->isPlaceholder());
+    EXPECT_EQ(finished->index(finished->rowOfHotFolder(placeholder), 0).data(Qt::ForegroundRole).value<QBrush>().color(),
+        QColor(Qt::red));
+    again.window->finishedTree()->expandAll();
+    QSlider* slider = again.find<QSlider>("thumbnail_SLD");
+    slider->setValue(80);
+    EXPECT_EQ(CqvHotFolderOptions::instance().finishedProcessItemHeight(), 80);
+    EXPECT_EQ(finished->itemSize().height(), 80);
+    // selecting the finished job shows its thumbnail beside the tree; clearing empties it
+    const QModelIndex kept = finished->proxy()->mapFromSource(
+        finished->index(0, 0, finished->index(finished->rowOfHotFolder(placeholder), 0)));
+    again.window->finishedTree()->selectionModel()->select(
+        kept, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    QLabel* frame = again.find<QLabel>("thumbnail_FRM");
+    again.find<CqvTabber>("tabWidget")->slotSetCurrentIndex(2);
+    QCoreApplication::processEvents();
+    again.window->finishedTree()->expandAll();
+    again.window->finishedTree()->selectionModel()->select(
+        kept, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    EXPECT_FALSE(frame->pixmap(Qt::ReturnByValue).isNull());
+    saveScreen(again.window, "kelvara_processed");
+    again.window->finishedTree()->clearSelection();
+    EXPECT_TRUE(frame->pixmap(Qt::ReturnByValue).isNull());
+    controller.database()->deleteEntries({QString::number(now)});
+}
+
+TEST(MainHotFolderWindow, ClosingHidesInTheBackgroundModeAndEndsTheProgramOtherwise)
+{
+    SqvKelvaraWindow w;
+    // The application's own event loop, which a quit ends (a nested loop would stay ended for
+    // good), with a timer in case none comes.
+    const auto quitsWithin = [](const std::function<void()>& action, int ms) {
+        QTimer timeout;
+        timeout.setSingleShot(true);
+        QObject::connect(&timeout, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+        timeout.start(ms);
+        QTimer::singleShot(0, action);
+        return QCoreApplication::exec() != 7;
+    };
+    CqvHotFolderOptions::instance().setBackgroundMode(true);
+    w.window->show();
+    EXPECT_FALSE(quitsWithin([&] { w.window->close(); }, 300));
+    EXPECT_FALSE(w.window->isVisible());
+    // Ctrl+W closes like the close button
+    w.interface->slotShowAndRaise();
+    EXPECT_TRUE(w.window->isVisible());
+    EXPECT_FALSE(quitsWithin([&] { QTest::keyClick(w.window, Qt::Key_W, Qt::ControlModifier); }, 300));
+    EXPECT_FALSE(w.window->isVisible());
+
+    CqvHotFolderOptions::instance().setBackgroundMode(false);
+    w.interface->slotShowProcessedTab();
+    EXPECT_TRUE(w.window->isVisible());
+    EXPECT_EQ(w.window->currentPage(), 2);
+    EXPECT_TRUE(quitsWithin([&] { w.window->close(); }, 2000));
+    CqvHotFolderOptions::instance().setBackgroundMode(true);
+}
+
+TEST(MainHotFolderWindow, TrayPagesAndTheMenuAfterALanguageChange)
+{
+    SqvKelvaraWindow w;
+    ASSERT_NE(w.interface->trayIcon(), nullptr);
+    QMenu* menu = w.interface->trayIcon()->contextMenu();
+    ASSERT_NE(menu, nullptr);
+    QStringList texts;
+    for (QAction* action : menu->actions())
+        if (!action->isSeparator()) texts << action->text();
+    EXPECT_EQ(texts, QStringList({"Administration", "Processing", "Processed", "Preferences", "Quit"}));
+
+    // a page entry of the menu shows the page but leaves the header and the stored index
+    CqvHotFolderOptions::instance().setHotFolderActualModeTabIndex(0);
+    w.window->hide();
+    menu->actions().at(2)->trigger();
+    EXPECT_TRUE(w.window->isVisible());
+    EXPECT_EQ(w.window->currentPage(), 2);
+    EXPECT_EQ(CqvHotFolderOptions::instance().actualModeTabIndex(), 0);
+    // the page header switches and stores the page
+    w.interface->slotActModeIndexChanged(1);
+    EXPECT_EQ(w.window->currentPage(), 1);
+    EXPECT_EQ(CqvHotFolderOptions::instance().actualModeTabIndex(), 1);
+    w.interface->slotActModeIndexChanged(7);
+    EXPECT_EQ(CqvHotFolderOptions::instance().actualModeTabIndex(), 0);
+
+    CqvMarkingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    QCoreApplication::processEvents();
+    menu = w.interface->trayIcon()->contextMenu();
+    texts.clear();
+    for (QAction* action : menu->actions())
+        if (!action->isSeparator()) texts << action->text();
+    QCoreApplication::removeTranslator(&translator);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(texts, QStringList({"T:Administration", "T:Processing", "T:Processed", "T:Preferences", "T:Quit"}));
+    EXPECT_EQ(w.interface->trayIcon()->contextMenu()->actions().first()->text(), "Administration");
+}
+
+TEST(MainHotFolderWindow, ModelsCheckTheirHeaderCounts)
+{
+    const struct
+    {
+        int headers;
+        int tooltips;
+        int boxes;
+    } cases[] = {{9, 9, 0}, {8, 9, 1}, {9, 10, 1}, {7, 7, 2}};
+    for (const auto& c : cases) {
+        CqvBoxAnswerer answerer;
+        QStringList headers, tips;
+        for (int i = 0; i < c.headers; ++i) headers << QString::number(i);
+        for (int i = 0; i < c.tooltips; ++i) tips << QString::number(i);
+        const bool fits = checkModelHeaderTexts("CqvHotFolderModet", 9, headers, tips);
+        EXPECT_EQ(fits, c.boxes == 0);
+        ASSERT_EQ(answerer.texts.size(), c.boxes);
+        if (c.headers != 9)
+            EXPECT_EQ(answerer.texts.first(), QStringLiteral("CqvHotFolderModet::init not enough columns defined in "
+                                                             "mDisplayHeaderData|Model wants 9 columns, header data "
+                                                             "only defines %1 colums!")
+                                                  .arg(c.headers));
+    }
+    // the built-in texts fit
+    EXPECT_EQ(CqvHotFolderController::instance().hotFolderModel()->headerTexts().size(), 9);
+    CqvRunningHotFolderProcessModel running;
+    CqvFinishedHotFolderProcessModel finished;
+    EXPECT_EQ(running.headerData(5, Qt::Horizontal).toString(), "Detected at");
+    EXPECT_EQ(finished.headerData(5, Qt::Horizontal).toString(), "Reveal in Explorer");
+}
