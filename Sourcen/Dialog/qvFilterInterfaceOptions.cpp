@@ -11,28 +11,33 @@ namespace {
 struct SqvAutomatics
 {
     unsigned type;
-    const char* name;
-    const char* comment;
+    // The name and its translation comment, marked for lupdate.
+    struct
+    {
+        const char* source;
+        const char* comment;
+    } name;
     const char* icon;
 };
 
 // The menu icon is the same file with "_mnu" before ".svg".
 const SqvAutomatics kAutomatics[] = {
-    {1, "Auto", nullptr, "auto"},
-    {2, "Auto CCR", nullptr, "auto_ccr"},
-    {5, "Landscape", "translate this as Landschaft!", "auto_landscape"},
-    {6, "Portrait", nullptr, "auto_portrait"},
-    {7, "Gold", nullptr, "auto_gold"},
-    {8, "Technic", nullptr, "auto_technic"},
-    {9, "Evening", nullptr, "auto_evening"},
-    {10, "Snow", nullptr, "auto_snow"},
-    {11, "Night", nullptr, "auto_night"},
-    {12, "HS Cast", nullptr, "auto_LT"},
-    {13, "H Cast", nullptr, "auto_L"},
-    {14, "S Cast", nullptr, "auto_T"},
-    {15, "Skin", nullptr, "auto_skin"},
-    {16, "Document", nullptr, "auto_document"},
-    {18, "Ostrel", nullptr, "auto_ostrel"},
+    {1, {QT_TRANSLATE_NOOP("CqvFilterInterfaceOptions", "Auto"), nullptr}, "auto"},
+    {2, {QT_TRANSLATE_NOOP("CqvFilterInterfaceOptions", "Auto CCR"), nullptr}, "auto_ccr"},
+    {5, QT_TRANSLATE_NOOP3("CqvFilterInterfaceOptions", "Landscape", "translate this as Landschaft!"),
+        "auto_landscape"},
+    {6, {QT_TRANSLATE_NOOP("CqvFilterInterfaceOptions", "Portrait"), nullptr}, "auto_portrait"},
+    {7, {QT_TRANSLATE_NOOP("CqvFilterInterfaceOptions", "Gold"), nullptr}, "auto_gold"},
+    {8, {QT_TRANSLATE_NOOP("CqvFilterInterfaceOptions", "Technic"), nullptr}, "auto_technic"},
+    {9, {QT_TRANSLATE_NOOP("CqvFilterInterfaceOptions", "Evening"), nullptr}, "auto_evening"},
+    {10, {QT_TRANSLATE_NOOP("CqvFilterInterfaceOptions", "Snow"), nullptr}, "auto_snow"},
+    {11, {QT_TRANSLATE_NOOP("CqvFilterInterfaceOptions", "Night"), nullptr}, "auto_night"},
+    {12, {QT_TRANSLATE_NOOP("CqvFilterInterfaceOptions", "HS Cast"), nullptr}, "auto_LT"},
+    {13, {QT_TRANSLATE_NOOP("CqvFilterInterfaceOptions", "H Cast"), nullptr}, "auto_L"},
+    {14, {QT_TRANSLATE_NOOP("CqvFilterInterfaceOptions", "S Cast"), nullptr}, "auto_T"},
+    {15, {QT_TRANSLATE_NOOP("CqvFilterInterfaceOptions", "Skin"), nullptr}, "auto_skin"},
+    {16, {QT_TRANSLATE_NOOP("CqvFilterInterfaceOptions", "Document"), nullptr}, "auto_document"},
+    {18, {QT_TRANSLATE_NOOP("CqvFilterInterfaceOptions", "Ostrel"), nullptr}, "auto_ostrel"},
 };
 
 const SqvAutomatics* automaticsOf(unsigned type)
@@ -49,10 +54,9 @@ QIcon automaticsIcon(unsigned type, const char* suffix)
     return QIcon(QStringLiteral(":/QV8_items/Buttons/%1%2.svg").arg(QLatin1String(a->icon), QLatin1String(suffix)));
 }
 
-// Each format name is its own translation comment.
-void addFormat(QComboBox* box, const char* name, int format)
+void addFormat(QComboBox* box, const QString& name, int format)
 {
-    box->addItem(QIcon(), CqvFilterInterfaceOptions::tr(name, name), format);
+    box->addItem(QIcon(), name, format);
 }
 
 bool isHostLaunch()
@@ -67,16 +71,17 @@ void CqvFilterInterfaceOptions::fillImageFormatComboBox(QComboBox* box, int /*co
 {
     if (!box) return;
     box->clear();
+    // Each format name is its own translation comment.
     if (isHostLaunch()) {
-        addFormat(box, "Export", CFH_HostExport);
+        addFormat(box, tr("Export", "Export"), CFH_HostExport);
         return;
     }
-    if (rirColorMode) addFormat(box, "DNG", CFH_DNG);
-    addFormat(box, "TIFF", CFH_TIFF);
-    if (!withInfrared && !rirColorMode) addFormat(box, "PSD", CFH_PSD);
-    if (bitsPerChannel == 8) addFormat(box, "JPEG", CFH_JPEG);
-    if (!withInfrared && bitsPerChannel != 1) addFormat(box, "JP2", CFH_JPEG2000);
-    if (bitsPerChannel == 1 || bitsPerChannel == 8) addFormat(box, "PDF", CFH_PDF);
+    if (rirColorMode) addFormat(box, tr("DNG", "DNG"), CFH_DNG);
+    addFormat(box, tr("TIFF", "TIFF"), CFH_TIFF);
+    if (!withInfrared && !rirColorMode) addFormat(box, tr("PSD", "PSD"), CFH_PSD);
+    if (bitsPerChannel == 8) addFormat(box, tr("JPEG", "JPEG"), CFH_JPEG);
+    if (!withInfrared && bitsPerChannel != 1) addFormat(box, tr("JP2", "JP2"), CFH_JPEG2000);
+    if (bitsPerChannel == 1 || bitsPerChannel == 8) addFormat(box, tr("PDF", "PDF"), CFH_PDF);
 }
 
 void CqvFilterInterfaceOptions::fillPrintResolutionComboBox(QObject* object, bool withExtremes)
@@ -131,7 +136,7 @@ QIcon CqvFilterInterfaceOptions::imageAutomaticsMenuIcon(unsigned type)
 QString CqvFilterInterfaceOptions::imageAutomaticsName(unsigned type)
 {
     const SqvAutomatics* a = automaticsOf(type);
-    return a ? tr(a->name, a->comment) : QString();
+    return a ? tr(a->name.source, a->name.comment) : QString();
 }
 
 QString CqvFilterInterfaceOptions::customTaskName(const QString& proposed)

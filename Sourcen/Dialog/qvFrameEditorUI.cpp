@@ -123,11 +123,6 @@ QString addImageFormatExtension(const QString& name, CFH_FileTypes format)
         if (name.endsWith(QLatin1Char('.') + extension.toQString(), Qt::CaseInsensitive)) return name;
     return name + QLatin1Char('.') + extensions.front().toQString();
 }
-
-QString sizeLine(const char* text, const char* comment)
-{
-    return QCoreApplication::translate("CqvFrameEditorUI", text, comment);
-}
 } // namespace
 
 CqvFrameEditorUI::CqvFrameEditorUI() : QObject(nullptr)
@@ -968,20 +963,20 @@ void CqvFrameEditorUI::updateSizeWarning()
     const double maximumGiB = options().getMaximumImageSize();
     QString first, second;
     if (maximumGiB > 0.0 && mFullImageSize / 1048576.0 > maximumGiB * 1024.0) {
-        first = sizeLine("The maximum image size", "Maximum image size warning, first part");
-        second = sizeLine("has been exceeded", "Maximum image size warning, second part");
+        first = tr("The maximum image size", "Maximum image size warning, first part");
+        second = tr("has been exceeded", "Maximum image size warning, second part");
     } else if ((format == CFH_TIFF || format == CFH_DNG) && mOutputFileSize / 1048576.0 > 4096.0) {
-        first = sizeLine("TIFF 6.0 supports only", "TIFF file size warning, first part");
-        second = sizeLine("file sizes up to 4 GB", "TIFF file size warning, second part");
+        first = tr("TIFF 6.0 supports only", "TIFF file size warning, first part");
+        second = tr("file sizes up to 4 GB", "TIFF file size warning, second part");
     } else if (format == CFH_JPEG && widest > 65535) {
-        first = sizeLine("JPEG supports areas up", "JPEG area warning, first part. Keep translation short!");
-        second = sizeLine("to 65535x65535 pixels", "JPEG area warning, second part. Keep translation short!");
+        first = tr("JPEG supports areas up", "JPEG area warning, first part. Keep translation short!");
+        second = tr("to 65535x65535 pixels", "JPEG area warning, second part. Keep translation short!");
     } else if (format == CFH_JPEG2000 && widest > 65535) {
-        first = sizeLine("JPEG2000 supports up", "JPEG 2000 area warning, first part. Keep translation short!");
-        second = sizeLine("to 65535x65535 pixels", "JPEG 2000 area warning, second part. Keep translation short!");
+        first = tr("JPEG2000 supports up", "JPEG 2000 area warning, first part. Keep translation short!");
+        second = tr("to 65535x65535 pixels", "JPEG 2000 area warning, second part. Keep translation short!");
     } else if (format == CFH_PSD && widest > 30000) {
-        first = sizeLine("PSD supports areas up", "PSD area warning, first part. Keep translation short!");
-        second = sizeLine("to 30000x30000 pixels", "PSD area warning, second part. Keep translation short!");
+        first = tr("PSD supports areas up", "PSD area warning, first part. Keep translation short!");
+        second = tr("to 30000x30000 pixels", "PSD area warning, second part. Keep translation short!");
     }
     auto red = [](const QString& text) {
         return text.isEmpty() ? QString() : QStringLiteral("<font color='Red'>") + text + QStringLiteral("</font>");
@@ -1123,7 +1118,8 @@ void CqvFrameEditorUI::printOstrelInputSize(double width, double height, double 
     int unit = mUi->Ostrel_zoom_CBB->currentData().toInt();
     if (unit < 0 || unit > 5) unit = EqvUnitDimension_Inch;
     const int decimals = unit == EqvUnitDimension_Pixel ? 0 : 2;
-    static const char* const unitNames[] = {"Inches", "cm", "mm", "Pica", "Points", "Pixels"};
+    static const char* const unitNames[] = {QT_TR_NOOP("Inches"), QT_TR_NOOP("cm"), QT_TR_NOOP("mm"),
+        QT_TR_NOOP("Pica"), QT_TR_NOOP("Points"), QT_TR_NOOP("Pixels")};
     const QString text = QString::number(CqvFilterOptions::inchToUnit(width, unit, pixelsPerInch), 'f', decimals) +
         QLatin1Char('x') + QString::number(CqvFilterOptions::inchToUnit(height, unit, pixelsPerInch), 'f', decimals) +
         QLatin1Char(' ') + tr(unitNames[unit]);
@@ -1230,7 +1226,9 @@ void CqvFrameEditorUI::fillWebFormats()
     QComboBox* box = mUi->outformats_web_CBB;
     const QSignalBlocker blocker(box);
     box->clear();
-    static const char* const names[] = {"Very small", "Small", "Medium", "Large", "Very large"};
+    // Shown translated; untranslated they name the example pictures.
+    static const char* const names[] = {QT_TR_NOOP("Very small"), QT_TR_NOOP("Small"), QT_TR_NOOP("Medium"),
+        QT_TR_NOOP("Large"), QT_TR_NOOP("Very large")};
     static const int pixels[] = {300000, 700000, 1500000, 3000000, 6000000};
     mWebFormatNames.clear();
     for (int i = 0; i < 5; ++i) {
@@ -1260,10 +1258,12 @@ void CqvFrameEditorUI::fillOstrelFormats()
         const char* label;
         double width, height; // centimetres
     };
-    static const Film films[] = {{"13x18 cm", 13, 18}, {"18x24 cm", 18, 24}, {"18x43 cm", 18, 43},
-        {"20x40 cm", 20, 40}, {"24x30 cm", 24, 30}, {"30x40 cm", 30, 40}, {"35x35 cm", 35, 35},
-        {"35x43 cm", 35, 43}, {"8x10 Inches", 8 * 2.54, 10 * 2.54}, {"10x12 Inches", 10 * 2.54, 12 * 2.54},
-        {"2x3 cm", 2, 3}, {"3x4 cm", 3, 4}, {"4x5 cm", 4, 5}, {"6x8 cm", 6, 8}, {"2,5x5 cm", 2.5, 5}};
+    static const Film films[] = {{QT_TR_NOOP("13x18 cm"), 13, 18}, {QT_TR_NOOP("18x24 cm"), 18, 24},
+        {QT_TR_NOOP("18x43 cm"), 18, 43}, {QT_TR_NOOP("20x40 cm"), 20, 40}, {QT_TR_NOOP("24x30 cm"), 24, 30},
+        {QT_TR_NOOP("30x40 cm"), 30, 40}, {QT_TR_NOOP("35x35 cm"), 35, 35}, {QT_TR_NOOP("35x43 cm"), 35, 43},
+        {QT_TR_NOOP("8x10 Inches"), 8 * 2.54, 10 * 2.54}, {QT_TR_NOOP("10x12 Inches"), 10 * 2.54, 12 * 2.54},
+        {QT_TR_NOOP("2x3 cm"), 2, 3}, {QT_TR_NOOP("3x4 cm"), 3, 4}, {QT_TR_NOOP("4x5 cm"), 4, 5},
+        {QT_TR_NOOP("6x8 cm"), 6, 8}, {QT_TR_NOOP("2,5x5 cm"), 2.5, 5}};
     QComboBox* box = mUi->Ostrel_formats_CBX;
     const QSignalBlocker blocker(box);
     box->clear();

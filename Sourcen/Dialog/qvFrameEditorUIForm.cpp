@@ -21,7 +21,9 @@
 #include <QtWidgets/QVBoxLayout>
 
 namespace {
-QString tr(const char* text)
+// The form's texts are translated in its own context, "FrameEditWidget": the helpers below take
+// them marked QT_TRANSLATE_NOOP("FrameEditWidget", ...), where lupdate finds them.
+QString formText(const char* text)
 {
     return QCoreApplication::translate("FrameEditWidget", text);
 }
@@ -34,14 +36,22 @@ T* make(QWidget* form, const char* name, const char* toolTip = nullptr)
     const QString objectName = QString::fromLatin1(name);
     widget->setObjectName(objectName.startsWith(QLatin1String("generic_")) ? objectName
                                                                           : QStringLiteral("frame_edit_") + objectName);
-    if (toolTip) widget->setToolTip(tr(toolTip));
+    if (toolTip) widget->setToolTip(formText(toolTip));
     return widget;
 }
 
 QLabel* label(QWidget* form, const char* name, const char* text, const char* toolTip = nullptr)
 {
     auto* widget = make<QLabel>(form, name, toolTip);
-    widget->setText(tr(text));
+    widget->setText(formText(text));
+    return widget;
+}
+
+// A label whose text the panel sets; `text` only sizes the form until then.
+QLabel* placeholder(QWidget* form, const char* name, const char* text, const char* toolTip = nullptr)
+{
+    auto* widget = make<QLabel>(form, name, toolTip);
+    widget->setText(QLatin1String(text));
     return widget;
 }
 
@@ -95,7 +105,7 @@ QWidget* expertHeading(QWidget* form)
         l->setPixmap(QIcon(QStringLiteral(":/QV8_items/Buttons/") + QLatin1String(file)).pixmap(QSize(16, 16)));
         return l;
     };
-    auto* text = new QLabel(tr("Expert Settings"), heading);
+    auto* text = new QLabel(QCoreApplication::translate("FrameEditWidget", "Expert Settings"), heading);
     text->setObjectName(QStringLiteral("text"));
     text->setMargin(4);
     row->addWidget(line("line_L"));
@@ -110,7 +120,7 @@ QWidget* expertHeading(QWidget* form)
 void Ui_FrameEditWidget::setupUi(QWidget* form)
 {
     if (form->objectName().isEmpty()) form->setObjectName(QStringLiteral("FrameEditWidget"));
-    form->setWindowTitle(tr("Form"));
+    form->setWindowTitle(QCoreApplication::translate("FrameEditWidget", "Form"));
     form->resize(402, 602);
     frameedit_LYG = new QGridLayout(form);
     frameedit_LYG->setObjectName(QStringLiteral("frameedit_LYG"));
@@ -119,13 +129,15 @@ void Ui_FrameEditWidget::setupUi(QWidget* form)
     QGridLayout* grid = frameedit_LYG;
 
     // row 0: name and image format
-    name_LBL = label(form, "name_LBL", "Name", "Set file name");
-    name_LED = make<CqvLineEdit>(form, "name_LED", "Set file name");
+    name_LBL = label(form, "name_LBL",
+        QT_TRANSLATE_NOOP("FrameEditWidget", "Name"), QT_TRANSLATE_NOOP("FrameEditWidget", "Set file name"));
+    name_LED = make<CqvLineEdit>(form, "name_LED", QT_TRANSLATE_NOOP("FrameEditWidget", "Set file name"));
     name_LED->setMaxLength(201);
-    format_CBB = make<CqvComboBox>(form, "format_CBB", "Select a file format");
+    format_CBB = make<CqvComboBox>(form, "format_CBB", QT_TRANSLATE_NOOP("FrameEditWidget", "Select a file format"));
     fitNarrowComboBox(format_CBB, 44);
-    format_options_PBN = make<QPushButton>(form, "format_options_PBN", "Setup format options");
-    format_options_PBN->setText(tr("Opt."));
+    format_options_PBN = make<QPushButton>(form, "format_options_PBN",
+        QT_TRANSLATE_NOOP("FrameEditWidget", "Setup format options"));
+    format_options_PBN->setText(QCoreApplication::translate("FrameEditWidget", "Opt."));
     format_options_PBN->setMaximumWidth(44);
     grid->addWidget(name_LBL, 0, 0);
     grid->addWidget(name_LED, 0, 1, 1, 2);
@@ -133,13 +145,15 @@ void Ui_FrameEditWidget::setupUi(QWidget* form)
     grid->addWidget(format_options_PBN, 0, 4);
 
     // row 1: folder
-    path_LBL = label(form, "path_LBL", "Path", "Set directory path");
-    path_LED = make<CqvLineEdit>(form, "path_LED", "Set directory path");
-    path_PBN = make<QPushButton>(form, "path_PBN", "Select a directory to save your scans");
+    path_LBL = label(form, "path_LBL",
+        QT_TRANSLATE_NOOP("FrameEditWidget", "Path"), QT_TRANSLATE_NOOP("FrameEditWidget", "Set directory path"));
+    path_LED = make<CqvLineEdit>(form, "path_LED", QT_TRANSLATE_NOOP("FrameEditWidget", "Set directory path"));
+    path_PBN = make<QPushButton>(form, "path_PBN",
+        QT_TRANSLATE_NOOP("FrameEditWidget", "Select a directory to save your scans"));
     path_PBN->setIcon(buttonIcon("browse.svg"));
     squareButton(path_PBN, 26, 20);
-    iptc_PBN = make<QPushButton>(form, "iptc_PBN", "Edit IPTC info");
-    iptc_PBN->setText(tr("IPTC"));
+    iptc_PBN = make<QPushButton>(form, "iptc_PBN", QT_TRANSLATE_NOOP("FrameEditWidget", "Edit IPTC info"));
+    iptc_PBN->setText(QCoreApplication::translate("FrameEditWidget", "IPTC"));
     iptc_PBN->setFixedWidth(44);
     grid->addWidget(path_LBL, 1, 0);
     grid->addWidget(path_LED, 1, 1, 1, 2);
@@ -147,10 +161,15 @@ void Ui_FrameEditWidget::setupUi(QWidget* form)
     grid->addWidget(iptc_PBN, 1, 4);
 
     // rows 2 to 5: the output formats
-    outformats_LBL = label(form, "outformats_LBL", "Format", "Select an output format");
-    outformats_print_CBB = make<CqvComboBox>(form, "outformats_print_CBB", "Select an output format");
-    portrait_PBN = make<QPushButton>(form, "portrait_PBN", "Select portrait format");
-    landscape_PBN = make<QPushButton>(form, "landscape_PBN", "Select landscape format");
+    outformats_LBL = label(form, "outformats_LBL",
+        QT_TRANSLATE_NOOP("FrameEditWidget", "Format"),
+        QT_TRANSLATE_NOOP("FrameEditWidget", "Select an output format"));
+    outformats_print_CBB = make<CqvComboBox>(form, "outformats_print_CBB",
+        QT_TRANSLATE_NOOP("FrameEditWidget", "Select an output format"));
+    portrait_PBN = make<QPushButton>(form, "portrait_PBN",
+        QT_TRANSLATE_NOOP("FrameEditWidget", "Select portrait format"));
+    landscape_PBN = make<QPushButton>(form, "landscape_PBN",
+        QT_TRANSLATE_NOOP("FrameEditWidget", "Select landscape format"));
     portrait_PBN->setIcon(buttonIcon("format_portrait.svg"));
     landscape_PBN->setIcon(buttonIcon("format_landscape.svg"));
     for (QPushButton* b : {portrait_PBN, landscape_PBN}) {
@@ -168,14 +187,16 @@ void Ui_FrameEditWidget::setupUi(QWidget* form)
     grid->addLayout(orientation, 2, 3, 1, 2, Qt::AlignLeft);
 
     outformats2_LBL = make<QLabel>(form, "outformats2_LBL");
-    outformats_presentation_CBB = make<CqvComboBox>(form, "outformats_presentation_CBB", "Select an output format");
+    outformats_presentation_CBB = make<CqvComboBox>(form, "outformats_presentation_CBB",
+        QT_TRANSLATE_NOOP("FrameEditWidget", "Select an output format"));
     grid->addWidget(outformats2_LBL, 3, 0);
     grid->addWidget(outformats_presentation_CBB, 3, 1, 1, 2);
     outformats3_LBL = make<QLabel>(form, "outformats3_LBL");
-    outformats_web_CBB = make<CqvComboBox>(form, "outformats_web_CBB", "Select an output format");
+    outformats_web_CBB = make<CqvComboBox>(form, "outformats_web_CBB",
+        QT_TRANSLATE_NOOP("FrameEditWidget", "Select an output format"));
     grid->addWidget(outformats3_LBL, 4, 0);
     grid->addWidget(outformats_web_CBB, 4, 1, 1, 2);
-    Ostrel_formats_LBL = label(form, "Ostrel_formats_LBL", "Input");
+    Ostrel_formats_LBL = label(form, "Ostrel_formats_LBL", QT_TRANSLATE_NOOP("FrameEditWidget", "Input"));
     Ostrel_formats_LBL->setMinimumHeight(28);
     Ostrel_formats_CBX = make<QComboBox>(form, "Ostrel_formats_CBX");
     Ostrel_formats_CBX->setFixedWidth(158);
@@ -183,13 +204,16 @@ void Ui_FrameEditWidget::setupUi(QWidget* form)
     grid->addWidget(Ostrel_formats_CBX, 5, 1, 1, 2);
 
     // row 6: resolution preset, field and unit
-    preset_LBL = label(form, "preset_LBL", "Preset", "Select a resolution preset");
-    res_CBB = make<CqvComboBox>(form, "res_CBB", "Select a resolution preset");
+    preset_LBL = label(form, "preset_LBL",
+        QT_TRANSLATE_NOOP("FrameEditWidget", "Preset"),
+        QT_TRANSLATE_NOOP("FrameEditWidget", "Select a resolution preset"));
+    res_CBB = make<CqvComboBox>(form, "res_CBB", QT_TRANSLATE_NOOP("FrameEditWidget", "Select a resolution preset"));
     res_CBB->setMinimumWidth(158);
     res_CBB->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLength);
-    res_LED = floatEdit(form, "res_LED", "Set resolution", 48);
+    res_LED = floatEdit(form, "res_LED", QT_TRANSLATE_NOOP("FrameEditWidget", "Set resolution"), 48);
     res_LED->setMaxLength(5);
-    unitres_CBB = make<CqvComboBox>(form, "unitres_CBB", "Select resolution unit");
+    unitres_CBB = make<CqvComboBox>(form, "unitres_CBB",
+        QT_TRANSLATE_NOOP("FrameEditWidget", "Select resolution unit"));
     fitNarrowComboBox(unitres_CBB, 50);
     grid->addWidget(preset_LBL, 6, 0);
     grid->addWidget(res_CBB, 6, 1, 1, 2);
@@ -197,7 +221,7 @@ void Ui_FrameEditWidget::setupUi(QWidget* form)
     grid->addWidget(unitres_CBB, 6, 4);
 
     // rows 8 and 9: the Ostrel zoom
-    Ostrel_zoom_LBL = label(form, "Ostrel_zoom_LBL", "Zoom");
+    Ostrel_zoom_LBL = label(form, "Ostrel_zoom_LBL", QT_TRANSLATE_NOOP("FrameEditWidget", "Zoom"));
     Ostrel_zoom_LBL->setMinimumHeight(24);
     Ostrel_zoom_SLD = make<CqvSlider>(form, "Ostrel_zoom_SLD");
     Ostrel_zoom_SLD->setOrientation(Qt::Horizontal);
@@ -207,7 +231,7 @@ void Ui_FrameEditWidget::setupUi(QWidget* form)
     Ostrel_zoomX_LED->setEnabled(false);
     Ostrel_zoom_CBB = make<CqvComboBox>(form, "Ostrel_zoom_CBB");
     fitNarrowComboBox(Ostrel_zoom_CBB, 50);
-    Ostrel_zoompercent_LBL = label(form, "Ostrel_zoompercent_LBL", "100%");
+    Ostrel_zoompercent_LBL = placeholder(form, "Ostrel_zoompercent_LBL", "100%");
     Ostrel_zoompercent_LBL->setMinimumHeight(24);
     Ostrel_zoomY_LED = floatEdit(form, "Ostrel_zoomY_LED", nullptr, 48);
     Ostrel_zoomY_LED->setEnabled(false);
@@ -219,21 +243,25 @@ void Ui_FrameEditWidget::setupUi(QWidget* form)
     grid->addWidget(Ostrel_zoomY_LED, 9, 3);
 
     // row 10: scan resolution and file size
-    res_LBL = label(form, "res_LBL", "Res.");
-    res_SLD = make<CqvResolutionSld>(form, "res_SLD", "Set resolution");
+    res_LBL = label(form, "res_LBL", QT_TRANSLATE_NOOP("FrameEditWidget", "Res."));
+    res_SLD = make<CqvResolutionSld>(form, "res_SLD", QT_TRANSLATE_NOOP("FrameEditWidget", "Set resolution"));
     res_SLD->setOrientation(Qt::Horizontal);
-    res_out_SLD = make<CqvResolutionSld>(form, "res_out_SLD", "Set output resolution");
+    res_out_SLD = make<CqvResolutionSld>(form, "res_out_SLD",
+        QT_TRANSLATE_NOOP("FrameEditWidget", "Set output resolution"));
     res_out_SLD->setOrientation(Qt::Horizontal);
-    lockSize_CBX = make<CqvLockEdit>(form, "lockSize_CBX", "Lock output size");
+    lockSize_CBX = make<CqvLockEdit>(form, "lockSize_CBX",
+        QT_TRANSLATE_NOOP("FrameEditWidget", "Lock output size"));
     lockSize_CBX->setChecked(true);
     // The sizes are the form's, widened where the system font needs more for the longest texts
     // ("10600dpi", "999.9 MB"), which would otherwise be cut or run into each other.
-    inres_LBL = label(form, "inres_LBL", "10600dpi", "Scanning resolution");
+    inres_LBL = placeholder(
+        form, "inres_LBL", "10600dpi", QT_TRANSLATE_NOOP("FrameEditWidget", "Scanning resolution"));
     const int resolutionWidth = std::max(53, inres_LBL->fontMetrics().horizontalAdvance(QStringLiteral("10600ppi")) + 4);
     inres_LBL->setFixedWidth(resolutionWidth);
-    outres_LBL = label(form, "outres_LBL", "10600dpi", "Output scanning resolution");
+    outres_LBL = placeholder(
+        form, "outres_LBL", "10600dpi", QT_TRANSLATE_NOOP("FrameEditWidget", "Output scanning resolution"));
     outres_LBL->setFixedWidth(resolutionWidth);
-    mbyte_LBL = label(form, "mbyte_LBL", "100 MB", "File size");
+    mbyte_LBL = placeholder(form, "mbyte_LBL", "100 MB", QT_TRANSLATE_NOOP("FrameEditWidget", "File size"));
     const int sizeWidth = mbyte_LBL->fontMetrics().horizontalAdvance(QStringLiteral("999.9 MB")) + 4;
     mbyte_LBL->setMinimumSize(std::max(48, sizeWidth), 24);
     mbyte_LBL->setMaximumSize(std::max(50, sizeWidth), 24);
@@ -247,40 +275,53 @@ void Ui_FrameEditWidget::setupUi(QWidget* form)
     grid->addWidget(mbyte_LBL, 10, 4);
 
     // rows 11 to 13
-    showinwebbrowser_PBN = make<QPushButton>(form, "showinwebbrowser_PBN", "Opens an example in your web browser");
-    showinwebbrowser_PBN->setText(tr("  Show example in web browser  "));
+    showinwebbrowser_PBN = make<QPushButton>(form, "showinwebbrowser_PBN",
+        QT_TRANSLATE_NOOP("FrameEditWidget", "Opens an example in your web browser"));
+    showinwebbrowser_PBN->setText(QCoreApplication::translate("FrameEditWidget", "  Show example in web browser  "));
     grid->addWidget(showinwebbrowser_PBN, 11, 1, 1, 3);
     keepaspectratioprint_CBX = make<QCheckBox>(form, "keepaspectratioprint_CBX");
-    keepaspectratioprint_CBX->setText(tr("Fix scan frame to selected output format"));
+    keepaspectratioprint_CBX->setText(
+        QCoreApplication::translate("FrameEditWidget", "Fix scan frame to selected output format"));
     grid->addWidget(keepaspectratioprint_CBX, 12, 1, 1, 4);
     keepaspectratiopres_CBX = make<QCheckBox>(form, "keepaspectratiopres_CBX");
-    keepaspectratiopres_CBX->setText(tr("Fix scan frame to selected output format"));
+    keepaspectratiopres_CBX->setText(
+        QCoreApplication::translate("FrameEditWidget", "Fix scan frame to selected output format"));
     grid->addWidget(keepaspectratiopres_CBX, 13, 1, 1, 4);
 
     // rows 14 to 17: the expert block
     generic_expert_settings_WDG = expertHeading(form);
     grid->addWidget(generic_expert_settings_WDG, 14, 0, 1, 5);
-    input_expert_LBL = label(form, "input_expert_LBL", "Input");
-    zoom_expert_LBL = label(form, "zoom_expert_LBL", "Zoom");
-    expert_output_LBL = label(form, "expert_output_LBL", "Output");
-    horiz_expert_LBL = label(form, "horiz_expert_LBL", "Width");
-    vertic_expert_LBL = label(form, "vertic_expert_LBL", "Height");
-    expert_originalh_LED = floatEdit(form, "expert_originalh_LED", "Set input width", 48);
-    expert_originalv_LED = floatEdit(form, "expert_originalv_LED", "Set input height", 48);
-    expert_scaleh_LED = floatEdit(form, "expert_scaleh_LED", "Set width zoom factor", 40);
-    expert_scalev_LED = floatEdit(form, "expert_scalev_LED", "Set height zoom factor", 40);
+    input_expert_LBL = label(form, "input_expert_LBL", QT_TRANSLATE_NOOP("FrameEditWidget", "Input"));
+    zoom_expert_LBL = label(form, "zoom_expert_LBL", QT_TRANSLATE_NOOP("FrameEditWidget", "Zoom"));
+    expert_output_LBL = label(form, "expert_output_LBL", QT_TRANSLATE_NOOP("FrameEditWidget", "Output"));
+    horiz_expert_LBL = label(form, "horiz_expert_LBL", QT_TRANSLATE_NOOP("FrameEditWidget", "Width"));
+    vertic_expert_LBL = label(form, "vertic_expert_LBL", QT_TRANSLATE_NOOP("FrameEditWidget", "Height"));
+    expert_originalh_LED = floatEdit(form, "expert_originalh_LED",
+        QT_TRANSLATE_NOOP("FrameEditWidget", "Set input width"), 48);
+    expert_originalv_LED = floatEdit(form, "expert_originalv_LED",
+        QT_TRANSLATE_NOOP("FrameEditWidget", "Set input height"), 48);
+    expert_scaleh_LED = floatEdit(form, "expert_scaleh_LED",
+        QT_TRANSLATE_NOOP("FrameEditWidget", "Set width zoom factor"), 40);
+    expert_scalev_LED = floatEdit(form, "expert_scalev_LED",
+        QT_TRANSLATE_NOOP("FrameEditWidget", "Set height zoom factor"), 40);
     for (CqvFloatEdit* e : {expert_originalh_LED, expert_originalv_LED}) e->setLayoutDirection(Qt::RightToLeft);
     for (CqvFloatEdit* e : {expert_scaleh_LED, expert_scalev_LED}) {
         e->slotSetScale(100.0);
         e->setDecimals(0);
     }
-    expert_lockhv_CBX = make<CqvLockEdit>(form, "expert_lockhv_CBX", "Maintain square pixels");
-    expert_lockh_CBX = make<CqvLockEdit>(form, "expert_lockh_CBX", "Lock output width");
-    expert_lockv_CBX = make<CqvLockEdit>(form, "expert_lockv_CBX", "Lock output height");
-    expert_outputh_LED = floatEdit(form, "expert_outputh_LED", "Set output width", 48);
-    expert_outputv_LED = floatEdit(form, "expert_outputv_LED", "Set output height", 48);
+    expert_lockhv_CBX = make<CqvLockEdit>(form, "expert_lockhv_CBX",
+        QT_TRANSLATE_NOOP("FrameEditWidget", "Maintain square pixels"));
+    expert_lockh_CBX = make<CqvLockEdit>(form, "expert_lockh_CBX",
+        QT_TRANSLATE_NOOP("FrameEditWidget", "Lock output width"));
+    expert_lockv_CBX = make<CqvLockEdit>(form, "expert_lockv_CBX",
+        QT_TRANSLATE_NOOP("FrameEditWidget", "Lock output height"));
+    expert_outputh_LED = floatEdit(form, "expert_outputh_LED",
+        QT_TRANSLATE_NOOP("FrameEditWidget", "Set output width"), 48);
+    expert_outputv_LED = floatEdit(form, "expert_outputv_LED",
+        QT_TRANSLATE_NOOP("FrameEditWidget", "Set output height"), 48);
     for (CqvFloatEdit* e : {expert_outputh_LED, expert_outputv_LED}) e->setStyleSheet(QStringLiteral("color:blue"));
-    expert_unith_CBB = make<CqvComboBox>(form, "expert_unith_CBB", "Select width unit");
+    expert_unith_CBB = make<CqvComboBox>(form, "expert_unith_CBB",
+        QT_TRANSLATE_NOOP("FrameEditWidget", "Select width unit"));
     fitNarrowComboBox(expert_unith_CBB, 50);
 
     // The block in columns 1 and 2 of rows 15 to 17: the input and zoom columns on the left,
@@ -318,7 +359,8 @@ void Ui_FrameEditWidget::setupUi(QWidget* form)
     grid->addWidget(expert_outputv_LED, 17, 3);
 
     // row 18: settings menu, size warnings and the panel buttons
-    save_TBN = make<QToolButton>(form, "save_TBN", "Save Settings, hold <ALT> to delete Settings");
+    save_TBN = make<QToolButton>(form, "save_TBN",
+        QT_TRANSLATE_NOOP("FrameEditWidget", "Save Settings, hold <ALT> to delete Settings"));
     save_TBN->setIcon(QIcon(QStringLiteral(":/QV8_items/Buttons/save.svg")));
     save_TBN->setPopupMode(QToolButton::InstantPopup);
     squareButton(save_TBN, 26, 22);
@@ -333,16 +375,18 @@ void Ui_FrameEditWidget::setupUi(QWidget* form)
         l->setMinimumHeight(14);
         warnings->addWidget(l);
     }
-    help_PBN = make<CqvHelpButton>(form, "help_PBN", "Open PDF help document");
+    help_PBN = make<CqvHelpButton>(form, "help_PBN", QT_TRANSLATE_NOOP("FrameEditWidget", "Open PDF help document"));
     help_PBN->setHelpKey(QStringLiteral("GuideMain"));
-    exp_PBN = make<QPushButton>(form, "exp_PBN", "Open/Close dimension settings dialog");
+    exp_PBN = make<QPushButton>(form, "exp_PBN",
+        QT_TRANSLATE_NOOP("FrameEditWidget", "Open/Close dimension settings dialog"));
     exp_PBN->setFlat(true);
     exp_PBN->setCheckable(true);
     exp_PBN->setIcon(buttonIcon("ExpertScanDimensions.svg"));
-    movie_MBN = make<CqvMovieButton>(form, "movie_MBN", "Open QuickTime tutorial movie");
+    movie_MBN = make<CqvMovieButton>(form, "movie_MBN",
+        QT_TRANSLATE_NOOP("FrameEditWidget", "Open QuickTime tutorial movie"));
     movie_MBN->setMovieKey(QStringLiteral("MovieMain"));
-    reset_PBN = make<CqvShiftResetButton>(
-        form, "reset_PBN", "Reset values to default (Shift key + click = delete all frames)");
+    reset_PBN = make<CqvShiftResetButton>(form, "reset_PBN",
+        QT_TRANSLATE_NOOP("FrameEditWidget", "Reset values to default (Shift key + click = delete all frames)"));
     reset_PBN->setFlat(true);
     reset_PBN->setIcon(QIcon(QStringLiteral(":/QV8_items/Buttons/Reset.svg")));
     auto* buttons = new QHBoxLayout;
