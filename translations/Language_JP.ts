@@ -51,6 +51,21 @@ resolution data ...</source>
     </message>
 </context>
 <context>
+    <name>CqvDialogMaskDelete</name>
+    <message>
+        <source>Delete Masks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the masks to delete:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CqvDialogTonaquistProfileDelete</name>
     <message>
         <source>Delete</source>
@@ -648,6 +663,116 @@ resolution data ...</source>
     </message>
 </context>
 <context>
+    <name>CqvFFAnalyseForm</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Used holder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holder positions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start frame finding after value change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run frame finding immediately after a change in the algorithm settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> gamma </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> box filters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diagonal Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Copy the selected measurement object&lt;/p&gt;&lt;p&gt;STRG+V&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Delete the selected measurement object&lt;/p&gt;&lt;p&gt;DEL&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Start adding a measurement object, depending on the active tab&lt;/p&gt;&lt;p&gt;STRG+PLUS&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl++, Ctrl+S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel current frame finding</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvFFAnalyseWindow</name>
+    <message>
+        <source>HolderBasedFrameFindingAnalyser</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CqvFileDialog</name>
     <message>
         <source>Process</source>
@@ -1027,6 +1152,98 @@ resolution data ...</source>
         <source>Open QuickTime tutorial movie</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Auto CCR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <comment>translate this as Landschaft!</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Technic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Evening</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Night</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HS Cast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H Cast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S Cast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ostrel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <comment>Export</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DNG</source>
+        <comment>DNG</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TIFF</source>
+        <comment>TIFF</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PSD</source>
+        <comment>PSD</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JPEG</source>
+        <comment>JPEG</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JP2</source>
+        <comment>JP2</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <comment>PDF</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CqvFilterInterfacePreview100</name>
@@ -1389,6 +1606,160 @@ resolution data ...</source>
         <source>Cannot generate preview html file </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The maximum image size</source>
+        <comment>Maximum image size warning, first part</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>has been exceeded</source>
+        <comment>Maximum image size warning, second part</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TIFF 6.0 supports only</source>
+        <comment>TIFF file size warning, first part</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>file sizes up to 4 GB</source>
+        <comment>TIFF file size warning, second part</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JPEG supports areas up</source>
+        <comment>JPEG area warning, first part. Keep translation short!</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to 65535x65535 pixels</source>
+        <comment>JPEG area warning, second part. Keep translation short!</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JPEG2000 supports up</source>
+        <comment>JPEG 2000 area warning, first part. Keep translation short!</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to 65535x65535 pixels</source>
+        <comment>JPEG 2000 area warning, second part. Keep translation short!</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PSD supports areas up</source>
+        <comment>PSD area warning, first part. Keep translation short!</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to 30000x30000 pixels</source>
+        <comment>PSD area warning, second part. Keep translation short!</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pica</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Very small</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Very large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>13x18 cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>18x24 cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>18x43 cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>20x40 cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>24x30 cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30x40 cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>35x35 cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>35x43 cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8x10 Inches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10x12 Inches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2x3 cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3x4 cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4x5 cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6x8 cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2,5x5 cm</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CqvGlobalFrameList</name>
@@ -1501,6 +1872,185 @@ resolution data ...</source>
     </message>
     <message>
         <source>The film holder based frame finding searches on a predefined area of size (%1/%2) mm. The currently visible area does not contain an area of this size and therefore can not be used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvICCProfEditWizChart</name>
+    <message>
+        <source>Profile editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step 1 of 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printing Neutral Target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All targets (Default)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shadows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Midtones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highlights</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvICCProfEditWizEdit</name>
+    <message>
+        <source>Profile editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step 2 of 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjust profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open sample image</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvICCProfEditWizIntro</name>
+    <message>
+        <source>Profile Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>inactive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the selected ICC profiles?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some of the selected profiles could not be deleted!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvICCProfileEditorWizard</name>
+    <message>
+        <source>Test Chart</source>
+        <comment>Testchart</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <comment>Schatten</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Midtone</source>
+        <comment>Mitten</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highlight</source>
+        <comment>Lichter</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step size:</source>
+        <comment>Schrittweite:</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>edited</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Edited ICC Profile</source>
+        <comment>Editiertes ICC-Profil speichern</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profiles</source>
+        <comment>Profile</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <comment>Warnung</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The edited profile could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The profile has not been changed.
+Do you really want to quit editing?</source>
+        <comment>Das editierte Profil wurde noch nicht verändert.
+Möchten Sie das Editieren wirklich beenden?</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1837,6 +2387,53 @@ Do you want to overwrite it?</source>
     <message>
         <source>Mask_</source>
         <comment>Default mask name prefix</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvMaskWidget</name>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;New Polygon Mask&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;New Path Mask&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;New Brush Mask&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;Edit&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;Invert&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;Move&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;Add&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;Subtract&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;Delete&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;No Action&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3013,6 +3610,21 @@ Film was not found.</source>
     </message>
 </context>
 <context>
+    <name>CqvProcessItemTableView</name>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reveal in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Explorer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CqvProcessManager</name>
     <message>
         <source>Unknown error</source>
@@ -3524,6 +4136,205 @@ Start</source>
     </message>
     <message>
         <source>Filters</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FrameEditWidget</name>
+    <message>
+        <source>Expert Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a file format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setup format options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set directory path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a directory to save your scans</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit IPTC info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPTC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select an output format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select portrait format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select landscape format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a resolution preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select resolution unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Res.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set output resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock output size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scanning resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output scanning resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens an example in your web browser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Show example in web browser  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fix scan frame to selected output format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set input width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set input height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set width zoom factor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set height zoom factor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maintain square pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock output width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock output height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set output width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set output height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select width unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open PDF help document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open/Close dimension settings dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset values to default (Shift key + click = delete all frames)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5363,25 +6174,69 @@ background-position: left;
     </message>
 </context>
 <context>
-    <name>Ui_FrameEditWidget</name>
+    <name>iccProfEditWizChartFooter</name>
+    <message>
+        <source>* Make sure to disable all color management features in the printer driver before printing your neutral target.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>iccProfEditWizIntroContent</name>
     <message>
         <source>Form</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Opt.</source>
+        <source>Profile names</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>IPTC</source>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>iccProfEditWizIntroFooter</name>
+    <message>
+        <source>Only Velmora profiles</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>  Show example in web browser  </source>
+        <source>Filter the output profile list by &quot;created by Velmora&quot; or show all.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>iccProfEditWizPageTemplate</name>
+    <message>
+        <source>Form</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Fix scan frame to selected output format</source>
+        <source>&lt;b&gt;Profile Editor&lt;/b&gt; - Step 1 of 2 - Printing Neutral Target</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>mask_expert_WDG</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mask mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a mask to correct</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
