@@ -1559,42 +1559,6 @@ resolution data ...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Standard TV</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>HD ready</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Full HD</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>DCI 4k native</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>DCI 4k CinemaScope</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>4K UHD</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>High (600 ppi)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Standard (300 ppi)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Low (150 ppi)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Show example file</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1758,6 +1722,51 @@ resolution data ...</source>
     </message>
     <message>
         <source>2,5x5 cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard TV</source>
+        <comment>TV format in routewise for presentation</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HD ready</source>
+        <comment>TV format in routewise for presentation</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full HD</source>
+        <comment>TV format in routewise for presentation</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DCI 4k native</source>
+        <comment>TV format in routewise for presentation</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DCI 4k CinemaScope</source>
+        <comment>TV format in routewise for presentation</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4K UHD</source>
+        <comment>TV format in routewise for presentation</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High (600 ppi)</source>
+        <comment>Ostrel&apos;s scan quality preset</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard (300 ppi)</source>
+        <comment>Ostrel&apos;s scan quality preset</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low (150 ppi)</source>
+        <comment>Ostrel&apos;s scan quality preset</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1211,13 +1211,13 @@ void CqvFrameEditorUI::fillPresentationFormats()
     if (!mUi) return;
     const QSignalBlocker blocker(mUi->outformats_presentation_CBB);
     mUi->outformats_presentation_CBB->clear();
-    const char* const comment = "TV format in routewise for presentation";
-    addPresentationFormat(720, 576, tr("Standard TV", comment));
-    addPresentationFormat(1280, 720, tr("HD ready", comment));
-    addPresentationFormat(1920, 1080, tr("Full HD", comment));
-    addPresentationFormat(4096, 2160, tr("DCI 4k native", comment));
-    addPresentationFormat(4096, 1716, tr("DCI 4k CinemaScope", comment));
-    addPresentationFormat(3840, 2160, tr("4K UHD", comment));
+    // The comment is written out at each text: lupdate takes only literal comments.
+    addPresentationFormat(720, 576, tr("Standard TV", "TV format in routewise for presentation"));
+    addPresentationFormat(1280, 720, tr("HD ready", "TV format in routewise for presentation"));
+    addPresentationFormat(1920, 1080, tr("Full HD", "TV format in routewise for presentation"));
+    addPresentationFormat(4096, 2160, tr("DCI 4k native", "TV format in routewise for presentation"));
+    addPresentationFormat(4096, 1716, tr("DCI 4k CinemaScope", "TV format in routewise for presentation"));
+    addPresentationFormat(3840, 2160, tr("4K UHD", "TV format in routewise for presentation"));
 }
 
 void CqvFrameEditorUI::fillWebFormats()
@@ -1246,10 +1246,9 @@ void CqvFrameEditorUI::fillOstrelFormats()
         const QSignalBlocker blocker(box);
         const int current = box->currentIndex();
         box->clear();
-        const char* const comment = "Ostrel's scan quality preset";
-        box->addItem(tr("High (600 ppi)", comment), 600.0);
-        box->addItem(tr("Standard (300 ppi)", comment), 300.0);
-        box->addItem(tr("Low (150 ppi)", comment), 150.0);
+        box->addItem(tr("High (600 ppi)", "Ostrel's scan quality preset"), 600.0);
+        box->addItem(tr("Standard (300 ppi)", "Ostrel's scan quality preset"), 300.0);
+        box->addItem(tr("Low (150 ppi)", "Ostrel's scan quality preset"), 150.0);
         box->setCurrentIndex(current >= 0 && current < box->count() ? current : 1);
         adjustComboBoxWidth(box, 20);
     }

@@ -1,6 +1,7 @@
 #include "Base/qvQString.h"
 #include "Base/qvSystem.h"
 #include "Dialog/qvFrameEditor.h"
+#include "Dialog/qvFilterInterfaceOptions.h"
 #include "Dialog/qvFrameEditorUI.h"
 #include "Dialog/qvLockEdit.h"
 #include "Widgets/qvLineEdit.h"
@@ -16,6 +17,8 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtCore/QTimer>
+#include <QtCore/QTranslator>
+#include <QtCore/QXmlStreamReader>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QComboBox>
@@ -29,6 +32,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
+#include <tuple>
 
 namespace {
 CqvFilterOptions& options()
@@ -703,4 +708,97 @@ TEST(FrameEditorUI, WebExampleIsWrittenEscapedToTheUsersTemporaryFolder)
     QDir().rmdir(page);
     QFile::remove(image);
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+}
+
+namespace {
+// Answers nothing and notes every text asked of it, with its context and comment.
+class CqvRecordingTranslator : public QTranslator
+{
+public:
+    using Text = std::tuple<QString, QString, QString>;
+    QString translate(const char* context, const char* source, const char* comment, int) const override
+    {
+        if (context && source)
+            mAsked.insert({QString::fromUtf8(context), QString::fromUtf8(source), QString::fromUtf8(comment ? comment : "")});
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+    mutable std::set<Text> mAsked;
+};
+
+// The texts of a translation file: context, source and comment of each message.
+std::set<CqvRecordingTranslator::Text> translationFileTexts(const QString& path)
+{
+    std::set<CqvRecordingTranslator::Text> texts;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return texts;
+    QXmlStreamReader xml(&file);
+    QString context, source, comment;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            const QStringRef name = xml.name();
+            if (name == QLatin1String("name")) context = xml.readElementText();
+            else if (name == QLatin1String("message")) source.clear(), comment.clear();
+            else if (name == QLatin1String("source")) source = xml.readElementText();
+            else if (name == QLatin1String("comment")) comment = xml.readElementText();
+        } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
+            texts.insert({context, source, comment});
+        }
+    }
+    return texts;
+}
+} // namespace
+
+TEST(FrameEditorUI, EveryTextThePanelTranslatesIsInTheTranslationFiles)
+{
+    // A text lupdate does not see (one handed to a helper unmarked, or marked in another context
+    // than the one it is translated in) is never translated. The panel is built, shown in every
+    // mode with its tables filled and its warnings raised, and what it asked the translator for
+    // must stand in the translation files as it was asked.
+    CqvRecordingTranslator recorder;
+    ASSERT_TRUE(QCoreApplication::installTranslator(&recorder));
+    {
+        CqvFrameEditorUI ui;
+        ui.setOstrelScanArea(CqvRectD(0, 0, 45 / 2.54, 45 / 2.54));
+        std::unique_ptr<QWidget> widget(ui.createWidget());
+        ui.setResolutions({100, 300, 600, 1200, 2400, 4800});
+        for (int mode = 0; mode <= 9; ++mode) {
+            ui.setMode(mode, true);
+            for (int unit = 0; unit <= 5; ++unit) {
+                auto* units = widget->findChild<QComboBox*>(QStringLiteral("frame_edit_Ostrel_zoom_CBB"));
+                if (units && unit < units->count()) units->setCurrentIndex(unit);
+                ui.printOstrelInputSize(3, 4, 300);
+            }
+        }
+        const double mib = 1048576.0;
+        for (const CFH_FileTypes format : {CFH_JPEG, CFH_JPEG2000, CFH_PSD, CFH_TIFF}) {
+            ui.setOutputPixelSize(70000, 10);
+            ui.setOutputFileSize(5000 * mib);
+            ui.slotImageFormat(format, EqvColorMode(0), 8, false, false);
+        }
+        options().setVendorAndScannerID(0x80064);
+        ui.setFullImageSize(4096 * mib);
+        ui.slotImageFormat(CFH_TIFF, EqvColorMode(0), 16, false, false);
+        options().setVendorAndScannerID(0);
+        for (const unsigned automatics : {1u, 2u, 5u, 6u, 18u}) CqvFilterInterfaceOptions::imageAutomaticsName(automatics);
+    }
+    QCoreApplication::removeTranslator(&recorder);
+
+    const QStringList panelContexts = {QStringLiteral("FrameEditWidget"), QStringLiteral("CqvFrameEditorUI"),
+        QStringLiteral("CqvFilterInterfaceOptions"), QStringLiteral("CqvLockEdit")};
+    int asked = 0;
+    for (const char* language : {"DE", "EN"}) {
+        const std::set<CqvRecordingTranslator::Text> known = translationFileTexts(
+            QStringLiteral(QV_TEST_DATA_DIR "/../../translations/Language_%1.ts").arg(QLatin1String(language)));
+        ASSERT_FALSE(known.empty()) << language;
+        for (const CqvRecordingTranslator::Text& text : recorder.mAsked) {
+            if (!panelContexts.contains(std::get<0>(text))) continue;
+            ++asked;
+            EXPECT_TRUE(known.count(text)) << language << ": " << std::get<0>(text).toStdString() << " \""
+                                           << std::get<1>(text).toStdString() << "\" (" << std::get<2>(text).toStdString() << ")";
+        }
+    }
+    // The form's labels and tips, the tables and the warnings.
+    EXPECT_GT(asked, 2 * 100);
 }
