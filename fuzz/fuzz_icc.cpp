@@ -5,7 +5,10 @@
 // any other profile that opens is offered to a transform of its own. The system's own reader
 // takes the same bytes: every entry is read and written, device colours are converted through
 // every intent, the tables are rewritten, and a profile read whole must write, read and write
-// again to the same bytes.
+// again to the same bytes. The profile editor's rebuild corrects the B2A tables of the same
+// bytes with offsets in every tonal range; a rebuilt profile must read again and write the same
+// bytes.
+#include "Calibration/qvNeutralCorrection.h"
 #include "Colour/qvICCEntry.h"
 #include "Colour/qvICCProfile.h"
 #include "Colour/qvICCTag.h"
@@ -205,10 +208,26 @@ void ownProfile(const uint8_t* data, size_t size)
     for (int kind = 0; kind < 3; ++kind) profile.transformLutTag(kind, 0, halve, scale);
 }
 
+// The editor's rebuild with offsets in all three ranges; its result reopens whole.
+void editedProfile(const uint8_t* data, size_t size)
+{
+    const QByteArray source(reinterpret_cast<const char*>(data), int(size));
+    const double nodes[5] = {0, 0.2, 0.45, 0.7, 1};
+    const int offsets[3][3] = {{120, -40, 0}, {0, 60, -20}, {-30, 0, 15}};
+    QByteArray edited;
+    const auto result = NqvNeutralCorrection::rebuildEditedProfile(source, nodes, offsets, edited);
+    if ((result == NqvNeutralCorrection::EqvRebuildResult::Ok) == edited.isEmpty()) std::abort();
+    if (edited.isEmpty()) return;
+    CqvICCProfile again;
+    if (!again.fromMemory(reinterpret_cast<const uchar*>(edited.constData()), edited.size())) std::abort();
+    if (ownBytes(again) != edited) std::abort();
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size == 0) return 0;
     ownProfile(data, size);
+    editedProfile(data, size);
     HqvIcmProfile profile = openProfileMemory(data, qint64(size));
     if (profile) {
         const bool valid = isProfileValid(profile);

@@ -312,6 +312,8 @@ void CqvICCProfEditWizEdit::slotTestPrintRequested()
     d->printPBN = printPBN;
     dialog->setFixedSize(int(0.9 * width()), dialog->sizeHint().height());
     selectedPathLBL->setText(QFileInfo(d->wizard->testImagePath()).fileName());
+    // the name's start, not its end, when it is wider than the field
+    selectedPathLBL->setCursorPosition(0);
     printPBN->setEnabled(d->wizard->hasTestImage());
 
     connect(printPBN, &QPushButton::clicked, dialog, &QDialog::accept, Qt::UniqueConnection);
@@ -331,8 +333,10 @@ void CqvICCProfEditWizEdit::slotImageOpenBtnClicked()
     const QString path
         = QFileDialog::getOpenFileName(this, tr("Open sample image"), current, QStringLiteral("*.jpg *.jpeg"));
     if (!path.isEmpty() && path != current) {
-        if (d->selectedPathLBL)
+        if (d->selectedPathLBL) {
             d->selectedPathLBL->setText(QFileInfo(path).fileName());
+            d->selectedPathLBL->setCursorPosition(0);
+        }
         d->wizard->setTestImagePath(path);
         if (d->printPBN)
             d->printPBN->setEnabled(true);

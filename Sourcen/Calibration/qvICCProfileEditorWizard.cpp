@@ -122,7 +122,9 @@ CqvICCProfileEditorWizard::CqvICCProfileEditorWizard(QWidget* parent, const QStr
 
     setWindowTitle(tr("Profile editor"));
     adjustSize();
-    setFixedSize(size());
+    // adjustSize keeps a window within two thirds of a small screen; the pages' buttons must
+    // not be cut there either
+    setFixedSize(size().expandedTo(sizeHint()));
     setWindowModality(Qt::ApplicationModal);
 
     connect(this, &CqvICCProfileEditorWizard::signalSourcePathChanged, this,
