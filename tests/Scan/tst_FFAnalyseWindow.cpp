@@ -11,6 +11,7 @@
 #include "Scan/qvHolderBasedGraphicsItem.h"
 #include "Scan/qvNodeMeasureItem.h"
 #include "Scan/qvRectMeasureItemGroup.h"
+#include "Scan/qvReferencePointSearchAreaGraphicsItem.h"
 #include "Widgets/qvAnimatedToolBox.h"
 #include "qvFrameFindingWindow.h"
 #include "qvHolderFinderTestSupport.h"
@@ -106,6 +107,15 @@ struct SqvSlideHolderSheet
             }
             drawPicture(sheet, QRectF(opening.center() - QPointF(11.5, 17.5), QSizeF(23, 35)), kDpi);
         }
+        // the holder's reference marks, bright on the dark holder, where the model expects them
+        QPainter p(&sheet);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        const CqvSizeT<double> mark = holder.referenceMarkSize();
+        const double s = kDpi / 25.4;
+        for (int part = 0; part < std::max(1, holder.coordinates()->partCount()); ++part)
+            for (const CqvPointT<float>& m : holder.coordinates()->referencePoints(part))
+                p.drawEllipse(QPointF(m.x * s, m.y * s), mark.width * 0.5 * s, mark.height * 0.5 * s);
     }
     CqvFilmHolder holder;
     QImage sheet;
@@ -267,6 +277,15 @@ TEST_F(AnalyseWindow, SlideHolderRunsPositionByPositionAndClosingDuringARunFinis
         empty += h->data().isEmpty;
     }
     EXPECT_EQ(empty, 1);
+    // the marks were found: one search-area item per part with its marks, and the positions
+    // as corrected from them
+    CqvFrameFindingGraphicsView* view = form().graphicsView;
+    ASSERT_EQ(view->referencePointItems().size(), controller->getPartCount());
+    ASSERT_GE(view->referencePointItems().size(), 1);
+    EXPECT_TRUE(controller->isReferencePointSearchValid(-1)) << controller->getReferenceMessage().toStdString();
+    EXPECT_FALSE(view->referencePointItems()[0]->data().foundPoints.isEmpty());
+    EXPECT_FALSE(view->referencePointItems()[0]->data().searchImage.isNull());
+    EXPECT_EQ(view->correctedPositionItems().size(), n);
     QDir().mkpath(QStringLiteral(QV_SCAN_SCREENS));
     EXPECT_TRUE(window->grab().toImage().save(QStringLiteral(QV_SCAN_SCREENS "/ffanalyse_window_slide.png")));
 
