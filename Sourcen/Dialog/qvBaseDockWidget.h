@@ -16,6 +16,8 @@ struct SqvDialogItemState;
 class CqvBaseDockWidget : public QDockWidget
 {
     Q_OBJECT
+    // The frame's layer undo steps find a dock's layer buttons through this property.
+    Q_PROPERTY(QObject* layerButtonManager READ getLayerButtonManager)
 
 public:
     // Throws the int 1 for a null panel.
@@ -26,6 +28,7 @@ public:
     QWidget* getPanel() const { return m_panel; }
     CqvDockWidgetTitleBar* getTitleBar() const { return m_titleBar; }
 
+    virtual QObject* getLayerButtonManager() const { return nullptr; }
     virtual QWidget* getLayerWidget() const { return nullptr; }
     virtual QObject* getLinkedObject() const { return nullptr; }
     virtual CqvScanFrame* getScanFrame() const { return nullptr; }

@@ -1,11 +1,15 @@
 #include "Dialog/qvDockWidget.h"
 
 #include "Base/qvSingleton.h"
+#include "Control/qvControlId.h"
 #include "Control/qvPanelHelpers.h"
 #include "Control/qvSignalForwardingWidget.h"
 #include "Dialog/Velmora/qvPreviewArea.h"
 #include "Dialog/qvDockWidgetTitleBar.h"
+#include "Dialog/qvLayerBtnMgr_SingleFilter.h"
+#include "Dialog/qvMaskAndLayerWidget.h"
 #include "Options/qvFilterOptions.h"
+#include "Render/qvCursors.h"
 #include "Scan/qvHistoryFilterNames.h"
 #include "Scan/qvScanFrame.h"
 #include "Widgets/qvDockWidgetSizeGrip.h"
@@ -28,6 +32,8 @@ const QString kLayeredPrefix = QStringLiteral("qvScc_");
 constexpr int kFloatingWidth = 330;
 constexpr int kTitleButtonWidth = 18;
 constexpr int kFloatOffset = 20;
+// The selective colour correction runs as up to four layers.
+constexpr int kSccLayers = 4;
 
 CqvScrollArea* enclosingScrollArea(QWidget* widget)
 {
@@ -111,6 +117,14 @@ CqvDockWidget::CqvDockWidget(const QString& name, const QString& title, QWidget*
     }
     updateContent();
     updateActiveIcon();
+    if (name.startsWith(kLayeredPrefix)) {
+        m_layerButtonManager = new CqvLayerBtnMgr_SingleFilter(kSccLayers, m_frame, kLayeredPrefix);
+        m_layerButtonManager->slotSetFilterActive(m_active);
+        m_layerButtonManager->setTitle(title);
+        setupLayerButtons();
+        connect(m_layerButtonManager, &CqvLayerBtnMgr::signalLayerWidgetChanged, this,
+            &CqvDockWidget::slotSwitchToLayerWidget);
+    }
     findExpertButton();
     setDefaultMode(defaultMode);
     if (closable) {
@@ -145,7 +159,57 @@ CqvDockWidget::CqvDockWidget(const QString& name, const QString& title, QWidget*
 
 CqvDockWidget::~CqvDockWidget()
 {
+    delete m_layerButtonManager;
     delete m_layerWidget;
+}
+
+QObject* CqvDockWidget::getLayerButtonManager() const
+{
+    return m_layerButtonManager;
+}
+
+bool CqvDockWidget::passActiveToLayers()
+{
+    if (m_layerButtonManager) {
+        m_layerButtonManager->slotSetFilterActive(m_active);
+        return true;
+    }
+    if (!m_layerWidget) return false;
+    if (auto* layers = qobject_cast<CqvMaskAndLayerWidget*>(m_layerWidget)) layers->setFilterActive(m_active);
+    return true;
+}
+
+void CqvDockWidget::setupLayerButtons()
+{
+    if (!m_layerButtonManager) return;
+    m_layerButtonManager->detachButtons();
+    if (!m_panel) return;
+    const auto find = [this](const char* name) { return m_panel->findChild<QAbstractButton*>(QLatin1String(name)); };
+    m_layerButtonManager->setButtons(find("newlayer_PBN"), find("dellayer_PBN"), find("layerback_PBN"),
+        find("layerforward_PBN"), find("layer1_PBN"), find("layer2_PBN"), find("layer3_PBN"), find("layer4_PBN"));
+}
+
+void CqvDockWidget::slotSwitchToLayerWidget(QWidget* layerWidget)
+{
+    if (!layerWidget || layerWidget == m_panel) return;
+    setUpdatesEnabled(false);
+    const bool expert = m_expertButton ? m_expertButton->isChecked() : true;
+    m_expertButton = nullptr;
+    if (m_layerButtonManager) m_layerButtonManager->detachButtons();
+    // The switch may come from a click on a layer button inside the old panel: it goes once
+    // that click is handled.
+    QWidget* old = m_panel;
+    old->hide();
+    old->setParent(nullptr);
+    old->deleteLater();
+    m_panel = layerWidget;
+    m_panel->setCursor(getCursor(1, 0));
+    findExpertButton();
+    setupLayerButtons();
+    setWidget(m_panel);
+    if (m_expertButton && m_expertButton->isChecked() != expert) m_expertButton->setChecked(expert);
+    connectChildClicks();
+    setUpdatesEnabled(true);
 }
 
 bool CqvDockWidget::isDefaultMode() const
@@ -192,9 +256,11 @@ void CqvDockWidget::updateContent()
 
 void CqvDockWidget::updateActiveIcon()
 {
-    if (!m_activateAction) return;
-    m_activateAction->setIcon(m_active ? m_activeIcon : m_inactiveIcon);
-    m_activateAction->setToolTip(m_active ? m_activeTip : m_inactiveTip);
+    if (m_activateAction) {
+        m_activateAction->setIcon(m_active ? m_activeIcon : m_inactiveIcon);
+        m_activateAction->setToolTip(m_active ? m_activeTip : m_inactiveTip);
+    }
+    passActiveToLayers();
 }
 
 void CqvDockWidget::toggleExpanded()
@@ -246,9 +312,9 @@ void CqvDockWidget::fadeEnclosingScrollArea(QWidget* widget)
 void CqvDockWidget::slotToggleActive()
 {
     m_active = !m_active;
+    // A dock with layers switches them itself; updateActiveIcon has told them.
     updateActiveIcon();
-    // A dock whose content changes per layer reports through its layer widget.
-    if (!m_layerWidget) emit signalActiveSetTo(m_active, m_index);
+    if (!m_layerButtonManager && !m_layerWidget) emit signalActiveSetTo(m_active, m_index);
 }
 
 void CqvDockWidget::setActive(bool active)
@@ -355,7 +421,10 @@ void CqvDockWidget::slotHandleMousePressEvent()
 
 void CqvDockWidget::emitShowFilterParameter()
 {
-    emit signalShowFilterParameterInPreview(objectName(), m_index, m_frame);
+    const QString id = m_layerButtonManager
+        ? NqvControlId::makeControlId(kLayeredPrefix, m_layerButtonManager->currentLayer())
+        : objectName();
+    emit signalShowFilterParameterInPreview(id, m_index, m_frame);
 }
 
 void CqvDockWidget::connectChildClicks()

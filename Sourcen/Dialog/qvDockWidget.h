@@ -2,6 +2,7 @@
 
 #include "Dialog/qvBaseDockWidget.h"
 
+class CqvLayerBtnMgr_SingleFilter;
 class CqvPreviewArea;
 class QAbstractButton;
 class QAction;
@@ -23,6 +24,9 @@ public:
     ~CqvDockWidget() override;
 
     QWidget* getLayerWidget() const override { return m_layerWidget; }
+    QObject* getLayerButtonManager() const override;
+    // The layer buttons of a selective colour correction dock; null for other docks.
+    CqvLayerBtnMgr_SingleFilter* layerButtonManager() const { return m_layerButtonManager; }
     CqvScanFrame* getScanFrame() const override { return m_frame; }
     int getIndex() const override { return m_index; }
     bool canBeActivated() const override { return m_activateAction != nullptr; }
@@ -67,6 +71,9 @@ public slots:
     void slotHandleMousePressEvent();
     void slotTopLevelChanged(bool floating);
     void slotToggleActive();
+    // The panel of another layer's filter instance takes the old panel's place (the old one
+    // goes once the event that asked for the switch is handled); null changes nothing.
+    void slotSwitchToLayerWidget(QWidget* layerWidget);
 
 private slots:
     void slotSetFloating();
@@ -82,7 +89,12 @@ protected:
 private:
     void updateContent();
     void updateActiveIcon();
+    // Tells the layer buttons, else the mask and layer panel, whether the tool is on; false
+    // when the dock has neither.
+    bool passActiveToLayers();
     void findExpertButton();
+    // The layer buttons of the current panel go to the layer button manager.
+    void setupLayerButtons();
     void emitShowFilterParameter();
     void unmarkSiblingDockWidgets();
     // The preview area whose history shows this dock's frame; null for other frames' docks.
@@ -106,5 +118,6 @@ private:
     bool m_autoActivateSuppressed = false;
     CqvScanFrame* m_frame = nullptr;
     QWidget* m_layerWidget = nullptr;
+    CqvLayerBtnMgr_SingleFilter* m_layerButtonManager = nullptr;
     QIcon m_icon;
 };

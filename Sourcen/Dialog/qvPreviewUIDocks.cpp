@@ -1,10 +1,12 @@
 // Filter tool docks: one dock per frame and filter dialog in the main floater, opened by the
 // window's filter commands and closed when the dialog no longer applies.
 #include "Base/qvLogFile.h"
+#include "Control/qvControl.h"
 #include "Control/qvControlId.h"
 #include "Dialog/Velmora/qvPreviewArea.h"
 #include "Dialog/qvDockWidget.h"
 #include "Dialog/qvMainFloater.h"
+#include "Dialog/qvMaskAndLayerWidget.h"
 #include "Dialog/qvPreviewUI.h"
 #include "Dialog/qvPreviewUI_actions.h"
 #include "Options/qvDockWidgetStates.h"
@@ -12,6 +14,7 @@
 #include "Options/qvRWSOptions.h"
 #include "Scan/qvScanFrame.h"
 
+#include <QtCore/QRegularExpression>
 #include <QtCore/QScopedValueRollback>
 #include <QtGui/QIcon>
 #include <QtWidgets/QAction>
@@ -64,6 +67,22 @@ void switchFilterFromDock(CqvScanFrame* frame, const QString& controlId, bool ac
     for (const char* prefix : {"qvQLR_", "qvIQLRFilter1_", "qvScc_"})
         if (controlId.startsWith(QLatin1String(prefix))) return;
     frame->setFilterEnabled(active, controlId, level);
+}
+
+// The defect filters' docks carry a mask and layer panel, in the one place of their panel
+// that is kept for it; null for the other docks.
+CqvMaskAndLayerWidget* makeMaskAndLayerWidget(
+    const QString& controlId, const QString& title, CqvScanFrame* frame, QWidget* panel)
+{
+    QString base;
+    for (const char* layered : {NqvControlId::qvQLR_, NqvControlId::qvIQLRFilter1_})
+        if (controlId == NqvControlId::makeControlId(QLatin1String(layered), 1)) base = QLatin1String(layered);
+    if (base.isEmpty()) return nullptr;
+    auto* layers = new CqvMaskAndLayerWidget(base, title, 1, frame, nullptr);
+    const QList<QWidget*> places
+        = panel->findChildren<QWidget*>(QRegularExpression(QStringLiteral(".*_maskAndLayerWidget_.*")));
+    if (places.size() == 1 && places.first()->layout()) places.first()->layout()->addWidget(layers);
+    return layers;
 }
 } // namespace
 
@@ -127,8 +146,19 @@ bool CqvPreviewUI::doDialog(const QString& controlId, int dialogNumber, const QS
     if (!panel) return fail(__LINE__, "CqvPreviewUI::doDialog : Error: Could not receive filter setting widget!");
     if (QLayout* layout = panel->layout()) layout->setAlignment(Qt::AlignTop);
     const bool active = frame->isFilterChangeImage(controlId, dialogNumber);
+    CqvMaskAndLayerWidget* layers = makeMaskAndLayerWidget(controlId, title, frame, panel);
     auto* dock = new CqvDockWidget(controlId, title, panel, dockSortOrder(title), expanded, canBeActivated, active,
-        dialogNumber, true, closable, defaultMode, frame, mMainFloater, Qt::WindowFlags(), dockIcon(mUi, dialogName));
+        dialogNumber, true, closable, defaultMode, frame, mMainFloater, Qt::WindowFlags(), dockIcon(mUi, dialogName),
+        true, true, layers);
+    if (layers) {
+        connect(layers, &CqvMaskAndLayerWidget::signalLayerChanged, this, &CqvPreviewUI::slotSwitchToLayer);
+        if (CqvControl* control = frame->getControl()) {
+            connect(control, &CqvControl::signalParamsToMaskAndLayerWidget, layers,
+                &CqvMaskAndLayerWidget::slotParamsToFilter);
+            connect(control, &CqvControl::signalCancelledMaskCreation, layers,
+                &CqvMaskAndLayerWidget::slotMaskCreationCancelled);
+        }
+    }
     connect(dock, &CqvDockWidget::signalActiveSetTo, frame,
         [frame, controlId](bool on, int level) { switchFilterFromDock(frame, controlId, on, level); });
     connect(frame, &CqvScanFrame::signalSetActiveSilent, dock, &CqvDockWidget::slotSetActiveSilent);

@@ -8,6 +8,7 @@
 #include "Control/qvPanelHelpers.h"
 #include "Dialog/Velmora/qvPreviewArea.h"
 #include "Dialog/qvDockWidget.h"
+#include "Dialog/qvMaskAndLayerWidget.h"
 #include "Dialog/qvPreviewUI.h"
 #include "Dialog/qvScrollableFilterToolBar.h"
 #include "Options/qvFilterOptions.h"
@@ -186,13 +187,12 @@ void CqvPreviewUI::slotShowFilterParameterInPreview(QString controlId, int, CqvS
     for (const char* base : {qvQLR_, qvIQLRFilter1_}) {
         if (!controlId.startsWith(QLatin1String(base))) continue;
         const CqvControl* control = scanFrame->getControl();
-        // The layer buttons that choose another layer come with the masks; until then the
-        // first layer is the one shown.
-        if (control && control->getFilter(makeControlId(QLatin1String(base), 1))) {
-            qvDebug("CqvPreviewUI::slotShowFilterParameterInPreview : Info: no layer buttons yet, layer 1 is "
-                    "shown.");
-            shown = makeControlId(QLatin1String(base), 1);
-        }
+        // The defect docks show the layer that their mask and layer panel has chosen.
+        const auto* dock = qobject_cast<CqvDockWidget*>(
+            scanFrame->getDockWidget(getDialogName(makeControlId(QLatin1String(base), 1), 0)));
+        const auto* layers = dock ? qobject_cast<const CqvMaskAndLayerWidget*>(dock->getLayerWidget()) : nullptr;
+        const QString current = makeControlId(QLatin1String(base), layers ? layers->currentLayer() : 1);
+        if (control && control->getFilter(current)) shown = current;
     }
     if (controlId == QLatin1String(qvPictureSettings)) shown.clear();
     const CqvParameterSet set
@@ -250,12 +250,6 @@ void CqvPreviewUI::slotSwitchToLayer(int layer, QString baseControlId, QString)
         frame->getDockWidget(getDialogName(makeControlId(baseControlId, 1), 0)));
     if (!dock) return fail("No valid dock widget-pointer");
 
-    // The dock's own switch of its panel comes with the layered docks; a dock without it keeps
-    // its panel and its mask and layer panel.
-    if (dock->metaObject()->indexOfSlot("slotSwitchToLayerWidget(QWidget*)") < 0) {
-        qvDebug("CqvPreviewUI::slotSwitchToLayer : Info: the dock cannot switch its panel yet.");
-        return;
-    }
     QWidget* newPanel = frame->getFilterSettingWidget(makeControlId(baseControlId, layer), 0);
     if (!newPanel) return fail("No panel");
     QWidget* maskPanel = dock->getLayerWidget();
@@ -274,7 +268,7 @@ void CqvPreviewUI::slotSwitchToLayer(int layer, QString baseControlId, QString)
         QLayout* layout = placeholder ? placeholder->layout() : nullptr;
         if (layout) layout->addWidget(maskPanel);
     }
-    QMetaObject::invokeMethod(dock, "slotSwitchToLayerWidget", Q_ARG(QWidget*, newPanel));
+    dock->slotSwitchToLayerWidget(newPanel);
     if (auto* expert = onlyChildMatching<QPushButton>(newPanel, kExpertButtonPattern)) {
         // Setting the state runs the button's own handler; an equal state needs the widgets set here.
         if (expert->isChecked() == expertOn)

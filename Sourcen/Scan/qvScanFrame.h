@@ -36,6 +36,7 @@
 
 #include <atomic>
 #include <list>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -541,6 +542,12 @@ public:
     // without a control the parameters are the factory's defaults.
     static QString getInsertBeforeFilterID(const QString& newId, const QStringList& existingIds);
     CqvParameterSet getFilterParameter(const QString& controlID, int level) const;
+    // The default parameter set of the filter, from the frame's information, sent to the filter.
+    void resetFilterParameters(const QString& controlID, int level);
+    // Which layers of a layered filter ("qvIQLRFilter1_", "qvQLR_", "qvScc_") hold a layer or are
+    // switched on, one flag per layer; empty for any other base, and nothing is stored for one.
+    std::vector<bool> getLayerActiveFlags(const QString& controlIdBase) const;
+    void setLayerActiveFlags(const QString& controlIdBase, const std::vector<bool>& flags);
     bool hasFilter(const QString& controlID) const;
     // The filter gets its factory defaults for `level` (-1 all), when the control holds it.
     void resetFilterToDefaults(const QString& controlID, int level);
@@ -818,6 +825,7 @@ private:
     CqvParameterSet mFrameParameters;
     CqvExtremePointInformation mExtremePointInformation;
     CqvDockWidgetContainer mDockList;
+    std::map<QString, std::vector<bool>> mLayerActiveFlags;
     bool mDockLayoutPending = true;
     bool mGradManPipChanged = false;
     bool mHistorySelection = false;

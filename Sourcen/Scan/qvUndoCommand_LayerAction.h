@@ -27,10 +27,11 @@ public:
     int getLayerAction() const { return mLayerAction; }
 
 protected:
-    // The action is repeated and reversed through the panel's layer buttons; no panel has a
-    // layer button manager yet, so the command changes nothing.
-    void redoImpl() override { }
-    void undoImpl() override { }
+    // The action is repeated and reversed through the layer buttons of the panel that has the
+    // key as its title; nothing when that panel is closed. The buttons' slots are called so
+    // that they record no new step.
+    void redoImpl() override;
+    void undoImpl() override;
 
 private:
     int mLayerAction = kLayerNone;

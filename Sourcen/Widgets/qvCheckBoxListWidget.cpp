@@ -50,6 +50,8 @@ void CqvCheckBoxListWidget::fitHeightToRows(int maxRows)
 
 void CqvCheckBoxListWidget::mousePressEvent(QMouseEvent* event)
 {
+    mPressedItem = itemAt(event->pos());
+    if (mPressedItem) mPressedState = mPressedItem->checkState();
     QListWidget::mousePressEvent(event);
 }
 
@@ -57,6 +59,17 @@ void CqvCheckBoxListWidget::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton || isDragging()) {
         QListWidget::mouseReleaseEvent(event);
+        return;
+    }
+    if (!mToggleOnItemClick) {
+        QListWidgetItem* pressed = mPressedItem;
+        const Qt::CheckState before = mPressedState;
+        mPressedItem = nullptr;
+        QListWidget::mouseReleaseEvent(event);
+        QListWidgetItem* released = itemAt(event->pos());
+        if (!released) return;
+        if (released == pressed && released->checkState() != before) emit signalItemCheckStateChanged(released);
+        emit signalItemClicked(released);
         return;
     }
     // The whole row is the check box.

@@ -2,7 +2,8 @@
 
 #include <QtWidgets/QListWidget>
 
-// A list of 21 px rows whose check boxes toggle when the row is clicked anywhere.
+// A list of 21 px rows whose check boxes toggle when the row is clicked anywhere (unless that
+// is switched off: then only a click on the check box itself changes it).
 class CqvCheckBoxListWidget : public QListWidget
 {
     Q_OBJECT
@@ -23,6 +24,12 @@ public:
     // `maxRows` rows when 0 < maxRows.
     void fitHeightToRows(int maxRows);
 
+    // True after construction. With false the standard check-box handling applies, and
+    // signalItemCheckStateChanged follows a release that left the row in another state than
+    // the press found it.
+    void setToggleOnItemClick(bool toggle) { mToggleOnItemClick = toggle; }
+    bool isToggleOnItemClick() const { return mToggleOnItemClick; }
+
     static constexpr int kRowHeight = 21;
 
 signals:
@@ -32,4 +39,9 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool mToggleOnItemClick = true;
+    QListWidgetItem* mPressedItem = nullptr;
+    Qt::CheckState mPressedState = Qt::Unchecked;
 };

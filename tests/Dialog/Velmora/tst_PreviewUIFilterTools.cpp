@@ -166,21 +166,6 @@ public:
 using CqvSaturationStandIn = CqvPanelFilterT<CqvSaturationPanel, NqvFilterTypeId::fromText("tsat")>;
 using CqvLayerFilter = CqvPanelFilterT<CqvLayerPanel, NqvFilterTypeId::fromText("tlyr")>;
 
-// A layered dock as the defect filters will have it: it switches to the panel it is given.
-class CqvLayeredDock : public CqvDockWidget
-{
-    Q_OBJECT
-public:
-    using CqvDockWidget::CqvDockWidget;
-    QWidget* shown = nullptr;
-public slots:
-    void slotSwitchToLayerWidget(QWidget* panel)
-    {
-        shown = panel;
-        setWidget(panel);
-    }
-};
-
 struct SqvFilterEntry
 {
     QString id;
@@ -809,13 +794,14 @@ TEST_F(PreviewFilterTools, switchingADefectDockToAnotherLayerKeepsExpertModeAndM
         ->layout()
         ->addWidget(maskPanel);
     first->findChild<QPushButton*>(QStringLiteral("qlr_exp_PBN"))->setChecked(true);
-    auto* dock = new CqvLayeredDock(QStringLiteral("qvQLR_1"), QStringLiteral("QLRx"), first, 110, true, true,
+    auto* dock = new CqvDockWidget(QStringLiteral("qvQLR_1"), QStringLiteral("QLRx"), first, 110, true, true,
         true, 0, true, true, false, frame, ui->getMainFloater(), Qt::WindowFlags(), QIcon(), true, true,
         maskPanel);
     frame->registerDockWidget(QStringLiteral("QLRx - Dust and Scratch Removal"), dock);
 
     ui->slotSwitchToLayer(2, QStringLiteral("qvQLR_"), QStringLiteral("Layer 2"));
-    QWidget* second = dock->shown;
+    QWidget* second = dock->getPanel();
+    EXPECT_EQ(dock->widget(), second);
     ASSERT_NE(second, nullptr);
     ASSERT_NE(second, first);
     auto* expert = second->findChild<QPushButton*>(QStringLiteral("qlr_exp_PBN"));
@@ -838,7 +824,7 @@ TEST_F(PreviewFilterTools, switchingADefectDockToAnotherLayerKeepsExpertModeAndM
     EXPECT_TRUE(
         log.text().contains(QStringLiteral("CqvPreviewUI::slotSwitchToLayer() No valid dock widget-pointer "
                                            "when switchting to layer 2 of filter qvIQLRFilter1_")));
-    // A plain dock cannot switch its panel: it keeps the one it has.
+    // A layer the frame does not hold leaves the dock's panel as it is.
     auto* plain = new CqvDockWidget(QStringLiteral("qvIQLRFilter1_1"), QStringLiteral("iQLR"), new QWidget,
         100, true, true, true, 0, true, true, false, frame, ui->getMainFloater());
     frame->registerDockWidget(QStringLiteral("iQLR - Dust and Scratch Removal"), plain);
@@ -848,4 +834,3 @@ TEST_F(PreviewFilterTools, switchingADefectDockToAnotherLayerKeepsExpertModeAndM
     EXPECT_EQ(plain->widget(), kept);
 }
 
-#include "tst_PreviewUIFilterTools.moc"
