@@ -232,11 +232,10 @@ CqvPolygonD CqvAutoFrameIT8::searchStandardTarget(
         ext[i].maxPos = CqvPointD(maxPos.x + region.left, maxPos.y + region.top);
     }
 
-    // The light end and the dark end of one long edge; a later pair needs a strictly larger contrast.
     int light = 1, dark = 0;
-    if (!(ext[1].max - ext[0].min >= ext[0].max - ext[1].min)) light = 0, dark = 1;
-    if (ext[2].max - ext[3].min > ext[light].max - ext[dark].min) light = 2, dark = 3;
-    if (ext[3].max - ext[2].min > ext[light].max - ext[dark].min) light = 3, dark = 2;
+    double mins[4], maxs[4];
+    for (int i = 0; i < 4; ++i) mins[i] = ext[i].min, maxs[i] = ext[i].max;
+    chooseEnds(mins, maxs, &light, &dark);
     const bool cw = (light == 0 && dark == 1) || (light == 2 && dark == 3);
     const double vmax = ext[light].max, vmin = ext[dark].min;
     const double darkHi = 0.1 * vmax + 0.9 * vmin, lightLo = 0.9 * vmax + 0.1 * vmin;
@@ -270,14 +269,9 @@ CqvPolygonD CqvAutoFrameIT8::searchStandardTarget(
     L.x -= 3;
     R.x += 3;
 
-    const double a = (cw ? -1.0 : 1.0) * 3.1415926535 * 0.5;
-    const auto rot = [](double x, double y, double angle) {
-        return CqvPointD(x * std::cos(angle) - y * std::sin(angle), x * std::sin(angle) + y * std::cos(angle));
-    };
     const CqvPointD p(P.x, P.y), d(D.x, D.y);
-    const CqvPointD r1 = rot(p.x - d.x, p.y - d.y, a), r2 = rot(d.x - p.x, d.y - p.y, -a);
-    CqvPointD c1(d.x + 2.0 / 3.0 * r1.x, d.y + 2.0 / 3.0 * r1.y);
-    CqvPointD c2(p.x + 2.0 / 3.0 * r2.x, p.y + 2.0 / 3.0 * r2.y);
+    const CqvPolygonD far = farCorners(p, d, cw);
+    CqvPointD c2 = far[0], c1 = far[1];
 
     if (margin != 0.0) {
         const double len = std::hypot(c2.x - p.x, c2.y - p.y);
@@ -313,4 +307,26 @@ CqvPolygonD CqvAutoFrameIT8::searchStandardTarget(
         if (!isFinite(q)) return CqvPolygonD();
     if (!liesInside(result.getEnclosingRect(), bitmap->getWidth(), bitmap->getHeight())) return CqvPolygonD();
     return result;
+}
+
+void CqvAutoFrameIT8::chooseEnds(const double min[4], const double max[4], int* light, int* dark)
+{
+    int l = 1, d = 0;
+    if (!(max[1] - min[0] >= max[0] - min[1])) l = 0, d = 1;
+    if (max[2] - min[3] > max[l] - min[d]) l = 2, d = 3;
+    if (max[3] - min[2] > max[l] - min[d]) l = 3, d = 2;
+    *light = l;
+    *dark = d;
+}
+
+CqvPolygonD CqvAutoFrameIT8::farCorners(const CqvPointD& p, const CqvPointD& d, bool clockwise)
+{
+    const double a = (clockwise ? -1.0 : 1.0) * 3.1415926535 * 0.5;
+    const auto rot = [](double x, double y, double angle) {
+        return CqvPointD(x * std::cos(angle) - y * std::sin(angle), x * std::sin(angle) + y * std::cos(angle));
+    };
+    const CqvPointD r1 = rot(p.x - d.x, p.y - d.y, a), r2 = rot(d.x - p.x, d.y - p.y, -a);
+    const CqvPointD c1(d.x + 2.0 / 3.0 * r1.x, d.y + 2.0 / 3.0 * r1.y);
+    const CqvPointD c2(p.x + 2.0 / 3.0 * r2.x, p.y + 2.0 / 3.0 * r2.y);
+    return CqvPolygonD(std::vector<CqvPointD> {c2, c1, d, p});
 }

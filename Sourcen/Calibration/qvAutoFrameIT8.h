@@ -78,6 +78,12 @@ public:
     // line (from outside) whose values lie strictly between 0.1 and 0.5 of full scale.
     static CqvRectT<int> trimBorderLines(const CqvRectT<int>& rect, const CqvBitmapBase* bitmap);
     CqvPolygonD searchStandardTarget(const CqvRectT<int>& rect, const CqvBitmapBase* bitmap, double margin) const;
+    // The light end and the dark end among the four corner regions: (1, 0) or (0, 1), then
+    // (2, 3) and (3, 2) only with a strictly larger contrast max[light] - min[dark].
+    static void chooseEnds(const double min[4], const double max[4], int* light, int* dark);
+    // The far corners of a target whose long edge runs from the light point P to the dark
+    // point D (short side 2/3 of it, turned clockwise or not): [C2, C1, D, P].
+    static CqvPolygonD farCorners(const CqvPointD& light, const CqvPointD& dark, bool clockwise);
     // The median grey (0..1) of the near-neutral pixels of the rectangle; 0.5 without any.
     static double neutralLevel(const CqvBitmapBase* bitmap, const CqvRectT<int>& rect);
     // Moves the point one pixel at a time in the direction (0 left, 1 right, 2 up, 3 down)
@@ -103,6 +109,9 @@ public:
     static SqvIT8Mask createLightBitmap(const CqvBitmapBase* block, double level);
     // Closing with a 3 x 3 square, then the component filter.
     static void processLightBitmap(SqvIT8Mask& light);
+    // The component areas kept: below a third of the window margin's square and at least a
+    // mark side by bar width rectangle, in pixels at the resolution.
+    static void lightAreaLimits(double resolutionX, double resolutionY, long long* upper, long long* lower);
     static void closeLightBitmap(SqvIT8Mask& light);
     // Clears the 8-connected components of area at least `upper` and, except for the 3-slide
     // target, below `lower`; the 3-slide target then keeps one ring-shaped mark.

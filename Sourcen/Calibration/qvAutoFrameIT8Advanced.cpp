@@ -256,13 +256,17 @@ CqvPointD CqvAutoFrameIT8::findWindowCorner(
 void CqvAutoFrameIT8::processLightBitmap(SqvIT8Mask& light)
 {
     saveMaskImage(light, QStringLiteral("%1/lighbitmap_%2.tif"), gLightCounter);
-    const double mw = windowMarginInches();
-    const long long upper
-        = (long long)((double((long long)(light.resolutionX * mw)) * double((long long)(light.resolutionY * mw))) / 3.0);
-    const long long lower
-        = (long long)(markSizeInches() * markBarWidthInches() * light.resolutionX * light.resolutionY);
+    long long upper = 0, lower = 0;
+    lightAreaLimits(light.resolutionX, light.resolutionY, &upper, &lower);
     closeLightBitmap(light);
     filterLightComponents(light, upper, lower);
+}
+
+void CqvAutoFrameIT8::lightAreaLimits(double resX, double resY, long long* upper, long long* lower)
+{
+    const double mw = windowMarginInches();
+    *upper = (long long)((double((long long)(resX * mw)) * double((long long)(resY * mw))) / 3.0);
+    *lower = (long long)(markSizeInches() * markBarWidthInches() * resX * resY);
 }
 
 void CqvAutoFrameIT8::closeLightBitmap(SqvIT8Mask& light)

@@ -94,7 +94,7 @@ std::vector<int> symbolCodes(const QString& characters)
     return codes;
 }
 
-SqvDrawnChart drawStandardTarget(double angle, const QString& characters)
+SqvDrawnChart drawStandardTarget(double angle, const QString& characters, int topLine)
 {
     const int w = 1201, h = 801;
     const SqvCard card {-60, -60, 1261, 931};
@@ -102,8 +102,9 @@ SqvDrawnChart drawStandardTarget(double angle, const QString& characters)
     const auto chart = [&](int x, int y) -> Rgb {
         const Rgb cardGrey {0.35, 0.35, 0.35}, black {0.02, 0.02, 0.02}, white {0.95, 0.95, 0.95};
         // The thin frame line around the patch area (its top line lies on the first row).
+        if (x >= -2 && x <= w + 1 && (y == topLine || y == topLine + 1)) return black;
         const bool inFrame = x >= -2 && x <= w + 1 && y >= -1 && y <= h + 1;
-        if (inFrame && (y <= 0 || y >= h || x < 0 || x >= w)) return black;
+        if (inFrame && ((y <= 0 && topLine == -1) || y >= h || x < 0 || x >= w)) return black;
         if (x >= 0 && x < w && y > 0 && y < h) {
             if (y >= 657) {
                 const int step = x * 24 / w;

@@ -219,3 +219,352 @@ TEST(AutoFrameIT8BarCode, StripGeometryAndCornerOrders)
             EXPECT_EQ(r[i], c[k.order[size_t(i)]]) << k.turn << k.swapLeftRight << k.swapTopBottom << " corner " << i;
     }
 }
+
+TEST(AutoFrameIT8StandardTarget, FarCornersEndsAndMarginRefinement)
+{
+    // Light end top-left, dark end top-right: clockwise, the target hangs below the edge.
+    const CqvPolygonD far = CqvAutoFrameIT8::farCorners(CqvPointD(100, 50), CqvPointD(400, 50), true);
+    const CqvPointD expected[] = {{100, 250}, {400, 250}, {400, 50}, {100, 50}};
+    ASSERT_EQ(far.size(), 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(far[i].x, expected[i].x, 1e-6) << i;
+        EXPECT_NEAR(far[i].y, expected[i].y, 1e-6) << i;
+    }
+
+    struct Case
+    {
+        double min[4], max[4];
+        int light, dark;
+    };
+    // Equal contrasts keep the earlier pair: (1, 0) before (0, 1), then (2, 3), then (3, 2).
+    const Case cases[] = {{{0.1, 0.1, 0.5, 0.5}, {0.5, 0.5, 0.5, 0.5}, 1, 0},
+        {{0.1, 0.2, 0.5, 0.5}, {0.9, 0.5, 0.5, 0.5}, 0, 1}, {{0.1, 0.5, 0.5, 0.1}, {0.5, 0.5, 0.9, 0.5}, 2, 3},
+        {{0.1, 0.5, 0.1, 0.1}, {0.5, 0.5, 0.9, 0.9}, 2, 3}, {{0.1, 0.5, 0.05, 0.1}, {0.5, 0.5, 0.9, 0.9}, 3, 2},
+        {{0.0, 0.5, 0.5, 0.5}, {0.5, 1.0, 0.5, 0.5}, 1, 0}};
+    for (const Case& c : cases) {
+        int light = -1, dark = -1;
+        CqvAutoFrameIT8::chooseEnds(c.min, c.max, &light, &dark);
+        EXPECT_EQ(light, c.light) << &c - cases;
+        EXPECT_EQ(dark, c.dark) << &c - cases;
+    }
+
+    // The repeated search with margin 0.05 moves the first two corners' y by one amount.
+    TargetType type(1);
+    // The top frame line five rows above the row the first search puts the top edge on.
+    const SqvDrawnChart chart = drawStandardTarget(0.0, QStringLiteral("R1508213"), -6);
+    CqvAutoFrameIT8 finder;
+    finder.setInput(CqvPointD(), chart.bitmap, chart.frame, CqvPolygonD(), CqvSizeD(600, 600), false, true);
+    const CqvPolygonD first = finder.searchTarget(0.0), refined = finder.searchTarget(0.05);
+    ASSERT_EQ(first.size(), 4);
+    ASSERT_EQ(refined.size(), 4);
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(refined[i].x, first[i].x, 1e-9) << i;
+    EXPECT_NEAR(refined[2].y, first[2].y, 1e-9);
+    EXPECT_NEAR(refined[3].y, first[3].y, 1e-9);
+    EXPECT_NEAR(refined[0].y - first[0].y, refined[1].y - first[1].y, 1e-9);
+    EXPECT_NEAR(refined[0].y - first[0].y, -5.0, 1.0);
+}
+
+TEST(AutoFrameIT8StandardTarget, BadInputGivesAnEmptyResult)
+{
+    TargetType type(1);
+    struct Case
+    {
+        QSharedPointer<CqvBitmapBase> bitmap;
+        CqvRotatedRectD frame;
+        const char* label;
+    };
+    const Case cases[] = {{QSharedPointer<CqvBitmapBase>(), CqvRotatedRectD(0, 0, 10, 10, 0), "no bitmap"},
+        {greyBitmap(1, 1, 0.5), CqvRotatedRectD(0, 0, 1, 1, 0), "one pixel"},
+        {greyBitmap(100, 100, 0.5), CqvRotatedRectD(500, 500, 900, 800, 0), "frame outside"},
+        {greyBitmap(100, 100, 0.5), CqvRotatedRectD(0, 0, 50, 50, std::nan("")), "angle not a number"},
+        {greyBitmap(100, 100, 0.5), CqvRotatedRectD(0, 0, HUGE_VAL, 50, 0), "infinite corner"},
+        {greyBitmap(200, 150, 0.5), CqvRotatedRectD(10, 10, 190, 140, 0), "flat grey"}};
+    for (const Case& c : cases) {
+        CqvAutoFrameIT8 finder;
+        finder.setInput(CqvPointD(), c.bitmap, c.frame, CqvPolygonD(), CqvSizeD(600, 600), false, true);
+        finder.findFrameIT8();
+        EXPECT_NE(finder.getMeasuringPolygon().size(), 4) << c.label;
+        std::unique_ptr<CqvBitmapBase> measuring(finder.getMeasuringBitmap(nullptr));
+        EXPECT_EQ(measuring, nullptr) << c.label;
+        EXPECT_TRUE(finder.getBarCode().isEmpty()) << c.label;
+    }
+    // Without automatic search the polygon handed in is the result, whatever its size.
+    for (int n : {0, 3, 4, 5}) {
+        CqvPolygonD polygon;
+        for (int i = 0; i < n; ++i) polygon.append(CqvPointD(10 * i, 5 * i));
+        CqvAutoFrameIT8 finder;
+        finder.setInput(CqvPointD(), greyBitmap(100, 100, 0.5), CqvRotatedRectD(0, 0, 50, 50, 0), polygon,
+            CqvSizeD(600, 600), false, false);
+        EXPECT_EQ(finder.searchTarget(0.0), polygon) << n;
+    }
+}
+
+TEST(AutoFrameIT8BarCode, DecodesSymbolsTable)
+{
+    struct Case
+    {
+        std::vector<int> codes;
+        bool reversed;
+        const char* expected;
+    };
+    // R 1 5 0 8 2 1 3 gives R21108213; six characters give seven; five give nothing; the
+    // letterless first codes add nothing; an invalid symbol after the eighth is never read.
+    const Case cases[] = {{{6, 17, 20, 6, 18, 9, 17, 24}, false, "R21108213"},
+        {{6, 17, 20, 6, 18, 9}, false, "R211082"}, {{6, 17, 20, 6, 18}, false, ""},
+        {{24, 17, 20, 6, 18, 9, 17}, false, "D2110821"}, {{9, 6, 6, 6, 6, 6}, false, "E000000"},
+        {{3, 17, 20, 6, 18, 9, 17, 24}, false, "10508213"}, {{5, 17, 20, 6, 18, 9, 17}, false, "1050821"},
+        {{10, 17, 20, 6, 18, 9}, false, ""}, {{12, 6, 6, 6, 6, 6, 6}, false, "0000000"},
+        {{18, 24, 24, 24, 24, 24, 24}, false, "3131333"}, {{20, 3, 3, 3, 3, 3, 3}, false, "7371777"},
+        {{6, 17, 20, 6, 18, 9, 17, 24, 1}, false, "R21108213"}};
+    for (const Case& c : cases) {
+        QSharedPointer<CqvBitmapBase> strip = drawStrip(c.codes, 3, 8, 4, 20);
+        EXPECT_EQ(decodeIT8BarCode(strip.data(), c.reversed), QString::fromLatin1(c.expected)) << &c - cases;
+    }
+    // The strip mirrored and read reversed gives the strip's own value.
+    const std::vector<int> mirroredCodes = {6, 17, 20, 6, 18, 9, 17, 24};
+    QSharedPointer<CqvBitmapBase> strip = drawStrip(mirroredCodes, 3, 8, 4, 20);
+    strip->flipHorizontal();
+    EXPECT_EQ(decodeIT8BarCode(strip.data(), true), QStringLiteral("R21108213"));
+    // Only three 16-bit channels carry a bar code; bars of one width cannot be read.
+    CqvBitmapT<CqvPixelT<unsigned short, 4, 65535>> rgba;
+    rgba.createBitmap(CqvSizeT<int>(100, 10), EqvColorMode_RGB, 0);
+    EXPECT_EQ(decodeIT8BarCode(&rgba, false), QString());
+    EXPECT_EQ(decodeIT8BarCode(drawStrip({31, 31, 31, 31, 31, 31}, 3, 3, 4, 20).data(), false), QString());
+    EXPECT_EQ(decodeIT8BarCode(nullptr, false), QString());
+    EXPECT_EQ(assembleIT8BarCodeValue(QStringLiteral("R150821")), QStringLiteral("R2110821"));
+}
+
+TEST(AutoFrameIT8BarCode, StraighteningSnapsNearQuarterTurns)
+{
+    TargetType type(2);
+    struct Case
+    {
+        double angle;
+        bool snapped;
+    };
+    const Case cases[] = {{89.6, true}, {89.4, false}, {0.3, true}, {-0.6, false}};
+    for (const Case& c : cases) {
+        // A target of 300 x 200 about (400, 400), its corners turned by the angle.
+        CqvPolygonD corners(std::vector<CqvPointD> {{250, 300}, {550, 300}, {550, 500}, {250, 500}});
+        corners.rotate(c.angle, CqvPointD(400, 400));
+        CqvAutoFrameIT8 finder;
+        finder.setInput(CqvPointD(), greyBitmap(800, 800, 0.8), CqvRotatedRectD(0, 0, 800, 800, 0), corners,
+            CqvSizeD(600, 600), false, false);
+        finder.findFrameIT8();
+        CqvPolygonD relative;
+        std::unique_ptr<CqvBitmapBase> cut(finder.generateBarCodeBitmap(&relative));
+        ASSERT_NE(cut, nullptr) << c.angle;
+        double width = 0.0, height = 0.0;
+        ASSERT_TRUE(relative.fitRectangleAngle(nullptr, nullptr, &width, &height));
+        bool reversed = true;
+        std::unique_ptr<CqvBitmapBase> straight(finder.getStraightBarCodeBitmap(&reversed));
+        ASSERT_NE(straight, nullptr) << c.angle;
+        if (c.snapped) {
+            const bool quarter = std::fabs(c.angle) > 45.0;
+            EXPECT_EQ(straight->getWidth(), quarter ? cut->getHeight() : cut->getWidth()) << c.angle;
+            EXPECT_EQ(straight->getHeight(), quarter ? cut->getWidth() : cut->getHeight()) << c.angle;
+        } else {
+            EXPECT_EQ(straight->getWidth(), int(std::ceil(width))) << c.angle;
+            EXPECT_EQ(straight->getHeight(), int(std::ceil(height))) << c.angle;
+        }
+    }
+}
+
+TEST(AutoFrameIT8BarCode, OrientationTiesKeepTheLowerOrder)
+{
+    // A uniformly dark bitmap: every strip counts the same, so order 0 wins; the 3-slide target
+    // only tries orders 2 and 3 when the corners sit near the rectangle's bottom.
+    const std::vector<CqvPointD> corners {{100, 100}, {300, 100}, {300, 300}, {100, 300}};
+    QSharedPointer<CqvBitmapBase> dark = greyBitmap(400, 400, 0.05);
+    struct Case
+    {
+        int type;
+        CqvRectT<int> area;
+        std::vector<int> order;
+    };
+    const Case cases[] = {{2, CqvRectT<int>(0, 0, 400, 400), {0, 1, 2, 3}},
+        {3, CqvRectT<int>(0, 0, 400, 320), {3, 2, 1, 0}}, {3, CqvRectT<int>(0, 80, 400, 400), {0, 1, 2, 3}}};
+    for (const Case& c : cases) {
+        TargetType type(c.type);
+        CqvPolygonD result;
+        EXPECT_TRUE(CqvAutoFrameIT8::chooseOrientationByBarCode(corners, dark.data(), 0.5, c.area, result));
+        ASSERT_EQ(result.size(), 4);
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(result[i], corners[size_t(c.order[size_t(i)])]) << c.type << " " << i;
+    }
+    TargetType type(2);
+    CqvPolygonD result;
+    EXPECT_FALSE(CqvAutoFrameIT8::chooseOrientationByBarCode(corners, greyBitmap(400, 400, 0.9).data(), 0.5,
+        CqvRectT<int>(0, 0, 400, 400), result));
+    EXPECT_FALSE(CqvAutoFrameIT8::chooseOrientationByBarCode(
+        {{0, 0}, {1, 1}, {2, 2}}, dark.data(), 0.5, CqvRectT<int>(0, 0, 400, 400), result));
+    EXPECT_NE(result.size(), 4);
+}
+
+TEST(AutoFrameIT8AdvancedTarget, MarkSizesAndAreaLimits)
+{
+    TargetType type(2);
+    CqvAutoFrameIT8::resetAdvancedTargetSizeClass();
+    CqvAutoFrameIT8::setAdvancedTargetSizeClass(CqvSizeD(4, 4));
+    const int a = int(CqvAutoFrameIT8::markSizeInches() * 1200), b = int(CqvAutoFrameIT8::markBarWidthInches() * 1200);
+    EXPECT_EQ(a, 70);
+    EXPECT_EQ(b, 6);
+    const SqvIT8Mask tmpl = CqvAutoFrameIT8::createFiducialTemplate(a, b, 0);
+    int barRows = 0;
+    for (int y = 0; y < a; ++y) barRows += tmpl.at(0, y);
+    EXPECT_EQ(barRows, 9) << "rows a - t - 1 .. a - 1 of a bar 8 thick";
+    long long upper = 0, lower = 0;
+    CqvAutoFrameIT8::lightAreaLimits(1200, 1200, &upper, &lower);
+    EXPECT_EQ(upper, 12288);
+    EXPECT_EQ(lower, 450);
+    CqvAutoFrameIT8::resetAdvancedTargetSizeClass();
+    EXPECT_DOUBLE_EQ(CqvAutoFrameIT8::markSizeInches(), 0.083) << "not set reads as the big reflective target";
+    TargetType standard(1);
+    EXPECT_DOUBLE_EQ(CqvAutoFrameIT8::markSizeInches(), 0.0);
+}
+
+TEST(AutoFrameIT8AdvancedTarget, CandidateRunsBetweenFiveAndTwentyPercent)
+{
+    TargetType type(2);
+    struct Case
+    {
+        int run;
+        bool candidate;
+    };
+    // A run from column g to the first unflagged column h; h - g of exactly 5 or 20 of 100 is out.
+    const Case cases[] = {{5, false}, {6, true}, {19, true}, {20, false}};
+    for (const Case& c : cases) {
+        SqvIT8Mask mask;
+        mask.create(100, 30, 1200, 1200);
+        for (int y = 10; y < 20; ++y)
+            for (int x = 40; x < 40 + c.run; ++x) mask.at(x, y) = 1;
+        const CqvRectT<int> rect = CqvAutoFrameIT8::findFiducialRect(mask, {10, 20}, 0);
+        EXPECT_EQ(rect.hasArea(), c.candidate) << c.run;
+        if (c.candidate) EXPECT_EQ(rect, CqvRectT<int>(40, 10, 40 + c.run - 1, 19)) << c.run;
+    }
+}
+
+TEST(AutoFrameIT8AdvancedTarget, ThreeSlideRingIsKeptAFilledDiscIsNot)
+{
+    TargetType type(3);
+    // 1200 dpi: a ring may span 1.3 * 0.025 * 1200 = 39 pixels. Both blobs span 31 pixels.
+    const auto draw = [](bool ring) {
+        SqvIT8Mask mask;
+        mask.create(120, 80, 1200, 1200);
+        for (int y = 0; y < 80; ++y)
+            for (int x = 0; x < 120; ++x) {
+                const double r = std::hypot(x - 40, y - 40);
+                if (r <= 15.0 && (!ring || r >= 11.0)) mask.at(x, y) = 1;
+                if (x >= 90 && x < 96 && y >= 10 && y < 16) mask.at(x, y) = 1; // a small square
+            }
+        return mask;
+    };
+    SqvIT8Mask ring = draw(true);
+    CqvAutoFrameIT8::filterLightComponents(ring, 768, 0);
+    EXPECT_EQ(ring.at(40, 25), 1) << "the ring stays";
+    EXPECT_EQ(ring.at(92, 12), 0) << "smaller blobs go";
+    SqvIT8Mask disc = draw(false);
+    CqvAutoFrameIT8::filterLightComponents(disc, 768, 0);
+    EXPECT_EQ(disc.at(40, 40), 0) << "the filled disc goes";
+    EXPECT_EQ(disc.at(92, 12), 1) << "the next largest blob is tried and kept";
+}
+
+namespace {
+// The score and the corner in their direct form: every template pixel and every light pixel.
+int directScore(const SqvIT8Mask& mask, const CqvRectT<int>& rect, int index)
+{
+    const int a = int(CqvAutoFrameIT8::markSizeInches() * mask.resolutionX);
+    const int b = int(CqvAutoFrameIT8::markBarWidthInches() * mask.resolutionX);
+    const SqvIT8Mask t = CqvAutoFrameIT8::createFiducialTemplate(a, b, index);
+    int best = -1;
+    for (int y = rect.top; y + a < rect.bottom; ++y)
+        for (int x = rect.left; x + a < rect.right; ++x) {
+            int score = 0;
+            for (int v = 0; v < a; ++v)
+                for (int u = 0; u < a; ++u) score += t.at(u, v) && mask.at(x + u, y + v);
+            best = std::max(best, score);
+        }
+    return best;
+}
+
+bool directCorner(const SqvIT8Mask& light, const SqvIT8Mask& dark, const CqvRectT<int>& rect, CqvPointD* corner)
+{
+    const CqvRectD area = CqvAutoFrameIT8::cornerSearchArea(light, rect);
+    long long best = 0;
+    bool found = false;
+    for (int y = std::max(int(std::floor(area.top)), 0); y < std::min(int(std::ceil(area.bottom)), dark.height); ++y)
+        for (int x = std::max(int(std::floor(area.left)), 0); x < std::min(int(std::ceil(area.right)), dark.width); ++x) {
+            if (!dark.at(x, y)) continue;
+            long long sum = 0;
+            for (int v = rect.top; v < rect.bottom; ++v)
+                for (int u = rect.left; u < rect.right; ++u)
+                    if (light.at(u, v)) sum += std::abs(u - x) + std::abs(v - y);
+            if (!found || sum > best) best = sum, *corner = CqvPointD(x, y), found = true;
+        }
+    return found && best > 0;
+}
+} // namespace
+
+TEST(AutoFrameIT8AdvancedTarget, FastScoreAndCornerEqualTheirDirectForm)
+{
+    TargetType type(2);
+    CqvAutoFrameIT8::setAdvancedTargetSizeClass(CqvSizeD(3, 3)); // class 2: 42 x 42 marks at 1200 dpi
+    std::uint32_t seed = 7u;
+    const auto random = [&seed]() { return (seed = seed * 1664525u + 1013904223u) >> 8; };
+    for (int round = 0; round < 12; ++round) {
+        SqvIT8Mask light, dark;
+        light.create(90, 80, 1200, 1200);
+        dark.create(90, 80, 1200, 1200);
+        // An L mark of window `round % 4` with noise, dark pixels around it.
+        const int index = round % 4, ox = 10 + int(random() % 20), oy = 8 + int(random() % 20);
+        const SqvIT8Mask t = CqvAutoFrameIT8::createFiducialTemplate(42, 4, index);
+        for (int v = 0; v < 42; ++v)
+            for (int u = 0; u < 42; ++u) light.at(ox + u, oy + v) = t.at(u, v);
+        for (int i = 0; i < 200; ++i) light.at(int(random() % 90), int(random() % 80)) = 1;
+        for (int i = 0; i < 1500; ++i) dark.at(int(random() % 90), int(random() % 80)) = 1;
+        const CqvRectT<int> rect(int(random() % 5), int(random() % 5), 85 + int(random() % 5), 75 + int(random() % 5));
+        EXPECT_EQ(CqvAutoFrameIT8::fiducialScore(light, rect, index), directScore(light, rect, index)) << round;
+        const CqvRectT<int> box(ox, oy, ox + 41, oy + 41);
+        CqvPointD fast, direct;
+        const bool a = CqvAutoFrameIT8::findCornerPoint(light, dark, box, &fast);
+        const bool b = directCorner(light, dark, box, &direct);
+        EXPECT_EQ(a, b) << round;
+        if (a && b) EXPECT_EQ(fast, direct) << round;
+    }
+    // Two dark pixels at the same largest distance: the first in row order wins.
+    SqvIT8Mask light, dark;
+    light.create(20, 20, 1200, 1200);
+    dark.create(20, 20, 1200, 1200);
+    light.at(10, 10) = 1;
+    light.at(10, 12) = 1;
+    dark.at(10, 8) = 1;
+    dark.at(10, 14) = 1;
+    CqvPointD corner;
+    ASSERT_TRUE(CqvAutoFrameIT8::findCornerPoint(light, dark, CqvRectT<int>(0, 0, 20, 20), &corner));
+    EXPECT_EQ(corner, CqvPointD(10, 8));
+    CqvAutoFrameIT8::resetAdvancedTargetSizeClass();
+}
+
+TEST(AutoFrameIT8AdvancedTarget, BrighterScannersUseOneAndAHalfTimesTheLevel)
+{
+    // With 1.5 times the card's level the card counts as dark, so each corner moves out to the
+    // edge of its search area instead of the black field's corner.
+    TargetType type(2);
+    CqvAutoFrameIT8::setAdvancedTargetSizeClass(CqvSizeD(4, 4));
+    const SqvDrawnChart chart = drawAdvancedTarget(0.0, QStringLiteral("E1508213"));
+    CqvFilterOptions& options = CqvFilterOptions::instance();
+    const int scanner = options.getVendorAndScannerID();
+    double farthest = 0.0;
+    for (int id : {1712936, 1712937}) {
+        options.setVendorAndScannerID(id);
+        CqvAutoFrameIT8 finder;
+        finder.setInput(CqvPointD(), chart.bitmap, chart.frame, CqvPolygonD(), CqvSizeD(1200, 1200), true, true);
+        const CqvPolygonD corners = finder.searchTarget(0.0);
+        ASSERT_EQ(corners.size(), 4) << id;
+        farthest = 0.0;
+        for (int i = 0; i < 4; ++i) farthest = std::max(farthest, distance(corners[i], chart.corners[i]));
+        if (id == 1712936) EXPECT_GT(farthest, 3.0);
+        else EXPECT_LE(farthest, 2.0);
+    }
+    options.setVendorAndScannerID(scanner);
+    CqvAutoFrameIT8::resetAdvancedTargetSizeClass();
+}
