@@ -292,8 +292,8 @@ void CqvHolderBasedFrameFindingController::raisePlacementWarning()
 
 void CqvHolderBasedFrameFindingController::fillQueue()
 {
-    // the window's choice, taken on the window's thread when the run started
-    const int k = m_analyseWindow ? m_analysisPosition : -1;
+    // the window's choice, taken on the window's thread before the run (-1 without a window)
+    const int k = m_analysisPosition;
     QMutexLocker lock(&m_queueMutex);
     m_queue.clear();
     for (int i = 0; i < m_holderAreas.size(); ++i) {
