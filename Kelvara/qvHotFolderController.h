@@ -96,6 +96,10 @@ public:
     // True when the program may end now; otherwise it quits once the last job has stopped.
     bool requestExit(bool force);
     bool isAnyFolderBusy() const { return anyFolderBusy(); }
+    bool isExitRequested() const { return mExitRequested; }
+    // Forgets a carried-out exit request, for a program (a test) that goes on after its event
+    // loop has ended.
+    void clearExitRequest() { mExitRequested = false; }
 
     // ---- jobs ----
     void addFinishedJobToDatabase(const CqvFinishedHotFolderProcess& job);

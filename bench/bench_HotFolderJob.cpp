@@ -2,6 +2,10 @@
 // template, timed after its size wait, beside the sum of its parts in the same run: loading the
 // file, the same chain on a control, and tiffcp of the result (standing in for the write).
 // Goal: the job within 1.15x of the parts; the ratio case reports it as "ratio".
+// The job does two things more than those parts: it makes the result's thumbnail (reading the
+// result again) and copies the original into the archive folder. "ratio_all_steps" puts the job
+// beside the parts with those two steps added, each done alone the same way; the job's own
+// steps are reported from its state changes ("job_*_ms") beside the parts ("part_*_ms").
 #include "Control/qvControl.h"
 #include "Control/qvProcessParameters.h"
 #include "Dialog/qvSharedMetaTypes.h"
@@ -21,7 +25,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QtCore/QMutex>
+
 #include <cstdlib>
+#include <map>
 #include <memory>
 
 namespace {
@@ -93,11 +100,32 @@ struct SqvJobFixture
         }
     }
 
+    // When the job entered each state, in ns since the job's timer started (written from the
+    // worker thread through a direct connection).
+    QMutex stampsMutex;
+    std::map<int, qint64> stamps;
+    QElapsedTimer jobTimer;
+    // The job's steps and the parts' steps of the last round, in ms.
+    std::map<std::string, double> steps;
+
     // The whole job, less its size wait; the result lies in the destination folder.
     qint64 job()
     {
         clearOutputs();
         if (!QFile::copy(staged, QDir(source).filePath(QStringLiteral("big.tif")))) std::abort();
+        {
+            QMutexLocker locker(&stampsMutex);
+            stamps.clear();
+        }
+        const QMetaObject::Connection watch = QObject::connect(folder.get(), &CqvHotFolder::signalNewPendingProcess,
+            [this](CqvRunningHotFolderProcess* job) {
+                QObject::connect(job, &CqvRunningHotFolderProcess::signalStateChanged, job,
+                    [this](EqvHotFolderProcessState state) {
+                        QMutexLocker locker(&stampsMutex);
+                        stamps.emplace(int(state), jobTimer.nsecsElapsed());
+                    },
+                    Qt::DirectConnection);
+            });
         bool ended = false;
         const QMetaObject::Connection done = QObject::connect(folder.get(), &CqvHotFolder::signalNewFinishedProcess,
             [&ended](CqvRunningHotFolderProcess* finished) {
@@ -105,13 +133,29 @@ struct SqvJobFixture
                 finished->deleteLater();
                 ended = true;
             });
-        QElapsedTimer timer;
-        timer.start();
+        jobTimer.start();
         folder->setActive(true, false);
         while (!ended) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        const qint64 elapsed = timer.nsecsElapsed() - kSizeWaitNs;
+        const qint64 end = jobTimer.nsecsElapsed();
+        const qint64 elapsed = end - kSizeWaitNs;
         QObject::disconnect(done);
+        QObject::disconnect(watch);
         folder->setActive(false, false);
+        QMutexLocker locker(&stampsMutex);
+        const auto at = [this, end](EqvHotFolderProcessState state) {
+            const auto it = stamps.find(int(state));
+            return it == stamps.end() ? end : it->second;
+        };
+        const auto ms = [](qint64 ns) { return double(ns) / 1e6; };
+        const qint64 processing = at(EqvHotFolderProcessState_Processing);
+        const qint64 saving = at(EqvHotFolderProcessState_Saving);
+        const qint64 thumbnail = at(EqvHotFolderProcessState_CreatingThumbnail);
+        // until the chain starts: the watcher, the size wait (less its poll) and the load
+        steps["job_until_chain_ms"] = ms(processing - kSizeWaitNs);
+        steps["job_chain_ms"] = ms(saving - processing);
+        steps["job_save_ms"] = ms(thumbnail - saving);
+        // the thumbnail, the archive copy, the source removal and the way back to the main thread
+        steps["job_thumbnail_archive_ms"] = ms(end - thumbnail);
         return elapsed;
     }
 
@@ -122,6 +166,7 @@ struct SqvJobFixture
         timer.start();
         CqvBitmapBase* bitmap = CqvImageFileList::instance().loadBitmap(QStringLiteral("file:") + staged);
         if (!bitmap) std::abort();
+        const qint64 loaded = timer.nsecsElapsed();
         CqvRunningHotFolderProcess chain(folder.get(), QFileInfo(staged));
         chain.addScalingAndRotation(bitmap, nullptr);
         chain.addInputConversion(*bitmap);
@@ -132,9 +177,34 @@ struct SqvJobFixture
         control.compactProcessList();
         if (!control.executeNewRun()) std::abort();
         delete control.getOutputBitmap(true);
+        const qint64 chained = timer.nsecsElapsed();
         const QString result = QDir(destination).filePath(QStringLiteral("big.tif"));
         if (!run(QStringLiteral("tiffcp"), {result, dir.filePath(QStringLiteral("copy.tif"))})) std::abort();
-        return timer.nsecsElapsed();
+        const qint64 total = timer.nsecsElapsed();
+        steps["part_load_ms"] = double(loaded) / 1e6;
+        steps["part_chain_ms"] = double(chained - loaded) / 1e6;
+        steps["part_tiffcp_ms"] = double(total - chained) / 1e6;
+        return total;
+    }
+
+    // The two steps the job does beyond the listed parts, each alone as the job does it: the
+    // result's thumbnail (read from the file again) and the archive copy of the original.
+    qint64 extraSteps()
+    {
+        QElapsedTimer timer;
+        timer.start();
+        const QString url = QStringLiteral("file:") + QDir(destination).filePath(QStringLiteral("big.tif"));
+        CqvImageFileList& files = CqvImageFileList::instance();
+        files.deleteThumbnail(url);
+        delete files.loadThumbnailFromDatabase(url, false);
+        const qint64 thumbnail = timer.nsecsElapsed();
+        const QString copy = dir.filePath(QStringLiteral("archived.tif"));
+        QFile::remove(copy);
+        if (!QFile::copy(staged, copy)) std::abort();
+        const qint64 total = timer.nsecsElapsed();
+        steps["part_thumbnail_ms"] = double(thumbnail) / 1e6;
+        steps["part_archive_copy_ms"] = double(total - thumbnail) / 1e6;
+        return total;
     }
 };
 
@@ -155,12 +225,17 @@ BENCHMARK(BM_HotFolderJob)->Unit(benchmark::kMillisecond)->UseManualTime()->Iter
 void BM_JobToPartsRatio(benchmark::State& state)
 {
     SqvJobFixture& f = fixture();
-    qint64 job = 0, parts = 0;
+    qint64 job = 0, parts = 0, extra = 0;
+    std::map<std::string, double> sums;
     for (auto _ : state) {
         job += f.job();
         parts += f.parts();
+        extra += f.extraSteps();
+        for (const auto& step : f.steps) sums[step.first] += step.second;
     }
     state.counters["ratio"] = parts > 0 ? double(job) / double(parts) : 0.0;
+    state.counters["ratio_all_steps"] = parts + extra > 0 ? double(job) / double(parts + extra) : 0.0;
+    for (const auto& step : sums) state.counters[step.first] = step.second / double(state.iterations());
 }
 BENCHMARK(BM_JobToPartsRatio)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace

@@ -50,6 +50,18 @@
 #define QV_KELVARA_SCREENS QV_TEST_DATA_DIR "/../../build/screens"
 
 namespace {
+// Runs the application's own event loop (a nested loop would stay ended for good after a quit)
+// with the action; true when a quit ended it within `ms`.
+bool quitsWithin(const std::function<void()>& action, int ms)
+{
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    QObject::connect(&timeout, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+    timeout.start(ms);
+    QTimer::singleShot(0, action);
+    return QCoreApplication::exec() != 7;
+}
+
 void saveScreen(QWidget* widget, const char* name)
 {
     QDir().mkpath(QV_KELVARA_SCREENS);
@@ -92,6 +104,7 @@ struct SqvKelvaraWindow
             return true;
         }, 10000);
         interface.reset();
+        controller.clearExitRequest();
         for (CqvHotFolder* folder : folders) {
             controller.removeHotFolder(folder);
             delete folder;
@@ -587,16 +600,6 @@ TEST(MainHotFolderWindow, JobsShowUnderTheirFoldersAndFinishedOnesSurviveARestar
 TEST(MainHotFolderWindow, ClosingHidesInTheBackgroundModeAndEndsTheProgramOtherwise)
 {
     SqvKelvaraWindow w;
-    // The application's own event loop, which a quit ends (a nested loop would stay ended for
-    // good), with a timer in case none comes.
-    const auto quitsWithin = [](const std::function<void()>& action, int ms) {
-        QTimer timeout;
-        timeout.setSingleShot(true);
-        QObject::connect(&timeout, &QTimer::timeout, [] { QCoreApplication::exit(7); });
-        timeout.start(ms);
-        QTimer::singleShot(0, action);
-        return QCoreApplication::exec() != 7;
-    };
     CqvHotFolderOptions::instance().setBackgroundMode(true);
     w.window->show();
     EXPECT_FALSE(quitsWithin([&] { w.window->close(); }, 300));
@@ -681,4 +684,39 @@ TEST(MainHotFolderWindow, ModelsCheckTheirHeaderCounts)
     CqvFinishedHotFolderProcessModel finished;
     EXPECT_EQ(running.headerData(5, Qt::Horizontal).toString(), "Detected at");
     EXPECT_EQ(finished.headerData(5, Qt::Horizontal).toString(), "Reveal in Explorer");
+}
+
+TEST(MainHotFolderWindow, AShutdownWhileAJobRunsCancelsItAndQuitsOnceItHasEnded)
+{
+    SqvKelvaraWindow w;
+    SqvHotFolderDirs dirs;
+    CqvHotFolder* scans = w.add(dirs.general("Scans"));
+    CqvHotFolderController& controller = CqvHotFolderController::instance();
+    dirs.touch("slow.tif", 4);
+    scans->setActive(true, false);
+    ASSERT_TRUE(waitUntil([&] {
+        return scans->pendingCount() == 1 && scans->pendingProcessAt(0)->state() == EqvHotFolderProcessState_Preparing;
+    }, 5000));
+    // the job sits in its size wait: the shutdown cancels it and the quit comes once it has ended
+    bool busyAfterTheCall = false;
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_TRUE(quitsWithin([&] {
+        w.interface->slotShutdown();
+        busyAfterTheCall = controller.isAnyFolderBusy();
+    }, 10000));
+    EXPECT_TRUE(busyAfterTheCall);
+    EXPECT_TRUE(controller.isExitRequested());
+    EXPECT_FALSE(scans->isBusy());
+    EXPECT_FALSE(scans->isEnabled());
+    EXPECT_EQ(scans->finishedCount(), 0);
+    // a cancelled job files nothing and keeps its source
+    EXPECT_TRUE(QFileInfo::exists(dirs.source + "/slow.tif"));
+    EXPECT_FALSE(QFileInfo::exists(dirs.archive + "/slow.tif"));
+    controller.clearExitRequest();
+
+    // with nothing running the quit comes at once
+    timer.restart();
+    EXPECT_TRUE(quitsWithin([&] { w.interface->slotQuit(); }, 3000));
+    EXPECT_LT(timer.elapsed(), 1000);
 }
