@@ -48,40 +48,113 @@ struct SqvToggle
     bool operator<(const SqvToggle& other) const { return at < other.at || (at == other.at && !strict && other.strict); }
 };
 
-// The crossings of one row with a group's rings, by the rule of QPolygonF::containsPoint: a
-// horizontal edge (qFuzzyCompare) never crosses, an edge holds its lower end and not its upper
-// one, and the crossing is computed in the same order of operations, so that the spans give
-// the same answer as `contains` at every position.
-void rowCrossings(const SqvMaskOutlineGroup& group, double y, std::vector<double>& crossings)
+// One edge of a ring that is not horizontal, its ends ordered so that y1 < y2.
+struct SqvEdge
 {
-    crossings.clear();
-    for (const QPolygonF& ring : group.rings) {
-        const int n = ring.size();
-        for (int i = 0; i < n; ++i) {
-            const QPointF& p1 = ring[i];
-            const QPointF& p2 = ring[i + 1 < n ? i + 1 : 0];
-            double x1 = p1.x(), y1 = p1.y(), x2 = p2.x(), y2 = p2.y();
-            if (qFuzzyCompare(y1, y2)) continue;
-            if (y2 < y1) {
-                std::swap(x1, x2);
-                std::swap(y1, y2);
+    double x1, y1, x2, y2;
+};
+
+// A group's edges ordered by the first row that can reach their upper end, taken once before
+// the strips: the edges of bucket b start at row firstRow + b or later (a row early at worst).
+struct SqvGroupEdges
+{
+    std::vector<SqvEdge> edges;
+    // Bucket b holds edges[bucketStart[b]] up to edges[bucketStart[b + 1]].
+    std::vector<size_t> bucketStart;
+    int firstRow = 0;
+};
+
+// The edges by the rule of QPolygonF::containsPoint: a horizontal edge (qFuzzyCompare) never
+// crosses, and each edge keeps its ends in the order the crossing is computed in. With rows
+// going down (rising) they are counted into buckets by row; otherwise one bucket holds all.
+SqvGroupEdges groupEdges(const SqvMaskOutlineGroup& group, double originY, double stepY, int firstRow, int endRow,
+    bool rising)
+{
+    SqvGroupEdges result;
+    result.firstRow = firstRow;
+    const int buckets = rising ? std::max(endRow - firstRow, 1) : 1;
+    // Two passes over the rings: the first counts the edges of each bucket, the second places them.
+    const auto forEachEdge = [&](const auto& take) {
+        for (const QPolygonF& ring : group.rings) {
+            const int n = ring.size();
+            for (int i = 0; i < n; ++i) {
+                const QPointF& p1 = ring[i];
+                const QPointF& p2 = ring[i + 1 < n ? i + 1 : 0];
+                double x1 = p1.x(), y1 = p1.y(), x2 = p2.x(), y2 = p2.y();
+                if (qFuzzyCompare(y1, y2)) continue;
+                if (y2 < y1) {
+                    std::swap(x1, x2);
+                    std::swap(y1, y2);
+                }
+                int bucket = 0;
+                if (rising) {
+                    // A row early, so that rounding never lets an edge join late.
+                    const double row = std::ceil((y1 - originY) / stepY) - 1.0;
+                    if (std::isfinite(row)) bucket = int(std::clamp(row - firstRow, 0.0, double(buckets - 1)));
+                }
+                take(SqvEdge {x1, y1, x2, y2}, size_t(bucket));
             }
-            if (y >= y1 && y < y2) crossings.push_back(x1 + ((x2 - x1) / (y2 - y1)) * (y - y1));
         }
-    }
-    std::sort(crossings.begin(), crossings.end());
+    };
+    std::vector<size_t> counts(size_t(buckets) + 1, 0);
+    forEachEdge([&](const SqvEdge&, size_t bucket) { ++counts[bucket + 1]; });
+    for (size_t b = 1; b < counts.size(); ++b) counts[b] += counts[b - 1];
+    result.bucketStart = counts;
+    result.edges.resize(counts.back());
+    forEachEdge([&](const SqvEdge& edge, size_t bucket) { result.edges[counts[bucket]++] = edge; });
+    return result;
 }
 
+// The edges a strip's rows cross, for rows asked in rising order: an edge joins once a row
+// may reach its upper end and leaves once a row reaches its lower one.
+struct SqvActiveEdges
+{
+    const SqvGroupEdges* table = nullptr;
+    size_t nextBucket = 0;
+    std::vector<const SqvEdge*> active;
+
+    // The crossings of bitmap row `row` at y, sorted: an edge holds its upper end and not its
+    // lower one, and the crossing is computed in the order of operations of
+    // QPolygonF::containsPoint, so that the spans give the same answer as `contains` at every
+    // position.
+    void crossings(int row, double y, std::vector<double>& out)
+    {
+        const size_t lastBucket = size_t(std::max(row - table->firstRow, 0));
+        for (; nextBucket <= lastBucket && nextBucket + 1 < table->bucketStart.size(); ++nextBucket)
+            for (size_t i = table->bucketStart[nextBucket]; i < table->bucketStart[nextBucket + 1]; ++i)
+                active.push_back(&table->edges[i]);
+        out.clear();
+        size_t kept = 0;
+        for (const SqvEdge* e : active) {
+            if (!(y < e->y2)) continue;
+            active[kept++] = e;
+            if (y >= e->y1) out.push_back(e->x1 + ((e->x2 - e->x1) / (e->y2 - e->y1)) * (y - e->y1));
+        }
+        active.resize(kept);
+        std::sort(out.begin(), out.end());
+    }
+
+    // The same for rows in any order, over every edge.
+    void crossingsAnyOrder(double y, std::vector<double>& out) const
+    {
+        out.clear();
+        for (const SqvEdge& e : table->edges)
+            if (y >= e.y1 && y < e.y2) out.push_back(e.x1 + ((e.x2 - e.x1) / (e.y2 - e.y1)) * (y - e.y1));
+        std::sort(out.begin(), out.end());
+    }
+};
+
 // The toggles of the row at y: each group's odd-even spans, cut to its bounds.
-void rowToggles(const std::vector<SqvMaskOutlineGroup>& groups, double y, std::vector<double>& crossings,
-    std::vector<SqvToggle>& toggles)
+void rowToggles(const std::vector<SqvMaskOutlineGroup>& groups, std::vector<SqvActiveEdges>& edges, bool rising,
+    int row, double y, std::vector<double>& crossings, std::vector<SqvToggle>& toggles)
 {
     toggles.clear();
     const double infinity = std::numeric_limits<double>::infinity();
-    for (const SqvMaskOutlineGroup& group : groups) {
-        const QRectF& b = group.bounds;
+    for (size_t g = 0; g < groups.size(); ++g) {
+        const QRectF& b = groups[g].bounds;
         if (b.width() == 0.0 || b.height() == 0.0 || y < b.top() || y > b.bottom()) continue;
-        rowCrossings(group, y, crossings);
+        if (rising) edges[g].crossings(row, y, crossings);
+        else edges[g].crossingsAnyOrder(y, crossings);
         const double left = b.left(), right = b.right();
         for (size_t k = 0; k < crossings.size(); k += 2) {
             // Inside from crossings[k] up to, not including, the next crossing.
@@ -105,11 +178,37 @@ typename P::SampleType maskSample(int value)
         return Sample(static_cast<unsigned>(value) & ((1u << (8 * sizeof(Sample))) - 1u));
 }
 
+// The first column from `left` to `end` (end when none) at whose position the toggle applies:
+// a position past the toggle, or on it when the toggle is not strict. The estimate is checked
+// against the very positions the pixels take, so the answer is that of a test per pixel.
+int firstColumn(const SqvToggle& toggle, double originX, double stepX, int left, int end)
+{
+    const auto applies = [&](int x) {
+        const double px = originX + x * stepX;
+        return toggle.at < px || (toggle.at == px && !toggle.strict);
+    };
+    const double estimate = std::ceil((toggle.at - originX) / stepX);
+    int x = std::isfinite(estimate) ? int(std::clamp(estimate, double(left), double(end))) : left;
+    while (x > left && applies(x - 1)) --x;
+    while (x < end && !applies(x)) ++x;
+    return x;
+}
+
+template<class P>
+void fillFirstSample(P* row, int from, int to, typename P::SampleType sample)
+{
+    if (from >= to) return;
+    if constexpr (P::channels == 1 && sizeof(P) == sizeof(typename P::SampleType))
+        std::fill_n(&row[from][0], to - from, sample);
+    else
+        for (int x = from; x < to; ++x) row[x][0] = sample;
+}
+
 // `groups` is the mask's outline when `spans` is set, else the mask is asked pixel by pixel.
 template<class P>
-void rasterizeRowsT(const CqvMaskBase& mask, const std::vector<SqvMaskOutlineGroup>& groups, bool spans,
-    CqvBitmapT<P>& bitmap, const QPointF& origin, const QPointF& step, int value, const CqvRectT<int>& rect,
-    int firstRow, int endRow)
+void rasterizeRowsT(const CqvMaskBase& mask, const std::vector<SqvMaskOutlineGroup>& groups,
+    const std::vector<SqvGroupEdges>& tables, bool spans, CqvBitmapT<P>& bitmap, const QPointF& origin,
+    const QPointF& step, int value, const CqvRectT<int>& rect, int firstRow, int endRow)
 {
     if constexpr (!takesMaskValue<P>()) return;
     using Sample = typename P::SampleType;
@@ -118,8 +217,15 @@ void rasterizeRowsT(const CqvMaskBase& mask, const std::vector<SqvMaskOutlineGro
     const bool writeInside = mask.isInverted();
     std::vector<double> crossings;
     std::vector<SqvToggle> toggles;
+    std::vector<SqvActiveEdges> edges(tables.size());
+    for (size_t g = 0; g < tables.size(); ++g) edges[g].table = &tables[g];
+    // Rows go down the mask when the vertical step is positive.
+    const bool rising = step.y() > 0.0;
+    const int end = rect.right + 1;
     for (int y = firstRow; y < endRow; ++y) {
-        P* row = bitmap.getLineRef(y).get();
+        // Held for the row: a row of a mapped bitmap stays mapped while its pointer lives.
+        const auto line = bitmap.getLineRef(y);
+        P* row = line.get();
         if (!row) continue;
         const double py = origin.y() + y * step.y();
         if (!spans) {
@@ -127,17 +233,18 @@ void rasterizeRowsT(const CqvMaskBase& mask, const std::vector<SqvMaskOutlineGro
                 if (!mask.contains(QPointF(origin.x() + x * step.x(), py))) row[x][0] = sample;
             continue;
         }
-        rowToggles(groups, py, crossings, toggles);
-        size_t next = 0;
+        rowToggles(groups, edges, rising, y, py, crossings, toggles);
+        // The columns from `from` on have seen `k` toggles; a span is written where that
+        // leaves the pixels on the side to write.
+        int from = rect.left;
         bool inside = false;
-        for (int x = rect.left; x <= rect.right; ++x) {
-            const double px = origin.x() + x * step.x();
-            while (next < toggles.size() && (toggles[next].at < px || (toggles[next].at == px && !toggles[next].strict))) {
-                inside = !inside;
-                ++next;
-            }
-            if (inside == writeInside) row[x][0] = sample;
+        for (const SqvToggle& toggle : toggles) {
+            const int at = firstColumn(toggle, origin.x(), step.x(), from, end);
+            if (inside == writeInside) fillFirstSample(row, from, at, sample);
+            from = at;
+            inside = !inside;
         }
+        if (inside == writeInside) fillFirstSample(row, from, end, sample);
     }
 }
 
@@ -163,13 +270,17 @@ void rasterize(const CqvMaskBase& mask, CqvBitmapBase* bitmap, const QPointF& or
     const bool spans = hasOutline && step.x() > 0.0;
     // An outline kind asked pixel by pixel (a mirrored resolution) stays on this thread.
     const bool parallel = onPool && (spans || !hasOutline);
+    std::vector<SqvGroupEdges> tables;
+    if (spans)
+        for (const SqvMaskOutlineGroup& group : groups)
+            tables.push_back(groupEdges(group, origin.y(), step.y(), area.top, area.bottom + 1, step.y() > 0.0));
     NqvBitmapDispatch::withIdTypedBitmap(bitmap, false, [&](auto* typed) {
         if (parallel)
             forEachRowStrip(area.top, area.bottom + 1, [&](int first, int end) {
-                rasterizeRowsT(mask, groups, spans, *typed, origin, step, value, area, first, end);
+                rasterizeRowsT(mask, groups, tables, spans, *typed, origin, step, value, area, first, end);
             });
         else
-            rasterizeRowsT(mask, groups, spans, *typed, origin, step, value, area, area.top, area.bottom + 1);
+            rasterizeRowsT(mask, groups, tables, spans, *typed, origin, step, value, area, area.top, area.bottom + 1);
         return true;
     });
 }

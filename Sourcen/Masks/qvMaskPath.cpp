@@ -4,6 +4,7 @@
 #include "Masks/qvMaskHelpers.h"
 #include "Masks/qvXmlMaskList.h"
 
+#include <QtCore/QMutexLocker>
 #include <QtGui/QPainter>
 
 #include <cmath>
@@ -304,6 +305,9 @@ void CqvMaskPath::setPainterPath(const QPainterPath& path)
     mPainterPath = path;
     mPainterPath.controlPointRect();
     mPainterPath.boundingRect();
+    QMutexLocker locker(&mOutlineLock);
+    mOutlineTolerance = -1.0;
+    mOutline.clear();
 }
 
 void CqvMaskPath::unite(const CqvMaskBase& other)
@@ -391,9 +395,20 @@ CqvMaskBase* CqvMaskPath::readXml(const CqvXmlElement& typeElement, SqvMaskReadL
 
 bool CqvMaskPath::outlineGroups(double tolerance, std::vector<SqvMaskOutlineGroup>& groups) const
 {
+    QMutexLocker locker(&mOutlineLock);
+    if (tolerance != mOutlineTolerance) {
+        flattenedOutline(tolerance, mOutline);
+        mOutlineTolerance = tolerance;
+    }
+    groups = mOutline;
+    return true;
+}
+
+void CqvMaskPath::flattenedOutline(double tolerance, std::vector<SqvMaskOutlineGroup>& groups) const
+{
     groups.clear();
     // QPainterPath::contains holds nothing of an empty path, nor outside its control points.
-    if (mPainterPath.isEmpty()) return true;
+    if (mPainterPath.isEmpty()) return;
     SqvMaskOutlineGroup group;
     group.bounds = mPainterPath.controlPointRect();
     QPolygonF* ring = nullptr;
@@ -415,7 +430,6 @@ bool CqvMaskPath::outlineGroups(double tolerance, std::vector<SqvMaskOutlineGrou
         }
     }
     groups.push_back(std::move(group));
-    return true;
 }
 
 void CqvMaskPath::draw(QPainter& painter, const QSize& viewSize, const QTransform& toView, double handleRadius,

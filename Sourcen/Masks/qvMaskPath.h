@@ -2,6 +2,8 @@
 
 #include "Masks/qvMaskBase.h"
 
+#include <QtCore/QMutex>
+
 #include <QtGui/QPainterPath>
 
 #include <vector>
@@ -87,6 +89,7 @@ private:
     // QPainterPath computes its bounds on first use and caches them: computed here, on the
     // thread that changes the mask, they are only read by the filters' threads.
     void setPainterPath(const QPainterPath& path);
+    void flattenedOutline(double tolerance, std::vector<SqvMaskOutlineGroup>& groups) const;
     // The anchor that dragging and the handles work on without a pick of their own.
     int currentIndex(int preferred) const;
     // Where a control point shows in the view: a control lying on its anchor is moved 2 x
@@ -100,4 +103,9 @@ private:
     std::vector<SqvMaskPathAnchor> mAnchors;
     QPainterPath mPainterPath;
     int mActiveIndex = -1;
+    // The outline flattened for the last tolerance asked, kept until the path changes: filters
+    // rasterise one mask strip by strip, on several threads at once.
+    mutable QMutex mOutlineLock;
+    mutable double mOutlineTolerance = -1.0;
+    mutable std::vector<SqvMaskOutlineGroup> mOutline;
 };
