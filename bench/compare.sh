@@ -8,6 +8,8 @@
 # to the saved file against writing that file alone, and the whole pipeline against libvips
 # (its rows appear when libvips's C++ library was found), with the peak memory of each side.
 # Usage: bench/compare.sh [build folder]
+# QV_BENCH_COMPARE names another bench_Compare program to run (one built by hand with the peers
+# where the build folder was configured without them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${1:-${QV_BUILD_DIR:-build}}
@@ -18,7 +20,7 @@ json=$(mktemp)
 tasks=$(mktemp -d)
 trap 'rm -rf "$json" "$tasks"' EXIT
 echo "machine: $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)" >&2
-"$build_dir/bench/bench_Compare" --benchmark_repetitions="$rounds" --benchmark_report_aggregates_only=true \
+"${QV_BENCH_COMPARE:-$build_dir/bench/bench_Compare}" --benchmark_repetitions="$rounds" --benchmark_report_aggregates_only=true \
     --benchmark_format=json --benchmark_out="$json" --benchmark_out_format=json >/dev/null
 
 python3 - "$json" <<'PY'

@@ -647,6 +647,34 @@ void gridEightPlain(const SqvGrid& grid, GridFunction function, const SqvEight& 
     }
 }
 
+// Eight colour records (eight words each, so every load stays inside them) into rows of words,
+// turned in registers: words written one by one and read back as a vector wait for every word
+// to reach the cache.
+__attribute__((target("avx2"))) void recordsToRows(const quint16* in, SqvEight& words)
+{
+    __m128i r[8];
+    for (int p = 0; p < 8; ++p) r[p] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 8 * p));
+    // pairs of pixels (0 1, 2 3, 4 5, 6 7), channels 0-3 and 4-7
+    __m128i pairs[8];
+    for (int k = 0; k < 4; ++k) {
+        pairs[2 * k] = _mm_unpacklo_epi16(r[2 * k], r[2 * k + 1]);
+        pairs[2 * k + 1] = _mm_unpackhi_epi16(r[2 * k], r[2 * k + 1]);
+    }
+    // fours of pixels (0-3, 4-7), two channels each
+    __m128i fours[8];
+    for (int k = 0; k < 2; ++k)
+        for (int h = 0; h < 2; ++h) {
+            const __m128i a = pairs[4 * k + h], b = pairs[4 * k + 2 + h];
+            fours[4 * k + 2 * h] = _mm_unpacklo_epi32(a, b);
+            fours[4 * k + 2 * h + 1] = _mm_unpackhi_epi32(a, b);
+        }
+    for (int c = 0; c < 8; c += 2) {
+        const __m128i first = fours[c / 2], second = fours[4 + c / 2];
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(words[c]), _mm_unpacklo_epi64(first, second));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(words[c + 1]), _mm_unpackhi_epi64(first, second));
+    }
+}
+
 // Eight pixels at a time while eight remain, the grids that can be on vectors; the rest of the
 // row the plain way.
 quint32 runEightAtATime(const SqvTablePath& path, const GridFunction* functions, const quint16* in,
@@ -658,8 +686,11 @@ quint32 runEightAtATime(const SqvTablePath& path, const GridFunction* functions,
         SqvEight buffers[2];
         SqvEight* words = &buffers[0];
         SqvEight* next = &buffers[1];
-        for (int p = 0; p < 8; ++p)
-            for (int c = 0; c < path.inputs; ++c) (*words)[c][p] = in[size_t(p) * inStride + size_t(c)];
+        if (inStride == 8)
+            recordsToRows(in, *words);
+        else
+            for (int p = 0; p < 8; ++p)
+                for (int c = 0; c < path.inputs; ++c) (*words)[c][p] = in[size_t(p) * inStride + size_t(c)];
         int channels = path.inputs;
         for (size_t k = 0;; ++k) {
             stepEight(path.steps[k], channels, *words);
