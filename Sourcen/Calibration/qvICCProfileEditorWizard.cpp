@@ -395,12 +395,13 @@ void CqvICCProfileEditorWizard::printTestChart()
     slotRequestEditProfile();
     measureGreyNodes();
     QPainter painter;
-    if (painter.begin(d->printer.get())) {
-        drawChartSheet(painter, d->printer->pageRect());
-        painter.end();
-    } else {
+    if (!painter.begin(d->printer.get())) {
+        // nothing was printed: the entered numbers are kept for the next try
         qvDebug("CqvICCProfileEditorWizard::printTestChart : Error: the printer cannot be painted on");
+        return;
     }
+    drawChartSheet(painter, d->printer->pageRect());
+    painter.end();
     slotTestchartPrinted();
 }
 

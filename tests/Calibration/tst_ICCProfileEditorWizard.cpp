@@ -147,6 +147,11 @@ TEST_F(ICCProfileEditorTest, ZeroOffsetsKeepTheTablesAndTheChartCentreCarriesEac
     for (const char* tag : {"B2A0", "B2A1", "B2A2"})
         EXPECT_EQ(gridOf(editor->editedProfile(), tag), gridOf(printerProfile(), tag)) << tag;
 
+    // the working space is the Adobe RGB (1998) profile of the colour folder
+    const QByteArray workingSpace = editor->workingSpaceProfile();
+    EXPECT_EQ(CqvICCProfile(reinterpret_cast<const uchar*>(workingSpace.constData()), workingSpace.size())
+                  .getDescription(),
+        QStringLiteral("Adobe RGB (1998)"));
     // the measured grey axis rises through the printer's device values
     for (int k = 1; k < 5; ++k) EXPECT_GT(editor->greyNode(k), editor->greyNode(k - 1)) << k;
     double before[3], after[3];
