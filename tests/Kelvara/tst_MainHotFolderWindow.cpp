@@ -41,6 +41,7 @@
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QTextEdit>
+#include <QtWidgets/QToolButton>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -719,4 +720,59 @@ TEST(MainHotFolderWindow, AShutdownWhileAJobRunsCancelsItAndQuitsOnceItHasEnded)
     timer.restart();
     EXPECT_TRUE(quitsWithin([&] { w.interface->slotQuit(); }, 3000));
     EXPECT_LT(timer.elapsed(), 1000);
+}
+
+TEST(MainHotFolderWindow, ASetupsFolderIsAdoptedOrDiscardedAndStopAllHoldsTheControls)
+{
+    SqvKelvaraWindow w;
+    SqvHotFolderDirs dirs;
+    CqvHotFolderController& controller = CqvHotFolderController::instance();
+    CqvFinishedHotFolderProcessModel* finished = controller.finishedJobModel();
+
+    // accepted: written, stopped, shown, and the user is told
+    CqvHotFolder* adopted = controller.newHotFolder(true);
+    ASSERT_TRUE(adopted->applyDefinition(
+        dirs.general("From setup"), CqvHotFolder::defaultCmsAttributes(), SqvHotFolderExportAttributes()));
+    {
+        CqvBoxAnswerer answerer;
+        controller.adoptNewHotFolder(w.window, adopted);
+        ASSERT_EQ(answerer.texts.size(), 1);
+        EXPECT_TRUE(answerer.texts.first().startsWith("Your new HotFolder has been successfully created.|Your HotFolder is ready"));
+    }
+    EXPECT_EQ(adopted->state(), CqvHotFolder::EqvState_Stopped);
+    EXPECT_TRUE(QFileInfo::exists(CqvXMLHotFolder::filePath("From setup")));
+    EXPECT_EQ(w.find<QLineEdit>("name_LED")->text(), "From setup");
+    // its finished jobs outlive a later removal: the processed tree no longer follows its deletion
+    const int finishedRows = finished->rowCount();
+    const int runningBefore = controller.runningJobModel()->rowCount();
+    adopted->requestDelete(true);
+    EXPECT_EQ(finished->rowCount(), finishedRows);
+    EXPECT_EQ(controller.runningJobModel()->rowCount(), runningBefore - 1);
+
+    // cancelled: the folders the setup made go, and the folder leaves both trees
+    SqvHotFolderDirs made;
+    CqvHotFolder* discarded = controller.newHotFolder(true);
+    const int before = controller.hotFolders().size();
+    const int runningRows = controller.runningJobModel()->rowCount();
+    controller.discardNewHotFolder(discarded, {made.source, made.archive});
+    EXPECT_FALSE(QFileInfo::exists(made.source));
+    EXPECT_FALSE(QFileInfo::exists(made.archive));
+    EXPECT_TRUE(QFileInfo::exists(made.destination));
+    EXPECT_EQ(controller.hotFolders().size(), before - 1);
+    EXPECT_EQ(controller.runningJobModel()->rowCount(), runningRows - 1);
+    EXPECT_EQ(finished->rowOfHotFolder(discarded), -1);
+
+    // stopping all holds the global buttons and the table until every folder has stopped
+    SqvHotFolderDirs busyDirs;
+    CqvHotFolder* busy = w.add(busyDirs.general("Busy"));
+    busyDirs.touch("busy.tif", 4);
+    busy->setActive(true, false);
+    ASSERT_TRUE(waitUntil([&] { return busy->isJobRunning(); }, 5000));
+    QToolButton* startAll = w.find<QToolButton>("globalStartAll_TBN");
+    QTest::mouseClick(w.find<QToolButton>("globalStopAll_TBN"), Qt::LeftButton);
+    EXPECT_FALSE(startAll->isEnabled());
+    EXPECT_FALSE(w.table()->isEnabled());
+    EXPECT_TRUE(waitUntil([&] { return startAll->isEnabled(); }, 10000));
+    EXPECT_EQ(busy->state(), CqvHotFolder::EqvState_Stopped);
+    EXPECT_TRUE(w.table()->isEnabled());
 }
