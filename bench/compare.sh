@@ -8,19 +8,23 @@
 # to the saved file against writing that file alone, and the whole pipeline against libvips
 # (its rows appear when libvips's C++ library was found), with the peak memory of each side.
 # Usage: bench/compare.sh [build folder]
-# QV_BENCH_COMPARE names another bench_Compare program to run (one built by hand with the peers
-# where the build folder was configured without them).
+# QV_BENCH_PROGRAMS names a folder whose benchmark programs run in place of the build folder's
+# (ones built by hand with the peers where the build folder was configured without them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${1:-${QV_BUILD_DIR:-build}}
 rounds=${QV_BENCH_ROUNDS:-4}
 
 cmake --build "$build_dir" --target bench_Compare -j 8 >/dev/null
+program() {
+    if [ -n "${QV_BENCH_PROGRAMS:-}" ] && [ -x "$QV_BENCH_PROGRAMS/$1" ]; then echo "$QV_BENCH_PROGRAMS/$1"
+    else echo "$build_dir/bench/$1"; fi
+}
 json=$(mktemp)
 tasks=$(mktemp -d)
 trap 'rm -rf "$json" "$tasks"' EXIT
 echo "machine: $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)" >&2
-"${QV_BENCH_COMPARE:-$build_dir/bench/bench_Compare}" --benchmark_repetitions="$rounds" --benchmark_report_aggregates_only=true \
+"$(program bench_Compare)" --benchmark_repetitions="$rounds" --benchmark_report_aggregates_only=true \
     --benchmark_format=json --benchmark_out="$json" --benchmark_out_format=json >/dev/null
 
 python3 - "$json" <<'PY'
@@ -109,7 +113,7 @@ PY
 
 cmake --build "$build_dir" --target bench_TiffWrite bench_FinalScan bench_Pipeline -j 8 >/dev/null
 echo "machine: load $(cut -d' ' -f1-3 /proc/loadavg) before the whole tasks" >&2
-run_task() { "$build_dir/bench/$1" --benchmark_filter="$2" --benchmark_format=json \
+run_task() { "$(program "$1")" --benchmark_filter="$2" --benchmark_format=json \
     --benchmark_out="$tasks/$1.json" --benchmark_out_format=json >/dev/null; }
 run_task bench_TiffWrite 'BM_TiffSave/'
 run_task bench_FinalScan 'Latency'
