@@ -4,6 +4,8 @@
 #include "Image/qvBitmapT.h"
 #include "Masks/qvMaskDefectMarker.h"
 #include "Masks/qvMaskList.h"
+#include "Masks/qvMaskPath.h"
+#include "Masks/qvMaskPolygon.h"
 #include "Masks/qvXmlMaskList.h"
 #include "qvTestBitmaps.h"
 #include "qvTestEnv.h"
@@ -394,7 +396,8 @@ TEST(MaskDefectMarker, ReadingRefusesBrokenMarkers)
 }
 
 // Markers come only from the mask file, only under their own two IDs; a marker holding an
-// undone stroke saves, loads and saves again to the same bytes, and the file is XML.
+// undone stroke, with masks of every other kind plain and inverted, saves, loads and saves
+// again to the same bytes, and the file is XML.
 TEST(MaskDefectMarker, MaskFileRoundTrip)
 {
     CqvMaskList& masks = CqvSingleton<CqvMaskList>::instance();
@@ -408,6 +411,21 @@ TEST(MaskDefectMarker, MaskFileRoundTrip)
     auto rubber = makeMarker(10, true);
     masks.insertMask(QStringLiteral("_qvIQLR_ErrorRubber_9513574682"), rubber.release());
     masks.insertMask(QStringLiteral("painted elsewhere"), makeMarker().release());
+    // Every other kind beside them, plain and inverted.
+    for (bool inverted : {false, true}) {
+        auto* polygon = new CqvMaskPolygon;
+        for (const QPointF& p : {QPointF(0.5, 0.25), QPointF(3, 0.125), QPointF(1, 2)}) polygon->addPoint(p, false);
+        auto* path = new CqvMaskPath;
+        for (const QPointF& p : {QPointF(1, 1), QPointF(2, 1), QPointF(2, 3)}) path->addPoint(p, false);
+        path->setCurrentControl(QPointF(2.5, 2.5));
+        path->close();
+        if (inverted) {
+            polygon->toggleInverted();
+            path->toggleInverted();
+        }
+        masks.insertMask(QStringLiteral("polygon %1").arg(inverted), polygon);
+        masks.insertMask(QStringLiteral("path %1").arg(inverted), path);
+    }
 
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("Masks.xml"));
@@ -418,7 +436,10 @@ TEST(MaskDefectMarker, MaskFileRoundTrip)
     CqvLogCapture log;
     masks.loadMasks(file, QString());
     EXPECT_EQ(masks.maskIDs(),
-        QStringList({QStringLiteral("_qvIQLR_ErrorRubber_9513574682"), QString::fromLatin1(kMarkerId)}));
+        QStringList({QStringLiteral("_qvIQLR_ErrorRubber_9513574682"), QString::fromLatin1(kMarkerId),
+            QStringLiteral("path 0"), QStringLiteral("path 1"), QStringLiteral("polygon 0"),
+            QStringLiteral("polygon 1")}));
+    EXPECT_TRUE(masks.getMask(QStringLiteral("path 1"))->isInverted());
     EXPECT_EQ(log.lines().filter(QStringLiteral("painted elsewhere")).size(), 1);
     const auto loaded = qobject_cast<CqvMaskDefectMarker*>(masks.getMask(QString::fromLatin1(kMarkerId)).get());
     ASSERT_NE(loaded, nullptr);
@@ -435,6 +456,7 @@ TEST(MaskDefectMarker, MaskFileRoundTrip)
     ASSERT_TRUE(document.parse(CqvQString(QString::fromUtf8(first))));
     CqvXmlMaskList::Map fromXmp;
     document.readMasks(fromXmp);
-    EXPECT_TRUE(fromXmp.empty());
+    EXPECT_EQ(fromXmp.size(), 4u);
+    EXPECT_EQ(fromXmp.count(QString::fromLatin1(kMarkerId)), 0u);
     masks.clear();
 }
