@@ -117,8 +117,8 @@ public:
     // target, below `lower`; the 3-slide target then keeps one ring-shaped mark.
     static void filterLightComponents(SqvIT8Mask& light, long long upper, long long lower);
     // Per pixel the exact area of its 8-connected component (0 off the mask).
-    static std::vector<long long> componentAreas(const SqvIT8Mask& mask);
-    static void selectRingComponent(SqvIT8Mask& light, std::vector<long long>& areas, long long largest);
+    static std::vector<std::int32_t> componentAreas(const SqvIT8Mask& mask);
+    static void selectRingComponent(SqvIT8Mask& light, std::vector<std::int32_t>& areas, long long largest);
     static CqvRectT<int> findFiducialRect(const SqvIT8Mask& lightMask, std::vector<int> bands, int index);
     static int fiducialScore(const SqvIT8Mask& lightMask, const CqvRectT<int>& rect, int index);
     // The template of the corner mark: a x a with two bars (1.4 b thick) along the sides of

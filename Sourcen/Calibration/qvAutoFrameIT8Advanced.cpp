@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <climits>
+#include <cstdint>
 #include <numeric>
 
 namespace {
@@ -68,11 +70,11 @@ void unite(std::vector<int>& parent, int a, int b)
     if (a != b) parent[size_t(std::max(a, b))] = std::min(a, b);
 }
 
-long long largestArea(const SqvIT8Mask& light, const std::vector<long long>& areas)
+long long largestArea(const SqvIT8Mask& light, const std::vector<std::int32_t>& areas)
 {
     long long largest = 0;
     for (size_t i = 0; i < light.bits.size(); ++i)
-        if (light.bits[i]) largest = std::max(largest, areas[i]);
+        if (light.bits[i]) largest = std::max(largest, (long long)areas[i]);
     return largest;
 }
 
@@ -286,49 +288,57 @@ void CqvAutoFrameIT8::closeLightBitmap(SqvIT8Mask& light)
     saveMaskImage(light, QStringLiteral("%1/lighbitmap_%2_closed.tif"), gClosedCounter);
 }
 
-std::vector<long long> CqvAutoFrameIT8::componentAreas(const SqvIT8Mask& mask)
+std::vector<std::int32_t> CqvAutoFrameIT8::componentAreas(const SqvIT8Mask& mask)
 {
     const int w = mask.width, h = mask.height;
-    std::vector<int> labels(size_t(w) * size_t(h), 0);
+    // Labels and areas are 32-bit: a window never comes near 2^31 pixels.
+    if (w < 1 || h < 1 || (long long)w * h >= (long long)INT32_MAX) return {};
+    const size_t n = size_t(w) * size_t(h);
+    // Labels of one pass, equal labels joined in a union-find. When the upper neighbour is
+    // light it already shares a component with the left, upper-left and upper-right ones (they
+    // touch it), so only the pixels without it need a join: upper-right with left or upper-left.
+    std::vector<std::int32_t> labels(n, 0);
     std::vector<int> parent {0};
-    std::vector<long long> area {0};
+    parent.reserve(n / 4 + 2);
+    const std::uint8_t* bits = mask.bits.data();
     for (int y = 0; y < h; ++y) {
+        const std::uint8_t* row = bits + size_t(y) * size_t(w);
+        std::int32_t* out = labels.data() + size_t(y) * size_t(w);
+        const std::int32_t* up = y > 0 ? out - w : nullptr;
         for (int x = 0; x < w; ++x) {
-            if (!mask.at(x, y)) continue;
-            // The visited 8-neighbours: left, upper-left, upper, upper-right.
-            int found[4];
-            int n = 0;
-            if (x > 0 && labels[size_t(y) * size_t(w) + size_t(x - 1)]) found[n++] = labels[size_t(y) * size_t(w) + size_t(x - 1)];
-            if (y > 0) {
-                const size_t up = size_t(y - 1) * size_t(w);
-                if (x > 0 && labels[up + size_t(x - 1)]) found[n++] = labels[up + size_t(x - 1)];
-                if (labels[up + size_t(x)]) found[n++] = labels[up + size_t(x)];
-                if (x + 1 < w && labels[up + size_t(x + 1)]) found[n++] = labels[up + size_t(x + 1)];
+            if (!row[x]) continue;
+            if (up && up[x]) {
+                out[x] = up[x];
+                continue;
             }
-            int label;
-            if (n == 0) {
-                label = int(parent.size());
-                parent.push_back(label);
-                area.push_back(0);
+            const std::int32_t side = x > 0 ? (out[x - 1] ? out[x - 1] : (up ? up[x - 1] : 0)) : 0;
+            const std::int32_t right = (up && x + 1 < w) ? up[x + 1] : 0;
+            if (side && right) {
+                unite(parent, side, right);
+                out[x] = std::min(side, right);
+            } else if (side || right) {
+                out[x] = side ? side : right;
             } else {
-                label = *std::min_element(found, found + n);
-                for (int i = 0; i < n; ++i) unite(parent, label, found[i]);
+                out[x] = std::int32_t(parent.size());
+                parent.push_back(int(parent.size()));
             }
-            ++area[size_t(label)];
-            labels[size_t(y) * size_t(w) + size_t(x)] = label;
         }
     }
-    std::vector<long long> total(parent.size(), 0);
-    for (size_t l = 1; l < parent.size(); ++l) total[size_t(findRoot(parent, int(l)))] += area[l];
-    std::vector<long long> areas(labels.size(), 0);
-    for (size_t i = 0; i < labels.size(); ++i)
-        if (labels[i]) areas[i] = total[size_t(findRoot(parent, labels[i]))];
-    return areas;
+    // Every label to its root, then the component areas counted per root.
+    for (size_t l = 1; l < parent.size(); ++l) parent[l] = parent[size_t(parent[l])];
+    std::vector<std::int32_t> total(parent.size(), 0);
+    for (size_t i = 0; i < n; ++i) ++total[size_t(parent[size_t(labels[i])])];
+    total[0] = 0;
+    for (size_t l = 1; l < parent.size(); ++l) total[l] = total[size_t(parent[l])];
+    // The labels become the areas in place.
+    for (size_t i = 0; i < n; ++i) labels[i] = total[size_t(labels[i])];
+    return labels;
 }
 
 void CqvAutoFrameIT8::filterLightComponents(SqvIT8Mask& light, long long upper, long long lower)
 {
-    std::vector<long long> areas = componentAreas(light);
+    std::vector<std::int32_t> areas = componentAreas(light);
+    if (areas.size() != light.bits.size()) return;
     const bool slides = CqvFilterOptions::instance().getIT8CalibrationMode() == 3;
     for (size_t i = 0; i < light.bits.size(); ++i) {
         if (!light.bits[i]) continue;
@@ -338,7 +348,7 @@ void CqvAutoFrameIT8::filterLightComponents(SqvIT8Mask& light, long long upper, 
     saveMaskImage(light, QStringLiteral("%1/lighbitmap_%2_reduced.tif"), gReducedCounter);
 }
 
-void CqvAutoFrameIT8::selectRingComponent(SqvIT8Mask& light, std::vector<long long>& areas, long long largest)
+void CqvAutoFrameIT8::selectRingComponent(SqvIT8Mask& light, std::vector<std::int32_t>& areas, long long largest)
 {
     const double limit = 1.3 * markSizeInches() * light.resolutionX;
     long long a = largest;

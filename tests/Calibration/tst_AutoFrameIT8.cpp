@@ -568,3 +568,42 @@ TEST(AutoFrameIT8AdvancedTarget, BrighterScannersUseOneAndAHalfTimesTheLevel)
     options.setVendorAndScannerID(scanner);
     CqvAutoFrameIT8::resetAdvancedTargetSizeClass();
 }
+
+TEST(AutoFrameIT8AdvancedTarget, LabellingGivesExactEightConnectedAreas)
+{
+    // Against a flood fill on random masks of several densities, and shapes that join late
+    // (a U and a diagonal staircase whose parts meet only through corners).
+    std::uint32_t seed = 3u;
+    std::vector<SqvIT8Mask> masks;
+    for (int density : {10, 40, 55, 70}) {
+        SqvIT8Mask m;
+        m.create(61, 47, 1200, 1200);
+        for (auto& b : m.bits) b = ((seed = seed * 1664525u + 1013904223u) >> 8) % 100 < unsigned(density);
+        masks.push_back(m);
+    }
+    masks.push_back(maskFrom({"#...#.#.", "#...#..#", "#...#.#.", "#####...", "......#.", ".....#.#"}));
+    for (const SqvIT8Mask& m : masks) {
+        const std::vector<std::int32_t> areas = CqvAutoFrameIT8::componentAreas(m);
+        ASSERT_EQ(areas.size(), m.bits.size());
+        std::vector<int> expected(m.bits.size(), 0);
+        for (int start = 0; start < int(m.bits.size()); ++start) {
+            if (!m.bits[size_t(start)] || expected[size_t(start)]) continue;
+            std::vector<int> stack {start}, members;
+            expected[size_t(start)] = -1;
+            while (!stack.empty()) {
+                const int i = stack.back();
+                stack.pop_back();
+                members.push_back(i);
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const int x = i % m.width + dx, y = i / m.width + dy;
+                        if (x < 0 || y < 0 || x >= m.width || y >= m.height) continue;
+                        const int j = y * m.width + x;
+                        if (m.bits[size_t(j)] && !expected[size_t(j)]) expected[size_t(j)] = -1, stack.push_back(j);
+                    }
+            }
+            for (int i : members) expected[size_t(i)] = int(members.size());
+        }
+        for (size_t i = 0; i < areas.size(); ++i) ASSERT_EQ(areas[i], expected[i]) << i;
+    }
+}
