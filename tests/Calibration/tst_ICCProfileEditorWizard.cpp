@@ -11,6 +11,7 @@
 #include "qvTestEnv.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDate>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
@@ -317,6 +318,7 @@ TEST_F(ICCProfileEditorTest, PrintedChartAndTestImageAsPdf)
         0);
     const QImage image(picture + ".png");
     ASSERT_FALSE(image.isNull());
+    image.save(screensDir() + QStringLiteral("/profile_editor_printed_chart.png"));
     const QRect page = printer->pageRect();
     const QRect c(page.left() + int(0.01 * page.width()), page.top() + int(0.01 * page.height()),
         int(0.98 * page.width()), int(0.98 * page.height()));
@@ -331,7 +333,12 @@ TEST_F(ICCProfileEditorTest, PrintedChartAndTestImageAsPdf)
 
     const QString testImage = printToPdf([&] { editor->printTestImage(); }, QStringLiteral("image.pdf"));
     const QString imageInfo = NqvTestEnv::toolOutput(QStringLiteral("pdfinfo"), {testImage});
+    NqvTestEnv::runTool(QStringLiteral("pdftoppm"), {"-r", "48", "-png", "-singlefile", testImage,
+                                                        screensDir() + QStringLiteral("/profile_editor_printed_test_image")});
     EXPECT_TRUE(imageInfo.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << imageInfo.toStdString();
+    // the footer carries the date
+    const QString imageText = NqvTestEnv::toolOutput(QStringLiteral("pdftotext"), {testImage, QStringLiteral("-")});
+    EXPECT_TRUE(imageText.contains(QString::number(QDate::currentDate().year()))) << imageText.toStdString();
     // the printed test image went through the edited profile
     const QImage converted = editor->convertedTestImage();
     EXPECT_EQ(converted.size(), QSize(600, 400));
