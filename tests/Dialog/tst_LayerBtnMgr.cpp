@@ -130,6 +130,7 @@ TEST_F(LayerBtnMgr, insertingDeletingAndMovingShiftTheInstancesParametersAndTheB
         CqvLayerBtnMgr_SingleFilter manager(4, frame, kBase);
         std::unique_ptr<QWidget> panel(frame->getFilterSettingWidget(id(1), 0));
         attach(manager, panel.get());
+        QSignalSpy announced(&manager, &CqvLayerBtnMgr::signalLayerWidgetChanged);
         const std::vector<void (CqvLayerBtnMgr::*)(bool)> select {&CqvLayerBtnMgr::slotSelectLayer1,
             &CqvLayerBtnMgr::slotSelectLayer2, &CqvLayerBtnMgr::slotSelectLayer3, &CqvLayerBtnMgr::slotSelectLayer4};
         (manager.*select[size_t(c.current - 1)])(false);
@@ -147,7 +148,7 @@ TEST_F(LayerBtnMgr, insertingDeletingAndMovingShiftTheInstancesParametersAndTheB
         // The flags stay with the frame for a later manager.
         EXPECT_EQ(frame->getLayerActiveFlags(kBase), c.after.used);
         // Without a dock nobody takes the announced panels.
-        for (const QList<QVariant>& args : widgets) delete args[0].value<QWidget*>();
+        for (const QList<QVariant>& args : announced) delete args[0].value<QWidget*>();
     }
 }
 
