@@ -391,7 +391,8 @@ void CqvFFAnalyseForm::setupUi(QWidget* window)
     for (QWidget* page : {generalSettingsPage, measurementPage})
         settingsWidth = std::max(settingsWidth, page->sizeHint().width());
     // the picture keeps at least 300 pixels
-    settingsWidth = std::min(settingsWidth + scrollBar + 2 * toolBox->frameWidth() + 4, window->width() - 300);
+    // (room for the tool box's own scroll bar and frame, and the algorithm area's)
+    settingsWidth = std::min(settingsWidth + 2 * scrollBar + 2 * toolBox->frameWidth() + 12, window->width() - 300);
     splitter->setSizes({settingsWidth, std::max(1, window->width() - settingsWidth)});
     toolBox->setCurrentIndex(2);
     measurement_TW->setCurrentIndex(0);

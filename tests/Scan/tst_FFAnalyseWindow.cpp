@@ -555,6 +555,8 @@ TEST_F(AnalyseWindow, MeasurementFieldsKeysAndShortcuts)
     // the pointer lands on the scaled view's pixels: about 300 and 600 pixels
     EXPECT_NEAR(f.leftHorizonalPosition_LED->text().toDouble(), 12.7, 0.2);
     EXPECT_NEAR(f.horizonalWidth_LED->text().toDouble(), 25.4, 0.2);
+    // the page switch lays out once the event loop runs, as it would for the user
+    QTest::qWait(50);
     QDir().mkpath(QStringLiteral(QV_SCAN_SCREENS));
     EXPECT_TRUE(window->grab().toImage().save(QStringLiteral(QV_SCAN_SCREENS "/ffanalyse_window_measurements.png")));
 
