@@ -1,4 +1,5 @@
 #include "Calibration/qvAutoFrameIT8.h"
+#include "Calibration/qvAutoFrameIT8Pixels.h"
 
 #include "Base/qvLogFile.h"
 #include "Image/qvBitmapBase.h"
@@ -197,20 +198,18 @@ CqvPolygonD CqvAutoFrameIT8::searchStandardTarget(
     const int dx = roundHalfAway(0.15 * W), dy = roundHalfAway(0.25 * H);
     const int kx = roundHalfAway(0.01 * W), ky = roundHalfAway(0.01 * H);
     const int radius = std::max(kx, ky);
-    if (radius > qvMaxFilterRadius) {
-        // The box does not fit the bitmap's border; such a chart is far beyond a zoom scan.
-        qvDebug("CqvAutoFrameIT8::searchStandardTarget: chart too large for the box filter");
-        return CqvPolygonD();
-    }
+    // Beyond the bitmaps' border of 23 pixels (charts over 2350 pixels wide) the box means are
+    // taken from a summed-area table, the box clipped to the bitmap.
+    const bool largeBox = radius > qvMaxFilterRadius;
 
     // The (2 kx + 1) x (2 ky + 1) box inside the filter's square matrix; the rest weighs 0.
     CqvGridT<float> box;
-    box.create(unsigned(2 * radius + 1), unsigned(2 * radius + 1), 0.0f);
+    if (!largeBox) box.create(unsigned(2 * radius + 1), unsigned(2 * radius + 1), 0.0f);
     const float weight = float(1.0 / double((2 * kx + 1) * (2 * ky + 1)));
-    for (int y = radius - ky; y <= radius + ky; ++y)
+    for (int y = radius - ky; !largeBox && y <= radius + ky; ++y)
         for (int x = radius - kx; x <= radius + kx; ++x) box(unsigned(x), unsigned(y)) = weight;
     CqvRenderFlatFilter filter;
-    filter.setMatrix(box, radius);
+    if (!largeBox) filter.setMatrix(box, radius);
 
     const CqvRectT<int> regions[4] = {CqvRectT<int>(l, t, l + dx, t + dy), CqvRectT<int>(r - dx, t, r, t + dy),
         CqvRectT<int>(r - dx, b - dy, r, b), CqvRectT<int>(l, b - dy, l + dx, b)};
@@ -218,6 +217,13 @@ CqvPolygonD CqvAutoFrameIT8::searchStandardTarget(
     for (int i = 0; i < 4; ++i) {
         const CqvRectT<int>& region = regions[i];
         if (!region.hasArea() || !liesInside(region, bitmap->getWidth(), bitmap->getHeight())) continue;
+        if (largeBox) {
+            CqvPointT<int> minPos, maxPos;
+            if (!NqvIT8Pixels::boxExtremes(bitmap, region, kx, ky, &ext[i].min, &ext[i].max, &minPos, &maxPos)) continue;
+            ext[i].minPos = CqvPointD(minPos.x + region.left, minPos.y + region.top);
+            ext[i].maxPos = CqvPointD(maxPos.x + region.left, maxPos.y + region.top);
+            continue;
+        }
         std::unique_ptr<CqvBitmapBase> block(bitmap->getBlock(region, radius));
         if (!block || !block->isLegal()) continue;
         std::unique_ptr<CqvBitmapBase> filtered(block->createEmptyCopy());

@@ -179,7 +179,51 @@ bool windowMasksT(const CqvBitmapT<P>& block, const SqvIT8Mask& light, double le
     }
     return true;
 }
+template<class P>
+bool boxExtremesT(const CqvBitmapT<P>& bitmap, const CqvRectT<int>& region, int kx, int ky, double* min, double* max,
+    CqvPointT<int>* minPos, CqvPointT<int>* maxPos)
+{
+    const CqvRectT<int> whole(0, 0, bitmap.getWidth(), bitmap.getHeight());
+    if (!region.hasArea() || whole.clip(region) != region) return false;
+    const CqvRectT<int> area = whole.clip(CqvRectT<int>(region.left - kx, region.top - ky, region.right + kx + 1, region.bottom + ky + 1));
+    const int w = area.width(), h = area.height();
+    // Summed-area table of the pixels' sample means over the grown area.
+    std::vector<double> sat(size_t(w + 1) * size_t(h + 1), 0.0);
+    const double scale = 1.0 / (P::channels * fullScale<P>());
+    for (int y = 0; y < h; ++y) {
+        const P* row = bitmap.getLineRef(area.top + y).get();
+        if (!row) return false;
+        double rowSum = 0.0;
+        for (int x = 0; x < w; ++x) {
+            double v = 0.0;
+            for (int c = 0; c < P::channels; ++c) v += double(row[area.left + x][c]);
+            rowSum += v * scale;
+            sat[size_t(y + 1) * size_t(w + 1) + size_t(x + 1)] = sat[size_t(y) * size_t(w + 1) + size_t(x + 1)] + rowSum;
+        }
+    }
+    *min = 1.0;
+    *max = 0.0;
+    for (int y = region.top; y < region.bottom; ++y) {
+        const int y0 = std::max(y - ky, area.top) - area.top, y1 = std::min(y + ky + 1, area.bottom) - area.top;
+        for (int x = region.left; x < region.right; ++x) {
+            const int x0 = std::max(x - kx, area.left) - area.left, x1 = std::min(x + kx + 1, area.right) - area.left;
+            const double sum = sat[size_t(y1) * size_t(w + 1) + size_t(x1)] - sat[size_t(y0) * size_t(w + 1) + size_t(x1)]
+                - sat[size_t(y1) * size_t(w + 1) + size_t(x0)] + sat[size_t(y0) * size_t(w + 1) + size_t(x0)];
+            const double mean = sum / double((x1 - x0) * (y1 - y0));
+            if (mean < *min) *min = mean, *minPos = CqvPointT<int>(x - region.left, y - region.top);
+            if (mean > *max) *max = mean, *maxPos = CqvPointT<int>(x - region.left, y - region.top);
+        }
+    }
+    return true;
+}
 } // namespace
+
+bool NqvIT8Pixels::boxExtremes(const CqvBitmapBase* bitmap, const CqvRectT<int>& region, int kx, int ky, double* min,
+    double* max, CqvPointT<int>* minPos, CqvPointT<int>* maxPos)
+{
+    return withFinderBitmap(bitmap, false,
+        [&](const auto& typed) { return boxExtremesT(typed, region, kx, ky, min, max, minPos, maxPos); });
+}
 
 double CqvAutoFrameIT8::neutralLevel(const CqvBitmapBase* bitmap, const CqvRectT<int>& rect)
 {

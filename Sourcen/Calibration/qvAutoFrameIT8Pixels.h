@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Image/qvPointT.h"
 #include "Image/qvRectT.h"
 
 #include <cstdint>
@@ -17,4 +18,9 @@ void fillWindowMasks(const CqvBitmapBase* block, const SqvIT8Mask& light, double
 // Per column the sum of the second channel over all rows (64 bits), mirrored when `reversed`;
 // zeros for every pixel type but three 16-bit channels.
 std::vector<std::int64_t> barCodeColumnSums(const CqvBitmapBase* bitmap, bool reversed);
+// The smallest and largest mean, over the (2 kx + 1) x (2 ky + 1) box around each pixel of
+// `region`, of the pixels' sample means (0..1), the box clipped to the bitmap, with their first
+// positions in row order; false for a region outside the bitmap or another pixel type.
+bool boxExtremes(const CqvBitmapBase* bitmap, const CqvRectT<int>& region, int kx, int ky, double* min, double* max,
+    CqvPointT<int>* minPos, CqvPointT<int>* maxPos);
 } // namespace NqvIT8Pixels

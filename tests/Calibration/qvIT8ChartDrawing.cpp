@@ -94,7 +94,7 @@ std::vector<int> symbolCodes(const QString& characters)
     return codes;
 }
 
-SqvDrawnChart drawStandardTarget(double angle, const QString& characters, int topLine)
+SqvDrawnChart drawStandardTarget(double angle, const QString& characters, int topLine, int scale)
 {
     const int w = 1201, h = 801;
     const SqvCard card {-60, -60, 1261, 931};
@@ -121,8 +121,12 @@ SqvDrawnChart drawStandardTarget(double angle, const QString& characters, int to
         if (x >= 640 && x < 1160 && y >= 810 && y < 862) return (y >= 813 && y < 859 && inBars(bars, x)) ? black : white;
         return cardGrey;
     };
-    CqvPolygonD corners(std::vector<CqvPointD> {{0, 0}, {w - 1.0, 0}, {w - 1.0, h - 1.0}, {0, h - 1.0}});
-    return render(1800, 1800, 600.0, card, angle, chart, corners);
+    const auto floorDiv = [scale](int v) { return v >= 0 ? v / scale : -((-v + scale - 1) / scale); };
+    const auto scaled = [&](int x, int y) { return chart(floorDiv(x), floorDiv(y)); };
+    const double s1 = scale;
+    const SqvCard scaledCard {card.left * s1, card.top * s1, card.right * s1, card.bottom * s1};
+    CqvPolygonD corners(std::vector<CqvPointD> {{0, 0}, {w * s1 - 1.0, 0}, {w * s1 - 1.0, h * s1 - 1.0}, {0, h * s1 - 1.0}});
+    return render(1800 * scale, 1800 * scale, 600.0 * scale, scaledCard, angle, scaled, corners);
 }
 
 SqvDrawnChart drawAdvancedTarget(double angle, const QString& characters)

@@ -33,7 +33,8 @@ std::vector<int> symbolCodes(const QString& characters);
 // at the left to black at the right), framed by a thin black line on a mid-grey card, with the
 // bar code of `characters` below the grey strip; turned by `angle` degrees; 600 dpi.
 // topLine: the first of the two rows of the frame line above the patch area.
-SqvDrawnChart drawStandardTarget(double angle, const QString& characters, int topLine = -1);
+// scale: every chart pixel drawn as scale x scale pixels (600 dpi times scale).
+SqvDrawnChart drawStandardTarget(double angle, const QString& characters, int topLine = -1, int scale = 1);
 // The advanced single-page target: 2400 x 1600 patch area with a white L mark on a black field
 // in every corner, saturated colour patches between them, the bar code below; 1200 dpi.
 SqvDrawnChart drawAdvancedTarget(double angle, const QString& characters);

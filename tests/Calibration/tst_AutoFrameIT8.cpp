@@ -56,6 +56,20 @@ TEST(AutoFrameIT8StandardTarget, FindsCornersInChartOrderAndReadsTheBarCodeAtEve
     }
 }
 
+TEST(AutoFrameIT8StandardTarget, FindsAChartWiderThanTheBitmapBorderAllows)
+{
+    // 1200 dpi: the chart rectangle is 2640 pixels wide, its box filter 53 pixels across.
+    TargetType type(1);
+    const SqvDrawnChart chart = drawStandardTarget(2.0, QStringLiteral("R1508213"), -1, 2);
+    CqvAutoFrameIT8 finder;
+    finder.setInput(CqvPointD(), chart.bitmap, chart.frame, CqvPolygonD(), CqvSizeD(1200, 1200), false, true);
+    finder.findFrameIT8();
+    // The frame lines are drawn 4 pixels thick: the dark end walks through them, and the walks'
+    // fixed steps of 1 to 3 pixels do not scale with them.
+    expectCornersNear(finder.getMeasuringPolygon(), chart.corners, 5.0, "1200 dpi");
+    EXPECT_EQ(finder.getBarCode(), QStringLiteral("R21108213"));
+}
+
 TEST(AutoFrameIT8AdvancedTarget, FindsTheMarkCornersInReadingOrderUprightAndTurned)
 {
     TargetType type(2);
