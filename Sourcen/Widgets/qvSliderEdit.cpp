@@ -76,6 +76,7 @@ void CqvSliderEdit::reset()
     mLastInstantChanged = mLastChanged = std::numeric_limits<double>::quiet_NaN();
     mLastInstantEdited = mLastEdited = 0.0;
     mText.clear();
+    mTypingEdit = false;
     stopTimers();
     mTrackingTimer->setInterval(0);
     mFixupTimer->setInterval(0);
@@ -314,7 +315,12 @@ void CqvSliderEdit::slotTextEdited(QString text)
 {
     stopTimers();
     mText = text;
-    slotSignalEditStarted();
+    // The keystrokes up to the settled value are one edit: it ends once the value is delivered
+    // (by the tracking timer, Return or the repair), not at each keystroke before it.
+    if (!mTypingEdit) {
+        slotSignalEditStarted();
+        mTypingEdit = true;
+    }
     if (isValidText(text)) {
         mValue = text.toDouble();
         updateSlider(mValue);
@@ -324,8 +330,6 @@ void CqvSliderEdit::slotTextEdited(QString text)
             mTrackingTimer->start();
         else
             slotTrackingTimeout();
-        slotSignalEditEnded();
-        slotSignalEditStarted();
     } else if (mFixupTimer->interval() > 0) {
         mFixupTimer->start();
     } else {
@@ -350,6 +354,15 @@ void CqvSliderEdit::slotTrackingTimeout()
 {
     emitValueEdited();
     emitValueChanged();
+    endTypingEdit();
+}
+
+void CqvSliderEdit::endTypingEdit()
+{
+    if (!mTypingEdit) return;
+    mTypingEdit = false;
+    slotSignalEditEnded();
+    slotSignalEditStarted();
 }
 
 void CqvSliderEdit::slotFixupTimeout()
@@ -370,10 +383,8 @@ void CqvSliderEdit::slotFixupTimeout()
     emitInstantValueChanged();
     emitValueEdited();
     emitValueChanged();
-    if (repaired) {
-        slotSignalEditEnded();
-        slotSignalEditStarted();
-    }
+    if (repaired) mTypingEdit = true;
+    endTypingEdit();
 }
 
 void CqvSliderEdit::slotDestroyed(QObject* obj)

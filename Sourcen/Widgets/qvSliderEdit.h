@@ -16,7 +16,8 @@ class QValidator;
 // codec maps slider positions to values. Signals tell program changes ("changed") from user
 // edits ("edited") and intermediate values while dragging or typing ("instant") from settled
 // ones; each fires only when the value differs from the one it last reported, the int overload
-// before the double one. User edits are bracketed by signalEditStarted and signalEditEnded.
+// before the double one. User edits are bracketed by signalEditStarted and signalEditEnded; the
+// keystrokes up to a settled typed value are one edit, ended after that value is delivered.
 // The slider, line edit, validator and codec are not owned and may die first.
 class CqvSliderEdit : public QObject
 {
@@ -112,6 +113,8 @@ protected:
 private:
     void installPatternValidator(QLineEdit* lineEdit, QObject* owner);
     void stopTimers();
+    // Ends the edit that typing opened, once its value is delivered, and opens the next one.
+    void endTypingEdit();
     void attachLineEdit(QLineEdit* lineEdit);
     void attachSlider(QAbstractSlider* slider);
     template <typename IntSignal, typename DoubleSignal>
@@ -125,6 +128,8 @@ private:
     double mLastEdited = 0.0;
     QString mText;
     bool mQuiet = false;
+    // Keystrokes have opened an edit whose value is not delivered yet.
+    bool mTypingEdit = false;
     QTimer* mTrackingTimer = nullptr;
     QTimer* mFixupTimer = nullptr;
     bool mInitialised = false;

@@ -107,6 +107,45 @@ TEST(SliderEdit, theFirstTypedValueIsReportedAsAChangeEvenWhenItIsOne)
             "editedi:1", "editedd:1", "changedi:1", "changedd:1", "ended", "started"}));
 }
 
+TEST(SliderEdit, aTypedValueIsOneEditEndedAfterItsValueIsDelivered)
+{
+    // What an undo bracket keeps of the edits: the delivered value when an edit starts and when
+    // it ends. A panel's undo step compares the two, so an edit that ended before the tracking
+    // timer delivered its value would hold no change, and the value would come outside any.
+    struct Case
+    {
+        int trackingInterval;
+        const char* typed;
+        bool pressReturn;
+        QVector<QPair<double, double>> steps;
+    };
+    const Case cases[] = {
+        {50, "73", false, {{0.0, 73.0}}},
+        {5000, "45", true, {{0.0, 45.0}}},
+        // Settled at once, every keystroke is a step of its own.
+        {0, "12", false, {{0.0, 1.0}, {1.0, 12.0}}},
+    };
+    for (const Case& c : cases) {
+        SqvSliderEditPanel panel;
+        panel.sliderEdit.setTrackingInterval(c.trackingInterval);
+        double delivered = 0.0;
+        double atStart = 0.0;
+        QVector<QPair<double, double>> steps;
+        QObject::connect(&panel.sliderEdit, qOverload<double>(&CqvSliderEdit::signalValueEdited),
+            [&](double value) { delivered = value; });
+        QObject::connect(&panel.sliderEdit, &CqvSliderEdit::signalEditStarted, [&] { atStart = delivered; });
+        QObject::connect(&panel.sliderEdit, &CqvSliderEdit::signalEditEnded, [&] { steps.append({atStart, delivered}); });
+        panel.edit->setFocus();
+        QTest::keyClicks(panel.edit, QLatin1String(c.typed));
+        if (c.pressReturn) QTest::keyClick(panel.edit, Qt::Key_Return);
+        EXPECT_TRUE(waitUntil([&] { return steps.size() >= c.steps.size(); })) << c.typed;
+        // Nothing more comes after the last keystroke has settled.
+        QTest::qWait(c.pressReturn ? 20 : 2 * c.trackingInterval + 20);
+        EXPECT_EQ(steps, c.steps) << c.typed;
+        EXPECT_EQ(panel.sliderEdit.value(), QString::fromLatin1(c.typed).toDouble());
+    }
+}
+
 TEST(SliderEdit, typingUpdatesTheSliderAndAnOutOfRangeTextWaitsForItsRepair)
 {
     for (bool beepOn : {true, false}) {

@@ -188,9 +188,10 @@ TEST(ValueWidgetConventions, everySignalKindFiresOncePerDistinctValue)
         // keys settle at once, whatever the tracking interval
         {K::SliderEdit, S::Key, 200, 1, 1, 1, 2, 1},
         {K::ResolutionSlider, S::Key, 0, 1, 1, 1, 0, 0},
-        // typing: every keystroke is an instant value; settled at once or once after the interval
+        // typing: every keystroke is an instant value; settled at once (an edit per keystroke)
+        // or once after the interval (one edit, ended after its settled value)
         {K::SliderEdit, S::Type, 0, 2, 2, 2, 4, 2},
-        {K::SliderEdit, S::Type, 200, 2, 0, 1, 4, 2},
+        {K::SliderEdit, S::Type, 200, 2, 0, 1, 2, 1},
     };
     for (const Case& c : cases) {
         const std::string name = std::string(kindName(c.kind)) + " script " + std::to_string(int(c.script))
