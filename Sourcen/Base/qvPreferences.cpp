@@ -338,6 +338,15 @@ bool CqvPreferences::writeGroupLocked(QSqlDatabase& db, const std::string& group
             break;
         }
     }
+    // A key the set no longer holds is a change too: the whole group is replaced, so a value
+    // left out (a list that became shorter) must not survive as the current one.
+    if (!changed && !oldRows.empty())
+        for (const auto& cell : oldRows.front())
+            if (cell.first != idColumn && !cell.second.toString().isEmpty()
+                && !set.contains(cell.first.toStdString())) {
+                changed = true;
+                break;
+            }
     if (!changed) return true;
 
     bool ok = exec(query, QStringLiteral("DELETE FROM ") + quotedTable, result)

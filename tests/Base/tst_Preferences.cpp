@@ -71,6 +71,20 @@ TEST_F(Preferences, HistoryMovesDownOnlyOnChange)
     EXPECT_EQ(sqlite(file, "SELECT id || ':' || V FROM G ORDER BY id"), "101:6\n102:5\n103:4\n104:3\n105:2");
 }
 
+TEST_F(Preferences, AKeyLeftOutOfTheSetIsAChangeWithHistory)
+{
+    store->writeGroup("G", makeSet({{"A", "a"}, {"List0", "x"}, {"List1", "y"}}), true);
+    store->writeGroup("G", makeSet({{"A", "a"}, {"List0", "x"}}), true);
+    EXPECT_EQ(store->readGroup("G"), makeSet({{"A", "a"}, {"List0", "x"}, {"id", "101"}}));
+    store->writeGroup("G", makeSet({{"A", "a"}}), true);
+    EXPECT_EQ(store->readGroup("G"), makeSet({{"A", "a"}, {"id", "101"}}));
+    EXPECT_EQ(sqlite(file, "SELECT id || ':' || ifnull(List0, '-') || ifnull(List1, '-') FROM G ORDER BY id"),
+        "101:--\n102:x-\n103:xy\n104:--\n105:--");
+    // Writing the same set again moves no history.
+    store->writeGroup("G", makeSet({{"A", "a"}}), true);
+    EXPECT_EQ(sqlite(file, "SELECT count(*) FROM G WHERE A IS NOT NULL"), "3");
+}
+
 TEST_F(Preferences, WriteWithoutHistoryReplacesTheWholeCurrentRow)
 {
     store->writeGroup("G", makeSet({{"A", "a1"}, {"B", "b1"}}), false);

@@ -254,6 +254,12 @@ TEST_F(EngineListTest, SaveSettingsWritesStandardsAndSwitchedOffStates)
     saved.getString("CmsStdInputRGB", value);
     EXPECT_TRUE(value.isEmpty()); // no sRGB in this folder
     EXPECT_EQ(makeList()->getOutputProfiles(0, false).size(), 1u);
+
+    // Switched on again, the profile stays on after a restart.
+    list->setProfileAllowed("Printer B", true);
+    list->saveSettings();
+    EXPECT_FALSE(CqvPreferences::instance().readGroup("Colormanagment").contains("NotAllowedProfile0000"));
+    EXPECT_EQ(makeList()->getOutputProfiles(0, false).size(), 2u);
 }
 
 // Settings that a busy store could not hand over are not replaced by the defaults that stood in.
