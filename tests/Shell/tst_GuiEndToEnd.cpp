@@ -23,9 +23,11 @@
 #include <QtGui/QMouseEvent>
 #include <QtGui/QScreen>
 #include <QtTest/QTest>
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QCompleter>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -33,6 +35,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolButton>
 
+#include <functional>
 #include <iostream>
 
 namespace {
@@ -103,6 +106,40 @@ void drag(QWidget* widget, const QPoint& from, const QPoint& to)
     }
     QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, to);
     QApplication::processEvents();
+}
+
+// Once the modal dialog of type T is up and exposed, `answer` answers it. A dialog the answer
+// leaves open (an assertion in it failed, or the dialog refused the answer) is rejected with a
+// failure, so that the test goes on to its end rather than waiting for the dialog for ever.
+template <typename T>
+void answerModal(std::function<void(T*)> answer)
+{
+    QTimer::singleShot(0, [answer] {
+        T* found = nullptr;
+        if (!QTest::qWaitFor([&] { return (found = modal<T>()) != nullptr; }, 20000)) {
+            ADD_FAILURE() << "no " << T::staticMetaObject.className() << " came up";
+            return;
+        }
+        const QPointer<T> dialog(found);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(found, 20000));
+        answer(found);
+        if (QTest::qWaitFor([&] { return !dialog || !dialog->isVisible(); }, 20000)) return;
+        QString state;
+        for (QLineEdit* edit : dialog->template findChildren<QLineEdit*>())
+            if (edit->isVisible()) state += QStringLiteral(" %1=\"%2\"").arg(edit->objectName(), edit->text());
+        ADD_FAILURE() << "the " << T::staticMetaObject.className() << " stayed open:" << state.toStdString();
+        dialog->reject();
+    });
+}
+
+// Return in a line edit; a completion list the typing opened is closed first, so the Return
+// reaches the edit and not the list.
+void pressReturn(QLineEdit* edit)
+{
+    QApplication::processEvents();
+    if (QCompleter* completer = edit->completer(); completer && completer->popup() && completer->popup()->isVisible())
+        completer->popup()->hide();
+    QTest::keyClick(edit, Qt::Key_Return);
 }
 
 QToolButton* buttonOf(QWidget* window, QAction* action)
@@ -192,15 +229,20 @@ void GuiEndToEnd::useTheScanningWindow(CqvMainFloater* floater)
     // Open, answered in Qt's own file dialog by typing the file's path.
     const QString source = writeSource(mDir.filePath(QStringLiteral("e2e-source.tif")));
     ASSERT_FALSE(source.isEmpty());
-    QTimer::singleShot(0, [source] {
-        QFileDialog* dialog = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return (dialog = modal<QFileDialog>()) != nullptr; }, 5000));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    answerModal<QFileDialog>([source](QFileDialog* dialog) {
         auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         ASSERT_NE(name, nullptr);
-        name->setFocus();
-        QTest::keyClicks(name, source);
-        QTest::keyClick(name, Qt::Key_Return);
+        // Qt's dialog fills its name field itself while it reads the folder in the background,
+        // and now and then empties what was typed before it is through: the path is typed
+        // again, as a user would type it again, until the dialog takes it.
+        const QPointer<QFileDialog> open(dialog);
+        for (int attempt = 0; attempt < 3 && open && open->isVisible(); ++attempt) {
+            name->setFocus();
+            name->selectAll();
+            QTest::keyClicks(name, source);
+            pressReturn(name);
+            QTest::qWaitFor([&] { return !open || !open->isVisible(); }, 3000);
+        }
     });
     QToolButton* openButton = floater->findChild<QToolButton*>(QStringLiteral("doc_open_TBN"));
     ASSERT_NE(openButton, nullptr);
@@ -340,10 +382,7 @@ void GuiEndToEnd::useTheScanningWindow(CqvMainFloater* floater)
     actions.actionFrameDuplicate->trigger();
     QApplication::processEvents();
     ASSERT_EQ(area->getScanFrameCount(), 2u);
-    QTimer::singleShot(0, [this] {
-        CqvFileDialog* dialog = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return (dialog = modal<CqvFileDialog>()) != nullptr; }, 5000));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    answerModal<CqvFileDialog>([this](CqvFileDialog* dialog) {
         dialog->selectFolder(mOut.path());
         // The dialog hears of the folder through queued signals; the typing comes after.
         QTest::qWait(200);
