@@ -1,4 +1,5 @@
 #include "Base/qvParameterSet.h"
+#include "Base/qvPreferences.h"
 #include "Files/qvProcessedDatabaseT.h"
 #include "Dialog/qvRenameOptions.h"
 #include "Dialog/qvTabber.h"
@@ -91,7 +92,6 @@ struct SqvKelvaraWindow
         CqvHotFolderOptions::instance().save();
         interface = std::make_unique<CqvMainHotFolderInterface>();
         window = interface->mainWindow();
-        window->resize(1063, 935);
         QCoreApplication::processEvents();
     }
     ~SqvKelvaraWindow()
@@ -152,9 +152,10 @@ public:
     bool isEmpty() const override { return false; }
     QString translate(const char* context, const char* source, const char*, int) const override
     {
-        return qstrcmp(context, "CqvMainHotFolderWindow") == 0 || qstrcmp(context, "CqvMainHotFolderInterface") == 0
-            ? QStringLiteral("T:") + QString::fromUtf8(source)
-            : QString();
+        for (const char* marked : {"CqvMainHotFolderWindow", "CqvMainHotFolderInterface", "CqvHotFolderModel",
+                 "CqvRunningHotFolderProcessModel", "CqvHotFolderTableView"})
+            if (qstrcmp(context, marked) == 0) return QStringLiteral("T:") + QString::fromUtf8(source);
+        return QString();
     }
 };
 
@@ -504,6 +505,7 @@ TEST(MainHotFolderWindow, JobsShowUnderTheirFoldersAndFinishedOnesSurviveARestar
 {
     SqvHotFolderDirs dirs;
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    QSize storedSize;
     {
         SqvKelvaraWindow w;
         w.keepDefinitions = true;
@@ -548,6 +550,10 @@ TEST(MainHotFolderWindow, JobsShowUnderTheirFoldersAndFinishedOnesSurviveARestar
         EXPECT_TRUE(scans->isExpanded());
         w.window->runningTree()->header()->resizeSection(1, 222);
         CqvHotFolderOptions::instance().save();
+        w.window->move(40, 30);
+        // within the offscreen screen, no smaller than the window's layout allows
+        w.window->resize(700, 650);
+        storedSize = w.window->size();
     }
     // a row with a thumbnail of a folder that is gone comes back under a red placeholder
     CqvHotFolderController& controller = CqvHotFolderController::instance();
@@ -571,6 +577,13 @@ TEST(MainHotFolderWindow, JobsShowUnderTheirFoldersAndFinishedOnesSurviveARestar
     EXPECT_TRUE(again.window->finishedTree()->isExpanded(
         finished->proxy()->mapFromSource(finished->index(finished->rowOfHotFolder(scans), 0))));
     EXPECT_EQ(again.window->runningTree()->header()->sectionSize(1), 222);
+    // the window comes back where it was, from the colour server's own preferences groups
+    // (the offscreen screen is lower than the window's least height: only the width is free)
+    EXPECT_EQ(again.window->width(), storedSize.width());
+    EXPECT_NE(storedSize.width(), 1063);
+    EXPECT_EQ(again.window->pos(), QPoint(40, 30));
+    CqvParameterSet sizes = CqvSingleton<CqvPreferences>::instance().readGroup("HotFolderWindowSize");
+    EXPECT_TRUE(sizes.contains("Kelvara"));
     CqvHotFolder* placeholder = finished->findOrCreateHotFolder("Removed folder");
     ASSERT_TRUE(placeholder->isPlaceholder());
     EXPECT_EQ(finished->index(finished->rowOfHotFolder(placeholder), 0).data(Qt::ForegroundRole).value<QBrush>().color(),
@@ -651,6 +664,12 @@ TEST(MainHotFolderWindow, TrayPagesAndTheMenuAfterALanguageChange)
     texts.clear();
     for (QAction* action : menu->actions())
         if (!action->isSeparator()) texts << action->text();
+    // the models' headers and the table's guide follow too
+    CqvHotFolderController& controller = CqvHotFolderController::instance();
+    EXPECT_EQ(controller.hotFolderModel()->headerData(2, Qt::Horizontal).toString(), "T:Name");
+    EXPECT_EQ(controller.runningJobModel()->headerData(3, Qt::Horizontal).toString(), "T:Tasks");
+    EXPECT_EQ(w.table()->guideTitle(), "T:First steps for creating a HotFolder");
+    EXPECT_EQ(w.window->windowTitle(), "T:Velmora 8 Kelvara");
     QCoreApplication::removeTranslator(&translator);
     QCoreApplication::processEvents();
     EXPECT_EQ(texts, QStringList({"T:Administration", "T:Processing", "T:Processed", "T:Preferences", "T:Quit"}));
