@@ -98,11 +98,12 @@ inline void tetrahedral(const quint16* base, const int stride[3], const int doma
         // the engine's sum wraps around in 32 bits across a cell from black to white; so does ours
         int rest = wrapped(
             quint32(va - c0) * quint32(r1) + quint32(vb - va) * quint32(r2) + quint32(vc - vb) * quint32(r3));
+        // the roundings' additions wrap as well, as the vector path's lanes do
         if (FixedRounding) {
-            rest = (fixedSum(rest) + 0x8000) >> 16;
+            rest = wrapped(quint32(fixedSum(rest)) + 0x8000u) >> 16;
         } else {
-            rest += 0x8001;
-            rest = (rest + (rest >> 16)) >> 16;
+            rest = wrapped(quint32(rest) + 0x8001u);
+            rest = wrapped(quint32(rest) + quint32(rest >> 16)) >> 16;
         }
         out[o] = quint16(c0 + rest);
     }
