@@ -29,8 +29,9 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev xvfb
     # xwininfo, which tells the start-up checks under Xvfb that the program's window is up
     x11-utils
-    # a system-tray host on Xvfb for the colour server's tray test
-    trayer
+    # a system-tray host on Xvfb for the colour server's tray test, which speaks the
+    # single-instance protocol with python3
+    trayer python3
     # xvfb-run (in xvfb) needs xauth, only recommended there: the GUI end-to-end test runs under it
     xauth
     # outside checkers used by the tests

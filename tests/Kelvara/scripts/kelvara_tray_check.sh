@@ -91,10 +91,11 @@ sleep 1
 import -window root "$screens/kelvara_tray.png"
 
 # a second start is refused with exit code 0 and one line; the first shows its window
-bash "$root/scripts/run.sh" kelvara >"$work/second.out" 2>&1 || fail "the second start ended with $?"
+bash "$root/scripts/run.sh" kelvara >"$work/second.out" 2>&1 \
+    || { cat "$work/second.out" >&2; fail "the second start ended with $?"; }
 log_has "Not starting Kelvara application because there is already a Kelvara instance running on this machine." \
     || fail "no refusal line"
-[ "$(pgrep -c -x Kelvara)" = 1 ] || fail "more than one colour server runs"
+[ "$(grep -lx Kelvara /proc/[0-9]*/comm 2>/dev/null | wc -l)" = 1 ] || fail "more than one colour server runs"
 
 # another user reaches neither the folder nor the socket; the server runs on
 if runuser -u nobody -- python3 -c "import socket,sys; s=socket.socket(socket.AF_UNIX); s.connect(sys.argv[1])" \
