@@ -91,8 +91,12 @@ sleep 1
 import -window root "$screens/kelvara_tray.png"
 
 # a second start is refused with exit code 0 and one line; the first shows its window
-bash "$root/scripts/run.sh" kelvara >"$work/second.out" 2>&1 \
-    || { cat "$work/second.out" >&2; fail "the second start ended with $?"; }
+status=0
+bash "$root/scripts/run.sh" kelvara >"$work/second.out" 2>&1 || status=$?
+if [ "$status" != 0 ]; then
+    cat "$work/second.out" >&2
+    fail "the second start ended with $status"
+fi
 log_has "Not starting Kelvara application because there is already a Kelvara instance running on this machine." \
     || fail "no refusal line"
 [ "$(grep -lx Kelvara /proc/[0-9]*/comm 2>/dev/null | wc -l)" = 1 ] || fail "more than one colour server runs"
