@@ -69,6 +69,12 @@ public:
     bool hasQuorraRAWTag(const QString& path);
     bool loadSingleXMPTag(const QString& path, const QString& key, QString& value);
     bool loadSingleXMPTag(const QString& path, const std::string& key, QString& value);
+    // The text of one XMP property of an image file (path with "file:" in front): clears
+    // value, then true with the text when the file's type carries XMP and holds the property.
+    bool readXmpValue(const QString& path, const QString& key, QString& value)
+    {
+        return loadSingleXMPTag(path, key, value);
+    }
     bool saveXmpTags(const QString& path, const std::map<std::string, std::string>& tags);
     bool saveScanFrameXmpTags(
         const QString& path, const QString& originalScanFrame, const QString& scanFrames);

@@ -13,8 +13,8 @@ namespace {
 const char kDefectMarkerId[] = "_qvQLR_ErrorMarker_9513574682";
 }
 
-CqvDialogMaskDelete::CqvDialogMaskDelete(QWidget* parent, int availability, const QString& maskFilePath)
-    : QDialog(parent), mAvailability(availability), mMaskFilePath(maskFilePath)
+CqvDialogMaskDelete::CqvDialogMaskDelete(QWidget* parent, int availability)
+    : QDialog(parent), mAvailability(availability)
 {
     setWindowTitle(tr("Delete Masks"));
     auto* layout = new QVBoxLayout(this);
@@ -31,9 +31,9 @@ CqvDialogMaskDelete::CqvDialogMaskDelete(QWidget* parent, int availability, cons
     fillList();
 }
 
-void CqvDialogMaskDelete::showDialog(QWidget* parent, int availability, const QString& maskFilePath)
+void CqvDialogMaskDelete::showDialog(QWidget* parent, int availability)
 {
-    CqvDialogMaskDelete dialog(parent, availability, maskFilePath);
+    CqvDialogMaskDelete dialog(parent, availability);
     dialog.exec();
 }
 
@@ -59,7 +59,7 @@ void CqvDialogMaskDelete::slotDeleteSelections()
     QStringList chosen;
     for (const QListWidgetItem* item : mList->selectedItems()) chosen << item->text();
     for (const QString& id : chosen) masks.removeMask(id);
-    if (!mMaskFilePath.isEmpty()) masks.saveMasks(mMaskFilePath, false);
+    masks.saveMasks(false);
     fillList();
     slotEnableDeleteButton();
 }

@@ -13,12 +13,11 @@ class CqvDialogMaskDelete : public QDialog
     Q_OBJECT
 
 public:
-    // The list is saved to `maskFilePath` after every deletion (not at all when it is empty:
-    // the placeholder source keeps no mask file).
-    CqvDialogMaskDelete(QWidget* parent, int availability, const QString& maskFilePath);
+    // The list is saved to the mask file of the current source after every deletion.
+    CqvDialogMaskDelete(QWidget* parent, int availability);
 
     // Builds the dialog, runs it and destroys it on return.
-    static void showDialog(QWidget* parent, int availability, const QString& maskFilePath);
+    static void showDialog(QWidget* parent, int availability);
 
     QListWidget* list() const { return mList; }
     QPushButton* deleteButton() const { return mDeleteButton; }
@@ -31,7 +30,6 @@ private:
     void fillList();
 
     int mAvailability = 0;
-    QString mMaskFilePath;
     QListWidget* mList = nullptr;
     QPushButton* mDeleteButton = nullptr;
 };

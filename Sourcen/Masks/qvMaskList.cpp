@@ -2,9 +2,11 @@
 
 #include "Base/qvLogFile.h"
 #include "Base/qvLogText.h"
+#include "Base/qvSystem.h"
 #include "Files/qvImageFileList.h"
 #include "Masks/qvMaskBase.h"
 #include "Masks/qvXmlMaskList.h"
+#include "Options/qvFilterOptions.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
@@ -12,6 +14,13 @@
 
 #include <QtCore/QReadLocker>
 #include <QtCore/QWriteLocker>
+
+QString CqvMaskList::currentMaskFilePath()
+{
+    const CqvFilterOptions& options = CqvSingleton<CqvFilterOptions>::instance();
+    if (options.isPlaceholderSource()) return QString();
+    return NqvSystem::getPrefsFolder().mid(5) + QLatin1Char('/') + options.getMaskFileName();
+}
 
 void CqvMaskList::insertMask(const QString& id, CqvMaskBase* mask)
 {
@@ -89,9 +98,11 @@ QString CqvMaskList::nextFreeMaskName() const
     return QString();
 }
 
-void CqvMaskList::loadMasks(const QString& maskFilePath, const QString& imagePath)
+void CqvMaskList::loadMasks(const QString& imagePath)
 {
     clear();
+    if (CqvSingleton<CqvFilterOptions>::instance().isPlaceholderSource()) return;
+    const QString maskFilePath = currentMaskFilePath();
     CqvXmlMaskList document;
     QFile file(maskFilePath);
     bool parsed = false;
@@ -103,8 +114,8 @@ void CqvMaskList::loadMasks(const QString& maskFilePath, const QString& imagePat
         parsed = document.loadFromFile(maskFilePath);
     } else if (!imagePath.isEmpty()) {
         QString xmp;
-        CqvSingleton<CqvImageFileList>::instance().loadSingleXMPTag(
-            imagePath, std::string("Xmp.Velmora.MaskList"), xmp);
+        CqvSingleton<CqvImageFileList>::instance().readXmpValue(
+            imagePath, QStringLiteral("Xmp.Velmora.MaskList"), xmp);
         if (xmp.size() > SqvMaskReadLimits::kMaximumXmpCharacters)
             qvDebug(QStringLiteral("CqvMaskList::loadMasks : the mask list in the XMP of %1 is not read: "
                                    "longer than %2 characters")
@@ -130,8 +141,10 @@ QString CqvMaskList::documentText(bool includeDefectMarkers) const
     return document.toString().toQString();
 }
 
-bool CqvMaskList::saveMasks(const QString& maskFilePath, bool includeDefectMarkers)
+bool CqvMaskList::saveMasks(bool includeDefectMarkers)
 {
+    const QString maskFilePath = currentMaskFilePath();
+    if (maskFilePath.isEmpty()) return true;
     const QByteArray bytes = documentText(includeDefectMarkers).toUtf8();
     // Written beside the old file and renamed over it: a crash keeps the masks saved before.
     QSaveFile file(maskFilePath);

@@ -34,14 +34,17 @@ public:
     // The first of the default names "Mask_1" to "Mask_100" (prefix translated) not stored;
     // empty when all are.
     QString nextFreeMaskName() const;
-    // Replaces the list by the masks of a source: those of its mask file when that file opens,
-    // else those of the XMP property "Xmp.Velmora.MaskList" of the image file (none for an
-    // empty path). Emits signalChanged once, also when nothing was read. The caller leaves the
-    // placeholder source out.
-    void loadMasks(const QString& maskFilePath, const QString& imagePath);
-    // Writes the list into the mask file through a temporary file; defect markers keep their
-    // content only with the flag. False, with a log line, when the file could not be written.
-    bool saveMasks(const QString& maskFilePath, bool includeDefectMarkers);
+    // Replaces the list by the masks of the current source (CqvFilterOptions): those of its
+    // mask file in the preferences folder when that file opens, else those of the XMP property
+    // "Xmp.Velmora.MaskList" of the image file (none for an empty path). Nothing is read for
+    // the placeholder source. Emits signalChanged once, also when nothing was read.
+    void loadMasks(const QString& imagePath);
+    // Writes the list into the mask file of the current source through a temporary file;
+    // defect markers keep their content only with the flag. Nothing for the placeholder
+    // source. False, with a log line, when the file could not be written.
+    bool saveMasks(bool includeDefectMarkers);
+    // The mask file of the current source in the preferences folder; empty for the placeholder.
+    static QString currentMaskFilePath();
     // The list as the text of its document, defect markers without their content.
     QString toXmlString() const;
     void emitMaskContentChanged() { emit signalMaskContentChanged(); }

@@ -553,6 +553,20 @@ public:
     QString getPreviewFileName(bool zoom) const;
     QString getPreviewFilePath(bool zoom) const;
     QString getMasksFileName() const;
+    // The source whose masks the mask list loads and saves: the image file the preview shows
+    // (with or without "file:"; ":/standard.jpg" is the built-in placeholder), or empty while a
+    // scanner is the source. The preview manager hands it down when it switches sources.
+    void setCurrentSourceImage(const QString& path);
+    const QString& getCurrentSourceImage() const
+    {
+        return mCurrentSourceImage;
+    }
+    // The mask file of the current source: "Masks", its name in parentheses, ".xml". An image
+    // file is named by the SHA-1 of its folder, "/" and file name, a scanner by vendor and
+    // model. Never holds a folder separator or a control character, so it stays in its folder.
+    QString getMaskFileName() const;
+    // The built-in placeholder image is shown: no masks are loaded or saved for it.
+    bool isPlaceholderSource() const;
     QString getOptionsFileName() const;
     QString getScanDimensionsFileName() const;
     QStringList getFrameSettingsNames() const;
@@ -739,6 +753,7 @@ private:
     std::unique_ptr<CqvRenderCMS> mMonitorRenderer;
     QString mIT8LogDirectory;
     QString mInputPath;
+    QString mCurrentSourceImage;
     QList<int> mAvailableScanModes;
 };
 

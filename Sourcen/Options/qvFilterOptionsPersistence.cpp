@@ -11,6 +11,8 @@
 #include "Options/qvScannerKeyNames.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QCryptographicHash>
+#include <QtCore/QFileInfo>
 #include <QtCore/QFile>
 #include <QtCore/QSaveFile>
 
@@ -249,6 +251,32 @@ QString CqvFilterOptions::getPreviewFilePath(bool zoom) const
 QString CqvFilterOptions::getMasksFileName() const
 {
     return masksFileName(getScannerNamePart());
+}
+
+void CqvFilterOptions::setCurrentSourceImage(const QString& path)
+{
+    mCurrentSourceImage = path.startsWith(QLatin1String("file:")) ? path.mid(5) : path;
+}
+
+bool CqvFilterOptions::isPlaceholderSource() const
+{
+    return mCurrentSourceImage == QLatin1String(":/standard.jpg");
+}
+
+QString CqvFilterOptions::getMaskFileName() const
+{
+    QString name;
+    if (!mCurrentSourceImage.isEmpty()) {
+        const QFileInfo file(mCurrentSourceImage);
+        const QString key = file.absolutePath() + QLatin1Char('/') + file.fileName();
+        name = QString::fromLatin1(QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex());
+    } else {
+        name = getScannerNamePart();
+    }
+    // The scanner's names come from the device: nothing in them may reach outside the folder.
+    for (QChar& c : name)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control) c = QLatin1Char('_');
+    return masksFileName(name);
 }
 
 QString CqvFilterOptions::getOptionsFileName() const

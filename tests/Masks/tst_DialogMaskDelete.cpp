@@ -3,6 +3,7 @@
 #include "Masks/qvDialogMaskDelete.h"
 #include "Masks/qvMaskList.h"
 #include "Masks/qvMaskPolygon.h"
+#include "Options/qvFilterOptions.h"
 
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
@@ -44,9 +45,9 @@ TEST(DialogMaskDelete, deletesTheChosenMasksOfItsAvailabilitySavesAndStaysOpen)
              {"dust", 1}, {"infrared", 2}, {"_qvQLR_ErrorMarker_9513574682", 0}})
         masks().insertMask(QLatin1String(id), polygon(availability));
     QTemporaryDir folder;
-    const QString file = folder.filePath(QStringLiteral("Masks(test).xml"));
+    CqvSingleton<CqvFilterOptions>::instance().setCurrentSourceImage(folder.filePath(QStringLiteral("scan.tif")));
 
-    CqvDialogMaskDelete dialog(nullptr, 0, file);
+    CqvDialogMaskDelete dialog(nullptr, 0);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Delete Masks"));
     EXPECT_EQ(listed(dialog.list()), QStringList({"A", "b", "c"}));
     EXPECT_FALSE(dialog.deleteButton()->isEnabled());
@@ -71,14 +72,14 @@ TEST(DialogMaskDelete, deletesTheChosenMasksOfItsAvailabilitySavesAndStaysOpen)
     EXPECT_FALSE(masks().contains(QStringLiteral("c")));
     EXPECT_TRUE(masks().contains(QStringLiteral("dust")));
     // What was saved comes back.
-    masks().loadMasks(file, QString());
+    masks().loadMasks(QString());
     EXPECT_TRUE(masks().contains(QStringLiteral("b")));
     EXPECT_TRUE(masks().contains(QStringLiteral("dust")));
     EXPECT_FALSE(masks().contains(QStringLiteral("A")));
     EXPECT_FALSE(masks().contains(QStringLiteral("c")));
 
     // The other availabilities have a dialog of their own.
-    CqvDialogMaskDelete dust(nullptr, 1, QString());
+    CqvDialogMaskDelete dust(nullptr, 1);
     EXPECT_EQ(listed(dust.list()), QStringList({"dust"}));
     masks().clear();
 }
@@ -95,7 +96,7 @@ TEST(DialogMaskDelete, theStaticFormRunsTheDialogUntilItIsClosed)
                 dialog->close();
             }
     });
-    CqvDialogMaskDelete::showDialog(nullptr, 0, QString());
+    CqvDialogMaskDelete::showDialog(nullptr, 0);
     EXPECT_TRUE(seen);
     EXPECT_TRUE(masks().contains(QStringLiteral("Mask_1"))) << "closing deletes nothing";
     masks().clear();

@@ -7,6 +7,7 @@
 #include "Masks/qvMaskPath.h"
 #include "Masks/qvMaskPolygon.h"
 #include "Masks/qvXmlMaskList.h"
+#include "Options/qvFilterOptions.h"
 #include "qvTestBitmaps.h"
 #include "qvTestEnv.h"
 #include "qvTestLog.h"
@@ -428,13 +429,14 @@ TEST(MaskDefectMarker, MaskFileRoundTrip)
     }
 
     QTemporaryDir folder;
-    const QString file = folder.filePath(QStringLiteral("Masks.xml"));
-    ASSERT_TRUE(masks.saveMasks(file, true));
+    CqvSingleton<CqvFilterOptions>::instance().setCurrentSourceImage(folder.filePath(QStringLiteral("scan.tif")));
+    const QString file = CqvMaskList::currentMaskFilePath();
+    ASSERT_TRUE(masks.saveMasks(true));
     const QByteArray first = NqvTestEnv::readFile(file);
     if (NqvTestEnv::hasTool(QStringLiteral("xmllint")))
         EXPECT_EQ(NqvTestEnv::runTool(QStringLiteral("xmllint"), {QStringLiteral("--noout"), file}), 0);
     CqvLogCapture log;
-    masks.loadMasks(file, QString());
+    masks.loadMasks(QString());
     EXPECT_EQ(masks.maskIDs(),
         QStringList({QStringLiteral("_qvIQLR_ErrorRubber_9513574682"), QString::fromLatin1(kMarkerId),
             QStringLiteral("path 0"), QStringLiteral("path 1"), QStringLiteral("polygon 0"),
@@ -446,7 +448,7 @@ TEST(MaskDefectMarker, MaskFileRoundTrip)
     EXPECT_TRUE(loaded->undoPaths()[0].skip);
     EXPECT_TRUE(loaded->markerImage() == image);
     masks.insertMask(QStringLiteral("painted elsewhere"), makeMarker().release());
-    ASSERT_TRUE(masks.saveMasks(file, true));
+    ASSERT_TRUE(masks.saveMasks(true));
     const QByteArray second = NqvTestEnv::readFile(file);
     masks.removeMask(QStringLiteral("painted elsewhere"));
     EXPECT_EQ(first.mid(first.indexOf("<Masks>")), second.mid(second.indexOf("<Masks>")));

@@ -1,11 +1,15 @@
 // The mask list's document and file: reading and writing the "Masks" document, the limits on
 // outside documents, default names and the mask file against the XMP fallback.
 #include "Base/qvXmlElement.h"
+#include "Base/qvSystem.h"
+#include "Files/qvImageFileList.h"
 #include "Masks/qvMaskList.h"
 #include "Masks/qvMaskPolygon.h"
 #include "Masks/qvXmlMaskList.h"
+#include "Options/qvFilterOptions.h"
 #include "qvTestEnv.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QSignalSpy>
@@ -19,6 +23,11 @@ namespace {
 CqvMaskList& masks()
 {
     return CqvSingleton<CqvMaskList>::instance();
+}
+
+CqvFilterOptions& options()
+{
+    return CqvSingleton<CqvFilterOptions>::instance();
 }
 
 // One "Mask" element of a document: children as (name, text) pairs, with "Polygon" standing for
@@ -179,11 +188,12 @@ TEST(XmlMaskList, DefaultNamesTakeTheFirstFreeNumber)
 TEST(XmlMaskList, SavesAndLoadsTheMaskFileAndPrefersItToTheXmp)
 {
     QTemporaryDir folder;
-    const QString file = folder.filePath(QStringLiteral("Masks(Test Scanner).xml"));
+    options().setCurrentSourceImage(folder.filePath(QStringLiteral("scan.tif")));
+    const QString file = CqvMaskList::currentMaskFilePath();
     masks().clear();
 
     // An empty list saves as an empty "MaskList".
-    ASSERT_TRUE(masks().saveMasks(file, false));
+    ASSERT_TRUE(masks().saveMasks(false));
     {
         CqvXmlMaskList document;
         ASSERT_TRUE(document.loadFromFile(file));
@@ -204,12 +214,12 @@ TEST(XmlMaskList, SavesAndLoadsTheMaskFileAndPrefersItToTheXmp)
     auto* marker = new CqvTypedMask(EqvMaskType_DefectMarker);
     marker->addPoint(QPointF(1, 1), false);
     masks().insertMask(QStringLiteral("_qvQLR_ErrorMarker_9513574682"), marker);
-    ASSERT_TRUE(masks().saveMasks(file, false));
+    ASSERT_TRUE(masks().saveMasks(false));
     const QByteArray saved = NqvTestEnv::readFile(file);
     EXPECT_FALSE(masks().toXmlString().contains(QStringLiteral("MaskDefectMarker")));
 
     QSignalSpy changed(&masks(), &CqvMaskList::signalChanged);
-    masks().loadMasks(file, QString());
+    masks().loadMasks(QString());
     EXPECT_EQ(changed.count(), 2); // the clear and the end of loading
     // The marker without its content is gone; the polygon comes back whole.
     ASSERT_EQ(masks().maskIDs(), QStringList {name});
@@ -222,34 +232,78 @@ TEST(XmlMaskList, SavesAndLoadsTheMaskFileAndPrefersItToTheXmp)
         EXPECT_EQ(NqvTestEnv::runTool(QStringLiteral("xmllint"), {QStringLiteral("--noout"), file}), 0);
     // Written without the marker now, and from then on the same bytes from "<Masks>" on (the
     // header carries the time of writing).
-    ASSERT_TRUE(masks().saveMasks(file, false));
+    ASSERT_TRUE(masks().saveMasks(false));
     const QByteArray again = NqvTestEnv::readFile(file);
     EXPECT_TRUE(saved.contains("_qvQLR_ErrorMarker_9513574682"));
     EXPECT_FALSE(again.contains("_qvQLR_ErrorMarker_9513574682"));
-    masks().loadMasks(file, QString());
-    ASSERT_TRUE(masks().saveMasks(file, false));
+    masks().loadMasks(QString());
+    ASSERT_TRUE(masks().saveMasks(false));
     const QByteArray third = NqvTestEnv::readFile(file);
     EXPECT_EQ(again.mid(again.indexOf("<Masks>")), third.mid(third.indexOf("<Masks>")));
 
-    // An existing mask file wins over the image's XMP, even when it is empty.
-    QFile::resize(file, 0);
-    masks().loadMasks(file, QStringLiteral("file:") + folder.filePath(QStringLiteral("missing.tif")));
-    EXPECT_TRUE(masks().maskIDs().isEmpty());
-
-    // A folder that cannot take the file: false, the list unchanged.
+    // A mask file that cannot be written: false, the list unchanged.
+    masks().clear();
     masks().insertMask(QStringLiteral("x"), new CqvMaskPolygon);
-    EXPECT_FALSE(masks().saveMasks(folder.filePath(QStringLiteral("no/such/folder/Masks.xml")), false));
+    QFile::remove(file);
+    ASSERT_TRUE(QDir().mkdir(file));
+    EXPECT_FALSE(masks().saveMasks(false));
     EXPECT_EQ(masks().maskIDs(), QStringList {QStringLiteral("x")});
+    QDir().rmdir(file);
     masks().clear();
 }
 
-// A TIFF whose mask list was set by exiv2 loads when no mask file exists.
+// The current source names its mask file; nothing in a scanner's names leads out of the
+// preferences folder, and the placeholder keeps no masks.
+TEST(XmlMaskList, TheCurrentSourceNamesItsMaskFile)
+{
+    const struct
+    {
+        const char* image;
+        const char* vendor;
+        const char* model;
+        const char* file;
+    } rows[] = {
+        {"/pictures/scan.tif", "", "", "Masks(fdc8848c9144ff1655c48bc75fc9b066d61fd820).xml"},
+        {"file:/pictures/scan.tif", "Vendor", "Scan", "Masks(fdc8848c9144ff1655c48bc75fc9b066d61fd820).xml"},
+        {"/bilder/\xC3\x9C""berblick \xE6\xBC\xA2.tif", "", "", "Masks(271b3fe280d8c367b9d7e1dac2835bc86df50e0f).xml"},
+        {"", "Vendor", "Scan A/B", "Masks(Vendor Scan A_B).xml"},
+        {"", "..", "../../x\\y\n", "Masks(.. .._.._x_y_).xml"},
+        {"", "", "", "Masks.xml"},
+    };
+    const QString prefs = NqvSystem::getPrefsFolder().mid(5);
+    for (const auto& row : rows) {
+        options().setScannerNames(QString::fromUtf8(row.vendor), QString::fromUtf8(row.model));
+        options().setCurrentSourceImage(QString::fromUtf8(row.image));
+        SCOPED_TRACE(row.image + std::string(" ") + row.model);
+        EXPECT_FALSE(options().isPlaceholderSource());
+        EXPECT_EQ(options().getMaskFileName(), QString::fromUtf8(row.file));
+        EXPECT_EQ(CqvMaskList::currentMaskFilePath(), prefs + QLatin1Char('/') + QString::fromUtf8(row.file));
+    }
+    options().setScannerNames(QString(), QString());
+
+    // The placeholder: the list is emptied once and nothing is written.
+    options().setCurrentSourceImage(QStringLiteral("file::/standard.jpg"));
+    EXPECT_TRUE(options().isPlaceholderSource());
+    EXPECT_TRUE(CqvMaskList::currentMaskFilePath().isEmpty());
+    const QStringList before = QDir(prefs).entryList(QDir::Files);
+    masks().insertMask(QStringLiteral("kept"), new CqvMaskPolygon);
+    EXPECT_TRUE(masks().saveMasks(true));
+    EXPECT_EQ(QDir(prefs).entryList(QDir::Files), before);
+    QSignalSpy changed(&masks(), &CqvMaskList::signalChanged);
+    masks().loadMasks(QString());
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_TRUE(masks().maskIDs().isEmpty());
+    options().setCurrentSourceImage(QString());
+}
+
+// A TIFF (its name outside Latin-1) whose mask list was set by exiv2 loads when no mask file
+// exists; a mask file, even an empty one, wins over it.
 TEST(XmlMaskList, ReadsTheXmpOfAnImageWithoutMaskFile)
 {
     if (!NqvTestEnv::hasTool(QStringLiteral("exiv2")) || !NqvTestEnv::hasTool(QStringLiteral("convert")))
         GTEST_SKIP() << "exiv2 or ImageMagick missing";
     QTemporaryDir folder;
-    const QString tiff = folder.filePath(QStringLiteral("scan.tif"));
+    const QString tiff = folder.filePath(QString::fromUtf8("\xC3\x9C""berblick \xE6\xBC\xA2.tif"));
     ASSERT_EQ(NqvTestEnv::runTool(QStringLiteral("convert"), {QStringLiteral("-size"), QStringLiteral("8x4"),
         QStringLiteral("xc:gray"), tiff}), 0);
     CqvXmlMaskList document;
@@ -259,9 +313,28 @@ TEST(XmlMaskList, ReadsTheXmpOfAnImageWithoutMaskFile)
     const QString text = document.toString().toQString();
     ASSERT_EQ(NqvTestEnv::runTool(QStringLiteral("exiv2"), {QStringLiteral("-M"), QStringLiteral("reg Velmora QMR/"),
         QStringLiteral("-M"), QStringLiteral("set Xmp.Velmora.MaskList ") + text, tiff}), 0);
-    masks().loadMasks(folder.filePath(QStringLiteral("Masks(none).xml")), QStringLiteral("file:") + tiff);
+    QString read;
+    EXPECT_TRUE(CqvSingleton<CqvImageFileList>::instance().readXmpValue(
+        QStringLiteral("file:") + tiff, QStringLiteral("Xmp.Velmora.MaskList"), read));
+    EXPECT_EQ(read, text);
+    EXPECT_FALSE(CqvSingleton<CqvImageFileList>::instance().readXmpValue(
+        QStringLiteral("file:") + tiff, QStringLiteral("Xmp.Velmora.Missing"), read));
+    EXPECT_TRUE(read.isEmpty());
+
+    options().setCurrentSourceImage(QStringLiteral("file:") + tiff);
+    const QString maskFile = CqvMaskList::currentMaskFilePath();
+    QFile::remove(maskFile);
+    masks().loadMasks(QStringLiteral("file:") + tiff);
     EXPECT_EQ(summary({{QStringLiteral("FromXmp"), masks().getMask(QStringLiteral("FromXmp"))}}).value(0),
         QStringLiteral("FromXmp:0:0:1"));
     EXPECT_EQ(masks().maskIDs(), QStringList {QStringLiteral("FromXmp")});
+
+    QFile empty(maskFile);
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    masks().loadMasks(QStringLiteral("file:") + tiff);
+    EXPECT_TRUE(masks().maskIDs().isEmpty());
+    QFile::remove(maskFile);
+    options().setCurrentSourceImage(QString());
     masks().clear();
 }

@@ -183,6 +183,8 @@ void CqvPreviewManager::setInputFileFromSource()
     const bool exists = file.isFile();
     options().setInputFilename(exists ? file.fileName() : QString());
     options().setInputPath(exists ? file.absolutePath() : QString());
+    // The mask list names its mask file after the image file, or the scanner while it scans.
+    options().setCurrentSourceImage(mSourcePath.startsWith(QLatin1String("file:")) ? mSourcePath : QString());
 }
 
 void CqvPreviewManager::switchToSource(const QString& path)
