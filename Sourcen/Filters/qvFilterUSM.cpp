@@ -3,6 +3,7 @@
 #include "Base/qvLogFile.h"
 #include "Base/qvParameterSet.h"
 #include "Control/qvFilterTypeId.h"
+#include "Filters/qvFilterInterfaceUSM.h"
 #include "Filters/qvRenderUSM.h"
 #include "Filters/qvRunParameter.h"
 #include "Filters/qvUSMPresets.h"
@@ -515,4 +516,10 @@ bool CqvFilterUSM::executePost(const std::vector<CqvBitmapBase*>&, std::vector<C
 void CqvFilterUSM::afterRun()
 {
     setRunInProgress(false);
+}
+
+CqvFilterInterfaceBase* CqvFilterUSM::getInterface()
+{
+    if (!getPanel()) setPanel(new CqvFilterInterfaceUSM(this));
+    return getPanel();
 }

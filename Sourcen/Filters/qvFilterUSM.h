@@ -60,6 +60,8 @@ public:
     bool isLevelAware() const override { return false; }
     bool isLevelActive(int) const override { return true; }
     QString getDisplayName() const override;
+    // The sharpening panel, made on first use; the filter owns it.
+    CqvFilterInterfaceBase* getInterface() override;
     void previewModeChanged() override { }
 
     // The panel's edits, each under the write lock, unchecked.

@@ -1,0 +1,531 @@
+#include "Filters/qvFilterInterfaceUSM.h"
+
+#include "Base/qvSingleton.h"
+#include "Control/qvPanelHelpers.h"
+#include "Control/qvSignalForwardingWidget.h"
+#include "Filters/qvFilterUSM.h"
+#include "Filters/qvPanelSliderEdit.h"
+#include "Options/qvFilterOptions.h"
+#include "Widgets/qv100PercentOptionButton.h"
+#include "Widgets/qvAnimatedLabel.h"
+#include "Widgets/qvComboBox.h"
+#include "Widgets/qvDoubleValidator.h"
+#include "Widgets/qvHelpButton.h"
+#include "Widgets/qvIntValidator.h"
+#include "Widgets/qvMovieButton.h"
+#include "Widgets/qvSlider.h"
+#include "Widgets/qvSliderCodecPower.h"
+#include "Widgets/qvSliderCodecScale.h"
+#include "Widgets/qvSliderEdit.h"
+#include "Widgets/qvToolButton.h"
+#include "Widgets/qvUndoLineEdit.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+QString formText(const char* text)
+{
+    return QCoreApplication::translate("USMWidget", text);
+}
+
+QIcon buttonIcon(const char* name, const char* disabled = nullptr)
+{
+    QIcon icon(QStringLiteral(":/QV8_items/Buttons/") + QLatin1String(name));
+    if (disabled)
+        icon.addFile(QStringLiteral(":/QV8_items/Buttons/") + QLatin1String(disabled), QSize(), QIcon::Disabled);
+    return icon;
+}
+
+// The widgets of the form "USMWidget" that the panel wires.
+struct SqvUSMForm
+{
+    CqvToolButton* off100 = nullptr;
+    CqvToolButton* preview100 = nullptr;
+    CqvToolButton* preview100FullArea = nullptr;
+    Cqv100PercentOptionButton* options = nullptr;
+    CqvAnimatedLabel* warning = nullptr;
+    QLabel* previewMode = nullptr;
+    CqvComboBox* presets = nullptr;
+    CqvSlider* sliders[CqvFilterInterfaceUSM::ControlCount] = {};
+    CqvUndoLineEdit* edits[CqvFilterInterfaceUSM::ControlCount] = {};
+    QCheckBox* softShadows = nullptr;
+    CqvToolButton* save = nullptr;
+    QPushButton* expert = nullptr;
+    QPushButton* reset = nullptr;
+
+    void setupUi(QWidget* form)
+    {
+        form->setObjectName(QStringLiteral("USMWidget"));
+        form->setWindowTitle(QStringLiteral("Form"));
+        form->resize(300, 484);
+        form->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+        auto* grid = new QGridLayout(form);
+        grid->setObjectName(QStringLiteral("gridLayout"));
+        grid->setContentsMargins(6, 6, 6, 6);
+
+        auto* previewRow = new QHBoxLayout;
+        previewRow->setObjectName(QStringLiteral("horizontalLayout"));
+        previewRow->setSpacing(0);
+        const auto toolButton = [&](const char* name, const char* tip, const char* icon, const char* disabled) {
+            auto* button = new CqvToolButton(form);
+            button->setObjectName(QLatin1String(name));
+            button->setToolTip(formText(tip));
+            button->setIcon(buttonIcon(icon, disabled));
+            return button;
+        };
+        off100 = toolButton("off100_TBN", "Switch to normal zoom, adjustments are displayed by approximation",
+            "preview100off.svg", "preview100off_disabled.svg");
+        preview100 = toolButton("preview100_TBN", "Switch to 100% zoom, adjustments are displayed in detail",
+            "preview100.svg", "preview100_disabled.svg");
+        preview100FullArea = toolButton("preview100FullArea_TBN",
+            "<p align=\"justify\">Switch to high-quality 1:1 zoom, adjustments are displayed. The effects of all "
+            "active filters will be calculated for the whole image instead of just for the visible area. Moving "
+            "the yellow navigation rectangle will then immediately show the result. For large images, this "
+            "calculation may take some time.</p>",
+            "preview100FullArea.svg", "preview100FullArea_disabled.svg");
+        options = new Cqv100PercentOptionButton(form);
+        options->setObjectName(QStringLiteral("preview100_options_PBN"));
+        options->setToolTip(formText("Automatic 100% preview option"));
+        options->setIcon(buttonIcon("options.svg"));
+        for (QWidget* w : {static_cast<QWidget*>(off100), static_cast<QWidget*>(preview100),
+                 static_cast<QWidget*>(preview100FullArea), static_cast<QWidget*>(options)})
+            previewRow->addWidget(w);
+        previewRow->addStretch();
+        grid->addLayout(previewRow, 1, 0, 1, 3);
+
+        auto* modeRow = new QHBoxLayout;
+        modeRow->setObjectName(QStringLiteral("horizontalLayout_2"));
+        warning = new CqvAnimatedLabel(form);
+        warning->setObjectName(QStringLiteral("warning_LBL"));
+        previewMode = new QLabel(formText("Quick"), form);
+        previewMode->setObjectName(QStringLiteral("cur_previewmode_LBL"));
+        modeRow->addWidget(warning);
+        modeRow->addWidget(previewMode, 1);
+        grid->addLayout(modeRow, 2, 0, 1, 3);
+
+        auto* presetsLabel = new QLabel(formText("Presets"), form);
+        presetsLabel->setObjectName(QStringLiteral("presets_LBL"));
+        presets = new CqvComboBox(form);
+        presets->setObjectName(QStringLiteral("presets_CBB"));
+        presets->setMinimumHeight(20);
+        presetsLabel->setToolTip(formText("Select a preset"));
+        presets->setToolTip(formText("Select a preset"));
+        grid->addWidget(presetsLabel, 3, 0);
+        grid->addWidget(presets, 3, 1, 1, 2);
+
+        struct SqvRow
+        {
+            const char* name;
+            const char* text;
+            const char* tip;
+            const char* editTip;
+            int row;
+            int maximum;
+            int ticks;
+        };
+        const SqvRow rows[CqvFilterInterfaceUSM::ControlCount] = {
+            {"power", "Power", "Set sharpening power", nullptr, 5, 500, 25},
+            {"radius", "Radius", "Set size of effect radius", nullptr, 6, 3, 0},
+            {"threshold", "Threshold", "Set minimum contrast threshold for applying sharpening", nullptr, 8, 100, 1},
+            {"_expert_oversharp", "Oversharp", "Set strength of oversharpening", nullptr, 10, 100, 10},
+            {"_expert_sharpbright", "Sharp Bright", "Set strength of sharpening bright halos", nullptr, 12, 100, 10},
+            {"_expert_sharpdark", "Sharp Dark", "Set strength of sharpening dark halos", "Sharp dark value", 13, 100, 10},
+            {"_expert_darklimit", "Dark Limit",
+                "Set threshold for excluding darker tones (with higher values) from being sharpened", nullptr, 11, 100,
+                10},
+        };
+        for (int i = 0; i < CqvFilterInterfaceUSM::ControlCount; ++i) {
+            const SqvRow& r = rows[i];
+            const QString base = QLatin1String(r.name);
+            auto* label = new QLabel(formText(r.text), form);
+            label->setObjectName(base + "_LBL");
+            label->setToolTip(i == CqvFilterInterfaceUSM::Radius ? formText("Set size of effect radius ") : formText(r.tip));
+            auto* slider = new CqvSlider(Qt::Horizontal, form);
+            slider->setObjectName(base + "_SLD");
+            slider->setMaximum(r.maximum);
+            if (r.ticks) slider->setTickInterval(r.ticks);
+            if (i == CqvFilterInterfaceUSM::Threshold) slider->setPageStep(1);
+            slider->setToolTip(formText(r.tip));
+            auto* edit = new CqvUndoLineEdit(form);
+            edit->setObjectName(base + "_LED");
+            edit->setToolTip(formText(r.editTip ? r.editTip : r.tip));
+            edit->setMaximumWidth(50);
+            grid->addWidget(label, r.row, 0);
+            grid->addWidget(slider, r.row, 1);
+            grid->addWidget(edit, r.row, 2);
+            sliders[i] = slider;
+            edits[i] = edit;
+        }
+
+        auto* separator = new QWidget(form);
+        separator->setObjectName(QStringLiteral("generic_expert_settings_WDG"));
+        auto* separatorRow = new QHBoxLayout(separator);
+        separatorRow->setObjectName(QStringLiteral("horizontalLayout_3"));
+        separatorRow->setSpacing(0);
+        separatorRow->setContentsMargins(0, 0, 0, 0);
+        const auto image = [&](const char* name, const char* file) {
+            auto* label = new QLabel(separator);
+            label->setObjectName(QLatin1String(name));
+            label->setPixmap(QPixmap(QStringLiteral(":/QV8_items/Buttons/") + QLatin1String(file)));
+            return label;
+        };
+        const auto line = [&](const char* name) {
+            auto* w = new QWidget(separator);
+            w->setObjectName(QLatin1String(name));
+            w->setStyleSheet(QStringLiteral("#%1 { background-image: url(:/QV8_items/Buttons/expert_LR.svg); "
+                                            "background-repeat: repeat-x; background-position: left; }")
+                                 .arg(QLatin1String(name)));
+            w->setAttribute(Qt::WA_StyledBackground);
+            w->setMinimumHeight(4);
+            return w;
+        };
+        auto* separatorText = new QLabel(formText("Expert Settings"), separator);
+        separatorText->setObjectName(QStringLiteral("text"));
+        separatorText->setMargin(4);
+        separatorRow->addWidget(line("line_L"), 1);
+        separatorRow->addWidget(image("ldetail", "expert_L.svg"));
+        separatorRow->addWidget(separatorText);
+        separatorRow->addWidget(image("rdetail", "expert_R.svg"));
+        separatorRow->addWidget(line("line_R"), 1);
+        grid->addWidget(separator, 9, 0, 1, 3);
+
+        auto* softLabel = new QLabel(formText("Soft Shadows"), form);
+        softLabel->setObjectName(QStringLiteral("_expert_softshadows_LBL"));
+        softShadows = new QCheckBox(form);
+        softShadows->setObjectName(QStringLiteral("_expert_softshadows_CKB"));
+        softLabel->setToolTip(formText("Activate/Deactivate softening of shadows"));
+        softShadows->setToolTip(formText("Activate/Deactivate softening of shadows"));
+        grid->addWidget(softLabel, 14, 0);
+        grid->addWidget(softShadows, 14, 1);
+
+        auto* buttons = new QHBoxLayout;
+        buttons->setObjectName(QStringLiteral("default_LYH"));
+        save = new CqvToolButton(form);
+        save->setObjectName(QStringLiteral("save_TBN"));
+        save->setToolTip(formText("Save Settings, hold <ALT> to delete Settings"));
+        save->setIcon(buttonIcon("save.svg"));
+        save->setMaximumSize(26, 26);
+        auto* help = new CqvHelpButton(form);
+        help->setObjectName(QStringLiteral("help_PBN"));
+        help->setToolTip(formText("Open PDF help document"));
+        help->setProperty("helpKey", QStringLiteral("GuideUSM"));
+        expert = new QPushButton(form);
+        expert->setObjectName(QStringLiteral("_exp_PBN"));
+        expert->setCheckable(true);
+        expert->setToolTip(formText("Open/Close expert dialog"));
+        expert->setIcon(buttonIcon("expert.svg"));
+        auto* movie = new CqvMovieButton(form);
+        movie->setObjectName(QStringLiteral("movie_MBN"));
+        movie->setToolTip(formText("Open QuickTime tutorial movie"));
+        movie->setProperty("movieKey", QStringLiteral("MovieUSM"));
+        reset = new QPushButton(form);
+        reset->setObjectName(QStringLiteral("default_PBN"));
+        reset->setToolTip(formText("Reset values to defaults"));
+        reset->setIcon(buttonIcon("Reset.svg"));
+        for (QWidget* w : {static_cast<QWidget*>(save), static_cast<QWidget*>(help), static_cast<QWidget*>(expert),
+                 static_cast<QWidget*>(movie), static_cast<QWidget*>(reset)})
+            buttons->addWidget(w);
+        buttons->addStretch();
+        grid->addLayout(buttons, 15, 0, 1, 3);
+        grid->setRowStretch(16, 1);
+    }
+};
+} // namespace
+
+CqvFilterInterfaceUSM::CqvFilterInterfaceUSM(CqvFilterUSM* filter)
+    : CqvFilterInterfacePreview100(filter), mFilter(filter)
+{ }
+
+CqvFilterInterfaceUSM::~CqvFilterInterfaceUSM() = default;
+
+float CqvFilterInterfaceUSM::thresholdOfControl(double x)
+{
+    if (x < 84) return float(x / 200);
+    const float v = float(x);
+    return powf(v, v / 100) / 100;
+}
+
+int CqvFilterInterfaceUSM::controlOfThreshold(float threshold)
+{
+    if (!(threshold > 0.0f)) return 0;
+    // The branches overlap (83 gives 0.415, 84 gives 0.41342): the whole value of either
+    // branch whose mapping comes nearest.
+    int best = int(std::min<long>(std::lround(threshold * 200), 83));
+    const auto error = [threshold](int x) { return std::fabs(thresholdOfControl(x) - threshold); };
+    for (int x = 84; x <= 100; ++x)
+        if (error(x) < error(best)) best = x;
+    return best;
+}
+
+QWidget* CqvFilterInterfaceUSM::getWidget(int bare)
+{
+    applyPresetToPanel();
+    if (mWidget) disconnect(mWidget, nullptr, this, nullptr);
+    mWidget = beginSettingsWidget();
+    connect(mWidget, &QObject::destroyed, this, &CqvFilterInterfaceUSM::slotClearObjectPtrLevel0);
+    if (bare) {
+        connect(this, &CqvFilterInterfaceBase::signalUpdate, mWidget,
+            &CqvSignalForwardingWidget::signalFilterUpdateFromUi, Qt::UniqueConnection);
+        return mWidget;
+    }
+    SqvUSMForm ui;
+    ui.setupUi(mWidget);
+    CqvFilterUSM* f = usmFilter();
+
+    ui.options->addOption(tr("Auto scan 100%"),
+        CqvSingleton<CqvFilterOptions>::instance().getWantAutomaticPrescan100(f->getTypeId()), this,
+        SLOT(slotSetAuto100pPreview(bool)));
+    ui.options->applyStyleSheet();
+
+    f->ensurePresets();
+    mPresets = ui.presets;
+    const char* const levels[] = {"Less Auto Sharpness (-)", "Less Auto Sharpness", "Auto Sharpness",
+        "More Auto Sharpness", "More Auto Sharpness (+)", "Custom"};
+    for (int i = 0; i < 6; ++i)
+        mPresets->addItem(tr(levels[i], "Menu item in usm filters auto sharpness menu"), i);
+    mPresets->setCurrentIndex(f->getPreset());
+    applyPresetToPanel();
+    connect(mPresets, qOverload<int>(&QComboBox::currentIndexChanged), this,
+        &CqvFilterInterfaceUSM::slotPresetsChanged);
+
+    using Slot = void (CqvFilterInterfaceUSM::*)(double);
+    const Slot valueSlots[ControlCount] = {&CqvFilterInterfaceUSM::slotPowerChanged,
+        &CqvFilterInterfaceUSM::slotRadiusChanged, &CqvFilterInterfaceUSM::slotThresholdChanged,
+        &CqvFilterInterfaceUSM::slotOverSharpChanged, &CqvFilterInterfaceUSM::slotSharpBrightChanged,
+        &CqvFilterInterfaceUSM::slotSharpDarkChanged, &CqvFilterInterfaceUSM::slotDarkLimitChanged};
+    const int defaults[ControlCount] = {100, 1, 0, 20, 50, 50, 100};
+    for (int i = 0; i < ControlCount; ++i) {
+        CqvSlider* slider = ui.sliders[i];
+        CqvSliderEdit* pair = nullptr;
+        if (i == Radius) {
+            auto* validator = new CqvDoubleValidator(0.1, 4.0, 1, slider);
+            validator->slotSetDefaultValue(1.0);
+            pair = makePanelSliderEdit(this, slider, ui.edits[i], validator, new CqvSliderCodecScale(0.1, slider),
+                f->getFilterSize(), mWidget);
+        } else {
+            auto* validator = new CqvIntValidator(0, i == Power ? 500 : 100, slider);
+            validator->slotSetDefaultValue(defaults[i]);
+            CqvSliderCodec* codec = i == Power ? static_cast<CqvSliderCodec*>(new CqvSliderCodecPower(slider))
+                : i == Threshold              ? new CqvSliderCodecScale(1.0, slider)
+                                              : nullptr;
+            pair = makePanelSliderEdit(this, slider, ui.edits[i], validator, codec, 0.0, mWidget);
+        }
+        mControls[i] = pair;
+        connect(pair, qOverload<double>(&CqvSliderEdit::signalValueChanged), this, valueSlots[i]);
+        connect(pair, &CqvSliderEdit::signalEditStarted, this, &CqvFilterInterfaceUSM::slotEditStarted);
+        connect(pair, &CqvSliderEdit::signalEditEnded, this, &CqvFilterInterfaceUSM::slotEditEnded);
+    }
+    mSoftShadows = ui.softShadows;
+    updateWidgetsFromFilter();
+    connect(mSoftShadows, &QCheckBox::stateChanged, this, &CqvFilterInterfaceUSM::slotSoftShadowsChanged);
+
+    ui.warning->loadAnimation(QStringLiteral(":/QV8_items/Animations/warning.gif"));
+    ui.warning->setLoopCount(3);
+    ui.warning->setDisplaySize(17, 16);
+    connect(this, &CqvFilterInterfacePreview100::signalSetWarningSignVisible, ui.warning, &QWidget::setVisible);
+    connect(this, &CqvFilterInterfacePreview100::signalStartWarningAnimation, ui.warning, &CqvAnimatedLabel::slotPlay);
+    connectPreviewControls(ui.previewMode, nullptr, ui.preview100, ui.preview100FullArea, ui.off100, nullptr);
+    connect(ui.reset, &QAbstractButton::clicked, this, &CqvFilterInterfaceUSM::slotSetDefaultValues);
+    // expert toggle, save menu, movie and help handlers, update forwarding, updateFromFilter
+    QWidget* widget = finishSettingsWidget(ui.expert, ui.save);
+    setExpertWidgetsVisible(ui.expert, ui.expert->isChecked());
+    updatePreviewMode();
+    return widget;
+}
+
+void CqvFilterInterfaceUSM::updateFromFilter()
+{
+    if (!mPresets) return;
+    {
+        const QSignalBlocker block(mPresets);
+        mPresets->setCurrentIndex(usmFilter()->getPreset());
+    }
+    if (usmFilter()->getPreset() == customLevel)
+        updateWidgetsFromFilter();
+    else
+        applyPresetToPanel();
+    updatePreviewMode();
+}
+
+void CqvFilterInterfaceUSM::showControl(EqvControl which, double value)
+{
+    if (CqvSliderEdit* pair = mControls[which]) {
+        const QSignalBlocker block(pair);
+        pair->setValueQuietly(value);
+    }
+}
+
+void CqvFilterInterfaceUSM::updateWidgetsFromFilter()
+{
+    const CqvFilterUSM* f = usmFilter();
+    showControl(Power, f->getSharpFilterPower() * 100.0);
+    showControl(Radius, f->getFilterSize());
+    showControl(Threshold, controlOfThreshold(f->getThreshold()));
+    showControl(OverSharp, f->getOverSharpLimit() * 100.0);
+    showControl(SharpBright, f->getSharpLimitWhite() * 100.0);
+    showControl(SharpDark, f->getSharpLimitBlack() * 100.0);
+    showControl(DarkLimit, f->getShadowLimit() * 100.0);
+    if (mSoftShadows) {
+        const QSignalBlocker block(mSoftShadows);
+        mSoftShadows->setChecked(f->getUseSoftShadow());
+    }
+}
+
+void CqvFilterInterfaceUSM::switchToCustom()
+{
+    if (!usmFilter()->hasPresets() || !mPresets || !mPresets->isVisibleTo(mPresets->window())) return;
+    editFilter([&] { usmFilter()->setPreset(customLevel); });
+    const QSignalBlocker block(mPresets);
+    mPresets->setCurrentIndex(customLevel);
+}
+
+void CqvFilterInterfaceUSM::storeIfDiffers(float current, float value, void (CqvFilterUSM::*setter)(float))
+{
+    if (value == current) return;
+    editFilter([&] { (usmFilter()->*setter)(value); });
+    switchToCustom();
+    markChangedAndUpdate();
+}
+
+void CqvFilterInterfaceUSM::setRadiusIfDiffers(double value)
+{
+    if (value <= 0.0 || std::fabs(1.0 - usmFilter()->getFilterSize() / value) <= 0.01) return;
+    editFilter([&] { usmFilter()->setFilterSize(float(value)); });
+}
+
+void CqvFilterInterfaceUSM::slotPowerChanged(double value)
+{
+    storeIfDiffers(usmFilter()->getSharpFilterPower(), float(value) / 100, &CqvFilterUSM::setSharpFilterPower);
+}
+
+void CqvFilterInterfaceUSM::slotOverSharpChanged(double value)
+{
+    storeIfDiffers(usmFilter()->getOverSharpLimit(), float(value) / 100, &CqvFilterUSM::setOverSharpLimit);
+}
+
+void CqvFilterInterfaceUSM::slotSharpBrightChanged(double value)
+{
+    storeIfDiffers(usmFilter()->getSharpLimitWhite(), float(value) / 100, &CqvFilterUSM::setSharpLimitWhite);
+}
+
+void CqvFilterInterfaceUSM::slotSharpDarkChanged(double value)
+{
+    storeIfDiffers(usmFilter()->getSharpLimitBlack(), float(value) / 100, &CqvFilterUSM::setSharpLimitBlack);
+}
+
+void CqvFilterInterfaceUSM::slotDarkLimitChanged(double value)
+{
+    storeIfDiffers(usmFilter()->getShadowLimit(), float(value) / 100, &CqvFilterUSM::setShadowLimit);
+}
+
+void CqvFilterInterfaceUSM::slotThresholdChanged(double value)
+{
+    storeIfDiffers(usmFilter()->getThreshold(), thresholdOfControl(value), &CqvFilterUSM::setThreshold);
+}
+
+void CqvFilterInterfaceUSM::slotRadiusChanged(double value)
+{
+    const float before = usmFilter()->getFilterSize();
+    setRadiusIfDiffers(value);
+    if (usmFilter()->getFilterSize() == before) return;
+    switchToCustom();
+    markChangedAndUpdate();
+}
+
+void CqvFilterInterfaceUSM::slotSoftShadowsChanged(int state)
+{
+    const bool on = state != Qt::Unchecked;
+    if (on == usmFilter()->getUseSoftShadow()) return;
+    slotEditStarted();
+    editFilter([&] { usmFilter()->setUseSoftShadow(on); });
+    switchToCustom();
+    markChangedAndUpdate();
+    slotEditEnded();
+}
+
+void CqvFilterInterfaceUSM::slotPresetsChanged(int index)
+{
+    slotEditStarted();
+    CqvFilterUSM* f = usmFilter();
+    if (index != f->getPreset()) {
+        if (f->getPreset() == customLevel) {
+            mRemembered.radius = f->getFilterSize();
+            mRemembered.threshold = controlOfThreshold(f->getThreshold());
+            mRemembered.power = int(f->getSharpFilterPower() * 100);
+            mRemembered.overSharp = int(f->getOverSharpLimit() * 100);
+            mRemembered.sharpBright = int(f->getSharpLimitWhite() * 100);
+            mRemembered.sharpDark = int(f->getSharpLimitBlack() * 100);
+            mRemembered.softShadows = f->getUseSoftShadow();
+            mRemembered.darkLimit = int(f->getShadowLimit() * 100);
+        }
+        editFilter([&] { f->setPreset(index); });
+        applyPresetToPanel();
+    }
+    slotEditEnded();
+}
+
+void CqvFilterInterfaceUSM::applyPresetToPanel()
+{
+    CqvFilterUSM* f = usmFilter();
+    if (!f->hasPresets()) return;
+    if (f->getPreset() == customLevel) {
+        if (mRemembered.radius > 0.0) {
+            const SqvRemembered& r = mRemembered;
+            setRadiusIfDiffers(r.radius);
+            editFilter([&] {
+                const auto put = [](float current, float value, void (CqvFilterUSM::*setter)(float), CqvFilterUSM* u) {
+                    if (current != value) (u->*setter)(value);
+                };
+                put(f->getThreshold(), thresholdOfControl(r.threshold), &CqvFilterUSM::setThreshold, f);
+                put(f->getSharpFilterPower(), float(r.power) / 100, &CqvFilterUSM::setSharpFilterPower, f);
+                put(f->getOverSharpLimit(), float(r.overSharp) / 100, &CqvFilterUSM::setOverSharpLimit, f);
+                put(f->getSharpLimitWhite(), float(r.sharpBright) / 100, &CqvFilterUSM::setSharpLimitWhite, f);
+                put(f->getSharpLimitBlack(), float(r.sharpDark) / 100, &CqvFilterUSM::setSharpLimitBlack, f);
+                put(f->getShadowLimit(), float(r.darkLimit) / 100, &CqvFilterUSM::setShadowLimit, f);
+                if (f->getUseSoftShadow() != r.softShadows) f->setUseSoftShadow(r.softShadows);
+            });
+            updateWidgetsFromFilter();
+        }
+    } else {
+        editFilter([&] { f->applyPreset(); });
+        updateWidgetsFromFilter();
+    }
+    markChangedAndUpdate();
+}
+
+void CqvFilterInterfaceUSM::slotSetDefaultValues()
+{
+    slotEditStarted();
+    switchToCustom();
+    CqvFilterUSM* f = usmFilter();
+    setRadiusIfDiffers(1.0);
+    editFilter([&] {
+        if (f->getSharpFilterPower() != 1.0f) f->setSharpFilterPower(1.0f);
+        if (f->getThreshold() != thresholdOfControl(0)) f->setThreshold(thresholdOfControl(0));
+        if (f->getOverSharpLimit() != 0.2f) f->setOverSharpLimit(0.2f);
+        if (f->getSharpLimitWhite() != 0.5f) f->setSharpLimitWhite(0.5f);
+        if (f->getSharpLimitBlack() != 0.5f) f->setSharpLimitBlack(0.5f);
+        if (f->getShadowLimit() != 1.0f) f->setShadowLimit(1.0f);
+        f->setUseSoftShadow(false);
+    });
+    updateWidgetsFromFilter();
+    markChangedAndUpdate();
+    slotEditEnded();
+}
+
+void CqvFilterInterfaceUSM::slotClearObjectPtrLevel0()
+{
+    if (sender() != mWidget) return;
+    mWidget = nullptr;
+    mPresets = nullptr;
+    mSoftShadows = nullptr;
+    mControls.fill(nullptr);
+}
