@@ -5,6 +5,7 @@
 #include "Colour/qvEngineList.h"
 #include "Colour/qvProfileICM2.h"
 #include "Control/qvFilterTypeId.h"
+#include "Filters/qvFilterInterfaceCMS.h"
 #include "Image/qvBitmapBase.h"
 #include "Image/qvBitmapHead.h"
 #include "Options/qvFilterOptions.h"
@@ -55,7 +56,34 @@ CqvFilterCMS::CqvFilterCMS(const QString& controlId, std::atomic<bool>* cancelFl
     resetToDefaults();
 }
 
-CqvFilterCMS::~CqvFilterCMS() = default;
+CqvFilterCMS::~CqvFilterCMS()
+{
+    delete mInterface;
+}
+
+CqvFilterInterfaceBase* CqvFilterCMS::getInterface()
+{
+    if (!mInterface) mInterface = new CqvFilterInterfaceCMS(this);
+    return mInterface;
+}
+
+CqvProfileBase CqvFilterCMS::getEmbeddedProfile() const
+{
+    QReadLocker lock(&mLock);
+    return mEmbeddedProfile;
+}
+
+CqvProfileBase CqvFilterCMS::getOutProfile() const
+{
+    QReadLocker lock(&mLock);
+    return mOutProfile;
+}
+
+void CqvFilterCMS::setInProfile(const CqvProfileBase& profile)
+{
+    QWriteLocker lock(&mLock);
+    mInProfile = profile;
+}
 
 quint32 CqvFilterCMS::getTypeId() const
 {
@@ -285,10 +313,14 @@ bool CqvFilterCMS::prepare(const CqvBitmapHead& head)
             "CqvFilterCMS::prepare : Warning: No valid input profile available, trying to use default RGB "
             "profile.");
     }
-    if (headProfile.isValid())
-        mEmbeddedProfile = headProfile;
-    else
-        mEmbeddedProfile.clear();
+    {
+        // The panel reads it on the GUI thread.
+        QWriteLocker lock(&mLock);
+        if (headProfile.isValid())
+            mEmbeddedProfile = headProfile;
+        else
+            mEmbeddedProfile.clear();
+    }
     CqvProfileBase source;
     if (mEmbeddedProfile.isValid()) {
         source = mRunUseEmbedded || !mRunInProfile.isValid() ? mEmbeddedProfile : mRunInProfile;
@@ -301,6 +333,8 @@ bool CqvFilterCMS::prepare(const CqvBitmapHead& head)
     }
     mBitsPerChannel = head.getBitsPerChannel();
     mInputColorMode = mode;
+    // The panel's labels follow each run (its signals reach the GUI thread queued).
+    if (mInterface) mInterface->updateFromFilter();
     mNewColorMode = mOutProfile.getColorSpace();
     mNewPixelType = pixelTypeFor(mNewColorMode, mBitsPerChannel);
 

@@ -7,6 +7,7 @@
 #include <QtCore/QReadWriteLock>
 
 class CqvBitmapHead;
+class CqvFilterInterfaceCMS;
 
 // Converts bitmaps from one ICC profile to another, optionally through a proofing profile. One
 // class serves the chain steps "qvCMSInToWork", "qvCMSWorkToMoni", "qvCMSWorkToProof",
@@ -59,6 +60,18 @@ public:
     int getRenderingIntent() const { return mIntent; }
     const CqvProfileBase& getUsedInputProfile() const { return mUsedInProfile; }
 
+    // The panel's view: the colour mode and depth of the last prepared input, the embedded and
+    // output profiles, and the two values the panel edits.
+    CqvFilterInterfaceBase* getInterface() override;
+    int getInputColorMode() const { return mInputColorMode; }
+    int getBitsPerChannel() const { return mBitsPerChannel; }
+    CqvProfileBase getEmbeddedProfile() const;
+    CqvProfileBase getOutProfile() const;
+    // Under the write lock.
+    void setInProfile(const CqvProfileBase& profile);
+    bool getUseEmbedded() const { return mUseEmbedded; }
+    void setUseEmbedded(bool use) { mUseEmbedded = use; }
+
 private:
     CqvProfileBase defaultInputProfile() const;
 
@@ -87,6 +100,7 @@ private:
     CqvRenderCMS mRenderer;
     CqvRenderCMS mProofRenderer;
     mutable QReadWriteLock mLock;
+    CqvFilterInterfaceCMS* mInterface = nullptr;
 };
 
 // Film types of the single-bitmap helpers: 1 positive, 2 Kodachrome, 3 negative.
