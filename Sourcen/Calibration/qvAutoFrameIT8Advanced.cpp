@@ -11,7 +11,6 @@
 #include "Render/qvGridT.h"
 #include "Render/qvRenderMorphology.h"
 
-#include <QtGui/QImage>
 
 #include <algorithm>
 #include <cmath>
@@ -40,17 +39,19 @@ bool isLogging()
     return options.getLogIT8() && !options.getIT8LogDirectory().isEmpty();
 }
 
-// The mask as a bi-level bitmap's display image, saved under the pattern with the counter.
+// The mask as a black and white 8-bit grey TIFF (the picture of its display image), written by
+// the system's own TIFF writer: debug images never depend on Qt's image plugins.
 void saveMaskImage(const SqvIT8Mask& mask, const QString& pattern, int& counter)
 {
     if (!isLogging() || mask.width < 1 || mask.height < 1) return;
-    CqvBitmapT<CqvPixelT<unsigned char, 1, 1>> bitmap;
+    CqvBitmapT<CqvPixelT<unsigned char, 1, 255>> bitmap;
     if (!bitmap.createBitmap(CqvSizeT<int>(mask.width, mask.height), EqvColorMode_Gray, 0)) return;
     for (int y = 0; y < mask.height; ++y) {
         auto* row = bitmap.getLineRef(y).get();
-        for (int x = 0; x < mask.width; ++x) row[x][0] = mask.at(x, y);
+        for (int x = 0; x < mask.width; ++x) row[x][0] = mask.at(x, y) ? 255 : 0;
     }
-    bitmap.toQImage().save(pattern.arg(CqvFilterOptions::instance().getIT8LogDirectory()).arg(counter++));
+    const QString path = pattern.arg(CqvFilterOptions::instance().getIT8LogDirectory()).arg(counter++);
+    CqvImageFileList::instance().saveBitmap(QStringLiteral("file:") + path, bitmap, kTiffType);
 }
 
 // Minimal union-find over the labels of one labelling pass.

@@ -6,11 +6,10 @@
 
 #include "Base/qvLogFile.h"
 #include "Colour/qvChartMeasure.h"
+#include "Files/qvImageFileList.h"
 #include "Image/qvBitmapBase.h"
 #include "Options/qvFilterOptions.h"
 #include "Render/qvRotateBitmap.h"
-
-#include <QtGui/QImage>
 
 #include <cmath>
 
@@ -119,9 +118,10 @@ bool CqvAutoFrameIT8::chooseOrientationByBarCode(const std::vector<CqvPointD>& c
         if (strip.width() < 1 || strip.height() < 1) continue;
         std::unique_ptr<CqvBitmapBase> block(bitmap->getBlock(strip, 0));
         if (!block || !block->isLegal()) continue;
+        // Through the system's TIFF writer: debug images never depend on Qt's image plugins.
         if (log)
-            block->toQImage().save(
-                QStringLiteral("%1/barcodesearch_%2.tif").arg(options.getIT8LogDirectory()).arg(k), "TIF");
+            CqvImageFileList::instance().saveBitmap(
+                QStringLiteral("file:%1/barcodesearch_%2.tif").arg(options.getIT8LogDirectory()).arg(k), *block, 21);
         const std::uint64_t count = countDarkPixels(block.get(), level);
         if (count > best) best = count, bestOrder = k;
     }

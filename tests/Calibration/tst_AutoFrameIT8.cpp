@@ -8,6 +8,8 @@
 
 #include "qvIT8ChartDrawing.h"
 
+#include <QtCore/QDir>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -620,4 +622,30 @@ TEST(AutoFrameIT8AdvancedTarget, LabellingGivesExactEightConnectedAreas)
         }
         for (size_t i = 0; i < areas.size(); ++i) ASSERT_EQ(areas[i], expected[i]) << i;
     }
+}
+
+TEST(AutoFrameIT8AdvancedTarget, DebugImagesOnlyWhileLogIT8IsOn)
+{
+    TargetType type(2);
+    CqvAutoFrameIT8::setAdvancedTargetSizeClass(CqvSizeD(4, 4));
+    const SqvDrawnChart chart = drawAdvancedTarget(0.0, QStringLiteral("E1508213"));
+    CqvFilterOptions& options = CqvFilterOptions::instance();
+    options.setLogIT8(true);
+    ASSERT_TRUE(options.createIT8LogDirectory());
+    const QDir folder(options.getIT8LogDirectory());
+    const auto search = [&] {
+        CqvAutoFrameIT8 finder;
+        finder.setInput(CqvPointD(), chart.bitmap, chart.frame, CqvPolygonD(), CqvSizeD(1200, 1200), true, true);
+        return finder.searchTarget(0.0).size();
+    };
+    EXPECT_EQ(search(), 4);
+    const QStringList written = folder.entryList(QDir::Files);
+    for (const char* pattern : {"lighbitmap_*_closed.tif", "lighbitmap_*_reduced.tif", "barcodesearch_0.tif",
+             "barcodesearch_3.tif", "bitmapforcornersearch_rect_*_chartRect_*.tif"})
+        EXPECT_FALSE(folder.entryList({QLatin1String(pattern)}, QDir::Files).isEmpty()) << pattern;
+    EXPECT_EQ(folder.entryList({QStringLiteral("lighbitmap_*_closed.tif")}, QDir::Files).size(), 4);
+    options.setLogIT8(false);
+    EXPECT_EQ(search(), 4);
+    EXPECT_EQ(folder.entryList(QDir::Files), written) << "nothing more with LogIT8 off";
+    CqvAutoFrameIT8::resetAdvancedTargetSizeClass();
 }
