@@ -129,13 +129,21 @@ CqvHolderBasedFrameFindingController::CqvHolderBasedFrameFindingController(
     m_algorithmSettings->readFrom(CqvPreferences::instance().readGroup("HBFFAnalyseSettings"));
     m_analysisGamma = m_algorithmSettings->gammaValue;
 
+    showProgressDialog(true);
+    m_initialised = true;
+    // The set-up thread calls the bitmap set-up through the object, so it starts only from the
+    // event loop, once every constructor (a subclass's too) has finished; a controller deleted
+    // before then starts none.
+    QMetaObject::invokeMethod(this, &CqvHolderBasedFrameFindingController::startBitmapSetup, Qt::QueuedConnection);
+}
+
+void CqvHolderBasedFrameFindingController::startBitmapSetup()
+{
     auto* setup = new CqvHolderBasedFrameFindingSetupThread(this, 1, nullptr);
     connect(setup, &CqvHolderBasedFrameFindingSetupThread::signalBitmapSetupComplete, this,
         &CqvHolderBasedFrameFindingController::slotBitmapSetupComplete, Qt::QueuedConnection);
     connect(setup, &QThread::finished, setup, &QObject::deleteLater);
     setup->start();
-    showProgressDialog(true);
-    m_initialised = true;
 }
 
 CqvHolderBasedFrameFindingController::~CqvHolderBasedFrameFindingController()

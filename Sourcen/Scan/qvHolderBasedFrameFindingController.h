@@ -47,9 +47,9 @@ public:
     // is held.
     static bool analysisModeRequested(const QByteArray& environmentValue, Qt::KeyboardModifiers modifiers);
 
-    // Starts the bitmap set-up at once (on a thread of its own) and shows the progress dialog;
-    // the search follows when the bitmaps are ready, and the controller deletes itself after
-    // delivering.
+    // Shows the progress dialog; the bitmap set-up starts (on a thread of its own) from the
+    // event loop, after construction, the search follows when the bitmaps are ready, and the
+    // controller deletes itself after delivering.
     CqvHolderBasedFrameFindingController(CqvPreviewUI* previewUI, CqvFilmHolder* filmHolder, int action, int scannerId);
     ~CqvHolderBasedFrameFindingController() override;
 
@@ -118,6 +118,8 @@ private slots:
     void slotAllFrameFinderFinished(int holderPositionNumber, QVector<CqvRotatedRectD> detectedRects);
     void slotBitmapSetupComplete();
     void slotAnalysisBitmapSetupComplete();
+    // Starts the set-up thread of the first search (queued from the constructor).
+    void startBitmapSetup();
 
 protected:
     // The finder of one position, by holder kind (the tests give their own).

@@ -1,6 +1,7 @@
 // The holder-based controller on the real preview window: the finder pool, the delivery in
 // position order, runs that find nothing, the IT8 delivery, the holder-presence test, the tone of
-// open positions after the analysis gamma and the raw-image transform of the holder positions.
+// open positions after the analysis gamma, the raw-image transform of the holder positions and the
+// bitmap set-up of a subclass, which runs only on the fully built controller.
 #include "Scan/qvHolderBasedFrameFindingController.h"
 #include "Scan/qvHolderBasedFrameFinderSlide.h"
 
@@ -13,6 +14,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QMutex>
 #include <QtCore/QPointer>
+#include <QtCore/QSemaphore>
 #include <QtCore/QThread>
 #include <QtCore/QTimer>
 #include <QtTest/QSignalSpy>
@@ -21,6 +23,7 @@
 #include <QtWidgets/QMessageBox>
 
 #include <algorithm>
+#include <atomic>
 
 #include <gtest/gtest.h>
 
@@ -157,6 +160,61 @@ TEST_F(FrameFindingWindow, FindersReportingInReverseAreDeliveredInPositionOrder)
     ASSERT_EQ(area.getScanFrameCount(), 2u);
     EXPECT_NEAR(area.getScanFrame(0)->getAreaInches().rect().left * 25.4, scene.pictures[0].left(), 1.0);
     EXPECT_NEAR(area.getScanFrame(1)->getAreaInches().rect().left * 25.4, scene.pictures[1].left(), 1.0);
+}
+
+namespace {
+// What the bitmap set-up of a subclass saw. Kept outside the controller: before its constructor
+// has finished, the controller's own members are not yet there to write to.
+struct SqvSetupRecord
+{
+    std::atomic<int> runs {0};
+    std::atomic<int> runsOnBuiltObject {0};
+    QSemaphore entered;
+};
+SqvSetupRecord g_setupRecord;
+
+// A subclass whose bitmap set-up needs what its own constructor set. The constructor gives a
+// set-up started too early a moment to arrive before it has finished.
+class CqvSetupRecordingController : public CqvHolderBasedFrameFindingController
+{
+public:
+    CqvSetupRecordingController(CqvPreviewUI* ui, CqvFilmHolder* holder)
+        : CqvHolderBasedFrameFindingController(ui, holder, 1, 0)
+    {
+        g_setupRecord.entered.tryAcquire(1, 300);
+        m_built = true;
+    }
+    void initBitmapsToAnalyse() override
+    {
+        ++g_setupRecord.runs;
+        if (m_built) ++g_setupRecord.runsOnBuiltObject;
+        g_setupRecord.entered.release();
+        CqvHolderBasedFrameFindingController::initBitmapsToAnalyse();
+    }
+
+private:
+    std::atomic<bool> m_built {false};
+};
+} // namespace
+
+TEST_F(FrameFindingWindow, BitmapSetupRunsOnTheFullyBuiltController)
+{
+    if (!fresh) return;
+    SlideHolderScene scene;
+    showPrescan(scene.sheet, kDpi);
+    auto* c = new CqvSetupRecordingController(ui, &scene.holder);
+    // nothing of the set-up has run when the creator gets the controller; its progress shows
+    EXPECT_EQ(g_setupRecord.runs.load(), 0);
+    EXPECT_TRUE(c->getProgressDialog());
+    QSignalSpy setUp(c, &CqvBaseFrameFindingController::signalBitmapSetupComplete);
+    QSignalSpy finished(c, &CqvBaseFrameFindingController::signalFrameFindingFinished);
+    ASSERT_TRUE(finished.wait(20000));
+    // the subclass's own set-up ran once, on the object its constructor finished, and the run
+    // went on from the bitmaps it set up
+    EXPECT_EQ(g_setupRecord.runs.load(), 1);
+    EXPECT_EQ(g_setupRecord.runsOnBuiltObject.load(), 1);
+    EXPECT_EQ(setUp.count(), 1);
+    EXPECT_EQ(manager->getPreviewArea().getScanFrameCount(), 2u);
 }
 
 TEST_F(FrameFindingWindow, PositionsWithoutAreaStillLetTheRunFinish)
