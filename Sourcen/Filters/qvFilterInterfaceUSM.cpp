@@ -4,6 +4,7 @@
 #include "Control/qvPanelHelpers.h"
 #include "Control/qvSignalForwardingWidget.h"
 #include "Filters/qvFilterUSM.h"
+#include "Filters/qvPanelFormParts.h"
 #include "Filters/qvPanelSliderEdit.h"
 #include "Options/qvFilterOptions.h"
 #include "Widgets/qv100PercentOptionButton.h"
@@ -144,57 +145,14 @@ struct SqvUSMForm
         };
         for (int i = 0; i < CqvFilterInterfaceUSM::ControlCount; ++i) {
             const SqvRow& r = rows[i];
-            const QString base = QLatin1String(r.name);
-            auto* label = new QLabel(formText(r.text), form);
-            label->setObjectName(base + "_LBL");
-            label->setToolTip(i == CqvFilterInterfaceUSM::Radius ? formText("Set size of effect radius ") : formText(r.tip));
-            auto* slider = new CqvSlider(Qt::Horizontal, form);
-            slider->setObjectName(base + "_SLD");
-            slider->setMaximum(r.maximum);
-            if (r.ticks) slider->setTickInterval(r.ticks);
-            if (i == CqvFilterInterfaceUSM::Threshold) slider->setPageStep(1);
-            slider->setToolTip(formText(r.tip));
-            auto* edit = new CqvUndoLineEdit(form);
-            edit->setObjectName(base + "_LED");
-            edit->setToolTip(formText(r.editTip ? r.editTip : r.tip));
-            edit->setMaximumWidth(50);
-            grid->addWidget(label, r.row, 0);
-            grid->addWidget(slider, r.row, 1);
-            grid->addWidget(edit, r.row, 2);
-            sliders[i] = slider;
-            edits[i] = edit;
+            const SqvPanelSliderRow row = addPanelSliderRow(form, grid, r.row, QLatin1String(r.name),
+                formText(r.text), formText(r.tip), formText(r.editTip ? r.editTip : r.tip), r.maximum, r.ticks);
+            if (i == CqvFilterInterfaceUSM::Radius) row.label->setToolTip(formText("Set size of effect radius "));
+            if (i == CqvFilterInterfaceUSM::Threshold) row.slider->setPageStep(1);
+            sliders[i] = row.slider;
+            edits[i] = row.edit;
         }
-
-        auto* separator = new QWidget(form);
-        separator->setObjectName(QStringLiteral("generic_expert_settings_WDG"));
-        auto* separatorRow = new QHBoxLayout(separator);
-        separatorRow->setObjectName(QStringLiteral("horizontalLayout_3"));
-        separatorRow->setSpacing(0);
-        separatorRow->setContentsMargins(0, 0, 0, 0);
-        const auto image = [&](const char* name, const char* file) {
-            auto* label = new QLabel(separator);
-            label->setObjectName(QLatin1String(name));
-            label->setPixmap(QPixmap(QStringLiteral(":/QV8_items/Buttons/") + QLatin1String(file)));
-            return label;
-        };
-        const auto line = [&](const char* name) {
-            auto* w = new QWidget(separator);
-            w->setObjectName(QLatin1String(name));
-            w->setStyleSheet(QStringLiteral("#%1 { background-image: url(:/QV8_items/Buttons/expert_LR.svg); "
-                                            "background-repeat: repeat-x; background-position: left; }")
-                                 .arg(QLatin1String(name)));
-            w->setAttribute(Qt::WA_StyledBackground);
-            w->setMinimumHeight(4);
-            return w;
-        };
-        auto* separatorText = new QLabel(formText("Expert Settings"), separator);
-        separatorText->setObjectName(QStringLiteral("text"));
-        separatorText->setMargin(4);
-        separatorRow->addWidget(line("line_L"), 1);
-        separatorRow->addWidget(image("ldetail", "expert_L.svg"));
-        separatorRow->addWidget(separatorText);
-        separatorRow->addWidget(image("rdetail", "expert_R.svg"));
-        separatorRow->addWidget(line("line_R"), 1);
+        QWidget* separator = makeExpertSeparator(form, "USMWidget");
         grid->addWidget(separator, 9, 0, 1, 3);
 
         auto* softLabel = new QLabel(formText("Soft Shadows"), form);

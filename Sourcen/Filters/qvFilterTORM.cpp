@@ -3,6 +3,7 @@
 #include "Base/qvLogFile.h"
 #include "Base/qvParameterSet.h"
 #include "Control/qvFilterTypeId.h"
+#include "Filters/qvFilterInterfaceTORM.h"
 #include "Filters/qvRenderTORM.h"
 #include "Filters/qvRunParameter.h"
 #include "Image/qvBitmapBase.h"
@@ -19,6 +20,13 @@ CqvFilterTORM::CqvFilterTORM(const QString& controlId, std::atomic<bool>* cancel
 CqvFilterTORM::~CqvFilterTORM()
 {
     resetToDefaults();
+    delete mInterface;
+}
+
+CqvFilterInterfaceBase* CqvFilterTORM::getInterface()
+{
+    if (!mInterface) mInterface = new CqvFilterInterfaceTORM(this);
+    return mInterface;
 }
 
 quint32 CqvFilterTORM::getTypeId() const

@@ -4,6 +4,8 @@
 
 #include <QtCore/QtGlobal>
 
+class CqvFilterInterfaceTORM;
+
 // The automatic contrast filter ("tor0", "qvTORM"): opens up the dark tones with local
 // adaptation (CqvRenderTORM) from the grey image of the input and its smoothed local minimum and
 // maximum at a scale of 2^"MatrixSize" pixels.
@@ -46,6 +48,14 @@ public:
     bool supportsStripProcessing() const override { return false; }
     bool supportsBlackList() const override { return true; }
     QString getDisplayName() const override;
+    // The contrast panel, made on first use; the filter owns it.
+    CqvFilterInterfaceBase* getInterface() override;
+
+    // The panel's edits of the current values, unchecked.
+    void setMatrixSize(quint8 value) { mCurrent.matrixSize = value; }
+    void setStrength(quint8 value) { mCurrent.strength = value; }
+    void setShadowWidth(quint8 value) { mCurrent.shadowWidth = value; }
+    void setSaturation(quint8 value) { mCurrent.saturation = value; }
 
     quint8 getMatrixSize() const { return values().matrixSize; }
     quint8 getStrength() const { return values().strength; }
@@ -76,4 +86,5 @@ private:
     SqvValues mRun;
     bool mPostProcessing = false;
     bool mRunning = false;
+    CqvFilterInterfaceTORM* mInterface = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "Base/qvParameterSet.h"
 #include "Control/qvControl.h"
 #include "Control/qvFilterTypeId.h"
+#include "Filters/qvFilterInterfaceTORM.h"
 #include "Filters/qvFilterTORM.h"
 #include "Filters/qvRenderSaturation.h"
 #include "Filters/qvRenderTORM.h"
@@ -78,7 +79,7 @@ TEST(FilterTORM, DefaultsAndTheirText)
     EXPECT_TRUE(filter.isActive());
     EXPECT_FALSE(filter.supportsParallelMain());
     EXPECT_FALSE(filter.supportsStripProcessing());
-    EXPECT_EQ(filter.getInterface(), nullptr);
+    EXPECT_NE(qobject_cast<CqvFilterInterfaceTORM*>(filter.getInterface()), nullptr);
 }
 
 TEST(FilterTORM, StoredValuesAreRepaired)

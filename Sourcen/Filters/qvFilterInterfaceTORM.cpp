@@ -1,0 +1,202 @@
+#include "Filters/qvFilterInterfaceTORM.h"
+
+#include "Base/qvLogFile.h"
+#include "Control/qvPanelHelpers.h"
+#include "Control/qvSignalForwardingWidget.h"
+#include "Filters/qvFilterTORM.h"
+#include "Filters/qvPanelFormParts.h"
+#include "Filters/qvPanelSliderEdit.h"
+#include "Widgets/qvHelpButton.h"
+#include "Widgets/qvIntValidator.h"
+#include "Widgets/qvMovieButton.h"
+#include "Widgets/qvSlider.h"
+#include "Widgets/qvSliderEdit.h"
+#include "Widgets/qvToolButton.h"
+#include "Widgets/qvUndoLineEdit.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+namespace {
+QString formText(const char* text)
+{
+    return QCoreApplication::translate("TORMWidget", text);
+}
+} // namespace
+
+CqvFilterInterfaceTORM::CqvFilterInterfaceTORM(CqvFilterTORM* filter) : CqvFilterInterfaceBase(filter), mFilter(filter)
+{ }
+
+CqvFilterInterfaceTORM::~CqvFilterInterfaceTORM() = default;
+
+quint8 CqvFilterInterfaceTORM::toByte(double value, const char* slot)
+{
+    const double v = value + 0.5;
+    if (!(v <= 255) || v < 0) {
+        qvDebug("F:%s L:%i f:%s Warning: Bad cast", __FILE__, __LINE__, slot);
+        // Clamped: a wrapped byte would store 300 as 44.
+        return v > 255 ? 255 : 0;
+    }
+    return quint8(v);
+}
+
+void CqvFilterInterfaceTORM::updateFromFilter()
+{
+    const CqvFilterTORM* f = tormFilter();
+    if (!f) return;
+    emit signalSetMatrixSize(f->getMatrixSize());
+    emit signalSetStrength(f->getStrength());
+    emit signalSetShadowWidth(f->getShadowWidth());
+    emit signalSetSaturation(f->getSaturation());
+}
+
+void CqvFilterInterfaceTORM::store(quint8 current, quint8 value, void (CqvFilterTORM::*setter)(quint8),
+    void (CqvFilterInterfaceTORM::*show)(double))
+{
+    if (current == value) return;
+    editFilter([&] { (tormFilter()->*setter)(value); });
+    emit(this->*show)(value);
+    tormFilter()->setChanged(true);
+    emit signalUpdate();
+}
+
+void CqvFilterInterfaceTORM::slotMatrixSizeChanged(double value)
+{
+    store(tormFilter()->getMatrixSize(), toByte(value, Q_FUNC_INFO), &CqvFilterTORM::setMatrixSize,
+        &CqvFilterInterfaceTORM::signalSetMatrixSize);
+}
+
+void CqvFilterInterfaceTORM::slotStrengthChanged(double value)
+{
+    store(tormFilter()->getStrength(), toByte(value, Q_FUNC_INFO), &CqvFilterTORM::setStrength,
+        &CqvFilterInterfaceTORM::signalSetStrength);
+}
+
+void CqvFilterInterfaceTORM::slotShadowWidthChanged(double value)
+{
+    store(tormFilter()->getShadowWidth(), toByte(value, Q_FUNC_INFO), &CqvFilterTORM::setShadowWidth,
+        &CqvFilterInterfaceTORM::signalSetShadowWidth);
+}
+
+void CqvFilterInterfaceTORM::slotSaturationChanged(double value)
+{
+    store(tormFilter()->getSaturation(), toByte(value, Q_FUNC_INFO), &CqvFilterTORM::setSaturation,
+        &CqvFilterInterfaceTORM::signalSetSaturation);
+}
+
+void CqvFilterInterfaceTORM::slotSetDefaultValues()
+{
+    slotEditStarted();
+    emit signalSetMatrixSize(3);
+    emit signalSetStrength(50);
+    emit signalSetShadowWidth(25);
+    emit signalSetSaturation(25);
+    slotEditEnded();
+}
+
+QWidget* CqvFilterInterfaceTORM::getWidget(int containerOnly)
+{
+    CqvSignalForwardingWidget* widget = beginSettingsWidget();
+    if (containerOnly) {
+        connect(this, &CqvFilterInterfaceBase::signalUpdate, widget,
+            &CqvSignalForwardingWidget::signalFilterUpdateFromUi, Qt::UniqueConnection);
+        return widget;
+    }
+    widget->setObjectName(QStringLiteral("TORMWidget"));
+    widget->setWindowTitle(QStringLiteral("Form"));
+    widget->resize(321, 266);
+    auto* outer = new QVBoxLayout(widget);
+    outer->setObjectName(QStringLiteral("verticalLayout"));
+    outer->setContentsMargins(6, 6, 6, 6);
+    auto* grid = new QGridLayout;
+    grid->setObjectName(QStringLiteral("gridLayout"));
+    outer->addLayout(grid);
+
+    struct SqvPair
+    {
+        const char* name;
+        const char* text;
+        const char* tip;
+        int row, minimum, maximum, ticks, defaultValue;
+        void (CqvFilterInterfaceTORM::*show)(double);
+        void (CqvFilterInterfaceTORM::*slot)(double);
+    };
+    const SqvPair pairs[] = {
+        {"torm_expert_radiuslevel", "Radius Level", "Set size of TORM radius", 4, 1, 4, 1, 3,
+            &CqvFilterInterfaceTORM::signalSetMatrixSize, &CqvFilterInterfaceTORM::slotMatrixSizeChanged},
+        {"torm_strength", "Strength", "Set TORM strength", 0, 0, 100, 10, 50,
+            &CqvFilterInterfaceTORM::signalSetStrength, &CqvFilterInterfaceTORM::slotStrengthChanged},
+        {"torm_shadowwidth", "Shadow Width", "Set shadow width", 1, 0, 100, 10, 25,
+            &CqvFilterInterfaceTORM::signalSetShadowWidth, &CqvFilterInterfaceTORM::slotShadowWidthChanged},
+        {"torm_expert_saturation", "Saturation", "Set saturation of dark tones", 3, 0, 100, 10, 25,
+            &CqvFilterInterfaceTORM::signalSetSaturation, &CqvFilterInterfaceTORM::slotSaturationChanged},
+    };
+    for (const SqvPair& p : pairs) {
+        const SqvPanelSliderRow row = addPanelSliderRow(widget, grid, p.row, QLatin1String(p.name), formText(p.text),
+            formText(p.tip), formText(p.tip), p.maximum, p.ticks);
+        row.label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        row.slider->setMinimum(p.minimum);
+        row.slider->setMinimumWidth(110);
+        row.edit->setWhatsThis(QString());
+        auto* validator = new CqvIntValidator(p.minimum, p.maximum, widget);
+        validator->slotSetDefaultValue(p.defaultValue);
+        CqvSliderEdit* pair = makePanelSliderEdit(this, row.slider, row.edit, validator, nullptr, p.defaultValue, widget);
+        connect(this, p.show, pair, qOverload<double>(&CqvSliderEdit::slotSetValue));
+        connect(pair, qOverload<double>(&CqvSliderEdit::signalValueChanged), this, p.slot);
+        connect(pair, &CqvSliderEdit::signalEditStarted, this, &CqvFilterInterfaceTORM::slotEditStarted);
+        connect(pair, &CqvSliderEdit::signalEditEnded, this, &CqvFilterInterfaceTORM::slotEditEnded);
+    }
+    grid->addWidget(makeExpertSeparator(widget, "TORMWidget"), 2, 0, 1, 3);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setObjectName(QStringLiteral("torm_default_LYH"));
+    const auto fit = [](QAbstractButton* b, const char* icon) {
+        b->setMaximumSize(26, 26);
+        b->setIconSize(QSize(22, 22));
+        if (icon) b->setIcon(QIcon(QStringLiteral(":/QV8_items/Buttons/") + QLatin1String(icon)));
+    };
+    auto* save = new CqvToolButton(widget);
+    save->setObjectName(QStringLiteral("torm_save_TBN"));
+    save->setPopupMode(QToolButton::InstantPopup);
+    save->setToolTip(formText("Save Settings, hold <ALT> to delete Settings"));
+    fit(save, "save.svg");
+    auto* help = new CqvHelpButton(widget);
+    help->setObjectName(QStringLiteral("torm_help_PBN"));
+    help->setProperty("helpKey", QStringLiteral("GuideTORM"));
+    help->setToolTip(formText("Open PDF help document"));
+    fit(help, nullptr);
+    auto* expert = new QPushButton(widget);
+    expert->setObjectName(QStringLiteral("torm_exp_PBN"));
+    expert->setFlat(true);
+    expert->setCheckable(true);
+    expert->setToolTip(formText("Open/Close expert dialog"));
+    fit(expert, "expert.svg");
+    auto* movie = new CqvMovieButton(widget);
+    movie->setObjectName(QStringLiteral("torm_movie_MBN"));
+    movie->setProperty("movieKey", QStringLiteral("MovieTORM"));
+    movie->setToolTip(formText("Open QuickTime tutorial movie"));
+    fit(movie, nullptr);
+    auto* reset = new QPushButton(widget);
+    reset->setObjectName(QStringLiteral("torm_default_PBN"));
+    reset->setFlat(true);
+    reset->setToolTip(formText("Reset values to default"));
+    fit(reset, "Reset.svg");
+    buttons->addWidget(save);
+    buttons->addStretch();
+    buttons->addWidget(help);
+    buttons->addWidget(expert);
+    buttons->addWidget(movie);
+    buttons->addWidget(reset);
+    grid->addLayout(buttons, 5, 0, 1, 3);
+    outer->addStretch();
+
+    connect(reset, &QAbstractButton::clicked, this, &CqvFilterInterfaceTORM::slotSetDefaultValues);
+    // expert toggle, presets menu, movie and help handlers, update forwarding, updateFromFilter
+    finishSettingsWidget(expert, save);
+    setExpertWidgetsVisible(expert, expert->isChecked());
+    return widget;
+}
