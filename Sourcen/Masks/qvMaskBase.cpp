@@ -165,7 +165,8 @@ void rowToggles(const std::vector<SqvMaskOutlineGroup>& groups, std::vector<SqvA
             toggles.push_back(to > right ? SqvToggle {right, true} : SqvToggle {to, false});
         }
     }
-    std::sort(toggles.begin(), toggles.end());
+    // One group's toggles come out of its sorted crossings already in order.
+    if (groups.size() > 1) std::sort(toggles.begin(), toggles.end());
 }
 
 template<class P>
@@ -181,13 +182,13 @@ typename P::SampleType maskSample(int value)
 // The first column from `left` to `end` (end when none) at whose position the toggle applies:
 // a position past the toggle, or on it when the toggle is not strict. The estimate is checked
 // against the very positions the pixels take, so the answer is that of a test per pixel.
-int firstColumn(const SqvToggle& toggle, double originX, double stepX, int left, int end)
+int firstColumn(const SqvToggle& toggle, double originX, double stepX, double inverseStepX, int left, int end)
 {
     const auto applies = [&](int x) {
         const double px = originX + x * stepX;
         return toggle.at < px || (toggle.at == px && !toggle.strict);
     };
-    const double estimate = std::ceil((toggle.at - originX) / stepX);
+    const double estimate = std::ceil((toggle.at - originX) * inverseStepX);
     int x = std::isfinite(estimate) ? int(std::clamp(estimate, double(left), double(end))) : left;
     while (x > left && applies(x - 1)) --x;
     while (x < end && !applies(x)) ++x;
@@ -222,24 +223,29 @@ void rasterizeRowsT(const CqvMaskBase& mask, const std::vector<SqvMaskOutlineGro
     // Rows go down the mask when the vertical step is positive.
     const bool rising = step.y() > 0.0;
     const int end = rect.right + 1;
+    const double inverseStepX = 1.0 / step.x();
     for (int y = firstRow; y < endRow; ++y) {
+        const double py = origin.y() + y * step.y();
+        if (spans) {
+            rowToggles(groups, edges, rising, y, py, crossings, toggles);
+            // A row that misses the outline holds nothing to write inside it.
+            if (writeInside && toggles.empty()) continue;
+        }
         // Held for the row: a row of a mapped bitmap stays mapped while its pointer lives.
         const auto line = bitmap.getLineRef(y);
         P* row = line.get();
         if (!row) continue;
-        const double py = origin.y() + y * step.y();
         if (!spans) {
             for (int x = rect.left; x <= rect.right; ++x)
                 if (!mask.contains(QPointF(origin.x() + x * step.x(), py))) row[x][0] = sample;
             continue;
         }
-        rowToggles(groups, edges, rising, y, py, crossings, toggles);
         // The columns from `from` on have seen `k` toggles; a span is written where that
         // leaves the pixels on the side to write.
         int from = rect.left;
         bool inside = false;
         for (const SqvToggle& toggle : toggles) {
-            const int at = firstColumn(toggle, origin.x(), step.x(), from, end);
+            const int at = firstColumn(toggle, origin.x(), step.x(), inverseStepX, from, end);
             if (inside == writeInside) fillFirstSample(row, from, at, sample);
             from = at;
             inside = !inside;
