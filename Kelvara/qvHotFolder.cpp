@@ -565,6 +565,9 @@ void CqvHotFolder::slotRunningProcessHasStopped()
 {
     auto* job = qobject_cast<CqvRunningHotFolderProcess*>(sender());
     if (job) {
+        // The log shows when a cancelled job has really ended (a shutdown waits for it).
+        qvDebug(QStringLiteral("CqvHotFolder::slotRunningProcessHasStopped: the job for <%1> has ended")
+                    .arg(job->source().fileName()));
         disconnectJob(job);
         mPending.removeAll(job);
         emit signalPendingProcessRemoved(job);

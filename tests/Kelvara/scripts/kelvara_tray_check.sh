@@ -3,7 +3,8 @@
 # without a tray host (the window shows, one line is logged), then with trayer as the tray
 # host: the icon sits in trayer's window, a second start is refused and raises the first, a
 # client of another user cannot connect, an empty or unknown message acts like "--show", and
-# "--shutdown" ends the program before the client gets "done". Argument: the screens folder.
+# "--shutdown" ends the program before the client gets "done", also while a slow job runs: the
+# job is cancelled and "done" comes after it has ended. Argument: the screens folder.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../../.." && pwd)
 screens=${1:-$root/build/screens}
@@ -22,8 +23,31 @@ mkdir -p "$HOME"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 socket=$XDG_RUNTIME_DIR/QVKelvara
 
+# One active hot folder, read at the start: its definition where the server keeps them and its
+# name in the options' list of folders that were active at the last exit.
+prefs="$HOME/.local/share/Quillmoor Labs/Velmora 8 Kelvara/Prefs"
+folders=$work/folders
+mkdir -p "$prefs/HotFolders" "$folders"/{in,out,err,arc}
+cat >"$prefs/HotFolders/Slow.xml" <<XML
+<?xml version="1.0" encoding="UTF-8"?>
+<HotFolder>
+    <HotFolderName>Slow</HotFolderName>
+    <HotFolderSourceDir>$folders/in</HotFolderSourceDir>
+    <HotFolderDestDir>$folders/out</HotFolderDestDir>
+    <HotFolderErrorDir>$folders/err</HotFolderErrorDir>
+    <HotFolderArchiveDir>$folders/arc</HotFolderArchiveDir>
+</HotFolder>
+XML
+cat >"$prefs/HotFolderOptions.xml" <<XML
+<?xml version="1.0" encoding="UTF-8"?>
+<ParameterSet>
+    <HotFolderActiveHotFolderList>Slow</HotFolderActiveHotFolderList>
+</ParameterSet>
+XML
+
 fail() {
     echo "FAIL: $*" >&2
+    if [ -s "$work/kelvara.out" ]; then tail -20 "$work/kelvara.out" >&2; fi
     exit 1
 }
 # Waits up to $1 seconds for the command to succeed.
@@ -37,6 +61,36 @@ wait_for() {
     return 1
 }
 window_up() { xwininfo -root -tree | grep -q '"Velmora 8 Kelvara"'; }
+main_window() { xwininfo -root -tree | grep '"Velmora 8 Kelvara"' | head -1 | awk '{print $1}'; }
+map_state() { xwininfo -id "$(main_window)" | grep -q "Map State: $1"; }
+# Closes a window the way a window manager does: WM_DELETE_WINDOW through WM_PROTOCOLS.
+close_window() {
+    python3 - "$1" <<'PY'
+import ctypes, sys
+x = ctypes.CDLL('libX11.so.6')
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XInternAtom.restype = ctypes.c_ulong
+x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+x.XFlush.argtypes = [ctypes.c_void_p]
+class Message(ctypes.Structure):
+    _fields_ = [('type', ctypes.c_int), ('serial', ctypes.c_ulong), ('send_event', ctypes.c_int),
+                ('display', ctypes.c_void_p), ('window', ctypes.c_ulong), ('message_type', ctypes.c_ulong),
+                ('format', ctypes.c_int), ('l', ctypes.c_long * 5)]
+class Event(ctypes.Union):
+    _fields_ = [('message', Message), ('pad', ctypes.c_long * 24)]
+display = x.XOpenDisplay(None)
+window = int(sys.argv[1], 16)
+event = Event()
+event.message.type = 33  # ClientMessage
+event.message.window = window
+event.message.message_type = x.XInternAtom(display, b'WM_PROTOCOLS', 0)
+event.message.format = 32
+event.message.l[0] = x.XInternAtom(display, b'WM_DELETE_WINDOW', 0)
+x.XSendEvent(display, window, 0, 0, ctypes.byref(event))
+x.XFlush(display)
+PY
+}
 log_has() { grep -rqsF -- "$1" "$HOME"; }
 # Sends one framed message and prints the framed reply (empty when none came).
 send() {
@@ -88,9 +142,17 @@ panel=$(xwininfo -root -tree | grep '"panel"' | head -1 | awk '{print $1}')
 wait_for 20 sh -c "xwininfo -tree -id $panel | grep -qE '^ +[1-9][0-9]* child'" \
     || fail "no tray icon in trayer's window"
 sleep 1
-import -window root "$screens/kelvara_tray.png"
+# the screenshot shows the icon: trayer's area is not one flat colour
+import -window root "$screens/kelvara_tray_root.png"
+geometry=$(xwininfo -id "$panel" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+    /Width:/ {w=$NF} /Height:/ {h=$NF} END {print w "x" h "+" x "+" y}')
+colours=$(convert "$screens/kelvara_tray_root.png" -crop "$geometry" +repage -format %k info:)
+[ "$colours" -gt 1 ] || fail "trayer's area $geometry in the screenshot is one flat colour"
 
-# a second start is refused with exit code 0 and one line; the first shows its window
+# a second start is refused with exit code 0 and one line; the first shows its window again:
+# closed with "Run in background" on, the window is hidden first
+close_window "$(main_window)"
+wait_for 10 map_state IsUnMapped || fail "closing did not hide the window"
 status=0
 bash "$root/scripts/run.sh" kelvara >"$work/second.out" 2>&1 || status=$?
 if [ "$status" != 0 ]; then
@@ -100,6 +162,7 @@ fi
 log_has "Not starting Kelvara application because there is already a Kelvara instance running on this machine." \
     || fail "no refusal line"
 [ "$(grep -lx Kelvara /proc/[0-9]*/comm 2>/dev/null | wc -l)" = 1 ] || fail "more than one colour server runs"
+wait_for 10 map_state IsViewable || fail "the second start did not bring the first's window back"
 
 # another user reaches neither the folder nor the socket; the server runs on
 if runuser -u nobody -- python3 -c "import socket,sys; s=socket.socket(socket.AF_UNIX); s.connect(sys.argv[1])" \
@@ -115,5 +178,27 @@ wait_for 10 log_has "empty message; just showing the application!" || fail "the 
 wait_for 10 log_has "illegal message; just showing the application!" || fail "the unknown message was not taken as --show"
 window_up || fail "the window went"
 
-stop_kelvara
+# "--shutdown" while a job waits for its growing source cancels the job; "done" comes after the
+# job has ended and the program has stopped; nothing is filed and the source stays
+( for _ in $(seq 300); do printf x >>"$folders/in/growing.tif"; sleep 0.1; done ) &
+pids+=("$!")
+sleep 1.5
+ended="slotRunningProcessHasStopped: the job for <growing.tif> has ended"
+log_has "$ended" && fail "the job ended before the shutdown"
+reply=$(send --shutdown)
+received=$(date '+%d.%m.%Y %H:%M:%S.%3N')
+[ "$reply" = done ] || fail "--shutdown during a job was answered with '$reply'"
+log=$(grep -rlsF -- "$ended" "$HOME" | head -1)
+[ -n "$log" ] || fail "'done' came before the job had ended"
+asked=$(grep -F "Message from client <--shutdown>" "$log" | tail -1 | cut -c1-23)
+stopped=$(grep -F "$ended" "$log" | tail -1 | cut -c1-23)
+order=$(python3 -c 'import sys
+from datetime import datetime as d
+t = [d.strptime(a, "%d.%m.%Y %H:%M:%S.%f") for a in sys.argv[1:]]
+print(int(t[0] <= t[1] <= t[2]))' "$asked" "$stopped" "$received")
+[ "$order" = 1 ] || fail "not asked ($asked), job ended ($stopped), then 'done' ($received)"
+wait "$kelvara" || fail "Kelvara ended with $? after a shutdown during a job"
+[ -f "$folders/in/growing.tif" ] || fail "the cancelled job's source is gone"
+filed=$(find "$folders/out" "$folders/err" "$folders/arc" -mindepth 1)
+[ -z "$filed" ] || fail "the cancelled job filed" $filed
 echo "Kelvara tray check passed"
