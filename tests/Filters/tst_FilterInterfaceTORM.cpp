@@ -4,9 +4,9 @@
 #include "Filters/qvFilterTORM.h"
 
 #include "Base/qvParameterSet.h"
+#include "qvPanelTestSupport.h"
 #include "Control/qvSignalForwardingWidget.h"
 
-#include <QtCore/QDir>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -20,13 +20,6 @@
 #include <memory>
 
 namespace {
-QStringList gWarnings;
-void collectWarnings(QtMsgType type, const QMessageLogContext&, const QString& text)
-{
-    // The offscreen platform's size-hint notice is no fault of the panel.
-    if (type != QtDebugMsg && type != QtInfoMsg && !text.contains("propagateSizeHints")) gWarnings << text;
-}
-
 struct TormPanel
 {
     CqvFilterTORM filter {"qvTORM", nullptr};
@@ -37,20 +30,9 @@ struct TormPanel
     {
         if (!values.isEmpty()) filter.setParameter(values);
         panel = qobject_cast<CqvFilterInterfaceTORM*>(filter.getInterface());
-        gWarnings.clear();
-        const QtMessageHandler previous = qInstallMessageHandler(collectWarnings);
-        widget.reset(panel->getWidget(0));
-        qInstallMessageHandler(previous);
-        EXPECT_TRUE(gWarnings.isEmpty()) << gWarnings.join('\n').toStdString();
-        widget->show();
-        QApplication::processEvents();
+        widget = NqvPanelTest::buildShown(panel);
     }
-    template <typename T> T* child(const char* name) const
-    {
-        T* found = widget->findChild<T*>(QLatin1String(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
+    template <typename T> T* child(const char* name) const { return NqvPanelTest::child<T>(widget.get(), name); }
 };
 
 CqvParameterSet values(int matrix, int strength, int width, int saturation)
@@ -175,11 +157,5 @@ TEST(FilterInterfaceTORM, RendersTheExpertPanel)
 {
     TormPanel p(values(2, 70, 33, 12));
     p.child<QPushButton>("torm_exp_PBN")->click();
-    p.widget->adjustSize();
-    QApplication::processEvents();
-    for (const char* folder : {"/screens", "/renders/panels-4"}) {
-        const QString dir = QStringLiteral(QV_SCREENS_DIR "/..") + QLatin1String(folder);
-        QDir().mkpath(dir);
-        EXPECT_TRUE(p.widget->grab().save(dir + "/torm-panel-expert.png"));
-    }
+    NqvPanelTest::saveRender(p.widget.get(), "torm-panel-expert.png");
 }

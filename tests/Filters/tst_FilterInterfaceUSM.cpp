@@ -4,10 +4,10 @@
 #include "Filters/qvFilterUSM.h"
 
 #include "Base/qvParameterSet.h"
+#include "qvPanelTestSupport.h"
 #include "Widgets/qvSlider.h"
 #include "Widgets/qvSliderEdit.h"
 
-#include <QtCore/QDir>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -22,13 +22,6 @@
 #include <memory>
 
 namespace {
-QStringList gWarnings;
-void collectWarnings(QtMsgType type, const QMessageLogContext&, const QString& text)
-{
-    // The offscreen platform's size-hint notice is no fault of the panel.
-    if (type != QtDebugMsg && type != QtInfoMsg && !text.contains("propagateSizeHints")) gWarnings << text;
-}
-
 // A filter with its panel and the shown widget, built while warnings are collected.
 struct UsmPanel
 {
@@ -40,20 +33,9 @@ struct UsmPanel
     void build()
     {
         panel = qobject_cast<CqvFilterInterfaceUSM*>(filter.getInterface());
-        gWarnings.clear();
-        const QtMessageHandler previous = qInstallMessageHandler(collectWarnings);
-        widget.reset(panel->getWidget(0));
-        qInstallMessageHandler(previous);
-        EXPECT_TRUE(gWarnings.isEmpty()) << gWarnings.join('\n').toStdString();
-        widget->show();
-        QApplication::processEvents();
+        widget = NqvPanelTest::buildShown(panel);
     }
-    template <typename T> T* child(const char* name) const
-    {
-        T* found = widget->findChild<T*>(QLatin1String(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
+    template <typename T> T* child(const char* name) const { return NqvPanelTest::child<T>(widget.get(), name); }
     QComboBox* presets() const { return child<QComboBox>("presets_CBB"); }
     // A user's drag of the slider to `position`, released there.
     void drag(const char* slider, int position) const
@@ -243,11 +225,5 @@ TEST(FilterInterfaceUSM, RendersTheExpertPanel)
     p.type("power_LED", "150");
     p.type("threshold_LED", "20");
     p.child<QPushButton>("_exp_PBN")->click();
-    p.widget->adjustSize();
-    QApplication::processEvents();
-    for (const char* folder : {"/screens", "/renders/panels-4"}) {
-        const QString dir = QStringLiteral(QV_SCREENS_DIR "/..") + QLatin1String(folder);
-        QDir().mkpath(dir);
-        EXPECT_TRUE(p.widget->grab().save(dir + "/usm-panel-expert.png"));
-    }
+    NqvPanelTest::saveRender(p.widget.get(), "usm-panel-expert.png");
 }
