@@ -189,7 +189,7 @@ reply=$(send --shutdown)
 received=$(date '+%d.%m.%Y %H:%M:%S.%3N')
 [ "$reply" = done ] || fail "--shutdown during a job was answered with '$reply'"
 log=$(grep -rlsF -- "$ended" "$HOME" | head -1)
-[ -n "$log" ] || fail "'done' came before the job had ended"
+[ -n "$log" ] || fail "'done' came before the job had ended (or the job never started)"
 asked=$(grep -F "Message from client <--shutdown>" "$log" | tail -1 | cut -c1-23)
 stopped=$(grep -F "$ended" "$log" | tail -1 | cut -c1-23)
 order=$(python3 -c 'import sys
