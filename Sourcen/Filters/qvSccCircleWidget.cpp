@@ -239,46 +239,39 @@ void SccCircleWidget::setBackgroundImage(const QPixmap& pixmap)
 QPixmap SccCircleWidget::indicatorHead() const { return d->indicatorHead; }
 void SccCircleWidget::setIndicatorHead(const QPixmap& pixmap)
 {
-    if (pixmap.cacheKey() == d->indicatorHead.cacheKey()) return;
-    const bool resized = pixmap.size() != d->indicatorHead.size();
-    d->indicatorHead = pixmap;
-    if (resized) {
-        setIndicatorHeadHotSpot(QPoint(pixmap.width() / 2, pixmap.height() / 2));
-        updateGeometry();
-    }
-    update();
+    replaceIndicatorPixmap(d->indicatorHead, pixmap, d->indicatorHeadHotSpot);
 }
 
 QPixmap SccCircleWidget::indicatorTail() const { return d->indicatorTail; }
 void SccCircleWidget::setIndicatorTail(const QPixmap& pixmap)
 {
-    if (pixmap.cacheKey() == d->indicatorTail.cacheKey()) return;
-    const bool resized = pixmap.size() != d->indicatorTail.size();
-    d->indicatorTail = pixmap;
+    replaceIndicatorPixmap(d->indicatorTail, pixmap, d->indicatorTailHotSpot);
+}
+
+void SccCircleWidget::replaceIndicatorPixmap(QPixmap& member, const QPixmap& pixmap, QPoint& hotSpot)
+{
+    if (pixmap.cacheKey() == member.cacheKey()) return;
+    const bool resized = pixmap.size() != member.size();
+    member = pixmap;
     if (resized) {
-        setIndicatorTailHotSpot(QPoint(pixmap.width() / 2, pixmap.height() / 2));
+        replaceHotSpot(hotSpot, QPoint(pixmap.width() / 2, pixmap.height() / 2));
         updateGeometry();
     }
     update();
 }
 
-QPoint SccCircleWidget::indicatorHeadHotSpot() const { return d->indicatorHeadHotSpot; }
-void SccCircleWidget::setIndicatorHeadHotSpot(const QPoint& point)
+void SccCircleWidget::replaceHotSpot(QPoint& member, const QPoint& point)
 {
-    if (point == d->indicatorHeadHotSpot) return;
-    d->indicatorHeadHotSpot = point;
+    if (point == member) return;
+    member = point;
     updateGeometry();
     update();
 }
 
+QPoint SccCircleWidget::indicatorHeadHotSpot() const { return d->indicatorHeadHotSpot; }
+void SccCircleWidget::setIndicatorHeadHotSpot(const QPoint& point) { replaceHotSpot(d->indicatorHeadHotSpot, point); }
 QPoint SccCircleWidget::indicatorTailHotSpot() const { return d->indicatorTailHotSpot; }
-void SccCircleWidget::setIndicatorTailHotSpot(const QPoint& point)
-{
-    if (point == d->indicatorTailHotSpot) return;
-    d->indicatorTailHotSpot = point;
-    updateGeometry();
-    update();
-}
+void SccCircleWidget::setIndicatorTailHotSpot(const QPoint& point) { replaceHotSpot(d->indicatorTailHotSpot, point); }
 
 int SccCircleWidget::colorCircleRadius() const { return d->colorCircleRadius; }
 void SccCircleWidget::setColorCircleRadius(int radius)

@@ -126,6 +126,8 @@ private:
     void beginDrag(const QPoint& position);
     void updateDrag(const QPoint& position);
     void setDragCursor(HitKind kind);
+    void replaceIndicatorPixmap(QPixmap& member, const QPixmap& pixmap, QPoint& hotSpot);
+    void replaceHotSpot(QPoint& member, const QPoint& point);
 
     SccCircleWidgetPrivate* d;
     friend struct SccCircleWidgetPrivate;

@@ -4,6 +4,7 @@
 #include "qvTestLog.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QMetaProperty>
 #include <QtGui/QPixmapCache>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -208,4 +209,26 @@ TEST(SccCircleWidget, RenderedWithSectorAndIndicators)
     const QString folder = QStringLiteral(QV_SCREENS_DIR "/../renders/panels-2");
     QDir().mkpath(folder);
     EXPECT_TRUE(circle.grab().save(folder + "/scc-circle.png"));
+}
+
+TEST(SccCircleWidget, PropertiesInTheirOrderWithTheirDefaults)
+{
+    const QMetaObject& meta = SccCircleWidget::staticMetaObject;
+    ASSERT_EQ(meta.propertyCount() - meta.propertyOffset(), 20);
+    EXPECT_STREQ(meta.property(meta.propertyOffset()).name(), "minimum");
+    EXPECT_STREQ(meta.property(meta.propertyOffset() + 19).name(), "colorsChained");
+    SccCircleWidget plain;
+    EXPECT_EQ(plain.indicatorHeadHotSpot(), QPoint(5, 5));
+    EXPECT_EQ(plain.indicatorTail().size(), QSize(6, 6));
+    EXPECT_EQ(plain.outerCircleRadius(), 100);
+    EXPECT_EQ(plain.sizeHint(), QSize(200, 200));
+    // A head of another size moves its hot spot to its centre.
+    QPixmap head(16, 12);
+    plain.setIndicatorHead(head);
+    EXPECT_EQ(plain.indicatorHeadHotSpot(), QPoint(8, 6));
+    CqvSccCircleTwo two;
+    EXPECT_EQ(two.minimum(), -200);
+    EXPECT_EQ(two.outerCircleRadius(), 77);
+    EXPECT_EQ(two.indicatorPen().widthF(), 2.0);
+    EXPECT_EQ(two.sizeHint(), QSize(180, 168));
 }
