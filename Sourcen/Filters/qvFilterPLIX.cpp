@@ -1,4 +1,5 @@
 #include "Filters/qvFilterPLIX.h"
+#include "Filters/qvFilterInterfacePLIX.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvParameterSet.h"
@@ -129,6 +130,39 @@ int CqvFilterPLIX::getPreset() const
 {
     QReadLocker lock(&mLock);
     return mCurrent.preset;
+}
+
+CqvFilterInterfaceBase* CqvFilterPLIX::getInterface()
+{
+    if (!getPanel()) setPanel(new CqvFilterInterfacePLIX(this));
+    return getPanel();
+}
+
+#define QV_PLIX_FIELD(Type, Member, Setter, Getter)                                                          \
+    void CqvFilterPLIX::Setter(Type value)                                                                   \
+    {                                                                                                        \
+        QWriteLocker lock(&mLock);                                                                           \
+        mCurrent.Member = value;                                                                             \
+    }                                                                                                        \
+    Type CqvFilterPLIX::Getter() const                                                                       \
+    {                                                                                                        \
+        QReadLocker lock(&mLock);                                                                            \
+        return mCurrent.Member;                                                                              \
+    }
+QV_PLIX_FIELD(float, filterSize, setFilterSize, getFilterSize)
+QV_PLIX_FIELD(float, threshold, setThreshold, getThreshold)
+QV_PLIX_FIELD(float, power, setSharpFilterPower, getSharpFilterPower)
+QV_PLIX_FIELD(float, overSharpLimit, setOverSharpLimit, getOverSharpLimit)
+QV_PLIX_FIELD(float, sharpLimitWhite, setSharpLimitWhite, getSharpLimitWhite)
+QV_PLIX_FIELD(float, sharpLimitBlack, setSharpLimitBlack, getSharpLimitBlack)
+QV_PLIX_FIELD(float, shadowLimit, setShadowLimit, getShadowLimit)
+QV_PLIX_FIELD(bool, useSoftShadow, setUseSoftShadow, getUseSoftShadow)
+#undef QV_PLIX_FIELD
+
+void CqvFilterPLIX::setPreset(int preset)
+{
+    QWriteLocker lock(&mLock);
+    mCurrent.preset = preset;
 }
 
 CqvFilterBase* CqvFilterPLIX::clone() const

@@ -66,6 +66,27 @@ public:
     float getEffectiveStrength() const { return mEffectiveStrength; }
     const CqvGridT<float>& getKernel() const { return mKernel; }
     int getPreset() const;
+    // The grain panel, made on first use; the filter owns it.
+    CqvFilterInterfaceBase* getInterface() override;
+
+    // The panel's edits of the current values, each under the write lock, unchecked.
+    void setFilterSize(float value);
+    void setThreshold(float value);
+    void setSharpFilterPower(float value);
+    void setOverSharpLimit(float value);
+    void setSharpLimitWhite(float value);
+    void setSharpLimitBlack(float value);
+    void setShadowLimit(float value);
+    void setUseSoftShadow(bool value);
+    void setPreset(int preset);
+    float getFilterSize() const;
+    float getThreshold() const;
+    float getSharpFilterPower() const;
+    float getOverSharpLimit() const;
+    float getSharpLimitWhite() const;
+    float getSharpLimitBlack() const;
+    float getShadowLimit() const;
+    bool getUseSoftShadow() const;
 
 private:
     struct SqvValues
@@ -91,4 +112,15 @@ private:
     mutable QReadWriteLock mLock;
     CqvGridT<float> mKernel;
     float mEffectiveStrength = 0.4f;
+};
+
+#include "Widgets/qvSliderCodecPower.h"
+
+// The grain panel's strength slider: the four linear pieces of the power codec (positions 0 to
+// 100 onto values 0 to 500, finer at the low end).
+class CqvSliderCodecPowerPLIX : public CqvSliderCodecPower
+{
+    Q_OBJECT
+public:
+    using CqvSliderCodecPower::CqvSliderCodecPower;
 };

@@ -1,12 +1,18 @@
 #include "Filters/qvPanelFormParts.h"
 
+#include "Widgets/qv100PercentOptionButton.h"
+#include "Widgets/qvAnimatedLabel.h"
+#include "Widgets/qvHelpButton.h"
+#include "Widgets/qvMovieButton.h"
 #include "Widgets/qvSlider.h"
+#include "Widgets/qvToolButton.h"
 #include "Widgets/qvUndoLineEdit.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
 
 QWidget* makeExpertSeparator(QWidget* form, const char* context)
 {
@@ -65,4 +71,97 @@ SqvPanelSliderRow addPanelSliderRow(QWidget* form, QGridLayout* grid, int row, c
     grid->addWidget(r.slider, row, 1);
     grid->addWidget(r.edit, row, 2);
     return r;
+}
+
+namespace {
+QIcon panelIcon(const QString& name, const QString& disabled = {})
+{
+    QIcon icon(QStringLiteral(":/QV8_items/Buttons/") + name);
+    if (!disabled.isEmpty()) icon.addFile(QStringLiteral(":/QV8_items/Buttons/") + disabled, QSize(), QIcon::Disabled);
+    return icon;
+}
+} // namespace
+
+SqvPanelPreviewRow addPanelPreviewRow(QWidget* form, QGridLayout* grid, int row, const QString& prefix,
+    const QString& offTip, const QString& normalTip, const char* context)
+{
+    SqvPanelPreviewRow r;
+    auto* buttons = new QHBoxLayout;
+    buttons->setObjectName(QStringLiteral("horizontalLayout"));
+    buttons->setSpacing(0);
+    const auto toolButton = [&](const char* name, const QString& tip, const char* icon) {
+        auto* button = new CqvToolButton(form);
+        button->setObjectName(prefix + QLatin1String(name));
+        button->setToolTip(tip);
+        button->setIcon(panelIcon(QLatin1String(icon) + ".svg", QLatin1String(icon) + "_disabled.svg"));
+        buttons->addWidget(button);
+        return button;
+    };
+    r.off = toolButton("off100_TBN", offTip, "preview100off");
+    r.normal = toolButton("preview100_TBN", normalTip, "preview100");
+    r.fullArea = toolButton("preview100FullArea_TBN",
+        QCoreApplication::translate(context,
+            "<html><head/><body><p align=\"justify\">Switch to high-quality 1:1 zoom, adjustments are displayed. "
+            "The effects of all active filters will be calculated for the whole image instead of just for the "
+            "visible area. Moving the yellow navigation rectangle will then immediately show the result. For "
+            "large images, this calculation may take some time.</p></body></html>"),
+        "preview100FullArea");
+    r.options = new Cqv100PercentOptionButton(form);
+    r.options->setObjectName(prefix + "preview100_options_PBN");
+    r.options->setToolTip(QCoreApplication::translate(context, "Automatic 100% preview option"));
+    r.options->setIcon(panelIcon(QStringLiteral("options.svg")));
+    buttons->addWidget(r.options);
+    buttons->addStretch();
+    grid->addLayout(buttons, row, 0, 1, 3);
+
+    auto* status = new QHBoxLayout;
+    status->setObjectName(QStringLiteral("horizontalLayout_2"));
+    r.warning = new CqvAnimatedLabel(form);
+    r.warning->setObjectName(prefix + "warning_LBL");
+    r.modeLabel = new QLabel(QCoreApplication::translate(context, "Quick"), form);
+    r.modeLabel->setObjectName(prefix + "cur_previewmode_LBL");
+    status->addWidget(r.warning);
+    status->addWidget(r.modeLabel, 1);
+    grid->addLayout(status, row + 1, 0, 1, 3);
+    return r;
+}
+
+SqvPanelButtonBar addPanelButtonBar(QWidget* form, QGridLayout* grid, int row, const QString& prefix,
+    const char* context, const QString& helpKey, const QString& movieKey, int size, const char* resetTip)
+{
+    SqvPanelButtonBar bar;
+    auto* buttons = new QHBoxLayout;
+    buttons->setObjectName(prefix + "default_LYH");
+    const auto fit = [&](QAbstractButton* b, const char* name, const char* tip, const char* icon) {
+        b->setObjectName(prefix + QLatin1String(name));
+        b->setToolTip(QCoreApplication::translate(context, tip));
+        b->setMaximumSize(size, size);
+        b->setIconSize(QSize(22, 22));
+        if (icon) b->setIcon(panelIcon(QLatin1String(icon)));
+    };
+    bar.save = new CqvToolButton(form);
+    fit(bar.save, "save_TBN", "Save Settings, hold <ALT> to delete Settings", "save.svg");
+    bar.save->setPopupMode(QToolButton::InstantPopup);
+    auto* help = new CqvHelpButton(form);
+    fit(help, "help_PBN", "Open PDF help document", nullptr);
+    help->setProperty("helpKey", helpKey);
+    auto* expert = new QPushButton(form);
+    fit(expert, "exp_PBN", "Open/Close expert dialog", "expert.svg");
+    expert->setCheckable(true);
+    expert->setFlat(true);
+    auto* movie = new CqvMovieButton(form);
+    fit(movie, "movie_MBN", "Open QuickTime tutorial movie", nullptr);
+    movie->setProperty("movieKey", movieKey);
+    auto* reset = new QPushButton(form);
+    fit(reset, "default_PBN", resetTip, "Reset.svg");
+    reset->setFlat(true);
+    buttons->addWidget(bar.save);
+    buttons->addStretch();
+    for (QWidget* w : {static_cast<QWidget*>(help), static_cast<QWidget*>(expert), static_cast<QWidget*>(movie),
+             static_cast<QWidget*>(reset)})
+        buttons->addWidget(w);
+    grid->addLayout(buttons, row, 0, 1, 3);
+    bar.expert = expert;
+    bar.reset = reset;
+    return bar;
 }

@@ -26,3 +26,36 @@ struct SqvPanelSliderRow
 };
 SqvPanelSliderRow addPanelSliderRow(QWidget* form, QGridLayout* grid, int row, const QString& name,
     const QString& text, const QString& tip, const QString& editTip, int maximum, int ticks);
+
+class Cqv100PercentOptionButton;
+class CqvAnimatedLabel;
+class CqvToolButton;
+class QAbstractButton;
+
+// The exact-preview rows of a panel at grid rows `row` and `row` + 1 over three columns:
+// `prefix` + "off100_TBN", "preview100_TBN", "preview100FullArea_TBN" and
+// "preview100_options_PBN", then `prefix` + "warning_LBL" and "cur_previewmode_LBL" ("Quick").
+struct SqvPanelPreviewRow
+{
+    CqvToolButton* off = nullptr;
+    CqvToolButton* normal = nullptr;
+    CqvToolButton* fullArea = nullptr;
+    Cqv100PercentOptionButton* options = nullptr;
+    CqvAnimatedLabel* warning = nullptr;
+    QLabel* modeLabel = nullptr;
+};
+SqvPanelPreviewRow addPanelPreviewRow(QWidget* form, QGridLayout* grid, int row, const QString& prefix,
+    const QString& offTip, const QString& normalTip, const char* context);
+
+// The button bar at grid row `row` over three columns, named `prefix` + "default_LYH": save
+// (`prefix` + "save_TBN", instant menu), a spacer, help ("help_PBN", `helpKey`), expert
+// ("exp_PBN", checkable), movie ("movie_MBN", `movieKey`) and reset ("default_PBN"), each at
+// most `size` square with 22 x 22 icons.
+struct SqvPanelButtonBar
+{
+    CqvToolButton* save = nullptr;
+    QAbstractButton* expert = nullptr;
+    QAbstractButton* reset = nullptr;
+};
+SqvPanelButtonBar addPanelButtonBar(QWidget* form, QGridLayout* grid, int row, const QString& prefix,
+    const char* context, const QString& helpKey, const QString& movieKey, int size, const char* resetTip);

@@ -4,6 +4,7 @@
 #include "Control/qvControl.h"
 #include "Control/qvFilterList.h"
 #include "Control/qvFilterTypeId.h"
+#include "Filters/qvFilterInterfacePLIX.h"
 #include "Filters/qvFilterPLIX.h"
 #include "Filters/qvRenderPLIX.h"
 #include "Filters/qvRenderSaturation.h"
@@ -150,7 +151,7 @@ TEST(FilterPLIX, DefaultsKernelAndRadius)
     EXPECT_EQ(set["UseSoftShadow"].toQString(), "FALSE ");
     EXPECT_EQ(filter.getTypeId(), NqvFilterTypeId::fromText("pli0"));
     EXPECT_EQ(filter.getMaxFilterRadius(), 23);
-    EXPECT_EQ(filter.getInterface(), nullptr);
+    EXPECT_NE(qobject_cast<CqvFilterInterfacePLIX*>(filter.getInterface()), nullptr);
 
     ASSERT_TRUE(filter.setupForRun({}));
     EXPECT_FLOAT_EQ(filter.getEffectiveStrength(), 0.4f);
