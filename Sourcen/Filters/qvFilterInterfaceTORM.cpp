@@ -152,51 +152,13 @@ QWidget* CqvFilterInterfaceTORM::getWidget(int containerOnly)
     }
     grid->addWidget(makeExpertSeparator(widget, "TORMWidget"), 2, 0, 1, 3);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->setObjectName(QStringLiteral("torm_default_LYH"));
-    const auto fit = [](QAbstractButton* b, const char* icon) {
-        b->setMaximumSize(26, 26);
-        b->setIconSize(QSize(22, 22));
-        if (icon) b->setIcon(QIcon(QStringLiteral(":/QV8_items/Buttons/") + QLatin1String(icon)));
-    };
-    auto* save = new CqvToolButton(widget);
-    save->setObjectName(QStringLiteral("torm_save_TBN"));
-    save->setPopupMode(QToolButton::InstantPopup);
-    save->setToolTip(formText("Save Settings, hold <ALT> to delete Settings"));
-    fit(save, "save.svg");
-    auto* help = new CqvHelpButton(widget);
-    help->setObjectName(QStringLiteral("torm_help_PBN"));
-    help->setProperty("helpKey", QStringLiteral("GuideTORM"));
-    help->setToolTip(formText("Open PDF help document"));
-    fit(help, nullptr);
-    auto* expert = new QPushButton(widget);
-    expert->setObjectName(QStringLiteral("torm_exp_PBN"));
-    expert->setFlat(true);
-    expert->setCheckable(true);
-    expert->setToolTip(formText("Open/Close expert dialog"));
-    fit(expert, "expert.svg");
-    auto* movie = new CqvMovieButton(widget);
-    movie->setObjectName(QStringLiteral("torm_movie_MBN"));
-    movie->setProperty("movieKey", QStringLiteral("MovieTORM"));
-    movie->setToolTip(formText("Open QuickTime tutorial movie"));
-    fit(movie, nullptr);
-    auto* reset = new QPushButton(widget);
-    reset->setObjectName(QStringLiteral("torm_default_PBN"));
-    reset->setFlat(true);
-    reset->setToolTip(formText("Reset values to default"));
-    fit(reset, "Reset.svg");
-    buttons->addWidget(save);
-    buttons->addStretch();
-    buttons->addWidget(help);
-    buttons->addWidget(expert);
-    buttons->addWidget(movie);
-    buttons->addWidget(reset);
-    grid->addLayout(buttons, 5, 0, 1, 3);
+    const SqvPanelButtonBar bar = addPanelButtonBar(widget, grid, 5, QStringLiteral("torm_"), "TORMWidget",
+        QStringLiteral("GuideTORM"), QStringLiteral("MovieTORM"), 26, "Reset values to default");
     outer->addStretch();
 
-    connect(reset, &QAbstractButton::clicked, this, &CqvFilterInterfaceTORM::slotSetDefaultValues);
+    connect(bar.reset, &QAbstractButton::clicked, this, &CqvFilterInterfaceTORM::slotSetDefaultValues);
     // expert toggle, presets menu, movie and help handlers, update forwarding, updateFromFilter
-    finishSettingsWidget(expert, save);
-    setExpertWidgetsVisible(expert, expert->isChecked());
+    finishSettingsWidget(bar.expert, bar.save);
+    setExpertWidgetsVisible(bar.expert, bar.expert->isChecked());
     return widget;
 }

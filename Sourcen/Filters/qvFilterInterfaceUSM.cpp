@@ -37,14 +37,6 @@ QString formText(const char* text)
     return QCoreApplication::translate("USMWidget", text);
 }
 
-QIcon buttonIcon(const char* name, const char* disabled = nullptr)
-{
-    QIcon icon(QStringLiteral(":/QV8_items/Buttons/") + QLatin1String(name));
-    if (disabled)
-        icon.addFile(QStringLiteral(":/QV8_items/Buttons/") + QLatin1String(disabled), QSize(), QIcon::Disabled);
-    return icon;
-}
-
 // The widgets of the form "USMWidget" that the panel wires.
 struct SqvUSMForm
 {
@@ -59,8 +51,8 @@ struct SqvUSMForm
     CqvUndoLineEdit* edits[CqvFilterInterfaceUSM::ControlCount] = {};
     QCheckBox* softShadows = nullptr;
     CqvToolButton* save = nullptr;
-    QPushButton* expert = nullptr;
-    QPushButton* reset = nullptr;
+    QAbstractButton* expert = nullptr;
+    QAbstractButton* reset = nullptr;
 
     void setupUi(QWidget* form)
     {
@@ -72,45 +64,15 @@ struct SqvUSMForm
         grid->setObjectName(QStringLiteral("gridLayout"));
         grid->setContentsMargins(6, 6, 6, 6);
 
-        auto* previewRow = new QHBoxLayout;
-        previewRow->setObjectName(QStringLiteral("horizontalLayout"));
-        previewRow->setSpacing(0);
-        const auto toolButton = [&](const char* name, const char* tip, const char* icon, const char* disabled) {
-            auto* button = new CqvToolButton(form);
-            button->setObjectName(QLatin1String(name));
-            button->setToolTip(formText(tip));
-            button->setIcon(buttonIcon(icon, disabled));
-            return button;
-        };
-        off100 = toolButton("off100_TBN", "Switch to normal zoom, adjustments are displayed by approximation",
-            "preview100off.svg", "preview100off_disabled.svg");
-        preview100 = toolButton("preview100_TBN", "Switch to 100% zoom, adjustments are displayed in detail",
-            "preview100.svg", "preview100_disabled.svg");
-        preview100FullArea = toolButton("preview100FullArea_TBN",
-            "<p align=\"justify\">Switch to high-quality 1:1 zoom, adjustments are displayed. The effects of all "
-            "active filters will be calculated for the whole image instead of just for the visible area. Moving "
-            "the yellow navigation rectangle will then immediately show the result. For large images, this "
-            "calculation may take some time.</p>",
-            "preview100FullArea.svg", "preview100FullArea_disabled.svg");
-        options = new Cqv100PercentOptionButton(form);
-        options->setObjectName(QStringLiteral("preview100_options_PBN"));
-        options->setToolTip(formText("Automatic 100% preview option"));
-        options->setIcon(buttonIcon("options.svg"));
-        for (QWidget* w : {static_cast<QWidget*>(off100), static_cast<QWidget*>(preview100),
-                 static_cast<QWidget*>(preview100FullArea), static_cast<QWidget*>(options)})
-            previewRow->addWidget(w);
-        previewRow->addStretch();
-        grid->addLayout(previewRow, 1, 0, 1, 3);
-
-        auto* modeRow = new QHBoxLayout;
-        modeRow->setObjectName(QStringLiteral("horizontalLayout_2"));
-        warning = new CqvAnimatedLabel(form);
-        warning->setObjectName(QStringLiteral("warning_LBL"));
-        previewMode = new QLabel(formText("Quick"), form);
-        previewMode->setObjectName(QStringLiteral("cur_previewmode_LBL"));
-        modeRow->addWidget(warning);
-        modeRow->addWidget(previewMode, 1);
-        grid->addLayout(modeRow, 2, 0, 1, 3);
+        const SqvPanelPreviewRow preview = addPanelPreviewRow(form, grid, 1, QString(),
+            formText("Switch to normal zoom, adjustments are displayed by approximation"),
+            formText("Switch to 100% zoom, adjustments are displayed in detail"), "USMWidget");
+        off100 = preview.off;
+        preview100 = preview.normal;
+        preview100FullArea = preview.fullArea;
+        options = preview.options;
+        warning = preview.warning;
+        previewMode = preview.modeLabel;
 
         auto* presetsLabel = new QLabel(formText("Presets"), form);
         presetsLabel->setObjectName(QStringLiteral("presets_LBL"));
@@ -164,35 +126,12 @@ struct SqvUSMForm
         grid->addWidget(softLabel, 14, 0);
         grid->addWidget(softShadows, 14, 1);
 
-        auto* buttons = new QHBoxLayout;
-        buttons->setObjectName(QStringLiteral("default_LYH"));
-        save = new CqvToolButton(form);
-        save->setObjectName(QStringLiteral("save_TBN"));
-        save->setToolTip(formText("Save Settings, hold <ALT> to delete Settings"));
-        save->setIcon(buttonIcon("save.svg"));
-        save->setMaximumSize(26, 26);
-        auto* help = new CqvHelpButton(form);
-        help->setObjectName(QStringLiteral("help_PBN"));
-        help->setToolTip(formText("Open PDF help document"));
-        help->setProperty("helpKey", QStringLiteral("GuideUSM"));
-        expert = new QPushButton(form);
-        expert->setObjectName(QStringLiteral("_exp_PBN"));
-        expert->setCheckable(true);
-        expert->setToolTip(formText("Open/Close expert dialog"));
-        expert->setIcon(buttonIcon("expert.svg"));
-        auto* movie = new CqvMovieButton(form);
-        movie->setObjectName(QStringLiteral("movie_MBN"));
-        movie->setToolTip(formText("Open QuickTime tutorial movie"));
-        movie->setProperty("movieKey", QStringLiteral("MovieUSM"));
-        reset = new QPushButton(form);
-        reset->setObjectName(QStringLiteral("default_PBN"));
-        reset->setToolTip(formText("Reset values to defaults"));
-        reset->setIcon(buttonIcon("Reset.svg"));
-        for (QWidget* w : {static_cast<QWidget*>(save), static_cast<QWidget*>(help), static_cast<QWidget*>(expert),
-                 static_cast<QWidget*>(movie), static_cast<QWidget*>(reset)})
-            buttons->addWidget(w);
-        buttons->addStretch();
-        grid->addLayout(buttons, 15, 0, 1, 3);
+        const SqvPanelButtonBar bar = addPanelButtonBar(form, grid, 15, QString(), "USMWidget",
+            QStringLiteral("GuideUSM"), QStringLiteral("MovieUSM"), 26, "Reset values to defaults");
+        bar.expert->setObjectName(QStringLiteral("_exp_PBN"));
+        save = bar.save;
+        expert = bar.expert;
+        reset = bar.reset;
         grid->setRowStretch(16, 1);
     }
 };
