@@ -51,3 +51,8 @@ void CqvSliderEdit3D::slotEmitValChanged(double value)
     if (!mSilent) emit signalValChanged(value, mMatrixIndex, mCell);
     mSilent = false;
 }
+
+QList<CqvSliderEdit3D*> findSliderEdits(const QObject* widget, const QString& name, Qt::FindChildOptions options)
+{
+    return widget ? widget->findChildren<CqvSliderEdit3D*>(name, options) : QList<CqvSliderEdit3D*>();
+}

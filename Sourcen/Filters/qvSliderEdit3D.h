@@ -37,3 +37,7 @@ private:
     QPoint mCell;
     bool mSilent = false;
 };
+
+// The matrix-cell edits below the widget whose object name matches (Qt's child search).
+QList<CqvSliderEdit3D*> findSliderEdits(
+    const QObject* widget, const QString& name, Qt::FindChildOptions options = Qt::FindChildrenRecursively);

@@ -59,3 +59,18 @@ TEST(SliderEdit3D, FocusInNamesTheCell)
     EXPECT_EQ(focus.at(0).at(0).toInt(), 0);
     EXPECT_EQ(focus.at(0).at(1).toPoint(), QPoint(5, 1));
 }
+
+TEST(SliderEdit3D, FoundByNameBelowAWidget)
+{
+    QWidget panel;
+    auto* inner = new QWidget(&panel);
+    auto* a = new CqvSliderEdit3D(0, QPoint(0, 0), new QLineEdit(inner), inner);
+    a->setObjectName("cell");
+    auto* b = new CqvSliderEdit3D(1, QPoint(0, 0), new QLineEdit(&panel), &panel);
+    b->setObjectName("cell");
+    (new CqvSliderEdit3D(1, QPoint(1, 0), new QLineEdit(&panel), &panel))->setObjectName("other");
+    EXPECT_EQ(findSliderEdits(&panel, "cell").size(), 2);
+    EXPECT_EQ(findSliderEdits(&panel, "cell", Qt::FindDirectChildrenOnly), QList<CqvSliderEdit3D*> {b});
+    EXPECT_EQ(findSliderEdits(&panel, QString()).size(), 3);
+    EXPECT_TRUE(findSliderEdits(nullptr, "cell").isEmpty());
+}
