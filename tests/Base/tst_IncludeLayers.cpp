@@ -16,7 +16,8 @@
 namespace {
 const QString kSourceRoot = QStringLiteral(QV_TEST_DATA_DIR "/../..");
 // The folders whose files are checked, relative to the source root; a file's layer is its first
-// folder below them (Sourcen/Dialog/Velmora/x.cpp is in Dialog), or the top folder itself.
+// folder below Sourcen (Sourcen/Dialog/Velmora/x.cpp is in Dialog), or the program's top folder
+// (Kelvara/Entry/x.cpp is in Kelvara).
 const QStringList kCheckedTrees
     = {QStringLiteral("Sourcen"), QStringLiteral("Kelvara"), QStringLiteral("Orvalink")};
 
@@ -70,8 +71,12 @@ QStringList checkIncludes(const QString& root, const SqvLayerTable& table)
         while (it.hasNext()) {
             const QString path = it.next();
             const QString relative = QDir(root + QLatin1Char('/') + tree).relativeFilePath(path);
-            const QString own
-                = relative.contains(QLatin1Char('/')) ? relative.section(QLatin1Char('/'), 0, 0) : tree;
+            // Only the library's tree is split into layers by folder; a program's tree is one
+            // layer, its sub-folders (Kelvara/Entry) included.
+            const bool layeredTree = tree == QLatin1String("Sourcen");
+            const QString own = layeredTree && relative.contains(QLatin1Char('/'))
+                ? relative.section(QLatin1Char('/'), 0, 0)
+                : tree;
             const QString name
                 = tree == QLatin1String("Sourcen") ? relative : tree + QLatin1Char('/') + relative;
             const auto ownRank = table.rank.find(own);
@@ -170,6 +175,7 @@ TEST(IncludeLayers, CheckNamesFileLineAndRule)
             "Sourcen/Colour/qvA.cpp:1: \"qvA.h\" must be included as \"Folder/qvA.h\""},
         {"Sourcen/Base/qvVersion.cpp", "#include \"qvBuildInfo.h\"\n", ""},
         {"Kelvara/qvTray.cpp", "#include \"Shell/qvS.h\"\n#include \"Orvalink/qvO.h\"\n", ""},
+        {"Kelvara/Entry/qvMain.cpp", "#include \"Kelvara/qvTray.h\"\n#include \"Dialog/qvD.h\"\n", ""},
         {"Sourcen/Render/qvA.cpp", "#include <QtCore/QString>\n#include \"Filters/qvF.h\"\n",
             "Sourcen/Render/qvA.cpp:2: Render may not include \"Filters/qvF.h\": Filters is above Render in "
             "the "
