@@ -66,8 +66,11 @@ void CqvFilterInterfaceCMS::slotShowSettings(bool show)
 
 void CqvFilterInterfaceCMS::slotChooseInputProfile(int index)
 {
-    if (!mCmsFilter || !mInputProfileBox) return;
-    const QString path = mInputProfileBox->itemData(index).toString();
+    // The box that spoke, when an older widget still lives; else the last one built.
+    QComboBox* box = qobject_cast<QComboBox*>(sender());
+    if (!box) box = mInputProfileBox;
+    if (!mCmsFilter || !box) return;
+    const QString path = box->itemData(index).toString();
     CqvProfileICM2 opened;
     if (!path.isEmpty()) opened.setFile(path, false);
     CqvProfileBase chosen;

@@ -2,8 +2,10 @@
 
 #include "Control/qvFilterInterfaceBase.h"
 
+#include <QtCore/QPointer>
+#include <QtWidgets/QComboBox>
+
 class CqvFilterCMS;
-class QComboBox;
 
 // The colour-management panel: a "CMS settings" section that opens and closes, with the image's
 // colour mode, the input profile chosen from the installed ones, the embedded profile and
@@ -40,5 +42,6 @@ public slots:
 private:
     CqvFilterCMS* mCmsFilter = nullptr;
     bool mShowSettings = true;
-    QComboBox* mInputProfileBox = nullptr;
+    // The combo box of the last widget built; gone with its widget.
+    QPointer<QComboBox> mInputProfileBox;
 };

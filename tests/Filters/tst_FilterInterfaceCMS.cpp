@@ -295,3 +295,23 @@ TEST_F(FilterInterfaceCMS, AClickClosesTheSectionAndBothStatesAreRendered)
     EXPECT_FALSE(again->findChild<CqvOpenCloseButton*>()->isOpen());
     EXPECT_TRUE(again->findChildren<QGroupBox*>().at(1)->isHidden());
 }
+
+TEST_F(FilterInterfaceCMS, AnOlderWidgetChoosesFromItsOwnList)
+{
+    CqvFilterCMS filter(QStringLiteral("qvCMSInToWork"), nullptr);
+    auto* panel = static_cast<CqvFilterInterfaceCMS*>(filter.getInterface());
+    std::unique_ptr<QWidget> older(panel->getWidget(0));
+    auto rgb = makeBitmap<RGB16>(2, 2, EqvColorMode_RGB);
+    prepareFor(filter, rgb.get());
+    {
+        // A newer widget for RGB lists fewer items; it is gone again before the choice.
+        std::unique_ptr<QWidget> newer(panel->getWidget(0));
+    }
+    auto* box = older->findChild<QComboBox*>();
+    box->setCurrentIndex(indexOf(box, "Panel Inks")); // CMYK for an RGB image: refused
+    EXPECT_NE(filter.getInProfile().getFilePath(), path("panel-inks.icc"));
+    box->setCurrentIndex(indexOf(box, "Panel Scanner RGB"));
+    EXPECT_EQ(filter.getInProfile().getFilePath(), path("panel-scanner.icc"));
+    panel->slotChooseInputProfile(0); // without a box of a living widget: nothing
+    EXPECT_TRUE(filter.getInProfile().isValid());
+}
