@@ -161,9 +161,9 @@ const SqvGreySheet& markBand()
 void BM_MarkSearch(benchmark::State& state)
 {
     const SqvGreySheet& band = markBand();
-    const int window = int(std::lround(1200 / 25.4)) | 1;
     double reference = 0.0;
 #ifdef QV_HAVE_OPENCV
+    const int window = int(std::lround(1200 / 25.4)) | 1;
     reference = referenceSeconds("frame finding/box dilate", [&] {
         cv::setNumThreads(1);
         cv::Mat grey(band.height, band.width, CV_8UC1, const_cast<uchar*>(band.bytes.data()));
