@@ -2,6 +2,7 @@
 #include "Filters/qvSccHSL.h"
 #include "qvTestLog.h"
 
+#include <QtCore/QDir>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QGridLayout>
@@ -92,4 +93,18 @@ TEST(SccHSL, MovesBeforeTheColoursAreLoggedAndPressesBracketEdits)
     QTest::mouseRelease(hsl.slider(1), Qt::LeftButton);
     EXPECT_EQ(started.count(), 1);
     EXPECT_EQ(ended.count(), 1);
+}
+
+TEST(SccHSL, RenderedWithItsGradients)
+{
+    Hsl h;
+    h.hsl.slotSetColors(2, 0, QColor(255, 0, 255), QColor(255, 0, 0), QColor(255, 255, 0), QColor(255, 0, 0),
+        QColor(190, 60, 60), QColor(128, 128, 128), QColor(255, 200, 200), QColor(255, 0, 0), QColor(60, 0, 0));
+    h.hsl.slotSetVal(2, 0, 100);
+    h.hsl.slotSetVal(2, 2, -40);
+    h.hsl.resize(90, 180);
+    h.hsl.show();
+    const QString folder = QStringLiteral(QV_SCREENS_DIR "/../renders/panels-2");
+    QDir().mkpath(folder);
+    EXPECT_TRUE(h.hsl.grab().save(folder + "/scc-hsl.png"));
 }
