@@ -377,7 +377,11 @@ void NqvSystem::showInExplorer(const QString& folder, const QString& fileName)
 
 void NqvSystem::startKelvaraApp(QString& log)
 {
-    const QString folder = getApplicationFolder();
+    startKelvaraAppFrom(getApplicationFolder(), log);
+}
+
+void NqvSystem::startKelvaraAppFrom(const QString& folder, QString& log)
+{
     QString path = folder + QStringLiteral("/Kelvara");
     if (!QFileInfo::exists(path)) path = folder + QStringLiteral("/Kelvara_64");
     if (QFileInfo::exists(path) && QProcess::startDetached(path, {})) {

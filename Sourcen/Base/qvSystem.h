@@ -117,6 +117,8 @@ void startApplicationWithFile(const QString& programPath, const QString& filePat
 void showInExplorer(const QString& folder, const QString& fileName);
 // Starts the colour server next to the running program and appends what happened to `log`.
 void startKelvaraApp(QString& log);
+// The same with the colour server looked for in `folder`.
+void startKelvaraAppFrom(const QString& folder, QString& log);
 } // namespace NqvSystem
 
 // The clock of a processor as "3.6 GHz", "800 MHz"; empty below 1000 Hz.

@@ -4,11 +4,14 @@
 #include "qvTestFreshProcess.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
 #include <QtCore/QSettings>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QThread>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -207,11 +210,26 @@ TEST(System, OpenWithProgramPassesThePathAsOneArgument)
     EXPECT_FALSE(QFileInfo::exists(dir.path() + "/x"));
 }
 
-TEST(System, StartKelvaraReportsAMissingProgram)
+// In a folder of its own: the real colour server beside the tests would start and stay.
+TEST(System, StartKelvaraStartsTheProgramBesideItOrReportsItMissing)
 {
+    QTemporaryDir dir;
     QString log;
-    NqvSystem::startKelvaraApp(log);
-    EXPECT_EQ(log,
-        "NqvSystem::startKelvaraApp: Kelvara executable not found: " + NqvSystem::getApplicationFolder()
-            + "/Kelvara_64");
+    NqvSystem::startKelvaraAppFrom(dir.path(), log);
+    EXPECT_EQ(log, "NqvSystem::startKelvaraApp: Kelvara executable not found: " + dir.path() + "/Kelvara_64");
+
+    const QString program = dir.path() + "/Kelvara";
+    const QString started = dir.path() + "/started";
+    QFile script(program);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(QStringLiteral("#!/bin/sh\ntouch '%1'\n").arg(started).toUtf8());
+    script.close();
+    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    log.clear();
+    NqvSystem::startKelvaraAppFrom(dir.path(), log);
+    EXPECT_EQ(log, "NqvSystem::startKelvaraApp: Kelvara executable started: " + program);
+    QElapsedTimer waited;
+    waited.start();
+    while (!QFileInfo::exists(started) && waited.elapsed() < 10000) QThread::msleep(20);
+    EXPECT_TRUE(QFileInfo::exists(started));
 }
