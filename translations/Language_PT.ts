@@ -51,6 +51,45 @@ resolution data ...</source>
     </message>
 </context>
 <context>
+    <name>CqvDeltaEDialog</name>
+    <message>
+        <source>Color Calibration Target</source>
+        <comment>type of it8 target used in DeltaE-dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced Color Calibration Target</source>
+        <comment>type of it8 target used in DeltaE-dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration successfully completed!</source>
+        <comment>Intro for calibration success</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The profiling with your %1 succeeded with an average deltaE value of %2. %3 patches were used for this calculation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velmora will now set up an individual color profile for your scanner for improved color accuracy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enjoy accurate colors!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>We recommend to repeat the calibration at regular intervals and after temperature fluctuations in particular. For a deeper understanding of what an average deltaE value is, please find more information </source>
+        <comment>Leerstelle am Ende beibehalten beim Uebesetzen; Es folgt der Link als here (bzw. die jeweilige Ueberesetzung von here).</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>here!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CqvDialogMaskDelete</name>
     <message>
         <source>Delete Masks</source>
@@ -885,6 +924,79 @@ resolution data ...</source>
     </message>
 </context>
 <context>
+    <name>CqvFilterInterfaceCMS</name>
+    <message>
+        <source>Colormode not known yet</source>
+        <comment>Farbmodus noch unbekannt</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>colormode</source>
+        <comment>Farbmodus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CMS settings</source>
+        <comment>Farbmanagement-Einstellungen, CMS = Colormanagmentsystem</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image colormode</source>
+        <comment>Farbmodus des Bildes</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input profile</source>
+        <comment>Eingabeprofil</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No embedded profile</source>
+        <comment>Kein eingebettetes Profil</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Embedded profile</source>
+        <comment>Eingebettetes Profil</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prefer embedded profile.</source>
+        <comment>Eingebettetes Profil bevorzugen.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <comment>Nicht gesetzt</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output profile</source>
+        <comment>Ausgabeprofil</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No profile</source>
+        <comment>Kein Profil</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input profiles</source>
+        <comment>Eingabeprofile</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bidirectional profiles</source>
+        <comment>Bidirektionale Profile</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output profiles</source>
+        <comment>Ausgabe Profile</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CqvFilterInterfaceCameraRaw</name>
     <message>
         <source>Camera settings</source>
@@ -1246,6 +1358,13 @@ resolution data ...</source>
     </message>
 </context>
 <context>
+    <name>CqvFilterInterfacePLIX</name>
+    <message>
+        <source>Auto scan 100%</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CqvFilterInterfacePreview100</name>
     <message>
         <source>Exact preview enabled.</source>
@@ -1297,6 +1416,13 @@ resolution data ...</source>
     </message>
     <message>
         <source>Film Name (Vendor Brand Type):</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvFilterInterfaceUSM</name>
+    <message>
+        <source>Auto scan 100%</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2388,6 +2514,22 @@ Do you want to overwrite it?</source>
     <message>
         <source> Settings</source>
         <comment>Title of the settings window</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvMaskAndLayerWidget</name>
+    <message>
+        <source>Mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+E</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...mask in progress </source>
+        <comment>is shown within the mask-widget of qlr/iQlr while a new mask is in progress (followed by a number)</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3981,6 +4123,21 @@ Film was not found.</source>
     </message>
 </context>
 <context>
+    <name>CqvSccHSL</name>
+    <message>
+        <source>Set Hue value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Saturation value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Luminance value</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CqvStatusWidget</name>
     <message>
         <source>Cancel. Hold &lt;ALT&gt; to cancel all pending scans</source>
@@ -4130,6 +4287,21 @@ Start</source>
     </message>
     <message>
         <source>Start Velmora</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DeltaEWidget</name>
+    <message>
+        <source>IT8 Calibration finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to close dialog and save ICC profile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6002,6 +6174,25 @@ You can not use this scanner right now...</source>
     </message>
 </context>
 <context>
+    <name>SccCircleWidget</name>
+    <message>
+        <source>Drag to add color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag to adjust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag to remove color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows selected color</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ScrollableToolbarWidget</name>
     <message>
         <source>Scroll the view; right click on the view to change the icon size or set text visibility.</source>
@@ -6227,6 +6418,21 @@ background-position: left;
     </message>
     <message>
         <source>&lt;b&gt;Profile Editor&lt;/b&gt; - Step 1 of 2 - Printing Neutral Target</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>maskAndLayerWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Masks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
