@@ -70,6 +70,16 @@ void saveScreen(QWidget* widget, const char* name)
     widget->grab().save(QStringLiteral(QV_KELVARA_SCREENS "/%1.png").arg(QLatin1String(name)));
 }
 
+// The main window grabbed at the size the program gives it on a screen that holds it: the
+// offscreen screen (800 x 600) keeps it smaller, which leaves the table a row's height.
+void saveWindowScreen(QWidget* window, const char* name)
+{
+    const QSize kept = window->size();
+    window->resize(1063, 935);
+    saveScreen(window, name);
+    window->resize(kept);
+}
+
 // The colour server's window as the program starts it, on no definition files; the folders a
 // test adds go with it.
 struct SqvKelvaraWindow
@@ -185,7 +195,7 @@ TEST(MainHotFolderWindow, TheEmptyTableShowsItsGuideUntilTheFirstSave)
     EXPECT_EQ(table->guideLines().at(4), "    3: optional: Enter a custom description into the \"Description\" field");
     EXPECT_EQ(table->guideLines().at(6), "                     (created in Varnel) from the \"Frame Settings\" menu");
     EXPECT_EQ(w.find<QPushButton>("details_PBN")->text(), "Hide Details");
-    saveScreen(w.window, "kelvara_administration_empty");
+    saveWindowScreen(w.window, "kelvara_administration_empty");
 
     // the first folder of the Add button keeps the guide; a save hides it; removing all shows it again
     QTest::mouseClick(w.find<QPushButton>("add_PBN"), Qt::LeftButton);
@@ -253,7 +263,7 @@ TEST(MainHotFolderWindow, SelectionFillsEnablesAndEmptiesTheAttributeTabs)
     EXPECT_EQ(w.cell(scans, 7), "");
     EXPECT_EQ(w.cell(scans, 6), "out");
     w.find<QCheckBox>("outSize_CBX")->setFocus();
-    saveScreen(w.window, "kelvara_administration_three_folders");
+    saveWindowScreen(w.window, "kelvara_administration_three_folders");
 
     // two selected: tabs disabled and emptied, Copy off, Remove on
     w.select({scans, prints});
