@@ -110,7 +110,7 @@ TEST_F(MeasureView, SavedMeasurementsPassXmllintAndReloadByteForByte)
     EXPECT_EQ(nodePos(view->measurements()[2], 3), QPointF(700.5, 800.5));
     EXPECT_EQ(view->lastMeasurementFolder(), QDir(dir.path()).absolutePath());
     ASSERT_TRUE(view->saveMeasurementFile(second));
-    EXPECT_EQ(NqvTestEnv::readFile(second), bytes);
+    EXPECT_EQ(NqvTestEnv::readFile(second).toStdString(), bytes.toStdString());
 }
 
 TEST_F(MeasureView, AGermanLocaleKeepsThePoints)
