@@ -295,14 +295,17 @@ void CqvScanFrame::slotCtrlThreadHasFinished(bool isOk)
         const bool histograms = histogramConditionsHold();
         CqvBitmapBaseSPtr copy;
         {
+            // This runs on the control's thread, while the frame's thread may hand the control a
+            // new list, which deletes the gradation filter the histograms go to. Every change of
+            // the list takes the bitmap lock first, so the filter lives as long as it is held.
             QMutexLocker bitmapLocker(&control->bitmapLock());
             if (histograms && needsHistogramRefresh())
                 updateHistogramsFromBitmap(control->getGradationInputBitmap(), false);
             if (const CqvBitmapBase* output = control->getOutputBitmap(false))
                 copy.reset(output->getBlock(CqvRect(0, 0, output->getWidth(), output->getHeight()), 0));
+            // The copy holds the output as it is; the histograms see it before line art is made of it.
+            if (copy && histograms) updateHistogramsFromBitmap(copy.data(), true);
         }
-        // The copy holds the output as it is; the histograms see it before line art is made of it.
-        if (copy && histograms) updateHistogramsFromBitmap(copy.data(), true);
         if (copy && getBitDepth() == 1) {
             // Line art shows only black and white: the copy is written back from its
             // black-and-white grey form.

@@ -17,11 +17,15 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QSemaphore>
 #include <QtCore/QThread>
 #include <QtCore/QThreadPool>
 #include <QtTest/QSignalSpy>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
 
 using namespace NqvTestBitmaps;
 using NqvTestPixels::RGB16;
@@ -318,6 +322,66 @@ TEST_F(FrameUpdate, FinishedRunsCountTheOutputHistogramsUnlessCalibrating)
         }
     }
     CqvSingleton<CqvFilterOptions>::instance().setIT8CalibrationMode(0);
+}
+
+// A finished run counts the output's histograms on the control's thread; a new chain handed to
+// the control meanwhile deletes the gradation filter and must wait until the count is done.
+TEST_F(FrameUpdate, ANewChainWaitsForTheFinishedRunsHistogramCount)
+{
+    startCurveFrame();
+    sendStrips(*area, *preview);
+    ASSERT_TRUE(drain(*frame, log));
+    for (int i = 0; i < 50; ++i) QCoreApplication::processEvents();
+    CqvControl* control = frame->getControl();
+    auto* gradation = dynamic_cast<CqvFilterGradation*>(control->getFilter(QStringLiteral("qvGradation")));
+    ASSERT_NE(gradation, nullptr);
+    // A second run over the same input: the input side is counted already, so the finish
+    // handler goes straight to the output's copy.
+    gradation->setChanged(true);
+    ASSERT_TRUE(control->executeNewRun());
+    ASSERT_FALSE(frame->needsHistogramRefresh());
+    CqvProcessList list;
+    CqvFilterSettingsList filters;
+    control->getProcessListAndFilters(list, filters, false, false, false);
+
+    // The next run's filters are done when it reports its end of processing, still on the
+    // control's thread; only then the test takes the gradation's lock, so the run itself never
+    // waits for it but the finish handler stops inside the output's count.
+    QSemaphore runDone;
+    QSemaphore lockTaken;
+    std::atomic<bool> armed {true};
+    const QMetaObject::Connection hook = QObject::connect(control, &CqvControl::signalProcessingStateChanged, control,
+        [&](bool start) {
+            if (start || !armed.exchange(false)) return;
+            runDone.release();
+            lockTaken.acquire();
+        },
+        Qt::DirectConnection);
+    gradation->setChanged(true);
+    ASSERT_TRUE(CqvSingleton<CqvTaskControl>::instance().execute(frame->getControlID()));
+    if (!runDone.tryAcquire(1, 10000)) {
+        QObject::disconnect(hook);
+        FAIL() << "the run did not end";
+    }
+    gradation->lock().lockForRead();
+    lockTaken.release();
+    QElapsedTimer timer;
+    timer.start();
+    while (control->isRunning() && timer.elapsed() < 10000) QThread::msleep(1);
+    QThread::msleep(20);
+    std::atomic<bool> replaced {false};
+    std::thread chain([&] {
+        control->setProcessListAndFilters(list, filters);
+        replaced = true;
+    });
+    QThread::msleep(50);
+    const bool replacedDuringCount = replaced.load();
+    EXPECT_FALSE(replacedDuringCount) << "the gradation filter was deleted while its histograms were counted";
+    if (!replacedDuringCount) gradation->lock().unlock();
+    chain.join();
+    EXPECT_TRUE(replaced.load());
+    QObject::disconnect(hook);
+    ASSERT_TRUE(drain(*frame, log));
 }
 
 // The densitometer of the exact preview reads the mean of a square of the frame's 100 %
