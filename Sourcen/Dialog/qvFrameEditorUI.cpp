@@ -11,6 +11,8 @@
 #include "Dialog/qvGuiHelpers.h"
 #include "Dialog/qvLockEdit.h"
 #include "Dialog/qvOptionSACWidget.h"
+#include "Dialog/qvOptionsJPG.h"
+#include "Dialog/qvOptionsJPG2000.h"
 #include "Files/qvFile.h"
 #include "Files/qvFileNameValidator.h"
 #include "Files/qvImageFileBase.h"
@@ -987,10 +989,25 @@ void CqvFrameEditorUI::updateSizeWarning()
 
 void CqvFrameEditorUI::slotOnJPG2000OptionsClicked()
 {
-    // The JPEG and JPEG 2000 option dialogs are not built yet.
-    if (mUi)
-        qvDebug(QStringLiteral("CqvFrameEditorUI::slotOnJPG2000OptionsClicked: no options dialog for format %1")
-                    .arg(mUi->format_CBB->currentData().toInt()));
+    if (!mUi) return;
+    CqvFilterOptions& o = options();
+    const int format = mUi->format_CBB->currentData().toInt();
+    if (format == CFH_JPEG2000) {
+        CqvOptionsJPG2000 dialog(o.getJPEG2000IsLossless(), EqvJpeg2000LossyOption(o.getJPEG2000LossyOption()),
+            o.getJPEG2000LossyQuality(), o.getJPEG2000LossyRatio(), o.getJPEG2000LossySize(), mOutputFileSize);
+        if (dialog.exec() != QDialog::Accepted) return;
+        o.setJPEG2000IsLossless(dialog.isLossless());
+        o.setJPEG2000LossyOptionWithChecks(dialog.getLossyOption());
+        o.setJPEG2000LossyQualityWithChecks(dialog.getQuality());
+        o.setJPEG2000LossyRatioWithChecks(dialog.getRatio());
+        o.setJPEG2000LossySizeWithChecks(dialog.getSize());
+        printFileSize(dialog.getEstimatedFileSize());
+    } else if (format == CFH_JPEG) {
+        CqvOptionsJPG dialog(EqvJpegFormat(o.getJPEGFormat()), o.getJPEGQuality());
+        if (dialog.exec() != QDialog::Accepted) return;
+        o.setJPEGFormatWithChecks(dialog.getFormat());
+        o.setJPEGQualityWithChecks(dialog.getQuality());
+    }
 }
 
 void CqvFrameEditorUI::slotEditNameChanged(QString name)
