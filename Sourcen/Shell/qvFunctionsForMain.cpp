@@ -14,6 +14,7 @@
 #include "Dialog/qvGuiHelpers.h"
 #include "Dialog/qvMainFloater.h"
 #include "Dialog/qvPreviewUI.h"
+#include "Dialog/qvProfileSelection.h"
 #include "Dialog/qvQtMessageHandler.h"
 #include "Dialog/qvSharedMetaTypes.h"
 #include "Dialog/qvSingleApplicationChecker.h"
@@ -162,6 +163,8 @@ void setUpApplication()
         CqvFilterInterfaceOptions().execOptionsDialog(
             nullptr, nullptr, {}, {}, {}, {}, {}, true, CqvFilterInterfaceOptions::PageCMS);
     });
+    // Positive and Kodachrome scans without a valid input profile ask the user for one.
+    CqvPreviewManager::setProfileAsker(&CqvProfileSelection::askForInputProfile);
     CqvTonaquistProfileList& profiles = CqvSingleton<CqvTonaquistProfileList>::instance();
     profiles.loadProfiles();
     // A new user's folder is empty: the installed profiles serve until the user has his own.
