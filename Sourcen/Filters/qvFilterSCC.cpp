@@ -3,6 +3,7 @@
 #include "Base/qvLogFile.h"
 #include "Base/qvParameterSet.h"
 #include "Control/qvFilterTypeId.h"
+#include "Filters/qvFilterInterfaceSCC.h"
 #include "Filters/qvMatrixValue.h"
 #include "Filters/qvRenderColorMatrix.h"
 #include "Filters/qvRenderSaturation.h"
@@ -89,7 +90,101 @@ CqvFilterSCC::CqvFilterSCC(const QString& controlId, std::atomic<bool>* cancelFl
     resetToDefaults();
 }
 
-CqvFilterSCC::~CqvFilterSCC() = default;
+CqvFilterSCC::~CqvFilterSCC()
+{
+    if (mInterface) mInterface->detachFilter();
+    delete mInterface;
+}
+
+CqvFilterInterfaceBase* CqvFilterSCC::getInterface()
+{
+    if (!mInterface) mInterface = new CqvFilterInterfaceSCC(this);
+    return mInterface;
+}
+
+namespace {
+template<class T>
+bool inside(const CqvGridT<T>& grid, int x, int y)
+{
+    return !grid.isEmpty() && x >= 0 && y >= 0 && unsigned(x) < grid.getWidth() && unsigned(y) < grid.getHeight();
+}
+} // namespace
+
+int CqvFilterSCC::colorCell(int index, int x, int y) const
+{
+    QReadLocker lock(&mLock);
+    const CqvGridT<short>& grid = mColorMatrix[index & 1];
+    return inside(grid, x, y) ? grid.cells()[size_t(y) * grid.getWidth() + size_t(x)] : 0;
+}
+
+int CqvFilterSCC::hslCell(int index, int x, int row) const
+{
+    QReadLocker lock(&mLock);
+    const CqvGridT<int>& grid = mHslMatrix[index & 1];
+    return inside(grid, x, row) ? grid.cells()[size_t(row) * grid.getWidth() + size_t(x)] : 0;
+}
+
+void CqvFilterSCC::setColorCell(int index, int x, int y, int value)
+{
+    QWriteLocker lock(&mLock);
+    CqvGridT<short>& grid = mColorMatrix[index & 1];
+    if (inside(grid, x, y)) grid.cells()[size_t(y) * grid.getWidth() + size_t(x)] = short(value);
+}
+
+void CqvFilterSCC::setHslCell(int index, int x, int row, int value)
+{
+    QWriteLocker lock(&mLock);
+    CqvGridT<int>& grid = mHslMatrix[index & 1];
+    if (inside(grid, x, row)) grid.cells()[size_t(row) * grid.getWidth() + size_t(x)] = value;
+}
+
+void CqvFilterSCC::setActiveMatrixIndex(int index)
+{
+    QWriteLocker lock(&mLock);
+    mActive = index & 1;
+}
+
+void CqvFilterSCC::setKvlValue(int value)
+{
+    QWriteLocker lock(&mLock);
+    mKvl = value;
+}
+
+void CqvFilterSCC::setMaskId(const QString& maskId)
+{
+    QWriteLocker lock(&mLock);
+    mMaskId = maskId;
+}
+
+void CqvFilterSCC::setLocks(int index, const std::vector<bool>& locks)
+{
+    QWriteLocker lock(&mLock);
+    mLocks[index & 1] = locks;
+}
+
+void CqvFilterSCC::setCurrentColumn(int index, int column)
+{
+    QWriteLocker lock(&mLock);
+    mColumn[index & 1] = column;
+}
+
+void CqvFilterSCC::setColor(int index, const QColor& color)
+{
+    QWriteLocker lock(&mLock);
+    mColor[index & 1] = color;
+}
+
+void CqvFilterSCC::setFromPreview(int index, bool fromPreview)
+{
+    QWriteLocker lock(&mLock);
+    mFromPreview[index & 1] = fromPreview;
+}
+
+void CqvFilterSCC::setChainLocked(int index, bool locked)
+{
+    QWriteLocker lock(&mLock);
+    mChainLock[index & 1] = locked;
+}
 
 quint32 CqvFilterSCC::getTypeId() const
 {

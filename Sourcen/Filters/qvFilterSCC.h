@@ -8,6 +8,8 @@
 
 #include <vector>
 
+class CqvFilterInterfaceSCC;
+
 // Selective colour correction: an adaptive saturation step of strength "KvlValue" over the whole
 // image, then the active colour matrix (6 or 12 colour columns, 6 correction rows, entries in
 // percent) through the colour-matrix renderer, limited to a mask when "SCC_MaskID" names one.
@@ -49,6 +51,8 @@ public:
     bool worksInPlace(bool) const override { return true; }
     bool supportsBlackList() const override { return true; }
     QString getDisplayName() const override;
+    // The panel, made on first use and owned by the filter.
+    CqvFilterInterfaceBase* getInterface() override;
 
     // The panel copies and arrays (matrix index 0 or 1).
     int getActiveMatrixIndex() const { return mActive; }
@@ -61,6 +65,22 @@ public:
     QColor getColor(int index) const { return mColor[index & 1]; }
     bool isChainLocked(int index) const { return mChainLock[index & 1]; }
     bool isFromPreview(int index) const { return mFromPreview[index & 1]; }
+    // A cell of the colour or HSL matrix; 0 outside the matrix.
+    int colorCell(int index, int x, int y) const;
+    int hslCell(int index, int x, int row) const;
+
+    // The panel's writes into the panel copies (the panel calls them through editFilter).
+    // Cells outside a matrix are ignored.
+    void setColorCell(int index, int x, int y, int value);
+    void setHslCell(int index, int x, int row, int value);
+    void setActiveMatrixIndex(int index);
+    void setKvlValue(int value);
+    void setMaskId(const QString& maskId);
+    void setLocks(int index, const std::vector<bool>& locks);
+    void setCurrentColumn(int index, int column);
+    void setColor(int index, const QColor& color);
+    void setFromPreview(int index, bool fromPreview);
+    void setChainLocked(int index, bool locked);
 
 private:
     int mActive = 0;
@@ -79,4 +99,5 @@ private:
     bool mFromPreview[2] = {false, false};
     bool mRunning = false;
     mutable QReadWriteLock mLock;
+    CqvFilterInterfaceSCC* mInterface = nullptr;
 };

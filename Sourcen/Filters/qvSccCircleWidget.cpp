@@ -1,6 +1,7 @@
 #include "Filters/qvSccCircleWidget.h"
 
 #include "Base/qvLogFile.h"
+#include "Options/qvMonitorColor.h"
 #include "Render/qvCursors.h"
 
 #include <QtCore/QtMath>
@@ -659,10 +660,9 @@ void CqvSccCircleTwo::slotSetColors(int id, int backgroundColorId, QColor color,
         qvDebug("CqvSccCircleTwo::slotSetColors : Error: Given background color ID is illegal, doing nothing.");
         return;
     }
-    // A colour from the preview would be shown in monitor colours; without a conversion it
-    // keeps its own.
-    Q_UNUSED(isFromPreview);
-    setColor(color);
+    // A colour picked in the preview is in the working space; the disc shows it as the monitor
+    // does, or as it is while the display is not colour-managed.
+    setColor(isFromPreview ? NqvMonitorColor::toMonitor(color) : color);
     if (backgroundColorId != mBackgroundColorId) {
         mBackgroundColorId = backgroundColorId;
         setBackgroundImage(circleBackgroundPixmap(backgroundColorId));

@@ -107,6 +107,11 @@ struct HScrollAreaPrivate
     _detail::HScrollAreaViewport* viewport = nullptr;
 };
 
+QScrollBar* HScrollArea::horizontalScrollBar() const
+{
+    return d->scrollBar;
+}
+
 HScrollArea::HScrollArea(QWidget* parent) : QFrame(parent), d(new HScrollAreaPrivate)
 {
     d->scrollBar = new QScrollBar(Qt::Horizontal, this);

@@ -53,6 +53,7 @@ public:
     ~HScrollArea() override;
 
     void setWidget(QWidget* widget);
+    QScrollBar* horizontalScrollBar() const;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 

@@ -1,0 +1,630 @@
+// The selective colour correction panel on its real widget: the form it is built from, the
+// address tables, column choice by LED, circle and cell edits, colour picks, KVL, reset, the
+// parameter slots, the meta-object interface and the renders.
+#include "Base/qvParameterSet.h"
+#include "Filters/qvAltResetButton.h"
+#include "Filters/qvFilterInterfaceSCC.h"
+#include "Filters/qvFilterSCC.h"
+#include "Filters/qvMatrixValue.h"
+#include "Filters/qvRenderSaturation.h"
+#include "Filters/qvSccCircleWidget.h"
+#include "Filters/qvSccHSL.h"
+#include "Filters/qvSccWidgetForm.h"
+#include "Filters/qvSliderEdit3D.h"
+#include "Masks/qvMaskWidget.h"
+#include "Widgets/qvHelpButton.h"
+#include "Widgets/qvMovieButton.h"
+#include "Widgets/qvSlider.h"
+#include "Widgets/qvTabWidget.h"
+#include "Widgets/qvToolButton.h"
+#include "qvPanelTestSupport.h"
+#include "qvTestBitmaps.h"
+#include "qvTestLog.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QMetaMethod>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+
+using namespace NqvPanelTest;
+
+namespace {
+const QString kId = QStringLiteral("qvScc_1");
+
+// A filter with its panel and the panel's widget, built under the warning check and shown.
+struct SccPanel
+{
+    std::atomic<bool> cancel {false};
+    CqvFilterSCC filter {kId, &cancel};
+    CqvFilterInterfaceSCC* panel = static_cast<CqvFilterInterfaceSCC*>(filter.getInterface());
+    std::unique_ptr<QWidget> widget;
+
+    SccPanel() { widget = buildShown(panel); }
+    ~SccPanel() { widget.reset(); }
+
+    // The LED of column x of matrix m (0 six colours, 1 twelve), in grid order.
+    QPushButton* led(int m, int x) const
+    {
+        QList<QPushButton*> leds;
+        for (QPushButton* b : widget->findChildren<QPushButton*>(QStringLiteral("ledMatrixButton")))
+            if (b->parentWidget()
+                && b->parentWidget()->objectName() == (m == 0 ? "scc_cm6_container_WDG" : "scc_cm12_container_WDG"))
+                leds << b;
+        return x < leds.size() ? leds[x] : nullptr;
+    }
+    CqvSliderEdit3D* field(int m, int x, int y) const
+    {
+        for (CqvSliderEdit3D* f : findSliderEdits(widget.get(), QString()))
+            if (f->getMatrixIndex() == m && f->getCell() == QPoint(x, y)) return f;
+        return nullptr;
+    }
+    CqvSccCircleTwo* circle(int m) const
+    {
+        return child<CqvSccCircleTwo>(widget.get(), m == 0 ? "scc_cm6circle_CST" : "scc_cm12circle_CST");
+    }
+    std::vector<int> locks(int m) const
+    {
+        std::vector<int> on;
+        const std::vector<bool>& bits = filter.getLocks(m);
+        for (size_t x = 0; x < bits.size(); ++x)
+            if (bits[x]) on.push_back(int(x));
+        return on;
+    }
+};
+
+void savePanelRender(QWidget* widget, const QString& file)
+{
+    widget->adjustSize();
+    QApplication::processEvents();
+    for (const char* folder : {"/screens", "/renders/panels-2"}) {
+        const QString dir = QStringLiteral(QV_SCREENS_DIR "/..") + QLatin1String(folder);
+        QDir().mkpath(dir);
+        EXPECT_TRUE(widget->grab().save(dir + "/" + file));
+    }
+}
+
+SqvFilterActionRequestCPtr pixelRequest(float r, float g, float b)
+{
+    return std::make_shared<SqvFilterActionRequestFromPixel>(
+        14, 3, std::array<float, 4> {r, g, b, 0.0f}, CqvPointD(0.0, 0.0));
+}
+
+// Direction i of the circle at the distance from its centre, from the tips of the last paint.
+QPoint along(CqvSccCircleTwo* circle, int direction, double distance)
+{
+    const QPoint centre = circle->tipPosition(3) + QPoint(circle->outerCircleRadius(), 0);
+    return centre + QPoint(int(std::lround(distance * std::cos(direction * M_PI / 3))),
+                        int(std::lround(distance * std::sin(direction * M_PI / 3))));
+}
+} // namespace
+
+TEST(SccWidgetForm, FirstPagesLayerButtonsAndRetranslation)
+{
+    QWidget form;
+    Ui_SCCWidget ui;
+    ui.setupUi(&form);
+    EXPECT_EQ(form.objectName(), "SCCWidget");
+    EXPECT_EQ(ui.scc_circle_STW->currentIndex(), 0);
+    EXPECT_EQ(ui.scc_hsl_STW->currentIndex(), 0);
+    EXPECT_EQ(ui.scc_expert_CM612_TAB->currentIndex(), 0);
+    EXPECT_EQ(ui.scc_circle_STW->currentWidget(), ui.scc_cm6circle_CST);
+    for (QPushButton* b : {ui.layerback_PBN, ui.layerforward_PBN, ui.dellayer_PBN}) EXPECT_FALSE(b->isEnabled());
+    for (QPushButton* b : {ui.newlayer_PBN, ui.layer1_PBN, ui.layer2_PBN, ui.layer3_PBN, ui.layer4_PBN})
+        EXPECT_TRUE(b->isEnabled());
+    EXPECT_EQ(ui.scc_kvlslider_SLD->minimum(), -50);
+    EXPECT_EQ(ui.scc_kvlslider_SLD->maximum(), 50);
+    EXPECT_EQ(ui.scc_cm12_led_LYG->itemAtPosition(0, 11)->widget()->objectName(), "scc_cm12_MR_TBN");
+    EXPECT_EQ(ui.scc_cm6_led_LYG->itemAtPosition(0, 3)->widget()->objectName(), "scc_cm6_C_TBN");
+    EXPECT_EQ(ui.scc_help_PBN->property("helpKey").toString(), "GuideColSec");
+    EXPECT_EQ(ui.scc_movie_MBN->property("movieKey").toString(), "MovieColSec");
+
+    // A second translation pass puts back every text and tool tip and keeps icons and state.
+    const QIcon icon = ui.scc_expert_CM612_TAB->tabIcon(1);
+    ui.scc_expert_CM612_TAB->setTabText(1, "x");
+    ui.scc_reset_PBN->setToolTip("x");
+    ui.layer3_PBN->setText("x");
+    ui.scc_expert_CM612_TAB->setCurrentIndex(1);
+    ui.retranslateUi(&form);
+    EXPECT_EQ(ui.scc_expert_CM612_TAB->tabText(0), "6 Color");
+    EXPECT_EQ(ui.scc_expert_CM612_TAB->tabText(1), "12 Color");
+    EXPECT_EQ(ui.scc_reset_PBN->toolTip(), "Reset correction of current color (Alt key + click = reset all)");
+    EXPECT_EQ(ui.layer3_PBN->text(), "3");
+    EXPECT_EQ(ui.scc_expert_CM612_TAB->currentIndex(), 1);
+    EXPECT_EQ(ui.scc_expert_CM612_TAB->tabIcon(1).cacheKey(), icon.cacheKey());
+}
+
+TEST(FilterInterfaceSCC, AddressTablesAndStandardColours)
+{
+    using P = CqvFilterInterfaceSCC;
+    const int rows[6] = {0, 5, 1, 3, 2, 4};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(P::translateRYGCBMtoYaddress(i), rows[i]) << i;
+        EXPECT_EQ(P::translateYaddressToRYGCBM(rows[i]), i) << i;
+    }
+    const int twelve[12] = {0, 0, 5, 5, 1, 1, 3, 3, 2, 2, 4, 4};
+    for (int x = 0; x < 12; ++x) EXPECT_EQ(P::translateXaddressToYaddress(1, x), twelve[x]) << x;
+    EXPECT_EQ(P::translateXaddressToYaddress(0, 4), 2);
+    CqvLogCapture log;
+    EXPECT_EQ(P::translateXaddressToYaddress(2, 0), -1);
+    EXPECT_EQ(P::translateXaddressToYaddress(1, 12), -1);
+    EXPECT_EQ(P::translateRYGCBMtoYaddress(6), -1);
+    EXPECT_EQ(P::translateYaddressToRYGCBM(-1), -1);
+    const QString text = log.text();
+    EXPECT_TRUE(text.contains("translateXaddressToYaddress : Error: Unsupported matrix index given!"));
+    EXPECT_TRUE(text.contains("translateXaddressToYaddress : Error: Unsupported X-Address given (2)!"));
+    EXPECT_TRUE(text.contains("translateRYGCBMtoYaddress : Error: Invalid RYGCBM given!"));
+    EXPECT_TRUE(text.contains("translateYaddressToRYGCBM : Error: Invalid Y-address given!"));
+
+    struct Case { int m, column, sector; };
+    for (const Case& c : {Case {0, 2, 4}, Case {0, 5, 10}, Case {1, 7, 7}, Case {0, 6, -1}, Case {1, 12, -1}})
+        EXPECT_EQ(P::columnToSector(c.m, c.column), c.sector) << c.m << " " << c.column;
+    for (const Case& c : {Case {0, 2, 4}, Case {0, -1, 3}, Case {0, -1, 12}, Case {1, 11, 11}, Case {2, -1, 0}})
+        EXPECT_EQ(P::sectorToColumn(c.m, c.sector), c.column) << c.m << " " << c.sector;
+    EXPECT_EQ(P::standardSectorColor(5), QColor(0, 255, 128));
+    EXPECT_EQ(P::standardSectorColor(13), QColor(128, 128, 128));
+    EXPECT_FALSE(P::standardSectorColor(15).isValid());
+}
+
+TEST(FilterInterfaceSCC, PickedColoursAndKvlFigures)
+{
+    int score = 0;
+    EXPECT_EQ(CqvFilterInterfaceSCC::pickColumn(0, 1.0f, 0.0f, 0.0f, &score), 0);
+    EXPECT_EQ(score, 65535);
+    // A grey scores 0 everywhere: the first column wins the tie.
+    EXPECT_EQ(CqvFilterInterfaceSCC::pickColumn(0, 0.5f, 0.5f, 0.5f, &score), 0);
+    EXPECT_EQ(score, 0);
+    EXPECT_EQ(CqvFilterInterfaceSCC::pickColumn(0, 0.0f, 0.0f, 1.0f), 4);
+    EXPECT_EQ(CqvFilterInterfaceSCC::pickColumn(1, 1.0f, 0.5f, 0.0f), 1);
+    EXPECT_EQ(CqvFilterInterfaceSCC::pickColumn(1, 0.0f, 1.0f, 1.0f), 6);
+
+    struct Case { double saturation; int value; };
+    for (const Case& c : {Case {0.17, 0}, Case {0.1, 17}, Case {0.25, -19}, Case {0.34, -37}, Case {0.9, -37},
+             Case {0.0001, 37}}) {
+        bool applies = false;
+        EXPECT_EQ(CqvFilterInterfaceSCC::kvlValueOfSaturation(c.saturation, &applies), c.value) << c.saturation;
+        EXPECT_TRUE(applies);
+    }
+    bool applies = true;
+    CqvFilterInterfaceSCC::kvlValueOfSaturation(0.0, &applies);
+    EXPECT_FALSE(applies);
+}
+
+TEST(FilterInterfaceSCC, BareWidgetIsOnlyTheForwarder)
+{
+    std::atomic<bool> cancel {false};
+    CqvFilterSCC filter(kId, &cancel);
+    auto* panel = static_cast<CqvFilterInterfaceSCC*>(filter.getInterface());
+    EXPECT_EQ(filter.getInterface(), panel);
+    std::unique_ptr<QWidget> bare(panel->getWidget(1));
+    EXPECT_EQ(panel->widget(), nullptr);
+    EXPECT_TRUE(bare->children().isEmpty());
+    QSignalSpy forwarded(bare.get(), SIGNAL(signalFilterUpdateFromUi()));
+    emit panel->signalUpdate();
+    EXPECT_EQ(forwarded.count(), 1);
+}
+
+TEST(FilterInterfaceSCC, MetaObjectOrderAccessAndSignatures)
+{
+    struct Method { const char* signature; QMetaMethod::MethodType type; QMetaMethod::Access access; };
+    const auto S = QMetaMethod::Signal, L = QMetaMethod::Slot;
+    const auto pub = QMetaMethod::Public, priv = QMetaMethod::Private;
+    const Method expected[] = {{"signalSetEdit3dVal(double,int,QPoint)", S, pub},
+        {"signalSetEdit3dValSilent(double,int,QPoint)", S, pub}, {"signalSetCircleVal(int,int,int)", S, pub},
+        {"signalColorsChanged(int,int,QColor,bool)", S, pub},
+        {"signalColorsChanged(int,int,QColor,QColor,QColor,QColor,QColor,QColor,QColor,QColor,QColor)", S, pub},
+        {"signalSetHslVal(int,int,int)", S, pub}, {"signalSetTabItemsIndex(int)", S, pub},
+        {"signalProcessedColorChanged(QColor,int,bool,bool)", S, pub}, {"signalShowMask(QString)", S, pub},
+        {"signalSetKvlVal(int)", S, pub}, {"signalTranslatedAfterColor(int,QColor,bool,bool)", S, pub},
+        {"signalTranslatedBeforeColor(int,QColor,bool,bool)", S, pub}, {"signalResetBAColors(int,bool,bool)", S, pub},
+        {"signalSetBAComboBoxIndex(int,int)", S, pub}, {"signalTranslatedColorChange(int)", S, pub},
+        {"slotClearObjectPtrLevel0()", L, priv}, {"slotSetDefaultValues()", L, priv},
+        {"slotEdit3dValChanged(double,int,QPoint)", L, priv}, {"slotEdit3dFocused(int,QPoint)", L, priv},
+        {"slotSetActiveMatrixIndex(int)", L, priv}, {"slotCircleValChanged(int,int,int,int)", L, priv},
+        {"slotSetActiveChainLock(bool)", L, priv}, {"slotHslValChanged(int,int,int,int)", L, priv},
+        {"slotTranslateAfterColor(QColor,int,bool,bool)", L, priv},
+        {"slotTranslateBeforeColor(int,int,QColor,bool)", L, priv},
+        {"slotTranslateColorChange(int,int,QColor,bool)", L, priv}, {"slotReceiverButtonPressed()", L, priv},
+        {"slotPresetMenuUsed(QAction*)", L, priv}, {"slotLEDButtonPressed(int)", L, priv},
+        {"slotBADisplayNewColorSelected(int)", L, priv}, {"slotUpdateUIAndImageFromFilter(CqvParameterSet)", L, priv},
+        {"toogleMatrixVisibility(bool)", L, priv}, {"slotKvlDoKvl()", L, priv}, {"slotKvlVal(int)", L, priv},
+        {"slotPerformAction(QString,SqvFilterActionRequestCPtr)", L, pub},
+        {"slotSetParams(QString,CqvParameterSet)", L, pub}, {"slotSetMaskID(QString)", L, pub},
+        {"slotToggleExpert(bool)", L, pub}};
+    const QMetaObject& meta = CqvFilterInterfaceSCC::staticMetaObject;
+    ASSERT_EQ(meta.methodCount() - meta.methodOffset(), int(std::size(expected)));
+    for (int i = 0; i < int(std::size(expected)); ++i) {
+        const QMetaMethod method = meta.method(meta.methodOffset() + i);
+        EXPECT_EQ(method.methodSignature().toStdString(), expected[i].signature) << i;
+        EXPECT_EQ(method.methodType(), expected[i].type) << i;
+        EXPECT_EQ(method.access(), expected[i].access) << i;
+    }
+
+    // The widget classes by their own tables' first entries, and the cast up the chain.
+    CqvSccCircleTwo circle;
+    EXPECT_EQ(circle.qt_metacast("SccCircleWidget"), static_cast<void*>(static_cast<SccCircleWidget*>(&circle)));
+    EXPECT_EQ(circle.qt_metacast("CqvFilterInterfaceSCC"), nullptr);
+    circle.chainColors(true);
+    const QMetaObject& circleMeta = SccCircleWidget::staticMetaObject;
+    QMetaProperty chained = circleMeta.property(circleMeta.propertyOffset() + 19);
+    EXPECT_STREQ(chained.name(), "colorsChained");
+    EXPECT_TRUE(chained.read(&circle).toBool());
+    EXPECT_TRUE(chained.write(&circle, false));
+    EXPECT_FALSE(circle.colorsChained());
+    const QMetaObject& two = CqvSccCircleTwo::staticMetaObject;
+    EXPECT_EQ(two.method(two.methodOffset() + 4).methodSignature(), "slotSliderValChanged(int,int)");
+    EXPECT_EQ(two.method(two.methodOffset() + 4).access(), QMetaMethod::Private);
+
+    // The four-argument colours reach a circle but no slider group.
+    std::atomic<bool> cancel {false};
+    CqvFilterSCC filter(kId, &cancel);
+    CqvFilterInterfaceSCC* panel = static_cast<CqvFilterInterfaceSCC*>(filter.getInterface());
+    CqvSccHSL hsl;
+    warnings().clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectWarnings);
+    EXPECT_FALSE(QObject::connect(panel, SIGNAL(signalColorsChanged(int, int, QColor, bool)), &hsl,
+        SLOT(slotSetColors(int, int, QColor, bool))));
+    qInstallMessageHandler(previous);
+    EXPECT_FALSE(warnings().isEmpty());
+    EXPECT_TRUE(QObject::connect(panel, SIGNAL(signalColorsChanged(int, int, QColor, bool)), &circle,
+        SLOT(slotSetColors(int, int, QColor, bool))));
+}
+
+TEST(FilterInterfaceSCC, TheBaseClassesSlotIndexReachesTheOverride)
+{
+    std::atomic<bool> cancel {false};
+    CqvFilterSCC filter(kId, &cancel);
+    CqvFilterInterfaceBase* panel = filter.getInterface();
+    const QMetaObject& base = CqvFilterInterfaceBase::staticMetaObject;
+    const int index = base.indexOfSlot("slotUpdateUIAndImageFromFilter(CqvParameterSet)");
+    ASSERT_GE(index, 0);
+    CqvParameterSet set;
+    set.setValue("KvlValue", 12);
+    QSignalSpy updates(panel, SIGNAL(signalUpdate()));
+    QSignalSpy kvl(panel, SIGNAL(signalSetKvlVal(int)));
+    ASSERT_TRUE(base.method(index).invoke(panel, Qt::DirectConnection, Q_ARG(CqvParameterSet, set)));
+    EXPECT_EQ(filter.getKvlValue(), 12);
+    EXPECT_EQ(updates.count(), 1);
+    // Only the panel's own update from the filter announces the KVL value.
+    ASSERT_EQ(kvl.count(), 1);
+    EXPECT_EQ(kvl.at(0).at(0).toInt(), 12);
+}
+
+TEST(FilterInterfaceSCC, BuiltPanelShowsTheFiltersStateAndHidesExpertParts)
+{
+    SccPanel p;
+    QWidget* w = p.widget.get();
+    EXPECT_EQ(p.panel->widget(), w);
+    EXPECT_EQ(w->objectName(), "Selective Color Correction Widget");
+    EXPECT_EQ(p.circle(0)->getID(), 0);
+    EXPECT_EQ(p.circle(1)->getID(), 1);
+    EXPECT_EQ(child<CqvSccHSL>(w, "scc_cm12hsl_CST")->getID(), 1);
+    // 6 x 6 and 12 x 6 cell fields, hidden with the row locks until the hide button opens them.
+    EXPECT_EQ(findSliderEdits(w, QString()).size(), 108);
+    ASSERT_NE(p.field(1, 11, 5), nullptr);
+    EXPECT_FALSE(p.field(0, 0, 0)->lineEdit()->isVisibleTo(w));
+    for (QWidget* lock : w->findChildren<QWidget*>("rowLockButton")) EXPECT_FALSE(lock->isVisibleTo(w));
+    // The mask row sits right before the matrix tabs.
+    auto* top = child<QVBoxLayout>(w, "scc_toplayout_LYV");
+    auto* tabs = child<QtAddons::CqvTabWidget>(w, "scc_expert_CM612_TAB");
+    EXPECT_NE(qobject_cast<CqvMaskWidget*>(top->itemAt(top->indexOf(tabs) - 1)->widget()), nullptr);
+    // The save button carries the presets menu.
+    EXPECT_NE(child<CqvToolButton>(w, "scc_save_TBN")->menu(), nullptr);
+
+    // Expert parts hidden outside expert mode; the button shows them and switches the movie.
+    auto* expert = child<QPushButton>(w, "scc_exp_PBN");
+    EXPECT_FALSE(tabs->isVisible());
+    EXPECT_FALSE(child<QWidget>(w, "generic_layer_expert_WDG")->isVisible());
+    QSignalSpy toggled(p.panel, SIGNAL(signalExpertToggled(bool)));
+    QTest::mouseClick(expert, Qt::LeftButton);
+    EXPECT_TRUE(tabs->isVisible());
+    EXPECT_TRUE(child<QWidget>(w, "generic_expert_settings_WDG")->isVisible());
+    EXPECT_EQ(toggled.count(), 1);
+    EXPECT_TRUE(child<CqvMovieButton>(w, "scc_movie_MBN")->movieKey().endsWith("-Expert"));
+    // The hide button opens the cell fields; its twin follows.
+    QList<QPushButton*> hide = w->findChildren<QPushButton*>("hideMatrixButton");
+    ASSERT_EQ(hide.size(), 2);
+    hide[1]->setChecked(true);
+    EXPECT_TRUE(hide[0]->isChecked());
+    EXPECT_TRUE(p.field(0, 0, 0)->lineEdit()->isVisibleTo(w));
+
+    // A destroyed widget is forgotten.
+    p.widget.reset();
+    EXPECT_EQ(p.panel->widget(), nullptr);
+}
+
+TEST(FilterInterfaceSCC, LedsChooseColumnsWithShiftCtrlAndPlainClicks)
+{
+    SccPanel p;
+    QTest::mouseClick(p.led(0, 2), Qt::LeftButton);
+    EXPECT_EQ(p.locks(0), std::vector<int>({2}));
+    EXPECT_EQ(p.filter.getCurrentColumn(0), 2);
+    EXPECT_EQ(p.filter.getColor(0), QColor(0, 255, 0));
+    EXPECT_EQ(p.circle(0)->getBackgroundColorId(), 4);
+    QTest::mouseClick(p.led(0, 5), Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_EQ(p.locks(0), std::vector<int>({2, 3, 4, 5}));
+    QTest::mouseClick(p.led(0, 0), Qt::LeftButton, Qt::ControlModifier);
+    EXPECT_EQ(p.locks(0), std::vector<int>({0, 2, 3, 4, 5}));
+    // Shift wins over Ctrl: from the current column 0 to 1, the others kept.
+    QTest::mouseClick(p.led(0, 1), Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_EQ(p.locks(0), std::vector<int>({0, 1, 2, 3, 4, 5}));
+    QTest::mouseClick(p.led(0, 3), Qt::LeftButton);
+    EXPECT_EQ(p.locks(0), std::vector<int>({3}));
+    for (int x = 0; x < 6; ++x) EXPECT_EQ(p.led(0, x)->isChecked(), x == 3) << x;
+    // The column choice changes nothing that a run reads.
+    EXPECT_FALSE(p.filter.isActive());
+}
+
+TEST(FilterInterfaceSCC, CircleDragOnSectorFourEditsCellTwoAsOneUndoStep)
+{
+    SccPanel p;
+    QTest::mouseClick(p.led(0, 2), Qt::LeftButton);
+    CqvSccCircleTwo* circle = p.circle(0);
+    circle->grab();
+    QSignalSpy undo(p.panel, SIGNAL(signalPrepareUndoFilter(QString, CqvParameterSet, CqvParameterSet)));
+    QSignalSpy updates(p.panel, SIGNAL(signalUpdate()));
+    // Direction 0 is component row 0 (red); from the median on the outer radius it drags inwards.
+    const QPoint tip = circle->tipPosition(0);
+    QTest::mousePress(circle, Qt::LeftButton, Qt::NoModifier, tip);
+    for (int x = 4; x <= 20; x += 4) {
+        QMouseEvent move(QEvent::MouseMove, tip - QPoint(x, 0), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(circle, &move);
+    }
+    QTest::mouseRelease(circle, Qt::LeftButton, Qt::NoModifier, tip - QPoint(20, 0));
+    const int value = circle->value(0);
+    EXPECT_LT(value, 0);
+    EXPECT_EQ(p.filter.colorCell(0, 2, 0), value);
+    EXPECT_EQ(int(p.field(0, 2, 0)->value()), value);
+    EXPECT_EQ(undo.count(), 1);
+    EXPECT_GE(updates.count(), 1);
+    EXPECT_TRUE(p.filter.isChanged());
+    // Direction 4 is the magenta row (4 and 1 swap on the circle).
+    QSignalSpy echo(p.panel, SIGNAL(signalSetEdit3dVal(double, int, QPoint)));
+    circle->setValue(4, -30);
+    ASSERT_EQ(echo.count(), 1);
+    EXPECT_EQ(echo.at(0).at(2).toPoint(), QPoint(2, 1));
+
+    // The circle of the matrix not shown only logs.
+    CqvLogCapture log;
+    const CqvGridT<short> before = p.filter.getColorMatrix(1);
+    p.circle(1)->setValue(0, 50);
+    EXPECT_TRUE(log.text().contains(
+        "CqvFilterInterfaceSCC::slotCircleValChanged : Error: Given matrix index is not the active matrix index."));
+    EXPECT_TRUE(isGridEqual(before, p.filter.getColorMatrix(1)));
+}
+
+TEST(FilterInterfaceSCC, CellEditsStoreWholeValuesOnce)
+{
+    SccPanel p;
+    QSignalSpy updates(p.panel, SIGNAL(signalUpdate()));
+    ASSERT_TRUE(QMetaObject::invokeMethod(p.panel, "slotEdit3dValChanged", Q_ARG(double, 150.9), Q_ARG(int, 0),
+        Q_ARG(QPoint, QPoint(1, 2))));
+    EXPECT_EQ(p.filter.colorCell(0, 1, 2), 150);
+    EXPECT_EQ(p.filter.getCurrentColumn(0), 1);
+    EXPECT_EQ(updates.count(), 1);
+    // The circle shows the column's values: row 2 (blue) on direction 2.
+    EXPECT_EQ(p.circle(0)->value(2), 150);
+    ASSERT_TRUE(QMetaObject::invokeMethod(p.panel, "slotEdit3dValChanged", Q_ARG(double, 150.2), Q_ARG(int, 0),
+        Q_ARG(QPoint, QPoint(1, 2))));
+    EXPECT_EQ(updates.count(), 1);
+
+    // Typed into a field: one undo step, the filter and the circle follow.
+    QList<QPushButton*> hide = p.widget->findChildren<QPushButton*>("hideMatrixButton");
+    hide[0]->setChecked(true);
+    QLineEdit* edit = p.field(0, 1, 0)->lineEdit();
+    QSignalSpy undo(p.panel, SIGNAL(signalPrepareUndoFilter(QString, CqvParameterSet, CqvParameterSet)));
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, "-40");
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(p.filter.colorCell(0, 1, 0), -40);
+    EXPECT_EQ(p.circle(0)->value(0), -40);
+    EXPECT_EQ(undo.count(), 1);
+}
+
+TEST(FilterInterfaceSCC, MatrixTabSwitchesCirclesAndTheActiveMatrix)
+{
+    SccPanel p;
+    auto* tabs = child<QtAddons::CqvTabWidget>(p.widget.get(), "scc_expert_CM612_TAB");
+    QSignalSpy updates(p.panel, SIGNAL(signalUpdate()));
+    tabs->setCurrentIndex(1);
+    EXPECT_EQ(p.filter.getActiveMatrixIndex(), 1);
+    EXPECT_EQ(child<QStackedWidget>(p.widget.get(), "scc_circle_STW")->currentIndex(), 1);
+    EXPECT_EQ(child<QStackedWidget>(p.widget.get(), "scc_hsl_STW")->currentIndex(), 1);
+    EXPECT_EQ(updates.count(), 1);
+    // The twelve-colour LEDs now choose.
+    QTest::mouseClick(p.led(1, 7), Qt::LeftButton);
+    EXPECT_EQ(p.locks(1), std::vector<int>({7}));
+    EXPECT_EQ(p.filter.getColor(1), QColor(0, 128, 255));
+}
+
+TEST(FilterInterfaceSCC, PickedColourChoosesItsColumnWithoutARun)
+{
+    SccPanel p;
+    QSignalSpy asked(p.panel, SIGNAL(signalRegisterFilterAction(QString, int)));
+    emit p.circle(0)->colorChangeRequest();
+    ASSERT_EQ(asked.count(), 1);
+    EXPECT_EQ(asked.at(0).at(0).toString(), kId);
+    EXPECT_EQ(asked.at(0).at(1).toInt(), 14);
+
+    p.filter.setChanged(false);
+    QSignalSpy updates(p.panel, SIGNAL(signalUpdate()));
+    p.panel->slotPerformAction(kId, pixelRequest(0.1f, 0.2f, 0.9f));
+    EXPECT_EQ(p.filter.getCurrentColumn(0), 4);
+    EXPECT_EQ(p.locks(0), std::vector<int>({4}));
+    EXPECT_EQ(p.filter.getColor(0), QColor(25, 51, 229));
+    EXPECT_TRUE(p.filter.isFromPreview(0));
+    EXPECT_EQ(updates.count(), 0);
+    EXPECT_FALSE(p.filter.isChanged());
+    // Another filter's answer and a type 14 without a pixel change nothing.
+    p.panel->slotPerformAction("qvScc_2", pixelRequest(1.0f, 0.0f, 0.0f));
+    CqvLogCapture log;
+    p.panel->slotPerformAction(kId, std::make_shared<SqvFilterActionRequest>(14, 3));
+    EXPECT_TRUE(log.text().contains("CqvFilterInterfaceSCC::slotPerformAction : Warning: Could not cast action request!"));
+    EXPECT_EQ(p.filter.getCurrentColumn(0), 4);
+}
+
+TEST(FilterInterfaceSCC, KvlAsksOnceAndSetsTheValueAsOneUndoStep)
+{
+    SccPanel p;
+    QSignalSpy asked(p.panel, SIGNAL(signalRegisterFilterAction(QString, int)));
+    auto* button = child<QPushButton>(p.widget.get(), "scc_kvlkvl_PBN");
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_EQ(asked.count(), 1);
+    EXPECT_EQ(asked.at(0).at(1).toInt(), 15);
+    EXPECT_TRUE(p.panel->isKvlRequestPending());
+
+    // A dull image: the estimate raises the saturation.
+    using NqvTestPixels::RGBA8;
+    CqvBitmapBaseSPtr image(NqvTestBitmaps::makeBitmap<RGBA8>(8, 8, EqvColorMode_RGB).release());
+    auto* pixels = static_cast<CqvBitmapT<RGBA8>*>(image.get());
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) NqvTestBitmaps::pixel(*pixels, x, y) = NqvTestBitmaps::pixelOf<RGBA8>({140, 120 + x, 110, 0});
+    const int expected = CqvFilterInterfaceSCC::kvlValueOfSaturation(CqvRenderSaturation::getSaturation(image.get(), false));
+    ASSERT_NE(expected, 0);
+    QSignalSpy undo(p.panel, SIGNAL(signalPrepareUndoFilter(QString, CqvParameterSet, CqvParameterSet)));
+    QSignalSpy kvl(p.panel, SIGNAL(signalSetKvlVal(int)));
+    p.panel->slotPerformAction(kId, std::make_shared<SqvFilterActionRequestFromBitmap>(15, image, CqvPolygonD()));
+    EXPECT_EQ(p.filter.getKvlValue(), expected);
+    EXPECT_EQ(kvl.count(), 1);
+    EXPECT_EQ(undo.count(), 1);
+    EXPECT_FALSE(p.panel->isKvlRequestPending());
+    EXPECT_EQ(child<CqvSlider>(p.widget.get(), "scc_kvlslider_SLD")->value(), expected);
+    EXPECT_EQ(child<QLabel>(p.widget.get(), "scc_kvlval_LBL")->text(), QString::number(expected));
+
+    // An answer without the image frees the button again.
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_TRUE(p.panel->isKvlRequestPending());
+    p.panel->slotPerformAction(kId, std::make_shared<SqvFilterActionRequestFromBitmap>(15, CqvBitmapBaseSPtr(), CqvPolygonD()));
+    EXPECT_FALSE(p.panel->isKvlRequestPending());
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(asked.count(), 3);
+}
+
+TEST(FilterInterfaceSCC, ResetClearsLockedColumnsOrAllWithAlt)
+{
+    SccPanel p;
+    // No column locked: nothing reset, still one step with its update.
+    p.filter.setLocks(0, std::vector<bool>(6, false));
+    p.filter.setColorCell(0, 3, 1, 40);
+    p.filter.setChanged(false);
+    auto* reset = child<QWidget>(p.widget.get(), "scc_reset_PBN");
+    QSignalSpy undo(p.panel, SIGNAL(signalPrepareUndoFilter(QString, CqvParameterSet, CqvParameterSet)));
+    QSignalSpy updates(p.panel, SIGNAL(signalUpdate()));
+    QTest::mouseClick(reset, Qt::LeftButton);
+    EXPECT_EQ(p.filter.colorCell(0, 3, 1), 40);
+    EXPECT_TRUE(p.filter.isChanged());
+    EXPECT_EQ(updates.count(), 1);
+    EXPECT_EQ(undo.count(), 1);
+
+    // A locked column: its cells and HSL rows go, the fields follow without echo.
+    p.filter.setLocks(0, {false, false, false, true, false, false});
+    p.filter.setHslCell(0, 3, 0, 20);
+    p.filter.setHslCell(0, 3, 4, 7);
+    p.panel->updateFromFilter();
+    EXPECT_EQ(int(p.field(0, 3, 1)->value()), 40);
+    QSignalSpy echoes(p.panel, SIGNAL(signalSetEdit3dVal(double, int, QPoint)));
+    QTest::mouseClick(reset, Qt::LeftButton);
+    EXPECT_EQ(p.filter.colorCell(0, 3, 1), 0);
+    EXPECT_EQ(p.filter.hslCell(0, 3, 0), 0);
+    EXPECT_EQ(p.filter.hslCell(0, 3, 4), 2147483647);
+    EXPECT_EQ(int(p.field(0, 3, 1)->value()), 0);
+    EXPECT_EQ(echoes.count(), 0);
+    EXPECT_EQ(undo.count(), 2);
+
+    // With Alt: every column, the mask and the KVL value.
+    p.filter.setColorCell(0, 5, 5, -70);
+    p.filter.setKvlValue(9);
+    p.filter.setMaskId("mask-1");
+    QSignalSpy shown(p.panel, SIGNAL(signalShowMask(QString)));
+    QTest::mouseClick(reset, Qt::LeftButton, Qt::AltModifier);
+    EXPECT_EQ(p.filter.colorCell(0, 5, 5), 0);
+    EXPECT_EQ(p.filter.getKvlValue(), 0);
+    EXPECT_TRUE(p.filter.getMaskId().isEmpty());
+    ASSERT_EQ(shown.count(), 1);
+    EXPECT_EQ(shown.at(0).at(0).toString(), CqvMaskWidget::actionText(24));
+    EXPECT_EQ(undo.count(), 3);
+}
+
+TEST(FilterInterfaceSCC, ParameterSetsMaskOperationsAndMaskChoice)
+{
+    SccPanel p;
+    QSignalSpy shown(p.panel, SIGNAL(signalShowMask(QString)));
+    QSignalSpy updates(p.panel, SIGNAL(signalUpdate()));
+    CqvParameterSet op;
+    op.setValue("SCC_MaskOp", QStringLiteral("mask-7"));
+    CqvParameterSet before;
+    p.filter.getParameter(before);
+    p.panel->slotSetParams(kId, op);
+    ASSERT_EQ(shown.count(), 1);
+    EXPECT_EQ(shown.at(0).at(0).toString(), "mask-7");
+    EXPECT_EQ(updates.count(), 0);
+    CqvParameterSet after;
+    p.filter.getParameter(after);
+    EXPECT_TRUE(before == after);
+
+    // A mask ID alone shows that mask; a matrix reaches the fields quietly.
+    CqvParameterSet mask;
+    mask.setValue("SCC_MaskID", QStringLiteral("mask-3"));
+    p.panel->slotSetParams(kId, mask);
+    EXPECT_EQ(p.filter.getMaskId(), "mask-3");
+    EXPECT_EQ(shown.count(), 2);
+    EXPECT_EQ(updates.count(), 1);
+    CqvGridT<short> matrix;
+    matrix.create(6, 6, 0);
+    matrix(4, 5) = 33;
+    CqvParameterSet cells;
+    setMatrixValue(cells, "ColorMatrix6", matrix);
+    QSignalSpy echoes(p.panel, SIGNAL(signalSetEdit3dVal(double, int, QPoint)));
+    p.panel->slotSetParams(kId, cells);
+    EXPECT_EQ(int(p.field(0, 4, 5)->value()), 33);
+    EXPECT_EQ(echoes.count(), 0);
+    EXPECT_EQ(updates.count(), 2);
+    p.panel->slotSetParams("qvScc_9", mask);
+    EXPECT_EQ(updates.count(), 2);
+
+    // The mask widget's choice.
+    p.panel->slotSetMaskID("mask-3");
+    EXPECT_EQ(updates.count(), 2);
+    p.panel->slotSetMaskID(QString());
+    EXPECT_TRUE(p.filter.getMaskId().isEmpty());
+    EXPECT_EQ(updates.count(), 3);
+}
+
+TEST(FilterInterfaceSCC, RendersSixColoursAndTwelveColoursInExpertMode)
+{
+    SccPanel p;
+    // Yellow picked from the preview with a correction on its column, and KVL raised.
+    p.panel->slotPerformAction(kId, pixelRequest(0.95f, 0.85f, 0.1f));
+    const int values[6] = {60, -40, 120, 0, -90, 150};
+    const int column = p.filter.getCurrentColumn(0);
+    for (int row = 0; row < 6; ++row)
+        ASSERT_TRUE(QMetaObject::invokeMethod(p.panel, "slotEdit3dValChanged", Q_ARG(double, values[row]),
+            Q_ARG(int, 0), Q_ARG(QPoint, QPoint(column, row))));
+    ASSERT_TRUE(QMetaObject::invokeMethod(p.panel, "slotKvlVal", Q_ARG(int, 18)));
+    savePanelRender(p.widget.get(), "scc-six.png");
+
+    QTest::mouseClick(child<QPushButton>(p.widget.get(), "scc_exp_PBN"), Qt::LeftButton);
+    child<QtAddons::CqvTabWidget>(p.widget.get(), "scc_expert_CM612_TAB")->setCurrentIndex(1);
+    p.widget->findChildren<QPushButton*>("hideMatrixButton")[0]->setChecked(true);
+    QTest::mouseClick(p.led(1, 3), Qt::LeftButton);
+    QTest::mouseClick(p.led(1, 5), Qt::LeftButton, Qt::ShiftModifier);
+    for (int row = 0; row < 6; ++row)
+        ASSERT_TRUE(QMetaObject::invokeMethod(p.panel, "slotEdit3dValChanged", Q_ARG(double, values[5 - row]),
+            Q_ARG(int, 1), Q_ARG(QPoint, QPoint(4, row))));
+    savePanelRender(p.widget.get(), "scc-twelve-expert.png");
+    EXPECT_TRUE(p.field(1, 4, 0)->lineEdit()->isVisible());
+    EXPECT_TRUE(p.led(1, 4)->isVisible());
+}
