@@ -505,6 +505,117 @@ public:
 private:
     std::unique_ptr<CqvPreviewActionList> mPreviewActions;
 
+public:
+    // ---- zoom, visible area and the 100 % preview (qvPreviewAreaZoom.cpp) ----
+    // A requested zoom scale above this is refused.
+    static constexpr double kLargestZoomScale = 20.0;
+    // Areas narrower or lower than this share of the scan area are refused.
+    static constexpr double kSmallestAreaFraction = 1e-4;
+    // The visible area becomes `area`; the flags go to loadZoomedArea. False (nothing changed)
+    // without a widget, for a scale above 20 or not finite, or an area below the smallest share.
+    bool zoomToArea(const CqvRectD& area, bool allowPrescan, bool forcePrescan, double scale, bool cacheFirst);
+    bool zoomToScale(double scale);
+    bool resetZoom(double scale);
+    bool zoomToFrontFrameAtItsScale();
+    bool zoomAroundFrontFrame(double margin);
+    void adoptVisibleArea(const CqvRectD& rect);
+    void setPendingZoomRect(const CqvRectD& rect);
+    CqvRectD getPendingZoomRect() const { return mPendingZoomRect; }
+    void keepUnzoomedBitmaps();
+    void rememberViewCentre();
+    void recentrePreview100OnFrontFrame();
+    void setVisibleAreaInches(const CqvRectD& rect);
+    // Every frame over the visible area (and the back frame unless the 100 % preview is shown)
+    // hears of changed preview blocks.
+    void updateInBitmapConnections();
+    // An area that would be shown above twice the highest scanner resolution is widened.
+    CqvRectD fitAreaToWidget(const CqvRectD& area, double& scale) const;
+    bool openPreview100(bool allowPrescan, bool show);
+    bool openPreview100(bool allowPrescan) { return openPreview100(allowPrescan, mPreview100Shown); }
+    // Actions 16 (hide) and 17 (show) of the 100 % preview buttons.
+    void togglePreview100(int actionType);
+    void setWaitState(bool busy);
+    void endPreview100Wait();
+    // The highest zoom scale: the frame editor's highest resolution over the front frame's.
+    double getMaxZoomScale() const;
+    // The visible area's zoom scale before the last zoom to an area; 0 before any.
+    double getLastZoomScale() const { return mLastZoomScale; }
+    // The 100 % preview is shown over the whole 100 % area rather than its overview.
+    bool isPreview100FullArea() const { return isPreview100Shown(); }
+    // ---- visible-area loading and stored previews (qvPreviewAreaStoredPreview.cpp) ----
+    bool loadZoomedArea(bool allowPrescan, bool forcePrescan, bool cacheFirst);
+    bool loadBitmapForVisibleArea(bool cacheFirst);
+    bool fillVisibleAreaFromFrame100(bool cacheFirst);
+    bool fillPreview100FromCache();
+    bool loadVisibleAreaFromCache(bool exact);
+    bool fillVisibleAreaFromHiRes(bool force);
+    bool loadStoredPreview();
+    bool loadStoredHiResPreview();
+    // The stored pair of `base` over `area` within the tolerance; a new bitmap or null.
+    CqvBitmapBase* readStoredPreview(
+        const QString& base, const CqvRectD& area, double tolerance, QRect& valid, QRect& exact) const;
+    static bool readStoredPreviewDescription(const QString& path, CqvRectD& area, QRect& valid, QRect& exact,
+        QPair<double, double>& resolution, double& gamma);
+    QString getHiResPreviewFileName() const;
+    // A copy of the high-resolution preview, or the stored one; null without either.
+    CqvBitmapBase* getHiResPreview() const;
+    // 0 neutral; 1 the zoomed preview comes from the high-resolution bitmap at no more than
+    // its resolution, 2 beyond it.
+    int getHiResZoomState() const;
+    bool isFrameDeepstack() const;
+    bool isDeepstackPreview() const;
+    void processPreview100ForBackFrame();
+    void releaseFrontFrameBitmap100Work();
+    bool isInBitmapFromStore() const { return mInBitmapFromStore; }
+    bool isInBitmapFromHiRes() const { return mInBitmapFromHiRes; }
+    // ---- preview files and the stored state (qvPreviewAreaPreviewFiles.cpp) ----
+    void savePreviewBitmap(const CqvBitmapBase* bitmap, const QString& base, const CqvRectD& area,
+        const QRegion& valid, const QRegion& exact, bool inThread, bool notify);
+    void saveInBitmapPreview(bool inThread);
+    void saveInBitmapIRPreview();
+    void saveInBitmapDeepstackPreview(bool inThread);
+    void saveInBitmapHiResPreview(bool inThread);
+    void removePreviewFilesOfSource(int index);
+    void removeNumberedPreviewFiles();
+    // Independent copies of the frames on controls of their own, owned by the caller.
+    void prepareScanFramesForExport(std::list<CqvScanFrame*>& frames) const;
+    QString createPreviewAreaXml(const std::list<CqvScanFrame*>& frames, bool rawTag, bool neutralRotation) const;
+    void savePreviewAreaState(const QString& prefsFilePath);
+    bool saveToQuorraRAWTag(const QString& text);
+    static bool saveToPrefsFile(const QString& path, const QString& text);
+    // ScanFrames of the raw file at `location` ("file:" + path) again from its OriginalScanFrame,
+    // every frame named after the file; false when there is no original.
+    bool resetQuorraRAWTagOfFile(const QString& location);
+    // The number appended to preview names of a batch source ("5" for index 4); empty for none.
+    static QString previewSourceNumber();
+    // Waits until every threaded save of this area has written its files.
+    static void waitForPreviewSaves();
+
+public slots:
+    bool slotZoomToFrontFrame();
+    void slotUpdateZoomRangeAndScale();
+    void slotUpdateTemporaryVisibleAreaInches();
+    void slotSwitchOffPreview100();
+    void slotFrontFrameFreeBitmaps100();
+    void slotPreview100DraggingTimerFinished();
+    void slotPreviewSavingFinished() { mPreviewSaverRunning = false; }
+
+public:
+    // The preview bitmaps are made anew at that size (released under the in-bitmap mutex
+    // first), then the zoom range follows.
+    void resizeInBitmaps(const CqvSizeT<int>& size);
+
+private:
+    // What a flag change of the display renews: the whole display image.
+    void renewDisplayForOrientation();
+    // Stored areas match within 1/100000 of the scan area's longer side.
+    double storedPreviewTolerance() const;
+    // The whole preview counts as valid and is rendered again with the back frame.
+    void repaintWholePreview();
+    // An interval moved by its overshoot back inside the bounds, the low side first.
+    static void shiftInside(double& low, double& high, double lowBound, double highBound);
+    CqvRectD mLastTemporaryVisibleArea;
+
 public slots:
     void slotDrawScanFrames() { drawScanFrames(false, false); }
     // The monitor's colour matching changed: the whole preview is rendered again.
@@ -651,9 +762,9 @@ public slots:
     // The current source of the global frame list takes copies of this area's frames.
     void slotUpdateGlobalFrameList();
     // The orientation in which the widget shows the preview.
-    void slotSetRotateToWidget(bool rotate) { mRotateToWidget = rotate; }
-    void slotSetFlipHToWidget(bool flipH) { mFlipHToWidget = flipH; }
-    void slotSetFlipVToWidget(bool flipV) { mFlipVToWidget = flipV; }
+    void slotSetRotateToWidget(bool rotate);
+    void slotSetFlipHToWidget(bool flipH);
+    void slotSetFlipVToWidget(bool flipV);
 
 signals:
     void signalInBitmapBlockChanged(CqvRect rect);

@@ -162,17 +162,6 @@ void CqvPreviewArea::startRenderScale(CqvScanFrame* frame, bool forBackFrame)
     thread->start(QThread::InheritPriority);
 }
 
-void CqvPreviewArea::slotBackFrameRenderScaleHasFinished()
-{
-    // Taking the result over belongs to the 100 % preview; the thread is done with.
-    if (QThread* thread = qobject_cast<QThread*>(sender())) thread->deleteLater();
-}
-
-void CqvPreviewArea::slotFrontFrameRenderScaleHasFinished()
-{
-    if (QThread* thread = qobject_cast<QThread*>(sender())) thread->deleteLater();
-}
-
 // ---- clone tool ----
 
 void CqvPreviewArea::setCloneToolSettings(int radius, int opacity, int hardness)

@@ -235,6 +235,17 @@ double CqvPreviewArea::getZoomScale(const CqvRectD& rect, bool unbounded) const
     return h / (rect.height() * res.height);
 }
 
+void CqvPreviewArea::shiftInside(double& low, double& high, double lowBound, double highBound)
+{
+    if (low < lowBound) {
+        high += lowBound - low;
+        low = lowBound;
+    } else if (high > highBound) {
+        low -= high - highBound;
+        high = highBound;
+    }
+}
+
 CqvRectD CqvPreviewArea::getZoomedArea(double zoom, const CqvPointD& centre, const CqvRectD& bounds) const
 {
     CqvScanFrame* front = getFrontFrame();
@@ -246,17 +257,8 @@ CqvRectD CqvPreviewArea::getZoomedArea(double zoom, const CqvPointD& centre, con
     w = std::min(w, bounds.width() - 1e-10);
     h = std::min(h, bounds.height() - 1e-10);
     CqvRectD r(centre.x - w / 2, centre.y - h / 2, centre.x + w / 2, centre.y + h / 2);
-    auto shift = [](double& low, double& high, double lowBound, double highBound) {
-        if (low < lowBound) {
-            high += lowBound - low;
-            low = lowBound;
-        } else if (high > highBound) {
-            low -= high - highBound;
-            high = highBound;
-        }
-    };
-    shift(r.left, r.right, bounds.left, bounds.right);
-    shift(r.top, r.bottom, bounds.top, bounds.bottom);
+    shiftInside(r.left, r.right, bounds.left, bounds.right);
+    shiftInside(r.top, r.bottom, bounds.top, bounds.bottom);
     return rectInside(r, bounds) ? r : CqvRectD();
 }
 

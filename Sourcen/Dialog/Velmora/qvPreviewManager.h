@@ -116,6 +116,9 @@ public:
     bool supportsDeepstackCapability() const;
     void setupImageFileDescription();
     void setInputFileFromSource();
+    // The mask list follows a source switch: before it (false) the old source's masks are
+    // written to its mask file, after it (true) the new source's are read.
+    void switchMaskListToSource(bool switchSource);
     // The source becomes "scnr:Varnel" for the file-import plug-in's own name, else the file.
     void switchToSource(const QString& path);
     // The preview window's choice of a source; `count` is the number of sources chosen.

@@ -187,11 +187,24 @@ void CqvPreviewManager::setInputFileFromSource()
     options().setCurrentSourceImage(mSourcePath.startsWith(QLatin1String("file:")) ? mSourcePath : QString());
 }
 
+void CqvPreviewManager::switchMaskListToSource(bool switchSource)
+{
+    CqvMaskList& masks = CqvSingleton<CqvMaskList>::instance();
+    if (!switchSource) {
+        // The options still name the old source's mask file.
+        masks.saveMasks(false);
+        return;
+    }
+    masks.loadMasks(mSourcePath.startsWith(QLatin1String("file:")) ? mSourcePath : QString());
+}
+
 void CqvPreviewManager::switchToSource(const QString& path)
 {
+    switchMaskListToSource(false);
     mSourcePath = (path == QLatin1String("Varnel") ? QStringLiteral("scnr:") : QStringLiteral("file:")) + path;
     setInputFileFromSource();
-    qvDebug("CqvPreviewManager::switchToSource: the preview area takes no source and no mask files are loaded yet");
+    switchMaskListToSource(true);
+    qvDebug("CqvPreviewManager::switchToSource: the preview area takes no source yet");
     CqvBitmapHead head;
     getScannerInfo(head, 0);
     if (!head.isEmpty()) {

@@ -120,9 +120,11 @@ void CqvPreviewManager::slotOpen(int indexOfImageToLoad)
             &CqvPreviewUI::slotScanFrameChanged);
 
     const QString previousSource = mSourcePath;
+    switchMaskListToSource(false);
     mSourcePath = QStringLiteral("file:") + info->path;
     setInputFileFromSource();
-    qvDebug("CqvPreviewManager::slotOpen: the preview area takes no source and no mask files are loaded yet");
+    switchMaskListToSource(true);
+    qvDebug("CqvPreviewManager::slotOpen: the preview area takes no source yet");
     // The area's default frames of the new file are not jobs of it: previewImageReadyHDR
     // gives the area the file's own frames.
     list.setSourceSwitchInProgress(true);

@@ -18,7 +18,9 @@ void SqvPreviewRotation::foldVerticalFlip()
 
 void SqvPreviewRotation::reduceToHalfTurn()
 {
-    quarterTurns %= 4;
+    // The Euclidean remainder: -1 is three quarter turns; kept as -1 it would show the
+    // preview turned one quarter the wrong way.
+    quarterTurns = ((quarterTurns % 4) + 4) % 4;
     if (quarterTurns == 2 || quarterTurns == 3) {
         quarterTurns -= 2;
         flipH = !flipH;

@@ -14,6 +14,7 @@ struct SqvPreviewRotation
 
     // Folds a vertical flip into a half turn and an inverted horizontal flip.
     void foldVerticalFlip();
-    // A half turn or more becomes both mirrors and the rest of the turn.
+    // Quarter turns 0 to 3 (negative ones counted backwards); a half turn or more becomes
+    // both mirrors and the rest of the turn.
     void reduceToHalfTurn();
 };
