@@ -9,6 +9,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QPainter>
 #include <QtGui/QWheelEvent>
@@ -110,7 +111,11 @@ TEST_F(MeasureView, SavedMeasurementsPassXmllintAndReloadByteForByte)
     EXPECT_EQ(nodePos(view->measurements()[2], 3), QPointF(700.5, 800.5));
     EXPECT_EQ(view->lastMeasurementFolder(), QDir(dir.path()).absolutePath());
     ASSERT_TRUE(view->saveMeasurementFile(second));
-    EXPECT_EQ(NqvTestEnv::readFile(second).toStdString(), bytes.toStdString());
+    // The header's moment of writing may fall into the next second.
+    const auto withoutMoment = [](const QByteArray& text) {
+        return QString::fromUtf8(text).remove(QRegularExpression(QStringLiteral("<!-- File created on [^>]*-->")));
+    };
+    EXPECT_EQ(withoutMoment(NqvTestEnv::readFile(second)).toStdString(), withoutMoment(bytes).toStdString());
 }
 
 TEST_F(MeasureView, AGermanLocaleKeepsThePoints)
