@@ -100,6 +100,7 @@ protected:
     }
 
     int writtenFiles() const { return int(QDir(m_output.path()).entryList(QDir::Files).size()); }
+    std::string fileNames() const { return QDir(m_output.path()).entryList(QDir::Files).join(QLatin1Char(' ')).toStdString(); }
 
     QTemporaryDir m_output;
     SqvManagerRecord m_record;
@@ -199,8 +200,9 @@ TEST_F(ProcessManagerTest, AReplacedProcessIsObsoleteAndDestroyedWhenTheJobsEnd)
     EXPECT_TRUE(waitServingDeletes([&] { return watched.isNull(); }));
     EXPECT_EQ(manager.getProcesses(), (QList<CqvProcess*> {one, renewed}));
     EXPECT_EQ(m_record.indexOf(QStringLiteral("2:start")), -1);
-    EXPECT_TRUE(waitUntil([&] { return renewed->isSaved(); }));
-    EXPECT_EQ(writtenFiles(), 2);
+    // Both saves run on threads of their own; the first may still be writing its temporary file.
+    EXPECT_TRUE(waitUntil([&] { return one->isSaved() && renewed->isSaved(); }));
+    EXPECT_EQ(writtenFiles(), 2) << fileNames();
 }
 
 TEST_F(ProcessManagerTest, AFrameWhoseScanIsOverIsReplacedAtOnce)
