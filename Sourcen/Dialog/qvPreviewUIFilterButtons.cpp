@@ -45,6 +45,8 @@ constexpr int kMaskDrawing[] = {25, 26};
 void registerPreviewFilterAction(CqvPreviewArea& area, const QString& controlId, int code)
 {
     const int current = area.getFilterActionType();
+    // Arming the armed tool again would switch it off.
+    if (current == code && area.getFilterActionName() == controlId) return;
     switch (code) {
     case kDefectEditEnd:
         if (current == kQLREditMode1 || current == kQLREditMode2 || current == kIQLREditStart)

@@ -562,6 +562,9 @@ public:
     // The gradation takes the automatics' pipette and motive; the histogram and gradation
     // docks open once.
     void applyImageAutomatics(int autoPip, int motive);
+    // Starts a calculator of the automatics of that kind; null without a preview area. The
+    // calculator deletes itself when it has finished.
+    CqvImageAutomaticsCalculator* startImageAutomatics(int kind);
     void applyImageAutomaticsFromOptions();
     // The automatics of the window's action (an image-automatics type): the gradation takes
     // its motive, the frame shows the action's icon and text as its automatic adjustment.
@@ -898,9 +901,6 @@ public:
     // the history thread for that undo-stack index and returns a null image. Nothing for the
     // IT8 frame or without a preview area.
     QImage makeHistoryThumbnailNow(const CqvRect& rect, int index);
-    // Starts a calculator of the automatics of that kind; null without a preview area. The
-    // calculator deletes itself when it has finished.
-    CqvImageAutomaticsCalculator* startImageAutomatics(int kind);
     // The frame's image for the automatics with its outline in the image's pixels, owned by the
     // caller: the front frame's exact-preview block while the preview has an exact-preview
     // area, else the frame's part of the preview bitmap. Runs on the calculator's thread.

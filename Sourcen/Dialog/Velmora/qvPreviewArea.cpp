@@ -309,11 +309,15 @@ void CqvPreviewArea::connectFrontFrameSignals()
         &CqvPreviewArea::signalFrontProcessListAndFiltersChanged);
     connect(front, &CqvScanFrame::signalCloseDockWidget, this, &CqvPreviewArea::signalCloseDockWidget);
     connect(front, &CqvScanFrame::signalReopenDockWidget, this, &CqvPreviewArea::signalReopenDockWidget);
+    connect(front, &CqvScanFrame::signalDeepstackChanged, this, &CqvPreviewArea::slotFrontFrameDeepstackChanged,
+        Qt::UniqueConnection);
     connectToFrontFrame();
     o.slotSetFrontFrameScanType(EqvColorMode(front->getColorMode()), front->getBitDepth(), front->getHdrMode(),
         front->isWithIR());
     o.setPosNegMode(front->getFilmType());
     front->emitProcessListAndFiltersChanged();
+    updateTonaquistAction();
+    updateHiResGradationAction();
     connectFrontFrameToFrameEditor();
     emit signalFrontFrameChanged(front);
     emit signalFrontFrameChanged(mFrontFrameIndex);
@@ -328,8 +332,16 @@ void CqvPreviewArea::connectToFrontFrame()
         qvDebug("CqvPreviewArea::connectToFrontFrame : Error: Could not get pointer to front frame's control!");
         return;
     }
+    connect(control, &CqvControl::signalFilterParameterChanged, this,
+        &CqvPreviewArea::slotFrontFrameFilterParameterChanged, Qt::UniqueConnection);
     connect(this, &CqvPreviewArea::signalAllowUserInteraction, control, &CqvControl::signalAllowUserInteraction);
     emit signalAllowUserInteraction(true);
+    connect(control, &CqvControl::signalRegisterFilterAction, this, &CqvPreviewArea::slotRegisterFilterAction,
+        Qt::UniqueConnection);
+    connect(control, &CqvControl::signalTonaquistCurveEditHasStarted, this,
+        &CqvPreviewArea::slotTonaquistCurveEditHasStarted, Qt::UniqueConnection);
+    connect(control, &CqvControl::signalTonaquistCurveEditHasEnded, this,
+        &CqvPreviewArea::slotTonaquistCurveEditHasEnded, Qt::UniqueConnection);
     connect(this, &CqvPreviewArea::signalActionToFilter, control, &CqvControl::signalActionToFilter);
     connect(this, &CqvPreviewArea::signalParamsToFilter, control, &CqvControl::signalSetFilterParams);
     connect(this, &CqvPreviewArea::signalParamsToMaskAndLayerWidget, control,
@@ -350,6 +362,7 @@ void CqvPreviewArea::disconnectFrontFrame()
         &CqvPreviewArea::signalFrontProcessListAndFiltersChanged);
     disconnect(front, &CqvScanFrame::signalCloseDockWidget, this, &CqvPreviewArea::signalCloseDockWidget);
     disconnect(front, &CqvScanFrame::signalReopenDockWidget, this, &CqvPreviewArea::signalReopenDockWidget);
+    disconnect(front, &CqvScanFrame::signalDeepstackChanged, this, &CqvPreviewArea::slotFrontFrameDeepstackChanged);
     mExtremePointInformation = defaultExtremePoints();
 }
 
@@ -363,6 +376,13 @@ void CqvPreviewArea::disconnectFromFrontFrame()
         return;
     }
     emit signalAllowUserInteraction(false);
+    disconnect(control, &CqvControl::signalFilterParameterChanged, this,
+        &CqvPreviewArea::slotFrontFrameFilterParameterChanged);
+    disconnect(control, &CqvControl::signalRegisterFilterAction, this, &CqvPreviewArea::slotRegisterFilterAction);
+    disconnect(control, &CqvControl::signalTonaquistCurveEditHasStarted, this,
+        &CqvPreviewArea::slotTonaquistCurveEditHasStarted);
+    disconnect(control, &CqvControl::signalTonaquistCurveEditHasEnded, this,
+        &CqvPreviewArea::slotTonaquistCurveEditHasEnded);
     disconnect(this, &CqvPreviewArea::signalAllowUserInteraction, control, &CqvControl::signalAllowUserInteraction);
     disconnect(this, &CqvPreviewArea::signalActionToFilter, control, &CqvControl::signalActionToFilter);
     disconnect(this, &CqvPreviewArea::signalParamsToFilter, control, &CqvControl::signalSetFilterParams);

@@ -405,6 +405,8 @@ public:
     void setScanArea(const CqvRectD& rect);
     // Deletes every frame and puts one default frame over the scan area, in front.
     void resetToDefaultScanFrames();
+    // One frame over the default frame rectangle, in front, and the back frame.
+    void addDefaultScanFrames();
     void deleteAllFrames();
     // The front frame asks for a Deepstack preview.
     bool isDeepstackPreviewWanted() const;
@@ -716,11 +718,6 @@ public:
     // The allowed area of the frame tools: the visible area in the navigator's overview, else
     // the whole area. No navigator exists yet, so it is the whole area.
     CqvRectD getFrameToolArea() const { return mAreaInches; }
-    // The front frame's area changed: the update requests of its new region and the zoom scale.
-    void slotFrontFrameDimensionsChanged();
-    // Removes the front frame (its tracker first).
-    void slotDeleteFrontScanFrame();
-    void removeScanFrame(size_t position);
     bool isMarkErasing() const { return mMarkErasing; }
     bool isCloneSourceSelecting() const { return mCloneSourceSelecting; }
 
@@ -977,4 +974,112 @@ private:
     // stamp may start.
     bool pressCloneTool(const CqvPointD& position);
     void refreshWidgetCursor();
+
+public:
+    // ---- front-frame preview requests (qvPreviewAreaPreviewRequests.cpp) ----
+    // Types 1 and 2 start the frame's image automatics; the others become a bitmap action, after
+    // switching the filter on for types not asked for by the standard panels.
+    void requestBitmapAction(const QString& filterName, int type);
+    void requestGradationAction(int type) { requestBitmapAction(QStringLiteral("qvGradation"), type); }
+    void requestAutoPip();
+    // The automatic negative analysis of a negative front frame in automatic mode; false when
+    // it does not run.
+    bool updateTonaquistAutoAction();
+    void updateTonaquistAction();
+    void updateHiResGradationAction();
+    void updateGradationHistogramAction();
+    void updatePreviewActions();
+    void updatePerformedAutoPip();
+    int getPerformedAutoPip() const { return mPerformedAutoPip; }
+    // In negative mode: the front frame's part of the prescan to the negative filter, once.
+    void performTonaquistAutoOnFrontFrame();
+
+    // ---- filter actions, tools and mask naming (qvPreviewAreaFilterActions.cpp) ----
+    static const QString& qlrMarkerMaskId();
+    static const QString& iqlrRubberMaskId();
+    // Closes the mask under construction, names and stores it, and tells its filter.
+    void finishMask(const QString& controlID, int tool, int operation, bool discard);
+    void finishMaskOnToolChange(const QString& controlID, int newType);
+    void finishPendingMask(const QString& controlID);
+    void emitParamsToFilter(const QString& controlID, const CqvParameterSet& set)
+    {
+        emit signalParamsToFilter(controlID, set);
+    }
+    // The first, second and third mask names: chosen, used before the tool, edited as a copy.
+    QString getMaskName(int which) const { return which >= 0 && which < 3 ? mMaskNames[which] : QString(); }
+    bool getMarkerMode() const { return mMarkerMode; }
+    int getMarkerRadius() const { return mMarkerRadius; }
+    int getMarkerIntensity() const { return mMarkerIntensity; }
+    int getRubberRadius() const { return mRubberRadius; }
+    int getIQLRRubberRadius() const { return mIQLRRubberRadius; }
+    CqvPointD getCloneSourcePoint() const { return mCloneSourcePoint; }
+    // 1 is the Routewise mode, where the 100 % buttons zoom instead.
+    void setWorkflowMode(int mode) { mWorkflowMode = mode; }
+
+    // ---- frame list operations (qvPreviewAreaFrameList.cpp) ----
+    void duplicateFrontScanFrame();
+    // A quarter turn about the centre, only when the turned area stays inside the scan area.
+    void turnScanFrameArea(CqvScanFrame* frame);
+    // The name, or the first frame's name with the smallest free " (n)", n from 2.
+    QString uniqueFrameName(const QString& name) const;
+    bool frameNameExists(const QString& name) const;
+    size_t scanFramesEnd() const { return mScanFrames.size(); }
+    size_t findScanFrame(const CqvScanFrame* frame) const;
+    void freeAllFrameBitmaps100();
+
+    // ---- removing frames (qvPreviewAreaRemoval.cpp) ----
+    // The one removal step; no signal of its own.
+    void removeScanFrame(size_t position, bool releaseMarkers);
+    void deleteScanFrame(size_t position);
+    void deleteFrontFrame() { deleteScanFrame(mFrontFrameIndex); }
+    // Refused for the front frame while its 100 % preview is shown.
+    void deleteScanFrameAt(int index);
+    void deleteAllScanFrames(bool releaseMarkers);
+    void deleteScanFramesInVisibleArea();
+    void reduceSourceToFirstFrame(int sourceIndex);
+    // The job manager's delete; false when the area went back to its default frames.
+    bool deleteGlobalFrameListEntries(QList<int> entries);
+    // The (2 radius - 1)-pixel square of the display bitmap centred on the point's pixel; null
+    // without a display bitmap. Owned by the caller.
+    CqvBitmapBase* cutOutAroundPoint(const CqvPointD& point, int radius) const;
+
+public slots:
+    void slotRegisterFilterAction(QString controlID, int type);
+    void slotSetMaskID(QString id);
+    void slotFrontFrameFilterParameterChanged(QString controlID, CqvParameterSet set);
+    void slotDynamicCursorConditionsChanged();
+    void slotTonaquistCurveEditHasStarted(QUndoStack* const stack);
+    void slotTonaquistCurveEditHasEnded(QUndoStack* const stack);
+    void slotMaskAndLayerWidgetIRScanMissing();
+    void slotChangeFrontFrame(int index);
+    void slotNextScanFrame();
+    void slotPreviousScanFrame();
+    // Removes the front frame (its tracker first).
+    void slotDeleteFrontScanFrame();
+    void slotDeleteScanFrameUserInitiated();
+    void slotResetAll();
+    void slotResetToDefaultScanFrames();
+    void slotMaximiseScanframe();
+    void slotSetFrontScanFrameAreaInches(CqvRotatedRectD area);
+    void slotFrontFrameColorModeChanged();
+    // The front frame's area changed: the cached images, the zoom range and the previews follow.
+    void slotFrontFrameDimensionsChanged();
+    void slotFrontFrameDeepstackChanged(bool on);
+
+private:
+    void addBitmapAction(const QString& filterName, int type);
+    void startMarkerTool(const QString& controlID, int type, const char* base);
+    void deleteMasksFromPanel(const QString& controlID);
+    void sendMaskIdToFilter(const QString& controlID, int tool, const QString& name, int operation);
+    // The naming dialog; empty when the user cancelled.
+    QString askForMaskName(const QString& controlID);
+    // The masks whose IDs the frame's first QLR and iQLR filters hold as their marker masks.
+    static void releaseDefectMarkerMasks(const CqvScanFrame* frame);
+
+    int mMarkerRadius = 1;
+    int mMarkerIntensity = 1;
+    int mRubberRadius = 1;
+    int mIQLRRubberRadius = 1;
+    // False for the marker (tool 38), true for its eraser (tool 39).
+    bool mMarkerMode = false;
 };

@@ -76,6 +76,11 @@ void CqvPreviewArea::deleteAllFrames()
 void CqvPreviewArea::resetToDefaultScanFrames()
 {
     deleteAllFrames();
+    addDefaultScanFrames();
+}
+
+void CqvPreviewArea::addDefaultScanFrames()
+{
     if (!mAreaInches.hasArea()) return;
     CqvRotatedRectD area(getDefaultFrameRect(), 0.0);
     area.normalize();
@@ -219,6 +224,8 @@ void CqvPreviewArea::connectFrontFrameToFrameEditor()
     connect(editor, &CqvFrameEditor::signalImageFormatChanged, this, &CqvPreviewArea::signalImageFormatChanged);
     connect(editor, &CqvFrameEditor::signalIptcRequested, this, &CqvPreviewArea::signalIptcRequested);
     connect(editor, &CqvFrameEditor::signalUnitChanged, this, &CqvPreviewArea::signalUnitChanged);
+    connect(editor, &CqvFrameEditor::signalScaleChanged, this, &CqvPreviewArea::slotDynamicCursorConditionsChanged);
+    connect(editor, &CqvFrameEditor::signalColorModeChanged, this, &CqvPreviewArea::slotFrontFrameColorModeChanged);
     mEditedFrame = frame;
 }
 

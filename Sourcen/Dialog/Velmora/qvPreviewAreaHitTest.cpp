@@ -4,7 +4,6 @@
 
 #include "Base/qvLogFile.h"
 #include "Base/qvSingleton.h"
-#include "Dialog/Velmora/qvGlobalFrameList.h"
 #include "Dialog/Velmora/qvPreviewMouseAction.h"
 #include "Dialog/Velmora/qvPreviewMouseTracker.h"
 #include "Dialog/Velmora/qvPreviewWidget.h"
@@ -21,11 +20,6 @@ namespace {
 CqvFilterOptions& filterOptions()
 {
     return CqvSingleton<CqvFilterOptions>::instance();
-}
-
-CqvGlobalFrameList& frameList()
-{
-    return CqvSingleton<CqvGlobalFrameList>::instance();
 }
 
 bool isPathMask(const CqvMaskBase* mask)
@@ -289,7 +283,7 @@ void CqvPreviewArea::createMouseTrackerOnMouseAction(
     mMouseTracker = tracker;
 }
 
-// ---- frames made and removed by the trackers ----
+// ---- frames made by the trackers ----
 
 CqvScanFrame* CqvPreviewArea::createScanFrameFromSettingsFile(
     double resolution, const CqvRotatedRectD& area, const QString& name, bool useFrameSettings)
@@ -298,64 +292,4 @@ CqvScanFrame* CqvPreviewArea::createScanFrameFromSettingsFile(
     const CqvScanFrameInfo info(mScannerHelper.getModelId(), o.getOstrelModeUI() ? 1 : 3, 8, int(o.getPosNegMode()),
         false, QString());
     return CqvScanFrame::createFromSettingsFile(resolution, area, name, info, useFrameSettings);
-}
-
-void CqvPreviewArea::slotFrontFrameDimensionsChanged()
-{
-    clearBitmapCacheFrames();
-    resetExtremePointInformation();
-    emit signalZoomScaleChanged(getZoomScale(mVisibleAreaInches, false));
-}
-
-void CqvPreviewArea::slotDeleteFrontScanFrame()
-{
-    CqvScanFrame* front = getFrontFrame();
-    if (!front) return;
-    const CqvRect pixels = front->getPixelRect(true);
-    removeScanFrame(mFrontFrameIndex);
-    mLastMovedFrame = getFrontFrame();
-    emit signalScanFramesDeleted();
-    repaintRect(pixels, nullptr);
-}
-
-void CqvPreviewArea::removeScanFrame(size_t position)
-{
-    if (position >= mScanFrames.size()) return;
-    // A tracker holds plain frame pointers: it goes before any frame does.
-    deleteMouseTracker();
-    CqvScanFrame* frame = mScanFrames[position];
-    const bool wasFront = position == mFrontFrameIndex;
-    // While the list switches its source it is rebuilding its entries itself.
-    CqvGlobalFrameList& list = frameList();
-    if (!list.sourceSwitchInProgress()) {
-        const int row = getGlobalFrameListIndex(frame);
-        if (row >= 0) list.removeEntry(row, false);
-    }
-    if (wasFront) disconnectFrontFrame();
-    emit signalRemoveUndoStack(frame->getUndoStack());
-    frame->releaseControl();
-    frame->disconnectFromOptions();
-    disconnect(this, &CqvPreviewArea::signalInBitmapBlockChanged, frame, nullptr);
-    disconnect(frame, &CqvScanFrame::signalOutBitmapChanged, this, nullptr);
-    {
-        QMutexLocker requests(&mRequestMutex);
-        for (auto it = mUpdateRequests.begin(); it != mUpdateRequests.end();) {
-            (*it)->pendingFrames.removeAll(frame);
-            if ((*it)->pendingFrames.isEmpty()) {
-                delete *it;
-                it = mUpdateRequests.erase(it);
-            } else {
-                ++it;
-            }
-        }
-    }
-    {
-        QMutexLocker locker(&mOutBitmapMutex);
-        if (position < mFrontFrameIndex || (wasFront && position > 0)) --mFrontFrameIndex;
-        mScanFrames.erase(mScanFrames.begin() + std::ptrdiff_t(position));
-    }
-    if (mLastMovedFrame == frame) mLastMovedFrame = nullptr;
-    emit signalScanFrameDeleted(frame);
-    delete frame;
-    if (wasFront && !mScanFrames.empty()) connectFrontFrame(false);
 }

@@ -214,12 +214,6 @@ void CqvPreviewArea::refreshWidgetCursor()
     if (CqvPreviewWidget* widget = mPreviewWidget.data()) widget->refreshCursorAtPointer(QGuiApplication::queryKeyboardModifiers());
 }
 
-void CqvPreviewArea::setFilterAction(const QString& controlID, int type)
-{
-    mFilterActionName = controlID;
-    mFilterActionType = type;
-}
-
 // ---- keys ----
 
 void CqvPreviewArea::keyPressed(int key, Qt::KeyboardModifiers modifiers)
