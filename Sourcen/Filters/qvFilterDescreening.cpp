@@ -4,6 +4,7 @@
 #include "Base/qvLogFile.h"
 #include "Base/qvParameterSet.h"
 #include "Control/qvFilterTypeId.h"
+#include "Filters/qvFilterInterfaceDescreening.h"
 #include "Filters/qvLowPassGaussian.h"
 #include "Filters/qvRenderDFT.h"
 #include "Filters/qvRenderDescreening.h"
@@ -97,6 +98,12 @@ CqvFilterDescreening::CqvFilterDescreening(const QString& controlId, std::atomic
 }
 
 CqvFilterDescreening::~CqvFilterDescreening() = default;
+
+CqvFilterInterfaceBase* CqvFilterDescreening::getInterface()
+{
+    if (!getPanel()) setPanel(new CqvFilterInterfaceDescreening(this));
+    return getPanel();
+}
 
 quint32 CqvFilterDescreening::getTypeId() const
 {
@@ -321,6 +328,10 @@ bool CqvFilterDescreening::executePre(const std::vector<CqvBitmapBase*>& inputs,
             if (!(c > 0.0f)) c = frequency;
             mRun.frequency = frequency;
             mCurrent.frequency = frequency;
+            lock.unlock();
+            // The spin box shows the ruling found while the screen type stays Auto.
+            if (c > 0.0f && getPanel())
+                static_cast<CqvFilterInterfaceDescreening*>(getPanel())->showDetectedRuling(int(frequency));
         } else if (raster == 0 || (raster >= 2 && raster <= 4)) {
             QReadLocker lock(&mLock);
             c = mRun.frequency / resolution;

@@ -50,6 +50,8 @@ public:
     bool isLevelActive(int) const override { return true; }
     QString getDisplayName() const override;
     void previewModeChanged() override { }
+    // The panel, made on the first call.
+    CqvFilterInterfaceBase* getInterface() override;
 
     // The snapshot asks for work: post-processing, or a softness of at least 1 at scale 1
     // (within 1 %).

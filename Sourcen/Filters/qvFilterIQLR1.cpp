@@ -5,6 +5,7 @@
 #include "Base/qvSingleton.h"
 #include "Colour/qvRegression.h"
 #include "Control/qvFilterTypeId.h"
+#include "Filters/qvFilterInterfaceIQLR.h"
 #include "Filters/qvIqlrParts.h"
 #include "Filters/qvIqlrSteps.h"
 #include "Filters/qvIqlrWorkingValues.h"
@@ -146,6 +147,7 @@ bool CqvFilterIQLR1::setParameterChangeDetect(const CqvParameterSet& set)
     regression.loadFromParameterSet(set);
 
     bool changed = false;
+    bool pushToPanel = false;
     if (set.contains("PostProcessingMode")) {
         bool postProcessing = isPostProcessingMode();
         set.getValue("PostProcessingMode", postProcessing);
@@ -176,9 +178,10 @@ bool CqvFilterIQLR1::setParameterChangeDetect(const CqvParameterSet& set)
     if (parameters != mParameters) {
         mParameters = parameters;
         changed = true;
-        // The panel gets the record after the mutex is released; the panel work adds it.
+        pushToPanel = true;
     }
     lock.unlock();
+    if (pushToPanel && panel()) panel()->setParamsToUi(parameters);
     CqvParameterSet previewFlags;
     for (const char* key : {"Preview100", "Preview100FullArea"})
         if (set.contains(key)) {
@@ -204,6 +207,23 @@ SqvIQLRParameters CqvFilterIQLR1::getParameters() const
 {
     QMutexLocker lock(&mMutex);
     return mParameters;
+}
+
+void CqvFilterIQLR1::setParametersQuietly(const SqvIQLRParameters& parameters)
+{
+    QMutexLocker lock(&mMutex);
+    mParameters = parameters;
+}
+
+CqvFilterInterfaceBase* CqvFilterIQLR1::getInterface()
+{
+    if (!getPanel()) setPanel(new CqvFilterInterfaceIQLR(this));
+    return getPanel();
+}
+
+CqvFilterInterfaceIQLR* CqvFilterIQLR1::panel() const
+{
+    return static_cast<CqvFilterInterfaceIQLR*>(getPanel());
 }
 
 void CqvFilterIQLR1::getParameter(CqvParameterSet& set) const
@@ -252,11 +272,13 @@ bool CqvFilterIQLR1::setupForRun(const std::vector<CqvBitmapBase*>& inputs)
             mRunParameters.useIQLR = false;
         }
         if (inputs.size() < 2) mRunParameters.useIQLR = false;
+        if (panel()) panel()->setInfraredAvailable(inputs.size() >= 2);
 
         const CqvBitmapBase& image = *inputs[0];
         NqvIqlrParts::computeOffsets("CqvFilterIQLR1::setupForRun():", mSetupParameters.useManualOffset,
             mSetupParameters.manualColOffset, mSetupParameters.manualRowOffset, image, mOutputSize.width(),
             mOutputSize.height(), mState);
+        if (panel()) panel()->showOffsetsInUse(int(mState.ir2ImageOffsetX), int(mState.ir2ImageOffsetY));
         mRunGeneric.resolutionDpi = maxResolutionDpi(&image);
         NqvIqlrWorkingValues::deriveCorrState(mRunParameters, mRunGeneric, mState);
 
@@ -386,8 +408,7 @@ bool CqvFilterIQLR1::executePostFull(const std::vector<CqvBitmapBase*>& inputs, 
             }
         }
     }
-    // The panel learns the automatic values once it exists (the panel work adds the push).
-    Q_UNUSED(pushToPanel);
+    if (pushToPanel && panel()) panel()->setParamsToUi(getParameters());
     mRunParameters.saveToParameterSet(header);
     mRunGeneric.saveToParameterSet(header);
     outputs[0]->setParameterSet(header);

@@ -8,6 +8,8 @@
 #include <QtCore/QMutex>
 #include <QtCore/QSize>
 
+class CqvFilterInterfaceIQLR;
+
 // Part 1 of the infrared defect removal ("iql1"), the part the user edits: it fits the infrared
 // against the colour channels, takes the colour part out of the infrared copy it hands on, rates
 // the infrared's sharpness and, in the automatic mode, chooses the detection level. Its first
@@ -40,8 +42,8 @@ public:
     int getMaxFilterRadius() const override { return 0; }
     int getFilterRadius() const override { return 0; }
     quint32 getTypeId() const override;
-    // The panel comes with the panel work; until then the part has none.
-    CqvFilterInterfaceBase* getInterface() override { return nullptr; }
+    // The panel, made on the first call.
+    CqvFilterInterfaceBase* getInterface() override;
     bool runsInOwnThread() const override { return false; }
     bool worksInPlace(bool) const override { return false; }
     // The pre-pass measures the whole frame, so rows that arrive later cannot be added.
@@ -59,6 +61,9 @@ public:
     // The panel's record; true when it differed.
     bool setParameters(const SqvIQLRParameters& parameters);
     SqvIQLRParameters getParameters() const;
+    // The panel's record for a change that alters no pixel (the eraser radius): taken without
+    // marking the filter changed.
+    void setParametersQuietly(const SqvIQLRParameters& parameters);
 
     // The run's state, for the tests and the benchmarks that look inside a run.
     const SqvIqlrState& getState() const { return mState; }
@@ -72,6 +77,8 @@ public:
 
 private:
     void releaseRunState();
+    // The panel when it exists; its entries deliver to the GUI thread themselves.
+    CqvFilterInterfaceIQLR* panel() const;
 
     mutable QMutex mMutex;
     SqvIQLRParameters mParameters;

@@ -5,6 +5,7 @@
 #include "Base/qvSingleton.h"
 #include "Control/qvFilterTypeId.h"
 #include "Filters/qvDefectFill.h"
+#include "Filters/qvFilterInterfaceQLR.h"
 #include "Filters/qvRenderDefectDetection.h"
 #include "Image/qvBitmapDispatch.h"
 #include "Image/qvBitmapT.h"
@@ -181,12 +182,23 @@ bool CqvFilterQLR::setParameterChangeDetect(const CqvParameterSet& parameters)
             changed = true;
         }
     }
-    if (!record.isEqual(mParameters)) {
+    const bool recordChanged = !record.isEqual(mParameters);
+    if (recordChanged) {
         mParameters = record;
         changed = true;
     }
     if (changed) setChanged(true);
+    lock.unlock();
+    // The panel hears of the new record after the mutex is released, so that its handlers may
+    // call back into the filter.
+    if (recordChanged && getPanel()) static_cast<CqvFilterInterfaceQLR*>(getPanel())->setParamsToUi(record);
     return changed;
+}
+
+CqvFilterInterfaceBase* CqvFilterQLR::getInterface()
+{
+    if (!getPanel()) setPanel(new CqvFilterInterfaceQLR(this));
+    return getPanel();
 }
 
 void CqvFilterQLR::setParameter(const CqvParameterSet& parameters)

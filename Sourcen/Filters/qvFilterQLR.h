@@ -56,6 +56,8 @@ public:
     bool isLevelActive(int) const override { return true; }
     QString getDisplayName() const override;
     QSharedPointer<CqvBitmapBase> getResultBitmap() const override;
+    // The panel, made on the first call; records that a parameter set changes are pushed into it.
+    CqvFilterInterfaceBase* getInterface() override;
 
     // Takes every parameter of the set; true when anything changed.
     bool setParameterChangeDetect(const CqvParameterSet& parameters);

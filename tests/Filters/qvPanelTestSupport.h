@@ -47,10 +47,11 @@ template <typename T> T* child(const QWidget* widget, const char* name)
     return found;
 }
 
-// The widget at its size hint, under build/screens and build/renders/panels-4.
+// The widget at its size hint (adjustSize would cut a tall panel to two thirds of the screen),
+// under build/screens and build/renders/panels-4.
 inline void saveRender(QWidget* widget, const QString& file)
 {
-    widget->adjustSize();
+    widget->resize(widget->sizeHint().expandedTo(widget->minimumSizeHint()));
     QApplication::processEvents();
     for (const char* folder : {"/screens", "/renders/panels-4"}) {
         const QString dir = QStringLiteral(QV_SCREENS_DIR "/..") + QLatin1String(folder);

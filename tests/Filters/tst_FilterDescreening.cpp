@@ -425,7 +425,9 @@ TEST(FilterDescreening, FilterListMakesItByItsTypeId)
     EXPECT_NE(dynamic_cast<CqvFilterDescreening*>(made.get()), nullptr);
     EXPECT_EQ(made->typeIdToText(), QStringLiteral("dsc0"));
     EXPECT_EQ(made->getFilterRadius(), 8);
-    EXPECT_EQ(made->getInterface(), nullptr);
+    // The panel is made once and kept.
+    EXPECT_NE(made->getInterface(), nullptr);
+    EXPECT_EQ(made->getInterface(), made->getInterface());
     EXPECT_FALSE(made->supportsStripProcessing());
 }
 

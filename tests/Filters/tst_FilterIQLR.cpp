@@ -135,7 +135,8 @@ TEST_F(FilterIQLR, TheFilterListMakesTheFourPartsWithTheirIdentity)
         EXPECT_FALSE(filter->runsInOwnThread()) << c.name;
         EXPECT_EQ(filter->supportsBlackList(), c.typeId == EqvFilterTypeId_IQLR1) << c.name;
         EXPECT_EQ(filter->getFilterRadius(), 0);
-        EXPECT_EQ(filter->getInterface(), nullptr);
+        // Only part 1, which the user edits, has a panel.
+        EXPECT_EQ(filter->getInterface() != nullptr, c.typeId == EqvFilterTypeId_IQLR1) << c.name;
         EXPECT_TRUE(filter->isChanged()) << "a new part must run";
         std::unique_ptr<CqvFilterBase> copy(filter->clone());
         EXPECT_EQ(copy->getTypeId(), c.typeId);

@@ -176,7 +176,7 @@ TEST(FilterQLR, KeysLayoutAndSetup)
     EXPECT_EQ(modes, (std::vector<int> {3, 1, 3, 1}));
     EXPECT_FALSE(filter.setupForRun({}));
     EXPECT_FALSE(filter.supportsStripProcessing());
-    EXPECT_EQ(filter.getInterface(), nullptr);
+    EXPECT_NE(filter.getInterface(), nullptr);
 
     // The filter list creates both filters by their type ids.
     std::unique_ptr<CqvFilterBase> created(
