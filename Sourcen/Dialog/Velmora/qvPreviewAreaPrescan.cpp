@@ -284,6 +284,7 @@ void CqvPreviewArea::slotDeepstackedBmpAvailable()
         qvDebug("CqvPreviewArea::slotDeepstackedBmpAvailable : Warning: Deepstack'ed bitmap is still/already "
                 "initialized.");
     setInBitmapDeepstack(bitmap);
+    saveInBitmapDeepstackPreview(false);
 }
 
 void CqvPreviewArea::slotPrescanComplete()
@@ -313,7 +314,11 @@ void CqvPreviewArea::slotPrescanComplete()
     }
     if (!mSwitchOffPreview100AfterPrescan)
         emit signalInBitmapBlockChanged(CqvRect(0, 0, mInBitmapSize.width, mInBitmapSize.height));
-    mHiResPrescanRunning = false;
+    if (mHiResPrescanRunning) {
+        mHiResPrescanRunning = false;
+        saveInBitmapHiResPreview(true);
+    }
+    saveInBitmapPreview(true);
     // The manager takes the prescan's result and moves its source queue on first; a scanner
     // warning during the run turns the end into a failure.
     bool failed = false;
