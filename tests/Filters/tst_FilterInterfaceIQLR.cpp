@@ -12,6 +12,7 @@
 #include "Options/qvFilterOptions.h"
 #include "qvPanelTestSupport.h"
 
+#include <QtCore/QRegularExpression>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
@@ -88,7 +89,8 @@ TEST(FilterInterfaceIQLR, FormStartsInAutomaticModeWithTheExpertRowsHidden)
     EXPECT_EQ(p.child<QTabWidget>("iqlr_expert_scratchMarker_TWD")->currentIndex(), 1);
     EXPECT_FALSE(p.child<QSlider>("iqlr_expert_colOffset_SLD")->isEnabled());
     EXPECT_FALSE(p.child<QLineEdit>("iqlr_expert_rowOffset_LED")->isEnabled());
-    EXPECT_NE(p.widget->findChild<QWidget*>(QStringLiteral("iQlr_maskAndLayerWidget_WDG")), nullptr);
+    // The preview window puts the mask panel into the one child of this name pattern.
+    EXPECT_EQ(p.widget->findChildren<QWidget*>(QRegularExpression(".*_maskAndLayerWidget_.*")).size(), 1);
     for (const char* name : {"generic_expert_settings_WDG", "iqlr_expert_defectSize_SLD", "iqlr_expert_label_4",
              "iqlr_expert_useManualOffset_CKB", "iqlr_expert_tab_WDG"})
         EXPECT_FALSE(p.child<QWidget>(name)->isVisible()) << name;
@@ -293,6 +295,19 @@ TEST(FilterInterfaceIQLR, WithoutInfraredARequestedExactPreviewIsNotActive)
     p.panel->slotSetParams(QStringLiteral("qvIQLRFilter1_0"), infrared);
     EXPECT_EQ(label->text(), "Exact preview enabled.");
     EXPECT_TRUE(p.child<QToolButton>("iqlr_off100_TBN")->isEnabled());
+    // The exact-preview state alone only refreshes the exact-preview controls.
+    QSignalSpy update(p.panel, &CqvFilterInterfaceBase::signalUpdate);
+    QSignalSpy shown(p.panel, &CqvFilterInterfaceIQLR::signalShowMask);
+    CqvParameterSet state;
+    state.setValue("ScaleFactor", 1.0);
+    state.setValue("Preview100FullArea", true);
+    state.setValue("Preview100", true);
+    state.setValue("CmdMouseZoom", 1);
+    p.panel->slotSetParams(QStringLiteral("qvIQLRFilter1_0"), state);
+    EXPECT_TRUE(p.filter.isPreview100FullArea());
+    EXPECT_EQ(label->text(), "Exact preview for full area enabled.");
+    EXPECT_EQ(update.size(), 0);
+    EXPECT_EQ(shown.size(), 0);
     // Another filter's set changes nothing.
     infrared.setValue("IRBitmapAvailable", false);
     p.panel->slotSetParams(QStringLiteral("qvIQLRFilter1_1"), infrared);

@@ -12,6 +12,7 @@
 #include "Options/qvFilterOptions.h"
 #include "qvPanelTestSupport.h"
 
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTimer>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -95,7 +96,7 @@ TEST(FilterInterfaceQLR, FormShowsTheRecordWithTheToolsHiddenOutsideExpertMode)
     EXPECT_EQ(p.text("qlr_markerIntensity_TAB_LED"), "2");
     EXPECT_EQ(p.child<QLineEdit>("qlr_markerIntensity_TAB_LED")->maxLength(), 3);
     EXPECT_EQ(p.tools()->currentIndex(), 1);
-    EXPECT_NE(p.widget->findChild<QWidget*>(QStringLiteral("qlr_maskAndLayerWidget_WDG")), nullptr);
+    EXPECT_EQ(p.widget->findChildren<QWidget*>(QRegularExpression(".*_maskAndLayerWidget_.*")).size(), 1);
     EXPECT_FALSE(p.child<QWidget>("generic_expert_settings_WDG")->isVisible());
     EXPECT_FALSE(p.tools()->isVisible());
     EXPECT_TRUE(p.child<QSlider>("qlr_defectSize_SLD")->isVisible());
