@@ -41,8 +41,7 @@ CqvPreviewUI::SZoomNumbers CqvPreviewUI::getZoomNumbers() const
     n.current = area->getZoomScaleOfVisibleArea(false);
     n.wholePreview = area->getZoomScaleOfArea(false);
     n.frameFit = area->getZoomScaleOfFrontFrame(false);
-    // The scale of the last zoom to an area is recorded by the zoom itself, which has not landed.
-    n.zoomArea = 0.0;
+    n.zoomArea = area->getLastZoomScale();
     const CqvScanFrame* front = area->getFrontFrame();
     n.frontFull100Bitmap = front && front->hasBitmap100();
     n.preview100 = area->getPreview100Area().hasArea();
@@ -110,8 +109,8 @@ void CqvPreviewUI::setZoomRange()
         qvDebug("CqvPreviewUI::setZoomRange : Error: Cannot findchild doc_zoom_TBN!");
     } else {
         const QString text = button->text();
-        // The preview area's rating of its zoom preview lands with the zoom itself; neutral here.
-        const int zoomState = 0;
+        const CqvPreviewArea* area = previewArea();
+        const int zoomState = area ? area->getHiResZoomState() : 0;
         const char* in = zoomState == 1 ? "Zoom_green" : zoomState == 2 ? "Zoom_red" : "Zoom";
         const char* out = zoomState == 1 ? "Zoom_out_green" : zoomState == 2 ? "Zoom_out_red" : "Zoom_out";
         mUi.actionPrescanZoom->setIcon(getButtonPixmap(QLatin1String(in), false));
@@ -163,8 +162,7 @@ void CqvPreviewUI::setZoomScale(double zoomScale)
     CqvParameterSet set;
     set.setValue("ScaleFactor", preview100 ? 1.0 : zoomScale);
     set.setValue("Preview100", preview100);
-    // Whether the 100 % preview covers the full area lands with the 100 % preview itself.
-    set.setValue("Preview100FullArea", false);
+    set.setValue("Preview100FullArea", area && area->isPreview100FullArea());
     set.setValue("CmdMouseZoom", mouseZoom);
     sendZoomParamsToFilters(set);
 }
