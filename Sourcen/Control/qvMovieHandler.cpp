@@ -34,14 +34,19 @@ void CqvMovieHandler::playMovie(const QString& movieKey, const QString& fixedLan
     if (result.isEmpty()) return;
     const bool web = result.startsWith(QLatin1String("http:")) || result.startsWith(QLatin1String("https:"));
     if (web && CqvSingleton<CqvFilterOptions>::instance().isHttpDisabled()) {
-        NqvPanelBoxes::showMessage(nullptr, QCoreApplication::translate("CqvMovieHandler", "Not connected to server"),
-            QCoreApplication::translate("CqvMovieHandler",
-                "Cannot open movie. The movie file could not be located on disk. Velmora is not permitted to "
-                "download the file.\n"),
-            QString(), QStringLiteral(":/QV8_items/Logos/warning.png"));
+        showDownloadsBarredMessage();
         return;
     }
     QDesktopServices::openUrl(CqvXmlDataHandler::urlOfResult(result));
+}
+
+void CqvMovieHandler::showDownloadsBarredMessage()
+{
+    NqvPanelBoxes::showMessage(nullptr, QCoreApplication::translate("CqvMovieHandler", "Not connected to server"),
+        QCoreApplication::translate("CqvMovieHandler",
+            "Cannot open movie. The movie file could not be located on disk. Velmora is not permitted to "
+            "download the file.\n"),
+        QString(), QStringLiteral(":/QV8_items/Logos/warning.png"));
 }
 
 void CqvMovieHandler::registerMovieButton(QAbstractButton* button)

@@ -24,6 +24,8 @@ public:
     QString getMovieUrl(const QString& movieKey, const QString& fixedLanguage, int fixedVersion);
     void playMovie(const QString& movieKey, const QString& fixedLanguage, int fixedVersion);
     void registerMovieButton(QAbstractButton* button);
+    // The "Not connected to server" message of a web movie while downloads are barred.
+    static void showDownloadsBarredMessage();
 
 public slots:
     void slotPlayMovie();
