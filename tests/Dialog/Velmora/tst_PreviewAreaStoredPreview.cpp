@@ -12,6 +12,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
+#include <QtCore/QTemporaryDir>
 #include <QtTest/QSignalSpy>
 
 namespace {
@@ -301,4 +302,51 @@ TEST_F(PreviewAreaStoredPreview, withThe100PreviewShownLoadingNeverScans)
     EXPECT_EQ(scan100.count(), 0);
     EXPECT_EQ(scan.count(), 0);
     EXPECT_EQ(area.getReceivedRegion(), QRegion(0, 0, kImage, kImage));
+}
+
+TEST_F(PreviewAreaStoredPreview, threadedSavesOfOneNameLandInTheOrderTheyWereAskedFor)
+{
+    // A large save first, a small one after it: the pair on disk is the second, whole.
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        auto large = NqvPreviewTest::strip(1200, 0, 900, -1, 1200.0);
+        auto small = NqvPreviewTest::strip(60, 0, 40, 7000, 60.0);
+        area.savePreviewBitmap(large.get(), plain, CqvRectD(0, 0, 1, 0.75), QRegion(0, 0, 1200, 900),
+            QRegion(0, 0, 1200, 900), true, false);
+        area.savePreviewBitmap(small.get(), plain, CqvRectD(0, 0, 1, 0.75), QRegion(0, 0, 60, 40),
+            QRegion(0, 0, 60, 40), true, false);
+        CqvPreviewArea::waitForPreviewSaves();
+        QRect valid, exact;
+        std::unique_ptr<CqvBitmapBase> back(area.readStoredPreview(plain, CqvRectD(0, 0, 1, 0.75), 1e-5, valid, exact));
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->getSize(), CqvSizeT<int>(60, 40));
+        EXPECT_EQ(valid, QRect(0, 0, 60, 40));
+    }
+}
+
+TEST_F(PreviewAreaStoredPreview, numberedPreviewsAreRemovedFromThePreviewsFolderAndNothingWithoutAPath)
+{
+    // Unnumbered previews end with the bracket round the scanner's name.
+    const QString base = QFileInfo(plain).absolutePath() + "/PrevReflective(Scripted Flatbed)";
+    touchPair(base);
+    touchPair(base + "3");
+    touchPair(base + "Hi");
+    area.removeNumberedPreviewFiles();
+    EXPECT_TRUE(pairExists(base));
+    EXPECT_FALSE(QFile::exists(base + "3.psd"));
+    EXPECT_FALSE(QFile::exists(base + "3.xml"));
+    EXPECT_FALSE(QFile::exists(base + "Hi.psd"));
+    removePair(base);
+
+    // Without a preview path the folder would be the working folder, whose files are not ours.
+    QTemporaryDir work;
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(work.path()));
+    touchPair(work.filePath("Picture7"));
+    options().setScanMode(0);
+    ASSERT_TRUE(options().getPreviewFilePath(false).isEmpty());
+    area.removeNumberedPreviewFiles();
+    EXPECT_TRUE(pairExists(work.filePath("Picture7")));
+    options().setScanMode(EqvActionOriginal_reflective);
+    QDir::setCurrent(previous);
 }

@@ -51,12 +51,15 @@ TEST_F(PreviewAreaZoom, aZoomTakesScalesUpToTwentyAndAreasDownToTheSmallestShare
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         area.changeVisibleAreaInches(CqvRectD(0, 0, 1, 1));
+        const double before = area.getZoomScaleOfVisibleArea(false);
         CqvLogCapture log;
         // Nothing stored serves the new area: the zoom asks for a prescan and reports success.
         EXPECT_EQ(area.zoomToArea(c.target, true, false, c.scale, true), c.zooms);
         EXPECT_EQ(area.getVisibleAreaInches() == c.target, c.zooms);
         const bool logged = log.text().contains(QLatin1String("CqvPreviewArea::zoomToArea : Scale factor ("));
         EXPECT_EQ(logged, c.logs);
+        // The window's zoom button compares with the scale the view had before the zoom.
+        if (c.zooms) EXPECT_DOUBLE_EQ(area.getLastZoomScale(), before);
         if (c.scale == 20.0001)
             EXPECT_TRUE(log.text().contains(QLatin1String("Scale factor (20.000100) too high, exiting.")));
     }
