@@ -202,6 +202,10 @@ TEST(FilterInterfaceIQLR, ExtensionIsShownOneHigher)
 TEST(FilterInterfaceIQLR, LoweringTheMaximumOffsetClampsTheOffsets)
 {
     CqvFilterOptions& options = CqvSingleton<CqvFilterOptions>::instance();
+    const int global = options.getMaximumIQlrOffsetGlobal();
+    const int source = options.getMaximumIQlrOffsetCurrentSource();
+    // The larger of the two is in effect.
+    options.setMaximumIQlrOffsetCurrentSource(1);
     options.setMaximumIQlrOffsetGlobal(20);
     IqlrPanel p;
     p.expert();
@@ -217,7 +221,8 @@ TEST(FilterInterfaceIQLR, LoweringTheMaximumOffsetClampsTheOffsets)
     EXPECT_EQ(p.child<QSlider>("iqlr_expert_colOffset_SLD")->maximum(), 5);
     EXPECT_EQ(p.child<QSlider>("iqlr_expert_rowOffset_SLD")->minimum(), -5);
     EXPECT_EQ(p.text("iqlr_expert_colOffset_LED"), "5");
-    options.setMaximumIQlrOffsetGlobal(20);
+    options.setMaximumIQlrOffsetGlobal(global);
+    options.setMaximumIQlrOffsetCurrentSource(source);
 }
 
 // The eraser radius changes no pixel: the filter takes it without a run.
