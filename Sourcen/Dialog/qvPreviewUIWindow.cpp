@@ -202,6 +202,16 @@ void CqvPreviewUI::connectPreviewArea()
     connect(&options(), &CqvFilterOptions::signalCurrentDialogListNeeded, this,
         &CqvPreviewUI::slotUpdatePersistentDialogList);
     connect(&options(), &CqvFilterOptions::signalOstrelModeUIChanged, this, &CqvPreviewUI::slotEnableOstrelModeUI);
+    // The frame commands that the preview area carries out itself.
+    connect(mUi.actionFrameDelete, &QAction::triggered, area, &CqvPreviewArea::slotDeleteScanFrameUserInitiated,
+        Qt::UniqueConnection);
+    connect(mUi.actionFrameDeleteAll, &QAction::triggered, area, &CqvPreviewArea::slotResetAll, Qt::UniqueConnection);
+    connect(mUi.actionMaximiseScanframe, &QAction::triggered, area, &CqvPreviewArea::slotMaximiseScanframe,
+        Qt::UniqueConnection);
+    connect(mUi.actionSelectNextScanframe, &QAction::triggered, area, &CqvPreviewArea::slotNextScanFrame,
+        Qt::UniqueConnection);
+    connect(mUi.actionSelectPreviousScanframe, &QAction::triggered, area, &CqvPreviewArea::slotPreviousScanFrame,
+        Qt::UniqueConnection);
 }
 
 void CqvPreviewUI::connectActions()

@@ -215,6 +215,8 @@ CqvControl* CqvPreviewArea::getFrontControl() const
 void CqvPreviewArea::addScanFrame(CqvScanFrame* frame, bool silent)
 {
     if (!frame) return;
+    const QString unique = uniqueFrameName(frame->getName());
+    if (unique != frame->getName()) frame->setName(unique);
     appendScanFrame(frame, silent);
     emit signalScanFramesAdded();
     if (!silent) emit signalNewScanFrameAdded(frame);

@@ -383,6 +383,8 @@ TEST_F(PreviewFilterTools, theResetButtonResetsTheFrontFramesThreeRowsAndWithShi
     ASSERT_EQ(values(frame), before);
 
     QSignalSpy deleteAll(ui->ui().actionFrameDeleteAll, &QAction::triggered);
+    // The preview area's reset of all frames has its own tests; here the frames stay.
+    QObject::disconnect(ui->ui().actionFrameDeleteAll, nullptr, &area(), nullptr);
     QTest::mouseClick(reset, Qt::LeftButton, Qt::ShiftModifier);
     EXPECT_EQ(deleteAll.count(), 1);
     EXPECT_EQ(values(frame), before) << "with Shift nothing is reset";
@@ -834,3 +836,31 @@ TEST_F(PreviewFilterTools, switchingADefectDockToAnotherLayerKeepsExpertModeAndM
     EXPECT_EQ(plain->widget(), kept);
 }
 
+
+// The window's frame commands are carried out by the preview area.
+TEST_F(PreviewFilterTools, theFrameCommandsReachThePreviewArea)
+{
+    area().setAreaInches(CqvRectD(0, 0, 2, 1));
+    area().changeVisibleAreaInches(CqvRectD(0, 0, 2, 1));
+    CqvScanFrame* first = frameWith({});
+    CqvScanFrame* second = frameWith({});
+    ASSERT_EQ(area().getFrontFrame(), second);
+    EXPECT_EQ(second->getName(), QStringLiteral("A (2)")) << "a new frame is named uniquely";
+    const auto trigger = [](QAction* action) {
+        action->setEnabled(true);
+        action->trigger();
+    };
+    trigger(ui->ui().actionSelectPreviousScanframe);
+    EXPECT_EQ(area().getFrontFrame(), first);
+    trigger(ui->ui().actionSelectNextScanframe);
+    EXPECT_EQ(area().getFrontFrame(), second);
+    trigger(ui->ui().actionMaximiseScanframe);
+    EXPECT_EQ(second->getAreaInches().boundingRect(), area().getAreaInches());
+    trigger(ui->ui().actionFrameDelete);
+    ASSERT_EQ(area().getScanFrameCount(), 1u);
+    EXPECT_EQ(area().getFrontFrame(), first);
+    trigger(ui->ui().actionFrameDeleteAll);
+    ASSERT_EQ(area().getScanFrameCount(), 1u);
+    EXPECT_NE(area().getFrontFrame()->getAreaInches(), CqvRotatedRectD(0.1, 0.1, 0.5, 0.4, 0.0))
+        << "the default frame replaced the frames";
+}
