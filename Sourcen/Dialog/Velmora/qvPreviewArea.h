@@ -601,6 +601,8 @@ public slots:
     void slotFrontFrameFreeBitmaps100();
     void slotPreview100DraggingTimerFinished();
     void slotPreviewSavingFinished() { mPreviewSaverRunning = false; }
+    // The front frame's area turned by a quarter turn, when it stays inside the scan area.
+    void slotFlipFrontScanFrameBaseOrientation();
 
 public:
     // The preview bitmaps are made anew at that size (released under the in-bitmap mutex
@@ -1061,6 +1063,8 @@ public slots:
     void slotResetToDefaultScanFrames();
     void slotMaximiseScanframe();
     void slotSetFrontScanFrameAreaInches(CqvRotatedRectD area);
+    // In a calibration mode: the front frame's corners in the chart's order for the orientation.
+    void slotSetCalibrationPolygonFromFrontFrame();
     void slotFrontFrameColorModeChanged();
     // The front frame's area changed: the cached images, the zoom range and the previews follow.
     void slotFrontFrameDimensionsChanged();

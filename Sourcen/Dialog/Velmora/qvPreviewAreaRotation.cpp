@@ -77,6 +77,12 @@ void CqvPreviewArea::slotSetFlipVToWidget(bool flipV)
     renewDisplayForOrientation();
 }
 
+void CqvPreviewArea::slotFlipFrontScanFrameBaseOrientation()
+{
+    // The turn is refused when it would leave the scan area; without a front frame nothing.
+    turnScanFrameArea(getFrontFrame());
+}
+
 void CqvPreviewArea::fitInBitmapToWidget()
 {
     if (!mPreviewWidget) return;

@@ -75,7 +75,13 @@ bool CqvPreviewArea::loadZoomedArea(bool allowPrescan, bool forcePrescan, bool c
                 return true;
             }
             if (CqvScanFrame* front = getFrontFrame()) {
-                if (!front->hasBitmapIR()) emit signalPreview100IsMissingIR(false);
+                if (!front->hasBitmapIR()) {
+                    emit signalPreview100IsMissingIR(false);
+                } else {
+                    CqvParameterSet set;
+                    set.setValue("IRBitmapAvailable", true);
+                    emit signalParamsToFilter(QStringLiteral("qvIQLRFilter1_1"), set);
+                }
             }
         }
     } else if (forcePrescan) {
@@ -286,6 +292,9 @@ bool CqvPreviewArea::loadStoredPreview()
             setInBitmapDeepstack(companion);
     }
     mInBitmapFromStore = true;
+    // The front frame's previews follow the new pixels.
+    updateTonaquistAction();
+    if (!updateTonaquistAutoAction()) updateGradationHistogramAction();
     return true;
 }
 

@@ -90,8 +90,9 @@ bool CqvPreviewArea::slotZoomToFrontFrame()
     keepUnzoomedBitmaps();
     const CqvRectD rect = getFrontFrameZoomRect();
     const bool zoomed = zoomToArea(rect, true, false, getZoomScale(rect, true), true);
-    // The negative and gradation previews of the new view (Part of the front-frame actions)
-    // follow the display update the zoom requested.
+    // The negative and gradation previews of the new view.
+    updateTonaquistAction();
+    requestGradationAction(21);
     return zoomed;
 }
 
@@ -99,6 +100,7 @@ void CqvPreviewArea::slotUpdateZoomRangeAndScale()
 {
     emit signalZoomRangeChanged(std::min(getZoomScale(mAreaInches, false), 1.0), getMaxZoomScale());
     emit signalZoomScaleChanged(getZoomScale(mVisibleAreaInches, false));
+    slotDynamicCursorConditionsChanged();
 }
 
 double CqvPreviewArea::getMaxZoomScale() const

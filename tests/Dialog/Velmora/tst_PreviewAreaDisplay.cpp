@@ -114,11 +114,13 @@ TEST_F(PreviewDisplay, aBlockUpdateAfterTheViewTurnedRenewsTheWholeDisplayImage)
         EXPECT_EQ(widget.pixmap().size(), QSize(2 * kHeight, 2 * kWidth));
     }
     area.setPreviewWidget(nullptr);
-    // Empty rectangles change nothing.
+    // Turning back renews the whole display image, unturned; empty rectangles then change nothing.
     area.slotSetRotateToWidget(false);
+    ASSERT_EQ(area.getDisplayImageCopy().size(), QSize(kWidth, kHeight));
+    area.slotSetFlipHToWidget(false);
     area.updateDisplayImage(CqvRect(0, 0, 0, 5), false, false);
     area.updateOutBitmapDisplay(CqvRect(5, 5, 5, 9), false);
-    EXPECT_EQ(area.getDisplayImageCopy().size(), QSize(2 * kHeight, 2 * kWidth));
+    EXPECT_EQ(area.getDisplayImageCopy().size(), QSize(kWidth, kHeight));
 }
 
 TEST_F(PreviewDisplay, anUpdateFromAnotherThreadChangesTheImagesButOnlyTheMainThreadDraws)

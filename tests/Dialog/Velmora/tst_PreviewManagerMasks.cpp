@@ -19,9 +19,14 @@ CqvMaskBase* triangle()
     mask->close();
     return mask;
 }
+
+// The scan road's fixture under a suite name of its own.
+class PreviewManagerMasks : public ScanRoadCheckpoint
+{
+};
 } // namespace
 
-TEST_F(ScanRoadCheckpoint, aSourceSwitchKeepsEachImagesMasksWithIt)
+TEST_F(PreviewManagerMasks, aSourceSwitchKeepsEachImagesMasksWithIt)
 {
     NqvSystem::setImageFileMode(true);
     const QString first = writeSource(mDir.filePath("first.tif"));
