@@ -12,6 +12,9 @@
 #include "Filters/qvSccWidgetForm.h"
 #include "Filters/qvSliderEdit3D.h"
 #include "Masks/qvMaskWidget.h"
+#include "Options/qvFilterOptions.h"
+#include "Options/qvMonitorColor.h"
+#include "Filters/qvBeforeAfterDisplay.h"
 #include "Widgets/qvHelpButton.h"
 #include "Widgets/qvMovieButton.h"
 #include "Widgets/qvSlider.h"
@@ -283,22 +286,49 @@ TEST(FilterInterfaceSCC, MetaObjectOrderAccessAndSignatures)
 
 TEST(FilterInterfaceSCC, TheBaseClassesSlotIndexReachesTheOverride)
 {
-    std::atomic<bool> cancel {false};
-    CqvFilterSCC filter(kId, &cancel);
-    CqvFilterInterfaceBase* panel = filter.getInterface();
+    SccPanel p;
     const QMetaObject& base = CqvFilterInterfaceBase::staticMetaObject;
     const int index = base.indexOfSlot("slotUpdateUIAndImageFromFilter(CqvParameterSet)");
     ASSERT_GE(index, 0);
+    // Only the panel's own slot sets the LEDs (to the locks from before the set) first.
+    p.led(0, 0)->setChecked(false);
     CqvParameterSet set;
     set.setValue("KvlValue", 12);
-    QSignalSpy updates(panel, SIGNAL(signalUpdate()));
-    QSignalSpy kvl(panel, SIGNAL(signalSetKvlVal(int)));
-    ASSERT_TRUE(base.method(index).invoke(panel, Qt::DirectConnection, Q_ARG(CqvParameterSet, set)));
-    EXPECT_EQ(filter.getKvlValue(), 12);
+    QSignalSpy updates(p.panel, SIGNAL(signalUpdate()));
+    QSignalSpy kvl(p.panel, SIGNAL(signalSetKvlVal(int)));
+    ASSERT_TRUE(base.method(index).invoke(p.panel, Qt::DirectConnection, Q_ARG(CqvParameterSet, set)));
+    EXPECT_TRUE(p.led(0, 0)->isChecked());
+    EXPECT_EQ(p.filter.getKvlValue(), 12);
     EXPECT_EQ(updates.count(), 1);
-    // Only the panel's own update from the filter announces the KVL value.
     ASSERT_EQ(kvl.count(), 1);
     EXPECT_EQ(kvl.at(0).at(0).toInt(), 12);
+    EXPECT_EQ(child<CqvSlider>(p.widget.get(), "scc_kvlslider_SLD")->value(), 12);
+}
+
+TEST(FilterInterfaceSCC, PreviewColoursAreShownInMonitorColours)
+{
+    // The disc and a display show a picked colour as the monitor would; a standard colour as it is.
+    CqvFilterOptions& options = CqvSingleton<CqvFilterOptions>::instance();
+    const int matching = options.getCMSMonitorMatch();
+    const QString working = options.getCMSInternalProfile().getFilePath();
+    options.setCMSInternalProfile(QStringLiteral("file:/usr/share/color/icc/compatibleWithAdobeRGB1998.icc"));
+    options.setCMSMonitorMatch(1);
+    const QColor picked(200, 120, 30);
+    bool converted = false;
+    EXPECT_NE(NqvMonitorColor::toMonitor(picked, &converted), picked);
+    EXPECT_TRUE(converted);
+    CqvSccCircleTwo circle;
+    circle.setID(0);
+    circle.slotSetColors(0, 2, picked, true);
+    EXPECT_EQ(circle.color(), NqvMonitorColor::toMonitor(picked));
+    circle.slotSetColors(0, 2, picked, false);
+    EXPECT_EQ(circle.color(), picked);
+    CqvBeforeAfterDisplay display(1, Qt::green);
+    display.slotSetBeforeColor(1, picked, true, true);
+    EXPECT_EQ(display.findChildren<QLabel*>().first()->styleSheet(),
+        CqvBeforeAfterDisplay::patchStyle(NqvMonitorColor::toMonitor(picked)));
+    options.setCMSMonitorMatch(matching);
+    if (!working.isEmpty()) options.setCMSInternalProfile(working);
 }
 
 TEST(FilterInterfaceSCC, BuiltPanelShowsTheFiltersStateAndHidesExpertParts)
