@@ -10,11 +10,11 @@
 #include "Options/qvFilterOptions.h"
 #include "Widgets/qv100PercentOptionButton.h"
 #include "Widgets/qvAnimatedLabel.h"
-#include "Widgets/qvToolButton.h"
 #include "Widgets/qvIntValidator.h"
 #include "Widgets/qvMarkerTabWidget.h"
 #include "Widgets/qvSlider.h"
 #include "Widgets/qvSliderEdit.h"
+#include "Widgets/qvToolButton.h"
 #include "Widgets/qvUndoLineEdit.h"
 
 #include <QtCore/QCoreApplication>
@@ -77,7 +77,8 @@ void CqvFilterInterfaceDefect::wirePreviewRow(const SqvPanelPreviewRow& row, con
     row.warning->loadAnimation(QStringLiteral(":/QV8_items/Animations/warning.gif"));
     row.warning->setLoopCount(3);
     row.warning->setDisplaySize(17, 16);
-    connect(this, &CqvFilterInterfacePreview100::signalSetWarningSignVisible, row.warning, &QWidget::setVisible);
+    connect(
+        this, &CqvFilterInterfacePreview100::signalSetWarningSignVisible, row.warning, &QWidget::setVisible);
     connect(this, &CqvFilterInterfacePreview100::signalStartWarningAnimation, row.warning,
         &CqvAnimatedLabel::slotPlay);
     connectPreviewControls(row.modeLabel, nullptr, row.normal, row.fullArea, row.off, nullptr);

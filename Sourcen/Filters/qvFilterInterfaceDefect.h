@@ -3,7 +3,6 @@
 #include "Filters/qvFilterInterfacePreview100.h"
 #include "Filters/qvPanelFormParts.h"
 
-
 class CqvIntValidator;
 class CqvMarkerTabWidget;
 class CqvSignalForwardingWidget;
@@ -58,7 +57,7 @@ protected:
     // A value edit of the record: unless `field` holds `stored` already, stores it, hands the
     // record over, shows `shown` through the panel's signal `show` (none when null) and asks for
     // a run.
-    template <class Field, class Panel, class Shown>
+    template<class Field, class Panel, class Shown>
     void editValue(Field& field, Field stored, void (Panel::*show)(Shown), Shown shown)
     {
         if (field == stored) return;

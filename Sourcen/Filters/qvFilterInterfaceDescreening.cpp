@@ -48,7 +48,8 @@ struct SqvPresetValues
 // Presets 0 (Custom) and 1 (None) give the values of None.
 const SqvPresetValues kPresets[4] = {{1, 0, 5, 0}, {1, 0, 5, 0}, {2, 40, 5, 40}, {3, 40, 5, 20}};
 
-QLabel* rowLabel(QWidget* form, QGridLayout* grid, int row, const char* name, const char* text, const char* tip)
+QLabel* rowLabel(
+    QWidget* form, QGridLayout* grid, int row, const char* name, const char* text, const char* tip)
 {
     auto* label = new QLabel(formText(text), form);
     label->setObjectName(QLatin1String(name));
@@ -250,14 +251,16 @@ QWidget* CqvFilterInterfaceDescreening::getWidget(int containerOnly)
     multi.slider->setMinimum(1);
     multi.slider->setPageStep(2);
     grid->addWidget(makeExpertSeparator(widget, kContext), 5, 0, 1, 3);
-    const char* thresholdTip = "Set threshold for Retain text filter, higher values retain more text but descreen less";
-    const SqvPanelSliderRow threshold = addPanelSliderRow(widget, grid, 6, QStringLiteral("descr_expert_threshold"),
-        formText("Text recognition"), formText(thresholdTip), formText(thresholdTip), 50, 0);
+    const char* thresholdTip
+        = "Set threshold for Retain text filter, higher values retain more text but descreen less";
+    const SqvPanelSliderRow threshold
+        = addPanelSliderRow(widget, grid, 6, QStringLiteral("descr_expert_threshold"),
+            formText("Text recognition"), formText(thresholdTip), formText(thresholdTip), 50, 0);
     threshold.slider->setPageStep(2);
     const char* saturationTip = "Set saturation value to affect Retain text filter";
-    const SqvPanelSliderRow saturation = addPanelSliderRow(widget, grid, 7,
-        QStringLiteral("descr_expert_saturation"), formText("Saturation"), formText(saturationTip),
-        formText(saturationTip), 50, 0);
+    const SqvPanelSliderRow saturation
+        = addPanelSliderRow(widget, grid, 7, QStringLiteral("descr_expert_saturation"),
+            formText("Saturation"), formText(saturationTip), formText(saturationTip), 50, 0);
     saturation.slider->setPageStep(1);
 
     struct SqvPair
@@ -270,20 +273,24 @@ QWidget* CqvFilterInterfaceDescreening::getWidget(int containerOnly)
     const SqvPair pairs[] = {
         {multi, 1, 10, 5, mFilter->getSoftness(), 4000, &CqvFilterInterfaceDescreening::signalSetMulti,
             &CqvFilterInterfaceDescreening::slotMultiChanged},
-        {threshold, 0, 50, 0, mFilter->getThreshold(), 2500, &CqvFilterInterfaceDescreening::signalSetThreshold,
+        {threshold, 0, 50, 0, mFilter->getThreshold(), 2500,
+            &CqvFilterInterfaceDescreening::signalSetThreshold,
             &CqvFilterInterfaceDescreening::slotThresholdChanged},
-        {saturation, 0, 50, 0, mFilter->getSaturation(), 2500, &CqvFilterInterfaceDescreening::signalSetSaturation,
+        {saturation, 0, 50, 0, mFilter->getSaturation(), 2500,
+            &CqvFilterInterfaceDescreening::signalSetSaturation,
             &CqvFilterInterfaceDescreening::slotSaturationChanged},
     };
     for (const SqvPair& p : pairs) {
         auto* validator = new CqvIntValidator(p.bottom, p.top, widget);
         validator->slotSetDefaultValue(p.defaultValue);
-        CqvSliderEdit* pair = makePanelSliderEdit(this, p.row.slider, p.row.edit, validator, nullptr, p.value, widget);
+        CqvSliderEdit* pair
+            = makePanelSliderEdit(this, p.row.slider, p.row.edit, validator, nullptr, p.value, widget);
         pair->setTrackingInterval(p.tracking);
         pair->setFixupInterval(4000);
         connect(this, p.show, pair, qOverload<int>(&CqvSliderEdit::slotSetValue));
         connect(pair, qOverload<int>(&CqvSliderEdit::signalValueChanged), this, p.slot);
-        connect(pair, &CqvSliderEdit::signalEditStarted, this, &CqvFilterInterfaceDescreening::slotEditStarted);
+        connect(
+            pair, &CqvSliderEdit::signalEditStarted, this, &CqvFilterInterfaceDescreening::slotEditStarted);
         connect(pair, &CqvSliderEdit::signalEditEnded, this, &CqvFilterInterfaceDescreening::slotEditEnded);
     }
 
@@ -303,14 +310,17 @@ QWidget* CqvFilterInterfaceDescreening::getWidget(int containerOnly)
     connect(raster, qOverload<int>(&QComboBox::currentIndexChanged), this,
         &CqvFilterInterfaceDescreening::slotRasterChanged);
     connect(this, &CqvFilterInterfaceDescreening::signalSetFrequency, spin, &QSpinBox::setValue);
-    connect(spin, qOverload<int>(&QSpinBox::valueChanged), this, &CqvFilterInterfaceDescreening::slotFrequencyChanged);
+    connect(spin, qOverload<int>(&QSpinBox::valueChanged), this,
+        &CqvFilterInterfaceDescreening::slotFrequencyChanged);
     connect(spin, qOverload<int>(&QSpinBox::valueChanged), this,
         &CqvFilterInterfaceDescreening::slotCustomSetFrequency);
 
-    connect(this, &CqvFilterInterfacePreview100::signalSetWarningSignVisible, preview.warning, &QWidget::setVisible);
+    connect(this, &CqvFilterInterfacePreview100::signalSetWarningSignVisible, preview.warning,
+        &QWidget::setVisible);
     connect(this, &CqvFilterInterfacePreview100::signalStartWarningAnimation, preview.warning,
         &CqvAnimatedLabel::slotPlay);
-    connectPreviewControls(preview.modeLabel, nullptr, preview.normal, preview.fullArea, preview.off, nullptr);
+    connectPreviewControls(
+        preview.modeLabel, nullptr, preview.normal, preview.fullArea, preview.off, nullptr);
     updatePreviewMode();
 
     const SqvPanelButtonBar bar = addPanelButtonBar(widget, grid, 8, QStringLiteral("descr_"), kContext,

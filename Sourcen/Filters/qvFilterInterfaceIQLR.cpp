@@ -55,8 +55,8 @@ SqvPanelSliderRow formRow(QWidget* top, QGridLayout* grid, int row, const char* 
 SqvIqlrForm buildForm(QWidget* top)
 {
     SqvIqlrForm f;
-    f.frame = NqvDefectForm::begin(top, "IQLRWidget", 566, 561, "iqlr_", kContext, "iqlr_main_LYV", "gridLayout_2",
-        "100% zoom, show adjustments in preview");
+    f.frame = NqvDefectForm::begin(top, "IQLRWidget", 566, 561, "iqlr_", kContext, "iqlr_main_LYV",
+        "gridLayout_2", "100% zoom, show adjustments in preview");
     QGridLayout* grid = f.frame.grid;
     grid->setHorizontalSpacing(22);
     grid->setVerticalSpacing(6);
@@ -74,7 +74,8 @@ SqvIqlrForm buildForm(QWidget* top)
     grid->addWidget(modeLabel, 3, 0);
     grid->addWidget(f.mode, 3, 1);
 
-    f.detection = formRow(top, grid, 4, "iqlr_detection", nullptr, "Detection", "Set detection sensitivity", 1, 20);
+    f.detection
+        = formRow(top, grid, 4, "iqlr_detection", nullptr, "Detection", "Set detection sensitivity", 1, 20);
     grid->addWidget(makeExpertSeparator(top, kContext), 5, 0, 1, 3);
     f.defectSize = formRow(top, grid, 6, "iqlr_expert_defectSize", "iqlr_expert_label_3", "Defect Size",
         "Set size of artifacts to be recognized as defects", 1, 10);
@@ -83,16 +84,17 @@ SqvIqlrForm buildForm(QWidget* top)
 
     f.useManualOffset = new QCheckBox(formText("Use manual offset"), top);
     f.useManualOffset->setObjectName(QStringLiteral("iqlr_expert_useManualOffset_CKB"));
-    f.useManualOffset->setToolTip(formText("Velmora automatically aligns regular and infrared scans. If this box is "
-                                           "checked, the alignment offset is set manually using the sliders below."));
+    f.useManualOffset->setToolTip(
+        formText("Velmora automatically aligns regular and infrared scans. If this box is "
+                 "checked, the alignment offset is set manually using the sliders below."));
     grid->addWidget(f.useManualOffset, 8, 0, 1, 2);
     f.colOffset = formRow(top, grid, 9, "iqlr_expert_colOffset", nullptr, "Horizontal",
-        "This slider adjusts the horizontal offset of infrared scan alignment: negative values to the left, positive "
-        "values to the right.",
+        "This slider adjusts the horizontal offset of infrared scan alignment: negative values to the left, "
+        "positive values to the right.",
         -1, 1);
     f.rowOffset = formRow(top, grid, 10, "iqlr_expert_rowOffset", nullptr, "Vertical",
-        "This slider adjusts the vertical offset of infrared scan alignment: negative values up, positive values "
-        "down.",
+        "This slider adjusts the vertical offset of infrared scan alignment: negative values up, positive "
+        "values down.",
         -1, 1);
     for (const SqvPanelSliderRow* r : {&f.colOffset, &f.rowOffset}) {
         r->slider->setEnabled(false);
@@ -110,8 +112,8 @@ SqvIqlrForm buildForm(QWidget* top)
     f.eraserTabs->setIconSize(QSize(26, 26));
     tabGrid->addWidget(f.eraserTabs, 0, 0);
     NqvDefectForm::toolTab(f.eraserTabs, "iqlr_dummy_TAB", nullptr, formText("Eraser"));
-    QWidget* rubberTab = NqvDefectForm::toolTab(f.eraserTabs, "iqlr_rubber_TAB",
-        "defect_weighting_eraser_inactive.svg", QString());
+    QWidget* rubberTab = NqvDefectForm::toolTab(
+        f.eraserTabs, "iqlr_rubber_TAB", "defect_weighting_eraser_inactive.svg", QString());
     auto* rubberGrid = new QGridLayout(rubberTab);
     rubberGrid->setObjectName(QStringLiteral("gridLayout_4"));
     rubberGrid->setHorizontalSpacing(0);
@@ -123,7 +125,8 @@ SqvIqlrForm buildForm(QWidget* top)
     grid->addWidget(tabHolder, 11, 0, 1, 3);
     grid->addItem(new QSpacerItem(22, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), 12, 0);
 
-    f.frame.main->addWidget(NqvDefectForm::maskPlaceholder(top, "iQlr_maskAndLayerWidget_WDG", "verticalLayout", 9));
+    f.frame.main->addWidget(
+        NqvDefectForm::maskPlaceholder(top, "iQlr_maskAndLayerWidget_WDG", "verticalLayout", 9));
     f.bar = NqvDefectForm::buttonRow(top, f.frame.main, "iqlr_", kContext, "GuideiQLR", "MovieiQLR");
     return f;
 }
@@ -175,8 +178,10 @@ QWidget* CqvFilterInterfaceIQLR::getWidget(int bareOnly)
     connect(detection, qOverload<double>(&CqvSliderEdit::signalValueEdited), this,
         &CqvFilterInterfaceIQLR::slotSetDetection);
 
-    connect(f.useManualOffset, &QAbstractButton::clicked, this, &CqvFilterInterfaceIQLR::slotSetUseManualOffset);
-    connect(this, &CqvFilterInterfaceIQLR::signalSetUseManualOffset, f.useManualOffset, &QAbstractButton::setChecked);
+    connect(
+        f.useManualOffset, &QAbstractButton::clicked, this, &CqvFilterInterfaceIQLR::slotSetUseManualOffset);
+    connect(this, &CqvFilterInterfaceIQLR::signalSetUseManualOffset, f.useManualOffset,
+        &QAbstractButton::setChecked);
 
     CqvFilterOptions& options = CqvSingleton<CqvFilterOptions>::instance();
     const int m = options.getMaximumIQlrOffset();
@@ -184,10 +189,10 @@ QWidget* CqvFilterInterfaceIQLR::getWidget(int bareOnly)
     f.rowOffset.slider->setRange(-m, m);
     CqvIntValidator* colValidator = nullptr;
     CqvIntValidator* rowValidator = nullptr;
-    mColOffsetEdit = makeDefectPair(f.colOffset.slider, f.colOffset.edit, mParameters.manualColOffset, widget, false,
-        &colValidator);
-    mRowOffsetEdit = makeDefectPair(f.rowOffset.slider, f.rowOffset.edit, mParameters.manualRowOffset, widget, false,
-        &rowValidator);
+    mColOffsetEdit = makeDefectPair(
+        f.colOffset.slider, f.colOffset.edit, mParameters.manualColOffset, widget, false, &colValidator);
+    mRowOffsetEdit = makeDefectPair(
+        f.rowOffset.slider, f.rowOffset.edit, mParameters.manualRowOffset, widget, false, &rowValidator);
     mColOffsetEdit->setTrackingInterval(1000);
     mRowOffsetEdit->setTrackingInterval(1000);
     mColOffsetValidator = colValidator;
@@ -211,7 +216,8 @@ QWidget* CqvFilterInterfaceIQLR::getWidget(int bareOnly)
     connect(defectSize, qOverload<double>(&CqvSliderEdit::signalValueEdited), this,
         &CqvFilterInterfaceIQLR::slotSetDefectSize);
     CqvSliderEdit* extension = valuePair(f.extension, mParameters.extension + 1, true);
-    connect(this, &CqvFilterInterfaceIQLR::signalSetExtension, extension, qOverload<int>(&CqvSliderEdit::slotSetValue));
+    connect(this, &CqvFilterInterfaceIQLR::signalSetExtension, extension,
+        qOverload<int>(&CqvSliderEdit::slotSetValue));
     connect(extension, qOverload<int>(&CqvSliderEdit::signalValueEdited), this,
         &CqvFilterInterfaceIQLR::slotSetExtension);
 
@@ -223,23 +229,27 @@ QWidget* CqvFilterInterfaceIQLR::getWidget(int bareOnly)
     updatePreviewMode();
 
     CqvSliderEdit* rubber = valuePair(f.rubber, mParameters.rubberRadius, false);
-    connect(this, &CqvFilterInterfaceIQLR::signalSetRubberSize, rubber, qOverload<int>(&CqvSliderEdit::slotSetValue));
+    connect(this, &CqvFilterInterfaceIQLR::signalSetRubberSize, rubber,
+        qOverload<int>(&CqvSliderEdit::slotSetValue));
     connect(rubber, qOverload<int>(&CqvSliderEdit::signalValueEdited), this,
         &CqvFilterInterfaceIQLR::slotSetRubberSize);
     mRubberSlider = f.rubber.slider;
     connect(f.rubber.slider, &QAbstractSlider::sliderPressed, this,
         &CqvFilterInterfaceIQLR::slotRubberRadiusSliderPressed);
-    connect(f.rubber.slider, &QAbstractSlider::sliderMoved, this, &CqvFilterInterfaceIQLR::slotRubberRadiusSliderMoved);
-    connect(f.rubber.slider, &QAbstractSlider::sliderReleased, this, &CqvFilterInterfaceIQLR::slotRadiusSliderReleased);
+    connect(f.rubber.slider, &QAbstractSlider::sliderMoved, this,
+        &CqvFilterInterfaceIQLR::slotRubberRadiusSliderMoved);
+    connect(f.rubber.slider, &QAbstractSlider::sliderReleased, this,
+        &CqvFilterInterfaceIQLR::slotRadiusSliderReleased);
 
     mEraserTabWidget = f.eraserTabs;
     // The colour server offers no eraser tool.
     if (!NqvSystem::isColourServerProgram()) {
         f.eraserTabs->setTabToolTip(1,
-            tr("<html><head/><body><p>Use the eraser to prevent certain areas from being corrected. Press the "
-               "alt-key to invert the behaviour of this tool.</p></body></html>"));
+            tr("<html><head/><body><p>Use the eraser to prevent certain areas from being corrected. Press "
+               "the alt-key to invert the behaviour of this tool.</p></body></html>"));
         f.eraserTabs->initTabClicker();
-        connect(this, &CqvFilterInterfaceIQLR::signalSetRubberTabIndex, f.eraserTabs, &QTabWidget::setCurrentIndex);
+        connect(this, &CqvFilterInterfaceIQLR::signalSetRubberTabIndex, f.eraserTabs,
+            &QTabWidget::setCurrentIndex);
     }
 
     setParamsToUi(mParameters);
@@ -409,8 +419,7 @@ void CqvFilterInterfaceIQLR::slotResetOffsetSliders(int m)
     QAbstractSlider* rowSlider = mRowOffsetSlider;
     const int row = rowSlider->value();
     const int col = colSlider->value();
-    for (QAbstractSlider* slider : {colSlider, rowSlider})
-        slider->setRange(-m, m);
+    for (QAbstractSlider* slider : {colSlider, rowSlider}) slider->setRange(-m, m);
     mColOffsetValidator->setRange(-m, m);
     mRowOffsetValidator->setRange(-m, m);
     mColOffsetEdit->setRange(mColOffsetValidator);

@@ -46,7 +46,8 @@ struct SqvQlrForm
     SqvPanelButtonBar bar;
 };
 
-QLabel* gridLabel(QWidget* top, QGridLayout* grid, int row, const char* name, const char* text, const char* tip)
+QLabel* gridLabel(
+    QWidget* top, QGridLayout* grid, int row, const char* name, const char* text, const char* tip)
 {
     auto* label = new QLabel(formText(text), top);
     label->setObjectName(QLatin1String(name));
@@ -77,8 +78,8 @@ QLabel* scaleLabel(QWidget* tab, const char* name, const char* text)
 SqvQlrForm buildForm(QWidget* top)
 {
     SqvQlrForm f;
-    f.frame = NqvDefectForm::begin(top, "QLRWidget", 584, 477, "qlr_", kContext, "qlr_main_LYV", "qlrGridLayout2",
-        "Switch to 100% zoom, adjustments are visible");
+    f.frame = NqvDefectForm::begin(top, "QLRWidget", 584, 477, "qlr_", kContext, "qlr_main_LYV",
+        "qlrGridLayout2", "Switch to 100% zoom, adjustments are visible");
     QGridLayout* grid = f.frame.grid;
     grid->setHorizontalSpacing(12);
     grid->setContentsMargins(0, 0, 4, 0);
@@ -108,11 +109,11 @@ SqvQlrForm buildForm(QWidget* top)
     typeBox->addWidget(f.dark);
     typeBox->addWidget(f.bright);
 
-    f.detection = NqvDefectForm::valueRow(
-        top, grid, 5, kContext, "qlr_detection", "qlr_label_3", "Detection", "Set detection sensitivity", 0, 20);
+    f.detection = NqvDefectForm::valueRow(top, grid, 5, kContext, "qlr_detection", "qlr_label_3", "Detection",
+        "Set detection sensitivity", 0, 20);
     f.detection.slider->setPageStep(10);
-    f.defectSize = NqvDefectForm::valueRow(top, grid, 6, kContext, "qlr_defectSize", "qlr_label_4", "Tile size",
-        "Set size of artifacts to be recognized as defects", 1, 50);
+    f.defectSize = NqvDefectForm::valueRow(top, grid, 6, kContext, "qlr_defectSize", "qlr_label_4",
+        "Tile size", "Set size of artifacts to be recognized as defects", 1, 50);
     grid->addWidget(makeExpertSeparator(top, kContext), 8, 0, 1, 3);
 
     auto* tabHolder = new QWidget(top);
@@ -130,8 +131,8 @@ SqvQlrForm buildForm(QWidget* top)
     tabGrid->addWidget(f.tools, 0, 0);
     NqvDefectForm::toolTab(f.tools, "qlr_dummy_TAB", nullptr, formText("Defect marking"));
 
-    QWidget* markerTab
-        = NqvDefectForm::toolTab(f.tools, "qlr_marker_TAB", "defect_weighting_marker_inactive.svg", QString());
+    QWidget* markerTab = NqvDefectForm::toolTab(
+        f.tools, "qlr_marker_TAB", "defect_weighting_marker_inactive.svg", QString());
     auto* markerGrid = new QGridLayout(markerTab);
     markerGrid->setObjectName(QStringLiteral("gridLayout_2"));
     markerGrid->setHorizontalSpacing(10);
@@ -154,21 +155,22 @@ SqvQlrForm buildForm(QWidget* top)
     intensityGrid->addWidget(scaleLabel(markerTab, "label_zero", "|"), 1, 2);
     intensityGrid->addWidget(scaleLabel(markerTab, "label_increase", "Increase"), 1, 3, 1, 2);
 
-    QWidget* rubberTab
-        = NqvDefectForm::toolTab(f.tools, "qlr_rubber_TAB", "defect_weighting_eraser_inactive.svg", QString());
+    QWidget* rubberTab = NqvDefectForm::toolTab(
+        f.tools, "qlr_rubber_TAB", "defect_weighting_eraser_inactive.svg", QString());
     auto* rubberGrid = new QGridLayout(rubberTab);
     rubberGrid->setObjectName(QStringLiteral("gridLayout_3"));
     rubberGrid->setHorizontalSpacing(10);
     rubberGrid->setContentsMargins(7, 5, 7, 5);
-    f.rubber = NqvDefectForm::toolRow(
-        rubberTab, rubberGrid, 0, "qlr_rubberSize", formText("Radius"), formText("Set eraser size"), 1, 50, 4);
+    f.rubber = NqvDefectForm::toolRow(rubberTab, rubberGrid, 0, "qlr_rubberSize", formText("Radius"),
+        formText("Set eraser size"), 1, 50, 4);
     f.rubber.label->setToolTip(QString());
     f.rubber.edit->setToolTip(QString());
     for (const SqvPanelSliderRow* r : {&f.markerSize, &f.markerIntensity, &f.rubber})
         r->edit->setText(QStringLiteral("1"));
     f.tools->setCurrentIndex(1);
     grid->addWidget(tabHolder, 9, 0, 1, 3);
-    grid->addWidget(NqvDefectForm::maskPlaceholder(top, "qlr_maskAndLayerWidget_WDG", "verticalLayout_2", 0), 10, 0, 1, 3);
+    grid->addWidget(NqvDefectForm::maskPlaceholder(top, "qlr_maskAndLayerWidget_WDG", "verticalLayout_2", 0),
+        10, 0, 1, 3);
 
     f.bar = NqvDefectForm::buttonRow(top, f.frame.main, "qlr_", kContext, "GuideQLR", "MovieQLR");
     return f;
@@ -207,9 +209,10 @@ int CqvFilterInterfaceQLR::defectTypeAfter(int current, bool dark, bool checked)
 
 QString CqvFilterInterfaceQLR::markColorStyleSheet(const QColor& colour)
 {
-    return QStringLiteral("QPushButton {border-image: none; background-image: none; background: rgb(%1,%2,%3); border: "
-                          "1px solid black; border-radius: 3px;} QPushButton::hover {border: 1px solid lightblue; "
-                          "border-radius: 3px;}")
+    return QStringLiteral(
+        "QPushButton {border-image: none; background-image: none; background: rgb(%1,%2,%3); border: "
+        "1px solid black; border-radius: 3px;} QPushButton::hover {border: 1px solid lightblue; "
+        "border-radius: 3px;}")
         .arg(colour.red())
         .arg(colour.green())
         .arg(colour.blue());
@@ -233,8 +236,8 @@ QWidget* CqvFilterInterfaceQLR::getWidget(int bareOnly)
 
     mColorButton = f.colour;
     connect(f.colour, &QAbstractButton::clicked, this, &CqvFilterInterfaceQLR::slotSelectMarkColor);
-    f.colour->setStyleSheet(
-        markColorStyleSheet(QColor::fromRgb(QRgb(CqvSingleton<CqvFilterOptions>::instance().getQLR_MarkColor()))));
+    f.colour->setStyleSheet(markColorStyleSheet(
+        QColor::fromRgb(QRgb(CqvSingleton<CqvFilterOptions>::instance().getQLR_MarkColor()))));
 
     connect(f.mode, qOverload<int>(&QComboBox::currentIndexChanged), this,
         &CqvFilterInterfaceQLR::slotSetCorrectionMode);
@@ -242,12 +245,14 @@ QWidget* CqvFilterInterfaceQLR::getWidget(int bareOnly)
 
     f.bright->setChecked(hasBright(mParameters.defectType));
     f.dark->setChecked(hasDark(mParameters.defectType));
-    connect(this, &CqvFilterInterfaceQLR::signalSetDefectTypeWhiteQLR, f.bright, &QAbstractButton::setChecked);
+    connect(
+        this, &CqvFilterInterfaceQLR::signalSetDefectTypeWhiteQLR, f.bright, &QAbstractButton::setChecked);
     connect(this, &CqvFilterInterfaceQLR::signalSetDefectTypeBlackQLR, f.dark, &QAbstractButton::setChecked);
     connect(f.bright, &QAbstractButton::toggled, this, &CqvFilterInterfaceQLR::slotSetQlrDefectTypeBright);
     connect(f.dark, &QAbstractButton::toggled, this, &CqvFilterInterfaceQLR::slotSetQlrDefectTypeDark);
 
-    CqvSliderEdit* detection = makeDefectPair(f.detection.slider, f.detection.edit, mParameters.detection, widget, true);
+    CqvSliderEdit* detection
+        = makeDefectPair(f.detection.slider, f.detection.edit, mParameters.detection, widget, true);
     CqvSliderEdit* defectSize
         = makeDefectPair(f.defectSize.slider, f.defectSize.edit, mParameters.defectSize, widget, true);
     connect(this, &CqvFilterInterfaceQLR::signalSetDetection, detection,
@@ -284,8 +289,10 @@ QWidget* CqvFilterInterfaceQLR::getWidget(int bareOnly)
     mRubberSlider = f.rubber.slider;
     connect(f.rubber.slider, &QAbstractSlider::sliderPressed, this,
         &CqvFilterInterfaceQLR::slotRubberRadiusSliderPressed);
-    connect(f.rubber.slider, &QAbstractSlider::sliderMoved, this, &CqvFilterInterfaceQLR::slotRubberRadiusSliderMoved);
-    connect(f.rubber.slider, &QAbstractSlider::sliderReleased, this, &CqvFilterInterfaceQLR::slotRadiusSliderReleased);
+    connect(f.rubber.slider, &QAbstractSlider::sliderMoved, this,
+        &CqvFilterInterfaceQLR::slotRubberRadiusSliderMoved);
+    connect(f.rubber.slider, &QAbstractSlider::sliderReleased, this,
+        &CqvFilterInterfaceQLR::slotRadiusSliderReleased);
     connect(f.markerSize.slider, &QAbstractSlider::sliderPressed, this,
         &CqvFilterInterfaceQLR::slotMarkerRadiusSliderPressed);
     connect(f.markerSize.slider, &QAbstractSlider::sliderMoved, this,
@@ -303,15 +310,18 @@ QWidget* CqvFilterInterfaceQLR::getWidget(int bareOnly)
             tr("<html><head/><body><p>Use the marker to fine-tune the detection intensity in selected image "
                "areas.</p></body></html>"));
         f.tools->setTabToolTip(2,
-            tr("<html><head/><body><p>Use the eraser to prevent certain areas from being corrected.</p></body></html>"));
+            tr("<html><head/><body><p>Use the eraser to prevent certain areas from being "
+               "corrected.</p></body></html>"));
         f.tools->initTabClicker();
-        connect(f.tools, &QTabWidget::currentChanged, this, &CqvFilterInterfaceQLR::slotMarkerTabWidgetIndexChanged);
+        connect(f.tools, &QTabWidget::currentChanged, this,
+            &CqvFilterInterfaceQLR::slotMarkerTabWidgetIndexChanged);
         connect(f.tools, &CqvMarkerTabWidget::signalTabClicked, this,
             &CqvFilterInterfaceQLR::slotMarkerTabWidgetIndexChanged);
     }
 
     setParamsToUi(mParameters);
-    if (!mParameters.maskId.isEmpty()) emit signalRegisterFilterAction(mParameters.maskId.toQString(), actionSelectMask);
+    if (!mParameters.maskId.isEmpty())
+        emit signalRegisterFilterAction(mParameters.maskId.toQString(), actionSelectMask);
 
     return finishDefectWidget(f.bar);
 }
@@ -411,8 +421,8 @@ void CqvFilterInterfaceQLR::slotSetUseQLR(bool on)
 
 void CqvFilterInterfaceQLR::slotSetAdaptiveDefectDetection(bool on)
 {
-    editValue(mParameters.adaptiveDefectDetection, on, &CqvFilterInterfaceQLR::signalSetAdaptiveDefectDetection,
-        on);
+    editValue(mParameters.adaptiveDefectDetection, on,
+        &CqvFilterInterfaceQLR::signalSetAdaptiveDefectDetection, on);
 }
 
 // The brushes change no pixel: no run.

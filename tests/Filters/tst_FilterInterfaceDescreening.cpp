@@ -38,7 +38,11 @@ struct DescrPanel
         panel = qobject_cast<CqvFilterInterfaceDescreening*>(filter.getInterface());
         widget = NqvPanelTest::buildShown(panel);
     }
-    template <typename T> T* child(const char* name) const { return NqvPanelTest::child<T>(widget.get(), name); }
+    template<typename T>
+    T* child(const char* name) const
+    {
+        return NqvPanelTest::child<T>(widget.get(), name);
+    }
     QComboBox* raster() const { return child<QComboBox>("descr_raster_CBB"); }
     QComboBox* presets() const { return child<QComboBox>("descr_presets_CBB"); }
     QSpinBox* spin() const { return child<QSpinBox>("descr_raster_SPB"); }

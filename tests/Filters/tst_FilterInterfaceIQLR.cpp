@@ -42,7 +42,11 @@ struct IqlrPanel
         panel = qobject_cast<CqvFilterInterfaceIQLR*>(filter.getInterface());
         widget = NqvPanelTest::buildShown(panel);
     }
-    template <typename T> T* child(const char* name) const { return NqvPanelTest::child<T>(widget.get(), name); }
+    template<typename T>
+    T* child(const char* name) const
+    {
+        return NqvPanelTest::child<T>(widget.get(), name);
+    }
     QString text(const char* edit) const { return child<QLineEdit>(edit)->text(); }
     QComboBox* mode() const { return child<QComboBox>("iqlr_cormode_CBB"); }
     void type(const char* edit, const char* value) const
@@ -91,8 +95,8 @@ TEST(FilterInterfaceIQLR, FormStartsInAutomaticModeWithTheExpertRowsHidden)
     EXPECT_FALSE(p.child<QLineEdit>("iqlr_expert_rowOffset_LED")->isEnabled());
     // The preview window puts the mask panel into the one child of this name pattern.
     EXPECT_EQ(p.widget->findChildren<QWidget*>(QRegularExpression(".*_maskAndLayerWidget_.*")).size(), 1);
-    for (const char* name : {"generic_expert_settings_WDG", "iqlr_expert_defectSize_SLD", "iqlr_expert_label_4",
-             "iqlr_expert_useManualOffset_CKB", "iqlr_expert_tab_WDG"})
+    for (const char* name : {"generic_expert_settings_WDG", "iqlr_expert_defectSize_SLD",
+             "iqlr_expert_label_4", "iqlr_expert_useManualOffset_CKB", "iqlr_expert_tab_WDG"})
         EXPECT_FALSE(p.child<QWidget>(name)->isVisible()) << name;
     // Automatic mode hides the detection row, which is no expert row.
     EXPECT_FALSE(p.child<QSlider>("iqlr_detection_SLD")->isVisible());

@@ -42,7 +42,11 @@ struct QlrPanel
         panel = qobject_cast<CqvFilterInterfaceQLR*>(filter.getInterface());
         widget = NqvPanelTest::buildShown(panel);
     }
-    template <typename T> T* child(const char* name) const { return NqvPanelTest::child<T>(widget.get(), name); }
+    template<typename T>
+    T* child(const char* name) const
+    {
+        return NqvPanelTest::child<T>(widget.get(), name);
+    }
     QString text(const char* edit) const { return child<QLineEdit>(edit)->text(); }
     QComboBox* mode() const { return child<QComboBox>("qlr_cormode_CBB"); }
     QTabWidget* tools() const { return child<QTabWidget>("qlr_expert_scratchMarker_TWD"); }
@@ -114,8 +118,9 @@ TEST(FilterInterfaceQLR, DefectTypeBoxesFollowTheTable)
         int expected;
     };
     const Case cases[] = {{0, true, true, 0}, {0, true, false, 2}, {0, false, true, 0}, {0, false, false, 1},
-        {1, true, true, 1}, {1, true, false, 2}, {1, false, true, 0}, {1, false, false, 1}, {2, true, true, 0},
-        {2, true, false, 2}, {2, false, true, 2}, {2, false, false, 1}, {5, true, false, 0}, {-1, false, true, 0}};
+        {1, true, true, 1}, {1, true, false, 2}, {1, false, true, 0}, {1, false, false, 1},
+        {2, true, true, 0}, {2, true, false, 2}, {2, false, true, 2}, {2, false, false, 1},
+        {5, true, false, 0}, {-1, false, true, 0}};
     for (const Case& c : cases)
         EXPECT_EQ(CqvFilterInterfaceQLR::defectTypeAfter(c.current, c.dark, c.checked), c.expected)
             << c.current << c.dark << c.checked;
