@@ -259,14 +259,7 @@ void CqvPreviewUI::slotResetAll()
 
 void CqvPreviewUI::slotDuplicateScanFrame()
 {
-    CqvPreviewArea* area = previewArea();
-    const CqvScanFrame* front = getFrontFrame();
-    if (!area || !front) return;
-    // The same copy the Alt-drag of the preview makes.
-    CqvScanFrame* copy = CqvScanFrame::createCopy(*front, true);
-    if (!copy) return;
-    area->addScanFrame(copy, false);
-    copy->slotRequestUpdateOutBitmap();
+    if (CqvPreviewArea* area = previewArea()) area->duplicateFrontScanFrame();
 }
 
 void CqvPreviewUI::slotScanFrameAngleToZero()

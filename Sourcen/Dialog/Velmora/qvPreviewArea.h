@@ -1063,6 +1063,8 @@ public slots:
     void slotResetToDefaultScanFrames();
     void slotMaximiseScanframe();
     void slotSetFrontScanFrameAreaInches(CqvRotatedRectD area);
+    // In a calibration mode: the front frame's corners in the chart's order for the orientation.
+    void slotSetCalibrationPolygonFromFrontFrame();
     void slotFrontFrameColorModeChanged();
     // The front frame's area changed: the cached images, the zoom range and the previews follow.
     void slotFrontFrameDimensionsChanged();

@@ -4,6 +4,7 @@
 #include "Dialog/Velmora/qvPreviewArea.h"
 
 #include "Base/qvSingleton.h"
+#include "Calibration/qvAutoFrameIT8.h"
 #include "Dialog/Velmora/qvGlobalFrameList.h"
 #include "Dialog/Velmora/qvPreviewActionList.h"
 #include "Masks/qvMaskList.h"
@@ -104,6 +105,15 @@ void CqvPreviewArea::slotMaximiseScanframe()
 void CqvPreviewArea::slotSetFrontScanFrameAreaInches(CqvRotatedRectD area)
 {
     if (CqvScanFrame* front = getFrontFrame()) front->setAreaInches(area);
+}
+
+void CqvPreviewArea::slotSetCalibrationPolygonFromFrontFrame()
+{
+    const CqvScanFrame* front = getFrontFrame();
+    if (!front || !(mIT8CalibrationMode || mPrinterCalibrationMode)) return;
+    mCalibrationPolygonInches = CqvAutoFrameIT8::reorderCorners(
+        front->getAreaInches().cornerPoints(), mRotateToWidget, mFlipHToWidget, mFlipVToWidget);
+    drawScanFrames(false, false);
 }
 
 // ---- what follows a change of the front frame ----

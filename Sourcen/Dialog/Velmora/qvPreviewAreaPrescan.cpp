@@ -278,13 +278,15 @@ void CqvPreviewArea::slotDeepstackedBmpAvailable()
         front->takeBitmapDeepstack(bitmap);
         setInBitmapDeepstack(front->copyBitmapDeepstackBlock(
             CqvPointD(mVisibleAreaInches.left, mVisibleAreaInches.top), mInBitmapSize));
-        return;
+    } else {
+        if (hasInBitmapDeepstack())
+            qvDebug("CqvPreviewArea::slotDeepstackedBmpAvailable : Warning: Deepstack'ed bitmap is still/already "
+                    "initialized.");
+        setInBitmapDeepstack(bitmap);
+        saveInBitmapDeepstackPreview(false);
     }
-    if (hasInBitmapDeepstack())
-        qvDebug("CqvPreviewArea::slotDeepstackedBmpAvailable : Warning: Deepstack'ed bitmap is still/already "
-                "initialized.");
-    setInBitmapDeepstack(bitmap);
-    saveInBitmapDeepstackPreview(false);
+    // The front frame's previews are computed again from the new bitmap.
+    updatePreviewActions();
 }
 
 void CqvPreviewArea::slotPrescanComplete()
@@ -331,6 +333,7 @@ void CqvPreviewArea::slotPrescanComplete()
         emit signalPrescanError();
     else
         emit signalPrescanComplete();
+    updatePreviewActions();
     mSwitchOffPreview100AfterPrescan = false;
 }
 

@@ -324,3 +324,22 @@ TEST_F(PreviewFrameOps, theCutOutIsTwoRadiiLessOnePixelSquare)
     }
     EXPECT_EQ(area.cutOutAroundPoint(CqvPointD(0.5, 0.5), 0), nullptr);
 }
+
+// The calibration chart takes the front frame's corners, in its own order for a turned view.
+TEST_F(PreviewFrameOps, theCalibrationPolygonTakesTheFrontFramesCornersOnlyInACalibrationMode)
+{
+    const CqvRotatedRectD rect(0.2, 0.1, 0.6, 0.4, 0.0);
+    addNamed(QStringLiteral("IT8"), rect);
+    area.slotSetCalibrationPolygonFromFrontFrame();
+    EXPECT_EQ(area.getCalibrationPolygonInches().size(), 0) << "no calibration mode";
+    area.setIT8CalibrationMode(true);
+    area.slotSetCalibrationPolygonFromFrontFrame();
+    const CqvPolygonD corners = rect.cornerPoints();
+    ASSERT_EQ(area.getCalibrationPolygonInches().size(), 4);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(area.getCalibrationPolygonInches().at(i), corners.at(i));
+    area.slotSetRotateToWidget(true);
+    area.slotSetCalibrationPolygonFromFrontFrame();
+    EXPECT_EQ(area.getCalibrationPolygonInches().at(0), corners.at(3)) << "a turned view starts at the last corner";
+    area.slotSetRotateToWidget(false);
+    area.setIT8CalibrationMode(false);
+}
