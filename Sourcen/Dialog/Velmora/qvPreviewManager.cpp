@@ -9,6 +9,7 @@
 #include "Dialog/Velmora/qvGlobalFrameList.h"
 #include "Dialog/Velmora/qvSourceInfo.h"
 #include "Dialog/qvGuiHelpers.h"
+#include "Dialog/qvIntroVideoHandler.h"
 #include "Dialog/qvPreferenceFileRemover.h"
 #include "Dialog/qvPreviewUI.h"
 #include "Control/qvProcessBase.h"
@@ -239,6 +240,20 @@ void CqvPreviewManager::showMainUserInterface(QSplashScreen* splash)
         &CqvPreviewUI::slotUpdateDeepstackAction, Qt::UniqueConnection);
     mUserInterfaceShown = true;
     if (NqvSystem::isImageFileMode()) mPreviewUI->setImageFileLayout(true);
+    // The start-up movie is offered once per program start, not to an automatic scan; while it
+    // runs the holder check rests.
+    static bool introMovieOffered = false;
+    if (!introMovieOffered && !options().isAutoScanLaunch()) {
+        introMovieOffered = true;
+        auto* intro = new CqvIntroVideoHandler(this);
+        if (intro->shouldShowIntroVideo()) {
+            connect(intro, &CqvIntroVideoHandler::signalMovieShown, this, &CqvPreviewManager::slotIntroVideoShown);
+            mIntroMovie = true;
+            intro->start();
+        } else {
+            delete intro;
+        }
+    }
 }
 
 void CqvPreviewManager::getScannerInfo(CqvBitmapHead& out, int activeScannerMode)
