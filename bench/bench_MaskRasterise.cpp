@@ -4,7 +4,7 @@
 // same outline into an 8-bit QImage and, for the polygons, OpenCV's fillPoly, in the same run.
 // A plain mask writes the outside value outside its outline, an inverted one inside it, so
 // QPainter fills the outline itself and its complement in the map (QPainterFillPath/shape/1);
-// "ratio" is ours over QPainter's one-thread fill of the same pixels.
+// "ratio" is ours over QPainter's one-thread fill of the same pixels, the two timed in turn.
 #include "Base/qvXmlElement.h"
 #include "Masks/qvMaskPath.h"
 #include "Masks/qvMaskPolygon.h"
@@ -19,6 +19,7 @@
 #include <opencv2/imgproc.hpp>
 #endif
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -141,14 +142,18 @@ void qpainterFill(int which, bool complement)
     painter.fillPath(it->second, QColor(0, 0, 0));
 }
 
-// Measured after a first fill, so that no case pays for the image's first touch.
+// Measured after a first fill, so that no case pays for the image's first touch; the median of
+// 15 fills, since a fill of the 8-vertex polygon takes a fraction of a millisecond and a few
+// runs on a loaded machine give no stable reference.
 double qpainterSeconds(int which, bool complement)
 {
-    const std::string name = "qpainter/" + std::to_string(which) + "/" + std::to_string(complement);
-    static std::map<std::string, bool> warmed;
-    if (!warmed[name]) qpainterFill(which, complement);
-    warmed[name] = true;
-    return referenceSeconds(name, [&] { qpainterFill(which, complement); });
+    static std::map<std::pair<int, bool>, double> seconds;
+    auto it = seconds.find({which, complement});
+    if (it == seconds.end()) {
+        qpainterFill(which, complement);
+        it = seconds.emplace(std::make_pair(which, complement), medianSeconds([&] { qpainterFill(which, complement); }, 15)).first;
+    }
+    return it->second;
 }
 
 void ours(int which, bool inverted, bool allCores)
@@ -164,15 +169,37 @@ void ours(int which, bool inverted, bool allCores)
 }
 
 // state.range(0): 0 the 8-vertex polygon, 1 the 1,000-vertex one, 2 the path; range(1):
-// inverted; range(2): on all cores.
+// inverted; range(2): on all cores. Each iteration times ours and then QPainter's fill of the
+// same pixels, so that a change in the machine's load reaches both alike; the time is ours and
+// "ratio" the median of the iterations' ratios.
 void BM_Ours(benchmark::State& state)
 {
     const int which = int(state.range(0));
     const bool inverted = state.range(1) != 0;
+    const bool allCores = state.range(2) != 0;
     map();
     shape(which, inverted);
-    ours(which, inverted, false);
-    runTimed(state, [&] { ours(which, inverted, state.range(2) != 0); }, qpainterSeconds(which, !inverted));
+    ours(which, inverted, allCores);
+    qpainterFill(which, !inverted);
+    std::vector<double> ratios;
+    double total = 0.0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        ours(which, inverted, allCores);
+        const double seconds = double(timer.nsecsElapsed()) * 1e-9;
+        timer.restart();
+        qpainterFill(which, !inverted);
+        const double peer = double(timer.nsecsElapsed()) * 1e-9;
+        state.SetIterationTime(seconds);
+        total += seconds;
+        if (peer > 0.0) ratios.push_back(seconds / peer);
+    }
+    reportRatios(state, total / double(state.iterations()));
+    if (!ratios.empty()) {
+        std::nth_element(ratios.begin(), ratios.begin() + ratios.size() / 2, ratios.end());
+        state.counters["ratio"] = ratios[ratios.size() / 2];
+    }
 }
 
 // range(1): the complement of the outline.
@@ -197,7 +224,8 @@ void shapesAndThreads(benchmark::internal::Benchmark* b)
             for (int inverted : {0, 1}) b->Args({which, inverted, allCores});
 }
 
-BENCHMARK(BM_Ours)->Apply(shapesAndThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
+// A short minimum: each iteration also runs the peer, up to 85 ms for the 1,000-vertex polygon.
+BENCHMARK(BM_Ours)->Apply(shapesAndThreads)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(0.1);
 BENCHMARK(BM_QPainterFillPath)->Apply(shapes)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 #ifdef QV_HAVE_OPENCV

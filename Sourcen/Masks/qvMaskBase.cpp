@@ -5,6 +5,7 @@
 #include "Image/qvBitmapT.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -48,10 +49,11 @@ struct SqvToggle
     bool operator<(const SqvToggle& other) const { return at < other.at || (at == other.at && !strict && other.strict); }
 };
 
-// One edge of a ring that is not horizontal, its ends ordered so that y1 < y2.
+// One edge of a ring that is not horizontal, its ends ordered so that y1 < y2, with the
+// quotient (x2 - x1) / (y2 - y1) of its crossings worked out once.
 struct SqvEdge
 {
-    double x1, y1, x2, y2;
+    double x1, y1, x2, y2, slope;
 };
 
 // A group's edges ordered by the first row that can reach their upper end, taken once before
@@ -92,7 +94,7 @@ SqvGroupEdges groupEdges(const SqvMaskOutlineGroup& group, double originY, doubl
                     const double row = std::ceil((y1 - originY) / stepY) - 1.0;
                     if (std::isfinite(row)) bucket = int(std::clamp(row - firstRow, 0.0, double(buckets - 1)));
                 }
-                take(SqvEdge {x1, y1, x2, y2}, size_t(bucket));
+                take(SqvEdge {x1, y1, x2, y2, (x2 - x1) / (y2 - y1)}, size_t(bucket));
             }
         }
     };
@@ -128,10 +130,15 @@ struct SqvActiveEdges
         for (const SqvEdge* e : active) {
             if (!(y < e->y2)) continue;
             active[kept++] = e;
-            if (y >= e->y1) out.push_back(e->x1 + ((e->x2 - e->x1) / (e->y2 - e->y1)) * (y - e->y1));
+            if (y >= e->y1) out.push_back(e->x1 + e->slope * (y - e->y1));
         }
         active.resize(kept);
-        std::sort(out.begin(), out.end());
+        // Most rows cross an outline twice.
+        if (out.size() == 2) {
+            if (out[1] < out[0]) std::swap(out[0], out[1]);
+        } else {
+            std::sort(out.begin(), out.end());
+        }
     }
 
     // The same for rows in any order, over every edge.
@@ -139,7 +146,7 @@ struct SqvActiveEdges
     {
         out.clear();
         for (const SqvEdge& e : table->edges)
-            if (y >= e.y1 && y < e.y2) out.push_back(e.x1 + ((e.x2 - e.x1) / (e.y2 - e.y1)) * (y - e.y1));
+            if (y >= e.y1 && y < e.y2) out.push_back(e.x1 + e.slope * (y - e.y1));
         std::sort(out.begin(), out.end());
     }
 };
@@ -161,8 +168,13 @@ void rowToggles(const std::vector<SqvMaskOutlineGroup>& groups, std::vector<SqvA
             const double from = crossings[k];
             const double to = k + 1 < crossings.size() ? crossings[k + 1] : infinity;
             if (from >= to || from > right || to <= left) continue;
-            toggles.push_back({std::max(from, left), false});
-            toggles.push_back(to > right ? SqvToggle {right, true} : SqvToggle {to, false});
+            // Field by field: a toggle built whole on the stack and copied stalls every row.
+            SqvToggle& on = toggles.emplace_back();
+            on.at = std::max(from, left);
+            on.strict = false;
+            SqvToggle& off = toggles.emplace_back();
+            off.at = to > right ? right : to;
+            off.strict = to > right;
         }
     }
     // One group's toggles come out of its sorted crossings already in order.
@@ -188,8 +200,10 @@ int firstColumn(const SqvToggle& toggle, double originX, double stepX, double in
         const double px = originX + x * stepX;
         return toggle.at < px || (toggle.at == px && !toggle.strict);
     };
-    const double estimate = std::ceil((toggle.at - originX) * inverseStepX);
-    int x = std::isfinite(estimate) ? int(std::clamp(estimate, double(left), double(end))) : left;
+    // Any column near the answer will do, so the estimate is truncated rather than rounded up;
+    // not a number starts at `left`.
+    const double estimate = (toggle.at - originX) * inverseStepX;
+    int x = estimate > left ? (estimate < end ? int(estimate) : end) : left;
     while (x > left && applies(x - 1)) --x;
     while (x < end && !applies(x)) ++x;
     return x;
@@ -205,6 +219,16 @@ void fillFirstSample(P* row, int from, int to, typename P::SampleType sample)
         for (int x = from; x < to; ++x) row[x][0] = sample;
 }
 
+// Rows worked out before their spans are written: a row's crossings and columns are found
+// while no stores of the row before are waiting, and the spans of the batch go out together.
+constexpr int kBatchRows = 16;
+
+// A span of a batch: columns `from` up to, not including, `to` of the batch's row `line`.
+struct SqvSpan
+{
+    int line, from, to;
+};
+
 // `groups` is the mask's outline when `spans` is set, else the mask is asked pixel by pixel.
 template<class P>
 void rasterizeRowsT(const CqvMaskBase& mask, const std::vector<SqvMaskOutlineGroup>& groups,
@@ -214,6 +238,18 @@ void rasterizeRowsT(const CqvMaskBase& mask, const std::vector<SqvMaskOutlineGro
     if constexpr (!takesMaskValue<P>()) return;
     using Sample = typename P::SampleType;
     const Sample sample = maskSample<P>(value);
+    if (!spans) {
+        for (int y = firstRow; y < endRow; ++y) {
+            const double py = origin.y() + y * step.y();
+            // Held for the row: a row of a mapped bitmap stays mapped while its pointer lives.
+            const auto line = bitmap.getLineRef(y);
+            P* row = line.get();
+            if (!row) continue;
+            for (int x = rect.left; x <= rect.right; ++x)
+                if (!mask.contains(QPointF(origin.x() + x * step.x(), py))) row[x][0] = sample;
+        }
+        return;
+    }
     // Outside the mask is inside the outline for an inverted mask.
     const bool writeInside = mask.isInverted();
     std::vector<double> crossings;
@@ -224,33 +260,42 @@ void rasterizeRowsT(const CqvMaskBase& mask, const std::vector<SqvMaskOutlineGro
     const bool rising = step.y() > 0.0;
     const int end = rect.right + 1;
     const double inverseStepX = 1.0 / step.x();
-    for (int y = firstRow; y < endRow; ++y) {
-        const double py = origin.y() + y * step.y();
-        if (spans) {
-            rowToggles(groups, edges, rising, y, py, crossings, toggles);
+    // Each held until its batch is written: a row of a mapped bitmap stays mapped while its
+    // pointer lives.
+    std::array<decltype(bitmap.getLineRef(0)), kBatchRows> lines;
+    std::vector<SqvSpan> batch;
+    batch.reserve(size_t(kBatchRows) * 4);
+    const auto addSpan = [&batch](int line, int from, int to) {
+        SqvSpan& span = batch.emplace_back();
+        span.line = line;
+        span.from = from;
+        span.to = to;
+    };
+    for (int first = firstRow; first < endRow; first += kBatchRows) {
+        const int last = std::min(endRow, first + kBatchRows);
+        batch.clear();
+        int held = 0;
+        for (int y = first; y < last; ++y) {
+            rowToggles(groups, edges, rising, y, origin.y() + y * step.y(), crossings, toggles);
             // A row that misses the outline holds nothing to write inside it.
             if (writeInside && toggles.empty()) continue;
+            lines[size_t(held)] = bitmap.getLineRef(y);
+            if (!lines[size_t(held)].get()) continue;
+            // The columns from `from` on have seen the toggles before; a span is written where
+            // that leaves the pixels on the side to write.
+            int from = rect.left;
+            bool inside = false;
+            for (const SqvToggle& toggle : toggles) {
+                const int at = firstColumn(toggle, origin.x(), step.x(), inverseStepX, from, end);
+                if (inside == writeInside && from < at) addSpan(held, from, at);
+                from = at;
+                inside = !inside;
+            }
+            if (inside == writeInside && from < end) addSpan(held, from, end);
+            ++held;
         }
-        // Held for the row: a row of a mapped bitmap stays mapped while its pointer lives.
-        const auto line = bitmap.getLineRef(y);
-        P* row = line.get();
-        if (!row) continue;
-        if (!spans) {
-            for (int x = rect.left; x <= rect.right; ++x)
-                if (!mask.contains(QPointF(origin.x() + x * step.x(), py))) row[x][0] = sample;
-            continue;
-        }
-        // The columns from `from` on have seen `k` toggles; a span is written where that
-        // leaves the pixels on the side to write.
-        int from = rect.left;
-        bool inside = false;
-        for (const SqvToggle& toggle : toggles) {
-            const int at = firstColumn(toggle, origin.x(), step.x(), inverseStepX, from, end);
-            if (inside == writeInside) fillFirstSample(row, from, at, sample);
-            from = at;
-            inside = !inside;
-        }
-        if (inside == writeInside) fillFirstSample(row, from, end, sample);
+        for (const SqvSpan& span : batch) fillFirstSample(lines[size_t(span.line)].get(), span.from, span.to, sample);
+        for (int i = 0; i < held; ++i) lines[size_t(i)] = {};
     }
 }
 
