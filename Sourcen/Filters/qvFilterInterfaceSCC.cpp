@@ -14,6 +14,7 @@
 #include "Filters/qvSccWidgetForm.h"
 #include "Filters/qvSliderEdit3D.h"
 #include "Masks/qvMaskWidget.h"
+#include "Options/qvMonitorColor.h"
 #include "Render/qvCursors.h"
 #include "Widgets/qvHScrollArea.h"
 #include "Widgets/qvIntValidator.h"
@@ -29,6 +30,7 @@
 #include <QtGui/QIcon>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStackedWidget>
@@ -191,6 +193,65 @@ int CqvFilterInterfaceSCC::kvlValueOfSaturation(double saturation, bool* applies
     return int(d / 0.34 * 100.0 + 0.5) - 50;
 }
 
+// ---- hue, saturation and luminance of a column -------------------------------------------
+
+std::array<int, 6> CqvFilterInterfaceSCC::hslToComponentOffsets(int hueRow, int h, int s, int l)
+{
+    std::array<int, 6> o{};
+    const int d = translateYaddressToRYGCBM(hueRow);
+    if (d < 0) return o;
+    const int complement = translateRYGCBMtoYaddress((d + 3) % 6);
+    const int neighbour = translateRYGCBMtoYaddress(((h > 0 ? d - 1 : d + 1) + 6) % 6);
+    o[size_t(hueRow)] -= std::abs(h) / 2;
+    o[size_t(neighbour)] += std::abs(h);
+    if (hueRow < 3) {
+        o[size_t(hueRow)] += s / 2;
+        o[size_t(complement)] -= s;
+    } else {
+        o[size_t(hueRow)] += s;
+        o[size_t(complement)] -= s / 2;
+    }
+    o[size_t(hueRow)] -= l;
+    o[size_t(complement)] -= l;
+    return o;
+}
+
+bool CqvFilterInterfaceSCC::fillHslColors(
+    int matrixIndex, int column, const QColor& color, bool fromPreview, QColor* outputs) const
+{
+    if (!mSccFilter || (matrixIndex != 0 && matrixIndex != 1) || column < 0 || column >= columnsOf(matrixIndex))
+        return false;
+    const int hueRow = translateXaddressToYaddress(matrixIndex, column);
+    if (hueRow < 0) return false;
+    CqvRenderColorMatrix::Matrix copy = mSccFilter->getColorMatrix(matrixIndex);
+    int original[kRows], base[kRows];
+    for (int j = 0; j < kRows; ++j) {
+        original[j] = mSccFilter->colorCell(matrixIndex, column, j);
+        const int stored = mSccFilter->hslCell(matrixIndex, column, 3 + j);
+        base[j] = stored == kNoBase ? original[j] : stored;
+    }
+    const int h = mSccFilter->hslCell(matrixIndex, column, 0), s = mSccFilter->hslCell(matrixIndex, column, 1),
+              l = mSccFilter->hslCell(matrixIndex, column, 2);
+    const int variants[9][3] = {{200, s, l}, {0, s, l}, {-200, s, l}, {h, 66, l}, {h, 0, l}, {h, -66, l}, {h, s, 100},
+        {h, s, 0}, {h, s, -100}};
+    // The grooves show the colour as the column would turn it, alpha 0 like the renderer's pixels.
+    const QColor source(color.red(), color.green(), color.blue());
+    CqvRenderColorMatrix renderer;
+    for (int k = 0; k < 9; ++k) {
+        const std::array<int, 6> o = hslToComponentOffsets(hueRow, variants[k][0], variants[k][1], variants[k][2]);
+        for (int j = 0; j < kRows; ++j)
+            copy(unsigned(column), unsigned(j)) = short(std::clamp(base[j] + o[size_t(j)], -200, 200));
+        renderer.setMatrix(copy);
+        const QColor rendered = renderer.renderColor(source, CqvRenderColorMatrix::Matrix());
+        if (!rendered.isValid()) return false;
+        outputs[k] = QColor(rendered.red(), rendered.green(), rendered.blue());
+        for (int j = 0; j < kRows; ++j) copy(unsigned(column), unsigned(j)) = short(original[j]);
+    }
+    if (fromPreview)
+        for (int k = 0; k < 9; ++k) outputs[k] = NqvMonitorColor::toMonitor(outputs[k]);
+    return true;
+}
+
 // ---- helpers ------------------------------------------------------------------------------
 
 void CqvFilterInterfaceSCC::markChanged()
@@ -223,10 +284,12 @@ void CqvFilterInterfaceSCC::syncCircleAndHSL(int matrixIndex, int column, QColor
             mSccFilter->setFromPreview(matrixIndex, fromPreview);
         });
     }
-    // The slider grooves' gradients: white to black until the column's own are computed.
     const QColor white(Qt::white), black(Qt::black);
+    QColor g[9] = {white, black, black, white, black, black, white, black, black};
+    if (!fillHslColors(matrixIndex, column, color, fromPreview, g))
+        qvDebug("CqvFilterInterfaceSCC::syncCircleAndHSL : Error: Filling HSL colors failed!");
     emit signalColorsChanged(matrixIndex, sector, color, fromPreview);
-    emit signalColorsChanged(matrixIndex, sector, white, black, black, white, black, black, white, black, black);
+    emit signalColorsChanged(matrixIndex, sector, g[0], g[1], g[2], g[3], g[4], g[5], g[6], g[7], g[8]);
     for (int row = 0; row < kRows; ++row)
         emit signalSetCircleVal(matrixIndex, row, mSccFilter->colorCell(matrixIndex, column, row));
     for (int slider = 0; slider < 3; ++slider)
@@ -422,6 +485,24 @@ QWidget* CqvFilterInterfaceSCC::getWidget(int bare)
             hsl, SLOT(slotSetColors(int, int, QColor, QColor, QColor, QColor, QColor, QColor, QColor, QColor, QColor)));
     }
 
+    // The column preset menus on the column tool buttons of row 0, deleted with the widget.
+    for (int m = 0; m < 2; ++m) {
+        QGridLayout* cells = m == 0 ? ui.scc_cm6_led_LYG : ui.scc_cm12_led_LYG;
+        for (int x = 0; x < columnsOf(m); ++x) {
+            QLayoutItem* item = cells->itemAtPosition(0, x);
+            if (!item) continue;
+            auto* button = qobject_cast<QToolButton*>(item->widget());
+            if (!button) {
+                qvDebug(m == 0 ? "CqvFilterInterfaceSCC::getWidget : Error: setting up CM6 Matrix preset menus, could not get ToolButton!"
+                               : "CqvFilterInterfaceSCC::getWidget : Error: setting up CM12 Matrix preset menus, could not get ToolButton!");
+                continue;
+            }
+            QMenu* menu = createColumnPresetMenu(m, x);
+            button->setMenu(menu);
+            connect(panel, SIGNAL(destroyed()), menu, SLOT(deleteLater()));
+        }
+    }
+
     connect(ui.scc_reset_PBN, SIGNAL(clicked()), this, SLOT(slotSetDefaultValues()));
     connect(ui.scc_exp_PBN, SIGNAL(toggled(bool)), this, SLOT(slotToggleExpert(bool)));
 
@@ -542,7 +623,15 @@ void CqvFilterInterfaceSCC::slotEdit3dValChanged(double value, int matrixIndex, 
     if (!mSccFilter) return;
     const int v = short(int(value));
     if (mSccFilter->colorCell(matrixIndex, cell.x(), cell.y()) == v) return;
-    editFilter([&] { mSccFilter->setColorCell(matrixIndex, cell.x(), cell.y(), v); });
+    // The row's base becomes the value without the row's own share of the column's hue,
+    // saturation and luminance, so the sliders keep adding their offsets on top of it.
+    const int h = mSccFilter->hslCell(matrixIndex, cell.x(), 0), s = mSccFilter->hslCell(matrixIndex, cell.x(), 1),
+              l = mSccFilter->hslCell(matrixIndex, cell.x(), 2);
+    const int base = v + (-(std::abs(h) / 2) + (cell.y() < 3 ? s / 2 : s) - l);
+    editFilter([&] {
+        mSccFilter->setHslCell(matrixIndex, cell.x(), 3 + cell.y(), base);
+        mSccFilter->setColorCell(matrixIndex, cell.x(), cell.y(), v);
+    });
     if (matrixIndex == mSccFilter->getActiveMatrixIndex())
         syncCircleAndHSL(matrixIndex, cell.x(), mSccFilter->getColor(matrixIndex), mSccFilter->isFromPreview(matrixIndex));
     else
@@ -595,9 +684,61 @@ void CqvFilterInterfaceSCC::slotSetActiveChainLock(bool on)
     editFilter([&] { mSccFilter->setChainLocked(mSccFilter->getActiveMatrixIndex(), on); });
 }
 
-void CqvFilterInterfaceSCC::slotHslValChanged(int, int, int, int)
+void CqvFilterInterfaceSCC::slotHslValChanged(int matrixIndex, int sector, int sliderIndex, int value)
 {
-    // A slider's shift of a whole column is not applied yet: the sliders only show the column.
+    if (!mSccFilter) return;
+    if (matrixIndex != 0 && matrixIndex != 1) {
+        qvDebug("CqvFilterInterfaceSCC::slotHslValChanged : Error: Given matrix index is out of range!");
+        return;
+    }
+    const int column = sectorToColumn(matrixIndex, sector);
+    if (column < 0) {
+        qvDebug("CqvFilterInterfaceSCC::slotHslValChanged : Error: Could not translate given sector ID!");
+        return;
+    }
+    if (sliderIndex < 0 || sliderIndex > 2) {
+        qvDebug("CqvFilterInterfaceSCC::slotHslValChanged : Error: Illegal slider ID given!");
+        return;
+    }
+    const int columns = columnsOf(matrixIndex);
+    const std::vector<bool>& lockBits = mSccFilter->getLocks(matrixIndex);
+    std::vector<int> locked;
+    for (int x = 0; x < columns; ++x)
+        if (size_t(x) < lockBits.size() && lockBits[size_t(x)]) locked.push_back(x);
+    for (int x : locked) {
+        const int hueRow = translateXaddressToYaddress(matrixIndex, x);
+        if (hueRow < 0) {
+            qvDebug("CqvFilterInterfaceSCC::slotHslValChanged : Error: Could not translate X to Y address!");
+            return;
+        }
+        if (translateYaddressToRYGCBM(hueRow) < 0) {
+            qvDebug("CqvFilterInterfaceSCC::slotHslValChanged : Error: Could not translate Y address to RYGCBM address!");
+            return;
+        }
+    }
+    // All locked columns move by one step; the highest locked one takes the value exactly.
+    const int old = mSccFilter->hslCell(matrixIndex, locked.empty() ? columns - 1 : locked.back(), sliderIndex);
+    for (int x : locked) {
+        const int moved = mSccFilter->hslCell(matrixIndex, x, sliderIndex) + value - old;
+        editFilter([&] { mSccFilter->setHslCell(matrixIndex, x, sliderIndex, moved); });
+        const std::array<int, 6> o = hslToComponentOffsets(translateXaddressToYaddress(matrixIndex, x),
+            mSccFilter->hslCell(matrixIndex, x, 0), mSccFilter->hslCell(matrixIndex, x, 1),
+            mSccFilter->hslCell(matrixIndex, x, 2));
+        for (int j = 0; j < kRows; ++j) {
+            int base = mSccFilter->hslCell(matrixIndex, x, 3 + j);
+            if (base == kNoBase) {
+                // A base that is not set takes the cell as it is the first time a slider moves.
+                base = mSccFilter->colorCell(matrixIndex, x, j);
+                editFilter([&] { mSccFilter->setHslCell(matrixIndex, x, 3 + j, base); });
+            }
+            const int cellValue = std::clamp(base + o[size_t(j)], -200, 200);
+            emit signalSetEdit3dValSilent(double(cellValue), matrixIndex, QPoint(x, j));
+            editFilter([&] { mSccFilter->setColorCell(matrixIndex, x, j, cellValue); });
+        }
+    }
+    syncCircleAndHSL(matrixIndex, column, mSccFilter->getColor(matrixIndex), mSccFilter->isFromPreview(matrixIndex));
+    markChanged();
+    emit signalUpdate();
 }
 
 void CqvFilterInterfaceSCC::slotTranslateAfterColor(QColor color, int sector, bool cm6MatrixActive, bool isFromPreview)
@@ -621,11 +762,6 @@ void CqvFilterInterfaceSCC::slotTranslateColorChange(int matrixIndex, int sector
 void CqvFilterInterfaceSCC::slotReceiverButtonPressed()
 {
     if (mSccFilter) emit signalRegisterFilterAction(mSccFilter->getControlId(), 14);
-}
-
-void CqvFilterInterfaceSCC::slotPresetMenuUsed(QAction*)
-{
-    // The column presets are not offered yet; no menu sends an action here.
 }
 
 void CqvFilterInterfaceSCC::slotLEDButtonPressed(int index)

@@ -5,10 +5,15 @@
 #include <QtCore/QPoint>
 #include <QtGui/QColor>
 
+#include <QtCore/QList>
+
+#include <array>
 #include <vector>
 
 class CqvFilterSCC;
 class QAction;
+class QMenu;
+struct SqvSCCPreset;
 class QSignalMapper;
 
 // The panel of the selective colour correction. It keeps four views of one correction in step:
@@ -55,6 +60,23 @@ public:
     // The KVL value for an image's saturation figure; `applies` false (and 0) for a figure not
     // above 0, which leaves the value as it is.
     static int kvlValueOfSaturation(double saturation, bool* applies = nullptr);
+
+    // The offsets that hue h, saturation s and luminance l of a column whose hue is component
+    // row `hueRow` add to the column's six component rows (divisions truncate toward zero).
+    static std::array<int, 6> hslToComponentOffsets(int hueRow, int h, int s, int l);
+    // The nine slider-groove colours of column `column` of matrix `matrixIndex` for `color`:
+    // hue at 200, 0, -200, saturation at 66, 0, -66, luminance at 100, 0, -100, each rendered
+    // through a copy of the colour matrix; in monitor colours when `fromPreview`. False when
+    // the column has no hue row or a render fails (the colours so far are written).
+    bool fillHslColors(int matrixIndex, int column, const QColor& color, bool fromPreview, QColor* outputs) const;
+
+    // The built-in presets of a column (titles translated in context "QObject"), ended by an
+    // entry with an empty title; an unknown column gives column 0's table.
+    static const std::vector<SqvSCCPreset>& builtInPresets(int matrixIndex, int column);
+    // The actions of the built-in presets in table order, owned by the panel.
+    QList<QAction*> createBuiltInPresetActions(int matrixIndex, int column);
+    // Save, reset, the built-in presets and the user's presets of the column; no parent.
+    QMenu* createColumnPresetMenu(int matrixIndex, int column);
 
 signals:
     void signalSetEdit3dVal(double value, int matrixIndex, QPoint cell);
