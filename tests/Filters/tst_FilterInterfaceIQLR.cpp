@@ -11,6 +11,7 @@
 #include "Masks/qvMaskList.h"
 #include "Options/qvFilterOptions.h"
 #include "qvPanelTestSupport.h"
+#include "qvTestBitmaps.h"
 
 #include <QtCore/QRegularExpression>
 #include <QtTest/QSignalSpy>
@@ -342,6 +343,38 @@ TEST(FilterInterfaceIQLR, ARecordPushedFromAControlThreadReachesTheWidgets)
     EXPECT_EQ(p.text("iqlr_expert_defectSize_LED"), "9");
     EXPECT_EQ(p.panel->getPanelParameters().detection, 7);
     EXPECT_TRUE(p.panel->isInfraredAvailable());
+}
+
+// A run's set-up on a control thread tells the panel whether it has an infrared input and
+// which offsets it uses.
+TEST(FilterInterfaceIQLR, ARunTellsThePanelAboutInfraredAndTheOffsetsInUse)
+{
+    const SqvIQLRParameters record = correctMode();
+    IqlrPanel p(&record);
+    auto image = NqvTestBitmaps::makeBitmap<NqvTestPixels::RGB16>(96, 64, EqvColorMode_RGB);
+    auto infrared = NqvTestBitmaps::makeBitmap<NqvTestPixels::G16>(96, 64, EqvColorMode_Gray);
+    CqvParameterSet header;
+    header.setValue("Alignment_OffsetsIQLR", QVector<QPoint> {QPoint(-3, 2)});
+    image->setParameterSet(header);
+    std::thread control([&] {
+        EXPECT_TRUE(p.filter.setupForRun({image.get(), infrared.get()}));
+        p.filter.afterRun();
+    });
+    control.join();
+    QApplication::processEvents();
+    EXPECT_TRUE(p.panel->isInfraredAvailable());
+    EXPECT_EQ(p.panel->getPanelParameters().manualColOffset, 3);
+    EXPECT_EQ(p.panel->getPanelParameters().manualRowOffset, -2);
+    EXPECT_EQ(p.text("iqlr_expert_colOffset_LED"), "3");
+    EXPECT_EQ(p.text("iqlr_expert_rowOffset_LED"), "-2");
+
+    std::thread imageOnly([&] {
+        EXPECT_TRUE(p.filter.setupForRun({image.get()}));
+        p.filter.afterRun();
+    });
+    imageOnly.join();
+    QApplication::processEvents();
+    EXPECT_FALSE(p.panel->isInfraredAvailable());
 }
 
 TEST(FilterInterfaceIQLR, TheColourServerOffersNoEraser)
