@@ -7,6 +7,7 @@
 #include "Control/qvControlId.h"
 #include "Dialog/Velmora/qvGlobalFrameList.h"
 #include "Dialog/Velmora/qvPreviewActionList.h"
+#include "Filters/qvFilterCMS.h"
 #include "Masks/qvMaskList.h"
 #include "Scan/qvScanFrame.h"
 
@@ -165,9 +166,15 @@ bool CqvPreviewArea::deleteGlobalFrameListEntries(QList<int> entries)
 CqvBitmapBase* CqvPreviewArea::cutOutAroundPoint(const CqvPointD& point, int radius) const
 {
     if (radius < 1) return nullptr;
-    QMutexLocker locker(&mOutBitmapMutex);
-    if (!mOutBitmap) return nullptr;
-    const CqvPointT<int> p = inchesToPreviewPixel(point);
-    // 2 r - 1 pixels square, centred on the pixel: right and bottom are exclusive.
-    return mOutBitmap->getBlock(CqvRect(p.x - radius + 1, p.y - radius + 1, p.x + radius, p.y + radius), 0);
+    CqvBitmapBase* cut = nullptr;
+    {
+        QMutexLocker locker(&mOutBitmapMutex);
+        if (!mOutBitmap) return nullptr;
+        const CqvPointT<int> p = inchesToPreviewPixel(point);
+        // 2 r - 1 pixels square, centred on the pixel: right and bottom are exclusive.
+        cut = mOutBitmap->getBlock(CqvRect(p.x - radius + 1, p.y - radius + 1, p.x + radius, p.y + radius), 0);
+    }
+    // The copy is the caller's own: it leaves the working colour space outside the lock.
+    if (cut && needsConversionFromWorkingProfile(cut)) convertBitmapFromWorkingProfile(cut);
+    return cut;
 }

@@ -10,6 +10,7 @@
 #include "Masks/qvMaskList.h"
 #include "Masks/qvMaskPolygon.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QPointer>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QAbstractButton>
@@ -39,11 +40,16 @@ public:
     }
     int stepsLeft() const { return mSteps.size(); }
 
-    static Step name(const QString& text)
+    static Step name(const QString& text, const char* screen = nullptr)
     {
-        return [text](QWidget* w) {
+        return [text, screen](QWidget* w) {
             auto* dialog = qobject_cast<QInputDialog*>(w);
             ASSERT_NE(dialog, nullptr) << "expected the naming dialog";
+            if (screen) {
+                QDir().mkpath(QStringLiteral(QV_SCREENS_DIR));
+                dialog->setTextValue(text);
+                dialog->grab().save(QStringLiteral(QV_SCREENS_DIR "/%1.png").arg(QLatin1String(screen)));
+            }
             EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Save As"));
             EXPECT_EQ(dialog->labelText(), QStringLiteral("Mask Name:"));
             dialog->setTextValue(text);
@@ -221,7 +227,7 @@ TEST_F(PreviewFilterActions, aNameOfAQLRxMaskIsRefusedAndAskedAgain)
     QObject::connect(&area, &CqvPreviewArea::signalParamsToFilter, &guard, [&](const QString& id, const CqvParameterSet& set) { if (id == QLatin1String("qvScc_1")) toFilter << set; });
     QStringList boxTexts;
     CqvModalScript script({CqvModalScript::name(QString()), CqvModalScript::name(QStringLiteral("Dust")),
-        CqvModalScript::box(&boxTexts), CqvModalScript::name(QStringLiteral("Fresh"))});
+        CqvModalScript::box(&boxTexts), CqvModalScript::name(QStringLiteral("Fresh"), "mask_naming_dialog")});
     area.finishMask(QStringLiteral("qvScc_1"), 25, 0, false);
     EXPECT_EQ(script.stepsLeft(), 0) << "an empty name and the refused one were asked again";
     ASSERT_EQ(boxTexts.size(), 1);

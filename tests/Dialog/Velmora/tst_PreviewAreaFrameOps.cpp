@@ -343,3 +343,21 @@ TEST_F(PreviewFrameOps, theCalibrationPolygonTakesTheFrontFramesCornersOnlyInACa
     area.slotSetRotateToWidget(false);
     area.setIT8CalibrationMode(false);
 }
+
+// The job manager's delete: entries of the current source take their frames along, and the last
+// entry without a source brings the default frame.
+TEST_F(PreviewFrameOps, theJobManagersDeleteRemovesEntriesAndFramesAndResetsTheLastOne)
+{
+    for (const char* name : {"A", "B", "C"}) addNamed(QLatin1String(name));
+    const QList<int> rows = frameList().entryIndicesOfSource(nullptr, false);
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_TRUE(area.deleteGlobalFrameListEntries({rows.at(0), rows.at(2)}));
+    EXPECT_EQ(names().join('|'), QStringLiteral("B"));
+    EXPECT_EQ(frameList().entryIndicesOfSource(nullptr, false).size(), 1);
+
+    const QList<int> left = frameList().entryIndicesOfSource(nullptr, false);
+    ASSERT_EQ(frameList().sourceIndexOfEntry(left.at(0)), CqvGlobalFrameList::kPlaceholderIndex);
+    EXPECT_FALSE(area.deleteGlobalFrameListEntries(left));
+    ASSERT_EQ(area.getScanFrameCount(), 1u);
+    EXPECT_NE(area.getFrontFrame()->getName(), QStringLiteral("B")) << "the default frame";
+}
