@@ -124,8 +124,7 @@ void CqvPreviewManager::slotStartPrescan()
         qvDebug("CqvPreviewManager::slotStartPrescan end");
         return;
     }
-    for (size_t i = 0; i < mPreviewArea.getScanFrameCount(); ++i)
-        if (CqvScanFrame* frame = mPreviewArea.getScanFrame(int(i))) frame->dropScanBitmaps();
+    mPreviewArea.freeAllFrameBitmaps100();
     if (globalFrameList().sourceCount() == 0 && !NqvSystem::isImageFileMode()) {
         slotSavePreviewAreaPrefs();
         options().saveOptions();
