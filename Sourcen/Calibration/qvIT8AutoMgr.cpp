@@ -38,11 +38,6 @@ bool inOrder(const std::vector<double>& previous, const std::vector<double>& cur
 }
 } // namespace
 
-CqvIT8AutoMgr::CqvIT8AutoMgr(QObject* parent)
-    : QObject(parent)
-{
-}
-
 void CqvIT8AutoMgr::setTables(const CqvReferenceMap& reference, const CqvPatchValueMap& mean, const CqvPatchValueMap& stdDev)
 {
     mReference = reference;

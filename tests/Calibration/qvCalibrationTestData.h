@@ -2,6 +2,7 @@
 
 #include "Colour/qvReferencePatch.h"
 
+#include <QtCore/QPointer>
 #include <QtCore/QString>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFileDialog>
@@ -47,7 +48,8 @@ public:
 private:
     std::vector<Action> mActions;
     size_t mNext = 0;
-    QWidget* mLast = nullptr;
+    // Guarded: a later dialog may take the address of a deleted one.
+    QPointer<QWidget> mLast;
     std::unique_ptr<QTimer> mTimer;
 };
 } // namespace NqvCalibrationTestData

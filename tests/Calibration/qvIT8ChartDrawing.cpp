@@ -14,14 +14,6 @@ struct SqvCard
     double left, top, right, bottom;
 };
 
-// A saturated colour of patch (i, j): never near-neutral, never very light or very dark.
-Rgb patchColour(int i, int j)
-{
-    static const Rgb hues[] = {{0.75, 0.2, 0.2}, {0.2, 0.7, 0.25}, {0.2, 0.3, 0.75}, {0.7, 0.65, 0.15},
-        {0.65, 0.2, 0.65}, {0.2, 0.65, 0.7}, {0.8, 0.45, 0.15}, {0.4, 0.2, 0.7}};
-    return hues[size_t((i * 3 + j * 5) % 8)];
-}
-
 // The bars of the codes from x0: for each bar its first and end column.
 std::vector<std::pair<int, int>> barColumns(const std::vector<int>& codes, int x0, int narrow, int wide, int space)
 {
@@ -79,6 +71,18 @@ SqvDrawnChart render(int width, int height, double resolution, const SqvCard& ca
 }
 } // namespace
 
+Rgb patchColour(int i, int j)
+{
+    static const Rgb hues[] = {{0.75, 0.2, 0.2}, {0.2, 0.7, 0.25}, {0.2, 0.3, 0.75}, {0.7, 0.65, 0.15},
+        {0.65, 0.2, 0.65}, {0.2, 0.65, 0.7}, {0.8, 0.45, 0.15}, {0.4, 0.2, 0.7}};
+    return hues[size_t((i * 3 + j * 5) % 8)];
+}
+
+double standardGreyStep(int step)
+{
+    return 0.95 - step * (0.93 / 23.0);
+}
+
 std::vector<int> symbolCodes(const QString& characters)
 {
     std::vector<int> codes;
@@ -94,7 +98,7 @@ std::vector<int> symbolCodes(const QString& characters)
     return codes;
 }
 
-SqvDrawnChart drawStandardTarget(double angle, const QString& characters, int topLine, int scale)
+SqvDrawnChart drawStandardTarget(double angle, const QString& characters, int topLine, int scale, bool measurable)
 {
     const int w = 1201, h = 801;
     const SqvCard card {-60, -60, 1261, 931};
@@ -107,9 +111,14 @@ SqvDrawnChart drawStandardTarget(double angle, const QString& characters, int to
         if (inFrame && ((y <= 0 && topLine == -1) || y >= h || x < 0 || x >= w)) return black;
         if (x >= 0 && x < w && y > 0 && y < h) {
             if (y >= 657) {
-                const int step = x * 24 / w;
-                const double v = 0.95 - step * (0.93 / 23.0);
+                const double v = standardGreyStep(x * 24 / w);
                 return {v, v, v};
+            }
+            if (measurable) {
+                // One patch unit of card around the 22 x 12 patches of 50 pixels, as the
+                // chart measurement lays them out.
+                if (x < 50 || x >= 1150 || y < 50 || y >= 650 || (x - 50) % 50 < 3 || (y - 50) % 50 < 3) return cardGrey;
+                return patchColour((x - 50) / 50, (y - 50) / 50);
             }
             if (y >= 3 && y < 627) {
                 const int i = x * 22 / w, j = (y - 3) / 52;

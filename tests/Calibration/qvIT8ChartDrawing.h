@@ -25,6 +25,12 @@ struct SqvDrawnChart
     CqvPolygonD corners;
 };
 
+// A saturated colour of patch column i, row j (0-based): never near-neutral, never very light
+// or very dark.
+std::array<double, 3> patchColour(int i, int j);
+// The grey of step 0 (white, left) .. 23 (black) of the standard target's grey strip.
+double standardGreyStep(int step);
+
 // The five-bar symbols of a bar code: the letter first, then the digits ("R1508213" gives R, 1, 5 ...).
 // Each entry is the code (sum of the wide bars' weights 16, 8, 4, 2, 1).
 std::vector<int> symbolCodes(const QString& characters);
@@ -34,7 +40,10 @@ std::vector<int> symbolCodes(const QString& characters);
 // bar code of `characters` below the grey strip; turned by `angle` degrees; 600 dpi.
 // topLine: the first of the two rows of the frame line above the patch area.
 // scale: every chart pixel drawn as scale x scale pixels (600 dpi times scale).
-SqvDrawnChart drawStandardTarget(double angle, const QString& characters, int topLine = -1, int scale = 1);
+// measurable: the patches lie where the chart measurement looks for them (a 50-pixel grid inside
+// one patch unit of card), else they fill the patch area's width.
+SqvDrawnChart drawStandardTarget(
+    double angle, const QString& characters, int topLine = -1, int scale = 1, bool measurable = false);
 // The advanced single-page target: 2400 x 1600 patch area with a white L mark on a black field
 // in every corner, saturated colour patches between them, the bar code below; 1200 dpi.
 SqvDrawnChart drawAdvancedTarget(double angle, const QString& characters);

@@ -88,7 +88,8 @@ TEST(IT8AutoMgr, largestDeviationCheck)
     EXPECT_FALSE(CqvIT8AutoMgr().checkPatchHomogenity(deviations));
     EXPECT_FALSE(manager.checkPatchHomogenity(CqvPatchValueMap()));
     EXPECT_FALSE(CqvIT8AutoMgr().checkPatchHomogenity());
-    EXPECT_TRUE(quiet.lines().isEmpty());
+    // (A manager's end logs the reset of the zoom resolution option.)
+    EXPECT_TRUE(quiet.lines().filter("CqvIT8AutoMgr").isEmpty()) << quiet.lines().join('|').toStdString();
 }
 
 TEST(IT8AutoMgr, meanDeviationCheck)

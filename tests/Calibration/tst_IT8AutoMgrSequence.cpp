@@ -1,0 +1,474 @@
+// The IT8 calibration sequence against a stand-in preview: the typical runs from the prescan to
+// the activated profile, on targets drawn by the test, and every failure of the sequence.
+#include "Calibration/qvIT8AutoMgr.h"
+
+#include "Base/qvSystem.h"
+#include "Colour/qvColorScience.h"
+#include "Colour/qvProfileBase.h"
+#include "Image/qvBitmapT.h"
+#include "Options/qvFilterOptions.h"
+
+#include "qvCalibrationTestData.h"
+#include "qvIT8ChartDrawing.h"
+#include "qvPreviewStandIn.h"
+#include "qvTestLog.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+
+QT_BEGIN_NAMESPACE
+// Readable failure messages.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
+using namespace NqvCalibrationTestData;
+using namespace NqvIT8ChartDrawing;
+
+namespace {
+const char kBarCode[] = "R21108213";
+// The symbols that read as kBarCode.
+const char kSymbols[] = "R1508213";
+
+struct TargetType
+{
+    explicit TargetType(int type) { CqvFilterOptions::instance().setIT8CalibrationMode(type); }
+    ~TargetType() { CqvFilterOptions::instance().setIT8CalibrationMode(0); }
+};
+
+enum class EqvReference { Matching, ScrambledGreys, RandomColours };
+
+// The reference of the drawn standard target: its drawn values read as linear sRGB (D50).
+QByteArray referenceText(EqvReference kind, bool kodachrome)
+{
+    static const double m[3][3] = {{0.4360747, 0.3850649, 0.1430804}, {0.2225045, 0.7168786, 0.0606169},
+        {0.0139322, 0.0971045, 0.7141733}};
+    QByteArray text = "IT8.7/1\n";
+    if (kodachrome) text += "MATERIAL \"Kodachrome 64\"\n";
+    text += "NUMBER_OF_SETS 288\nBEGIN_DATA_FORMAT\nSAMPLE_ID XYZ_X XYZ_Y XYZ_Z LAB_L LAB_A LAB_B\nEND_DATA_FORMAT\nBEGIN_DATA\n";
+    std::uint32_t seed = 99u;
+    const auto row = [&](const QByteArray& id, std::array<double, 3> rgb) {
+        if (kind == EqvReference::RandomColours && !id.startsWith("GS")) {
+            for (double& c : rgb) {
+                seed = seed * 1664525u + 1013904223u;
+                c = 0.05 + 0.9 * double(seed >> 8) / double(1u << 24);
+            }
+        }
+        double xyz[3], lab[3];
+        for (int k = 0; k < 3; ++k) xyz[k] = m[k][0] * rgb[0] + m[k][1] * rgb[1] + m[k][2] * rgb[2];
+        NqvColorScience::xyzToLab(xyz, lab);
+        text += id + QByteArray(" %1 %2 %3 %4 %5 %6\n")
+                         .replace("%1", QByteArray::number(100 * xyz[0], 'f', 4))
+                         .replace("%2", QByteArray::number(100 * xyz[1], 'f', 4))
+                         .replace("%3", QByteArray::number(100 * xyz[2], 'f', 4))
+                         .replace("%4", QByteArray::number(lab[0], 'f', 4))
+                         .replace("%5", QByteArray::number(lab[1], 'f', 4))
+                         .replace("%6", QByteArray::number(lab[2], 'f', 4));
+    };
+    for (int j = 0; j < 12; ++j)
+        for (int i = 0; i < 22; ++i) row(QByteArray(1, char('A' + j)) + QByteArray::number(i + 1), patchColour(i, j));
+    for (int s = 0; s < 24; ++s) {
+        // Scrambled: the grey steps' luminances are dealt out of order.
+        const int step = kind == EqvReference::ScrambledGreys ? (s * 7) % 24 : s;
+        const double v = standardGreyStep(step);
+        row("GS" + QByteArray::number(s), {v, v, v});
+    }
+    return text + "END_DATA\n";
+}
+
+QString referencePath(const QString& name)
+{
+    return CqvRefFileLocator::referencePath(NqvSystem::getIT8ReferenceFolder().mid(5), name + ".txt");
+}
+
+void writeReference(EqvReference kind, bool kodachrome = false, const QString& name = kBarCode)
+{
+    QFile file(referencePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(referenceText(kind, kodachrome));
+}
+
+QString colourFolder()
+{
+    return NqvSystem::getColorDirectory().mid(5);
+}
+
+// Heavy noise over the patches (not the grey strip or the edges), so the patches are
+// inhomogeneous but the target is still found.
+void addPatchNoise(CqvBitmapBase* base, const CqvPolygonD& corners, double amplitude)
+{
+    using Pixel = CqvPixelT<unsigned short, 3, 65535>;
+    auto* bitmap = static_cast<CqvBitmapT<Pixel>*>(base);
+    const CqvPointD topLeft = corners.points()[0];
+    std::uint32_t seed = 7u;
+    for (int y = int(topLeft.y) + 55; y < int(topLeft.y) + 645; ++y) {
+        Pixel* row = bitmap->getLineRef(y).get();
+        for (int x = int(topLeft.x) + 55; x < int(topLeft.x) + 1145; ++x)
+            for (int k = 0; k < 3; ++k) {
+                seed = seed * 1664525u + 1013904223u;
+                const double noise = (double(seed >> 8) / double(1u << 24) - 0.5) * 2.0 * amplitude;
+                row[x][k] = static_cast<unsigned short>(std::lround(std::min(std::max(row[x][k] / 65535.0 + noise, 0.0), 1.0) * 65535.0));
+            }
+    }
+}
+
+// One calibration run: the sequence, the stand-in preview and the states it announced.
+class IT8Sequence : public ::testing::Test
+{
+public:
+    void SetUp() override
+    {
+        CqvFilterOptions& o = CqvFilterOptions::instance();
+        o.setScanMode(1);
+        o.setPosNegMode(EqvActionPosNeg_Positive);
+        o.setCMSInputMatch(2);
+        QDir(colourFolder()).removeRecursively();
+        QDir().mkpath(colourFolder());
+    }
+    void TearDown() override
+    {
+        manager.reset();
+        QFile::remove(referencePath(kBarCode));
+        CqvFilterOptions::instance().setCMSInputMatch(0);
+    }
+
+    void start(bool fillsPrescan, bool autoMode, const QString& iccName = "QV_R (ACME X_1).icc", bool customName = false)
+    {
+        manager = std::make_unique<CqvIT8AutoMgr>(fillsPrescan, autoMode, customName, iccName, nullptr);
+        preview.connectTo(manager.get());
+        QObject::connect(manager.get(), &CqvIT8AutoMgr::signalStatus, [this](bool, int state) {
+            if (states.empty() || states.back() != state) states.push_back(state);
+        });
+        QObject::connect(manager.get(), &CqvIT8AutoMgr::signalStatus,
+            [this](bool autoFlag, int state) { announcements.push_back({autoFlag, state}); });
+        QObject::connect(manager.get(), &CqvIT8AutoMgr::signalBarCodeDetected, [this](QString code) { barCodes << code; });
+    }
+
+    // The drawn target as the preview hands it: the zoom scan with the target's frame.
+    void answerWithChart(const QString& characters = kSymbols, double noise = 0.0)
+    {
+        preview.bitmapAnswer = [characters, noise] {
+            SqvDrawnChart chart = drawStandardTarget(0.0, characters, -1, 1, true);
+            if (noise > 0.0) addPatchNoise(chart.bitmap.data(), chart.corners, noise);
+            return CqvPreviewStandIn::SqvBitmapAnswer {chart.bitmap, chart.frame, chart.corners, 600.0};
+        };
+    }
+    // Runs the event loop until the sequence pauses or ends.
+    void waitForPause(int timeoutMs = 60000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        QTest::qWait(30);
+        while (!manager->canClose() && timer.elapsed() < timeoutMs) QTest::qWait(10);
+        QTest::qWait(40);
+        ASSERT_TRUE(manager->canClose()) << "still in state " << manager->getState();
+    }
+
+    std::unique_ptr<CqvIT8AutoMgr> manager;
+    CqvPreviewStandIn preview;
+    std::vector<int> states;
+    std::vector<std::pair<bool, int>> announcements;
+    QStringList barCodes;
+    // Any dialog the run opens unexpectedly is cancelled and shows up here.
+    CqvDialogAnswers dialogs {{CqvDialogAnswers::cancel(), CqvDialogAnswers::cancel(), CqvDialogAnswers::cancel()}};
+};
+} // namespace
+
+TEST_F(IT8Sequence, autoRunOfTheStandardTargetSavesAndActivatesTheProfile)
+{
+    TargetType type(1);
+    writeReference(EqvReference::Matching);
+    answerWithChart();
+    const QString profile = QDir(colourFolder()).filePath("QV_R (ACME X_1).icc");
+    bool savedBeforeTheDialog = true;
+    preview.onDeltaE = [&](QPair<double, int>) { savedBeforeTheDialog = QFileInfo::exists(profile); };
+    CqvLogCapture log;
+    start(false, true);
+    waitForPause();
+
+    EXPECT_EQ(states, (std::vector<int> {1, 2, 3, 5, 6, 7, 8, 9, 11, 12, 13, 14}));
+    EXPECT_EQ(preview.requests.join(" ").toStdString(), "overview findFrame zoom bitmap deltaE");
+    EXPECT_EQ(manager->getErrorText().toStdString(), "") << log.lines().filter("CqvIT8AutoMgr").join("\n").toStdString();
+    EXPECT_EQ(barCodes, QStringList({kBarCode}));
+    EXPECT_TRUE(dialogs.seen.isEmpty()) << dialogs.seen.join("|").toStdString();
+    // The result dialog comes before the save.
+    EXPECT_GT(preview.lastDeltaE.first, 0.0);
+    EXPECT_LT(preview.lastDeltaE.first, 6.0);
+    EXPECT_GE(preview.lastDeltaE.second, 280);
+    EXPECT_FALSE(savedBeforeTheDialog);
+    ASSERT_TRUE(QFileInfo::exists(profile));
+    const CqvFilterOptions& o = CqvFilterOptions::instance();
+    EXPECT_EQ(o.getCMSInputReflectiveProfile().getFilePath(), "file:" + profile);
+    EXPECT_EQ(int(o.getCMSInputMatch()), o.getCMSInternalProfile().isValid() ? 1 : 2);
+    // The preview shows the found target.
+    EXPECT_EQ(preview.foundPolygonInches.size(), 4);
+    EXPECT_NEAR(preview.foundPolygonInches.points()[1].x - preview.foundPolygonInches.points()[0].x, 1200.0 / 600.0, 0.02);
+    // Success announced twice.
+    EXPECT_EQ(std::count(announcements.begin(), announcements.end(), std::make_pair(true, 14)), 2);
+    EXPECT_EQ(log.lines().filter("CqvIT8AutoMgr::slotReadBarCode end.").size(), 1);
+    EXPECT_EQ(log.lines().filter("CqvIT8AutoMgr::slotMeasure start").size(), 1);
+}
+
+TEST_F(IT8Sequence, manualAndFilledPrescanRunsPauseForStart)
+{
+    TargetType type(1);
+    writeReference(EqvReference::Matching);
+    answerWithChart();
+    struct Case
+    {
+        const char* name;
+        bool fills, autoMode;
+        std::vector<int> beforeStart, untilFrame, afterFrame;
+        const char* requests;
+    };
+    const std::vector<int> tail {5, 6, 7, 8, 9, 11, 12, 13, 14};
+    const Case cases[] = {
+        {"manual", false, false, {0}, {0, 1, 2, 3, 4}, tail, "overview findFrame zoom bitmap deltaE"},
+        {"fills the prescan, manual", true, false, {0}, {0, 3, 4}, tail, "zoom bitmap deltaE"},
+        {"fills the prescan, auto", true, true, {1, 5, 6, 7, 8, 9, 11, 12, 13, 14}, {}, {}, "overview bitmap deltaE"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        states.clear();
+        preview.requests.clear();
+        QFile::remove(QDir(colourFolder()).filePath("QV_R (ACME X_1).icc"));
+        start(c.fills, c.autoMode);
+        waitForPause();
+        EXPECT_EQ(states, c.beforeStart);
+        if (!c.untilFrame.empty()) {
+            manager->startCalibration();
+            waitForPause();
+            EXPECT_EQ(states, c.untilFrame);
+            EXPECT_EQ(manager->getState(), 4);
+            // Start continues with the calibration bitmap of the frame the user placed.
+            manager->startCalibration();
+            waitForPause();
+            std::vector<int> all = c.untilFrame;
+            all.insert(all.end(), c.afterFrame.begin(), c.afterFrame.end());
+            EXPECT_EQ(states, all);
+        }
+        EXPECT_EQ(manager->getState(), 14);
+        EXPECT_EQ(preview.requests.join(" "), QString(c.requests));
+        EXPECT_TRUE(QFileInfo::exists(QDir(colourFolder()).filePath("QV_R (ACME X_1).icc")));
+    }
+}
+
+TEST_F(IT8Sequence, failureTable)
+{
+    CqvFilterOptions& o = CqvFilterOptions::instance();
+    struct Case
+    {
+        const char* name;
+        int type;
+        std::function<void(IT8Sequence&)> arrange;
+        int state;
+        const char* error;
+        bool targetNotFound;
+        bool autoModeAfter;
+    };
+    const auto blank = [](IT8Sequence& t) {
+        t.preview.bitmapAnswer = [] {
+            SqvDrawnChart chart = drawStandardTarget(0.0, kSymbols, -1, 1, true);
+            auto* white = chart.bitmap->clone();
+            white->fill(0.95);
+            return CqvPreviewStandIn::SqvBitmapAnswer {CqvBitmapBaseSPtr(white), chart.frame, chart.corners, 600.0};
+        };
+    };
+    const Case cases[] = {
+        {"frame finding fails", 1, [](IT8Sequence& t) { t.preview.findFrameSucceeds = false; }, 15, "Error in FindFrame", false, false},
+        {"no bitmap", 1, [](IT8Sequence& t) { t.preview.bitmapAnswer = nullptr; }, 15, "Error in Preview", false, false},
+        {"no target in the bitmap", 1, blank, 15, "Error in FindFrameIT8", false, false},
+        {"unreadable bar code, advanced target", 2,
+            [](IT8Sequence& t) {
+                t.preview.bitmapAnswer = [] {
+                    SqvDrawnChart chart = drawAdvancedTarget(0.0, "E15");
+                    return CqvPreviewStandIn::SqvBitmapAnswer {chart.bitmap, chart.frame, chart.corners, 1200.0};
+                };
+            },
+            4, "No bar code available", true, false},
+        {"no reference, no bar code", 1,
+            [](IT8Sequence& t) {
+                QFile::remove(referencePath(kBarCode));
+                t.answerWithChart("R15");
+            },
+            4, "Error in Reference", false, false},
+        {"no reference for the bar code", 1, [](IT8Sequence&) { QFile::remove(referencePath(kBarCode)); }, 4,
+            "Error in Reference", false, false},
+        {"inhomogeneous patches", 1, [](IT8Sequence& t) { t.answerWithChart(kSymbols, 0.3); }, 4,
+            "Error in Patch Homogeneity", false, false},
+        {"grey scale not linear", 1, [](IT8Sequence&) { writeReference(EqvReference::ScrambledGreys); }, 4,
+            "Error in GrayScale Linearity", false, false},
+        {"mean deviation too high", 1, [](IT8Sequence& t) { t.answerWithChart(kSymbols, 0.06); }, 4,
+            "Error in mean patch homogeneity", false, false},
+        {"colours that no profile fits", 1, [](IT8Sequence&) { writeReference(EqvReference::RandomColours); }, 15,
+            "Too large Delta-E", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TargetType type(c.type);
+        if (c.type == 2) CqvAutoFrameIT8::setAdvancedTargetSizeClass(CqvSizeD(4, 4));
+        states.clear();
+        preview.reset();
+        writeReference(EqvReference::Matching);
+        answerWithChart();
+        c.arrange(*this);
+        start(false, true);
+        waitForPause();
+        EXPECT_EQ(manager->getState(), c.state);
+        EXPECT_EQ(manager->getErrorText(), QString(c.error));
+        EXPECT_EQ(manager->isTargetNotFound(), c.targetNotFound);
+        EXPECT_EQ(manager->isAutoMode(), c.autoModeAfter);
+        // A fatal error gives back the input matching of before the run; a retry keeps the run's.
+        EXPECT_EQ(int(o.getCMSInputMatch()), c.state == 15 ? 2 : 0);
+        EXPECT_EQ(o.getIT8MinimumCalibrationZoomScanResolution(), 0.0);
+        EXPECT_FALSE(preview.requests.contains("deltaE"));
+        if (c.type == 2) {
+            // The zoom prescan and the bitmap were asked for with class 1's 600 pixels per inch.
+            EXPECT_EQ(preview.zoomResolutions, QList<double>({600.0, 600.0}));
+            CqvAutoFrameIT8::resetAdvancedTargetSizeClass();
+        }
+        o.setCMSInputMatch(2);
+    }
+}
+
+TEST_F(IT8Sequence, savingCanFailOrBeRefused)
+{
+    TargetType type(1);
+    writeReference(EqvReference::Matching);
+    answerWithChart();
+    // The user cancels the profile name: the run stops, auto mode stays on.
+    dialogs.seen.clear();
+    start(false, true, "QV_R (ACME X_1).icc", true);
+    waitForPause();
+    EXPECT_EQ(manager->getState(), 15);
+    EXPECT_EQ(manager->getErrorText(), QString("Error in SaveICC"));
+    EXPECT_TRUE(manager->isAutoMode());
+    EXPECT_EQ(dialogs.seen, QStringList({"file"}));
+    EXPECT_EQ(int(CqvFilterOptions::instance().getCMSInputMatch()), 2);
+}
+
+TEST_F(IT8Sequence, stopDuringAPrescanWaitsForTheNextSlideElseEndsTheRun)
+{
+    TargetType type(1);
+    writeReference(EqvReference::Matching);
+    answerWithChart();
+    start(false, true);
+    // The overview prescan is running.
+    while (!preview.requests.contains("overview")) QTest::qWait(2);
+    manager->stopCalibration();
+    waitForPause();
+    EXPECT_EQ(manager->getState(), 10);
+    EXPECT_EQ(manager->getErrorText(), QString("Cancelled by User"));
+    EXPECT_EQ(preview.cancels, 1);
+    // Start goes on with the next prescan and finishes the run.
+    manager->startCalibration();
+    waitForPause();
+    EXPECT_EQ(manager->getState(), 14);
+    EXPECT_EQ(preview.requests.join(" "), QString("overview cancel overview findFrame zoom bitmap deltaE"));
+
+    // Stop between two steps of the sequence itself: the next step finds it.
+    start(false, false);
+    waitForPause();
+    QObject::connect(manager.get(), &CqvIT8AutoMgr::signalStatus, manager.get(), [this](bool, int state) {
+        if (state == 7) manager->stopCalibration();
+    });
+    states.clear();
+    manager->startCalibration();
+    waitForPause();
+    manager->startCalibration();
+    waitForPause();
+    EXPECT_EQ(manager->getState(), 15);
+    EXPECT_EQ(manager->getErrorText(), QString("Cancelled by User"));
+    EXPECT_EQ(states, (std::vector<int> {1, 2, 3, 4, 5, 6, 7, 15}));
+}
+
+TEST_F(IT8Sequence, aPrescanErrorWaitsForStart)
+{
+    TargetType type(1);
+    answerWithChart();
+    preview.prescanFails = true;
+    start(false, true);
+    waitForPause();
+    EXPECT_EQ(states, (std::vector<int> {1, 10}));
+    EXPECT_EQ(manager->getErrorText(), QString());
+}
+
+TEST_F(IT8Sequence, aKodachromeReferenceNamesAndActivatesTheKodachromeProfile)
+{
+    TargetType type(1);
+    CqvFilterOptions& o = CqvFilterOptions::instance();
+    o.setScanMode(2);
+    writeReference(EqvReference::Matching, true);
+    answerWithChart();
+    QString slotWhenTriggered = "none";
+    start(false, true, "QV_T (ACME X_1).icc");
+    QObject::connect(manager.get(), &CqvIT8AutoMgr::signalTriggerKodachrome, [&] {
+        slotWhenTriggered = o.getCMSInputKodachromeProfile().getFilePath();
+    });
+    waitForPause();
+    ASSERT_EQ(manager->getState(), 14) << manager->getErrorText().toStdString();
+    const QString profile = QDir(colourFolder()).filePath("QV_K (ACME X_1).icc");
+    EXPECT_TRUE(QFileInfo::exists(profile));
+    EXPECT_FALSE(QFileInfo::exists(QDir(colourFolder()).filePath("QV_T (ACME X_1).icc")));
+    // The film type switched before the profile was set, so it landed in the Kodachrome slot.
+    EXPECT_NE(slotWhenTriggered, "file:" + profile);
+    EXPECT_EQ(o.getCMSInputKodachromeProfile().getFilePath(), "file:" + profile);
+    EXPECT_NE(o.getCMSInputTransmissiveProfile().getFilePath(), "file:" + profile);
+    o.setPosNegMode(EqvActionPosNeg_Positive);
+}
+
+TEST(IT8SequenceRules, deltaESlidesAndMinimumZoomResolution)
+{
+    const struct
+    {
+        double deltaE;
+        bool accepted;
+    } deltas[] = {{6.0, false}, {0.0, false}, {std::nan(""), false}, {5.99, true}, {0.01, true}, {-1.0, false},
+        {std::numeric_limits<double>::infinity(), false}};
+    for (const auto& d : deltas) EXPECT_EQ(CqvIT8AutoMgr::isAcceptedDeltaE(d.deltaE), d.accepted) << d.deltaE;
+
+    const struct
+    {
+        const char* barCode;
+        int slide;
+    } slides[] = {{"R2110821", 0}, {"R2110822", 1}, {"R2110823", 2}, {"R2110824", -1}, {"R2110829", -1},
+        {"R2110820", -1}, {"R211082X", -1}, {"", -1}};
+    for (const auto& c : slides) EXPECT_EQ(CqvIT8AutoMgr::slideIndexOfBarCode(c.barCode), c.slide) << c.barCode;
+
+    const struct
+    {
+        int type, sizeClass;
+        double resolution;
+    } zooms[] = {{1, 1, 0}, {2, 0, 300}, {2, 1, 600}, {2, 2, 1200}, {2, 3, 300}, {3, 3, 1200}, {0, 1, 0}};
+    for (const auto& z : zooms)
+        EXPECT_EQ(CqvIT8AutoMgr::minimumZoomResolution(z.type, z.sizeClass), z.resolution) << z.type << " " << z.sizeClass;
+
+    const struct
+    {
+        int type, entries;
+        bool complete;
+    } references[] = {{1, 287, false}, {1, 288, true}, {2, 863, false}, {2, 864, true}, {3, 864, true}, {0, 900, false}};
+    for (const auto& r : references) {
+        CqvReferenceMap map;
+        for (int i = 0; i < r.entries; ++i) map.insert(CqvPatchKey('A' + i / 100, i % 100), CqvReferencePatch());
+        EXPECT_EQ(CqvIT8AutoMgr::isReferenceComplete(map, r.type), r.complete) << r.type << " " << r.entries;
+    }
+
+    // The destructor sets the option back.
+    {
+        CqvIT8AutoMgr manager;
+        CqvFilterOptions::instance().setIT8MinimumCalibrationZoomScanResolution(1200.0);
+    }
+    EXPECT_EQ(CqvFilterOptions::instance().getIT8MinimumCalibrationZoomScanResolution(), 0.0);
+}
