@@ -18,6 +18,7 @@
 #include <QtCore/QThread>
 #include <QtCore/QTimer>
 
+#include <algorithm>
 #include <cerrno>
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -280,9 +281,8 @@ void CqvHotFolder::checkFolder(const QString& path, const QString& word, int mis
     }
 }
 
-void CqvHotFolder::validate()
+void CqvHotFolder::checkName()
 {
-    clearErrors();
     if (mGeneral.name.isEmpty()) {
         mErrorFlags |= EqvError_NameEmpty;
         mErrorTexts.append(tr("Name is not specified!"));
@@ -290,6 +290,39 @@ void CqvHotFolder::validate()
         mErrorFlags |= EqvError_NameUnusable;
         mErrorTexts.append(tr("The name '%1' cannot be used as a file name!").arg(mGeneral.name));
     }
+}
+
+void CqvHotFolder::checkNameUnique()
+{
+    const int sameNamed = CqvHotFolderController::instance().countOtherHotFoldersNamed(this);
+    for (int i = 0; i < sameNamed; ++i) {
+        mErrorFlags |= EqvError_NameNotUnique;
+        mErrorTexts.append(QCoreApplication::translate("CqvHotFolderController", "The name '%1'' is not unique!")
+                               .arg(mGeneral.name));
+    }
+}
+
+void CqvHotFolder::checkFoldersDiffer()
+{
+    const QString inUse[] = {
+        mGeneral.sourceFolder, mGeneral.destinationFolder, mGeneral.archiveFolder, mGeneral.errorFolder};
+    QSet<QString> reported;
+    for (int i = 0; i < 4; ++i) {
+        for (int j = i + 1; j < 4; ++j) {
+            if (inUse[i].isEmpty() || inUse[j].isEmpty() || QDir(inUse[i]) != QDir(inUse[j])) continue;
+            const QString absolute = QDir(inUse[i]).absolutePath();
+            if (reported.contains(absolute)) continue;
+            reported.insert(absolute);
+            mErrorFlags |= EqvError_FolderInUse;
+            mErrorTexts.append(tr("Folder %1 is already in use. Please choose a different folder.").arg(inUse[i]));
+        }
+    }
+}
+
+void CqvHotFolder::validate()
+{
+    clearErrors();
+    checkName();
     if (!mGeneral.presetName.isEmpty() && !CqvXmlProcessingSettings::presetNames().contains(mGeneral.presetName)) {
         mErrorFlags |= EqvError_PresetMissing;
         mErrorTexts.append(tr("The frame setting %1 does not exist any more!").arg(mGeneral.presetName));
@@ -316,25 +349,8 @@ void CqvHotFolder::validate()
         mErrorFlags |= f.notCreated;
         mErrorTexts.append(tr("The %1 folder %2 does not exist and could not be created").arg(folderWord(f.word), f.path));
     }
-    const QString inUse[] = {
-        mGeneral.sourceFolder, mGeneral.destinationFolder, mGeneral.archiveFolder, mGeneral.errorFolder};
-    QSet<QString> reported;
-    for (int i = 0; i < 4; ++i) {
-        for (int j = i + 1; j < 4; ++j) {
-            if (inUse[i].isEmpty() || inUse[j].isEmpty() || QDir(inUse[i]) != QDir(inUse[j])) continue;
-            const QString absolute = QDir(inUse[i]).absolutePath();
-            if (reported.contains(absolute)) continue;
-            reported.insert(absolute);
-            mErrorFlags |= EqvError_FolderInUse;
-            mErrorTexts.append(tr("Folder %1 is already in use. Please choose a different folder.").arg(inUse[i]));
-        }
-    }
-    const int sameNamed = CqvHotFolderController::instance().countOtherHotFoldersNamed(this);
-    for (int i = 0; i < sameNamed; ++i) {
-        mErrorFlags |= EqvError_NameNotUnique;
-        mErrorTexts.append(QCoreApplication::translate("CqvHotFolderController", "The name '%1'' is not unique!")
-                               .arg(mGeneral.name));
-    }
+    checkFoldersDiffer();
+    checkNameUnique();
     if (hasErrors() && mState == EqvState_Active) mState = EqvState_Invalid;
     else if (!hasErrors() && mState == EqvState_Invalid)
         mState = EqvState_Active;
@@ -611,11 +627,17 @@ void CqvHotFolder::cancelPendingProcesses()
 
 void CqvHotFolder::removeNewCreatedFoldersAfterCanceling(const QStringList& createdFolders)
 {
-    for (const QString& folder : createdFolders) {
-        if (folder.isEmpty() || !QFileInfo(folder).isDir()) continue;
-        if (!QDir(folder).removeRecursively())
-            qvDebug(QStringLiteral("CqvHotFolder::removeNewCreatedFoldersAfterCanceling error: could not remove "
-                                   "temporarily created folder %1")
+    QStringList kept;
+    for (auto it = createdFolders.crbegin(); it != createdFolders.crend(); ++it) {
+        const QString folder = QDir::cleanPath(*it);
+        if (it->isEmpty() || !QFileInfo(folder).isDir()) continue;
+        if (QDir().rmdir(folder)) continue;
+        const bool forKeptChild = std::any_of(kept.cbegin(), kept.cend(),
+            [&folder](const QString& child) { return child.startsWith(folder + QLatin1Char('/')); });
+        kept.append(folder);
+        if (!forKeptChild)
+            qvDebug(QStringLiteral("CqvHotFolder::removeNewCreatedFoldersAfterCanceling: kept the created folder %1, "
+                                   "which is not empty")
                         .arg(folder));
     }
 }

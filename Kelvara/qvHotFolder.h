@@ -99,6 +99,14 @@ public:
     void setErrorFolder(const QString& path) { mGeneral.errorFolder = withoutTrailingSeparator(path); }
     void setArchiveFolder(const QString& path) { mGeneral.archiveFolder = withoutTrailingSeparator(path); }
     void setExpanded(bool expanded) { mExpanded = expanded; }
+    // The output settings that the setup wizard edits one by one.
+    void setImageAutomatics(int type) { mExport.imageAutomatics = type; }
+    void setOutputFileType(int type) { mExport.fileType = type; }
+    void setJpegQuality(int quality) { mExport.jpegQuality = quality; }
+    void setBitDepth(int bits) { mExport.bitDepth = bits; }
+    // An empty size means no limit.
+    void setOutputSize(const QSize& size) { mExport.outputSize = size; }
+    void setOutputResolution(double ppi) { mExport.resolution = ppi; }
     void resetCompressionQuality() { mExport.jpegQuality = 100; }
     void resetBitDepth() { mExport.bitDepth = 8; }
 
@@ -120,6 +128,12 @@ public:
 
     // ---- checks ----
     void validate();
+    // The pieces of validate that the setup wizard's pages run one by one; each adds its bits
+    // and texts to the current error state.
+    void checkName();
+    void checkNameUnique();
+    void checkFolder(const QString& path, const QString& word, int missingBit, int notWritableBit);
+    void checkFoldersDiffer();
     int errorFlags() const { return mErrorFlags; }
     bool hasErrors() const { return mErrorFlags != 0; }
     // kind: the folder table's column (3 preset, 5 source, 6 destination, 7 error, 8 archive).
@@ -173,8 +187,10 @@ public:
     QThread* workerThread() const { return mWorker.get(); }
     int workerNiceValue() const { return mWorkerNice.load(); }
 
-    // Removes, with their contents, the folders the setup wizard created itself (source,
-    // destination, error, archive) that still exist.
+    // Removes the folders the setup wizard created itself (its pages' folders and the parents
+    // it made for them), last created first, each only while it is empty: a picture dropped
+    // into a new folder before the cancel is never lost. Each folder that stays is logged
+    // once (a parent kept only for a kept child is not).
     static void removeNewCreatedFoldersAfterCanceling(const QStringList& createdFolders);
     static QString withoutTrailingSeparator(const QString& path);
 
@@ -203,7 +219,6 @@ private:
     void applyThreadPriority();
     void startBusyIndicator();
     void stopBusyIndicator();
-    void checkFolder(const QString& path, const QString& word, int missingBit, int notWritableBit);
     void disconnectJob(CqvRunningHotFolderProcess* job);
 
     SqvHotFolderGeneralAttributes mGeneral;

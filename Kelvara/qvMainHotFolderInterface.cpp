@@ -6,6 +6,7 @@
 #include "Kelvara/qvHotFolder.h"
 #include "Kelvara/qvHotFolderController.h"
 #include "Kelvara/qvHotFolderOptions.h"
+#include "Kelvara/qvHotFolderSetupWizard.h"
 #include "Kelvara/qvHotFolderTableView.h"
 #include "Kelvara/qvMainHotFolderWindow.h"
 #include "Kelvara/qvRunningHotFolderProcessTreeView.h"
@@ -26,6 +27,8 @@ CqvMainHotFolderInterface::~CqvMainHotFolderInterface()
     CqvHotFolderController& controller = CqvHotFolderController::instance();
     if (controller.interface() == this) controller.setInterface(nullptr);
     if (mTrayIcon) mTrayIcon->hide();
+    delete mSetupWizard;
+    mSetupWizard = nullptr;
     delete mMainWindow;
     mMainWindow = nullptr;
     delete mTrayIcon;
@@ -285,7 +288,28 @@ void CqvMainHotFolderInterface::slotShowAndRaise()
 void CqvMainHotFolderInterface::slotShowAndReload()
 {
     slotShowAndRaise();
-    if (mMainWindow) mMainWindow->slotRefreshFrameSettings(false);
+    if (mSetupWizard)
+        mSetupWizard->reloadFrameSettings();
+    else if (mMainWindow)
+        mMainWindow->slotRefreshFrameSettings(false);
+}
+
+void CqvMainHotFolderInterface::slotStartSetupWizard()
+{
+    if (mSetupWizard || !mMainWindow) return;
+    CqvHotFolderController& controller = CqvHotFolderController::instance();
+    CqvHotFolder* folder = controller.newHotFolder(true);
+    mSetupWizard = new CqvHotFolderSetupWizard(folder, mMainWindow);
+    connect(mSetupWizard, &CqvHotFolderSetupWizard::signalFrameSettingsReloaded, mMainWindow,
+        qOverload<bool>(&CqvMainHotFolderWindow::slotRefreshFrameSettings));
+    if (mSetupWizard->exec() == QDialog::Accepted) {
+        controller.adoptNewHotFolder(mMainWindow, folder);
+        refreshHotFolderTable();
+    } else {
+        controller.discardNewHotFolder(folder, mSetupWizard->createdFolders());
+    }
+    delete mSetupWizard;
+    mSetupWizard = nullptr;
 }
 
 void CqvMainHotFolderInterface::slotShutdown()

@@ -7,6 +7,7 @@
 #include <QtWidgets/QSystemTrayIcon>
 
 class CqvHotFolder;
+class CqvHotFolderSetupWizard;
 class CqvMainHotFolderWindow;
 class QMenu;
 class QWidget;
@@ -26,6 +27,8 @@ public:
 
     CqvMainHotFolderWindow* mainWindow() const { return mMainWindow; }
     QSystemTrayIcon* trayIcon() const { return mTrayIcon; }
+    // The setup wizard while slotStartSetupWizard runs it, else null.
+    CqvHotFolderSetupWizard* setupWizard() const { return mSetupWizard; }
     bool isChangedMarkSet() const { return mAttributesChanged; }
     void clearChangedMark() { mAttributesChanged = false; }
 
@@ -63,6 +66,9 @@ public slots:
     void slotShowProcessedTab();
     void slotShowPreferencesTab();
     void slotQuit();
+    // Runs the setup wizard over a new hot folder: taken over when it is finished, discarded
+    // with the folders the wizard created when it is cancelled.
+    void slotStartSetupWizard();
 
 private:
     void init();
@@ -75,4 +81,5 @@ private:
     CqvMainHotFolderWindow* mMainWindow = nullptr;
     QSystemTrayIcon* mTrayIcon = nullptr;
     QMenu* mTrayMenu = nullptr;
+    CqvHotFolderSetupWizard* mSetupWizard = nullptr;
 };

@@ -12,6 +12,8 @@
 #include "Dialog/qvWindowGeometryStore.h"
 #include "Files/qvSvgIcon.h"
 #include "Kelvara/qvAnimatedTabWidget.h"
+#include "Kelvara/qvExecutableDisplayLineEdit.h"
+#include "Kelvara/qvFolderSelectionLineEdit.h"
 #include "Kelvara/qvFinishedHotFolderProcess.h"
 #include "Kelvara/qvFinishedHotFolderProcessModel.h"
 #include "Kelvara/qvFinishedHotFolderProcessTreeView.h"
@@ -31,7 +33,7 @@
 #include <QtWidgets/QAction>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
-#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QGroupBox>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QHeaderView>
@@ -107,6 +109,7 @@ CqvMainHotFolderWindow::CqvMainHotFolderWindow(CqvMainHotFolderInterface* interf
     setUpAdministrationPage();
     setUpProcessingPages();
     setUpGlobalButtons();
+    setUpPreferencesPage();
     mGeometry = std::make_unique<CqvWindowGeometryStore>(
         nullptr, std::string("HotFolderWindowPos"), std::string("HotFolderWindowSize"));
     mGeometry->restoreWindow(kGeometryKey, this, size());
@@ -131,8 +134,7 @@ CqvMainHotFolderWindow::CqvMainHotFolderWindow(CqvMainHotFolderInterface* interf
 CqvMainHotFolderWindow::~CqvMainHotFolderWindow()
 {
     if (isVisible()) storeGeometry();
-    const QString testImage = plainFilePath(NqvSystem::getFolderPath(NqvSystem::kFolderTemp))
-        + QStringLiteral("/standard_%1.tif").arg(QCoreApplication::applicationPid());
+    const QString testImage = viewerTestImagePath();
     if (QFile::exists(testImage)) QFile::remove(testImage);
 }
 
@@ -157,10 +159,7 @@ void CqvMainHotFolderWindow::buildForm()
     mStack->addWidget(buildAdministrationPage());
     mStack->addWidget(buildProcessingPage());
     mStack->addWidget(buildProcessedPage());
-    // The preferences page comes with its own piece of work; until then the page is empty.
-    auto* preferences = new QWidget(mStack);
-    preferences->setObjectName(QStringLiteral("preferenceStack"));
-    mStack->addWidget(preferences);
+    mStack->addWidget(buildPreferencesPage());
     layout->addWidget(mStack, 1);
     auto* bottom = new QHBoxLayout;
     bottom->setObjectName(QStringLiteral("horizontalLayout_8"));
@@ -237,16 +236,13 @@ QLineEdit* CqvMainHotFolderWindow::addFolderRow(
 {
     QWidget* tab = grid->parentWidget();
     label = rightLabel(stem + QStringLiteral("_LBL"), tab);
-    auto* edit = new QLineEdit(tab);
+    auto* edit = new CqvFolderSelectionLineEdit(tab);
     edit->setObjectName(stem + QStringLiteral("_LED"));
     browse = new QToolButton(tab);
     browse->setObjectName(stem + QStringLiteral("_TBN"));
     browse->setIconSize(QSize(24, 24));
     browse->setAutoRaise(false);
-    connect(browse, &QToolButton::clicked, edit, [this, edit] {
-        const QString folder = QFileDialog::getExistingDirectory(this, QString(), edit->text());
-        if (!folder.isEmpty()) edit->setText(folder);
-    });
+    edit->setBrowseButton(browse);
     grid->addWidget(label, row, 1);
     grid->addWidget(edit, row, 2);
     grid->addWidget(browse, row, 3);
@@ -541,6 +537,7 @@ void CqvMainHotFolderWindow::retranslateUi()
     mRemove->setToolTip(tr("Remove selected HotFolders"));
     mCopy->setText(tr("Copy"));
     mCopy->setToolTip(tr("Copy selected HotFolders"));
+    retranslatePreferences();
     mAttributeTabs->setTabText(0, tr("General"));
     mAttributeTabs->setTabText(1, tr("CMS"));
     mAttributeTabs->setTabText(2, tr("Export"));
@@ -685,6 +682,7 @@ void CqvMainHotFolderWindow::setUpAdministrationPage()
     connect(mError, &QLineEdit::textChanged, mInterface, &CqvMainHotFolderInterface::slotHotFolderErrorDirChanged);
     connect(mArchive, &QLineEdit::textChanged, mInterface, &CqvMainHotFolderInterface::slotHotFolderArchiveDirChanged);
     connect(mAdd, &QPushButton::clicked, this, &CqvMainHotFolderWindow::slotAddHotFolder);
+    connect(mSetupNavrel, &QPushButton::clicked, mInterface, &CqvMainHotFolderInterface::slotStartSetupWizard);
     connect(mRemove, &QPushButton::clicked, &controller(), &CqvHotFolderController::slotRemoveHotFolder);
     connect(mCopy, &QPushButton::clicked, &controller(), &CqvHotFolderController::slotCopyHotFolder);
     connect(mDetails, &QPushButton::clicked, this, &CqvMainHotFolderWindow::slotToggleDetails);
@@ -799,7 +797,7 @@ SqvHotFolderGeneralAttributes CqvMainHotFolderWindow::generalAttributes() const
     return attributes;
 }
 
-void CqvMainHotFolderWindow::fillPresetComboBox(QComboBox* box, const QString& presetName) const
+void CqvMainHotFolderWindow::fillPresetComboBox(QComboBox* box, const QString& presetName)
 {
     const QSignalBlocker blocker(box);
     box->clear();
@@ -1048,6 +1046,7 @@ void CqvMainHotFolderWindow::slotRefreshFrameSettings(bool withInformation)
     controller().reloadPresets();
     controller().checkPresetsOfFolders();
     fillPresetComboBox(mPreset, current);
+    fillPresetRemovalList();
     const QStringList newNames = controller().presetList();
     if (!withInformation) return;
     showMessageBox(this, tr("Info"), tr("Reloaded frame settings!") + QString(25, QLatin1Char(' ')),
@@ -1061,7 +1060,8 @@ void CqvMainHotFolderWindow::slotShowFrameSettingsInfo()
 
 void CqvMainHotFolderWindow::setDetailsVisible(bool visible)
 {
-    if (isVisible()) {
+    // an animation duration of 0 switches every fade off
+    if (isVisible() && options().animationMSecs() > 0) {
         auto* fade = new CqvFadeoutWidget(this);
         fade->setDuration(kDetailsFadeMs);
         fade->fadeOut(grab(), rect());
@@ -1169,6 +1169,10 @@ void CqvMainHotFolderWindow::closeEvent(QCloseEvent* event)
 void CqvMainHotFolderWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // the longest texts fit: the viewer field holds its placeholder beside its clear button
+    mViewer->setMinimumWidth(std::max(mLanguage->sizeHint().width(),
+        mViewer->clearButtonMargin() + mViewer->fontMetrics().horizontalAdvance(mViewer->placeholderText())));
+    mPreferenceBox->setMinimumWidth(mPreferenceBox->sizeHint().width());
 }
 
 void CqvMainHotFolderWindow::changeEvent(QEvent* event)

@@ -10,6 +10,10 @@
 #include <memory>
 
 class CqvAnimatedTabWidget;
+class CqvCheckBoxListWidget;
+class CqvExecutableDisplayLineEdit;
+class CqvFolderSelectionLineEdit;
+class CqvSlider;
 class CqvFinishedHotFolderProcess;
 class CqvFinishedHotFolderProcessTreeView;
 class CqvHotFolderTableView;
@@ -19,6 +23,7 @@ class CqvRunningHotFolderProcessTreeView;
 class CqvTabber;
 class CqvWindowGeometryStore;
 class QCheckBox;
+class QGroupBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -62,17 +67,23 @@ public:
     void refreshHotFolderTable();
     // The preset list: "not specified", then the controller's presets; a name it does not hold
     // is added, so a vanished preset stays chosen.
-    void fillPresetComboBox(QComboBox* box, const QString& presetName) const;
+    static void fillPresetComboBox(QComboBox* box, const QString& presetName);
     static void fillPriorityComboBox(QComboBox* box);
     // The lines of the preset-reload information.
     static QStringList presetChangeMessages(const QStringList& oldNames, const QStringList& newNames);
-    void reloadPresetComboBox(QComboBox* box);
+    static void reloadPresetComboBox(QComboBox* box);
     void setDetailsVisible(bool visible);
     bool detailsVisible() const;
 
     CqvHotFolderTableView* hotFolderTable() const { return mHotFolderTable; }
     CqvRunningHotFolderProcessTreeView* runningTree() const { return mRunningTree; }
     CqvFinishedHotFolderProcessTreeView* finishedTree() const { return mFinishedTree; }
+
+    // ---- the preferences page ----
+    // The preset list of the removal box, one markable row per preset, at most five rows high.
+    void fillPresetRemovalList();
+    // The viewer test's image: "standard_" + process id + ".tif" in the private temporary folder.
+    static QString viewerTestImagePath();
 
 public slots:
     void slotRefreshFrameSettings(bool withInformation);
@@ -90,6 +101,21 @@ private slots:
     void slotAddHotFolder();
     void slotToggleDetails();
 
+public slots:
+    // The preferences page; public here so that tests and the tray interface reach them.
+    void slotLanguageChanged(int index);
+    void slotRunInBackgroundModeChanged(bool on);
+    void slotAutoStartModeChanged(bool on);
+    void slotAnimationDurationChanged(int milliseconds);
+    void slotProcessDataBaseDurationChanged(int days);
+    void slotInitialProcessSortingChanged(int index);
+    void slotOpenViewerSelectionDialog();
+    void slotViewerCleared();
+    void slotTestApplicationViewer();
+    void slotTestApplicationViewerWithImage();
+    void slotFrameSettingSelectionChanged();
+    void slotRemoveCheckedFrameSettings();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -104,6 +130,11 @@ private:
     QWidget* buildExportTab();
     QWidget* buildProcessingPage();
     QWidget* buildProcessedPage();
+    QWidget* buildPreferencesPage();
+    void setUpPreferencesPage();
+    void retranslatePreferences();
+    void fillLanguageComboBox();
+    void fillSortingComboBox();
     void retranslateUi();
     void setUpPageHeader();
     void updatePageHeaderTexts();
@@ -192,4 +223,28 @@ private:
     QLabel* mThumbnail = nullptr;
     QImage mShownThumbnail;
     QSlider* mThumbnailSlider = nullptr;
+    // Page 3
+    QGroupBox* mPreferenceBox = nullptr;
+    QLabel* mLanguageLabel = nullptr;
+    QComboBox* mLanguage = nullptr;
+    QLabel* mRunInBackgroundLabel = nullptr;
+    QCheckBox* mRunInBackground = nullptr;
+    QLabel* mAutoStartLabel = nullptr;
+    QCheckBox* mAutoStart = nullptr;
+    QLabel* mAnimationLabel = nullptr;
+    QLabel* mAnimationSlow = nullptr;
+    QLabel* mAnimationFast = nullptr;
+    CqvSlider* mAnimation = nullptr;
+    QLabel* mDataBaseDurationLabel = nullptr;
+    QSpinBox* mDataBaseDuration = nullptr;
+    QLabel* mSortingLabel = nullptr;
+    QComboBox* mSorting = nullptr;
+    QLabel* mViewerLabel = nullptr;
+    CqvExecutableDisplayLineEdit* mViewer = nullptr;
+    QToolButton* mViewerChoose = nullptr;
+    QPushButton* mViewerTest = nullptr;
+    QPushButton* mViewerTestWithImage = nullptr;
+    QLabel* mPresetRemovalLabel = nullptr;
+    CqvCheckBoxListWidget* mPresetRemovalList = nullptr;
+    QToolButton* mPresetRemove = nullptr;
 };

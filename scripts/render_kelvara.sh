@@ -19,3 +19,13 @@ render Buttons/up 16 16
 render ControlParts/hotfolder_tabber 8 40
 render ControlParts/radiobutton_unchecked 12 12
 render Backgrounds/hotfolders 240 270
+for page in Intro Basics SourceFolder DestinationFolder ErrorFolder ArchiveFolder FrameSettings ImageAutomatics FileType \
+    FileSize; do
+    render Backgrounds/HFNavrel_$page 634 419
+done
+# only the @2x rendering is used: it is compiled in under the ".ico" names of the forms
+render Logos/QV8 64 64
+render Logos/QV8_HDR 64 64
+for language in eng de fr es pt it ru jap sc tc ko; do
+    render Logos/$language 16 16
+done

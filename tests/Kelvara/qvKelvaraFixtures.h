@@ -1,7 +1,9 @@
 #pragma once
 
+#include "Base/qvLogFile.h"
 #include "Kelvara/qvHotFolder.h"
 #include "Kelvara/qvHotFolderController.h"
+#include "qvTestEnv.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -102,3 +104,57 @@ inline bool waitUntil(const std::function<bool()>& done, int ms)
     }
     return done();
 }
+
+// Points one XDG variable at a folder for the life of the object.
+class CqvScopedEnv
+{
+public:
+    CqvScopedEnv(const char* name, const QString& value) : mName(name), mOld(qgetenv(name)), mHad(qEnvironmentVariableIsSet(name))
+    {
+        qputenv(name, value.toUtf8());
+    }
+    ~CqvScopedEnv()
+    {
+        if (mHad) qputenv(mName, mOld);
+        else qunsetenv(mName);
+    }
+
+private:
+    const char* mName;
+    QByteArray mOld;
+    bool mHad;
+};
+
+// A user and a system data folder with "applications" in both, and a config folder.
+struct SqvXdgFolders
+{
+    // The process log opens once, in the data folder of its day: before the redirection, so
+    // that it does not end up in this temporary folder.
+    bool logOpen = (qvDebug("SqvXdgFolders : redirecting the XDG folders"), true);
+    QTemporaryDir root;
+    QString user = root.filePath("user-data"), system = root.filePath("system-data"), config = root.filePath("config");
+    CqvScopedEnv dataHome{"XDG_DATA_HOME", user};
+    CqvScopedEnv dataDirs{"XDG_DATA_DIRS", system};
+    CqvScopedEnv configHome{"XDG_CONFIG_HOME", config};
+
+    SqvXdgFolders()
+    {
+        QDir().mkpath(user + "/applications");
+        QDir().mkpath(system + "/applications");
+    }
+
+    void entry(const QString& folder, const QString& name, const QString& exec, const QString& mime)
+    {
+        NqvTestEnv::writeFile(folder + "/applications/" + name + ".desktop",
+            ("[Desktop Entry]\nType=Application\nName=" + name + "\nExec=" + exec + "\nMimeType=" + mime + "\n").toUtf8());
+    }
+
+    QString program(const QString& name, const QByteArray& script = "#!/bin/sh\nexit 0\n")
+    {
+        const QString path = root.filePath("bin/" + name);
+        QDir().mkpath(root.filePath("bin"));
+        NqvTestEnv::writeFile(path, script);
+        QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner | QFileDevice::ExeUser);
+        return path;
+    }
+};

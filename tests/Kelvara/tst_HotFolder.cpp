@@ -3,6 +3,7 @@
 #include "Kelvara/qvHotFolderOptions.h"
 #include "Kelvara/qvRunningHotFolderProcess.h"
 #include "qvKelvaraFixtures.h"
+#include "qvTestLog.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
@@ -414,13 +415,24 @@ TEST(HotFolder, ThePriorityBecomesTheWorkerThreadsNiceValue)
     }
 }
 
-TEST(HotFolder, FoldersCreatedByACancelledSetupAreRemoved)
+TEST(HotFolder, FoldersCreatedByACancelledSetupGoLastFirstOnlyWhileEmpty)
 {
     SqvHotFolderDirs dirs;
-    const QString created = dirs.root.filePath("made/by/wizard");
-    QDir().mkpath(created);
-    QFile(created + "/inside.tif").open(QIODevice::WriteOnly);
-    CqvHotFolder::removeNewCreatedFoldersAfterCanceling({created, QString(), dirs.root.filePath("never")});
-    EXPECT_FALSE(QFileInfo::exists(created));
+    const QString made = dirs.root.filePath("made"), by = made + "/by", wizard = by + "/wizard",
+                  full = dirs.root.filePath("full"), nested = made + "/kept";
+    for (const QString& path : {wizard, full, nested}) QDir().mkpath(path);
+    NqvTestEnv::writeFile(full + "/inside.tif", "x");
+    NqvTestEnv::writeFile(nested + "/inside.tif", "x");
+    CqvLogCapture log;
+    CqvHotFolder::removeNewCreatedFoldersAfterCanceling(
+        {made, by, wizard, QString(), dirs.root.filePath("never"), full, nested});
+    EXPECT_FALSE(QFileInfo::exists(by));
+    // kept with their contents; "made" stays only for the kept folder in it and is not logged
+    EXPECT_TRUE(QFileInfo::exists(full + "/inside.tif"));
+    EXPECT_TRUE(QFileInfo::exists(nested + "/inside.tif"));
+    const QStringList lines = log.lines().filter("removeNewCreatedFoldersAfterCanceling");
+    ASSERT_EQ(lines.size(), 2) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.at(0).contains(nested));
+    EXPECT_TRUE(lines.at(1).contains(full));
     EXPECT_TRUE(QFileInfo(dirs.source).isDir());
 }

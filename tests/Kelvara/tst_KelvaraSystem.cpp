@@ -1,4 +1,5 @@
 #include "Kelvara/qvKelvaraSystem.h"
+#include "qvKelvaraFixtures.h"
 #include "qvTestEnv.h"
 
 #include <QtCore/QCoreApplication>
@@ -10,59 +11,6 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QThread>
 #include <gtest/gtest.h>
-
-namespace {
-// Points one XDG variable at a folder for the life of the object.
-class CqvScopedEnv
-{
-public:
-    CqvScopedEnv(const char* name, const QString& value) : mName(name), mOld(qgetenv(name)), mHad(qEnvironmentVariableIsSet(name))
-    {
-        qputenv(name, value.toUtf8());
-    }
-    ~CqvScopedEnv()
-    {
-        if (mHad) qputenv(mName, mOld);
-        else qunsetenv(mName);
-    }
-
-private:
-    const char* mName;
-    QByteArray mOld;
-    bool mHad;
-};
-
-// A user and a system data folder with "applications" in both, and a config folder.
-struct SqvXdgFolders
-{
-    QTemporaryDir root;
-    QString user = root.filePath("user-data"), system = root.filePath("system-data"), config = root.filePath("config");
-    CqvScopedEnv dataHome{"XDG_DATA_HOME", user};
-    CqvScopedEnv dataDirs{"XDG_DATA_DIRS", system};
-    CqvScopedEnv configHome{"XDG_CONFIG_HOME", config};
-
-    SqvXdgFolders()
-    {
-        QDir().mkpath(user + "/applications");
-        QDir().mkpath(system + "/applications");
-    }
-
-    void entry(const QString& folder, const QString& name, const QString& exec, const QString& mime)
-    {
-        NqvTestEnv::writeFile(folder + "/applications/" + name + ".desktop",
-            ("[Desktop Entry]\nType=Application\nName=" + name + "\nExec=" + exec + "\nMimeType=" + mime + "\n").toUtf8());
-    }
-
-    QString program(const QString& name, const QByteArray& script = "#!/bin/sh\nexit 0\n")
-    {
-        const QString path = root.filePath("bin/" + name);
-        QDir().mkpath(root.filePath("bin"));
-        NqvTestEnv::writeFile(path, script);
-        QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner | QFileDevice::ExeUser);
-        return path;
-    }
-};
-} // namespace
 
 TEST(KelvaraSystem, InstalledApplicationsAreTheImageViewersOfTheDesktopEntries)
 {

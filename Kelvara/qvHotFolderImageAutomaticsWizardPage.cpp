@@ -1,0 +1,74 @@
+#include "Kelvara/qvHotFolderImageAutomaticsWizardPage.h"
+
+#include "Dialog/qvFilterInterfaceOptions.h"
+#include "Kelvara/qvHotFolder.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QVBoxLayout>
+
+namespace {
+QString formText(const char* source)
+{
+    return QCoreApplication::translate("CqvHotFolderImageAutomaticsWidget", source);
+}
+} // namespace
+
+CqvHotFolderImageAutomaticsWizardPage::CqvHotFolderImageAutomaticsWizardPage(CqvHotFolderSetupWizard* wizard)
+    : CqvHotFolderWizardPage(wizard)
+{
+    setObjectName(QStringLiteral("CqvHotFolderImageAutomaticsWizardPage"));
+    setFinalPage(true);
+    QGridLayout* grid = createForm("CqvHotFolderImageAutomaticsWidget");
+    QWidget* form = grid->parentWidget();
+    const QString tip = formText("Choose an automatic image optimization");
+    auto* label = new QLabel(formText("Image Automatics"), form);
+    label->setObjectName(QStringLiteral("imageAutomatics_LBL"));
+    label->setToolTip(tip);
+    grid->addWidget(label, 0, 0);
+    mAutomatics = new QComboBox(form);
+    mAutomatics->setObjectName(QStringLiteral("imageAutomatics_CBB"));
+    mAutomatics->setToolTip(tip);
+    grid->addWidget(mAutomatics, 0, 1);
+    grid->addItem(new QSpacerItem(0, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 2);
+    grid->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 1, 0);
+    mInfo = new QLabel(form);
+    mInfo->setObjectName(QStringLiteral("info_LBL"));
+    mInfo->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    mInfo->setWordWrap(true);
+    mInfo->setToolTip(tip);
+    grid->addWidget(mInfo, 2, 0, 1, 3);
+    connect(mAutomatics, qOverload<int>(&QComboBox::currentIndexChanged), this,
+        &CqvHotFolderImageAutomaticsWizardPage::slotImageAutomaticsChanged);
+    setTitle(tr("Automatic Image Optimization"));
+    setSubTitle(QStringLiteral("%1\n\n%2").arg(
+        tr("The Automatic Image Optimization will optimize your images in terms of highlights, shadows and luminosity."),
+        tr("You can chose a general optimization preset (“Auto”) with or without Color Cast Removal (CCR) which fits most "
+           "purposes or pick one of the optimization presets for typical settings from the drop-down menu below.")));
+    setPixmap(QWizard::BackgroundPixmap, QPixmap(QStringLiteral(":/QV8_items/Backgrounds/HFNavrel_ImageAutomatics.png")));
+    mInfo->setText(setupCompletedText());
+}
+
+void CqvHotFolderImageAutomaticsWizardPage::initializePage()
+{
+    const QSignalBlocker blocker(mAutomatics);
+    mAutomatics->clear();
+    mAutomatics->addItem(QStringLiteral("<") + QCoreApplication::translate("CqvFilterInterfaceOptions", "none")
+            + QStringLiteral(">"),
+        0);
+    // the options dialog's order
+    for (const unsigned type : {1u, 2u, 5u, 6u, 10u, 11u, 9u, 7u, 8u, 15u, 12u, 13u, 14u, 16u, 18u})
+        mAutomatics->addItem(CqvFilterInterfaceOptions::imageAutomaticsMenuIcon(type),
+            CqvFilterInterfaceOptions::imageAutomaticsName(type), int(type));
+    const int index = mAutomatics->findData(mHotFolder ? mHotFolder->exportAttributes().imageAutomatics : 0);
+    mAutomatics->setCurrentIndex(index >= 0 ? index : 0);
+}
+
+void CqvHotFolderImageAutomaticsWizardPage::slotImageAutomaticsChanged(int index)
+{
+    bool isNumber = false;
+    const int type = mAutomatics->itemData(index).toInt(&isNumber);
+    mHotFolder->setImageAutomatics(isNumber ? type : 0);
+}
