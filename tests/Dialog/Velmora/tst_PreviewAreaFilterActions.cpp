@@ -393,3 +393,60 @@ TEST_F(PreviewFilterActions, theAutomaticNegativeConversionSendsTheDeepstackCopy
     EXPECT_TRUE(log.text().contains(QLatin1String(
         "CqvPreviewArea::performTonaquistAutoOnFrontFrame : Error: Tonaquist filter missing in Negative mode!")));
 }
+
+// A mask tool that gives way to another mask step closes its mask first; the operation the
+// filter hears of follows the new step and the old tool.
+TEST_F(PreviewFilterActions, aMaskToolGivingWayClosesItsMaskWithTheOperationOfTheNextStep)
+{
+    struct Case
+    {
+        int armed;
+        int next;
+        bool closes;
+        const char* operation;
+        // A drawn mask is stored under a new name; one added to the chosen mask replaces it.
+        int masksAfter;
+    };
+    const Case cases[] = {
+        {25, 31, true, "31", 2}, {25, 32, true, "32", 2}, {30, 23, true, "28", 2}, {31, 25, true, "28", 1},
+        {25, 23, true, "", 2}, {27, 29, true, "", 2}, {25, 5, false, "", 1}, {6, 31, false, "", 1},
+    };
+    CqvMaskList& masks = CqvSingleton<CqvMaskList>::instance();
+    for (const Case& c : cases) {
+        masks.clear();
+        masks.insertMask(QStringLiteral("Sky"), new CqvMaskPolygon());
+        area.slotSetMaskID(QString());
+        area.slotSetMaskID(QStringLiteral("Sky"));
+        ASSERT_EQ(area.getMaskName(0), QStringLiteral("Sky"));
+        area.setFilterAction(QStringLiteral("qvScc_1"), c.armed);
+        drawTriangle();
+        QStringList operations;
+        QObject guard;
+        QObject::connect(&area, &CqvPreviewArea::signalParamsToFilter, &guard, [&](const QString&, const CqvParameterSet& set) {
+            if (!set.contains("SCC_MaskOp")) return;
+            QString op;
+            set.getString("SCC_MaskOp", op);
+            operations << op;
+        });
+        area.slotRegisterFilterAction(QStringLiteral("qvScc_1"), c.next);
+        const QString label = QStringLiteral("%1 then %2").arg(c.armed).arg(c.next);
+        EXPECT_EQ(operations.join('|'), QLatin1String(c.operation)) << label.toStdString();
+        EXPECT_EQ(masks.maskIDs().size(), c.masksAfter) << label.toStdString();
+        EXPECT_EQ(area.getCurrentMask() == nullptr, c.closes) << label.toStdString();
+        area.setFilterAction(QString(), 0);
+        area.deleteCurrentMask();
+    }
+}
+
+// The mask chosen in a panel must be one the list knows; an empty one clears the choice.
+TEST_F(PreviewFilterActions, onlyAKnownOrAnEmptyMaskBecomesTheCurrentOne)
+{
+    CqvSingleton<CqvMaskList>::instance().insertMask(QStringLiteral("Sky"), new CqvMaskPolygon());
+    area.slotRegisterFilterAction(QStringLiteral("Sky"), 23);
+    EXPECT_EQ(area.getMaskName(0), QStringLiteral("Sky"));
+    EXPECT_EQ(area.getMaskName(1), QStringLiteral("Sky")) << "the tool's mask follows the choice";
+    area.slotSetMaskID(QStringLiteral("Unknown"));
+    EXPECT_EQ(area.getMaskName(0), QStringLiteral("Sky"));
+    area.slotSetMaskID(QString());
+    EXPECT_TRUE(area.getMaskName(0).isEmpty());
+}
