@@ -2,7 +2,7 @@
 // writer, against `tiffcp -c none` and `vips copy ...[compression=none]` of the same file as
 // whole processes. The case reports "ratio_tiffcp" and "ratio_vips", its time over each peer's,
 // measured in the same run. A second case saves alone against tiffcp followed by an fsync of
-// its output. A third times the phases of one save with Exif, IPTC and XMP: main image, reduced
+// its output, the two run in turn. A third times the phases of one save with Exif, IPTC and XMP: main image, reduced
 // copy, placeholders and Exif directory, the IPTC and XMP encoding, and the final sync and
 // rename.
 #include "Base/qvParameterSet.h"
@@ -16,6 +16,9 @@
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
+
+#include <algorithm>
+#include <vector>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -66,38 +69,59 @@ void BM_TiffLoadSave(benchmark::State& state)
 }
 BENCHMARK(BM_TiffLoadSave)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
-// Seconds of `tiffcp -c none` of the input followed by an fsync of its output, as one step:
-// what a save that puts its bytes on the disk before it reports success costs a copy tool.
-double tiffcpSyncSeconds(const QString& in, const QString& out)
+// `tiffcp -c none` of the input followed by an fsync of its output, as one step: what a save
+// that puts its bytes on the disk before it reports success costs a copy tool. False when
+// tiffcp is not installed.
+bool tiffcpSync(const QString& in, const QString& out)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("tiffcp")).isEmpty()) return 0.0;
-    return referenceSeconds("tiffcp+fsync", [&] {
-        QProcess::execute(QStringLiteral("tiffcp"), {QStringLiteral("-c"), QStringLiteral("none"), in, out});
-        const int fd = ::open(QFile::encodeName(out).constData(), O_RDONLY | O_CLOEXEC);
-        if (fd >= 0) {
-            ::fsync(fd);
-            ::close(fd);
-        }
-    });
+    if (QStandardPaths::findExecutable(QStringLiteral("tiffcp")).isEmpty()) return false;
+    QProcess::execute(QStringLiteral("tiffcp"), {QStringLiteral("-c"), QStringLiteral("none"), in, out});
+    const int fd = ::open(QFile::encodeName(out).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+    return true;
 }
 
 // Saving the scan from memory (rows converted on the pool, one sync before the rename)
-// against tiffcp copying a file of the same image and syncing its output, in the same run.
-// "ratio" is ours over tiffcp + fsync.
+// against tiffcp copying a file of the same image and syncing its output. Each iteration runs
+// our save and then tiffcp, so that the disk's and the machine's load reach both alike; "ratio"
+// is the median of the iterations' ratios, "tiffcp_fsync_ms" the median of tiffcp's times.
 void BM_TiffSave(benchmark::State& state)
 {
     const QString in = inputPath();
     const QString out = tempFile("bench_tiff_save_out.tif");
-    const double peer = tiffcpSyncSeconds(in, tempFile("bench_tiff_save_tiffcp.tif"));
-    runTimed(state, [&] {
+    const QString peerOut = tempFile("bench_tiff_save_tiffcp.tif");
+    std::vector<double> ratios, peers;
+    double total = 0.0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
         CqvImageFileTIF tif;
         tif.saveBitmap(QStringLiteral("file:") + out, source());
-    }, peer);
-    state.counters["tiffcp_fsync_ms"] = peer * 1e3;
+        const double seconds = double(timer.nsecsElapsed()) * 1e-9;
+        state.SetIterationTime(seconds);
+        total += seconds;
+        timer.restart();
+        if (!tiffcpSync(in, peerOut)) continue;
+        const double peer = double(timer.nsecsElapsed()) * 1e-9;
+        peers.push_back(peer);
+        ratios.push_back(seconds / peer);
+    }
+    reportRatios(state, total / double(state.iterations()));
+    const auto median = [](std::vector<double> values) {
+        std::sort(values.begin(), values.end());
+        return values[values.size() / 2];
+    };
+    if (!ratios.empty()) {
+        state.counters["ratio"] = median(ratios);
+        state.counters["tiffcp_fsync_ms"] = median(peers) * 1e3;
+    }
     QFile::remove(out);
-    QFile::remove(tempFile("bench_tiff_save_tiffcp.tif"));
+    QFile::remove(peerOut);
 }
-BENCHMARK(BM_TiffSave)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_TiffSave)->Unit(benchmark::kMillisecond)->Iterations(7)->UseManualTime();
 
 // The phases of saveBitmapT, run one by one on the writer's own operations.
 void BM_TiffSavePhases(benchmark::State& state)
