@@ -2,6 +2,8 @@
 // the activated profile, on targets drawn by the test, and every failure of the sequence.
 #include "Calibration/qvIT8AutoMgr.h"
 
+#include "Calibration/qvDeltaEDialog.h"
+#include "Calibration/qvIT8Dialog.h"
 #include "Base/qvSystem.h"
 #include "Colour/qvColorScience.h"
 #include "Colour/qvProfileBase.h"
@@ -11,13 +13,19 @@
 #include "qvCalibrationTestData.h"
 #include "qvIT8ChartDrawing.h"
 #include "qvPreviewStandIn.h"
+#include "qvTestEnv.h"
 #include "qvTestLog.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QTimer>
+#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTextBrowser>
 
 #include <gtest/gtest.h>
 
@@ -471,4 +479,65 @@ TEST(IT8SequenceRules, deltaESlidesAndMinimumZoomResolution)
         CqvFilterOptions::instance().setIT8MinimumCalibrationZoomScanResolution(1200.0);
     }
     EXPECT_EQ(CqvFilterOptions::instance().getIT8MinimumCalibrationZoomScanResolution(), 0.0);
+}
+
+TEST_F(IT8Sequence, theDialogRunsAnAutoCalibrationToItsEnd)
+{
+    TargetType type(1);
+    writeReference(EqvReference::Matching);
+    answerWithChart();
+    CqvIT8Dialog dialog(true, true, false, "QV_R (Scripted Flatbed).icc");
+    QSignalSpy finished(&dialog, &CqvIT8Dialog::signalCalibrationFinished);
+    preview.connectTo(dialog.getIT8AutoMgr());
+    // The result dialog as the preview manager shows it: modal, closed by its OK button.
+    QString resultText;
+    preview.onDeltaE = [&](QPair<double, int> result) {
+        CqvDeltaEDialog resultDialog;
+        resultDialog.setWindowModality(Qt::ApplicationModal);
+        resultDialog.setDeltaE(result);
+        resultText = resultDialog.textBrowser()->toPlainText();
+        QTimer::singleShot(50, resultDialog.okButton(), &QPushButton::click);
+        resultDialog.exec();
+    };
+    dialog.show();
+    QElapsedTimer timer;
+    timer.start();
+    while (finished.isEmpty() && timer.elapsed() < 60000) QTest::qWait(10);
+    CqvIT8AutoMgr* sequence = dialog.getIT8AutoMgr();
+    ASSERT_EQ(sequence->getState(), 14) << sequence->getErrorText().toStdString();
+    EXPECT_EQ(finished.count(), 2);  // success is announced twice
+    EXPECT_EQ(dialog.findChild<QLabel*>("statusLabel")->text(), QString("Succeeded"));
+    EXPECT_TRUE(resultText.contains("Calibration successfully completed!")) << resultText.toStdString();
+    EXPECT_TRUE(resultText.contains("Color Calibration Target")) << resultText.toStdString();
+
+    const QString profile = QDir(colourFolder()).filePath("QV_R (Scripted Flatbed).icc");
+    const CqvFilterOptions& o = CqvFilterOptions::instance();
+    EXPECT_EQ(o.getCMSInputReflectiveProfile().getFilePath(), "file:" + profile);
+    if (o.getCMSInternalProfile().isValid()) EXPECT_EQ(int(o.getCMSInputMatch()), 1);
+    if (NqvTestEnv::hasTool("iccdump")) {
+        int status = -1;
+        const QString dump = NqvTestEnv::toolOutput("iccdump", {"-v", "3", profile}, &status);
+        EXPECT_EQ(status, 0) << dump.toStdString();
+        EXPECT_TRUE(dump.contains("A2B0")) << dump.left(2000).toStdString();
+    }
+}
+
+TEST_F(IT8Sequence, autoModeSwitchedOnWhileWaitingForTheFrameContinuesAtOnce)
+{
+    TargetType type(1);
+    writeReference(EqvReference::Matching);
+    answerWithChart();
+    start(false, false);
+    waitForPause();
+    manager->startCalibration();
+    waitForPause();
+    ASSERT_EQ(manager->getState(), 4);
+    QSignalSpy echoes(manager.get(), &CqvIT8AutoMgr::signalIsAutoMode);
+    manager->setAutoMode(true, true);
+    waitForPause();
+    EXPECT_EQ(manager->getState(), 14);
+    EXPECT_TRUE(manager->isAutoMode());
+    ASSERT_EQ(echoes.count(), 1);
+    EXPECT_TRUE(echoes.at(0).at(0).toBool());
+    EXPECT_EQ(states, (std::vector<int> {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14}));
 }
