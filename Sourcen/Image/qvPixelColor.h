@@ -51,3 +51,10 @@ void convertRgbToLabPixel(T* pixel);
     extern template void convertRgbToLabPixel<T, Max>(T*);
 QV_PIXEL_COLOR_INSTANCES(QV_DECLARE_PIXEL_COLOR)
 #undef QV_DECLARE_PIXEL_COLOR
+
+// One 16-bit sRGB pixel (three samples) to 16-bit CIE Lab in place: L over 0..100, a and b
+// stored as (value / 256 + 0.5) of the maximum. The densitometer's LAB and LCH readings.
+inline void convertRgbPixelToLab(unsigned short* pixel)
+{
+    convertRgbToLabPixel<unsigned short, 65535>(pixel);
+}
