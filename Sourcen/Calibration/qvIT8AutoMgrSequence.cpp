@@ -74,7 +74,13 @@ CqvIT8AutoMgr::CqvIT8AutoMgr(
 
 CqvIT8AutoMgr::~CqvIT8AutoMgr()
 {
-    options().setIT8MinimumCalibrationZoomScanResolution(0.0);
+    CqvFilterOptions& o = options();
+    o.setIT8MinimumCalibrationZoomScanResolution(0.0);
+    // A run closed while it waits (states 4 and 10) would leave input colour matching off.
+    if (mState != 0 && mState != 14 && mState != 15) {
+        o.setCMSInputProfile(mSavedInputProfile);
+        o.setCMSInputMatch(mSavedInputMatch);
+    }
 }
 
 bool CqvIT8AutoMgr::canClose() const

@@ -341,6 +341,9 @@ TEST_F(IT8Sequence, failureTable)
         EXPECT_EQ(int(o.getCMSInputMatch()), c.state == 15 ? 2 : 0);
         EXPECT_EQ(o.getIT8MinimumCalibrationZoomScanResolution(), 0.0);
         EXPECT_FALSE(preview.requests.contains("deltaE"));
+        // Closing the calibration while it waits gives the input matching back too.
+        manager.reset();
+        EXPECT_EQ(int(o.getCMSInputMatch()), 2);
         if (c.type == 2) {
             // The zoom prescan and the bitmap were asked for with class 1's 600 pixels per inch.
             EXPECT_EQ(preview.zoomResolutions, QList<double>({600.0, 600.0}));
