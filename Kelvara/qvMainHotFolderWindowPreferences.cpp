@@ -4,7 +4,9 @@
 #include "Base/qvSystem.h"
 #include "Dialog/qvGuiHelpers.h"
 #include "Dialog/qvWindowGeometryStore.h"
+#include "Files/qvImageFileTIF.h"
 #include "Files/qvSvgIcon.h"
+#include "Image/qvBitmapBase.h"
 #include "Kelvara/qvAnimatedTabWidget.h"
 #include "Kelvara/qvApplicationChoserDialog.h"
 #include "Kelvara/qvExecutableDisplayLineEdit.h"
@@ -19,10 +21,10 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryFile>
 #include <QtCore/QUrl>
 #include <QtGui/QDesktopServices>
 #include <QtGui/QImage>
-#include <QtGui/QImageWriter>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGridLayout>
@@ -34,7 +36,7 @@
 #include <QtWidgets/QToolButton>
 
 #include <cerrno>
-#include <fcntl.h>
+#include <memory>
 #include <unistd.h>
 
 namespace {
@@ -55,27 +57,30 @@ CqvHotFolderOptions& options()
     return CqvHotFolderOptions::instance();
 }
 
-// The test image written once and exclusively: a name planted in the folder (a link, say) is
-// never written through.
+// The test image written once: as a file of a fresh name beside it, then linked under its
+// name only when that name is free, so that a name planted in the folder (a link, say) is never
+// written through or replaced.
 bool writeTestImageOnce(const QString& path)
 {
-    const QByteArray native = QFile::encodeName(path);
-    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) return errno == EEXIST && QFileInfo(path).isFile() && !QFileInfo(path).isSymLink();
-    QFile file;
-    if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
+    const QFileInfo existing(path);
+    if (existing.isSymLink() || (existing.exists() && !existing.isFile())) {
+        qvDebug(QStringLiteral("CqvMainHotFolderWindow::slotTestApplicationViewerWithImage: %1 is no file of ours").arg(path));
         return false;
     }
-    QImageWriter writer(&file, "tiff");
-    const bool written = writer.write(QImage(QStringLiteral(":/standard.jpg")));
-    file.close();
-    if (!written) {
-        qvDebug(QStringLiteral("CqvMainHotFolderWindow::slotTestApplicationViewerWithImage: could not write %1: %2")
-                    .arg(path, writer.errorString()));
-        QFile::remove(path);
+    if (existing.exists()) return true;
+    QTemporaryFile fresh(path + QStringLiteral(".XXXXXX"));
+    if (!fresh.open()) return false;
+    fresh.close();
+    const std::unique_ptr<CqvBitmapBase> bitmap(createBitmapFromQImage(QImage(QStringLiteral(":/standard.jpg"))));
+    CqvImageFileTIF tif;
+    if (!bitmap || !tif.saveBitmap(QStringLiteral("file:") + fresh.fileName(), *bitmap)) {
+        qvDebug(QStringLiteral("CqvMainHotFolderWindow::slotTestApplicationViewerWithImage: could not write %1").arg(path));
+        return false;
     }
-    return written;
+    if (::link(QFile::encodeName(fresh.fileName()).constData(), QFile::encodeName(path).constData()) != 0
+        && errno != EEXIST)
+        return false;
+    return QFileInfo(path).isFile() && !QFileInfo(path).isSymLink();
 }
 } // namespace
 
