@@ -49,6 +49,7 @@ class CqvPreviewMouseTracker;
 class CqvPreviewWidget;
 class CqvXmlElement;
 class CqvMaskBase;
+class CqvNavigator;
 class CqvScanFrame;
 class CqvHistoryModel;
 class CqvUndoCommand_Base;
@@ -504,8 +505,34 @@ public:
         emit signalActionToFilter(controlID, request);
     }
 
+    // ---- lights-off image, display marks and the navigator (qvPreviewAreaLightsOff.cpp) ----
+    // The display bitmap for the monitor with everything outside the front frame black, in the
+    // display orientation; null (and one log line when it cannot work) on failure.
+    QImage getLighsOffImage() const;
+    // The front frame's corners in pixels of the display bitmap; 0 for a missing or wrong
+    // bitmap or no frame (logged), 1 when the frame misses the visible area, 2 for a polygon.
+    static int getLightsOffPolygon(const CqvBitmapBase* outBitmap, const CqvScanFrame* front,
+        const CqvRectD& visibleInches, CqvPolygonD& polygon);
+    // Every pixel of a 32-bit image outside the polygon's span on its row (crossed at y + 0.5)
+    // set to 0; false for another format.
+    static bool blackOutsidePolygon(QImage& image, const CqvPolygonD& polygon);
+    // The dark and bright extreme pixels of a block of the display bitmap marked as the flags ask.
+    void markExtremePoints(CqvBitmapBase* block) const;
+    void setNavigator(CqvNavigator* navigator) { mNavigator = navigator; }
+    CqvNavigator* getNavigator() const { return mNavigator; }
+    bool isRotatedToWidget() const { return mRotateToWidget; }
+    bool isFlippedHToWidget() const { return mFlipHToWidget; }
+    bool isFlippedVToWidget() const { return mFlipVToWidget; }
+    void clearNavigator();
+    void setNavigatorMode(int mode);
+    void showNavigatorFrontFrameOverview();
+    QImage getNavigatorPixmapImage(const QPixmap& pixmap, QSize& size) const;
+    void drawPixmapIntoNavigatorImage(const QPixmap& pixmap, QImage& image, const QSize& size) const;
+
 private:
     std::unique_ptr<CqvPreviewActionList> mPreviewActions;
+    // Not owned; the navigator unregisters itself when it goes.
+    CqvNavigator* mNavigator = nullptr;
 
 public:
     // ---- zoom, visible area and the 100 % preview (qvPreviewAreaZoom.cpp) ----

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "Image/qvRectT.h"
+#include "Image/qvPointT.h"
+#include "Image/qvSizeT.h"
+
+#include <QtCore/QPointer>
+#include <QtCore/QRect>
+#include <QtCore/QSize>
+#include <QtGui/QPixmap>
+#include <QtGui/QTransform>
+#include <QtWidgets/QFrame>
+
+class CqvPreviewArea;
+class CqvScanFrame;
+
+// The small overview of the preview: the whole preview (modes 1 and 2), or a zoomed-out area
+// with a yellow rectangle over the part the preview shows (mode 3). A click on a frame makes it
+// the front frame and zooms to it; dragging the rectangle pans the zoomed preview. The image
+// with its frame outlines comes from the preview area through setImage.
+class CqvNavigator : public QFrame
+{
+    Q_OBJECT
+
+public:
+    explicit CqvNavigator(QWidget* parent = nullptr);
+    ~CqvNavigator() override;
+
+    void setPreviewArea(CqvPreviewArea* area);
+    CqvPreviewArea* getPreviewArea() const { return mPreviewArea; }
+    // Scaled with one factor so that the longer side is 315 and the sides stay within
+    // 200..315 and 100..315 as far as the aspect ratio allows; an invalid size counts as square.
+    static QSize imageSizeFor(const QSize& size);
+    QSize imageSize() const { return mImageSize; }
+    QSize sizeHint() const override { return mImageSize; }
+    void setImage(const QImage& image);
+    const QPixmap& image() const { return mImage; }
+
+    int mode() const { return mMode; }
+    void setMode(int mode);
+    void setNavigatorMode(int mode);
+    bool isOverviewMode() const { return mMode == 1; }
+    bool isZoomedAreaMode() const { return mMode == 3; }
+    bool isFrameMode() const { return mMode == 1 || mMode == 2; }
+    double resolution() const { return mResolution; }
+
+    // Mode 3 over the area (inches): the zoom source is the preview's cut-out of the area at the
+    // navigator's resolution, sized by the image-size rule in the display orientation.
+    void showZoomedOverview(const CqvRectD& areaInches);
+    CqvRectD zoomArea() const { return mZoomArea; }
+    QSize zoomImageSize() const { return mZoomSourceSize; }
+
+    // The visible-area rectangle in image pixels (display orientation).
+    QRect rectangle() const { return mRect; }
+    QRect committedRectangle() const { return mCommittedRect; }
+    void setVisibleAreaCentre(const CqvPointD& centreInches);
+    void setVisibleAreaTopLeft(const CqvPointD& topLeftInches);
+    CqvRectD visibleAreaInches() const;
+    bool applyVisibleArea(bool quickPreview);
+    bool takeVisibleAreaMoved();
+
+    void setOrientation(bool rotated, bool flipH, bool flipV, double width, double height);
+    QSize orientedSize(const QSize& size) const { return mRotated ? size.transposed() : size; }
+    // Display pixels to the bitmap orientation and back, for an image of the given size in
+    // the orientation the point comes from.
+    QPoint displayToBitmap(const QPoint& point, const QSize& displaySize) const;
+    QPoint bitmapToDisplay(const QPoint& point, const QSize& bitmapSize) const;
+    QRect rectToBitmap(const QRect& rect, const QSize& displaySize) const;
+    QRect rectToDisplay(const QRect& rect, const QSize& bitmapSize) const;
+    CqvPointD displayPointToInches(const QPoint& point) const;
+    // The rectangle (inches) within the area mapped into an image of the size; through the
+    // orientation transform first when asked.
+    QRectF mapRectToImage(const CqvRectD& area, const CqvRectD& rect, const QSize& size, bool orient) const;
+
+    CqvScanFrame* frontFrame() const { return mFrontFrame; }
+    void setFrontFrame(CqvScanFrame* frame);
+    void removeFrame(CqvScanFrame* frame);
+    void reset();
+    void clear();
+    int cursorKind() const { return mCursorKind; }
+
+signals:
+    void signalUpdateVisibleAreaInches();
+
+public slots:
+    void slotScanFrameDimensionChanged();
+    void slotUpdateVisibleAreaInches();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int imageLeft() const;
+    void limitRectangle();
+    void repaintRectangle();
+    void updateCursor(const QPoint& point);
+    void takeResolution();
+    bool hasZoomSource() const { return mZoomSourceSize.isValid() && !mZoomSourceSize.isEmpty(); }
+    QSize zoomSourceDisplaySize() const { return orientedSize(mZoomSourceSize); }
+    CqvPointD pixelsPerInch() const;
+    void placeRectangle(const CqvPointD& topLeftInches, const CqvSizeT<double>& visible, int sizeCorrection);
+
+    QPointer<CqvPreviewArea> mPreviewArea;
+    QSize mImageSize;
+    QPixmap mImage;
+    double mResolution = 0.0;
+    bool mRotated = false;
+    bool mFlipH = false;
+    bool mFlipV = false;
+    QTransform mOrientation;
+    int mMode = 0;
+    bool mVisibleAreaMoved = false;
+    CqvRectD mZoomArea;
+    // The zoom source's size in the bitmap orientation; invalid without one.
+    QSize mZoomSourceSize;
+    QRect mRect;
+    QRect mCommittedRect;
+    QPoint mDragOffset;
+    QPointer<CqvScanFrame> mFrontFrame;
+    bool mDragging = false;
+    bool mApplying = false;
+    int mCursorKind = 1;
+};

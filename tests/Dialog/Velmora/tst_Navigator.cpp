@@ -1,0 +1,197 @@
+// The navigator: its image size, the visible-area rectangle and its drag, clicks on frames,
+// painting and its rendering in the zoomed mode.
+#include "Dialog/Velmora/qvNavigator.h"
+#include "Dialog/Velmora/qvPreviewArea.h"
+#include "Dialog/Velmora/qvPreviewWidget.h"
+#include "qvFrameListTestSupport.h"
+#include "qvPreviewDrawTestSupport.h"
+#include "qvPreviewTestSupport.h"
+
+#include <QtCore/QDir>
+#include <QtGui/QMouseEvent>
+#include <QtTest/QSignalSpy>
+#include <QtWidgets/QApplication>
+
+#include <gtest/gtest.h>
+
+using namespace NqvPreviewTest;
+using namespace NqvPreviewDrawTest;
+
+namespace {
+constexpr int kWidth = 300;
+constexpr int kHeight = 150;
+
+class Navigator : public CqvFrameListTest
+{
+protected:
+    void SetUp() override
+    {
+        CqvFrameListTest::SetUp();
+        NqvProcessTest::setUpProcessTests();
+        setUpScriptedPreview(area, kWidth, kHeight);
+        area.addScanFrame(chainFrame(CqvRotatedRectD(0.1, 0.1, 0.4, 0.4, 0.0), QStringLiteral("A")), true);
+        area.addScanFrame(chainFrame(CqvRotatedRectD(0.6, 0.1, 0.9, 0.4, 0.0), QStringLiteral("B")), true);
+        showImageOfSize(widget, QSize(kWidth, kHeight));
+        area.setPreviewWidget(&widget);
+        navigator.setPreviewArea(&area);
+        area.setNavigator(&navigator);
+        QImage image(CqvNavigator::imageSizeFor(QSize(kWidth, kHeight)), QImage::Format_RGB32);
+        image.fill(Qt::darkGray);
+        navigator.setImage(image);
+        navigator.resize(navigator.sizeHint());
+    }
+    void TearDown() override
+    {
+        area.setNavigator(nullptr);
+        area.setPreviewWidget(nullptr);
+        CqvFrameListTest::TearDown();
+    }
+
+    // Mouse events straight to the widget, with the button held where a drag needs it.
+    void send(QEvent::Type type, const QPoint& at, Qt::MouseButtons held = Qt::LeftButton)
+    {
+        QMouseEvent event(type, at, Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(&navigator, &event);
+    }
+
+    // The preview zoomed to its middle quarter and the navigator over the whole area.
+    void zoomIntoTheMiddle()
+    {
+        area.changeVisibleAreaInches(CqvRectD(0.25, 0.125, 0.75, 0.375));
+        navigator.showZoomedOverview(CqvRectD(0, 0, 1, 0.5));
+        navigator.setVisibleAreaCentre(CqvPointD(0, 0));
+    }
+
+    CqvPreviewArea area;
+    CqvPreviewWidget widget;
+    CqvNavigator navigator;
+};
+} // namespace
+
+TEST(NavigatorSize, theImageSizeRuleKeepsTheAspectRatioWithinItsLimits)
+{
+    struct Case { QSize in; QSize out; };
+    const Case cases[] = {{QSize(100, 60), QSize(315, 189)}, {QSize(50, 50), QSize(200, 200)},
+        {QSize(1000, 500), QSize(315, 157)}, {QSize(400, 400), QSize(315, 315)}, {QSize(), QSize(315, 315)},
+        {QSize(60, 600), QSize(31, 315)}};
+    for (const Case& c : cases)
+        EXPECT_EQ(CqvNavigator::imageSizeFor(c.in), c.out) << c.in.width() << " x " << c.in.height();
+}
+
+TEST_F(Navigator, theRectangleStandsForThePreviewsVisibleAreaAndStopsOnePixelInsideTheEdges)
+{
+    zoomIntoTheMiddle();
+    EXPECT_EQ(navigator.zoomImageSize(), QSize(315, 157));
+    // Half the width and height of the zoom area, centred.
+    const QRect r = navigator.rectangle();
+    EXPECT_NEAR(r.center().x(), 157, 2);
+    EXPECT_NEAR(r.center().y(), 78, 2);
+    EXPECT_NEAR(r.width(), 157, 2);
+    const CqvRectD visible = navigator.visibleAreaInches();
+    EXPECT_NEAR(visible.left, 0.25, 0.01);
+    EXPECT_NEAR(visible.width(), 0.5, 1e-9);
+
+    // Dragged far past the right and bottom edges: the right edge stops at W - 1.
+    send(QEvent::MouseButtonPress, r.center());
+    send(QEvent::MouseMove, r.center() + QPoint(500, 500));
+    EXPECT_EQ(navigator.rectangle().x() + navigator.rectangle().width(), 315 - 1);
+    EXPECT_EQ(navigator.rectangle().y() + navigator.rectangle().height(), 157 - 1);
+    EXPECT_EQ(navigator.rectangle().size(), r.size());
+    EXPECT_EQ(navigator.cursorKind(), 6);
+    // Past the left and top: one pixel inside.
+    send(QEvent::MouseMove, r.center() - QPoint(500, 500));
+    EXPECT_EQ(navigator.rectangle().topLeft(), QPoint(1, 1));
+    send(QEvent::MouseButtonRelease, r.center() - QPoint(500, 500), Qt::NoButton);
+    EXPECT_NEAR(area.getVisibleAreaInches().left, 0.0, 0.01);
+}
+
+TEST_F(Navigator, withoutAShown100PercentPreviewADragMovesThePreviewOnlyAtTheRelease)
+{
+    zoomIntoTheMiddle();
+    QSignalSpy spy(&navigator, &CqvNavigator::signalUpdateVisibleAreaInches);
+    const CqvRectD before = area.getVisibleAreaInches();
+    const QPoint start = navigator.rectangle().center();
+    send(QEvent::MouseButtonPress, start);
+    send(QEvent::MouseMove, start + QPoint(40, 0));
+    send(QEvent::MouseMove, start + QPoint(60, 0));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(spy.count(), 0);
+    EXPECT_EQ(area.getVisibleAreaInches(), before);
+    EXPECT_TRUE(navigator.takeVisibleAreaMoved() == false);
+
+    send(QEvent::MouseButtonRelease, start + QPoint(60, 0), Qt::NoButton);
+    EXPECT_EQ(spy.count(), 0);
+    EXPECT_NEAR(area.getVisibleAreaInches().left - before.left, 60.0 / 315.0, 0.01);
+    EXPECT_NEAR(area.getVisibleAreaInches().width(), before.width(), 1e-6);
+    EXPECT_TRUE(navigator.takeVisibleAreaMoved());
+    EXPECT_FALSE(navigator.takeVisibleAreaMoved());
+
+    // A release with the rectangle where it was applies nothing.
+    const CqvRectD after = area.getVisibleAreaInches();
+    send(QEvent::MouseButtonPress, navigator.rectangle().center());
+    send(QEvent::MouseButtonRelease, navigator.rectangle().center(), Qt::NoButton);
+    EXPECT_EQ(area.getVisibleAreaInches(), after);
+    EXPECT_FALSE(navigator.takeVisibleAreaMoved());
+}
+
+TEST_F(Navigator, aClickOnTheFrontFrameZoomsOnlyOutsideTheOverviewMode)
+{
+    // The image is 315 × 157 for the whole 1 × 0.5 inches: B's middle is at (236, 78).
+    const QPoint onB(236, 78), onA(79, 78);
+    ASSERT_EQ(area.getFrontFrame()->getName(), QStringLiteral("B"));
+    navigator.setMode(1);
+    const CqvRectD whole = area.getVisibleAreaInches();
+    send(QEvent::MouseButtonPress, onB);
+    EXPECT_EQ(area.getVisibleAreaInches(), whole);
+
+    navigator.setMode(2);
+    send(QEvent::MouseButtonPress, onB);
+    EXPECT_NE(area.getVisibleAreaInches(), whole);
+    EXPECT_GE(area.getVisibleAreaInches().left, 0.5);
+
+    // Another frame becomes the front frame and the preview zooms to it, in either mode.
+    navigator.setMode(1);
+    send(QEvent::MouseButtonPress, onA);
+    EXPECT_EQ(area.getFrontFrame()->getName(), QStringLiteral("A"));
+    EXPECT_EQ(navigator.frontFrame(), area.getFrontFrame());
+    EXPECT_LE(area.getVisibleAreaInches().right, 0.5);
+    // Other buttons and points outside any frame change nothing.
+    const CqvRectD zoomed = area.getVisibleAreaInches();
+    QMouseEvent right(QEvent::MouseButtonPress, onB, Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(&navigator, &right);
+    send(QEvent::MouseButtonPress, QPoint(157, 150));
+    EXPECT_EQ(area.getFrontFrame()->getName(), QStringLiteral("A"));
+    EXPECT_EQ(area.getVisibleAreaInches(), zoomed);
+}
+
+TEST_F(Navigator, aDisabledNavigatorPaintsItsImageAtFortyPercent)
+{
+    QImage white(navigator.imageSize(), QImage::Format_RGB32);
+    white.fill(Qt::white);
+    navigator.setImage(white);
+    QPalette palette = navigator.palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    palette.setColor(QPalette::Disabled, QPalette::Window, Qt::black);
+    navigator.setPalette(palette);
+    EXPECT_EQ(navigator.grab().toImage().pixelColor(50, 50).red(), 255);
+    navigator.setEnabled(false);
+    EXPECT_NEAR(navigator.grab().toImage().pixelColor(50, 50).red(), 102, 2);
+}
+
+TEST_F(Navigator, theZoomedModeIsRenderedWithItsYellowRectangle)
+{
+    zoomIntoTheMiddle();
+    // A gradient stands for the zoomed-out preview.
+    QImage image(navigator.zoomImageSize(), QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, qRgb(40 + x / 3, 60 + y / 2, 120));
+    navigator.setImage(image);
+    navigator.resize(navigator.sizeHint());
+    const QImage shown = navigator.grab().toImage();
+    QDir().mkpath(QStringLiteral(QV_SCREENS_DIR));
+    EXPECT_TRUE(shown.save(QStringLiteral(QV_SCREENS_DIR "/navigator-zoomed.png")));
+    const QRect r = navigator.rectangle();
+    EXPECT_EQ(shown.pixelColor(r.center().x(), r.top()), QColor(Qt::yellow));
+    EXPECT_EQ(shown.pixelColor(r.left(), r.center().y()), QColor(Qt::yellow));
+    EXPECT_EQ(shown.pixel(r.center()), image.pixel(r.center()));
+}
