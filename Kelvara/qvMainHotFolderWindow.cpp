@@ -626,6 +626,11 @@ void CqvMainHotFolderWindow::updatePageHeaderTexts()
 
 void CqvMainHotFolderWindow::showPage(int index)
 {
+    // the page buttons follow a page chosen elsewhere (the tray menu)
+    if (index >= 0 && index < mStack->count() && mTabber->currentIndex() != index) {
+        const QSignalBlocker blocker(mTabber);
+        mTabber->slotSetCurrentIndex(index);
+    }
     if (index < 0 || index >= mStack->count() || index == mStack->currentIndex()) {
         mStack->setCurrentIndex(std::clamp(index, 0, mStack->count() - 1));
         return;

@@ -116,6 +116,7 @@ TEST(MainHotFolderWindowPreferences, TheControlsWriteTheirOptionsAtOnce)
     EXPECT_EQ(options().animationMSecs(), 0);
     EXPECT_EQ(p.find<CqvAnimatedTabWidget>("attribute_TW")->fadeDuration(), 0);
     options().setInitialProcessSorting(0);
+    days->setValue(30);
 }
 
 TEST(MainHotFolderWindowPreferences, ALanguageChangeKeepsTheTabsValuesAndTheSorting)
