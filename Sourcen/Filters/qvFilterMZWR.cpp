@@ -3,6 +3,7 @@
 #include "Base/qvLogFile.h"
 #include "Base/qvParameterSet.h"
 #include "Control/qvFilterTypeId.h"
+#include "Filters/qvFilterInterfaceMZWR.h"
 #include "Filters/qvRenderColorMatrix.h"
 #include "Filters/qvRenderSaturation.h"
 #include "Image/qvBitmapT.h"
@@ -75,7 +76,37 @@ CqvFilterMZWR::CqvFilterMZWR(const QString& controlId, std::atomic<bool>* cancel
     resetToDefaults();
 }
 
-CqvFilterMZWR::~CqvFilterMZWR() = default;
+CqvFilterMZWR::~CqvFilterMZWR()
+{
+    if (mInterface) mInterface->detachFilter();
+    delete mInterface;
+}
+
+CqvFilterInterfaceBase* CqvFilterMZWR::getInterface()
+{
+    if (!mInterface) mInterface = new CqvFilterInterfaceMZWR(this);
+    return mInterface;
+}
+
+void CqvFilterMZWR::setConvert(bool convert)
+{
+    QWriteLocker lock(&mLock);
+    mPanel.convert = convert;
+}
+
+void CqvFilterMZWR::setLuminanceValue(int hueClass, int value)
+{
+    QWriteLocker lock(&mLock);
+    if (hueClass >= 0 && size_t(hueClass) < mPanel.luminance.size()) mPanel.luminance[size_t(hueClass)] = value;
+}
+
+void CqvFilterMZWR::setWeights(float red, float green, float blue)
+{
+    QWriteLocker lock(&mLock);
+    mPanel.weights[0] = red;
+    mPanel.weights[1] = green;
+    mPanel.weights[2] = blue;
+}
 
 quint32 CqvFilterMZWR::getTypeId() const
 {

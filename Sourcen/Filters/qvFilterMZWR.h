@@ -6,6 +6,8 @@
 
 #include <vector>
 
+class CqvFilterInterfaceMZWR;
+
 // Turns a colour image grey. Before the weighted sum of red, green and blue (weights summing to
 // 1), each of six hue classes (red, yellow, green, cyan, blue, magenta) is darkened (positive)
 // or lightened (negative) by its luminance value, -100 ... 100, through the colour-matrix
@@ -44,11 +46,18 @@ public:
     quint32 getTypeId() const override;
     bool supportsBlackList() const override { return true; }
     QString getDisplayName() const override;
+    // The panel, made on first use and owned by the filter.
+    CqvFilterInterfaceBase* getInterface() override;
 
     // The panel set, for the panel.
     bool isConvert() const;
     std::vector<int> getLuminanceValues() const;
     void getWeights(float& red, float& green, float& blue) const;
+    // The panel's writes into the panel set (the panel calls them through editFilter);
+    // a hue class outside 0 ... 5 is ignored.
+    void setConvert(bool convert);
+    void setLuminanceValue(int hueClass, int value);
+    void setWeights(float red, float green, float blue);
     int getNewColorMode() const { return mNewColorMode; }
     int getNewPixelType() const { return mNewPixelType; }
     bool isPrepared() const { return mPrepared; }
@@ -73,4 +82,5 @@ private:
     SqvSet mPanel;
     SqvSet mRun;
     mutable QReadWriteLock mLock;
+    CqvFilterInterfaceMZWR* mInterface = nullptr;
 };

@@ -6,6 +6,9 @@
 #include "Filters/qvFilterInterfaceSCC.h"
 #include "Filters/qvFilterSCC.h"
 #include "Filters/qvMatrixValue.h"
+#include "Filters/qvRenderColorMatrix.h"
+#include "Base/qvSCCPreset.h"
+#include "Base/qvSingleton.h"
 #include "Filters/qvRenderSaturation.h"
 #include "Filters/qvSccCircleWidget.h"
 #include "Filters/qvSccHSL.h"
@@ -25,6 +28,13 @@
 #include "qvTestLog.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QProcess>
+#include <QtCore/QTimer>
+#include <QtGui/QPainter>
+#include <QtWidgets/QInputDialog>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QToolButton>
 #include <QtCore/QMetaMethod>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -39,6 +49,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <climits>
 #include <memory>
 
 using namespace NqvPanelTest;
@@ -87,11 +98,11 @@ struct SccPanel
     }
 };
 
-void savePanelRender(QWidget* widget, const QString& file)
+void savePanelRender(QWidget* widget, const QString& file, const char* renders = "/renders/panels-2")
 {
     widget->adjustSize();
     QApplication::processEvents();
-    for (const char* folder : {"/screens", "/renders/panels-2"}) {
+    for (const char* folder : {"/screens", renders}) {
         const QString dir = QStringLiteral(QV_SCREENS_DIR "/..") + QLatin1String(folder);
         QDir().mkpath(dir);
         EXPECT_TRUE(widget->grab().save(dir + "/" + file));
@@ -657,4 +668,357 @@ TEST(FilterInterfaceSCC, RendersSixColoursAndTwelveColoursInExpertMode)
     savePanelRender(p.widget.get(), "scc-twelve-expert.png");
     EXPECT_TRUE(p.field(1, 4, 0)->lineEdit()->isVisible());
     EXPECT_TRUE(p.led(1, 4)->isVisible());
+}
+
+// ---- hue, saturation and luminance of a column ----------------------------------------------
+
+namespace {
+void setLocks(CqvFilterSCC& filter, int m, std::initializer_list<int> columns)
+{
+    std::vector<bool> bits(m == 0 ? 6 : 12, false);
+    for (int x : columns) bits[size_t(x)] = true;
+    filter.setLocks(m, bits);
+}
+
+bool moveSlider(CqvFilterInterfaceSCC* panel, int m, int sector, int slider, int value)
+{
+    return QMetaObject::invokeMethod(panel, "slotHslValChanged", Q_ARG(int, m), Q_ARG(int, sector), Q_ARG(int, slider),
+        Q_ARG(int, value));
+}
+
+bool editCell(CqvFilterInterfaceSCC* panel, int m, int x, int y, double value)
+{
+    return QMetaObject::invokeMethod(
+        panel, "slotEdit3dValChanged", Q_ARG(double, value), Q_ARG(int, m), Q_ARG(QPoint, QPoint(x, y)));
+}
+
+// The tool button at the head of colour column x of matrix m.
+QToolButton* columnButton(const QWidget* widget, int m, int x)
+{
+    auto* grid = widget->findChild<QGridLayout*>(m == 0 ? "scc_cm6_led_LYG" : "scc_cm12_led_LYG");
+    if (!grid || !grid->itemAtPosition(0, x)) return nullptr;
+    return qobject_cast<QToolButton*>(grid->itemAtPosition(0, x)->widget());
+}
+
+QAction* actionNamed(QMenu* menu, const QString& text)
+{
+    for (QAction* a : menu->actions())
+        if (a->text() == text) return a;
+    return nullptr;
+}
+
+std::vector<int> columnCells(const CqvFilterSCC& filter, int m, int x)
+{
+    std::vector<int> cells;
+    for (int y = 0; y < 6; ++y) cells.push_back(filter.colorCell(m, x, y));
+    return cells;
+}
+
+// Answers the next text dialog with `title` (accepted) or cancels it when `title` is null.
+void answerTextDialog(const char* title)
+{
+    QTimer::singleShot(0, [title] {
+        auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->windowTitle(), "New Preset");
+        EXPECT_EQ(dialog->labelText(), "Preset title:");
+        if (title) {
+            dialog->setTextValue(QString::fromUtf8(title));
+            dialog->accept();
+        } else {
+            dialog->reject();
+        }
+    });
+}
+} // namespace
+
+TEST(FilterInterfaceSCC, HslOffsetsOfAColumnByItsHueRow)
+{
+    struct Case { int row, h, s, l; std::array<int, 6> expected; };
+    const Case cases[] = {
+        {0, 40, 20, 10, {-20, 0, 0, -30, 40, 0}}, // red: magenta neighbour, cyan complement
+        {0, -40, 0, 0, {-20, 0, 0, 0, 0, 40}}, // a negative hue turns towards yellow
+        {0, 41, 0, 0, {-20, 0, 0, 0, 41, 0}}, // halves truncate toward zero
+        {3, 0, 21, 0, {-10, 0, 0, 21, 0, 0}}, // a secondary takes s, its complement s / 2
+        {2, 0, -21, 5, {0, 0, -15, 0, 0, 16}}, // blue: complement yellow
+        {5, 10, 0, 0, {10, 0, 0, 0, 0, -5}}, // a positive hue turns yellow towards red
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CqvFilterInterfaceSCC::hslToComponentOffsets(c.row, c.h, c.s, c.l), c.expected)
+            << c.row << " " << c.h << " " << c.s << " " << c.l;
+}
+
+TEST(FilterInterfaceSCC, HslSlidersShiftLockedColumnsFromTheirBases)
+{
+    SccPanel p;
+    // Locked columns 1 and 3 at hues 10 and 30: the highest locked column takes the value.
+    p.filter.setHslCell(0, 1, 0, 10);
+    p.filter.setHslCell(0, 3, 0, 30);
+    setLocks(p.filter, 0, {1, 3});
+    QSignalSpy updates(p.panel, SIGNAL(signalUpdate()));
+    ASSERT_TRUE(moveSlider(p.panel, 0, 6, 0, 50));
+    EXPECT_EQ(p.filter.hslCell(0, 1, 0), 30);
+    EXPECT_EQ(p.filter.hslCell(0, 3, 0), 50);
+    EXPECT_EQ(updates.count(), 1);
+    // Cyan's own row goes down by half the hue, its neighbour green up by it.
+    EXPECT_EQ(columnCells(p.filter, 0, 3), (std::vector<int> {0, 50, 0, -25, 0, 0}));
+    EXPECT_EQ(int(p.field(0, 3, 1)->value()), 50);
+
+    // A base that is not set takes the cell the first time a slider moves.
+    p.filter.setColorCell(0, 5, 2, 17);
+    p.filter.setHslCell(0, 5, 3 + 2, INT_MAX);
+    setLocks(p.filter, 0, {5});
+    ASSERT_TRUE(moveSlider(p.panel, 0, 10, 2, 0));
+    EXPECT_EQ(p.filter.hslCell(0, 5, 3 + 2), 17);
+    EXPECT_EQ(p.filter.colorCell(0, 5, 2), 17);
+
+    // The cells clamp: 150 + 80 gives 200, -180 - 40 gives -200.
+    setLocks(p.filter, 0, {0});
+    p.filter.setHslCell(0, 0, 3 + 4, 150);
+    p.filter.setHslCell(0, 0, 3 + 0, -180);
+    ASSERT_TRUE(moveSlider(p.panel, 0, 0, 0, 80));
+    EXPECT_EQ(p.filter.colorCell(0, 0, 4), 200);
+    EXPECT_EQ(p.filter.colorCell(0, 0, 0), -200);
+    EXPECT_EQ(int(p.field(0, 0, 4)->value()), 200);
+
+    // Without a lock the slider changes no cell but the preview still runs.
+    setLocks(p.filter, 0, {});
+    const CqvGridT<short> before = p.filter.getColorMatrix(0);
+    updates.clear();
+    ASSERT_TRUE(moveSlider(p.panel, 0, 0, 1, 30));
+    EXPECT_TRUE(isGridEqual(before, p.filter.getColorMatrix(0)));
+    EXPECT_EQ(updates.count(), 1);
+}
+
+TEST(FilterInterfaceSCC, CellEditSetsTheBaseTheSliderBuildsOn)
+{
+    SccPanel p;
+    // Red at hue 40: magenta edited to 50 stores the base 50 - 20 = 30 ...
+    p.filter.setHslCell(0, 0, 0, 40);
+    ASSERT_TRUE(editCell(p.panel, 0, 0, 4, 50));
+    EXPECT_EQ(p.filter.hslCell(0, 0, 3 + 4), 30);
+    EXPECT_EQ(p.filter.colorCell(0, 0, 4), 50);
+    // ... and the hue slider at 41 then puts magenta at 30 + 41.
+    setLocks(p.filter, 0, {0});
+    ASSERT_TRUE(moveSlider(p.panel, 0, 0, 0, 41));
+    EXPECT_EQ(p.filter.colorCell(0, 0, 4), 71);
+    // With hue, saturation and luminance at 0 the base is the value itself.
+    ASSERT_TRUE(editCell(p.panel, 0, 2, 1, -33));
+    EXPECT_EQ(p.filter.hslCell(0, 2, 3 + 1), -33);
+}
+
+TEST(FilterInterfaceSCC, HslSliderErrorsChangeNothing)
+{
+    SccPanel p;
+    setLocks(p.filter, 0, {0});
+    const CqvGridT<short> cells = p.filter.getColorMatrix(0);
+    const CqvGridT<int> hsl = p.filter.getHslMatrix(0);
+    QSignalSpy updates(p.panel, SIGNAL(signalUpdate()));
+    struct Case { int m, sector, slider; const char* message; };
+    const Case cases[] = {
+        {2, 0, 0, "Given matrix index is out of range!"},
+        {0, 12, 0, "Could not translate given sector ID!"},
+        {0, 0, 3, "Illegal slider ID given!"},
+    };
+    for (const Case& c : cases) {
+        CqvLogCapture log;
+        ASSERT_TRUE(moveSlider(p.panel, c.m, c.sector, c.slider, 20));
+        EXPECT_TRUE(log.text().contains(QStringLiteral("CqvFilterInterfaceSCC::slotHslValChanged : Error: ") + c.message))
+            << c.message;
+    }
+    // The six-colour widget reporting sector 3, an in-between colour that matrix has not.
+    CqvLogCapture log;
+    auto* six = child<CqvSccHSL>(p.widget.get(), "scc_cm6hsl_CST");
+    ASSERT_TRUE(QMetaObject::invokeMethod(six, "signalValChanged", Q_ARG(int, 0), Q_ARG(int, 3), Q_ARG(int, 0), Q_ARG(int, 20)));
+    EXPECT_TRUE(log.text().contains("CqvFilterInterfaceSCC::slotHslValChanged : Error: Could not translate given sector ID!"));
+    EXPECT_TRUE(isGridEqual(cells, p.filter.getColorMatrix(0)));
+    EXPECT_TRUE(isGridEqual(hsl, p.filter.getHslMatrix(0)));
+    EXPECT_EQ(updates.count(), 0);
+}
+
+TEST(FilterInterfaceSCC, HslGradientsAreTheColumnRenderedAtEachSliderEnd)
+{
+    SccPanel p;
+    const QColor colour(200, 120, 60);
+    // Column 1 (yellow) with a correction, hue 20 and a base on green.
+    p.filter.setColorCell(0, 1, 5, 30);
+    p.filter.setColorCell(0, 1, 1, 12);
+    p.filter.setHslCell(0, 1, 0, 20);
+    p.filter.setHslCell(0, 1, 3 + 1, -40);
+    p.filter.setHslCell(0, 1, 3 + 5, INT_MAX); // not set: the cell stands in
+    QColor colours[9], fromPreview[9];
+    ASSERT_TRUE(p.panel->fillHslColors(0, 1, colour, false, colours));
+    const int variants[9][3] = {{200, 0, 0}, {0, 0, 0}, {-200, 0, 0}, {20, 66, 0}, {20, 0, 0}, {20, -66, 0},
+        {20, 0, 100}, {20, 0, 0}, {20, 0, -100}};
+    for (int k = 0; k < 9; ++k) {
+        // The same column set directly and rendered: the base of an unset row is the cell.
+        CqvGridT<short> matrix = p.filter.getColorMatrix(0);
+        const std::array<int, 6> o =
+            CqvFilterInterfaceSCC::hslToComponentOffsets(5, variants[k][0], variants[k][1], variants[k][2]);
+        const int base[6] = {0, -40, 0, 0, 0, 30};
+        for (int j = 0; j < 6; ++j) matrix(1, unsigned(j)) = short(std::clamp(base[j] + o[size_t(j)], -200, 200));
+        CqvRenderColorMatrix renderer;
+        EXPECT_EQ(colours[k].rgb(), renderer.renderColor(colour, matrix).rgb()) << k;
+    }
+    EXPECT_NE(colours[0].rgb(), colours[2].rgb());
+    // The filter's matrix is untouched; with monitor matching off the preview flag changes nothing.
+    EXPECT_EQ(p.filter.colorCell(0, 1, 1), 12);
+    CqvFilterOptions& options = CqvSingleton<CqvFilterOptions>::instance();
+    const int matching = options.getCMSMonitorMatch();
+    options.setCMSMonitorMatch(0);
+    ASSERT_TRUE(p.panel->fillHslColors(0, 1, colour, true, fromPreview));
+    options.setCMSMonitorMatch(matching);
+    for (int k = 0; k < 9; ++k) EXPECT_EQ(fromPreview[k].rgb(), colours[k].rgb()) << k;
+    // A column beyond the matrix, or a matrix that does not exist, fails.
+    EXPECT_FALSE(p.panel->fillHslColors(0, 6, colour, false, colours));
+    EXPECT_FALSE(p.panel->fillHslColors(2, 0, colour, false, colours));
+}
+
+// ---- column presets -------------------------------------------------------------------------
+
+TEST(FilterInterfaceSCC, ColumnMenusHoldSaveResetBuiltInAndUserPresets)
+{
+    QList<SqvSCCPreset>& presets = CqvSingleton<CqvFilterOptions>::instance().getSCCPresets();
+    presets.clear();
+    SqvSCCPreset mine;
+    mine.title = "mine";
+    mine.matrixIndex = 1;
+    mine.column = 3;
+    mine.values[0] = 7;
+    SqvSCCPreset other = mine;
+    other.title = "other column";
+    other.column = 4;
+    presets << mine << other;
+    SccPanel p;
+    QToolButton* button = columnButton(p.widget.get(), 1, 3);
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(button->menu(), nullptr);
+    QStringList texts;
+    for (QAction* a : button->menu()->actions()) texts << (a->isSeparator() ? QString("|") : a->text());
+    EXPECT_EQ(texts, (QStringList {"Save Preset", "Reset Color", "|", "|", "mine"}));
+    EXPECT_EQ(actionNamed(button->menu(), "mine")->data().toList(),
+        (QVariantList {0, 1, 3, 7, 0, 0, 0, 0, 0}));
+    // Every column of both matrices has its menu; a built-in column lists its table in order.
+    for (int m = 0; m < 2; ++m)
+        for (int x = 0; x < (m == 0 ? 6 : 12); ++x) EXPECT_NE(columnButton(p.widget.get(), m, x)->menu(), nullptr);
+    QMenu* red = columnButton(p.widget.get(), 0, 0)->menu();
+    EXPECT_EQ(red->actions().size(), 2 + 1 + 12 + 1);
+    EXPECT_EQ(red->actions()[3]->text(), "brighter");
+    EXPECT_EQ(red->actions()[3]->data().toList(), (QVariantList {0, 0, 0, -25, 0, 0, -42, 0, 0}));
+    // The tables: twelve-colour red differs, an unknown column gives column 0's table.
+    EXPECT_EQ(CqvFilterInterfaceSCC::builtInPresets(1, 0)[0].values[4], -15);
+    EXPECT_EQ(CqvFilterInterfaceSCC::builtInPresets(1, 6)[4].values[5], 10);
+    EXPECT_EQ(CqvFilterInterfaceSCC::builtInPresets(0, 3)[7].values[5], 15);
+    EXPECT_EQ(CqvFilterInterfaceSCC::builtInPresets(0, 9)[0].title, "brighter");
+    EXPECT_TRUE(CqvFilterInterfaceSCC::builtInPresets(1, 5).back().title.isEmpty());
+    EXPECT_EQ(CqvFilterInterfaceSCC::builtInPresets(1, 5).size(), 1u);
+    presets.clear();
+}
+
+TEST(FilterInterfaceSCC, PresetActionsAreOneUndoStepEach)
+{
+    CqvSingleton<CqvFilterOptions>::instance().getSCCPresets().clear();
+    SccPanel p;
+    QMenu* yellow = columnButton(p.widget.get(), 0, 1)->menu();
+    p.filter.setHslCell(0, 1, 0, 15);
+    ASSERT_TRUE(editCell(p.panel, 0, 1, 0, 80));
+    ASSERT_TRUE(editCell(p.panel, 0, 1, 5, 25));
+    // A plain click first: the modifiers of an earlier test's clicks must not extend the choice.
+    QTest::mouseClick(p.led(0, 3), Qt::LeftButton);
+    QSignalSpy undo(p.panel, SIGNAL(signalPrepareUndoFilter(QString, CqvParameterSet, CqvParameterSet)));
+    QSignalSpy updates(p.panel, SIGNAL(signalUpdate()));
+    actionNamed(yellow, "stronger")->trigger();
+    EXPECT_EQ(columnCells(p.filter, 0, 1), (std::vector<int> {0, 0, 0, 0, 0, 25}));
+    EXPECT_EQ(p.filter.getCurrentColumn(0), 1);
+    EXPECT_EQ(p.locks(0), (std::vector<int> {1}));
+    EXPECT_EQ(undo.count(), 1);
+    // Only the red cell changed; the yellow one already held 25.
+    EXPECT_EQ(updates.count(), 1);
+
+    // Reset Color clears the cells but keeps the column's hue.
+    ASSERT_TRUE(editCell(p.panel, 0, 1, 2, -60));
+    undo.clear();
+    actionNamed(yellow, "Reset Color")->trigger();
+    EXPECT_EQ(columnCells(p.filter, 0, 1), (std::vector<int>(6, 0)));
+    EXPECT_EQ(p.filter.hslCell(0, 1, 0), 15);
+    EXPECT_EQ(undo.count(), 1);
+}
+
+TEST(FilterInterfaceSCC, SavedPresetsAreOfferedAtOnceAndKeptByTheOptions)
+{
+    CqvFilterOptions& options = CqvSingleton<CqvFilterOptions>::instance();
+    options.getSCCPresets().clear();
+    SccPanel p;
+    QMenu* green = columnButton(p.widget.get(), 0, 2)->menu();
+    const int before = green->actions().size();
+    for (int y = 0; y < 6; ++y) ASSERT_TRUE(editCell(p.panel, 0, 2, y, 10 * y - 20));
+    QSignalSpy undo(p.panel, SIGNAL(signalPrepareUndoFilter(QString, CqvParameterSet, CqvParameterSet)));
+    // Saved twice under one title: two entries, two new menu items.
+    for (int i = 0; i < 2; ++i) {
+        answerTextDialog("leaf <tone> & \"more\"");
+        actionNamed(green, "Save Preset")->trigger();
+    }
+    // Cancelled or empty: nothing saved, yet each is an undo step.
+    answerTextDialog(nullptr);
+    actionNamed(green, "Save Preset")->trigger();
+    answerTextDialog("");
+    actionNamed(green, "Save Preset")->trigger();
+    EXPECT_EQ(undo.count(), 4);
+    ASSERT_EQ(options.getSCCPresets().size(), 2);
+    const SqvSCCPreset saved = options.getSCCPresets()[0];
+    EXPECT_EQ(saved.matrixIndex, 0);
+    EXPECT_EQ(saved.column, 2);
+    EXPECT_EQ(std::vector<int>(saved.values, saved.values + 6), (std::vector<int> {-20, -10, 0, 10, 20, 30}));
+    ASSERT_EQ(green->actions().size(), before + 2);
+    EXPECT_EQ(green->actions().back()->data().toList(), (QVariantList {0, 0, 2, -20, -10, 0, 10, 20, 30}));
+
+    // The saved preset applies, and a new menu of that column offers it.
+    actionNamed(green, "Reset Color")->trigger();
+    green->actions().back()->trigger();
+    EXPECT_EQ(columnCells(p.filter, 0, 2), (std::vector<int> {-20, -10, 0, 10, 20, 30}));
+    std::unique_ptr<QMenu> fresh(p.panel->createColumnPresetMenu(0, 2));
+    EXPECT_EQ(fresh->actions().size(), before + 2);
+
+    // The options write them to "SCCPresets.xml", which xmllint accepts, and read them back.
+    ASSERT_TRUE(options.saveOptions());
+    const QString file = CqvFilterOptions::userPrefsFolder() + "/SCCPresets.xml";
+    ASSERT_TRUE(QFileInfo::exists(file));
+    QProcess lint;
+    lint.start("xmllint", {"--noout", file});
+    ASSERT_TRUE(lint.waitForFinished(10000));
+    EXPECT_EQ(lint.exitCode(), 0) << lint.readAllStandardError().toStdString();
+    options.getSCCPresets().clear();
+    options.loadOptions();
+    ASSERT_EQ(options.getSCCPresets().size(), 2);
+    EXPECT_TRUE(options.getSCCPresets()[1] == saved);
+    options.getSCCPresets().clear();
+    QFile::remove(file);
+}
+
+TEST(FilterInterfaceSCC, RendersAColumnPresetMenuAndTheHslGradients)
+{
+    CqvSingleton<CqvFilterOptions>::instance().getSCCPresets().clear();
+    SccPanel p;
+    p.panel->slotPerformAction(kId, pixelRequest(0.95f, 0.3f, 0.2f));
+    const int column = p.filter.getCurrentColumn(0);
+    setLocks(p.filter, 0, {column});
+    ASSERT_TRUE(moveSlider(p.panel, 0, 2 * column, 0, 60));
+    ASSERT_TRUE(moveSlider(p.panel, 0, 2 * column, 1, 30));
+    p.widget->adjustSize();
+    QApplication::processEvents();
+    QToolButton* button = columnButton(p.widget.get(), 0, column);
+    QMenu* menu = button->menu();
+    menu->popup(button->mapToGlobal(QPoint(0, button->height())));
+    QApplication::processEvents();
+    QPixmap picture = p.widget->grab();
+    {
+        QPainter painter(&picture);
+        painter.drawPixmap(button->mapTo(p.widget.get(), QPoint(0, button->height())), menu->grab());
+    }
+    menu->hide();
+    for (const char* folder : {"/screens", "/renders/panels-3"}) {
+        const QString dir = QStringLiteral(QV_SCREENS_DIR "/..") + QLatin1String(folder);
+        QDir().mkpath(dir);
+        EXPECT_TRUE(picture.save(dir + "/scc-presets.png"));
+    }
 }
