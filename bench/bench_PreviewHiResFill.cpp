@@ -1,7 +1,7 @@
 // A zoomed view of 2560 x 1440 filled from the 6000 x 4000 16-bit RGB high-resolution preview:
-// the preview area cuts the block under the view (3413 x 1920 hi-res pixels), scales it with
-// Lanczos 3 and merges it into the preview. In the same run, where OpenCV is installed, its
-// resize (INTER_LANCZOS4) of the same block to the same size; "ratio" is ours over OpenCV's,
+// the preview area scales the block under the view (3413 x 1920 hi-res pixels) with Lanczos 3
+// straight from the high-resolution bitmap into the preview's rows. In the same run, where OpenCV is
+// installed, its resize (INTER_LANCZOS4) of the same block to the same size; "ratio" is ours over OpenCV's,
 // both at their default thread counts.
 #include "Dialog/Velmora/qvPreviewArea.h"
 #include "Image/qvBitmapT.h"

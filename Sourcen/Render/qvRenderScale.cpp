@@ -305,14 +305,26 @@ bool verticalOutputRow(const CqvBitmapT<P>& output, int y, const CqvContribution
     return true;
 }
 
-// Stored row y of the source (columns -23 to width + 22) as floats; false when the row cannot be
-// reached (a file-mapped window that fails).
-template<class P>
-bool sourceRowToFloats(const CqvBitmapT<P>& source, int y, float* out)
+// The rows and columns of the source that a render reads: the whole image with its stored
+// border, or a block inside the image and nothing around it (mirrored tables never reach past
+// a block's edges).
+struct SqvSourceRows
 {
-    const CqvSmartPixelPointer<P> row = source.getLineRef(y);
+    int top = 0, left = 0, width = 0;
+    // Stored columns read left and right of the row.
+    int border = qvBitmapBorder;
+};
+
+// Row y of the source's rows (its stored columns from -23 on, or the block's columns placed
+// from column 0 on) as floats; false when the row cannot be reached (a file-mapped window that
+// fails).
+template<class P>
+bool sourceRowToFloats(const CqvBitmapT<P>& source, const SqvSourceRows& rows, int y, float* out)
+{
+    const CqvSmartPixelPointer<P> row = source.getLineRef(rows.top + y);
     if (row.isNull()) return false;
-    rowToFloats(row.get() - qvBitmapBorder, source.getWidth() + 2 * qvBitmapBorder, out);
+    rowToFloats(row.get() + rows.left - rows.border, rows.width + 2 * rows.border,
+        out + (qvBitmapBorder - rows.border) * lanesOf<P::channels>());
     return true;
 }
 
@@ -368,6 +380,12 @@ void CqvRenderScale::reset()
     mHorizontalWeights = nullptr;
     mVerticalWeights = nullptr;
     mStopFlag = nullptr;
+    mHasSourceBlock = false;
+}
+
+CqvRectT<int> CqvRenderScale::sourceExtent(const CqvBitmapBase& source) const
+{
+    return mHasSourceBlock ? mSourceBlock : CqvRectT<int>(0, 0, source.getWidth(), source.getHeight());
 }
 
 bool CqvRenderScale::checkTables(
@@ -377,9 +395,16 @@ bool CqvRenderScale::checkTables(
         qvDebug("%s : Error: bitmap without storage!", caller);
         return false;
     }
-    const int64_t sourceWidth = source.getWidth(), sourceHeight = source.getHeight();
+    const CqvRectT<int> extent = sourceExtent(source);
+    if (mHasSourceBlock
+        && (extent.left < 0 || extent.top < 0 || extent.right > source.getWidth()
+            || extent.bottom > source.getHeight() || !extent.hasArea())) {
+        qvDebug("%s : Error: the source block does not lie inside the source!", caller);
+        return false;
+    }
+    const int64_t sourceWidth = extent.width(), sourceHeight = extent.height();
     const int outputHeight = output.getHeight();
-    const int64_t sourceOffset = source.getTotalLinkOffset();
+    const int64_t sourceOffset = mHasSourceBlock ? 0 : source.getTotalLinkOffset();
     const int outputOffset = output.getTotalLinkOffset();
     if (mHorizontalWeights->size() != size_t(output.getWidth())) {
         qvDebug("%s : Error: horizontal weights do not fit the output width!", caller);
@@ -414,17 +439,26 @@ bool CqvRenderScale::renderBitmapT(const CqvBitmapT<P>& source, CqvBitmapT<P>& o
 {
     constexpr int C = P::channels;
     constexpr int L = lanesOf<C>();
-    const int sourceWidth = source.getWidth(), sourceHeight = source.getHeight();
+    const CqvRectT<int> extent = sourceExtent(source);
+    const int sourceWidth = extent.width(), sourceHeight = extent.height();
     const int outputWidth = output.getWidth(), outputHeight = output.getHeight();
-    if (sourceWidth == outputWidth && sourceHeight == outputHeight)
-        return output.setBlock(CqvPointT<int>(0, 0), &source);
+    if (sourceWidth == outputWidth && sourceHeight == outputHeight) {
+        if (!mHasSourceBlock) return output.setBlock(CqvPointT<int>(0, 0), &source);
+        const std::unique_ptr<CqvBitmapBase> block(source.getBlock(extent, 0));
+        return block && output.setBlock(CqvPointT<int>(0, 0), block.get());
+    }
     if (!checkTables(source, output, "CqvRenderScale::renderBitmapT")) return false;
+    SqvSourceRows sourceRows;
+    sourceRows.top = extent.top;
+    sourceRows.left = extent.left;
+    sourceRows.width = sourceWidth;
+    sourceRows.border = mHasSourceBlock ? 0 : qvBitmapBorder;
 
     // The intermediate holds the source rows -r to h + r - 1 resampled along the width, in one
     // block per strip of the first pass, each allocated (and first touched) by its strip's
     // thread: blocks of a few megabytes come back from the heap on the next call instead of
     // being faulted in page by page again. Rows further out in the border read as 0.
-    const int radius = source.getFilterRadius();
+    const int radius = mHasSourceBlock ? 0 : source.getFilterRadius();
     const int64_t rowSamples = int64_t(outputWidth) * C;
     const int threads = stripThreadCount();
     const QList<QPair<int, int>> strips = rowStrips(-radius, sourceHeight + radius, threads);
@@ -462,7 +496,7 @@ bool CqvRenderScale::renderBitmapT(const CqvBitmapT<P>& source, CqvBitmapT<P>& o
                     const float* sources[4];
                     float* outs[4];
                     for (int i = 0; i < 4; ++i) {
-                        if (!sourceRowToFloats(source, y + i, floats.get() + i * floatsPerRow)) {
+                        if (!sourceRowToFloats(source, sourceRows, y + i, floats.get() + i * floatsPerRow)) {
                             unreachable = true;
                             return;
                         }
@@ -474,7 +508,7 @@ bool CqvRenderScale::renderBitmapT(const CqvBitmapT<P>& source, CqvBitmapT<P>& o
                     continue;
                 }
             }
-            if (!sourceRowToFloats(source, y, floats.get())) {
+            if (!sourceRowToFloats(source, sourceRows, y, floats.get())) {
                 unreachable = true;
                 return;
             }
@@ -495,7 +529,7 @@ bool CqvRenderScale::renderBitmapT(const CqvBitmapT<P>& source, CqvBitmapT<P>& o
 
     const CqvWeightTable& vertical = *mVerticalWeights;
     const int outputOffset = output.getTotalLinkOffset();
-    const int64_t sourceOffset = source.getTotalLinkOffset();
+    const int64_t sourceOffset = mHasSourceBlock ? 0 : source.getTotalLinkOffset();
     uint32_t longest = 0;
     int64_t widest = 0;
     verticalExtent(vertical, outputOffset, outputHeight, longest, widest);
@@ -525,6 +559,11 @@ bool CqvRenderScale::renderBitmapInPlaceT(const CqvBitmapT<P>& source, CqvBitmap
     constexpr int C = P::channels;
     constexpr int L = lanesOf<C>();
     using Sample = typename P::SampleType;
+    if (mHasSourceBlock) {
+        qvDebug(
+            "CqvRenderScale::renderBitmapInPlaceT : Error: the low-memory form reads whole sources only!");
+        return false;
+    }
     const int sourceWidth = source.getWidth(), sourceHeight = source.getHeight();
     const int outputWidth = destination.getWidth(), outputHeight = destination.getHeight();
     if (sourceWidth == outputWidth && sourceHeight == outputHeight)
@@ -556,13 +595,15 @@ bool CqvRenderScale::renderBitmapInPlaceT(const CqvBitmapT<P>& source, CqvBitmap
     }
     std::fill(ringTags.get(), ringTags.get() + ringRows, INT64_MIN);
     const CqvWeightTable& horizontal = *mHorizontalWeights;
+    SqvSourceRows wholeRows;
+    wholeRows.width = sourceWidth;
     bool unreachable = false;
     auto sourceRow = [&](int64_t y) -> const Sample* {
         if (y < -radius || y >= sourceHeight + radius) return zeroRow.get();
         const int64_t slot = ((y % ringRows) + ringRows) % ringRows;
         Sample* kept = ring.get() + slot * rowSamples;
         if (ringTags[slot] != y) {
-            if (!sourceRowToFloats(source, int(y), floats.get())) {
+            if (!sourceRowToFloats(source, wholeRows, int(y), floats.get())) {
                 unreachable = true;
                 return zeroRow.get();
             }

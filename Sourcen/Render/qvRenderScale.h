@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Image/qvRectT.h"
 #include "Render/qvContributionList.h"
 #include "Render/qvRenderBase.h"
 
@@ -41,16 +42,29 @@ public:
         mHorizontalWeights = horizontal;
         mVerticalWeights = vertical;
     }
+    // renderBitmap reads only this block of the first input, which must lie inside its image
+    // rows and columns, and scales it as it would scale the copy getBlock(block, 0) gives; the
+    // tables then describe the block. Null: the whole input.
+    void setSourceBlock(const CqvRectT<int>* block)
+    {
+        mHasSourceBlock = block != nullptr;
+        if (block) mSourceBlock = *block;
+    }
     // When the flag becomes true the rendering stops at its next check and reports failure;
     // null: never stopped.
     void setStopFlag(const std::atomic<bool>* stop) { mStopFlag = stop; }
 
 private:
-    // False, with a log line naming `caller`, when the tables do not fit the two bitmaps.
+    // False, with a log line naming `caller`, when the tables do not fit the two bitmaps (the
+    // source's block when one is set).
     bool checkTables(const CqvBitmapBase& source, const CqvBitmapBase& output, const char* caller) const;
+    // The part of the source that renderBitmap reads: the block, or the whole image.
+    CqvRectT<int> sourceExtent(const CqvBitmapBase& source) const;
     bool isStopped() const { return mStopFlag && mStopFlag->load(std::memory_order_relaxed); }
 
     const CqvWeightTable* mHorizontalWeights = nullptr;
     const CqvWeightTable* mVerticalWeights = nullptr;
     const std::atomic<bool>* mStopFlag = nullptr;
+    bool mHasSourceBlock = false;
+    CqvRectT<int> mSourceBlock;
 };

@@ -21,6 +21,22 @@ CqvSizeT<int> fitToAspect(const CqvSizeT<int>& source, const CqvSizeT<int>& want
     if (heightForWidth > wanted.height) fitted.width = int(widthForHeight);
     return fitted;
 }
+
+// The kernel of the interpolation id with its tables from the source's to the wanted size;
+// null when there is none or the sizes are below 2.
+std::unique_ptr<CqvInterpolationBase> kernelFor(
+    const CqvSizeT<int>& sourceSize, const CqvSizeT<int>& size, bool nyquistCorrection, int interpolationId)
+{
+    std::unique_ptr<CqvInterpolationBase> kernel(CqvInterpolationBase::create(interpolationId));
+    if (!kernel) return nullptr;
+    if (sourceSize.width < 2 || sourceSize.height < 2 || size.width < 2 || size.height < 2) return nullptr;
+    if (!kernel->computeHorizontalWeights(
+            uint64_t(sourceSize.width), uint64_t(size.width), nyquistCorrection, true)
+        || !kernel->computeVerticalWeights(
+            uint64_t(sourceSize.height), uint64_t(size.height), nyquistCorrection, true))
+        return nullptr;
+    return kernel;
+}
 } // namespace
 
 CqvBitmapBase* scaleBitmapWithKernel(const CqvBitmapBase* source, CqvSizeT<int> wantedSize,
@@ -28,17 +44,11 @@ CqvBitmapBase* scaleBitmapWithKernel(const CqvBitmapBase* source, CqvSizeT<int> 
 {
     if (!source) return nullptr;
     try {
-        std::unique_ptr<CqvInterpolationBase> kernel(CqvInterpolationBase::create(interpolationId));
-        if (!kernel) return nullptr;
         const CqvSizeT<int> sourceSize = source->getSize();
         const CqvSizeT<int> size = keepAspectRatio ? fitToAspect(sourceSize, wantedSize) : wantedSize;
-        if (sourceSize.width < 2 || sourceSize.height < 2 || size.width < 2 || size.height < 2)
-            return nullptr;
-        if (!kernel->computeHorizontalWeights(
-                uint64_t(sourceSize.width), uint64_t(size.width), nyquistCorrection, true)
-            || !kernel->computeVerticalWeights(
-                uint64_t(sourceSize.height), uint64_t(size.height), nyquistCorrection, true))
-            return nullptr;
+        const std::unique_ptr<CqvInterpolationBase> kernel
+            = kernelFor(sourceSize, size, nyquistCorrection, interpolationId);
+        if (!kernel) return nullptr;
         std::unique_ptr<CqvBitmapBase> scaled(source->createEmptyCopy());
         if (!scaled) return nullptr;
         // As they are: a source without a resolution gives a copy without one.
@@ -56,5 +66,29 @@ CqvBitmapBase* scaleBitmapWithKernel(const CqvBitmapBase* source, CqvSizeT<int> 
     } catch (const std::bad_alloc&) {
         qvDebug("scaleBitmapWithKernel : Error: not enough memory!");
         return nullptr;
+    }
+}
+
+bool scaleBlockWithKernelInto(const CqvBitmapBase* source, const CqvRectT<int>& block, CqvBitmapBase* target,
+    bool nyquistCorrection, int interpolationId, int threadCount)
+{
+    if (!source || !target || source->getPixelTypeId() != target->getPixelTypeId()
+        || source->getColorMode() != target->getColorMode())
+        return false;
+    if (block.left < 0 || block.top < 0 || block.right > source->getWidth()
+        || block.bottom > source->getHeight())
+        return false;
+    try {
+        const std::unique_ptr<CqvInterpolationBase> kernel
+            = kernelFor(block.size(), target->getSize(), nyquistCorrection, interpolationId);
+        if (!kernel) return false;
+        CqvRenderScale renderer;
+        renderer.setThreadCount(threadCount);
+        renderer.setWeights(kernel->getWeights(0), kernel->getWeights(1));
+        renderer.setSourceBlock(&block);
+        return renderer.renderBitmap({source}, target);
+    } catch (const std::bad_alloc&) {
+        qvDebug("scaleBlockWithKernelInto : Error: not enough memory!");
+        return false;
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Image/qvRectT.h"
 #include "Image/qvSizeT.h"
 
 class CqvBitmapBase;
@@ -11,3 +12,12 @@ class CqvBitmapBase;
 // The source is only read. threadCount as CqvRenderBase::setThreadCount (0: ideal).
 CqvBitmapBase* scaleBitmapWithKernel(const CqvBitmapBase* source, CqvSizeT<int> wantedSize,
     bool nyquistCorrection, bool keepAspectRatio, int interpolationId, int threadCount = 0);
+
+// The block `block` of source (inside its image) scaled to the whole of `target`, which has the
+// source's pixel type and colour mode: the same pixels as scaleBitmapWithKernel of
+// source->getBlock(block, 0) to the target's size, written with setBlock, without copying the
+// block out or the result in. Only the target's pixels change. False when the sizes, the pixel
+// types or the block do not allow it, or the rendering fails (the target may then be partly
+// written).
+bool scaleBlockWithKernelInto(const CqvBitmapBase* source, const CqvRectT<int>& block, CqvBitmapBase* target,
+    bool nyquistCorrection, int interpolationId, int threadCount = 0);

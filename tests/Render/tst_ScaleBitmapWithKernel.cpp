@@ -1,6 +1,7 @@
 #include "Render/qvScaleBitmapWithKernel.h"
 
 #include "Image/qvBitmapT.h"
+#include "Image/qvRectT.h"
 #include "Render/qvInterpolationBase.h"
 #include "Render/qvRenderScaleThread.h"
 
@@ -104,6 +105,85 @@ TEST(ScaleBitmapWithKernel, RefusesShortLengthsAndUnknownKernels)
         "qvDebug: CqvInterpolationBase::create : Error: Unknown interpolation algorithm!"));
     auto twoFloats = NqvTestBitmaps::makeBitmap<F2>(10, 10, EqvColorMode_GrayIR);
     EXPECT_EQ(scaleBitmapWithKernel(twoFloats.get(), CqvSizeT<int>(5, 5), true, false, 4), nullptr);
+}
+
+namespace {
+// A block of a patterned source scaled straight into a target (prefilled with another pattern)
+// and the same block copied out, scaled and written in: byte for byte the same image.
+template<class P>
+void expectBlockScaledLikeItsCopy(EqvColorMode mode, const CqvSizeT<int>& sourceSize, const CqvRect& block,
+    const CqvSizeT<int>& size, int id)
+{
+    auto source = patterned<P>(sourceSize.width, sourceSize.height, mode, 3);
+    auto target = patterned<P>(size.width, size.height, mode, 9);
+    ASSERT_TRUE(scaleBlockWithKernelInto(source.get(), block, target.get(), false, id));
+    Bitmap copy(source->getBlock(block, 0));
+    ASSERT_TRUE(copy);
+    Bitmap scaled(scaleBitmapWithKernel(copy.get(), size, false, false, id));
+    ASSERT_TRUE(scaled);
+    auto expected = patterned<P>(size.width, size.height, mode, 9);
+    ASSERT_TRUE(expected->setBlock(CqvPointT<int>(0, 0), scaled.get()));
+    EXPECT_TRUE(sameImage(*expected, *target));
+}
+} // namespace
+
+TEST(ScaleBitmapWithKernel, ABlockScaledStraightIntoATargetGivesTheBytesOfItsScaledCopy)
+{
+    struct Case
+    {
+        const char* what;
+        CqvRect block;
+        CqvSizeT<int> size;
+        int id;
+    };
+    // Over a 300 x 200 source: inner blocks reduced and enlarged, blocks on every edge (their
+    // reflection must stay inside the block, not reach the source's border), the whole source.
+    const Case cases[] = {{"inner, reduced", CqvRect(37, 21, 37 + 171, 21 + 96), CqvSizeT<int>(128, 72), 4},
+        {"inner, enlarged", CqvRect(100, 50, 140, 80), CqvSizeT<int>(97, 61), 4},
+        {"top left corner", CqvRect(0, 0, 90, 70), CqvSizeT<int>(40, 30), 4},
+        {"bottom right corner", CqvRect(210, 130, 300, 200), CqvSizeT<int>(55, 41), 4},
+        {"a band of whole rows", CqvRect(0, 60, 300, 100), CqvSizeT<int>(150, 20), 4},
+        {"the whole source", CqvRect(0, 0, 300, 200), CqvSizeT<int>(111, 77), 4},
+        {"equal size copies", CqvRect(20, 30, 60, 50), CqvSizeT<int>(40, 20), 4},
+        {"bicubic", CqvRect(10, 10, 200, 150), CqvSizeT<int>(70, 50), 12}};
+    const CqvSizeT<int> source(300, 200);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            SCOPED_TRACE("RGB16");
+            expectBlockScaledLikeItsCopy<RGB16>(EqvColorMode_RGB, source, c.block, c.size, c.id);
+        }
+        {
+            SCOPED_TRACE("G8");
+            expectBlockScaledLikeItsCopy<G8>(EqvColorMode_Gray, source, c.block, c.size, c.id);
+        }
+        {
+            SCOPED_TRACE("RGBA16");
+            expectBlockScaledLikeItsCopy<RGBA16>(EqvColorMode_RGBIR, source, c.block, c.size, c.id);
+        }
+        {
+            SCOPED_TRACE("F4");
+            expectBlockScaledLikeItsCopy<F4>(EqvColorMode_RGBIR, source, c.block, c.size, c.id);
+        }
+    }
+}
+
+TEST(ScaleBitmapWithKernel, ABlockIsScaledStraightOnlyInsideItsSourceAndIntoItsPixelType)
+{
+    auto source = patterned<RGB16>(100, 80, EqvColorMode_RGB);
+    auto target = patterned<RGB16>(30, 20, EqvColorMode_RGB, 5);
+    auto other = patterned<G16>(30, 20, EqvColorMode_Gray);
+    const auto before = patterned<RGB16>(30, 20, EqvColorMode_RGB, 5);
+    const CqvRect outside[] = {CqvRect(-1, 0, 50, 40), CqvRect(0, -1, 50, 40), CqvRect(60, 0, 101, 40),
+        CqvRect(0, 50, 40, 81), CqvRect(10, 10, 11, 40)};
+    for (const CqvRect& block : outside) {
+        EXPECT_FALSE(scaleBlockWithKernelInto(source.get(), block, target.get(), false, 4))
+            << block.left << "," << block.top << "," << block.right << "," << block.bottom;
+    }
+    EXPECT_FALSE(scaleBlockWithKernelInto(source.get(), CqvRect(0, 0, 50, 40), other.get(), false, 4));
+    EXPECT_FALSE(scaleBlockWithKernelInto(nullptr, CqvRect(0, 0, 50, 40), target.get(), false, 4));
+    EXPECT_FALSE(scaleBlockWithKernelInto(source.get(), CqvRect(0, 0, 50, 40), nullptr, false, 4));
+    EXPECT_TRUE(sameImage(*before, *target));
 }
 
 // The renderer against a slow double-precision resampling straight from the kernel values.

@@ -181,6 +181,14 @@ public:
     // signalInBitmapBlockChanged. In document-feeder mode the block goes into the feeder's
     // bitmap and nothing is signalled. Nothing happens while the 100 % preview is shown.
     void setBitmapBlock(const CqvBitmapBase* block, const CqvRect& rect, const QPair<double, double>& resolution);
+    // The high-resolution preview's block (inside it) scaled with Lanczos 3 to the whole preview
+    // straight into the preview's rows: the pixels, header and signals that setBitmapBlock of
+    // the scaled copy gives, without copying the block out or the result in. False where this
+    // road does not serve (document-feeder mode, no preview of its size yet, another pixel type)
+    // or the scaling fails, which may leave the preview partly written.
+    bool setBitmapFromHiResBlock(const CqvRect& block);
+    // The frames hear of preview rows that became valid (not during the overview run).
+    void announceInBitmapBand(const CqvRect& band);
     // Block copies with a border; null without the bitmap. Owned by the caller.
     CqvBitmapBase* getInBitmapBlock(const CqvRect& rect, int border) const;
     CqvBitmapBase* getIRBitmapBlock(const CqvRect& rect, int border) const;

@@ -3,6 +3,8 @@
 #include "Dialog/Velmora/qvPreviewArea.h"
 #include "Image/qvPixelT.h"
 #include "Options/qvFilterOptions.h"
+#include "Render/qvInterpolationBase.h"
+#include "Render/qvScaleBitmapWithKernel.h"
 #include "Scan/qvScanFrame.h"
 
 #include <QtCore/QMutexLocker>
@@ -200,11 +202,43 @@ void CqvPreviewArea::setBitmapBlock(
         if (band.bottom <= band.top || band.width() < 1) return;
         mInBitmapValidRegion |= regionOf(band);
     }
+    announceInBitmapBand(band);
+}
+
+void CqvPreviewArea::announceInBitmapBand(const CqvRect& band)
+{
     // While the preview manager runs through its overview queue the preview is only the
     // source's thumbnail; the frames need not render it.
     if (mOverviewRunActive) return;
     queueUpdateRequest(band);
     emit signalInBitmapBlockChanged(band);
+}
+
+bool CqvPreviewArea::setBitmapFromHiResBlock(const CqvRect& block)
+{
+    if (mPreview100Shown) return true;
+    if (mADFMode) return false;
+    CqvRect band;
+    {
+        QReadLocker hiResLocker(&mHiResLock);
+        const CqvBitmapBase* hiRes = mInBitmapHiRes.get();
+        QMutexLocker locker(&mInBitmapMutex);
+        if (!hiRes || !mInBitmap || mInBitmap->getSize() != mInBitmapSize) return false;
+        if (!scaleBlockWithKernelInto(hiRes, block, mInBitmap.get(), false, EqvInterpolation_Lanczos3))
+            return false;
+        // The header the scaled copy brings along when setBitmapBlock writes it.
+        const CqvPointD origin = hiRes->getHead().pixelToPhysical(CqvPointT<int>(block.left, block.top));
+        mInBitmap->setOrigin(qMakePair(origin.x, origin.y));
+        mInBitmap->setGamma(hiRes->getGamma());
+        mInBitmap->setResolution(
+            qMakePair(hiRes->getResolutionX() * (double(mInBitmapSize.width) / block.width()),
+                hiRes->getResolutionY() * (double(mInBitmapSize.height) / block.height())));
+        mInBitmap->setIptc(hiRes->getIptc());
+        band = validBand(CqvRect(0, 0, mInBitmapSize.width, mInBitmapSize.height), mInBitmapSize.height);
+        mInBitmapValidRegion |= regionOf(band);
+    }
+    announceInBitmapBand(band);
+    return true;
 }
 
 CqvBitmapBase* CqvPreviewArea::getInBitmapBlock(const CqvRect& rect, int border) const

@@ -222,7 +222,7 @@ bool CqvPreviewArea::loadVisibleAreaFromCache(bool exact)
 
 bool CqvPreviewArea::fillVisibleAreaFromHiRes(bool force)
 {
-    std::unique_ptr<CqvBitmapBase> scaled;
+    CqvRect meet;
     {
         QReadLocker locker(&mHiResLock);
         const CqvBitmapBase* hiRes = mInBitmapHiRes.get();
@@ -243,15 +243,25 @@ bool CqvPreviewArea::fillVisibleAreaFromHiRes(bool force)
         const CqvRect valid = fromRegionRect(validBounds);
         const CqvRect wanted(int(std::lround((v.left - o.first) * sx)), int(std::lround((v.top - o.second) * sy)),
             int(std::lround((v.right - o.first) * sx)), int(std::lround((v.bottom - o.second) * sy)));
-        const CqvRect meet = valid.clip(wanted);
+        meet = valid.clip(wanted);
         if (validBounds.isEmpty() || meet.isEmpty()) return false;
-        std::unique_ptr<CqvBitmapBase> block(hiRes->getBlock(meet, 0));
+    }
+    // The Lanczos tables need two pixels each way, in the block and in the preview.
+    if (meet.width() < 2 || meet.height() < 2 || mInBitmapSize.width < 2 || mInBitmapSize.height < 2)
+        return false;
+    mInBitmapFromStore = mInBitmapFromHiRes = true;
+    loadVisibleAreaFromCache(false);
+    // Straight into the preview's rows; where that does not serve, through a scaled copy.
+    if (setBitmapFromHiResBlock(meet)) return true;
+    std::unique_ptr<CqvBitmapBase> scaled;
+    {
+        QReadLocker locker(&mHiResLock);
+        if (!mInBitmapHiRes) return false;
+        std::unique_ptr<CqvBitmapBase> block(mInBitmapHiRes->getBlock(meet, 0));
         if (!block) return false;
         scaled.reset(scaleBitmapWithKernel(block.get(), mInBitmapSize, false, false, EqvInterpolation_Lanczos3));
     }
     if (!scaled) return false;
-    mInBitmapFromStore = mInBitmapFromHiRes = true;
-    loadVisibleAreaFromCache(false);
     setBitmapBlock(scaled.get(), CqvRect(0, 0, mInBitmapSize.width, mInBitmapSize.height), qMakePair(0.0, 0.0));
     return true;
 }

@@ -4,6 +4,8 @@
 #include "Base/qvParameterSet.h"
 #include "Base/qvXmlParameterSet.h"
 #include "Dialog/Velmora/qvPreviewSaver.h"
+#include "Render/qvInterpolationBase.h"
+#include "Render/qvScaleBitmapWithKernel.h"
 #include "qvFrameListTestSupport.h"
 #include "qvPreviewTestSupport.h"
 #include "qvPreviewWidgetTestSupport.h"
@@ -282,6 +284,51 @@ TEST_F(PreviewAreaStoredPreview, aCoarserHighResolutionPreviewFillsAZoomedViewOn
     std::unique_ptr<CqvBitmapBase> copy(area.getHiResPreview());
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->getSize(), CqvSizeT<int>(100, 100));
+}
+
+TEST_F(PreviewAreaStoredPreview, aViewFilledFromTheHighResolutionPreviewHasTheBytesOfItsScaledBlock)
+{
+    // 400 dpi over the whole inch.
+    storePair(plain + "Hi", CqvRectD(0, 0, 1, 1), 400, 400.0);
+    ASSERT_TRUE(area.loadStoredHiResPreview());
+    struct Case
+    {
+        const char* what;
+        CqvRectD visible;
+        CqvSizeT<int> size;
+        CqvRect block;
+    };
+    const Case cases[]
+        = {{"reduced", CqvRectD(0.2, 0.15, 0.7, 0.55), CqvSizeT<int>(150, 120), CqvRect(80, 60, 280, 220)},
+            {"on the bottom right edge", CqvRectD(0.5, 0.6, 1.0, 1.0), CqvSizeT<int>(90, 70),
+                CqvRect(200, 240, 400, 400)},
+            {"enlarged", CqvRectD(0.1, 0.1, 0.2, 0.2), CqvSizeT<int>(100, 100), CqvRect(40, 40, 80, 80)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        area.changeVisibleAreaInches(c.visible);
+        area.resizeInBitmaps(c.size);
+        QSignalSpy changed(&area, &CqvPreviewArea::signalInBitmapBlockChanged);
+        ASSERT_TRUE(area.fillVisibleAreaFromHiRes(true));
+        // The old road: the block copied out, scaled and merged into the preview.
+        std::unique_ptr<CqvBitmapBase> block(area.getHiResBitmapBlock(c.block, 0));
+        ASSERT_TRUE(block);
+        std::unique_ptr<CqvBitmapBase> expected(
+            scaleBitmapWithKernel(block.get(), c.size, false, false, EqvInterpolation_Lanczos3));
+        ASSERT_TRUE(expected);
+        const CqvRect whole(0, 0, c.size.width, c.size.height);
+        std::unique_ptr<CqvBitmapBase> filled(area.getInBitmapBlock(whole, 0));
+        ASSERT_TRUE(filled);
+        EXPECT_EQ(NqvTestBitmaps::allSamplesOf(static_cast<const NqvPreviewTest::Bitmap16&>(*filled)),
+            NqvTestBitmaps::allSamplesOf(static_cast<const NqvPreviewTest::Bitmap16&>(*expected)));
+        // The header the merge took from the scaled copy.
+        EXPECT_EQ(filled->getOrigin(), expected->getOrigin());
+        EXPECT_EQ(filled->getResolutionX(), expected->getResolutionX());
+        EXPECT_EQ(filled->getResolutionY(), expected->getResolutionY());
+        EXPECT_EQ(filled->getGamma(), expected->getGamma());
+        EXPECT_EQ(area.getInBitmapValidRegion(), QRegion(0, 0, c.size.width, c.size.height));
+        ASSERT_EQ(changed.count(), 1);
+        EXPECT_EQ(changed.at(0).at(0).value<CqvRect>(), whole);
+    }
 }
 
 TEST_F(PreviewAreaStoredPreview, withThe100PreviewShownLoadingNeverScans)
