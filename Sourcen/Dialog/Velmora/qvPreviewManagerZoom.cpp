@@ -9,25 +9,14 @@
 #include <cmath>
 
 // The zoom buttons and the zoom scale, the full-screen view and the offset buttons of the
-// overview thumbnails. The preview area's own zoom steps (to the front frame, the 100 % view,
-// the whole area, a given scale) come with its zoom; until then each step logs one line.
+// overview thumbnails. The steps themselves (to the front frame, the 100 % view, the whole
+// area, a given scale) are the preview area's.
 
 namespace {
 // Scales compared with 1 (100 %) count as equal within these bounds.
 constexpr double kBelowOne = 0.999;
 // The whole area is shown when the scale is this close to its scale.
 constexpr double kWholeAreaTolerance = 0.001;
-
-const char* zoomStepName(CqvPreviewManager::EqvZoomStep step)
-{
-    switch (step) {
-    case CqvPreviewManager::EqvZoomStep::ToFrontFrame: return "zoom to the front frame";
-    case CqvPreviewManager::EqvZoomStep::ShowPreview100: return "show the 100 % preview";
-    case CqvPreviewManager::EqvZoomStep::ToWholeArea: return "zoom to the whole area";
-    case CqvPreviewManager::EqvZoomStep::None: break;
-    }
-    return "";
-}
 } // namespace
 
 CqvPreviewManager::EqvZoomStep CqvPreviewManager::chooseZoomStep(
@@ -80,19 +69,31 @@ void CqvPreviewManager::slotZoom(QAction* zoomAction)
 
 void CqvPreviewManager::slotZoom(bool wantZoomIn, bool imageBeingLoaded)
 {
-    const EqvZoomStep step = chooseZoomStep(currentZoomScales(), wantZoomIn, imageBeingLoaded);
+    const SqvZoomScales scales = currentZoomScales();
+    const EqvZoomStep step = chooseZoomStep(scales, wantZoomIn, imageBeingLoaded);
     // A pending rubber-band zoom must not land after the step.
     mPreviewArea.clearZoomRectangle();
-    if (step == EqvZoomStep::None) return;
-    qvDebug(QStringLiteral("CqvPreviewManager::slotZoom: the preview area cannot %1 yet")
-                .arg(QLatin1String(zoomStepName(step))));
+    switch (step) {
+    case EqvZoomStep::ToFrontFrame:
+        mPreviewArea.slotZoomToFrontFrame();
+        break;
+    case EqvZoomStep::ShowPreview100:
+        mPreviewArea.openPreview100(true, true);
+        break;
+    case EqvZoomStep::ToWholeArea:
+        mPreviewArea.resetZoom(scales.wholeArea);
+        break;
+    case EqvZoomStep::None:
+        break;
+    }
+    mPreviewArea.slotDrawScanFrames();
 }
 
 bool CqvPreviewManager::slotSetZoomScale(double scale)
 {
     if (!(scale > 0.0)) return true;
-    qvDebug(QStringLiteral("CqvPreviewManager::slotSetZoomScale: the preview area cannot zoom to %1 yet").arg(scale));
-    // No new prescan is needed for a zoom that did not happen: the area keeps its frames drawn.
+    // A larger scale arms the zoom tool: the user picks the place, and that view is scanned.
+    if (mPreviewArea.zoomToScale(scale)) return false;
     mPreviewArea.clearZoomRectangle();
     mPreviewArea.slotDrawScanFrames();
     return true;
@@ -113,8 +114,7 @@ void CqvPreviewManager::zoomOutForCalibration()
 {
     if (mPreviewArea.isZoomed(0.0)) slotZoom(false, false);
     mPreviewArea.clearZoomRectangle();
-    // The window's frame commands follow what the area shows: until the area can zoom out the
-    // preview may still be zoomed in.
+    // The window's frame commands follow what the area shows.
     if (mPreviewUI) mPreviewUI->setPreviewZoomed(mPreviewArea.isZoomed(0.0));
 }
 

@@ -1797,50 +1797,105 @@ TEST(PreviewManagerZoom, theButtonsStepBetweenTheWholeAreaTheFrontFrameAndItsFul
     }
 }
 
+namespace {
+// The area in a 640 x 480 widget with a front frame of two inches square; false without one.
+bool showTwoInchFrontFrame(CqvPreviewArea& area, CqvPreviewWidget& widget)
+{
+    widget.resize(640, 480);
+    area.setPreviewWidget(&widget);
+    CqvScanFrame* front = area.getFrontFrame();
+    if (!front) return false;
+    front->setAreaInchesFromRect(CqvRectD(1.0, 1.0, 3.0, 3.0));
+    return true;
+}
+} // namespace
+
 TEST_F(PreviewManager, theZoomActionsValueIsAScaleAZoomInOrOutOrNothing)
 {
     std::unique_ptr<CqvPreviewManager> manager = makeManager();
     CqvPreviewArea& area = manager->getPreviewArea();
     CqvPreviewWidget widget;
-    widget.resize(640, 480);
-    area.setPreviewWidget(&widget);
-    CqvScanFrame* front = area.getFrontFrame();
-    ASSERT_NE(front, nullptr);
-    front->setAreaInchesFromRect(CqvRectD(1.0, 1.0, 3.0, 3.0));
+    ASSERT_TRUE(showTwoInchFrontFrame(area, widget));
     const CqvRectD whole = area.getAreaInches();
     const CqvRectD half(whole.left, whole.top, whole.left + whole.width() / 2, whole.top + whole.height() / 2);
+    enum class Lands
+    {
+        Unchanged,
+        FrontFrame,
+        WholeArea
+    };
     struct Case
     {
         const char* name;
         QVariant value;
         bool zoomed;
-        // What the log says of the step; empty: no step at all.
-        const char* logged;
+        Lands lands;
     };
-    const Case cases[] = {{"-3", -3, false, ""}, {"-3 zoomed", -3, true, ""}, {"0", 0, true, ""},
-        {"-4", -4.0, true, ""}, {"not a number", QStringLiteral("in"), false, ""},
-        {"-1", -1, false, "cannot zoom to the front frame yet"},
-        {"-1.5 counts as -1", -1.5, false, "cannot zoom to the front frame yet"},
-        {"-2 zoomed", -2, true, "cannot zoom to the whole area yet"}, {"-2 at the whole area", -2, false, ""},
-        {"1.5", 1.5, false, "cannot zoom to 1.5 yet"}};
+    const Case cases[] = {{"-3", -3, false, Lands::Unchanged}, {"-3 zoomed", -3, true, Lands::Unchanged},
+        {"0", 0, true, Lands::Unchanged}, {"-4", -4.0, true, Lands::Unchanged},
+        {"not a number", QStringLiteral("in"), false, Lands::Unchanged}, {"-1", -1, false, Lands::FrontFrame},
+        {"-1.5 counts as -1", -1.5, false, Lands::FrontFrame}, {"-2 zoomed", -2, true, Lands::WholeArea},
+        {"-2 at the whole area", -2, false, Lands::Unchanged},
+        // Above the current scale the zoom tool waits for the place to zoom into.
+        {"1.5", 1.5, false, Lands::Unchanged}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         area.changeVisibleAreaInches(c.zoomed ? half : whole);
+        const CqvRectD before = area.getVisibleArea();
         ASSERT_LT(area.getZoomScaleOfVisibleArea(false), area.getZoomScaleOfFrontFrame(false));
         QAction action;
         action.setData(c.value);
         CqvLogCapture log;
         manager->slotZoom(&action);
-        const QString text = log.text();
-        if (*c.logged) {
-            EXPECT_TRUE(text.contains(QLatin1String(c.logged))) << text.toStdString();
-        } else {
-            EXPECT_FALSE(text.contains(QLatin1String("CqvPreviewManager::slotZoom"))) << text.toStdString();
-            EXPECT_FALSE(text.contains(QLatin1String("CqvPreviewManager::slotSetZoomScale"))) << text.toStdString();
+        EXPECT_FALSE(log.text().contains(QLatin1String("yet"))) << log.text().toStdString();
+        switch (c.lands) {
+        case Lands::Unchanged:
+            EXPECT_EQ(area.getVisibleArea(), before);
+            break;
+        case Lands::FrontFrame:
+            EXPECT_TRUE(area.isZoomed(0.0));
+            EXPECT_NEAR(area.getZoomScaleOfVisibleArea(false), area.getZoomScaleOfFrontFrame(false), 1e-3);
+            break;
+        case Lands::WholeArea:
+            EXPECT_EQ(area.getVisibleArea(), whole);
+            break;
         }
     }
-    // A scale needs no new prescan while the area cannot zoom to it.
-    EXPECT_TRUE(manager->slotSetZoomScale(2.0));
+    // A scale above the view's arms the zoom tool and needs a new prescan; one below it zooms
+    // out around the view's centre at once.
+    area.changeVisibleAreaInches(half);
+    const double scale = area.getZoomScaleOfVisibleArea(true);
+    EXPECT_FALSE(manager->slotSetZoomScale(scale * 1.5));
+    EXPECT_EQ(area.getVisibleArea(), half);
+    EXPECT_TRUE(manager->slotSetZoomScale(scale * 0.75));
+    EXPECT_NEAR(area.getZoomScaleOfVisibleArea(true), scale * 0.75, 1e-6);
+    area.setPreviewWidget(nullptr);
+}
+
+TEST_F(PreviewManager, theWindowsZoomInAndOutActionsStepBetweenTheWholeAreaAndTheFrontFrame)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    CqvPreviewArea& area = manager->getPreviewArea();
+    CqvPreviewUI* ui = manager->getPreviewUI();
+    ui->init(std::vector<int>());
+    CqvPreviewWidget widget;
+    ASSERT_TRUE(showTwoInchFrontFrame(area, widget));
+    const CqvRectD whole = area.getAreaInches();
+    area.changeVisibleAreaInches(whole);
+    QAction* zoomIn = ui->ui().actionPrescanZoom;
+    QAction* zoomOut = ui->ui().actionPrescanZoomOut;
+    manager->slotZoom(zoomIn);
+    const CqvRectD atFrame = area.getVisibleArea();
+    EXPECT_TRUE(area.isZoomed(0.0));
+    EXPECT_NEAR(area.getZoomScaleOfVisibleArea(false), area.getZoomScaleOfFrontFrame(false), 1e-3);
+    // Without a 100 % bitmap the front frame is the last step in.
+    manager->slotZoom(zoomIn);
+    EXPECT_EQ(area.getVisibleArea(), atFrame);
+    EXPECT_FALSE(area.getPreview100Area().hasArea());
+    manager->slotZoom(zoomOut);
+    EXPECT_EQ(area.getVisibleArea(), whole);
+    manager->slotZoom(zoomOut);
+    EXPECT_EQ(area.getVisibleArea(), whole);
     area.setPreviewWidget(nullptr);
 }
 
