@@ -13,6 +13,11 @@
 
 #include <QtCore/QSignalBlocker>
 #include <QtGui/QColor>
+#include <QtGui/QFont>
+#include <QtGui/QFontDatabase>
+#include <QtGui/QFontMetrics>
+#include <QtGui/QPen>
+#include <QtGui/QRegion>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
 #include <QtGui/QScreen>
@@ -692,4 +697,138 @@ void CqvDensitometer::updateOrientationPicture(bool zoomOnly)
     const CqvScanFrame* front = mPreviewArea ? mPreviewArea->getFrontFrame() : nullptr;
     if (!front) return;
     emit signalZoomPicChanged(QPixmap::fromImage(front->getThumbnail()));
+}
+
+// ---- marker of a fixed point ----
+
+namespace {
+
+struct SqvMarkerRow
+{
+    const char* letter;
+    Qt::GlobalColor colour;
+};
+
+QVector<SqvMarkerRow> markerRows(int colorSystem, bool grey)
+{
+    if (grey) return {{"K", Qt::black}};
+    switch (colorSystem) {
+    case CqvDensitometer::CMY:
+        return {{"C", Qt::cyan}, {"M", Qt::magenta}, {"Y", Qt::yellow}};
+    case CqvDensitometer::LAB:
+        return {{"L", Qt::black}, {"a", Qt::black}, {"b", Qt::black}};
+    case CqvDensitometer::LCH:
+        return {{"L", Qt::black}, {"C", Qt::black}, {"H", Qt::black}};
+    case CqvDensitometer::HSL:
+        return {{"H", Qt::black}, {"S", Qt::black}, {"L", Qt::black}};
+    case CqvDensitometer::CMYK:
+        return {{"C", Qt::cyan}, {"M", Qt::magenta}, {"Y", Qt::yellow}, {"K", Qt::black}, {"+", Qt::black}};
+    default:
+        return {{"R", Qt::red}, {"G", Qt::green}, {"B", Qt::blue}, {"K", Qt::black}};
+    }
+}
+
+} // namespace
+
+int CqvDensitometer::markerFieldWidth() const
+{
+    const int base = mPrecision == 1 ? 5 : 3;
+    if (isGreyFrame()) return base + 1;
+    switch (mColorSystem) {
+    case LAB:
+    case LCH:
+    case HSL:
+        return base;
+    default:
+        // Room for the percent sign or a fifth digit.
+        return base + 1;
+    }
+}
+
+void CqvDensitometer::paintMarker(
+    QPainter& painter, const QPoint& point, QRegion& occupied, bool boxLeft, bool boxAbove) const
+{
+    const bool grey = isGreyFrame();
+    const QVector<SqvMarkerRow> rows = markerRows(mColorSystem, grey);
+    const int n = markerFieldWidth();
+    const SqvDensiReading& reading = mCorr2Reading;
+    const unsigned short r = reading.valid ? reading.red : 0;
+    const unsigned short g = reading.valid ? reading.green : 0;
+    const unsigned short b = reading.valid ? reading.blue : 0;
+    const QStringList values = formatReading(r, g, b, grey);
+    // Mid-grey (3 × 32768) still counts as dark.
+    const bool light = int(r) + int(g) + int(b) > 98304;
+    const QPen outerPen(light ? Qt::white : Qt::black);
+    const QPen innerPen(light ? Qt::black : Qt::white);
+
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    // The named family is missing on many systems; the system's fixed-width font stands in.
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPixelSize(11);
+    painter.setFont(font);
+    const QFontMetrics metrics(font);
+    const QRect x = metrics.boundingRect(QRect(0, 0, 1000, 1000), Qt::AlignLeft, QStringLiteral("X"));
+    const int cw = x.width();
+    const int ch = x.height();
+    const int w = metrics.boundingRect(QRect(0, 0, 1000, 1000), Qt::AlignLeft, QString(n, QLatin1Char('X'))).width();
+    const int bw = cw + w + 9;
+    const int bh = rows.size() * ch + 6;
+    const int px = point.x();
+    const int py = point.y();
+    const int d = boxLeft ? -1 : 1;
+    int c = 15;
+    auto place = [&] {
+        return QRect(boxLeft ? px - c - bw : px + c, boxAbove ? py - 20 - bh : py + 20, bw, bh);
+    };
+    QRect box = place();
+    if (occupied.intersects(box)) {
+        for (const QRect& taken : occupied) {
+            if (!taken.intersects(box)) continue;
+            c += boxLeft ? box.right() - taken.left() : taken.right() - box.left();
+            box = place();
+        }
+    }
+    occupied += box;
+
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(innerPen);
+    painter.drawEllipse(point, 4, 4);
+    painter.setPen(QPen(Qt::gray));
+    painter.drawEllipse(point, 5, 5);
+    painter.setPen(outerPen);
+    painter.drawEllipse(point, 6, 6);
+
+    int dx = 7;
+    int dy = 14;
+    if (!boxAbove) dx = boxLeft ? -12 : 7;
+    else if (boxLeft) dx = -10, dy = -8;
+    else dy = -7;
+    const QString number = QString::number(mNumber);
+    painter.setPen(outerPen);
+    painter.drawText(px + dx, py + dy, number);
+    painter.setPen(innerPen);
+    painter.drawText(px + dx, py + dy, number);
+
+    painter.setPen(QColor(255, 255, 255, 96));
+    painter.setBrush(QColor(192, 192, 192, 128));
+    painter.drawRoundedRect(box, 5, 5, Qt::AbsoluteSize);
+    painter.setPen(Qt::black);
+    painter.setBrush(Qt::NoBrush);
+    for (int i = 0; i < rows.size(); ++i) {
+        const int baseline = box.top() + 13 + 11 * i;
+        painter.setPen(QColor(rows[i].colour));
+        painter.drawText(box.left() + 2, baseline, QString::fromLatin1(rows[i].letter));
+        painter.setPen(Qt::black);
+        painter.drawText(box.left() + cw + 7, baseline, values.value(i).rightJustified(n, QLatin1Char(' ')));
+    }
+
+    const int x0 = px + 6 * d;
+    const int xb = px + d * (bw / 2 + c);
+    const int endY = boxAbove ? py - 20 : py + 20;
+    painter.setPen(Qt::white);
+    painter.drawLine(x0, py + 1, xb + 1, py + 1);
+    painter.drawLine(xb + 1, py + 1, xb + 1, endY);
+    painter.setPen(QPen(Qt::gray));
+    painter.drawLine(x0, py, xb, py);
+    painter.drawLine(xb, py, xb, endY);
 }

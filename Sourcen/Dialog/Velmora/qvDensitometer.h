@@ -21,6 +21,9 @@
 #include <string>
 
 class CqvPreviewArea;
+class QPainter;
+class QPoint;
+class QRegion;
 
 struct SqvDensiReading
 {
@@ -62,6 +65,12 @@ public:
     // The five value texts of a 16-bit reading in the chosen colour system and precision;
     // with grey only the first (K) is filled.
     QStringList formatReading(unsigned short red, unsigned short green, unsigned short blue, bool grey) const;
+
+    // The marker of a fixed point at (px, py) in widget pixels: circles, number and a box of its
+    // display reading beside it; the box moves aside from the boxes in `occupied` and joins them.
+    void paintMarker(QPainter& painter, const QPoint& point, QRegion& occupied, bool boxLeft, bool boxAbove) const;
+    // Characters of the marker's value column for the colour system and precision.
+    int markerFieldWidth() const;
 
     void setPanel(QObject* panel, bool valuesOnly);
     void connectPanel(bool valuesOnly);
