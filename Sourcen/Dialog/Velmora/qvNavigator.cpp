@@ -1,6 +1,9 @@
 #include "Dialog/Velmora/qvNavigator.h"
 
+#include "Base/qvSingleton.h"
+#include "Control/qvTaskControl.h"
 #include "Dialog/Velmora/qvPreviewArea.h"
+#include "Image/qvBitmapBase.h"
 #include "Dialog/qvDockWidget.h"
 #include "Scan/qvScanFrame.h"
 
@@ -40,10 +43,12 @@ CqvNavigator::CqvNavigator(QWidget* parent) : QFrame(parent), mImageSize(imageSi
     setAutoFillBackground(true);
     connect(this, &CqvNavigator::signalUpdateVisibleAreaInches, this, &CqvNavigator::slotUpdateVisibleAreaInches,
         Qt::QueuedConnection);
+    mControlID = CqvSingleton<CqvTaskControl>::instance().newControl();
 }
 
 CqvNavigator::~CqvNavigator()
 {
+    if (!mControlID.empty()) CqvSingleton<CqvTaskControl>::instance().remove(mControlID);
     if (mPreviewArea && mPreviewArea->getNavigator() == this) mPreviewArea->setNavigator(nullptr);
 }
 
@@ -334,15 +339,26 @@ void CqvNavigator::setFrontFrame(CqvScanFrame* frame)
     if (!frame) return;
     connect(frame, &CqvScanFrame::signalDimensionsChanged, this, &CqvNavigator::slotScanFrameDimensionChanged,
         Qt::UniqueConnection);
+    connect(frame, &CqvScanFrame::signalProcessListAndFiltersChanged, this,
+        &CqvNavigator::slotSetProcessListAndFilters, Qt::UniqueConnection);
+    CqvProcessList list;
+    CqvFilterSettingsList filters;
+    if (frame->getProcessListAndFilters(list, filters)) slotSetProcessListAndFilters(list, filters);
 }
 
 void CqvNavigator::removeFrame(CqvScanFrame* frame)
 {
     if (frame && frame == mFrontFrame) setFrontFrame(nullptr);
+    QWriteLocker locker(&mThumbnailLock);
+    mFrameThumbnails.erase(frame);
 }
 
 void CqvNavigator::reset()
 {
+    {
+        QWriteLocker locker(&mThumbnailLock);
+        mFrameThumbnails.clear();
+    }
     mMode = 0;
     mResolution = 0.0;
     mZoomSourceSize = QSize();
@@ -351,6 +367,10 @@ void CqvNavigator::reset()
 
 void CqvNavigator::clear()
 {
+    {
+        QWriteLocker locker(&mThumbnailLock);
+        mFrameThumbnails.clear();
+    }
     mMode = 0;
     setFrontFrame(nullptr);
     mZoomSourceSize = QSize();

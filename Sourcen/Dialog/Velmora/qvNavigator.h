@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Control/qvProcessList.h"
+#include "Image/qvPolygonT.h"
 #include "Image/qvRectT.h"
 #include "Image/qvPointT.h"
 #include "Image/qvSizeT.h"
@@ -9,8 +11,15 @@
 #include <QtCore/QSize>
 #include <QtGui/QPixmap>
 #include <QtGui/QTransform>
+#include <QtCore/QReadWriteLock>
 #include <QtWidgets/QFrame>
 
+#include <map>
+#include <memory>
+#include <string>
+
+class CqvBitmapBase;
+class CqvControl;
 class CqvPreviewArea;
 class CqvScanFrame;
 
@@ -79,10 +88,30 @@ public:
     void clear();
     int cursorKind() const { return mCursorKind; }
 
+    // ---- thumbnails (qvNavigatorThumbnails.cpp) ----
+    // The navigator's own control, which runs a reduced copy of the front frame's chain.
+    CqvControl* control() const;
+    // Takes over the bitmap as the frame's processed thumbnail (write lock), freeing the old one.
+    void setFrameThumbnail(CqvScanFrame* frame, CqvBitmapBase* thumbnail);
+    // A copy of the frame's thumbnail (read lock), or null; the caller owns it.
+    CqvBitmapBase* frameThumbnail(CqvScanFrame* frame) const;
+    int frameThumbnailCount() const;
+    // The thumbnail pasted into the composed image at the position: as a block when the polygon
+    // (the frame's corners relative to its bounding rectangle) is empty, else within the polygon
+    // scaled by the thumbnail's width over the polygon's bounding width.
+    static bool pasteThumbnail(CqvBitmapBase& composed, const CqvBitmapBase& thumbnail, const QPoint& position,
+        const CqvPolygonD& polygon);
+    // A one-channel 16-bit bitmap reduced to black and white through the one-bit pixel type, as
+    // the thumbnail of a front frame of bit depth 1 looks.
+    static bool reduceToBlackAndWhite(CqvBitmapBase& grey);
+
 signals:
     void signalUpdateVisibleAreaInches();
 
 public slots:
+    // The front frame's chain without the filters that do not change single pixels and without
+    // sharpening (the clone tool stays) becomes the navigator control's chain.
+    void slotSetProcessListAndFilters(CqvProcessList processList, CqvFilterSettingsList filterList);
     void slotScanFrameDimensionChanged();
     void slotUpdateVisibleAreaInches();
 
@@ -123,4 +152,7 @@ private:
     bool mDragging = false;
     bool mApplying = false;
     int mCursorKind = 1;
+    std::string mControlID;
+    mutable QReadWriteLock mThumbnailLock;
+    std::map<CqvScanFrame*, std::unique_ptr<CqvBitmapBase>> mFrameThumbnails;
 };

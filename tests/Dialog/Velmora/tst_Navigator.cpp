@@ -2,6 +2,8 @@
 // painting and its rendering in the zoomed mode.
 #include "Dialog/Velmora/qvNavigator.h"
 #include "Dialog/Velmora/qvPreviewArea.h"
+#include "Control/qvControl.h"
+#include "Control/qvFilterTypeId.h"
 #include "Dialog/Velmora/qvPreviewWidget.h"
 #include "qvFrameListTestSupport.h"
 #include "qvPreviewDrawTestSupport.h"
@@ -194,4 +196,85 @@ TEST_F(Navigator, theZoomedModeIsRenderedWithItsYellowRectangle)
     EXPECT_EQ(shown.pixelColor(r.center().x(), r.top()), QColor(Qt::yellow));
     EXPECT_EQ(shown.pixelColor(r.left(), r.center().y()), QColor(Qt::yellow));
     EXPECT_EQ(shown.pixel(r.center()), image.pixel(r.center()));
+}
+
+TEST_F(Navigator, theFrontFramesChainReachesTheNavigatorWithoutSharpeningButWithTheCloneTool)
+{
+    using namespace NqvProcessList;
+    CqvProcessList list;
+    CqvFilterSettingsList filters;
+    const std::pair<const char*, EqvFilterTypeId> chain[] = {{"qvPLIX", EqvFilterTypeId_PLIX},
+        {"qvGradation", EqvFilterTypeId_Gradation}, {"qvUSM", EqvFilterTypeId_USM},
+        {"qvCloneTool", EqvFilterTypeId_CloneTool}};
+    for (const auto& item : chain) {
+        insertProcessItem(makeDefaultProcessItem(QLatin1String(item.first)), QLatin1String(endMarker), list);
+        CqvParameterSet settings;
+        settings.setValue(filterNameKey, QString::fromLatin1(item.first));
+        filters.emplace_back(int(item.second), settings);
+    }
+    // The front frame's chain changes: the navigator's control follows.
+    CqvScanFrame* front = area.getFrontFrame();
+    ASSERT_EQ(navigator.frontFrame(), front);
+    front->getControl()->setProcessListAndFilters(list, filters);
+    emit front->signalProcessListAndFiltersChanged(list, filters);
+    ASSERT_NE(navigator.control(), nullptr);
+    CqvProcessList own;
+    CqvFilterSettingsList ownFilters;
+    navigator.control()->getProcessListAndFilters(own, ownFilters, false, false, false);
+    QStringList ids;
+    for (const CqvProcessItem& item : own) ids << item.getControlId().toQString();
+    EXPECT_EQ(ids, (QStringList {"qvGradation", "qvCloneTool"}));
+}
+
+TEST(NavigatorThumbnails, aFrameWithoutPolygonPastesAsARectangleAndAPolygonLimitsThePaste)
+{
+    auto composed = NqvTestBitmaps::makeBitmap<RGB16>(40, 30, EqvColorMode_RGB);
+    auto thumbnail = NqvTestBitmaps::makeBitmap<RGB16>(10, 10, EqvColorMode_RGB);
+    composed->fill(0.0f);
+    thumbnail->fill(1.0f);
+    ASSERT_TRUE(CqvNavigator::pasteThumbnail(*composed, *thumbnail, QPoint(5, 8), CqvPolygonD()));
+    for (const QPoint& p : {QPoint(5, 8), QPoint(14, 8), QPoint(5, 17), QPoint(14, 17)})
+        EXPECT_TRUE(isWhite(at(*composed, p.x(), p.y()))) << p.x() << ", " << p.y();
+    for (const QPoint& p : {QPoint(4, 8), QPoint(15, 8), QPoint(5, 18), QPoint(5, 7)})
+        EXPECT_FALSE(isWhite(at(*composed, p.x(), p.y()))) << p.x() << ", " << p.y();
+
+    // A triangle over the upper left half, given at twice the thumbnail's size: scaled to it.
+    composed->fill(0.0f);
+    const CqvPolygonD triangle(std::vector<CqvPointD> {{0, 0}, {20, 0}, {0, 20}});
+    ASSERT_TRUE(CqvNavigator::pasteThumbnail(*composed, *thumbnail, QPoint(20, 0), triangle));
+    EXPECT_TRUE(isWhite(at(*composed, 21, 1)));
+    EXPECT_FALSE(isWhite(at(*composed, 29, 9)));
+}
+
+TEST(NavigatorThumbnails, aOneBitFrameLooksBlackAndWhite)
+{
+    using Grey16 = CqvPixelT<unsigned short, 1, 65535>;
+    auto grey = NqvTestBitmaps::makeBitmap<Grey16>(64, 4, EqvColorMode_Gray);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 64; ++x) NqvTestBitmaps::pixel(*grey, x, y)[0] = static_cast<unsigned short>(x * 1024);
+    ASSERT_TRUE(CqvNavigator::reduceToBlackAndWhite(*grey));
+    int black = 0, white = 0;
+    for (int x = 0; x < 64; ++x) {
+        const unsigned short v = NqvTestBitmaps::pixel(*grey, x, 2)[0];
+        EXPECT_TRUE(v == 0 || v == 65535) << x << ": " << v;
+        (v == 0 ? black : white) += 1;
+    }
+    EXPECT_GT(black, 0);
+    EXPECT_GT(white, 0);
+    // Dark stays black, light becomes white.
+    EXPECT_EQ(NqvTestBitmaps::pixel(*grey, 0, 0)[0], 0);
+    EXPECT_EQ(NqvTestBitmaps::pixel(*grey, 63, 0)[0], 65535);
+}
+
+TEST_F(Navigator, frameThumbnailsAreCopiedOutAndGoWithTheirFrame)
+{
+    CqvScanFrame* a = area.getScanFrame(0);
+    auto thumbnail = NqvTestBitmaps::makeBitmap<RGB16>(8, 8, EqvColorMode_RGB);
+    navigator.setFrameThumbnail(a, thumbnail.release());
+    std::unique_ptr<CqvBitmapBase> copy(navigator.frameThumbnail(a));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->getWidth(), 8);
+    EXPECT_EQ(navigator.frameThumbnail(area.getScanFrame(1)), nullptr);
+    navigator.removeFrame(a);
+    EXPECT_EQ(navigator.frameThumbnailCount(), 0);
 }
