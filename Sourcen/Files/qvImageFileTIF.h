@@ -9,6 +9,8 @@
 
 #include <cstdarg>
 #include <cstdint>
+#include <future>
+#include <memory>
 
 class CqvExif;
 class CqvFile;
@@ -172,7 +174,15 @@ private:
     // the temporary file.
     template<class P>
     bool completeSaveT(const QString& temp, const QString& path, const CqvBitmapT<P>& bitmap,
-        const CqvBitmapBase* bitmapIR, const CqvExif& exif, bool hasExif);
+        const CqvBitmapBase* bitmapIR, const CqvExif& exif, bool hasExif,
+        std::future<std::unique_ptr<CqvBitmapT<P>>> reduced);
+    // The reduced copy of a save, worked out on a thread of its own while directory 0 is
+    // written; not valid when the save adds none (a small image, or "IncludeRoDiRU" off).
+    template<class P>
+    static std::future<std::unique_ptr<CqvBitmapT<P>>> startReducedCopyT(const CqvBitmapT<P>& bitmap);
+    // Appends `reduced`, the reduced copy of `bitmap`; false when it is null.
+    template<class P>
+    bool writeRoDiRUBitmapT(const QString& path, const CqvBitmapT<P>& bitmap, std::unique_ptr<CqvBitmapT<P>> reduced);
     // Directory 0 with its metadata and rows into a handle on a new file (the first
     // `rowsOnDisk` rows streamed before).
     template<class P>

@@ -26,7 +26,9 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <future>
 #include <memory>
+#include <system_error>
 #include <vector>
 
 #include <fcntl.h>
@@ -102,6 +104,12 @@ std::unique_ptr<CqvBitmapT<P>> scaledCopy(const CqvBitmapT<P>& bitmap, double fa
     if (typed) scaled.release();
     if (!typed || !typed->isLegal()) return nullptr;
     return typed;
+}
+
+// The factor that brings a bitmap to about kRoDiRUPixels.
+double roDiRUFactor(const CqvBitmapBase& bitmap)
+{
+    return std::sqrt(double(bitmap.getWidth()) * double(bitmap.getHeight()) / kRoDiRUPixels);
 }
 
 // The thumbnail and RoDiRU of a linear-raw file are 8-bit pictures whatever the main depth:
@@ -379,6 +387,7 @@ bool CqvImageFileTIF::saveBitmapT(const QString& path, const CqvBitmapT<P>& bitm
 
     QString temp;
     if (!makeTempFilePath(temp, path)) return false;
+    auto reduced = startReducedCopyT(bitmap);
     const bool mainWritten = saveMainBitmapT(temp, bitmap, hasExif, bitmapIR != nullptr);
     mSaveIptc.clear();
     mSaveXmpPacket.clear();
@@ -388,7 +397,7 @@ bool CqvImageFileTIF::saveBitmapT(const QString& path, const CqvBitmapT<P>& bitm
         qvDebug(QStringLiteral("CqvImageFileTIF::saveBitmapT : Error: Could not write main image!"));
         return false;
     }
-    return completeSaveT(temp, path, bitmap, bitmapIR, exif, hasExif);
+    return completeSaveT(temp, path, bitmap, bitmapIR, exif, hasExif, std::move(reduced));
 }
 
 void CqvImageFileTIF::prepareMetadata(const QString& path, const CqvBitmapBase& bitmap, CqvExif& exif, bool& hasExif)
@@ -423,8 +432,23 @@ bool CqvImageFileTIF::setMainMetadataTags(TIFF* handle, const CqvBitmapBase& bit
 }
 
 template<class P>
+std::future<std::unique_ptr<CqvBitmapT<P>>> CqvImageFileTIF::startReducedCopyT(const CqvBitmapT<P>& bitmap)
+{
+    const auto includeSource = includeRoDiRUSource.load();
+    if (double(bitmap.getWidth()) * double(bitmap.getHeight()) < kRoDiRUMinimum || (includeSource && !includeSource()))
+        return {};
+    auto work = [&bitmap] { return scaledCopy(bitmap, roDiRUFactor(bitmap)); };
+    try {
+        return std::async(std::launch::async, work);
+    } catch (const std::system_error&) {
+        // Without a thread to spare the copy is worked out when it is asked for.
+        return std::async(std::launch::deferred, work);
+    }
+}
+
+template<class P>
 bool CqvImageFileTIF::completeSaveT(const QString& temp, const QString& path, const CqvBitmapT<P>& bitmap,
-    const CqvBitmapBase* bitmapIR, const CqvExif& exif, bool hasExif)
+    const CqvBitmapBase* bitmapIR, const CqvExif& exif, bool hasExif, std::future<std::unique_ptr<CqvBitmapT<P>>> reduced)
 {
     auto fail = [&temp](const char* message) {
         ::unlink(QFile::encodeName(temp).constData());
@@ -433,10 +457,8 @@ bool CqvImageFileTIF::completeSaveT(const QString& temp, const QString& path, co
     };
 
     bool roDiRUWritten = false;
-    const auto includeSource = includeRoDiRUSource.load();
-    if (double(bitmap.getWidth()) * double(bitmap.getHeight()) >= kRoDiRUMinimum
-        && (!includeSource || includeSource())) {
-        if (!saveRoDiRUBitmapT(temp, bitmap))
+    if (reduced.valid()) {
+        if (!writeRoDiRUBitmapT(temp, bitmap, reduced.get()))
             return fail("CqvImageFileTIF::saveBitmapT : Error: Could not write RoDiRU image!");
         roDiRUWritten = true;
     }
@@ -498,12 +520,16 @@ bool CqvImageFileTIF::writeMainDirectoryT(TIFF* handle, const CqvBitmapT<P>& bit
 template<class P>
 bool CqvImageFileTIF::saveRoDiRUBitmapT(const QString& path, const CqvBitmapT<P>& bitmap)
 {
-    if (!padToEvenLength(path)) return false;
+    return writeRoDiRUBitmapT(path, bitmap, scaledCopy(bitmap, roDiRUFactor(bitmap)));
+}
+
+template<class P>
+bool CqvImageFileTIF::writeRoDiRUBitmapT(const QString& path, const CqvBitmapT<P>& bitmap,
+    std::unique_ptr<CqvBitmapT<P>> reduced)
+{
+    if (!reduced || !padToEvenLength(path)) return false;
     TiffPtr handle(openTempTiff(path, "a"));
     if (!handle) return false;
-    const double factor = std::sqrt(double(bitmap.getWidth()) * double(bitmap.getHeight()) / kRoDiRUPixels);
-    std::unique_ptr<CqvBitmapT<P>> reduced = scaledCopy(bitmap, factor);
-    if (!reduced) return false;
     writeIccProfile(handle.get(), bitmap);
     if (isLinearRaw()) {
         const auto reduced8 = eightBitCopy(std::move(reduced));
@@ -713,6 +739,7 @@ bool CqvImageFileTIF::finishStreamedSaveT(const QString& path, const CqvBitmapT<
     CqvExif exif;
     bool hasExif = false;
     prepareMetadata(path, bitmap, exif, hasExif);
+    auto reduced = startReducedCopyT(bitmap);
     // libtiff writes the whole main image as a whole save does, with every tag set before the
     // first row; the rows already streamed are only placed.
     SqvStreamedFile file;
@@ -737,7 +764,7 @@ bool CqvImageFileTIF::finishStreamedSaveT(const QString& path, const CqvBitmapT<
         qvDebug(QStringLiteral("CqvImageFileTIF::saveBitmapT : Error: Could not write main image!"));
         return false;
     }
-    return completeSaveT(temp, path, bitmap, nullptr, exif, hasExif);
+    return completeSaveT(temp, path, bitmap, nullptr, exif, hasExif, std::move(reduced));
 }
 
 void CqvImageFileTIF::abandonStreamedSave()

@@ -4,6 +4,7 @@
 #include "Files/qvImageFileTIF.h"
 #include "Files/qvIptc.h"
 #include "Image/qvBitmapT.h"
+#include "Render/qvScaleBitmapWithKernel.h"
 #include "qvTestEnv.h"
 #include "qvTestLog.h"
 #include "qvTestPixels.h"
@@ -22,6 +23,7 @@
 #include <tiffio.h>
 
 #include <csignal>
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -416,6 +418,55 @@ TEST_F(TiffWriteTest, ReducedCopyFromTenMillionPixelsOn)
             EXPECT_EQ(preview->getWidth(), size.width);
         }
     }
+}
+
+// The reduced copy is worked out on a thread of its own while the main image is written; the
+// file holds the same pixels as the scaler gives alone, on one pool thread and on many, and a
+// main image that cannot be written still leaves nothing behind.
+TEST_F(TiffWriteTest, ReducedCopyBesideTheMainImageHasTheScalersPixels)
+{
+    auto bitmap = makeBitmap<RGB16>(4001, 2500, 3, 7);
+    std::unique_ptr<CqvBitmapBase> alone(scaleBitmapWithKernel(bitmap.get(), CqvSizeT<int>(1549, 968), true, true, 4));
+    ASSERT_TRUE(alone);
+    // The reader gives 16-bit colour previews with four channels.
+    CqvBitmapT<RGBA16> expected;
+    ASSERT_TRUE(expected.createBitmapFrom(alone.get(), false));
+    const size_t samples = size_t(expected.getWidth()) * 4;
+    for (const int threads : {1, 16}) {
+        SCOPED_TRACE(threads);
+        SqvPoolThreads pool(threads);
+        CqvImageFileTIF tif;
+        ASSERT_TRUE(tif.saveBitmap(fileUrl(plain("c.tif")), *bitmap));
+        std::unique_ptr<CqvBitmapBase> preview(tif.loadPreviewBitmap(fileUrl(plain("c.tif")), 0));
+        auto* typed = CqvBitmapT<RGBA16>::castFrom(preview.get());
+        ASSERT_TRUE(typed);
+        ASSERT_EQ(typed->getWidth(), expected.getWidth());
+        ASSERT_EQ(typed->getHeight(), expected.getHeight());
+        // The colour samples; the fourth is the reader's own.
+        int differing = 0;
+        for (int y = 0; y < typed->getHeight(); ++y) {
+            const auto* a = reinterpret_cast<const unsigned short*>(typed->getLineRef(y).get());
+            const auto* b = reinterpret_cast<const unsigned short*>(expected.getLineRef(y).get());
+            for (size_t i = 0; i < samples; ++i) differing += i % 4 != 3 && a[i] != b[i];
+        }
+        EXPECT_EQ(differing, 0);
+    }
+
+    const QByteArray old("the previous image");
+    ASSERT_TRUE(NqvTestEnv::writeFile(plain("c.tif"), old));
+    struct rlimit saved;
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    CqvImageFileTIF tif;
+    const bool ok = tif.saveBitmap(fileUrl(plain("c.tif")), *bitmap);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(NqvTestEnv::readFile(plain("c.tif")), old);
+    EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(' ').toStdString();
 }
 
 TEST_F(TiffWriteTest, ReducedCopyPutsInfraredThird)
