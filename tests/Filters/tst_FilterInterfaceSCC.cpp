@@ -1010,10 +1010,14 @@ TEST(FilterInterfaceSCC, RendersAColumnPresetMenuAndTheHslGradients)
     QMenu* menu = button->menu();
     menu->popup(button->mapToGlobal(QPoint(0, button->height())));
     QApplication::processEvents();
-    QPixmap picture = p.widget->grab();
+    // The panel with the column's menu beside it, as it opens from the column's tool button.
+    const QPixmap panel = p.widget->grab(), opened = menu->grab();
+    QPixmap picture(panel.width() + opened.width() + 8, std::max(panel.height(), opened.height()));
+    picture.fill(p.widget->palette().window().color());
     {
         QPainter painter(&picture);
-        painter.drawPixmap(button->mapTo(p.widget.get(), QPoint(0, button->height())), menu->grab());
+        painter.drawPixmap(0, 0, panel);
+        painter.drawPixmap(panel.width() + 8, 0, opened);
     }
     menu->hide();
     for (const char* folder : {"/screens", "/renders/panels-3"}) {
