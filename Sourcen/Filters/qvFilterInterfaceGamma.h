@@ -26,12 +26,13 @@ signals:
     // The gamma of the bitmap of the current run, "%.2f".
     void signalInBmpGammaToGUI(QString gamma);
 
-public slots:
+    // No object connects to the slots: views reach them by name through the meta-object system.
+private slots:
+    void slotSetDefaultValues();
     void slotShowSettings(bool show);
     void slotChooseBmpGamma(bool use);
     void slotGammaInChanged(double gamma);
     void slotGammaOutChanged(double gamma);
-    void slotSetDefaultValues();
 
 private:
     CqvFilterGamma* gammaFilter() const;

@@ -9,6 +9,7 @@
 #include "qvTestLog.h"
 #include "qvTestPixels.h"
 
+#include <QtCore/QMetaMethod>
 #include <QtTest/QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -230,17 +231,17 @@ TEST(FilterGamma, PanelSignalsAndEdits)
     QSignalSpy update(panel, &CqvFilterInterfaceBase::signalUpdate);
     QSignalSpy shown(panel, &CqvFilterInterfaceGamma::signalShowSettings);
     QSignalSpy hidden(panel, &CqvFilterInterfaceGamma::signalHideSettings);
-    panel->slotShowSettings(true);
-    panel->slotShowSettings(false);
+    ASSERT_TRUE(QMetaObject::invokeMethod(panel, "slotShowSettings", Q_ARG(bool, true)));
+    ASSERT_TRUE(QMetaObject::invokeMethod(panel, "slotShowSettings", Q_ARG(bool, false)));
     EXPECT_EQ(shown.count(), 1);
     EXPECT_EQ(hidden.count(), 1);
 
     filter.setChanged(false);
-    panel->slotGammaInChanged(1.0); // equal: ignored
+    ASSERT_TRUE(QMetaObject::invokeMethod(panel, "slotGammaInChanged", Q_ARG(double, 1.0))); // equal: ignored
     EXPECT_EQ(update.count(), 0);
     EXPECT_FALSE(filter.isChanged());
-    panel->slotGammaOutChanged(2.2);
-    panel->slotChooseBmpGamma(false);
+    ASSERT_TRUE(QMetaObject::invokeMethod(panel, "slotGammaOutChanged", Q_ARG(double, 2.2)));
+    ASSERT_TRUE(QMetaObject::invokeMethod(panel, "slotChooseBmpGamma", Q_ARG(bool, false)));
     EXPECT_EQ(update.count(), 2);
     EXPECT_TRUE(filter.isChanged());
     EXPECT_EQ(filter.getGammaOut(), 2.2);
@@ -252,7 +253,7 @@ TEST(FilterGamma, PanelSignalsAndEdits)
     ASSERT_EQ(gammaOut.count(), 1);
     EXPECT_EQ(gammaOut.at(0).at(0).toDouble(), 2.2);
     EXPECT_FALSE(useBitmap.at(0).at(0).toBool());
-    panel->slotSetDefaultValues();
+    ASSERT_TRUE(QMetaObject::invokeMethod(panel, "slotSetDefaultValues"));
     EXPECT_TRUE(useBitmap.at(1).at(0).toBool());
     EXPECT_EQ(filter.getGammaOut(), 2.2); // the defaults go to the views, not the filter
 
@@ -277,4 +278,28 @@ TEST(FilterGamma, InPlaceHelpersKeepTheStoredGamma)
     EXPECT_FLOAT_EQ(bitmap->getGamma(), 1.0f);
     convertBitmapGamma(bitmap.get(), 1.0 / 2.2 * 2.2); // from 1.0 to 1.0: unchanged
     EXPECT_EQ(pixel(*bitmap, 0, 0), pixelOf<RGBA8>({136, 186, 21, 0}));
+}
+
+TEST(FilterGamma, PanelMethodsInTheirOrderAndAccess)
+{
+    const QMetaObject& meta = CqvFilterInterfaceGamma::staticMetaObject;
+    struct Case { const char* signature; QMetaMethod::MethodType type; QMetaMethod::Access access; };
+    const Case cases[] = {{"signalShowSettings()", QMetaMethod::Signal, QMetaMethod::Public},
+        {"signalHideSettings()", QMetaMethod::Signal, QMetaMethod::Public},
+        {"signalSetGammaIn(double)", QMetaMethod::Signal, QMetaMethod::Public},
+        {"signalSetGammaOut(double)", QMetaMethod::Signal, QMetaMethod::Public},
+        {"signalUseInBmpGamma(bool)", QMetaMethod::Signal, QMetaMethod::Public},
+        {"signalInBmpGammaToGUI(QString)", QMetaMethod::Signal, QMetaMethod::Public},
+        {"slotSetDefaultValues()", QMetaMethod::Slot, QMetaMethod::Private},
+        {"slotShowSettings(bool)", QMetaMethod::Slot, QMetaMethod::Private},
+        {"slotChooseBmpGamma(bool)", QMetaMethod::Slot, QMetaMethod::Private},
+        {"slotGammaInChanged(double)", QMetaMethod::Slot, QMetaMethod::Private},
+        {"slotGammaOutChanged(double)", QMetaMethod::Slot, QMetaMethod::Private}};
+    ASSERT_EQ(meta.methodCount() - meta.methodOffset(), int(std::size(cases)));
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        const QMetaMethod m = meta.method(meta.methodOffset() + i);
+        EXPECT_EQ(m.methodSignature(), QByteArray(cases[i].signature)) << i;
+        EXPECT_EQ(m.methodType(), cases[i].type) << i;
+        EXPECT_EQ(m.access(), cases[i].access) << i;
+    }
 }
