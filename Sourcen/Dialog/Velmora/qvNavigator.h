@@ -89,6 +89,11 @@ public:
     int cursorKind() const { return mCursorKind; }
 
     // ---- thumbnails (qvNavigatorThumbnails.cpp) ----
+    // Takes over the scaled preview bitmap as the source of the overview; drops the frames'
+    // thumbnails.
+    void setSourceBitmap(CqvBitmapBase* source);
+    // The source for the monitor in the display orientation; null without source.
+    QImage overviewImage() const;
     // The navigator's own control, which runs a reduced copy of the front frame's chain.
     CqvControl* control() const;
     // Takes over the bitmap as the frame's processed thumbnail (write lock), freeing the old one.
@@ -155,4 +160,5 @@ private:
     std::string mControlID;
     mutable QReadWriteLock mThumbnailLock;
     std::map<CqvScanFrame*, std::unique_ptr<CqvBitmapBase>> mFrameThumbnails;
+    std::unique_ptr<CqvBitmapBase> mSource;
 };

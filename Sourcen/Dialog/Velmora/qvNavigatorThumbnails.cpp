@@ -8,6 +8,7 @@
 #include "Image/qvBitmapBase.h"
 #include "Dialog/Velmora/qvPreviewArea.h"
 #include "Image/qvPixelT.h"
+#include "Options/qvFilterOptions.h"
 #include "Scan/qvScanFrame.h"
 
 #include <QtCore/QReadLocker>
@@ -74,4 +75,21 @@ bool CqvNavigator::reduceToBlackAndWhite(CqvBitmapBase& grey)
     std::unique_ptr<CqvBitmapBase> oneBit(createBitmapByPixelType(qvPixelTypeIdBiLevel, EqvColorMode_Gray, size, 0));
     if (!oneBit || !oneBit->setBlock(CqvPointT<int>(0, 0), &grey)) return false;
     return grey.setBlock(CqvPointT<int>(0, 0), oneBit.get());
+}
+
+void CqvNavigator::setSourceBitmap(CqvBitmapBase* source)
+{
+    {
+        QWriteLocker locker(&mThumbnailLock);
+        mFrameThumbnails.clear();
+    }
+    mSource.reset(source);
+}
+
+QImage CqvNavigator::overviewImage() const
+{
+    if (!mSource) return QImage();
+    const QImage image = CqvSingleton<CqvFilterOptions>::instance().toRGBMonitorQImage(mSource.get());
+    if (image.isNull() || (!mRotated && !mFlipH && !mFlipV)) return image;
+    return image.transformed(QImage::trueMatrix(mOrientation, image.width(), image.height()));
 }

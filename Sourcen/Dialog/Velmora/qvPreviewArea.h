@@ -536,6 +536,10 @@ public:
     void showNavigatorFrontFrameOverview();
     QImage getNavigatorPixmapImage(const QPixmap& pixmap, QSize& size) const;
     void drawPixmapIntoNavigatorImage(const QPixmap& pixmap, QImage& image, const QSize& size) const;
+    // The preview bitmap scaled to the navigator's image size becomes its source, at mode m.
+    void buildNavigatorOverview(int mode);
+    // The navigator's image for its mode, with the frames drawn in when asked, handed to it.
+    void updateNavigatorImage(const QPixmap& pixmap, bool drawFrames);
 
 private:
     std::unique_ptr<CqvPreviewActionList> mPreviewActions;

@@ -7,6 +7,7 @@
 #include "Base/qvSingleton.h"
 #include "Masks/qvRenderMarkLightness.h"
 #include "Options/qvFilterOptions.h"
+#include "Render/qvScaleBitmapWithKernel.h"
 #include "Scan/qvScanFrame.h"
 
 #include <QtCore/QMutexLocker>
@@ -140,4 +141,38 @@ void CqvPreviewArea::drawPixmapIntoNavigatorImage(const QPixmap& pixmap, QImage&
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.drawPixmap(target.topLeft(),
         pixmap.scaled(target.size().toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+void CqvPreviewArea::buildNavigatorOverview(int mode)
+{
+    if (!mNavigator) return;
+    std::unique_ptr<CqvBitmapBase> scaled;
+    {
+        QMutexLocker locker(&mInBitmapMutex);
+        if (!mInBitmap) return;
+        const QSize size = CqvNavigator::imageSizeFor(QSize(mInBitmap->getWidth(), mInBitmap->getHeight()));
+        scaled.reset(scaleBitmapWithKernel(mInBitmap.get(), CqvSizeT<int>(size.width(), size.height()), false, false, 4));
+    }
+    if (!scaled) return;
+    mNavigator->setSourceBitmap(scaled.release());
+    mNavigator->setMode(mode);
+}
+
+void CqvPreviewArea::updateNavigatorImage(const QPixmap& pixmap, bool drawFrames)
+{
+    if (!mNavigator) return;
+    QImage image;
+    QSize size;
+    if (mNavigator->isFrameMode()) {
+        image = mNavigator->overviewImage();
+        size = image.size();
+    } else if (!pixmap.isNull()) {
+        image = getNavigatorPixmapImage(pixmap, size);
+    }
+    if (image.isNull()) return;
+    if (drawFrames) {
+        image = image.convertToFormat(QImage::Format_RGB32);
+        drawScanFramesForNavigator(image, CqvSizeT<int>(image.width(), image.height()), mAreaInches);
+    }
+    mNavigator->setImage(image);
 }

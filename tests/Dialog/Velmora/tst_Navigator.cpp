@@ -278,3 +278,24 @@ TEST_F(Navigator, frameThumbnailsAreCopiedOutAndGoWithTheirFrame)
     navigator.removeFrame(a);
     EXPECT_EQ(navigator.frameThumbnailCount(), 0);
 }
+
+TEST_F(Navigator, theOverviewShowsThePreviewAtTheImageSizeWithItsFrames)
+{
+    area.slotSetBitmapBlock(shared(strip(kWidth, 0, kHeight, 20000)), CqvRect(0, 0, kWidth, kHeight));
+    ASSERT_TRUE(settle(area));
+    area.buildNavigatorOverview(1);
+    EXPECT_EQ(navigator.mode(), 1);
+    area.updateNavigatorImage(QPixmap(), true);
+    const QImage shown = navigator.image().toImage();
+    ASSERT_EQ(shown.size(), QSize(315, 157));
+    // The preview's grey away from the frames; a frame outline on B's top edge.
+    const QColor grey = shown.pixelColor(157, 150);
+    EXPECT_EQ(grey.red(), grey.blue());
+    EXPECT_GT(grey.red(), 0);
+    EXPECT_LT(grey.red(), 255);
+    bool outlined = false;
+    for (int y = 27; y <= 36 && !outlined; ++y) outlined = shown.pixelColor(236, y) != grey;
+    EXPECT_TRUE(outlined);
+    QDir().mkpath(QStringLiteral(QV_SCREENS_DIR));
+    EXPECT_TRUE(navigator.grab().save(QStringLiteral(QV_SCREENS_DIR "/navigator-overview.png")));
+}
