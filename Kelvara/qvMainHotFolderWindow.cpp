@@ -5,6 +5,7 @@
 #include "Base/qvSystem.h"
 #include "Colour/qvEngineList.h"
 #include "Colour/qvProfileBase.h"
+#include "Dialog/qvAboutDialog.h"
 #include "Dialog/qvFilterInterfaceOptions.h"
 #include "Dialog/qvGuiHelpers.h"
 #include "Dialog/qvRenameOptions.h"
@@ -1135,8 +1136,8 @@ void CqvMainHotFolderWindow::slotHotFolderProcessedItemHeightChanged(int pixels)
 
 void CqvMainHotFolderWindow::slotAbout()
 {
-    // The about dialog is wired by the dialogs' own piece of work.
     qvDebug("CqvMainHotFolderWindow::slotAbout");
+    CqvAboutDialog::showAboutBox();
 }
 
 // ---- window events ----

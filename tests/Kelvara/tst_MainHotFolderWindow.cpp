@@ -1,6 +1,8 @@
 #include "Base/qvParameterSet.h"
 #include "Base/qvPreferences.h"
+#include "Base/qvSystem.h"
 #include "Files/qvProcessedDatabaseT.h"
+#include "Dialog/qvAboutDialog.h"
 #include "Dialog/qvRenameOptions.h"
 #include "Dialog/qvTabber.h"
 #include "Kelvara/qvAnimatedTabWidget.h"
@@ -19,6 +21,7 @@
 #include "Kelvara/qvRunningHotFolderProcessModel.h"
 #include "Kelvara/qvRunningHotFolderProcessTreeView.h"
 #include "Kelvara/qvXMLHotFolder.h"
+#include "../Dialog/qvModalDriver.h"
 #include "qvKelvaraFixtures.h"
 
 #include <QtCore/QBuffer>
@@ -640,6 +643,26 @@ TEST(MainHotFolderWindow, ClosingHidesInTheBackgroundModeAndEndsTheProgramOtherw
     EXPECT_EQ(w.window->currentPage(), 2);
     EXPECT_TRUE(quitsWithin([&] { w.window->close(); }, 2000));
     CqvHotFolderOptions::instance().setBackgroundMode(true);
+}
+
+TEST(MainHotFolderWindow, TheAboutEntryShowsTheColourServersAboutBox)
+{
+    SqvKelvaraWindow w;
+    QAction* about = nullptr;
+    for (QAction* action : w.window->findChildren<QAction*>())
+        if (action->text() == QLatin1String("About")) about = action;
+    ASSERT_NE(about, nullptr);
+    QString title;
+    CqvModalDriver<CqvAboutDialog> driver([&](CqvAboutDialog* dialog) {
+        title = dialog->windowTitle();
+        dialog->accept();
+    });
+    // as the program's entry marks the process
+    NqvSystem::setColourServerProgram(true);
+    about->trigger();
+    NqvSystem::setColourServerProgram(false);
+    EXPECT_TRUE(driver.seen);
+    EXPECT_EQ(title.toStdString(), "About Kelvara");
 }
 
 TEST(MainHotFolderWindow, TrayPagesAndTheMenuAfterALanguageChange)
