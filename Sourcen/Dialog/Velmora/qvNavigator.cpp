@@ -22,6 +22,14 @@ int roundAway(double value)
     return int(std::round(value));
 }
 
+// The dock widget that holds the widget, however deep inside it sits; null outside a dock.
+CqvDockWidget* holdingDock(const QWidget* widget)
+{
+    for (QWidget* w = widget->parentWidget(); w; w = w->parentWidget())
+        if (auto* dock = qobject_cast<CqvDockWidget*>(w)) return dock;
+    return nullptr;
+}
+
 Qt::CursorShape shapeOfKind(int kind)
 {
     switch (kind) {
@@ -92,7 +100,7 @@ void CqvNavigator::setImage(const QImage& image)
     }
     mImageSize = image.size();
     updateGeometry();
-    if (auto* dock = qobject_cast<CqvDockWidget*>(parentWidget())) {
+    if (CqvDockWidget* dock = holdingDock(this)) {
         if (dock->isFloating())
             dock->resize(sizeHint());
         else
@@ -474,5 +482,5 @@ void CqvNavigator::paintEvent(QPaintEvent* event)
         painter.restore();
     }
     if (mPreviewArea && mPreviewArea->getWorkflowMode() == 1)
-        if (auto* dock = qobject_cast<CqvDockWidget*>(parentWidget())) dock->hide();
+        if (CqvDockWidget* dock = holdingDock(this)) dock->hide();
 }
