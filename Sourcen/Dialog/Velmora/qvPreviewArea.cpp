@@ -63,6 +63,10 @@ CqvPreviewArea::~CqvPreviewArea()
         delete mCollectThread;
         mCollectThread = nullptr;
     }
+    // What was scanned outlives the area. Both saves run here, on this thread: they wait only for
+    // older saves of their names, which finish on their own threads without this event loop.
+    saveInBitmapPreview(false);
+    saveInBitmapHiResPreview(false);
     setPreviewWidget(nullptr);
     deleteBackFrame();
     init();

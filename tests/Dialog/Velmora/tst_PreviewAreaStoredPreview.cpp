@@ -397,3 +397,51 @@ TEST_F(PreviewAreaStoredPreview, numberedPreviewsAreRemovedFromThePreviewsFolder
     options().setScanMode(EqvActionOriginal_reflective);
     QDir::setCurrent(previous);
 }
+
+TEST_F(PreviewAreaStoredPreview, aDyingAreaSavesItsMainAndHighResolutionPreviewsAfterOlderSaves)
+{
+    storePair(plain + "Hi", CqvRectD(0, 0, 1, 1), 100, 100.0);
+    {
+        CqvPreviewArea dying;
+        dying.setAreaInches(CqvRectD(0, 0, 1, 1));
+        dying.changeVisibleAreaInches(CqvRectD(0, 0, 1, 1));
+        dying.setInBitmapSize(CqvSizeT<int>(kImage, kImage));
+        dying.initBitmap(false);
+        dying.slotSetBitmapBlock(NqvPreviewTest::shared(NqvPreviewTest::strip(kImage, 0, kImage, -1, kImage)),
+            CqvRect(0, 0, kImage, kImage));
+        ASSERT_TRUE(dying.loadStoredHiResPreview());
+        removePair(plain + "Hi");
+        // A large threaded save of the same name is still running: the destructor's own save
+        // waits for it and lands last.
+        auto large = NqvPreviewTest::strip(1200, 0, 900, -1, 1200.0);
+        dying.savePreviewBitmap(large.get(), plain, CqvRectD(0, 0, 1, 0.75), QRegion(0, 0, 1200, 900),
+            QRegion(0, 0, 1200, 900), true, false);
+    }
+    ASSERT_TRUE(pairExists(plain));
+    ASSERT_TRUE(pairExists(plain + "Hi"));
+    QRect valid, exact;
+    std::unique_ptr<CqvBitmapBase> main(area.readStoredPreview(plain, CqvRectD(0, 0, 1, 1), 1e-5, valid, exact));
+    ASSERT_TRUE(main);
+    EXPECT_EQ(main->getSize(), CqvSizeT<int>(kImage, kImage));
+    std::unique_ptr<CqvBitmapBase> hiRes(area.readStoredPreview(plain + "Hi", CqvRectD(0, 0, 1, 1), 1e-5, valid, exact));
+    ASSERT_TRUE(hiRes);
+    EXPECT_EQ(hiRes->getSize(), CqvSizeT<int>(100, 100));
+
+    // A zoomed view without numbering keeps no main preview, the high-resolution one still.
+    removePair(plain);
+    removePair(plain + "Hi");
+    storePair(plain + "Hi", CqvRectD(0, 0, 1, 1), 100, 100.0);
+    {
+        CqvPreviewArea dying;
+        dying.setAreaInches(CqvRectD(0, 0, 1, 1));
+        dying.changeVisibleAreaInches(CqvRectD(0, 0, 1, 1));
+        dying.setInBitmapSize(CqvSizeT<int>(kImage, kImage));
+        dying.initBitmap(false);
+        ASSERT_TRUE(dying.loadStoredHiResPreview());
+        removePair(plain + "Hi");
+        dying.changeVisibleAreaInches(CqvRectD(0.2, 0.2, 0.6, 0.6));
+    }
+    EXPECT_FALSE(QFile::exists(plain + ".psd"));
+    EXPECT_FALSE(QFile::exists(zoomed + ".psd"));
+    EXPECT_TRUE(pairExists(plain + "Hi"));
+}
