@@ -311,7 +311,6 @@ QWidget* CqvMainFloater::createWorkFlowColumn()
 void CqvMainFloater::createToolDocks(
     QWidget* dimensionsPanel, QWidget* densitometerPanel, CqvDockWidgetContainer* container)
 {
-    // The navigator's dock joins these when its panel exists.
     if (dimensionsPanel && dimensionsPanel->layout())
         mDimensionsDock = createStandardDock(QStringLiteral("qvScanDimensions"),
             tr("Image Dimensions", "Image Geometry and resolution Settings"), dimensionsPanel,
@@ -322,10 +321,20 @@ void CqvMainFloater::createToolDocks(
             QStringLiteral(":/QV8_items/Buttons/densitometer_icon.svg"), false, container);
 }
 
+CqvDockWidget* CqvMainFloater::createNavigatorDock(QWidget* navigator, CqvDockWidgetContainer* container)
+{
+    if (!navigator) return nullptr;
+    navigator->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    mNavigatorDock = createStandardDock(QStringLiteral("qvNavigator"), tr("Navigator", "title of Navigator Window"),
+        navigator, QStringLiteral(":/QV8_items/Buttons/navigator_icon.svg"), true, container);
+    return mNavigatorDock;
+}
+
 CqvDockWidget* CqvMainFloater::createStandardDock(const QString& id, const QString& title, QWidget* panel,
     const QString& icon, bool expandedWithoutState, CqvDockWidgetContainer* container)
 {
-    panel->layout()->setAlignment(Qt::AlignTop);
+    // The navigator paints itself and has no layout.
+    if (panel->layout()) panel->layout()->setAlignment(Qt::AlignTop);
     bool expanded = expandedWithoutState;
     bool defaultMode = false;
     if (container) {

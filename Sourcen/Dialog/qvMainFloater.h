@@ -37,11 +37,14 @@ public:
     // The image-dimensions and densitometer docks, built on their panels when these exist and
     // have a layout; registered in the container and stacked in the tool window.
     void createToolDocks(QWidget* dimensionsPanel, QWidget* densitometerPanel, CqvDockWidgetContainer* container);
+    // The navigator's dock, "Navigator", on the navigator itself, which gets a fixed size.
+    CqvDockWidget* createNavigatorDock(QWidget* navigator, CqvDockWidgetContainer* container);
     // Stacks the dock in the tool window's left area; the bottom dock stays last.
     void addDockWidget(CqvBaseDockWidget* dock);
     void setBottomDockWidget(CqvBaseDockWidget* dock) { mBottomDockWidget = dock; }
     CqvDockWidget* getDimensionsDock() const { return mDimensionsDock; }
     CqvDockWidget* getDensitometerDock() const { return mDensitometerDock; }
+    CqvDockWidget* getNavigatorDock() const { return mNavigatorDock; }
     CqvWorkFlowDockWidget* getWorkFlowDock() const { return mWorkFlowDock; }
     CqvMainWindow* getToolWindow() const { return mToolWindow; }
     CqvMainWindow* getLowerWindow() const { return mLowerWindow; }
@@ -94,6 +97,7 @@ private:
     QPointer<CqvBaseDockWidget> mBottomDockWidget;
     CqvDockWidget* mDimensionsDock = nullptr;
     CqvDockWidget* mDensitometerDock = nullptr;
+    CqvDockWidget* mNavigatorDock = nullptr;
     QTimer* mResizeTimer = nullptr;
     const CqvLightTableActivity* mLightTable = nullptr;
     bool mInitialised = false;

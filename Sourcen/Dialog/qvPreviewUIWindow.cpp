@@ -4,6 +4,7 @@
 #include "Base/qvLogFile.h"
 #include "Base/qvPreferences.h"
 #include "Control/qvProcessBase.h"
+#include "Dialog/Velmora/qvNavigator.h"
 #include "Dialog/Velmora/qvPreviewArea.h"
 #include "Dialog/Velmora/qvPreviewManager.h"
 #include "Dialog/Velmora/qvPreviewWidget.h"
@@ -149,6 +150,12 @@ void CqvPreviewUI::init(const std::vector<int>& scanModes)
     // The image-dimensions dock on the frame editor's panel; the densitometer's comes with its panel.
     if (area && area->getFrameEditor())
         mMainFloater->createToolDocks(area->getFrameEditor()->createWidget(), nullptr, &area->getDialogList());
+    if (area && !area->getNavigator()) {
+        auto* navigator = new CqvNavigator;
+        area->setNavigator(navigator);
+        navigator->setPreviewArea(area);
+        mMainFloater->createNavigatorDock(navigator, &area->getDialogList());
+    }
     restoreAllFrameDialogs();
     if (area)
         for (int i = 0; i < int(area->getScanFrameCount()); ++i)

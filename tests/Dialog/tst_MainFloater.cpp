@@ -22,6 +22,8 @@
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
+#include <QtWidgets/QFrame>
+
 #include <gtest/gtest.h>
 
 #include "../Widgets/qvWidgetTestSupport.h"
@@ -367,4 +369,13 @@ TEST(MainFloater, standardDocksAreBuiltOnlyForPanelsWithALayoutAndTakeTheirSaved
     other.floater.createToolDocks(new QWidget, nullptr, &container); // no layout, no panel
     EXPECT_EQ(other.floater.getDimensionsDock(), nullptr);
     EXPECT_EQ(other.floater.getDensitometerDock(), nullptr);
+
+    // The navigator paints itself without a layout and keeps its own size.
+    auto* navigator = new QFrame;
+    ASSERT_NE(other.floater.createNavigatorDock(navigator, &container), nullptr);
+    EXPECT_EQ(other.floater.getNavigatorDock()->windowTitle(), QStringLiteral("Navigator"));
+    EXPECT_EQ(container.getDockWidget(QStringLiteral("qvNavigator")), other.floater.getNavigatorDock());
+    EXPECT_EQ(navigator->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+    EXPECT_EQ(navigator->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
+    EXPECT_EQ(other.floater.createNavigatorDock(nullptr, &container), nullptr);
 }
