@@ -3,6 +3,7 @@
 #include "Base/qvSingleton.h"
 #include "Control/qvControl.h"
 #include "Control/qvTaskControl.h"
+#include "Dialog/Velmora/qvDensitometerUI.h"
 #include "Dialog/Velmora/qvPreviewArea.h"
 #include "Image/qvBitmapT.h"
 #include "Image/qvHsl.h"
@@ -569,6 +570,16 @@ void CqvDensitometer::setPanel(QObject* panel, bool valuesOnly)
     if (!mPanel) return;
     connectPanel(valuesOnly);
     sendAll();
+}
+
+QWidget* CqvDensitometer::createPanelWidget()
+{
+    auto* panel = qobject_cast<CqvDensitometerUI*>(mPanel);
+    if (!panel) return nullptr;
+    QWidget* widget = panel->createWidget();
+    if (!widget) return nullptr;
+    sendAll();
+    return widget;
 }
 
 // ---- output orientation ----

@@ -24,6 +24,7 @@ class CqvPreviewArea;
 class QPainter;
 class QPoint;
 class QRegion;
+class QWidget;
 
 struct SqvDensiReading
 {
@@ -76,6 +77,8 @@ public:
     void connectPanel(bool valuesOnly);
     void disconnectPanel(bool valuesOnly);
     QObject* getPanel() const { return mPanel; }
+    // The connected panel's widget, filled with this densitometer's texts; null without panel.
+    QWidget* createPanelWidget();
 
     // Both readings of the square around the point, published.
     void measure();

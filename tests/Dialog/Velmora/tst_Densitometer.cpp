@@ -6,6 +6,8 @@
 #include "qvFrameListTestSupport.h"
 #include "qvPreviewTestSupport.h"
 
+#include <QtCore/QDir>
+#include <QtGui/QPainter>
 #include <QtTest/QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -124,5 +126,230 @@ TEST_F(DensitometerFormat, greyFillsValueOneOnlyWhateverTheSystem)
         const QStringList values = format(system, 1, 65535, 32768, 0, true);
         EXPECT_EQ(values[0], "50.0%") << system;
         for (int i = 1; i < 5; ++i) EXPECT_TRUE(values[i].isEmpty()) << system << " " << i;
+    }
+}
+
+namespace {
+constexpr int kWidth = 300;
+constexpr int kHeight = 150;
+
+// 1 × 0.5 inches at 300 × 150 pixels of the pattern; the front frame over part of it darkens
+// the mid-tones through its gradation, so its display pixels differ from the input.
+class DensitometerOnPreview : public CqvFrameListTest
+{
+protected:
+    CqvPreviewArea area;
+    CqvScanFrame* front = nullptr;
+
+    void SetUp() override
+    {
+        CqvFrameListTest::SetUp();
+        NqvProcessTest::setUpProcessTests();
+        setUpScriptedPreview(area, kWidth, kHeight);
+        front = chainFrame(CqvRotatedRectD(0.1, 0.1, 0.6, 0.4, 0.0), QStringLiteral("A"), 0.5f);
+        area.addScanFrame(front, true);
+        area.slotSetBitmapBlock(shared(strip(kWidth, 0, kHeight)), CqvRect(0, 0, kWidth, kHeight));
+        ASSERT_TRUE(settle(area));
+    }
+
+    void adopt(CqvDensitometer& densi)
+    {
+        densi.setPreviewArea(&area);
+        CqvProcessList processes;
+        CqvFilterSettingsList filters;
+        front->getProcessListAndFilters(processes, filters);
+        densi.slotSetProcessListAndFilters(processes, filters);
+    }
+
+    static CqvPointD centreOf(int x, int y) { return CqvPointD((x + 0.5) / kWidth, (y + 0.5) / kWidth); }
+};
+} // namespace
+
+TEST_F(DensitometerOnPreview, corr1IsTheInputThroughTheFrameChainAndCorr2TheDisplay)
+{
+    CqvDensitometer densi;
+    adopt(densi);
+    densi.slotSetRadius(1);
+    densi.slotSetPosition(centreOf(100, 60), 300.0);
+    const SqvDensiReading& corr1 = densi.getCorr1Reading();
+    const SqvDensiReading& corr2 = densi.getCorr2Reading();
+    ASSERT_TRUE(corr1.valid);
+    ASSERT_TRUE(corr2.valid);
+    std::unique_ptr<CqvBitmapBase> out(area.cloneOutBitmap());
+    ASSERT_TRUE(out);
+    const RGB16& shown = at(*out, 100, 60);
+    const RGB16 input = patternPixel(100, 60);
+    // The chain changes the pixel, and the densitometer's run of it lands where the frame's
+    // output does.
+    EXPECT_NE(shown[0], input[0]);
+    EXPECT_NEAR(corr1.red, shown[0], 2);
+    EXPECT_NEAR(corr1.green, shown[1], 2);
+    EXPECT_NEAR(corr1.blue, shown[2], 2);
+    EXPECT_EQ(corr2.red, shown[0]);
+    EXPECT_EQ(corr2.blue, shown[2]);
+}
+
+TEST_F(DensitometerOnPreview, radiusOneReadsOnePixelAndFiveTheMeanOfNineByNine)
+{
+    CqvDensitometer densi;
+    densi.setPreviewArea(&area);
+    densi.slotSetRadius(1);
+    densi.slotSetPosition(centreOf(200, 120), 300.0);
+    std::unique_ptr<CqvBitmapBase> out(area.cloneOutBitmap());
+    EXPECT_EQ(densi.getCorr2Reading().green, at(*out, 200, 120)[1]);
+    densi.slotSetRadius(5);
+    double sum = 0;
+    for (int y = 116; y <= 124; ++y)
+        for (int x = 196; x <= 204; ++x) sum += at(*out, x, y)[1];
+    EXPECT_NEAR(densi.getCorr2Reading().green, sum / 81.0, 1.0);
+    // An extreme-point densitometer reads one pixel whatever the radius.
+    CqvDensitometer single(centreOf(200, 120));
+    single.setPreviewArea(&area);
+    single.setSinglePixel();
+    single.slotSetRadius(5);
+    EXPECT_EQ(single.getCorr2Reading().green, at(*out, 200, 120)[1]);
+}
+
+TEST_F(DensitometerOnPreview, blockChangeOnTheBorderRemeasuresOutsideDoesNot)
+{
+    CqvDensitometer densi(CqvPointD(0.5, 0.25));
+    densi.setPreviewArea(&area);
+    densi.slotSetNumber(1);
+    QSignalSpy values(&densi, &CqvDensitometer::signalCorr2Color1Changed);
+    densi.slotPreviewBitmapBlockChanged(CqvRectD(0.1, 0.1, 0.5, 0.25));
+    EXPECT_EQ(values.count(), 1) << "right-bottom corner exactly on the point";
+    densi.slotPreviewBitmapBlockChanged(CqvRectD(0.5, 0.25, 0.9, 0.4));
+    EXPECT_EQ(values.count(), 2) << "left-top corner exactly on the point";
+    densi.slotPreviewBitmapBlockChanged(CqvRectD(0.51, 0.1, 0.9, 0.4));
+    EXPECT_EQ(values.count(), 2);
+}
+
+TEST_F(DensitometerOnPreview, colourSystemChangeRemeasuresOnlyAFixedPoint)
+{
+    CqvDensitometer moving;
+    moving.setPreviewArea(&area);
+    moving.slotSetPosition(centreOf(50, 50), 300.0);
+    QSignalSpy movingValues(&moving, &CqvDensitometer::signalCorr1Color1Changed);
+    moving.slotSetColorSystem(CqvDensitometer::LAB);
+    EXPECT_EQ(movingValues.count(), 0);
+
+    CqvDensitometer fixedPoint(centreOf(50, 50));
+    fixedPoint.setPreviewArea(&area);
+    fixedPoint.slotSetNumber(2);
+    QSignalSpy fixedValues(&fixedPoint, &CqvDensitometer::signalCorr1Color1Changed);
+    QSignalSpy redraw(&fixedPoint, &CqvDensitometer::signalRequestRedraw);
+    fixedPoint.slotSetColorSystem(CqvDensitometer::LAB);
+    EXPECT_EQ(fixedValues.count(), 1);
+    ASSERT_EQ(redraw.count(), 1);
+    EXPECT_EQ(redraw.at(0).at(0).toInt(), 2);
+}
+
+TEST_F(DensitometerOnPreview, fixedPointNeverMovedHasClearedPositionButValidReadings)
+{
+    CqvDensitometer densi(centreOf(80, 80));
+    densi.setPreviewArea(&area);
+    densi.slotSetNumber(1);
+    QSignalSpy cleared(&densi, &CqvDensitometer::signalPositionCleared);
+    QSignalSpy zoom(&densi, &CqvDensitometer::signalZoomPicChanged);
+    QObject panel;
+    densi.setPanel(&panel, true);
+    EXPECT_GE(cleared.count(), 1);
+    densi.slotUpdateFixedDensitometers();
+    EXPECT_FALSE(densi.isPositionValid());
+    EXPECT_TRUE(densi.getCorr1Reading().valid);
+    EXPECT_TRUE(densi.getCorr2Reading().valid);
+    densi.slotRedrawZoomPic();
+    ASSERT_GE(zoom.count(), 1);
+    EXPECT_TRUE(zoom.last().at(0).value<QPixmap>().isNull());
+    densi.setPanel(nullptr, true);
+}
+
+TEST_F(DensitometerOnPreview, pointOutsideTheReceivedRowsClearsBothReadings)
+{
+    CqvDensitometer densi;
+    densi.setPreviewArea(&area);
+    densi.slotSetRadius(3);
+    QSignalSpy cleared1(&densi, &CqvDensitometer::signalCorr1ColorCleared);
+    QSignalSpy cleared2(&densi, &CqvDensitometer::signalCorr2ColorCleared);
+    densi.slotSetPosition(CqvPointD(0.001, 0.001), 300.0);
+    EXPECT_FALSE(densi.getCorr1Reading().valid);
+    EXPECT_EQ(cleared1.count(), 1);
+    EXPECT_EQ(cleared2.count(), 1);
+}
+
+namespace {
+// A fixed point whose display reading is the given grey, without preview area.
+struct MarkerCanvas
+{
+    QImage image{300, 200, QImage::Format_RGB32};
+    MarkerCanvas() { image.fill(QColor(128, 128, 128)); }
+};
+} // namespace
+
+TEST(DensitometerMarker, fieldWidthFollowsSystemAndPrecision)
+{
+    CqvDensitometer densi;
+    struct Case { int system; int precision; int width; };
+    const Case cases[] = {{CqvDensitometer::RGB, 0, 4}, {CqvDensitometer::LAB, 0, 3}, {CqvDensitometer::RGB, 1, 6},
+        {CqvDensitometer::LAB, 1, 5}, {CqvDensitometer::CMYK, 0, 4}, {CqvDensitometer::HSL, 1, 5}};
+    for (const Case& c : cases) {
+        densi.setPrecision(c.precision);
+        densi.slotSetColorSystem(c.system);
+        EXPECT_EQ(densi.markerFieldWidth(), c.width) << c.system << "/" << c.precision;
+    }
+    densi.setPrecision(0);
+}
+
+TEST(DensitometerMarker, closeBoxesOnOneSideMeetEdgeToEdge)
+{
+    MarkerCanvas canvas;
+    QPainter painter(&canvas.image);
+    CqvDensitometer first;
+    first.slotSetNumber(1);
+    CqvDensitometer second;
+    second.slotSetNumber(2);
+    QRegion occupied;
+    first.paintMarker(painter, QPoint(40, 40), occupied, false, false);
+    const QRect firstBox = occupied.boundingRect();
+    second.paintMarker(painter, QPoint(50, 42), occupied, false, false);
+    painter.end();
+    QVector<QRect> rects(occupied.begin(), occupied.end());
+    const QRect whole = occupied.boundingRect();
+    // The second box starts at the first one's right edge, so the two span without a gap and
+    // with only that one shared column.
+    EXPECT_EQ(whole.left(), firstBox.left());
+    EXPECT_EQ(whole.width(), 2 * firstBox.width() - 1);
+    QDir().mkpath(QStringLiteral("screens"));
+    canvas.image.save(QStringLiteral("screens/densitometer_markers.png"));
+}
+
+TEST_F(DensitometerOnPreview, midGreyCountsAsDarkOneStepLighterAsLight)
+{
+    struct Case { int fill; bool light; };
+    for (const Case c : {Case{32768, false}, Case{32769, true}}) {
+        CqvPreviewArea grey;
+        setUpScriptedPreview(grey, 100, 50);
+        grey.slotSetBitmapBlock(shared(strip(100, 0, 50, c.fill)), CqvRect(0, 0, 100, 50));
+        ASSERT_TRUE(settle(grey));
+        CqvDensitometer densi(CqvPointD(20.5 / 100, 20.5 / 100));
+        densi.setPreviewArea(&grey);
+        densi.slotSetNumber(1);
+        densi.slotUpdateFixedDensitometers();
+        ASSERT_EQ(densi.getCorr2Reading().red, c.fill);
+        MarkerCanvas canvas;
+        QPainter painter(&canvas.image);
+        QRegion occupied;
+        densi.paintMarker(painter, QPoint(100, 100), occupied, false, false);
+        painter.end();
+        // The inner circle (radius 4) and the outer one (radius 6) above the point.
+        const int inner = qGray(canvas.image.pixel(100, 96));
+        const int outer = qGray(canvas.image.pixel(100, 94));
+        if (c.light) {
+            EXPECT_LT(inner, 100) << c.fill;
+            EXPECT_GT(outer, 160) << c.fill;
+        } else {
+            EXPECT_GT(inner, 160) << c.fill;
+            EXPECT_LT(outer, 100) << c.fill;
+        }
     }
 }

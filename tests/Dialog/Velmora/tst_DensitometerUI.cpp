@@ -1,0 +1,154 @@
+// The densitometer panel: its boxes send the user's choices, grey mode and the colour system
+// show the right rows, the point box follows the fixed points, and a densitometer connected to
+// it fills both columns.
+#include "Dialog/Velmora/qvDensitometer.h"
+#include "Dialog/Velmora/qvDensitometerUI.h"
+
+#include <QtCore/QDir>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class DensitometerPanel : public ::testing::Test
+{
+protected:
+    CqvDensitometerUI panel;
+    std::unique_ptr<QWidget> widget;
+
+    void SetUp() override { widget.reset(panel.createWidget()); }
+
+    template<class T>
+    T* find(const char* name) const
+    {
+        T* w = widget->findChild<T*>(QLatin1String(name));
+        EXPECT_TRUE(w) << name;
+        return w;
+    }
+    QLabel* value(int column, int row) const
+    {
+        return find<QLabel>(QStringLiteral("densi_value_cor%1_%2_LBL").arg(column).arg(row).toLatin1().constData());
+    }
+};
+
+} // namespace
+
+TEST_F(DensitometerPanel, sixteenBitSendsOneAndClearsBothColumns)
+{
+    value(1, 1)->setText(QStringLiteral("12"));
+    value(2, 2)->setText(QStringLiteral("34"));
+    QSignalSpy precision(&panel, &CqvDensitometerUI::signalPrecisionChanged);
+    find<QComboBox>("densi_value_precision_expert_CBB")->setCurrentIndex(1);
+    ASSERT_EQ(precision.count(), 1);
+    EXPECT_EQ(precision.at(0).at(0).toInt(), 1);
+    EXPECT_TRUE(value(1, 1)->text().isEmpty());
+    EXPECT_TRUE(value(2, 2)->text().isEmpty());
+}
+
+TEST_F(DensitometerPanel, greyDisablesTheColourBoxAndLeavesRowOne)
+{
+    widget->show();
+    auto* colour = find<QComboBox>("densi_value_colsys_expert_CBB");
+    colour->setCurrentIndex(5);
+    EXPECT_TRUE(value(1, 4)->isVisible());
+    panel.slotSetGreyModeActive(true);
+    EXPECT_FALSE(colour->isEnabled());
+    EXPECT_TRUE(value(1, 1)->isVisible());
+    for (int row = 2; row <= 5; ++row) EXPECT_FALSE(value(1, row)->isVisible()) << row;
+    panel.slotSetGreyModeActive(false);
+    EXPECT_TRUE(colour->isEnabled());
+    for (int row = 1; row <= 5; ++row) EXPECT_TRUE(value(2, row)->isVisible()) << row;
+    // RGB: the K row is hidden, the sigma row carries K.
+    colour->setCurrentIndex(0);
+    EXPECT_FALSE(value(1, 4)->isVisible());
+    EXPECT_TRUE(value(1, 5)->isVisible());
+}
+
+TEST_F(DensitometerPanel, pointBoxFollowsTheFixedPoints)
+{
+    auto* points = find<QComboBox>("densi_value_point_expert_CBB");
+    QSignalSpy chosen(&panel, &CqvDensitometerUI::signalPointChanged);
+    panel.slotSetNumberFixedDensitometers(3);
+    ASSERT_EQ(points->count(), 4);
+    EXPECT_EQ(points->itemText(0), "Mouse");
+    EXPECT_EQ(points->itemText(3), "#3");
+    points->setCurrentIndex(3);
+    ASSERT_FALSE(chosen.isEmpty());
+    EXPECT_EQ(chosen.last().at(0).toInt(), 4);
+    panel.slotSetNumberFixedDensitometers(2);
+    EXPECT_EQ(points->currentIndex(), 0);
+    points->setCurrentIndex(2);
+    panel.slotSetNumberFixedDensitometers(3);
+    EXPECT_EQ(points->currentIndex(), 2);
+    panel.slotSetDensiPoint(0);
+    EXPECT_EQ(points->currentIndex(), 0);
+    // Indexes up to the entry count - 2 only.
+    panel.slotSetDensiPoint(3);
+    EXPECT_EQ(points->currentIndex(), 0);
+}
+
+TEST_F(DensitometerPanel, radiusAndUnitBoxes)
+{
+    auto* radius = find<QComboBox>("densi_value_radius_expert_CBB");
+    ASSERT_EQ(radius->count(), 5);
+    EXPECT_EQ(radius->itemText(0), "1 Pixel");
+    panel.slotSetRadius(3);
+    EXPECT_EQ(radius->currentIndex(), 2);
+    panel.slotSetRadius(0);
+    EXPECT_EQ(radius->currentIndex(), 2);
+
+    auto* unit = find<QComboBox>("densi_value_unit_expert_CBB");
+    QList<int> units;
+    QObject::connect(&panel, &CqvDensitometerUI::signalUnitChanged, [&](EqvUnitDimension u) { units << int(u); });
+    panel.slotSetUnit(EqvUnitDimension_Mm);
+    EXPECT_EQ(unit->currentIndex(), 2);
+    EXPECT_EQ(units.count(), 0) << "a programmatic selection sends nothing";
+    widget->show();
+    unit->setFocus();
+    QTest::keyClick(unit, Qt::Key_End);
+    ASSERT_EQ(units.count(), 1);
+    EXPECT_EQ(units.at(0), int(EqvUnitDimension_Pixel));
+}
+
+TEST_F(DensitometerPanel, orientationButtonsFollowThePreviewSwitch)
+{
+    auto* rotate = find<QPushButton>("densi_rot_expert_PBN");
+    panel.slotEnableORButtons(false);
+    EXPECT_FALSE(rotate->isEnabled());
+    EXPECT_FALSE(find<QPushButton>("densi_fliph_expert_PBN")->isEnabled());
+    panel.slotEnableORButtons(true);
+    EXPECT_TRUE(rotate->isEnabled());
+    QSignalSpy clicks(&panel, &CqvDensitometerUI::signalSetOutputRotationChanged);
+    QTest::mouseClick(rotate, Qt::LeftButton);
+    EXPECT_EQ(clicks.count(), 1);
+}
+
+TEST_F(DensitometerPanel, minimumWidthAndRenderWithAConnectedDensitometer)
+{
+    EXPECT_GE(widget->minimumWidth(), 290);
+    CqvDensitometer densi;
+    densi.setPanel(&panel, false);
+    // Without preview area nothing is measured: fill both columns from a fixed reading.
+    const QStringList values = densi.formatReading(52000, 30000, 9000, false);
+    emit densi.signalCorr1Color1Changed(values[0]);
+    emit densi.signalCorr1Color2Changed(values[1]);
+    emit densi.signalCorr1Color3Changed(values[2]);
+    emit densi.signalCorr1Color5Changed(values[4]);
+    emit densi.signalCorr2Color1Changed(values[0]);
+    emit densi.signalCorr2Color2Changed(values[1]);
+    emit densi.signalCorr2Color3Changed(values[2]);
+    emit densi.signalCorr2Color5Changed(values[4]);
+    EXPECT_EQ(value(1, 1)->text(), values[0]);
+    EXPECT_EQ(value(2, 5)->text(), values[4]);
+    widget->show();
+    QDir().mkpath(QStringLiteral("screens"));
+    widget->grab().save(QStringLiteral("screens/densitometer_panel_rgb.png"));
+    densi.setPanel(nullptr, false);
+}
