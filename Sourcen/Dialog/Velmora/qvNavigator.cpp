@@ -367,6 +367,7 @@ void CqvNavigator::reset()
         QWriteLocker locker(&mThumbnailLock);
         mFrameThumbnails.clear();
     }
+    mSource.reset();
     mMode = 0;
     mResolution = 0.0;
     mZoomSourceSize = QSize();
@@ -379,6 +380,7 @@ void CqvNavigator::clear()
         QWriteLocker locker(&mThumbnailLock);
         mFrameThumbnails.clear();
     }
+    mSource.reset();
     mMode = 0;
     setFrontFrame(nullptr);
     mZoomSourceSize = QSize();
