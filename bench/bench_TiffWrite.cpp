@@ -123,7 +123,8 @@ void BM_TiffSave(benchmark::State& state)
 }
 BENCHMARK(BM_TiffSave)->Unit(benchmark::kMillisecond)->Iterations(7)->UseManualTime();
 
-// The phases of saveBitmapT, run one by one on the writer's own operations.
+// The phases of saveBitmapT, run one by one on the writer's own operations (a whole save works
+// out the reduced copy while the main image is written, so its time is less than their sum).
 void BM_TiffSavePhases(benchmark::State& state)
 {
     const CqvBitmapT<Pixel16>& bitmap = scan();
