@@ -65,8 +65,9 @@ CqvPreviewArea::~CqvPreviewArea()
     }
     // What was scanned outlives the area. Both saves run here, on this thread: they wait only for
     // older saves of their names, which finish on their own threads without this event loop.
-    saveInBitmapPreview(false);
-    saveInBitmapHiResPreview(false);
+    // Without a bitmap there is nothing to keep, and the stored pair of the last run stays.
+    if (hasInBitmap()) saveInBitmapPreview(false);
+    if (hasInBitmapHiRes()) saveInBitmapHiResPreview(false);
     setPreviewWidget(nullptr);
     deleteBackFrame();
     init();

@@ -445,3 +445,12 @@ TEST_F(PreviewAreaStoredPreview, aDyingAreaSavesItsMainAndHighResolutionPreviews
     EXPECT_FALSE(QFile::exists(zoomed + ".psd"));
     EXPECT_TRUE(pairExists(plain + "Hi"));
 }
+
+TEST_F(PreviewAreaStoredPreview, aDyingAreaWithoutBitmapsLeavesTheStoredPairsOfTheLastRun)
+{
+    storePair(plain, CqvRectD(0, 0, 1, 1), 100, 100.0);
+    storePair(plain + "Hi", CqvRectD(0, 0, 1, 1), 100, 100.0);
+    { CqvPreviewArea dying; }
+    EXPECT_TRUE(pairExists(plain));
+    EXPECT_TRUE(pairExists(plain + "Hi"));
+}
