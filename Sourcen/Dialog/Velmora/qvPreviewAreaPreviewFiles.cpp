@@ -333,10 +333,10 @@ bool CqvPreviewArea::resetQuorraRAWTagOfFile(const QString& location)
     bool drawMask = true;
     int offset = -1;
     document.readPreviewArea(rotation, routewise, docks, drawMask, offset);
-    const CqvXmlElement* frameList = nullptr;
+    const CqvXmlElement* frameElement = nullptr;
     for (const CqvXmlElement* child : document.getRoot().getChildren())
-        if (child->getName().toQString() == QLatin1String("FrameList")) frameList = child;
-    if (frameList && frameList->getChildren().size() > kMaximumFrames) {
+        if (child->getName().toQString() == QLatin1String("FrameList")) frameElement = child;
+    if (frameElement && frameElement->getChildren().size() > kMaximumFrames) {
         qvDebug(QStringLiteral("CqvPreviewArea::resetQuorraRAWTagOfFile : Error: %1 holds more than %2 frames")
                     .arg(location)
                     .arg(kMaximumFrames));
@@ -344,7 +344,7 @@ bool CqvPreviewArea::resetQuorraRAWTagOfFile(const QString& location)
     }
     // The frames are checked against the file they come from, not against the open source.
     std::vector<CqvScanFrame*> frames
-        = readFrameList(frameList, CqvScannerHelper(files.loadImageInformation(location)));
+        = readFrameList(frameElement, CqvScannerHelper(files.loadImageInformation(location)));
     const QString path = location.startsWith(QLatin1String("file:")) ? location.mid(5) : location;
     const QString name = QFileInfo(path).completeBaseName();
     QList<const CqvScanFrame*> list;
@@ -355,7 +355,14 @@ bool CqvPreviewArea::resetQuorraRAWTagOfFile(const QString& location)
     CqvXmlPreviewArea rewritten;
     rewritten.writePreviewArea(rotation, routewise, docks, drawMask, offset, list);
     const bool saved = files.saveSingleXmpTag(location, "Xmp.Velmora.ScanFrames", rewritten.toString().toQString());
-    // Only the first frame stays; reloading it into an open job belongs to the light table.
-    for (size_t i = 0; i < frames.size(); ++i) delete frames[i];
+    // Only the first frame stays.
+    for (size_t i = 1; i < frames.size(); ++i) delete frames[i];
+    frames.resize(std::min<size_t>(frames.size(), 1));
+    // A source of the job still open keeps only its first frame too; reloading the kept frame
+    // into the preview belongs to the light table.
+    CqvGlobalFrameList& jobs = frameList();
+    const int source = jobs.indexOfSource(path);
+    if (saved && jobs.currentJobName() == QLatin1String("Untitled") && source >= 0) reduceSourceToFirstFrame(source);
+    for (CqvScanFrame* frame : frames) delete frame;
     return saved;
 }

@@ -172,3 +172,37 @@ TEST_F(PreviewAreaState, aResetRewritesTheFramesFromTheOriginalNamedAfterTheFile
     EXPECT_FALSE(area.resetQuorraRAWTagOfFile(QStringLiteral("file:") + plain));
     EXPECT_EQ(NqvTestEnv::readFile(plain), before);
 }
+
+// After the reset a source of the open "Untitled" job keeps only its first frame; in a named
+// job its frames stay.
+TEST_F(PreviewAreaState, aResetSourceOfTheUntitledJobKeepsOnlyItsFirstFrame)
+{
+    const auto entriesOf = [](const QString& path) {
+        return frameList().entryIndicesOfSourceAt(frameList().indexOfSource(path)).size();
+    };
+    QStringList paths;
+    for (const char* name : {"Film 1.tif", "Film 2.tif"}) {
+        const QString path = addRawSource(name);
+        const QString location = QStringLiteral("file:") + path;
+        std::list<CqvScanFrame*> exported;
+        area.prepareScanFramesForExport(exported);
+        ASSERT_TRUE(files().saveScanFramesXmpTag(location, area.createPreviewAreaXml(exported, true, true), true));
+        for (CqvScanFrame* frame : exported) delete frame;
+        const int index = frameList().indexOfSource(path);
+        for (const char* frame : {"X", "Y"})
+            frameList().addScanFrame(namedFrame(QLatin1String(frame)), QImage(), index, false);
+        ASSERT_GE(entriesOf(path), 3);
+        paths << path;
+    }
+    // Another source is current: the reset sources' entries go from the global list.
+    addRawSource("other.tif");
+    ASSERT_EQ(frameList().currentJobName(), QStringLiteral("Untitled"));
+    EXPECT_TRUE(area.resetQuorraRAWTagOfFile(QStringLiteral("file:") + paths.at(0)));
+    EXPECT_EQ(entriesOf(paths.at(0)), 1);
+    EXPECT_EQ(area.getScanFrameCount(), 2u);
+
+    const int before = entriesOf(paths.at(1));
+    frameList().setCurrentJobName(QStringLiteral("Holiday"));
+    EXPECT_TRUE(area.resetQuorraRAWTagOfFile(QStringLiteral("file:") + paths.at(1)));
+    EXPECT_EQ(entriesOf(paths.at(1)), before);
+}
