@@ -7,6 +7,8 @@
 
 #include <QtWidgets/QUndoStack>
 
+#include <algorithm>
+
 CqvHistoryModel::CqvHistoryModel(QObject* parent) : QAbstractItemModel(parent), mStartEntry(new CqvHistoryItem) { }
 
 CqvHistoryModel::~CqvHistoryModel()
@@ -59,6 +61,20 @@ int CqvHistoryModel::commandsUpTo(int lastRow) const
 void CqvHistoryModel::repaintView() const
 {
     if (mView) mView->viewport()->update();
+}
+
+void CqvHistoryModel::updateView(int row) const
+{
+    if (!mView || row < 0 || row >= mEntries.size()) return;
+    mView->viewport()->update(mView->visualRect(index(row, 0)));
+}
+
+void CqvHistoryModel::refreshView(int fromRow) const
+{
+    if (!mView) return;
+    const QRect first = mView->visualRect(index(std::max(fromRow, 0), 0));
+    if (first.isNull()) return;
+    mView->viewport()->update(QRect(first.left(), 0, mView->viewport()->width() - first.left(), first.height()));
 }
 
 void CqvHistoryModel::setFrame(CqvScanFrame* frame)

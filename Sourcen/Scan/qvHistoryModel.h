@@ -48,6 +48,10 @@ public:
     void updateLastItemThumbnail(CqvUndoCommand_Base* command);
     // Commands of rows 1 to `lastRow`.
     int commandsUpTo(int lastRow) const;
+    // Repaint the strip in the view: the cell of one row (nothing for a row that does not
+    // exist), or every cell from a row on (from row 0 for a row below it).
+    void updateView(int row) const;
+    void refreshView(int fromRow) const;
 
 private:
     void repaintView() const;

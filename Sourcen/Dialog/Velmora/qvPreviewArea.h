@@ -152,6 +152,9 @@ public:
     void historySwitchOnFilterName(int filterName);
     void historySwitchOffLinkedFilterNames(int panelName);
     void historySwitchOnLinkedFilterNames(int panelName);
+    // The history strip repainted: one row's cell, or every cell from a row on.
+    void updateHistoryView(int row);
+    void refreshHistoryView(int fromRow);
     bool isVisibleAreaInsideFrontFrame() const;
     QString getSourceName() const { return mSourceName; }
     QString getSourceDirectory() const { return mSourceDirectory; }

@@ -86,3 +86,13 @@ void CqvPreviewArea::historySwitchOnLinkedFilterNames(int panelName)
 {
     if (CqvHistoryGraphicsView* view = viewOf(mHistoryModel)) view->switchOnLinkedFilterNames(panelName);
 }
+
+void CqvPreviewArea::updateHistoryView(int row)
+{
+    if (mHistoryModel) mHistoryModel->updateView(row);
+}
+
+void CqvPreviewArea::refreshHistoryView(int fromRow)
+{
+    if (mHistoryModel) mHistoryModel->refreshView(fromRow);
+}

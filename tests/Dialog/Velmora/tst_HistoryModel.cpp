@@ -139,3 +139,45 @@ TEST_F(HistoryModel, theHistogramPanelStaysOnWhileAutomaticOrPipetteEntriesApply
     settle();
     EXPECT_FALSE(histogram->isActive());
 }
+
+namespace {
+// The regions the viewport is asked to paint.
+class CqvPaintRecorder : public QObject
+{
+public:
+    QRegion painted;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+        return QObject::eventFilter(watched, event);
+    }
+};
+} // namespace
+
+// The area's two forwards repaint the strip: one row's cell, or the cells from a row on.
+TEST_F(HistoryModel, theAreasHistoryViewForwardsRepaintOneCellOrTheCellsFromARowOn)
+{
+    for (int i = 0; i < 3; ++i) edit(kHistoryGradation + i, QStringLiteral("qvF%1").arg(i), 0, 1);
+    ASSERT_EQ(model()->rowCount(), 4);
+    showHistory();
+    settle();
+    CqvPaintRecorder recorder;
+    view()->viewport()->installEventFilter(&recorder);
+    const int cell = CqvHistoryItem::kCellWidth;
+    const int height = view()->viewport()->height();
+    const auto paintedBy = [&](const std::function<void()>& call) {
+        recorder.painted = QRegion();
+        call();
+        QCoreApplication::processEvents();
+        return recorder.painted;
+    };
+    EXPECT_EQ(paintedBy([&] { area.updateHistoryView(2); }).boundingRect(),
+        QRect(2 * cell - pageOffset(), 0, cell, std::min(height, int(CqvHistoryItem::kCellHeight))));
+    EXPECT_TRUE(paintedBy([&] { area.updateHistoryView(4); }).isEmpty()) << "no such row";
+    EXPECT_TRUE(paintedBy([&] { area.updateHistoryView(-1); }).isEmpty());
+    const QRect fromOne = paintedBy([&] { area.refreshHistoryView(1); }).boundingRect();
+    EXPECT_EQ(fromOne.left(), cell - pageOffset());
+    EXPECT_EQ(fromOne.right(), view()->viewport()->width() - 1);
+    EXPECT_EQ(paintedBy([&] { area.refreshHistoryView(-3); }).boundingRect().left(), 0);
+    view()->viewport()->removeEventFilter(&recorder);
+}
