@@ -1,6 +1,7 @@
 // The densitometer: the value texts of a reading in every colour system and precision, and the
 // two readings of a point on a real preview, the first through the front frame's chain.
 #include "Dialog/Velmora/qvDensitometer.h"
+#include "Dialog/Velmora/qvDensitometerUI.h"
 #include "Image/qvPixelColor.h"
 #include "Options/qvFilterOptions.h"
 #include "qvFrameListTestSupport.h"
@@ -9,6 +10,9 @@
 #include <QtCore/QDir>
 #include <QtGui/QPainter>
 #include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QUndoStack>
 
 #include <gtest/gtest.h>
 
@@ -352,4 +356,63 @@ TEST_F(DensitometerOnPreview, midGreyCountsAsDarkOneStepLighterAsLight)
             EXPECT_LT(outer, 100) << c.fill;
         }
     }
+}
+
+TEST_F(DensitometerOnPreview, outputOrientationTurnsMirrorsAndUndoes)
+{
+    CqvDensitometer densi;
+    densi.setPreviewArea(&area);
+    CqvDensitometerUI panel;
+    densi.setPanel(&panel, false);
+    std::unique_ptr<QWidget> widget(densi.createPanelWidget());
+    ASSERT_TRUE(widget);
+    QUndoStack* undo = front->getUndoStack();
+    const int steps = undo->count();
+
+    // Mirroring twice and undoing both returns to none.
+    emit panel.signalSetOutputFlipHorizontalChanged();
+    emit panel.signalSetOutputFlipHorizontalChanged();
+    EXPECT_FALSE(front->getFlipH());
+    EXPECT_EQ(undo->count(), steps + 2) << "each click one undo step";
+    undo->undo();
+    EXPECT_TRUE(front->getFlipH());
+    undo->undo();
+    EXPECT_FALSE(front->getFlipH());
+
+    // Shift-rotate from 0 gives 3, rotate from 3 gives 0.
+    widget->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(widget.get()));
+    QTest::keyPress(widget.get(), Qt::Key_Shift, Qt::ShiftModifier);
+    emit panel.signalSetOutputRotationChanged();
+    QTest::keyRelease(widget.get(), Qt::Key_Shift, Qt::NoModifier);
+    EXPECT_EQ(front->getRotationState(), 3);
+    emit panel.signalSetOutputRotationChanged();
+    EXPECT_EQ(front->getRotationState(), 0);
+    // 1 -> 2 undone gives 1.
+    front->setRotationState(1);
+    densi.slotUpdateOutputRotationButtons();
+    QSignalSpy icons(&densi, &CqvDensitometer::signalSetOutputRotationIcons);
+    emit panel.signalSetOutputRotationChanged();
+    EXPECT_EQ(front->getRotationState(), 2);
+    undo->undo();
+    EXPECT_EQ(front->getRotationState(), 1);
+    ASSERT_FALSE(icons.isEmpty());
+    EXPECT_EQ(icons.last().at(0).toUInt(), 1u);
+
+    // Reconnecting the panel keeps one undo step per click.
+    densi.setPanel(&panel, false);
+    const int before = undo->count() - (undo->count() - undo->index());
+    emit panel.signalSetOutputFlipVerticalChanged();
+    EXPECT_EQ(undo->index(), before + 1);
+
+    // Reset: preview off, buttons disabled.
+    QSignalSpy enable(&densi, &CqvDensitometer::signalEnableORButtons);
+    densi.slotChangeStateORPreview();
+    EXPECT_TRUE(densi.isOrientationPreview());
+    densi.slotResetOutputRotationButtons();
+    EXPECT_FALSE(densi.isOrientationPreview());
+    EXPECT_FALSE(enable.last().at(0).toBool());
+    EXPECT_FALSE(widget->findChild<QPushButton*>(QStringLiteral("densi_rot_expert_PBN"))->isEnabled());
+    EXPECT_FALSE(front->getFlipV());
+    densi.setPanel(nullptr, false);
 }
