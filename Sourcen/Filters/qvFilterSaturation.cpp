@@ -4,6 +4,7 @@
 #include "Base/qvLogFile.h"
 #include "Base/qvParameterSet.h"
 #include "Control/qvFilterTypeId.h"
+#include "Filters/qvFilterInterfaceSaturation.h"
 #include "Filters/qvRenderSaturation.h"
 #include "Image/qvBitmapBase.h"
 
@@ -23,7 +24,25 @@ CqvFilterSaturation::CqvFilterSaturation(const QString& controlId, std::atomic<b
     resetToDefaults();
 }
 
-CqvFilterSaturation::~CqvFilterSaturation() = default;
+CqvFilterSaturation::~CqvFilterSaturation()
+{
+    if (mInterface) mInterface->detachFilter();
+    delete mInterface;
+}
+
+CqvFilterInterfaceBase* CqvFilterSaturation::getInterface()
+{
+    if (!mInterface) mInterface = new CqvFilterInterfaceSaturation(this);
+    return mInterface;
+}
+
+void CqvFilterSaturation::setParameter(const CqvParameterSet& parameters)
+{
+    if (!setParameterHelper(parameters, false)) return;
+    checkParameters();
+    setChanged(true);
+    if (mInterface) mInterface->updateFromFilter();
+}
 
 quint32 CqvFilterSaturation::getTypeId() const
 {
@@ -212,7 +231,10 @@ bool CqvFilterSaturation::setFilterActive(bool active, int level, bool& changesI
             flipped = true;
         }
     }
-    if (flipped) setChanged(true);
+    if (flipped) {
+        if (mInterface) emit mInterface->signalPicSetActive(active);
+        setChanged(true);
+    }
     changesImage = isActiveForLevel(0);
     return flipped;
 }
@@ -233,4 +255,16 @@ bool CqvFilterSaturation::isPicSetActive() const
 {
     QReadLocker lock(&mLock);
     return mPanel.active;
+}
+
+void CqvFilterSaturation::setSaturation(float saturation)
+{
+    QWriteLocker lock(&mLock);
+    mPanel.saturation = saturation;
+}
+
+void CqvFilterSaturation::setAdaptive(bool adaptive)
+{
+    QWriteLocker lock(&mLock);
+    mPanel.adaptive = adaptive;
 }

@@ -4,6 +4,8 @@
 
 #include <QtCore/QReadWriteLock>
 
+class CqvFilterInterfaceSaturation;
+
 // Raises or lowers the colour saturation of the whole image by one factor (0 grey, 1 unchanged,
 // 4 strongest), classic or adaptive. Switched on and off for setting level 0 through
 // "IsPicSetActive". The panel edits the panel copies; a run works on the copies setupForRun
@@ -29,7 +31,8 @@ public:
     bool executePostFull(
         const std::vector<CqvBitmapBase*>& inputs, std::vector<CqvBitmapBase*>& outputs) override;
     void afterRun() override;
-    void setParameter(const CqvParameterSet& parameters) override { setParameterCommon(parameters); }
+    // A change also reaches the panel, when there is one.
+    void setParameter(const CqvParameterSet& parameters) override;
     void getParameter(CqvParameterSet& parameters) const override;
     bool supportsParallelMain() const override { return true; }
     // Levels -1 and 0: isSaturationActive; other levels false.
@@ -45,6 +48,8 @@ public:
     // Levels 0 and -1 switch "IsPicSetActive"; other levels change nothing.
     bool setFilterActive(bool active, int level, bool& changesImage) override;
     QString getDisplayName() const override;
+    // The panel, created on the first call and owned by the filter.
+    CqvFilterInterfaceBase* getInterface() override;
 
     // Switched on for level 0 and a factor other than 1 (panel copies).
     virtual bool isSaturationActive() const;
@@ -53,6 +58,9 @@ public:
     float getSaturation() const;
     bool isAdaptive() const;
     bool isPicSetActive() const;
+    // The panel's writes of the panel copies, under the filter's lock.
+    void setSaturation(float saturation);
+    void setAdaptive(bool adaptive);
 
 private:
     struct SqvValues
@@ -70,4 +78,5 @@ private:
     SqvValues mRun;
     bool mRunning = false;
     mutable QReadWriteLock mLock;
+    CqvFilterInterfaceSaturation* mInterface = nullptr;
 };
