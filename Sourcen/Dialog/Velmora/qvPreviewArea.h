@@ -50,6 +50,7 @@ class CqvPreviewWidget;
 class CqvXmlElement;
 class CqvMaskBase;
 class CqvNavigator;
+class CqvDensitometer;
 class CqvScanFrame;
 class CqvHistoryModel;
 class CqvUndoCommand_Base;
@@ -1128,4 +1129,29 @@ private:
     int mIQLRRubberRadius = 1;
     // False for the marker (tool 38), true for its eraser (tool 39).
     bool mMarkerMode = false;
+
+    // ---- densitometers (qvPreviewAreaDensitometer.cpp) ----
+public:
+    // The most fixed points at a time, shared with the fix-point press.
+    static constexpr int maxFixedDensitometers = 10;
+    // The moving densitometer, made on first use as a child of the area.
+    CqvDensitometer* getDensitometer();
+    const QList<CqvDensitometer*>& getFixedDensitometers() const { return mFixedDensitometers; }
+    // Adopts a fixed point: chain, number, settings of the moving one, panel wiring.
+    void addFixedDensitometer(CqvDensitometer* densitometer);
+    // The last fixed point within the tolerance (inches) of the point; null when none.
+    CqvDensitometer* findFixedDensitometerNear(const CqvPointD& point, double tolerance) const;
+    void removeFixedDensitometer(CqvDensitometer* densitometer);
+    void deleteAllFixedDensitometers();
+    void setDensitometerUI(QObject* panel);
+    void resetDensitometerRotation();
+
+public slots:
+    void slotDensiPointChanged(int point);
+    void slotSetExtremePointDensi(bool entry);
+
+private:
+    void renumberFixedDensitometers();
+    CqvDensitometer* mMovingDensitometer = nullptr;
+    QList<CqvDensitometer*> mFixedDensitometers;
 };

@@ -11,6 +11,7 @@
 #include <QtGui/QPainter>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QUndoStack>
 
@@ -415,4 +416,60 @@ TEST_F(DensitometerOnPreview, outputOrientationTurnsMirrorsAndUndoes)
     EXPECT_FALSE(widget->findChild<QPushButton*>(QStringLiteral("densi_rot_expert_PBN"))->isEnabled());
     EXPECT_FALSE(front->getFlipV());
     densi.setPanel(nullptr, false);
+}
+
+TEST_F(DensitometerOnPreview, fixedPointsAreNumberedFoundRemovedAndChosenByThePanel)
+{
+    CqvDensitometerUI panel;
+    std::unique_ptr<QWidget> widget(panel.createWidget());
+    area.setDensitometerUI(&panel);
+    area.setDensitometerUI(&panel);
+    QSignalSpy counts(&area, &CqvPreviewArea::signalNumberFixedDensitometers);
+    for (double x : {0.2, 0.3, 0.301}) area.addFixedDensitometer(new CqvDensitometer(CqvPointD(x, 0.2)));
+    ASSERT_EQ(area.getFixedDensitometers().size(), 3);
+    // One connection of each kind: three additions, three counts.
+    EXPECT_EQ(counts.count(), 3);
+    auto* points = widget->findChild<QComboBox*>(QStringLiteral("densi_value_point_expert_CBB"));
+    ASSERT_EQ(points->count(), 4);
+    // Of two points within the tolerance the later one is found.
+    CqvDensitometer* near = area.findFixedDensitometerNear(CqvPointD(0.3005, 0.2), 0.002);
+    ASSERT_TRUE(near);
+    EXPECT_EQ(near->getNumber(), 3);
+    area.removeFixedDensitometer(area.getFixedDensitometers().at(0));
+    ASSERT_EQ(area.getFixedDensitometers().size(), 2);
+    EXPECT_EQ(area.getFixedDensitometers().at(0)->getNumber(), 1);
+    EXPECT_EQ(area.getFixedDensitometers().at(1)->getNumber(), 2);
+
+    // Point 2 attaches the first fixed point; point 9 is ignored.
+    CqvDensitometer* first = area.getFixedDensitometers().at(0);
+    area.slotDensiPointChanged(2);
+    EXPECT_EQ(first->getPanel(), &panel);
+    area.slotDensiPointChanged(9);
+    area.deleteAllFixedDensitometers();
+    EXPECT_TRUE(area.getFixedDensitometers().isEmpty());
+    EXPECT_EQ(counts.last().at(0).toInt(), 0);
+    area.setDensitometerUI(nullptr);
+}
+
+TEST_F(DensitometerOnPreview, extremePointAtTheLimitReplacesTheFixedPointOnIt)
+{
+    const CqvPointD dark(0.25, 0.2);
+    area.slotSetExtremePointInformation({qMakePair(0.1, dark), qMakePair(0.9, CqvPointD(0.4, 0.3))}, false);
+    area.addFixedDensitometer(new CqvDensitometer(dark));
+    for (int i = 1; i < CqvPreviewArea::maxFixedDensitometers; ++i)
+        area.addFixedDensitometer(new CqvDensitometer(CqvPointD(0.01 * i, 0.05)));
+    ASSERT_EQ(area.getFixedDensitometers().size(), CqvPreviewArea::maxFixedDensitometers);
+    area.slotSetExtremePointDensi(false);
+    ASSERT_EQ(area.getFixedDensitometers().size(), CqvPreviewArea::maxFixedDensitometers);
+    CqvDensitometer* last = area.getFixedDensitometers().last();
+    EXPECT_EQ(last->getPosition().x, dark.x);
+    EXPECT_EQ(last->getNumber(), CqvPreviewArea::maxFixedDensitometers);
+    // Without a point on the lightest extreme, the limit refuses a new one.
+    area.slotSetExtremePointDensi(true);
+    EXPECT_EQ(area.getFixedDensitometers().size(), CqvPreviewArea::maxFixedDensitometers);
+    // A reset level is never turned into a point.
+    area.deleteAllFixedDensitometers();
+    area.slotSetExtremePointInformation({qMakePair(-1.0, dark), qMakePair(-1.0, dark)}, false);
+    area.slotSetExtremePointDensi(false);
+    EXPECT_TRUE(area.getFixedDensitometers().isEmpty());
 }
