@@ -12,6 +12,7 @@
 #include "Masks/qvMaskBase.h"
 #include "Scan/qvHistoryModel.h"
 #include "Options/qvFilterOptions.h"
+#include "Options/qvScannerKeyNames.h"
 #include "Scan/qvScanFrame.h"
 
 #include <QtCore/QCoreApplication>
@@ -65,9 +66,13 @@ CqvPreviewArea::~CqvPreviewArea()
     }
     // What was scanned outlives the area. Both saves run here, on this thread: they wait only for
     // older saves of their names, which finish on their own threads without this event loop.
-    // Without a bitmap there is nothing to keep, and the stored pair of the last run stays.
-    if (hasInBitmap()) saveInBitmapPreview(false);
-    if (hasInBitmapHiRes()) saveInBitmapHiResPreview(false);
+    // Without received rows there is nothing to keep, and the stored pair of the last run stays
+    // (a save removes the old pair before it writes).
+    // A scan mode without preview files keeps nothing either.
+    if (!scanModeFileCode(options().getScanMode()).isEmpty()) {
+        if (hasInBitmap() && !mInBitmapValidRegion.isEmpty()) saveInBitmapPreview(false);
+        if (hasInBitmapHiRes() && !mInBitmapHiResValidRegion.isEmpty()) saveInBitmapHiResPreview(false);
+    }
     setPreviewWidget(nullptr);
     deleteBackFrame();
     init();

@@ -453,4 +453,14 @@ TEST_F(PreviewAreaStoredPreview, aDyingAreaWithoutBitmapsLeavesTheStoredPairsOfT
     { CqvPreviewArea dying; }
     EXPECT_TRUE(pairExists(plain));
     EXPECT_TRUE(pairExists(plain + "Hi"));
+    // A white preview that received no rows keeps nothing either.
+    {
+        CqvPreviewArea dying;
+        dying.setAreaInches(CqvRectD(0, 0, 1, 1));
+        dying.changeVisibleAreaInches(CqvRectD(0, 0, 1, 1));
+        dying.setInBitmapSize(CqvSizeT<int>(kImage, kImage));
+        dying.initBitmap(true);
+        ASSERT_TRUE(dying.hasInBitmap());
+    }
+    EXPECT_TRUE(pairExists(plain));
 }
