@@ -74,9 +74,21 @@ public:
     {
         QObject::connect(&mTimer, &QTimer::timeout, [this] {
             QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || modal == mLast) return;
+            if (!modal) return;
+            if (modal == mLast) {
+                // A file dialog still reading its folder may ignore the accept: the answer is
+                // given again a few times, then the dialog is closed, so a test fails, not hangs.
+                if (!qobject_cast<QFileDialog*>(modal) || ++mWaits % 50 != 0) return;
+                if (mWaits <= 150 && mNext > 0) mActions[mNext - 1](modal);
+                else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+                    ADD_FAILURE() << "the file dialog did not take its answer";
+                    dialog->reject();
+                }
+                return;
+            }
             if (auto* box = qobject_cast<QMessageBox*>(modal)) boxes << box->text() + QStringLiteral("|") + box->informativeText();
             mLast = modal;
+            mWaits = 0;
             if (mNext < mActions.size()) mActions[mNext++](modal);
             else if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
         });
@@ -106,6 +118,7 @@ private:
     std::vector<Action> mActions;
     size_t mNext = 0;
     QWidget* mLast = nullptr;
+    int mWaits = 0;
     QTimer mTimer;
 };
 
