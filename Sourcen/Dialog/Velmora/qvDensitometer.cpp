@@ -451,6 +451,9 @@ void CqvDensitometer::slotSetProcessListAndFilters(CqvProcessList processList, C
 {
     CqvControl* control = CqvSingleton<CqvTaskControl>::instance().getControlByID(mControlId);
     if (!control) return;
+    // A reading is one pixel: filters that need neighbours or several inputs, the sharpening
+    // and the clone tool among them, cannot run on it.
+    NqvProcessList::removeDetailFilters(processList, filterList, true, true);
     control->setProcessListAndFilters(processList, filterList);
 }
 

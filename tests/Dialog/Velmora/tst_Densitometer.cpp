@@ -1,5 +1,8 @@
 // The densitometer: the value texts of a reading in every colour system and precision, and the
 // two readings of a point on a real preview, the first through the front frame's chain.
+#include "Base/qvSingleton.h"
+#include "Control/qvControl.h"
+#include "Control/qvTaskControl.h"
 #include "Dialog/Velmora/qvDensitometer.h"
 #include "Dialog/Velmora/qvDensitometerUI.h"
 #include "Image/qvPixelColor.h"
@@ -192,6 +195,39 @@ TEST_F(DensitometerOnPreview, corr1IsTheInputThroughTheFrameChainAndCorr2TheDisp
     EXPECT_NEAR(corr1.blue, shown[2], 2);
     EXPECT_EQ(corr2.red, shown[0]);
     EXPECT_EQ(corr2.blue, shown[2]);
+}
+
+TEST_F(DensitometerOnPreview, chainLosesSharpeningAndCloneToolButKeepsPixelFilters)
+{
+    CqvDensitometer densi;
+    densi.setPreviewArea(&area);
+    CqvProcessList processes;
+    CqvFilterSettingsList filters;
+    front->getProcessListAndFilters(processes, filters);
+    for (const char* id : {"qvUSM", "qvCloneTool"}) {
+        ASSERT_TRUE(NqvProcessList::insertProcessItem(NqvProcessList::makeDefaultProcessItem(id),
+            QLatin1String(NqvProcessList::endMarker), processes));
+        CqvParameterSet settings;
+        settings.setValue(NqvProcessList::filterNameKey, QString::fromLatin1(id));
+        filters.emplace_back(1, settings);
+    }
+    densi.slotSetProcessListAndFilters(processes, filters);
+
+    CqvControl* control = CqvSingleton<CqvTaskControl>::instance().getControlByID(densi.getControlId());
+    ASSERT_TRUE(control);
+    QStringList ids;
+    for (const CqvProcessItem& item : control->getProcessList()) ids << item.getControlId().toQString();
+    EXPECT_FALSE(ids.contains(QStringLiteral("qvUSM"))) << ids.join(',').toStdString();
+    EXPECT_FALSE(ids.contains(QStringLiteral("qvCloneTool"))) << ids.join(',').toStdString();
+    EXPECT_TRUE(ids.contains(QStringLiteral("qvGradation"))) << ids.join(',').toStdString();
+    EXPECT_FALSE(control->hasFilter(QStringLiteral("qvUSM")));
+
+    // The reduced chain still gives the frame's output.
+    densi.slotSetRadius(1);
+    densi.slotSetPosition(centreOf(100, 60), 300.0);
+    std::unique_ptr<CqvBitmapBase> out(area.cloneOutBitmap());
+    ASSERT_TRUE(out);
+    EXPECT_NEAR(densi.getCorr1Reading().red, at(*out, 100, 60)[0], 2);
 }
 
 TEST_F(DensitometerOnPreview, radiusOneReadsOnePixelAndFiveTheMeanOfNineByNine)
