@@ -433,14 +433,14 @@ TEST_F(PreviewFilterTools, theHistogramButtonHidesTheHistogramAndAGreyFrameNever
     }
 }
 
-TEST_F(PreviewFilterTools, withoutASaturationPanelTheDockKeepsAnEmptySaturationRowAndWithoutAFrameItIsRefused)
+TEST_F(PreviewFilterTools, theSystemsOwnFiltersFillBothRowsOfTheDockAndWithoutAFrameItIsRefused)
 {
     CqvLogCapture log;
     EXPECT_FALSE(ui->doPictureSettingsDialog(QString(), 0, QStringLiteral("Picture settings"), nullptr, true,
         true, false, true, false, true, true, false, QRect()));
     EXPECT_FALSE(ui->doPictureSettingsDialog(
         QString(), 0, QString(), nullptr, true, true, false, true, false, true, true, false, QRect()));
-    // The frame lacks both filters: it gets the system's own, whose saturation has no panel yet.
+    // The frame lacks both filters: it gets the system's own, each with its panel.
     CqvScanFrame* frame = frameWith({});
     ui->slotDoPictureSettingsDialog();
     EXPECT_TRUE(frame->hasFilter(QStringLiteral("qvGradation")));
@@ -449,17 +449,17 @@ TEST_F(PreviewFilterTools, withoutASaturationPanelTheDockKeepsAnEmptySaturationR
     ASSERT_NE(dock, nullptr);
     auto* grid = qobject_cast<QGridLayout*>(dock->getPanel()->layout());
     ASSERT_NE(grid, nullptr);
-    for (int column = 0; column < 4; ++column) EXPECT_EQ(grid->itemAtPosition(4, column), nullptr) << column;
     ASSERT_NE(grid->itemAtPosition(2, 2), nullptr);
+    bool saturationRow = false;
+    for (int column = 0; column < 4; ++column) saturationRow = saturationRow || grid->itemAtPosition(4, column);
+    EXPECT_TRUE(saturationRow);
     const QString text = log.text();
     EXPECT_TRUE(text.contains(
         QStringLiteral("CqvPreviewUI::doPictureSettingsDialog : Error: Given pointer is set to zero!")));
     EXPECT_TRUE(
         text.contains(QStringLiteral("CqvPreviewUI::doPictureSettingsDialog : Error: No title given!")));
-    EXPECT_EQ(text.count(QStringLiteral("No saturation panel")), 1);
-    EXPECT_TRUE(text.contains(QStringLiteral("qvPreviewUI: grabWidget : Error: Widgetsat_name_LBLnot found!"))
-        == false)
-        << "a missing panel is not searched";
+    EXPECT_EQ(text.count(QStringLiteral("No saturation panel")), 0) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("not found!"))) << text.toStdString();
 }
 
 TEST_F(PreviewFilterTools, openingTheDockAgainSwitchesItOnExceptOnARawFrameWhosePreviewIsRenderedAnew)
