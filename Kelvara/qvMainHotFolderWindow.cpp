@@ -20,6 +20,7 @@
 #include "Kelvara/qvFinishedHotFolderProcessTreeView.h"
 #include "Kelvara/qvHotFolder.h"
 #include "Kelvara/qvHotFolderController.h"
+#include "Kelvara/qvHotFolderLoadHiResImageThread.h"
 #include "Kelvara/qvHotFolderOptions.h"
 #include "Kelvara/qvHotFolderTableView.h"
 #include "Kelvara/qvMainHotFolderInterface.h"
@@ -494,21 +495,17 @@ QWidget* CqvMainHotFolderWindow::buildProcessedPage()
     mFinishedTree->setAllColumnsShowFocus(true);
     mFinishedTree->setWordWrap(true);
     mFinishedTree->header()->setHighlightSections(true);
-    // The full-image frame with its loader comes with the preferences and image-frame work; the
-    // selected job's thumbnail is shown here meanwhile.
-    mThumbnail = new QLabel(splitter);
+    mThumbnail = new CqvImageFrame(splitter);
     mThumbnail->setObjectName(QStringLiteral("thumbnail_FRM"));
     mThumbnail->setMaximumSize(5000, 5000);
     mThumbnail->setFrameShape(QFrame::StyledPanel);
     mThumbnail->setFrameShadow(QFrame::Raised);
-    mThumbnail->setAlignment(Qt::AlignCenter);
     mThumbnail->setMinimumWidth(100);
     splitter->addWidget(mFinishedTree);
     splitter->addWidget(mThumbnail);
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({760, 280});
-    mThumbnail->installEventFilter(this);
     layout->addWidget(splitter, 1);
     auto* sliderRow = new QHBoxLayout;
     sliderRow->setObjectName(QStringLiteral("horizontalLayout_11"));
@@ -752,6 +749,7 @@ void CqvMainHotFolderWindow::setUpProcessingPages()
     mThumbnailSlider->setRange(20, 80);
     mThumbnailSlider->setValue(options().finishedProcessItemHeight());
     connect(mThumbnailSlider, &QSlider::valueChanged, this, &CqvMainHotFolderWindow::slotHotFolderProcessedItemHeightChanged);
+    mThumbnail->setLoadingThread(new CqvHotFolderLoadHiResImageThread(mThumbnail));
 }
 
 void CqvMainHotFolderWindow::setUpGlobalButtons()
@@ -1113,19 +1111,10 @@ void CqvMainHotFolderWindow::slotAddHotFolder()
 
 void CqvMainHotFolderWindow::slotFinishedSelectionChanged(QList<CqvFinishedHotFolderProcess*> selected)
 {
-    mShownThumbnail = selected.size() == 1 ? selected.first()->thumbnail() : QImage();
-    showThumbnail();
-}
-
-void CqvMainHotFolderWindow::showThumbnail()
-{
-    if (mShownThumbnail.isNull()) {
-        mThumbnail->setPixmap(QPixmap());
-        return;
-    }
-    const QSize room = mThumbnail->contentsRect().size() - QSize(8, 8);
-    mThumbnail->setPixmap(QPixmap::fromImage(
-        mShownThumbnail.scaled(room.expandedTo(QSize(16, 16)), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    if (selected.size() == 1)
+        mThumbnail->setImage(selected.first()->thumbnail(), selected.first());
+    else
+        mThumbnail->setImage(QImage(), nullptr);
 }
 
 void CqvMainHotFolderWindow::slotHotFolderProcessedItemHeightChanged(int pixels)
@@ -1194,7 +1183,6 @@ void CqvMainHotFolderWindow::changeEvent(QEvent* event)
 
 bool CqvMainHotFolderWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == mThumbnail && event->type() == QEvent::Resize) showThumbnail();
     const bool field = watched == mName || watched == mSource || watched == mDestination || watched == mError
         || watched == mArchive;
     if (field && event->type() == QEvent::KeyRelease) {

@@ -17,6 +17,7 @@ class CqvSlider;
 class CqvFinishedHotFolderProcess;
 class CqvFinishedHotFolderProcessTreeView;
 class CqvHotFolderTableView;
+class CqvImageFrame;
 class CqvMainHotFolderInterface;
 class CqvRenameOptions;
 class CqvRunningHotFolderProcessTreeView;
@@ -145,7 +146,6 @@ private:
     QLineEdit* addFolderRow(class QGridLayout* grid, int row, const QString& stem, QLabel*& label, QToolButton*& browse);
     void fillProfileBox(QComboBox* box, int list, const QString& path) const;
     // The selected finished job's thumbnail, fitted into the frame.
-    void showThumbnail();
 
     CqvMainHotFolderInterface* mInterface = nullptr;
     bool mInitialised = false;
@@ -220,8 +220,7 @@ private:
     // Pages 1 and 2
     CqvRunningHotFolderProcessTreeView* mRunningTree = nullptr;
     CqvFinishedHotFolderProcessTreeView* mFinishedTree = nullptr;
-    QLabel* mThumbnail = nullptr;
-    QImage mShownThumbnail;
+    CqvImageFrame* mThumbnail = nullptr;
     QSlider* mThumbnailSlider = nullptr;
     // Page 3
     QGroupBox* mPreferenceBox = nullptr;

@@ -16,6 +16,7 @@
 #include "Kelvara/qvHotFolderTableView.h"
 #include "Kelvara/qvMainHotFolderInterface.h"
 #include "Kelvara/qvMainHotFolderWindow.h"
+#include "LightTable/qvImageFrame.h"
 #include "Kelvara/qvModelHeaderCheck.h"
 #include "Kelvara/qvRunningHotFolderProcess.h"
 #include "Kelvara/qvRunningHotFolderProcessModel.h"
@@ -611,16 +612,16 @@ TEST(MainHotFolderWindow, JobsShowUnderTheirFoldersAndFinishedOnesSurviveARestar
         finished->index(0, 0, finished->index(finished->rowOfHotFolder(placeholder), 0)));
     again.window->finishedTree()->selectionModel()->select(
         kept, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    QLabel* frame = again.find<QLabel>("thumbnail_FRM");
+    CqvImageFrame* frame = again.find<CqvImageFrame>("thumbnail_FRM");
     again.find<CqvTabber>("tabWidget")->slotSetCurrentIndex(2);
     QCoreApplication::processEvents();
     again.window->finishedTree()->expandAll();
     again.window->finishedTree()->selectionModel()->select(
         kept, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    EXPECT_FALSE(frame->pixmap(Qt::ReturnByValue).isNull());
+    EXPECT_FALSE(frame->shownImage().isNull());
     saveScreen(again.window, "kelvara_processed");
     again.window->finishedTree()->clearSelection();
-    EXPECT_TRUE(frame->pixmap(Qt::ReturnByValue).isNull());
+    EXPECT_TRUE(frame->fullImage().isNull());
     controller.database()->deleteEntries({QString::number(now)});
 }
 
