@@ -152,3 +152,60 @@ TEST_F(DensitometerPanel, minimumWidthAndRenderWithAConnectedDensitometer)
     widget->grab().save(QStringLiteral("screens/densitometer_panel_rgb.png"));
     densi.setPanel(nullptr, false);
 }
+
+namespace {
+QStringList* gMissingFiles = nullptr;
+
+void collectMissingFiles(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    if (gMissingFiles && message.contains(QLatin1String("Cannot open file"))) gMissingFiles->append(message);
+}
+} // namespace
+
+// Every picture the panel shows in any colour system, grey mode and orientation state loads:
+// the channel labels and the buttons carry an icon, and Qt reports no missing file.
+TEST(DensitometerPanelIcons, everyIconThePanelAsksForLoads)
+{
+    QStringList missing;
+    gMissingFiles = &missing;
+    const QtMessageHandler previous = qInstallMessageHandler(collectMissingFiles);
+
+    CqvDensitometerUI panel;
+    std::unique_ptr<QWidget> widget(panel.createWidget());
+    widget->show();
+    const auto expectIcons = [&](const QString& state) {
+        for (QPushButton* button : widget->findChildren<QPushButton*>()) {
+            if (button->icon().isNull()) continue; // text buttons
+            EXPECT_FALSE(button->icon().pixmap(13, 13).isNull())
+                << button->objectName().toStdString() << " in " << state.toStdString();
+        }
+        for (int row = 1; row <= 5; ++row) {
+            auto* icon = widget->findChild<QLabel*>(QStringLiteral("densi_value_%1_LBL").arg(row));
+            ASSERT_TRUE(icon) << row;
+            EXPECT_FALSE(icon->pixmap(Qt::ReturnByValue).isNull()) << "row " << row << " in " << state.toStdString();
+        }
+        widget->grab();
+    };
+    auto* colour = widget->findChild<QComboBox*>(QStringLiteral("densi_value_colsys_expert_CBB"));
+    ASSERT_TRUE(colour);
+    for (int system = 0; system < colour->count(); ++system) {
+        colour->setCurrentIndex(system);
+        expectIcons(QStringLiteral("system %1").arg(system));
+    }
+    panel.slotSetGreyModeActive(true);
+    expectIcons(QStringLiteral("grey"));
+    panel.slotSetGreyModeActive(false);
+    for (bool on : {false, true}) {
+        panel.slotEnableORButtons(on);
+        ASSERT_TRUE(QMetaObject::invokeMethod(&panel, "slotSetOutputFlipButtons", Q_ARG(bool, on), Q_ARG(bool, on)));
+        expectIcons(QStringLiteral("orientation buttons %1").arg(on));
+    }
+    for (uint rotation = 0; rotation < 4; ++rotation) {
+        ASSERT_TRUE(QMetaObject::invokeMethod(&panel, "slotSetOutputRotationButton", Q_ARG(uint, rotation)));
+        expectIcons(QStringLiteral("rotation %1").arg(rotation));
+    }
+
+    qInstallMessageHandler(previous);
+    gMissingFiles = nullptr;
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(QLatin1Char('\n')).toStdString();
+}
