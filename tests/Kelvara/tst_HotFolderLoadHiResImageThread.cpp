@@ -2,7 +2,7 @@
 #include "Kelvara/qvFinishedHotFolderProcess.h"
 #include "Kelvara/qvHotFolderLoadHiResImageThread.h"
 
-#include <QtCore/QBuffer>
+#include <QtCore/QFile>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
@@ -16,15 +16,6 @@ QImage filled(const QSize& size, const QColor& colour)
     image.fill(colour);
     return image;
 }
-
-QByteArray jpegBytes(const QImage& image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG");
-    return bytes;
-}
 } // namespace
 
 TEST(HotFolderLoadHiResImageThread, TheSelectedJobsThumbnailComesFirstThenItsResult)
@@ -37,7 +28,11 @@ TEST(HotFolderLoadHiResImageThread, TheSelectedJobsThumbnailComesFirstThenItsRes
     row.setValue("ProcessedPath", dir.path());
     row.setValue("ProcessedFileName", QStringLiteral("result.jpg"));
     row.setValue("HotFolderProcessState", QStringLiteral("0"));
-    CqvFinishedHotFolderProcess job(row, jpegBytes(filled(QSize(40, 30), Qt::blue)));
+    // the stored thumbnail is the bytes of a small picture
+    ASSERT_TRUE(filled(QSize(40, 30), Qt::blue).save(dir.filePath("thumb.jpg"), "JPG"));
+    QFile thumb(dir.filePath("thumb.jpg"));
+    ASSERT_TRUE(thumb.open(QIODevice::ReadOnly));
+    CqvFinishedHotFolderProcess job(row, thumb.readAll());
     ASSERT_FALSE(job.thumbnail().isNull());
 
     CqvImageFrame frame;
