@@ -1145,6 +1145,8 @@ public:
     void deleteAllFixedDensitometers();
     void setDensitometerUI(QObject* panel);
     void resetDensitometerRotation();
+    // Places the moving densitometer at the point only while the densitometer dock is expanded.
+    void moveDensitometerTo(const CqvPointD& pointInches);
 
 public slots:
     void slotDensiPointChanged(int point);

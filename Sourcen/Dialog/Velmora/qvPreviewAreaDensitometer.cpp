@@ -109,6 +109,14 @@ void CqvPreviewArea::resetDensitometerRotation()
     getDensitometer()->slotResetOutputRotationButtons();
 }
 
+void CqvPreviewArea::moveDensitometerTo(const CqvPointD& pointInches)
+{
+    const auto state = mDialogList.findState(QStringLiteral("qvDensitometer"));
+    if (state == mDialogList.getStates().end() || !state->expanded) return;
+    const CqvScanFrame* front = getFrontFrame();
+    getDensitometer()->slotSetPosition(pointInches, front ? front->getScaledResolution().width : 0.0);
+}
+
 void CqvPreviewArea::slotDensiPointChanged(int point)
 {
     if (point < 1 || point > mFixedDensitometers.size() + 1) return;

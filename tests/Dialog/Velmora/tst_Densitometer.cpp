@@ -509,3 +509,26 @@ TEST_F(DensitometerOnPreview, extremePointAtTheLimitReplacesTheFixedPointOnIt)
     area.slotSetExtremePointDensi(false);
     EXPECT_TRUE(area.getFixedDensitometers().isEmpty());
 }
+
+TEST_F(DensitometerOnPreview, moveDensitometerToActsOnlyWhileItsDockIsExpanded)
+{
+    CqvDensitometer* moving = area.getDensitometer();
+    const CqvPointD start = moving->getPosition();
+    const CqvPointD target = centreOf(120, 70);
+
+    area.moveDensitometerTo(target); // no dock of that name
+    EXPECT_EQ(moving->getPosition().x, start.x);
+
+    SqvDialogItemState state(QStringLiteral("qvDensitometer"));
+    state.expanded = false;
+    area.getDialogList().setStates({state});
+    area.moveDensitometerTo(target);
+    EXPECT_EQ(moving->getPosition().x, start.x);
+    EXPECT_EQ(moving->getPosition().y, start.y);
+
+    state.expanded = true;
+    area.getDialogList().setStates({state});
+    area.moveDensitometerTo(target);
+    EXPECT_DOUBLE_EQ(moving->getPosition().x, target.x);
+    EXPECT_DOUBLE_EQ(moving->getPosition().y, target.y);
+}
