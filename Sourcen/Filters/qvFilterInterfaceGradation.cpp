@@ -87,7 +87,7 @@ size_t lastSettledOriginalHistogramAnswer = 0;
 
 CqvFilterInterfaceGradation::~CqvFilterInterfaceGradation()
 {
-    CqvMainEventFilterHandler::instance().unregisterGradationInterface(this);
+    if (CqvMainEventFilterHandler::exists()) CqvMainEventFilterHandler::instance().unregisterGradationInterface(this);
     pendingOriginalHistogramRequests().erase(mOrigHistoRequest);
     if (CqvFilterGradation* f = gradationFilter(); f && f->getPanel() == this) f->setPanel(nullptr);
 }

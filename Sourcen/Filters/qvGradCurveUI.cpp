@@ -59,7 +59,7 @@ CqvGradCurveUI::CqvGradCurveUI(QWidget* parent, Qt::WindowFlags flags) : QFrame(
 
 CqvGradCurveUI::~CqvGradCurveUI()
 {
-    CqvMainEventFilterHandler::instance().unregisterGradCurveUI(this);
+    if (CqvMainEventFilterHandler::exists()) CqvMainEventFilterHandler::instance().unregisterGradCurveUI(this);
 }
 
 void CqvGradCurveUI::setInterface(CqvFilterInterfaceGradation* panel)

@@ -6,15 +6,33 @@
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QAction>
 
+#include <atomic>
+
 namespace {
 template<class T>
 void addUnique(QList<T*>& list, T* item)
 {
     if (item && !list.contains(item)) list.append(item);
 }
+
+// Set while the handler lives; read by panels destroyed at exit (see exists()).
+std::atomic<bool> handlerExists {false};
 } // namespace
 
-CqvMainEventFilterHandler::CqvMainEventFilterHandler() = default;
+CqvMainEventFilterHandler::CqvMainEventFilterHandler()
+{
+    handlerExists = true;
+}
+
+CqvMainEventFilterHandler::~CqvMainEventFilterHandler()
+{
+    handlerExists = false;
+}
+
+bool CqvMainEventFilterHandler::exists()
+{
+    return handlerExists.load();
+}
 
 bool CqvMainEventFilterHandler::eventFilter(QObject* watched, QEvent* event)
 {

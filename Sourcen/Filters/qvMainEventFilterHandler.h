@@ -62,12 +62,16 @@ public:
     void unregisterGradCurveUI(CqvModifierCursorWidget* widget);
     void registerTonqCurveUI(CqvModifierCursorWidget* widget);
     void unregisterTonqCurveUI(CqvModifierCursorWidget* widget);
+    // False once the handler has gone at the program's exit. Panels of frames that other
+    // singletons destroy later must not reach it then: they unregister only while it exists.
+    static bool exists();
 
 signals:
     void signalEscapeReleased();
 
 private:
     CqvMainEventFilterHandler();
+    ~CqvMainEventFilterHandler() override;
 
     bool isLightTableActive() const;
     void setZRXIcon(int index);

@@ -53,7 +53,7 @@ CqvTonqCurveUI::CqvTonqCurveUI(QWidget* parent, Qt::WindowFlags flags) : QFrame(
 
 CqvTonqCurveUI::~CqvTonqCurveUI()
 {
-    CqvMainEventFilterHandler::instance().unregisterTonqCurveUI(this);
+    if (CqvMainEventFilterHandler::exists()) CqvMainEventFilterHandler::instance().unregisterTonqCurveUI(this);
 }
 
 void CqvTonqCurveUI::setMargins(int left, int top, int right, int bottom)
