@@ -1,4 +1,9 @@
+#include "Files/qvImageFileList.h"
+#include "Files/qvImageFileTIF.h"
+#include "Image/qvBitmapT.h"
 #include "LightTable/qvImageFrame.h"
+#include "qvTestBitmaps.h"
+#include "qvTestPixels.h"
 
 #include <gtest/gtest.h>
 
@@ -152,4 +157,48 @@ TEST_F(ImageFrameTest, DestroyingTheFrameDuringALoadWaitsForIt)
         frame.setImage(QImage(), &a);
     }
     EXPECT_FALSE(m_thread.isRunning());
+}
+
+namespace {
+// The program's own maker note ("QMR1", count, 8-byte entries, "ZOLK") marking a negative scan:
+// HDR scan 1, negative 1, Kodachrome 0, which is image kind 3.
+SqvExifEntry negativeScanMakerNote()
+{
+    const uint16_t tags[] = {49157, 49167, 49168};
+    const uint8_t values[] = {1, 1, 0};
+    std::vector<uint8_t> b = {'Q', 'M', 'R', '1', 0, 3};
+    for (int i = 0; i < 3; ++i)
+        b.insert(b.end(), {uint8_t(tags[i] >> 8), uint8_t(tags[i]), 0, 1, 0, 0, 0, values[i]});
+    b.insert(b.end(), {'Z', 'O', 'L', 'K'});
+    return SqvExifEntry(7, uint32_t(b.size()), b.data());
+}
+} // namespace
+
+TEST_F(ImageFrameTest, ANegativeScanIsShownAsAPositive)
+{
+    using NqvTestPixels::RGBA8;
+    // left the bright orange film base, right a dense (dark) part of the negative
+    CqvBitmapT<RGBA8> negative;
+    ASSERT_TRUE(negative.createBitmap(CqvSizeT<int>(60, 40), EqvColorMode_RGB, 0));
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 60; ++x)
+            NqvTestBitmaps::pixel(negative, x, y) = x < 30 ? NqvTestBitmaps::pixelOf<RGBA8>({220, 150, 100, 255})
+                                                           : NqvTestBitmaps::pixelOf<RGBA8>({70, 45, 30, 255});
+    CqvExif exif = negative.getExif();
+    exif.setTagEntry(CqvExif::MakerNoteTag, negativeScanMakerNote());
+    negative.setExif(exif);
+    SqvItem item{m_dir.filePath("negative.tif")};
+    ASSERT_TRUE(CqvImageFileTIF().saveBitmap(QStringLiteral("file:") + item.path, negative));
+    ASSERT_EQ(CqvImageFileList::instance().loadImageInformation(QStringLiteral("file:") + item.path)
+                  .getMakerNoteImageKind(), 3);
+
+    CqvImageFrame frame;
+    frame.resize(200, 100);
+    frame.setLoadingThread(&m_thread);
+    frame.setImage(QImage(), &item);
+    settle();
+    const QImage shown = frame.fullImage();
+    ASSERT_EQ(shown.size(), QSize(60, 40));
+    // the film base turns dark, the dense part bright
+    EXPECT_LT(qGray(shown.pixel(10, 20)) + 40, qGray(shown.pixel(50, 20)));
 }
