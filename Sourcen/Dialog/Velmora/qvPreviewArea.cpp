@@ -125,6 +125,7 @@ void CqvPreviewArea::init()
     for (CqvScanFrame* frame : removed) delete frame;
     mLastMovedFrame = nullptr;
     delete removedBackFrame;
+    deleteAllFixedDensitometers();
     // 3. Tools.
     mPendingZoomRect = CqvRectD();
     mZoomToolScale = 0.0;

@@ -532,3 +532,20 @@ TEST_F(DensitometerOnPreview, moveDensitometerToActsOnlyWhileItsDockIsExpanded)
     EXPECT_DOUBLE_EQ(moving->getPosition().x, target.x);
     EXPECT_DOUBLE_EQ(moving->getPosition().y, target.y);
 }
+
+// The area's reset deletes its fixed points and tells the panel, so the point box of a panel
+// that outlives the area lists the mouse point only.
+TEST(DensitometerAreaReset, fixedPointsGoAndThePanelListsTheMouseOnly)
+{
+    CqvDensitometerUI panel;
+    std::unique_ptr<QWidget> widget(panel.createWidget());
+    auto* points = widget->findChild<QComboBox*>(QStringLiteral("densi_value_point_expert_CBB"));
+    ASSERT_TRUE(points);
+    auto* area = new CqvPreviewArea;
+    area->setDensitometerUI(&panel);
+    area->addFixedDensitometer(new CqvDensitometer(CqvPointD(0.2, 0.2)));
+    area->addFixedDensitometer(new CqvDensitometer(CqvPointD(0.4, 0.2)));
+    ASSERT_EQ(points->count(), 3);
+    delete area;
+    EXPECT_EQ(points->count(), 1);
+}
