@@ -549,3 +549,15 @@ TEST(DensitometerAreaReset, fixedPointsGoAndThePanelListsTheMouseOnly)
     delete area;
     EXPECT_EQ(points->count(), 1);
 }
+
+TEST_F(DensitometerOnPreview, markingAnExtremePointTwiceSelectsTheMousePointOnce)
+{
+    QSignalSpy select(&area, &CqvPreviewArea::signalSetDensiPoint);
+    area.slotWantExtremePointMarked(true, true);
+    area.slotWantExtremePointMarked(true, true);
+    ASSERT_EQ(select.count(), 1);
+    EXPECT_EQ(select.at(0).at(0).toInt(), 0);
+    area.slotWantExtremePointMarked(true, false);
+    area.slotWantExtremePointMarked(false, true);
+    EXPECT_EQ(select.count(), 2);
+}
