@@ -38,6 +38,7 @@ void CqvImageFrameLoadingThread::setTarget(void* target)
     if (target == m_target) return;
     wait();
     m_target = target;
+    m_path = filePath();
 }
 
 CqvBitmapBase* CqvImageFrameLoadingThread::takeBitmap()
@@ -49,7 +50,7 @@ CqvBitmapBase* CqvImageFrameLoadingThread::takeBitmap()
 
 void CqvImageFrameLoadingThread::run()
 {
-    if (!m_target) return;
+    if (!m_target || m_path.isEmpty()) return;
     {
         QMutexLocker lock(&m_mutex);
         m_cancelled = false;
@@ -57,7 +58,7 @@ void CqvImageFrameLoadingThread::run()
     delete m_bitmap;
     m_bitmap = nullptr;
     CqvBitmapBase* bitmap =
-        CqvImageFileList::instance().loadBitmap(QStringLiteral("file:") + filePath(), 0, &m_cancelled);
+        CqvImageFileList::instance().loadBitmap(QStringLiteral("file:") + m_path, 0, &m_cancelled);
     if (!bitmap) return;
     if (isCancelled()) {
         delete bitmap;

@@ -21,7 +21,9 @@ public:
     ~CqvImageFrameLoadingThread() override;
 
     void cancel();
-    // Nothing when `target` is already the target; otherwise waits for a running load to end.
+    // Nothing when `target` is already the target; otherwise waits for a running load to end
+    // and takes the target's file path here, on the caller's thread, so that the load never
+    // reads the target while the caller may change or delete it.
     void setTarget(void* target);
     void* target() const { return m_target; }
     // The loaded bitmap, now the caller's; the thread forgets it.
@@ -37,6 +39,7 @@ private:
     bool isCancelled();
 
     void* m_target = nullptr;
+    QString m_path;
     CqvBitmapBase* m_bitmap = nullptr;
     // the loader reads it between bands; written and read under the mutex
     std::atomic<bool> m_cancelled{false};

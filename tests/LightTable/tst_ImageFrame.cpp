@@ -202,3 +202,17 @@ TEST_F(ImageFrameTest, ANegativeScanIsShownAsAPositive)
     // the film base turns dark, the dense part bright
     EXPECT_LT(qGray(shown.pixel(10, 20)) + 40, qGray(shown.pixel(50, 20)));
 }
+
+TEST_F(ImageFrameTest, TheLoadKeepsThePathTakenWhenTheItemWasSelected)
+{
+    auto* item = new SqvItem{writeJpeg("gone.jpg", QSize(300, 200), Qt::blue)};
+    CqvImageFrame frame;
+    frame.resize(200, 100);
+    frame.setLoadingThread(&m_thread);
+    frame.setImage(QImage(), item);
+    // the caller changes its item while the load runs: the load does not read it
+    item->path = m_dir.filePath("elsewhere.jpg");
+    delete item;
+    settle();
+    EXPECT_EQ(frame.fullImage().size(), QSize(300, 200));
+}
