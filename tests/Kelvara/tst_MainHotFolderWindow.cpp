@@ -577,7 +577,10 @@ TEST(MainHotFolderWindow, JobsShowUnderTheirFoldersAndFinishedOnesSurviveARestar
     row.setValue("ProcessedPath", dirs.destination);
     row.setValue("ProcessedFileName", "kept.jpg");
     row.setValue("HotFolderProcessState", "7");
-    QFile(dirs.destination + "/kept.jpg").open(QIODevice::WriteOnly);
+    // the result itself: a picture larger than its thumbnail, in another colour
+    QImage result(400, 300, QImage::Format_RGB32);
+    result.fill(QColor(200, 60, 40));
+    ASSERT_TRUE(result.save(dirs.destination + "/kept.jpg", "JPG", 100));
     controller.database()->saveHotFolderAttributes(row, QImage::fromData(pngBytes(QColor(40, 110, 170))));
     SqvKelvaraWindow again(false);
     CqvHotFolderController::instance().hotFolderModel();
@@ -618,7 +621,11 @@ TEST(MainHotFolderWindow, JobsShowUnderTheirFoldersAndFinishedOnesSurviveARestar
     again.window->finishedTree()->expandAll();
     again.window->finishedTree()->selectionModel()->select(
         kept, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    // the thumbnail at once, then the full result from the loader
     EXPECT_FALSE(frame->shownImage().isNull());
+    EXPECT_NE(frame->fullImage().size(), QSize(400, 300));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frame->fullImage().size() == QSize(400, 300); }, 10000));
+    EXPECT_GT(qRed(frame->fullImage().pixel(200, 150)), 150);
     saveScreen(again.window, "kelvara_processed");
     again.window->finishedTree()->clearSelection();
     EXPECT_TRUE(frame->fullImage().isNull());
