@@ -2,6 +2,54 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="en">
 <context>
+    <name>CqvAboutDialog</name>
+    <message>
+        <source>About Kelvara</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buildnumber</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Velmora</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VersionRevision</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Build number: NOTDEF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is the current and unique buildnumber</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ScannerName</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Third-party licenses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Copyright &amp;copy; %1. All rights reserved. Velmora and Kelvara are trademarks of %1.&lt;/p&gt;&lt;p&gt;Protected by the following patents of %1: %2.&lt;/p&gt;&lt;table border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Head office telephone:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;%3&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Head office fax:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;%4&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Branch office fax:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;%5&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Homepage:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;&lt;a href=&quot;%6&quot;&gt;%6&lt;/a&gt;&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p&gt;&lt;b&gt;JPEG&lt;/b&gt;&lt;br&gt;This software is based in part on the work of the Independent JPEG Group.&lt;br&gt;&lt;b&gt;Adobe Software Developer&apos;s Kit&lt;/b&gt;&lt;br&gt;The image-editor plug-in of this software is built with the Adobe Software Developer&apos;s Kit.&lt;br&gt;&lt;b&gt;Flickr and Dropbox&lt;/b&gt;&lt;br&gt;This product uses the Flickr API but is not endorsed or certified by Flickr. This product uses the Dropbox API but is not endorsed or certified by Dropbox.&lt;/p&gt;</source>
+        <extracomment>The about box&apos;s notes: %1 maker, %2 patents, %3 telephone, %4 fax, %5 branch fax, %6 home page</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>   Ok   </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CqvBaseFrameFindingController</name>
     <message>
         <source>Finding frames ...</source>
@@ -86,6 +134,13 @@ resolution data ...</source>
     </message>
     <message>
         <source>here!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvDensitometerUI</name>
+    <message>
+        <source>Pixel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1005,6 +1060,13 @@ resolution data ...</source>
     </message>
 </context>
 <context>
+    <name>CqvFilterInterfaceDescreening</name>
+    <message>
+        <source>Auto scan 100%</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CqvFilterInterfaceGradation</name>
     <message>
         <source>Shadow</source>
@@ -1057,6 +1119,17 @@ resolution data ...</source>
     </message>
     <message>
         <source>Blue: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvFilterInterfaceIQLR</name>
+    <message>
+        <source>Auto scan 100%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Use the eraser to prevent certain areas from being corrected. Press the alt-key to invert the behaviour of this tool.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1384,6 +1457,44 @@ resolution data ...</source>
     <message>
         <source>Preparing exact preview.</source>
         <comment>Preview vorbereiten</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvFilterInterfaceQLR</name>
+    <message>
+        <source>Auto scan 100%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Use the marker to fine-tune the detection intensity in selected image areas.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Use the eraser to prevent certain areas from being corrected.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvFilterInterfaceSCC</name>
+    <message>
+        <source>Save Preset</source>
+        <comment>Save Preset Menu Item</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Color</source>
+        <comment>Reset Color Menu Item</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Preset</source>
+        <comment>Title of save preset Dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset title:</source>
+        <comment>Save Preset label</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2190,6 +2301,97 @@ Möchten Sie das Editieren wirklich beenden?</comment>
     </message>
 </context>
 <context>
+    <name>CqvIT8AutoMgr</name>
+    <message>
+        <source>Cancelled by User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error in FindFrame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error in Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error in FindFrameIT8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No bar code available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong target type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong IT8 target type!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detected bar code does not match the chosen target type. Please restart the calibration.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Different target types</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Different IT8 target type!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detected bar code differs! Please restart the calibration using targets with same bar code.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error in Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error in Chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error in Measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error in Patch Homogeneity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error in GrayScale Linearity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error in mean patch homogeneity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error in CreateICC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too large Delta-E</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error in SaveICC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error in ActivateICC</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CqvIT8Calibration</name>
     <message>
         <source>Save ICC profile as:</source>
@@ -2237,6 +2439,125 @@ The chosen name &quot;%1&quot; has a length of %2 characters (including the suff
     <message>
         <source>This ICC profile already exists!
 Do you want to overwrite it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvIT8Dialog</name>
+    <message>
+        <source>Auto IT8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IT8 Calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>or</source>
+        <extracomment>part of page 1 or 2</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please click the &quot;Start&quot; button.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prescan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find IT8 Chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>first</source>
+        <extracomment>Part of complex info in it8 dialog likee &apos;Zoom first slide&apos;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>second</source>
+        <extracomment>Part of complex info in it8 dialog like &apos;Zoom second slide&apos;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>third</source>
+        <extracomment>Part of complex info in it8 dialog like &apos;Zoom third slide&apos;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom %1 slide</source>
+        <extracomment>%1 will be filled with &apos;first&apos;, &apos;second&apos; or &apos;third&apos;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click on button &apos;Start&apos; for a retry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please adjust the scan frame as shown.
+Afterwards, click the &quot;Start&quot; button.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find IT8 Orientation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading Bar Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Searching reference file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please replace current calibration target page with slide %1 and click the &quot;Start&quot; button.</source>
+        <extracomment>%1 will be replaced by a number, so in translations please write %1 again!</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create ICC Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Succeeded</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvIntroVideoHandler</name>
+    <message>
+        <source>Could not retrieve movie URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velmora could not retrieve the correct URL for the start-up movie.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can watch the movie on:
+</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2514,6 +2835,11 @@ Do you want to overwrite it?</source>
     <message>
         <source> Settings</source>
         <comment>Title of the settings window</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Navigator</source>
+        <comment>title of Navigator Window</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2857,6 +3183,156 @@ Do you want to overwrite it?</source>
     </message>
 </context>
 <context>
+    <name>CqvOptionsJPG</name>
+    <message>
+        <source>JPEG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set image quality, higher quality results in larger file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a preset quality factor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>85 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality factor in percentage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Baseline (Standard)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard JPEG compression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Baseline (Optimized)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimize compression for small file size, may result in file slightly slower to open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progressive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimize compression for web use, may result in slightly larger file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvOptionsJPG2000</name>
+    <message>
+        <source>Lossy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lossless</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JPEG2000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the type of compressionr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the type of compression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set image compression by quality, higher quality results in larger file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a preset quality factor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>80 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality factor in percentage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set image compression by compression ratio, smaller ratio results in larger file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>:1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set image compression by file size, smaller file size results in less image quality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estimated file size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Size:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 kB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CqvPaginorAdapter</name>
     <message>
         <source>Perceptual</source>
@@ -3047,6 +3523,55 @@ Are you sure?</source>
     </message>
     <message>
         <source>No source for cloning selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please choose another name for this mask.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mask Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The entered name is no valid mask name.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected name belongs to an QLRx mask and can not be overwritten.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected name belongs to an iQLR mask and can not be overwritten.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The entered name is already in use by another tool&apos;s mask.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mask name already exists!
+Overwrite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3795,6 +4320,45 @@ Film was not found.</source>
     </message>
 </context>
 <context>
+    <name>CqvProfileSelection</name>
+    <message>
+        <source>Kodachrome mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Positive mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No embedded profile found. Select one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scanner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profiles:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CqvRWSOptions</name>
     <message>
         <source>Archive</source>
@@ -4188,6 +4752,41 @@ Film was not found.</source>
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvVideoPlayer</name>
+    <message>
+        <source>Could not retrieve movie URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velmora could not retrieve the correct URL
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>for the start-up video.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error playing Velmora start-up movie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velmora was unable to play the start-up movie.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This can have several reasons. Maybe the connection to the movie server failed.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can watch the movie on:
+</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4853,6 +5452,84 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Reset correction of current channel(s) (Alt key + click = reset all)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>JpegQualityPresets</name>
+    <message>
+        <source>Low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Med</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MZWRWidget</name>
+    <message>
+        <source>Set grayscale for Red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set grayscale for Yellow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set grayscale for Green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set grayscale for Cyan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set grayscale for Blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set grayscale for Magenta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open PDF help document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open/Close expert dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6170,6 +6847,229 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Orientation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>brighter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>brighter +</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stronger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stronger +</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stronger ++</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weaker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>duller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warmer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>colder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>magenta -</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>magenta +</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>magenta ++</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weaker +</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>redder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>redder +</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>greener</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>greener +</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>duller +</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warmer +</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>colder +</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>greener ++</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blue +</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blue ++</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cyan +</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cyan ++</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>skyblue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>skyblue +</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warmer ++</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SCCWidget</name>
+    <message>
+        <source>Automaticaly corrects saturation by using Kevalume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set color saturation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturation value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expert Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color matrix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6 Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>12 Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select color correction for this color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add new layer (4 layers max)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move to previous layer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Layer #1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Layer #2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Layer #3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Layer #4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move to next layer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete layer (1 layer min)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open PDF help document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open/Close expert dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset correction of current color (Alt key + click = reset all)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
