@@ -1,6 +1,11 @@
 #include "qvIT8ChartDrawing.h"
 
+#include "Base/qvSystem.h"
+#include "Calibration/qvRefFileLocator.h"
+#include "Colour/qvColorScience.h"
 #include "Image/qvBitmapT.h"
+
+#include <QtCore/QFile>
 
 #include <cmath>
 
@@ -183,5 +188,51 @@ QSharedPointer<CqvBitmapBase> drawStrip(const std::vector<int>& codes, int narro
         }
     }
     return owner;
+}
+QByteArray standardTargetReference(EqvDrawnReference kind, bool kodachrome)
+{
+    static const double m[3][3] = {{0.4360747, 0.3850649, 0.1430804}, {0.2225045, 0.7168786, 0.0606169},
+        {0.0139322, 0.0971045, 0.7141733}};
+    QByteArray text = "IT8.7/1\n";
+    if (kodachrome) text += "MATERIAL \"Kodachrome 64\"\n";
+    text += "NUMBER_OF_SETS 288\nBEGIN_DATA_FORMAT\nSAMPLE_ID XYZ_X XYZ_Y XYZ_Z LAB_L LAB_A LAB_B\nEND_DATA_FORMAT\nBEGIN_DATA\n";
+    std::uint32_t seed = 99u;
+    const auto row = [&](const QByteArray& id, std::array<double, 3> rgb) {
+        if (kind == EqvDrawnReference::RandomColours && !id.startsWith("GS")) {
+            for (double& c : rgb) {
+                seed = seed * 1664525u + 1013904223u;
+                c = 0.05 + 0.9 * double(seed >> 8) / double(1u << 24);
+            }
+        }
+        double xyz[3], lab[3];
+        for (int k = 0; k < 3; ++k) xyz[k] = m[k][0] * rgb[0] + m[k][1] * rgb[1] + m[k][2] * rgb[2];
+        NqvColorScience::xyzToLab(xyz, lab);
+        text += id + QByteArray(" %1 %2 %3 %4 %5 %6\n")
+                         .replace("%1", QByteArray::number(100 * xyz[0], 'f', 4))
+                         .replace("%2", QByteArray::number(100 * xyz[1], 'f', 4))
+                         .replace("%3", QByteArray::number(100 * xyz[2], 'f', 4))
+                         .replace("%4", QByteArray::number(lab[0], 'f', 4))
+                         .replace("%5", QByteArray::number(lab[1], 'f', 4))
+                         .replace("%6", QByteArray::number(lab[2], 'f', 4));
+    };
+    for (int j = 0; j < 12; ++j)
+        for (int i = 0; i < 22; ++i) row(QByteArray(1, char('A' + j)) + QByteArray::number(i + 1), patchColour(i, j));
+    for (int s = 0; s < 24; ++s) {
+        const int step = kind == EqvDrawnReference::ScrambledGreys ? (s * 7) % 24 : s;
+        const double v = standardGreyStep(step);
+        row("GS" + QByteArray::number(s), {v, v, v});
+    }
+    return text + "END_DATA\n";
+}
+
+QString referenceFilePath(const QString& barCode)
+{
+    return CqvRefFileLocator::referencePath(NqvSystem::getIT8ReferenceFolder().mid(5), barCode + ".txt");
+}
+
+bool writeStandardTargetReference(const QString& barCode, EqvDrawnReference kind, bool kodachrome)
+{
+    QFile file(referenceFilePath(barCode));
+    return file.open(QIODevice::WriteOnly) && file.write(standardTargetReference(kind, kodachrome)) > 0;
 }
 } // namespace NqvIT8ChartDrawing

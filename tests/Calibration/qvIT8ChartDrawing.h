@@ -3,6 +3,7 @@
 #include "Image/qvPolygonT.h"
 #include "Image/qvRotatedRectD.h"
 
+#include <QtCore/QByteArray>
 #include <QtCore/QSharedPointer>
 #include <QtCore/QString>
 
@@ -47,6 +48,14 @@ SqvDrawnChart drawStandardTarget(
 // The advanced single-page target: 2400 x 1600 patch area with a white L mark on a black field
 // in every corner, saturated colour patches between them, the bar code below; 1200 dpi.
 SqvDrawnChart drawAdvancedTarget(double angle, const QString& characters);
+// The reference file of the drawn standard target: its drawn values read as linear sRGB (D50).
+// Scrambled: the grey steps' luminances dealt out of order; random: colours no profile fits.
+enum class EqvDrawnReference { Matching, ScrambledGreys, RandomColours };
+QByteArray standardTargetReference(EqvDrawnReference kind, bool kodachrome);
+// Where the reference of a bar code is looked for in the reference folder.
+QString referenceFilePath(const QString& barCode);
+bool writeStandardTargetReference(const QString& barCode, EqvDrawnReference kind, bool kodachrome = false);
+
 // A straight bar-code strip (16-bit RGB) of the symbols: narrow and wide bars on white.
 QSharedPointer<CqvBitmapBase> drawStrip(const std::vector<int>& codes, int narrow, int wide, int space, int height);
 } // namespace NqvIT8ChartDrawing

@@ -5,7 +5,6 @@
 #include "Calibration/qvDeltaEDialog.h"
 #include "Calibration/qvIT8Dialog.h"
 #include "Base/qvSystem.h"
-#include "Colour/qvColorScience.h"
 #include "Colour/qvProfileBase.h"
 #include "Image/qvBitmapT.h"
 #include "Options/qvFilterOptions.h"
@@ -55,56 +54,11 @@ struct TargetType
     ~TargetType() { CqvFilterOptions::instance().setIT8CalibrationMode(0); }
 };
 
-enum class EqvReference { Matching, ScrambledGreys, RandomColours };
-
-// The reference of the drawn standard target: its drawn values read as linear sRGB (D50).
-QByteArray referenceText(EqvReference kind, bool kodachrome)
-{
-    static const double m[3][3] = {{0.4360747, 0.3850649, 0.1430804}, {0.2225045, 0.7168786, 0.0606169},
-        {0.0139322, 0.0971045, 0.7141733}};
-    QByteArray text = "IT8.7/1\n";
-    if (kodachrome) text += "MATERIAL \"Kodachrome 64\"\n";
-    text += "NUMBER_OF_SETS 288\nBEGIN_DATA_FORMAT\nSAMPLE_ID XYZ_X XYZ_Y XYZ_Z LAB_L LAB_A LAB_B\nEND_DATA_FORMAT\nBEGIN_DATA\n";
-    std::uint32_t seed = 99u;
-    const auto row = [&](const QByteArray& id, std::array<double, 3> rgb) {
-        if (kind == EqvReference::RandomColours && !id.startsWith("GS")) {
-            for (double& c : rgb) {
-                seed = seed * 1664525u + 1013904223u;
-                c = 0.05 + 0.9 * double(seed >> 8) / double(1u << 24);
-            }
-        }
-        double xyz[3], lab[3];
-        for (int k = 0; k < 3; ++k) xyz[k] = m[k][0] * rgb[0] + m[k][1] * rgb[1] + m[k][2] * rgb[2];
-        NqvColorScience::xyzToLab(xyz, lab);
-        text += id + QByteArray(" %1 %2 %3 %4 %5 %6\n")
-                         .replace("%1", QByteArray::number(100 * xyz[0], 'f', 4))
-                         .replace("%2", QByteArray::number(100 * xyz[1], 'f', 4))
-                         .replace("%3", QByteArray::number(100 * xyz[2], 'f', 4))
-                         .replace("%4", QByteArray::number(lab[0], 'f', 4))
-                         .replace("%5", QByteArray::number(lab[1], 'f', 4))
-                         .replace("%6", QByteArray::number(lab[2], 'f', 4));
-    };
-    for (int j = 0; j < 12; ++j)
-        for (int i = 0; i < 22; ++i) row(QByteArray(1, char('A' + j)) + QByteArray::number(i + 1), patchColour(i, j));
-    for (int s = 0; s < 24; ++s) {
-        // Scrambled: the grey steps' luminances are dealt out of order.
-        const int step = kind == EqvReference::ScrambledGreys ? (s * 7) % 24 : s;
-        const double v = standardGreyStep(step);
-        row("GS" + QByteArray::number(s), {v, v, v});
-    }
-    return text + "END_DATA\n";
-}
-
-QString referencePath(const QString& name)
-{
-    return CqvRefFileLocator::referencePath(NqvSystem::getIT8ReferenceFolder().mid(5), name + ".txt");
-}
+using EqvReference = EqvDrawnReference;
 
 void writeReference(EqvReference kind, bool kodachrome = false, const QString& name = kBarCode)
 {
-    QFile file(referencePath(name));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(referenceText(kind, kodachrome));
+    ASSERT_TRUE(writeStandardTargetReference(name, kind, kodachrome));
 }
 
 QString colourFolder()
@@ -147,7 +101,7 @@ public:
     void TearDown() override
     {
         manager.reset();
-        QFile::remove(referencePath(kBarCode));
+        QFile::remove(referenceFilePath(kBarCode));
         CqvFilterOptions::instance().setCMSInputMatch(0);
     }
 
@@ -307,11 +261,11 @@ TEST_F(IT8Sequence, failureTable)
             4, "No bar code available", true, false},
         {"no reference, no bar code", 1,
             [](IT8Sequence& t) {
-                QFile::remove(referencePath(kBarCode));
+                QFile::remove(referenceFilePath(kBarCode));
                 t.answerWithChart("R15");
             },
             4, "Error in Reference", false, false},
-        {"no reference for the bar code", 1, [](IT8Sequence&) { QFile::remove(referencePath(kBarCode)); }, 4,
+        {"no reference for the bar code", 1, [](IT8Sequence&) { QFile::remove(referenceFilePath(kBarCode)); }, 4,
             "Error in Reference", false, false},
         {"inhomogeneous patches", 1, [](IT8Sequence& t) { t.answerWithChart(kSymbols, 0.3); }, 4,
             "Error in Patch Homogeneity", false, false},

@@ -10,7 +10,9 @@
 
 #include <QtCore/QList>
 #include <QtCore/QObject>
+#include <QtCore/QPair>
 #include <QtCore/QPoint>
+#include <QtCore/QPointer>
 #include <QtCore/QString>
 
 #include <functional>
@@ -18,6 +20,7 @@
 #include <vector>
 
 class CqvBitmapBase;
+class CqvIT8Dialog;
 class CqvPrescan;
 class CqvPreviewUI;
 class CqvPrintLayoutAdapter;
@@ -222,7 +225,18 @@ public:
     // user cancels all processing.
     void disconnectBatchSignals();
 
+    // ---- IT8 calibration requests (qvPreviewManagerCalibration.cpp) ----
+    // The calibration dialog's sequence and this manager and its preview area are wired to each
+    // other: prescans, bitmap, result dialog, found target, Stop and the Kodachrome switch.
+    // The manager serves the dialog while it lives.
+    void connectIT8Dialog(CqvIT8Dialog* dialog);
+    CqvIT8Dialog* getIT8Dialog() const;
+
 signals:
+    // The bitmap to measure: origin in inches of its top-left pixel, the measuring rectangle and
+    // the target polygon in its pixels, its pixels per inch, transparency.
+    void signalPreviewBitmap(const CqvPointD& origin, const CqvBitmapBaseSPtr& bitmap, const CqvRotatedRectD& frame,
+        const CqvPolygonD& polygon, const CqvSizeD& resolution, bool transparency);
     void signalCalibrationPrescanOmitted();
     void signalEnableOverviewButtons(bool enable);
     void signalProcessParamsReady(SqvProcessParameters* parameters, size_t address);
@@ -297,6 +311,11 @@ public slots:
     void slotZoomScaleChanged(double scale);
     // The offset buttons of the overview thumbnails.
     void slotMoveCurrentImage();
+    // The IT8 calibration's requests.
+    void slotPrescanPreviewCalibration();
+    void slotPrescanZoomCalibration();
+    void slotGetBitmap();
+    void slotShowDeltaEDialog(QPair<double, int> result);
 
 private slots:
     void slotPrintLayoutScansReady();
@@ -375,4 +394,6 @@ private:
     // Set while a same-file batch holds its two connections to the process manager.
     bool mSameFileBatchConnected = false;
     CqvPrintLayoutAdapter* mPrintLayoutAdapter = nullptr;
+    // The calibration dialog served; it is deleted by whoever ends the calibration.
+    QPointer<CqvIT8Dialog> mIT8Dialog;
 };

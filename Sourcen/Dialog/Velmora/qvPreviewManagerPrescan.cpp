@@ -143,7 +143,7 @@ void CqvPreviewManager::slotStartPrescan()
     parameters.it8CalibrationScan = mCalibrationRunning;
     if (!mCalibrationRunning && mPreviewArea.isDeepstackPreviewWanted())
         parameters.deepstackFactor = deepstackExposure("slotStartPrescan");
-    parameters.it8MinimumCalibrationZoomResolution = 0.0;
+    parameters.it8MinimumCalibrationZoomResolution = options().getIT8MinimumCalibrationZoomScanResolution();
     bool hiRes = false;
     mScannerDescription.getParameterSet().getValue("HasRoDiRU", hiRes);
     parameters.highResolutionPrePass = hiRes && !zoomed;
