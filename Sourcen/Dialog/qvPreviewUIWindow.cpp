@@ -4,6 +4,8 @@
 #include "Base/qvLogFile.h"
 #include "Base/qvPreferences.h"
 #include "Control/qvProcessBase.h"
+#include "Dialog/Velmora/qvDensitometer.h"
+#include "Dialog/Velmora/qvDensitometerUI.h"
 #include "Dialog/Velmora/qvNavigator.h"
 #include "Dialog/Velmora/qvPreviewArea.h"
 #include "Dialog/Velmora/qvPreviewManager.h"
@@ -49,6 +51,26 @@ bool workflowActive()
 
 // Vendor 8, model 1680.
 const int kFixedFocusScanner = 525968;
+
+// The densitometer's panel for its dock: the panel's controller lives as a child of the widget,
+// so closing the window takes both, and the area and its densitometers, which hold the panel
+// weakly, forget it.
+QWidget* createDensitometerPanel(CqvPreviewArea* area)
+{
+    auto* panel = new CqvDensitometerUI;
+    area->setDensitometerUI(panel);
+    CqvDensitometer* moving = area->getDensitometer();
+    moving->setPanel(panel, false);
+    QWidget* widget = moving->createPanelWidget();
+    if (!widget) {
+        moving->setPanel(nullptr, false);
+        area->setDensitometerUI(nullptr);
+        delete panel;
+        return nullptr;
+    }
+    panel->setParent(widget);
+    return widget;
+}
 
 } // namespace
 
@@ -147,9 +169,10 @@ void CqvPreviewUI::init(const std::vector<int>& scanModes)
     // steps replace them when it is switched on.
     if (!workflowActive())
         syncToolBars(std::vector<QAction*>(mToolBarActions.begin(), mToolBarActions.end()), true, true);
-    // The image-dimensions dock on the frame editor's panel; the densitometer's comes with its panel.
+    // The image-dimensions dock on the frame editor's panel, the densitometer's on its own.
     if (area && area->getFrameEditor())
-        mMainFloater->createToolDocks(area->getFrameEditor()->createWidget(), nullptr, &area->getDialogList());
+        mMainFloater->createToolDocks(
+            area->getFrameEditor()->createWidget(), createDensitometerPanel(area), &area->getDialogList());
     if (area && !area->getNavigator()) {
         auto* navigator = new CqvNavigator;
         area->setNavigator(navigator);

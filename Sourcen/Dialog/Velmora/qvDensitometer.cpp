@@ -595,7 +595,10 @@ void CqvDensitometer::applyOrientationToFrame()
     front->setFlipV(mOutputFlipV);
     front->setRotationState(mOutputRotation);
     mPreviewArea->slotRepaintPreview(front->getPixelRect(false));
-    updateOrientationPicture(false);
+    // The area's label update serves its own densitometer; one of another owner draws itself.
+    if (mPreviewArea->getDensitometer() != this) updateOrientationPicture(false);
+    mPreviewArea->updateOrientationLabel();
+    front->requestJobManagerThumbnail(CqvRect());
 }
 
 void CqvDensitometer::slotSetOutputFlipHorizontal()
@@ -708,9 +711,10 @@ void CqvDensitometer::updateOrientationPicture(bool zoomOnly)
         sendPixelZoom();
         return;
     }
-    const CqvScanFrame* front = mPreviewArea ? mPreviewArea->getFrontFrame() : nullptr;
+    // The job list's thumbnail at its default size shows the output orientation.
+    CqvScanFrame* front = mPreviewArea ? mPreviewArea->getFrontFrame() : nullptr;
     if (!front) return;
-    emit signalZoomPicChanged(QPixmap::fromImage(front->getThumbnail()));
+    emit signalZoomPicChanged(QPixmap::fromImage(front->makeJobManagerThumbnail(0, CqvRect(), true)));
 }
 
 // ---- marker of a fixed point ----

@@ -13,6 +13,7 @@
 #include "Options/qvFilterOptionsTypes.h"
 
 #include <QtCore/QObject>
+#include <QtCore/QPointer>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtGui/QPixmap>
@@ -164,7 +165,8 @@ private:
 
     bool mControlCreated = false;
     CqvPreviewArea* mPreviewArea = nullptr;
-    QObject* mPanel = nullptr;
+    // Held weakly: the panel lives in the window's dock, which may close first.
+    QPointer<QObject> mPanel;
     int mNumber = 0;
     CqvBitmapBaseSPtr mZoomBitmap;
     CqvPointD mPosInches;

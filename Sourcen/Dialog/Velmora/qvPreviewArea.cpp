@@ -51,6 +51,7 @@ CqvPreviewArea::CqvPreviewArea()
     : QObject(nullptr), mSourceName(tr("Untitled")), mFrameEditor(std::make_unique<CqvFrameEditor>())
 {
     init();
+    connectDensitometerSignals();
 }
 
 CqvPreviewArea::~CqvPreviewArea()

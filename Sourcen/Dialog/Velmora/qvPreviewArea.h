@@ -982,7 +982,8 @@ private:
     bool mManualFocusActive = false;
     bool mManualFocusPointable = false;
     int mMaxResAllowed = 2147483647;
-    QObject* mDensitometerUI = nullptr;
+    // Held weakly: the window's dock owns the panel and may go first.
+    QPointer<QObject> mDensitometerUI;
     int mSavedOutputResolution = 0;
     bool mLoadingState = false;
     int mPerformedAutoPip = 0;
@@ -1147,6 +1148,16 @@ public:
     void resetDensitometerRotation();
     // Places the moving densitometer at the point only while the densitometer dock is expanded.
     void moveDensitometerTo(const CqvPointD& pointInches);
+    // The moving densitometer made and wired to the options and the area's own signals; once,
+    // from the constructor, so that it follows the front chain from the first frame on.
+    void connectDensitometerSignals();
+    // The orientation buttons and picture, and the label from the front frame's thumbnail.
+    void updateOrientationLabel();
+    void updateOrientationButtonsAndLabel();
+    // The fix-point press: a new fixed point at the point; false at the limit.
+    bool fixDensitometerPointAt(const CqvPointD& pointInches);
+    // Every fixed point's marker on the overlay, in list order, the boxes avoiding each other.
+    void drawFixedDensitometers(QPainter& painter, const CqvSizeT<int>& size, const CqvRectD& visible) const;
 
 public slots:
     void slotDensiPointChanged(int point);
@@ -1154,6 +1165,12 @@ public slots:
 
 private:
     void renumberFixedDensitometers();
+    // Another frame became the front frame: its orientation in the buttons, the preview off.
+    void densitometerFrontFrameChanged();
+    // The levels the collect thread marks, −1 for an end not marked; renewed on the main thread
+    // whenever levels or flags change and before every overlay paint.
+    void syncExtremeMarkLevels();
+    std::atomic<double> mExtremeMarkLevels[2] = {{-1.0}, {-1.0}};
     CqvDensitometer* mMovingDensitometer = nullptr;
     QList<CqvDensitometer*> mFixedDensitometers;
 };

@@ -356,7 +356,6 @@ bool CqvPreviewArea::collectBackFrameOutBitmap(const CqvRect& block)
 
 bool CqvPreviewArea::collectScanFrameOutBitmap(const CqvScanFrame* frame, const CqvRect& block, bool isFrontFrame)
 {
-    Q_UNUSED(isFrontFrame) // the extreme-point marks belong to the display marks
     if (!frame) return false;
     QRegion valid;
     std::unique_ptr<CqvBitmapBase> output(frame->copyProcessedOutBitmapBlock(block, &valid));
@@ -365,6 +364,7 @@ bool CqvPreviewArea::collectScanFrameOutBitmap(const CqvScanFrame* frame, const 
         qvDebug("CqvPreviewArea::collectScanFrameOutBitmap no valid region");
         return false;
     }
+    if (isFrontFrame) markExtremePoints(output.get());
     QPolygonF outline;
     const CqvPolygonD framePolygon = getFramePolygonPixels(frame);
     for (const CqvPointD& p : framePolygon.points()) outline << QPointF(p.x, p.y);

@@ -14,10 +14,63 @@ CqvDensitometer* CqvPreviewArea::getDensitometer()
         mMovingDensitometer = new CqvDensitometer;
         mMovingDensitometer->setParent(this);
         mMovingDensitometer->setPreviewArea(this);
-        connect(mMovingDensitometer, &CqvDensitometer::signalSetExtremePointDensi, this,
-            &CqvPreviewArea::slotSetExtremePointDensi);
+        CqvDensitometer* moving = mMovingDensitometer;
+        connect(&CqvSingleton<CqvFilterOptions>::instance(), &CqvFilterOptions::signalDensitometerRadiusChanged,
+            moving, &CqvDensitometer::slotSetRadius);
+        connect(this, &CqvPreviewArea::signalFrontProcessListAndFiltersChanged, moving,
+            &CqvDensitometer::slotSetProcessListAndFilters);
+        connect(this, &CqvPreviewArea::signalOutBitmapBlockChanged, moving,
+            &CqvDensitometer::slotPreviewBitmapBlockChanged);
+        connect(moving, &CqvDensitometer::signalWantExtremePointMarked, this,
+            &CqvPreviewArea::slotWantExtremePointMarked);
+        connect(moving, &CqvDensitometer::signalSetExtremePointDensi, this, &CqvPreviewArea::slotSetExtremePointDensi);
+        connect(this, &CqvPreviewArea::signalSetDensiORLabel, moving, &CqvDensitometer::signalSetDensiORLabel);
+        // Made by connectFrontFrameSignals for every new front frame, so also for the first.
+        connect(this, qOverload<CqvScanFrame*>(&CqvPreviewArea::signalFrontFrameChanged), this,
+            &CqvPreviewArea::densitometerFrontFrameChanged);
     }
     return mMovingDensitometer;
+}
+
+void CqvPreviewArea::connectDensitometerSignals()
+{
+    getDensitometer();
+}
+
+void CqvPreviewArea::densitometerFrontFrameChanged()
+{
+    CqvDensitometer* moving = getDensitometer();
+    moving->slotUpdateOutputRotationButtons();
+    moving->resetOrientationPreview();
+    updateOrientationLabel();
+}
+
+void CqvPreviewArea::updateOrientationLabel()
+{
+    CqvDensitometer* moving = getDensitometer();
+    moving->emitEnableORButtons();
+    moving->updateOrientationPicture(false);
+    CqvScanFrame* front = getFrontFrame();
+    if (front && moving->isOrientationPreview()) {
+        const QImage thumbnail = front->makeJobManagerThumbnail(0, CqvRect(), true);
+        if (!thumbnail.isNull()) emit signalSetDensiORLabel(QPixmap::fromImage(thumbnail));
+        return;
+    }
+    emit signalSetDensiORLabel(QPixmap());
+}
+
+void CqvPreviewArea::updateOrientationButtonsAndLabel()
+{
+    getDensitometer()->slotUpdateOutputRotationButtons();
+    updateOrientationLabel();
+}
+
+bool CqvPreviewArea::fixDensitometerPointAt(const CqvPointD& pointInches)
+{
+    if (mFixedDensitometers.size() >= maxFixedDensitometers) return false;
+    addFixedDensitometer(new CqvDensitometer(pointInches));
+    drawScanFrames(false, false);
+    return true;
 }
 
 void CqvPreviewArea::renumberFixedDensitometers()
@@ -56,6 +109,8 @@ void CqvPreviewArea::addFixedDensitometer(CqvDensitometer* densitometer)
         Qt::UniqueConnection);
     connect(&CqvSingleton<CqvFilterOptions>::instance(), &CqvFilterOptions::signalDensitometerRadiusChanged,
         densitometer, &CqvDensitometer::slotSetRadius, Qt::UniqueConnection);
+    connect(this, &CqvPreviewArea::signalFrontProcessListAndFiltersChanged, densitometer,
+        &CqvDensitometer::slotSetProcessListAndFilters, Qt::UniqueConnection);
     connect(this, &CqvPreviewArea::signalOutBitmapBlockChanged, densitometer,
         &CqvDensitometer::slotPreviewBitmapBlockChanged, Qt::UniqueConnection);
     connect(this, &CqvPreviewArea::signalFrontDeepstackChanged, densitometer,
@@ -107,6 +162,7 @@ void CqvPreviewArea::setDensitometerUI(QObject* panel)
 void CqvPreviewArea::resetDensitometerRotation()
 {
     getDensitometer()->slotResetOutputRotationButtons();
+    updateOrientationLabel();
 }
 
 void CqvPreviewArea::moveDensitometerTo(const CqvPointD& pointInches)

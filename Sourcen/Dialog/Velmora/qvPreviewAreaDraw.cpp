@@ -3,6 +3,7 @@
 // Every redraw paints a fresh copy of the display image; nothing drawn is kept.
 #include "Base/qvLogFile.h"
 #include "Colour/qvChartMeasure.h"
+#include "Dialog/Velmora/qvDensitometer.h"
 #include "Dialog/Velmora/qvGlobalFrameList.h"
 #include "Dialog/Velmora/qvPreviewArea.h"
 #include "Dialog/Velmora/qvPreviewWidget.h"
@@ -20,6 +21,7 @@
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <QtGui/QPixmap>
+#include <QtGui/QRegion>
 
 #include <algorithm>
 #include <cmath>
@@ -293,6 +295,8 @@ void CqvPreviewArea::drawScanFrames(bool a, bool b)
 
 void CqvPreviewArea::drawOverlays(QImage& image)
 {
+    // A new front frame brings its own levels without passing the slots above.
+    syncExtremeMarkLevels();
     const CqvRectD visible = getVisibleArea();
     if (hasZeroExtent(visible) || image.isNull()) return;
     // Read once a redraw: the points come out of the gradation's parameters.
@@ -327,6 +331,7 @@ void CqvPreviewArea::paintOverlays(
 {
     const CqvSizeT<int> size = mInBitmapSize;
     drawAllScanFrames(painter, size, visible);
+    drawFixedDensitometers(painter, size, visible);
     const QTransform toDisplay = getInchesToDisplayTransform(size, visible);
     // Mid-tone points balance colours: a grey frame has none to show.
     const CqvScanFrame* front = getFrontFrame();
@@ -367,6 +372,39 @@ void CqvPreviewArea::paintOverlays(
         if (!mExtremePointMarks[entry] || point.first < 0.0 || point.first > 1.0) continue;
         if (!containsInclusive(visible, point.second)) continue;
         drawExtremeMarker(painter, markerPixel(toDisplay, point.second));
+    }
+}
+
+void CqvPreviewArea::drawFixedDensitometers(QPainter& painter, const CqvSizeT<int>& size, const CqvRectD& visible) const
+{
+    if (mFixedDensitometers.isEmpty()) return;
+    const QTransform toDisplay = getInchesToDisplayTransform(size, visible);
+    const double left = std::min(visible.left, visible.right);
+    const double top = std::min(visible.top, visible.bottom);
+    const bool oddTurns = (mPreviewRotation.quarterTurns & 1) != 0;
+    QRegion occupied;
+    for (const CqvDensitometer* densitometer : mFixedDensitometers) {
+        const CqvPointD own = densitometer->getPosition();
+        CqvPointD shown = own;
+        // A point off the scan area is drawn at the nearest place of the visible area.
+        if (!containsInclusive(mAreaInches, own)) {
+            shown.x = std::clamp(own.x, left, std::max(visible.left, visible.right));
+            shown.y = std::clamp(own.y, top, std::max(visible.top, visible.bottom));
+        }
+        // The box goes towards the middle of the view, judged in the unturned preview.
+        bool boxLeft = own.x - left > std::fabs(visible.width()) / 2.0;
+        bool boxAbove = own.y - top > std::fabs(visible.height()) / 2.0;
+        if (oddTurns) {
+            const bool above = boxAbove;
+            boxAbove = boxLeft;
+            boxLeft = !above;
+        }
+        if (mPreviewRotation.flipH) boxLeft = !boxLeft;
+        if (mPreviewRotation.flipV) boxAbove = !boxAbove;
+        painter.save();
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        densitometer->paintMarker(painter, markerPixel(toDisplay, shown), occupied, boxLeft, boxAbove);
+        painter.restore();
     }
 }
 
@@ -624,6 +662,7 @@ void CqvPreviewArea::slotSetCalibrationPolygonInches(const CqvPolygonD& polygon)
 void CqvPreviewArea::slotSetExtremePointInformation(QVector<QPair<double, CqvPointD>> information, bool repaint)
 {
     mExtremePointInformation = information;
+    syncExtremeMarkLevels();
     if (!repaint || !(mExtremePointMarks[0] || mExtremePointMarks[1])) return;
     repaintExtremePoints();
 }
@@ -633,7 +672,13 @@ void CqvPreviewArea::slotWantExtremePointMarked(bool entry, bool want)
     bool& mark = mExtremePointMarks[entry ? 1 : 0];
     if (mark == want) return;
     mark = want;
-    if (want) emit signalSetDensiPoint(0);
+    syncExtremeMarkLevels();
+    if (want) {
+        emit signalSetDensiPoint(0);
+        const int i = entry ? 1 : 0;
+        // The moving densitometer goes to the point only while its dock is open.
+        if (i < mExtremePointInformation.size()) moveDensitometerTo(mExtremePointInformation.at(i).second);
+    }
     repaintExtremePoints();
 }
 

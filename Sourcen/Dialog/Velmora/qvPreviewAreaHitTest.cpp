@@ -275,6 +275,10 @@ void CqvPreviewArea::createMouseTrackerOnMouseAction(
         tracker = new CqvPreviewMouseTracker_ResizeFrame(this, p, resize->getArea(), 0, resize->getEdge());
         break;
     }
+    case CqvPreviewMouseAction::FixDensitometerPoint:
+        // The point stays where it was pressed; dragging it comes with its move tracker.
+        fixDensitometerPointAt(p);
+        break;
     default:
         // The densitometer, zoom, 100 % preview, mask, defect-marking, clone and IT8 trackers
         // come with their tools; until then these actions start nothing.

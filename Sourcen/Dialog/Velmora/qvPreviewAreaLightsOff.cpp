@@ -88,14 +88,25 @@ QImage CqvPreviewArea::getLighsOffImage() const
     return image.transformed(getPreviewTransform(), Qt::SmoothTransformation);
 }
 
+void CqvPreviewArea::syncExtremeMarkLevels()
+{
+    for (int entry = 0; entry < 2; ++entry) {
+        const double t = entry < mExtremePointInformation.size() ? mExtremePointInformation.at(entry).first : -1.0;
+        mExtremeMarkLevels[entry] = mExtremePointMarks[entry] && t >= 0.0 && t <= 1.0 ? t : -1.0;
+    }
+}
+
 void CqvPreviewArea::markExtremePoints(CqvBitmapBase* block) const
 {
-    if (!block || !(mExtremePointMarks[0] || mExtremePointMarks[1])) return;
+    // The collect thread calls this: it reads the levels the main thread published, never the
+    // vector the main thread replaces.
+    const double levels[2] = {mExtremeMarkLevels[0], mExtremeMarkLevels[1]};
+    if (!block || (levels[0] < 0.0 && levels[1] < 0.0)) return;
     std::unique_ptr<CqvBitmapBase> reference(block->clone());
     if (!reference) return;
-    for (int entry = 0; entry < 2 && entry < mExtremePointInformation.size(); ++entry) {
-        const double t = mExtremePointInformation.at(entry).first;
-        if (!mExtremePointMarks[entry] || t < 0.0 || t > 1.0) continue;
+    for (int entry = 0; entry < 2; ++entry) {
+        const double t = levels[entry];
+        if (t < 0.0 || t > 1.0) continue;
         CqvRenderMarkLightness marker;
         if (entry == 0) {
             marker.setLimits(0.0, t + 0.2 / 255.0);
