@@ -142,6 +142,11 @@ public:
     void readBarCode();
     QString getBarCode() const { return mBarCodeValue; }
     CqvBitmapBase* getMeasuringBitmap(CqvPolygonD* relativePolygon) const;
+    // The block of the polygon's enclosing rectangle (left and top truncated, right and bottom
+    // rounded up) when the polygon has four finite points and the rectangle lies inside the
+    // bitmap, with the polygon relative to the block; null otherwise. The caller owns it.
+    static CqvBitmapBase* cutMeasuringBitmap(
+        const CqvBitmapBase* bitmap, const CqvPolygonD& polygon, CqvPolygonD* relativePolygon);
     static CqvPolygonD reorderCorners(const CqvPolygonD& corners, bool turn, bool swapLeftRight, bool swapTopBottom);
 
 private:

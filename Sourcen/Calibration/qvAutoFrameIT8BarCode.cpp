@@ -24,27 +24,6 @@ bool allFinite(const CqvPolygonD& polygon)
     return true;
 }
 
-// The block of the polygon's enclosing rectangle when that lies inside the bitmap, with the
-// polygon relative to the block; null otherwise.
-CqvBitmapBase* cutPolygon(const CqvBitmapBase* bitmap, const CqvPolygonD& polygon, CqvPolygonD* relative)
-{
-    if (!bitmap || polygon.size() != 4 || !allFinite(polygon)) return nullptr;
-    const CqvRectT<int> r = polygon.getEnclosingRect();
-    if (r.left < 0 || r.top < 0 || r.right > bitmap->getWidth() || r.bottom > bitmap->getHeight() || !r.hasArea())
-        return nullptr;
-    CqvBitmapBase* block = bitmap->getBlock(r, 0);
-    if (!block || !block->isLegal()) {
-        delete block;
-        return nullptr;
-    }
-    if (relative) {
-        CqvPolygonD moved;
-        for (const CqvPointD& p : polygon.points()) moved.append(CqvPointD(p.x - r.left, p.y - r.top));
-        *relative = moved;
-    }
-    return block;
-}
-
 // Letters of the first symbol and digits of the later ones by code (the sum of the wide bars'
 // weights 16, 8, 4, 2, 1); 0 = no character.
 char letterOf(int code)
@@ -131,7 +110,7 @@ bool CqvAutoFrameIT8::chooseOrientationByBarCode(const std::vector<CqvPointD>& c
 
 CqvBitmapBase* CqvAutoFrameIT8::generateBarCodeBitmap(CqvPolygonD* relativePolygon) const
 {
-    CqvBitmapBase* block = cutPolygon(mBitmap.get(), mBarCodePolygon, relativePolygon);
+    CqvBitmapBase* block = cutMeasuringBitmap(mBitmap.get(), mBarCodePolygon, relativePolygon);
     if (!block) qvDebug("CqvAutoFrameIT8::generateBarCodeBitmap: will return NULL! Error.");
     return block;
 }
@@ -247,9 +226,29 @@ void CqvAutoFrameIT8::readBarCode()
     qvDebug(QStringLiteral("Auto IT8: found barcodevalue is \"%1\"").arg(mBarCodeValue));
 }
 
+CqvBitmapBase* CqvAutoFrameIT8::cutMeasuringBitmap(
+    const CqvBitmapBase* bitmap, const CqvPolygonD& polygon, CqvPolygonD* relative)
+{
+    if (!bitmap || polygon.size() != 4 || !allFinite(polygon)) return nullptr;
+    const CqvRectT<int> r = polygon.getEnclosingRect();
+    if (r.left < 0 || r.top < 0 || r.right > bitmap->getWidth() || r.bottom > bitmap->getHeight() || !r.hasArea())
+        return nullptr;
+    CqvBitmapBase* block = bitmap->getBlock(r, 0);
+    if (!block || !block->isLegal()) {
+        delete block;
+        return nullptr;
+    }
+    if (relative) {
+        CqvPolygonD moved;
+        for (const CqvPointD& p : polygon.points()) moved.append(CqvPointD(p.x - r.left, p.y - r.top));
+        *relative = moved;
+    }
+    return block;
+}
+
 CqvBitmapBase* CqvAutoFrameIT8::getMeasuringBitmap(CqvPolygonD* relativePolygon) const
 {
-    return cutPolygon(mBitmap.get(), mMeasuringPolygon, relativePolygon);
+    return cutMeasuringBitmap(mBitmap.get(), mMeasuringPolygon, relativePolygon);
 }
 
 CqvPolygonD CqvAutoFrameIT8::reorderCorners(const CqvPolygonD& corners, bool turn, bool swapLeftRight, bool swapTopBottom)

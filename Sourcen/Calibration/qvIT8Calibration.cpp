@@ -260,28 +260,37 @@ QString CqvIT8Calibration::cleanedFileName(const QString& fileName)
 
 bool CqvIT8Calibration::saveICC(const QString& name, bool useCustomName)
 {
-    if (mProfile.getDescription().isEmpty()) return false;
+    SqvSaveRules rules;
+    rules.dialogParent = mParentWidget;
+    rules.messageParent = mParentWidget;
+    return saveProfile(mProfile, mProfileName, name, useCustomName, rules);
+}
+
+bool CqvIT8Calibration::saveProfile(
+    CqvICCProfile& profile, QString& savedName, const QString& name, bool useCustomName, const SqvSaveRules& rules)
+{
+    if (profile.getDescription().isEmpty()) return false;
     QString folder = NqvSystem::getColorDirectory().mid(5);
     QString fileName = name;
     if (useCustomName) {
         for (;;) {
-            const QString chosen = QFileDialog::getSaveFileName(mParentWidget, tr("Save ICC profile as:"),
+            const QString chosen = QFileDialog::getSaveFileName(rules.dialogParent, tr("Save ICC profile as:"),
                 folder + QLatin1Char('/') + fileName, tr("All Profiles (*.icc *.icm)"));
             if (chosen.isEmpty()) {
-                qvDebug("ICC: Empty file path");
+                if (rules.logCancel) qvDebug("ICC: Empty file path");
                 return false;
             }
             const QFileInfo info(chosen);
             const QString cleaned = cleanedFileName(info.fileName());
             if (cleaned.size() < info.fileName().size()
-                && !showQuestionBox(mParentWidget, tr("Invalid input"),
+                && !showQuestionBox(rules.messageParent, tr("Invalid input"),
                     tr("Some characters of input \"%1\" were replaced.\nThe result would be \"%2\".\nDo you agree?")
                         .arg(info.fileName(), cleaned),
                     tr("Allowed characters include: regular letters in both cases, digits, _, ., +, -, 'space', ( and )."),
                     tr("Yes"), tr("No"), QString()))
                 continue;
             if (cleaned.size() > 40) {
-                showMessageBox(mParentWidget, tr("ICC profile name too long"),
+                showMessageBox(rules.messageParent, tr("ICC profile name too long"),
                     tr("Please chose a filename with a maximum length of 40 characters.\nThe chosen name \"%1\" has a "
                        "length of %2 characters (including the suffix).")
                         .arg(cleaned)
@@ -294,19 +303,20 @@ bool CqvIT8Calibration::saveICC(const QString& name, bool useCustomName)
             break;
         }
     } else if (QFileInfo::exists(QDir(folder).filePath(fileName))
-        && !showQuestionBox(mParentWidget, tr("Warning"), tr("This ICC profile already exists!\nDo you want to overwrite it?"),
-            QString(), tr("Yes"), tr("No"), QString())) {
+        && !showQuestionBox(rules.dialogParent, tr("Warning"),
+            tr("This ICC profile already exists!\nDo you want to overwrite it?"), QString(), tr("Yes"), tr("No"),
+            QString())) {
         return false;
     }
 
     const QString path = QDir(folder).filePath(fileName);
     QDir().mkpath(folder);
-    mProfile.setDescriptionFromFileName(fileName);
+    profile.setDescriptionFromFileName(fileName);
     CqvEngineList& engines = CqvSingleton<CqvEngineList>::instance();
     engines.removeProfile(QStringLiteral("file:") + path);
-    if (mProfile.toDisk(path))
-        mProfileName = QStringLiteral("file:") + path;
-    else
+    if (profile.toDisk(path))
+        savedName = QStringLiteral("file:") + path;
+    else if (rules.logWriteFailure)
         qvDebug("File to disk not succuessfull");
     engines.reloadProfiles();
     return true;

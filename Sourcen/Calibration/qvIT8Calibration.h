@@ -39,6 +39,22 @@ public:
     // "file:" + the path of the last profile written; empty before.
     QString getProfileName() const { return mProfileName; }
 
+    // Where the printer profile's save differs from the scanner profile's.
+    struct SqvSaveRules
+    {
+        // Parent of the file dialog and the overwrite question.
+        QWidget* dialogParent = nullptr;
+        // Parent of the name questions and messages.
+        QWidget* messageParent = nullptr;
+        bool logCancel = true;
+        bool logWriteFailure = true;
+    };
+    // The save of a calibration profile: false without a description (no profile built), when
+    // the user cancels or declines to overwrite; otherwise true, and savedName becomes "file:" +
+    // the written path when the write succeeded (it keeps its value when it failed).
+    static bool saveProfile(CqvICCProfile& profile, QString& savedName, const QString& name, bool useCustomName,
+        const SqvSaveRules& rules);
+
     // The fit weight of a patch from its standard deviations.
     static double sampleWeight(const std::vector<double>& deviations);
     // Whether the IT8 target type leaves the patch out of the fit.
