@@ -18,6 +18,8 @@ class QColor;
 class QRect;
 class CqvProfileBase;
 class CqvRotatedRectD;
+template<class T>
+class CqvRectT;
 struct SqvSCCPreset;
 struct SqvDialogItemState;
 class CqvParameterSet;
@@ -126,6 +128,10 @@ public:
     void setValue(const std::string& key, const CqvRotatedRectD& rect);
     void getValue(const std::string& key, CqvRotatedRectD& rect) const;
     void getValue(const std::string& key, QRect& rect) const;
+    // Tokens 0 to 3 as top, left, bottom, right (a missing token reads 0; a missing key leaves
+    // the rectangle as it is). Defined with the clone tool, whose scan-frame enclosure uses them.
+    void getRectD(const std::string& key, CqvRectT<double>& rect) const;
+    void setRectD(const std::string& key, const CqvRectT<double>& rect);
     // Two numbers, x then y.
     void setValue(const std::string& key, const QPointF& point);
     void getValue(const std::string& key, QPointF& point) const;

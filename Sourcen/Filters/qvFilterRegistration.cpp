@@ -4,6 +4,7 @@
 #include "Filters/qvFilterAlignment.h"
 #include "Filters/qvFilterCMS.h"
 #include "Filters/qvFilterCameraRaw.h"
+#include "Filters/qvFilterCloneTool.h"
 #include "Filters/qvFilterFlat.h"
 #include "Filters/qvFilterDescreening.h"
 #include "Filters/qvFilterGamma.h"
@@ -52,6 +53,7 @@ bool registerFilters()
     list.registerFilter<CqvFilterMZWR>(EqvFilterTypeId_MZWR);
     list.registerFilter<CqvFilterTonaquist>(EqvFilterTypeId_Tonaquist);
     list.registerFilter<CqvFilterAlignment>(EqvFilterTypeId_Alignment);
+    list.registerFilter<CqvFilterCloneTool>(EqvFilterTypeId_CloneTool);
     NqvThumbnailTone::setStep(&toneThumbnailForDisplay);
     return true;
 }

@@ -1,0 +1,453 @@
+#include "Filters/qvFilterCloneTool.h"
+
+#include "Base/qvException.h"
+#include "Base/qvLogFile.h"
+#include "Base/qvParameterSet.h"
+#include "Control/qvFilterTypeId.h"
+#include "Filters/qvFilterInterfaceCloneTool.h"
+#include "Filters/qvMaskCloneTool.h"
+#include "Image/qvBitmapBase.h"
+#include "Masks/qvMaskList.h"
+
+#include <QtCore/QMutexLocker>
+#include <QtCore/QReadLocker>
+#include <QtCore/QWriteLocker>
+
+#include <cmath>
+
+namespace {
+// Reads an integer key into `member`; true when the value differs.
+bool takeInt(const CqvParameterSet& set, const char* key, int& member)
+{
+    if (!set.contains(key)) return false;
+    int value = member;
+    set.getValue(key, value);
+    if (value == member) return false;
+    member = value;
+    return true;
+}
+
+bool takeText(const CqvParameterSet& set, const char* key, QString& member)
+{
+    if (!set.contains(key)) return false;
+    QString value;
+    set.getString(key, value);
+    if (value == member) return false;
+    member = value;
+    return true;
+}
+} // namespace
+
+CqvFilterCloneTool::CqvFilterCloneTool(const QString& controlId, std::atomic<bool>* cancelFlag)
+    : CqvFilterPreview100(controlId, cancelFlag), mUndoPaths(emptyCloneUndoPaths())
+{
+    CqvFilterPreview100::resetToDefaults();
+    setDefaultsApplied();
+}
+
+CqvFilterCloneTool::~CqvFilterCloneTool() = default;
+
+quint32 CqvFilterCloneTool::getTypeId() const
+{
+    return EqvFilterTypeId_CloneTool;
+}
+
+QString CqvFilterCloneTool::getDisplayName() const
+{
+    return QObject::tr("Clone-Tool", "For displaying the filter name in status widget while processing 1:1");
+}
+
+CqvFilterInterfaceBase* CqvFilterCloneTool::getInterface()
+{
+    if (!getPanel()) setPanel(new CqvFilterInterfaceCloneTool(this));
+    return getPanel();
+}
+
+bool CqvFilterCloneTool::setFilterActive(bool active, int, bool& changesImage)
+{
+    if (auto* panel = qobject_cast<CqvFilterInterfaceCloneTool*>(getPanel())) panel->enableProtocolView(active);
+    changesImage = false;
+    return true;
+}
+
+void CqvFilterCloneTool::resetToDefaults() { }
+
+void CqvFilterCloneTool::checkParameters()
+{
+    QWriteLocker lock(&mLock);
+    SqvParameters& p = mParameters;
+    if (p.hardness < 1 || p.hardness > 100) p.hardness = 50;
+    if (p.opacity < 1 || p.opacity > 100) p.opacity = 92;
+    if (p.radius < 1 || p.radius > 60) p.radius = 20;
+}
+
+bool CqvFilterCloneTool::setParameterHelper(const CqvParameterSet& set, bool fromPanel)
+{
+    bool changed = CqvFilterPreview100::setParameterHelper(set, fromPanel);
+    {
+        QWriteLocker lock(&mLock);
+        SqvParameters& p = mParameters;
+        changed = takeInt(set, "CloneTool_Hardness", p.hardness) || changed;
+        changed = takeInt(set, "CloneTool_Radius", p.radius) || changed;
+        if (set.contains("CloneTool_SourcePoint")) set.getValue("CloneTool_SourcePoint", p.sourcePoint);
+        changed = takeInt(set, "CloneTool_Opacity", p.opacity) || changed;
+        if (set.contains("CloneTool_MaskID")) {
+            // A set that carries only the mask ID always counts as a change: the preview sends
+            // it to start the clone tool on that mask again.
+            changed = takeText(set, "CloneTool_MaskID", p.maskId) || set.size() == 1 || changed;
+        }
+        if (set.contains("CloneTool_ScanFrameEnclInches")) {
+            CqvRectD rect;
+            set.getRectD("CloneTool_ScanFrameEnclInches", rect);
+            if (!(rect == p.scanFrameEnclosure)) {
+                p.scanFrameEnclosure = rect;
+                changed = true;
+            }
+        }
+    }
+    {
+        QMutexLocker lock(&mResumeMutex);
+        SqvResumeState& r = mResume;
+        changed = takeText(set, "CloneTool_LastOutputHash", r.lastOutputHash) || changed;
+        changed = takeInt(set, "CloneTool_LastUndoPathIndex", r.lastPathIndex) || changed;
+        changed = takeInt(set, "CloneTool_LastUndoPointIndex", r.lastPointIndex) || changed;
+    }
+    return changed;
+}
+
+void CqvFilterCloneTool::setParameter(const CqvParameterSet& parameters)
+{
+    if (!setParameterHelper(parameters, false)) return;
+    checkParameters();
+    setChanged(true);
+}
+
+void CqvFilterCloneTool::getParameter(CqvParameterSet& set) const
+{
+    SqvParameters p;
+    {
+        QReadLocker lock(&mLock);
+        p = mParameters;
+    }
+    SqvResumeState r;
+    {
+        QMutexLocker lock(&mResumeMutex);
+        r = mResume;
+    }
+    set.setValue("CloneTool_Hardness", p.hardness);
+    set.setValue("CloneTool_Opacity", p.opacity);
+    set.setValue("CloneTool_Radius", p.radius);
+    set.setValue("CloneTool_MaskID", p.maskId);
+    set.setValue("CloneTool_SourcePoint", p.sourcePoint);
+    set.setValue("CloneTool_LastOutputHash", r.lastOutputHash);
+    set.setValue("CloneTool_LastUndoPathIndex", r.lastPathIndex);
+    set.setValue("CloneTool_LastUndoPointIndex", r.lastPointIndex);
+    set.setRectD("CloneTool_ScanFrameEnclInches", p.scanFrameEnclosure);
+}
+
+CqvFilterBase* CqvFilterCloneTool::clone() const
+{
+    QMutexLocker copyLock(&mCopyLock);
+    auto* copy = new CqvFilterCloneTool(getControlId(), getCancelFlagPointer());
+    CqvParameterSet flags;
+    flags.setValue("ScaleFactor", getScaleFactor());
+    flags.setValue("PostProcessingMode", isPostProcessingMode());
+    flags.setValue("Preview100", isPreview100());
+    flags.setValue("Preview100FullArea", isPreview100FullArea());
+    copy->CqvFilterPreview100::setParameterHelper(flags, true);
+    copy->setRunInProgress(isRunInProgress());
+    {
+        QReadLocker lock(&mLock);
+        copy->mParameters = mParameters;
+    }
+    {
+        QMutexLocker lock(&mResumeMutex);
+        copy->mResume = mResume;
+    }
+    copy->mResume.applied = false;
+    copy->setUndoPaths(getUndoPathsSnapshot());
+    copy->setChanged(isChanged());
+    return copy;
+}
+
+// ---- parameters ----
+
+bool CqvFilterCloneTool::runModeAllowsCloning() const
+{
+    if (isPreview100()) return isPreview100FullArea();
+    return !isMouseZoomCommand();
+}
+
+QString CqvFilterCloneTool::getMaskId() const
+{
+    QReadLocker lock(&mLock);
+    return mParameters.maskId;
+}
+
+void CqvFilterCloneTool::setMaskId(const QString& id)
+{
+    QWriteLocker lock(&mLock);
+    mParameters.maskId = id;
+}
+
+int CqvFilterCloneTool::getHardness() const
+{
+    QReadLocker lock(&mLock);
+    return mParameters.hardness;
+}
+
+int CqvFilterCloneTool::getOpacity() const
+{
+    QReadLocker lock(&mLock);
+    return mParameters.opacity;
+}
+
+int CqvFilterCloneTool::getRadius() const
+{
+    QReadLocker lock(&mLock);
+    return mParameters.radius;
+}
+
+QPointF CqvFilterCloneTool::getSourcePoint() const
+{
+    QReadLocker lock(&mLock);
+    return mParameters.sourcePoint;
+}
+
+CqvRectD CqvFilterCloneTool::getScanFrameEnclosureInches() const
+{
+    QReadLocker lock(&mLock);
+    return mParameters.scanFrameEnclosure;
+}
+
+// ---- strokes ----
+
+void CqvFilterCloneTool::setUndoPaths(const CqvCloneUndoPaths& paths)
+{
+    setUndoPaths(std::make_shared<const CqvCloneUndoPaths>(paths));
+}
+
+void CqvFilterCloneTool::setUndoPaths(CqvCloneUndoPathsSPtr paths)
+{
+    if (!paths) paths = emptyCloneUndoPaths();
+    QMutexLocker lock(&mPathsMutex);
+    mUndoPaths.swap(paths);
+}
+
+CqvCloneUndoPaths CqvFilterCloneTool::getUndoPaths() const
+{
+    return *getUndoPathsSnapshot();
+}
+
+CqvCloneUndoPathsSPtr CqvFilterCloneTool::getUndoPathsSnapshot() const
+{
+    QMutexLocker lock(&mPathsMutex);
+    return mUndoPaths;
+}
+
+// ---- resume state ----
+
+void CqvFilterCloneTool::markApplied()
+{
+    QMutexLocker lock(&mResumeMutex);
+    mResume.applied = true;
+}
+
+bool CqvFilterCloneTool::isApplied() const
+{
+    QMutexLocker lock(&mResumeMutex);
+    return mResume.applied;
+}
+
+int CqvFilterCloneTool::getLastUndoPathIndex() const
+{
+    QMutexLocker lock(&mResumeMutex);
+    return mResume.lastPathIndex;
+}
+
+int CqvFilterCloneTool::getLastUndoPointIndex() const
+{
+    QMutexLocker lock(&mResumeMutex);
+    return mResume.lastPointIndex;
+}
+
+void CqvFilterCloneTool::setLastUndoIndexes(int pathIndex, int pointIndex)
+{
+    QMutexLocker lock(&mResumeMutex);
+    mResume.lastPathIndex = pathIndex;
+    mResume.lastPointIndex = pointIndex;
+}
+
+QString CqvFilterCloneTool::getLastOutputHash() const
+{
+    QMutexLocker lock(&mResumeMutex);
+    return mResume.lastOutputHash;
+}
+
+void CqvFilterCloneTool::setLastOutputHash(const QString& hash)
+{
+    QMutexLocker lock(&mResumeMutex);
+    mResume.lastOutputHash = hash;
+}
+
+void CqvFilterCloneTool::updateLastUndoIndexesFromPaths()
+{
+    const CqvCloneUndoPathsSPtr paths = getUndoPathsSnapshot();
+    QMutexLocker lock(&mResumeMutex);
+    mResume.lastPathIndex = int(paths->size()) - 1;
+    mResume.lastPointIndex = paths->empty() ? -1 : int(paths->back().points.size()) - 1;
+}
+
+bool CqvFilterCloneTool::hasResumeState() const
+{
+    QMutexLocker lock(&mResumeMutex);
+    return !mResume.lastOutputHash.isEmpty() && mResume.lastPathIndex >= 0 && mResume.lastPointIndex >= 1;
+}
+
+bool CqvFilterCloneTool::samePoint(const QPointF& a, const QPointF& b)
+{
+    return std::fabs(a.x() - b.x()) <= 1e-12 && std::fabs(a.y() - b.y()) <= 1e-12;
+}
+
+// ---- painting ----
+
+void CqvFilterCloneTool::updateAuxiliaryBitmap(const CqvBitmapBase* bitmap)
+{
+    if (!bitmap || !runModeAllowsCloning()) return;
+    mPainter.updateAuxiliary(bitmap);
+}
+
+void CqvFilterCloneTool::applyUndoPathSegment(const SqvCloneUndoPath& path, int index, int& left, int& right,
+    int& top, int& bottom, CqvBitmapBase* bitmap)
+{
+    mPainter.paintPoint(path, index, left, right, top, bottom, bitmap);
+}
+
+void CqvFilterCloneTool::clearCoverageMap()
+{
+    const QImage& coverage = mPainter.coverage();
+    mPainter.clearCoverage(coverage.width(), coverage.height());
+}
+
+// ---- phases ----
+
+bool CqvFilterCloneTool::executePre(const std::vector<CqvBitmapBase*>& inputs, std::vector<CqvBitmapBase*>& outputs)
+{
+    try {
+        if (isApplied()) return true;
+        CqvBitmapBase* in = inputs.empty() ? nullptr : inputs.front();
+        CqvBitmapBase* out = outputs.empty() ? nullptr : outputs.front();
+        if (in && out) {
+            mPainter.setGeometry(*in, getScanFrameEnclosureInches());
+            SqvResumeState state;
+            {
+                QMutexLocker lock(&mResumeMutex);
+                state = mResume;
+            }
+            QString hash;
+            if (!state.lastOutputHash.isEmpty() && (state.lastPathIndex != 0 || state.lastPointIndex >= 0))
+                hash = in->getMD5Hash();
+            const bool resume = !state.lastOutputHash.isEmpty() && state.lastOutputHash == hash
+                && out->getPixelTypeId() == in->getPixelTypeId() && out->getWidth() == in->getWidth()
+                && out->getHeight() == in->getHeight();
+            if (resume) {
+                // The last output already shows the strokes painted so far: they are the base of
+                // the points still to come. The input stays as it is, since it is the output of
+                // the filter before this one, which the chain keeps for later runs.
+                updateAuxiliaryBitmap(out);
+            } else {
+                *out = *in;
+                QMutexLocker lock(&mResumeMutex);
+                mResume.lastOutputHash = hash;
+                mResume.lastPathIndex = 0;
+                mResume.lastPointIndex = -1;
+            }
+            if (!resume) updateAuxiliaryBitmap(in);
+            mPainter.clearCoverage(in->getWidth(), in->getHeight());
+        }
+        const QString maskId = getMaskId();
+        const std::shared_ptr<CqvMaskBase> mask = CqvMaskList::instance().getMask(maskId);
+        const auto* cloneMask = dynamic_cast<const CqvMaskCloneTool*>(mask.get());
+        setUndoPaths(cloneMask ? cloneMask->getUndoPathsSnapshot() : emptyCloneUndoPaths());
+        return true;
+    } catch (CqvExceptionBase& e) {
+        e.addToCallTrace(QStringLiteral("CqvFilterCloneTool::executePre"));
+        throw;
+    } catch (...) {
+        throw CqvExceptionT<0>(QStringLiteral("CqvFilterCloneTool::executePre : A systemexception occured."));
+    }
+}
+
+bool CqvFilterCloneTool::executeMain(const std::vector<CqvBitmapBase*>&, std::vector<CqvBitmapBase*>& outputs)
+{
+    try {
+        if (!runModeAllowsCloning() || isApplied()) return true;
+        CqvBitmapBase* out = outputs.empty() ? nullptr : outputs.front();
+        if (!out) return true;
+        const CqvBitmapBase* auxiliary = mPainter.auxiliary();
+        if (!auxiliary) {
+            qvDebug("CqvFilterCloneTool::executeMain() Attempt to do processing without a valid auxiliary bitmap. "
+                    "This must not happen!");
+            return true;
+        }
+        if (auxiliary->getWidth() != out->getWidth() || auxiliary->getHeight() != out->getHeight()) {
+            qvDebug("CqvFilterCloneTool::executeMain() Auxiliary-bitmap's size does not match output-bitmap's size. "
+                    "This must not happen!");
+            return true;
+        }
+        const CqvCloneUndoPathsSPtr paths = getUndoPathsSnapshot();
+        int lastPath = 0;
+        int lastPoint = -1;
+        {
+            QMutexLocker lock(&mResumeMutex);
+            lastPath = mResume.lastPathIndex;
+            lastPoint = mResume.lastPointIndex;
+        }
+        const int width = out->getWidth();
+        const int height = out->getHeight();
+        for (int i = 0; i < int(paths->size()); ++i) {
+            if (isCancelled()) return true;
+            if (i < lastPath) continue;
+            if (i > lastPath) lastPoint = -1;
+            const SqvCloneUndoPath& path = (*paths)[size_t(i)];
+            if (path.disabled) continue;
+            int left = width, right = 0, top = height, bottom = 0;
+            QPointF previous = invalidPoint();
+            bool painted = false;
+            mPainter.clearCoverage(width, height);
+            for (int j = 0; j < int(path.points.size()); ++j) {
+                const bool isNew = j > lastPoint || i > lastPath;
+                if (!isNew) continue;
+                const QPointF& point = path.points[size_t(j)];
+                if (samePoint(point, previous)) continue;
+                mPainter.paintPoint(path, j, left, right, top, bottom, out);
+                painted = true;
+                previous = point;
+            }
+            // Also a single row goes back: the next stroke must blend onto this one's result.
+            if (painted && top <= bottom) mPainter.copyBack(top, bottom, out);
+        }
+        updateLastUndoIndexesFromPaths();
+        return true;
+    } catch (CqvExceptionBase& e) {
+        e.addToCallTrace(QStringLiteral("CqvFilterCloneTool::executeMain"));
+        throw;
+    } catch (...) {
+        throw CqvExceptionT<0>(QStringLiteral("CqvFilterCloneTool::executeMain : A systemexception occured."));
+    }
+}
+
+bool CqvFilterCloneTool::executePost(const std::vector<CqvBitmapBase*>&, std::vector<CqvBitmapBase*>&)
+{
+    if (!isApplied()) clearCoverageMap();
+    return true;
+}
+
+bool CqvFilterCloneTool::executePostFull(const std::vector<CqvBitmapBase*>& inputs, std::vector<CqvBitmapBase*>& outputs)
+{
+    {
+        QMutexLocker lock(&mResumeMutex);
+        mResume.applied = false;
+    }
+    return CqvFilterBase::executePostFull(inputs, outputs);
+}

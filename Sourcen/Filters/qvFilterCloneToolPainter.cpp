@@ -1,0 +1,161 @@
+#include "Filters/qvFilterCloneToolPainter.h"
+
+#include "Filters/qvFilterCloneTool.h"
+#include "Image/qvBitmapBase.h"
+
+#include <QtGui/QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+int roundHalfAway(double value)
+{
+    return int(std::lround(value));
+}
+
+QPoint roundPoint(const QPointF& p)
+{
+    return QPoint(roundHalfAway(p.x()), roundHalfAway(p.y()));
+}
+
+// The rectangle clamped into the image, every edge kept inside (a rectangle wholly outside
+// collapses onto the nearest edge pixels).
+QRect clampInto(const QRect& r, int width, int height)
+{
+    const int left = std::min(std::max(r.left(), 0), width - 1);
+    const int top = std::min(std::max(r.top(), 0), height - 1);
+    const int right = std::max(std::min(r.right(), width - 1), 0);
+    const int bottom = std::max(std::min(r.bottom(), height - 1), 0);
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+} // namespace
+
+CqvCloneStrokePainter::CqvCloneStrokePainter() = default;
+CqvCloneStrokePainter::~CqvCloneStrokePainter() = default;
+
+void CqvCloneStrokePainter::setGeometry(const CqvBitmapBase& bitmap, const CqvRectD& frame)
+{
+    const QPair<double, double> origin = bitmap.getOrigin();
+    const double rx = bitmap.getResolutionX();
+    const double ry = bitmap.getResolutionY();
+    QTransform transform;
+    transform.translate(-origin.first * rx, -origin.second * ry);
+    transform.scale(rx, ry);
+    mPixelTransform = transform;
+    const QRectF inches(QPointF(frame.left, frame.top), QPointF(frame.right, frame.bottom));
+    const QRectF pixels = transform.mapRect(inches);
+    mFrameRect = QRect(QPoint(roundHalfAway(pixels.left()), roundHalfAway(pixels.top())),
+        QPoint(roundHalfAway(pixels.right()), roundHalfAway(pixels.bottom())));
+}
+
+void CqvCloneStrokePainter::updateAuxiliary(const CqvBitmapBase* bitmap)
+{
+    if (!bitmap) return;
+    if (mAuxiliary && mAuxiliary->getWidth() == bitmap->getWidth() && mAuxiliary->getHeight() == bitmap->getHeight()
+        && mAuxiliary->getPixelTypeId() == bitmap->getPixelTypeId() && mAuxiliary->isLegal()) {
+        mAuxiliary->setBlock(CqvPointT<int>(0, 0), bitmap);
+        return;
+    }
+    mAuxiliary.reset(bitmap->clone());
+}
+
+void CqvCloneStrokePainter::dropAuxiliary()
+{
+    mAuxiliary.reset();
+}
+
+void CqvCloneStrokePainter::clearCoverage(int width, int height)
+{
+    if (width <= 0 || height <= 0) return;
+    if (mCoverage.width() != width || mCoverage.height() != height) {
+        mCoverage = QImage(width, height, QImage::Format_Grayscale8);
+        mCoverage.fill(0);
+        mCoverageDirty = QRect();
+        return;
+    }
+    const QRect dirty = mCoverageDirty & mCoverage.rect();
+    for (int y = dirty.top(); y <= dirty.bottom() && !dirty.isEmpty(); ++y)
+        std::fill_n(mCoverage.scanLine(y) + dirty.left(), dirty.width(), uchar(0));
+    mCoverageDirty = QRect();
+}
+
+void CqvCloneStrokePainter::paintPoint(const SqvCloneUndoPath& path, int index, int& left, int& right, int& top,
+    int& bottom, CqvBitmapBase* bitmap)
+{
+    if (!bitmap || index < 0 || size_t(index) >= path.points.size()) return;
+    const int width = bitmap->getWidth();
+    const int height = bitmap->getHeight();
+    if (width <= 0 || height <= 0) return;
+    const QRect image(0, 0, width, height);
+    const QPointF current = path.points[size_t(index)];
+    const QPointF previous = index > 0 ? path.points[size_t(index) - 1] : CqvFilterCloneTool::invalidPoint();
+    const bool stamp = CqvFilterCloneTool::samePoint(previous, CqvFilterCloneTool::invalidPoint());
+
+    const double r = path.radiusInches;
+    const double h = path.hardness;
+    const float outer = float(r + (1.0 - h) * 0.25 * r);
+    // A radius of 0 (or not a number) paints nothing rather than dividing by it.
+    if (!(outer > 0.0f) || !std::isfinite(outer)) return;
+    const float relativeHardness = float(r * h / outer);
+
+    QPainterPath outline;
+    outline.setFillRule(Qt::WindingFill);
+    if (stamp) {
+        outline.addEllipse(current, outer, outer);
+    } else {
+        outline.moveTo(previous);
+        outline.addEllipse(previous, outer, outer);
+        outline.lineTo(current);
+        outline.addEllipse(current, outer, outer);
+    }
+    const QRectF inchesBox = outline.boundingRect();
+    const QRectF box = mPixelTransform.map(outline).boundingRect();
+    const QRect destination(roundHalfAway(box.left()), roundHalfAway(box.top()), roundHalfAway(box.width()),
+        roundHalfAway(box.height()));
+    if (!destination.intersects(image)) return;
+
+    const float opacity = std::min(std::max(path.opacity, 0.0f), 1.0f);
+    QImage alpha;
+    // The offset is taken from the point itself, so that a stamp after a point that stands for
+    // no predecessor clones from its own source place, not from the stroke's first one.
+    const QPointF offset = path.sourcePoint - path.points.front();
+    QPoint sourceTopLeft;
+    if (stamp) {
+        alpha = createStampAlphaImage(destination.size(), relativeHardness, opacity, false);
+        sourceTopLeft = roundPoint(mPixelTransform.map(current + offset - QPointF(outer, outer)));
+    } else {
+        const int radiusPixels = roundHalfAway(double(outer) * mPixelTransform.m11());
+        const QPoint p1 = mPixelTransform.map(current).toPoint() - destination.topLeft();
+        const QPoint p0 = mPixelTransform.map(previous).toPoint() - destination.topLeft();
+        // The start cap is the previous point's stamp or segment end.
+        alpha = createSegmentAlphaImage(destination, p0, p1, radiusPixels, relativeHardness, path.opacity, true, false);
+        sourceTopLeft = roundPoint(mPixelTransform.map(inchesBox.topLeft() + offset));
+    }
+    const QRect source(sourceTopLeft, destination.size());
+    if (!source.intersects(image)) return;
+
+    const QRect destinationClip = clampInto(destination, width, height);
+    const QRect sourceClip = clampInto(source, width, height);
+    left = std::min(left, destinationClip.left());
+    right = std::max(right, destinationClip.right());
+    top = std::min(top, destinationClip.top());
+    bottom = std::max(bottom, destinationClip.bottom());
+
+    if (!mAuxiliary) return;
+    if (mCoverage.width() != width || mCoverage.height() != height) clearCoverage(width, height);
+    if (CqvFilterCloneTool::copyPasteWithAlphaMap(mAuxiliary.get(), bitmap, mAuxiliary.get(), alpha, mCoverage,
+            mFrameRect, path.opacity, destination, source, destination, destinationClip, sourceClip))
+        mCoverageDirty |= destinationClip;
+}
+
+void CqvCloneStrokePainter::copyBack(int top, int bottom, const CqvBitmapBase* bitmap)
+{
+    if (!bitmap || !mAuxiliary || top > bottom) return;
+    const int first = std::max(top, 0);
+    const int last = std::min(bottom, bitmap->getHeight() - 1);
+    if (first > last) return;
+    std::unique_ptr<CqvBitmapBase> rows(
+        bitmap->getBlock(CqvRectT<int>(0, first, bitmap->getWidth(), last + 1), 0));
+    if (rows) mAuxiliary->setBlock(CqvPointT<int>(0, first), rows.get());
+}
