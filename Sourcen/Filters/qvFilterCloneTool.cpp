@@ -4,7 +4,6 @@
 #include "Base/qvLogFile.h"
 #include "Base/qvParameterSet.h"
 #include "Control/qvFilterTypeId.h"
-#include "Filters/qvFilterInterfaceCloneTool.h"
 #include "Filters/qvMaskCloneTool.h"
 #include "Image/qvBitmapBase.h"
 #include "Masks/qvMaskList.h"
@@ -59,13 +58,13 @@ QString CqvFilterCloneTool::getDisplayName() const
 
 CqvFilterInterfaceBase* CqvFilterCloneTool::getInterface()
 {
-    if (!getPanel()) setPanel(new CqvFilterInterfaceCloneTool(this));
+    // The panel comes with its own part of the program; until then the filter has none.
     return getPanel();
 }
 
 bool CqvFilterCloneTool::setFilterActive(bool active, int, bool& changesImage)
 {
-    if (auto* panel = qobject_cast<CqvFilterInterfaceCloneTool*>(getPanel())) panel->enableProtocolView(active);
+    static_cast<void>(active);
     changesImage = false;
     return true;
 }
