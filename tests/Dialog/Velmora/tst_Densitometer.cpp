@@ -5,13 +5,16 @@
 #include "Control/qvTaskControl.h"
 #include "Dialog/Velmora/qvDensitometer.h"
 #include "Dialog/Velmora/qvDensitometerUI.h"
+#include "Dialog/Velmora/qvPreviewMouseAction.h"
 #include "Image/qvPixelColor.h"
 #include "Options/qvFilterOptions.h"
 #include "qvFrameListTestSupport.h"
 #include "qvPreviewTestSupport.h"
 
 #include <QtCore/QDir>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
+#include <QtGui/QScreen>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QComboBox>
@@ -560,4 +563,164 @@ TEST_F(DensitometerOnPreview, markingAnExtremePointTwiceSelectsTheMousePointOnce
     area.slotWantExtremePointMarked(true, false);
     area.slotWantExtremePointMarked(false, true);
     EXPECT_EQ(select.count(), 2);
+}
+
+// ---- the area's own densitometer and the fixed points on the preview ----
+
+// The area's own densitometer needs no adoption: it takes the options' radius and the front
+// chain the area announces, re-measures when a block under it changes, and when another frame
+// comes to the front reads that frame's orientation and leaves the orientation preview.
+TEST_F(DensitometerOnPreview, theAreasOwnDensitometerFollowsTheOptionsTheFrontChainAndTheFrontFrame)
+{
+    CqvDensitometer* moving = area.getDensitometer();
+    CqvFilterOptions& o = CqvSingleton<CqvFilterOptions>::instance();
+    const int radius = o.getDensitometerRadius();
+    o.setDensitometerRadius(radius == 4 ? 3 : 4);
+    EXPECT_EQ(moving->getRadius(), radius == 4 ? 3 : 4);
+    o.setDensitometerRadius(1);
+    ASSERT_EQ(moving->getRadius(), 1);
+
+    CqvProcessList processes;
+    CqvFilterSettingsList filters;
+    front->getProcessListAndFilters(processes, filters);
+    emit area.signalFrontProcessListAndFiltersChanged(processes, filters);
+    moving->slotSetPosition(centreOf(100, 60), 300.0);
+    std::unique_ptr<CqvBitmapBase> out(area.cloneOutBitmap());
+    ASSERT_TRUE(out);
+    const RGB16 shown = at(*out, 100, 60);
+    ASSERT_NE(shown[0], patternPixel(100, 60)[0]);
+    EXPECT_NEAR(moving->getCorr1Reading().red, shown[0], 2) << "measured through the announced chain";
+    QSignalSpy corr2(moving, &CqvDensitometer::signalCorr2ColorChanged);
+    emit area.signalOutBitmapBlockChanged(CqvRectD(0.3, 0.15, 0.4, 0.25));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(corr2.count(), 1);
+    o.setDensitometerRadius(radius);
+
+    CqvDensitometerUI panel;
+    moving->setPanel(&panel, false);
+    std::unique_ptr<QWidget> widget(moving->createPanelWidget());
+    ASSERT_TRUE(widget);
+    auto* rotate = widget->findChild<QPushButton*>(QStringLiteral("densi_rot_expert_PBN"));
+    ASSERT_TRUE(rotate);
+    front->setFlipH(true);
+    front->setRotationState(3);
+    CqvScanFrame* second = chainFrame(CqvRotatedRectD(0.75, 0.1, 0.2, 0.3, 0.0), QStringLiteral("B"));
+    area.addScanFrame(second, true);
+    moving->slotChangeStateORPreview();
+    ASSERT_TRUE(moving->isOrientationPreview());
+    ASSERT_TRUE(rotate->isEnabled());
+    QSignalSpy flips(moving, &CqvDensitometer::signalSetOutputFlipIcons);
+    QSignalSpy turns(moving, &CqvDensitometer::signalSetOutputRotationIcons);
+    QSignalSpy labels(moving, &CqvDensitometer::signalSetDensiORLabel);
+    area.activateScanFrame(front, false);
+    ASSERT_FALSE(flips.isEmpty());
+    EXPECT_TRUE(flips.last().at(0).toBool());
+    EXPECT_FALSE(flips.last().at(1).toBool());
+    ASSERT_FALSE(turns.isEmpty());
+    EXPECT_EQ(turns.last().at(0).toUInt(), 3u);
+    EXPECT_FALSE(moving->isOrientationPreview());
+    EXPECT_FALSE(rotate->isEnabled());
+    ASSERT_EQ(labels.count(), 1) << "the area's label reaches the densitometer";
+    EXPECT_TRUE(labels.at(0).at(0).value<QPixmap>().isNull()) << "no thumbnail while the preview is off";
+    moving->setPanel(nullptr, false);
+}
+
+// The orientation label carries the front frame's thumbnail at its default size only while the
+// orientation preview is on; a mirroring from the panel renews it.
+TEST_F(DensitometerOnPreview, theOrientationLabelCarriesTheThumbnailOnlyWhileThePreviewIsOn)
+{
+    CqvDensitometer* moving = area.getDensitometer();
+    CqvDensitometerUI panel;
+    moving->setPanel(&panel, false);
+    std::unique_ptr<QWidget> widget(moving->createPanelWidget());
+    QSignalSpy labels(&area, &CqvPreviewArea::signalSetDensiORLabel);
+    QSignalSpy zoom(moving, &CqvDensitometer::signalZoomPicChanged);
+    area.updateOrientationLabel();
+    ASSERT_EQ(labels.count(), 1);
+    EXPECT_TRUE(labels.last().at(0).value<QPixmap>().isNull());
+
+    moving->slotChangeStateORPreview();
+    area.updateOrientationLabel();
+    ASSERT_EQ(labels.count(), 2);
+    const QPixmap thumbnail = labels.last().at(0).value<QPixmap>();
+    ASSERT_FALSE(thumbnail.isNull());
+    const int side = int(70 * QGuiApplication::primaryScreen()->devicePixelRatio());
+    EXPECT_EQ(thumbnail.width(), side);
+    ASSERT_FALSE(zoom.isEmpty());
+    EXPECT_EQ(zoom.last().at(0).value<QPixmap>().width(), side) << "the zoom area shows the thumbnail too";
+
+    emit panel.signalSetOutputFlipHorizontalChanged();
+    EXPECT_TRUE(front->getFlipH());
+    EXPECT_EQ(labels.count(), 3);
+    EXPECT_FALSE(labels.last().at(0).value<QPixmap>().isNull());
+    front->setFlipH(false);
+    moving->setPanel(nullptr, false);
+}
+
+// Fixed points are drawn on the preview's overlay, each box towards the middle: a point in the
+// upper left gets its box to the lower right, one in the lower right to the upper left.
+TEST_F(DensitometerOnPreview, fixedPointsAreDrawnOnTheOverlayWithTheirBoxesTowardsTheMiddle)
+{
+    QImage plain(kWidth, kHeight, QImage::Format_RGB32);
+    plain.fill(QColor(90, 90, 90));
+    QImage marked = plain;
+    area.drawOverlays(plain);
+    area.addFixedDensitometer(new CqvDensitometer(centreOf(60, 30)));
+    area.addFixedDensitometer(new CqvDensitometer(centreOf(240, 120)));
+    area.drawOverlays(marked);
+    QDir().mkpath(QStringLiteral("screens"));
+    marked.scaled(marked.size() * 3).save(QStringLiteral("screens/densitometer_markers_on_preview.png"));
+    const auto changed = [&](int x, int y) { return plain.pixel(x, y) != marked.pixel(x, y); };
+    // The rings on the points.
+    EXPECT_TRUE(changed(60 + 6, 30));
+    EXPECT_TRUE(changed(240 - 6, 120));
+    // Box 1 below and right of its point, box 2 above and left; nothing on the far sides.
+    EXPECT_TRUE(changed(85, 60));
+    EXPECT_FALSE(changed(35, 60));
+    EXPECT_TRUE(changed(215, 90));
+    EXPECT_FALSE(changed(265, 140));
+    EXPECT_FALSE(changed(265, 90));
+}
+
+// A Shift press over the preview (widget fractions) fixes a new point where it was pressed, up to the limit.
+TEST_F(DensitometerOnPreview, aShiftPressFixesAPointUpToTheLimit)
+{
+    const CqvPointD p(0.82, 0.31);
+    std::unique_ptr<CqvPreviewMouseAction> action(area.hitTest(p, Qt::ShiftModifier));
+    ASSERT_TRUE(action);
+    EXPECT_EQ(action->getActionType(), int(CqvPreviewMouseAction::FixDensitometerPoint));
+    area.createMouseTrackerOnMouseAction(action.get(), p, Qt::ShiftModifier, false);
+    ASSERT_EQ(area.getFixedDensitometers().size(), 1);
+    EXPECT_DOUBLE_EQ(area.getFixedDensitometers().at(0)->getPosition().x, action->getPosition().x);
+    EXPECT_DOUBLE_EQ(area.getFixedDensitometers().at(0)->getPosition().y, action->getPosition().y);
+    EXPECT_EQ(area.getFixedDensitometers().at(0)->getNumber(), 1);
+    EXPECT_TRUE(area.getFixedDensitometers().at(0)->getCorr2Reading().valid) << "measured at once";
+    for (int i = 1; i < CqvPreviewArea::maxFixedDensitometers; ++i)
+        area.createMouseTrackerOnMouseAction(action.get(), p, Qt::ShiftModifier, false);
+    ASSERT_EQ(area.getFixedDensitometers().size(), CqvPreviewArea::maxFixedDensitometers);
+    area.createMouseTrackerOnMouseAction(action.get(), p, Qt::ShiftModifier, false);
+    EXPECT_EQ(area.getFixedDensitometers().size(), CqvPreviewArea::maxFixedDensitometers) << "the limit refuses";
+    EXPECT_EQ(area.getMouseTracker(), nullptr);
+}
+
+// With an end marked, the collection marks the front frame's pixels past the level in the
+// display; the frames behind it stay as they are.
+TEST_F(DensitometerOnPreview, theCollectionMarksTheFrontFramesDarkEnd)
+{
+    const auto collect = [&] {
+        area.slotSetBitmapBlock(shared(strip(kWidth, 0, kHeight, 6553)), CqvRect(0, 0, kWidth, kHeight));
+        EXPECT_TRUE(settle(area));
+        return std::unique_ptr<CqvBitmapBase>(area.cloneOutBitmap());
+    };
+    area.slotSetExtremePointInformation({qMakePair(0.99, centreOf(100, 60)), qMakePair(-1.0, CqvPointD())}, false);
+    std::unique_ptr<CqvBitmapBase> plain = collect();
+    ASSERT_TRUE(plain);
+    ASSERT_FALSE(isWhite(at(*plain, 100, 60))) << "no flag, no mark";
+
+    area.slotWantExtremePointMarked(false, true);
+    std::unique_ptr<CqvBitmapBase> marked = collect();
+    ASSERT_TRUE(marked);
+    EXPECT_TRUE(isWhite(at(*marked, 100, 60))) << "inside the front frame";
+    EXPECT_EQ(at(*marked, 5, 5)[0], at(*plain, 5, 5)[0]) << "outside it";
+    area.slotWantExtremePointMarked(false, false);
 }

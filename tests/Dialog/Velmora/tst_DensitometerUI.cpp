@@ -1,10 +1,21 @@
 // The densitometer panel: its boxes send the user's choices, grey mode and the colour system
 // show the right rows, the point box follows the fixed points, and a densitometer connected to
 // it fills both columns.
+#include "../../Control/qvProcessTestSupport.h"
+#include "qvFrameListTestSupport.h"
+
 #include "Dialog/Velmora/qvDensitometer.h"
 #include "Dialog/Velmora/qvDensitometerUI.h"
+#include "Dialog/Velmora/qvPreviewArea.h"
+#include "Dialog/Velmora/qvPreviewManager.h"
+#include "Dialog/qvDockWidget.h"
+#include "Dialog/qvMainFloater.h"
+#include "Dialog/qvPreviewUI.h"
+#include "Options/qvFilterOptions.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QPointer>
+#include <QtWidgets/QApplication>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QComboBox>
@@ -208,4 +219,75 @@ TEST(DensitometerPanelIcons, everyIconThePanelAsksForLoads)
     qInstallMessageHandler(previous);
     gMissingFiles = nullptr;
     EXPECT_TRUE(missing.isEmpty()) << missing.join(QLatin1Char('\n')).toStdString();
+}
+
+// ---- the panel in the scanning window ----
+
+namespace {
+class DensitometerWindow : public CqvFrameListTest
+{
+protected:
+    void SetUp() override
+    {
+        CqvFrameListTest::SetUp();
+        NqvProcessTest::setUpProcessTests();
+        CqvSingleton<CqvFilterOptions>::instance().setScanMode(1);
+        manager = std::make_unique<CqvPreviewManager>(QStringLiteral("scnr:Varnel"), false, nullptr);
+        manager->showMainUserInterface(nullptr);
+        manager->getPreviewUI()->init(std::vector<int>());
+    }
+    void TearDown() override
+    {
+        manager.reset();
+        CqvFrameListTest::TearDown();
+    }
+    std::unique_ptr<CqvPreviewManager> manager;
+};
+} // namespace
+
+// The window puts the panel of the area's own densitometer into its "Densitometer" dock: the
+// densitometer's texts reach its labels, the point box follows the fixed points, and a window
+// that goes leaves neither the area nor its densitometers with the panel that went with it.
+TEST_F(DensitometerWindow, theDockShowsTheAreasDensitometerAndTheAreaForgetsThePanelWithTheWindow)
+{
+    CqvPreviewArea& area = manager->getPreviewArea();
+    CqvMainFloater* floater = manager->getPreviewUI()->getMainFloater();
+    CqvDockWidget* dock = floater->getDensitometerDock();
+    ASSERT_TRUE(dock);
+    EXPECT_EQ(dock->objectName(), QStringLiteral("qvDensitometer"));
+    EXPECT_EQ(dock->windowTitle(), QStringLiteral("Densitometer"));
+    QWidget* widget = dock->getPanel();
+    ASSERT_TRUE(widget);
+    EXPECT_EQ(widget->objectName(), QStringLiteral("DensitometerWidget"));
+    CqvDensitometer* moving = area.getDensitometer();
+    QPointer<QObject> panel = moving->getPanel();
+    ASSERT_TRUE(qobject_cast<CqvDensitometerUI*>(panel.data()));
+    EXPECT_EQ(panel->parent(), widget) << "the dock's widget owns the panel";
+
+    moving->slotSetUnit(EqvUnitDimension_Inch);
+    moving->slotSetPosition(CqvPointD(0.26, 0.5), 300.0);
+    EXPECT_EQ(widget->findChild<QLabel*>(QStringLiteral("densi_coord_posx_expert_LBL"))->text(), QStringLiteral("x: 0.3"));
+    EXPECT_EQ(widget->findChild<QLabel*>(QStringLiteral("densi_coord_posy_expert_LBL"))->text(), QStringLiteral("y: 0.5"));
+    ASSERT_TRUE(area.fixDensitometerPointAt(CqvPointD(0.2, 0.2)));
+    auto* points = widget->findChild<QComboBox*>(QStringLiteral("densi_value_point_expert_CBB"));
+    ASSERT_TRUE(points);
+    EXPECT_EQ(points->count(), 2);
+
+    dock->setExpanded(true);
+    floater->resize(1100, 900);
+    floater->show();
+    QApplication::processEvents();
+    QDir().mkpath(QStringLiteral("screens"));
+    EXPECT_TRUE(floater->grab().save(QStringLiteral("screens/scanning-window-densitometer-dock.png")));
+    floater->close();
+
+    // A new window replaces the old one and its panel; the old panel is gone and unknown.
+    manager->showMainUserInterface(nullptr);
+    EXPECT_TRUE(panel.isNull());
+    EXPECT_EQ(moving->getPanel(), nullptr);
+    moving->slotSetPosition(CqvPointD(0.3, 0.3), 300.0);
+    area.slotDensiPointChanged(2);
+    EXPECT_EQ(area.getFixedDensitometers().at(0)->getPanel(), nullptr);
+    manager->getPreviewUI()->init(std::vector<int>());
+    EXPECT_TRUE(qobject_cast<CqvDensitometerUI*>(moving->getPanel()));
 }
