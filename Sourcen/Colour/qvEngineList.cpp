@@ -111,7 +111,8 @@ void CqvEngineList::installMissingStandards()
     // only working spaces that no folder holds are made: a generated profile would hide an
     // installed one of the same description in a folder read later
     static const char* const kWorkingSpaces[][2]
-        = {{"sRGB", "sRGB IEC61966-2.1"}, {"Adobe1998", "Adobe RGB (1998)"}, {"eciRGBv2", "eciRGB v2"}};
+        = {{"sRGB", "sRGB IEC61966-2.1"}, {"Adobe1998", "Adobe RGB (1998)"}, {"eciRGBv2", "eciRGB v2"},
+            {"WideGamutRGB", "Wide Gamut RGB"}};
     QStringList missing;
     for (const auto& space : kWorkingSpaces)
         if (mStandardProfiles.count(space[0]) == 0) missing << QString::fromLatin1(space[1]);
@@ -217,6 +218,8 @@ void CqvEngineList::createListOfProfilesFolder(
                 mStandardProfiles["sRGB"] = copy;
             else if (description == QLatin1String("eciRGB v2"))
                 mStandardProfiles["eciRGBv2"] = copy;
+            else if (description == QLatin1String("Wide Gamut RGB"))
+                mStandardProfiles["WideGamutRGB"] = copy;
             for (const auto& n : kStandardNames)
                 if (description == this->*n.name && fitsStandard(n.profileKey, space))
                     mStandardProfiles[n.profileKey] = copy;

@@ -30,6 +30,9 @@ const SqvStandardProfile kProfiles[] = {
         NqvIcm::EqvIcmToneCurve::Gamma, 563.0 / 256.0},
     {"eciRGB v2", "eciRGB_v2.icc", {kD50[0], kD50[1]}, {0.67, 0.33, 0.21, 0.71, 0.14, 0.08},
         NqvIcm::EqvIcmToneCurve::LStar, 1.0},
+    // the source of the printer profiles' gamut mapping
+    {"Wide Gamut RGB", "WideGamutRGB.icc", {kD50[0], kD50[1]}, {0.7347, 0.2653, 0.1152, 0.8264, 0.1566, 0.0177},
+        NqvIcm::EqvIcmToneCurve::Gamma, 563.0 / 256.0},
 };
 
 const char kCopyright[] = "Built by Velmora from the published primaries";

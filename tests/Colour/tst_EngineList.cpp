@@ -83,7 +83,7 @@ QStringList descriptionsOf(const std::list<CqvProfileBase>& profiles)
 TEST_F(EngineListTest, WithoutSettingsTheStandardRgbProfilesAreGeneratedSRGB)
 {
     CqvEngineList list(QStringList {"file:" + installed()}, "file:" + installed());
-    for (const char* key : {"sRGB", "Adobe1998", "eciRGBv2", "StdInputRGB", "StdOutputRGB"}) {
+    for (const char* key : {"sRGB", "Adobe1998", "eciRGBv2", "WideGamutRGB", "StdInputRGB", "StdOutputRGB"}) {
         const CqvProfileBase profile = list.getStandardProfile(key);
         EXPECT_TRUE(profile.isFileProfile()) << key;
         EXPECT_EQ(profile.getColorSpace(), 3) << key;
@@ -94,6 +94,9 @@ TEST_F(EngineListTest, WithoutSettingsTheStandardRgbProfilesAreGeneratedSRGB)
     EXPECT_FALSE(list.getStandardProfile("StdOutputGrey").isValid());
     EXPECT_FALSE(list.getStandardProfile("nothing").isValid());
     EXPECT_TRUE(QFile::exists(QDir(installed()).filePath("AdobeRGB1998.icc")));
+    // the printer profiles find their gamut-mapping source by its file name
+    EXPECT_EQ(list.findProfilePath("WideGamutRGB.icc"), "file:" + QDir(installed()).filePath("WideGamutRGB.icc"));
+    EXPECT_EQ(list.getStandardProfile("WideGamutRGB").getDescription(), QStringLiteral("Wide Gamut RGB"));
 
     // a file that is already there is left alone
     EXPECT_EQ(NqvStandardProfiles::installMissing("file:" + installed()), 0);
