@@ -65,6 +65,8 @@ public:
     static QString readTextFile(const QString& filePath);
     // Renames, also where only the letter case changes on a file system that ignores case.
     static bool renameFile(const QString& source, const QString& target);
+    // Moves `from` to `to` unless `to` exists; the check and the move are one step.
+    static bool renameWithoutReplacing(const QString& from, const QString& to);
 
 private:
     template<typename T>

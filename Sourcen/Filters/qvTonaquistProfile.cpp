@@ -45,21 +45,7 @@ QString customProfileFileName(const QString& group, const QString& vendor, const
     return fileName + QStringLiteral(".bin");
 }
 
-// Publishes `from` under `to` unless `to` exists; the check and the rename are one step.
 std::atomic<quint64> gGenerations {0};
-
-bool renameWithoutReplacing(const QString& from, const QString& to)
-{
-    const QByteArray source = QFile::encodeName(from);
-    const QByteArray target = QFile::encodeName(to);
-    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
-        return true;
-    if (errno != EINVAL && errno != ENOSYS) return false;
-    // File systems without the flag: a hard link fails as well when the target exists.
-    if (::link(source.constData(), target.constData()) != 0) return false;
-    ::unlink(source.constData());
-    return true;
-}
 } // namespace
 
 // ---- block accessors ----
@@ -236,7 +222,7 @@ bool CqvTonaquistProfile::save()
         && file.flush();
     file.close();
     if (!written) return fail("the write failed");
-    if (!renameWithoutReplacing(file.fileName(), path)) return fail("the file exists or cannot be made");
+    if (!CqvFile::renameWithoutReplacing(file.fileName(), path)) return fail("the file exists or cannot be made");
     mFilePath = path;
     return true;
 }

@@ -218,6 +218,11 @@ public:
     int setScanTypeFromColorMode(int scanColorMode);
     bool setHdrModeFromColorMode(int scanColorMode);
     bool setWithIRFromColorMode(int scanColorMode);
+    // Film type 1 positive, 2 Kodachrome, 3 negative: the input profile, the negative conversion
+    // and the gamma follow; false when the type is unchanged.
+    bool setFilmType(int type);
+    // The filters hear of a change of either value.
+    void setScannerIDAndVersion(int scannerID, const QString& version);
     const SqvFrameFocusInfo& getFocusInfo() const { return mFocusInfo; }
     void setAutoFocusToCentre(int type, bool setType);
     // The focus tool's point (inches) becomes the focus point; `chosen` marks it as picked by
@@ -724,6 +729,11 @@ private:
     // Whether the depth changed; the gradation and saturation follow it.
     bool setBitDepthInternal(int depth, bool force);
     void setColorModeInternal(int mode);
+    // What a film type leaves behind and what a new one sets up (qvScanFrameFilmType.cpp).
+    void leaveFilmType(int old);
+    void enterFilmType(int type);
+    CqvProfileBase inputProfileForFilmType(bool kodachrome) const;
+    void sendInputProfile(const CqvProfileBase& profile);
     // After a colour-mode or RIR change: what the scan type leaves switched on.
     void updateScanTypeFilters();
     void emitScanTypeChanged();

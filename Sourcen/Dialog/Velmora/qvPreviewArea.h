@@ -1022,6 +1022,73 @@ private:
     void refreshWidgetCursor();
 
 public:
+    // ---- links, flags and frame-wide settings (qvPreviewAreaSettings.cpp) ----
+    // With `detach` the widget forgets this area and the area its widget.
+    void detachPreviewWidget(bool detach);
+    void detachZoomCache() { mZoomCache = nullptr; }
+    // The folder of the current source ("file:" + path or the scanner's), given to new frames.
+    void setSourceDirectory(const QString& path);
+    void setManualFocusMode(bool on);
+    void setManualFocusPointChosen(bool chosen);
+    bool isManualFocusMode() const { return mManualFocusActive; }
+    bool isManualFocusPointChosen() const { return mManualFocusPointable; }
+    // While set the area lets no widget load an image file itself (final scans, batch runs).
+    void setWidgetImageFileBypass(bool bypass) { mWidgetImageFileBypass = bypass; }
+    bool isWidgetImageFileBypass() const { return mWidgetImageFileBypass; }
+    // The front frame's output resolution to restore when the 100 % preview is switched off.
+    void setSavedOutResolution(int resolution) { mSavedOutputResolution = resolution; }
+    int getSavedOutResolution() const { return mSavedOutputResolution; }
+    // Types 1 to 4 of the pending gradation action are carried out; any other is only cleared.
+    void runPendingGradationAction();
+    void setFilmTypeOfFrontAndBackFrame(int filmType);
+    // Every frame gets the scanner's default focus value, no autofocus and the fixed focus.
+    void resetFocusOfAllFrames();
+    // The front frame's area becomes its bounding rectangle at angle 0.
+    void straightenFrontFrame();
+    // The scanner geometry of the description, and its identifier for the back frame and the frames.
+    void setupScanner(const CqvBitmapHead& description);
+    void resetAlignmentOffsetsOfAllFrames();
+    // Appends one new frame over the default frame rectangle for the current scanner, linked to
+    // this area (owned by the caller).
+    void createDefaultScanFrame(std::list<CqvScanFrame*>& frames);
+    // Frame i moves to position newPositions[i]; nothing unless the vector is a permutation of
+    // the frame positions.
+    void reorderScanFrames(const QVector<int>& newPositions);
+    // The clone tool's source marker for a stamp at `destination` (inches), a circle when asked.
+    void showCloneSourceMarker(const CqvPointD& destination, bool circle);
+
+    // ---- the global frame list and the light table (qvPreviewAreaGlobalList.cpp) ----
+    // The frame's settings go to the single entry of the source; nothing for none or several.
+    void applyFrameSettingsToSource(int sourceIndex, const CqvScanFrame* frame);
+    void requestAllFrameOutputs();
+    void updateAllFrameThumbnails();
+    // The light table renamed a file: names, folder and stored state follow.
+    void fileRenamedInZRX(const QString& oldPath, const QString& newPath, const QString& oldPrefsPath,
+        const QString& newPrefsPath, bool settingsInXmp, bool isCurrentSource);
+    // The stored state in the preference file names the new file and moves to the new name; an
+    // existing file of that name is kept, and the moved state stays in the old file.
+    static void updatePrefsInformationAfterFileRenamingInZRX(
+        const QString& oldPath, const QString& newPath, const QString& oldPrefsPath, const QString& newPrefsPath);
+    // The old path replaced by the new one in the file references of a preview-area state's
+    // frames; empty for an empty or unreadable state.
+    static QString renameFileInPreviewXml(const QString& xml, const QString& oldPath, const QString& newPath);
+    // The light table hands down the files of its valid thumbnail objects.
+    using ZRXFileLister = std::function<QStringList()>;
+    static void registerZRXFileLister(ZRXFileLister lister);
+    void zrxClosed();
+    void historySelect(int row);
+
+public slots:
+    // The source's base name, unless the name is empty.
+    void slotBaseNameChanged(QString name);
+    // The frames of the global list's current source, copied in their order, replace the area's.
+    void slotLoadFromGlobalFrameList();
+    // The frame at that index renews its thumbnail; nothing for an index outside the list.
+    void slotUpdateScanFrameThumbnail(int index);
+    // The raw tags of every image the light table shows are reset.
+    void slotResetQuorraRAWTag();
+
+public:
     // ---- front-frame preview requests (qvPreviewAreaPreviewRequests.cpp) ----
     // Types 1 and 2 start the frame's image automatics; the others become a bitmap action, after
     // switching the filter on for types not asked for by the standard panels.

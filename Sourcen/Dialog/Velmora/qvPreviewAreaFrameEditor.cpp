@@ -82,11 +82,10 @@ void CqvPreviewArea::resetToDefaultScanFrames()
 void CqvPreviewArea::addDefaultScanFrames()
 {
     if (!mAreaInches.hasArea()) return;
-    CqvRotatedRectD area(getDefaultFrameRect(), 0.0);
-    area.normalize();
-    CqvScanFrame* frame = createFrameForCurrentScanner(getDefaultRes(), area, QStringLiteral("Image"));
-    if (!frame) return;
-    addScanFrame(frame, true);
+    std::list<CqvScanFrame*> frames;
+    createDefaultScanFrame(frames);
+    if (frames.empty()) return;
+    addScanFrame(frames.front(), true);
     connectFrontFrame(false);
     createBackFrame();
 }

@@ -227,9 +227,12 @@ void CqvPreviewManager::slotFileRenamedInZRX(QString oldFileName, QString newFil
         mSourcePath = remembered;
     }
     const QString folder = stripFilePrefix(NqvSystem::getPrefsFolder()) + QLatin1Char('/');
+    // The area first: it rewrites the stored state that names the old file before the list
+    // moves that file to the new name.
+    mPreviewArea.fileRenamedInZRX(oldFileName, newFileName, folder + oldPrefsName, folder + newPrefsName,
+        withHDRRawInformation, currentRenamed);
     CqvSingleton<CqvGlobalFrameList>::instance().renameSourceFile(
         oldFileName, newFileName, folder + oldPrefsName, folder + newPrefsName);
-    qvDebug("CqvPreviewManager::slotFileRenamedInZRX: the preview area is not told of the rename");
     // Stored jobs that name the old file are rewritten on the window's worker.
     if (mPreviewUI) mPreviewUI->queueSessionRenames(oldFileName, newFileName);
     if (!currentRenamed || withHDRRawInformation) return;

@@ -204,7 +204,7 @@ void CqvPreviewManager::switchToSource(const QString& path)
     mSourcePath = (path == QLatin1String("Varnel") ? QStringLiteral("scnr:") : QStringLiteral("file:")) + path;
     setInputFileFromSource();
     switchMaskListToSource(true);
-    qvDebug("CqvPreviewManager::switchToSource: the preview area takes no source yet");
+    mPreviewArea.setSourceDirectory(mSourcePath);
     CqvBitmapHead head;
     getScannerInfo(head, 0);
     if (!head.isEmpty()) {

@@ -124,7 +124,7 @@ void CqvPreviewManager::slotOpen(int indexOfImageToLoad)
     mSourcePath = QStringLiteral("file:") + info->path;
     setInputFileFromSource();
     switchMaskListToSource(true);
-    qvDebug("CqvPreviewManager::slotOpen: the preview area takes no source yet");
+    mPreviewArea.setSourceDirectory(mSourcePath);
     // The area's default frames of the new file are not jobs of it: previewImageReadyHDR
     // gives the area the file's own frames.
     list.setSourceSwitchInProgress(true);
@@ -158,21 +158,12 @@ void CqvPreviewManager::reconnectFrontFrameToWindow()
 void CqvPreviewManager::previewImageReadyHDR()
 {
     CqvGlobalFrameList& list = globalFrameList();
-    const QList<CqvScanFrame*> frames = list.currentSourceFrames();
-    if (!frames.isEmpty()) {
-        list.setSourceSwitchInProgress(true);
-        mPreviewArea.deleteAllFrames();
-        QList<CqvScanFrame*> added;
-        for (const CqvScanFrame* frame : frames) {
-            if (!frame) continue;
-            added.append(CqvScanFrame::createCopy(*frame, false));
-            mPreviewArea.addScanFrame(added.last(), true);
-        }
-        list.setSourceSwitchInProgress(false);
-        mPreviewArea.connectFrontFrame(false);
+    if (!list.currentSourceFrames().isEmpty()) {
+        mPreviewArea.slotLoadFromGlobalFrameList();
         // The prescan's strips asked the frames it found for their results; the file's frames
         // come after them and render the preview the prescan left.
-        for (CqvScanFrame* frame : added) frame->slotRequestUpdateOutBitmap();
+        for (size_t i = 0; i < mPreviewArea.getScanFrameCount(); ++i)
+            if (CqvScanFrame* frame = mPreviewArea.getScanFrame(int(i))) frame->slotRequestUpdateOutBitmap();
     } else {
         // A file without stored frames: the area's default frame becomes its first job.
         mPreviewArea.slotUpdateGlobalFrameList();
@@ -197,8 +188,7 @@ void CqvPreviewManager::previewImageReadyHDR()
         qvDebug("CqvPreviewManager::previewImageReadyHDR: the window has no tools, preview rectangle, job list or "
                 "frame list to update");
     slotAdjustWindowTitleGFL();
-    if (mPreviewArea.getScanFrameCount() > 0)
-        qvDebug("CqvPreviewManager::previewImageReadyHDR: the preview area takes no base name from its first frame yet");
+    if (const CqvScanFrame* first = mPreviewArea.getScanFrame(0)) mPreviewArea.slotBaseNameChanged(first->getName());
     leaveSourceChange();
 }
 

@@ -1,0 +1,111 @@
+// A frame's film type (positive, Kodachrome, negative) and its scanner identity: the input
+// profile, the negative conversion and the gamma follow a change of the film type.
+#include "Scan/qvScanFrame.h"
+
+#include "Base/qvSystem.h"
+#include "Colour/qvEngineList.h"
+#include "Control/qvControl.h"
+#include "Control/qvControlId.h"
+#include "Dialog/Velmora/qvGlobalFrameList.h"
+#include "Options/qvFilterOptions.h"
+#include "Scan/qvScanFrameInfo.h"
+
+namespace {
+CqvFilterOptions& options()
+{
+    return CqvSingleton<CqvFilterOptions>::instance();
+}
+
+const QString& tonaquistDock()
+{
+    static const QString name = QStringLiteral("Tonaquist");
+    return name;
+}
+} // namespace
+
+bool CqvScanFrame::setFilmType(int type)
+{
+    const int old = getFilmType();
+    if (type == old) return false;
+    mInfo.mFilmType = type;
+    leaveFilmType(old);
+    enterFilmType(type);
+    sendFrameInfoToFilters();
+    emitProcessListAndFiltersChanged();
+    return true;
+}
+
+void CqvScanFrame::setScannerIDAndVersion(int scannerID, const QString& version)
+{
+    bool changed = false;
+    if (mInfo.getScannerID() != scannerID) {
+        mInfo.setScannerID(scannerID);
+        changed = true;
+    }
+    if (mInfo.getCreatorVersion() != version) {
+        mInfo.setCreatorVersion(version);
+        changed = true;
+    }
+    if (changed) sendFrameInfoToFilters();
+}
+
+CqvProfileBase CqvScanFrame::inputProfileForFilmType(bool kodachrome) const
+{
+    CqvFilterOptions& o = options();
+    // A frame of an image file that no preview shows takes the profile its source came with.
+    if (NqvSystem::isImageFileMode() && !mPreviewArea) {
+        const CqvGlobalFrameList& list = CqvSingleton<CqvGlobalFrameList>::instance();
+        const int index = list.indexOfSource(mInputFileName.mid(5));
+        CqvProfileBase profile;
+        if (index >= 0) profile.setFile(list.inputProfilePath(kodachrome ? 2 : 1, index), true);
+        return profile;
+    }
+    return kodachrome ? o.getCMSInputKodachromeProfile() : o.getCMSInputProfileForScanMode();
+}
+
+void CqvScanFrame::sendInputProfile(const CqvProfileBase& profile)
+{
+    CqvParameterSet set;
+    set.setValue("InProfile", profile);
+    sendParamsToFilter(CqvQString(NqvControlId::qvCMSInToWork), set);
+}
+
+void CqvScanFrame::leaveFilmType(int old)
+{
+    using namespace NqvControlId;
+    if (old == CqvScanFrameInfo::kFilmNegative) {
+        const QString gamma = QLatin1String(qvGamma);
+        setOrInsertFilter(gamma, mInfo.getDefaultParameters(gamma, -1), false);
+        setFilterEnabled(true, gamma, 0);
+        CqvControl* control = getControl();
+        const QString tonaquist = QLatin1String(qvTonaquist);
+        if (control && control->hasFilter(tonaquist)) {
+            if (QObject* dock = getDockWidget(tonaquistDock())) dock->deleteLater();
+            removeDockEntry(tonaquistDock());
+            mDockList.removeStates(tonaquistDock());
+            control->removeFilter(tonaquist);
+        }
+    }
+    if (old == CqvScanFrameInfo::kFilmKodachrome || old == CqvScanFrameInfo::kFilmNegative)
+        sendInputProfile(inputProfileForFilmType(false));
+}
+
+void CqvScanFrame::enterFilmType(int type)
+{
+    using namespace NqvControlId;
+    if (type == CqvScanFrameInfo::kFilmKodachrome) {
+        sendInputProfile(inputProfileForFilmType(true));
+        return;
+    }
+    if (type != CqvScanFrameInfo::kFilmNegative) return;
+    setFilterEnabled(false, QLatin1String(qvGamma), 0);
+    CqvParameterSet set;
+    if (getColorMode() == 1) set.setValue("IsNeutralizeMode", false);
+    setOrInsertFilter(QLatin1String(qvTonaquist), set, false);
+    sendInputProfile(CqvSingleton<CqvEngineList>::instance().getStandardProfile("Adobe1998"));
+    mDockList.addStateIfMissing(SqvDialogItemState(tonaquistDock(), false, true, false, true, false, QRect()));
+    mDockLayoutPending = true;
+    // The window reopens the frame's docks with the negative conversion's panel.
+    emit signalTriggerAction(QByteArray(), 0);
+    mDockLayoutPending = false;
+}
