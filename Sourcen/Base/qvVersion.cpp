@@ -4,8 +4,11 @@
 
 #include <QtCore/QStringList>
 
+#include <atomic>
+
 namespace {
 const SqvVersionNumber programVersion {8, 8, 0, 17};
+std::atomic<QString (*)()> gScannerSource {nullptr};
 
 // QV_BUILD_DATE is "YYYY-MM-DD"; the texts show it as "Nov 25 2019". English month names
 // whatever the locale, so that files written anywhere carry the same header.
@@ -59,6 +62,22 @@ QString getBuildNumber()
 QString getProductName()
 {
     return QStringLiteral("Velmora");
+}
+
+QString getProgramTitle(bool withScanner, bool shortVersion)
+{
+    QString title = getProductName() + QLatin1Char(' ') + (shortVersion ? getShortVersionString() : getVersionString());
+    if (withScanner) {
+        QString (*source)() = gScannerSource.load();
+        const QString scanner = source ? source() : QString();
+        if (!scanner.isEmpty()) title += QLatin1Char(' ') + scanner;
+    }
+    return title;
+}
+
+void setProgramTitleScannerSource(QString (*source)())
+{
+    gScannerSource.store(source);
 }
 
 SqvVersionNumber parseVersionString(const QString& text)

@@ -26,6 +26,12 @@ QString getVersionString(bool longForm = false);
 QString getShortVersionString();
 QString getBuildNumber();
 QString getProductName();
+// The program's name, a blank and the version (major "." minor with shortVersion, else the
+// short version text); with withScanner a blank and the current scanner's name follow when the
+// layer that knows it has registered its source and it gives one.
+QString getProgramTitle(bool withScanner, bool shortVersion);
+// The source of the current scanner's name; null unregisters it.
+void setProgramTitleScannerSource(QString (*source)());
 // The four parts of a short version text; 0.0.0.0 for anything else (the long text included).
 SqvVersionNumber parseVersionString(const QString& text);
 bool isValidVersion(const SqvVersionNumber& version);

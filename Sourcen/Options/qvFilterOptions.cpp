@@ -4,6 +4,7 @@
 #include "Base/qvLogFile.h"
 #include "Base/qvScannerIdentifier.h"
 #include "Base/qvSystem.h"
+#include "Base/qvVersion.h"
 #include "Colour/qvEngineList.h"
 #include "Colour/qvICCProfile.h"
 #include "Colour/qvRenderCMS.h"
@@ -74,6 +75,7 @@ CqvFilterOptions::CqvFilterOptions()
     NqvLogHooks::setPreferencesWriter(&writePreferencesBlock);
     CqvExif::setScannerDisplayNameSource(
         [] { return CqvSingleton<CqvFilterOptions>::instance().getScannerDisplayName(); });
+    setProgramTitleScannerSource([] { return CqvSingleton<CqvFilterOptions>::instance().getScannerDisplayName(); });
     CqvImageFileTIF::setIncludeRoDiRUSource([] { return CqvSingleton<CqvFilterOptions>::instance().getIncludeRoDiRU(); });
     sCreated.store(true);
     connect(this, &CqvFilterOptions::signalCMSInternalProfileChanged, this,
@@ -86,6 +88,7 @@ CqvFilterOptions::~CqvFilterOptions()
 {
     NqvLogHooks::setPreferencesWriter(nullptr);
     CqvExif::setScannerDisplayNameSource(nullptr);
+    setProgramTitleScannerSource(nullptr);
     CqvImageFileTIF::setIncludeRoDiRUSource(nullptr);
     disconnect();
     mOutputRenderer.reset();

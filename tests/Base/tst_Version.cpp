@@ -207,3 +207,33 @@ TEST(FileInfo, Records)
     EXPECT_EQ(given.size, 0);
     EXPECT_LE(qAbs(given.dateTime.secsTo(QDateTime::currentDateTime())), 5);
 }
+
+namespace {
+QString gScannerName;
+QString scannerName()
+{
+    return gScannerName;
+}
+} // namespace
+
+TEST(ProgramTitle, NameVersionAndScannerTable)
+{
+    struct Case
+    {
+        bool withScanner, shortVersion;
+        const char* scanner;
+        const char* expected;
+    };
+    const Case cases[] = {{false, true, "Acme Scan 9", "Velmora 8.8"}, {false, false, "Acme Scan 9", "Velmora 8.8.0z17"},
+        {true, true, "Acme Scan 9", "Velmora 8.8 Acme Scan 9"}, {true, false, "Acme Scan 9", "Velmora 8.8.0z17 Acme Scan 9"},
+        {true, true, "", "Velmora 8.8"}};
+    setProgramTitleScannerSource(&scannerName);
+    for (const Case& c : cases) {
+        gScannerName = QString::fromLatin1(c.scanner);
+        EXPECT_EQ(getProgramTitle(c.withScanner, c.shortVersion), QString::fromLatin1(c.expected)) << c.expected;
+    }
+    // Without a registered source there is no scanner to name.
+    setProgramTitleScannerSource(nullptr);
+    gScannerName = QStringLiteral("Acme Scan 9");
+    EXPECT_EQ(getProgramTitle(true, true), QStringLiteral("Velmora 8.8"));
+}
