@@ -428,8 +428,10 @@ public:
     bool loadFramesFromFile(const QString& path);
     bool saveFramesToFile(const QString& path) const;
     // Bound frames of the "ScanFrame" elements below `frameList`, each loaded and checked
-    // against the source; owned by the caller.
-    static std::vector<CqvScanFrame*> readFrameList(const CqvXmlElement* frameList, const CqvScannerHelper& source);
+    // against the source; owned by the caller. `beforeCheck`, when given, sees each loaded
+    // frame before the check.
+    static std::vector<CqvScanFrame*> readFrameList(const CqvXmlElement* frameList, const CqvScannerHelper& source,
+        const std::function<void(CqvScanFrame&)>& beforeCheck = {});
     // The editor of the front frame's dimensions; it follows the front frame.
     CqvFrameEditor* getFrameEditor() const { return mFrameEditor.get(); }
     // The frame the editor holds and is connected to both ways; null before the first front frame.
@@ -442,6 +444,18 @@ public:
     void disconnectFrontFrameFromFrameEditor();
     // A renamed image file: the preview-area file of the source follows it.
     static bool renameFileInPreviewXml(const QString& oldXmlPath, const QString& newXmlPath);
+
+    // ---- restoring the stored state (qvPreviewAreaRestore.cpp) ----
+    // The state of a preview-area file, or of the "Xmp.Velmora.ScanFrames" tag of an image file
+    // that keeps it, in place of the current one: rotation, wizard record, dialogs, mask flag
+    // and frames. A missing, unreadable or frameless state gives the default frames.
+    void loadFromXML(const QString& path);
+    // The same from the text of a state; `origin` names it in the log.
+    void loadFromXMLText(const QString& text, const QString& origin);
+    // Takes the frames over in list order in place of the current ones (null entries are
+    // logged and skipped), adjusted to the launcher and the workflow mode; the default frames
+    // when the list is empty.
+    void restoreScanFrames(const std::vector<CqvScanFrame*>& frames);
 
     // ---- display image and drawing (qvPreviewAreaDisplay.cpp, qvPreviewAreaDraw.cpp) ----
     // The monitor image of the rectangle (preview pixels) is converted again from the display

@@ -98,7 +98,8 @@ bool CqvPreviewArea::isDeepstackPreviewWanted() const
 
 // ---- frames in preview-area files ----
 
-std::vector<CqvScanFrame*> CqvPreviewArea::readFrameList(const CqvXmlElement* frameList, const CqvScannerHelper& source)
+std::vector<CqvScanFrame*> CqvPreviewArea::readFrameList(const CqvXmlElement* frameList, const CqvScannerHelper& source,
+    const std::function<void(CqvScanFrame&)>& beforeCheck)
 {
     std::vector<CqvScanFrame*> frames;
     if (!frameList) return frames;
@@ -109,6 +110,7 @@ std::vector<CqvScanFrame*> CqvPreviewArea::readFrameList(const CqvXmlElement* fr
         CqvScanFrame* frame = CqvScanFrame::createFromSettingsFile(
             std::max(1, source.getHighestResolution()), CqvRotatedRectD(0.0, 0.0, 1.0, 1.0, 0.0), QString(), info, false);
         frame->loadFromXML(element);
+        if (beforeCheck) beforeCheck(*frame);
         frame->validateImageSourceRelatedParameters(source);
         frames.push_back(frame);
     }

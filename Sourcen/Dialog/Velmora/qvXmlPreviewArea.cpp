@@ -6,6 +6,7 @@
 #include "Scan/qvScanFrame.h"
 #include "Widgets/qvSliderCodec.h"
 
+#include <QtCore/QFile>
 #include <QtWidgets/QDockWidget>
 
 
@@ -102,6 +103,37 @@ bool CqvXmlPreviewArea::parseText(const QString& text, const QString& origin)
     return true;
 }
 
+QString CqvXmlPreviewArea::readFileText(const QString& path)
+{
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) return QString();
+    if (file.size() > kMaximumTextBytes) {
+        qvDebug(QStringLiteral("CqvXmlPreviewArea::readFileText : %1 is not read: %2 bytes, more than %3")
+                    .arg(path)
+                    .arg(file.size())
+                    .arg(kMaximumTextBytes));
+        return QString();
+    }
+    QByteArray bytes = file.readAll();
+    const int zero = bytes.indexOf('\0');
+    if (zero >= 0) bytes.truncate(zero);
+    return QString::fromUtf8(bytes);
+}
+
+const CqvXmlElement* CqvXmlPreviewArea::frameListElement(const QString& origin) const
+{
+    const CqvXmlElement* list = nullptr;
+    for (const CqvXmlElement* child : getRoot().getChildren())
+        if (child->getName().toQString() == QLatin1String("FrameList")) list = child;
+    if (list && list->getChildren().size() > kMaximumFrames) {
+        qvDebug(QStringLiteral("CqvXmlPreviewArea::frameListElement : the frames of %1 are not read: more than %2")
+                    .arg(origin)
+                    .arg(kMaximumFrames));
+        return nullptr;
+    }
+    return list;
+}
+
 void CqvXmlPreviewArea::readPreviewArea(SqvPreviewRotation& rotation, SqvRoutewiseData& routewise,
     CqvDockWidgetContainer& docks, bool& drawMask, int& maximumIQLROffset) const
 {
@@ -114,7 +146,8 @@ void CqvXmlPreviewArea::readPreviewArea(SqvPreviewRotation& rotation, SqvRoutewi
             CqvDockWidgetStates::readDialogItems(*child, states);
             docks.setStates(states);
         } else if (name == QLatin1String(kRoutewise)) {
-            routewise.activated = childNumber(*child, "Activated", 0.0) != 0.0;
+            // Read as integers: a stored "nan" is no switch that is on.
+            routewise.activated = truncateToInt(childNumber(*child, "Activated", 0.0)) != 0;
             routewise.source = truncateToInt(childNumber(*child, "Source", 0.0));
             routewise.destination = truncateToInt(childNumber(*child, "Destination", 0.0));
             routewise.colorMode = truncateToInt(childNumber(*child, "ColorMode", 0.0));
@@ -126,7 +159,7 @@ void CqvXmlPreviewArea::readPreviewArea(SqvPreviewRotation& rotation, SqvRoutewi
                 childNumber(*child, "PreviewFlipV", 0.0) != 0.0);
         } else if (name == QLatin1String(kDrawMask)) {
             const CqvXmlElement* value = child;
-            if (value->hasText() && !value->getTextValue().isEmpty()) drawMask = value->getNumber() != 0.0;
+            if (value->hasText() && !value->getTextValue().isEmpty()) drawMask = truncateToInt(value->getNumber()) != 0;
         } else if (name == QLatin1String(kMaximumOffset)) {
             if (child->hasText() && !child->getTextValue().isEmpty()) maximumIQLROffset = truncateToInt(child->getNumber());
         }
