@@ -5,6 +5,7 @@
 #include "Filters/qvFilterInterfaceCloneTool.h"
 
 #include "Base/qvParameterSet.h"
+#include "Base/qvSystem.h"
 #include "Filters/qvCloneProtocolGraphicsView.h"
 #include "Filters/qvCloneProtocolModel.h"
 #include "Filters/qvFilterCloneTool.h"
@@ -145,6 +146,8 @@ TEST(FilterInterfaceCloneTool, FormShowsTheFiltersValuesAndTheProtocolOnlyInExpe
     EXPECT_EQ(p.protocol()->capacity(), 4);
     p.expert();
     EXPECT_FALSE(p.protocol()->isVisible());
+
+    EXPECT_EQ(p.panel->getWidget(0), p.widget.get()) << "built once";
 
     // The filter's switch enables or greys the strip.
     p.panel->enableProtocolView(false);
@@ -407,8 +410,31 @@ TEST(FilterInterfaceCloneTool, AnInvalidEntryFallsBackToTheFieldsFixedValue)
     }
 }
 
+// The sliders belong to the widget: a panel that goes first leaves them to it.
+TEST(FilterInterfaceCloneTool, APanelDestroyedBeforeItsWidgetLeavesTheSlidersToIt)
+{
+    ClonePanel p;
+    QPointer<QSlider> slider = p.child<QSlider>("cloneTool_radius_SLD");
+    p.owned.reset();
+    ASSERT_FALSE(slider.isNull());
+    QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, ClonePanel::handle(slider));
+    QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, ClonePanel::handle(slider));
+    p.widget.reset();
+    EXPECT_TRUE(slider.isNull());
+}
+
 TEST(FilterInterfaceCloneTool, TheColourServersPanelHasNoProtocol)
 {
+    // The colour server's program makes its panels without the protocol.
+    {
+        NqvSystem::setColourServerProgram(true);
+        CqvFilterCloneTool filter(QStringLiteral("qvCloneTool"), nullptr);
+        CqvFilterInterfaceCloneTool panel(&filter);
+        std::unique_ptr<QWidget> widget(panel.getWidget(0));
+        NqvSystem::setColourServerProgram(false);
+        EXPECT_EQ(panel.getProtocolModel(), nullptr);
+    }
+
     ListedMask listed(QStringLiteral("Clone_Server"), 2);
     ClonePanel p(brush(20, 50, 92, listed.id), false);
     EXPECT_EQ(p.panel->getProtocolModel(), nullptr);
