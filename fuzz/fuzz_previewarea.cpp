@@ -1,11 +1,37 @@
 // Feeds arbitrary bytes to the preview-area reader as a document's text and reads it back into
-// the preview's records; the tree is then written again. No input may crash either side.
+// the preview's records; the tree is then written again, and the same text is restored into an
+// offscreen preview area with the scripted scanner's geometry, frames and all. No input may
+// crash any of them.
+#include "Dialog/Velmora/qvPreviewArea.h"
 #include "Dialog/Velmora/qvXmlPreviewArea.h"
+#include "Image/qvBitmapHead.h"
 #include "Scan/qvDockWidgetContainer.h"
 
+#include <QtCore/QPointF>
 #include <QtWidgets/QApplication>
 
 #include <cstdint>
+#include <vector>
+
+namespace {
+// A flatbed of 8.5 x 11.7 inches at 300, 720 and 1440 dpi.
+CqvPreviewArea* makeArea()
+{
+    CqvBitmapHead head;
+    head.setColorMode(EqvColorMode_RGB);
+    head.setBitsPerChannel(8);
+    head.setChannelCount(3);
+    CqvParameterSet& p = head.parameterSet();
+    p.setValue("SupportedResolutions", std::vector<int> {300, 720, 1440});
+    p.setValue("HighestResolutionMaxPixels", QPointF(12240, 16848));
+    p.setValue("UnitDivisor", 1440);
+    p.setValue("VendorAndScannerID", 42);
+    auto* area = new CqvPreviewArea;
+    area->setScannerGeometry(head);
+    area->setScanArea(CqvRectD(0.0, 0.0, 8.5, 11.7));
+    return area;
+}
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -14,9 +40,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static char* argv[] = {name, nullptr};
     static QApplication* app = new QApplication(argc, argv);
     (void)app;
+    static CqvPreviewArea* area = makeArea();
 
+    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), int(size));
     CqvXmlPreviewArea document;
-    document.parseText(QString::fromUtf8(reinterpret_cast<const char*>(data), int(size)), QStringLiteral("fuzz"));
+    document.parseText(text, QStringLiteral("fuzz"));
     SqvPreviewRotation rotation;
     SqvRoutewiseData routewise;
     CqvDockWidgetContainer docks;
@@ -25,5 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     document.readPreviewArea(rotation, routewise, docks, drawMask, offset);
     rotation.reduceToHalfTurn();
     document.toString();
+
+    area->loadFromXMLText(text, QStringLiteral("fuzz"));
     return 0;
 }

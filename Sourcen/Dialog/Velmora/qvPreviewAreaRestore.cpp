@@ -41,11 +41,13 @@ SqvPreviewRotation normalisedRotation(const SqvPreviewRotation& stored)
 void CqvPreviewArea::loadFromXML(const QString& path)
 {
     QString text;
-    // A raw scan that keeps its frames names itself as its preview-area file; any other image
-    // type is refused by the tag reader before it opens the file.
-    if (path.isEmpty()
-        || !CqvSingleton<CqvImageFileList>::instance().loadSingleXMPTag(
-            QStringLiteral("file:") + path, QStringLiteral("Xmp.Velmora.ScanFrames"), text))
+    // A raw scan that keeps its frames names itself as its preview-area file: an image holds
+    // the state in its tag, never as its own text.
+    CqvImageFileList& files = CqvSingleton<CqvImageFileList>::instance();
+    const QString location = QStringLiteral("file:") + path;
+    if (!path.isEmpty() && files.getImageFileType(location, 0) != 0)
+        files.loadSingleXMPTag(location, QStringLiteral("Xmp.Velmora.ScanFrames"), text);
+    else
         text = CqvXmlPreviewArea::readFileText(path);
     loadFromXMLText(text, path);
 }
