@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the preview-area reader as a document's text and reads it back into
-// the preview's records; the tree is then written again, and the same text is restored into an
-// offscreen preview area with the scripted scanner's geometry, frames and all. No input may
-// crash any of them.
+// the preview's records; the tree is then written again, and a text that parses is restored
+// into an offscreen preview area with the scripted scanner's geometry, frames and all. No input
+// may crash any of them.
 #include "Dialog/Velmora/qvPreviewArea.h"
 #include "Dialog/Velmora/qvXmlPreviewArea.h"
 #include "Image/qvBitmapHead.h"
@@ -12,6 +12,13 @@
 
 #include <cstdint>
 #include <vector>
+
+// Fontconfig keeps its font cache for the process's lifetime; the leak check at exit would take
+// that for a finding of ours.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
 
 namespace {
 // A flatbed of 8.5 x 11.7 inches at 300, 720 and 1440 dpi.
@@ -29,6 +36,8 @@ CqvPreviewArea* makeArea()
     auto* area = new CqvPreviewArea;
     area->setScannerGeometry(head);
     area->setScanArea(CqvRectD(0.0, 0.0, 8.5, 11.7));
+    // A small preview: every restored frame gets an output bitmap of its size.
+    area->resizeInBitmaps(CqvSizeT<int>(85, 117));
     return area;
 }
 } // namespace
@@ -44,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), int(size));
     CqvXmlPreviewArea document;
-    document.parseText(text, QStringLiteral("fuzz"));
+    const bool parsed = document.parseText(text, QStringLiteral("fuzz"));
     SqvPreviewRotation rotation;
     SqvRoutewiseData routewise;
     CqvDockWidgetContainer docks;
@@ -54,6 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     rotation.reduceToHalfTurn();
     document.toString();
 
-    area->loadFromXMLText(text, QStringLiteral("fuzz"));
+    // A text that does not parse only gives the default frames, the same every time: the slow
+    // restore runs for the documents that do.
+    if (parsed) area->loadFromXMLText(text, QStringLiteral("fuzz"));
     return 0;
 }
