@@ -224,17 +224,16 @@ void CqvMaskCloneTool::finishStroke()
         QMutexLocker lock(&mPathsMutex);
         mUndoPaths = snapshot;
     }
-    // The stroke was drawn on a clone of the listed mask: the list takes a copy of it, and a run
-    // still reading the old mask keeps that one alive.
+    // The stroke was drawn on a clone of the listed mask: the list takes a copy of it (and says
+    // so once), and a run still reading the old mask keeps that one alive.
     CqvMaskList& list = CqvMaskList::instance();
-    if (!mMaskId.isEmpty() && list.contains(mMaskId)) {
-        if (list.getMask(mMaskId).get() != this) {
-            auto* stored = new CqvMaskCloneTool(*this);
-            stored->setMaskId(mMaskId);
-            list.updateMask(mMaskId, stored);
-        }
+    if (!mMaskId.isEmpty() && list.contains(mMaskId) && list.getMask(mMaskId).get() != this) {
+        auto* stored = new CqvMaskCloneTool(*this);
+        stored->setMaskId(mMaskId);
+        list.updateMask(mMaskId, stored);
+    } else {
+        list.emitMaskContentChanged();
     }
-    list.emitMaskContentChanged();
     if (mFilter) {
         CqvFilterCloneTool* filter = mFilter;
         const QString id = mMaskId;
