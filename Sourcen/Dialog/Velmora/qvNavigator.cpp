@@ -62,8 +62,12 @@ CqvNavigator::~CqvNavigator()
 
 void CqvNavigator::setPreviewArea(CqvPreviewArea* area)
 {
+    if (mPreviewArea) disconnect(mPreviewArea, nullptr, this, nullptr);
     mPreviewArea = area;
     if (!area) return;
+    // Every new front frame brings its chain.
+    connect(area, qOverload<CqvScanFrame*>(&CqvPreviewArea::signalFrontFrameChanged), this,
+        &CqvNavigator::setFrontFrame);
     const CqvRectD whole = area->getAreaInches();
     setOrientation(area->isRotatedToWidget(), area->isFlippedHToWidget(), area->isFlippedVToWidget(), whole.width(),
         whole.height());
@@ -343,6 +347,14 @@ void CqvNavigator::setFrontFrame(CqvScanFrame* frame)
 {
     if (frame == mFrontFrame) return;
     if (mFrontFrame) disconnect(mFrontFrame, nullptr, this, nullptr);
+    {
+        // The old front frame takes its processed look from its own output among the others
+        // at the next composition; the new one is drawn through the chain.
+        QWriteLocker locker(&mThumbnailLock);
+        mFrameThumbnails.erase(mFrontFrame.data());
+        mFrameThumbnails.erase(frame);
+    }
+    dropComposedImages();
     mFrontFrame = frame;
     if (!frame) return;
     connect(frame, &CqvScanFrame::signalDimensionsChanged, this, &CqvNavigator::slotScanFrameDimensionChanged,
@@ -368,6 +380,7 @@ void CqvNavigator::reset()
         mFrameThumbnails.clear();
     }
     mSource.reset();
+    dropComposedImages();
     mMode = 0;
     mResolution = 0.0;
     mZoomSourceSize = QSize();
@@ -381,6 +394,7 @@ void CqvNavigator::clear()
         mFrameThumbnails.clear();
     }
     mSource.reset();
+    dropComposedImages();
     mMode = 0;
     setFrontFrame(nullptr);
     mZoomSourceSize = QSize();

@@ -109,6 +109,31 @@ public:
     // A one-channel 16-bit bitmap reduced to black and white through the one-bit pixel type, as
     // the thumbnail of a front frame of bit depth 1 looks.
     static bool reduceToBlackAndWhite(CqvBitmapBase& grey);
+    // The thumbnails below are held in the preview's own orientation, as the clone tool's
+    // stamps are; only the finished image turns into the display orientation.
+    // The other frames' processed thumbnails made where missing, then the source with them
+    // pasted in at their places becomes the composed image; none without source or area.
+    void composeThumbnails();
+    // The front frame's area cut from the preview bitmap and scaled to its place in the
+    // image, unprocessed; none without front frame or source.
+    void renderFrontFrameThumbnail();
+    bool hasFrontFrameThumbnail() const { return bool(mFrontThumbnail); }
+    // A new bitmap: the thumbnail through the navigator control's reduced chain, run here and
+    // at once; a front frame of bit depth 1 looks black and white. Null on failure.
+    CqvBitmapBase* runFrontFrameChain(const CqvBitmapBase& thumbnail) const;
+    // The composed image with the processed front frame pasted in at the target's top-left
+    // (image pixels); null without thumbnail, composed image or front frame, or for a target
+    // left of or above the image. With `store` a copy becomes the front frame's composed bitmap.
+    CqvBitmapBase* renderFrontFrameInto(const QRectF& target, bool store);
+    // A copy of the front frame's composed bitmap, built first when missing; null when it
+    // cannot be built. The caller owns it.
+    CqvBitmapBase* frontFrameComposedBitmap();
+    // A copy of the composed image, null without one; the caller owns it.
+    CqvBitmapBase* composedBitmap() const;
+    // The frame's bounding rectangle within the scan area mapped into the source's image.
+    QRectF frameRectInImage(const CqvScanFrame* frame) const;
+    // A thumbnail-sized bitmap for the monitor, in the display orientation.
+    QImage monitorImage(const CqvBitmapBase* bitmap) const;
 
 signals:
     void signalUpdateVisibleAreaInches();
@@ -119,6 +144,10 @@ public slots:
     void slotSetProcessListAndFilters(CqvProcessList processList, CqvFilterSettingsList filterList);
     void slotScanFrameDimensionChanged();
     void slotUpdateVisibleAreaInches();
+
+private slots:
+    // A frame that goes takes its thumbnail along, before its address can come back.
+    void slotFrameDestroyed(QObject* frame);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -161,4 +190,10 @@ private:
     mutable QReadWriteLock mThumbnailLock;
     std::map<CqvScanFrame*, std::unique_ptr<CqvBitmapBase>> mFrameThumbnails;
     std::unique_ptr<CqvBitmapBase> mSource;
+    std::unique_ptr<CqvBitmapBase> mComposed;
+    std::unique_ptr<CqvBitmapBase> mFrontThumbnail;
+    std::unique_ptr<CqvBitmapBase> mFrontComposed;
+    // Thumbnails older than the source, the front frame or its chain go.
+    void dropComposedImages();
+    void updateFrameThumbnails();
 };

@@ -9,9 +9,12 @@
 #include "Dialog/Velmora/qvPreviewArea.h"
 #include "Image/qvPixelT.h"
 #include "Options/qvFilterOptions.h"
+#include "Render/qvScaleBitmapWithKernel.h"
 #include "Scan/qvScanFrame.h"
 
+#include <QtCore/QMutexLocker>
 #include <QtCore/QReadLocker>
+#include <QtGui/QRegion>
 #include <QtCore/QWriteLocker>
 
 #include <algorithm>
@@ -29,6 +32,7 @@ void CqvNavigator::slotSetProcessListAndFilters(CqvProcessList processList, CqvF
     NqvProcessList::removeDetailFilters(processList, filterList, false, true);
     NqvProcessList::relinkProcessList(processList);
     own->setProcessListAndFilters(processList, filterList);
+    mFrontComposed.reset();
 }
 
 void CqvNavigator::setFrameThumbnail(CqvScanFrame* frame, CqvBitmapBase* thumbnail)
@@ -84,12 +88,179 @@ void CqvNavigator::setSourceBitmap(CqvBitmapBase* source)
         mFrameThumbnails.clear();
     }
     mSource.reset(source);
+    dropComposedImages();
+}
+
+void CqvNavigator::dropComposedImages()
+{
+    mComposed.reset();
+    mFrontThumbnail.reset();
+    mFrontComposed.reset();
+}
+
+QImage CqvNavigator::monitorImage(const CqvBitmapBase* bitmap) const
+{
+    if (!bitmap) return QImage();
+    const QImage image = CqvSingleton<CqvFilterOptions>::instance().toRGBMonitorQImage(bitmap);
+    if (image.isNull() || (!mRotated && !mFlipH && !mFlipV)) return image;
+    return image.transformed(QImage::trueMatrix(mOrientation, image.width(), image.height()));
 }
 
 QImage CqvNavigator::overviewImage() const
 {
-    if (!mSource) return QImage();
-    const QImage image = CqvSingleton<CqvFilterOptions>::instance().toRGBMonitorQImage(mSource.get());
-    if (image.isNull() || (!mRotated && !mFlipH && !mFlipV)) return image;
-    return image.transformed(QImage::trueMatrix(mOrientation, image.width(), image.height()));
+    return monitorImage(mSource.get());
+}
+
+namespace {
+
+// The frame's corners relative to its bounding rectangle; none for an unturned frame, which
+// pastes as the block it is.
+CqvPolygonD pastePolygon(const CqvScanFrame& frame)
+{
+    const CqvRotatedRectD& area = frame.getAreaInches();
+    if (area.angle() == 0.0) return CqvPolygonD();
+    const CqvRectD box = area.boundingRect();
+    CqvPolygonD corners = area.cornerPoints();
+    CqvPolygonD relative;
+    for (int i = 0; i < corners.size(); ++i) relative.append(CqvPointD(corners[i].x - box.left, corners[i].y - box.top));
+    return relative;
+}
+
+CqvSizeT<int> pixelSize(const QRectF& rect)
+{
+    return CqvSizeT<int>(std::max(1, qRound(rect.width())), std::max(1, qRound(rect.height())));
+}
+
+QPoint truncatedTopLeft(const QRectF& rect)
+{
+    return QPoint(int(rect.left()), int(rect.top()));
+}
+
+} // namespace
+
+QRectF CqvNavigator::frameRectInImage(const CqvScanFrame* frame) const
+{
+    if (!frame || !mSource || !mPreviewArea) return QRectF();
+    return mapRectToImage(mPreviewArea->getAreaInches(), frame->getAreaInches().boundingRect(),
+        QSize(mSource->getWidth(), mSource->getHeight()), false);
+}
+
+void CqvNavigator::updateFrameThumbnails()
+{
+    if (!mPreviewArea || !mSource) return;
+    const CqvScanFrame* front = mPreviewArea->getFrontFrame();
+    for (size_t i = 0; i < mPreviewArea->getScanFrameCount(); ++i) {
+        CqvScanFrame* frame = mPreviewArea->getScanFrame(int(i));
+        if (!frame || frame == front) continue;
+        {
+            QReadLocker locker(&mThumbnailLock);
+            if (mFrameThumbnails.count(frame)) continue;
+        }
+        // The frame's own processed pixels: what it will look like after the scan.
+        QRegion processed;
+        std::unique_ptr<CqvBitmapBase> block(frame->copyProcessedOutBitmapBlock(frame->getPixelRect(true), &processed));
+        const QRectF place = frameRectInImage(frame);
+        if (!block || place.isEmpty()) continue;
+        CqvBitmapBase* scaled = scaleBitmapWithKernel(block.get(), pixelSize(place), false, false, 4);
+        if (!scaled) continue;
+        setFrameThumbnail(frame, scaled);
+        connect(frame, &QObject::destroyed, this, &CqvNavigator::slotFrameDestroyed, Qt::UniqueConnection);
+    }
+}
+
+void CqvNavigator::slotFrameDestroyed(QObject* frame)
+{
+    QWriteLocker locker(&mThumbnailLock);
+    // Only the address is compared: the frame is gone.
+    for (auto it = mFrameThumbnails.begin(); it != mFrameThumbnails.end(); ++it)
+        if (static_cast<QObject*>(it->first) == frame) {
+            mFrameThumbnails.erase(it);
+            return;
+        }
+}
+
+void CqvNavigator::composeThumbnails()
+{
+    mComposed.reset();
+    if (!mSource || !mPreviewArea) return;
+    updateFrameThumbnails();
+    std::unique_ptr<CqvBitmapBase> composed(mSource->clone());
+    if (!composed) return;
+    const CqvScanFrame* front = mPreviewArea->getFrontFrame();
+    {
+        QReadLocker locker(&mThumbnailLock);
+        for (const auto& [frame, thumbnail] : mFrameThumbnails) {
+            if (frame == front || !thumbnail || mPreviewArea->indexOfScanFrame(frame) >= mPreviewArea->getScanFrameCount())
+                continue;
+            pasteThumbnail(*composed, *thumbnail, truncatedTopLeft(frameRectInImage(frame)), pastePolygon(*frame));
+        }
+    }
+    mComposed = std::move(composed);
+}
+
+CqvBitmapBase* CqvNavigator::composedBitmap() const
+{
+    return mComposed ? mComposed->clone() : nullptr;
+}
+
+void CqvNavigator::renderFrontFrameThumbnail()
+{
+    mFrontThumbnail.reset();
+    const CqvScanFrame* front = mPreviewArea ? mPreviewArea->getFrontFrame() : nullptr;
+    const QRectF place = frameRectInImage(front);
+    if (!front || place.isEmpty()) return;
+    std::unique_ptr<CqvBitmapBase> block(mPreviewArea->getInBitmapBlock(front->getPixelRect(true), 0));
+    if (!block) return;
+    mFrontThumbnail.reset(scaleBitmapWithKernel(block.get(), pixelSize(place), false, false, 4));
+}
+
+CqvBitmapBase* CqvNavigator::runFrontFrameChain(const CqvBitmapBase& thumbnail) const
+{
+    CqvControl* own = control();
+    if (!own) return nullptr;
+    CqvBitmapBase* input = thumbnail.clone();
+    if (!input) return nullptr;
+    input->setResolution(qMakePair(thumbnail.getResolutionX(), thumbnail.getResolutionY()));
+    own->setInputBitmap(input);
+    // The thumbnail is small: the chain runs here and at once; a failing run gives no result.
+    try {
+        if (!own->execute()) return nullptr;
+    } catch (...) {
+        return nullptr;
+    }
+    std::unique_ptr<CqvBitmapBase> result;
+    {
+        QMutexLocker locker(&own->bitmapLock());
+        const CqvBitmapBase* output = own->getOutputBitmap(false);
+        if (output) result.reset(output->clone());
+    }
+    if (!result) return nullptr;
+    const CqvScanFrame* front = mPreviewArea ? mPreviewArea->getFrontFrame() : nullptr;
+    if (front && front->getBitDepth() == 1 && result->getChannelCount() == 1) reduceToBlackAndWhite(*result);
+    return result.release();
+}
+
+CqvBitmapBase* CqvNavigator::renderFrontFrameInto(const QRectF& target, bool store)
+{
+    const CqvScanFrame* front = mPreviewArea ? mPreviewArea->getFrontFrame() : nullptr;
+    if (!mFrontThumbnail || !mComposed || !front) return nullptr;
+    const QPoint at = truncatedTopLeft(target);
+    if (at.x() < 0 || at.y() < 0) return nullptr;
+    std::unique_ptr<CqvBitmapBase> copy(mComposed->clone());
+    std::unique_ptr<CqvBitmapBase> processed(runFrontFrameChain(*mFrontThumbnail));
+    if (!copy || !processed || !pasteThumbnail(*copy, *processed, at, pastePolygon(*front))) return nullptr;
+    if (store) mFrontComposed.reset(copy->clone());
+    return copy.release();
+}
+
+CqvBitmapBase* CqvNavigator::frontFrameComposedBitmap()
+{
+    if (!mFrontComposed) {
+        const CqvScanFrame* front = mPreviewArea ? mPreviewArea->getFrontFrame() : nullptr;
+        if (!front) return nullptr;
+        if (!mComposed) composeThumbnails();
+        if (!mFrontThumbnail) renderFrontFrameThumbnail();
+        delete renderFrontFrameInto(frameRectInImage(front), true);
+    }
+    return mFrontComposed ? mFrontComposed->clone() : nullptr;
 }

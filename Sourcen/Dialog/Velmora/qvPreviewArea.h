@@ -554,6 +554,14 @@ public:
     void showNavigatorFrontFrameOverview();
     QImage getNavigatorPixmapImage(const QPixmap& pixmap, QSize& size) const;
     void drawPixmapIntoNavigatorImage(const QPixmap& pixmap, QImage& image, const QSize& size) const;
+    // The navigator's composed overview (mode 1), or that with the processed front frame pasted
+    // in (mode 2), with the pixmap over the visible area; null when the navigator has nothing
+    // to compose, the outputs then untouched.
+    QImage getNavigatorOverviewImage(const QPixmap& pixmap, QSize& size, CqvRectD& rect) const;
+    QImage getNavigatorFrontFrameOverviewImage(const QPixmap& pixmap, QSize& size, CqvRectD& rect) const;
+    // Copies the caller owns; null without navigator or thumbnail.
+    CqvBitmapBase* getNavigatorFrameThumbnail(CqvScanFrame* frame) const;
+    CqvBitmapBase* getNavigatorFrontFrameBitmap() const;
     // The preview bitmap scaled to the navigator's image size becomes its source, at mode m.
     void buildNavigatorOverview(int mode);
     // The navigator's image for its mode, with the frames drawn in when asked, handed to it.

@@ -270,8 +270,6 @@ void drawExtremeMarker(QPainter& painter, const QPoint& p)
 
 void CqvPreviewArea::drawScanFrames(bool a, bool b)
 {
-    Q_UNUSED(a)
-    Q_UNUSED(b)
     // Widgets and their pixmaps belong to the main thread.
     if (QThread::currentThread() != QCoreApplication::instance()->thread()) return;
     // A remembered view centre means a layout change of the 100 % preview is under way.
@@ -288,6 +286,8 @@ void CqvPreviewArea::drawScanFrames(bool a, bool b)
         std::memcpy(copy.bits(), display.constBits(), size_t(display.sizeInBytes()));
     }
     mNextPaintBuffer ^= 1;
+    // The navigator takes the display before the overlays, with its own frame outlines.
+    if (!a && !b && mNavigator) updateNavigatorImage(QPixmap::fromImage(copy), true);
     drawOverlays(copy);
     // The pixmap shares the painted copy; nothing is converted for an opaque image.
     if (mPreviewWidget) mPreviewWidget->setPixmap(QPixmap::fromImage(copy));

@@ -169,17 +169,64 @@ void CqvPreviewArea::buildNavigatorOverview(int mode)
     mNavigator->setMode(mode);
 }
 
+namespace {
+
+// A composed navigator bitmap for the monitor with the pixmap over the visible area; the
+// outputs only for an image.
+QImage finishedNavigatorImage(const CqvPreviewArea& area, const CqvBitmapBase* composed, const QPixmap& pixmap,
+    QSize& size, CqvRectD& rect)
+{
+    QImage image = area.getNavigator()->monitorImage(composed);
+    if (image.isNull()) return image;
+    area.drawPixmapIntoNavigatorImage(pixmap, image, image.size());
+    size = area.getNavigator()->orientedSize(image.size());
+    rect = area.getAreaInches();
+    return image;
+}
+
+} // namespace
+
+QImage CqvPreviewArea::getNavigatorOverviewImage(const QPixmap& pixmap, QSize& size, CqvRectD& rect) const
+{
+    if (!mNavigator) return QImage();
+    mNavigator->composeThumbnails();
+    const std::unique_ptr<CqvBitmapBase> composed(mNavigator->composedBitmap());
+    return finishedNavigatorImage(*this, composed.get(), pixmap, size, rect);
+}
+
+QImage CqvPreviewArea::getNavigatorFrontFrameOverviewImage(const QPixmap& pixmap, QSize& size, CqvRectD& rect) const
+{
+    const CqvScanFrame* front = getFrontFrame();
+    if (!mNavigator || !front) return QImage();
+    mNavigator->composeThumbnails();
+    mNavigator->renderFrontFrameThumbnail();
+    const std::unique_ptr<CqvBitmapBase> composed(
+        mNavigator->renderFrontFrameInto(mNavigator->frameRectInImage(front), true));
+    return finishedNavigatorImage(*this, composed.get(), pixmap, size, rect);
+}
+
+CqvBitmapBase* CqvPreviewArea::getNavigatorFrameThumbnail(CqvScanFrame* frame) const
+{
+    return mNavigator ? mNavigator->frameThumbnail(frame) : nullptr;
+}
+
+CqvBitmapBase* CqvPreviewArea::getNavigatorFrontFrameBitmap() const
+{
+    return mNavigator ? mNavigator->frontFrameComposedBitmap() : nullptr;
+}
+
 void CqvPreviewArea::updateNavigatorImage(const QPixmap& pixmap, bool drawFrames)
 {
     if (!mNavigator) return;
     QImage image;
     QSize size;
-    if (mNavigator->isFrameMode()) {
-        image = mNavigator->overviewImage();
-        size = image.size();
-    } else if (!pixmap.isNull()) {
+    CqvRectD rect;
+    if (mNavigator->isOverviewMode())
+        image = getNavigatorOverviewImage(pixmap, size, rect);
+    else if (mNavigator->isFrameMode())
+        image = getNavigatorFrontFrameOverviewImage(pixmap, size, rect);
+    else if (!pixmap.isNull())
         image = getNavigatorPixmapImage(pixmap, size);
-    }
     if (image.isNull()) return;
     if (drawFrames) {
         image = image.convertToFormat(QImage::Format_RGB32);

@@ -299,3 +299,107 @@ TEST_F(Navigator, theOverviewShowsThePreviewAtTheImageSizeWithItsFrames)
     QDir().mkpath(QStringLiteral(QV_SCREENS_DIR));
     EXPECT_TRUE(navigator.grab().save(QStringLiteral(QV_SCREENS_DIR "/navigator-overview.png")));
 }
+
+namespace {
+// A frame over the preview whose gradation darkens the mid-tones: its processed look differs
+// from the preview under it.
+class NavigatorComposition : public CqvFrameListTest
+{
+protected:
+    CqvPreviewArea area;
+    CqvNavigator navigator;
+    CqvScanFrame* a = nullptr;
+    CqvScanFrame* b = nullptr;
+
+    void SetUp() override
+    {
+        CqvFrameListTest::SetUp();
+        NqvProcessTest::setUpProcessTests();
+        setUpScriptedPreview(area, kWidth, kHeight);
+        a = chainFrame(CqvRotatedRectD(0.1, 0.1, 0.4, 0.4, 0.0), QStringLiteral("A"), 0.6f);
+        b = chainFrame(CqvRotatedRectD(0.6, 0.1, 0.9, 0.4, 0.0), QStringLiteral("B"), 0.6f);
+        area.addScanFrame(a, true);
+        area.addScanFrame(b, true);
+        area.slotSetBitmapBlock(shared(strip(kWidth, 0, kHeight, 30000)), CqvRect(0, 0, kWidth, kHeight));
+        ASSERT_TRUE(settle(area));
+        navigator.setPreviewArea(&area);
+        area.setNavigator(&navigator);
+        area.buildNavigatorOverview(1);
+    }
+    void TearDown() override
+    {
+        area.setNavigator(nullptr);
+        CqvFrameListTest::TearDown();
+    }
+    // The red channel at the centre of the frame's place in a navigator bitmap, and in the display.
+    int inImage(const CqvBitmapBase& bitmap, const CqvScanFrame* frame) const
+    {
+        const QPointF c = navigator.frameRectInImage(frame).center();
+        return at(bitmap, int(c.x()), int(c.y()))[0];
+    }
+    int shown(const CqvScanFrame* frame) const
+    {
+        std::unique_ptr<CqvBitmapBase> out(area.cloneOutBitmap());
+        const CqvRect r = frame->getPixelRect(true);
+        return at(*out, (r.left + r.right) / 2, (r.top + r.bottom) / 2)[0];
+    }
+};
+} // namespace
+
+// The overview shows every frame as it will look: the other frames with their own processed
+// pixels, the front frame run through the navigator's reduced copy of its chain; a frame that
+// comes to the front leaves its place to the chain, and the one before takes its own look.
+TEST_F(NavigatorComposition, otherFramesShowTheirProcessedLookAndTheFrontFrameGoesThroughTheChain)
+{
+    ASSERT_EQ(area.getFrontFrame(), b);
+    const int preview = 30000;
+    ASSERT_LT(shown(a), preview - 1000) << "the chain darkens";
+    navigator.composeThumbnails();
+    std::unique_ptr<CqvBitmapBase> composed(navigator.composedBitmap());
+    ASSERT_TRUE(composed);
+    EXPECT_EQ(navigator.frameThumbnailCount(), 1) << "the front frame has no cached look";
+    EXPECT_NEAR(inImage(*composed, a), shown(a), 2);
+    EXPECT_NEAR(inImage(*composed, b), preview, 2) << "the front frame's place shows the preview";
+    EXPECT_NEAR(at(*composed, 150, 140)[0], preview, 2) << "outside the frames";
+
+    std::unique_ptr<CqvBitmapBase> withFront(area.getNavigatorFrontFrameBitmap());
+    ASSERT_TRUE(withFront);
+    EXPECT_NEAR(inImage(*withFront, b), shown(b), 2);
+    EXPECT_NEAR(inImage(*withFront, a), shown(a), 2);
+
+    // A comes to the front.
+    area.activateScanFrame(a, false);
+    ASSERT_EQ(navigator.frontFrame(), a);
+    EXPECT_EQ(navigator.frameThumbnailCount(), 0);
+    navigator.composeThumbnails();
+    composed.reset(navigator.composedBitmap());
+    EXPECT_NEAR(inImage(*composed, b), shown(b), 2);
+    EXPECT_NEAR(inImage(*composed, a), preview, 2);
+
+    // A frame that goes takes its cached look along.
+    area.deleteScanFrame(area.indexOfScanFrame(b));
+    EXPECT_EQ(navigator.frameThumbnailCount(), 0);
+}
+
+// Mode 2 hands the navigator the composed overview with the processed front frame and the
+// frame outlines.
+TEST_F(NavigatorComposition, theFrontFrameOverviewReachesTheNavigatorWithItsOutlines)
+{
+    area.setNavigatorMode(2);
+    ASSERT_EQ(navigator.mode(), 2);
+    QSize size;
+    CqvRectD rect;
+    const QImage image = area.getNavigatorFrontFrameOverviewImage(QPixmap(), size, rect);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), QSize(315, 157));
+    EXPECT_EQ(rect.right, 1.0);
+    area.updateNavigatorImage(QPixmap(), true);
+    const QImage shownImage = navigator.image().toImage();
+    ASSERT_EQ(shownImage.size(), QSize(315, 157));
+    const QPointF inB = navigator.frameRectInImage(b).center();
+    const QPointF outside(150, 140);
+    EXPECT_LT(qRed(shownImage.pixel(inB.toPoint())), qRed(shownImage.pixel(outside.toPoint()))) << "B darker";
+    navigator.resize(navigator.sizeHint());
+    QDir().mkpath(QStringLiteral(QV_SCREENS_DIR));
+    EXPECT_TRUE(navigator.grab().save(QStringLiteral(QV_SCREENS_DIR "/navigator-front-frame.png")));
+}
