@@ -97,15 +97,6 @@ void CqvPreviewArea::applyFrameSettingsToSource(int sourceIndex, const CqvScanFr
     list.updateSourceThumbnails(sourceIndex);
 }
 
-void CqvPreviewArea::requestAllFrameOutputs()
-{
-    for (CqvScanFrame* frame : mScanFrames) {
-        if (!frame || !frame->getPreviewArea()) continue;
-        const CqvRect rect = frame->getPixelRect(true);
-        if (rect.right > rect.left && rect.bottom > rect.top) frame->slotRequestUpdateOutBitmap(rect);
-    }
-}
-
 void CqvPreviewArea::updateAllFrameThumbnails()
 {
     for (CqvScanFrame* frame : mScanFrames)

@@ -74,6 +74,11 @@ void CqvPreviewArea::setFilmTypeOfFrontAndBackFrame(int filmType)
     }
 }
 
+void CqvPreviewArea::requestAllFrameOutputs()
+{
+    for (CqvScanFrame* frame : mScanFrames) requestOutputUpdate(frame);
+}
+
 void CqvPreviewArea::resetFocusOfAllFrames()
 {
     if (mScanFrames.empty()) return;
