@@ -12,6 +12,7 @@
 #include <QtCore/QReadLocker>
 #include <QtCore/QWriteLocker>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -334,6 +335,14 @@ bool CqvFilterCloneTool::executePre(const std::vector<CqvBitmapBase*>& inputs, s
 {
     try {
         if (isApplied()) return true;
+        const QString maskId = getMaskId();
+        const std::shared_ptr<CqvMaskBase> mask = CqvMaskList::instance().getMask(maskId);
+        const auto* cloneMask = dynamic_cast<const CqvMaskCloneTool*>(mask.get());
+        const CqvCloneUndoPathsSPtr paths = cloneMask ? cloneMask->getUndoPathsSnapshot() : emptyCloneUndoPaths();
+        // Without a stroke to paint the whole-image copy for the strokes' base is not made: every
+        // frame's chain holds the clone tool, most of them without a stroke.
+        const bool anyStroke = std::any_of(paths->begin(), paths->end(),
+            [](const SqvCloneUndoPath& path) { return !path.disabled && !path.points.empty(); });
         CqvBitmapBase* in = inputs.empty() ? nullptr : inputs.front();
         CqvBitmapBase* out = outputs.empty() ? nullptr : outputs.front();
         if (in && out) {
@@ -346,28 +355,28 @@ bool CqvFilterCloneTool::executePre(const std::vector<CqvBitmapBase*>& inputs, s
             QString hash;
             if (!state.lastOutputHash.isEmpty() && (state.lastPathIndex != 0 || state.lastPointIndex >= 0))
                 hash = in->getMD5Hash();
-            const bool resume = !state.lastOutputHash.isEmpty() && state.lastOutputHash == hash
+            const bool resume = anyStroke && !state.lastOutputHash.isEmpty() && state.lastOutputHash == hash
                 && out->getPixelTypeId() == in->getPixelTypeId() && out->getWidth() == in->getWidth()
                 && out->getHeight() == in->getHeight();
-            if (resume) {
+            if (!anyStroke) {
+                mPainter.dropAuxiliary();
+            } else if (resume) {
                 // The last output already shows the strokes painted so far: they are the base of
                 // the points still to come. The input stays as it is, since it is the output of
                 // the filter before this one, which the chain keeps for later runs.
                 updateAuxiliaryBitmap(out);
-            } else {
+            }
+            if (!resume) {
                 *out = *in;
                 QMutexLocker lock(&mResumeMutex);
                 mResume.lastOutputHash = hash;
                 mResume.lastPathIndex = 0;
                 mResume.lastPointIndex = -1;
             }
-            if (!resume) updateAuxiliaryBitmap(in);
-            mPainter.clearCoverage(in->getWidth(), in->getHeight());
+            if (!resume && anyStroke) updateAuxiliaryBitmap(in);
+            if (anyStroke) mPainter.clearCoverage(in->getWidth(), in->getHeight());
         }
-        const QString maskId = getMaskId();
-        const std::shared_ptr<CqvMaskBase> mask = CqvMaskList::instance().getMask(maskId);
-        const auto* cloneMask = dynamic_cast<const CqvMaskCloneTool*>(mask.get());
-        setUndoPaths(cloneMask ? cloneMask->getUndoPathsSnapshot() : emptyCloneUndoPaths());
+        setUndoPaths(paths);
         return true;
     } catch (CqvExceptionBase& e) {
         e.addToCallTrace(QStringLiteral("CqvFilterCloneTool::executePre"));
@@ -383,6 +392,12 @@ bool CqvFilterCloneTool::executeMain(const std::vector<CqvBitmapBase*>&, std::ve
         if (!runModeAllowsCloning() || isApplied()) return true;
         CqvBitmapBase* out = outputs.empty() ? nullptr : outputs.front();
         if (!out) return true;
+        const CqvCloneUndoPathsSPtr paths = getUndoPathsSnapshot();
+        if (std::none_of(paths->begin(), paths->end(),
+                [](const SqvCloneUndoPath& path) { return !path.disabled && !path.points.empty(); })) {
+            updateLastUndoIndexesFromPaths();
+            return true;
+        }
         const CqvBitmapBase* auxiliary = mPainter.auxiliary();
         if (!auxiliary) {
             qvDebug("CqvFilterCloneTool::executeMain() Attempt to do processing without a valid auxiliary bitmap. "
@@ -394,7 +409,6 @@ bool CqvFilterCloneTool::executeMain(const std::vector<CqvBitmapBase*>&, std::ve
                     "This must not happen!");
             return true;
         }
-        const CqvCloneUndoPathsSPtr paths = getUndoPathsSnapshot();
         int lastPath = 0;
         int lastPoint = -1;
         {
