@@ -21,6 +21,7 @@
 #include "Widgets/qvIntValidator.h"
 #include "Widgets/qvQToggle.h"
 #include "Widgets/qvSlider.h"
+#include "Widgets/qvSliderCodec.h"
 #include "Widgets/qvSliderEdit.h"
 #include "Widgets/qvUndoLineEdit.h"
 #include "Widgets/qvWidgetHelpers.h"
@@ -230,10 +231,11 @@ const EditSlot editSlots[9] = {&CqvFilterInterfaceGradation::slotEar0SEValueEdit
     &CqvFilterInterfaceGradation::slotEar5SEValueEdited, &CqvFilterInterfaceGradation::slotEar6SEValueEdited,
     &CqvFilterInterfaceGradation::slotEar7SEValueEdited, &CqvFilterInterfaceGradation::slotEar8SEValueEdited};
 
-// Half away from zero, as every value the panel shows.
+// Half away from zero, as every value the panel shows; saturated, since a stored curve may
+// hold any number (not a number shows as 0).
 int roundShown(double v)
 {
-    return int(std::round(v));
+    return truncateToInt(std::round(v));
 }
 
 const QString buttons = QStringLiteral(":/QV8_items/Buttons/");

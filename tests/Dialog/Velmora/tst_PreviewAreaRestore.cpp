@@ -340,13 +340,18 @@ TEST_F(PreviewAreaRestore, aStateWithoutFramesGivesTheDefaultFrame)
     writeText(empty, QString());
     const QString otherRoot = folder.filePath(QStringLiteral("other.xml"));
     writeText(otherRoot, QStringLiteral("<Session><FrameList><ScanFrame/></FrameList></Session>"));
+    // One frame more than a source may hold: none is read.
+    const QString tooMany = folder.filePath(QStringLiteral("toomany.xml"));
+    writeText(tooMany,
+        document(QStringLiteral("<FrameList>%1</FrameList>")
+                     .arg(QStringLiteral("<ScanFrame></ScanFrame>").repeated(CqvXmlPreviewArea::kMaximumFrames + 1))));
     struct Case
     {
         QString path;
         int turns;
     };
     const Case cases[] = {{noList, 1}, {empty, 0}, {otherRoot, 0}, {folder.filePath(QStringLiteral("missing.xml")), 0},
-        {QString(), 0}};
+        {QString(), 0}, {tooMany, 0}};
     for (const Case& c : cases) {
         restored.deleteAllScanFrames(true);
         addFrame(restored, CqvRotatedRectD(1.0, 1.0, 2.0, 2.0, 0.0), "Old");
