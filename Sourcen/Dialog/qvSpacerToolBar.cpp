@@ -65,8 +65,9 @@ void CqvSpacerToolBar::addSpacer(bool expanding)
 
 int CqvSpacerToolBar::setSpacerWidth(int index, int width)
 {
+    if (!mToolBar) return 0;
     if (index < 0 || index >= mSpacers.size()) return mSpacers.size();
-    mSpacers.at(index)->setFixedWidth(width < kItemSpacing ? width : width - kItemSpacing);
+    if (QWidget* spacer = mSpacers.at(index)) spacer->setFixedWidth(width < kItemSpacing ? width : width - kItemSpacing);
     return 0;
 }
 

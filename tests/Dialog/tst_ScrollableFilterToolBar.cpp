@@ -8,6 +8,7 @@
 #include "Dialog/qvToolbarModel.h"
 #include "Options/qvFilterOptions.h"
 
+#include <QtCore/QAbstractProxyModel>
 #include <QtCore/QDir>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -133,17 +134,90 @@ TEST(SpacerToolBar, spacersTakeTheirWidthLessTheBarSpacingAndNothingHappensWitho
         if (QWidget* widget = bar.widgetForAction(action)) spacers.append(widget);
     ASSERT_EQ(spacers.size(), 2);
     EXPECT_EQ(spacers[1]->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
-    struct Case { int index; int width; int result; int fixed; };
-    const Case cases[] = {{0, 4, 0, 4}, {0, 20, 0, 14}, {0, 6, 0, 0}};
+    // Widths below the bar's spacing of 6 are taken as they are, larger ones less the spacing.
+    struct Case { int width; int fixed; };
+    const Case cases[] = {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 0}, {10, 4}, {20, 14}};
     for (const auto& c : cases) {
-        EXPECT_EQ(handle.setSpacerWidth(c.index, c.width), c.result);
+        EXPECT_EQ(handle.setSpacerWidth(0, c.width), 0);
+        EXPECT_EQ(spacers[0]->minimumWidth(), c.fixed) << c.width;
         EXPECT_EQ(spacers[0]->maximumWidth(), c.fixed) << c.width;
     }
-    EXPECT_EQ(handle.setSpacerWidth(2, 30), 2);
-    EXPECT_EQ(handle.setSpacerWidth(-1, 30), 2);
+    // An index outside the list changes no spacer and returns the count.
+    handle.setSpacerWidth(1, 9);
+    for (const int index : {2, 3, -1}) {
+        EXPECT_EQ(handle.setSpacerWidth(index, 30), 2) << index;
+        EXPECT_EQ(spacers[0]->maximumWidth(), 14);
+        EXPECT_EQ(spacers[1]->maximumWidth(), 3);
+    }
     handle.clear();
     EXPECT_EQ(handle.spacerCount(), 0);
     EXPECT_TRUE(bar.actions().isEmpty());
+}
+
+// The bar is not the handle's: once it is destroyed, the handle and its spacers count as none.
+TEST(SpacerToolBar, aDestroyedBarLeavesNothingToChange)
+{
+    CqvSpacerToolBar handle;
+    {
+        QToolBar bar;
+        handle.setToolBar(&bar);
+        handle.addFixedSpacer();
+        ASSERT_EQ(handle.spacerCount(), 1);
+    }
+    EXPECT_EQ(handle.toolBar(), nullptr);
+    EXPECT_EQ(handle.spacerCount(), 0);
+    EXPECT_EQ(handle.setSpacerWidth(0, 10), 0);
+    EXPECT_FALSE(handle.isVisible());
+    EXPECT_FALSE(handle.isFloating());
+    handle.clear();
+    QToolBar other;
+    handle.setToolBar(&other);
+    // The old bar's spacer is gone with it: setting its width touches nothing.
+    EXPECT_EQ(handle.setSpacerWidth(0, 10), 0);
+}
+
+// Refreshing one filter button repaints that button's cell of the view and no other.
+TEST(ScrollableFilterToolBar, theRefreshOfAButtonRepaintsItsCellOnly)
+{
+    setStoredToolbarLook(0, true);
+    QMainWindow window;
+    auto* bar = new CqvScrollableFilterToolBar(&window);
+    auto actions = fillBar(*bar);
+    window.addToolBar(Qt::LeftToolBarArea, bar);
+    window.setGeometry(0, 0, 600, 900);
+    window.show();
+    CqvToolbarGraphicsView* view = bar->view();
+    ASSERT_TRUE(waitUntil([&] { return view->isVisible() && view->viewport()->width() > 0; }));
+    QTest::qWait(50);
+
+    struct PaintRecorder : QObject
+    {
+        QRegion painted;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+            return false;
+        }
+    } recorder;
+    view->viewport()->installEventFilter(&recorder);
+    auto* proxy = view->model();
+    auto* source = qobject_cast<CqvToolbarModel*>(qobject_cast<QAbstractProxyModel*>(proxy)->sourceModel());
+    ASSERT_TRUE(source);
+    const QRect cell = view->visualRect(qobject_cast<QAbstractProxyModel*>(proxy)->mapFromSource(
+        source->indexOfObject(actions[1].get())));
+    ASSERT_FALSE(cell.isEmpty());
+
+    recorder.painted = QRegion();
+    bar->updateObject(actions[1].get());
+    QTest::qWait(50);
+    EXPECT_EQ(recorder.painted, QRegion(cell));
+
+    // An object that is no button of the bar repaints nothing.
+    QAction stranger(QStringLiteral("stranger"), nullptr);
+    recorder.painted = QRegion();
+    bar->updateObject(&stranger);
+    QTest::qWait(50);
+    EXPECT_TRUE(recorder.painted.isEmpty());
 }
 
 TEST(ScrollableFilterToolBar, theFloaterWithWorkflowStatusAndTwelveFiltersIsGrabbedInEachSize)
