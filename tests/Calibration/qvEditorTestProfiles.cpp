@@ -89,7 +89,7 @@ void clearColourFolder()
     QDir folder(colourFolder());
     for (const QString& name : folder.entryList(QDir::Files))
         if (!name.startsWith(QLatin1String("AdobeRGB1998")) && !name.startsWith(QLatin1String("sRGB"))
-            && !name.startsWith(QLatin1String("eciRGB")))
+            && !name.startsWith(QLatin1String("eciRGB")) && !name.startsWith(QLatin1String("WideGamutRGB")))
             folder.remove(name);
     CqvEngineList::instance().reloadProfiles();
 }
