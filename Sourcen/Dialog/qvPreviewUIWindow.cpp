@@ -359,6 +359,7 @@ void CqvPreviewUI::connectActions()
         {deepstack, SIGNAL(triggered(QAction*)), manager, SLOT(slotSwitchDeepstack(QAction*)), Qt::AutoConnection},
         {deepstack, SIGNAL(triggered(QAction*)), this, SLOT(slotUpdateFilterToolBar()), Qt::AutoConnection},
         {mManPipGroup, SIGNAL(triggered(QAction*)), manager, SLOT(slotManPip(QAction*)), Qt::AutoConnection},
+        {zoom, SIGNAL(triggered(QAction*)), manager, SLOT(slotZoom(QAction*)), Qt::AutoConnection},
         {mOrientationGroup, SIGNAL(triggered(QAction*)), manager, SLOT(slotOrientationPreview(QAction*)),
             Qt::AutoConnection},
         // The high-dynamic-range modes straighten the frame before the scan type changes.

@@ -54,6 +54,16 @@ void CqvDockWidgetContainer::closeAllDocks()
     clear();
 }
 
+bool CqvDockWidgetContainer::closeDock(const QString& dockName)
+{
+    // The entry goes first: a dock that reports its closing finds nothing left to remove.
+    const QPointer<QObject> widget = mOpenDocks.value(dockName);
+    if (!widget) return false;
+    removeDockEntry(dockName);
+    QMetaObject::invokeMethod(widget.data(), "close");
+    return true;
+}
+
 SqvDialogItemState CqvDockWidgetContainer::getDialogState(const QString& dockName) const
 {
     const auto it = findState(dockName);

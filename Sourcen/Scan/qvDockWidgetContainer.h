@@ -29,6 +29,8 @@ public:
     void removeDockEntry(const QString& dockName);
     // Closes every registered widget of the listed dialogs, then empties the lists.
     void closeAllDocks();
+    // Closes the registered widget of that dialog and removes its entry; false when none was open.
+    bool closeDock(const QString& dockName);
     // The stored state, or a default one with an empty name.
     SqvDialogItemState getDialogState(const QString& dockName) const;
     // Appends a state unless one of that name exists; true when it was appended.

@@ -321,6 +321,12 @@ public:
     SqvDialogItemState getDialogState(const QString& dockName) const { return mDockList.getDialogState(dockName); }
     // The window records the states of the docks it shows for the frame.
     void setDialogStates(const QList<SqvDialogItemState>& states) { mDockList.setStates(states); }
+    // Closes the frame's open dock of that dialog and forgets its entry; nothing when none is open.
+    void closeDialog(const QString& dockName) { mDockList.closeDock(dockName); }
+    // The states changed under the docks: the next restore opens the docks of the states again.
+    void setDialogStatesChanged() { mDockLayoutPending = true; }
+    // Asks the window to open the docks of the frame's states (only a front frame is heard).
+    void reopenDialogs() { emit signalTriggerAction(QByteArray(), 0); }
     QWidget* getFilterSettingWidget(const QString& controlID, int level) const;
 
     // Preview area.

@@ -591,6 +591,9 @@ public:
     void keepUnzoomedBitmaps();
     void rememberViewCentre();
     void recentrePreview100OnFrontFrame();
+    // While the navigator drags the 100 % view: the cached bitmaps fade in over that area, and
+    // stand in the display bitmap while a 100 % prescan runs.
+    void showCachedPreview100(const CqvRectD& area);
     void setVisibleAreaInches(const CqvRectD& rect);
     // Every frame over the visible area (and the back frame unless the 100 % preview is shown)
     // hears of changed preview blocks.
@@ -1183,6 +1186,9 @@ public slots:
     void slotSetMaskID(QString id);
     void slotFrontFrameFilterParameterChanged(QString controlID, CqvParameterSet set);
     void slotDynamicCursorConditionsChanged();
+    // The current persistent dialog preset decides which dialogs stay open and which filters
+    // stay on, in this preview's frames and in the job manager's.
+    void slotForceDialogPreset();
     void slotTonaquistCurveEditHasStarted(QUndoStack* const stack);
     void slotTonaquistCurveEditHasEnded(QUndoStack* const stack);
     void slotMaskAndLayerWidgetIRScanMissing();

@@ -7,6 +7,7 @@
 #include "Base/qvLogFile.h"
 #include "Base/qvSingleton.h"
 #include "Control/qvControlId.h"
+#include "Dialog/Velmora/qvGlobalFrameList.h"
 #include "Dialog/Velmora/qvPreviewActionBitmapForFilter.h"
 #include "Dialog/Velmora/qvPreviewActionList.h"
 #include "Dialog/Velmora/qvPreviewWidget.h"
@@ -17,6 +18,7 @@
 #include "Masks/qvMaskList.h"
 #include "Masks/qvMaskPath.h"
 #include "Masks/qvMaskWidget.h"
+#include "Options/qvFilterOptions.h"
 #include "Render/qvCursors.h"
 #include "Scan/qvScanFrame.h"
 
@@ -24,6 +26,7 @@
 #include <QtWidgets/QInputDialog>
 #include <QtWidgets/QLineEdit>
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -451,6 +454,49 @@ void CqvPreviewArea::slotDynamicCursorConditionsChanged()
     updateCircleCursor(39, cursorSize(mRubberRadius, zoom));
     updateCircleCursor(41, cursorSize(mIQLRRubberRadius, zoom));
     updateCircleCursor(42, cursorSize(mIQLRRubberRadius, zoom));
+}
+
+// ---- the dialog preset ----
+
+void CqvPreviewArea::slotForceDialogPreset()
+{
+    using NqvControlId::getDialogIdByName;
+    CqvFilterOptions& o = CqvSingleton<CqvFilterOptions>::instance();
+    if (!o.hasCurrentPersistentDialogPreset()) return;
+    const CqvDockWidgetStates& preset = o.getDockWidgetStates();
+    QStringList open = preset.getOpenDialogNames();
+    QList<SqvDialogItemState> states = preset.getStates();
+    if (o.isPositiveMode()) {
+        // Every listed state is a dock to open: a positive has no negative conversion to show.
+        const QString negative = QStringLiteral("Tonaquist");
+        open.removeAll(negative);
+        states.erase(std::remove_if(states.begin(), states.end(),
+                         [&](const SqvDialogItemState& s) { return s.name == negative; }),
+            states.end());
+    }
+    std::vector<CqvScanFrame*> frames(mScanFrames.begin(), mScanFrames.end());
+    const CqvGlobalFrameList& list = CqvSingleton<CqvGlobalFrameList>::instance();
+    for (int entry = 0; entry < list.entryCount(); ++entry) frames.push_back(list.scanFrameOfEntry(entry));
+    frames.erase(std::remove(frames.begin(), frames.end(), nullptr), frames.end());
+
+    for (const QString& name : NqvControlId::getFilterDialogTitles()) {
+        if (open.contains(name)) continue;
+        const std::pair<QString, int> dialog = getDialogIdByName(name);
+        for (CqvScanFrame* frame : mScanFrames) {
+            if (!frame || !frame->getDockWidget(name)) continue;
+            // The pipette dock stays: its points go back to none instead.
+            if (name == QLatin1String("Neutral Pipette"))
+                frame->resetFilterToDefaults(dialog.first, dialog.second);
+            else
+                frame->closeDialog(name);
+        }
+        for (CqvScanFrame* frame : frames) frame->setFilterEnabled(false, dialog.first, dialog.second);
+    }
+    for (CqvScanFrame* frame : frames) {
+        frame->setDialogStates(states);
+        frame->setDialogStatesChanged();
+    }
+    if (CqvScanFrame* front = getFrontFrame()) front->reopenDialogs();
 }
 
 // ---- relays ----

@@ -131,6 +131,11 @@ void CqvPreviewArea::slotFrontFrameDimensionsChanged()
     slotUpdateZoomRangeAndScale();
     updateTonaquistAction();
     if (!updateTonaquistAutoAction()) updateGradationHistogramAction();
+    // A frame focused on itself keeps its focus point in the middle unless the user picked it.
+    // (A point found by the automatic search would be searched again; frames record none yet.)
+    CqvScanFrame* front = getFrontFrame();
+    if (front && front->getFocusInfo().autoFocusType == 1 && !front->isManualFocusPointChosen())
+        front->setAutoFocusToCentre(1, false);
 }
 
 void CqvPreviewArea::slotFrontFrameDeepstackChanged(bool on)

@@ -9,6 +9,7 @@
 #include "Dialog/Velmora/qvPreviewActionList.h"
 #include "Filters/qvFilterCMS.h"
 #include "Masks/qvMaskList.h"
+#include "Options/qvFilterOptions.h"
 #include "Scan/qvScanFrame.h"
 
 #include <QtCore/QMutexLocker>
@@ -149,6 +150,9 @@ bool CqvPreviewArea::deleteGlobalFrameListEntries(QList<int> entries)
     for (int entry : qAsConst(entries)) {
         if (!list.entryAt(entry)) continue;
         const int source = list.sourceIndexOfEntry(entry);
+        // Each image of a multi-image source has its own stored preview.
+        if (source >= 0 && CqvSingleton<CqvFilterOptions>::instance().getMultiImageScanner())
+            removePreviewFilesOfSource(source);
         if (source != list.currentSourceIndex()) {
             list.removeEntry(entry, true);
             continue;

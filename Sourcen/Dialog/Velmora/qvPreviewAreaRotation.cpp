@@ -34,6 +34,8 @@ void CqvPreviewArea::setRotateAndFlipToWidget(bool rotate, bool flipH, bool flip
     mRotateToWidget = rotate;
     mFlipHToWidget = flipH;
     mFlipVToWidget = flipV;
+    // A chart's corners are numbered as the user sees them: a new orientation renumbers them.
+    slotSetCalibrationPolygonFromFrontFrame();
     if (!mPreview100AreaInches.hasArea()) {
         if (transformOut) updateDisplayImageAll(false);
     } else {
@@ -59,6 +61,7 @@ void CqvPreviewArea::renewDisplayForOrientation()
 void CqvPreviewArea::slotSetRotateToWidget(bool rotate)
 {
     mRotateToWidget = rotate;
+    slotSetCalibrationPolygonFromFrontFrame();
     renewDisplayForOrientation();
     if (mFrameEditor) mFrameEditor->slotShowXYExchanged(rotate, false);
     slotUpdateZoomRangeAndScale();
@@ -68,12 +71,14 @@ void CqvPreviewArea::slotSetFlipHToWidget(bool flipH)
 {
     // A mirror keeps the widget's shape: neither the editor's axes nor the zoom range change.
     mFlipHToWidget = flipH;
+    slotSetCalibrationPolygonFromFrontFrame();
     renewDisplayForOrientation();
 }
 
 void CqvPreviewArea::slotSetFlipVToWidget(bool flipV)
 {
     mFlipVToWidget = flipV;
+    slotSetCalibrationPolygonFromFrontFrame();
     renewDisplayForOrientation();
 }
 

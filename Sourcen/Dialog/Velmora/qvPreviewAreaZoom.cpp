@@ -8,6 +8,8 @@
 #include "Dialog/Velmora/qvPreviewArea.h"
 #include "Dialog/Velmora/qvPreviewWidget.h"
 #include "Dialog/qvFrameEditor.h"
+#include "Image/qvBitmapBase.h"
+#include "Options/qvFilterOptions.h"
 #include "Render/qvRenderScaleThread.h"
 #include "Scan/qvScanFrame.h"
 
@@ -421,4 +423,42 @@ void CqvPreviewArea::recentrePreview100OnFrontFrame()
     } else {
         slotSwitchOffPreview100();
     }
+}
+
+void CqvPreviewArea::showCachedPreview100(const CqvRectD& area)
+{
+    // A rebuild around a remembered centre is under way: its view is coming anyway.
+    if (!isNullPoint(mRememberedViewCentre)) return;
+    double scale = 0.0;
+    const CqvRectD fitted = fitAreaToWidget(area, scale);
+    const double ox = mPreview100AreaInches.left, oy = mPreview100AreaInches.top;
+    QPair<double, double> res = mBitmapCache.getFrontFrameResolution();
+    if (res.first == 0.0) res = mBitmapCache.getBackFrameResolution();
+    CqvRect rect(int((fitted.left - ox) * res.first), int((fitted.top - oy) * res.second),
+        int((fitted.right - ox) * res.first), int((fitted.bottom - oy) * res.second));
+    rect.translate(0, 0);
+    std::unique_ptr<CqvBitmapBase> back(mBitmapCache.getBackFrameBlock(rect));
+    std::unique_ptr<CqvBitmapBase> frontBlock(mBitmapCache.getFrontFrameBlock(rect));
+    const CqvScanFrame* front = getFrontFrame();
+    CqvBitmapBase* shown = back ? back.get() : frontBlock.get();
+    if (!shown) return;
+    if (back && frontBlock && front) {
+        // The front frame's own pixels inside its outline, the rest of the view behind them.
+        CqvPolygonD outline;
+        for (const CqvPointD& corner : front->getAreaInches().cornerPoints().points())
+            outline.append(CqvPointD((corner.x - ox) * res.first - rect.left, (corner.y - oy) * res.second - rect.top));
+        QMutexLocker locker(&mOutBitmapMutex);
+        back->setBlockInPolygon(CqvPointT<int>(0, 0), frontBlock.get(), outline);
+    }
+    if (front && front->getColorMode() == EqvColorMode_Gray) shown->changeColorMode(EqvColorMode_Gray);
+    if (mPreviewWidget) mPreviewWidget->startPreview100Animation(shown);
+    if (!mPreview100PrescanRunning) return;
+    // The scan that is coming fills the view: until then the cached block stands for it.
+    QMutexLocker outLocker(&mOutBitmapMutex);
+    if (!mOutBitmap) return;
+    mOutBitmap->setBlock(CqvPointT<int>(0, 0), shown);
+    QMutexLocker monitorLocker(&mMonitorMutex);
+    QMutexLocker imageLocker(&mImageMutex);
+    mImages[0] = CqvSingleton<CqvFilterOptions>::instance().toRGBMonitorQImage(mOutBitmap.get());
+    mImages[1] = QImage();
 }

@@ -450,3 +450,102 @@ TEST_F(PreviewFilterActions, onlyAKnownOrAnEmptyMaskBecomesTheCurrentOne)
     area.slotSetMaskID(QString());
     EXPECT_TRUE(area.getMaskName(0).isEmpty());
 }
+
+// The current dialog preset closes the docks it does not list in this preview's frames (the
+// pipette's is reset and stays), switches their filters off in every frame of the preview and
+// of the job manager, gives every frame its states and has the front frame reopen them. A
+// positive keeps no negative-conversion dock.
+TEST_F(PreviewFilterActions, theDialogPresetClosesTheDialogsItDoesNotListAndGivesEveryFrameItsStates)
+{
+    using NqvPreviewTest::chainFrame;
+    const QString gradation = QStringLiteral("qvGradation");
+    CqvFilterOptions& o = CqvSingleton<CqvFilterOptions>::instance();
+    const SqvDialogItemState gradationState(QStringLiteral("Gradation"), true, false, true, true, false, QRect());
+    const SqvDialogItemState negativeState(QStringLiteral("Tonaquist"));
+    struct Case
+    {
+        const char* name;
+        bool preset;
+        EqvActionPosNeg mode;
+        QStringList statesAfter;
+    };
+    const Case cases[] = {{"no preset", false, EqvActionPosNeg_Positive, {}},
+        {"positive", true, EqvActionPosNeg_Positive, {"Gradation"}},
+        {"negative", true, EqvActionPosNeg_Negative, {"Gradation", "Tonaquist"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        area.deleteAllFrames();
+        frameList().clear(true);
+        o.setPosNegMode(c.mode);
+        o.setCurrentDialogPreset(QString());
+        if (c.preset) {
+            CqvLogCapture log; // no preset file of that name: the states come below
+            o.setCurrentDialogPreset(QStringLiteral("Preset"));
+        }
+        CqvDockWidgetStates preset;
+        preset.setStates({gradationState, negativeState});
+        preset.setOpenDialogNames({QStringLiteral("Gradation"), QStringLiteral("Tonaquist")});
+        o.setDockWidgetStates(preset);
+
+        CqvScanFrame* back = chainFrame(CqvRotatedRectD(0.1, 0.1, 0.3, 0.3, 0.0), QStringLiteral("Back"), -0.2f);
+        CqvScanFrame* front = chainFrame(CqvRotatedRectD(0.5, 0.5, 0.8, 0.8, 0.0), QStringLiteral("Front"), -0.2f);
+        CqvScanFrame* job = chainFrame(CqvRotatedRectD(0.1, 0.1, 0.3, 0.3, 0.0), QStringLiteral("Job"), -0.2f);
+        area.addScanFrame(back, true);
+        area.addScanFrame(front, true);
+        frameList().addScanPositionSource(7, job, nullptr, 0, false);
+        ASSERT_EQ(area.getFrontFrame(), front);
+        ASSERT_GE(frameList().indexOfScanFrame(job), 0);
+        const std::vector<CqvScanFrame*> frames {back, front, job};
+        for (CqvScanFrame* frame : frames) {
+            for (int level = 0; level < 4; ++level) frame->setFilterEnabled(true, gradation, level);
+            ASSERT_TRUE(frame->getControl()->isFilterLevelActive(gradation, 1));
+            frame->setDialogStates({SqvDialogItemState(QStringLiteral("Histogram"))});
+            frame->clearDockLayoutPending();
+        }
+        QWidget frontHistogram, frontGradation, frontPipette, backHistogram;
+        front->registerDockWidget(QStringLiteral("Histogram"), &frontHistogram);
+        front->registerDockWidget(QStringLiteral("Gradation"), &frontGradation);
+        front->registerDockWidget(QStringLiteral("Neutral Pipette"), &frontPipette);
+        back->registerDockWidget(QStringLiteral("Histogram"), &backHistogram);
+        for (QWidget* dock : {&frontHistogram, &frontGradation, &frontPipette, &backHistogram}) dock->show();
+        QSignalSpy frontReopens(front, &CqvScanFrame::signalTriggerAction);
+        QSignalSpy backReopens(back, &CqvScanFrame::signalTriggerAction);
+
+        area.slotForceDialogPreset();
+
+        if (!c.preset) {
+            EXPECT_TRUE(frontHistogram.isVisible());
+            EXPECT_TRUE(backHistogram.isVisible());
+            for (CqvScanFrame* frame : frames) {
+                EXPECT_TRUE(frame->getControl()->isFilterLevelActive(gradation, 1)) << qPrintable(frame->getName());
+                EXPECT_FALSE(frame->isDockLayoutPending()) << qPrintable(frame->getName());
+            }
+            EXPECT_EQ(frontReopens.count(), 0);
+            continue;
+        }
+        EXPECT_FALSE(frontHistogram.isVisible());
+        EXPECT_FALSE(backHistogram.isVisible());
+        EXPECT_EQ(front->getDockWidget(QStringLiteral("Histogram")), nullptr);
+        EXPECT_TRUE(frontGradation.isVisible()) << "listed by the preset";
+        EXPECT_TRUE(frontPipette.isVisible()) << "the pipette dock is reset, not closed";
+        EXPECT_EQ(front->getDockWidget(QStringLiteral("Neutral Pipette")), &frontPipette);
+        for (CqvScanFrame* frame : frames) {
+            SCOPED_TRACE(qPrintable(frame->getName()));
+            const CqvControl* control = frame->getControl();
+            EXPECT_TRUE(control->isFilterLevelActive(gradation, 0));
+            for (int level : {1, 2, 3}) EXPECT_FALSE(control->isFilterLevelActive(gradation, level)) << level;
+            QStringList states;
+            for (const SqvDialogItemState& s : frame->getDockWidgetContainer().getStates()) states << s.name;
+            EXPECT_EQ(states, c.statesAfter);
+            EXPECT_EQ(frame->getDialogState(QStringLiteral("Gradation")), gradationState);
+            EXPECT_TRUE(frame->isDockLayoutPending());
+        }
+        ASSERT_EQ(frontReopens.count(), 1);
+        EXPECT_TRUE(frontReopens.first().at(0).toByteArray().isEmpty()) << "the request to open the listed docks";
+        EXPECT_EQ(backReopens.count(), 0);
+        for (CqvScanFrame* frame : {front, back})
+            for (const char* name : {"Histogram", "Gradation", "Neutral Pipette"})
+                frame->removeDockEntry(QLatin1String(name));
+    }
+    o.setCurrentDialogPreset(QString());
+}

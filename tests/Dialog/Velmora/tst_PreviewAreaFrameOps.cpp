@@ -5,9 +5,12 @@
 #include "Masks/qvMaskList.h"
 #include "Masks/qvMaskPolygon.h"
 
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QUndoStack>
 
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -337,11 +340,32 @@ TEST_F(PreviewFrameOps, theCalibrationPolygonTakesTheFrontFramesCornersOnlyInACa
     const CqvPolygonD corners = rect.cornerPoints();
     ASSERT_EQ(area.getCalibrationPolygonInches().size(), 4);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(area.getCalibrationPolygonInches().at(i), corners.at(i));
+    // Every change of the view's orientation renumbers the corners by itself.
     area.slotSetRotateToWidget(true);
-    area.slotSetCalibrationPolygonFromFrontFrame();
     EXPECT_EQ(area.getCalibrationPolygonInches().at(0), corners.at(3)) << "a turned view starts at the last corner";
-    area.slotSetRotateToWidget(false);
+    struct Step
+    {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Step steps[] = {{"mirrored", [&] { area.slotSetFlipHToWidget(true); }},
+        {"mirrored top to bottom", [&] { area.slotSetFlipVToWidget(true); }},
+        {"turned back", [&] { area.slotSetRotateToWidget(false); }},
+        {"a stored orientation", [&] { area.applyPreviewRotation(1, false, true, false, false); }},
+        {"the widget's flags", [&] { area.setRotateAndFlipToWidget(false, false, false, false, false); }}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        const CqvPolygonD before = area.getCalibrationPolygonInches();
+        step.change();
+        const CqvPolygonD after = area.getCalibrationPolygonInches();
+        EXPECT_NE(after.points(), before.points());
+        area.slotSetCalibrationPolygonFromFrontFrame();
+        EXPECT_EQ(area.getCalibrationPolygonInches().points(), after.points()) << "already in the new order";
+    }
     area.setIT8CalibrationMode(false);
+    area.slotSetRotateToWidget(true);
+    EXPECT_EQ(area.getCalibrationPolygonInches().at(0), corners.at(0)) << "no calibration mode, no new order";
+    area.slotSetRotateToWidget(false);
 }
 
 // The job manager's delete: entries of the current source take their frames along, and the last
@@ -360,4 +384,71 @@ TEST_F(PreviewFrameOps, theJobManagersDeleteRemovesEntriesAndFramesAndResetsTheL
     EXPECT_FALSE(area.deleteGlobalFrameListEntries(left));
     ASSERT_EQ(area.getScanFrameCount(), 1u);
     EXPECT_NE(area.getFrontFrame()->getName(), QStringLiteral("B")) << "the default frame";
+}
+
+// Each image of a multi-image source keeps its own stored preview; the job manager's delete of
+// an entry takes that source's preview along, and only in the multi-image mode.
+TEST_F(PreviewFrameOps, theJobManagersDeleteOfAMultiImageEntryRemovesItsSourcesStoredPreview)
+{
+    CqvFilterOptions& o = CqvSingleton<CqvFilterOptions>::instance();
+    const int scanMode = o.getScanMode();
+    o.setScanMode(EqvActionOriginal_reflective);
+    const QString plain = o.getPreviewFilePath(false);
+    ASSERT_FALSE(plain.isEmpty());
+    QDir().mkpath(QFileInfo(plain).absolutePath());
+    const auto write = [](const QString& base) {
+        for (const char* extension : {".psd", ".xml"}) {
+            QFile file(base + QLatin1String(extension));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("old");
+        }
+    };
+    const auto exists = [](const QString& base) { return QFile::exists(base + ".psd") || QFile::exists(base + ".xml"); };
+    for (bool multiImage : {false, true}) {
+        SCOPED_TRACE(multiImage ? "multi-image" : "single image");
+        frameList().clear(true);
+        o.setMultiImageScanner(multiImage);
+        for (int key = 0; key < 2; ++key)
+            frameList().addScanPositionSource(key, namedFrame(QStringLiteral("P%1").arg(key)), nullptr, 0, false);
+        frameList().setCurrentSource(0, true);
+        write(plain + "1");
+        write(plain + "2");
+        EXPECT_TRUE(area.deleteGlobalFrameListEntries({frameList().entryIndicesOfSourceAt(1).at(0)}));
+        EXPECT_TRUE(frameList().entryIndicesOfSourceAt(1).isEmpty());
+        EXPECT_EQ(exists(plain + "2"), !multiImage);
+        EXPECT_TRUE(exists(plain + "1")) << "another image's preview stays";
+        for (const char* number : {"1", "2"})
+            for (const char* extension : {".psd", ".xml"}) QFile::remove(plain + number + extension);
+    }
+    o.setMultiImageScanner(false);
+    o.setScanMode(scanMode);
+}
+
+// A frame focused on itself keeps its focus point in its middle when its area changes, unless
+// the user picked the point or the frame is focused otherwise.
+TEST_F(PreviewFrameOps, aNewAreaCentresTheFocusPointOfAFrameFocusedOnItself)
+{
+    struct Case
+    {
+        const char* name;
+        int focusType;
+        bool picked;
+        bool centred;
+    };
+    const Case cases[] = {{"on the frame", 1, false, true}, {"picked by the user", 1, true, false},
+        {"no focus", 0, false, false}, {"another mode", 2, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        area.deleteAllFrames();
+        CqvScanFrame* frame = addNamed(QStringLiteral("F"), CqvRotatedRectD(0.1, 0.1, 0.3, 0.3, 0.0));
+        frame->setAutoFocusToCentre(c.focusType, true);
+        frame->setManualFocusPoint(CqvPointD(0.15, 0.12), c.picked);
+        frame->setAreaInches(CqvRotatedRectD(0.4, 0.5, 0.8, 0.7, 0.0));
+        area.slotFrontFrameDimensionsChanged();
+        const SqvFrameFocusInfo& focus = frame->getFocusInfo();
+        const CqvPointD expected = c.centred ? CqvPointD(0.6, 0.6) : CqvPointD(0.15, 0.12);
+        EXPECT_NEAR(focus.autoFocusX, expected.x, 1e-12);
+        EXPECT_NEAR(focus.autoFocusY, expected.y, 1e-12);
+        EXPECT_EQ(focus.autoFocusType, c.focusType);
+    }
 }

@@ -235,3 +235,80 @@ TEST_F(PreviewAreaZoom, aTurnedWidgetGetsThePreviewWithItsSidesExchangedAndOnlyA
     area.slotSetRotateToWidget(false);
     EXPECT_EQ(range.count(), 1);
 }
+
+// While the navigator drags the 100 % view, the cached bitmaps of that area fade in: the front
+// frame's pixels inside its outline over the back frame's, grey for a grey frame; a 100 %
+// prescan that is coming shows them in the display bitmap until it delivers, and a rebuild
+// around a remembered centre shows nothing.
+TEST_F(PreviewAreaZoom, aDragged100PreviewFadesInTheCachedBlockOverTheView)
+{
+    using NqvPreviewTest::at;
+    struct Case
+    {
+        const char* name;
+        bool prescan;
+        bool remembered;
+        bool grey;
+    };
+    // A prescan, once started, runs on through the later cases; so does a remembered centre.
+    const Case cases[] = {{"shown only", false, false, false}, {"prescan coming", true, false, false},
+        {"grey frame", true, false, true}, {"centre remembered", true, true, false}};
+    area.setPreview100AreaInches(CqvRectD(0, 0, 1, 1));
+    front->setAreaInches(CqvRotatedRectD(0.1, 0.1, 0.6, 0.6, 0.0));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        front->setColorMode(c.grey ? 1 : 3, 16);
+        if (c.prescan) area.prescanStarted(1, QSize());
+        ASSERT_EQ(area.isPreview100PrescanRunning(), c.prescan);
+        if (c.remembered) area.rememberViewCentre();
+        // What the frames and the cache's own runs render must not land between the call and
+        // the reading.
+        CqvTaskControl& tasks = CqvSingleton<CqvTaskControl>::instance();
+        const CqvPreviewBitmapCache& cache = area.getBitmapCache();
+        ASSERT_TRUE(NqvPreviewTest::waitUntil([&] {
+            return NqvPreviewTest::settle(area) && !tasks.isRunning(cache.getFrontFrameControlID())
+                && !tasks.isRunning(cache.getBackFrameControlID());
+        }, 20000));
+        // One pixel per hundredth of an inch over the 100 % area.
+        area.getBitmapCache().setBackFrameBitmap(NqvPreviewTest::strip(100, 0, 100, 1000, 100.0).release());
+        area.getBitmapCache().setFrontFrameBitmap(NqvPreviewTest::strip(100, 0, 100, -1, 100.0).release(), false);
+        widget.setPixmap(QPixmap());
+        const std::unique_ptr<CqvBitmapBase> before(area.cloneOutBitmap());
+        ASSERT_TRUE(before);
+        ASSERT_GT(before->getWidth(), 100);
+        const QImage monitorBefore = area.getMonitorImageCopy();
+
+        area.showCachedPreview100(CqvRectD(0, 0, 1, 1));
+
+        const std::unique_ptr<CqvBitmapBase> out(area.cloneOutBitmap());
+        if (c.remembered) {
+            EXPECT_TRUE(widget.overlayPixmap().isNull());
+            EXPECT_EQ(at(*out, 30, 30)[0], at(*before, 30, 30)[0]);
+            continue;
+        }
+        EXPECT_EQ(widget.overlayPixmap().size(), QSize(100, 100));
+        if (!c.prescan) {
+            EXPECT_EQ(at(*out, 30, 30)[0], at(*before, 30, 30)[0]) << "the display bitmap waits for the frames";
+            continue;
+        }
+        // The front frame's pixels inside its outline over the back frame's, made here with the
+        // same block copy (the block copy itself is not under test).
+        const auto expected = NqvPreviewTest::strip(100, 0, 100, 1000, 100.0);
+        const auto frontPixels = NqvPreviewTest::strip(100, 0, 100, -1, 100.0);
+        CqvPolygonD outline;
+        for (const CqvPointD& corner : front->getAreaInches().cornerPoints().points())
+            outline.append(CqvPointD(corner.x * 100.0, corner.y * 100.0));
+        expected->setBlockInPolygon(CqvPointT<int>(0, 0), frontPixels.get(), outline);
+        if (c.grey) expected->changeColorMode(EqvColorMode_Gray);
+        for (const QPoint& p : {QPoint(5, 5), QPoint(30, 40), QPoint(70, 30), QPoint(99, 99)})
+            // A grey block keeps its value in the first channel; the display bitmap spreads it.
+            for (int channel = 0; channel < (c.grey ? 1 : 3); ++channel)
+                EXPECT_EQ(at(*out, p.x(), p.y())[channel], at(*expected, p.x(), p.y())[channel])
+                    << p.x() << "," << p.y() << " channel " << channel;
+        const NqvTestPixels::RGB16 inside = at(*out, 30, 40);
+        if (c.grey) EXPECT_TRUE(inside[0] == inside[1] && inside[1] == inside[2]) << "a grey frame's block is grey";
+        EXPECT_EQ(at(*out, 150, 50)[0], at(*before, 150, 50)[0]) << "beyond the block the view stays";
+        EXPECT_NE(area.getMonitorImageCopy(), monitorBefore) << "the monitor image shows the block";
+    }
+    front->setColorMode(3, 16);
+}

@@ -1884,18 +1884,25 @@ TEST_F(PreviewManager, theWindowsZoomInAndOutActionsStepBetweenTheWholeAreaAndTh
     area.changeVisibleAreaInches(whole);
     QAction* zoomIn = ui->ui().actionPrescanZoom;
     QAction* zoomOut = ui->ui().actionPrescanZoomOut;
-    manager->slotZoom(zoomIn);
+    zoomIn->trigger();
     const CqvRectD atFrame = area.getVisibleArea();
     EXPECT_TRUE(area.isZoomed(0.0));
     EXPECT_NEAR(area.getZoomScaleOfVisibleArea(false), area.getZoomScaleOfFrontFrame(false), 1e-3);
     // Without a 100 % bitmap the front frame is the last step in.
-    manager->slotZoom(zoomIn);
+    zoomIn->trigger();
     EXPECT_EQ(area.getVisibleArea(), atFrame);
     EXPECT_FALSE(area.getPreview100Area().hasArea());
-    manager->slotZoom(zoomOut);
+    zoomOut->trigger();
     EXPECT_EQ(area.getVisibleArea(), whole);
-    manager->slotZoom(zoomOut);
+    zoomOut->trigger();
     EXPECT_EQ(area.getVisibleArea(), whole);
+    // While a prescan runs the group is off as a whole.
+    emit ui->signalSetZoomGroupDisabled(true);
+    EXPECT_FALSE(zoomIn->isEnabled());
+    EXPECT_FALSE(zoomOut->isEnabled());
+    emit ui->signalSetZoomGroupDisabled(false);
+    zoomIn->trigger();
+    EXPECT_EQ(area.getVisibleArea(), atFrame);
     area.setPreviewWidget(nullptr);
 }
 
