@@ -328,7 +328,8 @@ public:
     const SqvRoutewiseData& getRoutewiseData() const { return mRoutewiseData; }
     bool isShowMasks() const { return mShowMasks; }
     bool isSoftProofShown() const { return mSoftProofShown; }
-    void setSoftProofShown(bool shown) { mSoftProofShown = shown; }
+    // The window's soft-proof action follows, checked or not.
+    void setSoftProofShown(bool shown);
     bool isADFMode() const { return mADFMode; }
     bool isPrescanRunning() const { return mPrescanRunning; }
     bool isPreviewSaverRunning() const { return mPreviewSaverRunning; }

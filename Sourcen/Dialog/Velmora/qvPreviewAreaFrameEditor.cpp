@@ -222,6 +222,7 @@ void CqvPreviewArea::connectFrontFrameToFrameEditor()
     connect(editor, &CqvFrameEditor::signalDimensionEditStarted, frame, &CqvScanFrame::slotPrepareUndoDimensionsStarted);
     connect(editor, &CqvFrameEditor::signalDimensionEditEnded, frame, &CqvScanFrame::slotPrepareUndoDimensionsEnded);
     // Editor to the area.
+    connect(editor, &CqvFrameEditor::signalBaseNameChanged, this, &CqvPreviewArea::slotBaseNameChanged);
     connect(editor, &CqvFrameEditor::signalImageFormatChanged, this, &CqvPreviewArea::signalImageFormatChanged);
     connect(editor, &CqvFrameEditor::signalIptcRequested, this, &CqvPreviewArea::signalIptcRequested);
     connect(editor, &CqvFrameEditor::signalUnitChanged, this, &CqvPreviewArea::signalUnitChanged);

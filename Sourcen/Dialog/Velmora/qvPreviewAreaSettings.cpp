@@ -7,12 +7,15 @@
 #include "Base/qvSingleton.h"
 #include "Control/qvControl.h"
 #include "Control/qvControlId.h"
+#include "Dialog/Velmora/qvPreviewManager.h"
 #include "Dialog/Velmora/qvPreviewWidget.h"
+#include "Dialog/qvPreviewUI.h"
 #include "Options/qvFilterOptions.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvScanFrameInfo.h"
 
 #include <QtCore/QMutexLocker>
+#include <QtWidgets/QAction>
 
 #include <cmath>
 
@@ -42,6 +45,14 @@ void CqvPreviewArea::slotBaseNameChanged(QString name)
 void CqvPreviewArea::setSourceDirectory(const QString& path)
 {
     if (path != mSourceDirectory) mSourceDirectory = path;
+}
+
+void CqvPreviewArea::setSoftProofShown(bool shown)
+{
+    mSoftProofShown = shown;
+    CqvPreviewUI* window = mPreviewManager ? mPreviewManager->getPreviewUI() : nullptr;
+    if (QAction* action = window ? window->findAction(QStringLiteral("actionSoftProofToggle")) : nullptr)
+        action->setChecked(shown);
 }
 
 void CqvPreviewArea::setManualFocusMode(bool on)

@@ -4,6 +4,7 @@
 #include "Control/qvControl.h"
 #include "Control/qvControlId.h"
 #include "Dialog/Velmora/qvPreviewArea.h"
+#include "Dialog/qvFrameEditor.h"
 #include "Options/qvFilterOptions.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvScanFrameInfo.h"
@@ -89,6 +90,18 @@ TEST_F(PreviewAreaSettings, theDefaultFrameCoversTheDefaultRectangleForTheCurren
     area.resetToDefaultScanFrames();
     EXPECT_EQ(frameNames(area), QStringList {"Untitled"});
     ASSERT_TRUE(area.getBackFrame());
+}
+
+// The front frame's editor names the source; an empty name keeps the last one.
+TEST_F(PreviewAreaSettings, theEditorsBaseNameBecomesTheSourceName)
+{
+    addFrames({"A"});
+    area.connectFrontFrameToFrameEditor();
+    CqvFrameEditor* editor = area.getFrameEditor();
+    for (const auto& step : {std::make_pair("Holiday", "Holiday"), std::make_pair("", "Holiday")}) {
+        emit editor->signalBaseNameChanged(QLatin1String(step.first));
+        EXPECT_EQ(area.getSourceName(), QLatin1String(step.second));
+    }
 }
 
 TEST_F(PreviewAreaSettings, framesTakeTheirNewPositionsOnlyFromAPermutationAndTheFrontFrameFollows)
