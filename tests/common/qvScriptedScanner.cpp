@@ -161,13 +161,22 @@ bool CqvScriptedScanner::scan(CqvBitmapBase* target, const std::atomic<bool>* st
     if (!target || !allocate(*target)) return fail(QStringLiteral("Error from image loader"));
     const int height = target->getHeight();
     const int strip = std::max(1, m_script.stripHeight);
+    std::function<int(int, int, int, int)> picture = m_script.mainPicture;
+    if (picture && m_script.pictureOnBed) {
+        CqvQString offset;
+        target->headRef().getParameterSet().getValue("ImageOffset", offset);
+        const int dx = int(valueTokenToInt(offset, 0)), dy = int(valueTokenToInt(offset, 1));
+        picture = [onBed = m_script.mainPicture, dx, dy](int x, int y, int c, int maxValue) {
+            return onBed(x + dx, y + dy, c, maxValue);
+        };
+    }
     for (int first = 0, number = 1; first < height; first += strip, ++number) {
         if (stopped()) return true;
         if (m_script.gated)
             while (!m_gate.tryAcquire(1, 10))
                 if (stopped()) return true;
         const int end = std::min(height, first + strip);
-        visitGradient(*target, Main, first, end, true, nullptr, &m_script.mainPicture);
+        visitGradient(*target, Main, first, end, true, nullptr, &picture);
         target->setLegalRectBottom(end);
         emit signalNewImageData(int(qint64(end) * 99 / height), QStringLiteral("Scanning"));
         m_stripsDone.release();

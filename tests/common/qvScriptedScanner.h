@@ -29,6 +29,9 @@ struct SqvScannerScript
     // When set, the main exposure shows this picture instead of its gradient: the sample at
     // (x, y) of a channel for a type with the maximum value.
     std::function<int(int x, int y, int channel, int maxValue)> mainPicture;
+    // The picture's (x, y) are pixels of the whole bed: each scan adds its image offset, so a
+    // scan of a part of the bed shows that part.
+    bool pictureOnBed = false;
 };
 
 // A real scanner for tests: it allocates its targets from their headers (wanted size, colour
