@@ -5,6 +5,7 @@
 #include "Dialog/Velmora/qvPreviewArea.h"
 #include "Image/qvBitmapBase.h"
 #include "Dialog/qvDockWidget.h"
+#include "Render/qvScaleBitmapWithKernel.h"
 #include "Scan/qvScanFrame.h"
 
 #include <QtGui/QMouseEvent>
@@ -148,6 +149,15 @@ void CqvNavigator::showZoomedOverview(const CqvRectD& areaInches)
     const QSize cutOut(int(areaInches.width() * mResolution), int(areaInches.height() * mResolution));
     if (cutOut.isEmpty()) return;
     mZoomSourceSize = orientedSize(imageSizeFor(orientedSize(cutOut)));
+    mZoomSource.reset();
+    dropComposedImages();
+    if (mPreviewArea) {
+        const std::unique_ptr<CqvBitmapBase> under(
+            mPreviewArea->getInBitmapBlock(mPreviewArea->inchesRectToPreviewPixels(areaInches), 0));
+        if (under)
+            mZoomSource.reset(scaleBitmapWithKernel(
+                under.get(), CqvSizeT<int>(mZoomSourceSize.width(), mZoomSourceSize.height()), false, false, 4));
+    }
     mVisibleAreaMoved = false;
     update();
 }
@@ -380,6 +390,7 @@ void CqvNavigator::reset()
         mFrameThumbnails.clear();
     }
     mSource.reset();
+    mZoomSource.reset();
     dropComposedImages();
     mMode = 0;
     mResolution = 0.0;
@@ -394,6 +405,7 @@ void CqvNavigator::clear()
         mFrameThumbnails.clear();
     }
     mSource.reset();
+    mZoomSource.reset();
     dropComposedImages();
     mMode = 0;
     setFrontFrame(nullptr);

@@ -130,8 +130,11 @@ public:
     CqvBitmapBase* frontFrameComposedBitmap();
     // A copy of the composed image, null without one; the caller owns it.
     CqvBitmapBase* composedBitmap() const;
-    // The frame's bounding rectangle within the scan area mapped into the source's image.
+    // The frame's bounding rectangle within the scan area mapped into the source's image; in
+    // mode 3 within the zoom area into the zoom source's.
     QRectF frameRectInImage(const CqvScanFrame* frame) const;
+    // Mode 3: the zoom source with the processed front frame at its place; null without.
+    CqvBitmapBase* frontFrameZoomBitmap();
     // A thumbnail-sized bitmap for the monitor, in the display orientation.
     QImage monitorImage(const CqvBitmapBase* bitmap) const;
 
@@ -190,6 +193,8 @@ private:
     mutable QReadWriteLock mThumbnailLock;
     std::map<CqvScanFrame*, std::unique_ptr<CqvBitmapBase>> mFrameThumbnails;
     std::unique_ptr<CqvBitmapBase> mSource;
+    // Mode 3: the preview under the zoom area at the zoom source's size.
+    std::unique_ptr<CqvBitmapBase> mZoomSource;
     std::unique_ptr<CqvBitmapBase> mComposed;
     std::unique_ptr<CqvBitmapBase> mFrontThumbnail;
     std::unique_ptr<CqvBitmapBase> mFrontComposed;

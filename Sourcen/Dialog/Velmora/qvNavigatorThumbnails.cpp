@@ -140,9 +140,13 @@ QPoint truncatedTopLeft(const QRectF& rect)
 
 QRectF CqvNavigator::frameRectInImage(const CqvScanFrame* frame) const
 {
-    if (!frame || !mSource || !mPreviewArea) return QRectF();
-    return mapRectToImage(mPreviewArea->getAreaInches(), frame->getAreaInches().boundingRect(),
-        QSize(mSource->getWidth(), mSource->getHeight()), false);
+    const bool zoomed = mMode == 3;
+    const CqvBitmapBase* image = zoomed ? mZoomSource.get() : mSource.get();
+    if (!frame || !image || !mPreviewArea) return QRectF();
+    const CqvRectD whole = zoomed ? mZoomArea : mPreviewArea->getAreaInches();
+    const CqvRectD box = frame->getAreaInches().boundingRect();
+    const CqvRectD inWhole(box.left - whole.left, box.top - whole.top, box.right - whole.left, box.bottom - whole.top);
+    return mapRectToImage(whole, inWhole, QSize(image->getWidth(), image->getHeight()), false);
 }
 
 void CqvNavigator::updateFrameThumbnails()
@@ -182,6 +186,10 @@ void CqvNavigator::slotFrameDestroyed(QObject* frame)
 void CqvNavigator::composeThumbnails()
 {
     mComposed.reset();
+    if (mMode == 3) {
+        if (mZoomSource) mComposed.reset(mZoomSource->clone());
+        return;
+    }
     if (!mSource || !mPreviewArea) return;
     updateFrameThumbnails();
     std::unique_ptr<CqvBitmapBase> composed(mSource->clone());
@@ -209,6 +217,13 @@ void CqvNavigator::renderFrontFrameThumbnail()
     const CqvScanFrame* front = mPreviewArea ? mPreviewArea->getFrontFrame() : nullptr;
     const QRectF place = frameRectInImage(front);
     if (!front || place.isEmpty()) return;
+    // Zoomed, the zoom source already holds the frame at its size in the image.
+    if (mMode == 3) {
+        const QRect cut = place.toAlignedRect() & QRect(0, 0, mZoomSource->getWidth(), mZoomSource->getHeight());
+        if (!cut.isEmpty())
+            mFrontThumbnail.reset(mZoomSource->getBlock(CqvRect(cut.left(), cut.top(), cut.right() + 1, cut.bottom() + 1), 0));
+        return;
+    }
     std::unique_ptr<CqvBitmapBase> block(mPreviewArea->getInBitmapBlock(front->getPixelRect(true), 0));
     if (!block) return;
     mFrontThumbnail.reset(scaleBitmapWithKernel(block.get(), pixelSize(place), false, false, 4));
@@ -251,6 +266,15 @@ CqvBitmapBase* CqvNavigator::renderFrontFrameInto(const QRectF& target, bool sto
     if (!copy || !processed || !pasteThumbnail(*copy, *processed, at, pastePolygon(*front))) return nullptr;
     if (store) mFrontComposed.reset(copy->clone());
     return copy.release();
+}
+
+CqvBitmapBase* CqvNavigator::frontFrameZoomBitmap()
+{
+    const CqvScanFrame* front = mPreviewArea ? mPreviewArea->getFrontFrame() : nullptr;
+    if (mMode != 3 || !front) return nullptr;
+    composeThumbnails();
+    renderFrontFrameThumbnail();
+    return renderFrontFrameInto(frameRectInImage(front), true);
 }
 
 CqvBitmapBase* CqvNavigator::frontFrameComposedBitmap()

@@ -560,6 +560,9 @@ public:
     // to compose, the outputs then untouched.
     QImage getNavigatorOverviewImage(const QPixmap& pixmap, QSize& size, CqvRectD& rect) const;
     QImage getNavigatorFrontFrameOverviewImage(const QPixmap& pixmap, QSize& size, CqvRectD& rect) const;
+    // Mode 3: the zoom area with the processed front frame; null once after the user moved the
+    // navigator's rectangle.
+    QImage getNavigatorZoomImage(QSize& size, CqvRectD& rect) const;
     // Copies the caller owns; null without navigator or thumbnail.
     CqvBitmapBase* getNavigatorFrameThumbnail(CqvScanFrame* frame) const;
     CqvBitmapBase* getNavigatorFrontFrameBitmap() const;

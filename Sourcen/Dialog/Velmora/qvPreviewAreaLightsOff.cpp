@@ -205,6 +205,18 @@ QImage CqvPreviewArea::getNavigatorFrontFrameOverviewImage(const QPixmap& pixmap
     return finishedNavigatorImage(*this, composed.get(), pixmap, size, rect);
 }
 
+QImage CqvPreviewArea::getNavigatorZoomImage(QSize& size, CqvRectD& rect) const
+{
+    // A rectangle the user moved in the navigator keeps the image it was moved over.
+    if (!mNavigator || mNavigator->takeVisibleAreaMoved()) return QImage();
+    const std::unique_ptr<CqvBitmapBase> composed(mNavigator->frontFrameZoomBitmap());
+    const QImage image = mNavigator->monitorImage(composed.get());
+    if (image.isNull()) return image;
+    size = mNavigator->orientedSize(image.size());
+    rect = mNavigator->zoomArea();
+    return image;
+}
+
 CqvBitmapBase* CqvPreviewArea::getNavigatorFrameThumbnail(CqvScanFrame* frame) const
 {
     return mNavigator ? mNavigator->frameThumbnail(frame) : nullptr;
@@ -221,7 +233,9 @@ void CqvPreviewArea::updateNavigatorImage(const QPixmap& pixmap, bool drawFrames
     QImage image;
     QSize size;
     CqvRectD rect;
-    if (mNavigator->isOverviewMode())
+    if (mNavigator->isZoomedAreaMode())
+        image = getNavigatorZoomImage(size, rect);
+    else if (mNavigator->isOverviewMode())
         image = getNavigatorOverviewImage(pixmap, size, rect);
     else if (mNavigator->isFrameMode())
         image = getNavigatorFrontFrameOverviewImage(pixmap, size, rect);
@@ -230,7 +244,8 @@ void CqvPreviewArea::updateNavigatorImage(const QPixmap& pixmap, bool drawFrames
     if (image.isNull()) return;
     if (drawFrames) {
         image = image.convertToFormat(QImage::Format_RGB32);
-        drawScanFramesForNavigator(image, CqvSizeT<int>(image.width(), image.height()), mAreaInches);
+        drawScanFramesForNavigator(
+            image, CqvSizeT<int>(image.width(), image.height()), mNavigator->isZoomedAreaMode() ? rect : mAreaInches);
     }
     mNavigator->setImage(image);
 }

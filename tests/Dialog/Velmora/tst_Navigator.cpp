@@ -403,3 +403,24 @@ TEST_F(NavigatorComposition, theFrontFrameOverviewReachesTheNavigatorWithItsOutl
     QDir().mkpath(QStringLiteral(QV_SCREENS_DIR));
     EXPECT_TRUE(navigator.grab().save(QStringLiteral(QV_SCREENS_DIR "/navigator-front-frame.png")));
 }
+
+// Zoomed onto the front frame, the navigator shows the preview under the zoom area with the
+// front frame processed at its place, and outlines drawn in the zoom area's coordinates.
+TEST_F(NavigatorComposition, theZoomedModeShowsTheZoomAreaWithTheProcessedFrontFrame)
+{
+    area.showNavigatorFrontFrameOverview();
+    ASSERT_TRUE(navigator.isZoomedAreaMode());
+    std::unique_ptr<CqvBitmapBase> zoomed(navigator.frontFrameZoomBitmap());
+    ASSERT_TRUE(zoomed);
+    EXPECT_EQ(QSize(zoomed->getWidth(), zoomed->getHeight()), navigator.zoomImageSize());
+    EXPECT_NEAR(inImage(*zoomed, b), shown(b), 2);
+    EXPECT_NEAR(at(*zoomed, 0, 0)[0], 30000, 2) << "the margin around the frame shows the preview";
+    QSize size;
+    CqvRectD rect;
+    const QImage image = area.getNavigatorZoomImage(size, rect);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(rect, navigator.zoomArea());
+    EXPECT_EQ(size, navigator.zoomImageSize());
+    area.updateNavigatorImage(QPixmap(), true);
+    EXPECT_EQ(navigator.image().size(), navigator.zoomImageSize());
+}
