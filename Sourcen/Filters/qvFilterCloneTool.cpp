@@ -438,7 +438,7 @@ bool CqvFilterCloneTool::executeMain(const std::vector<CqvBitmapBase*>&, std::ve
                 previous = point;
             }
             // Also a single row goes back: the next stroke must blend onto this one's result.
-            if (painted && top <= bottom) mPainter.copyBack(top, bottom, out);
+            if (painted && top <= bottom) mPainter.copyBack(left, right, top, bottom, out);
         }
         updateLastUndoIndexesFromPaths();
         return true;

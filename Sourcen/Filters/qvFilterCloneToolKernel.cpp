@@ -41,6 +41,21 @@ P* rowOf(const CqvBitmapT<P>& bitmap, int y)
     return bitmap.getLineRef(local).get();
 }
 
+// n / 255 for every weight an 8-bit alpha can give, so that the blend multiplies.
+struct SqvWeights
+{
+    double w[256];
+    SqvWeights()
+    {
+        for (int n = 0; n < 256; ++n) w[n] = n / 255.0;
+    }
+};
+const SqvWeights& weights()
+{
+    static const SqvWeights table;
+    return table;
+}
+
 template<class P>
 bool copyPasteT(const CqvBitmapT<P>& source, CqvBitmapT<P>& destination, const CqvBitmapT<P>& base,
     const QImage& alpha, QImage& coverage, const QRect& frame, float opacity, const QRect& alphaRect,
@@ -62,6 +77,7 @@ bool copyPasteT(const CqvBitmapT<P>& source, CqvBitmapT<P>& destination, const C
     columns = intersectSpan(columns, frame.left() - sxShift, frame.right() - sxShift);
     columns = intersectSpan(columns, -alphaRect.left(), coverage.width() - 1 - alphaRect.left());
     if (columns.first > columns.last) return true;
+    const double* weightOf = weights().w;
 
     for (int j = 0; j < alpha.height(); ++j) {
         const int dy = destinationRect.top() + j;
@@ -80,7 +96,7 @@ bool copyPasteT(const CqvBitmapT<P>& source, CqvBitmapT<P>& destination, const C
             const int before = covered[c];
             const int n = std::max(before, std::min(cap, qRed(alphaRow[c])));
             if (n <= before) continue;
-            const double w = n / 255.0;
+            const double w = weightOf[n];
             const double rest = 1.0 - w;
             const int dx = alphaRect.left() + c + dxOffset;
             const int sx = dx + sxOffset;

@@ -2,11 +2,14 @@
 
 #include "Filters/qvFilterCloneTool.h"
 #include "Image/qvBitmapBase.h"
+#include "Image/qvBitmapDispatch.h"
 
 #include <QtGui/QPainterPath>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <type_traits>
 
 namespace {
 int roundHalfAway(double value)
@@ -149,13 +152,18 @@ void CqvCloneStrokePainter::paintPoint(const SqvCloneUndoPath& path, int index, 
         mCoverageDirty |= destinationClip;
 }
 
-void CqvCloneStrokePainter::copyBack(int top, int bottom, const CqvBitmapBase* bitmap)
+void CqvCloneStrokePainter::copyBack(int left, int right, int top, int bottom, const CqvBitmapBase* bitmap)
 {
-    if (!bitmap || !mAuxiliary || top > bottom) return;
+    if (!bitmap || !mAuxiliary || top > bottom || left > right) return;
     const int first = std::max(top, 0);
-    const int last = std::min(bottom, bitmap->getHeight() - 1);
-    if (first > last) return;
-    std::unique_ptr<CqvBitmapBase> rows(
-        bitmap->getBlock(CqvRectT<int>(0, first, bitmap->getWidth(), last + 1), 0));
-    if (rows) mAuxiliary->setBlock(CqvPointT<int>(0, first), rows.get());
+    const int last = std::min(bottom, std::min(bitmap->getHeight(), mAuxiliary->getHeight()) - 1);
+    const int from = std::max(left, 0);
+    const int to = std::min(right, std::min(bitmap->getWidth(), mAuxiliary->getWidth()) - 1);
+    if (first > last || from > to) return;
+    NqvBitmapDispatch::withIdTypedPair(bitmap, mAuxiliary.get(), false, [&](const auto* in, auto* out) {
+        using P = typename std::remove_pointer_t<decltype(out)>::Pixel;
+        for (int y = first; y <= last; ++y)
+            std::memcpy(out->getLineRef(y).get() + from, in->getLineRef(y).get() + from, size_t(to - from + 1) * sizeof(P));
+        return true;
+    });
 }

@@ -49,9 +49,10 @@ public:
     void paintPoint(const SqvCloneUndoPath& path, int index, int& left, int& right, int& top, int& bottom,
         CqvBitmapBase* bitmap);
 
-    // Rows top to bottom of `bitmap` into the auxiliary bitmap, so that the next stroke clones
-    // from and blends onto this one's result; also for a single row (top == bottom).
-    void copyBack(int top, int bottom, const CqvBitmapBase* bitmap);
+    // The dirty rectangle (edges included) of `bitmap` into the auxiliary bitmap, so that the
+    // next stroke clones from and blends onto this one's result; also a single row. Outside it
+    // the two bitmaps are alike already.
+    void copyBack(int left, int right, int top, int bottom, const CqvBitmapBase* bitmap);
 
 private:
     std::unique_ptr<CqvBitmapBase> mAuxiliary;
