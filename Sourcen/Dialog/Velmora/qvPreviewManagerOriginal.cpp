@@ -72,7 +72,8 @@ void CqvPreviewManager::slotPosNegChanged(QAction* posNegAction)
     if (mode != o.getPosNegMode()) {
         o.setPosNegMode(EqvActionPosNeg(mode));
         checkInputProfile(mode);
-        qvDebug("CqvPreviewManager::slotPosNegChanged: the frames keep their film type until the area can set it");
+        mPreviewArea.setFilmTypeOfFrontAndBackFrame(mode);
+        mPreviewArea.slotDrawScanFrames();
         if (!o.isAnalogGainDefault())
             qvDebug("CqvPreviewManager::slotPosNegChanged: no analog-gain prescan to offer");
         if (mPreviewUI)

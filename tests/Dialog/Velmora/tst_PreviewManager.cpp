@@ -1103,9 +1103,14 @@ TEST_F(PreviewManager, aFilmWithoutAValidInputProfileAsksForOneFromItsList)
         asked.clear();
         QAction action;
         action.setData(int(c.to));
+        const CqvScanFrame* front = manager->getPreviewArea().getFrontFrame();
+        ASSERT_TRUE(front);
+        const int filmBefore = front->getFilmType();
         manager->slotPosNegChanged(&action);
         EXPECT_EQ(asked, c.expected);
         EXPECT_EQ(options().getPosNegMode(), int(c.to));
+        // The front frame takes a new film type; the mode already set changes nothing.
+        EXPECT_EQ(front->getFilmType(), c.from == c.to ? filmBefore : int(c.to));
     }
     CqvPreviewManager::setProfileAsker(nullptr);
     options().setPosNegMode(EqvActionPosNeg_Positive);
