@@ -14,6 +14,14 @@
 #include <limits>
 
 namespace {
+// A pixel by value, read while its row is held: a reference into a row outlives the row's
+// memory window.
+NqvTestPixels::RGB16 pixelOf(const CqvBitmapBase& bitmap, int x, int y)
+{
+    const auto row = static_cast<const NqvPreviewTest::Bitmap16&>(bitmap).getLineRef(y);
+    return row[x];
+}
+
 class PreviewAreaZoom : public CqvPreviewWidgetFixture
 {
 protected:
@@ -242,7 +250,6 @@ TEST_F(PreviewAreaZoom, aTurnedWidgetGetsThePreviewWithItsSidesExchangedAndOnlyA
 // around a remembered centre shows nothing.
 TEST_F(PreviewAreaZoom, aDragged100PreviewFadesInTheCachedBlockOverTheView)
 {
-    using NqvPreviewTest::at;
     struct Case
     {
         const char* name;
@@ -283,16 +290,16 @@ TEST_F(PreviewAreaZoom, aDragged100PreviewFadesInTheCachedBlockOverTheView)
         const std::unique_ptr<CqvBitmapBase> out(area.cloneOutBitmap());
         if (c.remembered) {
             EXPECT_TRUE(widget.overlayPixmap().isNull());
-            EXPECT_EQ(at(*out, 30, 30)[0], at(*before, 30, 30)[0]);
+            EXPECT_EQ(pixelOf(*out, 30, 30)[0], pixelOf(*before, 30, 30)[0]);
             continue;
         }
         EXPECT_EQ(widget.overlayPixmap().size(), QSize(100, 100));
         if (!c.prescan) {
-            EXPECT_EQ(at(*out, 30, 30)[0], at(*before, 30, 30)[0]) << "the display bitmap waits for the frames";
+            EXPECT_EQ(pixelOf(*out, 30, 30)[0], pixelOf(*before, 30, 30)[0]) << "the display bitmap waits for the frames";
             continue;
         }
         // The front frame's pixels inside its outline over the back frame's, made here with the
-        // same block copy (the block copy itself is not under test).
+        // same block copy: the copy itself is not under test.
         const auto expected = NqvPreviewTest::strip(100, 0, 100, 1000, 100.0);
         const auto frontPixels = NqvPreviewTest::strip(100, 0, 100, -1, 100.0);
         CqvPolygonD outline;
@@ -303,11 +310,11 @@ TEST_F(PreviewAreaZoom, aDragged100PreviewFadesInTheCachedBlockOverTheView)
         for (const QPoint& p : {QPoint(5, 5), QPoint(30, 40), QPoint(70, 30), QPoint(99, 99)})
             // A grey block keeps its value in the first channel; the display bitmap spreads it.
             for (int channel = 0; channel < (c.grey ? 1 : 3); ++channel)
-                EXPECT_EQ(at(*out, p.x(), p.y())[channel], at(*expected, p.x(), p.y())[channel])
+                EXPECT_EQ(pixelOf(*out, p.x(), p.y())[channel], pixelOf(*expected, p.x(), p.y())[channel])
                     << p.x() << "," << p.y() << " channel " << channel;
-        const NqvTestPixels::RGB16 inside = at(*out, 30, 40);
+        const NqvTestPixels::RGB16 inside = pixelOf(*out, 30, 40);
         if (c.grey) EXPECT_TRUE(inside[0] == inside[1] && inside[1] == inside[2]) << "a grey frame's block is grey";
-        EXPECT_EQ(at(*out, 150, 50)[0], at(*before, 150, 50)[0]) << "beyond the block the view stays";
+        EXPECT_EQ(pixelOf(*out, 150, 50)[0], pixelOf(*before, 150, 50)[0]) << "beyond the block the view stays";
         EXPECT_NE(area.getMonitorImageCopy(), monitorBefore) << "the monitor image shows the block";
     }
     front->setColorMode(3, 16);
