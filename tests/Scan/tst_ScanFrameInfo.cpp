@@ -153,18 +153,18 @@ TEST(ScanFrameInfo, ProcessItemsNameTheirBitmaps)
 
 TEST(ScanFrameInfo, TheDefaultProcessingNamesOnlyFiltersThatExist)
 {
-    // The clone tool has no filter in this build: a default list naming it would make every run
-    // of the frame stop at the missing filter.
-    ASSERT_FALSE(CqvSingleton<CqvFilterList>::instance().hasFactory(EqvFilterTypeId_CloneTool));
+    // A default list naming a filter without a factory would make every run of the frame stop
+    // at the missing filter; the clone tool now has one and stays in the list.
+    ASSERT_TRUE(CqvSingleton<CqvFilterList>::instance().hasFactory(EqvFilterTypeId_CloneTool));
     CqvLogCapture log;
     const CqvProcessAndFilterListFactory factory(colourInfo(), nullptr);
     const QStringList ids = factory.getDefaultFilterIDs();
-    EXPECT_FALSE(ids.contains(QStringLiteral("qvCloneTool")));
+    EXPECT_TRUE(ids.contains(QStringLiteral("qvCloneTool")));
     for (const QString& id : ids)
         EXPECT_TRUE(CqvSingleton<CqvFilterList>::instance().hasFactory(NqvControlId::getFilterClass(id))) << qPrintable(id);
     EXPECT_TRUE(ids.contains(QStringLiteral("qvIQLRFilter1_1")));
     EXPECT_TRUE(ids.contains(QStringLiteral("qvPLIX")));
-    EXPECT_TRUE(log.text().contains(QLatin1String("No filter for \"qvCloneTool\""))) << log.text().toStdString();
+    EXPECT_FALSE(log.text().contains(QLatin1String("No filter for \"qvCloneTool\""))) << log.text().toStdString();
 }
 
 TEST(ScanFrameInfo, DefaultProcessingSetsTheBlackList)
