@@ -4,6 +4,7 @@
 #include "Base/qvLogFile.h"
 #include "Base/qvParameterSet.h"
 #include "Control/qvFilterTypeId.h"
+#include "Filters/qvFilterInterfaceCloneTool.h"
 #include "Filters/qvMaskCloneTool.h"
 #include "Image/qvBitmapBase.h"
 #include "Masks/qvMaskList.h"
@@ -59,13 +60,13 @@ QString CqvFilterCloneTool::getDisplayName() const
 
 CqvFilterInterfaceBase* CqvFilterCloneTool::getInterface()
 {
-    // The panel comes with its own part of the program; until then the filter has none.
+    if (!getPanel()) setPanel(new CqvFilterInterfaceCloneTool(this));
     return getPanel();
 }
 
 bool CqvFilterCloneTool::setFilterActive(bool active, int, bool& changesImage)
 {
-    static_cast<void>(active);
+    if (auto* panel = qobject_cast<CqvFilterInterfaceCloneTool*>(getPanel())) panel->enableProtocolView(active);
     changesImage = false;
     return true;
 }

@@ -4,6 +4,7 @@
 #include "Control/qvControl.h"
 #include "Control/qvFilterList.h"
 #include "Control/qvFilterTypeId.h"
+#include "Filters/qvFilterInterfaceCloneTool.h"
 #include "Filters/qvMaskCloneTool.h"
 #include "Masks/qvMaskList.h"
 
@@ -356,6 +357,13 @@ TEST(FilterCloneTool, ParametersAreCheckedComparedAndWrittenInTheirForms)
     EXPECT_EQ(filter.getTypeId(), NqvFilterTypeId::fromText("clt0"));
     EXPECT_TRUE(CqvSingleton<CqvFilterList>::instance().hasFactory(EqvFilterTypeId_CloneTool));
     EXPECT_FALSE(filter.supportsStripProcessing());
+    // The panel is made once and kept; switching the filter answers that the image is not changed.
+    CqvFilterInterfaceBase* panel = filter.getInterface();
+    EXPECT_NE(qobject_cast<CqvFilterInterfaceCloneTool*>(panel), nullptr);
+    EXPECT_EQ(filter.getInterface(), panel);
+    bool changesImage = true;
+    EXPECT_TRUE(filter.setFilterActive(false, 0, changesImage));
+    EXPECT_FALSE(changesImage);
     EXPECT_EQ(filter.getFilterRadius(), 0);
 }
 
