@@ -410,6 +410,23 @@ TEST(FilterInterfaceCloneTool, AnInvalidEntryFallsBackToTheFieldsFixedValue)
     }
 }
 
+TEST(FilterInterfaceCloneTool, TheFilterMakesItsPanelAndItsSwitchGreysTheProtocol)
+{
+    CqvFilterCloneTool filter(QStringLiteral("qvCloneTool"), nullptr);
+    auto* panel = qobject_cast<CqvFilterInterfaceCloneTool*>(filter.getInterface());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(filter.getInterface(), panel);
+    std::unique_ptr<QWidget> widget = NqvPanelTest::buildShown(panel);
+    EXPECT_NE(panel->getProtocolModel(), nullptr);
+    auto* view = NqvPanelTest::child<CqvCloneProtocolGraphicsView>(widget.get(), "cloneTool_expert_protocol_GV");
+    bool changesImage = true;
+    EXPECT_TRUE(filter.setFilterActive(false, 0, changesImage));
+    EXPECT_FALSE(changesImage);
+    EXPECT_FALSE(view->isEnabled());
+    filter.setFilterActive(true, 0, changesImage);
+    EXPECT_TRUE(view->isEnabled());
+}
+
 // The sliders belong to the widget: a panel that goes first leaves them to it.
 TEST(FilterInterfaceCloneTool, APanelDestroyedBeforeItsWidgetLeavesTheSlidersToIt)
 {
