@@ -513,3 +513,31 @@ TEST(PCAutoMgr, SavingMakesTheProfileTheOutputProfileAndACancelledSaveFails)
         }
     }
 }
+
+TEST(PCAutoMgr, TheTargetBitmapIsConvertedFromTheInputToTheWorkingProfileInLinearValues)
+{
+    CqvFilterOptions& options = CqvFilterOptions::instance();
+    const CqvEngineList& engines = CqvSingleton<CqvEngineList>::instance();
+    const QString srgb = engines.getStandardProfile("sRGB").getFilePath();
+    const QString adobe = engines.getStandardProfile("Adobe1998").getFilePath();
+    ASSERT_FALSE(srgb.isEmpty());
+    ASSERT_FALSE(adobe.isEmpty());
+    options.setCMSInputProfile(srgb);
+    options.setCMSInternalProfile(adobe);
+
+    auto* bitmap = new CqvBitmapT<Pixel>();
+    const CqvBitmapBaseSPtr owner(bitmap);
+    bitmap->createBitmap(CqvSizeT<int>(2, 1), EqvColorMode_RGB, 0);
+    Pixel* row = bitmap->getLineRef(0).get();
+    // Linear sRGB red and a linear mid grey.
+    row[0][0] = 65535, row[0][1] = 0, row[0][2] = 0;
+    row[1][0] = row[1][1] = row[1][2] = 13107;
+    CqvPCAutoMgr::prepareTargetBitmap(bitmap);
+    row = bitmap->getLineRef(0).get();
+    // sRGB's red lies inside Adobe RGB: about 0.72 of its red in linear values, no blue.
+    EXPECT_NEAR(row[0][0] / 65535.0, 0.715, 0.03);
+    EXPECT_LT(row[0][2] / 65535.0, 0.01);
+    // Both spaces share their white: a grey stays the same grey.
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(row[1][k] / 65535.0, 0.2, 0.01) << k;
+    options.setCMSInputProfile(adobe);
+}

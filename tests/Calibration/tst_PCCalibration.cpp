@@ -23,6 +23,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QPointer>
+#include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTextStream>
 #include <QtCore/QThread>
@@ -353,6 +354,15 @@ TEST(PCCalibration, ACreationFromTheTargetMatchesThePrinterAndColprof)
         EXPECT_TRUE(cmsIsTag(handle, cmsSigGamutTag));
         cmsCloseProfile(handle);
     }
+    if (NqvTestEnv::hasTool("iccdump")) {
+        QTemporaryDir dumpDir;
+        ASSERT_TRUE(NqvTestEnv::writeFile(dumpDir.filePath("ours.icc"), ours));
+        int status = -1;
+        const QString dump = NqvTestEnv::toolOutput("iccdump", {"-v", "3", dumpDir.filePath("ours.icc")}, &status);
+        EXPECT_EQ(status, 0);
+        EXPECT_FALSE(dump.contains("Error", Qt::CaseInsensitive)) << dump.left(2000).toStdString();
+        EXPECT_TRUE(dump.contains("B2A1")) << dump.left(2000).toStdString();
+    }
     const std::pair<double, double> oursHeld = heldOutDeltaE(ours);
     std::printf("printer profile, %.1f s: patches dE76 mean %.3f max %.3f; held-out A2B1 dE76 mean %.3f max %.3f\n",
         seconds, builder.averageDeltaE(), builder.maximumDeltaE(), oursHeld.first, oursHeld.second);
@@ -364,10 +374,13 @@ TEST(PCCalibration, ACreationFromTheTargetMatchesThePrinterAndColprof)
     if (!NqvTestEnv::hasTool("colprof")) return;
     QTemporaryDir dir;
     ASSERT_TRUE(writeTi3(dir.filePath("peer.ti3"), target()));
-    int status = -1;
-    const QString log
-        = NqvTestEnv::toolOutput("colprof", {"-qh", "-O", dir.filePath("peer.icc"), dir.filePath("peer")}, &status);
-    ASSERT_EQ(status, 0) << log.toStdString();
+    // colprof's high quality takes one to two minutes, longer than the tools' usual limit.
+    QProcess colprof;
+    colprof.setProcessChannelMode(QProcess::MergedChannels);
+    colprof.start(QStringLiteral("colprof"),
+        {QStringLiteral("-qh"), QStringLiteral("-O"), dir.filePath("peer.icc"), dir.filePath("peer")});
+    ASSERT_TRUE(colprof.waitForFinished(900000));
+    ASSERT_EQ(colprof.exitCode(), 0) << colprof.readAll().toStdString();
     const std::pair<double, double> peerHeld = heldOutDeltaE(NqvTestEnv::readFile(dir.filePath("peer.icc")));
     std::printf("colprof -qh: held-out A2B1 dE76 mean %.3f max %.3f\n", peerHeld.first, peerHeld.second);
     RecordProperty("colprofMean", std::to_string(peerHeld.first));
