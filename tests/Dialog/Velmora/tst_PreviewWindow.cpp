@@ -892,6 +892,42 @@ TEST_F(PreviewWindow, twoFramesRestoreTheirSavedDocksHiddenAndAnEmptyTriggerShow
     ui->getMainFloater()->close();
 }
 
+// A current dialog preset closes the front frame's docks it does not list and opens the docks
+// it lists, through the window's own restore.
+TEST_F(PreviewWindow, theDialogPresetClosesTheDocksItDoesNotListAndOpensTheListedOnes)
+{
+    CqvPreviewArea& area = manager->getPreviewArea();
+    ui->getMainFloater()->resize(1100, 760);
+    ui->getMainFloater()->show();
+    CqvScanFrame* frame = frameWithSavedDocks(area, {"qvTORM", "qvPLIX"}, {"qvTORM"});
+    ASSERT_EQ(area.getFrontFrame(), frame);
+    ui->slotScanFrameChanged(frame);
+    ui->slotDoInitialDialogs();
+    const QPointer<CqvDockWidget> torm = ui->getFrameDock(frame, QStringLiteral("qvTORM"), 0);
+    ASSERT_FALSE(torm.isNull());
+    ASSERT_EQ(ui->getFrameDock(frame, QStringLiteral("qvPLIX"), 0), nullptr);
+    CqvFilterOptions& o = CqvSingleton<CqvFilterOptions>::instance();
+    {
+        CqvLogCapture log; // no preset file of that name: the states come below
+        o.setCurrentDialogPreset(QStringLiteral("Preset"));
+    }
+    CqvDockWidgetStates preset;
+    preset.setStates({SqvDialogItemState(QStringLiteral("Plixara"))});
+    preset.setOpenDialogNames({QStringLiteral("Plixara")});
+    o.setDockWidgetStates(preset);
+
+    area.slotForceDialogPreset();
+
+    EXPECT_TRUE(torm.isNull() || !torm->isVisible());
+    EXPECT_EQ(ui->getFrameDock(frame, QStringLiteral("qvTORM"), 0), nullptr);
+    CqvDockWidget* plix = ui->getFrameDock(frame, QStringLiteral("qvPLIX"), 0);
+    ASSERT_NE(plix, nullptr);
+    EXPECT_TRUE(plix->isVisible());
+    EXPECT_FALSE(frame->isDockLayoutPending()) << "restored";
+    o.setCurrentDialogPreset(QString());
+    ui->getMainFloater()->close();
+}
+
 TEST_F(PreviewWindow, underTheWorkflowWizardTheFilterDocksWaitAndTheFrameStaysRestored)
 {
     CqvRWSOptions& wizard = CqvSingleton<CqvRWSOptions>::instance();
