@@ -195,6 +195,11 @@ private:
     std::unique_ptr<CqvBitmapBase> mSource;
     // Mode 3: the preview under the zoom area at the zoom source's size.
     std::unique_ptr<CqvBitmapBase> mZoomSource;
+    // Copies of the source and the zoom source prepared for display, as the back frame shows
+    // the preview: negative conversion or display gamma, then the working profile.
+    std::unique_ptr<CqvBitmapBase> mPreparedSource;
+    std::unique_ptr<CqvBitmapBase> mPreparedZoomSource;
+    CqvBitmapBase* preparedCopy(const CqvBitmapBase* bitmap) const;
     std::unique_ptr<CqvBitmapBase> mComposed;
     std::unique_ptr<CqvBitmapBase> mFrontThumbnail;
     std::unique_ptr<CqvBitmapBase> mFrontComposed;

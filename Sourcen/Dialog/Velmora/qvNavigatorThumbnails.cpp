@@ -5,6 +5,9 @@
 #include "Base/qvSingleton.h"
 #include "Control/qvControl.h"
 #include "Control/qvTaskControl.h"
+#include "Filters/qvFilterCMS.h"
+#include "Filters/qvFilterGamma.h"
+#include "Filters/qvFilterTonaquist.h"
 #include "Image/qvBitmapBase.h"
 #include "Dialog/Velmora/qvPreviewArea.h"
 #include "Image/qvPixelT.h"
@@ -91,8 +94,26 @@ void CqvNavigator::setSourceBitmap(CqvBitmapBase* source)
     dropComposedImages();
 }
 
+CqvBitmapBase* CqvNavigator::preparedCopy(const CqvBitmapBase* bitmap) const
+{
+    if (!bitmap) return nullptr;
+    CqvBitmapBase* copy = bitmap->clone();
+    if (!copy) return nullptr;
+    const CqvScanFrame* front = mPreviewArea ? mPreviewArea->getFrontFrame() : nullptr;
+    const int filmType = front ? front->getFilmType() : 0;
+    if (filmType == CqvScanFrameInfo::kFilmNegative)
+        applyTonaquistToBitmap(copy);
+    else
+        applyGammaToBitmap(copy, CqvSingleton<CqvFilterOptions>::instance().getGamma(), copy->getGamma());
+    if (needsConversionToWorkingProfile(copy, filmType)) applyInputConversionToBitmap(copy);
+    return copy;
+}
+
 void CqvNavigator::dropComposedImages()
 {
+    // The preparation follows the front frame's film type.
+    mPreparedSource.reset();
+    mPreparedZoomSource.reset();
     mComposed.reset();
     mFrontThumbnail.reset();
     mFrontComposed.reset();
@@ -187,12 +208,14 @@ void CqvNavigator::composeThumbnails()
 {
     mComposed.reset();
     if (mMode == 3) {
-        if (mZoomSource) mComposed.reset(mZoomSource->clone());
+        if (!mPreparedZoomSource) mPreparedZoomSource.reset(preparedCopy(mZoomSource.get()));
+        if (mPreparedZoomSource) mComposed.reset(mPreparedZoomSource->clone());
         return;
     }
     if (!mSource || !mPreviewArea) return;
     updateFrameThumbnails();
-    std::unique_ptr<CqvBitmapBase> composed(mSource->clone());
+    if (!mPreparedSource) mPreparedSource.reset(preparedCopy(mSource.get()));
+    std::unique_ptr<CqvBitmapBase> composed(mPreparedSource ? mPreparedSource->clone() : nullptr);
     if (!composed) return;
     const CqvScanFrame* front = mPreviewArea->getFrontFrame();
     {

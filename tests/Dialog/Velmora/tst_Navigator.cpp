@@ -5,6 +5,9 @@
 #include "Control/qvControl.h"
 #include "Control/qvFilterTypeId.h"
 #include "Dialog/Velmora/qvPreviewWidget.h"
+#include "Filters/qvFilterCMS.h"
+#include "Filters/qvFilterGamma.h"
+#include "Options/qvFilterOptions.h"
 #include "qvFrameListTestSupport.h"
 #include "qvPreviewDrawTestSupport.h"
 #include "qvPreviewTestSupport.h"
@@ -315,6 +318,10 @@ protected:
     {
         CqvFrameListTest::SetUp();
         NqvProcessTest::setUpProcessTests();
+        // A display gamma apart from the preview's, so that the display preparation shows.
+        CqvFilterOptions& o = CqvSingleton<CqvFilterOptions>::instance();
+        gamma = o.getGamma();
+        o.setGamma(1.6);
         setUpScriptedPreview(area, kWidth, kHeight);
         a = chainFrame(CqvRotatedRectD(0.1, 0.1, 0.4, 0.4, 0.0), QStringLiteral("A"), 0.6f);
         b = chainFrame(CqvRotatedRectD(0.6, 0.1, 0.9, 0.4, 0.0), QStringLiteral("B"), 0.6f);
@@ -325,17 +332,34 @@ protected:
         navigator.setPreviewArea(&area);
         area.setNavigator(&navigator);
         area.buildNavigatorOverview(1);
+        // A source of the preview's size in the overview, at a gamma of its own.
+        auto source = strip(315, 0, 157, 30000);
+        source->setGamma(kSourceGamma);
+        navigator.setSourceBitmap(source.release());
     }
+    static constexpr float kSourceGamma = 1.0f;
     void TearDown() override
     {
         area.setNavigator(nullptr);
+        CqvSingleton<CqvFilterOptions>::instance().setGamma(gamma);
         CqvFrameListTest::TearDown();
     }
+    double gamma = 2.2;
     // The red channel at the centre of the frame's place in a navigator bitmap, and in the display.
     int inImage(const CqvBitmapBase& bitmap, const CqvScanFrame* frame) const
     {
         const QPointF c = navigator.frameRectInImage(frame).center();
         return at(bitmap, int(c.x()), int(c.y()))[0];
+    }
+    // The preview's value as the navigator prepares it for display, where no frame is, for a
+    // source of that gamma (the scripted preview has none: 0 leaves it as it is).
+    int prepared(float sourceGamma) const
+    {
+        auto one = strip(1, 0, 1, 30000);
+        one->setGamma(sourceGamma);
+        applyGammaToBitmap(one.get(), CqvSingleton<CqvFilterOptions>::instance().getGamma(), one->getGamma());
+        if (needsConversionToWorkingProfile(one.get(), b->getFilmType())) applyInputConversionToBitmap(one.get());
+        return at(*one, 0, 0)[0];
     }
     int shown(const CqvScanFrame* frame) const
     {
@@ -352,7 +376,8 @@ protected:
 TEST_F(NavigatorComposition, otherFramesShowTheirProcessedLookAndTheFrontFrameGoesThroughTheChain)
 {
     ASSERT_EQ(area.getFrontFrame(), b);
-    const int preview = 30000;
+    const int preview = prepared(kSourceGamma);
+    ASSERT_GT(std::abs(preview - 30000), 1000) << "prepared for display, the preview changes";
     ASSERT_LT(shown(a), preview - 1000) << "the chain darkens";
     navigator.composeThumbnails();
     std::unique_ptr<CqvBitmapBase> composed(navigator.composedBitmap());
@@ -414,7 +439,7 @@ TEST_F(NavigatorComposition, theZoomedModeShowsTheZoomAreaWithTheProcessedFrontF
     ASSERT_TRUE(zoomed);
     EXPECT_EQ(QSize(zoomed->getWidth(), zoomed->getHeight()), navigator.zoomImageSize());
     EXPECT_NEAR(inImage(*zoomed, b), shown(b), 2);
-    EXPECT_NEAR(at(*zoomed, 0, 0)[0], 30000, 2) << "the margin around the frame shows the preview";
+    EXPECT_NEAR(at(*zoomed, 0, 0)[0], prepared(area.getPreviewGamma()), 2) << "the margin around the frame shows the preview";
     QSize size;
     CqvRectD rect;
     const QImage image = area.getNavigatorZoomImage(size, rect);
