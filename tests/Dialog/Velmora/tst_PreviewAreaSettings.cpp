@@ -10,8 +10,10 @@
 #include "Scan/qvScanFrameInfo.h"
 #include "qvFrameListTestSupport.h"
 #include "qvPreviewTestSupport.h"
+#include "qvPreviewWidgetTestSupport.h"
 
 #include <QtTest/QSignalSpy>
+#include <QtWidgets/QLabel>
 
 #include <gtest/gtest.h>
 
@@ -248,4 +250,42 @@ TEST(ScanFrameFilmType, aNegativeBringsTheNegativeConversionWithItsPanelAndAPosi
     EXPECT_FALSE(frame->hasFilter(tonaquist));
     EXPECT_FALSE(hasTonaquistPanel());
     EXPECT_TRUE(frame->hasFilter(gamma));
+}
+
+// The clone tool's source marker stands where the stroke's offset from its start puts the
+// source: inside the visible area it is shown at that output pixel, outside it is hidden.
+using PreviewCloneMarker = CqvPreviewWidgetFixture;
+
+TEST_F(PreviewCloneMarker, theSourceMarkerFollowsTheStrokeAndHidesOutsideTheVisibleArea)
+{
+    addFrame(CqvRotatedRectD(0, 0, 1, 1, 0));
+    widget.show();
+    // The clone tool stamps in the 100 % preview; there the Alt key's release ends the choice.
+    area.setPreview100AreaInches(CqvRectD(0, 0, 1, 1));
+    area.setPreview100Shown(true);
+    area.setFilterAction(QStringLiteral("qvCloneTool"), 41);
+    area.keyPressed(Qt::Key_Alt, Qt::AltModifier);
+    press(at(0.3, 0.3), Qt::AltModifier);
+    release(at(0.3, 0.3), Qt::AltModifier);
+    area.keyReleased(Qt::Key_Alt, Qt::NoModifier);
+    press(at(0.5, 0.5));
+    const CqvPointD start = inches(at(0.5, 0.5));
+    const CqvPointD source = area.getCloneSourcePoint();
+    ASSERT_LT(source.x, 0.31);
+    const QLabel* marker = widget.markerLabel();
+    ASSERT_TRUE(marker);
+
+    // One output pixel per preview pixel: the frame's 300 dpi over the inch the widget shows.
+    const CqvPointD destination(start.x + 0.1, start.y + 0.2);
+    area.showCloneSourceMarker(destination, true);
+    ASSERT_TRUE(marker->isVisible());
+    const QPoint expected(kMargin + int(std::lround((source.x + 0.1) * 300.0)),
+        kMargin + int(std::lround((source.y + 0.2) * 300.0)));
+    // Half a pixel each way: the label's centre of an even size lies between two pixels.
+    EXPECT_LE((marker->geometry().center() - expected).manhattanLength(), 2)
+        << marker->geometry().center().x() << "," << marker->geometry().center().y();
+
+    area.showCloneSourceMarker(CqvPointD(start.x + 0.9, start.y), false);
+    EXPECT_FALSE(marker->isVisible());
+    release(at(0.5, 0.5));
 }
