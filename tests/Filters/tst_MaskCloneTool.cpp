@@ -15,8 +15,13 @@
 #include <QtTest/QSignalSpy>
 #include <gtest/gtest.h>
 
+#include <QtCore/QThread>
+
+#include <atomic>
+#include <mutex>
 #include <cmath>
 #include <limits>
+#include <thread>
 
 using namespace NqvCloneToolFixtures;
 using NqvTestBitmaps::allSamplesOf;
@@ -313,4 +318,48 @@ TEST(MaskCloneTool, TheCloneCursorShowsTheImageUnderTheBrushInsideTwoRings)
     createCloneCursorPixmap(pixmap, 20, 0.5f, 1.0f, view, frameOnScreen, 2.0, 1.0, 100.0f, 0.0, 0.0,
         QPointF(1.0, 0.5), QTransform().scale(2.0, 1.0));
     EXPECT_EQ(pixmap.size(), QSize(80, 40));
+}
+
+// Live painting on this thread while a control thread runs the same filter: the two share only
+// snapshots and the resume state behind the filter's mutexes (a ThreadSanitizer build checks
+// the races; here the runs must end with the strokes intact).
+TEST(MaskCloneTool, LivePaintingWhileARunGoesOnKeepsBothWhole)
+{
+    SqvStrokeSetup s;
+    s.listed.mask()->setUndoPaths({stroke({{0.5, 0.5}, {0.8, 0.6}}, {0.3, 0.2}, 0.05f, 0.5f, 0.9f)});
+    const auto input = makePatternBitmap<RGB16>(200, 120, 100.0);
+    std::atomic<bool> stop {false};
+    std::atomic<int> runs {0};
+    // The control's editFilter: a change of the resume state waits for the run in progress.
+    std::mutex runLock;
+    s.working->setFilter(&s.filter, [&](const std::function<void()>& edit) {
+        std::lock_guard<std::mutex> lock(runLock);
+        edit();
+    });
+    std::thread control([&] {
+        auto in = copyOf(*input);
+        auto out = copyOf(*input);
+        while (!stop.load()) {
+            std::lock_guard<std::mutex> lock(runLock);
+            if (!runClone(s.filter, *in, *out)) break;
+            ++runs;
+        }
+    });
+    auto shown = copyOf(*input);
+    int l, r, t, b;
+    for (int stroke = 0; stroke < 20; ++stroke) {
+        for (int i = 0; i < 10; ++i) {
+            s.working->addPoint(QPointF(0.2 + 0.1 * i, 0.3 + 0.02 * stroke), false);
+            s.working->drawActPoint(shown.get(), l, r, t, b);
+        }
+        s.working->finishStroke();
+        s.working->resetStrokeFinished();
+    }
+    while (runs.load() < 5) QThread::msleep(1);
+    stop.store(true);
+    control.join();
+    // The working mask began as a copy of the empty listed one.
+    EXPECT_EQ(s.working->getUndoPaths().size(), 20u);
+    EXPECT_EQ(s.listed.mask()->getUndoPaths().size(), 20u);
+    EXPECT_EQ(s.filter.getUndoPaths().size(), 20u);
 }
