@@ -4,10 +4,12 @@
 #include "Calibration/qvPCAutoMgr.h"
 
 #include "Base/qvSingleton.h"
+#include "Base/qvSystem.h"
 #include "Calibration/qvReferenceFilePC.h"
 #include "Colour/qvColorAdaptation.h"
 #include "Colour/qvColorScience.h"
 #include "Colour/qvEngineList.h"
+#include "Colour/qvStandardProfiles.h"
 #include "Image/qvBitmapT.h"
 #include "Options/qvFilterOptions.h"
 
@@ -540,4 +542,50 @@ TEST(PCAutoMgr, TheTargetBitmapIsConvertedFromTheInputToTheWorkingProfileInLinea
     // Both spaces share their white: a grey stays the same grey.
     for (int k = 0; k < 3; ++k) EXPECT_NEAR(row[1][k] / 65535.0, 0.2, 0.01) << k;
     options.setCMSInputProfile(adobe);
+}
+
+TEST(PCAutoMgr, TheCreationRunsOnTheWorkerWithProgressToNinetyNineThenHundredBeforeTheSave)
+{
+    CqvEngineList& engines = CqvSingleton<CqvEngineList>::instance();
+    if (engines.findProfilePath(QStringLiteral("WideGamutRGB.icc")).isEmpty()) {
+        NqvStandardProfiles::installMissing(NqvSystem::getColorDirectory(), {QStringLiteral("Wide Gamut RGB")});
+        engines.reloadProfiles();
+    }
+    CqvReferenceFilePC list;
+    const CqvReferenceMap reference = list.getReference();
+    CqvPatchValueMap means;
+    for (auto it = reference.cbegin(); it != reference.cend(); ++it) {
+        double xyz[3], lab[3];
+        printerXyz(it.value().rgb(), xyz);
+        NqvColorScience::xyzToLab(xyz, lab);
+        means.insert(it.key(), {lab[0], lab[1], lab[2]});
+    }
+    CqvPCAutoMgr manager(true, nullptr);
+    manager.setTables(reference, means, deviationsOf(reference, 0.004));
+    QSignalSpy status(&manager, &CqvPCAutoMgr::signalStatus);
+    QSignalSpy started(&manager, &CqvPCAutoMgr::signalICCStarted);
+    QSignalSpy progress(&manager, &CqvPCAutoMgr::signalProgressToUI);
+    QSignalSpy saved(&manager, &CqvPCAutoMgr::signalSavingSuccess);
+    // The success message, then the save dialog cancelled.
+    CqvDialogAnswers answers({CqvDialogAnswers::clickButton(QStringLiteral("OK")), CqvDialogAnswers::cancel()});
+    manager.setState(9);
+    QElapsedTimer clock;
+    clock.start();
+    while (manager.getState() != 14 && clock.elapsed() < 600000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    ASSERT_EQ(manager.getState(), 14);
+    EXPECT_EQ(manager.getErrorText(), QStringLiteral("Error in SaveICC"));
+    EXPECT_EQ(statesOf(status), (std::vector<int> {9, 10, 11, 12, 14, 14, 14}));
+    EXPECT_EQ(started.count(), 1);
+    ASSERT_GE(progress.count(), 3);
+    EXPECT_EQ(progress.first().at(0).toInt(), 0);
+    EXPECT_EQ(progress.at(progress.count() - 2).at(0).toInt(), 99);
+    EXPECT_EQ(progress.last().at(0).toInt(), 100);
+    EXPECT_EQ(progress.last().at(1).toString(), QStringLiteral("Saving ICC profile"));
+    ASSERT_EQ(saved.count(), 1);
+    EXPECT_FALSE(saved.last().at(0).toBool());
+    EXPECT_GE(manager.calibration().averageDeltaE(), 0.0);
+    EXPECT_LT(manager.calibration().averageDeltaE(), 1.0);
+    EXPECT_GT(manager.calibration().profile().tagCount(), 0);
+    EXPECT_TRUE(answers.seen.value(0).contains(QStringLiteral("The Printer Calibration succeeded")))
+        << answers.seen.value(0).toStdString();
 }
