@@ -104,8 +104,13 @@ bool copyPasteT(const CqvBitmapT<P>& source, CqvBitmapT<P>& destination, const C
             const P& b = under[dx];
             P& d = out[dx];
             for (int k = 0; k < channels; ++k) {
-                const double value = std::min(double(s[k]) * w + double(b[k]) * rest, maximum);
-                d[k] = T(value);
+                const double value = double(s[k]) * w + double(b[k]) * rest;
+                // A blend of two integer samples stays below the maximum + 1, so truncation alone
+                // keeps it in range; float samples are capped.
+                if constexpr (std::is_integral<T>::value)
+                    d[k] = T(value);
+                else
+                    d[k] = T(std::min(value, maximum));
             }
             covered[c] = uchar(n);
         }
