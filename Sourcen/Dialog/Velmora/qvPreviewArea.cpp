@@ -103,6 +103,9 @@ void CqvPreviewArea::init()
         // A new monitor matching renders the whole preview again.
         connect(&options(), qOverload<EqvCMSMonitorMatch>(&CqvFilterOptions::signalCMSMonitorMatchChanged), this,
             &CqvPreviewArea::slotCMSMonitorMatchChanged, Qt::QueuedConnection);
+        // A chosen dialog preset closes and opens the frames' dialogs to match it.
+        connect(&options(), &CqvFilterOptions::signalCurrentDialogPresetChanged, this,
+            &CqvPreviewArea::slotForceDialogPreset, Qt::QueuedConnection);
         mCurrentMask = nullptr;
         mHistoryModel = new CqvHistoryModel(this);
         mInitialised = true;

@@ -892,8 +892,8 @@ TEST_F(PreviewWindow, twoFramesRestoreTheirSavedDocksHiddenAndAnEmptyTriggerShow
     ui->getMainFloater()->close();
 }
 
-// A current dialog preset closes the front frame's docks it does not list and opens the docks
-// it lists, through the window's own restore.
+// A dialog preset chosen in the options closes the front frame's docks it does not list and
+// opens the docks it lists, through the window's own restore.
 TEST_F(PreviewWindow, theDialogPresetClosesTheDocksItDoesNotListAndOpensTheListedOnes)
 {
     CqvPreviewArea& area = manager->getPreviewArea();
@@ -916,7 +916,8 @@ TEST_F(PreviewWindow, theDialogPresetClosesTheDocksItDoesNotListAndOpensTheListe
     preset.setOpenDialogNames({QStringLiteral("Plixara")});
     o.setDockWidgetStates(preset);
 
-    area.slotForceDialogPreset();
+    // The area hears of the new preset through the options' queued signal.
+    QCoreApplication::processEvents();
 
     EXPECT_TRUE(torm.isNull() || !torm->isVisible());
     EXPECT_EQ(ui->getFrameDock(frame, QStringLiteral("qvTORM"), 0), nullptr);
