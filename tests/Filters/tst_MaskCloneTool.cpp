@@ -5,6 +5,7 @@
 #include "Filters/qvFilterCloneTool.h"
 #include "Masks/qvMaskList.h"
 #include "Masks/qvXmlMaskList.h"
+#include "Render/qvCursors.h"
 
 #include "qvTestLog.h"
 #include "tst_FilterCloneToolFixtures.h"
@@ -314,6 +315,9 @@ TEST(MaskCloneTool, TheCloneCursorShowsTheImageUnderTheBrushInsideTwoRings)
     const QImage edge = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
     EXPECT_EQ(qAlpha(edge.pixel(12, 20)), 0);
     EXPECT_GT(qAlpha(edge.pixel(28, 20)), 0);
+    // The panels' brush cursor draws the same stamp, registered by the clone tool at load.
+    const QImage ring = createBrushCursor(10, 1.0f, 0.5f, true, false).pixmap().toImage();
+    EXPECT_GT(qAlpha(ring.pixel(10, 10)), 0);
     // Turned by the view transform.
     createCloneCursorPixmap(pixmap, 20, 0.5f, 1.0f, view, frameOnScreen, 2.0, 1.0, 100.0f, 0.0, 0.0,
         QPointF(1.0, 0.5), QTransform().scale(2.0, 1.0));

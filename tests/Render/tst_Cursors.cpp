@@ -112,6 +112,8 @@ TEST(Cursors, CircleAndBrushCursorsFollowTheirRadius)
 
 TEST(Cursors, RingDrawsTheRegisteredStamp)
 {
+    // The library registers the clone tool's stamp at load; the ring without a maker is plain.
+    registerBrushStampImageMaker(nullptr);
     const QCursor plain = createBrushCursor(10, 1.0f, 1.0f, true, false);
     QSize asked;
     registerBrushStampImageMaker([&](const QSize& size, float, float, bool) {
