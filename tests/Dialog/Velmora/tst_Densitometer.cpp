@@ -724,3 +724,37 @@ TEST_F(DensitometerOnPreview, theCollectionMarksTheFrontFramesDarkEnd)
     EXPECT_EQ(at(*marked, 5, 5)[0], at(*plain, 5, 5)[0]) << "outside it";
     area.slotWantExtremePointMarked(false, false);
 }
+
+// The marker's box keeps pointing towards the middle of what the user sees: a mirror moves it
+// to the other side, an odd number of quarter turns swaps the two choices.
+TEST_F(DensitometerOnPreview, theMarkerBoxFollowsTheViewsMirrorsAndTurns)
+{
+    struct Case { const char* name; int turns; bool flipH; bool flipV; int dx; int dy; };
+    // dx, dy: the side of the box from the point (+1 right or below, -1 left or above).
+    const Case cases[] = {{"plain", 0, false, false, 1, 1}, {"mirrored left to right", 0, true, false, -1, 1},
+        {"mirrored top to bottom", 0, false, true, 1, -1}, {"a quarter turn", 1, false, false, -1, 1}};
+    const CqvPointD point = centreOf(45, 35);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        area.applyPreviewRotation(c.turns, c.flipH, c.flipV, false, true);
+        const QSize size = c.turns % 2 ? QSize(kHeight, kWidth) : QSize(kWidth, kHeight);
+        QImage plain(size, QImage::Format_RGB32);
+        plain.fill(QColor(90, 90, 90));
+        QImage marked = plain;
+        area.deleteAllFixedDensitometers();
+        area.drawOverlays(plain);
+        area.addFixedDensitometer(new CqvDensitometer(point));
+        area.drawOverlays(marked);
+        const QPointF p = area.getInchesToDisplayTransform(area.getInBitmapSize(), area.getVisibleArea())
+                              .map(QPointF(point.x, point.y));
+        const auto changed = [&](int ox, int oy) {
+            const QPoint q(int(p.x()) + ox, int(p.y()) + oy);
+            return marked.valid(q) && plain.pixel(q) != marked.pixel(q);
+        };
+        // Inside the box beside the connector's end, and the mirrored place stays empty.
+        EXPECT_TRUE(changed(c.dx * 25, c.dy * 30));
+        EXPECT_FALSE(changed(-c.dx * 25, -c.dy * 30));
+        EXPECT_FALSE(changed(-c.dx * 25, c.dy * 30));
+    }
+    area.applyPreviewRotation(0, false, false, false, true);
+}
