@@ -19,6 +19,8 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QPointer>
+#include <QtCore/QThread>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QSignalSpy>
 
@@ -544,7 +546,9 @@ TEST(PCAutoMgr, TheTargetBitmapIsConvertedFromTheInputToTheWorkingProfileInLinea
     options.setCMSInputProfile(adobe);
 }
 
-TEST(PCAutoMgr, TheCreationRunsOnTheWorkerWithProgressToNinetyNineThenHundredBeforeTheSave)
+namespace {
+// A manager holding the measured target, with the gamut-mapping source listed.
+std::unique_ptr<CqvPCAutoMgr> measuredManager()
 {
     CqvEngineList& engines = CqvSingleton<CqvEngineList>::instance();
     if (engines.findProfilePath(QStringLiteral("WideGamutRGB.icc")).isEmpty()) {
@@ -560,8 +564,36 @@ TEST(PCAutoMgr, TheCreationRunsOnTheWorkerWithProgressToNinetyNineThenHundredBef
         NqvColorScience::xyzToLab(xyz, lab);
         means.insert(it.key(), {lab[0], lab[1], lab[2]});
     }
-    CqvPCAutoMgr manager(true, nullptr);
-    manager.setTables(reference, means, deviationsOf(reference, 0.004));
+    auto manager = std::make_unique<CqvPCAutoMgr>(true, nullptr);
+    manager->setTables(reference, means, deviationsOf(reference, 0.004));
+    return manager;
+}
+} // namespace
+
+TEST(PCAutoMgr, ClosingDuringTheCreationCancelsItWithoutWaiting)
+{
+    std::unique_ptr<CqvPCAutoMgr> manager = measuredManager();
+    QSignalSpy progress(manager.get(), &CqvPCAutoMgr::signalProgressToUI);
+    manager->setState(9);
+    QElapsedTimer clock;
+    clock.start();
+    while (progress.count() < 3 && clock.elapsed() < 60000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_EQ(manager->getState(), 10);
+    const QPointer<QThread> thread = manager->calibration().workerThread();
+    ASSERT_FALSE(thread.isNull());
+    // The wizard's processing page asks to cancel and the wizard closes at once.
+    emit manager->signalCancelProcessing();
+    EXPECT_TRUE(manager->calibration().isCancelRequested());
+    manager.reset();
+    clock.restart();
+    while (!thread.isNull() && clock.elapsed() < 60000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(thread.isNull());
+}
+
+TEST(PCAutoMgr, TheCreationRunsOnTheWorkerWithProgressToNinetyNineThenHundredBeforeTheSave)
+{
+    std::unique_ptr<CqvPCAutoMgr> owner = measuredManager();
+    CqvPCAutoMgr& manager = *owner;
     QSignalSpy status(&manager, &CqvPCAutoMgr::signalStatus);
     QSignalSpy started(&manager, &CqvPCAutoMgr::signalICCStarted);
     QSignalSpy progress(&manager, &CqvPCAutoMgr::signalProgressToUI);
