@@ -71,7 +71,13 @@ void CqvPreviewArea::slotLoadFromGlobalFrameList()
         QMutexLocker locker(&mRequestMutex);
         clearUpdateRequests();
     }
-    queueUpdateRequest(CqvRect(0, 0, mInBitmapSize.width, mInBitmapSize.height));
+    const CqvRect whole(0, 0, mInBitmapSize.width, mInBitmapSize.height);
+    queueUpdateRequest(whole);
+    // The request is owed by frames that have rendered nothing yet, the new back frame among
+    // them: without asking them the preview would stay white.
+    if (mBackFrame) mBackFrame->slotRequestUpdateOutBitmap(whole);
+    for (CqvScanFrame* frame : mScanFrames)
+        if (frame) frame->slotRequestUpdateOutBitmap(whole);
     list.setSourceSwitchInProgress(bulk);
 }
 

@@ -159,11 +159,8 @@ void CqvPreviewManager::previewImageReadyHDR()
 {
     CqvGlobalFrameList& list = globalFrameList();
     if (!list.currentSourceFrames().isEmpty()) {
+        // The file's frames come after the prescan's strips and render the preview it left.
         mPreviewArea.slotLoadFromGlobalFrameList();
-        // The prescan's strips asked the frames it found for their results; the file's frames
-        // come after them and render the preview the prescan left.
-        for (size_t i = 0; i < mPreviewArea.getScanFrameCount(); ++i)
-            if (CqvScanFrame* frame = mPreviewArea.getScanFrame(int(i))) frame->slotRequestUpdateOutBitmap();
     } else {
         // A file without stored frames: the area's default frame becomes its first job.
         mPreviewArea.slotUpdateGlobalFrameList();
