@@ -232,6 +232,11 @@ public:
     void connectIT8Dialog(CqvIT8Dialog* dialog);
     CqvIT8Dialog* getIT8Dialog() const;
 
+    // ---- printer calibration (qvPreviewManagerPrinterCalibration.cpp) ----
+    // Before a printer calibration run: a front frame, the area's printer calibration display
+    // and the calibration polygon from the front frame. The wizard calls it by name.
+    Q_INVOKABLE void prepareCalibrationPreview();
+
 signals:
     // The bitmap to measure: origin in inches of its top-left pixel, the measuring rectangle and
     // the target polygon in its pixels, its pixels per inch, transparency.
