@@ -57,7 +57,7 @@ static void BM_Labelling(benchmark::State& state)
 {
     const SqvIT8Mask mask = lightBitmap(2400);
     for (auto _ : state) {
-        std::vector<std::int32_t> areas;
+        CqvIT8AreaMap areas;
         const double ours = secondsOf([&] { areas = CqvAutoFrameIT8::componentAreas(mask); });
         state.SetIterationTime(ours);
         benchmark::DoNotOptimize(areas.data());

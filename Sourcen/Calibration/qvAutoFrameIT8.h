@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class CqvBitmapBase;
@@ -37,6 +38,34 @@ struct SqvIT8Mask
     std::uint8_t at(int x, int y) const { return bits[size_t(y) * size_t(width) + size_t(x)]; }
     std::uint8_t& at(int x, int y) { return bits[size_t(y) * size_t(width) + size_t(x)]; }
 };
+
+// Storage whose elements are left unset when it is sized: for buffers that are written whole
+// right after, so that the first touch of their pages is spread over the threads that write.
+template <class T>
+struct SqvUnsetAllocator : std::allocator<T>
+{
+    template <class U>
+    struct rebind
+    {
+        using other = SqvUnsetAllocator<U>;
+    };
+    SqvUnsetAllocator() = default;
+    template <class U>
+    SqvUnsetAllocator(const SqvUnsetAllocator<U>&) noexcept
+    { }
+    template <class U>
+    void construct(U* p) noexcept
+    {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* p, Args&&... args)
+    {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+};
+// Per pixel of a mask the area of its 8-connected component, 0 off the mask.
+using CqvIT8AreaMap = std::vector<std::int32_t, SqvUnsetAllocator<std::int32_t>>;
 
 // The IT8 target finder of the scanner calibration: it holds a private copy of the zoom scan
 // of the target's frame, finds the four corners of the target's patch area (the standard
@@ -117,8 +146,8 @@ public:
     // target, below `lower`; the 3-slide target then keeps one ring-shaped mark.
     static void filterLightComponents(SqvIT8Mask& light, long long upper, long long lower);
     // Per pixel the exact area of its 8-connected component (0 off the mask).
-    static std::vector<std::int32_t> componentAreas(const SqvIT8Mask& mask);
-    static void selectRingComponent(SqvIT8Mask& light, std::vector<std::int32_t>& areas, long long largest);
+    static CqvIT8AreaMap componentAreas(const SqvIT8Mask& mask);
+    static void selectRingComponent(SqvIT8Mask& light, CqvIT8AreaMap& areas, long long largest);
     static CqvRectT<int> findFiducialRect(const SqvIT8Mask& lightMask, std::vector<int> bands, int index);
     static int fiducialScore(const SqvIT8Mask& lightMask, const CqvRectT<int>& rect, int index);
     // The template of the corner mark: a x a with two bars (1.4 b thick) along the sides of

@@ -6,16 +6,20 @@
 #include "Base/qvParameterSet.h"
 #include "Files/qvImageFileList.h"
 #include "Filters/qvFilterGradation.h"
+#include "Image/qvBitmapRows.h"
 #include "Image/qvBitmapT.h"
 #include "Options/qvFilterOptions.h"
 #include "Render/qvGridT.h"
 #include "Render/qvRenderMorphology.h"
 
 
+#include <QtConcurrent/QtConcurrent>
+
 #include <algorithm>
 #include <cmath>
 #include <climits>
 #include <cstdint>
+#include <cstring>
 #include <numeric>
 
 namespace {
@@ -64,14 +68,7 @@ int findRoot(std::vector<int>& parent, int label)
     return label;
 }
 
-void unite(std::vector<int>& parent, int a, int b)
-{
-    a = findRoot(parent, a);
-    b = findRoot(parent, b);
-    if (a != b) parent[size_t(std::max(a, b))] = std::min(a, b);
-}
-
-long long largestArea(const SqvIT8Mask& light, const std::vector<std::int32_t>& areas)
+long long largestArea(const SqvIT8Mask& light, const CqvIT8AreaMap& areas)
 {
     long long largest = 0;
     for (size_t i = 0; i < light.bits.size(); ++i)
@@ -289,56 +286,154 @@ void CqvAutoFrameIT8::closeLightBitmap(SqvIT8Mask& light)
     saveMaskImage(light, QStringLiteral("%1/lighbitmap_%2_closed.tif"), gClosedCounter);
 }
 
-std::vector<std::int32_t> CqvAutoFrameIT8::componentAreas(const SqvIT8Mask& mask)
+namespace {
+// A run of light pixels of one row, end excluded, with its label of the labelling.
+struct SqvLightRun
+{
+    int start, end, label;
+};
+
+// The runs of a strip of rows and the union-find of their labels (1 and up, 0 unused).
+struct SqvStripRuns
+{
+    int first = 0, end = 0;
+    std::vector<SqvLightRun> runs;
+    // Per row of the strip its first run; one more entry ends the last row.
+    std::vector<size_t> rowFirstRun;
+    std::vector<int> parent {0};
+    // The strip's labels are this much higher in the whole labelling.
+    int base = 0;
+};
+
+// The roots of two labels joined; roots are the smallest labels of their components, so every
+// label points to a smaller one.
+int joinLabels(std::vector<int>& parent, int a, int b)
+{
+    a = findRoot(parent, a);
+    b = findRoot(parent, b);
+    if (a != b) parent[size_t(std::max(a, b))] = std::min(a, b);
+    return std::min(a, b);
+}
+
+// Joins every run of `row` with the runs of `above` (the row over it) that reach from one column
+// before it to one column after it: 8-connected. A run that touches none gets a new label.
+void joinRow(std::vector<int>& parent, const SqvLightRun* above, const SqvLightRun* aboveEnd, SqvLightRun* row,
+    SqvLightRun* rowEnd, int aboveBase, int rowBase, bool labelNew)
+{
+    for (SqvLightRun* run = row; run < rowEnd; ++run) {
+        // Runs above that end before this one's left neighbour touch no later run either.
+        while (above < aboveEnd && above->end < run->start) ++above;
+        int label = labelNew ? 0 : run->label + rowBase;
+        for (const SqvLightRun* k = above; k < aboveEnd && k->start <= run->end; ++k)
+            label = label ? joinLabels(parent, label, k->label + aboveBase) : findRoot(parent, k->label + aboveBase);
+        if (!labelNew) continue;
+        if (!label) {
+            label = int(parent.size());
+            parent.push_back(label);
+        }
+        run->label = label;
+    }
+}
+
+// The runs of the strip's rows, labelled within the strip.
+void labelStrip(const SqvIT8Mask& mask, SqvStripRuns& strip)
+{
+    const int w = mask.width;
+    strip.rowFirstRun.assign(size_t(strip.end - strip.first) + 1, 0);
+    for (int y = strip.first; y < strip.end; ++y) {
+        const std::uint8_t* row = mask.bits.data() + size_t(y) * size_t(w);
+        const size_t first = strip.runs.size();
+        strip.rowFirstRun[size_t(y - strip.first)] = first;
+        int x = 0;
+        while (x < w) {
+            // Dark pixels are skipped eight at a time (the lowest byte of the word is the first
+            // pixel on the little-endian machines the system runs on).
+            while (x + 8 <= w) {
+                std::uint64_t word;
+                std::memcpy(&word, row + x, sizeof word);
+                if (word) {
+                    x += __builtin_ctzll(word) >> 3;
+                    break;
+                }
+                x += 8;
+            }
+            while (x < w && !row[x]) ++x;
+            if (x >= w) break;
+            const int start = x;
+            while (x < w && row[x]) ++x;
+            strip.runs.push_back({start, x, 0});
+        }
+        const size_t aboveFirst = y > strip.first ? strip.rowFirstRun[size_t(y - strip.first - 1)] : first;
+        joinRow(strip.parent, strip.runs.data() + aboveFirst, strip.runs.data() + first, strip.runs.data() + first,
+            strip.runs.data() + strip.runs.size(), 0, 0, true);
+    }
+    strip.rowFirstRun.back() = strip.runs.size();
+}
+
+template <class Work>
+void forEachStrip(std::vector<SqvStripRuns>& strips, Work work)
+{
+    if (strips.size() <= 1 || runsStripsOnCaller()) {
+        for (SqvStripRuns& strip : strips) work(strip);
+        return;
+    }
+    QtConcurrent::blockingMap(strips, work);
+}
+} // namespace
+
+CqvIT8AreaMap CqvAutoFrameIT8::componentAreas(const SqvIT8Mask& mask)
 {
     const int w = mask.width, h = mask.height;
     // Labels and areas are 32-bit: a window never comes near 2^31 pixels.
     if (w < 1 || h < 1 || (long long)w * h >= (long long)INT32_MAX) return {};
-    const size_t n = size_t(w) * size_t(h);
-    // Labels of one pass, equal labels joined in a union-find. When the upper neighbour is
-    // light it already shares a component with the left, upper-left and upper-right ones (they
-    // touch it), so only the pixels without it need a join: upper-right with left or upper-left.
-    std::vector<std::int32_t> labels(n, 0);
-    std::vector<int> parent {0};
-    parent.reserve(n / 4 + 2);
-    const std::uint8_t* bits = mask.bits.data();
-    for (int y = 0; y < h; ++y) {
-        const std::uint8_t* row = bits + size_t(y) * size_t(w);
-        std::int32_t* out = labels.data() + size_t(y) * size_t(w);
-        const std::int32_t* up = y > 0 ? out - w : nullptr;
-        for (int x = 0; x < w; ++x) {
-            if (!row[x]) continue;
-            if (up && up[x]) {
-                out[x] = up[x];
-                continue;
-            }
-            const std::int32_t side = x > 0 ? (out[x - 1] ? out[x - 1] : (up ? up[x - 1] : 0)) : 0;
-            const std::int32_t right = (up && x + 1 < w) ? up[x + 1] : 0;
-            if (side && right) {
-                unite(parent, side, right);
-                out[x] = std::min(side, right);
-            } else if (side || right) {
-                out[x] = side ? side : right;
-            } else {
-                out[x] = std::int32_t(parent.size());
-                parent.push_back(int(parent.size()));
-            }
-        }
+    // Runs of light pixels are labelled, not pixels: each strip of rows on its own, then the
+    // strips' labels are put end to end and the runs across each strip boundary joined. The
+    // areas are the run lengths summed per root.
+    std::vector<SqvStripRuns> strips;
+    for (const QPair<int, int>& rows : rowStrips(0, h)) {
+        strips.emplace_back();
+        strips.back().first = rows.first;
+        strips.back().end = rows.second;
     }
-    // Every label to its root, then the component areas counted per root.
+    forEachStrip(strips, [&mask](SqvStripRuns& strip) { labelStrip(mask, strip); });
+    std::vector<int> parent {0};
+    for (size_t s = 0; s < strips.size(); ++s) {
+        SqvStripRuns& strip = strips[s];
+        strip.base = int(parent.size()) - 1;
+        for (size_t l = 1; l < strip.parent.size(); ++l) parent.push_back(strip.base + findRoot(strip.parent, int(l)));
+        if (s == 0) continue;
+        const SqvStripRuns& over = strips[s - 1];
+        const size_t lastRow = over.rowFirstRun.size() - 2;
+        joinRow(parent, over.runs.data() + over.rowFirstRun[lastRow], over.runs.data() + over.runs.size(),
+            strip.runs.data(), strip.runs.data() + strip.rowFirstRun[1], over.base, strip.base, false);
+    }
+    // Every label to its root, which is smaller and so already final; the areas per root.
     for (size_t l = 1; l < parent.size(); ++l) parent[l] = parent[size_t(parent[l])];
     std::vector<std::int32_t> total(parent.size(), 0);
-    for (size_t i = 0; i < n; ++i) ++total[size_t(parent[size_t(labels[i])])];
-    total[0] = 0;
-    for (size_t l = 1; l < parent.size(); ++l) total[l] = total[size_t(parent[l])];
-    // The labels become the areas in place.
-    for (size_t i = 0; i < n; ++i) labels[i] = total[size_t(labels[i])];
-    return labels;
+    for (const SqvStripRuns& strip : strips)
+        for (const SqvLightRun& run : strip.runs) total[size_t(parent[size_t(run.label + strip.base)])] += run.end - run.start;
+    // Every pixel is written here, the dark ones with 0.
+    CqvIT8AreaMap areas(size_t(w) * size_t(h));
+    forEachStrip(strips, [&](SqvStripRuns& strip) {
+        for (int y = strip.first; y < strip.end; ++y) {
+            std::int32_t* out = areas.data() + size_t(y) * size_t(w);
+            const size_t r0 = strip.rowFirstRun[size_t(y - strip.first)], r1 = strip.rowFirstRun[size_t(y - strip.first) + 1];
+            int x = 0;
+            for (size_t r = r0; r < r1; ++r) {
+                const SqvLightRun& run = strip.runs[r];
+                std::fill(out + x, out + run.start, 0);
+                std::fill(out + run.start, out + run.end, total[size_t(parent[size_t(run.label + strip.base)])]);
+                x = run.end;
+            }
+            std::fill(out + x, out + w, 0);
+        }
+    });
+    return areas;
 }
 
 void CqvAutoFrameIT8::filterLightComponents(SqvIT8Mask& light, long long upper, long long lower)
 {
-    std::vector<std::int32_t> areas = componentAreas(light);
+    CqvIT8AreaMap areas = componentAreas(light);
     if (areas.size() != light.bits.size()) return;
     const bool slides = CqvFilterOptions::instance().getIT8CalibrationMode() == 3;
     for (size_t i = 0; i < light.bits.size(); ++i) {
@@ -349,7 +444,7 @@ void CqvAutoFrameIT8::filterLightComponents(SqvIT8Mask& light, long long upper, 
     saveMaskImage(light, QStringLiteral("%1/lighbitmap_%2_reduced.tif"), gReducedCounter);
 }
 
-void CqvAutoFrameIT8::selectRingComponent(SqvIT8Mask& light, std::vector<std::int32_t>& areas, long long largest)
+void CqvAutoFrameIT8::selectRingComponent(SqvIT8Mask& light, CqvIT8AreaMap& areas, long long largest)
 {
     const double limit = 1.3 * markSizeInches() * light.resolutionX;
     long long a = largest;

@@ -598,8 +598,14 @@ TEST(AutoFrameIT8AdvancedTarget, LabellingGivesExactEightConnectedAreas)
         masks.push_back(m);
     }
     masks.push_back(maskFrom({"#...#.#.", "#...#..#", "#...#.#.", "#####...", "......#.", ".....#.#"}));
+    // Tall enough that its rows are labelled in several strips, whose components join across
+    // the strips' boundaries.
+    SqvIT8Mask tall;
+    tall.create(37, 301, 1200, 1200);
+    for (auto& b : tall.bits) b = ((seed = seed * 1664525u + 1013904223u) >> 8) % 100 < 45u;
+    masks.push_back(tall);
     for (const SqvIT8Mask& m : masks) {
-        const std::vector<std::int32_t> areas = CqvAutoFrameIT8::componentAreas(m);
+        const CqvIT8AreaMap areas = CqvAutoFrameIT8::componentAreas(m);
         ASSERT_EQ(areas.size(), m.bits.size());
         std::vector<int> expected(m.bits.size(), 0);
         for (int start = 0; start < int(m.bits.size()); ++start) {
