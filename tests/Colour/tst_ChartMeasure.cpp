@@ -136,7 +136,7 @@ std::unique_ptr<CqvBitmapT<RGB16>> drawTurnedStandardChart(
                 codes = drawnCodes(CqvPatchKey('A' + int(v - 1), int(u - 1) + 1));
             else if (u >= 0 && u < 24 && v >= 14 && v < 16)
                 codes = drawnCodes(CqvPatchKey('Z', int(u)));
-            RGB16& p = NqvTestBitmaps::pixel(*bitmap, x, y);
+            const auto p = NqvTestBitmaps::pixel(*bitmap, x, y);
             for (int c = 0; c < 3; ++c)
                 p[c] = (unsigned short)(std::clamp(std::lround(codes[c] + (sigma > 0 ? noise(random) : 0.0)), 0L, 65535L));
         }

@@ -103,7 +103,7 @@ int differenceFromLittleCms(
     int worst = exact ? 0 : 65536;
     std::vector<quint16> theirs(size_t(input.getWidth()) * 3);
     for (int y = 0; y < input.getHeight() && exact; ++y) {
-        cmsDoTransform(exact, &pixel(input, 0, y), theirs.data(), cmsUInt32Number(input.getWidth()));
+        cmsDoTransform(exact, pixel(input, 0, y).get(), theirs.data(), cmsUInt32Number(input.getWidth()));
         for (int x = 0; x < input.getWidth(); ++x)
             for (int c = 0; c < 3; ++c)
                 worst = qMax(worst, qAbs(int(pixel(ours, x, y)[c]) - int(theirs[size_t(x) * 3 + size_t(c)])));

@@ -83,7 +83,7 @@ CqvBitmapBaseSPtr orangeNegative()
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 96; ++x) {
             const double t = (x + y) / 160.0;
-            RGB16& p = NqvTestBitmaps::pixel(*bitmap, x, y);
+            const auto p = NqvTestBitmaps::pixel(*bitmap, x, y);
             p[0] = quint16(65535 * (0.85 - 0.6 * t));
             p[1] = quint16(65535 * (0.45 - 0.35 * t));
             p[2] = quint16(65535 * (0.25 - 0.2 * t));

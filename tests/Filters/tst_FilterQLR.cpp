@@ -243,7 +243,7 @@ struct SqvDustPicture
 
     void mark(int x, int y, double change, int size)
     {
-        auto& p = pixel(*dusty, x, y);
+        const auto p = pixel(*dusty, x, y);
         for (int c = 0; c < 3; ++c) p[c] = quint16(std::clamp(double(p[c]) + change, 0.0, 65535.0));
         speck[size_t(y * width + x)] = size;
     }

@@ -278,7 +278,7 @@ int countReferenceMismatches(float limit)
     int mismatches = 0;
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < width; ++x) {
-            const P expected = referencePixel(pixel(*input, x, y), pixel(*grey, x, y)[0], pixel(*blurred, x, y)[0],
+            const P expected = referencePixel<P>(pixel(*input, x, y), pixel(*grey, x, y)[0], pixel(*blurred, x, y)[0],
                 pixel(*range, x, y)[0], pixel(*range, x, y)[1], 1.7f, limit, 0.1f);
             mismatches += !(pixel(*output, x, y) == expected);
         }

@@ -133,7 +133,7 @@ TEST_F(TonaquistAnalysis, KnownEndsTurnTheNegativeIntoThePositive)
     ASSERT_TRUE(serial.setupForRun(io) && serial.executePre(io, io) && serial.executeMain(io, io));
     serial.afterRun();
     for (int y = 0; y < kHeight; ++y)
-        ASSERT_EQ(std::memcmp(&pixel(*typed, 0, y), &pixel(*CqvBitmapT<RGB16>::castFrom(copy.get()), 0, y),
+        ASSERT_EQ(std::memcmp(pixel(*typed, 0, y).get(), pixel(*CqvBitmapT<RGB16>::castFrom(copy.get()), 0, y).get(),
                       sizeof(RGB16) * kWidth),
             0)
             << y;
@@ -419,8 +419,8 @@ TEST_F(TonaquistAnalysis, ProcessThumbnailsOfNegativesAreConvertedOthersGammaCor
     std::unique_ptr<CqvBitmapBase> thumbnail(negative->clone());
     NqvThumbnailTone::apply(*result, thumbnail.get());
     for (int y = 0; y < kHeight; ++y)
-        ASSERT_EQ(std::memcmp(&pixel(*CqvBitmapT<RGB16>::castFrom(thumbnail.get()), 0, y),
-                      &pixel(*CqvBitmapT<RGB16>::castFrom(expected.get()), 0, y), sizeof(RGB16) * kWidth),
+        ASSERT_EQ(std::memcmp(pixel(*CqvBitmapT<RGB16>::castFrom(thumbnail.get()), 0, y).get(),
+                      pixel(*CqvBitmapT<RGB16>::castFrom(expected.get()), 0, y).get(), sizeof(RGB16) * kWidth),
             0)
             << y;
 
@@ -453,8 +453,8 @@ TEST_F(TonaquistAnalysis, OneAndSixteenThreadsGiveTheSameBytes)
     }
     pool.setMaxThreadCount(before);
     for (int y = 0; y < kHeight; ++y)
-        ASSERT_EQ(std::memcmp(&pixel(*CqvBitmapT<RGB16>::castFrom(results[0].get()), 0, y),
-                      &pixel(*CqvBitmapT<RGB16>::castFrom(results[1].get()), 0, y), sizeof(RGB16) * kWidth),
+        ASSERT_EQ(std::memcmp(pixel(*CqvBitmapT<RGB16>::castFrom(results[0].get()), 0, y).get(),
+                      pixel(*CqvBitmapT<RGB16>::castFrom(results[1].get()), 0, y).get(), sizeof(RGB16) * kWidth),
             0)
             << y;
 }

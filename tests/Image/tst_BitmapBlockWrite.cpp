@@ -1,11 +1,14 @@
+#include "Image/qvBitmapMemory.h"
 #include "Image/qvBitmapT.h"
 #include "qvTestBitmaps.h"
+#include "qvTestFreshProcess.h"
 #include "qvTestLog.h"
 #include "qvTestPixels.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 using namespace NqvTestPixels;
 using NqvTestBitmaps::pixel;
@@ -321,4 +324,55 @@ TEST(BitmapPolygonBlock, EmptyOutlineCopiesTheWholeUncutSource)
     EXPECT_FALSE(processLogText().mid(logLength).contains("hint for"));
     EXPECT_EQ(pixel(*target, 5, 11), tagged<G8>(5, 11, 1));
     EXPECT_EQ(pixel(*target, 5, 12), tagged<G8>(5, 12, 2));
+}
+
+TEST(BitmapPolygonBlock, TheSquareSelectsTheSameRowsInEveryProcessStoreAndPointType)
+{
+    // Each run in processes of their own, so that nothing a process happens to hold (an
+    // address, a leftover value) can decide which side of the outline a pixel lands on.
+    if (!qEnvironmentVariableIsSet("QV_FRESH_PROCESS")) {
+        for (int run = 0; run < 4; ++run) inFreshProcess();
+        return;
+    }
+    // The square (10,10)-(60,60) from every corner in both directions, closed twice, and with
+    // one corner off the grid (which takes the crossings on the rows' centre lines).
+    struct Case { const char* name; std::vector<CqvPointD> corners; };
+    const Case cases[] = {
+        {"clockwise", {{10, 10}, {60, 10}, {60, 60}, {10, 60}}},
+        {"counter-clockwise", {{10, 10}, {10, 60}, {60, 60}, {60, 10}}},
+        {"from the far corner", {{60, 60}, {10, 60}, {10, 10}, {60, 10}}},
+        {"closed twice", {{10, 10}, {60, 10}, {60, 60}, {10, 60}, {10, 10}}},
+        {"off the grid", {{10, 10}, {60.6, 10}, {60, 60}, {10, 60}}},
+    };
+    // Pixels outside and inside every form of the square.
+    const CqvPointT<int> outside[] = {{5, 5}, {9, 30}, {60, 30}, {30, 5}, {30, 61}, {95, 95}};
+    const CqvPointT<int> inside[] = {{30, 40}, {10, 10}, {59, 10}, {10, 59}, {59, 59}};
+    for (const bool inFiles : {false, true}) {
+        // A budget of nothing puts every new bitmap in a mapped file.
+        if (inFiles) NqvBitmapMemory::setRamBudgetMiB(0);
+        const auto source = taggedBitmap<RGB16>(100, 100, EqvColorMode_RGB, 1);
+        for (const Case& c : cases) {
+            const CqvPolygonD doubles(c.corners);
+            CqvPolygonT<CqvPointT<float>> floats;
+            CqvPolygonT<CqvPointT<int>> ints;
+            for (const CqvPointD& p : c.corners) {
+                floats.append(CqvPointT<float>(float(p.x), float(p.y)));
+                ints.append(CqvPointT<int>(int(p.x), int(p.y)));
+            }
+            for (int form = 0; form < 3; ++form) {
+                auto target = taggedBitmap<RGB16>(100, 100, EqvColorMode_RGB, 2);
+                const bool done = form == 0 ? target->setBlockInPolygon({0, 0}, source.get(), doubles)
+                    : form == 1             ? target->setBlockInPolygon({0, 0}, source.get(), floats)
+                                            : target->setBlockInPolygon({0, 0}, source.get(), ints);
+                ASSERT_TRUE(done) << c.name << " form " << form;
+                const char* store = inFiles ? "file" : "RAM";
+                for (const CqvPointT<int>& p : outside)
+                    EXPECT_EQ(pixel(*target, p.x, p.y), tagged<RGB16>(p.x, p.y, 2))
+                        << c.name << " form " << form << " in " << store << ", outside at " << p.x << "," << p.y;
+                for (const CqvPointT<int>& p : inside)
+                    EXPECT_EQ(pixel(*target, p.x, p.y), tagged<RGB16>(p.x, p.y, 1))
+                        << c.name << " form " << form << " in " << store << ", inside at " << p.x << "," << p.y;
+            }
+        }
+    }
 }

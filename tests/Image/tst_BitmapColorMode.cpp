@@ -377,7 +377,7 @@ TEST(BitmapGreyFill, ByPixelType)
                 typed->fill(uniform<P>(7));
                 bitmap->fill(c.gray);
                 // The border is filled as well.
-                for (const P& p : {pixel(*typed, 1, 1), pixel(*typed, -qvBitmapBorder, -qvBitmapBorder)}) {
+                for (const P p : {pixel(*typed, 1, 1).value(), pixel(*typed, -qvBitmapBorder, -qvBitmapBorder).value()}) {
                     if (c.expected.size() == 0)
                         expectPixel(p, {7}, 0, "no grey fill");
                     else

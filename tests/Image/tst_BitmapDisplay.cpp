@@ -420,7 +420,7 @@ void checkFlipsAndTurnsByteForByte()
                         int sy = turn ? size.height - 1 - x : y;
                         if (mirrorX) sx = size.width - 1 - sx;
                         if (mirrorY) sy = size.height - 1 - sy;
-                        wrong += std::memcmp(&pixel(*b, x, y), &pixel(*original, sx, sy), sizeof(P)) == 0 ? 0
+                        wrong += std::memcmp(pixel(*b, x, y).get(), pixel(*original, sx, sy).get(), sizeof(P)) == 0 ? 0
                                                                                                           : 1;
                     }
                 EXPECT_EQ(wrong, 0) << "flags " << flags << " at " << size.width << " x " << size.height

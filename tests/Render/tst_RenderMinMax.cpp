@@ -201,7 +201,7 @@ void expectPlainWindowScan(int width, int height, std::initializer_list<int> rad
             auto result = minMaxOf(*input, r, threads);
             ASSERT_TRUE(result) << r;
             for (int y = 0; y < height; ++y)
-                ASSERT_EQ(std::memcmp(pixel(*result, 0, y).samples, expected.data() + size_t(y) * width,
+                ASSERT_EQ(std::memcmp(result->getLineRef(y).get(), expected.data() + size_t(y) * width,
                               size_t(width) * sizeof(Q)),
                     0)
                     << C << " channels of " << sizeof(S) << " bytes, radius " << r << " threads " << threads

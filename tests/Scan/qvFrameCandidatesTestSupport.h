@@ -53,7 +53,7 @@ std::unique_ptr<CqvBitmapT<P>> bitmapOf(const QImage& image, double dpi)
     for (int y = 0; y < image.height(); ++y) {
         const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x) {
-            P& p = NqvTestBitmaps::pixel(*bitmap, x, y);
+            const auto p = NqvTestBitmaps::pixel(*bitmap, x, y);
             if (P::channels >= 3) {
                 p[0] = typename P::SampleType(qRed(row[x]) * scale);
                 p[1] = typename P::SampleType(qGreen(row[x]) * scale);

@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <ostream>
 #include <memory>
+#include <utility>
 #include <vector>
 
 // Small helpers of the bitmap tests: a pixel from a list of channel values, a bitmap with
-// storage, and the pixel at (x, y) (border included) to read or write.
+// storage, and the pixel at (x, y) (border included) to read by value or write.
 namespace NqvTestBitmaps {
 template<class P>
 P pixelOf(std::initializer_list<double> values)
@@ -29,10 +31,48 @@ std::unique_ptr<CqvBitmapT<P>> makeBitmap(int width, int height, EqvColorMode mo
     return bitmap;
 }
 
+// Pixel x of a row that it holds, and with it the row's memory window, for as long as it lives:
+// read as a value (the row may be released right after), or written whole or by sample.
 template<class P>
-P& pixel(const CqvBitmapT<P>& bitmap, int x, int y)
+class CqvPixelAt
 {
-    return bitmap.getLineRef(y)[x];
+public:
+    using Sample = typename P::SampleType;
+
+    CqvPixelAt(CqvSmartPixelPointer<P> row, int x) : m_row(std::move(row)), m_x(x) { }
+
+    P value() const { return m_row[m_x]; }
+    operator P() const { return value(); }
+    Sample& operator[](int c) const { return m_row[m_x][c]; }
+    // The pixel's address, for reading the rest of its row while this holds it.
+    P* get() const { return m_row.get() + m_x; }
+
+    // Assignments write the pixel; the held row is never rebound.
+    const CqvPixelAt& operator=(const P& p) const
+    {
+        m_row[m_x] = p;
+        return *this;
+    }
+    const CqvPixelAt& operator=(const CqvPixelAt& other) const { return *this = other.value(); }
+
+    friend bool operator==(const CqvPixelAt& a, const CqvPixelAt& b) { return a.value() == b.value(); }
+    friend bool operator==(const CqvPixelAt& a, const P& b) { return a.value() == b; }
+    friend bool operator==(const P& a, const CqvPixelAt& b) { return a == b.value(); }
+    friend bool operator!=(const CqvPixelAt& a, const CqvPixelAt& b) { return !(a == b); }
+    friend bool operator!=(const CqvPixelAt& a, const P& b) { return !(a == b); }
+    friend bool operator!=(const P& a, const CqvPixelAt& b) { return !(a == b); }
+    friend void PrintTo(const CqvPixelAt& a, std::ostream* out) { ::testing::internal::UniversalPrint(a.value(), out); }
+
+private:
+    CqvSmartPixelPointer<P> m_row;
+    int m_x;
+};
+
+// Pixel (x, y), border included; the row must exist.
+template<class P>
+CqvPixelAt<P> pixel(const CqvBitmapT<P>& bitmap, int x, int y)
+{
+    return CqvPixelAt<P>(bitmap.getLineRef(y), x);
 }
 
 // Every sample of the image (border left out), row by row, pixel by pixel, channel by channel:

@@ -41,7 +41,7 @@ inline std::unique_ptr<Bitmap16> strip(int width, int top, int bottom, int fill 
     auto bitmap = NqvTestBitmaps::makeBitmap<RGB16>(width, bottom - top, EqvColorMode_RGB);
     for (int y = 0; y < bottom - top; ++y)
         for (int x = 0; x < width; ++x) {
-            RGB16& p = NqvTestBitmaps::pixel(*bitmap, x, y);
+            const auto p = NqvTestBitmaps::pixel(*bitmap, x, y);
             if (fill >= 0)
                 for (int c = 0; c < 3; ++c) p[c] = static_cast<unsigned short>(fill);
             else
@@ -56,7 +56,7 @@ inline CqvBitmapBaseSPtr shared(std::unique_ptr<Bitmap16> bitmap)
     return CqvBitmapBaseSPtr(bitmap.release());
 }
 
-inline const RGB16& at(const CqvBitmapBase& bitmap, int x, int y)
+inline RGB16 at(const CqvBitmapBase& bitmap, int x, int y)
 {
     return NqvTestBitmaps::pixel(static_cast<const Bitmap16&>(bitmap), x, y);
 }

@@ -291,7 +291,7 @@ TEST_F(PreviewDisplay, screenOfAGradientPrescanWithThreeFramesAtTheViewsSize)
     auto gradient = strip(kWidth, 0, kHeight);
     for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x) {
-            RGB16& p = NqvTestBitmaps::pixel(*gradient, x, y);
+            const auto p = NqvTestBitmaps::pixel(*gradient, x, y);
             p[0] = static_cast<unsigned short>(65535 * x / (kWidth - 1));
             p[1] = static_cast<unsigned short>(65535 * y / (kHeight - 1));
             p[2] = static_cast<unsigned short>(65535 - 65535 * x / (kWidth - 1));
