@@ -171,7 +171,9 @@ TEST_F(IT8Calibration, scannerProfileIsReadByOutsideToolsAndRatedLikeLittleCms)
     if (NqvTestEnv::hasTool("colprof")) {
         ASSERT_TRUE(writeTi3(dir.filePath("peer.ti3"), reference, means));
         int status = -1;
-        const QString log = NqvTestEnv::toolOutput("colprof", {"-qm", "-ax", "-ua", "-O", dir.filePath("peer.icc"), dir.filePath("peer")}, &status);
+        // colprof takes two minutes or more on a loaded machine: give it most of the test's time.
+        const QString log = NqvTestEnv::toolOutput(
+            "colprof", {"-qm", "-ax", "-ua", "-O", dir.filePath("peer.icc"), dir.filePath("peer")}, &status, 540000);
         ASSERT_EQ(status, 0) << log.toStdString();
         const auto peerHeld = meanAndMax(labByLcms(dir.filePath("peer.icc"), heldDevice), heldOut);
         std::printf("held-out dE76, colprof: mean %.3f max %.3f\n", peerHeld.first, peerHeld.second);

@@ -57,14 +57,14 @@ bool NqvTestEnv::writeFile(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-int NqvTestEnv::runTool(const QString& program, const QStringList& arguments, QString* output)
+int NqvTestEnv::runTool(const QString& program, const QStringList& arguments, QString* output, int timeoutMs)
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::SeparateChannels);
     process.start(program, arguments);
     if (!process.waitForStarted(10000)) return -1;
     process.closeWriteChannel();
-    if (!process.waitForFinished(120000)) {
+    if (!process.waitForFinished(timeoutMs)) {
         process.kill();
         process.waitForFinished();
         return -1;
@@ -73,10 +73,10 @@ int NqvTestEnv::runTool(const QString& program, const QStringList& arguments, QS
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
 
-QString NqvTestEnv::toolOutput(const QString& program, const QStringList& arguments, int* status)
+QString NqvTestEnv::toolOutput(const QString& program, const QStringList& arguments, int* status, int timeoutMs)
 {
     QString output;
-    const int result = runTool(program, arguments, &output);
+    const int result = runTool(program, arguments, &output, timeoutMs);
     if (status) *status = result;
     return output;
 }

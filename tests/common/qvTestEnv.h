@@ -14,10 +14,11 @@ QString dataFile(const QString& name);
 QByteArray readFile(const QString& path);
 // Replaces the file with the bytes; false unless all of them were written.
 bool writeFile(const QString& path, const QByteArray& bytes);
-// Runs a program to completion; returns its exit code (-1 when it could not start) and its
-// standard output in `output` when given.
-int runTool(const QString& program, const QStringList& arguments, QString* output = nullptr);
+// Runs a program to completion; returns its exit code (-1 when it could not start or did not end
+// within `timeoutMs`) and its standard output in `output` when given.
+int runTool(const QString& program, const QStringList& arguments, QString* output = nullptr, int timeoutMs = 120000);
 bool hasTool(const QString& program);
 // The standard output of a program run to completion; its exit code in `status` when given.
-QString toolOutput(const QString& program, const QStringList& arguments, int* status = nullptr);
+QString toolOutput(
+    const QString& program, const QStringList& arguments, int* status = nullptr, int timeoutMs = 120000);
 } // namespace NqvTestEnv
