@@ -3,33 +3,19 @@
 #include "Base/qvLogFile.h"
 #include "Base/qvParameterSet.h"
 #include "Filters/qvFilterCloneTool.h"
+#include "Filters/qvFilterCloneToolAlpha.h"
 #include "Image/qvBitmapDispatch.h"
 #include "Render/qvCursors.h"
 
-#include <QtGui/QLinearGradient>
-#include <QtGui/QPainter>
-#include <QtGui/QRadialGradient>
-
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <type_traits>
 
 namespace {
 int roundHalfAway(double value)
 {
     return int(std::lround(value));
-}
-
-// Columns [first, last] of an alpha row that pass the column tests; empty when first > last.
-struct SqvSpan
-{
-    int first;
-    int last;
-};
-
-SqvSpan intersectSpan(SqvSpan a, int lo, int hi)
-{
-    return {std::max(a.first, lo), std::min(a.last, hi)};
 }
 
 // Image row y of a bitmap that may be a linked view of a row band.
@@ -41,7 +27,7 @@ P* rowOf(const CqvBitmapT<P>& bitmap, int y)
     return bitmap.getLineRef(local).get();
 }
 
-// n / 255 for every weight an 8-bit alpha can give, so that the blend multiplies.
+// n / 255 for every weight an 8-bit alpha can give, for the blend of float samples.
 struct SqvWeights
 {
     double w[256];
@@ -56,9 +42,17 @@ const SqvWeights& weights()
     return table;
 }
 
+// The columns [first, last] of an alpha row that pass a set of tests; empty when first > last.
+struct SqvSpan
+{
+    int first;
+    int last;
+    SqvSpan cut(int lo, int hi) const { return {std::max(first, lo), std::min(last, hi)}; }
+};
+
 template<class P>
 bool copyPasteT(const CqvBitmapT<P>& source, CqvBitmapT<P>& destination, const CqvBitmapT<P>& base,
-    const QImage& alpha, QImage& coverage, const QRect& frame, float opacity, const QRect& alphaRect,
+    const CqvCloneAlphaPlane& alpha, QImage& coverage, const QRect& frame, float opacity, const QRect& alphaRect,
     const QRect& sourceRect, const QRect& destinationRect, const QRect& destinationClip, const QRect& sourceClip)
 {
     using T = typename P::SampleType;
@@ -67,60 +61,309 @@ bool copyPasteT(const CqvBitmapT<P>& source, CqvBitmapT<P>& destination, const C
     const int cap = std::min(std::max(roundHalfAway(double(opacity) * 255.0), 0), 255);
     const int dxOffset = destinationRect.left() - alphaRect.left();
     const int sxOffset = sourceRect.left() - destinationRect.left();
-    const int alphaWidth = alpha.width();
+    const QRect window = alpha.window();
     // Columns c for which the destination, the source and the coverage pixel all exist.
-    SqvSpan columns {0, alphaWidth - 1};
-    columns = intersectSpan(columns, destinationClip.left() - alphaRect.left() - dxOffset,
+    SqvSpan columns {window.left(), window.right()};
+    columns = columns.cut(destinationClip.left() - alphaRect.left() - dxOffset,
         destinationClip.right() - alphaRect.left() - dxOffset);
     const int sxShift = alphaRect.left() + dxOffset + sxOffset;
-    columns = intersectSpan(columns, sourceClip.left() - sxShift, sourceClip.right() - sxShift);
-    columns = intersectSpan(columns, frame.left() - sxShift, frame.right() - sxShift);
-    columns = intersectSpan(columns, -alphaRect.left(), coverage.width() - 1 - alphaRect.left());
-    if (columns.first > columns.last) return true;
+    columns = columns.cut(sourceClip.left() - sxShift, sourceClip.right() - sxShift);
+    columns = columns.cut(frame.left() - sxShift, frame.right() - sxShift);
+    columns = columns.cut(-alphaRect.left(), coverage.width() - 1 - alphaRect.left());
+    if (columns.first > columns.last || window.isEmpty()) return true;
     const double* weightOf = weights().w;
 
-    for (int j = 0; j < alpha.height(); ++j) {
+    for (int j = window.top(); j <= window.bottom(); ++j) {
         const int dy = destinationRect.top() + j;
         const int sy = sourceRect.top() + j;
         const int cy = alphaRect.top() + j;
         if (dy < destinationClip.top() || dy > destinationClip.bottom()) continue;
         if (sy < sourceClip.top() || sy > sourceClip.bottom() || sy < frame.top() || sy > frame.bottom()) continue;
         if (cy < 0 || cy >= coverage.height()) continue;
+        const SqvSpan span = columns.cut(alpha.first(j), alpha.last(j));
+        if (span.first > span.last) continue;
         P* out = rowOf(destination, dy);
         const P* in = rowOf(source, sy);
         const P* under = rowOf(base, dy);
         if (!out || !in || !under) continue;
-        const QRgb* alphaRow = reinterpret_cast<const QRgb*>(alpha.constScanLine(j));
+        const uchar* alphaRow = alpha.row(j);
         uchar* covered = coverage.scanLine(cy) + alphaRect.left();
-        for (int c = columns.first; c <= columns.last; ++c) {
+        const int dxOf = alphaRect.left() + dxOffset;
+        for (int c = span.first; c <= span.last; ++c) {
             const int before = covered[c];
-            const int n = std::max(before, std::min(cap, qRed(alphaRow[c])));
+            const int n = std::max(before, std::min(cap, int(alphaRow[c])));
             if (n <= before) continue;
-            const double w = weightOf[n];
-            const double rest = 1.0 - w;
-            const int dx = alphaRect.left() + c + dxOffset;
-            const int sx = dx + sxOffset;
-            const P& s = in[sx];
+            const int dx = dxOf + c;
+            const P& s = in[dx + sxOffset];
             const P& b = under[dx];
             P& d = out[dx];
-            for (int k = 0; k < channels; ++k) {
-                const double value = double(s[k]) * w + double(b[k]) * rest;
-                // A blend of two integer samples stays below the maximum + 1, so truncation alone
-                // keeps it in range; float samples are capped.
-                if constexpr (std::is_integral<T>::value)
-                    d[k] = T(value);
-                else
-                    d[k] = T(std::min(value, maximum));
+            if constexpr (std::is_integral<T>::value) {
+                // Exact: (s n + b (255 - n)) / 255 truncated. It never exceeds the maximum, and a
+                // pixel whose source equals its base keeps its value (the double form can fall
+                // one short of it).
+                const quint32 rest = quint32(255 - n);
+                for (int k = 0; k < channels; ++k)
+                    d[k] = T((quint32(s[k]) * quint32(n) + quint32(b[k]) * rest) / 255u);
+            } else {
+                const double w = weightOf[n];
+                for (int k = 0; k < channels; ++k)
+                    d[k] = T(std::min(double(s[k]) * w + double(b[k]) * (1.0 - w), maximum));
             }
             covered[c] = uchar(n);
         }
     }
     return true;
 }
+
+// The gradient falloff as the raster painter's 1024-entry colour table gives it: the position
+// is taken to the nearest entry, then the level is interpolated between the stops.
+constexpr float kTableSteps = 1023.0f;
+float tablePosition(float t)
+{
+    const float index = std::min(std::max(std::floor(t * kTableSteps + 0.5f), 0.0f), kTableSteps);
+    return index / kTableSteps;
+}
+
+// Level at relative distance d from the centre (or the band's middle): `level` up to the
+// hardness h, falling linearly to 0 at 1.
+float falloff(float d, float h, float level)
+{
+    if (d <= h) return level;
+    if (d >= 1.0f) return 0.0f;
+    return level * (1.0f - d) / (1.0f - h);
+}
+
+uchar toByte(float value)
+{
+    return uchar(std::min(std::max(int(value + 0.5f), 0), 255));
+}
+
+// The x interval (pixel columns, centres at x + 0.5) where lo <= a (x + 0.5) + c <= hi.
+SqvSpan linearSpan(double a, double c, double lo, double hi)
+{
+    if (std::abs(a) < 1e-12) {
+        if (c < lo || c > hi) return {1, 0};
+        return {std::numeric_limits<int>::min() / 2, std::numeric_limits<int>::max() / 2};
+    }
+    double x0 = (lo - c) / a - 0.5;
+    double x1 = (hi - c) / a - 0.5;
+    if (x0 > x1) std::swap(x0, x1);
+    const double limit = 1e9;
+    return {int(std::max(std::floor(x0), -limit)), int(std::min(std::ceil(x1), limit))};
+}
+
+// The part of a pixel (the unit square around its centre) on the inner side of a straight edge
+// at signed distance s from the centre (positive inside), the edge's unit normal being (nx, ny):
+// the exact area, as an antialiasing rasteriser takes it.
+float edgeCoverage(float s, float nx, float ny)
+{
+    float a = std::abs(nx);
+    float b = std::abs(ny);
+    if (a < b) std::swap(a, b);
+    const float outer = (a + b) * 0.5f;
+    if (s >= outer) return 1.0f;
+    if (s <= -outer) return 0.0f;
+    if (b < 1e-4f) return s / a + 0.5f;
+    const float inner = (a - b) * 0.5f;
+    if (s < -inner) return (s + outer) * (s + outer) / (2.0f * a * b);
+    if (s > inner) return 1.0f - (outer - s) * (outer - s) / (2.0f * a * b);
+    return b / (2.0f * a) + (s + inner) / a;
+}
+
+SqvSpan hull(SqvSpan a, SqvSpan b)
+{
+    if (a.first > a.last) return b;
+    if (b.first > b.last) return a;
+    return {std::min(a.first, b.first), std::max(a.last, b.last)};
+}
 } // namespace
 
-bool CqvFilterCloneTool::copyPasteWithAlphaMap(const CqvBitmapBase* sourceRows, CqvBitmapBase* destinationRows,
-    const CqvBitmapBase* baseRows, const QImage& alphaImage, QImage& coverageMap, const QRect& frameRect,
+QPointF cloneSegmentHalfWidthVector(const QPoint& p0, const QPoint& p1, int radius)
+{
+    const double dx = p0.x() - p1.x();
+    const double dy = p0.y() - p1.y();
+    if (dx == 0.0) return QPointF(radius, 0.0);
+    if (dy == 0.0) return QPointF(0.0, radius);
+    const double m = -dy / dx;
+    const double by = radius / std::sqrt(m * m + 1.0);
+    return QPointF(m * by, by);
+}
+
+void CqvCloneAlphaPlane::reset(const QSize& size, const QRect& window)
+{
+    mSize = size;
+    mWindow = window & QRect(QPoint(0, 0), size);
+    if (mWindow.isEmpty()) mWindow = QRect();
+    const size_t rows = size_t(std::max(mWindow.height(), 0));
+    mValues.assign(rows * size_t(std::max(mWindow.width(), 0)), uchar(0));
+    mFirst.assign(rows, 0);
+    mLast.assign(rows, -1);
+}
+
+void CqvCloneAlphaPlane::makeStamp(const QSize& size, float hardness, float opacity, const QRect& window)
+{
+    reset(size, window);
+    if (mWindow.isEmpty()) return;
+    const float h = std::min(std::max(hardness, 0.2f), 0.99f);
+    const float o = std::min(std::max(opacity, 0.2f), 1.0f);
+    const float level = float(roundHalfAway(double(o) * 255.0));
+    const QPoint centre = QRect(QPoint(1, 1), size).center();
+    const float radius = float(size.width()) * 0.5f;
+    if (!(radius > 0.0f)) return;
+    const float inverse = 1.0f / radius;
+    for (int y = mWindow.top(); y <= mWindow.bottom(); ++y) {
+        const float py = float(y) + 0.5f - float(centre.y());
+        if (py * py >= radius * radius) continue;
+        const float half = std::sqrt(radius * radius - py * py);
+        const int from = std::max(int(std::floor(float(centre.x()) - half - 0.5f)), mWindow.left());
+        const int to = std::min(int(std::ceil(float(centre.x()) + half - 0.5f)), mWindow.right());
+        if (from > to) continue;
+        uchar* out = rowRef(y);
+        for (int x = from; x <= to; ++x) {
+            const float px = float(x) + 0.5f - float(centre.x());
+            out[x] = toByte(falloff(tablePosition(std::sqrt(px * px + py * py) * inverse), h, level));
+        }
+        mFirst[size_t(y - mWindow.top())] = from;
+        mLast[size_t(y - mWindow.top())] = to;
+    }
+}
+
+void CqvCloneAlphaPlane::makeSegment(const QSize& size, const QPoint& p0, const QPoint& p1, int radius,
+    float hardness, float opacity, bool skipStartCap, bool skipEndCap, const QRect& window)
+{
+    reset(size, window);
+    if (mWindow.isEmpty() || radius <= 0) return;
+    const int stamp = int(2 * radius);
+    const float level = float(std::min(std::max(int(opacity * 255.0f), 0), 255));
+    const float h = std::min(std::max(hardness, 0.2f), 1.0f);
+    const bool soft = h < 1.0f;
+
+    struct SqvCap
+    {
+        bool drawn;
+        QRect rect;
+    };
+    QPoint endOffset(0, 0);
+    if (!soft) endOffset = QPoint(p1.x() <= p0.x() ? 1 : 0, p1.y() <= p0.y() ? 1 : 0);
+    const SqvCap caps[2] = {{!skipStartCap, QRect(p0 - QPoint(radius, radius), QSize(stamp, stamp))},
+        {!skipEndCap, QRect(p1 - QPoint(radius, radius) + endOffset, QSize(stamp, stamp))}};
+
+    // The band: along-axis u from p0 (0 to its length), across v; the half-width vector as the
+    // line's gradient takes it.
+    const double ex = p1.x() - p0.x();
+    const double ey = p1.y() - p0.y();
+    const double length = std::sqrt(ex * ex + ey * ey);
+    const bool band = length > 0.0;
+    const QPointF halfWidthVector = cloneSegmentHalfWidthVector(p0, p1, radius);
+    const double bx = halfWidthVector.x();
+    const double by = halfWidthVector.y();
+    const double ux = band ? ex / length : 0.0;
+    const double uy = band ? ey / length : 0.0;
+    const double nx = bx / radius;
+    const double ny = by / radius;
+    const float halfWidth = float(radius);
+    const float gradientHalf = (1.0f - h) * 0.5f;
+
+    for (int y = mWindow.top(); y <= mWindow.bottom(); ++y) {
+        const double cy = double(y) + 0.5 - p0.y();
+        SqvSpan span {1, 0};
+        for (const SqvCap& cap : caps)
+            if (cap.drawn && y >= cap.rect.top() && y <= cap.rect.bottom())
+                span = hull(span, {cap.rect.left(), cap.rect.right()});
+        if (band) {
+            // u = (x + 0.5 - p0.x) ux + cy uy, v likewise; one pixel of margin for the antialiasing.
+            const SqvSpan along = linearSpan(ux, cy * uy - p0.x() * ux, -1.0, length + 1.0);
+            const SqvSpan across = linearSpan(nx, cy * ny - p0.x() * nx, -radius - 1.0, radius + 1.0);
+            const SqvSpan both = {std::max(along.first, across.first), std::min(along.last, across.last)};
+            span = hull(span, both);
+        }
+        span = span.cut(mWindow.left(), mWindow.right());
+        if (span.first > span.last) continue;
+        uchar* out = rowRef(y);
+        for (int x = span.first; x <= span.last; ++x) {
+            float under = 0.0f;
+            for (const SqvCap& cap : caps) {
+                if (!cap.drawn || !cap.rect.contains(x, y)) continue;
+                if (soft) {
+                    const QPoint centre = cap.rect.center();
+                    const float px = float(x) + 0.5f - float(centre.x());
+                    const float py = float(y) + 0.5f - float(centre.y());
+                    under = falloff(tablePosition(std::sqrt(px * px + py * py) / (float(stamp) * 0.5f)), h, level);
+                } else {
+                    // The inscribed ellipse, antialiased, over what lies beneath.
+                    const float half = float(stamp) * 0.5f;
+                    const float px = float(x) + 0.5f - (float(cap.rect.left()) + half);
+                    const float py = float(y) + 0.5f - (float(cap.rect.top()) + half);
+                    const float distance = std::sqrt(px * px + py * py);
+                    // The raster painter fills the ellipse flattened into chords, which lie about
+                    // 0.05 pixel inside the curve at these sizes.
+                    const float cover = distance > 0.0f
+                        ? edgeCoverage(half - 0.05f - distance, px / distance, py / distance)
+                                                        : 1.0f;
+                    under = level * cover + under * (1.0f - cover);
+                }
+            }
+            float value = under;
+            if (band) {
+                const double qx = double(x) + 0.5 - p0.x();
+                const float u = float(qx * ux + cy * uy);
+                const float v = float(qx * nx + cy * ny);
+                // Both sides of the band and both flat ends, each a straight edge.
+                const float across = edgeCoverage(halfWidth - v, float(nx), float(ny))
+                    + edgeCoverage(halfWidth + v, float(nx), float(ny)) - 1.0f;
+                const float along = edgeCoverage(u, float(ux), float(uy))
+                    + edgeCoverage(float(length) - u, float(ux), float(uy)) - 1.0f;
+                const float cover = std::max(across, 0.0f) * std::max(along, 0.0f);
+                if (cover > 0.0f) {
+                    float line = level;
+                    if (soft) {
+                        // The linear gradient across the band: black at its edges, the level over
+                        // the middle h of its width.
+                        const float t = tablePosition(0.5f - v / (2.0f * halfWidth));
+                        const float edge = std::min(t, 1.0f - t);
+                        line = edge >= gradientHalf ? level : level * std::max(edge, 0.0f) / gradientHalf;
+                    }
+                    value = line * cover + under * (1.0f - cover);
+                }
+            }
+            out[x] = toByte(value);
+        }
+        mFirst[size_t(y - mWindow.top())] = span.first;
+        mLast[size_t(y - mWindow.top())] = span.last;
+    }
+}
+
+void CqvCloneAlphaPlane::takeImage(const QImage& image)
+{
+    reset(image.size(), QRect(QPoint(0, 0), image.size()));
+    if (mWindow.isEmpty()) return;
+    const QImage rgb = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32
+        ? image
+        : image.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < mSize.height(); ++y) {
+        const QRgb* in = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        uchar* out = rowRef(y);
+        for (int x = 0; x < mSize.width(); ++x) out[x] = uchar(qRed(in[x]));
+        mLast[size_t(y)] = mSize.width() - 1;
+    }
+}
+
+QImage CqvCloneAlphaPlane::toImage(bool transparent) const
+{
+    QImage image(mSize, transparent ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    if (image.isNull()) return image;
+    image.fill(transparent ? Qt::transparent : Qt::black);
+    for (int y = mWindow.top(); y <= mWindow.bottom() && !mWindow.isEmpty(); ++y) {
+        QRgb* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const uchar* in = row(y);
+        for (int x = first(y); x <= last(y); ++x)
+            out[x] = transparent ? qRgba(0, 0, 0, in[x]) : qRgb(in[x], in[x], in[x]);
+    }
+    return image;
+}
+
+bool cloneBlendWithAlphaPlane(const CqvBitmapBase* sourceRows, CqvBitmapBase* destinationRows,
+    const CqvBitmapBase* baseRows, const CqvCloneAlphaPlane& alpha, QImage& coverageMap, const QRect& frameRect,
     float opacity, const QRect& alphaRect, const QRect& sourceRect, const QRect& destinationRect,
     const QRect& destinationClip, const QRect& sourceClip)
 {
@@ -130,11 +373,7 @@ bool CqvFilterCloneTool::copyPasteWithAlphaMap(const CqvBitmapBase* sourceRows, 
         qvDebug("Not cloning because of typeID mismatch");
         return false;
     }
-    if (alphaImage.isNull() || coverageMap.isNull() || coverageMap.format() != QImage::Format_Grayscale8) return false;
-    // The alpha image is read as 32-bit pixels whatever format it was painted in.
-    const QImage alpha = alphaImage.format() == QImage::Format_RGB32 || alphaImage.format() == QImage::Format_ARGB32
-        ? alphaImage
-        : alphaImage.convertToFormat(QImage::Format_RGB32);
+    if (coverageMap.isNull() || coverageMap.format() != QImage::Format_Grayscale8) return false;
     const bool done = NqvBitmapDispatch::withIdTypedBitmap(destinationRows, false, [&](auto* destination) {
         using Bitmap = std::remove_pointer_t<decltype(destination)>;
         using P = typename Bitmap::Pixel;
@@ -152,93 +391,39 @@ bool CqvFilterCloneTool::copyPasteWithAlphaMap(const CqvBitmapBase* sourceRows, 
     return done;
 }
 
+bool CqvFilterCloneTool::copyPasteWithAlphaMap(const CqvBitmapBase* sourceRows, CqvBitmapBase* destinationRows,
+    const CqvBitmapBase* baseRows, const QImage& alphaImage, QImage& coverageMap, const QRect& frameRect,
+    float opacity, const QRect& alphaRect, const QRect& sourceRect, const QRect& destinationRect,
+    const QRect& destinationClip, const QRect& sourceClip)
+{
+    if (alphaImage.isNull()) {
+        // The checks and log lines come first, as for a painted image.
+        if (!sourceRows || !destinationRows || !baseRows) return false;
+        if (sourceRows->getPixelTypeId() != destinationRows->getPixelTypeId()
+            || baseRows->getPixelTypeId() != destinationRows->getPixelTypeId())
+            qvDebug("Not cloning because of typeID mismatch");
+        return false;
+    }
+    CqvCloneAlphaPlane alpha;
+    alpha.takeImage(alphaImage);
+    return cloneBlendWithAlphaPlane(sourceRows, destinationRows, baseRows, alpha, coverageMap, frameRect, opacity,
+        alphaRect, sourceRect, destinationRect, destinationClip, sourceClip);
+}
+
 QImage createStampAlphaImage(const QSize& size, float hardness, float opacity, bool transparent)
 {
-    const float h = std::min(std::max(hardness, 0.2f), 0.99f);
-    const float o = std::min(std::max(opacity, 0.2f), 1.0f);
-    QImage image(size, transparent ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-    if (image.isNull()) return image;
-    if (transparent) image.fill(Qt::transparent);
-    const QRect rect(QPoint(1, 1), size);
-    QRadialGradient gradient(QPointF(rect.center()), size.width() * 0.5, QPointF(rect.center()));
-    const int level = roundHalfAway(double(o) * 255.0);
-    const QColor colour = transparent ? QColor(0, 0, 0, level) : QColor(level, level, level, 255);
-    gradient.setColorAt(0.0, colour);
-    gradient.setColorAt(double(h), colour);
-    gradient.setColorAt(1.0, QColor(0, 0, 0, transparent ? 0 : 255));
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setBrush(gradient);
-    painter.setPen(QColor(0, 0, 0, 0));
-    painter.drawRect(QRect(0, 0, size.width(), size.height()));
-    return image;
+    CqvCloneAlphaPlane alpha;
+    alpha.makeStamp(size, hardness, opacity, QRect(QPoint(0, 0), size));
+    return alpha.toImage(transparent);
 }
 
 QImage createSegmentAlphaImage(const QRect& rect, const QPoint& p0, const QPoint& p1, int radius, float hardness,
     float opacity, bool skipStartCap, bool skipEndCap)
 {
-    QImage image(rect.size(), QImage::Format_RGB32);
-    if (image.isNull()) return image;
-    image.fill(Qt::black);
-    const QSize stamp(int(2 * radius), int(2 * radius));
-    const int level = int(opacity * 255.0f);
-    const QColor colour(level, level, level, 255);
-    const float h = std::min(std::max(hardness, 0.2f), 1.0f);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-
-    const auto drawCap = [&](const QRect& cap) {
-        if (h < 1.0f) {
-            QRadialGradient gradient(QPointF(cap.center()), stamp.width() * 0.5, QPointF(cap.center()));
-            gradient.setColorAt(0.0, colour);
-            gradient.setColorAt(double(h), colour);
-            gradient.setColorAt(1.0, QColor(0, 0, 0, 255));
-            painter.setPen(QColor(0, 0, 0, 0));
-            painter.setBrush(gradient);
-            painter.drawRects(&cap, 1);
-        } else {
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(colour);
-            painter.drawEllipse(cap);
-        }
-    };
-    if (!skipStartCap) drawCap(QRect(p0 - QPoint(radius, radius), stamp));
-    if (!skipEndCap) {
-        QPoint o(0, 0);
-        if (h >= 1.0f) o = QPoint(p1.x() <= p0.x() ? 1 : 0, p1.y() <= p0.y() ? 1 : 0);
-        drawCap(QRect(p1 - QPoint(radius, radius) + o, stamp));
-    }
-
-    const double dx = p0.x() - p1.x();
-    const double dy = p0.y() - p1.y();
-    double bx = 0.0;
-    double by = 0.0;
-    if (dx == 0.0) {
-        bx = radius;
-    } else if (dy == 0.0) {
-        by = radius;
-    } else {
-        const double m = -dy / dx;
-        by = radius / std::sqrt(m * m + 1.0);
-        bx = m * by;
-    }
-    QBrush brush(colour);
-    if (h < 1.0f) {
-        QLinearGradient gradient(QPointF(p0) + QPointF(bx, by), QPointF(p0) - QPointF(bx, by));
-        gradient.setColorAt(0.0, QColor(0, 0, 0, 255));
-        gradient.setColorAt(0.5 - h / 2.0, colour);
-        gradient.setColorAt(0.5, colour);
-        gradient.setColorAt(0.5 + h / 2.0, colour);
-        gradient.setColorAt(1.0, QColor(0, 0, 0, 255));
-        brush = QBrush(gradient);
-    }
-    painter.setPen(QPen(brush, 2.0 * radius, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin));
-    painter.setBrush(Qt::NoBrush);
-    QPainterPath line;
-    line.moveTo(p0);
-    line.lineTo(p1);
-    painter.drawPath(line);
-    return image;
+    CqvCloneAlphaPlane alpha;
+    alpha.makeSegment(rect.size(), p0, p1, radius, hardness, opacity, skipStartCap, skipEndCap,
+        QRect(QPoint(0, 0), rect.size()));
+    return alpha.toImage(false);
 }
 
 void CqvParameterSet::getRectD(const std::string& key, CqvRectT<double>& rect) const

@@ -119,22 +119,12 @@ void CqvCloneStrokePainter::paintPoint(const SqvCloneUndoPath& path, int index, 
     if (!destination.intersects(image)) return;
 
     const float opacity = std::min(std::max(path.opacity, 0.0f), 1.0f);
-    QImage alpha;
     // The offset is taken from the point itself, so that a stamp after a point that stands for
     // no predecessor clones from its own source place, not from the stroke's first one.
     const QPointF offset = path.sourcePoint - path.points.front();
-    QPoint sourceTopLeft;
-    if (stamp) {
-        alpha = createStampAlphaImage(destination.size(), relativeHardness, opacity, false);
-        sourceTopLeft = roundPoint(mPixelTransform.map(current + offset - QPointF(outer, outer)));
-    } else {
-        const int radiusPixels = roundHalfAway(double(outer) * mPixelTransform.m11());
-        const QPoint p1 = mPixelTransform.map(current).toPoint() - destination.topLeft();
-        const QPoint p0 = mPixelTransform.map(previous).toPoint() - destination.topLeft();
-        // The start cap is the previous point's stamp or segment end.
-        alpha = createSegmentAlphaImage(destination, p0, p1, radiusPixels, relativeHardness, path.opacity, true, false);
-        sourceTopLeft = roundPoint(mPixelTransform.map(inchesBox.topLeft() + offset));
-    }
+    const QPoint sourceTopLeft = stamp
+        ? roundPoint(mPixelTransform.map(current + offset - QPointF(outer, outer)))
+        : roundPoint(mPixelTransform.map(inchesBox.topLeft() + offset));
     const QRect source(sourceTopLeft, destination.size());
     if (!source.intersects(image)) return;
 
@@ -147,8 +137,21 @@ void CqvCloneStrokePainter::paintPoint(const SqvCloneUndoPath& path, int index, 
 
     if (!mAuxiliary) return;
     if (mCoverage.width() != width || mCoverage.height() != height) clearCoverage(width, height);
-    if (CqvFilterCloneTool::copyPasteWithAlphaMap(mAuxiliary.get(), bitmap, mAuxiliary.get(), alpha, mCoverage,
-            mFrameRect, path.opacity, destination, source, destination, destinationClip, sourceClip))
+    // Only the part of the alpha image whose pixels the blend can take: destination inside the
+    // image, source inside the image and the frame.
+    const QRect window = (destinationClip & destination).translated(-destination.topLeft())
+        & (sourceClip & source & mFrameRect).translated(-source.topLeft());
+    if (stamp) {
+        mAlpha.makeStamp(destination.size(), relativeHardness, opacity, window);
+    } else {
+        const int radiusPixels = roundHalfAway(double(outer) * mPixelTransform.m11());
+        const QPoint p1 = mPixelTransform.map(current).toPoint() - destination.topLeft();
+        const QPoint p0 = mPixelTransform.map(previous).toPoint() - destination.topLeft();
+        // The start cap is the previous point's stamp or segment end.
+        mAlpha.makeSegment(destination.size(), p0, p1, radiusPixels, relativeHardness, path.opacity, true, false, window);
+    }
+    if (cloneBlendWithAlphaPlane(mAuxiliary.get(), bitmap, mAuxiliary.get(), mAlpha, mCoverage, mFrameRect,
+            path.opacity, destination, source, destination, destinationClip, sourceClip))
         mCoverageDirty |= destinationClip;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Filters/qvFilterCloneToolAlpha.h"
 #include "Filters/qvFilterCloneToolUndoPath.h"
 #include "Image/qvRectT.h"
 
@@ -61,4 +62,6 @@ private:
     QRect mCoverageDirty;
     QTransform mPixelTransform;
     QRect mFrameRect;
+    // The alpha image of the point being painted, its storage kept from point to point.
+    CqvCloneAlphaPlane mAlpha;
 };

@@ -1,4 +1,5 @@
 #include "Filters/qvFilterCloneTool.h"
+#include "Filters/qvFilterCloneToolAlpha.h"
 
 #include "Base/qvParameterSet.h"
 #include "Control/qvControl.h"
@@ -13,6 +14,10 @@
 #include "tst_FilterCloneToolFixtures.h"
 
 #include <QtGui/QImage>
+#include <QtGui/QLinearGradient>
+#include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
+#include <QtGui/QRadialGradient>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -202,10 +207,10 @@ TYPED_TEST(FilterCloneToolTyped, KernelWeights)
         return CqvFilterCloneTool::copyPasteWithAlphaMap(
             source.get(), &destination, base.get(), row.alpha, row.coverage, frame, opacity, r, r, r, r, r);
     };
+    // Integer samples blend exactly: (s n + b (255 - n)) / 255, truncated.
     const auto expected = [&](int x, int c, int n) {
-        const double w = n / 255.0;
         return typename P::SampleType(
-            std::min(double(pixel(*source, x, 5)[c]) * w + double(P::maxValue) * (1.0 - w), double(P::maxValue)));
+            (quint32(pixel(*source, x, 5)[c]) * quint32(n) + quint32(P::maxValue) * quint32(255 - n)) / 255u);
     };
 
     // Opacity 0.5 caps the weight at 128 (127.5 rounded half away from zero).
@@ -233,6 +238,17 @@ TYPED_TEST(FilterCloneToolTyped, KernelWeights)
         EXPECT_EQ(qGray(first.coverage.pixel(10, 5)), 200);
     }
     for (int c = 0; c < P::channels; ++c) EXPECT_EQ(pixel(*strongAlone, 3, 5)[c], expected(3, c, 200));
+
+    // A source equal to the base keeps every value at every weight (in double, s w + s (1 - w)
+    // falls just short of s for some s and w, and truncation took one off).
+    auto same = copyOf(*source);
+    for (int n = 1; n < 256; ++n) {
+        SqvKernelRow row = kernelRow(n);
+        const QRect r(0, n % kHeight, kWidth, 1);
+        ASSERT_TRUE(CqvFilterCloneTool::copyPasteWithAlphaMap(
+            source.get(), same.get(), source.get(), row.alpha, row.coverage, frame, 1.0f, r, r, r, r, r));
+    }
+    EXPECT_EQ(allSamplesOf(*same), allSamplesOf(*source));
 }
 
 TEST(FilterCloneTool, ThreeBitmapsOfDifferentTypesOrTheBiLevelTypeAreNotCloned)
@@ -262,6 +278,155 @@ TEST(FilterCloneTool, ThreeBitmapsOfDifferentTypesOrTheBiLevelTypeAreNotCloned)
     const auto out = paint(*image, {stroke({{1.0, 0.6}, {1.2, 0.6}, {1.4, 0.6}}, {0.4, 0.6}, 0.1f, 0.8f, 1.0f)});
     EXPECT_EQ(allSamplesOf(*out), allSamplesOf(*image));
     EXPECT_EQ(log.text().count(QLatin1String("L:687")), 3) << log.text().toStdString();
+}
+
+namespace {
+// The brush images as Qt's raster painter paints them (gradients, antialiased band): the
+// reference the directly computed images follow, away from the brush's edge exactly.
+QImage paintedStamp(const QSize& size, float hardness, float opacity)
+{
+    const float h = std::min(std::max(hardness, 0.2f), 0.99f);
+    const float o = std::min(std::max(opacity, 0.2f), 1.0f);
+    QImage image(size, QImage::Format_RGB32);
+    const QRect rect(QPoint(1, 1), size);
+    QRadialGradient gradient(QPointF(rect.center()), size.width() * 0.5, QPointF(rect.center()));
+    const int level = int(std::lround(double(o) * 255.0));
+    gradient.setColorAt(0.0, QColor(level, level, level));
+    gradient.setColorAt(double(h), QColor(level, level, level));
+    gradient.setColorAt(1.0, QColor(0, 0, 0));
+    QPainter painter(&image);
+    painter.setBrush(gradient);
+    painter.setPen(QColor(0, 0, 0, 0));
+    painter.drawRect(QRect(0, 0, size.width(), size.height()));
+    return image;
+}
+
+QImage paintedSegment(const QSize& size, const QPoint& p0, const QPoint& p1, int radius, float hardness,
+    float opacity, bool skipStartCap)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    const QSize stamp(2 * radius, 2 * radius);
+    const int level = int(opacity * 255.0f);
+    const QColor colour(level, level, level);
+    const float h = std::min(std::max(hardness, 0.2f), 1.0f);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const auto drawCap = [&](const QRect& cap) {
+        if (h < 1.0f) {
+            QRadialGradient gradient(QPointF(cap.center()), stamp.width() * 0.5, QPointF(cap.center()));
+            gradient.setColorAt(0.0, colour);
+            gradient.setColorAt(double(h), colour);
+            gradient.setColorAt(1.0, Qt::black);
+            painter.setPen(QColor(0, 0, 0, 0));
+            painter.setBrush(gradient);
+            painter.drawRects(&cap, 1);
+        } else {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(colour);
+            painter.drawEllipse(cap);
+        }
+    };
+    if (!skipStartCap) drawCap(QRect(p0 - QPoint(radius, radius), stamp));
+    QPoint o(0, 0);
+    if (h >= 1.0f) o = QPoint(p1.x() <= p0.x() ? 1 : 0, p1.y() <= p0.y() ? 1 : 0);
+    drawCap(QRect(p1 - QPoint(radius, radius) + o, stamp));
+    const QPointF b = cloneSegmentHalfWidthVector(p0, p1, radius);
+    QBrush brush(colour);
+    if (h < 1.0f) {
+        QLinearGradient gradient(QPointF(p0) + b, QPointF(p0) - b);
+        gradient.setColorAt(0.0, Qt::black);
+        gradient.setColorAt(0.5 - h / 2.0, colour);
+        gradient.setColorAt(0.5, colour);
+        gradient.setColorAt(0.5 + h / 2.0, colour);
+        gradient.setColorAt(1.0, Qt::black);
+        brush = QBrush(gradient);
+    }
+    painter.setPen(QPen(brush, 2.0 * radius, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin));
+    QPainterPath line;
+    line.moveTo(p0);
+    line.lineTo(p1);
+    painter.drawPath(line);
+    return image;
+}
+
+struct SqvAlphaDifference
+{
+    int largest = 0;
+    double mean = 0.0;
+    // Pixels that differ although the reference is the level or 0 there with the same value all
+    // around: inside the opaque core or well outside the brush.
+    int flatDifferences = 0;
+};
+
+SqvAlphaDifference differenceOf(const QImage& ours, const QImage& reference)
+{
+    SqvAlphaDifference d;
+    long sum = 0;
+    const auto red = [](const QImage& image, int x, int y) { return qRed(image.pixel(x, y)); };
+    for (int y = 0; y < reference.height(); ++y)
+        for (int x = 0; x < reference.width(); ++x) {
+            const int e = std::abs(red(ours, x, y) - red(reference, x, y));
+            d.largest = std::max(d.largest, e);
+            sum += e;
+            bool flat = x > 0 && y > 0 && x + 1 < reference.width() && y + 1 < reference.height();
+            for (int j = -1; j <= 1 && flat; ++j)
+                for (int i = -1; i <= 1 && flat; ++i) flat = red(reference, x + i, y + j) == red(reference, x, y);
+            if (flat && e != 0) ++d.flatDifferences;
+        }
+    d.mean = double(sum) / double(reference.width() * reference.height());
+    return d;
+}
+} // namespace
+
+// The brush's alpha images are computed, not painted: they follow Qt's painted ones exactly away
+// from the edges of the falloff, within a few levels on the gradients (the rounding of Qt's colour
+// table) and within 10 of 255 on the antialiased rim of a hard brush's round cap (Qt fills the
+// circle flattened into chords), and by a third of a level or less on average.
+TEST(FilterCloneTool, TheComputedAlphaImagesFollowThePaintedOnes)
+{
+    struct Stamp
+    {
+        QSize size;
+        float hardness, opacity;
+    };
+    const Stamp stamps[] = {{{21, 21}, 0.5f, 1.0f}, {{84, 84}, 0.8f, 0.9f}, {{9, 9}, 0.1f, 0.5f},
+        {{40, 41}, 0.99f, 0.3f}, {{101, 100}, 0.3f, 1.0f}};
+    for (const Stamp& s : stamps) {
+        const SqvAlphaDifference d = differenceOf(createStampAlphaImage(s.size, s.hardness, s.opacity, false),
+            paintedStamp(s.size, s.hardness, s.opacity));
+        EXPECT_LE(d.largest, 4) << s.size.width() << " " << s.hardness;
+        EXPECT_LE(d.mean, 0.3) << s.size.width() << " " << s.hardness;
+        EXPECT_EQ(d.flatDifferences, 0) << s.size.width() << " " << s.hardness;
+    }
+    const QImage transparent = createStampAlphaImage(QSize(21, 21), 0.5f, 1.0f, true);
+    EXPECT_EQ(qAlpha(transparent.pixel(11, 11)), 255);
+    EXPECT_EQ(qAlpha(transparent.pixel(0, 0)), 0);
+    EXPECT_EQ(transparent.pixel(11, 11) & 0xFFFFFFu, 0u) << "black with the level as alpha";
+
+    struct Segment
+    {
+        QSize size;
+        QPoint p0, p1;
+        int radius;
+        float hardness, opacity;
+        bool skipStartCap;
+    };
+    const Segment segments[] = {{{120, 70}, {25, 25}, {95, 45}, 22, 0.7f, 0.9f, true},
+        {{70, 120}, {35, 25}, {35, 95}, 22, 0.5f, 1.0f, true}, {{120, 60}, {25, 30}, {95, 30}, 22, 0.5f, 1.0f, true},
+        {{110, 110}, {85, 80}, {25, 30}, 20, 0.3f, 0.6f, false}, {{100, 90}, {20, 60}, {80, 30}, 15, 1.0f, 1.0f, true},
+        {{60, 60}, {30, 30}, {30, 30}, 12, 0.6f, 1.0f, true}, {{100, 80}, {70, 25}, {30, 55}, 18, 1.0f, 0.8f, false}};
+    for (const Segment& s : segments) {
+        SCOPED_TRACE(::testing::Message() << s.p0.x() << "," << s.p0.y() << " to " << s.p1.x() << "," << s.p1.y()
+                                          << " hardness " << s.hardness);
+        const QImage ours = createSegmentAlphaImage(
+            QRect(QPoint(0, 0), s.size), s.p0, s.p1, s.radius, s.hardness, s.opacity, s.skipStartCap, false);
+        const SqvAlphaDifference d =
+            differenceOf(ours, paintedSegment(s.size, s.p0, s.p1, s.radius, s.hardness, s.opacity, s.skipStartCap));
+        EXPECT_LE(d.largest, s.hardness < 1.0f ? 3 : 10);
+        EXPECT_LE(d.mean, 0.3);
+        EXPECT_EQ(d.flatDifferences, 0);
+    }
 }
 
 TEST(FilterCloneTool, TheRunModeRuleDecidesWhetherARunClones)
