@@ -131,13 +131,15 @@ void CqvNavigator::setMode(int mode)
 
 void CqvNavigator::setNavigatorMode(int mode)
 {
-    if (isFrameMode()) {
+    if (isFrameMode())
         mMode = mode == 1 ? 1 : 2;
-    } else if (mMode == 3) {
+    else if (mMode == 3 || !mPreviewArea)
         setMode(mode);
-    } else {
-        setMode(mode);
-    }
+    else
+        // Without an overview the preview area builds one, which sets the mode.
+        mPreviewArea->buildNavigatorOverview(mode);
+    composeThumbnails();
+    renderFrontFrameThumbnail();
     update();
 }
 
@@ -160,6 +162,43 @@ void CqvNavigator::showZoomedOverview(const CqvRectD& areaInches)
     }
     mVisibleAreaMoved = false;
     update();
+}
+
+void CqvNavigator::updateHighResolution()
+{
+    if (mMode != 3 || mApplying || !mZoomSource || !mFrontFrame) return;
+    const QPair<double, double> ppi = mFrontFrame->getBitmap100Resolution();
+    const CqvSizeT<int> size(int(mZoomArea.width() * ppi.first), int(mZoomArea.height() * ppi.second));
+    if (size.width <= 0 || size.height <= 0) return;
+    const std::unique_ptr<CqvBitmapBase> block(
+        mFrontFrame->copyBitmap100Block(CqvPointD(mZoomArea.left, mZoomArea.top), size));
+    if (!block) return;
+    CqvBitmapBase* scaled = scaleBitmapWithKernel(
+        block.get(), CqvSizeT<int>(mZoomSourceSize.width(), mZoomSourceSize.height()), false, false, 4);
+    if (!scaled) return;
+    mZoomSource.reset(scaled);
+    dropComposedImages();
+    composeThumbnails();
+    renderFrontFrameThumbnail();
+    update();
+}
+
+void CqvNavigator::insertHighResolutionBitmap(const CqvBitmapBase* bitmap, int row)
+{
+    if (!mZoomSource || !bitmap) return;
+    // The zoom source is held in the bitmap orientation: nothing to turn there and back.
+    mZoomSource->setBlock(CqvPointT<int>(0, 0), bitmap);
+    dropComposedImages();
+    composeThumbnails();
+    renderFrontFrameThumbnail();
+    if ((row < mRect.top() || row > mRect.top() + mRect.height()) && mPreviewArea)
+        mPreviewArea->updateNavigatorImage(QPixmap(), true);
+    update();
+}
+
+CqvBitmapBase* CqvNavigator::zoomSourceCopy() const
+{
+    return mZoomSource ? mZoomSource->clone() : nullptr;
 }
 
 int CqvNavigator::imageLeft() const
@@ -336,9 +375,10 @@ bool CqvNavigator::applyVisibleArea(bool quickPreview)
     mApplying = true;
     bool result = false;
     if (!mPreviewArea->isPreview100Shown()) {
-        Q_UNUSED(quickPreview)
         result = mPreviewArea->zoomToArea(area, true, false, 0.0, quickPreview);
     } else {
+        // While the rectangle is dragged the cached 100 % pixels fade in before the scan's.
+        if (quickPreview) mPreviewArea->showCachedPreview100(area);
         mPreviewArea->setVisibleAreaInches(area);
         result = true;
     }

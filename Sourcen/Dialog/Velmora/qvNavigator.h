@@ -58,6 +58,13 @@ public:
     void showZoomedOverview(const CqvRectD& areaInches);
     CqvRectD zoomArea() const { return mZoomArea; }
     QSize zoomImageSize() const { return mZoomSourceSize; }
+    // Mode 3, not while applying its own rectangle: the zoom source becomes the front frame's
+    // 100 % pixels under the zoom area, scaled to the zoom source's size.
+    void updateHighResolution();
+    // Newly arrived high-resolution pixels (bitmap orientation) written into the zoom source at
+    // (0, 0); a row outside the rectangle's rows has the preview area renew the image.
+    void insertHighResolutionBitmap(const CqvBitmapBase* bitmap, int row);
+    CqvBitmapBase* zoomSourceCopy() const;
 
     // The visible-area rectangle in image pixels (display orientation).
     QRect rectangle() const { return mRect; }

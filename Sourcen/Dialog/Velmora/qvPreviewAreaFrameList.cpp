@@ -5,6 +5,7 @@
 
 #include "Base/qvSingleton.h"
 #include "Calibration/qvAutoFrameIT8.h"
+#include "Dialog/Velmora/qvDensitometer.h"
 #include "Dialog/Velmora/qvGlobalFrameList.h"
 #include "Dialog/Velmora/qvPreviewActionList.h"
 #include "Masks/qvMaskList.h"
@@ -71,6 +72,8 @@ void CqvPreviewArea::slotDeleteScanFrameUserInitiated()
             deleteScanFrame(mFrontFrameIndex);
     }
     updateTonaquistAutoAction();
+    // The densitometer shows the orientation of whichever frame is in front now.
+    updateOrientationButtonsAndLabel();
     drawScanFrames(false, false);
 }
 
@@ -89,6 +92,7 @@ void CqvPreviewArea::slotResetToDefaultScanFrames()
     slotUpdateNonFrontScanFrames(getVisibleArea());
     addDefaultScanFrames();
     if (CqvScanFrame* front = getFrontFrame()) front->slotRequestUpdateOutBitmap(front->getPixelRect(true));
+    getDensitometer()->slotResetOutputRotationButtons();
 }
 
 void CqvPreviewArea::slotMaximiseScanframe()

@@ -1,5 +1,6 @@
 #include "Base/qvLogFile.h"
 #include "Control/qvPrescan.h"
+#include "Dialog/Velmora/qvNavigator.h"
 #include "Dialog/Velmora/qvPreviewArea.h"
 #include "Dialog/Velmora/qvPreviewManager.h"
 #include "Image/qvPixelT.h"
@@ -179,6 +180,7 @@ void CqvPreviewArea::setPreview100BitmapBlock(const CqvBitmapBaseSPtr& strip, co
     QPair<double, double> origin = strip->getOrigin();
     if (front) {
         front->setBitmapBlock100(strip, rect);
+        if (mNavigator) mNavigator->updateHighResolution();
         resolution = front->getBitmap100Resolution();
         const QPair<double, double> bitmapOrigin = front->getBitmap100Origin();
         if (resolution.first != 0.0 && resolution.second != 0.0)

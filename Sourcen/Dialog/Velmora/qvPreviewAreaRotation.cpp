@@ -2,9 +2,12 @@
 // the widget's shape. Only the display turns: bitmaps, frame areas and every stored coordinate
 // keep the scanner's orientation.
 #include "Base/qvLogFile.h"
+#include "Dialog/Velmora/qvDensitometer.h"
+#include "Dialog/Velmora/qvNavigator.h"
 #include "Dialog/Velmora/qvPreviewArea.h"
 #include "Dialog/Velmora/qvPreviewWidget.h"
 #include "Dialog/qvFrameEditor.h"
+#include "Scan/qvScanFrame.h"
 
 #include <QtCore/QMutexLocker>
 
@@ -22,6 +25,17 @@ void CqvPreviewArea::applyPreviewRotation(
     mLoadingState = false;
 }
 
+namespace {
+
+// The zoom pictures show the pixels around each point in the widget's orientation.
+void redrawDensitometerZoomPictures(CqvPreviewArea& area)
+{
+    for (CqvDensitometer* fixed : area.getFixedDensitometers()) fixed->slotRedrawZoomPic();
+    area.getDensitometer()->slotRedrawZoomPic();
+}
+
+} // namespace
+
 void CqvPreviewArea::setRotateAndFlipToWidget(bool rotate, bool flipH, bool flipV, bool informNav, bool transformOut)
 {
     qvDebug(QStringLiteral("CqvPreviewArea::setRotateAndFlipToWidget rotate=%1 flipH=%2 flipV=%3 informNav=%4 "
@@ -34,6 +48,8 @@ void CqvPreviewArea::setRotateAndFlipToWidget(bool rotate, bool flipH, bool flip
     mRotateToWidget = rotate;
     mFlipHToWidget = flipH;
     mFlipVToWidget = flipV;
+    if (mNavigator && informNav)
+        mNavigator->setOrientation(rotate, flipH, flipV, mAreaInches.width(), mAreaInches.height());
     // A chart's corners are numbered as the user sees them: a new orientation renumbers them.
     slotSetCalibrationPolygonFromFrontFrame();
     if (!mPreview100AreaInches.hasArea()) {
@@ -41,7 +57,9 @@ void CqvPreviewArea::setRotateAndFlipToWidget(bool rotate, bool flipH, bool flip
     } else {
         // The 100 % view is cut to the widget's shape, which a quarter turn exchanges.
         openPreview100(false);
+        if (mNavigator) mNavigator->setVisibleAreaTopLeft(CqvPointD(mVisibleAreaInches.left, mVisibleAreaInches.top));
     }
+    redrawDensitometerZoomPictures(*this);
     if (mFrameEditor) mFrameEditor->slotShowXYExchanged(rotate, false);
     slotUpdateZoomRangeAndScale();
     if (mPreviewWidget) {
@@ -51,6 +69,8 @@ void CqvPreviewArea::setRotateAndFlipToWidget(bool rotate, bool flipH, bool flip
         mPreviewWidget->setMaximumPixmapSize(QSize(limit.width, limit.height));
     }
     emit signalOrientationChanged();
+    updateOrientationLabel();
+    if (mNavigator && mPreview100AreaInches.hasArea() && mWorkflowMode != 1) mNavigator->applyVisibleArea(true);
 }
 
 void CqvPreviewArea::renewDisplayForOrientation()
@@ -63,6 +83,7 @@ void CqvPreviewArea::slotSetRotateToWidget(bool rotate)
     mRotateToWidget = rotate;
     slotSetCalibrationPolygonFromFrontFrame();
     renewDisplayForOrientation();
+    redrawDensitometerZoomPictures(*this);
     if (mFrameEditor) mFrameEditor->slotShowXYExchanged(rotate, false);
     slotUpdateZoomRangeAndScale();
 }

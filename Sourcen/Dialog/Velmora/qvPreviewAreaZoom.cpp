@@ -5,6 +5,7 @@
 #include "Base/qvLogFile.h"
 #include "Base/qvSingleton.h"
 #include "Dialog/Velmora/qvGlobalFrameList.h"
+#include "Dialog/Velmora/qvNavigator.h"
 #include "Dialog/Velmora/qvPreviewArea.h"
 #include "Dialog/Velmora/qvPreviewWidget.h"
 #include "Dialog/qvFrameEditor.h"
@@ -21,6 +22,20 @@
 #include <cmath>
 
 namespace {
+// A zoom that left no 100 % preview: the navigator shows the frames over the whole preview
+// when the view shows it all, else the zoomed frame overview.
+void followZoomInNavigator(CqvPreviewArea& area)
+{
+    CqvNavigator* navigator = area.getNavigator();
+    if (!navigator) return;
+    if (area.getVisibleAreaInches() != area.getAreaInches())
+        area.setNavigatorMode(2);
+    else if (area.canZoomInFurther(1.01))
+        area.setNavigatorMode(1);
+    else
+        navigator->reset();
+}
+
 CqvGlobalFrameList& globalFrameList()
 {
     return CqvSingleton<CqvGlobalFrameList>::instance();
@@ -136,6 +151,9 @@ void CqvPreviewArea::slotUpdateTemporaryVisibleAreaInches()
     if (mTemporaryVisibleAreaInches == mLastTemporaryVisibleArea) return;
     mLastTemporaryVisibleArea = mTemporaryVisibleAreaInches;
     repaintWholePreview();
+    if (mNavigator)
+        mNavigator->setVisibleAreaCentre(CqvPointD((mTemporaryVisibleAreaInches.left + mTemporaryVisibleAreaInches.right) / 2.0,
+            (mTemporaryVisibleAreaInches.top + mTemporaryVisibleAreaInches.bottom) / 2.0));
 }
 
 void CqvPreviewArea::updateInBitmapConnections()
@@ -189,6 +207,7 @@ bool CqvPreviewArea::openPreview100(bool allowPrescan, bool show)
             startRenderScale(front, true);
             substitutes = true;
         }
+        showNavigatorFrontFrameOverview();
         keepUnzoomedBitmaps();
         if (!getFrontFrameOutputGeometry(bounds, ppi, output, false)) return false;
         const double ex = preview100Extent(output.width, widgetX, ppi.x, bounds.width());
@@ -198,11 +217,16 @@ bool CqvPreviewArea::openPreview100(bool allowPrescan, bool show)
         if (bounds != mPreview100AreaInches) setPreview100AreaInches(bounds);
         mPreview100Shown = show;
         zoomed = zoomToArea(area, allowPrescan, false, 1.0, true);
-        if (!zoomed || !mPreview100AreaInches.hasArea()) {
+        if (!zoomed) {
             mPreview100Shown = false;
+            if (mNavigator) mNavigator->reset();
+        } else if (!mPreview100AreaInches.hasArea()) {
+            mPreview100Shown = false;
+            followZoomInNavigator(*this);
         } else {
             emit signalSetNavigatorExpanded(true);
             if (!substitutes) processPreview100ForBackFrame();
+            if (mNavigator) mNavigator->setVisibleAreaCentre(CqvPointD());
         }
     } else {
         if (getFrontFrameOutputGeometry(bounds, ppi, output, false)) {
@@ -412,13 +436,16 @@ void CqvPreviewArea::recentrePreview100OnFrontFrame()
     const CqvPointD c((area.left + area.right) / 2.0, (area.top + area.bottom) / 2.0);
     if (area != mPreview100AreaInches) setPreview100AreaInches(area);
     // The zoom must not take the remembered centre for a rebuild still going on.
+    const CqvPointD centre = mRememberedViewCentre;
     done();
     if (!zoomToArea(ordered(c.x - ex / 2.0, c.y - ey / 2.0, c.x + ex / 2.0, c.y + ey / 2.0), false, false, 1.0, true))
         return;
     if (!!mPreview100AreaInches.hasArea()) {
         clearImages();
+        if (mNavigator) mNavigator->setVisibleAreaCentre(centre);
         updateOutBitmapDisplayAll();
         mPreviewWidget->skipNextResizeUpdate();
+        if (mNavigator) mNavigator->applyVisibleArea(false);
         front->slotRequestUpdateOutBitmap();
     } else {
         slotSwitchOffPreview100();

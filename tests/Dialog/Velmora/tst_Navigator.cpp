@@ -303,6 +303,112 @@ TEST_F(Navigator, theOverviewShowsThePreviewAtTheImageSizeWithItsFrames)
     EXPECT_TRUE(navigator.grab().save(QStringLiteral(QV_SCREENS_DIR "/navigator-overview.png")));
 }
 
+TEST_F(Navigator, aModeSetWithoutOverviewBuildsItAndAFrameModeStaysAFrameMode)
+{
+    area.slotSetBitmapBlock(shared(strip(kWidth, 0, kHeight, 20000)), CqvRect(0, 0, kWidth, kHeight));
+    ASSERT_TRUE(settle(area));
+    ASSERT_TRUE(navigator.overviewImage().isNull());
+    area.setNavigatorMode(1);
+    EXPECT_EQ(navigator.mode(), 1);
+    EXPECT_EQ(navigator.overviewImage().size(), QSize(315, 157));
+    EXPECT_TRUE(std::unique_ptr<CqvBitmapBase>(navigator.composedBitmap())) << "the thumbnails are composed";
+
+    struct Case
+    {
+        int from;
+        int asked;
+        int mode;
+    };
+    const Case cases[] = {{1, 3, 2}, {1, 0, 2}, {2, 1, 1}, {3, 1, 1}, {3, 2, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from << " asked " << c.asked);
+        navigator.setMode(c.from);
+        area.setNavigatorMode(c.asked);
+        EXPECT_EQ(navigator.mode(), c.mode);
+    }
+}
+
+TEST_F(Navigator, theTemporaryAreaOfADragged100PercentPreviewCentresTheRectangle)
+{
+    zoomIntoTheMiddle();
+    area.setTemporaryVisibleAreaInches(CqvRectD(0.5, 0.1, 0.9, 0.3));
+    area.slotUpdateTemporaryVisibleAreaInches();
+    // The zoom area is one inch wide at 315 pixels.
+    EXPECT_NEAR(navigator.rectangle().center().x(), 0.7 * 315, 2);
+    EXPECT_NEAR(navigator.rectangle().center().y(), 0.2 * 315, 2);
+}
+
+TEST_F(Navigator, aDragOverAShown100PercentPreviewFadesInTheCachedPixelsAndThePreviewFollows)
+{
+    zoomIntoTheMiddle();
+    area.setPreview100AreaInches(CqvRectD(0, 0, 1, 0.5));
+    area.setPreview100Shown(true);
+    ASSERT_TRUE(area.isPreview100Shown());
+    area.getBitmapCache().setBackFrameBitmap(strip(100, 0, 50, 1000, 100.0).release());
+    area.getBitmapCache().setFrontFrameBitmap(strip(100, 0, 50, -1, 100.0).release(), false);
+    ASSERT_TRUE(widget.overlayPixmap().isNull());
+    const CqvRectD before = area.getVisibleAreaInches();
+    const QPoint start = navigator.rectangle().center();
+    send(QEvent::MouseButtonPress, start);
+    send(QEvent::MouseMove, start + QPoint(30, 0));
+    EXPECT_TRUE(widget.overlayPixmap().isNull()) << "the signal is queued";
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(widget.overlayPixmap().isNull());
+    EXPECT_NEAR(area.getVisibleAreaInches().left - before.left, 30.0 / 315.0, 0.01);
+    EXPECT_NEAR(area.getVisibleAreaInches().width(), before.width(), 0.01);
+    send(QEvent::MouseButtonRelease, start + QPoint(30, 0), Qt::NoButton);
+}
+
+TEST_F(Navigator, theZoomSourceTakesTheFrontFramesHighResolutionPixelsOnlyInTheZoomedMode)
+{
+    zoomIntoTheMiddle();
+    CqvScanFrame* front = area.getFrontFrame();
+    ASSERT_TRUE(front);
+    // One inch by half an inch at 600 pixels per inch over the zoom area.
+    front->setBitmap100(strip(600, 0, 300, 60000, 600.0).release(), CqvRect(0, 0, 600, 300));
+    const auto zoomValue = [&](int x, int y) {
+        const std::unique_ptr<CqvBitmapBase> source(navigator.zoomSourceCopy());
+        return source ? int(at(*source, x, y)[0]) : -1;
+    };
+    const int before = zoomValue(100, 100);
+    ASSERT_NE(before, 60000);
+    navigator.setMode(1);
+    navigator.updateHighResolution();
+    EXPECT_EQ(zoomValue(100, 100), before);
+    navigator.setMode(3);
+    navigator.updateHighResolution();
+    EXPECT_EQ(navigator.zoomImageSize(), QSize(315, 157));
+    EXPECT_EQ(zoomValue(100, 100), 60000);
+
+    // New rows land at the top left; only a row outside the rectangle renews the image.
+    const QRect r = navigator.rectangle();
+    struct Case
+    {
+        const char* name;
+        int row;
+        bool renewed;
+    };
+    const Case cases[] = {{"inside", r.top() + 1, false}, {"above", r.top() - 1, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const qint64 key = navigator.image().cacheKey();
+        navigator.insertHighResolutionBitmap(strip(50, 0, 20, 1000).get(), c.row);
+        EXPECT_EQ(zoomValue(10, 10), 1000);
+        EXPECT_EQ(zoomValue(100, 100), 60000);
+        EXPECT_EQ(navigator.image().cacheKey() != key, c.renewed);
+    }
+}
+
+TEST_F(Navigator, aNewWidgetOrientationReachesTheNavigatorWhenAskedAndRenewsTheOrientationLabel)
+{
+    QSignalSpy labels(&area, &CqvPreviewArea::signalSetDensiORLabel);
+    area.setRotateAndFlipToWidget(true, false, false, false, false);
+    EXPECT_EQ(navigator.orientedSize(QSize(2, 1)), QSize(2, 1));
+    area.setRotateAndFlipToWidget(true, false, false, true, false);
+    EXPECT_EQ(navigator.orientedSize(QSize(2, 1)), QSize(1, 2));
+    EXPECT_EQ(labels.count(), 2);
+}
+
 namespace {
 // A frame over the preview whose gradation darkens the mid-tones: its processed look differs
 // from the preview under it.

@@ -207,6 +207,17 @@ TEST_F(PreviewFrameOps, theUsersDeleteResetsASingleFrameAndDeletesNothingWhileZo
     EXPECT_EQ(names().join('|'), area.getScanFrame(0)->getName());
 }
 
+TEST_F(PreviewFrameOps, theUsersDeleteRenewsTheDensitometersOrientationLabelAlsoWhileZoomed)
+{
+    addNamed(QStringLiteral("First"));
+    addNamed(QStringLiteral("Second"));
+    QSignalSpy labels(&area, &CqvPreviewArea::signalSetDensiORLabel);
+    area.changeVisibleAreaInches(CqvRectD(0.25, 0.25, 0.75, 0.75));
+    area.slotDeleteScanFrameUserInitiated();
+    ASSERT_EQ(area.getScanFrameCount(), 2u);
+    EXPECT_EQ(labels.count(), 1);
+}
+
 TEST_F(PreviewFrameOps, resetAllDropsTheMarkerMasksAndLeavesOtherMasks)
 {
     CqvMaskList& masks = CqvSingleton<CqvMaskList>::instance();
