@@ -310,6 +310,30 @@ public:
     void deleteCurrentMask();
     void forwardPointToMask(const CqvPointD& point);
     void closeCurrentMask();
+
+    // ---- defect marking and mask tools (qvPreviewAreaMasks.cpp) ----
+    // The QLR defects (error value 20 or more: red) and the user's marks (mask value 2: the
+    // options' mark colour) painted into the ARGB image; both rectangles must be of one size,
+    // the polygon (map coordinates, odd-even rule) limits the pixels when asked for.
+    void descratchMarkErrors(QImage& image, const CqvBitmapBase* errorMap, const CqvBitmapBase* defectMask,
+        const CqvRectT<qint64>& imageRect, const CqvRectT<qint64>& mapRect, const QList<CqvPointD>& polygon,
+        bool usePolygon);
+    // The marker brush's mask made or given its settings; false when another kind of mask is
+    // under construction.
+    bool setupDefectMarkerMask(const QString& controlName, const QString& markerId, bool rubber, int radius, int intensity);
+    // The selected path point moved to the point and kept inside the area; the point under it selected.
+    void moveSelectedPathPoint(const CqvPointD& point);
+    void selectPathPointAt(const CqvPointD& point);
+    // The tracker of a mask, marker or clone action (types 11 to 15, 19 to 21), after the set-up
+    // its mask needs; null for other types.
+    CqvPreviewMouseTracker* createMaskToolTracker(const CqvPreviewMouseAction* action);
+    // The clone stroke's mask: a copy of the listed clone mask (made and listed when missing),
+    // with the front frame's filter, the brush and the source; the brush ring as the cursor.
+    void setUpCloneStroke(const CqvPointD& pressed);
+    // The clone points not painted yet into the front frame's output; false when nothing was painted.
+    bool applyCloneStrokes();
+    // Whether the mask under construction is drawn with its handles.
+    bool isMaskHighlighted() const { return mMaskHighlight; }
     void setCloneToolSettings(int radius, int opacity, int hardness);
     CqvPreviewBitmapCache& getBitmapCache() { return mBitmapCache; }
     const CqvPreviewBitmapCache& getBitmapCache() const { return mBitmapCache; }
@@ -424,9 +448,6 @@ public:
     void deleteAllFrames();
     // The front frame asks for a Deepstack preview.
     bool isDeepstackPreviewWanted() const;
-    // The frames of a preview-area file in place of the current ones; false (nothing changed)
-    // when the file is missing, unreadable or holds no frame.
-    bool loadFramesFromFile(const QString& path);
     bool saveFramesToFile(const QString& path) const;
     // Bound frames of the "ScanFrame" elements below `frameList`, each loaded and checked
     // against the source; owned by the caller. `beforeCheck`, when given, sees each loaded
@@ -694,6 +715,8 @@ private:
 
 public slots:
     void slotDrawScanFrames() { drawScanFrames(false, false); }
+    // Forgets the three mask names and the mask under construction; the mask list stays.
+    void resetAllMasks();
     // The monitor's colour matching changed: the whole preview is rendered again.
     void slotCMSMonitorMatchChanged(EqvCMSMonitorMatch monitorMatch);
     void slotSetCalibrationPolygonInches(const CqvPolygonD& polygon);

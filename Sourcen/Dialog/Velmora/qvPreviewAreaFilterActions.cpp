@@ -12,6 +12,7 @@
 #include "Dialog/Velmora/qvPreviewActionList.h"
 #include "Dialog/Velmora/qvPreviewWidget.h"
 #include "Dialog/qvGuiHelpers.h"
+#include "Filters/qvMaskCloneTool.h"
 #include "Masks/qvDialogMaskDelete.h"
 #include "Masks/qvMaskBase.h"
 #include "Masks/qvMaskDefectMarker.h"
@@ -195,6 +196,38 @@ void CqvPreviewArea::setFilterAction(const QString& controlID, int type)
         emit signalStartImmediatePrescan();
         mFilterActionType = 0;
         break;
+    case 25:
+    case 26:
+    case 27:
+        // A new mask: an edited copy is given up, and the chosen mask steps back.
+        if (!mMaskNames[2].isEmpty()) {
+            deleteCurrentMask();
+            mMaskNames[2].clear();
+        }
+        if (!mCurrentMask) {
+            mMaskNames[1] = mMaskNames[0];
+            mMaskNames[0].clear();
+            drawScanFrames(false, false);
+        }
+        break;
+    case 28:
+    case 30: {
+        // Editing works on a copy of the chosen mask; the list keeps the original until it is stored.
+        if (mMaskNames[0].isEmpty()) break;
+        mMaskNames[1] = mMaskNames[0];
+        const std::shared_ptr<CqvMaskBase> chosen = maskList().getMask(mMaskNames[0]);
+        if (!chosen) break;
+        setCurrentMask(chosen->clone());
+        mMaskHighlight = type == 28;
+        mMaskNames[2] = mMaskNames[0];
+        mMaskNames[0].clear();
+        drawScanFrames(false, false);
+        break;
+    }
+    case 31:
+    case 32:
+        if (!mMaskNames[0].isEmpty()) mMaskNames[1] = mMaskNames[0];
+        break;
     default: break;
     }
 }
@@ -258,6 +291,17 @@ void CqvPreviewArea::finishMask(const QString& controlID, int tool, int operatio
             emit signalCancelledMaskCreation(mFilterActionName);
         return;
     }
+    // A clone stroke goes into the listed clone mask as one undo step; the mask under
+    // construction stays for the next stroke.
+    if (auto* clone = dynamic_cast<CqvMaskCloneTool*>(mCurrentMask)) {
+        clone->finishStroke();
+        const QString id = clone->getMaskId();
+        emit clone->signalPrepareUndoCloneTool(
+            CqvParameterSet(), CqvParameterSet(), id, int(clone->getUndoPaths().size()) - 1);
+        sendMaskIdToFilter(controlID, 41, id, 0);
+        if (operation == 0) deleteCurrentMask();
+        return;
+    }
     QString name = mMaskNames[0];
     const std::shared_ptr<CqvMaskBase> stored = list.getMask(name);
     if (!mCurrentMask->isClosed()) mCurrentMask->close();
@@ -283,13 +327,12 @@ void CqvPreviewArea::finishMask(const QString& controlID, int tool, int operatio
         break;
     }
 
-    // Whether the mask list owns the mask under construction now (the marker masks).
-    bool takenByList = false;
     const bool marker = (isQLR(controlID) && (tool == 38 || tool == 39)) || (isIQLR(controlID) && tool == 43);
     if (marker) {
         name = isQLR(controlID) ? qlrMarkerMaskId() : iqlrRubberMaskId();
-        list.insertMask(name, mCurrentMask);
-        takenByList = true;
+        // The list takes a copy: the mask under construction stays owned here for the next
+        // stroke, so that dropping it later never frees the listed one.
+        list.insertMask(name, mCurrentMask->clone());
         list.saveMasks(false);
         mMaskHighlight = false;
     } else {
@@ -329,13 +372,7 @@ void CqvPreviewArea::finishMask(const QString& controlID, int tool, int operatio
         if (auto* defects = qobject_cast<CqvMaskDefectMarker*>(mCurrentMask))
             emit defects->signalPrepareUndoDefectMarker(defects->filterId(), CqvParameterSet(), CqvParameterSet(),
                 defects->maskId(), int(defects->undoPaths().size()) - 1);
-    if (operation == 0) {
-        if (takenByList)
-            mCurrentMask = nullptr;
-        else
-            deleteCurrentMask();
-        mMaskHighlight = false;
-    }
+    if (operation == 0) deleteCurrentMask();
 }
 
 void CqvPreviewArea::sendMaskIdToFilter(const QString& controlID, int tool, const QString& name, int operation)

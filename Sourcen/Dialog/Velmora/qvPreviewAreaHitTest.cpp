@@ -280,8 +280,9 @@ void CqvPreviewArea::createMouseTrackerOnMouseAction(
         fixDensitometerPointAt(p);
         break;
     default:
-        // The densitometer, zoom, 100 % preview, mask, defect-marking, clone and IT8 trackers
-        // come with their tools; until then these actions start nothing.
+        // The densitometer, zoom, 100 % preview and IT8 trackers come with their tools; until
+        // then these actions start nothing.
+        tracker = createMaskToolTracker(action);
         break;
     }
     mMouseTracker = tracker;

@@ -408,17 +408,21 @@ TEST_F(PreviewFilterActions, aMaskToolGivingWayClosesItsMaskWithTheOperationOfTh
         int masksAfter;
     };
     const Case cases[] = {
-        {25, 31, true, "31", 2}, {25, 32, true, "32", 2}, {30, 23, true, "28", 2}, {31, 25, true, "28", 1},
+        {25, 31, true, "31", 2}, {25, 32, true, "32", 2}, {30, 23, true, "28", 1}, {31, 25, true, "28", 1},
         {25, 23, true, "", 2}, {27, 29, true, "", 2}, {25, 5, false, "", 1}, {6, 31, false, "", 1},
     };
     CqvMaskList& masks = CqvSingleton<CqvMaskList>::instance();
     for (const Case& c : cases) {
         masks.clear();
+        area.resetAllMasks();
         masks.insertMask(QStringLiteral("Sky"), new CqvMaskPolygon());
         area.slotSetMaskID(QString());
         area.slotSetMaskID(QStringLiteral("Sky"));
         ASSERT_EQ(area.getMaskName(0), QStringLiteral("Sky"));
         area.setFilterAction(QStringLiteral("qvScc_1"), c.armed);
+        // A new or edited mask moves the chosen one out of the choice; it is chosen again, so
+        // that no name is asked for. The moved mask (30) is stored back under its own name.
+        area.slotSetMaskID(QStringLiteral("Sky"));
         drawTriangle();
         QStringList operations;
         QObject guard;

@@ -1,0 +1,277 @@
+#include "qvPreviewWidgetTestSupport.h"
+#include "qvTestBitmaps.h"
+#include "qvTestLog.h"
+
+#include "Image/qvBitmapT.h"
+#include "Masks/qvMaskDefectMarker.h"
+#include "Masks/qvMaskList.h"
+#include "Masks/qvMaskPath.h"
+#include "Masks/qvMaskPolygon.h"
+
+#include <QtCore/QPointer>
+
+namespace {
+using Map8 = CqvBitmapT<CqvPixelT<unsigned char, 1, 255>>;
+constexpr QRgb kGrey = 0xFF808080u;
+constexpr QRgb kRed = 0xFFFF0000u;
+
+std::unique_ptr<Map8> byteMap(int width, int height)
+{
+    auto map = NqvTestBitmaps::makeBitmap<CqvPixelT<unsigned char, 1, 255>>(width, height, EqvColorMode_Gray);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) NqvTestBitmaps::pixel(*map, x, y)[0] = 0;
+    return map;
+}
+
+void setByte(Map8& map, int x, int y, int value)
+{
+    NqvTestBitmaps::pixel(map, x, y)[0] = static_cast<unsigned char>(value);
+}
+
+QImage greyImage(int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(kGrey);
+    return image;
+}
+
+QRgb markColour()
+{
+    return QRgb(CqvSingleton<CqvFilterOptions>::instance().getQLR_MarkColor());
+}
+
+class PreviewAreaMasks : public CqvPreviewWidgetFixture
+{
+protected:
+    void SetUp() override
+    {
+        CqvSingleton<CqvMaskList>::instance().clear();
+        CqvPreviewWidgetFixture::SetUp();
+    }
+    void TearDown() override { CqvSingleton<CqvMaskList>::instance().clear(); }
+
+    static CqvMaskPolygon* triangle()
+    {
+        auto* mask = new CqvMaskPolygon();
+        for (const QPointF& p : {QPointF(0.1, 0.1), QPointF(0.5, 0.1), QPointF(0.3, 0.4)}) mask->addPoint(p, false);
+        mask->close();
+        return mask;
+    }
+};
+} // namespace
+
+// ---- marking the defects in the display image ----
+
+TEST_F(PreviewAreaMasks, rectanglesOfDifferentSizesPaintNothingAndLogBothSizes)
+{
+    QImage image = greyImage(100, 50);
+    auto errors = byteMap(100, 50);
+    for (int y = 0; y < 50; ++y) setByte(*errors, 5, y, 255);
+    CqvLogCapture log;
+    area.descratchMarkErrors(image, errors.get(), nullptr, CqvRectT<qint64>(0, 0, 100, 50),
+        CqvRectT<qint64>(0, 0, 100, 49), {}, false);
+    EXPECT_EQ(image, greyImage(100, 50));
+    EXPECT_TRUE(log.text().contains(QLatin1String(
+        "CqvPreviewArea::descratchMarkErrors() processRectImage: 100/50, processRectMask: 100/49")))
+        << log.text().toStdString();
+}
+
+// One row of the rectangle, pixel by pixel: what the two maps hold and what the pixel becomes.
+TEST_F(PreviewAreaMasks, errorsFromTwentyAreRedAndPaintedPixelsTakeTheMarkColour)
+{
+    struct Case
+    {
+        int error;
+        int mark;
+        QRgb result;
+    };
+    const Case cases[] = {
+        {20, 0, kRed},
+        {19, 0, kGrey},
+        {255, 2, kRed}, // a defect that the user painted too stays red
+        {0, 2, markColour()},
+        {19, 2, markColour()},
+        {0, 1, kGrey},
+        {0, 3, kGrey},
+    };
+    const int n = int(std::size(cases));
+    auto errors = byteMap(n + 4, 3);
+    auto marks = byteMap(n + 4, 3);
+    // The map rectangle starts 2 columns and 1 row into the maps; the image rectangle 3 and 2.
+    for (int i = 0; i < n; ++i) {
+        setByte(*errors, 2 + i, 1, cases[i].error);
+        setByte(*marks, 2 + i, 1, cases[i].mark);
+    }
+    QImage image = greyImage(n + 6, 4);
+    area.descratchMarkErrors(image, errors.get(), marks.get(), CqvRectT<qint64>(3, 2, 3 + n, 3),
+        CqvRectT<qint64>(2, 1, 2 + n, 2), {}, false);
+    for (int i = 0; i < n; ++i)
+        EXPECT_EQ(image.pixel(3 + i, 2), cases[i].result)
+            << "error " << cases[i].error << ", mark " << cases[i].mark;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (y != 2 || x < 3 || x >= 3 + n) EXPECT_EQ(image.pixel(x, y), kGrey) << x << "," << y;
+
+    // Without an error map the marks alone count; without either nothing changes.
+    QImage marksOnly = greyImage(n + 6, 4);
+    area.descratchMarkErrors(marksOnly, nullptr, marks.get(), CqvRectT<qint64>(3, 2, 3 + n, 3),
+        CqvRectT<qint64>(2, 1, 2 + n, 2), {}, false);
+    EXPECT_EQ(marksOnly.pixel(3 + 2, 2), markColour());
+    EXPECT_EQ(marksOnly.pixel(3 + 0, 2), kGrey);
+}
+
+// Many rows, cut into strips for the threads: every row is marked, and the polygon (map
+// coordinates) limits the marking; an empty polygon with the flag limits nothing.
+TEST_F(PreviewAreaMasks, everyRowIsMarkedAndThePolygonLimitsTheMarking)
+{
+    const int w = 64, h = 301;
+    auto errors = byteMap(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) setByte(*errors, x, y, 200);
+    const CqvRectT<qint64> rect(0, 0, w, h);
+
+    QImage all = greyImage(w, h);
+    area.descratchMarkErrors(all, errors.get(), nullptr, rect, rect, {}, true);
+    int red = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) red += all.pixel(x, y) == kRed;
+    EXPECT_EQ(red, w * h);
+
+    // The square 10..30 each way, left open: it is closed for the test.
+    const QList<CqvPointD> square = {CqvPointD(10, 10), CqvPointD(30, 10), CqvPointD(30, 30), CqvPointD(10, 30)};
+    QImage inside = greyImage(w, h);
+    area.descratchMarkErrors(inside, errors.get(), nullptr, rect, rect, square, true);
+    EXPECT_EQ(inside.pixel(20, 20), kRed);
+    EXPECT_EQ(inside.pixel(5, 20), kGrey);
+    EXPECT_EQ(inside.pixel(20, 200), kGrey);
+    // Without the flag the same points are ignored.
+    QImage flagOff = greyImage(w, h);
+    area.descratchMarkErrors(flagOff, errors.get(), nullptr, rect, rect, square, false);
+    EXPECT_EQ(flagOff.pixel(5, 200), kRed);
+}
+
+// ---- the defect-marker mask ----
+
+TEST_F(PreviewAreaMasks, theMarkerMaskIsMadeOnceAndRefusedOverAnotherMask)
+{
+    ASSERT_TRUE(area.setupDefectMarkerMask(
+        QStringLiteral("qvQLR_1"), CqvPreviewArea::qlrMarkerMaskId(), false, 12, 70));
+    auto* marker = qobject_cast<CqvMaskDefectMarker*>(area.getCurrentMask());
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(marker->filterId(), QStringLiteral("qvQLR_1"));
+    EXPECT_EQ(marker->maskId(), CqvPreviewArea::qlrMarkerMaskId());
+    EXPECT_EQ(marker->scannableArea(), QSizeF(1.0, 1.0));
+    EXPECT_FALSE(marker->isRubber());
+
+    // The next stroke of a brush keeps the mask and takes the new settings.
+    ASSERT_TRUE(area.setupDefectMarkerMask(
+        QStringLiteral("qvIQLRFilter1_1"), CqvPreviewArea::iqlrRubberMaskId(), true, 5, 10));
+    EXPECT_EQ(area.getCurrentMask(), marker);
+    EXPECT_TRUE(marker->isRubber());
+    EXPECT_EQ(marker->filterId(), QStringLiteral("qvIQLRFilter1_1"));
+    EXPECT_EQ(marker->maskId(), CqvPreviewArea::iqlrRubberMaskId());
+
+    CqvMaskPolygon* polygon = triangle();
+    area.setCurrentMask(polygon);
+    CqvLogCapture log;
+    EXPECT_FALSE(area.setupDefectMarkerMask(
+        QStringLiteral("qvQLR_1"), CqvPreviewArea::qlrMarkerMaskId(), false, 12, 70));
+    EXPECT_EQ(area.getCurrentMask(), polygon);
+    EXPECT_EQ(polygon->polygons().size(), 1);
+    EXPECT_TRUE(log.text().contains(
+        QLatin1String("CqvPreviewArea::setupDefectMarkerMask() Could not update marker-mask under construction!")));
+}
+
+// ---- the mask tools a panel selects ----
+
+TEST_F(PreviewAreaMasks, theSameToolTwiceSwitchesItOffAndAnotherControlTakesItOver)
+{
+    area.setFilterAction(QStringLiteral("qvScc_1"), 31);
+    EXPECT_EQ(area.getFilterActionType(), 31);
+    area.setFilterAction(QStringLiteral("qvScc_2"), 31);
+    EXPECT_EQ(area.getFilterActionType(), 31) << "the same number from another control";
+    EXPECT_EQ(area.getFilterActionName(), QStringLiteral("qvScc_2"));
+    area.setFilterAction(QStringLiteral("qvScc_2"), 31);
+    EXPECT_EQ(area.getFilterActionType(), 0);
+    EXPECT_TRUE(area.getFilterActionName().isEmpty());
+}
+
+// Editing (28) and moving (30) work on a copy of the chosen mask; a new mask (25) gives up that
+// copy and the chosen mask steps back; adding (31) remembers the chosen mask.
+TEST_F(PreviewAreaMasks, maskToolsCopyTheChosenMaskAndMoveItsName)
+{
+    CqvMaskList& list = CqvSingleton<CqvMaskList>::instance();
+    list.insertMask(QStringLiteral("Sky"), triangle());
+    const std::shared_ptr<CqvMaskBase> sky = list.getMask(QStringLiteral("Sky"));
+
+    for (int tool : {28, 30}) {
+        area.resetAllMasks();
+        area.slotSetMaskID(QStringLiteral("Sky"));
+        area.setFilterAction(QStringLiteral("qvScc_1"), tool);
+        CqvMaskBase* copy = area.getCurrentMask();
+        ASSERT_NE(copy, nullptr) << tool;
+        EXPECT_NE(copy, sky.get()) << "a copy, not the listed mask";
+        EXPECT_EQ(copy->boundingRect(), sky->boundingRect());
+        EXPECT_EQ(area.isMaskHighlighted(), tool == 28);
+        EXPECT_TRUE(area.getMaskName(0).isEmpty());
+        EXPECT_EQ(area.getMaskName(1), QStringLiteral("Sky"));
+        EXPECT_EQ(area.getMaskName(2), QStringLiteral("Sky"));
+        area.setFilterAction(QString(), 0);
+    }
+
+    // A new mask: the edited copy goes, and the name it was edited under with it.
+    QPointer<CqvMaskBase> copy = area.getCurrentMask();
+    area.setFilterAction(QStringLiteral("qvScc_1"), 25);
+    EXPECT_TRUE(copy.isNull());
+    EXPECT_TRUE(area.getMaskName(2).isEmpty());
+    EXPECT_EQ(area.getCurrentMask(), nullptr);
+    area.setFilterAction(QString(), 0);
+
+    area.resetAllMasks();
+    area.slotSetMaskID(QStringLiteral("Sky"));
+    area.setFilterAction(QStringLiteral("qvScc_1"), 26);
+    EXPECT_TRUE(area.getMaskName(0).isEmpty()) << "the chosen mask steps back for the new one";
+    EXPECT_EQ(area.getMaskName(1), QStringLiteral("Sky"));
+    area.setFilterAction(QString(), 0);
+
+    area.resetAllMasks();
+    area.slotSetMaskID(QStringLiteral("Sky"));
+    area.setFilterAction(QStringLiteral("qvScc_1"), 31);
+    EXPECT_EQ(area.getMaskName(0), QStringLiteral("Sky"));
+    EXPECT_EQ(area.getMaskName(1), QStringLiteral("Sky"));
+    EXPECT_EQ(area.getCurrentMask(), nullptr);
+    EXPECT_EQ(list.getMask(QStringLiteral("Sky")), sky) << "the list is never touched";
+}
+
+TEST_F(PreviewAreaMasks, resettingFreesTheMaskUnderConstructionAndKeepsTheList)
+{
+    CqvMaskList& list = CqvSingleton<CqvMaskList>::instance();
+    list.insertMask(QStringLiteral("Sky"), triangle());
+    area.slotSetMaskID(QStringLiteral("Sky"));
+    area.setFilterAction(QStringLiteral("qvScc_1"), 28);
+    QPointer<CqvMaskBase> current = area.getCurrentMask();
+    ASSERT_FALSE(current.isNull());
+    area.resetAllMasks();
+    EXPECT_TRUE(current.isNull()) << "freed, not just forgotten";
+    EXPECT_EQ(area.getCurrentMask(), nullptr);
+    EXPECT_FALSE(area.isMaskHighlighted());
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(area.getMaskName(i).isEmpty()) << i;
+    EXPECT_TRUE(list.contains(QStringLiteral("Sky")));
+}
+
+// A path point is grabbed at its display position and dragged; beyond the area it stops at the edge.
+TEST_F(PreviewAreaMasks, aMovedPathPointStaysInsideTheArea)
+{
+    auto* path = new CqvMaskPath();
+    for (const QPointF& p : {QPointF(0.2, 0.2), QPointF(0.6, 0.2), QPointF(0.4, 0.6)}) path->addPoint(p, false);
+    path->close();
+    area.setCurrentMask(path);
+    area.selectPathPointAt(CqvPointD(0.6, 0.2));
+    ASSERT_EQ(path->selectedIndex(), 1);
+    area.moveSelectedPathPoint(CqvPointD(0.7, 0.3));
+    EXPECT_EQ(path->anchors()[1].point, QPointF(0.7, 0.3));
+    area.moveSelectedPathPoint(CqvPointD(1.4, -0.25));
+    EXPECT_NEAR(path->anchors()[1].point.x(), 1.0, 1e-12);
+    EXPECT_NEAR(path->anchors()[1].point.y(), 0.0, 1e-12);
+    EXPECT_EQ(path->anchors()[0].point, QPointF(0.2, 0.2)) << "the other points stay";
+}
