@@ -99,8 +99,9 @@ void CqvPC1Print::setPatchData(float* patches, int count)
     if (patches != mPatchData) delete[] mPatchData;
     mPatchData = patches;
     mNrOfRgbPatches = count;
-    // A grid about √2 times as tall as wide, like the A4 sheet it is printed on.
-    mPatchColumns = int(std::round(std::sqrt(double(count)) / double(std::sqrt(2.0f))));
+    // A grid about √2 times as tall as wide, like the A4 sheet it is printed on: the columns
+    // are the root of n / √2 (27 for the 1008 patches, which the measurement expects).
+    mPatchColumns = int(std::round(std::sqrt(count / double(std::sqrt(2.0f)))));
     mPatchRows = mPatchColumns == 0 ? 0 : (count + mPatchColumns - 1) / mPatchColumns;
 }
 
