@@ -120,6 +120,14 @@ protected:
         drain();
     }
 
+    // Step 4 as after a measurement that the scan page took as done.
+    void toProcessPage()
+    {
+        wizard->scanPage()->slotScanTargetFinished();
+        for (int i = 0; i < 3; ++i) wizard->next();
+        drain();
+    }
+
     std::unique_ptr<CqvPCWizard> wizard;
 };
 } // namespace
@@ -388,11 +396,7 @@ TEST_F(PCWizardTest, NextBeforeAScanStartsOneAndNoCloseWhileItRuns)
 
 TEST_F(PCWizardTest, FinishAsksWhileTheProfileIsNotMadeAndNotAfterwards)
 {
-    wizard->scanPage()->slotScanTargetFinished();
-    wizard->next();
-    wizard->next();
-    wizard->next();
-    drain();
+    toProcessPage();
     ASSERT_EQ(wizard->currentId(), 3);
     QSignalSpy cancel(wizard->processPage(), &CqvPC3Process::signalCancelProcessing);
     QSignalSpy done(wizard.get(), &QWizard::finished);
@@ -428,11 +432,7 @@ TEST_F(PCWizardTest, FinishAsksWhileTheProfileIsNotMadeAndNotAfterwards)
 
 TEST_F(PCWizardTest, ACreationThatFailsBeforeSavingEndsTheBusyStateWithItsReason)
 {
-    wizard->scanPage()->slotScanTargetFinished();
-    wizard->next();
-    wizard->next();
-    wizard->next();
-    drain();
+    toProcessPage();
     ASSERT_EQ(wizard->currentId(), 3);
     ASSERT_TRUE(wizard->processPage()->progressBar()->isVisible());
     // No means: the creation fails before a profile exists.
