@@ -448,9 +448,6 @@ public:
     void deleteAllFrames();
     // The front frame asks for a Deepstack preview.
     bool isDeepstackPreviewWanted() const;
-    // The frames of a preview-area file in place of the current ones; false (nothing changed)
-    // when the file is missing, unreadable or holds no frame.
-    bool loadFramesFromFile(const QString& path);
     bool saveFramesToFile(const QString& path) const;
     // Bound frames of the "ScanFrame" elements below `frameList`, each loaded and checked
     // against the source; owned by the caller. `beforeCheck`, when given, sees each loaded

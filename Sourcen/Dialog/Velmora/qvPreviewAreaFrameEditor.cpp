@@ -117,30 +117,6 @@ std::vector<CqvScanFrame*> CqvPreviewArea::readFrameList(const CqvXmlElement* fr
     return frames;
 }
 
-bool CqvPreviewArea::loadFramesFromFile(const QString& path)
-{
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > CqvXmlPreviewArea::kMaximumTextBytes) return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    CqvXmlPreviewArea document;
-    if (!document.parseText(QString::fromUtf8(file.readAll()), path)) return false;
-    const CqvXmlElement* list = nullptr;
-    for (const CqvXmlElement* child : document.getRoot().getChildren())
-        if (child->getName().toQString() == QLatin1String("FrameList")) list = child;
-    std::vector<CqvScanFrame*> frames = readFrameList(list, mScannerHelper);
-    if (frames.empty()) return false;
-    SqvPreviewRotation rotation = mPreviewRotation;
-    SqvRoutewiseData routewise = mRoutewiseData;
-    bool drawMask = mShowMasks;
-    int offset = -1;
-    document.readPreviewArea(rotation, routewise, mDialogList, drawMask, offset);
-    deleteAllFrames();
-    for (CqvScanFrame* frame : frames) addScanFrame(frame, true);
-    connectFrontFrame(false);
-    return true;
-}
-
 bool CqvPreviewArea::saveFramesToFile(const QString& path) const
 {
     QList<const CqvScanFrame*> frames;

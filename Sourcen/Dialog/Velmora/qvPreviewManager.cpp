@@ -352,8 +352,9 @@ void CqvPreviewManager::loadFrameSettings()
     if (mPreviewUI)
         disconnect(&mPreviewArea, qOverload<CqvScanFrame* const>(&CqvPreviewArea::signalFrontFrameChanged),
             mPreviewUI, &CqvPreviewUI::slotScanFrameChanged);
-    const QString path = stripFilePrefix(NqvSystem::getPrefsFolder()) + QLatin1Char('/') + name;
-    if (name.isEmpty() || !mPreviewArea.loadFramesFromFile(path)) mPreviewArea.resetToDefaultScanFrames();
+    // Without a name, or without a readable file, the area sets up its default frames itself.
+    mPreviewArea.loadFromXML(
+        name.isEmpty() ? QString() : stripFilePrefix(NqvSystem::getPrefsFolder()) + QLatin1Char('/') + name);
     if (mPreviewUI) {
         connect(&mPreviewArea, qOverload<CqvScanFrame* const>(&CqvPreviewArea::signalFrontFrameChanged), mPreviewUI,
             &CqvPreviewUI::slotScanFrameChanged, Qt::UniqueConnection);

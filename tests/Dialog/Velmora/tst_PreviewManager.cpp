@@ -501,6 +501,42 @@ TEST_F(PreviewManager, anImageFilesStoredPreviewAreaGivesItsFramesBack)
     EXPECT_EQ(frameList().entryCount(), 1);
 }
 
+TEST_F(PreviewManager, aRestartGivesTheScannersStoredFramesAndOrientationBack)
+{
+    if (!inFreshProcess()) return;
+    const CqvRotatedRectD areas[] = {CqvRotatedRectD(0.5, 0.5, 2.0, 1.5, 0.0), CqvRotatedRectD(2.5, 3.0, 6.0, 7.5, 0.0)};
+    const char* names[] = {"left", "right"};
+    {
+        std::unique_ptr<CqvPreviewManager> manager = makeManager();
+        CqvPreviewArea& area = manager->getPreviewArea();
+        area.deleteAllScanFrames(true);
+        for (int i = 0; i < 2; ++i)
+            area.addScanFrame(area.createScanFrameFromSettingsFile(150.0, areas[i], QString::fromLatin1(names[i]), false),
+                true);
+        area.applyPreviewRotation(1, true, false, false, false);
+        ASSERT_TRUE(QDir().mkpath(stripFilePrefix(NqvSystem::getPrefsFolder())));
+        manager->slotSavePreviewAreaPrefs();
+    }
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    const CqvPreviewArea& area = manager->getPreviewArea();
+    ASSERT_EQ(area.getScanFrameCount(), 2u);
+    for (int i = 0; i < 2; ++i) {
+        const CqvScanFrame* frame = area.getScanFrame(i);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->getName(), QString::fromLatin1(names[i]));
+        const CqvRectD got = frame->getAreaInches().rect();
+        const CqvRectD want = areas[i].rect();
+        EXPECT_NEAR(got.left, want.left, 1e-9);
+        EXPECT_NEAR(got.top, want.top, 1e-9);
+        EXPECT_NEAR(got.right, want.right, 1e-9);
+        EXPECT_NEAR(got.bottom, want.bottom, 1e-9);
+    }
+    // The orientation comes back with the frames.
+    EXPECT_EQ(area.getPreviewRotation().quarterTurns, 1);
+    EXPECT_TRUE(area.getPreviewRotation().flipH);
+    EXPECT_TRUE(area.isRotatedToWidget());
+}
+
 // ---- construction and the transfer walk ----
 
 TEST_F(PreviewManager, theAutofocusTypeOfTheDescriptionIsCheckedAtConstruction)
