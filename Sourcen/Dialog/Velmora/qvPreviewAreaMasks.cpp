@@ -296,3 +296,22 @@ bool CqvPreviewArea::applyCloneStrokes()
     slotRepaintPreview(CqvRect(left, top, right + 1, bottom + 1), front);
     return true;
 }
+
+// ---- the clone brush as the cursor ----
+
+namespace {
+// The preview's brush maker is the clone mask's cursor pixmap, registered at library load.
+const bool kCloneBrushMakerRegistered = [] {
+    CqvPreviewArea::registerCloneBrushPixmapMaker(
+        [](int radius, double hardness, double opacity, const QImage& image, const QRect& frameRect,
+            const CqvSizeD& frameSize, const CqvSizeD& resolution, const CqvPointD& frameTopLeft,
+            const QPointF& position, const QTransform& orientation) {
+            QPixmap pixmap;
+            createCloneCursorPixmap(pixmap, radius, float(hardness), float(opacity), image, frameRect,
+                frameSize.width, frameSize.height, float(resolution.width), frameTopLeft.x, frameTopLeft.y, position,
+                orientation);
+            return pixmap;
+        });
+    return true;
+}();
+} // namespace

@@ -112,7 +112,9 @@ TEST_F(CqvFrameListTest, theCloneMarkerIsAtLeastThirteenPixelsAndFollowsTheBrush
             marker.scaled(marker.size() * 4).save(QStringLiteral(QV_SCREENS_DIR "/clone_circle_marker.png"));
         }
     }
-    // No brush maker registered: the default cursor and false.
+    // No brush maker registered (the clone mask's one, registered at load, is taken away): the
+    // default cursor and false.
+    CqvPreviewArea::registerCloneBrushPixmapMaker(nullptr);
     QCursor cursor(Qt::CrossCursor);
     area.getBitmapCache().setFrontFrameImage(QImage(10, 10, QImage::Format_RGB32));
     EXPECT_FALSE(area.createDynamicCursor(cursor, QPointF(5, 5)));
