@@ -6,6 +6,7 @@
 #include "Control/qvProcessBase.h"
 #include "Dialog/Velmora/qvDensitometer.h"
 #include "Dialog/Velmora/qvDensitometerUI.h"
+#include "Dialog/Velmora/qvFullscreenMode.h"
 #include "Dialog/Velmora/qvNavigator.h"
 #include "Dialog/Velmora/qvPreviewArea.h"
 #include "Dialog/Velmora/qvPreviewManager.h"
@@ -402,6 +403,8 @@ void CqvPreviewUI::connectActions()
             mFailedWiringRows << text;
         }
     }
+    // The lights-off view over the front frame; it deletes itself when it closes.
+    connect(mUi.actionLightOff, &QAction::triggered, this, [this] { if (CqvPreviewArea* area = previewArea()) (new CqvFullscreenMode(EqvFullscreenMode_LightsOff, area, QString(), CqvBitmapHead(), QString(), 0, getStatusWidget()))->startLightsOff(); });
 }
 
 void CqvPreviewUI::connectWorkflowButtons()
