@@ -1,10 +1,12 @@
 // The clone tool on the 6000 x 4000 16-bit RGB photograph stand-in at 1000 dpi: 50 strokes of 40
 // points at a brush radius of 40 pixels replayed by a run of the filter on one thread (its main
-// pass; the alpha images alone as their own case), beside OpenCV blending the same alpha images
+// pass, timed in turn with the peer: "ratio" is the median of ours over it; the alpha images
+// alone as their own case), beside OpenCV blending the same alpha images
 // over the same regions (cv::blendLinear on the image widened to float beforehand, weights
 // capped by the opacity) and OpenCV's inpainting
 // (Telea, radius 3) of the stroked area of the 8-bit image. And one live segment on a 2000 x 1500
-// 8-bit preview beside QPainter compositing the same patch through the same alpha image. The
+// 8-bit preview beside QPainter compositing the same patch through the same alpha image, also
+// timed in turn. The
 // peers get their alpha images made beforehand; "copies" is a case's time in copies of the image.
 #include "Base/qvParameterSet.h"
 #include "Filters/qvFilterCloneTool.h"
@@ -25,6 +27,7 @@
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace NqvBenchPeers;
@@ -136,6 +139,63 @@ struct SqvListed
     ~SqvListed() { CqvMaskList::instance().removeMask(kMaskId); }
 };
 
+// The median of the iterations' ratios of ours over the peer, each iteration timing both in
+// turn, so that a change in the machine's load reaches both alike.
+void reportMedianRatio(benchmark::State& state, std::vector<double>& ratios)
+{
+    if (ratios.empty()) return;
+    std::nth_element(ratios.begin(), ratios.begin() + ratios.size() / 2, ratios.end());
+    state.counters["ratio"] = ratios[ratios.size() / 2];
+}
+
+#ifdef QV_HAVE_OPENCV
+// OpenCV's blend of the same alpha images over the same regions, one thread. blendLinear takes
+// 8-bit or float images only: the 16-bit image is widened beforehand, and the weights are float,
+// the opacity capping the alpha.
+class CqvOpenCvBlend
+{
+public:
+    CqvOpenCvBlend()
+    {
+        sourceMat().convertTo(mImage, CV_32FC3);
+        mOut = mImage.clone();
+        const cv::Rect whole(0, 0, kWidth, kHeight);
+        for (const SqvPointBlend& b : allBlends()) {
+            const cv::Rect d(b.destination.x(), b.destination.y(), b.destination.width(), b.destination.height());
+            const cv::Rect s(b.source.x(), b.source.y(), b.source.width(), b.source.height());
+            if ((d & whole) != d || (s & whole) != s) continue;
+            cv::Mat w1(d.height, d.width, CV_32F);
+            for (int y = 0; y < d.height; ++y)
+                for (int x = 0; x < d.width; ++x)
+                    w1.at<float>(y, x) = std::min(qRed(b.alpha.pixel(x, y)), 230) / 255.0f;
+            mWeights.push_back({d, s, w1, 1.0f - w1});
+        }
+    }
+    void run()
+    {
+        cv::setNumThreads(1);
+        for (const SqvWeights& w : mWeights) {
+            cv::Mat dst = mOut(w.d);
+            cv::blendLinear(mImage(w.s), mImage(w.d), w.w1, w.w2, dst);
+        }
+        benchmark::DoNotOptimize(mOut.data);
+        cv::setNumThreads(-1);
+    }
+    size_t points() const { return mWeights.size(); }
+
+private:
+    struct SqvWeights
+    {
+        cv::Rect d, s;
+        cv::Mat w1, w2;
+    };
+    cv::Mat mImage;
+    cv::Mat mOut;
+    std::vector<SqvWeights> mWeights;
+};
+#endif
+
+// "ratio": ours over OpenCV's blend of the same alpha images, the two timed in turn.
 void BM_CloneReplayOneThread(benchmark::State& state)
 {
     SqvPool pool(1);
@@ -148,23 +208,35 @@ void BM_CloneReplayOneThread(benchmark::State& state)
     std::unique_ptr<CqvBitmapBase> in = scanAtDpi();
     std::unique_ptr<CqvBitmapBase> out(in->createEmptyCopy());
     std::vector<CqvBitmapBase*> inputs {in.get()}, outputs {out.get()};
-    double seconds = 0.0;
+#ifdef QV_HAVE_OPENCV
+    CqvOpenCvBlend peer;
+    peer.run();
+#endif
+    std::vector<double> ratios;
+    double total = 0.0;
     for (auto _ : state) {
-        state.PauseTiming();
         filter.executePre(inputs, outputs);
-        state.ResumeTiming();
         QElapsedTimer timer;
         timer.start();
         filter.executeMain(inputs, outputs);
-        seconds = timer.nsecsElapsed() / 1e9;
+        const double seconds = timer.nsecsElapsed() / 1e9;
         benchmark::DoNotOptimize(out.get());
+#ifdef QV_HAVE_OPENCV
+        timer.restart();
+        peer.run();
+        const double reference = timer.nsecsElapsed() / 1e9;
+        if (reference > 0.0) ratios.push_back(seconds / reference);
+#endif
+        state.SetIterationTime(seconds);
+        total += seconds;
     }
     state.counters["points"] = kStrokes * kPoints;
-    reportRatios(state, seconds);
+    reportRatios(state, total / double(state.iterations()));
+    reportMedianRatio(state, ratios);
 }
-BENCHMARK(BM_CloneReplayOneThread)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_CloneReplayOneThread)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
 
-// The alpha images of all points alone: the part of the replay the peers are handed.
+// The alpha images of all points alone, made as the painter makes them.
 void BM_CloneAlphaImagesOnly(benchmark::State& state)
 {
     const QTransform toPixels = QTransform::fromScale(kDpi, kDpi);
@@ -177,38 +249,9 @@ BENCHMARK(BM_CloneAlphaImagesOnly)->Unit(benchmark::kMillisecond)->UseRealTime()
 #ifdef QV_HAVE_OPENCV
 void BM_OpenCvBlendLinearOneThread(benchmark::State& state)
 {
-    cv::setNumThreads(1);
-    // blendLinear takes 8-bit or float images only: the 16-bit image is widened beforehand.
-    cv::Mat image;
-    sourceMat().convertTo(image, CV_32FC3);
-    cv::Mat out = image.clone();
-    const cv::Rect whole(0, 0, kWidth, kHeight);
-    // Weights as OpenCV takes them: float, the opacity capping the alpha.
-    struct SqvWeights
-    {
-        cv::Rect d, s;
-        cv::Mat w1, w2;
-    };
-    std::vector<SqvWeights> weights;
-    for (const SqvPointBlend& b : allBlends()) {
-        const cv::Rect d(b.destination.x(), b.destination.y(), b.destination.width(), b.destination.height());
-        const cv::Rect s(b.source.x(), b.source.y(), b.source.width(), b.source.height());
-        if ((d & whole) != d || (s & whole) != s) continue;
-        cv::Mat w1(d.height, d.width, CV_32F);
-        for (int y = 0; y < d.height; ++y)
-            for (int x = 0; x < d.width; ++x)
-                w1.at<float>(y, x) = std::min(qRed(b.alpha.pixel(x, y)), 230) / 255.0f;
-        weights.push_back({d, s, w1, 1.0f - w1});
-    }
-    for (auto _ : state) {
-        for (const SqvWeights& w : weights) {
-            cv::Mat dst = out(w.d);
-            cv::blendLinear(image(w.s), image(w.d), w.w1, w.w2, dst);
-        }
-        benchmark::DoNotOptimize(out.data);
-    }
-    state.counters["points"] = double(weights.size());
-    cv::setNumThreads(-1);
+    CqvOpenCvBlend peer;
+    for (auto _ : state) peer.run();
+    state.counters["points"] = double(peer.points());
 }
 BENCHMARK(BM_OpenCvBlendLinearOneThread)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 #endif
@@ -269,53 +312,85 @@ SqvCloneUndoPath liveSegment()
     return path;
 }
 
+// QPainter compositing the same patch through the same alpha image as the painter's (made
+// beforehand): the source patch takes the alpha as its own and is drawn over the preview.
+class CqvQPainterSegment
+{
+public:
+    CqvQPainterSegment()
+    {
+        mShown = preview().toQImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QTransform toPixels = QTransform::fromScale(kPreviewDpi, kPreviewDpi);
+        const SqvCloneUndoPath path = liveSegment();
+        mBlend = blendOf(path, 1, toPixels);
+        // blendOf rounds the radius at the scan's resolution; the preview's is its own.
+        const double r = path.radiusInches, h = path.hardness;
+        const float outer = float(r + (1.0 - h) * 0.25 * r);
+        const QPoint p0 = toPixels.map(path.points[0]).toPoint() - mBlend.destination.topLeft();
+        const QPoint p1 = toPixels.map(path.points[1]).toPoint() - mBlend.destination.topLeft();
+        mBlend.alpha = createSegmentAlphaImage(mBlend.destination, p0, p1, int(std::lround(outer * kPreviewDpi)),
+            float(r * h / outer), path.opacity, true, false);
+        mSource = mShown.copy(mBlend.source).convertToFormat(QImage::Format_ARGB32);
+    }
+    void run()
+    {
+        QImage patch = mSource;
+        for (int y = 0; y < patch.height(); ++y) {
+            QRgb* row = reinterpret_cast<QRgb*>(patch.scanLine(y));
+            const QRgb* alpha = reinterpret_cast<const QRgb*>(mBlend.alpha.constScanLine(y));
+            for (int x = 0; x < patch.width(); ++x) row[x] = (row[x] & 0x00FFFFFFu) | (quint32(qRed(alpha[x])) << 24);
+        }
+        QPainter painter(&mShown);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter.drawImage(mBlend.destination.topLeft(), patch);
+        painter.end();
+        benchmark::DoNotOptimize(mShown.constBits());
+    }
+
+private:
+    QImage mShown;
+    QImage mSource;
+    SqvPointBlend mBlend;
+};
+
+// "ratio": ours over QPainter's compositing of the same patch, the two timed in turn; each
+// timing is of 20 segments, since one takes some microseconds.
 void BM_CloneLiveSegment(benchmark::State& state)
 {
+    constexpr int kRepeats = 20;
     std::unique_ptr<CqvBitmapBase> shown(preview().clone());
     CqvCloneStrokePainter painter;
     painter.setGeometry(*shown, CqvRectD(0, 0, kPreviewWidth / kPreviewDpi, kPreviewHeight / kPreviewDpi));
     painter.updateAuxiliary(shown.get());
     const SqvCloneUndoPath path = liveSegment();
+    CqvQPainterSegment peer;
+    peer.run();
+    std::vector<double> ratios;
     for (auto _ : state) {
-        // Each segment of a real stroke meets pixels its predecessors have not raised yet.
-        painter.clearCoverage(kPreviewWidth, kPreviewHeight);
-        int left = kPreviewWidth, right = 0, top = kPreviewHeight, bottom = 0;
-        painter.paintPoint(path, 1, left, right, top, bottom, shown.get());
-        benchmark::DoNotOptimize(left);
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < kRepeats; ++i) {
+            // Each segment of a real stroke meets pixels its predecessors have not raised yet.
+            painter.clearCoverage(kPreviewWidth, kPreviewHeight);
+            int left = kPreviewWidth, right = 0, top = kPreviewHeight, bottom = 0;
+            painter.paintPoint(path, 1, left, right, top, bottom, shown.get());
+            benchmark::DoNotOptimize(left);
+        }
+        const double seconds = timer.nsecsElapsed() / 1e9 / kRepeats;
+        timer.restart();
+        for (int i = 0; i < kRepeats; ++i) peer.run();
+        const double reference = timer.nsecsElapsed() / 1e9 / kRepeats;
+        if (reference > 0.0) ratios.push_back(seconds / reference);
+        state.SetIterationTime(seconds);
     }
+    reportMedianRatio(state, ratios);
 }
-BENCHMARK(BM_CloneLiveSegment)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(1.0);
+BENCHMARK(BM_CloneLiveSegment)->Unit(benchmark::kMicrosecond)->UseManualTime()->MinTime(1.0);
 
 void BM_QPainterCompositeSegment(benchmark::State& state)
 {
-    QImage shown = preview().toQImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const QTransform toPixels = QTransform::fromScale(kPreviewDpi, kPreviewDpi);
-    const SqvCloneUndoPath path = liveSegment();
-    // The same alpha image and regions as the painter's.
-    SqvPointBlend b = blendOf(path, 1, toPixels);
-    {
-        // blendOf rounds the radius at the scan's resolution; the preview's is its own.
-        const double r = path.radiusInches, h = path.hardness;
-        const float outer = float(r + (1.0 - h) * 0.25 * r);
-        const QPoint p0 = toPixels.map(path.points[0]).toPoint() - b.destination.topLeft();
-        const QPoint p1 = toPixels.map(path.points[1]).toPoint() - b.destination.topLeft();
-        b.alpha = createSegmentAlphaImage(b.destination, p0, p1, int(std::lround(outer * kPreviewDpi)),
-            float(r * h / outer), path.opacity, true, false);
-    }
-    const QImage sourceImage = shown.copy(b.source).convertToFormat(QImage::Format_ARGB32);
-    for (auto _ : state) {
-        QImage patch = sourceImage;
-        for (int y = 0; y < patch.height(); ++y) {
-            QRgb* row = reinterpret_cast<QRgb*>(patch.scanLine(y));
-            const QRgb* alpha = reinterpret_cast<const QRgb*>(b.alpha.constScanLine(y));
-            for (int x = 0; x < patch.width(); ++x) row[x] = (row[x] & 0x00FFFFFFu) | (quint32(qRed(alpha[x])) << 24);
-        }
-        QPainter painter(&shown);
-        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        painter.drawImage(b.destination.topLeft(), patch);
-        painter.end();
-        benchmark::DoNotOptimize(shown.constBits());
-    }
+    CqvQPainterSegment peer;
+    for (auto _ : state) peer.run();
 }
 BENCHMARK(BM_QPainterCompositeSegment)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(1.0);
 } // namespace

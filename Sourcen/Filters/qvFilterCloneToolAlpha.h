@@ -40,6 +40,9 @@ public:
 
 private:
     void reset(const QSize& size, const QRect& window);
+    // The radial falloff by four times the squared distance, kept while the brush stays the
+    // same; null when the table would exceed 4 MB.
+    const uchar* radialTable(float radius, float hardness, float level, int largest);
     uchar* rowRef(int y) { return mValues.data() + size_t(y - mWindow.top()) * size_t(mWindow.width()) - mWindow.left(); }
 
     QSize mSize;
@@ -47,6 +50,8 @@ private:
     std::vector<uchar> mValues;
     std::vector<int> mFirst;
     std::vector<int> mLast;
+    std::vector<uchar> mRadial;
+    float mRadialKey[3] = {-1.0f, -1.0f, -1.0f};
 };
 
 // The half-width vector of a segment's band, perpendicular to p0 -> p1 and `radius` long, in the

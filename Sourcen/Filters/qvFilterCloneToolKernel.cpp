@@ -120,9 +120,12 @@ bool copyPasteT(const CqvBitmapT<P>& source, CqvBitmapT<P>& destination, const C
 constexpr float kTableSteps = 1023.0f;
 float tablePosition(float t)
 {
-    const float index = std::min(std::max(std::floor(t * kTableSteps + 0.5f), 0.0f), kTableSteps);
-    return index / kTableSteps;
+    const float index = std::min(std::max(float(int(t * kTableSteps + 0.5f)), 0.0f), kTableSteps);
+    return index * (1.0f / kTableSteps);
 }
+
+// A pixel whose centre lies this far from a straight edge is wholly on one side of it.
+constexpr float kEdgeReach = 0.7072f;
 
 // Level at relative distance d from the centre (or the band's middle): `level` up to the
 // hardness h, falling linearly to 0 at 1.
@@ -189,6 +192,24 @@ QPointF cloneSegmentHalfWidthVector(const QPoint& p0, const QPoint& p1, int radi
     return QPointF(m * by, by);
 }
 
+const uchar* CqvCloneAlphaPlane::radialTable(float radius, float hardness, float level, int largest)
+{
+    // The centres are whole pixels and the pixels' centres lie half a pixel off, so four times the
+    // squared distance, (2 dx + 1)^2 + (2 dy + 1)^2, is a whole number: the table's index.
+    if (largest > (1 << 22)) return nullptr;
+    if (radius != mRadialKey[0] || hardness != mRadialKey[1] || level != mRadialKey[2]
+        || int(mRadial.size()) <= largest) {
+        mRadial.resize(size_t(largest) + 1);
+        const float inverse = 1.0f / radius;
+        for (int q = 0; q <= largest; ++q)
+            mRadial[size_t(q)] = toByte(falloff(tablePosition(std::sqrt(float(q)) * 0.5f * inverse), hardness, level));
+        mRadialKey[0] = radius;
+        mRadialKey[1] = hardness;
+        mRadialKey[2] = level;
+    }
+    return mRadial.data();
+}
+
 void CqvCloneAlphaPlane::reset(const QSize& size, const QRect& window)
 {
     mSize = size;
@@ -211,6 +232,8 @@ void CqvCloneAlphaPlane::makeStamp(const QSize& size, float hardness, float opac
     const float radius = float(size.width()) * 0.5f;
     if (!(radius > 0.0f)) return;
     const float inverse = 1.0f / radius;
+    const int reach = 2 * (std::max(size.width(), size.height()) + 2) + 1;
+    const uchar* table = radialTable(radius, h, level, reach * reach * 2);
     for (int y = mWindow.top(); y <= mWindow.bottom(); ++y) {
         const float py = float(y) + 0.5f - float(centre.y());
         if (py * py >= radius * radius) continue;
@@ -219,9 +242,15 @@ void CqvCloneAlphaPlane::makeStamp(const QSize& size, float hardness, float opac
         const int to = std::min(int(std::ceil(float(centre.x()) + half - 0.5f)), mWindow.right());
         if (from > to) continue;
         uchar* out = rowRef(y);
+        const int ty = 2 * (y - centre.y()) + 1;
         for (int x = from; x <= to; ++x) {
-            const float px = float(x) + 0.5f - float(centre.x());
-            out[x] = toByte(falloff(tablePosition(std::sqrt(px * px + py * py) * inverse), h, level));
+            const int tx = 2 * (x - centre.x()) + 1;
+            if (table) {
+                out[x] = table[tx * tx + ty * ty];
+            } else {
+                const float px = float(x) + 0.5f - float(centre.x());
+                out[x] = toByte(falloff(tablePosition(std::sqrt(px * px + py * py) * inverse), h, level));
+            }
         }
         mFirst[size_t(y - mWindow.top())] = from;
         mLast[size_t(y - mWindow.top())] = to;
@@ -263,6 +292,20 @@ void CqvCloneAlphaPlane::makeSegment(const QSize& size, const QPoint& p0, const 
     const double ny = by / radius;
     const float halfWidth = float(radius);
     const float gradientHalf = (1.0f - h) * 0.5f;
+    const float inverseGradientHalf = gradientHalf > 0.0f ? 1.0f / gradientHalf : 0.0f;
+    const float inverseWidth = 1.0f / (2.0f * halfWidth);
+    const float inverseCapRadius = 1.0f / (float(stamp) * 0.5f);
+    // Within a cap rectangle the offsets from its centre stay below stamp + 1.
+    const int capReach = 2 * (stamp + 2) + 1;
+    const uchar* capTable = soft && stamp > 0 ? radialTable(float(stamp) * 0.5f, h, level, capReach * capReach * 2) : nullptr;
+    // The band's gradient by its colour-table entry.
+    float bandTable[1024];
+    for (int i = 0; i < 1024; ++i) {
+        const float t = float(i) * (1.0f / kTableSteps);
+        const float edge = std::min(t, 1.0f - t);
+        bandTable[i] = !soft || edge >= gradientHalf ? level : level * std::max(edge, 0.0f) * inverseGradientHalf;
+    }
+    const float fux = float(ux), fuy = float(uy), fnx = float(nx), fny = float(ny), flength = float(length);
 
     for (int y = mWindow.top(); y <= mWindow.bottom(); ++y) {
         const double cy = double(y) + 0.5 - p0.y();
@@ -280,15 +323,28 @@ void CqvCloneAlphaPlane::makeSegment(const QSize& size, const QPoint& p0, const 
         span = span.cut(mWindow.left(), mWindow.right());
         if (span.first > span.last) continue;
         uchar* out = rowRef(y);
+        // Per row: which caps this row crosses; the band's u and v at column 0, rising by ux and
+        // nx per column.
+        const bool capRow[2] = {caps[0].drawn && y >= caps[0].rect.top() && y <= caps[0].rect.bottom(),
+            caps[1].drawn && y >= caps[1].rect.top() && y <= caps[1].rect.bottom()};
+        const float u0 = float((0.5 - p0.x()) * ux + cy * uy);
+        const float v0 = float((0.5 - p0.x()) * nx + cy * ny);
         for (int x = span.first; x <= span.last; ++x) {
             float under = 0.0f;
-            for (const SqvCap& cap : caps) {
-                if (!cap.drawn || !cap.rect.contains(x, y)) continue;
+            for (int k = 0; k < 2; ++k) {
+                const SqvCap& cap = caps[k];
+                if (!capRow[k] || x < cap.rect.left() || x > cap.rect.right()) continue;
                 if (soft) {
                     const QPoint centre = cap.rect.center();
-                    const float px = float(x) + 0.5f - float(centre.x());
-                    const float py = float(y) + 0.5f - float(centre.y());
-                    under = falloff(tablePosition(std::sqrt(px * px + py * py) / (float(stamp) * 0.5f)), h, level);
+                    const int tx = 2 * (x - centre.x()) + 1;
+                    const int ty = 2 * (y - centre.y()) + 1;
+                    if (capTable) {
+                        under = float(capTable[tx * tx + ty * ty]);
+                    } else {
+                        const float px = float(x) + 0.5f - float(centre.x());
+                        const float py = float(y) + 0.5f - float(centre.y());
+                        under = float(toByte(falloff(tablePosition(std::sqrt(px * px + py * py) * inverseCapRadius), h, level)));
+                    }
                 } else {
                     // The inscribed ellipse, antialiased, over what lies beneath.
                     const float half = float(stamp) * 0.5f;
@@ -297,32 +353,31 @@ void CqvCloneAlphaPlane::makeSegment(const QSize& size, const QPoint& p0, const 
                     const float distance = std::sqrt(px * px + py * py);
                     // The raster painter fills the ellipse flattened into chords, which lie about
                     // 0.05 pixel inside the curve at these sizes.
-                    const float cover = distance > 0.0f
-                        ? edgeCoverage(half - 0.05f - distance, px / distance, py / distance)
-                                                        : 1.0f;
+                    const float inside = half - 0.05f - distance;
+                    const float cover = inside >= kEdgeReach ? 1.0f
+                        : inside <= -kEdgeReach           ? 0.0f
+                                                          : edgeCoverage(inside, px / distance, py / distance);
                     under = level * cover + under * (1.0f - cover);
                 }
             }
             float value = under;
             if (band) {
-                const double qx = double(x) + 0.5 - p0.x();
-                const float u = float(qx * ux + cy * uy);
-                const float v = float(qx * nx + cy * ny);
-                // Both sides of the band and both flat ends, each a straight edge.
-                const float across = edgeCoverage(halfWidth - v, float(nx), float(ny))
-                    + edgeCoverage(halfWidth + v, float(nx), float(ny)) - 1.0f;
-                const float along = edgeCoverage(u, float(ux), float(uy))
-                    + edgeCoverage(float(length) - u, float(ux), float(uy)) - 1.0f;
-                const float cover = std::max(across, 0.0f) * std::max(along, 0.0f);
-                if (cover > 0.0f) {
-                    float line = level;
-                    if (soft) {
-                        // The linear gradient across the band: black at its edges, the level over
-                        // the middle h of its width.
-                        const float t = tablePosition(0.5f - v / (2.0f * halfWidth));
-                        const float edge = std::min(t, 1.0f - t);
-                        line = edge >= gradientHalf ? level : level * std::max(edge, 0.0f) / gradientHalf;
-                    }
+                const float u = u0 + fux * float(x);
+                const float v = v0 + fnx * float(x);
+                const float side = halfWidth - std::abs(v);
+                const float end = std::min(u, flength - u);
+                if (side > -kEdgeReach && end > -kEdgeReach) {
+                    float cover = 1.0f;
+                    // Both sides of the band and both flat ends, each a straight edge; only a
+                    // pixel within reach of one is partly covered.
+                    if (side < kEdgeReach)
+                        cover = std::max(edgeCoverage(halfWidth - v, fnx, fny) + edgeCoverage(halfWidth + v, fnx, fny) - 1.0f, 0.0f);
+                    if (end < kEdgeReach)
+                        cover *= std::max(edgeCoverage(u, fux, fuy) + edgeCoverage(flength - u, fux, fuy) - 1.0f, 0.0f);
+                    // The linear gradient across the band: black at its edges, the level over the
+                    // middle h of its width.
+                    const int entry = std::min(std::max(int((0.5f - v * inverseWidth) * kTableSteps + 0.5f), 0), 1023);
+                    const float line = bandTable[entry];
                     value = line * cover + under * (1.0f - cover);
                 }
             }
