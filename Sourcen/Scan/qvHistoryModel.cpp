@@ -188,6 +188,23 @@ void CqvHistoryModel::setOriginalThumbnail(const QImage& image)
     repaintView();
 }
 
+void CqvHistoryModel::setCurrentItemThumbnail(const QImage& image)
+{
+    for (CqvHistoryItem* entry : mEntries) {
+        if (!entry->isCurrent()) continue;
+        entry->setThumbnail(image);
+        repaintView();
+        return;
+    }
+}
+
+int CqvHistoryModel::lastRowOfFilterName(int filterName) const
+{
+    for (int row = mEntries.size() - 1; row >= 0; --row)
+        if (mEntries.at(row)->commandCount() > 0 && mEntries.at(row)->filterName() == filterName) return row;
+    return -1;
+}
+
 void CqvHistoryModel::updateLastItemThumbnail(CqvUndoCommand_Base* command)
 {
     if (!command || mEntries.isEmpty()) return;

@@ -46,6 +46,10 @@ public:
     bool containsFilterName(int filterName) const;
     void setOriginalThumbnail(const QImage& image);
     void updateLastItemThumbnail(CqvUndoCommand_Base* command);
+    // The image of the entry the view marks as current; nothing when no entry is current.
+    void setCurrentItemThumbnail(const QImage& image);
+    // The last row whose entry holds commands of that filter name; -1 when there is none.
+    int lastRowOfFilterName(int filterName) const;
     // Commands of rows 1 to `lastRow`.
     int commandsUpTo(int lastRow) const;
     // Repaint the strip in the view: the cell of one row (nothing for a row that does not

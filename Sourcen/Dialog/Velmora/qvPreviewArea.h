@@ -144,6 +144,11 @@ public:
     void historySetFrame(CqvScanFrame* frame);
     void historySetOriginalThumbnail(const QImage& image);
     void historyUpdateLastItemThumbnail(CqvUndoCommand_Base* command);
+    // The image shown for the current history entry, given or made from a bitmap (none: nothing).
+    void setHistoryImage(const QImage& image);
+    void setHistoryImageFrom(const CqvBitmapBase* bitmap);
+    // The view selects the last entry of that filter name; nothing when the history has none.
+    void selectHistoryEntryOfType(int filterName);
     // A frame's stack is cleared: the model is emptied when it shows that frame.
     void historyClearFrame(const CqvScanFrame* frame);
     // A frame goes: the model stops showing it.

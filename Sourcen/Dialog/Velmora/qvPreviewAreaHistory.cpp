@@ -2,6 +2,7 @@
 // and forwards the frames' requests to it and to its view.
 #include "Dialog/Velmora/qvPreviewArea.h"
 
+#include "Image/qvBitmapBase.h"
 #include "Scan/qvHistoryGraphicsView.h"
 #include "Scan/qvHistoryModel.h"
 #include "Scan/qvScanFrame.h"
@@ -55,6 +56,22 @@ void CqvPreviewArea::historySetOriginalThumbnail(const QImage& image)
 void CqvPreviewArea::historyUpdateLastItemThumbnail(CqvUndoCommand_Base* command)
 {
     if (mHistoryModel) mHistoryModel->updateLastItemThumbnail(command);
+}
+
+void CqvPreviewArea::setHistoryImage(const QImage& image)
+{
+    if (mHistoryModel) mHistoryModel->setCurrentItemThumbnail(image);
+}
+
+void CqvPreviewArea::setHistoryImageFrom(const CqvBitmapBase* bitmap)
+{
+    if (mHistoryModel && bitmap) setHistoryImage(bitmap->toQImage());
+}
+
+void CqvPreviewArea::selectHistoryEntryOfType(int filterName)
+{
+    const int row = mHistoryModel ? mHistoryModel->lastRowOfFilterName(filterName) : -1;
+    if (row >= 0) historySelect(row);
 }
 
 void CqvPreviewArea::historyClearFrame(const CqvScanFrame* frame)

@@ -6,6 +6,11 @@
 #include "Dialog/Velmora/qvXmlPreviewArea.h"
 #include "Files/qvImageFileList.h"
 #include "Files/qvImageFileTIF.h"
+#include "Scan/qvHistoryFilterNames.h"
+#include "Scan/qvHistoryGraphicsView.h"
+#include "Scan/qvHistoryItem.h"
+#include "Scan/qvHistoryModel.h"
+#include "Scan/qvUndoCommand_FilterParam.h"
 #include "Scan/qvScanFrame.h"
 #include "qvFrameListTestSupport.h"
 #include "qvTestBitmaps.h"
@@ -270,4 +275,48 @@ TEST_F(PreviewAreaGlobalList, theLightTablesImagesGetTheirRawTagsResetAndItsClos
     QSignalSpy closed(&area, &CqvPreviewArea::signalZRXClosed);
     area.zrxClosed();
     EXPECT_EQ(closed.count(), 1);
+}
+
+TEST_F(PreviewAreaGlobalList, theHistorySelectsTheLastEntryOfATypeAndGivesTheCurrentEntryItsImage)
+{
+    CqvScanFrame* frame = addFrame(QStringLiteral("scan"), 1);
+    CqvHistoryModel* model = area.getHistoryModel();
+    ASSERT_NE(model, nullptr);
+    CqvHistoryGraphicsView view;
+    view.setModel(model);
+    // Rows: 0 Original, 1 Gradation, 2 USM, 3 Gradation.
+    for (int filterName : {kHistoryGradation, kHistoryUSM, kHistoryGradation})
+        frame->pushUndoCommand(new CqvUndoCommand_FilterParam(
+            frame, QIcon(), filterName, QStringLiteral("control"), CqvParameterSet(), CqvParameterSet()));
+    ASSERT_EQ(model->rowCount(), 4);
+    ASSERT_EQ(view.currentRow(), 3);
+
+    struct Case
+    {
+        int filterName;
+        int currentRow;
+    };
+    // A type the history lacks, and the start entry's "none", keep the selection.
+    const Case cases[] = {{kHistoryUSM, 2}, {kHistoryTonaquist, 2}, {kHistoryGradation, 3}, {kHistoryNone, 3},
+        {kHistoryUSM, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.filterName);
+        area.selectHistoryEntryOfType(c.filterName);
+        EXPECT_EQ(view.currentRow(), c.currentRow);
+    }
+
+    // The image goes to the current entry (row 2) only.
+    QImage red(30, 20, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    const QImage before = model->item(3)->thumbnail();
+    area.setHistoryImage(red);
+    EXPECT_EQ(model->item(2)->thumbnail(), red);
+    EXPECT_EQ(model->item(3)->thumbnail(), before);
+    // From a bitmap: its picture; without one nothing changes.
+    area.setHistoryImageFrom(nullptr);
+    EXPECT_EQ(model->item(2)->thumbnail(), red);
+    auto bitmap = NqvTestBitmaps::makeBitmap<NqvTestPixels::RGB16>(12, 9, EqvColorMode_RGB);
+    area.setHistoryImageFrom(bitmap.get());
+    EXPECT_EQ(model->item(2)->thumbnail().size(), QSize(12, 9));
+    EXPECT_EQ(model->item(3)->thumbnail(), before);
 }
