@@ -116,6 +116,8 @@ SqvPointBlend blendOf(const SqvCloneUndoPath& path, int j, const QTransform& toP
     return b;
 }
 
+#ifdef QV_HAVE_OPENCV
+// The peers' alpha images, made beforehand.
 const std::vector<SqvPointBlend>& allBlends()
 {
     static const std::vector<SqvPointBlend> blends = [] {
@@ -127,6 +129,7 @@ const std::vector<SqvPointBlend>& allBlends()
     }();
     return blends;
 }
+#endif
 
 struct SqvListed
 {

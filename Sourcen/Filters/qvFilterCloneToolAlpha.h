@@ -40,8 +40,8 @@ public:
 
 private:
     void reset(const QSize& size, const QRect& window);
-    // The radial falloff by four times the squared distance, kept while the brush stays the
-    // same; null when the table would exceed 4 MB.
+    // The radial falloff of a segment's cap by four times the squared distance, kept while the
+    // brush stays the same; null when the table would exceed 4 MB.
     const uchar* radialTable(float radius, float hardness, float level, int largest);
     uchar* rowRef(int y) { return mValues.data() + size_t(y - mWindow.top()) * size_t(mWindow.width()) - mWindow.left(); }
 

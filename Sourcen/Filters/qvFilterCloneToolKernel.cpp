@@ -194,20 +194,21 @@ QPointF cloneSegmentHalfWidthVector(const QPoint& p0, const QPoint& p1, int radi
 
 const uchar* CqvCloneAlphaPlane::radialTable(float radius, float hardness, float level, int largest)
 {
+    std::vector<uchar>& table = mRadial;
+    float* key = mRadialKey;
     // The centres are whole pixels and the pixels' centres lie half a pixel off, so four times the
     // squared distance, (2 dx + 1)^2 + (2 dy + 1)^2, is a whole number: the table's index.
     if (largest > (1 << 22)) return nullptr;
-    if (radius != mRadialKey[0] || hardness != mRadialKey[1] || level != mRadialKey[2]
-        || int(mRadial.size()) <= largest) {
-        mRadial.resize(size_t(largest) + 1);
+    if (radius != key[0] || hardness != key[1] || level != key[2] || int(table.size()) <= largest) {
+        table.resize(size_t(largest) + 1);
         const float inverse = 1.0f / radius;
         for (int q = 0; q <= largest; ++q)
-            mRadial[size_t(q)] = toByte(falloff(tablePosition(std::sqrt(float(q)) * 0.5f * inverse), hardness, level));
-        mRadialKey[0] = radius;
-        mRadialKey[1] = hardness;
-        mRadialKey[2] = level;
+            table[size_t(q)] = toByte(falloff(tablePosition(std::sqrt(float(q)) * 0.5f * inverse), hardness, level));
+        key[0] = radius;
+        key[1] = hardness;
+        key[2] = level;
     }
-    return mRadial.data();
+    return table.data();
 }
 
 void CqvCloneAlphaPlane::reset(const QSize& size, const QRect& window)
@@ -232,8 +233,6 @@ void CqvCloneAlphaPlane::makeStamp(const QSize& size, float hardness, float opac
     const float radius = float(size.width()) * 0.5f;
     if (!(radius > 0.0f)) return;
     const float inverse = 1.0f / radius;
-    const int reach = 2 * (std::max(size.width(), size.height()) + 2) + 1;
-    const uchar* table = radialTable(radius, h, level, reach * reach * 2);
     for (int y = mWindow.top(); y <= mWindow.bottom(); ++y) {
         const float py = float(y) + 0.5f - float(centre.y());
         if (py * py >= radius * radius) continue;
@@ -242,15 +241,10 @@ void CqvCloneAlphaPlane::makeStamp(const QSize& size, float hardness, float opac
         const int to = std::min(int(std::ceil(float(centre.x()) + half - 0.5f)), mWindow.right());
         if (from > to) continue;
         uchar* out = rowRef(y);
-        const int ty = 2 * (y - centre.y()) + 1;
+        // A stroke has one stamp, so its falloff is worked out here rather than tabled.
         for (int x = from; x <= to; ++x) {
-            const int tx = 2 * (x - centre.x()) + 1;
-            if (table) {
-                out[x] = table[tx * tx + ty * ty];
-            } else {
-                const float px = float(x) + 0.5f - float(centre.x());
-                out[x] = toByte(falloff(tablePosition(std::sqrt(px * px + py * py) * inverse), h, level));
-            }
+            const float px = float(x) + 0.5f - float(centre.x());
+            out[x] = toByte(falloff(tablePosition(std::sqrt(px * px + py * py) * inverse), h, level));
         }
         mFirst[size_t(y - mWindow.top())] = from;
         mLast[size_t(y - mWindow.top())] = to;
