@@ -453,6 +453,7 @@ public:
     void deleteAllFrames();
     // The front frame asks for a Deepstack preview.
     bool isDeepstackPreviewWanted() const;
+    // The area's state as its preferences file holds it (the same document its save moments write).
     bool saveFramesToFile(const QString& path) const;
     // Bound frames of the "ScanFrame" elements below `frameList`, each loaded and checked
     // against the source; owned by the caller. `beforeCheck`, when given, sees each loaded
@@ -469,8 +470,6 @@ public:
     // Loads the front frame into the editor and connects the two both ways.
     void connectFrontFrameToFrameEditor();
     void disconnectFrontFrameFromFrameEditor();
-    // A renamed image file: the preview-area file of the source follows it.
-    static bool renameFileInPreviewXml(const QString& oldXmlPath, const QString& newXmlPath);
 
     // ---- restoring the stored state (qvPreviewAreaRestore.cpp) ----
     // The state of a preview-area file, or of the "Xmp.Velmora.ScanFrames" tag of an image file

@@ -119,21 +119,8 @@ std::vector<CqvScanFrame*> CqvPreviewArea::readFrameList(const CqvXmlElement* fr
 
 bool CqvPreviewArea::saveFramesToFile(const QString& path) const
 {
-    QList<const CqvScanFrame*> frames;
-    for (const CqvScanFrame* frame : mScanFrames) frames.append(frame);
-    CqvXmlPreviewArea document;
-    document.writePreviewArea(mPreviewRotation, mRoutewiseData, mDialogList, mShowMasks, 20, frames);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    file.write(document.toString().toQString().toUtf8());
-    return file.commit();
-}
-
-bool CqvPreviewArea::renameFileInPreviewXml(const QString& oldXmlPath, const QString& newXmlPath)
-{
-    if (oldXmlPath == newXmlPath || !QFileInfo(oldXmlPath).isFile()) return false;
-    if (QFileInfo::exists(newXmlPath)) QFile::remove(newXmlPath);
-    return QFile::rename(oldXmlPath, newXmlPath);
+    const std::list<CqvScanFrame*> frames(mScanFrames.begin(), mScanFrames.end());
+    return saveToPrefsFile(path, createPreviewAreaXml(frames, false, false));
 }
 
 // ---- the frame editor follows the front frame ----
