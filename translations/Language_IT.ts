@@ -1060,6 +1060,20 @@ resolution data ...</source>
     </message>
 </context>
 <context>
+    <name>CqvFilterInterfaceCloneTool</name>
+    <message>
+        <source>Preparing exact preview.</source>
+        <comment>Preview vorbereiten</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To use the Clone-Tool, it is
+necessary to activate HQ mode.</source>
+        <comment>HQ Modus aktivieren um das Clone-Tool nutzen zu koennen. Text bitte schmal halten, bzw. mit Zeilenumbruechen arbeiten!</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CqvFilterInterfaceDescreening</name>
     <message>
         <source>Auto scan 100%</source>
@@ -2004,6 +2018,61 @@ resolution data ...</source>
     <message>
         <source>Low (150 ppi)</source>
         <comment>Ostrel&apos;s scan quality preset</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvFullscreenMode</name>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dark grey</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light grey</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User defined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose own color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prepare fullscreen mode...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press ESC to exit “Lights off” view.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press ESC to exit full screen view.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The active scan frame is outside the visible area.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The “Lights off” view can only be used, if the active scan frame is visible in the preview area.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3329,6 +3398,303 @@ Afterwards, click the &quot;Start&quot; button.</source>
     </message>
     <message>
         <source> MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvPC1Print</name>
+    <message>
+        <source>Printed by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvPC2Scan</name>
+    <message>
+        <source>* ColorManagement for &quot;Input -&gt; Internal&quot; is disabled!
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>* Input profile is not set.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>* You are using the standard input profile. Optimize the result with an individual IT8 scanner calibration.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>* Internal profile is not set.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>* Internal profile should be set to AdobeRGB (1998).
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It seems your Color Management settings are not ideal for a printer calibration.
+Please run an IT8 scanner calibration and use the Velmora IT8 target for reflective material for optimal results.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please check &quot;Preferences &gt; CMS&quot;: input profile, internal profile and ColorMatching.
+Detailed error-message:
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run an IT8 scanner calibration now or check your CMS settings if you have already calibrated your scanner.
+Click on &quot;Ignore&quot; to keep your current settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibrate scanner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re-scan?</source>
+        <comment>offer the ability to rescan the target</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please click the &quot;Start&quot; button.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please adjust the scan frame as shown.
+Afterwards, click the &quot;Start&quot; button.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prescan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find Calibration Chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retrieving the preview image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find Calibration Chart Orientation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Searching reference file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measuring the patches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scan &amp; pre-processing succeeded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create ICC Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile creation has been finished, profile is getting saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Succeeded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profiling target not found! Please place a valid Profiling Target on the flatbed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvPC3Process</name>
+    <message>
+        <source>The new ICC printer profile has been created and saved succesfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The created profile was not saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Please click &quot;Finish&quot; to exit this dialogue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The scanned and measured data has not been processed, yet. Do you really want to quit without creating an ICC profile?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvPCAutoMgr</name>
+    <message>
+        <source>Target not found and user cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measurement does not comply with the expected result. Please check any transparency unit cover and the scanner lid, then retry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error during prescan.
+Please close the PrinterProfilingNavrel and make sure your scanner is connected correctly before trying again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error in FindFrame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error while getting the Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error in FindFrame PC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error in Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error in Chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error in Measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error in Patch Homogeneity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error while creating the profile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Printer Calibration succeeded with an average DeltaE of </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> and a maximum DeltaE of </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DeltaE was too large or negative (average or maximum).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving ICC profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error in ActivateICC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error in SaveICC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A pre-check of the measured color patches does not comply with the expected result.
+Please place one or more blank sheets of the paper you used to print the target, on the flatbed behind the printer target to ensure an enlarged white background and retry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvPCWizard</name>
+    <message>
+        <source>Profile editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printer Profiling Navrel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6965,6 +7331,11 @@ You can not use this scanner right now...</source>
         <source>warmer ++</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Clone-Tool</source>
+        <comment>For displaying the filter name in status widget while processing 1:1</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SCCWidget</name>
@@ -7855,6 +8226,25 @@ background-position: left;
     </message>
     <message>
         <source>%1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pc0setup</name>
+    <message>
+        <source>Printer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paper:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inks:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
