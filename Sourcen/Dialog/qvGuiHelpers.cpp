@@ -370,6 +370,24 @@ std::vector<QRgb> backgroundColorList(bool fullScreen)
         0x00616161u};
 }
 
+bool parseUserBackgroundColor(const QString& text, QRgb& color)
+{
+    const QStringList parts = text.split(QLatin1Char(','));
+    if (parts.size() != 4) return false;
+    const auto part = [&](int i) { return parts.at(i).trimmed().toInt() & 0xff; };
+    color = qRgba(part(0), part(1), part(2), part(3));
+    return true;
+}
+
+QString backgroundStyleSheet(const QString& objectName, QRgb color)
+{
+    return QStringLiteral("#%1 {background: rgb(%2, %3, %4);}")
+        .arg(objectName)
+        .arg(qRed(color))
+        .arg(qGreen(color))
+        .arg(qBlue(color));
+}
+
 QTransform orientationTransform(
     bool swapAxes, bool mirrorX, bool mirrorY, double left, double right, double top, double bottom)
 {

@@ -94,6 +94,11 @@ void execMenuInScreen(QWidget* widget, QMenu* menu, const QPoint& point);
 QAction* addCheckableAction(QWidget* widget, const QString& text, int data);
 // The background colours of the preview in their menu order; the first is the default.
 std::vector<QRgb> backgroundColorList(bool fullScreen);
+// A stored user background colour "R,G,B,A", each part taken mod 256; false, and `color` left
+// alone, unless it has exactly four parts.
+bool parseUserBackgroundColor(const QString& text, QRgb& color);
+// The style sheet that paints the widget of that object name in the colour.
+QString backgroundStyleSheet(const QString& objectName, QRgb color);
 // The transform that shows an image rectangle with its axes swapped and mirrored; the sums
 // left + right and top + bottom are the far edges of the mirror.
 QTransform orientationTransform(

@@ -180,13 +180,8 @@ void CqvFullscreenMode::setBackgroundColors(const QString& userColor, int mode)
         qvDebug("CqvFullscreenMode:: Reset the background color mode to default.");
         mode = 0;
     } else if (!userColor.isEmpty()) {
-        const QStringList parts = userColor.split(QLatin1Char(','));
-        if (parts.size() == 4) {
-            const auto part = [&](int i) { return parts.at(i).trimmed().toInt() & 0xff; };
-            mBackgroundColors[kUserColorMode] = qRgba(part(0), part(1), part(2), part(3));
-        } else {
+        if (!parseUserBackgroundColor(userColor, mBackgroundColors[kUserColorMode]))
             qvDebug("CqvFullscreenMode:: User background colors had bad information: not used!");
-        }
     }
     setBackgroundColorMode(mode);
 }
@@ -197,11 +192,7 @@ void CqvFullscreenMode::setBackgroundColorMode(int index)
     for (QAction* action : mBackgroundActions) action->setChecked(action->data().toInt() == index);
     mBackgroundColorMode = index;
     const QRgb color = getBackgroundColor(index);
-    setStyleSheet(QStringLiteral("#%1 {background: rgb(%2, %3, %4);}")
-                      .arg(objectName())
-                      .arg(qRed(color))
-                      .arg(qGreen(color))
-                      .arg(qBlue(color)));
+    setStyleSheet(backgroundStyleSheet(objectName(), color));
     if (mMode == EqvFullscreenMode_LightsOff && mInitialised && !mLightsOffImage.isNull()) prepareLightsOffImage();
     mBackgroundActions.at(kUserColorMode)->setEnabled(qAlpha(getBackgroundColor(kUserColorMode)) != 0);
 }

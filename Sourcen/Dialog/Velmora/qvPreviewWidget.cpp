@@ -431,11 +431,7 @@ void CqvPreviewWidget::applyBackgroundColorMode(int mode)
     for (int i = 0; i < mBackgroundActions.size(); ++i) mBackgroundActions.at(i)->setChecked(i == mode);
     mBackgroundColorMode = mode;
     const QRgb color = mBackgroundColors.at(size_t(mode));
-    setStyleSheet(QStringLiteral("#%1 {background: rgb(%2, %3, %4);}")
-                      .arg(objectName())
-                      .arg(qRed(color))
-                      .arg(qGreen(color))
-                      .arg(qBlue(color)));
+    setStyleSheet(backgroundStyleSheet(objectName(), color));
     mBackgroundActions.at(kUserColorMode)->setEnabled(qAlpha(mBackgroundColors.at(kUserColorMode)) != 0);
     emit signalBackgroundColorChanged(color);
 }
@@ -446,13 +442,8 @@ void CqvPreviewWidget::setBackgroundColorSettings(const QString& userColor, int 
         qvDebug("Reset the backgrund color mode to default.");
         mode = 0;
     } else if (!userColor.isEmpty()) {
-        const QStringList parts = userColor.split(QLatin1Char(','));
-        if (parts.size() == 4) {
-            const auto part = [&](int i) { return parts.at(i).trimmed().toInt() & 0xff; };
-            mBackgroundColors[kUserColorMode] = qRgba(part(0), part(1), part(2), part(3));
-        } else {
+        if (!parseUserBackgroundColor(userColor, mBackgroundColors[kUserColorMode]))
             qvDebug("User background colors had bad information: not used!");
-        }
     }
     applyBackgroundColorMode(mode);
 }
