@@ -97,7 +97,7 @@ TEST(XmlMaskList, ReadsIdsFlagsAndKindsAsTheDocumentGivesThem)
         {"no ID text: the empty ID", {{{"ID", nullptr}, {"MaskPolygon", "3"}}}, {":0:0:3"}},
         {"no type element: not stored", {{{"ID", "A"}}}, {}},
         {"second type element ignored", {{{"ID", "A"}, {"MaskPolygon", "5"}, {"MaskPolygon", "6"}}}, {"A:0:0:5"}},
-        {"unregistered kind left out", {{{"ID", "A"}, {"MaskCloneBrush", nullptr}}, {{"ID", "B"}, {"MaskPolygon", "0"}}}, {"B:0:0:0"}},
+        {"unregistered kind left out", {{{"ID", "A"}, {"MaskNoSuchKind", nullptr}}, {{"ID", "B"}, {"MaskPolygon", "0"}}}, {"B:0:0:0"}},
         {"defect marker left out", {{{"ID", "_qvQLR_ErrorMarker_9513574682"}, {"MaskDefectMarker", nullptr}}}, {}},
         {"non-Latin-1 ID", {{{"ID", "Maske \xE2\x80\x94 \xE6\xBC\xA2\xE5\xAD\x97"}, {"MaskPolygon", "0"}}},
             {QString::fromUtf8("Maske \xE2\x80\x94 \xE6\xBC\xA2\xE5\xAD\x97:0:0:0")}},
