@@ -6,6 +6,7 @@
 #include "Base/qvSingleton.h"
 #include "Dialog/Velmora/qvPreviewMouseAction.h"
 #include "Dialog/Velmora/qvPreviewMouseTracker.h"
+#include "Dialog/Velmora/qvPreviewMouseTrackerView.h"
 #include "Dialog/Velmora/qvPreviewWidget.h"
 #include "Masks/qvMaskBase.h"
 #include "Masks/qvMaskList.h"
@@ -176,7 +177,9 @@ CqvPreviewMouseAction* CqvPreviewArea::hitTestFrames(
     const CqvPointD& p, Qt::KeyboardModifiers modifiers, double t1, double t2, bool withDensitometerRule)
 {
     if (withDensitometerRule && modifiers.testFlag(Qt::ShiftModifier)) {
-        // No fixed densitometer point exists to move yet: a Shift press fixes a new one.
+        // A fixed point within reach moves; elsewhere a Shift press fixes a new one.
+        if (CqvDensitometer* near = findFixedDensitometerNear(p, t1))
+            return new CqvPreviewMouseAction_MoveDensitometerPoint(this, p, near);
         return new CqvPreviewMouseAction_FixDensitometerPoint(this, p);
     }
     const bool preview100 = mPreview100AreaInches.hasArea();
@@ -239,7 +242,6 @@ bool CqvPreviewArea::canOpenNewFrames() const
 void CqvPreviewArea::createMouseTrackerOnMouseAction(
     const CqvPreviewMouseAction* action, const CqvPointD& position, Qt::KeyboardModifiers modifiers, bool forced)
 {
-    Q_UNUSED(position)
     Q_UNUSED(forced)
     const bool alt = modifiers.testFlag(Qt::AltModifier);
     const int type = action ? action->getActionType() : 0;
@@ -276,12 +278,24 @@ void CqvPreviewArea::createMouseTrackerOnMouseAction(
         break;
     }
     case CqvPreviewMouseAction::FixDensitometerPoint:
-        // The point stays where it was pressed; dragging it comes with its move tracker.
-        fixDensitometerPointAt(p);
+        // The new point drags on; a click keeps it.
+        if (fixDensitometerPointAt(p))
+            tracker = new CqvPreviewMouseTracker_MoveDensitometerPoint(this, p, mFixedDensitometers.last(), true);
+        break;
+    case CqvPreviewMouseAction::MoveDensitometerPoint:
+        tracker = new CqvPreviewMouseTracker_MoveDensitometerPoint(
+            this, p, static_cast<const CqvPreviewMouseAction_MoveDensitometerPoint*>(action)->getDensitometer(), false);
+        break;
+    case CqvPreviewMouseAction::DrawRectForZoom:
+        tracker = new CqvPreviewMouseTracker_DrawRectForZoom(this, p);
+        break;
+    case CqvPreviewMouseAction::None:
+        // The space bar's pan of the 100 % preview presses without an action.
+        if (!action && mPreview100Dragging) tracker = new CqvPreviewMouseTracker_MovePreview100(this, mapWidgetToInches(position));
+        else tracker = createMaskToolTracker(action);
         break;
     default:
-        // The densitometer, zoom, 100 % preview and IT8 trackers come with their tools; until
-        // then these actions start nothing.
+        // The IT8 trackers come with their tool; until then these actions start nothing.
         tracker = createMaskToolTracker(action);
         break;
     }

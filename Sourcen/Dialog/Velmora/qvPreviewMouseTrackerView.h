@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Dialog/Velmora/qvPreviewMouseTracker.h"
+
+class CqvDensitometer;
+
+// Spans the zoom rectangle while Ctrl is held; the release zooms the preview to it.
+class CqvPreviewMouseTracker_DrawRectForZoom : public CqvPreviewMouseTracker
+{
+public:
+    using CqvPreviewMouseTracker::CqvPreviewMouseTracker;
+    void track(const CqvPointD& point, int finish) override;
+};
+
+// Pans the 100 % preview against the pointer, no further than 3 % beyond the front frame.
+class CqvPreviewMouseTracker_MovePreview100 : public CqvPreviewMouseTracker
+{
+public:
+    CqvPreviewMouseTracker_MovePreview100(CqvPreviewArea* area, const CqvPointD& startPoint);
+    void track(const CqvPointD& point, int finish) override;
+
+    // The start view moved against the offset, kept inside the bounds side by side.
+    static CqvRectD pannedView(const CqvRectD& start, CqvPointD offset, const CqvRectD& bounds);
+
+private:
+    CqvRectD mStartVisibleArea;
+    CqvRectD mCurrent;
+};
+
+// Drags a fixed densitometer point; a click on a point that was there before deletes it.
+class CqvPreviewMouseTracker_MoveDensitometerPoint : public CqvPreviewMouseTracker
+{
+public:
+    static constexpr double kMinimumOutputPixels = 12.0;
+
+    CqvPreviewMouseTracker_MoveDensitometerPoint(
+        CqvPreviewArea* area, const CqvPointD& startPoint, CqvDensitometer* densitometer, bool created);
+    void track(const CqvPointD& point, int finish) override;
+
+private:
+    // Another fixed point than the dragged one lies within the tolerance of q.
+    bool otherPointNear(const CqvPointD& q, double tolerance) const;
+
+    CqvDensitometer* mDensitometer = nullptr;
+    bool mCreated = false;
+    CqvPointD mOffset {0.0, 0.0};
+};
