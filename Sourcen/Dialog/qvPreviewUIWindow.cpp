@@ -405,6 +405,11 @@ void CqvPreviewUI::connectActions()
     }
     // The lights-off view over the front frame; it deletes itself when it closes.
     connect(mUi.actionLightOff, &QAction::triggered, this, [this] { if (CqvPreviewArea* area = previewArea()) (new CqvFullscreenMode(EqvFullscreenMode_LightsOff, area, QString(), CqvBitmapHead(), QString(), 0, getStatusWidget()))->startLightsOff(); });
+    // The full-screen view of the front frame; nothing during a prescan.
+    connect(mUi.actionFullscreen, &QAction::triggered, this, [this] {
+        if (mPrescanRunning) return;
+        if (CqvPreviewManager* manager = previewManager()) manager->openFullscreenMode();
+    });
 }
 
 void CqvPreviewUI::connectWorkflowButtons()

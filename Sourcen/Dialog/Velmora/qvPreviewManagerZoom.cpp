@@ -1,6 +1,7 @@
 #include "Dialog/Velmora/qvPreviewManager.h"
 
 #include "Base/qvLogFile.h"
+#include "Dialog/Velmora/qvFullscreenMode.h"
 #include "Dialog/qvPreviewUI.h"
 #include "Scan/qvScanFrame.h"
 
@@ -120,7 +121,10 @@ void CqvPreviewManager::zoomOutForCalibration()
 
 void CqvPreviewManager::openFullscreenMode()
 {
-    qvDebug("CqvPreviewManager::openFullscreenMode: no full-screen view to open");
+    // The view shows the front frame; it deletes itself when it closes.
+    auto* view = new CqvFullscreenMode(EqvFullscreenMode_Fullscreen, &mPreviewArea, mDevicePath,
+        mScannerDescription, mSourcePath, mCurrentImageIndex, mPreviewUI ? mPreviewUI->getStatusWidget() : nullptr);
+    view->startFullscreen();
 }
 
 // ---- overview thumbnails ----

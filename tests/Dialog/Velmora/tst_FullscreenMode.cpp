@@ -477,3 +477,28 @@ TEST_F(FullscreenScan, aFailedScanClosesTheDialogAndShowsTheBackgroundAlone)
     EXPECT_NE(view->getInfoLabel(), nullptr);
     delete view.data();
 }
+
+TEST_F(FullscreenScan, theWindowsFullscreenActionOpensTheViewOverTheFrontFrame)
+{
+    if (!inFreshProcess()) return;
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    ASSERT_NE(manager->getPreviewArea().getFrontFrame(), nullptr);
+    CqvPreviewUI* window = manager->getPreviewUI();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->getPreviewManager(), manager.get());
+    // The manager does not set its window up yet; the window's set-up connects its actions.
+    window->init(std::vector<int>());
+    QAction* action = window->ui().actionFullscreen;
+    ASSERT_TRUE(action->isEnabled());
+    action->trigger();
+    QPointer<CqvFullscreenMode> view;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<CqvFullscreenMode*>(widget)) view = found;
+    ASSERT_FALSE(view.isNull());
+    EXPECT_EQ(view->getMode(), EqvFullscreenMode_Fullscreen);
+    // It scans the front frame of this manager and shows it.
+    ASSERT_TRUE(NqvProcessTest::waitUntil([&] { return view->isShown(); }, 30000));
+    ASSERT_NE(view->getFullscreenBitmap(), nullptr);
+    EXPECT_EQ(view->getFullscreenBitmap()->getWidth(), 100);
+    delete view.data();
+}
