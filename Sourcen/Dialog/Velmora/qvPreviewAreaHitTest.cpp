@@ -294,8 +294,16 @@ void CqvPreviewArea::createMouseTrackerOnMouseAction(
         if (!action && mPreview100Dragging) tracker = new CqvPreviewMouseTracker_MovePreview100(this, mapWidgetToInches(position));
         else tracker = createMaskToolTracker(action);
         break;
+    case CqvPreviewMouseAction::MoveIT8:
+        tracker = new CqvPreviewMouseTracker_MoveIT8(
+            this, p, static_cast<const CqvPreviewMouseAction_MoveIT8*>(action)->getPolygon());
+        break;
+    case CqvPreviewMouseAction::ResizeIT8AtCorner: {
+        const auto* corner = static_cast<const CqvPreviewMouseAction_ResizeIT8AtCorner*>(action);
+        tracker = new CqvPreviewMouseTracker_ResizeIT8(this, p, corner->getPolygon(), corner->getCorner());
+        break;
+    }
     default:
-        // The IT8 trackers come with their tool; until then these actions start nothing.
         tracker = createMaskToolTracker(action);
         break;
     }

@@ -105,3 +105,52 @@ void CqvPreviewMouseTracker_MoveDensitometerPoint::track(const CqvPointD& point,
     }
     area->drawScanFrames(false, false);
 }
+
+// ---- IT8 polygon ----
+
+namespace {
+CqvRectD boundsOf(const CqvPolygonD& polygon)
+{
+    CqvRectD r(polygon.at(0).x, polygon.at(0).y, polygon.at(0).x, polygon.at(0).y);
+    for (int i = 1; i < polygon.size(); ++i) {
+        const CqvPointD& p = polygon.at(i);
+        r = CqvRectD(std::min(r.left, p.x), std::min(r.top, p.y), std::max(r.right, p.x), std::max(r.bottom, p.y));
+    }
+    return r;
+}
+} // namespace
+
+void CqvPreviewMouseTracker_MoveIT8::applyPolygon(const CqvPolygonD& polygon, int finish) const
+{
+    mPreviewArea->slotSetCalibrationPolygonInches(polygon);
+    if (isFinish(finish) && polygon.size() > 0)
+        applyAreaToFrame(mPreviewArea->getFrontFrame(), CqvRotatedRectD(boundsOf(polygon), 0.0));
+}
+
+void CqvPreviewMouseTracker_MoveIT8::track(const CqvPointD& point, int finish)
+{
+    if (point == mStartPoint || mStartPolygon.size() == 0) return;
+    const CqvRectD a = mPreviewArea->getAreaInches();
+    CqvPolygonD moved = mStartPolygon;
+    for (int i = 0; i < moved.size(); ++i) {
+        CqvPointD& p = moved[i];
+        p = CqvPointD(p.x + point.x - mStartPoint.x, p.y + point.y - mStartPoint.y);
+        if (p.x < a.left || p.x > a.right || p.y < a.top || p.y > a.bottom) {
+            // A refused release still puts the frame over where the polygon stopped.
+            if (isFinish(finish)) applyPolygon(mPreviewArea->getCalibrationPolygonInches(), finish);
+            return;
+        }
+    }
+    applyPolygon(moved, finish);
+}
+
+void CqvPreviewMouseTracker_ResizeIT8::track(const CqvPointD& point, int finish)
+{
+    if (mCorner < 0 || mCorner >= mStartPolygon.size() || point == mStartPoint) return;
+    const CqvRectD a = mPreviewArea->getAreaInches();
+    CqvPolygonD changed = mStartPolygon;
+    const CqvPointD& c = mStartPolygon.at(mCorner);
+    changed[mCorner] = CqvPointD(std::clamp(c.x + point.x - mStartPoint.x, a.left, a.right),
+        std::clamp(c.y + point.y - mStartPoint.y, a.top, a.bottom));
+    applyPolygon(changed, finish);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Dialog/Velmora/qvPreviewMouseTracker.h"
+#include "Image/qvPolygonT.h"
 
 class CqvDensitometer;
 
@@ -44,4 +45,35 @@ private:
     CqvDensitometer* mDensitometer = nullptr;
     bool mCreated = false;
     CqvPointD mOffset {0.0, 0.0};
+};
+
+// Moves the IT8 calibration polygon as a whole; a step that would take a corner out of the
+// preview changes nothing. The release puts the front frame over the polygon.
+class CqvPreviewMouseTracker_MoveIT8 : public CqvPreviewMouseTracker
+{
+public:
+    CqvPreviewMouseTracker_MoveIT8(CqvPreviewArea* area, const CqvPointD& startPoint, const CqvPolygonD& polygon)
+        : CqvPreviewMouseTracker(area, startPoint), mStartPolygon(polygon)
+    { }
+    void track(const CqvPointD& point, int finish) override;
+
+protected:
+    // The polygon becomes the calibration polygon; on release the front frame takes its bounds.
+    void applyPolygon(const CqvPolygonD& polygon, int finish) const;
+
+    CqvPolygonD mStartPolygon;
+};
+
+// Moves one corner of the IT8 polygon, pinned at the border of the preview.
+class CqvPreviewMouseTracker_ResizeIT8 : public CqvPreviewMouseTracker_MoveIT8
+{
+public:
+    CqvPreviewMouseTracker_ResizeIT8(
+        CqvPreviewArea* area, const CqvPointD& startPoint, const CqvPolygonD& polygon, int corner)
+        : CqvPreviewMouseTracker_MoveIT8(area, startPoint, polygon), mCorner(corner)
+    { }
+    void track(const CqvPointD& point, int finish) override;
+
+private:
+    int mCorner = -1;
 };

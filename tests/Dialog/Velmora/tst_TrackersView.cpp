@@ -81,3 +81,42 @@ TEST_F(TrackersView, aDensitometerPointKeeps12OutputPixelsAndAClickDeletesIt)
     drag(at(0.8, 0.8), at(0.8, 0.8), Qt::ShiftModifier);
     EXPECT_EQ(area.getFixedDensitometers().size(), 2) << "a click that made the point keeps it";
 }
+
+// The polygon 0.2 to 0.6 inch: a drag moves it whole and the release puts the front frame over
+// it; a drag that would take a corner out keeps it where the last step left it. A corner
+// dragged out of the preview is pinned at the border.
+TEST_F(TrackersView, theIT8PolygonHoldsInsideAndItsCornerPinsAtTheBorder)
+{
+    CqvScanFrame* frame = addFrame(CqvRotatedRectD(0.1, 0.1, 0.9, 0.9, 0.0));
+    area.setIT8CalibrationMode(true);
+    const CqvPolygonD polygon(std::vector<CqvPointD> {{0.2, 0.2}, {0.6, 0.2}, {0.6, 0.6}, {0.2, 0.6}});
+    area.slotSetCalibrationPolygonInches(polygon);
+
+    const QPoint start = at(0.4, 0.4);
+    press(start);
+    moveHeld(start + QPoint(30, 0));
+    moveHeld(start + QPoint(200, 0));
+    EXPECT_NEAR(area.getCalibrationPolygonInches().at(1).x, 0.7, 1e-9) << "the step out of the preview is refused";
+    release(start + QPoint(200, 0));
+    EXPECT_NEAR(area.getCalibrationPolygonInches().at(0).x, 0.3, 1e-9);
+    EXPECT_NEAR(area.getCalibrationPolygonInches().at(0).y, 0.2, 1e-9);
+    EXPECT_NEAR(frame->getAreaInches().rect().left, 0.3, 1e-9) << "the frame follows the polygon";
+    EXPECT_NEAR(frame->getAreaInches().rect().right, 0.7, 1e-9);
+
+    const QPoint corner = at(0.7, 0.6);
+    drag(corner, QPoint(kMargin + kImage + 40, kMargin + kImage + 40));
+    EXPECT_GT(area.getCalibrationPolygonInches().at(2).x, 0.99) << "dragged to the last pixel";
+    EXPECT_NEAR(area.getCalibrationPolygonInches().at(0).x, 0.3, 1e-9) << "the other corners stay";
+
+    // Beyond the last pixel the widget gives no position; the tracker pins what it gets.
+    const CqvPolygonD now = area.getCalibrationPolygonInches();
+    CqvPreviewMouseTracker_ResizeIT8 resize(&area, CqvPointD(0.5, 0.5), now, 2);
+    resize.release(CqvPointD(1.5, -2.0), Qt::NoModifier);
+    EXPECT_DOUBLE_EQ(area.getCalibrationPolygonInches().at(2).x, 1.0) << "pinned at the right border";
+    EXPECT_DOUBLE_EQ(area.getCalibrationPolygonInches().at(2).y, 0.0) << "and at the top";
+    EXPECT_NEAR(frame->getAreaInches().rect().top, 0.0, 1e-12);
+    CqvPreviewMouseTracker_ResizeIT8 outside(&area, CqvPointD(0.5, 0.5), now, 4);
+    outside.release(CqvPointD(0.6, 0.6), Qt::NoModifier);
+    EXPECT_EQ(area.getCalibrationPolygonInches().at(2).y, 0.0) << "a corner outside the polygon does nothing";
+    area.setIT8CalibrationMode(false);
+}
