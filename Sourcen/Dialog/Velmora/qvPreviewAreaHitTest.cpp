@@ -287,7 +287,9 @@ void CqvPreviewArea::createMouseTrackerOnMouseAction(
             this, p, static_cast<const CqvPreviewMouseAction_MoveDensitometerPoint*>(action)->getDensitometer(), false);
         break;
     case CqvPreviewMouseAction::DrawRectForZoom:
-        tracker = new CqvPreviewMouseTracker_DrawRectForZoom(this, p);
+        // At scale 1 there is nothing to zoom into.
+        if (std::fabs(getZoomScale(mVisibleAreaInches, false) - 1.0) > 1e-12)
+            tracker = new CqvPreviewMouseTracker_DrawRectForZoom(this, p);
         break;
     case CqvPreviewMouseAction::None:
         // The space bar's pan of the 100 % preview presses without an action.
