@@ -242,7 +242,6 @@ bool CqvPreviewArea::canOpenNewFrames() const
 void CqvPreviewArea::createMouseTrackerOnMouseAction(
     const CqvPreviewMouseAction* action, const CqvPointD& position, Qt::KeyboardModifiers modifiers, bool forced)
 {
-    Q_UNUSED(forced)
     const bool alt = modifiers.testFlag(Qt::AltModifier);
     const int type = action ? action->getActionType() : 0;
     const CqvPointD p = action ? action->getPosition() : CqvPointD();
@@ -291,6 +290,15 @@ void CqvPreviewArea::createMouseTrackerOnMouseAction(
         if (std::fabs(getZoomScale(mVisibleAreaInches, false) - 1.0) > 1e-12)
             tracker = new CqvPreviewMouseTracker_DrawRectForZoom(this, p);
         break;
+    case CqvPreviewMouseAction::DrawRectForZoomScale: {
+        // The zoom tool's rectangle is taken at once and becomes the 100 % preview.
+        const CqvRectD rect = mPendingZoomRect;
+        clearZoomRectangle();
+        drawScanFrames(false, false);
+        zoomToArea(rect, true, forced, 0.0, true);
+        setPreview100AreaInches(rect);
+        break;
+    }
     case CqvPreviewMouseAction::None:
         // The space bar's pan of the 100 % preview presses without an action.
         if (!action && mPreview100Dragging) tracker = new CqvPreviewMouseTracker_MovePreview100(this, mapWidgetToInches(position));

@@ -32,6 +32,24 @@ TEST_F(TrackersView, theCtrlRubberBandZoomsAndCollapsesWithoutCtrl)
     EXPECT_GE(v.right, 0.6 - 1e-9);
 }
 
+// The zoom tool at twice the scale: the press zooms to the rectangle round the pressed point,
+// which becomes the 100 % preview, and starts no tracker.
+TEST_F(TrackersView, thePressOfTheZoomToolZoomsToItsRectangle)
+{
+    addFrame(CqvRotatedRectD(0.1, 0.1, 0.9, 0.9, 0.0));
+    const double scale = area.getZoomScaleOfVisibleArea(true);
+    ASSERT_TRUE(area.zoomToScale(2.0 * scale)) << scale;
+    hover(at(0.5, 0.5));
+    const CqvRectD pending = area.getPendingZoomRect();
+    ASSERT_TRUE(pending.hasArea());
+    press(at(0.5, 0.5));
+    EXPECT_EQ(area.getMouseTracker(), nullptr);
+    EXPECT_FALSE(area.getPendingZoomRect().hasArea());
+    EXPECT_EQ(area.getPreview100Area(), pending);
+    EXPECT_NEAR(area.getVisibleAreaInches().width(), pending.width(), 2.0 / kImage);
+    release(at(0.5, 0.5));
+}
+
 // A view of 0.2 inch over a 0.4-inch frame from 0.3 to 0.7: the pan stops 3 % of the frame's
 // width (0.012 inch) beyond its left side, however far the pointer goes.
 TEST_F(TrackersView, thePanOfThe100PercentPreviewStops3PercentBeyondTheFrame)
