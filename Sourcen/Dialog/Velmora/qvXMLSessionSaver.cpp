@@ -1,0 +1,23 @@
+#include "Dialog/Velmora/qvXMLSessionSaver.h"
+
+#include "Dialog/Velmora/qvGlobalFrameList.h"
+#include "Dialog/Velmora/qvXmlSession.h"
+
+CqvXMLSessionSaver::CqvXMLSessionSaver(const QString& jobName, const std::atomic<bool>* continueFlag)
+    : CqvXMLSaver(jobName, continueFlag)
+{
+}
+
+CqvXMLSessionSaver::~CqvXMLSessionSaver() = default;
+
+void CqvXMLSessionSaver::saveToFile()
+{
+    // A name that is not a plain file name gives no path (logged there) and writes nothing.
+    const QString finalPath = CqvXmlSession::sessionFilePath(mFileName);
+    if (finalPath.isEmpty()) {
+        mSuccess = false;
+        return;
+    }
+    const QString text = CqvSingleton<CqvGlobalFrameList>::instance().sessionXml(mContinueFlag);
+    writeFileAtomically(finalPath, text.toUtf8());
+}
