@@ -2,6 +2,7 @@
 
 #include "Base/qvLogFile.h"
 #include "Base/qvSystem.h"
+#include "Base/qvXmlName.h"
 #include "Control/qvControl.h"
 #include "Control/qvProcessItem.h"
 #include "Control/qvProcessList.h"
@@ -37,7 +38,7 @@ void CqvXMLControl::installFrameSet(const QString& name, CqvControl* control) co
     if (!control || getRoot().getName() != "FrameSettings") return;
     try {
         for (const CqvXmlElement* set : getRoot().getChildren()) {
-            if (set->getName().toQString() != name) continue;
+            if (NqvXmlName::decode(set->getName().toQString()) != name) continue;
             for (const CqvXmlElement* frame : set->getChildren()) {
                 if (frame->getName() != "ScanFrame") continue;
                 CqvFilterSettingsList filters;

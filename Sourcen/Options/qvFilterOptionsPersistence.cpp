@@ -5,6 +5,7 @@
 #include "Base/qvLogFile.h"
 #include "Base/qvQString.h"
 #include "Base/qvSystem.h"
+#include "Base/qvXmlName.h"
 #include "Base/qvXmlParameterSet.h"
 #include "Colour/qvEngineList.h"
 #include "Options/qvPreferencesLoader.h"
@@ -108,58 +109,8 @@ bool writeSetFile(const QString& path, const CqvParameterSet& set, const char* c
     return false;
 }
 
-// Preset titles are stored as XML element names. A title that is not a plain name (a blank, a
-// bracket, a slash, a leading digit, a letter outside ASCII) would be dropped by the writer or
-// break other readers, so it is written as "_-" followed by the title with every character but
-// an ASCII letter or digit written as "_" and four hex digits of its UTF-16 code; "_" itself is
-// escaped too, which keeps the form reversible. Plain titles are written as they are.
-const QLatin1String kEscapedTitleMark("_-");
-
-bool isPlainTitleName(const QString& title)
-{
-    if (title.isEmpty() || title.startsWith(kEscapedTitleMark)) return false;
-    for (int i = 0; i < title.size(); ++i) {
-        const ushort c = title.at(i).unicode();
-        const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
-        const bool other = (c >= '0' && c <= '9') || c == '-' || c == '.';
-        if (!letter && (i == 0 || !other)) return false;
-    }
-    return true;
-}
-
-QString encodePresetTitle(const QString& title)
-{
-    if (isPlainTitleName(title)) return title;
-    QString name = kEscapedTitleMark;
-    for (const QChar c : title) {
-        const ushort code = c.unicode();
-        if (code < 0x80 && QChar::isLetterOrNumber(code))
-            name += c;
-        else
-            name += QStringLiteral("_%1").arg(code, 4, 16, QLatin1Char('0'));
-    }
-    return name;
-}
-
-// A name that is not in the escaped form, or is damaged, stays as it is.
-QString decodePresetTitle(const QString& name)
-{
-    if (!name.startsWith(kEscapedTitleMark)) return name;
-    QString title;
-    for (int i = kEscapedTitleMark.size(); i < name.size(); ++i) {
-        if (name.at(i) != QLatin1Char('_')) {
-            title += name.at(i);
-            continue;
-        }
-        bool ok = false;
-        const ushort code = name.mid(i + 1, 4).toUShort(&ok, 16);
-        if (!ok || i + 4 >= name.size()) return name;
-        title += QChar(code);
-        i += 4;
-    }
-    return title;
-}
-
+// Preset titles are stored as XML element names, in the escaped form where they are no plain
+// names (NqvXmlName).
 CqvParameterSet mapPresetTitles(const CqvParameterSet& presets, QString (*map)(const QString&))
 {
     CqvParameterSet mapped;
@@ -171,7 +122,7 @@ bool readPresetFile(const QString& path, CqvParameterSet& presets)
 {
     CqvParameterSet stored;
     if (!readSetFile(path, stored)) return false;
-    presets = mapPresetTitles(stored, decodePresetTitle);
+    presets = mapPresetTitles(stored, NqvXmlName::decode);
     return true;
 }
 
@@ -428,7 +379,7 @@ bool CqvFilterOptions::saveOptions()
     }
     for (int i = 0; i < EqvPresetSet_Count; ++i)
         ok = writeSetFile(presetFilePath(folder, EqvOptionsPresetSet(i)),
-                 mapPresetTitles(mPresetSets[i], encodePresetTitle))
+                 mapPresetTitles(mPresetSets[i], NqvXmlName::encode))
             && ok;
     return ok;
 }

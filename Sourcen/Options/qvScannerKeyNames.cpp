@@ -4,6 +4,7 @@
 #include "Base/qvQString.h"
 #include "Base/qvScannerIdentifier.h"
 #include "Base/qvXml.h"
+#include "Base/qvXmlName.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
@@ -356,20 +357,22 @@ QString scanDimensionsFileName(quint32 scannerId)
     return QStringLiteral("ScanDimensionsSettings(") + scannerKindText(scannerId) + QStringLiteral(").xml");
 }
 
-QString frameSettingsFilePath(const QString& prefsFolder, const QString& frameSettingsFileName)
+QString frameSettingsFilePath(const QString& prefsFolder, const QString& frameSettingsFileName, bool frameSets)
 {
-    return plainFilePath(prefsFolder) + QStringLiteral("/FrameSettings") + frameSettingsFileName;
+    return plainFilePath(prefsFolder) + (frameSets ? QStringLiteral("/FrameSets") : QStringLiteral("/FrameSettings"))
+        + frameSettingsFileName;
 }
 
-QStringList frameSettingsNames(const QString& prefsFolder, const QString& frameSettingsFileName)
+QStringList frameSettingsNames(const QString& prefsFolder, const QString& frameSettingsFileName, bool frameSets)
 {
-    const QString path = frameSettingsFilePath(prefsFolder, frameSettingsFileName);
+    const QString path = frameSettingsFilePath(prefsFolder, frameSettingsFileName, frameSets);
     QStringList names;
     if (!QFileInfo(path).isFile()) return names;
     CqvXml xml;
     xml.loadFromFile(path);
-    if (xml.getRoot().getName() != "FrameSettings") return names;
-    for (const CqvXmlElement* child : xml.getRoot().getChildren()) names << child->getName().toQString();
+    if (xml.getRoot().getName() != (frameSets ? "FrameSet" : "FrameSettings")) return names;
+    for (const CqvXmlElement* child : xml.getRoot().getChildren())
+        names << NqvXmlName::decode(child->getName().toQString());
     return names;
 }
 

@@ -29,11 +29,15 @@ QString previewFilePath(const QString& previewsFolder, const QString& previewFil
 QString masksFileName(const QString& namePart);
 QString optionsFileName(const QString& namePart);
 QString scanDimensionsFileName(quint32 scannerId);
-// The frame-settings file of a preferences folder (plain path or "file:" folder), as a plain path.
-QString frameSettingsFilePath(const QString& prefsFolder, const QString& frameSettingsFileName);
-// The names of the root's children of "FrameSettings" + frameSettingsFileName in the folder;
-// empty when the file cannot be read or its root is not "FrameSettings".
-QStringList frameSettingsNames(const QString& prefsFolder, const QString& frameSettingsFileName);
+// The frame-settings file ("FrameSettings" + frameSettingsFileName), or with `frameSets` the
+// frame-set file ("FrameSets" + frameSettingsFileName), of a preferences folder (plain path or
+// "file:" folder), as a plain path.
+QString frameSettingsFilePath(
+    const QString& prefsFolder, const QString& frameSettingsFileName, bool frameSets = false);
+// The names of the entries of that file (its root's children, names unescaped), in document
+// order; empty when the file cannot be read or its root is not "FrameSettings" ("FrameSet").
+QStringList frameSettingsNames(
+    const QString& prefsFolder, const QString& frameSettingsFileName, bool frameSets = false);
 // "QVprof" + K/T/R + " (" + model text + ").icc".
 QString standardInputProfileName(
     quint32 scannerId, const QString& modelName, bool transparency, bool kodachrome);
