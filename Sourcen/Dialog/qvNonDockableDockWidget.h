@@ -18,6 +18,7 @@ public:
     void setFloating(bool floating) override;
     void setRestoreSize(const QSize& size);
     QSize getRestoreSize() const { return mRestoreSize; }
+    QAction* closeAction() const { return mCloseAction; }
     QAction* minimizeAction() const { return mMinimizeAction; }
     QAction* restoreAction() const { return mRestoreAction; }
 
