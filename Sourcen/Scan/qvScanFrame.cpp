@@ -8,6 +8,8 @@
 #include "Control/qvTaskControl.h"
 #include "Filters/qvUSMPresets.h"
 #include "Options/qvFilterOptions.h"
+#include "Options/qvRWSOptions.h"
+#include "Scan/qvXmlFrameSettings.h"
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QMutexLocker>
@@ -307,23 +309,44 @@ CqvScanFrame* CqvScanFrame::createFromSettingsFile(double resolution, const CqvR
     const QString& name, const CqvScanFrameInfo& info, bool useFrameSettings)
 {
     CqvFilterOptions& o = options();
-    // Stored frame sets are read by the frame-set document, which the job list brings; until
-    // then a named set gives the default frame.
-    if (useFrameSettings && o.getDefaultSetting() != QLatin1String("Factory Default"))
-        qvDebug(QStringLiteral("CqvScanFrame::createFromSettingsFile : frame set \"%1\" cannot be loaded here, "
-                               "the default frame is used")
-                    .arg(o.getDefaultSetting()));
-
-    auto* frame = new CqvScanFrame(resolution, area, info, name, picturesFolder());
-    frame->setControlID(CqvSingleton<CqvTaskControl>::instance().newControl());
-    frame->applyDefaultProcessing(info);
-    frame->mFocusInfo.fixedFocusValue = defaultFixedFocusValue(info.getScannerID());
+    CqvScanFrame* frame = nullptr;
+    // While the workflow wizard runs, its own presets stand in for a stored frame setting.
+    if (useFrameSettings && !CqvSingleton<CqvRWSOptions>::instance().isActive()
+        && o.getDefaultSetting() != QLatin1String("Factory Default")) {
+        QList<CqvScanFrame*> frames;
+        CqvXmlFrameSettings(false, nullptr).loadFrameSet(o.getDefaultSetting(), area, frames);
+        if (!frames.isEmpty()) {
+            frame = frames.first();
+            if (frame->mInfo.getScannerID() != info.getScannerID())
+                frame->setScannerIDAndVersion(info.getScannerID(), frame->mInfo.getCreatorVersion());
+            frame->setFilmType(info.mFilmType);
+            frame->setName(name);
+        }
+    }
+    const bool stored = frame != nullptr;
+    if (!stored) {
+        frame = new CqvScanFrame(resolution, area, info, name, picturesFolder());
+        frame->setControlID(CqvSingleton<CqvTaskControl>::instance().newControl());
+        frame->applyDefaultProcessing(info);
+        frame->mFocusInfo.fixedFocusValue = defaultFixedFocusValue(info.getScannerID());
+    }
 
     frame->sendScanInfoToSharpening();
+    const QList<SqvDialogItemState> storedStates = frame->mDockList.getStates();
     for (const QString& id : frame->getActiveFilterIDs())
         if (hasFilterDialog(id)) frame->addFilterDialogStates(id);
+    // A stored setting brings the states of its docks: each dialog keeps the states it was
+    // stored with, and only dialogs it had none for are added.
+    if (stored) {
+        QStringList storedNames;
+        for (const SqvDialogItemState& state : storedStates) storedNames << state.name;
+        QList<SqvDialogItemState> states = storedStates;
+        for (const SqvDialogItemState& state : frame->mDockList.getStates().mid(storedStates.size()))
+            if (!storedNames.contains(state.name)) states << state;
+        frame->mDockList.setStates(states);
+    }
     frame->mDockLayoutPending = true;
-    frame->setAutoFocusToCentre(int(o.getAutoFocusType()), true);
+    frame->setAutoFocusToCentre(int(o.getAutoFocusType()), !stored);
     return frame;
 }
 

@@ -220,12 +220,11 @@ TEST(ScanFrameInfo, CreateFromSettingsFileBuildsABoundDefaultFrame)
         EXPECT_FALSE(frame->getDialogState("Tonaquist").closable);
     }
 
-    // A named frame set cannot be read yet: one log line and the default frame.
+    // A named frame setting that is not stored: the default frame.
     options().setDefaultSettingName("My set");
-    CqvLogCapture log;
     std::unique_ptr<CqvScanFrame> frame(
         CqvScanFrame::createFromSettingsFile(400, CqvRotatedRectD(1, 1, 3, 5, 0), "New", colourInfo(), true));
-    EXPECT_EQ(log.take().filter("createFromSettingsFile").size(), 1);
     EXPECT_NE(frame->getControl(), nullptr);
+    EXPECT_DOUBLE_EQ(frame->getOutResDPI(), 400.0);
     options().setDefaultSettingName("Factory Default");
 }
