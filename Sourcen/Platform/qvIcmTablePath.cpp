@@ -290,7 +290,8 @@ std::vector<std::vector<quint16>> stepTables(const std::vector<cmsStage*>& run, 
         cmsGetStageContextID(run.front()), cmsUInt32Number(channels), cmsUInt32Number(channels));
     for (cmsStage* stage : run)
         ok = ok && steps && cmsPipelineInsertStage(steps, cmsAT_END, cmsStageDup(stage));
-    std::vector<std::vector<quint16>> tables(size_t(channels), std::vector<quint16>(65536));
+    // a word beyond the last for the vector path's 32-bit reads of the last word
+    std::vector<std::vector<quint16>> tables(size_t(channels), std::vector<quint16>(65536 + 1));
     bool identity = true;
     for (int word = 0; word < 65536 && ok; ++word) {
         cmsFloat32Number in[8], out[8];
@@ -363,17 +364,27 @@ __attribute__((target("avx2"), always_inline)) inline void orderPairLanes(
     stepB = sb;
 }
 
-// fixedSum of eight lanes: the division by 65535 truncated toward zero, in double precision
-// (exact: a quotient short of a whole number falls short by far more than its last bit)
+// fixedSum of eight lanes: the division by 65535 truncated toward zero as the division of the
+// magnitude, (a + a / 65536 + 1) / 65536, which gives a / 65535 for every magnitude up to 2^31
+// (checked over all of them), with the dividend's sign
 __attribute__((target("avx2"), always_inline)) inline __m256i fixedSumLanes(__m256i sum)
 {
     const __m256i dividend = _mm256_add_epi32(sum, _mm256_set1_epi32(0x7fff));
-    const __m256d divisor = _mm256_set1_pd(65535.0);
-    const __m128i low
-        = _mm256_cvttpd_epi32(_mm256_div_pd(_mm256_cvtepi32_pd(_mm256_castsi256_si128(dividend)), divisor));
-    const __m128i high = _mm256_cvttpd_epi32(
-        _mm256_div_pd(_mm256_cvtepi32_pd(_mm256_extracti128_si256(dividend, 1)), divisor));
-    return _mm256_add_epi32(sum, _mm256_set_m128i(high, low));
+    const __m256i magnitude = _mm256_abs_epi32(dividend);
+    const __m256i quotient = _mm256_srli_epi32(
+        _mm256_add_epi32(_mm256_add_epi32(magnitude, _mm256_srli_epi32(magnitude, 16)), _mm256_set1_epi32(1)),
+        16);
+    return _mm256_add_epi32(sum, _mm256_sign_epi32(quotient, dividend));
+}
+
+// The rounding of a tetrahedron's weighted sum in either of the engine's ways (see tetrahedral()).
+template<bool FixedRounding>
+__attribute__((target("avx2"), always_inline)) inline __m256i roundedLanes(__m256i sum)
+{
+    if (FixedRounding)
+        return _mm256_srai_epi32(_mm256_add_epi32(fixedSumLanes(sum), _mm256_set1_epi32(0x8000)), 16);
+    sum = _mm256_add_epi32(sum, _mm256_set1_epi32(0x8001));
+    return _mm256_srai_epi32(_mm256_add_epi32(sum, _mm256_srai_epi32(sum, 16)), 16);
 }
 
 // The tetrahedron of eight pixels in the cube at `base` (an offset in words per lane).
@@ -399,13 +410,7 @@ __attribute__((target("avx2"), always_inline)) inline void tetrahedralLanes(cons
         __m256i sum = _mm256_mullo_epi32(_mm256_sub_epi32(va, c0), rest[0]);
         sum = _mm256_add_epi32(sum, _mm256_mullo_epi32(_mm256_sub_epi32(vb, va), rest[1]));
         sum = _mm256_add_epi32(sum, _mm256_mullo_epi32(_mm256_sub_epi32(vc, vb), rest[2]));
-        if (FixedRounding) {
-            sum = _mm256_srai_epi32(_mm256_add_epi32(fixedSumLanes(sum), _mm256_set1_epi32(0x8000)), 16);
-        } else {
-            sum = _mm256_add_epi32(sum, _mm256_set1_epi32(0x8001));
-            sum = _mm256_srai_epi32(_mm256_add_epi32(sum, _mm256_srai_epi32(sum, 16)), 16);
-        }
-        out[o] = _mm256_and_si256(_mm256_add_epi32(c0, sum), _mm256_set1_epi32(0xffff));
+        out[o] = _mm256_and_si256(_mm256_add_epi32(c0, roundedLanes<FixedRounding>(sum)), _mm256_set1_epi32(0xffff));
     }
 }
 
@@ -464,15 +469,18 @@ __attribute__((target("avx2"), always_inline)) inline void fourInputLanes(
     }
 }
 
-// Eight pixels, channel by channel: `words[c]` holds channel c of the eight.
-using SqvEight = quint16[8][8];
+// Eight pixels in registers, channel by channel: `lanes[c]` holds channel c of the eight, a
+// word in each 32-bit lane. The pixels stay in registers from the colour records through every
+// step and grid back to the records: words stored one by one and read back as one vector wait
+// for each word to reach the cache, which cost more than the grids' own arithmetic.
 
-// The step's words of eight pixels in place.
-void stepEight(const std::vector<std::vector<quint16>>& step, int channels, SqvEight& words)
+// The step's words of eight pixels, gathered from its tables (each holds one word beyond the
+// last, for the 32-bit read of the last word).
+__attribute__((target("avx2"), always_inline)) inline void stepLanes(
+    const std::vector<std::vector<quint16>>& step, int channels, __m256i lanes[8])
 {
     if (step.empty()) return;
-    for (int c = 0; c < channels; ++c)
-        for (int p = 0; p < 8; ++p) words[c][p] = step[size_t(c)][words[c][p]];
+    for (int c = 0; c < channels; ++c) lanes[c] = pointLanes(step[size_t(c)].data(), lanes[c]);
 }
 
 // --- two pixels at a time, outputs in lanes
@@ -497,46 +505,38 @@ __attribute__((target("avx2"), always_inline)) inline __m256i weightPair(const q
     return _mm256_set_m128i(_mm_set1_epi32(weights[p + 1]), _mm_set1_epi32(weights[p]));
 }
 
-// The outputs of the four pairs of pixels (pair k: pixels 2k and 2k + 1, four lanes each) into
-// their rows of `next`, each word cut to 16 bits as the plain path cuts it. The words are
-// turned into rows in registers: rows written word by word and read back as one vector wait
-// for every word to reach the cache.
+// The outputs of the four pairs of pixels (pair k: pixels 2k and 2k + 1, four lanes each, every
+// word already cut to 16 bits as the plain path cuts it) as lanes of outputs.
 template<int Outputs>
-__attribute__((target("avx2"), always_inline)) inline void storePairs(const __m256i pairs[4], SqvEight& next)
+__attribute__((target("avx2"), always_inline)) inline void pairsToLanes(const __m256i pairs[4], __m256i out[8])
 {
-    const __m256i word = _mm256_set1_epi32(0xffff);
-    // 64-bit elements, a pixel's four words each: 0 2 | 1 3 and 4 6 | 5 7, then in pixel order
-    const __m256i low = _mm256_permute4x64_epi64(
-        _mm256_packus_epi32(_mm256_and_si256(pairs[0], word), _mm256_and_si256(pairs[1], word)), 0xd8);
-    const __m256i high = _mm256_permute4x64_epi64(
-        _mm256_packus_epi32(_mm256_and_si256(pairs[2], word), _mm256_and_si256(pairs[3], word)), 0xd8);
-    // within each 128-bit lane, the two pixels' words of each output side by side
-    const __m256i byOutput = _mm256_setr_epi8(0, 1, 8, 9, 2, 3, 10, 11, 4, 5, 12, 13, 6, 7, 14, 15, 0, 1, 8, 9,
-        2, 3, 10, 11, 4, 5, 12, 13, 6, 7, 14, 15);
-    const __m256i a = _mm256_shuffle_epi8(low, byOutput); // outputs 0 1 2 3 of pixels 0 1 | 2 3
-    const __m256i b = _mm256_shuffle_epi8(high, byOutput); // the same of pixels 4 5 | 6 7
+    // outputs 0 1 of pixels 0 2 | 1 3 and 4 6 | 5 7, then 2 3 of the same
+    const __m256i low01 = _mm256_unpacklo_epi32(pairs[0], pairs[1]);
+    const __m256i high01 = _mm256_unpacklo_epi32(pairs[2], pairs[3]);
+    const __m256i low23 = _mm256_unpackhi_epi32(pairs[0], pairs[1]);
+    const __m256i high23 = _mm256_unpackhi_epi32(pairs[2], pairs[3]);
+    // pixels 0 2 4 6 | 1 3 5 7 into their order
     const __m256i inPixelOrder = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
-    // outputs 0 | 1 and 2 | 3, eight pixels each
-    const __m256i first = _mm256_permutevar8x32_epi32(_mm256_unpacklo_epi32(a, b), inPixelOrder);
-    const __m256i second = _mm256_permutevar8x32_epi32(_mm256_unpackhi_epi32(a, b), inPixelOrder);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(next[0]), _mm256_castsi256_si128(first));
-    if (Outputs > 1) _mm_storeu_si128(reinterpret_cast<__m128i*>(next[1]), _mm256_extracti128_si256(first, 1));
-    if (Outputs > 2) _mm_storeu_si128(reinterpret_cast<__m128i*>(next[2]), _mm256_castsi256_si128(second));
-    if (Outputs > 3)
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(next[3]), _mm256_extracti128_si256(second, 1));
+    const __m256i ordered[4] = {_mm256_unpacklo_epi64(low01, high01), _mm256_unpackhi_epi64(low01, high01),
+        _mm256_unpacklo_epi64(low23, high23), _mm256_unpackhi_epi64(low23, high23)};
+#pragma GCC unroll 4
+    for (int o = 0; o < Outputs; ++o)
+        out[o] = _mm256_permutevar8x32_epi32(ordered[o], inPixelOrder);
 }
 
-template<int Outputs>
-__attribute__((target("avx2"), always_inline)) inline void tetrahedralPairs(
-    const SqvGrid& grid, const __m256i in[3], SqvEight& next)
+// The tetrahedra of eight pixels in the cube of `domain` and `strides` at `base` (an offset in
+// words per lane): the outputs of the four pairs of pixels, each cut to 16 bits.
+template<bool FixedRounding>
+__attribute__((target("avx2"), always_inline)) inline void tetrahedralPairResults(const quint16* points,
+    const int domain[3], const int strides[3], __m256i base, const __m256i in[3], __m256i results[4])
 {
     __m256i origin, step[3], rest[3];
-    cellLanes(grid.domain, grid.stride, in, origin, step, rest);
+    cellLanes(domain, strides, in, origin, step, rest);
     orderPairLanes(rest[0], step[0], rest[1], step[1]);
     orderPairLanes(rest[0], step[0], rest[2], step[2]);
     orderPairLanes(rest[1], step[1], rest[2], step[2]);
     alignas(32) qint32 corner[4][8], weight[3][8];
-    __m256i at = origin;
+    __m256i at = _mm256_add_epi32(origin, base);
     _mm256_store_si256(reinterpret_cast<__m256i*>(corner[0]), at);
 #pragma GCC unroll 3
     for (int i = 0; i < 3; ++i) {
@@ -544,8 +544,6 @@ __attribute__((target("avx2"), always_inline)) inline void tetrahedralPairs(
         _mm256_store_si256(reinterpret_cast<__m256i*>(corner[i + 1]), at);
         _mm256_store_si256(reinterpret_cast<__m256i*>(weight[i]), rest[i]);
     }
-    const quint16* points = grid.points.data();
-    __m256i results[4];
 #pragma GCC unroll 4
     for (int p = 0; p < 8; p += 2) {
         const __m256i c0 = cornerPair(points, corner[0][p], corner[0][p + 1]);
@@ -555,16 +553,52 @@ __attribute__((target("avx2"), always_inline)) inline void tetrahedralPairs(
         __m256i sum = _mm256_mullo_epi32(_mm256_sub_epi32(va, c0), weightPair(weight[0], p));
         sum = _mm256_add_epi32(sum, _mm256_mullo_epi32(_mm256_sub_epi32(vb, va), weightPair(weight[1], p)));
         sum = _mm256_add_epi32(sum, _mm256_mullo_epi32(_mm256_sub_epi32(vc, vb), weightPair(weight[2], p)));
-        sum = _mm256_add_epi32(sum, _mm256_set1_epi32(0x8001));
-        sum = _mm256_srai_epi32(_mm256_add_epi32(sum, _mm256_srai_epi32(sum, 16)), 16);
-        results[p / 2] = _mm256_add_epi32(c0, sum);
+        results[p / 2] = _mm256_and_si256(
+            _mm256_add_epi32(c0, roundedLanes<FixedRounding>(sum)), _mm256_set1_epi32(0xffff));
     }
-    storePairs<Outputs>(results, next);
+}
+
+template<int Outputs>
+__attribute__((target("avx2"), always_inline)) inline void tetrahedralPairs(
+    const SqvGrid& grid, const __m256i in[3], __m256i out[8])
+{
+    __m256i results[4];
+    tetrahedralPairResults<false>(grid.points.data(), grid.domain, grid.stride, _mm256_setzero_si256(), in, results);
+    pairsToLanes<Outputs>(results, out);
+}
+
+// Four inputs of at most four outputs: the first between two cubes of the other three, pairs of
+// pixels with their outputs in lanes.
+template<int Outputs, bool FixedRounding>
+__attribute__((target("avx2"), always_inline)) inline void fourInputPairs(
+    const SqvGrid& grid, const __m256i in[4], __m256i out[8])
+{
+    const __m256i fixed = fixedCellsLanes(in[0], grid.domain[0]);
+    const __m256i stride = _mm256_set1_epi32(grid.stride[0]);
+    const __m256i k0 = _mm256_mullo_epi32(_mm256_srli_epi32(fixed, 16), stride);
+    const __m256i k1 = _mm256_add_epi32(
+        k0, _mm256_andnot_si256(_mm256_cmpeq_epi32(in[0], _mm256_set1_epi32(0xffff)), stride));
+    alignas(32) qint32 rest[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(rest), _mm256_and_si256(fixed, _mm256_set1_epi32(0xffff)));
+    __m256i low[4], high[4];
+    const quint16* points = grid.points.data();
+    tetrahedralPairResults<FixedRounding>(points, grid.domain + 1, grid.stride + 1, k0, in + 1, low);
+    tetrahedralPairResults<FixedRounding>(points, grid.domain + 1, grid.stride + 1, k1, in + 1, high);
+    __m256i results[4];
+#pragma GCC unroll 4
+    for (int p = 0; p < 8; p += 2) {
+        const __m256i step = _mm256_add_epi32(
+            _mm256_mullo_epi32(_mm256_sub_epi32(high[p / 2], low[p / 2]), weightPair(rest, p)),
+            _mm256_set1_epi32(0x8000));
+        results[p / 2] = _mm256_and_si256(
+            _mm256_add_epi32(_mm256_srli_epi32(step, 16), low[p / 2]), _mm256_set1_epi32(0xffff));
+    }
+    pairsToLanes<Outputs>(results, out);
 }
 
 template<int Outputs>
 __attribute__((target("avx2"), always_inline)) inline void trilinearPairs(
-    const SqvGrid& grid, const __m256i in[3], SqvEight& next)
+    const SqvGrid& grid, const __m256i in[3], __m256i out[8])
 {
     __m256i origin, step[3], rest[3];
     cellLanes(grid.domain, grid.stride, in, origin, step, rest);
@@ -596,46 +630,11 @@ __attribute__((target("avx2"), always_inline)) inline void trilinearPairs(
         results[p / 2]
             = trilinearStepLanes(rz, trilinearStepLanes(ry, x00, x10), trilinearStepLanes(ry, x01, x11));
     }
-    storePairs<Outputs>(results, next);
+    pairsToLanes<Outputs>(results, out);
 }
 
-__attribute__((target("avx2"))) void gridEightAvx2(const SqvGrid& grid, const SqvEight& words, SqvEight& next)
-{
-    __m256i in[4], out[8];
-    for (int c = 0; c < grid.inputs; ++c)
-        in[c] = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(words[c])));
-    if (grid.inputs == 3 && grid.outputs <= 4) {
-        switch (grid.outputs) {
-        case 4:
-            grid.trilinear ? trilinearPairs<4>(grid, in, next) : tetrahedralPairs<4>(grid, in, next);
-            return;
-        case 3:
-            grid.trilinear ? trilinearPairs<3>(grid, in, next) : tetrahedralPairs<3>(grid, in, next);
-            return;
-        case 2:
-            grid.trilinear ? trilinearPairs<2>(grid, in, next) : tetrahedralPairs<2>(grid, in, next);
-            return;
-        default:
-            grid.trilinear ? trilinearPairs<1>(grid, in, next) : tetrahedralPairs<1>(grid, in, next);
-            return;
-        }
-    }
-    if (grid.inputs == 4) {
-        if (grid.fixedRounding)
-            fourInputLanes<true>(grid, in, out);
-        else
-            fourInputLanes<false>(grid, in, out);
-    } else if (grid.trilinear) {
-        trilinearLanes(grid, in, out);
-    } else {
-        tetrahedralLanes<false>(
-            grid.points.data(), grid.outputs, grid.domain, grid.stride, _mm256_setzero_si256(), in, out);
-    }
-    for (int o = 0; o < grid.outputs; ++o) {
-        const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi32(out[o], out[o]), 0x08);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(next[o]), _mm256_castsi256_si128(packed));
-    }
-}
+// Eight pixels, channel by channel in memory, for the grids that go pixel by pixel.
+using SqvEight = quint16[8][8];
 
 // A grid over eight pixels one at a time.
 void gridEightPlain(const SqvGrid& grid, GridFunction function, const SqvEight& words, SqvEight& next)
@@ -648,20 +647,77 @@ void gridEightPlain(const SqvGrid& grid, GridFunction function, const SqvEight& 
     }
 }
 
-// Eight colour records (eight words each, so every load stays inside them) into rows of words,
-// turned in registers: words written one by one and read back as a vector wait for every word
-// to reach the cache.
-__attribute__((target("avx2"))) void recordsToRows(const quint16* in, SqvEight& words)
+// A grid of eight pixels in lanes into lanes.
+__attribute__((target("avx2"), always_inline)) inline void gridLanes(
+    const SqvGrid& grid, GridFunction function, const __m256i in[8], __m256i out[8])
 {
-    __m128i r[8];
-    for (int p = 0; p < 8; ++p) r[p] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 8 * p));
-    // pairs of pixels (0 1, 2 3, 4 5, 6 7), channels 0-3 and 4-7
+    if (grid.inputs == 3 && grid.outputs <= 4 && hasVectorGrid(grid)) {
+        switch (grid.outputs) {
+        case 4:
+            grid.trilinear ? trilinearPairs<4>(grid, in, out) : tetrahedralPairs<4>(grid, in, out);
+            return;
+        case 3:
+            grid.trilinear ? trilinearPairs<3>(grid, in, out) : tetrahedralPairs<3>(grid, in, out);
+            return;
+        case 2:
+            grid.trilinear ? trilinearPairs<2>(grid, in, out) : tetrahedralPairs<2>(grid, in, out);
+            return;
+        default:
+            grid.trilinear ? trilinearPairs<1>(grid, in, out) : tetrahedralPairs<1>(grid, in, out);
+            return;
+        }
+    }
+    if (grid.inputs == 4 && grid.outputs <= 4) {
+        switch (grid.outputs * 2 + int(grid.fixedRounding)) {
+        case 9:
+            return fourInputPairs<4, true>(grid, in, out);
+        case 8:
+            return fourInputPairs<4, false>(grid, in, out);
+        case 7:
+            return fourInputPairs<3, true>(grid, in, out);
+        case 6:
+            return fourInputPairs<3, false>(grid, in, out);
+        case 5:
+            return fourInputPairs<2, true>(grid, in, out);
+        case 4:
+            return fourInputPairs<2, false>(grid, in, out);
+        case 3:
+            return fourInputPairs<1, true>(grid, in, out);
+        default:
+            return fourInputPairs<1, false>(grid, in, out);
+        }
+    }
+    if (grid.inputs == 4) {
+        if (grid.fixedRounding)
+            fourInputLanes<true>(grid, in, out);
+        else
+            fourInputLanes<false>(grid, in, out);
+    } else if (grid.trilinear) {
+        trilinearLanes(grid, in, out);
+    } else if (!grid.fixedRounding) {
+        tetrahedralLanes<false>(
+            grid.points.data(), grid.outputs, grid.domain, grid.stride, _mm256_setzero_si256(), in, out);
+    } else {
+        alignas(16) SqvEight words, next;
+        for (int c = 0; c < grid.inputs; ++c)
+            _mm_store_si128(reinterpret_cast<__m128i*>(words[c]),
+                _mm256_castsi256_si128(_mm256_permute4x64_epi64(_mm256_packus_epi32(in[c], in[c]), 0x08)));
+        gridEightPlain(grid, function, words, next);
+        for (int o = 0; o < grid.outputs; ++o)
+            out[o] = _mm256_cvtepu16_epi32(_mm_load_si128(reinterpret_cast<const __m128i*>(next[o])));
+    }
+}
+
+// Eight rows of eight words turned into eight columns: colour records into channels and back.
+__attribute__((target("avx2"), always_inline)) inline void transposeEight(const __m128i r[8], __m128i t[8])
+{
+    // pairs of rows (0 1, 2 3, 4 5, 6 7), words 0-3 and 4-7
     __m128i pairs[8];
     for (int k = 0; k < 4; ++k) {
         pairs[2 * k] = _mm_unpacklo_epi16(r[2 * k], r[2 * k + 1]);
         pairs[2 * k + 1] = _mm_unpackhi_epi16(r[2 * k], r[2 * k + 1]);
     }
-    // fours of pixels (0-3, 4-7), two channels each
+    // fours of rows (0-3, 4-7), two words each
     __m128i fours[8];
     for (int k = 0; k < 2; ++k)
         for (int h = 0; h < 2; ++h) {
@@ -671,42 +727,64 @@ __attribute__((target("avx2"))) void recordsToRows(const quint16* in, SqvEight& 
         }
     for (int c = 0; c < 8; c += 2) {
         const __m128i first = fours[c / 2], second = fours[4 + c / 2];
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(words[c]), _mm_unpacklo_epi64(first, second));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(words[c + 1]), _mm_unpackhi_epi64(first, second));
+        t[c] = _mm_unpacklo_epi64(first, second);
+        t[c + 1] = _mm_unpackhi_epi64(first, second);
     }
 }
 
-// Eight pixels at a time while eight remain, the grids that can be on vectors; the rest of the
-// row the plain way.
-quint32 runEightAtATime(const SqvTablePath& path, const GridFunction* functions, const quint16* in,
-    size_t inStride, quint16* out, size_t outStride, quint32 count)
+// Eight pixels at a time while eight remain; the rest of the row the plain way.
+__attribute__((target("avx2"))) quint32 runEightAtATime(const SqvTablePath& path, const GridFunction* functions,
+    const quint16* in, size_t inStride, quint16* out, size_t outStride, quint32 count)
 {
+    // the words of a colour record that the path writes
+    const __m128i written
+        = _mm_cmpgt_epi16(_mm_set1_epi16(short(path.outputs)), _mm_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7));
     quint32 x = 0;
     for (; count - x >= 8; x += 8, in += 8 * inStride, out += 8 * outStride) {
-        // each grid reads one buffer and writes the other
-        SqvEight buffers[2];
-        SqvEight* words = &buffers[0];
-        SqvEight* next = &buffers[1];
-        if (inStride == 8)
-            recordsToRows(in, *words);
-        else
+        __m256i buffers[2][8];
+        __m256i* lanes = buffers[0];
+        __m256i* next = buffers[1];
+        if (inStride == 8) {
+            // eight words a record, so every load stays inside them
+            __m128i records[8], rows[8];
+            for (int p = 0; p < 8; ++p) records[p] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 8 * p));
+            transposeEight(records, rows);
+            for (int c = 0; c < path.inputs; ++c) lanes[c] = _mm256_cvtepu16_epi32(rows[c]);
+        } else {
+            alignas(32) qint32 words[8][8];
             for (int p = 0; p < 8; ++p)
-                for (int c = 0; c < path.inputs; ++c) (*words)[c][p] = in[size_t(p) * inStride + size_t(c)];
+                for (int c = 0; c < path.inputs; ++c) words[c][p] = in[size_t(p) * inStride + size_t(c)];
+            for (int c = 0; c < path.inputs; ++c)
+                lanes[c] = _mm256_load_si256(reinterpret_cast<const __m256i*>(words[c]));
+        }
         int channels = path.inputs;
         for (size_t k = 0;; ++k) {
-            stepEight(path.steps[k], channels, *words);
+            stepLanes(path.steps[k], channels, lanes);
             if (k == path.grids.size()) break;
             const SqvGrid& grid = path.grids[k];
-            if (hasVectorGrid(grid))
-                gridEightAvx2(grid, *words, *next);
-            else
-                gridEightPlain(grid, functions[k], *words, *next);
+            gridLanes(grid, functions[k], lanes, next);
             channels = grid.outputs;
-            std::swap(words, next);
+            std::swap(lanes, next);
         }
         // all eight read before any is written: pixels converted in place come out the same
-        for (int p = 0; p < 8; ++p)
-            for (int c = 0; c < path.outputs; ++c) out[size_t(p) * outStride + size_t(c)] = (*words)[c][p];
+        __m128i rows[8];
+        for (int c = 0; c < 8; ++c)
+            rows[c] = c < path.outputs ? _mm256_castsi256_si128(_mm256_permute4x64_epi64(
+                          _mm256_packus_epi32(lanes[c], lanes[c]), 0x08))
+                                       : _mm_setzero_si128();
+        if (outStride == 8) {
+            __m128i records[8];
+            transposeEight(rows, records);
+            for (int p = 0; p < 8; ++p) {
+                auto* record = reinterpret_cast<__m128i*>(out + 8 * p);
+                _mm_storeu_si128(record, _mm_blendv_epi8(_mm_loadu_si128(record), records[p], written));
+            }
+        } else {
+            alignas(16) quint16 words[8][8];
+            for (int c = 0; c < path.outputs; ++c) _mm_store_si128(reinterpret_cast<__m128i*>(words[c]), rows[c]);
+            for (int p = 0; p < 8; ++p)
+                for (int c = 0; c < path.outputs; ++c) out[size_t(p) * outStride + size_t(c)] = words[c][p];
+        }
     }
     return x;
 }

@@ -57,7 +57,8 @@ struct SqvTablePath
     int outputs = 0;
     std::vector<SqvGrid> grids;
     // the steps before the first grid, between grids and after the last: per channel a table of
-    // 65536 words, or none for a step that leaves the words as they are
+    // 65536 words (and one beyond, for 32-bit reads of the last), or none for a step that leaves
+    // the words as they are
     std::vector<std::vector<std::vector<quint16>>> steps;
 };
 
