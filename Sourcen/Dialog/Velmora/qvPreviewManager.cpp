@@ -5,6 +5,7 @@
 #include "Base/qvScannerIdentifier.h"
 #include "Base/qvSystem.h"
 #include "Control/qvPrescan.h"
+#include "Control/qvProcess.h"
 #include "Control/qvProcessManager.h"
 #include "Dialog/Velmora/qvGlobalFrameList.h"
 #include "Dialog/Velmora/qvSourceInfo.h"
@@ -36,6 +37,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -392,10 +394,20 @@ void CqvPreviewManager::slotJobMgrProcessingPaused()
         if (mProcessManager) {
             mJobManagerPaused = false;
             mProcessManager->setPaused(false);
+            // Once the manager has stopped between processes nothing else starts the next one.
+            if (mPauseReached) {
+                mPauseReached = false;
+                const QList<CqvProcess*> processes = mProcessManager->getProcesses();
+                const bool waiting = std::any_of(processes.begin(), processes.end(), [](const CqvProcess* p) {
+                    return !p->isObsolete() && !p->isScanDone() && !p->isRunning();
+                });
+                if (waiting) mProcessManager->startNextProcess(nullptr);
+            }
         }
         return;
     }
     mJobManagerPaused = true;
+    mPauseReached = false;
     if (NqvSystem::isImageFileMode() && mPreviewUI) mPreviewUI->setRunActionEnabled(true);
     if (mProcessManager) mProcessManager->setPaused(true);
 }
@@ -404,6 +416,7 @@ void CqvPreviewManager::slotJobMgrProcessingStopped()
 {
     mJobManagerStopped = true;
     mJobManagerPaused = false;
+    mPauseReached = false;
     if (NqvSystem::isImageFileMode()) {
         if (mPreviewUI) mPreviewUI->setRunActionEnabled(true);
         slotProcessSameFileBatch();

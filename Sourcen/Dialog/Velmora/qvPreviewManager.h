@@ -21,6 +21,7 @@
 
 class CqvBitmapBase;
 class CqvIT8Dialog;
+class CqvJobManagerUI;
 class CqvPrescan;
 class CqvPreviewUI;
 class CqvPrintLayoutAdapter;
@@ -213,6 +214,15 @@ public:
     QString getOutputFolder() const { return mOutputFolder; }
     std::shared_ptr<CqvRenameScheme> getRenameSettings() const { return mRenameSettings; }
     int getLastProcessMode() const { return mLastProcessMode; }
+    // The job manager asked for a pause and has not continued or stopped since.
+    bool isProcessingPaused() const { return mJobManagerPaused; }
+    // Forgets a pause or stop of the job manager's processing.
+    void clearJobMgrProcessingState()
+    {
+        mJobManagerPaused = false;
+        mJobManagerStopped = false;
+        mPauseReached = false;
+    }
     // Tests and the later window may look at the save dialog while it runs modally.
     using SaveDialogHook = std::function<void(CqvFileDialog& dialog)>;
     static void setSaveDialogHook(SaveDialogHook hook);
@@ -353,6 +363,11 @@ private:
     // The window's preview aspect for the scan area turned by the quarter turns.
     void showPreviewAspect(int quarterTurns);
     void trackEntriesOfProcesses();
+    // The window's job manager, null while it is closed or without a window.
+    CqvJobManagerUI* jobManagerWindow() const;
+    // The run has ended for the job manager; a paused one shows as paused.
+    void setJobManagerWindowIdle();
+    void showJobManagerPaused();
     bool isRangeRunning() const;
     QWidget* messageParent() const;
 
@@ -387,6 +402,8 @@ private:
     int mPrescanCounterCurrent = 0;
     bool mJobManagerStopped = false;
     bool mJobManagerPaused = false;
+    // The process manager has stopped between processes for the pause.
+    bool mPauseReached = false;
     bool mFromJobManager = false;
     bool mPrescanFailed = false;
     bool mIntroMovie = false;
