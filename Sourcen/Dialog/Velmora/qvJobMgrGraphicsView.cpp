@@ -69,6 +69,8 @@ CqvJobMgrGraphicsView::CqvJobMgrGraphicsView(QWidget* parent) : QAbstractItemVie
     connect(model, &QAbstractItemModel::rowsRemoved, this, &CqvJobMgrGraphicsView::updateScrollBars);
     connect(proxyModel, &QAbstractItemModel::rowsRemoved, viewport(), qOverload<>(&QWidget::update));
     connect(proxyModel, &QAbstractItemModel::rowsInserted, viewport(), qOverload<>(&QWidget::update));
+    // A reset (another job shown, every entry gone) changes the row count as well.
+    connect(proxyModel, &QAbstractItemModel::modelReset, this, &CqvJobMgrGraphicsView::updateScrollBars);
     reselectMarkedEntries();
     syncSelectedEntries();
 }
@@ -186,16 +188,26 @@ void CqvJobMgrGraphicsView::syncSelectedEntries()
     }
     emit signalSelectionChanged();
     mSelectedEntries.clear();
-    if (selectionModel()) {
-        const QModelIndexList rows = selectionModel()->selectedRows();
-        for (const QModelIndex& index : rows)
-            if (CqvGlobalFrameListEntry* entry = entryOfIndex(index)) mSelectedEntries.append(entry);
-    }
+    const QModelIndexList rows = selectedRows();
+    for (const QModelIndex& index : rows)
+        if (CqvGlobalFrameListEntry* entry = entryOfIndex(index)) mSelectedEntries.append(entry);
     for (CqvGlobalFrameListEntry* entry : qAsConst(mSelectedEntries)) {
         entry->setFlags(mark);
         repaintEntry(entry);
     }
     emit signalSelectionChanged();
+}
+
+QModelIndexList CqvJobMgrGraphicsView::selectedRows() const
+{
+    return selectionModel() ? selectionModel()->selectedRows() : QModelIndexList();
+}
+
+void CqvJobMgrGraphicsView::syncIfSelectionChanged(const QModelIndexList& before)
+{
+    // The cursor keys and a release on a row of a several-row selection select round
+    // setSelection; the marks follow all the same.
+    if (selectedRows() != before) syncSelectedEntries();
 }
 
 void CqvJobMgrGraphicsView::reselectMarkedEntries()
@@ -304,10 +316,9 @@ int CqvJobMgrGraphicsView::verticalOffset() const
 QModelIndex CqvJobMgrGraphicsView::indexAt(const QPoint& point) const
 {
     if (!model()) return QModelIndex();
-    const int y = point.y() + verticalOffset() - 1;
-    if (y < 0) return QModelIndex();
-    const int row = y / kRow;
-    return row < model()->rowCount() ? model()->index(row, 0) : QModelIndex();
+    // Truncated towards zero: the top pixel line, above the first row's rectangle, still is row 0.
+    const int row = (point.y() + verticalOffset() - 1) / kRow;
+    return row >= 0 && row < model()->rowCount() ? model()->index(row, 0) : QModelIndex();
 }
 
 QRect CqvJobMgrGraphicsView::visualRect(const QModelIndex& index) const
@@ -468,7 +479,7 @@ void CqvJobMgrGraphicsView::paintEvent(QPaintEvent* event)
 
 QImage CqvJobMgrGraphicsView::dragImage() const
 {
-    const QModelIndexList rows = selectionModel() ? selectionModel()->selectedRows() : QModelIndexList();
+    const QModelIndexList rows = selectedRows();
     const int count = std::min(kDragImageRows, int(rows.size()));
     const int width = viewport()->width();
     QImage image(width + count * kDragImageStep - 11, count * kDragImageStep + 64, QImage::Format_ARGB32_Premultiplied);
@@ -520,7 +531,9 @@ void CqvJobMgrGraphicsView::mousePressEvent(QMouseEvent* event)
 void CqvJobMgrGraphicsView::mouseReleaseEvent(QMouseEvent* event)
 {
     if (mFocusEntry != kNoFocus) return;
+    const QModelIndexList before = selectedRows();
     QAbstractItemView::mouseReleaseEvent(event);
+    syncIfSelectionChanged(before);
     if (event->button() == Qt::LeftButton) {
         mDragStartPosition = QPoint();
         restoreDragCursor();
@@ -546,19 +559,17 @@ void CqvJobMgrGraphicsView::slotDoubleClicked(const QModelIndex& index)
 
 void CqvJobMgrGraphicsView::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_Delete:
+    if (event->key() == Qt::Key_Delete) {
         if (!mLocked) emit signalDeletePressed();
-        break;
-    case Qt::Key_A:
-        QAbstractItemView::keyPressEvent(event);
-        // Select all goes round setSelection.
-        if (event->modifiers() & Qt::ControlModifier) syncSelectedEntries();
-        break;
-    default:
-        QAbstractItemView::keyPressEvent(event);
-        break;
+        return;
     }
+    const QModelIndexList before = selectedRows();
+    QAbstractItemView::keyPressEvent(event);
+    // Select all goes round setSelection.
+    if (event->key() == Qt::Key_A && (event->modifiers() & Qt::ControlModifier))
+        syncSelectedEntries();
+    else
+        syncIfSelectionChanged(before);
 }
 
 bool CqvJobMgrGraphicsView::viewportEvent(QEvent* event)

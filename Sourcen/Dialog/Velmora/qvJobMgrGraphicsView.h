@@ -121,6 +121,8 @@ private:
     int scrollValueFor(const QModelIndex& index) const;
     int selectionMark() const;
     void syncSelectedEntries();
+    QModelIndexList selectedRows() const;
+    void syncIfSelectionChanged(const QModelIndexList& before);
     void repaintEntry(const CqvGlobalFrameListEntry* entry);
     void startEntryDrag(const QPoint& position);
     void restoreDragCursor();
