@@ -2,6 +2,7 @@
 
 #include "Dialog/qvPreviewUI_actions.h"
 #include "Dialog/qvSpacerToolBar.h"
+#include "Base/qvXmlElement.h"
 #include "Image/qvBitmapHead.h"
 #include "Image/qvRectT.h"
 #include "Scanner/qvScannerBase.h"
@@ -34,6 +35,8 @@ class CqvPreviewManager;
 class CqvFilmHolder;
 class CqvHolderCoordinates;
 class CqvScanFrame;
+class CqvJobManagerUI;
+class QFileInfo;
 class CqvStatusWidget;
 class CqvWindowGeometryStore;
 class CqvScannerHelper;
@@ -603,7 +606,9 @@ private:
     void fillImageMenu(QMenu* menu, bool afterHdrPreview);
     QMenu* makeRecentMenu(QMenu* parent);
     void buildFrameMenu();
-    void fillStoredNameMenus(QMenu* load, QMenu* remove, const QStringList& names);
+    // The stored names of frame sets or frame settings as entries of the two menus, whose
+    // choices reach the load and delete slots of that kind once.
+    void fillStoredNameMenus(QMenu* load, QMenu* remove, bool frameSets);
     // The state that the preview manager set before the buttons existed, shown on them.
     void applyRecordedModes();
 
@@ -761,6 +766,69 @@ public slots:
     void slotShowFilterParameterInPreview(QString controlId, int dialogNumber, CqvScanFrame* const scanFrame);
     void slotSwitchToLayer(int layer, QString baseControlId, QString layerText);
     void slotSwitchQLRiQLRExpert();
+
+    // ---- frame sets and frame settings (qvPreviewUIFrameSets.cpp) ----
+public:
+    // The first action of the menu whose text equals the text; null when there is none.
+    static QAction* findActionByText(const QString& text, QWidget* menu);
+    // A frame-set or frame-setting name of the window's rule: A-Z, a-z, 0-9 and _ only.
+    static bool isValidSettingName(const QString& name);
+    // True while a frame-settings or session worker runs; the workers hold its address and
+    // stop early once it turns false (the cancel command clears it).
+    bool isXmlWorkGoingOn() const { return mXmlWorkGoesOn.load(); }
+    // The job manager controller while its window is open, else null (the job manager
+    // commands make and forget it).
+    CqvJobManagerUI* getJobManagerUI() const;
+
+public slots:
+    void slotSaveFrameSettings();
+    void slotSaveFrameSet();
+    void slotSaveFrameSetAs();
+    void slotNewFrameSet();
+    void slotLoadFrameSet(QAction* action);
+    void slotLoadFrameSettings(QAction* action);
+    void slotDeleteFrameSet(QAction* action);
+    void slotDeleteFrameSettings(QAction* action);
+    void slotFrameSettingSavingFinished(bool success, bool isFrameSetSaver, bool isFrameSettingNew, QString settingName);
+    void slotFrameSettingXMLFileReadingFinished(int nrScanFrames);
+    void slotCreateNewScanFrame(CqvXmlElement scanFrameXML);
+    void slotFrameSettingLoadingFinished();
+    void slotResetFrame();
+    void slotCopyToAllFrames();
+    void slotSetCopyActionEnabled();
+    void slotSaveHotFolderSettings();
+
+private:
+    // The current frame's parameters and processing on a control of its own, in no preview
+    // area and without its inactive filters; the caller passes ownership on.
+    CqvScanFrame* createReducedScanFrameForSettingsSaving();
+    // Obtains a valid name; false when the user cancelled or refused to overwrite.
+    bool askSettingName(bool isSet, QString& name, bool& existed, bool askOverwrite, bool isFrameSet);
+    void saveFrameSettings(bool isSet, bool isNew, bool askOverwrite, QString name, bool isFrameSet);
+    void saveFrameSetNamed(QString name, bool isFrameSet);
+    void startNewFrameSet();
+    // The target of a hot-folder preset; an empty file info when the user cancelled.
+    QFileInfo askHotFolderPresetFile();
+    // Asks a running colour server to reload its presets.
+    void requestKelvaraReload();
+    // Takes the entry out of the stored document of frame sets or frame settings and writes
+    // the rest back; nothing when the document has no entry of that name.
+    void removeStoredEntry(bool frameSets, const QString& name);
+    // The entry of that name out of each menu (null ones skipped); each menu then is enabled
+    // only while it still holds actions.
+    static void removeNamedEntry(const QString& name, std::initializer_list<QMenu*> menus);
+    // Closes the current frame's docks except the picture-settings and Tonaquist docks.
+    void closeFrameDocksForReplacement();
+    // Moves a loader or saver, whose result signals are connected, to a new thread that starts
+    // it through `startSlot` (a SLOT()) and ends on `finishedSignal` (a SIGNAL()); the worker
+    // and the thread delete themselves then.
+    static void startWorkerThread(QObject* worker, const char* startSlot, const char* finishedSignal);
+    std::atomic<bool> mXmlWorkGoesOn {false};
+    bool mNewSetPending = false;
+    // The frame set the running loader reads.
+    QString mFrameSetLoadName;
+    QPointer<CqvJobManagerUI> mJobManagerUI;
+    // ---- end of the frame-set block ----
 
 private:
     // Shows the automatic on every tool button that shows it, with the icon of `preset`.

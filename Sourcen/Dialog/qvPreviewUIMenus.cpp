@@ -10,6 +10,7 @@
 #include "Options/qvFilterOptions.h"
 #include "Scan/qvFilmHolder.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvXmlFrameSettings.h"
 
 #include <QtWidgets/QAction>
 #include <QtWidgets/QActionGroup>
@@ -441,10 +442,7 @@ void CqvPreviewUI::buildFrameMenu()
     mFrameToolButton->setMenu(frameMenu);
 
     CqvPreviewArea* area = previewArea();
-    bool severalFrames = area && area->getScanFrameCount() > 1;
-    if (!severalFrames && (imageFiles || options().hasMultiImageSource()))
-        severalFrames = CqvSingleton<CqvGlobalFrameList>::instance().sourceCount() > 1;
-    mUi.actionCopyToAllFrames->setEnabled(severalFrames);
+    slotSetCopyActionEnabled();
 
     frameMenu->addMenu(mFrameSettingsMenu.get());
     frameMenu->addMenu(mFrameSetMenu.get());
@@ -462,31 +460,36 @@ void CqvPreviewUI::buildFrameMenu()
     frameMenu->addAction(mUi.actionIPTC_dialog);
 }
 
-void CqvPreviewUI::fillStoredNameMenus(QMenu* load, QMenu* remove, const QStringList& names)
+void CqvPreviewUI::fillStoredNameMenus(QMenu* load, QMenu* remove, bool frameSets)
 {
-    // The entries' receivers come with the frame-settings store; until then the lists hold
-    // the store's names only and stay disabled while it has none.
+    const auto loadSlot = frameSets ? &CqvPreviewUI::slotLoadFrameSet : &CqvPreviewUI::slotLoadFrameSettings;
+    const auto deleteSlot = frameSets ? &CqvPreviewUI::slotDeleteFrameSet : &CqvPreviewUI::slotDeleteFrameSettings;
+    const QStringList names = CqvXmlFrameSettings::frameSettingNames(frameSets);
     for (QMenu* menu : {load, remove}) {
         if (!menu) continue;
+        const auto slot = menu == load ? loadSlot : deleteSlot;
+        disconnect(menu, &QMenu::triggered, this, slot);
         menu->clear();
         for (const QString& name : names) menu->addAction(name);
         menu->setEnabled(!menu->actions().isEmpty());
+        connect(menu, &QMenu::triggered, this, slot, Qt::UniqueConnection);
     }
 }
 
 void CqvPreviewUI::fillFrameSetMenus()
 {
-    fillStoredNameMenus(mLoadFrameSetMenu.get(), mDeleteFrameSetMenu.get(), QStringList());
+    fillStoredNameMenus(mLoadFrameSetMenu.get(), mDeleteFrameSetMenu.get(), true);
 }
 
+// A job of the job manager is a stored frame set.
 void CqvPreviewUI::fillJobMenus()
 {
-    fillStoredNameMenus(mLoadJobMenu.get(), mDeleteJobMenu.get(), QStringList());
+    fillStoredNameMenus(mLoadJobMenu.get(), mDeleteJobMenu.get(), true);
 }
 
 void CqvPreviewUI::fillFrameSettingsMenus()
 {
-    fillStoredNameMenus(mLoadFrameSettingsMenu.get(), mDeleteFrameSettingsMenu.get(), QStringList());
+    fillStoredNameMenus(mLoadFrameSettingsMenu.get(), mDeleteFrameSettingsMenu.get(), false);
 }
 
 namespace

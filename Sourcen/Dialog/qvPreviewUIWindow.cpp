@@ -222,6 +222,8 @@ void CqvPreviewUI::connectPreviewArea()
     connect(area, &CqvPreviewArea::signalAddUndoStack, this, &CqvPreviewUI::slotAddUndoStack);
     connect(area, &CqvPreviewArea::signalSetActiveUndoStack, this, &CqvPreviewUI::slotSetActiveUndoStack);
     connect(area, &CqvPreviewArea::signalRemoveUndoStack, this, &CqvPreviewUI::slotRemoveUndoStack);
+    connect(area, &CqvPreviewArea::signalScanFramesAdded, this, &CqvPreviewUI::slotSetCopyActionEnabled);
+    connect(area, &CqvPreviewArea::signalScanFramesDeleted, this, &CqvPreviewUI::slotSetCopyActionEnabled);
     connect(area, &CqvPreviewArea::signalNewScanFrameAdded, this, &CqvPreviewUI::signalNewScanFrameAdded);
     connect(area, &CqvPreviewArea::signalNewScanFrameAdded, this,
         qOverload<CqvScanFrame*>(&CqvPreviewUI::slotDoInitialDialogs));
@@ -370,6 +372,21 @@ void CqvPreviewUI::connectActions()
         {mUi.actionColor64Quorra, SIGNAL(triggered()), this, SLOT(slotScanFrameAngleToZero()), Qt::AutoConnection},
         {mColorModeGroup, SIGNAL(triggered(QAction*)), manager, SLOT(slotScanTypeChanged(QAction*)), Qt::AutoConnection},
         {mColorModeGroup, SIGNAL(triggered(QAction*)), this, SLOT(slotAdaptAutoPip(QAction*)), Qt::AutoConnection},
+        // frame sets and frame settings
+        {mUi.actionCopyToAllFrames, SIGNAL(triggered()), this, SLOT(slotCopyToAllFrames()), Qt::UniqueConnection},
+        {mUi.actionFrameResetAll, SIGNAL(triggered()), this, SLOT(slotResetFrame()), Qt::UniqueConnection},
+        {mUi.actionFrameSaveSettings, SIGNAL(triggered()), this, SLOT(slotSaveFrameSettings()), Qt::UniqueConnection},
+        {mUi.actionFrameSaveSet, SIGNAL(triggered()), this, SLOT(slotSaveFrameSet()), Qt::UniqueConnection},
+        {mUi.actionFrameNewSet, SIGNAL(triggered()), this, SLOT(slotNewFrameSet()), Qt::UniqueConnection},
+        {mUi.actionFrameSaveSetAs, SIGNAL(triggered()), this, SLOT(slotSaveFrameSetAs()), Qt::UniqueConnection},
+        // The preset export needs the colour server's preset folder in scanner mode.
+        {mUi.actionSaveAsHotFolderSettings, SIGNAL(triggered()),
+            imageFiles || options().isHotFolderExportAvailable() ? this : nullptr, SLOT(slotSaveHotFolderSettings()),
+            Qt::UniqueConnection},
+        {mUi.actionNewFrameSet, SIGNAL(triggered()), this, SLOT(slotNewFrameSet()), Qt::UniqueConnection},
+        {mUi.actionFrameSaveSetJobMgr, SIGNAL(triggered()), this, SLOT(slotSaveFrameSet()), Qt::UniqueConnection},
+        {mUi.actionFrameSaveSetAsJobMgr, SIGNAL(triggered()), this, SLOT(slotSaveFrameSetAs()), Qt::UniqueConnection},
+        {mUi.actionFrameNewSetJobMgr, SIGNAL(triggered()), this, SLOT(slotNewFrameSet()), Qt::UniqueConnection},
         {mUi.actionFrameDuplicate, SIGNAL(triggered()), this, SLOT(slotDuplicateScanFrame()), Qt::AutoConnection},
         {mUi.actionToggleHistory, SIGNAL(triggered()), this, SLOT(slotToggleHistory()), Qt::AutoConnection},
         // the ten frame-finding commands
