@@ -1,5 +1,7 @@
 #include "Dialog/Velmora/qvXMLFrameSettingLoader.h"
 
+#include "Scan/qvXmlFrameSettings.h"
+
 CqvXMLFrameSettingLoader::CqvXMLFrameSettingLoader(const QString& frameSetName, const std::atomic<bool>* continueFlag)
     : CqvXMLLoader(frameSetName, continueFlag)
 {
@@ -9,6 +11,11 @@ CqvXMLFrameSettingLoader::~CqvXMLFrameSettingLoader() = default;
 
 void CqvXMLFrameSettingLoader::readFile()
 {
+    CqvXmlFrameSettings document(true, mContinueFlag);
+    QList<CqvXmlElement*> elements;
+    document.readFrameSetElements(mFileName, elements);
+    for (const CqvXmlElement* element : qAsConst(elements)) mPendingElements.append(*element);
+    qDeleteAll(elements);
 }
 
 void CqvXMLFrameSettingLoader::emitNextScanFrame()

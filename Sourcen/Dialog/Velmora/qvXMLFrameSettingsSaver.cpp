@@ -1,6 +1,8 @@
 #include "Dialog/Velmora/qvXMLFrameSettingsSaver.h"
 
+#include "Base/qvQString.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvXmlFrameSettings.h"
 
 CqvXMLFrameSettingsSaver::CqvXMLFrameSettingsSaver(bool isFrameSetSaver, const QString& settingName,
     const std::atomic<bool>* continueFlag, bool replaceExisting, const QList<CqvScanFrame*>& frames,
@@ -15,7 +17,9 @@ CqvXMLFrameSettingsSaver::CqvXMLFrameSettingsSaver(bool isFrameSetSaver, const Q
 
 CqvXMLFrameSettingsSaver::~CqvXMLFrameSettingsSaver()
 {
-    if (ownsSingleFrame()) delete mFrames.first();
+    // The frame was made on the main thread and may carry timers and children there; it goes
+    // on its own thread.
+    if (ownsSingleFrame()) mFrames.first()->deleteLater();
 }
 
 bool CqvXMLFrameSettingsSaver::ownsSingleFrame() const
@@ -25,6 +29,21 @@ bool CqvXMLFrameSettingsSaver::ownsSingleFrame() const
 
 void CqvXMLFrameSettingsSaver::saveToFile()
 {
+    CqvXmlFrameSettings document(mIsFrameSetSaver, mContinueFlag);
+    if (mReplaceExisting) document.removeEntries(mFileName);
+    runOnMainThread([&] {
+        if (mIsFrameSetSaver)
+            document.addFrameSet(mFileName, mFrames);
+        else if (mFrames.size() == 1)
+            document.addFrameSetting(mFileName, mFrames.first());
+    });
+    // A stopped save wrote nothing, so it must not report a stored setting.
+    if (!shouldContinue()) {
+        mSuccess = false;
+        return;
+    }
+    const QString text = document.fileText().toQString();
+    writeFileAtomically(CqvXmlFrameSettings::filePath(mIsFrameSetSaver), text.toUtf8());
 }
 
 void CqvXMLFrameSettingsSaver::emitSavingFinished()

@@ -3,8 +3,10 @@
 #include "Base/qvLogFile.h"
 
 #include <QtCore/QByteArray>
+#include <QtCore/QCoreApplication>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSaveFile>
+#include <QtCore/QThread>
 
 CqvXMLSaver::CqvXMLSaver(const QString& fileName, const std::atomic<bool>* continueFlag)
     : mContinueFlag(continueFlag)
@@ -29,6 +31,16 @@ void CqvXMLSaver::emitSavingFinished()
 {
     emit signalSavingSuccess(mSuccess);
     emit signalSavingFinished();
+}
+
+void CqvXMLSaver::runOnMainThread(const std::function<void()>& work)
+{
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application || QThread::currentThread() == application->thread()) {
+        work();
+        return;
+    }
+    QMetaObject::invokeMethod(application, work, Qt::BlockingQueuedConnection);
 }
 
 bool CqvXMLSaver::writeFileAtomically(const QString& finalPath, const QByteArray& bytes)

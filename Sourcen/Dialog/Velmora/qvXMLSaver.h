@@ -4,6 +4,7 @@
 #include <QtCore/QString>
 
 #include <atomic>
+#include <functional>
 
 class QByteArray;
 class QSaveFile;
@@ -34,6 +35,10 @@ protected:
     virtual void emitSavingFinished();
 
     bool shouldContinue() const;
+    // Runs `work` on the main thread and returns when it is done. Frames are written there:
+    // their filter settings are reachable only from the thread that made the task control,
+    // and the main thread goes on changing the job list and its frames.
+    static void runOnMainThread(const std::function<void()>& work);
     // Writes `bytes` to the file of `finalPath` and makes it the final file, unless the flag
     // was cleared; false (logged) when the file was not replaced.
     bool writeFileAtomically(const QString& finalPath, const QByteArray& bytes);

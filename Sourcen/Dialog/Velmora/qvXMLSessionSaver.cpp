@@ -18,6 +18,9 @@ void CqvXMLSessionSaver::saveToFile()
         mSuccess = false;
         return;
     }
-    const QString text = CqvSingleton<CqvGlobalFrameList>::instance().sessionXml(mContinueFlag);
+    QString text;
+    runOnMainThread([&] {
+        if (shouldContinue()) text = CqvSingleton<CqvGlobalFrameList>::instance().sessionXml(mContinueFlag);
+    });
     writeFileAtomically(finalPath, text.toUtf8());
 }
