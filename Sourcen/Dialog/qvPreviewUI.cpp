@@ -207,27 +207,3 @@ CqvGlobalFrameListEntry* CqvPreviewUI::jobEntryOf(QObject* scanFrame)
     auto* frame = qobject_cast<CqvScanFrame*>(scanFrame);
     return frame ? CqvSingleton<CqvGlobalFrameList>::instance().entryOfScanFrame(frame) : nullptr;
 }
-
-void CqvPreviewUI::slotJobsFinished()
-{
-    ++mJobsFinishedCount;
-    setBusy(false);
-}
-
-void CqvPreviewUI::slotSavingNotFinished() { }
-
-void CqvPreviewUI::slotSavingFinished()
-{
-    ++mSavingFinishedCount;
-}
-
-void CqvPreviewUI::slotBatchProcessSavingCanceled()
-{
-    setProcessingState(0);
-}
-
-void CqvPreviewUI::slotProcessingFinished()
-{
-    setProcessingState(0);
-}
-

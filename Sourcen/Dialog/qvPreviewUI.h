@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Dialog/Velmora/qvSourceInfo.h"
 #include "Dialog/qvPreviewUI_actions.h"
 #include "Dialog/qvSpacerToolBar.h"
 #include "Base/qvXmlElement.h"
@@ -49,6 +50,7 @@ class QMenu;
 class QToolButton;
 class QUndoGroup;
 class QUndoStack;
+class QThread;
 class CqvParameterSet;
 
 
@@ -836,4 +838,77 @@ private:
     int mCurrentWorkflowSourceMode = 0;
     int mCurrentWorkflowColorMode = 0;
     uint mCurrentWorkflowActionIndex = 0;
+
+    // ---- jobs and sessions, the job manager's commands (qvPreviewUIJobs.cpp) ----
+public:
+    // The "Job" menu of image-file mode: new, load, save, save as, delete and multi-job; made
+    // on first use, rebuilt from the job files of the jobs folder.
+    void fillJobMenu();
+    QMenu* getSessionMenu() const { return mSessionMenu.get(); }
+    QMenu* getLoadSessionMenu() const { return mLoadSessionMenu.get(); }
+    QMenu* getDeleteSessionMenu() const { return mDeleteSessionMenu.get(); }
+    // Loads the chosen job files one after the other, asking first to save a job that has
+    // sources; the multi-job dialog hands its selection here.
+    void loadMultipleJobs(const QStringList& names);
+    const QStringList& getPendingSessionNames() const { return mPendingSessionNames; }
+    // At start: the windows shown, then the job manager and the preview's background as stored.
+    void restoreWindowState();
+    void restorePreviewUIPreferences();
+    // The remembered place of a window, moved onto the screen, else the default size centred.
+    QRect windowGeometry(const std::string& windowId, const QSize& defaultSize) const;
+    // The remembered size, 0 x 0 when there is none.
+    QSize windowSize(const std::string& windowId) const;
+    void storeWindowGeometry(const std::string& windowId, const QRect& rect);
+
+public slots:
+    void slotNewSessionHDR();
+    void slotSaveSessionHDR(bool saveInBackground);
+    void slotSaveSessionHDR() { slotSaveSessionHDR(true); }
+    void slotSaveSessionAsHDR(bool saveInBackground);
+    void slotSaveSessionAsHDR() { slotSaveSessionAsHDR(true); }
+    // Loads the job file named by the sending action's text.
+    void slotLoadSessionHDRAction();
+    void slotLoadMultipleSessions();
+    void slotDeleteSessionHDRAction(QAction* action);
+    void slotSessionSavingFinished(bool success);
+    void slotSessionXMLFileReadingFinished(int nrScanFrames);
+    void slotCreateNewScanFrame(CqvXmlElement scanFrameXML, QImage thumbnail, CqvParameterSet iptcData);
+    void slotSessionLoadingFinished(QList<SqvSourceInfo> sources);
+    void slotXMLLoadingOrSavingCanceled();
+    void slotShowJobs(bool checked);
+    void slotRunJobs();
+    void slotUpdateJobManagerProgress();
+    void slotResetAllFramesFromJobMgr();
+    void slotCloseJobManagerDW(QString inDlgName, int filterLevel);
+
+private:
+    // The exit question, asked once when the scanning window closes; "Yes" saves the job.
+    void askToSaveJobBeforeExit();
+    // A name the user typed that may become a job file; refused names are reported.
+    bool isAcceptableJobName(const QString& name);
+    bool saveJobFile(QString name, bool inBackground);
+    void finishJobSaving(bool success);
+    void startNewJob();
+    void loadJobFile(const QString& name);
+    void loadNextJobFile(const QString& name);
+    void loadJobFileList();
+    void startJobFileLoader(const QString& name);
+    // The job menus go to the open job manager, as the mode has them.
+    void giveJobMenusToJobManager();
+    void clearJobAndPreview();
+    void restoreBusyCursor();
+    void setBusyCursor();
+    // Clears the workers' flag and waits until every job-file worker thread has ended.
+    void stopXmlWorkers();
+
+    std::unique_ptr<QMenu> mSessionMenu;
+    std::unique_ptr<QMenu> mLoadSessionMenu;
+    std::unique_ptr<QMenu> mDeleteSessionMenu;
+    // The first name is loading or next; the flag, the pending "new" and the job manager are
+    // those of the frame-set block.
+    QStringList mPendingSessionNames;
+    int mBusyCursors = 0;
+    // A job file is being written in the background; what waits for it runs when it ends.
+    bool mSessionSaverRunning = false;
+    QList<QPointer<QThread>> mXmlThreads;
 };

@@ -7,6 +7,8 @@
 #include "Dialog/Velmora/qvDensitometer.h"
 #include "Dialog/Velmora/qvDensitometerUI.h"
 #include "Dialog/Velmora/qvFullscreenMode.h"
+#include "Dialog/Velmora/qvGlobalFrameList.h"
+#include "Dialog/Velmora/qvJobManagerUI.h"
 #include "Dialog/Velmora/qvNavigator.h"
 #include "Dialog/Velmora/qvPreviewArea.h"
 #include "Dialog/Velmora/qvPreviewManager.h"
@@ -83,9 +85,12 @@ CqvPreviewUI::~CqvPreviewUI()
         qvDebug("Waiting for xml session modfier to finish");
         QThread::msleep(1000);
     }
+    stopXmlWorkers();
     if (mStatusDock) mStatusDock->close();
     if (mMainFloater) {
+        // Written while the job manager is still open, so that the next start reopens it.
         saveWindowPreferences();
+        if (mJobManagerUI) slotCloseJobManagerDW(QStringLiteral("JobManager"), -1);
         mMainFloater->close();
         delete mMainFloater;
         mMainFloater = nullptr;
@@ -161,6 +166,10 @@ void CqvPreviewUI::init(const std::vector<int>& scanModes)
     mMainFloater->setupMainWindow(mDocumentWindow);
     connectActions();
     connectFrameSlots();
+    // Each frame of a loaded job is one step on the job manager's progress bar.
+    if (NqvSystem::isImageFileMode())
+        connect(&CqvSingleton<CqvGlobalFrameList>::instance(), &CqvGlobalFrameList::signalFrameAdded, this,
+            &CqvPreviewUI::slotUpdateJobManagerProgress, Qt::UniqueConnection);
     std::vector<int> modes = scanModes;
     if (modes.empty()) mDescription.getParameterSet().getValue("ScannerModes", modes);
     syncMenus(modes);
@@ -387,6 +396,14 @@ void CqvPreviewUI::connectActions()
         {mUi.actionFrameSaveSetJobMgr, SIGNAL(triggered()), this, SLOT(slotSaveFrameSet()), Qt::UniqueConnection},
         {mUi.actionFrameSaveSetAsJobMgr, SIGNAL(triggered()), this, SLOT(slotSaveFrameSetAs()), Qt::UniqueConnection},
         {mUi.actionFrameNewSetJobMgr, SIGNAL(triggered()), this, SLOT(slotNewFrameSet()), Qt::UniqueConnection},
+        // jobs and the job manager
+        {mUi.actionShow_Jobs, SIGNAL(triggered(bool)), this, SLOT(slotShowJobs(bool)), Qt::AutoConnection},
+        {mUi.actionShow_Jobs_ZRX, SIGNAL(triggered(bool)), this, SLOT(slotShowJobs(bool)), Qt::AutoConnection},
+        {mUi.actionShow_Jobs_MenuBar, SIGNAL(triggered(bool)), this, SLOT(slotShowJobs(bool)), Qt::AutoConnection},
+        {mUi.actionNewSession, SIGNAL(triggered()), this, SLOT(slotNewSessionHDR()), Qt::AutoConnection},
+        {mUi.actionSaveSession, SIGNAL(triggered()), this, SLOT(slotSaveSessionHDR()), Qt::AutoConnection},
+        {mUi.actionSaveSessionAs, SIGNAL(triggered()), this, SLOT(slotSaveSessionAsHDR()), Qt::AutoConnection},
+        {mUi.actionCombinedSession, SIGNAL(triggered()), this, SLOT(slotLoadMultipleSessions()), Qt::AutoConnection},
         {mUi.actionFrameDuplicate, SIGNAL(triggered()), this, SLOT(slotDuplicateScanFrame()), Qt::AutoConnection},
         {mUi.actionToggleHistory, SIGNAL(triggered()), this, SLOT(slotToggleHistory()), Qt::AutoConnection},
         // the ten frame-finding commands
@@ -524,10 +541,19 @@ void CqvPreviewUI::slotShowScannerProgressDW()
 void CqvPreviewUI::saveWindowPreferences()
 {
     if (mWindowGeometries) mWindowGeometries->save();
-    // The job manager and the preview's background colour come with their windows; until then
-    // the job manager counts as closed.
     CqvParameterSet set;
-    set.setValue("WasJobManagerOpen", false);
+    set.setValue("WasJobManagerOpen", !mJobManagerUI.isNull());
+    if (const auto* preview = mDocumentWindow
+            ? mDocumentWindow->findChild<CqvPreviewWidget*>(QStringLiteral("document_preview_WDG"))
+            : nullptr) {
+        const QRgb colour = preview->userBackgroundColor();
+        set.setValue("UserBackgroundColor", QStringLiteral("%1,%2,%3,%4")
+                                                .arg(qRed(colour))
+                                                .arg(qGreen(colour))
+                                                .arg(qBlue(colour))
+                                                .arg(qAlpha(colour)));
+        set.setValue("BackgroundColorMode", preview->backgroundColorMode());
+    }
     CqvSingleton<CqvPreferences>::instance().writeGroup("PreviewUI", set, false);
 }
 

@@ -107,8 +107,9 @@ bool runDevicePass(QString& devicePath, bool removeScannerPrefs, CqvSingleApplic
     manager.showMainUserInterface(nullptr);
     CqvPreviewUI* window = manager.getPreviewUI();
     window->init(std::vector<int>());
+    // Shows the windows and reopens the job manager as it was left.
+    window->restoreWindowState();
     CqvMainFloater* floater = window->getMainFloater();
-    floater->show();
     if (splash) splash->finish(floater);
     QApplication::exec();
     devicePath = manager.getSourcePath();

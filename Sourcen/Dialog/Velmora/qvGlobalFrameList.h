@@ -15,6 +15,8 @@
 #include <vector>
 
 class CqvBitmapBase;
+class CqvParameterSet;
+class CqvXmlElement;
 class CqvGlobalFrameListEntry;
 class CqvJobMgrModel;
 class CqvJobMgrProxyModel;
@@ -98,6 +100,11 @@ public:
     bool loadFramesFromPreviewXml(const CqvBitmapHead& head, int sourceIndex, QString* errorText);
     // A frame over the whole image of the source, owned by the caller.
     CqvScanFrame* createScanFrameForSource(int sourceIndex) const;
+    // One "ScanFrame" element of a loaded job file: its frame, with the stored IPTC record when
+    // there is one, becomes an entry of the current job on its image file (the source is added
+    // without frames when it is new) and signalFrameAdded follows. Nothing when the element is
+    // no frame or its image file is gone.
+    void addLoadedSessionFrame(const CqvXmlElement& element, const QImage& thumbnail, const CqvParameterSet& iptc);
     // Checks a ".dng" file's raw rows against the digest stored with them, on a thread of its
     // own; the result reaches slotImageDataValidationFinished. Other files are not checked.
     void startImageDataValidation(const QString& url);

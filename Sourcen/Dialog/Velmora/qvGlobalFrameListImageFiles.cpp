@@ -19,6 +19,7 @@
 #include "Options/qvScannerKeyNames.h"
 #include "Scan/qvDockWidgetContainer.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvXmlFrameSettings.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -222,4 +223,27 @@ CqvScanFrame* CqvGlobalFrameList::createScanFrameForSource(int sourceIndex) cons
     if (head.getFileResolutionX() >= 1.0) frame->setPrintResDPI(head.getFileResolutionX());
     frame->applyImageAutomaticsFromOptions();
     return frame;
+}
+
+void CqvGlobalFrameList::addLoadedSessionFrame(
+    const CqvXmlElement& element, const QImage& thumbnail, const CqvParameterSet& iptc)
+{
+    std::unique_ptr<CqvScanFrame> frame(createScanFrameFromXml(&element));
+    if (!frame) return;
+    if (!iptc.isEmpty()) {
+        CqvIptc record;
+        record.setFromParameterSet(iptc);
+        frame->setIptc(record);
+    }
+    const QString path = stripFilePrefix(frame->getInputFileName());
+    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+        qvDebug(QStringLiteral("CqvGlobalFrameList::addLoadedSessionFrame : the image file %1 of a job frame is gone").arg(path));
+        return;
+    }
+    addImageFileSource(path, QString(), nullptr);
+    const int index = indexOfSource(path);
+    if (index == kNoSource) return;
+    frame->setScanModeSupportsIR(sourceScanModeSupportsIR(index));
+    addScanFrame(frame.release(), thumbnail.copy(), index, true);
+    emit signalFrameAdded();
 }

@@ -1,0 +1,658 @@
+// The scanning window's job commands in image-file mode: the job menu, save and save as with the
+// name checks, loading one job or several with the question before, deleting, the exit
+// question, the job manager's dock, the end of a batch, the restore at start and the window
+// geometries.
+#include "qvFrameListTestSupport.h"
+#include "qvTestLog.h"
+
+#include "Base/qvPreferences.h"
+#include "Base/qvSingleton.h"
+#include "Base/qvSystem.h"
+#include "Dialog/Velmora/qvGlobalFrameList.h"
+#include "Dialog/Velmora/qvJobManagerUI.h"
+#include "Dialog/Velmora/qvPreviewArea.h"
+#include "Dialog/Velmora/qvPreviewManager.h"
+#include "Dialog/Velmora/qvXmlSession.h"
+#include "Dialog/qvMainFloater.h"
+#include "Dialog/qvNonDockableDockWidget.h"
+#include "Dialog/qvPreviewUI.h"
+#include "Dialog/qvScreenFitting.h"
+#include "Dialog/qvWindowGeometryStore.h"
+#include "Options/qvFilterOptions.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QPointer>
+#include <QtCore/QProcess>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
+#include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QAction>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QInputDialog>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPushButton>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+QString jobsFolder()
+{
+    return stripFilePrefix(NqvSystem::getJobsFolder());
+}
+
+QString jobFile(const QString& name)
+{
+    return QDir(jobsFolder()).filePath(name + QStringLiteral(".xml"));
+}
+
+// A small 8-bit TIFF written by an outside tool.
+QString makeTiff(const QString& path)
+{
+    QProcess convert;
+    convert.start(QStringLiteral("convert"), {QStringLiteral("-size"), QStringLiteral("40x30"),
+                                                 QStringLiteral("gradient:red-blue"), QStringLiteral("-depth"),
+                                                 QStringLiteral("8"), path});
+    convert.waitForFinished(30000);
+    return convert.exitCode() == 0 && QFileInfo::exists(path) ? path : QString();
+}
+
+// Answers each new modal widget with the next action, in turn, and keeps what the message
+// boxes said; a modal widget beyond the actions is rejected, so a test fails instead of hanging.
+class CqvModalSequence
+{
+public:
+    using Action = std::function<void(QWidget*)>;
+    explicit CqvModalSequence(std::vector<Action> actions) : mActions(std::move(actions))
+    {
+        QObject::connect(&mTimer, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            // A dialog made in a loop may come back at the address of the one before it: only a
+            // live pointer counts as the same widget.
+            if (!modal || modal == mLast.data()) return;
+            mLast = modal;
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) boxes << box->text();
+            if (mNext < mActions.size())
+                mActions[mNext++](modal);
+            else if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->reject();
+        });
+        mTimer.start(10);
+    }
+    size_t answered() const { return mNext; }
+    QStringList boxes;
+
+    // The message box's button of that text.
+    static Action click(const QString& text)
+    {
+        return [text](QWidget* widget) {
+            auto* box = qobject_cast<QMessageBox*>(widget);
+            ASSERT_NE(box, nullptr) << "expected a message box for " << text.toStdString();
+            for (QAbstractButton* button : box->buttons())
+                if (button->text() == text) {
+                    button->click();
+                    return;
+                }
+            ADD_FAILURE() << "no button " << text.toStdString() << " in " << box->text().toStdString();
+            box->reject();
+        };
+    }
+    static Action name(const QString& text, QString* title = nullptr)
+    {
+        return [text, title](QWidget* widget) {
+            auto* dialog = qobject_cast<QInputDialog*>(widget);
+            ASSERT_NE(dialog, nullptr) << "expected the job name dialog for " << text.toStdString();
+            if (title) *title = dialog->windowTitle();
+            dialog->setTextValue(text);
+            dialog->accept();
+        };
+    }
+    static Action reject()
+    {
+        return [](QWidget* widget) {
+            if (auto* dialog = qobject_cast<QDialog*>(widget)) dialog->reject();
+        };
+    }
+
+private:
+    std::vector<Action> mActions;
+    size_t mNext = 0;
+    QPointer<QWidget> mLast;
+    QTimer mTimer;
+};
+
+// The scanning window of the image-file edition with a real preview manager and an empty jobs
+// folder.
+class PreviewUIJobs : public CqvFrameListTest
+{
+protected:
+    void SetUp() override
+    {
+        CqvFrameListTest::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        QDir(jobsFolder()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(jobsFolder()));
+        CqvSingleton<CqvFilterOptions>::instance().setAutoSaveCurrentJob(true);
+        NqvSystem::setImageFileMode(true);
+        newWindow();
+    }
+    // A new pass of the program: manager and window anew, the job list as it is.
+    void newWindow()
+    {
+        manager = std::make_unique<CqvPreviewManager>(QStringLiteral("scnr:Varnel"), false, nullptr);
+        manager->showMainUserInterface(nullptr);
+        ui = manager->getPreviewUI();
+        ui->init(std::vector<int>());
+    }
+    void TearDown() override
+    {
+        manager.reset();
+        QDir(jobsFolder()).removeRecursively();
+        CqvFrameListTest::TearDown();
+    }
+    QString tiff(const QString& name) { return makeTiff(dir.filePath(name)); }
+    // Opens the files as sources of the current job.
+    void open(const QStringList& names)
+    {
+        QStringList paths;
+        for (const QString& name : names) {
+            const QString path = tiff(name);
+            ASSERT_FALSE(path.isEmpty()) << name.toStdString();
+            paths << path;
+        }
+        ui->slotOpenFileListHDR(paths);
+        ASSERT_EQ(frameList().sourceCount(), names.size());
+    }
+    // Saves the current job under the name, in the foreground.
+    void saveAs(const QString& name)
+    {
+        CqvModalSequence answers({CqvModalSequence::name(name)});
+        ui->slotSaveSessionAsHDR(false);
+        ASSERT_TRUE(QFileInfo::exists(jobFile(name))) << answers.boxes.join('|').toStdString();
+    }
+    bool waitUntilLoaded(int timeout = 20000)
+    {
+        return QTest::qWaitFor([this] { return !ui->isXmlWorkGoingOn() && ui->getPendingSessionNames().isEmpty(); },
+            timeout);
+    }
+    static QStringList menuTexts(const QMenu* menu)
+    {
+        QStringList texts;
+        if (menu)
+            for (const QAction* action : menu->actions()) texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        return texts;
+    }
+    static QAction* actionNamed(const QMenu* menu, const QString& text)
+    {
+        for (QAction* action : menu->actions())
+            if (action->text() == text) return action;
+        return nullptr;
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<CqvPreviewManager> manager;
+    CqvPreviewUI* ui = nullptr;
+};
+
+} // namespace
+
+TEST_F(PreviewUIJobs, theJobMenuListsTheStoredJobsNewestFirstWithoutTheAutoSavedJob)
+{
+    // Nothing stored: no jobs to load or delete.
+    ui->fillJobMenu();
+    QMenu* jobs = ui->getSessionMenu();
+    ASSERT_NE(jobs, nullptr);
+    EXPECT_EQ(jobs->title(), QStringLiteral("Job"));
+    EXPECT_EQ(menuTexts(jobs), QStringList({ui->ui().actionNewSession->text(), QStringLiteral("Load Job"),
+                                   ui->ui().actionSaveSession->text(), ui->ui().actionSaveSessionAs->text(),
+                                   QStringLiteral("Delete Job"), ui->ui().actionCombinedSession->text()}));
+    EXPECT_TRUE(ui->getLoadSessionMenu()->actions().isEmpty());
+    EXPECT_TRUE(ui->getDeleteSessionMenu()->actions().isEmpty());
+
+    // Three jobs of different ages and the auto-saved one.
+    const QDateTime now = QDateTime::currentDateTime();
+    const char* names[] = {"Old", "Newest", "Middle", "AutoSavedJob"};
+    const int ages[] = {300, 10, 100, 0};
+    for (int i = 0; i < 4; ++i) {
+        QFile file(jobFile(QLatin1String(names[i])));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<Session/>");
+        // Written out first, so that closing the file does not touch its time again.
+        ASSERT_TRUE(file.flush());
+        ASSERT_TRUE(file.setFileTime(now.addSecs(-ages[i]), QFileDevice::FileModificationTime));
+    }
+    ui->fillJobMenu();
+    EXPECT_EQ(ui->getSessionMenu(), jobs) << "the menu is refilled, not replaced";
+    EXPECT_EQ(menuTexts(ui->getLoadSessionMenu()), QStringList({"Newest", "Middle", "Old"}));
+    EXPECT_EQ(menuTexts(ui->getDeleteSessionMenu()), QStringList({"Delete all jobs", "Newest", "Middle", "Old"}));
+}
+
+TEST_F(PreviewUIJobs, aJobSavedUnderANameLoadsBackWithItsFramesThumbnailsAndSources)
+{
+    open({QStringLiteral("a.tif"), QStringLiteral("b.tif")});
+    const int entries = frameList().entryCount();
+    ASSERT_EQ(entries, 2);
+    saveAs(QStringLiteral("Winter"));
+    EXPECT_EQ(frameList().currentJobName(), QStringLiteral("Winter"));
+    EXPECT_EQ(menuTexts(ui->getLoadSessionMenu()), QStringList({"Winter"}));
+
+    // A new job empties the list (no question: the answer is No).
+    {
+        CqvModalSequence answers({CqvModalSequence::click(QStringLiteral("No"))});
+        ui->ui().actionNewSession->trigger();
+        EXPECT_EQ(answers.boxes, QStringList({"Do you want to save current Job?"}));
+    }
+    EXPECT_EQ(frameList().sourceCount(), 0);
+    EXPECT_EQ(frameList().currentJobName(), QStringLiteral("Untitled"));
+
+    QAction* load = actionNamed(ui->getLoadSessionMenu(), QStringLiteral("Winter"));
+    ASSERT_NE(load, nullptr);
+    load->trigger();
+    ASSERT_TRUE(waitUntilLoaded());
+    EXPECT_EQ(frameList().sourceCount(), 2);
+    EXPECT_EQ(frameList().entryCount(), entries);
+    EXPECT_EQ(frameList().currentJobName(), QStringLiteral("Winter"));
+    for (int i = 0; i < frameList().entryCount(); ++i) {
+        EXPECT_EQ(frameList().entryAt(i)->getJobName(), QStringLiteral("Winter"));
+        EXPECT_FALSE(frameList().entryThumbnail(i).isNull()) << i;
+    }
+}
+
+TEST_F(PreviewUIJobs, saveAsksForANameForAnUntitledOrAutoSavedJobAndRefusesNamesThatLeaveTheJobsFolder)
+{
+    // An empty job is not saved at all.
+    {
+        CqvModalSequence answers({CqvModalSequence::click(QStringLiteral("OK"))});
+        ui->slotSaveSessionHDR(false);
+        EXPECT_EQ(answers.boxes, QStringList({"The Job is empty and will not be saved"}));
+    }
+    open({QStringLiteral("a.tif")});
+    // "AutoSavedJob" counts as no name: the dialog comes; cancelled, nothing is written.
+    frameList().setCurrentJobName(QStringLiteral("AutoSavedJob"));
+    QString title;
+    {
+        CqvModalSequence answers({[&title](QWidget* widget) {
+            auto* dialog = qobject_cast<QInputDialog*>(widget);
+            ASSERT_NE(dialog, nullptr);
+            title = dialog->windowTitle();
+            dialog->reject();
+        }});
+        ui->ui().actionSaveSession->trigger();
+        ASSERT_TRUE(QTest::qWaitFor([&answers] { return answers.answered() == 1; }, 5000));
+    }
+    EXPECT_EQ(title, QStringLiteral("Save current job"));
+    EXPECT_TRUE(QDir(jobsFolder()).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(frameList().currentJobName(), QStringLiteral("AutoSavedJob"));
+
+    // Typed, the separator never reaches the field; set directly, the name is refused with the
+    // character it holds, and the dialog comes again until a plain name is given.
+    QString typed;
+    CqvModalSequence answers({[&typed](QWidget* widget) {
+                                  auto* dialog = qobject_cast<QInputDialog*>(widget);
+                                  ASSERT_NE(dialog, nullptr);
+                                  QLineEdit* edit = dialog->findChild<QComboBox*>()->lineEdit();
+                                  QTest::keyClicks(edit, QStringLiteral("../x"));
+                                  typed = edit->text();
+                                  dialog->setTextValue(QStringLiteral("../x"));
+                                  dialog->accept();
+                              },
+        CqvModalSequence::click(QStringLiteral("OK")), CqvModalSequence::name(QStringLiteral("a:b")),
+        CqvModalSequence::click(QStringLiteral("OK")), CqvModalSequence::name(QStringLiteral("..")),
+        CqvModalSequence::click(QStringLiteral("OK")), CqvModalSequence::name(QStringLiteral("Plain"))});
+    ui->slotSaveSessionHDR(false);
+    EXPECT_EQ(typed, QStringLiteral("..x"));
+    EXPECT_EQ(answers.boxes, QStringList({"This name is not a valid.\nPlease do not use the '/' character.",
+                                 "This name is not a valid.\nPlease do not use the ':' character.",
+                                 "This name is not a valid."}));
+    EXPECT_EQ(QDir(jobsFolder()).entryList(QDir::Files), QStringList({"Plain.xml"}));
+    EXPECT_FALSE(QFileInfo::exists(QDir(jobsFolder()).filePath(QStringLiteral("../x.xml"))));
+    EXPECT_EQ(frameList().currentJobName(), QStringLiteral("Plain"));
+}
+
+TEST_F(PreviewUIJobs, saveAsOverAnExistingJobAsksAndNoAsksForAnotherNameWhileCancelEnds)
+{
+    open({QStringLiteral("a.tif")});
+    saveAs(QStringLiteral("Kept"));
+    const QDateTime written = QFileInfo(jobFile(QStringLiteral("Kept"))).lastModified();
+    frameList().renameCurrentJob(QStringLiteral("Other"));
+    {
+        CqvModalSequence answers({CqvModalSequence::name(QStringLiteral("Kept")), CqvModalSequence::click(QStringLiteral("No")),
+            CqvModalSequence::name(QStringLiteral("Kept")), CqvModalSequence::click(QStringLiteral("Cancel"))});
+        ui->slotSaveSessionAsHDR(false);
+        EXPECT_EQ(answers.answered(), 4u);
+        EXPECT_EQ(answers.boxes, QStringList({"Job file with the given name already exists! Overwrite?",
+                                     "Job file with the given name already exists! Overwrite?"}));
+    }
+    EXPECT_EQ(frameList().currentJobName(), QStringLiteral("Other"));
+    EXPECT_EQ(QFileInfo(jobFile(QStringLiteral("Kept"))).lastModified(), written);
+    CqvModalSequence answers({CqvModalSequence::name(QStringLiteral("Kept")), CqvModalSequence::click(QStringLiteral("Yes"))});
+    ui->slotSaveSessionAsHDR(false);
+    EXPECT_EQ(frameList().currentJobName(), QStringLiteral("Kept"));
+}
+
+TEST_F(PreviewUIJobs, aFailedSaveSaysSoAndKeepsTheJobThatALoadWouldHaveReplaced)
+{
+    open({QStringLiteral("a.tif")});
+    saveAs(QStringLiteral("Stored"));
+    frameList().renameCurrentJob(QStringLiteral("Blocked"));
+    // A folder where the job file would go: the file cannot be written.
+    ASSERT_TRUE(QDir().mkpath(jobFile(QStringLiteral("Blocked"))));
+    ui->fillJobMenu();
+    QAction* load = actionNamed(ui->getLoadSessionMenu(), QStringLiteral("Stored"));
+    ASSERT_NE(load, nullptr);
+    CqvModalSequence answers({CqvModalSequence::click(QStringLiteral("Yes")), CqvModalSequence::click(QStringLiteral("OK"))});
+    load->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&answers] { return answers.answered() == 2; }, 20000));
+    EXPECT_EQ(answers.boxes, QStringList({"Do you want to save current Job?", "Job file could not be saved"}));
+    ASSERT_TRUE(waitUntilLoaded());
+    // No load followed: the job is the one that could not be saved.
+    EXPECT_EQ(frameList().currentJobName(), QStringLiteral("Blocked"));
+    EXPECT_EQ(frameList().sourceCount(), 1);
+    EXPECT_TRUE(ui->getPendingSessionNames().isEmpty());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(PreviewUIJobs, yesSavesTheCurrentJobBeforeTheChosenJobIsLoaded)
+{
+    open({QStringLiteral("stored.tif")});
+    saveAs(QStringLiteral("Stored"));
+    {
+        CqvModalSequence no({CqvModalSequence::click(QStringLiteral("No"))});
+        ui->slotNewSessionHDR();
+    }
+    open({QStringLiteral("current.tif")});
+    ASSERT_EQ(frameList().currentJobName(), QStringLiteral("Untitled"));
+
+    // The current job is written before the first frame of the chosen one arrives.
+    bool savedBeforeLoading = false;
+    int framesAdded = 0;
+    QObject::connect(&frameList(), &CqvGlobalFrameList::signalFrameAdded, [&] {
+        if (framesAdded++ == 0) savedBeforeLoading = QFileInfo::exists(jobFile(QStringLiteral("Current")));
+    });
+    CqvModalSequence answers({CqvModalSequence::click(QStringLiteral("Yes")), CqvModalSequence::name(QStringLiteral("Current"))});
+    actionNamed(ui->getLoadSessionMenu(), QStringLiteral("Stored"))->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return frameList().currentJobName() == QStringLiteral("Stored"); }, 20000));
+    ASSERT_TRUE(waitUntilLoaded());
+    EXPECT_TRUE(savedBeforeLoading);
+    EXPECT_EQ(framesAdded, 1);
+    ASSERT_EQ(frameList().sourceCount(), 1);
+    EXPECT_TRUE(frameList().sourceAt(0)->info->path.endsWith(QStringLiteral("stored.tif")));
+    const QString text = [] {
+        QFile file(jobFile(QStringLiteral("Current")));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }();
+    EXPECT_TRUE(text.contains(QStringLiteral("current.tif"))) << text.left(400).toStdString();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(PreviewUIJobs, severalJobsLoadOneAfterTheOtherAndACancelAfterTheFirstStopsTheChain)
+{
+    const QStringList names {QStringLiteral("One"), QStringLiteral("Two"), QStringLiteral("Three")};
+    for (const QString& name : names) {
+        if (frameList().sourceCount() > 0) {
+            CqvModalSequence no({CqvModalSequence::click(QStringLiteral("No"))});
+            ui->slotNewSessionHDR();
+        }
+        open({name.toLower() + QStringLiteral(".tif")});
+        saveAs(name);
+    }
+    {
+        CqvModalSequence no({CqvModalSequence::click(QStringLiteral("No"))});
+        ui->loadMultipleJobs(names);
+        EXPECT_EQ(no.boxes, QStringList({"Do you want to save current Job?"}));
+    }
+    ASSERT_TRUE(waitUntilLoaded());
+    EXPECT_EQ(frameList().sourceCount(), 3);
+    EXPECT_EQ(frameList().entryCount(), 3);
+    EXPECT_EQ(frameList().jobNames(), names);
+    EXPECT_EQ(frameList().currentJobName(), QStringLiteral("One"));
+
+    // A cancel as the first job's frames arrive: the other two are not read.
+    CqvModalSequence again({CqvModalSequence::click(QStringLiteral("No"))});
+    QMetaObject::Connection cancel = QObject::connect(&frameList(), &CqvGlobalFrameList::signalFrameAdded,
+        [this] { ui->slotXMLLoadingOrSavingCanceled(); });
+    ui->loadMultipleJobs(names);
+    ASSERT_TRUE(waitUntilLoaded());
+    QObject::disconnect(cancel);
+    EXPECT_EQ(frameList().sourceCount(), 1);
+    EXPECT_EQ(frameList().jobNames(), QStringList({"One"}));
+    EXPECT_EQ(frameList().currentJobName(), QStringLiteral("One"));
+}
+
+TEST_F(PreviewUIJobs, deleteAllJobsKeepsTheAutoSavedJobAndDeletingOneTakesItsName)
+{
+    open({QStringLiteral("a.tif")});
+    saveAs(QStringLiteral("First"));
+    frameList().renameCurrentJob(QStringLiteral("Second"));
+    saveAs(QStringLiteral("Second"));
+    {
+        QFile autoSaved(jobFile(QStringLiteral("AutoSavedJob")));
+        ASSERT_TRUE(autoSaved.open(QIODevice::WriteOnly));
+    }
+    ui->fillJobMenu();
+
+    // One job: the current one becomes "Untitled", the file goes, the menus follow.
+    {
+        CqvModalSequence answers({CqvModalSequence::click(QStringLiteral("Yes"))});
+        actionNamed(ui->getDeleteSessionMenu(), QStringLiteral("Second"))->trigger();
+        EXPECT_EQ(answers.boxes, QStringList({"Do you really want to delete this Job? (<b>Second</b>)"}));
+    }
+    EXPECT_FALSE(QFileInfo::exists(jobFile(QStringLiteral("Second"))));
+    EXPECT_EQ(frameList().currentJobName(), QStringLiteral("Untitled"));
+    EXPECT_EQ(menuTexts(ui->getLoadSessionMenu()), QStringList({"First"}));
+
+    // "No" deletes nothing.
+    {
+        CqvModalSequence answers({CqvModalSequence::click(QStringLiteral("No"))});
+        actionNamed(ui->getDeleteSessionMenu(), QStringLiteral("Delete all jobs"))->trigger();
+        EXPECT_EQ(answers.boxes, QStringList({"Do you really want to delete ALL saved jobs?"}));
+    }
+    EXPECT_TRUE(QFileInfo::exists(jobFile(QStringLiteral("First"))));
+    CqvModalSequence answers({CqvModalSequence::click(QStringLiteral("Yes"))});
+    actionNamed(ui->getDeleteSessionMenu(), QStringLiteral("Delete all jobs"))->trigger();
+    EXPECT_EQ(QDir(jobsFolder()).entryList(QDir::Files), QStringList({"AutoSavedJob.xml"}));
+    EXPECT_TRUE(ui->getLoadSessionMenu()->actions().isEmpty());
+    EXPECT_TRUE(ui->getDeleteSessionMenu()->actions().isEmpty());
+}
+
+TEST_F(PreviewUIJobs, aNewJobAfterYesWaitsForTheSaveAndACancelledNameDialogKeepsTheJob)
+{
+    open({QStringLiteral("a.tif")});
+    // "Yes", then no name: the save never starts and the job stays.
+    {
+        CqvModalSequence answers({CqvModalSequence::click(QStringLiteral("Yes")), CqvModalSequence::reject()});
+        ui->slotNewSessionHDR();
+        EXPECT_EQ(answers.answered(), 2u);
+    }
+    EXPECT_EQ(frameList().sourceCount(), 1);
+    // "Yes" and a name: the job is written in the background, then the list is empty.
+    CqvModalSequence answers({CqvModalSequence::click(QStringLiteral("Yes")), CqvModalSequence::name(QStringLiteral("Before"))});
+    ui->slotNewSessionHDR();
+    ASSERT_TRUE(QTest::qWaitFor([] { return frameList().sourceCount() == 0; }, 20000));
+    EXPECT_TRUE(QFileInfo::exists(jobFile(QStringLiteral("Before"))));
+    EXPECT_EQ(frameList().currentJobName(), QStringLiteral("Untitled"));
+}
+
+TEST_F(PreviewUIJobs, theJobManagerOpensOnceWiredToTheWindowAndClosesWithItsDock)
+{
+    EXPECT_TRUE(ui->getFailedWiringRows().isEmpty()) << ui->getFailedWiringRows().join('\n').toStdString();
+    ui->restoreWindowState();
+    ui->ui().actionShow_Jobs->trigger();
+    QPointer<CqvJobManagerUI> jobs = ui->getJobManagerUI();
+    ASSERT_NE(jobs.data(), nullptr);
+    ui->slotShowJobs(true);
+    EXPECT_EQ(ui->getJobManagerUI(), jobs.data());
+    EXPECT_EQ(ui->getMainFloater()->findChildren<CqvJobManagerUI*>().size(), 1);
+    EXPECT_TRUE(ui->ui().actionShow_Jobs_MenuBar->isChecked() || !ui->ui().actionShow_Jobs_MenuBar->isCheckable());
+    EXPECT_FALSE(ui->ui().actionShow_Jobs_ZRX->isChecked());
+    CqvNonDockableDockWidget* dock = jobs->getDock();
+    ASSERT_NE(dock, nullptr);
+    EXPECT_TRUE(dock->isVisible());
+    // Unchecking leaves it open; its dock's close removes it and remembers its place.
+    ui->slotShowJobs(false);
+    EXPECT_EQ(ui->getJobManagerUI(), jobs.data());
+    // The job manager's menus are the window's "Job" menus.
+    ASSERT_NE(jobs->widgets().manage_PBN, nullptr);
+    EXPECT_EQ(jobs->widgets().manage_PBN->menu(), ui->getSessionMenu());
+    // Its save button reaches the window's save command.
+    {
+        CqvModalSequence answers({CqvModalSequence::click(QStringLiteral("OK"))});
+        emit jobs->signalSaveJob();
+        EXPECT_EQ(answers.boxes, QStringList({"The Job is empty and will not be saved"}));
+    }
+    // Where the user left it (the dock keeps its own minimum width).
+    dock->setGeometry(QRect(40, 50, 260, 300));
+    const QRect placed = dock->geometry();
+    EXPECT_EQ(placed.topLeft(), QPoint(40, 50));
+    dock->close();
+    ASSERT_TRUE(QTest::qWaitFor([&jobs] { return jobs.isNull(); }, 5000));
+    EXPECT_EQ(ui->getJobManagerUI(), nullptr);
+    EXPECT_EQ(ui->windowSize("JobManager"), placed.size());
+    ui->slotShowJobs(true);
+    ASSERT_NE(ui->getJobManagerUI(), nullptr);
+    EXPECT_EQ(ui->getJobManagerUI()->getDock()->geometry(), placed);
+}
+
+TEST_F(PreviewUIJobs, wasJobManagerOpenReopensItAtStartAndTheWindowRemembersIt)
+{
+    CqvParameterSet set;
+    set.setValue("WasJobManagerOpen", CqvQString("FALSE"));
+    CqvSingleton<CqvPreferences>::instance().writeGroup("PreviewUI", set, false);
+    ui->restorePreviewUIPreferences();
+    EXPECT_EQ(ui->getJobManagerUI(), nullptr);
+    set.setValue("WasJobManagerOpen", CqvQString("TRUE"));
+    CqvSingleton<CqvPreferences>::instance().writeGroup("PreviewUI", set, false);
+    ui->restorePreviewUIPreferences();
+    ASSERT_NE(ui->getJobManagerUI(), nullptr);
+    ui->saveWindowPreferences();
+    bool open = false;
+    CqvSingleton<CqvPreferences>::instance().readGroup("PreviewUI").getValue("WasJobManagerOpen", open);
+    EXPECT_TRUE(open);
+    // The window ends with the job manager open: the next start opens it again.
+    manager.reset();
+    open = false;
+    CqvSingleton<CqvPreferences>::instance().readGroup("PreviewUI").getValue("WasJobManagerOpen", open);
+    EXPECT_TRUE(open);
+}
+
+TEST_F(PreviewUIJobs, windowGeometriesComeFromTheStoreMovedOntoTheScreenElseTheDefaultCentred)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    // A window nothing is remembered of (the job manager's on a first start).
+    const QRect fallback = ui->windowGeometry("NeverShown", QSize(230, 330));
+    EXPECT_EQ(fallback.size(), QSize(230, 330));
+    EXPECT_EQ(fallback, centredRectOnScreen(230, 330));
+    EXPECT_LE(std::abs(fallback.center().x() - area.center().x()), 1);
+    EXPECT_LE(std::abs(fallback.center().y() - area.center().y()), 1);
+    EXPECT_EQ(ui->windowSize("NeverShown"), QSize(0, 0));
+
+    struct Case { const char* id; QRect stored; };
+    const Case cases[] = {{"Inside", QRect(20, 30, 200, 150)},
+        // Off the screen: moved onto it, centred.
+        {"Beyond", QRect(area.right() + 500, area.bottom() + 500, 200, 150)}};
+    for (const Case& c : cases) {
+        ui->storeWindowGeometry(c.id, c.stored);
+        EXPECT_EQ(ui->windowSize(c.id), c.stored.size()) << c.id;
+        QRect expected = c.stored;
+        fitRectOntoScreen(expected, true);
+        const QRect got = ui->windowGeometry(c.id, QSize(10, 10));
+        EXPECT_EQ(got, expected) << c.id;
+        EXPECT_TRUE(area.contains(got)) << c.id;
+    }
+    // A size without a position is no place: the default, centred.
+    ui->getWindowGeometries()->setSize("SizeOnly", QSize(300, 200));
+    EXPECT_EQ(ui->windowGeometry("SizeOnly", QSize(230, 330)), fallback);
+}
+
+TEST_F(PreviewUIJobs, aStopFromTheStatusWidgetCancelsTheJobManagersRunAndAnOrdinaryEndDoesNot)
+{
+    ui->slotShowJobs(true);
+    CqvJobManagerUI* jobs = ui->getJobManagerUI();
+    ASSERT_NE(jobs, nullptr);
+    // The slot tells the two ends apart by its sender's name.
+    QAction ordinary(nullptr);
+    QAction statusWidget(nullptr);
+    ordinary.setObjectName(QStringLiteral("processManager"));
+    statusWidget.setObjectName(QStringLiteral("statusWidget"));
+    for (QAction* sender : {&ordinary, &statusWidget})
+        QObject::connect(sender, &QAction::triggered, ui, &CqvPreviewUI::slotJobsFinished);
+
+    jobs->jobStarted();
+    ordinary.trigger();
+    EXPECT_FALSE(jobs->isCancelled());
+    jobs->jobStarted();
+    statusWidget.trigger();
+    EXPECT_TRUE(jobs->isCancelled());
+    EXPECT_FALSE(jobs->isRunning());
+}
+
+TEST_F(PreviewUIJobs, closingTheWindowAsksToSaveTheJobAndNeverSwitchesTheQuestionOff)
+{
+    CqvFilterOptions& options = CqvSingleton<CqvFilterOptions>::instance();
+    // Without sources nothing is asked.
+    ui->restoreWindowState();
+    {
+        CqvModalSequence answers({});
+        ui->getMainFloater()->close();
+        QTest::qWait(50);
+        EXPECT_EQ(answers.answered(), 0u);
+    }
+    // A job with a source: "Yes" writes it before the window has gone, under the name asked for.
+    newWindow();
+    ui->restoreWindowState();
+    open({QStringLiteral("a.tif")});
+    {
+        CqvModalSequence answers({CqvModalSequence::click(QStringLiteral("Yes")), CqvModalSequence::name(QStringLiteral("AtExit"))});
+        ui->getMainFloater()->close();
+        EXPECT_EQ(answers.boxes, QStringList({"Do you want to save current Job before exiting?"}));
+        EXPECT_TRUE(QFileInfo::exists(jobFile(QStringLiteral("AtExit"))));
+    }
+    EXPECT_TRUE(options.getAutoSaveCurrentJob());
+    // "Never": the option goes off, and the next window asks nothing.
+    newWindow();
+    ui->restoreWindowState();
+    {
+        CqvModalSequence answers({CqvModalSequence::click(QStringLiteral("Never"))});
+        ui->getMainFloater()->close();
+        EXPECT_EQ(answers.answered(), 1u);
+    }
+    EXPECT_FALSE(options.getAutoSaveCurrentJob());
+    newWindow();
+    ui->restoreWindowState();
+    CqvModalSequence answers({});
+    ui->getMainFloater()->close();
+    QTest::qWait(50);
+    EXPECT_EQ(answers.answered(), 0u);
+}
+
+TEST_F(PreviewUIJobs, theJobManagerBesideTheWindowRendersWithItsEntries)
+{
+    open({QStringLiteral("a.tif"), QStringLiteral("b.tif"), QStringLiteral("c.tif")});
+    saveAs(QStringLiteral("Render"));
+    ui->restoreWindowState();
+    ui->slotShowJobs(true);
+    CqvJobManagerUI* jobs = ui->getJobManagerUI();
+    ASSERT_NE(jobs, nullptr);
+    CqvNonDockableDockWidget* dock = jobs->getDock();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dock));
+    QTest::qWait(200);
+    const QString folder = QStringLiteral(QV_SCREENS_DIR);
+    QDir().mkpath(folder);
+    EXPECT_TRUE(dock->grab().save(folder + QStringLiteral("/preview-jobs-manager.png")));
+    QMenu* jobMenu = ui->getSessionMenu();
+    ASSERT_NE(jobMenu, nullptr);
+    jobMenu->popup(QPoint(10, 10));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(jobMenu));
+    EXPECT_TRUE(jobMenu->grab().save(folder + QStringLiteral("/preview-jobs-menu.png")));
+    jobMenu->hide();
+}
