@@ -204,9 +204,10 @@ bool gridOf(cmsStage* stage, SqvGrid& grid)
     }
     grid.trilinear = grid.inputs == 3 && (p->dwFlags & CMS_LERP_FLAGS_TRILINEAR);
     grid.points.assign(data->Tab.T, data->Tab.T + data->nEntries);
-    // three words beyond the last point, for the vector path's 32-bit reads of the last word and
-    // its 64-bit reads of the last point's outputs
-    grid.points.insert(grid.points.end(), 3, 0);
+    // eight words beyond the last point, for the vector path's 32-bit reads of the last word,
+    // its 64-bit reads of the last point's outputs and its 16-byte reads of the last point and
+    // the one after it along the last input (trilinearPairs())
+    grid.points.insert(grid.points.end(), 8, 0);
     return true;
 }
 
@@ -491,7 +492,7 @@ __attribute__((target("avx2"), always_inline)) inline void stepLanes(
 
 // The outputs of a corner of two pixels, at word offsets `first` and `second`: four lanes each.
 __attribute__((target("avx2"), always_inline)) inline __m256i cornerPair(
-    const quint16* points, int first, int second)
+    const quint16* points, quint32 first, quint32 second)
 {
     qint64 a, b;
     std::memcpy(&a, points + first, sizeof a);
@@ -535,7 +536,8 @@ __attribute__((target("avx2"), always_inline)) inline void tetrahedralPairResult
     orderPairLanes(rest[0], step[0], rest[1], step[1]);
     orderPairLanes(rest[0], step[0], rest[2], step[2]);
     orderPairLanes(rest[1], step[1], rest[2], step[2]);
-    alignas(32) qint32 corner[4][8], weight[3][8];
+    alignas(32) quint32 corner[4][8];
+    alignas(32) qint32 weight[3][8];
     __m256i at = _mm256_add_epi32(origin, base);
     _mm256_store_si256(reinterpret_cast<__m256i*>(corner[0]), at);
 #pragma GCC unroll 3
@@ -544,6 +546,7 @@ __attribute__((target("avx2"), always_inline)) inline void tetrahedralPairResult
         _mm256_store_si256(reinterpret_cast<__m256i*>(corner[i + 1]), at);
         _mm256_store_si256(reinterpret_cast<__m256i*>(weight[i]), rest[i]);
     }
+    asm volatile("" : : "r"(corner) : "memory");
 #pragma GCC unroll 4
     for (int p = 0; p < 8; p += 2) {
         const __m256i c0 = cornerPair(points, corner[0][p], corner[0][p + 1]);
@@ -596,37 +599,65 @@ __attribute__((target("avx2"), always_inline)) inline void fourInputPairs(
     pairsToLanes<Outputs>(results, out);
 }
 
+// The outputs of two neighbouring points along the last input (`Outputs` words apart) for two
+// pixels, from one 16-byte read at word offsets `first` and `second`: the near points' outputs
+// and the far points', four lanes a pixel each.
+template<int Outputs>
+__attribute__((target("avx2"), always_inline)) inline void neighbourPairs(
+    const quint16* points, quint32 first, quint32 second, __m256i& near, __m256i& far)
+{
+    const __m256i both = _mm256_loadu2_m128i(
+        reinterpret_cast<const __m128i*>(points + second), reinterpret_cast<const __m128i*>(points + first));
+    // the words 0 .. Outputs - 1 and Outputs .. 2 Outputs - 1 of each half into 32-bit lanes,
+    // the lanes beyond the outputs zero
+    const auto byte = [](int word, int half) { return char(word < Outputs ? 2 * (word + half * Outputs) : -128); };
+    const auto next = [](int word, int half) { return char(word < Outputs ? 2 * (word + half * Outputs) + 1 : -128); };
+    const __m256i nearWords = _mm256_setr_epi8(byte(0, 0), next(0, 0), -128, -128, byte(1, 0), next(1, 0), -128,
+        -128, byte(2, 0), next(2, 0), -128, -128, byte(3, 0), next(3, 0), -128, -128, byte(0, 0), next(0, 0), -128,
+        -128, byte(1, 0), next(1, 0), -128, -128, byte(2, 0), next(2, 0), -128, -128, byte(3, 0), next(3, 0), -128,
+        -128);
+    const __m256i farWords = _mm256_setr_epi8(byte(0, 1), next(0, 1), -128, -128, byte(1, 1), next(1, 1), -128,
+        -128, byte(2, 1), next(2, 1), -128, -128, byte(3, 1), next(3, 1), -128, -128, byte(0, 1), next(0, 1), -128,
+        -128, byte(1, 1), next(1, 1), -128, -128, byte(2, 1), next(2, 1), -128, -128, byte(3, 1), next(3, 1), -128,
+        -128);
+    near = _mm256_shuffle_epi8(both, nearWords);
+    far = _mm256_shuffle_epi8(both, farWords);
+}
+
+// Trilinear interpolation of two pixels at a time. The far corners along the last input are
+// read beside the near ones even where the input is at its last point: there its rest is 0, so
+// the last step gives the near corners' value whatever the far ones hold (the grid's points
+// run on beyond the last for this read).
 template<int Outputs>
 __attribute__((target("avx2"), always_inline)) inline void trilinearPairs(
     const SqvGrid& grid, const __m256i in[3], __m256i out[8])
 {
     __m256i origin, step[3], rest[3];
     cellLanes(grid.domain, grid.stride, in, origin, step, rest);
-    // the eight corners in the order 000 100 010 110 001 101 011 111 (x fastest), written out:
-    // a loop over the bits of the corner's number stays a loop with branches
-    alignas(32) qint32 corner[8][8], weight[3][8];
+    // the four corners of the near face in the order 00 10 01 11 (x fastest)
+    alignas(32) quint32 corner[4][8];
+    alignas(32) qint32 weight[3][8];
     const __m256i x = _mm256_add_epi32(origin, step[0]);
-    const __m256i y = _mm256_add_epi32(origin, step[1]);
-    const __m256i xy = _mm256_add_epi32(x, step[1]);
-    const __m256i corners[8] = {origin, x, y, xy, _mm256_add_epi32(origin, step[2]),
-        _mm256_add_epi32(x, step[2]), _mm256_add_epi32(y, step[2]), _mm256_add_epi32(xy, step[2])};
-#pragma GCC unroll 8
-    for (int k = 0; k < 8; ++k) _mm256_store_si256(reinterpret_cast<__m256i*>(corner[k]), corners[k]);
+    const __m256i corners[4] = {origin, x, _mm256_add_epi32(origin, step[1]), _mm256_add_epi32(x, step[1])};
+#pragma GCC unroll 4
+    for (int k = 0; k < 4; ++k) _mm256_store_si256(reinterpret_cast<__m256i*>(corner[k]), corners[k]);
 #pragma GCC unroll 3
     for (int i = 0; i < 3; ++i) _mm256_store_si256(reinterpret_cast<__m256i*>(weight[i]), rest[i]);
     const quint16* points = grid.points.data();
     __m256i results[4];
+    // the offsets read back as words of memory, not taken out of the vectors lane by lane
+    asm volatile("" : : "r"(corner) : "memory");
 #pragma GCC unroll 4
     for (int p = 0; p < 8; p += 2) {
-        __m256i v[8];
-#pragma GCC unroll 8
-        for (int k = 0; k < 8; ++k) v[k] = cornerPair(points, corner[k][p], corner[k][p + 1]);
+        __m256i near[4], far[4];
+#pragma GCC unroll 4
+        for (int k = 0; k < 4; ++k) neighbourPairs<Outputs>(points, corner[k][p], corner[k][p + 1], near[k], far[k]);
         const __m256i rx = weightPair(weight[0], p), ry = weightPair(weight[1], p),
                       rz = weightPair(weight[2], p);
-        const __m256i x00 = trilinearStepLanes(rx, v[0], v[1]);
-        const __m256i x10 = trilinearStepLanes(rx, v[2], v[3]);
-        const __m256i x01 = trilinearStepLanes(rx, v[4], v[5]);
-        const __m256i x11 = trilinearStepLanes(rx, v[6], v[7]);
+        const __m256i x00 = trilinearStepLanes(rx, near[0], near[1]);
+        const __m256i x10 = trilinearStepLanes(rx, near[2], near[3]);
+        const __m256i x01 = trilinearStepLanes(rx, far[0], far[1]);
+        const __m256i x11 = trilinearStepLanes(rx, far[2], far[3]);
         results[p / 2]
             = trilinearStepLanes(rz, trilinearStepLanes(ry, x00, x10), trilinearStepLanes(ry, x01, x11));
     }
