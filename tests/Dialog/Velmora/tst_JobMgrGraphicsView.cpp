@@ -122,6 +122,14 @@ TEST_F(CqvJobListViewTest, rowsAreSeventyFourPixelsAndTheScrollRangeCoversThem)
     EXPECT_EQ(view.minimumHeight(), 75);
     EXPECT_EQ(view.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 
+    // A view sized before it is first shown has its range at once.
+    CqvJobMgrGraphicsView sizedFirst;
+    sizedFirst.resize(view.size());
+    sizedFirst.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&sizedFirst));
+    EXPECT_EQ(sizedFirst.verticalScrollBar()->maximum(), 10 * kRow - 300);
+    sizedFirst.hide();
+
     bar->setValue(30);
     const int width = viewport()->width();
     EXPECT_EQ(view.visualRect(view.model()->index(2, 0)), QRect(0, 2 * kRow - 30 + 1, width - 1, kRow));
