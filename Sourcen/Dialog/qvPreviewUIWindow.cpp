@@ -541,7 +541,9 @@ void CqvPreviewUI::slotShowScannerProgressDW()
 void CqvPreviewUI::saveWindowPreferences()
 {
     if (mWindowGeometries) mWindowGeometries->save();
-    CqvParameterSet set;
+    // The group also holds the full-screen view's keys: they stay as they are.
+    CqvPreferences& preferences = CqvSingleton<CqvPreferences>::instance();
+    CqvParameterSet set = preferences.readGroup("PreviewUI");
     set.setValue("WasJobManagerOpen", !mJobManagerUI.isNull());
     if (const auto* preview = mDocumentWindow
             ? mDocumentWindow->findChild<CqvPreviewWidget*>(QStringLiteral("document_preview_WDG"))
@@ -554,7 +556,7 @@ void CqvPreviewUI::saveWindowPreferences()
                                                 .arg(qAlpha(colour)));
         set.setValue("BackgroundColorMode", preview->backgroundColorMode());
     }
-    CqvSingleton<CqvPreferences>::instance().writeGroup("PreviewUI", set, false);
+    preferences.writeGroup("PreviewUI", set, false);
 }
 
 void CqvPreviewUI::slotWindowMovedTo(std::string windowID, QPoint pos)

@@ -12,6 +12,8 @@
 #include "Dialog/Velmora/qvJobManagerUI.h"
 #include "Dialog/Velmora/qvPreviewArea.h"
 #include "Dialog/Velmora/qvPreviewManager.h"
+#include "Dialog/Velmora/qvPreviewWidget.h"
+#include "Dialog/qvDocumentWindow.h"
 #include "Dialog/Velmora/qvXmlSession.h"
 #include "Dialog/qvMainFloater.h"
 #include "Dialog/qvNonDockableDockWidget.h"
@@ -543,6 +545,32 @@ TEST_F(PreviewUIJobs, wasJobManagerOpenReopensItAtStartAndTheWindowRemembersIt)
     open = false;
     CqvSingleton<CqvPreferences>::instance().readGroup("PreviewUI").getValue("WasJobManagerOpen", open);
     EXPECT_TRUE(open);
+    newWindow();
+    ui->restorePreviewUIPreferences();
+    EXPECT_NE(ui->getJobManagerUI(), nullptr);
+}
+
+TEST_F(PreviewUIJobs, thePreviewsBackgroundComesBackAtStartAndTheFullScreenKeysStay)
+{
+    CqvPreferences& preferences = CqvSingleton<CqvPreferences>::instance();
+    CqvParameterSet set;
+    set.setValue("BackgroundColorModeFullscreen", 2);
+    preferences.writeGroup("PreviewUI", set, false);
+    auto previewWidget = [this] {
+        return ui->getDocumentWindow()->findChild<CqvPreviewWidget*>(QStringLiteral("document_preview_WDG"));
+    };
+    ASSERT_NE(previewWidget(), nullptr);
+    previewWidget()->setBackgroundColorSettings(QStringLiteral("10,20,30,255"), 3);
+    ui->saveWindowPreferences();
+    int fullScreenMode = -1;
+    preferences.readGroup("PreviewUI").getValue("BackgroundColorModeFullscreen", fullScreenMode);
+    EXPECT_EQ(fullScreenMode, 2);
+
+    newWindow();
+    ui->restorePreviewUIPreferences();
+    ASSERT_NE(previewWidget(), nullptr);
+    EXPECT_EQ(previewWidget()->backgroundColorMode(), 3);
+    EXPECT_EQ(previewWidget()->userBackgroundColor(), qRgba(10, 20, 30, 255));
 }
 
 TEST_F(PreviewUIJobs, windowGeometriesComeFromTheStoreMovedOntoTheScreenElseTheDefaultCentred)
