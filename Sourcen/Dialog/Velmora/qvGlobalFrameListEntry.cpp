@@ -172,7 +172,9 @@ void CqvGlobalFrameListEntry::setProgress(int progress)
     } else if (progress == 100) {
         if (mState == EqvJobEntryState_Cancelled) {
             mProgress = -1;
-        } else {
+        } else if (mState != EqvJobEntryState_Finished) {
+            // A saved entry stays finished: the process reports the end of its scan after
+            // the saved status.
             mState = EqvJobEntryState_Complete;
             mProgress = 100;
         }

@@ -8,6 +8,7 @@
 #include "Dialog/Velmora/qvJobMgrGraphicsView.h"
 #include "Dialog/Velmora/qvJobMgrModel.h"
 #include "Dialog/Velmora/qvPreviewArea.h"
+#include "Dialog/Velmora/qvPreviewManager.h"
 #include "Dialog/qvGuiHelpers.h"
 #include "Dialog/qvMainFloater.h"
 #include "Dialog/qvNonDockableDockWidget.h"
@@ -319,6 +320,13 @@ void CqvJobManagerUI::updateCancelToolTip()
     mMain.cancel_PBN->setToolTip(tip);
 }
 
+bool CqvJobManagerUI::isProcessingPaused() const
+{
+    const CqvPreviewManager* manager = mPreviewArea ? mPreviewArea->getPreviewManager() : nullptr;
+    // Without a preview manager (a job manager on its own) the user's own pause stands in.
+    return manager ? manager->isProcessingPaused() : mPaused;
+}
+
 bool CqvJobManagerUI::isLightTableShown() const
 {
     return mLightTable && mLightTable->isActive();
@@ -381,14 +389,14 @@ void CqvJobManagerUI::jobStarted()
 
 void CqvJobManagerUI::setRunState(bool on)
 {
-    const bool processingPaused = mPaused;
+    const bool processingPaused = isProcessingPaused();
     showProgressControls(mRunning && (on || processingPaused));
     setJobButtonsEnabled(!on);
     mMain.graphics_view->setRunning(on && mRunning);
     if (!on) {
         setStartIcon();
         mMain.runPause_PBN->setChecked(false);
-        if (processingPaused && mRunning) {
+        if (processingPaused) {
             mMain.progress_PRB->setText(tr("Paused"));
             mMain.runPause_PBN->setToolTip(tr("Continue"));
         } else {

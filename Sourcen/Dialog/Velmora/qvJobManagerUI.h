@@ -178,6 +178,7 @@ private:
     void updateCancelToolTip();
     void setStartIcon();
     bool isLightTableShown() const;
+    bool isProcessingPaused() const;
 
     // ---- batch progress and job-monitor reporting (qvJobManagerUIProgress.cpp) ----
     // Clears the job monitor's end-reported and push-sent flags at the start of a run.

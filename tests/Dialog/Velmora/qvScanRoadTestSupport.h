@@ -84,6 +84,28 @@ inline QString writeSource(const QString& path)
     });
 }
 
+// A small source of an image-file batch; its size tells from which file a result was scanned.
+inline QString writeBatchSource(const QString& path, int width, int height)
+{
+    return writeSource(path, width, height, [](int x, int y) {
+        RGB16 p;
+        for (int c = 0; c < 3; ++c) p[c] = quint16((x * 300 + y * 200 + c * 9000) % 65536);
+        return p;
+    });
+}
+
+// A batch frame over the whole width x height pixels of its 300 dpi source, with an empty
+// chain, written as a TIFF file of that size under `name`.
+inline void setUpBatchFrame(CqvScanFrame& frame, int width, int height, const QString& name)
+{
+    ASSERT_NE(frame.getControl(), nullptr) << name.toStdString();
+    frame.getControl()->setProcessListAndFilters(CqvProcessList(), CqvFilterSettingsList());
+    frame.setAreaInches(CqvRotatedRectD(0.0, 0.0, width / 300.0, height / 300.0, 0.0));
+    frame.setOutResDPI(300.0, false);
+    frame.setImageFormat(CFH_TIFF);
+    frame.setName(name);
+}
+
 // What tiffinfo says of the file, on one line.
 inline QString tiffInfo(const QString& path)
 {

@@ -63,6 +63,9 @@ TEST_F(CqvFrameListEntryTest, cancelledAfterFinishedKeepsFinished)
     mEntry->slotState(status(6));
     EXPECT_EQ(mEntry->getState(), EqvJobEntryState_Finished);
     EXPECT_EQ(mEntry->getProgress(), -1);
+    // The process's end of scan comes after its saved status.
+    mEntry->setScanningFinished(true);
+    EXPECT_EQ(mEntry->getState(), EqvJobEntryState_Finished);
 }
 
 TEST_F(CqvFrameListEntryTest, progressAndFilterSteps)

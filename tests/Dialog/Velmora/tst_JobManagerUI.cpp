@@ -1,4 +1,5 @@
 #include "Control/qvProcessBase.h"
+#include "Control/qvTaskwardenServer.h"
 #include "Dialog/Velmora/qvJobManagerUI.h"
 #include "Dialog/Velmora/qvJobMgrGraphicsView.h"
 #include "Dialog/qvMainFloater.h"
@@ -375,4 +376,218 @@ TEST_F(JobManagerWindow, draggedEntriesMoveTogetherInTheirOrderUnlessAnImageIsLo
         for (CqvGlobalFrameListEntry* e : w().graphics_view->selectedEntries()) selected << e->getScanFrame()->getName();
         EXPECT_EQ(selected.join(QLatin1Char(' ')), QStringLiteral("P2 P3")) << "the moved ones stay selected";
     }
+}
+
+TEST_F(JobManagerWindow, renderedWithQueuedProcessingAndFinishedEntriesDuringARun)
+{
+    CqvTaskwardenServer& server = CqvSingleton<CqvTaskwardenServer>::instance();
+    const bool enabled = server.isEnabled();
+    server.setEnabled(true);
+    delete mJob;
+    mJob = new CqvJobManagerUI(mArea.get(), mFloater.get(), QIcon());
+    addPositions(3);
+    frameList().entryAt(0)->slotState(status(10));
+    frameList().entryAt(1)->slotState(status(8));
+    frameList().entryAt(1)->setProgress(60);
+    frameList().entryAt(2)->slotState(status(0));
+    server.setDevice(QStringLiteral("Phone"), QString());
+    server.setConnected(true);
+    mJob->slotToggleRun(true);
+    w().progress_PRB->setValue(55);
+    w().progress_PRB->setText(QStringLiteral("Processing Gradation"));
+    CqvNonDockableDockWidget* dock = mJob->getDock();
+    dock->resize(300, 380);
+    dock->show();
+    QCoreApplication::processEvents();
+    const QImage shot = dock->grab().toImage();
+    EXPECT_TRUE(shot.save(screenPath(QStringLiteral("JobManagerRunning.png"))));
+    EXPECT_TRUE(w().progress_PRB->isVisible());
+    EXPECT_TRUE(w().cancel_PBN->isVisible());
+    EXPECT_TRUE(w().graphics_view->isRunning());
+    EXPECT_NE(iconImage(w().runPause_PBN->icon()), startIcon()) << "the pause icon";
+    EXPECT_FALSE(iconImage(w().runPause_PBN->icon()).isNull());
+    server.setConnected(false);
+    server.setEnabled(enabled);
+}
+
+// ---- a batch of three image files through the preview window's job manager ----
+
+namespace {
+// Sources a, b and c of different sizes, one frame each, the manager opened on a, its job
+// manager open; each frame's empty chain writes its part of the source as a TIFF file.
+class JobManagerBatch : public ScanRoadCheckpoint
+{
+protected:
+    struct SqvSource
+    {
+        const char* name;
+        int width;
+        int height;
+    };
+    static constexpr SqvSource kSources[] = {{"a", 120, 90}, {"b", 150, 60}, {"c", 90, 90}};
+
+    void build()
+    {
+        ASSERT_TRUE(mOut.isValid());
+        for (const SqvSource& s : kSources)
+            mPaths << writeBatchSource(mDir.filePath(QString::fromLatin1(s.name) + QStringLiteral(".tif")), s.width,
+                s.height);
+        ASSERT_NO_FATAL_FAILURE(openImageFile(mPaths.at(0)));
+        CqvPreviewArea& area = mManager->getPreviewArea();
+        ASSERT_NE(area.getFrontFrame(), nullptr);
+        CqvScanFrame* a = CqvScanFrame::createCopy(*area.getFrontFrame(), false);
+        area.deleteAllFrames();
+        while (frameList().entryCount() > 0) frameList().removeEntry(0, true);
+        area.addScanFrame(a, true);
+        area.connectFrontFrame(false);
+        area.slotUpdateGlobalFrameList();
+        for (int i = 1; i < 3; ++i) {
+            QString error;
+            frameList().addImageFileSource(mPaths.at(i), QString(), &error);
+            ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+        }
+        ASSERT_EQ(frameList().entryCount(), 3);
+        for (int i = 0; i < 3; ++i) {
+            CqvScanFrame* frame = i == 0 ? area.getScanFrame(0) : frameList().scanFrameOfEntry(i);
+            ASSERT_NO_FATAL_FAILURE(setUpBatchFrame(*frame, kSources[i].width, kSources[i].height,
+                QLatin1String(kSources[i].name)));
+        }
+        options().setIsValidFileName(true);
+        CqvPreviewManager::setSaveDialogHook([this](CqvFileDialog& dialog) {
+            const QString out = mOut.path();
+            QTimer::singleShot(0, &dialog, [&dialog, out] {
+                dialog.selectFolder(out);
+                dialog.accept();
+            });
+        });
+        mUI = mManager->getPreviewUI();
+        // The window's main floater hosts the job manager's dock.
+        if (!mUI->getMainFloater()) mUI->init(std::vector<int>());
+        CqvLogCapture log;
+        mUI->slotShowJobs(true);
+        mJob = mUI->getJobManagerUI();
+        ASSERT_NE(mJob, nullptr) << log.lines().join('\n').toStdString();
+    }
+    void TearDown() override
+    {
+        CqvPreviewManager::setSaveDialogHook(nullptr);
+        ScanRoadCheckpoint::TearDown();
+    }
+    QString out(int i) const { return QDir(mOut.path()).filePath(QLatin1String(kSources[i].name) + QStringLiteral(".tif")); }
+    int processCount() const
+    {
+        return mManager->getProcessManager() ? mManager->getProcessManager()->getProcesses().size() : 0;
+    }
+    bool idle() const
+    {
+        if (mUI->getProcessingState() != 0) return false;
+        if (const CqvProcessManager* processes = mManager->getProcessManager())
+            for (CqvProcess* process : processes->getProcesses())
+                if (process->isRunning()) return false;
+        return true;
+    }
+    QList<int> states() const
+    {
+        QList<int> result;
+        for (int i = 0; i < frameList().entryCount(); ++i) result << frameList().entryAt(i)->getState();
+        return result;
+    }
+    void expectStopped() const
+    {
+        const CqvJobManagerUI::SqvMainWidgets& w = mJob->widgets();
+        EXPECT_FALSE(mJob->isRunning());
+        EXPECT_FALSE(w.runPause_PBN->isChecked());
+        EXPECT_EQ(iconImage(w.runPause_PBN->icon()), startIcon());
+    }
+    void press(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+    QTemporaryDir mOut;
+    QStringList mPaths;
+    CqvPreviewUI* mUI = nullptr;
+    CqvJobManagerUI* mJob = nullptr;
+};
+constexpr JobManagerBatch::SqvSource JobManagerBatch::kSources[];
+} // namespace
+
+TEST_F(JobManagerBatch, theRunButtonWritesOneTiffPerFrameAndEveryEntryEndsFinished)
+{
+    if (!inFreshProcess()) return;
+    ASSERT_NO_FATAL_FAILURE(build());
+    press(mJob->widgets().runPause_PBN);
+    EXPECT_TRUE(mJob->isRunning());
+    ASSERT_TRUE(waitUntil([&] {
+        for (int i = 0; i < 3; ++i)
+            if (!QFileInfo::exists(out(i))) return false;
+        return idle() && states() == QList<int>({6, 6, 6});
+    }, 50000)) << states().size() << " " << QFileInfo::exists(out(0)) << QFileInfo::exists(out(1))
+               << QFileInfo::exists(out(2)) << " states " << QString::number(states().value(0)).toStdString();
+    const char* sizes[] = {"Image Width: 120 Image Length: 90", "Image Width: 150 Image Length: 60",
+        "Image Width: 90 Image Length: 90"};
+    for (int i = 0; i < 3; ++i) {
+        const QString info = tiffInfo(out(i));
+        EXPECT_TRUE(info.contains(QLatin1String(sizes[i]))) << kSources[i].name << ": " << info.toStdString();
+    }
+    ASSERT_TRUE(waitUntil([&] { return !mJob->isRunning(); }, 10000));
+    expectStopped();
+    EXPECT_EQ(mJob->widgets().status_LBL->text(), QStringLiteral("Ready"));
+}
+
+TEST_F(JobManagerBatch, aPauseAfterTheFirstLetsItFinishAndStartsNoOtherUntilContinue)
+{
+    if (!inFreshProcess()) return;
+    ASSERT_NO_FATAL_FAILURE(build());
+    QPushButton* run = mJob->widgets().runPause_PBN;
+    press(run);
+    press(run);
+    EXPECT_TRUE(mJob->isPaused());
+    ASSERT_TRUE(waitUntil([&] { return QFileInfo::exists(out(0)) && idle(); }, 50000));
+    for (int i = 0; i < 50; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_FALSE(QFileInfo::exists(out(1)));
+    EXPECT_FALSE(QFileInfo::exists(out(2)));
+    EXPECT_EQ(frameList().entryAt(0)->getState(), 6);
+    EXPECT_TRUE(frameList().entryAt(1)->isWaiting());
+    EXPECT_TRUE(frameList().entryAt(2)->isWaiting());
+    EXPECT_TRUE(run->isEnabled()) << "continue is offered";
+
+    press(run);
+    ASSERT_TRUE(waitUntil([&] {
+        return QFileInfo::exists(out(1)) && QFileInfo::exists(out(2)) && idle() && states() == QList<int>({6, 6, 6});
+    }, 50000)) << states().value(1) << " " << states().value(2);
+    ASSERT_TRUE(waitUntil([&] { return !mJob->isRunning(); }, 10000));
+    expectStopped();
+}
+
+TEST_F(JobManagerBatch, aCancelLeavesTheUnfinishedEntriesCancelledAndTheRunButtonReady)
+{
+    if (!inFreshProcess()) return;
+    ASSERT_NO_FATAL_FAILURE(build());
+    press(mJob->widgets().runPause_PBN);
+    press(mJob->widgets().cancel_PBN);
+    EXPECT_TRUE(mJob->isCancelled());
+    ASSERT_TRUE(waitUntil([&] { return idle() && !mJob->isRunning(); }, 50000));
+    for (int i = 0; i < 50; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    const QList<int> ended = states();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(ended.at(i) == 4 || ended.at(i) == 6) << kSources[i].name << " " << ended.at(i);
+    EXPECT_EQ(ended.at(2), 4) << "the last file's frame never started";
+    EXPECT_FALSE(QFileInfo::exists(out(2)));
+    expectStopped();
+}
+
+TEST_F(JobManagerBatch, aDeletedSourceStopsTheRunBeforeItStarts)
+{
+    if (!inFreshProcess()) return;
+    ASSERT_NO_FATAL_FAILURE(build());
+    ASSERT_TRUE(QFile::remove(mPaths.at(1)));
+    QSignalSpy run(mJob, &CqvJobManagerUI::signalRunJobs);
+    {
+        CqvMessageBoxCloser closer;
+        press(mJob->widgets().runPause_PBN);
+        ASSERT_EQ(closer.texts.size(), 1);
+        EXPECT_EQ(closer.texts.first(), QStringLiteral("Velmora can not find all your files!") + QString(41, QLatin1Char(' ')));
+    }
+    EXPECT_EQ(run.count(), 0);
+    EXPECT_EQ(processCount(), 0);
+    expectStopped();
+    EXPECT_FALSE(frameList().entryAt(1)->getSourceFileExists());
 }
