@@ -7,6 +7,7 @@
 #include "Control/qvTaskControl.h"
 #include "Dialog/Velmora/qvGlobalFrameList.h"
 #include "Dialog/Velmora/qvGlobalFrameListEntry.h"
+#include "Dialog/Velmora/qvJobManagerUI.h"
 #include "Dialog/qvGuiHelpers.h"
 #include "Dialog/qvPreviewUI.h"
 #include "Files/qvFile.h"
@@ -55,7 +56,10 @@ void CqvPreviewManager::slotProcessVarnel(QAction* scanAction, bool fromJobManag
     }
     mFromJobManager = fromJobManager;
     mJobManagerStopped = false;
-    if (!mJobManagerPaused && mode != 1) globalFrameList().resetAllEntries();
+    if (!mJobManagerPaused && mode != 1) {
+        globalFrameList().resetAllEntries();
+        if (CqvJobManagerUI* jobManager = jobManagerWindow()) jobManager->jobStarted();
+    }
     startVarnelProcessing(mode);
 }
 
@@ -82,6 +86,10 @@ bool CqvPreviewManager::sourceFilesExist(int mode)
 void CqvPreviewManager::showMissingFilesError(int mode)
 {
     if (mode == 2 || mFromJobManager) {
+        if (CqvJobManagerUI* jobManager = jobManagerWindow()) {
+            jobManager->showMissingFilesMessage(mode == 1);
+            return;
+        }
         showMessageBox(messageParent(), tr("Error"),
             padded(mode == 1 ? tr("Velmora can not find the file!") : tr("Velmora can not find all your files!")),
             tr("Do not remove or rename files after adding the to the JobManager. If you have renamed or removed "
@@ -129,8 +137,9 @@ void CqvPreviewManager::startVarnelProcessing(int mode)
             for (size_t i = 0; i < mPreviewArea.getScanFrameCount(); ++i)
                 range.push_back(mPreviewArea.getScanFrame(int(i)));
             if (!runSaveDialog(range, false)) {
-                if (mFromJobManager)
-                    qvDebug("CqvPreviewManager::startVarnelProcessing: no job manager window to cancel its run");
+                CqvJobManagerUI* jobManager = jobManagerWindow();
+                if (mFromJobManager && jobManager)
+                    jobManager->slotCancel();
                 else if (mPreviewUI)
                     mPreviewUI->setProcessingState(0);
                 return;
@@ -196,7 +205,7 @@ void CqvPreviewManager::slotProcessSameFileBatch()
             mJobManagerPaused = false;
         } else {
             first = last = -1;
-            if (mPreviewUI) mPreviewUI->setJobManagerIdle();
+            showJobManagerPaused();
         }
     }
 
@@ -204,8 +213,8 @@ void CqvPreviewManager::slotProcessSameFileBatch()
         qvDebug("CqvPreviewManager::slotProcessSameFileBatch: no audio player for the final sound");
         disconnectBatchSignals();
         CqvTaskControl::instance().releaseFrameFindingController();
+        setJobManagerWindowIdle();
         if (mPreviewUI) {
-            mPreviewUI->setJobManagerIdle();
             if (NqvSystem::isImageFileMode()) mPreviewUI->setRunActionEnabled(true);
             mPreviewUI->setProcessingState(0);
         }
@@ -241,8 +250,10 @@ void CqvPreviewManager::trackEntriesOfProcesses()
     for (CqvProcess* job : mProcessManager->getProcesses()) {
         CqvGlobalFrameListEntry* entry = list.entryOfScanFrame(qobject_cast<CqvScanFrame*>(job->getScanFrame()));
         if (!entry) continue;
-        connect(job, &CqvProcess::signalUpdateProgress, entry, &CqvGlobalFrameListEntry::setProgress,
-            Qt::UniqueConnection);
+        // With the job manager open its progress slots give the entry its reading half.
+        if (!jobManagerWindow())
+            connect(job, &CqvProcess::signalUpdateProgress, entry, &CqvGlobalFrameListEntry::setProgress,
+                Qt::UniqueConnection);
         connect(job, &CqvProcess::signalScanningFinished, entry, &CqvGlobalFrameListEntry::setScanningFinished,
             Qt::UniqueConnection);
     }

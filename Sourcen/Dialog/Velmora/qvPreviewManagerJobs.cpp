@@ -22,6 +22,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtGui/QPixmap>
+#include <QtWidgets/QAction>
 
 #include <algorithm>
 #include <cmath>
@@ -73,7 +74,14 @@ void CqvPreviewManager::offerLastSavedJob()
                 tr("Do you want to load last saved Job?") + QStringLiteral(" (<b>") + name.toHtmlEscaped()
                     + QStringLiteral("</b>)"),
                 QString(), tr("Yes"), tr("No"), QString());
-            if (load) qvDebug("CqvPreviewManager::offerLastSavedJob: no job manager window to load the job");
+            if (load && mPreviewUI) {
+                mPreviewUI->slotShowJobs(true);
+                // The window loads the job an action names, as its job menu's entries do.
+                QAction request(name);
+                request.setData(name);
+                connect(&request, &QAction::triggered, mPreviewUI, &CqvPreviewUI::slotLoadSessionHDRAction);
+                request.trigger();
+            }
         }
     }
     CqvGlobalFrameList& list = CqvSingleton<CqvGlobalFrameList>::instance();

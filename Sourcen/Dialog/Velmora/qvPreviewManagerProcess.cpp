@@ -10,6 +10,7 @@
 #include "Control/qvTaskControl.h"
 #include "Control/qvTaskwardenServer.h"
 #include "Control/qvTcpSocket.h"
+#include "Dialog/Velmora/qvJobManagerUI.h"
 #include "Dialog/Velmora/qvGlobalFrameList.h"
 #include "Dialog/Velmora/qvFrameListSource.h"
 #include "Dialog/Velmora/qvGlobalFrameListEntry.h"
@@ -107,7 +108,11 @@ void CqvPreviewManager::slotProcess(QAction* scanAction, bool fromJobManager)
     mPreviewArea.slotUpdateGlobalFrameList();
     slotSavePreviewAreaPrefs();
     mJobManagerStopped = false;
-    if (!mJobManagerPaused) globalFrameList().resetAllEntries();
+    if (!mJobManagerPaused) {
+        globalFrameList().resetAllEntries();
+        if (mode != 1)
+            if (CqvJobManagerUI* jobManager = jobManagerWindow()) jobManager->jobStarted();
+    }
     startProcessing(mode);
 }
 
@@ -210,10 +215,12 @@ bool CqvPreviewManager::runSaveDialog(const std::vector<CqvScanFrame*>& range, b
     if (mPreviewUI) mPreviewUI->storeGeometry(QStringLiteral("SaveAsDialog"), dialog.geometry());
     const QString folder = dialog.getFolder();
     if (checkSaveDialogResult(result, folder) != QDialog::Accepted) {
-        if (mPreviewUI) mPreviewUI->setJobManagerIdle();
+        setJobManagerWindowIdle();
         return false;
     }
     mOutputFolder = folder;
+    // The job monitor measures the run from here.
+    CqvSingleton<CqvTaskwardenServer>::instance().startJobTimer();
     list.setProcessOnlySelected(dialog.isOnlySelectedChecked());
     return true;
 }
@@ -399,7 +406,27 @@ bool CqvPreviewManager::processParams(
 
 void CqvPreviewManager::slotProcessingPaused()
 {
+    mPauseReached = true;
+    showJobManagerPaused();
+}
+
+CqvJobManagerUI* CqvPreviewManager::jobManagerWindow() const
+{
+    return mPreviewUI ? mPreviewUI->getJobManagerUI() : nullptr;
+}
+
+void CqvPreviewManager::setJobManagerWindowIdle()
+{
     if (mPreviewUI) mPreviewUI->setJobManagerIdle();
+    if (CqvJobManagerUI* jobManager = jobManagerWindow()) jobManager->setRunState(false);
+}
+
+void CqvPreviewManager::showJobManagerPaused()
+{
+    if (CqvJobManagerUI* jobManager = jobManagerWindow()) {
+        jobManager->setPausedState();
+        jobManager->setRunState(false);
+    }
 }
 
 // ---- the record of a frame ----

@@ -882,21 +882,53 @@ TEST_F(PreviewManager, pruningKeepsTheTwentyNewestPreferenceFilesAndLeavesLinksA
     EXPECT_TRUE(QFileInfo::exists(target));
 }
 
+namespace {
+// An empty file of that name in the jobs folder of the image-file edition, which it switches to.
+bool makeEmptyJobFile(const QString& name)
+{
+    NqvSystem::setImageFileMode(true);
+    const QString folder = stripFilePrefix(NqvSystem::getJobsFolder());
+    QFile job(QDir(folder).filePath(name));
+    return QDir().mkpath(folder) && job.open(QIODevice::WriteOnly);
+}
+} // namespace
+
 TEST_F(PreviewManager, theLastSavedJobIsOfferedByItsNameShownAsText)
 {
     if (!inFreshProcess()) return;
-    NqvSystem::setImageFileMode(true);
-    const QString folder = stripFilePrefix(NqvSystem::getJobsFolder());
-    ASSERT_TRUE(QDir().mkpath(folder));
-    QFile job(QDir(folder).filePath(QStringLiteral("<b>x&y.xml")));
-    ASSERT_TRUE(job.open(QIODevice::WriteOnly));
-    job.close();
+    ASSERT_TRUE(makeEmptyJobFile(QStringLiteral("<b>x&y.xml")));
     std::unique_ptr<CqvPreviewManager> manager = makeManager();
     options().setAutoLoadLastJob(true);
     CqvMessageBoxCloser closer;
     manager->offerLastSavedJob();
     ASSERT_EQ(closer.texts.size(), 1);
     EXPECT_EQ(closer.texts.first(), QStringLiteral("Do you want to load last saved Job? (<b>&lt;b&gt;x&amp;y</b>)"));
+    options().setAutoLoadLastJob(false);
+}
+
+TEST_F(PreviewManager, aYesToTheLastSavedJobOpensTheJobManagerAndLoadsThatJob)
+{
+    if (!inFreshProcess()) return;
+    ASSERT_TRUE(makeEmptyJobFile(QStringLiteral("Winter.xml")));
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    manager->getPreviewUI()->init(std::vector<int>());
+    options().setAutoLoadLastJob(true);
+    QTimer yes;
+    QObject::connect(&yes, &QTimer::timeout, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            for (QAbstractButton* button : box->buttons())
+                if (button->text() == QStringLiteral("Yes")) button->click();
+    });
+    yes.start(5);
+    ASSERT_EQ(manager->getPreviewUI()->getJobManagerUI(), nullptr);
+    CqvLogCapture log;
+    manager->offerLastSavedJob();
+    yes.stop();
+    EXPECT_NE(manager->getPreviewUI()->getJobManagerUI(), nullptr) << log.text().toStdString();
+    // The window has taken the job to load.
+    EXPECT_TRUE(frameList().jobNames().contains(QStringLiteral("Winter"))
+        || manager->getPreviewUI()->getPendingSessionNames() == QStringList {QStringLiteral("Winter")})
+        << log.text().toStdString();
     options().setAutoLoadLastJob(false);
 }
 

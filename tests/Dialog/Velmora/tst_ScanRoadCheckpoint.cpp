@@ -231,6 +231,36 @@ TEST_F(ScanRoadBatch, theNamingTypedIntoTheProcessDialogNamesTheFilesOfTheRun)
     EXPECT_FALSE(QFileInfo::exists(QDir(mOut.path()).filePath(QStringLiteral("A.tif"))));
 }
 
+TEST_F(ScanRoadBatch, aPauseLetsTheScanInWorkFinishAndAContinueStartsTheNextOne)
+{
+    if (!inFreshProcess()) return;
+    build();
+    scanAll([this](CqvFileDialog& dialog) {
+        dialog.selectFolder(mOut.path());
+        dialog.accept();
+    });
+    mManager->slotJobMgrProcessingPaused();
+    EXPECT_TRUE(mManager->isProcessingPaused());
+    const QString a = QDir(mOut.path()).filePath(QStringLiteral("A.tif"));
+    const QString b = QDir(mOut.path()).filePath(QStringLiteral("B.tif"));
+    ASSERT_TRUE(waitUntil([&] { return QFileInfo::exists(a); }, 60000));
+    for (int i = 0; i < 50; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_EQ(queuedProcesses(), 2);
+    const CqvProcess* second = mManager->getProcessManager()->getProcesses().at(1);
+    EXPECT_FALSE(second->isRunning());
+    EXPECT_FALSE(second->isScanDone());
+    EXPECT_FALSE(QFileInfo::exists(b));
+
+    mManager->slotJobMgrProcessingPaused();
+    EXPECT_FALSE(mManager->isProcessingPaused());
+    ASSERT_TRUE(waitUntil([&] {
+        for (CqvProcess* process : mManager->getProcessManager()->getProcesses())
+            if (!process->isSavingDone()) return false;
+        return QFileInfo::exists(b);
+    }, 60000));
+    EXPECT_TRUE(tiffInfo(b).contains(QLatin1String("Image Width: 100 Image Length: 100"))) << tiffInfo(b).toStdString();
+}
+
 TEST_F(ScanRoadBatch, aCancelledDialogOrAMissingFolderQueuesNothing)
 {
     if (!inFreshProcess()) return;
