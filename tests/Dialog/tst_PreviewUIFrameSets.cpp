@@ -27,6 +27,8 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMessageBox>
+#include <QtWidgets/QUndoCommand>
+#include <QtWidgets/QUndoStack>
 
 #include <gtest/gtest.h>
 
@@ -93,6 +95,15 @@ ModalScript::Step press(const QString& text)
             }
         box->done(0);
     };
+}
+
+// The submenu of that title; null when there is none.
+QMenu* submenu(const QMenu* menu, const QString& title)
+{
+    if (menu)
+        for (const QAction* action : menu->actions())
+            if (action->menu() && action->menu()->title() == title) return action->menu();
+    return nullptr;
 }
 
 QStringList menuTexts(const QMenu* menu)
@@ -176,6 +187,11 @@ TEST_F(PreviewUIFrameSets, aSavedSetListsItsNameEverywhereAndANamedSetIsSavedAga
         EXPECT_TRUE(menu->isEnabled());
     }
     // In scanner mode the job manager's copies follow, and the set names the current job.
+    for (const char* title : {"Load Job", "Delete Job"}) {
+        QMenu* jobs = submenu(ui->getJobsMenu(), QLatin1String(title));
+        ASSERT_NE(jobs, nullptr) << title;
+        EXPECT_EQ(menuTexts(jobs), QStringList {QStringLiteral("Holiday")}) << title;
+    }
     EXPECT_EQ(frameList().currentJobName(), QStringLiteral("Holiday"));
     EXPECT_FALSE(QApplication::overrideCursor());
 
@@ -197,6 +213,27 @@ TEST_F(PreviewUIFrameSets, aSavedSetListsItsNameEverywhereAndANamedSetIsSavedAga
     EXPECT_EQ(stored(true).size(), 1);
 }
 
+TEST_F(PreviewUIFrameSets, aStoredNameOutsideTheRuleIsListedAndSavedAgainUnderItsName)
+{
+    if (!fresh) return;
+    // An older file holds a set whose name has a blank.
+    {
+        CqvXmlFrameSettings document(true, nullptr);
+        document.addFrameSet(QStringLiteral("Old set"), {area().getFrontFrame()});
+        const QString path = CqvXmlFrameSettings::filePath(true);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+        ASSERT_TRUE(NqvTestEnv::writeFile(path, document.fileText().toQString().toUtf8()));
+    }
+    ui->fillFrameSetMenus();
+    EXPECT_EQ(menuTexts(ui->getLoadFrameSetMenu()), QStringList {QStringLiteral("Old set")});
+    frameList().setCurrentJobName(QStringLiteral("Old set"));
+    ModalScript none({});
+    ASSERT_TRUE(runAndWait([&] { actions().actionFrameSaveSet->trigger(); }));
+    EXPECT_TRUE(none.shown.isEmpty()) << none.shown.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(stored(true), QStringList {QStringLiteral("Old set")});
+    EXPECT_EQ(menuTexts(ui->getLoadFrameSetMenu()), QStringList {QStringLiteral("Old set")});
+}
+
 TEST_F(PreviewUIFrameSets, aLoadedSetReplacesThePreviewFramesAndAnEmptyOneBringsTheDefaultFrameBack)
 {
     if (!fresh) return;
@@ -210,9 +247,13 @@ TEST_F(PreviewUIFrameSets, aLoadedSetReplacesThePreviewFramesAndAnEmptyOneBrings
     area().slotResetToDefaultScanFrames();
     ASSERT_EQ(area().getScanFrameCount(), 1u);
 
+    // Refilled twice, the menu still reaches the load once: one request per frame.
+    ui->fillFrameSetMenus();
+    QSignalSpy requests(ui, &CqvPreviewUI::signalCreateNextScanFrame);
     QAction* entry = CqvPreviewUI::findActionByText(QStringLiteral("Two"), ui->getLoadFrameSetMenu());
     ASSERT_NE(entry, nullptr);
     ASSERT_TRUE(runAndWait([&] { entry->trigger(); }));
+    EXPECT_EQ(requests.count(), saved);
     EXPECT_EQ(int(area().getScanFrameCount()), saved);
     EXPECT_EQ(frameList().currentJobName(), QStringLiteral("Two"));
     EXPECT_FALSE(QApplication::overrideCursor());
@@ -243,12 +284,23 @@ TEST_F(PreviewUIFrameSets, deletingTheCurrentSetLeavesUntitledAndRewritesTheFile
     }
     EXPECT_EQ(stored(true).size(), 2);
 
+    // The job manager's copy of the menu asks about a Job.
+    {
+        QMenu* jobs = submenu(ui->getJobsMenu(), QStringLiteral("Delete Job"));
+        ASSERT_NE(jobs, nullptr);
+        ModalScript script({press(QStringLiteral("No"))});
+        emit jobs->triggered(CqvPreviewUI::findActionByText(QStringLiteral("Second"), jobs));
+        ASSERT_EQ(script.shown.size(), 1);
+        EXPECT_EQ(script.shown[0], QStringLiteral("Do you really want to delete this Job? (<b>Second</b>)|"));
+    }
+
     ModalScript script({press(QStringLiteral("Yes"))});
     emit ui->getDeleteFrameSetMenu()->triggered(entry);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(frameList().currentJobName(), QStringLiteral("Untitled"));
     EXPECT_EQ(stored(true), QStringList {QStringLiteral("First")});
-    for (QMenu* menu : {ui->getLoadFrameSetMenu(), ui->getDeleteFrameSetMenu()})
+    for (QMenu* menu : {ui->getLoadFrameSetMenu(), ui->getDeleteFrameSetMenu(),
+             submenu(ui->getJobsMenu(), QStringLiteral("Load Job")), submenu(ui->getJobsMenu(), QStringLiteral("Delete Job"))})
         EXPECT_EQ(menuTexts(menu), QStringList {QStringLiteral("First")});
     const QString path = CqvXmlFrameSettings::filePath(true);
     const QByteArray text = NqvTestEnv::readFile(path);
@@ -331,6 +383,35 @@ TEST_F(PreviewUIFrameSets, aNewSetOnANamedSetResetsOnlyAfterItsSaveAndOnAnUntitl
     EXPECT_EQ(area().getScanFrameCount(), 1u);
     EXPECT_EQ(frameList().currentJobName(), QStringLiteral("Untitled"));
     EXPECT_EQ(stored(true), QStringList {QStringLiteral("Named")});
+}
+
+TEST_F(PreviewUIFrameSets, inImageFileModeTheSetIsAlwaysNamedAnewAndNamesNoJob)
+{
+    if (!fresh) return;
+    NqvSystem::setImageFileMode(true);
+    frameList().setCurrentJobName(QStringLiteral("Loaded"));
+    {
+        ModalScript script({cancelDialog()});
+        actions().actionFrameSaveSet->trigger();
+        EXPECT_EQ(script.shown, QStringList {QStringLiteral("Save current frame set")});
+        EXPECT_FALSE(ui->isXmlWorkGoingOn());
+    }
+    ModalScript script({enterName(QStringLiteral("Files"))});
+    ASSERT_TRUE(runAndWait([&] { actions().actionFrameSaveSet->trigger(); }));
+    EXPECT_EQ(stored(true), QStringList {QStringLiteral("Files")});
+    EXPECT_EQ(frameList().currentJobName(), QStringLiteral("Loaded"));
+}
+
+TEST_F(PreviewUIFrameSets, resetFrameClearsTheFrontFramesHistoryAndKeepsTheFrame)
+{
+    if (!fresh) return;
+    CqvScanFrame* front = area().getFrontFrame();
+    ASSERT_NE(front, nullptr);
+    front->getUndoStack()->push(new QUndoCommand(QStringLiteral("step")));
+    ASSERT_EQ(front->getUndoStack()->count(), 1);
+    actions().actionFrameResetAll->trigger();
+    EXPECT_EQ(front->getUndoStack()->count(), 0);
+    EXPECT_EQ(area().getFrontFrame(), front);
 }
 
 TEST_F(PreviewUIFrameSets, theCopyActionFollowsTheFrameCountAndTheCopyGivesTheOtherFramesTheSettings)
