@@ -19,6 +19,9 @@ packages=(
     # image libraries
     libraw-dev libexiv2-dev libtiff-dev libjpeg-dev zlib1g-dev libexpat1-dev liblcms2-dev
     libopenjp2-7-dev libavahi-compat-libdnssd-dev
+    # the DNS-SD library the job monitor is announced through (loaded at run time), its daemon
+    # with the message bus it talks over, and avahi-browse, which the announcement check reads
+    libavahi-compat-libdnssd1 avahi-daemon avahi-utils dbus
     # TurboJPEG, the JPEG benchmark's peer on the same library
     libturbojpeg0-dev
     # small dense linear algebra (header-only)
