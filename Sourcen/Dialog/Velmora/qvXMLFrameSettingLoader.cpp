@@ -2,6 +2,8 @@
 
 #include "Scan/qvXmlFrameSettings.h"
 
+#include <memory>
+
 CqvXMLFrameSettingLoader::CqvXMLFrameSettingLoader(const QString& frameSetName, const std::atomic<bool>* continueFlag)
     : CqvXMLLoader(frameSetName, continueFlag)
 {
@@ -12,17 +14,14 @@ CqvXMLFrameSettingLoader::~CqvXMLFrameSettingLoader() = default;
 void CqvXMLFrameSettingLoader::readFile()
 {
     CqvXmlFrameSettings document(true, mContinueFlag);
-    QList<CqvXmlElement*> elements;
-    document.readFrameSetElements(mFileName, elements);
-    for (const CqvXmlElement* element : qAsConst(elements)) mPendingElements.append(*element);
-    qDeleteAll(elements);
+    document.readFrameSetElements(mFileName, mPendingElements);
 }
 
 void CqvXMLFrameSettingLoader::emitNextScanFrame()
 {
     // The set is handed out from its last frame to its first.
-    const CqvXmlElement element = mPendingElements.takeLast();
-    emit signalNewScanFrameData(element);
+    const std::unique_ptr<CqvXmlElement> element(mPendingElements.takeLast());
+    emit signalNewScanFrameData(*element);
 }
 
 void CqvXMLFrameSettingLoader::emitLoadingFinished()

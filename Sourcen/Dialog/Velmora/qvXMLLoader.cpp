@@ -6,7 +6,10 @@ CqvXMLLoader::CqvXMLLoader(const QString& fileName, const std::atomic<bool>* con
 {
 }
 
-CqvXMLLoader::~CqvXMLLoader() = default;
+CqvXMLLoader::~CqvXMLLoader()
+{
+    qDeleteAll(mPendingElements);
+}
 
 bool CqvXMLLoader::shouldContinue() const
 {
@@ -15,6 +18,7 @@ bool CqvXMLLoader::shouldContinue() const
 
 void CqvXMLLoader::slotStartLoading()
 {
+    qDeleteAll(mPendingElements);
     mPendingElements.clear();
     readFile();
     emit signalXMLFileReadingFinished(mPendingElements.size());
@@ -28,6 +32,7 @@ void CqvXMLLoader::slotCreateNextScanFrame()
     if (mFinished) return;
     if (!shouldContinue() || mPendingElements.isEmpty()) {
         mFinished = true;
+        qDeleteAll(mPendingElements);
         mPendingElements.clear();
         emitLoadingFinished();
         return;

@@ -34,7 +34,7 @@ public slots:
 protected:
     // Fills `mPendingElements` from the file of `mFileName`.
     virtual void readFile() = 0;
-    // Emits exactly one pending element and removes it.
+    // Emits exactly one pending element and deletes it.
     virtual void emitNextScanFrame() = 0;
     virtual void emitLoadingFinished() = 0;
 
@@ -43,7 +43,8 @@ protected:
     const std::atomic<bool>* mContinueFlag = nullptr;
     // The job name or the frame-set name.
     QString mFileName;
-    QList<CqvXmlElement> mPendingElements;
+    // The elements not handed out yet, owned by the loader (a copy of each is emitted).
+    QList<CqvXmlElement*> mPendingElements;
 
 private:
     bool mFinished = false;

@@ -100,26 +100,41 @@ struct SqvLoaderRun
     int loadingFinished = 0;
     // Frames that arrived while the receiver had not asked for one.
     int unaskedFrames = 0;
-    bool threadEnded = false;
-    bool workerDeleted = false;
+    bool workerGone = false;
 };
 
-// Runs a loader the way the preview window does: a thread of its own, started by the thread,
-// finishing into quit() and deleteLater(). The receiver answers every frame with one request,
-// after a pause in which no further frame may arrive; `afterFrame` runs first.
+// Runs a worker the way the preview window does: a thread of its own that starts it, its
+// finishing signal into the thread's quit() and its own deleteLater(), the ended thread deleting
+// itself. Returns whether thread and worker are gone, 20 s at the most after the start.
+template <class Worker, class Start, class Finished>
+bool runOnOwnThread(Worker* worker, Start start, Finished finished)
+{
+    auto* thread = new QThread;
+    QPointer<QThread> threadGuard(thread);
+    QPointer<QObject> workerGuard(worker);
+    worker->moveToThread(thread);
+    QObject::connect(thread, &QThread::started, worker, start);
+    QObject::connect(worker, finished, thread, &QThread::quit);
+    QObject::connect(worker, finished, worker, &QObject::deleteLater);
+    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    QEventLoop loop;
+    QObject::connect(thread, &QThread::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+    thread->start();
+    loop.exec();
+    // Late frames, requests or deletions would show up here.
+    QTest::qWait(50);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return threadGuard.isNull() && workerGuard.isNull();
+}
+
+// Runs a loader on its own thread. The receiver answers every frame with one request, after a
+// pause in which no further frame may arrive; `afterFrame` runs first.
 template <class Loader>
 SqvLoaderRun runLoader(Loader* loader, const std::function<void(int)>& afterFrame = {})
 {
     SqvLoaderRun run;
     QObject receiver;
-    auto* thread = new QThread;
-    QPointer<QThread> threadGuard(thread);
-    QPointer<Loader> loaderGuard(loader);
-    loader->moveToThread(thread);
-    QObject::connect(thread, &QThread::started, loader, &CqvXMLLoader::slotStartLoading);
-    QObject::connect(loader, &CqvXMLLoader::signalLoadingFinished, thread, &QThread::quit);
-    QObject::connect(loader, &CqvXMLLoader::signalLoadingFinished, loader, &QObject::deleteLater);
-    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     QObject::connect(loader, &CqvXMLLoader::signalXMLFileReadingFinished, &receiver,
         [&run](int count) { run.readingFinished << count; });
     QObject::connect(loader, &CqvXMLLoader::signalLoadingFinished, &receiver, [&run] { ++run.loadingFinished; });
@@ -152,17 +167,7 @@ SqvLoaderRun runLoader(Loader* loader, const std::function<void(int)>& afterFram
         QObject::connect(loader, &CqvXMLFrameSettingLoader::signalNewScanFrameData, &receiver,
             [&](CqvXmlElement element) { frameArrived(element); });
     }
-    QEventLoop loop;
-    QObject::connect(thread, &QThread::finished, &loop, &QEventLoop::quit);
-    QTimer::singleShot(20000, &loop, &QEventLoop::quit);
-    thread->start();
-    loop.exec();
-    run.threadEnded = threadGuard.isNull() || threadGuard->isFinished();
-    // Late requests or frames would show up here.
-    QTest::qWait(50);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    run.workerDeleted = loaderGuard.isNull();
-    EXPECT_TRUE(threadGuard.isNull());
+    run.workerGone = runOnOwnThread(loader, &CqvXMLLoader::slotStartLoading, &CqvXMLLoader::signalLoadingFinished);
     return run;
 }
 
@@ -174,7 +179,7 @@ struct SqvSaverRun
     bool isFrameSetSaver = false;
     bool isFrameSettingNew = false;
     QString settingName;
-    bool workerDeleted = false;
+    bool workerGone = false;
 };
 
 template <class Saver>
@@ -182,13 +187,6 @@ SqvSaverRun runSaver(Saver* saver)
 {
     SqvSaverRun run;
     QObject receiver;
-    auto* thread = new QThread;
-    QPointer<Saver> saverGuard(saver);
-    saver->moveToThread(thread);
-    QObject::connect(thread, &QThread::started, saver, &CqvXMLSaver::slotStartSaving);
-    QObject::connect(saver, &CqvXMLSaver::signalSavingFinished, thread, &QThread::quit);
-    QObject::connect(saver, &CqvXMLSaver::signalSavingFinished, saver, &QObject::deleteLater);
-    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     QObject::connect(saver, &CqvXMLSaver::signalSavingFinished, &receiver, [&run] { ++run.savingFinished; });
     if constexpr (std::is_same_v<Saver, CqvXMLFrameSettingsSaver>) {
         QObject::connect(saver, &CqvXMLFrameSettingsSaver::signalSavingSuccess, &receiver,
@@ -201,14 +199,7 @@ SqvSaverRun runSaver(Saver* saver)
     } else {
         QObject::connect(saver, &CqvXMLSaver::signalSavingSuccess, &receiver, [&run](bool success) { run.success << success; });
     }
-    QEventLoop loop;
-    QObject::connect(thread, &QThread::finished, &loop, &QEventLoop::quit);
-    QTimer::singleShot(20000, &loop, &QEventLoop::quit);
-    thread->start();
-    loop.exec();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-    run.workerDeleted = saverGuard.isNull();
+    run.workerGone = runOnOwnThread(saver, &CqvXMLSaver::slotStartSaving, &CqvXMLSaver::signalSavingFinished);
     return run;
 }
 
@@ -250,8 +241,7 @@ TEST_F(CqvXMLWorkersTest, jobLoaderHandsOutFramesInFileOrderOnePerRequest)
     ASSERT_EQ(run.sources.size(), 2);
     EXPECT_EQ(run.sources.at(1).path, QStringLiteral("/scans/b.tif"));
     EXPECT_TRUE(run.sources.at(1).mirrored);
-    EXPECT_TRUE(run.threadEnded);
-    EXPECT_TRUE(run.workerDeleted);
+    EXPECT_TRUE(run.workerGone);
 }
 
 TEST_F(CqvXMLWorkersTest, jobLoaderDeliversNoFramesForBrokenOrMissingJobs)
@@ -268,7 +258,7 @@ TEST_F(CqvXMLWorkersTest, jobLoaderDeliversNoFramesForBrokenOrMissingJobs)
         EXPECT_EQ(run.sources.size(), c.sources) << c.job;
         EXPECT_EQ(run.noMoreScanFrameData, 1) << c.job;
         EXPECT_EQ(run.loadingFinished, 1) << c.job;
-        EXPECT_TRUE(run.workerDeleted) << c.job;
+        EXPECT_TRUE(run.workerGone) << c.job;
     }
 }
 
@@ -303,7 +293,7 @@ TEST_F(CqvXMLWorkersTest, aClearedFlagStopsTheJobChainAfterTheFirstJob)
     EXPECT_EQ(stopped.frames, QStringList {QStringLiteral("x_1")});
     EXPECT_EQ(stopped.noMoreScanFrameData, 1);
     EXPECT_EQ(stopped.loadingFinished, 1);
-    EXPECT_TRUE(stopped.workerDeleted);
+    EXPECT_TRUE(stopped.workerGone);
 }
 
 TEST_F(CqvXMLWorkersTest, frameSetLoaderHandsOutTheLastFrameFirst)
@@ -324,7 +314,7 @@ TEST_F(CqvXMLWorkersTest, frameSetLoaderHandsOutTheLastFrameFirst)
     EXPECT_EQ(run.frames, (QStringList {"s3", "s2", "s1"}));
     EXPECT_EQ(run.unaskedFrames, 0);
     EXPECT_EQ(run.loadingFinished, 1);
-    EXPECT_TRUE(run.workerDeleted);
+    EXPECT_TRUE(run.workerGone);
 
     const SqvLoaderRun missing = runLoader(new CqvXMLFrameSettingLoader(QStringLiteral("Nothing"), nullptr));
     EXPECT_EQ(missing.readingFinished, QList<int> {0});
@@ -350,7 +340,7 @@ TEST_F(CqvXMLWorkersTest, jobSaverWritesTheJobThatTheLoaderReadsBack)
     const SqvSaverRun saved = runSaver(new CqvXMLSessionSaver(QStringLiteral("Saved"), nullptr));
     EXPECT_EQ(saved.success, QList<bool> {true});
     EXPECT_EQ(saved.savingFinished, 1);
-    EXPECT_TRUE(saved.workerDeleted);
+    EXPECT_TRUE(saved.workerGone);
     const QString path = CqvXmlSession::sessionFilePath(QStringLiteral("Saved"));
     // The same text as the job list's, after the header with its time stamp.
     const QByteArray written = NqvTestEnv::readFile(path), expected = list.sessionXml(nullptr).toUtf8();
@@ -421,7 +411,7 @@ TEST_F(CqvXMLWorkersTest, frameSettingSavedUnderAnExistingNameReplacesItOnlyWhen
         EXPECT_FALSE(run.isFrameSetSaver);
         EXPECT_EQ(run.isFrameSettingNew, c.isNew);
         EXPECT_EQ(run.settingName, name);
-        EXPECT_TRUE(run.workerDeleted);
+        EXPECT_TRUE(run.workerGone);
         // The single frame of a frame setting went with its saver.
         EXPECT_TRUE(frame.isNull());
         EXPECT_EQ(CqvXmlFrameSettings::frameSettingNames(false).count(name), c.expectedEntries) << c.replaceExisting;
