@@ -378,6 +378,80 @@ TEST_F(JobManagerWindow, draggedEntriesMoveTogetherInTheirOrderUnlessAnImageIsLo
     }
 }
 
+TEST_F(JobManagerWindow, aDoubleClickAsksForTheEntrysImageAndDimsTheOthersUnlessAnImageIsLoading)
+{
+    addPositions(3);
+    frameList().setCurrentSource(0, true);
+    QSignalSpy source(mJob, &CqvJobManagerUI::signalCurrentSourceChanged);
+    QSignalSpy front(mJob, &CqvJobManagerUI::signalFrontFrameChanged);
+    frameList().setBusy(true);
+    mJob->slotFrameListDoubleClickedHDR(2);
+    EXPECT_EQ(source.count(), 0);
+    frameList().setBusy(false);
+    mJob->slotFrameListDoubleClickedHDR(2);
+    ASSERT_EQ(source.count(), 1);
+    EXPECT_EQ(source.first().first().toInt(), 2);
+    EXPECT_EQ(w().graphics_view->focusEntry(), 2);
+    // The entry is its image's first frame, which is the area's front frame already.
+    EXPECT_EQ(front.count(), 0);
+    mJob->slotFrameListDoubleClickedHDR(0);
+    EXPECT_EQ(source.count(), 1) << "the current image is not asked for again";
+
+    mJob->setListActive(false);
+    EXPECT_EQ(w().graphics_view->focusEntry(), CqvJobMgrGraphicsView::kAllDimmed);
+    mJob->setListActive(true);
+    EXPECT_EQ(w().graphics_view->focusEntry(), CqvJobMgrGraphicsView::kNoFocus);
+}
+
+TEST_F(JobManagerWindow, aNewFrontFrameSelectsItsEntryAndSwitchesToItsJob)
+{
+    addFrameOfJob(CqvGlobalFrameList::kPlaceholderIndex, QStringLiteral("First"), QStringLiteral("A"));
+    addFrameOfJob(CqvGlobalFrameList::kPlaceholderIndex, QStringLiteral("Second"), QStringLiteral("B"));
+    frameList().addJobName(QStringLiteral("First"));
+    frameList().addJobName(QStringLiteral("Second"));
+    const QList<int> rows = frameList().entryIndicesOfSource(nullptr, false);
+    ASSERT_EQ(rows.size(), 2);
+    const int first = rows.at(0);
+    ASSERT_EQ(frameList().entryAt(first)->getJobName(), QStringLiteral("First"));
+    mJob->slotFrontFrameChanged(0);
+    EXPECT_EQ(frameList().currentJobName(), QStringLiteral("First"));
+    EXPECT_EQ(frameList().sessionName(), QStringLiteral("First"));
+    EXPECT_EQ(w().multiJob_CBX->currentText(), QStringLiteral("First"));
+    EXPECT_EQ(w().graphics_view->selectedSourceRows(), QList<int>({first}));
+}
+
+TEST_F(JobManagerWindow, theDeleteButtonSparesTheFrontFrameShownAlone)
+{
+    const CqvRectD inch(0, 0, 1, 1);
+    mArea->setAreaInches(inch);
+    mArea->changeVisibleAreaInches(inch);
+    mArea->setInBitmapSize(CqvSizeT<int>(300, 300));
+    for (const char* name : {"A", "B"})
+        mArea->addScanFrame(
+            mArea->createScanFrameFromSettingsFile(300.0, CqvRotatedRectD(0.1, 0.1, 0.3, 0.3, 0.0), QLatin1String(name), false),
+            false);
+    const QList<int> rows = frameList().entryIndicesOfSource(nullptr, false);
+    ASSERT_EQ(rows.size(), 2);
+    ASSERT_EQ(mArea->getFrontFrameIndex(), 1u);
+    struct Case
+    {
+        QList<int> selected;
+        bool enabled;
+    };
+    const Case cases[] = {{{1}, false}, {{0}, true}, {{0, 1}, true}};
+    for (const Case& c : cases) {
+        QList<CqvGlobalFrameListEntry*> entries;
+        for (int i : c.selected) entries << frameList().entryAt(rows.at(i));
+        w().graphics_view->setSelectedEntries(entries);
+        mJob->slotEntrySelectionChanged();
+        EXPECT_EQ(w().delete_PBN->isEnabled(), c.enabled) << c.selected.size() << " " << c.selected.first();
+    }
+    mJob->setEditingLocked(true);
+    mJob->slotEntrySelectionChanged();
+    EXPECT_FALSE(w().delete_PBN->isEnabled()) << "nothing goes while the job buttons are off";
+    mArea->deleteAllFrames();
+}
+
 TEST_F(JobManagerWindow, renderedWithQueuedProcessingAndFinishedEntriesDuringARun)
 {
     CqvTaskwardenServer& server = CqvSingleton<CqvTaskwardenServer>::instance();
@@ -590,4 +664,23 @@ TEST_F(JobManagerBatch, aDeletedSourceStopsTheRunBeforeItStarts)
     EXPECT_EQ(processCount(), 0);
     expectStopped();
     EXPECT_FALSE(frameList().entryAt(1)->getSourceFileExists());
+}
+
+TEST_F(JobManagerBatch, theResetButtonGivesEveryEntryItsSourcesDefaultsAgain)
+{
+    if (!inFreshProcess()) return;
+    ASSERT_NO_FATAL_FAILURE(build());
+    for (int i = 0; i < 3; ++i) {
+        frameList().entryAt(i)->slotState(status(10));
+        frameList().scanFrameOfEntry(i)->setOutResDPI(150.0, false);
+    }
+    mManager->getPreviewArea().getScanFrame(0)->setOutResDPI(150.0, false);
+    press(mJob->widgets().reset_PBN);
+    EXPECT_EQ(states(), QList<int>({0, 0, 0}));
+    for (int i = 0; i < 3; ++i) {
+        const CqvScanFrame* frame = frameList().scanFrameOfEntry(i);
+        EXPECT_DOUBLE_EQ(frame->getOutResDPI(), 300.0) << kSources[i].name << ": the source's resolution";
+        EXPECT_EQ(frame->getName(), QLatin1String(kSources[i].name)) << "the name stays";
+    }
+    EXPECT_DOUBLE_EQ(mManager->getPreviewArea().getScanFrame(0)->getOutResDPI(), 300.0) << "the shown frame follows";
 }
