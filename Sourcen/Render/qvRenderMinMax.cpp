@@ -113,68 +113,168 @@ inline void joinRows(const Q* a, const Q* b, Q* out, int width)
     joinSamplesOf(a->data(), b->data(), out->data(), 2 * width);
 }
 
-// The across pass runs on as many rows at once as a vector has lanes: element j of a line
-// holds, lane by lane, pixel j of each row. lo and hi hold the reduced pixels of n elements;
-// afterwards their first `width` elements hold the extremes of the windows of k elements that
-// start there. The suffix lines are scratch.
+// joinSamples of three rows in one pass: the down pass of windows of three rows.
 template<class S>
-__attribute__((always_inline)) inline void acrossWindows(S* lo, S* hi, S* loSuffix, S* hiSuffix, int n, int k, int width)
+__attribute__((always_inline)) inline void joinThreeSamples(const S* a, const S* b, const S* c, S* out, int count)
 {
     using Vector = typename SqvLanes<S>::Vector;
+    using Mask = typename SqvLanes<S>::Mask;
     constexpr int lanes = int(sizeof(Vector) / sizeof(S));
-    // Vectors pass by reference: a 32-byte value would change the baseline's calling convention.
-    auto get = [](Vector& v, const S* line, int j) { std::memcpy(&v, line + size_t(j) * lanes, sizeof(Vector)); };
-    auto put = [](S* line, int j, const Vector& v) { std::memcpy(line + size_t(j) * lanes, &v, sizeof(Vector)); };
-    for (int b = 0; b < n; b += k) {
-        const int e = std::min(b + k, n);
-        // One step of a running extreme: element j joins it and it is stored at j.
-        auto run = [&](int j, Vector& low, Vector& high, S* lowLine, S* highLine) {
-            Vector l, h;
-            get(l, lo, j);
-            get(h, hi, j);
-            low = l < low ? l : low;
-            high = high < h ? h : high;
-            put(lowLine, j, low);
-            put(highLine, j, high);
-        };
-        Vector sl, sh, pl, ph;
-        get(sl, lo, e - 1);
-        get(sh, hi, e - 1);
-        put(loSuffix, e - 1, sl);
-        put(hiSuffix, e - 1, sh);
-        for (int j = e - 2; j >= b; --j) run(j, sl, sh, loSuffix, hiSuffix);
-        get(pl, lo, b);
-        get(ph, hi, b);
-        for (int j = b + 1; j < e; ++j) run(j, pl, ph, lo, hi);
+    Mask even;
+    for (int i = 0; i < lanes; ++i) even[i] = (i % 2) ? 0 : -1;
+    int i = 0;
+    for (; i + lanes <= count; i += lanes) {
+        Vector va, vb, vc;
+        std::memcpy(&va, a + i, sizeof(Vector));
+        std::memcpy(&vb, b + i, sizeof(Vector));
+        std::memcpy(&vc, c + i, sizeof(Vector));
+        Vector lo = vb < va ? vb : va;
+        Vector hi = va < vb ? vb : va;
+        lo = vc < lo ? vc : lo;
+        hi = hi < vc ? vc : hi;
+        const Vector joined = even ? lo : hi;
+        std::memcpy(out + i, &joined, sizeof(Vector));
     }
-    // Element x takes the suffix at x and the prefix at x + k - 1; writing x never touches an
-    // element that a later x still reads.
-    Vector sl, pl, sh, ph;
-    for (int x = 0; x < width; ++x) {
-        get(sl, loSuffix, x);
-        get(pl, lo, x + k - 1);
-        get(sh, hiSuffix, x);
-        get(ph, hi, x + k - 1);
-        sl = pl < sl ? pl : sl;
-        sh = sh < ph ? ph : sh;
-        put(lo, x, sl);
-        put(hi, x, sh);
+    for (; i < count; i += 2) {
+        out[i] = lower(lower(a[i], b[i]), c[i]);
+        out[i + 1] = higher(higher(a[i + 1], b[i + 1]), c[i + 1]);
     }
 }
 
-QV_TARGET_CLONES void acrossWindowsOf(
-    unsigned char* lo, unsigned char* hi, unsigned char* loSuffix, unsigned char* hiSuffix, int n, int k, int width)
+QV_TARGET_CLONES void joinThreeSamplesOf(
+    const unsigned char* a, const unsigned char* b, const unsigned char* c, unsigned char* out, int count)
 {
-    acrossWindows(lo, hi, loSuffix, hiSuffix, n, k, width);
+    joinThreeSamples(a, b, c, out, count);
 }
-QV_TARGET_CLONES void acrossWindowsOf(unsigned short* lo, unsigned short* hi, unsigned short* loSuffix,
-    unsigned short* hiSuffix, int n, int k, int width)
+QV_TARGET_CLONES void joinThreeSamplesOf(
+    const unsigned short* a, const unsigned short* b, const unsigned short* c, unsigned short* out, int count)
 {
-    acrossWindows(lo, hi, loSuffix, hiSuffix, n, k, width);
+    joinThreeSamples(a, b, c, out, count);
 }
-QV_TARGET_CLONES void acrossWindowsOf(float* lo, float* hi, float* loSuffix, float* hiSuffix, int n, int k, int width)
+QV_TARGET_CLONES void joinThreeSamplesOf(const float* a, const float* b, const float* c, float* out, int count)
 {
-    acrossWindows(lo, hi, loSuffix, hiSuffix, n, k, width);
+    joinThreeSamples(a, b, c, out, count);
+}
+
+// One step of the extremes along a row: element j of lo and hi takes the extreme of itself and
+// element j + offset of the sources, for the first `count` elements, a vector at a time. The
+// sources may be lo and hi themselves: an element is written only after its last read.
+template<class S>
+__attribute__((always_inline)) inline void windowStep(
+    const S* loSource, const S* hiSource, S* lo, S* hi, int count, int offset)
+{
+    using Vector = typename SqvLanes<S>::Vector;
+    constexpr int lanes = int(sizeof(Vector) / sizeof(S));
+    int j = 0;
+    for (; j + lanes <= count; j += lanes) {
+        Vector l, lNext, h, hNext;
+        std::memcpy(&l, loSource + j, sizeof(Vector));
+        std::memcpy(&lNext, loSource + j + offset, sizeof(Vector));
+        std::memcpy(&h, hiSource + j, sizeof(Vector));
+        std::memcpy(&hNext, hiSource + j + offset, sizeof(Vector));
+        l = lNext < l ? lNext : l;
+        h = h < hNext ? hNext : h;
+        std::memcpy(lo + j, &l, sizeof(Vector));
+        std::memcpy(hi + j, &h, sizeof(Vector));
+    }
+    for (; j < count; ++j) {
+        lo[j] = lower(loSource[j], loSource[j + offset]);
+        hi[j] = higher(hiSource[j], hiSource[j + offset]);
+    }
+}
+
+#if defined(__SSE2__)
+// 16 bytes of minima and 16 of maxima as (minimum, maximum) pairs at `out`.
+template<class S>
+__attribute__((always_inline)) inline void storePairs(__m128i lo, __m128i hi, S* out)
+{
+    constexpr int lanes = int(16 / sizeof(S));
+    auto* to = reinterpret_cast<__m128i*>(out);
+    if constexpr (sizeof(S) == 1) {
+        _mm_storeu_si128(to, _mm_unpacklo_epi8(lo, hi));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + lanes), _mm_unpackhi_epi8(lo, hi));
+    } else if constexpr (sizeof(S) == 2) {
+        _mm_storeu_si128(to, _mm_unpacklo_epi16(lo, hi));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + lanes), _mm_unpackhi_epi16(lo, hi));
+    } else {
+        _mm_storeu_si128(to, _mm_unpacklo_epi32(lo, hi));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + lanes), _mm_unpackhi_epi32(lo, hi));
+    }
+}
+#endif
+
+// The minima and maxima of `width` pixels into a row of (minimum, maximum) pairs, element x
+// joined with element x + offset of the sources first when offset is above 0.
+template<class S>
+__attribute__((always_inline)) inline void pairsOfRow(const S* lo, const S* hi, S* out, int width, int offset)
+{
+    int x = 0;
+#if defined(__SSE2__)
+    typedef S Half __attribute__((vector_size(16)));
+    constexpr int lanes = int(16 / sizeof(S));
+    for (; x + lanes <= width; x += lanes) {
+        Half l, h;
+        std::memcpy(&l, lo + x, sizeof(Half));
+        std::memcpy(&h, hi + x, sizeof(Half));
+        if (offset > 0) {
+            Half lNext, hNext;
+            std::memcpy(&lNext, lo + x + offset, sizeof(Half));
+            std::memcpy(&hNext, hi + x + offset, sizeof(Half));
+            l = lNext < l ? lNext : l;
+            h = h < hNext ? hNext : h;
+        }
+        __m128i lBits, hBits;
+        std::memcpy(&lBits, &l, sizeof(Half));
+        std::memcpy(&hBits, &h, sizeof(Half));
+        storePairs(lBits, hBits, out + 2 * x);
+    }
+#endif
+    for (; x < width; ++x) {
+        out[2 * x] = offset > 0 ? lower(lo[x], lo[x + offset]) : lo[x];
+        out[2 * x + 1] = offset > 0 ? higher(hi[x], hi[x + offset]) : hi[x];
+    }
+}
+
+// The across pass of one row, on the row itself: the sources hold the reduced samples of n =
+// width + k - 1 pixels; `out` receives the (minimum, maximum) pairs of the windows of k pixels
+// that start at its first `width` elements. The windows double (each element then covers 2, 4,
+// 8 ... pixels) up to the largest power of two within k, and a last step joins two such windows
+// that overlap to cover k: log2(k) + 1 steps of a load, a comparison and a store per element,
+// with no transposition of rows into lanes; the last step writes the pairs. lo and hi are
+// scratch of n elements.
+template<class S>
+__attribute__((always_inline)) inline void rowWindows(
+    const S* loSource, const S* hiSource, S* lo, S* hi, S* out, int n, int k)
+{
+    if (k == 1) return pairsOfRow(loSource, hiSource, out, n, 0);
+    int span = 1;
+    int valid = n;
+    // every doubling but the one that a last step of k - span would otherwise follow
+    while (2 * span < k) {
+        windowStep(loSource, hiSource, lo, hi, valid - span, span);
+        loSource = lo;
+        hiSource = hi;
+        valid -= span;
+        span *= 2;
+    }
+    // k odd and above 1: k - span is at least 1 and at most span
+    pairsOfRow(loSource, hiSource, out, valid - (k - span), k - span);
+}
+
+QV_TARGET_CLONES void rowWindowsOf(const unsigned char* loSource, const unsigned char* hiSource, unsigned char* lo,
+    unsigned char* hi, unsigned char* out, int n, int k)
+{
+    rowWindows(loSource, hiSource, lo, hi, out, n, k);
+}
+QV_TARGET_CLONES void rowWindowsOf(const unsigned short* loSource, const unsigned short* hiSource,
+    unsigned short* lo, unsigned short* hi, unsigned short* out, int n, int k)
+{
+    rowWindows(loSource, hiSource, lo, hi, out, n, k);
+}
+QV_TARGET_CLONES void rowWindowsOf(
+    const float* loSource, const float* hiSource, float* lo, float* hi, float* out, int n, int k)
+{
+    rowWindows(loSource, hiSource, lo, hi, out, n, k);
 }
 
 // Reduces n pixels of C samples to the lowest and highest of their first `Considered` samples,
@@ -216,82 +316,6 @@ inline void reducePixels(const S* in, int n, int considered, S top, S* lo, S* hi
 template<class P>
 using MinMaxPixel = CqvPixelT<typename P::SampleType, 2, P::maxValue>;
 
-// Pixels of a tile of the transpositions between rows and lanes: 128 pixels of 32-byte lanes
-// are 4 KiB of lane line each for the minima and the maxima.
-constexpr int kTransposeColumns = 128;
-
-#if defined(__SSE2__)
-// 16-bit samples, whose lane lines hold 16 rows, move between rows and lanes in blocks of eight
-// rows by eight pixels, transposed in registers: a load and a store per eight samples where the
-// plain loops take one of each per sample.
-constexpr int kLanes16 = 16;
-
-// v[i] holds eight samples of row i; afterwards v[j] holds sample j of the eight rows.
-inline void transposeEight(__m128i* v)
-{
-    const __m128i a0 = _mm_unpacklo_epi16(v[0], v[1]), a1 = _mm_unpackhi_epi16(v[0], v[1]);
-    const __m128i a2 = _mm_unpacklo_epi16(v[2], v[3]), a3 = _mm_unpackhi_epi16(v[2], v[3]);
-    const __m128i a4 = _mm_unpacklo_epi16(v[4], v[5]), a5 = _mm_unpackhi_epi16(v[4], v[5]);
-    const __m128i a6 = _mm_unpacklo_epi16(v[6], v[7]), a7 = _mm_unpackhi_epi16(v[6], v[7]);
-    const __m128i b0 = _mm_unpacklo_epi32(a0, a2), b1 = _mm_unpackhi_epi32(a0, a2);
-    const __m128i b2 = _mm_unpacklo_epi32(a1, a3), b3 = _mm_unpackhi_epi32(a1, a3);
-    const __m128i b4 = _mm_unpacklo_epi32(a4, a6), b5 = _mm_unpackhi_epi32(a4, a6);
-    const __m128i b6 = _mm_unpacklo_epi32(a5, a7), b7 = _mm_unpackhi_epi32(a5, a7);
-    v[0] = _mm_unpacklo_epi64(b0, b4);
-    v[1] = _mm_unpackhi_epi64(b0, b4);
-    v[2] = _mm_unpacklo_epi64(b1, b5);
-    v[3] = _mm_unpackhi_epi64(b1, b5);
-    v[4] = _mm_unpacklo_epi64(b2, b6);
-    v[5] = _mm_unpackhi_epi64(b2, b6);
-    v[6] = _mm_unpacklo_epi64(b3, b7);
-    v[7] = _mm_unpackhi_epi64(b3, b7);
-}
-
-// Samples 0 .. count - 1 of 16 rows into the lane line from its element 0: element j, lane l
-// = rows[l][j].
-inline void rowsToLanes16(const unsigned short* const* rows, int count, unsigned short* line)
-{
-    int j = 0;
-    for (; j + 8 <= count; j += 8)
-        for (int half = 0; half < 2; ++half) {
-            __m128i v[8];
-            for (int i = 0; i < 8; ++i)
-                v[i] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[8 * half + i] + j));
-            transposeEight(v);
-            for (int e = 0; e < 8; ++e)
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(line + size_t(j + e) * kLanes16 + 8 * half), v[e]);
-        }
-    for (; j < count; ++j)
-        for (int l = 0; l < kLanes16; ++l) line[size_t(j) * kLanes16 + l] = rows[l][j];
-}
-
-// Elements x0 .. x1 - 1 of the minimum and maximum lane lines into 16 rows of (minimum,
-// maximum) pairs: rows[l][2x] = lo[x][l], rows[l][2x + 1] = hi[x][l].
-inline void lanesToRows16(const unsigned short* lo, const unsigned short* hi, int x0, int x1, unsigned short* const* rows)
-{
-    int x = x0;
-    for (; x + 8 <= x1; x += 8)
-        for (int half = 0; half < 2; ++half) {
-            __m128i low[8], high[8];
-            for (int e = 0; e < 8; ++e) {
-                low[e] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lo + size_t(x + e) * kLanes16 + 8 * half));
-                high[e] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(hi + size_t(x + e) * kLanes16 + 8 * half));
-            }
-            transposeEight(low);
-            transposeEight(high);
-            for (int i = 0; i < 8; ++i) {
-                unsigned short* out = rows[8 * half + i] + 2 * size_t(x);
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi16(low[i], high[i]));
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8), _mm_unpackhi_epi16(low[i], high[i]));
-            }
-        }
-    for (; x < x1; ++x)
-        for (int l = 0; l < kLanes16; ++l) {
-            rows[l][2 * size_t(x)] = lo[size_t(x) * kLanes16 + l];
-            rows[l][2 * size_t(x) + 1] = hi[size_t(x) * kLanes16 + l];
-        }
-}
-#endif
 } // namespace
 
 int CqvRenderMinMax::consideredChannels(int channels, int mode)
@@ -330,10 +354,8 @@ CqvBitmapBase* CqvRenderMinMax::renderBitmapT(const std::vector<const CqvBitmapT
         // goes into a ring of rows, from which the down pass builds its blocks, so that no work
         // bitmap of the whole image is needed. Strips redo the 2r across rows they share.
         forEachRowStrip(0, height, stripThreadCount(), [&](int first, int end) {
-            constexpr int lanes = int(sizeof(typename SqvLanes<S>::Vector) / sizeof(S));
             const int n = width + 2 * r;
-            const size_t lineSize = size_t(n) * lanes;
-            std::vector<S> lo(lineSize), hi(lineSize), loSuffix(lineSize), hiSuffix(lineSize);
+            std::vector<S> lo(static_cast<size_t>(n)), hi(static_cast<size_t>(n));
             const int rowCount = end - first + 2 * r;
             // Input rows of the strip, kept alive for it; an input row that cannot be had is
             // left out of every window, and output rows whose window needed one stay as created.
@@ -344,88 +366,30 @@ CqvBitmapBase* CqvRenderMinMax::renderBitmapT(const std::vector<const CqvBitmapT
                 inRows[size_t(i)] = input.getLineRef(first - r + i);
                 gaps[size_t(i) + 1] = gaps[size_t(i)] + (inRows[size_t(i)].isNull() ? 1 : 0);
             }
-            // The live rows of a block and the batch computed ahead of them.
-            const int ringRows = 2 * k + lanes;
+            // The live rows of a block: its k rows and the k - 1 across rows of the next one.
+            const int ringRows = 2 * k - 1;
             std::vector<Q> ring(static_cast<size_t>(ringRows) * size_t(width));
             std::vector<Q> prefix(static_cast<size_t>(width));
             auto ringRow = [&](int i) { return ring.data() + size_t(i % ringRows) * size_t(width); };
 
-            // Across: strip rows batch .. batch + lanes - 1 (as far as there are) into their ring
-            // rows, each pixel first reduced to its (lowest, highest) considered sample. Both
-            // transpositions, rows into lanes and back, go a tile of kTransposeColumns pixels at
-            // a time: the tile's part of the lane lines stays in the first-level cache while every
-            // row writes or reads its lane, where whole lines would pass through it once per row.
-            const S* inputs[lanes];
-            // A tile of one batch's rows reduced, for the transposition in registers.
-            std::vector<S> reducedTile(C > 1 ? size_t(2) * lanes * kTransposeColumns : 0);
-            auto across = [&](int batch) {
-                const int rows = std::min(lanes, rowCount - batch);
-                bool complete = rows == lanes;
-                for (int l = 0; l < rows; ++l) {
-                    const CqvSmartPixelPointer<P>& row = inRows[size_t(batch + l)];
-                    inputs[l] = row.isNull() ? nullptr : reinterpret_cast<const S*>(row.get() - r);
-                    complete = complete && inputs[l];
+            // Across: strip row i into its ring row, each pixel first reduced to its (lowest,
+            // highest) considered sample; a pixel of one integer sample is its own extremes.
+            auto across = [&](int i) {
+                Q* const out = ringRow(i);
+                const CqvSmartPixelPointer<P>& row = inRows[size_t(i)];
+                if (row.isNull()) {
+                    std::fill(out, out + width, neutral);
+                    return;
                 }
-#if defined(__SSE2__)
-                if constexpr (std::is_same<S, unsigned short>::value) {
-                    if (complete) {
-                        for (int j0 = 0; j0 < n; j0 += kTransposeColumns) {
-                            const int count = std::min(kTransposeColumns, n - j0);
-                            S* const loTile = lo.data() + size_t(j0) * lanes;
-                            S* const hiTile = hi.data() + size_t(j0) * lanes;
-                            const S* tileRows[lanes];
-                            if constexpr (C == 1) {
-                                // A pixel of one sample is its own minimum and maximum.
-                                for (int l = 0; l < lanes; ++l) tileRows[l] = inputs[l] + j0;
-                                rowsToLanes16(tileRows, count, loTile);
-                                std::memcpy(hiTile, loTile, size_t(count) * lanes * sizeof(S));
-                            } else {
-                                S* const loRows = reducedTile.data();
-                                S* const hiRows = loRows + size_t(lanes) * kTransposeColumns;
-                                for (int l = 0; l < lanes; ++l)
-                                    reducePixels<S, C>(inputs[l] + size_t(j0) * C, count, considered, top,
-                                        loRows + size_t(l) * kTransposeColumns, hiRows + size_t(l) * kTransposeColumns, 1);
-                                for (int l = 0; l < lanes; ++l) tileRows[l] = loRows + size_t(l) * kTransposeColumns;
-                                rowsToLanes16(tileRows, count, loTile);
-                                for (int l = 0; l < lanes; ++l) tileRows[l] = hiRows + size_t(l) * kTransposeColumns;
-                                rowsToLanes16(tileRows, count, hiTile);
-                            }
-                        }
-                        acrossWindowsOf(lo.data(), hi.data(), loSuffix.data(), hiSuffix.data(), n, k, width);
-                        S* outRows[lanes];
-                        for (int l = 0; l < lanes; ++l) outRows[l] = ringRow(batch + l)->data();
-                        lanesToRows16(lo.data(), hi.data(), 0, width, outRows);
-                        return;
-                    }
+                const S* samples = reinterpret_cast<const S*>(row.get() - r);
+                const S* loSource = samples;
+                const S* hiSource = samples;
+                if (C > 1 || P::isFloat) {
+                    reducePixels<S, C>(samples, n, considered, top, lo.data(), hi.data(), 1);
+                    loSource = lo.data();
+                    hiSource = hi.data();
                 }
-#endif
-                for (int j0 = 0; j0 < n; j0 += kTransposeColumns) {
-                    const int count = std::min(kTransposeColumns, n - j0);
-                    S* const loTile = lo.data() + size_t(j0) * lanes;
-                    S* const hiTile = hi.data() + size_t(j0) * lanes;
-                    for (int l = 0; l < rows; ++l) {
-                        if (!inputs[l]) {
-                            for (int j = 0; j < count; ++j) {
-                                loTile[size_t(j) * lanes + l] = top;
-                                hiTile[size_t(j) * lanes + l] = bottom;
-                            }
-                            continue;
-                        }
-                        reducePixels<S, C>(inputs[l] + size_t(j0) * C, count, considered, top, loTile + l,
-                            hiTile + l, size_t(lanes));
-                    }
-                }
-                acrossWindowsOf(lo.data(), hi.data(), loSuffix.data(), hiSuffix.data(), n, k, width);
-                for (int x0 = 0; x0 < width; x0 += kTransposeColumns) {
-                    const int x1 = std::min(width, x0 + kTransposeColumns);
-                    for (int l = 0; l < rows; ++l) {
-                        Q* out = ringRow(batch + l);
-                        for (int x = x0; x < x1; ++x) {
-                            out[x][0] = lo[size_t(x) * lanes + l];
-                            out[x][1] = hi[size_t(x) * lanes + l];
-                        }
-                    }
-                }
+                rowWindowsOf(loSource, hiSource, lo.data(), hi.data(), out->data(), n, k);
             };
 
             // Down: blocks of k rows from the strip's first window on. A block's suffixes replace
@@ -433,8 +397,20 @@ CqvBitmapBase* CqvRenderMinMax::renderBitmapT(const std::vector<const CqvBitmapT
             // rows feed the running prefix.
             int acrossDone = 0;
             auto acrossUpTo = [&](int i) {
-                for (; acrossDone <= i; acrossDone += lanes) across(acrossDone);
+                for (; acrossDone <= i && acrossDone < rowCount; ++acrossDone) across(acrossDone);
             };
+            if (k == 3) {
+                // Windows of three rows join them in one pass, with no block to build.
+                for (int i = 0; first + i < end; ++i) {
+                    acrossUpTo(i + 2);
+                    if (gaps[size_t(i + 3)] != gaps[size_t(i)]) continue;
+                    const CqvSmartPixelPointer<Q> outRow = result->getLineRef(first + i);
+                    if (outRow.isNull()) continue;
+                    joinThreeSamplesOf(ringRow(i)->data(), ringRow(i + 1)->data(), ringRow(i + 2)->data(),
+                        outRow.get()->data(), 2 * width);
+                }
+                return;
+            }
             for (int b = 0; first + b < end; b += k) {
                 acrossUpTo(b + k - 1);
                 for (int i = k - 2; i >= 0; --i) joinRows(ringRow(b + i), ringRow(b + i + 1), ringRow(b + i), width);
