@@ -630,9 +630,8 @@ void CqvJobManagerUI::slotFrameListDoubleClickedHDR(int index)
     const int sourceIndex = list.sourceIndexOfEntry(index);
     if (!list.entryIsOfCurrentSource(index) && !(mPreviewArea && mPreviewArea->isPrescanRunning())) {
         mMain.graphics_view->setFocusEntry(index);
-        // The light table's own view of the source belongs to the light table; without it the
-        // preview area opens the source.
-        emit signalCurrentSourceChanged(sourceIndex);
+        // While the light table is shown it is the light table that opens the source.
+        if (!isLightTableShown()) emit signalCurrentSourceChanged(sourceIndex);
     }
     const int position = list.entryIndicesOfSourceAt(sourceIndex).indexOf(index);
     if (!mPreviewArea || position < 0) return;
