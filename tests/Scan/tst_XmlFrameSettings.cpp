@@ -201,7 +201,8 @@ TEST_F(XmlFrameSettingsTest, RemovingTheOnlyEntryWritesARootWithoutChildrenThatX
 
     if (!NqvTestEnv::hasTool(QStringLiteral("xmllint"))) GTEST_SKIP() << "xmllint is not installed";
     QString output;
-    EXPECT_EQ(NqvTestEnv::runTool(QStringLiteral("xmllint"), {QStringLiteral("--noout"), path}, &output), 0) << output.toStdString();
+    EXPECT_EQ(NqvTestEnv::runTool(QStringLiteral("xmllint"), {QStringLiteral("--noout"), path}, &output), 0)
+        << output.toStdString();
 }
 
 TEST_F(XmlFrameSettingsTest, RemovingEmptiesEveryEntryOfTheNameInEitherDocumentAndKeepsTheOthers)
@@ -238,6 +239,11 @@ TEST_F(XmlFrameSettingsTest, NamesThatAreNoPlainXmlNamesRoundTripAndOldFilesStil
     EXPECT_TRUE(text.contains(QStringLiteral("<a-b>")));
     EXPECT_FALSE(text.contains(QStringLiteral("<a b>")));
     EXPECT_EQ(text.count(QStringLiteral("<ScanFrame>")), names.size());
+    if (NqvTestEnv::hasTool(QStringLiteral("xmllint"))) {
+        QString output;
+        const QStringList arguments {QStringLiteral("--noout"), CqvXmlFrameSettings::filePath(false)};
+        EXPECT_EQ(NqvTestEnv::runTool(QStringLiteral("xmllint"), arguments, &output), 0) << output.toStdString();
+    }
     CqvXmlFrameSettings document(false, nullptr);
     for (const QString& name : names) {
         QList<CqvScanFrame*> frames;
