@@ -5,6 +5,7 @@
 
 #include "Base/qvSystem.h"
 #include "Control/qvXmlProcessingSettings.h"
+#include "Dialog/Velmora/qvJobManagerUI.h"
 #include "Dialog/qvApplicationServer.h"
 #include "Dialog/qvSingleApplicationChecker.h"
 #include "Dialog/qvPreviewUI_actions.h"
@@ -24,6 +25,7 @@
 #include <QtWidgets/QAction>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QInputDialog>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMessageBox>
@@ -232,6 +234,23 @@ TEST_F(PreviewUIFrameSets, aStoredNameOutsideTheRuleIsListedAndSavedAgainUnderIt
     EXPECT_TRUE(none.shown.isEmpty()) << none.shown.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(stored(true), QStringList {QStringLiteral("Old set")});
     EXPECT_EQ(menuTexts(ui->getLoadFrameSetMenu()), QStringList {QStringLiteral("Old set")});
+}
+
+TEST_F(PreviewUIFrameSets, theOpenJobManagerShowsTheSaveOfAJobAndItsNameAfterwards)
+{
+    if (!fresh) return;
+    ui->slotShowJobs(true);
+    CqvJobManagerUI* jobs = ui->getJobManagerUI();
+    ASSERT_NE(jobs, nullptr);
+    // The job manager's save command names a Job and shows the saving state while it runs.
+    ModalScript script({enterName(QStringLiteral("Batch"))});
+    actions().actionFrameSaveSetJobMgr->trigger();
+    EXPECT_EQ(script.shown, QStringList {QStringLiteral("Save current Job")});
+    EXPECT_EQ(jobs->getJobFileAction(), int(CqvJobManagerUI::JobFileSaving));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !ui->isXmlWorkGoingOn(); }, 20000));
+    EXPECT_EQ(jobs->getJobFileAction(), int(CqvJobManagerUI::JobFileNone));
+    EXPECT_EQ(jobs->widgets().name_LBL->text(), QStringLiteral("Current Job: Batch"));
+    EXPECT_EQ(stored(true), QStringList {QStringLiteral("Batch")});
 }
 
 TEST_F(PreviewUIFrameSets, aLoadedSetReplacesThePreviewFramesAndAnEmptyOneBringsTheDefaultFrameBack)
