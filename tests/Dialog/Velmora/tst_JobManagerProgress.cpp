@@ -1,3 +1,7 @@
+#include "../../Control/qvProcessTestSupport.h"
+#include "Control/qvControl.h"
+#include "Control/qvProcess.h"
+#include "Control/qvTaskControl.h"
 #include "Control/qvTaskwardenServer.h"
 #include "Dialog/Velmora/qvJobManagerUI.h"
 #include "Dialog/qvMainFloater.h"
@@ -333,4 +337,54 @@ TEST_F(JobManagerProgress, theDisconnectedAndSwitchedOffStatesShowTheirTextsAndR
     EXPECT_TRUE(phone.statuses.empty());
     EXPECT_TRUE(phone.pushes.empty());
     EXPECT_EQ(mJob->widgets().taskwardenText->text(), QStringLiteral("JobManager iOS\nmonitoring disabled"));
+}
+
+TEST_F(JobManagerProgress, aQueuedProcessReachesTheProgressSlotsOnceAndNoLongerOnceDetached)
+{
+    server.setEnabled(true);
+    addWeightedPositions({1, 1, 2});
+    makeJobManager();
+    pairPhone();
+    mJob->calculateWeightIndices();
+    CqvScanFrame* frame = frameList().scanFrameOfEntry(1);
+    const QString path = NqvProcessTest::writeTiffSource(QStringLiteral("progress.tif"), 8, 8);
+    ASSERT_FALSE(path.isEmpty());
+    CqvProcess process(NqvProcessTest::fileParameters(path, 8, 8), frame, nullptr);
+    CqvControl* control = CqvSingleton<CqvTaskControl>::instance().getControlByID(process.getControlName());
+    ASSERT_NE(control, nullptr);
+
+    // A process of a frame no entry holds is not followed.
+    CqvScanFrame* stranger = weightedFrame(QStringLiteral("stranger"), 1);
+    mJob->slotSetProcess(&process, stranger);
+    entry(1)->slotState(status(CqvProcessBase::EqvProcessStatus_reading));
+    emit process.signalUpdateProgress(50);
+    EXPECT_EQ(entry(1)->getProgress(), 0);
+
+    mJob->slotSetProcess(&process, frame);
+    mJob->slotSetProcess(&process, frame);
+    emit process.signalUpdateProgress(50);
+    EXPECT_EQ(entry(1)->getProgress(), 25);
+    EXPECT_EQ(bar(), 31);
+    // Each finished image is one report, however often the process was handed over.
+    SqvPhone phone;
+    emit process.signalThumbState();
+    EXPECT_EQ(phone.statuses.size(), 1u);
+    // The filter half through the process's control, one filter of four once.
+    entry(1)->slotSetNrOfFiltersToProcess(4);
+    entry(1)->slotState(status(CqvProcessBase::EqvProcessStatus_processing));
+    emit control->signalNextFilterProcessing(QStringLiteral("qvUSM"));
+    EXPECT_EQ(entry(1)->getProgress(), 62);
+    // A cancelled process counts its entry as done.
+    QObject::connect(&process, &CqvProcessBase::signalState, mJob, &CqvJobManagerUI::slotState);
+    emit process.signalState(status(CqvProcessBase::EqvProcessStatus_cancelled));
+    EXPECT_EQ(bar(), 50);
+
+    mJob->detachProcess(&process, frame);
+    phone.clear();
+    emit process.signalThumbState();
+    emit control->signalNextFilterProcessing(QStringLiteral("qvUSM"));
+    emit process.signalState(status(CqvProcessBase::EqvProcessStatus_cancelled));
+    EXPECT_TRUE(phone.statuses.empty());
+    EXPECT_EQ(entry(1)->getProgress(), 62);
+    delete stranger;
 }
