@@ -321,7 +321,62 @@ protected:
             }
     }
 
+    // ---- image-file batches ----
+    struct SqvBatchSource
+    {
+        const char* name;
+        int width;
+        int height;
+    };
+    // Three sources of different sizes: a result scanned from the wrong file has the wrong size.
+    static constexpr SqvBatchSource kBatchSources[3] = {{"a", 120, 90}, {"b", 150, 60}, {"c", 90, 90}};
+
+    // Writes the three sources into mDir (their paths into mPaths), opens a with
+    // `framesOfFirst` copies of its frame in the area and the list, and adds b and c with one
+    // frame each: entries a.., b, c.
+    void openBatchSources(int framesOfFirst)
+    {
+        for (const SqvBatchSource& s : kBatchSources)
+            mPaths << writeBatchSource(mDir.filePath(QString::fromLatin1(s.name) + QStringLiteral(".tif")), s.width,
+                s.height);
+        ASSERT_NO_FATAL_FAILURE(openImageFile(mPaths.at(0)));
+        // a's jobs are the frames of the preview area, which the run copies into the list.
+        CqvPreviewArea& area = mManager->getPreviewArea();
+        const CqvScanFrame* first = area.getFrontFrame();
+        ASSERT_NE(first, nullptr);
+        std::vector<CqvScanFrame*> copies;
+        for (int i = 0; i < framesOfFirst; ++i) copies.push_back(CqvScanFrame::createCopy(*first, false));
+        area.deleteAllFrames();
+        while (frameList().entryCount() > 0) frameList().removeEntry(0, true);
+        for (CqvScanFrame* copy : copies) area.addScanFrame(copy, true);
+        area.connectFrontFrame(false);
+        area.slotUpdateGlobalFrameList();
+        for (int i = 1; i < 3; ++i) {
+            QString error;
+            frameList().addImageFileSource(mPaths.at(i), QString(), &error);
+            ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+        }
+        ASSERT_EQ(frameList().entryCount(), framesOfFirst + 2);
+    }
+    // Entry `entry` of the batch: a frame of the area while its source is the open one.
+    CqvScanFrame* batchFrame(int entry, int framesOfFirst)
+    {
+        return entry < framesOfFirst ? mManager->getPreviewArea().getScanFrame(entry) : frameList().scanFrameOfEntry(entry);
+    }
+    // Every save dialog of the runs chooses `folder` and is counted in `count`.
+    static void acceptSaveDialogsInto(const QString& folder, int* count)
+    {
+        CqvPreviewManager::setSaveDialogHook([folder, count](CqvFileDialog& dialog) {
+            if (count) ++*count;
+            QTimer::singleShot(0, &dialog, [&dialog, folder] {
+                dialog.selectFolder(folder);
+                dialog.accept();
+            });
+        });
+    }
+
     QTemporaryDir mDir;
+    QStringList mPaths;
     std::unique_ptr<CqvPreviewManager> mManager;
 };
 } // namespace

@@ -492,48 +492,16 @@ namespace {
 class JobManagerBatch : public ScanRoadCheckpoint
 {
 protected:
-    struct SqvSource
-    {
-        const char* name;
-        int width;
-        int height;
-    };
-    static constexpr SqvSource kSources[] = {{"a", 120, 90}, {"b", 150, 60}, {"c", 90, 90}};
-
     void build()
     {
         ASSERT_TRUE(mOut.isValid());
-        for (const SqvSource& s : kSources)
-            mPaths << writeBatchSource(mDir.filePath(QString::fromLatin1(s.name) + QStringLiteral(".tif")), s.width,
-                s.height);
-        ASSERT_NO_FATAL_FAILURE(openImageFile(mPaths.at(0)));
-        CqvPreviewArea& area = mManager->getPreviewArea();
-        ASSERT_NE(area.getFrontFrame(), nullptr);
-        CqvScanFrame* a = CqvScanFrame::createCopy(*area.getFrontFrame(), false);
-        area.deleteAllFrames();
-        while (frameList().entryCount() > 0) frameList().removeEntry(0, true);
-        area.addScanFrame(a, true);
-        area.connectFrontFrame(false);
-        area.slotUpdateGlobalFrameList();
-        for (int i = 1; i < 3; ++i) {
-            QString error;
-            frameList().addImageFileSource(mPaths.at(i), QString(), &error);
-            ASSERT_TRUE(error.isEmpty()) << error.toStdString();
-        }
-        ASSERT_EQ(frameList().entryCount(), 3);
+        ASSERT_NO_FATAL_FAILURE(openBatchSources(1));
         for (int i = 0; i < 3; ++i) {
-            CqvScanFrame* frame = i == 0 ? area.getScanFrame(0) : frameList().scanFrameOfEntry(i);
-            ASSERT_NO_FATAL_FAILURE(setUpBatchFrame(*frame, kSources[i].width, kSources[i].height,
-                QLatin1String(kSources[i].name)));
+            const SqvBatchSource& s = kBatchSources[i];
+            ASSERT_NO_FATAL_FAILURE(setUpBatchFrame(*batchFrame(i, 1), s.width, s.height, QLatin1String(s.name)));
         }
         options().setIsValidFileName(true);
-        CqvPreviewManager::setSaveDialogHook([this](CqvFileDialog& dialog) {
-            const QString out = mOut.path();
-            QTimer::singleShot(0, &dialog, [&dialog, out] {
-                dialog.selectFolder(out);
-                dialog.accept();
-            });
-        });
+        acceptSaveDialogsInto(mOut.path(), nullptr);
         mUI = mManager->getPreviewUI();
         // The window's main floater hosts the job manager's dock.
         if (!mUI->getMainFloater()) mUI->init(std::vector<int>());
@@ -547,7 +515,7 @@ protected:
         CqvPreviewManager::setSaveDialogHook(nullptr);
         ScanRoadCheckpoint::TearDown();
     }
-    QString out(int i) const { return QDir(mOut.path()).filePath(QLatin1String(kSources[i].name) + QStringLiteral(".tif")); }
+    QString out(int i) const { return QDir(mOut.path()).filePath(QLatin1String(kBatchSources[i].name) + QStringLiteral(".tif")); }
     int processCount() const
     {
         return mManager->getProcessManager() ? mManager->getProcessManager()->getProcesses().size() : 0;
@@ -576,11 +544,9 @@ protected:
     void press(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
     QTemporaryDir mOut;
-    QStringList mPaths;
     CqvPreviewUI* mUI = nullptr;
     CqvJobManagerUI* mJob = nullptr;
 };
-constexpr JobManagerBatch::SqvSource JobManagerBatch::kSources[];
 } // namespace
 
 TEST_F(JobManagerBatch, theRunButtonWritesOneTiffPerFrameAndEveryEntryEndsFinished)
@@ -599,7 +565,7 @@ TEST_F(JobManagerBatch, theRunButtonWritesOneTiffPerFrameAndEveryEntryEndsFinish
         "Image Width: 90 Image Length: 90"};
     for (int i = 0; i < 3; ++i) {
         const QString info = tiffInfo(out(i));
-        EXPECT_TRUE(info.contains(QLatin1String(sizes[i]))) << kSources[i].name << ": " << info.toStdString();
+        EXPECT_TRUE(info.contains(QLatin1String(sizes[i]))) << kBatchSources[i].name << ": " << info.toStdString();
     }
     ASSERT_TRUE(waitUntil([&] { return !mJob->isRunning(); }, 10000));
     expectStopped();
@@ -642,7 +608,7 @@ TEST_F(JobManagerBatch, aCancelLeavesTheUnfinishedEntriesCancelledAndTheRunButto
     for (int i = 0; i < 50; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     const QList<int> ended = states();
     for (int i = 0; i < 3; ++i)
-        EXPECT_TRUE(ended.at(i) == 4 || ended.at(i) == 6) << kSources[i].name << " " << ended.at(i);
+        EXPECT_TRUE(ended.at(i) == 4 || ended.at(i) == 6) << kBatchSources[i].name << " " << ended.at(i);
     EXPECT_EQ(ended.at(2), 4) << "the last file's frame never started";
     EXPECT_FALSE(QFileInfo::exists(out(2)));
     expectStopped();
@@ -679,8 +645,8 @@ TEST_F(JobManagerBatch, theResetButtonGivesEveryEntryItsSourcesDefaultsAgain)
     EXPECT_EQ(states(), QList<int>({0, 0, 0}));
     for (int i = 0; i < 3; ++i) {
         const CqvScanFrame* frame = frameList().scanFrameOfEntry(i);
-        EXPECT_DOUBLE_EQ(frame->getOutResDPI(), 300.0) << kSources[i].name << ": the source's resolution";
-        EXPECT_EQ(frame->getName(), QLatin1String(kSources[i].name)) << "the name stays";
+        EXPECT_DOUBLE_EQ(frame->getOutResDPI(), 300.0) << kBatchSources[i].name << ": the source's resolution";
+        EXPECT_EQ(frame->getName(), QLatin1String(kBatchSources[i].name)) << "the name stays";
     }
     EXPECT_DOUBLE_EQ(mManager->getPreviewArea().getScanFrame(0)->getOutResDPI(), 300.0) << "the shown frame follows";
 }

@@ -514,65 +514,19 @@ namespace {
 class ImageFileRun : public ScanRoadCheckpoint
 {
 protected:
-    struct SqvSource
-    {
-        const char* name;
-        int width;
-        int height;
-    };
-    static constexpr SqvSource kSources[] = {{"a", 120, 90}, {"b", 150, 60}, {"c", 90, 90}};
-
     void build()
     {
         ASSERT_TRUE(mOut.isValid());
-        for (const SqvSource& s : kSources)
-            mPaths << writeSource(mDir.filePath(QString::fromLatin1(s.name) + QStringLiteral(".tif")), s.width,
-                s.height, [](int x, int y) {
-                    RGB16 p;
-                    for (int c = 0; c < 3; ++c) p[c] = quint16((x * 300 + y * 200 + c * 9000) % 65536);
-                    return p;
-                });
-        ASSERT_NO_FATAL_FAILURE(openImageFile(mPaths.at(0)));
-        // a's jobs are the frames of the preview area, which the run copies into the list.
-        CqvPreviewArea& area = mManager->getPreviewArea();
-        CqvScanFrame* first = area.getFrontFrame();
-        ASSERT_NE(first, nullptr);
-        CqvScanFrame* a1 = CqvScanFrame::createCopy(*first, false);
-        CqvScanFrame* a2 = CqvScanFrame::createCopy(*first, false);
-        area.deleteAllFrames();
-        while (frameList().entryCount() > 0) frameList().removeEntry(0, true);
-        area.addScanFrame(a1, true);
-        area.addScanFrame(a2, true);
-        area.connectFrontFrame(false);
-        area.slotUpdateGlobalFrameList();
-        for (int i = 1; i < 3; ++i) {
-            QString error;
-            frameList().addImageFileSource(mPaths.at(i), QString(), &error);
-            ASSERT_TRUE(error.isEmpty()) << error.toStdString();
-        }
-        ASSERT_EQ(frameList().entryCount(), 4);
+        ASSERT_NO_FATAL_FAILURE(openBatchSources(2));
         const QStringList names = {QStringLiteral("a1"), QStringLiteral("a2"), QStringLiteral("b"), QStringLiteral("c")};
         const int sourceOfEntry[] = {0, 0, 1, 2};
         for (int i = 0; i < 4; ++i) {
             ASSERT_EQ(frameList().sourcePathOfEntry(i), mPaths.at(sourceOfEntry[i]));
-            CqvScanFrame* frame = i < 2 ? area.getScanFrame(i) : frameList().scanFrameOfEntry(i);
-            ASSERT_NE(frame->getControl(), nullptr);
-            frame->getControl()->setProcessListAndFilters(CqvProcessList(), CqvFilterSettingsList());
-            const SqvSource& s = kSources[sourceOfEntry[i]];
-            frame->setAreaInches(CqvRotatedRectD(0.0, 0.0, s.width / 300.0, s.height / 300.0, 0.0));
-            frame->setOutResDPI(300.0, false);
-            frame->setImageFormat(CFH_TIFF);
-            frame->setName(names.at(i));
+            const SqvBatchSource& s = kBatchSources[sourceOfEntry[i]];
+            ASSERT_NO_FATAL_FAILURE(setUpBatchFrame(*batchFrame(i, 2), s.width, s.height, names.at(i)));
         }
         options().setIsValidFileName(true);
-        CqvPreviewManager::setSaveDialogHook([this](CqvFileDialog& dialog) {
-            ++mDialogs;
-            const QString out = mOut.path();
-            QTimer::singleShot(0, &dialog, [&dialog, out] {
-                dialog.selectFolder(out);
-                dialog.accept();
-            });
-        });
+        acceptSaveDialogsInto(mOut.path(), &mDialogs);
     }
     void TearDown() override
     {
@@ -590,10 +544,8 @@ protected:
     QAction* runAll() const { return mManager->getPreviewUI()->getScanAction(CqvPreviewUI::kScanAll); }
 
     QTemporaryDir mOut;
-    QStringList mPaths;
     int mDialogs = 0;
 };
-constexpr ImageFileRun::SqvSource ImageFileRun::kSources[];
 } // namespace
 
 TEST_F(ImageFileRun, aBatchScansFileByFileEachJobFromItsOwnFile)
@@ -737,7 +689,6 @@ protected:
         }
         ASSERT_EQ(frameList().sourceCount(), 3);
     }
-    QStringList mPaths;
 };
 } // namespace
 
