@@ -4,6 +4,7 @@
 #include "Dialog/qvGuiHelpers.h"
 #include "Dialog/Velmora/qvGlobalFrameList.h"
 #include "Dialog/Velmora/qvGlobalFrameListEntry.h"
+#include "Dialog/Velmora/qvJobManagerUI.h"
 #include "Dialog/Velmora/qvPreviewArea.h"
 #include "Control/qvProcessBase.h"
 #include "Dialog/qvStatusWidget.h"
@@ -200,6 +201,7 @@ void CqvPreviewUI::slotUnsetProcess(QObject* const process, QObject* const actSc
     auto* scanProcess = qobject_cast<CqvProcessBase*>(process);
     if (CqvGlobalFrameListEntry* entry = jobEntryOf(actScanFrame); entry && scanProcess)
         entry->disconnectFromProcess(scanProcess);
+    if (CqvJobManagerUI* jobManager = getJobManagerUI()) jobManager->detachProcess(process, actScanFrame);
 }
 
 CqvGlobalFrameListEntry* CqvPreviewUI::jobEntryOf(QObject* scanFrame)
