@@ -5,7 +5,10 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QMetaType>
+#include <QtNetwork/QHostAddress>
+#include <QtNetwork/QTcpServer>
 #include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -175,4 +178,39 @@ TEST(BonjourServiceRegister, TheRecordTravelsInQueuedSignals)
     emit reg.serviceRegistered(kRecord);
     QCoreApplication::processEvents();
     EXPECT_TRUE(received == kRecord);
+}
+
+// Run by tests/Control/scripts/announce_check.sh inside a network namespace of its own, with a
+// message bus and avahi-daemon there: the installed library announces a listening server, and
+// avahi-browse resolves the service to its port.
+TEST(BonjourLiveAnnouncement, TheDaemonListsTheServersPort)
+{
+    if (qEnvironmentVariable("QV_DNSSD_LIVE") != QLatin1String("1"))
+        GTEST_SKIP() << "runs inside the network namespace of tests/Control/scripts/announce_check.sh";
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::AnyIPv4, 0));
+    BonjourServiceRegister reg;
+    SqvSpies spies(reg);
+    // no blanks: avahi-browse's parsable output escapes them
+    reg.registerService(BonjourRecord(QStringLiteral("VelmoraAnnounceCheck"), QStringLiteral("_VelmoraTaskwarden._tcp"),
+                            QString()),
+        server.serverPort());
+    ASSERT_TRUE(spies.registered.wait(15000)) << "DNS-SD error " << spies.lastError();
+    EXPECT_EQ(spies.registered.last().at(0).value<BonjourRecord>().serviceName, QStringLiteral("VelmoraAnnounceCheck"));
+
+    // resolved lines: "=;interface;protocol;name;type;domain;host;address;port;text"
+    const QString port = QString::number(server.serverPort());
+    QString output;
+    bool listed = false;
+    for (int attempt = 0; attempt < 10 && !listed; ++attempt) {
+        output = NqvTestEnv::toolOutput(QStringLiteral("avahi-browse"),
+            {QStringLiteral("-rpt"), QStringLiteral("_VelmoraTaskwarden._tcp")}, nullptr, 20000);
+        for (const QString& line : output.split(QLatin1Char('\n'))) {
+            const QStringList fields = line.split(QLatin1Char(';'));
+            listed = listed || (fields.size() >= 9 && fields[0] == QLatin1String("=")
+                                   && fields[3] == QLatin1String("VelmoraAnnounceCheck") && fields[8] == port);
+        }
+        if (!listed) QTest::qWait(500);
+    }
+    EXPECT_TRUE(listed) << "port " << port.toStdString() << " not in:\n" << output.toStdString();
 }
