@@ -38,8 +38,10 @@ struct SqvBinding
 
 SqvBinding& binding()
 {
-    static SqvBinding instance;
-    return instance;
+    // Never destroyed: the job-monitor server, a singleton made before the first call, withdraws
+    // its announcement from its destructor at exit, after the statics made later are gone.
+    static SqvBinding* const instance = new SqvBinding;
+    return *instance;
 }
 
 QLibrary* loadedLibrary()
