@@ -11,6 +11,7 @@
 #include "Dialog/Velmora/qvXmlSession.h"
 #include "Files/qvIptc.h"
 #include "Scan/qvScanFrame.h"
+#include "qvBenchJobList.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -33,36 +34,11 @@ QGuiApplication& application()
     return app;
 }
 
-// The list filled once: ten holder positions with 100 frames each, every frame with IPTC data
-// and a thumbnail of its own.
+// The list filled once: ten holder positions with 100 frames each.
 CqvGlobalFrameList& filledList()
 {
     application();
-    CqvGlobalFrameList& list = CqvSingleton<CqvGlobalFrameList>::instance();
-    if (list.entryCount() == kFrames) return list;
-    list.clear(true);
-    const CqvScanFrameInfo info(0, 3, 16, CqvScanFrameInfo::kFilmPositive, false, QStringLiteral("8.8.0"));
-    for (int i = 0; i < kFrames; ++i) {
-        auto* frame = new CqvScanFrame(300.0, CqvRotatedRectD(CqvRectD(0, 0, 2, 1.5), 0.0), info,
-            QStringLiteral("Frame_%1").arg(i), QStringLiteral("/tmp/out"));
-        CqvParameterSet set;
-        set.setValue("IPTCCaption", QStringLiteral("Caption of frame %1").arg(i));
-        CqvIptc iptc;
-        iptc.setFromParameterSet(set);
-        frame->setIptc(iptc);
-        if (i < kSources)
-            list.addScanPositionSource(i, frame, nullptr, i % 4, i % 2 != 0);
-        else
-            list.addScanFrame(frame, QImage(), i % kSources, true);
-    }
-    for (int row = 0; row < list.entryCount(); ++row) {
-        QImage thumbnail(70, 70, QImage::Format_ARGB32);
-        for (int y = 0; y < 70; ++y)
-            for (int x = 0; x < 70; ++x) thumbnail.setPixel(x, y, qRgb((x * 3 + row) & 255, (y * 3) & 255, row & 255));
-        CqvGlobalFrameListEntry* entry = list.entryAt(row);
-        entry->getSource()->thumbnails[entry->getFrameIndex()] = thumbnail;
-    }
-    return list;
+    return filledBenchJobList(kFrames, kSources);
 }
 
 // The job file of the filled list in the jobs folder, written once.
