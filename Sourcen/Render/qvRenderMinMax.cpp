@@ -203,26 +203,27 @@ __attribute__((always_inline)) inline void storePairs(__m128i lo, __m128i hi, S*
 }
 #endif
 
-// The minima and maxima of `width` pixels into a row of (minimum, maximum) pairs, element x
-// joined with element x + offset of the sources first when offset is above 0.
+// The minima and maxima of `width` pixels into a row of (minimum, maximum) pairs, element x of
+// the sources joined with elements x + near and x + far.
 template<class S>
-__attribute__((always_inline)) inline void pairsOfRow(const S* lo, const S* hi, S* out, int width, int offset)
+__attribute__((always_inline)) inline void pairsOfRow(const S* lo, const S* hi, S* out, int width, int near, int far)
 {
     int x = 0;
 #if defined(__SSE2__)
     typedef S Half __attribute__((vector_size(16)));
     constexpr int lanes = int(16 / sizeof(S));
     for (; x + lanes <= width; x += lanes) {
-        Half l, h;
+        Half l, h, lNear, hNear, lFar, hFar;
         std::memcpy(&l, lo + x, sizeof(Half));
         std::memcpy(&h, hi + x, sizeof(Half));
-        if (offset > 0) {
-            Half lNext, hNext;
-            std::memcpy(&lNext, lo + x + offset, sizeof(Half));
-            std::memcpy(&hNext, hi + x + offset, sizeof(Half));
-            l = lNext < l ? lNext : l;
-            h = h < hNext ? hNext : h;
-        }
+        std::memcpy(&lNear, lo + x + near, sizeof(Half));
+        std::memcpy(&hNear, hi + x + near, sizeof(Half));
+        std::memcpy(&lFar, lo + x + far, sizeof(Half));
+        std::memcpy(&hFar, hi + x + far, sizeof(Half));
+        l = lNear < l ? lNear : l;
+        h = h < hNear ? hNear : h;
+        l = lFar < l ? lFar : l;
+        h = h < hFar ? hFar : h;
         __m128i lBits, hBits;
         std::memcpy(&lBits, &l, sizeof(Half));
         std::memcpy(&hBits, &h, sizeof(Half));
@@ -230,35 +231,36 @@ __attribute__((always_inline)) inline void pairsOfRow(const S* lo, const S* hi, 
     }
 #endif
     for (; x < width; ++x) {
-        out[2 * x] = offset > 0 ? lower(lo[x], lo[x + offset]) : lo[x];
-        out[2 * x + 1] = offset > 0 ? higher(hi[x], hi[x + offset]) : hi[x];
+        out[2 * x] = lower(lower(lo[x], lo[x + near]), lo[x + far]);
+        out[2 * x + 1] = higher(higher(hi[x], hi[x + near]), hi[x + far]);
     }
 }
 
 // The across pass of one row, on the row itself: the sources hold the reduced samples of n =
 // width + k - 1 pixels; `out` receives the (minimum, maximum) pairs of the windows of k pixels
 // that start at its first `width` elements. The windows double (each element then covers 2, 4,
-// 8 ... pixels) up to the largest power of two within k, and a last step joins two such windows
-// that overlap to cover k: log2(k) + 1 steps of a load, a comparison and a store per element,
-// with no transposition of rows into lanes; the last step writes the pairs. lo and hi are
-// scratch of n elements.
+// 8 ... pixels) until three of them cover k, and a last step joins those three (from the
+// window's start, from its end, and one between that closes the gap) and writes the pairs:
+// about log2(k / 3) + 1 steps of a few loads, comparisons and a store per element, with no
+// transposition of rows into lanes. lo and hi are scratch of n elements.
 template<class S>
 __attribute__((always_inline)) inline void rowWindows(
     const S* loSource, const S* hiSource, S* lo, S* hi, S* out, int n, int k)
 {
-    if (k == 1) return pairsOfRow(loSource, hiSource, out, n, 0);
     int span = 1;
     int valid = n;
-    // every doubling but the one that a last step of k - span would otherwise follow
-    while (2 * span < k) {
+    while (3 * span < k) {
         windowStep(loSource, hiSource, lo, hi, valid - span, span);
         loSource = lo;
         hiSource = hi;
         valid -= span;
         span *= 2;
     }
-    // k odd and above 1: k - span is at least 1 and at most span
-    pairsOfRow(loSource, hiSource, out, valid - (k - span), k - span);
+    // windows [0, span), [near, near + span) and [k - span, k): near <= span leaves no gap
+    // after the first, near + span >= k - span none before the last (k <= 3 span)
+    const int far = std::max(0, k - span);
+    const int near = std::min(span, far);
+    pairsOfRow(loSource, hiSource, out, valid - far, near, far);
 }
 
 QV_TARGET_CLONES void rowWindowsOf(const unsigned char* loSource, const unsigned char* hiSource, unsigned char* lo,
