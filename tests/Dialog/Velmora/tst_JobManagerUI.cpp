@@ -315,6 +315,7 @@ TEST_F(JobManagerWindow, oneJobShowsItsNameTwoJobsTheComboThatSwitchesBetweenThe
     ASSERT_TRUE(w().multiJob_CBX->isVisible());
     EXPECT_EQ(w().multiJob_CBX->count(), 2);
     EXPECT_EQ(w().multiJob_CBX->currentText(), QStringLiteral("Second"));
+    EXPECT_TRUE(w().widget->grab().save(screenPath(QStringLiteral("JobManagerTwoJobs.png"))));
 
     w().multiJob_CBX->setCurrentIndex(0);
     EXPECT_EQ(frameList().currentJobName(), QStringLiteral("First"));
