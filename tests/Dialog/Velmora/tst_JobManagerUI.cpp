@@ -453,6 +453,29 @@ TEST_F(JobManagerWindow, theDeleteButtonSparesTheFrontFrameShownAlone)
     mArea->deleteAllFrames();
 }
 
+TEST_F(JobManagerWindow, framesOfTheShownImageFollowTheirMovedEntriesWithTheFrontFrame)
+{
+    const CqvRectD inch(0, 0, 1, 1);
+    mArea->setAreaInches(inch);
+    mArea->changeVisibleAreaInches(inch);
+    mArea->setInBitmapSize(CqvSizeT<int>(300, 300));
+    for (const char* name : {"A", "B", "C"})
+        mArea->addScanFrame(
+            mArea->createScanFrameFromSettingsFile(300.0, CqvRotatedRectD(0.1, 0.1, 0.3, 0.3, 0.0), QLatin1String(name), false),
+            false);
+    ASSERT_EQ(mArea->getFrontFrameIndex(), 2u);
+    const QList<int> rows = frameList().entryIndicesOfSource(nullptr, false);
+    ASSERT_EQ(rows.size(), 3);
+    w().graphics_view->setSelectedEntries({frameList().entryAt(rows.at(2))});
+    mJob->slotAdaptScanFramesFromItems(rows.at(0));
+    QStringList shown;
+    for (size_t i = 0; i < mArea->getScanFrameCount(); ++i) shown << mArea->getScanFrame(int(i))->getName();
+    EXPECT_EQ(shown.join(QLatin1Char(' ')), QStringLiteral("C A B"));
+    EXPECT_EQ(mArea->getFrontFrameIndex(), 0u) << "the front frame moved with its entry";
+    EXPECT_EQ(frameList().entryAt(frameList().entryIndicesOfSource(nullptr, false).at(0))->getFrameIndex(), 0);
+    mArea->deleteAllFrames();
+}
+
 TEST_F(JobManagerWindow, renderedWithQueuedProcessingAndFinishedEntriesDuringARun)
 {
     CqvTaskwardenServer& server = CqvSingleton<CqvTaskwardenServer>::instance();
