@@ -155,8 +155,10 @@ void CqvXmlSession::readSession(QList<CqvXmlElement*>& frames, QList<QImage>& th
             for (const CqvXmlElement* item : child->getChildren()) {
                 if (item->getName().toQString() != QLatin1String("ListItem")) continue;
                 if (!shouldContinue()) return;
-                const QImage image = decodeThumbnail(item->getTextValue().toQString());
-                if (!image.isNull()) thumbnails.append(image);
+                // Frames and thumbnails pair by position: an entry without a readable
+                // thumbnail keeps its place as a null image, or every frame after it
+                // would take its neighbour's picture and the loader would drop the job.
+                thumbnails.append(decodeThumbnail(item->getTextValue().toQString()));
             }
         }
     }

@@ -329,9 +329,13 @@ TEST_F(CqvXMLWorkersTest, jobSaverWritesTheJobThatTheLoaderReadsBack)
     list.addScanPositionSource(0, boundFrame(QStringLiteral("first")), nullptr, 2, true);
     list.addScanFrame(boundFrame(QStringLiteral("second")), QImage(), 0, true);
     list.addScanFrame(boundFrame(QStringLiteral("third")), QImage(), 0, true);
+    // The middle entry has no thumbnail yet: the job must still come back whole.
     for (int row = 0; row < 3; ++row) {
-        QImage thumbnail(8, 6, QImage::Format_ARGB32);
-        thumbnail.fill(thumbnailColour(row));
+        QImage thumbnail;
+        if (row != 1) {
+            thumbnail = QImage(8, 6, QImage::Format_ARGB32);
+            thumbnail.fill(thumbnailColour(row));
+        }
         CqvGlobalFrameListEntry* entry = list.entryAt(row);
         entry->getSource()->thumbnails[entry->getFrameIndex()] = thumbnail;
     }
@@ -357,7 +361,10 @@ TEST_F(CqvXMLWorkersTest, jobSaverWritesTheJobThatTheLoaderReadsBack)
     ASSERT_EQ(loaded.frames.size(), 3);
     for (int row = 0; row < 3; ++row) {
         EXPECT_EQ(loaded.frames.at(row), list.scanFrameOfEntry(row)->getName()) << row;
-        EXPECT_EQ(loaded.thumbnails.at(row).pixelColor(2, 2), thumbnailColour(row)) << row;
+        if (row == 1)
+            EXPECT_TRUE(loaded.thumbnails.at(row).isNull());
+        else
+            EXPECT_EQ(loaded.thumbnails.at(row).pixelColor(2, 2), thumbnailColour(row)) << row;
     }
     ASSERT_EQ(loaded.sources.size(), 1);
     EXPECT_EQ(loaded.sources.at(0).rotation, 2);

@@ -215,8 +215,12 @@ TEST(XmlSession, readingTakesWhatIsThereAndDropsWhatIsBroken)
     CqvQString value;
     iptcSets.at(0)->getValue("Key", value);
     EXPECT_EQ(value.toQString(), QStringLiteral("v"));
-    EXPECT_EQ(thumbnails.size(), 2);
+    // Unreadable thumbnails keep their places, so the frames still pair with theirs.
+    ASSERT_EQ(thumbnails.size(), 4);
     EXPECT_EQ(thumbnails.at(0).pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_TRUE(thumbnails.at(1).isNull());
+    EXPECT_TRUE(thumbnails.at(2).isNull());
+    EXPECT_EQ(thumbnails.at(3).pixelColor(0, 0), QColor(Qt::red));
 
     // Another root reads as four empty lists.
     CqvXmlSession lower;
