@@ -70,6 +70,19 @@ protected:
         CqvFrameListTest::TearDown();
     }
     const CqvJobManagerUI::SqvMainWidgets& w() const { return mJob->widgets(); }
+    // The area of one square inch shows frames of these names, entries of the placeholder
+    // source; the last one is the front frame.
+    void showFrames(std::initializer_list<const char*> names)
+    {
+        const CqvRectD inch(0, 0, 1, 1);
+        mArea->setAreaInches(inch);
+        mArea->changeVisibleAreaInches(inch);
+        mArea->setInBitmapSize(CqvSizeT<int>(300, 300));
+        for (const char* name : names)
+            mArea->addScanFrame(mArea->createScanFrameFromSettingsFile(
+                                    300.0, CqvRotatedRectD(0.1, 0.1, 0.3, 0.3, 0.0), QLatin1String(name), false),
+                false);
+    }
     QList<int> states() const
     {
         QList<int> result;
@@ -423,14 +436,7 @@ TEST_F(JobManagerWindow, aNewFrontFrameSelectsItsEntryAndSwitchesToItsJob)
 
 TEST_F(JobManagerWindow, theDeleteButtonSparesTheFrontFrameShownAlone)
 {
-    const CqvRectD inch(0, 0, 1, 1);
-    mArea->setAreaInches(inch);
-    mArea->changeVisibleAreaInches(inch);
-    mArea->setInBitmapSize(CqvSizeT<int>(300, 300));
-    for (const char* name : {"A", "B"})
-        mArea->addScanFrame(
-            mArea->createScanFrameFromSettingsFile(300.0, CqvRotatedRectD(0.1, 0.1, 0.3, 0.3, 0.0), QLatin1String(name), false),
-            false);
+    showFrames({"A", "B"});
     const QList<int> rows = frameList().entryIndicesOfSource(nullptr, false);
     ASSERT_EQ(rows.size(), 2);
     ASSERT_EQ(mArea->getFrontFrameIndex(), 1u);
@@ -455,14 +461,7 @@ TEST_F(JobManagerWindow, theDeleteButtonSparesTheFrontFrameShownAlone)
 
 TEST_F(JobManagerWindow, framesOfTheShownImageFollowTheirMovedEntriesWithTheFrontFrame)
 {
-    const CqvRectD inch(0, 0, 1, 1);
-    mArea->setAreaInches(inch);
-    mArea->changeVisibleAreaInches(inch);
-    mArea->setInBitmapSize(CqvSizeT<int>(300, 300));
-    for (const char* name : {"A", "B", "C"})
-        mArea->addScanFrame(
-            mArea->createScanFrameFromSettingsFile(300.0, CqvRotatedRectD(0.1, 0.1, 0.3, 0.3, 0.0), QLatin1String(name), false),
-            false);
+    showFrames({"A", "B", "C"});
     ASSERT_EQ(mArea->getFrontFrameIndex(), 2u);
     const QList<int> rows = frameList().entryIndicesOfSource(nullptr, false);
     ASSERT_EQ(rows.size(), 3);
