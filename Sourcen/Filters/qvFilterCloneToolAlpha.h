@@ -40,9 +40,9 @@ public:
 
 private:
     void reset(const QSize& size, const QRect& window);
-    // The radial falloff of a segment's cap by four times the squared distance, kept while the
-    // brush stays the same; null when the table would exceed 4 MB.
-    const uchar* radialTable(float radius, float hardness, float level, int largest);
+    // A soft segment cap's falloff, a square image centred on the cap's centre pixel, kept while
+    // the brush stays the same; null for a cap whose image would be too large to keep.
+    const uchar* capImage(int stamp, float hardness, float level);
     uchar* rowRef(int y) { return mValues.data() + size_t(y - mWindow.top()) * size_t(mWindow.width()) - mWindow.left(); }
 
     QSize mSize;
@@ -50,8 +50,13 @@ private:
     std::vector<uchar> mValues;
     std::vector<int> mFirst;
     std::vector<int> mLast;
-    std::vector<uchar> mRadial;
-    float mRadialKey[3] = {-1.0f, -1.0f, -1.0f};
+    std::vector<uchar> mCap;
+    struct SqvCapKey
+    {
+        int stamp = -1;
+        float hardness = -1.0f;
+        float level = -1.0f;
+    } mCapKey;
 };
 
 // The half-width vector of a segment's band, perpendicular to p0 -> p1 and `radius` long, in the

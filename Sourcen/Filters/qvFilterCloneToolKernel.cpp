@@ -192,23 +192,32 @@ QPointF cloneSegmentHalfWidthVector(const QPoint& p0, const QPoint& p1, int radi
     return QPointF(m * by, by);
 }
 
-const uchar* CqvCloneAlphaPlane::radialTable(float radius, float hardness, float level, int largest)
+const uchar* CqvCloneAlphaPlane::capImage(int stamp, float hardness, float level)
 {
-    std::vector<uchar>& table = mRadial;
-    float* key = mRadialKey;
     // The centres are whole pixels and the pixels' centres lie half a pixel off, so four times the
-    // squared distance, (2 dx + 1)^2 + (2 dy + 1)^2, is a whole number: the table's index.
-    if (largest > (1 << 22)) return nullptr;
-    if (radius != key[0] || hardness != key[1] || level != key[2] || int(table.size()) <= largest) {
-        table.resize(size_t(largest) + 1);
-        const float inverse = 1.0f / radius;
-        for (int q = 0; q <= largest; ++q)
-            table[size_t(q)] = toByte(falloff(tablePosition(std::sqrt(float(q)) * 0.5f * inverse), hardness, level));
-        key[0] = radius;
-        key[1] = hardness;
-        key[2] = level;
+    // squared distance, (2 dx + 1)^2 + (2 dy + 1)^2, is a whole number; the falloff is taken from
+    // it as a table by that number would give it. The image spans the offsets -(r + 1) .. r + 1
+    // from the centre (r = stamp / 2) in both directions, which covers a cap rectangle whichever
+    // way its centre was rounded.
+    const int reach = 2 * (stamp + 2) + 1;
+    if (stamp <= 0 || double(reach) * double(reach) * 2.0 > double(1 << 22)) return nullptr;
+    if (stamp != mCapKey.stamp || hardness != mCapKey.hardness || level != mCapKey.level) {
+        const int half = stamp / 2 + 1;
+        const int side = 2 * half + 1;
+        mCap.resize(size_t(side) * size_t(side));
+        const float inverse = 1.0f / (float(stamp) * 0.5f);
+        for (int j = 0; j < side; ++j) {
+            const int ty = 2 * (j - half) + 1;
+            for (int i = 0; i < side; ++i) {
+                const int tx = 2 * (i - half) + 1;
+                const int q = tx * tx + ty * ty;
+                mCap[size_t(j) * size_t(side) + size_t(i)]
+                    = toByte(falloff(tablePosition(std::sqrt(float(q)) * 0.5f * inverse), hardness, level));
+            }
+        }
+        mCapKey = {stamp, hardness, level};
     }
-    return table.data();
+    return mCap.data();
 }
 
 void CqvCloneAlphaPlane::reset(const QSize& size, const QRect& window)
@@ -289,9 +298,11 @@ void CqvCloneAlphaPlane::makeSegment(const QSize& size, const QPoint& p0, const 
     const float inverseGradientHalf = gradientHalf > 0.0f ? 1.0f / gradientHalf : 0.0f;
     const float inverseWidth = 1.0f / (2.0f * halfWidth);
     const float inverseCapRadius = 1.0f / (float(stamp) * 0.5f);
-    // Within a cap rectangle the offsets from its centre stay below stamp + 1.
-    const int capReach = 2 * (stamp + 2) + 1;
-    const uchar* capTable = soft && stamp > 0 ? radialTable(float(stamp) * 0.5f, h, level, capReach * capReach * 2) : nullptr;
+    // A soft cap's falloff by the pixel's offset from the cap's centre, kept while the brush stays
+    // the same; null for a cap too large to keep.
+    const uchar* capValues = soft ? capImage(stamp, h, level) : nullptr;
+    const int capHalf = stamp / 2 + 1;
+    const int capSide = 2 * capHalf + 1;
     // The band's gradient by its colour-table entry.
     float bandTable[1024];
     for (int i = 0; i < 1024; ++i) {
@@ -301,81 +312,103 @@ void CqvCloneAlphaPlane::makeSegment(const QSize& size, const QPoint& p0, const 
     }
     const float fux = float(ux), fuy = float(uy), fnx = float(nx), fny = float(ny), flength = float(length);
 
+    // What the caps of row y give column x, over what lies beneath.
+    const auto capsAt = [&](const bool capRow[2], int x, int y) {
+        float under = 0.0f;
+        for (int k = 0; k < 2; ++k) {
+            const SqvCap& cap = caps[k];
+            if (!capRow[k] || x < cap.rect.left() || x > cap.rect.right()) continue;
+            if (soft) {
+                // A soft cap covers what lies beneath.
+                const QPoint centre = cap.rect.center();
+                const float px = float(x) + 0.5f - float(centre.x());
+                const float py = float(y) + 0.5f - float(centre.y());
+                under = float(toByte(falloff(tablePosition(std::sqrt(px * px + py * py) * inverseCapRadius), h, level)));
+            } else {
+                // The inscribed ellipse, antialiased, over what lies beneath.
+                const float half = float(stamp) * 0.5f;
+                const float px = float(x) + 0.5f - (float(cap.rect.left()) + half);
+                const float py = float(y) + 0.5f - (float(cap.rect.top()) + half);
+                const float distance = std::sqrt(px * px + py * py);
+                // The raster painter fills the ellipse flattened into chords, which lie about
+                // 0.05 pixel inside the curve at these sizes.
+                const float inside = half - 0.05f - distance;
+                const float cover = inside >= kEdgeReach ? 1.0f
+                    : inside <= -kEdgeReach           ? 0.0f
+                                                      : edgeCoverage(inside, px / distance, py / distance);
+                under = level * cover + under * (1.0f - cover);
+            }
+        }
+        return under;
+    };
+    // The band over `under` at column x of a row whose u and v at column 0 are u0 and v0 (rising by
+    // ux and nx per column); `under` itself where the band does not reach.
+    const auto bandOver = [&](float under, float u0, float v0, int x) {
+        const float u = u0 + fux * float(x);
+        const float v = v0 + fnx * float(x);
+        const float side = halfWidth - std::abs(v);
+        const float end = std::min(u, flength - u);
+        if (side <= -kEdgeReach || end <= -kEdgeReach) return under;
+        float cover = 1.0f;
+        // Both sides of the band and both flat ends, each a straight edge; only a pixel within
+        // reach of one is partly covered.
+        if (side < kEdgeReach)
+            cover = std::max(edgeCoverage(halfWidth - v, fnx, fny) + edgeCoverage(halfWidth + v, fnx, fny) - 1.0f, 0.0f);
+        if (end < kEdgeReach)
+            cover *= std::max(edgeCoverage(u, fux, fuy) + edgeCoverage(flength - u, fux, fuy) - 1.0f, 0.0f);
+        // The linear gradient across the band: black at its edges, the level over the middle h
+        // of its width.
+        const int entry = std::min(std::max(int((0.5f - v * inverseWidth) * kTableSteps + 0.5f), 0), 1023);
+        const float line = bandTable[entry];
+        return line * cover + under * (1.0f - cover);
+    };
+
     for (int y = mWindow.top(); y <= mWindow.bottom(); ++y) {
         const double cy = double(y) + 0.5 - p0.y();
         SqvSpan span {1, 0};
         for (const SqvCap& cap : caps)
             if (cap.drawn && y >= cap.rect.top() && y <= cap.rect.bottom())
                 span = hull(span, {cap.rect.left(), cap.rect.right()});
+        SqvSpan both {1, 0};
         if (band) {
             // u = (x + 0.5 - p0.x) ux + cy uy, v likewise; one pixel of margin for the antialiasing.
             const SqvSpan along = linearSpan(ux, cy * uy - p0.x() * ux, -1.0, length + 1.0);
             const SqvSpan across = linearSpan(nx, cy * ny - p0.x() * nx, -radius - 1.0, radius + 1.0);
-            const SqvSpan both = {std::max(along.first, across.first), std::min(along.last, across.last)};
+            both = {std::max(along.first, across.first), std::min(along.last, across.last)};
             span = hull(span, both);
         }
         span = span.cut(mWindow.left(), mWindow.right());
         if (span.first > span.last) continue;
         uchar* out = rowRef(y);
-        // Per row: which caps this row crosses; the band's u and v at column 0, rising by ux and
-        // nx per column.
+        // Per row: which caps this row crosses; the band's u and v at column 0.
         const bool capRow[2] = {caps[0].drawn && y >= caps[0].rect.top() && y <= caps[0].rect.bottom(),
             caps[1].drawn && y >= caps[1].rect.top() && y <= caps[1].rect.bottom()};
         const float u0 = float((0.5 - p0.x()) * ux + cy * uy);
         const float v0 = float((0.5 - p0.x()) * nx + cy * ny);
-        for (int x = span.first; x <= span.last; ++x) {
-            float under = 0.0f;
+        if (soft) {
+            // The caps first, the later one over the earlier, each its kept row or worked out; then
+            // the band over them where it reaches. Elsewhere the row stays 0.
             for (int k = 0; k < 2; ++k) {
-                const SqvCap& cap = caps[k];
-                if (!capRow[k] || x < cap.rect.left() || x > cap.rect.right()) continue;
-                if (soft) {
-                    const QPoint centre = cap.rect.center();
-                    const int tx = 2 * (x - centre.x()) + 1;
-                    const int ty = 2 * (y - centre.y()) + 1;
-                    if (capTable) {
-                        under = float(capTable[tx * tx + ty * ty]);
-                    } else {
-                        const float px = float(x) + 0.5f - float(centre.x());
-                        const float py = float(y) + 0.5f - float(centre.y());
-                        under = float(toByte(falloff(tablePosition(std::sqrt(px * px + py * py) * inverseCapRadius), h, level)));
-                    }
+                if (!capRow[k]) continue;
+                const SqvSpan part = span.cut(caps[k].rect.left(), caps[k].rect.right());
+                if (part.first > part.last) continue;
+                if (capValues) {
+                    const QPoint centre = caps[k].rect.center();
+                    const uchar* values = capValues + size_t(y - centre.y() + capHalf) * size_t(capSide)
+                        + size_t(part.first - centre.x() + capHalf);
+                    std::copy(values, values + (part.last - part.first + 1), out + part.first);
                 } else {
-                    // The inscribed ellipse, antialiased, over what lies beneath.
-                    const float half = float(stamp) * 0.5f;
-                    const float px = float(x) + 0.5f - (float(cap.rect.left()) + half);
-                    const float py = float(y) + 0.5f - (float(cap.rect.top()) + half);
-                    const float distance = std::sqrt(px * px + py * py);
-                    // The raster painter fills the ellipse flattened into chords, which lie about
-                    // 0.05 pixel inside the curve at these sizes.
-                    const float inside = half - 0.05f - distance;
-                    const float cover = inside >= kEdgeReach ? 1.0f
-                        : inside <= -kEdgeReach           ? 0.0f
-                                                          : edgeCoverage(inside, px / distance, py / distance);
-                    under = level * cover + under * (1.0f - cover);
+                    const bool only[2] = {k == 0, k == 1};
+                    for (int x = part.first; x <= part.last; ++x) out[x] = uchar(capsAt(only, x, y));
                 }
             }
-            float value = under;
-            if (band) {
-                const float u = u0 + fux * float(x);
-                const float v = v0 + fnx * float(x);
-                const float side = halfWidth - std::abs(v);
-                const float end = std::min(u, flength - u);
-                if (side > -kEdgeReach && end > -kEdgeReach) {
-                    float cover = 1.0f;
-                    // Both sides of the band and both flat ends, each a straight edge; only a
-                    // pixel within reach of one is partly covered.
-                    if (side < kEdgeReach)
-                        cover = std::max(edgeCoverage(halfWidth - v, fnx, fny) + edgeCoverage(halfWidth + v, fnx, fny) - 1.0f, 0.0f);
-                    if (end < kEdgeReach)
-                        cover *= std::max(edgeCoverage(u, fux, fuy) + edgeCoverage(flength - u, fux, fuy) - 1.0f, 0.0f);
-                    // The linear gradient across the band: black at its edges, the level over the
-                    // middle h of its width.
-                    const int entry = std::min(std::max(int((0.5f - v * inverseWidth) * kTableSteps + 0.5f), 0), 1023);
-                    const float line = bandTable[entry];
-                    value = line * cover + under * (1.0f - cover);
-                }
+            const SqvSpan reached = both.cut(span.first, span.last);
+            for (int x = reached.first; x <= reached.last; ++x) out[x] = toByte(bandOver(float(out[x]), u0, v0, x));
+        } else {
+            for (int x = span.first; x <= span.last; ++x) {
+                const float under = capsAt(capRow, x, y);
+                out[x] = toByte(band ? bandOver(under, u0, v0, x) : under);
             }
-            out[x] = toByte(value);
         }
         mFirst[size_t(y - mWindow.top())] = span.first;
         mLast[size_t(y - mWindow.top())] = span.last;
