@@ -6,6 +6,7 @@
 #include "Base/qvLogFile.h"
 #include "Base/qvSystem.h"
 #include "Colour/qvEngineList.h"
+#include "Dialog/qvDisclaimer.h"
 #include "Dialog/qvOptionsPageFurniture.h"
 #include "Dialog/ui_qvOptionCMSWidget.h"
 #include "Dialog/ui_qvOptionGeneralWidget.h"
@@ -17,7 +18,6 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegExp>
-#include <QtCore/QSettings>
 #include <QtCore/QSignalBlocker>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QRegExpValidator>
@@ -29,11 +29,6 @@ namespace {
 CqvFilterOptions& options()
 {
     return CqvSingleton<CqvFilterOptions>::instance();
-}
-
-QSettings userSettings()
-{
-    return QSettings(QCoreApplication::organizationName(), QCoreApplication::applicationName());
 }
 
 // Selects the entry with the data; `fallback` when there is none (-1: no current entry).
@@ -249,7 +244,7 @@ QWidget* CqvFilterInterfaceOptions::createGeneralPage()
     ui.optGen_movie_PBN->setFocusPolicy(Qt::NoFocus);
     ui.optGen_showImg_PBN->setFocusPolicy(Qt::NoFocus);
 
-    if (userSettings().value(QStringLiteral("updateAgreement")).toBool()) {
+    if (CqvDisclaimer::isAgreementStored()) {
         connect(ui.optGen_resetDataPermission_PBN, &QPushButton::clicked, this,
             &CqvFilterInterfaceOptions::slotResetDataPermission);
     } else {
@@ -577,7 +572,7 @@ void CqvFilterInterfaceOptions::slotLStarGradationEnabled(bool enabled)
 
 void CqvFilterInterfaceOptions::slotResetDataPermission()
 {
-    userSettings().setValue(QStringLiteral("updateAgreement"), false);
+    CqvDisclaimer::resetAgreement();
     if (!mGeneralForm) return;
     mGeneralForm->optGen_resetDataPermission_PBN->setVisible(false);
     mGeneralForm->optGen_resetDataPermission_LBL->setVisible(false);

@@ -588,7 +588,9 @@ public:
     // A preset name is a plain file name in the jobs folder; other names are logged and refused.
     bool loadPersistentDialogPreset(const QString& presetName);
     bool savePersistentDialogPreset(const QString& presetName);
-    bool loadPreferencesArchive(const QString& zipFilePath, int scannerId);
+    // Reads an exported preferences archive back through CqvPreferencesLoader, which checks it
+    // and asks the user first; the user is told how it went.
+    void loadPreferencesFromZip(const QString& zipFilePath, int scannerId);
     CqvDockWidgetStates& getDockWidgetStates()
     {
         return mDockWidgetStates;

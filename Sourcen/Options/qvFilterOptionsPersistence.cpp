@@ -448,8 +448,8 @@ bool CqvFilterOptions::savePersistentDialogPreset(const QString& presetName)
     return writeSetFile(path, set, "savePersistentDialogPreset");
 }
 
-bool CqvFilterOptions::loadPreferencesArchive(const QString& zipFilePath, int scannerId)
+void CqvFilterOptions::loadPreferencesFromZip(const QString& zipFilePath, int scannerId)
 {
     CqvPreferencesLoader loader(zipFilePath, scannerId);
-    return loader.loadPreferences();
+    loader.loadPreferences();
 }
