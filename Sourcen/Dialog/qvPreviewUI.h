@@ -882,8 +882,10 @@ public slots:
     void slotCloseJobManagerDW(QString inDlgName, int filterLevel);
 
 private:
-    // The exit question, asked once when the scanning window closes; "Yes" saves the job.
+    // The exit question, asked once when the user closes the scanning window; "Yes" saves the
+    // job. The window's own close in the destructor asks nothing: the question goes first.
     void askToSaveJobBeforeExit();
+    void dropExitQuestion();
     // A name the user typed that may become a job file; refused names are reported.
     bool isAcceptableJobName(const QString& name);
     bool saveJobFile(QString name, bool inBackground);

@@ -582,6 +582,12 @@ void CqvPreviewUI::askToSaveJobBeforeExit()
         options().setAutoSaveCurrentJob(false);
 }
 
+void CqvPreviewUI::dropExitQuestion()
+{
+    if (!mMainFloater) return;
+    delete mMainFloater->findChild<QObject*>(QLatin1String(kExitQuestionName), Qt::FindDirectChildrenOnly);
+}
+
 void CqvPreviewUI::stopXmlWorkers()
 {
     // The workers hold the address of the flag: none may outlive the window. A loader waits for

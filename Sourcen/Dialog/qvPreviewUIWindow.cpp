@@ -91,6 +91,7 @@ CqvPreviewUI::~CqvPreviewUI()
         // Written while the job manager is still open, so that the next start reopens it.
         saveWindowPreferences();
         if (mJobManagerUI) slotCloseJobManagerDW(QStringLiteral("JobManager"), -1);
+        dropExitQuestion();
         mMainFloater->close();
         delete mMainFloater;
         mMainFloater = nullptr;

@@ -144,13 +144,14 @@ protected:
         ASSERT_TRUE(dir.isValid());
         QDir(jobsFolder()).removeRecursively();
         ASSERT_TRUE(QDir().mkpath(jobsFolder()));
-        CqvSingleton<CqvFilterOptions>::instance().setAutoSaveCurrentJob(true);
         NqvSystem::setImageFileMode(true);
         newWindow();
     }
     // A new pass of the program: manager and window anew, the job list as it is.
     void newWindow()
     {
+        // The old pass ends first: it stores the options the new one reads.
+        manager.reset();
         manager = std::make_unique<CqvPreviewManager>(QStringLiteral("scnr:Varnel"), false, nullptr);
         manager->showMainUserInterface(nullptr);
         ui = manager->getPreviewUI();
@@ -378,7 +379,9 @@ TEST_F(PreviewUIJobs, yesSavesTheCurrentJobBeforeTheChosenJobIsLoaded)
     // The current job is written before the first frame of the chosen one arrives.
     bool savedBeforeLoading = false;
     int framesAdded = 0;
-    QObject::connect(&frameList(), &CqvGlobalFrameList::signalFrameAdded, [&] {
+    // The counting ends with the test.
+    QObject counting;
+    QObject::connect(&frameList(), &CqvGlobalFrameList::signalFrameAdded, &counting, [&] {
         if (framesAdded++ == 0) savedBeforeLoading = QFileInfo::exists(jobFile(QStringLiteral("Current")));
     });
     CqvModalSequence answers({CqvModalSequence::click(QStringLiteral("Yes")), CqvModalSequence::name(QStringLiteral("Current"))});
@@ -420,15 +423,32 @@ TEST_F(PreviewUIJobs, severalJobsLoadOneAfterTheOtherAndACancelAfterTheFirstStop
     EXPECT_EQ(frameList().currentJobName(), QStringLiteral("One"));
 
     // A cancel as the first job's frames arrive: the other two are not read.
-    CqvModalSequence again({CqvModalSequence::click(QStringLiteral("No"))});
-    QMetaObject::Connection cancel = QObject::connect(&frameList(), &CqvGlobalFrameList::signalFrameAdded,
+    auto cancelling = std::make_unique<QObject>();
+    QObject::connect(&frameList(), &CqvGlobalFrameList::signalFrameAdded, cancelling.get(),
         [this] { ui->slotXMLLoadingOrSavingCanceled(); });
-    ui->loadMultipleJobs(names);
+    {
+        CqvModalSequence again({CqvModalSequence::click(QStringLiteral("No"))});
+        ui->loadMultipleJobs(names);
+    }
     ASSERT_TRUE(waitUntilLoaded());
-    QObject::disconnect(cancel);
+    cancelling.reset();
     EXPECT_EQ(frameList().sourceCount(), 1);
     EXPECT_EQ(frameList().jobNames(), QStringList({"One"}));
     EXPECT_EQ(frameList().currentJobName(), QStringLiteral("One"));
+
+    // Deleting the current job of a multi-job moves on to the next loaded one.
+    {
+        CqvModalSequence no({CqvModalSequence::click(QStringLiteral("No"))});
+        ui->loadMultipleJobs(names);
+    }
+    ASSERT_TRUE(waitUntilLoaded());
+    ui->fillJobMenu();
+    CqvModalSequence yes({CqvModalSequence::click(QStringLiteral("Yes"))});
+    actionNamed(ui->getDeleteSessionMenu(), QStringLiteral("One"))->trigger();
+    EXPECT_EQ(yes.boxes, QStringList({"Do you really want to delete this Job? (<b>One</b>)"}));
+    EXPECT_EQ(frameList().currentJobName(), QStringLiteral("Two"));
+    EXPECT_EQ(frameList().jobNames(), QStringList({"Two", "Three"}));
+    EXPECT_FALSE(QFileInfo::exists(jobFile(QStringLiteral("One"))));
 }
 
 TEST_F(PreviewUIJobs, deleteAllJobsKeepsTheAutoSavedJobAndDeletingOneTakesItsName)
@@ -627,16 +647,19 @@ TEST_F(PreviewUIJobs, aStopFromTheStatusWidgetCancelsTheJobManagersRunAndAnOrdin
 TEST_F(PreviewUIJobs, closingTheWindowAsksToSaveTheJobAndNeverSwitchesTheQuestionOff)
 {
     CqvFilterOptions& options = CqvSingleton<CqvFilterOptions>::instance();
+    options.setAutoSaveCurrentJob(true);
     // Without sources nothing is asked.
     ui->restoreWindowState();
     {
         CqvModalSequence answers({});
         ui->getMainFloater()->close();
         QTest::qWait(50);
-        EXPECT_EQ(answers.answered(), 0u);
+        EXPECT_TRUE(answers.boxes.isEmpty());
     }
     // A job with a source: "Yes" writes it before the window has gone, under the name asked for.
     newWindow();
+    // A new window reads the stored options.
+    options.setAutoSaveCurrentJob(true);
     ui->restoreWindowState();
     open({QStringLiteral("a.tif")});
     {
@@ -648,6 +671,8 @@ TEST_F(PreviewUIJobs, closingTheWindowAsksToSaveTheJobAndNeverSwitchesTheQuestio
     EXPECT_TRUE(options.getAutoSaveCurrentJob());
     // "Never": the option goes off, and the next window asks nothing.
     newWindow();
+    // A new window reads the stored options.
+    options.setAutoSaveCurrentJob(true);
     ui->restoreWindowState();
     {
         CqvModalSequence answers({CqvModalSequence::click(QStringLiteral("Never"))});
@@ -657,10 +682,21 @@ TEST_F(PreviewUIJobs, closingTheWindowAsksToSaveTheJobAndNeverSwitchesTheQuestio
     EXPECT_FALSE(options.getAutoSaveCurrentJob());
     newWindow();
     ui->restoreWindowState();
+    {
+        CqvModalSequence answers({});
+        ui->getMainFloater()->close();
+        QTest::qWait(50);
+        EXPECT_TRUE(answers.boxes.isEmpty());
+    }
+    // A window that ends without the user closing it (a new pass of the program) asks nothing.
+    newWindow();
+    options.setAutoSaveCurrentJob(true);
+    ui->restoreWindowState();
     CqvModalSequence answers({});
-    ui->getMainFloater()->close();
+    newWindow();
     QTest::qWait(50);
-    EXPECT_EQ(answers.answered(), 0u);
+    EXPECT_TRUE(answers.boxes.isEmpty());
+    options.setAutoSaveCurrentJob(true);
 }
 
 TEST_F(PreviewUIJobs, theJobManagerBesideTheWindowRendersWithItsEntries)
@@ -683,4 +719,33 @@ TEST_F(PreviewUIJobs, theJobManagerBesideTheWindowRendersWithItsEntries)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(jobMenu));
     EXPECT_TRUE(jobMenu->grab().save(folder + QStringLiteral("/preview-jobs-menu.png")));
     jobMenu->hide();
+}
+
+TEST_F(PreviewUIJobs, theJobManagersResetRenewsItsEntriesAndTheSavingNoticesHoldNewFrames)
+{
+    open({QStringLiteral("a.tif"), QStringLiteral("b.tif")});
+    ui->slotShowJobs(true);
+    CqvJobManagerUI* jobs = ui->getJobManagerUI();
+    ASSERT_NE(jobs, nullptr);
+    for (int i = 0; i < frameList().entryCount(); ++i) frameList().entryAt(i)->stop();
+    ASSERT_NE(frameList().entryAt(0)->getState(), 0);
+    int frontAnnounced = 0;
+    QObject counting;
+    QObject::connect(&manager->getPreviewArea(), qOverload<CqvScanFrame* const>(&CqvPreviewArea::signalFrontFrameChanged),
+        &counting, [&frontAnnounced](CqvScanFrame* const) { ++frontAnnounced; });
+    emit jobs->signalResetAllFrames();
+    for (int i = 0; i < frameList().entryCount(); ++i) EXPECT_EQ(frameList().entryAt(i)->getState(), 0) << i;
+    // The front frame was taken again, so that its followers see the reset.
+    EXPECT_EQ(frontAnnounced, manager->getPreviewArea().getFrontFrame() ? 1 : 0);
+
+    // While a result is still being written the area opens no new frames.
+    CqvPreviewArea& area = manager->getPreviewArea();
+    const bool allowed = area.canOpenNewFrames();
+    ui->slotSavingNotFinished();
+    EXPECT_FALSE(area.canOpenNewFrames());
+    ui->slotSavingFinished();
+    EXPECT_EQ(area.canOpenNewFrames(), allowed);
+    ui->slotSavingNotFinished();
+    ui->slotBatchProcessSavingCanceled();
+    EXPECT_EQ(area.canOpenNewFrames(), allowed);
 }
