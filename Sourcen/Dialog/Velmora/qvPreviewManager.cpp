@@ -323,6 +323,9 @@ void CqvPreviewManager::connectPreviewArea()
         [this] { slotStartPrescan100(false); }, Qt::QueuedConnection);
     connect(area, &CqvPreviewArea::signalPreview100IsMissingIR, this, &CqvPreviewManager::slotStartIRPrescan100,
         Qt::QueuedConnection);
+    // The job manager asks for another image through the area (a double click on its entry).
+    connect(area, &CqvPreviewArea::signalCurrentSourceChanged, this, &CqvPreviewManager::slotCurrentSourceChangedGFL,
+        Qt::UniqueConnection);
     // Queued: the area signals in the middle of its own zoom, before it has drawn.
     const auto queuedOnce = Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection);
     connect(area, &CqvPreviewArea::signalZoomRangeChanged, this, &CqvPreviewManager::slotZoomRangeChanged, queuedOnce);

@@ -655,6 +655,17 @@ TEST_F(JobManagerBatch, aDeletedSourceStopsTheRunBeforeItStarts)
     EXPECT_FALSE(frameList().entryAt(1)->getSourceFileExists());
 }
 
+TEST_F(JobManagerBatch, aDoubleClickOnAnotherImagesEntryOpensThatImage)
+{
+    if (!inFreshProcess()) return;
+    ASSERT_NO_FATAL_FAILURE(build());
+    const int entry = 2, source = frameList().sourceIndexOfEntry(entry);
+    ASSERT_NE(frameList().currentSourceIndex(), source);
+    mJob->slotFrameListDoubleClickedHDR(entry);
+    ASSERT_TRUE(waitUntil([&] { return frameList().currentSourceIndex() == source; }, 20000));
+    EXPECT_EQ(mManager->getSourcePath(), QStringLiteral("file:") + mPaths.at(2));
+}
+
 TEST_F(JobManagerBatch, theResetButtonGivesEveryEntryItsSourcesDefaultsAgain)
 {
     if (!inFreshProcess()) return;
