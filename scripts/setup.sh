@@ -37,7 +37,7 @@ packages=(
     trayer python3
     # xvfb-run (in xvfb) needs xauth, only recommended there: the GUI end-to-end test runs under it
     xauth
-    # the start-up movie's player: Qt Multimedia's GStreamer back end with the good plugins
+    # the start-up movie's player and the end-of-process sound: Qt Multimedia's GStreamer back end with the good plugins
     # (HTTP source, AVI and WebM demuxers, MJPEG and VP8 decoders); gst-launch-1.0 makes the
     # tests' clip
     libqt5multimedia5-plugins gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-tools
