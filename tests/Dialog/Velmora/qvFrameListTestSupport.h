@@ -9,9 +9,22 @@
 #include "Scan/qvScanFrame.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QProcess>
 #include <QtCore/QString>
 
 #include <gtest/gtest.h>
+
+// A small 8-bit TIFF written by an outside tool; empty when it could not be made.
+inline QString makeGradientTiff(const QString& path)
+{
+    QProcess convert;
+    convert.start(QStringLiteral("convert"), {QStringLiteral("-size"), QStringLiteral("40x30"),
+                                                 QStringLiteral("gradient:red-blue"), QStringLiteral("-depth"),
+                                                 QStringLiteral("8"), path});
+    convert.waitForFinished(30000);
+    return convert.exitCode() == 0 && QFileInfo::exists(path) ? path : QString();
+}
 
 inline CqvGlobalFrameList& frameList()
 {

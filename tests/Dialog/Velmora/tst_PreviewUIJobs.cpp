@@ -26,7 +26,6 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QPointer>
-#include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtGui/QGuiApplication>
@@ -56,17 +55,6 @@ QString jobsFolder()
 QString jobFile(const QString& name)
 {
     return QDir(jobsFolder()).filePath(name + QStringLiteral(".xml"));
-}
-
-// A small 8-bit TIFF written by an outside tool.
-QString makeTiff(const QString& path)
-{
-    QProcess convert;
-    convert.start(QStringLiteral("convert"), {QStringLiteral("-size"), QStringLiteral("40x30"),
-                                                 QStringLiteral("gradient:red-blue"), QStringLiteral("-depth"),
-                                                 QStringLiteral("8"), path});
-    convert.waitForFinished(30000);
-    return convert.exitCode() == 0 && QFileInfo::exists(path) ? path : QString();
 }
 
 // Answers each new modal widget with the next action, in turn, and keeps what the message
@@ -163,7 +151,19 @@ protected:
         QDir(jobsFolder()).removeRecursively();
         CqvFrameListTest::TearDown();
     }
-    QString tiff(const QString& name) { return makeTiff(dir.filePath(name)); }
+    QString tiff(const QString& name) { return makeGradientTiff(dir.filePath(name)); }
+    // Shows the window and closes it as the user does, answering what it asks; the texts of
+    // its message boxes. `askAgain` switches the question on first (a new window has read the
+    // stored options).
+    QStringList closeShownWindow(std::vector<CqvModalSequence::Action> actions, bool askAgain)
+    {
+        if (askAgain) CqvSingleton<CqvFilterOptions>::instance().setAutoSaveCurrentJob(true);
+        ui->restoreWindowState();
+        CqvModalSequence answers(std::move(actions));
+        ui->getMainFloater()->close();
+        QTest::qWait(50);
+        return answers.boxes;
+    }
     // Opens the files as sources of the current job.
     void open(const QStringList& names)
     {
@@ -647,47 +647,21 @@ TEST_F(PreviewUIJobs, aStopFromTheStatusWidgetCancelsTheJobManagersRunAndAnOrdin
 TEST_F(PreviewUIJobs, closingTheWindowAsksToSaveTheJobAndNeverSwitchesTheQuestionOff)
 {
     CqvFilterOptions& options = CqvSingleton<CqvFilterOptions>::instance();
-    options.setAutoSaveCurrentJob(true);
     // Without sources nothing is asked.
-    ui->restoreWindowState();
-    {
-        CqvModalSequence answers({});
-        ui->getMainFloater()->close();
-        QTest::qWait(50);
-        EXPECT_TRUE(answers.boxes.isEmpty());
-    }
+    EXPECT_TRUE(closeShownWindow({}, true).isEmpty());
     // A job with a source: "Yes" writes it before the window has gone, under the name asked for.
     newWindow();
-    // A new window reads the stored options.
-    options.setAutoSaveCurrentJob(true);
-    ui->restoreWindowState();
     open({QStringLiteral("a.tif")});
-    {
-        CqvModalSequence answers({CqvModalSequence::click(QStringLiteral("Yes")), CqvModalSequence::name(QStringLiteral("AtExit"))});
-        ui->getMainFloater()->close();
-        EXPECT_EQ(answers.boxes, QStringList({"Do you want to save current Job before exiting?"}));
-        EXPECT_TRUE(QFileInfo::exists(jobFile(QStringLiteral("AtExit"))));
-    }
+    EXPECT_EQ(closeShownWindow({CqvModalSequence::click(QStringLiteral("Yes")), CqvModalSequence::name(QStringLiteral("AtExit"))}, true),
+        QStringList({"Do you want to save current Job before exiting?"}));
+    EXPECT_TRUE(QFileInfo::exists(jobFile(QStringLiteral("AtExit"))));
     EXPECT_TRUE(options.getAutoSaveCurrentJob());
-    // "Never": the option goes off, and the next window asks nothing.
+    // "Never": the option goes off and stays off in the next window, which asks nothing.
     newWindow();
-    // A new window reads the stored options.
-    options.setAutoSaveCurrentJob(true);
-    ui->restoreWindowState();
-    {
-        CqvModalSequence answers({CqvModalSequence::click(QStringLiteral("Never"))});
-        ui->getMainFloater()->close();
-        EXPECT_EQ(answers.answered(), 1u);
-    }
+    EXPECT_EQ(closeShownWindow({CqvModalSequence::click(QStringLiteral("Never"))}, true).size(), 1);
     EXPECT_FALSE(options.getAutoSaveCurrentJob());
     newWindow();
-    ui->restoreWindowState();
-    {
-        CqvModalSequence answers({});
-        ui->getMainFloater()->close();
-        QTest::qWait(50);
-        EXPECT_TRUE(answers.boxes.isEmpty());
-    }
+    EXPECT_TRUE(closeShownWindow({}, false).isEmpty());
     // A window that ends without the user closing it (a new pass of the program) asks nothing.
     newWindow();
     options.setAutoSaveCurrentJob(true);
@@ -696,7 +670,6 @@ TEST_F(PreviewUIJobs, closingTheWindowAsksToSaveTheJobAndNeverSwitchesTheQuestio
     newWindow();
     QTest::qWait(50);
     EXPECT_TRUE(answers.boxes.isEmpty());
-    options.setAutoSaveCurrentJob(true);
 }
 
 TEST_F(PreviewUIJobs, theJobManagerBesideTheWindowRendersWithItsEntries)

@@ -45,17 +45,6 @@ bool touch(const QString& path)
     return file.open(QIODevice::WriteOnly);
 }
 
-// A small 8-bit TIFF written by an outside tool.
-QString makeTiff(const QString& path)
-{
-    QProcess convert;
-    convert.start(QStringLiteral("convert"), {QStringLiteral("-size"), QStringLiteral("40x30"),
-                                                 QStringLiteral("gradient:red-blue"), QStringLiteral("-depth"),
-                                                 QStringLiteral("8"), path});
-    convert.waitForFinished(30000);
-    return convert.exitCode() == 0 && QFileInfo::exists(path) ? path : QString();
-}
-
 QStringList relativeTo(const QTemporaryDir& dir, const QStringList& paths)
 {
     QStringList names;
@@ -150,7 +139,7 @@ protected:
         QSettings().remove(QStringLiteral("recentlyOpenedImages"));
         CqvFrameListTest::TearDown();
     }
-    QString tiff(const QString& name) { return makeTiff(dir.filePath(name)); }
+    QString tiff(const QString& name) { return makeGradientTiff(dir.filePath(name)); }
 
     QTemporaryDir dir;
     std::unique_ptr<CqvPreviewManager> manager;
@@ -305,8 +294,8 @@ TEST_F(PreviewUIOpen, missingFilesAreReportedOnceWithTheDngAdviceOnlyForDngAndKe
 TEST_F(PreviewUIOpen, aFolderDroppedOnThePreviewOpensItsImagesInNameOrderAndAltKeysOpenTheRecentOnes)
 {
     ASSERT_TRUE(touch(dir.filePath(QStringLiteral("drop/notes.png"))));
-    const QString second = makeTiff(dir.filePath(QStringLiteral("drop/b.tif")));
-    const QString first = makeTiff(dir.filePath(QStringLiteral("drop/A.TIF")));
+    const QString second = makeGradientTiff(dir.filePath(QStringLiteral("drop/b.tif")));
+    const QString first = makeGradientTiff(dir.filePath(QStringLiteral("drop/A.TIF")));
     ASSERT_FALSE(first.isEmpty() || second.isEmpty());
     QWidget* preview = ui->getDocumentWindow()->findChild<CqvPreviewWidget*>(QStringLiteral("document_preview_WDG"));
     ASSERT_NE(preview, nullptr);
