@@ -764,12 +764,16 @@ __attribute__((target("avx2"), always_inline)) inline void transposeEight(const 
 }
 
 // Eight pixels at a time while eight remain; the rest of the row the plain way.
-__attribute__((target("avx2"))) quint32 runEightAtATime(const SqvTablePath& path, const GridFunction* functions,
+// `Inputs` and `Outputs` the path's channel counts, or 0 for counts known only at run time.
+template<int Inputs, int Outputs>
+__attribute__((target("avx2"))) quint32 runEightAtATimeT(const SqvTablePath& path, const GridFunction* functions,
     const quint16* in, size_t inStride, quint16* out, size_t outStride, quint32 count)
 {
+    const int inputs = Inputs ? Inputs : path.inputs;
+    const int outputs = Outputs ? Outputs : path.outputs;
     // the words of a colour record that the path writes
     const __m128i written
-        = _mm_cmpgt_epi16(_mm_set1_epi16(short(path.outputs)), _mm_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7));
+        = _mm_cmpgt_epi16(_mm_set1_epi16(short(outputs)), _mm_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7));
     quint32 x = 0;
     for (; count - x >= 8; x += 8, in += 8 * inStride, out += 8 * outStride) {
         __m256i buffers[2][8];
@@ -780,15 +784,16 @@ __attribute__((target("avx2"))) quint32 runEightAtATime(const SqvTablePath& path
             __m128i records[8], rows[8];
             for (int p = 0; p < 8; ++p) records[p] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 8 * p));
             transposeEight(records, rows);
-            for (int c = 0; c < path.inputs; ++c) lanes[c] = _mm256_cvtepu16_epi32(rows[c]);
+#pragma GCC unroll 8
+            for (int c = 0; c < inputs; ++c) lanes[c] = _mm256_cvtepu16_epi32(rows[c]);
         } else {
             alignas(32) qint32 words[8][8];
             for (int p = 0; p < 8; ++p)
-                for (int c = 0; c < path.inputs; ++c) words[c][p] = in[size_t(p) * inStride + size_t(c)];
-            for (int c = 0; c < path.inputs; ++c)
+                for (int c = 0; c < inputs; ++c) words[c][p] = in[size_t(p) * inStride + size_t(c)];
+            for (int c = 0; c < inputs; ++c)
                 lanes[c] = _mm256_load_si256(reinterpret_cast<const __m256i*>(words[c]));
         }
-        int channels = path.inputs;
+        int channels = inputs;
         for (size_t k = 0;; ++k) {
             stepLanes(path.steps[k], channels, lanes);
             if (k == path.grids.size()) break;
@@ -799,8 +804,9 @@ __attribute__((target("avx2"))) quint32 runEightAtATime(const SqvTablePath& path
         }
         // all eight read before any is written: pixels converted in place come out the same
         __m128i rows[8];
+#pragma GCC unroll 8
         for (int c = 0; c < 8; ++c)
-            rows[c] = c < path.outputs ? _mm256_castsi256_si128(_mm256_permute4x64_epi64(
+            rows[c] = c < outputs ? _mm256_castsi256_si128(_mm256_permute4x64_epi64(
                           _mm256_packus_epi32(lanes[c], lanes[c]), 0x08))
                                        : _mm_setzero_si128();
         if (outStride == 8) {
@@ -812,12 +818,30 @@ __attribute__((target("avx2"))) quint32 runEightAtATime(const SqvTablePath& path
             }
         } else {
             alignas(16) quint16 words[8][8];
-            for (int c = 0; c < path.outputs; ++c) _mm_store_si128(reinterpret_cast<__m128i*>(words[c]), rows[c]);
+            for (int c = 0; c < outputs; ++c) _mm_store_si128(reinterpret_cast<__m128i*>(words[c]), rows[c]);
             for (int p = 0; p < 8; ++p)
-                for (int c = 0; c < path.outputs; ++c) out[size_t(p) * outStride + size_t(c)] = words[c][p];
+                for (int c = 0; c < outputs; ++c) out[size_t(p) * outStride + size_t(c)] = words[c][p];
         }
     }
     return x;
+}
+
+quint32 runEightAtATime(const SqvTablePath& path, const GridFunction* functions, const quint16* in,
+    size_t inStride, quint16* out, size_t outStride, quint32 count)
+{
+    // the chains between three and four channels with their loops written out
+    switch (path.inputs * 8 + path.outputs) {
+    case 3 * 8 + 3:
+        return runEightAtATimeT<3, 3>(path, functions, in, inStride, out, outStride, count);
+    case 3 * 8 + 4:
+        return runEightAtATimeT<3, 4>(path, functions, in, inStride, out, outStride, count);
+    case 4 * 8 + 3:
+        return runEightAtATimeT<4, 3>(path, functions, in, inStride, out, outStride, count);
+    case 4 * 8 + 4:
+        return runEightAtATimeT<4, 4>(path, functions, in, inStride, out, outStride, count);
+    default:
+        return runEightAtATimeT<0, 0>(path, functions, in, inStride, out, outStride, count);
+    }
 }
 } // namespace
 
