@@ -3,19 +3,33 @@
 #include "Base/qvSingleton.h"
 
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QHash>
+#include <QtCore/QPointer>
+#include <QtCore/QVector>
 #include <QtCore/QMutex>
 #include <QtCore/QObject>
 #include <QtCore/QString>
 #include <QtCore/QVariantList>
 #include <QtGui/QImage>
+#include <QtNetwork/QAbstractSocket>
+#include <QtNetwork/QSslError>
 
-// The program's side of the job-monitor link to the companion phone app. It holds the state
-// that the job manager and the scan processes feed: whether the monitor is switched on and a
-// phone is paired (with its name and push token), the job's end and push flags, the reported
-// entry with its thumbnail, the two last percentages and the job's clock. What a report would
-// tell the phone leaves as signalStatusMessage, one per message; listening, pairing, the
-// announcement on the local network and the writing of the messages belong to the job-monitor
-// server itself.
+class BonjourServiceRegister;
+class QSslSocket;
+class QTcpServer;
+class QTcpSocket;
+
+// The program's side of the job-monitor link to the companion phone app: a TCP server, announced
+// on the local network by DNS Service Discovery while the monitor is switched on, that pairs with
+// one phone, tells it the job's name, the entry count, each entry's name, thumbnail and progress
+// and the end of the job, and sends an end-of-job push notification through a TLS gateway.
+//
+// Pairing with a PIN: the greeting carries a fresh 128-bit nonce; the phone proves the PIN with
+// the HMAC-SHA-256 of the nonce under a key stretched from the PIN (PBKDF2), compared in constant
+// time. A wrong answer closes the connection, and an address with five wrong answers in ten
+// minutes gets no greeting until they age out. Without a PIN the phone pairs by its answer alone
+// (the user's choice). Reads are bounded in size and time; writes queue on the socket and never
+// wait, so a phone that stops reading cannot hold up the GUI thread.
 //
 // Main thread, except setThumbnail, which a scan process calls from its control's thread:
 // the pairing and the thumbnail are guarded by one lock.
@@ -36,13 +50,56 @@ public:
     };
     // A thumbnail wider than this goes to the phone scaled to this width.
     static constexpr int kThumbnailWidth = 200;
+    // The phone's answer ends with this mark and is at most kMaxAnswerBytes long (mark included);
+    // it must arrive within kAnswerTimeoutMs of the greeting.
+    static constexpr int kMaxAnswerBytes = 4096;
+    static constexpr int kAnswerTimeoutMs = 10000;
+    // More bytes than this waiting to be written to a phone drop the phone.
+    static constexpr qint64 kMaxPendingBytes = 8 * 1024 * 1024;
+    // Five wrong PIN answers from one address within ten minutes shut it out until they age out.
+    static constexpr int kMaxWrongAnswers = 5;
+    static constexpr qint64 kWrongAnswerWindowMs = 10 * 60 * 1000;
+    // Handshake and final write of the push connection each get this long.
+    static constexpr int kPushTimeoutMs = 30000;
+    static constexpr quint16 kDefaultPushPort = 2195;
+    // The settings group (QSettings) of the push gateway: "GatewayHost", "GatewayPort",
+    // "CertificateFile", "KeyFile" and "CaFile" (the CA certificates that the gateway's chain
+    // must lead to; empty: the system's). No host, no push.
+    static constexpr const char* kPushSettingsGroup = "TaskwardenPush";
+    static constexpr const char* kServiceType = "_VelmoraTaskwarden._tcp";
 
     CqvTaskwardenServer();
     ~CqvTaskwardenServer() override;
 
     // The monitor switched on (the preference "PrefsTaskwarden" of "TaskwardenSettings").
+    // Switching off closes the listener, the phone and the announcement; switching on again
+    // after init listens and announces anew.
     bool isEnabled() const { return mEnabled; }
-    void setEnabled(bool enabled) { mEnabled = enabled; }
+    void setEnabled(bool enabled);
+    // The pairing PIN: empty (no PIN) or four decimal digits (the preference "PrefsTaskwardenCode").
+    // A changed PIN applies to the next connection.
+    QString getPasscode() const { return mPasscode; }
+    void setPasscode(const QString& passcode);
+
+    // Listens on every address on a port the system chooses and announces the service, while the
+    // monitor is switched on. A second call keeps the running server.
+    void init();
+    bool isListening() const;
+    // The listening port; 0 when not listening.
+    quint16 getServerPort() const;
+
+    // "<msg>" + payload + "</msg><END>" in UTF-8.
+    static QByteArray frameMessage(const QString& payload);
+    // The payload text with "&", "<" and ">" escaped, so that it cannot end or forge a frame.
+    static QString escapeText(const QString& text);
+    // The proof a phone gives for a PIN: the lower-case hex HMAC-SHA-256 of the nonce's text
+    // under PBKDF2-HMAC-SHA-256(PIN, salt "VelmoraTaskwarden", 100000 rounds).
+    static QByteArray pinKey(const QString& pin);
+    static QByteArray pairingProof(const QByteArray& key, const QByteArray& nonce);
+    // The push frame: command 0, token length 32, the token's bytes, payload length, payload.
+    static QByteArray pushFrame(const QByteArray& tokenBytes, const QByteArray& payload);
+    // The push payload {"aps":{"alert":…,"badge":1,"sound":"default"}} in UTF-8.
+    static QByteArray pushPayload(qint64 elapsedMs, bool cancelled);
 
     bool isConnected() const;
     // Pairing sets the phone's name and push token and emits signalConnected; a closed or
@@ -86,24 +143,61 @@ public:
     // else its index and percentage; and at overall 100 with a thumbnail wanted the end of the
     // job (cancelled, or its duration), after which the job counts as finished.
     void writeByteArrayToSocket(int entryProgress, int overallProgress, bool withThumbnail, bool cancelled);
-    // The end-of-job push notification to the paired phone.
+    // The end-of-job push notification to the paired phone's token, sent asynchronously through
+    // the gateway of the push settings; the previous push connection is released first.
     void sendPushNotification(int finishedCount, qint64 elapsedMs, bool cancelled);
+
+public slots:
+    void slotOpenClientConnection();
+    void slotReadDataFromiOSDevice();
+    void slotPushSocketErrorHandler(const QList<QSslError>& errors);
+    void slotClientConnectionClosed();
+    void slotCloseClientConnection(QAbstractSocket::SocketError error);
 
 signals:
     void signalConnected();
     void signalDisconnected();
-    // One message for the phone, with its values in the order the message carries them:
-    // 1 job name; 2 entry count; 3 index, name, thumbnail (QImage); 4 index, percentage;
-    // 5 none; 6 elapsed milliseconds.
+    // Each message of a report or job name as it is framed for the phone, with its values in the
+    // order the message carries them: 1 job name; 2 entry count; 3 index, name, thumbnail
+    // (QImage); 4 index, percentage; 5 none; 6 elapsed milliseconds. Emitted whether a phone's
+    // socket is there or not, so the job manager's reports can be followed without a phone.
     void signalStatusMessage(int status, QVariantList values);
     void signalPushNotification(int finishedCount, qint64 elapsedMs, bool cancelled);
 
 private:
+    void startListening();
+    void stopListening();
+    void sendFrame(const QString& payload);
+    void sendStatus(int status, const QVariantList& values);
+    // Ends the current phone's connection without signalling it.
+    void dropClient();
+    void checkAnswer(const QByteArray& answer);
+    void recordWrongAnswer(const QString& address);
+    bool isShutOut(const QString& address);
+    void pushFailed(QSslSocket* socket);
+    void pushFinished(QSslSocket* socket);
+
+    BonjourServiceRegister* mServiceRegister = nullptr;
+    QTcpServer* mTcpServer = nullptr;
+    QPointer<QTcpSocket> mClientSocket;
+    QPointer<QSslSocket> mPushSocket;
+    bool mInitRequested = false;
+    bool mRegisterErrorLogged = false;
+    // The current connection's nonce (hex text), empty without a PIN, and its unread answer.
+    QByteArray mNonce;
+    QByteArray mAnswer;
+    // The stretched PIN, made once per PIN.
+    QByteArray mPasscodeKey;
+    // Per address, the clock times (ms) of its recent wrong answers.
+    QHash<QString, QVector<qint64>> mWrongAnswers;
+    QElapsedTimer mClock;
+
     mutable QMutex mMutex;
     bool mConnected = false;
     QImage mThumbnail;
 
     bool mEnabled = false;
+    QString mPasscode;
     QString mDeviceName;
     QString mDeviceToken;
     bool mJobFinished = false;

@@ -1,5 +1,7 @@
 #include "Options/qvSingleArchivePassword.h"
 
+#include "Base/qvConstantTime.h"
+
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QRandomGenerator>
 #include <QtCore/QStringList>
@@ -15,14 +17,6 @@ constexpr int kKeyBytes = 32;
 // for minutes or allocate without limit.
 constexpr int kMaximumIterations = 10000000;
 constexpr int kMaximumSaltBytes = 1024;
-
-bool equalInConstantTime(const QByteArray& a, const QByteArray& b)
-{
-    if (a.size() != b.size()) return false;
-    unsigned char difference = 0;
-    for (int i = 0; i < a.size(); ++i) difference |= static_cast<unsigned char>(a.at(i) ^ b.at(i));
-    return difference == 0;
-}
 
 QByteArray deriveKey(const QString& password, const QByteArray& salt, int iterations, int keyBytes)
 {
@@ -77,7 +71,7 @@ EqvPasswordCheck verify(const QString& password, const QString& stored)
 {
     if (stored.isEmpty()) return EqvPasswordCheck_Mismatch;
     if (isLegacyDigest(stored))
-        return equalInConstantTime(legacyDigest(password).toLatin1(), stored.toLatin1())
+        return NqvConstantTime::equal(legacyDigest(password).toLatin1(), stored.toLatin1())
             ? EqvPasswordCheck_MatchOutdated
             : EqvPasswordCheck_Mismatch;
 
@@ -92,7 +86,7 @@ EqvPasswordCheck verify(const QString& password, const QString& stored)
     if (salt.isEmpty() || salt.size() > kMaximumSaltBytes || key.size() != kKeyBytes)
         return EqvPasswordCheck_Mismatch;
 
-    if (!equalInConstantTime(deriveKey(password, salt, iterations, key.size()), key))
+    if (!NqvConstantTime::equal(deriveKey(password, salt, iterations, key.size()), key))
         return EqvPasswordCheck_Mismatch;
     return iterations < kIterations ? EqvPasswordCheck_MatchOutdated : EqvPasswordCheck_Match;
 }
