@@ -12,6 +12,10 @@
 #include <limits>
 #include <type_traits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 int roundHalfAway(double value)
 {
@@ -40,6 +44,12 @@ const SqvWeights& weights()
 {
     static const SqvWeights table;
     return table;
+}
+
+// x / 255 truncated for every 32-bit x, by the reciprocal rounded up (2^39 / 255).
+inline quint32 divideBy255(quint32 x)
+{
+    return quint32((quint64(x) * 0x80808081ull) >> 39);
 }
 
 // The columns [first, last] of an alpha row that pass a set of tests; empty when first > last.
@@ -88,27 +98,54 @@ bool copyPasteT(const CqvBitmapT<P>& source, CqvBitmapT<P>& destination, const C
         if (!out || !in || !under) continue;
         const uchar* alphaRow = alpha.row(j);
         uchar* covered = coverage.scanLine(cy) + alphaRect.left();
+        // The three rows by the alpha image's column.
         const int dxOf = alphaRect.left() + dxOffset;
-        for (int c = span.first; c <= span.last; ++c) {
-            const int before = covered[c];
-            const int n = std::max(before, std::min(cap, int(alphaRow[c])));
-            if (n <= before) continue;
-            const int dx = dxOf + c;
-            const P& s = in[dx + sxOffset];
-            const P& b = under[dx];
-            P& d = out[dx];
+        const P* const fromRow = in + dxOf + sxOffset;
+        const P* const baseRow = under + dxOf;
+        P* const toRow = out + dxOf;
+        const auto blend = [&](int c, int n) {
+            const P& s = fromRow[c];
+            const P& b = baseRow[c];
+            P& d = toRow[c];
             if constexpr (std::is_integral<T>::value) {
                 // Exact: (s n + b (255 - n)) / 255 truncated. It never exceeds the maximum, and a
                 // pixel whose source equals its base keeps its value (the double form can fall
                 // one short of it).
                 const quint32 rest = quint32(255 - n);
                 for (int k = 0; k < channels; ++k)
-                    d[k] = T((quint32(s[k]) * quint32(n) + quint32(b[k]) * rest) / 255u);
+                    d[k] = T(divideBy255(quint32(s[k]) * quint32(n) + quint32(b[k]) * rest));
             } else {
                 const double w = weightOf[n];
                 for (int k = 0; k < channels; ++k)
                     d[k] = T(std::min(double(s[k]) * w + double(b[k]) * (1.0 - w), maximum));
             }
+        };
+        int c = span.first;
+#if defined(__SSE2__)
+        // Sixteen columns at a time: the new weights go into the coverage map at once, and only
+        // the columns whose weight rose are blended; where none rose (the brush's flat core over
+        // its predecessors) the sixteen cost one comparison.
+        const __m128i capLevel = _mm_set1_epi8(char(cap));
+        for (; c + 15 <= span.last; c += 16) {
+            const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(covered + c));
+            const __m128i wanted = _mm_loadu_si128(reinterpret_cast<const __m128i*>(alphaRow + c));
+            const __m128i raised = _mm_max_epu8(before, _mm_min_epu8(capLevel, wanted));
+            unsigned rose = unsigned(~_mm_movemask_epi8(_mm_cmpeq_epi8(raised, before))) & 0xFFFFu;
+            if (!rose) continue;
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(covered + c), raised);
+            alignas(16) uchar weight[16];
+            _mm_store_si128(reinterpret_cast<__m128i*>(weight), raised);
+            for (; rose; rose &= rose - 1) {
+                const int i = __builtin_ctz(rose);
+                blend(c + i, weight[i]);
+            }
+        }
+#endif
+        for (; c <= span.last; ++c) {
+            const int before = covered[c];
+            const int n = std::max(before, std::min(cap, int(alphaRow[c])));
+            if (n <= before) continue;
+            blend(c, n);
             covered[c] = uchar(n);
         }
     }
