@@ -8,6 +8,7 @@
 #include "Base/qvSingleton.h"
 #include "Base/qvSystem.h"
 #include "Control/qvTaskControl.h"
+#include "Control/qvTaskwardenServer.h"
 #include "Control/qvTcpSocket.h"
 #include "Dialog/qvDlg_DatabaseViewer.h"
 #include "Dialog/qvFilterInterfaceOptions.h"
@@ -226,6 +227,11 @@ bool runWelcomeStep(int& deviceIdentifier, QString& devicePath, QLocale& locale,
     if (!name.isEmpty()) scanner.setValue("PrefsScannerName", name);
     scanner.setValue("PrefsScannerFileName", devicePath);
     writeSettingsGroup("ScannerInformation", scanner);
+    const CqvTaskwardenServer& monitor = CqvSingleton<CqvTaskwardenServer>::instance();
+    CqvParameterSet taskwarden;
+    taskwarden.setValue("PrefsTaskwarden", monitor.isEnabled());
+    taskwarden.setValue("PrefsTaskwardenCode", monitor.getPasscode());
+    writeSettingsGroup("TaskwardenSettings", taskwarden);
     return started;
 }
 

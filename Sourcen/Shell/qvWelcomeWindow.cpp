@@ -1,9 +1,11 @@
 #include "Shell/qvWelcomeWindow.h"
 
+#include "Base/qvLogFile.h"
 #include "Base/qvParameterSet.h"
 #include "Base/qvPreferences.h"
 #include "Base/qvSingleton.h"
 #include "Control/qvMovieHandler.h"
+#include "Control/qvTaskwardenServer.h"
 #include "Dialog/qvGuiHelpers.h"
 #include "Files/qvFilePathList.h"
 #include "Files/qvImageFileBase.h"
@@ -11,22 +13,35 @@
 #include "Files/qvImageFileScan.h"
 #include "Online/qvOnlineSupport.h"
 #include "Online/qvSoftwareUpdateChecker.h"
+#include "Online/qvSoftwareupdateDialog.h"
 #include "Options/qvFilterOptions.h"
+#include "Platform/qvDnsSd.h"
 #include "Scanner/qvScannerBase.h"
 #include "Scanner/qvScannerList.h"
+#include "Shell/qvServiceDialogForm.h"
 #include "Shell/qvWelcomeWindowForm.h"
 #include "Shell/qvWelcomeWindowFrame.h"
 #include "Widgets/qvComboBox.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QRegExp>
+#include <QtCore/QUrl>
 #include <QtGui/QCloseEvent>
+#include <QtGui/QDesktopServices>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QIcon>
+#include <QtGui/QRegExpValidator>
 #include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QShortcut>
 #include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleFactory>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
@@ -132,13 +147,27 @@ struct SqvDeviceFile
         }
     }
 };
+
+CqvTaskwardenServer& taskwarden()
+{
+    return CqvSingleton<CqvTaskwardenServer>::instance();
+}
+
+// The PIN is empty (no PIN) or four digits; the field refuses everything but digits.
+constexpr int kPasscodeLength = 4;
 } // namespace
+
+bool isBonjourInstalled()
+{
+    return NqvDnsSd::isInstalled();
+}
 
 CqvWelcomeWindow::CqvWelcomeWindow(const QString& requestParameters)
     : QWidget(nullptr),
       m_locale(QLocale::C, QLocale::UnitedStates),
       m_requestParameters(requestParameters),
-      m_form(new CqvWelcomeWindowForm)
+      m_form(new CqvWelcomeWindowForm),
+      m_serviceForm(new CqvServiceDialogForm)
 {
     setUpWindow();
 }
@@ -147,6 +176,7 @@ CqvWelcomeWindow::~CqvWelcomeWindow()
 {
     releaseCurrentScanner();
     delete m_form;
+    delete m_serviceForm;
     if (m_updateChecker) m_updateChecker->deleteLater();
 }
 
@@ -195,9 +225,11 @@ void CqvWelcomeWindow::setUpWindow()
 
     updateCopyrightText();
 
-    // The service page of the later service functions; empty until they come.
     m_servicePage = new QFrame;
-    m_servicePage->setObjectName(QStringLiteral("ServiceDialog"));
+    m_serviceForm->setupUi(m_servicePage);
+    // The job-monitor text is set in code; without a translation loaded no language change
+    // would ever set it.
+    updateTaskwardenInfoText();
     m_form->content_STW->addWidget(m_servicePage);
 
     const QList<int> sizes = fontPointSizes(getDisplayScaleFactor());
@@ -211,12 +243,21 @@ void CqvWelcomeWindow::setUpWindow()
     appendFont(m_form->splash_start_TBN, sizes[2]);
 
     m_removeScannerPrefs = false;
+    initTaskwardenSettings();
     fillDeviceList();
     fillLanguageList();
 
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
         auto* shortcut = new QShortcut(QKeySequence(key), this);
         connect(shortcut, SIGNAL(activated()), m_form->splash_start_TBN, SIGNAL(clicked()));
+    }
+    if (CqvSingleton<CqvFilterOptions>::instance().isHttpDisabled()) {
+        for (QWidget* control : {static_cast<QWidget*>(m_serviceForm->service_softwareUpgrade_LBL),
+                 static_cast<QWidget*>(m_serviceForm->service_softwareUpgrade_PBN),
+                 static_cast<QWidget*>(m_serviceForm->service_taskwarden_LBL),
+                 static_cast<QWidget*>(m_serviceForm->service_Taskwarden_CBX),
+                 static_cast<QWidget*>(m_serviceForm->service_taskwarden_LED)})
+            control->hide();
     }
     if (m_form->splash_device_CBB->count() > 0)
         connect(m_form->splash_start_TBN, &QToolButton::clicked, this, &CqvWelcomeWindow::slotStartQV);
@@ -228,6 +269,7 @@ void CqvWelcomeWindow::setUpWindow()
     connect(m_form->playMovie_PBN, &QPushButton::clicked, this, &CqvWelcomeWindow::slotPlayMovieIntro);
     connect(m_form->playMovieRWS_PBN, &QPushButton::clicked, this, &CqvWelcomeWindow::slotPlayMovieWorkflow);
     connect(m_form->service_PBN, &QPushButton::clicked, this, &CqvWelcomeWindow::slotOpenServiceDialog);
+    connectServicePage();
 
     slotLanguageChanged(m_form->splash_lang_CBB->currentIndex());
     slotDeviceChanged(m_form->splash_device_CBB->currentIndex());
@@ -382,15 +424,116 @@ void CqvWelcomeWindow::slotStartQV()
 
 void CqvWelcomeWindow::slotAutomaticUpdateAnswer()
 {
-    // No update service is asked, so no update is ever announced here.
+    if (m_updateChecker && m_updateChecker->isUpdateAvailable()) slotSoftwareUpdate();
     if (m_updateChecker) m_updateChecker->deleteLater();
     m_updateChecker = nullptr;
+}
+
+void CqvWelcomeWindow::connectServicePage()
+{
+    const CqvServiceDialogForm& page = *m_serviceForm;
+    connect(page.service_logfile_PBN, &QPushButton::clicked, this, &CqvWelcomeWindow::slotRevealLogFile);
+    connect(page.service_reset_PBN, &QPushButton::clicked, &m_remover,
+        &CqvPreferenceFileRemover::slotRemoveAllPreferenceFiles);
+    connect(page.service_remove_scanner_prefs_CBX, &QCheckBox::stateChanged, this,
+        &CqvWelcomeWindow::slotSetRemoveScannerPrefs);
+    connect(page.service_loadPrefs_PBN, &QPushButton::clicked, this, &CqvWelcomeWindow::slotLoadPrefs);
+    connect(page.service_softwareUpgrade_PBN, &QPushButton::clicked, this, &CqvWelcomeWindow::slotSoftwareUpdate);
+    connect(page.service_Taskwarden_CBX, &QCheckBox::stateChanged, this, &CqvWelcomeWindow::slotEnableTaskwarden);
+    connect(page.service_taskwarden_LED, &QLineEdit::editingFinished, this,
+        &CqvWelcomeWindow::slotEnableTaskwardenPasscode);
+}
+
+void CqvWelcomeWindow::initTaskwardenSettings()
+{
+    QLineEdit* pin = m_serviceForm->service_taskwarden_LED;
+    pin->setValidator(new QRegExpValidator(QRegExp(QStringLiteral("$|[0-9]+"), Qt::CaseSensitive, QRegExp::RegExp), this));
+    const CqvParameterSet stored = CqvSingleton<CqvPreferences>::instance().readGroup("TaskwardenSettings");
+    CqvQString value;
+    bool enabled = false;
+    if (stored.contains("PrefsTaskwarden")) {
+        stored.getValue("PrefsTaskwarden", value);
+        enabled = valueTokenToBool(value, 0);
+    }
+    CqvQString code;
+    stored.getValue("PrefsTaskwardenCode", code);
+    if (isBonjourInstalled()) {
+        m_serviceForm->service_Taskwarden_CBX->setChecked(enabled);
+        taskwarden().setEnabled(enabled);
+    }
+    const QString storedCode = code.toQString();
+    taskwarden().setPasscode(storedCode.size() == kPasscodeLength ? storedCode : QString());
+    pin->setText(taskwarden().getPasscode());
+}
+
+void CqvWelcomeWindow::updateTaskwardenInfoText()
+{
+    if (!m_serviceForm || !m_serviceForm->service_taskwarden_LBL) return;
+    m_serviceForm->service_taskwarden_LBL->setText(
+        tr("Taskwarden settings: Enables monitoring the JobManager on your iOS device (Taskwarden app required).")
+        + tr(" For security purposes you can set a four-digit PIN code."));
+}
+
+void CqvWelcomeWindow::slotEnableTaskwarden(int state)
+{
+    if (isBonjourInstalled()) {
+        taskwarden().setEnabled(state != 0);
+        return;
+    }
+    showMessageBox(nullptr, tr("Bonjour is not installed"),
+        tr("Bonjour is not installed on this machine. Please install Bonjour to use the Taskwarden."), QString(),
+        QLatin1String(kWarningIconPath), false, false);
+    if (auto* box = qobject_cast<QCheckBox*>(sender())) {
+        const QSignalBlocker blocker(box);
+        box->setChecked(false);
+    }
+}
+
+void CqvWelcomeWindow::slotEnableTaskwardenPasscode()
+{
+    const QString code = m_serviceForm->service_taskwarden_LED->text();
+    // One to three digits are a PIN still being typed: the server keeps the one it has.
+    if (code.isEmpty() || code.size() == kPasscodeLength) taskwarden().setPasscode(code);
+}
+
+void CqvWelcomeWindow::slotRevealLogFile()
+{
+    const QString path = CqvSingleton<CqvLogFile>::instance().getLogFilePath();
+    if (!QDesktopServices::openUrl(QUrl(path)))
+        qvDebug(QStringLiteral("CqvWelcomeWindow::slotRevealLogFile: failed to open: ") + path);
+}
+
+void CqvWelcomeWindow::slotSetRemoveScannerPrefs(int state)
+{
+    m_removeScannerPrefs = state != 0;
+}
+
+void CqvWelcomeWindow::slotLoadPrefs()
+{
+    const QString path = QFileDialog::getOpenFileName(
+        this, tr("Load Preferences"), QDir::homePath(), tr("QV Preferences (*.zip)"));
+    if (path.isEmpty()) return;
+    CqvSingleton<CqvFilterOptions>::instance().loadPreferencesFromZip(path, m_deviceIdentifier);
+}
+
+void CqvWelcomeWindow::slotSoftwareUpdate()
+{
+    if (CqvSingleton<CqvFilterOptions>::instance().isHttpDisabled()) return;
+    // A widget does not own the style it is given: it outlives the dialog here.
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("fusion")));
+    CqvSoftwareupdateDialog dialog(m_requestParameters, m_locale, m_deviceIdentifier, m_updateChecker, this);
+    if (!dialog.hasUpdateAgreement()) return;
+    dialog.setupDialog();
+    dialog.setStyle(fusion.get());
+    dialog.exec();
 }
 
 void CqvWelcomeWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
         m_form->retranslateUi(this);
+        m_serviceForm->retranslateUi(m_servicePage);
+        updateTaskwardenInfoText();
         const int width = QFontMetrics(m_form->playMovie_PBN->font()).horizontalAdvance(m_form->playMovie_PBN->text()) + 32;
         m_form->playMovie_PBN->setFixedWidth(width);
         m_form->playMovieRWS_PBN->setFixedWidth(width);

@@ -8,6 +8,7 @@
 #include <QtWidgets/QWidget>
 
 #include "Online/qvSoftwareUpdateChecker.h"
+class CqvServiceDialogForm;
 class CqvWelcomeWindowForm;
 class QButtonGroup;
 class QFrame;
@@ -32,6 +33,7 @@ public:
     void detachUpdateChecker();
     CqvSoftwareUpdateChecker* updateChecker() const { return m_updateChecker; }
     const CqvWelcomeWindowForm& form() const { return *m_form; }
+    const CqvServiceDialogForm& serviceForm() const { return *m_serviceForm; }
 
     // The "VendorAndScannerID" that the scanner of a "scnr:" path reports; false when the path
     // names no scanner or the scanner reports none.
@@ -57,6 +59,13 @@ public slots:
     void slotOpenServiceDialog();
     void slotStartQV();
     void slotAutomaticUpdateAnswer();
+    // The service page (page 2).
+    void slotRevealLogFile();
+    void slotSetRemoveScannerPrefs(int state);
+    void slotLoadPrefs();
+    void slotSoftwareUpdate();
+    void slotEnableTaskwarden(int state);
+    void slotEnableTaskwardenPasscode();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -70,6 +79,11 @@ private:
     void updateCopyrightText();
     QString onlineSupportText() const;
     void releaseCurrentScanner();
+    void connectServicePage();
+    // The job-monitor switch and PIN from the stored "TaskwardenSettings" to the server and the
+    // page; run once, before the page's controls are connected.
+    void initTaskwardenSettings();
+    void updateTaskwardenInfoText();
 
     CqvPreferenceFileRemover m_remover;
     bool m_removeScannerPrefs = false;
@@ -78,7 +92,12 @@ private:
     int m_deviceIdentifier = 0;
     QString m_requestParameters;
     CqvWelcomeWindowForm* m_form = nullptr;
+    CqvServiceDialogForm* m_serviceForm = nullptr;
     QPointer<CqvSoftwareUpdateChecker> m_updateChecker;
     QButtonGroup* m_pageButtons = nullptr;
     bool m_started = false;
 };
+
+// The DNS Service Discovery library with every function the job monitor's announcement needs:
+// without it the monitor cannot be switched on from the service page.
+bool isBonjourInstalled();
