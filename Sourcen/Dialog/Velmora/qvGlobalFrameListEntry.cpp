@@ -441,7 +441,9 @@ void CqvGlobalFrameListEntry::paint(
         const QString title = QStringLiteral("#%1 %2").arg(rowInList() + 1).arg(name);
         painter->setFont(shared.titleFont);
         painter->setPen(QPen(QBrush(Qt::black), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-        painter->drawText(titleRect, Qt::AlignLeft | Qt::AlignVCenter,
+        // The rows are laid out for a small font; a larger system font must not lose its
+        // descenders to the 14-pixel line, so the text may overflow it.
+        painter->drawText(titleRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
             QFontMetrics(shared.titleFont).elidedText(title, Qt::ElideMiddle, titleRect.width()));
 
         const double resolution = NqvSystem::isImageFileMode() ? frame->getOutputResolution(false).height
@@ -450,7 +452,7 @@ void CqvGlobalFrameListEntry::paint(
             + QStringLiteral("   ") + sizeText(frame->estimateFileSize(true, false));
         const QRect infoRect(80, 25, width - 80, 14);
         painter->setFont(shared.infoFont);
-        painter->drawText(infoRect, Qt::AlignLeft | Qt::AlignVCenter,
+        painter->drawText(infoRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
             QFontMetrics(shared.infoFont).elidedText(info, Qt::ElideRight, infoRect.width()));
     }
 
