@@ -77,6 +77,7 @@ CqvJobManagerUI::CqvJobManagerUI(CqvPreviewArea* previewArea, CqvMainFloater* fl
 
 CqvJobManagerUI::~CqvJobManagerUI()
 {
+    endCopyPaste();
     // The dock owns the widget; a dock already taken down by its floater is gone with it.
     if (mDock) {
         mDock->hide();
@@ -257,6 +258,7 @@ void CqvJobManagerUI::connectMainWidget()
     connect(mMain.delete_PBN, &QPushButton::clicked, this, &CqvJobManagerUI::slotDeleteSelectedEntries);
     connect(view, &CqvJobMgrGraphicsView::signalDeletePressed, this, &CqvJobManagerUI::slotDeleteSelectedEntries);
     connect(view, &CqvJobMgrGraphicsView::signalSelectionChanged, this, &CqvJobManagerUI::slotEntrySelectionChanged);
+    connect(view, &CqvJobMgrGraphicsView::signalCopyPasteOriginSelected, this, &CqvJobManagerUI::slotOpenCopyPasteDW);
     connect(mMain.new_PBN, &QPushButton::clicked, this, &CqvJobManagerUI::slotNewJob);
     connect(mMain.save_PBN, &QPushButton::clicked, this, &CqvJobManagerUI::signalSaveJob);
     connect(mMain.reset_PBN, &QPushButton::clicked, this, &CqvJobManagerUI::signalResetAllFrames);

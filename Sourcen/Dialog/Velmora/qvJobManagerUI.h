@@ -12,9 +12,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+class CqvCheckBoxListWidget;
 class CqvDetailProgressBar;
+class CqvGlobalFrameListEntry;
 class CqvHelpButton;
 class CqvJobMgrGraphicsView;
 class CqvLightTableActivity;
@@ -25,10 +28,39 @@ class CqvPreviewArea;
 class CqvScanFrame;
 class QAction;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QMenu;
+class QListWidgetItem;
 class QPushButton;
+class QVBoxLayout;
 class QWidget;
+struct SqvCopySettingsOptions;
+
+// What a paste of job settings copies; the job manager keeps it from one paste to the next.
+struct SqvJobCopyOptions
+{
+    // 0 none, 1 positive, 2 Kodachrome, 3 negative.
+    int materialKind = 0;
+    bool copyFilters = true;
+    bool copyDimensions = true;
+    // The next three count only with copyDimensions.
+    bool copyResolution = true;
+    bool copyOutputPath = true;
+    bool copyOutputFileName = false;
+    bool copyOrientation = false;
+    bool copyColorFormat = true;
+    // The copy source's image orientation: quarter turns and mirror flag.
+    qint32 orientation[2] = {0, 0};
+    // 0 none.
+    int automaticsKind = 0;
+    bool findFrames = false;
+    // The filter keys of the scan frame's settings-copy list, in list order.
+    QList<int> filterKinds;
+
+    // The record the scan frame's settings copy reads; orientation and copyFilters stay here.
+    SqvCopySettingsOptions frameOptions() const;
+};
 
 // The controller of the job manager: the tool window that lists every frame of every loaded
 // image as one entry of the global frame list, runs, pauses and cancels their batch
@@ -103,8 +135,8 @@ public:
     void fadeOutList();
     void setListActive(bool active);
     CqvNonDockableDockWidget* getDock() const;
-    // The copy/paste dock is not built yet: always null.
-    CqvNonDockableDockWidget* getCopyPasteDock() const { return nullptr; }
+    // Null while the copy/paste dock is closed.
+    CqvNonDockableDockWidget* getCopyPasteDock() const;
     // Whether the light table is the active view; without one it counts as hidden.
     void setLightTableController(const CqvLightTableActivity* lightTable) { mLightTable = lightTable; }
 
@@ -126,6 +158,34 @@ public:
     const std::vector<std::uint64_t>& cumulativeWeights() const { return mCumulativeWeights; }
     const std::vector<std::uint64_t>& cumulativeSelectedWeights() const { return mCumulativeSelectedWeights; }
     // ---- end of the progress block ----
+
+    // ---- copy and paste of job settings (qvJobManagerUICopyPaste.cpp) ----
+    // The widgets of "JobManagerCopyPasteWidget"; owned by the widget, which the dock owns.
+    struct SqvCopyPasteWidgets
+    {
+        QWidget* widget = nullptr;
+        QVBoxLayout* verticalLayout = nullptr;
+        QHBoxLayout* filterListHorizontalLayout = nullptr;
+        QPushButton* filterSettings_PBN = nullptr;
+        QPushButton* advancedSettings_PBN = nullptr;
+        QPushButton* dimensionSettings_PBN = nullptr;
+        CqvCheckBoxListWidget* filterAll_LST = nullptr;
+        CqvCheckBoxListWidget* filterSettings_LST = nullptr;
+        CqvCheckBoxListWidget* advancedSettings_LST = nullptr;
+        CqvCheckBoxListWidget* dimensionSettings_LST = nullptr;
+        QPushButton* applyToSelected_PBN = nullptr;
+        QPushButton* applyToAll_PBN = nullptr;
+        QPushButton* cancel_PBN = nullptr;
+    };
+    // Copy/paste mode: the job buttons wait and a selection in the list marks paste targets.
+    void setCopyPasteMode(bool on);
+    bool isCopyPasteMode() const { return mCopyPasteMode; }
+    // Null while the copy/paste dock is closed.
+    const SqvCopyPasteWidgets* copyPasteWidgets() const { return mCopyPaste.get(); }
+    const SqvJobCopyOptions& jobCopyOptions() const { return mCopyOptions; }
+    const CqvScanFrame* copySourceFrame() const { return mCopySourceFrame.get(); }
+    void pasteJobCopyOptions(const QList<CqvGlobalFrameListEntry*>& targets);
+    // ---- end of the copy and paste block ----
 
 signals:
     void signalRunJobs();
@@ -165,6 +225,21 @@ public slots:
     void slotSetProcess(QObject* process, QObject* actScanFrame);
     // ---- end of the progress block ----
 
+    // ---- copy and paste of job settings (qvJobManagerUICopyPaste.cpp) ----
+    void slotOpenCopyPasteDW(int origIndex);
+    void slotCloseCopyPasteDW(QString inDlgName, int filterLevel);
+    void slotExpandCopyPasteFilterSettings(bool expand);
+    void slotExpandCopyPasteAdvancedSettings(bool expand);
+    void slotExpandCopyPasteDimensionSettings(bool expand);
+    void slotFilterAllItemChanged(QListWidgetItem* item);
+    void slotFilterSettingItemChanged(QListWidgetItem* item);
+    void slotAdvancedSettingItemChanged(QListWidgetItem* item);
+    void slotDimensionSettingItemChanged(QListWidgetItem* item);
+    void slotPasteToSelected();
+    void slotPasteToAll();
+    void slotPasteCanceled();
+    // ---- end of the copy and paste block ----
+
 private:
     void createMainWidget();
     void connectMainWidget();
@@ -188,6 +263,24 @@ private:
     void showTaskwardenState(bool connected);
     // ---- end of the progress block ----
 
+    // ---- copy and paste of job settings (qvJobManagerUICopyPaste.cpp) ----
+    void getJobCopyOptions();
+    void readCopyOptions();
+    void createCopyPasteWidget();
+    int fitCopyPasteWidth();
+    void restoreCopyPasteSections();
+    void saveCopyPasteSections();
+    // Whether the copy source uses Tonaquist.
+    bool fillFilterSettingsList();
+    void fillFilterAllList();
+    void fillAdvancedSettingsList(bool withTonaquist);
+    void fillDimensionSettingsList();
+    QString materialKindText() const;
+    void closeCopyPasteDock();
+    // Leaves copy/paste mode, saves the sections and closes the dock; for the destructor.
+    void endCopyPaste();
+    // ---- end of the copy and paste block ----
+
     CqvPreviewArea* mPreviewArea = nullptr;
     SqvMainWidgets mMain;
     // Owned; the floater may take it down first.
@@ -210,4 +303,10 @@ private:
     QString mReadyText;
     QAction* mCloseAction = nullptr;
     const CqvLightTableActivity* mLightTable = nullptr;
+    // Part of the copy and paste block.
+    std::unique_ptr<SqvCopyPasteWidgets> mCopyPaste;
+    SqvJobCopyOptions mCopyOptions;
+    QPointer<CqvNonDockableDockWidget> mCopyPasteDock;
+    std::unique_ptr<CqvScanFrame> mCopySourceFrame;
+    bool mCopyPasteMode = false;
 };
