@@ -824,7 +824,7 @@ private:
     // Moves a loader or saver, whose result signals are connected, to a new thread that starts
     // it through `startSlot` (a SLOT()) and ends on `finishedSignal` (a SIGNAL()); the worker
     // and the thread delete themselves then.
-    static void startWorkerThread(QObject* worker, const char* startSlot, const char* finishedSignal);
+    void startWorkerThread(QObject* worker, const char* startSlot, const char* finishedSignal);
     std::atomic<bool> mXmlWorkGoesOn {false};
     bool mNewSetPending = false;
     // The frame set the running loader reads.

@@ -115,6 +115,10 @@ void CqvPreviewUI::startWorkerThread(QObject* worker, const char* startSlot, con
     connect(worker, finishedSignal, thread, SLOT(quit()));
     connect(worker, finishedSignal, worker, SLOT(deleteLater()));
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    // The window waits for these threads before it goes: the workers hold its flag's address
+    // and a frame-set saver reads the window's frames.
+    mXmlThreads.removeAll(QPointer<QThread>());
+    mXmlThreads.append(QPointer<QThread>(thread));
     thread->start(QThread::InheritPriority);
 }
 
