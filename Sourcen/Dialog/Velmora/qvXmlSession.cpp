@@ -10,6 +10,7 @@
 #include "Files/qvIptc.h"
 #include "Scan/qvScanFrame.h"
 
+#include <QtConcurrent/QtConcurrentMap>
 #include <QtCore/QBuffer>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -152,14 +153,18 @@ void CqvXmlSession::readSession(QList<CqvXmlElement*>& frames, QList<QImage>& th
                 iptcSets.append(set.release());
             }
         } else if (name == QLatin1String("ThumbnailList")) {
+            QVector<QString> texts;
             for (const CqvXmlElement* item : child->getChildren()) {
                 if (item->getName().toQString() != QLatin1String("ListItem")) continue;
-                if (!shouldContinue()) return;
-                // Frames and thumbnails pair by position: an entry without a readable
-                // thumbnail keeps its place as a null image, or every frame after it
-                // would take its neighbour's picture and the loader would drop the job.
-                thumbnails.append(decodeThumbnail(item->getTextValue().toQString()));
+                texts.append(item->getTextValue().toQString());
             }
+            if (!shouldContinue()) return;
+            // Frames and thumbnails pair by position: an entry without a readable
+            // thumbnail keeps its place as a null image, or every frame after it
+            // would take its neighbour's picture and the loader would drop the job.
+            // The pictures are independent, so a large job decodes them on all cores.
+            const QList<QImage> decoded = QtConcurrent::blockingMapped<QList<QImage>>(texts, decodeThumbnail);
+            thumbnails.append(decoded);
         }
     }
 }
