@@ -609,10 +609,11 @@ void CqvTaskwardenServer::sendPushNotification(int finishedCount, qint64 elapsed
     connect(limit, &QTimer::timeout, this, [this, socket] { pushFailed(socket); });
     connect(socket, &QSslSocket::encrypted, this, [this, socket, limit, frame] {
         limit->start(kPushTimeoutMs);
+        // Only now: the handshake's own records are reported as written too.
+        connect(socket, &QSslSocket::encryptedBytesWritten, this, [this, socket] {
+            if (socket->bytesToWrite() == 0 && socket->encryptedBytesToWrite() == 0) pushFinished(socket);
+        });
         if (socket->write(frame) != frame.size()) pushFailed(socket);
-    });
-    connect(socket, &QSslSocket::encryptedBytesWritten, this, [this, socket] {
-        if (socket->bytesToWrite() == 0 && socket->encryptedBytesToWrite() == 0) pushFinished(socket);
     });
     connect(socket, &QSslSocket::errorOccurred, this, [this, socket](QAbstractSocket::SocketError) { pushFailed(socket); });
     limit->start(kPushTimeoutMs);

@@ -527,7 +527,7 @@ protected:
         received += gatewayProcess.readAllStandardOutput();
         gatewayProcess.kill();
         gatewayProcess.waitForFinished();
-        mLog = log.text();
+        mLog = log.text() + QString::fromLocal8Bit(gatewayProcess.readAllStandardError());
         return received;
     }
     QString mLog;
