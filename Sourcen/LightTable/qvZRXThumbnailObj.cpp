@@ -1,0 +1,388 @@
+#include "LightTable/qvZRXThumbnailObj.h"
+
+#include "Base/qvVersion.h"
+#include "Files/qvFile.h"
+#include "Files/qvImageFileList.h"
+#include "Files/qvZRXThumbnailResult.h"
+#include "Image/qvBitmapBase.h"
+#include "LightTable/qvZRXThumbnailDatabaseController.h"
+#include "LightTable/qvZRXThumbnailFactory.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QMutexLocker>
+#include <QtCore/QThread>
+#include <QtGui/QTransform>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QFileIconProvider>
+#include <QtWidgets/QStyle>
+
+namespace {
+
+CqvZRXThumbnailObj::LoadRequester& loadRequester()
+{
+    static CqvZRXThumbnailObj::LoadRequester requester;
+    return requester;
+}
+
+// A plain name of one directory entry: no separator, no NUL, not a directory reference.
+bool isPlainFileName(const QString& name)
+{
+    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QChar(0))
+        && name != QLatin1String(".") && name != QLatin1String("..");
+}
+
+// Never over an existing file; a change of letter case only goes through a temporary name in
+// the same folder, as a case-insensitive file system sees the target as the source itself.
+bool renameOnDisk(const QString& from, const QString& to)
+{
+    if (CqvFile::renameWithoutReplacing(from, to)) return true;
+    if (from.compare(to, Qt::CaseInsensitive) != 0) return false;
+    const QString temporary = QFileInfo(to).absolutePath() + QStringLiteral("/temprename_")
+        + QString::number(QCoreApplication::applicationPid());
+    if (!CqvFile::renameWithoutReplacing(from, temporary)) return false;
+    if (CqvFile::renameWithoutReplacing(temporary, to)) return true;
+    CqvFile::renameWithoutReplacing(temporary, from);
+    return false;
+}
+
+} // namespace
+
+void CqvZRXThumbnailObj::setLoadRequester(LoadRequester requester)
+{
+    loadRequester() = std::move(requester);
+}
+
+void CqvZRXThumbnailObj::requestLoadOf(CqvZRXThumbnailObj* object, bool background)
+{
+    if (loadRequester()) loadRequester()(object, background);
+}
+
+CqvZRXThumbnailObj::CqvZRXThumbnailObj(const QFileInfo& info)
+{
+    setFileInfo(info);
+}
+
+CqvZRXThumbnailObj::~CqvZRXThumbnailObj()
+{
+    delete m_bitmap;
+}
+
+void CqvZRXThumbnailObj::retain()
+{
+    m_useCount.fetch_add(1);
+}
+
+void CqvZRXThumbnailObj::release()
+{
+    if (m_useCount.fetch_sub(1) > 0) return;
+    if (QThread::currentThread() == thread())
+        delete this;
+    else
+        deleteLater();
+}
+
+QString CqvZRXThumbnailObj::sizeText(qint64 bytes)
+{
+    const qint64 k = bytes / 1024;
+    const qint64 m = k / 1000;
+    if (m < 1) return QCoreApplication::translate("CqvZRXThumbnailObj", "%1 KB").arg(k);
+    return QCoreApplication::translate("CqvZRXThumbnailObj", "%1.%2 MB")
+        .arg(m)
+        .arg(k - 1000 * m, 3, 10, QLatin1Char('0'));
+}
+
+void CqvZRXThumbnailObj::setFileInfo(const QFileInfo& info)
+{
+    m_fileInfo = info;
+    m_isDirectory = info.isDir() || !info.exists();
+    if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        m_icon = QFileIconProvider().icon(info);
+        if (!info.exists() && m_icon.isNull()) {
+            m_icon = QApplication::style()->standardIcon(QStyle::SP_DirIcon);
+            m_available = false;
+        }
+    } else if (!info.exists()) {
+        m_available = false;
+    }
+    if (!m_isDirectory)
+        m_fileSizeText = sizeText(info.size());
+    else
+        m_loadState.store(2);
+}
+
+QString CqvZRXThumbnailObj::filePath() const
+{
+    if (m_fileInfo.isSymLink()) return m_fileInfo.symLinkTarget();
+    return m_fileInfo.filePath();
+}
+
+QString CqvZRXThumbnailObj::directoryPath() const
+{
+    if (m_fileInfo.isSymLink()) return QFileInfo(m_fileInfo.symLinkTarget()).absolutePath();
+    return m_fileInfo.absolutePath();
+}
+
+QString CqvZRXThumbnailObj::suffix() const
+{
+    if (m_fileInfo.isSymLink()) return QFileInfo(m_fileInfo.symLinkTarget()).suffix();
+    return m_fileInfo.suffix();
+}
+
+QString CqvZRXThumbnailObj::displayName() const
+{
+    // a link shows its own file name: links carry no extension of their own to strip
+    const QString name = m_fileInfo.fileName();
+    return name.isEmpty() ? m_fileInfo.absoluteFilePath() : name;
+}
+
+void CqvZRXThumbnailObj::requestLoad(bool background)
+{
+    if (loadState() == 2) return;
+    m_loadState.store(1);
+    requestLoadOf(this, background);
+}
+
+bool CqvZRXThumbnailObj::isUpToDate(const QDateTime& lastModified) const
+{
+    if (m_fileInfo.isSymLink())
+        return m_date >= QFileInfo(m_fileInfo.symLinkTarget()).lastModified();
+    if (m_isDirectory || !m_date.isValid()) return true;
+    return m_date >= lastModified;
+}
+
+bool CqvZRXThumbnailObj::matchesFilter(const QString& text) const
+{
+    return m_fileInfo.fileName().toLower().contains(text, Qt::CaseSensitive);
+}
+
+QString CqvZRXThumbnailObj::hdrTypeText() const
+{
+    switch (m_hdrKind) {
+    case 1: return QStringLiteral("RIR");
+    case 2: return QStringLiteral("Quorra");
+    case 3: return QStringLiteral("RIR RAW");
+    case 4: return QStringLiteral("Quorra RAW");
+    default: return QString();
+    }
+}
+
+QDateTime CqvZRXThumbnailObj::creationDate() const
+{
+    return m_fileInfo.birthTime().toLocalTime();
+}
+
+QDateTime CqvZRXThumbnailObj::modificationDate() const
+{
+    return m_fileInfo.lastModified().toLocalTime();
+}
+
+QImage CqvZRXThumbnailObj::imageCopy() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_image.copy();
+}
+
+CqvBitmapBase* CqvZRXThumbnailObj::bitmapClone() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_bitmap ? m_bitmap->clone() : nullptr;
+}
+
+QImage CqvZRXThumbnailObj::orientedImage() const
+{
+    QMutexLocker locker(&m_mutex);
+    if (!hasOrientation()) return m_image.copy();
+    QImage image = m_image.mirrored(m_flipH, m_flipV);
+    if (m_rotation) image = image.transformed(QTransform().rotate(90));
+    return image;
+}
+
+void CqvZRXThumbnailObj::orientation(bool& rotation, bool& flipH, bool& flipV) const
+{
+    rotation = m_rotation;
+    flipH = m_flipH;
+    flipV = m_flipV;
+}
+
+void CqvZRXThumbnailObj::prepareIconPixmap()
+{
+    if (m_isDirectory && m_pixmap.isNull()) m_pixmap = m_icon.pixmap(32, 32);
+}
+
+void CqvZRXThumbnailObj::setColor(int color)
+{
+    if (m_isDirectory || color < 0 || color > 5) return;
+    m_color = color;
+}
+
+void CqvZRXThumbnailObj::setVoting(int voting)
+{
+    if (m_isDirectory || voting < -1 || voting > 4) return;
+    m_voting = voting;
+}
+
+void CqvZRXThumbnailObj::setColorAndSaved(int color)
+{
+    if (m_isDirectory || color < 0 || color > 5) return;
+    m_color = m_savedColor = color;
+}
+
+void CqvZRXThumbnailObj::setVotingAndSaved(int voting)
+{
+    if (m_isDirectory || voting < -1 || voting > 4) return;
+    m_voting = m_savedVoting = voting;
+}
+
+void CqvZRXThumbnailObj::setOriginalSize(int width, int height)
+{
+    m_originalWidth = width;
+    m_originalHeight = height;
+    rebuildDimensionText();
+}
+
+void CqvZRXThumbnailObj::rebuildDimensionText()
+{
+    if (m_originalWidth >= 1 && m_originalHeight >= 1)
+        m_dimensionText = QStringLiteral("%1 x %2").arg(m_originalWidth).arg(m_originalHeight);
+}
+
+CqvBitmapHead CqvZRXThumbnailObj::bitmapHead() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_bitmapHead;
+}
+
+void CqvZRXThumbnailObj::setBitmapHead(const CqvBitmapHead& head)
+{
+    QMutexLocker locker(&m_mutex);
+    m_bitmapHead = head;
+}
+
+void CqvZRXThumbnailObj::setOrientation(bool rotation, bool flipH, bool flipV, bool save)
+{
+    const bool changed = rotation != m_rotation || flipH != m_flipH || flipV != m_flipV;
+    m_savedRotation = m_rotation;
+    m_savedFlipH = m_flipH;
+    m_savedFlipV = m_flipV;
+    m_rotation = rotation;
+    m_flipH = flipH;
+    m_flipV = flipV;
+    if (save && changed) {
+        saveAttributes();
+        m_thumbnailGraphicsObj = nullptr;
+    }
+}
+
+void CqvZRXThumbnailObj::setImageLocked(CqvBitmapBase* bitmap)
+{
+    if (bitmap != m_bitmap) delete m_bitmap;
+    m_bitmap = bitmap;
+    m_image = bitmap ? bitmap->toQImage() : QImage();
+    m_loadState.store(m_image.isNull() ? 0 : 2);
+}
+
+void CqvZRXThumbnailObj::setBitmap(CqvBitmapBase* bitmap)
+{
+    QMutexLocker locker(&m_mutex);
+    setImageLocked(bitmap);
+}
+
+void CqvZRXThumbnailObj::applyCreatedThumbnail(CqvZRXThumbnailResult& result)
+{
+    {
+        QMutexLocker locker(&m_mutex);
+        if (result.thumbnail) {
+            m_thumbnailChanged = true;
+            m_bitmapHead = result.thumbnail->getHead();
+            m_color = m_savedColor;
+            m_savedColor = 0;
+            m_voting = m_savedVoting;
+            m_savedVoting = -1;
+            m_hdrKind = result.kind;
+            setImageLocked(result.thumbnail.release());
+        } else {
+            m_loadState.store(m_image.isNull() ? 0 : 2);
+        }
+    }
+    setOriginalSize(result.width, result.height);
+    m_date = QDateTime::currentDateTime();
+}
+
+void CqvZRXThumbnailObj::recreateThumbnail()
+{
+    if (m_isDirectory) return;
+    CqvZRXThumbnailDatabaseController::instance().dropRow(this);
+    m_rotation = m_flipH = m_flipV = false;
+    m_savedRotation = m_savedFlipH = m_savedFlipV = false;
+    m_loadState.store(0);
+    m_fileSizeText.clear();
+    m_dimensionText.clear();
+    {
+        QMutexLocker locker(&m_mutex);
+        m_image = QImage();
+        m_bitmapHead = CqvBitmapHead();
+    }
+    m_hdrKind = 0;
+    m_originalWidth = m_originalHeight = 0;
+    m_date = QDateTime();
+    m_fileInfo.refresh();
+    m_fileSizeText = sizeText(m_fileInfo.size());
+    requestLoad(false);
+}
+
+bool CqvZRXThumbnailObj::rename(const QString& newName)
+{
+    if (!isPlainFileName(newName)) return false;
+    const QString extension = QFileInfo(newName).suffix() == m_fileInfo.suffix()
+        ? QString()
+        : QLatin1Char('.') + m_fileInfo.suffix();
+    const QString oldPath = m_fileInfo.filePath();
+    const QString newPath = m_fileInfo.path() + QLatin1Char('/') + newName + extension;
+    if (newPath == oldPath) return false;
+    const QString oldFilePath = filePath();
+    if (!renameOnDisk(oldPath, newPath)) return false;
+    setFileInfo(QFileInfo(newPath));
+    m_date = QDateTime::currentDateTime();
+    CqvZRXThumbnailFactory::instance().rekey(this, oldPath, newPath);
+    CqvZRXThumbnailDatabaseController::instance().fileRenamed(this, oldFilePath, filePath());
+    return true;
+}
+
+bool CqvZRXThumbnailObj::needsSave() const
+{
+    if (m_thumbnailChanged) return true;
+    if (m_isDirectory) return false;
+    return m_color != m_savedColor || m_voting != m_savedVoting || m_rotation != m_savedRotation
+        || m_flipH != m_savedFlipH || m_flipV != m_savedFlipV;
+}
+
+void CqvZRXThumbnailObj::saveAttributes()
+{
+    if (!needsSave()) return;
+    const int fullSize[2] = {m_originalWidth, m_originalHeight};
+    CqvImageFileList& files = CqvImageFileList::instance();
+    files.saveZRXThumbnailAttributes(
+        filePath(), m_color, m_voting, m_hdrKind, fullSize, m_rotation, m_flipH, m_flipV);
+    if (m_thumbnailChanged) {
+        QMutexLocker locker(&m_mutex);
+        files.saveZRXThumbnail(filePath(), m_bitmapHead, m_image);
+    }
+}
+
+void CqvZRXThumbnailObj::markSaved()
+{
+    m_savedColor = m_color;
+    m_savedVoting = m_voting;
+    m_savedRotation = m_rotation;
+    m_savedFlipH = m_flipH;
+    m_savedFlipV = m_flipV;
+    m_thumbnailChanged = false;
+}
+
+void CqvZRXThumbnailObj::checkVersion()
+{
+    if (m_version == getVersionString()) return;
+    if (m_version.isEmpty()) m_thumbnailChanged = true;
+    saveAttributes();
+}

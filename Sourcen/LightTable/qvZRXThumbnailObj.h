@@ -1,0 +1,146 @@
+#pragma once
+
+#include "Image/qvBitmapHead.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QFileInfo>
+#include <QtCore/QMutex>
+#include <QtCore/QObject>
+#include <QtCore/QString>
+#include <QtGui/QIcon>
+#include <QtGui/QImage>
+#include <QtGui/QPixmap>
+
+#include <atomic>
+#include <functional>
+
+class CqvBitmapBase;
+class CqvZRXThumbnailModel;
+class CqvZRXThumbnailGraphicsObj;
+class CqvZRXDirectoryGraphicsObj;
+struct CqvZRXThumbnailResult;
+
+// One entry of the light table: an image file, a symbolic link to one, a directory or a drive,
+// with its thumbnail, its light-table attributes and the texts the views show. Shared by many
+// holders through retain/release; `image` and `bitmap` are touched only under `mutex`.
+class CqvZRXThumbnailObj : public QObject
+{
+public:
+    // Who queues a load (the process controller); without one a request only marks the state.
+    using LoadRequester = std::function<void(CqvZRXThumbnailObj*, bool background)>;
+    static void setLoadRequester(LoadRequester requester);
+    static void requestLoadOf(CqvZRXThumbnailObj* object, bool background);
+
+    explicit CqvZRXThumbnailObj(const QFileInfo& info);
+    ~CqvZRXThumbnailObj() override;
+
+    void retain();
+    // The last release on a thread other than the object's own hands the deletion to that
+    // thread's event loop, so that no worker destroys what the GUI thread may still paint.
+    void release();
+    int useCount() const { return m_useCount.load(); }
+
+    void setFileInfo(const QFileInfo& info);
+    const QFileInfo& fileInfo() const { return m_fileInfo; }
+    QString filePath() const;
+    QString directoryPath() const;
+    QString suffix() const;
+    QString displayName() const;
+    bool isAvailable() const { return m_available; }
+    void setAvailable(bool available) { m_available = available; }
+    bool isDirectory() const { return m_isDirectory; }
+    const QString& fileSizeText() const { return m_fileSizeText; }
+    const QString& dimensionText() const { return m_dimensionText; }
+    const QIcon& icon() const { return m_icon; }
+    // "%1 KB" below 1000 KiB, else "%1.%2 MB" with the KiB remainder in three digits.
+    static QString sizeText(qint64 bytes);
+
+    void requestLoad(bool background);
+    int loadState() const { return m_loadState.load(); }
+    void setLoadState(int state) { m_loadState.store(state); }
+    bool needsLoading() const { return loadState() == 0; }
+    bool isLoadFinished() const { return loadState() == 2 || loadState() == 3; }
+    bool isLoadable() const { return !filePath().startsWith(QLatin1String(":/")); }
+    bool hasOrientation() const { return m_rotation || m_flipH || m_flipV; }
+    bool hasRawInformation() const { return m_hdrKind == 3 || m_hdrKind == 4; }
+    bool isUpToDate(const QDateTime& lastModified) const;
+    bool matchesFilter(const QString& text) const;
+    QString hdrTypeText() const;
+    QDateTime creationDate() const;
+    QDateTime modificationDate() const;
+
+    QImage imageCopy() const;
+    CqvBitmapBase* bitmapClone() const;
+    QImage orientedImage() const;
+    void orientation(bool& rotation, bool& flipH, bool& flipV) const;
+    QPixmap iconPixmap() const { return m_pixmap; }
+    void prepareIconPixmap();
+
+    int color() const { return m_color; }
+    int voting() const { return m_voting; }
+    void setColor(int color);
+    void setVoting(int voting);
+    void setColorAndSaved(int color);
+    void setVotingAndSaved(int voting);
+    int hdrKind() const { return m_hdrKind; }
+    void setHdrKind(int kind) { m_hdrKind = kind; }
+    int originalWidth() const { return m_originalWidth; }
+    int originalHeight() const { return m_originalHeight; }
+    void setOriginalSize(int width, int height);
+    const QDateTime& date() const { return m_date; }
+    void setDate(const QDateTime& date) { m_date = date; }
+    const QString& version() const { return m_version; }
+    void setVersion(const QString& version) { m_version = version; }
+    CqvBitmapHead bitmapHead() const;
+    void setBitmapHead(const CqvBitmapHead& head);
+    void setOrientation(bool rotation, bool flipH, bool flipV, bool save);
+    void setBitmap(CqvBitmapBase* bitmap);
+    void applyCreatedThumbnail(CqvZRXThumbnailResult& result);
+
+    void recreateThumbnail();
+    bool rename(const QString& newName);
+    bool needsSave() const;
+    void saveAttributes();
+    void markSaved();
+    void checkVersion();
+
+    CqvZRXThumbnailModel* model() const { return m_model; }
+    void setModel(CqvZRXThumbnailModel* model) { m_model = model; }
+    CqvZRXThumbnailGraphicsObj* thumbnailGraphicsObj() const { return m_thumbnailGraphicsObj; }
+    void setThumbnailGraphicsObj(CqvZRXThumbnailGraphicsObj* item) { m_thumbnailGraphicsObj = item; }
+    CqvZRXDirectoryGraphicsObj* directoryGraphicsObj() const { return m_directoryGraphicsObj; }
+    void setDirectoryGraphicsObj(CqvZRXDirectoryGraphicsObj* item) { m_directoryGraphicsObj = item; }
+
+private:
+    void rebuildDimensionText();
+    void setImageLocked(CqvBitmapBase* bitmap);
+
+    bool m_available = true;
+    bool m_isDirectory = false;
+    std::atomic<int> m_useCount{0};
+    bool m_thumbnailChanged = false;
+    bool m_rotation = false, m_flipH = false, m_flipV = false;
+    bool m_savedRotation = false, m_savedFlipH = false, m_savedFlipV = false;
+    int m_voting = -1;
+    int m_savedVoting = -1;
+    int m_color = 0;
+    int m_savedColor = 0;
+    std::atomic<int> m_loadState{0};
+    QFileInfo m_fileInfo;
+    QString m_fileSizeText;
+    QString m_dimensionText;
+    QIcon m_icon;
+    QImage m_image;
+    CqvBitmapBase* m_bitmap = nullptr;
+    CqvBitmapHead m_bitmapHead;
+    QPixmap m_pixmap;
+    mutable QMutex m_mutex;
+    CqvZRXThumbnailModel* m_model = nullptr;
+    CqvZRXThumbnailGraphicsObj* m_thumbnailGraphicsObj = nullptr;
+    CqvZRXDirectoryGraphicsObj* m_directoryGraphicsObj = nullptr;
+    int m_hdrKind = 0;
+    int m_originalWidth = 0;
+    int m_originalHeight = 0;
+    QDateTime m_date;
+    QString m_version;
+};

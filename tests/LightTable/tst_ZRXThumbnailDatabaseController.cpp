@@ -1,0 +1,183 @@
+#include "Files/qvImageFileList.h"
+#include "Files/qvZRXThumbnailPreloadSet.h"
+#include "Image/qvBitmapHead.h"
+#include "LightTable/qvZRXThumbnailDatabaseController.h"
+#include "LightTable/qvZRXThumbnailObj.h"
+
+#include "qvTestEnv.h"
+#include "qvTestLog.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QDir>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QImage>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class ZRXThumbnailDatabaseController : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!NqvTestEnv::hasTool(QStringLiteral("sqlite3"))) GTEST_SKIP() << "sqlite3 is not installed";
+        ASSERT_TRUE(m_dir.isValid());
+    }
+
+    QString path(const QString& name) const { return m_dir.path() + QLatin1Char('/') + name; }
+    QString database() const { return path(QStringLiteral(".QVX_Thumbs.db")); }
+
+    // A file with its attributes and a 64 x 48 thumbnail stored as the light table stores them.
+    QString cachedFile(const QString& name, int color = 2, int voting = 3)
+    {
+        const QString file = path(name);
+        EXPECT_TRUE(NqvTestEnv::writeFile(file, "not decoded here"));
+        QFile(file).setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime);
+        const int size[2] = {640, 480};
+        CqvImageFileList::instance().saveZRXThumbnailAttributes(file, color, voting, 1, size, true, false, true);
+        QImage image(64, 48, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        CqvBitmapHead head;
+        head.setResolutionUnchecked(300.0, 300.0);
+        head.setGamma(2.2f);
+        CqvImageFileList::instance().saveZRXThumbnail(file, head, image);
+        return file;
+    }
+
+    QString sql(const QString& statement) const
+    {
+        return NqvTestEnv::toolOutput(QStringLiteral("sqlite3"), {database(), statement}).trimmed();
+    }
+
+    // The names the three light-table tables hold, as sqlite3 lists them.
+    QString namesInAllTables() const
+    {
+        return sql(QStringLiteral("SELECT name FROM ZRXThumbnailImage UNION ALL SELECT name FROM ThumbnailSettings "
+                                  "UNION ALL SELECT name FROM ZRXThumbnailAttributes ORDER BY 1"));
+    }
+
+    QTemporaryDir m_dir;
+    CqvZRXThumbnailDatabaseController& m_store = CqvZRXThumbnailDatabaseController::instance();
+};
+
+} // namespace
+
+TEST_F(ZRXThumbnailDatabaseController, RowsOfDeletedFilesLeaveAllThreeTablesOnTheNextCaching)
+{
+    cachedFile(QStringLiteral("kept.jpg"));
+    const QString gone = cachedFile(QStringLiteral("gone.jpg"));
+    ASSERT_EQ(namesInAllTables().count(QStringLiteral("gone.jpg")), 3);
+    ASSERT_TRUE(QFile::remove(gone));
+    m_store.loadDirectory(m_dir.path());
+    EXPECT_EQ(namesInAllTables(), QStringLiteral("kept.jpg\nkept.jpg\nkept.jpg"));
+
+    CqvZRXThumbnailObj kept{QFileInfo(path(QStringLiteral("kept.jpg")))};
+    m_store.loadThumbnail(&kept);
+    EXPECT_EQ(kept.loadState(), 2);
+    EXPECT_EQ(kept.imageCopy().size(), QSize(64, 48));
+    EXPECT_EQ(kept.color(), 2);
+    EXPECT_EQ(kept.voting(), 3);
+    EXPECT_EQ(kept.hdrKind(), 1);
+    EXPECT_EQ(kept.dimensionText(), QStringLiteral("640 x 480"));
+    bool rotation, flipH, flipV;
+    kept.orientation(rotation, flipH, flipV);
+    EXPECT_TRUE(rotation && !flipH && flipV);
+    EXPECT_FALSE(kept.needsSave());
+    m_store.releaseDirectory(QDir(m_dir.path()));
+    EXPECT_FALSE(m_store.isCached(m_dir.path()));
+}
+
+TEST_F(ZRXThumbnailDatabaseController, StoredValuesAreCheckedBeforeTheObjectTakesThem)
+{
+    struct Case {
+        const char* name;
+        const char* update;
+        int color, voting, hdrKind;
+        QStringList warnings;
+    };
+    const QString prefix = QStringLiteral("Warning: CqvZRXThumbnailDatabaseController has reset ");
+    const Case cases[] = {
+        {"color.jpg", "ZRXColor = '9 ', ZRXVoting = '-3 '", 0, -1, 1, {prefix + "color.", prefix + "voting."}},
+        // clamped to 5, which the object does not take: it keeps no rating
+        {"voting.jpg", "ZRXVoting = '7 '", 2, -1, 1, {prefix + "voting."}},
+        {"raw.jpg", "ZRXHDRInformation = '4 '", 2, 3, 4, {}},
+        {"kind.jpg", "ZRXHDRInformation = '9 '", 2, 3, 0, {prefix + "hdrInformation."}},
+        {"size.jpg", "ZRXOriginalWidth = '-4 '", 2, 3, 1, {prefix + "originalWidth."}},
+    };
+    for (const Case& c : cases) cachedFile(QLatin1String(c.name));
+    for (const Case& c : cases) {
+        sql(QStringLiteral("UPDATE ZRXThumbnailAttributes SET %1 WHERE name = '%2'")
+                .arg(QLatin1String(c.update), QLatin1String(c.name)));
+    }
+    m_store.loadDirectory(m_dir.path());
+    for (const Case& c : cases) {
+        CqvZRXThumbnailObj object{QFileInfo(path(QLatin1String(c.name)))};
+        CqvLogCapture log;
+        m_store.loadThumbnail(&object);
+        EXPECT_EQ(object.color(), c.color) << c.name;
+        EXPECT_EQ(object.voting(), c.voting) << c.name;
+        EXPECT_EQ(object.hdrKind(), c.hdrKind) << c.name;
+        QStringList warnings;
+        for (const QString& line : log.lines()) {
+            if (line.contains(QLatin1String("has reset"))) warnings << line.mid(line.indexOf(QLatin1String("Warning")));
+        }
+        EXPECT_EQ(warnings, c.warnings) << c.name;
+    }
+    m_store.releaseDirectory(QDir(m_dir.path()));
+}
+
+TEST_F(ZRXThumbnailDatabaseController, ADatelessRowIsUsedAndDatedNowWithTheWarning)
+{
+    cachedFile(QStringLiteral("dateless.jpg"));
+    sql(QStringLiteral("UPDATE ZRXThumbnailAttributes SET date = 'not a date'; UPDATE ThumbnailSettings SET date = 'not a date'"));
+    m_store.loadDirectory(m_dir.path());
+    EXPECT_EQ(namesInAllTables().count(QStringLiteral("dateless.jpg")), 3);
+    CqvZRXThumbnailObj object{QFileInfo(path(QStringLiteral("dateless.jpg")))};
+    CqvLogCapture log;
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+    m_store.loadThumbnail(&object);
+    EXPECT_GE(object.date(), before);
+    EXPECT_EQ(object.color(), 2);
+    EXPECT_TRUE(log.text().contains(
+        QLatin1String("Warning: CqvZRXThumbnailDatabaseController has reset date. Was: not a date")))
+        << log.text().toStdString();
+    m_store.releaseDirectory(QDir(m_dir.path()));
+}
+
+TEST_F(ZRXThumbnailDatabaseController, AnOversizedBlobIsNotDecodedWhileTheAttributesStillApply)
+{
+    cachedFile(QStringLiteral("big.jpg"));
+    QImage wide(2000, 8, QImage::Format_RGB32);
+    wide.fill(Qt::red);
+    const QString blob = path(QStringLiteral("wide.png"));
+    ASSERT_TRUE(wide.save(blob));
+    sql(QStringLiteral("UPDATE ZRXThumbnailImage SET image = readfile('%1')").arg(blob));
+    m_store.loadDirectory(m_dir.path());
+    CqvZRXThumbnailObj object{QFileInfo(path(QStringLiteral("big.jpg")))};
+    m_store.loadThumbnail(&object);
+    EXPECT_EQ(object.loadState(), 0) << "left to be created from the file";
+    EXPECT_TRUE(object.imageCopy().isNull());
+    EXPECT_EQ(object.voting(), 3);
+    m_store.releaseDirectory(QDir(m_dir.path()));
+}
+
+TEST_F(ZRXThumbnailDatabaseController, ARenameInAnUncachedFolderUpdatesItsDatabase)
+{
+    cachedFile(QStringLiteral("photo.jpg"));
+    ASSERT_FALSE(m_store.isCached(m_dir.path()));
+    CqvZRXThumbnailObj object{QFileInfo(path(QStringLiteral("photo.jpg")))};
+    ASSERT_TRUE(object.rename(QStringLiteral("beach")));
+    EXPECT_EQ(namesInAllTables(), QStringLiteral("beach.jpg\nbeach.jpg\nbeach.jpg"));
+    EXPECT_FALSE(m_store.isCached(m_dir.path()));
+
+    // and in a cached one the row moves with it
+    m_store.loadDirectory(m_dir.path());
+    ASSERT_TRUE(object.rename(QStringLiteral("dune")));
+    EXPECT_EQ(namesInAllTables(), QStringLiteral("dune.jpg\ndune.jpg\ndune.jpg"));
+    std::unique_ptr<CqvZRXThumbnailPreloadSet> row(m_store.preloadSet(&object));
+    EXPECT_NE(row, nullptr);
+    m_store.releaseDirectory(QDir(m_dir.path()));
+}

@@ -1,0 +1,171 @@
+#include "LightTable/qvZRXThumbnailFactory.h"
+#include "LightTable/qvZRXThumbnailObj.h"
+
+#include "qvTestEnv.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QPointer>
+#include <QtCore/QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace {
+
+QString writeSample(const QString& dir, const QString& name, const QByteArray& bytes = "image bytes")
+{
+    const QString path = dir + QLatin1Char('/') + name;
+    EXPECT_TRUE(NqvTestEnv::writeFile(path, bytes));
+    return path;
+}
+
+} // namespace
+
+TEST(ZRXThumbnailObj, SizeTextsInKilobytesAndMegabytes)
+{
+    struct Case { qint64 bytes; const char* text; };
+    const Case cases[] = {{1500000, "1.464 MB"}, {500000, "488 KB"}, {1029120, "1.005 MB"},
+        {0, "0 KB"}, {1023999, "999 KB"}, {1024000, "1.000 MB"}, {1048576000, "1024.000 MB"}};
+    for (const Case& c : cases) EXPECT_EQ(CqvZRXThumbnailObj::sizeText(c.bytes), QLatin1String(c.text)) << c.bytes;
+}
+
+TEST(ZRXThumbnailObj, RenameKeepsTheSuffixAndRefusesAnythingButAFreePlainName)
+{
+    struct Case { const char* newName; bool renamed; const char* resultName; };
+    const Case cases[] = {
+        {"beach", true, "beach.jpg"},
+        {"beach.jpg", true, "beach.jpg"},
+        {"beach.png", true, "beach.png.jpg"},
+        {"photo", false, "photo.jpg"},
+        {"", false, "photo.jpg"},
+        {"../x", false, "photo.jpg"},
+        {"a/b", false, "photo.jpg"},
+        {"..", false, "photo.jpg"},
+        {"taken", false, "photo.jpg"},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        const QString photo = writeSample(dir.path(), QStringLiteral("photo.jpg"), "photo");
+        const QString taken = writeSample(dir.path(), QStringLiteral("taken.jpg"), "taken");
+        CqvZRXThumbnailObj* object = CqvZRXThumbnailFactory::instance().objectForFile(QFileInfo(photo), true);
+        object->retain();
+        EXPECT_EQ(object->rename(QString::fromUtf8(c.newName)), c.renamed) << c.newName;
+        const QString result = dir.path() + QLatin1Char('/') + QLatin1String(c.resultName);
+        EXPECT_EQ(object->fileInfo().filePath(), result) << c.newName;
+        EXPECT_EQ(NqvTestEnv::readFile(result), QByteArray("photo")) << c.newName;
+        EXPECT_EQ(NqvTestEnv::readFile(taken), QByteArray("taken")) << c.newName;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2) << c.newName;
+        EXPECT_EQ(CqvZRXThumbnailFactory::instance().find(result), object) << c.newName;
+        if (c.renamed) EXPECT_EQ(CqvZRXThumbnailFactory::instance().find(photo), nullptr) << c.newName;
+        CqvZRXThumbnailFactory::instance().releaseDirectory(QDir(dir.path()));
+        object->release();
+    }
+}
+
+TEST(ZRXThumbnailObj, RenameThatChangesOnlyTheLetterCase)
+{
+    QTemporaryDir dir;
+    const QString photo = writeSample(dir.path(), QStringLiteral("photo.jpg"), "photo");
+    CqvZRXThumbnailObj object{QFileInfo(photo)};
+    ASSERT_TRUE(object.rename(QStringLiteral("Photo")));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList {QStringLiteral("Photo.jpg")});
+    EXPECT_TRUE(object.date().isValid());
+}
+
+TEST(ZRXThumbnailObj, AttributesOutsideTheirRangeOrOnDirectoriesAreIgnored)
+{
+    QTemporaryDir dir;
+    CqvZRXThumbnailObj folder{QFileInfo(dir.path())};
+    EXPECT_TRUE(folder.isDirectory());
+    EXPECT_EQ(folder.loadState(), 2);
+    folder.setColor(3);
+    folder.setVoting(2);
+    EXPECT_EQ(folder.color(), 0);
+    EXPECT_EQ(folder.voting(), -1);
+    EXPECT_FALSE(folder.needsSave());
+
+    CqvZRXThumbnailObj file{QFileInfo(writeSample(dir.path(), QStringLiteral("a.jpg")))};
+    file.setVoting(5);
+    file.setColor(6);
+    EXPECT_EQ(file.voting(), -1);
+    EXPECT_EQ(file.color(), 0);
+    file.setVoting(4);
+    file.setColor(5);
+    EXPECT_EQ(file.voting(), 4);
+    EXPECT_EQ(file.color(), 5);
+    EXPECT_TRUE(file.needsSave());
+    file.markSaved();
+    EXPECT_FALSE(file.needsSave());
+
+    CqvZRXThumbnailObj missing{QFileInfo(dir.path() + QStringLiteral("/gone.jpg"))};
+    EXPECT_TRUE(missing.isDirectory());
+    EXPECT_FALSE(missing.isAvailable());
+}
+
+TEST(ZRXThumbnailObj, LastReleaseOffTheGuiThreadDeletesThroughTheEventLoop)
+{
+    QTemporaryDir dir;
+    QPointer<CqvZRXThumbnailObj> object = new CqvZRXThumbnailObj(QFileInfo(dir.path()));
+    object->retain();
+    CqvZRXThumbnailObj* raw = object.data();
+    std::thread([raw] { raw->release(); }).join();
+    EXPECT_EQ(object->useCount(), 0);
+    std::thread([raw] { raw->release(); }).join();
+    ASSERT_FALSE(object.isNull()) << "a worker must not delete the object itself";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(object.isNull());
+
+    QPointer<CqvZRXThumbnailObj> local = new CqvZRXThumbnailObj(QFileInfo(dir.path()));
+    local->release();
+    EXPECT_TRUE(local.isNull()) << "on its own thread the last release deletes at once";
+}
+
+TEST(ZRXThumbnailFactory, ReleasingADirectoryLeavesKeptObjectsFindable)
+{
+    QTemporaryDir dir;
+    const QString a = writeSample(dir.path(), QStringLiteral("a.jpg"));
+    const QString b = writeSample(dir.path(), QStringLiteral("b.tif"));
+    writeSample(dir.path(), QStringLiteral("c.png"));
+    writeSample(dir.path(), QStringLiteral("x.tif.part"));
+    CqvZRXThumbnailFactory& factory = CqvZRXThumbnailFactory::instance();
+    factory.preloadDirectory(QDir(dir.path()), true);
+    ASSERT_NE(factory.find(a), nullptr);
+    ASSERT_NE(factory.find(b), nullptr);
+    EXPECT_EQ(factory.find(dir.path() + QStringLiteral("/c.png")), nullptr);
+    EXPECT_EQ(factory.find(dir.path() + QStringLiteral("/x.tif.part")), nullptr);
+    EXPECT_EQ(factory.objectForFile(QFileInfo(a), true), factory.find(a));
+
+    factory.keepFile(b);
+    QPointer<CqvZRXThumbnailObj> released = factory.find(a);
+    QPointer<CqvZRXThumbnailObj> kept = factory.find(b);
+    factory.releaseDirectory(QDir(dir.path()));
+    EXPECT_TRUE(released.isNull());
+    ASSERT_FALSE(kept.isNull());
+    EXPECT_EQ(factory.find(b), kept.data());
+    // released again, the group still pairs its reference: no early deletion, no leak
+    factory.releaseDirectory(QDir(dir.path()));
+    EXPECT_EQ(factory.find(b), kept.data());
+    EXPECT_EQ(factory.objectForUrl(QStringLiteral("file:") + dir.path() + QStringLiteral("/none.jpg")), nullptr);
+    EXPECT_EQ(factory.objectForUrl(QStringLiteral("file:") + b), kept.data());
+}
+
+TEST(ZRXThumbnailFactory, ObjectsAskForTheirLoadOnce)
+{
+    QTemporaryDir dir;
+    const QString a = writeSample(dir.path(), QStringLiteral("a.jpg"));
+    QList<QPair<CqvZRXThumbnailObj*, bool>> requests;
+    CqvZRXThumbnailObj::setLoadRequester(
+        [&requests](CqvZRXThumbnailObj* object, bool background) { requests.append({object, background}); });
+    CqvZRXThumbnailFactory& factory = CqvZRXThumbnailFactory::instance();
+    CqvZRXThumbnailObj* object = factory.objectForFile(QFileInfo(a), false);
+    EXPECT_EQ(requests.size(), 1);
+    EXPECT_FALSE(requests.value(0).second);
+    object->requestLoad(true);
+    EXPECT_EQ(object->loadState(), 1);
+    factory.objectForFile(QFileInfo(a), true);
+    EXPECT_EQ(requests.size(), 2) << "a requested object is not asked for again by the factory";
+    CqvZRXThumbnailObj::setLoadRequester({});
+    factory.releaseDirectory(QDir(dir.path()));
+}
