@@ -7,6 +7,7 @@
 #include "Control/qvPrescan.h"
 #include "Control/qvProcess.h"
 #include "Control/qvProcessManager.h"
+#include "Control/qvTaskwardenServer.h"
 #include "Dialog/Velmora/qvGlobalFrameList.h"
 #include "Dialog/Velmora/qvSourceInfo.h"
 #include "Dialog/qvGuiHelpers.h"
@@ -176,6 +177,10 @@ CqvPreviewManager::CqvPreviewManager(const QString& devicePath, bool removeFrame
     }
     o.setMultiImageScanner(mScannerCaps.flagA || mScannerCaps.flagB || mScannerCaps.multiImageType != 0);
     o.setMultiImageType(mScannerCaps.multiImageType);
+
+    // The job monitor: the server listens and announces itself from here on while it is switched
+    // on, and also when the user switches it on later.
+    CqvSingleton<CqvTaskwardenServer>::instance().init();
 
     // 21.
     mCurrentImageIndex = 1;
