@@ -29,6 +29,7 @@
 #include "Render/qvCursors.h"
 #include "Scan/qvScanFrame.h"
 #include "Widgets/qvInputDialog.h"
+#include "Widgets/qvAudioPlayer.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -696,10 +697,11 @@ void CqvPreviewUI::slotJobsFinished()
             if (mJobManagerUI) mJobManagerUI->slotCancel();
             if (manager) manager->disconnectBatchSignals();
         }
+        cancelArmedWebExport();
         return;
     }
     if (!imageFiles && manager && manager->getLastProcessMode() != 1) {
-        qvDebug("CqvPreviewUI::slotJobsFinished : no audio player for the final sound");
+        CqvAudioPlayer::instance().setSoundFile(options().getPhononFinalSound());
     }
     if (!imageFiles && (!options().getMultiImageScanner() || !options().getAutoFrameADF()))
         if (mJobManagerUI) mJobManagerUI->setRunState(false);
@@ -716,6 +718,7 @@ void CqvPreviewUI::slotSavingFinished()
 {
     ++mSavingFinishedCount;
     if (CqvPreviewArea* area = previewArea()) area->setSavingPending(false);
+    uploadSavedWebExport();
 }
 
 void CqvPreviewUI::slotBatchProcessSavingCanceled()

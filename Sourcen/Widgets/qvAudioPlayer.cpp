@@ -39,12 +39,8 @@ void CqvAudioPlayer::setSoundFile(const QString& file)
     mSoundFile = file;
     mFailedSinceHandOver = false;
     mStopTimer->stop();
-    // The sound that plays now is stopped while the signals are still blocked: its status
-    // change would otherwise come back as a loaded medium and start it again instead of the
-    // new one.
-    mMediaPlayer->blockSignals(true);
-    mMediaPlayer->stop();
     mMediaPlayer->blockSignals(false);
+    mMediaPlayer->stop();
     mMediaPlayer->setMedia(QUrl::fromLocalFile(file));
 }
 

@@ -14,6 +14,7 @@
 #include "Options/qvFilterOptions.h"
 #include "Scan/qvHDRFrameFindingController.h"
 #include "Scan/qvScanFrame.h"
+#include "Widgets/qvAudioPlayer.h"
 
 #include <QtCore/QFileInfo>
 #include <QtWidgets/QAction>
@@ -210,7 +211,7 @@ void CqvPreviewManager::slotProcessSameFileBatch()
     }
 
     if (first < 0) {
-        qvDebug("CqvPreviewManager::slotProcessSameFileBatch: no audio player for the final sound");
+        CqvAudioPlayer::instance().setSoundFile(options().getPhononFinalSound());
         disconnectBatchSignals();
         CqvTaskControl::instance().releaseFrameFindingController();
         setJobManagerWindowIdle();
