@@ -345,7 +345,9 @@ bool CqvZRXThumbnailObj::rename(const QString& newName)
     setFileInfo(QFileInfo(newPath));
     m_date = QDateTime::currentDateTime();
     CqvZRXThumbnailFactory::instance().rekey(this, oldPath, newPath);
-    CqvZRXThumbnailDatabaseController::instance().fileRenamed(this, oldFilePath, filePath());
+    // a renamed link leaves its target and the target's stored row where they are
+    if (filePath() != oldFilePath)
+        CqvZRXThumbnailDatabaseController::instance().fileRenamed(this, oldFilePath, filePath());
     return true;
 }
 

@@ -181,3 +181,14 @@ TEST_F(ZRXThumbnailDatabaseController, ARenameInAnUncachedFolderUpdatesItsDataba
     EXPECT_NE(row, nullptr);
     m_store.releaseDirectory(QDir(m_dir.path()));
 }
+
+TEST_F(ZRXThumbnailDatabaseController, RenamingALinkLeavesItsTargetsRows)
+{
+    const QString target = cachedFile(QStringLiteral("target.jpg"));
+    const QString link = path(QStringLiteral("link.jpg"));
+    ASSERT_TRUE(QFile::link(target, link));
+    CqvZRXThumbnailObj object{QFileInfo(link)};
+    ASSERT_TRUE(object.rename(QStringLiteral("renamed")));
+    EXPECT_TRUE(QFileInfo(path(QStringLiteral("renamed.jpg"))).isSymLink());
+    EXPECT_EQ(namesInAllTables(), QStringLiteral("target.jpg\ntarget.jpg\ntarget.jpg"));
+}
