@@ -25,6 +25,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpacerItem>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QVBoxLayout>
 
 #include <algorithm>
@@ -164,7 +165,8 @@ void CqvJobManagerUI::setCopyPasteMode(bool on)
         w->setEnabled(!on);
     mMain.graphics_view->setCopyPasteMode(on);
     if (on) {
-        mMain.status_LBL->setText(tr("Extract %1 Apply").arg(QStringLiteral(" & ")));
+        // The ampersand goes in as an argument, so that no translation takes it for a shortcut.
+        mMain.status_LBL->setText(tr("Extract %1 Apply").arg(QLatin1Char('&')));
         return;
     }
     CqvGlobalFrameList& list = frameList();
@@ -370,10 +372,14 @@ void CqvJobManagerUI::createCopyPasteWidget()
 int CqvJobManagerUI::fitCopyPasteWidth()
 {
     const SqvCopyPasteWidgets& c = *mCopyPaste;
-    // A list without scroll bars hints no width for its texts: the widest row counts too,
-    // with its 6-pixel left border.
+    // A list without scroll bars hints no width for its texts, and its rows carry none: the
+    // widest text counts too, with the check box, the 6-pixel left border and the item margins.
     auto listWidth = [](const CqvCheckBoxListWidget* list) {
-        return std::max(list->minimumSizeHint().width(), list->sizeHintForColumn(0) + 6 + 2 * list->frameWidth());
+        const int indicator = list->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, list);
+        int widest = 0;
+        for (int i = 0; i < list->count(); ++i)
+            widest = std::max(widest, list->fontMetrics().horizontalAdvance(list->item(i)->text()));
+        return std::max(list->minimumSizeHint().width(), widest + indicator + 6 + 16 + 2 * list->frameWidth());
     };
     const QMargins listMargins = c.filterListHorizontalLayout->contentsMargins();
     const int sides = listMargins.left() + listMargins.right();
