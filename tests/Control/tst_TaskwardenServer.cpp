@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <iostream>
 #include <vector>
 
@@ -409,6 +410,40 @@ TEST_F(TaskwardenPhone, switchingOffClosesTheListenerAndASecondInitKeepsTheServe
     EXPECT_FALSE(probe.waitForConnected(1000));
     server.setEnabled(true);
     EXPECT_TRUE(server.isListening());
+}
+
+TEST_F(TaskwardenPhone, aSecondPhoneReplacesThePairedFirstOne)
+{
+    int connected = 0;
+    int disconnected = 0;
+    QObject context;
+    QObject::connect(&server, &CqvTaskwardenServer::signalConnected, &context, [&] { ++connected; });
+    QObject::connect(&server, &CqvTaskwardenServer::signalDisconnected, &context, [&] { ++disconnected; });
+    auto waitFor = [](const std::function<bool()>& done) {
+        QElapsedTimer clock;
+        clock.start();
+        while (!done() && clock.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return done();
+    };
+    QTcpSocket first;
+    first.connectToHost(QHostAddress::LocalHost, server.getServerPort());
+    ASSERT_TRUE(waitFor([&] { return first.bytesAvailable() > 0; }));
+    first.write(("token " + kToken + " x First<END>").toUtf8());
+    ASSERT_TRUE(waitFor([&] { return connected == 1; }));
+
+    QTcpSocket second;
+    second.connectToHost(QHostAddress::LocalHost, server.getServerPort());
+    ASSERT_TRUE(waitFor([&] { return second.bytesAvailable() > 0; }));
+    EXPECT_TRUE(waitFor([&] { return first.state() == QAbstractSocket::UnconnectedState; }));
+    EXPECT_EQ(disconnected, 1);
+    EXPECT_FALSE(server.isConnected());
+    second.write(("token " + kToken + " x Second<END>").toUtf8());
+    ASSERT_TRUE(waitFor([&] { return connected == 2; }));
+    EXPECT_EQ(server.getDeviceName(), QStringLiteral("Second "));
+    // Only the newest phone hears the job.
+    server.sendJobName(QStringLiteral("Winter"));
+    EXPECT_TRUE(waitFor([&] { return second.bytesAvailable() > 0 && second.peek(4096).contains("Winter"); }));
+    EXPECT_EQ(disconnected, 1);
 }
 
 TEST(TaskwardenPairing, theProofIsTheHmacOfTheNonceUnderTheStretchedPin)
