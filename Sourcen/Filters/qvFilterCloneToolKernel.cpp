@@ -52,6 +52,42 @@ inline quint32 divideBy255(quint32 x)
     return quint32((quint64(x) * 0x80808081ull) >> 39);
 }
 
+#if defined(__SSE2__)
+// Sixteen 8-bit four-channel pixels blended as the scalar blend does, (s n + b (255 - n)) / 255
+// truncated, where the mask `kept` (per column) is 0; the others keep their value. `rose` has a
+// bit for each column that changes.
+void blendFourBytePixels(const uchar* source, const uchar* base, uchar* destination, __m128i weights, __m128i kept,
+    unsigned rose)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i one = _mm_set1_epi16(1);
+    for (int group = 0; group < 4; ++group, weights = _mm_srli_si128(weights, 4), kept = _mm_srli_si128(kept, 4)) {
+        if (!((rose >> (4 * group)) & 0xFu)) continue;
+        // Each of the group's four weights (and masks) over its pixel's four channels.
+        __m128i n = _mm_unpacklo_epi8(weights, weights);
+        n = _mm_unpacklo_epi16(n, n);
+        __m128i keep = _mm_unpacklo_epi8(kept, kept);
+        keep = _mm_unpacklo_epi16(keep, keep);
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + 16 * group));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(base + 16 * group));
+        __m128i* to = reinterpret_cast<__m128i*>(destination + 16 * group);
+        const __m128i d = _mm_loadu_si128(to);
+        __m128i halves[2];
+        for (int half = 0; half < 2; ++half) {
+            const __m128i nn = half ? _mm_unpackhi_epi8(n, zero) : _mm_unpacklo_epi8(n, zero);
+            const __m128i ss = half ? _mm_unpackhi_epi8(s, zero) : _mm_unpacklo_epi8(s, zero);
+            const __m128i bb = half ? _mm_unpackhi_epi8(b, zero) : _mm_unpacklo_epi8(b, zero);
+            // At most 255 x 255, so the sum fits 16 bits; x / 255 = (x + 1 + (x >> 8)) >> 8 there.
+            const __m128i x = _mm_add_epi16(_mm_mullo_epi16(ss, nn), _mm_mullo_epi16(bb, _mm_sub_epi16(full, nn)));
+            halves[half] = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
+        }
+        const __m128i blended = _mm_packus_epi16(halves[0], halves[1]);
+        _mm_storeu_si128(to, _mm_or_si128(_mm_and_si128(keep, d), _mm_andnot_si128(keep, blended)));
+    }
+}
+#endif
+
 // The columns [first, last] of an alpha row that pass a set of tests; empty when first > last.
 struct SqvSpan
 {
@@ -126,13 +162,28 @@ bool copyPasteT(const CqvBitmapT<P>& source, CqvBitmapT<P>& destination, const C
         // the columns whose weight rose are blended; where none rose (the brush's flat core over
         // its predecessors) the sixteen cost one comparison.
         const __m128i capLevel = _mm_set1_epi8(char(cap));
+        // Four 8-bit four-channel pixels at a time where the rows do not overlap, so that the
+        // order of reads and writes cannot matter.
+        constexpr bool fourBytes = std::is_same<T, uchar>::value && channels == 4;
+        const bool packed = fourBytes
+            && (toRow + span.last < fromRow + span.first || fromRow + span.last < toRow + span.first)
+            && (toRow + span.last < baseRow + span.first || baseRow + span.last < toRow + span.first);
         for (; c + 15 <= span.last; c += 16) {
             const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(covered + c));
             const __m128i wanted = _mm_loadu_si128(reinterpret_cast<const __m128i*>(alphaRow + c));
             const __m128i raised = _mm_max_epu8(before, _mm_min_epu8(capLevel, wanted));
-            unsigned rose = unsigned(~_mm_movemask_epi8(_mm_cmpeq_epi8(raised, before))) & 0xFFFFu;
+            const __m128i kept = _mm_cmpeq_epi8(raised, before);
+            unsigned rose = unsigned(~_mm_movemask_epi8(kept)) & 0xFFFFu;
             if (!rose) continue;
             _mm_storeu_si128(reinterpret_cast<__m128i*>(covered + c), raised);
+            if constexpr (fourBytes) {
+                if (packed) {
+                    blendFourBytePixels(reinterpret_cast<const uchar*>(fromRow + c),
+                        reinterpret_cast<const uchar*>(baseRow + c), reinterpret_cast<uchar*>(toRow + c), raised,
+                        kept, rose);
+                    continue;
+                }
+            }
             alignas(16) uchar weight[16];
             _mm_store_si128(reinterpret_cast<__m128i*>(weight), raised);
             for (; rose; rose &= rose - 1) {

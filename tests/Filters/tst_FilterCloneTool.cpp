@@ -239,6 +239,33 @@ TYPED_TEST(FilterCloneToolTyped, KernelWeights)
     }
     for (int c = 0; c < P::channels; ++c) EXPECT_EQ(pixel(*strongAlone, 3, 5)[c], expected(3, c, 200));
 
+    // Weights that change from column to column, some below what the coverage map already
+    // holds: every pixel takes its own column's weight, or keeps its value.
+    {
+        SqvKernelRow ramp = kernelRow(0);
+        for (int x = 0; x < kWidth; ++x) {
+            const int a = (x * 37) % 256;
+            ramp.alpha.setPixel(x, 0, qRgb(a, a, a));
+            ramp.coverage.scanLine(9)[x] = uchar(x % 3 == 0 ? (x * 11) % 256 : 0);
+        }
+        auto rampOut = copyOf(*source);
+        const auto before = copyOf(*rampOut);
+        ASSERT_TRUE(blendRow(*rampOut, ramp, 0.9f, 9));
+        for (int x = 0; x < kWidth; ++x) {
+            const int covered = x % 3 == 0 ? (x * 11) % 256 : 0;
+            // Opacity 0.9f caps at 229 (229.49... rounded).
+            const int n = std::max(covered, std::min(229, (x * 37) % 256));
+            EXPECT_EQ(ramp.coverage.constScanLine(9)[x], n) << x;
+            for (int c = 0; c < P::channels; ++c) {
+                const auto want = n > covered ? typename P::SampleType(
+                                      (quint32(pixel(*source, x, 9)[c]) * quint32(n)
+                                          + quint32(P::maxValue) * quint32(255 - n)) / 255u)
+                                              : pixel(*before, x, 9)[c];
+                EXPECT_EQ(pixel(*rampOut, x, 9)[c], want) << x << " " << c;
+            }
+        }
+    }
+
     // A source equal to the base keeps every value at every weight (in double, s w + s (1 - w)
     // falls just short of s for some s and w, and truncation took one off).
     auto same = copyOf(*source);
