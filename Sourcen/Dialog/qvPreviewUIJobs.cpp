@@ -14,6 +14,7 @@
 #include "Dialog/Velmora/qvPreviewArea.h"
 #include "Dialog/Velmora/qvPreviewManager.h"
 #include "Dialog/Velmora/qvPreviewWidget.h"
+#include "Dialog/Velmora/qvSessionLoadDialog.h"
 #include "Dialog/Velmora/qvXMLSessionLoader.h"
 #include "Dialog/Velmora/qvXMLSessionSaver.h"
 #include "Dialog/Velmora/qvXmlSession.h"
@@ -400,9 +401,12 @@ void CqvPreviewUI::loadNextJobFile(const QString& name)
 
 void CqvPreviewUI::slotLoadMultipleSessions()
 {
-    // The multi-job dialog lives with the session load dialog; until it exists the selection
-    // comes through loadMultipleJobs only.
-    qvDebug("CqvPreviewUI::slotLoadMultipleSessions : no multi-job dialog to choose the jobs");
+    const CqvGlobalFrameList& list = frameList();
+    const QStringList preselection = list.hasSeveralJobs() ? list.jobNames() : QStringList(list.currentJobName());
+    CqvSessionLoadDialog dialog(preselection, options().getOrderedSessions(), mMainFloater);
+    if (dialog.exec() == QDialog::Accepted) loadMultipleJobs(dialog.checkedJobNames());
+    if (dialog.jobsDeleted()) fillJobMenu();
+    if (dialog.isOrderChanged()) options().setOrderedSessions(dialog.allJobFileNames());
 }
 
 void CqvPreviewUI::loadMultipleJobs(const QStringList& names)

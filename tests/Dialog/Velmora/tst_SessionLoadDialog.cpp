@@ -1,6 +1,13 @@
+#include "qvFrameListTestSupport.h"
+
 #include "Base/qvQString.h"
+#include "Base/qvSingleton.h"
 #include "Base/qvSystem.h"
+#include "Dialog/Velmora/qvGlobalFrameList.h"
+#include "Dialog/Velmora/qvPreviewManager.h"
 #include "Dialog/Velmora/qvSessionLoadDialog.h"
+#include "Dialog/qvPreviewUI.h"
+#include "Options/qvFilterOptions.h"
 #include "Widgets/qvDraggableCheckBoxListWidget.h"
 
 #include <QtCore/QDateTime>
@@ -16,6 +23,9 @@
 #include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 
 namespace {
 QString jobsFolder()
@@ -49,40 +59,40 @@ void clickRow(const CqvSessionLoadDialog& dialog, int row)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(row)).center());
 }
 
+void emptyJobsFolder()
+{
+    QDir folder(jobsFolder());
+    for (const QString& name : folder.entryList(QDir::Files)) folder.remove(name);
+    QDir().mkpath(jobsFolder());
+}
+
+// Jobs under the file names, oldest first, a minute apart, so that the folder's newest-first
+// listing is known.
+void writeJobs(const QStringList& fileNames)
+{
+    const QDateTime start = QDateTime::currentDateTime().addSecs(-3600);
+    for (int i = 0; i < fileNames.size(); ++i) {
+        QFile file(jobPath(fileNames.at(i)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<Session/>");
+        // Written out before the time is set, or the close would stamp it anew.
+        ASSERT_TRUE(file.flush());
+        ASSERT_TRUE(file.setFileTime(start.addSecs(60 * i), QFileDevice::FileModificationTime));
+    }
+}
+
 std::string joined(const QStringList& texts)
 {
     return texts.join(QLatin1Char('|')).toStdString();
 }
 } // namespace
 
-// Every case starts with an empty jobs folder; jobs are written oldest first, a minute apart,
-// so that the folder's newest-first listing is known.
+// Every case starts with an empty jobs folder.
 class CqvSessionLoadDialogTest : public ::testing::Test
 {
 protected:
     void SetUp() override { emptyJobsFolder(); }
     void TearDown() override { emptyJobsFolder(); }
-
-    static void emptyJobsFolder()
-    {
-        QDir folder(jobsFolder());
-        for (const QString& name : folder.entryList(QDir::Files)) folder.remove(name);
-        QDir().mkpath(jobsFolder());
-    }
-
-    // File names with ".xml", oldest first.
-    static void writeJobs(const QStringList& fileNames)
-    {
-        const QDateTime start = QDateTime::currentDateTime().addSecs(-3600);
-        for (int i = 0; i < fileNames.size(); ++i) {
-            QFile file(jobPath(fileNames.at(i)));
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write("<Session/>");
-            // Written out before the time is set, or the close would stamp it anew.
-            ASSERT_TRUE(file.flush());
-            ASSERT_TRUE(file.setFileTime(start.addSecs(60 * i), QFileDevice::FileModificationTime));
-        }
-    }
 };
 
 TEST_F(CqvSessionLoadDialogTest, listsSavedJobsInRememberedThenNewestOrder)
@@ -225,4 +235,89 @@ TEST_F(CqvSessionLoadDialogTest, rendersWithThreeJobs)
         QStringLiteral("Activate check box to load session. Drag item to change the order of sessions to be loaded."));
     QDir().mkpath(QStringLiteral(QV_SCREENS_DIR));
     EXPECT_TRUE(dialog.grab().save(QStringLiteral(QV_SCREENS_DIR "/session-load-dialog.png")));
+}
+
+// The window's command that loads several jobs, in image-file mode with a real preview manager.
+class CqvSessionLoadCommandTest : public CqvFrameListTest
+{
+protected:
+    void SetUp() override
+    {
+        CqvFrameListTest::SetUp();
+        emptyJobsFolder();
+        NqvSystem::setImageFileMode(true);
+        manager = std::make_unique<CqvPreviewManager>(QStringLiteral("scnr:Varnel"), false, nullptr);
+        manager->showMainUserInterface(nullptr);
+        ui = manager->getPreviewUI();
+        ui->init(std::vector<int>());
+    }
+    void TearDown() override
+    {
+        manager.reset();
+        emptyJobsFolder();
+        CqvFrameListTest::TearDown();
+    }
+    // Runs the command; `answer` gets the open dialog and closes it.
+    QStringList runCommand(const std::function<void(CqvSessionLoadDialog*)>& answer)
+    {
+        QStringList shown;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<CqvSessionLoadDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible()) return;
+            poll.stop();
+            shown = itemTexts(*dialog);
+            answer(dialog);
+        });
+        poll.start(10);
+        ui->slotLoadMultipleSessions();
+        return shown;
+    }
+    bool waitUntilLoaded()
+    {
+        return QTest::qWaitFor(
+            [this] { return !ui->isXmlWorkGoingOn() && ui->getPendingSessionNames().isEmpty(); }, 20000);
+    }
+
+    std::unique_ptr<CqvPreviewManager> manager;
+    CqvPreviewUI* ui = nullptr;
+};
+
+TEST_F(CqvSessionLoadCommandTest, theCheckedJobsLoadInListOrderAndDeletedJobsLeaveTheMenu)
+{
+    writeJobs({"a.xml", "b.xml", "c.xml"});
+    CqvSingleton<CqvFilterOptions>::instance().setOrderedSessions(QStringList({"a.xml"}));
+    ui->fillJobMenu();
+    ASSERT_EQ(ui->getDeleteSessionMenu()->actions().size(), 4);
+
+    // The current job alone is preselected; OK loads the checked jobs in list order.
+    frameList().setCurrentJobName(QStringLiteral("c"));
+    QStringList checkedAtStart;
+    const QStringList shown = runCommand([&checkedAtStart](CqvSessionLoadDialog* dialog) {
+        checkedAtStart = checkedTexts(*dialog);
+        dialog->widgets().widgetList_LBX->item(2)->setCheckState(Qt::Checked);
+        dialog->widgets().buttonBox_PBB->button(QDialogButtonBox::Ok)->click();
+    });
+    EXPECT_EQ(joined(shown), "a|c|b");
+    EXPECT_EQ(joined(checkedAtStart), "c");
+    ASSERT_TRUE(waitUntilLoaded());
+    EXPECT_EQ(joined(frameList().jobNames()), "c|b");
+    EXPECT_EQ(frameList().currentJobName(), QStringLiteral("c"));
+
+    // The loaded jobs are preselected next time; a deletion refreshes the job menus even after
+    // Cancel, and an order the user did not change is not stored.
+    runCommand([&checkedAtStart](CqvSessionLoadDialog* dialog) {
+        checkedAtStart = checkedTexts(*dialog);
+        dialog->slotSelectAll(false);
+        dialog->widgets().widgetList_LBX->item(0)->setCheckState(Qt::Checked);
+        dialog->slotDeleteSessions();
+        dialog->reject();
+    });
+    EXPECT_EQ(joined(checkedAtStart), "c|b");
+    EXPECT_FALSE(QFile::exists(jobPath(QStringLiteral("a.xml"))));
+    QStringList deleteMenu;
+    for (const QAction* action : ui->getDeleteSessionMenu()->actions()) deleteMenu << action->text();
+    EXPECT_EQ(joined(deleteMenu), "Delete all jobs|c|b");
+    EXPECT_EQ(joined(CqvSingleton<CqvFilterOptions>::instance().getOrderedSessions()), "a.xml");
+    EXPECT_EQ(joined(frameList().jobNames()), "c|b");
 }
