@@ -913,4 +913,33 @@ private:
     // A job file is being written in the background; what waits for it runs when it ends.
     bool mSessionSaverRunning = false;
     QList<QPointer<QThread>> mXmlThreads;
+
+    // ---- web export (qvPreviewUIWebExport.cpp) ----
+public:
+    // The flag "ExportSizeIsTooBig" of "ExportFileSizeSettingsFile.xml" in the preferences
+    // folder: true when the export size question is not to come again. A missing or unreadable
+    // file reads false.
+    static bool readExportSizeIsTooBig();
+    static QString exportFileSizeSettingsPath();
+    // The share panel's content while the panel is open, else null.
+    QWidget* getShareDialog() const { return mShareDialog; }
+    // The value of EqvActionCMode (1 to 9) for a scan type; 0 for combinations without one.
+    static int colorModeValue(int channels, int bitDepth, bool hdr, bool infrared);
+
+public slots:
+    void slotDoShareDialog();
+    void slotStartProcessingForWebExport();
+    void slotSetFinalStepWebExport();
+
+private slots:
+    void slotClearObjectPtrWebservice();
+
+private:
+    // False when the file could not be written; the question then comes again.
+    static bool writeExportSizeIsTooBig(bool tooBig);
+    // The file the final scan wrote into the share folder goes to an armed export.
+    void uploadSavedWebExport();
+    // A run stopped from the status widget: an armed export gives the frame its values back.
+    void cancelArmedWebExport();
+    QPointer<QWidget> mShareDialog;
 };

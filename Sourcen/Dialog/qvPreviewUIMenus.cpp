@@ -211,15 +211,7 @@ void CqvPreviewUI::setScanType(int channels, int bitDepth, bool hdr, bool infrar
         qvDebug("CqvPreviewUI::setScanType : Error: this->mColorModeToolButton is not defined!");
         return;
     }
-    int mode = 0;
-    if (channels == 1) {
-        if (bitDepth == 1) mode = 9;
-        else if (bitDepth == 8) mode = 5;
-        else if (bitDepth == 16) mode = hdr ? (infrared ? 8 : 7) : 6;
-    } else if (channels == 3) {
-        if (bitDepth == 8) mode = 1;
-        else if (bitDepth == 16) mode = hdr ? (infrared ? 4 : 3) : 2;
-    }
+    const int mode = colorModeValue(channels, bitDepth, hdr, infrared);
     // A mode the Ostrel film mode hides is never chosen.
     QAction* action = findColorModeAction(mode);
     if (action && action->isVisible()) mColorModeToolButton->setDefaultAction(action);

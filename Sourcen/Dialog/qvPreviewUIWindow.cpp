@@ -355,6 +355,7 @@ void CqvPreviewUI::connectActions()
         {mUi.actionPrescanCancel, SIGNAL(triggered()), manager, SLOT(slotCancelPrescan()), Qt::AutoConnection},
         {mUi.actionPrescanStart, SIGNAL(triggered()), manager, SLOT(slotStartPrescanSwitch()), Qt::AutoConnection},
         {mUi.actionPaginor, SIGNAL(triggered()), this, SLOT(slotPaginor()), Qt::AutoConnection},
+        {mUi.actionShare, SIGNAL(triggered()), this, SLOT(slotDoShareDialog()), Qt::AutoConnection},
         // The manager runs the final scans of a print the layout window asked for.
         {this, SIGNAL(signalPrintRequested()), manager, SLOT(slotPaginor()), Qt::UniqueConnection},
         {mUi.actionCheckForOutdatedFrameworks, SIGNAL(triggered()), this, SLOT(slotOpenOutdatedFrameworksWindow()),

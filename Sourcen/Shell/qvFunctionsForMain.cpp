@@ -23,6 +23,7 @@
 #include "Files/qvFilePathList.h"
 #include "Filters/qvMainEventFilterHandler.h"
 #include "Filters/qvTonaquistProfileList.h"
+#include "Online/qvCurrentWebService.h"
 #include "Options/qvFilterOptions.h"
 #include "Paginor/qvPaginorAdapter.h"
 #include "Render/qvCursors.h"
@@ -159,6 +160,7 @@ void setUpApplication()
     registerPanelMessageBoxes();
     registerDatabaseViewer();
     registerPrintLayout();
+    registerWebExport();
     // The soft-proof toggle without colour management set up: the options on their CMS page, and
     // the toggle told when they close.
     CqvPreviewManager::setColourPreferencesOpener([] {
