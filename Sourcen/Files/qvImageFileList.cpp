@@ -467,41 +467,52 @@ CqvZRXThumbnailResult* CqvImageFileList::loadZRXThumbnail(const QString& path)
 void CqvImageFileList::saveZRXThumbnail(const QString& path, const CqvBitmapHead& head, const QImage& image)
 {
     try {
-        const QString file = QStringLiteral("file:") + path;
-        std::unique_ptr<CqvThumbnailDatabase> database(createThumbnailDatabase(file, true));
+        std::unique_ptr<CqvThumbnailDatabase> database(createThumbnailDatabase(QStringLiteral("file:") + path, true));
         if (!database->isOpen()) return;
-        CqvParameterSet set;
-        set.setValue("ImageSize", doublePairToValueString(head.getWidth(), head.getHeight()));
-        set.setValue(
-            "ImageResolution", doublePairToValueString(head.getResolutionX(), head.getResolutionY()));
-        set.setValue("ImageGamma", double(head.getGamma()));
-        set.setValue("CMSInputFileProfile", head.getProfile());
-        database->saveThumbnailInfo(file, set);
-        database->saveZRXThumbnailImage(file, image);
+        writeZRXThumbnail(*database, path, head, image);
         database->close();
     } catch (...) { }
+}
+
+void CqvImageFileList::writeZRXThumbnail(
+    CqvThumbnailDatabase& database, const QString& path, const CqvBitmapHead& head, const QImage& image)
+{
+    const QString file = QStringLiteral("file:") + path;
+    CqvParameterSet set;
+    set.setValue("ImageSize", doublePairToValueString(head.getWidth(), head.getHeight()));
+    set.setValue("ImageResolution", doublePairToValueString(head.getResolutionX(), head.getResolutionY()));
+    set.setValue("ImageGamma", double(head.getGamma()));
+    set.setValue("CMSInputFileProfile", head.getProfile());
+    database.saveThumbnailInfo(file, set);
+    database.saveZRXThumbnailImage(file, image);
 }
 
 void CqvImageFileList::saveZRXThumbnailAttributes(const QString& path, int color, int voting,
     int highDynamicRangeInfo, const int fullSize[2], bool rotation, bool flipH, bool flipV)
 {
     try {
-        const QString file = QStringLiteral("file:") + path;
-        std::unique_ptr<CqvThumbnailDatabase> database(createThumbnailDatabase(file, true));
+        std::unique_ptr<CqvThumbnailDatabase> database(createThumbnailDatabase(QStringLiteral("file:") + path, true));
         if (!database->isOpen()) return;
-        CqvParameterSet set;
-        set.setValue("ZRXColor", color);
-        set.setValue("ZRXVoting", voting);
-        set.setValue("ZRXHDRInformation", highDynamicRangeInfo);
-        set.setValue("ZRXOriginalWidth", fullSize[0]);
-        set.setValue("ZRXOriginalHeight", fullSize[1]);
-        set.setValue("ZRXVersion", getVersionString());
-        set.setValue("ZRXRotation", rotation);
-        set.setValue("ZRXFlipH", flipH);
-        set.setValue("ZRXFlipV", flipV);
-        database->saveZRXThumbnailAttributes(file, set);
+        writeZRXThumbnailAttributes(
+            *database, path, color, voting, highDynamicRangeInfo, fullSize, rotation, flipH, flipV);
         database->close();
     } catch (...) { }
+}
+
+void CqvImageFileList::writeZRXThumbnailAttributes(CqvThumbnailDatabase& database, const QString& path,
+    int color, int voting, int highDynamicRangeInfo, const int fullSize[2], bool rotation, bool flipH, bool flipV)
+{
+    CqvParameterSet set;
+    set.setValue("ZRXColor", color);
+    set.setValue("ZRXVoting", voting);
+    set.setValue("ZRXHDRInformation", highDynamicRangeInfo);
+    set.setValue("ZRXOriginalWidth", fullSize[0]);
+    set.setValue("ZRXOriginalHeight", fullSize[1]);
+    set.setValue("ZRXVersion", getVersionString());
+    set.setValue("ZRXRotation", rotation);
+    set.setValue("ZRXFlipH", flipH);
+    set.setValue("ZRXFlipV", flipV);
+    database.saveZRXThumbnailAttributes(QStringLiteral("file:") + path, set);
 }
 
 void CqvImageFileList::deleteThumbnail(const QString& path)

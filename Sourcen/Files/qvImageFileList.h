@@ -60,6 +60,11 @@ public:
     void saveZRXThumbnail(const QString& path, const CqvBitmapHead& head, const QImage& image);
     void saveZRXThumbnailAttributes(const QString& path, int color, int voting, int highDynamicRangeInfo,
         const int fullSize[2], bool rotation, bool flipH, bool flipV);
+    // The same writes into a database the caller opened (and may hold in one batch).
+    static void writeZRXThumbnail(
+        CqvThumbnailDatabase& database, const QString& path, const CqvBitmapHead& head, const QImage& image);
+    static void writeZRXThumbnailAttributes(CqvThumbnailDatabase& database, const QString& path, int color,
+        int voting, int highDynamicRangeInfo, const int fullSize[2], bool rotation, bool flipH, bool flipV);
     void deleteThumbnail(const QString& path);
 
     CqvChecksumValidator* createChecksumValidator(const QString& path);

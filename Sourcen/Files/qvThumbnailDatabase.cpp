@@ -196,8 +196,35 @@ bool CqvThumbnailDatabase::takeSharedConnection()
     return takeConnection(sharedDatabasePath(), false);
 }
 
+bool CqvThumbnailDatabase::beginBatch()
+{
+    std::lock_guard<std::mutex> locker(statementMutex);
+    if (!m_usable || m_inBatch) return false;
+    m_inBatch = m_connection->connection().transaction();
+    m_batchFailed = false;
+    return m_inBatch;
+}
+
+bool CqvThumbnailDatabase::commitBatch()
+{
+    std::lock_guard<std::mutex> locker(statementMutex);
+    if (!m_inBatch) return false;
+    m_inBatch = false;
+    QSqlDatabase db = m_connection->connection();
+    if (!m_batchFailed && db.commit()) return true;
+    qvDebug(QStringLiteral("CqvThumbnailDatabase::commitBatch: nothing stored in %1: %2")
+                .arg(m_databasePath, db.lastError().text()));
+    db.rollback();
+    return false;
+}
+
 void CqvThumbnailDatabase::writeWithFallback(const char* caller, const std::function<bool()>& write)
 {
+    if (m_inBatch) {
+        // a batch stays on its one connection: a failed write fails the whole batch
+        if (!write()) m_batchFailed = true;
+        return;
+    }
     if (write() || !m_writesMayFallBack) return;
     // The folder's file opened and passed its checks but takes no writes (held by another
     // program, a full or read-only share): the shared database serves as if the open had failed.
@@ -393,14 +420,16 @@ bool CqvThumbnailDatabase::writeParameterSet(
         values[index] = entry.second.toQString();
     }
 
-    // The old row goes only together with the new one's arrival.
-    db.transaction();
+    // The old row goes only together with the new one's arrival (a batch's transaction
+    // already holds it).
+    const bool own = !m_inBatch;
+    if (own) db.transaction();
     query.prepare(QStringLiteral("DELETE FROM %1 WHERE name = ?").arg(quote(table)));
     query.addBindValue(key);
     if (!query.exec()) {
         qvDebug(
             QStringLiteral("%1: sql query error: %2").arg(QLatin1String(caller), query.lastError().text()));
-        db.rollback();
+        if (own) db.rollback();
         return false;
     }
     QStringList quoted, marks;
@@ -414,10 +443,10 @@ bool CqvThumbnailDatabase::writeParameterSet(
     if (!query.exec()) {
         qvDebug(QStringLiteral("%1: model submit error: %2")
                     .arg(QLatin1String(caller), query.lastError().text()));
-        db.rollback();
+        if (own) db.rollback();
         return false;
     }
-    if (db.commit()) return true;
+    if (!own || db.commit()) return true;
     qvDebug(QStringLiteral("%1: sql query error in %2: %3")
                 .arg(QLatin1String(caller), m_databasePath, db.lastError().text()));
     return false;

@@ -52,6 +52,10 @@ public:
     void deleteThumbnail(const QString& file);
     void deleteThumbnails(const QStringList& files);
     void fileRenamed(const QString& oldFile, const QString& newFile);
+    // The writes between the two go into one transaction, without the shared database's
+    // fallback; commitBatch is false, and nothing of the batch stored, when one write failed.
+    bool beginBatch();
+    bool commitBatch();
     // One set per file found in the light table's tables; the caller owns them.
     QList<CqvZRXThumbnailPreloadSet*> preloadZRXThumbnails();
 
@@ -90,4 +94,6 @@ private:
     bool m_longKeys = false;
     // A folder's database opened without noFallback: its failed writes go to the shared one.
     bool m_writesMayFallBack = false;
+    bool m_inBatch = false;
+    bool m_batchFailed = false;
 };

@@ -3,6 +3,7 @@
 #include "Base/qvVersion.h"
 #include "Files/qvFile.h"
 #include "Files/qvImageFileList.h"
+#include "Files/qvThumbnailDatabase.h"
 #include "Files/qvZRXThumbnailResult.h"
 #include "Image/qvBitmapBase.h"
 #include "LightTable/qvZRXThumbnailDatabaseController.h"
@@ -10,12 +11,15 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QHash>
 #include <QtCore/QMutexLocker>
 #include <QtCore/QThread>
 #include <QtGui/QTransform>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFileIconProvider>
 #include <QtWidgets/QStyle>
+
+#include <memory>
 
 namespace {
 
@@ -362,14 +366,52 @@ bool CqvZRXThumbnailObj::needsSave() const
 void CqvZRXThumbnailObj::saveAttributes()
 {
     if (!needsSave()) return;
+    try {
+        std::unique_ptr<CqvThumbnailDatabase> database(
+            CqvImageFileList::instance().createThumbnailDatabase(QStringLiteral("file:") + filePath(), true));
+        if (!database->isOpen()) return;
+        writeAttributes(*database);
+        database->close();
+    } catch (...) { }
+}
+
+void CqvZRXThumbnailObj::writeAttributes(CqvThumbnailDatabase& database)
+{
     const int fullSize[2] = {m_originalWidth, m_originalHeight};
-    CqvImageFileList& files = CqvImageFileList::instance();
-    files.saveZRXThumbnailAttributes(
-        filePath(), m_color, m_voting, m_hdrKind, fullSize, m_rotation, m_flipH, m_flipV);
+    CqvImageFileList::writeZRXThumbnailAttributes(
+        database, filePath(), m_color, m_voting, m_hdrKind, fullSize, m_rotation, m_flipH, m_flipV);
     if (m_thumbnailChanged) {
         QMutexLocker locker(&m_mutex);
-        files.saveZRXThumbnail(filePath(), m_bitmapHead, m_image);
+        CqvImageFileList::writeZRXThumbnail(database, filePath(), m_bitmapHead, m_image);
     }
+}
+
+int CqvZRXThumbnailObj::saveAttributesBatch(const QList<CqvZRXThumbnailObj*>& objects)
+{
+    QHash<QString, QList<CqvZRXThumbnailObj*>> folders;
+    QStringList order;
+    for (CqvZRXThumbnailObj* object : objects) {
+        if (!object->needsSave()) continue;
+        QList<CqvZRXThumbnailObj*>& folder = folders[object->directoryPath()];
+        if (folder.isEmpty()) order << object->directoryPath();
+        if (!folder.contains(object)) folder.append(object);
+    }
+    int saved = 0;
+    for (const QString& directory : qAsConst(order)) {
+        const QList<CqvZRXThumbnailObj*>& folder = folders[directory];
+        try {
+            std::unique_ptr<CqvThumbnailDatabase> database(CqvImageFileList::instance().createThumbnailDatabase(
+                QStringLiteral("file:") + folder.first()->filePath(), true));
+            if (!database->isOpen() || !database->beginBatch()) continue;
+            for (CqvZRXThumbnailObj* object : folder) object->writeAttributes(*database);
+            const bool committed = database->commitBatch();
+            database->close();
+            if (!committed) continue;
+            for (CqvZRXThumbnailObj* object : folder) object->markSaved();
+            saved += folder.size();
+        } catch (...) { }
+    }
+    return saved;
 }
 
 void CqvZRXThumbnailObj::markSaved()

@@ -4,6 +4,7 @@
 
 #include <QtCore/QDateTime>
 #include <QtCore/QFileInfo>
+#include <QtCore/QList>
 #include <QtCore/QMutex>
 #include <QtCore/QObject>
 #include <QtCore/QString>
@@ -15,6 +16,7 @@
 #include <functional>
 
 class CqvBitmapBase;
+class CqvThumbnailDatabase;
 class CqvZRXThumbnailModel;
 class CqvZRXThumbnailGraphicsObj;
 class CqvZRXDirectoryGraphicsObj;
@@ -101,6 +103,10 @@ public:
     bool rename(const QString& newName);
     bool needsSave() const;
     void saveAttributes();
+    // The objects that need a save, written folder by folder: one database open and one
+    // transaction per folder; an object is marked saved once its folder's batch committed.
+    // Returns how many were saved.
+    static int saveAttributesBatch(const QList<CqvZRXThumbnailObj*>& objects);
     void markSaved();
     void checkVersion();
 
@@ -113,6 +119,7 @@ public:
 
 private:
     void rebuildDimensionText();
+    void writeAttributes(CqvThumbnailDatabase& database);
     void setImageLocked(CqvBitmapBase* bitmap);
 
     bool m_available = true;

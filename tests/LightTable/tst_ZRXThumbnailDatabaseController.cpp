@@ -192,3 +192,29 @@ TEST_F(ZRXThumbnailDatabaseController, RenamingALinkLeavesItsTargetsRows)
     EXPECT_TRUE(QFileInfo(path(QStringLiteral("renamed.jpg"))).isSymLink());
     EXPECT_EQ(namesInAllTables(), QStringLiteral("target.jpg\ntarget.jpg\ntarget.jpg"));
 }
+
+TEST_F(ZRXThumbnailDatabaseController, ABatchSaveWritesEachFolderInOneTransactionAndMarksAfterTheCommit)
+{
+    QTemporaryDir other;
+    QList<CqvZRXThumbnailObj*> objects;
+    const QStringList files {path(QStringLiteral("a.jpg")), path(QStringLiteral("b.jpg")),
+        other.path() + QStringLiteral("/c.jpg")};
+    for (const QString& file : files) {
+        ASSERT_TRUE(NqvTestEnv::writeFile(file, "x"));
+        objects << new CqvZRXThumbnailObj(QFileInfo(file));
+    }
+    objects[0]->setColor(4);
+    objects[2]->setVoting(2);
+    objects << new CqvZRXThumbnailObj(QFileInfo(path(QStringLiteral("a.jpg"))));
+    EXPECT_EQ(CqvZRXThumbnailObj::saveAttributesBatch(objects), 2) << "b.jpg and the copy of a.jpg need no save";
+    EXPECT_FALSE(objects[0]->needsSave());
+    EXPECT_FALSE(objects[2]->needsSave());
+    EXPECT_EQ(sql(QStringLiteral("SELECT name, trim(ZRXColor) FROM ZRXThumbnailAttributes")), QStringLiteral("a.jpg|4"));
+    EXPECT_EQ(NqvTestEnv::toolOutput(QStringLiteral("sqlite3"),
+                  {other.path() + QStringLiteral("/.QVX_Thumbs.db"),
+                      QStringLiteral("SELECT name, trim(ZRXVoting) FROM ZRXThumbnailAttributes")})
+                  .trimmed(),
+        QStringLiteral("c.jpg|2"));
+
+    qDeleteAll(objects);
+}
