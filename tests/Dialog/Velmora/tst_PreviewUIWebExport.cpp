@@ -172,6 +172,8 @@ TEST_F(PreviewUIWebExport, theShareCommandKeepsOnePanelAndAClosedPanelMakesRoomF
     ASSERT_NE(dock, nullptr);
     EXPECT_TRUE(dock->isFloating());
     EXPECT_TRUE(dock->isVisible());
+    QDir().mkpath(QStringLiteral(QV_SCREENS_DIR));
+    EXPECT_TRUE(dock->grab().save(QStringLiteral(QV_SCREENS_DIR "/preview-share-panel.png")));
 
     dock->close();
     EXPECT_TRUE(QTest::qWaitFor([this] { return ui->getShareDialog() == nullptr; }, 2000));
