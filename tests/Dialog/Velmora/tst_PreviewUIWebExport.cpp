@@ -34,6 +34,7 @@
 #include <QtWidgets/QDockWidget>
 #include <QtWidgets/QMessageBox>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -224,6 +225,16 @@ TEST_F(PreviewUIWebExport, noEndsTheExportAndStoresTheTickSoTheQuestionComesAgai
         EXPECT_EQ(frame->getImageFormat(), CFH_TIFF) << c.tick;
     }
     // The tick of the last "No" holds: the next start asks nothing.
+    QFile::remove(CqvPreviewUI::exportFileSizeSettingsPath());
+    {
+        // A size that is no number counts as too big.
+        frame->setAreaInches(CqvRotatedRectD(0, 0, std::nan(""), 8, 0));
+        ASSERT_TRUE(std::isnan(frame->getAreaInches().boundingRect().width()));
+        CqvSizeQuestionAnswer answer(QStringLiteral("No"), true);
+        EXPECT_EQ(start(), 0);
+        EXPECT_EQ(answer.texts.size(), 1);
+        frame->setAreaInches(CqvRotatedRectD(0, 0, 10, 8, 0));
+    }
     CqvSizeQuestionAnswer answer(QStringLiteral("No"), false);
     EXPECT_EQ(start(), 1);
     EXPECT_TRUE(answer.texts.isEmpty());
