@@ -171,6 +171,32 @@ resolution data ...</source>
     </message>
 </context>
 <context>
+    <name>CqvDisclaimer</name>
+    <message>
+        <source>Proceed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvDisclaimerDialog</name>
+    <message>
+        <source>the installed Velmora version and its build identifier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the language of the user interface</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the name of the operating system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the product identifier of the connected scanner</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CqvDockWidget</name>
     <message>
         <source>Expand dialog</source>
@@ -2874,6 +2900,274 @@ Afterwards, click the &quot;Start&quot; button.</source>
     </message>
 </context>
 <context>
+    <name>CqvJobManagerUI</name>
+    <message>
+        <source>Ready</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JobManager</source>
+        <comment>title of JobManager Window</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Job actions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open job</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create new job</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save job</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset settings of current job</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete selected entries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List of currently loaded  jobs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel current Job processing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel Job loading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel Job saving</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For deactivating this tool and closing its dialog, please wait until the current Job has been finished or cancel it.</source>
+        <comment>Closes Dock Window Tooltip</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deactivate this tool and close dialog</source>
+        <comment>Closes Dock Window Tooltip</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load a Job</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Jobs to load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analyzing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Job:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velmora can not find the file!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velmora can not find all your files!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do not remove or rename files after adding the to the JobManager. If you have renamed or removed files please revert your changes and retry or start over again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All filter settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply image automatics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy scan dimension settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Include output path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Include output file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Include resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frame finding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Include image orientation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color format and bit depth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extract %1 Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select and apply settings</source>
+        <comment>title of JobManagers copy+paste window.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If activated, this filter setting will be copied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No filters available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If activated, all filters will be copied</source>
+        <comment>Check box all filter settings in copy/paste dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kodachrome mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Negative mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Positive mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If activated, type of photographic material will be copied</source>
+        <comment>Check box all positive/negative/kodachrome in jobmanagers copy/paste-dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If activated, color format and bit depth will be copied</source>
+        <comment>Check box Include Color Mode And BitDetp in jobmanagers copy/paste-dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If activated, frame finding will be applied after loading the image</source>
+        <comment>Check box find frames in jobmanagers copy/paste-dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If activated, image automatics will be applied after loading/scanning the image</source>
+        <comment>Check box image automatics in jobmanagers copy/paste-dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If activated, image orientation will be copied</source>
+        <comment>Check box include image orientation in jobmanagers copy/paste-dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If activated, scan dimension settings will be copied</source>
+        <comment>Check box Scan Dimension in jobmanagers copy/paste-dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If activated, scan resolution settings will be copied</source>
+        <comment>Check box Include Resolution in jobmanagers copy/paste-dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If activated, output path will be copied</source>
+        <comment>Check box Include Output Path in jobmanagers copy/paste-dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If activated, output file name will be copied</source>
+        <comment>Check box Include Output FileName in jobmanagers copy/paste-dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste Job parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select at least one Job entry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frame #</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taskwarden connected:
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Taskwarden
+connection established</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JobManager iOS
+monitoring disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CqvLoadTonaquistProgressWidget</name>
     <message>
         <source>Loading Tonaquist Profiles</source>
@@ -4545,6 +4839,190 @@ Film was not found.</source>
         <source>Reset values to default (Shift key + click = delete all frames)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Save current frame set</source>
+        <comment>Title of save current frame set</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frame set title:</source>
+        <comment>Save frame set label</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A frame set with this name does already exist. Overwrite?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save current Job</source>
+        <comment>Title of save current Job</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a name for the current Job:</source>
+        <comment>Save Job label</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A Job with this name does already exist. Overwrite?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save current frame settings</source>
+        <comment>Title of save current frame setting</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frame setting title:</source>
+        <comment>Save frame settings label</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frame settings with this name do already exist. Overwrite?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is not a valid name.
+Please use only A-Z, a-z, 0-9 and _.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete frame set?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Job?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you really want to delete this frame set?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you really want to delete this Job?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save current frame set?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save current Job?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to save the current frame set?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to save current Job?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export current frame setting as HotFolder preset</source>
+        <comment>Title of save current frame setting</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HotFolder preset name:</source>
+        <comment>Save hot folder settings label</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kelvara settings with this name do already exist. Overwrite?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to remove file</source>
+        <comment>Removing a file from local file system failed</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removing the existing file %1 failed with error message: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Job is empty and will not be saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Job</source>
+        <comment>Menu to manipulate jobs</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load Job</source>
+        <comment>Menu that lists jobs available for loading</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Job</source>
+        <comment>Menu that lists jobs available for deleting</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete all jobs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This name is not a valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This name is not a valid.
+Please do not use the &apos;%1&apos; character.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save current job</source>
+        <comment>Title of save job dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a name for the current Job:</source>
+        <comment>Save job label</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Job file with the given name already exists! Overwrite?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Job file could not be saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete ALL jobs?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you really want to delete ALL saved jobs?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to save current Job before exiting?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The estimated file size in jpeg format is bigger than 5 MB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CqvPreviewWidget</name>
@@ -5068,6 +5546,151 @@ Film was not found.</source>
     </message>
 </context>
 <context>
+    <name>CqvServiceDialogForm</name>
+    <message>
+        <source>You can check for Software Updates after pressing this button.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resets all general preferences, your changes will be lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Software reset </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning, resets the software and deletes your preferences including saved settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you check this Option, your scanner specific preferences will be deleted when you continue to work with your scanner. Your changes will be lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove scanner preferences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check to reset to factory preferences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exported preferences can be reloaded at the service dialog.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load Preferences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activate to make your Velmora software visible to Taskwarden apps in the same Wi-Fi network.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PIN code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter a four-digit PIN code. Please use numeral characters only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View log file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open log file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvSessionLoadDialog</name>
+    <message>
+        <source>Jobs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select jobs to load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select all jobs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No saved jobs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activate check box to load session. Drag item to change the order of sessions to be loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete selected jobs</source>
+        <extracomment>Context menu in load-session-dialog. All sessions that are checked will be deleted.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvShareDialog</name>
+    <message>
+        <source>Share the current frame with a web service.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvSoftwareupdateDialog</name>
+    <message>
+        <source>Check for updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose your update method for this version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install update automatically </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download update for me, but let me choose when to install them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dear Velmora user, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Currently loading content from the internet...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If this message remains there is a problem with the internet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>connection and/or firewall setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CqvStatusWidget</name>
     <message>
         <source>Cancel. Hold &lt;ALT&gt; to cancel all pending scans</source>
@@ -5084,6 +5707,17 @@ Film was not found.</source>
     <message>
         <source>Processing Filter</source>
         <comment>Label for status widget when processing filters in 1:1-preview that takes long time</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvTaskwardenServer</name>
+    <message>
+        <source>The Velmora JobManager was canceled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Velmora JobManager has completed all tasks. Duration: %1h %2m %3s.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5183,6 +5817,30 @@ Film was not found.</source>
         <source>Patents</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Taskwarden settings: Enables monitoring the JobManager on your iOS device (Taskwarden app required).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> For security purposes you can set a four-digit PIN code.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bonjour is not installed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bonjour is not installed on this machine. Please install Bonjour to use the Taskwarden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load Preferences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QV Preferences (*.zip)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CqvWelcomeWindowForm</name>
@@ -5252,6 +5910,17 @@ Start</source>
     </message>
     <message>
         <source>Start Velmora</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvZRXThumbnailObj</name>
+    <message>
+        <source>%1 KB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1.%2 MB</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5818,6 +6487,28 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Reset correction of current channel(s) (Alt key + click = reset all)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>JobManagerCopyPasteWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>JobManagerWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JobName</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
