@@ -124,6 +124,8 @@ public slots:
 signals:
     // Progress (0 to 99) with a status text, or one of the codes above.
     void signalNewImageData(int code, QString text);
+    // The overview thumbnails the scanner fills have changed and must be drawn again.
+    void signalUpdateThumbnailOverview();
     // The scanner waits for its device, and that wait ended (true: the device is connected).
     void signalConnectorWaitingStarted();
     void signalConnectorWaitingFinished(bool connected);
