@@ -80,15 +80,7 @@ void CqvListWidget::dragEnterEvent(QDragEnterEvent* event)
 
 void CqvListWidget::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (isOwnRowDrag(event, this, mDragPayload)) {
-        event->setDropAction(Qt::MoveAction);
-        event->accept();
-    } else if (event->mimeData()->hasUrls()) {
-        event->setDropAction(Qt::CopyAction);
-        event->accept();
-    } else {
-        event->ignore();
-    }
+    acceptRowDragOrUrls(event, this, mDragPayload);
 }
 
 void CqvListWidget::dropEvent(QDropEvent* event)

@@ -625,15 +625,7 @@ void CqvJobMgrGraphicsView::dragEnterEvent(QDragEnterEvent* event)
         event->ignore();
         return;
     }
-    if (isOwnRowDrag(event, this, mDragPayload)) {
-        event->setDropAction(Qt::MoveAction);
-        event->accept();
-    } else if (event->mimeData()->hasUrls()) {
-        event->setDropAction(Qt::CopyAction);
-        event->accept();
-    } else {
-        event->ignore();
-    }
+    acceptRowDragOrUrls(event, this, mDragPayload);
 }
 
 void CqvJobMgrGraphicsView::dragMoveEvent(QDragMoveEvent* event)
