@@ -240,7 +240,7 @@ public slots:
 class CqvScriptedScannerFactory : public CqvScannerFactoryBase
 {
 public:
-    static constexpr int kKey = 1;
+    static constexpr int kKey = CqvScriptedHookFactory::kKey;
     // What the next scanners do; setUpProcessTests puts the default back.
     static SqvScannerScript& script()
     {

@@ -1,7 +1,11 @@
 #include "qvScriptedScanner.h"
 
 #include "Base/qvParameterSet.h"
+#include "Base/qvSingleton.h"
 #include "Image/qvBitmapDispatch.h"
+#include "Options/qvFilterOptions.h"
+
+#include <QtCore/QMutexLocker>
 
 #include <algorithm>
 
@@ -45,11 +49,64 @@ bool visitGradient(CqvBitmapBase& bitmap, CqvScriptedScanner::EPass pass, int fi
 }
 } // namespace
 
-CqvScriptedScanner::CqvScriptedScanner(const CqvBitmapHead& information, const SqvScannerScript& script)
-    : m_information(information), m_script(script)
-{ }
+QStringList SqvScannerCalls::order() const
+{
+    QMutexLocker lock(&mMutex);
+    return mOrder;
+}
 
-CqvScriptedScanner::~CqvScriptedScanner() = default;
+void SqvScannerCalls::lastFilmstripMove(double* offsetX, double* offsetY, bool* moveLeft) const
+{
+    QMutexLocker lock(&mMutex);
+    if (offsetX) *offsetX = mOffsetX;
+    if (offsetY) *offsetY = mOffsetY;
+    if (moveLeft) *moveLeft = mMoveLeft;
+}
+
+QList<QRectF> SqvScannerCalls::lastThumbnailPositionRects() const
+{
+    QMutexLocker lock(&mMutex);
+    return mPositionRects;
+}
+
+void SqvScannerCalls::record(const char* hook)
+{
+    QMutexLocker lock(&mMutex);
+    mOrder << QLatin1String(hook);
+}
+
+void SqvScannerCalls::recordFilmstripMove(double offsetX, double offsetY, bool moveLeft)
+{
+    QMutexLocker lock(&mMutex);
+    mOffsetX = offsetX;
+    mOffsetY = offsetY;
+    mMoveLeft = moveLeft;
+}
+
+void SqvScannerCalls::recordThumbnailPositionRects(const QList<QRectF>& rects)
+{
+    QMutexLocker lock(&mMutex);
+    mPositionRects = rects;
+}
+
+CqvScriptedScanner::CqvScriptedScanner(
+    const CqvBitmapHead& information, const SqvScannerScript& script, std::shared_ptr<SqvScannerCalls> calls)
+    : m_information(information), m_script(script),
+      m_calls(calls ? std::move(calls) : std::make_shared<SqvScannerCalls>())
+{
+    ++m_calls->made;
+}
+
+CqvScriptedScanner::~CqvScriptedScanner()
+{
+    ++m_calls->deleted;
+}
+
+void CqvScriptedScanner::enter(const char* hook, int value)
+{
+    m_calls->record(hook);
+    if (m_script.whileIn) m_script.whileIn(hook, value);
+}
 
 int CqvScriptedScanner::expectedSample(EPass pass, int x, int y, int channel, int maxValue)
 {
@@ -106,7 +163,119 @@ CqvBitmapHead CqvScriptedScanner::getScannerInformation(const std::atomic<bool>*
 bool CqvScriptedScanner::ejectFilm()
 {
     ++m_ejectFilmCalls;
+    ++m_calls->ejectFilm;
+    enter("ejectFilm", 0);
     return m_script.hookAnswer;
+}
+
+bool CqvScriptedScanner::autoFocus(SqvFocusInfo& request, int activeScannerMode)
+{
+    ++m_calls->autoFocus;
+    m_calls->lastAutoFocusMode = activeScannerMode;
+    enter("autoFocus", activeScannerMode);
+    return m_script.autoFocus ? m_script.autoFocus(request, activeScannerMode) : false;
+}
+
+bool CqvScriptedScanner::prepareNextFilm(int value)
+{
+    ++m_calls->prepareNextFilm;
+    m_calls->lastFilmValue = value;
+    enter("prepareNextFilm", value);
+    return m_script.prepareNextFilmAnswer;
+}
+
+bool CqvScriptedScanner::preparePreviousFilm(int value)
+{
+    ++m_calls->preparePreviousFilm;
+    m_calls->lastFilmValue = value;
+    enter("preparePreviousFilm", value);
+    return m_script.preparePreviousFilmAnswer;
+}
+
+bool CqvScriptedScanner::calibrate()
+{
+    ++m_calls->calibrate;
+    enter("calibrate", 0);
+    return m_script.calibrateAnswer;
+}
+
+bool CqvScriptedScanner::scanOverviewImage(const QList<QRectF>& positions, int index, int activeScannerMode,
+    QList<QImage>* images, QList<QRectF>* positionRects, const std::atomic<bool>* cancelFlag)
+{
+    ++m_calls->scanOverviewImage;
+    m_calls->lastOverviewIndex = index;
+    m_calls->lastOverviewMode = activeScannerMode;
+    enter("scanOverviewImage", index);
+    if (cancelFlag && cancelFlag->load()) return false;
+    if (images) {
+        QImage image;
+        if (index >= 0 && index < m_script.overviewImages.size()) {
+            image = m_script.overviewImages.at(index);
+        } else {
+            image = QImage(m_script.overviewSize, QImage::Format_RGB32);
+            image.fill(QColor(128, 128, 128));
+        }
+        images->append(image);
+    }
+    if (positionRects)
+        positionRects->append(index >= 0 && index < positions.size() ? positions.at(index) : QRectF());
+    if (m_script.updatesOverview) emit signalUpdateThumbnailOverview();
+    return m_script.overviewAnswer;
+}
+
+void CqvScriptedScanner::moveToFilmPosition(int position, bool)
+{
+    ++m_calls->moveToFilmPosition;
+    m_calls->lastFilmPosition = position;
+    enter("moveToFilmPosition", position);
+}
+
+void CqvScriptedScanner::setThumbnailPositionRects(const QList<QRectF>& positionRects)
+{
+    ++m_calls->setThumbnailPositionRects;
+    m_calls->recordThumbnailPositionRects(positionRects);
+    enter("setThumbnailPositionRects", int(positionRects.size()));
+}
+
+SqvScannerCaps CqvScriptedScanner::getScannerCaps(int)
+{
+    ++m_calls->getScannerCaps;
+    const int read = m_calls->nextCapsIndex();
+    enter("getScannerCaps", read);
+    const QList<SqvScannerCaps>& sequence = m_script.capsSequence;
+    if (sequence.isEmpty()) return SqvScannerCaps();
+    return sequence.at(std::min(read, int(sequence.size()) - 1));
+}
+
+bool CqvScriptedScanner::unlockDevice()
+{
+    ++m_calls->unlockDevice;
+    enter("unlockDevice", 0);
+    return m_script.unlockAnswer;
+}
+
+bool CqvScriptedScanner::setMagazineSettings(int currentPosition, bool rotaryMagazine)
+{
+    ++m_calls->setMagazineSettings;
+    m_calls->lastMagazinePosition = currentPosition;
+    m_calls->lastRotaryMagazine = rotaryMagazine;
+    enter("setMagazineSettings", currentPosition);
+    return m_script.magazineAnswer;
+}
+
+int CqvScriptedScanner::getImageCount()
+{
+    ++m_calls->getImageCount;
+    enter("getImageCount", 0);
+    return m_script.imageCount;
+}
+
+bool CqvScriptedScanner::moveFilmstrip(double offsetX, double offsetY, bool moveLeft)
+{
+    ++m_calls->moveFilmstrip;
+    m_calls->recordFilmstripMove(offsetX, offsetY, moveLeft);
+    enter("moveFilmstrip", 0);
+    return m_script.filmstripAnswer;
 }
 
 bool CqvScriptedScanner::scannerHook1(int value)
@@ -147,6 +316,7 @@ bool CqvScriptedScanner::allocate(CqvBitmapBase& bitmap)
 bool CqvScriptedScanner::startScan(CqvBitmapBase* target, const std::atomic<bool>* stopFlag,
     CqvBitmapBase* multiExposure, CqvBitmapBase* infrared)
 {
+    ++m_calls->startScan;
     if (m_script.announcesConnection) emit signalConnectorWaitingFinished(true);
     const bool result = scan(target, stopFlag, multiExposure, infrared);
     ++m_scansEnded;
@@ -218,4 +388,42 @@ std::vector<CqvScannerInfo> CqvScriptedScanner::getAllScanners()
 {
     return { CqvScannerInfo(CqvScannerInfo::kModelIdRawImport, QStringLiteral("Varnel,Import"), QStringLiteral("Varnel"),
         CqvScannerInfo::kConnectionNoHardware, QStringLiteral("Varnel"), false) };
+}
+
+CqvScriptedHookFactory::CqvScriptedHookFactory(
+    int scannerId, const CqvBitmapHead& information, const SqvScannerScript& script)
+    : mInformation(information), mScript(script)
+{
+    mInformation.parameterSet().setValue("VendorAndScannerID", scannerId);
+}
+
+CqvScannerBase* CqvScriptedHookFactory::createDefaultScanner()
+{
+    return new CqvScriptedScanner(mInformation, script(), mCalls);
+}
+
+CqvScannerBase* CqvScriptedHookFactory::createScanner(const CqvScannerInfo&)
+{
+    return createDefaultScanner();
+}
+
+void CqvScriptedHookFactory::setScript(const SqvScannerScript& script)
+{
+    QMutexLocker lock(&mMutex);
+    mScript = script;
+}
+
+SqvScannerScript CqvScriptedHookFactory::script() const
+{
+    QMutexLocker lock(&mMutex);
+    return mScript;
+}
+
+CqvScriptedHookFactory& useScriptedScanner(
+    int scannerId, const CqvBitmapHead& information, const SqvScannerScript& script)
+{
+    auto* factory = new CqvScriptedHookFactory(scannerId, information, script);
+    CqvScannerList::instance().registerFactory(CqvScriptedHookFactory::kKey, factory);
+    CqvSingleton<CqvFilterOptions>::instance().setVendorAndScannerID(scannerId);
+    return *factory;
 }
