@@ -438,7 +438,7 @@ CqvBitmapBase* CqvImageFileList::loadThumbnailFromDatabase(
     return bitmap;
 }
 
-CqvZRXThumbnailResult* CqvImageFileList::loadZRXThumbnail(const QString& path)
+CqvZRXThumbnailResult* CqvImageFileList::loadZRXThumbnail(const QString& path, std::atomic<bool>* cancelFlag)
 {
     try {
         CqvBitmapHead head;

@@ -55,7 +55,9 @@ public:
     CqvBitmapBase* createThumbnailInDatabase(
         const QString& path, CqvThumbnailDatabase* database, qint64 offset);
     CqvBitmapBase* loadThumbnailFromDatabase(const QString& path, bool storedOnly, qint64 offset = 0);
-    CqvZRXThumbnailResult* loadZRXThumbnail(const QString& path);
+    // Where the file holds no thumbnail of its own, the formats decode it reduced (never whole)
+    // to a size that still covers the 512 x 512 fit; a set cancel flag stops the decode.
+    CqvZRXThumbnailResult* loadZRXThumbnail(const QString& path, std::atomic<bool>* cancelFlag = nullptr);
     // `path` without its scheme.
     void saveZRXThumbnail(const QString& path, const CqvBitmapHead& head, const QImage& image);
     void saveZRXThumbnailAttributes(const QString& path, int color, int voting, int highDynamicRangeInfo,

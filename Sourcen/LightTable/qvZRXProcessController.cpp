@@ -1,0 +1,305 @@
+#include "LightTable/qvZRXProcessController.h"
+
+#include "LightTable/qvZRXLoadThumbnailThread.h"
+#include "LightTable/qvZRXSaveImageAttributeThread.h"
+#include "LightTable/qvZRXThumbnailObj.h"
+
+#include <QtCore/QMutexLocker>
+
+CqvZRXProcessController::CqvZRXProcessController()
+{
+    initialize();
+}
+
+CqvZRXProcessController::~CqvZRXProcessController()
+{
+    // at exit the threads, our Qt children, must not be destroyed while they run
+    shutdown();
+    CqvZRXThumbnailObj::setLoadRequester(nullptr);
+}
+
+void CqvZRXProcessController::initialize()
+{
+    if (initialized) return;
+    initialized = true;
+    m_random.seed(QRandomGenerator::global()->generate());
+    for (int i = 0; i < kLoadThreadCount; ++i) {
+        auto* thread = new CqvZRXLoadThumbnailThread(this, &m_cancel);
+        connect(thread, &QThread::finished, this, &CqvZRXProcessController::slotThumbnailLoadThreadFinished);
+        loadThreads.append(thread);
+        idleLoadThreads.append(thread);
+    }
+    saveThread = new CqvZRXSaveImageAttributeThread(this);
+    connect(saveThread, &QThread::finished, this, &CqvZRXProcessController::slotThumbnailSaveThreadFinished);
+    CqvZRXThumbnailObj::setLoadRequester(
+        [this](CqvZRXThumbnailObj* object, bool background) { requestLoad(object, background); });
+}
+
+void CqvZRXProcessController::setLoadFinishedHandler(LoadFinishedHandler handler)
+{
+    m_loadFinishedHandler = std::move(handler);
+}
+
+bool CqvZRXProcessController::isLoadingLocked(const CqvZRXThumbnailObj* object) const
+{
+    for (const CqvZRXLoadThumbnailThread* thread : loadThreads) {
+        if (thread->thumbnailObj() == object && !idleLoadThreads.contains(const_cast<CqvZRXLoadThumbnailThread*>(thread)))
+            return true;
+    }
+    return false;
+}
+
+bool CqvZRXProcessController::isLoading(const CqvZRXThumbnailObj* object) const
+{
+    QMutexLocker locker(&threadMutex);
+    return isLoadingLocked(object);
+}
+
+bool CqvZRXProcessController::enqueue(CqvZRXThumbnailObj* object, bool background, bool append)
+{
+    QMutexLocker locker(&queueMutex);
+    if (m_foregroundQueue.contains(object) || m_backgroundQueue.contains(object)) return false;
+    {
+        QMutexLocker threads(&threadMutex);
+        if (isLoadingLocked(object)) return false;
+    }
+    if (background)
+        m_backgroundQueue.append(object);
+    else if (append)
+        m_foregroundQueue.append(object);
+    else
+        m_foregroundQueue.prepend(object);
+    return true;
+}
+
+void CqvZRXProcessController::requestLoad(CqvZRXThumbnailObj* object, bool background)
+{
+    if (!object || isShuttingDown()) return;
+    if (!enqueue(object, background, true)) return;
+    object->retain();
+    startNextLoad();
+    if (!background) reportPendingForeground();
+}
+
+CqvZRXThumbnailObj* CqvZRXProcessController::takeNext(bool& background)
+{
+    QMutexLocker locker(&queueMutex);
+    background = false;
+    while (!m_foregroundQueue.isEmpty() || !m_backgroundQueue.isEmpty()) {
+        CqvZRXThumbnailObj* object = nullptr;
+        if (!m_foregroundQueue.isEmpty()) {
+            object = m_foregroundQueue.takeFirst();
+        } else {
+            background = true;
+            object = m_backgroundQueue.takeAt(int(m_random.bounded(quint32(m_backgroundQueue.size()))));
+        }
+        // The queue entry was the last holder: the object goes and its turn yields nothing.
+        // After a dropped foreground entry the background is tried; after a dropped background
+        // entry loading rests until the next request or finished thread.
+        if (object->useCount() == 0) {
+            object->release();
+            if (background) return nullptr;
+            continue;
+        }
+        // the entry's reference stays with the caller until a thread holds the object
+        return object;
+    }
+    return nullptr;
+}
+
+void CqvZRXProcessController::startNextLoad()
+{
+    bool background = false;
+    CqvZRXThumbnailObj* object = takeNext(background);
+    if (!object) return;
+    CqvZRXLoadThumbnailThread* thread = nullptr;
+    {
+        QMutexLocker locker(&threadMutex);
+        for (int i = 0; i < idleLoadThreads.size(); ++i) {
+            if (!idleLoadThreads.at(i)->isRunning()) {
+                thread = idleLoadThreads.takeAt(i);
+                break;
+            }
+        }
+        if (thread) {
+            thread->setThumbnailObj(object);
+            thread->setBackground(background);
+        }
+    }
+    if (thread) {
+        object->release();
+        thread->start(background ? QThread::LowPriority : QThread::InheritPriority);
+        return;
+    }
+    // no thread free: the object goes back and keeps the entry's reference
+    QMutexLocker locker(&queueMutex);
+    if (background)
+        m_backgroundQueue.append(object);
+    else
+        m_foregroundQueue.prepend(object);
+}
+
+void CqvZRXProcessController::slotThumbnailLoadThreadFinished()
+{
+    auto* thread = dynamic_cast<CqvZRXLoadThumbnailThread*>(sender());
+    if (!thread) return;
+    const bool wasForeground = !thread->isBackground();
+    if (CqvZRXThumbnailObj* object = thread->thumbnailObj()) {
+        if (m_loadFinishedHandler) m_loadFinishedHandler(object);
+    }
+    if (!isShuttingDown()) {
+        QMutexLocker locker(&threadMutex);
+        thread->releaseThumbnailObj();
+        idleLoadThreads.append(thread);
+    }
+    startNextLoad();
+    if (wasForeground) reportPendingForeground();
+}
+
+void CqvZRXProcessController::dropQueue(QList<CqvZRXThumbnailObj*>& queue)
+{
+    const QList<CqvZRXThumbnailObj*> dropped = queue;
+    queue.clear();
+    for (CqvZRXThumbnailObj* object : dropped) {
+        object->setLoadState(0);
+        object->release();
+    }
+}
+
+void CqvZRXProcessController::clearLoadQueues()
+{
+    {
+        QMutexLocker locker(&queueMutex);
+        dropQueue(m_foregroundQueue);
+        dropQueue(m_backgroundQueue);
+    }
+    reportPendingForeground();
+}
+
+void CqvZRXProcessController::queueSave(CqvZRXThumbnailObj* object)
+{
+    if (!object) return;
+    {
+        QMutexLocker locker(&saveQueueMutex);
+        // one reference per entry: a second request for a queued object adds nothing to hold
+        if (saveQueue.contains(object)) return;
+        saveQueue.append(object);
+        object->retain();
+    }
+    startSave();
+}
+
+void CqvZRXProcessController::startSave()
+{
+    QMutexLocker start(&saveStartMutex);
+    if (saveThread->isRunning()) return;
+    QList<CqvZRXThumbnailObj*> batch;
+    {
+        QMutexLocker locker(&saveQueueMutex);
+        batch.swap(saveQueue);
+    }
+    if (batch.isEmpty()) return;
+    // A thread that ran to its end may still be finishing; wait() returns at once otherwise.
+    saveThread->wait();
+    saveThread->setBatch(batch);
+    saveThread->start(QThread::InheritPriority);
+}
+
+void CqvZRXProcessController::slotThumbnailSaveThreadFinished()
+{
+    startSave();
+}
+
+bool CqvZRXProcessController::isShuttingDown() const
+{
+    QMutexLocker locker(&threadMutex);
+    return shuttingDown;
+}
+
+void CqvZRXProcessController::shutdown()
+{
+    {
+        QMutexLocker locker(&threadMutex);
+        if (shuttingDown) return;
+        shuttingDown = true;
+    }
+    m_cancel.store(true);
+    {
+        QMutexLocker locker(&queueMutex);
+        dropQueue(m_foregroundQueue);
+        dropQueue(m_backgroundQueue);
+    }
+    for (CqvZRXLoadThumbnailThread* thread : qAsConst(loadThreads)) thread->wait();
+    QList<CqvZRXThumbnailObj*> pending;
+    {
+        QMutexLocker locker(&saveQueueMutex);
+        pending.swap(saveQueue);
+    }
+    // the save thread may write an earlier batch meanwhile; the two batches share no object
+    CqvZRXThumbnailObj::saveAttributesBatch(pending);
+    for (CqvZRXThumbnailObj* object : qAsConst(pending)) object->release();
+    {
+        QMutexLocker start(&saveStartMutex);
+        saveThread->wait();
+    }
+    reportPendingForeground();
+}
+
+QList<CqvZRXThumbnailObj*> CqvZRXProcessController::foregroundQueue() const
+{
+    QMutexLocker locker(&queueMutex);
+    return m_foregroundQueue;
+}
+
+QList<CqvZRXThumbnailObj*> CqvZRXProcessController::backgroundQueue() const
+{
+    QMutexLocker locker(&queueMutex);
+    return m_backgroundQueue;
+}
+
+bool CqvZRXProcessController::isSaveQueued(const CqvZRXThumbnailObj* object) const
+{
+    QMutexLocker locker(&saveQueueMutex);
+    return saveQueue.contains(const_cast<CqvZRXThumbnailObj*>(object));
+}
+
+int CqvZRXProcessController::pendingForegroundCount() const
+{
+    QMutexLocker locker(&queueMutex);
+    int count = m_foregroundQueue.size();
+    QMutexLocker threads(&threadMutex);
+    for (const CqvZRXLoadThumbnailThread* thread : loadThreads) {
+        if (!thread->isBackground() && thread->thumbnailObj()
+            && !idleLoadThreads.contains(const_cast<CqvZRXLoadThumbnailThread*>(thread)))
+            ++count;
+    }
+    return count;
+}
+
+bool CqvZRXProcessController::isBusy() const
+{
+    {
+        QMutexLocker locker(&queueMutex);
+        if (!m_foregroundQueue.isEmpty() || !m_backgroundQueue.isEmpty()) return true;
+    }
+    {
+        QMutexLocker locker(&threadMutex);
+        if (idleLoadThreads.size() != loadThreads.size()) return true;
+    }
+    // the start lock closes the gap between taking a batch and starting its thread
+    QMutexLocker start(&saveStartMutex);
+    {
+        QMutexLocker locker(&saveQueueMutex);
+        if (!saveQueue.isEmpty()) return true;
+    }
+    return saveThread->isRunning();
+}
+
+void CqvZRXProcessController::reportPendingForeground()
+{
+    const int count = pendingForegroundCount();
+    if (count == m_lastReportedPending) return;
+    m_lastReportedPending = count;
+    QMetaObject::invokeMethod(
+        this, [this, count] { emit signalPendingForegroundCountChanged(count); }, Qt::QueuedConnection);
+}
