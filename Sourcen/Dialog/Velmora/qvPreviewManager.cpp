@@ -159,6 +159,10 @@ CqvPreviewManager::CqvPreviewManager(const QString& devicePath, bool removeFrame
     connect(&o, &CqvFilterOptions::signalAutoFrameInsetIsActiveChanged, this,
         &CqvPreviewManager::slotAutoFrameInsetUpdate);
     connect(&o, &CqvFilterOptions::signalAutoFrameInsetChanged, this, &CqvPreviewManager::slotAutoFrameInsetUpdate);
+    connect(&o, &CqvFilterOptions::signalAnalogGainParamsChanged, this,
+        &CqvPreviewManager::slotAskForAnalogGainPrescan, Qt::UniqueConnection);
+    connect(&mPreviewArea, &CqvPreviewArea::signalFilmstripOffsetPointChosen, this,
+        &CqvPreviewManager::slotCorrectFilmstripOffset, Qt::QueuedConnection);
 
     // 14.
     originalChanged(o.getScanMode());
@@ -177,6 +181,8 @@ CqvPreviewManager::CqvPreviewManager(const QString& devicePath, bool removeFrame
     }
     o.setMultiImageScanner(mScannerCaps.flagA || mScannerCaps.flagB || mScannerCaps.multiImageType != 0);
     o.setMultiImageType(mScannerCaps.multiImageType);
+    // 20.
+    startHolderCheckTimer();
 
     // The job monitor: the server listens and announces itself from here on while it is switched
     // on, and also when the user switches it on later.
@@ -354,6 +360,8 @@ void CqvPreviewManager::disconnectPreviewArea()
         &CqvPreviewManager::signalUpdateDeepstackAction, Qt::UniqueConnection);
     connect(&mPreviewArea, &CqvPreviewArea::signalFrameWithDeepstackActivated, this,
         &CqvPreviewManager::slotStartDeepstackPrescanIfWanted, Qt::QueuedConnection);
+    connect(&mPreviewArea, &CqvPreviewArea::signalFilmstripOffsetPointChosen, this,
+        &CqvPreviewManager::slotCorrectFilmstripOffset, Qt::QueuedConnection);
 }
 
 void CqvPreviewManager::loadFrameSettings()

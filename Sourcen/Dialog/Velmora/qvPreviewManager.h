@@ -14,6 +14,7 @@
 #include <QtCore/QPoint>
 #include <QtCore/QPointer>
 #include <QtCore/QString>
+#include <QtCore/QVector>
 
 #include <functional>
 #include <memory>
@@ -22,6 +23,7 @@
 class CqvBitmapBase;
 class CqvIT8Dialog;
 class CqvJobManagerUI;
+class CqvPCWizard;
 class CqvPrescan;
 class CqvPreviewUI;
 class CqvPrintLayoutAdapter;
@@ -31,6 +33,7 @@ class CqvFileDialog;
 class QAction;
 class QPixmap;
 class QSplashScreen;
+class QTimer;
 
 // The controller of the scanning window: it owns the preview area, turns the user's prescan
 // and final-scan requests into prescan and process runs, keeps the scanner description of the
@@ -247,6 +250,40 @@ public:
     // and the calibration polygon from the front frame. The wizard calls it by name.
     Q_INVOKABLE void prepareCalibrationPreview();
 
+    // ---- calibration runs and the search for their target (qvPreviewManagerIT8.cpp) ----
+    // The ICC profile name of an IT8 calibration: "QV_", the scan-mode letter and the scanner's
+    // make and model or the image file's name in brackets, ".icc". Always one plain file name.
+    QString generateIT8ICCName() const;
+    static QString it8ICCName(int scanMode, const QString& source, const QString& make, const QString& model);
+    bool isCalibrationRunning() const { return mCalibrationRunning; }
+    bool isPrinterCalibrationRunning() const { return mPrinterCalibrationRunning; }
+    // A holder-based search for a calibration target runs; its result comes to
+    // slotIT8FrameFindingFinished.
+    bool isIT8FrameFinding() const { return mIT8FrameFinding; }
+    // Target rectangles (inches) not yet offered to the calibration.
+    const QList<CqvRotatedRectD>& getFoundFrames() const { return mFoundFrames; }
+    CqvPCWizard* getPCWizard() const;
+    // The calibration's own front frame goes; the user's frames stay.
+    void deleteIT8FrontFrame();
+    // The target search on the whole preview without a film holder.
+    void findAutoFramesFree();
+    // The next found rectangle inside the scan area becomes the front frame's area; false when
+    // none is left or there is no front frame.
+    bool useNextFoundFrame();
+
+    // ---- scanner operations: calibration, holder check, film transport
+    // (qvPreviewManagerScannerOps.cpp) ----
+    // Scanners whose holder can be swapped are asked for it every 2 s; others never.
+    void startHolderCheckTimer();
+    bool hasHolderCheckTimer() const { return mHolderCheckTimer != nullptr; }
+    // Set when a check found no holder: the overview counts the images again.
+    bool isHolderAbsent() const { return mHolderAbsent; }
+    void setHolderAbsent(bool absent) { mHolderAbsent = absent; }
+    bool isCalibrationInProgress() const { return mCalibrationInProgress; }
+    // Images in the holder; 100 asks the scanner again.
+    int getImageCount() const { return mImageCount; }
+    void setImageCount(int count) { mImageCount = count; }
+
 signals:
     // The bitmap to measure: origin in inches of its top-left pixel, the measuring rectangle and
     // the target polygon in its pixels, its pixels per inch, transparency.
@@ -258,6 +295,7 @@ signals:
     void signalUpdateDeepstackAction();
     void signalErrorOccured();
     void signalCurrentChangedIT8GFL(int index);
+    void signalFindFrameComplete(bool isSuccessful, int nrFrames);
 
 public slots:
     void slotProcess(QAction* scanAction, bool fromJobManager = false);
@@ -331,6 +369,24 @@ public slots:
     void slotPrescanZoomCalibration();
     void slotGetBitmap();
     void slotShowDeltaEDialog(QPair<double, int> result);
+    // Calibration runs: the action's data is the IT8 mode (1 to 3, else 1).
+    void slotIT8Calibration(QAction* triggeredAction = nullptr);
+    void slotStartPrinterCalibration();
+    void slotCalibrationHasFinished();
+    void slotFindFrame();
+    void slotIT8FrameFindingFinished(QVector<CqvRotatedRectD> detectedRects);
+    void slotAutomaticCBWanted();
+    // Scanner operations.
+    void slotCalibrate();
+    void slotFailedCalibration();
+    void slotCalibrationFinished();
+    void slotCheckHolderChanged();
+    void slotEjectFilm();
+    void slotLoadFilm();
+    void slotLoadPreviousFilm();
+    void slotSetFilmstripOffset();
+    void slotCorrectFilmstripOffset(CqvPointD pointInches, bool moveLeft);
+    void slotAskForAnalogGainPrescan();
 
 private slots:
     void slotPrintLayoutScansReady();
@@ -370,6 +426,22 @@ private:
     void showJobManagerPaused();
     bool isRangeRunning() const;
     QWidget* messageParent() const;
+    // Both calibration starts: zoomed out, the window's calibration state and the run's own
+    // front frame on the front frame's area.
+    void enterCalibrationState(bool printer);
+    // Takes the next found rectangle and reports the search's end to the calibration.
+    void reportFoundFrame();
+    // The holder-based result after the pause the film scanner needs.
+    void takeHolderResult(const QVector<CqvRotatedRectD>& rects);
+    // A new scanner object for the device; null when the scanner list has none.
+    std::unique_ptr<CqvScannerBase> deviceScanner() const;
+    // A prescan, final scan, calibration or overview holds the scanner.
+    bool isScannerOccupied() const;
+    void promptForCalibration();
+    // The calibration prompt's re-reads once its box has closed and a second has passed.
+    void recheckHolderForCalibration();
+    // A holder other than the last one: the window closes for the restart loop.
+    void restartForNewHolder();
 
     bool mRestart = false;
     QString mSourcePath;
@@ -418,4 +490,16 @@ private:
     CqvPrintLayoutAdapter* mPrintLayoutAdapter = nullptr;
     // The calibration dialog served; it is deleted by whoever ends the calibration.
     QPointer<CqvIT8Dialog> mIT8Dialog;
+    bool mPrinterCalibrationRunning = false;
+    QPointer<CqvPCWizard> mPCWizard;
+    QList<CqvRotatedRectD> mFoundFrames;
+    // Job-list entries of a three-slide target run, the current one first.
+    std::vector<int> mCalibrationSources;
+    bool mIT8FrameFinding = false;
+    // Holder check and CCD calibration; mLastHolderCaps is the last record that had a holder.
+    SqvScannerCaps mLastHolderStatus;
+    bool mHolderAbsent = true;
+    bool mCalibrationRequired = true;
+    bool mCalibrationInProgress = false;
+    QTimer* mHolderCheckTimer = nullptr;
 };
