@@ -202,7 +202,7 @@ bool CqvProcessBase::buildScanParameters()
     QPointF maxPixels;
     if (info.contains("HighestResolutionMaxPixels")) info.getValue("HighestResolutionMaxPixels", maxPixels);
     const auto* prescan = dynamic_cast<const SqvPrescanParameters*>(mParameters);
-    const SqvFocusSettings& focus = mParameters->focus;
+    const SqvFocusInfo& focus = mParameters->focus;
 
     CqvParameterSet scan;
     scan.setValue("UnitDivisor", unitDivisor);
@@ -228,7 +228,7 @@ bool CqvProcessBase::buildScanParameters()
     scan.setValue("AutoFocusX", focus.autoFocusX);
     scan.setValue("AutoFocusY", focus.autoFocusY);
     scan.setValue("DoFixedFocus", focus.doFixedFocus);
-    scan.setValue("FixedFocusVal", focus.fixedFocusValue);
+    scan.setValue("FixedFocusVal", focus.fixedFocusVal);
     scan.setValue("AGBrightnessAmp", mParameters->agBrightnessAmp);
     scan.setValue("AGRedAmp", mParameters->agRedAmp);
     scan.setValue("AGGreenAmp", mParameters->agGreenAmp);

@@ -5,7 +5,7 @@
 #include "Files/qvIptc.h"
 #include "Image/qvBitmapHead.h"
 #include "Image/qvRotatedRectD.h"
-#include "Options/qvFocusSettings.h"
+#include "Options/qvFocusInfo.h"
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -74,7 +74,7 @@ struct SqvProcessParametersBase
     bool speedDraft = false;
     bool highResolutionPrePass = false;
     qint32 multiImageIndex = 1;
-    SqvFocusSettings focus;
+    SqvFocusInfo focus;
     double agBrightnessAmp = 0.0;
     double agRedAmp = 0.0;
     double agGreenAmp = 0.0;

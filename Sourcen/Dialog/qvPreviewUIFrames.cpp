@@ -72,8 +72,8 @@ void CqvPreviewUI::slotScanFrameChanged(CqvScanFrame* const frame)
     if (toolButtonOfAction(mUi.actionFocusNone)) {
         updateFocusButton();
         // An autofocus frame without a point of its own focuses on its centre.
-        const SqvFrameFocusInfo& focus = frame->getFocusInfo();
-        if (focus.autoFocusType == 1 && focus.autoFocusX == 0.0 && focus.autoFocusY == 0.0)
+        const SqvFocusInfo& focus = frame->getFocusInfo();
+        if (focus.doAutoFocus == 1 && focus.autoFocusX == 0.0 && focus.autoFocusY == 0.0)
             frame->setAutoFocusToCentre(1, false);
     }
     updateInputProfileStatus();

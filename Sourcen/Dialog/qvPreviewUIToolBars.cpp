@@ -297,15 +297,15 @@ void CqvPreviewUI::updateFocusButton()
 {
     const CqvScanFrame* frame = getFrontFrame();
     if (!frame) return;
-    const SqvFrameFocusInfo& focus = frame->getFocusInfo();
+    const SqvFocusInfo& focus = frame->getFocusInfo();
     const int scanner = options().getVendorAndScannerID();
     QAction* action = mUi.actionFocusNone;
-    if (focus.autoFocusType != 0)
+    if (focus.doAutoFocus != 0)
         action = mUi.actionFocusAutoFocus;
-    else if (focus.getSetFocusType != 0)
+    else if (focus.doFixedFocus != 0)
         action = scanner == kFixedFocusScanner ? mUi.actionFocusFixed : mUi.actionFocusManual;
     if (action == mUi.actionFocusManual)
-        action->setIconText(QStringLiteral("ManF\n") + formatFocusValue(scanner, focus.fixedFocusValue));
+        action->setIconText(QStringLiteral("ManF\n") + formatFocusValue(scanner, focus.fixedFocusVal));
     setDefaultActionOfButtons(action, QIcon(), action->iconText());
 
     CqvScrollableFilterToolBar* bar = filterToolBar();

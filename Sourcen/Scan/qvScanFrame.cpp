@@ -133,7 +133,6 @@ void CqvScanFrame::copyFrom(const CqvScanFrame& source, bool withBitmaps)
     mDockList.setStates(source.mDockList.getStates());
     mDockList.setOpenDialogNames(source.mDockList.getOpenDialogNames());
     mFocusInfo = source.mFocusInfo;
-    mManualFocusPointChosen = source.mManualFocusPointChosen;
     mPrintLayoutFrame = source.mPrintLayoutFrame;
     mRoutewiseFrame = source.mRoutewiseFrame;
     mAutoFrameADF = source.mAutoFrameADF;
@@ -328,7 +327,7 @@ CqvScanFrame* CqvScanFrame::createFromSettingsFile(double resolution, const CqvR
         frame = new CqvScanFrame(resolution, area, info, name, picturesFolder());
         frame->setControlID(CqvSingleton<CqvTaskControl>::instance().newControl());
         frame->applyDefaultProcessing(info);
-        frame->mFocusInfo.fixedFocusValue = defaultFixedFocusValue(info.getScannerID());
+        frame->mFocusInfo.fixedFocusVal = defaultFixedFocusValue(info.getScannerID());
     }
 
     frame->sendScanInfoToSharpening();
@@ -623,14 +622,15 @@ void CqvScanFrame::setAutoFocusToCentre(int type, bool setType)
     const CqvPointD centre = mAreaInches.center();
     mFocusInfo.autoFocusX = centre.x;
     mFocusInfo.autoFocusY = centre.y;
-    if (setType) mFocusInfo.autoFocusType = type;
+    if (setType) mFocusInfo.doAutoFocus = type;
 }
 
 void CqvScanFrame::setManualFocusPoint(const CqvPointD& point, bool chosen)
 {
     mFocusInfo.autoFocusX = point.x;
     mFocusInfo.autoFocusY = point.y;
-    mManualFocusPointChosen = chosen;
+    mFocusInfo.userPoint = chosen;
+    if (chosen) mFocusInfo.foundPoint = false;
 }
 
 bool CqvScanFrame::layerFamilyIndex(const QString& family, int& index)

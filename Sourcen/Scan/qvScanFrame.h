@@ -13,6 +13,7 @@
 #include "Image/qvRotatedRectD.h"
 #include "Image/qvSizeT.h"
 #include "Options/qvFilterOptionsTypes.h"
+#include "Options/qvFocusInfo.h"
 #include "Scan/qvDockWidgetContainer.h"
 #include "Scan/qvScanDimensions.h"
 #include "Scan/qvProcessAndFilterListFactory.h"
@@ -69,17 +70,6 @@ struct SqvLockedBitmap
 };
 
 using CqvExtremePointInformation = QVector<QPair<double, CqvPointD>>;
-
-// Focus mode and point of a frame, in inches.
-struct SqvFrameFocusInfo
-{
-    int autoFocusType = 0;
-    double autoFocusX = 0.0;
-    double autoFocusY = 0.0;
-    int getSetFocusType = 0;
-    double fixedFocusValue = 0.0;
-    double reserved = 0.0;
-};
 
 // What copySettingsFrom takes from the other frame; a fresh record copies the output settings,
 // resolution, folder and scan type but not the name or the automatic pipette.
@@ -223,12 +213,14 @@ public:
     bool setFilmType(int type);
     // The filters hear of a change of either value.
     void setScannerIDAndVersion(int scannerID, const QString& version);
-    const SqvFrameFocusInfo& getFocusInfo() const { return mFocusInfo; }
+    const SqvFocusInfo& getFocusInfo() const { return mFocusInfo; }
+    // The focus modes and dialogs write the whole record; nothing observes it.
+    void setFocusInfo(const SqvFocusInfo& info) { mFocusInfo = info; }
     void setAutoFocusToCentre(int type, bool setType);
     // The focus tool's point (inches) becomes the focus point; `chosen` marks it as picked by
     // the user, so that moving the frame keeps it while it stays inside the area.
     void setManualFocusPoint(const CqvPointD& point, bool chosen);
-    bool isManualFocusPointChosen() const { return mManualFocusPointChosen; }
+    bool isManualFocusPointChosen() const { return mFocusInfo.userPoint; }
     // Builds the default lists of `info` for this frame, gives them to its control and sets the
     // black list of filters that exist but start switched off.
     void applyDefaultProcessing(const CqvScanFrameInfo& info);
@@ -832,8 +824,7 @@ private:
     bool mWithIR = false;
     bool mScanModeSupportsIR = false;
     bool mDeepstack = false;
-    SqvFrameFocusInfo mFocusInfo;
-    bool mManualFocusPointChosen = false;
+    SqvFocusInfo mFocusInfo;
 
     // Processing link and per-frame filter state.
     std::string mControlID;

@@ -107,9 +107,9 @@ void CqvScanFrame::setParameter(const CqvParameterSet& set)
     mImageFormat = CFH_FileTypes(toInt(readInteger(set, "ImageFormat", mImageFormat)));
     set.getValue("AutoFocusX", mFocusInfo.autoFocusX);
     set.getValue("AutoFocusY", mFocusInfo.autoFocusY);
-    const qint64 autoFocusType = readInteger(set, "DoAutoFocus", mFocusInfo.autoFocusType);
-    set.getValue("FixedFocusVal", mFocusInfo.fixedFocusValue);
-    const qint64 fixedFocusType = readInteger(set, "DoFixedFocus", mFocusInfo.getSetFocusType);
+    const qint64 autoFocusType = readInteger(set, "DoAutoFocus", mFocusInfo.doAutoFocus);
+    set.getValue("FixedFocusVal", mFocusInfo.fixedFocusVal);
+    const qint64 fixedFocusType = readInteger(set, "DoFixedFocus", mFocusInfo.doFixedFocus);
 
     mInfo.loadFromParameterSet(set);
     sendFrameInfoToFilters();
@@ -137,14 +137,14 @@ void CqvScanFrame::setParameter(const CqvParameterSet& set)
         mRotationState = int(rotation);
     }
     checkAreaInches();
-    mFocusInfo.autoFocusType = int(autoFocusType);
+    mFocusInfo.doAutoFocus = int(autoFocusType);
     if (autoFocusType < 0 || autoFocusType > 2) {
-        mFocusInfo.autoFocusType = 0;
+        mFocusInfo.doAutoFocus = 0;
         qvDebug("GqvParam_Warning: CqvScanFrame::setParameter error: mFocusInfo.autoFocusType input not valid!");
     }
-    mFocusInfo.getSetFocusType = int(fixedFocusType);
+    mFocusInfo.doFixedFocus = int(fixedFocusType);
     if (fixedFocusType < 0 || fixedFocusType > 1) {
-        mFocusInfo.getSetFocusType = 0;
+        mFocusInfo.doFixedFocus = 0;
         qvDebug("GqvParam_Warning: CqvScanFrame::setParameter error: mFocusInfo.getSetFocusType input not valid!");
     }
     const CqvRectD bounds = mAreaInches.rect();

@@ -22,9 +22,9 @@ CqvQString fixedText(double value)
 CqvParameterSet CqvScanFrame::getParameter() const
 {
     CqvParameterSet set;
-    if (unsigned(mFocusInfo.getSetFocusType) > 1u)
+    if (unsigned(mFocusInfo.doFixedFocus) > 1u)
         qvDebug("GqvParam_Warning: CqvScanFrame::getParameter error: mFocusInfo.getSetFocusType input not valid!");
-    if (unsigned(mFocusInfo.autoFocusType) > 2u)
+    if (unsigned(mFocusInfo.doAutoFocus) > 2u)
         qvDebug("GqvParam_Warning: CqvScanFrame::getParameter error: mFocusInfo.autoFocusType input not valid!");
     set.setValue("Name", mName);
     set.setValue("Directory", mDirectory);
@@ -44,9 +44,9 @@ CqvParameterSet CqvScanFrame::getParameter() const
     set.setValue("ImageFormat", int(mImageFormat));
     set.setValue("AutoFocusX", mFocusInfo.autoFocusX);
     set.setValue("AutoFocusY", mFocusInfo.autoFocusY);
-    set.setValue("DoAutoFocus", mFocusInfo.autoFocusType);
-    set.setValue("FixedFocusVal", mFocusInfo.fixedFocusValue);
-    set.setValue("DoFixedFocus", mFocusInfo.getSetFocusType);
+    set.setValue("DoAutoFocus", mFocusInfo.doAutoFocus);
+    set.setValue("FixedFocusVal", mFocusInfo.fixedFocusVal);
+    set.setValue("DoFixedFocus", mFocusInfo.doFixedFocus);
     CqvScanFrameInfo info(mInfo);
     info.saveToParameterSet(set);
     set.setValue("IsLayerActive_QLRX", mLayerActivity[0]);

@@ -302,7 +302,7 @@ TEST(ScanFrame, SpecialNamesAndDerivedValues)
     frame->setAutoFocusToCentre(2, true);
     EXPECT_EQ(frame->getFocusInfo().autoFocusX, 3.0);
     EXPECT_EQ(frame->getFocusInfo().autoFocusY, 3.0);
-    EXPECT_EQ(frame->getFocusInfo().autoFocusType, 2);
+    EXPECT_EQ(frame->getFocusInfo().doAutoFocus, 2);
 
     QSignalSpy rotation(frame.get(), &CqvScanFrame::signalSetOutputRotation);
     QSignalSpy flipH(frame.get(), &CqvScanFrame::signalSetOutputFlipH);

@@ -208,7 +208,7 @@ TEST(ScanFrameInfo, CreateFromSettingsFileBuildsABoundDefaultFrame)
         std::unique_ptr<CqvScanFrame> frame(CqvScanFrame::createFromSettingsFile(
             400, CqvRotatedRectD(1, 1, 3, 5, 0), "New", colourInfo(CqvScanFrameInfo::kFilmNegative, c.scannerID), false));
         ASSERT_NE(frame->getControl(), nullptr);
-        EXPECT_EQ(frame->getFocusInfo().fixedFocusValue, c.focus);
+        EXPECT_EQ(frame->getFocusInfo().fixedFocusVal, c.focus);
         EXPECT_EQ(frame->getFocusInfo().autoFocusX, 2.0);
         EXPECT_EQ(frame->getFocusInfo().autoFocusY, 3.0);
         EXPECT_EQ(frame->getName(), QStringLiteral("New"));

@@ -150,8 +150,8 @@ TEST(ScanFrameParameters, ResetRulesRepairWhatCannotBeScanned)
         f.frame->setParameter(set);
         EXPECT_EQ(log.take(), c.log) << c.what;
         EXPECT_EQ(f.frame->getRotationState(), c.rotation) << c.what;
-        EXPECT_EQ(f.frame->getFocusInfo().autoFocusType, c.autoFocus) << c.what;
-        EXPECT_EQ(f.frame->getFocusInfo().getSetFocusType, c.fixedFocus) << c.what;
+        EXPECT_EQ(f.frame->getFocusInfo().doAutoFocus, c.autoFocus) << c.what;
+        EXPECT_EQ(f.frame->getFocusInfo().doFixedFocus, c.fixedFocus) << c.what;
     }
     FrameFixture flips;
     CqvParameterSet set;
@@ -376,7 +376,7 @@ TEST(ScanFrameParameters, CopySettingsTakesWhatTheOptionsName)
     EXPECT_EQ(to.frame->getRotationState(), 2);
     EXPECT_EQ(to.frame->getImageFormat(), CFH_PSD);
     EXPECT_TRUE(to.frame->isDeepstack());
-    EXPECT_EQ(to.frame->getFocusInfo().autoFocusType, 2);
+    EXPECT_EQ(to.frame->getFocusInfo().doAutoFocus, 2);
     EXPECT_EQ(to.frame->getName(), QStringLiteral("Target")); // copyName is off by default
     EXPECT_EQ(to.frame->getDirectory(), from.frame->getDirectory());
 

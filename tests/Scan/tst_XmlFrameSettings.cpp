@@ -413,7 +413,7 @@ TEST_F(XmlFrameSettingsTest, NewFramesTakeTheChosenStoredSettingWithTheirOwnName
         std::unique_ptr<CqvScanFrame> fresh(CqvScanFrame::createFromSettingsFile(
             300.0, CqvRotatedRectD(0, 0, 2, 1, 0), QStringLiteral("New"), info, c.useFrameSettings));
         EXPECT_DOUBLE_EQ(fresh->getOutResDPI(), 300.0) << c.setting << c.useFrameSettings << c.wizard;
-        EXPECT_DOUBLE_EQ(fresh->getFocusInfo().fixedFocusValue, 163.0);
+        EXPECT_DOUBLE_EQ(fresh->getFocusInfo().fixedFocusVal, 163.0);
     }
 }
 

@@ -314,11 +314,7 @@ bool CqvFullscreenMode::startScanForFullscreen(bool infrared)
     parameters.previewFlipHorizontally = mPreviewArea->isPreviewFlippedH();
     parameters.previewFlipVertically = mPreviewArea->isPreviewFlippedV();
     if (o.getAutoFocusType() == 1) {
-        const SqvFrameFocusInfo& focus = mScanFrame->getFocusInfo();
-        parameters.focus.doAutoFocus = focus.getSetFocusType;
-        parameters.focus.autoFocusX = focus.autoFocusX;
-        parameters.focus.autoFocusY = focus.autoFocusY;
-        parameters.focus.fixedFocusValue = focus.fixedFocusValue;
+        parameters.focus = mScanFrame->getFocusInfo();
     }
     parameters.agBrightnessAmp = o.getAGBrightnessAmp();
     parameters.agRedAmp = o.getAGRedAmp();

@@ -531,8 +531,8 @@ void CqvPreviewArea::drawScanFrame(QPainter& painter, const CqvSizeT<int>& size,
             drawShadowed(painter, outlinePen(kShadowColour, 2), outlinePen(kFrontColour, 2),
                 [&] { painter.drawArc(square, start, 2720); });
         }
-        const SqvFrameFocusInfo& focus = frame->getFocusInfo();
-        if (drawOptions().getVendorAndScannerID() != kScannerWithoutFocusPoint && focus.autoFocusType != 0) {
+        const SqvFocusInfo& focus = frame->getFocusInfo();
+        if (drawOptions().getVendorAndScannerID() != kScannerWithoutFocusPoint && focus.doAutoFocus != 0) {
             const QPoint f = markerPixel(t, CqvPointD(focus.autoFocusX, focus.autoFocusY));
             const auto circle = [&] { painter.drawEllipse(QPointF(f), 6, 6); };
             const auto cross = [&] {

@@ -135,10 +135,14 @@ void CqvPreviewArea::slotFrontFrameDimensionsChanged()
     slotUpdateZoomRangeAndScale();
     updateTonaquistAction();
     if (!updateTonaquistAutoAction()) updateGradationHistogramAction();
-    // A frame focused on itself keeps its focus point in the middle unless the user picked it.
-    // (A point found by the automatic search would be searched again; frames record none yet.)
+    // A frame focused on itself keeps its focus point in the middle unless the user picked it;
+    // a point found in the preview image is searched again in the new area.
     CqvScanFrame* front = getFrontFrame();
-    if (front && front->getFocusInfo().autoFocusType == 1 && !front->isManualFocusPointChosen())
+    if (!front) return;
+    const SqvFocusInfo& focus = front->getFocusInfo();
+    if (focus.foundPoint)
+        emit signalRecalculateAutoFocusPosition();
+    else if (focus.doAutoFocus == 1 && !focus.userPoint)
         front->setAutoFocusToCentre(1, false);
 }
 

@@ -151,11 +151,7 @@ void CqvPreviewManager::slotStartPrescan()
     CqvFilterOptions& o = options();
     if ((o.getScanMode() == 9 || o.isFilmScanner()) && o.getAutoFocusType() == 1) {
         if (front) {
-            const SqvFrameFocusInfo& focus = front->getFocusInfo();
-            parameters.focus.doAutoFocus = focus.getSetFocusType;
-            parameters.focus.autoFocusX = focus.autoFocusX;
-            parameters.focus.autoFocusY = focus.autoFocusY;
-            parameters.focus.fixedFocusValue = focus.fixedFocusValue;
+            parameters.focus = front->getFocusInfo();
         } else {
             const CqvRectD b = parameters.scanArea.boundingRect();
             parameters.focus.doAutoFocus = 1;

@@ -528,12 +528,7 @@ SqvProcessParameters CqvPreviewManager::createParams(const CqvScanFrame* frame)
     record.frameHeight = mPreviewArea.getAreaInches().height();
     record.scanResolutionX = scanResolution.width;
     record.scanResolutionY = scanResolution.height;
-    const SqvFrameFocusInfo& focus = copy->getFocusInfo();
-    record.focus.doAutoFocus = focus.autoFocusType;
-    record.focus.autoFocusX = focus.autoFocusX;
-    record.focus.autoFocusY = focus.autoFocusY;
-    record.focus.doFixedFocus = focus.getSetFocusType;
-    record.focus.fixedFocusValue = focus.fixedFocusValue;
+    record.focus = copy->getFocusInfo();
     record.agBrightnessAmp = o.getAGBrightnessAmp();
     record.agRedAmp = o.getAGRedAmp();
     record.agGreenAmp = o.getAGGreenAmp();

@@ -31,10 +31,10 @@ void CqvPreviewMouseTracker::resetFocus(CqvScanFrame* frame)
 {
     if (!frame) return;
     // A point the user picked goes when the area leaves it; until then it stays.
-    const SqvFrameFocusInfo& focus = frame->getFocusInfo();
+    const SqvFocusInfo& focus = frame->getFocusInfo();
     const CqvPointD point(focus.autoFocusX, focus.autoFocusY);
     if (frame->isManualFocusPointChosen() && !frame->isInsideArea(point)) frame->setManualFocusPoint(point, false);
-    if (!frame->isManualFocusPointChosen()) frame->setAutoFocusToCentre(focus.autoFocusType, true);
+    if (!frame->isManualFocusPointChosen()) frame->setAutoFocusToCentre(focus.doAutoFocus, true);
 }
 
 void CqvPreviewMouseTracker::applyAreaToFrame(CqvScanFrame* frame, const CqvRotatedRectD& area) const

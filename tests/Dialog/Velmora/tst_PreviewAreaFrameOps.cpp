@@ -456,10 +456,10 @@ TEST_F(PreviewFrameOps, aNewAreaCentresTheFocusPointOfAFrameFocusedOnItself)
         frame->setManualFocusPoint(CqvPointD(0.15, 0.12), c.picked);
         frame->setAreaInches(CqvRotatedRectD(0.4, 0.5, 0.8, 0.7, 0.0));
         area.slotFrontFrameDimensionsChanged();
-        const SqvFrameFocusInfo& focus = frame->getFocusInfo();
+        const SqvFocusInfo& focus = frame->getFocusInfo();
         const CqvPointD expected = c.centred ? CqvPointD(0.6, 0.6) : CqvPointD(0.15, 0.12);
         EXPECT_NEAR(focus.autoFocusX, expected.x, 1e-12);
         EXPECT_NEAR(focus.autoFocusY, expected.y, 1e-12);
-        EXPECT_EQ(focus.autoFocusType, c.focusType);
+        EXPECT_EQ(focus.doAutoFocus, c.focusType);
     }
 }

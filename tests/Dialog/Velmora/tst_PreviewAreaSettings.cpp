@@ -204,9 +204,9 @@ TEST_F(PreviewAreaSettings, frameWideFocusStraighteningAndAlignmentOffsets)
 
     area.resetFocusOfAllFrames();
     for (const CqvScanFrame* frame : {a, b}) {
-        EXPECT_EQ(frame->getFocusInfo().autoFocusType, 0);
-        EXPECT_EQ(frame->getFocusInfo().getSetFocusType, 1);
-        EXPECT_DOUBLE_EQ(frame->getFocusInfo().fixedFocusValue, getDefaultFocusPosition(0));
+        EXPECT_EQ(frame->getFocusInfo().doAutoFocus, 0);
+        EXPECT_EQ(frame->getFocusInfo().doFixedFocus, 1);
+        EXPECT_DOUBLE_EQ(frame->getFocusInfo().fixedFocusVal, getDefaultFocusPosition(0));
     }
 
     area.straightenFrontFrame();
