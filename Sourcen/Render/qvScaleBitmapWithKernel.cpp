@@ -9,19 +9,6 @@
 #include <new>
 
 namespace {
-// Shrinks the wanted box to the source's aspect ratio, in 64-bit integers with truncating
-// division; both tests compare with the wanted values as given, and at most one applies.
-CqvSizeT<int> fitToAspect(const CqvSizeT<int>& source, const CqvSizeT<int>& wanted)
-{
-    if (source.width <= 0 || source.height <= 0) return wanted;
-    const qint64 widthForHeight = qint64(wanted.height) * source.width / source.height;
-    const qint64 heightForWidth = qint64(wanted.width) * source.height / source.width;
-    CqvSizeT<int> fitted = wanted;
-    if (widthForHeight > wanted.width) fitted.height = int(heightForWidth);
-    if (heightForWidth > wanted.height) fitted.width = int(widthForHeight);
-    return fitted;
-}
-
 // The kernel of the interpolation id with its tables from the source's to the wanted size;
 // null when there is none or the sizes are below 2.
 std::unique_ptr<CqvInterpolationBase> kernelFor(
@@ -39,13 +26,26 @@ std::unique_ptr<CqvInterpolationBase> kernelFor(
 }
 } // namespace
 
+// Shrinks the wanted box to the source's aspect ratio, in 64-bit integers with truncating
+// division; both tests compare with the wanted values as given, and at most one applies.
+CqvSizeT<int> fitSizeToAspect(const CqvSizeT<int>& source, const CqvSizeT<int>& wanted)
+{
+    if (source.width <= 0 || source.height <= 0) return wanted;
+    const qint64 widthForHeight = qint64(wanted.height) * source.width / source.height;
+    const qint64 heightForWidth = qint64(wanted.width) * source.height / source.width;
+    CqvSizeT<int> fitted = wanted;
+    if (widthForHeight > wanted.width) fitted.height = int(heightForWidth);
+    if (heightForWidth > wanted.height) fitted.width = int(widthForHeight);
+    return fitted;
+}
+
 CqvBitmapBase* scaleBitmapWithKernel(const CqvBitmapBase* source, CqvSizeT<int> wantedSize,
     bool nyquistCorrection, bool keepAspectRatio, int interpolationId, int threadCount)
 {
     if (!source) return nullptr;
     try {
         const CqvSizeT<int> sourceSize = source->getSize();
-        const CqvSizeT<int> size = keepAspectRatio ? fitToAspect(sourceSize, wantedSize) : wantedSize;
+        const CqvSizeT<int> size = keepAspectRatio ? fitSizeToAspect(sourceSize, wantedSize) : wantedSize;
         const std::unique_ptr<CqvInterpolationBase> kernel
             = kernelFor(sourceSize, size, nyquistCorrection, interpolationId);
         if (!kernel) return nullptr;

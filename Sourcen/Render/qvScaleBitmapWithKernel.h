@@ -13,6 +13,10 @@ class CqvBitmapBase;
 CqvBitmapBase* scaleBitmapWithKernel(const CqvBitmapBase* source, CqvSizeT<int> wantedSize,
     bool nyquistCorrection, bool keepAspectRatio, int interpolationId, int threadCount = 0);
 
+// The largest size inside `wanted` with the source's aspect ratio (the other side truncated to
+// whole pixels): the size scaleBitmapWithKernel gives with keepAspectRatio.
+CqvSizeT<int> fitSizeToAspect(const CqvSizeT<int>& source, const CqvSizeT<int>& wanted);
+
 // The block `block` of source (inside its image) scaled to the whole of `target`, which has the
 // source's pixel type and colour mode: the same pixels as scaleBitmapWithKernel of
 // source->getBlock(block, 0) to the target's size, written with setBlock, without copying the
