@@ -198,6 +198,7 @@ CqvPreviewManager::CqvPreviewManager(const QString& devicePath, bool removeFrame
 
 CqvPreviewManager::~CqvPreviewManager()
 {
+    waitForScannerOperations();
     // 1.
     if (std::unique_ptr<CqvScannerBase> scanner = scannerFor(mDevicePath)) scanner->unlockDevice();
     // 2. Saving the options below must not reach a manager that is half gone.

@@ -438,6 +438,8 @@ private:
     // A prescan, final scan, calibration or overview holds the scanner.
     bool isScannerOccupied() const;
     void promptForCalibration();
+    // Before the manager goes: its calibration threads have ended.
+    void waitForScannerOperations();
     // The calibration prompt's re-reads once its box has closed and a second has passed.
     void recheckHolderForCalibration();
     // A holder other than the last one: the window closes for the restart loop.

@@ -4,6 +4,7 @@
 #include "Base/qvQString.h"
 #include "Base/qvSystem.h"
 #include "Dialog/Velmora/qvGlobalFrameList.h"
+#include "Dialog/Velmora/qvSpecialScannerThread.h"
 #include "Dialog/qvGuiHelpers.h"
 #include "Dialog/qvPreviewUI.h"
 #include "Options/qvFilterOptions.h"
@@ -90,6 +91,24 @@ void CqvPreviewManager::slotCalibrate()
                 tr("Please remove the file ") + QLatin1Char('"') + path + QLatin1Char('"') + tr(" manually."),
                 warningIcon());
     }
+    auto* thread = new CqvSpecialScannerThread(this, mDevicePath, CqvSpecialScannerThread::kOperationCalibration);
+    if (mPreviewUI)
+        connect(thread, &CqvSpecialScannerThread::signalAdaptForRunningOperation, mPreviewUI,
+            &CqvPreviewUI::slotAdaptForRunningOperation);
+    connect(thread, &CqvSpecialScannerThread::signalCalibrationFailed, this, &CqvPreviewManager::slotFailedCalibration);
+    // Only this model's prompt holds the holder check until the calibration is done.
+    if (mScannerId == kCalibrationPromptScanner)
+        connect(thread, &CqvSpecialScannerThread::signalPreventHolderCheck, this,
+            &CqvPreviewManager::slotCalibrationFinished);
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->start(QThread::InheritPriority);
+}
+
+void CqvPreviewManager::waitForScannerOperations()
+{
+    // A thread deleted with its parent while it runs would end the program.
+    for (CqvSpecialScannerThread* thread : findChildren<CqvSpecialScannerThread*>(QString(), Qt::FindDirectChildrenOnly))
+        thread->wait();
 }
 
 void CqvPreviewManager::slotFailedCalibration()
