@@ -56,7 +56,7 @@ packages=(
     clang libclang-rt-14-dev
 )
 # peers that the benchmarks compare with; bench/ builds their cases only when they are there
-if [ "${QV_WITH_PEERS:-0}" = 1 ]; then packages+=(libopencv-dev libvips-dev libvips-tools); fi
+if [ "${QV_WITH_PEERS:-0}" = 1 ]; then packages+=(libopencv-dev libvips-dev libvips-tools qt5-image-formats-plugins); fi
 # a real print queue for scripts/print-check.sh, outside CI
 if [ "${QV_WITH_CUPS:-0}" = 1 ]; then packages+=(cups printer-driver-cups-pdf); fi
 
