@@ -5,6 +5,7 @@
 
 #include "Base/qvLogFile.h"
 #include "Dialog/qvOptionsPageFurniture.h"
+#include "Dialog/Velmora/qvAnalogGainDialog.h"
 #include "Dialog/ui_qvOptionAutoWidget.h"
 #include "Dialog/ui_qvOptionSpecialWidget.h"
 #include "Options/qvFilterOptions.h"
@@ -15,6 +16,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtMultimedia/QAudioDeviceInfo>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QFileDialog>
 
 #include <cmath>
@@ -549,8 +551,11 @@ void CqvFilterInterfaceOptions::slotWantFilterGradMZWR(bool want)
 
 void CqvFilterInterfaceOptions::slotShowAnalogGainDialog()
 {
-    // The analog-gain dialog is not part of this program yet; its slot is the place it opens from.
-    qvDebug("CqvFilterInterfaceOptions::slotShowAnalogGainDialog : no analog gain dialog");
+    const QWidgetList tops = QApplication::topLevelWidgets();
+    CqvAnalogGainDialog dialog(tops.isEmpty() ? nullptr : tops.first());
+    connect(&dialog, &CqvAnalogGainDialog::signalParamsChanged, this,
+        &CqvFilterInterfaceOptions::slotAnalogGainParamsChanged);
+    dialog.exec();
 }
 
 void CqvFilterInterfaceOptions::slotWantAutoColorbalance(bool want)

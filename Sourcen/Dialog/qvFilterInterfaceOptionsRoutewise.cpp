@@ -5,7 +5,10 @@
 
 #include "Base/qvLogFile.h"
 #include "Base/qvParameterSet.h"
+#include "Dialog/qvGuiHelpers.h"
 #include "Dialog/qvOptionsPageFurniture.h"
+#include "Dialog/Velmora/qvDialogSelectColorModes.h"
+#include "Dialog/Velmora/qvDialogSelectDestMode.h"
 #include "Dialog/ui_qvOptionRoutewiseWidget.h"
 #include "Options/qvFilterOptions.h"
 #include "Options/qvRWSOptions.h"
@@ -272,12 +275,26 @@ void CqvFilterInterfaceOptions::slotDeleteDestination()
 
 void CqvFilterInterfaceOptions::slotSelectColorModes()
 {
-    // The colour-mode chooser of a task is not part of this program yet.
-    qvDebug("CqvFilterInterfaceOptions::slotSelectColorModes : no colour mode chooser");
+    CqvRWSOptions& options = workflow();
+    const SqvRWSTask task = options.getTaskEntry(options.getDestWorkflowIndex());
+    const QVector<int> current = options.getColorModes(task);
+    std::vector<int> modes(current.begin(), current.end());
+    CqvDialogSelectColorModes dialog(&modes, mDialog);
+    if (dialog.exec() != QDialog::Accepted) return;
+    options.setColorModes(task, QVector<int>(modes.begin(), modes.end()));
 }
 
 void CqvFilterInterfaceOptions::slotSelectDestinationMode()
 {
-    // The destination-mode chooser of a task is not part of this program yet.
-    qvDebug("CqvFilterInterfaceOptions::slotSelectDestinationMode : no destination mode chooser");
+    CqvRWSOptions& options = workflow();
+    const int index = options.getDestWorkflowIndex();
+    if (index < kFirstUserTask) {
+        showMessageBox(mDialog, tr("Warning"), tr("Destination mode for built-in tasks cannot be changed."), QString(),
+            QLatin1String(kWarningIconPath));
+        return;
+    }
+    int mode = options.getTaskEntry(index).mode;
+    CqvDialogSelectDestMode dialog(&mode, mDialog);
+    if (dialog.exec() != QDialog::Accepted) return;
+    options.setTaskMode(index, mode);
 }
