@@ -465,8 +465,10 @@ public slots:
 public:
     // A controller for the current film holder (holder-based when the holder has frame areas
     // and a frame size, else holderless) with the holder kind: 0 none, 1 slide, 3 film strip,
-    // 7 6 cm, 12 4 x 5 inch. Nothing without a film holder or a front frame.
-    void startFrameFinding(int holderKind);
+    // 7 6 cm, 12 4 x 5 inch. Nothing without a film holder or a front frame; false then. While
+    // the preview manager searches a calibration target only a holder-based search starts, and
+    // it answers the manager instead of making frames.
+    bool startFrameFinding(int holderKind);
     // Takes the holder over; the previous one goes.
     void setFilmHolder(CqvFilmHolder* holder);
     CqvFilmHolder* getFilmHolder() const { return mFilmHolder.get(); }
@@ -476,6 +478,15 @@ public:
     // The picture of a document-feeder page, found at once; all zero when none.
     CqvRotatedRectD findFrameForDocumentFeeder();
     bool canFindFramesInSlideHolder();
+    // The calibration target's search in the scanner's slide holder, and in its 6 cm holder;
+    // false when none could start. The result goes to the preview manager.
+    bool startHolderFrameFinding();
+    bool startSlideFrameFinding();
+    // The preview manager searches a calibration target (the controllers ask).
+    bool isIT8FrameFinding() const;
+    // A calibration wizard runs: the calibration and scan commands are held and the job list
+    // shows only the calibration's entries.
+    void setCalibrationRunning(bool running);
     // The holder geometry of the current scanner, owned by the caller, or null.
     CqvHolderCoordinates* createHolderCoordinates();
 
@@ -721,7 +732,7 @@ private:
     // Sizes in whole millimetres: the picture with its mount, and its window (0 x 0: none).
     void startFreeSearch(const char* logLine, int frameWidth, int frameHeight, int imageWidth, int imageHeight,
         bool mountedSlides, bool filmStrip);
-    void startHolderSearch(const char* logLine, int holderType, int holderKind);
+    bool startHolderSearch(const char* logLine, int holderType, int holderKind);
     // The print layout lives in a layer above this window: it is known here only as a QObject
     // with the print layout's signals and slots, owned by this window.
     QPointer<QObject> mPaginorAdapter;

@@ -3,6 +3,7 @@
 #include "Base/qvLogFile.h"
 #include "Base/qvSystem.h"
 #include "Dialog/Velmora/qvPreviewArea.h"
+#include "Dialog/Velmora/qvPreviewManager.h"
 #include "Dialog/qvGuiHelpers.h"
 #include "Image/qvRotatedRectD.h"
 #include "Options/qvFilterOptions.h"
@@ -15,7 +16,6 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QRectF>
-#include <QtWidgets/QAction>
 #include <QtWidgets/QAction>
 
 namespace {
@@ -68,10 +68,13 @@ void CqvPreviewUI::setFilmHolder(CqvFilmHolder* holder)
     mFilmHolder.reset(holder);
 }
 
-void CqvPreviewUI::startFrameFinding(int holderKind)
+bool CqvPreviewUI::startFrameFinding(int holderKind)
 {
     CqvPreviewArea* area = previewArea();
-    if (!mFilmHolder || !area || !area->getFrontFrame()) return;
+    if (!mFilmHolder || !area || !area->getFrontFrame()) return false;
+    // A holderless search would put its frames into the preview, not answer the calibration.
+    const bool forCalibration = isIT8FrameFinding();
+    if (forCalibration && !mFilmHolder->isHolderBased()) return false;
     const int scannerId = frameFindingScannerId();
     qvDebug(QStringLiteral("Frame finding: holder kind %1, %2 search")
                 .arg(holderKind)
@@ -87,9 +90,15 @@ void CqvPreviewUI::startFrameFinding(int holderKind)
         &CqvPreviewUI::signalIFFBitmapSetupComplete);
     connect(controller, &CqvBaseFrameFindingController::signalOneFrameFinderFinished, this,
         &CqvPreviewUI::signalOneFrameFinderFinished);
-    if (auto* holderBased = qobject_cast<CqvHolderBasedFrameFindingController*>(controller))
-        connect(holderBased, &CqvHolderBasedFrameFindingController::signalRaiseWarningMessage, this,
-            &CqvPreviewUI::slotRaiseFFWarningMessage, Qt::QueuedConnection);
+    if (auto* holderBased = qobject_cast<CqvHolderBasedFrameFindingController*>(controller)) {
+        if (holderBased->isIT8Mode())
+            connect(holderBased, &CqvHolderBasedFrameFindingController::signalIT8FrameFindingFinished,
+                previewManager(), &CqvPreviewManager::slotIT8FrameFindingFinished, Qt::QueuedConnection);
+        else
+            connect(holderBased, &CqvHolderBasedFrameFindingController::signalRaiseWarningMessage, this,
+                &CqvPreviewUI::slotRaiseFFWarningMessage, Qt::QueuedConnection);
+    }
+    return true;
 }
 
 // ---- the ten commands ----
@@ -103,12 +112,12 @@ void CqvPreviewUI::startFreeSearch(const char* logLine, int frameWidth, int fram
     startFrameFinding(0);
 }
 
-void CqvPreviewUI::startHolderSearch(const char* logLine, int holderType, int holderKind)
+bool CqvPreviewUI::startHolderSearch(const char* logLine, int holderType, int holderKind)
 {
     qvDebug(logLine);
     const bool slideHolder = holderKind == 1;
     const CqvScanFrame* frame = getFrontFrame();
-    if (!frame && !(slideHolder && NqvSystem::isImageFileMode())) return;
+    if (!frame && !(slideHolder && NqvSystem::isImageFileMode())) return false;
     const int scannerId
         = slideHolder && NqvSystem::isImageFileMode() ? ffOptions().getVendorAndScannerID_Import() : frame->getScanFrameInfo().getScannerID();
     auto* holder = makeScannerFilmHolder(scannerId, 0);
@@ -117,7 +126,7 @@ void CqvPreviewUI::startHolderSearch(const char* logLine, int holderType, int ho
             NqvSystem::isImageFileMode() && holder->coordinates()->scannerId() == kScannerWithShownAreaHolder);
     holder->setHolderType(holderType);
     setFilmHolder(holder);
-    startFrameFinding(holderKind);
+    return startFrameFinding(holderKind);
 }
 
 void CqvPreviewUI::slotFindAllFrames()
@@ -171,6 +180,24 @@ void CqvPreviewUI::slotFindFramesDia4x5iHolder()
 }
 
 // ---- the preview manager's entries ----
+
+bool CqvPreviewUI::isIT8FrameFinding() const
+{
+    const CqvPreviewManager* manager = previewManager();
+    return manager && manager->isIT8FrameFinding();
+}
+
+bool CqvPreviewUI::startHolderFrameFinding()
+{
+    return startHolderSearch("Triggered frame finding action: calibration target in the slide holder", 0,
+        CqvHolderBasedFrameFindingController::eqvActionSlide);
+}
+
+bool CqvPreviewUI::startSlideFrameFinding()
+{
+    return startHolderSearch("Triggered frame finding action: calibration target in the 6 cm holder", 2,
+        CqvHolderBasedFrameFindingController::eqvActionSlide6cm);
+}
 
 void CqvPreviewUI::prepareFrameFindingAfterPrescan()
 {

@@ -49,6 +49,14 @@ void CqvPreviewUI::setScannerOperationRunning(bool running)
         !running && !CqvSingleton<CqvFilterOptions>::instance().isTransparencyScanMode());
 }
 
+void CqvPreviewUI::setCalibrationRunning(bool running)
+{
+    setScannerOperationRunning(running);
+    // A final scan would scan the calibration's own frame.
+    if (mScanActions) mScanActions->setEnabled(!running);
+    CqvSingleton<CqvGlobalFrameList>::instance().setCalibrationFilter(running);
+}
+
 void CqvPreviewUI::selectGlobalFrameListSource(int index)
 {
     CqvGlobalFrameList& list = CqvSingleton<CqvGlobalFrameList>::instance();

@@ -373,6 +373,10 @@ void CqvPreviewUI::connectActions()
         {deepstack, SIGNAL(triggered(QAction*)), manager, SLOT(slotSwitchDeepstack(QAction*)), Qt::AutoConnection},
         {deepstack, SIGNAL(triggered(QAction*)), this, SLOT(slotUpdateFilterToolBar()), Qt::AutoConnection},
         {mManPipGroup, SIGNAL(triggered(QAction*)), manager, SLOT(slotManPip(QAction*)), Qt::AutoConnection},
+        // The action's data is the calibration's mode.
+        {mIT8Group, SIGNAL(triggered(QAction*)), manager, SLOT(slotIT8Calibration(QAction*)), Qt::AutoConnection},
+        {mUi.actionPrinterCalibration, SIGNAL(triggered()), manager, SLOT(slotStartPrinterCalibration()),
+            Qt::AutoConnection},
         {zoom, SIGNAL(triggered(QAction*)), manager, SLOT(slotZoom(QAction*)), Qt::AutoConnection},
         {mOrientationGroup, SIGNAL(triggered(QAction*)), manager, SLOT(slotOrientationPreview(QAction*)),
             Qt::AutoConnection},

@@ -77,6 +77,8 @@ void CqvBaseFrameFindingController::init()
         if (CqvScanFrame* front = area->getFrontFrame()) m_templateFrame.reset(CqvScanFrame::createCopy(*front, false));
     }
     m_hiResPrescanFactor = options().getHiResPrescanFactor();
+    // A search for a calibration target shows no progress and answers the preview manager.
+    m_it8Mode = m_previewUI && m_previewUI->isIT8FrameFinding();
     m_hiResTimer.setInterval(100);
     connect(&m_hiResTimer, &QTimer::timeout, this, &CqvBaseFrameFindingController::slotPollHiResPreview);
     connect(this, &CqvBaseFrameFindingController::signalWaitingForHiResData, this,

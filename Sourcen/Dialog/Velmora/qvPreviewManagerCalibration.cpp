@@ -68,6 +68,7 @@ void CqvPreviewManager::connectIT8Dialog(CqvIT8Dialog* dialog)
         queued);
     connect(sequence, &CqvIT8AutoMgr::signalUserCancelRequested, this, &CqvPreviewManager::slotCancelPrescan, queued);
     connect(sequence, &CqvIT8AutoMgr::signalGetBitmap, this, &CqvPreviewManager::slotGetBitmap, queued);
+    connect(sequence, &CqvIT8AutoMgr::signalFindFrame, this, &CqvPreviewManager::slotFindFrame, queued);
     connect(sequence, &CqvIT8AutoMgr::signalTriggerKodachrome, this, &CqvPreviewManager::slotTriggerKodachrome);
     connect(sequence, &CqvIT8AutoMgr::signalFoundFrameCalibrationInches, &mPreviewArea,
         &CqvPreviewArea::slotSetFrontScanFrameAreaInches);
@@ -77,6 +78,7 @@ void CqvPreviewManager::connectIT8Dialog(CqvIT8Dialog* dialog)
     connect(&mPreviewArea, SIGNAL(signalPrescanComplete()), sequence, SLOT(slotPrescanCompleted()), queued);
     connect(&mPreviewArea, SIGNAL(signalPrescanError()), sequence, SLOT(slotPrescanError()), queued);
     connect(this, SIGNAL(signalCalibrationPrescanOmitted()), sequence, SLOT(slotCalibrationPrescanOmitted()), queued);
+    connect(this, SIGNAL(signalFindFrameComplete(bool, int)), sequence, SLOT(slotFindFrameCompleted(bool, int)), queued);
     connect(this, SIGNAL(signalPreviewBitmap(CqvPointD, CqvBitmapBaseSPtr, CqvRotatedRectD, CqvPolygonD, CqvSizeD, bool)),
         sequence, SLOT(slotPreviewBitmap(CqvPointD, CqvBitmapBaseSPtr, CqvRotatedRectD, CqvPolygonD, CqvSizeD, bool)),
         queued);
