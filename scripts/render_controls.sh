@@ -1,6 +1,7 @@
 #!/bin/bash
 # Renders the control images that style sheets take as PNGs (the resolution slider's handles,
-# the combo-box face, the file dialog's look-in box and the job manager's job box) from their SVG sources in
+# the combo-box face, the pressed face of the overview's offset buttons, the file dialog's
+# look-in box and the job manager's job box) from their SVG sources in
 # resources/QV8_items/ControlParts, at 1x as <name>.png and at 2x as <name>@2x.png, which Qt
 # picks on high-DPI screens. Renders with Qt's SVG renderer (needs g++ and the Qt development
 # packages); run it after changing a source. The marker, menu-triangle and drop-down SVGs are
@@ -11,7 +12,7 @@ tool=$(mktemp -d)
 trap 'rm -rf "$tool"' EXIT
 g++ -fPIC -O1 svg2png.cpp -o "$tool/svg2png" $(pkg-config --cflags --libs Qt5Svg Qt5Gui)
 cd ../resources/QV8_items/ControlParts
-for name in ComboBox-image saveas_menu zrx_menu slider_handle_v_green slider_handle_v_yellow slider_handle_v_orange slider_handle_v_red; do
+for name in ComboBox-image pushbutton saveas_menu zrx_menu slider_handle_v_green slider_handle_v_yellow slider_handle_v_orange slider_handle_v_red; do
     width=$(sed -n 's/.*<svg[^>]* width="\([0-9]*\)".*/\1/p' "$name.svg")
     height=$(sed -n 's/.*<svg[^>]* height="\([0-9]*\)".*/\1/p' "$name.svg")
     QT_QPA_PLATFORM=offscreen "$tool/svg2png" "$name.svg" "$name.png" "$width" "$height"
