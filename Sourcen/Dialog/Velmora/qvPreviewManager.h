@@ -15,7 +15,6 @@
 #include <QtCore/QPointer>
 #include <QtCore/QString>
 #include <QtCore/QVector>
-#include <QtCore/QVector>
 
 #include <functional>
 #include <memory>
@@ -24,7 +23,6 @@
 class CqvBitmapBase;
 class CqvIT8Dialog;
 class CqvJobManagerUI;
-class CqvPCWizard;
 class CqvPCWizard;
 class CqvPrescan;
 class CqvPreviewUI;
@@ -273,27 +271,6 @@ public:
     // none is left or there is no front frame.
     bool useNextFoundFrame();
 
-    // ---- calibration runs and the search for their target (qvPreviewManagerIT8.cpp) ----
-    // The ICC profile name of an IT8 calibration: "QV_", the scan-mode letter and the scanner's
-    // make and model or the image file's name in brackets, ".icc". Always one plain file name.
-    QString generateIT8ICCName() const;
-    static QString it8ICCName(int scanMode, const QString& source, const QString& make, const QString& model);
-    bool isCalibrationRunning() const { return mCalibrationRunning; }
-    bool isPrinterCalibrationRunning() const { return mPrinterCalibrationRunning; }
-    // A holder-based search for a calibration target runs; its result comes to
-    // slotIT8FrameFindingFinished.
-    bool isIT8FrameFinding() const { return mIT8FrameFinding; }
-    // Target rectangles (inches) not yet offered to the calibration.
-    const QList<CqvRotatedRectD>& getFoundFrames() const { return mFoundFrames; }
-    CqvPCWizard* getPCWizard() const;
-    // The calibration's own front frame goes; the user's frames stay.
-    void deleteIT8FrontFrame();
-    // The target search on the whole preview without a film holder.
-    void findAutoFramesFree();
-    // The next found rectangle inside the scan area becomes the front frame's area; false when
-    // none is left or there is no front frame.
-    bool useNextFoundFrame();
-
     // ---- scanner operations: calibration, holder check, film transport
     // (qvPreviewManagerScannerOps.cpp) ----
     // Scanners whose holder can be swapped are asked for it every 2 s; others never.
@@ -318,7 +295,6 @@ signals:
     void signalUpdateDeepstackAction();
     void signalErrorOccured();
     void signalCurrentChangedIT8GFL(int index);
-    void signalFindFrameComplete(bool isSuccessful, int nrFrames);
     void signalFindFrameComplete(bool isSuccessful, int nrFrames);
 
 public slots:
@@ -400,13 +376,6 @@ public slots:
     void slotFindFrame();
     void slotIT8FrameFindingFinished(QVector<CqvRotatedRectD> detectedRects);
     void slotAutomaticCBWanted();
-    // Calibration runs: the action's data is the IT8 mode (1 to 3, else 1).
-    void slotIT8Calibration(QAction* triggeredAction = nullptr);
-    void slotStartPrinterCalibration();
-    void slotCalibrationHasFinished();
-    void slotFindFrame();
-    void slotIT8FrameFindingFinished(QVector<CqvRotatedRectD> detectedRects);
-    void slotAutomaticCBWanted();
     // Scanner operations.
     void slotCalibrate();
     void slotFailedCalibration();
@@ -457,13 +426,6 @@ private:
     void showJobManagerPaused();
     bool isRangeRunning() const;
     QWidget* messageParent() const;
-    // Both calibration starts: zoomed out, the window's calibration state and the run's own
-    // front frame on the front frame's area.
-    void enterCalibrationState(bool printer);
-    // Takes the next found rectangle and reports the search's end to the calibration.
-    void reportFoundFrame();
-    // The holder-based result after the pause the film scanner needs.
-    void takeHolderResult(const QVector<CqvRotatedRectD>& rects);
     // Both calibration starts: zoomed out, the window's calibration state and the run's own
     // front frame on the front frame's area.
     void enterCalibrationState(bool printer);
@@ -530,12 +492,6 @@ private:
     CqvPrintLayoutAdapter* mPrintLayoutAdapter = nullptr;
     // The calibration dialog served; it is deleted by whoever ends the calibration.
     QPointer<CqvIT8Dialog> mIT8Dialog;
-    bool mPrinterCalibrationRunning = false;
-    QPointer<CqvPCWizard> mPCWizard;
-    QList<CqvRotatedRectD> mFoundFrames;
-    // Job-list entries of a three-slide target run, the current one first.
-    std::vector<int> mCalibrationSources;
-    bool mIT8FrameFinding = false;
     bool mPrinterCalibrationRunning = false;
     QPointer<CqvPCWizard> mPCWizard;
     QList<CqvRotatedRectD> mFoundFrames;
