@@ -24,6 +24,7 @@ class CqvBitmapBase;
 class CqvIT8Dialog;
 class CqvJobManagerUI;
 class CqvPCWizard;
+class CqvScannerFocusPreviewDialog;
 class CqvPrescan;
 class CqvPreviewUI;
 class CqvPrintLayoutAdapter;
@@ -96,6 +97,17 @@ public:
     int prescanCounterCurrent() const { return mPrescanCounterCurrent; }
     bool isRoughScanAllowed() const { return mRoughScanAllowed; }
     int getCurrentImageIndex() const { return mCurrentImageIndex; }
+
+    // ---- focus (qvPreviewManagerFocus.cpp) ----
+    // Scanners that know their focus range badly get it forced here; other values stay.
+    static void validateFocusValues(int scannerId, double& minFocus, double& maxFocus);
+    // "MinFocusVal" and "MaxFocusVal" of a parameter set (0 when missing), validated.
+    static void readFocusRange(const CqvParameterSet& set, int scannerId, double& minFocus, double& maxFocus);
+    // The pixel to focus on in a preview image: where the sharpest ten-pixel run of the row with
+    // the most detail begins (green component), or the centre when the image shows too little.
+    static QPoint findAutoFocusPixel(const QImage& image);
+    // The open focus preview dialog; null while there is none.
+    CqvScannerFocusPreviewDialog* getFocusDialog() const;
     int getFeederPageCounter() const { return mFeederPageCounter; }
     void setFeederPageCounter(int counter) { mFeederPageCounter = counter; }
     bool feederRunHasPages() const { return mFeederRunHasPages; }
@@ -387,6 +399,16 @@ public slots:
     void slotSetFilmstripOffset();
     void slotCorrectFilmstripOffset(CqvPointD pointInches, bool moveLeft);
     void slotAskForAnalogGainPrescan();
+    // Focus modes and the focus preview dialog.
+    void slotSwitchOffAutoFocus();
+    void slotSetAutoFocusMode();
+    void slotSetFixedFocusMode();
+    void slotPickAutoFocusPos();
+    void slotSearchAndSetAutoFocusPos();
+    void slotPickManualFocusPos();
+    void slotManualFocusDialog(CqvPointD point);
+    void slotManualFocusCancelled();
+    void slotManualFocusDialogEnded();
 
 private slots:
     void slotPrintLayoutScansReady();
@@ -494,6 +516,7 @@ private:
     QPointer<CqvIT8Dialog> mIT8Dialog;
     bool mPrinterCalibrationRunning = false;
     QPointer<CqvPCWizard> mPCWizard;
+    QPointer<CqvScannerFocusPreviewDialog> mFocusDialog;
     QList<CqvRotatedRectD> mFoundFrames;
     // Job-list entries of a three-slide target run, the current one first.
     std::vector<int> mCalibrationSources;

@@ -3,6 +3,7 @@
 #include "Base/qvLogFile.h"
 #include "Base/qvSingleton.h"
 #include "Dialog/Velmora/qvPreviewArea.h"
+#include "Dialog/Velmora/qvScannerFocusPreviewDialog.h"
 #include "Dialog/qvGuiHelpers.h"
 #include "Options/qvFilterOptions.h"
 #include "Render/qvCursors.h"
@@ -276,6 +277,10 @@ void CqvPreviewWidget::mouseMoveEvent(QMouseEvent* event)
 void CqvPreviewWidget::mousePressEvent(QMouseEvent* event)
 {
     if (!event || event->button() != Qt::LeftButton) return;
+    if (mFocusDialog) {
+        mFocusDialog->previewPressed(relativePosition(event->pos()), underMouse() || mMouseInside);
+        return;
+    }
     const CqvPointD position = clampedRelativePosition(event->pos());
     mLastMousePosition = position;
     if (!isNearImage(event->pos())) return;

@@ -13,6 +13,7 @@
 class CqvAnimatedWaitLabel;
 class CqvBitmapBase;
 class CqvPreviewArea;
+class CqvScannerFocusPreviewDialog;
 class QAction;
 class QLabel;
 class QMenu;
@@ -62,6 +63,10 @@ public:
     // The preview area attaches itself; null detaches.
     void setPreviewArea(CqvPreviewArea* area) { mPreviewArea = area; }
     CqvPreviewArea* getPreviewArea() const { return mPreviewArea; }
+    // While the focus preview dialog is set, left-button presses go to it instead of the
+    // preview area; the dialog sets itself and takes itself off again.
+    void setFocusDialog(CqvScannerFocusPreviewDialog* dialog) { mFocusDialog = dialog; }
+    CqvScannerFocusPreviewDialog* focusDialog() const { return mFocusDialog; }
 
     CqvPointD lastMousePosition() const { return mLastMousePosition; }
     CqvPointD relativePosition(const QPoint& point) const;
@@ -152,6 +157,7 @@ private:
     CqvPointD mLastMousePosition;
     QSize mMaximumPixmapSize;
     CqvPreviewArea* mPreviewArea = nullptr;
+    CqvScannerFocusPreviewDialog* mFocusDialog = nullptr;
     CqvAnimatedWaitLabel* mWaitLabel = nullptr;
     QLabel* mMarkerLabel = nullptr;
     QPixmap mCrossPixmap;
