@@ -163,6 +163,7 @@ CqvPreviewManager::CqvPreviewManager(const QString& devicePath, bool removeFrame
         &CqvPreviewManager::slotAskForAnalogGainPrescan, Qt::UniqueConnection);
     connect(&mPreviewArea, &CqvPreviewArea::signalFilmstripOffsetPointChosen, this,
         &CqvPreviewManager::slotCorrectFilmstripOffset, Qt::QueuedConnection);
+    connectFocusSignals();
 
     // 14.
     originalChanged(o.getScanMode());
@@ -351,6 +352,16 @@ void CqvPreviewManager::connectPreviewArea()
         Qt::UniqueConnection);
 }
 
+void CqvPreviewManager::connectFocusSignals()
+{
+    connect(&mPreviewArea, &CqvPreviewArea::signalManualFocusPointCancelled, this,
+        &CqvPreviewManager::slotManualFocusCancelled, Qt::QueuedConnection);
+    connect(&mPreviewArea, &CqvPreviewArea::signalManualFocusPointChosen, this,
+        &CqvPreviewManager::slotManualFocusDialog, Qt::QueuedConnection);
+    connect(&mPreviewArea, &CqvPreviewArea::signalRecalculateAutoFocusPosition, this,
+        &CqvPreviewManager::slotSearchAndSetAutoFocusPos, Qt::QueuedConnection);
+}
+
 void CqvPreviewManager::disconnectPreviewArea()
 {
     if (!mPreviewUI) return;
@@ -363,6 +374,7 @@ void CqvPreviewManager::disconnectPreviewArea()
         &CqvPreviewManager::slotStartDeepstackPrescanIfWanted, Qt::QueuedConnection);
     connect(&mPreviewArea, &CqvPreviewArea::signalFilmstripOffsetPointChosen, this,
         &CqvPreviewManager::slotCorrectFilmstripOffset, Qt::QueuedConnection);
+    connectFocusSignals();
 }
 
 void CqvPreviewManager::loadFrameSettings()

@@ -422,6 +422,8 @@ private:
     // The maximum exposure of a Deepstack preview from the description; 0 when none applies.
     double deepstackExposure(const char* slotName) const;
     void connectPrescan(bool withProgress);
+    // The preview area's focus signals; made again whenever the area's connections are renewed.
+    void connectFocusSignals();
     void showScannerWarning(const QString& title, const QString& text, const QString& informativeText);
     void showInvalidOutputWarning(const CqvScanFrame* frame, bool directoryInvalid);
     void saveSettingsOfRun();
