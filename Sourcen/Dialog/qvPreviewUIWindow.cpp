@@ -354,6 +354,11 @@ void CqvPreviewUI::connectActions()
     const SWiringRow rows[] = {
         {mUi.actionPrescanCancel, SIGNAL(triggered()), manager, SLOT(slotCancelPrescan()), Qt::AutoConnection},
         {mUi.actionPrescanStart, SIGNAL(triggered()), manager, SLOT(slotStartPrescanSwitch()), Qt::AutoConnection},
+        // film transport and the CCD calibration
+        {mUi.actionEject, SIGNAL(triggered()), manager, SLOT(slotEjectFilm()), Qt::AutoConnection},
+        {mUi.actionLoad, SIGNAL(triggered()), manager, SLOT(slotLoadFilm()), Qt::AutoConnection},
+        {mUi.actionPrevious, SIGNAL(triggered()), manager, SLOT(slotLoadPreviousFilm()), Qt::AutoConnection},
+        {mUi.actionScannerCalibrate, SIGNAL(triggered()), manager, SLOT(slotCalibrate()), Qt::AutoConnection},
         {mUi.actionPaginor, SIGNAL(triggered()), this, SLOT(slotPaginor()), Qt::AutoConnection},
         {mUi.actionShare, SIGNAL(triggered()), this, SLOT(slotDoShareDialog()), Qt::AutoConnection},
         // The manager runs the final scans of a print the layout window asked for.
