@@ -246,10 +246,11 @@ TEST(WelcomeServicePage, LoadPreferencesCancelledOrRefused)
 {
     const SqvNoDnsSdLibrary noLibrary;
     const QString prefs = plainFilePath(NqvSystem::getPrefsFolder());
-    const QStringList before = QDir(prefs).entryList(QDir::Files);
     CqvWelcomeWindow window;
     window.show();
     QTest::mouseClick(window.form().service_PBN, Qt::LeftButton);
+    // Taken once the window has opened the preferences database it reads its settings from.
+    const QStringList before = QDir(prefs).entryList(QDir::Files);
     QPushButton* load = window.serviceForm().service_loadPrefs_PBN;
     {
         CqvMessageBoxCloser boxes;

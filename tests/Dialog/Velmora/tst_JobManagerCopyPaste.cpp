@@ -87,7 +87,7 @@ protected:
     // The parameter each filter carries its test mark in.
     static const char* markKey(const QString& id)
     {
-        return id == kUsm ? "FilterSize" : id == kTonaquist ? "ToleranceValue" : "KvlValue";
+        return id == kUsm ? "FilterSize" : id == kTonaquist ? "CurveValue" : "KvlValue";
     }
     // The filter with `mark` in its parameters, on or off.
     static void setFilter(CqvScanFrame* f, const QString& id, double mark, bool on)
@@ -177,13 +177,22 @@ TEST_F(JobManagerCopyPaste, onlyTheCheckedFilterKeysReachTheSelectedTargets)
     for (int k = 0; k < 2; ++k) {
         const int i = k == 0 ? 1 : 3;
         EXPECT_EQ(mark(frame(i), kUsm), 5) << i;
+        EXPECT_EQ(frame(i)->getFilterParameter(kUsm, -1), frame(0)->getFilterParameter(kUsm, -1)) << i;
         EXPECT_TRUE(frame(i)->isFilterChangeImage(kUsm, 0)) << i;
-        EXPECT_EQ(frame(i)->getFilterParameter(kTonaquist, -1).size(), frame(0)->getFilterParameter(kTonaquist, -1).size());
+        EXPECT_EQ(mark(frame(i), kTonaquist), 5) << i;
+        // A target analyses its own picture anew; every other key is the source's.
+        CqvParameterSet tonaquist = frame(i)->getFilterParameter(kTonaquist, -1);
+        bool detectAgain = false;
+        tonaquist.getValue("ForceExpansionDetection", detectAgain);
+        EXPECT_TRUE(detectAgain) << i;
+        tonaquist.setValue("ForceExpansionDetection", false);
+        EXPECT_EQ(tonaquist, frame(0)->getFilterParameter(kTonaquist, -1)) << i;
         EXPECT_TRUE(frame(i)->isFilterChangeImage(kTonaquist, 0)) << i;
         EXPECT_EQ(frame(i)->getFilterParameter(kScc, -1), sccBefore[k]) << i;
         EXPECT_FALSE(frame(i)->isFilterChangeImage(kScc, 0)) << i;
     }
     EXPECT_EQ(mark(frame(2), kUsm), 2);
+    EXPECT_EQ(mark(frame(2), kTonaquist), 2);
     EXPECT_FALSE(frame(2)->isFilterChangeImage(kUsm, 0));
     QList<int> kinds = mJob->jobCopyOptions().filterKinds;
     std::sort(kinds.begin(), kinds.end());
