@@ -9,6 +9,9 @@
 #include "Control/qvProcessManager.h"
 #include "Control/qvTaskwardenServer.h"
 #include "Dialog/Velmora/qvGlobalFrameList.h"
+#include "Dialog/Velmora/qvOverviewDialog.h"
+#include "Dialog/Velmora/qvOverviewSettingsDialog.h"
+#include "Dialog/Velmora/qvOverviewThread.h"
 #include "Dialog/Velmora/qvSourceInfo.h"
 #include "Dialog/qvGuiHelpers.h"
 #include "Dialog/qvIntroVideoHandler.h"
@@ -224,6 +227,12 @@ CqvPreviewManager::~CqvPreviewManager()
     delete mPrescanResultBitmap;
     setFeederFrame(nullptr, false);
     mPrescanResultBitmap = nullptr;
+    // 6. A running overview thread still writes into the lists.
+    slotWaitForThumbnailScan();
+    delete mOverviewDialog;
+    mThumbnailItems.clear();
+    mOverviewImages.clear();
+    mThumbPosRects.clear();
     disconnectPreviewArea();
     slotCancelPrescan();
     delete mPrescan;

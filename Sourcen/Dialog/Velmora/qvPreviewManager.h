@@ -7,20 +7,26 @@
 #include "Image/qvBitmapHead.h"
 #include "Image/qvRotatedRectD.h"
 #include "Scanner/qvScannerBase.h"
+#include "Dialog/Velmora/qvOverviewSettings.h"
 
 #include <QtCore/QList>
+#include <QtCore/QMutex>
 #include <QtCore/QObject>
 #include <QtCore/QPair>
 #include <QtCore/QPoint>
 #include <QtCore/QPointer>
 #include <QtCore/QString>
 #include <QtCore/QVector>
+#include <QtGui/QImage>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <vector>
 
 class CqvBitmapBase;
+class CqvOverviewSettingsDialog;
+class CqvOverviewThread;
 class CqvIT8Dialog;
 class CqvJobManagerUI;
 class CqvPCWizard;
@@ -32,8 +38,11 @@ class CqvProcessManager;
 class CqvScanFrame;
 class CqvFileDialog;
 class QAction;
+class QDialog;
+class QGridLayout;
 class QPixmap;
 class QSplashScreen;
+struct Ui_overviewDialog;
 class QTimer;
 
 // The controller of the scanning window: it owns the preview area, turns the user's prescan
@@ -198,6 +207,45 @@ public:
     static bool moveThumbnailRect(std::vector<std::vector<CqvRect>>& rects, const std::vector<int>& imageWidths,
         int index, bool toTheRight);
 
+    // ---- overview scans and the overview dialog (qvPreviewManagerOverview.cpp) ----
+    // One image of a multi-image holder: chosen for the job list or not, and its overview
+    // thumbnail once the scanner delivered one (null until then).
+    struct SqvThumbnailItem
+    {
+        bool selected = true;
+        QImage image;
+    };
+    // A scanner record tells its first and last thumbnail number; more than this many
+    // thumbnails is taken for a broken record.
+    static constexpr int kMaxOverviewThumbnails = 9999;
+    // last - first + 1, 0 when last < first and at most kMaxOverviewThumbnails (each bound
+    // logged).
+    static int overviewThumbnailCount(int first, int last);
+    // The thumbnail size for a thumbnail aspect (width / height) and multi-image type, and the
+    // number of grid columns.
+    static QSize overviewThumbnailSize(double aspect, int multiImageType, int& columns);
+    // Selects the items that the magazine settings' scan mode covers; false (nothing changed)
+    // for an unknown scan mode.
+    static bool selectMagazineItems(std::vector<SqvThumbnailItem>& items, const SqvOverviewSettings& settings);
+    const std::vector<SqvThumbnailItem>& thumbnailItems() const { return mThumbnailItems; }
+    SqvOverviewSettings& magazineSettings() { return mMagazineSettings; }
+    // The open overview dialog; null while there is none.
+    QDialog* getOverviewDialog() const;
+    QGridLayout* getThumbnailGrid() const;
+    int getOverviewColumns() const { return mOverviewColumns; }
+    QSize getThumbnailSize() const { return mThumbnailSize; }
+    CqvOverviewThread* getOverviewThread() const { return mOverviewThread; }
+    bool isOverviewCancelled() const { return mOverviewCancel.load(); }
+    // A copy of the overview images and position rectangles delivered so far.
+    QList<QImage> overviewImages() const;
+    QList<QRectF> thumbnailPositionRects() const;
+    // Another holder was inserted: the open dialog goes.
+    void deleteOverviewDialogLater();
+    void initThumbnailItems(int first, int last);
+    void clearGridLayout();
+    void sendMagazinePosition();
+    void resizeOverviewDialog(int rows, int columns, int lastRowCells, int width, int height);
+
     // ---- print layout ----
     // The print layout's adapter, owned by the window; null while there is none.
     void setPrintLayoutAdapter(CqvPrintLayoutAdapter* adapter) { mPrintLayoutAdapter = adapter; }
@@ -308,6 +356,7 @@ signals:
     void signalErrorOccured();
     void signalCurrentChangedIT8GFL(int index);
     void signalFindFrameComplete(bool isSuccessful, int nrFrames);
+    void signalClearStyleSheets(QString styleSheet);
 
 public slots:
     void slotProcess(QAction* scanAction, bool fromJobManager = false);
@@ -376,6 +425,22 @@ public slots:
     void slotZoomScaleChanged(double scale);
     // The offset buttons of the overview thumbnails.
     void slotMoveCurrentImage();
+    // The overview dialog and its thumbnails.
+    void slotOverview();
+    void slotGetOverviewThumbnails();
+    void slotUpdateOverview();
+    void slotHandleOverviewStatusMessages(int code, QString text);
+    void slotCancelThumbnailScan();
+    void slotDeleteOverviewThread();
+    void slotWaitForThumbnailScan();
+    void slotOverviewSettings();
+    void slotUpdateOverviewSettings();
+    void slotSendThumbPosRectsToScanner();
+    void slotOverviewToGlobalFrameList();
+    void slotSetCurrentImageIndex(bool status);
+    void slotEmitButtonEnablingSignal();
+    // The overview dialog was accepted: the current image is prescanned.
+    void slotDoPrescanOfSelectedThumnail();
     // The IT8 calibration's requests.
     void slotPrescanPreviewCalibration();
     void slotPrescanZoomCalibration();
@@ -457,6 +522,15 @@ private:
     void reportFoundFrame();
     // The holder-based result after the pause the film scanner needs.
     void takeHolderResult(const QVector<CqvRotatedRectD>& rects);
+    // Overview: the picture of thumbnail `index` (the job list's, else the overview's, else
+    // none), the grid of that many cells, the count asked anew and the last thumbnail number.
+    QImage thumbnailIconImage(int index);
+    static void setThumbnailIcon(class QPushButton* button, const QImage& image);
+    void buildThumbnailGrid(int cells);
+    void askImageCountAgain();
+    int overviewLastThumbnail(const SqvScannerCaps& caps) const;
+    // Cancels a running overview thread, waits for it and deletes it.
+    void stopOverviewThread();
     // A new scanner object for the device; null when the scanner list has none.
     std::unique_ptr<CqvScannerBase> deviceScanner() const;
     // A prescan, final scan, calibration or overview holds the scanner.
@@ -471,7 +545,7 @@ private:
 
     bool mRestart = false;
     QString mSourcePath;
-    bool mOverviewCancel = false;
+    std::atomic<bool> mOverviewCancel {false};
     bool mUserInterfaceShown = false;
     bool mRoughScanAllowed = false;
     QString mDevicePath;
@@ -523,6 +597,24 @@ private:
     // Job-list entries of a three-slide target run, the current one first.
     std::vector<int> mCalibrationSources;
     bool mIT8FrameFinding = false;
+    // Overview scans. The thread appends to the images and rectangles under the mutex.
+    std::vector<SqvThumbnailItem> mThumbnailItems;
+    // One (empty) position per thumbnail, for the scanner.
+    QList<QRectF> mThumbnailPositions;
+    QList<QImage> mOverviewImages;
+    QList<QRectF> mThumbPosRects;
+    mutable QMutex mOverviewMutex;
+    QSize mThumbnailSize;
+    int mOverviewColumns = 6;
+    int mOverviewMultiImageType = 0;
+    // Whether the last transferred thumbnail was wider than high.
+    bool mLandscapeThumbnail = false;
+    CqvOverviewThread* mOverviewThread = nullptr;
+    QPointer<QDialog> mOverviewDialog;
+    std::unique_ptr<Ui_overviewDialog> mOverviewForm;
+    // A magazine of 100 slides, scanned from its first.
+    SqvOverviewSettings mMagazineSettings {1, 100, false, 100, 1, QString(), 1};
+    QPointer<CqvOverviewSettingsDialog> mOverviewSettingsDialog;
     // Holder check and CCD calibration; mLastHolderCaps is the last record that had a holder.
     SqvScannerCaps mLastHolderStatus;
     bool mHolderAbsent = true;
