@@ -375,6 +375,18 @@ void CqvPreviewUI::connectActions()
         // The fixed-focus scanner has no manual focus to hint at.
         {mUi.actionFocusManual, SIGNAL(triggered()), fixedFocus ? nullptr : this, SLOT(slotShowManualFocusWarning()),
             Qt::AutoConnection},
+        // The focus modes; the fixed-focus scanner has only its near and far positions.
+        {mUi.actionFocusNone, SIGNAL(triggered()), manager, SLOT(slotSwitchOffAutoFocus()), Qt::AutoConnection},
+        {mUi.actionFocusAutoFocus, SIGNAL(triggered()), fixedFocus ? nullptr : manager, SLOT(slotSetAutoFocusMode()),
+            Qt::AutoConnection},
+        {mUi.actionFocusSearch, SIGNAL(triggered()), fixedFocus ? nullptr : manager,
+            SLOT(slotSearchAndSetAutoFocusPos()), Qt::AutoConnection},
+        {mUi.actionFocusPick, SIGNAL(triggered()), fixedFocus ? nullptr : manager, SLOT(slotPickAutoFocusPos()),
+            Qt::AutoConnection},
+        {mUi.actionFocusManual, SIGNAL(triggered()), fixedFocus ? nullptr : manager, SLOT(slotPickManualFocusPos()),
+            Qt::AutoConnection},
+        {mUi.actionFocusFixed, SIGNAL(triggered()), fixedFocus ? manager : nullptr, SLOT(slotSetFixedFocusMode()),
+            Qt::AutoConnection},
         {deepstack, SIGNAL(triggered(QAction*)), manager, SLOT(slotSwitchDeepstack(QAction*)), Qt::AutoConnection},
         {deepstack, SIGNAL(triggered(QAction*)), this, SLOT(slotUpdateFilterToolBar()), Qt::AutoConnection},
         {mManPipGroup, SIGNAL(triggered(QAction*)), manager, SLOT(slotManPip(QAction*)), Qt::AutoConnection},
