@@ -54,6 +54,12 @@ QList<CqvZRXThumbnailObj*> CqvZRXBaseModel::selectedObjects() const
     return {};
 }
 
+QModelIndexList CqvZRXBaseModel::selectedViewRows() const
+{
+    QItemSelectionModel* selection = m_view ? m_view->viewSelectionModel() : nullptr;
+    return selection ? selection->selectedRows(0) : QModelIndexList();
+}
+
 bool CqvZRXBaseModel::isAcceptedEntry(const QFileInfo& info, bool isFile)
 {
     if (!isFile || !info.isSymLink()) return true;
@@ -143,10 +149,10 @@ QModelIndex CqvZRXBaseModel::viewIndexOfPath(const QString& path) const
     return m_proxy->mapFromSource(index(row, 0));
 }
 
-void CqvZRXBaseModel::markDirectoryEntry(const QFileInfo& folder)
+void CqvZRXBaseModel::markDirectoryEntry(const QDir& folder)
 {
     if (!m_view) return;
-    const QModelIndex viewIndex = viewIndexOfPath(folder.absoluteFilePath());
+    const QModelIndex viewIndex = viewIndexOfPath(folder.absolutePath());
     if (viewIndex.isValid()) m_view->setPendingCurrentIndex(viewIndex);
 }
 

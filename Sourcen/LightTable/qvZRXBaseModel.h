@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtCore/QAbstractTableModel>
+#include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QList>
 #include <QtCore/QPair>
@@ -50,12 +51,14 @@ public:
 
     void clearSelection();
     // Makes the entry of a folder just left the view's pending current entry.
-    void markDirectoryEntry(const QFileInfo& folder);
+    void markDirectoryEntry(const QDir& folder);
     void selectFile(const QFileInfo& info);
     QPair<int, int> scrollPositions() const;
     void setScrollPositions(const QPair<int, int>& positions);
 
 protected:
+    // Column 0 of the view's selected rows, in the selection model's order; empty without a view.
+    QModelIndexList selectedViewRows() const;
     // The view's index of an entry: the proxy's when a proxy is set; invalid when it does not map.
     QModelIndex viewIndexOfPath(const QString& path) const;
     void removeEntryAt(int row);

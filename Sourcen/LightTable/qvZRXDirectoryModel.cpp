@@ -1,9 +1,6 @@
 #include "LightTable/qvZRXDirectoryModel.h"
 
-#include "LightTable/qvZRXModelView.h"
 #include "LightTable/qvZRXThumbnailObj.h"
-
-#include <QtCore/QItemSelectionModel>
 
 CqvZRXDirectoryModel::CqvZRXDirectoryModel(QObject* parent)
     : CqvZRXBaseModel(parent)
@@ -13,9 +10,7 @@ CqvZRXDirectoryModel::CqvZRXDirectoryModel(QObject* parent)
 QList<CqvZRXThumbnailObj*> CqvZRXDirectoryModel::selectedObjects() const
 {
     QList<CqvZRXThumbnailObj*> objects;
-    QItemSelectionModel* selection = view() ? view()->viewSelectionModel() : nullptr;
-    if (!selection) return objects;
-    for (const QModelIndex& viewIndex : selection->selectedRows(0)) {
+    for (const QModelIndex& viewIndex : selectedViewRows()) {
         if (viewIndex.model() == this && viewIndex.internalPointer())
             objects.append(static_cast<CqvZRXThumbnailObj*>(viewIndex.internalPointer()));
     }

@@ -1,11 +1,9 @@
 #include "LightTable/qvZRXThumbnailModel.h"
 
-#include "LightTable/qvZRXModelView.h"
 #include "LightTable/qvZRXThumbnailObj.h"
 #include "LightTable/qvZRXThumbnailProxyModel.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QItemSelectionModel>
 #include <QtCore/QSize>
 
 namespace {
@@ -94,9 +92,7 @@ bool CqvZRXThumbnailModel::setData(const QModelIndex& index, const QVariant& val
 QList<CqvZRXThumbnailObj*> CqvZRXThumbnailModel::selectedObjects() const
 {
     QList<CqvZRXThumbnailObj*> objects;
-    QItemSelectionModel* selection = view() ? view()->viewSelectionModel() : nullptr;
-    if (!selection) return objects;
-    for (const QModelIndex& viewIndex : selection->selectedRows(0)) {
+    for (const QModelIndex& viewIndex : selectedViewRows()) {
         const QModelIndex source = proxy() ? proxy()->mapToSource(viewIndex) : viewIndex;
         if (!source.isValid() || source.model() != this) continue;
         objects.append(static_cast<CqvZRXThumbnailObj*>(source.internalPointer()));
