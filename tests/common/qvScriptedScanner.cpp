@@ -317,6 +317,7 @@ bool CqvScriptedScanner::startScan(CqvBitmapBase* target, const std::atomic<bool
     CqvBitmapBase* multiExposure, CqvBitmapBase* infrared)
 {
     ++m_calls->startScan;
+    if (m_script.onStartScan && target) m_script.onStartScan(target->headRef());
     if (m_script.announcesConnection) emit signalConnectorWaitingFinished(true);
     const bool result = scan(target, stopFlag, multiExposure, infrared);
     ++m_scansEnded;

@@ -116,6 +116,9 @@ struct SqvScannerScript
     // What autoFocus does with the request (on the thread that calls it); unset: false and the
     // request untouched.
     std::function<bool(SqvFocusInfo& request, int activeScannerMode)> autoFocus;
+    // Called on the scan thread as every scan starts, with the head of its main target (the
+    // scan's parameters: "ImageOffset", "FixedFocusVal", ...).
+    std::function<void(const CqvBitmapHead& target)> onStartScan;
     // Called at the start of every hook above, on the hook's thread, with the hook's name and
     // its first int argument (the overview index, the film value; the read number for
     // getScannerCaps; else 0): a test sets a cancel flag here, waits or counts.
