@@ -7,6 +7,7 @@
 #include "Base/qvSystem.h"
 #include "Dialog/qvGuiHelpers.h"
 #include "Options/qvFilterOptions.h"
+#include "Scan/qvLightTableLink.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -85,6 +86,7 @@ void CqvPreferenceFileRemover::slotRemoveAllPreferenceFiles()
 
     CqvPreferences& preferences = CqvSingleton<CqvPreferences>::instance();
     preferences.removeGroup("ZRXSettings");
+    if (CqvLightTableLink* lightTable = CqvLightTableLink::current()) lightTable->reloadSettings();
     qvDebug("RIR ZRX preferences cleared.");
     for (const char* group : {"PreviewUI", "WindowPos", "WindowSize", "SACSettings", "JobManagerCopyPasteSettings"})
         preferences.removeGroup(group);

@@ -87,8 +87,10 @@ public:
     void setThumbnailMode(int mode);
     void setToggleAction(QAction* action) { m_toggleAction = action; }
 
-    void loadSettings() override;
+    void loadSettings();
     void saveSettings() override;
+    // The defaults, then what is stored: after the stored group was dropped.
+    void reloadSettings() override;
 
     // The rest of what the lower layers ask of the light table.
     QObject* signalSource() override { return this; }
@@ -148,10 +150,13 @@ private:
     void releaseDirectory(const QDir& directory);
     void releaseSubdirectories(const QDir& directory, const QString& except = QString());
     void releaseAroundForTarget(const QDir& target);
+    void releaseParentAndSubdirectories();
     void preloadInBackground(const QDir& directory);
     void clearLoadQueues();
     void openSelectedThumbnails();
     void applyToSelection(int value, bool color);
+    void refreshUserDirectoryModel();
+    void applyDefaults();
     void watchActDirectory();
     void unwatchAll();
     QString currentSourcePath() const;

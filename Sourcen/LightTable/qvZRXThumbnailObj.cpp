@@ -6,6 +6,7 @@
 #include "Files/qvThumbnailDatabase.h"
 #include "Files/qvZRXThumbnailResult.h"
 #include "Image/qvBitmapBase.h"
+#include "LightTable/qvZRXThumbnailController.h"
 #include "LightTable/qvZRXThumbnailDatabaseController.h"
 #include "LightTable/qvZRXThumbnailFactory.h"
 
@@ -344,15 +345,17 @@ bool CqvZRXThumbnailObj::rename(const QString& newName)
     const QString oldPath = m_fileInfo.filePath();
     const QString newPath = m_fileInfo.path() + QLatin1Char('/') + newName + extension;
     if (newPath == oldPath) return false;
-    const QString oldFilePath = filePath();
-    if (!renameOnDisk(oldPath, newPath)) return false;
-    setFileInfo(QFileInfo(newPath));
-    m_date = QDateTime::currentDateTime();
-    CqvZRXThumbnailFactory::instance().rekey(this, oldPath, newPath);
-    // a renamed link leaves its target and the target's stored row where they are
-    if (filePath() != oldFilePath)
-        CqvZRXThumbnailDatabaseController::instance().fileRenamed(this, oldFilePath, filePath());
-    return true;
+    CqvZRXThumbnailController& controller = CqvZRXThumbnailController::instance();
+    // the folder watcher must not take the half-done rename for a deleted and a new file
+    controller.setRenameInProgress(true);
+    const bool renamed = renameOnDisk(oldPath, newPath);
+    if (renamed) {
+        setFileInfo(QFileInfo(newPath));
+        m_date = QDateTime::currentDateTime();
+        controller.fileRenamed(this, oldPath, newPath);
+    }
+    controller.setRenameInProgress(false);
+    return renamed;
 }
 
 bool CqvZRXThumbnailObj::needsSave() const

@@ -19,3 +19,12 @@ CqvLightTableLink* CqvLightTableLink::current()
 {
     return registeredLink().load();
 }
+
+void CqvLightTableLink::setRotationAndFlip(const QString&, bool, bool, bool) { }
+
+CqvBitmapBase* CqvLightTableLink::thumbnailBitmap(const QString&, bool)
+{
+    return nullptr;
+}
+
+void CqvLightTableLink::openFileFromJobManager(const QString&) { }

@@ -10,8 +10,9 @@ class QObject;
 
 // What the scan frames, the preview area, the preview manager, the job manager and the settings
 // reset ask of the light table. The light table lives in a folder above all of them; it hands
-// itself down at start through `registerLink`. While none is registered `instance` is null and
-// every caller goes on as if no light table existed.
+// itself down at start through `registerLink`. While none is registered `current` is null and
+// every caller goes on as if no light table existed. Each operation's own body is what a light
+// table that shows nothing and holds nothing answers.
 class CqvLightTableLink : public CqvLightTableActivity
 {
 public:
@@ -22,25 +23,26 @@ public:
     static CqvLightTableLink* current();
 
     bool isActive() const override { return isVisible(); }
-    virtual bool isVisible() const = 0;
+    virtual bool isVisible() const { return false; }
     // True while a folder switch, a model update or a file rename runs.
-    virtual bool isBusy() const = 0;
+    virtual bool isBusy() const { return false; }
     // The Qt object that emits the light table's signals (connected by signature).
-    virtual QObject* signalSource() = 0;
+    virtual QObject* signalSource() { return nullptr; }
 
-    virtual void putActDirectoryFilesToModel() = 0;
-    virtual void loadSettings() = 0;
-    virtual void saveSettings() = 0;
+    virtual void putActDirectoryFilesToModel() { }
+    virtual void saveSettings() { }
+    // The settings again from their defaults and the store, after the stored ones were dropped.
+    virtual void reloadSettings() { }
     // Stops the thumbnail loaders; attributes still waiting are written first.
-    virtual void shutdownLoaders() = 0;
+    virtual void shutdownLoaders() { }
 
-    virtual void setRotationAndFlip(const QString& path, bool rotation, bool flipH, bool flipV) = 0;
+    virtual void setRotationAndFlip(const QString& path, bool rotation, bool flipH, bool flipV);
     // The files of the selected thumbnails that carry raw high-dynamic-range information.
-    virtual QStringList selectedRawFilePaths() const = 0;
+    virtual QStringList selectedRawFilePaths() const { return {}; }
     // A copy of the loaded thumbnail bitmap of a "file:" location, owned by the caller, or null.
     // With `loadWhenMissing` a thumbnail not loaded yet is read from the folder's database first.
-    virtual CqvBitmapBase* thumbnailBitmap(const QString& url, bool loadWhenMissing) = 0;
-    virtual void openFileFromJobManager(const QString& path) = 0;
+    virtual CqvBitmapBase* thumbnailBitmap(const QString& url, bool loadWhenMissing);
+    virtual void openFileFromJobManager(const QString& path);
     // Asks the preview window to show or hide the light table.
-    virtual void requestToggle() = 0;
+    virtual void requestToggle() { }
 };

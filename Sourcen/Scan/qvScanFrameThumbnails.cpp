@@ -1,6 +1,7 @@
 // The frame's display images: the general renderer and its square variant for the job
 // manager, the orientation of the result and the grey copy of grey and line-art frames.
 
+#include "Base/qvLogFile.h"
 #include "Control/qvControl.h"
 #include "Filters/qvFilterCMS.h"
 #include "Image/qvBitmapBase.h"
@@ -8,6 +9,7 @@
 #include "Render/qvInterpolationBase.h"
 #include "Render/qvRenderRotation.h"
 #include "Render/qvScaleBitmapWithKernel.h"
+#include "Scan/qvLightTableLink.h"
 #include "Scan/qvScanFrame.h"
 
 #include <QtCore/QMutexLocker>
@@ -240,6 +242,17 @@ QImage CqvScanFrame::makeHistoryThumbnail(const CqvRect& rect)
 QImage CqvScanFrame::getJobProgressImage()
 {
     if (!getJobManagerThumbnail().isNull()) return makeJobManagerThumbnail(700, CqvRect(), false);
+    if (CqvLightTableLink* lightTable = CqvLightTableLink::current()) {
+        const std::unique_ptr<CqvBitmapBase> thumbnail(lightTable->thumbnailBitmap(mInputFileName, false));
+        if (thumbnail) {
+            const QImage image = thumbnail->toQImage();
+            // The progress picture is shown at most 700 pixels wide.
+            if (image.width() > 700) return image.scaledToWidth(700, Qt::SmoothTransformation);
+            if (!image.isNull()) return image;
+        } else {
+            qvDebug("CqvJobManagerUI::calculateActProgressValue(): No thumbnail available.");
+        }
+    }
     return globalFrameListImage();
 }
 

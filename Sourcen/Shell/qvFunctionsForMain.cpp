@@ -23,6 +23,7 @@
 #include "Files/qvFilePathList.h"
 #include "Filters/qvMainEventFilterHandler.h"
 #include "Filters/qvTonaquistProfileList.h"
+#include "LightTable/qvZRXThumbnailController.h"
 #include "Online/qvCurrentWebService.h"
 #include "Options/qvFilterOptions.h"
 #include "Paginor/qvPaginorAdapter.h"
@@ -161,6 +162,7 @@ void setUpApplication()
     registerDatabaseViewer();
     registerPrintLayout();
     registerWebExport();
+    registerLightTable();
     // The soft-proof toggle without colour management set up: the options on their CMS page, and
     // the toggle told when they close.
     CqvPreviewManager::setColourPreferencesOpener([] {

@@ -1,3 +1,4 @@
+#include "LightTable/qvZRXProcessController.h"
 #include "LightTable/qvZRXThumbnailFactory.h"
 #include "LightTable/qvZRXThumbnailObj.h"
 
@@ -7,6 +8,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QPointer>
 #include <QtCore/QTemporaryDir>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -136,6 +138,11 @@ TEST(ZRXThumbnailFactory, ReleasingADirectoryLeavesKeptObjectsFindable)
     EXPECT_EQ(factory.find(dir.path() + QStringLiteral("/c.png")), nullptr);
     EXPECT_EQ(factory.find(dir.path() + QStringLiteral("/x.tif.part")), nullptr);
     EXPECT_EQ(factory.objectForFile(QFileInfo(a), true), factory.find(a));
+
+    // the loads the preloading queued hold their objects until they are dropped or done
+    CqvZRXProcessController& loader = CqvZRXProcessController::instance();
+    loader.clearLoadQueues();
+    QTRY_VERIFY(!loader.isBusy());
 
     factory.keepFile(b);
     QPointer<CqvZRXThumbnailObj> released = factory.find(a);

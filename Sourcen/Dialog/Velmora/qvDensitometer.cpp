@@ -599,6 +599,7 @@ void CqvDensitometer::applyOrientationToFrame()
     if (mPreviewArea->getDensitometer() != this) updateOrientationPicture(false);
     mPreviewArea->updateOrientationLabel();
     front->requestJobManagerThumbnail(CqvRect());
+    CqvPreviewArea::frameOrientationChanged(front);
 }
 
 void CqvDensitometer::slotSetOutputFlipHorizontal()

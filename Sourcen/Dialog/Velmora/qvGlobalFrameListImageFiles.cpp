@@ -18,6 +18,7 @@
 #include "Options/qvFilterOptions.h"
 #include "Options/qvScannerKeyNames.h"
 #include "Scan/qvDockWidgetContainer.h"
+#include "Scan/qvLightTableLink.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvXmlFrameSettings.h"
 
@@ -76,8 +77,10 @@ int CqvGlobalFrameList::filmTypeFromMakerNote(const CqvBitmapHead& head)
 
 CqvBitmapBase* CqvGlobalFrameList::loadSourceBitmap(const QString& url, double farCornerX, double farCornerY)
 {
-    // The light table's loaded thumbnails are not asked yet: the file's own reduced image is.
-    CqvBitmapBase* bitmap = CqvSingleton<CqvImageFileList>::instance().loadThumbnailFromDatabase(url, false);
+    // The light table has most often loaded the file's thumbnail already.
+    CqvLightTableLink* lightTable = CqvLightTableLink::current();
+    CqvBitmapBase* bitmap = lightTable ? lightTable->thumbnailBitmap(url, true) : nullptr;
+    if (!bitmap) bitmap = CqvSingleton<CqvImageFileList>::instance().loadThumbnailFromDatabase(url, false);
     if (!bitmap || bitmap->getWidth() < 1) return bitmap;
     // A far corner that is not a length leaves the bitmap's own resolution.
     if (!(farCornerX > 0.0) || !(farCornerY > 0.0)) return bitmap;

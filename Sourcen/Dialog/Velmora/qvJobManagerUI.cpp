@@ -14,6 +14,7 @@
 #include "Dialog/qvNonDockableDockWidget.h"
 #include "Filters/qvEventFilterClients.h"
 #include "Options/qvFilterOptions.h"
+#include "Scan/qvLightTableLink.h"
 #include "Scan/qvScanFrame.h"
 #include "Widgets/qvDetailProgressBar.h"
 #include "Widgets/qvDockWidgetSizeGrip.h"
@@ -331,7 +332,8 @@ bool CqvJobManagerUI::isProcessingPaused() const
 
 bool CqvJobManagerUI::isLightTableShown() const
 {
-    return mLightTable && mLightTable->isActive();
+    const CqvLightTableActivity* lightTable = mLightTable ? mLightTable : CqvLightTableLink::current();
+    return lightTable && lightTable->isActive();
 }
 
 // ---- run control --------------------------------------------------------------------------
@@ -630,16 +632,26 @@ void CqvJobManagerUI::slotFrameListDoubleClickedHDR(int index)
         return;
     }
     const int sourceIndex = list.sourceIndexOfEntry(index);
+    CqvLightTableLink* lightTable = CqvLightTableLink::current();
+    bool openedByLightTable = false;
     if (!list.entryIsOfCurrentSource(index) && !(mPreviewArea && mPreviewArea->isPrescanRunning())) {
         mMain.graphics_view->setFocusEntry(index);
         // While the light table is shown it is the light table that opens the source.
-        if (!isLightTableShown()) emit signalCurrentSourceChanged(sourceIndex);
+        if (!isLightTableShown()) {
+            emit signalCurrentSourceChanged(sourceIndex);
+        } else if (lightTable) {
+            lightTable->openFileFromJobManager(list.sourceInfo(sourceIndex)->path);
+            openedByLightTable = true;
+        }
     }
     const int position = list.entryIndicesOfSourceAt(sourceIndex).indexOf(index);
     if (!mPreviewArea || position < 0) return;
     if (size_t(position) != mPreviewArea->getFrontFrameIndex()) {
         if (mPreviewArea->scanFramesEnd() > 0) mPreviewArea->clearFilterAction();
         emit signalFrontFrameChanged(position);
+    } else if (lightTable && !openedByLightTable && lightTable->isVisible()) {
+        // The frame shown already: the light table gives way to it.
+        lightTable->requestToggle();
     }
     if (mPreviewArea->isZoomed(0.0)) emit signalZoomToFrontFrame();
 }

@@ -1128,10 +1128,9 @@ public:
     // The old path replaced by the new one in the file references of a preview-area state's
     // frames; empty for an empty or unreadable state.
     static QString renameFileInPreviewXml(const QString& xml, const QString& oldPath, const QString& newPath);
-    // The light table hands down the files of its valid thumbnail objects.
-    using ZRXFileLister = std::function<QStringList()>;
-    static void registerZRXFileLister(ZRXFileLister lister);
     void zrxClosed();
+    // A frame of an image file was turned or mirrored: the light table keeps the file's orientation.
+    static void frameOrientationChanged(const CqvScanFrame* frame);
     void historySelect(int row);
 
 public slots:

@@ -13,6 +13,7 @@
 #include "Files/qvImageFileList.h"
 #include "Scan/qvHistoryGraphicsView.h"
 #include "Scan/qvHistoryModel.h"
+#include "Scan/qvLightTableLink.h"
 #include "Scan/qvScanFrame.h"
 
 #include <QtCore/QFile>
@@ -28,12 +29,6 @@ CqvGlobalFrameList& globalFrameList()
 const char kScanFramesTag[] = "Xmp.Velmora.ScanFrames";
 // A state names a few dozen frames; one naming more comes from a damaged or crafted file.
 constexpr int kMaximumStateFrames = 10000;
-
-CqvPreviewArea::ZRXFileLister& zrxFileLister()
-{
-    static CqvPreviewArea::ZRXFileLister lister;
-    return lister;
-}
 
 // Every text below `element` that names the old file (with or without "file:") names the new one.
 void renameFileReferences(CqvXmlElement* element, const QString& oldPath, const QString& newPath)
@@ -172,19 +167,27 @@ QString CqvPreviewArea::renameFileInPreviewXml(const QString& xml, const QString
 
 // ---- the light table ----
 
-void CqvPreviewArea::registerZRXFileLister(ZRXFileLister lister)
-{
-    zrxFileLister() = std::move(lister);
-}
-
 void CqvPreviewArea::slotResetQuorraRAWTag()
 {
-    if (!zrxFileLister()) {
+    const CqvLightTableLink* lightTable = CqvLightTableLink::current();
+    if (!lightTable) {
         qvDebug("CqvPreviewArea::slotResetQuorraRAWTag: no light table lists its images");
         return;
     }
-    for (const QString& path : zrxFileLister()())
+    for (const QString& path : lightTable->selectedRawFilePaths())
         if (!path.isEmpty()) resetQuorraRAWTagOfFile(QStringLiteral("file:") + path);
+}
+
+void CqvPreviewArea::frameOrientationChanged(const CqvScanFrame* frame)
+{
+    CqvLightTableLink* lightTable = CqvLightTableLink::current();
+    const QString location = frame ? frame->getInputFileName() : QString();
+    if (!lightTable || !location.startsWith(QLatin1String("file:"))) return;
+    // The light table knows a quarter turn and two mirrors; a half turn is both mirrors at once.
+    const int turns = frame->getRotationState() & 3;
+    const bool halfTurn = (turns & 2) != 0;
+    lightTable->setRotationAndFlip(
+        location.mid(5), (turns & 1) != 0, frame->getFlipH() != halfTurn, frame->getFlipV() != halfTurn);
 }
 
 void CqvPreviewArea::zrxClosed()

@@ -8,6 +8,7 @@
 #include "Dialog/qvPreviewUI.h"
 #include "Options/qvFilterOptions.h"
 #include "Options/qvRWSOptions.h"
+#include "Scan/qvLightTableLink.h"
 #include "Scan/qvScanFrame.h"
 
 #include <QtCore/QCoreApplication>
@@ -88,8 +89,10 @@ void CqvPreviewManager::slotCurrentSourceChangedGFL(int indexOfImageToLoad)
 
 void CqvPreviewManager::selectSource(int index, int count)
 {
-    // The wizard chooses its sources itself; no light table exists yet that could be busy.
-    if (count <= 1 || CqvSingleton<CqvRWSOptions>::instance().isActive()) {
+    // The wizard chooses its sources itself; a busy light table may be switching the source.
+    const CqvLightTableLink* lightTable = CqvLightTableLink::current();
+    const bool lightTableBusy = lightTable && lightTable->isBusy();
+    if ((count <= 1 && !lightTableBusy) || CqvSingleton<CqvRWSOptions>::instance().isActive()) {
         slotCurrentSourceChangedGFL(index);
         return;
     }

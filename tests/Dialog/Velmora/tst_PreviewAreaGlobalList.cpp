@@ -10,6 +10,7 @@
 #include "Scan/qvHistoryGraphicsView.h"
 #include "Scan/qvHistoryItem.h"
 #include "Scan/qvHistoryModel.h"
+#include "Scan/qvLightTableLink.h"
 #include "Scan/qvUndoCommand_FilterParam.h"
 #include "Scan/qvScanFrame.h"
 #include "qvFrameListTestSupport.h"
@@ -259,14 +260,21 @@ TEST_F(PreviewAreaGlobalList, theLightTablesImagesGetTheirRawTagsResetAndItsClos
     files().loadSingleXMPTag(QStringLiteral("file:") + withOriginal, QStringLiteral("Xmp.Velmora.ScanFrames"), tag);
     EXPECT_TRUE(tag.isEmpty());
 
-    int listed = 0;
-    CqvPreviewArea::registerZRXFileLister([&] {
-        ++listed;
-        return QStringList {withOriginal, plain, QString()};
-    });
+    struct SqvListingLightTable : CqvLightTableLink
+    {
+        QStringList selectedRawFilePaths() const override
+        {
+            ++listed;
+            return paths;
+        }
+        QStringList paths;
+        mutable int listed = 0;
+    } lightTable;
+    lightTable.paths = QStringList {withOriginal, plain, QString()};
+    CqvLightTableLink::registerLink(&lightTable);
     area.slotResetQuorraRAWTag();
-    CqvPreviewArea::registerZRXFileLister(nullptr);
-    EXPECT_EQ(listed, 1);
+    CqvLightTableLink::registerLink(nullptr);
+    EXPECT_EQ(lightTable.listed, 1);
     ASSERT_TRUE(files().loadSingleXMPTag(QStringLiteral("file:") + withOriginal, QStringLiteral("Xmp.Velmora.ScanFrames"), tag));
     ASSERT_FALSE(textsOf(tag, "Name").isEmpty());
     EXPECT_EQ(textsOf(tag, "Name").first(), QStringLiteral("Film 3"));
