@@ -1,21 +1,13 @@
 #include "LightTable/qvZRXBaseModel.h"
 
 #include "LightTable/qvZRXModelView.h"
+#include "LightTable/qvZRXThumbnailController.h"
 #include "LightTable/qvZRXThumbnailFactory.h"
 #include "LightTable/qvZRXThumbnailModel.h"
 #include "LightTable/qvZRXThumbnailObj.h"
 #include "LightTable/qvZRXThumbnailProxyModel.h"
 
 #include <QtCore/QItemSelectionModel>
-
-namespace {
-
-bool lightTableVisible()
-{
-    return false;
-}
-
-} // namespace
 
 CqvZRXBaseModel::CqvZRXBaseModel(QObject* parent)
     : QAbstractTableModel(parent)
@@ -71,7 +63,8 @@ bool CqvZRXBaseModel::isAcceptedEntry(const QFileInfo& info, bool isFile)
 CqvZRXThumbnailObj* CqvZRXBaseModel::addEntry(const QFileInfo& info, bool isFile)
 {
     if (!isAcceptedEntry(info, isFile)) return nullptr;
-    const bool background = !lightTableVisible();
+    // what is listed while the light table is hidden is loaded behind what the user looks at
+    const bool background = !CqvSingleton<CqvZRXThumbnailController>::instance().isVisible();
     CqvZRXThumbnailObj* object = CqvZRXThumbnailFactory::instance().objectForFile(info, background);
     m_entries.append(object);
     object->retain();

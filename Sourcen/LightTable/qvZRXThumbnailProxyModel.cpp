@@ -1,5 +1,6 @@
 #include "LightTable/qvZRXThumbnailProxyModel.h"
 
+#include "LightTable/qvZRXThumbnailController.h"
 #include "LightTable/qvZRXThumbnailObj.h"
 
 namespace {
@@ -50,6 +51,7 @@ void CqvZRXThumbnailProxyModel::slotSetSortType(int sortType)
     if (sortType == m_sortType) return;
     m_sortType = sortType;
     resort();
+    CqvSingleton<CqvZRXThumbnailController>::instance().setSortType(sortType);
 }
 
 bool CqvZRXThumbnailProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const

@@ -1,5 +1,7 @@
 #include "LightTable/qvZRXDirectoryModel.h"
 #include "LightTable/qvZRXModelView.h"
+#include "LightTable/qvZRXProcessController.h"
+#include "LightTable/qvZRXThumbnailController.h"
 #include "LightTable/qvZRXThumbnailFactory.h"
 #include "LightTable/qvZRXThumbnailModel.h"
 #include "LightTable/qvZRXThumbnailObj.h"
@@ -165,9 +167,30 @@ protected:
     }
 };
 
+// The models are tested on listings alone: requested loads are only marked, so no loader
+// thread changes an object under the test.
+class CqvUnloadedModels : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CqvSingleton<CqvZRXThumbnailController>::instance();
+        CqvZRXThumbnailObj::setLoadRequester(nullptr);
+    }
+    void TearDown() override
+    {
+        CqvZRXThumbnailObj::setLoadRequester([](CqvZRXThumbnailObj* object, bool background) {
+            CqvZRXProcessController::instance().requestLoad(object, background);
+        });
+    }
+};
+using ZRXThumbnailModel = CqvUnloadedModels;
+using ZRXThumbnailProxyModel = CqvUnloadedModels;
+using ZRXDirectoryModel = CqvUnloadedModels;
+
 } // namespace
 
-TEST(ZRXThumbnailModel, ListingKeepsImageFilesAndLinksToImageFilesOnly)
+TEST_F(ZRXThumbnailModel, ListingKeepsImageFilesAndLinksToImageFilesOnly)
 {
     CqvTestFolder elsewhere;
     const QString tiff = elsewhere.write(QStringLiteral("scan.tif"));
@@ -200,7 +223,7 @@ TEST(ZRXThumbnailModel, ListingKeepsImageFilesAndLinksToImageFilesOnly)
     EXPECT_EQ(model.numberOfFiles(), 0);
 }
 
-TEST(ZRXThumbnailModel, FilesComeBeforeFoldersAndEachRowHoldsOneReference)
+TEST_F(ZRXThumbnailModel, FilesComeBeforeFoldersAndEachRowHoldsOneReference)
 {
     CqvTestFolder folder;
     const QString photo = folder.write(QStringLiteral("photo.jpg"), QByteArray(1500000, 'x'));
@@ -240,7 +263,7 @@ TEST(ZRXThumbnailModel, FilesComeBeforeFoldersAndEachRowHoldsOneReference)
     file->release();
 }
 
-TEST(ZRXThumbnailModel, RolesHeadersAndFlags)
+TEST_F(ZRXThumbnailModel, RolesHeadersAndFlags)
 {
     CqvTestFolder folder;
     folder.write(QStringLiteral("photo.jpg"));
@@ -274,7 +297,7 @@ TEST(ZRXThumbnailModel, RolesHeadersAndFlags)
     EXPECT_EQ(model.data(QModelIndex()), QVariant());
 }
 
-TEST(ZRXThumbnailModel, UpdateInsertsRemovesAndRecreatesChangedFiles)
+TEST_F(ZRXThumbnailModel, UpdateInsertsRemovesAndRecreatesChangedFiles)
 {
     CqvTestFolder folder;
     const QString kept = folder.write(QStringLiteral("kept.jpg"));
@@ -322,7 +345,7 @@ TEST(ZRXThumbnailModel, UpdateInsertsRemovesAndRecreatesChangedFiles)
     EXPECT_EQ(inserted.size() + removed.size(), 0);
 }
 
-TEST(ZRXThumbnailModel, EntryChangesReachTheViewsOnlyForObjectsInTheModel)
+TEST_F(ZRXThumbnailModel, EntryChangesReachTheViewsOnlyForObjectsInTheModel)
 {
     CqvTestFolder folder;
     folder.write(QStringLiteral("photo.jpg"));
@@ -341,7 +364,7 @@ TEST(ZRXThumbnailModel, EntryChangesReachTheViewsOnlyForObjectsInTheModel)
     EXPECT_TRUE(changed[0][2].value<QVector<int>>().isEmpty());
 }
 
-TEST(ZRXThumbnailModel, RenameThroughTheOneSelectedEntry)
+TEST_F(ZRXThumbnailModel, RenameThroughTheOneSelectedEntry)
 {
     CqvTestFolder folder;
     folder.write(QStringLiteral("a.jpg"), "a");
@@ -378,7 +401,7 @@ TEST(ZRXThumbnailModel, RenameThroughTheOneSelectedEntry)
     EXPECT_FALSE(unviewed.setData(unviewed.index(0, 0), QStringLiteral("y")));
 }
 
-TEST(ZRXThumbnailModel, SelectionMarksAndScrollPositionsGoThroughTheView)
+TEST_F(ZRXThumbnailModel, SelectionMarksAndScrollPositionsGoThroughTheView)
 {
     CqvTestFolder folder;
     folder.write(QStringLiteral("b.jpg"));
@@ -427,7 +450,7 @@ TEST(ZRXThumbnailModel, SelectionMarksAndScrollPositionsGoThroughTheView)
     EXPECT_EQ(linked.view.pendingScroll, qMakePair(400, 20));
 }
 
-TEST(ZRXThumbnailProxyModel, FilterMatchesTheFileNameInAnyCaseNeverTheFolder)
+TEST_F(ZRXThumbnailProxyModel, FilterMatchesTheFileNameInAnyCaseNeverTheFolder)
 {
     CqvTestFolder parent;
     const QString abc = parent.folder(QStringLiteral("abcfolder"));
@@ -454,7 +477,7 @@ TEST(ZRXThumbnailProxyModel, FilterMatchesTheFileNameInAnyCaseNeverTheFolder)
     CqvZRXThumbnailFactory::instance().releaseDirectory(QDir(abc));
 }
 
-TEST(ZRXThumbnailProxyModel, SameFilterOrSortTypeAgainDoesNoWork)
+TEST_F(ZRXThumbnailProxyModel, SameFilterOrSortTypeAgainDoesNoWork)
 {
     CqvTestFolder folder;
     for (const char* name : {"c.jpg", "a.tif", "b.jpg"}) folder.write(QLatin1String(name));
@@ -493,7 +516,7 @@ TEST(ZRXThumbnailProxyModel, SameFilterOrSortTypeAgainDoesNoWork)
     EXPECT_EQ(proxy.sortOrder(), Qt::AscendingOrder);
 }
 
-TEST(ZRXThumbnailProxyModel, SortKeysWithFilesBeforeFolders)
+TEST_F(ZRXThumbnailProxyModel, SortKeysWithFilesBeforeFolders)
 {
     CqvTestFolder folder;
     struct Entry { const char* name; int voting; int color; int hdr; };
@@ -525,6 +548,7 @@ TEST(ZRXThumbnailProxyModel, SortKeysWithFilesBeforeFolders)
     for (const Case& c : cases) {
         linked.proxy.slotSetSortType(c.sortType);
         EXPECT_EQ(linked.proxyNames(), c.order) << c.sortType;
+        EXPECT_EQ(CqvSingleton<CqvZRXThumbnailController>::instance().sortType(), c.sortType);
     }
 
     // a rating change re-sorts through the model's change report
@@ -534,7 +558,7 @@ TEST(ZRXThumbnailProxyModel, SortKeysWithFilesBeforeFolders)
     EXPECT_EQ(linked.proxyNames().first(), QStringLiteral("a.jpg"));
 }
 
-TEST(ZRXDirectoryModel, FoldersWithIconsAndSelectionWithoutProxy)
+TEST_F(ZRXDirectoryModel, FoldersWithIconsAndSelectionWithoutProxy)
 {
     CqvTestFolder folder;
     const QString one = folder.folder(QStringLiteral("one"));
