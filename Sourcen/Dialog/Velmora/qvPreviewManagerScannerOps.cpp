@@ -14,6 +14,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTimer>
+#include <QtWidgets/QDialog>
 #include <QtWidgets/QMessageBox>
 
 #include <algorithm>
@@ -188,6 +189,7 @@ void CqvPreviewManager::recheckHolderForCalibration()
 
 void CqvPreviewManager::restartForNewHolder()
 {
+    deleteOverviewDialogLater();
     QWidget* parent = messageParent();
     if (parent)
         for (QMessageBox* box : parent->findChildren<QMessageBox*>())
@@ -213,6 +215,12 @@ void CqvPreviewManager::slotEjectFilm()
     mPreviewArea.removeNumberedPreviewFiles();
     list.clear(true);
     mPreviewArea.resetToDefaultScanFrames();
+    mThumbnailItems.clear();
+    // An overview on screen shows the next holder instead.
+    if (mOverviewDialog && mOverviewDialog->isVisible()) {
+        deleteOverviewDialogLater();
+        QTimer::singleShot(0, this, &CqvPreviewManager::slotOverview);
+    }
     mPreviewArea.slotDrawScanFrames();
 }
 
