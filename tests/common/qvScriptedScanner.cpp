@@ -205,8 +205,10 @@ bool CqvScriptedScanner::scanOverviewImage(const QList<QRectF>& positions, int i
     ++m_calls->scanOverviewImage;
     m_calls->lastOverviewIndex = index;
     m_calls->lastOverviewMode = activeScannerMode;
+    // A cancel that comes while the image is scanned lets it finish, as a magazine does.
+    const bool cancelledBefore = cancelFlag && cancelFlag->load();
     enter("scanOverviewImage", index);
-    if (cancelFlag && cancelFlag->load()) return false;
+    if (cancelledBefore) return false;
     if (images) {
         QImage image;
         if (index >= 0 && index < m_script.overviewImages.size()) {

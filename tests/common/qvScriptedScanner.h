@@ -102,7 +102,8 @@ struct SqvScannerScript
     // scanOverviewImage(index) appends overviewImages[index] (a grey picture of overviewSize
     // when the list is shorter) to the images and positions[index] (or an empty rectangle) to
     // the rectangles, emits signalUpdateThumbnailOverview when updatesOverview, and answers
-    // overviewAnswer. A cancel flag already set appends nothing and answers false.
+    // overviewAnswer. A cancel flag set before the call appends nothing and answers false; one
+    // set while the call runs (from whileIn) lets the image finish.
     QList<QImage> overviewImages;
     QSize overviewSize = QSize(144, 96);
     bool overviewAnswer = true;

@@ -51,6 +51,9 @@ CqvAnalogGainDialog::CqvAnalogGainDialog(QWidget* parent) : QDialog(parent)
         edit->setValidator(validMultiPtr);
         edit->setRange(validMultiPtr);
         edit->setDecimals(validMultiPtr);
+        // A text on its way to a number ("-", or "1" of "150" where the range starts at 100) is
+        // repaired only when the user stops typing or presses Return.
+        edit->setFixupInterval(2000);
     }
 
     if (vendorOfScanner() == 45) {
