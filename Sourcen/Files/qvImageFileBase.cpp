@@ -158,6 +158,12 @@ CqvBitmapBase* CqvImageFileBase::loadThumbnail(CqvFile* file, qint64 offset)
     return loadThumbnail(path, offset);
 }
 
+CqvBitmapBase* CqvImageFileBase::loadThumbnailCovering(CqvFile* file, qint64 offset, CqvSizeT<int> cover)
+{
+    Q_UNUSED(cover);
+    return loadThumbnail(file, offset);
+}
+
 CqvBitmapHead CqvImageFileBase::loadImageInformation(CqvFile* file, qint64 offset)
 {
     const QString path = file->fileName();

@@ -49,6 +49,11 @@ public:
     // The file-object overloads take the object's path, close it and call the path overload.
     virtual CqvBitmapBase* loadThumbnail(CqvFile* file, qint64 offset);
     virtual CqvBitmapBase* loadThumbnail(const QString& path, qint64 offset) = 0;
+    // The file's own thumbnail or, where it has none, the image decoded at a reduced size of
+    // which both sides are at least `cover`'s, never the whole image where the format can
+    // reduce: what the light table fits into its thumbnails. Formats without a reduced decode
+    // give loadThumbnail.
+    virtual CqvBitmapBase* loadThumbnailCovering(CqvFile* file, qint64 offset, CqvSizeT<int> cover);
     virtual CqvBitmapHead loadImageInformation(CqvFile* file, qint64 offset);
     // Size, colour mode, resolution and metadata without the pixels.
     virtual CqvBitmapHead loadImageInformation(const QString& path, qint64 offset) = 0;

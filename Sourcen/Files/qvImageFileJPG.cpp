@@ -239,6 +239,8 @@ struct SqvDecoder
     JDIMENSION rowCount = 0;
     // libjpeg's own row buffer when the pixels are not read in place
     JSAMPARRAY scratch = nullptr;
+    // the size the DCT scaling has to cover; empty for the whole image
+    CqvSizeT<int> cover;
 
     explicit SqvDecoder(const QString& pathText) { cinfo.err = initErrorMgr(err, pathText); }
     ~SqvDecoder()
@@ -265,6 +267,21 @@ void headerStep(void* context)
     cinfo->progress = &d->progress;
     jpeg_save_markers(cinfo, kIccMarker, 0xFFFF);
     jpeg_read_header(cinfo, TRUE);
+}
+
+// The smallest scale n / 8 whose output still covers the wanted size; the output size is
+// known afterwards in every case.
+void scaleStep(void* context)
+{
+    auto* d = static_cast<SqvDecoder*>(context);
+    j_decompress_ptr cinfo = &d->cinfo;
+    cinfo->scale_denom = 8;
+    for (unsigned n = d->cover.width > 0 && d->cover.height > 0 ? 1 : 8; n <= 8; ++n) {
+        cinfo->scale_num = n;
+        jpeg_calc_output_dimensions(cinfo);
+        if (cinfo->output_width >= JDIMENSION(d->cover.width) && cinfo->output_height >= JDIMENSION(d->cover.height))
+            return;
+    }
 }
 
 void startStep(void* context)
@@ -893,6 +910,11 @@ CqvBitmapBase* CqvImageFileJPG::loadBitmap(const QString& path, qint64 offset)
 
 CqvBitmapBase* CqvImageFileJPG::loadThumbnail(CqvFile* file, qint64 offset)
 {
+    return loadThumbnailCovering(file, offset, CqvSizeT<int>());
+}
+
+CqvBitmapBase* CqvImageFileJPG::loadThumbnailCovering(CqvFile* file, qint64 offset, CqvSizeT<int> cover)
+{
     if (!file || !openForReading(*file)) return nullptr;
     CqvExif exif;
     file->seek(offset, 0);
@@ -911,7 +933,7 @@ CqvBitmapBase* CqvImageFileJPG::loadThumbnail(CqvFile* file, qint64 offset)
             if (!file->isOpen() && !openForReading(*file)) return nullptr;
         }
     }
-    return loadBitmap(file, offset);
+    return loadReducedBitmap(file, offset, cover);
 }
 
 CqvBitmapHead CqvImageFileJPG::loadImageInformation(CqvFile* file, qint64 offset)
@@ -962,6 +984,11 @@ CqvBitmapHead CqvImageFileJPG::loadImageInformation(CqvFile* file, qint64 offset
 
 CqvBitmapBase* CqvImageFileJPG::loadBitmap(CqvFile* file, qint64 offset)
 {
+    return loadReducedBitmap(file, offset, CqvSizeT<int>());
+}
+
+CqvBitmapBase* CqvImageFileJPG::loadReducedBitmap(CqvFile* file, qint64 offset, CqvSizeT<int> cover)
+{
     if (!file || !openForReading(*file)) return nullptr;
     CqvExif exif;
     file->seek(offset, 0);
@@ -983,14 +1010,20 @@ CqvBitmapBase* CqvImageFileJPG::loadBitmap(CqvFile* file, qint64 offset)
             return nullptr;
         }
         if (isCancelled()) return nullptr;
-        if (!checkDecodedSize(file->fileName(), d.cinfo.image_width, d.cinfo.image_height, 4, 8,
+        // a crop rectangle is in the whole image's pixels
+        if (mCropRect.width() <= 0 || mCropRect.height() <= 0) d.cover = cover;
+        if (!runGuarded(d.err, scaleStep, &d)) {
+            logUnexpected(*file);
+            return nullptr;
+        }
+        if (!checkDecodedSize(file->fileName(), d.cinfo.output_width, d.cinfo.output_height, 4, 8,
                 qMax<qint64>(0, file->size() - offset),
                 d.cinfo.arith_code ? kMaxDecodedBytesPerArithmeticFileByte : kMaxDecodedBytesPerFileByte))
             return nullptr;
         d.cinfo.mem->max_memory_to_use = long(kHeaderMemory
             + 2 * qint64(d.cinfo.image_width) * qint64(d.cinfo.image_height) * d.cinfo.num_components);
         bitmap = std::make_unique<Rgba8>();
-        if (!bitmap->createBitmap(CqvSizeT<int>(int(d.cinfo.image_width), int(d.cinfo.image_height)), mode, 0)) {
+        if (!bitmap->createBitmap(CqvSizeT<int>(int(d.cinfo.output_width), int(d.cinfo.output_height)), mode, 0)) {
             CqvLogFile::instance().logIfError(5);
             return nullptr;
         }

@@ -29,6 +29,10 @@ public:
 
     CqvBitmapBase* loadThumbnail(CqvFile* file, qint64 offset) override;
     CqvBitmapBase* loadThumbnail(const QString& path, qint64 offset) override;
+    CqvBitmapBase* loadThumbnailCovering(CqvFile* file, qint64 offset, CqvSizeT<int> cover) override;
+    // The image decoded by libjpeg's DCT scaling at the smallest scale (n / 8) whose size still
+    // covers `cover`; the whole image when even 8 / 8 does not, or `cover` is empty.
+    CqvBitmapBase* loadReducedBitmap(CqvFile* file, qint64 offset, CqvSizeT<int> cover);
     CqvBitmapHead loadImageInformation(CqvFile* file, qint64 offset) override;
     CqvBitmapHead loadImageInformation(const QString& path, qint64 offset) override;
     CqvBitmapBase* loadBitmap(CqvFile* file, qint64 offset) override;

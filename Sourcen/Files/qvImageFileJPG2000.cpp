@@ -269,7 +269,7 @@ QPair<int, int> CqvImageFileJPG2000::previewSize() const
     return qMakePair(mHead.getWidth() >> d, mHead.getHeight() >> d);
 }
 
-CqvBitmapBase* CqvImageFileJPG2000::loadAtLevel(const QString& path, qint64 offset, bool preview)
+CqvBitmapBase* CqvImageFileJPG2000::loadAtLevel(const QString& path, qint64 offset, bool preview, CqvSizeT<int> cover)
 {
     resetState();
     loadImageInformation(path, offset);
@@ -277,7 +277,13 @@ CqvBitmapBase* CqvImageFileJPG2000::loadAtLevel(const QString& path, qint64 offs
     mFile.reset(CqvFilePathList::instance().createFilePath(path, false));
     if (!mFile || !mFile->open(QIODevice::ReadOnly)) return nullptr;
     if (offset < 0 || mFile->seek(offset, 0) != offset) return nullptr;
-    const int levels = preview ? previewDiscardLevels() : 0;
+    int levels = preview ? previewDiscardLevels() : 0;
+    if (cover.width > 0 && cover.height > 0) {
+        const qint64 w = mHead.getWidth();
+        const qint64 h = mHead.getHeight();
+        levels = 0;
+        while (levels < 31 && (w >> (levels + 1)) >= cover.width && (h >> (levels + 1)) >= cover.height) ++levels;
+    }
     CqvBitmapBase* bitmap = mHead.getBitsPerChannel() <= 8
         ? loadBitmapT<CqvPixelT<unsigned char, 4, 255>>(levels)
         : loadBitmapT<CqvPixelT<unsigned short, 4, 65535>>(levels);
@@ -293,6 +299,19 @@ CqvBitmapBase* CqvImageFileJPG2000::loadBitmap(const QString& path, qint64 offse
 CqvBitmapBase* CqvImageFileJPG2000::loadPreviewBitmap(const QString& path, qint64 offset)
 {
     return loadAtLevel(path, offset, true);
+}
+
+CqvBitmapBase* CqvImageFileJPG2000::loadThumbnailCovering(CqvFile* file, qint64 offset, CqvSizeT<int> cover)
+{
+    const QString path = file->fileName();
+    file->close();
+    return loadReducedBitmap(path, offset, cover);
+}
+
+CqvBitmapBase* CqvImageFileJPG2000::loadReducedBitmap(const QString& path, qint64 offset, CqvSizeT<int> cover)
+{
+    if (cover.width <= 0 || cover.height <= 0) return loadBitmap(path, offset);
+    return loadAtLevel(path, offset, false, cover);
 }
 
 namespace {

@@ -35,6 +35,10 @@ public:
     CqvBitmapHead loadImageInformation(const QString& path, qint64 offset) override;
     CqvBitmapBase* loadBitmap(const QString& path, qint64 offset) override;
     CqvBitmapBase* loadPreviewBitmap(const QString& path, qint64 offset) override;
+    CqvBitmapBase* loadThumbnailCovering(CqvFile* file, qint64 offset, CqvSizeT<int> cover) override;
+    // The image with as many resolution levels discarded as still leave both sides at least
+    // `cover`'s; the whole image for an empty `cover`.
+    CqvBitmapBase* loadReducedBitmap(const QString& path, qint64 offset, CqvSizeT<int> cover);
     bool saveBitmap(const QString& path, const CqvBitmapBase& bitmap) override;
     void setParameter(const CqvParameterSet& parameters) override;
     void getParameter(CqvParameterSet& parameters) override;
@@ -79,7 +83,8 @@ protected:
     bool writeCodestream(QFile& file, const CqvBitmapBase& bitmap, const QString& scratchPath,
         const QString& targetPath, QString& error);
     // Full (0) or reduced-resolution load behind loadBitmap and loadPreviewBitmap.
-    CqvBitmapBase* loadAtLevel(const QString& path, qint64 offset, bool preview);
+    // With `cover` set, the levels are those that still cover it (the preview flag is then unused).
+    CqvBitmapBase* loadAtLevel(const QString& path, qint64 offset, bool preview, CqvSizeT<int> cover = CqvSizeT<int>());
 
     std::unique_ptr<CqvFile> mFile;
     QString mPath;

@@ -316,8 +316,8 @@ CqvThumbnailDatabase* CqvImageFileList::createThumbnailDatabase(const QString& p
     return database;
 }
 
-CqvBitmapBase* CqvImageFileList::loadOrientedThumbnail(
-    const QString& path, qint64 offset, CqvBitmapHead& head, bool& loaded)
+CqvBitmapBase* CqvImageFileList::loadOrientedThumbnail(const QString& path, qint64 offset, CqvBitmapHead& head,
+    bool& loaded, CqvSizeT<int> cover, std::atomic<bool>* cancelFlag)
 {
     loaded = false;
     std::unique_ptr<CqvFile> file(CqvFilePathList::instance().createFilePath(path, true));
@@ -326,7 +326,13 @@ CqvBitmapBase* CqvImageFileList::loadOrientedThumbnail(
     if (!image || !image->canLoad()) return nullptr;
     loaded = true;
     head = image->loadImageInformation(file.get(), offset);
-    CqvBitmapBase* thumbnail = image->loadThumbnail(file.get(), offset);
+    image->setCancelFlag(cancelFlag);
+    // the box is square, so the fit of the stored (not yet oriented) size is the one to cover
+    const bool reduced = cover.width > 0 && cover.height > 0 && head.getWidth() > 0 && head.getHeight() > 0;
+    CqvBitmapBase* thumbnail = reduced
+        ? image->loadThumbnailCovering(
+            file.get(), offset, fitSizeToAspect(CqvSizeT<int>(head.getWidth(), head.getHeight()), cover))
+        : image->loadThumbnail(file.get(), offset);
     if (!thumbnail) return nullptr;
 
     applyOrientation(*thumbnail);
@@ -443,11 +449,20 @@ CqvZRXThumbnailResult* CqvImageFileList::loadZRXThumbnail(const QString& path, s
     try {
         CqvBitmapHead head;
         bool loaded = false;
-        std::unique_ptr<CqvBitmapBase> thumbnail(loadOrientedThumbnail(path, 0, head, loaded));
+        const CqvSizeT<int> box(512, 512);
+        std::unique_ptr<CqvBitmapBase> thumbnail(loadOrientedThumbnail(path, 0, head, loaded, box, cancelFlag));
         if (!thumbnail) return nullptr;
         std::unique_ptr<CqvZRXThumbnailResult> result(new CqvZRXThumbnailResult);
+        // A reduced decode is rounded to whole pixels: its fit then takes the full image's
+        // shape, as a fit of the whole image would. A thumbnail of another shape (an embedded
+        // one with bars) keeps its own.
+        const CqvSizeT<int> own = fitSizeToAspect(thumbnail->getSize(), box);
+        const CqvSizeT<int> full = fitSizeToAspect(CqvSizeT<int>(head.getWidth(), head.getHeight()), box);
+        const bool sameShape = head.getWidth() > 0 && head.getHeight() > 0 && qAbs(own.width - full.width) <= 1
+            && qAbs(own.height - full.height) <= 1;
+        // one kernel thread: the light table runs ten of these side by side
         result->thumbnail.reset(
-            scaleBitmapWithKernel(thumbnail.get(), CqvSizeT<int>(512, 512), true, true, 4));
+            scaleBitmapWithKernel(thumbnail.get(), sameShape ? full : box, true, !sameShape, 4, 1));
         if (!result->thumbnail) return nullptr;
         result->width = head.getWidth();
         result->height = head.getHeight();

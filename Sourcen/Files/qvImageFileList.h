@@ -105,8 +105,10 @@ private:
     CqvImageFileList();
     // Steps shared by the thumbnail operations: the header and the file's own thumbnail with
     // orientation, gamma, resolution and profile settled. Null without a thumbnail.
-    CqvBitmapBase* loadOrientedThumbnail(
-        const QString& path, qint64 offset, CqvBitmapHead& head, bool& loaded);
+    // With `cover` set, a file without a thumbnail of its own is decoded reduced, no smaller than
+    // its fit into `cover`.
+    CqvBitmapBase* loadOrientedThumbnail(const QString& path, qint64 offset, CqvBitmapHead& head, bool& loaded,
+        CqvSizeT<int> cover = CqvSizeT<int>(), std::atomic<bool>* cancelFlag = nullptr);
     bool isXmpType(const QString& path);
 
     mutable std::shared_mutex m_mutex;

@@ -45,6 +45,11 @@ public:
     using CqvImageFileBase::loadImageInformation;
     using CqvImageFileBase::loadThumbnail;
     CqvBitmapBase* loadThumbnail(const QString& path, qint64 offset) override;
+    // The reduced copy when the file has one, else loadReducedBitmap.
+    CqvBitmapBase* loadThumbnailCovering(CqvFile* file, qint64 offset, CqvSizeT<int> cover) override;
+    // The main image decoded band by band, every k x k box averaged into one pixel, k the
+    // largest factor whose result still covers `cover`; the whole image for an empty `cover`.
+    CqvBitmapBase* loadReducedBitmap(const QString& path, qint64 offset, CqvSizeT<int> cover);
     CqvBitmapHead loadImageInformation(const QString& path, qint64 offset) override;
     CqvBitmapBase* loadBitmap(const QString& path, qint64 offset) override;
     CqvBitmapBase* loadBitmapIR(const QString& path, qint64 offset) override;
@@ -200,6 +205,11 @@ private:
     int mStreamRows = 0;
     bool mStreamFailed = false;
     CqvSizeT<int> mStreamSize;
+    // Directory 1 when it is the reduced copy of this program's layout, else 0; -1 without a
+    // TIFF stream.
+    int thumbnailDirectory(const QString& path, qint64 offset);
+    // What a reduced decode has to cover; empty while the whole image is decoded.
+    CqvSizeT<int> mReducedCover;
     int mStreamPixelType = -1;
     EqvColorMode mStreamColorMode = EqvColorMode_None;
 

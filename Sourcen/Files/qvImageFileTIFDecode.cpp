@@ -126,6 +126,59 @@ uint64_t distinctDataBytes(TIFF* handle, uint32_t count, uint64_t fileSize)
     return total;
 }
 
+// The largest integer factor k by which both sides, rounded up, still cover the wanted size;
+// 1 without a wanted size.
+uint32_t boxReductionFactor(uint32_t width, uint32_t height, const CqvSizeT<int>& cover)
+{
+    if (cover.width <= 0 || cover.height <= 0 || width == 0 || height == 0) return 1;
+    const auto covers = [&](uint64_t k) {
+        return (width + k - 1) / k >= uint64_t(cover.width) && (height + k - 1) / k >= uint64_t(cover.height);
+    };
+    uint32_t k = 1;
+    while (k < qMax(width, height) && covers(uint64_t(k) + 1)) ++k;
+    return k;
+}
+
+// Averages every k x k box of the rows handed in into one output pixel, row by row, so that a
+// reduced image never needs the whole one. Boxes at the right and bottom edges are smaller.
+template<class Pixel>
+struct SqvBoxReducer
+{
+    uint32_t factor = 1;
+    uint32_t width = 0;
+    uint32_t height = 0;
+    uint32_t outWidth = 0;
+    std::vector<uint64_t> sums;
+
+    SqvBoxReducer(uint32_t k, uint32_t inWidth, uint32_t inHeight)
+        : factor(k), width(inWidth), height(inHeight), outWidth((inWidth + k - 1) / k),
+          sums(size_t(outWidth) * 4, 0)
+    { }
+
+    // Row y of the image; channels [first, end) are taken (one plane of planar samples, or all).
+    // True when the row completed its output row, which `out` then holds.
+    bool addRow(const Pixel* row, uint32_t y, int first, int end, Pixel* out)
+    {
+        uint64_t* sum = sums.data();
+        for (uint32_t x0 = 0; x0 < width; x0 += factor, sum += 4) {
+            const uint32_t x1 = qMin(width, x0 + factor);
+            for (uint32_t x = x0; x < x1; ++x)
+                for (int c = first; c < end; ++c) sum[c] += row[x][c];
+        }
+        if ((y + 1) % factor != 0 && y + 1 != height) return false;
+        const uint64_t rows = y % factor + 1;
+        sum = sums.data();
+        for (uint32_t ox = 0; ox < outWidth; ++ox, sum += 4) {
+            const uint64_t count = rows * (qMin(width, (ox + 1) * factor) - ox * factor);
+            for (int c = first; c < end; ++c) {
+                out[ox][c] = typename Pixel::SampleType((sum[c] + count / 2) / count);
+                sum[c] = 0;
+            }
+        }
+        return true;
+    }
+};
+
 template<typename SampleT>
 struct SqvConverter
 {
@@ -363,7 +416,8 @@ CqvBitmapBase* CqvImageFileTIF::loadBitmapT(
     if (isCancelled()) return nullptr;
 
     // Rows: the crop rectangle's band, or the whole image.
-    if (mCropRect.left == 0 && mCropRect.top == 0 && mCropRect.right == 0 && mCropRect.bottom == 0)
+    const bool cropGiven = mCropRect.left != 0 || mCropRect.top != 0 || mCropRect.right != 0 || mCropRect.bottom != 0;
+    if (!cropGiven)
         mCropRect = CqvRectT<int>(0, 0, int(qMin<uint32_t>(d.width, INT_MAX)), int(qMin<uint32_t>(d.length, INT_MAX)));
     const qint64 top = qBound<qint64>(0, mCropRect.top, d.length);
     const qint64 bottom = qBound<qint64>(top, mCropRect.bottom, d.length);
@@ -405,7 +459,13 @@ CqvBitmapBase* CqvImageFileTIF::loadBitmapT(
     }
     // Uncompressed samples cannot give more output bytes per file byte than four 16-bit
     // channels from one 1-bit sample. A refusal is logged there, with the file and the reason.
-    if (!checkDecodedSize(path, d.width, bottom - top, 4, sampleBits, uncompressed ? clientFileSize(handle) : -1,
+    // Thumbnails of the whole image: every k x k box becomes one pixel as the bands come in.
+    const uint32_t reduction = cropGiven ? 1 : boxReductionFactor(d.width, d.length, mReducedCover);
+    // the reduced bitmap is the whole image already: nothing is to be cut from it afterwards
+    if (reduction > 1) mCropRect = CqvRectT<int>();
+    const qint64 outWidth = (qint64(d.width) + reduction - 1) / reduction;
+    const qint64 outHeight = (bottom - top + reduction - 1) / reduction;
+    if (!checkDecodedSize(path, outWidth, outHeight, 4, sampleBits, uncompressed ? clientFileSize(handle) : -1,
             uncompressed ? 4 * sampleBits + 1 : 0))
         return nullptr;
 
@@ -482,7 +542,7 @@ CqvBitmapBase* CqvImageFileTIF::loadBitmapT(
     } rgbaEnd {&rgba, &rgbaOpen};
 
     std::unique_ptr<Bitmap> bitmap(new Bitmap);
-    if (!bitmap->createBitmap(CqvSizeT<int>(int(d.width), int(bottom - top)), mode, 0)) {
+    if (!bitmap->createBitmap(CqvSizeT<int>(int(outWidth), int(outHeight)), mode, 0)) {
         logFailedLoad(path, QStringLiteral("no memory for the bitmap"));
         return nullptr;
     }
@@ -502,6 +562,12 @@ CqvBitmapBase* CqvImageFileTIF::loadBitmapT(
     int lastPercent = -1;
     const int planes = decodePath == EqvDecodePath::Samples && planarPass ? std::min<int>(d.samples, 4) : 1;
     uint8_t* bandBytes = reinterpret_cast<uint8_t*>(band.data());
+    std::unique_ptr<SqvBoxReducer<Pixel>> reducer;
+    std::vector<Pixel> fullRow;
+    if (reduction > 1) {
+        reducer.reset(new SqvBoxReducer<Pixel>(reduction, d.width, d.length));
+        fullRow.assign(d.width, Pixel{});
+    }
     for (int plane = 0; plane < planes; ++plane) {
         if (isCancelled()) break;
         for (qint64 row = (top / bandRows) * bandRows; row < bottom; row += bandRows) {
@@ -558,7 +624,7 @@ CqvBitmapBase* CqvImageFileTIF::loadBitmapT(
                 const qint64 y = row + r;
                 if (y < top) continue;
                 if (y >= bottom || isCancelled()) break;
-                Pixel* out = bitmap->getLineRef(int(y - top)).get();
+                Pixel* out = reducer ? fullRow.data() : bitmap->getLineRef(int(y - top)).get();
                 if (!out) continue;
                 if (decodePath == EqvDecodePath::Rgba) {
                     const uint32_t* source = raster.data() + size_t(d.width) * r;
@@ -569,6 +635,12 @@ CqvBitmapBase* CqvImageFileTIF::loadBitmapT(
                     }
                 } else {
                     converter.row(bandBytes + size_t(scanline) * r, out, planarPass ? plane : -1);
+                }
+                if (reducer) {
+                    const int first = decodePath == EqvDecodePath::Samples && planarPass ? plane : 0;
+                    const int end = decodePath == EqvDecodePath::Samples && planarPass ? plane + 1 : 4;
+                    Pixel* reduced = bitmap->getLineRef(int(y / reduction)).get();
+                    if (reduced) reducer->addRow(out, uint32_t(y), first, end, reduced);
                 }
             }
         }

@@ -112,8 +112,34 @@ CqvBitmapBase* CqvImageFileTIF::loadPreviewBitmap(const QString& path, qint64 of
 
 CqvBitmapBase* CqvImageFileTIF::loadThumbnail(const QString& path, qint64 offset)
 {
+    const int directory = thumbnailDirectory(path, offset);
+    return directory < 0 ? nullptr : loadDirectory(path, offset, directory, false, 0);
+}
+
+CqvBitmapBase* CqvImageFileTIF::loadThumbnailCovering(CqvFile* file, qint64 offset, CqvSizeT<int> cover)
+{
+    // the raw format picks its own thumbnail
+    if (isLinearRaw()) return CqvImageFileBase::loadThumbnailCovering(file, offset, cover);
+    const QString path = file->fileName();
+    file->close();
+    const int directory = thumbnailDirectory(path, offset);
+    if (directory < 0) return nullptr;
+    if (directory == 1) return loadDirectory(path, offset, 1, false, 0);
+    return loadReducedBitmap(path, offset, cover);
+}
+
+CqvBitmapBase* CqvImageFileTIF::loadReducedBitmap(const QString& path, qint64 offset, CqvSizeT<int> cover)
+{
+    mReducedCover = cover;
+    CqvBitmapBase* bitmap = loadDirectory(path, offset, 0, false, 0);
+    mReducedCover = CqvSizeT<int>();
+    return bitmap;
+}
+
+int CqvImageFileTIF::thumbnailDirectory(const QString& path, qint64 offset)
+{
     TiffPtr handle(openTiff(path, 1, offset));
-    if (!handle) return nullptr;
+    if (!handle) return -1;
     // Directory 1 only when it is a reduced copy: the second page of a multi-page file is no
     // thumbnail of the first.
     bool reducedSecond = false;
@@ -128,7 +154,7 @@ CqvBitmapBase* CqvImageFileTIF::loadThumbnail(const QString& path, qint64 offset
         const int layout = getStoredImageLayout(path);
         if (layout == 0 || layout == 3) directory = 1;
     }
-    return loadDirectory(path, offset, directory, false, 0);
+    return directory;
 }
 
 CqvBitmapBase* CqvImageFileTIF::loadBitmapIR(const QString& path, qint64 offset)
