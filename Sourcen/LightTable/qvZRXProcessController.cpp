@@ -284,7 +284,11 @@ bool CqvZRXProcessController::isBusy() const
     }
     {
         QMutexLocker locker(&threadMutex);
-        if (idleLoadThreads.size() != loadThreads.size()) return true;
+        // after shutdown finished threads are not made idle again
+        for (const CqvZRXLoadThumbnailThread* thread : loadThreads) {
+            if (thread->isRunning()) return true;
+            if (!shuttingDown && !idleLoadThreads.contains(const_cast<CqvZRXLoadThumbnailThread*>(thread))) return true;
+        }
     }
     // the start lock closes the gap between taking a batch and starting its thread
     QMutexLocker start(&saveStartMutex);

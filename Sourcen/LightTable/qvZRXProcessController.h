@@ -26,6 +26,9 @@ class CqvZRXProcessController : public QObject, public CqvSingleton<CqvZRXProces
 public:
     static constexpr int kLoadThreadCount = 10;
 
+    // The program uses the one instance; a controller of its own (tests) takes over the
+    // thumbnail objects' load requests while it lives.
+    CqvZRXProcessController();
     ~CqvZRXProcessController() override;
 
     void requestLoad(CqvZRXThumbnailObj* object, bool background);
@@ -64,7 +67,6 @@ private slots:
     void slotThumbnailSaveThreadFinished();
 
 private:
-    CqvZRXProcessController();
     void initialize();
     bool enqueue(CqvZRXThumbnailObj* object, bool background, bool append);
     void startNextLoad();

@@ -1,0 +1,278 @@
+#include "LightTable/qvZRXProcessController.h"
+#include "LightTable/qvZRXThumbnailFactory.h"
+#include "LightTable/qvZRXThumbnailObj.h"
+
+#include "qvTestEnv.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QPointer>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QThread>
+#include <QtGui/QImage>
+#include <QtGui/QImageWriter>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <thread>
+#include <vector>
+
+// The loaders are driven with real files. Named pipes stand for files whose reading has not
+// ended yet: a loader opening one waits until the test ends it, which holds that thread busy
+// for as long as a case needs.
+namespace {
+
+class ZRXProcessController : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_controller.reset(new CqvZRXProcessController);
+        m_controller->setLoadFinishedHandler([this](CqvZRXThumbnailObj* object) {
+            m_finished << object;
+            m_finishedOnGuiThread = m_finishedOnGuiThread && QThread::currentThread() == qApp->thread();
+        });
+    }
+
+    void TearDown() override
+    {
+        for (const QString& pipe : qAsConst(m_pipes)) endPipe(pipe);
+        m_controller.reset();
+        for (CqvZRXThumbnailObj* object : qAsConst(m_objects)) object->release();
+        CqvZRXThumbnailFactory::instance().clear();
+    }
+
+    QString path(const QString& name) const { return m_dir.path() + QLatin1Char('/') + name; }
+
+    CqvZRXThumbnailObj* jpeg(const QString& name)
+    {
+        QImage image(96, 64, QImage::Format_RGB32);
+        image.fill(QColor(40, 120, 200));
+        EXPECT_TRUE(QImageWriter(path(name), "jpg").write(image));
+        return object(name);
+    }
+
+    CqvZRXThumbnailObj* pipe(const QString& name)
+    {
+        EXPECT_EQ(::mkfifo(QFile::encodeName(path(name)).constData(), 0600), 0);
+        m_pipes << path(name);
+        return object(name);
+    }
+
+    // An object the test holds (its first holder).
+    CqvZRXThumbnailObj* object(const QString& name)
+    {
+        auto* object = new CqvZRXThumbnailObj(QFileInfo(path(name)));
+        m_objects << object;
+        return object;
+    }
+
+    // Ends the reading of a pipe: once a loader has it open, a writer's open and close give it
+    // the end of the file. False while no loader has opened it yet.
+    static bool endPipe(const QString& pipePath)
+    {
+        const int fd = ::open(QFile::encodeName(pipePath).constData(), O_WRONLY | O_NONBLOCK);
+        if (fd < 0) return false;
+        ::close(fd);
+        return true;
+    }
+
+    // Ten objects on pipes requested in the foreground, until every loader thread waits on one.
+    QList<CqvZRXThumbnailObj*> occupyAllThreads()
+    {
+        QList<CqvZRXThumbnailObj*> blocked;
+        for (int i = 0; i < CqvZRXProcessController::kLoadThreadCount; ++i) {
+            blocked << pipe(QStringLiteral("busy%1.jpg").arg(i));
+            m_controller->requestLoad(blocked.last(), false);
+        }
+        for (CqvZRXThumbnailObj* object : qAsConst(blocked)) EXPECT_TRUE(m_controller->isLoading(object));
+        EXPECT_TRUE(m_controller->foregroundQueue().isEmpty());
+        return blocked;
+    }
+
+    void release(int index)
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return endPipe(m_pipes.at(index)); }, 10000));
+    }
+
+    void waitUntilIdle()
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !m_controller->isBusy(); }, 30000));
+        QCoreApplication::processEvents();
+    }
+
+    QString sql(const QString& statement) const
+    {
+        return NqvTestEnv::toolOutput(QStringLiteral("sqlite3"), {path(QStringLiteral(".QVX_Thumbs.db")), statement})
+            .trimmed();
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<CqvZRXProcessController> m_controller;
+    QList<CqvZRXThumbnailObj*> m_objects;
+    QStringList m_pipes;
+    QList<CqvZRXThumbnailObj*> m_finished;
+    bool m_finishedOnGuiThread = true;
+};
+
+} // namespace
+
+TEST_F(ZRXProcessController, QueuesKeepEachObjectOnceAndServeTheForegroundFirst)
+{
+    const QList<CqvZRXThumbnailObj*> busy = occupyAllThreads();
+    CqvZRXThumbnailObj* a = jpeg(QStringLiteral("a.jpg"));
+    CqvZRXThumbnailObj* b = jpeg(QStringLiteral("b.jpg"));
+    CqvZRXThumbnailObj* c = jpeg(QStringLiteral("c.jpg"));
+    CqvZRXThumbnailObj* neighbour = jpeg(QStringLiteral("n.jpg"));
+    QSignalSpy pending(m_controller.get(), &CqvZRXProcessController::signalPendingForegroundCountChanged);
+
+    // listing order, the end of the foreground queue; repeats and a loading object add nothing
+    m_controller->requestLoad(neighbour, true);
+    m_controller->requestLoad(a, false);
+    m_controller->requestLoad(b, false);
+    m_controller->requestLoad(a, false);
+    m_controller->requestLoad(busy.first(), false);
+    // a selection of a queued background object does not move it forward
+    m_controller->requestLoad(neighbour, false);
+    // a later selection joins behind the folder's objects
+    m_controller->requestLoad(c, false);
+    EXPECT_EQ(m_controller->foregroundQueue(), (QList<CqvZRXThumbnailObj*> {a, b, c}));
+    EXPECT_EQ(m_controller->backgroundQueue(), (QList<CqvZRXThumbnailObj*> {neighbour}));
+    EXPECT_EQ(m_controller->pendingForegroundCount(), 13);
+    EXPECT_EQ(a->useCount(), 1) << "one reference for the one queue entry";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !pending.isEmpty() && pending.last().at(0).toInt() == 13; }, 5000));
+
+    // One thread freed serves the foreground in order before the older background entry; the
+    // other nine still wait, so its loads come one after the other.
+    release(0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_finished.size() == 5; }, 10000));
+    EXPECT_EQ(m_finished, (QList<CqvZRXThumbnailObj*> {busy.first(), a, b, c, neighbour}));
+
+    for (int i = 1; i < busy.size(); ++i) release(i);
+    waitUntilIdle();
+    for (CqvZRXThumbnailObj* object : {a, b, c, neighbour}) {
+        EXPECT_EQ(object->loadState(), 2) << object->filePath().toStdString();
+        EXPECT_EQ(object->originalWidth(), 96);
+    }
+    // an unfinished read gives no image: failed, not loaded
+    for (CqvZRXThumbnailObj* object : busy) EXPECT_EQ(object->loadState(), 3);
+    EXPECT_EQ(m_finished.size(), 14);
+    EXPECT_TRUE(m_finishedOnGuiThread);
+    EXPECT_EQ(m_controller->pendingForegroundCount(), 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pending.last().at(0).toInt(), 0);
+    // created thumbnails were written back
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sql(QStringLiteral("SELECT count(*) FROM ZRXThumbnailImage")) == "4"; }, 10000));
+}
+
+TEST_F(ZRXProcessController, AnObjectDroppedWhileQueuedIsDeletedAtItsTurnAndNotLoaded)
+{
+    const QList<CqvZRXThumbnailObj*> busy = occupyAllThreads();
+    CqvZRXThumbnailObj* dropped = jpeg(QStringLiteral("dropped.jpg"));
+    CqvZRXThumbnailObj* neighbour = jpeg(QStringLiteral("neighbour.jpg"));
+    m_controller->requestLoad(dropped, false);
+    m_controller->requestLoad(neighbour, true);
+    QPointer<CqvZRXThumbnailObj> watch(dropped);
+    m_objects.removeOne(dropped);
+    dropped->release(); // the factory lets go: the queue entry holds the last reference
+    ASSERT_TRUE(watch);
+
+    release(0);
+    // after the dropped foreground entry the background entry is taken
+    EXPECT_TRUE(QTest::qWaitFor([&] { return watch.isNull(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return neighbour->loadState() == 2; }, 10000));
+    EXPECT_FALSE(m_finished.contains(dropped));
+    for (int i = 1; i < busy.size(); ++i) release(i);
+    waitUntilIdle();
+}
+
+TEST_F(ZRXProcessController, ClearingTheQueuesResetsAndReleasesWhatWaited)
+{
+    const QList<CqvZRXThumbnailObj*> busy = occupyAllThreads();
+    CqvZRXThumbnailObj* a = jpeg(QStringLiteral("a.jpg"));
+    CqvZRXThumbnailObj* b = jpeg(QStringLiteral("b.jpg"));
+    a->requestLoad(false); // the object's own request: state 1, through the controller
+    m_controller->requestLoad(b, true);
+    EXPECT_EQ(a->loadState(), 1);
+    EXPECT_EQ(m_controller->foregroundQueue(), (QList<CqvZRXThumbnailObj*> {a}));
+    m_controller->clearLoadQueues();
+    EXPECT_TRUE(m_controller->foregroundQueue().isEmpty());
+    EXPECT_TRUE(m_controller->backgroundQueue().isEmpty());
+    EXPECT_EQ(a->loadState(), 0);
+    EXPECT_EQ(a->useCount(), 0);
+    EXPECT_EQ(b->useCount(), 0);
+    for (int i = 0; i < busy.size(); ++i) release(i);
+    waitUntilIdle();
+    EXPECT_EQ(a->loadState(), 0) << "a dropped object is not loaded";
+}
+
+TEST_F(ZRXProcessController, AnUnreadableFileFailsOnceAndIsNotQueuedAgainByThePreloading)
+{
+    ASSERT_TRUE(NqvTestEnv::writeFile(path(QStringLiteral("broken.jpg")), QByteArray("\xFF\xD8\xFF\xE0 not a JPEG", 16)));
+    const QFileInfo info(path(QStringLiteral("broken.jpg")));
+    CqvZRXThumbnailFactory& factory = CqvZRXThumbnailFactory::instance();
+    CqvZRXThumbnailObj* broken = factory.objectForFile(info, true);
+    ASSERT_TRUE(broken);
+    waitUntilIdle();
+    EXPECT_EQ(broken->loadState(), 3);
+    EXPECT_EQ(m_finished, (QList<CqvZRXThumbnailObj*> {broken}));
+
+    // the neighbourhood preloading asks again: nothing is queued
+    EXPECT_EQ(factory.objectForFile(info, true), broken);
+    factory.preloadDirectory(QDir(m_dir.path()), true);
+    EXPECT_TRUE(m_controller->backgroundQueue().isEmpty());
+    EXPECT_FALSE(m_controller->isLoading(broken));
+    waitUntilIdle();
+    EXPECT_EQ(m_finished.size(), 1);
+    // a selection asks for it again
+    broken->requestLoad(false);
+    waitUntilIdle();
+    EXPECT_EQ(m_finished.size(), 2);
+    EXPECT_EQ(broken->loadState(), 3);
+}
+
+TEST_F(ZRXProcessController, ShutdownDropsPendingLoadsAndWritesPendingSaves)
+{
+    if (!NqvTestEnv::hasTool(QStringLiteral("sqlite3"))) GTEST_SKIP() << "sqlite3 is not installed";
+    const QList<CqvZRXThumbnailObj*> busy = occupyAllThreads();
+    CqvZRXThumbnailObj* waiting = jpeg(QStringLiteral("waiting.jpg"));
+    m_controller->requestLoad(waiting, false);
+    QList<CqvZRXThumbnailObj*> rated;
+    for (int i = 0; i < 6; ++i) {
+        rated << jpeg(QStringLiteral("rated%1.jpg").arg(i));
+        rated.last()->setVoting(i % 5);
+        rated.last()->setColor(1 + i % 5);
+        m_controller->queueSave(rated.last());
+        m_controller->queueSave(rated.last()); // twice: saved once, one reference
+    }
+    // the busy loaders end their reads a little later, while shutdown waits for them
+    std::thread ender([this] {
+        QThread::msleep(200);
+        for (const QString& pipe : qAsConst(m_pipes))
+            for (int tries = 0; tries < 500 && !endPipe(pipe); ++tries) QThread::msleep(10);
+    });
+    m_controller->shutdown();
+    ender.join();
+
+    EXPECT_TRUE(m_controller->isShuttingDown());
+    EXPECT_EQ(waiting->loadState(), 0) << "a pending load is dropped";
+    EXPECT_FALSE(m_controller->isBusy());
+    for (CqvZRXThumbnailObj* object : qAsConst(rated)) {
+        EXPECT_FALSE(object->needsSave());
+        EXPECT_EQ(object->useCount(), 0);
+    }
+    EXPECT_EQ(sql(QStringLiteral("SELECT count(*) FROM ZRXThumbnailAttributes")), "6");
+    EXPECT_EQ(sql(QStringLiteral(
+                  "SELECT trim(ZRXVoting), trim(ZRXColor) FROM ZRXThumbnailAttributes WHERE name = 'rated3.jpg'")),
+        "3|4");
+    // after shutdown nothing is queued any more
+    m_controller->requestLoad(waiting, false);
+    EXPECT_TRUE(m_controller->foregroundQueue().isEmpty());
+}
