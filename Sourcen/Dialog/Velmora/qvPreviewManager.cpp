@@ -26,6 +26,7 @@
 #include "Image/qvBitmapMemory.h"
 #include "Options/qvFilterOptions.h"
 #include "Options/qvRWSOptions.h"
+#include "Scan/qvLightTableLink.h"
 #include "Scan/qvScanFrame.h"
 #include "Scanner/qvScannerList.h"
 
@@ -153,6 +154,10 @@ CqvPreviewManager::CqvPreviewManager(const QString& devicePath, bool removeFrame
     o.loadOptions();
     CqvSingleton<CqvRWSOptions>::instance().loadOptions();
 
+    // 11.
+    CqvLightTableLink* lightTable = NqvSystem::isImageFileMode() ? CqvLightTableLink::current() : nullptr;
+    if (lightTable) lightTable->putActDirectoryFilesToModel();
+
     // 13. The connections of the constructor that have receivers here.
     connect(&o, &CqvFilterOptions::signalRequestProcessParams, this, &CqvPreviewManager::slotCreateProcessParams,
         Qt::UniqueConnection);
@@ -176,6 +181,11 @@ CqvPreviewManager::CqvPreviewManager(const QString& devicePath, bool removeFrame
         mPreviewArea.resetToDefaultScanFrames();
     else
         loadFrameSettings();
+    if (QObject* source = lightTable ? lightTable->signalSource() : nullptr) {
+        connect(source, SIGNAL(signalResetQuorraRAWTag()), &mPreviewArea, SLOT(slotResetQuorraRAWTag()));
+        connect(source, SIGNAL(signalFileRenamedInZRX(QString, QString, bool)), this,
+            SLOT(slotFileRenamedInZRX(QString, QString, bool)));
+    }
 
     // 17.-19.
     mScannerCaps = mLastHolderCaps = readScannerCaps();
@@ -221,6 +231,10 @@ CqvPreviewManager::~CqvPreviewManager()
         if (model.isEmpty())
             qvDebug("GqvParam_Warning: CqvPreviewManager::~CqvPreviewManager empty internalScannerNameModel");
         options().setScannerNames(make, model);
+        if (CqvLightTableLink* lightTable = CqvLightTableLink::current()) {
+            lightTable->saveSettings();
+            lightTable->shutdownLoaders();
+        }
     }
     // 4.-6.
     slotSavePreviewAreaPrefs();
