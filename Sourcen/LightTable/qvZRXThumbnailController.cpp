@@ -105,6 +105,9 @@ CqvZRXThumbnailController::~CqvZRXThumbnailController()
 void CqvZRXThumbnailController::setUp()
 {
     if (m_initialized) return;
+    qRegisterMetaType<QDir>();
+    qRegisterMetaType<CqvZRXThumbnailObj*>();
+    qRegisterMetaType<QList<CqvZRXThumbnailObj*>>();
     m_thumbnailModel = new CqvZRXThumbnailModel(this);
     m_thumbnailProxyModel = new CqvZRXThumbnailProxyModel(this);
     m_thumbnailProxyModel->setSourceModel(m_thumbnailModel);

@@ -197,3 +197,6 @@ private:
 
 // Hands the lower layers their link to the light table; the program calls it at start.
 void registerLightTable();
+
+// The current folder travels in a signal.
+Q_DECLARE_METATYPE(QDir)

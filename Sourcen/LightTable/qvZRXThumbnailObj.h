@@ -151,3 +151,6 @@ private:
     QDateTime m_date;
     QString m_version;
 };
+
+// Thumbnail objects travel in signals, alone and in lists.
+Q_DECLARE_METATYPE(CqvZRXThumbnailObj*)
