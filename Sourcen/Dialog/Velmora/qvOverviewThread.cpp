@@ -25,7 +25,11 @@ CqvOverviewThread::CqvOverviewThread(QObject* parent, const QString& sourcePath,
       mCancelFlag(cancelFlag), mListsMutex(listsMutex)
 { }
 
-CqvOverviewThread::~CqvOverviewThread() = default;
+CqvOverviewThread::~CqvOverviewThread()
+{
+    // Destroying a QThread that still runs ends the program.
+    if (isRunning()) cancelAndWait();
+}
 
 void CqvOverviewThread::cancelAndWait()
 {

@@ -29,6 +29,7 @@ public:
     CqvOverviewThread(QObject* parent, const QString& sourcePath, const QList<QRectF>* positions,
         int scannerModelId, int activeScannerMode, QList<QImage>* images, QList<QRectF>* positionRects,
         std::atomic<bool>* cancelFlag, QMutex* listsMutex);
+    // Still running, the scan is cancelled and waited for first.
     ~CqvOverviewThread() override;
 
     // For the program's end: sets the cancel flag and waits until run has returned. A thread

@@ -12,6 +12,12 @@ CqvSpecialScannerThread::CqvSpecialScannerThread(QObject* parent, const QString&
     : QThread(parent), mSourcePath(sourcePath), mOperation(operation)
 { }
 
+CqvSpecialScannerThread::~CqvSpecialScannerThread()
+{
+    // Destroying a QThread that still runs ends the program; a calibration cannot be cut short.
+    wait();
+}
+
 void CqvSpecialScannerThread::run()
 {
     emit signalAdaptForRunningOperation(true, mOperation);

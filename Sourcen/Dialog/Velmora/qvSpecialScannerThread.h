@@ -16,6 +16,7 @@ public:
 
     // `sourcePath` begins with "scnr:".
     CqvSpecialScannerThread(QObject* parent, const QString& sourcePath, int operation);
+    ~CqvSpecialScannerThread() override;
 
 signals:
     void signalAdaptForRunningOperation(bool running, int operation);
