@@ -332,6 +332,7 @@ void CqvPreviewManager::buildThumbnailGrid(int cells)
         connect(this, &CqvPreviewManager::signalClearStyleSheets, button, &QWidget::setStyleSheet);
 
         auto* row = new QHBoxLayout();
+        row->setContentsMargins(0, 0, 0, 0);
         const auto offsetButton = [&](const char* prefix, const char* icon, const QString& tip) {
             auto* small = new QPushButton(parent);
             small->setObjectName(QLatin1String(prefix) + QString::number(number));
@@ -339,6 +340,8 @@ void CqvPreviewManager::buildThumbnailGrid(int cells)
             small->setToolTip(tip);
             small->setAutoRepeat(true);
             small->setStyleSheet(QLatin1String(kOffsetButtonStyle));
+            // The number row keeps within the 25 pixels the dialog's size leaves it.
+            small->setFixedHeight(22);
             small->setVisible(offsetButtons);
             connect(small, &QPushButton::clicked, this, &CqvPreviewManager::slotMoveCurrentImage);
             return small;
@@ -353,6 +356,8 @@ void CqvPreviewManager::buildThumbnailGrid(int cells)
         row->addStretch();
 
         auto* cell = new QVBoxLayout();
+        cell->setContentsMargins(0, 0, 0, 0);
+        cell->setSpacing(0);
         cell->addWidget(button);
         cell->addLayout(row);
         grid->addLayout(cell, i / mOverviewColumns, i % mOverviewColumns);
