@@ -25,6 +25,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
 #include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QTableView>
 
@@ -461,4 +462,37 @@ TEST_F(ZRXThumbnailController, TheFrameListAndTheJobProgressTakeTheThumbnailOfAR
     log.take();
     EXPECT_TRUE(frame.getJobProgressImage().isNull());
     EXPECT_EQ(log.lines().filter(QStringLiteral("No thumbnail available.")).size(), 1);
+}
+
+TEST_F(ZRXThumbnailController, TheShownFolderIsWatchedAndARenameIsNotTakenForNewAndDeletedFiles)
+{
+    const QString first = jpeg(QStringLiteral("first.jpg"));
+    m_controller.slotWatchNewDeletedFilesChanged(true);
+    m_controller.toggleZRX();
+    ASSERT_TRUE(m_controller.isVisible());
+    EXPECT_EQ(fileNamesInModel(), QStringList {QStringLiteral("first.jpg")});
+
+    QSignalSpy counts(&m_controller, &CqvZRXThumbnailController::signalCurrentNumberOfFilesChanged);
+    jpeg(QStringLiteral("second.jpg"));
+    QTRY_COMPARE_WITH_TIMEOUT(counts.count(), 1, 10000);
+    EXPECT_EQ(counts.last().first().toInt(), 2);
+
+    // a rename through the light table re-keys the object and is announced once, as a rename
+    QSignalSpy renamed(&m_controller, &CqvZRXThumbnailController::signalFileRenamedInZRX);
+    CqvZRXThumbnailObj* object = m_controller.thumbnailModel()->objectForPath(first);
+    ASSERT_NE(object, nullptr);
+    ASSERT_TRUE(object->rename(QStringLiteral("renamed")));
+    EXPECT_FALSE(m_controller.isBusy());
+    ASSERT_EQ(renamed.count(), 1);
+    EXPECT_EQ(renamed.first().at(0).toString(), first);
+    EXPECT_EQ(renamed.first().at(1).toString(), path(QStringLiteral("renamed.jpg")));
+    EXPECT_FALSE(renamed.first().at(2).toBool());
+    EXPECT_EQ(CqvZRXThumbnailFactory::instance().find(path(QStringLiteral("renamed.jpg"))), object);
+
+    // hidden, the folder is no longer watched
+    m_controller.toggleZRX();
+    const int seen = counts.count();
+    jpeg(QStringLiteral("third.jpg"));
+    QTest::qWait(300);
+    EXPECT_EQ(counts.count(), seen);
 }
