@@ -643,3 +643,36 @@ TEST_F(PreviewManagerScannerOps, theFirstBusCountsAsConnectedWithoutAskingTheSca
         mManager.reset();
     }
 }
+
+TEST_F(PreviewManagerScannerOps, theHolderCheckWaitsWhileTheScannerIsAtWork)
+{
+    CqvPreviewManager& manager = makeManager(kHolderModel, holder(2));
+    CqvPreviewUI* window = manager.getPreviewUI();
+    const struct
+    {
+        const char* name;
+        std::function<void(bool)> set;
+    } cases[] = {
+        {"a prescan", [&](bool on) { window->setBusy(on); }},
+        {"a final scan", [&](bool on) { window->setProcessingState(on ? 1 : 0); }},
+        {"a calibration", [&](bool on) { window->slotAdaptForRunningOperation(on, 0); }},
+    };
+    // Another holder: a look that asked would restart.
+    readsGive({holder(3)});
+    CqvBoxAnswer answer;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.set(true);
+        const int before = reads();
+        manager.slotCheckHolderChanged();
+        EXPECT_EQ(reads(), before) << "the scanner is not asked";
+        c.set(false);
+    }
+    EXPECT_FALSE(manager.isRestartWanted());
+    EXPECT_TRUE(answer.boxes.empty());
+    // Free again, the next look asks.
+    const int before = reads();
+    manager.slotCheckHolderChanged();
+    EXPECT_EQ(reads(), before + 1);
+    EXPECT_TRUE(manager.isRestartWanted());
+}
