@@ -676,3 +676,20 @@ TEST_F(PreviewManagerScannerOps, theHolderCheckWaitsWhileTheScannerIsAtWork)
     EXPECT_EQ(reads(), before + 1);
     EXPECT_TRUE(manager.isRestartWanted());
 }
+
+TEST_F(PreviewManagerScannerOps, theWindowsFilmAndCalibrationCommandsReachTheScanner)
+{
+    CqvPreviewManager& manager = makeManager(kHolderModel, holder(2));
+    CqvPreviewUI* window = manager.getPreviewUI();
+    window->init(std::vector<int>());
+    const Ui_qvPreviewUI_actions& actions = window->ui();
+    actions.actionEject->trigger();
+    actions.actionLoad->trigger();
+    actions.actionPrevious->trigger();
+    actions.actionScannerCalibrate->trigger();
+    SqvScannerCalls& calls = mFactory->calls();
+    EXPECT_EQ(calls.ejectFilm, 1);
+    EXPECT_EQ(calls.prepareNextFilm, 1);
+    EXPECT_EQ(calls.preparePreviousFilm, 1);
+    EXPECT_TRUE(waitUntil([&] { return calls.calibrate == 1; }));
+}
