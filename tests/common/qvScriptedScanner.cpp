@@ -209,19 +209,22 @@ bool CqvScriptedScanner::scanOverviewImage(const QList<QRectF>& positions, int i
     const bool cancelledBefore = cancelFlag && cancelFlag->load();
     enter("scanOverviewImage", index);
     if (cancelledBefore) return false;
-    if (images) {
+    const int first = m_script.overviewAllAtOnce ? 0 : index;
+    const int end = m_script.overviewAllAtOnce ? int(positions.size()) : index + 1;
+    for (int slot = first; slot < end; ++slot) {
         QImage image;
-        if (index >= 0 && index < m_script.overviewImages.size()) {
-            image = m_script.overviewImages.at(index);
-        } else {
+        if (slot >= 0 && slot < m_script.overviewImages.size()) {
+            image = m_script.overviewImages.at(slot);
+        } else if (m_script.overviewSize.isValid()) {
             image = QImage(m_script.overviewSize, QImage::Format_RGB32);
             image.fill(QColor(128, 128, 128));
         }
-        images->append(image);
+        if (image.isNull()) continue;
+        if (images) images->append(image);
+        if (positionRects)
+            positionRects->append(slot >= 0 && slot < positions.size() ? positions.at(slot) : QRectF());
+        if (m_script.updatesOverview) emit signalUpdateThumbnailOverview();
     }
-    if (positionRects)
-        positionRects->append(index >= 0 && index < positions.size() ? positions.at(index) : QRectF());
-    if (m_script.updatesOverview) emit signalUpdateThumbnailOverview();
     return m_script.overviewAnswer;
 }
 

@@ -94,25 +94,29 @@ struct SqvScannerScript
     // scan of a part of the bed shows that part.
     bool pictureOnBed = false;
 
-    // The hardware hooks of film, holder and overview scanners.
+    // The hardware hooks of film, holder and overview scanners; by default each answers as a
+    // scanner that has none (CqvScannerBase).
     bool calibrateAnswer = false;
     // What getScannerCaps answers, read by read over all scanners sharing one calls record:
     // the n-th read gets the n-th entry and the last entry stays. Empty: the record's defaults.
     QList<SqvScannerCaps> capsSequence;
-    // scanOverviewImage(index) appends overviewImages[index] (a grey picture of overviewSize
-    // when the list is shorter) to the images and positions[index] (or an empty rectangle) to
-    // the rectangles, emits signalUpdateThumbnailOverview when updatesOverview, and answers
-    // overviewAnswer. A cancel flag set before the call appends nothing and answers false; one
-    // set while the call runs (from whileIn) lets the image finish.
+    // scanOverviewImage(index) appends overviewImages[index] (or, past the list's end, a grey
+    // picture of overviewSize when that is valid) to the images and positions[index] (or an
+    // empty rectangle) to the rectangles, emits signalUpdateThumbnailOverview when
+    // updatesOverview and something was appended, and answers overviewAnswer. A cancel flag set
+    // before the call appends nothing and answers false; one set while the call runs (from
+    // whileIn) lets the image finish.
+    // A film holder fills every position in its one call: each as that call's index would.
+    bool overviewAllAtOnce = false;
     QList<QImage> overviewImages;
-    QSize overviewSize = QSize(144, 96);
-    bool overviewAnswer = true;
+    QSize overviewSize;
+    bool overviewAnswer = false;
     bool updatesOverview = true;
-    int imageCount = 0;
+    int imageCount = 1;
     bool prepareNextFilmAnswer = false;
     bool preparePreviousFilmAnswer = false;
     bool magazineAnswer = true;
-    bool filmstripAnswer = true;
+    bool filmstripAnswer = false;
     bool unlockAnswer = true;
     // What autoFocus does with the request (on the thread that calls it); unset: false and the
     // request untouched.

@@ -143,6 +143,7 @@ TEST_F(OverviewThreads, magazinesTakeOneCallPerSlideTheOthersOneCallAndTwoModels
         SqvScannerScript script;
         // Only the thread's own updates are counted here.
         script.updatesOverview = false;
+        script.overviewSize = QSize(144, 96);
         QList<int> indexes;
         QMutex indexesMutex;
         script.whileIn = [&](const char* hook, int value) {
@@ -171,6 +172,7 @@ TEST_F(OverviewThreads, aCancelDuringAMagazineScanStopsAfterTheSlideUnderWayAndI
     QSemaphore inSlideTwo;
     QSemaphore goOn;
     SqvScannerScript script;
+    script.overviewSize = QSize(144, 96);
     script.whileIn = [&](const char* hook, int index) {
         if (QLatin1String(hook) != QLatin1String("scanOverviewImage") || index != 2) return;
         inSlideTwo.release();
@@ -210,10 +212,12 @@ TEST_F(OverviewThreads, withoutAScannerOnlyTheRunningStateComesAndGoesAndTheCanc
     EXPECT_FALSE(mCancel.load());
 }
 
-TEST_F(OverviewThreads, theScannersOwnRedrawRequestsReachTheCallerWithTheImagesItFilledSoFar)
+TEST_F(OverviewThreads, aHolderFillingAllThumbnailsInOneCallIsDrawnAfterEachWithTheImagesSoFar)
 {
     SqvScannerScript script;
-    script.overviewImages = {QImage(40, 30, QImage::Format_RGB32)};
+    script.overviewAllAtOnce = true;
+    script.overviewImages = {QImage(40, 30, QImage::Format_RGB32), QImage(50, 30, QImage::Format_RGB32)};
+    mPositions = slidePositions(2);
     useScriptedScanner(0x2D1388, scannerHead(), script);
     std::unique_ptr<CqvOverviewThread> thread = makeThread(0x2D1388);
     SqvOverviewRecord record;
@@ -225,10 +229,11 @@ TEST_F(OverviewThreads, theScannersOwnRedrawRequestsReachTheCallerWithTheImagesI
         seen << int(mImages.size());
     });
     ASSERT_TRUE(runToEnd(*thread, record));
-    // One redraw the scanner asked for during its call, one after it.
-    EXPECT_EQ(seen, QList<int>({1, 1}));
-    ASSERT_EQ(mImages.size(), 1);
-    EXPECT_EQ(mImages.first().size(), QSize(40, 30));
+    // The scanner asked for a redraw after each image of its one call; the thread adds one.
+    EXPECT_EQ(seen, QList<int>({1, 2, 2}));
+    ASSERT_EQ(mImages.size(), 2);
+    EXPECT_EQ(mImages.at(1).size(), QSize(50, 30));
+    EXPECT_EQ(mRects, mPositions);
 }
 
 TEST_F(OverviewThreads, anEndingProgramCancelsAndWaitsForTheRunningScan)
