@@ -359,6 +359,8 @@ void CqvPreviewUI::connectActions()
         {mUi.actionLoad, SIGNAL(triggered()), manager, SLOT(slotLoadFilm()), Qt::AutoConnection},
         {mUi.actionPrevious, SIGNAL(triggered()), manager, SLOT(slotLoadPreviousFilm()), Qt::AutoConnection},
         {mUi.actionScannerCalibrate, SIGNAL(triggered()), manager, SLOT(slotCalibrate()), Qt::AutoConnection},
+        // the overview of a multi-image holder
+        {mUi.actionOverview, SIGNAL(triggered()), manager, SLOT(slotOverview()), Qt::AutoConnection},
         {mUi.actionPaginor, SIGNAL(triggered()), this, SLOT(slotPaginor()), Qt::AutoConnection},
         {mUi.actionShare, SIGNAL(triggered()), this, SLOT(slotDoShareDialog()), Qt::AutoConnection},
         // The manager runs the final scans of a print the layout window asked for.

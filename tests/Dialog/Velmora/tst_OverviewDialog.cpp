@@ -12,6 +12,7 @@
 #include "Dialog/Velmora/qvPreviewManager.h"
 #include "Dialog/Velmora/qvSourceInfo.h"
 #include "Dialog/qvPreviewUI.h"
+#include "Dialog/qvPreviewUI_actions.h"
 #include "qvScriptedScanner.h"
 #include "qvTestLog.h"
 
@@ -21,6 +22,7 @@
 #include <QtGui/QPainter>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+#include <QtWidgets/QAction>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QGridLayout>
@@ -235,6 +237,25 @@ TEST_F(OverviewDialog, theGridHasTheThumbnailsOfTheRecordInItsSizeAndColumns)
             EXPECT_FALSE(button(dialog, "offset_PBN")->isVisibleTo(&dialog));
         });
     }
+}
+
+TEST_F(OverviewDialog, theWindowsOverviewCommandOpensTheDialog)
+{
+    CqvPreviewManager& manager = makeManager(kPlainScanner, overviewRecord(4, 1.5));
+    // The window's second stage wires its commands.
+    if (!manager.getPreviewUI()->isInitialised()) manager.getPreviewUI()->init(std::vector<int>());
+    QAction* overview = manager.getPreviewUI()->ui().actionOverview;
+    ASSERT_NE(overview, nullptr);
+    overview->setEnabled(true);
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        if (QDialog* dialog = manager.getOverviewDialog()) {
+            opened = thumbnailButton(*dialog, 4) != nullptr;
+            dialog->reject();
+        }
+    });
+    overview->trigger();
+    EXPECT_TRUE(opened);
 }
 
 TEST_F(OverviewDialog, theDialogCoversFourRowsAndGrowsToAllOfThemWithTheScrollBar)
