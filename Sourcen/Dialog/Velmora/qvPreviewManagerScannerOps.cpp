@@ -75,7 +75,8 @@ void transportFilm(CqvScannerBase& scanner, int step)
 
 std::unique_ptr<CqvScannerBase> CqvPreviewManager::deviceScanner() const
 {
-    return std::unique_ptr<CqvScannerBase>(CqvScannerList::instance().createScanner(mDevicePath.mid(5), false));
+    return std::unique_ptr<CqvScannerBase>(
+        CqvScannerList::instance().createScanner(mDevicePath.mid(5), false));
 }
 
 // ---- CCD calibration ----
@@ -92,11 +93,13 @@ void CqvPreviewManager::slotCalibrate()
                 tr("Please remove the file ") + QLatin1Char('"') + path + QLatin1Char('"') + tr(" manually."),
                 warningIcon());
     }
-    auto* thread = new CqvSpecialScannerThread(this, mDevicePath, CqvSpecialScannerThread::kOperationCalibration);
+    auto* thread
+        = new CqvSpecialScannerThread(this, mDevicePath, CqvSpecialScannerThread::kOperationCalibration);
     if (mPreviewUI)
         connect(thread, &CqvSpecialScannerThread::signalAdaptForRunningOperation, mPreviewUI,
             &CqvPreviewUI::slotAdaptForRunningOperation);
-    connect(thread, &CqvSpecialScannerThread::signalCalibrationFailed, this, &CqvPreviewManager::slotFailedCalibration);
+    connect(thread, &CqvSpecialScannerThread::signalCalibrationFailed, this,
+        &CqvPreviewManager::slotFailedCalibration);
     // Only this model's prompt holds the holder check until the calibration is done.
     if (mScannerId == kCalibrationPromptScanner)
         connect(thread, &CqvSpecialScannerThread::signalPreventHolderCheck, this,
@@ -108,14 +111,16 @@ void CqvPreviewManager::slotCalibrate()
 void CqvPreviewManager::waitForScannerOperations()
 {
     // A thread deleted with its parent while it runs would end the program.
-    for (CqvSpecialScannerThread* thread : findChildren<CqvSpecialScannerThread*>(QString(), Qt::FindDirectChildrenOnly))
+    for (CqvSpecialScannerThread* thread :
+        findChildren<CqvSpecialScannerThread*>(QString(), Qt::FindDirectChildrenOnly))
         thread->wait();
 }
 
 void CqvPreviewManager::slotFailedCalibration()
 {
     showMessageBox(messageParent(), tr("Warning"), tr("Scanner calibration was not successful!"),
-        tr("Please remove the film holder and rerun the calibration (\"Tools > Calibrate CCD...\")."), warningIcon());
+        tr("Please remove the film holder and rerun the calibration (\"Tools > Calibrate CCD...\")."),
+        warningIcon());
 }
 
 void CqvPreviewManager::slotCalibrationFinished()
@@ -168,8 +173,8 @@ void CqvPreviewManager::slotCheckHolderChanged()
 void CqvPreviewManager::promptForCalibration()
 {
     showMessageBox(messageParent(), tr("Warning"), tr("The attached scanner requires a calibration."),
-        tr("Please remove the film holder and click the OK button to start calibrating automatically.\nYou can "
-           "manually trigger the calibration via \"Tools > Calibrate CCD...\"."),
+        tr("Please remove the film holder and click the OK button to start calibrating "
+           "automatically.\nYou can manually trigger the calibration via \"Tools > Calibrate CCD...\"."),
         warningIcon());
     // The window stays alive while the holder comes out.
     QTimer::singleShot(kHolderRemovalDelayMs, this, &CqvPreviewManager::recheckHolderForCalibration);
@@ -194,7 +199,8 @@ void CqvPreviewManager::restartForNewHolder()
     if (parent)
         for (QMessageBox* box : parent->findChildren<QMessageBox*>())
             if (box->isVisible()) box->accept();
-    showMessageBox(parent, tr("Warning"), tr("Loading holder.\nVelmora 8 will restart now."), QString(), warningIcon());
+    showMessageBox(
+        parent, tr("Warning"), tr("Loading holder.\nVelmora 8 will restart now."), QString(), warningIcon());
     mRestart = true;
     // The shell's restart loop builds a new manager for the new holder once the loop ends.
     if (QWidget* window = messageParent()) window->close();

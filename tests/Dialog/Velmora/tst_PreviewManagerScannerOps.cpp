@@ -312,7 +312,8 @@ TEST_F(PreviewManagerScannerOps, theCalibrationPromptComesBackUntilFiveReadsSeeN
     // The first five reads still see the holder, so does the next pair, the third read after
     // the second prompt sees none (and the scanner still says it wants a calibration).
     const SqvScannerCaps stillIn = holder(1);
-    readsGive({required, stillIn, stillIn, stillIn, stillIn, stillIn, stillIn, stillIn, holder(0, 12, 1.5, true)});
+    readsGive(
+        {required, stillIn, stillIn, stillIn, stillIn, stillIn, stillIn, stillIn, holder(0, 12, 1.5, true)});
     const int before = reads();
 
     // The event loop goes on: a timer of the window keeps ticking through the whole wait.
@@ -341,7 +342,8 @@ TEST_F(PreviewManagerScannerOps, theCalibrationPromptComesBackUntilFiveReadsSeeN
     ASSERT_TRUE(waitUntil([&] { return mFactory->calls().calibrate == 1; }, 10000));
     EXPECT_EQ(answer.texts(),
         QStringList({QStringLiteral("The attached scanner requires a calibration."),
-                      QStringLiteral("The attached scanner requires a calibration.")})) << "shown again once";
+            QStringLiteral("The attached scanner requires a calibration.")}))
+        << "shown again once";
     EXPECT_EQ(reads(), before + 1 + 5 + 3);
     EXPECT_GE(ticks - ticksAtPrompt, 40) << "two seconds of waiting did not hold the loop";
     EXPECT_FALSE(QFileInfo::exists(calibrationDataPath())) << "old calibration data removed first";
@@ -433,7 +435,8 @@ TEST_F(PreviewManagerScannerOps, ejectingAMultiImageHolderForgetsItsImagesAndNum
         CqvPreviewManager& manager = makeManager(kHolderModel, holder(2));
         options().setMultiImageScanner(multiImage);
         for (const int key : {1, 2})
-            frameList().addScanPositionSource(key, namedFrame(QStringLiteral("P%1").arg(key)), nullptr, 0, false);
+            frameList().addScanPositionSource(
+                key, namedFrame(QStringLiteral("P%1").arg(key)), nullptr, 0, false);
         const QString previewPath = options().getPreviewFilePath(false);
         ASSERT_FALSE(previewPath.isEmpty());
         const QDir previews = QFileInfo(previewPath).absoluteDir();
@@ -530,8 +533,9 @@ TEST_F(PreviewManagerScannerOps, aChangedAnalogGainAsksOnceForANewPrescan)
         EXPECT_EQ(answer.boxes[0].title, boxTitle(QString()));
         EXPECT_EQ(answer.boxes[0].text,
             QStringLiteral("Analog Gain was ") + QLatin1String(c.state)
-                + QStringLiteral("<br>Your changes will be correctly reflected in the<br>preview after the next "
-                                 "prescan, only.<br><br>Do you want to start a new prescan now?"));
+                + QStringLiteral(
+                    "<br>Your changes will be correctly reflected in the<br>preview after the next "
+                    "prescan, only.<br><br>Do you want to start a new prescan now?"));
         EXPECT_TRUE(answer.boxes[0].informativeText.isEmpty());
         EXPECT_EQ(manager.getPrescan() != nullptr, c.prescan);
         finishPrescan();
@@ -615,13 +619,14 @@ TEST_F(PreviewManagerScannerOps, theFirstBusCountsAsConnectedWithoutAskingTheSca
         bool plugged;
         bool connected;
         bool asked;
-    } cases[] = {{"bus_0001", true, true, false}, {"bus_0001", false, true, false}, {"bus_0002", true, true, true},
-        {"bus_0002", false, false, true}};
+    } cases[] = {{"bus_0001", true, true, false}, {"bus_0001", false, true, false},
+        {"bus_0002", true, true, true}, {"bus_0002", false, false, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.device << " plugged " << c.plugged);
         gBusPlugged = true;
         const QString device = QString::fromLatin1(c.device);
-        CqvScannerList::instance().registerFactory(CqvScriptedScannerFactory::kKey, new CqvBusScannerFactory(device));
+        CqvScannerList::instance().registerFactory(
+            CqvScriptedScannerFactory::kKey, new CqvBusScannerFactory(device));
         mManager.reset();
         mManager = std::make_unique<CqvPreviewManager>(QStringLiteral("scnr:") + device, false, nullptr);
         mManager->showMainUserInterface(nullptr);
@@ -636,8 +641,9 @@ TEST_F(PreviewManagerScannerOps, theFirstBusCountsAsConnectedWithoutAskingTheSca
             ASSERT_EQ(answer.boxes.size(), 1u);
             EXPECT_EQ(answer.boxes[0].title, boxTitle(QStringLiteral("Error")));
             EXPECT_EQ(answer.boxes[0].text,
-                QStringLiteral("The connection to your scanner has been lost.\nPlease check data cable and power "
-                               "supply."));
+                QStringLiteral(
+                    "The connection to your scanner has been lost.\nPlease check data cable and power "
+                    "supply."));
         }
         gBusPlugged = true;
         mManager.reset();
