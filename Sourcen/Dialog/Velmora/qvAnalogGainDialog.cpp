@@ -1,4 +1,4 @@
-#include "qvAnalogGainDialog.h"
+#include "Dialog/Velmora/qvAnalogGainDialog.h"
 
 #include "Base/qvSingleton.h"
 #include "Options/qvFilterOptions.h"

@@ -1,4 +1,4 @@
-#include "qvDialogSelectColorModes.h"
+#include "Dialog/Velmora/qvDialogSelectColorModes.h"
 
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QLabel>

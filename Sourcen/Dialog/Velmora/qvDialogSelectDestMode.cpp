@@ -1,4 +1,4 @@
-#include "qvDialogSelectDestMode.h"
+#include "Dialog/Velmora/qvDialogSelectDestMode.h"
 
 #include "Base/qvSingleton.h"
 #include "Options/qvRWSOptions.h"

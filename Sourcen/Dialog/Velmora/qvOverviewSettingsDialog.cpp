@@ -1,6 +1,6 @@
-#include "qvOverviewSettingsDialog.h"
+#include "Dialog/Velmora/qvOverviewSettingsDialog.h"
 
-#include "qvOverviewSettings.h"
+#include "Dialog/Velmora/qvOverviewSettings.h"
 
 #include <QtCore/QRegularExpression>
 #include <QtGui/QRegularExpressionValidator>

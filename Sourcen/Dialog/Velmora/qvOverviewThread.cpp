@@ -1,4 +1,4 @@
-#include "qvOverviewThread.h"
+#include "Dialog/Velmora/qvOverviewThread.h"
 
 #include "Base/qvLogFile.h"
 #include "Scanner/qvScannerBase.h"

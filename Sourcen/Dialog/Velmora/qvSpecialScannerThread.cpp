@@ -1,4 +1,4 @@
-#include "qvSpecialScannerThread.h"
+#include "Dialog/Velmora/qvSpecialScannerThread.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvSingleton.h"
