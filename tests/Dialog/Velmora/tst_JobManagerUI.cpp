@@ -5,6 +5,7 @@
 #include "Dialog/qvMainFloater.h"
 #include "Dialog/qvNonDockableDockWidget.h"
 #include "Filters/qvEventFilterClients.h"
+#include "Scan/qvLightTableLink.h"
 #include "Widgets/qvDetailProgressBar.h"
 #include "Widgets/qvHelpButton.h"
 #include "Widgets/qvMovieButton.h"
@@ -415,6 +416,33 @@ TEST_F(JobManagerWindow, aDoubleClickAsksForTheEntrysImageAndDimsTheOthersUnless
     EXPECT_EQ(w().graphics_view->focusEntry(), CqvJobMgrGraphicsView::kAllDimmed);
     mJob->setListActive(true);
     EXPECT_EQ(w().graphics_view->focusEntry(), CqvJobMgrGraphicsView::kNoFocus);
+}
+
+// A shown light table, reached through its link, opens another image itself and gives way to
+// a double-click on the frame that the preview shows already.
+TEST_F(JobManagerWindow, aShownLightTableOpensTheOtherImageAndGivesWayToTheShownFrame)
+{
+    struct SqvLinkedLightTable : CqvLightTableLink
+    {
+        bool isVisible() const override { return true; }
+        void openFileFromJobManager(const QString& path) override { opened << path; }
+        void requestToggle() override { ++toggles; }
+        QStringList opened;
+        int toggles = 0;
+    } lightTable;
+    addPositions(3);
+    frameList().setCurrentSource(0, true);
+    QSignalSpy source(mJob, &CqvJobManagerUI::signalCurrentSourceChanged);
+    CqvLightTableLink::registerLink(&lightTable);
+    mJob->slotFrameListDoubleClickedHDR(2);
+    mJob->slotFrameListDoubleClickedHDR(0);
+    CqvLightTableLink::registerLink(nullptr);
+    EXPECT_EQ(source.count(), 0);
+    EXPECT_EQ(lightTable.opened, QStringList {frameList().sourceInfo(2)->path});
+    EXPECT_EQ(lightTable.toggles, 1);
+
+    mJob->slotFrameListDoubleClickedHDR(2);
+    EXPECT_EQ(source.count(), 1) << "without a light table the job manager switches the image itself";
 }
 
 TEST_F(JobManagerWindow, aNewFrontFrameSelectsItsEntryAndSwitchesToItsJob)
