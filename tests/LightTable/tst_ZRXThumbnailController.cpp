@@ -1,6 +1,7 @@
 #include "Base/qvParameterSet.h"
 #include "Base/qvPreferences.h"
 #include "Dialog/Velmora/qvGlobalFrameList.h"
+#include "Dialog/qvPreferenceFileRemover.h"
 #include "Files/qvImageFileList.h"
 #include "Image/qvBitmapBase.h"
 #include "Image/qvBitmapHead.h"
@@ -14,6 +15,7 @@
 #include "Scan/qvLightTableLink.h"
 #include "Scan/qvScanFrame.h"
 
+#include "../Dialog/qvMessageBoxCloser.h"
 #include "qvTestEnv.h"
 #include "qvTestLog.h"
 
@@ -495,4 +497,22 @@ TEST_F(ZRXThumbnailController, TheShownFolderIsWatchedAndARenameIsNotTakenForNew
     jpeg(QStringLiteral("third.jpg"));
     QTest::qWait(300);
     EXPECT_EQ(counts.count(), seen);
+}
+
+TEST_F(ZRXThumbnailController, TheSettingsResetGivesTheRegisteredLightTableItsDefaults)
+{
+    m_controller.setZoomFactor(77);
+    m_controller.setSortType(2);
+    m_controller.saveSettings();
+    CqvPreferenceFileRemover remover;
+    CqvMessageBoxCloser boxes;
+    remover.slotRemoveAllPreferenceFiles();
+    EXPECT_EQ(m_controller.zoomFactor(), 77) << "an unregistered light table is not told";
+
+    m_controller.saveSettings();
+    registerLightTable();
+    remover.slotRemoveAllPreferenceFiles();
+    EXPECT_EQ(m_controller.zoomFactor(), 200);
+    EXPECT_EQ(m_controller.sortType(), 0);
+    EXPECT_FALSE(CqvPreferences::instance().readGroup("ZRXSettings").contains("ZRXZoomFactor"));
 }
