@@ -31,11 +31,11 @@ CqvOverviewThread::~CqvOverviewThread()
     if (isRunning()) cancelAndWait();
 }
 
-void CqvOverviewThread::cancelAndWait()
+void CqvOverviewThread::cancelAndWait(unsigned long patienceMs)
 {
     if (mCancelFlag) *mCancelFlag = true;
-    if (wait(60000)) return;
-    qvDebug("CqvOverviewThread: the overview scan has not ended after 60 s, still waiting for it");
+    if (wait(patienceMs)) return;
+    qvDebug("CqvOverviewThread: the overview scan has not ended after %lu ms, still waiting for it", patienceMs);
     wait();
 }
 

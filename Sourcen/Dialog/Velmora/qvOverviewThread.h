@@ -33,9 +33,9 @@ public:
     ~CqvOverviewThread() override;
 
     // For the program's end: sets the cancel flag and waits until run has returned. A thread
-    // that has not ended after 60 s is logged once and still waited for, since deleting a
-    // running thread ends the program.
-    void cancelAndWait();
+    // that has not ended after `patienceMs` (60 s) is logged once and still waited for, since
+    // deleting a running thread ends the program.
+    void cancelAndWait(unsigned long patienceMs = 60000);
 
 signals:
     void signalUpdateOverview();

@@ -253,6 +253,24 @@ TEST_F(OverviewThreads, anEndingProgramCancelsAndWaitsForTheRunningScan)
     EXPECT_EQ(factory.calls().scanOverviewImage.load(), 1);
 }
 
+TEST_F(OverviewThreads, aScanThatOutlastsThePatienceIsLoggedOnceAndStillWaitedFor)
+{
+    SqvScannerScript script;
+    // This scanner finishes its slide long after the cancel.
+    script.whileIn = [](const char* hook, int) {
+        if (QLatin1String(hook) == QLatin1String("scanOverviewImage")) QThread::msleep(400);
+    };
+    CqvScriptedHookFactory& factory = useScriptedScanner(0x2D1388, scannerHead(), script);
+    std::unique_ptr<CqvOverviewThread> thread = makeThread(0x2D1388);
+    thread->start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return factory.calls().scanOverviewImage.load() == 1; }, 10000));
+    CqvLogCapture log;
+    thread->cancelAndWait(50);
+    EXPECT_TRUE(thread->isFinished());
+    EXPECT_EQ(log.text().count(QLatin1String("CqvOverviewThread: the overview scan has not ended after 50 ms")), 1)
+        << log.text().toStdString();
+}
+
 TEST_F(OverviewThreads, theSpecialThreadCalibratesAndReportsAFailureOnlyForTheReportingModel)
 {
     struct Case
