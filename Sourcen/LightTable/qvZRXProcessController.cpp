@@ -6,16 +6,39 @@
 
 #include <QtCore/QMutexLocker>
 
+namespace {
+// The objects' load requests go to the controller made last among those alive.
+QMutex liveControllersMutex;
+QList<CqvZRXProcessController*> liveControllers;
+
+void forwardLoadRequest(CqvZRXThumbnailObj* object, bool background)
+{
+    CqvZRXProcessController* controller = nullptr;
+    {
+        QMutexLocker locker(&liveControllersMutex);
+        if (!liveControllers.isEmpty()) controller = liveControllers.last();
+    }
+    if (controller) controller->requestLoad(object, background);
+}
+} // namespace
+
 CqvZRXProcessController::CqvZRXProcessController()
 {
     initialize();
+    {
+        QMutexLocker locker(&liveControllersMutex);
+        liveControllers.append(this);
+    }
+    CqvZRXThumbnailObj::setLoadRequester(forwardLoadRequest);
 }
 
 CqvZRXProcessController::~CqvZRXProcessController()
 {
     // at exit the threads, our Qt children, must not be destroyed while they run
     shutdown();
-    CqvZRXThumbnailObj::setLoadRequester(nullptr);
+    QMutexLocker locker(&liveControllersMutex);
+    liveControllers.removeOne(this);
+    if (liveControllers.isEmpty()) CqvZRXThumbnailObj::setLoadRequester(nullptr);
 }
 
 void CqvZRXProcessController::initialize()
@@ -31,8 +54,6 @@ void CqvZRXProcessController::initialize()
     }
     saveThread = new CqvZRXSaveImageAttributeThread(this);
     connect(saveThread, &QThread::finished, this, &CqvZRXProcessController::slotThumbnailSaveThreadFinished);
-    CqvZRXThumbnailObj::setLoadRequester(
-        [this](CqvZRXThumbnailObj* object, bool background) { requestLoad(object, background); });
 }
 
 void CqvZRXProcessController::setLoadFinishedHandler(LoadFinishedHandler handler)

@@ -20,6 +20,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <thread>
 #include <vector>
 
@@ -252,13 +253,18 @@ TEST_F(ZRXProcessController, ShutdownDropsPendingLoadsAndWritesPendingSaves)
         m_controller->queueSave(rated.last());
         m_controller->queueSave(rated.last()); // twice: saved once, one reference
     }
-    // the busy loaders end their reads a little later, while shutdown waits for them
-    std::thread ender([this] {
+    // The busy loaders' reads end a little later, while shutdown waits for them; a loader that
+    // had not reached its pipe yet stops at the cancel flag instead.
+    std::atomic<bool> shutDown {false};
+    std::thread ender([this, &shutDown] {
         QThread::msleep(200);
-        for (const QString& pipe : qAsConst(m_pipes))
-            for (int tries = 0; tries < 500 && !endPipe(pipe); ++tries) QThread::msleep(10);
+        while (!shutDown) {
+            for (const QString& pipe : qAsConst(m_pipes)) endPipe(pipe);
+            QThread::msleep(10);
+        }
     });
     m_controller->shutdown();
+    shutDown = true;
     ender.join();
 
     EXPECT_TRUE(m_controller->isShuttingDown());
