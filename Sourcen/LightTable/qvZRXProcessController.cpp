@@ -251,18 +251,18 @@ void CqvZRXProcessController::shutdown()
         dropQueue(m_backgroundQueue);
     }
     for (CqvZRXLoadThumbnailThread* thread : qAsConst(loadThreads)) thread->wait();
+    // The batch the save thread writes goes first: two writers on one folder's database would
+    // only wait for each other. What is still queued is then written here.
+    QMutexLocker start(&saveStartMutex);
+    saveThread->wait();
     QList<CqvZRXThumbnailObj*> pending;
     {
         QMutexLocker locker(&saveQueueMutex);
         pending.swap(saveQueue);
     }
-    // the save thread may write an earlier batch meanwhile; the two batches share no object
     CqvZRXThumbnailObj::saveAttributesBatch(pending);
     for (CqvZRXThumbnailObj* object : qAsConst(pending)) object->release();
-    {
-        QMutexLocker start(&saveStartMutex);
-        saveThread->wait();
-    }
+    start.unlock();
     reportPendingForeground();
 }
 
