@@ -453,8 +453,10 @@ void CqvZRXThumbnailController::toggleZRX()
     m_thumbnailModel->clearSelection();
     m_openFileList.clear();
     updateFilesOfActDirectoryToModel();
+    // the placeholder source (":/...") and scanner positions (no path) have no file to select
     const QString sourcePath = currentSourcePath();
-    if (!sourcePath.isEmpty()) m_thumbnailModel->selectFile(QFileInfo(sourcePath));
+    if (!sourcePath.isEmpty() && !sourcePath.startsWith(QLatin1String(":/")))
+        m_thumbnailModel->selectFile(QFileInfo(sourcePath));
     if (m_watchThirdPartyFiles) m_directoryTimer->start(kPollIntervalMs);
     unwatchAll();
     if (m_watchNewDeletedFiles) watchActDirectory();

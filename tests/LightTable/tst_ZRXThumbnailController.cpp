@@ -375,6 +375,13 @@ TEST_F(ZRXThumbnailController, OpeningOnlyTheCurrentSourceTogglesWithAnEmptyList
     QSignalSpy toggles(&m_controller, &CqvZRXThumbnailController::signalToggleZRX);
     QSignalSpy opened(&m_controller, &CqvZRXThumbnailController::signalOpenFileList);
 
+    // shown, the light table selects the file the scanning view has open
+    m_controller.toggleZRX();
+    const QList<CqvZRXThumbnailObj*> shown = m_controller.thumbnailModel()->selectedObjects();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown.first()->filePath(), current);
+    m_controller.toggleZRX();
+
     m_view.selectNames({QStringLiteral("current.jpg")});
     m_controller.slotBeginOpenSelectedThumbnails();
     EXPECT_EQ(toggles.count(), 1);
