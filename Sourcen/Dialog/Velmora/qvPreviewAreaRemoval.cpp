@@ -10,6 +10,7 @@
 #include "Filters/qvFilterCMS.h"
 #include "Masks/qvMaskList.h"
 #include "Options/qvFilterOptions.h"
+#include "Scan/qvLightTableLink.h"
 #include "Scan/qvScanFrame.h"
 
 #include <QtCore/QMutexLocker>
@@ -147,6 +148,8 @@ bool CqvPreviewArea::deleteGlobalFrameListEntries(QList<int> entries)
     // From the last row up: a removal moves the rows behind it, never the ones before.
     std::sort(entries.begin(), entries.end(), std::greater<int>());
     entries.erase(std::unique(entries.begin(), entries.end()), entries.end());
+    const CqvLightTableLink* lightTable = CqvLightTableLink::current();
+    const bool lightTableBusy = lightTable && lightTable->isBusy();
     for (int entry : qAsConst(entries)) {
         if (!list.entryAt(entry)) continue;
         const int source = list.sourceIndexOfEntry(entry);
@@ -157,6 +160,8 @@ bool CqvPreviewArea::deleteGlobalFrameListEntries(QList<int> entries)
             list.removeEntry(entry, true);
             continue;
         }
+        // A light table at work may be switching the current source: its frames stay.
+        if (lightTableBusy) continue;
         if (source == -1 && list.entryCount() == 1) {
             slotResetToDefaultScanFrames();
             result = false;

@@ -4,6 +4,7 @@
 #include "Image/qvBitmapBase.h"
 #include "Masks/qvMaskList.h"
 #include "Masks/qvMaskPolygon.h"
+#include "Scan/qvLightTableLink.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -386,6 +387,15 @@ TEST_F(PreviewFrameOps, theJobManagersDeleteRemovesEntriesAndFramesAndResetsTheL
     for (const char* name : {"A", "B", "C"}) addNamed(QLatin1String(name));
     const QList<int> rows = frameList().entryIndicesOfSource(nullptr, false);
     ASSERT_EQ(rows.size(), 3);
+    // while a light table is at work the current source keeps its frames
+    struct SqvBusyLightTable : CqvLightTableLink
+    {
+        bool isBusy() const override { return true; }
+    } busy;
+    CqvLightTableLink::registerLink(&busy);
+    area.deleteGlobalFrameListEntries({rows.at(0), rows.at(2)});
+    CqvLightTableLink::registerLink(nullptr);
+    EXPECT_EQ(names().join('|'), QStringLiteral("A|B|C"));
     EXPECT_TRUE(area.deleteGlobalFrameListEntries({rows.at(0), rows.at(2)}));
     EXPECT_EQ(names().join('|'), QStringLiteral("B"));
     EXPECT_EQ(frameList().entryIndicesOfSource(nullptr, false).size(), 1);
