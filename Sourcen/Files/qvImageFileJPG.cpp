@@ -997,6 +997,7 @@ CqvBitmapBase* CqvImageFileJPG::loadReducedBitmap(CqvFile* file, qint64 offset, 
 
     std::unique_ptr<CqvBitmapBase> bitmap;
     bool failed = false;
+    bool reduced = false;
     {
         SqvDecoder d(file->fileName());
         if (isCancelled()) return nullptr;
@@ -1016,6 +1017,7 @@ CqvBitmapBase* CqvImageFileJPG::loadReducedBitmap(CqvFile* file, qint64 offset, 
             logUnexpected(*file);
             return nullptr;
         }
+        reduced = d.cinfo.output_width != d.cinfo.image_width || d.cinfo.output_height != d.cinfo.image_height;
         if (!checkDecodedSize(file->fileName(), d.cinfo.output_width, d.cinfo.output_height, 4, 8,
                 qMax<qint64>(0, file->size() - offset),
                 d.cinfo.arith_code ? kMaxDecodedBytesPerArithmeticFileByte : kMaxDecodedBytesPerFileByte))
@@ -1049,8 +1051,10 @@ CqvBitmapBase* CqvImageFileJPG::loadReducedBitmap(CqvFile* file, qint64 offset, 
             const float gamma = bitmap->getExif().getQVMakerNotValueByTag(kMakerNoteGammaTag);
             if (gamma > 0) bitmap->setGamma(gamma);
         }
+        // A reduced decode is a thumbnail, which carries no IPTC record: the metadata parse
+        // would only queue on the process-wide metadata lock.
         file->seek(offset, 0);
-        bitmap->iptcRef().readIPTC(file->fileName());
+        if (!reduced) bitmap->iptcRef().readIPTC(file->fileName());
         file->close();
     }
     if (isCancelled()) bitmap.reset();
