@@ -1,6 +1,8 @@
 #include "Base/qvParameterSet.h"
 #include "Base/qvPreferences.h"
+#include "Base/qvSystem.h"
 #include "Dialog/Velmora/qvGlobalFrameList.h"
+#include "Dialog/Velmora/qvPreviewManager.h"
 #include "Dialog/qvPreferenceFileRemover.h"
 #include "Files/qvImageFileList.h"
 #include "Image/qvBitmapBase.h"
@@ -17,6 +19,7 @@
 
 #include "../Dialog/qvMessageBoxCloser.h"
 #include "qvTestEnv.h"
+#include "qvTestFreshProcess.h"
 #include "qvTestLog.h"
 
 #include <QtCore/QDir>
@@ -522,4 +525,40 @@ TEST_F(ZRXThumbnailController, TheSettingsResetGivesTheRegisteredLightTableItsDe
     EXPECT_EQ(m_controller.zoomFactor(), 200);
     EXPECT_EQ(m_controller.sortType(), 0);
     EXPECT_FALSE(CqvPreferences::instance().readGroup("ZRXSettings").contains("ZRXZoomFactor"));
+}
+
+// In image-file mode the preview manager fills the light table, hears its renames through the
+// connections it makes by signature, and has it save its settings when it goes.
+TEST(ZRXThumbnailControllerWithPreviewManager, ImageFileModeConnectsTheLightTableForTheManagersLife)
+{
+    if (!inFreshProcess()) return;
+    NqvSystem::setImageFileMode(true);
+    QTemporaryDir dir;
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    const QString file = dir.path() + QStringLiteral("/before.jpg");
+    ASSERT_TRUE(image.save(file, "JPEG"));
+    CqvZRXThumbnailController& controller = CqvZRXThumbnailController::instance();
+    ASSERT_TRUE(controller.setActDirectory(QDir(dir.path())));
+    registerLightTable();
+    CqvGlobalFrameList& frames = CqvSingleton<CqvGlobalFrameList>::instance();
+    frames.addImageFileSource(file, QString(), nullptr);
+    ASSERT_EQ(frames.indexOfSource(file), 0);
+
+    QSignalSpy filled(&controller, &CqvZRXThumbnailController::signalCurrentNumberOfFilesChanged);
+    auto manager = std::make_unique<CqvPreviewManager>(QStringLiteral("scnr:Varnel"), false, nullptr);
+    ASSERT_EQ(filled.count(), 1);
+    EXPECT_EQ(filled.first().first().toInt(), 1);
+
+    CqvZRXThumbnailObj* object = controller.thumbnailModel()->objectForPath(file);
+    ASSERT_NE(object, nullptr);
+    ASSERT_TRUE(object->rename(QStringLiteral("after")));
+    EXPECT_EQ(frames.indexOfSource(dir.path() + QStringLiteral("/after.jpg")), 0) << "the manager heard the rename";
+
+    controller.setZoomFactor(99);
+    manager.reset();
+    QString zoom;
+    CqvPreferences::instance().readGroup("ZRXSettings").getString("ZRXZoomFactor", zoom);
+    EXPECT_EQ(zoom.trimmed(), QStringLiteral("99"));
+    frames.clear(true);
 }
