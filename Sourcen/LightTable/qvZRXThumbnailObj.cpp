@@ -9,6 +9,7 @@
 #include "LightTable/qvZRXThumbnailController.h"
 #include "LightTable/qvZRXThumbnailDatabaseController.h"
 #include "LightTable/qvZRXThumbnailFactory.h"
+#include "LightTable/qvZRXThumbnailModel.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -334,6 +335,8 @@ void CqvZRXThumbnailObj::recreateThumbnail()
     m_fileInfo.refresh();
     m_fileSizeText = sizeText(m_fileInfo.size());
     requestLoad(false);
+    // the views drop the old picture and texts at once
+    if (m_model) m_model->emitEntryChanged(this);
 }
 
 bool CqvZRXThumbnailObj::rename(const QString& newName)

@@ -362,6 +362,11 @@ TEST_F(ZRXThumbnailModel, EntryChangesReachTheViewsOnlyForObjectsInTheModel)
     EXPECT_EQ(changed[0][0].toModelIndex(), model.index(1, 0));
     EXPECT_EQ(changed[0][1].toModelIndex(), model.index(1, 7));
     EXPECT_TRUE(changed[0][2].value<QVector<int>>().isEmpty());
+
+    // a recreated thumbnail reports its row through the model it belongs to
+    model.objectAt(0)->recreateThumbnail();
+    ASSERT_EQ(changed.size(), 2);
+    EXPECT_EQ(changed[1][0].toModelIndex(), model.index(0, 0));
 }
 
 TEST_F(ZRXThumbnailModel, RenameThroughTheOneSelectedEntry)
