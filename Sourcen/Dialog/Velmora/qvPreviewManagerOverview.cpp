@@ -267,8 +267,13 @@ void CqvPreviewManager::resizeOverviewDialog(int rows, int columns, int lastRowC
     } else {
         qvDebug("CqvPreviewManager::resizeOverviewDialog() Grid-layout is a null-pointer.");
     }
+    QScrollArea* scrollArea = mOverviewForm->scrollArea;
     int contentWidth = (rows == 1 ? lastRowCells : columns) * (width + hs) - hs + 14;
-    if (rows > 4) contentWidth += mOverviewForm->scrollArea->verticalScrollBar()->sizeHint().width() + 6;
+    if (rows > 4) contentWidth += scrollArea->verticalScrollBar()->sizeHint().width() + 6;
+    // The dialog is as wide as the grid and shows up to four rows whole: only more rows scroll.
+    // A bar shown while the dialog was still small would otherwise stay and hide a row.
+    scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrollArea->setVerticalScrollBarPolicy(rows > 4 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     const int rowHeight = height + vs + 25;
     mOverviewDialog->setMinimumHeight(rowHeight * std::min(rows, 4) - vs + 50);
     mOverviewDialog->setMaximumHeight(rowHeight * rows - vs + 50);
@@ -601,10 +606,10 @@ void CqvPreviewManager::stopOverviewThread()
 void CqvPreviewManager::slotDeleteOverviewThread()
 {
     // A finished() of a thread already replaced leaves the new one alone.
-    if (sender() && sender() != mOverviewThread) return;
-    if (!mOverviewThread) return;
-    // finished() comes from the thread just before it ends.
-    mOverviewThread->wait();
+    if (!mOverviewThread || (sender() && sender() != mOverviewThread)) return;
+    // finished() comes from the thread just before it ends, so the wait is short; a thread
+    // still running is a new one at the old one's address and stays.
+    if (!mOverviewThread->wait(1000)) return;
     delete mOverviewThread;
     mOverviewThread = nullptr;
 }

@@ -235,6 +235,13 @@ TEST_F(OverviewDialog, theGridHasTheThumbnailsOfTheRecordInItsSizeAndColumns)
             EXPECT_FALSE(button(dialog, "settings_PBN")->isVisibleTo(&dialog));
             EXPECT_FALSE(button(dialog, "stop_PBN")->isVisibleTo(&dialog));
             EXPECT_FALSE(button(dialog, "offset_PBN")->isVisibleTo(&dialog));
+            if (c.type == 3) {
+                QDir().mkpath(QStringLiteral(QV_SCREENS_DIR));
+                dialog.show();
+                QCoreApplication::processEvents();
+                EXPECT_TRUE(
+                    dialog.grab().save(QStringLiteral(QV_SCREENS_DIR "/overview-dialog-turned-holder.png")));
+            }
         });
     }
 }
@@ -284,6 +291,13 @@ TEST_F(OverviewDialog, theDialogCoversFourRowsAndGrowsToAllOfThemWithTheScrollBa
             // A narrow grid keeps the dialog's own width.
             EXPECT_EQ(dialog.minimumWidth(), c.ownWidth ? 831 : content);
             EXPECT_EQ(dialog.maximumWidth(), dialog.minimumWidth());
+            // Shown, only more than four rows scroll, and never sideways.
+            dialog.show();
+            QCoreApplication::processEvents();
+            auto* area = dialog.findChild<QScrollArea*>();
+            EXPECT_EQ(area->verticalScrollBar()->isVisible(), c.scrollBar);
+            EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+            EXPECT_GE(area->viewport()->height(), std::min(c.rows, 4) * (96 + 22) + 6);
         });
     }
 }
