@@ -355,6 +355,8 @@ public:
     bool isPreviewFlippedH() const { return mPreviewRotation.flipH; }
     bool isPreviewFlippedV() const { return mPreviewRotation.flipV; }
     const SqvRoutewiseData& getRoutewiseData() const { return mRoutewiseData; }
+    // The workflow wizard writes its on/off state, source, task and colour mode here; the XML keeps them.
+    void setRoutewiseData(const SqvRoutewiseData& data) { mRoutewiseData = data; }
     bool isShowMasks() const { return mShowMasks; }
     bool isSoftProofShown() const { return mSoftProofShown; }
     // The window's soft-proof action follows, checked or not.
