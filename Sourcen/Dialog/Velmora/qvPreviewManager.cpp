@@ -195,6 +195,8 @@ CqvPreviewManager::CqvPreviewManager(const QString& devicePath, bool removeFrame
     }
     o.setMultiImageScanner(mScannerCaps.flagA || mScannerCaps.flagB || mScannerCaps.multiImageType != 0);
     o.setMultiImageType(mScannerCaps.multiImageType);
+    // The numbered previews belong to the images of the holder of an earlier run.
+    if (o.getMultiImageScanner()) mPreviewArea.removeNumberedPreviewFiles();
     // 20.
     startHolderCheckTimer();
 

@@ -463,6 +463,31 @@ TEST_F(PreviewManagerScannerOps, ejectingAMultiImageHolderForgetsItsImagesAndNum
     }
 }
 
+TEST_F(PreviewManagerScannerOps, aMultiImageScannerStartsWithoutTheNumberedPreviewsOfAnEarlierRun)
+{
+    for (const int multiImageType : {0, 2}) {
+        SCOPED_TRACE(multiImageType);
+        // A first manager gives the options the scanner's names, which name its preview files.
+        makeManager(kHolderModel, holder(2));
+        const QDir previews = QFileInfo(options().getPreviewFilePath(false)).absoluteDir();
+        const QString numbered = previews.filePath(QStringLiteral("Scan 2.xml"));
+        const QString own = previews.filePath(QStringLiteral("Scan (Scripted).xml"));
+        for (const QString& path : {numbered, own}) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << qPrintable(path);
+        }
+        SqvScannerCaps caps = holder(2);
+        caps.multiImageType = multiImageType;
+        makeManager(kHolderModel, caps);
+        EXPECT_EQ(options().getMultiImageScanner(), multiImageType != 0);
+        EXPECT_EQ(QFileInfo::exists(numbered), multiImageType == 0);
+        EXPECT_TRUE(QFileInfo::exists(own));
+        QFile::remove(numbered);
+        QFile::remove(own);
+    }
+    options().setMultiImageScanner(false);
+}
+
 TEST_F(PreviewManagerScannerOps, theFilmstripOffsetToolMovesTheFilmAndPrescansEvenWhenTheMoveFailed)
 {
     for (const bool moved : {true, false}) {
