@@ -23,6 +23,7 @@
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QThread>
+#include <QtCore/QTimer>
 #include <QtGui/QImage>
 #include <QtGui/QImageReader>
 
@@ -202,11 +203,15 @@ double openSeconds(bool cached)
     const QFileInfoList files = photoFiles();
     CqvZRXThumbnailModel& model = *CqvZRXThumbnailController::instance().thumbnailModel();
     CqvZRXProcessController& process = CqvZRXProcessController::instance();
+    // the wait sleeps between events, so that it takes no core from the loaders; the tick makes
+    // sure that it looks again even when the last save ends without an event
+    QTimer tick;
+    tick.start(5);
     QElapsedTimer timer;
     timer.start();
     model.setDirectoryEntries(files, {});
     for (;;) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         bool finished = !process.isBusy();
         for (int row = 0; finished && row < model.rowCount(); ++row) finished = model.objectAt(row)->isLoadFinished();
         if (finished) break;
