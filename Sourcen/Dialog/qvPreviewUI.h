@@ -1002,6 +1002,9 @@ public:
     // The black-and-white film warning over the document window.
     void showIQLRBlackAndWhiteWarning(bool force);
     bool isIQLRBlackAndWhiteCase() const;
+    // The warning's web page (a setting) and its HTML: a link only for an http or https address.
+    static QString iqlrBlackAndWhitePage();
+    static QString iqlrBlackAndWhiteLink(const QString& address);
     // Asked before a question box of the wizard is shown: the answer (true = the first button)
     // without showing it. Tests install one; empty shows the box.
     using WorkflowAsker = std::function<bool(const QString& title, const QString& text)>;
@@ -1041,6 +1044,8 @@ private:
     void writeWorkflowRecord();
     void finishWorkflowSwitch(bool initial);
     void startWorkflow();
+    // Start reads "Continue" with its tool tips.
+    void showContinueLook();
     void continueWorkflow();
     void finishWorkflow();
     void advanceWorkflowActionIndex(bool wasDone, bool isResolutionStep);
@@ -1057,6 +1062,8 @@ private:
     bool askWorkflowQuestion(QWidget* parent, const QString& title, const QString& text);
     // The wizard continues by itself after a prescan and at the end of the final scan.
     void continueWorkflowAfterOperation();
+    // A step that waited for the zoomed bitmap runs once no prescan runs.
+    void runPostponedStepAfterPrescan();
 
     std::vector<QAction*> mWorkflowActions;
     std::vector<bool> mWorkflowActionDone;
