@@ -471,7 +471,9 @@ CqvZRXThumbnailResult* CqvImageFileList::loadZRXThumbnail(const QString& path, s
         head.getParameterSet().getValue("IsHDR", hdr);
         head.getParameterSet().getValue("ScanModeSupportsIR", infrared);
         result->kind = !hdr ? 0 : (infrared ? 2 : 1);
-        if (hasQuorraRAWTag(path)) result->kind += 2;
+        // The raw kinds are high-dynamic-range scans with the raw-scan tag; a plain image with the
+        // tag is no raw scan (and would read as kind 2), and is spared the metadata parse.
+        if (hdr && hasQuorraRAWTag(path)) result->kind += 2;
         return result.release();
     } catch (...) {
         qvDebug(QStringLiteral("CqvImageFileList::loadZRXThumbnail: no thumbnail of %1").arg(path));

@@ -289,3 +289,20 @@ TEST_F(ImageFileReducedDecode, FilesFarBeyondTheDecodeLimitStillGetThumbnails)
     std::unique_ptr<CqvZRXThumbnailResult> cancelled(files.loadZRXThumbnail(url(tiffPath), &cancel));
     EXPECT_FALSE(cancelled && cancelled->thumbnail);
 }
+
+TEST_F(ImageFileReducedDecode, APlainImageWithTheRawScanTagIsNoRawScan)
+{
+    NqvTiffFixtures::SqvFixture f;
+    f.width = 64;
+    f.height = 48;
+    const QString path = file("tagged.tif");
+    ASSERT_TRUE(NqvTiffFixtures::writeTiff(path, f));
+    CqvImageFileList& files = CqvImageFileList::instance();
+    ASSERT_TRUE(files.saveScanFramesXmpTag(url(path), QStringLiteral("1 2 3 4"), true));
+    ASSERT_TRUE(files.hasQuorraRAWTag(url(path)));
+    std::unique_ptr<CqvZRXThumbnailResult> result(files.loadZRXThumbnail(url(path)));
+    ASSERT_TRUE(result && result->thumbnail);
+    // kind 2 would call it a high-dynamic-range scan with infrared
+    EXPECT_EQ(result->kind, 0);
+    EXPECT_EQ(result->thumbnail->getSize(), CqvSizeT<int>(512, 384));
+}
