@@ -2,6 +2,7 @@
 #include "Base/qvPreferences.h"
 #include "Base/qvSystem.h"
 #include "Dialog/Velmora/qvGlobalFrameList.h"
+#include "Dialog/Velmora/qvPreviewArea.h"
 #include "Dialog/Velmora/qvPreviewManager.h"
 #include "Dialog/qvPreferenceFileRemover.h"
 #include "Files/qvImageFileList.h"
@@ -561,4 +562,44 @@ TEST(ZRXThumbnailControllerWithPreviewManager, ImageFileModeConnectsTheLightTabl
     CqvPreferences::instance().readGroup("ZRXSettings").getString("ZRXZoomFactor", zoom);
     EXPECT_EQ(zoom.trimmed(), QStringLiteral("99"));
     frames.clear(true);
+}
+
+TEST_F(ZRXThumbnailController, AFramesNewOrientationIsKeptForItsFileAndTheLinksToIt)
+{
+    const QString file = jpeg(QStringLiteral("turned.jpg"));
+    ASSERT_TRUE(QFile::link(file, path(QStringLiteral("link.jpg"))));
+    m_controller.putActDirectoryFilesToModel();
+    CqvZRXThumbnailObj* link = CqvZRXThumbnailFactory::instance().find(path(QStringLiteral("link.jpg")));
+    ASSERT_NE(link, nullptr);
+    registerLightTable();
+
+    // three quarter turns are a quarter turn with both mirrors; a mirror on top takes one back
+    CqvScanFrame frame;
+    frame.setInputFileName(QStringLiteral("file:") + file);
+    frame.setRotationState(3);
+    frame.setFlipH(true);
+    CqvPreviewArea::frameOrientationChanged(&frame);
+    CqvZRXThumbnailObj* object = CqvZRXThumbnailFactory::instance().find(file);
+    ASSERT_NE(object, nullptr);
+    for (const CqvZRXThumbnailObj* turned : QList<const CqvZRXThumbnailObj*> {object, link}) {
+        bool rotation = false, flipH = true, flipV = false;
+        turned->orientation(rotation, flipH, flipV);
+        EXPECT_TRUE(rotation);
+        EXPECT_FALSE(flipH);
+        EXPECT_TRUE(flipV);
+    }
+    if (NqvTestEnv::hasTool(QStringLiteral("sqlite3"))) {
+        const QString stored = NqvTestEnv::toolOutput(QStringLiteral("sqlite3"),
+            {path(QStringLiteral(".QVX_Thumbs.db")),
+                QStringLiteral("SELECT trim(ZRXRotation) || trim(ZRXFlipH) || trim(ZRXFlipV) FROM "
+                               "ZRXThumbnailAttributes WHERE name = 'turned.jpg'")})
+                                   .trimmed();
+        EXPECT_EQ(stored, QStringLiteral("TRUEFALSETRUE"));
+    }
+
+    // resources and files that are gone are left alone
+    m_controller.setRotationAndFlip(QStringLiteral(":/standard.jpg"), true, true, true);
+    m_controller.setRotationAndFlip(path(QStringLiteral("gone.jpg")), true, true, true);
+    EXPECT_EQ(CqvZRXThumbnailFactory::instance().find(QStringLiteral(":/standard.jpg")), nullptr);
+    EXPECT_EQ(CqvZRXThumbnailFactory::instance().find(path(QStringLiteral("gone.jpg"))), nullptr);
 }
