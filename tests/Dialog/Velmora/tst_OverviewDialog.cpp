@@ -515,6 +515,57 @@ TEST_F(OverviewDialog, theSelectedImagesGoToTheJobListAndMoreThanOneAreQueuedFor
     }
 }
 
+// ---- accepting ----
+
+TEST_F(OverviewDialog, okPrescansTheCurrentImageOrStopsTheMagazinesOverview)
+{
+    {
+        SCOPED_TRACE("magazine");
+        CqvPreviewManager& manager = makeManager(kMagazine, overviewRecord(3, 1.5));
+        manager.setImageCount(3);
+        whileOpen([&](QDialog& dialog) { QTest::mouseClick(button(dialog, "accept_PBN"), Qt::LeftButton); });
+        EXPECT_TRUE(manager.isOverviewCancelled());
+        EXPECT_EQ(manager.getPrescan(), nullptr);
+    }
+    {
+        SCOPED_TRACE("image without a job entry");
+        CqvPreviewManager& manager = makeManager(kPlainScanner, overviewRecord(3, 1.5));
+        whileOpen([&](QDialog& dialog) { QTest::mouseClick(button(dialog, "accept_PBN"), Qt::LeftButton); });
+        EXPECT_NE(manager.getPrescan(), nullptr) << "the whole area is prescanned";
+        ASSERT_TRUE(waitUntil([&] { return manager.getPrescan() == nullptr; }, 60000));
+    }
+    {
+        SCOPED_TRACE("image of a job entry");
+        CqvPreviewManager& manager = makeManager(kPlainScanner, overviewRecord(3, 1.5));
+        addPositions(3);
+        frameList().setCurrentSource(0, true);
+        QSignalSpy changed(&frameList(), &CqvGlobalFrameList::signalCurrentSourceChanged);
+        whileOpen([&](QDialog& dialog) {
+            QPushButton* third = thumbnailButton(dialog, 3);
+            // Out of the selection and back in: image 3 is the current image.
+            QTest::mouseClick(third, Qt::LeftButton);
+            QTest::mouseClick(third, Qt::LeftButton);
+            QTest::mouseClick(button(dialog, "accept_PBN"), Qt::LeftButton);
+        });
+        ASSERT_EQ(changed.count(), 1);
+        EXPECT_EQ(changed.first().at(0).toInt(), 2);
+    }
+}
+
+TEST_F(OverviewDialog, aFailureReportOfTheOverviewIsShownAsTheScannersWarning)
+{
+    CqvPreviewManager& manager = makeManager(kPlainScanner, overviewRecord(3, 1.5));
+    CqvMessageBoxCloser closer;
+    manager.slotHandleOverviewStatusMessages(CqvScannerBase::kCodeScanFailed,
+        QStringLiteral("Please remove film carrier for scanner calibration."));
+    EXPECT_EQ(
+        closer.texts, QStringList {QStringLiteral("Please remove film carrier for scanner calibration.")});
+    // Progress and other codes only reach the status line.
+    manager.slotHandleOverviewStatusMessages(42, QString());
+    manager.slotHandleOverviewStatusMessages(7, QStringLiteral("Scanning slide 2"));
+    EXPECT_EQ(closer.texts.size(), 1);
+}
+
 // ---- failures ----
 
 TEST_F(OverviewDialog, aScannerWithoutOverviewOrFilmGetsNoDialog)
