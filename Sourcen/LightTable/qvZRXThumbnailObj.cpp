@@ -31,6 +31,14 @@ CqvZRXThumbnailObj::LoadRequester& loadRequester()
     return requester;
 }
 
+// One provider for every entry, used on the GUI thread: building one per entry costs far more
+// than the icon it looks up. Never destroyed, so that no icon outlives the application's end.
+QFileIconProvider& iconProvider()
+{
+    static QFileIconProvider* provider = new QFileIconProvider;
+    return *provider;
+}
+
 // A plain name of one directory entry: no separator, no NUL, not a directory reference.
 bool isPlainFileName(const QString& name)
 {
@@ -103,7 +111,7 @@ void CqvZRXThumbnailObj::setFileInfo(const QFileInfo& info)
     m_fileInfo = info;
     m_isDirectory = info.isDir() || !info.exists();
     if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        m_icon = QFileIconProvider().icon(info);
+        m_icon = iconProvider().icon(info);
         if (!info.exists() && m_icon.isNull()) {
             m_icon = QApplication::style()->standardIcon(QStyle::SP_DirIcon);
             m_available = false;
