@@ -93,14 +93,14 @@ protected:
         CqvFrameListTest::TearDown();
     }
 
-    CqvPreviewManager& makeManager(int scannerId = kFlatbed)
+    CqvPreviewManager& makeManager(int scannerId = kFlatbed, const SqvScannerScript& script = SqvScannerScript())
     {
         CqvBitmapHead head = scannerHead();
         head.setOriginalScanMode(1);
         head.parameterSet().setValue("MaxResAllowed", 1440);
         head.parameterSet().setValue("InternalScannerNameMake", QStringLiteral("ACME"));
         head.parameterSet().setValue("InternalScannerNameModel", QStringLiteral("X/1"));
-        useScriptedScanner(scannerId, head);
+        useScriptedScanner(scannerId, head, script);
         mManager = std::make_unique<CqvPreviewManager>(QStringLiteral("scnr:Varnel"), false, nullptr);
         mManager->showMainUserInterface(nullptr);
         // The window's commands and groups.
@@ -442,4 +442,39 @@ TEST_F(PreviewManagerIT8, theAutomaticExposureWarningSwitchesInputMatchingOff)
         QStringLiteral("Activated automatic Auto Exposure will render the used IT8-profiling invalid.<br>")));
     EXPECT_TRUE(boxes.informativeTexts.first().isEmpty());
     EXPECT_EQ(int(options().getCMSInputMatch()), 0);
+}
+
+TEST_F(PreviewManagerIT8, withoutAHolderTheTargetIsFoundOnThePrescan)
+{
+    // A dark card of 3 x 2 inches at (1, 1) on the white bed, whose picture the scanner draws
+    // at its lowest resolution, 300 dpi.
+    SqvScannerScript script;
+    script.pictureOnBed = true;
+    script.mainPicture = [](int x, int y, int, int maxValue) {
+        const bool card = x >= 300 && x < 1200 && y >= 300 && y < 900;
+        return card ? maxValue / 8 : maxValue * 19 / 20;
+    };
+    CqvPreviewManager& manager = makeManager(kFlatbed, script);
+    QSignalSpy prescanned(&manager.getPreviewArea(), &CqvPreviewArea::signalPrescanComplete);
+    manager.slotStartPrescan();
+    ASSERT_TRUE(waitUntil([&] { return prescanned.count() == 1; }, 60000));
+    ASSERT_NO_FATAL_FAILURE(triggerIT8Command(1));
+    QSignalSpy complete(&manager, &CqvPreviewManager::signalFindFrameComplete);
+    CqvLogCapture log;
+    manager.slotFindFrame();
+    ASSERT_EQ(complete.size(), 1);
+    EXPECT_EQ(complete.first(), (QList<QVariant> {true, 1}));
+    EXPECT_TRUE(log.text().contains("Found auto frames via free frame finding: 1")) << log.text().toStdString();
+    EXPECT_TRUE(log.text().contains("Frame 0: ")) << log.text().toStdString();
+    const CqvRectD found = manager.getPreviewArea().getFrontFrame()->getAreaInches().boundingRect();
+    EXPECT_NEAR(found.left, 1.0, 0.1);
+    EXPECT_NEAR(found.top, 1.0, 0.1);
+    EXPECT_NEAR(found.right, 4.0, 0.1);
+    EXPECT_NEAR(found.bottom, 3.0, 0.1);
+    EXPECT_EQ(manager.getPreviewArea().getFrontFrame()->getName(), QStringLiteral("IT8"));
+
+    // The window in its calibration state: the calibration and scan commands held.
+    QDir().mkpath(QStringLiteral(QV_SCREENS_DIR));
+    EXPECT_TRUE(manager.getPreviewUI()->getMainFloater()->grab().save(
+        QStringLiteral(QV_SCREENS_DIR "/it8_calibration_window_state.png")));
 }
