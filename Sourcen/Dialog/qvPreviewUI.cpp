@@ -10,6 +10,7 @@
 #include "Dialog/qvStatusWidget.h"
 #include "Dialog/qvWindowGeometryStore.h"
 #include "Options/qvFilterOptions.h"
+#include "Options/qvRWSOptions.h"
 #include "Scan/qvScanFrame.h"
 
 #include <QtCore/QCoreApplication>
@@ -50,6 +51,14 @@ CqvPreviewUI::CqvPreviewUI(QObject* parent)
     // before the windows are built.
     mUi.setupUi(mActionHolder.get());
     mScanActions = makeGroup("actiongrpscan", {{mUi.actionScanStart, int(kScanActive)}, {mUi.actionScanStartBatch, int(kScanAll)}});
+    // The wizard's choice outlives the window in the preview's record.
+    if (const CqvPreviewArea* area = previewArea()) {
+        const SqvRoutewiseData& record = area->getRoutewiseData();
+        CqvSingleton<CqvRWSOptions>::instance().setActive(record.activated);
+        mCurrentWorkflowSourceMode = record.source;
+        mCurrentWorkflowDestMode = record.destination;
+        mCurrentWorkflowColorMode = record.colorMode;
+    }
 }
 
 QStringList CqvPreviewUI::getDockTitles() const

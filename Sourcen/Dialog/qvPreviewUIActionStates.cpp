@@ -27,6 +27,7 @@
 void CqvPreviewUI::setPrescanRunning(bool running)
 {
     mPrescanRunning = running;
+    runPostponedStepAfterPrescan();
     updateOriginalGUIstate();
 }
 
@@ -91,6 +92,7 @@ void CqvPreviewUI::updateOriginalGUIstate()
     }
     // Nothing runs any more: the status dock's message and its scanner picture stop.
     if (!mPrescanRunning && !mScannerBlocked && mStatusDock && mStatusWidget) mStatusWidget->showMessage(false, QString());
+    continueWorkflowAfterOperation();
 }
 
 void CqvPreviewUI::syncFilterActions()

@@ -112,5 +112,7 @@ void CqvPreviewUI::slotShowManualFocusWarning()
 
 void CqvPreviewUI::setWorkflowColorMode(int colorMode)
 {
-    if (wizardActive()) mCurrentWorkflowColorMode = colorMode;
+    if (!wizardActive()) return;
+    mCurrentWorkflowColorMode = colorMode;
+    writeWorkflowRecord();
 }

@@ -433,14 +433,7 @@ void CqvPreviewUI::slotResetFrame()
     CqvScanFrame* frame = getFrontFrame();
     if (!frame) return;
     closeFrameDocksForReplacement();
-    CqvProcessList processes;
-    CqvFilterSettingsList filters;
-    if (frame->getProcessListAndFilters(processes, filters))
-        for (const auto& entry : filters) {
-            QString id;
-            entry.second.getString(NqvProcessList::filterNameKey, id);
-            if (!id.isEmpty()) frame->resetFilterToDefaults(id, -1);
-        }
+    resetFrameFilters();
     if (CqvPreviewArea* area = previewArea()) {
         area->resetAllMasks();
         area->getDensitometer()->slotResetOutputRotationButtons();

@@ -95,7 +95,11 @@ CqvScrollableFilterToolBar* CqvPreviewUI::filterToolBar() const
 
 QAction* CqvPreviewUI::currentAutoAction() const
 {
-    // The wizard's own choice of automatic lands with the wizard; the group's checked one rules.
+    // The wizard's automatic is the one its source, task and colour mode name (or the user's override).
+    if (wizardActive())
+        if (QAction* preset = autoActionForPreset(CqvSingleton<CqvRWSOptions>::instance().getAutomaticType(
+                mCurrentWorkflowSourceMode, mCurrentWorkflowDestMode, mCurrentWorkflowColorMode)))
+            return preset;
     if (mAutoGroup && mAutoGroup->checkedAction()) return mAutoGroup->checkedAction();
     return mUi.actionAutoStandard;
 }

@@ -173,6 +173,8 @@ void CqvPreviewUI::init(const std::vector<int>& scanModes)
             &CqvPreviewUI::slotUpdateJobManagerProgress, Qt::UniqueConnection);
     std::vector<int> modes = scanModes;
     if (modes.empty()) mDescription.getParameterSet().getValue("ScannerModes", modes);
+    fillRoutewiseSources(modes);
+    fillRoutewiseDestMenu();
     syncMenus(modes);
     // The preview manager hands over the original and the film type before the buttons exist.
     applyRecordedModes();
@@ -195,12 +197,17 @@ void CqvPreviewUI::init(const std::vector<int>& scanModes)
         for (int i = 0; i < int(area->getScanFrameCount()); ++i)
             if (CqvScanFrame* frame = area->getScanFrame(i)) frame->clearHistory();
     showScannerStatusDock();
+    // The wizard comes back as the preview's record left it, without its docks or resolution reset.
+    slotActivateWorkflow(workflowActive(), true);
     auto* workflowWidget = mMainFloater->findChild<QWidget*>(QStringLiteral("main_workflow_WDG"));
     auto* workflowBar = mMainFloater->findChild<QToolBar*>(QStringLiteral("doc_workflow_TBR"));
     if (workflowWidget && workflowBar)
         workflowWidget->setFixedHeight(workflowBar->minimumSizeHint().height());
     else
         qvDebug("CqvPreviewUI::CqvPreviewUI: Error: Cannot findchild main_workflow_WDG or doc_workflow_TBR!");
+    // The plane is drawn once the tool bars have laid out their buttons.
+    connect(this, &CqvPreviewUI::signalSyncWorkflowPlane, this, &CqvPreviewUI::slotSyncWorkflowPlane,
+        Qt::QueuedConnection);
     if (auto* filterBar = mMainFloater->findChild<CqvScrollableFilterToolBar*>(QStringLiteral("doc_filter_TBR")))
         connect(filterBar, &CqvScrollableFilterToolBar::signalWidthChanged, this, &CqvPreviewUI::slotAdaptToolBarSpacers);
 
@@ -354,6 +361,10 @@ void CqvPreviewUI::connectActions()
     const SWiringRow rows[] = {
         {mUi.actionPrescanCancel, SIGNAL(triggered()), manager, SLOT(slotCancelPrescan()), Qt::AutoConnection},
         {mUi.actionPrescanStart, SIGNAL(triggered()), manager, SLOT(slotStartPrescanSwitch()), Qt::AutoConnection},
+        // the workflow wizard
+        {mUi.actionWorkflowActivate, SIGNAL(toggled(bool)), this, SLOT(slotActivateWorkflow(bool)), Qt::AutoConnection},
+        {mUi.actionWorkflowStart, SIGNAL(triggered()), this, SLOT(slotWFSIM()), Qt::AutoConnection},
+        {mUi.actionWorkflowBackwards, SIGNAL(triggered()), this, SLOT(slotWFBackwards()), Qt::AutoConnection},
         // film transport and the CCD calibration
         {mUi.actionEject, SIGNAL(triggered()), manager, SLOT(slotEjectFilm()), Qt::AutoConnection},
         {mUi.actionLoad, SIGNAL(triggered()), manager, SLOT(slotLoadFilm()), Qt::AutoConnection},
