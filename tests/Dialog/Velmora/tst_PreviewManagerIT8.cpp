@@ -478,3 +478,35 @@ TEST_F(PreviewManagerIT8, withoutAHolderTheTargetIsFoundOnThePrescan)
     EXPECT_TRUE(manager.getPreviewUI()->getMainFloater()->grab().save(
         QStringLiteral(QV_SCREENS_DIR "/it8_calibration_window_state.png")));
 }
+
+TEST_F(PreviewManagerIT8, theFilmScannersHolderSearchAnswersTheCalibrationLater)
+{
+    // The film scanner with its 6 cm holder on an empty bed: the holder search runs on its own
+    // and finds nothing, so the free search follows, which finds nothing on the bright bed.
+    SqvScannerScript script;
+    script.pictureOnBed = true;
+    script.mainPicture = [](int, int, int, int maxValue) { return maxValue * 19 / 20; };
+    SqvScannerCaps sixCmHolder;
+    sixCmHolder.noOverview = false;
+    sixCmHolder.holderKind = 11;
+    script.capsSequence = {sixCmHolder};
+    CqvPreviewManager& manager = makeManager(0x2D1388, script);
+    options().setScanMode(2);
+    QSignalSpy prescanned(&manager.getPreviewArea(), &CqvPreviewArea::signalPrescanComplete);
+    manager.slotStartPrescan();
+    ASSERT_TRUE(waitUntil([&] { return prescanned.count() == 1; }, 60000));
+    ASSERT_NO_FATAL_FAILURE(triggerIT8Command(1));
+    QSignalSpy complete(&manager, &CqvPreviewManager::signalFindFrameComplete);
+    CqvLogCapture log;
+    manager.slotFindFrame();
+    ASSERT_TRUE(manager.isIT8FrameFinding()) << log.text().toStdString();
+    EXPECT_TRUE(complete.isEmpty());
+    // The calibration's search shows no progress dialog.
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    ASSERT_TRUE(waitUntil([&] { return complete.count() == 1; }, 60000)) << log.text().toStdString();
+    EXPECT_FALSE(manager.isIT8FrameFinding());
+    EXPECT_TRUE(log.text().contains("CqvPreviewManager::slotIT8FrameFindingFinished with 0 rect(s)"));
+    EXPECT_TRUE(log.text().contains(
+        "Holder based search did not deliver results, searching target slides via free frame finding."));
+    EXPECT_EQ(complete.first(), (QList<QVariant> {false, 0}));
+}
