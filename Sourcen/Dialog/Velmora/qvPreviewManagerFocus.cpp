@@ -272,8 +272,9 @@ void CqvPreviewManager::slotManualFocusDialog(CqvPointD point)
     QWidget* parent = mPreviewUI ? mPreviewUI->getMainFloater() : nullptr;
     auto* dialog = new CqvScannerFocusPreviewDialog(&mPreviewArea, backup, mScannerId, mDevicePath,
         mScannerDescription, mCurrentImageIndex, parent);
-    // Without a parent nothing else would ever delete a closed dialog.
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // OK, Cancel and the window's close button all end the dialog; the main window would
+    // delete it only when the program ends, and the preview would keep its focus-dialog state.
+    connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);
     connect(dialog, &QObject::destroyed, this, &CqvPreviewManager::slotManualFocusDialogEnded, Qt::QueuedConnection);
     mFocusDialog = dialog;
     mPreviewArea.setManualFocusMode(true);

@@ -2,6 +2,7 @@
 
 #include "Base/qvLogFile.h"
 #include "Base/qvSingleton.h"
+#include "Control/qvControl.h"
 #include "Control/qvPrescan.h"
 #include "Control/qvProcessParameters.h"
 #include "Dialog/Velmora/qvPreviewArea.h"
@@ -73,7 +74,10 @@ CqvBitmapBase* newWhiteBitmap(const QSize& size)
 {
     CqvBitmapBase* bitmap =
         createBitmapByPixelType(qvPixelTypeIdRGB16, EqvColorMode_RGB, CqvSizeT<int>(size.width(), size.height()), 0);
-    if (bitmap) bitmap->fill(1.0f);
+    if (!bitmap) return nullptr;
+    bitmap->fill(1.0f);
+    // Without a gamma the screen image of the bitmap would be black.
+    bitmap->setGamma(float(options().getDefaultGammaIn()));
     return bitmap;
 }
 
@@ -402,15 +406,29 @@ bool CqvScannerFocusPreviewDialog::startScanForPreview(const SqvFocusInfo& focus
     CqvRotatedRectD scanArea(mLastScanArea, 0.0);
     scanArea.normalize();
     parameters.scanArea = scanArea;
-    if (!front->getProcessListAndFilters(parameters.processList, parameters.filterList)) return false;
+    // The chain the frame runs for its own preview: switched-off filters stay out, so that the
+    // sample looks as the frame does.
+    CqvControl* control = front->getControl();
+    if (!control) return false;
+    control->getProcessListAndFilters(parameters.processList, parameters.filterList, true, false, false);
 
     mPrescan.reset(new CqvPrescan(parameters, this, QString()));
     mStatus->setText(mPrescan->getProcessTitle());
     mProgress->show();
     connect(mPrescan.get(), &CqvProcessBase::signalClearScannerStatus, this,
         &CqvScannerFocusPreviewDialog::slotClearStatus, Qt::QueuedConnection);
-    connect(mPrescan.get(), &CqvPrescan::signalUpdateProgress, mProgress, &QProgressBar::setValue, Qt::QueuedConnection);
-    connect(mPrescan.get(), &CqvProcessBase::signalState, mStatus, &QLabel::setText, Qt::QueuedConnection);
+    // Progress and status that were still queued when the scan ended must not show again.
+    CqvPrescan* scan = mPrescan.get();
+    connect(scan, &CqvPrescan::signalUpdateProgress, this,
+        [this, scan](int percent) {
+            if (mPrescan.get() == scan) mProgress->setValue(percent);
+        },
+        Qt::QueuedConnection);
+    connect(scan, &CqvProcessBase::signalState, this,
+        [this, scan](const QString& state) {
+            if (mPrescan.get() == scan) mStatus->setText(state);
+        },
+        Qt::QueuedConnection);
     // A failed scan sends no completion: without this the buttons would stay off for good.
     connect(mPrescan.get(), &CqvPrescan::signalErrorOccured, this, &CqvScannerFocusPreviewDialog::slotPrescanFailed,
         Qt::QueuedConnection);
@@ -428,8 +446,6 @@ void CqvScannerFocusPreviewDialog::finishScanState()
     mProgress->hide();
     if (mPrescan) {
         disconnect(mPrescan.get(), nullptr, this, nullptr);
-        disconnect(mPrescan.get(), nullptr, mProgress, nullptr);
-        disconnect(mPrescan.get(), nullptr, mStatus, nullptr);
         // Strips still queued for this dialog find no target and are dropped.
         mPrescan.release()->deleteLater();
     }
@@ -444,6 +460,8 @@ void CqvScannerFocusPreviewDialog::slotSetBitmapBlock(CqvBitmapBaseSPtr bitmap, 
         || rect.isEmpty())
         return;
     mTarget->setBlock(CqvPointT<int>(rect.left, rect.top), bitmap.data());
+    // The screen image follows the gamma the rows were processed for.
+    mTarget->setGamma(bitmap->getGamma());
     refreshPreviewLabel(mTarget);
 }
 
@@ -468,6 +486,7 @@ void CqvScannerFocusPreviewDialog::slotUpdateAfterPreview()
     if (mBeforeBitmap && mAfterBitmap && mBeforeBitmap->getWidth() == mAfterBitmap->getWidth()
         && mBeforeBitmap->getHeight() == mAfterBitmap->getHeight()) {
         mAfterBitmap->setBlock(CqvPointT<int>(0, 0), mBeforeBitmap.get());
+        mAfterBitmap->setGamma(mBeforeBitmap->getGamma());
         refreshPreviewLabel(mAfterBitmap.get());
     }
 }
