@@ -1,7 +1,9 @@
 // The workflow wizard's panel on the real scanning window (offscreen): the source and task
 // menus, the progress plane under the workflow tool bar, the assistant dock and its step texts.
 #include "Base/qvSystem.h"
+#include "Base/qvParameterSet.h"
 #include "Dialog/qvDockWidget.h"
+#include "Dialog/qvFilterInterfaceOptions.h"
 #include "Dialog/qvMainFloater.h"
 #include "Dialog/qvPreviewUI.h"
 #include "Options/qvFilterOptions.h"
@@ -410,6 +412,9 @@ TEST(WorkflowTexts, filterStepsCarryTheirMovieAndHintsAndTheScanStepsNoContinue)
         {a.actionFilterHistogram, "<big><b>Histogram</b><br><br>Set shadow", "MovieHistogram", true, true},
         {a.actionFilterUSM, "<big><b>Unsharp Masking (USM)</b><br><br><big>Select a segment", "MovieUSM", true, true},
         {a.actionFilterQLR, "<big><b>Quelrin (QLR)</b>", "MovieQLR", true, true},
+        {a.actionFilteriQLR, "<big><b>Infrared Quelrin (iQLR)</b><br><br><big>Select a segment", "MovieQLR", true, true},
+        {a.actionAutoLandscape, "<big><b>Automatic correction</b><br><br> Automatic image correction was applied.",
+            nullptr, false, true},
         {a.actionFilterDSKToggle, "<big><b>Deepstack (Deepstack)</b>", nullptr, false, true},
         {a.actionSelectFile, "<big><b>File</b>", nullptr, false, true},
         {a.actionPrescanStart, "<big><b>Prescan</b> started.</big>", nullptr, false, false},
@@ -424,6 +429,8 @@ TEST(WorkflowTexts, filterStepsCarryTheirMovieAndHintsAndTheScanStepsNoContinue)
         EXPECT_EQ(window.movieRowShown(), c.movie != nullptr) << label;
         if (c.movie) EXPECT_EQ(window.movieButton()->movieKey(), QLatin1String(c.movie)) << label;
     }
+    // The infrared step arms the black-and-white film warning.
+    EXPECT_TRUE(window.ui.isIQLRDialogShown());
     // A step without a text of its own, the image-file mode's opening, says only how to go on.
     EXPECT_EQ(window.textOf(a.actionOpen), QLatin1String(kContinueHint));
     EXPECT_FALSE(window.movieRowShown());
@@ -498,4 +505,60 @@ TEST(WorkflowPanel, wizardRowAndAssistantArePaintedAtTheFourthStep)
     saveScreen(ui.getAssistantDock(), "workflow-wizard-assistant");
     ui.ui().actionWorkflowActivate->setChecked(false);
     ui.getMainFloater()->close();
+}
+
+TEST(WorkflowPanel, forbiddenTasksAreHiddenForTheirSourceOnly)
+{
+    SqvWizardGuard guard;
+    const int newspaper = guard.addTask(QStringLiteral("Descreen: Newspaper"), 3);
+    // Source 0 (none chosen) is never a source the menus are used with, so the pairs harm no other test.
+    CqvParameterSet set;
+    set.setValue("RoutewiseForbiddenCombinationCount", 3);
+    set.setValue("RoutewiseForbiddenCombination_0", QStringLiteral("0 2"));
+    set.setValue("RoutewiseForbiddenCombination_1", QStringLiteral("0 3"));
+    set.setValue("RoutewiseForbiddenCombination_2", QStringLiteral("0 %1").arg(newspaper));
+    guard.w.readForbiddenCombinations(set);
+    CqvPreviewUI ui;
+    ui.init({1, 2});
+    ui.fillRoutewiseDestMenu();
+    QMenu* menu = selector(ui, "main_dest_PBN")->menu();
+    QAction* newspaperEntry = actionWithText(actionWithText(menu, QStringLiteral("Descreen"))->menu(), "Newspaper");
+    ASSERT_NE(newspaperEntry, nullptr);
+    ui.setWorkflowSourceMode(0);
+    ui.updateDestMenuVisibility();
+    for (const char* task : {"Web", "Print"}) EXPECT_FALSE(actionWithText(menu, QLatin1String(task))->isVisible()) << task;
+    EXPECT_FALSE(newspaperEntry->isVisible());
+    EXPECT_TRUE(actionWithText(menu, QStringLiteral("Edit"))->isVisible());
+    ui.setWorkflowSourceMode(1);
+    ui.updateDestMenuVisibility();
+    for (const char* task : {"Web", "Print", "Edit"})
+        EXPECT_TRUE(actionWithText(menu, QLatin1String(task))->isVisible()) << task;
+    EXPECT_TRUE(newspaperEntry->isVisible());
+}
+
+TEST(WorkflowPanel, autoButtonSaysNoAutomaticAfterAResetWithThePreviousAutomaticsPicture)
+{
+    SqvWizardGuard guard;
+    CqvPreviewUI ui;
+    ui.init({1, 2});
+    const QList<QAction*>& standard = ui.getToolBarActions();
+    ui.syncToolBars(std::vector<QAction*>(standard.begin(), standard.end()), true, true);
+    QToolButton* button = ui.getAutoToolButton();
+    ASSERT_NE(button, nullptr);
+
+    ui.setAutoToolButtonAction(ui.ui().actionAutoLandscape);
+    EXPECT_EQ(button->defaultAction(), ui.ui().actionAutoLandscape);
+    EXPECT_EQ(button->text(), ui.ui().actionAutoLandscape->text());
+
+    // While the wizard runs, the user's choice of automatic is the one in force.
+    guard.w.setActive(true);
+    guard.w.setAutomaticOverride(5);
+    guard.w.setAutomaticOverride(3);
+    ui.updateAutoToolButton();
+    EXPECT_EQ(button->text(), QStringLiteral("No Automatic"));
+    const QIcon own = CqvFilterInterfaceOptions::imageAutomaticsIcon(3);
+    const QIcon expected = own.isNull() ? CqvFilterInterfaceOptions::imageAutomaticsIcon(5) : own;
+    ASSERT_FALSE(expected.isNull());
+    EXPECT_EQ(button->icon().pixmap(32).toImage(), expected.pixmap(32).toImage());
+    guard.w.setAutomaticOverride(0);
 }
