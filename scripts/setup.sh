@@ -28,6 +28,8 @@ packages=(
     libeigen3-dev
     # fast Fourier transforms (the spectra of the screen detection)
     libfftw3-dev
+    # libcrypto: the update dialog checks the hash and Ed25519 signature of each installer
+    libssl-dev
     # tests and benchmarks
     libgtest-dev libgmock-dev libbenchmark-dev xvfb
     # xwininfo, which tells the start-up checks under Xvfb that the program's window is up
