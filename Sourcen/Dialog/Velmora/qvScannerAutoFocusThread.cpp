@@ -42,7 +42,9 @@ void CqvScannerAutoFocusThread::run()
     request.autoFocusX = mPoint.x;
     request.autoFocusY = mPoint.y;
     if (scanner) {
-        int activeScannerMode = 0;
+        // A description read with a wish names its mode; otherwise it is the head's own scan mode,
+        // as the scans take it.
+        int activeScannerMode = mHead.getOriginalScanMode();
         mHead.getParameterSet().getValue("ActiveScannerMode", activeScannerMode);
         scanner->autoFocus(request, activeScannerMode);
         int scannerId = 0;

@@ -576,4 +576,6 @@ TEST_F(FocusOnScanner, theScannersFocusSearchSetsTheCurrentValueAndScansAfter)
     ASSERT_TRUE(settled(dialog, 3));
     EXPECT_EQ(dialog->currentFocusValue(), 64.0);
     EXPECT_EQ(mFactory->calls().autoFocus.load(), 2);
+    // In the scanner's mode of the description (reflective, 1).
+    EXPECT_EQ(mFactory->calls().lastAutoFocusMode.load(), 1);
 }
