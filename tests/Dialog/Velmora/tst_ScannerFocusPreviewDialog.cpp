@@ -535,6 +535,12 @@ TEST_F(FocusOnScanner, aPointIsPickedOnlyWhilePickingAndOnlyInsideThePreview)
     ASSERT_TRUE(settled(dialog, 2));
     EXPECT_EQ(scannedValues().last(), 64.0);
 
+    // A real press on the preview widget goes to the dialog, not to the preview's tools.
+    QTest::mouseClick(button(dialog, "Point"), Qt::LeftButton);
+    ASSERT_TRUE(dialog->isPickingPoint());
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_FALSE(dialog->isPickingPoint());
+
     // Cancel puts the frame's record from before the dialog back.
     QTest::mouseClick(
         dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Cancel),
