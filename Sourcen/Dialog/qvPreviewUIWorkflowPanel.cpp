@@ -177,7 +177,8 @@ void CqvPreviewUI::fillRoutewiseDestMenu()
     button->setMenu(menu);
 
     const QString current = CqvRWSOptions::translateTaskName(wizard.getTaskEntry(mCurrentWorkflowDestMode).name);
-    button->setText(elideSelectorText(splitTaskName(current, nullptr)));
+    // Shortened as the user reads it; a single "&" would be taken for a shortcut marker.
+    button->setText(elideSelectorText(splitTaskName(current, nullptr)).replace(QLatin1String("&"), QLatin1String("&&")));
     button->setToolTip(current);
 }
 
@@ -276,7 +277,16 @@ void CqvPreviewUI::applyWorkflowPanelState(bool on)
     if (mFrameGroup) mFrameGroup->setEnabled(!on);
     enableIfThere(mColorModeToolButton, !on);
     if (mFrameToolButton && mFrameToolButton->menu())
-        for (QAction* action : mFrameToolButton->menu()->actions()) action->setEnabled(!on);
+        for (QAction* action : mFrameToolButton->menu()->actions()) {
+            // A submenu's entry follows its menu; the menu's own rules may hold it again below.
+            if (action->menu())
+                action->menu()->setEnabled(!on);
+            else
+                action->setEnabled(!on);
+        }
+    // Back from the wizard, the frame commands take their own rules again: copying needs several
+    // frames, the others follow what runs (updateOriginalGUIstate at the end of the switch).
+    if (!on) slotSetCopyActionEnabled();
     // Switched off, the original and positive/negative controls follow what runs
     // (updateOriginalGUIstate at the end of the switch).
     if (on) {

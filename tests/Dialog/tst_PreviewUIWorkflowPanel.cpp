@@ -169,6 +169,7 @@ TEST(WorkflowPanel, taskMenuGroupsTasksKeepsCustomLastAndShowsOneAmpersand)
     guard.addTask(QStringLiteral("Custom: Mine"), 5);
     const int longTask = guard.addTask(QStringLiteral("Abcdefghijklmnop"), 2);
     guard.addTask(QStringLiteral("Zebra"), 2);
+    guard.addTask(QStringLiteral("Dust & Dirt"), 2);
     CqvPreviewUI ui;
     ui.init({1, 2});
     ui.fillRoutewiseDestMenu();
@@ -179,7 +180,7 @@ TEST(WorkflowPanel, taskMenuGroupsTasksKeepsCustomLastAndShowsOneAmpersand)
 
     // Sorted by name without "None"; "Custom" comes after the separator although later groups
     // and tasks sort behind it.
-    EXPECT_EQ(menuLayout(menu), (QStringList {"Abcdefghijklmnop", "[B&&W]", "[Descreen]", "Edit", "Presentation",
+    EXPECT_EQ(menuLayout(menu), (QStringList {"Abcdefghijklmnop", "[B&&W]", "[Descreen]", "Dust && Dirt", "Edit", "Presentation",
                                     "Print", "Raw Scan", "Web", "Zebra", "|", "[Custom]"}));
     // The doubled "&" is shown as one.
     EXPECT_EQ(actionWithText(menu, QStringLiteral("B&&W"))->iconText(), QStringLiteral("B&W"));
@@ -212,6 +213,13 @@ TEST(WorkflowPanel, taskMenuGroupsTasksKeepsCustomLastAndShowsOneAmpersand)
     menu->popup(awayFromCursor());
     EXPECT_EQ(menu->activeAction(), actionWithText(menu, QStringLiteral("Abcdefghijklmnop")));
     menu->hide();
+
+    // A task with "&" shows one on the button, chosen and after the menu is filled again.
+    ui.slotSetCurrentWorkflowDestMode(actionWithText(menu, QStringLiteral("Dust && Dirt")));
+    EXPECT_EQ(button->text(), QStringLiteral("Dust && Dirt"));
+    ui.fillRoutewiseDestMenu();
+    EXPECT_EQ(button->text(), QStringLiteral("Dust && Dirt"));
+    EXPECT_EQ(button->toolTip(), QStringLiteral("Dust & Dirt"));
 }
 
 TEST(WorkflowPanel, selectorTextIsShortenedOnlyBeyondFifteenCharacters)
@@ -260,6 +268,21 @@ TEST(WorkflowPanel, switchingShowsThePlaneAndTheSelectorsAndBringsBackTheNormalC
     EXPECT_FALSE(ui.ui().actionWorkflowStart->isEnabled());
     EXPECT_FALSE(ui.getAssistantDock()->isVisible());
     EXPECT_EQ(activate->toolTip(), QStringLiteral("Routewise inactive. Click here to activate"));
+
+    // Image files open from the normal tool bar too: the wizard's Open stays there when it is off.
+    NqvSystem::setImageFileMode(true);
+    ui.applyWorkflowPanelState(true);
+    EXPECT_TRUE(ui.ui().actionOpen->isVisible());
+    EXPECT_FALSE(ui.ui().actionZRX->isVisible());
+    EXPECT_FALSE(ui.ui().actionPrescanStart->isEnabled());
+    EXPECT_FALSE(ui.getOriginalToolButton()->isVisible());
+    ui.applyWorkflowPanelState(false);
+    EXPECT_TRUE(ui.ui().actionOpen->isVisible());
+    EXPECT_TRUE(ui.ui().actionOpen->isEnabled());
+    EXPECT_TRUE(ui.ui().actionZRX->isEnabled());
+    NqvSystem::setImageFileMode(false);
+    ui.applyWorkflowPanelState(false);
+    EXPECT_FALSE(ui.ui().actionOpen->isVisible());
     ui.getMainFloater()->close();
 }
 
